@@ -1,0 +1,77 @@
+# Helpers shared by every area, program, plug-in, test and benchmark.
+
+function(zelk_apply_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra)
+  # GCC 12's SLP vectoriser drops double->float->double narrowing on packed values, which the
+  # single-precision rounding of the math types relies on.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -fno-tree-slp-vectorize)
+  endif()
+  if(ZELK_SANITIZE)
+    target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+    target_link_options(${target} PRIVATE -fsanitize=address,undefined)
+  endif()
+endfunction()
+
+# Qt-using targets reuse the one precompiled header; plain ones keep their own flags.
+function(zelk_use_pch target)
+  target_precompile_headers(${target} REUSE_FROM zelk_pch)
+endfunction()
+
+# zelk_add_library(<target> SOURCES ... [PUBLIC_LIBS ...] [PRIVATE_LIBS ...] [NO_PCH])
+function(zelk_add_library target)
+  cmake_parse_arguments(ARG "NO_PCH" "" "SOURCES;PUBLIC_LIBS;PRIVATE_LIBS" ${ARGN})
+  add_library(${target} STATIC ${ARG_SOURCES})
+  target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR}/generated)
+  target_link_libraries(${target} PUBLIC ${ARG_PUBLIC_LIBS} PRIVATE ${ARG_PRIVATE_LIBS})
+  set_target_properties(${target} PROPERTIES AUTOMOC ON)
+  zelk_apply_warnings(${target})
+  if(NOT ARG_NO_PCH)
+    zelk_use_pch(${target})
+  endif()
+endfunction()
+
+# zelk_add_plugin(<target> SOURCES ... [LIBS ...]): a shared object in bin/, no "lib" prefix.
+function(zelk_add_plugin target)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_library(${target} MODULE ${ARG_SOURCES})
+  target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR}/generated)
+  target_link_libraries(${target} PRIVATE ${ARG_LIBS})
+  set_target_properties(${target} PROPERTIES PREFIX "" AUTOMOC ON)
+  zelk_apply_warnings(${target})
+endfunction()
+
+# zelk_add_test(<target> SOURCES ... [LIBS ...] [GL])
+# GL tests run on the xcb platform under Xvfb with Mesa's software renderer and carry the label "gl";
+# the others run on the offscreen platform.
+function(zelk_add_test target)
+  cmake_parse_arguments(ARG "GL" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${target} ${ARG_SOURCES})
+  target_link_libraries(${target} PRIVATE ${ARG_LIBS} zelk_test_support GTest::gtest GTest::gmock)
+  target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
+  set_target_properties(${target} PROPERTIES AUTOMOC ON RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests-bin)
+  target_compile_definitions(${target} PRIVATE ZELK_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/data")
+  zelk_apply_warnings(${target})
+  zelk_use_pch(${target})
+  if(ARG_GL)
+    set(env "QT_QPA_PLATFORM=xcb;LIBGL_ALWAYS_SOFTWARE=1")
+    set(labels gl)
+  else()
+    set(env "QT_QPA_PLATFORM=offscreen")
+    set(labels unit)
+  endif()
+  gtest_discover_tests(${target}
+    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "${env}" LABELS "${labels}" TIMEOUT 300)
+endfunction()
+
+# zelk_add_bench(<target> SOURCES ... [LIBS ...])
+function(zelk_add_bench target)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${target} ${ARG_SOURCES})
+  target_link_libraries(${target} PRIVATE ${ARG_LIBS} benchmark::benchmark benchmark::benchmark_main)
+  target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR})
+  set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench-bin)
+  zelk_apply_warnings(${target})
+endfunction()

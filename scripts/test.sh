@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds everything and runs every test under Xvfb.
+# Set ZELK_SANITIZE=1 for the AddressSanitizer/UBSan configuration (its own build folder).
+set -euo pipefail
+ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+"$ROOT/scripts/install-deps.sh"
+
+if [ "${ZELK_SANITIZE:-0}" = "1" ]; then
+  BUILD_DIR="$ROOT/build-asan"
+  "$ROOT/scripts/build.sh" "$BUILD_DIR" Debug -DZELK_SANITIZE=ON -DZELK_BUILD_BENCH=OFF
+  export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1"
+  export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+else
+  BUILD_DIR="$ROOT/build-tests"
+  "$ROOT/scripts/build.sh" "$BUILD_DIR" Release
+fi
+
+cd "$BUILD_DIR"
+# Widget tests use the offscreen platform; OpenGL tests draw on Xvfb with Mesa's software renderer.
+exec xvfb-run -a -s "-screen 0 1280x1024x24" \
+  ctest --output-on-failure --parallel "$(nproc)" --timeout 600

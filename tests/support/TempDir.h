@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+class QTemporaryDir;
+
+namespace ZelkTest {
+
+// A fresh folder that is removed with everything in it when the helper goes away.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+
+    bool IsValid() const;
+    QString Path() const;
+    QString FilePath(const QString& name) const;
+    // Writes the bytes to a file in the folder and returns its full path.
+    QString WriteFile(const QString& name, const QByteArray& bytes) const;
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+// Full path of a fixture in tests/data.
+QString DataFile(const QString& name);
+QByteArray ReadDataFile(const QString& name);
+
+} // namespace ZelkTest
