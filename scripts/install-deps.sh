@@ -12,6 +12,7 @@ PACKAGES=(
   libcurl4-openssl-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xauth
+  python3 python3-pyftpdlib python3-aiosmtpd openssl
 )
 
 missing=()
