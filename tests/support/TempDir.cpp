@@ -29,7 +29,7 @@ QString TempDir::WriteFile(const QString& name, const QByteArray& bytes) const
 
 QString DataFile(const QString& name)
 {
-    return QStringLiteral(ZELK_TEST_DATA_DIR_SUPPORT) + QLatin1Char('/') + name;
+    return DataDir() + QLatin1Char('/') + name;
 }
 
 QByteArray ReadDataFile(const QString& name)

@@ -26,7 +26,8 @@ private:
     std::unique_ptr<QTemporaryDir> m_dir;
 };
 
-// Full path of a fixture in tests/data.
+// The tests/data folder of the source tree, and the full path of a fixture in it.
+QString DataDir();
 QString DataFile(const QString& name);
 QByteArray ReadDataFile(const QString& name);
 
