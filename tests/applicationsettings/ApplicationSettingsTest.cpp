@@ -1,0 +1,65 @@
+#include "zelk/applicationsettings/ApplicationSettings.h"
+
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileInfo>
+
+using Zelk::ApplicationSettings::ApplicationSettings;
+
+namespace {
+
+// Redirects the documents folder for one test and restores it afterwards.
+class DocumentsOverride {
+public:
+    explicit DocumentsOverride(const std::wstring& path) { ApplicationSettings::Instance().SetDocumentsDirectory(path); }
+    ~DocumentsOverride() { ApplicationSettings::Instance().SetDocumentsDirectory(std::wstring()); }
+};
+
+} // namespace
+
+TEST(ApplicationSettingsTest, WorkingFoldersAddOneSeparator)
+{
+    struct Row {
+        const char* name;
+        std::wstring documents;
+        std::wstring dataFolder;
+        std::wstring images;
+    };
+    const Row rows[] = {
+        { "no trailing separator", L"/home/u/Documents", L"/home/u/Documents/Vexaplan/",
+            L"/home/u/Documents/Vexaplan/images/" },
+        { "trailing slash kept", L"/home/u/Documents/", L"/home/u/Documents/Vexaplan/",
+            L"/home/u/Documents/Vexaplan/images/" },
+        { "trailing backslash kept", L"D:\\docs\\", L"D:\\docs\\Vexaplan/", L"D:\\docs\\Vexaplan/images/" },
+    };
+    auto& settings = ApplicationSettings::Instance();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        DocumentsOverride documents(row.documents);
+        EXPECT_EQ(settings.GetApplicationDataDirectory(), row.dataFolder);
+        EXPECT_EQ(settings.GetImagesDirectory(), row.images);
+        EXPECT_EQ(settings.GetTemporaryDirectory(), row.dataFolder + L"temporary/");
+        EXPECT_EQ(settings.GetLogsDirectory(), row.dataFolder + L"logs/");
+    }
+}
+
+TEST(ApplicationSettingsTest, CreateWorkingDirectoriesMakesOnlyTheStandardFolders)
+{
+    ZelkTest::TempDir dir;
+    ASSERT_TRUE(dir.IsValid());
+    DocumentsOverride documents(dir.Path().toStdWString());
+    auto& settings = ApplicationSettings::Instance();
+    settings.CreateWorkingDirectories();
+    settings.CreateWorkingDirectories();
+
+    const QDir data(QString::fromStdWString(settings.GetApplicationDataDirectory()));
+    ASSERT_TRUE(data.exists());
+    QStringList made = data.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    EXPECT_EQ(made,
+        QStringList({ "autosave", "cephalometry", "dbmodels", "images", "interview", "logs", "macro", "models",
+            "temporary" }));
+    EXPECT_TRUE(QFileInfo(QString::fromStdWString(settings.GetTemporaryDirectory())).isDir());
+}

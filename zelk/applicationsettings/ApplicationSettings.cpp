@@ -1,0 +1,103 @@
+#include "zelk/applicationsettings/ApplicationSettings.h"
+
+#include <QDir>
+#include <QStandardPaths>
+
+namespace Zelk::ApplicationSettings {
+
+namespace {
+
+constexpr wchar_t kProductName[] = L"Vexaplan";
+
+void AddSeparator(std::wstring& path)
+{
+    if (!path.empty() && path.back() != L'/' && path.back() != L'\\')
+        path += L'/';
+}
+
+} // namespace
+
+ApplicationSettings& ApplicationSettings::Instance()
+{
+    static ApplicationSettings instance;
+    return instance;
+}
+
+ApplicationSettings::ApplicationSettings() = default;
+
+ApplicationSettings::~ApplicationSettings() = default;
+
+std::wstring ApplicationSettings::GetProductTitle() const { return kProductName; }
+
+std::wstring ApplicationSettings::GetProductName() const { return kProductName; }
+
+void ApplicationSettings::SetVersionNumbers(int major, int minor, int year, int patch)
+{
+    m_versionMajor = major;
+    m_versionMinor = minor;
+    m_versionYear = year;
+    m_versionPatch = patch;
+}
+
+std::wstring ApplicationSettings::GetDocumentsDirectory() const
+{
+    {
+        std::lock_guard<std::mutex> lock(m_documentsMutex);
+        if (!m_documentsOverride.empty())
+            return m_documentsOverride;
+    }
+    const QString fromEnvironment = qEnvironmentVariable("ZELK_DOCUMENTS_DIR");
+    if (!fromEnvironment.isEmpty())
+        return fromEnvironment.toStdWString();
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdWString();
+}
+
+void ApplicationSettings::SetDocumentsDirectory(const std::wstring& path)
+{
+    std::lock_guard<std::mutex> lock(m_documentsMutex);
+    m_documentsOverride = path;
+}
+
+std::wstring ApplicationSettings::GetApplicationDataDirectory() const
+{
+    std::wstring path = GetDocumentsDirectory();
+    AddSeparator(path);
+    path += GetProductName();
+    AddSeparator(path);
+    return path;
+}
+
+std::wstring ApplicationSettings::GetSubDirectory(const wchar_t* name) const
+{
+    std::wstring path = GetApplicationDataDirectory() + name;
+    AddSeparator(path);
+    return path;
+}
+
+std::wstring ApplicationSettings::GetImagesDirectory() const { return GetSubDirectory(L"images"); }
+std::wstring ApplicationSettings::GetAutosaveDirectory() const { return GetSubDirectory(L"autosave"); }
+std::wstring ApplicationSettings::GetLogsDirectory() const { return GetSubDirectory(L"logs"); }
+std::wstring ApplicationSettings::GetModelsDirectory() const { return GetSubDirectory(L"models"); }
+std::wstring ApplicationSettings::GetDBModelsDirectory() const { return GetSubDirectory(L"dbmodels"); }
+std::wstring ApplicationSettings::GetTemporaryDirectory() const { return GetSubDirectory(L"temporary"); }
+std::wstring ApplicationSettings::GetMacroDirectory() const { return GetSubDirectory(L"macro"); }
+std::wstring ApplicationSettings::GetInterviewDirectory() const { return GetSubDirectory(L"interview"); }
+std::wstring ApplicationSettings::GetCephalometryDirectory() const { return GetSubDirectory(L"cephalometry"); }
+std::wstring ApplicationSettings::GetAttachmentsDirectory() const { return GetSubDirectory(L"attachments"); }
+std::wstring ApplicationSettings::GetUploadDirectory() const { return GetSubDirectory(L"upload"); }
+std::wstring ApplicationSettings::GetPalettesDirectory() const { return GetSubDirectory(L"palettes"); }
+
+void ApplicationSettings::CreateWorkingDirectories() const
+{
+    // Single-level makes in this order: each folder's parent is made by an earlier step.
+    const std::wstring folders[] = {
+        GetApplicationDataDirectory(), GetImagesDirectory(), GetAutosaveDirectory(),
+        GetLogsDirectory(), GetModelsDirectory(), GetDBModelsDirectory(),
+        GetTemporaryDirectory(), GetMacroDirectory(), GetInterviewDirectory(),
+        GetCephalometryDirectory(),
+    };
+    for (const std::wstring& folder : folders)
+        QDir().mkdir(QString::fromStdWString(folder));
+}
+
+} // namespace Zelk::ApplicationSettings

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <QString>
+
+#include <mutex>
+#include <string>
+
+class QSharedMemory;
+
+namespace Zelk::ApplicationSettings {
+
+// The one process-wide settings object. Only what the core services use lives here so far; the
+// preferences, tables and the settings file join it later.
+class ApplicationSettings {
+public:
+    // Created on first use (thread-safe), never null, destroyed at process exit.
+    static ApplicationSettings& Instance();
+
+    ApplicationSettings(const ApplicationSettings&) = delete;
+    ApplicationSettings& operator=(const ApplicationSettings&) = delete;
+
+    // Product name in its display form (log lines, window titles) and its one-word form (folder and
+    // file names).
+    std::wstring GetProductTitle() const;
+    std::wstring GetProductName() const;
+
+    // Version numbers in the order major, minor, year, patch; shown as major.minor.patch_year.
+    int GetVersionMajor() const { return m_versionMajor; }
+    int GetVersionMinor() const { return m_versionMinor; }
+    int GetVersionYear() const { return m_versionYear; }
+    int GetVersionPatch() const { return m_versionPatch; }
+    void SetVersionNumbers(int major, int minor, int year, int patch);
+
+    // The user's documents folder: an override when one is set (tests, portable installs), else the
+    // ZELK_DOCUMENTS_DIR environment variable, else the system's documents location. Empty when none
+    // is known, which makes every working folder relative.
+    std::wstring GetDocumentsDirectory() const;
+    // An empty path removes the override.
+    void SetDocumentsDirectory(const std::wstring& path);
+
+    // Working folders inside the documents folder, each ending with a separator. The getters build
+    // the path afresh on every call and never create anything.
+    std::wstring GetApplicationDataDirectory() const;
+    std::wstring GetImagesDirectory() const;
+    std::wstring GetAutosaveDirectory() const;
+    std::wstring GetLogsDirectory() const;
+    std::wstring GetModelsDirectory() const;
+    std::wstring GetDBModelsDirectory() const;
+    std::wstring GetTemporaryDirectory() const;
+    std::wstring GetMacroDirectory() const;
+    std::wstring GetInterviewDirectory() const;
+    std::wstring GetCephalometryDirectory() const;
+    std::wstring GetAttachmentsDirectory() const;
+    std::wstring GetUploadDirectory() const;
+    std::wstring GetPalettesDirectory() const;
+    // Makes the standard folders one level at a time, data folder first; failures are not reported,
+    // whoever writes into a missing folder meets the failure there.
+    void CreateWorkingDirectories() const;
+
+    // Order-service account state, written by the REST client and the account dialog (GUI thread).
+    bool LoggedIn = false;
+    QString Token;
+    QString UserId;
+    // Hand-over block shared with a calling program; not owned, null unless the start-up made one.
+    QSharedMemory* SharedMemory = nullptr;
+
+    // FTP order server account, fixed at start-up from the installation's configuration; no value
+    // is built into the program.
+    QString orderServerHost;
+    QString orderServerUser;
+    QString orderServerPassword;
+
+private:
+    ApplicationSettings();
+    ~ApplicationSettings();
+
+    std::wstring GetSubDirectory(const wchar_t* name) const;
+
+    int m_versionMajor = 3;
+    int m_versionMinor = 10;
+    int m_versionYear = 2026;
+    int m_versionPatch = 0;
+
+    mutable std::mutex m_documentsMutex; // guards m_documentsOverride
+    std::wstring m_documentsOverride;
+};
+
+} // namespace Zelk::ApplicationSettings

@@ -1,0 +1,119 @@
+#include "zelk/utils/Log.h"
+
+#include "zelk/applicationsettings/ApplicationSettings.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QFile>
+
+#include <atomic>
+#include <cstdarg>
+#include <cstdio>
+#include <cwchar>
+#include <mutex>
+
+namespace Zelk::Utils {
+
+namespace {
+
+constexpr int kMaxMessageLength = 1024;
+
+std::mutex& PrefixMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+
+std::wstring& Prefix() // guarded by PrefixMutex()
+{
+    static std::wstring prefix;
+    return prefix;
+}
+
+// Serialises the open-append-close of every line, so lines of different threads never interleave.
+std::mutex& FileMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+
+std::atomic<LogClock> g_clock { nullptr };
+
+int g_lastError = 0;
+
+QDateTime Now()
+{
+    const LogClock clock = g_clock.load();
+    return clock ? clock() : QDateTime::currentDateTime();
+}
+
+std::wstring FileNameFor(const QDate& date)
+{
+    wchar_t name[32];
+    std::swprintf(name, sizeof(name) / sizeof(name[0]), L"%04d%02d%02d.log", date.year(), date.month(), date.day());
+    return GetLogFilePrefix() + name;
+}
+
+} // namespace
+
+void SetLogFilePrefix(const std::wstring& prefix)
+{
+    std::lock_guard<std::mutex> lock(PrefixMutex());
+    Prefix() = prefix;
+}
+
+std::wstring GetLogFilePrefix()
+{
+    std::lock_guard<std::mutex> lock(PrefixMutex());
+    return Prefix();
+}
+
+std::wstring GetLogFileName() { return FileNameFor(Now().date()); }
+
+std::wstring GetLogLinePrefix()
+{
+    const auto& settings = ApplicationSettings::ApplicationSettings::Instance();
+    const QString version = QCoreApplication::translate("QLabel", "version");
+    const QString text = QString::fromStdWString(settings.GetProductTitle()) + QLatin1Char(' ') + version
+        + QStringLiteral(" %1.%2.%3_%4")
+              .arg(settings.GetVersionMajor())
+              .arg(settings.GetVersionMinor())
+              .arg(settings.GetVersionPatch())
+              .arg(settings.GetVersionYear());
+    return text.toStdWString();
+}
+
+void Log(const char* format, ...)
+{
+    if (!format)
+        return;
+    char message[kMaxMessageLength + 1] = {};
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(message, sizeof(message), format, args);
+    va_end(args);
+
+    // One clock reading names the file and stamps the line, so a line never lands in the other day.
+    const QDateTime now = Now();
+    const QTime time = now.time();
+    char clock[16];
+    std::snprintf(clock, sizeof(clock), " %02d:%02d:%02d ", time.hour(), time.minute(), time.second());
+
+    // Built in full first and written with one call: the file is UTF-8 with LF line ends.
+    QByteArray line = QString::fromStdWString(GetLogLinePrefix()).toUtf8();
+    line += clock;
+    line += message;
+    line += '\n';
+
+    std::lock_guard<std::mutex> lock(FileMutex());
+    QFile file(QString::fromStdWString(FileNameFor(now.date())));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
+        return;
+    file.write(line);
+}
+
+void LogLastError() { Log("Last error : %d", g_lastError); }
+
+void SetLogClock(LogClock clock) { g_clock.store(clock); }
+
+} // namespace Zelk::Utils
