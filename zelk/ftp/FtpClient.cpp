@@ -1,0 +1,574 @@
+#include "zelk/ftp/FtpClient.h"
+
+#include <QIODevice>
+#include <QPointer>
+#include <QTcpSocket>
+#include <QUrl>
+
+#include <curl/curl.h>
+
+#include <mutex>
+
+namespace Zelk::FTP {
+
+namespace {
+
+void InitCurlOnce()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+// CR or LF in a name would let it smuggle a second command onto the control connection.
+bool HasLineBreak(const QString& text)
+{
+    return text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n'));
+}
+
+struct SlistDeleter {
+    void operator()(curl_slist* list) const { curl_slist_free_all(list); }
+};
+
+struct EasyDeleter {
+    void operator()(CURL* handle) const { curl_easy_cleanup(handle); }
+};
+
+} // namespace
+
+struct FtpClient::Transfer {
+    FtpClient* client = nullptr;
+    QByteArray url;
+    bool noBody = false;
+    bool upload = false;
+    bool text = false;
+    bool wantFileTime = false;
+    QByteArray customRequest;
+    curl_slist* quote = nullptr;
+    QIODevice* device = nullptr;
+    QByteArray received;
+    qint64 knownTotal = 0;
+    qint64 lastReported = -1;
+    bool writeFailed = false;
+    qint64 contentLength = -1;
+    int result = 0;
+
+    static size_t Write(char* data, size_t size, size_t count, void* user)
+    {
+        auto* self = static_cast<Transfer*>(user);
+        const size_t bytes = size * count;
+        if (self->device) {
+            if (self->device->write(data, qint64(bytes)) != qint64(bytes)) {
+                self->writeFailed = true;
+                return 0;
+            }
+        } else {
+            self->received.append(data, int(bytes));
+        }
+        return bytes;
+    }
+
+    static size_t Read(char* buffer, size_t size, size_t count, void* user)
+    {
+        auto* self = static_cast<Transfer*>(user);
+        const qint64 got = self->device->read(buffer, qint64(size * count));
+        if (got < 0)
+            return CURL_READFUNC_ABORT;
+        return size_t(got);
+    }
+
+    static int Progress(void* user, curl_off_t dlTotal, curl_off_t dlNow, curl_off_t ulTotal, curl_off_t ulNow)
+    {
+        auto* self = static_cast<Transfer*>(user);
+        if (self->client->m_abort.load())
+            return 1;
+        if (self->noBody || (!self->device && self->customRequest.isEmpty() && !self->upload))
+            return 0;
+        const qint64 now = self->upload ? qint64(ulNow) : qint64(dlNow);
+        qint64 total = self->upload ? qint64(ulTotal) : qint64(dlTotal);
+        if (total <= 0)
+            total = self->knownTotal;
+        if (self->device && now != self->lastReported) {
+            self->lastReported = now;
+            emit self->client->dataTransferProgress(now, total);
+        }
+        return 0;
+    }
+};
+
+FtpClient::FtpClient(QObject* parent) : QObject(parent)
+{
+    InitCurlOnce();
+    qRegisterMetaType<Zelk::FTP::UrlInfo>("Zelk::FTP::UrlInfo");
+}
+
+FtpClient::~FtpClient() = default;
+
+int FtpClient::Enqueue(Command command)
+{
+    command.id = m_nextId++;
+    if (m_queue.empty() && !m_running)
+        m_abort.store(false);
+    m_queue.push_back(command);
+    if (!m_running && m_queue.size() == 1)
+        QMetaObject::invokeMethod(this, &FtpClient::RunNextCommand, Qt::QueuedConnection);
+    return command.id;
+}
+
+int FtpClient::connectToHost(const QString& host, quint16 port)
+{
+    Command c;
+    c.kind = Kind::Connect;
+    c.first = host;
+    c.second = QString::number(port);
+    return Enqueue(c);
+}
+
+int FtpClient::login(const QString& user, const QString& password)
+{
+    Command c;
+    c.kind = Kind::Login;
+    c.first = user;
+    c.second = password;
+    return Enqueue(c);
+}
+
+int FtpClient::cd(const QString& dir)
+{
+    Command c;
+    c.kind = Kind::Cd;
+    c.first = dir;
+    return Enqueue(c);
+}
+
+int FtpClient::list(const QString& dir)
+{
+    Command c;
+    c.kind = Kind::List;
+    c.first = dir;
+    return Enqueue(c);
+}
+
+int FtpClient::mkdir(const QString& dir)
+{
+    Command c;
+    c.kind = Kind::Mkdir;
+    c.first = dir;
+    return Enqueue(c);
+}
+
+int FtpClient::get(const QString& file, QIODevice* device, TransferType type)
+{
+    Command c;
+    c.kind = Kind::Get;
+    c.first = file;
+    c.device = device;
+    c.binary = type == Binary;
+    return Enqueue(c);
+}
+
+int FtpClient::put(QIODevice* device, const QString& file, TransferType type)
+{
+    Command c;
+    c.kind = Kind::Put;
+    c.first = file;
+    c.device = device;
+    c.binary = type == Binary;
+    return Enqueue(c);
+}
+
+int FtpClient::rename(const QString& oldName, const QString& newName)
+{
+    Command c;
+    c.kind = Kind::Rename;
+    c.first = oldName;
+    c.second = newName;
+    return Enqueue(c);
+}
+
+int FtpClient::remove(const QString& file)
+{
+    Command c;
+    c.kind = Kind::Remove;
+    c.first = file;
+    return Enqueue(c);
+}
+
+int FtpClient::close()
+{
+    Command c;
+    c.kind = Kind::Close;
+    return Enqueue(c);
+}
+
+void FtpClient::abort() { m_abort.store(true); }
+
+void FtpClient::SetTimeouts(int commandMilliseconds, int stallMilliseconds)
+{
+    m_commandTimeout = qMax(1, commandMilliseconds);
+    m_stallTimeout = qMax(1000, stallMilliseconds);
+}
+
+QString FtpClient::currentDirectory() const { return m_cwd; }
+
+QString FtpClient::errorString() const { return m_error; }
+
+bool FtpClient::hasPendingCommands() const { return !m_queue.empty(); }
+
+void FtpClient::RunNextCommand()
+{
+    if (m_running || m_queue.empty())
+        return;
+    const Command command = m_queue.front();
+    m_queue.pop_front();
+    m_running = true;
+    QPointer<FtpClient> alive(this);
+    emit commandStarted(command.id);
+    if (!alive)
+        return;
+    const bool ok = !m_abort.load() && Execute(command);
+    if (!ok && m_abort.load() && m_error.isEmpty())
+        m_error = tr("Operation aborted");
+    m_running = false;
+
+    // Commands queued behind a failed one are not run, but each still reports its end so that
+    // nobody waits for it forever.
+    std::deque<Command> dropped;
+    if (!ok)
+        dropped.swap(m_queue);
+    emit commandFinished(command.id, !ok);
+    for (const Command& c : dropped) {
+        if (!alive)
+            return;
+        emit commandStarted(c.id);
+        if (alive)
+            emit commandFinished(c.id, true);
+    }
+    if (!alive)
+        return;
+    if (m_queue.empty())
+        emit done(!ok);
+    else
+        QMetaObject::invokeMethod(this, &FtpClient::RunNextCommand, Qt::QueuedConnection);
+}
+
+bool FtpClient::Execute(const Command& command)
+{
+    m_error.clear();
+    switch (command.kind) {
+    case Kind::Connect:
+        return ExecuteConnect(command);
+    case Kind::Login: {
+        m_user = command.first;
+        m_password = command.second;
+        m_cwd.clear();
+        Transfer t;
+        t.url = UrlFor(QString(), true);
+        t.noBody = true;
+        return Perform(t);
+    }
+    case Kind::Cd:
+        return ExecuteCd(command);
+    case Kind::List:
+        return ExecuteList(command);
+    case Kind::Mkdir:
+        return ExecuteQuote({QStringLiteral("MKD ") + ResolvePath(command.first)});
+    case Kind::Get:
+        return ExecuteGet(command);
+    case Kind::Put:
+        return ExecutePut(command);
+    case Kind::Rename:
+        return ExecuteQuote({QStringLiteral("RNFR ") + ResolvePath(command.first),
+                             QStringLiteral("RNTO ") + ResolvePath(command.second)});
+    case Kind::Remove:
+        return ExecuteQuote({QStringLiteral("DELE ") + ResolvePath(command.first)});
+    case Kind::Close:
+        // Every command runs on its own connection, so there is nothing left open.
+        m_cwd.clear();
+        return true;
+    }
+    return false;
+}
+
+bool FtpClient::ExecuteConnect(const Command& command)
+{
+    m_host = command.first;
+    m_port = quint16(command.second.toUInt());
+    m_cwd.clear();
+    if (m_host.isEmpty() || HasLineBreak(m_host)) {
+        m_error = tr("No server host given");
+        return false;
+    }
+    // Checks that an FTP server answers with its greeting; the commands connect on their own.
+    QTcpSocket socket;
+    socket.connectToHost(m_host, m_port);
+    if (!socket.waitForConnected(m_commandTimeout)) {
+        m_error = socket.errorString();
+        return false;
+    }
+    QByteArray greeting;
+    while (!greeting.contains('\n')) {
+        if (m_abort.load() || !socket.waitForReadyRead(m_commandTimeout)) {
+            m_error = tr("The server sent no greeting");
+            return false;
+        }
+        greeting += socket.readAll();
+    }
+    socket.abort();
+    if (!greeting.startsWith("220")) {
+        m_error = tr("Unexpected server greeting: %1").arg(QString::fromUtf8(greeting.trimmed()));
+        return false;
+    }
+    return true;
+}
+
+bool FtpClient::ExecuteCd(const Command& command)
+{
+    if (HasLineBreak(command.first)) {
+        m_error = tr("Invalid directory name");
+        return false;
+    }
+    const QString target = ResolvePath(command.first);
+    Transfer t;
+    t.url = UrlFor(target, true);
+    t.noBody = true;
+    if (!Perform(t))
+        return false;
+    m_cwd = target;
+    return true;
+}
+
+bool FtpClient::ExecuteList(const Command& command)
+{
+    if (HasLineBreak(command.first)) {
+        m_error = tr("Invalid directory name");
+        return false;
+    }
+    const QString target = command.first.isEmpty() ? m_cwd : ResolvePath(command.first);
+    Transfer t;
+    t.client = this;
+    t.url = UrlFor(target, true);
+    t.customRequest = "MLSD";
+    bool machineReadable = true;
+    if (!Perform(t)) {
+        // Only a refused MLSD is worth a second try; a dead or silent server stays so.
+        const int r = t.result;
+        if (m_abort.load() || r == CURLE_OPERATION_TIMEDOUT || r == CURLE_COULDNT_CONNECT || r == CURLE_LOGIN_DENIED
+            || r == CURLE_REMOTE_ACCESS_DENIED || r == CURLE_GOT_NOTHING || r == CURLE_RECV_ERROR
+            || r == CURLE_SEND_ERROR || r == CURLE_FTP_ACCEPT_TIMEOUT)
+            return false;
+        // Servers without MLSD still know the plain listing.
+        Transfer plain;
+        plain.url = t.url;
+        if (!Perform(plain))
+            return false;
+        t.received = plain.received;
+        machineReadable = false;
+    }
+    QPointer<FtpClient> alive(this);
+    const QList<QByteArray> lines = t.received.split('\n');
+    for (const QByteArray& line : lines) {
+        if (line.trimmed().isEmpty())
+            continue;
+        const QString text = QString::fromUtf8(line);
+        const UrlInfo info = machineReadable ? UrlInfo::FromMlsdLine(text) : UrlInfo::FromListLine(text);
+        if (!info.isValid())
+            continue;
+        emit listInfo(info);
+        if (!alive)
+            return false;
+    }
+    return true;
+}
+
+bool FtpClient::ExecuteQuote(const QStringList& commands)
+{
+    for (const QString& c : commands) {
+        if (HasLineBreak(c)) {
+            m_error = tr("Invalid file name");
+            return false;
+        }
+    }
+    std::unique_ptr<curl_slist, SlistDeleter> list;
+    for (const QString& c : commands) {
+        curl_slist* grown = curl_slist_append(list.get(), c.toUtf8().constData());
+        if (!grown) {
+            m_error = tr("Out of memory");
+            return false;
+        }
+        (void)list.release();
+        list.reset(grown);
+    }
+    Transfer t;
+    // Quote commands run right after login, in the login directory, so the paths are given
+    // relative to it.
+    t.url = UrlFor(QString(), true);
+    t.noBody = true;
+    t.quote = list.get();
+    return Perform(t);
+}
+
+bool FtpClient::ExecuteGet(const Command& command)
+{
+    if (!command.device || !command.device->isOpen() || !command.device->isWritable()) {
+        m_error = tr("The target of the download is not open for writing");
+        return false;
+    }
+    const QString path = ResolvePath(command.first);
+    // Ask for the size first: many servers do not give it with the transfer, and the progress
+    // needs a total.
+    Transfer probe;
+    probe.url = UrlFor(path, false);
+    probe.noBody = true;
+    if (!Perform(probe))
+        return false;
+
+    Transfer t;
+    t.client = this;
+    t.url = probe.url;
+    t.device = command.device;
+    t.text = !command.binary;
+    t.knownTotal = qMax<qint64>(0, probe.contentLength);
+    if (!Perform(t))
+        return false;
+    if (t.lastReported != t.knownTotal && t.knownTotal > 0)
+        emit dataTransferProgress(t.knownTotal, t.knownTotal);
+    return true;
+}
+
+bool FtpClient::ExecutePut(const Command& command)
+{
+    if (!command.device) {
+        m_error = tr("No source for the upload");
+        return false;
+    }
+    if (!command.device->isOpen() && !command.device->open(QIODevice::ReadOnly)) {
+        m_error = command.device->errorString();
+        return false;
+    }
+    if (!command.device->isReadable()) {
+        m_error = tr("The source of the upload is not readable");
+        return false;
+    }
+    if (HasLineBreak(command.first)) {
+        m_error = tr("Invalid file name");
+        return false;
+    }
+    Transfer t;
+    t.client = this;
+    t.url = UrlFor(ResolvePath(command.first), false);
+    t.device = command.device;
+    t.upload = true;
+    t.text = !command.binary;
+    t.knownTotal = command.device->isSequential() ? 0 : command.device->size() - command.device->pos();
+    if (!Perform(t))
+        return false;
+    if (t.lastReported != t.knownTotal && t.knownTotal > 0)
+        emit dataTransferProgress(t.knownTotal, t.knownTotal);
+    return true;
+}
+
+bool FtpClient::Perform(Transfer& transfer)
+{
+    if (m_host.isEmpty()) {
+        m_error = tr("Not connected");
+        return false;
+    }
+    transfer.client = this;
+    std::unique_ptr<CURL, EasyDeleter> handle(curl_easy_init());
+    if (!handle) {
+        m_error = tr("Could not start the FTP session");
+        return false;
+    }
+    CURL* h = handle.get();
+    char errorBuffer[CURL_ERROR_SIZE] = {0};
+    const QByteArray user = m_user.toUtf8();
+    const QByteArray password = m_password.toUtf8();
+    curl_easy_setopt(h, CURLOPT_URL, transfer.url.constData());
+    curl_easy_setopt(h, CURLOPT_ERRORBUFFER, errorBuffer);
+    curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(h, CURLOPT_USERNAME, user.constData());
+    curl_easy_setopt(h, CURLOPT_PASSWORD, password.constData());
+    curl_easy_setopt(h, CURLOPT_FRESH_CONNECT, 1L);
+    curl_easy_setopt(h, CURLOPT_FORBID_REUSE, 1L);
+    curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, long(m_commandTimeout));
+    curl_easy_setopt(h, CURLOPT_SERVER_RESPONSE_TIMEOUT, long((m_commandTimeout + 999) / 1000));
+    curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, long((m_stallTimeout + 999) / 1000));
+    curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, &Transfer::Progress);
+    curl_easy_setopt(h, CURLOPT_XFERINFODATA, &transfer);
+    curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &Transfer::Write);
+    curl_easy_setopt(h, CURLOPT_WRITEDATA, &transfer);
+    if (transfer.noBody) {
+        curl_easy_setopt(h, CURLOPT_NOBODY, 1L);
+        // A reply-only exchange never moves data, so it is bounded as a whole.
+        curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, long(m_commandTimeout) * 2);
+    }
+    if (transfer.text)
+        curl_easy_setopt(h, CURLOPT_TRANSFERTEXT, 1L);
+    if (!transfer.customRequest.isEmpty())
+        curl_easy_setopt(h, CURLOPT_CUSTOMREQUEST, transfer.customRequest.constData());
+    if (transfer.quote)
+        curl_easy_setopt(h, CURLOPT_QUOTE, transfer.quote);
+    if (transfer.upload) {
+        curl_easy_setopt(h, CURLOPT_UPLOAD, 1L);
+        curl_easy_setopt(h, CURLOPT_READFUNCTION, &Transfer::Read);
+        curl_easy_setopt(h, CURLOPT_READDATA, &transfer);
+        if (transfer.knownTotal > 0)
+            curl_easy_setopt(h, CURLOPT_INFILESIZE_LARGE, curl_off_t(transfer.knownTotal));
+    }
+
+    const CURLcode result = curl_easy_perform(h);
+    transfer.result = int(result);
+    if (result != CURLE_OK) {
+        if (transfer.writeFailed)
+            m_error = tr("Could not write the downloaded data: %1").arg(transfer.device->errorString());
+        else if (result == CURLE_ABORTED_BY_CALLBACK)
+            m_error = tr("Operation aborted");
+        else
+            m_error = QString::fromUtf8(errorBuffer[0] ? errorBuffer : curl_easy_strerror(result));
+        return false;
+    }
+    if (transfer.noBody) {
+        curl_off_t length = -1;
+        if (curl_easy_getinfo(h, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK)
+            transfer.contentLength = qint64(length);
+    }
+    return true;
+}
+
+QString FtpClient::ResolvePath(const QString& path) const
+{
+    QStringList parts;
+    if (!path.startsWith(QLatin1Char('/')))
+        parts = m_cwd.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    for (const QString& part : path.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        if (part == QLatin1String("."))
+            continue;
+        if (part == QLatin1String("..")) {
+            if (!parts.isEmpty())
+                parts.removeLast();
+            continue;
+        }
+        parts.append(part);
+    }
+    return parts.join(QLatin1Char('/'));
+}
+
+QByteArray FtpClient::UrlFor(const QString& path, bool directory) const
+{
+    QByteArray url = "ftp://";
+    url += QUrl::toAce(m_host).isEmpty() ? m_host.toUtf8() : QUrl::toAce(m_host);
+    url += ':' + QByteArray::number(m_port) + '/';
+    const QStringList parts = path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    for (int i = 0; i < parts.size(); ++i) {
+        if (i > 0)
+            url += '/';
+        url += QUrl::toPercentEncoding(parts[i]);
+    }
+    if (directory && !parts.isEmpty())
+        url += '/';
+    return url;
+}
+
+} // namespace Zelk::FTP

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "zelk/ftp/UrlInfo.h"
+
+#include <QObject>
+#include <QStringList>
+
+#include <atomic>
+#include <deque>
+#include <memory>
+
+class QIODevice;
+
+namespace Zelk::FTP {
+
+// A small FTP client with the command queue and signals of the classic asynchronous Qt FTP
+// class, built on libcurl. Every call queues one command and returns its id at once; the commands
+// run one after the other from the event loop of the client's thread, each bounded by the
+// time-outs, and report through commandStarted, listInfo, dataTransferProgress and
+// commandFinished. A failed command drops the commands queued behind it.
+// Each command runs on a connection of its own, so a server that went away is noticed by the next
+// command rather than left half-open.
+class FtpClient : public QObject {
+    Q_OBJECT
+public:
+    enum TransferType { Binary, Ascii };
+
+    explicit FtpClient(QObject* parent = nullptr);
+    ~FtpClient() override;
+
+    int connectToHost(const QString& host, quint16 port = 21);
+    int login(const QString& user, const QString& password);
+    int cd(const QString& dir);
+    int list(const QString& dir = QString());
+    int mkdir(const QString& dir);
+    // The device must stay alive until the command finishes; get writes, put reads (and opens
+    // the device for reading when it is not open yet).
+    int get(const QString& file, QIODevice* device, TransferType type = Binary);
+    int put(QIODevice* device, const QString& file, TransferType type = Binary);
+    int rename(const QString& oldName, const QString& newName);
+    int remove(const QString& file);
+    int close();
+
+    // Stops the running command and drops the queued ones. May be called from any thread.
+    void abort();
+
+    // Time-out of a command without data (connect, reply wait) and of a transfer that stalls.
+    void SetTimeouts(int commandMilliseconds, int stallMilliseconds);
+    // Remote directory relative to the login directory, "/"-separated, empty at login.
+    QString currentDirectory() const;
+    QString errorString() const;
+    bool hasPendingCommands() const;
+
+signals:
+    void commandStarted(int id);
+    void commandFinished(int id, bool error);
+    void listInfo(const Zelk::FTP::UrlInfo& info);
+    void dataTransferProgress(qint64 done, qint64 total);
+    void done(bool error);
+
+private:
+    enum class Kind { Connect, Login, Cd, List, Mkdir, Get, Put, Rename, Remove, Close };
+    struct Command {
+        int id = 0;
+        Kind kind = Kind::Close;
+        QString first;
+        QString second;
+        QIODevice* device = nullptr;
+        bool binary = true;
+    };
+    struct Transfer;
+
+    int Enqueue(Command command);
+    void RunNextCommand();
+    bool Execute(const Command& command);
+    bool ExecuteConnect(const Command& command);
+    bool ExecuteCd(const Command& command);
+    bool ExecuteList(const Command& command);
+    bool ExecuteQuote(const QStringList& commands);
+    bool ExecuteGet(const Command& command);
+    bool ExecutePut(const Command& command);
+    bool Perform(Transfer& transfer);
+    QString ResolvePath(const QString& path) const;
+    QByteArray UrlFor(const QString& path, bool directory) const;
+
+    std::deque<Command> m_queue;
+    int m_nextId = 1;
+    bool m_running = false;
+    QString m_host;
+    quint16 m_port = 21;
+    QString m_user;
+    QString m_password;
+    QString m_cwd;
+    QString m_error;
+    int m_commandTimeout = 30000;
+    int m_stallTimeout = 30000;
+    // Written by abort() from any thread, read by the transfer callbacks.
+    std::atomic<bool> m_abort{false};
+};
+
+} // namespace Zelk::FTP
