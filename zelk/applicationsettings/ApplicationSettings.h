@@ -69,6 +69,10 @@ public:
     QString orderServerHost;
     QString orderServerUser;
     QString orderServerPassword;
+    quint16 orderServerPort = 21;
+    // Base HTTPS address of the laboratory's order service (REST) and host of the update service.
+    QString orderServiceAddress;
+    QString updateHost;
 
 private:
     ApplicationSettings();
