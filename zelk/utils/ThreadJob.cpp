@@ -1,0 +1,7 @@
+#include "zelk/utils/ThreadJob.h"
+
+namespace Zelk::Utils {
+
+ThreadJob::~ThreadJob() = default;
+
+} // namespace Zelk::Utils
