@@ -63,3 +63,20 @@ TEST(ApplicationSettingsTest, CreateWorkingDirectoriesMakesOnlyTheStandardFolder
             "temporary" }));
     EXPECT_TRUE(QFileInfo(QString::fromStdWString(settings.GetTemporaryDirectory())).isDir());
 }
+
+TEST(ApplicationSettingsTest, DocumentsFolderPrecedence)
+{
+    auto& settings = ApplicationSettings::Instance();
+    const QByteArray saved = qgetenv("ZELK_DOCUMENTS_DIR");
+    qputenv("ZELK_DOCUMENTS_DIR", "/from/environment");
+    EXPECT_EQ(settings.GetDocumentsDirectory(), L"/from/environment");
+    {
+        DocumentsOverride documents(L"/from/setter");
+        EXPECT_EQ(settings.GetDocumentsDirectory(), L"/from/setter");
+    }
+    EXPECT_EQ(settings.GetDocumentsDirectory(), L"/from/environment");
+    if (saved.isNull())
+        qunsetenv("ZELK_DOCUMENTS_DIR");
+    else
+        qputenv("ZELK_DOCUMENTS_DIR", saved);
+}
