@@ -74,6 +74,10 @@ public:
     QString orderServiceAddress;
     QString updateHost;
 
+    // Scrambling key of the library archives (16 bytes). It is part of their file format: an archive
+    // written with one key cannot be read with another.
+    QByteArray archiveKey = QByteArray("\x5A\x17\xC3\x8E\x21\x9B\x64\xF0\x3D\xA2\x77\x0C\xE9\x45\xB8\x16", 16);
+
 private:
     ApplicationSettings();
     ~ApplicationSettings();
