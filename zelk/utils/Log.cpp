@@ -18,23 +18,24 @@ namespace {
 
 constexpr int kMaxMessageLength = 1024;
 
+// The log state is never destroyed: destructors of other singletons may still log at exit.
 std::mutex& PrefixMutex()
 {
-    static std::mutex mutex;
-    return mutex;
+    static auto* mutex = new std::mutex;
+    return *mutex;
 }
 
 std::wstring& Prefix() // guarded by PrefixMutex()
 {
-    static std::wstring prefix;
-    return prefix;
+    static auto* prefix = new std::wstring;
+    return *prefix;
 }
 
 // Serialises the open-append-close of every line, so lines of different threads never interleave.
 std::mutex& FileMutex()
 {
-    static std::mutex mutex;
-    return mutex;
+    static auto* mutex = new std::mutex;
+    return *mutex;
 }
 
 std::atomic<LogClock> g_clock { nullptr };
