@@ -1,0 +1,7 @@
+#include "zelk/meshlib/LoggingOutput.h"
+
+namespace MeshLib {
+
+LoggingOutput::~LoggingOutput() = default;
+
+} // namespace MeshLib

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <unordered_set>
+
+namespace MeshLib {
+
+// An unordered group of elements of a mesh, hashed on the pointer; does not own them.
+// Its iteration order is the hash set's own.
+template <typename T>
+class PointerSet : public std::unordered_set<T*> {
+public:
+    using std::unordered_set<T*>::unordered_set;
+
+    bool Contains(T* element) const { return this->find(element) != this->end(); }
+};
+
+} // namespace MeshLib
