@@ -1,5 +1,7 @@
 #include <QApplication>
 #include <QByteArray>
+#include <QDir>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -19,6 +21,15 @@ int main(int argc, char** argv)
 
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+
+    // Working folders, log files and anything written to the current folder stay in a scratch
+    // folder that goes away with the run, never in the user's documents.
+    QTemporaryDir scratch;
+    if (scratch.isValid()) {
+        if (qEnvironmentVariableIsEmpty("ZELK_DOCUMENTS_DIR"))
+            qputenv("ZELK_DOCUMENTS_DIR", QDir(scratch.path()).filePath(QStringLiteral("documents")).toLocal8Bit());
+        QDir::setCurrent(scratch.path());
+    }
     QApplication app(argc, argv);
     return RUN_ALL_TESTS();
 }

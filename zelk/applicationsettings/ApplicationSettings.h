@@ -1,5 +1,7 @@
 #pragma once
 
+#include "zelk/Version.h"
+
 #include <QString>
 
 #include <mutex>
@@ -84,10 +86,10 @@ private:
 
     std::wstring GetSubDirectory(const wchar_t* name) const;
 
-    int m_versionMajor = 3;
-    int m_versionMinor = 10;
-    int m_versionYear = 2026;
-    int m_versionPatch = 0;
+    int m_versionMajor = ZELK_VERSION_MAJOR;
+    int m_versionMinor = ZELK_VERSION_MINOR;
+    int m_versionYear = ZELK_VERSION_YEAR;
+    int m_versionPatch = ZELK_VERSION_FOURTH;
 
     mutable std::mutex m_documentsMutex; // guards m_documentsOverride
     std::wstring m_documentsOverride;
