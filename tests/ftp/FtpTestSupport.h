@@ -4,6 +4,10 @@
 #include <QString>
 
 #include <functional>
+#include <ostream>
+
+// Readable QString values in test failures.
+inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 namespace Zelk::FTP {
 class FtpClient;

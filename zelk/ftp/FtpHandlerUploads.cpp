@@ -1,0 +1,246 @@
+// The aligner order uploads of FtpHandler.
+#include "zelk/ftp/FtpHandler.h"
+
+#include "zelk/applicationsettings/ApplicationSettings.h"
+#include "zelk/ftp/AlignerOrderNames.h"
+#include "zelk/ftp/FtpClient.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+
+namespace Zelk::FTP {
+
+namespace {
+
+const int kNameQuestionAttempts = 3;
+
+QString JoinPath(const QString& directory, const QString& name)
+{
+    if (directory.endsWith(QLatin1Char('/')) || directory.endsWith(QLatin1Char('\\')))
+        return directory + name;
+    return directory + QLatin1Char('/') + name;
+}
+
+} // namespace
+
+QString FtpHandler::MailBody() const
+{
+    return QStringLiteral("Klient ID: ") + Zelk::ApplicationSettings::ApplicationSettings::Instance().UserId
+        + QStringLiteral(" - barcode: ") + m_barCode;
+}
+
+bool FtpHandler::StageModelFile(QString* stagingPath)
+{
+    if (m_localPath.isEmpty() || m_remoteDirectory.isEmpty() || m_remoteFileName.isEmpty()) {
+        CloseQuietly();
+        emit returnError(tr("Local or remote file path are empty."));
+        return false;
+    }
+    if (!QFileInfo::exists(m_localPath)) {
+        CloseQuietly();
+        emit returnError(tr("Local file do not exists."));
+        return false;
+    }
+    const QString source = JoinPath(m_localPath, m_localFileName);
+    *stagingPath = TemporaryDirectory() + m_remoteFileName;
+    if (QFileInfo::exists(*stagingPath) && !QFile::remove(*stagingPath)) {
+        CloseQuietly();
+        emit returnError(tr("Could not remove existing file in temporary directory."));
+        return false;
+    }
+    if (!QFile::copy(source, *stagingPath)) {
+        CloseQuietly();
+        emit returnError(tr("Could not copy file to temporary directory."));
+        return false;
+    }
+    return true;
+}
+
+bool FtpHandler::UploadOrderRecord(bool fullForm)
+{
+    const QString name = m_barCode + QStringLiteral(".xml");
+    const QString path = TemporaryDirectory() + name;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)
+        || file.write(WriteOrderRecord(m_patientFullName, m_localFileName, fullForm)) < 0 || !file.commit()) {
+        m_failure = tr("Could not write %1: %2").arg(path, file.errorString());
+        return false;
+    }
+    QFile record(path);
+    return UploadDevice(&record, name);
+}
+
+void FtpHandler::UploadOrUpdateAlignerModel()
+{
+    if (!CheckClientAndBarCode())
+        return;
+    if (!BeginOperation(true))
+        return;
+    if (!EnterOrCreate(m_clientDirectory) || !EnterOrCreate(m_barCode))
+        return FailOperation(tr("entering the order directory"));
+    if (!ListCurrentDirectory())
+        return FailOperation(tr("listing the order directory"));
+    const QString newest = FindNewestModelFile(m_listing);
+    const bool isLocked = newest.contains(QLatin1String("locked"));
+    const bool isTest = newest.contains(QLatin1String("test"));
+    if (!newest.isEmpty() && !isLocked && !isTest) {
+        CloseQuietly();
+        if (newest.contains(QLatin1String("zelk")))
+            emit returnInfo(tr("Model is being examined. Contact Halvec's office for more information."));
+        else if (newest.contains(QLatin1String("ok")))
+            emit returnInfo(tr("Order for alingers is pending. Contact Halvec's office for more information."));
+        else
+            emit returnError(tr("Unrecognized error. Please contact Halvec's office for more information."));
+        return;
+    }
+    m_remoteDirectory = QLatin1Char('/') + m_clientDirectory + QLatin1Char('/') + m_barCode + QLatin1Char('/');
+    m_remoteFileName = isLocked ? newest : m_barCode + QStringLiteral("_aligner_locked.vexa");
+
+    QString staging;
+    if (!StageModelFile(&staging))
+        return;
+
+    const QString recordName = m_barCode + QStringLiteral(".xml");
+    if (ListingHasName(m_listing, recordName)) {
+        if (!DownloadToBuffer(recordName))
+            return FailOperation(tr("reading the order record"));
+        ReadOrderRecord(m_buffer.data(), &m_patientFullName, nullptr);
+    } else {
+        // A date in place of a name would make the order unrecognisable to the laboratory, so an
+        // empty answer asks again.
+        for (int attempt = 0; m_patientFullName.trimmed().isEmpty(); ++attempt) {
+            QString answer;
+            if (attempt >= kNameQuestionAttempts || !AskText(tr("Please enter patient's full name"), &answer)) {
+                CloseQuietly();
+                emit returnError(tr("The patient's full name is required."));
+                return;
+            }
+            m_patientFullName = answer.trimmed();
+        }
+    }
+    if (!UploadOrderRecord(true))
+        return FailOperation(tr("uploading the order record"));
+
+    QFile model(staging);
+    if (!UploadDevice(&model, m_remoteFileName))
+        return FailOperation(tr("uploading %1").arg(m_remoteFileName));
+    emit sendMail(QStringLiteral("Model do sprawdzenia - aligner - Vexa Rodorar"), MailBody());
+    if (!QFile::remove(staging)) {
+        CloseQuietly();
+        emit returnError(tr("Could not remove file in temporary directory."));
+        return;
+    }
+    EndOperation();
+}
+
+void FtpHandler::UploadAlignerModel()
+{
+    if (!CheckClientAndBarCode())
+        return;
+    if (!BeginOperation(true))
+        return;
+    if (!EnterOrCreate(m_clientDirectory) || !EnterOrCreate(m_barCode))
+        return FailOperation(tr("entering the order directory"));
+    if (!ListCurrentDirectory())
+        return FailOperation(tr("listing the order directory"));
+    if (FindNewestEntry(m_listing).contains(QLatin1String("final"))) {
+        bool yes = false;
+        if (!AskYesNo(tr("There is a order pending. Do you want to start new process for this model?"), &yes) || !yes) {
+            CloseQuietly();
+            emit returnError(QStringLiteral("User cancelled"));
+            return;
+        }
+    }
+    m_remoteDirectory = QLatin1Char('/') + m_clientDirectory + QLatin1Char('/') + m_barCode + QLatin1Char('/');
+    m_remoteFileName = FindFirstFreeName(m_listing, m_barCode + QStringLiteral("_aligner_locked"), QStringLiteral(".vexa"));
+
+    QString staging;
+    if (!StageModelFile(&staging))
+        return;
+    QFile model(staging);
+    if (!UploadDevice(&model, m_remoteFileName))
+        return FailOperation(tr("uploading %1").arg(m_remoteFileName));
+    if (!ListingHasName(m_listing, m_barCode + QStringLiteral(".xml")) && !UploadOrderRecord(false))
+        return FailOperation(tr("uploading the order record"));
+    EndOperation();
+}
+
+void FtpHandler::UploadStrippedModelAndAccept()
+{
+    if (!CheckClientAndBarCode())
+        return;
+    if (!BeginOperation(true))
+        return;
+    if (!EnterOrCreate(m_clientDirectory) || !EnterOrCreate(m_barCode))
+        return FailOperation(tr("entering the order directory"));
+    if (!ListCurrentDirectory())
+        return FailOperation(tr("listing the order directory"));
+    if (FindNewestModelFile(m_listing).contains(QLatin1String("ok"))) {
+        CloseQuietly();
+        emit returnError(tr("Order already placed. Contact Halvec's office for more information"));
+        return;
+    }
+    m_remoteDirectory = QLatin1Char('/') + m_clientDirectory + QLatin1Char('/') + m_barCode + QLatin1Char('/');
+    m_remoteFileName = m_barCode + QStringLiteral("_aligner_ok.vexa");
+
+    QString staging;
+    if (!StageModelFile(&staging))
+        return;
+    QFile model(staging);
+    if (!UploadDevice(&model, m_remoteFileName))
+        return FailOperation(tr("uploading %1").arg(m_remoteFileName));
+    emit sendMail(QStringLiteral("Zatwierdzenie zamowienia - aligner - Vexa Rodorar"), MailBody());
+    if (!QFile::remove(staging)) {
+        CloseQuietly();
+        emit returnError(tr("Could not remove file in temporary directory."));
+        return;
+    }
+    EndOperation();
+}
+
+void FtpHandler::UploadAlignerModelForClientToCheck()
+{
+    if (!CheckClientAndBarCode())
+        return;
+    if (!BeginOperation(true))
+        return;
+    if (!EnterOrCreate(m_clientDirectory) || !EnterOrCreate(m_barCode))
+        return FailOperation(tr("entering the order directory"));
+    m_remoteFileName = m_barCode + QStringLiteral("_aligner_test.vexa");
+    const QString localFile = m_localPath + QLatin1Char('/') + m_localFileName;
+    qDebug() << "Upload for checking:" << localFile;
+    if (QFileInfo::exists(localFile)) {
+        QFile model(localFile);
+        if (!UploadDevice(&model, m_remoteFileName))
+            return FailOperation(tr("uploading %1").arg(m_remoteFileName));
+    }
+    EndOperation();
+}
+
+void FtpHandler::UploadIPAModel()
+{
+    if (!CheckClientAndBarCode())
+        return;
+    if (!BeginOperation(true))
+        return;
+    if (!EnterOrCreate(m_clientDirectory) || !EnterOrCreate(m_barCode) || !EnterOrCreate(QStringLiteral("IPA")))
+        return FailOperation(tr("entering the order directory"));
+    if (!ListCurrentDirectory())
+        return FailOperation(tr("listing the order directory"));
+    m_remoteDirectory = QLatin1Char('/') + m_clientDirectory + QLatin1Char('/') + m_barCode + QLatin1Char('/');
+    m_remoteFileName = FindFirstFreeName(m_listing, m_barCode + QStringLiteral("_IPA"), QStringLiteral(".vexa"));
+
+    QString staging;
+    if (!StageModelFile(&staging))
+        return;
+    QFile model(staging);
+    if (!UploadDevice(&model, m_remoteFileName))
+        return FailOperation(tr("uploading %1").arg(m_remoteFileName));
+    emit sendMail(QStringLiteral("Model do sprawdzenia - IPA - Vexa Rodorar"),
+                  MailBody() + QStringLiteral(" - KATALOG IPA, najnowszy plik: ") + m_remoteFileName);
+    EndOperation();
+}
+
+} // namespace Zelk::FTP
