@@ -1,0 +1,184 @@
+#include "zelk/mesh/DepthRenderer.h"
+
+#include <QDebug>
+#include <QOpenGLFunctions>
+
+namespace Zelk::Mesh {
+
+namespace {
+
+// Returns 0 after reporting the stage's information log when it does not compile.
+GLuint CompileStage(QOpenGLFunctions* gl, GLenum type, const char* source, const char* failureText)
+{
+    const GLuint shader = gl->glCreateShader(type);
+    gl->glShaderSource(shader, 1, &source, nullptr);
+    gl->glCompileShader(shader);
+    GLint status = GL_FALSE;
+    gl->glGetShaderiv(shader, GL_COMPILE_STATUS, &status);
+    if (status == GL_TRUE)
+        return shader;
+    GLint length = 0;
+    gl->glGetShaderiv(shader, GL_INFO_LOG_LENGTH, &length);
+    QByteArray log(length + 1, '\0');
+    gl->glGetShaderInfoLog(shader, length + 1, nullptr, log.data());
+    qDebug() << failureText;
+    qDebug() << log.constData();
+    gl->glDeleteShader(shader);
+    return 0;
+}
+
+} // namespace
+
+DepthRenderer::DepthRenderer(QOpenGLFunctions* gl) : m_gl(gl)
+{
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &m_savedFramebuffer);
+    glGetIntegerv(GL_CURRENT_PROGRAM, &m_savedProgram);
+    glGetIntegerv(GL_ARRAY_BUFFER_BINDING, &m_savedArrayBuffer);
+    glGetFloatv(GL_COLOR_CLEAR_VALUE, m_savedClearColor);
+    glGetFloatv(GL_DEPTH_CLEAR_VALUE, &m_savedClearDepth);
+}
+
+DepthRenderer::~DepthRenderer()
+{
+    if (m_input == VertexInput::FixedArray)
+        glDisableClientState(GL_VERTEX_ARRAY);
+    else
+        m_gl->glDisableVertexAttribArray(0);
+    m_gl->glUseProgram(static_cast<GLuint>(m_savedProgram));
+    m_gl->glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(m_savedFramebuffer));
+    m_gl->glBindBuffer(GL_ARRAY_BUFFER, static_cast<GLuint>(m_savedArrayBuffer));
+    if (m_colorTexture)
+        glDeleteTextures(1, &m_colorTexture);
+    if (m_depthTexture)
+        glDeleteTextures(1, &m_depthTexture);
+    if (m_framebuffer)
+        m_gl->glDeleteFramebuffers(1, &m_framebuffer);
+    if (m_buffer)
+        m_gl->glDeleteBuffers(1, &m_buffer);
+    if (m_program)
+        m_gl->glDeleteProgram(m_program);
+    glClearColor(m_savedClearColor[0], m_savedClearColor[1], m_savedClearColor[2], m_savedClearColor[3]);
+    glClearDepth(static_cast<GLclampd>(m_savedClearDepth));
+}
+
+GLuint DepthRenderer::LinkProgram(QOpenGLFunctions* gl, const char* vertexSource, const char* fragmentSource, bool bindAttribute0)
+{
+    const GLuint vertex = CompileStage(gl, GL_VERTEX_SHADER, vertexSource, "Vertex shader compilation error:");
+    if (!vertex)
+        return 0;
+    const GLuint fragment = CompileStage(gl, GL_FRAGMENT_SHADER, fragmentSource, "Fragment shader compilation error:");
+    if (!fragment) {
+        gl->glDeleteShader(vertex);
+        return 0;
+    }
+    const GLuint program = gl->glCreateProgram();
+    gl->glAttachShader(program, vertex);
+    gl->glAttachShader(program, fragment);
+    if (bindAttribute0)
+        gl->glBindAttribLocation(program, 0, "in_VertexCoord");
+    gl->glLinkProgram(program);
+    gl->glDetachShader(program, vertex);
+    gl->glDetachShader(program, fragment);
+    gl->glDeleteShader(vertex);
+    gl->glDeleteShader(fragment);
+
+    // A program that compiled but did not link would draw nothing and leave the images cleared.
+    GLint status = GL_FALSE;
+    gl->glGetProgramiv(program, GL_LINK_STATUS, &status);
+    if (status == GL_TRUE)
+        return program;
+    GLint length = 0;
+    gl->glGetProgramiv(program, GL_INFO_LOG_LENGTH, &length);
+    QByteArray log(length + 1, '\0');
+    gl->glGetProgramInfoLog(program, length + 1, nullptr, log.data());
+    qDebug() << "Shader program link error:";
+    qDebug() << log.constData();
+    gl->glDeleteProgram(program);
+    return 0;
+}
+
+bool DepthRenderer::BuildProgram(const char* vertexSource, const char* fragmentSource, VertexInput input)
+{
+    m_input = input;
+    m_program = LinkProgram(m_gl, vertexSource, fragmentSource, input == VertexInput::Attribute0);
+    if (!m_program)
+        return false;
+    m_gl->glUseProgram(m_program);
+    return true;
+}
+
+bool DepthRenderer::CreateTarget(int size, Channels channels)
+{
+    m_size = size;
+    const auto setParameters = [] {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    };
+    glGenTextures(1, &m_colorTexture);
+    glBindTexture(GL_TEXTURE_2D, m_colorTexture);
+    setParameters();
+    if (channels == Channels::Rgb)
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB32F, size, size, 0, GL_RGB, GL_FLOAT, nullptr);
+    else
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R32F, size, size, 0, GL_RED, GL_FLOAT, nullptr);
+
+    glGenTextures(1, &m_depthTexture);
+    glBindTexture(GL_TEXTURE_2D, m_depthTexture);
+    setParameters();
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT, nullptr);
+    glBindTexture(GL_TEXTURE_2D, 0);
+
+    m_gl->glGenFramebuffers(1, &m_framebuffer);
+    m_gl->glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer);
+    m_gl->glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_colorTexture, 0);
+    m_gl->glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, m_depthTexture, 0);
+    const GLenum status = m_gl->glCheckFramebufferStatus(GL_FRAMEBUFFER);
+    if (status != GL_FRAMEBUFFER_COMPLETE) {
+        qDebug() << "Depth framebuffer incomplete:" << status;
+        return false;
+    }
+
+    m_gl->glGenBuffers(1, &m_buffer);
+    glViewport(0, 0, size, size);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    glDisable(GL_TEXTURE_2D);
+    glEnable(GL_DEPTH_TEST);
+    return true;
+}
+
+GLint DepthRenderer::GetUniformLocation(const char* name) const { return m_gl->glGetUniformLocation(m_program, name); }
+
+void DepthRenderer::Render(const std::vector<float>& corners, bool keepNearest, std::vector<float>& image)
+{
+    const float clear = keepNearest ? 1e6f : -1e6f;
+    glDepthFunc(keepNearest ? GL_LESS : GL_GREATER);
+    glClearColor(clear, clear, clear, keepNearest ? 1.0f : -1.0f);
+    glClearDepth(keepNearest ? 1.0 : 0.0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+    m_gl->glBindBuffer(GL_ARRAY_BUFFER, m_buffer);
+    m_gl->glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(corners.size() * sizeof(float)), corners.data(), GL_STATIC_DRAW);
+    if (m_input == VertexInput::FixedArray) {
+        glEnableClientState(GL_VERTEX_ARRAY);
+        glVertexPointer(3, GL_FLOAT, 3 * sizeof(float), nullptr);
+    } else {
+        m_gl->glEnableVertexAttribArray(0);
+        m_gl->glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 3 * sizeof(float), nullptr);
+    }
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(corners.size() / 3));
+    glFinish();
+
+    image.resize(static_cast<std::size_t>(m_size) * static_cast<std::size_t>(m_size));
+    glReadPixels(0, 0, m_size, m_size, GL_RED, GL_FLOAT, image.data());
+}
+
+void DepthRenderer::ReportErrors()
+{
+    for (GLenum error = glGetError(); error != GL_NO_ERROR; error = glGetError())
+        qDebug() << "OpenGL error:" << error;
+}
+
+} // namespace Zelk::Mesh

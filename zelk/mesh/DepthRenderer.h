@@ -1,0 +1,56 @@
+#pragma once
+
+#include <vector>
+
+class QOpenGLFunctions;
+
+namespace Zelk::Mesh {
+
+// Draws triangle lists into an off-screen float image and reads one channel back. Every GL object
+// it makes lives only as long as the renderer; the destructor also puts back the caller's
+// framebuffer, program, array buffer and clear values. Needs the context current on this thread.
+class DepthRenderer {
+public:
+    enum class Channels { Rgb, Red };
+    // How corner positions reach the vertex stage.
+    enum class VertexInput { FixedArray, Attribute0 };
+
+    explicit DepthRenderer(QOpenGLFunctions* gl);
+    ~DepthRenderer();
+    DepthRenderer(const DepthRenderer&) = delete;
+    DepthRenderer& operator=(const DepthRenderer&) = delete;
+
+    // Compiles and links the pair and makes it current; false (with a debug message and nothing
+    // left behind) when a stage does not compile or the program does not link.
+    bool BuildProgram(const char* vertexSource, const char* fragmentSource, VertexInput input);
+    // Makes the size x size colour and depth textures and the framebuffer; false when the
+    // framebuffer is incomplete.
+    bool CreateTarget(int size, Channels channels);
+    int GetUniformLocation(const char* name) const;
+
+    // Draws the corners (three floats each) keeping the nearest surface (GL_LESS, image cleared to
+    // 1e6) or the farthest (GL_GREATER, cleared to -1e6) and reads the red channel into image.
+    void Render(const std::vector<float>& corners, bool keepNearest, std::vector<float>& image);
+    // Writes every pending GL error to the debug output.
+    void ReportErrors();
+
+    // 0 on failure; deletes what it made then.
+    static unsigned int LinkProgram(QOpenGLFunctions* gl, const char* vertexSource, const char* fragmentSource, bool bindAttribute0);
+
+private:
+    QOpenGLFunctions* m_gl;
+    VertexInput m_input = VertexInput::FixedArray;
+    int m_size = 0;
+    unsigned int m_program = 0;
+    unsigned int m_colorTexture = 0;
+    unsigned int m_depthTexture = 0;
+    unsigned int m_framebuffer = 0;
+    unsigned int m_buffer = 0;
+    int m_savedFramebuffer = 0;
+    int m_savedProgram = 0;
+    int m_savedArrayBuffer = 0;
+    float m_savedClearColor[4] = { 0, 0, 0, 0 };
+    float m_savedClearDepth = 1.0f;
+};
+
+} // namespace Zelk::Mesh
