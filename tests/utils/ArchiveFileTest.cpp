@@ -1,5 +1,6 @@
 #include "zelk/utils/ArchiveFile.h"
 #include "zelk/utils/Compression.h"
+#include "zelk/utils/Log.h"
 
 #include "support/TempDir.h"
 
@@ -450,6 +451,43 @@ TEST(ArchiveFileTest, HostileLengthsAreRefusedWithoutCrashing)
         EXPECT_EQ(Content(archive, L"ab"), QByteArray("stored content"));
         const QByteArray c = Content(archive, L"c");
         EXPECT_TRUE(c.isNull() || c == QByteArray(100, 'c'));
+    }
+}
+
+TEST(ArchiveFileTest, FailuresLogTheirStep)
+{
+    ZelkTest::TempDir dir;
+    const QString goodPath = dir.FilePath("good.il");
+    ASSERT_TRUE(WriteArchive(goodPath, {{L"ab", "stored", false}}));
+    const QByteArray good = ReadFile(goodPath);
+    QByteArray noName = good;
+    std::memset(noName.data() + 9, 0, 4);
+    QByteArray wrongHeader = good;
+    wrongHeader[1] = 'X';
+    struct Row {
+        const char* name;
+        QByteArray bytes;
+        std::vector<const char*> lines; // the last lines logged, in order
+    };
+    const Row rows[] = {
+        {"short file", good.left(3), {"ArchiveFile::OpenForRead read header error"}},
+        {"wrong header", wrongHeader, {"ArchiveFile::OpenForRead unknown header error"}},
+        {"cut in a chunk length", good.left(7), {"ArchiveFile::OpenForRead read chunk length error"}},
+        {"name of no code points", noName,
+         {"ArchiveFile::ReadFileChunk read file name error", "ArchiveFile::OpenForRead read file chunk error"}},
+    };
+    const QString logPath = QString::fromStdWString(Zelk::Utils::GetLogFileName());
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const QString path = dir.WriteFile("logged.il", row.bytes);
+        ArchiveFile archive(kKey);
+        EXPECT_FALSE(archive.OpenForRead(W(path)));
+        const QList<QByteArray> lines = ReadFile(logPath).trimmed().split('\n');
+        ASSERT_GE(lines.size(), int(row.lines.size()));
+        for (size_t i = 0; i < row.lines.size(); ++i) {
+            const QByteArray& line = lines[lines.size() - int(row.lines.size()) + int(i)];
+            EXPECT_TRUE(line.endsWith(row.lines[i])) << line.toStdString();
+        }
     }
 }
 
