@@ -1,5 +1,7 @@
 #include "ftp/FtpTestServer.h"
 
+#include "support/TempDir.h"
+
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -25,7 +27,7 @@ bool FtpTestServer::Start()
 {
     m_process = std::make_unique<QProcess>();
     m_process->setProcessChannelMode(QProcess::SeparateChannels);
-    const QString script = QStringLiteral(ZELK_TEST_SOURCE_DIR "/ftp/ftp_server.py");
+    const QString script = ZelkTest::DataFile(QStringLiteral("../ftp/ftp_server.py"));
     m_process->start(PythonProgram(), {script, QStringLiteral("--root"), m_root, QStringLiteral("--user"),
                                        m_user, QStringLiteral("--password"), m_password});
     if (!m_process->waitForStarted(10000)) {

@@ -1,0 +1,85 @@
+#include "utils/net/PythonServer.h"
+
+#include "support/TempDir.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+
+namespace ZelkTest {
+
+QString NetScript(const QString& name)
+{
+    return ZelkTest::DataFile(QStringLiteral("../utils/net/") + name);
+}
+
+PythonServer::PythonServer(const QString& script, const QStringList& arguments)
+    : m_script(script), m_arguments(arguments)
+{
+}
+
+PythonServer::~PythonServer() { Stop(); }
+
+bool PythonServer::Start()
+{
+    const QString python = QFile::exists(QStringLiteral("/usr/bin/python3")) ? QStringLiteral("/usr/bin/python3")
+                                                                             : QStringLiteral("python3");
+    m_process = std::make_unique<QProcess>();
+    m_process->start(python, QStringList{m_script} + m_arguments);
+    if (!m_process->waitForStarted(10000)) {
+        m_error = m_process->errorString();
+        return false;
+    }
+    QElapsedTimer timer;
+    timer.start();
+    QByteArray out;
+    while (!out.contains('\n') && timer.elapsed() < 20000) {
+        if (!m_process->waitForReadyRead(500) && m_process->state() != QProcess::Running)
+            break;
+        out += m_process->readAllStandardOutput();
+    }
+    if (!out.startsWith("PORT ")) {
+        m_error = QString::fromUtf8(out + m_process->readAllStandardError());
+        return false;
+    }
+    m_port = quint16(out.mid(5).trimmed().toUInt());
+    return m_port != 0;
+}
+
+void PythonServer::Stop()
+{
+    if (!m_process)
+        return;
+    if (m_process->state() != QProcess::NotRunning) {
+        m_process->kill();
+        m_process->waitForFinished(5000);
+    }
+    m_process.reset();
+}
+
+bool MakeTestCertificates(const QString& folder)
+{
+    QProcess process;
+    process.start(QStringLiteral("/bin/sh"), {NetScript(QStringLiteral("make_test_certs.sh")), folder});
+    return process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+}
+
+bool TrustTestCa(const QString& caFile)
+{
+    const QList<QSslCertificate> ca = QSslCertificate::fromPath(caFile);
+    if (ca.isEmpty())
+        return false;
+    QSslConfiguration config = QSslConfiguration::defaultConfiguration();
+    QList<QSslCertificate> all = config.caCertificates();
+    for (const QSslCertificate& c : ca) {
+        if (!all.contains(c))
+            all.append(c);
+    }
+    config.setCaCertificates(all);
+    QSslConfiguration::setDefaultConfiguration(config);
+    return true;
+}
+
+} // namespace ZelkTest

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class QProcess;
+
+namespace ZelkTest {
+
+// A Python test server on 127.0.0.1 that prints "PORT <n>" once it listens; stopped (killed) when
+// the object goes away. Start waits a bounded time.
+class PythonServer {
+public:
+    PythonServer(const QString& script, const QStringList& arguments);
+    ~PythonServer();
+    PythonServer(const PythonServer&) = delete;
+    PythonServer& operator=(const PythonServer&) = delete;
+
+    bool Start();
+    void Stop();
+    quint16 Port() const { return m_port; }
+    QString Error() const { return m_error; }
+
+private:
+    QString m_script;
+    QStringList m_arguments;
+    quint16 m_port = 0;
+    QString m_error;
+    std::unique_ptr<QProcess> m_process;
+};
+
+// Full path of a file beside this one (the server scripts).
+QString NetScript(const QString& name);
+
+// Makes a test CA, a server certificate for 127.0.0.1 signed by it and an untrusted self-signed
+// one in folder (ca.pem, server.pem/.key, untrusted.pem/.key).
+bool MakeTestCertificates(const QString& folder);
+
+// Adds the test CA to the default TLS configuration of the process, once.
+bool TrustTestCa(const QString& caFile);
+
+} // namespace ZelkTest
+
+#include <ostream>
+
+// Readable QString values in test failures.
+inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }

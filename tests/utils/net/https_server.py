@@ -1,0 +1,113 @@
+#!/usr/bin/env python3
+"""Loopback HTTPS server for the tests: a tiny order service, the update file and pictures."""
+import argparse
+import json
+import os
+import ssl
+import sys
+import urllib.parse
+from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
+
+TOKEN = "tok-123"
+EMAIL = "dr@example.com"
+PASSWORD = "p&ss=+word ż"
+
+
+def model_bytes(size):
+    return bytes((i * 7 + 3) % 256 for i in range(size))
+
+
+class Handler(BaseHTTPRequestHandler):
+    protocol_version = "HTTP/1.1"
+
+    def log_message(self, *args):
+        pass
+
+    def record(self, text):
+        with open(os.path.join(self.server.record_dir, "requests.log"), "a", encoding="utf-8") as f:
+            f.write(text + "\n")
+
+    def send(self, code, body, content_type="application/json", length=None):
+        self.send_response(code)
+        self.send_header("Content-Type", content_type)
+        self.send_header("Content-Length", str(len(body) if length is None else length))
+        self.end_headers()
+        self.wfile.write(body)
+
+    def send_json(self, code, value):
+        self.send(code, json.dumps(value).encode("utf-8"))
+
+    def authorised(self):
+        return self.headers.get("Authorization") == "Bearer " + TOKEN
+
+    def do_POST(self):
+        length = int(self.headers.get("Content-Length", "0"))
+        body = self.rfile.read(length)
+        self.record("POST " + self.path + " " + self.headers.get("Content-Type", "") + " " + body.decode("ascii", "replace"))
+        if self.path != "/api/public/user/clients/logins":
+            return self.send_json(404, {"message": "no such endpoint"})
+        form = urllib.parse.parse_qs(body.decode("utf-8"), keep_blank_values=True)
+        email = form.get("email", [""])[0]
+        password = form.get("password", [""])[0]
+        if not email and not password:
+            return self.send_json(400, {"message": "Missing credentials"})
+        if email == EMAIL and password == PASSWORD:
+            return self.send_json(200, {"token": TOKEN})
+        return self.send_json(401, {"message": "Wrong e-mail or password"})
+
+    def do_GET(self):
+        self.record("GET " + self.path)
+        path = self.path
+        if path == "/updater/vexa_version.txt":
+            return self.send(200, self.server.version_text.encode("utf-8"), "text/plain")
+        if path.startswith("/files/"):
+            name = os.path.basename(urllib.parse.unquote(path[len("/files/"):]))
+            full = os.path.join(self.server.files_dir, name)
+            if not os.path.isfile(full):
+                return self.send(404, b"not found", "text/plain")
+            with open(full, "rb") as f:
+                data = f.read()
+            kind = "text/html" if name.endswith(".html") else "application/octet-stream"
+            return self.send(200, data, kind)
+        if not self.authorised():
+            return self.send_json(401, {"message": "Unauthorised"})
+        if path == "/api/model/models":
+            return self.send_json(200, [{"barcode": "123", "patient": "Anna"}, {"barcode": "456", "patient": "Jan"}])
+        if path == "/api/users/info":
+            return self.send_json(200, {"id": 42, "email": EMAIL})
+        prefix = "/api/model/models/"
+        if path.startswith(prefix) and path.endswith("/download"):
+            code = path[len(prefix):-len("/download")]
+            if code == "123":
+                return self.send(200, model_bytes(300000), "application/octet-stream")
+            if code == "500":
+                return self.send(500, b"partial model bytes", "application/octet-stream")
+            return self.send_json(404, {"message": "unknown model"})
+        return self.send_json(404, {"message": "no such endpoint"})
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--cert", required=True)
+    parser.add_argument("--key", required=True)
+    parser.add_argument("--record", required=True)
+    parser.add_argument("--files", default=".")
+    parser.add_argument("--version-text", default="")
+    args = parser.parse_args()
+
+    server = ThreadingHTTPServer(("127.0.0.1", 0), Handler)
+    server.record_dir = args.record
+    server.files_dir = args.files
+    server.version_text = args.version_text.replace("\\n", "\n")
+    context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+    context.load_cert_chain(args.cert, args.key)
+    server.socket = context.wrap_socket(server.socket, server_side=True)
+    print("PORT %d" % server.server_address[1], flush=True)
+    try:
+        server.serve_forever(poll_interval=0.2)
+    except KeyboardInterrupt:
+        pass
+
+
+if __name__ == "__main__":
+    sys.exit(main())
