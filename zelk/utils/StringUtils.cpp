@@ -76,15 +76,19 @@ void AppendCount(std::string& buffer, std::uint32_t count)
 }
 
 // Reads exactly byteCount bytes into out. A count past the end of the stream fails the stream
-// before anything is allocated; out is only replaced on success.
+// without allocating for the count; out is only replaced on success.
 bool ReadCountedBytes(std::istream& in, std::uint64_t byteCount, std::string& out)
 {
     if (!in)
         return false;
-    const std::int64_t remaining = GetRemainingBytes(in);
-    if (remaining >= 0 && byteCount > static_cast<std::uint64_t>(remaining)) {
-        in.setstate(std::ios::failbit);
-        return false;
+    // Short strings are read directly (a truncated one costs at most one piece); only longer counts
+    // pay for the two seeks that measure the rest of the stream.
+    if (byteCount > kReadPiece) {
+        const std::int64_t remaining = GetRemainingBytes(in);
+        if (remaining >= 0 && byteCount > static_cast<std::uint64_t>(remaining)) {
+            in.setstate(std::ios::failbit);
+            return false;
+        }
     }
     std::string buffer;
     while (buffer.size() < byteCount) {

@@ -13,8 +13,8 @@ namespace Zelk::Utils {
 //   byte string      u32 byte count, then the bytes
 //   local 8-bit text u32 byte count, then the bytes in the local code page
 //   wide text        u32 code point count, then the code points as u32
-// Every reader checks its count against the bytes the stream still holds: a count past the end
-// fails the stream (failbit) without allocating for it, and the output is left untouched.
+// Every reader bounds its count by the bytes the stream still holds: a count past the end fails the
+// stream (failbit) without allocating for it, and the output is left untouched.
 class StringUtils {
 public:
     static bool ReadStdString(std::istream& in, std::string& out);
