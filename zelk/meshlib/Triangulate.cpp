@@ -53,6 +53,13 @@ bool IsEar(Vertex* vertex, const PointerLoop<Vertex>& loop, const glm::dvec3& no
 
 std::vector<PointerPath<Vertex>> Triangulate(Polygon* polygon)
 {
+    if (!polygon)
+        return {};
+    return Triangulate(polygon, polygon->GetNormal());
+}
+
+std::vector<PointerPath<Vertex>> Triangulate(Polygon* polygon, const glm::dvec3& normal)
+{
     std::vector<PointerPath<Vertex>> triangles;
     if (!polygon || polygon->GetVertexCount() < 3)
         return triangles;
@@ -60,8 +67,19 @@ std::vector<PointerPath<Vertex>> Triangulate(Polygon* polygon)
         triangles.push_back(polygon->GetVertices());
         return triangles;
     }
-    PointerLoop<Vertex> loop(polygon->GetVertexList());
-    const glm::dvec3 normal = polygon->GetNormal();
+    // A polygon that winds against the normal would lose its convex corners to the reflex test and
+    // clip its reflex corners as inverted triangles; it gets none.
+    glm::dvec3 areaVector(0.0);
+    const PointerPath<Vertex>& corners = polygon->GetVertexList();
+    for (std::size_t k = 1; k + 1 < corners.size(); ++k) {
+        const glm::dvec3& origin = corners[0]->GetPosition();
+        areaVector += glm::cross(corners[k]->GetPosition() - origin, corners[k + 1]->GetPosition() - origin);
+    }
+    if (glm::dot(areaVector, normal) < 0.0) {
+        MESHLIB_LOG_ERROR("Could not fully triangulate the polygon,", corners.size(), "vertices remaining");
+        return triangles;
+    }
+    PointerLoop<Vertex> loop(corners);
     triangles.reserve(polygon->GetVertexCount() - 2);
     MarkEars(loop, normal);
 

@@ -1,0 +1,431 @@
+#include "meshlib/LogCapture.h"
+#include "meshlib/MeshFixtures.h"
+
+#include "zelk/meshlib/Mesh.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <random>
+#include <set>
+#include <tuple>
+
+using MeshLib::Mesh;
+using MeshLib::Polygon;
+using MeshLib::Vertex;
+using MeshLibTest::AddFace;
+using MeshLibTest::LogCapture;
+
+namespace {
+
+void ExpectNear(const glm::dvec3& actual, const glm::dvec3& expected, double tolerance = 1e-12)
+{
+    EXPECT_NEAR(actual.x, expected.x, tolerance);
+    EXPECT_NEAR(actual.y, expected.y, tolerance);
+    EXPECT_NEAR(actual.z, expected.z, tolerance);
+}
+
+// Every index equals the place in its list, every vertex lists exactly the polygons using it, and
+// no directed edge belongs to two polygons.
+void ExpectConsistent(const Mesh& mesh)
+{
+    for (std::size_t i = 0; i < mesh.GetVertexCount(); ++i)
+        ASSERT_EQ(mesh.GetVertex(static_cast<std::uint32_t>(i))->GetIndex(), i);
+    std::set<std::pair<const Vertex*, const Vertex*>> edges;
+    std::size_t uses = 0;
+    for (std::size_t j = 0; j < mesh.GetPolygonCount(); ++j) {
+        const Polygon* polygon = mesh.GetPolygon(static_cast<std::uint32_t>(j));
+        ASSERT_EQ(polygon->GetIndex(), j);
+        const auto& corners = polygon->GetVertexList();
+        for (std::size_t i = 0; i < corners.size(); ++i) {
+            ASSERT_TRUE(mesh.ContainsVertex(corners[i]));
+            const auto& list = corners[i]->GetPolygonList();
+            ASSERT_EQ(std::count(list.begin(), list.end(), polygon), 1);
+            ASSERT_TRUE(edges.insert({corners[i], corners[(i + 1) % corners.size()]}).second);
+        }
+        uses += corners.size();
+    }
+    std::size_t listed = 0;
+    for (const Vertex* vertex : mesh.GetVertexList())
+        listed += vertex->GetPolygonCount();
+    EXPECT_EQ(listed, uses);
+}
+
+} // namespace
+
+TEST(MeshTest, AddVertexWeldsStrictlyWithinTheToleranceOnEveryAxis)
+{
+    struct Row {
+        const char* name;
+        glm::dvec3 second;
+        bool same;
+    };
+    const Row rows[] = {
+        {"inside on all axes", {0.00005, 0.00005, 0.00005}, true},
+        {"negative side", {-0.00009, 0.0, -0.00009}, true},
+        {"exactly the tolerance is apart", {0.0001, 0.0, 0.0}, false},
+        {"one axis out", {0.0, 0.0, 0.00011}, false},
+        {"diagonal beyond a Euclidean tolerance still welds", {0.00009, 0.00009, 0.00009}, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Mesh mesh;
+        Vertex* first = mesh.AddVertex(0.0, 0.0, 0.0);
+        Vertex* second = mesh.AddVertex(row.second);
+        EXPECT_EQ(first == second, row.same);
+        EXPECT_EQ(mesh.GetVertexCount(), row.same ? 1u : 2u);
+    }
+}
+
+TEST(MeshTest, WeldingFindsNeighboursThatATolerantOrderingWouldMiss)
+{
+    // Clusters share nearly the same x but lie far apart in y and z; each cluster's points are
+    // jittered well inside the tolerance. Any inconsistent ordering loses some of them.
+    std::mt19937 random(7);
+    std::uniform_real_distribution<double> jitter(-0.00002, 0.00002);
+    std::uniform_real_distribution<double> spread(-5.0, 5.0);
+    std::vector<glm::dvec3> centres;
+    for (int i = 0; i < 400; ++i)
+        centres.emplace_back(0.001 * (i % 7), spread(random), spread(random));
+    Mesh mesh;
+    std::vector<Vertex*> firstOfCluster(centres.size(), nullptr);
+    for (int round = 0; round < 5; ++round) {
+        for (std::size_t c = 0; c < centres.size(); ++c) {
+            const glm::dvec3 p = centres[c] + glm::dvec3(jitter(random), jitter(random), jitter(random));
+            Vertex* vertex = mesh.AddVertex(p);
+            if (!firstOfCluster[c])
+                firstOfCluster[c] = vertex;
+            ASSERT_EQ(vertex, firstOfCluster[c]) << "cluster " << c << " round " << round;
+        }
+    }
+    EXPECT_EQ(mesh.GetVertexCount(), centres.size());
+}
+
+TEST(MeshTest, WeldingTheCornersOfABinaryStlGivesOneVertexPerDistinctPosition)
+{
+    std::vector<MeshLibTest::Facet> facets;
+    ASSERT_TRUE(MeshLibTest::ReadBinaryStl(MeshLibTest::MakeBinaryStl(24, 48), facets));
+    std::set<std::tuple<float, float, float>> distinct;
+    Mesh mesh;
+    std::size_t refused = 0;
+    for (const MeshLibTest::Facet& facet : facets) {
+        std::vector<Vertex*> corners;
+        for (const glm::vec3& corner : facet.corners) {
+            distinct.insert({corner.x, corner.y, corner.z});
+            corners.push_back(mesh.AddVertex(glm::dvec3(corner)));
+        }
+        if (!mesh.AddPolygon(corners, false))
+            ++refused;
+    }
+    EXPECT_EQ(mesh.GetVertexCount(), distinct.size());
+    EXPECT_EQ(refused, 0u);
+    EXPECT_EQ(mesh.GetPolygonCount(), facets.size());
+    EXPECT_TRUE(mesh.GetBorderEdges().empty());
+    ExpectConsistent(mesh);
+}
+
+TEST(MeshTest, AddPolygonRefusesBadCornerListsAndLeavesTheMeshUnchanged)
+{
+    Mesh other;
+    Vertex* foreign = other.AddVertex(9, 9, 9);
+    struct Row {
+        const char* name;
+        std::vector<int> corners; // indices into u, v, w, x; -1 foreign, -2 null
+        const char* logged;
+    };
+    const Row rows[] = {
+        {"two corners", {0, 1}, "WARNING: Less than 3 vertices provided for new polygon"},
+        {"repeated corner", {0, 1, 0, 2}, "DEBUG: Repeated vertex found in new polygon: 0x"},
+        {"corner of another mesh", {0, 1, -1}, "ERROR: Vertex not found in the mesh is used in new polygon at "},
+        {"null corner", {0, -2, 1}, "ERROR: Vertex not found in the mesh is used in new polygon"},
+        {"repeated first corner is reported before a foreign second",
+         {0, -1, 0},
+         "DEBUG: Repeated vertex found in new polygon:"},
+        {"existing directed edge", {1, 2, 3}, "DEBUG: Edge already exists"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Mesh mesh;
+        Vertex* corners[4] = {mesh.AddVertex(0, 0, 0), mesh.AddVertex(1, 0, 0), mesh.AddVertex(0, 1, 0),
+                              mesh.AddVertex(1, 1, 0)};
+        ASSERT_NE(mesh.AddPolygon({corners[0], corners[1], corners[2]}, false), nullptr);
+        std::vector<Vertex*> path;
+        for (int index : row.corners)
+            path.push_back(index == -1 ? foreign : index == -2 ? nullptr : corners[index]);
+        LogCapture capture(1);
+        EXPECT_EQ(mesh.AddPolygon(path, false), nullptr);
+        EXPECT_TRUE(capture.Contains(row.logged));
+        EXPECT_EQ(mesh.GetPolygonCount(), 1u);
+        EXPECT_EQ(corners[3]->GetPolygonCount(), 0u);
+    }
+}
+
+TEST(MeshTest, PolygonsOfOppositeDirectionShareEdgesAndVerticesListTheNewestFirst)
+{
+    Mesh mesh;
+    Vertex* u = mesh.AddVertex(0, 0, 0);
+    Vertex* v = mesh.AddVertex(1, 0, 0);
+    Vertex* w = mesh.AddVertex(0, 1, 0);
+    Vertex* x = mesh.AddVertex(1, -1, 0);
+    Polygon* first = mesh.AddPolygon({u, v, w}, false);
+    EXPECT_EQ(mesh.AddPolygon({u, v, w}, false), nullptr);
+    Polygon* reversed = mesh.AddPolygon({w, v, u}, true);
+    ASSERT_NE(reversed, nullptr);
+    EXPECT_TRUE(reversed->IsFlat());
+    mesh.RemovePolygon(reversed);
+    Polygon* second = mesh.AddPolygon({v, u, x}, false);
+    ASSERT_NE(second, nullptr);
+    ASSERT_EQ(u->GetPolygonCount(), 2u);
+    EXPECT_EQ(u->GetPolygonList()[0], second);
+    EXPECT_EQ(u->GetPolygonList()[1], first);
+    ExpectConsistent(mesh);
+}
+
+TEST(MeshTest, NormalAndAreaFollowTheCornerOrder)
+{
+    Mesh mesh;
+    Vertex* a = mesh.AddVertex(0, 0, 0);
+    Vertex* b = mesh.AddVertex(1, 0, 0);
+    Vertex* c = mesh.AddVertex(0, 1, 0);
+    Vertex* d = mesh.AddVertex(1, 1, 0);
+    Polygon* up = mesh.AddPolygon({a, b, c}, false);
+    Polygon* down = mesh.AddPolygon({a, c, d, b}, false);
+    ExpectNear(up->GetNormal(), {0, 0, 1});
+    EXPECT_DOUBLE_EQ(up->GetArea(), 0.5);
+    ExpectNear(down->GetNormal(), {0, 0, -1});
+    EXPECT_DOUBLE_EQ(down->GetArea(), 1.0);
+    ExpectNear(up->GetCentroid(), {1.0 / 3.0, 1.0 / 3.0, 0});
+    // Area-weighted: the square counts twice as much as the triangle.
+    ExpectNear(a->ComputeNormal(), {0, 0, -1});
+}
+
+TEST(MeshTest, RemovalMovesTheLastElementIntoTheGap)
+{
+    Mesh mesh;
+    MeshLibTest::BuildTetrahedron(mesh);
+    Mesh three;
+    for (int i = 0; i < 5; ++i)
+        three.AddVertex(i, i * i, 0);
+    Polygon* p0 = AddFace(three, {0, 1, 2});
+    AddFace(three, {1, 3, 2});
+    Polygon* p2 = AddFace(three, {2, 3, 4});
+    EXPECT_TRUE(three.RemovePolygon(p0));
+    EXPECT_EQ(three.GetPolygon(0), p2);
+    EXPECT_EQ(p2->GetIndex(), 0u);
+    EXPECT_FALSE(three.RemovePolygon(nullptr));
+    EXPECT_FALSE(three.RemovePolygon(mesh.GetPolygon(0)));
+    ExpectConsistent(three);
+
+    Vertex* last = mesh.GetVertex(3);
+    const glm::dvec3 removedAt = mesh.GetVertex(0)->GetPosition();
+    EXPECT_TRUE(mesh.RemoveVertex(mesh.GetVertex(0)));
+    EXPECT_EQ(mesh.GetVertexCount(), 3u);
+    EXPECT_EQ(mesh.GetPolygonCount(), 1u);
+    EXPECT_EQ(mesh.GetVertex(0), last);
+    EXPECT_EQ(last->GetIndex(), 0u);
+    EXPECT_EQ(mesh.FindVertex(removedAt), nullptr);
+    EXPECT_EQ(mesh.FindVertex(last->GetPosition()), last);
+    EXPECT_FALSE(mesh.RemoveVertex(three.GetVertex(0)));
+    ExpectConsistent(mesh);
+}
+
+TEST(MeshTest, PositionIndexStaysExactPerVertexThroughMovesAndRemovals)
+{
+    Mesh mesh;
+    Vertex* a = mesh.AddVertex(0, 0, 0);
+    Vertex* b = mesh.AddVertex(5, 0, 0);
+    Vertex* c = mesh.AddVertex(9, 0, 0);
+
+    // Moving onto another vertex keeps both indexed; the mover is never merged.
+    b->SetPosition({0, 0, 0});
+    EXPECT_EQ(mesh.GetVertexCount(), 3u);
+    EXPECT_EQ(mesh.FindVertex({5, 0, 0}), nullptr);
+    Vertex* foundAtOrigin = mesh.FindVertex({0, 0, 0});
+    EXPECT_TRUE(foundAtOrigin == a || foundAtOrigin == b);
+
+    // Removing one of two vertices at the same place keeps the other findable.
+    mesh.RemoveVertex(a);
+    EXPECT_EQ(mesh.FindVertex({0, 0, 0}), b);
+    b->SetPosition({3, 3, 3});
+    EXPECT_EQ(mesh.FindVertex({3, 3, 3}), b);
+    EXPECT_EQ(mesh.FindVertex({0, 0, 0}), nullptr);
+
+    // A transform that brings two vertices together keeps both indexed at the new place.
+    mesh.Transform(glm::translate(glm::dmat4(1.0), glm::dvec3(-3.0, -3.0, -3.0)));
+    EXPECT_EQ(mesh.FindVertex({0, 0, 0}), b);
+    c->SetPosition({0, 0, 0});
+    mesh.RemoveVertex(b);
+    EXPECT_EQ(mesh.FindVertex({0, 0, 0}), c);
+    EXPECT_EQ(mesh.AddVertex(0, 0, 0), c);
+}
+
+TEST(MeshTest, TransformMovesVerticesAndKeepsNormalsAndAreas)
+{
+    Mesh mesh;
+    MeshLibTest::BuildTetrahedron(mesh);
+    std::vector<glm::dvec3> before;
+    for (const Vertex* vertex : mesh.GetVertexList())
+        before.push_back(vertex->GetPosition());
+    const glm::dvec3 normal = mesh.GetPolygon(2)->GetNormal();
+    const double area = mesh.GetPolygon(2)->GetArea();
+    mesh.Transform(glm::translate(glm::dmat4(1.0), glm::dvec3(10.0, 0.0, 0.0)));
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        Vertex* vertex = mesh.GetVertex(static_cast<std::uint32_t>(i));
+        ExpectNear(vertex->GetPosition(), before[i] + glm::dvec3(10, 0, 0));
+        EXPECT_EQ(mesh.FindVertex(before[i] + glm::dvec3(10, 0, 0)), vertex);
+        EXPECT_EQ(mesh.FindVertex(before[i]), nullptr);
+    }
+    ExpectNear(mesh.GetPolygon(2)->GetNormal(), normal);
+    EXPECT_DOUBLE_EQ(mesh.GetPolygon(2)->GetArea(), area);
+}
+
+TEST(MeshTest, SetPositionUpdatesTheNormalsOfItsPolygons)
+{
+    Mesh mesh;
+    Vertex* a = mesh.AddVertex(0, 0, 0);
+    mesh.AddVertex(1, 0, 0);
+    mesh.AddVertex(0, 1, 0);
+    Polygon* triangle = AddFace(mesh, {0, 1, 2});
+    a->SetPosition({0, 0, 1});
+    EXPECT_GT(triangle->GetArea(), 0.5);
+    ExpectNear(triangle->GetNormal(), glm::normalize(glm::dvec3(1, 1, 1)));
+}
+
+TEST(MeshTest, CopyToReproducesPolygonsAndASecondCopyAddsNothing)
+{
+    Mesh source;
+    MeshLibTest::BuildTetrahedron(source);
+    source.AddVertex(7, 7, 7); // unused, not copied
+    source.GetVertex(1)->SetLabel(42)->SetOriginal(true)->SetColor(1, {0.5f, 0.25f, 0.0f, 1.0f});
+    source.GetVertex(1)->SetColor(0, {0.1f, 0.1f, 0.1f, 1.0f})->SetMark(9)->SetSelected(true);
+    source.GetPolygon(0)->SetOriginal(true)->SetFlat(true)->SetTag(3);
+
+    Mesh target;
+    EXPECT_EQ(source.CopyTo(&target), 0u);
+    ASSERT_EQ(target.GetVertexCount(), 4u);
+    ASSERT_EQ(target.GetPolygonCount(), 4u);
+    for (std::size_t j = 0; j < 4; ++j) {
+        const Polygon* from = source.GetPolygon(static_cast<std::uint32_t>(j));
+        const Polygon* to = target.GetPolygon(static_cast<std::uint32_t>(j));
+        for (unsigned i = 0; i < 3; ++i)
+            EXPECT_EQ(to->GetVertex(i)->GetPosition(), from->GetVertex(i)->GetPosition());
+    }
+    Vertex* copied = target.FindVertex(source.GetVertex(1)->GetPosition());
+    EXPECT_EQ(copied->GetLabel(), 42);
+    EXPECT_TRUE(copied->IsOriginal());
+    EXPECT_EQ(copied->GetColor(1), (MeshLib::Color{0.5f, 0.25f, 0.0f, 1.0f}));
+    EXPECT_EQ(copied->GetColor(0), MeshLib::Color{});
+    EXPECT_EQ(copied->GetMark(), 0);
+    EXPECT_FALSE(copied->IsSelected());
+    EXPECT_TRUE(target.GetPolygon(0)->IsOriginal());
+    EXPECT_TRUE(target.GetPolygon(0)->IsFlat());
+    EXPECT_EQ(target.GetPolygon(0)->GetTag(), 0);
+
+    EXPECT_EQ(source.CopyTo(&target), 4u);
+    EXPECT_EQ(target.GetPolygonCount(), 4u);
+    EXPECT_EQ(target.CopyTo(&target), 4u);
+    ExpectConsistent(target);
+}
+
+TEST(MeshTest, AppendWeldsSharedPositionsAndReportsRefusedPolygons)
+{
+    Mesh source;
+    MeshLibTest::BuildTetrahedron(source);
+    source.AddVertex(0.00001, 0, 0); // welds onto vertex 0 in the target
+    Mesh target;
+    EXPECT_EQ(target.Append(&source), 0u);
+    EXPECT_EQ(target.GetVertexCount(), 4u);
+    EXPECT_EQ(target.GetPolygonCount(), 4u);
+    EXPECT_EQ(target.Append(&source), 4u);
+    EXPECT_EQ(target.GetPolygonCount(), 4u);
+}
+
+TEST(MeshTest, RemoveNotOriginalAndClear)
+{
+    Mesh mesh;
+    MeshLibTest::BuildTetrahedron(mesh);
+    LogCapture capture(1);
+    EXPECT_EQ(mesh.RemoveNotOriginal(), 4u);
+    EXPECT_EQ(mesh.GetVertexCount(), 0u);
+    EXPECT_EQ(mesh.GetPolygonCount(), 0u);
+    EXPECT_TRUE(capture.Contains("DEBUG: RemoveNotOriginal removed: 4"));
+
+    MeshLibTest::BuildTetrahedron(mesh);
+    mesh.GetVertex(0)->SetOriginal(true);
+    mesh.GetVertex(1)->SetOriginal(true);
+    EXPECT_EQ(mesh.RemoveNotOriginal(), 2u);
+    EXPECT_EQ(mesh.GetVertexCount(), 2u);
+    EXPECT_EQ(mesh.GetPolygonCount(), 0u);
+
+    mesh.Clear();
+    EXPECT_EQ(mesh.GetVertexCount(), 0u);
+    EXPECT_EQ(mesh.FindVertex({0, 0, 0}), nullptr);
+    MeshLibTest::BuildTetrahedron(mesh);
+    ExpectConsistent(mesh);
+}
+
+TEST(MeshTest, ColorLayersAndPropertyGroups)
+{
+    Mesh mesh;
+    MeshLibTest::BuildTetrahedron(mesh);
+    const MeshLib::Color red{1, 0, 0, 1};
+    mesh.SetColorLayer(1);
+    mesh.SetColor(red);
+    Vertex* vertex = mesh.GetVertex(2);
+    EXPECT_EQ(vertex->GetColor(1), red);
+    EXPECT_EQ(vertex->GetColor(0), MeshLib::Color{});
+    EXPECT_EQ(vertex->GetCurrentColor(), red);
+    EXPECT_EQ(mesh.GetPolygon(3)->GetColor(), red);
+
+    MeshLib::VertexProperties properties = vertex->GetProperties();
+    properties.mark = 5;
+    properties.selected = 1;
+    mesh.GetVertex(0)->SetProperties(properties);
+    EXPECT_EQ(mesh.GetVertex(0)->GetColor(1), red);
+    EXPECT_EQ(mesh.GetVertex(0)->GetMark(), 5);
+    EXPECT_TRUE(mesh.GetVertex(0)->IsSelected());
+
+    MeshLib::PolygonProperties polygonProperties{red, 1, 1};
+    mesh.GetPolygon(0)->SetProperties(polygonProperties);
+    EXPECT_TRUE(mesh.GetPolygon(0)->IsFlat());
+    EXPECT_TRUE(mesh.GetPolygon(0)->IsSelected());
+}
+
+TEST(MeshTest, TriangulatePolygonsReplacesLargerPolygonsAndKeepsFlat)
+{
+    Mesh mesh;
+    for (int i = 0; i < 6; ++i)
+        mesh.AddVertex(std::cos(i * M_PI / 3), std::sin(i * M_PI / 3), 0);
+    mesh.AddVertex(0, 0, -1);
+    const std::vector<Vertex*> ring(mesh.GetVertexList().begin(), mesh.GetVertexList().begin() + 6);
+    Polygon* hexagon = mesh.AddPolygon(ring, true);
+    ASSERT_NE(hexagon, nullptr);
+    AddFace(mesh, {1, 0, 6});
+    EXPECT_EQ(mesh.TriangulatePolygons(), 0u);
+    ASSERT_EQ(mesh.GetPolygonCount(), 5u);
+    double area = 0.0;
+    for (const Polygon* polygon : mesh.GetPolygonList()) {
+        EXPECT_EQ(polygon->GetVertexCount(), 3u);
+        if (polygon->IsFlat()) {
+            area += polygon->GetArea();
+            EXPECT_GT(polygon->GetNormal().z, 0.0);
+        }
+    }
+    EXPECT_NEAR(area, 1.5 * std::sqrt(3.0), 1e-12);
+    ExpectConsistent(mesh);
+}
+
+TEST(MeshTest, LookupsOfForeignOrNullElementsGiveNothing)
+{
+    Mesh mesh;
+    MeshLibTest::BuildTetrahedron(mesh);
+    Mesh other;
+    MeshLibTest::BuildTetrahedron(other);
+    EXPECT_EQ(mesh.GetVertex(4), nullptr);
+    EXPECT_EQ(mesh.GetPolygon(4), nullptr);
+    EXPECT_FALSE(mesh.ContainsVertex(other.GetVertex(0)));
+    EXPECT_FALSE(mesh.ContainsPolygon(other.GetPolygon(0)));
+    EXPECT_FALSE(mesh.HasEdge(nullptr, mesh.GetVertex(0)));
+}
