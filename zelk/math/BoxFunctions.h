@@ -2,6 +2,8 @@
 
 // Shared bodies of BoundingBox and BoundingBoxD; included only by their sources.
 
+#include <cmath>
+
 namespace Zelk::Math::BoxFunctions {
 
 template <typename Box, typename P>
@@ -95,15 +97,24 @@ void SetFacePlanes(const P c[8], PlaneT planes[6])
 }
 
 // True when all eight corners lie outside one face: on the outer side of the same plane of a pair.
+// The same test as the planes' IsPointOnOrAbove, with each plane's normal length taken once.
 template <typename PlaneT, typename P>
 bool AllCornersOutsideOneFace(const PlaneT planes[6], const P corners[8], double tolerance)
 {
+    double length[6];
+    for (int k = 0; k < 6; ++k)
+        length[k] = std::sqrt(planes[k].a * planes[k].a + planes[k].b * planes[k].b + planes[k].c * planes[k].c);
+    const auto isOnOrAbove = [&](int k, const P& q) {
+        const PlaneT& plane = planes[k];
+        const double s = (plane.a * q.x + plane.b * q.y + plane.c * q.z + plane.d) / length[k];
+        return !(s < -tolerance);
+    };
     int onOrAbove[3] = { 0, 0, 0 };
     int below[3] = { 0, 0, 0 };
     for (int i = 0; i < 8; ++i) {
         for (int pair = 0; pair < 3; ++pair) {
-            const bool sa = planes[2 * pair].IsPointOnOrAbove(corners[i], tolerance);
-            const bool sb = planes[2 * pair + 1].IsPointOnOrAbove(corners[i], tolerance);
+            const bool sa = isOnOrAbove(2 * pair, corners[i]);
+            const bool sb = isOnOrAbove(2 * pair + 1, corners[i]);
             if (sa != sb)
                 continue;
             if (sa)
