@@ -183,6 +183,20 @@ TEST(StringUtilsTest, EveryReaderFailsCleanlyOnAHugeCount)
     }
 }
 
+TEST(StringUtilsTest, LocalTextWithAGivenHugeCountFailsCleanly)
+{
+    const std::string bytes = "abc";
+    std::istringstream seekable(bytes);
+    ZelkTest::ForwardOnlyBuffer buffer(bytes.data(), bytes.size());
+    std::istream forwardOnly(&buffer);
+    for (std::istream* in : { static_cast<std::istream*>(&seekable), &forwardOnly }) {
+        std::wstring out = L"keep";
+        EXPECT_FALSE(StringUtils::ReadStringFromStream(*in, 0xFFFFFFFFu, out));
+        EXPECT_TRUE(in->fail());
+        EXPECT_EQ(out, L"keep");
+    }
+}
+
 TEST(StringUtilsTest, ReadersDoNotStartOnAFailedStream)
 {
     for (const Reader& reader : kReaders) {
