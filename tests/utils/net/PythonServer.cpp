@@ -83,3 +83,54 @@ bool TrustTestCa(const QString& caFile)
 }
 
 } // namespace ZelkTest
+
+namespace ZelkTest {
+
+std::unique_ptr<PythonServer> StartHttpsServer(const QString& certFolder, const QString& cert, const QString& recordDir,
+                                               const QString& filesDir, const QString& versionText)
+{
+    QStringList args{QStringLiteral("--cert"), certFolder + QLatin1Char('/') + cert + QStringLiteral(".pem"),
+                     QStringLiteral("--key"), certFolder + QLatin1Char('/') + cert + QStringLiteral(".key"),
+                     QStringLiteral("--record"), recordDir};
+    if (!filesDir.isEmpty())
+        args << QStringLiteral("--files") << filesDir;
+    if (!versionText.isEmpty())
+        args << QStringLiteral("--version-text") << versionText;
+    auto server = std::make_unique<PythonServer>(NetScript(QStringLiteral("https_server.py")), args);
+    if (!server->Start())
+        return nullptr;
+    return server;
+}
+
+} // namespace ZelkTest
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QSignalSpy>
+#include <QThread>
+
+namespace ZelkTest {
+
+bool WaitForEither(QSignalSpy& first, QSignalSpy& second, int timeoutMs)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (first.isEmpty() && second.isEmpty() && timer.elapsed() < timeoutMs) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        QThread::msleep(5);
+    }
+    return !first.isEmpty() || !second.isEmpty();
+}
+
+bool WaitUntilCount(QSignalSpy& spy, int count, int timeoutMs)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (spy.size() < count && timer.elapsed() < timeoutMs) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        QThread::msleep(5);
+    }
+    return spy.size() >= count;
+}
+
+} // namespace ZelkTest

@@ -47,3 +47,23 @@ bool TrustTestCa(const QString& caFile);
 
 // Readable QString values in test failures.
 inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+
+namespace ZelkTest {
+
+// The loopback HTTPS server (https_server.py) with the certificate <cert>.pem/.key of certFolder;
+// requests are recorded in recordDir/requests.log, /files/<name> serves filesDir. Null on failure.
+std::unique_ptr<PythonServer> StartHttpsServer(const QString& certFolder, const QString& cert, const QString& recordDir,
+                                               const QString& filesDir = QString(),
+                                               const QString& versionText = QString());
+
+} // namespace ZelkTest
+
+class QSignalSpy;
+
+namespace ZelkTest {
+
+// Bounded waits on signal spies.
+bool WaitForEither(QSignalSpy& first, QSignalSpy& second, int timeoutMs);
+bool WaitUntilCount(QSignalSpy& spy, int count, int timeoutMs);
+
+} // namespace ZelkTest
