@@ -181,6 +181,19 @@ TEST(MeshSelectTest, VerticesWithThreeBorderPredecessorsAreDroppedWithAWarning)
     ExpectBorderLoop(mesh, holes[0]);
 }
 
+TEST(MeshSelectTest, TraceStopsOpenAtAVertexWithoutPredecessors)
+{
+    Mesh mesh;
+    Vertex* a = mesh.AddVertex(0, 0, 0);
+    Vertex* b = mesh.AddVertex(1, 0, 0);
+    Vertex* c = mesh.AddVertex(0, 1, 0);
+    const MeshLib::BorderPredecessors predecessors = {{a, {b}}, {b, {c}}};
+    const MeshLib::PointerPath<Vertex> path = MeshLib::TraceBorderLoop(predecessors, a, b);
+    EXPECT_EQ(path, (MeshLib::PointerPath<Vertex>{a, b, c}));
+    const MeshLib::BorderPredecessors cycle = {{a, {b}}, {b, {c}}, {c, {a}}};
+    EXPECT_EQ(MeshLib::TraceBorderLoop(cycle, a, b), (MeshLib::PointerPath<Vertex>{a, b, c, a}));
+}
+
 TEST(MeshSelectTest, LargestHoleIsTheFirstOfTheGreatestSize)
 {
     Mesh none;

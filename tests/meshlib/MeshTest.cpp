@@ -417,6 +417,25 @@ TEST(MeshTest, TriangulatePolygonsReplacesLargerPolygonsAndKeepsFlat)
     ExpectConsistent(mesh);
 }
 
+TEST(MeshTest, TriangulatePolygonsReportsTrianglesTheMeshRefuses)
+{
+    // The quad's first ear (3, 0, 1) runs the diagonal 1 -> 3, which the triangle (1, 3, 4)
+    // already has, so the mesh refuses it.
+    Mesh mesh;
+    mesh.AddVertex(0, 0, 0);
+    mesh.AddVertex(1, 0, 0);
+    mesh.AddVertex(1, 1, 0);
+    mesh.AddVertex(0, 1, 0);
+    mesh.AddVertex(0.5, 0.5, 1);
+    AddFace(mesh, {0, 1, 2, 3});
+    AddFace(mesh, {1, 3, 4});
+    LogCapture capture;
+    EXPECT_EQ(mesh.TriangulatePolygons(), 1u);
+    EXPECT_TRUE(capture.Contains("ERROR: Mesh::TriangulatePolygons - triangles refused by the mesh: 1"));
+    EXPECT_EQ(mesh.GetPolygonCount(), 2u);
+    ExpectConsistent(mesh);
+}
+
 TEST(MeshTest, LookupsOfForeignOrNullElementsGiveNothing)
 {
     Mesh mesh;
