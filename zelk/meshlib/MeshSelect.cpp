@@ -143,7 +143,10 @@ std::vector<PointerLoop<Vertex>> GetHoles(const Mesh* mesh)
     while (!junctions.empty()) {
         bool closedOne = false;
         for (Vertex* junction : junctions) {
-            const std::vector<Vertex*> candidates = predecessors[junction];
+            const auto entry = predecessors.find(junction);
+            if (entry == predecessors.end())
+                continue;
+            const std::vector<Vertex*> candidates = entry->second;
             for (Vertex* candidate : candidates) {
                 const PointerPath<Vertex> path = TraceBorderLoop(predecessors, junction, candidate);
                 if (!IsClosed(path))
@@ -165,6 +168,10 @@ std::vector<PointerLoop<Vertex>> GetHoles(const Mesh* mesh)
 
     while (!predecessors.empty()) {
         const auto first = predecessors.begin();
+        if (first->second.empty()) {
+            predecessors.erase(first);
+            continue;
+        }
         const PointerPath<Vertex> path = TraceBorderLoop(predecessors, first->first, first->second.front());
         if (!IsClosed(path)) {
             MESHLIB_LOG_ERROR("Invalid connections remained");

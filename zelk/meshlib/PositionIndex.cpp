@@ -131,6 +131,16 @@ Vertex* PositionIndex::FindWithin(const glm::dvec3& position, double tolerance) 
 {
     if (!(tolerance > 0.0))
         return nullptr;
+    // Welding a triangle soup mostly meets positions that are already indexed exactly.
+    auto exact = m_entries.lower_bound(Probe{position, 3, false});
+    if (exact != m_entries.end() && exact->position == position) {
+        Vertex* lowest = exact->vertex;
+        for (++exact; exact != m_entries.end() && exact->position == position; ++exact) {
+            if (exact->vertex->GetIndex() < lowest->GetIndex())
+                lowest = exact->vertex;
+        }
+        return lowest;
+    }
     // The box is searched a little wider so that rounding of position +- tolerance cannot hide a
     // key; the exact test below decides.
     const glm::dvec3 reach(2.0 * tolerance);
