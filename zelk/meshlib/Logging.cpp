@@ -120,7 +120,8 @@ void Emit(LogLevel level, std::int64_t ticks, const std::string& body, const cha
         text += ':';
         text += std::to_string(line);
     }
-    LoggingOutputs::GetInstance().WriteLine(text);
+    if (LoggingOutputs::IsAvailable())
+        LoggingOutputs::GetInstance().WriteLine(text);
 }
 
 } // namespace Logging

@@ -3,8 +3,17 @@
 #include "zelk/meshlib/StandardOutput.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace MeshLib {
+
+namespace {
+
+// Trivially destructible, so destructors of other statics can still read it at exit.
+std::atomic<bool> g_destroyed{false};
+LoggingOutputs* g_instance = nullptr;
+
+} // namespace
 
 LoggingOutputs::LoggingOutputs()
 {
@@ -13,6 +22,8 @@ LoggingOutputs::LoggingOutputs()
 
 LoggingOutputs::~LoggingOutputs()
 {
+    if (this == g_instance)
+        g_destroyed = true;
     for (LoggingOutput* output : m_outputs)
         delete output;
     m_outputs.clear();
@@ -21,7 +32,14 @@ LoggingOutputs::~LoggingOutputs()
 LoggingOutputs& LoggingOutputs::GetInstance()
 {
     static LoggingOutputs instance;
+    static const bool registered = (g_instance = &instance, true);
+    (void)registered;
     return instance;
+}
+
+bool LoggingOutputs::IsAvailable()
+{
+    return !g_destroyed;
 }
 
 void LoggingOutputs::AddOutput(LoggingOutput* output)

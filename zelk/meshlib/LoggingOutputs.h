@@ -17,6 +17,8 @@ public:
     LoggingOutputs& operator=(const LoggingOutputs&) = delete;
 
     static LoggingOutputs& GetInstance();
+    // False once the process-wide list has been destroyed at exit; later lines are dropped.
+    static bool IsAvailable();
 
     // Takes ownership. Meant for tests and tools that want the lines elsewhere too.
     void AddOutput(LoggingOutput* output);

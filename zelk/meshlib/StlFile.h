@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace MeshLib {
+
+// The facets of an STL file as stored: no welding, no change of axes.
+struct StlData {
+    std::vector<float> normals;            // three per facet
+    std::vector<float> corners;            // nine per facet, corners in file order
+    std::vector<std::uint16_t> attributes; // one per facet; 0 for ASCII files
+
+    std::size_t GetFacetCount() const { return attributes.size(); }
+    void Clear();
+    void Reserve(std::size_t facets);
+    void AddFacet(const float normal[3], const float corners[9], std::uint16_t attribute);
+};
+
+// Binary when the size is exactly 84 bytes plus 50 per counted facet; otherwise ASCII when the
+// text starts with "solid". False, with a short reason in error, for anything else; the data
+// is only filled on success.
+bool ParseStl(const char* data, std::size_t size, StlData& stl, std::string* error = nullptr);
+bool ParseBinaryStl(const char* data, std::size_t size, StlData& stl, std::string* error = nullptr);
+bool ParseAsciiStl(const char* data, std::size_t size, StlData& stl, std::string* error = nullptr);
+
+// 80 zero bytes, the facet count and the 50-byte records, little-endian.
+bool WriteBinaryStl(std::ostream& stream, const StlData& stl);
+
+} // namespace MeshLib
