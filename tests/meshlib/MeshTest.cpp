@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
+#include <limits>
 #include <random>
 #include <set>
 #include <tuple>
@@ -77,6 +79,35 @@ TEST(MeshTest, AddVertexWeldsStrictlyWithinTheToleranceOnEveryAxis)
         EXPECT_EQ(first == second, row.same);
         EXPECT_EQ(mesh.GetVertexCount(), row.same ? 1u : 2u);
     }
+}
+
+TEST(MeshTest, ZeroToleranceStillWeldsIdenticalPositions)
+{
+    Mesh mesh;
+    mesh.SetTolerance(0.0);
+    Vertex* first = mesh.AddVertex(1.5, -2.0, 0.25);
+    EXPECT_EQ(mesh.AddVertex(1.5, -2.0, 0.25), first);
+    EXPECT_NE(mesh.AddVertex(std::nextafter(1.5, 2.0), -2.0, 0.25), first);
+    EXPECT_EQ(mesh.GetVertexCount(), 2u);
+}
+
+TEST(MeshTest, NonFinitePositionsNeverWeldAndDoNotDisturbLookups)
+{
+    Mesh mesh;
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    Vertex* origin = mesh.AddVertex(0, 0, 0);
+    Vertex* nanX = mesh.AddVertex(nan, 0, 0);
+    EXPECT_NE(mesh.AddVertex(nan, 0, 0), nanX);
+    mesh.AddVertex(0, nan, 0);
+    mesh.AddVertex(0, 0, nan);
+    Vertex* far = mesh.AddVertex(inf, 0, 0);
+    EXPECT_EQ(mesh.AddVertex(inf, 0, 0), far);
+    EXPECT_EQ(mesh.AddVertex(0.00001, 0, 0), origin);
+    EXPECT_EQ(mesh.FindNearestVertex({0.1, 0, 0}, 1.0), origin);
+    EXPECT_EQ(mesh.GetVertexCount(), 6u);
+    nanX->SetPosition({2, 0, 0});
+    EXPECT_EQ(mesh.FindVertex({2, 0, 0}), nanX);
 }
 
 TEST(MeshTest, WeldingFindsNeighboursThatATolerantOrderingWouldMiss)

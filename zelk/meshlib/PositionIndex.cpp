@@ -129,9 +129,8 @@ void PositionIndex::VisitBox(const glm::dvec3& low, const glm::dvec3& high, Visi
 
 Vertex* PositionIndex::FindWithin(const glm::dvec3& position, double tolerance) const
 {
-    if (!(tolerance > 0.0))
-        return nullptr;
-    // Welding a triangle soup mostly meets positions that are already indexed exactly.
+    // Welding a triangle soup mostly meets positions that are already indexed exactly; identical
+    // positions count as the same whatever the tolerance.
     auto exact = m_entries.lower_bound(Probe{position, 3, false});
     if (exact != m_entries.end() && exact->position == position) {
         Vertex* lowest = exact->vertex;
@@ -141,6 +140,8 @@ Vertex* PositionIndex::FindWithin(const glm::dvec3& position, double tolerance) 
         }
         return lowest;
     }
+    if (!(tolerance > 0.0))
+        return nullptr;
     // The box is searched a little wider so that rounding of position +- tolerance cannot hide a
     // key; the exact test below decides.
     const glm::dvec3 reach(2.0 * tolerance);

@@ -35,7 +35,8 @@ public:
     Handle End() const;
 
     // The vertex nearest to the position among those whose every coordinate differs by strictly
-    // less than the tolerance; the lowest index wins a tie. Null when there is none.
+    // less than the tolerance; the lowest index wins a tie. An identical position always matches,
+    // even with a tolerance of 0. Null when there is none.
     Vertex* FindWithin(const glm::dvec3& position, double tolerance) const;
     // The vertex strictly nearer than maxDistance (Euclidean) and nearest; lowest index on a tie.
     Vertex* FindNearest(const glm::dvec3& position, double maxDistance) const;
