@@ -39,6 +39,9 @@ public:
     // is not in the loop.
     bool Remove(T* element);
     PointerSet<T> ToSet() const;
+    // Vertex loops only: moves every vertex toward the mean of itself and its two loop
+    // neighbours; factor 0 to 1 per iteration.
+    void Smooth(unsigned iterations, double factor) const;
 
     const Map& GetLinks() const { return m_links; }
     typename Map::const_iterator begin() const { return m_links.begin(); }
@@ -50,6 +53,8 @@ private:
 
 class Vertex;
 class Polygon;
+template <>
+void PointerLoop<Vertex>::Smooth(unsigned iterations, double factor) const;
 extern template class PointerLoop<Vertex>;
 extern template class PointerLoop<Polygon>;
 

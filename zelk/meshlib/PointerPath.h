@@ -12,6 +12,14 @@ public:
     PointerPath() = default;
     PointerPath(const std::vector<T*>& other) : std::vector<T*>(other) {}
     PointerPath(std::vector<T*>&& other) : std::vector<T*>(std::move(other)) {}
+
+    // Vertex paths only: moves every vertex but the two ends toward the weighted mean of itself
+    // (centreWeight) and its two path neighbours (weight 1 each); factor 0 to 1 per iteration.
+    void Smooth(unsigned iterations, double factor, double centreWeight) const;
 };
+
+class Vertex;
+template <>
+void PointerPath<Vertex>::Smooth(unsigned iterations, double factor, double centreWeight) const;
 
 } // namespace MeshLib

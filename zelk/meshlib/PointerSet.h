@@ -12,6 +12,14 @@ public:
     using std::unordered_set<T*>::unordered_set;
 
     bool Contains(T* element) const { return this->find(element) != this->end(); }
+
+    // Vertex sets only: moves each vertex toward the centroid of its neighbours as they were
+    // before the call; factor 0 to 1 per iteration. A vertex without neighbours stays.
+    void Smooth(int iterations, double factor) const;
 };
+
+class Vertex;
+template <>
+void PointerSet<Vertex>::Smooth(int iterations, double factor) const;
 
 } // namespace MeshLib
