@@ -1,0 +1,296 @@
+#include "zelk/meshlib/MeshFile.h"
+
+#include "zelk/meshlib/FileBytes.h"
+#include "zelk/meshlib/FileNumbers.h"
+#include "zelk/meshlib/Logging.h"
+#include "zelk/meshlib/Mesh.h"
+#include "zelk/meshlib/MeshBinaryFile.h"
+#include "zelk/meshlib/ObjFile.h"
+#include "zelk/meshlib/PLYFormat.h"
+#include "zelk/meshlib/StlFile.h"
+#include "zelk/meshlib/Triangulate.h"
+
+#include <istream>
+#include <ostream>
+
+namespace MeshLib {
+
+namespace {
+
+std::string LowerExtension(const std::filesystem::path& path)
+{
+    std::string extension = path.extension().string();
+    for (char& c : extension) {
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    }
+    return extension;
+}
+
+// Adds one facet's corners; the warnings name the corners as read, before any mirroring.
+void AddStlFacet(Mesh* mesh, const float* corners, bool mirror)
+{
+    const double sign = mirror ? -1.0 : 1.0;
+    Vertex* v[3];
+    for (int c = 0; c < 3; ++c)
+        v[c] = mesh->AddVertex(sign * double(corners[3 * c]), double(corners[3 * c + 1]), double(corners[3 * c + 2]));
+    if (v[0] == v[1] || v[1] == v[2] || v[0] == v[2]) {
+        LogWarning("Merged vertices found for triangle");
+        for (int c = 0; c < 3; ++c)
+            LogWarning(" ", corners[3 * c], corners[3 * c + 1], corners[3 * c + 2]);
+        return;
+    }
+    for (Vertex* vertex : v)
+        vertex->SetOriginal(true);
+    if (Polygon* polygon = mesh->AddPolygon({v[0], v[1], v[2]}, false))
+        polygon->SetOriginal(true);
+}
+
+bool ReadStlFile(const std::filesystem::path& path, StlData& stl, const char* caller)
+{
+    std::string bytes;
+    if (!ReadFileBytes(path, bytes))
+        return false;
+    std::string error;
+    if (!ParseStl(bytes.data(), bytes.size(), stl, &error)) {
+        MESHLIB_LOG_ERROR(caller, error);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+std::vector<PointerPath<Vertex>> TriangulateForWriting(Polygon* polygon)
+{
+    if (polygon->GetVertexCount() == 3)
+        return {polygon->GetVertices()};
+    std::vector<bool> selected;
+    selected.reserve(polygon->GetVertexCount());
+    for (Vertex* corner : polygon->GetVertexList())
+        selected.push_back(corner->IsSelected());
+    std::vector<PointerPath<Vertex>> triangles = Triangulate(polygon);
+    for (std::size_t i = 0; i < selected.size(); ++i)
+        polygon->GetVertex(static_cast<unsigned>(i))->SetSelected(selected[i]);
+    return triangles;
+}
+
+bool LoadMesh(Mesh* mesh, const std::filesystem::path& path)
+{
+    const std::string extension = LowerExtension(path);
+    if (extension == ".stl")
+        return LoadSTL(mesh, path.wstring());
+    if (extension == ".obj")
+        return LoadOBJ(mesh, path);
+    if (extension == ".mesh")
+        return LoadMESH(mesh, path);
+    if (extension == ".ply")
+        return LoadPLY(mesh, path);
+    return false;
+}
+
+bool SaveMesh(const Mesh* mesh, const std::filesystem::path& path)
+{
+    const std::string extension = LowerExtension(path);
+    if (extension == ".stl")
+        return SaveSTL(mesh, path);
+    if (extension == ".obj")
+        return SaveOBJ(mesh, path);
+    if (extension == ".mesh")
+        return SaveMESH(mesh, path);
+    if (extension == ".ply")
+        return SavePLY(mesh, path);
+    return false;
+}
+
+bool LoadSTL(Mesh* mesh, const std::wstring& fileName)
+{
+    StlData stl;
+    if (!ReadStlFile(std::filesystem::path(fileName), stl, "MeshLib::LoadSTL -"))
+        return false;
+    for (std::size_t i = 0; i < stl.GetFacetCount(); ++i)
+        AddStlFacet(mesh, stl.corners.data() + 9 * i, true);
+    return true;
+}
+
+bool LoadSTLSplit(Mesh* first, Mesh* second, const std::filesystem::path& path)
+{
+    StlData stl;
+    if (!ReadStlFile(path, stl, "MeshLib::LoadSTLSplit -"))
+        return false;
+    for (std::size_t i = 0; i < stl.GetFacetCount(); ++i)
+        AddStlFacet(stl.attributes[i] == 0 ? first : second, stl.corners.data() + 9 * i, false);
+    return true;
+}
+
+bool SaveSTL(const Mesh* mesh, const std::filesystem::path& path)
+{
+    StlData stl;
+    stl.Reserve(mesh->GetPolygonCount());
+    for (Polygon* polygon : mesh->GetPolygonList()) {
+        // Mirrored back in X, the inverse of LoadSTL.
+        const glm::dvec3& n = polygon->GetNormal();
+        const float normal[3] = {float(-n.x), float(n.y), float(n.z)};
+        for (const PointerPath<Vertex>& triangle : TriangulateForWriting(polygon)) {
+            float corners[9];
+            for (int c = 0; c < 3; ++c) {
+                const glm::dvec3& p = triangle[c]->GetPosition();
+                corners[3 * c] = float(-p.x);
+                corners[3 * c + 1] = float(p.y);
+                corners[3 * c + 2] = float(p.z);
+            }
+            stl.AddFacet(normal, corners, 0);
+        }
+    }
+    if (!WriteFileSafely(path, [&](std::ostream& stream) { return WriteBinaryStl(stream, stl); })) {
+        MESHLIB_LOG_ERROR("MeshLib::SaveSTL - File is not opened");
+        return false;
+    }
+    return true;
+}
+
+bool LoadOBJ(Mesh* mesh, const std::filesystem::path& path)
+{
+    std::string bytes;
+    if (!ReadFileBytes(path, bytes))
+        return false;
+    ObjData obj;
+    std::string error;
+    if (!ParseObj(bytes.data(), bytes.size(), obj, &error)) {
+        MESHLIB_LOG_ERROR("MeshLib::LoadOBJ -", error);
+        return false;
+    }
+    std::vector<Vertex*> vertices;
+    vertices.reserve(obj.GetVertexCount());
+    for (std::size_t i = 0; i < obj.GetVertexCount(); ++i)
+        vertices.push_back(mesh->AddVertex(obj.positions[3 * i], obj.positions[3 * i + 1], obj.positions[3 * i + 2]));
+    std::size_t next = 0;
+    std::vector<Vertex*> corners;
+    for (std::uint32_t size : obj.faceSizes) {
+        corners.clear();
+        for (std::uint32_t k = 0; k < size; ++k)
+            corners.push_back(vertices[obj.faceIndices[next + k]]);
+        next += size;
+        mesh->AddPolygon(corners, false);
+    }
+    return true;
+}
+
+bool SaveOBJ(const Mesh* mesh, const std::filesystem::path& path)
+{
+    return WriteFileSafely(path, [&](std::ostream& stream) {
+        std::string line = "# Exported by MeshLib\n";
+        for (Vertex* vertex : mesh->GetVertexList()) {
+            const glm::dvec3& p = vertex->GetPosition();
+            line += "v " + FileNumbers::FormatGeneral(p.x, 12) + ' ' + FileNumbers::FormatGeneral(p.y, 12) + ' ' +
+                    FileNumbers::FormatGeneral(p.z, 12) + '\n';
+            if (line.size() > 65536) {
+                stream << line;
+                line.clear();
+            }
+        }
+        for (Polygon* polygon : mesh->GetPolygonList()) {
+            for (const PointerPath<Vertex>& triangle : TriangulateForWriting(polygon)) {
+                line += "f " + std::to_string(triangle[0]->GetIndex() + 1) + ' ' +
+                        std::to_string(triangle[1]->GetIndex() + 1) + ' ' +
+                        std::to_string(triangle[2]->GetIndex() + 1) + '\n';
+            }
+            if (line.size() > 65536) {
+                stream << line;
+                line.clear();
+            }
+        }
+        stream << line;
+        return static_cast<bool>(stream);
+    });
+}
+
+bool LoadMESH(Mesh* mesh, const std::filesystem::path& path)
+{
+    std::string bytes;
+    if (!ReadFileBytes(path, bytes))
+        return false;
+    MeshBinaryData data;
+    std::string error;
+    if (!ParseMeshBinary(bytes.data(), bytes.size(), data, &error)) {
+        MESHLIB_LOG_ERROR("MeshLib::LoadMESH -", error);
+        return false;
+    }
+    std::vector<Vertex*> table;
+    table.reserve(data.vertices.size());
+    for (const MeshBinaryData::VertexRecord& record : data.vertices) {
+        Vertex* vertex = mesh->AddVertex(double(record.position[0]), double(record.position[1]), double(record.position[2]));
+        vertex->SetCurrentColor(Color{record.color[0], record.color[1], record.color[2], record.color[3]});
+        vertex->SetSelected(record.selected != 0);
+        vertex->SetMark(record.tag);
+        vertex->SetOriginal(true);
+        table.push_back(vertex);
+    }
+    std::vector<Vertex*> corners;
+    for (const MeshBinaryData::PolygonRecord& record : data.polygons) {
+        corners.clear();
+        for (std::uint32_t i = 0; i < record.indexCount; ++i)
+            corners.push_back(table[data.indices[record.firstIndex + i]]);
+        Polygon* polygon = mesh->AddPolygon(corners, false);
+        if (!polygon)
+            continue;
+        polygon->SetFlat(record.flat != 0);
+        polygon->SetSelected(record.selected != 0);
+        polygon->SetColor(Color{record.color[0], record.color[1], record.color[2], record.color[3]});
+        polygon->SetOriginal(true);
+    }
+    return true;
+}
+
+bool SaveMESH(const Mesh* mesh, const std::filesystem::path& path)
+{
+    MeshBinaryData data;
+    data.vertices.reserve(mesh->GetVertexCount());
+    for (Vertex* vertex : mesh->GetVertexList()) {
+        MeshBinaryData::VertexRecord record;
+        const glm::dvec3& p = vertex->GetPosition();
+        record.position[0] = float(p.x);
+        record.position[1] = float(p.y);
+        record.position[2] = float(p.z);
+        const Color& color = vertex->GetCurrentColor();
+        record.color[0] = color.red;
+        record.color[1] = color.green;
+        record.color[2] = color.blue;
+        record.color[3] = color.alpha;
+        record.selected = vertex->IsSelected() ? 1 : 0;
+        record.tag = vertex->GetMark();
+        data.vertices.push_back(record);
+    }
+    data.polygons.reserve(mesh->GetPolygonCount());
+    for (Polygon* polygon : mesh->GetPolygonList()) {
+        MeshBinaryData::PolygonRecord record;
+        const Color& color = polygon->GetColor();
+        record.color[0] = color.red;
+        record.color[1] = color.green;
+        record.color[2] = color.blue;
+        record.color[3] = color.alpha;
+        record.flat = polygon->IsFlat() ? 1 : 0;
+        record.selected = polygon->IsSelected() ? 1 : 0;
+        record.firstIndex = static_cast<std::uint32_t>(data.indices.size());
+        record.indexCount = static_cast<std::uint32_t>(polygon->GetVertexCount());
+        for (Vertex* corner : polygon->GetVertexList())
+            data.indices.push_back(corner->GetIndex());
+        data.polygons.push_back(record);
+    }
+    return WriteFileSafely(path, [&](std::ostream& stream) { return WriteMeshBinary(stream, data); });
+}
+
+std::string ReadToken(std::istream& stream)
+{
+    std::string token;
+    if (!(stream >> token))
+        return std::string();
+    return token;
+}
+
+bool EndsWith(const std::string& text, const std::string& suffix)
+{
+    return suffix.size() <= text.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+} // namespace MeshLib

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "zelk/meshlib/PointerPath.h"
+
+#include <filesystem>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace MeshLib {
+
+class Mesh;
+class Polygon;
+class Vertex;
+
+// Chooses the reader or writer by the lower-cased extension: ".stl", ".obj", ".mesh", ".ply";
+// false for any other extension without touching the file.
+bool LoadMesh(Mesh* mesh, const std::filesystem::path& path);
+bool SaveMesh(const Mesh* mesh, const std::filesystem::path& path);
+
+// Binary (or ASCII) STL; every corner is mirrored in X (x becomes -x), and SaveSTL mirrors back,
+// so that a mesh written and read again comes back unchanged. Readers add to the mesh and mark
+// what they add native; a file that does not parse adds nothing and gives false.
+bool LoadSTL(Mesh* mesh, const std::wstring& fileName);
+// Not mirrored; facets with attribute 0 go to the first mesh, the others to the second.
+bool LoadSTLSplit(Mesh* first, Mesh* second, const std::filesystem::path& path);
+bool SaveSTL(const Mesh* mesh, const std::filesystem::path& path);
+
+bool LoadOBJ(Mesh* mesh, const std::filesystem::path& path);
+// "# Exported by MeshLib", the vertices and the triangles of every polygon.
+bool SaveOBJ(const Mesh* mesh, const std::filesystem::path& path);
+
+bool LoadMESH(Mesh* mesh, const std::filesystem::path& path);
+bool SaveMESH(const Mesh* mesh, const std::filesystem::path& path);
+
+// The next whitespace-delimited token; empty when none can be read.
+std::string ReadToken(std::istream& stream);
+// False when the suffix is longer than the text.
+bool EndsWith(const std::string& text, const std::string& suffix);
+
+// The polygon's triangles for a writer: the corners' selected flags, which the ear clipping
+// uses as marks, are put back afterwards.
+std::vector<PointerPath<Vertex>> TriangulateForWriting(Polygon* polygon);
+
+} // namespace MeshLib

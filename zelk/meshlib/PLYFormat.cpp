@@ -1,0 +1,212 @@
+#include "zelk/meshlib/PLYFormat.h"
+
+#include "zelk/meshlib/FileBytes.h"
+#include "zelk/meshlib/FileNumbers.h"
+#include "zelk/meshlib/Logging.h"
+#include "zelk/meshlib/Mesh.h"
+#include "zelk/meshlib/MeshFile.h"
+#include "zelk/meshlib/PLYFile.h"
+
+#include <glm/vec2.hpp>
+
+#include <cmath>
+#include <ostream>
+
+namespace MeshLib {
+
+namespace {
+
+enum Component { X, Y, Z, Red, Green, Blue, Alpha, ComponentCount };
+
+int ComponentOf(const std::string& name)
+{
+    if (name == "x")
+        return X;
+    if (name == "y")
+        return Y;
+    if (name == "z")
+        return Z;
+    if (name == "r" || name == "red")
+        return Red;
+    if (name == "g" || name == "green")
+        return Green;
+    if (name == "b" || name == "blue")
+        return Blue;
+    if (name == "a" || name == "alpha")
+        return Alpha;
+    return -1;
+}
+
+int ToByte(float channel)
+{
+    const float scaled = std::round(channel * 255.0f);
+    if (!(scaled > 0.0f))
+        return 0;
+    return scaled > 255.0f ? 255 : static_cast<int>(scaled);
+}
+
+} // namespace
+
+bool LoadPLY(Mesh* mesh, const std::filesystem::path& path)
+{
+    std::string bytes;
+    if (!ReadFileBytes(path, bytes)) {
+        MESHLIB_LOG_ERROR("Could not read PLY header");
+        return false;
+    }
+    PLYData ply;
+    std::size_t bodyOffset = 0;
+    std::string error;
+    if (!ReadPLYHeader(ply, bytes.data(), bytes.size(), bodyOffset, &error)) {
+        MESHLIB_LOG_ERROR("Could not read PLY header", error);
+        return false;
+    }
+    if (ply.encoding == PLYEncoding::None) {
+        MESHLIB_LOG_ERROR("Invalid format");
+        return false;
+    }
+    if (!ReadPLYBody(ply, bytes.data() + bodyOffset, bytes.size() - bodyOffset, &error)) {
+        MESHLIB_LOG_ERROR("Could not read PLY content", error);
+        return false;
+    }
+    if (ply.elements.empty())
+        return true;
+
+    const PLYElement& vertexElement = ply.elements[0];
+    const std::size_t vertexRows = vertexElement.rowStarts.empty() ? 0 : vertexElement.rowStarts.size() - 1;
+    const PLYElement* faceElement = ply.elements.size() > 1 ? &ply.elements[1] : nullptr;
+    const std::size_t faceRows = faceElement && !faceElement->rowStarts.empty() ? faceElement->rowStarts.size() - 1 : 0;
+    const int cornerProperty = faceElement ? faceElement->FindProperty("vertex_indices") : -1;
+    const int texcoordProperty = faceElement ? faceElement->FindProperty("texcoord") : -1;
+
+    // Every corner is checked before the mesh is touched, so a bad file adds nothing.
+    if (cornerProperty >= 0) {
+        for (std::size_t row = 0; row < faceRows; ++row) {
+            const PLYElement::Span corners = faceElement->GetValues(row, static_cast<std::size_t>(cornerProperty));
+            for (std::size_t j = 0; j < corners.size; ++j) {
+                if (corners[j].AsUInt() >= vertexRows) {
+                    MESHLIB_LOG_ERROR("Could not read PLY content", "corner index outside the vertices in face", row);
+                    return false;
+                }
+            }
+        }
+    }
+
+    std::vector<int> components(vertexElement.properties.size());
+    for (std::size_t p = 0; p < components.size(); ++p)
+        components[p] = ComponentOf(vertexElement.properties[p].name);
+
+    std::vector<Vertex*> vertices;
+    vertices.reserve(vertexRows);
+    for (std::size_t row = 0; row < vertexRows; ++row) {
+        double position[3] = {0.0, 0.0, 0.0};
+        float color[4] = {1.0f, 1.0f, 1.0f, 1.0f};
+        bool alphaSeen = false;
+        for (std::size_t p = 0; p < components.size(); ++p) {
+            if (components[p] < 0)
+                continue;
+            const PLYElement::Span values = vertexElement.GetValues(row, p);
+            if (values.size == 0)
+                continue;
+            if (components[p] <= Z)
+                position[components[p]] = values[0].AsDouble();
+            else
+                color[components[p] - Red] = values[0].AsFloat();
+            if (components[p] == Alpha)
+                alphaSeen = true;
+        }
+        // Byte colours: any channel above 1.1 means the whole colour is on the 0..255 scale.
+        if (double(color[0]) > 1.1 || double(color[1]) > 1.1 || double(color[2]) > 1.1 || double(color[3]) > 1.1) {
+            for (float& channel : color)
+                channel *= 0.003921569f;
+        }
+        if (!alphaSeen)
+            color[3] = 1.0f;
+        Vertex* vertex = mesh->AddVertex(position[0], position[1], position[2]);
+        const Color value{color[0], color[1], color[2], color[3]};
+        vertex->SetColor(0, value);
+        vertex->SetColor(1, value);
+        vertices.push_back(vertex);
+    }
+
+    if (cornerProperty < 0)
+        return true;
+    std::vector<Vertex*> corners;
+    for (std::size_t row = 0; row < faceRows; ++row) {
+        const PLYElement::Span indices = faceElement->GetValues(row, static_cast<std::size_t>(cornerProperty));
+        PLYElement::Span texcoords;
+        if (texcoordProperty >= 0)
+            texcoords = faceElement->GetValues(row, static_cast<std::size_t>(texcoordProperty));
+        corners.clear();
+        for (std::size_t j = 0; j < indices.size; ++j) {
+            Vertex* vertex = vertices[indices[j].AsUInt()];
+            // A list shorter than the corners leaves the corners without a pair at (0, 0).
+            if (2 * j + 1 < texcoords.size)
+                vertex->SetTextureCoordinate(glm::vec2(texcoords[2 * j].AsFloat(), 1.0f - texcoords[2 * j + 1].AsFloat()));
+            else
+                vertex->SetTextureCoordinate(glm::vec2(0.0f, 0.0f));
+            corners.push_back(vertex);
+        }
+        mesh->AddPolygon(corners, false);
+    }
+    return true;
+}
+
+bool SavePLY(const Mesh* mesh, const std::filesystem::path& path)
+{
+    using FileNumbers::FormatGeneral;
+    return WriteFileSafely(path, [&](std::ostream& stream) {
+        // Polygons with more corners than a uchar count can hold are written as triangles.
+        std::vector<std::vector<std::uint32_t>> faces;
+        faces.reserve(mesh->GetPolygonCount());
+        for (Polygon* polygon : mesh->GetPolygonList()) {
+            if (polygon->GetVertexCount() <= 255) {
+                std::vector<std::uint32_t> face;
+                for (Vertex* corner : polygon->GetVertexList())
+                    face.push_back(corner->GetIndex());
+                faces.push_back(std::move(face));
+                continue;
+            }
+            for (const PointerPath<Vertex>& triangle : TriangulateForWriting(polygon))
+                faces.push_back({triangle[0]->GetIndex(), triangle[1]->GetIndex(), triangle[2]->GetIndex()});
+        }
+        std::string text = "ply\nformat ascii 1.0\ncomment VEXAPLAN generated\nelement vertex " +
+                           std::to_string(mesh->GetVertexCount()) +
+                           "\nproperty float x\nproperty float y\nproperty float z\n"
+                           "property float nx\nproperty float ny\nproperty float nz\n"
+                           "property uchar red\nproperty uchar green\nproperty uchar blue\nproperty uchar alpha\n"
+                           "element face " +
+                           std::to_string(faces.size()) + "\nproperty list uchar int vertex_indices\nend_header\n";
+        for (Vertex* vertex : mesh->GetVertexList()) {
+            const glm::dvec3& p = vertex->GetPosition();
+            glm::dvec3 n = vertex->ComputeNormal();
+            // A vertex without area has no normal; other readers choke on "nan".
+            if (!std::isfinite(n.x) || !std::isfinite(n.y) || !std::isfinite(n.z))
+                n = glm::dvec3(0.0);
+            const Color& c = vertex->GetColor(1);
+            // Positions as the reader takes them: no mirroring, so a save and a load give the mesh back.
+            text += FormatGeneral(p.x, 6) + ' ' + FormatGeneral(p.y, 6) + ' ' + FormatGeneral(p.z, 6) + ' ' +
+                    FormatGeneral(n.x, 6) + ' ' + FormatGeneral(n.y, 6) + ' ' + FormatGeneral(n.z, 6) + ' ' +
+                    std::to_string(ToByte(c.red)) + ' ' + std::to_string(ToByte(c.green)) + ' ' +
+                    std::to_string(ToByte(c.blue)) + ' ' + std::to_string(ToByte(c.alpha)) + '\n';
+            if (text.size() > 65536) {
+                stream << text;
+                text.clear();
+            }
+        }
+        for (const std::vector<std::uint32_t>& face : faces) {
+            text += std::to_string(face.size());
+            for (std::uint32_t index : face)
+                text += ' ' + std::to_string(index);
+            text += '\n';
+            if (text.size() > 65536) {
+                stream << text;
+                text.clear();
+            }
+        }
+        stream << text;
+        return static_cast<bool>(stream);
+    });
+}
+
+} // namespace MeshLib

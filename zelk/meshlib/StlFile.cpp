@@ -1,0 +1,159 @@
+#include "zelk/meshlib/StlFile.h"
+
+#include "zelk/meshlib/FileNumbers.h"
+#include "zelk/meshlib/TextScanner.h"
+
+#include <ostream>
+
+namespace MeshLib {
+
+namespace {
+
+constexpr std::size_t kHeaderSize = 80;
+constexpr std::size_t kRecordSize = 50;
+
+bool Fail(std::string* error, const char* reason)
+{
+    if (error)
+        *error = reason;
+    return false;
+}
+
+bool ReadNumbers(TextScanner& scanner, float* values, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        double value = 0.0;
+        if (!TextScanner::ParseDouble(scanner.NextWord(), value))
+            return false;
+        values[i] = static_cast<float>(value);
+    }
+    return true;
+}
+
+} // namespace
+
+void StlData::Clear()
+{
+    normals.clear();
+    corners.clear();
+    attributes.clear();
+}
+
+void StlData::Reserve(std::size_t facets)
+{
+    normals.reserve(facets * 3);
+    corners.reserve(facets * 9);
+    attributes.reserve(facets);
+}
+
+void StlData::AddFacet(const float normal[3], const float facetCorners[9], std::uint16_t attribute)
+{
+    normals.insert(normals.end(), normal, normal + 3);
+    corners.insert(corners.end(), facetCorners, facetCorners + 9);
+    attributes.push_back(attribute);
+}
+
+bool ParseStl(const char* data, std::size_t size, StlData& stl, std::string* error)
+{
+    if (size >= kHeaderSize + 4) {
+        const std::uint64_t count = FileNumbers::LoadU32(data + kHeaderSize);
+        if (kHeaderSize + 4 + count * kRecordSize == size)
+            return ParseBinaryStl(data, size, stl, error);
+    }
+    TextScanner scanner(data, size);
+    if (scanner.NextWord() == "solid")
+        return ParseAsciiStl(data, size, stl, error);
+    return Fail(error, size < kHeaderSize + 4 ? "file too short" : "facet count does not match the file size");
+}
+
+bool ParseBinaryStl(const char* data, std::size_t size, StlData& stl, std::string* error)
+{
+    if (size < kHeaderSize + 4)
+        return Fail(error, "file too short");
+    const std::uint64_t count = FileNumbers::LoadU32(data + kHeaderSize);
+    // The count is trusted only when the records fill the file exactly.
+    if (kHeaderSize + 4 + count * kRecordSize != size)
+        return Fail(error, "facet count does not match the file size");
+    StlData result;
+    result.Reserve(static_cast<std::size_t>(count));
+    const char* record = data + kHeaderSize + 4;
+    for (std::uint64_t i = 0; i < count; ++i, record += kRecordSize) {
+        float values[12];
+        for (int k = 0; k < 12; ++k)
+            values[k] = FileNumbers::LoadF32(record + 4 * k);
+        result.AddFacet(values, values + 3, FileNumbers::LoadU16(record + 48));
+    }
+    stl = std::move(result);
+    return true;
+}
+
+bool ParseAsciiStl(const char* data, std::size_t size, StlData& stl, std::string* error)
+{
+    TextScanner scanner(data, size);
+    StlData result;
+    bool inSolid = false;
+    bool sawSolid = false;
+    for (;;) {
+        const std::string_view word = scanner.NextWord();
+        if (word.empty())
+            break;
+        if (word == "solid" && !inSolid) {
+            inSolid = sawSolid = true;
+            scanner.TakeLine(); // the solid's name
+            continue;
+        }
+        if (!inSolid)
+            return Fail(error, "text outside a solid");
+        if (word == "endsolid") {
+            inSolid = false;
+            scanner.TakeLine();
+            continue;
+        }
+        if (word != "facet")
+            return Fail(error, "facet expected");
+        float normal[3] = {0.0f, 0.0f, 0.0f};
+        float corners[9];
+        if (scanner.NextWord() != "normal" || !ReadNumbers(scanner, normal, 3))
+            return Fail(error, "bad facet normal");
+        if (scanner.NextWord() != "outer" || scanner.NextWord() != "loop")
+            return Fail(error, "outer loop expected");
+        for (int c = 0; c < 3; ++c) {
+            if (scanner.NextWord() != "vertex" || !ReadNumbers(scanner, corners + 3 * c, 3))
+                return Fail(error, "bad vertex");
+        }
+        if (scanner.NextWord() != "endloop" || scanner.NextWord() != "endfacet")
+            return Fail(error, "facet end expected");
+        result.AddFacet(normal, corners, 0);
+    }
+    if (!sawSolid)
+        return Fail(error, "no solid");
+    // Files cut short after a complete facet still end inside a solid; what they hold is whole.
+    stl = std::move(result);
+    return true;
+}
+
+bool WriteBinaryStl(std::ostream& stream, const StlData& stl)
+{
+    const std::size_t count = stl.GetFacetCount();
+    if (count > 0xFFFFFFFFull || stl.normals.size() != count * 3 || stl.corners.size() != count * 9)
+        return false;
+    std::string block(kHeaderSize, '\0');
+    FileNumbers::AppendU32(block, static_cast<std::uint32_t>(count));
+    constexpr std::size_t kFacetsPerBlock = 4096;
+    block.reserve(kFacetsPerBlock * kRecordSize + kHeaderSize + 4);
+    for (std::size_t i = 0; i < count; ++i) {
+        for (int k = 0; k < 3; ++k)
+            FileNumbers::AppendF32(block, stl.normals[3 * i + k]);
+        for (int k = 0; k < 9; ++k)
+            FileNumbers::AppendF32(block, stl.corners[9 * i + k]);
+        FileNumbers::AppendU16(block, stl.attributes[i]);
+        if ((i + 1) % kFacetsPerBlock == 0) {
+            stream.write(block.data(), static_cast<std::streamsize>(block.size()));
+            block.clear();
+        }
+    }
+    stream.write(block.data(), static_cast<std::streamsize>(block.size()));
+    return static_cast<bool>(stream);
+}
+
+} // namespace MeshLib
