@@ -16,7 +16,7 @@ TEST(VertexRecordsTest, WorkingCopiesStartCleanAndWidenExactly)
     WorkingVertex working(Point(0.1f, 2, 3));
     EXPECT_EQ(working.newIndex, 0);
     EXPECT_FALSE(working.used);
-    for (const Color& c : working.vertex.colors) {
+    for (const Color& c : { working.vertex.color, working.vertex.sourceColor, working.vertex.adjustedColor }) {
         EXPECT_EQ(c.r + c.g + c.b + c.a, 4.0f);
     }
     working.vertex.normal = Vector(0, 0.6f, 0.8f);

@@ -4,8 +4,12 @@
 
 #include <QString>
 
+#include <atomic>
+#include <cstdint>
 #include <mutex>
 #include <string>
+#include <utility>
+#include <vector>
 
 class QSharedMemory;
 
@@ -59,6 +63,17 @@ public:
     // whoever writes into a missing folder meets the failure there.
     void CreateWorkingDirectories() const;
 
+    // Study files: 3-byte file-type signatures (the low 24 bits of a file's header, first byte lowest).
+    // The study writer uses the "vexa" one; the reader accepts "vexa", "qvs" (keyed "qvr") and "vexa2".
+    std::uint32_t GetFileSignature(const std::string& key) const;
+    std::uint32_t GetStudySignature() const { return GetFileSignature("vexa"); }
+    std::vector<std::pair<std::string, std::uint32_t>> GetReadableStudySignatures() const;
+    QString GetStudyFileExtension() const { return QStringLiteral("vexa"); }
+    // A beta build puts its beta number into the study's version history.
+    bool IsBetaVersion() const { return m_betaNumber > 0; }
+    int GetBetaNumber() const { return m_betaNumber; }
+    void SetBetaNumber(int beta) { m_betaNumber = beta; }
+
     // Order-service account state, written by the REST client and the account dialog (GUI thread).
     bool LoggedIn = false;
     QString Token;
@@ -80,6 +95,27 @@ public:
     // written with one key cannot be read with another.
     QByteArray archiveKey = QByteArray("\x5A\x17\xC3\x8E\x21\x9B\x64\xF0\x3D\xA2\x77\x0C\xE9\x45\xB8\x16", 16);
 
+    // Transform gizmo: design and sizes (mm), read at every hit test and draw of the gizmo.
+    bool GetCustomGizmosDesign() const { return m_customGizmosDesign; }
+    void SetCustomGizmosDesign(bool custom) { m_customGizmosDesign = custom; }
+    float GetGizmosRadius() const { return m_gizmosRadius; }
+    void SetGizmosRadius(float radius) { m_gizmosRadius = radius; }
+    float GetCustomGizmosLineLength() const { return m_customGizmosLineLength; }
+    float GetCustomGizmosLineWidth() const { return m_customGizmosLineWidth; }
+    float GetCustomGizmosArrowheadLength() const { return m_customGizmosArrowheadLength; }
+    float GetCustomGizmosArrowheadWidth() const { return m_customGizmosArrowheadWidth; }
+    void SetCustomGizmosSizes(float lineLength, float lineWidth, float arrowheadLength, float arrowheadWidth)
+    {
+        m_customGizmosLineLength = lineLength;
+        m_customGizmosLineWidth = lineWidth;
+        m_customGizmosArrowheadLength = arrowheadLength;
+        m_customGizmosArrowheadWidth = arrowheadWidth;
+    }
+    // View switch: faces not of the original scan are faded and left out of STL exports. Read by
+    // export jobs on worker threads.
+    bool GetHideNotOriginal() const { return m_hideNotOriginal.load(); }
+    void SetHideNotOriginal(bool hide) { m_hideNotOriginal.store(hide); }
+
 private:
     ApplicationSettings();
     ~ApplicationSettings();
@@ -91,8 +127,19 @@ private:
     int m_versionYear = ZELK_VERSION_YEAR;
     int m_versionPatch = ZELK_VERSION_FOURTH;
 
+    bool m_customGizmosDesign = true;         // "customGizmosDesign"
+    float m_gizmosRadius = 10.0f;             // "gizmosRadius"
+    float m_customGizmosLineLength = 3.0f;    // "customGizmosLineLength"
+    float m_customGizmosLineWidth = 0.1f;     // "customGizmosLineWidth"
+    float m_customGizmosArrowheadLength = 1.0f; // "customGizmosArrowheadLength"
+    float m_customGizmosArrowheadWidth = 0.2f;  // "customGizmosArrowheadWidth"
+    std::atomic<bool> m_hideNotOriginal { false };
+
     mutable std::mutex m_documentsMutex; // guards m_documentsOverride
     std::wstring m_documentsOverride;
+
+    std::vector<std::pair<std::string, std::uint32_t>> m_fileSignatures;
+    int m_betaNumber = 0;
 };
 
 } // namespace Zelk::ApplicationSettings

@@ -1,0 +1,288 @@
+#include "zelk/geometry/Renderable.h"
+
+#include "zelk/applicationsettings/ApplicationSettings.h"
+#include "zelk/math/Plane.h"
+#include "zelk/utils/Log.h"
+#include "zelk/utils/Progress.h"
+#include "zelk/utils/ProgressValueGuard.h"
+
+#include <QFile>
+#include <QImage>
+#include <QString>
+
+#include <GL/gl.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <new>
+
+namespace Zelk::Geometry {
+
+namespace {
+
+// Beside the target: the extension of the file name (not of a folder) is replaced.
+std::wstring TemporaryPathFor(const std::wstring& path)
+{
+    const std::size_t dot = path.find_last_of(L'.');
+    const std::size_t separator = path.find_last_of(L'/');
+    if (dot == std::wstring::npos || (separator != std::wstring::npos && dot < separator))
+        return path + L".tmpsave";
+    return path.substr(0, dot) + L".tmpsave";
+}
+
+QByteArray NativePath(const std::wstring& path) { return QFile::encodeName(QString::fromStdWString(path)); }
+
+// STL numbers are little-endian whatever the host.
+void PutFloat(unsigned char* out, float value)
+{
+    std::uint32_t bits;
+    std::memcpy(&bits, &value, 4);
+    for (int i = 0; i < 4; ++i)
+        out[i] = static_cast<unsigned char>(bits >> (8 * i));
+}
+
+void PutUInt32(unsigned char* out, std::uint32_t value)
+{
+    for (int i = 0; i < 4; ++i)
+        out[i] = static_cast<unsigned char>(value >> (8 * i));
+}
+
+bool Write(std::FILE* file, const void* data, std::size_t size) { return std::fwrite(data, 1, size, file) == size; }
+
+} // namespace
+
+Renderable::Renderable() = default;
+
+Renderable::~Renderable() = default;
+
+int Renderable::GetSpecialKind() const { return 0; }
+
+int Renderable::GetType() const { return 0; }
+
+bool Renderable::CreateVertices(unsigned count)
+{
+    m_vertices.reset();
+    m_vertexCount = 0;
+    if (count == 0)
+        return true;
+    RenderableVertex* vertices = new (std::nothrow) RenderableVertex[count];
+    if (!vertices) {
+        Utils::Log("Renderable::CreateVertices memory error [%d]", static_cast<int>(count));
+        return false;
+    }
+    m_vertices.reset(vertices);
+    m_vertexCount = count;
+    return true;
+}
+
+bool Renderable::CreateFaces(unsigned count)
+{
+    if (count == 0) {
+        m_faces.reset();
+        m_faceCount = 0;
+        return true;
+    }
+    RenderableFace* faces = new (std::nothrow) RenderableFace[count];
+    if (!faces) {
+        Utils::Log("Renderable::CreateFaces memory error [%d]", static_cast<int>(count));
+        return false;
+    }
+    m_faces.reset(faces);
+    m_faceCount = count;
+    return true;
+}
+
+bool Renderable::CreateTextureCooridnates(unsigned count)
+{
+    if (count == 0) {
+        m_textureCoordinates.reset();
+        m_textureCoordinateCount = 0;
+        return true;
+    }
+    RenderableTextureCoordinates* coordinates = new (std::nothrow) RenderableTextureCoordinates[count];
+    if (!coordinates) {
+        Utils::Log("Renderable::CreateTextureCooridnates memory error [%d]", static_cast<int>(count));
+        return false;
+    }
+    m_textureCoordinates.reset(coordinates);
+    m_textureCoordinateCount = count;
+    return true;
+}
+
+bool Renderable::SetTexture(const std::wstring& path)
+{
+    QImage image;
+    if (!image.load(QString::fromStdWString(path)))
+        return false;
+    SetTexture(image);
+    return true;
+}
+
+void Renderable::SetTexture(const QImage& image)
+{
+    m_textureImage = std::make_unique<QImage>(image.convertToFormat(QImage::Format_RGBA8888));
+    UploadTexture();
+}
+
+const QImage& Renderable::GetTextureImage() const
+{
+    static const QImage empty;
+    return m_textureImage ? *m_textureImage : empty;
+}
+
+void Renderable::UploadTexture()
+{
+    if (m_textureName != 0) {
+        const GLuint name = m_textureName;
+        glDeleteTextures(1, &name);
+    }
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    m_textureName = name;
+    glBindTexture(GL_TEXTURE_2D, name);
+    const QImage& image = GetTextureImage();
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width(), image.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 image.constBits());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    if (glGetError() != GL_NO_ERROR)
+        Utils::Log("Error loading texture");
+}
+
+bool Renderable::ExportToSTL(Utils::Progress* progress)
+{
+    const std::wstring temporaryPath = TemporaryPathFor(m_exportPath);
+    const QByteArray nativeTemporary = NativePath(temporaryPath);
+    std::FILE* file = std::fopen(nativeTemporary.constData(), "wb");
+    if (!file) {
+        Utils::Log("Renderable::ExportToSTL Can not open file '%s' for writting", nativeTemporary.constData());
+        return false;
+    }
+    const auto fail = [&](const char* message) {
+        Utils::Log("%s", message);
+        std::fclose(file);
+        std::remove(nativeTemporary.constData());
+        return false;
+    };
+
+    const bool hideNotOriginal = ApplicationSettings::ApplicationSettings::Instance().GetHideNotOriginal();
+    const RenderableFace* faces = m_faces.get();
+    std::uint32_t written = m_faceCount;
+    if (hideNotOriginal)
+        written = static_cast<std::uint32_t>(
+            std::count_if(faces, faces + m_faceCount, [](const RenderableFace& f) { return f.original == 1; }));
+
+    unsigned char header[84] = {};
+    PutUInt32(header + 80, written);
+    if (!Write(file, header, sizeof(header)))
+        return fail("Renderable::ExportToSTL Write error");
+
+    const int steps = static_cast<int>(m_faceCount / 1000);
+    Utils::ProgressValueGuard guard(progress, steps);
+    if (progress) {
+        progress->SetRange(0, steps);
+        progress->SetValue(0);
+    }
+
+    const Math::Matrix m = GetExportMatrix();
+    const RenderableVertex* vertices = m_vertices.get();
+    static const char* const kErrors[5] = {
+        "Renderable::ExportToSTL Write error (1)", "Renderable::ExportToSTL Write error (2)",
+        "Renderable::ExportToSTL Write error (3)", "Renderable::ExportToSTL Write error (4)",
+        "Renderable::ExportToSTL Write error (5)",
+    };
+    for (unsigned i = 0; i < m_faceCount; ++i) {
+        const RenderableFace& face = faces[i];
+        if (hideNotOriginal && face.original == 0)
+            continue;
+        unsigned char normal[12];
+        PutFloat(normal, face.normal.x);
+        PutFloat(normal + 4, face.normal.y);
+        PutFloat(normal + 8, face.normal.z);
+        if (!Write(file, normal, sizeof(normal)))
+            return fail(kErrors[0]);
+        for (int k = 0; k < 3; ++k) {
+            const Math::Point p = vertices[face.indices[k]].position * m;
+            unsigned char corner[12];
+            PutFloat(corner, static_cast<float>(-static_cast<double>(p.x)));
+            PutFloat(corner + 4, p.y);
+            PutFloat(corner + 8, p.z);
+            if (!Write(file, corner, sizeof(corner)))
+                return fail(kErrors[1 + k]);
+        }
+        const unsigned char attribute[2] = { 0, 0 };
+        if (!Write(file, attribute, sizeof(attribute)))
+            return fail(kErrors[4]);
+        if (progress && i % 1000 == 0)
+            progress->SetValue(static_cast<int>(i / 1000));
+    }
+
+    // Buffered data reaches the disk only here, so a full disk shows up at the close.
+    if (std::fclose(file) != 0) {
+        Utils::Log("Renderable::ExportToSTL Write error");
+        std::remove(nativeTemporary.constData());
+        return false;
+    }
+    // rename replaces the target in one step: readers see the old file or the whole new one.
+    const QByteArray nativeTarget = NativePath(m_exportPath);
+    if (std::rename(nativeTemporary.constData(), nativeTarget.constData()) != 0) {
+        Utils::Log("Renderable::ExportToSTL Can not replace '%s'", nativeTarget.constData());
+        std::remove(nativeTemporary.constData());
+        return false;
+    }
+    return true;
+}
+
+bool Renderable::PickPoint(float x, float y, float& depth, const Math::Matrix& m, PickHit& out,
+                           const PickFilter& filter)
+{
+    m_pickScratch.resize(m_vertexCount);
+    const RenderableVertex* vertices = m_vertices.get();
+    for (unsigned i = 0; i < m_vertexCount; ++i)
+        m_pickScratch[i] = vertices[i].position * m;
+
+    const Math::Point* screen = m_pickScratch.data();
+    const RenderableFace* faces = m_faces.get();
+    bool found = false;
+    Math::Point bestHit;
+    for (unsigned i = 0; i < m_faceCount; ++i) {
+        const RenderableFace& face = faces[i];
+        const Math::Point& p0 = screen[face.indices[0]];
+        const Math::Point& p1 = screen[face.indices[1]];
+        const Math::Point& p2 = screen[face.indices[2]];
+        if (x < std::min({ p0.x, p1.x, p2.x }) || x > std::max({ p0.x, p1.x, p2.x })
+            || y < std::min({ p0.y, p1.y, p2.y }) || y > std::max({ p0.y, p1.y, p2.y }))
+            continue;
+
+        Math::Plane plane;
+        plane.SetByPoints(p0, p1, p2);
+        const Math::Point hit = plane.IntersectLine(Math::Point(x, y, 0.0f), Math::Point(x, y, 1.0f));
+        if (!(hit.z < depth))
+            continue;
+
+        Math::Vector n = plane.normal;
+        n.Abs();
+        Math::Plane e0, e1, e2;
+        e0.SetByPoints(p0, p1, p1 + n);
+        e1.SetByPoints(p1, p2, p2 + n);
+        e2.SetByPoints(p2, p0, p0 + n);
+        const double d0 = e0.Evaluate(hit), d1 = e1.Evaluate(hit), d2 = e2.Evaluate(hit);
+        const bool inside = (d0 < 0 && d1 < 0 && d2 < 0) || (d0 >= 0 && d1 >= 0 && d2 >= 0);
+        if (!inside || !filter(hit))
+            continue;
+        bestHit = hit;
+        out.faceIndex = i;
+        depth = hit.z;
+        found = true;
+    }
+    if (found) {
+        Math::Matrix inverse(m);
+        inverse.Invert();
+        out.position = bestHit * inverse;
+    }
+    return found;
+}
+
+} // namespace Zelk::Geometry

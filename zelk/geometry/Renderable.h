@@ -1,0 +1,95 @@
+#pragma once
+
+#include "zelk/geometry/RenderableFace.h"
+#include "zelk/geometry/RenderableTextureCoordinates.h"
+#include "zelk/math/Matrix.h"
+#include "zelk/math/RenderableVertex.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QImage;
+
+namespace Zelk::Utils {
+class Progress;
+}
+
+namespace Zelk::Geometry {
+
+// The mesh arrays of a drawable scene object: vertices, faces and per-face texture coordinates,
+// an optional texture and the target of an STL export. Writers replace an array with the matching
+// Create call and then fill its records in place. This class owns all three arrays.
+class Renderable {
+public:
+    struct PickHit {
+        Math::Point position; // model space
+        std::uint32_t faceIndex = 0;
+    };
+    // Receives the screen-space hit point; false rejects the face.
+    using PickFilter = std::function<bool(const Math::Point&)>;
+
+    Renderable();
+    virtual ~Renderable();
+    Renderable(const Renderable&) = delete;
+    Renderable& operator=(const Renderable&) = delete;
+
+    // Binary STL of the faces (without the not-original ones while those are hidden), corners
+    // transformed by GetExportMatrix and mirrored in x, written to the export path through a
+    // temporary file beside it. False, with a log line, when anything fails; the file at the export
+    // path is then left as it was. Runs on a worker thread; the arrays must not change meanwhile.
+    virtual bool ExportToSTL(Utils::Progress* progress);
+    virtual int GetSpecialKind() const;
+    virtual int GetType() const;
+    // Applied to every vertex position by the STL export.
+    virtual Math::Matrix GetExportMatrix() const = 0;
+
+    // Each frees the old array. Count 0 leaves no array. On allocation failure: logged, false, and
+    // no vertices / the old faces or coordinates kept.
+    bool CreateVertices(unsigned count);
+    bool CreateFaces(unsigned count);
+    bool CreateTextureCooridnates(unsigned count);
+
+    unsigned GetVertexCount() const { return m_vertexCount; }
+    unsigned GetFaceCount() const { return m_faceCount; }
+    unsigned GetTextureCoordinateCount() const { return m_textureCoordinateCount; }
+    RenderableVertex* GetVertices() { return m_vertices.get(); }
+    const RenderableVertex* GetVertices() const { return m_vertices.get(); }
+    RenderableFace* GetFaces() { return m_faces.get(); }
+    const RenderableFace* GetFaces() const { return m_faces.get(); }
+    RenderableTextureCoordinates* GetTextureCoordinates() { return m_textureCoordinates.get(); }
+    const RenderableTextureCoordinates* GetTextureCoordinates() const { return m_textureCoordinates.get(); }
+
+    const std::wstring& GetExportPath() const { return m_exportPath; }
+    void SetExportPath(const std::wstring& path) { m_exportPath = path; }
+
+    // Loads the picture and uploads it; an unreadable file changes nothing and returns false.
+    // Both need a current GL context.
+    bool SetTexture(const std::wstring& path);
+    void SetTexture(const QImage& image);
+    void UploadTexture();
+    const QImage& GetTextureImage() const;
+    unsigned GetTextureName() const { return m_textureName; }
+
+    // Nearest face under the screen point (x, y); m maps model space to window x, y and depth.
+    // depth is the bound to beat on entry and the hit's depth on success; among faces at equal
+    // depth the first wins.
+    bool PickPoint(float x, float y, float& depth, const Math::Matrix& m, PickHit& out, const PickFilter& filter);
+
+private:
+    unsigned m_vertexCount = 0;
+    unsigned m_faceCount = 0;
+    unsigned m_textureCoordinateCount = 0;
+    std::unique_ptr<RenderableVertex[]> m_vertices;
+    std::unique_ptr<RenderableFace[]> m_faces;
+    std::unique_ptr<RenderableTextureCoordinates[]> m_textureCoordinates;
+    std::wstring m_exportPath;
+    std::unique_ptr<QImage> m_textureImage;
+    unsigned m_textureName = 0;
+    // Screen positions of the vertices, kept between picks to avoid reallocating.
+    std::vector<Math::Point> m_pickScratch;
+};
+
+} // namespace Zelk::Geometry
