@@ -1,4 +1,4 @@
-#include "meshlib/GridFixture.h"
+#include "meshlib/ShapeFixtures.h"
 
 #include "zelk/meshlib/Mesh.h"
 #include "zelk/meshlib/VertexPaths.h"

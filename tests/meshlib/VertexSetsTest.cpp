@@ -1,4 +1,4 @@
-#include "meshlib/GridFixture.h"
+#include "meshlib/ShapeFixtures.h"
 #include "meshlib/MeshFixtures.h"
 
 #include "zelk/meshlib/Mesh.h"

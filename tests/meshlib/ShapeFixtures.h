@@ -43,4 +43,15 @@ private:
     std::vector<MeshLib::Vertex*> m_vertices;
 };
 
+// A closed axis-aligned cube from `low` to `low + size` made of six quads facing outwards.
+inline void BuildCube(MeshLib::Mesh& mesh, double size = 1.0, glm::dvec3 low = {})
+{
+    std::vector<MeshLib::Vertex*> v;
+    for (int k = 0; k < 8; ++k)
+        v.push_back(mesh.AddVertex(low + size * glm::dvec3(k & 1, (k >> 1) & 1, (k >> 2) & 1)));
+    const int faces[6][4] = {{0, 2, 3, 1}, {4, 5, 7, 6}, {0, 1, 5, 4}, {2, 6, 7, 3}, {0, 4, 6, 2}, {1, 3, 7, 5}};
+    for (const auto& f : faces)
+        EXPECT_NE(mesh.AddPolygon({v[f[0]], v[f[1]], v[f[2]], v[f[3]]}, false), nullptr);
+}
+
 } // namespace MeshLibTest
