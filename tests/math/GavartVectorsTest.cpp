@@ -207,10 +207,46 @@ TEST(GavartVectorsTest, CoupleReplacement)
         EXPECT_NEAR(coupleMoment.Length(), couple.moment.Length(), 1e-3);
         ExpectPoint(Point(forces.forceAtFirst), Point(forces.coupleAtFirst + Vector(0, 0, 10)), 1e-4f);
         EXPECT_NEAR(forces.secondPointDistance, 0.0f, 1e-5f);
-        if (angle == 0.0f) {
-            EXPECT_NEAR(forces.coupleAtFirst.Dot(Vector(0, 0, 6)), 0.0f, 1e-4f);
-        }
+        // The force plane is y = 0 with the normal -y; the couple starts along -x, perpendicular
+        // to P1P2, and turns towards +z as the angle grows.
+        Vector direction = forces.coupleAtFirst;
+        direction.Normalize();
+        const float radians = angle * float(kPi) / 180.0f;
+        ExpectPoint(Point(direction), Point(-std::cos(radians), 0, std::sin(radians)), 1e-4f);
     }
+}
+
+TEST(GavartVectorsTest, MomentMatrixSitsAtTheCentreOnTheLeverPlaneNormal)
+{
+    struct Row {
+        const char* name;
+        Point center, start, tip;
+        Point origin;     // where the matrix puts (0, 0, 0)
+        Vector axis;      // where it turns the local z axis
+    };
+    const Row rows[] = {
+        { "centre beside the force", Point(1, 0, 0), Point(0, 0, 0), Point(0, 0, 10), Point(1, 0, 0), Vector(0, -1, 0) },
+        { "centre on the start", Point(0, 0, 0), Point(0, 0, 0), Point(0, 0, 10), Point(0.01f, 0.01f, 0.01f),
+            Vector(0.70710678f, -0.70710678f, 0) },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const Matrix m = GavartVectors::GetMomentMatrix(row.center, row.start, row.tip);
+        ExpectPoint(Point(float(m.m[12]), float(m.m[13]), float(m.m[14])), row.origin);
+        ExpectPoint(Point(float(m.m[8]), float(m.m[9]), float(m.m[10])), Point(row.axis), 1e-4f);
+    }
+
+    FakeScene scene;
+    GavartVectors sum(QStringLiteral("sum"), &scene);
+    EXPECT_TRUE(sum.GetMomentMatrix() == Matrix()); // no results yet
+    scene.objects[1] = { Point(0, 0, 0), Point(0, 0, 10) };
+    scene.objects[100100] = { Point(0, 0, 0), Point(0, 0, 10) };
+    scene.objects[100300] = { Point(1, 0, 0), Point(1, 0, 0) };
+    sum.inputs = { 1 };
+    sum.results = { 100100, 100200, 100300 };
+    EXPECT_EQ(sum.GetMomentMatrix().m[12], 1.0);
+    scene.objects.erase(100300); // the sphere failed to import
+    EXPECT_TRUE(sum.GetMomentMatrix() == Matrix());
 }
 
 } // namespace

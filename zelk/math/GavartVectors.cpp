@@ -1,6 +1,8 @@
 #include "zelk/math/GavartVectors.h"
 
 #include "zelk/math/GavartVectorsScene.h"
+#include "zelk/math/Matrix.h"
+#include "zelk/math/Plane.h"
 
 #include <QCoreApplication>
 
@@ -201,16 +203,14 @@ CoupleForces GavartVectors::CalculateCouple(const Point& start, const Point& tip
     normal.Normalize();
     out.secondPointDistance = std::fabs(Vector(p2 - start).Dot(normal));
 
-    // The couple's direction lies in the force plane, perpendicular to P1P2, turned about the normal.
+    // The couple's direction lies in the force plane, perpendicular to P1P2, turned about the
+    // normal by the same rotation matrix that places the couple's arrows.
     Vector c = Vector(p2 - p1).Cross(normal * -1.0f);
     c.Normalize();
-    const double radians = double(angle) * kPi / 180.0;
-    const double cs = std::cos(radians), sn = std::sin(radians);
-    const Vector nxc = normal.Cross(c);
-    const double ndc = normal.Dot(c);
-    Vector j(float(c.x * cs + nxc.x * sn + normal.x * ndc * (1.0 - cs)),
-        float(c.y * cs + nxc.y * sn + normal.y * ndc * (1.0 - cs)),
-        float(c.z * cs + nxc.z * sn + normal.z * ndc * (1.0 - cs)));
+    const Matrix rotation = Matrix::Rotation(normal, angle);
+    Vector j(float(rotation.m[0] * c.x + rotation.m[4] * c.y + rotation.m[8] * c.z),
+        float(rotation.m[1] * c.x + rotation.m[5] * c.y + rotation.m[9] * c.z),
+        float(rotation.m[2] * c.x + rotation.m[6] * c.y + rotation.m[10] * c.z));
     j.Normalize();
 
     out.arm = float(j.Cross(Vector(p2 - p1)).Length());
@@ -219,6 +219,54 @@ CoupleForces GavartVectors::CalculateCouple(const Point& start, const Point& tip
     out.coupleAtSecond = j * float(-force);
     out.forceAtFirst = out.coupleAtFirst + d;
     return out;
+}
+
+Matrix GavartVectors::GetMomentMatrix(Point center, const Point& start, const Point& tip)
+{
+    if (center == start) {
+        center.x += 0.01f;
+        center.y += 0.01f;
+        center.z += 0.01f;
+    }
+    Plane plane;
+    plane.SetByPoints(center, start, tip);
+    Matrix axes;
+    axes.SetAxes(Vector(start - tip), plane.normal);
+    axes.Invert();
+    Matrix result;
+    result.Translate(center.x, center.y, center.z);
+    result.Multiply(axes);
+    return result;
+}
+
+Matrix GavartVectors::GetMomentMatrix() const
+{
+    if (results.size() < 3 || inputs.empty() || !scene)
+        return Matrix();
+    const std::uint32_t arrow = operation == Sum ? results[0] : inputs[0];
+    Point start, tip, center;
+    if (!scene->GetVectorObject(arrow, start, tip) || !scene->GetObjectPosition(results[2], center))
+        return Matrix();
+    return GetMomentMatrix(center, start, tip);
+}
+
+unsigned GavartVectors::ChooseResultCode(const GavartVectorsScene& scene)
+{
+    Point unused;
+    for (unsigned code = 100100; code <= 100198; code += 2) {
+        if (!scene.GetObjectPosition(code, unused))
+            return code;
+    }
+    return 100200;
+}
+
+Geometry::Color GavartVectors::MakeRandomColor(std::mt19937& rng)
+{
+    auto draw = [&rng]() { return float(rng() >> 8) * (1.0f / 16777216.0f); };
+    const float r1 = draw();
+    const float r2 = draw();
+    const float r3 = draw();
+    return Geometry::Color(r3, r2, r1, 1.0f);
 }
 
 void GavartVectors::valueChanged(int angle)

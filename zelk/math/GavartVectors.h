@@ -1,12 +1,14 @@
 #pragma once
 
 #include "zelk/geometry/Color.h"
+#include "zelk/math/Matrix.h"
 #include "zelk/math/Vector.h"
 
 #include <QObject>
 #include <QString>
 
 #include <cstdint>
+#include <random>
 #include <vector>
 
 namespace Zelk::Math {
@@ -55,6 +57,18 @@ public:
     // the couple turned by angle degrees about the force plane's normal.
     static CoupleForces CalculateCouple(const Point& start, const Point& tip, const Vector& extra, const Point& p1,
         const Point& p2, float angle, const Vector& moment);
+
+    // Where the moment object sits: at the centre of resistance (moved by 0.01 per axis when it is
+    // the arrow's start), its axis on the normal of the plane through the centre and the arrow.
+    static Matrix GetMomentMatrix(Point center, const Point& start, const Point& tip);
+    // The identity unless the arrow (the resultant of a Sum, else the first input) and the centre
+    // of resistance exist.
+    Matrix GetMomentMatrix() const;
+    // First free code among 100100, 100102, ... 100198 for a new set of results; 100200 when all
+    // are taken.
+    static unsigned ChooseResultCode(const GavartVectorsScene& scene);
+    // Opaque colour from three draws r1, r2, r3 of the top 24 bits: (r3, r2, r1).
+    static Geometry::Color MakeRandomColor(std::mt19937& rng);
 
     GavartVectorsScene* scene;
     std::int32_t index = 1;
