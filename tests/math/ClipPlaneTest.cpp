@@ -450,6 +450,59 @@ TEST_F(ClipPlaneTest, TwoHolesGetSeparateBridges)
     EXPECT_NEAR(area, 200.0 - 6 * 4.5 - 6 * 5.5, 1e-3);
 }
 
+// Chains that end on a neighbouring clipping plane wait as open shapes and are joined there.
+TEST_F(ClipPlaneTest, OpenChainsAreJoinedOnTheirClippingPlane)
+{
+    struct Row {
+        const char* name;
+        std::vector<std::vector<std::array<float, 2>>> chains;
+        std::vector<std::array<int, 2>> endPlanes; // plane numbers of each chain's two ends
+        std::size_t closedPoints;                  // points of the one closed shape, 0 for none
+        const char* log;
+    };
+    const Row rows[] = {
+        // Joined as bottom right to left, then top left to right: clockwise, an outer contour.
+        { "two halves", { { { 9, 0 }, { 5, 1 }, { 1, 0 } }, { { 1, 4 }, { 5, 3 }, { 9, 4 } } }, { { 1, 1 }, { 1, 1 } },
+            6, nullptr },
+        { "too short", { { { 1, 0 }, { 2, 0 } } }, { { 1, 1 } }, 0, "To small shape size to be a closed shape: 2" },
+        { "no partner", { { { 1, 0 }, { 5, 1 }, { 9, 0 } } }, { { 1, 2 } }, 0,
+            "Error. Can not merge front clipping by plane 1" },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        CapturedLog().clear();
+        PlanarFixture fixture;
+        for (std::size_t c = 0; c < row.chains.size(); ++c) {
+            std::vector<int> indices;
+            for (const auto& p : row.chains[c])
+                indices.push_back(fixture.Add(p[0], p[1]));
+            fixture.clip.AddClipPoint(ShapePoint(indices.front(), true, row.endPlanes[c][0]));
+            fixture.clip.AddClipPoint(ShapePoint(indices.back(), true, row.endPlanes[c][1]));
+            for (std::size_t i = 0; i + 1 < indices.size(); ++i)
+                fixture.clip.AddEdge(Edge(indices[i], indices[i + 1]));
+        }
+        fixture.clip.BuildShapes(fixture.vertices);
+        EXPECT_EQ(fixture.clip.openShapes.size(), row.chains.size());
+        fixture.clip.MergeShapes(fixture.vertices);
+        EXPECT_TRUE(fixture.clip.openShapes.empty());
+        const std::size_t closed = fixture.clip.internalShapes.size() + fixture.clip.externalShapes.size();
+        EXPECT_EQ(closed, row.closedPoints ? 1u : 0u);
+        if (row.closedPoints) {
+            ASSERT_EQ(fixture.clip.externalShapes.size(), 1u);
+            const ClipPlane::Shape& shape = fixture.clip.externalShapes.front();
+            EXPECT_EQ(shape.size(), row.closedPoints);
+            // The chain nearer the front plane's end follows the other one.
+            EXPECT_EQ(shape.front().index, 0);
+            EXPECT_EQ(shape.back().index, 5);
+        }
+        if (row.log) {
+            EXPECT_EQ(CapturedLog(), (std::vector<std::string> { row.log }));
+        } else {
+            EXPECT_TRUE(CapturedLog().empty());
+        }
+    }
+}
+
 TEST_F(ClipPlaneTest, PlaneBookkeeping)
 {
     ClipPlane clip;
