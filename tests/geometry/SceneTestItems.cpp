@@ -80,8 +80,8 @@ Matrix ObliqueView()
 {
     Matrix view;
     view.Scale(0.05f, 0.05f, 0.05f);
-    view.RotateX(25.0f);
-    view.RotateY(-35.0f);
+    view.RotateX(35.0f);
+    view.RotateY(-20.0f);
     return view;
 }
 
