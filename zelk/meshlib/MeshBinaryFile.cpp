@@ -13,7 +13,8 @@ const char kMeshFileTrailer[17] = "   MeshLib::Mesh";
 namespace {
 
 constexpr std::size_t kMarkerSize = 16;
-constexpr std::size_t kVertexRecordSize = 37;
+// Position 12, colour 16, selected 1, tag 4.
+constexpr std::size_t kVertexRecordSize = 33;
 constexpr std::size_t kPolygonHeadSize = 22;
 
 bool Fail(std::string* error, const char* reason)

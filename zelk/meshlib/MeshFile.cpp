@@ -128,14 +128,17 @@ bool SaveSTL(const Mesh* mesh, const std::filesystem::path& path)
     StlData stl;
     stl.Reserve(mesh->GetPolygonCount());
     for (Polygon* polygon : mesh->GetPolygonList()) {
-        // Mirrored back in X, the inverse of LoadSTL.
+        // Mirrored back in X, the inverse of LoadSTL. The mirror turns the corner order's
+        // handedness, so the normal that agrees with the corners in the file is the mirrored
+        // normal reversed.
         const glm::dvec3& n = polygon->GetNormal();
-        const float normal[3] = {float(-n.x), float(n.y), float(n.z)};
+        // Adding 0 turns -0 into 0, so that an unchanged mesh writes the bytes it was read from.
+        const float normal[3] = {float(n.x) + 0.0f, float(-n.y) + 0.0f, float(-n.z) + 0.0f};
         for (const PointerPath<Vertex>& triangle : TriangulateForWriting(polygon)) {
             float corners[9];
             for (int c = 0; c < 3; ++c) {
                 const glm::dvec3& p = triangle[c]->GetPosition();
-                corners[3 * c] = float(-p.x);
+                corners[3 * c] = float(-p.x) + 0.0f;
                 corners[3 * c + 1] = float(p.y);
                 corners[3 * c + 2] = float(p.z);
             }
