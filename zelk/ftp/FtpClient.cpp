@@ -1,5 +1,6 @@
 #include "zelk/ftp/FtpClient.h"
 
+#include <QElapsedTimer>
 #include <QIODevice>
 #include <QPointer>
 #include <QTcpSocket>
@@ -254,6 +255,7 @@ void FtpClient::RunNextCommand()
 bool FtpClient::Execute(const Command& command)
 {
     m_error.clear();
+    m_timedOut = false;
     switch (command.kind) {
     case Kind::Connect:
         return ExecuteConnect(command);
@@ -300,15 +302,31 @@ bool FtpClient::ExecuteConnect(const Command& command)
     }
     // Checks that an FTP server answers with its greeting; the commands connect on their own.
     QTcpSocket socket;
+    QElapsedTimer elapsed;
+    elapsed.start();
+    // Waits in short slices so that abort() is seen while the server is silent.
+    const auto waitSlice = [&] { return qMax(1, qMin(100, m_commandTimeout - int(elapsed.elapsed()))); };
     socket.connectToHost(m_host, m_port);
-    if (!socket.waitForConnected(m_commandTimeout)) {
-        m_error = socket.errorString();
-        return false;
+    while (!socket.waitForConnected(waitSlice())) {
+        const bool sliceEnded = socket.error() == QAbstractSocket::SocketTimeoutError;
+        if (!sliceEnded || m_abort.load() || elapsed.elapsed() >= m_commandTimeout) {
+            m_timedOut = sliceEnded && !m_abort.load();
+            m_error = m_abort.load() ? tr("Operation aborted") : socket.errorString();
+            return false;
+        }
+        // A timed-out wait may have given up the attempt; start it again.
+        if (socket.state() == QAbstractSocket::UnconnectedState)
+            socket.connectToHost(m_host, m_port);
     }
     QByteArray greeting;
     while (!greeting.contains('\n')) {
-        if (m_abort.load() || !socket.waitForReadyRead(m_commandTimeout)) {
-            m_error = tr("The server sent no greeting");
+        if (m_abort.load() || elapsed.elapsed() >= m_commandTimeout) {
+            m_timedOut = !m_abort.load();
+            m_error = m_abort.load() ? tr("Operation aborted") : tr("The server sent no greeting");
+            return false;
+        }
+        if (!socket.waitForReadyRead(waitSlice()) && socket.error() != QAbstractSocket::SocketTimeoutError) {
+            m_error = socket.errorString();
             return false;
         }
         greeting += socket.readAll();
@@ -521,6 +539,7 @@ bool FtpClient::Perform(Transfer& transfer)
     const CURLcode result = curl_easy_perform(h);
     transfer.result = int(result);
     if (result != CURLE_OK) {
+        m_timedOut = result == CURLE_OPERATION_TIMEDOUT || result == CURLE_FTP_ACCEPT_TIMEOUT;
         if (transfer.writeFailed)
             m_error = tr("Could not write the downloaded data: %1").arg(transfer.device->errorString());
         else if (result == CURLE_ABORTED_BY_CALLBACK)

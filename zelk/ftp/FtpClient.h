@@ -49,6 +49,8 @@ public:
     // Remote directory relative to the login directory, "/"-separated, empty at login.
     QString currentDirectory() const;
     QString errorString() const;
+    // The last failed command ran out of time (no connection, no reply or a stalled transfer).
+    bool lastErrorWasTimeout() const { return m_timedOut; }
     bool hasPendingCommands() const;
 
 signals:
@@ -92,6 +94,7 @@ private:
     QString m_password;
     QString m_cwd;
     QString m_error;
+    bool m_timedOut = false;
     int m_commandTimeout = 30000;
     int m_stallTimeout = 30000;
     // Written by abort() from any thread, read by the transfer callbacks.

@@ -1,0 +1,149 @@
+#include "zelk/ftp/Uploader.h"
+
+#include "zelk/ftp/FtpClient.h"
+#include "zelk/utils/FileUtils.h"
+#include "zelk/utils/Log.h"
+
+#include <QFile>
+#include <QNetworkReply>
+
+#include <limits>
+
+namespace Zelk::FTP {
+
+using Zelk::Utils::FileUtils;
+using Zelk::Utils::Log;
+
+namespace {
+
+QString Path(const std::wstring& path) { return QString::fromStdWString(path); }
+
+int ClampToInt(qint64 value)
+{
+    return int(qBound<qint64>(0, value, std::numeric_limits<int>::max()));
+}
+
+} // namespace
+
+Uploader::Uploader(const QString& host, const QString& user, const QString& password, const QString& localFile,
+                   const QString& remotePath)
+    : TransferThread(host, user, password, localFile, remotePath)
+{
+}
+
+void Uploader::run()
+{
+    m_running = true;
+    RunUpload();
+    DestroyClient();
+}
+
+void Uploader::FailWith(const QString& text)
+{
+    SetErrorText(text);
+    CloseAndDisconnect();
+}
+
+void Uploader::RunUpload()
+{
+    m_succeeded = false;
+    m_firstProgress = true;
+    CreateClient();
+    connect(m_ftp, &FtpClient::dataTransferProgress, this, &Uploader::UploadFileProgress, Qt::DirectConnection);
+    QFile local(m_localFile);
+    if (!ConnectAndLogin())
+        return;
+    Log("Logged in");
+
+    const std::wstring remote = m_remotePath.toStdWString();
+    const std::wstring base = FileUtils::MakeSafeFileName(FileUtils::GetFileName(FileUtils::ChangeExtension(remote, L"")));
+    const QString temporaryName = Path(FileUtils::ChangeExtension(base, L".upload"));
+    const QString finalName = Path(FileUtils::ChangeExtension(base, FileUtils::GetExtension(remote)));
+    const QString remoteDirectory = Path(FileUtils::GetDirectory(remote));
+
+    if (!remoteDirectory.isEmpty()) {
+        // The directory may exist already, so only a time-out of mkdir counts.
+        const WaitResult made = WaitForCommand(MkdirCommand, m_ftp->mkdir(remoteDirectory), false);
+        if (made == WaitResult::Stopped)
+            return;
+        if (made == WaitResult::TimedOut)
+            SetErrorText(tr("Create dir error (timeout)"));
+        switch (WaitForCommand(CdCommand, m_ftp->cd(remoteDirectory), false)) {
+        case WaitResult::Done:
+            break;
+        case WaitResult::Failed:
+            return FailWith(tr("Change dir error"));
+        case WaitResult::TimedOut:
+            return SetErrorText(tr("Change dir error (timeout)"));
+        case WaitResult::Stopped:
+            return;
+        }
+    }
+    Log("After create dir");
+
+    m_bytesDone = 0;
+    switch (WaitForCommand(PutCommand, m_ftp->put(&local, temporaryName), true)) {
+    case WaitResult::Done:
+        break;
+    case WaitResult::Failed:
+        local.close();
+        return FailWith(tr("Put file error"));
+    case WaitResult::TimedOut:
+        local.close();
+        return SetErrorText(tr("Put file error (timeout)"));
+    case WaitResult::Stopped:
+        return;
+    }
+    local.close();
+    Log("File uploaded");
+
+    // Renaming over the old file keeps it until the new one is complete; a server that refuses to
+    // replace gets the old file removed first.
+    WaitResult renamed = WaitForCommand(RenameCommand, m_ftp->rename(temporaryName, finalName), false);
+    if (renamed == WaitResult::Failed) {
+        const WaitResult removed = WaitForCommand(RemoveCommand, m_ftp->remove(finalName), false);
+        if (removed == WaitResult::Stopped)
+            return;
+        if (removed == WaitResult::TimedOut)
+            return SetErrorText(tr("File delete error (timeout)"));
+        Log("Old file deleted");
+        renamed = WaitForCommand(RenameCommand, m_ftp->rename(temporaryName, finalName), false);
+    }
+    switch (renamed) {
+    case WaitResult::Done:
+        break;
+    case WaitResult::Failed:
+        return FailWith(tr("File rename error"));
+    case WaitResult::TimedOut:
+        return SetErrorText(tr("File rename error (timeout)"));
+    case WaitResult::Stopped:
+        return;
+    }
+
+    m_succeeded = true;
+    if (!QFile::remove(m_localFile)) {
+        const QString marked = Path(FileUtils::ChangeExtension(m_localFile.toStdWString(), L".already_uploaded"));
+        QFile::rename(m_localFile, marked);
+    }
+    Log("File renamed");
+    CloseAndDisconnect();
+    Log(" --- === Upload END === ---");
+}
+
+void Uploader::UploadFileProgress(qint64 done, qint64 total)
+{
+    m_bytesDone = done;
+    if (m_firstProgress) {
+        emit setRange(0, ClampToInt(total));
+        m_firstProgress = false;
+    }
+    emit setValue(ClampToInt(done));
+}
+
+void Uploader::uploadDone()
+{
+    if (m_networkReply && m_networkReply->error() != QNetworkReply::NoError)
+        Log("FTP Finish error: %s", m_networkReply->errorString().toUtf8().constData());
+}
+
+} // namespace Zelk::FTP
