@@ -503,6 +503,80 @@ TEST_F(ClipPlaneTest, OpenChainsAreJoinedOnTheirClippingPlane)
     }
 }
 
+// Cuts by neighbouring planes: this plane z = 0 (normal +z) between the planes x = 0 (normal +x)
+// and y = 0 (normal +y); the kept region is on the side of both that holds their reference points.
+struct NeighbourFixture {
+    ClipPlane clip, first, second;
+    std::vector<WorkingVertex> vertices;
+
+    NeighbourFixture()
+    {
+        clip.SetPoints(Point(0, 0, 0), Point(0, 1, 0), Point(1, 0, 0));
+        first.SetPoints(Point(0, 0, 0), Point(0, 0, 1), Point(0, 1, 0));
+        second.SetPoints(Point(0, 0, 0), Point(1, 0, 0), Point(0, 0, 1));
+    }
+    int Add(float x, float y, float z)
+    {
+        vertices.emplace_back(Point(x, y, z));
+        return int(vertices.size()) - 1;
+    }
+};
+
+TEST_F(ClipPlaneTest, EdgesOutsideTheNeighbouringPlanesAreFiltered)
+{
+    NeighbourFixture f;
+    const int inA = f.Add(1, 1, 0), inB = f.Add(2, 1, 0), out = f.Add(-1, 1, 0), clipped = f.Add(-1, 2, 0);
+    f.clip.AddClipPoint(ShapePoint(clipped, true, 1));
+    f.clip.AddEdge(Edge(inA, inB));
+    f.clip.AddEdge(Edge(inA, out));
+    f.clip.AddEdge(Edge(clipped, inB)); // the clip point's side is not asked
+    f.clip.FilterEdgesByPlanes(f.vertices, f.first, f.second);
+    ASSERT_EQ(f.clip.edges.size(), 2u);
+    EXPECT_EQ(f.clip.edges.front().vertices.second, inB);
+    EXPECT_EQ(f.clip.edges.back().vertices.first, clipped);
+}
+
+TEST_F(ClipPlaneTest, FacesAreClassifiedByTheirMarkedCorners)
+{
+    NeighbourFixture f;
+    const int a = f.Add(1, 1, 0), b = f.Add(2, 1, 0), up = f.Add(1, 2, 1), down = f.Add(1, 2, -1);
+    const int up2 = f.Add(2, 2, 1), leftUp = f.Add(-3, 2, 1), c = f.Add(3, 3, 0);
+    f.clip.AddEdge(Edge(a, b));
+    f.clip.AddEdge(Edge(c, c));
+    f.first.AddEdge(Edge(c, c)); // c lies on the first neighbour's cut
+
+    struct Row {
+        const char* name;
+        int v0, v1, v2;
+        bool processed;
+        int expected;
+    };
+    const Row rows[] = {
+        { "two marked, rest above", a, b, up, false, 10 },
+        { "two marked, rest below", a, b, down, false, 11 },
+        { "none marked", up, down, up2, false, 0 },
+        { "already processed", a, b, up, true, 0 },
+        { "one marked, middle above", a, up, up2, false, 10 },
+        { "one marked on the first cut, middle beyond it", c, up, leftUp, false, 11 },
+    };
+    std::vector<WorkingFace> faces;
+    for (const Row& row : rows) {
+        WorkingFace face;
+        face.face.vertex0 = std::uint32_t(row.v0);
+        face.face.vertex1 = std::uint32_t(row.v1);
+        face.face.vertex2 = std::uint32_t(row.v2);
+        face.processed = row.processed;
+        faces.push_back(face);
+    }
+    f.clip.ClassifyFacesByPlanes(f.vertices, faces, f.first, f.second);
+    for (std::size_t i = 0; i < faces.size(); ++i) {
+        SCOPED_TRACE(rows[i].name);
+        EXPECT_EQ(faces[i].state, rows[i].expected);
+    }
+    EXPECT_TRUE(f.vertices[a].used);
+    EXPECT_FALSE(f.vertices[up].used);
+}
+
 TEST_F(ClipPlaneTest, PlaneBookkeeping)
 {
     ClipPlane clip;
