@@ -1,0 +1,346 @@
+#include "meshlib/LogCapture.h"
+#include "meshlib/MeshFileFixtures.h"
+#include "meshlib/MeshFixtures.h"
+#include "support/TempDir.h"
+
+#include "zelk/meshlib/FileNumbers.h"
+#include "zelk/meshlib/Mesh.h"
+#include "zelk/meshlib/PLYFile.h"
+#include "zelk/meshlib/PLYFormat.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+
+using MeshLib::Color;
+using MeshLib::Mesh;
+using MeshLibTest::LogCapture;
+using MeshLibTest::ReadBytes;
+using MeshLibTest::WriteBytes;
+namespace fs = std::filesystem;
+
+namespace {
+
+class PLYFormatTest : public ::testing::Test {
+protected:
+    fs::path File(const char* name) const { return fs::path(m_dir.FilePath(QString::fromUtf8(name)).toStdString()); }
+    bool Load(const std::string& text, Mesh& mesh)
+    {
+        WriteBytes(File("in.ply"), text);
+        return MeshLib::LoadPLY(&mesh, File("in.ply"));
+    }
+
+    ZelkTest::TempDir m_dir;
+};
+
+const char* const kTriangleHeader = "ply\nformat ascii 1.0\nelement vertex 3\nproperty float x\nproperty float y\n"
+                                    "property float z\nelement face 1\nproperty list uchar int vertex_indices\nend_header\n";
+
+void ExpectColor(const Color& actual, const Color& expected)
+{
+    EXPECT_NEAR(actual.red, expected.red, 1e-5);
+    EXPECT_NEAR(actual.green, expected.green, 1e-5);
+    EXPECT_NEAR(actual.blue, expected.blue, 1e-5);
+    EXPECT_NEAR(actual.alpha, expected.alpha, 1e-5);
+}
+
+std::string Float(float value)
+{
+    std::string bytes;
+    MeshLib::FileNumbers::AppendF32(bytes, value);
+    return bytes;
+}
+
+float FloatFromBits(std::uint32_t bits)
+{
+    float value;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+}
+
+} // namespace
+
+TEST_F(PLYFormatTest, VertexColoursAreScaledOnlyWhenAChannelExceedsOne)
+{
+    struct Row {
+        const char* name;
+        const char* properties;
+        const char* values;
+        Color expected;
+    };
+    const Row rows[] = {
+        {"bytes", "property uchar red\nproperty uchar green\nproperty uchar blue\n", "255 128 0",
+         {1.0f, 0.50196f, 0.0f, 1.0f}},
+        {"bytes that look like fractions", "property uchar red\nproperty uchar green\nproperty uchar blue\n", "1 1 1",
+         {1.0f, 1.0f, 1.0f, 1.0f}},
+        {"red alone scales the defaults too", "property uchar red\n", "200", {0.78431f, 0.0039216f, 0.0039216f, 1.0f}},
+        {"alpha", "property uchar r\nproperty uchar g\nproperty uchar b\nproperty uchar a\n", "0 0 0 128",
+         {0.0f, 0.0f, 0.0f, 0.50196f}},
+        {"no alpha keeps alpha one", "property uchar red\n", "200", {0.78431f, 0.0039216f, 0.0039216f, 1.0f}},
+        {"floats", "property float red\nproperty float green\nproperty float blue\nproperty float alpha\n",
+         "0.25 0.5 0.75 0.5", {0.25f, 0.5f, 0.75f, 0.5f}},
+        {"later property wins", "property uchar red\nproperty uchar r\n", "10 255", {1.0f, 0.0039216f, 0.0039216f, 1.0f}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::string text = std::string("ply\nformat ascii 1.0\nelement vertex 1\nproperty float x\nproperty float y\n"
+                                             "property float z\n") +
+                                 row.properties + "element face 0\nproperty list uchar int vertex_indices\nend_header\n" +
+                                 "1 2 3 " + row.values + "\n";
+        Mesh mesh;
+        ASSERT_TRUE(Load(text, mesh));
+        ASSERT_EQ(mesh.GetVertexCount(), 1u);
+        EXPECT_EQ(mesh.GetVertex(0)->GetPosition(), glm::dvec3(1, 2, 3));
+        ExpectColor(mesh.GetVertex(0)->GetColor(0), row.expected);
+        ExpectColor(mesh.GetVertex(0)->GetColor(1), row.expected);
+    }
+}
+
+TEST_F(PLYFormatTest, FacesComeFromTheSecondElementsVertexIndices)
+{
+    struct Row {
+        const char* name;
+        std::string text;
+        std::size_t vertices;
+        std::size_t polygons;
+        std::size_t firstPolygonCorners;
+    };
+    const std::vector<Row> rows = {
+        {"triangle", std::string(kTriangleHeader) + "0 0 0\n1 0 0\n0 1 0\n3 0 1 2\n", 3, 1, 3},
+        {"quad stays whole",
+         "ply\nformat ascii 1.0\nelement vertex 4\nproperty double x\nproperty double y\nproperty double z\n"
+         "element face 1\nproperty list uchar uint vertex_indices\nend_header\n0 0 0 1 0 0 1 1 0 0 1 0 4 0 1 2 3\n",
+         4, 1, 4},
+        {"other list name gives no faces",
+         "ply\nformat ascii 1.0\nelement vertex 3\nproperty float x\nproperty float y\nproperty float z\n"
+         "element face 1\nproperty list uchar int vertex_index\nend_header\n0 0 0\n1 0 0\n0 1 0\n3 0 1 2\n",
+         3, 0, 0},
+        {"two rows at one position share a vertex and the face is refused",
+         std::string(kTriangleHeader) + "0 0 0\n0 0 0\n0 1 0\n3 0 1 2\n", 2, 0, 0},
+        {"elements are taken by order, not by name",
+         "ply\nformat ascii 1.0\nelement face 1\nproperty list uchar int vertex_indices\nelement vertex 3\n"
+         "property float x\nproperty float y\nproperty float z\nend_header\n3 0 1 2\n0 0 0\n1 0 0\n0 1 0\n",
+         1, 0, 0},
+        {"one element only", "ply\nformat ascii 1.0\nelement vertex 2\nproperty float x\nend_header\n1\n2\n", 2, 0, 0},
+        {"CR LF, blank lines, no ply line and version 2.0",
+         "format ascii 2.0\r\n\r\nelement vertex 3\r\nproperty float x\r\nproperty float y\r\nproperty float z\r\n"
+         "comment hello\r\nelement face 1\r\nproperty list uchar int vertex_indices\r\nend_header\r\n"
+         "0 0 0\r\n1 0 0\r\n0 1 0\r\n3 0 1 2\r\n",
+         3, 1, 3},
+        {"list count type outside the table reads a plain value",
+         "ply\nformat ascii 1.0\nelement vertex 1\nproperty float x\nproperty list bogus float y\nproperty float z\n"
+         "end_header\n1 2 3\n",
+         1, 0, 0},
+        {"extra elements are read and ignored",
+         std::string("ply\nformat ascii 1.0\nelement vertex 3\nproperty float x\nproperty float y\nproperty float z\n"
+                     "element face 1\nproperty list uchar int vertex_indices\nelement edge 1\nproperty int a\n"
+                     "property int b\nend_header\n0 0 0\n1 0 0\n0 1 0\n3 0 1 2\n0 1\n"),
+         3, 1, 3},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Mesh mesh;
+        ASSERT_TRUE(Load(row.text, mesh));
+        EXPECT_EQ(mesh.GetVertexCount(), row.vertices);
+        ASSERT_EQ(mesh.GetPolygonCount(), row.polygons);
+        if (row.polygons > 0) {
+            EXPECT_EQ(mesh.GetPolygon(0)->GetVertexCount(), row.firstPolygonCorners);
+        }
+    }
+}
+
+TEST_F(PLYFormatTest, TextureCoordinatesAreFlippedInV)
+{
+    Mesh mesh;
+    ASSERT_TRUE(Load("ply\nformat ascii 1.0\nelement vertex 3\nproperty float x\nproperty float y\nproperty float z\n"
+                     "element face 1\nproperty list uchar int vertex_indices\nproperty list uchar float texcoord\n"
+                     "end_header\n0 0 0\n1 0 0\n0 1 0\n3 0 1 2 4 0.25 0.75 0.5 0.5\n",
+                     mesh));
+    ASSERT_EQ(mesh.GetPolygonCount(), 1u);
+    EXPECT_EQ(mesh.GetVertex(0)->GetTextureCoordinate(), glm::vec2(0.25f, 0.25f));
+    EXPECT_EQ(mesh.GetVertex(1)->GetTextureCoordinate(), glm::vec2(0.5f, 0.5f));
+    // The list has no pair for the third corner.
+    EXPECT_EQ(mesh.GetVertex(2)->GetTextureCoordinate(), glm::vec2(0.0f, 0.0f));
+}
+
+TEST_F(PLYFormatTest, BinaryBodiesInBothByteOrdersGiveTheSameMesh)
+{
+    auto body = [](bool bigEndian) {
+        std::string bytes;
+        auto put = [&](const std::string& value) {
+            bytes += bigEndian ? std::string(value.rbegin(), value.rend()) : value;
+        };
+        // The first body byte is 10, a line end to a careless header reader.
+        const float positions[] = {FloatFromBits(0x0000000Au), 0, 0, 1, 0, 0, 0, 1, 0, 1, 1, 0};
+        for (float p : positions)
+            put(Float(p));
+        for (int face = 0; face < 2; ++face) {
+            bytes += '\3';
+            const std::int32_t corners[2][3] = {{0, 1, 2}, {1, 3, 2}};
+            for (std::int32_t c : corners[face]) {
+                std::string value(4, '\0');
+                std::memcpy(value.data(), &c, 4);
+                put(value);
+            }
+        }
+        return bytes;
+    };
+    const std::string header = "element vertex 4\nproperty float x\nproperty float y\nproperty float z\n"
+                               "element face 2\nproperty list uchar int vertex_indices\nend_header\n";
+    Mesh little;
+    Mesh big;
+    ASSERT_TRUE(Load("ply\nformat binary_little_endian 1.0\n" + header + body(false), little));
+    ASSERT_TRUE(Load("ply\r\nformat binary_big_endian 1.0\r\n" + header + body(true), big));
+    ASSERT_EQ(little.GetPolygonCount(), 2u);
+    MeshLibTest::ExpectSameMesh(big, little);
+    EXPECT_EQ(little.GetVertex(0)->GetPosition().x, double(FloatFromBits(0x0000000Au)));
+}
+
+TEST_F(PLYFormatTest, BrokenFilesAreRefusedWithoutAddingAnything)
+{
+    const std::string vertexHeader =
+        "ply\nformat ascii 1.0\nelement vertex 3\nproperty float x\nproperty float y\nproperty float z\n";
+    const std::string faceHeader = "element face 1\nproperty list uchar int vertex_indices\nend_header\n";
+    const std::string vertices = "0 0 0\n1 0 0\n0 1 0\n";
+    struct Row {
+        const char* name;
+        std::string text;
+        const char* logged;
+    };
+    const std::vector<Row> rows = {
+        {"unknown encoding", "ply\nformat binary_middle_endian 1.0\nend_header\n", "Could not read PLY header"},
+        {"no format line", "ply\nelement vertex 0\nend_header\n", "Invalid format"},
+        {"no end_header", "ply\nformat ascii 1.0\nelement vertex 1\nproperty float x\n", "Could not read PLY header"},
+        {"empty file", "", "Could not read PLY header"},
+        {"property before any element", "ply\nformat ascii 1.0\nproperty float x\nend_header\n",
+         "Could not read PLY header"},
+        {"negative count", "ply\nformat ascii 1.0\nelement vertex -1\nproperty float x\nend_header\n",
+         "Could not read PLY header"},
+        {"count that is no number", "ply\nformat ascii 1.0\nelement vertex many\nproperty float x\nend_header\n",
+         "Could not read PLY header"},
+        {"count beyond 32 bits", "ply\nformat ascii 1.0\nelement vertex 4294967296\nproperty float x\nend_header\n",
+         "Could not read PLY header"},
+        {"huge ASCII count", "ply\nformat ascii 1.0\nelement vertex 2147483647\nproperty float x\nend_header\n1 2 3\n",
+         "Could not read PLY content"},
+        {"huge binary count",
+         "ply\nformat binary_little_endian 1.0\nelement vertex 2000000000\nproperty double x\nend_header\n" +
+             std::string(64, '\0'),
+         "Could not read PLY content"},
+        {"huge list count",
+         "ply\nformat binary_little_endian 1.0\nelement face 1\nproperty list uint int vertex_indices\nend_header\n"
+         "\xff\xff\xff\x7f\0\0\0\0",
+         "Could not read PLY content"},
+        {"unknown type", "ply\nformat ascii 1.0\nelement vertex 1\nproperty float128 x\nend_header\n1\n",
+         "Invalid data type"},
+        {"corner beyond the vertex rows", vertexHeader + faceHeader + vertices + "3 0 1 3\n",
+         "Could not read PLY content"},
+        {"negative corner", vertexHeader + faceHeader + vertices + "3 0 1 -1\n", "Could not read PLY content"},
+        {"ASCII body cut short", vertexHeader + faceHeader + vertices + "3 0 1\n", "Could not read PLY content"},
+        {"word where a number belongs", vertexHeader + faceHeader + "0 0 0\n1 x 0\n0 1 0\n3 0 1 2\n",
+         "Could not read PLY content"},
+        {"binary body cut short",
+         "ply\nformat binary_little_endian 1.0\nelement vertex 2\nproperty float x\nend_header\n" + Float(1.0f),
+         "Could not read PLY content"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        LogCapture log;
+        Mesh mesh;
+        mesh.AddVertex(9, 9, 9);
+        EXPECT_FALSE(Load(row.text, mesh));
+        EXPECT_EQ(mesh.GetVertexCount(), 1u);
+        EXPECT_EQ(mesh.GetPolygonCount(), 0u);
+        EXPECT_TRUE(log.Contains(row.logged)) << (log.Lines().empty() ? "" : log.Lines().front());
+    }
+}
+
+TEST_F(PLYFormatTest, UnknownHeaderWordsAreSkippedWithAWarning)
+{
+    LogCapture log(3);
+    Mesh mesh;
+    ASSERT_TRUE(Load("ply\nformat ascii 1.0\nobj_info scanner\nelement vertex 1\nproperty float x\nend_header\n5\n", mesh));
+    EXPECT_EQ(mesh.GetVertexCount(), 1u);
+    EXPECT_TRUE(log.Contains("Unknown header value: obj_info"));
+}
+
+TEST_F(PLYFormatTest, SavePlyWritesPolygonsWholeWithClampedRoundedColours)
+{
+    Mesh mesh;
+    mesh.AddVertex(12.5, 0.000125, 1234567.0);
+    mesh.AddVertex(1e-5, 1, 0);
+    mesh.AddVertex(0, 1, 1);
+    mesh.AddVertex(0, 0, 1);
+    MeshLibTest::AddFace(mesh, {0, 1, 2, 3});
+    mesh.GetVertex(0)->SetColor(1, {1.5f, -0.25f, 0.5f, 1.0f});
+    mesh.GetVertex(0)->SetColor(0, {0.0f, 0.0f, 0.0f, 0.0f});
+    ASSERT_TRUE(MeshLib::SavePLY(&mesh, File("out.ply")));
+    const std::string text = ReadBytes(File("out.ply"));
+    const std::string header =
+        "ply\nformat ascii 1.0\ncomment VEXAPLAN generated\nelement vertex 4\nproperty float x\nproperty float y\n"
+        "property float z\nproperty float nx\nproperty float ny\nproperty float nz\nproperty uchar red\n"
+        "property uchar green\nproperty uchar blue\nproperty uchar alpha\nelement face 1\n"
+        "property list uchar int vertex_indices\nend_header\n";
+    ASSERT_EQ(text.substr(0, header.size()), header);
+    const std::string body = text.substr(header.size());
+    EXPECT_EQ(body.substr(0, body.find('\n')).substr(0, 25), "12.5 0.000125 1.23457e+06");
+    // Colour layer 1, clamped into 0..255 and rounded.
+    EXPECT_NE(body.find(" 255 0 128 255\n"), std::string::npos) << body;
+    EXPECT_NE(body.find("\n4 0 1 2 3\n"), std::string::npos) << body;
+}
+
+TEST_F(PLYFormatTest, SavedColoursComeBackOnTheByteScale)
+{
+    Mesh mesh;
+    MeshLibTest::BuildTetrahedron(mesh);
+    const Color colors[] = {{1.0f, 0.5f, 0.0f, 1.0f}, {0.2f, 0.4f, 0.6f, 0.8f}, {0, 0, 0, 1}, {1, 1, 1, 1}};
+    for (std::uint32_t i = 0; i < 4; ++i)
+        mesh.GetVertex(i)->SetColor(1, colors[i]);
+    ASSERT_TRUE(MeshLib::SavePLY(&mesh, File("colours.ply")));
+    Mesh loaded;
+    ASSERT_TRUE(MeshLib::LoadPLY(&loaded, File("colours.ply")));
+    MeshLibTest::ExpectSameMesh(loaded, mesh);
+    for (std::uint32_t i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        const Color& c = loaded.GetVertex(i)->GetColor(1);
+        const Color& e = colors[i];
+        EXPECT_NEAR(c.red, std::round(e.red * 255) / 255, 1e-6);
+        EXPECT_NEAR(c.green, std::round(e.green * 255) / 255, 1e-6);
+        EXPECT_NEAR(c.blue, std::round(e.blue * 255) / 255, 1e-6);
+        EXPECT_NEAR(c.alpha, std::round(e.alpha * 255) / 255, 1e-6);
+    }
+}
+
+TEST(PLYFileTest, TheImageHoldsEveryDeclaredRowAndValue)
+{
+    const std::string text = "ply\nformat ascii 1.0\nelement vertex 2\nproperty uchar red\nproperty double x\n"
+                             "element face 2\nproperty list uchar int vertex_indices\nproperty short q\nend_header\n"
+                             "255 -1.5\n7 2.25\n0 -3\n2 4 5 -7\n";
+    MeshLib::PLYData ply;
+    std::string error;
+    ASSERT_TRUE(MeshLib::ParsePLY(text.data(), text.size(), ply, &error)) << error;
+    ASSERT_EQ(ply.elements.size(), 2u);
+    const MeshLib::PLYElement& vertices = ply.elements[0];
+    const MeshLib::PLYElement& faces = ply.elements[1];
+    EXPECT_EQ(vertices.GetValues(0, 0)[0].AsInt(), 255);
+    EXPECT_EQ(vertices.GetValues(1, 1)[0].AsDouble(), 2.25);
+    EXPECT_EQ(faces.GetValues(0, 0).size, 0u);
+    EXPECT_EQ(faces.GetValues(0, 1)[0].AsInt(), -3);
+    ASSERT_EQ(faces.GetValues(1, 0).size, 2u);
+    EXPECT_EQ(faces.GetValues(1, 0)[1].AsUInt(), 5u);
+    EXPECT_EQ(faces.GetValues(1, 1)[0].AsInt(), -7);
+    EXPECT_EQ(faces.GetValues(2, 0).size, 0u);
+    EXPECT_EQ(faces.GetValues(0, 2).size, 0u);
+}
+
+TEST(PLYFileTest, ValueConversions)
+{
+    using MeshLib::PLYValue;
+    EXPECT_EQ(PLYValue::FromInt(0x1'0000'0005ll).AsInt(), 5);
+    EXPECT_EQ(PLYValue::FromInt(-1).AsUInt(), 0xFFFFFFFFu);
+    EXPECT_EQ(PLYValue::FromDouble(-2.9).AsInt(), -2);
+    EXPECT_EQ(PLYValue::FromDouble(3.9).AsUInt(), 3u);
+    EXPECT_EQ(PLYValue::FromDouble(1e300).AsInt(), 2147483647);
+    EXPECT_EQ(PLYValue::FromDouble(std::nan("")).AsUInt(), 0u);
+    EXPECT_EQ(PLYValue::FromInt(3).AsFloat(), 3.0f);
+}
