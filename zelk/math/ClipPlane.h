@@ -16,8 +16,10 @@ namespace Zelk::Math {
 
 // A cutting plane that turns the cut edges of a mesh into closed contours, joins each hole into the
 // outer contour around it by a bridge edge and closes the cut with cap faces on both halves.
-// A scene object runs: SetPoints, AddEdge for every cut edge (directed along the boundary of the part
-// on or above the plane), BuildShapes, MergeShapes, FillShapes.
+// A scene object runs: SetPoints, AddEdge for every cut edge (directed as the boundary of the part on
+// or above the plane runs in its face's winding), BuildShapes, MergeShapes, FillShapes. With faces
+// wound clockwise seen from outside, outer contours then wind clockwise seen from the normal's side
+// and the caps match the halves' winding.
 class ClipPlane {
 public:
     using Shape = std::list<ShapePoint>;
