@@ -90,7 +90,10 @@ TEST(MeshTest, CubeMinusOneTriangleHasOneBorderLoopAndCompacts)
             tri->normal, tri->flat, tri->selected });
     }
     mesh.DeleteVertex(mesh.AddVertex(5, 5, 5));
+    mesh.GetVertex(6)->mark = -1;
     mesh.Compact();
+    // Scratch values survive compaction along with the geometry.
+    EXPECT_EQ(mesh.GetVertex(6)->mark, -1);
     EXPECT_EQ(mesh.GetVertexArraySize(), mesh.GetVertexCount());
     EXPECT_EQ(mesh.GetTriangleArraySize(), mesh.GetTriangleCount());
     EXPECT_EQ(mesh.GetTriangleCount(), 11);
