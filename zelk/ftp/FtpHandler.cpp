@@ -25,7 +25,7 @@ void RegisterFtpMetaTypes()
 
 FtpHandler::FtpHandler(const QString& localPath, const QString& localFileName, const QString& first,
                        const QString& second, bool clientAndCode)
-    : m_localPath(localPath), m_localFileName(localFileName)
+    : m_localPath(localPath), m_localFileName(localFileName), m_buffer(this)
 {
     RegisterFtpMetaTypes();
     if (clientAndCode) {
@@ -37,12 +37,13 @@ FtpHandler::FtpHandler(const QString& localPath, const QString& localFileName, c
     }
 }
 
-FtpHandler::FtpHandler(const QString& clientDirectory) : m_clientDirectory(clientDirectory)
+FtpHandler::FtpHandler(const QString& clientDirectory) : m_clientDirectory(clientDirectory), m_buffer(this)
 {
     RegisterFtpMetaTypes();
 }
 
-FtpHandler::FtpHandler() { RegisterFtpMetaTypes(); }
+// The buffer is a child so that it moves to the worker thread with the handler.
+FtpHandler::FtpHandler() : m_buffer(this) { RegisterFtpMetaTypes(); }
 
 FtpHandler::~FtpHandler() = default;
 
