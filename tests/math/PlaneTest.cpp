@@ -268,6 +268,37 @@ TEST(PlaneTest, SquareCornersLieOnThePlaneAroundTheOrigin)
     }
 }
 
+TEST(PlaneTest, SquareCornersWhenOriginLiesOnTheNormalLine)
+{
+    // o x n vanishes here; the square must still be a proper square in the plane around the origin.
+    const struct Row {
+        const char* name;
+        Point origin;
+        Vector normal;
+    } rows[] = {
+        { "origin at world origin", { 0, 0, 0 }, { 0, 0, 1 } },
+        { "origin on the normal line", { 0, 0, 5 }, { 0, 0, 1 } },
+        { "slanted normal through world origin", { 1, 1, 1 }, { 0.57735027f, 0.57735027f, 0.57735027f } },
+        { "normal along x", { 3, 0, 0 }, { 1, 0, 0 } },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const Plane plane = PlaneThrough(row.origin, row.normal);
+        const std::vector<PointD> corners = plane.GetSquareCorners(1.0);
+        ASSERT_EQ(corners.size(), 4u);
+        const PointD o(row.origin);
+        for (int i = 0; i < 4; ++i) {
+            SCOPED_TRACE(i);
+            ASSERT_TRUE(std::isfinite(corners[i].x) && std::isfinite(corners[i].y) && std::isfinite(corners[i].z));
+            const double along = (corners[i].x - o.x) * row.normal.x + (corners[i].y - o.y) * row.normal.y
+                + (corners[i].z - o.z) * row.normal.z;
+            EXPECT_NEAR(along, 0.0, 1e-6);
+            EXPECT_NEAR(corners[i].Distance(o), std::sqrt(2.0), 1e-6);
+            EXPECT_NEAR(corners[i].Distance(corners[(i + 1) % 4]), 2.0, 1e-6);
+        }
+    }
+}
+
 TEST(PlaneTest, ClipTriangle)
 {
     const Plane ground = PlaneThrough(Point(0, 0, 0), Vector(0, 0, 1));

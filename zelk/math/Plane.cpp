@@ -285,6 +285,12 @@ std::vector<PointD> Plane::GetSquareCorners(double halfSize) const
     const VectorD o(origin.x, origin.y, origin.z);
     const VectorD n(normal);
     VectorD u = o.Cross(n);
+    // With the origin on the normal's line (or at the world origin) o x n vanishes; any
+    // perpendicular of n then spans the square as well.
+    if (u.Length() <= kEpsilonD * (o.Length() + 1.0)) {
+        const VectorD helper = std::fabs(n.x) < 0.9 ? VectorD(1, 0, 0) : VectorD(0, 1, 0);
+        u = helper.Cross(n);
+    }
     u.Normalize();
     VectorD v = u.Cross(n);
     v.Normalize();
