@@ -1,0 +1,257 @@
+#include "meshlib/MeshFileFixtures.h"
+#include "support/TempDir.h"
+
+#include "zelk/meshlib/FileNumbers.h"
+#include "zelk/meshlib/Mesh.h"
+#include "zelk/meshlib/MeshFile.h"
+#include "zelk/meshlib/ObjFile.h"
+#include "zelk/meshlib/PLYFile.h"
+#include "zelk/meshlib/PLYFormat.h"
+#include "zelk/meshlib/StlFile.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+// Debian's assimp-testmodels files: third-party writers, ASCII and binary, with and without
+// colours. These tests fail when the package is missing; scripts/install-deps.sh installs it.
+
+using MeshLib::Mesh;
+using MeshLibTest::AssimpModels;
+using MeshLibTest::ReadBytes;
+namespace fs = std::filesystem;
+
+namespace {
+
+// The file again with a big-endian body: same header but for the format line, each value's
+// bytes reversed.
+std::string ToBigEndian(const std::string& bytes)
+{
+    MeshLib::PLYData ply;
+    std::size_t bodyOffset = 0;
+    EXPECT_TRUE(MeshLib::ReadPLYHeader(ply, bytes.data(), bytes.size(), bodyOffset));
+    EXPECT_EQ(ply.encoding, MeshLib::PLYEncoding::BinaryLittleEndian);
+    std::string header = bytes.substr(0, bodyOffset);
+    const std::string from = "binary_little_endian";
+    header.replace(header.find(from), from.size(), "binary_big_endian");
+    std::string body;
+    std::size_t at = bodyOffset;
+    auto swap = [&](MeshLib::PLYType type) {
+        const std::size_t size = MeshLib::GetPLYTypeSize(type);
+        std::string value = bytes.substr(at, size);
+        at += size;
+        body.append(value.rbegin(), value.rend());
+        std::int64_t number = 0;
+        if (size <= 4 && type != MeshLib::PLYType::Float)
+            std::memcpy(&number, value.data(), size);
+        return number;
+    };
+    for (const MeshLib::PLYElement& element : ply.elements) {
+        for (std::int32_t row = 0; row < element.count; ++row) {
+            for (const MeshLib::PLYProperty& property : element.properties) {
+                if (!property.IsList()) {
+                    swap(property.type);
+                    continue;
+                }
+                const std::int64_t items = swap(property.countType);
+                for (std::int64_t i = 0; i < items; ++i)
+                    swap(property.type);
+            }
+        }
+    }
+    EXPECT_EQ(at, bytes.size());
+    return header + body;
+}
+
+} // namespace
+
+TEST(RealModelFilesTest, PlyFilesHoldTheRowsTheirHeadersDeclare)
+{
+    struct Row {
+        const char* file;
+        std::vector<std::int32_t> declared; // rows per element
+        std::size_t polygons;               // polygons LoadPLY adds
+        bool colored;
+    };
+    const Row rows[] = {
+        // Faces that repeat a welded vertex or a directed edge are refused by the mesh.
+        {"PLY/Wuson.ply", {11184, 3732}, 3672, false},
+        {"PLY/cube.ply", {8, 6}, 0, false}, // its corner list is "vertex_index"
+        {"PLY/cube_binary.ply", {8, 12}, 12, false},
+        {"PLY/cube_uv.ply", {24, 6}, 6, false},
+        {"PLY/float-color.ply", {3, 1}, 1, true},
+        {"PLY/points.ply", {4}, 0, true},
+    };
+    const fs::path folder = AssimpModels();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.file);
+        const std::string bytes = ReadBytes(folder / row.file);
+        ASSERT_FALSE(bytes.empty());
+        MeshLib::PLYData ply;
+        std::string error;
+        ASSERT_TRUE(MeshLib::ParsePLY(bytes.data(), bytes.size(), ply, &error)) << error;
+        ASSERT_EQ(ply.elements.size(), row.declared.size());
+        for (std::size_t e = 0; e < ply.elements.size(); ++e) {
+            EXPECT_EQ(ply.elements[e].count, row.declared[e]);
+            EXPECT_EQ(ply.elements[e].rowStarts.size(), std::size_t(row.declared[e]) + 1);
+        }
+
+        Mesh mesh;
+        ASSERT_TRUE(MeshLib::LoadPLY(&mesh, folder / row.file));
+        EXPECT_GT(mesh.GetVertexCount(), 0u);
+        EXPECT_LE(mesh.GetVertexCount(), std::size_t(row.declared[0]));
+        EXPECT_EQ(mesh.GetPolygonCount(), row.polygons);
+        bool anyColor = false;
+        for (MeshLib::Vertex* vertex : mesh.GetVertexList())
+            anyColor = anyColor || vertex->GetColor(1) != MeshLib::Color{};
+        EXPECT_EQ(anyColor, row.colored);
+    }
+}
+
+TEST(RealModelFilesTest, PlyFilesThatBreakTheirHeadersAreRefused)
+{
+    // issue623 declares a list in its vertex rows that the rows do not hold; pond.0 ends 69 bytes
+    // before its last declared row.
+    const fs::path folder = AssimpModels();
+    for (const char* file : {"PLY/issue623.ply", "PLY/pond.0.ply"}) {
+        SCOPED_TRACE(file);
+        const std::string bytes = ReadBytes(folder / file);
+        ASSERT_FALSE(bytes.empty());
+        MeshLib::PLYData ply;
+        EXPECT_FALSE(MeshLib::ParsePLY(bytes.data(), bytes.size(), ply));
+        Mesh mesh;
+        EXPECT_FALSE(MeshLib::LoadPLY(&mesh, folder / file));
+        EXPECT_EQ(mesh.GetVertexCount(), 0u);
+    }
+}
+
+TEST(RealModelFilesTest, OneModelInThreeFormatsGivesOneMesh)
+{
+    const fs::path folder = AssimpModels();
+    const std::vector<std::vector<const char*>> models = {
+        {"PLY/Wuson.ply", "STL/Wuson.stl", "OBJ/WusonOBJ.obj"},
+        {"STL/Spider_ascii.stl", "STL/Spider_binary.stl", "OBJ/spider.obj"},
+    };
+    for (const std::vector<const char*>& files : models) {
+        Mesh first;
+        ASSERT_TRUE(MeshLib::LoadMesh(&first, folder / files[0]));
+        ASSERT_GT(first.GetPolygonCount(), 1000u);
+        for (std::size_t i = 1; i < files.size(); ++i) {
+            SCOPED_TRACE(files[i]);
+            Mesh other;
+            ASSERT_TRUE(MeshLib::LoadMesh(&other, folder / files[i]));
+            EXPECT_EQ(other.GetVertexCount(), first.GetVertexCount());
+            EXPECT_EQ(other.GetPolygonCount(), first.GetPolygonCount());
+        }
+    }
+}
+
+TEST(RealModelFilesTest, BigEndianCopiesOfBinaryPlyFilesLoadTheSame)
+{
+    const fs::path folder = AssimpModels();
+    ZelkTest::TempDir dir;
+    for (const char* file : {"PLY/cube_binary.ply"}) {
+        SCOPED_TRACE(file);
+        const fs::path copy = fs::path(dir.FilePath(QStringLiteral("big.ply")).toStdString());
+        MeshLibTest::WriteBytes(copy, ToBigEndian(ReadBytes(folder / file)));
+        Mesh little;
+        Mesh big;
+        ASSERT_TRUE(MeshLib::LoadPLY(&little, folder / file));
+        ASSERT_TRUE(MeshLib::LoadPLY(&big, copy));
+        MeshLibTest::ExpectSameMesh(big, little);
+    }
+}
+
+TEST(RealModelFilesTest, StlFilesHoldTheFacetsTheyDeclare)
+{
+    struct Row {
+        const char* file;
+        std::size_t facets;
+    };
+    // Binary files declare their count; for ASCII files it is the number of facets written.
+    const Row rows[] = {
+        {"STL/3DSMaxExport.STL", 2000}, {"STL/Spider_binary.stl", 1368}, {"STL/Wuson.stl", 3732},
+        {"STL/Spider_ascii.stl", 1368}, {"STL/sphereWithHole.stl", 285}, {"STL/triangle.stl", 1},
+        {"STL/triangle_with_empty_solid.stl", 1}, {"STL/triangle_with_two_solids.stl", 2},
+    };
+    const fs::path folder = AssimpModels();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.file);
+        const std::string bytes = ReadBytes(folder / row.file);
+        MeshLib::StlData stl;
+        std::string error;
+        ASSERT_TRUE(MeshLib::ParseStl(bytes.data(), bytes.size(), stl, &error)) << error;
+        EXPECT_EQ(stl.GetFacetCount(), row.facets);
+        Mesh mesh;
+        ASSERT_TRUE(MeshLib::LoadMesh(&mesh, folder / row.file));
+        EXPECT_GT(mesh.GetPolygonCount(), 0u);
+        EXPECT_LE(mesh.GetPolygonCount(), row.facets);
+    }
+}
+
+TEST(RealModelFilesTest, ObjFilesHoldTheirVerticesAndFaces)
+{
+    struct Row {
+        const char* file;
+        std::size_t vertices;
+        std::size_t faces;
+        bool colored;
+        std::size_t polygons; // what the mesh accepts
+    };
+    const Row rows[] = {
+        {"OBJ/WusonOBJ.obj", 2117, 3732, false, 3672},
+        {"OBJ/box.obj", 8, 6, false, 6},
+        // Its first face names its corners many times over.
+        {"OBJ/box_longline.obj", 8, 6, false, 5},
+        {"OBJ/box_mat_with_spaces.obj", 8, 6, false, 6},
+        {"OBJ/box_without_lineending.obj", 8, 6, false, 6},
+        // Its one face repeats two corners at its end.
+        {"OBJ/concave_polygon.obj", 64, 1, false, 0},
+        {"OBJ/cube_usemtl.obj", 8, 12, false, 12},
+        {"OBJ/cube_with_vertexcolors.obj", 8, 12, true, 12},
+        {"OBJ/cube_with_vertexcolors_uni.obj", 8, 12, true, 12},
+        {"OBJ/empty_mat.obj", 130, 256, false, 256},
+        {"OBJ/multiple_spaces.obj", 4, 1, false, 1},
+        {"OBJ/number_formats.obj", 15, 1, false, 1},
+        {"OBJ/regr01.obj", 2108, 2710, false, 2612},
+        {"OBJ/spider.obj", 762, 1368, false, 1306},
+        {"OBJ/testmixed.obj", 8, 6, false, 6},
+    };
+    const fs::path folder = AssimpModels();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.file);
+        const std::string bytes = ReadBytes(folder / row.file);
+        MeshLib::ObjData obj;
+        std::string error;
+        ASSERT_TRUE(MeshLib::ParseObj(bytes.data(), bytes.size(), obj, &error)) << error;
+        EXPECT_EQ(obj.GetVertexCount(), row.vertices);
+        EXPECT_EQ(obj.GetFaceCount(), row.faces);
+        EXPECT_EQ(obj.colors.size(), row.colored ? 3 * row.vertices : 0u);
+        Mesh mesh;
+        ASSERT_TRUE(MeshLib::LoadMesh(&mesh, folder / row.file));
+        EXPECT_EQ(mesh.GetPolygonCount(), row.polygons);
+    }
+}
+
+TEST(RealModelFilesTest, InvalidSamplesAreRefusedOrKeepOnlyWhatIsSound)
+{
+    struct Row {
+        const char* file;
+        bool loaded;
+        std::size_t polygons;
+    };
+    const Row rows[] = {
+        {"invalid/empty.obj", true, 0},
+        {"invalid/empty.ply", false, 0},
+        {"invalid/malformed.obj", false, 0},
+        // An empty face line, refused by the mesh, and five sound faces.
+        {"invalid/malformed2.obj", true, 5},
+    };
+    const fs::path folder = AssimpModels();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.file);
+        Mesh mesh;
+        EXPECT_EQ(MeshLib::LoadMesh(&mesh, folder / row.file), row.loaded);
+        EXPECT_EQ(mesh.GetPolygonCount(), row.polygons);
+    }
+}
