@@ -132,6 +132,23 @@ TEST_F(EmailIUtilsTest, RefusedLoginAndAbsentServerReportFailure)
     EXPECT_EQ(Send(absent, QStringLiteral("s"), QStringLiteral("b"), {}), EmailIUtils::tr("Failed to send message"));
 }
 
+TEST_F(EmailIUtilsTest, MultiLineRepliesAreReadWhole)
+{
+    ASSERT_TRUE(s_ready);
+    m_server = std::make_unique<ZelkTest::PythonServer>(
+        ZelkTest::NetScript(QStringLiteral("smtp_chunked_server.py")),
+        QStringList{QStringLiteral("--cert"), s_certs->FilePath(QStringLiteral("server.pem")), QStringLiteral("--key"),
+                    s_certs->FilePath(QStringLiteral("server.key")), QStringLiteral("--out"), m_dir.Path()});
+    ASSERT_TRUE(m_server->Start()) << m_server->Error().toStdString();
+    EmailIUtils mailer(kUser, kPassword, QStringLiteral("127.0.0.1"), m_server->Port(), 10000);
+    EXPECT_EQ(Send(mailer, QStringLiteral("s"), QStringLiteral("b"), {}), QStringLiteral("Message sent"));
+    QFile chunks(m_dir.FilePath(QStringLiteral("chunks.log")));
+    for (int i = 0; i < 100 && !chunks.exists(); ++i)
+        QSignalSpy(&mailer, &EmailIUtils::status).wait(50);
+    ASSERT_TRUE(chunks.open(QIODevice::ReadOnly));
+    EXPECT_EQ(chunks.readAll(), QByteArray("waited\nwaited\nwaited\n"));
+}
+
 TEST(EmailIUtilsMessageTest, DotStuffingAndLineEnds)
 {
     struct Row {
