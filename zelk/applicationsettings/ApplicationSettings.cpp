@@ -23,11 +23,37 @@ ApplicationSettings& ApplicationSettings::Instance()
     return instance;
 }
 
-ApplicationSettings::ApplicationSettings() = default;
+ApplicationSettings::ApplicationSettings()
+{
+    const auto signature = [](unsigned char a, unsigned char b, unsigned char c) {
+        return std::uint32_t(a) | std::uint32_t(b) << 8 | std::uint32_t(c) << 16;
+    };
+    m_fileSignatures = {
+        { "k4m", signature('K', '4', 'M') },
+        { "vexa", signature('V', 'X', 0x60) },
+        { "vexa2", signature('V', 'X', 0x05) },
+        { "lite", signature('L', 'T', 'E') },
+        { "qvs", signature('Q', 'V', 'S') },
+    };
+}
 
 ApplicationSettings::~ApplicationSettings() = default;
 
 std::wstring ApplicationSettings::GetProductTitle() const { return kProductName; }
+
+std::uint32_t ApplicationSettings::GetFileSignature(const std::string& key) const
+{
+    for (const auto& row : m_fileSignatures)
+        if (row.first == key)
+            return row.second;
+    return 0;
+}
+
+std::vector<std::pair<std::string, std::uint32_t>> ApplicationSettings::GetReadableStudySignatures() const
+{
+    return { { "vexa", GetFileSignature("vexa") }, { "qvr", GetFileSignature("qvs") },
+             { "vexa2", GetFileSignature("vexa2") } };
+}
 
 std::wstring ApplicationSettings::GetProductName() const { return kProductName; }
 

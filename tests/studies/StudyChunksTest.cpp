@@ -1,0 +1,596 @@
+#include "StudyFileBuilder.h"
+#include "StudyTestSupport.h"
+
+#include "support/TempDir.h"
+#include "zelk/applicationsettings/ApplicationSettings.h"
+#include "zelk/geometry/Geometry.h"
+#include "zelk/studies/ChunkInput.h"
+#include "zelk/studies/ChunkOutput.h"
+#include "zelk/studies/MeshPacking.h"
+#include "zelk/studies/StoredModel.h"
+#include "zelk/studies/StoredObject.h"
+#include "zelk/studies/Study.h"
+
+#include <QRegularExpression>
+#include <QString>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <sstream>
+
+using Zelk::Studies::ChunkInput;
+using Zelk::Studies::ChunkOutput;
+using Zelk::Studies::MeshPacking;
+using Zelk::Studies::StoredModel;
+using Zelk::Studies::StoredObject;
+using Zelk::Studies::Study;
+using ZelkTest::MakeTetrahedron;
+using ZelkTest::NextGeometryPayload;
+using ZelkTest::StudyFileBuilder;
+
+namespace {
+
+const StoredModel* Model(const Study& study, unsigned index)
+{
+    return study.GetStoredModel(study.GetGeometry(index));
+}
+
+bool Load(Study& study, const std::string& file)
+{
+    return study.LoadStudyFromBuffer(file.data(), file.size(), false);
+}
+
+std::string Save(Study& study)
+{
+    std::string bytes;
+    EXPECT_TRUE(study.SaveStudyToBuffer(bytes));
+    return bytes;
+}
+
+// An object chunk payload of the given form, built field by field.
+struct ObjectFields {
+    std::uint8_t visible = 1;
+    std::int32_t type = 0x1100;
+    std::uint32_t color = 0xFF0080FFu;
+    std::wstring name = L"tooth";
+    std::uint32_t faceCountDelta = 0;
+    std::uint32_t unpackedSizeOverride = 0;
+    std::uint8_t lowerJaw = 0;
+};
+
+std::string MeshBytes(MeshPacking::Layout layout, std::uint8_t flags, std::uint32_t badIndex = 0)
+{
+    // One triangle over three vertices.
+    ChunkOutput faces;
+    faces.WriteU32(0);
+    faces.WriteU32(badIndex ? badIndex : 1);
+    faces.WriteU32(2);
+    faces.WriteU8(flags);
+    if (MeshPacking::GetFaceEntrySize(layout) == 14)
+        faces.WriteU8(9);
+    ChunkOutput vertices;
+    for (int i = 0; i < 3; ++i)
+        vertices.WritePoint(Zelk::Math::Point(float(i), float(2 * i), -1.0f));
+    const bool facesFirst = layout == MeshPacking::Layout::FacesThenVertices14
+        || layout == MeshPacking::Layout::FacesThenVertices13;
+    return facesFirst ? faces.GetPayload() + vertices.GetPayload()
+                      : vertices.GetPayload() + faces.GetPayload();
+}
+
+std::string ObjectPayload(const ObjectFields& fields, const std::string& unpacked, bool oldName = false)
+{
+    std::string packed;
+    EXPECT_TRUE(MeshPacking::Deflate(unpacked, packed));
+    ChunkOutput out;
+    out.WriteU8(fields.visible);
+    out.WriteI32(fields.type);
+    out.WriteU32(fields.color);
+    if (oldName) {
+        const std::string local(fields.name.begin(), fields.name.end());
+        out.WriteU16(static_cast<std::uint16_t>(local.size() + 2));
+        out.WriteBytes(local.data(), local.size());
+        out.WriteBytes("\0x", 2);
+    } else {
+        out.WriteText(fields.name);
+    }
+    out.WriteMatrix(Zelk::Math::Matrix());
+    out.WritePoint(Zelk::Math::Point(1, 2, 3));
+    out.WriteI32(-1);
+    out.WriteU32(1 + fields.faceCountDelta);
+    out.WriteU32(3);
+    out.WriteU32(fields.unpackedSizeOverride ? fields.unpackedSizeOverride
+                                             : static_cast<std::uint32_t>(unpacked.size()));
+    out.WriteU32(static_cast<std::uint32_t>(packed.size()));
+    out.WriteBytes(packed.data(), packed.size());
+    out.WriteU8(fields.lowerJaw);
+    return out.GetPayload();
+}
+
+std::string WithModel(const std::string& chunks)
+{
+    const std::string model = NextGeometryPayload(L"m", L"", 0);
+    return StudyFileBuilder().RawChunk(0x1872, model.size(), model).Bytes(chunks).Build();
+}
+
+std::string ChunkBytes(std::uint32_t id, const std::string& payload)
+{
+    return ZelkTest::U32Bytes(id) + ZelkTest::U32Bytes(static_cast<std::uint32_t>(payload.size())) + payload;
+}
+
+void ExpectSameObject(const StoredObject& a, const StoredObject& b)
+{
+    EXPECT_EQ(a.visible, b.visible);
+    EXPECT_EQ(a.type, b.type);
+    EXPECT_EQ(a.name, b.name);
+    EXPECT_EQ(std::memcmp(&a.color, &b.color, sizeof a.color), 0);
+    EXPECT_EQ(std::memcmp(&a.secondColor, &b.color, sizeof a.color), 0);
+    EXPECT_EQ(std::memcmp(a.matrix.Data(), b.matrix.Data(), 128), 0);
+    EXPECT_EQ(std::memcmp(&a.firstPivotPoint, &b.firstPivotPoint, 12), 0);
+    EXPECT_EQ(std::memcmp(&a.secondPivotPoint, &b.secondPivotPoint, 12), 0);
+    EXPECT_EQ(a.pivotFromBracket, b.pivotFromBracket);
+    EXPECT_EQ(a.groupId, b.groupId);
+    EXPECT_EQ(a.lowerJaw, b.lowerJaw);
+    ASSERT_EQ(a.GetVertexCount(), b.GetVertexCount());
+    ASSERT_EQ(a.GetFaceCount(), b.GetFaceCount());
+    for (unsigned i = 0; i < a.GetVertexCount(); ++i) {
+        const auto& va = a.GetVertices()[i];
+        const auto& vb = b.GetVertices()[i];
+        EXPECT_EQ(std::memcmp(&va.position, &vb.position, 12), 0) << "vertex " << i;
+        EXPECT_EQ(std::memcmp(&va.sourceColor, &vb.sourceColor, 12), 0) << "vertex " << i;
+        EXPECT_EQ(va.original, vb.original) << "vertex " << i;
+    }
+    for (unsigned i = 0; i < a.GetFaceCount(); ++i) {
+        const auto& fa = a.GetFaces()[i];
+        const auto& fb = b.GetFaces()[i];
+        EXPECT_EQ(std::memcmp(fa.indices, fb.indices, 12), 0) << "face " << i;
+        EXPECT_EQ(fa.flags, fb.flags) << "face " << i;
+        EXPECT_EQ(fa.regionId, fb.regionId) << "face " << i;
+        EXPECT_EQ(fa.original, fb.original) << "face " << i;
+        EXPECT_EQ(fa.marked, fb.marked) << "face " << i;
+    }
+}
+
+} // namespace
+
+TEST(StudyChunksTest, ThreeModelsLoadInOrder)
+{
+    Study original(false);
+    const wchar_t* names[] = { L"ORIGINAL", L"Setup \U0001F9B7", L"third" };
+    for (int i = 0; i < 3; ++i) {
+        original.AddGeometry(std::make_shared<Zelk::Geometry::Geometry>());
+        StoredModel* model = original.GetStoredModel(original.GetGeometry(i));
+        model->name = names[i];
+        model->consultationNote = i == 1 ? L"note" : L"";
+        model->setup = i == 1;
+        model->objects.push_back(MakeTetrahedron(0x1100 + i, L"object"));
+    }
+    const std::string file = Save(original);
+
+    Study loaded(false);
+    ASSERT_TRUE(Load(loaded, file));
+    ASSERT_EQ(loaded.GetGeometryCount(), 3u);
+    for (unsigned i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const StoredModel* model = Model(loaded, i);
+        ASSERT_NE(model, nullptr);
+        EXPECT_EQ(model->name, names[i]);
+        EXPECT_EQ(model->consultationNote, i == 1 ? L"note" : L"");
+        EXPECT_EQ(model->setup, i == 1);
+        ASSERT_EQ(model->objects.size(), 1u);
+        EXPECT_EQ(model->objects[0]->type, int(0x1100 + i));
+    }
+}
+
+TEST(StudyChunksTest, OlderModelChunkForms)
+{
+    ChunkOutput v0;
+    v0.WriteText(L"zero");
+    ChunkOutput v1;
+    v1.WriteText(L"one");
+    v1.WriteText(L"a note");
+    ChunkOutput setupTwo;
+    setupTwo.WriteText(L"two");
+    setupTwo.WriteText(L"");
+    setupTwo.WriteU32(2);
+    const std::string file
+        = StudyFileBuilder().Chunk(0x1870, v0).Chunk(0x1871, v1).Chunk(0x1872, setupTwo).Build();
+    Study study(false);
+    ASSERT_TRUE(Load(study, file));
+    ASSERT_EQ(study.GetGeometryCount(), 3u);
+    EXPECT_EQ(Model(study, 0)->name, L"zero");
+    EXPECT_EQ(Model(study, 0)->consultationNote, L"");
+    EXPECT_FALSE(Model(study, 0)->setup);
+    EXPECT_EQ(Model(study, 1)->consultationNote, L"a note");
+    EXPECT_FALSE(Model(study, 2)->setup) << "only 1 marks a set-up model";
+}
+
+TEST(StudyChunksTest, ZeroModelFlag)
+{
+    struct Row {
+        const char* name;
+        std::uint32_t value;
+        bool empty;
+    };
+    const Row rows[] = { { "zero", 0, false }, { "one", 1, true }, { "two clears it", 2, false } };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ChunkOutput chunk;
+        chunk.WriteU32(row.value);
+        Study study(false);
+        study.SetEmptyStudy(!row.empty);
+        ASSERT_TRUE(Load(study, StudyFileBuilder().Chunk(0x1890, chunk).Build()));
+        EXPECT_EQ(study.IsEmptyStudy(), row.empty);
+    }
+}
+
+TEST(StudyChunksTest, ObjectsRoundTripBitForBit)
+{
+    Study original(true);
+    StoredModel* model = original.GetStoredModel(original.GetGeometry(0));
+    auto first = MakeTetrahedron(0x1100, L"Zahn \U0001F9B7 11");
+    first->visible = false;
+    first->color = Zelk::Geometry::Color(51 / 255.0f, 1.0f, 0.0f, 128 / 255.0f);
+    first->secondColor = first->color;
+    for (int i = 0; i < 16; ++i)
+        first->matrix[i] = 0.1 * i - 1.0 / 7.0;
+    first->firstPivotPoint = Zelk::Math::Point(1.25f, -3.5f, 1e-5f);
+    first->secondPivotPoint = Zelk::Math::Point(7.0f, 8.0f, -9.0f);
+    first->pivotFromBracket = true;
+    first->groupId = -6;
+    auto second = MakeTetrahedron(0x10000, L"Mandible");
+    second->lowerJaw = true;
+    second->secondColor = second->color;
+    model->objects.push_back(std::move(first));
+    model->objects.push_back(std::move(second));
+    model->parameters.articulatorRotationAngle = 3.5f;
+    model->parameters.frontXRayPositionZ = -12.0f;
+    model->parameters.articulatorRotateAround = 2;
+
+    const std::string file = Save(original);
+    Study loaded(false);
+    ASSERT_TRUE(Load(loaded, file));
+    ASSERT_EQ(loaded.GetGeometryCount(), 1u);
+    const StoredModel* back = Model(loaded, 0);
+    ASSERT_EQ(back->objects.size(), 2u);
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        ExpectSameObject(*back->objects[i], *model->objects[i]);
+    }
+    EXPECT_EQ(std::memcmp(&back->parameters, &model->parameters, sizeof back->parameters), 0);
+
+    // Saving what was loaded gives the same bytes, apart from the version history.
+    std::string again;
+    ASSERT_TRUE(loaded.SaveStudyToBuffer(again));
+    const std::size_t historyAt = file.find(std::string("\x00\x27\x00\x00", 4));
+    ASSERT_NE(historyAt, std::string::npos);
+    EXPECT_EQ(again.substr(0, historyAt), file.substr(0, historyAt));
+}
+
+TEST(StudyChunksTest, ColourWordsRoundTrip)
+{
+    // Every byte value survives word -> colour -> word.
+    for (std::uint32_t value = 0; value < 256; ++value) {
+        SCOPED_TRACE(value);
+        ObjectFields fields;
+        fields.color = value | (255 - value) << 8 | value << 16 | value << 24;
+        const std::string file = WithModel(
+            ChunkBytes(0x311, ObjectPayload(fields, MeshBytes(MeshPacking::Layout::FacesThenVertices14, 1))));
+        Study study(false);
+        ASSERT_TRUE(Load(study, file));
+        std::string saved = Save(study);
+        const std::size_t at = saved.find(std::string("\x11\x03\x00\x00", 4));
+        ASSERT_NE(at, std::string::npos);
+        std::uint32_t word = 0;
+        std::memcpy(&word, saved.data() + at + 8 + 5, 4);
+        EXPECT_EQ(word, fields.color);
+    }
+}
+
+TEST(StudyChunksTest, ObjectChunkForms)
+{
+    using Layout = MeshPacking::Layout;
+    struct Row {
+        const char* name;
+        std::uint32_t id;
+        Layout layout;
+        bool oldName;
+        std::int32_t type;
+        std::uint8_t lowerJawByte;
+        std::uint8_t expectedFlags;
+        bool expectedLowerJaw;
+        std::uint8_t expectedRegion;
+    };
+    const Row rows[] = {
+        { "0x310: 13-byte faces, selected bit dropped", 0x310, Layout::FacesThenVertices13, false, 0x1100, 0,
+            1, false, 0 },
+        { "0x311: 14-byte faces", 0x311, Layout::FacesThenVertices14, false, 0x1100, 0, 1, false, 9 },
+        { "0x300: vertices first, flags kept", 0x300, Layout::VerticesThenFaces13, true, 0x1100, 0, 5, false,
+            0 },
+        { "0x331: vertices first, flags kept", 0x331, Layout::VerticesThenFaces14, false, 0x1100, 0, 5, false,
+            9 },
+        { "lower-jaw type wins over its flag byte", 0x311, Layout::FacesThenVertices14, false, 0x10000, 0, 1,
+            true, 9 },
+        { "flag byte 2 is not the lower jaw", 0x311, Layout::FacesThenVertices14, false, 0x1100, 2, 1, false,
+            9 },
+        { "oldest form keeps its lower-jaw byte", 0x300, Layout::VerticesThenFaces13, true, 0x10000, 0, 5,
+            false, 0 },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ObjectFields fields;
+        fields.type = row.type;
+        fields.lowerJaw = row.lowerJawByte;
+        const std::string file
+            = WithModel(ChunkBytes(row.id, ObjectPayload(fields, MeshBytes(row.layout, 5), row.oldName)));
+        Study study(false);
+        ASSERT_TRUE(Load(study, file));
+        ASSERT_EQ(Model(study, 0)->objects.size(), 1u);
+        const StoredObject& object = *Model(study, 0)->objects[0];
+        EXPECT_EQ(object.name, L"tooth");
+        ASSERT_EQ(object.GetFaceCount(), 1u);
+        ASSERT_EQ(object.GetVertexCount(), 3u);
+        EXPECT_EQ(object.GetFaces()[0].indices[1], 1u);
+        EXPECT_EQ(object.GetFaces()[0].flags, row.expectedFlags);
+        EXPECT_EQ(object.GetFaces()[0].regionId, row.expectedRegion);
+        EXPECT_EQ(object.GetVertices()[2].position.y, 4.0f);
+        EXPECT_EQ(object.lowerJaw, row.expectedLowerJaw);
+        EXPECT_EQ(object.color.r, 1.0f);
+        EXPECT_EQ(object.secondColor.g, row.id == 0x300 ? 1.0f : object.color.g)
+            << "the oldest form sets only the colour";
+    }
+}
+
+TEST(StudyChunksTest, NerveCanalFields)
+{
+    ObjectFields fields;
+    std::string payload = ObjectPayload(fields, MeshBytes(MeshPacking::Layout::FacesThenVertices14, 1));
+    ChunkOutput nerve;
+    nerve.WriteU8(1);
+    nerve.WriteFloat(2.5f);
+    nerve.WriteU32(2);
+    nerve.WritePoint(Zelk::Math::Point(1, 2, 3));
+    nerve.WritePoint(Zelk::Math::Point(4, 5, 6));
+    Study study(false);
+    ASSERT_TRUE(Load(study, WithModel(ChunkBytes(0x312, payload + nerve.GetPayload()))));
+    const StoredObject& object = *Model(study, 0)->objects[0];
+    EXPECT_TRUE(object.nerve);
+    EXPECT_EQ(object.nerveDiameter, 2.5f);
+    ASSERT_EQ(object.pathPoints.size(), 2u);
+    EXPECT_EQ(object.pathPoints[1].z, 6.0f);
+}
+
+TEST(StudyChunksTest, GeometryChunkSizes)
+{
+    ChunkOutput full;
+    Zelk::Math::Matrix matrix;
+    matrix[12] = 5.0;
+    full.WriteMatrix(matrix);
+    full.WriteFloat(1.0f); // articulator angle
+    full.WritePoint(Zelk::Math::Point(1, 1, 1)); // right condyle
+    full.WritePoint(Zelk::Math::Point(-1, 1, 1)); // left condyle
+    for (float v : { 2.0f, 3.0f, 4.0f, 5.0f, 6.0f }) // angles and protrusion
+        full.WriteFloat(v);
+    full.WriteI32(3); // rotate-around out of range
+    full.WriteI32(7);
+    for (float v : { 8.0f, 9.0f, 10.0f })
+        full.WriteFloat(v);
+    full.WriteI32(11);
+    for (float v : { 12.0f, 13.0f, 14.0f, 15.0f })
+        full.WriteFloat(v);
+    const std::string bytes = full.GetPayload();
+    ASSERT_EQ(bytes.size(), 216u);
+
+    struct Row {
+        const char* name;
+        std::uint32_t id;
+        std::size_t size;
+        float leftRotation;
+        std::int32_t xRayIndex;
+        float frontZ;
+    };
+    const Row rows[] = {
+        { "156 bytes: matrix, angle and condyles", 0x303, 156, 0.0f, -1, 0.0f },
+        { "180 bytes: up to rotate-around", 0x303, 180, 2.0f, -1, 0.0f },
+        { "0x302 leaves front position Z", 0x302, 212, 2.0f, 7, 0.0f },
+        { "0x303 full", 0x303, 216, 2.0f, 7, 15.0f },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Study study(false);
+        ASSERT_TRUE(Load(study, WithModel(ChunkBytes(row.id, bytes.substr(0, row.size)))));
+        const auto& p = Model(study, 0)->parameters;
+        EXPECT_EQ(p.globalMatrix[12], 5.0);
+        EXPECT_EQ(p.leftCondylePoint.x, -1.0f);
+        EXPECT_EQ(p.leftCondyleRotationAngle, row.leftRotation);
+        EXPECT_EQ(p.articulatorRotateAround, 1);
+        EXPECT_EQ(p.xRayIndex, row.xRayIndex);
+        EXPECT_EQ(p.frontXRayPositionZ, row.frontZ);
+    }
+
+    ZelkTest::LogCapture log;
+    Study cut(false);
+    EXPECT_FALSE(Load(cut, WithModel(ChunkBytes(0x303, bytes.substr(0, 200)))));
+    EXPECT_NE(log.Read().find("Study::LoadChunkGEOMETRY read error(14)"), std::string::npos) << log.Read();
+}
+
+TEST(StudyChunksTest, ReadErrorsNameTheirField)
+{
+    ObjectFields fields;
+    const std::string object = ObjectPayload(fields, MeshBytes(MeshPacking::Layout::FacesThenVertices14, 1));
+    const std::size_t nameEnd = 9 + 4 + 4 * fields.name.size();
+    struct Row {
+        const char* name;
+        std::string chunks;
+        const char* logged;
+    };
+    const Row rows[] = {
+        { "object without its type", ChunkBytes(0x311, object.substr(0, 3)),
+            "Study::LoadChunkGEOMETRYOBJECT read error(2)" },
+        { "object cut in its matrix", ChunkBytes(0x311, object.substr(0, nameEnd + 100)),
+            "Study::LoadChunkGEOMETRYOBJECT read error(6)" },
+        { "object cut in its packed mesh", ChunkBytes(0x311, object.substr(0, object.size() - 3)),
+            "Study::LoadChunkGEOMETRYOBJECT read error(11)" },
+        { "object without its lower-jaw byte", ChunkBytes(0x311, object.substr(0, object.size() - 1)),
+            "Study::LoadChunkGEOMETRYOBJECT read error(12)" },
+        { "nerve form without its nerve byte", ChunkBytes(0x312, object),
+            "Study::LoadChunkGEOMETRYOBJECT read error(13)" },
+        { "surgery form", ChunkBytes(0x331, object.substr(0, 3)),
+            "Study::LoadChunkGEOMETRYOBJECT_SURGERY read error(2)" },
+        { "pivot points cut", ChunkBytes(0x311, object) + ChunkBytes(0x1860, std::string(20, '\0')),
+            "Study::LoadChunkFC_PIVOTPOINTS read error(3)" },
+        { "zero-model flag cut", ChunkBytes(0x1890, "ab"), "Study::LoadChunkFC_ZEROMODEL read error(1)" },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ZelkTest::LogCapture log;
+        Study study(false);
+        EXPECT_FALSE(Load(study, WithModel(row.chunks)));
+        EXPECT_NE(log.Read().find(row.logged), std::string::npos) << log.Read();
+    }
+}
+
+TEST(StudyChunksTest, PerModelChunksNeedALoadingModel)
+{
+    ObjectFields fields;
+    const std::string object = ObjectPayload(fields, MeshBytes(MeshPacking::Layout::FacesThenVertices14, 1));
+    Study study(false);
+    EXPECT_FALSE(Load(study, StudyFileBuilder().Bytes(ChunkBytes(0x311, object)).Build()));
+
+    // Before the first FC_NEXTGEOMETRY the chunks go into the initial model, which Load keeps.
+    ZelkTest::TempDir dir;
+    const std::string file = StudyFileBuilder().Bytes(ChunkBytes(0x311, object)).Build();
+    const QString path = dir.WriteFile(QStringLiteral("old.vexa"), QByteArray(file.data(), int(file.size())));
+    Study older(false);
+    older.SetSourceStudyFile(path.toStdWString(), nullptr);
+    ASSERT_TRUE(older.Load());
+    ASSERT_EQ(older.GetGeometryCount(), 1u);
+    EXPECT_EQ(Model(older, 0)->objects.size(), 1u);
+}
+
+TEST(StudyChunksTest, ArticulatorObjectIsConverted)
+{
+    ObjectFields fields;
+    fields.type = 512;
+    const std::string file = WithModel(
+        ChunkBytes(0x311, ObjectPayload(fields, MeshBytes(MeshPacking::Layout::FacesThenVertices14, 1))));
+    Study study(false);
+    ASSERT_TRUE(Load(study, file));
+    const StoredModel* model = Model(study, 0);
+    const StoredObject& object = *model->objects[0];
+    EXPECT_EQ(object.type, 513);
+    EXPECT_EQ(object.name, L"Duzirurud");
+    EXPECT_FALSE(object.visible);
+    EXPECT_EQ(object.color.r, 1.0f);
+    EXPECT_EQ(object.color.g, 0.0f);
+    EXPECT_EQ(object.color.a, 0.1f);
+    // Winding reversed: 0 1 2 becomes 0 2 1.
+    EXPECT_EQ(object.GetFaces()[0].indices[1], 2u);
+    EXPECT_EQ(object.GetFaces()[0].indices[2], 1u);
+    // Small mesh: no margin; extremes in x are vertex 2 (2, 4, -1) and the start point (0, 0, 0).
+    EXPECT_EQ(model->parameters.rightCondylePoint.x, 2.0f);
+    EXPECT_EQ(model->parameters.rightCondylePoint.y, 4.0f);
+    EXPECT_EQ(model->parameters.leftCondylePoint.x, 0.0f);
+    EXPECT_TRUE(model->parameters.duzirurud);
+}
+
+TEST(StudyChunksTest, VertexExtrasFindTheirObject)
+{
+    Study original(true);
+    StoredModel* model = original.GetStoredModel(original.GetGeometry(0));
+    model->objects.push_back(MakeTetrahedron(0x1100, L"a"));
+    model->objects.push_back(MakeTetrahedron(0x1100, L"b"));
+    std::string file = Save(original);
+
+    // Zero the extras of the objects, then an extras chunk for an unknown type and one for the shared
+    // type: the unknown one is consumed, the shared one lands on the first object.
+    for (auto& object : model->objects)
+        for (unsigned i = 0; i < 4; ++i)
+            object->GetVertices()[i].original = 0;
+    ChunkOutput unknown;
+    unknown.WriteI32(0x7777);
+    unknown.WriteU32(1);
+    unknown.WriteU32(0);
+    unknown.WriteFloat(1);
+    unknown.WriteFloat(1);
+    unknown.WriteFloat(1);
+    unknown.WriteU8(1);
+    ChunkOutput shared;
+    shared.WriteI32(0x1100);
+    shared.WriteU32(5); // one more than the object has: read and dropped
+    shared.WriteU32(0);
+    for (int i = 0; i < 5; ++i) {
+        shared.WriteFloat(0.5f);
+        shared.WriteFloat(0.5f);
+        shared.WriteFloat(0.5f);
+        shared.WriteU8(i == 0 ? 1 : 2);
+    }
+    const std::string extra
+        = ChunkBytes(0x39441, unknown.GetPayload()) + ChunkBytes(0x39441, shared.GetPayload());
+    Study loaded(false);
+    ASSERT_TRUE(Load(loaded, file + extra));
+    const StoredModel* back = Model(loaded, 0);
+    EXPECT_EQ(back->objects[0]->GetVertices()[0].original, 1);
+    EXPECT_EQ(back->objects[0]->GetVertices()[1].original, 0) << "flag byte 2 is false";
+    EXPECT_EQ(back->objects[0]->GetVertices()[0].sourceColor.r, 0.5f);
+    // The saved extras of the second object carried the shared type too, so they also went to the
+    // first object: the second keeps the defaults of a new vertex.
+    EXPECT_EQ(back->objects[1]->GetVertices()[0].sourceColor.r, 1.0f);
+}
+
+TEST(StudyChunksTest, VersionHistoryGrowsAtEverySave)
+{
+    auto& settings = Zelk::ApplicationSettings::ApplicationSettings::Instance();
+    Study study(true);
+    Save(study);
+    settings.SetBetaNumber(4);
+    Save(study);
+    settings.SetBetaNumber(0);
+    const auto& history = study.GetVersionHistory();
+    ASSERT_EQ(history.size(), 2u);
+    const QString product = QString::fromStdWString(settings.GetProductName());
+    const QString version = QStringLiteral("%1.%2.%3.%4")
+                                .arg(settings.GetVersionMajor())
+                                .arg(settings.GetVersionMinor())
+                                .arg(settings.GetVersionYear())
+                                .arg(settings.GetVersionPatch());
+    const QRegularExpression plain(
+        QStringLiteral("^%1 \\| v%2 \\| \\d\\d\\.\\d\\d\\.\\d{4} \\d\\d:\\d\\d$")
+            .arg(QRegularExpression::escape(product), QRegularExpression::escape(version)));
+    const QRegularExpression beta(
+        QStringLiteral("^%1 \\| v%2 \\| 4 \\| \\d\\d\\.\\d\\d\\.\\d{4} \\d\\d:\\d\\d$")
+            .arg(QRegularExpression::escape(product), QRegularExpression::escape(version)));
+    EXPECT_TRUE(plain.match(QString::fromStdWString(history[0])).hasMatch())
+        << QString::fromStdWString(history[0]).toStdString();
+    EXPECT_TRUE(beta.match(QString::fromStdWString(history[1])).hasMatch())
+        << QString::fromStdWString(history[1]).toStdString();
+
+    // The chunk holds the count and every entry.
+    std::ostringstream out;
+    ASSERT_TRUE(study.SaveChunkVERSION_HISTORY(out));
+    const std::string chunk = out.str();
+    ChunkInput in(chunk.data() + 8, chunk.size() - 8);
+    std::uint32_t count = 0;
+    std::wstring first;
+    std::wstring second;
+    ASSERT_TRUE(in.ReadU32(count) && in.ReadText(first) && in.ReadText(second));
+    EXPECT_EQ(count, 2u);
+    EXPECT_EQ(second, history[1]);
+    EXPECT_EQ(in.GetRemaining(), 0u);
+}
+
+TEST(StudyChunksTest, EmptyModelSlotsAreSkippedOnSave)
+{
+    Study study(false);
+    study.AddGeometry(std::make_shared<Zelk::Geometry::Geometry>());
+    study.AddGeometry(nullptr);
+    study.AddGeometry(std::make_shared<Zelk::Geometry::Geometry>());
+    Study loaded(false);
+    ASSERT_TRUE(Load(loaded, Save(study)));
+    EXPECT_EQ(loaded.GetGeometryCount(), 2u);
+
+    Study none(false);
+    const std::string onlyHistory = Save(none);
+    EXPECT_EQ(onlyHistory.find(std::string("\x72\x18\x00\x00", 4)), std::string::npos);
+    EXPECT_NE(onlyHistory.find(std::string("\x00\x27\x00\x00", 4)), std::string::npos);
+}

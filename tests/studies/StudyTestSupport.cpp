@@ -1,0 +1,97 @@
+#include "StudyTestSupport.h"
+
+#include "support/TempDir.h"
+#include "zelk/utils/Log.h"
+
+#include <QFile>
+#include <QtGlobal>
+
+namespace ZelkTest {
+
+namespace {
+
+std::vector<std::string>& CollectedMessages()
+{
+    static std::vector<std::string> messages;
+    return messages;
+}
+
+QtMessageHandler g_previousHandler = nullptr;
+
+void Collect(QtMsgType, const QMessageLogContext&, const QString& message)
+{
+    CollectedMessages().push_back(message.toStdString());
+}
+
+} // namespace
+
+std::unique_ptr<Zelk::Studies::StoredObject> MakeTetrahedron(int type, const std::wstring& name)
+{
+    auto object = std::make_unique<Zelk::Studies::StoredObject>();
+    object->type = type;
+    object->name = name;
+    object->CreateVertices(4);
+    object->CreateFaces(4);
+    const float positions[4][3]
+        = { { 0.1f, 0.2f, 0.3f }, { 10.5f, -1.25f, 3.0f }, { -2.0f, 7.75f, 1.0e-3f }, { 1.0f, 1.0f, 9.0f } };
+    for (int i = 0; i < 4; ++i) {
+        auto& v = object->GetVertices()[i];
+        v.position = Zelk::Math::Point(positions[i][0], positions[i][1], positions[i][2]);
+        v.sourceColor = Zelk::Geometry::Color(0.25f * i, 0.5f, 1.0f / 3.0f, 1.0f);
+        v.original = i % 2;
+    }
+    const unsigned corners[4][3] = { { 0, 2, 1 }, { 0, 1, 3 }, { 1, 2, 3 }, { 2, 0, 3 } };
+    for (int i = 0; i < 4; ++i) {
+        auto& f = object->GetFaces()[i];
+        for (int k = 0; k < 3; ++k)
+            f.indices[k] = corners[i][k];
+        f.flags = static_cast<std::uint8_t>(i == 1 ? 3 : 1);
+        f.regionId = static_cast<std::uint8_t>(i * 7);
+        f.original = i % 2;
+        f.marked = i == 2;
+    }
+    return object;
+}
+
+QtMessageCollector::QtMessageCollector()
+{
+    CollectedMessages().clear();
+    g_previousHandler = qInstallMessageHandler(Collect);
+}
+
+QtMessageCollector::~QtMessageCollector()
+{
+    qInstallMessageHandler(g_previousHandler);
+}
+
+const std::vector<std::string>& QtMessageCollector::Messages() const
+{
+    return CollectedMessages();
+}
+
+struct LogCapture::Data {
+    TempDir dir;
+    std::wstring previousPrefix;
+};
+
+LogCapture::LogCapture()
+    : m_data(std::make_unique<Data>())
+{
+    m_data->previousPrefix = Zelk::Utils::GetLogFilePrefix();
+    Zelk::Utils::SetLogFilePrefix((m_data->dir.Path() + QStringLiteral("/Vexaplan")).toStdWString());
+}
+
+LogCapture::~LogCapture()
+{
+    Zelk::Utils::SetLogFilePrefix(m_data->previousPrefix);
+}
+
+std::string LogCapture::Read() const
+{
+    QFile file(QString::fromStdWString(Zelk::Utils::GetLogFileName()));
+    if (!file.open(QIODevice::ReadOnly))
+        return std::string();
+    return file.readAll().toStdString();
+}
+
+} // namespace ZelkTest

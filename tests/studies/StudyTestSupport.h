@@ -1,0 +1,38 @@
+#pragma once
+
+#include "zelk/studies/StoredObject.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace ZelkTest {
+
+// A tetrahedron with distinct positions, flags and extras, for round trips.
+std::unique_ptr<Zelk::Studies::StoredObject> MakeTetrahedron(int type, const std::wstring& name);
+
+// Collects the Qt debug messages sent while it lives.
+class QtMessageCollector {
+public:
+    QtMessageCollector();
+    ~QtMessageCollector();
+    QtMessageCollector(const QtMessageCollector&) = delete;
+    QtMessageCollector& operator=(const QtMessageCollector&) = delete;
+    const std::vector<std::string>& Messages() const;
+};
+
+// Points the log into a scratch file for the lifetime of the scope; Read returns what was logged.
+class LogCapture {
+public:
+    LogCapture();
+    ~LogCapture();
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+    std::string Read() const;
+
+private:
+    struct Data;
+    std::unique_ptr<Data> m_data;
+};
+
+} // namespace ZelkTest

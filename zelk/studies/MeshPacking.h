@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace Zelk::Geometry {
+class Renderable;
+}
+
+namespace Zelk::Studies {
+
+// The unpacked mesh bytes of the object chunks: faces (three u32 corner indices and one or two flag
+// bytes) and vertices (x, y, z floats), in one of four orders, without padding.
+class MeshPacking {
+public:
+    enum class Layout {
+        FacesThenVertices14, // GEOMETRYOBJECT from version 1, segmentation objects (written)
+        FacesThenVertices13, // GEOMETRYOBJECT version 0
+        VerticesThenFaces14, // surgery objects
+        VerticesThenFaces13, // the oldest object chunk
+    };
+
+    static std::size_t GetFaceEntrySize(Layout layout);
+    static std::uint64_t GetUnpackedSize(Layout layout, std::uint64_t faceCount, std::uint64_t vertexCount);
+
+    // The written layout (14-byte faces, then vertices) of the renderable's arrays.
+    static void PackMesh(const Geometry::Renderable& mesh, std::string& unpacked);
+
+    // Replaces the renderable's arrays with the unpacked bytes. Nothing is allocated and the arrays
+    // are untouched unless the length matches the counts and every corner names an existing vertex.
+    // clearSelected drops flag bit 4 (selected) from every face. error names the failure:
+    // "size", "index", "faces" or "vertices".
+    static bool UnpackMesh(const std::string& unpacked, Layout layout, std::uint32_t faceCount,
+        std::uint32_t vertexCount, bool clearSelected, Geometry::Renderable& mesh, const char** error);
+
+    // zlib level 1 into out. False when compression fails.
+    static bool Deflate(const std::string& unpacked, std::string& packed);
+    // Inflates exactly expectedSize bytes. The size is checked against what compressedSize bytes can
+    // inflate to before the buffer is made, so a hostile size allocates nothing.
+    static bool Inflate(
+        const char* packed, std::size_t packedSize, std::size_t expectedSize, std::string& unpacked);
+};
+
+} // namespace Zelk::Studies

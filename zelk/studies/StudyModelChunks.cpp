@@ -1,0 +1,122 @@
+// Model sequence chunks: FC_NEXTGEOMETRY opens each model, FC_PIVOTPOINTS holds the pivots of its
+// objects, FC_ZEROMODEL the study's "New model" flag.
+#include "zelk/studies/Study.h"
+
+#include "zelk/geometry/Geometry.h"
+#include "zelk/studies/ChunkInput.h"
+#include "zelk/studies/ChunkOutput.h"
+#include "zelk/studies/StoredModel.h"
+#include "zelk/studies/StoredObject.h"
+#include "zelk/studies/StudyChunkIds.h"
+#include "zelk/utils/Log.h"
+
+namespace Zelk::Studies {
+
+bool Study::LoadChunkFC_NEXTGEOMETRY(ChunkInput& in, std::uint32_t id, bool dropPictures)
+{
+    m_firstModelPending = false;
+    // The models keep no pictures or region notes yet, so dropping them has nothing to remove.
+    (void)dropPictures;
+
+    m_loadingModel = CreateModel();
+    ReleaseUnusedStoredModels();
+    StoredModel* model = GetLoadingStoredModel();
+
+    std::wstring name;
+    if (!in.ReadText(name)) {
+        Utils::Log("Study::FC_NEXTGEOMETRY read error(1)");
+        return false;
+    }
+    std::wstring note;
+    if (id >= 0x1871 && !in.ReadText(note)) {
+        Utils::Log("Study::FC_NEXTGEOMETRY read error(2)");
+        return false;
+    }
+    std::uint32_t setup = 0;
+    if (id >= 0x1872 && !in.ReadU32(setup)) {
+        Utils::Log("Study::FC_NEXTGEOMETRY read error(3)");
+        return false;
+    }
+    model->name = name;
+    model->consultationNote = note;
+    model->setup = setup == 1;
+    m_models.push_back(m_loadingModel);
+    return true;
+}
+
+bool Study::LoadChunkFC_PIVOTPOINTS(ChunkInput& in)
+{
+    StoredModel* model = GetLoadingStoredModel();
+    if (!model)
+        return false;
+    for (const auto& object : model->objects) {
+        if (!object)
+            continue;
+        bool fromBracket = false;
+        Math::Point first;
+        Math::Point second;
+        if (!in.ReadFlagByte(fromBracket)) {
+            Utils::Log("Study::LoadChunkFC_PIVOTPOINTS read error(1)");
+            return false;
+        }
+        if (!in.ReadPoint(first)) {
+            Utils::Log("Study::LoadChunkFC_PIVOTPOINTS read error(2)");
+            return false;
+        }
+        if (!in.ReadPoint(second)) {
+            Utils::Log("Study::LoadChunkFC_PIVOTPOINTS read error(3)");
+            return false;
+        }
+        object->pivotFromBracket = fromBracket;
+        object->firstPivotPoint = first;
+        object->secondPivotPoint = second;
+    }
+    return true;
+}
+
+bool Study::LoadChunkFC_ZEROMODEL(ChunkInput& in)
+{
+    std::uint32_t value = 0;
+    if (!in.ReadU32(value)) {
+        Utils::Log("Study::LoadChunkFC_ZEROMODEL read error(1)");
+        return false;
+    }
+    m_emptyStudy = value == 1;
+    return true;
+}
+
+bool Study::SaveChunkFCNextGeometry(std::ostream& out)
+{
+    const StoredModel* model = GetLoadingStoredModel();
+    ChunkOutput chunk;
+    chunk.WriteText(model ? model->name : std::wstring());
+    chunk.WriteText(model ? model->consultationNote : std::wstring());
+    chunk.WriteU32(model && model->setup ? 1 : 0);
+    return chunk.WriteChunk(out, StudyChunkIds::kNextGeometryWritten);
+}
+
+bool Study::SaveChunkFCPivotPoints(std::ostream& out)
+{
+    const StoredModel* model = GetLoadingStoredModel();
+    if (!model)
+        return true;
+    ChunkOutput chunk;
+    // The reader passes over empty slots, so the writer leaves them out to stay in step with it.
+    for (const auto& object : model->objects) {
+        if (!object)
+            continue;
+        chunk.WriteFlagByte(object->pivotFromBracket);
+        chunk.WritePoint(object->firstPivotPoint);
+        chunk.WritePoint(object->secondPivotPoint);
+    }
+    return chunk.WriteChunk(out, StudyChunkIds::kPivotPoints);
+}
+
+bool Study::SaveChunkFCZeroModel(std::ostream& out)
+{
+    ChunkOutput chunk;
+    chunk.WriteU32(m_emptyStudy ? 1 : 0);
+    return chunk.WriteChunk(out, StudyChunkIds::kZeroModel);
+}
+
+} // namespace Zelk::Studies

@@ -1,0 +1,506 @@
+// The model chunk GEOMETRY, the object chunks that create mesh objects, the per-object vertex and
+// face extras, and the per-model writer.
+#include "zelk/studies/Study.h"
+
+#include "zelk/applicationsettings/ApplicationSettings.h"
+#include "zelk/geometry/GeometryObjectTypes.h"
+#include "zelk/studies/ChunkInput.h"
+#include "zelk/studies/ChunkOutput.h"
+#include "zelk/studies/MeshPacking.h"
+#include "zelk/studies/StoredModel.h"
+#include "zelk/studies/StoredObject.h"
+#include "zelk/studies/StudyChunkIds.h"
+#include "zelk/utils/Log.h"
+#include "zelk/utils/Progress.h"
+#include "zelk/utils/StringUtils.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <cmath>
+#include <ostream>
+
+namespace Zelk::Studies {
+
+namespace {
+
+constexpr int kArticulatorOldType = 512;
+constexpr int kArticulatorType = 513;
+constexpr std::uint32_t kGeometry303Size = 216;
+
+std::uint32_t ToByte(float component)
+{
+    const double scaled = double(component) * 255.0;
+    if (!(scaled > 0.0))
+        return 0;
+    return scaled >= 255.0 ? 255u : static_cast<std::uint32_t>(scaled);
+}
+
+// Colour word 0xAABBGGRR: each component times 255, truncated.
+std::uint32_t PackRGBA(const Geometry::Color& color)
+{
+    return ToByte(color.r) | ToByte(color.g) << 8 | ToByte(color.b) << 16 | ToByte(color.a) << 24;
+}
+
+Geometry::Color UnpackRGBA(std::uint32_t word)
+{
+    return Geometry::Color(float((word & 0xFF) / 255.0), float(((word >> 8) & 0xFF) / 255.0),
+        float(((word >> 16) & 0xFF) / 255.0), float(((word >> 24) & 0xFF) / 255.0));
+}
+
+void LogReadError(const char* reader, int field)
+{
+    Utils::Log("Study::%s read error(%d)", reader, field);
+}
+
+} // namespace
+
+bool Study::LoadChunkGEOMETRY(ChunkInput& in, std::uint32_t id)
+{
+    StoredModel* model = GetLoadingStoredModel();
+    if (!model)
+        return false;
+    StoredModelParameters& p = model->parameters;
+    const char* reader = "LoadChunkGEOMETRY";
+    const auto fail = [reader](int field) {
+        LogReadError(reader, field);
+        return false;
+    };
+    if (!in.ReadMatrix(p.globalMatrix))
+        return fail(1);
+    if (!in.ReadFloat(p.articulatorRotationAngle))
+        return fail(2);
+    if (!in.ReadPoint(p.rightCondylePoint))
+        return fail(3);
+    if (!in.ReadPoint(p.leftCondylePoint))
+        return fail(4);
+    if (in.GetSize() == 156)
+        return true;
+    if (!in.ReadFloat(p.leftCondyleRotationAngle))
+        return fail(5);
+    if (!in.ReadFloat(p.rightCondyleRotationAngle))
+        return fail(6);
+    if (!in.ReadFloat(p.leftCondyleEminenceAngle))
+        return fail(7);
+    if (!in.ReadFloat(p.rightCondyleEminenceAngle) || !in.ReadFloat(p.condylesProtrusion)
+        || !in.ReadI32(p.articulatorRotateAround))
+        return fail(8);
+    if (p.articulatorRotateAround != 1 && p.articulatorRotateAround != 2)
+        p.articulatorRotateAround = 1;
+    if (in.GetSize() == 180)
+        return true;
+    if (!in.ReadI32(p.xRayIndex))
+        return fail(9);
+    if (!in.ReadFloat(p.xRayPositionY))
+        return fail(10);
+    if (!in.ReadFloat(p.xRayPositionZ))
+        return fail(11);
+    if (!in.ReadFloat(p.xRayRotation))
+        return fail(12);
+    if (!in.ReadI32(p.frontXRayIndex))
+        return fail(13);
+    if (!in.ReadFloat(p.frontXRayPositionY))
+        return fail(14);
+    if (!in.ReadFloat(p.frontXRayPositionX))
+        return fail(15);
+    if (!in.ReadFloat(p.frontXRayRotation))
+        return fail(16);
+    if (id == StudyChunkIds::kGeometry303 && !in.ReadFloat(p.frontXRayPositionZ))
+        return fail(15);
+    return true;
+}
+
+bool Study::SaveChunkGEOMETRY(std::ostream& out)
+{
+    const StoredModel* model = GetLoadingStoredModel();
+    if (!model)
+        return true;
+    const StoredModelParameters& p = model->parameters;
+    ChunkOutput chunk;
+    chunk.WriteMatrix(p.globalMatrix);
+    chunk.WriteFloat(p.articulatorRotationAngle);
+    chunk.WritePoint(p.rightCondylePoint);
+    chunk.WritePoint(p.leftCondylePoint);
+    chunk.WriteFloat(p.leftCondyleRotationAngle);
+    chunk.WriteFloat(p.rightCondyleRotationAngle);
+    chunk.WriteFloat(p.leftCondyleEminenceAngle);
+    chunk.WriteFloat(p.rightCondyleEminenceAngle);
+    chunk.WriteFloat(p.condylesProtrusion);
+    chunk.WriteI32(p.articulatorRotateAround);
+    chunk.WriteI32(p.xRayIndex);
+    chunk.WriteFloat(p.xRayPositionY);
+    chunk.WriteFloat(p.xRayPositionZ);
+    chunk.WriteFloat(p.xRayRotation);
+    chunk.WriteI32(p.frontXRayIndex);
+    chunk.WriteFloat(p.frontXRayPositionY);
+    chunk.WriteFloat(p.frontXRayPositionX);
+    chunk.WriteFloat(p.frontXRayRotation);
+    chunk.WriteFloat(p.frontXRayPositionZ);
+    Q_ASSERT_X(chunk.GetSize() == kGeometry303Size, "Study::SaveChunkGEOMETRY", "payload layout changed");
+    return chunk.WriteChunk(out, StudyChunkIds::kGeometry303);
+}
+
+bool Study::ReadObjectBody(
+    ChunkInput& in, StoredObject& object, ObjectForm form, unsigned version, const char* reader)
+{
+    const auto fail = [reader](int field) {
+        LogReadError(reader, field);
+        return false;
+    };
+    bool visible = false;
+    if (!in.ReadFlagByte(visible))
+        return fail(1);
+    object.visible = visible;
+    std::int32_t type = 0;
+    if (!in.ReadI32(type))
+        return fail(2);
+    object.type = type;
+    std::uint32_t colorWord = 0;
+    if (!in.ReadU32(colorWord))
+        return fail(3);
+    object.color = UnpackRGBA(colorWord);
+    if (form != ObjectForm::Oldest)
+        object.secondColor = object.color;
+    if (form == ObjectForm::Oldest) {
+        std::uint16_t length = 0;
+        if (!in.ReadU16(length))
+            return fail(4);
+        std::string bytes(length, '\0');
+        if (!in.ReadBytes(&bytes[0], length))
+            return fail(5);
+        const std::size_t zero = bytes.find('\0');
+        if (zero != std::string::npos)
+            bytes.resize(zero);
+        object.name = Utils::StringUtils::LocalToWString(bytes);
+    } else if (!in.ReadText(object.name)) {
+        return fail(4);
+    }
+    if (!in.ReadMatrix(object.matrix) || !in.ReadPoint(object.firstPivotPoint) || !in.ReadI32(object.groupId))
+        return fail(6);
+    std::uint32_t faceCount = 0;
+    std::uint32_t vertexCount = 0;
+    std::uint32_t unpackedSize = 0;
+    std::uint32_t packedSize = 0;
+    if (!in.ReadU32(faceCount))
+        return fail(7);
+    if (!in.ReadU32(vertexCount))
+        return fail(8);
+    if (!in.ReadU32(unpackedSize))
+        return fail(10);
+    if (!in.ReadU32(packedSize))
+        return fail(9);
+    // Every size is checked against the chunk and the counts before a buffer is made for it.
+    if (packedSize > in.GetRemaining())
+        return fail(11);
+    MeshPacking::Layout layout = MeshPacking::Layout::FacesThenVertices14;
+    if (form == ObjectForm::Oldest)
+        layout = MeshPacking::Layout::VerticesThenFaces13;
+    else if (form == ObjectForm::Surgery)
+        layout = MeshPacking::Layout::VerticesThenFaces14;
+    else if (version == 0)
+        layout = MeshPacking::Layout::FacesThenVertices13;
+    if (unpackedSize != MeshPacking::GetUnpackedSize(layout, faceCount, vertexCount)) {
+        Utils::Log("Study::%s mesh size error", reader);
+        return false;
+    }
+    std::string packed(packedSize, '\0');
+    if (!in.ReadBytes(&packed[0], packedSize))
+        return fail(11);
+    bool lowerJaw = false;
+    if (!in.ReadFlagByte(lowerJaw))
+        return fail(12);
+    object.lowerJaw = lowerJaw;
+
+    std::string unpacked;
+    if (!MeshPacking::Inflate(packed.data(), packed.size(), unpackedSize, unpacked)) {
+        Utils::Log("Study::%s uncompress error", reader);
+        return false;
+    }
+    const char* error = "";
+    if (!MeshPacking::UnpackMesh(
+            unpacked, layout, faceCount, vertexCount, form == ObjectForm::Current, object, &error)) {
+        const std::string what(error);
+        if (what == "faces")
+            Utils::Log("Study::%s create faces error", reader);
+        else if (what == "vertices")
+            Utils::Log("Study::%s create vertices error", reader);
+        else
+            Utils::Log("Study::%s mesh %s error", reader, error);
+        return false;
+    }
+    return true;
+}
+
+bool Study::LoadChunkGEOMETRYOBJECT(ChunkInput& in, unsigned version, bool preSegmentation)
+{
+    StoredModel* model = GetLoadingStoredModel();
+    if (!model)
+        return false;
+    auto& list = preSegmentation ? model->preSegmentationObjects : model->objects;
+    list.push_back(std::make_unique<StoredObject>());
+    StoredObject& object = *list.back();
+    const char* reader = "LoadChunkGEOMETRYOBJECT";
+    if (!ReadObjectBody(in, object, ObjectForm::Current, version, reader))
+        return false;
+    if (version >= 2) {
+        bool nerve = false;
+        if (!in.ReadFlagByte(nerve)) {
+            LogReadError(reader, 13);
+            return false;
+        }
+        object.nerve = nerve;
+        if (!in.ReadFloat(object.nerveDiameter)) {
+            LogReadError(reader, 14);
+            return false;
+        }
+        std::uint32_t count = 0;
+        if (!in.ReadU32(count)) {
+            LogReadError(reader, 15);
+            return false;
+        }
+        if (std::uint64_t(count) * 12 > in.GetRemaining()) {
+            LogReadError(reader, 16);
+            return false;
+        }
+        object.pathPoints.reserve(object.pathPoints.size() + count);
+        for (std::uint32_t i = 0; i < count; ++i) {
+            Math::Point point;
+            if (!in.ReadPoint(point)) {
+                LogReadError(reader, 16);
+                return false;
+            }
+            object.pathPoints.push_back(point);
+        }
+    }
+    if (Geometry::GeometryObjectTypes::IsLowerJawType(object.type))
+        object.lowerJaw = true;
+    if (object.type == kArticulatorOldType)
+        ConvertArticulatorObject(object);
+    return true;
+}
+
+bool Study::LoadChunkGEOMETRYOBJECT_OLD(ChunkInput& in)
+{
+    StoredModel* model = GetLoadingStoredModel();
+    if (!model)
+        return false;
+    model->objects.push_back(std::make_unique<StoredObject>());
+    return ReadObjectBody(in, *model->objects.back(), ObjectForm::Oldest, 0, "LoadChunkGEOMETRYOBJECT_OLD");
+}
+
+bool Study::LoadChunkGEOMETRYOBJECT_SURGERY(ChunkInput& in, unsigned version)
+{
+    (void)version; // one version so far
+    StoredModel* model = GetLoadingStoredModel();
+    if (!model)
+        return false;
+    model->objects.push_back(std::make_unique<StoredObject>());
+    return ReadObjectBody(
+        in, *model->objects.back(), ObjectForm::Surgery, 1, "LoadChunkGEOMETRYOBJECT_SURGERY");
+}
+
+// Older studies kept the articulator as type 512 with the condyles at its outermost vertices.
+void Study::ConvertArticulatorObject(StoredObject& object)
+{
+    StoredModel* model = GetLoadingStoredModel();
+    object.type = kArticulatorType;
+    object.color = Geometry::Color(1, 0, 0, 1);
+    const Geometry::RenderableVertex* vertices = object.GetVertices();
+    Geometry::RenderableFace* faces = object.GetFaces();
+    const unsigned vertexCount = object.GetVertexCount();
+    Math::Point max;
+    Math::Point min;
+    float margin = 0.0f;
+    for (unsigned f = 0; f < object.GetFaceCount(); ++f) {
+        const Math::Point& a = vertices[faces[f].indices[0]].position;
+        const Math::Point& b = vertices[faces[f].indices[1]].position;
+        const Math::Point& c = vertices[faces[f].indices[2]].position;
+        const double ux = double(b.x) - a.x, uy = double(b.y) - a.y, uz = double(b.z) - a.z;
+        const double vx = double(c.x) - a.x, vy = double(c.y) - a.y, vz = double(c.z) - a.z;
+        const double cx = uy * vz - uz * vy, cy = uz * vx - ux * vz, cz = ux * vy - uy * vx;
+        const double area = 0.5 * std::sqrt(cx * cx + cy * cy + cz * cz);
+        // Large polygons belong to the articulator's base plate, not to its condyle heads.
+        if (area > 0.1 && vertexCount > 100) {
+            margin = 2.0f;
+            continue;
+        }
+        for (const Math::Point* p : { &a, &b, &c }) {
+            if (p->x > max.x)
+                max = *p;
+            if (p->x < min.x)
+                min = *p;
+        }
+    }
+    if (model) {
+        model->parameters.rightCondylePoint = Math::Point(max.x - margin, max.y, max.z);
+        model->parameters.leftCondylePoint = Math::Point(min.x + margin, min.y, min.z);
+        model->parameters.duzirurud = true;
+    }
+    for (unsigned f = 0; f < object.GetFaceCount(); ++f) {
+        std::swap(faces[f].indices[1], faces[f].indices[2]);
+        faces[f].flags = 1;
+    }
+    object.name = L"Duzirurud";
+    object.visible = false;
+    object.color.a = 0.1f;
+}
+
+bool Study::LoadChunkGEOMETRYOBJECT_VERTEX_EXTRA(ChunkInput& in)
+{
+    StoredModel* model = GetLoadingStoredModel();
+    if (!model)
+        return false;
+    std::int32_t type = 0;
+    std::uint32_t vertexCount = 0;
+    std::uint32_t faceCount = 0;
+    if (!in.ReadI32(type) || !in.ReadU32(vertexCount) || !in.ReadU32(faceCount))
+        return false;
+    if (std::uint64_t(vertexCount) * 13 + std::uint64_t(faceCount) * 2 > in.GetRemaining()) {
+        Utils::Log("Study::LoadChunkGEOMETRYOBJECT_VERTEX_EXTRA read error");
+        return false;
+    }
+    if (type == kArticulatorOldType)
+        type = kArticulatorType;
+    StoredObject* object = model->GetObjectOfType(type);
+    Geometry::RenderableVertex* vertices = object ? object->GetVertices() : nullptr;
+    Geometry::RenderableFace* faces = object ? object->GetFaces() : nullptr;
+    const unsigned ownVertices = object ? object->GetVertexCount() : 0;
+    const unsigned ownFaces = object ? object->GetFaceCount() : 0;
+    for (std::uint32_t i = 0; i < vertexCount; ++i) {
+        float rgb[3];
+        bool flag = false;
+        in.ReadFloat(rgb[0]);
+        in.ReadFloat(rgb[1]);
+        in.ReadFloat(rgb[2]);
+        in.ReadFlagByte(flag);
+        if (i < ownVertices) {
+            vertices[i].sourceColor.r = rgb[0];
+            vertices[i].sourceColor.g = rgb[1];
+            vertices[i].sourceColor.b = rgb[2];
+            vertices[i].original = flag ? 1 : 0;
+        }
+    }
+    for (std::uint32_t i = 0; i < faceCount; ++i) {
+        bool original = false;
+        bool marked = false;
+        in.ReadFlagByte(original);
+        in.ReadFlagByte(marked);
+        if (i < ownFaces) {
+            faces[i].original = original ? 1 : 0;
+            faces[i].marked = marked ? 1 : 0;
+        }
+    }
+    return in.IsGood();
+}
+
+bool Study::SaveChunkGEOMETRYOBJECT(std::ostream& out, const StoredObject& object)
+{
+    std::string unpacked;
+    std::string packed;
+    try {
+        MeshPacking::PackMesh(object, unpacked);
+    } catch (const std::bad_alloc&) {
+        Utils::Log("Study::SaveGeometry Memory allocation error (2)");
+        return false;
+    }
+    if (!MeshPacking::Deflate(unpacked, packed)) {
+        Utils::Log("Study::SaveGeometry compression error");
+        return false;
+    }
+    ChunkOutput chunk;
+    chunk.WriteFlagByte(object.visible);
+    chunk.WriteI32(object.type);
+    chunk.WriteU32(PackRGBA(object.color));
+    chunk.WriteText(object.name);
+    chunk.WriteMatrix(object.matrix);
+    chunk.WritePoint(object.firstPivotPoint);
+    chunk.WriteI32(object.groupId);
+    chunk.WriteU32(object.GetFaceCount());
+    chunk.WriteU32(object.GetVertexCount());
+    chunk.WriteU32(static_cast<std::uint32_t>(unpacked.size()));
+    chunk.WriteU32(static_cast<std::uint32_t>(packed.size()));
+    chunk.WriteBytes(packed.data(), packed.size());
+    chunk.WriteFlagByte(object.lowerJaw);
+    return chunk.WriteChunk(out, StudyChunkIds::kGeometryObjectWritten);
+}
+
+bool Study::SaveChunkGEOMETRYOBJECT_VERTEX_EXTRA(std::ostream& out, const StoredObject& object)
+{
+    ChunkOutput chunk;
+    chunk.WriteI32(object.type);
+    chunk.WriteU32(object.GetVertexCount());
+    chunk.WriteU32(object.GetFaceCount());
+    const Geometry::RenderableVertex* vertices = object.GetVertices();
+    for (unsigned i = 0; i < object.GetVertexCount(); ++i) {
+        chunk.WriteFloat(vertices[i].sourceColor.r);
+        chunk.WriteFloat(vertices[i].sourceColor.g);
+        chunk.WriteFloat(vertices[i].sourceColor.b);
+        chunk.WriteFlagByte(vertices[i].original != 0);
+    }
+    const Geometry::RenderableFace* faces = object.GetFaces();
+    for (unsigned i = 0; i < object.GetFaceCount(); ++i) {
+        chunk.WriteFlagByte(faces[i].original != 0);
+        chunk.WriteFlagByte(faces[i].marked != 0);
+    }
+    return chunk.WriteChunk(out, StudyChunkIds::kGeometryObjectVertexExtra);
+}
+
+std::wstring Study::MakeVersionHistoryEntry()
+{
+    const auto& settings = ApplicationSettings::ApplicationSettings::Instance();
+    QString entry = QString::fromStdWString(settings.GetProductName()) + QStringLiteral(" | v")
+        + QStringLiteral("%1.%2.%3.%4")
+              .arg(settings.GetVersionMajor())
+              .arg(settings.GetVersionMinor())
+              .arg(settings.GetVersionYear())
+              .arg(settings.GetVersionPatch())
+        + QStringLiteral(" | ");
+    if (settings.IsBetaVersion())
+        entry += QString::number(settings.GetBetaNumber()) + QStringLiteral(" | ");
+    entry += QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy hh:mm"));
+    return entry.toStdWString();
+}
+
+bool Study::SaveChunkVERSION_HISTORY(std::ostream& out)
+{
+    ChunkOutput chunk;
+    chunk.WriteU32(static_cast<std::uint32_t>(m_versionHistory.size()));
+    for (const std::wstring& entry : m_versionHistory)
+        chunk.WriteText(entry);
+    return chunk.WriteChunk(out, StudyChunkIds::kVersionHistory);
+}
+
+bool Study::SaveGeometry(std::ostream& out)
+{
+    for (const auto& model : m_models) {
+        if (!model)
+            continue;
+        m_loadingModel = model;
+        const StoredModel* stored = GetLoadingStoredModel();
+        if (!SaveChunkFCNextGeometry(out))
+            return false;
+        if (stored) {
+            for (const auto& object : stored->objects) {
+                if (!object)
+                    continue;
+                if (!SaveChunkGEOMETRYOBJECT(out, *object))
+                    return false;
+                if (m_progress)
+                    m_progress->Step();
+            }
+        }
+        if (!SaveChunkGEOMETRY(out))
+            return false;
+        if (!SaveChunkFCPivotPoints(out))
+            return false;
+        if (stored) {
+            for (const auto& object : stored->objects)
+                if (object && !SaveChunkGEOMETRYOBJECT_VERTEX_EXTRA(out, *object))
+                    return false;
+        }
+    }
+    m_versionHistory.push_back(MakeVersionHistoryEntry());
+    return SaveChunkVERSION_HISTORY(out);
+}
+
+} // namespace Zelk::Studies
