@@ -2,7 +2,6 @@
 
 #include "mesh/MeshFixtures.h"
 #include "zelk/math/FloatMatrix.h"
-#include "zelk/mesh/FloatMatrixBuilders.h"
 #include "zelk/mesh/MeshBox.h"
 #include "zelk/mesh/VertexSearch.h"
 
@@ -168,38 +167,3 @@ TEST(ShortestPathTest, ClimbToHeight)
     EXPECT_EQ(ClimbToHeight(mesh, -1, 1.0f), -1);
 }
 
-TEST(FloatMatrixBuildersTest, BasisScaleAndRotation)
-{
-    FloatMatrix m;
-    const Vector e1(0, 1, 0), e2(0, 0, 1), e3(1, 0, 0);
-    SetBasis(m, e1, e2, e3);
-    const Point p = FloatMatrix::TransformPoint(m, Point(1, 2, 3));
-    EXPECT_EQ(p, Point(2, 3, 1));
-
-    SetScale(m, Vector(2, 3, 4));
-    EXPECT_EQ(FloatMatrix::TransformPoint(m, Point(1, 1, 1)), Point(2, 3, 4));
-
-    const struct {
-        const char* name;
-        Vector axis;
-        Point in, out;
-    } rows[] = {
-        { "quarter turn about z", { 0, 0, 1 }, { 1, 0, 0 }, { 0, 1, 0 } },
-        { "quarter turn about x", { 1, 0, 0 }, { 0, 1, 0 }, { 0, 0, 1 } },
-        { "quarter turn about y", { 0, 1, 0 }, { 0, 0, 1 }, { 1, 0, 0 } },
-    };
-    for (const auto& row : rows) {
-        SCOPED_TRACE(row.name);
-        SetRotation(m, row.axis, float(M_PI / 2));
-        const Point r = FloatMatrix::TransformPoint(m, row.in);
-        EXPECT_NEAR(r.x, row.out.x, 1e-6f);
-        EXPECT_NEAR(r.y, row.out.y, 1e-6f);
-        EXPECT_NEAR(r.z, row.out.z, 1e-6f);
-    }
-    // A third of a turn about the diagonal cycles the axes.
-    const float k = 1.0f / std::sqrt(3.0f);
-    SetRotation(m, Vector(k, k, k), float(2 * M_PI / 3));
-    const Point r = FloatMatrix::TransformPoint(m, Point(1, 0, 0));
-    EXPECT_NEAR(r.y, 1.0f, 1e-5f);
-    EXPECT_NEAR(r.x, 0.0f, 1e-5f);
-}

@@ -45,6 +45,41 @@ void FloatMatrix::SetTranslation(const Point& p)
     m[14] = p.z;
 }
 
+void FloatMatrix::SetBasis(const Vector& e1, const Vector& e2, const Vector& e3)
+{
+    SetIdentity();
+    const Vector rows[3] = { e1, e2, e3 };
+    for (int r = 0; r < 3; ++r) {
+        m[r] = rows[r].x;
+        m[4 + r] = rows[r].y;
+        m[8 + r] = rows[r].z;
+    }
+}
+
+void FloatMatrix::SetScale(const Vector& s)
+{
+    SetIdentity();
+    m[0] = s.x;
+    m[5] = s.y;
+    m[10] = s.z;
+}
+
+void FloatMatrix::SetRotation(const Vector& axis, float radians)
+{
+    const float x = axis.x, y = axis.y, z = axis.z;
+    const float k = std::cos(radians), s = std::sin(radians), t = 1.0f - k;
+    SetIdentity();
+    m[0] = x * x * t + k;
+    m[1] = y * x * t + z * s;
+    m[2] = z * x * t - y * s;
+    m[4] = x * y * t - z * s;
+    m[5] = y * y * t + k;
+    m[6] = z * y * t + x * s;
+    m[8] = x * z * t + y * s;
+    m[9] = y * z * t - x * s;
+    m[10] = z * z * t + k;
+}
+
 void FloatMatrix::Multiply(FloatMatrix& out, const FloatMatrix& a, const FloatMatrix& b)
 {
     float r[16];

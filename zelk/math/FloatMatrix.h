@@ -1,6 +1,6 @@
 #pragma once
 
-#include "zelk/math/Point.h"
+#include "zelk/math/Vector.h"
 
 namespace Zelk::Math {
 
@@ -16,6 +16,12 @@ struct FloatMatrix {
     void SetRotationY(float radians);
     void SetRotationZ(float radians);
     void SetTranslation(const Point& p);
+    // The identity with rows 0, 1, 2 of the upper 3x3 set to e1, e2, e3: p maps to (e1.p, e2.p, e3.p).
+    void SetBasis(const Vector& e1, const Vector& e2, const Vector& e3);
+    // The identity with the diagonal set to s.x, s.y, s.z.
+    void SetScale(const Vector& s);
+    // The rotation of the OpenGL rotate call about the unit axis, counter-clockwise looking down it.
+    void SetRotation(const Vector& axis, float radians);
 
     // out = a * b; out may alias a or b.
     static void Multiply(FloatMatrix& out, const FloatMatrix& a, const FloatMatrix& b);

@@ -2,7 +2,6 @@
 
 #include "zelk/math/FloatMatrix.h"
 #include "zelk/mesh/DepthRenderer.h"
-#include "zelk/mesh/FloatMatrixBuilders.h"
 #include "zelk/mesh/Mesh.h"
 #include "zelk/mesh/MeshBox.h"
 #include "zelk/mesh/MeshGeometry.h"
@@ -101,9 +100,9 @@ DepthResult CalculatePenetrationDept(const DepthObject& first, const DepthObject
     const Math::Point middle = (first.center + second.center) * 0.5f;
     Math::FloatMatrix translation, basis, scale, matrix;
     translation.SetTranslation(Math::Point(-middle.x, -middle.y, -middle.z));
-    SetBasis(basis, right, up, n);
+    basis.SetBasis(right, up, n);
     const float s = 1.0f / kPenetrationHalfExtent;
-    SetScale(scale, Math::Vector(s, s, s));
+    scale.SetScale(Math::Vector(s, s, s));
     Math::FloatMatrix::Multiply(matrix, basis, translation);
     Math::FloatMatrix::Multiply(matrix, scale, matrix);
     gl->glUniformMatrix4fv(matrixLocation, 1, GL_FALSE, matrix.m);
@@ -144,8 +143,7 @@ DepthResult CalculateOcclusion(const Mesh& first, const Mesh& second)
         return 1.0f / (e + 2.5f);
     };
     Math::FloatMatrix matrix;
-    SetScale(matrix,
-        Math::Vector(axisScale(a.minX, a.maxX, b.minX, b.maxX), axisScale(a.minY, a.maxY, b.minY, b.maxY),
+    matrix.SetScale(Math::Vector(axisScale(a.minX, a.maxX, b.minX, b.maxX), axisScale(a.minY, a.maxY, b.minY, b.maxY),
             axisScale(a.minZ, a.maxZ, b.minZ, b.maxZ)));
     gl->glUniformMatrix4fv(matrixLocation, 1, GL_FALSE, matrix.m);
 

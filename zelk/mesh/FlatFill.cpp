@@ -1,7 +1,6 @@
 #include "zelk/mesh/FlatFill.h"
 
 #include "zelk/math/FloatMatrix.h"
-#include "zelk/mesh/FloatMatrixBuilders.h"
 #include "zelk/mesh/Mesh.h"
 #include "zelk/mesh/MeshGeometry.h"
 
@@ -132,7 +131,7 @@ FlatFillStatus FlatFill(Mesh& mesh, std::vector<int>& loop, bool refine, float l
         axis = Math::Vector(1.0f, 0.0f, 0.0f);
     axis = NormalizeVector(axis);
     Math::FloatMatrix rotation;
-    SetRotation(rotation, axis, std::acos(cosine));
+    rotation.SetRotation(axis, std::acos(cosine));
 
     std::vector<Point2> outline;
     outline.reserve(loop.size());
