@@ -36,6 +36,8 @@ struct Outcome {
     QList<QPair<QString, QString>> mails;
     QStringList textQuestions;
     QStringList yesNoQuestions;
+    QList<QPair<qint64, qint64>> ranges;
+    QList<qint64> progress;
 };
 
 class FtpHandlerTest : public ::testing::Test {
@@ -120,6 +122,9 @@ protected:
                          [&](QTreeWidgetItem*, const QVector<UrlInfo>& l) { out.listings.append(l); });
         QObject::connect(handler, &FtpHandler::modelFileAvailable, &context,
                          [&](const QString& p) { out.filesAvailable.append(p); });
+        QObject::connect(handler, &FtpHandler::setProgressRange, &context,
+                         [&](qint64 minimum, qint64 maximum) { out.ranges.append({minimum, maximum}); });
+        QObject::connect(handler, &FtpHandler::setProgress, &context, [&](qint64 value) { out.progress.append(value); });
         QObject::connect(handler, &FtpHandler::sendMail, &context,
                          [&](const QString& s, const QString& b) { out.mails.append({s, b}); });
         QObject::connect(handler, &FtpHandler::askUserTextQuestion, &context, [&](const QString& q) {
@@ -216,6 +221,10 @@ TEST_F(FtpHandlerTest, DownloadsAndAcceptsTheSelectedModel)
     Outcome out = Run(handler, [](FtpHandler* h) { h->DownloadAlignerModel(); });
     ASSERT_EQ(out.kind, Outcome::Finished) << out.text.toStdString();
     EXPECT_EQ(out.filesAvailable, QStringList{target});
+    ASSERT_EQ(out.ranges.size(), 1);
+    EXPECT_EQ(out.ranges[0].second, 100);
+    ASSERT_FALSE(out.progress.isEmpty());
+    EXPECT_EQ(out.progress.last(), 100);
     QFile file(target);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), QByteArray("model bytes"));
@@ -338,6 +347,8 @@ TEST_F(FtpUploadTest, FirstUploadStoresTheModelTheRecordAndAsksForTheName)
     const Outcome out = Run(MakeUploader(), [](FtpHandler* h) { h->UploadOrUpdateAlignerModel(); },
                             {QString(), QStringLiteral("  Jan Kowalski ")});
     ASSERT_EQ(out.kind, Outcome::Finished) << out.text.toStdString();
+    // Two transfers (record and model), one range.
+    EXPECT_EQ(out.ranges.size(), 1);
     // The empty first answer is asked again instead of becoming a date.
     EXPECT_EQ(out.textQuestions.size(), 2);
     EXPECT_EQ(ServerFiles(QStringLiteral("77/123")),
