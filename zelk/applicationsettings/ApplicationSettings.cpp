@@ -122,6 +122,8 @@ void ApplicationSettings::CreateWorkingDirectories() const
         GetTemporaryDirectory(), GetMacroDirectory(), GetInterviewDirectory(),
         GetCephalometryDirectory(),
     };
+    // A fresh account may have no documents folder yet.
+    QDir().mkpath(QString::fromStdWString(GetDocumentsDirectory()));
     for (const std::wstring& folder : folders)
         QDir().mkdir(QString::fromStdWString(folder));
 }
