@@ -22,8 +22,8 @@ public:
         CreateFaces(2 * (side - 1) * (side - 1));
         for (unsigned y = 0; y < side; ++y)
             for (unsigned x = 0; x < side; ++x)
-                GetVertices()[y * side + x].position =
-                    Point(float(x) * 0.1f, float(y) * 0.1f, 0.5f * std::sin(float(x + y) * 0.05f));
+                GetVertices()[y * side + x].position
+                    = Point(float(x) * 0.1f, float(y) * 0.1f, 0.5f * std::sin(float(x + y) * 0.05f));
         unsigned f = 0;
         for (unsigned y = 0; y + 1 < side; ++y) {
             for (unsigned x = 0; x + 1 < side; ++x) {

@@ -65,7 +65,8 @@ TEST(VertexBufferTest, AllocatingForMoreTrianglesGrowsTheArrays)
     VertexBuffer buffer;
     ASSERT_TRUE(buffer.Allocate(VertexBuffer::Positions | VertexBuffer::Normals | VertexBuffer::Colors, 1));
     float* small = buffer.GetPositions();
-    ASSERT_TRUE(buffer.Allocate(VertexBuffer::Positions | VertexBuffer::Normals | VertexBuffer::Colors, 1000));
+    ASSERT_TRUE(
+        buffer.Allocate(VertexBuffer::Positions | VertexBuffer::Normals | VertexBuffer::Colors, 1000));
     EXPECT_EQ(buffer.GetCapacity(), 1000u);
     // Every float of the larger size is writable (the sanitizer build checks the bounds).
     for (unsigned i = 0; i < 1000 * 9; ++i) {

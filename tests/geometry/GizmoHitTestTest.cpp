@@ -58,8 +58,9 @@ protected:
     {
         for (std::size_t i = 0; i < count; ++i) {
             SCOPED_TRACE(rows[i].name);
-            const int hit = attachment ? item.HitTestAttachmentHandles(ObliqueView(), rows[i].mouse, rows[i].mode)
-                                       : item.HitTestHandles(ObliqueView(), rows[i].mouse, rows[i].mode);
+            const int hit = attachment
+                ? item.HitTestAttachmentHandles(ObliqueView(), rows[i].mouse, rows[i].mode)
+                : item.HitTestHandles(ObliqueView(), rows[i].mouse, rows[i].mode);
             EXPECT_EQ(hit, rows[i].expected);
         }
     }

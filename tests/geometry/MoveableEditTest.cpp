@@ -20,7 +20,10 @@ namespace {
 
 using Settings = Zelk::ApplicationSettings::ApplicationSettings;
 
-Point OnScreen(const Point& p) { return p * ObliqueView(); }
+Point OnScreen(const Point& p)
+{
+    return p * ObliqueView();
+}
 
 // Screen point at t degrees on a ring of radius 10 about the origin, in the gizmo's ring bases.
 Point OnRing(int ring, float t)
@@ -94,7 +97,8 @@ TEST_F(MoveableEditTest, PivotOnlyMovesLeaveTheTransformation)
         SCOPED_TRACE(drag ? "drag" : "delta");
         TestItem item;
         if (drag)
-            item.MoveInLocalSpace(ObliqueView(), OnScreen(Point(5, 0, 0)), Vector(2, 0, 0), true, nullptr, true);
+            item.MoveInLocalSpace(
+                ObliqueView(), OnScreen(Point(5, 0, 0)), Vector(2, 0, 0), true, nullptr, true);
         else
             item.MoveInLocalSpace(Vector(2, 0, 0), true, nullptr, true);
         const auto& p = item.GetMoveableParameters();
@@ -176,11 +180,12 @@ TEST_F(MoveableEditTest, RingDragPastFullTurnKeepsSmallSteps)
 {
     TestItem item;
     const Matrix view = ObliqueView();
-    EXPECT_EQ(item.RotateInLocalSpace(view, OnRing(16, 350.5f), Vector(), Vector(), true, nullptr, false), 0.0f);
-    EXPECT_NEAR(item.RotateInLocalSpace(view, OnRing(16, 355.5f), Vector(), Vector(), false, nullptr, false), 5.0f,
-                0.05f);
-    EXPECT_NEAR(item.RotateInLocalSpace(view, OnRing(16, 2.5f), Vector(), Vector(), false, nullptr, false), 7.0f,
-                0.05f);
+    EXPECT_EQ(
+        item.RotateInLocalSpace(view, OnRing(16, 350.5f), Vector(), Vector(), true, nullptr, false), 0.0f);
+    EXPECT_NEAR(item.RotateInLocalSpace(view, OnRing(16, 355.5f), Vector(), Vector(), false, nullptr, false),
+        5.0f, 0.05f);
+    EXPECT_NEAR(item.RotateInLocalSpace(view, OnRing(16, 2.5f), Vector(), Vector(), false, nullptr, false),
+        7.0f, 0.05f);
     EXPECT_NEAR(item.GetRotationAngle() - item.GetRotationStartAngle(), 12.0f, 0.05f);
 }
 
@@ -202,8 +207,7 @@ TEST_F(MoveableEditTest, LocalAndObjectRotationsDifferInSenseForRingsSixteenAndT
         EXPECT_NE(local.GetMatrix(), Matrix());
         if (row.sameSense)
             ExpectNear(local.GetMatrix(), object.GetMatrix());
-        else
-            {
+        else {
             Matrix product = local.GetMatrix();
             product.Multiply(object.GetMatrix());
             ExpectNear(product, Matrix());
@@ -215,7 +219,8 @@ TEST_F(MoveableEditTest, ArrowRotationTurnsAtTheStartCallAndRingRotationDoesNot)
 {
     const Matrix view = ObliqueView();
     TestItem arrow, ring;
-    arrow.RotateInLocalSpace(view, OnScreen(Point(5, 0, 0)), Vector(), Vector(10, 0, 0), true, nullptr, false);
+    arrow.RotateInLocalSpace(
+        view, OnScreen(Point(5, 0, 0)), Vector(), Vector(10, 0, 0), true, nullptr, false);
     Matrix expected;
     expected.RotateX(-10);
     ExpectNear(arrow.GetMatrix(), expected);

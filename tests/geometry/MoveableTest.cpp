@@ -123,7 +123,7 @@ TEST_F(MoveableTest, SetScaleMatrixCheckedRejectsColumnsOutsideLimits)
         float sx, sy, sz;
         bool taken;
     } rows[] = {
-        { "x below 0.2", 0.19f, 1, 1 , false },
+        { "x below 0.2", 0.19f, 1, 1, false },
         { "z above 5", 1, 1, 5.01f, false },
         { "at the limits", 0.2f, 5, 1, true },
         { "inside", 2, 2, 2, true },

@@ -21,7 +21,10 @@ namespace {
 using Settings = Zelk::ApplicationSettings::ApplicationSettings;
 
 // Where a scene point shows on the screen of the oblique view.
-Point OnScreen(const Point& p) { return p * ObliqueView(); }
+Point OnScreen(const Point& p)
+{
+    return p * ObliqueView();
+}
 
 // The point at t degrees on ring 16 (about the coronal axis) of radius 10 around the origin.
 Point Ring16(float t)
@@ -37,65 +40,67 @@ struct Gesture {
 
 const Gesture kGestures[] = {
     { "move drag",
-      [](Moveable& t) {
-          const Matrix view = ObliqueView();
-          t.MoveInLocalSpace(view, OnScreen(Point(5, 0, 0)), Vector(1, 0, 0), true, nullptr, false);
-          t.MoveInLocalSpace(view, OnScreen(Point(6, 0, 0)), Vector(2, 0.5f, 0), false, nullptr, false);
-          t.MoveInLocalSpace(view, OnScreen(Point(8, 0, 0)), Vector(0.5f, 0, 1), false, nullptr, false);
-          t.MovementFinished();
-      } },
+        [](Moveable& t) {
+            const Matrix view = ObliqueView();
+            t.MoveInLocalSpace(view, OnScreen(Point(5, 0, 0)), Vector(1, 0, 0), true, nullptr, false);
+            t.MoveInLocalSpace(view, OnScreen(Point(6, 0, 0)), Vector(2, 0.5f, 0), false, nullptr, false);
+            t.MoveInLocalSpace(view, OnScreen(Point(8, 0, 0)), Vector(0.5f, 0, 1), false, nullptr, false);
+            t.MovementFinished();
+        } },
     { "move by vector", [](Moveable& t) { t.MoveInLocalSpace(Vector(1, 2, 3), true, nullptr, false); } },
     { "rotate local ring drag",
-      [](Moveable& t) {
-          const Matrix view = ObliqueView();
-          t.RotateInLocalSpace(view, Ring16(65), Vector(), Vector(), true, nullptr, false);
-          t.RotateInLocalSpace(view, Ring16(75), Vector(), Vector(), false, nullptr, false);
-          t.RotateInLocalSpace(view, Ring16(87), Vector(), Vector(), false, nullptr, false);
-          t.RotationFinished();
-      } },
+        [](Moveable& t) {
+            const Matrix view = ObliqueView();
+            t.RotateInLocalSpace(view, Ring16(65), Vector(), Vector(), true, nullptr, false);
+            t.RotateInLocalSpace(view, Ring16(75), Vector(), Vector(), false, nullptr, false);
+            t.RotateInLocalSpace(view, Ring16(87), Vector(), Vector(), false, nullptr, false);
+            t.RotationFinished();
+        } },
     { "rotate object ring drag",
-      [](Moveable& t) {
-          const Matrix view = ObliqueView();
-          t.RotateObject(view, Ring16(65), Vector(), Vector(), true, nullptr);
-          t.RotateObject(view, Ring16(77), Vector(), Vector(), false, nullptr);
-          t.RotationFinished();
-      } },
+        [](Moveable& t) {
+            const Matrix view = ObliqueView();
+            t.RotateObject(view, Ring16(65), Vector(), Vector(), true, nullptr);
+            t.RotateObject(view, Ring16(77), Vector(), Vector(), false, nullptr);
+            t.RotationFinished();
+        } },
     { "rotate local arrow drag",
-      [](Moveable& t) {
-          const Matrix view = ObliqueView();
-          t.RotateInLocalSpace(view, OnScreen(Point(5, 0, 0)), Vector(), Vector(4, 0, 0), true, nullptr, false);
-          t.RotateInLocalSpace(view, OnScreen(Point(5, 0, 0)), Vector(), Vector(3, 0, 0), false, nullptr, false);
-          t.RotationFinished();
-      } },
+        [](Moveable& t) {
+            const Matrix view = ObliqueView();
+            t.RotateInLocalSpace(
+                view, OnScreen(Point(5, 0, 0)), Vector(), Vector(4, 0, 0), true, nullptr, false);
+            t.RotateInLocalSpace(
+                view, OnScreen(Point(5, 0, 0)), Vector(), Vector(3, 0, 0), false, nullptr, false);
+            t.RotationFinished();
+        } },
     { "rotate global", [](Moveable& t) { t.RotateInGlobalSpace(Vector(10, 20, 30), true, nullptr, false); } },
     { "rotate by angle",
-      [](Moveable& t) {
-          t.SetSelectedAxis(Moveable::RingCoronal);
-          t.RotateInLocalSpaceByAngle(15.0f, nullptr, false);
-      } },
+        [](Moveable& t) {
+            t.SetSelectedAxis(Moveable::RingCoronal);
+            t.RotateInLocalSpaceByAngle(15.0f, nullptr, false);
+        } },
     { "rotate in screen plane by angle",
-      [](Moveable& t) {
-          const Matrix view = ObliqueView();
-          t.RotateInScreenPlane(view, 10.0f, true, nullptr);
-          t.RotateInScreenPlane(view, 5.0f, false, nullptr);
-          t.RotationFinished();
-      } },
+        [](Moveable& t) {
+            const Matrix view = ObliqueView();
+            t.RotateInScreenPlane(view, 10.0f, true, nullptr);
+            t.RotateInScreenPlane(view, 5.0f, false, nullptr);
+            t.RotationFinished();
+        } },
     { "rotate in screen plane by mouse",
-      [](Moveable& t) {
-          const Matrix view = ObliqueView();
-          t.RotateInScreenPlane(view, Point(), Point(0.3f, 0.1f, 0), true, nullptr);
-          t.RotateInScreenPlane(view, Point(), Point(0.2f, 0.3f, 0), false, nullptr);
-          t.RotateInScreenPlane(view, Point(), Point(0.0f, 0.3f, 0), false, nullptr);
-          t.RotationFinished();
-      } },
+        [](Moveable& t) {
+            const Matrix view = ObliqueView();
+            t.RotateInScreenPlane(view, Point(), Point(0.3f, 0.1f, 0), true, nullptr);
+            t.RotateInScreenPlane(view, Point(), Point(0.2f, 0.3f, 0), false, nullptr);
+            t.RotateInScreenPlane(view, Point(), Point(0.0f, 0.3f, 0), false, nullptr);
+            t.RotationFinished();
+        } },
     { "scale drag",
-      [](Moveable& t) {
-          const Matrix view = ObliqueView();
-          t.PickAxis(view, OnScreen(Point(5, 0, 0)), 0);
-          t.ScaleInLocalSpace(view, Point(), Vector(4, 0, 0), true, nullptr, false);
-          t.ScaleInLocalSpace(view, Point(), Vector(4, 0, 0), false, nullptr, false);
-          t.ScaleFinished();
-      } },
+        [](Moveable& t) {
+            const Matrix view = ObliqueView();
+            t.PickAxis(view, OnScreen(Point(5, 0, 0)), 0);
+            t.ScaleInLocalSpace(view, Point(), Vector(4, 0, 0), true, nullptr, false);
+            t.ScaleInLocalSpace(view, Point(), Vector(4, 0, 0), false, nullptr, false);
+            t.ScaleFinished();
+        } },
 };
 
 class GestureUndoTest : public ::testing::TestWithParam<std::tuple<Gesture, bool>> {
@@ -120,7 +125,8 @@ std::vector<Zelk::Geometry::MoveableParameters> Snapshot(const std::vector<Movea
     return result;
 }
 
-void ExpectSame(const std::vector<Moveable*>& items, const std::vector<Zelk::Geometry::MoveableParameters>& state)
+void ExpectSame(
+    const std::vector<Moveable*>& items, const std::vector<Zelk::Geometry::MoveableParameters>& state)
 {
     for (std::size_t i = 0; i < items.size(); ++i)
         EXPECT_TRUE(SamePlacement(items[i]->GetMoveableParameters(), state[i])) << "item " << i;
@@ -155,8 +161,8 @@ TEST_P(GestureUndoTest, OneStepRestoresEveryItemExactly)
         second.GetParameters().groupId = 7;
     }
     Moveable& target = onGroup ? static_cast<Moveable&>(group) : static_cast<Moveable&>(first);
-    const std::vector<Moveable*> items = onGroup ? std::vector<Moveable*> { &group, &first, &second }
-                                                 : std::vector<Moveable*> { &first };
+    const std::vector<Moveable*> items
+        = onGroup ? std::vector<Moveable*> { &group, &first, &second } : std::vector<Moveable*> { &first };
 
     const auto before = Snapshot(items);
     gesture.run(target);
@@ -171,14 +177,14 @@ TEST_P(GestureUndoTest, OneStepRestoresEveryItemExactly)
 }
 
 INSTANTIATE_TEST_SUITE_P(Gestures, GestureUndoTest,
-                         ::testing::Combine(::testing::ValuesIn(kGestures), ::testing::Bool()),
-                         [](const ::testing::TestParamInfo<GestureUndoTest::ParamType>& info) {
-                             std::string name = std::get<0>(info.param).name;
-                             for (char& c : name)
-                                 if (c == ' ')
-                                     c = '_';
-                             return name + (std::get<1>(info.param) ? "_group" : "_item");
-                         });
+    ::testing::Combine(::testing::ValuesIn(kGestures), ::testing::Bool()),
+    [](const ::testing::TestParamInfo<GestureUndoTest::ParamType>& info) {
+        std::string name = std::get<0>(info.param).name;
+        for (char& c : name)
+            if (c == ' ')
+                c = '_';
+        return name + (std::get<1>(info.param) ? "_group" : "_item");
+    });
 
 // A locked item ignores every placement edit and records nothing.
 TEST(LockedItemTest, PlacementEditsChangeNothing)

@@ -36,7 +36,8 @@ protected:
 // coordinates given.
 class Target {
 public:
-    Target() : m_fbo(64, 64)
+    Target()
+        : m_fbo(64, 64)
     {
         m_fbo.bind();
         glViewport(0, 0, 64, 64);
@@ -80,9 +81,18 @@ void FillLeftHalf(VertexBuffer& buffer, unsigned flags)
     buffer.SetFilledCount(2);
 }
 
-bool IsRed(QRgb c) { return qRed(c) > 200 && qGreen(c) < 50 && qBlue(c) < 50; }
-bool IsGreen(QRgb c) { return qGreen(c) > 200 && qRed(c) < 50 && qBlue(c) < 50; }
-bool IsBlack(QRgb c) { return qRed(c) < 50 && qGreen(c) < 50 && qBlue(c) < 50; }
+bool IsRed(QRgb c)
+{
+    return qRed(c) > 200 && qGreen(c) < 50 && qBlue(c) < 50;
+}
+bool IsGreen(QRgb c)
+{
+    return qGreen(c) > 200 && qRed(c) < 50 && qBlue(c) < 50;
+}
+bool IsBlack(QRgb c)
+{
+    return qRed(c) < 50 && qGreen(c) < 50 && qBlue(c) < 50;
+}
 
 } // namespace
 

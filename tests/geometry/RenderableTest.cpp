@@ -29,10 +29,10 @@ using Settings = Zelk::ApplicationSettings::ApplicationSettings;
 // Unit cube [0, 1]^3 wound outwards, normals by the face normal formula.
 void MakeCube(TestItem& item)
 {
-    const Point corners[8] = { { 0, 0, 0 }, { 1, 0, 0 }, { 1, 1, 0 }, { 0, 1, 0 },
-                               { 0, 0, 1 }, { 1, 0, 1 }, { 1, 1, 1 }, { 0, 1, 1 } };
-    const unsigned faces[12][3] = { { 0, 2, 1 }, { 0, 3, 2 }, { 4, 5, 6 }, { 4, 6, 7 }, { 0, 1, 5 }, { 0, 5, 4 },
-                                    { 3, 6, 2 }, { 3, 7, 6 }, { 0, 4, 7 }, { 0, 7, 3 }, { 1, 2, 6 }, { 1, 6, 5 } };
+    const Point corners[8] = { { 0, 0, 0 }, { 1, 0, 0 }, { 1, 1, 0 }, { 0, 1, 0 }, { 0, 0, 1 }, { 1, 0, 1 },
+        { 1, 1, 1 }, { 0, 1, 1 } };
+    const unsigned faces[12][3] = { { 0, 2, 1 }, { 0, 3, 2 }, { 4, 5, 6 }, { 4, 6, 7 }, { 0, 1, 5 },
+        { 0, 5, 4 }, { 3, 6, 2 }, { 3, 7, 6 }, { 0, 4, 7 }, { 0, 7, 3 }, { 1, 2, 6 }, { 1, 6, 5 } };
     ASSERT_TRUE(item.CreateVertices(8));
     ASSERT_TRUE(item.CreateFaces(12));
     for (int i = 0; i < 8; ++i)
@@ -165,8 +165,8 @@ TEST_F(RenderableTest, ExportedCubeReadsBackAsAClosedSolid)
     ASSERT_TRUE(process.waitForFinished(30000));
     const QString report = QString::fromLocal8Bit(process.readAllStandardOutput());
     const auto number = [&](const QString& label) {
-        const QRegularExpressionMatch match =
-            QRegularExpression(label + QStringLiteral("\\s*:\\s*(-?[0-9.eE+-]+)")).match(report);
+        const QRegularExpressionMatch match
+            = QRegularExpression(label + QStringLiteral("\\s*:\\s*(-?[0-9.eE+-]+)")).match(report);
         return match.hasMatch() ? match.captured(1).toDouble() : -1.0;
     };
     EXPECT_EQ(number(QStringLiteral("Number of facets")), 12.0) << report.toStdString();
@@ -211,9 +211,10 @@ TEST_F(RenderableTest, FailedExportsKeepTheOldFile)
         bool replaced;
     } rows[] = {
         { "replaces an existing file", QStringLiteral("old.stl"), QString(), true },
-        { "temporary file sits beside the target", QStringLiteral("b.stl"), QStringLiteral("b.tmpsave"), false },
-        { "dotted folder, no extension", QStringLiteral("scan.v1/model"), QStringLiteral("scan.v1/model.tmpsave"),
-          false },
+        { "temporary file sits beside the target", QStringLiteral("b.stl"), QStringLiteral("b.tmpsave"),
+            false },
+        { "dotted folder, no extension", QStringLiteral("scan.v1/model"),
+            QStringLiteral("scan.v1/model.tmpsave"), false },
         { "target is a folder", QStringLiteral("folder.stl"), QStringLiteral("folder.stl"), false },
         { "missing folder", QStringLiteral("missing/x.stl"), QString(), false },
     };
@@ -234,7 +235,8 @@ TEST_F(RenderableTest, FailedExportsKeepTheOldFile)
         if (hadFile) {
             EXPECT_EQ(ReadFile(target).size(), row.replaced ? 684 : 8);
         }
-        const QString temporary = QFileInfo(target).dir().filePath(QFileInfo(target).completeBaseName() + ".tmpsave");
+        const QString temporary
+            = QFileInfo(target).dir().filePath(QFileInfo(target).completeBaseName() + ".tmpsave");
         if (row.blocker.isEmpty() || !temporary.endsWith(row.blocker)) {
             EXPECT_FALSE(QFileInfo(temporary).isFile());
         }
@@ -263,7 +265,7 @@ void MakeStackedTriangles(TestItem& item, float firstDepth, float secondDepth)
     ASSERT_TRUE(item.CreateVertices(6));
     ASSERT_TRUE(item.CreateFaces(2));
     const Point points[6] = { { 0, 0, firstDepth }, { 4, 0, firstDepth }, { 0, 4, firstDepth },
-                              { 0, 0, secondDepth }, { 4, 0, secondDepth }, { 0, 4, secondDepth } };
+        { 0, 0, secondDepth }, { 4, 0, secondDepth }, { 0, 4, secondDepth } };
     for (int i = 0; i < 6; ++i)
         item.GetVertices()[i].position = points[i];
     const unsigned faces[2][3] = { { 0, 1, 2 }, { 3, 4, 5 } };

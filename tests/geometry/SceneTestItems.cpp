@@ -11,11 +11,16 @@ using Zelk::Math::Matrix;
 using Zelk::Math::Vector;
 
 ParametersCommand::ParametersCommand(Zelk::History::HistorySet* set, Moveable* item)
-    : HistoryCommand(set), m_item(item), m_stored(item->GetMoveableParameters())
+    : HistoryCommand(set)
+    , m_item(item)
+    , m_stored(item->GetMoveableParameters())
 {
 }
 
-void ParametersCommand::SwapState() { std::swap(m_stored, m_item->GetMoveableParameters()); }
+void ParametersCommand::SwapState()
+{
+    std::swap(m_stored, m_item->GetMoveableParameters());
+}
 
 namespace {
 
@@ -30,12 +35,17 @@ void Record(Moveable* item, Zelk::History::HistorySet* set)
 
 } // namespace
 
-TestItem::TestItem(Zelk::Geometry::Geometry* owner, int type) : Moveable(owner), m_type(type)
+TestItem::TestItem(Zelk::Geometry::Geometry* owner, int type)
+    : Moveable(owner)
+    , m_type(type)
 {
     SetAxes(Vector(1, 0, 0), Vector(0, 0, -1), Vector(0, 1, 0));
 }
 
-void TestItem::AddToHistory(Zelk::History::HistorySet* set) { Record(this, set); }
+void TestItem::AddToHistory(Zelk::History::HistorySet* set)
+{
+    Record(this, set);
+}
 
 void TestItem::SetAxes(const Vector& sagittal, const Vector& coronal, const Vector& axial)
 {
@@ -44,12 +54,17 @@ void TestItem::SetAxes(const Vector& sagittal, const Vector& coronal, const Vect
     m_axialAxis = axial;
 }
 
-TestGroup::TestGroup(Zelk::Geometry::Geometry* owner, int id) : Moveable(owner), m_id(id)
+TestGroup::TestGroup(Zelk::Geometry::Geometry* owner, int id)
+    : Moveable(owner)
+    , m_id(id)
 {
     SetAxes(Vector(1, 0, 0), Vector(0, 0, -1), Vector(0, 1, 0));
 }
 
-void TestGroup::AddToHistory(Zelk::History::HistorySet* set) { Record(this, set); }
+void TestGroup::AddToHistory(Zelk::History::HistorySet* set)
+{
+    Record(this, set);
+}
 
 void TestGroup::Apply(const Edit& edit)
 {
@@ -67,7 +82,8 @@ void TestGroup::SetAxes(const Vector& sagittal, const Vector& coronal, const Vec
 
 bool SamePlacement(const MoveableParameters& a, const MoveableParameters& b)
 {
-    const auto same = [](const void* x, const void* y, std::size_t size) { return std::memcmp(x, y, size) == 0; };
+    const auto same
+        = [](const void* x, const void* y, std::size_t size) { return std::memcmp(x, y, size) == 0; };
     return same(a.transformation.m, b.transformation.m, sizeof(a.transformation.m))
         && same(a.pivotMatrix.m, b.pivotMatrix.m, sizeof(a.pivotMatrix.m))
         && same(a.scaleMatrix.m, b.scaleMatrix.m, sizeof(a.scaleMatrix.m))

@@ -16,10 +16,10 @@ using Zelk::Geometry::MoveableParameters;
 class ParametersCommand : public Zelk::History::HistoryCommand {
 public:
     ParametersCommand(Zelk::History::HistorySet* set, Moveable* item);
-    void Prepare() override {}
+    void Prepare() override { }
     void SwapState() override;
-    void Finish() override {}
-    void Discard() override {}
+    void Finish() override { }
+    void Discard() override { }
 
 private:
     Moveable* m_item;
@@ -48,7 +48,7 @@ public:
     void NotifyModified() override { ++notifications.modified; }
     void AddToHistory(Zelk::History::HistorySet* set) override;
     bool IsTooth() const override { return false; }
-    void CalculateLocalAxes() override {}
+    void CalculateLocalAxes() override { }
     MoveableParameters& GetMoveableParameters() override { return m_parameters; }
     const MoveableParameters& GetMoveableParameters() const override { return m_parameters; }
     Zelk::Math::Point GetCenter() const override { return center; }
@@ -58,7 +58,7 @@ public:
     Zelk::Math::Matrix GetExportMatrix() const override { return GetModelMatrix(); }
 
     void SetAxes(const Zelk::Math::Vector& sagittal, const Zelk::Math::Vector& coronal,
-                 const Zelk::Math::Vector& axial);
+        const Zelk::Math::Vector& axial);
     void SetRingGapDegrees(float degrees) { m_ringGapDegrees = degrees; }
 
     Notifications notifications;
@@ -76,21 +76,21 @@ class TestGroup : public Moveable {
 public:
     TestGroup(Zelk::Geometry::Geometry* owner, int id);
 
-    void NotifyGeometryChanged() override {}
-    void NotifyObjectChanged() override {}
-    void NotifyViewChanged() override {}
-    void NotifyStateChanged() override {}
+    void NotifyGeometryChanged() override { }
+    void NotifyObjectChanged() override { }
+    void NotifyViewChanged() override { }
+    void NotifyStateChanged() override { }
     void NotifyModified() override { ++notifications.modified; }
     void AddToHistory(Zelk::History::HistorySet* set) override;
     void Apply(const Edit& edit) override;
     bool IsTooth() const override { return false; }
-    void CalculateLocalAxes() override {}
+    void CalculateLocalAxes() override { }
     MoveableParameters& GetMoveableParameters() override { return m_parameters; }
     const MoveableParameters& GetMoveableParameters() const override { return m_parameters; }
 
     int GetId() const { return m_id; }
     void SetAxes(const Zelk::Math::Vector& sagittal, const Zelk::Math::Vector& coronal,
-                 const Zelk::Math::Vector& axial);
+        const Zelk::Math::Vector& axial);
 
     Notifications notifications;
 

@@ -23,9 +23,15 @@ Geometry::Geometry() = default;
 
 Geometry::~Geometry() = default;
 
-void Geometry::AddObject(Moveable* object) { m_objects.push_back(object); }
+void Geometry::AddObject(Moveable* object)
+{
+    m_objects.push_back(object);
+}
 
-void Geometry::AddGroup(Moveable* group) { m_groups.push_back(group); }
+void Geometry::AddGroup(Moveable* group)
+{
+    m_groups.push_back(group);
+}
 
 void Geometry::RemoveItem(Moveable* item)
 {
@@ -70,6 +76,6 @@ Math::Matrix Geometry::GetMandibleGingivaRotation() const
     return Math::Matrix();
 }
 
-void Geometry::OnObjectTransformChanged(int) {}
+void Geometry::OnObjectTransformChanged(int) { }
 
 } // namespace Zelk::Geometry

@@ -18,7 +18,10 @@ bool InHalfOpenRange(int code, int first, int end)
     return c >= static_cast<std::uint32_t>(first) && c < static_cast<std::uint32_t>(end);
 }
 
-bool KindIn(int kind, int first, int last) { return kind >= first && kind <= last; }
+bool KindIn(int kind, int first, int last)
+{
+    return kind >= first && kind <= last;
+}
 
 // Force-vector items belong to both jaws.
 bool IsForceVectorItem(int code)
@@ -54,30 +57,60 @@ bool GeometryObjectTypes::IsThirdMolarType(int code)
         || InRange(code, 0x13000, 0x130FF);
 }
 
-bool GeometryObjectTypes::IsMaxillaType(int code) { return code / 256 == 0; }
+bool GeometryObjectTypes::IsMaxillaType(int code)
+{
+    return code / 256 == 0;
+}
 
-bool GeometryObjectTypes::IsMandibleType(int code) { return InRange(code, 0x10000, 0x100FF); }
+bool GeometryObjectTypes::IsMandibleType(int code)
+{
+    return InRange(code, 0x10000, 0x100FF);
+}
 
 bool GeometryObjectTypes::IsClippedTeethType(int code)
 {
     return InRange(code, 0x600, 0x6FF) || InRange(code, 0x10600, 0x106FF);
 }
 
-bool GeometryObjectTypes::IsLowerClippedTeethType(int code) { return InRange(code, 0x10600, 0x106FF); }
+bool GeometryObjectTypes::IsLowerClippedTeethType(int code)
+{
+    return InRange(code, 0x10600, 0x106FF);
+}
 
-bool GeometryObjectTypes::IsMaxillaGingivaType(int code) { return InRange(code, 0x700, 0x7FF); }
+bool GeometryObjectTypes::IsMaxillaGingivaType(int code)
+{
+    return InRange(code, 0x700, 0x7FF);
+}
 
-bool GeometryObjectTypes::IsMandibleGingivaType(int code) { return InRange(code, 0x10700, 0x107FF); }
+bool GeometryObjectTypes::IsMandibleGingivaType(int code)
+{
+    return InRange(code, 0x10700, 0x107FF);
+}
 
-bool GeometryObjectTypes::IsSpecialType(int code) { return InRange(code, 0x1F400, 0x1F4FF); }
+bool GeometryObjectTypes::IsSpecialType(int code)
+{
+    return InRange(code, 0x1F400, 0x1F4FF);
+}
 
-bool GeometryObjectTypes::IsDrillGuideType(int code) { return InRange(code, 0x1F500, 0x1F5FF); }
+bool GeometryObjectTypes::IsDrillGuideType(int code)
+{
+    return InRange(code, 0x1F500, 0x1F5FF);
+}
 
-bool GeometryObjectTypes::IsVectorType(int code) { return InRange(code, 100000, 100099); }
+bool GeometryObjectTypes::IsVectorType(int code)
+{
+    return InRange(code, 100000, 100099);
+}
 
-bool GeometryObjectTypes::IsForceType(int code) { return InRange(code, 100100, 100199); }
+bool GeometryObjectTypes::IsForceType(int code)
+{
+    return InRange(code, 100100, 100199);
+}
 
-bool GeometryObjectTypes::IsMomentType(int code) { return InRange(code, 100200, 100299); }
+bool GeometryObjectTypes::IsMomentType(int code)
+{
+    return InRange(code, 100200, 100299);
+}
 
 bool GeometryObjectTypes::IsForceApplicationType(int code)
 {

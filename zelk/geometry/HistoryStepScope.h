@@ -11,7 +11,10 @@ namespace Zelk::Geometry {
 // when the scope closes, so a group and all its members undo together.
 class HistoryStepScope {
 public:
-    explicit HistoryStepScope(History::HistorySet* callerSet) : m_set(callerSet) {}
+    explicit HistoryStepScope(History::HistorySet* callerSet)
+        : m_set(callerSet)
+    {
+    }
     ~HistoryStepScope()
     {
         if (m_own)

@@ -2,6 +2,9 @@
 
 namespace Zelk::Geometry {
 
-void Item3D::Apply(const Edit& edit) { edit(this); }
+void Item3D::Apply(const Edit& edit)
+{
+    edit(this);
+}
 
 } // namespace Zelk::Geometry

@@ -16,13 +16,25 @@ namespace Zelk::Geometry {
 
 using namespace TransformBuilders;
 
-Moveable::Moveable(Geometry* owner) : m_owner(owner) {}
+Moveable::Moveable(Geometry* owner)
+    : m_owner(owner)
+{
+}
 
-Item3DParameters& Moveable::GetParameters() { return GetMoveableParameters(); }
+Item3DParameters& Moveable::GetParameters()
+{
+    return GetMoveableParameters();
+}
 
-const Item3DParameters& Moveable::GetParameters() const { return GetMoveableParameters(); }
+const Item3DParameters& Moveable::GetParameters() const
+{
+    return GetMoveableParameters();
+}
 
-bool Moveable::IsVisible() const { return GetMoveableParameters().visible; }
+bool Moveable::IsVisible() const
+{
+    return GetMoveableParameters().visible;
+}
 
 Math::Matrix Moveable::GetModelMatrix() const
 {
@@ -30,25 +42,52 @@ Math::Matrix Moveable::GetModelMatrix() const
     return Product({ p.transformation, p.scaleMatrix });
 }
 
-Math::Matrix Moveable::GetParentMatrix() const { return Math::Matrix(); }
+Math::Matrix Moveable::GetParentMatrix() const
+{
+    return Math::Matrix();
+}
 
-Math::Point Moveable::GetCenter() const { return Math::Point(); }
+Math::Point Moveable::GetCenter() const
+{
+    return Math::Point();
+}
 
-void Moveable::OnMoveAlongAxis(const Math::Vector&) {}
+void Moveable::OnMoveAlongAxis(const Math::Vector&) { }
 
-Moveable* Moveable::Duplicate() { return nullptr; }
+Moveable* Moveable::Duplicate()
+{
+    return nullptr;
+}
 
-bool Moveable::IsScalable() const { return GetMoveableParameters().scalable; }
+bool Moveable::IsScalable() const
+{
+    return GetMoveableParameters().scalable;
+}
 
-void Moveable::SetScalable(bool scalable) { GetMoveableParameters().scalable = scalable; }
+void Moveable::SetScalable(bool scalable)
+{
+    GetMoveableParameters().scalable = scalable;
+}
 
-bool Moveable::IsMovementLocked() const { return GetMoveableParameters().movementLocked; }
+bool Moveable::IsMovementLocked() const
+{
+    return GetMoveableParameters().movementLocked;
+}
 
-void Moveable::SetGeometry(Geometry* owner) { m_owner = owner; }
+void Moveable::SetGeometry(Geometry* owner)
+{
+    m_owner = owner;
+}
 
-bool Moveable::IsOnMandible() const { return false; }
+bool Moveable::IsOnMandible() const
+{
+    return false;
+}
 
-Math::Point Moveable::GetRotationCenter() const { return Math::Point(); }
+Math::Point Moveable::GetRotationCenter() const
+{
+    return Math::Point();
+}
 
 void Moveable::SetMatrix(const Math::Matrix& m, History::HistorySet* set)
 {
@@ -93,11 +132,12 @@ float Moveable::ProjectOnAxis(const Math::Vector& axis, const Math::Vector& offs
     // product; a zero axis (no arrow selected) gives 0 instead of a NaN plane.
     Math::Vector unit(axis);
     unit.Normalize();
-    return static_cast<float>(double(unit.x) * offset.x + double(unit.y) * offset.y + double(unit.z) * offset.z);
+    return static_cast<float>(
+        double(unit.x) * offset.x + double(unit.y) * offset.y + double(unit.z) * offset.z);
 }
 
-void Moveable::SetGizmoSizes(float ringRadius, float lineLength, float lineWidth, float arrowheadLength,
-                             float arrowheadWidth)
+void Moveable::SetGizmoSizes(
+    float ringRadius, float lineLength, float lineWidth, float arrowheadLength, float arrowheadWidth)
 {
     m_ringRadius = ringRadius;
     m_lineLength = lineLength;
@@ -161,7 +201,10 @@ void Moveable::MovementFinished()
     });
 }
 
-void Moveable::PivotMovementFinished() { MovementFinished(); }
+void Moveable::PivotMovementFinished()
+{
+    MovementFinished();
+}
 
 void Moveable::RotationFinished()
 {

@@ -45,30 +45,31 @@ public:
     // Chooses the design by the customGizmosDesign setting.
     virtual int HitTestHandles(const Math::Matrix& viewMatrix, const Math::Point& screenPoint, int mode);
     // Attachments offer only arrows 1 and 4 and ring 16.
-    virtual int HitTestAttachmentHandles(const Math::Matrix& viewMatrix, const Math::Point& screenPoint, int mode);
+    virtual int HitTestAttachmentHandles(
+        const Math::Matrix& viewMatrix, const Math::Point& screenPoint, int mode);
 
     virtual void MoveInLocalSpace(const Math::Matrix& viewMatrix, const Math::Point& screenPoint,
-                                  const Math::Vector& offset, bool start, History::HistorySet* set, bool pivotOnly);
-    virtual void MoveInLocalSpace(const Math::Vector& delta, bool addToHistory, History::HistorySet* set,
-                                  bool pivotOnly);
+        const Math::Vector& offset, bool start, History::HistorySet* set, bool pivotOnly);
+    virtual void MoveInLocalSpace(
+        const Math::Vector& delta, bool addToHistory, History::HistorySet* set, bool pivotOnly);
     // Degrees about the scene axes x, then y, then z, through the pivot.
-    virtual void RotateInGlobalSpace(const Math::Vector& anglesDegrees, bool addToHistory, History::HistorySet* set,
-                                     bool pivotOnly);
+    virtual void RotateInGlobalSpace(
+        const Math::Vector& anglesDegrees, bool addToHistory, History::HistorySet* set, bool pivotOnly);
     // Returns the ring angle (degrees) this call applied; 0 for arrow handles.
     virtual float RotateInLocalSpace(const Math::Matrix& viewMatrix, const Math::Point& screenPoint,
-                                     const Math::Vector& unused, const Math::Vector& deltas, bool start,
-                                     History::HistorySet* set, bool pivotOnly);
+        const Math::Vector& unused, const Math::Vector& deltas, bool start, History::HistorySet* set,
+        bool pivotOnly);
     virtual float RotateObject(const Math::Matrix& viewMatrix, const Math::Point& screenPoint,
-                               const Math::Vector& unused, const Math::Vector& deltas, bool start,
-                               History::HistorySet* set);
+        const Math::Vector& unused, const Math::Vector& deltas, bool start, History::HistorySet* set);
     // Turns about the axis of the selected ring; ignores the movement lock.
-    virtual void RotateInLocalSpaceByAngle(const float& angleDegrees, History::HistorySet* set, bool pivotOnly);
-    virtual void RotateInScreenPlane(const Math::Matrix& viewMatrix, float angleDegrees, bool start,
-                                     History::HistorySet* set);
+    virtual void RotateInLocalSpaceByAngle(
+        const float& angleDegrees, History::HistorySet* set, bool pivotOnly);
+    virtual void RotateInScreenPlane(
+        const Math::Matrix& viewMatrix, float angleDegrees, bool start, History::HistorySet* set);
     virtual void RotateInScreenPlane(const Math::Matrix& viewMatrix, const Math::Point& unused,
-                                     const Math::Point& mousePoint, bool start, History::HistorySet* set);
+        const Math::Point& mousePoint, bool start, History::HistorySet* set);
     virtual void ScaleInLocalSpace(const Math::Matrix& viewMatrix, const Math::Point& screenPoint,
-                                   const Math::Vector& offset, bool start, History::HistorySet* set, bool attachment);
+        const Math::Vector& offset, bool start, History::HistorySet* set, bool attachment);
 
     // Recomputes the three gizmo axes.
     virtual void CalculateLocalAxes() = 0;
@@ -94,8 +95,8 @@ public:
     virtual Math::Point GetRotationCenter() const;
 
     // Mandible drag: moves the transformation only, points stay.
-    void MoveMandible(const Math::Matrix& viewMatrix, const Math::Point& screenPoint, const Math::Vector& offset,
-                      bool start, History::HistorySet* set);
+    void MoveMandible(const Math::Matrix& viewMatrix, const Math::Point& screenPoint,
+        const Math::Vector& offset, bool start, History::HistorySet* set);
     // Moves this item (or only its pivot) by the component of offset along axis; returns the
     // translation that the item itself must receive (zero for a pivot-only move).
     Math::Vector MoveAlongAxis(const Math::Vector& axis, const Math::Vector& offset, bool pivotOnly);
@@ -135,8 +136,8 @@ public:
 
     // Gizmo sizes of the custom design as the last draw used them (mm); also derives the ring
     // degrees covered by the line and arrowhead lengths.
-    void SetGizmoSizes(float ringRadius, float lineLength, float lineWidth, float arrowheadLength,
-                       float arrowheadWidth);
+    void SetGizmoSizes(
+        float ringRadius, float lineLength, float lineWidth, float arrowheadLength, float arrowheadWidth);
     float GetRingRadius() const { return m_ringRadius; }
     float GetRingGapDegrees() const { return m_ringGapDegrees; }
     float GetArrowheadDegrees() const { return m_arrowheadDegrees; }
@@ -187,19 +188,20 @@ private:
     Math::Point GetGizmoPivot() const;
     int HitTestClassic(const Math::Matrix& viewMatrix, const Math::Point& screenPoint, int mode);
     int HitTestCustom(const Math::Matrix& viewMatrix, const Math::Point& screenPoint, int mode);
-    int HitTestCustomRing(const Math::Matrix& viewMatrix, const Math::Point& m, int ring, float firstThreshold,
-                          int highlightIndex);
+    int HitTestCustomRing(const Math::Matrix& viewMatrix, const Math::Point& m, int ring,
+        float firstThreshold, int highlightIndex);
     bool HitTestCustomArrow(const Math::Matrix& viewMatrix, const Math::Point& m, int arrow, float inner,
-                            float outer, int highlightIndex);
+        float outer, int highlightIndex);
     // Ring angle bookkeeping shared by the drag rotations; returns the handle's rotation matrix Q
     // and the applied ring angle.
-    float UpdateDragAngle(const Math::Matrix& viewMatrix, const Math::Point& screenPoint, const Math::Vector& deltas,
-                          bool start);
+    float UpdateDragAngle(const Math::Matrix& viewMatrix, const Math::Point& screenPoint,
+        const Math::Vector& deltas, bool start);
     void MovePivot(const Math::Vector& step);
     void ApplyRotation(const Math::Matrix& rotation, bool record, History::HistorySet* set);
     Math::Matrix GetGizmoFrame() const;
     void RotatePivotFrame(const Math::Point& centre, int handle, float angleDegrees);
-    void ScreenFrame(const Math::Matrix& viewMatrix, Math::Vector& up, Math::Vector& right, Math::Matrix& frame) const;
+    void ScreenFrame(
+        const Math::Matrix& viewMatrix, Math::Vector& up, Math::Vector& right, Math::Matrix& frame) const;
 };
 
 } // namespace Zelk::Geometry

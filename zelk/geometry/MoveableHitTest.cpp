@@ -34,7 +34,8 @@ struct ScreenPiece {
     float length;
 
     ScreenPiece(const Math::Matrix& viewMatrix, const Math::Point& from, const Math::Point& to)
-        : a(from * viewMatrix), b(to * viewMatrix)
+        : a(from * viewMatrix)
+        , b(to * viewMatrix)
     {
         a.z = 0.0f;
         b.z = 0.0f;
@@ -51,11 +52,14 @@ struct ScreenPiece {
     }
 };
 
-Math::Point Flat(const Math::Point& p) { return Math::Point(p.x, p.y, 0.0f); }
+Math::Point Flat(const Math::Point& p)
+{
+    return Math::Point(p.x, p.y, 0.0f);
+}
 
 // The mouse lies within threshold of the piece's line and between its ends.
 bool HitsPiece(const Math::Matrix& viewMatrix, const Math::Point& mouse, const Math::Point& from,
-               const Math::Point& to, float threshold, bool acceptEnds = false)
+    const Math::Point& to, float threshold, bool acceptEnds = false)
 {
     const ScreenPiece piece(viewMatrix, from, to);
     const Math::Point m = Flat(mouse);
@@ -63,8 +67,8 @@ bool HitsPiece(const Math::Matrix& viewMatrix, const Math::Point& mouse, const M
 }
 
 // The Ctrl+Shift chord test: close to the chord and to both of its ends.
-bool HitsShortChord(const Math::Matrix& viewMatrix, const Math::Point& mouse, const Math::Point& from,
-                    const Math::Point& to)
+bool HitsShortChord(
+    const Math::Matrix& viewMatrix, const Math::Point& mouse, const Math::Point& from, const Math::Point& to)
 {
     const ScreenPiece piece(viewMatrix, from, to);
     const Math::Point m = Flat(mouse);
@@ -110,8 +114,8 @@ int Moveable::HitTestHandles(const Math::Matrix& viewMatrix, const Math::Point& 
 
 namespace {
 
-Ring MakeRing(int ring, const Math::Point& p, float radius, const Math::Vector& sagittal, const Math::Vector& coronal,
-              const Math::Vector& axial)
+Ring MakeRing(int ring, const Math::Point& p, float radius, const Math::Vector& sagittal,
+    const Math::Vector& coronal, const Math::Vector& axial)
 {
     // Bases chosen so that ring angles agree with the rotation drag's angle measure.
     switch (ring) {
@@ -149,7 +153,8 @@ int Moveable::HitTestClassic(const Math::Matrix& viewMatrix, const Math::Point& 
     const auto ring10 = [&](int flag) {
         const Ring ring = MakeRing(flag, p, radius, m_sagittalAxis, m_coronalAxis, m_axialAxis);
         for (int i = 0; i < 360; i += 10)
-            if (HitsPiece(viewMatrix, screenPoint, ring.At(float(i)), ring.At(float(i + 10)), kArrowThreshold))
+            if (HitsPiece(
+                    viewMatrix, screenPoint, ring.At(float(i)), ring.At(float(i + 10)), kArrowThreshold))
                 return true;
         return false;
     };
@@ -160,7 +165,8 @@ int Moveable::HitTestClassic(const Math::Matrix& viewMatrix, const Math::Point& 
         // Every whole degree starts a chord, so the hit also says where on the ring the drag begins.
         const Ring ring = MakeRing(RingSagittal, p, radius, m_sagittalAxis, m_coronalAxis, m_axialAxis);
         for (int i = 0; i < 360; ++i) {
-            if (HitsPiece(viewMatrix, screenPoint, ring.At(float(i)), ring.At(float(i + 10)), kArrowThreshold, true)) {
+            if (HitsPiece(viewMatrix, screenPoint, ring.At(float(i)), ring.At(float(i + 10)), kArrowThreshold,
+                    true)) {
                 GetMoveableParameters().ringHalfStart = i;
                 return RingSagittal;
             }
@@ -177,8 +183,8 @@ int Moveable::HitTestClassic(const Math::Matrix& viewMatrix, const Math::Point& 
     return HandleNone;
 }
 
-bool Moveable::HitTestCustomArrow(const Math::Matrix& viewMatrix, const Math::Point& m, int arrow, float inner,
-                                  float outer, int highlightIndex)
+bool Moveable::HitTestCustomArrow(const Math::Matrix& viewMatrix, const Math::Point& m, int arrow,
+    float inner, float outer, int highlightIndex)
 {
     const Math::Point p = GetGizmoPivot();
     const Math::Vector axis = Unit(GetAxis(arrow));
@@ -205,11 +211,12 @@ bool Moveable::HitTestCustomArrow(const Math::Matrix& viewMatrix, const Math::Po
 }
 
 int Moveable::HitTestCustomRing(const Math::Matrix& viewMatrix, const Math::Point& m, int ringFlag,
-                                float firstThreshold, int highlightIndex)
+    float firstThreshold, int highlightIndex)
 {
     if (m_ringGapDegrees < 0.0f || m_ringGapDegrees > 9999.0f)
         return -1;
-    const Ring ring = MakeRing(ringFlag, GetGizmoPivot(), m_ringRadius, m_sagittalAxis, m_coronalAxis, m_axialAxis);
+    const Ring ring
+        = MakeRing(ringFlag, GetGizmoPivot(), m_ringRadius, m_sagittalAxis, m_coronalAxis, m_axialAxis);
     const float halfWidth = m_ringGapDegrees + m_arrowheadDegrees;
     const auto hitsPiece = [&](float centre, float threshold) {
         const float from = centre - halfWidth, to = centre + halfWidth;
@@ -236,7 +243,8 @@ int Moveable::HitTestCustomRing(const Math::Matrix& viewMatrix, const Math::Poin
 int Moveable::HitTestCustom(const Math::Matrix& viewMatrix, const Math::Point& screenPoint, int mode)
 {
     if (IsCtrlShiftHeld()) {
-        const Ring ring = MakeRing(RingAxial, GetGizmoPivot(), 3.0f, m_sagittalAxis, m_coronalAxis, m_axialAxis);
+        const Ring ring
+            = MakeRing(RingAxial, GetGizmoPivot(), 3.0f, m_sagittalAxis, m_coronalAxis, m_axialAxis);
         return HitsCtrlShiftRing(viewMatrix, screenPoint, ring) ? RingAxial : HandleNone;
     }
     const float inner = m_ringRadius - m_lineLength;
@@ -261,7 +269,8 @@ int Moveable::HitTestCustom(const Math::Matrix& viewMatrix, const Math::Point& s
     return HandleNone;
 }
 
-int Moveable::HitTestAttachmentHandles(const Math::Matrix& viewMatrix, const Math::Point& screenPoint, int mode)
+int Moveable::HitTestAttachmentHandles(
+    const Math::Matrix& viewMatrix, const Math::Point& screenPoint, int mode)
 {
     if (!Settings::Instance().GetCustomGizmosDesign()) {
         const Math::Point p = GetGizmoPivot();
@@ -271,7 +280,8 @@ int Moveable::HitTestAttachmentHandles(const Math::Matrix& viewMatrix, const Mat
         if (mode == 1) {
             const Ring ring = MakeRing(RingCoronal, p, radius, m_sagittalAxis, m_coronalAxis, m_axialAxis);
             for (int i = 0; i < 360; i += 10)
-                if (HitsPiece(viewMatrix, screenPoint, ring.At(float(i)), ring.At(float(i + 10)), kArrowThreshold))
+                if (HitsPiece(
+                        viewMatrix, screenPoint, ring.At(float(i)), ring.At(float(i + 10)), kArrowThreshold))
                     return RingCoronal;
         }
         if (HitsPiece(viewMatrix, screenPoint, p, p + Unit(m_axialAxis) * radius, kArrowThreshold))
@@ -284,8 +294,8 @@ int Moveable::HitTestAttachmentHandles(const Math::Matrix& viewMatrix, const Mat
     if (HitTestCustomArrow(viewMatrix, screenPoint, ArrowSagittal, inner, outer, 0))
         return ArrowSagittal;
     if (mode == 1) {
-        const Ring ring = MakeRing(RingCoronal, GetGizmoPivot(), m_ringRadius, m_sagittalAxis, m_coronalAxis,
-                                   m_axialAxis);
+        const Ring ring = MakeRing(
+            RingCoronal, GetGizmoPivot(), m_ringRadius, m_sagittalAxis, m_coronalAxis, m_axialAxis);
         if (HitsPiece(viewMatrix, screenPoint, ring.At(40.0f), ring.At(50.0f), kArrowThreshold)) {
             m_handleHighlight[6] = true;
             return RingCoronal;

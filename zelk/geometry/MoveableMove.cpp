@@ -50,12 +50,11 @@ Math::Vector Moveable::MoveAlongAxis(const Math::Vector& axis, const Math::Vecto
 }
 
 void Moveable::MoveInLocalSpace(const Math::Matrix& viewMatrix, const Math::Point& screenPoint,
-                                const Math::Vector& offset, bool start, History::HistorySet* set, bool pivotOnly)
+    const Math::Vector& offset, bool start, History::HistorySet* set, bool pivotOnly)
 {
     if (IsMovementLocked())
         return;
-    const Math::Matrix mandible =
-        IsOnMandible() && m_owner ? m_owner->GetMandibleMatrix() : Math::Matrix();
+    const Math::Matrix mandible = IsOnMandible() && m_owner ? m_owner->GetMandibleMatrix() : Math::Matrix();
     const Math::Matrix mandibleInverse = Inverse(mandible);
     HistoryStepScope history(set);
     Moveable* receiving = this;
@@ -69,8 +68,8 @@ void Moveable::MoveInLocalSpace(const Math::Matrix& viewMatrix, const Math::Poin
             moveable->m_isDragging = true;
             // The receiving item picked first, so its handle is the one under the mouse.
             if (receiving->m_selectedHandle & ArrowHandles)
-                moveable->m_dragDistance =
-                    receiving->ProjectOnAxis(receiving->GetAxis(receiving->m_selectedHandle), offset);
+                moveable->m_dragDistance
+                    = receiving->ProjectOnAxis(receiving->GetAxis(receiving->m_selectedHandle), offset);
         } else if (handle & ArrowHandles) {
             const float step = receiving->ProjectOnAxis(receiving->GetAxis(handle), offset);
             moveable->m_dragDistance += step;
@@ -87,8 +86,8 @@ void Moveable::MoveInLocalSpace(const Math::Matrix& viewMatrix, const Math::Poin
     NotifyModified();
 }
 
-void Moveable::MoveInLocalSpace(const Math::Vector& delta, bool addToHistory, History::HistorySet* set,
-                                bool pivotOnly)
+void Moveable::MoveInLocalSpace(
+    const Math::Vector& delta, bool addToHistory, History::HistorySet* set, bool pivotOnly)
 {
     if (IsMovementLocked())
         return;
@@ -118,7 +117,7 @@ void Moveable::MoveInLocalSpace(const Math::Vector& delta, bool addToHistory, Hi
 }
 
 void Moveable::MoveMandible(const Math::Matrix& viewMatrix, const Math::Point& screenPoint,
-                            const Math::Vector& offset, bool start, History::HistorySet* set)
+    const Math::Vector& offset, bool start, History::HistorySet* set)
 {
     if (IsMovementLocked())
         return;
@@ -133,8 +132,8 @@ void Moveable::MoveMandible(const Math::Matrix& viewMatrix, const Math::Point& s
             moveable->AddToHistory(history.Get());
             moveable->m_isDragging = true;
             if (receiving->m_selectedHandle & ArrowHandles)
-                moveable->m_dragDistance =
-                    receiving->ProjectOnAxis(receiving->GetAxis(receiving->m_selectedHandle), offset);
+                moveable->m_dragDistance
+                    = receiving->ProjectOnAxis(receiving->GetAxis(receiving->m_selectedHandle), offset);
         } else if (handle & ArrowHandles) {
             const float step = receiving->ProjectOnAxis(receiving->GetAxis(handle), offset);
             moveable->m_dragDistance += step;

@@ -10,8 +10,8 @@ namespace Zelk::Geometry {
 
 using namespace TransformBuilders;
 
-void MoveableParameters::AddScale(const Math::Vector& delta, const Math::Point& centre, int flags,
-                                  const Math::Vector& /*direction*/)
+void MoveableParameters::AddScale(
+    const Math::Vector& delta, const Math::Point& centre, int flags, const Math::Vector& /*direction*/)
 {
     qDebug() << "Scale" << delta.x << delta.y << delta.z;
     savedCoronalAxis.Normalize();
@@ -33,8 +33,8 @@ void MoveableParameters::AddScale(const Math::Vector& delta, const Math::Point& 
         scale = Scaling(1.0f, 1.0f, axisOffsetAxial / 10.0f + sz);
     }
 
-    const Math::Matrix result = Product({ Translation(centre), Inverse(transformation), Inverse(frame), scale, frame,
-                                          transformation, NegativeTranslation(centre) });
+    const Math::Matrix result = Product({ Translation(centre), Inverse(transformation), Inverse(frame), scale,
+        frame, transformation, NegativeTranslation(centre) });
     float nx, ny, nz;
     result.GetScale(&nx, &ny, &nz);
     qDebug() << "Scale after" << nx << ny << nz;
@@ -42,8 +42,8 @@ void MoveableParameters::AddScale(const Math::Vector& delta, const Math::Point& 
         scaleMatrix = result;
 }
 
-void MoveableParameters::AddScale2(const Math::Vector& delta, const Math::Point& centre, int /*flags*/,
-                                   const Math::Vector& direction)
+void MoveableParameters::AddScale2(
+    const Math::Vector& delta, const Math::Point& centre, int /*flags*/, const Math::Vector& direction)
 {
     if (delta.x + 1.0f <= 0.0f || delta.y + 1.0f <= 0.0f || 1.0f - delta.z <= 0.0f)
         return;
@@ -51,9 +51,9 @@ void MoveableParameters::AddScale2(const Math::Vector& delta, const Math::Point&
     v.Normalize();
     v = Math::Vector(v.x * delta.x, v.y * delta.y, v.z * delta.z);
     qDebug() << v.x << v.y << v.z;
-    const Math::Matrix result = Product({ Translation(centre), Inverse(transformation),
-                                          Scaling(v.x + 1.0f, v.y + 1.0f, 1.0f - v.z), transformation,
-                                          NegativeTranslation(centre), scaleMatrix });
+    const Math::Matrix result
+        = Product({ Translation(centre), Inverse(transformation), Scaling(v.x + 1.0f, v.y + 1.0f, 1.0f - v.z),
+            transformation, NegativeTranslation(centre), scaleMatrix });
     if (IsScaleWithinLimits(result))
         scaleMatrix = result;
 }

@@ -49,9 +49,11 @@ struct MoveableParameters : Item3DParameters {
     // One scale-drag step along the axis of the handle flags (1, 2 or 4) about centre (scene
     // coordinates). The step is dropped when a column of the new scale matrix would leave [0.2, 5];
     // the running total keeps its new value. direction is not used.
-    void AddScale(const Math::Vector& delta, const Math::Point& centre, int flags, const Math::Vector& direction);
+    void AddScale(
+        const Math::Vector& delta, const Math::Point& centre, int flags, const Math::Vector& direction);
     // Scales along direction weighted by delta; flags are not used.
-    void AddScale2(const Math::Vector& delta, const Math::Point& centre, int flags, const Math::Vector& direction);
+    void AddScale2(
+        const Math::Vector& delta, const Math::Point& centre, int flags, const Math::Vector& direction);
 
     const Math::Point& GetPivot() const { return points[currentPoint]; }
 };

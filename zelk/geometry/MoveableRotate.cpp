@@ -54,7 +54,7 @@ void PickRay(const Math::Matrix& viewMatrix, const Math::Point& screenPoint, Mat
 // Degrees in [0, 360) of the mouse on the circle in the plane through centre normal to normal,
 // measured from r towards q.
 float AngleOnCircle(const Math::Matrix& viewMatrix, const Math::Point& screenPoint, const Math::Point& centre,
-                    const Math::Vector& normal, const Math::Vector& r, const Math::Vector& q)
+    const Math::Vector& normal, const Math::Vector& r, const Math::Vector& q)
 {
     Math::Plane plane;
     plane.SetByPointAndNormal(centre, normal);
@@ -110,8 +110,8 @@ float Moveable::GetRingAngle(const Math::Matrix& viewMatrix, const Math::Point& 
     return AngleOnCircle(viewMatrix, screenPoint, p.GetPivot(), Unit(normal) * 20.0f, Unit(r), Unit(q));
 }
 
-float Moveable::UpdateDragAngle(const Math::Matrix& viewMatrix, const Math::Point& screenPoint,
-                                const Math::Vector& deltas, bool start)
+float Moveable::UpdateDragAngle(
+    const Math::Matrix& viewMatrix, const Math::Point& screenPoint, const Math::Vector& deltas, bool start)
 {
     if (start) {
         PickAxis(viewMatrix, screenPoint, 1);
@@ -181,13 +181,12 @@ void Moveable::RotatePivotFrame(const Math::Point& centre, int handle, float ang
         turn = RotationAbout(Unit(m_axialAxis), -angleDegrees);
     const Math::Matrix parent = GetParentMatrix();
     MoveableParameters& p = GetMoveableParameters();
-    p.pivotMatrix =
-        Product({ Translation(centre), Inverse(parent), turn, parent, NegativeTranslation(centre), p.pivotMatrix });
+    p.pivotMatrix = Product(
+        { Translation(centre), Inverse(parent), turn, parent, NegativeTranslation(centre), p.pivotMatrix });
 }
 
 float Moveable::RotateInLocalSpace(const Math::Matrix& viewMatrix, const Math::Point& screenPoint,
-                                   const Math::Vector&, const Math::Vector& deltas, bool start,
-                                   History::HistorySet* set, bool pivotOnly)
+    const Math::Vector&, const Math::Vector& deltas, bool start, History::HistorySet* set, bool pivotOnly)
 {
     if (IsMovementLocked())
         return 0.0f;
@@ -204,45 +203,71 @@ float Moveable::RotateInLocalSpace(const Math::Matrix& viewMatrix, const Math::P
 
     Math::Matrix q;
     switch (m_selectedHandle) {
-    case RingSagittal: q = RotationX(applied); break;
-    case RingCoronal: q = RotationY(-applied); break;
-    case RingAxial: q = RotationZ(-applied); break;
-    case ArrowSagittal: q = RotationX(-deltas.x); break;
-    case ArrowCoronal: q = RotationY(-deltas.y); break;
-    case ArrowAxial: q = RotationZ(deltas.z); break;
-    default: break;
+    case RingSagittal:
+        q = RotationX(applied);
+        break;
+    case RingCoronal:
+        q = RotationY(-applied);
+        break;
+    case RingAxial:
+        q = RotationZ(-applied);
+        break;
+    case ArrowSagittal:
+        q = RotationX(-deltas.x);
+        break;
+    case ArrowCoronal:
+        q = RotationY(-deltas.y);
+        break;
+    case ArrowAxial:
+        q = RotationZ(deltas.z);
+        break;
+    default:
+        break;
     }
     Math::Matrix frame = GetGizmoFrame();
     if (IsOnMandible() && m_owner)
         frame.Multiply(m_owner->GetMandibleGingivaRotation());
     const Math::Point pivot = GetPivot();
-    const Math::Matrix rotation =
-        Product({ Translation(pivot), Inverse(frame), q, frame, NegativeTranslation(pivot) });
+    const Math::Matrix rotation
+        = Product({ Translation(pivot), Inverse(frame), q, frame, NegativeTranslation(pivot) });
     ApplyRotation(rotation, start, start ? history.Get() : nullptr);
     NotifyModified();
     return applied;
 }
 
-float Moveable::RotateObject(const Math::Matrix& viewMatrix, const Math::Point& screenPoint, const Math::Vector&,
-                             const Math::Vector& deltas, bool start, History::HistorySet* set)
+float Moveable::RotateObject(const Math::Matrix& viewMatrix, const Math::Point& screenPoint,
+    const Math::Vector&, const Math::Vector& deltas, bool start, History::HistorySet* set)
 {
     if (IsMovementLocked())
         return 0.0f;
     const float applied = UpdateDragAngle(viewMatrix, screenPoint, deltas, start);
     Math::Matrix q;
     switch (m_selectedHandle) {
-    case RingSagittal: q = RotationX(applied); break;
-    case RingCoronal: q = RotationY(applied); break;
-    case RingAxial: q = RotationZ(applied); break;
-    case ArrowSagittal: q = RotationX(-deltas.x); break;
-    case ArrowCoronal: q = RotationY(-deltas.y); break;
-    case ArrowAxial: q = RotationZ(deltas.z); break;
-    default: break;
+    case RingSagittal:
+        q = RotationX(applied);
+        break;
+    case RingCoronal:
+        q = RotationY(applied);
+        break;
+    case RingAxial:
+        q = RotationZ(applied);
+        break;
+    case ArrowSagittal:
+        q = RotationX(-deltas.x);
+        break;
+    case ArrowCoronal:
+        q = RotationY(-deltas.y);
+        break;
+    case ArrowAxial:
+        q = RotationZ(deltas.z);
+        break;
+    default:
+        break;
     }
     const Math::Matrix frame = GetGizmoFrame();
     const Math::Point pivot = GetPivot();
-    const Math::Matrix rotation =
-        Product({ Translation(pivot), Inverse(frame), q, frame, NegativeTranslation(pivot) });
+    const Math::Matrix rotation
+        = Product({ Translation(pivot), Inverse(frame), q, frame, NegativeTranslation(pivot) });
     HistoryStepScope history(set);
     ApplyRotation(rotation, start, start ? history.Get() : nullptr);
     NotifyModified();
@@ -270,8 +295,9 @@ void Moveable::RotateInLocalSpaceByAngle(const float& angleDegrees, History::His
                 q = RotationZ(-angleDegrees);
             const Math::Matrix frame = GetGizmoFrame();
             const Math::Point pivot = GetPivot();
-            ApplyRotation(Product({ Translation(pivot), Inverse(frame), q, frame, NegativeTranslation(pivot) }), true,
-                          history.Get());
+            ApplyRotation(
+                Product({ Translation(pivot), Inverse(frame), q, frame, NegativeTranslation(pivot) }), true,
+                history.Get());
         }
     }
     NotifyModified();
@@ -279,13 +305,13 @@ void Moveable::RotateInLocalSpaceByAngle(const float& angleDegrees, History::His
     NotifyStateChanged();
 }
 
-void Moveable::RotateInGlobalSpace(const Math::Vector& anglesDegrees, bool addToHistory, History::HistorySet* set,
-                                   bool pivotOnly)
+void Moveable::RotateInGlobalSpace(
+    const Math::Vector& anglesDegrees, bool addToHistory, History::HistorySet* set, bool pivotOnly)
 {
     if (IsMovementLocked())
         return;
-    const Math::Matrix turn = Product({ RotationX(anglesDegrees.x), RotationY(anglesDegrees.y),
-                                        RotationZ(anglesDegrees.z) });
+    const Math::Matrix turn
+        = Product({ RotationX(anglesDegrees.x), RotationY(anglesDegrees.y), RotationZ(anglesDegrees.z) });
     {
         // Recorded before the change: a record taken afterwards would make undo a no-op.
         HistoryStepScope history(set);
@@ -294,11 +320,12 @@ void Moveable::RotateInGlobalSpace(const Math::Vector& anglesDegrees, bool addTo
                 AddToHistory(history.Get());
             MoveableParameters& p = GetMoveableParameters();
             const Math::Point centre = GetCenter() * Product({ p.pivotMatrix, p.scaleMatrix });
-            p.pivotMatrix = Product({ Translation(centre), turn, NegativeTranslation(centre), p.pivotMatrix });
+            p.pivotMatrix
+                = Product({ Translation(centre), turn, NegativeTranslation(centre), p.pivotMatrix });
         } else {
             const Math::Point pivot = GetPivot();
             ApplyRotation(Product({ Translation(pivot), turn, NegativeTranslation(pivot) }), addToHistory,
-                          addToHistory ? history.Get() : nullptr);
+                addToHistory ? history.Get() : nullptr);
         }
     }
     if (!set) {
@@ -308,8 +335,8 @@ void Moveable::RotateInGlobalSpace(const Math::Vector& anglesDegrees, bool addTo
     NotifyModified();
 }
 
-void Moveable::ScreenFrame(const Math::Matrix& viewMatrix, Math::Vector& up, Math::Vector& right,
-                           Math::Matrix& frame) const
+void Moveable::ScreenFrame(
+    const Math::Matrix& viewMatrix, Math::Vector& up, Math::Vector& right, Math::Matrix& frame) const
 {
     const Math::Matrix inverse = Inverse(viewMatrix);
     const Math::Point o = Math::Point(0, 0, 0) * inverse;
@@ -324,8 +351,8 @@ void Moveable::ScreenFrame(const Math::Matrix& viewMatrix, Math::Vector& up, Mat
     frame.SetAxes(up, right);
 }
 
-void Moveable::RotateInScreenPlane(const Math::Matrix& viewMatrix, float angleDegrees, bool start,
-                                   History::HistorySet* set)
+void Moveable::RotateInScreenPlane(
+    const Math::Matrix& viewMatrix, float angleDegrees, bool start, History::HistorySet* set)
 {
     if (IsMovementLocked())
         return;
@@ -333,8 +360,8 @@ void Moveable::RotateInScreenPlane(const Math::Matrix& viewMatrix, float angleDe
     Math::Matrix frame;
     ScreenFrame(viewMatrix, up, right, frame);
     const Math::Point pivot = GetPivot();
-    const Math::Matrix rotation =
-        Product({ Translation(pivot), Inverse(frame), RotationX(-angleDegrees), frame, NegativeTranslation(pivot) });
+    const Math::Matrix rotation = Product(
+        { Translation(pivot), Inverse(frame), RotationX(-angleDegrees), frame, NegativeTranslation(pivot) });
     {
         HistoryStepScope history(set);
         Apply([&](Item3D* item) {
@@ -348,8 +375,8 @@ void Moveable::RotateInScreenPlane(const Math::Matrix& viewMatrix, float angleDe
     NotifyModified();
 }
 
-void Moveable::RotateInScreenPlane(const Math::Matrix& viewMatrix, const Math::Point&, const Math::Point& mousePoint,
-                                   bool start, History::HistorySet* set)
+void Moveable::RotateInScreenPlane(const Math::Matrix& viewMatrix, const Math::Point&,
+    const Math::Point& mousePoint, bool start, History::HistorySet* set)
 {
     if (IsMovementLocked())
         return;
@@ -372,8 +399,8 @@ void Moveable::RotateInScreenPlane(const Math::Matrix& viewMatrix, const Math::P
     }
     m_rotationApplied = a;
     const Math::Point pivot = GetPivot();
-    const Math::Matrix rotation =
-        Product({ Translation(pivot), Inverse(frame), RotationX(-applied), frame, NegativeTranslation(pivot) });
+    const Math::Matrix rotation = Product(
+        { Translation(pivot), Inverse(frame), RotationX(-applied), frame, NegativeTranslation(pivot) });
     {
         HistoryStepScope history(set);
         Apply([&](Item3D* item) {

@@ -9,8 +9,8 @@ namespace Zelk::Geometry {
 
 using namespace TransformBuilders;
 
-void Moveable::ScaleInLocalSpace(const Math::Matrix&, const Math::Point&, const Math::Vector& offset, bool start,
-                                 History::HistorySet* set, bool attachment)
+void Moveable::ScaleInLocalSpace(const Math::Matrix&, const Math::Point&, const Math::Vector& offset,
+    bool start, History::HistorySet* set, bool attachment)
 {
     if (IsMovementLocked())
         return;
@@ -57,8 +57,8 @@ void Moveable::AddAttachmentScale(const Math::Vector& delta, int flags)
         scale = Scaling(1.0f, 1.0f, 1.0f - delta.z);
     else
         scale = Scaling(1.0f + delta.x, 1.0f + delta.y, 1.0f - delta.z);
-    const Math::Matrix result = Product({ Inverse(parent), Translation(centre), scale, NegativeTranslation(centre),
-                                          parent, p.scaleMatrix });
+    const Math::Matrix result = Product(
+        { Inverse(parent), Translation(centre), scale, NegativeTranslation(centre), parent, p.scaleMatrix });
     float sx, sy, sz;
     result.GetScale(&sx, &sy, &sz);
     qDebug().nospace() << sx << " -  " << sy << " - " << sz;

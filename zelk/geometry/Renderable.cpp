@@ -31,7 +31,10 @@ std::wstring TemporaryPathFor(const std::wstring& path)
     return path.substr(0, dot) + L".tmpsave";
 }
 
-QByteArray NativePath(const std::wstring& path) { return QFile::encodeName(QString::fromStdWString(path)); }
+QByteArray NativePath(const std::wstring& path)
+{
+    return QFile::encodeName(QString::fromStdWString(path));
+}
 
 // STL numbers are little-endian whatever the host.
 void PutFloat(unsigned char* out, float value)
@@ -48,7 +51,10 @@ void PutUInt32(unsigned char* out, std::uint32_t value)
         out[i] = static_cast<unsigned char>(value >> (8 * i));
 }
 
-bool Write(std::FILE* file, const void* data, std::size_t size) { return std::fwrite(data, 1, size, file) == size; }
+bool Write(std::FILE* file, const void* data, std::size_t size)
+{
+    return std::fwrite(data, 1, size, file) == size;
+}
 
 } // namespace
 
@@ -56,9 +62,15 @@ Renderable::Renderable() = default;
 
 Renderable::~Renderable() = default;
 
-int Renderable::GetSpecialKind() const { return 0; }
+int Renderable::GetSpecialKind() const
+{
+    return 0;
+}
 
-int Renderable::GetType() const { return 0; }
+int Renderable::GetType() const
+{
+    return 0;
+}
 
 bool Renderable::CreateVertices(unsigned count)
 {
@@ -143,7 +155,7 @@ void Renderable::UploadTexture()
     glBindTexture(GL_TEXTURE_2D, name);
     const QImage& image = GetTextureImage();
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width(), image.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 image.constBits());
+        image.constBits());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glBindTexture(GL_TEXTURE_2D, 0);
@@ -157,7 +169,8 @@ bool Renderable::ExportToSTL(Utils::Progress* progress)
     const QByteArray nativeTemporary = NativePath(temporaryPath);
     std::FILE* file = std::fopen(nativeTemporary.constData(), "wb");
     if (!file) {
-        Utils::Log("Renderable::ExportToSTL Can not open file '%s' for writting", nativeTemporary.constData());
+        Utils::Log(
+            "Renderable::ExportToSTL Can not open file '%s' for writting", nativeTemporary.constData());
         return false;
     }
     const auto fail = [&](const char* message) {
@@ -171,8 +184,8 @@ bool Renderable::ExportToSTL(Utils::Progress* progress)
     const RenderableFace* faces = m_faces.get();
     std::uint32_t written = m_faceCount;
     if (hideNotOriginal)
-        written = static_cast<std::uint32_t>(
-            std::count_if(faces, faces + m_faceCount, [](const RenderableFace& f) { return f.original == 1; }));
+        written = static_cast<std::uint32_t>(std::count_if(
+            faces, faces + m_faceCount, [](const RenderableFace& f) { return f.original == 1; }));
 
     unsigned char header[84] = {};
     PutUInt32(header + 80, written);
@@ -189,8 +202,10 @@ bool Renderable::ExportToSTL(Utils::Progress* progress)
     const Math::Matrix m = GetExportMatrix();
     const RenderableVertex* vertices = m_vertices.get();
     static const char* const kErrors[5] = {
-        "Renderable::ExportToSTL Write error (1)", "Renderable::ExportToSTL Write error (2)",
-        "Renderable::ExportToSTL Write error (3)", "Renderable::ExportToSTL Write error (4)",
+        "Renderable::ExportToSTL Write error (1)",
+        "Renderable::ExportToSTL Write error (2)",
+        "Renderable::ExportToSTL Write error (3)",
+        "Renderable::ExportToSTL Write error (4)",
         "Renderable::ExportToSTL Write error (5)",
     };
     for (unsigned i = 0; i < m_faceCount; ++i) {
@@ -235,8 +250,8 @@ bool Renderable::ExportToSTL(Utils::Progress* progress)
     return true;
 }
 
-bool Renderable::PickPoint(float x, float y, float& depth, const Math::Matrix& m, PickHit& out,
-                           const PickFilter& filter)
+bool Renderable::PickPoint(
+    float x, float y, float& depth, const Math::Matrix& m, PickHit& out, const PickFilter& filter)
 {
     m_pickScratch.resize(m_vertexCount);
     const RenderableVertex* vertices = m_vertices.get();

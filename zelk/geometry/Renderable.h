@@ -76,7 +76,8 @@ public:
     // Nearest face under the screen point (x, y); m maps model space to window x, y and depth.
     // depth is the bound to beat on entry and the hit's depth on success; among faces at equal
     // depth the first wins.
-    bool PickPoint(float x, float y, float& depth, const Math::Matrix& m, PickHit& out, const PickFilter& filter);
+    bool PickPoint(
+        float x, float y, float& depth, const Math::Matrix& m, PickHit& out, const PickFilter& filter);
 
 private:
     unsigned m_vertexCount = 0;

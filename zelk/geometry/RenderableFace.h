@@ -14,9 +14,9 @@ struct RenderableFace {
     std::uint32_t indices[3] = { 0, 0, 0 };
     Math::Vector normal;
     std::uint8_t flags = 0;
-    std::uint8_t regionId = 0;  // valid with InRegion
-    std::uint8_t original = 0;  // 1: part of the original scanned model
-    std::uint8_t marked = 0;    // drawn faded while not-original faces are hidden
+    std::uint8_t regionId = 0; // valid with InRegion
+    std::uint8_t original = 0; // 1: part of the original scanned model
+    std::uint8_t marked = 0; // drawn faded while not-original faces are hidden
 };
 
 } // namespace Zelk::Geometry

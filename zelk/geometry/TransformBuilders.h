@@ -15,9 +15,18 @@ inline Math::Matrix Translation(float x, float y, float z)
     return m;
 }
 
-inline Math::Matrix Translation(const Math::Point& p) { return Translation(p.x, p.y, p.z); }
-inline Math::Matrix Translation(const Math::Vector& v) { return Translation(v.x, v.y, v.z); }
-inline Math::Matrix NegativeTranslation(const Math::Point& p) { return Translation(-p.x, -p.y, -p.z); }
+inline Math::Matrix Translation(const Math::Point& p)
+{
+    return Translation(p.x, p.y, p.z);
+}
+inline Math::Matrix Translation(const Math::Vector& v)
+{
+    return Translation(v.x, v.y, v.z);
+}
+inline Math::Matrix NegativeTranslation(const Math::Point& p)
+{
+    return Translation(-p.x, -p.y, -p.z);
+}
 
 inline Math::Matrix Scaling(float x, float y, float z)
 {

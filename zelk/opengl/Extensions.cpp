@@ -70,7 +70,7 @@ constexpr EntryName kEntryNames[] = {
     { Extensions::ClearBufferfv, "glClearBufferfv" },
 };
 static_assert(sizeof(kEntryNames) / sizeof(kEntryNames[0]) == Extensions::EntryPointCount,
-              "every entry point has a name");
+    "every entry point has a name");
 
 std::string GLString(GLenum name)
 {
@@ -102,7 +102,8 @@ void Extensions::Load()
     QOpenGLContext* context = QOpenGLContext::currentContext();
     for (const EntryName& e : kEntryNames)
         m_entryPoints[e.entry] = context ? reinterpret_cast<Proc>(context->getProcAddress(e.name)) : nullptr;
-    m_hasGpuMemoryQuery = context && GetExtensionsString().find("GL_NVX_gpu_memory_info") != std::string::npos;
+    m_hasGpuMemoryQuery
+        = context && GetExtensionsString().find("GL_NVX_gpu_memory_info") != std::string::npos;
 }
 
 void Extensions::Reload()
@@ -111,11 +112,20 @@ void Extensions::Reload()
     Load();
 }
 
-std::string Extensions::GetExtensionsString() const { return GLString(GL_EXTENSIONS); }
+std::string Extensions::GetExtensionsString() const
+{
+    return GLString(GL_EXTENSIONS);
+}
 
-std::string Extensions::GetRendererString() const { return GLString(GL_RENDERER); }
+std::string Extensions::GetRendererString() const
+{
+    return GLString(GL_RENDERER);
+}
 
-std::string Extensions::GetVendorString() const { return GLString(GL_VENDOR); }
+std::string Extensions::GetVendorString() const
+{
+    return GLString(GL_VENDOR);
+}
 
 void Extensions::ParseVersion(const char* text, unsigned& major, unsigned& minor)
 {
@@ -138,9 +148,15 @@ void Extensions::GetVersion(unsigned& major, unsigned& minor) const
     ParseVersion(reinterpret_cast<const char*>(glGetString(GL_VERSION)), major, minor);
 }
 
-bool Extensions::HasActiveTexture() const { return IsResolved(ActiveTexture); }
+bool Extensions::HasActiveTexture() const
+{
+    return IsResolved(ActiveTexture);
+}
 
-bool Extensions::Has3DTextures() const { return IsResolved(TexImage3D); }
+bool Extensions::Has3DTextures() const
+{
+    return IsResolved(TexImage3D);
+}
 
 bool Extensions::HasBufferObjects() const
 {
@@ -189,13 +205,13 @@ void Extensions::DeleteBuffers(int n, const unsigned* names)
     Get<void (*)(GLsizei, const GLuint*)>(DeleteBuffersARB)(n, names);
 }
 
-#define ZELK_FORWARD(entry, type, ...)                                                                           \
-    if (auto f = Get<type>(entry))                                                                              \
+#define ZELK_FORWARD(entry, type, ...)                                                                       \
+    if (auto f = Get<type>(entry))                                                                           \
         f(__VA_ARGS__);
 
-#define ZELK_FORWARD_RESULT(entry, type, ...)                                                                    \
-    if (auto f = Get<type>(entry))                                                                              \
-        return f(__VA_ARGS__);                                                                                  \
+#define ZELK_FORWARD_RESULT(entry, type, ...)                                                                \
+    if (auto f = Get<type>(entry))                                                                           \
+        return f(__VA_ARGS__);                                                                               \
     return 0;
 
 void Extensions::glBindBufferARB(unsigned target, unsigned buffer)
@@ -205,38 +221,51 @@ void Extensions::glBindBufferARB(unsigned target, unsigned buffer)
 
 void Extensions::glBufferDataARB(unsigned target, std::ptrdiff_t size, const void* data, unsigned usage)
 {
-    ZELK_FORWARD(BufferDataARB, void (*)(GLenum, std::ptrdiff_t, const void*, GLenum), target, size, data, usage)
+    ZELK_FORWARD(
+        BufferDataARB, void (*)(GLenum, std::ptrdiff_t, const void*, GLenum), target, size, data, usage)
 }
 
-void Extensions::glTexImage3D(unsigned target, int level, int internalFormat, int width, int height, int depth,
-                              int border, unsigned format, unsigned type, const void* pixels)
+void Extensions::glTexImage3D(unsigned target, int level, int internalFormat, int width, int height,
+    int depth, int border, unsigned format, unsigned type, const void* pixels)
 {
     ZELK_FORWARD(TexImage3D,
-                 void (*)(GLenum, GLint, GLint, GLsizei, GLsizei, GLsizei, GLint, GLenum, GLenum, const void*),
-                 target, level, internalFormat, width, height, depth, border, format, type, pixels)
+        void (*)(GLenum, GLint, GLint, GLsizei, GLsizei, GLsizei, GLint, GLenum, GLenum, const void*), target,
+        level, internalFormat, width, height, depth, border, format, type, pixels)
 }
 
 void Extensions::glTexSubImage3D(unsigned target, int level, int xOffset, int yOffset, int zOffset, int width,
-                                 int height, int depth, unsigned format, unsigned type, const void* pixels)
+    int height, int depth, unsigned format, unsigned type, const void* pixels)
 {
     ZELK_FORWARD(TexSubImage3D,
-                 void (*)(GLenum, GLint, GLint, GLint, GLint, GLsizei, GLsizei, GLsizei, GLenum, GLenum, const void*),
-                 target, level, xOffset, yOffset, zOffset, width, height, depth, format, type, pixels)
+        void (*)(GLenum, GLint, GLint, GLint, GLint, GLsizei, GLsizei, GLsizei, GLenum, GLenum, const void*),
+        target, level, xOffset, yOffset, zOffset, width, height, depth, format, type, pixels)
 }
 
-unsigned Extensions::glCreateShader(unsigned type) { ZELK_FORWARD_RESULT(CreateShader, GLuint (*)(GLenum), type) }
+unsigned Extensions::glCreateShader(unsigned type)
+{
+    ZELK_FORWARD_RESULT(CreateShader, GLuint(*)(GLenum), type)
+}
 
 void Extensions::glShaderSource(unsigned shader, int count, const char* const* strings, const int* lengths)
 {
-    ZELK_FORWARD(ShaderSource, void (*)(GLuint, GLsizei, const char* const*, const GLint*), shader, count, strings,
-                 lengths)
+    ZELK_FORWARD(ShaderSource, void (*)(GLuint, GLsizei, const char* const*, const GLint*), shader, count,
+        strings, lengths)
 }
 
-void Extensions::glCompileShader(unsigned shader) { ZELK_FORWARD(CompileShader, void (*)(GLuint), shader) }
+void Extensions::glCompileShader(unsigned shader)
+{
+    ZELK_FORWARD(CompileShader, void (*)(GLuint), shader)
+}
 
-void Extensions::glDeleteShader(unsigned shader) { ZELK_FORWARD(DeleteShader, void (*)(GLuint), shader) }
+void Extensions::glDeleteShader(unsigned shader)
+{
+    ZELK_FORWARD(DeleteShader, void (*)(GLuint), shader)
+}
 
-unsigned Extensions::glCreateProgram() { ZELK_FORWARD_RESULT(CreateProgram, GLuint (*)()) }
+unsigned Extensions::glCreateProgram()
+{
+    ZELK_FORWARD_RESULT(CreateProgram, GLuint(*)())
+}
 
 void Extensions::glAttachShader(unsigned program, unsigned shader)
 {
@@ -248,20 +277,35 @@ void Extensions::glDetachShader(unsigned program, unsigned shader)
     ZELK_FORWARD(DetachShader, void (*)(GLuint, GLuint), program, shader)
 }
 
-void Extensions::glDeleteProgram(unsigned program) { ZELK_FORWARD(DeleteProgram, void (*)(GLuint), program) }
+void Extensions::glDeleteProgram(unsigned program)
+{
+    ZELK_FORWARD(DeleteProgram, void (*)(GLuint), program)
+}
 
-void Extensions::glLinkProgram(unsigned program) { ZELK_FORWARD(LinkProgram, void (*)(GLuint), program) }
+void Extensions::glLinkProgram(unsigned program)
+{
+    ZELK_FORWARD(LinkProgram, void (*)(GLuint), program)
+}
 
-void Extensions::glUseProgram(unsigned program) { ZELK_FORWARD(UseProgram, void (*)(GLuint), program) }
+void Extensions::glUseProgram(unsigned program)
+{
+    ZELK_FORWARD(UseProgram, void (*)(GLuint), program)
+}
 
 int Extensions::glGetUniformLocation(unsigned program, const char* name)
 {
-    ZELK_FORWARD_RESULT(GetUniformLocation, GLint (*)(GLuint, const char*), program, name)
+    ZELK_FORWARD_RESULT(GetUniformLocation, GLint(*)(GLuint, const char*), program, name)
 }
 
-void Extensions::glUniform1f(int location, float v0) { ZELK_FORWARD(Uniform1f, void (*)(GLint, GLfloat), location, v0) }
+void Extensions::glUniform1f(int location, float v0)
+{
+    ZELK_FORWARD(Uniform1f, void (*)(GLint, GLfloat), location, v0)
+}
 
-void Extensions::glUniform1i(int location, int v0) { ZELK_FORWARD(Uniform1i, void (*)(GLint, GLint), location, v0) }
+void Extensions::glUniform1i(int location, int v0)
+{
+    ZELK_FORWARD(Uniform1i, void (*)(GLint, GLint), location, v0)
+}
 
 void Extensions::glUniform3f(int location, float v0, float v1, float v2)
 {
@@ -275,8 +319,8 @@ void Extensions::glUniform4f(int location, float v0, float v1, float v2, float v
 
 void Extensions::glUniformMatrix4fv(int location, int count, unsigned char transpose, const float* value)
 {
-    ZELK_FORWARD(UniformMatrix4fv, void (*)(GLint, GLsizei, GLboolean, const GLfloat*), location, count, transpose,
-                 value)
+    ZELK_FORWARD(UniformMatrix4fv, void (*)(GLint, GLsizei, GLboolean, const GLfloat*), location, count,
+        transpose, value)
 }
 
 void Extensions::glGetShaderiv(unsigned shader, unsigned name, int* params)
@@ -286,7 +330,8 @@ void Extensions::glGetShaderiv(unsigned shader, unsigned name, int* params)
 
 void Extensions::glGetShaderInfoLog(unsigned shader, int bufferSize, int* length, char* infoLog)
 {
-    ZELK_FORWARD(GetShaderInfoLog, void (*)(GLuint, GLsizei, GLsizei*, char*), shader, bufferSize, length, infoLog)
+    ZELK_FORWARD(
+        GetShaderInfoLog, void (*)(GLuint, GLsizei, GLsizei*, char*), shader, bufferSize, length, infoLog)
 }
 
 void Extensions::glGetProgramiv(unsigned program, unsigned name, int* params)
@@ -296,28 +341,32 @@ void Extensions::glGetProgramiv(unsigned program, unsigned name, int* params)
 
 void Extensions::glGetProgramInfoLog(unsigned program, int bufferSize, int* length, char* infoLog)
 {
-    ZELK_FORWARD(GetProgramInfoLog, void (*)(GLuint, GLsizei, GLsizei*, char*), program, bufferSize, length,
-                 infoLog)
+    ZELK_FORWARD(
+        GetProgramInfoLog, void (*)(GLuint, GLsizei, GLsizei*, char*), program, bufferSize, length, infoLog)
 }
 
-void Extensions::glBlendEquation(unsigned mode) { ZELK_FORWARD(BlendEquation, void (*)(GLenum), mode) }
-
-void Extensions::glVertexAttribPointer(unsigned index, int size, unsigned type, unsigned char normalized, int stride,
-                                       const void* pointer)
+void Extensions::glBlendEquation(unsigned mode)
 {
-    ZELK_FORWARD(VertexAttribPointer, void (*)(GLuint, GLint, GLenum, GLboolean, GLsizei, const void*), index, size,
-                 type, normalized, stride, pointer)
+    ZELK_FORWARD(BlendEquation, void (*)(GLenum), mode)
 }
 
-void Extensions::glVertexAttribIPointer(unsigned index, int size, unsigned type, int stride, const void* pointer)
+void Extensions::glVertexAttribPointer(
+    unsigned index, int size, unsigned type, unsigned char normalized, int stride, const void* pointer)
 {
-    ZELK_FORWARD(VertexAttribIPointer, void (*)(GLuint, GLint, GLenum, GLsizei, const void*), index, size, type,
-                 stride, pointer)
+    ZELK_FORWARD(VertexAttribPointer, void (*)(GLuint, GLint, GLenum, GLboolean, GLsizei, const void*), index,
+        size, type, normalized, stride, pointer)
+}
+
+void Extensions::glVertexAttribIPointer(
+    unsigned index, int size, unsigned type, int stride, const void* pointer)
+{
+    ZELK_FORWARD(VertexAttribIPointer, void (*)(GLuint, GLint, GLenum, GLsizei, const void*), index, size,
+        type, stride, pointer)
 }
 
 int Extensions::glGetAttribLocation(unsigned program, const char* name)
 {
-    ZELK_FORWARD_RESULT(GetAttribLocation, GLint (*)(GLuint, const char*), program, name)
+    ZELK_FORWARD_RESULT(GetAttribLocation, GLint(*)(GLuint, const char*), program, name)
 }
 
 void Extensions::glEnableVertexAttribArray(unsigned index)
@@ -335,7 +384,10 @@ void Extensions::glGenVertexArrays(int n, unsigned* arrays)
     ZELK_FORWARD(GenVertexArrays, void (*)(GLsizei, GLuint*), n, arrays)
 }
 
-void Extensions::glBindVertexArray(unsigned array) { ZELK_FORWARD(BindVertexArray, void (*)(GLuint), array) }
+void Extensions::glBindVertexArray(unsigned array)
+{
+    ZELK_FORWARD(BindVertexArray, void (*)(GLuint), array)
+}
 
 void Extensions::glGenFramebuffers(int n, unsigned* framebuffers)
 {
@@ -349,7 +401,7 @@ void Extensions::glDeleteFramebuffers(int n, const unsigned* framebuffers)
 
 unsigned Extensions::glCheckFramebufferStatus(unsigned target)
 {
-    ZELK_FORWARD_RESULT(CheckFramebufferStatus, GLenum (*)(GLenum), target)
+    ZELK_FORWARD_RESULT(CheckFramebufferStatus, GLenum(*)(GLenum), target)
 }
 
 void Extensions::glBindFramebuffer(unsigned target, unsigned framebuffer)
@@ -357,11 +409,11 @@ void Extensions::glBindFramebuffer(unsigned target, unsigned framebuffer)
     ZELK_FORWARD(BindFramebuffer, void (*)(GLenum, GLuint), target, framebuffer)
 }
 
-void Extensions::glFramebufferTexture2D(unsigned target, unsigned attachment, unsigned textureTarget,
-                                        unsigned texture, int level)
+void Extensions::glFramebufferTexture2D(
+    unsigned target, unsigned attachment, unsigned textureTarget, unsigned texture, int level)
 {
     ZELK_FORWARD(FramebufferTexture2D, void (*)(GLenum, GLenum, GLenum, GLuint, GLint), target, attachment,
-                 textureTarget, texture, level)
+        textureTarget, texture, level)
 }
 
 void Extensions::glDrawBuffers(int n, const unsigned* buffers)
@@ -374,7 +426,10 @@ void Extensions::glClearBufferfv(unsigned buffer, int drawBuffer, const float* v
     ZELK_FORWARD(ClearBufferfv, void (*)(GLenum, GLint, const GLfloat*), buffer, drawBuffer, value)
 }
 
-void Extensions::glActiveTexture(unsigned texture) { ZELK_FORWARD(ActiveTexture, void (*)(GLenum), texture) }
+void Extensions::glActiveTexture(unsigned texture)
+{
+    ZELK_FORWARD(ActiveTexture, void (*)(GLenum), texture)
+}
 
 #undef ZELK_FORWARD
 #undef ZELK_FORWARD_RESULT
@@ -384,7 +439,10 @@ void Extensions::Color4f(float r, float g, float b, float a) const
     ::glColor4f(r * m_redMultiplier, g * m_greenMultiplier, b * m_blueMultiplier, a);
 }
 
-void Extensions::Color4f(const Geometry::Color& colour) const { Color4f(colour.r, colour.g, colour.b, colour.a); }
+void Extensions::Color4f(const Geometry::Color& colour) const
+{
+    Color4f(colour.r, colour.g, colour.b, colour.a);
+}
 
 void Extensions::SetColorMultipliers(float r, float g, float b)
 {
@@ -403,9 +461,15 @@ void Extensions::SetRenderingEnabled(bool enabled)
             widget->setUpdatesEnabled(enabled);
 }
 
-void Extensions::AddGLWidget(QWidget* widget) { m_widgets.emplace_back(widget); }
+void Extensions::AddGLWidget(QWidget* widget)
+{
+    m_widgets.emplace_back(widget);
+}
 
-void Extensions::SetSharedGLWidget(QWidget* widget) { m_sharedWidget = widget; }
+void Extensions::SetSharedGLWidget(QWidget* widget)
+{
+    m_sharedWidget = widget;
+}
 
 void Extensions::MakeCurrent()
 {

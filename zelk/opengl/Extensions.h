@@ -55,10 +55,10 @@ public:
 
     void glBindBufferARB(unsigned target, unsigned buffer);
     void glBufferDataARB(unsigned target, std::ptrdiff_t size, const void* data, unsigned usage);
-    void glTexImage3D(unsigned target, int level, int internalFormat, int width, int height, int depth, int border,
-                      unsigned format, unsigned type, const void* pixels);
-    void glTexSubImage3D(unsigned target, int level, int xOffset, int yOffset, int zOffset, int width, int height,
-                         int depth, unsigned format, unsigned type, const void* pixels);
+    void glTexImage3D(unsigned target, int level, int internalFormat, int width, int height, int depth,
+        int border, unsigned format, unsigned type, const void* pixels);
+    void glTexSubImage3D(unsigned target, int level, int xOffset, int yOffset, int zOffset, int width,
+        int height, int depth, unsigned format, unsigned type, const void* pixels);
     unsigned glCreateShader(unsigned type);
     void glShaderSource(unsigned shader, int count, const char* const* strings, const int* lengths);
     void glCompileShader(unsigned shader);
@@ -80,8 +80,8 @@ public:
     void glGetProgramiv(unsigned program, unsigned name, int* params);
     void glGetProgramInfoLog(unsigned program, int bufferSize, int* length, char* infoLog);
     void glBlendEquation(unsigned mode);
-    void glVertexAttribPointer(unsigned index, int size, unsigned type, unsigned char normalized, int stride,
-                               const void* pointer);
+    void glVertexAttribPointer(
+        unsigned index, int size, unsigned type, unsigned char normalized, int stride, const void* pointer);
     void glVertexAttribIPointer(unsigned index, int size, unsigned type, int stride, const void* pointer);
     int glGetAttribLocation(unsigned program, const char* name);
     void glEnableVertexAttribArray(unsigned index);
@@ -92,8 +92,8 @@ public:
     void glDeleteFramebuffers(int n, const unsigned* framebuffers);
     unsigned glCheckFramebufferStatus(unsigned target);
     void glBindFramebuffer(unsigned target, unsigned framebuffer);
-    void glFramebufferTexture2D(unsigned target, unsigned attachment, unsigned textureTarget, unsigned texture,
-                                int level);
+    void glFramebufferTexture2D(
+        unsigned target, unsigned attachment, unsigned textureTarget, unsigned texture, int level);
     void glDrawBuffers(int n, const unsigned* buffers);
     void glClearBufferfv(unsigned buffer, int drawBuffer, const float* value);
     void glActiveTexture(unsigned texture);
@@ -118,17 +118,47 @@ public:
     void DoneCurrent();
 
     enum EntryPoint {
-        GenBuffersARB, BindBufferARB, BufferDataARB, DeleteBuffersARB,
-        TexImage3D, TexSubImage3D,
-        CreateShader, ShaderSource, CompileShader, DeleteShader, CreateProgram, AttachShader, DetachShader,
-        DeleteProgram, LinkProgram, UseProgram,
-        GetUniformLocation, Uniform1f, Uniform1i, Uniform3f, Uniform4f, UniformMatrix4fv,
-        GetShaderiv, GetShaderInfoLog, GetProgramiv, GetProgramInfoLog,
+        GenBuffersARB,
+        BindBufferARB,
+        BufferDataARB,
+        DeleteBuffersARB,
+        TexImage3D,
+        TexSubImage3D,
+        CreateShader,
+        ShaderSource,
+        CompileShader,
+        DeleteShader,
+        CreateProgram,
+        AttachShader,
+        DetachShader,
+        DeleteProgram,
+        LinkProgram,
+        UseProgram,
+        GetUniformLocation,
+        Uniform1f,
+        Uniform1i,
+        Uniform3f,
+        Uniform4f,
+        UniformMatrix4fv,
+        GetShaderiv,
+        GetShaderInfoLog,
+        GetProgramiv,
+        GetProgramInfoLog,
         BlendEquation,
-        VertexAttribPointer, VertexAttribIPointer, GetAttribLocation, EnableVertexAttribArray,
-        DisableVertexAttribArray, GenVertexArrays, BindVertexArray,
-        GenFramebuffers, DeleteFramebuffers, CheckFramebufferStatus, BindFramebuffer, FramebufferTexture2D,
-        DrawBuffers, ClearBufferfv,
+        VertexAttribPointer,
+        VertexAttribIPointer,
+        GetAttribLocation,
+        EnableVertexAttribArray,
+        DisableVertexAttribArray,
+        GenVertexArrays,
+        BindVertexArray,
+        GenFramebuffers,
+        DeleteFramebuffers,
+        CheckFramebufferStatus,
+        BindFramebuffer,
+        FramebufferTexture2D,
+        DrawBuffers,
+        ClearBufferfv,
         ActiveTexture,
         EntryPointCount
     };
@@ -138,8 +168,7 @@ private:
     Extensions();
     ~Extensions();
 
-    template <typename Function>
-    Function Get(EntryPoint entry) const
+    template <typename Function> Function Get(EntryPoint entry) const
     {
         return reinterpret_cast<Function>(m_entryPoints[entry]);
     }

@@ -12,11 +12,11 @@ namespace Zelk::OpenGL {
 
 namespace {
 
-constexpr unsigned kArrayBuffer = 0x8892;  // GL_ARRAY_BUFFER
-constexpr unsigned kStreamDraw = 0x88E8;   // GL_STREAM_DRAW
+constexpr unsigned kArrayBuffer = 0x8892; // GL_ARRAY_BUFFER
+constexpr unsigned kStreamDraw = 0x88E8; // GL_STREAM_DRAW
 constexpr unsigned kFloatsPerTriangle[4] = { 9, 9, 12, 6 };
 constexpr unsigned kBits[4] = { VertexBuffer::Positions, VertexBuffer::Normals, VertexBuffer::Colors,
-                                VertexBuffer::TextureCoordinates };
+    VertexBuffer::TextureCoordinates };
 
 } // namespace
 
@@ -64,7 +64,10 @@ bool VertexBuffer::Allocate(unsigned flags, unsigned triangles)
     return true;
 }
 
-unsigned VertexBuffer::DrawnTriangles() const { return std::min(m_filledCount, m_capacity); }
+unsigned VertexBuffer::DrawnTriangles() const
+{
+    return std::min(m_filledCount, m_capacity);
+}
 
 void VertexBuffer::Upload()
 {
@@ -80,8 +83,8 @@ void VertexBuffer::Upload()
             continue;
         gl->glBindBufferARB(kArrayBuffer, m_names[i]);
         gl->glBufferDataARB(kArrayBuffer,
-                            static_cast<std::ptrdiff_t>(triangles) * kFloatsPerTriangle[i] * sizeof(float),
-                            m_arrays[i].get(), kStreamDraw);
+            static_cast<std::ptrdiff_t>(triangles) * kFloatsPerTriangle[i] * sizeof(float), m_arrays[i].get(),
+            kStreamDraw);
         m_arrays[i].reset();
         m_arrayTriangles[i] = 0;
     }
