@@ -339,3 +339,30 @@ TEST_F(MoveableEditTest, ScreenSpaceScaleFollowsTheHeldArrowAndKeepsTheScale)
     HistoryManager::Instance().Undo();
     EXPECT_EQ(item.GetScaleMatrix(), doubled);
 }
+
+TEST_F(MoveableEditTest, DragsRecordIntoTheCallersSetOncePerItem)
+{
+    Geometry scene;
+    TestGroup group(&scene, 4);
+    TestItem a(&scene), b(&scene);
+    a.GetParameters().groupId = 4;
+    b.GetParameters().groupId = 4;
+    scene.AddObject(&a);
+    scene.AddObject(&b);
+    scene.AddGroup(&group);
+
+    Zelk::History::HistorySet set;
+    const Matrix view = ObliqueView();
+    group.MoveInLocalSpace(view, OnScreen(Point(5, 0, 0)), Vector(1, 0, 0), true, &set, false);
+    group.MoveInLocalSpace(view, OnScreen(Point(6, 0, 0)), Vector(1, 0, 0), false, &set, false);
+    group.MovementFinished();
+    EXPECT_EQ(set.GetCommandCount(), 3);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
+    Point t;
+    b.GetMatrix().GetTranslation(t);
+    ExpectNear(t, Point(2, 0, 0));
+
+    set.Execute();
+    EXPECT_EQ(a.GetMatrix(), Matrix());
+    EXPECT_EQ(b.GetMatrix(), Matrix());
+}
