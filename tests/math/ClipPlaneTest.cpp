@@ -110,9 +110,9 @@ void CutMesh(const TriMesh& mesh, ClipPlane& clip, std::vector<WorkingVertex>& v
     auto addFan = [&faces](const std::vector<int>& polygon, int state) {
         for (std::size_t i = 1; i + 1 < polygon.size(); ++i) {
             WorkingFace face;
-            face.face.vertex0 = std::uint32_t(polygon[0]);
-            face.face.vertex1 = std::uint32_t(polygon[i]);
-            face.face.vertex2 = std::uint32_t(polygon[i + 1]);
+            face.face.indices[0] = std::uint32_t(polygon[0]);
+            face.face.indices[1] = std::uint32_t(polygon[i]);
+            face.face.indices[2] = std::uint32_t(polygon[i + 1]);
             face.state = state;
             faces.push_back(face);
         }
@@ -174,7 +174,7 @@ std::vector<std::array<std::uint32_t, 3>> FacesOfState(const std::vector<Working
     std::vector<std::array<std::uint32_t, 3>> out;
     for (const WorkingFace& f : faces) {
         if (f.state == state)
-            out.push_back({ f.face.vertex0, f.face.vertex1, f.face.vertex2 });
+            out.push_back({ f.face.indices[0], f.face.indices[1], f.face.indices[2] });
     }
     return out;
 }
@@ -302,9 +302,9 @@ TEST_F(ClipPlaneTest, FillingSingleContours)
             EXPECT_EQ(faces[i].state, 10);
             EXPECT_EQ(faces[i + 1].state, 11);
             // Same corners, opposite winding.
-            EXPECT_EQ(up.vertex0, down.vertex0);
-            EXPECT_EQ(up.vertex1, down.vertex2);
-            EXPECT_EQ(up.vertex2, down.vertex1);
+            EXPECT_EQ(up.indices[0], down.indices[0]);
+            EXPECT_EQ(up.indices[1], down.indices[2]);
+            EXPECT_EQ(up.indices[2], down.indices[1]);
         }
         if (row.log) {
             ASSERT_EQ(CapturedLog().size(), 1u);
@@ -442,9 +442,9 @@ TEST_F(ClipPlaneTest, TwoHolesGetSeparateBridges)
     for (const WorkingFace& f : faces) {
         if (f.state != 10)
             continue;
-        const Point& a = fixture.vertices[f.face.vertex0].vertex.position;
-        const Point& b = fixture.vertices[f.face.vertex1].vertex.position;
-        const Point& c = fixture.vertices[f.face.vertex2].vertex.position;
+        const Point& a = fixture.vertices[f.face.indices[0]].vertex.position;
+        const Point& b = fixture.vertices[f.face.indices[1]].vertex.position;
+        const Point& c = fixture.vertices[f.face.indices[2]].vertex.position;
         area += 0.5 * ((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y));
     }
     EXPECT_NEAR(area, 200.0 - 6 * 4.5 - 6 * 5.5, 1e-3);
@@ -562,9 +562,9 @@ TEST_F(ClipPlaneTest, FacesAreClassifiedByTheirMarkedCorners)
     std::vector<WorkingFace> faces;
     for (const Row& row : rows) {
         WorkingFace face;
-        face.face.vertex0 = std::uint32_t(row.v0);
-        face.face.vertex1 = std::uint32_t(row.v1);
-        face.face.vertex2 = std::uint32_t(row.v2);
+        face.face.indices[0] = std::uint32_t(row.v0);
+        face.face.indices[1] = std::uint32_t(row.v1);
+        face.face.indices[2] = std::uint32_t(row.v2);
         face.processed = row.processed;
         faces.push_back(face);
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "zelk/geometry/RenderableFace.h"
+#include "zelk/math/RenderableFace.h"
 #include "zelk/geometry/RenderableTextureCoordinates.h"
 #include "zelk/math/Matrix.h"
 #include "zelk/math/RenderableVertex.h"

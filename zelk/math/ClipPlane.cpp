@@ -436,7 +436,7 @@ void ClipPlane::ClassifyFacesByPlanes(Vertices& vertices, std::vector<WorkingFac
     for (WorkingFace& face : faces) {
         if (face.processed || face.state != 0)
             continue;
-        const std::uint32_t corner[3] = { face.face.vertex0, face.face.vertex1, face.face.vertex2 };
+        const std::uint32_t corner[3] = { face.face.indices[0], face.face.indices[1], face.face.indices[2] };
         int marked = 0;
         for (std::uint32_t c : corner)
             marked += isMarked(c) ? 1 : 0;

@@ -45,9 +45,9 @@ struct SideTest {
 Geometry::WorkingFace CapFace(int a, int b, int c, int state)
 {
     Geometry::WorkingFace face;
-    face.face.vertex0 = static_cast<std::uint32_t>(a);
-    face.face.vertex1 = static_cast<std::uint32_t>(b);
-    face.face.vertex2 = static_cast<std::uint32_t>(c);
+    face.face.indices[0] = static_cast<std::uint32_t>(a);
+    face.face.indices[1] = static_cast<std::uint32_t>(b);
+    face.face.indices[2] = static_cast<std::uint32_t>(c);
     face.state = state;
     return face;
 }

@@ -6,14 +6,18 @@
 
 namespace Zelk::Geometry {
 
-// The face record of every renderable mesh. Flag bits: 1 smooth, 2 region face, 4 selected.
+// A triangle of a scene object's mesh arrays. Kept in the math area so the cut code, which sits
+// below the scene objects, shares the one record.
 struct RenderableFace {
-    std::uint32_t vertex0 = 0;
-    std::uint32_t vertex1 = 0;
-    std::uint32_t vertex2 = 0;
+    enum Flag : std::uint8_t { Smooth = 1, InRegion = 2, Selected = 4 };
+
+    // Corner vertex indices; the face normal is (p2 - p1) x (p0 - p1).
+    std::uint32_t indices[3] = { 0, 0, 0 };
     Math::Vector normal;
     std::uint8_t flags = 0;
-    std::uint8_t region = 0;
+    std::uint8_t regionId = 0; // valid with InRegion
+    std::uint8_t original = 0; // 1: part of the original scanned model
+    std::uint8_t marked = 0; // drawn faded while not-original faces are hidden
 };
 
 } // namespace Zelk::Geometry
