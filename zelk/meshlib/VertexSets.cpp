@@ -37,7 +37,8 @@ PointerSet<Vertex> GrowConnected(const PointerSet<Vertex>& seeds, NeighbourTest 
     PointerSet<Vertex> result;
     if (seeds.empty())
         return result;
-    const Mesh* mesh = (*seeds.begin())->GetMesh();
+    const Vertex* first = *seeds.begin();
+    const Mesh* mesh = first ? first->GetMesh() : nullptr;
     if (!mesh)
         return result;
     const std::size_t count = mesh->GetVertexCount();
