@@ -7,6 +7,7 @@
 #include "zelk/studies/StoredModel.h"
 #include "zelk/studies/Study.h"
 #include "zelk/studies/StudyFile.h"
+#include "zelk/utils/Progress.h"
 
 #include <QDir>
 #include <QFile>
@@ -339,4 +340,57 @@ TEST(StudyFileTest, SavedStudyLoadsBack)
     ASSERT_EQ(Model(loaded, 0)->objects.size(), 1u);
     EXPECT_EQ(Model(loaded, 0)->objects[0]->name, L"Mandible");
     EXPECT_TRUE(loaded.IsEmptyStudy());
+}
+
+namespace {
+
+class RecordingProgress : public Zelk::Utils::Progress {
+public:
+    void SetRange(int minimum, int maximum) override
+    {
+        Progress::SetRange(minimum, maximum);
+        ranges.emplace_back(minimum, maximum);
+    }
+    void SetValue(int value) override
+    {
+        Progress::SetValue(value);
+        values.push_back(value);
+    }
+    std::vector<std::pair<int, int>> ranges;
+    std::vector<int> values;
+};
+
+} // namespace
+
+TEST(StudyFileTest, ProgressFollowsTheChunksAndEndsAtTheFileSize)
+{
+    ChunkOutput zero;
+    zero.WriteU32(0);
+    const std::string model = NextGeometryPayload(L"m", L"", 0);
+    const std::string file
+        = StudyFileBuilder().RawChunk(0x1872, model.size(), model).Chunk(0x1890, zero).Build();
+    struct Row {
+        const char* name;
+        std::string bytes;
+        bool loads;
+        std::vector<int> values;
+    };
+    const int size = static_cast<int>(file.size());
+    const int firstEnd = static_cast<int>(4 + 8 + model.size());
+    const Row rows[] = {
+        { "whole file", file, true, { firstEnd, size, size } },
+        { "cut in the second chunk", file.substr(0, file.size() - 2), false, { firstEnd, size - 2 } },
+        { "unknown signature", "abcd", false, { 4 } },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        RecordingProgress progress;
+        Study study(false);
+        study.SetSourceStudyFile(L"unused", &progress);
+        EXPECT_EQ(study.LoadStudyFromBuffer(row.bytes.data(), row.bytes.size(), false), row.loads);
+        ASSERT_EQ(progress.ranges.size(), 1u);
+        EXPECT_EQ(progress.ranges[0], std::make_pair(0, static_cast<int>(row.bytes.size())));
+        EXPECT_EQ(progress.values, row.values);
+        EXPECT_EQ(progress.GetValue(), static_cast<int>(row.bytes.size()));
+    }
 }
