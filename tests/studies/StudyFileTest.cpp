@@ -139,6 +139,14 @@ TEST(StudyFileTest, UnknownChunkIsSkippedWithItsMessage)
     EXPECT_TRUE(study.IsEmptyStudy());
     ASSERT_EQ(messages.Messages().size(), 1u);
     EXPECT_EQ(messages.Messages()[0], "Unknown chunk : 30583");
+
+    // Volume slices of a comparison study are skipped without a message.
+    const std::string slices = StudyFileBuilder().RawChunk(0x100, 3, "abc").Chunk(0x1890, zero).Build();
+    Study comparison(false);
+    comparison.SetSkipVolumeBitmaps();
+    ASSERT_TRUE(comparison.LoadStudyFromBuffer(slices.data(), slices.size(), false));
+    EXPECT_TRUE(comparison.IsEmptyStudy());
+    EXPECT_EQ(messages.Messages().size(), 1u);
 }
 
 // Every reader is bounded to its chunk and the next chunk is read from the chunk's end.

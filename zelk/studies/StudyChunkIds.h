@@ -8,6 +8,7 @@ namespace Zelk::Studies {
 // are a per-kind version, the first and last id of the kind are given.
 namespace StudyChunkIds {
 
+constexpr std::uint32_t kDicomBitmap = 0x100;
 constexpr std::uint32_t kGeometryObjectOld = 0x300;
 constexpr std::uint32_t kGeometry302 = 0x302;
 constexpr std::uint32_t kGeometry303 = 0x303;

@@ -102,6 +102,9 @@ bool Study::LoadStudyFromBuffer(const char* data, std::size_t size, bool dropPic
             return result(LoadChunkFC_ZEROMODEL(in));
         if (id == StudyChunkIds::kGeometryObjectVertexExtra)
             return result(LoadChunkGEOMETRYOBJECT_VERTEX_EXTRA(in));
+        // Volume slices are passed over on purpose while a comparison study is read.
+        if (id == StudyChunkIds::kDicomBitmap && m_skipVolumeBitmaps)
+            return Result::Skip;
         qDebug().noquote() << "Unknown chunk : " + QString::number(id);
         return Result::Skip;
     };

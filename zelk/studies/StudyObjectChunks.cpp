@@ -165,6 +165,8 @@ bool Study::ReadObjectBody(
         std::uint16_t length = 0;
         if (!in.ReadU16(length))
             return fail(4);
+        if (length > in.GetRemaining())
+            return fail(5);
         std::string bytes(length, '\0');
         if (!in.ReadBytes(&bytes[0], length))
             return fail(5);
