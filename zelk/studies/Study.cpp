@@ -79,7 +79,7 @@ void Study::SetCurrentGeometryIndex(int index)
 
 void Study::AddGeometry(std::shared_ptr<Geometry::Geometry> model)
 {
-    if (!GetStoredModel(model.get()))
+    if (model && !GetStoredModel(model.get()))
         m_storedModels.emplace_back(model, std::make_unique<StoredModel>());
     if (!m_loadingModel)
         m_loadingModel = model;
