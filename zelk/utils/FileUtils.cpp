@@ -26,10 +26,24 @@ S AddSeparatorImpl(const S& path)
     return path + Ch('/');
 }
 
+// The dot that starts the file name's extension; a dot in a folder name is not one, or saving
+// "/cases.old/a" with a new extension would write "/cases.<ext>" outside the folder.
+template <typename S>
+typename S::size_type ExtensionDot(const S& path)
+{
+    using C = typename S::value_type;
+    const auto dot = path.rfind(C('.'));
+    if (dot == S::npos)
+        return S::npos;
+    const C separators[] = { C('/'), C('\\'), C(0) };
+    const auto separator = path.find_last_of(separators);
+    return separator != S::npos && separator > dot ? S::npos : dot;
+}
+
 template <typename S>
 S ExtensionImpl(const S& path)
 {
-    const auto dot = path.rfind(typename S::value_type('.'));
+    const auto dot = ExtensionDot(path);
     return dot == S::npos ? S() : path.substr(dot);
 }
 
@@ -59,7 +73,7 @@ S DirectoryImpl(const S& path)
 template <typename S>
 S ChangeExtensionImpl(const S& path, const S& newExtension)
 {
-    const auto dot = path.rfind(typename S::value_type('.'));
+    const auto dot = ExtensionDot(path);
     return (dot == S::npos ? path : path.substr(0, dot)) + newExtension;
 }
 
