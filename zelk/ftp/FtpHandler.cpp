@@ -319,14 +319,35 @@ QString FtpHandler::TemporaryDirectory() const
 
 // ---- browsing --------------------------------------------------------------------------------
 
+bool FtpHandler::BeginInPath(const QString& dir, bool withProgress)
+{
+    if (!BeginOperation(withProgress))
+        return false;
+    if (!EnterPath(dir)) {
+        FailOperation(tr("entering %1").arg(dir));
+        return false;
+    }
+    if (!ListCurrentDirectory()) {
+        FailOperation(tr("listing %1").arg(dir));
+        return false;
+    }
+    return true;
+}
+
+bool FtpHandler::SendNewListing(const QString& dir, QTreeWidgetItem* item)
+{
+    if (!ListCurrentDirectory()) {
+        FailOperation(tr("listing %1").arg(dir));
+        return false;
+    }
+    emit directoryListing(item, m_listing);
+    return true;
+}
+
 void FtpHandler::ListDirectory(QString dir, QTreeWidgetItem* item)
 {
-    if (!BeginOperation(false))
+    if (!BeginInPath(dir, false))
         return;
-    if (!EnterPath(dir))
-        return FailOperation(tr("entering %1").arg(dir));
-    if (!ListCurrentDirectory())
-        return FailOperation(tr("listing %1").arg(dir));
     emit directoryListing(item, m_listing);
     EndOperation();
 }
@@ -334,30 +355,21 @@ void FtpHandler::ListDirectory(QString dir, QTreeWidgetItem* item)
 void FtpHandler::CreateDirectoryOnFTP(QString dir, QTreeWidgetItem* item, QString dirName)
 {
     qDebug() << "CreateDirectoryOnFTP" << dir << dirName;
-    if (!BeginOperation(false))
+    if (!BeginInPath(dir, false))
         return;
-    if (!EnterPath(dir))
-        return FailOperation(tr("entering %1").arg(dir));
-    if (!ListCurrentDirectory())
-        return FailOperation(tr("listing %1").arg(dir));
     if (!ListingHasName(m_listing, dirName)) {
         if (!MakeDirectory(dirName))
             return FailOperation(tr("creating %1").arg(dirName));
-        if (!ListCurrentDirectory())
-            return FailOperation(tr("listing %1").arg(dir));
-        emit directoryListing(item, m_listing);
+        if (!SendNewListing(dir, item))
+            return;
     }
     EndOperation();
 }
 
 void FtpHandler::DownloadSelectedFile(QString dir, QString fileName)
 {
-    if (!BeginOperation(true))
+    if (!BeginInPath(dir, true))
         return;
-    if (!EnterPath(dir))
-        return FailOperation(tr("entering %1").arg(dir));
-    if (!ListCurrentDirectory())
-        return FailOperation(tr("listing %1").arg(dir));
     if (ListingHasName(m_listing, fileName)) {
         if (!DownloadToFile(fileName))
             return FailOperation(tr("downloading %1").arg(fileName));
@@ -368,18 +380,13 @@ void FtpHandler::DownloadSelectedFile(QString dir, QString fileName)
 
 void FtpHandler::DeleteSelectedFile(QString dir, QString fileName, QTreeWidgetItem* item)
 {
-    if (!BeginOperation(false))
+    if (!BeginInPath(dir, false))
         return;
-    if (!EnterPath(dir))
-        return FailOperation(tr("entering %1").arg(dir));
-    if (!ListCurrentDirectory())
-        return FailOperation(tr("listing %1").arg(dir));
     if (ListingHasName(m_listing, fileName)) {
         if (!RemoveRemoteFile(fileName))
             return FailOperation(tr("deleting %1").arg(fileName));
-        if (!ListCurrentDirectory())
-            return FailOperation(tr("listing %1").arg(dir));
-        emit directoryListing(item, m_listing);
+        if (!SendNewListing(dir, item))
+            return;
     }
     EndOperation();
 }

@@ -102,12 +102,23 @@ private:
 
     // Path and user helpers.
     bool EnterPath(const QString& dir);
+    // Browsing steps; false has already reported.
+    // Connects, enters the path and lists it.
+    bool BeginInPath(const QString& dir, bool withProgress);
+    // Lists the current directory again and sends it for the tree item.
+    bool SendNewListing(const QString& dir, QTreeWidgetItem* item);
     bool EnterOrCreate(const QString& name);
     bool AskYesNo(const QString& text, bool* yes);
     bool AskText(const QString& text, QString* answer);
     bool CheckClientAndBarCode();
-    // Staging steps 1 to 5 of the uploads; false has already reported.
+    // Upload steps; false has already reported.
+    // Checks the ids, connects and enters (creating) the order directory and its subdirectory.
+    bool BeginInOrderDirectory(bool listIt, const QString& subDirectory = QString());
+    // Names the remote file in the order directory and copies the model to the temporary folder.
+    bool StageOrderModel(const QString& remoteFileName, QString* stagingPath);
     bool StageModelFile(QString* stagingPath);
+    bool UploadModelFile(const QString& path);
+    bool RemoveStagedFile(const QString& stagingPath);
     bool UploadOrderRecord(bool fullForm);
     void RenameModel(const QString& dir, const QString& fileName, QTreeWidgetItem* item, bool block, bool download);
     QString TemporaryDirectory() const;

@@ -98,12 +98,8 @@ void FtpHandler::AcceptThisOrder()
 void FtpHandler::RenameModel(const QString& dir, const QString& fileName, QTreeWidgetItem* item, bool block,
                              bool download)
 {
-    if (!BeginOperation(download))
+    if (!BeginInPath(dir, download))
         return;
-    if (!EnterPath(dir))
-        return FailOperation(tr("entering %1").arg(dir));
-    if (!ListCurrentDirectory())
-        return FailOperation(tr("listing %1").arg(dir));
     if (!ListingHasName(m_listing, fileName))
         return EndOperation();
     const QString newName = block ? GetBlockedName(fileName) : GetUnblockedName(fileName);
@@ -113,9 +109,8 @@ void FtpHandler::RenameModel(const QString& dir, const QString& fileName, QTreeW
         return FailOperation(tr("renaming %1").arg(fileName));
     if (download && !DownloadToFile(newName))
         return FailOperation(tr("downloading %1").arg(newName));
-    if (!ListCurrentDirectory())
-        return FailOperation(tr("listing %1").arg(dir));
-    emit directoryListing(item, m_listing);
+    if (!SendNewListing(dir, item))
+        return;
     if (download)
         emit modelFileAvailable(m_localPath);
     EndOperation();

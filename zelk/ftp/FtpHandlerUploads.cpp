@@ -72,16 +72,53 @@ bool FtpHandler::UploadOrderRecord(bool fullForm)
     return UploadDevice(&record, name);
 }
 
-void FtpHandler::UploadOrUpdateAlignerModel()
+bool FtpHandler::BeginInOrderDirectory(bool listIt, const QString& subDirectory)
 {
     if (!CheckClientAndBarCode())
-        return;
+        return false;
     if (!BeginOperation(true))
+        return false;
+    if (!EnterOrCreate(m_clientDirectory) || !EnterOrCreate(m_barCode)
+        || (!subDirectory.isEmpty() && !EnterOrCreate(subDirectory))) {
+        FailOperation(tr("entering the order directory"));
+        return false;
+    }
+    if (listIt && !ListCurrentDirectory()) {
+        FailOperation(tr("listing the order directory"));
+        return false;
+    }
+    return true;
+}
+
+bool FtpHandler::StageOrderModel(const QString& remoteFileName, QString* stagingPath)
+{
+    m_remoteDirectory = QLatin1Char('/') + m_clientDirectory + QLatin1Char('/') + m_barCode + QLatin1Char('/');
+    m_remoteFileName = remoteFileName;
+    return StageModelFile(stagingPath);
+}
+
+bool FtpHandler::UploadModelFile(const QString& path)
+{
+    QFile model(path);
+    if (UploadDevice(&model, m_remoteFileName))
+        return true;
+    FailOperation(tr("uploading %1").arg(m_remoteFileName));
+    return false;
+}
+
+bool FtpHandler::RemoveStagedFile(const QString& stagingPath)
+{
+    if (QFile::remove(stagingPath))
+        return true;
+    CloseQuietly();
+    emit returnError(tr("Could not remove file in temporary directory."));
+    return false;
+}
+
+void FtpHandler::UploadOrUpdateAlignerModel()
+{
+    if (!BeginInOrderDirectory(true))
         return;
-    if (!EnterOrCreate(m_clientDirectory) || !EnterOrCreate(m_barCode))
-        return FailOperation(tr("entering the order directory"));
-    if (!ListCurrentDirectory())
-        return FailOperation(tr("listing the order directory"));
     const QString newest = FindNewestModelFile(m_listing);
     const bool isLocked = newest.contains(QLatin1String("locked"));
     const bool isTest = newest.contains(QLatin1String("test"));
@@ -95,11 +132,8 @@ void FtpHandler::UploadOrUpdateAlignerModel()
             emit returnError(tr("Unrecognized error. Please contact Halvec's office for more information."));
         return;
     }
-    m_remoteDirectory = QLatin1Char('/') + m_clientDirectory + QLatin1Char('/') + m_barCode + QLatin1Char('/');
-    m_remoteFileName = isLocked ? newest : m_barCode + QStringLiteral("_aligner_locked.vexa");
-
     QString staging;
-    if (!StageModelFile(&staging))
+    if (!StageOrderModel(isLocked ? newest : m_barCode + QStringLiteral("_aligner_locked.vexa"), &staging))
         return;
 
     const QString recordName = m_barCode + QStringLiteral(".xml");
@@ -123,28 +157,18 @@ void FtpHandler::UploadOrUpdateAlignerModel()
     if (!UploadOrderRecord(true))
         return FailOperation(tr("uploading the order record"));
 
-    QFile model(staging);
-    if (!UploadDevice(&model, m_remoteFileName))
-        return FailOperation(tr("uploading %1").arg(m_remoteFileName));
-    emit sendMail(QStringLiteral("Model do sprawdzenia - aligner - Vexa Rodorar"), MailBody());
-    if (!QFile::remove(staging)) {
-        CloseQuietly();
-        emit returnError(tr("Could not remove file in temporary directory."));
+    if (!UploadModelFile(staging))
         return;
-    }
+    emit sendMail(QStringLiteral("Model do sprawdzenia - aligner - Vexa Rodorar"), MailBody());
+    if (!RemoveStagedFile(staging))
+        return;
     EndOperation();
 }
 
 void FtpHandler::UploadAlignerModel()
 {
-    if (!CheckClientAndBarCode())
+    if (!BeginInOrderDirectory(true))
         return;
-    if (!BeginOperation(true))
-        return;
-    if (!EnterOrCreate(m_clientDirectory) || !EnterOrCreate(m_barCode))
-        return FailOperation(tr("entering the order directory"));
-    if (!ListCurrentDirectory())
-        return FailOperation(tr("listing the order directory"));
     if (FindNewestEntry(m_listing).contains(QLatin1String("final"))) {
         bool yes = false;
         if (!AskYesNo(tr("There is a order pending. Do you want to start new process for this model?"), &yes) || !yes) {
@@ -153,15 +177,12 @@ void FtpHandler::UploadAlignerModel()
             return;
         }
     }
-    m_remoteDirectory = QLatin1Char('/') + m_clientDirectory + QLatin1Char('/') + m_barCode + QLatin1Char('/');
-    m_remoteFileName = FindFirstFreeName(m_listing, m_barCode + QStringLiteral("_aligner_locked"), QStringLiteral(".vexa"));
-
     QString staging;
-    if (!StageModelFile(&staging))
+    if (!StageOrderModel(FindFirstFreeName(m_listing, m_barCode + QStringLiteral("_aligner_locked"), QStringLiteral(".vexa")),
+                         &staging))
         return;
-    QFile model(staging);
-    if (!UploadDevice(&model, m_remoteFileName))
-        return FailOperation(tr("uploading %1").arg(m_remoteFileName));
+    if (!UploadModelFile(staging))
+        return;
     if (!ListingHasName(m_listing, m_barCode + QStringLiteral(".xml")) && !UploadOrderRecord(false))
         return FailOperation(tr("uploading the order record"));
     EndOperation();
@@ -169,75 +190,45 @@ void FtpHandler::UploadAlignerModel()
 
 void FtpHandler::UploadStrippedModelAndAccept()
 {
-    if (!CheckClientAndBarCode())
+    if (!BeginInOrderDirectory(true))
         return;
-    if (!BeginOperation(true))
-        return;
-    if (!EnterOrCreate(m_clientDirectory) || !EnterOrCreate(m_barCode))
-        return FailOperation(tr("entering the order directory"));
-    if (!ListCurrentDirectory())
-        return FailOperation(tr("listing the order directory"));
     if (FindNewestModelFile(m_listing).contains(QLatin1String("ok"))) {
         CloseQuietly();
         emit returnError(tr("Order already placed. Contact Halvec's office for more information"));
         return;
     }
-    m_remoteDirectory = QLatin1Char('/') + m_clientDirectory + QLatin1Char('/') + m_barCode + QLatin1Char('/');
-    m_remoteFileName = m_barCode + QStringLiteral("_aligner_ok.vexa");
-
     QString staging;
-    if (!StageModelFile(&staging))
+    if (!StageOrderModel(m_barCode + QStringLiteral("_aligner_ok.vexa"), &staging))
         return;
-    QFile model(staging);
-    if (!UploadDevice(&model, m_remoteFileName))
-        return FailOperation(tr("uploading %1").arg(m_remoteFileName));
+    if (!UploadModelFile(staging))
+        return;
     emit sendMail(QStringLiteral("Zatwierdzenie zamowienia - aligner - Vexa Rodorar"), MailBody());
-    if (!QFile::remove(staging)) {
-        CloseQuietly();
-        emit returnError(tr("Could not remove file in temporary directory."));
+    if (!RemoveStagedFile(staging))
         return;
-    }
     EndOperation();
 }
 
 void FtpHandler::UploadAlignerModelForClientToCheck()
 {
-    if (!CheckClientAndBarCode())
+    if (!BeginInOrderDirectory(false))
         return;
-    if (!BeginOperation(true))
-        return;
-    if (!EnterOrCreate(m_clientDirectory) || !EnterOrCreate(m_barCode))
-        return FailOperation(tr("entering the order directory"));
     m_remoteFileName = m_barCode + QStringLiteral("_aligner_test.vexa");
     const QString localFile = m_localPath + QLatin1Char('/') + m_localFileName;
     qDebug() << "Upload for checking:" << localFile;
-    if (QFileInfo::exists(localFile)) {
-        QFile model(localFile);
-        if (!UploadDevice(&model, m_remoteFileName))
-            return FailOperation(tr("uploading %1").arg(m_remoteFileName));
-    }
+    if (QFileInfo::exists(localFile) && !UploadModelFile(localFile))
+        return;
     EndOperation();
 }
 
 void FtpHandler::UploadIPAModel()
 {
-    if (!CheckClientAndBarCode())
+    if (!BeginInOrderDirectory(true, QStringLiteral("IPA")))
         return;
-    if (!BeginOperation(true))
-        return;
-    if (!EnterOrCreate(m_clientDirectory) || !EnterOrCreate(m_barCode) || !EnterOrCreate(QStringLiteral("IPA")))
-        return FailOperation(tr("entering the order directory"));
-    if (!ListCurrentDirectory())
-        return FailOperation(tr("listing the order directory"));
-    m_remoteDirectory = QLatin1Char('/') + m_clientDirectory + QLatin1Char('/') + m_barCode + QLatin1Char('/');
-    m_remoteFileName = FindFirstFreeName(m_listing, m_barCode + QStringLiteral("_IPA"), QStringLiteral(".vexa"));
-
     QString staging;
-    if (!StageModelFile(&staging))
+    if (!StageOrderModel(FindFirstFreeName(m_listing, m_barCode + QStringLiteral("_IPA"), QStringLiteral(".vexa")), &staging))
         return;
-    QFile model(staging);
-    if (!UploadDevice(&model, m_remoteFileName))
-        return FailOperation(tr("uploading %1").arg(m_remoteFileName));
+    if (!UploadModelFile(staging))
+        return;
     emit sendMail(QStringLiteral("Model do sprawdzenia - IPA - Vexa Rodorar"),
                   MailBody() + QStringLiteral(" - KATALOG IPA, najnowszy plik: ") + m_remoteFileName);
     EndOperation();
