@@ -228,10 +228,11 @@ TEST_F(MeshFileTest, SaveObjWritesTheDocumentedLines)
 TEST_F(MeshFileTest, LoadObjTakesTheVertexPartOfCornersAndRelativeIndices)
 {
     WriteBytes(File("faces.obj"), "# comment\r\nv 0 0 0\r\nv 1 0 0\r\nvt 0 0\r\nv 0 1 0 0.5 0.5 0.5\r\nv 1 1 0\r\n"
-                                  "g group\r\nf 1/1/1 2/2/2 3/3/3\r\nf -3// -1 -2\r\n\r\nusemtl x\r\n");
+                                  "g group\r\nf 1/1/1 2/2/2 3/3/3\r\nf -3// -1 -2 # last\r\n\r\nusemtl x\r\n"
+                                  "v 5 5 5 # fifth\r\nv 6 6 6 1 0 0 extra\r\n");
     Mesh mesh;
     ASSERT_TRUE(MeshLib::LoadOBJ(&mesh, File("faces.obj")));
-    ASSERT_EQ(mesh.GetVertexCount(), 4u);
+    ASSERT_EQ(mesh.GetVertexCount(), 6u);
     ASSERT_EQ(mesh.GetPolygonCount(), 2u);
     EXPECT_EQ(mesh.GetPolygon(0)->GetVertex(2)->GetIndex(), 2u);
     EXPECT_EQ(mesh.GetPolygon(1)->GetVertex(0)->GetIndex(), 1u);

@@ -29,11 +29,15 @@ bool ParseObj(const char* data, std::size_t size, ObjData& obj, std::string* err
         if (command == "v") {
             double values[6];
             int count = 0;
-            for (std::string_view word = scanner.NextWordOnLine(); !word.empty() && count < 6;
+            for (std::string_view word = scanner.NextWordOnLine(); !word.empty() && word[0] != '#' && count < 6;
                  word = scanner.NextWordOnLine()) {
                 std::size_t consumed = 0;
-                if (!TextScanner::ParseLeadingDouble(word, values[count], consumed))
+                if (!TextScanner::ParseLeadingDouble(word, values[count], consumed)) {
+                    // Words after the position are optional extras.
+                    if (count >= 3)
+                        break;
                     return Fail(error, "bad vertex number", lineNumber);
+                }
                 ++count;
             }
             if (count < 3)
@@ -51,7 +55,8 @@ bool ParseObj(const char* data, std::size_t size, ObjData& obj, std::string* err
         } else if (command == "f") {
             const std::int64_t available = static_cast<std::int64_t>(result.GetVertexCount());
             std::uint32_t corners = 0;
-            for (std::string_view word = scanner.NextWordOnLine(); !word.empty(); word = scanner.NextWordOnLine()) {
+            for (std::string_view word = scanner.NextWordOnLine(); !word.empty() && word[0] != '#';
+                 word = scanner.NextWordOnLine()) {
                 std::int64_t index = 0;
                 std::size_t consumed = 0;
                 if (!TextScanner::ParseLeadingInt64(word, index, consumed) ||
