@@ -104,9 +104,15 @@ FtpClient::FtpClient(QObject* parent) : QObject(parent)
 
 FtpClient::~FtpClient() = default;
 
-int FtpClient::Enqueue(Command command)
+int FtpClient::Enqueue(Kind kind, const QString& first, const QString& second, QIODevice* device, bool binary)
 {
+    Command command;
     command.id = m_nextId++;
+    command.kind = kind;
+    command.first = first;
+    command.second = second;
+    command.device = device;
+    command.binary = binary;
     if (m_queue.empty() && !m_running)
         m_abort.store(false);
     m_queue.push_back(command);
@@ -117,89 +123,32 @@ int FtpClient::Enqueue(Command command)
 
 int FtpClient::connectToHost(const QString& host, quint16 port)
 {
-    Command c;
-    c.kind = Kind::Connect;
-    c.first = host;
-    c.second = QString::number(port);
-    return Enqueue(c);
+    return Enqueue(Kind::Connect, host, QString::number(port));
 }
 
-int FtpClient::login(const QString& user, const QString& password)
-{
-    Command c;
-    c.kind = Kind::Login;
-    c.first = user;
-    c.second = password;
-    return Enqueue(c);
-}
+int FtpClient::login(const QString& user, const QString& password) { return Enqueue(Kind::Login, user, password); }
 
-int FtpClient::cd(const QString& dir)
-{
-    Command c;
-    c.kind = Kind::Cd;
-    c.first = dir;
-    return Enqueue(c);
-}
+int FtpClient::cd(const QString& dir) { return Enqueue(Kind::Cd, dir); }
 
-int FtpClient::list(const QString& dir)
-{
-    Command c;
-    c.kind = Kind::List;
-    c.first = dir;
-    return Enqueue(c);
-}
+int FtpClient::list(const QString& dir) { return Enqueue(Kind::List, dir); }
 
-int FtpClient::mkdir(const QString& dir)
-{
-    Command c;
-    c.kind = Kind::Mkdir;
-    c.first = dir;
-    return Enqueue(c);
-}
+int FtpClient::mkdir(const QString& dir) { return Enqueue(Kind::Mkdir, dir); }
 
 int FtpClient::get(const QString& file, QIODevice* device, TransferType type)
 {
-    Command c;
-    c.kind = Kind::Get;
-    c.first = file;
-    c.device = device;
-    c.binary = type == Binary;
-    return Enqueue(c);
+    return Enqueue(Kind::Get, file, QString(), device, type == Binary);
 }
 
 int FtpClient::put(QIODevice* device, const QString& file, TransferType type)
 {
-    Command c;
-    c.kind = Kind::Put;
-    c.first = file;
-    c.device = device;
-    c.binary = type == Binary;
-    return Enqueue(c);
+    return Enqueue(Kind::Put, file, QString(), device, type == Binary);
 }
 
-int FtpClient::rename(const QString& oldName, const QString& newName)
-{
-    Command c;
-    c.kind = Kind::Rename;
-    c.first = oldName;
-    c.second = newName;
-    return Enqueue(c);
-}
+int FtpClient::rename(const QString& oldName, const QString& newName) { return Enqueue(Kind::Rename, oldName, newName); }
 
-int FtpClient::remove(const QString& file)
-{
-    Command c;
-    c.kind = Kind::Remove;
-    c.first = file;
-    return Enqueue(c);
-}
+int FtpClient::remove(const QString& file) { return Enqueue(Kind::Remove, file); }
 
-int FtpClient::close()
-{
-    Command c;
-    c.kind = Kind::Close;
-    return Enqueue(c);
-}
+int FtpClient::close() { return Enqueue(Kind::Close); }
 
 void FtpClient::abort() { m_abort.store(true); }
 
@@ -446,11 +395,7 @@ bool FtpClient::ExecuteGet(const Command& command)
     t.device = command.device;
     t.text = !command.binary;
     t.knownTotal = qMax<qint64>(0, probe.contentLength);
-    if (!Perform(t))
-        return false;
-    if (t.lastReported != t.knownTotal && t.knownTotal > 0)
-        emit dataTransferProgress(t.knownTotal, t.knownTotal);
-    return true;
+    return PerformWithFinalProgress(t);
 }
 
 bool FtpClient::ExecutePut(const Command& command)
@@ -478,10 +423,16 @@ bool FtpClient::ExecutePut(const Command& command)
     t.upload = true;
     t.text = !command.binary;
     t.knownTotal = command.device->isSequential() ? 0 : command.device->size() - command.device->pos();
-    if (!Perform(t))
+    return PerformWithFinalProgress(t);
+}
+
+bool FtpClient::PerformWithFinalProgress(Transfer& transfer)
+{
+    if (!Perform(transfer))
         return false;
-    if (t.lastReported != t.knownTotal && t.knownTotal > 0)
-        emit dataTransferProgress(t.knownTotal, t.knownTotal);
+    // The last progress call may come before the last bytes; the bar must end full.
+    if (transfer.lastReported != transfer.knownTotal && transfer.knownTotal > 0)
+        emit dataTransferProgress(transfer.knownTotal, transfer.knownTotal);
     return true;
 }
 

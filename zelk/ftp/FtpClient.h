@@ -72,7 +72,8 @@ private:
     };
     struct Transfer;
 
-    int Enqueue(Command command);
+    int Enqueue(Kind kind, const QString& first = QString(), const QString& second = QString(),
+                QIODevice* device = nullptr, bool binary = true);
     void RunNextCommand();
     bool Execute(const Command& command);
     bool ExecuteConnect(const Command& command);
@@ -82,6 +83,8 @@ private:
     bool ExecuteGet(const Command& command);
     bool ExecutePut(const Command& command);
     bool Perform(Transfer& transfer);
+    // Perform, then a closing progress report at the known total.
+    bool PerformWithFinalProgress(Transfer& transfer);
     QString ResolvePath(const QString& path) const;
     QByteArray UrlFor(const QString& path, bool directory) const;
 
