@@ -344,3 +344,35 @@ TEST(PLYFileTest, ValueConversions)
     EXPECT_EQ(PLYValue::FromDouble(std::nan("")).AsUInt(), 0u);
     EXPECT_EQ(PLYValue::FromInt(3).AsFloat(), 3.0f);
 }
+
+TEST_F(PLYFormatTest, EveryTruncationOfAGoodFileIsRefused)
+{
+    Mesh source;
+    MeshLibTest::BuildTetrahedron(source);
+    ASSERT_TRUE(MeshLib::SavePLY(&source, File("good.ply")));
+    const std::string ascii = ReadBytes(File("good.ply"));
+    std::string binary = "ply\nformat binary_big_endian 1.0\nelement vertex 3\nproperty double x\nproperty float y\n"
+                         "property short z\nelement face 1\nproperty list uchar uint vertex_indices\nend_header\n";
+    for (int row = 0; row < 3; ++row)
+        binary += std::string(8, '\0') + std::string(4, '\0') + std::string("\0", 1) + char(row);
+    binary += std::string("\3\0\0\0\0\0\0\0\1\0\0\0\2", 13);
+    Mesh whole;
+    ASSERT_TRUE(Load(binary, whole));
+    ASSERT_EQ(whole.GetPolygonCount(), 1u);
+    struct Row {
+        const char* name;
+        const std::string* bytes;
+        std::size_t lastRefused; // cuts up to here must fail
+    };
+    // The ASCII file may lose its final line end; its last index has one digit.
+    ASSERT_EQ(ascii.substr(ascii.size() - 3), " 3\n");
+    const Row rows[] = {{"ASCII", &ascii, ascii.size() - 2}, {"binary", &binary, binary.size() - 1}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        for (std::size_t size = 0; size <= row.lastRefused; ++size) {
+            Mesh mesh;
+            EXPECT_FALSE(Load(row.bytes->substr(0, size), mesh)) << "cut at " << size;
+            EXPECT_EQ(mesh.GetVertexCount(), 0u) << "cut at " << size;
+        }
+    }
+}
