@@ -26,20 +26,7 @@ Downloader::Downloader(const QString& host, const QString& user, const QString& 
 {
 }
 
-void Downloader::run()
-{
-    m_running = true;
-    RunDownload();
-    DestroyClient();
-}
-
-void Downloader::FailWith(const QString& text)
-{
-    SetErrorText(text);
-    CloseAndDisconnect();
-}
-
-void Downloader::RunDownload()
+void Downloader::RunTransfer()
 {
     Log(" --- === Download process start === --- ");
     Log("Local: %s", m_localFile.toUtf8().constData());
@@ -56,18 +43,10 @@ void Downloader::RunDownload()
     const QString remoteDirectory = Path(FileUtils::GetDirectory(m_remotePath.toStdWString()));
     const QString remoteName = Path(FileUtils::GetFileName(m_remotePath.toStdWString()));
 
-    if (!remoteDirectory.isEmpty()) {
-        switch (WaitForCommand(CdCommand, m_ftp->cd(remoteDirectory), false)) {
-        case WaitResult::Done:
-            break;
-        case WaitResult::Failed:
-            return FailWith(tr("Change dir error"));
-        case WaitResult::TimedOut:
-            return SetErrorText(tr("Change dir error (timeout)"));
-        case WaitResult::Stopped:
-            return;
-        }
-    }
+    if (!remoteDirectory.isEmpty()
+        && !CheckStep(WaitForCommand(CdCommand, m_ftp->cd(remoteDirectory), false), tr("Change dir error"),
+                      tr("Change dir error (timeout)")))
+        return;
     Log("After Change dir");
 
     if (m_download) {
@@ -75,36 +54,20 @@ void Downloader::RunDownload()
         if (!file.open(QIODevice::WriteOnly))
             return FailWith(tr("Can not open file for writing"));
         m_bytesDone = 0;
-        switch (WaitForCommand(GetCommand, m_ftp->get(remoteName, &file), true)) {
-        case WaitResult::Done:
-            file.close();
-            break;
-        case WaitResult::Failed:
-            file.close();
+        const WaitResult got = WaitForCommand(GetCommand, m_ftp->get(remoteName, &file), true);
+        file.close();
+        if (got == WaitResult::Failed || got == WaitResult::TimedOut)
             file.remove();
-            return FailWith(tr("Get file error"));
-        case WaitResult::TimedOut:
-            file.close();
-            file.remove();
-            return SetErrorText(tr("Get file error (timeout)"));
-        case WaitResult::Stopped:
+        if (!CheckStep(got, tr("Get file error"), tr("Get file error (timeout)")))
             return;
-        }
     }
     Log("File downloaded");
 
     if (m_deleteRemote) {
-        switch (WaitForCommand(RemoveCommand, m_ftp->remove(remoteName), false)) {
-        case WaitResult::Done:
-            Log("Remote file deleted");
-            break;
-        case WaitResult::Failed:
-            return FailWith(tr("Delete file error"));
-        case WaitResult::TimedOut:
-            return SetErrorText(tr("File delete error (timeout)"));
-        case WaitResult::Stopped:
+        if (!CheckStep(WaitForCommand(RemoveCommand, m_ftp->remove(remoteName), false), tr("Delete file error"),
+                       tr("File delete error (timeout)")))
             return;
-        }
+        Log("Remote file deleted");
     }
 
     // rename() replaces the target in one step, so the old file stays until the new one is whole.

@@ -19,11 +19,9 @@ public slots:
     void finish();
 
 protected:
-    void run() override;
+    void RunTransfer() override;
 
 private:
-    void RunDownload();
-    void FailWith(const QString& text);
 
     bool m_download;
     bool m_deleteRemote;

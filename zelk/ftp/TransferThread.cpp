@@ -113,34 +113,50 @@ TransferThread::WaitResult TransferThread::WaitForCommand(Command command, int i
     }
 }
 
-bool TransferThread::ConnectAndLogin()
+void TransferThread::run()
 {
-    switch (WaitForCommand(ConnectCommand, m_ftp->connectToHost(m_host, m_port), false)) {
-    case WaitResult::Done:
-        break;
-    case WaitResult::Failed:
-        SetErrorText(tr("Server connection error"));
-        return false;
-    case WaitResult::TimedOut:
-        SetErrorText(tr("Server connection error (timeout)"));
-        return false;
-    case WaitResult::Stopped:
-        return false;
-    }
-    Zelk::Utils::Log("Connected");
-    switch (WaitForCommand(LoginCommand, m_ftp->login(m_user, m_password), false)) {
+    m_running = true;
+    RunTransfer();
+    DestroyClient();
+}
+
+void TransferThread::FailWith(const QString& text)
+{
+    SetErrorText(text);
+    CloseAndDisconnect();
+}
+
+bool TransferThread::CheckStep(WaitResult result, const QString& failedText, const QString& timeoutText,
+                               bool closeOnFailure)
+{
+    switch (result) {
     case WaitResult::Done:
         return true;
     case WaitResult::Failed:
-        SetErrorText(tr("Server login error (wrong user or password)"));
+        if (closeOnFailure)
+            FailWith(failedText);
+        else
+            SetErrorText(failedText);
         return false;
     case WaitResult::TimedOut:
-        SetErrorText(tr("Server login error (timeout)"));
+        // A silent server would not answer close either.
+        SetErrorText(timeoutText);
         return false;
     case WaitResult::Stopped:
         return false;
     }
     return false;
+}
+
+bool TransferThread::ConnectAndLogin()
+{
+    // Nothing is open yet to close after a refused connection or login.
+    if (!CheckStep(WaitForCommand(ConnectCommand, m_ftp->connectToHost(m_host, m_port), false),
+                   tr("Server connection error"), tr("Server connection error (timeout)"), false))
+        return false;
+    Zelk::Utils::Log("Connected");
+    return CheckStep(WaitForCommand(LoginCommand, m_ftp->login(m_user, m_password), false),
+                     tr("Server login error (wrong user or password)"), tr("Server login error (timeout)"), false);
 }
 
 void TransferThread::CloseAndDisconnect(int pollLimit)

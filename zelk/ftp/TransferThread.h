@@ -43,6 +43,10 @@ protected:
     TransferThread(const QString& host, const QString& user, const QString& password, const QString& localFile,
                    const QString& remotePath);
 
+    // Runs the transfer with a client of its own, which is gone when run returns.
+    void run() final;
+    virtual void RunTransfer() = 0;
+
     // Creates the client of this run on the running thread; the caller connects its progress.
     FtpClient* CreateClient();
     void DestroyClient();
@@ -53,6 +57,11 @@ protected:
     // Issues close and waits at most pollLimit polls, then cuts the client's connections.
     void CloseAndDisconnect(int pollLimit = 300);
     void SetErrorText(const QString& text) { m_errorText = text; }
+    void FailWith(const QString& text);
+    // True when the step is done; otherwise stores failedText or timeoutText for a refused or
+    // timed-out step (a refused one also closes, when closeOnFailure) and nothing for a stop.
+    bool CheckStep(WaitResult result, const QString& failedText, const QString& timeoutText,
+                   bool closeOnFailure = true);
 
     QString m_host;
     QString m_user;

@@ -31,20 +31,7 @@ Uploader::Uploader(const QString& host, const QString& user, const QString& pass
 {
 }
 
-void Uploader::run()
-{
-    m_running = true;
-    RunUpload();
-    DestroyClient();
-}
-
-void Uploader::FailWith(const QString& text)
-{
-    SetErrorText(text);
-    CloseAndDisconnect();
-}
-
-void Uploader::RunUpload()
+void Uploader::RunTransfer()
 {
     m_succeeded = false;
     m_firstProgress = true;
@@ -68,33 +55,17 @@ void Uploader::RunUpload()
             return;
         if (made == WaitResult::TimedOut)
             SetErrorText(tr("Create dir error (timeout)"));
-        switch (WaitForCommand(CdCommand, m_ftp->cd(remoteDirectory), false)) {
-        case WaitResult::Done:
-            break;
-        case WaitResult::Failed:
-            return FailWith(tr("Change dir error"));
-        case WaitResult::TimedOut:
-            return SetErrorText(tr("Change dir error (timeout)"));
-        case WaitResult::Stopped:
+        if (!CheckStep(WaitForCommand(CdCommand, m_ftp->cd(remoteDirectory), false), tr("Change dir error"),
+                       tr("Change dir error (timeout)")))
             return;
-        }
     }
     Log("After create dir");
 
     m_bytesDone = 0;
-    switch (WaitForCommand(PutCommand, m_ftp->put(&local, temporaryName), true)) {
-    case WaitResult::Done:
-        break;
-    case WaitResult::Failed:
-        local.close();
-        return FailWith(tr("Put file error"));
-    case WaitResult::TimedOut:
-        local.close();
-        return SetErrorText(tr("Put file error (timeout)"));
-    case WaitResult::Stopped:
-        return;
-    }
+    const WaitResult put = WaitForCommand(PutCommand, m_ftp->put(&local, temporaryName), true);
     local.close();
+    if (!CheckStep(put, tr("Put file error"), tr("Put file error (timeout)")))
+        return;
     Log("File uploaded");
 
     // Renaming over the old file keeps it until the new one is complete; a server that refuses to
@@ -109,16 +80,8 @@ void Uploader::RunUpload()
         Log("Old file deleted");
         renamed = WaitForCommand(RenameCommand, m_ftp->rename(temporaryName, finalName), false);
     }
-    switch (renamed) {
-    case WaitResult::Done:
-        break;
-    case WaitResult::Failed:
-        return FailWith(tr("File rename error"));
-    case WaitResult::TimedOut:
-        return SetErrorText(tr("File rename error (timeout)"));
-    case WaitResult::Stopped:
+    if (!CheckStep(renamed, tr("File rename error"), tr("File rename error (timeout)")))
         return;
-    }
 
     m_succeeded = true;
     if (!QFile::remove(m_localFile)) {

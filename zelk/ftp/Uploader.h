@@ -20,11 +20,9 @@ public slots:
     void uploadDone();
 
 protected:
-    void run() override;
+    void RunTransfer() override;
 
 private:
-    void RunUpload();
-    void FailWith(const QString& text);
 
     QNetworkReply* m_networkReply = nullptr;
 };
