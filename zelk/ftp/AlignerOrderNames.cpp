@@ -4,6 +4,8 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
+#include <initializer_list>
+
 namespace Zelk::FTP {
 
 int GetOrderStatus(const QString& modelFileName)
@@ -16,22 +18,24 @@ int GetOrderStatus(const QString& modelFileName)
     return -1;
 }
 
-QString GetBlockedName(const QString& fileName)
+namespace {
+
+// Replaces the words one after another, in the order given.
+QString ReplaceWords(const QString& fileName, std::initializer_list<const char*> words, const char* replacement)
 {
     QString name = fileName;
-    name.replace(QLatin1String("locked"), QLatin1String("zelk"));
-    name.replace(QLatin1String("test"), QLatin1String("zelk"));
-    name.replace(QLatin1String("ok"), QLatin1String("zelk"));
+    for (const char* word : words)
+        name.replace(QLatin1String(word), QLatin1String(replacement));
     return name;
 }
 
+} // namespace
+
+QString GetBlockedName(const QString& fileName) { return ReplaceWords(fileName, {"locked", "test", "ok"}, "zelk"); }
+
 QString GetUnblockedName(const QString& fileName)
 {
-    QString name = fileName;
-    name.replace(QLatin1String("zelk"), QLatin1String("locked"));
-    name.replace(QLatin1String("ok"), QLatin1String("locked"));
-    name.replace(QLatin1String("test"), QLatin1String("locked"));
-    return name;
+    return ReplaceWords(fileName, {"zelk", "ok", "test"}, "locked");
 }
 
 QString GetAcceptedName(const QString& fileName)
