@@ -4,8 +4,8 @@
 #include "support/TempDir.h"
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/geometry/Geometry.h"
-#include "zelk/studies/ChunkInput.h"
-#include "zelk/studies/ChunkOutput.h"
+#include "zelk/utils/ChunkInput.h"
+#include "zelk/utils/ChunkOutput.h"
 #include "zelk/studies/MeshPacking.h"
 #include "zelk/studies/StoredModel.h"
 #include "zelk/studies/StoredObject.h"
@@ -19,8 +19,8 @@
 #include <cstring>
 #include <sstream>
 
-using Zelk::Studies::ChunkInput;
-using Zelk::Studies::ChunkOutput;
+using Zelk::Utils::ChunkInput;
+using Zelk::Utils::ChunkOutput;
 using Zelk::Studies::MeshPacking;
 using Zelk::Studies::StoredModel;
 using Zelk::Studies::StoredObject;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "zelk/studies/ChunkOutput.h"
+#include "zelk/utils/ChunkOutput.h"
 
 #include <cstdint>
 #include <sstream>
@@ -13,7 +13,7 @@ class StudyFileBuilder {
 public:
     explicit StudyFileBuilder(std::uint32_t header = 0x06605856u) { PutU32(header); }
 
-    StudyFileBuilder& Chunk(std::uint32_t id, Zelk::Studies::ChunkOutput& payload)
+    StudyFileBuilder& Chunk(std::uint32_t id, Zelk::Utils::ChunkOutput& payload)
     {
         payload.WriteChunk(m_out, id);
         return *this;
@@ -47,7 +47,7 @@ private:
 inline std::string NextGeometryPayload(
     const std::wstring& name, const std::wstring& note, std::uint32_t setup)
 {
-    Zelk::Studies::ChunkOutput payload;
+    Zelk::Utils::ChunkOutput payload;
     payload.WriteText(name);
     payload.WriteText(note);
     payload.WriteU32(setup);

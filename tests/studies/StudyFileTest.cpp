@@ -2,8 +2,8 @@
 #include "StudyTestSupport.h"
 
 #include "support/TempDir.h"
-#include "zelk/studies/ChunkInput.h"
-#include "zelk/studies/ChunkOutput.h"
+#include "zelk/utils/ChunkInput.h"
+#include "zelk/utils/ChunkOutput.h"
 #include "zelk/studies/StoredModel.h"
 #include "zelk/studies/Study.h"
 #include "zelk/studies/StudyFile.h"
@@ -14,8 +14,8 @@
 
 #include <gtest/gtest.h>
 
-using Zelk::Studies::ChunkInput;
-using Zelk::Studies::ChunkOutput;
+using Zelk::Utils::ChunkInput;
+using Zelk::Utils::ChunkOutput;
 using Zelk::Studies::StoredModel;
 using Zelk::Studies::Study;
 using Zelk::Studies::StudyFile;
@@ -251,7 +251,7 @@ TEST(StudyFileTest, WrittenTextSizesAreTrue)
     ASSERT_TRUE(in.ReadText(text));
     EXPECT_EQ(text, L"a\U0001F600b");
     EXPECT_EQ(in.GetRemaining(), 0u);
-    EXPECT_EQ(in.GetLegacyTextSurplus(), 4u);
+    EXPECT_EQ(in.GetSupplementaryCharCount(), 1u);
 }
 
 TEST(StudyFileTest, PrimitivesRoundTrip)

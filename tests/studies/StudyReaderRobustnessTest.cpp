@@ -3,7 +3,7 @@
 #include "StudyTestSupport.h"
 
 #include "zelk/geometry/Geometry.h"
-#include "zelk/studies/ChunkOutput.h"
+#include "zelk/utils/ChunkOutput.h"
 #include "zelk/studies/MeshPacking.h"
 #include "zelk/studies/StoredModel.h"
 #include "zelk/studies/Study.h"
@@ -17,7 +17,7 @@
 #include <random>
 #include <set>
 
-using Zelk::Studies::ChunkOutput;
+using Zelk::Utils::ChunkOutput;
 using Zelk::Studies::MeshPacking;
 using Zelk::Studies::StoredModel;
 using Zelk::Studies::Study;

@@ -11,12 +11,12 @@ namespace Zelk::Geometry {
 class Geometry;
 }
 namespace Zelk::Utils {
+class ChunkInput;
 class Progress;
-}
+} // namespace Zelk::Utils
 
 namespace Zelk::Studies {
 
-class ChunkInput;
 struct StoredModel;
 class StoredObject;
 class StudyObserver;
@@ -103,14 +103,14 @@ public:
     bool SaveStudyToBuffer(std::string& bytes);
 
     // Chunk readers: the payload is bounded to the chunk; false stops the load.
-    bool LoadChunkFC_NEXTGEOMETRY(ChunkInput& in, std::uint32_t id, bool dropPictures);
-    bool LoadChunkFC_PIVOTPOINTS(ChunkInput& in);
-    bool LoadChunkFC_ZEROMODEL(ChunkInput& in);
-    bool LoadChunkGEOMETRY(ChunkInput& in, std::uint32_t id);
-    bool LoadChunkGEOMETRYOBJECT(ChunkInput& in, unsigned version, bool preSegmentation);
-    bool LoadChunkGEOMETRYOBJECT_OLD(ChunkInput& in);
-    bool LoadChunkGEOMETRYOBJECT_SURGERY(ChunkInput& in, unsigned version);
-    bool LoadChunkGEOMETRYOBJECT_VERTEX_EXTRA(ChunkInput& in);
+    bool LoadChunkFC_NEXTGEOMETRY(Utils::ChunkInput& in, std::uint32_t id, bool dropPictures);
+    bool LoadChunkFC_PIVOTPOINTS(Utils::ChunkInput& in);
+    bool LoadChunkFC_ZEROMODEL(Utils::ChunkInput& in);
+    bool LoadChunkGEOMETRY(Utils::ChunkInput& in, std::uint32_t id);
+    bool LoadChunkGEOMETRYOBJECT(Utils::ChunkInput& in, unsigned version, bool preSegmentation);
+    bool LoadChunkGEOMETRYOBJECT_OLD(Utils::ChunkInput& in);
+    bool LoadChunkGEOMETRYOBJECT_SURGERY(Utils::ChunkInput& in, unsigned version);
+    bool LoadChunkGEOMETRYOBJECT_VERTEX_EXTRA(Utils::ChunkInput& in);
 
     // Chunk writers: complete chunks (id, size, payload); false aborts the save.
     bool SaveGeometry(std::ostream& out);
@@ -132,7 +132,7 @@ private:
     enum class ObjectForm { Current, Oldest, Surgery };
     // Fields 1 to 13 of the three object chunk forms and the mesh they carry.
     bool ReadObjectBody(
-        ChunkInput& in, StoredObject& object, ObjectForm form, unsigned version, const char* reader);
+        Utils::ChunkInput& in, StoredObject& object, ObjectForm form, unsigned version, const char* reader);
     void ConvertArticulatorObject(StoredObject& object);
 
     Utils::Progress* m_progress = nullptr;

@@ -1,7 +1,7 @@
 #include "zelk/studies/StudyFile.h"
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
-#include "zelk/studies/ChunkInput.h"
+#include "zelk/utils/ChunkInput.h"
 #include "zelk/utils/Log.h"
 
 #include <QFile>
@@ -15,9 +15,7 @@ namespace {
 
 std::uint32_t GetU32(const char* data)
 {
-    const auto* b = reinterpret_cast<const unsigned char*>(data);
-    return std::uint32_t(b[0]) | std::uint32_t(b[1]) << 8 | std::uint32_t(b[2]) << 16
-        | std::uint32_t(b[3]) << 24;
+    return Utils::ChunkReader::GetU32(data);
 }
 
 } // namespace
@@ -48,50 +46,18 @@ StudyFile::HeaderCheck StudyFile::CheckHeader(const char* data, std::size_t size
 bool StudyFile::ReadChunks(const char* data, std::size_t size, std::size_t start, const ChunkHandler& handler,
     const PositionHandler& onPosition, std::uint32_t* failedId)
 {
-    std::size_t position = start;
-    while (position < size) {
-        if (size - position < 4)
-            return true; // not even an id: the body ends here
-        const std::uint32_t id = GetU32(data + position);
-        if (failedId)
-            *failedId = id;
-        if (size - position < 8)
-            return false; // an id without its size
-        const std::size_t declared = GetU32(data + position + 4);
-        const std::size_t payloadStart = position + 8;
-        const std::size_t available = size - payloadStart;
-        ChunkInput payload(data + payloadStart, declared < available ? declared : available);
-
-        const ChunkResult result = handler(id, payload);
-        if (result == ChunkResult::Failed || !payload.IsGood())
+    // Written by a build that over-counted wide characters: the next chunk follows the bytes actually
+    // read.
+    const auto legacyEnd = [](const Utils::ChunkInput& payload, std::size_t declared, std::size_t payloadStart,
+                               std::size_t& next) {
+        const std::size_t consumed = payload.GetConsumed();
+        const std::size_t surplus = 4 * payload.GetSupplementaryCharCount();
+        if (surplus == 0 || consumed + surplus != declared)
             return false;
-        std::size_t next = 0;
-        if (result == ChunkResult::Skip) {
-            if (declared > available)
-                return false;
-            next = payloadStart + declared;
-        } else {
-            const std::size_t consumed = payload.GetConsumed();
-            const std::size_t surplus = payload.GetLegacyTextSurplus();
-            if (surplus > 0 && consumed + surplus == declared) {
-                // Written by a build that over-counted wide characters: the next chunk follows the
-                // bytes actually read.
-                next = payloadStart + consumed;
-            } else if (declared > available) {
-                return false;
-            } else {
-                if (consumed != declared)
-                    Utils::Log(
-                        "Study::LoadStudy chunk 0x%x: %zu of %zu payload bytes read, going on at its end",
-                        static_cast<unsigned>(id), consumed, declared);
-                next = payloadStart + declared;
-            }
-        }
-        position = next;
-        if (onPosition)
-            onPosition(position);
-    }
-    return true;
+        next = payloadStart + consumed;
+        return true;
+    };
+    return Utils::ChunkReader::ReadChunks(data, size, start, handler, onPosition, failedId, legacyEnd);
 }
 
 bool StudyFile::ReadWholeFile(const std::wstring& path, std::string& bytes)

@@ -2,12 +2,11 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
+#include "zelk/utils/ChunkReader.h"
+
 #include <string>
 
 namespace Zelk::Studies {
-
-class ChunkInput;
 
 // The frame of the study file: a 4-byte header (signature in the low 24 bits, format version in the
 // high byte) followed by chunks (u32 id, u32 payload size, payload) up to the end of the file.
@@ -25,15 +24,13 @@ public:
     // header matches none. version receives the header's version byte when there is one.
     static HeaderCheck CheckHeader(const char* data, std::size_t size, std::uint8_t* version = nullptr);
 
-    enum class ChunkResult { Read, Failed, Skip };
-    // Called with every chunk's id and its payload, bounded to the chunk.
-    using ChunkHandler = std::function<ChunkResult(std::uint32_t id, ChunkInput& payload)>;
-    // Called after every chunk with the position reached in the buffer.
-    using PositionHandler = std::function<void(std::size_t position)>;
+    using ChunkResult = Utils::ChunkReader::ChunkResult;
+    using ChunkHandler = Utils::ChunkReader::ChunkHandler;
+    using PositionHandler = Utils::ChunkReader::PositionHandler;
 
     // Walks the chunks of data[start, size). Every reader is bounded to its chunk, and the next chunk
     // is read from the chunk's end whatever the reader consumed; the one exception is an older file
-    // whose size over-counts its text fields (see ChunkInput::GetLegacyTextSurplus). Ends with true
+    // whose size over-counts its text fields (4 bytes per character outside the Basic Multilingual Plane). Ends with true
     // at the end of the data; false when a handler fails or leaves its stream failed, a chunk header
     // is cut or a payload runs past the end. failedId receives the id of the chunk that failed.
     static bool ReadChunks(const char* data, std::size_t size, std::size_t start, const ChunkHandler& handler,

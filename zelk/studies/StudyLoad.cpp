@@ -2,7 +2,7 @@
 #include "zelk/studies/Study.h"
 
 #include "zelk/geometry/Geometry.h"
-#include "zelk/studies/ChunkInput.h"
+#include "zelk/utils/ChunkInput.h"
 #include "zelk/studies/StoredModel.h"
 #include "zelk/studies/StudyChunkIds.h"
 #include "zelk/studies/StudyFile.h"
@@ -14,6 +14,8 @@
 #include <string>
 
 namespace Zelk::Studies {
+
+using Utils::ChunkInput;
 
 bool Study::Load()
 {

@@ -3,14 +3,17 @@
 #include "zelk/studies/Study.h"
 
 #include "zelk/geometry/Geometry.h"
-#include "zelk/studies/ChunkInput.h"
-#include "zelk/studies/ChunkOutput.h"
+#include "zelk/utils/ChunkInput.h"
+#include "zelk/utils/ChunkOutput.h"
 #include "zelk/studies/StoredModel.h"
 #include "zelk/studies/StoredObject.h"
 #include "zelk/studies/StudyChunkIds.h"
 #include "zelk/utils/Log.h"
 
 namespace Zelk::Studies {
+
+using Utils::ChunkInput;
+using Utils::ChunkOutput;
 
 bool Study::LoadChunkFC_NEXTGEOMETRY(ChunkInput& in, std::uint32_t id, bool dropPictures)
 {

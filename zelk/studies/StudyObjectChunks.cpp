@@ -4,8 +4,8 @@
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
-#include "zelk/studies/ChunkInput.h"
-#include "zelk/studies/ChunkOutput.h"
+#include "zelk/utils/ChunkInput.h"
+#include "zelk/utils/ChunkOutput.h"
 #include "zelk/studies/MeshPacking.h"
 #include "zelk/studies/StoredModel.h"
 #include "zelk/studies/StoredObject.h"
@@ -21,6 +21,9 @@
 #include <ostream>
 
 namespace Zelk::Studies {
+
+using Utils::ChunkInput;
+using Utils::ChunkOutput;
 
 namespace {
 

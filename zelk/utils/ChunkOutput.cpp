@@ -1,4 +1,4 @@
-#include "zelk/studies/ChunkOutput.h"
+#include "zelk/utils/ChunkOutput.h"
 
 #include "zelk/math/Matrix.h"
 #include "zelk/math/Point.h"
@@ -7,7 +7,7 @@
 #include <cstring>
 #include <ostream>
 
-namespace Zelk::Studies {
+namespace Zelk::Utils {
 
 namespace {
 
@@ -89,7 +89,27 @@ void ChunkOutput::WriteMatrix(const Math::Matrix& matrix)
 
 void ChunkOutput::WriteText(const std::wstring& text)
 {
-    Utils::StringUtils::WriteWString(m_stream, text);
+    StringUtils::WriteWString(m_stream, text);
+}
+
+void ChunkOutput::WriteCountedLocalText(const std::wstring& text)
+{
+    const std::string bytes = StringUtils::WStringToLocal(text);
+    WriteU32(static_cast<std::uint32_t>(bytes.size()));
+    WriteBytes(bytes.data(), bytes.size());
+}
+
+void ChunkOutput::WriteFixedLocalText(const std::wstring& text, std::size_t byteCount)
+{
+    std::string bytes = StringUtils::WStringToLocal(text);
+    bytes.resize(byteCount, '\0');
+    WriteBytes(bytes.data(), bytes.size());
+}
+
+void ChunkOutput::WriteZeros(std::size_t count)
+{
+    const std::string zeros(count, '\0');
+    WriteBytes(zeros.data(), zeros.size());
 }
 
 std::size_t ChunkOutput::GetSize()
@@ -114,4 +134,4 @@ bool ChunkOutput::WriteChunk(std::ostream& out, std::uint32_t id, const std::str
     return static_cast<bool>(out);
 }
 
-} // namespace Zelk::Studies
+} // namespace Zelk::Utils

@@ -1,4 +1,4 @@
-#include "zelk/studies/ChunkInput.h"
+#include "zelk/utils/ChunkInput.h"
 
 #include "zelk/math/Matrix.h"
 #include "zelk/math/Point.h"
@@ -7,7 +7,7 @@
 #include <cstring>
 #include <streambuf>
 
-namespace Zelk::Studies {
+namespace Zelk::Utils {
 
 // Read-only view of the payload bytes; supports tellg and seekg within them.
 class ChunkInput::Buffer : public std::streambuf {
@@ -180,13 +180,41 @@ bool ChunkInput::ReadText(std::wstring& text)
     if (m_stream.fail())
         return false;
     std::wstring read;
-    if (!Utils::StringUtils::ReadWString(m_stream, read))
+    if (!StringUtils::ReadWString(m_stream, read))
         return false;
     for (const wchar_t c : read)
         if (static_cast<std::uint32_t>(c) > 0xFFFFu)
-            m_legacyTextSurplus += 4;
+            ++m_supplementaryChars;
     text.swap(read);
     return true;
 }
 
-} // namespace Zelk::Studies
+bool ChunkInput::ReadCountedLocalText(std::wstring& text)
+{
+    std::uint32_t count = 0;
+    if (!ReadU32(count))
+        return false;
+    if (count > GetRemaining()) {
+        m_stream.setstate(std::ios::failbit);
+        return false;
+    }
+    return ReadFixedLocalText(count, text);
+}
+
+bool ChunkInput::ReadFixedLocalText(std::size_t byteCount, std::wstring& text)
+{
+    if (m_stream.fail() || byteCount > GetRemaining()) {
+        m_stream.setstate(std::ios::failbit);
+        return false;
+    }
+    std::string bytes(byteCount, '\0');
+    if (!ReadBytes(&bytes[0], byteCount))
+        return false;
+    const std::size_t zero = bytes.find('\0');
+    if (zero != std::string::npos)
+        bytes.resize(zero);
+    text = StringUtils::LocalToWString(bytes);
+    return true;
+}
+
+} // namespace Zelk::Utils

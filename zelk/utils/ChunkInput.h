@@ -11,9 +11,9 @@ class Matrix;
 class Point;
 } // namespace Zelk::Math
 
-namespace Zelk::Studies {
+namespace Zelk::Utils {
 
-// The payload of one chunk as a bounded input stream over memory. Nothing can be read past the
+// The payload of one chunk of a chunked binary file as a bounded input stream over memory. Nothing can be read past the
 // payload's end: a read that would fails the stream (failbit) and leaves its output untouched, so
 // counted strings and counted arrays can never run into the next chunk.
 // All numbers are little-endian, whatever the host.
@@ -46,17 +46,21 @@ public:
     bool ReadMatrix(Math::Matrix& matrix);
     // Text field: u32 count, then that many UCS-4 code units.
     bool ReadText(std::wstring& text);
+    // Characters outside the Basic Multilingual Plane in the text fields read so far.
+    std::size_t GetSupplementaryCharCount() const { return m_supplementaryChars; }
 
-    // Older writers counted every character outside the Basic Multilingual Plane 4 bytes too many in
-    // the chunk size. The number of such surplus bytes implied by the text fields read so far.
-    std::size_t GetLegacyTextSurplus() const { return m_legacyTextSurplus; }
+    // Local 8-bit text: u32 byte count, then the bytes, ending at the first zero byte. A count past the
+    // payload's end fails before anything is allocated.
+    bool ReadCountedLocalText(std::wstring& text);
+    // Local 8-bit text in a field of exactly byteCount bytes, ending at the first zero byte.
+    bool ReadFixedLocalText(std::size_t byteCount, std::wstring& text);
 
 private:
     class Buffer;
     std::unique_ptr<Buffer> m_buffer;
     std::istream m_stream;
     std::size_t m_size = 0;
-    std::size_t m_legacyTextSurplus = 0;
+    std::size_t m_supplementaryChars = 0;
 };
 
-} // namespace Zelk::Studies
+} // namespace Zelk::Utils

@@ -11,9 +11,9 @@ class Matrix;
 class Point;
 } // namespace Zelk::Math
 
-namespace Zelk::Studies {
+namespace Zelk::Utils {
 
-// Builds the payload of one chunk in memory, so that the size written in front of it is always the
+// Builds the payload of one chunk of a chunked binary file in memory, so that the size written in front of it is always the
 // number of bytes that follow. Numbers are written little-endian.
 class ChunkOutput {
 public:
@@ -38,6 +38,11 @@ public:
     void WriteMatrix(const Math::Matrix& matrix);
     // Text field: u32 count, then the UCS-4 code units.
     void WriteText(const std::wstring& text);
+    // Local 8-bit text: u32 byte count, then the bytes.
+    void WriteCountedLocalText(const std::wstring& text);
+    // Local 8-bit text in a field of exactly byteCount bytes, cut or padded with zero bytes.
+    void WriteFixedLocalText(const std::wstring& text, std::size_t byteCount);
+    void WriteZeros(std::size_t count);
 
     std::size_t GetSize();
     std::string GetPayload() const { return m_stream.str(); }
@@ -52,4 +57,4 @@ private:
     std::ostringstream m_stream;
 };
 
-} // namespace Zelk::Studies
+} // namespace Zelk::Utils
