@@ -1,13 +1,11 @@
 #pragma once
 
+#include "utils/net/PrintQString.h"
+
 #include <QObject>
 #include <QString>
 
 #include <functional>
-#include <ostream>
-
-// Readable QString values in test failures.
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 namespace Zelk::FTP {
 class FtpClient;

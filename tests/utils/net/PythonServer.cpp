@@ -8,7 +8,15 @@
 #include <QSslCertificate>
 #include <QSslConfiguration>
 
+#include <signal.h>
+
 namespace ZelkTest {
+
+QString PythonProgram()
+{
+    return QFile::exists(QStringLiteral("/usr/bin/python3")) ? QStringLiteral("/usr/bin/python3")
+                                                             : QStringLiteral("python3");
+}
 
 QString NetScript(const QString& name)
 {
@@ -24,10 +32,8 @@ PythonServer::~PythonServer() { Stop(); }
 
 bool PythonServer::Start()
 {
-    const QString python = QFile::exists(QStringLiteral("/usr/bin/python3")) ? QStringLiteral("/usr/bin/python3")
-                                                                             : QStringLiteral("python3");
     m_process = std::make_unique<QProcess>();
-    m_process->start(python, QStringList{m_script} + m_arguments);
+    m_process->start(PythonProgram(), QStringList{m_script} + m_arguments);
     if (!m_process->waitForStarted(10000)) {
         m_error = m_process->errorString();
         return false;
@@ -53,10 +59,23 @@ void PythonServer::Stop()
     if (!m_process)
         return;
     if (m_process->state() != QProcess::NotRunning) {
+        Thaw();
         m_process->kill();
         m_process->waitForFinished(5000);
     }
     m_process.reset();
+}
+
+void PythonServer::Freeze()
+{
+    if (m_process && m_process->processId() > 0)
+        ::kill(pid_t(m_process->processId()), SIGSTOP);
+}
+
+void PythonServer::Thaw()
+{
+    if (m_process && m_process->processId() > 0)
+        ::kill(pid_t(m_process->processId()), SIGCONT);
 }
 
 bool MakeTestCertificates(const QString& folder)

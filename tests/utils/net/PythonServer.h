@@ -20,6 +20,9 @@ public:
 
     bool Start();
     void Stop();
+    // SIGSTOP / SIGCONT: the server keeps its socket but answers nothing.
+    void Freeze();
+    void Thaw();
     quint16 Port() const { return m_port; }
     QString Error() const { return m_error; }
 
@@ -30,6 +33,9 @@ private:
     QString m_error;
     std::unique_ptr<QProcess> m_process;
 };
+
+// Path of the system Python, which has the Debian server packages.
+QString PythonProgram();
 
 // Full path of a file beside this one (the server scripts).
 QString NetScript(const QString& name);
@@ -43,10 +49,7 @@ bool TrustTestCa(const QString& caFile);
 
 } // namespace ZelkTest
 
-#include <ostream>
-
-// Readable QString values in test failures.
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+#include "utils/net/PrintQString.h"
 
 namespace ZelkTest {
 
