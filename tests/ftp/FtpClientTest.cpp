@@ -1,6 +1,6 @@
 #include "zelk/ftp/FtpClient.h"
 
-#include "ftp/FtpTestServer.h"
+#include "ftp/FtpServerTest.h"
 #include "ftp/FtpTestSupport.h"
 #include "support/TempDir.h"
 
@@ -23,18 +23,15 @@ namespace {
 const QString kUser = QStringLiteral("lab");
 const QString kPassword = QStringLiteral("s3cret");
 
-class FtpClientTest : public ::testing::Test {
+class FtpClientTest : public ZelkTest::FtpServerTest {
 protected:
+    FtpClientTest() : FtpServerTest(kUser, kPassword) {}
+
     void SetUp() override
     {
-        ASSERT_TRUE(m_dir.IsValid());
-        QDir().mkpath(Root());
-        m_server = std::make_unique<ZelkTest::FtpTestServer>(Root(), kUser, kPassword);
-        ASSERT_TRUE(m_server->Start()) << m_server->Error().toStdString();
+        FtpServerTest::SetUp();
         m_client.SetTimeouts(3000, 3000);
     }
-
-    QString Root() const { return m_dir.FilePath(QStringLiteral("root")); }
 
     bool ConnectAndLogin(const QString& password = kPassword)
     {
@@ -51,8 +48,6 @@ protected:
         return entries;
     }
 
-    ZelkTest::TempDir m_dir;
-    std::unique_ptr<ZelkTest::FtpTestServer> m_server;
     FtpClient m_client;
 };
 

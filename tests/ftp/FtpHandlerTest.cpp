@@ -3,7 +3,7 @@
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/ftp/AlignerOrderNames.h"
 
-#include "ftp/FtpTestServer.h"
+#include "ftp/FtpServerTest.h"
 #include "ftp/FtpTestSupport.h"
 #include "support/TempDir.h"
 
@@ -40,15 +40,15 @@ struct Outcome {
     QList<qint64> progress;
 };
 
-class FtpHandlerTest : public ::testing::Test {
+class FtpHandlerTest : public ZelkTest::FtpServerTest {
 protected:
+    FtpHandlerTest() : FtpServerTest(kUser, kPassword) {}
+
     void SetUp() override
     {
-        ASSERT_TRUE(m_dir.IsValid());
-        QDir().mkpath(Root());
-        QDir().mkpath(Local());
-        m_server = std::make_unique<ZelkTest::FtpTestServer>(Root(), kUser, kPassword);
-        ASSERT_TRUE(m_server->Start()) << m_server->Error().toStdString();
+        FtpServerTest::SetUp();
+        if (HasFatalFailure())
+            return;
         auto& settings = Zelk::ApplicationSettings::ApplicationSettings::Instance();
         settings.orderServerHost = QStringLiteral("127.0.0.1");
         settings.orderServerPort = m_server->Port();
@@ -64,8 +64,6 @@ protected:
         Zelk::ApplicationSettings::ApplicationSettings::Instance().SetDocumentsDirectory(std::wstring());
     }
 
-    QString Root() const { return m_dir.FilePath(QStringLiteral("root")); }
-    QString Local() const { return m_dir.FilePath(QStringLiteral("local")); }
     QString Temporary() const
     {
         return QString::fromStdWString(Zelk::ApplicationSettings::ApplicationSettings::Instance().GetTemporaryDirectory());
@@ -154,9 +152,6 @@ protected:
         // Signals queued after the end are not counted.
         return out;
     }
-
-    ZelkTest::TempDir m_dir;
-    std::unique_ptr<ZelkTest::FtpTestServer> m_server;
 };
 
 const char kFullRecord[] = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<alignerModelInfo>\n"
@@ -478,8 +473,7 @@ TEST_F(FtpUploadTest, ServerLostDuringAnOperationGivesAnError)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         if (!m_server->Port() || row.freeze) {
-            m_server = std::make_unique<ZelkTest::FtpTestServer>(Root(), kUser, kPassword);
-            ASSERT_TRUE(m_server->Start());
+            ASSERT_TRUE(StartServer());
             Zelk::ApplicationSettings::ApplicationSettings::Instance().orderServerPort = m_server->Port();
         }
         QDir(Root() + QStringLiteral("/77")).removeRecursively();

@@ -1,7 +1,7 @@
 #include "zelk/ftp/Downloader.h"
 #include "zelk/ftp/Uploader.h"
 
-#include "ftp/FtpTestServer.h"
+#include "ftp/FtpServerTest.h"
 #include "ftp/FtpTestSupport.h"
 #include "support/TempDir.h"
 
@@ -20,19 +20,9 @@ namespace {
 const QString kUser = QStringLiteral("lab");
 const QString kPassword = QStringLiteral("transfer");
 
-class TransferThreadTest : public ::testing::Test {
+class TransferThreadTest : public ZelkTest::FtpServerTest {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_dir.IsValid());
-        QDir().mkpath(Root());
-        QDir().mkpath(Local());
-        m_server = std::make_unique<ZelkTest::FtpTestServer>(Root(), kUser, kPassword);
-        ASSERT_TRUE(m_server->Start()) << m_server->Error().toStdString();
-    }
-
-    QString Root() const { return m_dir.FilePath(QStringLiteral("root")); }
-    QString Local() const { return m_dir.FilePath(QStringLiteral("local")); }
+    TransferThreadTest() : FtpServerTest(kUser, kPassword) {}
 
     QByteArray Read(const QString& path) const
     {
@@ -48,9 +38,6 @@ protected:
         thread.start();
         return thread.wait(timeoutMs);
     }
-
-    ZelkTest::TempDir m_dir;
-    std::unique_ptr<ZelkTest::FtpTestServer> m_server;
 };
 
 TEST_F(TransferThreadTest, DownloadReplacesTheLocalFileWhenComplete)
