@@ -4,6 +4,7 @@
 
 #include "support/TempDir.h"
 #include "utils/net/PythonServer.h"
+#include "utils/net/TlsServerTest.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -31,19 +32,8 @@ QByteArray ServerModelBytes()
     return bytes;
 }
 
-class APIUtilsTest : public ::testing::Test {
+class APIUtilsTest : public ZelkTest::TlsServerTest {
 protected:
-    static void SetUpTestSuite()
-    {
-        s_certs = new ZelkTest::TempDir;
-        s_ready = ZelkTest::MakeTestCertificates(s_certs->Path()) && ZelkTest::TrustTestCa(s_certs->FilePath("ca.pem"));
-    }
-    static void TearDownTestSuite()
-    {
-        delete s_certs;
-        s_certs = nullptr;
-    }
-
     void SetUp() override
     {
         ASSERT_TRUE(s_ready);
@@ -75,14 +65,9 @@ protected:
         ASSERT_TRUE(success.wait(20000));
     }
 
-    static ZelkTest::TempDir* s_certs;
-    static bool s_ready;
     ZelkTest::TempDir m_dir;
     std::unique_ptr<ZelkTest::PythonServer> m_server;
 };
-
-ZelkTest::TempDir* APIUtilsTest::s_certs = nullptr;
-bool APIUtilsTest::s_ready = false;
 
 TEST_F(APIUtilsTest, ServiceCheckTellsWhetherTheServiceAnswers)
 {

@@ -2,6 +2,7 @@
 
 #include "support/TempDir.h"
 #include "utils/net/PythonServer.h"
+#include "utils/net/TlsServerTest.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -25,19 +26,8 @@ QByteArray ReadAll(const QString& path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-class EmailIUtilsTest : public ::testing::Test {
+class EmailIUtilsTest : public ZelkTest::TlsServerTest {
 protected:
-    static void SetUpTestSuite()
-    {
-        s_certs = new ZelkTest::TempDir;
-        s_ready = ZelkTest::MakeTestCertificates(s_certs->Path()) && ZelkTest::TrustTestCa(s_certs->FilePath("ca.pem"));
-    }
-    static void TearDownTestSuite()
-    {
-        delete s_certs;
-        s_certs = nullptr;
-    }
-
     void StartServer(const QString& cert)
     {
         ASSERT_TRUE(s_ready);
@@ -45,9 +35,9 @@ protected:
         QDir().mkpath(m_out);
         m_server = std::make_unique<ZelkTest::PythonServer>(
             ZelkTest::NetScript(QStringLiteral("smtp_server.py")),
-            QStringList{QStringLiteral("--cert"), s_certs->FilePath(cert + QStringLiteral(".pem")), QStringLiteral("--key"),
-                        s_certs->FilePath(cert + QStringLiteral(".key")), QStringLiteral("--out"), m_out,
-                        QStringLiteral("--user"), kUser, QStringLiteral("--password"), kPassword});
+            ZelkTest::CertificateArguments(s_certs->Path(), cert)
+                + QStringList{QStringLiteral("--out"), m_out, QStringLiteral("--user"), kUser, QStringLiteral("--password"),
+                              kPassword});
         ASSERT_TRUE(m_server->Start()) << m_server->Error().toStdString();
     }
 
@@ -64,15 +54,10 @@ protected:
         return spy.isEmpty() ? QString() : spy.first().at(0).toString();
     }
 
-    static ZelkTest::TempDir* s_certs;
-    static bool s_ready;
     ZelkTest::TempDir m_dir;
     QString m_out;
     std::unique_ptr<ZelkTest::PythonServer> m_server;
 };
-
-ZelkTest::TempDir* EmailIUtilsTest::s_certs = nullptr;
-bool EmailIUtilsTest::s_ready = false;
 
 TEST_F(EmailIUtilsTest, MailWithAttachmentsArrivesIntact)
 {
@@ -137,8 +122,8 @@ TEST_F(EmailIUtilsTest, MultiLineRepliesAreReadWhole)
     ASSERT_TRUE(s_ready);
     m_server = std::make_unique<ZelkTest::PythonServer>(
         ZelkTest::NetScript(QStringLiteral("smtp_chunked_server.py")),
-        QStringList{QStringLiteral("--cert"), s_certs->FilePath(QStringLiteral("server.pem")), QStringLiteral("--key"),
-                    s_certs->FilePath(QStringLiteral("server.key")), QStringLiteral("--out"), m_dir.Path()});
+        ZelkTest::CertificateArguments(s_certs->Path(), QStringLiteral("server"))
+            + QStringList{QStringLiteral("--out"), m_dir.Path()});
     ASSERT_TRUE(m_server->Start()) << m_server->Error().toStdString();
     EmailIUtils mailer(kUser, kPassword, QStringLiteral("127.0.0.1"), m_server->Port(), 10000);
     EXPECT_EQ(Send(mailer, QStringLiteral("s"), QStringLiteral("b"), {}), QStringLiteral("Message sent"));

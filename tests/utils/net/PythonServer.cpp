@@ -85,6 +85,12 @@ bool MakeTestCertificates(const QString& folder)
     return process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
 }
 
+QStringList CertificateArguments(const QString& folder, const QString& cert)
+{
+    const QString base = folder + QLatin1Char('/') + cert;
+    return {QStringLiteral("--cert"), base + QStringLiteral(".pem"), QStringLiteral("--key"), base + QStringLiteral(".key")};
+}
+
 bool TrustTestCa(const QString& caFile)
 {
     const QList<QSslCertificate> ca = QSslCertificate::fromPath(caFile);
@@ -108,9 +114,7 @@ namespace ZelkTest {
 std::unique_ptr<PythonServer> StartHttpsServer(const QString& certFolder, const QString& cert, const QString& recordDir,
                                                const QString& filesDir, const QString& versionText)
 {
-    QStringList args{QStringLiteral("--cert"), certFolder + QLatin1Char('/') + cert + QStringLiteral(".pem"),
-                     QStringLiteral("--key"), certFolder + QLatin1Char('/') + cert + QStringLiteral(".key"),
-                     QStringLiteral("--record"), recordDir};
+    QStringList args = CertificateArguments(certFolder, cert) + QStringList{QStringLiteral("--record"), recordDir};
     if (!filesDir.isEmpty())
         args << QStringLiteral("--files") << filesDir;
     if (!versionText.isEmpty())

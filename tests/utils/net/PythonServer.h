@@ -44,6 +44,9 @@ QString NetScript(const QString& name);
 // one in folder (ca.pem, server.pem/.key, untrusted.pem/.key).
 bool MakeTestCertificates(const QString& folder);
 
+// "--cert <folder>/<cert>.pem --key <folder>/<cert>.key", as the TLS server scripts take them.
+QStringList CertificateArguments(const QString& folder, const QString& cert);
+
 // Adds the test CA to the default TLS configuration of the process, once.
 bool TrustTestCa(const QString& caFile);
 
