@@ -1,6 +1,6 @@
 #include "zelk/math/GavartVectors.h"
 
-#include "zelk/math/GavartVectorsScene.h"
+#include "tests/math/GavartFakeScene.h"
 
 #include <benchmark/benchmark.h>
 
@@ -12,29 +12,7 @@ using namespace Zelk::Math;
 
 namespace {
 
-class BenchScene : public GavartVectorsScene {
-public:
-    std::map<unsigned, std::pair<Point, Point>> objects;
-    bool GetObjectPosition(unsigned code, Point& position) const override
-    {
-        const auto it = objects.find(code);
-        if (it == objects.end())
-            return false;
-        position = it->second.first;
-        return true;
-    }
-    bool GetVectorObject(unsigned code, Point& position, Point& tip) const override
-    {
-        const auto it = objects.find(code);
-        if (it == objects.end())
-            return false;
-        position = it->second.first;
-        tip = it->second.second;
-        return true;
-    }
-    void RenameObject(unsigned, const std::wstring&) override {}
-    void UpdateResults(GavartVectors&) override {}
-};
+using BenchScene = ZelkTest::GavartFakeScene;
 
 // A sum of the given number of random force vectors, recalculated as when one of them moves.
 void BM_SumCalculation(benchmark::State& state)

@@ -1,6 +1,6 @@
 #include "zelk/math/GavartVectors.h"
 
-#include "zelk/math/GavartVectorsScene.h"
+#include "math/GavartFakeScene.h"
 
 #include <gtest/gtest.h>
 
@@ -14,37 +14,7 @@ using namespace Zelk::Math;
 
 namespace {
 
-// Scene objects by type code: a position, and a tip for vector objects.
-class FakeScene : public GavartVectorsScene {
-public:
-    std::map<unsigned, std::pair<Point, Point>> objects;
-    std::map<unsigned, std::wstring> names;
-    int updates = 0;
-
-    bool GetObjectPosition(unsigned code, Point& position) const override
-    {
-        const auto it = objects.find(code);
-        if (it == objects.end())
-            return false;
-        position = it->second.first;
-        return true;
-    }
-    bool GetVectorObject(unsigned code, Point& position, Point& tip) const override
-    {
-        const auto it = objects.find(code);
-        if (it == objects.end())
-            return false;
-        position = it->second.first;
-        tip = it->second.second;
-        return true;
-    }
-    void RenameObject(unsigned code, const std::wstring& name) override
-    {
-        if (objects.count(code))
-            names[code] = name;
-    }
-    void UpdateResults(GavartVectors&) override { ++updates; }
-};
+using FakeScene = ZelkTest::GavartFakeScene;
 
 void ExpectPoint(const Point& a, const Point& b, float tolerance = 1e-5f)
 {
