@@ -1,20 +1,13 @@
 #include "zelk/math/Point.h"
 
 #include "zelk/math/Matrix.h"
+#include "zelk/math/NormalizeInPlace.h"
 
 #include <QString>
 
 namespace Zelk::Math {
 
-float Point::Normalize()
-{
-    const float length = std::sqrt(x * x + y * y + z * z);
-    const float factor = length != 0.0f ? static_cast<float>(1.0 / static_cast<double>(length)) : 0.0f;
-    x *= factor;
-    y *= factor;
-    z *= factor;
-    return length;
-}
+float Point::Normalize() { return NormalizeInPlace(x, y, z); }
 
 void Point::Transform(const Matrix& matrix, float* w)
 {

@@ -1,18 +1,11 @@
 #include "zelk/math/Vector.h"
 
 #include "zelk/math/Matrix.h"
+#include "zelk/math/NormalizeInPlace.h"
 
 namespace Zelk::Math {
 
-float Vector::Normalize()
-{
-    const float length = std::sqrt(x * x + y * y + z * z);
-    const float factor = length != 0.0f ? static_cast<float>(1.0 / static_cast<double>(length)) : 0.0f;
-    x *= factor;
-    y *= factor;
-    z *= factor;
-    return length;
-}
+float Vector::Normalize() { return NormalizeInPlace(x, y, z); }
 
 double Vector::Angle(const Vector& w) const
 {
