@@ -17,21 +17,39 @@ using Math::Matrix;
 
 namespace {
 
-// The caller's set, or a set of our own that becomes one undo step when the operation ends.
-class StepSet {
+// One operation's undo record: the caller's set, or a set of our own that becomes one undo step
+// when the operation ends. The table as it was is recorded first.
+class TableStep {
 public:
-    explicit StepSet(HistorySet* callerSet) : m_set(callerSet)
+    TableStep(NamedMatricesManager* manager, HistorySet* callerSet) : m_manager(manager), m_set(callerSet)
     {
         if (!m_set) {
             m_own = std::make_unique<HistorySet>();
             m_set = m_own.get();
         }
+        m_set->AddCommand(new History::NamedMatrices::HistoryCommandNamedMatricesManager(
+            m_set, 0, manager, manager->GetNamedMatricesTable()));
     }
     HistorySet* Get() const { return m_set; }
-    bool IsOwn() const { return m_own != nullptr; }
-    void Commit() { History::HistoryManager::Instance().AddHistorySet(m_own.release()); }
+    // Our own set becomes the undo step and the scene hears of the change; a caller's set is the
+    // caller's to end and announce.
+    void Finish()
+    {
+        if (!m_own)
+            return;
+        FinishQuietly();
+        m_manager->NotifyComponentsChanged();
+        m_manager->NotifyRepaint();
+        m_manager->NotifyModified();
+    }
+    void FinishQuietly()
+    {
+        if (m_own)
+            History::HistoryManager::Instance().AddHistorySet(m_own.release());
+    }
 
 private:
+    NamedMatricesManager* m_manager;
     HistorySet* m_set;
     std::unique_ptr<HistorySet> m_own;
 };
@@ -46,12 +64,6 @@ std::wstring Translate(const char* text)
 NamedMatricesManager::NamedMatricesManager() = default;
 
 NamedMatricesManager::~NamedMatricesManager() = default;
-
-void NamedMatricesManager::RecordTable(HistorySet* set)
-{
-    if (set)
-        set->AddCommand(new History::NamedMatrices::HistoryCommandNamedMatricesManager(set, 0, this, m_table));
-}
 
 std::uint32_t NamedMatricesManager::GetNextID() const
 {
@@ -74,15 +86,9 @@ std::uint32_t NamedMatricesManager::GetSmallestOtherID(std::uint32_t id) const
 
 void NamedMatricesManager::SetInitialMatrixID(std::uint32_t id, HistorySet* set)
 {
-    StepSet step(set);
-    RecordTable(step.Get());
+    TableStep step(this, set);
     m_table.initialId = id;
-    if (step.IsOwn()) {
-        step.Commit();
-        NotifyComponentsChanged();
-        NotifyRepaint();
-        NotifyModified();
-    }
+    step.Finish();
 }
 
 void NamedMatricesManager::ApplyNamedMatrix(std::uint32_t id)
@@ -94,17 +100,11 @@ void NamedMatricesManager::ApplyNamedMatrix(std::uint32_t id)
 
 void NamedMatricesManager::SetFinalMatrixID(std::uint32_t id, HistorySet* set)
 {
-    StepSet step(set);
-    RecordTable(step.Get());
+    TableStep step(this, set);
     for (NamedMatricesOwner* owner : GetOwners())
         owner->SwitchToMatrix(id, step.Get());
     m_table.finalId = id;
-    if (step.IsOwn()) {
-        step.Commit();
-        NotifyComponentsChanged();
-        NotifyRepaint();
-        NotifyModified();
-    }
+    step.Finish();
 }
 
 void NamedMatricesManager::SyncFinalMatrices()
@@ -133,16 +133,10 @@ bool NamedMatricesManager::HasChangedMatrices() const
 
 std::uint32_t NamedMatricesManager::AddNamedMatrix(const std::wstring& name, HistorySet* set)
 {
-    StepSet step(set);
-    RecordTable(step.Get());
+    TableStep step(this, set);
     const std::uint32_t id = GetNextID();
     m_table.names[id] = name;
-    if (step.IsOwn()) {
-        step.Commit();
-        NotifyComponentsChanged();
-        NotifyRepaint();
-        NotifyModified();
-    }
+    step.Finish();
     return id;
 }
 
@@ -157,8 +151,7 @@ bool NamedMatricesManager::SetOwnerMatrix(NamedMatricesOwner* owner, std::uint32
 
 bool NamedMatricesManager::CopyNamedMatrix(std::uint32_t source, const std::wstring& name, HistorySet* set)
 {
-    StepSet step(set);
-    RecordTable(step.Get());
+    TableStep step(this, set);
     // The copy must take the live arrangement, which the final id's entries do not follow.
     if (source == m_table.finalId)
         StoreCurrentMatricesInFinal(step.Get());
@@ -166,12 +159,7 @@ bool NamedMatricesManager::CopyNamedMatrix(std::uint32_t source, const std::wstr
     m_table.names[id] = name;
     for (NamedMatricesOwner* owner : GetOwners())
         owner->GetNamedMatrices().CopyMatrix(source, id, step.Get());
-    if (step.IsOwn()) {
-        step.Commit();
-        NotifyComponentsChanged();
-        NotifyRepaint();
-        NotifyModified();
-    }
+    step.Finish();
     return true;
 }
 
@@ -179,8 +167,7 @@ bool NamedMatricesManager::RemoveNamedMatrix(std::uint32_t id, HistorySet* set)
 {
     if (m_table.names.size() < 2)
         return false;
-    StepSet step(set);
-    RecordTable(step.Get());
+    TableStep step(this, set);
     const std::uint32_t other = GetSmallestOtherID(id);
     if (id == m_table.initialId)
         m_table.initialId = other;
@@ -189,35 +176,23 @@ bool NamedMatricesManager::RemoveNamedMatrix(std::uint32_t id, HistorySet* set)
     m_table.names.erase(id);
     for (NamedMatricesOwner* owner : GetOwners())
         owner->GetNamedMatrices().RemoveMatrix(id, step.Get());
-    if (step.IsOwn()) {
-        step.Commit();
-        NotifyComponentsChanged();
-        NotifyRepaint();
-        NotifyModified();
-    }
+    step.Finish();
     return true;
 }
 
 bool NamedMatricesManager::RenameNamedMatrix(std::uint32_t id, const std::wstring& name, HistorySet* set)
 {
-    StepSet step(set);
-    RecordTable(step.Get());
+    TableStep step(this, set);
     const auto it = m_table.names.find(id);
     if (it != m_table.names.end())
         it->second = name;
-    if (step.IsOwn()) {
-        step.Commit();
-        NotifyComponentsChanged();
-        NotifyRepaint();
-        NotifyModified();
-    }
+    step.Finish();
     return true;
 }
 
 bool NamedMatricesManager::SwapNamedMatrices(std::uint32_t a, std::uint32_t b, bool initialList, HistorySet* set)
 {
-    StepSet step(set);
-    RecordTable(step.Get());
+    TableStep step(this, set);
     for (NamedMatricesOwner* owner : GetOwners())
         owner->GetNamedMatrices().SwapMatrices(a, b, step.Get());
     if (m_table.initialId == m_table.finalId) {
@@ -232,8 +207,7 @@ bool NamedMatricesManager::SwapNamedMatrices(std::uint32_t a, std::uint32_t b, b
         if (m_table.initialId == b)
             m_table.initialId = a;
     }
-    if (step.IsOwn())
-        step.Commit();
+    step.FinishQuietly();
     return true;
 }
 

@@ -74,7 +74,6 @@ public:
     const NamedMatricesTable& GetNamedMatricesTable() const { return m_table; }
 
 private:
-    void RecordTable(History::HistorySet* set);
     std::uint32_t GetNextID() const;
     // Smallest named id other than the given one; kNoNamedMatrix when there is none.
     std::uint32_t GetSmallestOtherID(std::uint32_t id) const;
