@@ -1,42 +1,89 @@
 #include "zelk/geometry/Geometry.h"
 
+#include "zelk/arches/Arch.h"
+#include "zelk/arches/ArchCurve.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/geometry/Moveable.h"
-#include "zelk/geometry/Renderable.h"
+#include "zelk/namedmatrices/NamedMatricesOwner.h"
+#include "zelk/utils/Log.h"
 
 #include <algorithm>
 
 namespace Zelk::Geometry {
 
-namespace {
-
-// Objects carry their type code through their Renderable side.
-int TypeOf(const Moveable* item)
+Geometry::Geometry(Studies::Study* study)
+    : m_study(study)
 {
-    const auto* renderable = dynamic_cast<const Renderable*>(item);
-    return renderable ? renderable->GetType() : GeometryObjectTypes::GetNoneType();
+    // The arches report to the scene, so they are made once the scene's own state stands.
+    m_upperArch = new Arches::Arch(this);
+    m_lowerArch = new Arches::Arch(this);
+    m_parameters.currentArch = m_lowerArch;
+    m_upperArchCurve = std::make_unique<Arches::ArchCurve>(this, 8, 0);
+    m_lowerArchCurve = std::make_unique<Arches::ArchCurve>(this, 16, 24);
 }
 
-} // namespace
-
-Geometry::Geometry() = default;
-
-Geometry::~Geometry() = default;
-
-void Geometry::AddObject(Moveable* object)
+Geometry::~Geometry()
 {
+    ReleaseOwnedItems();
+    delete m_upperArch;
+    delete m_lowerArch;
+}
+
+void Geometry::ReleaseOwnedItems()
+{
+    // Objects first: a group's deletion must not find members that point back at it.
+    std::vector<Moveable*> objects;
+    objects.swap(m_objects);
+    std::vector<Moveable*> groups;
+    groups.swap(m_groups);
+    std::map<const Moveable*, Owned> owned;
+    owned.swap(m_owned);
+    for (std::vector<Moveable*>* list : { &objects, &groups }) {
+        for (Moveable* item : *list) {
+            const auto found = owned.find(item);
+            if (found == owned.end())
+                continue;
+            const ItemRelease release = found->second.release;
+            // The same item twice in the lists is still released once.
+            owned.erase(found);
+            release(item);
+        }
+    }
+}
+
+void Geometry::AddObject(Moveable* object, ItemRelease release)
+{
+    if (!object)
+        return;
     m_objects.push_back(object);
+    if (release)
+        m_owned[object] = Owned { release };
 }
 
-void Geometry::AddGroup(Moveable* group)
+void Geometry::AddGroup(Moveable* group, ItemRelease release)
 {
+    if (!group)
+        return;
     m_groups.push_back(group);
+    if (release)
+        m_owned[group] = Owned { release };
 }
 
-void Geometry::RemoveItem(Moveable* item)
+Geometry::ItemRelease Geometry::RemoveItem(Moveable* item)
 {
     m_objects.erase(std::remove(m_objects.begin(), m_objects.end(), item), m_objects.end());
     m_groups.erase(std::remove(m_groups.begin(), m_groups.end(), item), m_groups.end());
+    const auto found = m_owned.find(item);
+    if (found == m_owned.end())
+        return nullptr;
+    const ItemRelease release = found->second.release;
+    m_owned.erase(found);
+    return release;
+}
+
+bool Geometry::IsOwned(const Moveable* item) const
+{
+    return m_owned.count(item) != 0;
 }
 
 std::vector<Moveable*> Geometry::GetGroupMembers(int groupId) const
@@ -54,7 +101,7 @@ std::vector<Moveable*> Geometry::GetGroupMembers(int groupId) const
 Math::Matrix Geometry::GetMandibleMatrix() const
 {
     for (const Moveable* object : m_objects) {
-        const int type = TypeOf(object);
+        const int type = GetItemType(object);
         if (GeometryObjectTypes::IsMandibleGingivaType(type) || GeometryObjectTypes::IsMandibleType(type))
             return object->GetMatrix();
     }
@@ -64,7 +111,7 @@ Math::Matrix Geometry::GetMandibleMatrix() const
 Math::Matrix Geometry::GetMandibleGingivaRotation() const
 {
     for (const Moveable* object : m_objects) {
-        if (!GeometryObjectTypes::IsMandibleGingivaType(TypeOf(object)))
+        if (!GeometryObjectTypes::IsMandibleGingivaType(GetItemType(object)))
             continue;
         const Math::Matrix m = object->GetMatrix();
         Math::Matrix rotation;
@@ -77,5 +124,29 @@ Math::Matrix Geometry::GetMandibleGingivaRotation() const
 }
 
 void Geometry::OnObjectTransformChanged(int) { }
+
+std::vector<NamedMatrices::NamedMatricesOwner*> Geometry::GetOwners() const
+{
+    std::vector<NamedMatrices::NamedMatricesOwner*> owners;
+    owners.reserve(m_objects.size());
+    for (Moveable* object : m_objects)
+        if (auto* owner = dynamic_cast<NamedMatrices::NamedMatricesOwner*>(object))
+            owners.push_back(owner);
+    return owners;
+}
+
+void Geometry::DoThreadJob()
+{
+    switch (m_jobKind) {
+    case JobCutObjects:
+        // The cutting itself runs before the job; the job only reports success.
+        m_jobResult = true;
+        break;
+    default:
+        Utils::Log("Geometry::DoThreadJob job %d not available", m_jobKind);
+        m_jobResult = false;
+        break;
+    }
+}
 
 } // namespace Zelk::Geometry

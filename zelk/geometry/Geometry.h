@@ -1,27 +1,134 @@
 #pragma once
 
+#include "zelk/arches/ArchScene.h"
+#include "zelk/geometry/GeometryGroupObserver.h"
+#include "zelk/geometry/GeometryObjectObserver.h"
+#include "zelk/geometry/GeometryParameters.h"
+#include "zelk/geometry/SetupStepState.h"
+#include "zelk/history/HistoryUpdateCounter.h"
+#include "zelk/images/ExternalImageObserver.h"
+#include "zelk/images/InternalImageObserver.h"
 #include "zelk/math/Matrix.h"
+#include "zelk/math/Point.h"
+#include "zelk/namedmatrices/NamedMatricesManager.h"
+#include "zelk/utils/ThreadJob.h"
 
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
+
+class QPointF;
+
+namespace Zelk::Arches {
+class Arch;
+class ArchCurve;
+}
+namespace Zelk::History {
+class HistorySet;
+}
+namespace Zelk::Math {
+class Vector;
+}
+namespace Zelk::Studies {
+class Study;
+}
+namespace Zelk::Utils {
+class Progress;
+}
 
 namespace Zelk::Geometry {
 
+class GeometryObserver;
 class Moveable;
 
-// The scene of one model. So far only what the movable items ask of it: the object and group lists,
-// group membership and the mandible frames. The lists do not own their items yet.
-class Geometry {
+// Whether items of type T take an observer of type O, so adopting them can register the scene.
+template <class T, class O, class = void>
+struct HasAddObserver : std::false_type { };
+template <class T, class O>
+struct HasAddObserver<T, O, std::void_t<decltype(std::declval<T&>().AddObserver(std::declval<O*>()))>>
+    : std::true_type { };
+
+// The scene of one model of a study: its objects and groups, what is planned on them, and the
+// undoable interaction state of the tabs that edit them. Every view and tab works on the study's
+// current scene; nothing outside the scene owns scene content. GUI thread only, no locks.
+//
+// The scene is the observer of everything it owns and turns their events into one broadcast to its
+// GeometryObservers (the study). While its update counter is raised (an undo or redo restoring
+// state) it holds most of that broadcast back; see the notification operations.
+//
+// The implementation is split by topic: Geometry.cpp (construction, ownership, lists),
+// GeometryNotifications.cpp (observers and broadcast), GeometryTypeLookups.cpp (lookups by type code
+// and tooth index, new codes).
+class Geometry : public GeometryObjectObserver,
+                 public GeometryGroupObserver,
+                 public History::HistoryUpdateCounter,
+                 public Utils::ThreadJob,
+                 public Images::InternalImageObserver,
+                 public Images::ExternalImageObserver,
+                 public NamedMatrices::NamedMatricesManager,
+                 public Arches::ArchScene {
 public:
-    Geometry();
-    ~Geometry();
+    // Releases an owned item when the scene lets go of it.
+    using ItemRelease = void (*)(Moveable*);
+
+    static constexpr int kNoTooth = GeometryParameters::kNoTooth;
+
+    // Job kinds of DoThreadJob.
+    enum JobKind { JobWafer = 0, JobCutObjects = 1, JobBestOcclusion = 2, JobOcclusion = 3, JobCollisions = 4,
+        JobTeethOnWire = 5 };
+
+    explicit Geometry(Studies::Study* study = nullptr);
+    // Releases every owned object (deleting those whose last reference that was), deletes the owned
+    // groups and everything else the scene owns. Objects still referenced elsewhere, such as by undo
+    // commands, outlive it.
+    ~Geometry() override;
     Geometry(const Geometry&) = delete;
     Geometry& operator=(const Geometry&) = delete;
 
-    void AddObject(Moveable* object);
-    void AddGroup(Moveable* group);
-    void RemoveItem(Moveable* item);
+    // ---- Objects and groups -------------------------------------------------------------------
+
+    // Appends an object that the scene holds one reference of: the scene releases it when it dies,
+    // and deletes it when that was the last reference. T needs bool Release() (true when the count
+    // reached zero) and a destructor reachable through T.
+    template <class T>
+    void AdoptObject(T* object)
+    {
+        static_assert(std::is_same_v<decltype(std::declval<T&>().Release()), bool>, "T must be reference-counted");
+        if (!object)
+            return;
+        if constexpr (HasAddObserver<T, GeometryObjectObserver>::value)
+            object->AddObserver(this);
+        AddObject(object, [](Moveable* item) {
+            T* held = static_cast<T*>(item);
+            if (held->Release())
+                delete held;
+        });
+    }
+    // Appends a group that the scene deletes when it dies.
+    template <class T>
+    void AdoptGroup(T* group)
+    {
+        if (!group)
+            return;
+        if constexpr (HasAddObserver<T, GeometryGroupObserver>::value)
+            group->AddObserver(this);
+        AddGroup(group, [](Moveable* item) { delete static_cast<T*>(item); });
+    }
+    // Appends an item that stays its creator's (release null): the scene only lists it.
+    void AddObject(Moveable* object, ItemRelease release = nullptr);
+    void AddGroup(Moveable* group, ItemRelease release = nullptr);
+    // Takes the item out of the lists without releasing it: whoever removes it (an undo command)
+    // takes over the scene's reference or ownership. Returns that release, null for a listed item.
+    ItemRelease RemoveItem(Moveable* item);
     const std::vector<Moveable*>& GetObjects() const { return m_objects; }
     const std::vector<Moveable*>& GetGroups() const { return m_groups; }
+    bool IsOwned(const Moveable* item) const;
 
     // The objects, then the groups, whose group id equals groupId, in list order.
     std::vector<Moveable*> GetGroupMembers(int groupId) const;
@@ -34,9 +141,206 @@ public:
     // Called with 1 after an item's transform or pivot changed at the end of a drag.
     void OnObjectTransformChanged(int reason);
 
+    // ---- Parameters and state -----------------------------------------------------------------
+
+    GeometryParameters& GetParameters() { return m_parameters; }
+    const GeometryParameters& GetParameters() const { return m_parameters; }
+    SetupStepState& GetSetupStepState() { return m_setupStepState; }
+    const SetupStepState& GetSetupStepState() const { return m_setupStepState; }
+
+    Studies::Study* GetStudy() const { return m_study; }
+    Utils::Progress* GetProgress() const { return m_progress; }
+    void SetProgress(Utils::Progress* progress) { m_progress = progress; }
+    int GetWorkMode() const { return m_workMode; }
+    bool IsEditingEnabled() const { return m_editEnabled; }
+    bool IsUpperJawShown() const { return m_upperJawShown; }
+    bool IsLowerJawShown() const { return m_lowerJawShown; }
+    bool IsGridShown() const { return m_gridShown; }
+    bool IsSetupCopy() const { return m_setupCopy; }
+    void SetSetupCopy(bool setupCopy) { m_setupCopy = setupCopy; }
+    int GetCurrentSegmentationTooth() const { return m_currentSegmentationTooth; }
+    int GetBracketDisplayMode() const { return m_bracketDisplayMode; }
+
+    Arches::Arch* GetUpperArch() const { return m_upperArch; }
+    Arches::Arch* GetLowerArch() const { return m_lowerArch; }
+    Arches::ArchCurve* GetUpperArchCurve() const { return m_upperArchCurve.get(); }
+    Arches::ArchCurve* GetLowerArchCurve() const { return m_lowerArchCurve.get(); }
+
+    // Chunk 9990 text of the laboratory model file; the set-up copy takes it over.
+    const std::wstring& GetChunk9990Text() const { return m_chunk9990Text; }
+    void SetChunk9990Text(const std::wstring& text) { m_chunk9990Text = text; }
+
+    // ThreadJob: runs the job kind stored with SetJobKind.
+    void DoThreadJob() override;
+    void SetJobKind(int kind) { m_jobKind = kind; }
+    bool GetJobResult() const { return m_jobResult; }
+
+    // NamedMatricesManager: the matrix-owner part of each object, in object order.
+    std::vector<NamedMatrices::NamedMatricesOwner*> GetOwners() const override;
+
+    // ---- Notifications (GeometryNotifications.cpp) --------------------------------------------
+
+    // Appends; null is ignored. Observers are not owned and are never removed.
+    void AddObserver(GeometryObserver* observer);
+    const std::vector<GeometryObserver*>& GetObservers() const { return m_observers; }
+
+    // Held back while the update counter is raised.
+    void NotifyGeometryChanged() override;
+    void NotifyComponentsChanged() override;
+    void NotifyRepaint() override;
+    void NotifyViewsChanged() override;
+    // Always delivered, so the study learns of every change undo and redo make.
+    void NotifyModified() override;
+    virtual void NotifyCephalometryHelp(bool value);
+    virtual void NotifyCephalometryLiveTable(bool value);
+    virtual void NotifyTabsChanged();
+    // Held back.
+    virtual void SetCameraXYZ(const Math::Vector& translation, const Math::Vector& rotation, float zoom,
+        History::HistorySet* set);
+    virtual void SetCameraOfView(const Math::Vector& translation, const Math::Vector& rotation, float zoom,
+        int view, History::HistorySet* set);
+    virtual void SetCamera(const Math::Vector& translation, const Math::Vector& rotation, float zoom,
+        History::HistorySet* set);
+    virtual void SetJawsVisibilityOfView(bool upper, bool lower, int view, History::HistorySet* set);
+    virtual void SetJawsVisibility(bool upper, bool lower, History::HistorySet* set);
+    virtual void GetCamera(Math::Vector& translation, Math::Vector& rotation, float& zoom);
+    // Always delivered.
+    virtual void DrawOverlay(const QPointF& anchor, const QPointF& textPoint, const std::wstring& text,
+        int colour, int fontSize, int flag);
+    virtual void DrawText(float x, float y, const std::wstring& text, int colour, float pointSize);
+    virtual void DrawTextAtPixel(int x, int y, const std::wstring& text, int colour, float pointSize);
+    // Asks the first observer only; 0 without observers.
+    virtual int GetTextWidth(const std::wstring& text);
+    // Held back; reached through the picture interfaces.
+    void NotifyPicturesChanged() override;
+    // Always delivered; the implant selection calls it after storing the index.
+    void NotifySelectedImplantChanged(int index);
+
+    // ---- Type codes and tooth indices (GeometryTypeLookups.cpp) --------------------------------
+
+    // The code of an item of the lists: its Renderable type, -1 for an item without one.
+    static int GetItemType(const Moveable* item);
+
+    // First object of the list with exactly this code; null for -1 and when there is none.
+    Moveable* GetGeometryObjectOfType(unsigned code) const;
+    // The tooth object; else the jaw (0, 0x10000), else its gingiva (0x700, 0x10700); null from 32 on.
+    Moveable* GetToothObjectOrJaw(unsigned toothIndex) const;
+    Moveable* GetToothObjectOfIndex(unsigned toothIndex) const;
+    // First object whose kind is the FDI number, any serial.
+    Moveable* GetToothObjectOfNumber(int fdi) const;
+
+    // Serial-0 code of a tooth index 0 to 31; -1 for any other index.
+    static int GetTypeOfToothIndex(unsigned toothIndex);
+    // Tooth index of a tooth code of any serial; 99999 for every other code.
+    static int GetToothIndexOfType(unsigned code);
+    // The same for serial-0 codes only.
+    static int GetToothIndexOfExactType(unsigned code);
+    static int GetTypeOfLabKey(std::uint8_t jawByte, std::uint8_t partByte);
+    // Steps along the arch 7..0, 8..15 (lower 23..16, 24..31); false, index unchanged, at the ends
+    // 15 and 31 and for any other value.
+    static bool GetNextToothIndex(int& toothIndex);
+    static bool IsLowerToothIndex(int toothIndex) { return toothIndex >= 16 && toothIndex <= 31; }
+
+    // Tooth index under which a per-tooth map keys the tooth code, or 99999 when the map has no
+    // entry for it (0 is tooth 11, so it cannot mean "none").
+    template <class Map>
+    static int GetToothIndexInMap(const Map& map, unsigned code)
+    {
+        const int index = GetToothIndexOfType(code);
+        return index != kNoTooth && map.count(index) ? index : kNoTooth;
+    }
+
+    // New codes. Each returns GetNoneType (-1) when its range has no free code left, never a code in
+    // use.
+    // One more than the largest code (signed), at least 0x20001, and past the comparison-model
+    // codes 0x20000 to 0x203FF, which the superimposition reads as the two compared models.
+    int GetNewGeometryObjectType() const;
+    // From start upward within its kind, the first unused code; GetNewGeometryObjectType when the
+    // start is 0x20000 or more or the kind is full.
+    int GetFreeTypeFrom(unsigned start) const;
+    int GetNewVectorType() const;
+    int GetNewForceApplicationType() const;
+    int GetNewDrillGuideType() const;
+    int GetNewSpecialObjectType() const;
+
+protected:
+    // Calls op on every observer in registration order unless held back.
+    template <class Op>
+    void Broadcast(bool holdBack, Op op)
+    {
+        if (holdBack && GetUpdateCounter() != 0)
+            return;
+        // By index: an observer may register another one while it is called.
+        for (std::size_t i = 0; i < m_observers.size(); ++i)
+            op(*m_observers[i]);
+    }
+
 private:
-    std::vector<Moveable*> m_objects;
+    struct Owned {
+        ItemRelease release;
+    };
+
+    void ReleaseOwnedItems();
+    bool IsCodeUsed(int code) const;
+    // First unused code of [first, last], or -1.
+    int FindUnusedCode(int first, int last) const;
+    // One more than the largest code in [first, last], first when there is none, -1 when full.
+    int NextCodeInRange(int first, int last) const;
+
+    // Declaration order follows the construction order of the scene.
+    int m_workMode = 0;
+    Arches::Arch* m_upperArch = nullptr; // owned
+    Arches::Arch* m_lowerArch = nullptr; // owned
+    std::unique_ptr<Arches::ArchCurve> m_upperArchCurve;
+    std::unique_ptr<Arches::ArchCurve> m_lowerArchCurve;
+    std::vector<unsigned> m_bracketWalkOrder;
+    std::vector<unsigned> m_segmentationWalkOrder;
+    std::vector<unsigned> m_measurementWalkOrder;
+    int m_currentSegmentationTooth = kNoTooth;
     std::vector<Moveable*> m_groups;
+    std::vector<Moveable*> m_objects;
+    // How each owned entry of the two lists is let go; listed-only items have no entry.
+    std::map<const Moveable*, Owned> m_owned;
+    std::vector<GeometryObserver*> m_observers;
+    std::wstring m_chunk9990Text;
+    bool m_upperJawShown = true;
+    bool m_lowerJawShown = true;
+    bool m_gridShown = false;
+    bool m_bracketAxisHandles = false;
+    std::array<std::vector<Math::Point>, 5> m_pointLists;
+    std::set<int> m_collidingObjects;
+    bool m_moved = false;
+    bool m_collisionsPending = false;
+    bool m_movementRestriction = false;
+    GeometryParameters m_parameters;
+    SetupStepState m_setupStepState;
+    Studies::Study* m_study;
+    bool m_rotationRingPress = false;
+    std::vector<Math::Point> m_upperRestrictionPoints;
+    std::vector<Math::Point> m_lowerRestrictionPoints;
+    bool m_alignerDisplay = false;
+    int m_alignerUpperStage = 0;
+    int m_alignerLowerStage = 0;
+    int m_alignerBothStage = -1;
+    bool m_archesShownGlobally = false;
+    bool m_articulatorPoseActive = false;
+    Utils::Progress* m_progress = nullptr;
+    int m_jobKind = 0;
+    bool m_jobResult = false;
+    bool m_superimpositionView = false;
+    bool m_superimpositionMode = false;
+    bool m_setupCopy = false;
+    bool m_editEnabled = true;
+    bool m_gingivaHidden = false;
+    std::uint32_t m_modificationCounter = 0;
+    std::array<std::uint8_t, 16> m_modelDigest {};
+    std::wstring m_chunk6200Text;
+    // Lock digests and texts of the three study locks.
+    std::array<std::string, 10> m_studyLocks;
+    std::wstring m_consultationNote;
+    int m_bracketDisplayMode = 0;
+    std::array<float, 8> m_beforeSetupLengths {};
+    std::array<bool, 4> m_archWidthSwitches { true, true, true, true };
 };
 
 } // namespace Zelk::Geometry
