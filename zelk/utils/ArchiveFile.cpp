@@ -157,11 +157,11 @@ bool ArchiveFile::OpenForRead(const std::wstring& path)
         }
         bool ok = true;
         if (type == kStoredChunk) {
-            ok = ReadFileChunk(length);
+            ok = ReadEntryChunk(length, false);
             if (!ok)
                 Log("ArchiveFile::OpenForRead read file chunk error");
         } else if (type == kCompressedChunk) {
-            ok = ReadCompressFileChunk(length);
+            ok = ReadEntryChunk(length, true);
             if (!ok)
                 Log("ArchiveFile::OpenForRead read compress file chunk error");
         } else if (!m_readStream->seek(m_readStream->pos() + length)) {
@@ -205,51 +205,35 @@ quint32 ArchiveFile::ReadWStringFromStream(std::wstring& name, quint32 limit)
     return count;
 }
 
-bool ArchiveFile::ReadFileChunk(quint32 length)
+bool ArchiveFile::ReadEntryChunk(quint32 length, bool compressed)
 {
-    if (length < 4) {
-        Log("ArchiveFile::ReadFileChunk read file name error");
+    // Texts name the chunk kind, as the log has always shown them.
+    const char* caller = compressed ? "ArchiveFile::ReadCompressFileChunk" : "ArchiveFile::ReadFileChunk";
+    // The name's count, and for a compressed entry its uncompressed size.
+    const quint32 fixedBytes = compressed ? 8 : 4;
+    if (length < fixedBytes) {
+        Log("%s read file name error", caller);
         return false;
     }
     Entry entry;
-    const quint32 count = ReadWStringFromStream(entry.name, length - 4);
+    const quint32 count = ReadWStringFromStream(entry.name, length - fixedBytes);
     if (count == 0) {
-        Log("ArchiveFile::ReadFileChunk read file name error");
+        Log("%s read file name error", caller);
         return false;
     }
-    entry.size = length - 4 * count - 4;
-    entry.dataPosition = m_readStream->pos();
-    if (!m_readStream->seek(entry.dataPosition + entry.size)) {
-        Log("ArchiveFile::ReadFileChunk seek error");
-        return false;
-    }
-    m_entries.push_back(std::move(entry));
-    return true;
-}
-
-bool ArchiveFile::ReadCompressFileChunk(quint32 length)
-{
-    if (length < 8) {
-        Log("ArchiveFile::ReadCompressFileChunk read file name error");
-        return false;
-    }
-    Entry entry;
-    const quint32 count = ReadWStringFromStream(entry.name, length - 8);
-    if (count == 0) {
-        Log("ArchiveFile::ReadCompressFileChunk read file name error");
-        return false;
-    }
-    unsigned char sizeBytes[4];
-    if (!ReadBytes(sizeBytes, 4)) {
-        Log("ArchiveFile::ReadCompressFileChunk read file size error");
-        return false;
-    }
-    entry.compressed = true;
-    entry.uncompressedSize = DecodeUInt32(sizeBytes);
-    entry.size = length - 4 * count - 8;
-    if (quint64(entry.uncompressedSize) > quint64(entry.size) * kMaxInflateRatio) {
-        Log("ArchiveFile::ReadCompressFileChunk file size error (%u)", entry.uncompressedSize);
-        return false;
+    entry.size = length - 4 * count - fixedBytes;
+    if (compressed) {
+        unsigned char sizeBytes[4];
+        if (!ReadBytes(sizeBytes, 4)) {
+            Log("%s read file size error", caller);
+            return false;
+        }
+        entry.compressed = true;
+        entry.uncompressedSize = DecodeUInt32(sizeBytes);
+        if (quint64(entry.uncompressedSize) > quint64(entry.size) * kMaxInflateRatio) {
+            Log("%s file size error (%u)", caller, entry.uncompressedSize);
+            return false;
+        }
     }
     entry.dataPosition = m_readStream->pos();
     if (!m_readStream->seek(entry.dataPosition + entry.size)) {
@@ -496,29 +480,35 @@ bool ArchiveFile::WriteWStringToStream(const std::wstring& name)
     return true;
 }
 
-bool ArchiveFile::WriteFileChunk(const std::wstring& name, const void* data, unsigned length)
+bool ArchiveFile::WriteChunk(unsigned char type, const std::wstring& name, const void* payload, quint32 payloadLength,
+                             const quint32* uncompressedSize, const char* caller)
 {
+    // The name's count, and for a compressed entry its uncompressed size.
+    const quint64 fixedBytes = uncompressedSize ? 8 : 4;
     const quint64 nameBytes = quint64(ToQ(name).toUcs4().size()) * 4;
-    const quint64 chunkLength = quint64(length) + nameBytes + 4;
-    unsigned char head[5] = {kStoredChunk};
-    if (chunkLength > std::numeric_limits<quint32>::max() || !WriteBytes(head, 1)) {
-        Log("ArchiveFile::WriteFileChunk write error (1)");
-        return false;
-    }
-    EncodeUInt32(head + 1, quint32(chunkLength));
-    if (!WriteBytes(head + 1, 4)) {
-        Log("ArchiveFile::WriteFileChunk write error (2)");
-        return false;
-    }
-    if (!WriteWStringToStream(name)) {
-        Log("ArchiveFile::WriteFileChunk write error (3)");
-        return false;
-    }
-    if (!WriteScrambled(data, length)) {
-        Log("ArchiveFile::WriteFileChunk write error (4)");
+    const quint64 chunkLength = quint64(payloadLength) + nameBytes + fixedBytes;
+    unsigned char bytes[4];
+    int failedStep = 0;
+    if (chunkLength > std::numeric_limits<quint32>::max() || !WriteBytes(&type, 1))
+        failedStep = 1;
+    else if (EncodeUInt32(bytes, quint32(chunkLength)), !WriteBytes(bytes, 4))
+        failedStep = 2;
+    else if (!WriteWStringToStream(name))
+        failedStep = 3;
+    else if (uncompressedSize && (EncodeUInt32(bytes, *uncompressedSize), !WriteBytes(bytes, 4)))
+        failedStep = 4;
+    else if (!WriteScrambled(payload, payloadLength))
+        failedStep = uncompressedSize ? 5 : 4;
+    if (failedStep != 0) {
+        Log("%s write error (%d)", caller, failedStep);
         return false;
     }
     return true;
+}
+
+bool ArchiveFile::WriteFileChunk(const std::wstring& name, const void* data, unsigned length)
+{
+    return WriteChunk(kStoredChunk, name, data, length, nullptr, "ArchiveFile::WriteFileChunk");
 }
 
 bool ArchiveFile::WriteCompressFileChunk(const std::wstring& name, const void* data, unsigned length)
@@ -540,29 +530,11 @@ bool ArchiveFile::WriteCompressFileChunk(const std::wstring& name, const void* d
         delete[] compressed;
         return false;
     }
-
-    const char* failure = nullptr;
-    const quint64 nameBytes = quint64(ToQ(name).toUcs4().size()) * 4;
-    const quint64 chunkLength = quint64(compressedLength) + nameBytes + 8;
-    unsigned char bytes[4];
-    const unsigned char type = kCompressedChunk;
-    EncodeUInt32(bytes, quint32(chunkLength));
-    if (chunkLength > std::numeric_limits<quint32>::max() || !WriteBytes(&type, 1))
-        failure = "ArchiveFile::WriteCompressFileChunk write error (1)";
-    else if (!WriteBytes(bytes, 4))
-        failure = "ArchiveFile::WriteCompressFileChunk write error (2)";
-    else if (!WriteWStringToStream(name))
-        failure = "ArchiveFile::WriteCompressFileChunk write error (3)";
-    else if (EncodeUInt32(bytes, length), !WriteBytes(bytes, 4))
-        failure = "ArchiveFile::WriteCompressFileChunk write error (4)";
-    else if (!WriteScrambled(compressed, compressedLength))
-        failure = "ArchiveFile::WriteCompressFileChunk write error (5)";
+    const quint32 uncompressedSize = length;
+    const bool ok = WriteChunk(kCompressedChunk, name, compressed, compressedLength, &uncompressedSize,
+                               "ArchiveFile::WriteCompressFileChunk");
     delete[] compressed;
-    if (failure) {
-        Log("%s", failure);
-        return false;
-    }
-    return true;
+    return ok;
 }
 
 bool ArchiveFile::WriteCopy(const std::wstring& path)

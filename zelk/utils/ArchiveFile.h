@@ -77,13 +77,16 @@ private:
     unsigned char* ReadEntry(Entry& entry, unsigned& length);
     bool ReplaceContent(const std::wstring& name, const void* data, unsigned length, bool compress,
                         const char* memoryErrorText);
-    bool ReadFileChunk(quint32 length);
-    bool ReadCompressFileChunk(quint32 length);
+    // A stored or a compressed entry's chunk: the entry is listed and its data skipped.
+    bool ReadEntryChunk(quint32 length, bool compressed);
     quint32 ReadWStringFromStream(std::wstring& name, quint32 limit);
     bool ReadBytes(void* buffer, qint64 count);
     bool WriteBytes(const void* data, qint64 count);
     bool WriteScrambled(const void* data, quint32 count);
     bool WriteWStringToStream(const std::wstring& name);
+    // One entry chunk: type, length, name, the uncompressed size when given, then the payload.
+    bool WriteChunk(unsigned char type, const std::wstring& name, const void* payload, quint32 payloadLength,
+                    const quint32* uncompressedSize, const char* caller);
     bool WriteFileChunk(const std::wstring& name, const void* data, unsigned length);
     bool WriteCompressFileChunk(const std::wstring& name, const void* data, unsigned length);
     bool WriteCopy(const std::wstring& path);
