@@ -1,0 +1,114 @@
+#pragma once
+
+#include "zelk/geometry/GeometryObject.h"
+#include "zelk/geometry/GeometryObjectBracket.h"
+#include "zelk/geometry/GeometryObjectObserver.h"
+#include "zelk/geometry/GeometryObjectScene.h"
+#include "zelk/namedmatrices/NamedMatricesManager.h"
+
+#include <array>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace GeometryObjectTest {
+
+using Zelk::Geometry::GeometryObject;
+using Zelk::Math::Matrix;
+using Zelk::Math::Point;
+
+struct Bracket : Zelk::Geometry::GeometryObjectBracket {
+    Point longAxis[2] { Point(0, 0, 0), Point(0, 0, 10) };
+    Point reference[2] { Point(1, 0, 0), Point(-1, 0, 0) };
+    Point measurement[3] { Point(0, 0, 0), Point(4, 0, 0), Point(4, 2, 0) };
+    bool measured = true;
+    Matrix position;
+
+    Point GetLongAxisPoint(int i) const override { return longAxis[i]; }
+    Point GetReferencePoint(int i) const override { return reference[i]; }
+    Point GetMeasurementPoint(int i) const override { return measurement[i]; }
+    bool IsToothMeasured() const override { return measured; }
+    Matrix GetPositionMatrix() const override { return position; }
+};
+
+struct Scene : Zelk::Geometry::GeometryObjectScene {
+    std::map<int, Bracket> brackets;
+    Matrix mandible;
+    Matrix global;
+    int setupStep = 0;
+    int selectedToothStep = 0;
+    const GeometryObject* selected = nullptr;
+    bool stageMode = false;
+    int stages[3] { -1, -1, -1 };
+    bool contourTabVisible = false;
+    bool screw = false;
+    bool gizmoHidden = false;
+
+    const Zelk::Geometry::GeometryObjectBracket* GetToothBracketOfType(int type) const override
+    {
+        const auto found = brackets.find(type);
+        return found == brackets.end() ? nullptr : &found->second;
+    }
+    Matrix GetMandibleMatrix() const override { return mandible; }
+    Matrix GetGlobalMatrix() const override { return global; }
+    int GetSetupStep() const override { return setupStep; }
+    int GetSelectedToothStep() const override { return selectedToothStep; }
+    const GeometryObject* GetSelectedGeometryObject() const override { return selected; }
+    bool IsStageMode() const override { return stageMode; }
+    int GetStageIndex(int which) const override { return stages[which]; }
+    bool IsContourTabVisible() const override { return contourTabVisible; }
+    bool IsScrewMovement() const override { return screw; }
+    bool IsGizmoHidden() const override { return gizmoHidden; }
+};
+
+struct Observer : Zelk::Geometry::GeometryObjectObserver {
+    int geometry = 0, components = 0, repaint = 0, views = 0, modified = 0;
+    void NotifyGeometryChanged() override { ++geometry; }
+    void NotifyComponentsChanged() override { ++components; }
+    void NotifyRepaint() override { ++repaint; }
+    void NotifyViewsChanged() override { ++views; }
+    void NotifyModified() override { ++modified; }
+};
+
+// Initial arrangement id 1, live (final) id 2.
+struct Matrices : Zelk::NamedMatrices::NamedMatricesManager {
+    Matrices()
+    {
+        GetNamedMatricesTable().initialId = 1;
+        GetNamedMatricesTable().finalId = 2;
+    }
+    std::vector<Zelk::NamedMatrices::NamedMatricesOwner*> GetOwners() const override { return {}; }
+    void NotifyModified() override { }
+    void NotifyRepaint() override { }
+    void NotifyComponentsChanged() override { }
+};
+
+// Deletes through Release, the way the scene lets go of an object.
+struct Releaser {
+    void operator()(GeometryObject* object) const
+    {
+        if (object->Release())
+            delete object;
+    }
+};
+using ObjectPtr = std::unique_ptr<GeometryObject, Releaser>;
+
+inline ObjectPtr MakeObject(int type = -1)
+{
+    ObjectPtr object(new GeometryObject(nullptr, false));
+    if (type != -1)
+        object->SetType(static_cast<unsigned>(type));
+    return object;
+}
+
+// Vertices and faces copied in; every face smooth unless flags say otherwise.
+void SetMesh(GeometryObject& object, const std::vector<Point>& positions,
+    const std::vector<std::array<unsigned, 3>>& faces, std::uint8_t flags = 1);
+
+// Closed axis-aligned cube of 12 outward-facing triangles from min to max.
+void SetCube(GeometryObject& object, const Point& min, const Point& max);
+
+// A flat grid of (n + 1)^2 vertices and 2 n^2 triangles in z = 0, side length size.
+void SetGrid(GeometryObject& object, unsigned n, float size);
+
+} // namespace GeometryObjectTest

@@ -1,0 +1,239 @@
+#pragma once
+
+#include "zelk/geometry/GeometryObjectParameters.h"
+#include "zelk/geometry/GeometryObjectTypes.h"
+#include "zelk/geometry/Moveable.h"
+#include "zelk/geometry/Renderable.h"
+#include "zelk/geometry/ToothInfluenceTable.h"
+#include "zelk/history/HistoryUpdateCounter.h"
+#include "zelk/math/BoundingBox.h"
+#include "zelk/math/DQuaterion.h"
+#include "zelk/namedmatrices/NamedMatricesOwner.h"
+#include "zelk/utils/ThreadJob.h"
+
+#include <cstdint>
+#include <list>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace Zelk::Mesh {
+class Mesh;
+}
+namespace MeshLib {
+class Mesh;
+}
+namespace Zelk::Math {
+class MD5;
+}
+namespace Zelk::NamedMatrices {
+class NamedMatricesManager;
+}
+
+namespace Zelk::Geometry {
+
+class GeometryObjectBracket;
+class GeometryObjectObserver;
+class GeometryObjectScene;
+
+// A scene object that carries a triangle mesh: jaw, gingiva, tooth, attachment, nerve, force
+// vector, drill guide, comparison model. Its mesh lives in the Renderable arrays; the two mesh
+// models are built from them on demand. Kept alive by reference counting (the scene and undo
+// commands); whoever gets true from Release deletes it. GUI thread, or a job's worker thread
+// while the GUI thread waits.
+class GeometryObject : public Utils::ThreadJob,
+                       public Moveable,
+                       public Renderable,
+                       public NamedMatrices::NamedMatricesOwner,
+                       public History::HistoryUpdateCounter,
+                       public GeometryObjectTypes {
+public:
+    enum JobKind : std::uint32_t { JobExport = 0, JobSeparation = 1 };
+
+    GeometryObject(Geometry* owner, bool isNerve, NamedMatrices::NamedMatricesManager* matrices = nullptr);
+    ~GeometryObject() override;
+    GeometryObject(const GeometryObject&) = delete;
+    GeometryObject& operator=(const GeometryObject&) = delete;
+
+    // ThreadJob
+    void DoThreadJob() override;
+
+    // Item3D
+    void NotifyGeometryChanged() override;
+    void NotifyObjectChanged() override;
+    void NotifyViewChanged() override;
+    void NotifyStateChanged() override;
+    void NotifyModified() override;
+    void AddToHistory(History::HistorySet* set) override;
+
+    // Moveable
+    bool IsTooth() const override { return IsToothType(m_type); }
+    int HitTestHandles(const Math::Matrix& viewMatrix, const Math::Point& screenPoint, int mode) override;
+    int HitTestAttachmentHandles(
+        const Math::Matrix& viewMatrix, const Math::Point& screenPoint, int mode) override;
+    void CalculateLocalAxes() override;
+    MoveableParameters& GetMoveableParameters() override { return m_parameters; }
+    const MoveableParameters& GetMoveableParameters() const override { return m_parameters; }
+    Math::Matrix GetModelMatrix() const override;
+    Math::Matrix GetParentMatrix() const override;
+    Math::Point GetCenter() const override { return m_boundBox.GetCenter(); }
+    void OnMoveAlongAxis(const Math::Vector&) override { }
+    Math::Point GetRotationCenter() const override;
+
+    // Renderable
+    int GetType() const override { return m_type; }
+    Math::Matrix GetExportMatrix() const override;
+
+    // NamedMatricesOwner: returns the old transformation; records nothing.
+    Math::Matrix SetCurrentMatrix(const Math::Matrix& matrix, History::HistorySet* set) override;
+    Math::Matrix GetCurrentMatrix() const override { return m_parameters.transformation; }
+
+    // Reference counting: Release returns true when this was the last reference; the caller then
+    // deletes the object.
+    void AddRef() { ++m_refCount; }
+    bool Release() { return --m_refCount == 0; }
+    unsigned GetRefCount() const { return m_refCount; }
+
+    // Null is ignored; the same observer twice is notified twice.
+    void AddObserver(GeometryObjectObserver* observer);
+    void ClearObservers() { m_observers.clear(); }
+
+    // The scene's placement services; null places the object by its own transformation.
+    void SetScene(const GeometryObjectScene* scene) { m_scene = scene; }
+    const GeometryObjectScene* GetScene() const { return m_scene; }
+
+    // No undo, no notification.
+    unsigned SetType(const unsigned& value);
+    void SetNameValue(const std::wstring& text);
+    // type = kind * 256.
+    void SetNameAndKind(std::wstring text, int kind);
+    void SetParameters(GeometryObjectParameters parameters) { m_parameters = std::move(parameters); }
+    GeometryObjectParameters& GetObjectParameters() { return m_parameters; }
+    const GeometryObjectParameters& GetObjectParameters() const { return m_parameters; }
+    void SetJobProgress(Utils::Progress* progress, const std::wstring& label);
+    void UpdateDigest(Math::MD5& digest) const;
+
+    // Mesh models, built from the arrays unless already built.
+    void CreateMesh(bool worldCoordinates);
+    void CreateMeshLibMesh();
+    Mesh::Mesh* GetMesh() const { return m_mesh; }
+    MeshLib::Mesh* GetMeshLibMesh() const { return m_meshLibMesh; }
+    MeshLib::Mesh* GetInitialMeshLibMesh() const { return m_initialMeshLibMesh; }
+    bool IsMeshBuilt() const { return m_meshBuilt; }
+    bool IsMeshLibMeshBuilt() const { return m_meshLibMeshBuilt; }
+    // Consumers of a model clear its mark when they have written it back or changed the arrays.
+    void SetMeshBuilt(bool built) { m_meshBuilt = built && m_mesh; }
+    void SetMeshLibMeshBuilt(bool built) { m_meshLibMeshBuilt = built && m_meshLibMesh; }
+
+    // Face normals (c2 - c1) x (c0 - c1); vertex normals summed from smooth faces, area weighted.
+    void CalculateNormals();
+    void CalculateBoundBoxLimits();
+    Math::BoundingBox& GetWorldBoundBox(Math::BoundingBox& out) const;
+    // Normals, limits and dirty buffers after the arrays changed; the cell tree is emptied and
+    // marked stale so the next query rebuilds it.
+    void UpdateAfterMeshChange();
+    // Transforms the object and its pivot (m acts after the old transformation), with undo.
+    void ApplyMatrix(const Math::Matrix& m, History::HistorySet* set);
+    void ApplyMatrixToPivot(const Math::Matrix& m, History::HistorySet* set);
+    // Merges vertices within 2^-23 per axis; the first by index survives. Callers then run
+    // UpdateAfterMeshChange.
+    void WeldVertices();
+    // Little-endian V, V x (x, y, z) floats, F, F x three indices below V. False, with nothing
+    // changed, for a short buffer or an index out of range.
+    bool SetMeshFromBuffer(const void* data, std::size_t byteCount);
+    // Each iteration moves every vertex to the mean of the centres of its faces.
+    void Smooth(unsigned iterations);
+    static void ProjectFrameVector(Math::Vector& frame, Math::Vector& direction, Math::Vector& next);
+
+    // Cell tree of the bound box; built once until the mesh changes.
+    void CalculateBoundBox();
+    const Math::BoundingBox& GetBoundBox() const { return m_boundBox; }
+    bool IsBoundBoxCalculated() const { return m_boundBoxCalculated; }
+    void SetBoundBoxCalculated(bool calculated) { m_boundBoxCalculated = calculated; }
+
+    // Set-up and stage matrices of a tooth.
+    Math::Matrix GetSetupMatrix(int translationStep, int rotationStep) const;
+    Math::Matrix GetRotationMatrix() const;
+    Math::Matrix InterpolateSetupMatrix(int step) const;
+    Math::Matrix InterpolateScrewMatrix(int step) const;
+    Math::DQuaterion GetScrewMotion() const;
+
+    // Attachments: the tooth appends the attachment to its own list itself.
+    void SetAttachmentOf(unsigned typeCode, GeometryObject* tooth);
+    int GetAnchorVertex() const { return m_anchorVertex; }
+    void SetAnchorVertex(int index) { m_anchorVertex = index; }
+    const Math::Vector& GetAttachmentOffset() const { return m_attachmentOffset; }
+    void SetAttachmentOffset(const Math::Vector& offset) { m_attachmentOffset = offset; }
+
+    // The other piece of a two-piece cut. The object holds a reference on it, so the scene listing
+    // it as well never frees it twice.
+    void SetCutPartner(GeometryObject* partner);
+    GeometryObject* GetCutPartner() const { return m_cutPartner; }
+    void SetCutOriginal(GeometryObject* original) { m_cutOriginal = original; }
+    GeometryObject* GetCutOriginal() const { return m_cutOriginal; }
+
+    ToothInfluenceTable& GetToothInfluence() { return m_toothInfluence; }
+    bool IsNerve() const { return m_isNerve; }
+    int GetSourceType() const { return m_sourceType; }
+    void SetSourceType(int type) { m_sourceType = type; }
+    bool AreBuffersDirty() const { return m_buffersDirty; }
+    void SetBuffersDirty(bool dirty) { m_buffersDirty = dirty; }
+    bool IsPreparedForSuperimposition() const { return m_preparedForSuperimposition; }
+    void SetPreparedForSuperimposition(bool prepared) { m_preparedForSuperimposition = prepared; }
+    const Math::Vector& GetSagittalAxis() const { return m_sagittalAxis; }
+    const Math::Vector& GetCoronalAxis() const { return m_coronalAxis; }
+    const Math::Vector& GetAxialAxis() const { return m_axialAxis; }
+    void SetLocalAxes(const Math::Vector& sagittal, const Math::Vector& coronal, const Math::Vector& axial);
+
+private:
+    void SubdivideBoundBox(Math::BoundingBox& cell, float cellSize, int number, int depth);
+    // Distributes parent's vertex and face lists into child; whether child received anything.
+    bool DistributeIntoCell(Math::BoundingBox& parent, Math::BoundingBox& child) const;
+    void RecordParameters(History::HistorySet* set);
+    void FillMeshLibMesh(MeshLib::Mesh& target) const;
+    // The long-axis interpolation with separate rotation and translation factors.
+    Math::Matrix InterpolateLongAxis(double rotation, double translation) const;
+    const GeometryObjectBracket* GetBracket() const;
+    // The initial-position arrangement; the live transformation for an object outside a scene.
+    Math::Matrix GetStartMatrix() const;
+    Math::Matrix GetMandibleMatrixFor() const;
+
+    int m_sourceType = -1;
+    int m_type = -1;
+    unsigned m_refCount = 1;
+    GeometryObjectParameters m_parameters;
+    bool m_buffersAllocated = false;
+    bool m_buffersDirty = true;
+    bool m_highlightDirty = false;
+    ToothInfluenceTable m_toothInfluence;
+    std::vector<GeometryObjectObserver*> m_observers;
+    std::list<std::pair<std::uint32_t, std::uint32_t>> m_cutEdges;
+    bool m_meshBuilt = false;
+    bool m_meshLibMeshBuilt = false;
+    Mesh::Mesh* m_mesh = nullptr;
+    MeshLib::Mesh* m_meshLibMesh = nullptr;
+    MeshLib::Mesh* m_initialMeshLibMesh = nullptr;
+    bool m_boundBoxCalculated = false;
+    float m_optimizeTolerance = 0.0f;
+    GeometryObject* m_cutPartner = nullptr; // one reference held
+    GeometryObject* m_cutOriginal = nullptr; // not owned
+    std::vector<std::uint32_t> m_labFaceIndexMap;
+    Utils::Progress* m_progress = nullptr;
+    std::uint32_t m_jobKind = JobExport;
+    bool m_exportResult = false;
+    bool m_isNerve;
+    std::uint32_t m_occlusionCounts[9] = {};
+    float m_occlusionSums[9] = {};
+    std::vector<double> m_concavity;
+    Math::BoundingBox m_boundBox;
+    bool m_attachmentVectorsLoaded = false;
+    std::map<std::uint32_t, std::pair<float, float>> m_collisionContacts;
+    std::vector<Math::Point> m_ridgePoints[5];
+    bool m_preparedForSuperimposition = false;
+    const GeometryObjectScene* m_scene = nullptr;
+    Math::Vector m_attachmentOffset;
+    int m_anchorVertex = 1;
+};
+
+} // namespace Zelk::Geometry

@@ -1,0 +1,386 @@
+#include "zelk/geometry/GeometryObject.h"
+
+#include "zelk/geometry/HistoryCommandGeometryObject.h"
+#include "zelk/history/HistoryManager.h"
+#include "zelk/history/HistorySet.h"
+#include "zelk/math/MathConstants.h"
+#include "zelk/math/Plane.h"
+#include "zelk/mesh/Mesh.h"
+#include "zelk/meshlib/Mesh.h"
+
+#include <QtEndian>
+
+#include <cmath>
+#include <cstring>
+#include <unordered_map>
+
+namespace Zelk::Geometry {
+
+namespace {
+
+MeshLib::Color ToMeshLibColor(const Color& c)
+{
+    return MeshLib::Color { c.r, c.g, c.b, c.a };
+}
+
+std::uint32_t ReadU32(const unsigned char* p)
+{
+    return qFromLittleEndian<quint32>(p);
+}
+
+float ReadFloat(const unsigned char* p)
+{
+    const std::uint32_t bits = ReadU32(p);
+    float value;
+    std::memcpy(&value, &bits, sizeof(value));
+    return value;
+}
+
+} // namespace
+
+void GeometryObject::CreateMesh(bool worldCoordinates)
+{
+    if (m_meshBuilt)
+        return;
+    if (!m_mesh)
+        m_mesh = new Mesh::Mesh();
+    m_mesh->Clear();
+    m_mesh->Reserve(static_cast<int>(GetVertexCount()), static_cast<int>(GetFaceCount()));
+    const Math::Matrix model = GetModelMatrix();
+
+    std::vector<int> map;
+    map.reserve(GetVertexCount());
+    const RenderableVertex* vertices = GetVertices();
+    for (unsigned i = 0; i < GetVertexCount(); ++i) {
+        Math::Point p = vertices[i].position;
+        if (worldCoordinates)
+            p.Transform(model);
+        const int index = m_mesh->AddVertex(p.x, p.y, p.z);
+        map.push_back(index);
+        Mesh::Vertex* v = m_mesh->GetVertex(index);
+        v->normal = vertices[i].normal;
+        v->color[0] = vertices[i].color.r;
+        v->color[1] = vertices[i].color.g;
+        v->color[2] = vertices[i].color.b;
+        v->color[3] = vertices[i].color.a;
+    }
+    const RenderableFace* faces = GetFaces();
+    for (unsigned f = 0; f < GetFaceCount(); ++f) {
+        const auto& c = faces[f].indices;
+        if (c[0] >= map.size() || c[1] >= map.size() || c[2] >= map.size())
+            continue;
+        const int t = m_mesh->AddTriangle(map[c[0]], map[c[1]], map[c[2]], 1);
+        if (t < 0)
+            continue;
+        Mesh::Triangle* triangle = m_mesh->GetTriangle(t);
+        triangle->flat = 0;
+        triangle->selected = (faces[f].flags & RenderableFace::Selected) ? 1 : 0;
+    }
+    m_meshBuilt = true;
+}
+
+void GeometryObject::FillMeshLibMesh(MeshLib::Mesh& target) const
+{
+    target.Clear();
+    std::vector<MeshLib::Vertex*> corners;
+    corners.reserve(GetVertexCount());
+    const RenderableVertex* vertices = GetVertices();
+    for (unsigned i = 0; i < GetVertexCount(); ++i) {
+        const RenderableVertex& source = vertices[i];
+        MeshLib::Vertex* v = target.AddVertex(source.position.x, source.position.y, source.position.z);
+        v->SetColor(0, ToMeshLibColor(source.color));
+        v->SetColor(1, ToMeshLibColor(source.sourceColor));
+        v->SetLabel(source.meshTag);
+        v->SetOriginal(source.original != 0);
+        corners.push_back(v);
+    }
+    const RenderableFace* faces = GetFaces();
+    std::vector<MeshLib::Vertex*> polygon(3);
+    for (unsigned f = 0; f < GetFaceCount(); ++f) {
+        const auto& c = faces[f].indices;
+        if (c[0] >= corners.size() || c[1] >= corners.size() || c[2] >= corners.size())
+            continue;
+        polygon[0] = corners[c[0]];
+        polygon[1] = corners[c[1]];
+        polygon[2] = corners[c[2]];
+        target.AddPolygon(polygon, false);
+    }
+}
+
+void GeometryObject::CreateMeshLibMesh()
+{
+    if (m_meshLibMeshBuilt)
+        return;
+    if (!m_meshLibMesh)
+        m_meshLibMesh = new MeshLib::Mesh();
+    bool initialIsNew = false;
+    if (!m_initialMeshLibMesh) {
+        m_initialMeshLibMesh = new MeshLib::Mesh();
+        initialIsNew = true;
+    }
+    FillMeshLibMesh(*m_meshLibMesh);
+    m_meshLibMeshBuilt = true;
+    if (initialIsNew)
+        FillMeshLibMesh(*m_initialMeshLibMesh);
+}
+
+void GeometryObject::CalculateNormals()
+{
+    RenderableVertex* vertices = GetVertices();
+    RenderableFace* faces = GetFaces();
+    const unsigned vertexCount = GetVertexCount();
+    for (unsigned i = 0; i < vertexCount; ++i)
+        vertices[i].normal = Math::Vector();
+    for (unsigned f = 0; f < GetFaceCount(); ++f) {
+        RenderableFace& face = faces[f];
+        const auto& c = face.indices;
+        if (c[0] >= vertexCount || c[1] >= vertexCount || c[2] >= vertexCount)
+            continue;
+        const Math::Point& p0 = vertices[c[0]].position;
+        const Math::Point& p1 = vertices[c[1]].position;
+        const Math::Point& p2 = vertices[c[2]].position;
+        const Math::Vector e1(p2 - p1);
+        const Math::Vector e2(p0 - p1);
+        face.normal = e1.Cross(e2);
+        if (face.flags & RenderableFace::Smooth) {
+            vertices[c[0]].normal += face.normal;
+            vertices[c[1]].normal += face.normal;
+            vertices[c[2]].normal += face.normal;
+        }
+        face.normal.Normalize();
+    }
+    for (unsigned i = 0; i < vertexCount; ++i)
+        vertices[i].normal.Normalize();
+}
+
+void GeometryObject::CalculateBoundBoxLimits()
+{
+    const unsigned count = GetVertexCount();
+    if (count == 0) {
+        m_boundBox = Math::BoundingBox();
+        return;
+    }
+    const RenderableVertex* vertices = GetVertices();
+    m_boundBox.Reset(vertices[0].position);
+    for (unsigned i = 0; i < count; ++i)
+        m_boundBox.AddPoint(vertices[i].position);
+}
+
+Math::BoundingBox& GeometryObject::GetWorldBoundBox(Math::BoundingBox& out) const
+{
+    out = Math::BoundingBox();
+    const unsigned count = GetVertexCount();
+    if (count == 0)
+        return out;
+    const Math::Matrix model = GetModelMatrix();
+    const RenderableVertex* vertices = GetVertices();
+    out.Reset(vertices[0].position * model);
+    for (unsigned i = 0; i < count; ++i)
+        out.AddPoint(vertices[i].position * model);
+    return out;
+}
+
+void GeometryObject::UpdateAfterMeshChange()
+{
+    m_boundBox.children.clear();
+    m_boundBox.vertices.clear();
+    m_boundBox.faces.clear();
+    // The emptied tree must not pass for a built one, or inside tests would find no faces.
+    m_boundBoxCalculated = false;
+    CalculateNormals();
+    CalculateBoundBoxLimits();
+    m_buffersDirty = true;
+}
+
+void GeometryObject::ApplyMatrix(const Math::Matrix& m, History::HistorySet* set)
+{
+    RecordParameters(set);
+    Math::Point& pivot = m_parameters.points[m_parameters.currentPoint];
+    pivot.Transform(m);
+    Math::Matrix transformation = m;
+    transformation.Multiply(m_parameters.transformation);
+    m_parameters.transformation = transformation;
+    if (!set) {
+        NotifyStateChanged();
+        NotifyViewChanged();
+    }
+    NotifyModified();
+}
+
+void GeometryObject::ApplyMatrixToPivot(const Math::Matrix& m, History::HistorySet* set)
+{
+    RecordParameters(set);
+    m_parameters.points[m_parameters.currentPoint].Transform(m);
+    if (!set) {
+        NotifyStateChanged();
+        NotifyViewChanged();
+    }
+    NotifyModified();
+}
+
+void GeometryObject::WeldVertices()
+{
+    const unsigned count = GetVertexCount();
+    if (count == 0)
+        return;
+    RenderableVertex* vertices = GetVertices();
+
+    // A spatial hash with cells of the weld tolerance: every partner of a vertex lies in one of the
+    // 27 cells around it, and the comparison is a plain equality test, not a sort order.
+    struct Key {
+        std::int64_t x, y, z;
+        bool operator==(const Key& o) const { return x == o.x && y == o.y && z == o.z; }
+    };
+    struct KeyHash {
+        std::size_t operator()(const Key& k) const
+        {
+            std::uint64_t h = static_cast<std::uint64_t>(k.x) * 0x9E3779B97F4A7C15ull;
+            h ^= static_cast<std::uint64_t>(k.y) * 0xC2B2AE3D27D4EB4Full + (h << 6) + (h >> 2);
+            h ^= static_cast<std::uint64_t>(k.z) * 0x165667B19E3779F9ull + (h << 6) + (h >> 2);
+            return static_cast<std::size_t>(h);
+        }
+    };
+    const double cell = static_cast<double>(Math::kEpsilonF);
+    constexpr double kLimit = 4.0e18;
+    auto keyOf = [cell, kLimit](const Math::Point& p, Key& key) {
+        const double kx = std::floor(p.x / cell), ky = std::floor(p.y / cell), kz = std::floor(p.z / cell);
+        if (!(std::fabs(kx) < kLimit && std::fabs(ky) < kLimit && std::fabs(kz) < kLimit))
+            return false;
+        key = { static_cast<std::int64_t>(kx), static_cast<std::int64_t>(ky), static_cast<std::int64_t>(kz) };
+        return true;
+    };
+
+    std::vector<unsigned> map(count);
+    std::unordered_map<Key, std::vector<unsigned>, KeyHash> grid;
+    grid.reserve(count);
+    for (unsigned i = 0; i < count; ++i) {
+        map[i] = i;
+        Key key;
+        if (!keyOf(vertices[i].position, key))
+            continue; // not finite: equal to nothing
+        bool merged = false;
+        for (int dx = -1; dx <= 1 && !merged; ++dx) {
+            for (int dy = -1; dy <= 1 && !merged; ++dy) {
+                for (int dz = -1; dz <= 1 && !merged; ++dz) {
+                    const auto found = grid.find({ key.x + dx, key.y + dy, key.z + dz });
+                    if (found == grid.end())
+                        continue;
+                    for (unsigned representative : found->second) {
+                        if (vertices[representative].position == vertices[i].position) {
+                            map[i] = representative;
+                            merged = true;
+                            break;
+                        }
+                    }
+                }
+            }
+        }
+        if (!merged)
+            grid[key].push_back(i);
+    }
+
+    unsigned kept = 0;
+    for (unsigned i = 0; i < count; ++i) {
+        if (map[i] == i) {
+            if (kept != i)
+                vertices[kept] = vertices[i];
+            map[i] = kept++;
+        } else {
+            map[i] = map[map[i]]; // the representative has a lower index and is already compacted
+        }
+    }
+    RenderableFace* faces = GetFaces();
+    for (unsigned f = 0; f < GetFaceCount(); ++f) {
+        for (std::uint32_t& index : faces[f].indices) {
+            if (index < count)
+                index = map[index];
+        }
+    }
+    if (kept != count) {
+        std::vector<RenderableVertex> keptVertices(vertices, vertices + kept);
+        if (CreateVertices(kept))
+            std::copy(keptVertices.begin(), keptVertices.end(), GetVertices());
+    }
+    m_buffersDirty = true;
+}
+
+bool GeometryObject::SetMeshFromBuffer(const void* data, std::size_t byteCount)
+{
+    if (!data || byteCount < 8)
+        return false;
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    const std::uint64_t vertexCount = ReadU32(bytes);
+    const std::uint64_t facesAt = 4 + 12 * vertexCount;
+    if (byteCount < facesAt + 4)
+        return false;
+    const std::uint64_t faceCount = ReadU32(bytes + facesAt);
+    if (byteCount < facesAt + 4 + 12 * faceCount)
+        return false;
+    const unsigned char* indices = bytes + facesAt + 4;
+    for (std::uint64_t i = 0; i < 3 * faceCount; ++i) {
+        if (ReadU32(indices + 4 * i) >= vertexCount)
+            return false;
+    }
+
+    if (!CreateVertices(static_cast<unsigned>(vertexCount)))
+        return false;
+    RenderableVertex* vertices = GetVertices();
+    for (std::uint64_t i = 0; i < vertexCount; ++i) {
+        const unsigned char* p = bytes + 4 + 12 * i;
+        vertices[i].position = Math::Point(ReadFloat(p), ReadFloat(p + 4), ReadFloat(p + 8));
+    }
+    if (!CreateFaces(static_cast<unsigned>(faceCount)))
+        return false;
+    RenderableFace* faces = GetFaces();
+    for (std::uint64_t f = 0; f < faceCount; ++f) {
+        for (int k = 0; k < 3; ++k)
+            faces[f].indices[k] = ReadU32(indices + 12 * f + 4 * k);
+    }
+    CalculateNormals();
+    return true;
+}
+
+void GeometryObject::Smooth(unsigned iterations)
+{
+    RenderableVertex* vertices = GetVertices();
+    const RenderableFace* faces = GetFaces();
+    const unsigned vertexCount = GetVertexCount();
+    std::vector<Math::Vector> sums(vertexCount);
+    std::vector<unsigned> counters(vertexCount);
+    for (unsigned it = 0; it < iterations; ++it) {
+        std::fill(sums.begin(), sums.end(), Math::Vector());
+        std::fill(counters.begin(), counters.end(), 0u);
+        for (unsigned f = 0; f < GetFaceCount(); ++f) {
+            const auto& c = faces[f].indices;
+            if (c[0] >= vertexCount || c[1] >= vertexCount || c[2] >= vertexCount)
+                continue;
+            Math::Vector corners(vertices[c[0]].position);
+            corners += vertices[c[1]].position;
+            corners += vertices[c[2]].position;
+            for (std::uint32_t index : c) {
+                sums[index] += corners;
+                counters[index] += 3;
+            }
+        }
+        for (unsigned i = 0; i < vertexCount; ++i) {
+            if (counters[i] != 0)
+                sums[i] *= 1.0f / static_cast<float>(counters[i]);
+            vertices[i].position = Math::Point(sums[i]);
+        }
+    }
+    CalculateNormals();
+}
+
+void GeometryObject::ProjectFrameVector(Math::Vector& frame, Math::Vector& direction, Math::Vector& next)
+{
+    frame.Normalize();
+    direction.Normalize();
+    next.Normalize();
+    Math::Plane plane;
+    plane.SetByPoints(Math::Point(frame), Math::Point(), Math::Point(direction));
+    Math::Vector v(plane.ProjectPoint(Math::Point(next)));
+    v.Normalize();
+    frame = v.Cross(plane.normal);
+}
+
+} // namespace Zelk::Geometry
