@@ -98,24 +98,20 @@ void HistoryManager::RevertCurrentSet()
     old->Execute();
 }
 
-void HistoryManager::Undo()
-{
-    if (m_undo.empty())
-        return;
-    UndoRedoGuard guard(m_inUndoRedo);
-    m_redo.push_back(std::move(m_undo.back()));
-    m_undo.pop_back();
-    m_redo.back()->Execute();
-}
+void HistoryManager::Undo() { MoveLastStepAndExecute(m_undo, m_redo); }
 
-void HistoryManager::Redo()
+void HistoryManager::Redo() { MoveLastStepAndExecute(m_redo, m_undo); }
+
+void HistoryManager::MoveLastStepAndExecute(std::vector<std::unique_ptr<HistorySet>>& from,
+                                            std::vector<std::unique_ptr<HistorySet>>& to)
 {
-    if (m_redo.empty())
+    if (from.empty())
         return;
     UndoRedoGuard guard(m_inUndoRedo);
-    m_undo.push_back(std::move(m_redo.back()));
-    m_redo.pop_back();
-    m_undo.back()->Execute();
+    to.push_back(std::move(from.back()));
+    from.pop_back();
+    // Executing swaps the step's state, which turns an undo step into its redo and back.
+    to.back()->Execute();
 }
 
 void HistoryManager::UndoAndDiscard()

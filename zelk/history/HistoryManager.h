@@ -57,6 +57,10 @@ private:
     // Refuses additions while a step executes; commands made by its side effects never enter history.
     class UndoRedoGuard;
 
+    // Undo and redo: the last step of one stack goes onto the other and executes.
+    void MoveLastStepAndExecute(std::vector<std::unique_ptr<HistorySet>>& from,
+                                std::vector<std::unique_ptr<HistorySet>>& to);
+
     std::vector<std::unique_ptr<HistorySet>> m_undo; // oldest first
     std::vector<std::unique_ptr<HistorySet>> m_redo; // most recently undone last
     std::unique_ptr<HistorySet> m_current;
