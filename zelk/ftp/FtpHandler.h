@@ -111,6 +111,9 @@ private:
     bool AskYesNo(const QString& text, bool* yes);
     bool AskText(const QString& text, QString* answer);
     bool CheckClientAndBarCode();
+    // Checks the ids, connects and enters the selected model's existing order directory; false has
+    // already reported.
+    bool BeginInSelectedOrder(bool withProgress);
     // Upload steps; false has already reported.
     // Checks the ids, connects and enters (creating) the order directory and its subdirectory.
     bool BeginInOrderDirectory(bool listIt, const QString& subDirectory = QString());

@@ -63,14 +63,23 @@ void FtpHandler::ListFileInClientDirectory()
     EndOperation();
 }
 
-void FtpHandler::DownloadAlignerModel()
+bool FtpHandler::BeginInSelectedOrder(bool withProgress)
 {
     if (!CheckClientAndBarCode())
+        return false;
+    if (!BeginOperation(withProgress))
+        return false;
+    if (!ChangeDirectory(m_clientDirectory) || !ChangeDirectory(m_selectedModel.directoryName)) {
+        FailOperation(tr("entering the order directory"));
+        return false;
+    }
+    return true;
+}
+
+void FtpHandler::DownloadAlignerModel()
+{
+    if (!BeginInSelectedOrder(true))
         return;
-    if (!BeginOperation(true))
-        return;
-    if (!ChangeDirectory(m_clientDirectory) || !ChangeDirectory(m_selectedModel.directoryName))
-        return FailOperation(tr("entering the order directory"));
     if (!DownloadToFile(m_selectedModel.modelFileName))
         return FailOperation(tr("downloading %1").arg(m_selectedModel.modelFileName));
     emit modelFileAvailable(m_localPath);
@@ -79,12 +88,8 @@ void FtpHandler::DownloadAlignerModel()
 
 void FtpHandler::AcceptThisOrder()
 {
-    if (!CheckClientAndBarCode())
+    if (!BeginInSelectedOrder(false))
         return;
-    if (!BeginOperation(false))
-        return;
-    if (!ChangeDirectory(m_clientDirectory) || !ChangeDirectory(m_selectedModel.directoryName))
-        return FailOperation(tr("entering the order directory"));
     if (!ListCurrentDirectory())
         return FailOperation(tr("listing the order directory"));
     const QString name = m_selectedModel.modelFileName;
