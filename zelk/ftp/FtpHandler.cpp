@@ -90,6 +90,12 @@ void FtpHandler::CloseQuietly()
     m_ftp = nullptr;
 }
 
+void FtpHandler::StopWithError(const QString& text)
+{
+    CloseQuietly();
+    emit returnError(text);
+}
+
 void FtpHandler::FailOperation(const QString& step)
 {
     Zelk::Utils::Log("FtpHandler: %s failed: %s", step.toUtf8().constData(), m_failure.toUtf8().constData());

@@ -85,6 +85,8 @@ private:
     void FailOperation(const QString& step);
     // Closes without finished: the caller emits its own notice or error.
     void CloseQuietly();
+    // Closes and emits returnError with the text as it is.
+    void StopWithError(const QString& text);
 
     // Synchronous FTP steps; true on success, false with m_failure set.
     bool RunCommand(int id);
@@ -122,6 +124,8 @@ private:
     bool StageModelFile(QString* stagingPath);
     bool UploadModelFile(const QString& path);
     bool RemoveStagedFile(const QString& stagingPath);
+    // Uploads the staged model, mails the laboratory, removes the staged copy and ends.
+    void FinishStagedUpload(const QString& stagingPath, const QString& mailSubject);
     bool UploadOrderRecord(bool fullForm);
     void RenameModel(const QString& dir, const QString& fileName, QTreeWidgetItem* item, bool block, bool download);
     QString TemporaryDirectory() const;

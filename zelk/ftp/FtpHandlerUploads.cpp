@@ -34,25 +34,21 @@ QString FtpHandler::MailBody() const
 bool FtpHandler::StageModelFile(QString* stagingPath)
 {
     if (m_localPath.isEmpty() || m_remoteDirectory.isEmpty() || m_remoteFileName.isEmpty()) {
-        CloseQuietly();
-        emit returnError(tr("Local or remote file path are empty."));
+        StopWithError(tr("Local or remote file path are empty."));
         return false;
     }
     if (!QFileInfo::exists(m_localPath)) {
-        CloseQuietly();
-        emit returnError(tr("Local file do not exists."));
+        StopWithError(tr("Local file do not exists."));
         return false;
     }
     const QString source = JoinPath(m_localPath, m_localFileName);
     *stagingPath = TemporaryDirectory() + m_remoteFileName;
     if (QFileInfo::exists(*stagingPath) && !QFile::remove(*stagingPath)) {
-        CloseQuietly();
-        emit returnError(tr("Could not remove existing file in temporary directory."));
+        StopWithError(tr("Could not remove existing file in temporary directory."));
         return false;
     }
     if (!QFile::copy(source, *stagingPath)) {
-        CloseQuietly();
-        emit returnError(tr("Could not copy file to temporary directory."));
+        StopWithError(tr("Could not copy file to temporary directory."));
         return false;
     }
     return true;
@@ -110,9 +106,18 @@ bool FtpHandler::RemoveStagedFile(const QString& stagingPath)
 {
     if (QFile::remove(stagingPath))
         return true;
-    CloseQuietly();
-    emit returnError(tr("Could not remove file in temporary directory."));
+    StopWithError(tr("Could not remove file in temporary directory."));
     return false;
+}
+
+void FtpHandler::FinishStagedUpload(const QString& stagingPath, const QString& mailSubject)
+{
+    if (!UploadModelFile(stagingPath))
+        return;
+    emit sendMail(mailSubject, MailBody());
+    if (!RemoveStagedFile(stagingPath))
+        return;
+    EndOperation();
 }
 
 void FtpHandler::UploadOrUpdateAlignerModel()
@@ -146,23 +151,15 @@ void FtpHandler::UploadOrUpdateAlignerModel()
         // empty answer asks again.
         for (int attempt = 0; m_patientFullName.trimmed().isEmpty(); ++attempt) {
             QString answer;
-            if (attempt >= kNameQuestionAttempts || !AskText(tr("Please enter patient's full name"), &answer)) {
-                CloseQuietly();
-                emit returnError(tr("The patient's full name is required."));
-                return;
-            }
+            if (attempt >= kNameQuestionAttempts || !AskText(tr("Please enter patient's full name"), &answer))
+                return StopWithError(tr("The patient's full name is required."));
             m_patientFullName = answer.trimmed();
         }
     }
     if (!UploadOrderRecord(true))
         return FailOperation(tr("uploading the order record"));
 
-    if (!UploadModelFile(staging))
-        return;
-    emit sendMail(QStringLiteral("Model do sprawdzenia - aligner - Vexa Rodorar"), MailBody());
-    if (!RemoveStagedFile(staging))
-        return;
-    EndOperation();
+    FinishStagedUpload(staging, QStringLiteral("Model do sprawdzenia - aligner - Vexa Rodorar"));
 }
 
 void FtpHandler::UploadAlignerModel()
@@ -171,11 +168,8 @@ void FtpHandler::UploadAlignerModel()
         return;
     if (FindNewestEntry(m_listing).contains(QLatin1String("final"))) {
         bool yes = false;
-        if (!AskYesNo(tr("There is a order pending. Do you want to start new process for this model?"), &yes) || !yes) {
-            CloseQuietly();
-            emit returnError(QStringLiteral("User cancelled"));
-            return;
-        }
+        if (!AskYesNo(tr("There is a order pending. Do you want to start new process for this model?"), &yes) || !yes)
+            return StopWithError(QStringLiteral("User cancelled"));
     }
     QString staging;
     if (!StageOrderModel(FindFirstFreeName(m_listing, m_barCode + QStringLiteral("_aligner_locked"), QStringLiteral(".vexa")),
@@ -192,20 +186,12 @@ void FtpHandler::UploadStrippedModelAndAccept()
 {
     if (!BeginInOrderDirectory(true))
         return;
-    if (FindNewestModelFile(m_listing).contains(QLatin1String("ok"))) {
-        CloseQuietly();
-        emit returnError(tr("Order already placed. Contact Halvec's office for more information"));
-        return;
-    }
+    if (FindNewestModelFile(m_listing).contains(QLatin1String("ok")))
+        return StopWithError(tr("Order already placed. Contact Halvec's office for more information"));
     QString staging;
     if (!StageOrderModel(m_barCode + QStringLiteral("_aligner_ok.vexa"), &staging))
         return;
-    if (!UploadModelFile(staging))
-        return;
-    emit sendMail(QStringLiteral("Zatwierdzenie zamowienia - aligner - Vexa Rodorar"), MailBody());
-    if (!RemoveStagedFile(staging))
-        return;
-    EndOperation();
+    FinishStagedUpload(staging, QStringLiteral("Zatwierdzenie zamowienia - aligner - Vexa Rodorar"));
 }
 
 void FtpHandler::UploadAlignerModelForClientToCheck()
