@@ -43,19 +43,15 @@ void TransferThread::SetPollLimits(int commandPolls, int transferPolls)
     m_transferPolls = qMax(1, transferPolls);
 }
 
-void TransferThread::ftpCommandStarted(int id)
-{
-    for (int i = 0; i < CommandCount; ++i) {
-        if (m_ids[i].load() == id)
-            m_states[i] = 1;
-    }
-}
+void TransferThread::ftpCommandStarted(int id) { SetCommandState(id, 1); }
 
-void TransferThread::ftpCommandFinished(int id, bool bError)
+void TransferThread::ftpCommandFinished(int id, bool bError) { SetCommandState(id, bError ? 3 : 2); }
+
+void TransferThread::SetCommandState(int id, int state)
 {
     for (int i = 0; i < CommandCount; ++i) {
         if (m_ids[i].load() == id)
-            m_states[i] = bError ? 3 : 2;
+            m_states[i] = state;
     }
 }
 

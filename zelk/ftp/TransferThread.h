@@ -78,6 +78,8 @@ protected:
 
 private:
     void ConnectClient(FtpClient* client);
+    // State of the waited command with this identifier: 1 started, 2 done, 3 failed.
+    void SetCommandState(int id, int state);
 
     int m_commandPolls = 300;
     int m_transferPolls = 6000;
