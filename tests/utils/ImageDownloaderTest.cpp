@@ -4,6 +4,7 @@
 
 #include "support/TempDir.h"
 #include "utils/net/PythonServer.h"
+#include "utils/net/TlsServerTest.h"
 
 #include <QFile>
 #include <QImage>
@@ -14,18 +15,19 @@ using Zelk::Utils::DownloadImage;
 
 namespace {
 
-TEST(ImageDownloaderTest, DecodesPicturesAndRefusesTheRest)
+using ImageDownloaderTest = ZelkTest::TlsServerTest;
+
+TEST_F(ImageDownloaderTest, DecodesPicturesAndRefusesTheRest)
 {
+    ASSERT_TRUE(s_ready);
     ZelkTest::TempDir dir;
-    ASSERT_TRUE(ZelkTest::MakeTestCertificates(dir.Path()));
-    ASSERT_TRUE(ZelkTest::TrustTestCa(dir.FilePath(QStringLiteral("ca.pem"))));
     const QString files = dir.FilePath(QStringLiteral("files"));
     QImage picture(8, 4, QImage::Format_RGB32);
     picture.fill(QColor(10, 200, 30));
     dir.WriteFile(QStringLiteral("files/page.html"), "<html><body>not a picture</body></html>");
     ASSERT_TRUE(picture.save(files + QStringLiteral("/pic.png")));
     ASSERT_TRUE(picture.save(files + QStringLiteral("/pic.jpg")));
-    auto server = ZelkTest::StartHttpsServer(dir.Path(), QStringLiteral("server"), dir.Path(), files);
+    auto server = ZelkTest::StartHttpsServer(s_certs->Path(), QStringLiteral("server"), dir.Path(), files);
     ASSERT_TRUE(server);
     const QString base = QStringLiteral("https://127.0.0.1:%1/files/").arg(server->Port());
 
@@ -54,16 +56,16 @@ TEST(ImageDownloaderTest, DecodesPicturesAndRefusesTheRest)
     }
 }
 
-TEST(ImageDownloaderTest, UntrustedServerFailsAndIsLogged)
+TEST_F(ImageDownloaderTest, UntrustedServerFailsAndIsLogged)
 {
+    ASSERT_TRUE(s_ready);
     ZelkTest::TempDir dir;
-    ASSERT_TRUE(ZelkTest::MakeTestCertificates(dir.Path()));
     const QString files = dir.FilePath(QStringLiteral("files"));
     QImage picture(2, 2, QImage::Format_RGB32);
     picture.fill(Qt::red);
     dir.WriteFile(QStringLiteral("files/.keep"), "");
     ASSERT_TRUE(picture.save(files + QStringLiteral("/pic.png")));
-    auto server = ZelkTest::StartHttpsServer(dir.Path(), QStringLiteral("untrusted"), dir.Path(), files);
+    auto server = ZelkTest::StartHttpsServer(s_certs->Path(), QStringLiteral("untrusted"), dir.Path(), files);
     ASSERT_TRUE(server);
 
     const std::wstring previousPrefix = Zelk::Utils::GetLogFilePrefix();

@@ -4,6 +4,7 @@
 
 #include "support/TempDir.h"
 #include "utils/net/PythonServer.h"
+#include "utils/net/TlsServerTest.h"
 
 #include <QSignalSpy>
 
@@ -43,11 +44,12 @@ TEST(UpdaterTest, ComparesTheServerVersionWithItsOwn)
     }
 }
 
-TEST(UpdaterTest, ReadsTheVersionFileOverHttps)
+using UpdaterHttpsTest = ZelkTest::TlsServerTest;
+
+TEST_F(UpdaterHttpsTest, ReadsTheVersionFileOverHttps)
 {
+    ASSERT_TRUE(s_ready);
     ZelkTest::TempDir dir;
-    ASSERT_TRUE(ZelkTest::MakeTestCertificates(dir.Path()));
-    ASSERT_TRUE(ZelkTest::TrustTestCa(dir.FilePath(QStringLiteral("ca.pem"))));
     auto& settings = Zelk::ApplicationSettings::ApplicationSettings::Instance();
     struct Row {
         const char* name;
@@ -58,7 +60,7 @@ TEST(UpdaterTest, ReadsTheVersionFileOverHttps)
                         {"untrusted certificate", QStringLiteral("untrusted"), false}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        auto server = ZelkTest::StartHttpsServer(dir.Path(), row.cert, dir.Path(), QString(),
+        auto server = ZelkTest::StartHttpsServer(s_certs->Path(), row.cert, dir.Path(), QString(),
                                                  QStringLiteral("999.0.0.1\\nchanges"));
         ASSERT_TRUE(server);
         settings.updateHost = QStringLiteral("127.0.0.1:%1").arg(server->Port());
