@@ -3,7 +3,9 @@
 #include "zelk/arches/Arch.h"
 #include "zelk/arches/ArchCurve.h"
 #include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryParameters.h"
+#include "zelk/geometry/HistoryCommandGeometryObject.h"
 #include "zelk/history/HistoryCommand.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
@@ -40,6 +42,7 @@ public:
     void AddRef() { ++m_count; }
     bool Release() { return --m_count == 0; }
     void AddObserver(Zelk::Geometry::GeometryObjectObserver* observer) { observers.push_back(observer); }
+    void ClearObservers() { observers.clear(); }
 
     std::vector<Zelk::Geometry::GeometryObjectObserver*> observers;
 
@@ -222,6 +225,8 @@ TEST_F(GeometryLifetimeTest, AnObjectHeldByAnUndoStepOutlivesTheScene)
     }
     EXPECT_EQ(census.Alive(), 1) << "the undo step still holds it";
     EXPECT_EQ(object->GetType(), 0x1500);
+    EXPECT_TRUE(object->observers.empty()) << "nothing left to report to";
+    EXPECT_EQ(object->GetGeometry(), nullptr);
     HistoryManager::Instance().Clear();
     EXPECT_EQ(census.Alive(), 0);
 }
@@ -282,4 +287,40 @@ TEST_F(GeometryLifetimeTest, ManyScenesWithObjectsGroupsAndHeldObjects)
     EXPECT_EQ(objects.created, 40 * 12);
     EXPECT_EQ(objects.Alive(), 0);
     EXPECT_EQ(groups.Alive(), 0);
+}
+
+TEST_F(GeometryLifetimeTest, GeometryObjectsHeldByUndoStepsOutliveManyScenes)
+{
+    // Run under the sanitizer build: a leak or a second delete of an object shows there.
+    using Zelk::Geometry::GeometryObject;
+    using Zelk::Geometry::HistoryCommandGeometryObject;
+    Census groups;
+    std::vector<GeometryObject*> held;
+    for (int round = 0; round < 25; ++round) {
+        auto scene = std::make_shared<Geometry>();
+        auto* set = new Zelk::History::HistorySet;
+        for (int i = 0; i < 8; ++i) {
+            auto* object = new GeometryObject(scene.get(), false, scene.get());
+            object->SetType(static_cast<unsigned>(Geometry::GetTypeOfToothIndex(i)));
+            scene->AdoptObject(object);
+            if (i % 3 == 0) {
+                set->AddCommand(new HistoryCommandGeometryObject(set, HistoryCommandGeometryObject::Parameters, object));
+                if (round == 0)
+                    held.push_back(object);
+            }
+        }
+        scene->AdoptGroup(new CountedGroup(scene.get(), 1, groups));
+        EXPECT_EQ(scene->GetToothObjectOfIndex(3), scene->GetObjects()[3]);
+        scene.reset();
+        if (round == 0) {
+            for (GeometryObject* object : held)
+                EXPECT_EQ(object->GetRefCount(), 1u) << "only the undo step holds it now";
+        }
+        HistoryManager::Instance().AddHistorySet(set);
+    }
+    EXPECT_EQ(groups.Alive(), 0);
+    // Undoing what the steps hold touches only the objects, which outlived their scenes.
+    while (HistoryManager::Instance().GetUndoCount() > 0)
+        HistoryManager::Instance().Undo();
+    HistoryManager::Instance().Clear();
 }

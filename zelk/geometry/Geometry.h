@@ -48,6 +48,10 @@ class GeometryObserver;
 class Moveable;
 
 // Whether items of type T take an observer of type O, so adopting them can register the scene.
+template <class T, class = void>
+struct HasClearObservers : std::false_type { };
+template <class T>
+struct HasClearObservers<T, std::void_t<decltype(std::declval<T&>().ClearObservers())>> : std::true_type { };
 template <class T, class O, class = void>
 struct HasAddObserver : std::false_type { };
 template <class T, class O>
@@ -63,8 +67,8 @@ struct HasAddObserver<T, O, std::void_t<decltype(std::declval<T&>().AddObserver(
 // state) it holds most of that broadcast back; see the notification operations.
 //
 // The implementation is split by topic: Geometry.cpp (construction, ownership, lists),
-// GeometryNotifications.cpp (observers and broadcast), GeometryTypeLookups.cpp (lookups by type code
-// and tooth index, new codes).
+// GeometryNotifications.cpp (observers and broadcast), GeometryHistory.cpp (undoable parameter
+// changes), GeometryTypeLookups.cpp (lookups by type code and tooth index, new codes).
 class Geometry : public GeometryObjectObserver,
                  public GeometryGroupObserver,
                  public History::HistoryUpdateCounter,
@@ -93,9 +97,10 @@ public:
 
     // ---- Objects and groups -------------------------------------------------------------------
 
-    // Appends an object that the scene holds one reference of: the scene releases it when it dies,
-    // and deletes it when that was the last reference. T needs bool Release() (true when the count
-    // reached zero) and a destructor reachable through T.
+    // Appends an object that the scene holds one reference of and observes: the scene releases it
+    // when it dies and deletes it when that was the last reference; an object that lives on loses
+    // its observers and its scene. T needs bool Release() (true when the count reached zero) and a
+    // destructor reachable through T.
     template <class T>
     void AdoptObject(T* object)
     {
@@ -106,8 +111,14 @@ public:
             object->AddObserver(this);
         AddObject(object, [](Moveable* item) {
             T* held = static_cast<T*>(item);
-            if (held->Release())
+            if (held->Release()) {
                 delete held;
+                return;
+            }
+            // Undo steps may keep it beyond the scene: it must not report to a dead scene.
+            if constexpr (HasClearObservers<T>::value)
+                held->ClearObservers();
+            held->SetGeometry(nullptr);
         });
     }
     // Appends a group that the scene deletes when it dies.
@@ -147,6 +158,26 @@ public:
     const GeometryParameters& GetParameters() const { return m_parameters; }
     SetupStepState& GetSetupStepState() { return m_setupStepState; }
     const SetupStepState& GetSetupStepState() const { return m_setupStepState; }
+
+    // Records a complete copy of the parameter block before a change: into set, or as an undo step
+    // of its own when set is null (GeometryHistory.cpp).
+    void AddParametersToHistory(History::HistorySet* set);
+    // The pattern of the undoable setters. field is a field of this scene's parameter block: nothing
+    // happens when it already holds value; otherwise, with record, the block is recorded first, then
+    // the field changes. True when it changed. The notifications are the caller's.
+    template <class T>
+    bool ChangeParameter(T& field, const T& value, History::HistorySet* set, bool record = true)
+    {
+        if (field == value)
+            return false;
+        if (record)
+            AddParametersToHistory(set);
+        field = value;
+        return true;
+    }
+    // For the picture placements and drill-guide dimensions, where a difference up to
+    // GeometryParameters::kPlacementTolerance counts as none.
+    bool ChangeParameterWithin(float& field, float value, History::HistorySet* set, bool record = true);
 
     Studies::Study* GetStudy() const { return m_study; }
     Utils::Progress* GetProgress() const { return m_progress; }

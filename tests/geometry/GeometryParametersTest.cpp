@@ -1,0 +1,200 @@
+#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/GeometryObserver.h"
+#include "zelk/geometry/HistoryCommandGeometry.h"
+#include "zelk/history/HistoryManager.h"
+#include "zelk/history/HistorySet.h"
+#include "zelk/math/Vector.h"
+
+#include <gtest/gtest.h>
+
+#include <QPointF>
+
+#include <string>
+#include <vector>
+
+using Zelk::Geometry::Geometry;
+using Zelk::Geometry::GeometryParameters;
+using Zelk::History::HistoryManager;
+using Zelk::Math::Point;
+
+namespace {
+
+// Counts the broadcast events by name.
+class EventLog : public Zelk::Geometry::GeometryObserver {
+public:
+    void GeometryChanged() override { events.push_back("GeometryChanged"); }
+    void Repaint() override { events.push_back("Repaint"); }
+    void ComponentsChanged() override { events.push_back("ComponentsChanged"); }
+    void ViewsChanged() override { events.push_back("ViewsChanged"); }
+    void PicturesChanged() override { events.push_back("PicturesChanged"); }
+    void SetCameraXYZ(const Zelk::Math::Vector&, const Zelk::Math::Vector&, float, Zelk::History::HistorySet*) override
+    {
+        events.push_back("SetCameraXYZ");
+    }
+    void SetCamera(const Zelk::Math::Vector&, const Zelk::Math::Vector&, float, Zelk::History::HistorySet*) override
+    {
+        events.push_back("SetCamera");
+    }
+    void SetCameraOfView(
+        const Zelk::Math::Vector&, const Zelk::Math::Vector&, float, int, Zelk::History::HistorySet*) override
+    {
+        events.push_back("SetCameraOfView");
+    }
+    void SetJawsVisibilityOfView(bool, bool, int, Zelk::History::HistorySet*) override
+    {
+        events.push_back("SetJawsVisibilityOfView");
+    }
+    void SetJawsVisibility(bool, bool, Zelk::History::HistorySet*) override { events.push_back("SetJawsVisibility"); }
+    void GetCamera(Zelk::Math::Vector&, Zelk::Math::Vector&, float&) override { events.push_back("GetCamera"); }
+    void DrawOverlay(const QPointF&, const QPointF&, const std::wstring&, int, int, int) override
+    {
+        events.push_back("DrawOverlay");
+    }
+    void DrawText(float, float, const std::wstring&, int, float) override { events.push_back("DrawText"); }
+    void DrawTextAtPixel(int, int, const std::wstring&, int, float) override { events.push_back("DrawTextAtPixel"); }
+    int GetTextWidth(const std::wstring&) override { return 0; }
+    void Modified() override { events.push_back("Modified"); }
+    void TabsChanged() override { events.push_back("TabsChanged"); }
+    void UpdateCephalometryHelp(bool) override { events.push_back("UpdateCephalometryHelp"); }
+    void UpdateCephalometryLiveTable(bool) override { events.push_back("UpdateCephalometryLiveTable"); }
+    void SelectedImplantChanged(int) override { events.push_back("SelectedImplantChanged"); }
+
+    std::vector<std::string> events;
+};
+
+// Another command of the same step whose swap makes the scene report, as objects and pictures do
+// while they restore their state.
+class ReportingCommand : public Zelk::History::HistoryCommand {
+public:
+    ReportingCommand(Zelk::History::HistorySet* set, Geometry& scene)
+        : HistoryCommand(set)
+        , m_scene(scene)
+    {
+    }
+    void Prepare() override { }
+    void SwapState() override
+    {
+        m_scene.NotifyGeometryChanged();
+        m_scene.NotifyComponentsChanged();
+        m_scene.NotifyRepaint();
+        m_scene.NotifyViewsChanged();
+        m_scene.NotifyPicturesChanged();
+        m_scene.SetCameraXYZ(Zelk::Math::Vector(), Zelk::Math::Vector(90, 180, 0), 0.6f, nullptr);
+        m_scene.SetJawsVisibility(true, true, nullptr);
+        m_scene.NotifyModified();
+        m_scene.NotifyTabsChanged();
+        m_scene.NotifyCephalometryHelp(false);
+        m_scene.DrawText(0, 0, L"Front", 0, 10);
+    }
+    void Finish() override { }
+    void Discard() override { }
+
+private:
+    Geometry& m_scene;
+};
+
+class GeometryParametersTest : public ::testing::Test {
+protected:
+    void SetUp() override { HistoryManager::Instance().Clear(); }
+    void TearDown() override { HistoryManager::Instance().Clear(); }
+};
+
+} // namespace
+
+TEST_F(GeometryParametersTest, UndoRestoresEveryFieldOfTheBlockAtOnce)
+{
+    Geometry scene;
+    GeometryParameters& p = scene.GetParameters();
+    p.cuttingPolygon = { Point(1, 0, 0) };
+
+    // Choosing a tool changes several fields under one copy.
+    auto* set = new Zelk::History::HistorySet;
+    ASSERT_TRUE(scene.ChangeParameter(p.pickTool, 26, set));
+    p.cuttingPolygon.clear();
+    p.coordinateSystemPoints.emplace_back(1.0f, 2.0f, 3.0f);
+    p.additionalPoints.points.push_back(Point(4, 5, 6));
+    HistoryManager::Instance().AddHistorySet(set);
+
+    HistoryManager::Instance().Undo();
+    EXPECT_EQ(p.pickTool, 0);
+    ASSERT_EQ(p.cuttingPolygon.size(), 1u);
+    EXPECT_TRUE(p.coordinateSystemPoints.empty());
+    EXPECT_TRUE(p.additionalPoints.points.empty());
+    EXPECT_EQ(p.currentArch, scene.GetLowerArch()) << "the restored block points at the same arch";
+
+    HistoryManager::Instance().Redo();
+    EXPECT_EQ(p.pickTool, 26);
+    EXPECT_TRUE(p.cuttingPolygon.empty());
+    EXPECT_EQ(p.additionalPoints.points.size(), 1u);
+}
+
+TEST_F(GeometryParametersTest, UnchangedValuesMakeNoUndoStep)
+{
+    struct Row {
+        const char* name;
+        float from;
+        float to;
+        bool changes;
+    };
+    const Row rows[] = {
+        { "same", 10.0f, 10.0f, false },
+        { "within tolerance", 10.0f, 10.0009f, false },
+        { "beyond tolerance", 10.0f, 10.002f, true },
+        { "down", 10.0f, 9.0f, true },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        HistoryManager::Instance().Clear();
+        Geometry scene;
+        float& x = scene.GetParameters().frontXrayPlacement[1];
+        x = row.from;
+        EXPECT_EQ(scene.ChangeParameterWithin(x, row.to, nullptr), row.changes);
+        EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), row.changes ? 1 : 0);
+        EXPECT_EQ(x, row.changes ? row.to : row.from);
+    }
+
+    HistoryManager::Instance().Clear();
+    Geometry scene;
+    EXPECT_FALSE(scene.ChangeParameter(scene.GetParameters().pickTool, 0, nullptr));
+    EXPECT_TRUE(scene.ChangeParameter(scene.GetParameters().pickTool, 3, nullptr, false));
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0) << "recording was not asked for";
+}
+
+TEST_F(GeometryParametersTest, WhileAStepSwapsOnlyTheUnheldEventsReachTheStudy)
+{
+    Geometry scene;
+    EventLog log;
+    scene.AddObserver(&log);
+    auto* set = new Zelk::History::HistorySet;
+    set->AddCommand(new ReportingCommand(set, scene));
+    scene.ChangeParameter(scene.GetParameters().occlusionShown, true, set);
+    HistoryManager::Instance().AddHistorySet(set);
+
+    HistoryManager::Instance().Undo();
+    const std::vector<std::string> expected = {
+        // During the swap.
+        "Modified", "TabsChanged", "UpdateCephalometryHelp", "DrawText",
+        // Once the scene's command has finished.
+        "GeometryChanged", "ComponentsChanged", "Modified",
+    };
+    EXPECT_EQ(log.events, expected);
+    EXPECT_FALSE(scene.GetParameters().occlusionShown);
+    EXPECT_EQ(scene.GetUpdateCounter(), 0);
+}
+
+TEST_F(GeometryParametersTest, SetupStepRecordUndoesOnItsOwn)
+{
+    Geometry scene;
+    scene.GetParameters().pickTool = 5;
+    auto* set = new Zelk::History::HistorySet;
+    set->AddCommand(new Zelk::Geometry::HistoryCommandGeometry(
+        set, Zelk::Geometry::HistoryCommandGeometry::SetupStep, &scene));
+    scene.GetSetupStepState() = { 1000, 1000, 1000 };
+    scene.GetParameters().pickTool = 7;
+    HistoryManager::Instance().AddHistorySet(set);
+
+    HistoryManager::Instance().Undo();
+    EXPECT_EQ(scene.GetSetupStepState().translationStep, 0);
+    EXPECT_EQ(scene.GetSetupStepState().sliderStep, 0);
+    EXPECT_EQ(scene.GetParameters().pickTool, 7) << "the parameter block is not part of this kind";
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "zelk/geometry/GeometryParameters.h"
+#include "zelk/geometry/SetupStepState.h"
+#include "zelk/history/HistoryCommand.h"
+
+namespace Zelk::Geometry {
+
+class Geometry;
+
+// Undo of a scene setting. Keeps a complete copy of the scene's parameter block (or of its set-up
+// step record) and exchanges it with the live one, so one call undoes and the next redoes. The
+// scene holds back its broadcast while the step swaps and reports the change once afterwards.
+class HistoryCommandGeometry : public History::HistoryCommand {
+public:
+    enum Kind {
+        Parameters = 0,
+        // Recalculates the occlusion colouring on undo and redo.
+        Occlusion = 1,
+        // Changes nothing; marks a step that other commands fill.
+        Marker = 2,
+        SetupStep = 3,
+    };
+
+    // With parameters null the live block is copied now. The scene must outlive the command.
+    HistoryCommandGeometry(
+        History::HistorySet* set, int kind, Geometry* scene, const GeometryParameters* parameters = nullptr);
+
+    void Prepare() override;
+    void SwapState() override;
+    void Finish() override;
+    void Discard() override { }
+
+    int GetKind() const { return m_kind; }
+    const GeometryParameters& GetStoredParameters() const { return m_parameters; }
+
+private:
+    int m_kind;
+    Geometry* m_scene;
+    GeometryParameters m_parameters;
+    SetupStepState m_setupStep;
+};
+
+} // namespace Zelk::Geometry
