@@ -3,6 +3,7 @@
 #include "zelk/arches/ArchScene.h"
 #include "zelk/geometry/GeometryGroupObserver.h"
 #include "zelk/geometry/GeometryObjectObserver.h"
+#include "zelk/geometry/GeometryObjectScene.h"
 #include "zelk/geometry/GeometryParameters.h"
 #include "zelk/geometry/SetupStepState.h"
 #include "zelk/history/HistoryUpdateCounter.h"
@@ -52,6 +53,11 @@ template <class T, class = void>
 struct HasClearObservers : std::false_type { };
 template <class T>
 struct HasClearObservers<T, std::void_t<decltype(std::declval<T&>().ClearObservers())>> : std::true_type { };
+template <class T, class = void>
+struct HasSetScene : std::false_type { };
+template <class T>
+struct HasSetScene<T, std::void_t<decltype(std::declval<T&>().SetScene(std::declval<const GeometryObjectScene*>()))>>
+    : std::true_type { };
 template <class T, class O, class = void>
 struct HasAddObserver : std::false_type { };
 template <class T, class O>
@@ -68,7 +74,8 @@ struct HasAddObserver<T, O, std::void_t<decltype(std::declval<T&>().AddObserver(
 //
 // The implementation is split by topic: Geometry.cpp (construction, ownership, lists),
 // GeometryNotifications.cpp (observers and broadcast), GeometryHistory.cpp (undoable parameter
-// changes), GeometryTypeLookups.cpp (lookups by type code and tooth index, new codes).
+// changes), GeometryPlacement.cpp (what objects ask to place themselves), GeometryTypeLookups.cpp
+// (lookups by type code and tooth index, new codes).
 class Geometry : public GeometryObjectObserver,
                  public GeometryGroupObserver,
                  public History::HistoryUpdateCounter,
@@ -76,7 +83,8 @@ class Geometry : public GeometryObjectObserver,
                  public Images::InternalImageObserver,
                  public Images::ExternalImageObserver,
                  public NamedMatrices::NamedMatricesManager,
-                 public Arches::ArchScene {
+                 public Arches::ArchScene,
+                 public GeometryObjectScene {
 public:
     // Releases an owned item when the scene lets go of it.
     using ItemRelease = void (*)(Moveable*);
@@ -109,6 +117,8 @@ public:
             return;
         if constexpr (HasAddObserver<T, GeometryObjectObserver>::value)
             object->AddObserver(this);
+        if constexpr (HasSetScene<T>::value)
+            object->SetScene(this);
         AddObject(object, [](Moveable* item) {
             T* held = static_cast<T*>(item);
             if (held->Release()) {
@@ -118,6 +128,8 @@ public:
             // Undo steps may keep it beyond the scene: it must not report to a dead scene.
             if constexpr (HasClearObservers<T>::value)
                 held->ClearObservers();
+            if constexpr (HasSetScene<T>::value)
+                held->SetScene(nullptr);
             held->SetGeometry(nullptr);
         });
     }
@@ -145,7 +157,7 @@ public:
     std::vector<Moveable*> GetGroupMembers(int groupId) const;
 
     // Transformation of the first mandible or mandible-gingiva object; identity when there is none.
-    Math::Matrix GetMandibleMatrix() const;
+    Math::Matrix GetMandibleMatrix() const override;
     // Upper-left 3x3 of the first mandible-gingiva object's transformation, the rest identity.
     Math::Matrix GetMandibleGingivaRotation() const;
 
@@ -208,6 +220,26 @@ public:
 
     // NamedMatricesManager: the matrix-owner part of each object, in object order.
     std::vector<NamedMatrices::NamedMatricesOwner*> GetOwners() const override;
+
+    // ---- What objects ask to place themselves (GeometryPlacement.cpp) ----------------------------
+
+    // No bracket records yet: every tooth is placed by its own transformation.
+    const GeometryObjectBracket* GetToothBracketOfType(int type) const override;
+    Math::Matrix GetGlobalMatrix() const override { return m_parameters.globalMatrix; }
+    int GetSetupStep() const override { return m_setupStepState.translationStep; }
+    // The set-up tooth slider moves the selected tooth alone, through the rotation step.
+    int GetSelectedToothStep() const override { return m_setupStepState.rotationStep; }
+    // The selected object while the selection is an object; null otherwise.
+    const GeometryObject* GetSelectedGeometryObject() const override;
+    bool IsStageMode() const override { return m_alignerDisplay; }
+    int GetStageIndex(int which) const override;
+    bool IsContourTabVisible() const override { return m_parameters.contourTabVisible; }
+    bool IsScrewMovement() const override { return m_screwMovement; }
+    void SetScrewMovement(bool screw) { m_screwMovement = screw; }
+    // The gizmo shows while either manipulator flag is set.
+    bool IsGizmoHidden() const override { return !m_parameters.gizmoFlags[0] && !m_parameters.gizmoFlags[1]; }
+    // The aligner stages the views show; a common stage below 0 leaves upper and lower apply.
+    void SetAlignerDisplay(bool display, int upperStage, int lowerStage, int commonStage);
 
     // ---- Notifications (GeometryNotifications.cpp) --------------------------------------------
 
@@ -353,6 +385,7 @@ private:
     int m_alignerUpperStage = 0;
     int m_alignerLowerStage = 0;
     int m_alignerBothStage = -1;
+    bool m_screwMovement = false;
     bool m_archesShownGlobally = false;
     bool m_articulatorPoseActive = false;
     Utils::Progress* m_progress = nullptr;
