@@ -23,12 +23,23 @@ struct Bracket : Zelk::Geometry::GeometryObjectBracket {
     Point measurement[3] { Point(0, 0, 0), Point(4, 0, 0), Point(4, 2, 0) };
     bool measured = true;
     Matrix position;
+    bool onWire = false;
+    bool lingual = false;
+    Point wirePosition;
+    float wireAngles[2] { 0, 0 };
+    float angulation = 0;
 
     Point GetLongAxisPoint(int i) const override { return longAxis[i]; }
     Point GetReferencePoint(int i) const override { return reference[i]; }
     Point GetMeasurementPoint(int i) const override { return measurement[i]; }
     bool IsToothMeasured() const override { return measured; }
     Matrix GetPositionMatrix() const override { return position; }
+    bool IsUsedAndPositioned() const override { return onWire; }
+    bool IsOnWire() const override { return onWire; }
+    bool IsLingual() const override { return lingual; }
+    Point GetWirePosition() const override { return wirePosition; }
+    float GetWireAngle(int index) const override { return wireAngles[index]; }
+    float GetAngulation() const override { return angulation; }
 };
 
 struct Scene : Zelk::Geometry::GeometryObjectScene {
@@ -59,6 +70,47 @@ struct Scene : Zelk::Geometry::GeometryObjectScene {
     bool IsContourTabVisible() const override { return contourTabVisible; }
     bool IsScrewMovement() const override { return screw; }
     bool IsGizmoHidden() const override { return gizmoHidden; }
+
+    Articulator articulator;
+    bool hasJawMotion = false;
+    Point jawMotion[3];
+    bool superimpositionShown = false;
+    Matrix superimposition;
+    bool firstComparisonShown = false;
+    bool byPoints = false;
+    int pointType = 0;
+    std::map<int, const GeometryObject*> objectsByType;
+    std::map<const Zelk::Geometry::Moveable*, const Zelk::Geometry::Moveable*> outermost;
+    bool teethOnWire = false;
+    Matrix archPlacement[2];
+
+    Articulator GetArticulator() const override { return articulator; }
+    bool GetJawMotionSample(Point out[3]) const override
+    {
+        for (int i = 0; i < 3; ++i)
+            out[i] = jawMotion[i];
+        return hasJawMotion;
+    }
+    bool IsSuperimpositionShown() const override { return superimpositionShown; }
+    Matrix GetSuperimpositionMatrix() const override { return superimposition; }
+    bool IsFirstComparisonModelShown() const override { return firstComparisonShown; }
+    bool GetSuperimpositionPointType(int& type) const override
+    {
+        type = pointType;
+        return byPoints;
+    }
+    const GeometryObject* GetGeometryObjectOfType(int type) const override
+    {
+        const auto found = objectsByType.find(type);
+        return found == objectsByType.end() ? nullptr : found->second;
+    }
+    const Zelk::Geometry::Moveable* GetOutermostItem(const Zelk::Geometry::Moveable* item) const override
+    {
+        const auto found = outermost.find(item);
+        return found == outermost.end() ? item : found->second;
+    }
+    bool IsTeethOnWire() const override { return teethOnWire; }
+    Matrix GetArchPlacementMatrix(bool lowerJaw) const override { return archPlacement[lowerJaw ? 1 : 0]; }
 };
 
 struct Observer : Zelk::Geometry::GeometryObjectObserver {

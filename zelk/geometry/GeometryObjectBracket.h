@@ -15,6 +15,16 @@ public:
     virtual bool IsToothMeasured() const = 0;
     virtual Math::Matrix GetPositionMatrix() const = 0;
 
+    // Wire placement, for showing the tooth on its arch wire.
+    virtual bool IsUsedAndPositioned() const { return false; }
+    virtual bool IsOnWire() const { return false; }
+    virtual bool IsLingual() const { return false; }
+    virtual Math::Point GetWirePosition() const { return Math::Point(); }
+    // Degrees; 0 the turn about z, 1 the turn about y.
+    virtual float GetWireAngle(int) const { return 0.0f; }
+    // The corrected angulation in after-positioning mode, else the measured one (degrees).
+    virtual float GetAngulation() const { return 0.0f; }
+
 protected:
     ~GeometryObjectBracket() = default;
 };

@@ -1,6 +1,7 @@
 #include "zelk/geometry/GeometryObject.h"
 
 #include "zelk/geometry/GeometryObjectBracket.h"
+#include "zelk/geometry/GeometryObjectIndirectMatrix.h"
 #include "zelk/geometry/GeometryObjectScene.h"
 #include "zelk/math/MathConstants.h"
 #include "zelk/math/SQuaterion.h"
@@ -123,8 +124,10 @@ Math::Matrix GeometryObject::GetParentMatrix() const
 
 Math::Matrix GeometryObject::GetExportMatrix() const
 {
-    const Math::Matrix global = m_scene ? m_scene->GetGlobalMatrix() : Math::Matrix();
-    return Product(global, GetModelMatrix());
+    if (!m_scene)
+        return GetModelMatrix();
+    const GeometryObjectIndirectMatrix indirect(m_scene, 255);
+    return Product(Product(indirect.GetMatrix(this), m_scene->GetGlobalMatrix()), GetModelMatrix());
 }
 
 Math::Matrix GeometryObject::GetRotationMatrix() const

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "zelk/geometry/Moveable.h"
 #include "zelk/math/Matrix.h"
+#include "zelk/math/Point.h"
 
 namespace Zelk::Geometry {
 
@@ -27,6 +29,37 @@ public:
     // Teeth move between their positions by screw motion instead of long-axis slerp.
     virtual bool IsScrewMovement() const = 0;
     virtual bool IsGizmoHidden() const = 0;
+
+    // Virtual articulator, superimposition and teeth on the wire: what the indirect matrix reads.
+    // The defaults describe a scene with none of them.
+    struct Articulator {
+        Math::Point rightCondyle { 45.0f, 25.0f, 36.0f };
+        Math::Point leftCondyle { -45.0f, 25.0f, 36.0f };
+        Math::Point thirdPoint { 0.0f, -15.0f, 0.0f };
+        float openingAngle = 0.0f;
+        float leftCondyleRotationAngle = 0.0f;
+        float rightCondyleRotationAngle = 0.0f;
+        float leftCondyleEminenceAngle = 40.0f;
+        float rightCondyleEminenceAngle = 40.0f;
+        float condylesProtrusion = 0.0f;
+        int rotateAround = 1; // 1 left condyle, 2 right
+    };
+    virtual Articulator GetArticulator() const { return Articulator(); }
+    // The three points of the current sample of the current jaw-motion recording; false when there
+    // is no such sample.
+    virtual bool GetJawMotionSample(Math::Point[3]) const { return false; }
+    virtual bool IsSuperimpositionShown() const { return false; }
+    virtual Math::Matrix GetSuperimpositionMatrix() const { return Math::Matrix(); }
+    virtual bool IsFirstComparisonModelShown() const { return false; }
+    // The object type of the first superimposition point while superimposing by points.
+    virtual bool GetSuperimpositionPointType(int&) const { return false; }
+    virtual const GeometryObject* GetGeometryObjectOfType(int) const { return nullptr; }
+    // The outermost group holding the item, or the item itself outside groups.
+    virtual const Moveable* GetOutermostItem(const Moveable* item) const { return item; }
+    virtual int GetOutermostGroupID(const Moveable* item) const { return item ? item->GetGroupId() : -1; }
+    virtual bool IsTeethOnWire() const { return false; }
+    // Translation to the arch's position, then its turns about x, y and z.
+    virtual Math::Matrix GetArchPlacementMatrix(bool) const { return Math::Matrix(); }
 
 protected:
     ~GeometryObjectScene() = default;

@@ -1,0 +1,220 @@
+#include "GeometryObjectTestScene.h"
+
+#include "zelk/geometry/GeometryObjectIndirectMatrix.h"
+
+#include <gtest/gtest.h>
+
+using namespace GeometryObjectTest;
+using Zelk::Geometry::GeometryObjectIndirectMatrix;
+
+namespace {
+
+constexpr int kUpperIncisor = 11 * 256;
+constexpr int kLowerIncisor = (256 + 31) * 256;
+
+void ExpectMatrixNear(const Matrix& actual, const Matrix& expected, double tolerance = 1e-4)
+{
+    for (int i = 0; i < 16; ++i)
+        EXPECT_NEAR(actual[i], expected[i], tolerance) << "element " << i;
+}
+
+void ExpectPointNear(const Point& actual, const Point& expected, float tolerance = 1e-3f)
+{
+    EXPECT_NEAR(actual.x, expected.x, tolerance);
+    EXPECT_NEAR(actual.y, expected.y, tolerance);
+    EXPECT_NEAR(actual.z, expected.z, tolerance);
+}
+
+Matrix Moved(float x, float y, float z)
+{
+    Matrix m;
+    m.Translate(x, y, z);
+    return m;
+}
+
+} // namespace
+
+TEST(GeometryObjectIndirectMatrix, ArticulatorAtRestIsIdentity)
+{
+    Scene scene;
+    for (int around : { 1, 2 }) {
+        scene.articulator.rotateAround = around;
+        ExpectMatrixNear(GeometryObjectIndirectMatrix(&scene, 3).GetArticulator(), Matrix());
+    }
+    ExpectMatrixNear(GeometryObjectIndirectMatrix(nullptr, 3).GetArticulator(), Matrix());
+}
+
+TEST(GeometryObjectIndirectMatrix, ArticulatorMovementsKeepTheirHinge)
+{
+    struct Row {
+        const char* name;
+        float opening, leftRotation, rightRotation, protrusion;
+        int around;
+        bool leftFixed, rightFixed;
+    };
+    const Row rows[] = {
+        { "opening turns about the condyle axis", 12, 0, 0, 0, 1, true, true },
+        { "side movement about the left condyle", 0, 6, 0, 0, 1, true, false },
+        { "side movement about the right condyle", 0, 0, 6, 0, 2, false, true },
+        { "protrusion moves both condyles", 0, 0, 0, 3, 1, false, false },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Scene scene;
+        scene.articulator.openingAngle = row.opening;
+        scene.articulator.leftCondyleRotationAngle = row.leftRotation;
+        scene.articulator.rightCondyleRotationAngle = row.rightRotation;
+        scene.articulator.condylesProtrusion = row.protrusion;
+        scene.articulator.rotateAround = row.around;
+        const Matrix m = GeometryObjectIndirectMatrix(&scene, 1).GetArticulator();
+        const Point& left = scene.articulator.leftCondyle;
+        const Point& right = scene.articulator.rightCondyle;
+        EXPECT_EQ(left.Distance(left * m) < 1e-3f, row.leftFixed);
+        EXPECT_EQ(right.Distance(right * m) < 1e-3f, row.rightFixed);
+        const Point incisal(0, -15, 0);
+        EXPECT_GT(incisal.Distance(incisal * m), 0.1f); // the front of the jaw moves
+        // Rigid: distances are kept.
+        EXPECT_NEAR((incisal * m).Distance(left * m), incisal.Distance(left), 1e-3f);
+    }
+    Scene protruded;
+    protruded.articulator.condylesProtrusion = 3;
+    const Matrix m = GeometryObjectIndirectMatrix(&protruded, 1).GetArticulator();
+    EXPECT_NEAR(
+        protruded.articulator.leftCondyle.Distance(protruded.articulator.leftCondyle * m), 3.0f, 1e-3f);
+}
+
+TEST(GeometryObjectIndirectMatrix, JawMotionSample)
+{
+    Scene scene;
+    scene.jawMotion[0] = scene.articulator.rightCondyle + Point(0, 1, 2);
+    scene.jawMotion[1] = scene.articulator.leftCondyle + Point(0, 1, 2);
+    scene.jawMotion[2] = scene.articulator.thirdPoint + Point(0, 1, 2);
+    // Without a sample at the current index nothing is added.
+    ExpectMatrixNear(GeometryObjectIndirectMatrix(&scene, 1).GetArticulator(), Matrix());
+
+    scene.hasJawMotion = true;
+    const Matrix m = GeometryObjectIndirectMatrix(&scene, 1).GetArticulator();
+    EXPECT_TRUE(m.IsValid());
+    EXPECT_NE(m, Matrix());
+    const Point a(1, 2, 3), b(-4, 0, 7);
+    EXPECT_NEAR((a * m).Distance(b * m), a.Distance(b), 1e-3f);
+}
+
+TEST(GeometryObjectIndirectMatrix, ArticulatorFollowsTheOutermostGroup)
+{
+    Scene scene;
+    scene.articulator.openingAngle = 10;
+    ObjectPtr group = MakeObject();
+    ObjectPtr object = MakeObject(0x10000 + 0x200);
+    scene.outermost[object.get()] = group.get();
+    const GeometryObjectIndirectMatrix indirect(&scene, 3);
+
+    object->GetObjectParameters().lowerJaw = true; // its own flag does not count inside a group
+    ExpectMatrixNear(indirect.GetMatrix(object.get()), Matrix());
+    group->GetObjectParameters().lowerJaw = true;
+    ExpectMatrixNear(indirect.GetMatrix(object.get()), indirect.GetArticulator());
+    ExpectMatrixNear(indirect.GetArticulatorMatrix(group.get()), indirect.GetArticulator());
+    ExpectMatrixNear(indirect.GetMatrix(nullptr), Matrix());
+}
+
+TEST(GeometryObjectIndirectMatrix, SuperimpositionRanges)
+{
+    struct Row {
+        const char* name;
+        bool firstComparison;
+        bool byPoints;
+        int pointType;
+        int type;
+        bool moved;
+    };
+    const Row rows[] = {
+        { "both jaws, last code included", false, false, 0, 0x1FF00, true },
+        { "both jaws, comparison model left out", false, false, 0, 0x20001, false },
+        { "first comparison model", true, false, 0, 0x20001, true },
+        { "first comparison model, last code", true, false, 0, 0x20200, true },
+        { "first comparison model, study model left out", true, false, 0, 0x100, false },
+        { "points on the maxilla", false, true, 0x100, 0xFF00, true },
+        { "points on the maxilla, mandible left out", false, true, 0x100, 0x10000, false },
+        { "points on the mandible", false, true, 0x10100, 0x10000, true },
+        { "points on an upper comparison code: the maxilla range", false, true, 0x20005, 0x100, true },
+        { "points on a code of neither jaw: that code only", false, true, 0x20000, 0x20000, true },
+        { "points on a code of neither jaw, other code", false, true, 0x20000, 0x20001, false },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Scene scene;
+        scene.superimpositionShown = true;
+        scene.superimposition = Moved(0, 0, 9);
+        scene.firstComparisonShown = row.firstComparison;
+        scene.byPoints = row.byPoints;
+        scene.pointType = row.pointType;
+        ObjectPtr object = MakeObject(row.type);
+        ExpectMatrixNear(GeometryObjectIndirectMatrix(&scene, 3).GetMatrix(object.get()),
+            row.moved ? Moved(0, 0, 9) : Matrix());
+    }
+    Scene hidden;
+    hidden.superimposition = Moved(0, 0, 9);
+    ObjectPtr object = MakeObject(0x100);
+    ExpectMatrixNear(GeometryObjectIndirectMatrix(&hidden, 3).GetMatrix(object.get()), Matrix());
+}
+
+TEST(GeometryObjectIndirectMatrix, SuperimpositionByPointsOnAGroupMovesThatGroup)
+{
+    Scene scene;
+    scene.superimpositionShown = true;
+    scene.superimposition = Moved(0, 0, 9);
+    scene.byPoints = true;
+    scene.pointType = 0x20005;
+    ObjectPtr picked = MakeObject(0x20005);
+    picked->GetObjectParameters().groupId = 4;
+    scene.objectsByType[0x20005] = picked.get();
+    ObjectPtr sameGroup = MakeObject(0x100);
+    sameGroup->GetObjectParameters().groupId = 4;
+    ObjectPtr otherGroup = MakeObject(0x20005);
+    otherGroup->GetObjectParameters().groupId = 5;
+    const GeometryObjectIndirectMatrix indirect(&scene, 3);
+    ExpectMatrixNear(indirect.GetMatrix(sameGroup.get()), Moved(0, 0, 9));
+    ExpectMatrixNear(indirect.GetMatrix(otherGroup.get()), Matrix()); // no range test
+}
+
+TEST(GeometryObjectIndirectMatrix, TeethOnTheWire)
+{
+    Scene scene;
+    scene.teethOnWire = true;
+    scene.global = Moved(0, 5, 0);
+    Bracket& bracket = scene.brackets[kUpperIncisor];
+    bracket.wirePosition = Point(1, 2, 3);
+    bracket.position = Moved(0, 0, 1);
+    ObjectPtr tooth = MakeObject(kUpperIncisor);
+    tooth->SetScene(&scene);
+    tooth->SetMatrix(Moved(7, 0, 0));
+
+    // Not on the wire: the tooth keeps its own placement.
+    ExpectMatrixNear(GeometryObjectIndirectMatrix(&scene, 3).GetMatrix(tooth.get()), Matrix());
+
+    bracket.onWire = true;
+    const GeometryObjectIndirectMatrix indirect(&scene, 3);
+    const Matrix onWire = indirect.GetToothOnWire(tooth.get());
+    ExpectMatrixNear(onWire, Moved(1.4f, 2, 2));
+    // The world matrix becomes the on-wire placement.
+    Matrix world = indirect.GetMatrix(tooth.get());
+    world.Multiply(scene.global);
+    world.Multiply(tooth->GetModelMatrix());
+    ExpectMatrixNear(world, onWire);
+
+    // Lingual: the other side of the wire, turned about z.
+    bracket.lingual = true;
+    Matrix lingual = Moved(0.6f, 2, 3);
+    lingual.RotateZ(180);
+    lingual.Translate(0, 0, -1);
+    ExpectMatrixNear(GeometryObjectIndirectMatrix(&scene, 3).GetToothOnWire(tooth.get()), lingual);
+
+    // Lower teeth are turned over about x.
+    Bracket& lower = scene.brackets[kLowerIncisor];
+    lower.onWire = true;
+    ObjectPtr lowerTooth = MakeObject(kLowerIncisor);
+    Matrix expected = Moved(0.4f, 0, 0);
+    expected.RotateX(180);
+    ExpectMatrixNear(GeometryObjectIndirectMatrix(&scene, 3).GetToothOnWire(lowerTooth.get()), expected);
+    ExpectPointNear(Point(0, 1, 0) * expected, Point(0.4f, -1, 0));
+}
