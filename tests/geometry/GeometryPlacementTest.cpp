@@ -82,3 +82,14 @@ TEST(GeometryPlacementTest, AnObjectThatOutlivesItsSceneForgetsIt)
     Zelk::History::HistoryManager::Instance().Undo();
     Zelk::History::HistoryManager::Instance().Clear();
 }
+
+TEST(GeometryPlacementTest, TheMatrixOwnersAreTheObjectsInListOrder)
+{
+    Geometry scene;
+    GeometryObject* lower = AddObject(scene, 0x10000);
+    GeometryObject* upper = AddObject(scene, 0);
+    const std::vector<Zelk::NamedMatrices::NamedMatricesOwner*> owners = scene.GetOwners();
+    ASSERT_EQ(owners.size(), 2u);
+    EXPECT_EQ(owners[0], static_cast<Zelk::NamedMatrices::NamedMatricesOwner*>(lower));
+    EXPECT_EQ(owners[1], static_cast<Zelk::NamedMatrices::NamedMatricesOwner*>(upper));
+}
