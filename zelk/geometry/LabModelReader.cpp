@@ -200,8 +200,10 @@ bool LabModelReader::LoadZELKBuffer(
         m_model.pictures.clear();
         m_model.regionNotes.clear();
     }
-    if (!LabModelDigest::Compute(data, size, m_model.computedDigest, m_model.storedDigest))
+    if (!LabModelDigest::Compute(data, size, m_model.computedDigest, m_model.storedDigest)) {
+        Utils::Log("Geometry::LoadZELKFile digest read error");
         return false;
+    }
     m_model.original = std::memcmp(m_model.computedDigest, m_model.storedDigest, 16) == 0;
 
     m_faceIndexInObject.clear();

@@ -9,6 +9,7 @@
 #include "zelk/utils/Progress.h"
 
 #include <climits>
+#include <cmath>
 #include <ostream>
 #include <vector>
 
@@ -192,8 +193,19 @@ bool LabModelWriter::SaveZELKLabBrackets(
             records.WritePoint(TurnIntoFile(p));
         for (const Math::Point& p : b.axisMeasurementPoints)
             records.WritePoint(TurnIntoFile(p));
-        for (const Math::Point& p : b.axisPoints)
-            records.WritePoint(TurnIntoFile(p));
+        // The reader stretches the axis to 12 beyond point 0 and 10 behind it; write the point it
+        // stretches from, so reading gives these axis points again.
+        Math::Point axis0 = b.axisPoints[0];
+        Math::Point axis1 = b.axisPoints[1];
+        const Math::Point d = axis0 - axis1;
+        const float length = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
+        if (length > 0.001f) {
+            const Math::Point u = d / length;
+            axis0 = b.axisPoints[0] - u * 12.0f;
+            axis1 = axis0 - u * 10.0f;
+        }
+        records.WritePoint(TurnIntoFile(axis0));
+        records.WritePoint(TurnIntoFile(axis1));
         records.WriteU32(b.firstCarriedValue);
         records.WriteFlagByte(b.carriedFlag);
         records.WriteZeros(36 + 64);
