@@ -8,7 +8,9 @@
 #include "zelk/history/HistoryUpdateCounter.h"
 #include "zelk/math/BoundingBox.h"
 #include "zelk/math/DQuaterion.h"
+#include "zelk/math/Edge.h"
 #include "zelk/namedmatrices/NamedMatricesOwner.h"
+#include "zelk/opengl/VertexBuffer.h"
 #include "zelk/utils/ThreadJob.h"
 
 #include <cstdint>
@@ -36,6 +38,8 @@ namespace Zelk::Geometry {
 class GeometryObjectBracket;
 class GeometryObjectObserver;
 class GeometryObjectScene;
+class VertexConnections;
+struct ZBuffer;
 
 // A scene object that carries a triangle mesh: jaw, gingiva, tooth, attachment, nerve, force
 // vector, drill guide, comparison model. Its mesh lives in the Renderable arrays; the two mesh
@@ -145,6 +149,14 @@ public:
     // Each iteration moves every vertex to the mean of the centres of its faces.
     void Smooth(unsigned iterations);
     static void ProjectFrameVector(Math::Vector& frame, Math::Vector& direction, Math::Vector& next);
+    // Paints the corners of selected faces in the highlight colour straight into the vertex buffer;
+    // marks the buffers dirty instead when it no longer holds its client arrays.
+    void RefreshSelectedFaceColours();
+    OpenGL::VertexBuffer& GetVertexBuffer() { return m_vertexBuffer; }
+    bool AreBuffersAllocated() const { return m_buffersAllocated; }
+    void SetBuffersAllocated(bool allocated) { m_buffersAllocated = allocated; }
+    bool IsHighlightDirty() const { return m_highlightDirty; }
+    void SetHighlightDirty(bool dirty) { m_highlightDirty = dirty; }
 
     // Cell tree of the bound box; built once until the mesh changes.
     void CalculateBoundBox();
@@ -186,6 +198,38 @@ public:
     const Math::Vector& GetAxialAxis() const { return m_axialAxis; }
     void SetLocalAxes(const Math::Vector& sagittal, const Math::Vector& coronal, const Math::Vector& axial);
 
+    // Collapses edges shorter than minEdgeLength (mm) and vertices whose faces all lie within
+    // maxAngle (degrees) of their mean normal, then compacts the arrays
+    // (GeometryObjectOptimizeTriangles.cpp).
+    void OptimizeTriangles(float minEdgeLength, float maxAngle, Utils::Progress* progress);
+    // Whether merging b into a at position keeps the surface manifold and unflipped; only faces
+    // whose bit is set in alive count.
+    bool CanCollapseEdge(unsigned a, unsigned b, const std::vector<VertexConnections>& vertexFaces,
+        const std::vector<std::uint32_t>& alive, const Math::Point& position) const;
+    // True when every edge has exactly two faces; the others are appended to the edge check list
+    // in both directions (GeometryObjectMeshChecks.cpp).
+    bool CheckMeshEdges(bool log);
+    const std::vector<Edge>& GetEdgeCheckList() const { return m_edgeCheckList; }
+    // lists must hold one list per vertex; face i is appended to the lists of its three corners.
+    void PrepareVertexFaces(std::vector<VertexConnections>& lists) const;
+
+    // Ends a polygon-mesh edit: the triangulated mesh replaces the arrays, with the scan colours
+    // adjusted by the colour sliders; the polygon mesh is emptied (GeometryObjectEditClose.cpp).
+    void EndEditing_v2();
+    // Writes the polygon mesh back without ending the edit.
+    void SaveEditing_v2();
+
+    // A closed, smoothed solid from a depth image seen from above and one seen from below; voxel
+    // sizes in mm. Both depth arrays are overwritten. Null for different sizes or when memory runs
+    // out. Not reentrant (GeometryObjectSolid.cpp).
+    static GeometryObject* CreateObjectFromZTopAndBottomZBuffers(
+        ZBuffer& top, ZBuffer& bottom, float sx, float sy, float sz, Geometry* owner);
+    // Trims the voxel columns lower <= layer < upper until their boundary is two-manifold; emptied
+    // columns get mask 0 and the two empty bounds.
+    static void FilterVoxelColumns(std::vector<std::int32_t>& lower, std::vector<std::int32_t>& upper,
+        std::vector<std::uint8_t>& mask, unsigned columns, unsigned rows, std::int32_t emptyLower,
+        std::int32_t emptyUpper);
+
 private:
     void SubdivideBoundBox(Math::BoundingBox& cell, float cellSize, int number, int depth);
     // Distributes parent's vertex and face lists into child; whether child received anything.
@@ -204,6 +248,7 @@ private:
     unsigned m_refCount = 1;
     GeometryObjectParameters m_parameters;
     bool m_buffersAllocated = false;
+    OpenGL::VertexBuffer m_vertexBuffer;
     bool m_buffersDirty = true;
     bool m_highlightDirty = false;
     ToothInfluenceTable m_toothInfluence;
@@ -234,6 +279,7 @@ private:
     const GeometryObjectScene* m_scene = nullptr;
     Math::Vector m_attachmentOffset;
     int m_anchorVertex = 1;
+    std::vector<Edge> m_edgeCheckList;
 };
 
 } // namespace Zelk::Geometry

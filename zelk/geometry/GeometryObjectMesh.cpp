@@ -1,5 +1,6 @@
 #include "zelk/geometry/GeometryObject.h"
 
+#include "zelk/geometry/GeometryObjectScene.h"
 #include "zelk/geometry/HistoryCommandGeometryObject.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
@@ -7,6 +8,7 @@
 #include "zelk/math/Plane.h"
 #include "zelk/mesh/Mesh.h"
 #include "zelk/meshlib/Mesh.h"
+#include "zelk/opengl/Extensions.h"
 
 #include <QtEndian>
 
@@ -381,6 +383,37 @@ void GeometryObject::ProjectFrameVector(Math::Vector& frame, Math::Vector& direc
     Math::Vector v(plane.ProjectPoint(Math::Point(next)));
     v.Normalize();
     frame = v.Cross(plane.normal);
+}
+
+void GeometryObject::RefreshSelectedFaceColours()
+{
+    OpenGL::VertexBuffer& buffer = m_vertexBuffer;
+    const bool holdsArrays = buffer.GetPositions() && buffer.GetNormals() && buffer.GetColors()
+        && (GetTextureCoordinateCount() == 0 || buffer.GetTextureCoordinates());
+    if (!holdsArrays) {
+        m_buffersDirty = true;
+        return;
+    }
+    float alpha = m_parameters.color.a;
+    Color groupColor;
+    if (m_scene && IsInGroup() && m_scene->GetGroupColor(GetGroupId(), groupColor))
+        alpha = groupColor.a;
+    if (m_buffersAllocated) {
+        const unsigned faceCount = std::min(GetFaceCount(), buffer.GetCapacity());
+        buffer.SetFilledCount(faceCount);
+        const OpenGL::Extensions* gl = OpenGL::Extensions::GetInstance();
+        const float highlight[4] = { 0.05f * gl->GetRedMultiplier(), 0.7f * gl->GetGreenMultiplier(),
+            0.9f * gl->GetBlueMultiplier(), alpha };
+        const RenderableFace* faces = GetFaces();
+        float* colors = buffer.GetColors();
+        for (unsigned f = 0; f < faceCount; ++f) {
+            if (!(faces[f].flags & RenderableFace::Selected))
+                continue;
+            for (int k = 0; k < 3; ++k)
+                std::copy(highlight, highlight + 4, colors + 12 * f + 4 * k);
+        }
+    }
+    buffer.Upload();
 }
 
 } // namespace Zelk::Geometry

@@ -60,6 +60,8 @@ public:
     virtual bool IsTeethOnWire() const { return false; }
     // Translation to the arch's position, then its turns about x, y and z.
     virtual Math::Matrix GetArchPlacementMatrix(bool) const { return Math::Matrix(); }
+    // The colour of a group the scene knows; false for an unknown id.
+    virtual bool GetGroupColor(int, Color&) const { return false; }
 
 protected:
     ~GeometryObjectScene() = default;
