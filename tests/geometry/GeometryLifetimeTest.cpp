@@ -206,7 +206,7 @@ TEST_F(GeometryLifetimeTest, ListedItemsStayTheirCreators)
         Geometry scene;
         scene.AddObject(&object);
         EXPECT_FALSE(scene.IsOwned(&object));
-        EXPECT_EQ(scene.GetGeometryObjectOfType(0xB00), &object);
+        EXPECT_EQ(scene.GetObjects().front(), &object);
     }
     EXPECT_EQ(census.Alive(), 1);
 }

@@ -1,6 +1,7 @@
 #include "SceneTestItems.h"
 
 #include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/GeometryObject.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include <vector>
 
 using Zelk::Geometry::Geometry;
+using Zelk::Geometry::GeometryObject;
 using SceneTest::TestItem;
 
 namespace {
@@ -17,23 +19,33 @@ namespace {
 constexpr int kNone = -1;
 constexpr int kNoTooth = 99999;
 
-// A scene listing one stand-in object per code, in the given order.
+// A scene holding one geometry object per code, in the given order.
 class SceneWithCodes {
 public:
     explicit SceneWithCodes(std::initializer_list<int> codes)
     {
         for (int code : codes) {
-            m_items.emplace_back(&scene, code);
-            scene.AddObject(&m_items.back());
+            auto* object = new GeometryObject(&scene, false, &scene);
+            object->SetType(static_cast<unsigned>(code));
+            scene.AdoptObject(object);
+            m_objects.push_back(object);
         }
     }
-    Zelk::Geometry::Moveable* Item(std::size_t i) { return &m_items[i]; }
+    GeometryObject* Item(std::size_t i) { return m_objects[i]; }
 
     Geometry scene;
 
 private:
-    std::deque<TestItem> m_items;
+    std::vector<GeometryObject*> m_objects;
 };
+
+bool IsListed(const Geometry& scene, int code)
+{
+    for (const Zelk::Geometry::Moveable* item : scene.GetObjects())
+        if (Geometry::GetItemType(item) == code)
+            return true;
+    return false;
+}
 
 std::vector<int> Range(int first, int last)
 {
@@ -114,7 +126,7 @@ TEST(GeometryTypeLookupsTest, RangeAllocatorsRefuseAFullRangeAndNeverHandOutACod
         const int code = (scene.*row.allocate)();
         EXPECT_EQ(code, row.expected);
         if (code != kNone) {
-            EXPECT_EQ(scene.GetGeometryObjectOfType(static_cast<unsigned>(code)), nullptr);
+            EXPECT_FALSE(IsListed(scene, code));
         }
     }
 }
@@ -129,6 +141,16 @@ TEST(GeometryTypeLookupsTest, FreeCodeWithinAKind)
     EXPECT_EQ(s.scene.GetFreeTypeFrom(0xFFFFFFF5u), 0x20400) << "attachment codes are not a kind";
 }
 
+TEST(GeometryTypeLookupsTest, ItemsThatAreNoGeometryObjectsAreListedButNotFound)
+{
+    Geometry scene;
+    TestItem item(&scene, 0xB00);
+    scene.AddObject(&item);
+    EXPECT_EQ(scene.GetGeometryObjectOfType(0xB00), nullptr);
+    EXPECT_EQ(scene.GetToothObjectOfIndex(0), nullptr);
+    EXPECT_EQ(scene.GetFreeTypeFrom(0xB00), 0xB01) << "its code is still in use";
+}
+
 TEST(GeometryTypeLookupsTest, ObjectsByCodeAndTooth)
 {
     // Tooth 11 twice, upper jaw missing, lower jaw missing but its gingiva present, tooth 35 absent.
@@ -137,7 +159,7 @@ TEST(GeometryTypeLookupsTest, ObjectsByCodeAndTooth)
 
     EXPECT_EQ(scene.GetGeometryObjectOfType(0xB00), s.Item(2));
     EXPECT_EQ(scene.GetGeometryObjectOfType(0x12900), s.Item(4));
-    EXPECT_EQ(scene.GetGeometryObjectOfType(0xFFFFFFFFu), nullptr) << "no type is no object";
+    EXPECT_EQ(scene.GetGeometryObjectOfType(-1), nullptr) << "no type is no object";
     EXPECT_EQ(scene.GetGeometryObjectOfType(0x1500), nullptr);
 
     EXPECT_EQ(scene.GetToothObjectOfIndex(0), s.Item(2)) << "serial 0 only";

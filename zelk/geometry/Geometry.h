@@ -201,6 +201,11 @@ public:
     bool IsGridShown() const { return m_gridShown; }
     bool IsSetupCopy() const { return m_setupCopy; }
     void SetSetupCopy(bool setupCopy) { m_setupCopy = setupCopy; }
+    // Not undone: set by the new-model and rename paths and by the study reader.
+    const std::wstring& GetName() const { return m_parameters.modelName; }
+    void SetName(std::wstring name) { m_parameters.modelName = std::move(name); }
+    const std::wstring& GetConsultationNote() const { return m_consultationNote; }
+    void SetConsultationNote(std::wstring note) { m_consultationNote = std::move(note); }
     int GetCurrentSegmentationTooth() const { return m_currentSegmentationTooth; }
     int GetBracketDisplayMode() const { return m_bracketDisplayMode; }
 
@@ -238,6 +243,13 @@ public:
     void SetScrewMovement(bool screw) { m_screwMovement = screw; }
     // The gizmo shows while either manipulator flag is set.
     bool IsGizmoHidden() const override { return !m_parameters.gizmoFlags[0] && !m_parameters.gizmoFlags[1]; }
+    Articulator GetArticulator() const override;
+    // Set by each view to its own superimposition property while it paints or handles the mouse.
+    bool IsSuperimpositionShown() const override { return m_superimpositionView; }
+    void SetSuperimpositionView(bool shown) { m_superimpositionView = shown; }
+    // The code of the object under the first superimposition point; false without points.
+    bool GetSuperimpositionPointType(int& type) const override;
+    bool IsTeethOnWire() const override { return m_parameters.bracketsOnWires; }
     // The aligner stages the views show; a common stage below 0 leaves upper and lower apply.
     void SetAlignerDisplay(bool display, int upperStage, int lowerStage, int commonStage);
 
@@ -284,13 +296,15 @@ public:
     // The code of an item of the lists: its Renderable type, -1 for an item without one.
     static int GetItemType(const Moveable* item);
 
-    // First object of the list with exactly this code; null for -1 and when there is none.
-    Moveable* GetGeometryObjectOfType(unsigned code) const;
+    // First geometry object of the list with exactly this code; null for -1 and when there is none.
+    // Items of the list that are no geometry objects are not found.
+    GeometryObject* GetGeometryObjectOfType(int code);
+    const GeometryObject* GetGeometryObjectOfType(int code) const override;
     // The tooth object; else the jaw (0, 0x10000), else its gingiva (0x700, 0x10700); null from 32 on.
-    Moveable* GetToothObjectOrJaw(unsigned toothIndex) const;
-    Moveable* GetToothObjectOfIndex(unsigned toothIndex) const;
+    GeometryObject* GetToothObjectOrJaw(unsigned toothIndex) const;
+    GeometryObject* GetToothObjectOfIndex(unsigned toothIndex) const;
     // First object whose kind is the FDI number, any serial.
-    Moveable* GetToothObjectOfNumber(int fdi) const;
+    GeometryObject* GetToothObjectOfNumber(int fdi) const;
 
     // Serial-0 code of a tooth index 0 to 31; -1 for any other index.
     static int GetTypeOfToothIndex(unsigned toothIndex);
@@ -344,6 +358,8 @@ private:
     };
 
     void ReleaseOwnedItems();
+    GeometryObject* FindObjectOfType(int code) const;
+    // Any listed item with a type code counts, so no allocator hands out a code in use.
     bool IsCodeUsed(int code) const;
     // First unused code of [first, last], or -1.
     int FindUnusedCode(int first, int last) const;

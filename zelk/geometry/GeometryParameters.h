@@ -179,6 +179,8 @@ public:
     std::vector<std::shared_ptr<const Math::ClipPlane>> appliedClipPlanes;
 
     std::wstring modelName;
+    // Set when an older study's articulator object was converted; never stored in the model chunk.
+    bool duzirurud = false;
     bool softTissueOn = true;
     bool showCurves = false;
     bool showCurvesInGlobalScope = false;

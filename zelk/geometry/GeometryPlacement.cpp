@@ -11,10 +11,32 @@ const GeometryObjectBracket* Geometry::GetToothBracketOfType(int) const
 
 const GeometryObject* Geometry::GetSelectedGeometryObject() const
 {
-    if (!m_parameters.selectionIsObject)
-        return nullptr;
-    return dynamic_cast<const GeometryObject*>(
-        GetGeometryObjectOfType(static_cast<unsigned>(m_parameters.selectedObjectType)));
+    return m_parameters.selectionIsObject ? FindObjectOfType(m_parameters.selectedObjectType) : nullptr;
+}
+
+GeometryObjectScene::Articulator Geometry::GetArticulator() const
+{
+    const GeometryParameters& p = m_parameters;
+    Articulator a;
+    a.rightCondyle = p.rightCondylePoint;
+    a.leftCondyle = p.leftCondylePoint;
+    a.thirdPoint = p.incisalPoint;
+    a.openingAngle = p.openingAngle;
+    a.leftCondyleRotationAngle = p.leftCondyleRotationAngle;
+    a.rightCondyleRotationAngle = p.rightCondyleRotationAngle;
+    a.leftCondyleEminenceAngle = p.leftCondyleEminenceAngle;
+    a.rightCondyleEminenceAngle = p.rightCondyleEminenceAngle;
+    a.condylesProtrusion = p.condylesProtrusion;
+    a.rotateAround = p.rotateAround;
+    return a;
+}
+
+bool Geometry::GetSuperimpositionPointType(int& type) const
+{
+    if (m_parameters.superimpositionPoints.empty())
+        return false;
+    type = m_parameters.superimpositionPoints.front().objectType;
+    return true;
 }
 
 int Geometry::GetStageIndex(int which) const

@@ -1,5 +1,6 @@
 #include "zelk/geometry/Geometry.h"
 
+#include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/geometry/Moveable.h"
 #include "zelk/geometry/Renderable.h"
@@ -44,40 +45,56 @@ int Geometry::GetItemType(const Moveable* item)
     return renderable ? renderable->GetType() : GeometryObjectTypes::GetNoneType();
 }
 
-Moveable* Geometry::GetGeometryObjectOfType(unsigned code) const
+GeometryObject* Geometry::FindObjectOfType(int code) const
 {
-    if (code == kNoneCode)
+    if (code == GeometryObjectTypes::GetNoneType())
         return nullptr;
-    for (Moveable* object : m_objects)
-        if (static_cast<unsigned>(GetItemType(object)) == code)
+    for (Moveable* item : m_objects) {
+        auto* object = dynamic_cast<GeometryObject*>(item);
+        if (object && object->GetType() == code)
             return object;
+    }
     return nullptr;
 }
 
-Moveable* Geometry::GetToothObjectOfIndex(unsigned toothIndex) const
+GeometryObject* Geometry::GetGeometryObjectOfType(int code)
 {
-    const int code = GetTypeOfToothIndex(toothIndex);
-    return code < 0 ? nullptr : GetGeometryObjectOfType(static_cast<unsigned>(code));
+    return FindObjectOfType(code);
 }
 
-Moveable* Geometry::GetToothObjectOrJaw(unsigned toothIndex) const
+const GeometryObject* Geometry::GetGeometryObjectOfType(int code) const
+{
+    return FindObjectOfType(code);
+}
+
+GeometryObject* Geometry::GetToothObjectOfIndex(unsigned toothIndex) const
+{
+    const int code = GetTypeOfToothIndex(toothIndex);
+    return code < 0 ? nullptr : FindObjectOfType(code);
+}
+
+GeometryObject* Geometry::GetToothObjectOrJaw(unsigned toothIndex) const
 {
     if (toothIndex >= 32)
         return nullptr;
-    if (Moveable* tooth = GetToothObjectOfIndex(toothIndex))
+    if (GeometryObject* tooth = GetToothObjectOfIndex(toothIndex))
         return tooth;
     const bool lower = toothIndex >= 16;
-    Moveable* jaw = GetGeometryObjectOfType(lower ? 0x10000u : 0u);
-    return jaw ? jaw : GetGeometryObjectOfType(lower ? 0x10700u : 0x700u);
+    GeometryObject* jaw = FindObjectOfType(lower ? 0x10000 : 0);
+    return jaw ? jaw : FindObjectOfType(lower ? 0x10700 : 0x700);
 }
 
-Moveable* Geometry::GetToothObjectOfNumber(int fdi) const
+GeometryObject* Geometry::GetToothObjectOfNumber(int fdi) const
 {
     const int tens = fdi / 10;
     const int kind = fdi + (tens == 3 || tens == 4 ? 256 : 0);
-    for (Moveable* object : m_objects)
-        if (const int code = GetItemType(object); code >= 0 && code / 256 == kind)
+    for (Moveable* item : m_objects) {
+        auto* object = dynamic_cast<GeometryObject*>(item);
+        if (!object)
+            continue;
+        if (const int code = object->GetType(); code >= 0 && code / 256 == kind)
             return object;
+    }
     return nullptr;
 }
 
@@ -125,7 +142,10 @@ bool Geometry::GetNextToothIndex(int& toothIndex)
 
 bool Geometry::IsCodeUsed(int code) const
 {
-    return GetGeometryObjectOfType(static_cast<unsigned>(code)) != nullptr;
+    for (const Moveable* item : m_objects)
+        if (GetItemType(item) == code)
+            return true;
+    return false;
 }
 
 int Geometry::FindUnusedCode(int first, int last) const
