@@ -190,9 +190,11 @@ bool LabModelReader::LoadCompressedZELKData(
     m_faceIndexInObject.assign(faceCount, 0);
     m_faceObjectType.assign(faceCount, 0);
     std::vector<std::uint32_t> nextFace(m_model.objects.size(), 0);
+    std::vector<std::uint32_t> objectOfFace(faceCount);
     for (std::size_t f = 0; f < faceCount; ++f) {
         const unsigned char* record = faceData + f * faceRecord;
         const std::size_t o = objectOfKey[keyOf(f)];
+        objectOfFace[f] = static_cast<std::uint32_t>(o);
         LabObject& object = m_model.objects[o];
         const std::uint32_t local = nextFace[o]++;
         for (int k = 0; k < 3; ++k)
@@ -207,29 +209,41 @@ bool LabModelReader::LoadCompressedZELKData(
     Math::Matrix inverse = m_globalMatrix;
     if (!inverse.Invert())
         inverse = m_globalMatrix;
-    std::vector<std::int64_t> localOfGlobal;
+    // Per global vertex: the last object (counted from 1) whose faces use it, and its index there.
+    std::vector<std::uint32_t> usedBy;
+    std::vector<std::uint32_t> localOfGlobal;
     try {
-        localOfGlobal.assign(vertexCount, -1);
+        usedBy.assign(vertexCount, 0);
+        localOfGlobal.assign(vertexCount, 0);
     } catch (const std::bad_alloc&) {
         return Fail("Geometry::LoadCompressedZELKData memory error (3)");
     }
+    std::uint32_t stamp = 0;
     for (LabObject& object : m_model.objects) {
+        ++stamp;
+        std::size_t usedCount = 0;
+        for (std::uint32_t index : object.faces)
+            if (usedBy[index] != stamp) {
+                usedBy[index] = stamp;
+                ++usedCount;
+            }
         // The used vertices in ascending global order become the object's vertices.
-        std::vector<std::uint32_t> used(object.faces);
-        std::sort(used.begin(), used.end());
-        used.erase(std::unique(used.begin(), used.end()), used.end());
-        object.vertices.resize(used.size() * 3);
-        for (std::size_t v = 0; v < used.size(); ++v) {
-            const unsigned char* p = vertexData + std::size_t(used[v]) * 12;
+        object.vertices.resize(usedCount * 3);
+        std::size_t v = 0;
+        for (std::uint32_t g = 0; g < vertexCount && v < usedCount; ++g) {
+            if (usedBy[g] != stamp)
+                continue;
+            const unsigned char* p = vertexData + std::size_t(g) * 12;
             const Math::Point turned
                 = TurnIntoScene(Math::Point(GetFloat(p), GetFloat(p + 4), GetFloat(p + 8)));
             object.vertices[3 * v] = turned.x;
             object.vertices[3 * v + 1] = turned.y;
             object.vertices[3 * v + 2] = turned.z;
-            localOfGlobal[used[v]] = static_cast<std::int64_t>(v);
+            localOfGlobal[g] = static_cast<std::uint32_t>(v);
+            ++v;
         }
         for (std::uint32_t& index : object.faces)
-            index = static_cast<std::uint32_t>(localOfGlobal[index]);
+            index = localOfGlobal[index];
         object.matrix = inverse;
 
         // Nearest faces first, by the distance of their centroids from the origin.
@@ -260,10 +274,8 @@ bool LabModelReader::LoadCompressedZELKData(
         object.faces.swap(faces);
         object.faceFlags.swap(flags);
     }
-    for (std::size_t f = 0; f < faceCount; ++f) {
-        const std::size_t o = static_cast<std::size_t>(m_model.FindObject(m_faceObjectType[f]));
-        m_faceIndexInObject[f] = m_model.objects[o].facePermutation[m_faceIndexInObject[f]];
-    }
+    for (std::size_t f = 0; f < faceCount; ++f)
+        m_faceIndexInObject[f] = m_model.objects[objectOfFace[f]].facePermutation[m_faceIndexInObject[f]];
     advance(5);
     return true;
 }
