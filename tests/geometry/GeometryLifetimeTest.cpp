@@ -2,6 +2,7 @@
 
 #include "zelk/arches/Arch.h"
 #include "zelk/arches/ArchCurve.h"
+#include "zelk/geometry/BigImageWithMatrix.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryParameters.h"
@@ -123,6 +124,34 @@ TEST_F(GeometryLifetimeTest, ANewSceneStandsReady)
     EXPECT_EQ(scene.GetLowerArchCurve()->FirstSideStart, 16);
     EXPECT_EQ(scene.GetLowerArchCurve()->SecondSideStart, 24);
     EXPECT_EQ(scene.GetSetupStepState().translationStep, 0);
+}
+
+TEST_F(GeometryLifetimeTest, SliceFramesStandAroundTheCentre)
+{
+    using Zelk::Math::Point;
+    Geometry scene;
+    struct Row {
+        const char* name;
+        Point origin; // where the frame's own origin lands
+        Point xAxis;  // where its x direction points
+    };
+    const Row rows[] = {
+        { "+Y", Point(0, 60, 0), Point(1, 0, 0) },
+        { "-Y", Point(0, -60, 0), Point(1, 0, 0) },
+        { "+X turned -90", Point(60, 0, 0), Point(0, -1, 0) },
+        { "-X turned +90", Point(-60, 0, 0), Point(0, 1, 0) },
+    };
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(rows[i].name);
+        const Zelk::Math::Matrix& m = scene.GetSliceFrame(i).GetMatrix();
+        const Point origin = Point(0, 0, 0) * m;
+        const Point tip = Point(1, 0, 0) * m;
+        EXPECT_NEAR(origin.x, rows[i].origin.x, 1e-4);
+        EXPECT_NEAR(origin.y, rows[i].origin.y, 1e-4);
+        EXPECT_NEAR(origin.z, 0.0f, 1e-4);
+        EXPECT_NEAR(tip.x - origin.x, rows[i].xAxis.x, 1e-5);
+        EXPECT_NEAR(tip.y - origin.y, rows[i].xAxis.y, 1e-5);
+    }
 }
 
 TEST_F(GeometryLifetimeTest, ParameterDefaults)

@@ -2,6 +2,7 @@
 
 #include "zelk/arches/Arch.h"
 #include "zelk/arches/ArchCurve.h"
+#include "zelk/geometry/BigImageWithMatrix.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/geometry/Moveable.h"
 #include "zelk/namedmatrices/NamedMatricesOwner.h"
@@ -14,12 +15,34 @@ namespace Zelk::Geometry {
 Geometry::Geometry(Studies::Study* study)
     : m_study(study)
 {
+    for (auto& image : m_xrayImages)
+        image = std::make_unique<OpenGL::BigImage>();
+    for (auto& frame : m_sliceFrames)
+        frame = std::make_unique<OpenGL::BigImageWithMatrix>();
+    m_setupPictureImage = std::make_unique<OpenGL::BigImage>();
     // The arches report to the scene, so they are made once the scene's own state stands.
     m_upperArch = new Arches::Arch(this);
     m_lowerArch = new Arches::Arch(this);
     m_parameters.currentArch = m_lowerArch;
     m_upperArchCurve = std::make_unique<Arches::ArchCurve>(this, 8, 0);
     m_lowerArchCurve = std::make_unique<Arches::ArchCurve>(this, 16, 24);
+    PlaceSliceFrames();
+}
+
+void Geometry::PlaceSliceFrames()
+{
+    const float d = m_parameters.picturePlaneDistance;
+    // Each placement: moved to its side, the two on the X axis turned to face the centre.
+    const struct {
+        float x, y, turn;
+    } placements[4] = { { 0.0f, d, 0.0f }, { 0.0f, -d, 0.0f }, { d, 0.0f, -90.0f }, { -d, 0.0f, 90.0f } };
+    for (int i = 0; i < 4; ++i) {
+        Math::Matrix m;
+        m.Translate(placements[i].x, placements[i].y, 0.0f);
+        if (placements[i].turn != 0.0f)
+            m.RotateZ(placements[i].turn);
+        m_sliceFrames[i]->SetMatrix(m);
+    }
 }
 
 Geometry::~Geometry()

@@ -36,6 +36,10 @@ class HistorySet;
 namespace Zelk::Math {
 class Vector;
 }
+namespace Zelk::OpenGL {
+class BigImage;
+class BigImageWithMatrix;
+}
 namespace Zelk::Studies {
 class Study;
 }
@@ -209,6 +213,12 @@ public:
     int GetCurrentSegmentationTooth() const { return m_currentSegmentationTooth; }
     int GetBracketDisplayMode() const { return m_bracketDisplayMode; }
 
+    // The four slice-frame pictures, 0 and 1 on +Y and -Y, 2 and 3 on +X and -X.
+    OpenGL::BigImageWithMatrix& GetSliceFrame(int index) const { return *m_sliceFrames.at(index); }
+    // Textures of the X-ray pictures and of the set-up picture.
+    OpenGL::BigImage& GetXRayImage(int index) const { return *m_xrayImages.at(index); }
+    OpenGL::BigImage& GetSetupPictureImage() const { return *m_setupPictureImage; }
+
     Arches::Arch* GetUpperArch() const { return m_upperArch; }
     Arches::Arch* GetLowerArch() const { return m_lowerArch; }
     Arches::ArchCurve* GetUpperArchCurve() const { return m_upperArchCurve.get(); }
@@ -358,6 +368,7 @@ private:
     };
 
     void ReleaseOwnedItems();
+    void PlaceSliceFrames();
     GeometryObject* FindObjectOfType(int code) const;
     // Any listed item with a type code counts, so no allocator hands out a code in use.
     bool IsCodeUsed(int code) const;
@@ -393,6 +404,9 @@ private:
     bool m_movementRestriction = false;
     GeometryParameters m_parameters;
     SetupStepState m_setupStepState;
+    std::array<std::unique_ptr<OpenGL::BigImage>, 3> m_xrayImages;
+    std::array<std::unique_ptr<OpenGL::BigImageWithMatrix>, 4> m_sliceFrames;
+    std::unique_ptr<OpenGL::BigImage> m_setupPictureImage;
     Studies::Study* m_study;
     bool m_rotationRingPress = false;
     std::vector<Math::Point> m_upperRestrictionPoints;
