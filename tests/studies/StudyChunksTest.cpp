@@ -4,11 +4,10 @@
 #include "support/TempDir.h"
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/GeometryObject.h"
 #include "zelk/utils/ChunkInput.h"
 #include "zelk/utils/ChunkOutput.h"
 #include "zelk/studies/MeshPacking.h"
-#include "zelk/studies/StoredModel.h"
-#include "zelk/studies/StoredObject.h"
 #include "zelk/studies/Study.h"
 
 #include <QRegularExpression>
@@ -22,18 +21,24 @@
 using Zelk::Utils::ChunkInput;
 using Zelk::Utils::ChunkOutput;
 using Zelk::Studies::MeshPacking;
-using Zelk::Studies::StoredModel;
-using Zelk::Studies::StoredObject;
+using Zelk::Geometry::Geometry;
+using Zelk::Geometry::GeometryObject;
 using Zelk::Studies::Study;
-using ZelkTest::MakeTetrahedron;
+using ZelkTest::AddTetrahedron;
+using ZelkTest::ObjectsOf;
 using ZelkTest::NextGeometryPayload;
 using ZelkTest::StudyFileBuilder;
 
 namespace {
 
-const StoredModel* Model(const Study& study, unsigned index)
+Geometry* Model(const Study& study, unsigned index)
 {
-    return study.GetStoredModel(study.GetGeometry(index));
+    return study.GetGeometry(index);
+}
+
+const Zelk::Geometry::GeometryObjectParameters& P(const GeometryObject& object)
+{
+    return object.GetObjectParameters();
 }
 
 bool Load(Study& study, const std::string& file)
@@ -118,19 +123,19 @@ std::string ChunkBytes(std::uint32_t id, const std::string& payload)
     return ZelkTest::U32Bytes(id) + ZelkTest::U32Bytes(static_cast<std::uint32_t>(payload.size())) + payload;
 }
 
-void ExpectSameObject(const StoredObject& a, const StoredObject& b)
+void ExpectSameObject(const GeometryObject& a, const GeometryObject& b)
 {
-    EXPECT_EQ(a.visible, b.visible);
-    EXPECT_EQ(a.type, b.type);
-    EXPECT_EQ(a.name, b.name);
-    EXPECT_EQ(std::memcmp(&a.color, &b.color, sizeof a.color), 0);
-    EXPECT_EQ(std::memcmp(&a.secondColor, &b.color, sizeof a.color), 0);
-    EXPECT_EQ(std::memcmp(a.matrix.Data(), b.matrix.Data(), 128), 0);
-    EXPECT_EQ(std::memcmp(&a.firstPivotPoint, &b.firstPivotPoint, 12), 0);
-    EXPECT_EQ(std::memcmp(&a.secondPivotPoint, &b.secondPivotPoint, 12), 0);
-    EXPECT_EQ(a.pivotFromBracket, b.pivotFromBracket);
-    EXPECT_EQ(a.groupId, b.groupId);
-    EXPECT_EQ(a.lowerJaw, b.lowerJaw);
+    EXPECT_EQ(P(a).visible, P(b).visible);
+    EXPECT_EQ(a.GetType(), b.GetType());
+    EXPECT_EQ(P(a).name, P(b).name);
+    EXPECT_EQ(std::memcmp(&P(a).color, &P(b).color, sizeof P(a).color), 0);
+    EXPECT_EQ(std::memcmp(&P(a).secondColor, &P(b).color, sizeof P(a).color), 0);
+    EXPECT_EQ(std::memcmp(P(a).transformation.Data(), P(b).transformation.Data(), 128), 0);
+    EXPECT_EQ(std::memcmp(&P(a).points[0], &P(b).points[0], 12), 0);
+    EXPECT_EQ(std::memcmp(&P(a).points[1], &P(b).points[1], 12), 0);
+    EXPECT_EQ(P(a).pivotsFromBracket, P(b).pivotsFromBracket);
+    EXPECT_EQ(P(a).groupId, P(b).groupId);
+    EXPECT_EQ(P(a).lowerJaw, P(b).lowerJaw);
     ASSERT_EQ(a.GetVertexCount(), b.GetVertexCount());
     ASSERT_EQ(a.GetFaceCount(), b.GetFaceCount());
     for (unsigned i = 0; i < a.GetVertexCount(); ++i) {
@@ -159,11 +164,11 @@ TEST(StudyChunksTest, ThreeModelsLoadInOrder)
     const wchar_t* names[] = { L"ORIGINAL", L"Setup \U0001F9B7", L"third" };
     for (int i = 0; i < 3; ++i) {
         original.AddGeometry(std::make_shared<Zelk::Geometry::Geometry>());
-        StoredModel* model = original.GetStoredModel(original.GetGeometry(i));
-        model->name = names[i];
-        model->consultationNote = i == 1 ? L"note" : L"";
-        model->setup = i == 1;
-        model->objects.push_back(MakeTetrahedron(0x1100 + i, L"object"));
+        Geometry* model = original.GetGeometry(i);
+        model->SetName(names[i]);
+        model->SetConsultationNote(i == 1 ? L"note" : L"");
+        model->SetSetupCopy(i == 1);
+        AddTetrahedron(*model, 0x1100 + i, L"object");
     }
     const std::string file = Save(original);
 
@@ -172,13 +177,13 @@ TEST(StudyChunksTest, ThreeModelsLoadInOrder)
     ASSERT_EQ(loaded.GetGeometryCount(), 3u);
     for (unsigned i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
-        const StoredModel* model = Model(loaded, i);
+        const Geometry* model = Model(loaded, i);
         ASSERT_NE(model, nullptr);
-        EXPECT_EQ(model->name, names[i]);
-        EXPECT_EQ(model->consultationNote, i == 1 ? L"note" : L"");
-        EXPECT_EQ(model->setup, i == 1);
-        ASSERT_EQ(model->objects.size(), 1u);
-        EXPECT_EQ(model->objects[0]->type, int(0x1100 + i));
+        EXPECT_EQ(model->GetName(), names[i]);
+        EXPECT_EQ(model->GetConsultationNote(), i == 1 ? L"note" : L"");
+        EXPECT_EQ(model->IsSetupCopy(), i == 1);
+        ASSERT_EQ(ObjectsOf(model).size(), 1u);
+        EXPECT_EQ(ObjectsOf(model)[0]->GetType(), int(0x1100 + i));
     }
 }
 
@@ -198,11 +203,11 @@ TEST(StudyChunksTest, OlderModelChunkForms)
     Study study(false);
     ASSERT_TRUE(Load(study, file));
     ASSERT_EQ(study.GetGeometryCount(), 3u);
-    EXPECT_EQ(Model(study, 0)->name, L"zero");
-    EXPECT_EQ(Model(study, 0)->consultationNote, L"");
-    EXPECT_FALSE(Model(study, 0)->setup);
-    EXPECT_EQ(Model(study, 1)->consultationNote, L"a note");
-    EXPECT_FALSE(Model(study, 2)->setup) << "only 1 marks a set-up model";
+    EXPECT_EQ(Model(study, 0)->GetName(), L"zero");
+    EXPECT_EQ(Model(study, 0)->GetConsultationNote(), L"");
+    EXPECT_FALSE(Model(study, 0)->IsSetupCopy());
+    EXPECT_EQ(Model(study, 1)->GetConsultationNote(), L"a note");
+    EXPECT_FALSE(Model(study, 2)->IsSetupCopy()) << "only 1 marks a set-up model";
 }
 
 TEST(StudyChunksTest, ZeroModelFlag)
@@ -227,39 +232,37 @@ TEST(StudyChunksTest, ZeroModelFlag)
 TEST(StudyChunksTest, ObjectsRoundTripBitForBit)
 {
     Study original(true);
-    StoredModel* model = original.GetStoredModel(original.GetGeometry(0));
-    auto first = MakeTetrahedron(0x1100, L"Zahn \U0001F9B7 11");
-    first->visible = false;
-    first->color = Zelk::Geometry::Color(51 / 255.0f, 1.0f, 0.0f, 128 / 255.0f);
-    first->secondColor = first->color;
+    Geometry* model = original.GetGeometry(0);
+    auto& first = AddTetrahedron(*model, 0x1100, L"Zahn \U0001F9B7 11")->GetObjectParameters();
+    first.visible = false;
+    first.color = Zelk::Geometry::Color(51 / 255.0f, 1.0f, 0.0f, 128 / 255.0f);
+    first.secondColor = first.color;
     for (int i = 0; i < 16; ++i)
-        first->matrix[i] = 0.1 * i - 1.0 / 7.0;
-    first->firstPivotPoint = Zelk::Math::Point(1.25f, -3.5f, 1e-5f);
-    first->secondPivotPoint = Zelk::Math::Point(7.0f, 8.0f, -9.0f);
-    first->pivotFromBracket = true;
-    first->groupId = -6;
-    auto second = MakeTetrahedron(0x10000, L"Mandible");
-    second->lowerJaw = true;
-    second->secondColor = second->color;
-    model->objects.push_back(std::move(first));
-    model->objects.push_back(std::move(second));
-    model->parameters.articulatorRotationAngle = 3.5f;
-    model->parameters.frontXRayPositionZ = -12.0f;
-    model->parameters.articulatorRotateAround = 2;
+        first.transformation[i] = 0.1 * i - 1.0 / 7.0;
+    first.points[0] = Zelk::Math::Point(1.25f, -3.5f, 1e-5f);
+    first.points[1] = Zelk::Math::Point(7.0f, 8.0f, -9.0f);
+    first.pivotsFromBracket = true;
+    first.groupId = -6;
+    auto& second = AddTetrahedron(*model, 0x10000, L"Mandible")->GetObjectParameters();
+    second.lowerJaw = true;
+    second.secondColor = second.color;
+    model->GetParameters().openingAngle = 3.5f;
+    model->GetParameters().frontXrayPlacement[2] = -12.0f;
+    model->GetParameters().rotateAround = 2;
 
     const std::string file = Save(original);
     Study loaded(false);
     ASSERT_TRUE(Load(loaded, file));
     ASSERT_EQ(loaded.GetGeometryCount(), 1u);
-    const StoredModel* back = Model(loaded, 0);
-    ASSERT_EQ(back->objects.size(), 2u);
+    const Geometry* back = Model(loaded, 0);
+    ASSERT_EQ(ObjectsOf(back).size(), 2u);
     for (int i = 0; i < 2; ++i) {
         SCOPED_TRACE(i);
-        ExpectSameObject(*back->objects[i], *model->objects[i]);
+        ExpectSameObject(*ObjectsOf(back)[i], *ObjectsOf(model)[i]);
     }
-    EXPECT_EQ(back->parameters.articulatorRotationAngle, 3.5f);
-    EXPECT_EQ(back->parameters.frontXRayPositionZ, -12.0f);
-    EXPECT_EQ(back->parameters.articulatorRotateAround, 2);
+    EXPECT_EQ(back->GetParameters().openingAngle, 3.5f);
+    EXPECT_EQ(back->GetParameters().frontXrayPlacement[2], -12.0f);
+    EXPECT_EQ(back->GetParameters().rotateAround, 2);
 
     // Saving what was loaded gives the same bytes, apart from the version history.
     std::string again;
@@ -327,18 +330,18 @@ TEST(StudyChunksTest, ObjectChunkForms)
             = WithModel(ChunkBytes(row.id, ObjectPayload(fields, MeshBytes(row.layout, 5), row.oldName)));
         Study study(false);
         ASSERT_TRUE(Load(study, file));
-        ASSERT_EQ(Model(study, 0)->objects.size(), 1u);
-        const StoredObject& object = *Model(study, 0)->objects[0];
-        EXPECT_EQ(object.name, L"tooth");
+        ASSERT_EQ(ObjectsOf(Model(study, 0)).size(), 1u);
+        const GeometryObject& object = *ObjectsOf(Model(study, 0))[0];
+        EXPECT_EQ(P(object).name, L"tooth");
         ASSERT_EQ(object.GetFaceCount(), 1u);
         ASSERT_EQ(object.GetVertexCount(), 3u);
         EXPECT_EQ(object.GetFaces()[0].indices[1], 1u);
         EXPECT_EQ(object.GetFaces()[0].flags, row.expectedFlags);
         EXPECT_EQ(object.GetFaces()[0].regionId, row.expectedRegion);
         EXPECT_EQ(object.GetVertices()[2].position.y, 4.0f);
-        EXPECT_EQ(object.lowerJaw, row.expectedLowerJaw);
-        EXPECT_EQ(object.color.r, 1.0f);
-        EXPECT_EQ(object.secondColor.g, row.id == 0x300 ? 1.0f : object.color.g)
+        EXPECT_EQ(P(object).lowerJaw, row.expectedLowerJaw);
+        EXPECT_EQ(P(object).color.r, 1.0f);
+        EXPECT_EQ(P(object).secondColor.g, row.id == 0x300 ? 1.0f : P(object).color.g)
             << "the oldest form sets only the colour";
     }
 }
@@ -355,11 +358,11 @@ TEST(StudyChunksTest, NerveCanalFields)
     nerve.WritePoint(Zelk::Math::Point(4, 5, 6));
     Study study(false);
     ASSERT_TRUE(Load(study, WithModel(ChunkBytes(0x312, payload + nerve.GetPayload()))));
-    const StoredObject& object = *Model(study, 0)->objects[0];
-    EXPECT_TRUE(object.nerve);
-    EXPECT_EQ(object.nerveDiameter, 2.5f);
-    ASSERT_EQ(object.pathPoints.size(), 2u);
-    EXPECT_EQ(object.pathPoints[1].z, 6.0f);
+    const GeometryObject& object = *ObjectsOf(Model(study, 0))[0];
+    EXPECT_TRUE(object.IsNerve());
+    EXPECT_EQ(P(object).nerveDiameter, 2.5f);
+    ASSERT_EQ(P(object).nervePoints.size(), 2u);
+    EXPECT_EQ(P(object).nervePoints[1].z, 6.0f);
 }
 
 TEST(StudyChunksTest, GeometryChunkSizes)
@@ -401,13 +404,13 @@ TEST(StudyChunksTest, GeometryChunkSizes)
         SCOPED_TRACE(row.name);
         Study study(false);
         ASSERT_TRUE(Load(study, WithModel(ChunkBytes(row.id, bytes.substr(0, row.size)))));
-        const auto& p = Model(study, 0)->parameters;
+        const auto& p = Model(study, 0)->GetParameters();
         EXPECT_EQ(p.globalMatrix[12], 5.0);
         EXPECT_EQ(p.leftCondylePoint.x, -1.0f);
         EXPECT_EQ(p.leftCondyleRotationAngle, row.leftRotation);
-        EXPECT_EQ(p.articulatorRotateAround, 1);
-        EXPECT_EQ(p.xRayIndex, row.xRayIndex);
-        EXPECT_EQ(p.frontXRayPositionZ, row.frontZ);
+        EXPECT_EQ(p.rotateAround, 1);
+        EXPECT_EQ(p.xrayIndex, row.xRayIndex);
+        EXPECT_EQ(p.frontXrayPlacement[2], row.frontZ);
     }
 
     ZelkTest::LogCapture log;
@@ -467,7 +470,7 @@ TEST(StudyChunksTest, PerModelChunksNeedALoadingModel)
     older.SetSourceStudyFile(path.toStdWString(), nullptr);
     ASSERT_TRUE(older.Load());
     ASSERT_EQ(older.GetGeometryCount(), 1u);
-    EXPECT_EQ(Model(older, 0)->objects.size(), 1u);
+    EXPECT_EQ(ObjectsOf(Model(older, 0)).size(), 1u);
 }
 
 TEST(StudyChunksTest, ArticulatorObjectIsConverted)
@@ -478,35 +481,35 @@ TEST(StudyChunksTest, ArticulatorObjectIsConverted)
         ChunkBytes(0x311, ObjectPayload(fields, MeshBytes(MeshPacking::Layout::FacesThenVertices14, 1))));
     Study study(false);
     ASSERT_TRUE(Load(study, file));
-    const StoredModel* model = Model(study, 0);
-    const StoredObject& object = *model->objects[0];
-    EXPECT_EQ(object.type, 513);
-    EXPECT_EQ(object.name, L"Duzirurud");
-    EXPECT_FALSE(object.visible);
-    EXPECT_EQ(object.color.r, 1.0f);
-    EXPECT_EQ(object.color.g, 0.0f);
-    EXPECT_EQ(object.color.a, 0.1f);
+    const Geometry* model = Model(study, 0);
+    const GeometryObject& object = *ObjectsOf(model)[0];
+    EXPECT_EQ(object.GetType(), 513);
+    EXPECT_EQ(P(object).name, L"Duzirurud");
+    EXPECT_FALSE(P(object).visible);
+    EXPECT_EQ(P(object).color.r, 1.0f);
+    EXPECT_EQ(P(object).color.g, 0.0f);
+    EXPECT_EQ(P(object).color.a, 0.1f);
     // Winding reversed: 0 1 2 becomes 0 2 1.
     EXPECT_EQ(object.GetFaces()[0].indices[1], 2u);
     EXPECT_EQ(object.GetFaces()[0].indices[2], 1u);
     // Small mesh: no margin; extremes in x are vertex 2 (2, 4, -1) and the start point (0, 0, 0).
-    EXPECT_EQ(model->parameters.rightCondylePoint.x, 2.0f);
-    EXPECT_EQ(model->parameters.rightCondylePoint.y, 4.0f);
-    EXPECT_EQ(model->parameters.leftCondylePoint.x, 0.0f);
-    EXPECT_TRUE(model->parameters.duzirurud);
+    EXPECT_EQ(model->GetParameters().rightCondylePoint.x, 2.0f);
+    EXPECT_EQ(model->GetParameters().rightCondylePoint.y, 4.0f);
+    EXPECT_EQ(model->GetParameters().leftCondylePoint.x, 0.0f);
+    EXPECT_TRUE(model->GetParameters().duzirurud);
 }
 
 TEST(StudyChunksTest, VertexExtrasFindTheirObject)
 {
     Study original(true);
-    StoredModel* model = original.GetStoredModel(original.GetGeometry(0));
-    model->objects.push_back(MakeTetrahedron(0x1100, L"a"));
-    model->objects.push_back(MakeTetrahedron(0x1100, L"b"));
+    Geometry* model = original.GetGeometry(0);
+    AddTetrahedron(*model, 0x1100, L"a");
+    AddTetrahedron(*model, 0x1100, L"b");
     std::string file = Save(original);
 
     // Zero the extras of the objects, then an extras chunk for an unknown type and one for the shared
     // type: the unknown one is consumed, the shared one lands on the first object.
-    for (auto& object : model->objects)
+    for (GeometryObject* object : ObjectsOf(model))
         for (unsigned i = 0; i < 4; ++i)
             object->GetVertices()[i].original = 0;
     ChunkOutput unknown;
@@ -531,13 +534,13 @@ TEST(StudyChunksTest, VertexExtrasFindTheirObject)
         = ChunkBytes(0x39441, unknown.GetPayload()) + ChunkBytes(0x39441, shared.GetPayload());
     Study loaded(false);
     ASSERT_TRUE(Load(loaded, file + extra));
-    const StoredModel* back = Model(loaded, 0);
-    EXPECT_EQ(back->objects[0]->GetVertices()[0].original, 1);
-    EXPECT_EQ(back->objects[0]->GetVertices()[1].original, 0) << "flag byte 2 is false";
-    EXPECT_EQ(back->objects[0]->GetVertices()[0].sourceColor.r, 0.5f);
+    const std::vector<GeometryObject*> back = ObjectsOf(Model(loaded, 0));
+    EXPECT_EQ(back[0]->GetVertices()[0].original, 1);
+    EXPECT_EQ(back[0]->GetVertices()[1].original, 0) << "flag byte 2 is false";
+    EXPECT_EQ(back[0]->GetVertices()[0].sourceColor.r, 0.5f);
     // The saved extras of the second object carried the shared type too, so they also went to the
     // first object: the second keeps the defaults of a new vertex.
-    EXPECT_EQ(back->objects[1]->GetVertices()[0].sourceColor.r, 1.0f);
+    EXPECT_EQ(back[1]->GetVertices()[0].sourceColor.r, 1.0f);
 }
 
 TEST(StudyChunksTest, VersionHistoryGrowsAtEverySave)

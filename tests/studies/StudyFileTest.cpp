@@ -4,7 +4,9 @@
 #include "support/TempDir.h"
 #include "zelk/utils/ChunkInput.h"
 #include "zelk/utils/ChunkOutput.h"
-#include "zelk/studies/StoredModel.h"
+#include "StudyTestSupport.h"
+#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/GeometryObject.h"
 #include "zelk/studies/Study.h"
 #include "zelk/studies/StudyFile.h"
 #include "zelk/utils/Progress.h"
@@ -16,7 +18,6 @@
 
 using Zelk::Utils::ChunkInput;
 using Zelk::Utils::ChunkOutput;
-using Zelk::Studies::StoredModel;
 using Zelk::Studies::Study;
 using Zelk::Studies::StudyFile;
 using ZelkTest::NextGeometryPayload;
@@ -36,9 +37,9 @@ std::wstring ToWide(const QString& text)
     return text.toStdWString();
 }
 
-const StoredModel* Model(const Study& study, unsigned index)
+const Zelk::Geometry::Geometry* Model(const Study& study, unsigned index)
 {
-    return study.GetStoredModel(study.GetGeometry(index));
+    return study.GetGeometry(index);
 }
 
 } // namespace
@@ -223,10 +224,10 @@ TEST(StudyFileTest, LegacyOverCountedTextSizesStillLoad)
         Study study(false);
         ASSERT_TRUE(study.LoadStudyFromBuffer(row.file.data(), row.file.size(), false));
         ASSERT_EQ(study.GetGeometryCount(), 2u);
-        const StoredModel* withEmoji = Model(study, Model(study, 0)->name == name ? 0 : 1);
-        EXPECT_EQ(withEmoji->name, name);
-        EXPECT_EQ(withEmoji->consultationNote, L"note \U00010400");
-        EXPECT_TRUE(withEmoji->setup);
+        const Zelk::Geometry::Geometry* withEmoji = Model(study, Model(study, 0)->GetName() == name ? 0 : 1);
+        EXPECT_EQ(withEmoji->GetName(), name);
+        EXPECT_EQ(withEmoji->GetConsultationNote(), L"note \U00010400");
+        EXPECT_TRUE(withEmoji->IsSetupCopy());
     }
 
     // Any other surplus is taken at its word: the next chunk starts at the declared end, here in the
@@ -329,9 +330,9 @@ TEST(StudyFileTest, SavedStudyLoadsBack)
 {
     ZelkTest::TempDir dir;
     Study original(true);
-    Zelk::Studies::StoredModel* model = original.GetStoredModel(original.GetGeometry(0));
-    model->name = L"Upper and lower";
-    model->objects.push_back(ZelkTest::MakeTetrahedron(0x10000, L"Mandible"));
+    Zelk::Geometry::Geometry* model = original.GetGeometry(0);
+    model->SetName(L"Upper and lower");
+    ZelkTest::AddTetrahedron(*model, 0x10000, L"Mandible");
     original.SetEmptyStudy(true);
     original.SetSavePath(ToWide(dir.FilePath(QStringLiteral("case.qvs"))), nullptr, true);
     ASSERT_TRUE(original.SaveStudy());
@@ -344,9 +345,9 @@ TEST(StudyFileTest, SavedStudyLoadsBack)
     loaded.SetSourceStudyFile(original.GetSavePath(), nullptr);
     ASSERT_TRUE(loaded.Load());
     ASSERT_EQ(loaded.GetGeometryCount(), 1u);
-    EXPECT_EQ(Model(loaded, 0)->name, L"Upper and lower");
-    ASSERT_EQ(Model(loaded, 0)->objects.size(), 1u);
-    EXPECT_EQ(Model(loaded, 0)->objects[0]->name, L"Mandible");
+    EXPECT_EQ(Model(loaded, 0)->GetName(), L"Upper and lower");
+    ASSERT_EQ(ZelkTest::ObjectsOf(Model(loaded, 0)).size(), 1u);
+    EXPECT_EQ(ZelkTest::ObjectsOf(Model(loaded, 0))[0]->GetObjectParameters().name, L"Mandible");
     EXPECT_TRUE(loaded.IsEmptyStudy());
 }
 

@@ -1,7 +1,7 @@
 #include "StudyReaderFuzzTarget.h"
 
-#include "zelk/studies/StoredModel.h"
-#include "zelk/studies/StoredObject.h"
+#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/GeometryObject.h"
 #include "zelk/studies/Study.h"
 
 namespace ZelkTest {
@@ -12,11 +12,13 @@ bool FuzzStudyReader(const std::uint8_t* data, std::size_t size)
     study.LoadStudyFromBuffer(reinterpret_cast<const char*>(data), size, false);
     // Whatever was read must be usable: every face names an existing vertex.
     for (std::size_t i = 0; i < study.GetGeometryCount(); ++i) {
-        const Zelk::Studies::StoredModel* model
-            = study.GetStoredModel(study.GetGeometry(static_cast<unsigned>(i)));
+        const Zelk::Geometry::Geometry* model = study.GetGeometry(static_cast<unsigned>(i));
         if (!model)
             return false;
-        for (const auto& object : model->objects) {
+        for (const Zelk::Geometry::Moveable* item : model->GetObjects()) {
+            const auto* object = dynamic_cast<const Zelk::Geometry::GeometryObject*>(item);
+            if (!object)
+                continue;
             for (unsigned f = 0; f < object->GetFaceCount(); ++f)
                 for (std::uint32_t corner : object->GetFaces()[f].indices)
                     if (corner >= object->GetVertexCount())

@@ -5,7 +5,6 @@
 #include "zelk/geometry/Geometry.h"
 #include "zelk/utils/ChunkOutput.h"
 #include "zelk/studies/MeshPacking.h"
-#include "zelk/studies/StoredModel.h"
 #include "zelk/studies/Study.h"
 #include "zelk/utils/Log.h"
 
@@ -19,7 +18,6 @@
 
 using Zelk::Utils::ChunkOutput;
 using Zelk::Studies::MeshPacking;
-using Zelk::Studies::StoredModel;
 using Zelk::Studies::Study;
 using ZelkTest::U32Bytes;
 
@@ -51,11 +49,11 @@ std::string GoodFile()
     Study study(false);
     for (int m = 0; m < 3; ++m) {
         study.AddGeometry(std::make_shared<Zelk::Geometry::Geometry>());
-        StoredModel* model = study.GetStoredModel(study.GetGeometry(m));
-        model->name = L"model \U0001F9B7";
-        model->setup = m == 2;
+        Zelk::Geometry::Geometry* model = study.GetGeometry(m);
+        model->SetName(L"model \U0001F9B7");
+        model->SetSetupCopy(m == 2);
         for (int o = 0; o <= m; ++o)
-            model->objects.push_back(ZelkTest::MakeTetrahedron(0x1100 + o, L"object"));
+            ZelkTest::AddTetrahedron(*model, 0x1100 + o, L"object");
     }
     study.SetEmptyStudy(true);
     std::string bytes;

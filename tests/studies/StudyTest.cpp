@@ -1,6 +1,5 @@
 #include "zelk/studies/Study.h"
 #include "zelk/geometry/Geometry.h"
-#include "zelk/studies/StoredModel.h"
 
 #include <gtest/gtest.h>
 
@@ -37,7 +36,7 @@ TEST(StudyTest, ConstructionMakesAtMostOneModel)
     ASSERT_EQ(withModel.GetGeometryCount(), 1u);
     EXPECT_EQ(withModel.GetCurrentGeometry(), withModel.GetGeometry(0));
     EXPECT_EQ(withModel.GetLoadingModel(), withModel.GetGeometry(0));
-    EXPECT_NE(withModel.GetStoredModel(withModel.GetGeometry(0)), nullptr);
+    EXPECT_EQ(withModel.GetGeometry(0)->GetStudy(), &withModel);
     EXPECT_EQ(withModel.GetFileSignature(), 0x605856u);
 }
 
@@ -109,7 +108,7 @@ TEST(StudyTest, SetupModelSelection)
     Study study(false);
     const std::vector<Geometry*> models = Fill(study, 3);
     EXPECT_EQ(study.GetSetupGeometry(), nullptr);
-    study.GetStoredModel(models[2])->setup = true;
+    models[2]->SetSetupCopy(true);
     EXPECT_EQ(study.GetSetupGeometry(), models[2]);
     study.SelectFirstSetupGeometry();
     EXPECT_EQ(study.GetCurrentGeometryIndex(), 2u);

@@ -1,6 +1,8 @@
 #include "StudyTestSupport.h"
 
 #include "support/TempDir.h"
+#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/GeometryObject.h"
 #include "zelk/utils/Log.h"
 
 #include <QFile>
@@ -25,11 +27,12 @@ void Collect(QtMsgType, const QMessageLogContext&, const QString& message)
 
 } // namespace
 
-std::unique_ptr<Zelk::Studies::StoredObject> MakeTetrahedron(int type, const std::wstring& name)
+Zelk::Geometry::GeometryObject* AddTetrahedron(Zelk::Geometry::Geometry& model, int type, const std::wstring& name)
 {
-    auto object = std::make_unique<Zelk::Studies::StoredObject>();
-    object->type = type;
-    object->name = name;
+    auto* object = new Zelk::Geometry::GeometryObject(&model, false, &model);
+    model.AdoptObject(object);
+    object->SetType(static_cast<unsigned>(type));
+    object->SetNameValue(name);
     object->CreateVertices(4);
     object->CreateFaces(4);
     const float positions[4][3]
@@ -50,7 +53,20 @@ std::unique_ptr<Zelk::Studies::StoredObject> MakeTetrahedron(int type, const std
         f.original = i % 2;
         f.marked = i == 2;
     }
+    object->CalculateNormals();
+    object->CalculateBoundBoxLimits();
     return object;
+}
+
+std::vector<Zelk::Geometry::GeometryObject*> ObjectsOf(const Zelk::Geometry::Geometry* model)
+{
+    std::vector<Zelk::Geometry::GeometryObject*> objects;
+    if (!model)
+        return objects;
+    for (Zelk::Geometry::Moveable* item : model->GetObjects())
+        if (auto* object = dynamic_cast<Zelk::Geometry::GeometryObject*>(item))
+            objects.push_back(object);
+    return objects;
 }
 
 QtMessageCollector::QtMessageCollector()

@@ -1,15 +1,20 @@
 #pragma once
 
-#include "zelk/studies/StoredObject.h"
-
 #include <memory>
 #include <string>
 #include <vector>
 
+namespace Zelk::Geometry {
+class Geometry;
+class GeometryObject;
+}
+
 namespace ZelkTest {
 
-// A tetrahedron with distinct positions, flags and extras, for round trips.
-std::unique_ptr<Zelk::Studies::StoredObject> MakeTetrahedron(int type, const std::wstring& name);
+// A tetrahedron with distinct positions, flags and extras, for round trips, appended to the model.
+Zelk::Geometry::GeometryObject* AddTetrahedron(Zelk::Geometry::Geometry& model, int type, const std::wstring& name);
+// The mesh objects of the model in list order; empty for null.
+std::vector<Zelk::Geometry::GeometryObject*> ObjectsOf(const Zelk::Geometry::Geometry* model);
 
 // Collects the Qt debug messages sent while it lives.
 class QtMessageCollector {

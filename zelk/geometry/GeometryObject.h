@@ -187,6 +187,8 @@ public:
 
     ToothInfluenceTable& GetToothInfluence() { return m_toothInfluence; }
     bool IsNerve() const { return m_isNerve; }
+    // The study reader learns the kind only after the object exists.
+    void SetNerve(bool nerve) { m_isNerve = nerve; }
     int GetSourceType() const { return m_sourceType; }
     void SetSourceType(int type) { m_sourceType = type; }
     bool AreBuffersDirty() const { return m_buffersDirty; }

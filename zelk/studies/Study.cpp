@@ -2,8 +2,6 @@
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/geometry/Geometry.h"
-#include "zelk/studies/StoredModel.h"
-#include "zelk/studies/StoredObject.h"
 #include "zelk/utils/FileUtils.h"
 
 #include <algorithm>
@@ -31,33 +29,7 @@ void Study::AddObserver(StudyObserver* observer)
 
 std::shared_ptr<Geometry::Geometry> Study::CreateModel()
 {
-    auto model = std::make_shared<Geometry::Geometry>();
-    m_storedModels.emplace_back(model, std::make_unique<StoredModel>());
-    return model;
-}
-
-StoredModel* Study::GetStoredModel(const Geometry::Geometry* model) const
-{
-    if (!model)
-        return nullptr;
-    for (const auto& entry : m_storedModels) {
-        const std::shared_ptr<Geometry::Geometry> held = entry.first.lock();
-        if (held.get() == model)
-            return entry.second.get();
-    }
-    return nullptr;
-}
-
-StoredModel* Study::GetLoadingStoredModel() const
-{
-    return GetStoredModel(m_loadingModel.get());
-}
-
-void Study::ReleaseUnusedStoredModels()
-{
-    m_storedModels.erase(std::remove_if(m_storedModels.begin(), m_storedModels.end(),
-                             [](const auto& entry) { return entry.first.expired(); }),
-        m_storedModels.end());
+    return std::make_shared<Geometry::Geometry>(this);
 }
 
 Geometry::Geometry* Study::GetGeometry(unsigned index) const
@@ -79,8 +51,6 @@ void Study::SetCurrentGeometryIndex(int index)
 
 void Study::AddGeometry(std::shared_ptr<Geometry::Geometry> model)
 {
-    if (model && !GetStoredModel(model.get()))
-        m_storedModels.emplace_back(model, std::make_unique<StoredModel>());
     if (!m_loadingModel)
         m_loadingModel = model;
     m_models.push_back(std::move(model));
@@ -92,7 +62,6 @@ void Study::RemoveGeometry(unsigned index)
         m_currentModelIndex = 0;
     m_models[index].reset();
     m_models.erase(m_models.begin() + index);
-    ReleaseUnusedStoredModels();
 }
 
 void Study::SwapGeometries(unsigned a, unsigned b)
@@ -105,14 +74,11 @@ Geometry::Geometry* Study::GetSetupGeometry()
     if (m_comparison || m_models.empty() || m_emptyStudy)
         return nullptr;
     Geometry::Geometry* current = GetCurrentGeometry();
-    const StoredModel* stored = GetStoredModel(current);
-    if (stored && stored->setup)
+    if (current && current->IsSetupCopy())
         return current;
-    for (const auto& model : m_models) {
-        stored = GetStoredModel(model.get());
-        if (stored && stored->setup)
+    for (const auto& model : m_models)
+        if (model && model->IsSetupCopy())
             return model.get();
-    }
     // Making a set-up copy of the first model needs the model copy operation, which the scene does
     // not offer yet; until then a study without a set-up model has none.
     return nullptr;
@@ -120,12 +86,11 @@ Geometry::Geometry* Study::GetSetupGeometry()
 
 void Study::SelectFirstSetupGeometry()
 {
-    const StoredModel* stored = GetStoredModel(GetCurrentGeometry());
-    if (stored && stored->setup)
+    const Geometry::Geometry* current = GetCurrentGeometry();
+    if (current && current->IsSetupCopy())
         return;
     for (std::size_t i = 0; i < m_models.size(); ++i) {
-        stored = GetStoredModel(m_models[i].get());
-        if (stored && stored->setup) {
+        if (m_models[i] && m_models[i]->IsSetupCopy()) {
             m_currentModelIndex = static_cast<unsigned>(i);
             return;
         }

@@ -9,6 +9,7 @@
 
 namespace Zelk::Geometry {
 class Geometry;
+class GeometryObject;
 }
 namespace Zelk::Utils {
 class ChunkInput;
@@ -17,8 +18,6 @@ class Progress;
 
 namespace Zelk::Studies {
 
-struct StoredModel;
-class StoredObject;
 class StudyObserver;
 
 // One patient case in memory: the ordered models (one scene each), the bookkeeping of loading and
@@ -53,10 +52,6 @@ public:
     Geometry::Geometry* GetSetupGeometry();
     void SelectFirstSetupGeometry();
     Geometry::Geometry* GetLoadingModel() const { return m_loadingModel.get(); }
-
-    // What the study file stores of a model that its scene does not hold yet; null for a model the
-    // study does not know (or null).
-    StoredModel* GetStoredModel(const Geometry::Geometry* model) const;
 
     bool IsEmptyStudy() const { return m_emptyStudy; }
     void SetEmptyStudy(bool empty) { m_emptyStudy = empty; }
@@ -118,22 +113,22 @@ public:
     bool SaveChunkFCPivotPoints(std::ostream& out);
     bool SaveChunkFCZeroModel(std::ostream& out);
     bool SaveChunkGEOMETRY(std::ostream& out);
-    bool SaveChunkGEOMETRYOBJECT(std::ostream& out, const StoredObject& object);
-    bool SaveChunkGEOMETRYOBJECT_VERTEX_EXTRA(std::ostream& out, const StoredObject& object);
+    bool SaveChunkGEOMETRYOBJECT(std::ostream& out, const Geometry::GeometryObject& object);
+    bool SaveChunkGEOMETRYOBJECT_VERTEX_EXTRA(std::ostream& out, const Geometry::GeometryObject& object);
     bool SaveChunkVERSION_HISTORY(std::ostream& out);
     // "<product> | v<major.minor.year.fourth> | [<beta> | ]dd.MM.yyyy hh:mm" of the current local time.
     static std::wstring MakeVersionHistoryEntry();
 
 private:
-    // A model made for this study, with its stored record.
+    // A model made for this study.
     std::shared_ptr<Geometry::Geometry> CreateModel();
-    StoredModel* GetLoadingStoredModel() const;
-    void ReleaseUnusedStoredModels();
+    // A new object appended to the loading model's object list; null without a loading model.
+    Geometry::GeometryObject* AppendObject();
     enum class ObjectForm { Current, Oldest, Surgery };
     // Fields 1 to 13 of the three object chunk forms and the mesh they carry.
     bool ReadObjectBody(
-        Utils::ChunkInput& in, StoredObject& object, ObjectForm form, unsigned version, const char* reader);
-    void ConvertArticulatorObject(StoredObject& object);
+        Utils::ChunkInput& in, Geometry::GeometryObject& object, ObjectForm form, unsigned version, const char* reader);
+    void ConvertArticulatorObject(Geometry::GeometryObject& object);
 
     Utils::Progress* m_progress = nullptr;
     std::wstring m_studyPath;
@@ -170,9 +165,6 @@ private:
     int m_newObjectType = -1;
     int m_cephalometryPictureIndex = -1;
     std::vector<std::wstring> m_versionHistory;
-    // Stored records of the models the study made or was given; an entry whose model is gone is
-    // never matched again and is dropped on the next release.
-    std::vector<std::pair<std::weak_ptr<Geometry::Geometry>, std::unique_ptr<StoredModel>>> m_storedModels;
 };
 
 } // namespace Zelk::Studies

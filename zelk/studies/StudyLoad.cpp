@@ -3,7 +3,6 @@
 
 #include "zelk/geometry/Geometry.h"
 #include "zelk/utils/ChunkInput.h"
-#include "zelk/studies/StoredModel.h"
 #include "zelk/studies/StudyChunkIds.h"
 #include "zelk/studies/StudyFile.h"
 #include "zelk/utils/Log.h"
@@ -27,7 +26,6 @@ bool Study::Load()
         if (m_firstModelPending)
             m_loadingModel.reset();
         m_models.clear();
-        ReleaseUnusedStoredModels();
         return false;
     }
     if (m_firstModelPending) {
@@ -37,7 +35,6 @@ bool Study::Load()
     m_loaded = true;
     m_modified = false;
     m_hasFile = true;
-    ReleaseUnusedStoredModels();
     return true;
 }
 

@@ -3,10 +3,9 @@
 #include "zelk/studies/Study.h"
 
 #include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/GeometryObject.h"
 #include "zelk/utils/ChunkInput.h"
 #include "zelk/utils/ChunkOutput.h"
-#include "zelk/studies/StoredModel.h"
-#include "zelk/studies/StoredObject.h"
 #include "zelk/studies/StudyChunkIds.h"
 #include "zelk/utils/Log.h"
 
@@ -22,8 +21,7 @@ bool Study::LoadChunkFC_NEXTGEOMETRY(ChunkInput& in, std::uint32_t id, bool drop
     (void)dropPictures;
 
     m_loadingModel = CreateModel();
-    ReleaseUnusedStoredModels();
-    StoredModel* model = GetLoadingStoredModel();
+    Geometry::Geometry* model = m_loadingModel.get();
 
     std::wstring name;
     if (!in.ReadText(name)) {
@@ -40,19 +38,20 @@ bool Study::LoadChunkFC_NEXTGEOMETRY(ChunkInput& in, std::uint32_t id, bool drop
         Utils::Log("Study::FC_NEXTGEOMETRY read error(3)");
         return false;
     }
-    model->name = name;
-    model->consultationNote = note;
-    model->setup = setup == 1;
+    model->SetName(std::move(name));
+    model->SetConsultationNote(std::move(note));
+    model->SetSetupCopy(setup == 1);
     m_models.push_back(m_loadingModel);
     return true;
 }
 
 bool Study::LoadChunkFC_PIVOTPOINTS(ChunkInput& in)
 {
-    StoredModel* model = GetLoadingStoredModel();
+    Geometry::Geometry* model = m_loadingModel.get();
     if (!model)
         return false;
-    for (const auto& object : model->objects) {
+    for (Geometry::Moveable* item : model->GetObjects()) {
+        auto* object = dynamic_cast<Geometry::GeometryObject*>(item);
         if (!object)
             continue;
         bool fromBracket = false;
@@ -70,9 +69,10 @@ bool Study::LoadChunkFC_PIVOTPOINTS(ChunkInput& in)
             Utils::Log("Study::LoadChunkFC_PIVOTPOINTS read error(3)");
             return false;
         }
-        object->pivotFromBracket = fromBracket;
-        object->firstPivotPoint = first;
-        object->secondPivotPoint = second;
+        Geometry::GeometryObjectParameters& parameters = object->GetObjectParameters();
+        parameters.pivotsFromBracket = fromBracket;
+        parameters.points[0] = first;
+        parameters.points[1] = second;
     }
     return true;
 }
@@ -90,27 +90,33 @@ bool Study::LoadChunkFC_ZEROMODEL(ChunkInput& in)
 
 bool Study::SaveChunkFCNextGeometry(std::ostream& out)
 {
-    const StoredModel* model = GetLoadingStoredModel();
+    const Geometry::Geometry* model = m_loadingModel.get();
     ChunkOutput chunk;
-    chunk.WriteText(model ? model->name : std::wstring());
-    chunk.WriteText(model ? model->consultationNote : std::wstring());
-    chunk.WriteU32(model && model->setup ? 1 : 0);
+    chunk.WriteText(model ? model->GetName() : std::wstring());
+    chunk.WriteText(model ? model->GetConsultationNote() : std::wstring());
+    chunk.WriteU32(model && model->IsSetupCopy() ? 1 : 0);
     return chunk.WriteChunk(out, StudyChunkIds::kNextGeometryWritten);
 }
 
 bool Study::SaveChunkFCPivotPoints(std::ostream& out)
 {
-    const StoredModel* model = GetLoadingStoredModel();
+    const Geometry::Geometry* model = m_loadingModel.get();
     if (!model)
         return true;
     ChunkOutput chunk;
-    // The reader passes over empty slots, so the writer leaves them out to stay in step with it.
-    for (const auto& object : model->objects) {
+    // The reader passes over slots that are no mesh object, so the writer leaves them out to stay in
+    // step with it.
+    for (const Geometry::Moveable* item : model->GetObjects()) {
+        const auto* object = dynamic_cast<const Geometry::GeometryObject*>(item);
         if (!object)
             continue;
-        chunk.WriteFlagByte(object->pivotFromBracket);
-        chunk.WritePoint(object->firstPivotPoint);
-        chunk.WritePoint(object->secondPivotPoint);
+        // Cuts are not stored: the object chunks were written from the uncut object.
+        if (object->GetCutOriginal())
+            object = object->GetCutOriginal();
+        const Geometry::GeometryObjectParameters& parameters = object->GetObjectParameters();
+        chunk.WriteFlagByte(parameters.pivotsFromBracket);
+        chunk.WritePoint(parameters.points[0]);
+        chunk.WritePoint(parameters.points[1]);
     }
     return chunk.WriteChunk(out, StudyChunkIds::kPivotPoints);
 }

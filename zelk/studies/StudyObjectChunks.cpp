@@ -3,12 +3,12 @@
 #include "zelk/studies/Study.h"
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
+#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/utils/ChunkInput.h"
 #include "zelk/utils/ChunkOutput.h"
 #include "zelk/studies/MeshPacking.h"
-#include "zelk/studies/StoredModel.h"
-#include "zelk/studies/StoredObject.h"
 #include "zelk/studies/StudyChunkIds.h"
 #include "zelk/utils/Log.h"
 #include "zelk/utils/Progress.h"
@@ -60,10 +60,10 @@ void LogReadError(const char* reader, int field)
 
 bool Study::LoadChunkGEOMETRY(ChunkInput& in, std::uint32_t id)
 {
-    StoredModel* model = GetLoadingStoredModel();
+    Geometry::Geometry* model = m_loadingModel.get();
     if (!model)
         return false;
-    StoredModelParameters& p = model->parameters;
+    Geometry::GeometryParameters& p = model->GetParameters();
     const char* reader = "LoadChunkGEOMETRY";
     const auto fail = [reader](int field) {
         LogReadError(reader, field);
@@ -71,7 +71,7 @@ bool Study::LoadChunkGEOMETRY(ChunkInput& in, std::uint32_t id)
     };
     if (!in.ReadMatrix(p.globalMatrix))
         return fail(1);
-    if (!in.ReadFloat(p.articulatorRotationAngle))
+    if (!in.ReadFloat(p.openingAngle))
         return fail(2);
     if (!in.ReadPoint(p.rightCondylePoint))
         return fail(3);
@@ -86,42 +86,42 @@ bool Study::LoadChunkGEOMETRY(ChunkInput& in, std::uint32_t id)
     if (!in.ReadFloat(p.leftCondyleEminenceAngle))
         return fail(7);
     if (!in.ReadFloat(p.rightCondyleEminenceAngle) || !in.ReadFloat(p.condylesProtrusion)
-        || !in.ReadI32(p.articulatorRotateAround))
+        || !in.ReadI32(p.rotateAround))
         return fail(8);
-    if (p.articulatorRotateAround != 1 && p.articulatorRotateAround != 2)
-        p.articulatorRotateAround = 1;
+    if (p.rotateAround != 1 && p.rotateAround != 2)
+        p.rotateAround = 1;
     if (in.GetSize() == 180)
         return true;
-    if (!in.ReadI32(p.xRayIndex))
+    if (!in.ReadI32(p.xrayIndex))
         return fail(9);
-    if (!in.ReadFloat(p.xRayPositionY))
+    if (!in.ReadFloat(p.xrayPlacement[0]))
         return fail(10);
-    if (!in.ReadFloat(p.xRayPositionZ))
+    if (!in.ReadFloat(p.xrayPlacement[1]))
         return fail(11);
-    if (!in.ReadFloat(p.xRayRotation))
+    if (!in.ReadFloat(p.xrayPlacement[2]))
         return fail(12);
-    if (!in.ReadI32(p.frontXRayIndex))
+    if (!in.ReadI32(p.frontXrayIndex))
         return fail(13);
-    if (!in.ReadFloat(p.frontXRayPositionY))
+    if (!in.ReadFloat(p.frontXrayPlacement[0]))
         return fail(14);
-    if (!in.ReadFloat(p.frontXRayPositionX))
+    if (!in.ReadFloat(p.frontXrayPlacement[1]))
         return fail(15);
-    if (!in.ReadFloat(p.frontXRayRotation))
+    if (!in.ReadFloat(p.frontXrayPlacement[3]))
         return fail(16);
-    if (id == StudyChunkIds::kGeometry303 && !in.ReadFloat(p.frontXRayPositionZ))
+    if (id == StudyChunkIds::kGeometry303 && !in.ReadFloat(p.frontXrayPlacement[2]))
         return fail(15);
     return true;
 }
 
 bool Study::SaveChunkGEOMETRY(std::ostream& out)
 {
-    const StoredModel* model = GetLoadingStoredModel();
+    const Geometry::Geometry* model = m_loadingModel.get();
     if (!model)
         return true;
-    const StoredModelParameters& p = model->parameters;
+    const Geometry::GeometryParameters& p = model->GetParameters();
     ChunkOutput chunk;
     chunk.WriteMatrix(p.globalMatrix);
-    chunk.WriteFloat(p.articulatorRotationAngle);
+    chunk.WriteFloat(p.openingAngle);
     chunk.WritePoint(p.rightCondylePoint);
     chunk.WritePoint(p.leftCondylePoint);
     chunk.WriteFloat(p.leftCondyleRotationAngle);
@@ -129,23 +129,24 @@ bool Study::SaveChunkGEOMETRY(std::ostream& out)
     chunk.WriteFloat(p.leftCondyleEminenceAngle);
     chunk.WriteFloat(p.rightCondyleEminenceAngle);
     chunk.WriteFloat(p.condylesProtrusion);
-    chunk.WriteI32(p.articulatorRotateAround);
-    chunk.WriteI32(p.xRayIndex);
-    chunk.WriteFloat(p.xRayPositionY);
-    chunk.WriteFloat(p.xRayPositionZ);
-    chunk.WriteFloat(p.xRayRotation);
-    chunk.WriteI32(p.frontXRayIndex);
-    chunk.WriteFloat(p.frontXRayPositionY);
-    chunk.WriteFloat(p.frontXRayPositionX);
-    chunk.WriteFloat(p.frontXRayRotation);
-    chunk.WriteFloat(p.frontXRayPositionZ);
+    chunk.WriteI32(p.rotateAround);
+    chunk.WriteI32(p.xrayIndex);
+    chunk.WriteFloat(p.xrayPlacement[0]);
+    chunk.WriteFloat(p.xrayPlacement[1]);
+    chunk.WriteFloat(p.xrayPlacement[2]);
+    chunk.WriteI32(p.frontXrayIndex);
+    chunk.WriteFloat(p.frontXrayPlacement[0]);
+    chunk.WriteFloat(p.frontXrayPlacement[1]);
+    chunk.WriteFloat(p.frontXrayPlacement[3]);
+    chunk.WriteFloat(p.frontXrayPlacement[2]);
     Q_ASSERT_X(chunk.GetSize() == kGeometry303Size, "Study::SaveChunkGEOMETRY", "payload layout changed");
     return chunk.WriteChunk(out, StudyChunkIds::kGeometry303);
 }
 
 bool Study::ReadObjectBody(
-    ChunkInput& in, StoredObject& object, ObjectForm form, unsigned version, const char* reader)
+    ChunkInput& in, Geometry::GeometryObject& object, ObjectForm form, unsigned version, const char* reader)
 {
+    Geometry::GeometryObjectParameters& parameters = object.GetObjectParameters();
     const auto fail = [reader](int field) {
         LogReadError(reader, field);
         return false;
@@ -153,17 +154,17 @@ bool Study::ReadObjectBody(
     bool visible = false;
     if (!in.ReadFlagByte(visible))
         return fail(1);
-    object.visible = visible;
+    parameters.visible = visible;
     std::int32_t type = 0;
     if (!in.ReadI32(type))
         return fail(2);
-    object.type = type;
+    object.SetType(static_cast<unsigned>(type));
     std::uint32_t colorWord = 0;
     if (!in.ReadU32(colorWord))
         return fail(3);
-    object.color = UnpackRGBA(colorWord);
+    parameters.color = UnpackRGBA(colorWord);
     if (form != ObjectForm::Oldest)
-        object.secondColor = object.color;
+        parameters.secondColor = parameters.color;
     if (form == ObjectForm::Oldest) {
         std::uint16_t length = 0;
         if (!in.ReadU16(length))
@@ -176,12 +177,17 @@ bool Study::ReadObjectBody(
         const std::size_t zero = bytes.find('\0');
         if (zero != std::string::npos)
             bytes.resize(zero);
-        object.name = Utils::StringUtils::LocalToWString(bytes);
-    } else if (!in.ReadText(object.name)) {
-        return fail(4);
+        object.SetNameValue(Utils::StringUtils::LocalToWString(bytes));
+    } else {
+        std::wstring name;
+        if (!in.ReadText(name))
+            return fail(4);
+        object.SetNameValue(name);
     }
-    if (!in.ReadMatrix(object.matrix) || !in.ReadPoint(object.firstPivotPoint) || !in.ReadI32(object.groupId))
+    Math::Matrix matrix;
+    if (!in.ReadMatrix(matrix) || !in.ReadPoint(parameters.points[0]) || !in.ReadI32(parameters.groupId))
         return fail(6);
+    object.SetMatrix(matrix);
     std::uint32_t faceCount = 0;
     std::uint32_t vertexCount = 0;
     std::uint32_t unpackedSize = 0;
@@ -214,7 +220,7 @@ bool Study::ReadObjectBody(
     bool lowerJaw = false;
     if (!in.ReadFlagByte(lowerJaw))
         return fail(12);
-    object.lowerJaw = lowerJaw;
+    parameters.lowerJaw = lowerJaw;
 
     std::string unpacked;
     if (!MeshPacking::Inflate(packed.data(), packed.size(), unpackedSize, unpacked)) {
@@ -233,17 +239,33 @@ bool Study::ReadObjectBody(
             Utils::Log("Study::%s mesh %s error", reader, error);
         return false;
     }
+    if (form != ObjectForm::Oldest || !m_skipMeshPreparation) {
+        object.CalculateNormals();
+        object.CalculateBoundBoxLimits();
+    }
     return true;
+}
+
+Geometry::GeometryObject* Study::AppendObject()
+{
+    Geometry::Geometry* model = m_loadingModel.get();
+    if (!model)
+        return nullptr;
+    auto* object = new Geometry::GeometryObject(model, false, model);
+    model->AdoptObject(object);
+    return object;
 }
 
 bool Study::LoadChunkGEOMETRYOBJECT(ChunkInput& in, unsigned version, bool preSegmentation)
 {
-    StoredModel* model = GetLoadingStoredModel();
-    if (!model)
+    // The segmentation records that keep pre-segmentation objects are not read yet.
+    if (preSegmentation)
         return false;
-    auto& list = preSegmentation ? model->preSegmentationObjects : model->objects;
-    list.push_back(std::make_unique<StoredObject>());
-    StoredObject& object = *list.back();
+    Geometry::GeometryObject* created = AppendObject();
+    if (!created)
+        return false;
+    Geometry::GeometryObject& object = *created;
+    Geometry::GeometryObjectParameters& parameters = object.GetObjectParameters();
     const char* reader = "LoadChunkGEOMETRYOBJECT";
     if (!ReadObjectBody(in, object, ObjectForm::Current, version, reader))
         return false;
@@ -253,8 +275,8 @@ bool Study::LoadChunkGEOMETRYOBJECT(ChunkInput& in, unsigned version, bool preSe
             LogReadError(reader, 13);
             return false;
         }
-        object.nerve = nerve;
-        if (!in.ReadFloat(object.nerveDiameter)) {
+        object.SetNerve(nerve);
+        if (!in.ReadFloat(parameters.nerveDiameter)) {
             LogReadError(reader, 14);
             return false;
         }
@@ -267,49 +289,47 @@ bool Study::LoadChunkGEOMETRYOBJECT(ChunkInput& in, unsigned version, bool preSe
             LogReadError(reader, 16);
             return false;
         }
-        object.pathPoints.reserve(object.pathPoints.size() + count);
+        parameters.nervePoints.reserve(parameters.nervePoints.size() + count);
         for (std::uint32_t i = 0; i < count; ++i) {
             Math::Point point;
             if (!in.ReadPoint(point)) {
                 LogReadError(reader, 16);
                 return false;
             }
-            object.pathPoints.push_back(point);
+            parameters.nervePoints.push_back(point);
         }
     }
-    if (Geometry::GeometryObjectTypes::IsLowerJawType(object.type))
-        object.lowerJaw = true;
-    if (object.type == kArticulatorOldType)
+    if (Geometry::GeometryObjectTypes::IsLowerJawType(object.GetType()))
+        parameters.lowerJaw = true;
+    if (object.GetType() == kArticulatorOldType)
         ConvertArticulatorObject(object);
     return true;
 }
 
 bool Study::LoadChunkGEOMETRYOBJECT_OLD(ChunkInput& in)
 {
-    StoredModel* model = GetLoadingStoredModel();
-    if (!model)
+    Geometry::GeometryObject* object = AppendObject();
+    if (!object)
         return false;
-    model->objects.push_back(std::make_unique<StoredObject>());
-    return ReadObjectBody(in, *model->objects.back(), ObjectForm::Oldest, 0, "LoadChunkGEOMETRYOBJECT_OLD");
+    return ReadObjectBody(in, *object, ObjectForm::Oldest, 0, "LoadChunkGEOMETRYOBJECT_OLD");
 }
 
 bool Study::LoadChunkGEOMETRYOBJECT_SURGERY(ChunkInput& in, unsigned version)
 {
     (void)version; // one version so far
-    StoredModel* model = GetLoadingStoredModel();
-    if (!model)
+    Geometry::GeometryObject* object = AppendObject();
+    if (!object)
         return false;
-    model->objects.push_back(std::make_unique<StoredObject>());
-    return ReadObjectBody(
-        in, *model->objects.back(), ObjectForm::Surgery, 1, "LoadChunkGEOMETRYOBJECT_SURGERY");
+    return ReadObjectBody(in, *object, ObjectForm::Surgery, 1, "LoadChunkGEOMETRYOBJECT_SURGERY");
 }
 
 // Older studies kept the articulator as type 512 with the condyles at its outermost vertices.
-void Study::ConvertArticulatorObject(StoredObject& object)
+void Study::ConvertArticulatorObject(Geometry::GeometryObject& object)
 {
-    StoredModel* model = GetLoadingStoredModel();
-    object.type = kArticulatorType;
-    object.color = Geometry::Color(1, 0, 0, 1);
+    Geometry::Geometry* model = m_loadingModel.get();
+    Geometry::GeometryObjectParameters& parameters = object.GetObjectParameters();
+    object.SetType(kArticulatorType);
+    parameters.color = Geometry::Color(1, 0, 0, 1);
     const Geometry::RenderableVertex* vertices = object.GetVertices();
     Geometry::RenderableFace* faces = object.GetFaces();
     const unsigned vertexCount = object.GetVertexCount();
@@ -337,22 +357,23 @@ void Study::ConvertArticulatorObject(StoredObject& object)
         }
     }
     if (model) {
-        model->parameters.rightCondylePoint = Math::Point(max.x - margin, max.y, max.z);
-        model->parameters.leftCondylePoint = Math::Point(min.x + margin, min.y, min.z);
-        model->parameters.duzirurud = true;
+        model->GetParameters().rightCondylePoint = Math::Point(max.x - margin, max.y, max.z);
+        model->GetParameters().leftCondylePoint = Math::Point(min.x + margin, min.y, min.z);
+        model->GetParameters().duzirurud = true;
     }
     for (unsigned f = 0; f < object.GetFaceCount(); ++f) {
         std::swap(faces[f].indices[1], faces[f].indices[2]);
         faces[f].flags = 1;
     }
-    object.name = L"Duzirurud";
-    object.visible = false;
-    object.color.a = 0.1f;
+    object.CalculateNormals();
+    object.SetNameValue(L"Duzirurud");
+    parameters.visible = false;
+    parameters.color.a = 0.1f;
 }
 
 bool Study::LoadChunkGEOMETRYOBJECT_VERTEX_EXTRA(ChunkInput& in)
 {
-    StoredModel* model = GetLoadingStoredModel();
+    Geometry::Geometry* model = m_loadingModel.get();
     if (!model)
         return false;
     std::int32_t type = 0;
@@ -366,7 +387,7 @@ bool Study::LoadChunkGEOMETRYOBJECT_VERTEX_EXTRA(ChunkInput& in)
     }
     if (type == kArticulatorOldType)
         type = kArticulatorType;
-    StoredObject* object = model->GetObjectOfType(type);
+    auto* object = dynamic_cast<Geometry::GeometryObject*>(model->GetGeometryObjectOfType(static_cast<unsigned>(type)));
     Geometry::RenderableVertex* vertices = object ? object->GetVertices() : nullptr;
     Geometry::RenderableFace* faces = object ? object->GetFaces() : nullptr;
     const unsigned ownVertices = object ? object->GetVertexCount() : 0;
@@ -398,8 +419,9 @@ bool Study::LoadChunkGEOMETRYOBJECT_VERTEX_EXTRA(ChunkInput& in)
     return in.IsGood();
 }
 
-bool Study::SaveChunkGEOMETRYOBJECT(std::ostream& out, const StoredObject& object)
+bool Study::SaveChunkGEOMETRYOBJECT(std::ostream& out, const Geometry::GeometryObject& object)
 {
+    const Geometry::GeometryObjectParameters& parameters = object.GetObjectParameters();
     std::string unpacked;
     std::string packed;
     try {
@@ -413,26 +435,26 @@ bool Study::SaveChunkGEOMETRYOBJECT(std::ostream& out, const StoredObject& objec
         return false;
     }
     ChunkOutput chunk;
-    chunk.WriteFlagByte(object.visible);
-    chunk.WriteI32(object.type);
-    chunk.WriteU32(PackRGBA(object.color));
-    chunk.WriteText(object.name);
-    chunk.WriteMatrix(object.matrix);
-    chunk.WritePoint(object.firstPivotPoint);
-    chunk.WriteI32(object.groupId);
+    chunk.WriteFlagByte(parameters.visible);
+    chunk.WriteI32(object.GetType());
+    chunk.WriteU32(PackRGBA(parameters.color));
+    chunk.WriteText(parameters.name);
+    chunk.WriteMatrix(parameters.transformation);
+    chunk.WritePoint(parameters.points[0]);
+    chunk.WriteI32(parameters.groupId);
     chunk.WriteU32(object.GetFaceCount());
     chunk.WriteU32(object.GetVertexCount());
     chunk.WriteU32(static_cast<std::uint32_t>(unpacked.size()));
     chunk.WriteU32(static_cast<std::uint32_t>(packed.size()));
     chunk.WriteBytes(packed.data(), packed.size());
-    chunk.WriteFlagByte(object.lowerJaw);
+    chunk.WriteFlagByte(parameters.lowerJaw);
     return chunk.WriteChunk(out, StudyChunkIds::kGeometryObjectWritten);
 }
 
-bool Study::SaveChunkGEOMETRYOBJECT_VERTEX_EXTRA(std::ostream& out, const StoredObject& object)
+bool Study::SaveChunkGEOMETRYOBJECT_VERTEX_EXTRA(std::ostream& out, const Geometry::GeometryObject& object)
 {
     ChunkOutput chunk;
-    chunk.WriteI32(object.type);
+    chunk.WriteI32(object.GetType());
     chunk.WriteU32(object.GetVertexCount());
     chunk.WriteU32(object.GetFaceCount());
     const Geometry::RenderableVertex* vertices = object.GetVertices();
@@ -475,33 +497,44 @@ bool Study::SaveChunkVERSION_HISTORY(std::ostream& out)
     return chunk.WriteChunk(out, StudyChunkIds::kVersionHistory);
 }
 
+namespace {
+
+// Cuts are not stored: a piece is written as the uncut object it was cut from.
+const Geometry::GeometryObject* GetStoredForm(const Geometry::Moveable* item)
+{
+    const auto* object = dynamic_cast<const Geometry::GeometryObject*>(item);
+    if (object && object->GetCutOriginal())
+        return object->GetCutOriginal();
+    return object;
+}
+
+} // namespace
+
 bool Study::SaveGeometry(std::ostream& out)
 {
     for (const auto& model : m_models) {
         if (!model)
             continue;
         m_loadingModel = model;
-        const StoredModel* stored = GetLoadingStoredModel();
         if (!SaveChunkFCNextGeometry(out))
             return false;
-        if (stored) {
-            for (const auto& object : stored->objects) {
-                if (!object)
-                    continue;
-                if (!SaveChunkGEOMETRYOBJECT(out, *object))
-                    return false;
-                if (m_progress)
-                    m_progress->Step();
-            }
+        for (const Geometry::Moveable* item : model->GetObjects()) {
+            const Geometry::GeometryObject* object = GetStoredForm(item);
+            if (!object)
+                continue;
+            if (!SaveChunkGEOMETRYOBJECT(out, *object))
+                return false;
+            if (m_progress)
+                m_progress->Step();
         }
         if (!SaveChunkGEOMETRY(out))
             return false;
         if (!SaveChunkFCPivotPoints(out))
             return false;
-        if (stored) {
-            for (const auto& object : stored->objects)
-                if (object && !SaveChunkGEOMETRYOBJECT_VERTEX_EXTRA(out, *object))
-                    return false;
+        for (const Geometry::Moveable* item : model->GetObjects()) {
+            const Geometry::GeometryObject* object = GetStoredForm(item);
+            if (object && !SaveChunkGEOMETRYOBJECT_VERTEX_EXTRA(out, *object))
+                return false;
         }
     }
     m_versionHistory.push_back(MakeVersionHistoryEntry());
