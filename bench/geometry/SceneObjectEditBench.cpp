@@ -1,0 +1,68 @@
+#include "zelk/geometry/GeometryObject.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+
+using Zelk::Geometry::GeometryObject;
+
+namespace {
+
+// A gently rippled sheet of 2 n^2 triangles with 0.2 mm squares: most edges are short, most
+// vertices flat.
+void FillRippledSheet(GeometryObject& object, unsigned n)
+{
+    const unsigned side = n + 1;
+    object.CreateVertices(side * side);
+    auto* v = object.GetVertices();
+    for (unsigned j = 0; j < side; ++j) {
+        for (unsigned i = 0; i < side; ++i) {
+            const float x = 0.2f * static_cast<float>(i);
+            const float y = 0.2f * static_cast<float>(j);
+            v[j * side + i].position = Zelk::Math::Point(x, y, 0.5f * std::sin(x * 0.3f) * std::cos(y * 0.2f));
+        }
+    }
+    object.CreateFaces(2 * n * n);
+    auto* f = object.GetFaces();
+    unsigned k = 0;
+    for (unsigned j = 0; j < n; ++j) {
+        for (unsigned i = 0; i < n; ++i) {
+            const std::uint32_t a = j * side + i;
+            const std::uint32_t b = a + 1;
+            const std::uint32_t c = a + side;
+            const std::uint32_t d = c + 1;
+            f[k].indices[0] = a;
+            f[k].indices[1] = b;
+            f[k].indices[2] = d;
+            f[k++].flags = 1;
+            f[k].indices[0] = a;
+            f[k].indices[1] = d;
+            f[k].indices[2] = c;
+            f[k++].flags = 1;
+        }
+    }
+}
+
+void BM_OptimizeTriangles(benchmark::State& state)
+{
+    const auto n = static_cast<unsigned>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto* object = new GeometryObject(nullptr, false);
+        FillRippledSheet(*object, n);
+        state.ResumeTiming();
+        object->OptimizeTriangles(0.3f, 5.0f, nullptr);
+        benchmark::DoNotOptimize(object->GetFaceCount());
+        state.PauseTiming();
+        state.counters["faces after"] = object->GetFaceCount();
+        if (object->Release())
+            delete object;
+        state.ResumeTiming();
+    }
+    state.counters["faces before"] = 2.0 * n * n;
+}
+
+} // namespace
+
+// 1000 x 1000 squares: 2M faces.
+BENCHMARK(BM_OptimizeTriangles)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
