@@ -1,0 +1,113 @@
+#include "zelk/geometry/LabModelScene.h"
+
+#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/GeometryObject.h"
+#include "zelk/geometry/LabModel.h"
+#include "zelk/geometry/LabModelReader.h"
+#include "zelk/math/RenderableFace.h"
+#include "zelk/math/RenderableVertex.h"
+#include "zelk/utils/Log.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace Zelk::Geometry {
+
+namespace {
+
+Math::Matrix GetInverseGlobalMatrix(const Geometry& scene)
+{
+    Math::Matrix inverse = scene.GetGlobalMatrix();
+    if (!inverse.Invert())
+        inverse = scene.GetGlobalMatrix();
+    return inverse;
+}
+
+// A mesh object of the study's own model; comparison models and other items are not.
+GeometryObject* GetStudyModelObject(Moveable* item)
+{
+    auto* object = dynamic_cast<GeometryObject*>(item);
+    if (!object || object->GetType() < 0 || object->GetType() >= 0x20000)
+        return nullptr;
+    return object;
+}
+
+} // namespace
+
+void AddLabModelToScene(const LabModel& model, Geometry& scene)
+{
+    const Math::Matrix inverse = GetInverseGlobalMatrix(scene);
+    for (const LabObject& source : model.objects) {
+        auto* object = new GeometryObject(&scene, false);
+        object->SetType(static_cast<unsigned>(source.type));
+        object->SetNameValue(source.name);
+        const unsigned vertexCount = static_cast<unsigned>(source.GetVertexCount());
+        const unsigned faceCount = static_cast<unsigned>(source.GetFaceCount());
+        if (!object->CreateVertices(vertexCount) || !object->CreateFaces(faceCount)) {
+            if (object->Release())
+                delete object;
+            Utils::Log("Geometry::LoadCompressedZELKData memory error (3)");
+            continue;
+        }
+        RenderableVertex* vertices = object->GetVertices();
+        for (unsigned v = 0; v < vertexCount; ++v)
+            vertices[v].position
+                = Math::Point(source.vertices[3 * v], source.vertices[3 * v + 1], source.vertices[3 * v + 2]);
+        RenderableFace* faces = object->GetFaces();
+        for (unsigned f = 0; f < faceCount; ++f) {
+            std::copy_n(&source.faces[3 * std::size_t(f)], 3, faces[f].indices);
+            faces[f].flags = source.faceFlags[f] & (RenderableFace::Smooth | RenderableFace::InRegion);
+            faces[f].regionId = source.faceRegions[f];
+        }
+        GeometryObjectParameters& parameters = object->GetObjectParameters();
+        parameters.color = source.color;
+        parameters.visible = source.visible;
+        parameters.savedVisible = source.visible;
+        parameters.lowerJaw = GeometryObjectTypes::IsLowerJawType(source.type);
+        object->SetMatrix(inverse);
+        object->CalculateNormals();
+        object->CalculateBoundBoxLimits();
+        object->CalculateLocalAxes();
+        if (source.hasPivot)
+            parameters.points[0] = source.pivot;
+        scene.AdoptObject(object);
+    }
+    scene.SetName(model.name);
+}
+
+void ReplaceSceneModelObjects(Geometry& target, Geometry& source)
+{
+    const std::vector<Moveable*> old = target.GetObjects();
+    for (Moveable* item : old) {
+        if (!GetStudyModelObject(item))
+            continue;
+        if (const Geometry::ItemRelease release = target.RemoveItem(item))
+            release(item);
+    }
+    const Math::Matrix inverse = GetInverseGlobalMatrix(target);
+    const std::vector<Moveable*> taken = source.GetObjects();
+    for (Moveable* item : taken) {
+        GeometryObject* object = GetStudyModelObject(item);
+        if (!object || !source.IsOwned(item))
+            continue;
+        source.RemoveItem(item); // the source's reference passes to target
+        object->ClearObservers();
+        object->SetGeometry(&target);
+        object->SetMatrix(inverse);
+        target.AdoptObject(object);
+    }
+}
+
+bool ReplaceSceneModelFromFile(const std::wstring& path, Geometry& target, Utils::Progress* progress)
+{
+    LabModel model;
+    LabModelReader reader(model, target.GetGlobalMatrix());
+    if (!reader.LoadZELKFile(path, progress, false))
+        return false;
+    Geometry loaded;
+    AddLabModelToScene(model, loaded);
+    ReplaceSceneModelObjects(target, loaded);
+    return true;
+}
+
+} // namespace Zelk::Geometry
