@@ -69,7 +69,8 @@ TEST(AxisGLTest, ByteValuesClampToFullIntensity)
         SCOPED_TRACE(row.name);
         EXPECT_EQ(DrawnColour([&] { row.axis->SetGLColorDirect(1.0f); }) & 0xFFFFFF, row.direct & 0xFFFFFF);
         gl->SetColorMultipliers(0.0f, 1.0f, 1.0f);
-        EXPECT_EQ(DrawnColour([&] { row.axis->SetGLColor(*gl, 1.0f); }) & 0xFFFFFF, row.withoutRed & 0xFFFFFF);
+        EXPECT_EQ(
+            DrawnColour([&] { row.axis->SetGLColor(*gl, 1.0f); }) & 0xFFFFFF, row.withoutRed & 0xFFFFFF);
         gl->SetColorMultipliers(1.0f, 1.0f, 1.0f);
     }
 }

@@ -1,5 +1,5 @@
-#include "zelk/geometry/Axis.h"
 #include "zelk/geometry/Color.h"
+#include "zelk/geometry/Axis.h"
 #include "zelk/math/Normalize.h"
 
 #include <gtest/gtest.h>

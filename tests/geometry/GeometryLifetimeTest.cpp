@@ -133,7 +133,7 @@ TEST_F(GeometryLifetimeTest, SliceFramesStandAroundTheCentre)
     struct Row {
         const char* name;
         Point origin; // where the frame's own origin lands
-        Point xAxis;  // where its x direction points
+        Point xAxis; // where its x direction points
     };
     const Row rows[] = {
         { "+Y", Point(0, 60, 0), Point(1, 0, 0) },
@@ -333,7 +333,8 @@ TEST_F(GeometryLifetimeTest, GeometryObjectsHeldByUndoStepsOutliveManyScenes)
             object->SetType(static_cast<unsigned>(Geometry::GetTypeOfToothIndex(i)));
             scene->AdoptObject(object);
             if (i % 3 == 0) {
-                set->AddCommand(new HistoryCommandGeometryObject(set, HistoryCommandGeometryObject::Parameters, object));
+                set->AddCommand(
+                    new HistoryCommandGeometryObject(set, HistoryCommandGeometryObject::Parameters, object));
                 if (round == 0)
                     held.push_back(object);
             }

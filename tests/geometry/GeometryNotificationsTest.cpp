@@ -31,8 +31,14 @@ public:
     void ComponentsChanged() override { Add("ComponentsChanged"); }
     void ViewsChanged() override { Add("ViewsChanged"); }
     void PicturesChanged() override { Add("PicturesChanged"); }
-    void SetCameraXYZ(const Vector&, const Vector&, float, Zelk::History::HistorySet*) override { Add("SetCameraXYZ"); }
-    void SetCamera(const Vector&, const Vector&, float, Zelk::History::HistorySet*) override { Add("SetCamera"); }
+    void SetCameraXYZ(const Vector&, const Vector&, float, Zelk::History::HistorySet*) override
+    {
+        Add("SetCameraXYZ");
+    }
+    void SetCamera(const Vector&, const Vector&, float, Zelk::History::HistorySet*) override
+    {
+        Add("SetCamera");
+    }
     void SetCameraOfView(const Vector&, const Vector&, float, int view, Zelk::History::HistorySet*) override
     {
         Add("SetCameraOfView" + std::to_string(view));
@@ -51,7 +57,8 @@ public:
         zoom = 0.5f;
         Add("GetCamera");
     }
-    void DrawOverlay(const QPointF& anchor, const QPointF&, const std::wstring&, int colour, int, int) override
+    void DrawOverlay(
+        const QPointF& anchor, const QPointF&, const std::wstring&, int colour, int, int) override
     {
         Add("DrawOverlay" + std::to_string(anchor.x()) + "/" + std::to_string(colour));
     }
@@ -70,7 +77,10 @@ public:
     }
     void Modified() override { Add("Modified"); }
     void TabsChanged() override { Add("TabsChanged"); }
-    void UpdateCephalometryHelp(bool value) override { Add("UpdateCephalometryHelp" + std::to_string(value)); }
+    void UpdateCephalometryHelp(bool value) override
+    {
+        Add("UpdateCephalometryHelp" + std::to_string(value));
+    }
     void UpdateCephalometryLiveTable(bool value) override
     {
         Add("UpdateCephalometryLiveTable" + std::to_string(value));
@@ -89,7 +99,7 @@ struct EventRow {
     const char* name;
     std::function<void(Geometry&)> send;
     const char* event; // what every observer receives
-    bool heldBack;     // nobody receives it while an undo or redo runs
+    bool heldBack; // nobody receives it while an undo or redo runs
 };
 
 std::vector<EventRow> SceneEvents()
@@ -98,18 +108,19 @@ std::vector<EventRow> SceneEvents()
     const Vector r(90, 180, 0);
     return {
         { "NotifyGeometryChanged", [](Geometry& g) { g.NotifyGeometryChanged(); }, "GeometryChanged", true },
-        { "NotifyComponentsChanged", [](Geometry& g) { g.NotifyComponentsChanged(); }, "ComponentsChanged", true },
+        { "NotifyComponentsChanged", [](Geometry& g) { g.NotifyComponentsChanged(); }, "ComponentsChanged",
+            true },
         { "NotifyRepaint", [](Geometry& g) { g.NotifyRepaint(); }, "Repaint", true },
         { "NotifyViewsChanged", [](Geometry& g) { g.NotifyViewsChanged(); }, "ViewsChanged", true },
         { "NotifyPicturesChanged", [](Geometry& g) { g.NotifyPicturesChanged(); }, "PicturesChanged", true },
         { "SetCameraXYZ", [=](Geometry& g) { g.SetCameraXYZ(t, r, 0.6f, nullptr); }, "SetCameraXYZ", true },
         { "SetCamera", [=](Geometry& g) { g.SetCamera(t, r, 1.0f, nullptr); }, "SetCamera", true },
-        { "SetCameraOfView", [=](Geometry& g) { g.SetCameraOfView(t, r, 1.0f, 4, nullptr); }, "SetCameraOfView4",
-            true },
+        { "SetCameraOfView", [=](Geometry& g) { g.SetCameraOfView(t, r, 1.0f, 4, nullptr); },
+            "SetCameraOfView4", true },
         { "SetJawsVisibilityOfView", [](Geometry& g) { g.SetJawsVisibilityOfView(true, false, 5, nullptr); },
             "SetJawsVisibilityOfView105", true },
-        { "SetJawsVisibility", [](Geometry& g) { g.SetJawsVisibility(false, true, nullptr); }, "SetJawsVisibility01",
-            true },
+        { "SetJawsVisibility", [](Geometry& g) { g.SetJawsVisibility(false, true, nullptr); },
+            "SetJawsVisibility01", true },
         { "GetCamera",
             [](Geometry& g) {
                 Vector translation;
@@ -119,18 +130,20 @@ std::vector<EventRow> SceneEvents()
             },
             "GetCamera", true },
         { "NotifyModified", [](Geometry& g) { g.NotifyModified(); }, "Modified", false },
-        { "NotifyCephalometryHelp", [](Geometry& g) { g.NotifyCephalometryHelp(true); }, "UpdateCephalometryHelp1",
-            false },
+        { "NotifyCephalometryHelp", [](Geometry& g) { g.NotifyCephalometryHelp(true); },
+            "UpdateCephalometryHelp1", false },
         { "NotifyCephalometryLiveTable", [](Geometry& g) { g.NotifyCephalometryLiveTable(false); },
             "UpdateCephalometryLiveTable0", false },
         { "NotifyTabsChanged", [](Geometry& g) { g.NotifyTabsChanged(); }, "TabsChanged", false },
         { "DrawOverlay",
-            [](Geometry& g) { g.DrawOverlay(QPointF(0.25, 0.5), QPointF(0.5, 0.5), L"11-41", 0x0000FF, 12, 0); },
+            [](Geometry& g) {
+                g.DrawOverlay(QPointF(0.25, 0.5), QPointF(0.5, 0.5), L"11-41", 0x0000FF, 12, 0);
+            },
             "DrawOverlay0.250000/255", false },
-        { "DrawText", [](Geometry& g) { g.DrawText(0.1f, -0.2f, L"Front", 0xFF0000, 10.0f); }, "DrawTextFront16711680",
-            false },
-        { "DrawTextAtPixel", [](Geometry& g) { g.DrawTextAtPixel(3, 4, L"x", 0, 10.0f); }, "DrawTextAtPixel3,4",
-            false },
+        { "DrawText", [](Geometry& g) { g.DrawText(0.1f, -0.2f, L"Front", 0xFF0000, 10.0f); },
+            "DrawTextFront16711680", false },
+        { "DrawTextAtPixel", [](Geometry& g) { g.DrawTextAtPixel(3, 4, L"x", 0, 10.0f); },
+            "DrawTextAtPixel3,4", false },
         { "NotifySelectedImplantChanged", [](Geometry& g) { g.NotifySelectedImplantChanged(2); },
             "SelectedImplantChanged2", false },
     };
@@ -206,31 +219,40 @@ TEST(GeometryNotificationsTest, EventsOfTheScenePartsBecomeTheSceneBroadcast)
     using Matrices = Zelk::NamedMatrices::NamedMatricesManager;
     using Arch = Zelk::Arches::ArchScene;
     const Row rows[] = {
-        { "object 1", [](Geometry& g) { static_cast<ObjectObserver&>(g).NotifyGeometryChanged(); }, "GeometryChanged" },
+        { "object 1", [](Geometry& g) { static_cast<ObjectObserver&>(g).NotifyGeometryChanged(); },
+            "GeometryChanged" },
         { "object 2", [](Geometry& g) { static_cast<ObjectObserver&>(g).NotifyComponentsChanged(); },
             "ComponentsChanged" },
         { "object 3", [](Geometry& g) { static_cast<ObjectObserver&>(g).NotifyRepaint(); }, "Repaint" },
-        { "object 4", [](Geometry& g) { static_cast<ObjectObserver&>(g).NotifyViewsChanged(); }, "ViewsChanged" },
+        { "object 4", [](Geometry& g) { static_cast<ObjectObserver&>(g).NotifyViewsChanged(); },
+            "ViewsChanged" },
         { "object 5", [](Geometry& g) { static_cast<ObjectObserver&>(g).NotifyModified(); }, "Modified" },
-        { "group 1", [](Geometry& g) { static_cast<GroupObserver&>(g).NotifyGeometryChanged(); }, "GeometryChanged" },
+        { "group 1", [](Geometry& g) { static_cast<GroupObserver&>(g).NotifyGeometryChanged(); },
+            "GeometryChanged" },
         { "group 2", [](Geometry& g) { static_cast<GroupObserver&>(g).NotifyComponentsChanged(); },
             "ComponentsChanged" },
         { "group 3", [](Geometry& g) { static_cast<GroupObserver&>(g).NotifyRepaint(); }, "Repaint" },
         // A group's fourth event is Modified, not ViewsChanged.
         { "group 4", [](Geometry& g) { static_cast<GroupObserver&>(g).NotifyModified(); }, "Modified" },
-        { "picture 1", [](Geometry& g) { static_cast<Picture&>(g).NotifyGeometryChanged(); }, "GeometryChanged" },
-        { "picture 2", [](Geometry& g) { static_cast<Picture&>(g).NotifyComponentsChanged(); }, "ComponentsChanged" },
+        { "picture 1", [](Geometry& g) { static_cast<Picture&>(g).NotifyGeometryChanged(); },
+            "GeometryChanged" },
+        { "picture 2", [](Geometry& g) { static_cast<Picture&>(g).NotifyComponentsChanged(); },
+            "ComponentsChanged" },
         { "picture 3", [](Geometry& g) { static_cast<Picture&>(g).NotifyRepaint(); }, "Repaint" },
-        { "picture 4", [](Geometry& g) { static_cast<Picture&>(g).NotifyPicturesChanged(); }, "PicturesChanged" },
+        { "picture 4", [](Geometry& g) { static_cast<Picture&>(g).NotifyPicturesChanged(); },
+            "PicturesChanged" },
         { "picture 5", [](Geometry& g) { static_cast<Picture&>(g).NotifyModified(); }, "Modified" },
-        { "external picture 1", [](Geometry& g) { static_cast<ExternalPicture&>(g).NotifyComponentsChanged(); },
+        { "external picture 1",
+            [](Geometry& g) { static_cast<ExternalPicture&>(g).NotifyComponentsChanged(); },
             "ComponentsChanged" },
         { "external picture 2", [](Geometry& g) { static_cast<ExternalPicture&>(g).NotifyPicturesChanged(); },
             "PicturesChanged" },
-        { "matrices 2", [](Geometry& g) { static_cast<Matrices&>(g).NotifyComponentsChanged(); }, "ComponentsChanged" },
+        { "matrices 2", [](Geometry& g) { static_cast<Matrices&>(g).NotifyComponentsChanged(); },
+            "ComponentsChanged" },
         { "matrices 3", [](Geometry& g) { static_cast<Matrices&>(g).NotifyRepaint(); }, "Repaint" },
         { "matrices 4", [](Geometry& g) { static_cast<Matrices&>(g).NotifyModified(); }, "Modified" },
-        { "arch 1", [](Geometry& g) { static_cast<Arch&>(g).NotifyComponentsChanged(); }, "ComponentsChanged" },
+        { "arch 1", [](Geometry& g) { static_cast<Arch&>(g).NotifyComponentsChanged(); },
+            "ComponentsChanged" },
         { "arch 2", [](Geometry& g) { static_cast<Arch&>(g).NotifyRepaint(); }, "Repaint" },
     };
     for (const Row& row : rows) {
@@ -242,6 +264,7 @@ TEST(GeometryNotificationsTest, EventsOfTheScenePartsBecomeTheSceneBroadcast)
         scene.AddObserver(&first);
         scene.AddObserver(&second);
         row.send(scene);
-        EXPECT_EQ(log, std::vector<std::string>({ std::string("A:") + row.event, std::string("B:") + row.event }));
+        EXPECT_EQ(
+            log, std::vector<std::string>({ std::string("A:") + row.event, std::string("B:") + row.event }));
     }
 }

@@ -27,11 +27,13 @@ public:
     void ComponentsChanged() override { events.push_back("ComponentsChanged"); }
     void ViewsChanged() override { events.push_back("ViewsChanged"); }
     void PicturesChanged() override { events.push_back("PicturesChanged"); }
-    void SetCameraXYZ(const Zelk::Math::Vector&, const Zelk::Math::Vector&, float, Zelk::History::HistorySet*) override
+    void SetCameraXYZ(
+        const Zelk::Math::Vector&, const Zelk::Math::Vector&, float, Zelk::History::HistorySet*) override
     {
         events.push_back("SetCameraXYZ");
     }
-    void SetCamera(const Zelk::Math::Vector&, const Zelk::Math::Vector&, float, Zelk::History::HistorySet*) override
+    void SetCamera(
+        const Zelk::Math::Vector&, const Zelk::Math::Vector&, float, Zelk::History::HistorySet*) override
     {
         events.push_back("SetCamera");
     }
@@ -44,14 +46,23 @@ public:
     {
         events.push_back("SetJawsVisibilityOfView");
     }
-    void SetJawsVisibility(bool, bool, Zelk::History::HistorySet*) override { events.push_back("SetJawsVisibility"); }
-    void GetCamera(Zelk::Math::Vector&, Zelk::Math::Vector&, float&) override { events.push_back("GetCamera"); }
+    void SetJawsVisibility(bool, bool, Zelk::History::HistorySet*) override
+    {
+        events.push_back("SetJawsVisibility");
+    }
+    void GetCamera(Zelk::Math::Vector&, Zelk::Math::Vector&, float&) override
+    {
+        events.push_back("GetCamera");
+    }
     void DrawOverlay(const QPointF&, const QPointF&, const std::wstring&, int, int, int) override
     {
         events.push_back("DrawOverlay");
     }
     void DrawText(float, float, const std::wstring&, int, float) override { events.push_back("DrawText"); }
-    void DrawTextAtPixel(int, int, const std::wstring&, int, float) override { events.push_back("DrawTextAtPixel"); }
+    void DrawTextAtPixel(int, int, const std::wstring&, int, float) override
+    {
+        events.push_back("DrawTextAtPixel");
+    }
     int GetTextWidth(const std::wstring&) override { return 0; }
     void Modified() override { events.push_back("Modified"); }
     void TabsChanged() override { events.push_back("TabsChanged"); }
@@ -173,9 +184,14 @@ TEST_F(GeometryParametersTest, WhileAStepSwapsOnlyTheUnheldEventsReachTheStudy)
     HistoryManager::Instance().Undo();
     const std::vector<std::string> expected = {
         // During the swap.
-        "Modified", "TabsChanged", "UpdateCephalometryHelp", "DrawText",
+        "Modified",
+        "TabsChanged",
+        "UpdateCephalometryHelp",
+        "DrawText",
         // Once the scene's command has finished.
-        "GeometryChanged", "ComponentsChanged", "Modified",
+        "GeometryChanged",
+        "ComponentsChanged",
+        "Modified",
     };
     EXPECT_EQ(log.events, expected);
     EXPECT_FALSE(scene.GetParameters().occlusionShown);

@@ -10,9 +10,9 @@
 #include <map>
 #include <vector>
 
+using SceneTest::TestItem;
 using Zelk::Geometry::Geometry;
 using Zelk::Geometry::GeometryObject;
-using SceneTest::TestItem;
 
 namespace {
 
@@ -188,8 +188,14 @@ TEST(GeometryTypeLookupsTest, ToothIndicesAndCodes)
         int code;
     };
     const Row rows[] = {
-        { 0, 11, 0x0B00 }, { 7, 18, 0x1200 }, { 8, 21, 0x1500 }, { 15, 28, 0x1C00 },
-        { 16, 31, 0x11F00 }, { 23, 38, 0x12600 }, { 24, 41, 0x12900 }, { 31, 48, 0x13000 },
+        { 0, 11, 0x0B00 },
+        { 7, 18, 0x1200 },
+        { 8, 21, 0x1500 },
+        { 15, 28, 0x1C00 },
+        { 16, 31, 0x11F00 },
+        { 23, 38, 0x12600 },
+        { 24, 41, 0x12900 },
+        { 31, 48, 0x13000 },
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.fdi);
@@ -232,7 +238,8 @@ TEST(GeometryTypeLookupsTest, NextToothWalksEachArchFromOneEndToTheOther)
         while (Geometry::GetNextToothIndex(index) && walk.size() < 40)
             walk.push_back(index);
         EXPECT_EQ(walk, row.walk);
-        EXPECT_EQ(index, row.walk.empty() ? row.start : row.walk.back()) << "the end leaves the index as it was";
+        EXPECT_EQ(index, row.walk.empty() ? row.start : row.walk.back())
+            << "the end leaves the index as it was";
     }
 }
 

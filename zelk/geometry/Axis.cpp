@@ -33,7 +33,8 @@ QString Translate(const char* source)
 Axis* GetOrCreate(std::unique_ptr<Axis>& slot, const AxisSource& source)
 {
     if (!slot)
-        slot = std::make_unique<Axis>(source.color, Translate(source.name), QString::fromLatin1(source.letter));
+        slot = std::make_unique<Axis>(
+            source.color, Translate(source.name), QString::fromLatin1(source.letter));
     return slot.get();
 }
 

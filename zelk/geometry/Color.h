@@ -20,7 +20,13 @@ struct Color {
 
     Color() = default;
     // No clamping: components above 1 spill into the next byte of the packed forms.
-    Color(float red, float green, float blue, float alpha) : r(red), g(green), b(blue), a(alpha) {}
+    Color(float red, float green, float blue, float alpha)
+        : r(red)
+        , g(green)
+        , b(blue)
+        , a(alpha)
+    {
+    }
 
     // Exact comparison; a NaN component makes two colours unequal.
     bool operator==(const Color& o) const { return r == o.r && g == o.g && b == o.b && a == o.a; }

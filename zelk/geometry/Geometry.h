@@ -29,7 +29,7 @@ class QPointF;
 namespace Zelk::Arches {
 class Arch;
 class ArchCurve;
-}
+} // namespace Zelk::Arches
 namespace Zelk::History {
 class HistorySet;
 }
@@ -39,7 +39,7 @@ class Vector;
 namespace Zelk::OpenGL {
 class BigImage;
 class BigImageWithMatrix;
-}
+} // namespace Zelk::OpenGL
 namespace Zelk::Studies {
 class Study;
 }
@@ -53,20 +53,24 @@ class GeometryObserver;
 class Moveable;
 
 // Whether items of type T take an observer of type O, so adopting them can register the scene.
-template <class T, class = void>
-struct HasClearObservers : std::false_type { };
+template <class T, class = void> struct HasClearObservers : std::false_type {
+};
 template <class T>
-struct HasClearObservers<T, std::void_t<decltype(std::declval<T&>().ClearObservers())>> : std::true_type { };
-template <class T, class = void>
-struct HasSetScene : std::false_type { };
+struct HasClearObservers<T, std::void_t<decltype(std::declval<T&>().ClearObservers())>> : std::true_type {
+};
+template <class T, class = void> struct HasSetScene : std::false_type {
+};
 template <class T>
-struct HasSetScene<T, std::void_t<decltype(std::declval<T&>().SetScene(std::declval<const GeometryObjectScene*>()))>>
-    : std::true_type { };
-template <class T, class O, class = void>
-struct HasAddObserver : std::false_type { };
+struct HasSetScene<T,
+    std::void_t<decltype(std::declval<T&>().SetScene(std::declval<const GeometryObjectScene*>()))>>
+    : std::true_type {
+};
+template <class T, class O, class = void> struct HasAddObserver : std::false_type {
+};
 template <class T, class O>
 struct HasAddObserver<T, O, std::void_t<decltype(std::declval<T&>().AddObserver(std::declval<O*>()))>>
-    : std::true_type { };
+    : std::true_type {
+};
 
 // The scene of one model of a study: its objects and groups, what is planned on them, and the
 // undoable interaction state of the tabs that edit them. Every view and tab works on the study's
@@ -96,8 +100,14 @@ public:
     static constexpr int kNoTooth = GeometryParameters::kNoTooth;
 
     // Job kinds of DoThreadJob.
-    enum JobKind { JobWafer = 0, JobCutObjects = 1, JobBestOcclusion = 2, JobOcclusion = 3, JobCollisions = 4,
-        JobTeethOnWire = 5 };
+    enum JobKind {
+        JobWafer = 0,
+        JobCutObjects = 1,
+        JobBestOcclusion = 2,
+        JobOcclusion = 3,
+        JobCollisions = 4,
+        JobTeethOnWire = 5
+    };
 
     explicit Geometry(Studies::Study* study = nullptr);
     // Releases every owned object (deleting those whose last reference that was), deletes the owned
@@ -113,10 +123,10 @@ public:
     // when it dies and deletes it when that was the last reference; an object that lives on loses
     // its observers and its scene. T needs bool Release() (true when the count reached zero) and a
     // destructor reachable through T.
-    template <class T>
-    void AdoptObject(T* object)
+    template <class T> void AdoptObject(T* object)
     {
-        static_assert(std::is_same_v<decltype(std::declval<T&>().Release()), bool>, "T must be reference-counted");
+        static_assert(
+            std::is_same_v<decltype(std::declval<T&>().Release()), bool>, "T must be reference-counted");
         if (!object)
             return;
         if constexpr (HasAddObserver<T, GeometryObjectObserver>::value)
@@ -138,8 +148,7 @@ public:
         });
     }
     // Appends a group that the scene deletes when it dies.
-    template <class T>
-    void AdoptGroup(T* group)
+    template <class T> void AdoptGroup(T* group)
     {
         if (!group)
             return;
@@ -210,6 +219,11 @@ public:
     void SetName(std::wstring name) { m_parameters.modelName = std::move(name); }
     const std::wstring& GetConsultationNote() const { return m_consultationNote; }
     void SetConsultationNote(std::wstring note) { m_consultationNote = std::move(note); }
+    // Raised by every save that stored the scene; kept beside the laboratory's model digest.
+    std::uint32_t GetModificationCounter() const { return m_modificationCounter; }
+    void SetModificationCounter(std::uint32_t counter) { m_modificationCounter = counter; }
+    const std::array<std::uint8_t, 16>& GetModelDigest() const { return m_modelDigest; }
+    void SetModelDigest(const std::array<std::uint8_t, 16>& digest) { m_modelDigest = digest; }
     int GetCurrentSegmentationTooth() const { return m_currentSegmentationTooth; }
     int GetBracketDisplayMode() const { return m_bracketDisplayMode; }
 
@@ -280,12 +294,12 @@ public:
     virtual void NotifyCephalometryLiveTable(bool value);
     virtual void NotifyTabsChanged();
     // Held back.
-    virtual void SetCameraXYZ(const Math::Vector& translation, const Math::Vector& rotation, float zoom,
-        History::HistorySet* set);
+    virtual void SetCameraXYZ(
+        const Math::Vector& translation, const Math::Vector& rotation, float zoom, History::HistorySet* set);
     virtual void SetCameraOfView(const Math::Vector& translation, const Math::Vector& rotation, float zoom,
         int view, History::HistorySet* set);
-    virtual void SetCamera(const Math::Vector& translation, const Math::Vector& rotation, float zoom,
-        History::HistorySet* set);
+    virtual void SetCamera(
+        const Math::Vector& translation, const Math::Vector& rotation, float zoom, History::HistorySet* set);
     virtual void SetJawsVisibilityOfView(bool upper, bool lower, int view, History::HistorySet* set);
     virtual void SetJawsVisibility(bool upper, bool lower, History::HistorySet* set);
     virtual void GetCamera(Math::Vector& translation, Math::Vector& rotation, float& zoom);
@@ -330,8 +344,7 @@ public:
 
     // Tooth index under which a per-tooth map keys the tooth code, or 99999 when the map has no
     // entry for it (0 is tooth 11, so it cannot mean "none").
-    template <class Map>
-    static int GetToothIndexInMap(const Map& map, unsigned code)
+    template <class Map> static int GetToothIndexInMap(const Map& map, unsigned code)
     {
         const int index = GetToothIndexOfType(code);
         return index != kNoTooth && map.count(index) ? index : kNoTooth;
@@ -352,8 +365,7 @@ public:
 
 protected:
     // Calls op on every observer in registration order unless held back.
-    template <class Op>
-    void Broadcast(bool holdBack, Op op)
+    template <class Op> void Broadcast(bool holdBack, Op op)
     {
         if (holdBack && GetUpdateCounter() != 0)
             return;

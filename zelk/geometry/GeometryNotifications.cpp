@@ -69,7 +69,8 @@ void Geometry::SetCameraXYZ(
 void Geometry::SetCameraOfView(const Math::Vector& translation, const Math::Vector& rotation, float zoom,
     int view, History::HistorySet* set)
 {
-    Broadcast(kHeldBack, [&](GeometryObserver& o) { o.SetCameraOfView(translation, rotation, zoom, view, set); });
+    Broadcast(
+        kHeldBack, [&](GeometryObserver& o) { o.SetCameraOfView(translation, rotation, zoom, view, set); });
 }
 
 void Geometry::SetCamera(
@@ -93,10 +94,11 @@ void Geometry::GetCamera(Math::Vector& translation, Math::Vector& rotation, floa
     Broadcast(kHeldBack, [&](GeometryObserver& o) { o.GetCamera(translation, rotation, zoom); });
 }
 
-void Geometry::DrawOverlay(const QPointF& anchor, const QPointF& textPoint, const std::wstring& text, int colour,
-    int fontSize, int flag)
+void Geometry::DrawOverlay(const QPointF& anchor, const QPointF& textPoint, const std::wstring& text,
+    int colour, int fontSize, int flag)
 {
-    Broadcast(kDelivered, [&](GeometryObserver& o) { o.DrawOverlay(anchor, textPoint, text, colour, fontSize, flag); });
+    Broadcast(kDelivered,
+        [&](GeometryObserver& o) { o.DrawOverlay(anchor, textPoint, text, colour, fontSize, flag); });
 }
 
 void Geometry::DrawText(float x, float y, const std::wstring& text, int colour, float pointSize)

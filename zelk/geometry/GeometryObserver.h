@@ -27,12 +27,15 @@ public:
     virtual void ViewsChanged() = 0;
     virtual void PicturesChanged() = 0;
     // Angles in degrees about X, then Y, then Z; a zoom of 0 or less fits the model.
-    virtual void SetCameraXYZ(const Math::Vector& translation, const Math::Vector& rotation, float zoom,
-        History::HistorySet* set) = 0;
-    virtual void SetCamera(const Math::Vector& translation, const Math::Vector& rotation, float zoom,
-        History::HistorySet* set) = 0;
+    virtual void SetCameraXYZ(
+        const Math::Vector& translation, const Math::Vector& rotation, float zoom, History::HistorySet* set)
+        = 0;
+    virtual void SetCamera(
+        const Math::Vector& translation, const Math::Vector& rotation, float zoom, History::HistorySet* set)
+        = 0;
     virtual void SetCameraOfView(const Math::Vector& translation, const Math::Vector& rotation, float zoom,
-        int view, History::HistorySet* set) = 0;
+        int view, History::HistorySet* set)
+        = 0;
     // view: index of the view in the layout, 0 to 5.
     virtual void SetJawsVisibilityOfView(bool upper, bool lower, int view, History::HistorySet* set) = 0;
     virtual void SetJawsVisibility(bool upper, bool lower, History::HistorySet* set) = 0;
@@ -40,7 +43,8 @@ public:
     // A text label with a connecting line between two points in normalised device coordinates;
     // colour 0xBBGGRR (red in the low byte).
     virtual void DrawOverlay(const QPointF& anchor, const QPointF& textPoint, const std::wstring& text,
-        int colour, int fontSize, int flag) = 0;
+        int colour, int fontSize, int flag)
+        = 0;
     // At normalised device coordinates, y up; colour 0xRRGGBB.
     virtual void DrawText(float x, float y, const std::wstring& text, int colour, float pointSize) = 0;
     // At window pixels counted from the bottom left; colour 0xRRGGBB.

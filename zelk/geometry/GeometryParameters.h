@@ -24,7 +24,7 @@ namespace Zelk::Measurements {
 class Analyse;
 class CustomPlane;
 class Measurement;
-}
+} // namespace Zelk::Measurements
 
 namespace Zelk::Geometry {
 

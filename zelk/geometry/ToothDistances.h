@@ -9,7 +9,10 @@ namespace Zelk::Geometry {
 // such as the penetration depths of one set-up stage.
 class ToothDistances {
 public:
-    explicit ToothDistances(int tableId = 0) : id(tableId) {}
+    explicit ToothDistances(int tableId = 0)
+        : id(tableId)
+    {
+    }
 
     int id;
     std::map<std::pair<int, int>, float> values;
