@@ -58,7 +58,8 @@ void BM_LoadLabModelFile(benchmark::State& state)
     for (auto _ : state) {
         Zelk::Geometry::LabModel model;
         Zelk::Geometry::LabModelReader reader(model);
-        benchmark::DoNotOptimize(reader.LoadZELKBuffer(bytes.data(), bytes.size(), L"bench.qvr", nullptr, false));
+        benchmark::DoNotOptimize(
+            reader.LoadZELKBuffer(bytes.data(), bytes.size(), L"bench.qvr", nullptr, false));
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
 }

@@ -69,7 +69,8 @@ std::string MakeMeshPayloadWithCounts(const std::vector<float>& vertices, const 
     return out.GetPayload();
 }
 
-std::string MakeMeshPayload(const std::vector<float>& vertices, const std::vector<LabFace>& faces, bool versionOne)
+std::string MakeMeshPayload(
+    const std::vector<float>& vertices, const std::vector<LabFace>& faces, bool versionOne)
 {
     return MakeMeshPayloadWithCounts(vertices, faces, static_cast<std::uint32_t>(vertices.size() / 3),
         static_cast<std::uint32_t>(faces.size()), 0xFFFFFFFFu, 0xFFFFFFFFu, versionOne);
@@ -95,7 +96,8 @@ std::string MakeTwoTeethMesh()
     return MakeMeshPayload(vertices, faces);
 }
 
-void WritePointEntry(ChunkOutput& out, float x, float y, float z, bool set, std::uint8_t jaw, std::uint8_t part)
+void WritePointEntry(
+    ChunkOutput& out, float x, float y, float z, bool set, std::uint8_t jaw, std::uint8_t part)
 {
     out.WritePoint(Zelk::Math::Point(x, y, z));
     out.WriteU8(set ? 1 : 0);

@@ -37,8 +37,8 @@ struct LabFace {
 };
 
 // Payload of the mesh chunk: counts, then the zlib-packed vertices (file frame) and face records.
-std::string MakeMeshPayload(const std::vector<float>& vertices, const std::vector<LabFace>& faces,
-    bool versionOne = false);
+std::string MakeMeshPayload(
+    const std::vector<float>& vertices, const std::vector<LabFace>& faces, bool versionOne = false);
 // The same with the counts given as they are, for hostile files.
 std::string MakeMeshPayloadWithCounts(const std::vector<float>& vertices, const std::vector<LabFace>& faces,
     std::uint32_t vertexCount, std::uint32_t faceCount, std::uint32_t unpackedSize, std::uint32_t packedSize,
@@ -48,8 +48,8 @@ std::string MakeMeshPayloadWithCounts(const std::vector<float>& vertices, const 
 std::string MakeTwoTeethMesh();
 
 // Point entry of the bracket and tooth-point chunks: point, set flag, jaw byte, part byte.
-void WritePointEntry(Zelk::Utils::ChunkOutput& out, float x, float y, float z, bool set, std::uint8_t jaw,
-    std::uint8_t part);
+void WritePointEntry(
+    Zelk::Utils::ChunkOutput& out, float x, float y, float z, bool set, std::uint8_t jaw, std::uint8_t part);
 
 // A file with one chunk of every kind the reader knows, written in a valid order.
 LabFileBuilder MakeFullFile();

@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-
 using Zelk::Geometry::LabBracket;
 using Zelk::Geometry::LabModel;
 using Zelk::Geometry::LabModelReader;
@@ -224,7 +223,8 @@ TEST(LabModelAppliancesTest, ReferencePointBelowTheMeasurementPlaneIsSwapped)
         bool swapped;
     };
     // Plane through (0,0,0), (1,0,0), (0,1,0) seen so that its normal is -z: z > 0 lies below.
-    const Row rows[] = { { "below", 1.0f, true }, { "above", -1.0f, false }, { "on the plane", 0.0f, false } };
+    const Row rows[]
+        = { { "below", 1.0f, true }, { "above", -1.0f, false }, { "on the plane", 0.0f, false } };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         LabModel model;

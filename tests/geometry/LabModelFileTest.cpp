@@ -161,7 +161,8 @@ TEST(LabModelFileTest, FileIsNamedAfterItsPathAndProgressEndsAtItsSize)
 {
     const LabFileBuilder file = ZelkTest::MakeFullFile();
     ZelkTest::TempDir dir;
-    const QString path = dir.WriteFile("lab model.qvr", QByteArray(file.Bytes().data(), int(file.Bytes().size())));
+    const QString path
+        = dir.WriteFile("lab model.qvr", QByteArray(file.Bytes().data(), int(file.Bytes().size())));
     RecordingProgress progress;
     LabModel model;
     LabModelReader reader(model);

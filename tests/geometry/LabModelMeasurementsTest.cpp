@@ -51,7 +51,8 @@ TEST(LabModelMeasurementsTest, ToothRecordsFillConsecutiveIdsWithReferencesAt52A
         int id;
         int kind;
     };
-    for (const Row& row : { Row { 0, 2 }, Row { 16, 3 }, Row { 33, 2 }, Row { 40, 3 }, Row { 45, 2 }, Row { 47, 3 } }) {
+    for (const Row& row :
+        { Row { 0, 2 }, Row { 16, 3 }, Row { 33, 2 }, Row { 40, 3 }, Row { 45, 2 }, Row { 47, 3 } }) {
         SCOPED_TRACE(row.id);
         EXPECT_EQ(model.toothMeasurements.at(row.id).kind, row.kind);
     }

@@ -76,9 +76,11 @@ TEST(LabModelMeshTest, ToothKeysGiveNamedTeethWithSmoothFacesInTheSceneFrame)
     EXPECT_EQ(model.modelState, 5);
     // Both lower keys (jaw 1 and jaw 0x81) land in one object; only the 0x81 face is smooth.
     ASSERT_EQ(lower.GetFaceCount(), 2u);
-    EXPECT_EQ(std::count_if(lower.faceFlags.begin(), lower.faceFlags.end(), [](std::uint8_t f) { return f & 1; }),
+    EXPECT_EQ(
+        std::count_if(lower.faceFlags.begin(), lower.faceFlags.end(), [](std::uint8_t f) { return f & 1; }),
         1);
-    EXPECT_EQ(std::count_if(upper.faceFlags.begin(), upper.faceFlags.end(), [](std::uint8_t f) { return f & 1; }),
+    EXPECT_EQ(
+        std::count_if(upper.faceFlags.begin(), upper.faceFlags.end(), [](std::uint8_t f) { return f & 1; }),
         0);
     // Upper uses vertices 0..3; (1, 0, 0) is turned to (0, 1, 0).
     ASSERT_EQ(upper.GetVertexCount(), 4u);

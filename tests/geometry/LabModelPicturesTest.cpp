@@ -85,4 +85,9 @@ TEST(LabModelPicturesTest, DropFlagRemovesPicturesAndNotesButKeepsFiles)
     EXPECT_TRUE(dropped.pictures.empty());
     EXPECT_TRUE(dropped.regionNotes.empty());
     EXPECT_EQ(dropped.attachedFiles.size(), 1u);
+    EXPECT_TRUE(dropped.sideXRay.present);
+    EXPECT_EQ(dropped.sideXRay.index, 2);
+    EXPECT_FLOAT_EQ(dropped.sideXRay.first, 1.5f);
+    EXPECT_FLOAT_EQ(dropped.sideXRay.second, 2.5f);
+    EXPECT_FLOAT_EQ(dropped.sideXRay.rotation, 3.5f);
 }

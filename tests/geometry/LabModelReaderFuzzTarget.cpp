@@ -14,7 +14,8 @@ bool FuzzLabModelReader(const std::uint8_t* data, std::size_t size)
     for (const Zelk::Geometry::LabObject& object : model.objects) {
         if (object.faces.size() % 3 != 0 || object.vertices.size() % 3 != 0)
             return false;
-        if (object.faceFlags.size() != object.GetFaceCount() || object.faceRegions.size() != object.GetFaceCount())
+        if (object.faceFlags.size() != object.GetFaceCount()
+            || object.faceRegions.size() != object.GetFaceCount())
             return false;
         for (std::uint32_t index : object.faces)
             if (index >= object.GetVertexCount())

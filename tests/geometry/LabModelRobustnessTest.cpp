@@ -83,7 +83,8 @@ TEST(LabModelRobustnessTest, HostileFilesAreRefusedWithTheirLogLine)
         { "huge vertex count",
             [&] {
                 LabFileBuilder f;
-                f.Chunk(256, MakeMeshPayloadWithCounts(kTriangle, kFace, 300000000u, 0, 3600000000u, packedAuto));
+                f.Chunk(
+                    256, MakeMeshPayloadWithCounts(kTriangle, kFace, 300000000u, 0, 3600000000u, packedAuto));
                 return f;
             },
             "LoadCompressedZELKData memory error (2)" },
@@ -345,7 +346,8 @@ TEST(LabModelRobustnessTest, MutatedFilesKeepTheReaderSound)
                 break;
             }
         }
-        ASSERT_TRUE(ZelkTest::FuzzLabModelReader(reinterpret_cast<const std::uint8_t*>(input.data()), input.size()))
+        ASSERT_TRUE(
+            ZelkTest::FuzzLabModelReader(reinterpret_cast<const std::uint8_t*>(input.data()), input.size()))
             << "run " << run;
     }
 }

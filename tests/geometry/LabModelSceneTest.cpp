@@ -77,8 +77,8 @@ TEST(LabModelSceneTest, ReplacementReadsFirstAndKeepsTheModelOnFailure)
     LabFileBuilder replacement;
     const std::vector<float> vertices = { 0, 0, 0, 2, 0, 0, 0, 2, 0 };
     replacement.Chunk(256, ZelkTest::MakeMeshPayload(vertices, { { { 0, 1, 2 }, 1, 0 } }));
-    const QString goodPath = dir.WriteFile(
-        "good.qvr", QByteArray(replacement.Bytes().data(), int(replacement.Bytes().size())));
+    const QString goodPath
+        = dir.WriteFile("good.qvr", QByteArray(replacement.Bytes().data(), int(replacement.Bytes().size())));
     ASSERT_TRUE(Zelk::Geometry::ReplaceSceneModelFromFile(goodPath.toStdWString(), scene, nullptr));
     ASSERT_EQ(scene.GetObjects().size(), 2u);
     EXPECT_EQ(ObjectAt(scene, 0), comparison);

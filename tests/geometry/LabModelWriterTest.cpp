@@ -78,7 +78,8 @@ std::string MakeSourceFile()
     ChunkOutput points;
     for (int i = 0; i < 32; ++i)
         for (int k = 0; k < 6; ++k)
-            WritePointEntry(points, float(k), float(i), float(k * k), k != 3 || i % 2 == 0, i < 16 ? 0 : 1, 11 + i % 8);
+            WritePointEntry(
+                points, float(k), float(i), float(k * k), k != 3 || i % 2 == 0, i < 16 ? 0 : 1, 11 + i % 8);
     file.Chunk(1236, points);
     ChunkOutput measurements;
     for (int i = 0; i < 40; ++i) {
@@ -271,8 +272,8 @@ TEST(LabModelWriterTest, FailedReplacementKeepsTheOldModel)
     const std::vector<float> vertices = { 0, 0, 0, 2, 0, 0, 0, 2, 0 };
     replacement.Chunk(256, ZelkTest::MakeMeshPayload(vertices, { { { 0, 1, 2 }, 1, 0 } }));
     const QString brokenPath = dir.WriteFile("broken.qvr", QByteArray(broken.data(), int(broken.size())));
-    const QString goodPath = dir.WriteFile(
-        "good.qvr", QByteArray(replacement.Bytes().data(), int(replacement.Bytes().size())));
+    const QString goodPath
+        = dir.WriteFile("good.qvr", QByteArray(replacement.Bytes().data(), int(replacement.Bytes().size())));
 
     Zelk::Math::Matrix global;
     global.Translate(1, 2, 3);

@@ -1,6 +1,6 @@
+#include "zelk/utils/ChunkReader.h"
 #include "zelk/utils/ChunkInput.h"
 #include "zelk/utils/ChunkOutput.h"
-#include "zelk/utils/ChunkReader.h"
 
 #include <gtest/gtest.h>
 

@@ -40,7 +40,8 @@ const RecordLayout* FindLayout(std::uint32_t id)
 
 } // namespace
 
-bool LabModelDigest::Compute(const char* data, std::size_t size, unsigned char computed[16], unsigned char stored[16])
+bool LabModelDigest::Compute(
+    const char* data, std::size_t size, unsigned char computed[16], unsigned char stored[16])
 {
     using Utils::ChunkReader;
     std::memset(stored, 0, 16);

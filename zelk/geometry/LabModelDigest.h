@@ -10,7 +10,8 @@ class LabModelDigest {
 public:
     // Walks the chunks after the header. stored receives the last chunk 10000 (zeros when there is
     // none). False when a digest-fed chunk or a digest chunk is cut or not made of whole records.
-    static bool Compute(const char* data, std::size_t size, unsigned char computed[16], unsigned char stored[16]);
+    static bool Compute(
+        const char* data, std::size_t size, unsigned char computed[16], unsigned char stored[16]);
 };
 
 } // namespace Zelk::Geometry

@@ -143,11 +143,12 @@ bool LabModelReader::LoadZELKFile(const std::wstring& path, Utils::Progress* pro
         cut = path.rfind(L'/');
     const std::wstring name = cut == std::wstring::npos ? path : path.substr(cut + 1);
     Utils::Log("Loading Zelk model from '%ls'", path.c_str());
-    return LoadZELKBuffer(bytes.constData(), static_cast<std::size_t>(bytes.size()), name, progress, dropPictures);
+    return LoadZELKBuffer(
+        bytes.constData(), static_cast<std::size_t>(bytes.size()), name, progress, dropPictures);
 }
 
-bool LabModelReader::LoadZELKBuffer(
-    const char* data, std::size_t size, const std::wstring& name, Utils::Progress* progress, bool dropPictures)
+bool LabModelReader::LoadZELKBuffer(const char* data, std::size_t size, const std::wstring& name,
+    Utils::Progress* progress, bool dropPictures)
 {
     const int progressEnd = static_cast<int>(std::min<std::size_t>(size, 0x7FFFFFFF));
     if (progress)
@@ -178,8 +179,9 @@ bool LabModelReader::LoadZELKBuffer(
         if (version == 1) {
             if (id != kChunkMesh)
                 return ChunkReader::ChunkResult::Skip;
-            return LoadCompressedZELKData(in, m_chunkOffset, progress, true) ? ChunkReader::ChunkResult::Read
-                                                                            : ChunkReader::ChunkResult::Failed;
+            return LoadCompressedZELKData(in, m_chunkOffset, progress, true)
+                ? ChunkReader::ChunkResult::Read
+                : ChunkReader::ChunkResult::Failed;
         }
         Utils::Log("Loading chunk %u\t%zu", static_cast<unsigned>(id), in.GetSize());
         return ReadChunk(id, in, m_chunkOffset, progress) ? ChunkReader::ChunkResult::Read
@@ -217,7 +219,8 @@ bool LabModelReader::LoadZELKBuffer(
     return true;
 }
 
-bool LabModelReader::ReadChunk(std::uint32_t id, ChunkInput& in, std::size_t chunkOffset, Utils::Progress* progress)
+bool LabModelReader::ReadChunk(
+    std::uint32_t id, ChunkInput& in, std::size_t chunkOffset, Utils::Progress* progress)
 {
     switch (id) {
     case kChunkMesh:

@@ -69,13 +69,13 @@ public:
     // there. False on any failure; an empty or missing file fails without a log line.
     bool LoadZELKFile(const std::wstring& path, Utils::Progress* progress, bool dropPictures);
     // The same for a file already in memory; name becomes the model's name.
-    bool LoadZELKBuffer(const char* data, std::size_t size, const std::wstring& name, Utils::Progress* progress,
-        bool dropPictures);
+    bool LoadZELKBuffer(const char* data, std::size_t size, const std::wstring& name,
+        Utils::Progress* progress, bool dropPictures);
 
     // Reads the file into a temporary model and, only when that succeeds, lets target take over its
     // model objects (ReplaceModelObjects). A failed read leaves target as it was.
-    static bool ReplaceModelFromFile(
-        const std::wstring& path, LabModel& target, Utils::Progress* progress, const Math::Matrix& globalMatrix);
+    static bool ReplaceModelFromFile(const std::wstring& path, LabModel& target, Utils::Progress* progress,
+        const Math::Matrix& globalMatrix);
 
     // True for "QVR" with a version of 1, 3 or 4 (returned in version).
     static bool CheckHeader(const char* data, std::size_t size, std::uint8_t& version);
@@ -130,7 +130,8 @@ public:
     void CreateToothMeasurementsFromBrackets();
 
 private:
-    bool ReadChunk(std::uint32_t id, Utils::ChunkInput& in, std::size_t chunkOffset, Utils::Progress* progress);
+    bool ReadChunk(
+        std::uint32_t id, Utils::ChunkInput& in, std::size_t chunkOffset, Utils::Progress* progress);
     bool ReadObjectPoint(Utils::ChunkInput& in, LabObjectPoint& point, bool withFlag);
     bool ReadFreeMeasurement(Utils::ChunkInput& in, int kind, const char* method);
     void BindBracketMeasurements();

@@ -37,7 +37,8 @@ std::uint8_t GetPartByte(int type)
 
 bool IsWrittenObject(const LabObject& object)
 {
-    return GeometryObjectTypes::IsUpperJawType(object.type) || GeometryObjectTypes::IsLowerJawType(object.type);
+    return GeometryObjectTypes::IsUpperJawType(object.type)
+        || GeometryObjectTypes::IsLowerJawType(object.type);
 }
 
 void WritePointEntry(ChunkOutput& out, const LabObjectPoint& p)
@@ -237,8 +238,8 @@ bool LabModelWriter::SaveZELKTeethPoints(
     return written;
 }
 
-bool LabModelWriter::SaveZELKToothMeasurements(std::ostream& out, const LabModel& model, std::uint32_t chunkId,
-    int first, int end, int progressBase, int progressStep, Utils::Progress* progress)
+bool LabModelWriter::SaveZELKToothMeasurements(std::ostream& out, const LabModel& model,
+    std::uint32_t chunkId, int first, int end, int progressBase, int progressStep, Utils::Progress* progress)
 {
     ChunkOutput chunk;
     for (int id = first; id < end; ++id) {

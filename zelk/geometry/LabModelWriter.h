@@ -27,17 +27,17 @@ public:
     static bool SaveZELKObjectNameAndColor(std::ostream& out, const LabModel& model);
     static bool SaveZELKObjectState(std::ostream& out, const LabModel& model);
     // One chunk 6100 per picture.
-    static bool SaveZELKImageData(std::ostream& out, const std::vector<LabPicture>& pictures, int progressBase,
-        Utils::Progress* progress);
+    static bool SaveZELKImageData(std::ostream& out, const std::vector<LabPicture>& pictures,
+        int progressBase, Utils::Progress* progress);
     // Chunk 6020 (32 bracket records) and chunk 6022 (axis reversal bytes).
-    static bool SaveZELKLabBrackets(
-        std::ostream& out, const LabModel& model, int progressBase, int progressStep, Utils::Progress* progress);
+    static bool SaveZELKLabBrackets(std::ostream& out, const LabModel& model, int progressBase,
+        int progressStep, Utils::Progress* progress);
     // Chunk 1236: measurement and long-axis points of the 32 teeth.
-    static bool SaveZELKTeethPoints(
-        std::ostream& out, const LabModel& model, int progressStep, int progressBase, Utils::Progress* progress);
+    static bool SaveZELKTeethPoints(std::ostream& out, const LabModel& model, int progressStep,
+        int progressBase, Utils::Progress* progress);
     // Tooth measurements first .. end - 1 as 31-byte records under chunkId (2101, 2103 or 2110 read them).
-    static bool SaveZELKToothMeasurements(std::ostream& out, const LabModel& model, std::uint32_t chunkId, int first,
-        int end, int progressBase, int progressStep, Utils::Progress* progress);
+    static bool SaveZELKToothMeasurements(std::ostream& out, const LabModel& model, std::uint32_t chunkId,
+        int first, int end, int progressBase, int progressStep, Utils::Progress* progress);
 };
 
 } // namespace Zelk::Geometry

@@ -7,7 +7,12 @@
 #include <QFile>
 #include <QString>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace Zelk::Studies {
 
@@ -48,8 +53,8 @@ bool StudyFile::ReadChunks(const char* data, std::size_t size, std::size_t start
 {
     // Written by a build that over-counted wide characters: the next chunk follows the bytes actually
     // read.
-    const auto legacyEnd = [](const Utils::ChunkInput& payload, std::size_t declared, std::size_t payloadStart,
-                               std::size_t& next) {
+    const auto legacyEnd = [](const Utils::ChunkInput& payload, std::size_t declared,
+                               std::size_t payloadStart, std::size_t& next) {
         const std::size_t consumed = payload.GetConsumed();
         const std::size_t surplus = 4 * payload.GetSupplementaryCharCount();
         if (surplus == 0 || consumed + surplus != declared)
@@ -76,29 +81,41 @@ bool StudyFile::ReadWholeFile(const std::wstring& path, std::string& bytes)
     return true;
 }
 
-bool StudyFile::WriteFileReplacing(const std::wstring& path, const std::string& bytes)
+bool StudyFile::WriteFileReplacing(
+    const std::wstring& path, const std::string& bytes, const WriteFunction& write)
 {
     const QString target = QString::fromStdWString(path);
     const QString temporary = target + QStringLiteral(".save");
-    {
-        QFile file(temporary);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-            Utils::Log("Can not open file '%s' for writing", temporary.toUtf8().constData());
-            return false;
-        }
-        const qint64 written = file.write(bytes.data(), static_cast<qint64>(bytes.size()));
-        const bool flushed = file.flush();
-        file.close();
-        if (written != static_cast<qint64>(bytes.size()) || !flushed
-            || file.error() != QFileDevice::NoError) {
-            // A short write (full disk) must not replace the study that is there.
-            Utils::Log("Error during writing '%ls'", temporary.toStdWString().c_str());
-            QFile::remove(temporary);
-            return false;
-        }
+    const QByteArray temporaryName = QFile::encodeName(temporary);
+    const int fd = ::open(temporaryName.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        Utils::Log("Can not open file '%ls' for writting", temporary.toStdWString().c_str());
+        return false;
     }
-    // rename() replaces the target in one step, so there is never a moment without a study file.
-    if (std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(target).constData()) != 0) {
+    std::size_t done = 0;
+    bool ok = true;
+    while (ok && done < bytes.size()) {
+        const long long written = write
+            ? write(fd, bytes.data() + done, bytes.size() - done)
+            : static_cast<long long>(::write(fd, bytes.data() + done, bytes.size() - done));
+        if (written < 0 && errno == EINTR && !write)
+            continue;
+        // A short write of nothing is a full disk as well.
+        ok = written > 0;
+        if (ok)
+            done += static_cast<std::size_t>(written);
+    }
+    // The data must be on the disk before the rename makes it the study.
+    if (ok && ::fsync(fd) != 0)
+        ok = false;
+    if (::close(fd) != 0)
+        ok = false;
+    if (!ok) {
+        Utils::Log("Error during writing '%ls'", temporary.toStdWString().c_str());
+        ::unlink(temporaryName.constData());
+        return false;
+    }
+    if (std::rename(temporaryName.constData(), QFile::encodeName(target).constData()) != 0) {
         Utils::Log("Error during moving '%ls' to '%ls'", temporary.toStdWString().c_str(), path.c_str());
         return false;
     }

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "zelk/utils/ChunkReader.h"
 #include <cstddef>
 #include <cstdint>
-#include "zelk/utils/ChunkReader.h"
 
+#include <functional>
 #include <string>
 
 namespace Zelk::Studies {
@@ -30,17 +31,23 @@ public:
 
     // Walks the chunks of data[start, size). Every reader is bounded to its chunk, and the next chunk
     // is read from the chunk's end whatever the reader consumed; the one exception is an older file
-    // whose size over-counts its text fields (4 bytes per character outside the Basic Multilingual Plane). Ends with true
-    // at the end of the data; false when a handler fails or leaves its stream failed, a chunk header
-    // is cut or a payload runs past the end. failedId receives the id of the chunk that failed.
+    // whose size over-counts its text fields (4 bytes per character outside the Basic Multilingual Plane).
+    // Ends with true at the end of the data; false when a handler fails or leaves its stream failed, a chunk
+    // header is cut or a payload runs past the end. failedId receives the id of the chunk that failed.
     static bool ReadChunks(const char* data, std::size_t size, std::size_t start, const ChunkHandler& handler,
         const PositionHandler& onPosition = PositionHandler(), std::uint32_t* failedId = nullptr);
 
     // Reads the whole file; false (and logged) when it cannot be opened or read.
     static bool ReadWholeFile(const std::wstring& path, std::string& bytes);
-    // Writes bytes to path + ".save" and moves that over path. The existing file stays untouched
-    // unless the new one is complete; a failed move keeps the ".save" file. Logged on failure.
-    static bool WriteFileReplacing(const std::wstring& path, const std::string& bytes);
+    // Writes size bytes to the open file descriptor; the number written, or -1. Tests put a failing
+    // one in place of the system's write to stand for a full disk.
+    using WriteFunction = std::function<long long(int fd, const char* data, std::size_t size)>;
+
+    // Writes bytes to path + ".save", flushes it to the disk and renames it over path, which the
+    // system does in one step. The existing file stays untouched unless the new one was written
+    // whole; a failed write removes the ".save" file, a failed rename keeps it. Logged on failure.
+    static bool WriteFileReplacing(
+        const std::wstring& path, const std::string& bytes, const WriteFunction& write = WriteFunction());
 };
 
 } // namespace Zelk::Studies

@@ -13,10 +13,10 @@ class Point;
 
 namespace Zelk::Utils {
 
-// The payload of one chunk of a chunked binary file as a bounded input stream over memory. Nothing can be read past the
-// payload's end: a read that would fails the stream (failbit) and leaves its output untouched, so
-// counted strings and counted arrays can never run into the next chunk.
-// All numbers are little-endian, whatever the host.
+// The payload of one chunk of a chunked binary file as a bounded input stream over memory. Nothing can be
+// read past the payload's end: a read that would fails the stream (failbit) and leaves its output untouched,
+// so counted strings and counted arrays can never run into the next chunk. All numbers are little-endian,
+// whatever the host.
 class ChunkInput {
 public:
     ChunkInput(const char* data, std::size_t size);

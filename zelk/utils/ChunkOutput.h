@@ -13,8 +13,8 @@ class Point;
 
 namespace Zelk::Utils {
 
-// Builds the payload of one chunk of a chunked binary file in memory, so that the size written in front of it is always the
-// number of bytes that follow. Numbers are written little-endian.
+// Builds the payload of one chunk of a chunked binary file in memory, so that the size written in front of it
+// is always the number of bytes that follow. Numbers are written little-endian.
 class ChunkOutput {
 public:
     ChunkOutput();

@@ -12,8 +12,9 @@ std::uint32_t ChunkReader::GetU32(const char* data)
         | std::uint32_t(b[3]) << 24;
 }
 
-bool ChunkReader::ReadChunks(const char* data, std::size_t size, std::size_t start, const ChunkHandler& handler,
-    const PositionHandler& onPosition, std::uint32_t* failedId, const EndRule& endRule)
+bool ChunkReader::ReadChunks(const char* data, std::size_t size, std::size_t start,
+    const ChunkHandler& handler, const PositionHandler& onPosition, std::uint32_t* failedId,
+    const EndRule& endRule)
 {
     std::size_t position = start;
     while (position < size) {

@@ -19,8 +19,8 @@ public:
     using PositionHandler = std::function<void(std::size_t position)>;
     // Lets a file type end a read chunk elsewhere than at its declared end (an older writer's wrong
     // size). Returns true and sets next to take over; false keeps the declared end.
-    using EndRule = std::function<bool(const ChunkInput& payload, std::size_t declared, std::size_t payloadStart,
-        std::size_t& next)>;
+    using EndRule = std::function<bool(
+        const ChunkInput& payload, std::size_t declared, std::size_t payloadStart, std::size_t& next)>;
 
     // Walks the chunks of data[start, size). The next chunk is read from the chunk's end whatever the
     // handler consumed. True at the end of the data (fewer than 4 bytes left end it too); false when a
