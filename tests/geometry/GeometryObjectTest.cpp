@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 using namespace GeometryObjectTest;
 using Zelk::History::HistoryManager;
 using Zelk::Math::Vector;
@@ -186,4 +188,35 @@ TEST_F(GeometryObjectLifecycle, DigestCoversPlacementAndMesh)
     EXPECT_EQ(digestOf(*a), digestOf(*b));
     b->SetMatrix(Moved(0, 0, 1));
     EXPECT_NE(digestOf(*a), digestOf(*b));
+}
+
+TEST_F(GeometryObjectLifecycle, ApplyMatrixToPivotLeavesTheTransformation)
+{
+    ObjectPtr object = MakeObject();
+    object->GetObjectParameters().currentPoint = 2;
+    object->GetObjectParameters().points[2] = Point(0, 1, 0);
+    object->ApplyMatrixToPivot(Moved(3, 0, 0), nullptr);
+    EXPECT_EQ(object->GetPivot(), Point(3, 1, 0));
+    EXPECT_EQ(object->GetMatrix(), Matrix());
+    HistoryManager::Instance().Undo();
+    EXPECT_EQ(object->GetPivot(), Point(0, 1, 0));
+}
+
+TEST_F(GeometryObjectLifecycle, DigestOfAnEmptyObjectIsItsPlacementOnly)
+{
+    ObjectPtr object = MakeObject();
+    object->GetObjectParameters().groupId = 3;
+    Zelk::Math::MD5 expected;
+    expected.UpdateByte(1);
+    expected.UpdateByte(0);
+    const Matrix identity;
+    for (int i = 0; i < 16; ++i)
+        expected.UpdateFloat(static_cast<float>(identity[i]));
+    expected.UpdateInt(3);
+    Zelk::Math::MD5 actual;
+    object->UpdateDigest(actual);
+    std::array<unsigned char, 16> a {}, b {};
+    expected.Finalize(a.data());
+    actual.Finalize(b.data());
+    EXPECT_EQ(a, b);
 }
