@@ -2,6 +2,7 @@
 
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObject.h"
+#include "zelk/geometry/GeometryParameters.h"
 #include "zelk/geometry/LabModel.h"
 #include "zelk/geometry/LabModelScene.h"
 #include "zelk/math/Point.h"
@@ -54,6 +55,11 @@ TEST(LabModelSceneTest, ObjectsOfTheFileBecomeSceneObjects)
     for (unsigned f = 0; f < upper->GetFaceCount(); ++f)
         inRegion += (upper->GetFaces()[f].flags & Zelk::Geometry::RenderableFace::InRegion) ? 1 : 0;
     EXPECT_EQ(inRegion, 1);
+    EXPECT_EQ(scene.GetName(), L"model.qvr");
+    EXPECT_EQ(scene.GetParameters().modelState, 5);
+    EXPECT_EQ(scene.GetParameters().xrayIndex, 2);
+    EXPECT_FLOAT_EQ(scene.GetParameters().xrayPlacement[1], 2.5f);
+    EXPECT_EQ(scene.GetModificationCounter(), 7u);
 }
 
 TEST(LabModelSceneTest, ReplacementReadsFirstAndKeepsTheModelOnFailure)

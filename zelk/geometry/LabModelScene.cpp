@@ -2,6 +2,7 @@
 
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObject.h"
+#include "zelk/geometry/GeometryParameters.h"
 #include "zelk/geometry/LabModel.h"
 #include "zelk/geometry/LabModelReader.h"
 #include "zelk/math/RenderableFace.h"
@@ -73,6 +74,24 @@ void AddLabModelToScene(const LabModel& model, Geometry& scene)
         scene.AdoptObject(object);
     }
     scene.SetName(model.name);
+    // Read straight into the parameter block: no undo step, no notification.
+    GeometryParameters& parameters = scene.GetParameters();
+    if (model.modelState >= 0)
+        parameters.modelState = model.modelState;
+    if (model.sideXRay.present) {
+        parameters.xrayIndex = model.sideXRay.index;
+        parameters.xrayPlacement[0] = model.sideXRay.first;
+        parameters.xrayPlacement[1] = model.sideXRay.second;
+        parameters.xrayPlacement[2] = model.sideXRay.rotation;
+    }
+    if (model.frontXRay.present) {
+        // The file has no z for the front picture: it keeps its value.
+        parameters.frontXrayIndex = model.frontXRay.index;
+        parameters.frontXrayPlacement[0] = model.frontXRay.first;
+        parameters.frontXrayPlacement[1] = model.frontXRay.second;
+        parameters.frontXrayPlacement[3] = model.frontXRay.rotation;
+    }
+    scene.SetModificationCounter(model.modificationCounter);
 }
 
 void ReplaceSceneModelObjects(Geometry& target, Geometry& source)

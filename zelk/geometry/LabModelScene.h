@@ -14,8 +14,9 @@ struct LabModel;
 // Builds the scene's objects from a read laboratory model: one GeometryObject per model object,
 // adopted by the scene, with its mesh arrays and face marks, type code, name, colour, visibility (also
 // saved), jaw flag, the inverse of the scene's global matrix as its matrix, normals, limits and local
-// axes, and the pivot of pivot mode 0 the file gives. The scene takes the file's name. The rest of the
-// model (measurements, brackets, pictures, notes) waits for the scene members of its subsystems.
+// axes, and the pivot of pivot mode 0 the file gives. The scene takes the file's name, model state,
+// X-ray placements and modification counter. The rest of the model (measurements, brackets, pictures,
+// notes) waits for the scene members of its subsystems.
 void AddLabModelToScene(const LabModel& model, Geometry& scene);
 
 // The study-model objects (type codes below 0x20000) that source owns move into target, whose own
