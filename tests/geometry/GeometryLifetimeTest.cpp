@@ -11,6 +11,7 @@
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/math/ClipPlane.h"
+#include "zelk/measurements/Analyse.h"
 
 #include <gtest/gtest.h>
 
@@ -113,6 +114,14 @@ TEST_F(GeometryLifetimeTest, ANewSceneStandsReady)
     EXPECT_EQ(p.selectedObjectType, -1);
     EXPECT_TRUE(p.selectionIsObject);
     EXPECT_EQ(p.selectedGroupId, -1);
+
+    std::wstring names;
+    for (const Zelk::Measurements::Analyse* analyse : scene.GetAnalyses()) {
+        names += analyse->GetName() + L";";
+        EXPECT_EQ(analyse->GetScene(), &scene);
+    }
+    EXPECT_EQ(names, L"Bolton;Tonn;Anterio;Lundstrom;Pont;Popovich;Korkhaus;Teeth heights;Symetry;PAR Index;");
+    EXPECT_EQ(p.currentAnalysis, scene.GetAnalyses().front());
 
     // The arches report to the scene; the current arch is the lower one.
     ASSERT_NE(scene.GetUpperArch(), nullptr);

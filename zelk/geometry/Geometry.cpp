@@ -5,6 +5,16 @@
 #include "zelk/geometry/BigImageWithMatrix.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/geometry/Moveable.h"
+#include "zelk/measurements/AnterioAnalyse.h"
+#include "zelk/measurements/BoltonAnalyse.h"
+#include "zelk/measurements/KorkhausAnalyse.h"
+#include "zelk/measurements/LundstromAnalyse.h"
+#include "zelk/measurements/PARIndexAnalyse.h"
+#include "zelk/measurements/PontAnalyse.h"
+#include "zelk/measurements/PopovithAnalyse.h"
+#include "zelk/measurements/SymetryAnalyse.h"
+#include "zelk/measurements/TeethHeightsAnalyse.h"
+#include "zelk/measurements/TonnAnalyse.h"
 #include "zelk/namedmatrices/NamedMatricesOwner.h"
 #include "zelk/utils/Log.h"
 
@@ -20,6 +30,12 @@ Geometry::Geometry(Studies::Study* study)
     for (auto& frame : m_sliceFrames)
         frame = std::make_unique<OpenGL::BigImageWithMatrix>();
     m_setupPictureImage = std::make_unique<OpenGL::BigImage>();
+    m_analyses = { new Measurements::BoltonAnalyse(this), new Measurements::TonnAnalyse(this),
+        new Measurements::AnterioAnalyse(this), new Measurements::LundstromAnalyse(this),
+        new Measurements::PontAnalyse(this), new Measurements::PopovithAnalyse(this),
+        new Measurements::KorkhausAnalyse(this), new Measurements::TeethHeightsAnalyse(this),
+        new Measurements::SymetryAnalyse(this), new Measurements::PARIndexAnalyse(this) };
+    m_parameters.currentAnalysis = m_analyses.front();
     // The arches report to the scene, so they are made once the scene's own state stands.
     m_upperArch = new Arches::Arch(this);
     m_lowerArch = new Arches::Arch(this);
@@ -48,6 +64,9 @@ void Geometry::PlaceSliceFrames()
 Geometry::~Geometry()
 {
     ReleaseOwnedItems();
+    for (Measurements::Analyse* analyse : m_analyses)
+        delete analyse;
+    m_analyses.clear();
     delete m_upperArch;
     delete m_lowerArch;
 }

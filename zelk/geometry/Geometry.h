@@ -36,6 +36,9 @@ class HistorySet;
 namespace Zelk::Math {
 class Vector;
 }
+namespace Zelk::Measurements {
+class Analyse;
+}
 namespace Zelk::OpenGL {
 class BigImage;
 class BigImageWithMatrix;
@@ -233,6 +236,9 @@ public:
     OpenGL::BigImage& GetXRayImage(int index) const { return *m_xrayImages.at(index); }
     OpenGL::BigImage& GetSetupPictureImage() const { return *m_setupPictureImage; }
 
+    // The ten model analyses, Bolton first; the list never changes.
+    const std::vector<Measurements::Analyse*>& GetAnalyses() const { return m_analyses; }
+
     Arches::Arch* GetUpperArch() const { return m_upperArch; }
     Arches::Arch* GetLowerArch() const { return m_lowerArch; }
     Arches::ArchCurve* GetUpperArchCurve() const { return m_upperArchCurve.get(); }
@@ -391,6 +397,7 @@ private:
 
     // Declaration order follows the construction order of the scene.
     int m_workMode = 0;
+    std::vector<Measurements::Analyse*> m_analyses; // owned
     Arches::Arch* m_upperArch = nullptr; // owned
     Arches::Arch* m_lowerArch = nullptr; // owned
     std::unique_ptr<Arches::ArchCurve> m_upperArchCurve;
