@@ -9,6 +9,7 @@
 namespace Zelk::Geometry {
 
 class Geometry;
+struct Color;
 
 // An item the user moves, rotates and scales through the gizmo around its pivot, with undo.
 // The persistent state lives in the MoveableParameters that every concrete item embeds; the fields
@@ -147,6 +148,16 @@ public:
     float GetDragDistance() const { return m_dragDistance; }
     Geometry* GetGeometry() const { return m_owner; }
 
+    // Gizmo drawing (MoveableDraw.cpp). The scene calls these while painting a view, with the
+    // context current and the view's matrices loaded; the gizmo sits in itemMatrix x sceneMatrix.
+    // attachment is unused; freeMovement false hides the coronal arrow, rings 8 and 32 and the
+    // rotation sector.
+    virtual void DrawGizmo(const Math::Matrix& sceneMatrix, const Math::Matrix& itemMatrix, bool showMove,
+        bool showRotate, bool showScale, bool reserved, bool forceObject, bool attachment, bool freeMovement);
+    // The texts of a drag in progress, relative to its start.
+    virtual void DrawTransformInfo(
+        const Math::Matrix& sceneMatrix, const Math::Matrix& itemMatrix, bool rotating, bool translatingOrLongAxis);
+
     int GetGroupId() const { return GetParameters().groupId; }
     void ClearGroupId() { GetParameters().groupId = GetNoGroupId(); }
     bool IsInGroup() const { return GetGroupId() != GetNoGroupId(); }
@@ -202,6 +213,16 @@ private:
     void RotatePivotFrame(const Math::Point& centre, int handle, float angleDegrees);
     void ScreenFrame(
         const Math::Matrix& viewMatrix, Math::Vector& up, Math::Vector& right, Math::Matrix& frame) const;
+
+    // Pieces of DrawGizmo.
+    void DrawAxisLabels(bool hideCoronal);
+    void DrawCustomHandles(bool showArrows, bool showRings, bool forceObject, bool hideCoronal);
+    void DrawClassicHandles(bool showRotate, bool hideCoronal);
+    void DrawCustomArrowheads(bool forceObject, bool hideCoronal);
+    void DrawClassicArrowheads(bool hideCoronal);
+    void DrawRotationSector(const Math::Vector& u, const Math::Vector& v, const Color& color);
+    // No other handle than this pair of highlight flags is highlighted.
+    bool IsHandleDrawable(int highlightIndex) const;
 };
 
 } // namespace Zelk::Geometry
