@@ -264,12 +264,15 @@ TEST(StudyChunksTest, ObjectsRoundTripBitForBit)
     EXPECT_EQ(back->GetParameters().frontXrayPlacement[2], -12.0f);
     EXPECT_EQ(back->GetParameters().rotateAround, 2);
 
-    // Saving what was loaded gives the same bytes, apart from the version history.
+    // Saving what was loaded gives the same bytes, apart from the version history and save count.
     std::string again;
     ASSERT_TRUE(loaded.SaveStudyToBuffer(again));
     const std::size_t historyAt = file.find(std::string("\x00\x27\x00\x00", 4));
     ASSERT_NE(historyAt, std::string::npos);
-    EXPECT_EQ(again.substr(0, historyAt), file.substr(0, historyAt));
+    ASSERT_FALSE(ZelkTest::WithoutSaveFields(file).empty());
+    EXPECT_EQ(ZelkTest::WithoutSaveFields(again), ZelkTest::WithoutSaveFields(file));
+    EXPECT_EQ(ZelkTest::SaveCounts(file), std::vector<std::uint32_t>({ 1 }));
+    EXPECT_EQ(ZelkTest::SaveCounts(again), std::vector<std::uint32_t>({ 2 }));
 }
 
 TEST(StudyChunksTest, ColourWordsRoundTrip)

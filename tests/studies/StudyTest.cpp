@@ -1,5 +1,7 @@
 #include "zelk/studies/Study.h"
+#include "StudyTestSupport.h"
 #include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/GeometryObject.h"
 
 #include <gtest/gtest.h>
 
@@ -105,9 +107,26 @@ TEST(StudyTest, SwappingChangesWhichModelIsCurrent)
 
 TEST(StudyTest, SetupModelSelection)
 {
+    {
+        // Without a set-up model one is copied from the first model and appended, once.
+        Study study(false);
+        const std::vector<Geometry*> models = Fill(study, 2);
+        ZelkTest::AddTetrahedron(*models[0], 0x10000, L"Mandible");
+        Geometry* setup = study.GetSetupGeometry();
+        ASSERT_NE(setup, nullptr);
+        ASSERT_EQ(study.GetGeometryCount(), 3u);
+        EXPECT_EQ(study.GetGeometry(2), setup);
+        EXPECT_TRUE(setup->IsSetupCopy());
+        EXPECT_EQ(setup->GetName(), L"SETUP");
+        const auto objects = ZelkTest::ObjectsOf(setup);
+        ASSERT_EQ(objects.size(), 1u);
+        EXPECT_EQ(objects[0]->GetVertexCount(), 4u);
+        EXPECT_TRUE(objects[0]->GetObjectParameters().lowerJaw);
+        EXPECT_EQ(study.GetSetupGeometry(), setup);
+        EXPECT_EQ(study.GetGeometryCount(), 3u);
+    }
     Study study(false);
     const std::vector<Geometry*> models = Fill(study, 3);
-    EXPECT_EQ(study.GetSetupGeometry(), nullptr);
     models[2]->SetSetupCopy(true);
     EXPECT_EQ(study.GetSetupGeometry(), models[2]);
     study.SelectFirstSetupGeometry();

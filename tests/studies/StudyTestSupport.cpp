@@ -69,6 +69,63 @@ std::vector<Zelk::Geometry::GeometryObject*> ObjectsOf(const Zelk::Geometry::Geo
     return objects;
 }
 
+namespace {
+
+std::uint32_t U32At(const std::string& bytes, std::size_t at)
+{
+    return std::uint32_t(std::uint8_t(bytes[at])) | std::uint32_t(std::uint8_t(bytes[at + 1])) << 8
+        | std::uint32_t(std::uint8_t(bytes[at + 2])) << 16 | std::uint32_t(std::uint8_t(bytes[at + 3])) << 24;
+}
+
+// Calls visit(id, chunk start, payload size) for every chunk; false when the sizes do not add up.
+template <class Visit>
+bool WalkChunks(const std::string& file, Visit visit)
+{
+    std::size_t at = 4;
+    while (at < file.size()) {
+        if (file.size() - at < 8)
+            return false;
+        const std::uint32_t id = U32At(file, at);
+        const std::uint32_t size = U32At(file, at + 4);
+        if (file.size() - at - 8 < size)
+            return false;
+        visit(id, at, size);
+        at += 8 + std::size_t(size);
+    }
+    return true;
+}
+
+constexpr std::uint32_t kChecksumChunk = 0xB00;
+constexpr std::uint32_t kVersionHistoryChunk = 0x2700;
+
+} // namespace
+
+std::string WithoutSaveFields(const std::string& file)
+{
+    if (file.size() < 4)
+        return std::string();
+    std::string out = file.substr(0, 4);
+    const bool whole = WalkChunks(file, [&](std::uint32_t id, std::size_t at, std::uint32_t size) {
+        if (id == kVersionHistoryChunk)
+            return;
+        std::string chunk = file.substr(at, 8 + std::size_t(size));
+        if (id == kChecksumChunk && size >= 4)
+            chunk.replace(8, 4, 4, '\0');
+        out += chunk;
+    });
+    return whole ? out : std::string();
+}
+
+std::vector<std::uint32_t> SaveCounts(const std::string& file)
+{
+    std::vector<std::uint32_t> counts;
+    WalkChunks(file, [&](std::uint32_t id, std::size_t at, std::uint32_t size) {
+        if (id == kChecksumChunk && size >= 4)
+            counts.push_back(U32At(file, at + 8));
+    });
+    return counts;
+}
+
 QtMessageCollector::QtMessageCollector()
 {
     CollectedMessages().clear();

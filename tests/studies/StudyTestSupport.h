@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +16,12 @@ namespace ZelkTest {
 Zelk::Geometry::GeometryObject* AddTetrahedron(Zelk::Geometry::Geometry& model, int type, const std::wstring& name);
 // The mesh objects of the model in list order; empty for null.
 std::vector<Zelk::Geometry::GeometryObject*> ObjectsOf(const Zelk::Geometry::Geometry* model);
+
+// The study file without what every save must change: the save counts of its checksum chunks are
+// zeroed and its version-history chunk is left out. A file whose chunks do not add up gives "".
+std::string WithoutSaveFields(const std::string& file);
+// The save count of every checksum chunk, in file order.
+std::vector<std::uint32_t> SaveCounts(const std::string& file);
 
 // Collects the Qt debug messages sent while it lives.
 class QtMessageCollector {

@@ -29,7 +29,9 @@ void Study::AddObserver(StudyObserver* observer)
 
 std::shared_ptr<Geometry::Geometry> Study::CreateModel()
 {
-    return std::make_shared<Geometry::Geometry>(this);
+    auto model = std::make_shared<Geometry::Geometry>(this);
+    model->AddObserver(this);
+    return model;
 }
 
 Geometry::Geometry* Study::GetGeometry(unsigned index) const
@@ -51,6 +53,8 @@ void Study::SetCurrentGeometryIndex(int index)
 
 void Study::AddGeometry(std::shared_ptr<Geometry::Geometry> model)
 {
+    if (model)
+        model->AddObserver(this);
     if (!m_loadingModel)
         m_loadingModel = model;
     m_models.push_back(std::move(model));
@@ -79,9 +83,11 @@ Geometry::Geometry* Study::GetSetupGeometry()
     for (const auto& model : m_models)
         if (model && model->IsSetupCopy())
             return model.get();
-    // Making a set-up copy of the first model needs the model copy operation, which the scene does
-    // not offer yet; until then a study without a set-up model has none.
-    return nullptr;
+    if (!m_models.front())
+        return nullptr;
+    Geometry::Geometry* setup = CreateSetupGeometry().get();
+    ComponentsChanged();
+    return setup;
 }
 
 void Study::SelectFirstSetupGeometry()

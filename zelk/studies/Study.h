@@ -1,6 +1,10 @@
 #pragma once
 
+#include "zelk/geometry/GeometryObserver.h"
+
+#include <array>
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <string>
@@ -10,6 +14,9 @@
 namespace Zelk::Geometry {
 class Geometry;
 class GeometryObject;
+}
+namespace Zelk::History {
+class HistorySet;
 }
 namespace Zelk::Utils {
 class ChunkInput;
@@ -27,15 +34,52 @@ class StudyObserver;
 //
 // Two model pointers matter: the current model (models[currentModelIndex], what the views show) and
 // the loading model (what the chunk readers fill and the per-model writer writes).
-class Study {
+//
+// The study observes every model it makes or is given and relays their reports to its observers
+// (StudyNotifications.cpp); Modified marks the study modified instead.
+class Study : public Geometry::GeometryObserver {
 public:
     explicit Study(bool createFirstModel);
-    ~Study();
+    virtual ~Study();
     Study(const Study&) = delete;
     Study& operator=(const Study&) = delete;
 
     // Null is ignored; adding twice is not refused.
     void AddObserver(StudyObserver* observer);
+
+    // ---- Relay (StudyNotifications.cpp): each scene report goes to every observer in order ----
+    void GeometryChanged() override;
+    void Repaint() override; // RepaintViews
+    void ComponentsChanged() override;
+    void ViewsChanged() override;
+    void ViewsHook2();
+    void VolumeChanged();
+    void NotifyViewsHook6();
+    void NotifyViewsHook7(int pane);
+    // PicturesChanged, then ViewsHook6, per observer.
+    void PicturesChanged() override;
+    void SetCameraXYZ(const Math::Vector& translation, const Math::Vector& rotation, float zoom,
+        History::HistorySet* set) override;
+    void SetCamera(const Math::Vector& translation, const Math::Vector& rotation, float zoom,
+        History::HistorySet* set) override;
+    void SetCameraOfView(const Math::Vector& translation, const Math::Vector& rotation, float zoom, int view,
+        History::HistorySet* set) override;
+    void SetJawsVisibilityOfView(bool upper, bool lower, int view, History::HistorySet* set) override;
+    void SetJawsVisibility(bool upper, bool lower, History::HistorySet* set) override;
+    // Every observer may fill the out-values; the last one wins.
+    void GetCamera(Math::Vector& translation, Math::Vector& rotation, float& zoom) override;
+    void DrawOverlay(const QPointF& anchor, const QPointF& textPoint, const std::wstring& text, int colour,
+        int fontSize, int flag) override;
+    void DrawText(float x, float y, const std::wstring& text, int colour, float pointSize) override;
+    void DrawTextAtPixel(int x, int y, const std::wstring& text, int colour, float pointSize) override;
+    // The first observer's answer; 0 without observers.
+    int GetTextWidth(const std::wstring& text) override;
+    // Marks the study modified (and tells a program that handed a file over); calls no observer.
+    void Modified() override;
+    void TabsChanged() override;
+    void UpdateCephalometryHelp(bool value) override;
+    void UpdateCephalometryLiveTable(bool value) override;
+    void SelectedImplantChanged(int index) override;
 
     // Models. index -1 (all bits set) is the current model; out of range gives null.
     Geometry::Geometry* GetGeometry(unsigned index) const;
@@ -85,8 +129,29 @@ public:
     std::uint32_t GetFileSignature() const { return m_fileSignature; }
     const std::vector<std::wstring>& GetVersionHistory() const { return m_versionHistory; }
 
-    // Loads the study file chosen by SetSourceStudyFile (kind 1); so far the only source kind read.
-    bool Load();
+    // Fills the study from the source its setter chose. True only when something was read: the
+    // kinds whose subsystem is missing (DICOM series, jaw-motion recordings, mesh imports) log why
+    // and give false. history and importFlag belong to the mesh import.
+    bool Load(History::HistorySet* history = nullptr, int importFlag = 0, bool dropPictures = false);
+    // Whether the file at sourcePath starts with a readable study signature.
+    bool IsStudyFile() const;
+    // The laboratory model file at sourcePath into the loading model.
+    bool LoadLabModel(bool dropPictures);
+    // The study-model objects (type codes below 0x20000) of the current model are replaced by those
+    // of the laboratory model file at sourcePath.
+    bool ReplaceZELKFile();
+    bool IsLabModelLoaded() const { return m_labModelLoaded; }
+    bool IsMeshImported() const { return m_meshImported; }
+    bool IsJawMotionLoaded() const { return m_jawMotionLoaded; }
+    bool IsSuperimposition() const { return m_superimposition; }
+
+    // The jaws of the current models of two studies as a new model of this one; the current model
+    // stays. False leaves this study unchanged.
+    bool CreateComparisonModel(Study* first, Study* second);
+    // The jaws of two scenes as the only model of this study.
+    bool CreateSuperimposition(Geometry::Geometry* first, Geometry::Geometry* second);
+    // Appends a set-up copy of the first model; the caller guarantees there is one.
+    std::shared_ptr<Geometry::Geometry> CreateSetupGeometry();
     // Reads studyPath into the study; models arrive through their FC_NEXTGEOMETRY chunks.
     bool LoadStudy(bool dropPictures);
     // The same from a whole file held in memory (tests and the fuzzer use it).
@@ -96,11 +161,18 @@ public:
     bool SaveStudy();
     // The whole file as SaveStudy writes it.
     bool SaveStudyToBuffer(std::string& bytes);
+    // Replaces the system's write for the file of SaveStudy (tests stand in a full disk).
+    void SetWriteFunction(std::function<long long(int fd, const char* data, std::size_t size)> write)
+    {
+        m_writeFunction = std::move(write);
+    }
 
     // Chunk readers: the payload is bounded to the chunk; false stops the load.
     bool LoadChunkFC_NEXTGEOMETRY(Utils::ChunkInput& in, std::uint32_t id, bool dropPictures);
     bool LoadChunkFC_PIVOTPOINTS(Utils::ChunkInput& in);
     bool LoadChunkFC_ZEROMODEL(Utils::ChunkInput& in);
+    bool LoadChunkCOMPARISON(Utils::ChunkInput& in);
+    bool LoadChunkCHECKSUM(Utils::ChunkInput& in);
     bool LoadChunkGEOMETRY(Utils::ChunkInput& in, std::uint32_t id);
     bool LoadChunkGEOMETRYOBJECT(Utils::ChunkInput& in, unsigned version, bool preSegmentation);
     bool LoadChunkGEOMETRYOBJECT_OLD(Utils::ChunkInput& in);
@@ -112,6 +184,10 @@ public:
     bool SaveChunkFCNextGeometry(std::ostream& out);
     bool SaveChunkFCPivotPoints(std::ostream& out);
     bool SaveChunkFCZeroModel(std::ostream& out);
+    bool SaveChunkCOMPARISON(std::ostream& out);
+    // The loading model's save count raised by one and its model digest; the model keeps its count
+    // until the save succeeded.
+    bool SaveChunkCHECKSUM(std::ostream& out);
     bool SaveChunkGEOMETRY(std::ostream& out);
     bool SaveChunkGEOMETRYOBJECT(std::ostream& out, const Geometry::GeometryObject& object);
     bool SaveChunkGEOMETRYOBJECT_VERTEX_EXTRA(std::ostream& out, const Geometry::GeometryObject& object);
@@ -120,8 +196,13 @@ public:
     static std::wstring MakeVersionHistoryEntry();
 
 private:
-    // A model made for this study.
+    template <class Op>
+    void ForEachObserver(Op op);
+    // A model made for this study, which observes it.
     std::shared_ptr<Geometry::Geometry> CreateModel();
+    bool LoadStudyFileKind(bool fromSourcePath, bool dropPictures);
+    bool LoadCase(bool dropPictures);
+    bool LoadStudyFolder();
     // A new object appended to the loading model's object list; null without a loading model.
     Geometry::GeometryObject* AppendObject();
     enum class ObjectForm { Current, Oldest, Surgery };
@@ -165,6 +246,7 @@ private:
     int m_newObjectType = -1;
     int m_cephalometryPictureIndex = -1;
     std::vector<std::wstring> m_versionHistory;
+    std::function<long long(int, const char*, std::size_t)> m_writeFunction;
 };
 
 } // namespace Zelk::Studies

@@ -2,6 +2,8 @@
 #include "zelk/studies/Study.h"
 
 #include "zelk/geometry/Geometry.h"
+#include "zelk/history/DumbCommandsSet.h"
+#include "zelk/utils/FileUtils.h"
 #include "zelk/utils/ChunkInput.h"
 #include "zelk/studies/StudyChunkIds.h"
 #include "zelk/studies/StudyFile.h"
@@ -9,6 +11,9 @@
 #include "zelk/utils/Progress.h"
 
 #include <QDebug>
+#include <QFile>
+
+#include <algorithm>
 
 #include <string>
 
@@ -16,12 +21,52 @@ namespace Zelk::Studies {
 
 using Utils::ChunkInput;
 
-bool Study::Load()
+bool Study::Load(History::HistorySet* history, int importFlag, bool dropPictures)
 {
-    if (m_sourceKind != 1)
+    (void)history;
+    (void)importFlag;
+    switch (m_sourceKind) {
+    case 0:
+        // The volume subsystem is not part of this build.
+        Utils::Log("Error durring loading DICOMs");
         return false;
+    case 1:
+        return LoadStudyFileKind(false, false);
+    case 2:
+        return ReplaceZELKFile();
+    case 3:
+        return LoadCase(dropPictures);
+    case 4:
+    case 5:
+        // No scene import exists for a single jaw: nothing is imported, so nothing succeeded.
+        m_meshImported = false;
+        Utils::Log("Study::Load jaw mesh import is not available");
+        return false;
+    case 6:
+        m_jawMotionLoaded = false;
+        Utils::Log("Study::Load jaw-motion recordings are not supported");
+        return false;
+    case 7:
+        m_meshImported = false;
+        Utils::Log("Study::Load mesh import is not available");
+        return false;
+    case 8:
+        return LoadStudyFolder();
+    default:
+        return false;
+    }
+}
+
+bool Study::LoadStudyFileKind(bool fromSourcePath, bool dropPictures)
+{
     m_loadingModel = CreateModel();
-    const bool loaded = LoadStudy(false);
+    m_loadingModel->SetProgress(m_progress);
+    const std::wstring kept = m_studyPath;
+    if (fromSourcePath)
+        m_studyPath = m_sourcePath;
+    const bool loaded = LoadStudy(dropPictures);
+    if (fromSourcePath && !kept.empty())
+        m_studyPath = kept;
     if (!loaded) {
         if (m_firstModelPending)
             m_loadingModel.reset();
@@ -38,9 +83,77 @@ bool Study::Load()
     return true;
 }
 
+bool Study::IsStudyFile() const
+{
+    if (m_sourcePath.empty())
+        return false;
+    QFile file(QString::fromStdWString(m_sourcePath));
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray header = file.read(StudyFile::kHeaderSize);
+    return StudyFile::CheckHeader(header.constData(), static_cast<std::size_t>(header.size()))
+        != StudyFile::HeaderCheck::UnknownSignature;
+}
+
+bool Study::LoadCase(bool dropPictures)
+{
+    if (IsStudyFile()) {
+        m_firstModelPending = true;
+        if (!LoadStudyFileKind(true, dropPictures))
+            return false;
+    } else {
+        m_loadingModel = CreateModel();
+        m_loadingModel->SetProgress(m_progress);
+        if (!LoadLabModel(dropPictures)) {
+            m_loadingModel.reset();
+            return false;
+        }
+        m_models.push_back(m_loadingModel);
+        m_currentModelIndex = static_cast<unsigned>(m_models.size() - 1);
+        if (m_studyPath.empty())
+            m_studyPath = m_sourcePath;
+    }
+    m_loaded = true;
+    m_modified = false;
+    m_hasFile = true;
+    for (const auto& model : m_models)
+        if (model && !model->GetObjects().empty())
+            m_emptyStudy = false;
+    NotifyViewsHook6();
+    return true;
+}
+
+bool Study::LoadStudyFolder()
+{
+    const std::wstring directory = Utils::FileUtils::GetDirectory(m_sourcePath);
+    std::vector<std::wstring> files;
+    Utils::FileUtils::GetFileList(files, directory, L"*.vexa", 1, false);
+    std::sort(files.begin(), files.end());
+    if (m_progress && !files.empty())
+        m_progress->SetRange(0, static_cast<int>(files.size()));
+    bool all = !files.empty();
+    int done = 0;
+    for (const std::wstring& name : files) {
+        m_loadingModel = CreateModel();
+        m_loadingModel->SetProgress(m_progress);
+        m_studyPath = directory + name;
+        if (!LoadStudy(false))
+            all = false;
+        if (m_progress)
+            m_progress->SetValue(++done);
+        m_loadingModel.reset();
+    }
+    if (m_progress)
+        m_progress->SetValue(static_cast<int>(files.size()));
+    // True only when there were study files and every one of them loaded.
+    return all;
+}
+
 bool Study::LoadStudy(bool dropPictures)
 {
     m_withoutPersonalData = false;
+    // Nothing the chunk readers do may become an undo step.
+    History::DumbCommandsSet noHistory;
     if (m_studyPath.empty()) {
         Utils::Log("Study name not set");
         return false;
@@ -99,6 +212,10 @@ bool Study::LoadStudyFromBuffer(const char* data, std::size_t size, bool dropPic
             return result(LoadChunkFC_NEXTGEOMETRY(in, id, dropPictures));
         if (id == StudyChunkIds::kZeroModel)
             return result(LoadChunkFC_ZEROMODEL(in));
+        if (id == StudyChunkIds::kComparison)
+            return result(LoadChunkCOMPARISON(in));
+        if (id == StudyChunkIds::kChecksum)
+            return result(LoadChunkCHECKSUM(in));
         if (id == StudyChunkIds::kGeometryObjectVertexExtra)
             return result(LoadChunkGEOMETRYOBJECT_VERTEX_EXTRA(in));
         // Volume slices are passed over on purpose while a comparison study is read.

@@ -529,6 +529,8 @@ bool Study::SaveGeometry(std::ostream& out)
         }
         if (!SaveChunkGEOMETRY(out))
             return false;
+        if (!SaveChunkCHECKSUM(out))
+            return false;
         if (!SaveChunkFCPivotPoints(out))
             return false;
         for (const Geometry::Moveable* item : model->GetObjects()) {

@@ -1,10 +1,17 @@
-// Writing a study file: the whole file is built in memory, then written beside the target and moved
-// over it, so a failed save leaves the old file as it was.
+// Writing a study file: the whole file is built in memory, then written beside the target, flushed
+// and renamed over it, so a failed save leaves the old file as it was.
 #include "zelk/studies/Study.h"
 
+#include "zelk/geometry/Geometry.h"
+#include "zelk/studies/StudyChunkIds.h"
 #include "zelk/studies/StudyFile.h"
+#include "zelk/utils/ChunkInput.h"
+#include "zelk/utils/ChunkOutput.h"
 #include "zelk/utils/Log.h"
+#include "zelk/utils/Progress.h"
+#include "zelk/utils/ProgressValueGuard.h"
 
+#include <climits>
 #include <sstream>
 
 namespace Zelk::Studies {
@@ -16,7 +23,7 @@ bool Study::SaveStudyToBuffer(std::string& bytes)
     const char headerBytes[4] = { static_cast<char>(header & 0xFF), static_cast<char>((header >> 8) & 0xFF),
         static_cast<char>((header >> 16) & 0xFF), static_cast<char>(header >> 24) };
     out.write(headerBytes, 4);
-    if (!SaveGeometry(out) || !SaveChunkFCZeroModel(out) || !out)
+    if (!SaveChunkCOMPARISON(out) || !SaveGeometry(out) || !SaveChunkFCZeroModel(out) || !out)
         return false;
     bytes = out.str();
     return true;
@@ -24,19 +31,71 @@ bool Study::SaveStudyToBuffer(std::string& bytes)
 
 bool Study::SaveStudy()
 {
+    m_hasFile = false;
+    long long total = 1;
+    for (const auto& model : m_models)
+        if (model)
+            total += static_cast<long long>(model->GetObjects().size());
+    const int progressTotal = total > INT_MAX ? INT_MAX : static_cast<int>(total);
+    Utils::ProgressValueGuard guard(m_progress, progressTotal);
+    if (m_progress) {
+        m_progress->SetRange(0, progressTotal);
+        m_progress->SetValue(0);
+    }
     if (m_savePath.empty()) {
-        Utils::Log("Study::SaveStudy no file name");
+        Utils::Log("Study name not set");
         return false;
     }
+    // A save that does not reach the disk must leave no trace in the study either.
+    const std::size_t historySize = m_versionHistory.size();
     std::string bytes;
-    if (!SaveStudyToBuffer(bytes))
+    if (!SaveStudyToBuffer(bytes) || !StudyFile::WriteFileReplacing(m_savePath, bytes, m_writeFunction)) {
+        m_versionHistory.resize(historySize);
         return false;
-    if (!StudyFile::WriteFileReplacing(m_savePath, bytes))
-        return false;
+    }
+    // The file holds every model's count raised by one; the models follow only now that it exists.
+    for (const auto& model : m_models)
+        if (model)
+            model->SetModificationCounter(model->GetModificationCounter() + 1);
+    Utils::Log("Study saved to '%ls'", m_savePath.c_str());
     if (m_adoptSavePath)
         m_studyPath = m_savePath;
     m_modified = false;
+    if (m_progress)
+        m_progress->Step();
     m_hasFile = true;
+    return true;
+}
+
+bool Study::SaveChunkCHECKSUM(std::ostream& out)
+{
+    const Geometry::Geometry* model = m_loadingModel.get();
+    if (!model)
+        return true;
+    Utils::ChunkOutput chunk;
+    chunk.WriteU32(model->GetModificationCounter() + 1);
+    const auto& digest = model->GetModelDigest();
+    chunk.WriteBytes(reinterpret_cast<const char*>(digest.data()), digest.size());
+    return chunk.WriteChunk(out, StudyChunkIds::kChecksum);
+}
+
+bool Study::LoadChunkCHECKSUM(Utils::ChunkInput& in)
+{
+    Geometry::Geometry* model = m_loadingModel.get();
+    if (!model)
+        return false;
+    std::uint32_t counter = 0;
+    if (!in.ReadU32(counter)) {
+        Utils::Log("Study::LoadChunkCHECKSUM read error(1)");
+        return false;
+    }
+    std::array<std::uint8_t, 16> digest {};
+    if (!in.ReadBytes(reinterpret_cast<char*>(digest.data()), digest.size())) {
+        Utils::Log("Study::LoadChunkCHECKSUM read error(2)");
+        return false;
+    }
+    model->SetModificationCounter(counter);
+    model->SetModelDigest(digest);
     return true;
 }
 
