@@ -193,8 +193,8 @@ public:
     // The pattern of the undoable setters. field is a field of this scene's parameter block: nothing
     // happens when it already holds value; otherwise, with record, the block is recorded first, then
     // the field changes. True when it changed. The notifications are the caller's.
-    template <class T>
-    bool ChangeParameter(T& field, const T& value, History::HistorySet* set, bool record = true)
+    template <class T, class U>
+    bool ChangeParameter(T& field, const U& value, History::HistorySet* set, bool record = true)
     {
         if (field == value)
             return false;
@@ -214,6 +214,13 @@ public:
     bool IsEditingEnabled() const { return m_editEnabled; }
     bool IsUpperJawShown() const { return m_upperJawShown; }
     bool IsLowerJawShown() const { return m_lowerJawShown; }
+    // Whether the upper teeth (0 to 15) and the lower teeth (16 to 31) with their contours are drawn,
+    // picked and dragged; no undo, no notification.
+    void SetJawsVisibility(bool upper, bool lower)
+    {
+        m_upperJawShown = upper;
+        m_lowerJawShown = lower;
+    }
     bool IsGridShown() const { return m_gridShown; }
     bool IsSetupCopy() const { return m_setupCopy; }
     void SetSetupCopy(bool setupCopy) { m_setupCopy = setupCopy; }
