@@ -25,24 +25,36 @@ namespace Zelk::Geometry {
 Geometry::Geometry(Studies::Study* study)
     : m_study(study)
 {
-    for (auto& image : m_xrayImages)
-        image = std::make_unique<OpenGL::BigImage>();
-    for (auto& frame : m_sliceFrames)
-        frame = std::make_unique<OpenGL::BigImageWithMatrix>();
-    m_setupPictureImage = std::make_unique<OpenGL::BigImage>();
-    m_analyses = { new Measurements::BoltonAnalyse(this), new Measurements::TonnAnalyse(this),
-        new Measurements::AnterioAnalyse(this), new Measurements::LundstromAnalyse(this),
-        new Measurements::PontAnalyse(this), new Measurements::PopovithAnalyse(this),
-        new Measurements::KorkhausAnalyse(this), new Measurements::TeethHeightsAnalyse(this),
-        new Measurements::SymetryAnalyse(this), new Measurements::PARIndexAnalyse(this) };
-    m_parameters.currentAnalysis = m_analyses.front();
-    // The arches report to the scene, so they are made once the scene's own state stands.
-    m_upperArch = new Arches::Arch(this);
-    m_lowerArch = new Arches::Arch(this);
-    m_parameters.currentArch = m_lowerArch;
-    m_upperArchCurve = std::make_unique<Arches::ArchCurve>(this, 8, 0);
-    m_lowerArchCurve = std::make_unique<Arches::ArchCurve>(this, 16, 24);
-    PlaceSliceFrames();
+    // A failed allocation frees what was built and passes the failure on to the creator.
+    try {
+        for (auto& image : m_xrayImages)
+            image = std::make_unique<OpenGL::BigImage>();
+        for (auto& frame : m_sliceFrames)
+            frame = std::make_unique<OpenGL::BigImageWithMatrix>();
+        m_setupPictureImage = std::make_unique<OpenGL::BigImage>();
+        m_analyses.reserve(10);
+        m_analyses.push_back(new Measurements::BoltonAnalyse(this));
+        m_analyses.push_back(new Measurements::TonnAnalyse(this));
+        m_analyses.push_back(new Measurements::AnterioAnalyse(this));
+        m_analyses.push_back(new Measurements::LundstromAnalyse(this));
+        m_analyses.push_back(new Measurements::PontAnalyse(this));
+        m_analyses.push_back(new Measurements::PopovithAnalyse(this));
+        m_analyses.push_back(new Measurements::KorkhausAnalyse(this));
+        m_analyses.push_back(new Measurements::TeethHeightsAnalyse(this));
+        m_analyses.push_back(new Measurements::SymetryAnalyse(this));
+        m_analyses.push_back(new Measurements::PARIndexAnalyse(this));
+        m_parameters.currentAnalysis = m_analyses.front();
+        // The arches report to the scene, so they are made once the scene's own state stands.
+        m_upperArch = new Arches::Arch(this);
+        m_lowerArch = new Arches::Arch(this);
+        m_parameters.currentArch = m_lowerArch;
+        m_upperArchCurve = std::make_unique<Arches::ArchCurve>(this, 8, 0);
+        m_lowerArchCurve = std::make_unique<Arches::ArchCurve>(this, 16, 24);
+        PlaceSliceFrames();
+    } catch (...) {
+        DeleteOwnedMembers();
+        throw;
+    }
 }
 
 void Geometry::PlaceSliceFrames()
@@ -64,11 +76,20 @@ void Geometry::PlaceSliceFrames()
 Geometry::~Geometry()
 {
     ReleaseOwnedItems();
+    DeleteOwnedMembers();
+}
+
+void Geometry::DeleteOwnedMembers()
+{
     for (Measurements::Analyse* analyse : m_analyses)
         delete analyse;
     m_analyses.clear();
+    m_parameters.currentAnalysis = nullptr;
     delete m_upperArch;
+    m_upperArch = nullptr;
     delete m_lowerArch;
+    m_lowerArch = nullptr;
+    m_parameters.currentArch = nullptr;
 }
 
 void Geometry::ReleaseOwnedItems()

@@ -393,6 +393,8 @@ private:
     };
 
     void ReleaseOwnedItems();
+    // The analyses and arches, in this order; safe on a partly built scene.
+    void DeleteOwnedMembers();
     void PlaceSliceFrames();
     GeometryObject* FindObjectOfType(int code) const;
     // Any listed item with a type code counts, so no allocator hands out a code in use.
