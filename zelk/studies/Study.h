@@ -172,6 +172,7 @@ public:
     bool LoadChunkFC_PIVOTPOINTS(Utils::ChunkInput& in);
     bool LoadChunkFC_ZEROMODEL(Utils::ChunkInput& in);
     bool LoadChunkCOMPARISON(Utils::ChunkInput& in);
+    bool LoadChunkVERSION_HISTORY(Utils::ChunkInput& in);
     bool LoadChunkCHECKSUM(Utils::ChunkInput& in);
     bool LoadChunkGEOMETRY(Utils::ChunkInput& in, std::uint32_t id);
     bool LoadChunkGEOMETRYOBJECT(Utils::ChunkInput& in, unsigned version, bool preSegmentation);

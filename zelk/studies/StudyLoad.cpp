@@ -152,8 +152,6 @@ bool Study::LoadStudyFolder()
 bool Study::LoadStudy(bool dropPictures)
 {
     m_withoutPersonalData = false;
-    // Nothing the chunk readers do may become an undo step.
-    History::DumbCommandsSet noHistory;
     if (m_studyPath.empty()) {
         Utils::Log("Study name not set");
         return false;
@@ -173,6 +171,8 @@ bool Study::LoadStudy(bool dropPictures)
 
 bool Study::LoadStudyFromBuffer(const char* data, std::size_t size, bool dropPictures)
 {
+    // Nothing the chunk readers do may become an undo step.
+    History::DumbCommandsSet noHistory;
     const int progressEnd = size > 0x7FFFFFFF ? 0x7FFFFFFF : static_cast<int>(size);
     if (m_progress && size > 0)
         m_progress->SetRange(0, progressEnd);
@@ -216,6 +216,8 @@ bool Study::LoadStudyFromBuffer(const char* data, std::size_t size, bool dropPic
             return result(LoadChunkCOMPARISON(in));
         if (id == StudyChunkIds::kChecksum)
             return result(LoadChunkCHECKSUM(in));
+        if (id == StudyChunkIds::kVersionHistory)
+            return result(LoadChunkVERSION_HISTORY(in));
         if (id == StudyChunkIds::kGeometryObjectVertexExtra)
             return result(LoadChunkGEOMETRYOBJECT_VERTEX_EXTRA(in));
         // Volume slices are passed over on purpose while a comparison study is read.

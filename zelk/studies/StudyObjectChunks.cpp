@@ -488,6 +488,32 @@ std::wstring Study::MakeVersionHistoryEntry()
     return entry.toStdWString();
 }
 
+bool Study::LoadChunkVERSION_HISTORY(ChunkInput& in)
+{
+    std::uint32_t count = 0;
+    if (!in.ReadU32(count)) {
+        Utils::Log("Study::LoadChunkVERSION_HISTORY read error(1)");
+        return false;
+    }
+    // Every entry takes at least its 4-byte length.
+    if (std::uint64_t(count) * 4 > in.GetRemaining()) {
+        Utils::Log("Study::LoadChunkVERSION_HISTORY read error(2)");
+        return false;
+    }
+    std::vector<std::wstring> entries;
+    entries.reserve(count);
+    for (std::uint32_t i = 0; i < count; ++i) {
+        std::wstring entry;
+        if (!in.ReadText(entry)) {
+            Utils::Log("Study::LoadChunkVERSION_HISTORY read error(2)");
+            return false;
+        }
+        entries.push_back(std::move(entry));
+    }
+    m_versionHistory = std::move(entries);
+    return true;
+}
+
 bool Study::SaveChunkVERSION_HISTORY(std::ostream& out)
 {
     ChunkOutput chunk;

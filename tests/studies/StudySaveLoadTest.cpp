@@ -1,0 +1,250 @@
+#include "StudyFileBuilder.h"
+#include "StudyTestSupport.h"
+
+#include "support/TempDir.h"
+#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/GeometryObject.h"
+#include "zelk/history/HistoryManager.h"
+#include "zelk/studies/Study.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using Zelk::Geometry::Geometry;
+using Zelk::Studies::Study;
+using ZelkTest::AddTetrahedron;
+using ZelkTest::ObjectsOf;
+using ZelkTest::TempDir;
+
+namespace {
+
+std::wstring ToWide(const QString& path)
+{
+    return path.toStdWString();
+}
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+std::string AsString(const QByteArray& bytes)
+{
+    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
+// Two models: an original with two objects and a set-up model with one.
+void FillTwoModels(Study& study)
+{
+    Geometry* original = study.GetGeometry(0);
+    original->SetName(L"ORIGINAL");
+    AddTetrahedron(*original, 0, L"Maxilla");
+    // The reader makes every lower-jaw type a lower-jaw object.
+    AddTetrahedron(*original, 0x10000, L"Mandible")->GetObjectParameters().lowerJaw = true;
+    auto setup = std::make_shared<Geometry>();
+    setup->SetName(L"SETUP");
+    setup->SetSetupCopy(true);
+    AddTetrahedron(*setup, 0x1100, L"Tooth 11");
+    study.AddGeometry(setup);
+}
+
+} // namespace
+
+TEST(StudySaveLoadTest, SaveLoadSaveChangesOnlyTheSaveFields)
+{
+    TempDir dir;
+    const QString path = dir.FilePath(QStringLiteral("case.vexa"));
+    Study original(true);
+    FillTwoModels(original);
+    original.SetSavePath(ToWide(path), nullptr, true);
+    ASSERT_TRUE(original.SaveStudy());
+    const std::string first = AsString(ReadAll(path));
+
+    Study loaded(false);
+    loaded.SetSourceStudyFile(ToWide(path), nullptr);
+    ASSERT_TRUE(loaded.Load());
+    ASSERT_EQ(loaded.GetGeometryCount(), 2u);
+    EXPECT_EQ(loaded.GetGeometry(0)->GetModificationCounter(), 1u);
+    loaded.SetSavePath(ToWide(path), nullptr, true);
+    ASSERT_TRUE(loaded.SaveStudy());
+    const std::string second = AsString(ReadAll(path));
+
+    ASSERT_FALSE(ZelkTest::WithoutSaveFields(first).empty());
+    EXPECT_EQ(ZelkTest::WithoutSaveFields(second), ZelkTest::WithoutSaveFields(first));
+    EXPECT_EQ(ZelkTest::SaveCounts(first), std::vector<std::uint32_t>({ 1, 1 }));
+    EXPECT_EQ(ZelkTest::SaveCounts(second), std::vector<std::uint32_t>({ 2, 2 }));
+    EXPECT_EQ(loaded.GetVersionHistory().size(), 2u);
+}
+
+TEST(StudySaveLoadTest, FailedSaveLeavesTheOldFileAndTheCounts)
+{
+    struct Row {
+        const char* name;
+        // Number of write calls that succeed before the failing one; -1 for the system's write.
+        int goodWrites;
+        long long failure;
+        bool blockTemporary;
+    };
+    const Row rows[] = {
+        { "write error at once", 0, -1, false },
+        { "full disk after the first write", 1, 0, false },
+        { "temporary file cannot be created", -1, 0, true },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TempDir dir;
+        const QString path = dir.FilePath(QStringLiteral("case.vexa"));
+        const QByteArray old("old study bytes");
+        dir.WriteFile(QStringLiteral("case.vexa"), old);
+        if (row.blockTemporary) {
+            ASSERT_TRUE(QDir(dir.Path()).mkdir(QStringLiteral("case.vexa.save")));
+        }
+
+        Study study(true);
+        FillTwoModels(study);
+        study.SetSavePath(ToWide(path), nullptr, true);
+        if (row.goodWrites >= 0) {
+            auto calls = std::make_shared<int>(0);
+            const int good = row.goodWrites;
+            const long long failure = row.failure;
+            study.SetWriteFunction([calls, good, failure](int fd, const char* data, std::size_t size) -> long long {
+                if ((*calls)++ < good)
+                    return static_cast<long long>(::write(fd, data, size < 16 ? size : 16));
+                return failure;
+            });
+        }
+        const std::size_t history = study.GetVersionHistory().size();
+        ZelkTest::LogCapture log;
+        EXPECT_FALSE(study.SaveStudy());
+        EXPECT_EQ(ReadAll(path), old);
+        EXPECT_FALSE(study.HasFile());
+        EXPECT_TRUE(study.IsModified());
+        EXPECT_EQ(study.GetVersionHistory().size(), history);
+        for (unsigned m = 0; m < study.GetGeometryCount(); ++m)
+            EXPECT_EQ(study.GetGeometry(m)->GetModificationCounter(), 0u);
+        if (!row.blockTemporary) {
+            EXPECT_FALSE(QFile::exists(path + QStringLiteral(".save")));
+        }
+        EXPECT_FALSE(log.Read().empty());
+
+        // The same study saves once the disk is back, and its counts then move by one.
+        study.SetWriteFunction(nullptr);
+        if (row.blockTemporary) {
+            ASSERT_TRUE(QDir(dir.Path()).rmdir(QStringLiteral("case.vexa.save")));
+        }
+        ASSERT_TRUE(study.SaveStudy());
+        EXPECT_EQ(ZelkTest::SaveCounts(AsString(ReadAll(path))), std::vector<std::uint32_t>({ 1, 1 }));
+        EXPECT_EQ(study.GetGeometry(1)->GetModificationCounter(), 1u);
+    }
+}
+
+TEST(StudySaveLoadTest, ProcessKilledDuringSaveLeavesTheOldFile)
+{
+    TempDir dir;
+    const QString path = dir.FilePath(QStringLiteral("case.vexa"));
+    const QByteArray old("old study bytes");
+    dir.WriteFile(QStringLiteral("case.vexa"), old);
+    const std::wstring target = ToWide(path);
+
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        Study study(true);
+        FillTwoModels(study);
+        study.SetSavePath(target, nullptr, true);
+        study.SetWriteFunction([](int fd, const char* data, std::size_t size) -> long long {
+            const long long written = ::write(fd, data, size / 2);
+            ::raise(SIGKILL);
+            return written;
+        });
+        study.SaveStudy();
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(WTERMSIG(status), SIGKILL);
+    EXPECT_EQ(ReadAll(path), old);
+}
+
+TEST(StudySaveLoadTest, SaveWithoutNameFails)
+{
+    ZelkTest::LogCapture log;
+    Study study(true);
+    EXPECT_FALSE(study.SaveStudy());
+    EXPECT_NE(log.Read().find("Study name not set"), std::string::npos);
+}
+
+TEST(StudySaveLoadTest, LoadOutcomesAreTheRealOnes)
+{
+    TempDir dir;
+    Study saved(true);
+    FillTwoModels(saved);
+    std::string bytes;
+    ASSERT_TRUE(saved.SaveStudyToBuffer(bytes));
+    const QByteArray file(bytes.data(), static_cast<int>(bytes.size()));
+    const QString full = dir.Path() + QStringLiteral("/full/");
+    ASSERT_TRUE(QDir().mkpath(full));
+    dir.WriteFile(QStringLiteral("full/a.vexa"), file);
+    dir.WriteFile(QStringLiteral("full/b.vexa"), file);
+    dir.WriteFile(QStringLiteral("full/notes.txt"), QByteArray("x"));
+    ASSERT_TRUE(QDir().mkpath(dir.Path() + QStringLiteral("/none")));
+    ASSERT_TRUE(QDir().mkpath(dir.Path() + QStringLiteral("/broken")));
+    dir.WriteFile(QStringLiteral("broken/a.vexa"), file);
+    dir.WriteFile(QStringLiteral("broken/b.vexa"), QByteArray("not a study"));
+    const std::wstring study = ToWide(dir.FilePath(QStringLiteral("full/a.vexa")));
+
+    struct Row {
+        const char* name;
+        std::function<void(Study&)> choose;
+        bool result;
+        std::size_t models;
+    };
+    const Row rows[] = {
+        { "study file", [&](Study& s) { s.SetSourceStudyFile(study, nullptr); }, true, 2 },
+        { "study file opened as a case", [&](Study& s) { s.SetSourceModelFile(study, nullptr); }, true, 2 },
+        { "missing laboratory model file",
+            [&](Study& s) { s.SetSourceModelFile(ToWide(dir.FilePath(QStringLiteral("x.qvr"))), nullptr); },
+            false, 0 },
+        { "jaw-motion recording", [&](Study& s) { s.SetSourceJawMotion(study, nullptr); }, false, 0 },
+        { "folder of two studies",
+            [&](Study& s) { s.SetSourceStudyFolder(ToWide(full + QStringLiteral("a.vexa")), nullptr); }, true,
+            4 },
+        { "folder without studies",
+            [&](Study& s) { s.SetSourceStudyFolder(ToWide(dir.Path() + QStringLiteral("/none/")), nullptr); },
+            false, 0 },
+        { "folder with a broken study",
+            [&](Study& s) {
+                s.SetSourceStudyFolder(ToWide(dir.Path() + QStringLiteral("/broken/a.vexa")), nullptr);
+            },
+            false, 2 },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ZelkTest::LogCapture log;
+        Study target(false);
+        row.choose(target);
+        EXPECT_EQ(target.Load(), row.result);
+        EXPECT_EQ(target.GetGeometryCount(), row.models);
+    }
+}
+
+TEST(StudySaveLoadTest, LoadingAddsNoUndoStep)
+{
+    Study saved(true);
+    FillTwoModels(saved);
+    std::string bytes;
+    ASSERT_TRUE(saved.SaveStudyToBuffer(bytes));
+    const int before = Zelk::History::HistoryManager::Instance().GetUndoCount();
+    Study loaded(false);
+    ASSERT_TRUE(loaded.LoadStudyFromBuffer(bytes.data(), bytes.size(), false));
+    EXPECT_EQ(ObjectsOf(loaded.GetGeometry(1)).size(), 1u);
+    EXPECT_EQ(Zelk::History::HistoryManager::Instance().GetUndoCount(), before);
+}
