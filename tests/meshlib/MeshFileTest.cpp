@@ -248,7 +248,7 @@ TEST_F(MeshFileTest, BrokenTextFilesAreRefusedWithoutAddingAnything)
         const char* text;
     };
     const Row rows[] = {
-        {"face index beyond the vertices", "a.obj", "v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 4\n"},
+        {"face index beyond the vertices", "a.obj", "v 0 0 0\nv 1 0 0\r\n\n\rv 0 1 0\nf 1 2 4\n"},
         {"face index zero", "b.obj", "v 0 0 0\nv 1 0 0\nv 0 1 0\nf 0 1 2\n"},
         {"relative index before the first vertex", "c.obj", "v 0 0 0\nv 1 0 0\nv 0 1 0\nf -1 -2 -4\n"},
         {"face before its vertices", "d.obj", "f 1 2 3\nv 0 0 0\nv 1 0 0\nv 0 1 0\n"},
@@ -270,6 +270,12 @@ TEST_F(MeshFileTest, BrokenTextFilesAreRefusedWithoutAddingAnything)
         EXPECT_EQ(mesh.GetVertexCount(), 1u);
         EXPECT_EQ(mesh.GetPolygonCount(), 0u);
     }
+    // The error names the line, blank ones and CR LF ends counted.
+    LogCapture log;
+    Mesh mesh;
+    WriteBytes(File("a.obj"), rows[0].text);
+    EXPECT_FALSE(MeshLib::LoadOBJ(&mesh, File("a.obj")));
+    EXPECT_TRUE(log.Contains("face index out of range (line 6)")) << (log.Lines().empty() ? "" : log.Lines()[0]);
 }
 
 TEST_F(MeshFileTest, OwnMeshFileKeepsColoursFlagsAndTags)

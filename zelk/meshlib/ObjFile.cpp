@@ -73,7 +73,7 @@ bool ParseObj(const char* data, std::size_t size, ObjData& obj, std::string* err
             }
             result.faceSizes.push_back(corners);
         }
-        scanner.SkipLine();
+        scanner.SkipOneLine();
     }
     if (coloredVertices > 0)
         result.colors.resize(result.GetVertexCount() * 3, 1.0f);

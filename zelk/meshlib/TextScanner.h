@@ -40,6 +40,19 @@ public:
         while (m_position < m_end && IsLineEnd(*m_position))
             ++m_position;
     }
+    // Up to and past the end of this line only (LF, CR LF or a lone CR).
+    void SkipOneLine()
+    {
+        while (m_position < m_end && !IsLineEnd(*m_position))
+            ++m_position;
+        if (m_position < m_end && *m_position == '\r') {
+            ++m_position;
+            if (m_position < m_end && *m_position == '\n')
+                ++m_position;
+        } else if (m_position < m_end) {
+            ++m_position;
+        }
+    }
     // The next word, after any white space; empty at the end.
     std::string_view NextWord()
     {
