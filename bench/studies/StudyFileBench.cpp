@@ -1,7 +1,8 @@
-// Saving and loading a study whose model holds one large jaw scan.
+// Saving and loading a study of two models with a jaw scan each, against zlib alone on the same mesh
+// payloads, and the peak memory of a load against the size of the mesh arrays.
 #include "zelk/geometry/Geometry.h"
-#include "zelk/studies/StoredModel.h"
-#include "zelk/studies/StoredObject.h"
+#include "zelk/geometry/GeometryObject.h"
+#include "zelk/studies/MeshPacking.h"
 #include "zelk/studies/Study.h"
 #include "zelk/utils/Log.h"
 
@@ -9,18 +10,23 @@
 
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
+
+#include <chrono>
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
-// A grid of n x n vertices bent into a jaw-like arch: 2 (n-1)^2 faces.
-std::unique_ptr<Zelk::Studies::StoredObject> MakeScan(unsigned n)
+// A grid of n x n vertices bent into a jaw-like arch: 2 (n-1)^2 faces. n = 388 gives about 300k.
+Zelk::Geometry::GeometryObject* AddScan(Zelk::Geometry::Geometry& model, unsigned n, unsigned type)
 {
-    auto object = std::make_unique<Zelk::Studies::StoredObject>();
-    object->type = 0x10000;
-    object->name = L"Mandible";
+    auto* object = new Zelk::Geometry::GeometryObject(&model, false, &model);
+    model.AdoptObject(object);
+    object->SetType(type);
+    object->SetNameValue(type == 0 ? L"Maxilla" : L"Mandible");
     object->CreateVertices(n * n);
     object->CreateFaces(2 * (n - 1) * (n - 1));
     auto* vertices = object->GetVertices();
@@ -47,13 +53,32 @@ std::unique_ptr<Zelk::Studies::StoredObject> MakeScan(unsigned n)
     return object;
 }
 
-std::string SavedStudy(unsigned n)
+// Two models, upper and lower jaw scans in each.
+void FillStudy(Zelk::Studies::Study& study, unsigned n)
 {
-    Zelk::Studies::Study study(true);
-    study.GetStoredModel(study.GetGeometry(0))->objects.push_back(MakeScan(n));
-    std::string bytes;
-    study.SaveStudyToBuffer(bytes);
+    study.AddGeometry(std::make_shared<Zelk::Geometry::Geometry>());
+    for (unsigned m = 0; m < 2; ++m) {
+        AddScan(*study.GetGeometry(m), n, 0);
+        AddScan(*study.GetGeometry(m), n, 0x10000);
+    }
+}
+
+std::size_t MeshArrayBytes(const Zelk::Studies::Study& study)
+{
+    std::size_t bytes = 0;
+    for (unsigned m = 0; m < study.GetGeometryCount(); ++m)
+        for (const auto* item : study.GetGeometry(m)->GetObjects())
+            if (const auto* object = dynamic_cast<const Zelk::Geometry::GeometryObject*>(item))
+                bytes += object->GetVertexCount() * sizeof(Zelk::Geometry::RenderableVertex)
+                    + object->GetFaceCount() * sizeof(Zelk::Geometry::RenderableFace);
     return bytes;
+}
+
+long PeakKilobytes()
+{
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
 }
 
 // The loader reports the chunks it does not read yet on the debug output.
@@ -67,29 +92,71 @@ void BM_SaveStudy(benchmark::State& state)
 {
     Quiet();
     Zelk::Studies::Study study(true);
-    study.GetStoredModel(study.GetGeometry(0))
-        ->objects.push_back(MakeScan(static_cast<unsigned>(state.range(0))));
+    FillStudy(study, static_cast<unsigned>(state.range(0)));
     std::string bytes;
     for (auto _ : state) {
         study.SaveStudyToBuffer(bytes);
         benchmark::DoNotOptimize(bytes.data());
     }
-    state.counters["faces"] = double(2 * (state.range(0) - 1) * (state.range(0) - 1));
+    state.counters["faces per jaw"] = double(2 * (state.range(0) - 1) * (state.range(0) - 1));
+    state.counters["file MB"] = double(bytes.size()) / 1e6;
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(bytes.size()));
 }
-BENCHMARK(BM_SaveStudy)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveStudy)->Arg(100)->Arg(388)->Unit(benchmark::kMillisecond);
+
+// The same meshes packed and compressed with zlib alone; "study/zlib" is the save time of the
+// whole study over this.
+void BM_ZlibAlone(benchmark::State& state)
+{
+    Quiet();
+    Zelk::Studies::Study study(true);
+    FillStudy(study, static_cast<unsigned>(state.range(0)));
+    std::vector<std::string> unpacked;
+    for (unsigned m = 0; m < study.GetGeometryCount(); ++m)
+        for (const auto* item : study.GetGeometry(m)->GetObjects()) {
+            unpacked.emplace_back();
+            Zelk::Studies::MeshPacking::PackMesh(*dynamic_cast<const Zelk::Geometry::Renderable*>(item), unpacked.back());
+        }
+    std::string saved;
+    const auto start = std::chrono::steady_clock::now();
+    study.SaveStudyToBuffer(saved);
+    const double studySeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    double zlibSeconds = 0.0;
+    std::string packed;
+    for (auto _ : state) {
+        const auto begin = std::chrono::steady_clock::now();
+        for (const std::string& mesh : unpacked)
+            Zelk::Studies::MeshPacking::Deflate(mesh, packed);
+        zlibSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+        benchmark::DoNotOptimize(packed.data());
+    }
+    state.counters["study/zlib"] = zlibSeconds > 0.0 ? studySeconds / zlibSeconds : 0.0;
+}
+BENCHMARK(BM_ZlibAlone)->Arg(100)->Arg(388)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_LoadStudy(benchmark::State& state)
 {
     Quiet();
-    const std::string bytes = SavedStudy(static_cast<unsigned>(state.range(0)));
+    std::string bytes;
+    std::size_t meshBytes = 0;
+    {
+        Zelk::Studies::Study study(true);
+        FillStudy(study, static_cast<unsigned>(state.range(0)));
+        study.SaveStudyToBuffer(bytes);
+        meshBytes = MeshArrayBytes(study);
+    }
+    const long before = PeakKilobytes();
     for (auto _ : state) {
         Zelk::Studies::Study study(false);
         benchmark::DoNotOptimize(study.LoadStudyFromBuffer(bytes.data(), bytes.size(), false));
     }
-    state.counters["faces"] = double(2 * (state.range(0) - 1) * (state.range(0) - 1));
+    // Growth of the peak resident size over the mesh arrays the load makes; meaningful on the first
+    // run of the largest argument.
+    state.counters["peak growth / mesh arrays"]
+        = double(PeakKilobytes() - before) * 1024.0 / double(meshBytes ? meshBytes : 1);
+    state.counters["mesh MB"] = double(meshBytes) / 1e6;
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(bytes.size()));
 }
-BENCHMARK(BM_LoadStudy)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadStudy)->Arg(388)->Arg(100)->Unit(benchmark::kMillisecond);
 
 } // namespace
