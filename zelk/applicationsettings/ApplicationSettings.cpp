@@ -1,5 +1,6 @@
 #include "zelk/applicationsettings/ApplicationSettings.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QStandardPaths>
 
@@ -56,6 +57,11 @@ std::vector<std::pair<std::string, std::uint32_t>> ApplicationSettings::GetReada
 }
 
 std::wstring ApplicationSettings::GetProductName() const { return kProductName; }
+
+std::wstring ApplicationSettings::GetCompanyName() const
+{
+    return QCoreApplication::organizationName().toStdWString();
+}
 
 void ApplicationSettings::SetVersionNumbers(int major, int minor, int year, int patch)
 {

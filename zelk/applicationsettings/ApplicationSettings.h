@@ -1,11 +1,13 @@
 #pragma once
 
 #include "zelk/Version.h"
+#include "zelk/geometry/Color.h"
 
 #include <QString>
 
 #include <atomic>
 #include <cstdint>
+#include <map>
 #include <mutex>
 #include <string>
 #include <utility>
@@ -116,6 +118,30 @@ public:
     bool GetHideNotOriginal() const { return m_hideNotOriginal.load(); }
     void SetHideNotOriginal(bool hide) { m_hideNotOriginal.store(hide); }
 
+    // Measurement grid: planes shown ("GridXY", "GridYZ", "GridZX"), frame position in mm
+    // ("XPosGrid", ...) and rotation in degrees ("XRotGrid", ...), in the settings dialog's axes.
+    bool GetGridXY() const { return m_gridPlanes[0]; }
+    bool GetGridYZ() const { return m_gridPlanes[1]; }
+    bool GetGridZX() const { return m_gridPlanes[2]; }
+    void SetGridPlanes(bool xy, bool yz, bool zx) { m_gridPlanes[0] = xy, m_gridPlanes[1] = yz, m_gridPlanes[2] = zx; }
+    float GetXPosGrid() const { return m_gridPosition[0]; }
+    float GetYPosGrid() const { return m_gridPosition[1]; }
+    float GetZPosGrid() const { return m_gridPosition[2]; }
+    void SetGridPosition(float x, float y, float z) { m_gridPosition[0] = x, m_gridPosition[1] = y, m_gridPosition[2] = z; }
+    float GetXRotGrid() const { return m_gridRotation[0]; }
+    float GetYRotGrid() const { return m_gridRotation[1]; }
+    float GetZRotGrid() const { return m_gridRotation[2]; }
+    void SetGridRotation(float x, float y, float z) { m_gridRotation[0] = x, m_gridRotation[1] = y, m_gridRotation[2] = z; }
+    // The colour stored under an index (1: the grid); opaque grey when there is none.
+    Geometry::Color GetColor(int index) const
+    {
+        const auto found = m_colors.find(index);
+        return found == m_colors.end() ? Geometry::Color(0.5f, 0.5f, 0.5f, 1.0f) : found->second;
+    }
+    void SetColor(int index, const Geometry::Color& color) { m_colors[index] = color; }
+    // Organisation of the platform settings store in which the main window keeps its colour sliders.
+    std::wstring GetCompanyName() const;
+
 private:
     ApplicationSettings();
     ~ApplicationSettings();
@@ -134,6 +160,10 @@ private:
     float m_customGizmosArrowheadLength = 1.0f; // "customGizmosArrowheadLength"
     float m_customGizmosArrowheadWidth = 0.2f;  // "customGizmosArrowheadWidth"
     std::atomic<bool> m_hideNotOriginal { false };
+    bool m_gridPlanes[3] = { false, false, false };
+    float m_gridPosition[3] = { 0.0f, 0.0f, 0.0f };
+    float m_gridRotation[3] = { 0.0f, 0.0f, 0.0f };
+    std::map<int, Geometry::Color> m_colors;
 
     mutable std::mutex m_documentsMutex; // guards m_documentsOverride
     std::wstring m_documentsOverride;

@@ -54,6 +54,8 @@ namespace Zelk::Geometry {
 
 class GeometryObserver;
 class Moveable;
+class Grid;
+class Selection;
 
 // Whether items of type T take an observer of type O, so adopting them can register the scene.
 template <class T, class = void> struct HasClearObservers : std::false_type {
@@ -376,6 +378,13 @@ public:
     int GetNewDrillGuideType() const;
     int GetNewSpecialObjectType() const;
 
+    // ---- Measurement grid and face selection (Grid.cpp, Selection.cpp) -------------------------
+
+    // Both made on first use and owned by the scene.
+    Grid* GetGrid();
+    Selection* GetFaceSelection();
+    Selection* GetSelectionObject() { return GetFaceSelection(); }
+
 protected:
     // Calls op on every observer in registration order unless held back.
     template <class Op> void Broadcast(bool holdBack, Op op)
@@ -463,6 +472,9 @@ private:
     int m_bracketDisplayMode = 0;
     std::array<float, 8> m_beforeSetupLengths {};
     std::array<bool, 4> m_archWidthSwitches { true, true, true, true };
+    // Deleters set by the accessors, so this header needs neither class.
+    std::unique_ptr<Grid, void (*)(Grid*)> m_grid { nullptr, nullptr };
+    std::unique_ptr<Selection, void (*)(Selection*)> m_faceSelection { nullptr, nullptr };
 };
 
 } // namespace Zelk::Geometry
