@@ -1,15 +1,55 @@
 #pragma once
 
-#include "zelk/math/Point.h"
+#include "zelk/geometry/GridParameters.h"
+#include "zelk/math/Matrix.h"
+
+namespace Zelk::Math {
+class Plane;
+}
 
 namespace Zelk::Geometry {
 
-// The settings of a model's reference grid: the planes shown, its origin in model coordinates (mm)
-// and its rotation about X, Y and Z (degrees).
-struct Grid {
-    bool planes[3] = { false, false, false }; // XY, YZ, ZX
-    Math::Point position;
-    float rotation[3] = { 0.0f, 0.0f, 0.0f };
+class Geometry;
+
+// Up to three square millimetre grids in the planes of a movable frame, drawn over the model as a
+// measuring aid and used as reference planes. One per scene (Geometry::GetGrid); its values are
+// the GridParameters that undo and the study file copy. GUI thread only.
+class Grid {
+public:
+    // The scene is not owned and is notified of changes; it may be null.
+    explicit Grid(Geometry* geometry);
+
+    // Takes the values from the settings again; no undo, no notification.
+    void ReloadFromSettings();
+    // With addToHistory the old values become an undo step of their own first.
+    void SetPosition(const Math::Point& position, bool addToHistory);
+    void SetRotation(const Math::Vector& degrees, bool addToHistory);
+    // No undo; nothing happens for an unchanged value.
+    void SetShowXY(bool show);
+    void SetShowYZ(bool show);
+    void SetShowZX(bool show);
+
+    // The frame's y = 0, x = 0 and z = 0 planes in scene coordinates.
+    Math::Plane GetPlaneXY() const;
+    Math::Plane GetPlaneYZ() const;
+    Math::Plane GetPlaneZX() const;
+    // translation x rotations about x, y and z.
+    Math::Matrix GetFrameMatrix() const;
+
+    // Draws the enabled planes; needs the view's current context. Leaves lighting off.
+    void Paint() const;
+
+    GridParameters& GetParameters() { return m_parameters; }
+    const GridParameters& GetParameters() const { return m_parameters; }
+    // Repaint, components changed and modified to the scene, in that order.
+    void NotifyChanged();
+
+private:
+    void SetShow(bool& field, bool show);
+    void Record();
+
+    GridParameters m_parameters;
+    Geometry* m_geometry;
 };
 
 } // namespace Zelk::Geometry
