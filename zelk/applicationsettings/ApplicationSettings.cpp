@@ -135,3 +135,26 @@ void ApplicationSettings::CreateWorkingDirectories() const
 }
 
 } // namespace Zelk::ApplicationSettings
+
+namespace Zelk::ApplicationSettings {
+
+float ApplicationSettings::ConvertForceFromGf(float gramForce) const
+{
+    if (m_forceUnit == 1)
+        return static_cast<float>(static_cast<double>(gramForce) * 0.00980665003);
+    if (m_forceUnit == 2)
+        return static_cast<float>(static_cast<double>(gramForce) * 0.000980665003);
+    return gramForce;
+}
+
+std::wstring ApplicationSettings::GetForceUnitShortName() const
+{
+    return m_forceUnit == 1 ? L"Nmm" : m_forceUnit == 2 ? L"Ncm" : L"gf";
+}
+
+std::wstring ApplicationSettings::GetForceUnitName() const
+{
+    return m_forceUnit == 1 ? L"N*mm" : m_forceUnit == 2 ? L"N*cm" : L"gf-mm";
+}
+
+} // namespace Zelk::ApplicationSettings

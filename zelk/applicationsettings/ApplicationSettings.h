@@ -139,6 +139,20 @@ public:
         return found == m_colors.end() ? Geometry::Color(0.5f, 0.5f, 0.5f, 1.0f) : found->second;
     }
     void SetColor(int index, const Geometry::Color& color) { m_colors[index] = color; }
+    // Display switches read by scene objects while they fill their buffers and draw: scan colours
+    // without the colour multipliers, force vectors and screw axes, the biomechanics plane.
+    bool GetShowScanColors() const { return m_showScanColors; }
+    void SetShowScanColors(bool show) { m_showScanColors = show; }
+    bool GetScrewMovement() const { return m_screwMovement; }
+    void SetScrewMovement(bool on) { m_screwMovement = on; }
+    bool GetBiomechanicsPlane() const { return m_biomechanicsPlane; }
+    void SetBiomechanicsPlane(bool on) { m_biomechanicsPlane = on; }
+    // Force unit: 0 gram-force, 1 newton-millimetre, 2 newton-centimetre.
+    int GetForceUnit() const { return m_forceUnit; }
+    void SetForceUnit(int unit) { m_forceUnit = unit; }
+    float ConvertForceFromGf(float gramForce) const;
+    std::wstring GetForceUnitShortName() const;
+    std::wstring GetForceUnitName() const;
     // Organisation of the platform settings store in which the main window keeps its colour sliders.
     std::wstring GetCompanyName() const;
 
@@ -164,6 +178,10 @@ private:
     float m_gridPosition[3] = { 0.0f, 0.0f, 0.0f };
     float m_gridRotation[3] = { 0.0f, 0.0f, 0.0f };
     std::map<int, Geometry::Color> m_colors;
+    bool m_showScanColors = false;
+    bool m_screwMovement = false;
+    bool m_biomechanicsPlane = false;
+    int m_forceUnit = 0;
 
     mutable std::mutex m_documentsMutex; // guards m_documentsOverride
     std::wstring m_documentsOverride;

@@ -14,6 +14,7 @@
 #include "zelk/utils/ThreadJob.h"
 
 #include <cstdint>
+#include <functional>
 #include <list>
 #include <map>
 #include <string>
@@ -27,6 +28,7 @@ namespace MeshLib {
 class Mesh;
 }
 namespace Zelk::Math {
+class ClipPlane;
 class MD5;
 }
 namespace Zelk::NamedMatrices {
@@ -36,6 +38,10 @@ class NamedMatricesManager;
 namespace Zelk::Geometry {
 
 class GeometryObjectBracket;
+struct DuplicationContext;
+struct WorkingFace;
+struct WorkingVertex;
+struct WorkingVertexD;
 class GeometryObjectObserver;
 class GeometryObjectScene;
 class VertexConnections;
@@ -232,12 +238,145 @@ public:
         std::vector<std::uint8_t>& mask, unsigned columns, unsigned rows, std::int32_t emptyLower,
         std::int32_t emptyUpper);
 
+    // Vertex buffer (GeometryObjectBuffers.cpp). GUI thread with a current context.
+    void UpdateBuffers(bool vertexColours, bool regionColours);
+    void FillVertexBuffer(bool vertexColours, bool regionColours);
+    void RefreshSelectedFaces() { RefreshSelectedFaceColours(); }
+    using Renderable::ExportToSTL;
+    // Runs through the object's progress runner when one is set, else on the calling thread.
+    bool ExportToSTL(const std::wstring& path);
+    void ResetOcclusionStatistics();
+    void GetOcclusionStatistics(unsigned counts[9], float sums[9]) const;
+    void ClearVertexNeighbours();
+
+    // Drawing (GeometryObjectDraw.cpp), under the caller's modelview matrix.
+    void OGLRender(const Math::Matrix& global, const Math::Matrix& indirect, bool vertexColours,
+        bool regionColours, bool paintToolActive, float unused, bool sectionOnly);
+    void OGLRenderBoundBox();
+    void OGLRenderBoundBoxCells(bool unused, const Math::BoundingBox& box);
+    void OGLRenderOverlay();
+    void OGLRenderRotationSector();
+    float GetMaxDepth(const Math::Matrix& first, const Math::Matrix& second) const;
+    // Cut outline shown in section-only views, in scene coordinates.
+    std::vector<std::pair<Math::Point, Math::Point>>& GetCrossSection() { return m_crossSection; }
+    // Lists 1 to 4 of the biomechanics overlay: red points, blue points, green and yellow lines.
+    std::vector<Math::Point>& GetRidgePoints(int list) { return m_ridgePoints[list]; }
+
+    // Generated meshes and the triangle-mesh bridge (GeometryObjectGenerated.cpp).
+    void ClearMesh();
+    void RebuildMesh();
+    void ApplyMesh();
+    void CreateNerveMesh();
+    void CreateVectorArrow();
+    void CreateBox(const Math::Point& origin, const Math::Vector& a, const Math::Vector& b, const Math::Vector& c);
+    void CenterAtOrigin();
+
+    // Names, merging and rebuild (GeometryObjectNames.cpp).
+    std::wstring GetDisplayName() const;
+    bool MergeFrom(const std::vector<GeometryObject*>& objects);
+    void ReverseFaces();
+    void ReverseFacesNoHistory();
+    void RebuildFromRenderable(const Renderable& source);
+    void ApplyTriangleMesh();
+
+    // Mesh queries (GeometryObjectQueries.cpp); lists hold one entry per vertex.
+    void PrepareVertexNeighbours(std::vector<VertexConnections>& lists) const;
+    void PrepareEdgeFaces(std::vector<VertexConnections>& lists, bool directed) const;
+    void PrepareEdgeIds(std::vector<VertexConnections>& lists, unsigned& edgeCount) const;
+    void GetEdgeIds(const std::vector<VertexConnections>& lists, unsigned face, int& e01, int& e12, int& e20) const;
+    // Appends the boundary loops; true when the mesh has no boundary edge.
+    bool GetMeshHoles(std::list<std::list<int>>& holes) const;
+    // Null when the face's part is the whole mesh.
+    GeometryObject* GetConnectedPart(unsigned face) const;
+    float GetFaceArea(unsigned face) const;
+    float GetArea() const;
+    float GetVolume() const;
+    bool HaveSmoothFaces() const;
+    // Caller frees with delete[]; null and size 0 when memory runs out.
+    std::uint8_t* GetMeshData(unsigned& size) const;
+    bool IsInBoundBox(const Math::Point& point);
+
+    // Surface analysis (GeometryObjectChecks.cpp).
+    bool ShowConcavity();
+    const std::vector<double>& GetConcavity() const { return m_concavity; }
+    bool GetBorderLoop(std::vector<Edge>& loop) const;
+    // Forgets results that depend on the mesh: concavity and the edge check list.
+    void InvalidateMeshAnalyses();
+
+    // Derived objects (GeometryObjectDerived.cpp); none is added to a scene.
+    bool CopyMeshFrom(const GeometryObject* source, int mirror);
+    using Moveable::Duplicate;
+    GeometryObject* Duplicate(DuplicationContext& context);
+    GeometryObject* CreateObjectFromFaces(const std::vector<bool>& faceBits, bool value) const;
+    static GeometryObject* CreateObjectFromWorkingFaces(const std::vector<WorkingFace>& faces,
+        std::vector<WorkingVertexD>& vertices, int part, const GeometryObjectParameters& parameters,
+        const std::list<std::pair<std::uint32_t, std::uint32_t>>& cutEdges, Geometry* owner);
+    static GeometryObject* CreateObjectFromWorkingFaces(const std::vector<WorkingFace>& faces,
+        std::vector<WorkingVertex>& vertices, int part, const GeometryObjectParameters& parameters,
+        const std::list<std::pair<std::uint32_t, std::uint32_t>>& cutEdges, Geometry* owner, bool dropUnused);
+    // Appends two pieces, the side on or above the plane first. Not reentrant.
+    void SplitByPlane(const Math::Matrix& global, const Math::Matrix& indirect, Math::ClipPlane& cutter,
+        std::vector<GeometryObject*>& results);
+    const std::list<std::pair<std::uint32_t, std::uint32_t>>& GetCutEdges() const { return m_cutEdges; }
+    void SetCutEdges(std::list<std::pair<std::uint32_t, std::uint32_t>> edges) { m_cutEdges = std::move(edges); }
+
+    // Property changes (GeometryObjectProperties.cpp).
+    void SetColorValue(const Color& value);
+    void SetColor(const Color& value);
+    void ChangeColor(const Color& value, History::HistorySet* set);
+    void SetTransparency(float alpha, History::HistorySet* set);
+    void ChangeTransparency(float alpha, bool addToHistory);
+    void SetName(const std::wstring& text, bool addToHistory);
+    void SetLowerJaw(bool value, History::HistorySet* set);
+    void SetBeforeTreatment(bool value, History::HistorySet* set);
+    void SetAfterTreatment(bool value, History::HistorySet* set);
+    void SetVectorValues(float value, float second, History::HistorySet* set);
+    void SetNerveDiameter(float diameter);
+    void SetPhantom(bool value) { m_parameters.isPhantom = value; }
+    void SetReplacedByMerge(bool value) { m_parameters.replacedByMerge = value; }
+    void SetMergedWithAttachments(bool value) { m_parameters.mergedWithAttachments = value; }
+    void AddNervePoint(const Math::Point& p);
+    void EditNervePoint(unsigned index, int operation);
+    bool AddHoleRimPoint(const Math::GeometryObjectPoint& p);
+    void SetCollisionContact(unsigned otherType, float distance, float change);
+    std::map<std::uint32_t, std::pair<float, float>> GetCollisionContacts() const { return m_collisionContacts; }
+    void RemoveCollisionContact(int type) { m_collisionContacts.erase(static_cast<std::uint32_t>(type)); }
+    std::vector<Math::Matrix> GetDistinctStepMatrices() const;
+    unsigned CountDistinctStepMatrices() const;
+    std::vector<int> GetStepStageIndices() const;
+    std::vector<int> GetDistinctStepOrdinals() const;
+
+    // Point editing and picking (GeometryObjectPoints.cpp).
+    void SetNervePoint(unsigned index, const Math::Point& p, bool addToHistory);
+    void MoveNervePoint(unsigned index, const Math::Vector& d, bool addToHistory);
+    void MoveCurrentPoint(const Math::Vector& d, bool addToHistory);
+    void MovePoints(const Math::Vector& d);
+    void SwapHoleRimPoints();
+    void ResetMatrix(History::HistorySet* set);
+    void DragPivotAlongAxis(const Math::Matrix& viewProjection, const Math::Point& screenPoint,
+        const Math::Point& delta, bool start);
+    bool PickPoint(float x, float y, float& depth, const Math::Matrix& view, Math::GeometryObjectPoint& out,
+        std::function<bool(const Math::Point&)> filter);
+    std::vector<Math::Point>& GetNervePoints() { return m_parameters.nervePoints; }
+    bool GetVisibleFlag() const { return m_parameters.visible; }
+    bool IsAttachment() const { return m_parameters.isAttachment; }
+    bool IsPhantom() const { return m_parameters.isPhantom; }
+    bool IsReplacedByMerge() const { return m_parameters.replacedByMerge; }
+    bool IsMergedWithAttachments() const { return m_parameters.mergedWithAttachments; }
+    bool IsFreeMovementAllowed() const
+    {
+        return m_parameters.attachmentType == 0 || m_parameters.bracket.allowFreeMovement;
+    }
+
 private:
     void SubdivideBoundBox(Math::BoundingBox& cell, float cellSize, int number, int depth);
     // Distributes parent's vertex and face lists into child; whether child received anything.
     bool DistributeIntoCell(Math::BoundingBox& parent, Math::BoundingBox& child) const;
     void RecordParameters(History::HistorySet* set);
     void FillMeshLibMesh(MeshLib::Mesh& target) const;
+    // Triangulates the polygon mesh and replaces the arrays by it; closing also carries the colours
+    // and original marks. False, with the polygon mesh kept, when the arrays cannot be made.
+    bool WriteBackMeshLibMesh(bool closing, const char* debugName);
     // The long-axis interpolation with separate rotation and translation factors.
     Math::Matrix InterpolateLongAxis(double rotation, double translation) const;
     const GeometryObjectBracket* GetBracket() const;
@@ -282,6 +421,7 @@ private:
     Math::Vector m_attachmentOffset;
     int m_anchorVertex = 1;
     std::vector<Edge> m_edgeCheckList;
+    std::vector<std::pair<Math::Point, Math::Point>> m_crossSection;
 };
 
 } // namespace Zelk::Geometry

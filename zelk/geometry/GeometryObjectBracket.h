@@ -18,6 +18,8 @@ public:
     // Wire placement, for showing the tooth on its arch wire.
     virtual bool IsUsedAndPositioned() const { return false; }
     virtual bool IsOnWire() const { return false; }
+    // Computed position points 0 to 2 of the bracket; (0, 0, 0) for other indices.
+    virtual Math::Point GetComputedPositionPoint(int) const { return Math::Point(); }
     virtual bool IsLingual() const { return false; }
     virtual Math::Point GetWirePosition() const { return Math::Point(); }
     // Degrees; 0 the turn about z, 1 the turn about y.

@@ -189,6 +189,7 @@ void GeometryObject::UpdateAfterMeshChange()
     m_boundBox.faces.clear();
     // The emptied tree must not pass for a built one, or inside tests would find no faces.
     m_boundBoxCalculated = false;
+    InvalidateMeshAnalyses();
     CalculateNormals();
     CalculateBoundBoxLimits();
     m_buffersDirty = true;

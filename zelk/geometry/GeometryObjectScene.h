@@ -62,6 +62,25 @@ public:
     virtual Math::Matrix GetArchPlacementMatrix(bool) const { return Math::Matrix(); }
     // The colour of a group the scene knows; false for an unknown id.
     virtual bool GetGroupColor(int, Color&) const { return false; }
+    // Drawing: the colour of a shown face region (false when the region is missing or hidden), the
+    // attachment-hiding switch, separate teeth, the selection (object type code or group id) and the
+    // two switches that suppress box outlines.
+    virtual bool GetRegionColor(int, Color&) const { return false; }
+    virtual bool AreAttachmentsHidden() const { return false; }
+    virtual bool HasSeparateTeeth() const { return false; }
+    virtual bool GetSelection(bool& isObject, int& id) const
+    {
+        isObject = false;
+        id = -1;
+        return false;
+    }
+    virtual bool IsBoundBoxOutlineSuppressed() const { return false; }
+    // Force-vector calculation by index: -1 none, 0 hidden, 1 shown.
+    virtual int GetForceCalculationState(int) const { return -1; }
+    // Recomputes the calculation's objects; false when there is none of that index.
+    virtual bool UpdateForceCalculation(int) const { return false; }
+    // Transform hook after a pivot or matrix change.
+    virtual void OnObjectTransformChanged(int) const { }
 
 protected:
     ~GeometryObjectScene() = default;
