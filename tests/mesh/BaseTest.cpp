@@ -182,6 +182,42 @@ TEST(BaseExtrudeTest, DegenerateBordersFinishWithoutChange)
         if (row.unchanged)
             ExpectSameMesh(row.mesh, before);
     }
+
+    // A border wholly on its top level has no part below it to grow walls or columns from.
+    Mesh flat = MeshFixtures::MakeGrid(6, 6);
+    for (int v = 0; v < flat.GetVertexArraySize(); ++v) {
+        Point& p = flat.GetVertex(v)->position;
+        p = Point(p.x, 0.0f, p.y);
+    }
+    const Mesh before = flat;
+    ExtrudeBorderToSlope(flat, true);
+    BuildTemplateBase(flat, true, 10.0f);
+    ExpectSameMesh(flat, before);
+}
+
+TEST(BaseExtrudeTest, CutAlongTeeth)
+{
+    Mesh jaw = MeshFixtures::MakeJawScan(true, 40, 32);
+    const Mesh before = jaw;
+    CutBaseAlongTeeth(jaw, true, ToothMap());
+    ExpectSameMesh(jaw, before);
+
+    // Tooth points on the scan's floor along the arch.
+    ToothMap teeth;
+    const int numbers[] = { 16, 14, 12, 11, 21, 22, 24, 26 };
+    const float angles[] = { -2.6f, -2.3f, -1.9f, -1.65f, -1.5f, -1.25f, -0.85f, -0.55f };
+    for (int k = 0; k < 8; ++k) {
+        const Point near(7.0f * std::cos(angles[k]), 6.0f * std::sin(angles[k]) - 1.0f, -10.0f);
+        const int v = jaw.FindNearestVertex(near);
+        teeth[numbers[k]] = ToothPoint { jaw.GetVertexPosition(v), 1.0f };
+    }
+    CutBaseAlongTeeth(jaw, true, teeth);
+    EXPECT_GT(jaw.GetTriangleCount(), 0);
+    EXPECT_LT(jaw.GetTriangleCount(), before.GetTriangleCount());
+    for (int t : jaw.GetTriangleIndices()) {
+        for (int v : jaw.GetTriangle(t)->vertices)
+            EXPECT_TRUE(jaw.IsValidVertex(v));
+    }
 }
 
 TEST(BaseExtrudeTest, LevelWallsLeaveTheFarEndOut)
