@@ -62,7 +62,28 @@ void BM_OptimizeTriangles(benchmark::State& state)
     state.counters["faces before"] = 2.0 * n * n;
 }
 
+void BM_EndEditing(benchmark::State& state)
+{
+    const auto n = static_cast<unsigned>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto* object = new GeometryObject(nullptr, false);
+        FillRippledSheet(*object, n);
+        object->CreateMeshLibMesh();
+        state.ResumeTiming();
+        object->EndEditing_v2();
+        benchmark::DoNotOptimize(object->GetFaceCount());
+        state.PauseTiming();
+        if (object->Release())
+            delete object;
+        state.ResumeTiming();
+    }
+    state.counters["faces"] = 2.0 * n * n;
+}
+
 } // namespace
 
 // 1000 x 1000 squares: 2M faces.
 BENCHMARK(BM_OptimizeTriangles)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
+// 708 x 708 squares: 1M faces.
+BENCHMARK(BM_EndEditing)->Arg(708)->Unit(benchmark::kMillisecond)->Iterations(1);
