@@ -18,6 +18,9 @@ class GeometryObject;
 namespace Zelk::History {
 class HistorySet;
 }
+namespace Zelk::Measurements {
+class Measurement;
+}
 namespace Zelk::Utils {
 class ChunkInput;
 class Progress;
@@ -26,6 +29,7 @@ class Progress;
 namespace Zelk::Studies {
 
 class StudyObserver;
+struct StudyModelAids;
 
 // One patient case in memory: the ordered models (one scene each), the bookkeeping of loading and
 // saving, and the readers and writers of the study file's chunks. Not a Qt object, never copied.
@@ -96,6 +100,10 @@ public:
     Geometry::Geometry* GetSetupGeometry();
     void SelectFirstSetupGeometry();
     Geometry::Geometry* GetLoadingModel() const { return m_loadingModel.get(); }
+
+    // The measurements and aids stored with a model of this study (or its loading model); made on
+    // first use, null for a model the study does not hold.
+    StudyModelAids* GetModelAids(const Geometry::Geometry* model);
 
     bool IsEmptyStudy() const { return m_emptyStudy; }
     void SetEmptyStudy(bool empty) { m_emptyStudy = empty; }
@@ -173,6 +181,23 @@ public:
     bool LoadChunkFC_ZEROMODEL(Utils::ChunkInput& in);
     bool LoadChunkCOMPARISON(Utils::ChunkInput& in);
     bool LoadChunkVERSION_HISTORY(Utils::ChunkInput& in);
+    bool LoadChunkGEOMETRYOBJECT_SURGERY_SCALE(Utils::ChunkInput& in);
+    bool LoadChunkGEOMETRYOBJECT_NAMEDMATRICES(Utils::ChunkInput& in);
+    bool LoadChunkGEOMETRY_NAMEDMATRICES(Utils::ChunkInput& in);
+    // Measurement readers give the measurement (null on failure) for the driver to append; the
+    // old kinds append it themselves.
+    std::unique_ptr<Measurements::Measurement> LoadChunkPOINT_TO_POINT_MEASUREMENT(Utils::ChunkInput& in, std::uint32_t id);
+    // Angle, overjet, overbite and reference point, by chunk id.
+    std::unique_ptr<Measurements::Measurement> LoadChunkFixedMeasurement(Utils::ChunkInput& in, std::uint32_t id);
+    std::unique_ptr<Measurements::Measurement> LoadChunkPOINT_TO_PLANE_MEASUREMENT(Utils::ChunkInput& in, bool old);
+    std::unique_ptr<Measurements::Measurement> LoadChunkPLANE_TO_PLANE_MEASUREMENT(Utils::ChunkInput& in);
+    std::unique_ptr<Measurements::Measurement> LoadChunkSEGMENT_MEASUREMENT(Utils::ChunkInput& in, bool area);
+    bool LoadChunkOldMeasurement(Utils::ChunkInput& in, std::uint32_t id);
+    bool LoadChunkCUSTOM_PLANE(Utils::ChunkInput& in, unsigned version, bool old);
+    bool LoadChunkGUIDELINE(Utils::ChunkInput& in);
+    bool LoadChunkSYMETRY_POINTS(Utils::ChunkInput& in, std::uint32_t id);
+    bool LoadChunkGRID(Utils::ChunkInput& in);
+    bool LoadChunkNOTE_TEXT(Utils::ChunkInput& in);
     bool LoadChunkCHECKSUM(Utils::ChunkInput& in);
     bool LoadChunkGEOMETRY(Utils::ChunkInput& in, std::uint32_t id);
     bool LoadChunkGEOMETRYOBJECT(Utils::ChunkInput& in, unsigned version, bool preSegmentation);
@@ -186,6 +211,15 @@ public:
     bool SaveChunkFCPivotPoints(std::ostream& out);
     bool SaveChunkFCZeroModel(std::ostream& out);
     bool SaveChunkCOMPARISON(std::ostream& out);
+    bool SaveChunkGEOMETRYOBJECT_SURGERY_SCALE(std::ostream& out, const Geometry::GeometryObject& object);
+    bool SaveChunkGEOMETRYOBJECT_NAMEDMATRICES(std::ostream& out, const Geometry::GeometryObject& object);
+    bool SaveChunkGEOMETRY_NAMEDMATRICES(std::ostream& out);
+    bool SaveChunkMeasurements(std::ostream& out);
+    bool SaveChunkCustomPlanes(std::ostream& out);
+    bool SaveChunkGuideLines(std::ostream& out);
+    bool SaveChunkSymetry(std::ostream& out);
+    bool SaveChunkGrid(std::ostream& out);
+    bool SaveChunkNoteText(std::ostream& out);
     // The loading model's save count raised by one and its model digest; the model keeps its count
     // until the save succeeded.
     bool SaveChunkCHECKSUM(std::ostream& out);
@@ -248,6 +282,8 @@ private:
     int m_cephalometryPictureIndex = -1;
     std::vector<std::wstring> m_versionHistory;
     std::function<long long(int, const char*, std::size_t)> m_writeFunction;
+    // One record per model; an entry whose model is gone is dropped at the next lookup.
+    std::vector<std::pair<std::weak_ptr<Geometry::Geometry>, std::unique_ptr<StudyModelAids>>> m_modelAids;
 };
 
 } // namespace Zelk::Studies

@@ -8,6 +8,7 @@ namespace Zelk::Studies {
 // are a per-kind version, the first and last id of the kind are given.
 namespace StudyChunkIds {
 
+constexpr std::uint32_t kPointToPointMeasurement = 0x41;
 constexpr std::uint32_t kDicomBitmap = 0x100;
 constexpr std::uint32_t kComparison = 0x202;
 constexpr std::uint32_t kGeometryObjectOld = 0x300;
@@ -17,6 +18,30 @@ constexpr std::uint32_t kGeometryObjectFirst = 0x310;
 constexpr std::uint32_t kGeometryObjectWritten = 0x311;
 constexpr std::uint32_t kGeometryObjectLast = 0x312;
 constexpr std::uint32_t kGeometryObjectSurgery = 0x331;
+constexpr std::uint32_t kGeometryObjectSurgeryScale = 0x340;
+constexpr std::uint32_t kGeometryObjectNamedMatrices = 0x350;
+constexpr std::uint32_t kPointToPointMeasurementOld = 0x400;
+constexpr std::uint32_t kAngleMeasurementOld = 0x401;
+constexpr std::uint32_t kPointToPlaneMeasurementOld = 0x402;
+constexpr std::uint32_t kPointToPointMeasurementMacro = 0x410;
+constexpr std::uint32_t kAngleMeasurement = 0x420;
+constexpr std::uint32_t kPointToPlaneMeasurement = 0x430;
+constexpr std::uint32_t kOverjetMeasurement = 0x460;
+constexpr std::uint32_t kOverbiteMeasurement = 0x470;
+constexpr std::uint32_t kPlaneToPlaneMeasurement = 0x480;
+constexpr std::uint32_t kSegmentMeasurement = 0x490;
+constexpr std::uint32_t kSegmentAreaMeasurement = 0x4A0;
+constexpr std::uint32_t kReferencePointMeasurement = 0x4B0;
+constexpr std::uint32_t kGeometryNamedMatrices = 0x4D0;
+constexpr std::uint32_t kCustomPlaneOld = 0x500;
+constexpr std::uint32_t kCustomPlaneFirst = 0x510;
+constexpr std::uint32_t kCustomPlane = 0x511;
+constexpr std::uint32_t kSymetryAxisPoints = 0x700;
+constexpr std::uint32_t kSymetryUpperJawPoints = 0x710;
+constexpr std::uint32_t kSymetryLowerJawPoints = 0x720;
+constexpr std::uint32_t kGrid = 0xA00;
+constexpr std::uint32_t kNoteText = 0xA10;
+constexpr std::uint32_t kGuideLine = 0xA20;
 constexpr std::uint32_t kChecksum = 0xB00;
 constexpr std::uint32_t kPivotPoints = 0x1860;
 constexpr std::uint32_t kNextGeometryFirst = 0x1870;

@@ -7,6 +7,7 @@
 #include "zelk/utils/ChunkInput.h"
 #include "zelk/studies/StudyChunkIds.h"
 #include "zelk/studies/StudyFile.h"
+#include "zelk/studies/StudyModelAids.h"
 #include "zelk/utils/Log.h"
 #include "zelk/utils/Progress.h"
 
@@ -218,6 +219,61 @@ bool Study::LoadStudyFromBuffer(const char* data, std::size_t size, bool dropPic
             return result(LoadChunkCHECKSUM(in));
         if (id == StudyChunkIds::kVersionHistory)
             return result(LoadChunkVERSION_HISTORY(in));
+        if (id == StudyChunkIds::kGeometryObjectSurgeryScale)
+            return result(LoadChunkGEOMETRYOBJECT_SURGERY_SCALE(in));
+        if (id == StudyChunkIds::kGeometryObjectNamedMatrices)
+            return result(LoadChunkGEOMETRYOBJECT_NAMEDMATRICES(in));
+        if (id == StudyChunkIds::kGeometryNamedMatrices)
+            return result(LoadChunkGEOMETRY_NAMEDMATRICES(in));
+        if (id == StudyChunkIds::kCustomPlaneOld)
+            return result(LoadChunkCUSTOM_PLANE(in, 0, true));
+        if (id == StudyChunkIds::kCustomPlaneFirst || id == StudyChunkIds::kCustomPlane)
+            return result(LoadChunkCUSTOM_PLANE(in, id & 0xF, false));
+        if (id == StudyChunkIds::kGuideLine)
+            return result(LoadChunkGUIDELINE(in));
+        if (id == StudyChunkIds::kSymetryAxisPoints || id == StudyChunkIds::kSymetryUpperJawPoints
+            || id == StudyChunkIds::kSymetryLowerJawPoints)
+            return result(LoadChunkSYMETRY_POINTS(in, id));
+        if (id == StudyChunkIds::kGrid)
+            return result(LoadChunkGRID(in));
+        if (id == StudyChunkIds::kNoteText)
+            return result(LoadChunkNOTE_TEXT(in));
+        if (id == StudyChunkIds::kPointToPointMeasurementOld || id == StudyChunkIds::kAngleMeasurementOld
+            || id == StudyChunkIds::kPointToPlaneMeasurementOld)
+            return result(LoadChunkOldMeasurement(in, id));
+        std::unique_ptr<Measurements::Measurement> measurement;
+        bool isMeasurement = true;
+        switch (id) {
+        case StudyChunkIds::kPointToPointMeasurement:
+        case StudyChunkIds::kPointToPointMeasurementMacro:
+            measurement = LoadChunkPOINT_TO_POINT_MEASUREMENT(in, id);
+            break;
+        case StudyChunkIds::kAngleMeasurement:
+        case StudyChunkIds::kOverjetMeasurement:
+        case StudyChunkIds::kOverbiteMeasurement:
+        case StudyChunkIds::kReferencePointMeasurement:
+            measurement = LoadChunkFixedMeasurement(in, id);
+            break;
+        case StudyChunkIds::kPointToPlaneMeasurement:
+            measurement = LoadChunkPOINT_TO_PLANE_MEASUREMENT(in, false);
+            break;
+        case StudyChunkIds::kPlaneToPlaneMeasurement:
+            measurement = LoadChunkPLANE_TO_PLANE_MEASUREMENT(in);
+            break;
+        case StudyChunkIds::kSegmentMeasurement:
+        case StudyChunkIds::kSegmentAreaMeasurement:
+            measurement = LoadChunkSEGMENT_MEASUREMENT(in, id == StudyChunkIds::kSegmentAreaMeasurement);
+            break;
+        default:
+            isMeasurement = false;
+        }
+        if (isMeasurement) {
+            StudyModelAids* aids = GetModelAids(m_loadingModel.get());
+            if (!measurement || !aids)
+                return Result::Failed;
+            aids->measurements.push_back(std::move(measurement));
+            return Result::Read;
+        }
         if (id == StudyChunkIds::kGeometryObjectVertexExtra)
             return result(LoadChunkGEOMETRYOBJECT_VERTEX_EXTRA(in));
         // Volume slices are passed over on purpose while a comparison study is read.

@@ -548,14 +548,17 @@ bool Study::SaveGeometry(std::ostream& out)
             const Geometry::GeometryObject* object = GetStoredForm(item);
             if (!object)
                 continue;
-            if (!SaveChunkGEOMETRYOBJECT(out, *object))
+            if (!SaveChunkGEOMETRYOBJECT(out, *object) || !SaveChunkGEOMETRYOBJECT_SURGERY_SCALE(out, *object)
+                || !SaveChunkGEOMETRYOBJECT_NAMEDMATRICES(out, *object))
                 return false;
             if (m_progress)
                 m_progress->Step();
         }
-        if (!SaveChunkGEOMETRY(out))
+        if (!SaveChunkGEOMETRY(out) || !SaveChunkGEOMETRY_NAMEDMATRICES(out))
             return false;
-        if (!SaveChunkCHECKSUM(out))
+        if (!SaveChunkCustomPlanes(out) || !SaveChunkMeasurements(out) || !SaveChunkSymetry(out))
+            return false;
+        if (!SaveChunkGrid(out) || !SaveChunkNoteText(out) || !SaveChunkGuideLines(out) || !SaveChunkCHECKSUM(out))
             return false;
         if (!SaveChunkFCPivotPoints(out))
             return false;

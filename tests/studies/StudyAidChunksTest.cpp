@@ -1,0 +1,303 @@
+#include "StudyFileBuilder.h"
+#include "StudyTestSupport.h"
+
+#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/GeometryObject.h"
+#include "zelk/geometry/Grid.h"
+#include "zelk/measurements/AngleMeasurement.h"
+#include "zelk/measurements/OverbiteMeasurement.h"
+#include "zelk/measurements/OverjetMeasurement.h"
+#include "zelk/measurements/PlaneToPlaneMeasurement.h"
+#include "zelk/measurements/PointToPlaneMeasurement.h"
+#include "zelk/measurements/PointToPointMeasurement.h"
+#include "zelk/measurements/ReferencePointMeasurement.h"
+#include "zelk/measurements/SegmentAreaMeasurement.h"
+#include "zelk/measurements/SegmentMeasurement.h"
+#include "zelk/studies/Study.h"
+#include "zelk/studies/StudyModelAids.h"
+#include "zelk/utils/ChunkOutput.h"
+
+#include <gtest/gtest.h>
+
+using Zelk::Geometry::Geometry;
+using Zelk::Measurements::Measurement;
+using Zelk::Studies::Study;
+using Zelk::Studies::StudyModelAids;
+using Zelk::Utils::ChunkOutput;
+using ZelkTest::StudyFileBuilder;
+
+namespace {
+
+Zelk::Measurements::MeasurementPoint Picked(float x, int object, int face, bool defined = true)
+{
+    Zelk::Measurements::MeasurementPoint point;
+    point.point.position = Zelk::Math::Point(x, x + 0.5f, -x);
+    point.point.objectType = object;
+    point.point.elementIndex = face;
+    point.defined = defined;
+    return point;
+}
+
+template <class T>
+T& Add(StudyModelAids& aids, const wchar_t* name)
+{
+    auto m = std::make_unique<T>();
+    m->SetName(name);
+    T& ref = *m;
+    for (std::size_t i = 0; i < ref.GetPoints().size(); ++i)
+        ref.GetPoints()[i] = Picked(float(i) + 1.25f, 0x1100 + int(i), int(7 * i));
+    aids.measurements.push_back(std::move(m));
+    return ref;
+}
+
+// A model with every kind of measurement and aid, and named stages on its one object.
+void FillModel(Study& study, Geometry& model)
+{
+    StudyModelAids& aids = *study.GetModelAids(&model);
+    for (int i = 0; i < 3; ++i) {
+        auto plane = std::make_shared<Zelk::Measurements::CustomPlane>();
+        plane->mode = i;
+        plane->name = L"Plane \U0001F9B7 " + std::to_wstring(i);
+        for (int k = 0; k < 3; ++k)
+            plane->points[k] = Picked(float(i * 3 + k), 0x10000, k, k != 1);
+        plane->visible = i != 2;
+        plane->color = Zelk::Geometry::Color(1.0f, 0.0f, 128 / 255.0f, 1.0f);
+        plane->projectUpperToothMeasurements = i == 1;
+        aids.customPlanes.push_back(plane);
+    }
+    Add<Zelk::Measurements::PointToPointMeasurement>(aids, L"Occlusion").SetKind(4);
+    Add<Zelk::Measurements::AngleMeasurement>(aids, L"Angle").SetSkipped(true);
+    Add<Zelk::Measurements::OverjetMeasurement>(aids, L"Overjet").SetVisible(false);
+    Add<Zelk::Measurements::OverbiteMeasurement>(aids, L"Overbite");
+    Add<Zelk::Measurements::ReferencePointMeasurement>(aids, L"Point");
+    auto& toPlane = Add<Zelk::Measurements::PointToPlaneMeasurement>(aids, L"To plane");
+    toPlane.GetPlane().plane = aids.customPlanes[1];
+    toPlane.GetPlane().copy.SetByCoefficients(0.0, 1.0, 0.0, -2.5);
+    auto& planes = Add<Zelk::Measurements::PlaneToPlaneMeasurement>(aids, L"Planes");
+    planes.GetPlaneA().plane = aids.customPlanes[0];
+    planes.GetPlaneA().copy.SetByCoefficients(1.0, 0.0, 0.0, 3.0);
+    // A deleted plane: only the copy remains.
+    planes.GetPlaneB().plane = std::make_shared<Zelk::Measurements::CustomPlane>();
+    planes.GetPlaneB().copy.SetByCoefficients(0.0, 0.0, 1.0, -1.0);
+    auto& segment = Add<Zelk::Measurements::SegmentMeasurement>(aids, L"Segment");
+    for (int i = 0; i < 5; ++i)
+        segment.GetPoints().push_back(Picked(float(i), 0x1200, i, i != 3));
+    segment.SetAllFinished(true);
+    Add<Zelk::Measurements::SegmentAreaMeasurement>(aids, L"Empty area");
+
+    Zelk::Measurements::GuideLine line;
+    line.name = L"Midline";
+    line.points[0] = Picked(1.0f, 0, 1);
+    line.points[1] = Picked(2.0f, 0x10000, 2, false);
+    aids.guideLines.push_back(line);
+    aids.guideLines.push_back(Zelk::Measurements::GuideLine());
+    aids.symetry.axisPoints = { Picked(1.0f, 0, 3).point, Picked(2.0f, 0, 4).point };
+    aids.symetry.lowerJawPoints = { Picked(3.0f, 0x10000, 5).point };
+    aids.noteText = L"Check \U00010400 tooth 36";
+
+    Zelk::Geometry::GridParameters& grid = model.GetGrid()->GetParameters();
+    grid.showXY = true;
+    grid.showZX = true;
+    grid.position = Zelk::Math::Point(1.5f, -2.0f, 30.0f);
+    grid.rotation = Zelk::Math::Vector(10.0f, 20.0f, -30.0f);
+
+    auto* object = ZelkTest::AddTetrahedron(model, 0x1100, L"Tooth 11");
+    object->GetObjectParameters().scaleMatrix.Scale(1.0f, 2.0f, 0.5f);
+    object->GetObjectParameters().movementLocked = true;
+    auto& table = model.GetNamedMatricesTable();
+    table.names[1] = L"Initial position";
+    table.names[2] = L"Manual setup";
+    table.initialId = 1;
+    table.finalId = 2;
+    Zelk::Math::Matrix moved;
+    moved.Translate(1.0f, 2.0f, 3.0f);
+    object->GetNamedMatrices().GetMap()[1] = Zelk::Math::Matrix();
+    object->GetNamedMatrices().GetMap()[2] = moved;
+}
+
+std::string Save(Study& study)
+{
+    std::string bytes;
+    EXPECT_TRUE(study.SaveStudyToBuffer(bytes));
+    return bytes;
+}
+
+bool Load(Study& study, const std::string& bytes)
+{
+    return study.LoadStudyFromBuffer(bytes.data(), bytes.size(), false);
+}
+
+std::string WithModel(const std::string& chunks)
+{
+    const std::string model = ZelkTest::NextGeometryPayload(L"m", L"", 0);
+    return StudyFileBuilder().RawChunk(0x1872, model.size(), model).Bytes(chunks).Build();
+}
+
+std::string ChunkBytes(std::uint32_t id, const std::string& payload)
+{
+    return ZelkTest::U32Bytes(id) + ZelkTest::U32Bytes(static_cast<std::uint32_t>(payload.size())) + payload;
+}
+
+} // namespace
+
+TEST(StudyAidChunksTest, SaveLoadSaveKeepsEveryKind)
+{
+    Study original(true);
+    original.AddGeometry(std::make_shared<Geometry>());
+    FillModel(original, *original.GetGeometry(0));
+    ZelkTest::AddTetrahedron(*original.GetGeometry(1), 0, L"Maxilla");
+    const std::string first = Save(original);
+
+    Study loaded(false);
+    ASSERT_TRUE(Load(loaded, first));
+    ASSERT_EQ(loaded.GetGeometryCount(), 2u);
+    EXPECT_EQ(ZelkTest::WithoutSaveFields(Save(loaded)), ZelkTest::WithoutSaveFields(first));
+
+    StudyModelAids& aids = *loaded.GetModelAids(loaded.GetGeometry(0));
+    ASSERT_EQ(aids.customPlanes.size(), 3u);
+    EXPECT_TRUE(aids.customPlanes[1]->projectUpperToothMeasurements);
+    EXPECT_EQ(aids.customPlanes[2]->name, L"Plane \U0001F9B7 2");
+    ASSERT_EQ(aids.measurements.size(), 9u);
+    EXPECT_EQ(aids.measurements[0]->GetKind(), 4) << "the kind byte of 0x41 survives";
+    EXPECT_TRUE(aids.measurements[1]->IsSkipped());
+    EXPECT_FALSE(aids.measurements[2]->IsVisible());
+    const auto& toPlane = static_cast<const Zelk::Measurements::PointToPlaneMeasurement&>(*aids.measurements[5]);
+    EXPECT_EQ(toPlane.GetPlane().plane, aids.customPlanes[1]) << "plane indexes find the reloaded planes";
+    EXPECT_EQ(toPlane.GetPlane().copy.d, -2.5);
+    const auto& planes = static_cast<const Zelk::Measurements::PlaneToPlaneMeasurement&>(*aids.measurements[6]);
+    EXPECT_EQ(planes.GetPlaneA().plane, aids.customPlanes[0]);
+    EXPECT_EQ(planes.GetPlaneB().plane, nullptr) << "a deleted plane is stored as -1";
+    EXPECT_EQ(planes.GetPlaneB().copy.c, 1.0);
+    ASSERT_EQ(aids.measurements[7]->GetPoints().size(), 5u);
+    EXPECT_FALSE(aids.measurements[7]->GetPoints()[3].defined);
+    EXPECT_TRUE(aids.measurements[8]->GetPoints().empty());
+    EXPECT_EQ(aids.guideLines.size(), 2u);
+    EXPECT_EQ(aids.symetry.axisPoints.size(), 2u);
+    EXPECT_TRUE(aids.symetry.upperJawPoints.empty());
+    EXPECT_EQ(aids.noteText, L"Check \U00010400 tooth 36");
+    const auto& grid = loaded.GetGeometry(0)->GetGrid()->GetParameters();
+    EXPECT_TRUE(grid.showXY && !grid.showYZ && grid.showZX);
+    EXPECT_EQ(grid.rotation.z, -30.0f);
+    EXPECT_EQ(loaded.GetGeometry(0)->GetNamedMatricesTable().names.at(2), L"Manual setup");
+    EXPECT_EQ(loaded.GetGeometry(0)->GetNamedMatricesTable().finalId, 2u);
+    const auto objects = ZelkTest::ObjectsOf(loaded.GetGeometry(0));
+    ASSERT_EQ(objects.size(), 1u);
+    EXPECT_EQ(objects[0]->GetNamedMatrices().GetMap().at(2)[12], 1.0);
+    EXPECT_TRUE(objects[0]->GetObjectParameters().movementLocked);
+    EXPECT_EQ(objects[0]->GetObjectParameters().scaleMatrix[5], 2.0);
+    // The second model has no aids of its own.
+    EXPECT_TRUE(loaded.GetModelAids(loaded.GetGeometry(1))->measurements.empty());
+}
+
+TEST(StudyAidChunksTest, OldKindsLoadAndSaveAsCurrentOnes)
+{
+    ChunkOutput plane;
+    plane.WriteI32(2);
+    plane.WriteU16(3);
+    plane.WriteBytes("old", 3);
+    for (int k = 0; k < 3; ++k) {
+        plane.WritePoint(Zelk::Math::Point(float(k), 0, 0));
+        plane.WriteI32(0);
+        plane.WriteI32(k);
+        plane.WriteU8(1);
+    }
+    plane.WriteU8(1);
+    plane.WriteU32(0xFF0000FFu);
+    ChunkOutput oldPointToPlane;
+    oldPointToPlane.WriteI32(0);
+    oldPointToPlane.WriteU16(2);
+    oldPointToPlane.WriteBytes("pp", 2);
+    oldPointToPlane.WritePoint(Zelk::Math::Point(1, 2, 3));
+    oldPointToPlane.WriteI32(0x10000);
+    oldPointToPlane.WriteI32(4);
+    oldPointToPlane.WriteU8(1);
+    oldPointToPlane.WriteU8(1);
+    oldPointToPlane.WriteU32(0xFFFFFFFFu);
+    for (double c : { 0.0, 0.0, 1.0, -4.0 })
+        oldPointToPlane.WriteDouble(c);
+    ChunkOutput oldAngle;
+    oldAngle.WriteU16(1);
+    oldAngle.WriteBytes("a", 1);
+    for (int k = 0; k < 3; ++k) {
+        oldAngle.WritePoint(Zelk::Math::Point(0, float(k), 0));
+        oldAngle.WriteI32(0);
+        oldAngle.WriteI32(k);
+        oldAngle.WriteU8(1);
+    }
+    oldAngle.WriteU8(0);
+    oldAngle.WriteU32(0xFF00FF00u);
+
+    const std::string file = WithModel(ChunkBytes(0x500, plane.GetPayload()) + ChunkBytes(0x402, oldPointToPlane.GetPayload())
+        + ChunkBytes(0x401, oldAngle.GetPayload()));
+    Study study(false);
+    ASSERT_TRUE(Load(study, file));
+    StudyModelAids& aids = *study.GetModelAids(study.GetGeometry(0));
+    ASSERT_EQ(aids.customPlanes.size(), 1u);
+    EXPECT_EQ(aids.customPlanes[0]->name, L"old");
+    EXPECT_FALSE(aids.customPlanes[0]->projectMeasurements);
+    ASSERT_EQ(aids.measurements.size(), 2u);
+    EXPECT_EQ(aids.measurements[0]->GetMeasurementType(), Measurement::Type::PointToPlane);
+    EXPECT_FALSE(aids.measurements[0]->IsSkipped());
+    EXPECT_EQ(aids.measurements[1]->GetMeasurementType(), Measurement::Type::Angle);
+    EXPECT_FALSE(aids.measurements[1]->IsVisible());
+
+    const std::string saved = Save(study);
+    for (std::uint32_t id : { 0x511u, 0x430u, 0x420u }) {
+        SCOPED_TRACE(id);
+        EXPECT_NE(saved.find(ZelkTest::U32Bytes(id)), std::string::npos);
+    }
+    Study again(false);
+    ASSERT_TRUE(Load(again, saved));
+    EXPECT_EQ(again.GetModelAids(again.GetGeometry(0))->measurements.size(), 2u);
+}
+
+TEST(StudyAidChunksTest, ReadErrorsNameTheirField)
+{
+    ChunkOutput pointToPoint;
+    pointToPoint.WriteText(L"d");
+    for (int k = 0; k < 2; ++k) {
+        pointToPoint.WritePoint(Zelk::Math::Point());
+        pointToPoint.WriteI32(0);
+        pointToPoint.WriteI32(0);
+        pointToPoint.WriteU8(1);
+    }
+    pointToPoint.WriteU8(1);
+    pointToPoint.WriteU8(0);
+    pointToPoint.WriteU32(0);
+    const std::string full = pointToPoint.GetPayload();
+    ChunkOutput segment;
+    segment.WriteText(L"s");
+    segment.WriteU32(1000000);
+    ChunkOutput grid;
+    grid.WriteU8(1);
+    grid.WriteU8(1);
+    grid.WriteU8(1);
+    grid.WriteFloat(1.0f);
+    struct Row {
+        const char* name;
+        std::string chunks;
+        const char* logged;
+    };
+    const Row rows[] = {
+        { "point-to-point without its kind", ChunkBytes(0x41, full),
+            "Study::LoadChunkPOINT_TO_POINT_MEASUREMENT read error(9)" },
+        { "point-to-point cut in a point", ChunkBytes(0x41, full.substr(0, 8 + 14)),
+            "Study::LoadChunkPOINT_TO_POINT_MEASUREMENT read error(4)" },
+        { "angle without its unavailable flag", ChunkBytes(0x420, full.substr(0, full.size() - 5)),
+            "Study::LoadChunkANGLE_MEASUREMENT read error(3)" },
+        { "segment with more points than bytes", ChunkBytes(0x490, segment.GetPayload()),
+            "Study::LoadChunkSEGMENT_MEASUREMENT read error( Point xyz)" },
+        { "grid cut in its position", ChunkBytes(0xA00, grid.GetPayload()), "Study::LoadChunkGRID read error(4)" },
+        { "symmetry point cut", ChunkBytes(0x710, std::string(14, '\0')),
+            "Study::LoadChunkSYMETRY_UPPERJAW_POINTS read error(2)" },
+        { "guide line without its name", ChunkBytes(0xA20, std::string(2, '\0')),
+            "Study::LoadChunkGUIDELINE read error(1-2)" },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ZelkTest::LogCapture log;
+        Study study(false);
+        EXPECT_FALSE(Load(study, WithModel(row.chunks)));
+        EXPECT_NE(log.Read().find(row.logged), std::string::npos) << log.Read();
+    }
+}

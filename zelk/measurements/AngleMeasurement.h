@@ -1,0 +1,16 @@
+#pragma once
+
+#include "zelk/measurements/Measurement.h"
+
+namespace Zelk::Measurements {
+
+// The angle at the second of three points.
+class AngleMeasurement : public Measurement {
+public:
+    AngleMeasurement()
+        : Measurement(Type::Angle, 0, 3)
+    {
+    }
+};
+
+} // namespace Zelk::Measurements

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "zelk/geometry/Color.h"
+#include "zelk/measurements/MeasurementPoint.h"
+
+#include <string>
+
+namespace Zelk::Measurements {
+
+// A line between two picked points that guides the measurement tools.
+struct GuideLine {
+    std::wstring name;
+    MeasurementPoint points[2];
+    bool visible = true;
+    Geometry::Color color { 1.0f, 1.0f, 1.0f, 1.0f };
+};
+
+} // namespace Zelk::Measurements

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "zelk/geometry/Color.h"
+#include "zelk/measurements/MeasurementPoint.h"
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace Zelk::Measurements {
+
+// What every measurement of a model's list keeps: name, points, display state and the kind that
+// chooses the plane a projected measurement uses (1 ordinary, 2 upper-jaw tooth, 3 lower-jaw tooth,
+// 4 occlusion, 0 none). The computations come with the measurement tools.
+class Measurement {
+public:
+    enum class Type {
+        PointToPoint,
+        Angle,
+        Overjet,
+        Overbite,
+        PointToPlane,
+        PlaneToPlane,
+        Segment,
+        SegmentArea,
+        ReferencePoint,
+    };
+
+    Measurement(Type type, int kind, std::size_t pointCount);
+    virtual ~Measurement();
+    Measurement(const Measurement&) = delete;
+    Measurement& operator=(const Measurement&) = delete;
+
+    Type GetMeasurementType() const { return m_type; }
+    const std::wstring& GetName() const { return m_name; }
+    void SetName(std::wstring name) { m_name = std::move(name); }
+    std::vector<MeasurementPoint>& GetPoints() { return m_points; }
+    const std::vector<MeasurementPoint>& GetPoints() const { return m_points; }
+    bool IsVisible() const { return m_visible; }
+    void SetVisible(bool visible) { m_visible = visible; }
+    // The user marked the measurement as not measurable.
+    bool IsSkipped() const { return m_skipped; }
+    void SetSkipped(bool skipped) { m_skipped = skipped; }
+    const Geometry::Color& GetColor() const { return m_color; }
+    void SetColor(const Geometry::Color& color) { m_color = color; }
+    int GetKind() const { return m_kind; }
+    void SetKind(int kind) { m_kind = kind; }
+
+private:
+    Type m_type;
+    int m_kind;
+    std::wstring m_name;
+    std::vector<MeasurementPoint> m_points;
+    bool m_visible = true;
+    bool m_skipped = false;
+    Geometry::Color m_color { 1.0f, 1.0f, 1.0f, 1.0f };
+};
+
+} // namespace Zelk::Measurements

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "zelk/measurements/Measurement.h"
+
+namespace Zelk::Measurements {
+
+// The vertical overlap of the incisors, from three points.
+class OverbiteMeasurement : public Measurement {
+public:
+    OverbiteMeasurement()
+        : Measurement(Type::Overbite, 0, 3)
+    {
+    }
+};
+
+} // namespace Zelk::Measurements

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "zelk/measurements/CustomPlaneRef.h"
+#include "zelk/measurements/Measurement.h"
+
+namespace Zelk::Measurements {
+
+// The angle between two custom planes.
+class PlaneToPlaneMeasurement : public Measurement {
+public:
+    PlaneToPlaneMeasurement()
+        : Measurement(Type::PlaneToPlane, 0, 0)
+    {
+    }
+
+    CustomPlaneRef& GetPlaneA() { return m_planes[0]; }
+    const CustomPlaneRef& GetPlaneA() const { return m_planes[0]; }
+    CustomPlaneRef& GetPlaneB() { return m_planes[1]; }
+    const CustomPlaneRef& GetPlaneB() const { return m_planes[1]; }
+
+private:
+    CustomPlaneRef m_planes[2];
+};
+
+} // namespace Zelk::Measurements

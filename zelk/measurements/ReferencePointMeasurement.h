@@ -1,0 +1,16 @@
+#pragma once
+
+#include "zelk/measurements/Measurement.h"
+
+namespace Zelk::Measurements {
+
+// One marked point.
+class ReferencePointMeasurement : public Measurement {
+public:
+    ReferencePointMeasurement()
+        : Measurement(Type::ReferencePoint, 0, 1)
+    {
+    }
+};
+
+} // namespace Zelk::Measurements
