@@ -375,3 +375,17 @@ TEST(BaseWallsTest, BaseBetweenPointsIsCutFlat)
     for (int t = 0; t < 100; ++t)
         EXPECT_EQ(jaw.GetTriangle(t)->flat, 0);
 }
+
+TEST(BaseWallsTest, BaseBetweenPointsNearOneBorderVertexAddsNoWall)
+{
+    Mesh jaw = MeshFixtures::MakeJawScan(true);
+    const int nx = 24, ny = 20;
+    const Point corner = jaw.GetVertexPosition((ny - 1) * nx);
+    Mesh notchFilled = jaw;
+    OptionalLoop notch;
+    FindBorderNotch(notchFilled, true, notch);
+    FillBorderNotch(notchFilled, true, notch);
+    BuildBaseBetweenPoints(jaw, true, corner, corner + Point(0.01f, 0, 0), Point(0, -20, 0));
+    EXPECT_EQ(jaw.GetVertexCount(), notchFilled.GetVertexCount());
+    EXPECT_EQ(jaw.GetTriangleCount(), notchFilled.GetTriangleCount());
+}

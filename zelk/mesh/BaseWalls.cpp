@@ -73,6 +73,10 @@ void BuildBaseBetweenPoints(Mesh& mesh, bool upper, const Math::Point& p1, const
     std::vector<int> loop = GetBorderLoop(mesh);
     const int a = FindNearestVertexInList(mesh, p1, loop);
     const int b = FindNearestVertexInList(mesh, p2, loop);
+    // Both points on one border vertex leave no run to grow a wall from: the closing fill would
+    // then refine a loop of coincident points without end.
+    if (a < 0 || b < 0 || a == b)
+        return;
     std::vector<int> current = LoopRun(loop, b, a);
     if (current.empty())
         return;
