@@ -10,10 +10,14 @@
 
 #include <benchmark/benchmark.h>
 
-#include <sys/resource.h>
+#include <malloc.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -74,11 +78,29 @@ std::size_t MeshArrayBytes(const Zelk::Studies::Study& study)
     return bytes;
 }
 
-long PeakKilobytes()
+// A value of /proc/self/status in kB ("VmHWM:" peak, "VmRSS:" current); 0 when unreadable.
+long StatusKilobytes(const char* key)
 {
-    rusage usage {};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
+    std::FILE* file = std::fopen("/proc/self/status", "r");
+    if (!file)
+        return 0;
+    char line[256];
+    long value = 0;
+    const std::size_t length = std::strlen(key);
+    while (std::fgets(line, sizeof line, file))
+        if (std::strncmp(line, key, length) == 0)
+            value = std::atol(line + length);
+    std::fclose(file);
+    return value;
+}
+
+// Starts a new peak at the current resident size.
+void ResetPeak()
+{
+    if (std::FILE* file = std::fopen("/proc/self/clear_refs", "w")) {
+        std::fputs("5", file);
+        std::fclose(file);
+    }
 }
 
 // The loader reports the chunks it does not read yet on the debug output.
@@ -145,15 +167,20 @@ void BM_LoadStudy(benchmark::State& state)
         study.SaveStudyToBuffer(bytes);
         meshBytes = MeshArrayBytes(study);
     }
-    const long before = PeakKilobytes();
+    long growth = 0;
     for (auto _ : state) {
-        Zelk::Studies::Study study(false);
-        benchmark::DoNotOptimize(study.LoadStudyFromBuffer(bytes.data(), bytes.size(), false));
+        // Freed memory goes back to the system first, so the load's arrays show in the peak.
+        malloc_trim(0);
+        ResetPeak();
+        const long before = StatusKilobytes("VmRSS:");
+        {
+            Zelk::Studies::Study study(false);
+            benchmark::DoNotOptimize(study.LoadStudyFromBuffer(bytes.data(), bytes.size(), false));
+        }
+        growth = std::max(growth, StatusKilobytes("VmHWM:") - before);
     }
-    // Growth of the peak resident size over the mesh arrays the load makes; meaningful on the first
-    // run of the largest argument.
-    state.counters["peak growth / mesh arrays"]
-        = double(PeakKilobytes() - before) * 1024.0 / double(meshBytes ? meshBytes : 1);
+    // Peak memory a load needs over the mesh arrays it makes.
+    state.counters["peak growth / mesh arrays"] = double(growth) * 1024.0 / double(meshBytes ? meshBytes : 1);
     state.counters["mesh MB"] = double(meshBytes) / 1e6;
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(bytes.size()));
 }
