@@ -301,3 +301,48 @@ TEST(StudyAidChunksTest, ReadErrorsNameTheirField)
         EXPECT_NE(log.Read().find(row.logged), std::string::npos) << log.Read();
     }
 }
+
+TEST(StudyAidChunksTest, CustomViewLayout)
+{
+    Study original(true);
+    original.AddGeometry(std::make_shared<Geometry>());
+    auto& layout = original.GetCustomViewLayout();
+    layout.contentKinds[0] = Zelk::Components::CustomViewWidgetLayout::Picture;
+    layout.pictureNumbers[0] = 300;
+    layout.contentKinds[4] = Zelk::Components::CustomViewWidgetLayout::Note;
+    layout.noteKeys[4] = 7;
+    layout.viewDirections[2] = 5;
+    layout.modelIndices[3] = 0;
+    const std::string file = Save(original);
+    std::size_t copies = 0;
+    for (std::size_t at = file.find(ZelkTest::U32Bytes(0x1011)); at != std::string::npos;
+         at = file.find(ZelkTest::U32Bytes(0x1011), at + 1))
+        ++copies;
+    EXPECT_EQ(copies, 2u) << "one copy per model";
+
+    Study loaded(false);
+    ASSERT_TRUE(Load(loaded, file));
+    const auto& back = loaded.GetCustomViewLayout();
+    EXPECT_EQ(back.contentKinds[0], 1);
+    EXPECT_EQ(back.pictureNumbers[0], 300);
+    EXPECT_EQ(back.noteKeys[4], 7);
+    EXPECT_EQ(back.noteKeys[0], 255);
+    EXPECT_EQ(back.pictureNumbers[1], -1);
+    EXPECT_EQ(back.viewDirections[2], 5);
+    EXPECT_EQ(back.modelIndices[3], 0);
+
+    // The older form has no model indices: they keep their construction value.
+    ChunkOutput older;
+    for (int i = 0; i < 6; ++i)
+        older.WriteI32(0);
+    for (int i = 0; i < 6; ++i)
+        older.WriteU8(255);
+    for (int i = 0; i < 12; ++i)
+        older.WriteI32(i < 6 ? -1 : 2);
+    Study old(false);
+    old.GetCustomViewLayout().modelIndices[0] = 0;
+    ASSERT_TRUE(Load(old, WithModel(ChunkBytes(0x1010, older.GetPayload()))));
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(old.GetCustomViewLayout().modelIndices[i], 1);
+    EXPECT_EQ(old.GetCustomViewLayout().viewDirections[5], 2);
+}

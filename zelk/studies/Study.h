@@ -1,5 +1,6 @@
 #pragma once
 
+#include "zelk/components/CustomViewWidgetLayout.h"
 #include "zelk/geometry/GeometryObserver.h"
 
 #include <array>
@@ -198,6 +199,8 @@ public:
     bool LoadChunkSYMETRY_POINTS(Utils::ChunkInput& in, std::uint32_t id);
     bool LoadChunkGRID(Utils::ChunkInput& in);
     bool LoadChunkNOTE_TEXT(Utils::ChunkInput& in);
+    // A new layout for the driver to copy into the study's; fields 25 to 30 from 0x1011 on.
+    std::unique_ptr<Components::CustomViewWidgetLayout> LoadChunkCUSTOM_VIEW_LAYOUT(Utils::ChunkInput& in, std::uint32_t id);
     bool LoadChunkCHECKSUM(Utils::ChunkInput& in);
     bool LoadChunkGEOMETRY(Utils::ChunkInput& in, std::uint32_t id);
     bool LoadChunkGEOMETRYOBJECT(Utils::ChunkInput& in, unsigned version, bool preSegmentation);
@@ -220,6 +223,8 @@ public:
     bool SaveChunkSymetry(std::ostream& out);
     bool SaveChunkGrid(std::ostream& out);
     bool SaveChunkNoteText(std::ostream& out);
+    bool SaveChunkCUSTOM_VIEW_LAYOUT(std::ostream& out);
+    Components::CustomViewWidgetLayout& GetCustomViewLayout() { return m_customViewLayout; }
     // The loading model's save count raised by one and its model digest; the model keeps its count
     // until the save succeeded.
     bool SaveChunkCHECKSUM(std::ostream& out);
@@ -282,6 +287,7 @@ private:
     int m_cephalometryPictureIndex = -1;
     std::vector<std::wstring> m_versionHistory;
     std::function<long long(int, const char*, std::size_t)> m_writeFunction;
+    Components::CustomViewWidgetLayout m_customViewLayout;
     // One record per model; an entry whose model is gone is dropped at the next lookup.
     std::vector<std::pair<std::weak_ptr<Geometry::Geometry>, std::unique_ptr<StudyModelAids>>> m_modelAids;
 };

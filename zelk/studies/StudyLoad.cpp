@@ -238,6 +238,13 @@ bool Study::LoadStudyFromBuffer(const char* data, std::size_t size, bool dropPic
             return result(LoadChunkGRID(in));
         if (id == StudyChunkIds::kNoteText)
             return result(LoadChunkNOTE_TEXT(in));
+        if (id == StudyChunkIds::kCustomViewLayoutOld || id == StudyChunkIds::kCustomViewLayout) {
+            const std::unique_ptr<Components::CustomViewWidgetLayout> layout = LoadChunkCUSTOM_VIEW_LAYOUT(in, id);
+            if (!layout)
+                return Result::Failed;
+            m_customViewLayout = *layout;
+            return Result::Read;
+        }
         if (id == StudyChunkIds::kPointToPointMeasurementOld || id == StudyChunkIds::kAngleMeasurementOld
             || id == StudyChunkIds::kPointToPlaneMeasurementOld)
             return result(LoadChunkOldMeasurement(in, id));

@@ -558,7 +558,8 @@ bool Study::SaveGeometry(std::ostream& out)
             return false;
         if (!SaveChunkCustomPlanes(out) || !SaveChunkMeasurements(out) || !SaveChunkSymetry(out))
             return false;
-        if (!SaveChunkGrid(out) || !SaveChunkNoteText(out) || !SaveChunkGuideLines(out) || !SaveChunkCHECKSUM(out))
+        if (!SaveChunkGrid(out) || !SaveChunkNoteText(out) || !SaveChunkGuideLines(out) || !SaveChunkCHECKSUM(out)
+            || !SaveChunkCUSTOM_VIEW_LAYOUT(out))
             return false;
         if (!SaveChunkFCPivotPoints(out))
             return false;
