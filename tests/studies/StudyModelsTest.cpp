@@ -1,0 +1,135 @@
+#include "StudyFileBuilder.h"
+#include "StudyTestSupport.h"
+
+#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/GeometryObject.h"
+#include "zelk/studies/Study.h"
+#include "zelk/utils/ChunkOutput.h"
+
+#include <gtest/gtest.h>
+
+using Zelk::Geometry::Geometry;
+using Zelk::Geometry::GeometryObject;
+using Zelk::Studies::Study;
+using ZelkTest::AddTetrahedron;
+using ZelkTest::ObjectsOf;
+
+namespace {
+
+// Upper jaw, a lower tooth and the lower jaw; the tooth is moved by 10 along x.
+void FillJaws(Geometry& model)
+{
+    AddTetrahedron(model, 0, L"Maxilla");
+    GeometryObject* tooth = AddTetrahedron(model, (36 + 256) << 8, L"Tooth 36");
+    Zelk::Math::Matrix moved;
+    moved.Translate(10.0f, 0.0f, 0.0f);
+    tooth->SetMatrix(moved);
+    AddTetrahedron(model, 0x10000, L"Mandible");
+}
+
+} // namespace
+
+TEST(StudyModelsTest, ComparisonModelHoldsBothStudiesJaws)
+{
+    Study first(true);
+    FillJaws(*first.GetGeometry(0));
+    Study second(true);
+    AddTetrahedron(*second.GetGeometry(0), 0, L"Maxilla");
+    Study study(true);
+    study.AddGeometry(std::make_shared<Geometry>());
+    study.SetCurrentGeometryIndex(1);
+
+    ASSERT_TRUE(study.CreateComparisonModel(&first, &second));
+    ASSERT_EQ(study.GetGeometryCount(), 3u);
+    EXPECT_EQ(study.GetCurrentGeometryIndex(), 1u);
+    EXPECT_TRUE(study.IsComparison());
+    const Geometry* comparison = study.GetGeometry(2);
+    EXPECT_EQ(comparison->GetParameters().selectedObjectType, 0x20001);
+    const auto objects = ObjectsOf(comparison);
+    ASSERT_EQ(objects.size(), 4u);
+    struct Row {
+        int type;
+        const wchar_t* name;
+        unsigned vertices;
+        float green;
+    };
+    const Row rows[] = {
+        { 0x20001, L"First maxilla", 4, 129 / 255.0f },
+        { 0x20101, L"First mandible", 8, 129 / 255.0f },
+        { 0x20201, L"Second maxilla", 4, 1.0f },
+        { 0x20301, L"Second mandible", 0, 1.0f },
+    };
+    for (std::size_t i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(objects[i]->GetType(), rows[i].type);
+        EXPECT_EQ(objects[i]->GetObjectParameters().name, rows[i].name);
+        EXPECT_EQ(objects[i]->GetVertexCount(), rows[i].vertices);
+        EXPECT_EQ(objects[i]->GetObjectParameters().color.g, rows[i].green);
+        EXPECT_EQ(objects[i]->GetObjectParameters().secondColor.g, rows[i].green);
+    }
+    // The merged lower jaw carries the moved tooth first, in world coordinates, then the jaw; every
+    // face names a vertex of the merged mesh.
+    const GeometryObject& lower = *objects[1];
+    EXPECT_FLOAT_EQ(lower.GetVertices()[0].position.x, 0.1f + 10.0f);
+    EXPECT_FLOAT_EQ(lower.GetVertices()[4].position.x, 0.1f);
+    EXPECT_EQ(lower.GetFaces()[4].indices[0], 4u);
+    EXPECT_EQ(lower.GetFaceCount(), 8u);
+    for (unsigned f = 0; f < lower.GetFaceCount(); ++f)
+        for (unsigned corner : lower.GetFaces()[f].indices)
+            EXPECT_LT(corner, lower.GetVertexCount());
+}
+
+TEST(StudyModelsTest, SuperimpositionBecomesTheOnlyModel)
+{
+    Study source(true);
+    FillJaws(*source.GetGeometry(0));
+    source.AddGeometry(std::make_shared<Geometry>());
+    AddTetrahedron(*source.GetGeometry(1), 0, L"Maxilla");
+
+    Study study(true);
+    study.AddGeometry(std::make_shared<Geometry>());
+    ASSERT_TRUE(study.CreateSuperimposition(source.GetGeometry(0), source.GetGeometry(1)));
+    ASSERT_EQ(study.GetGeometryCount(), 1u);
+    EXPECT_EQ(study.GetCurrentGeometryIndex(), 0u);
+    EXPECT_EQ(study.GetLoadingModel(), study.GetGeometry(0));
+    EXPECT_TRUE(study.IsComparison());
+    EXPECT_TRUE(study.IsSuperimposition());
+    EXPECT_EQ(ObjectsOf(study.GetGeometry(0)).size(), 4u);
+    EXPECT_EQ(study.GetSetupGeometry(), nullptr) << "a comparison study never makes a set-up model";
+
+    Study empty(true);
+    EXPECT_FALSE(empty.CreateSuperimposition(nullptr, source.GetGeometry(1)));
+}
+
+TEST(StudyModelsTest, ComparisonChunk)
+{
+    struct Row {
+        const char* name;
+        std::uint32_t value;
+        bool comparison;
+    };
+    const Row rows[] = { { "zero", 0, false }, { "one", 1, true }, { "two is no comparison", 2, false } };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Zelk::Utils::ChunkOutput chunk;
+        chunk.WriteU32(row.value);
+        Study study(false);
+        study.SetComparison(!row.comparison);
+        const std::string file = ZelkTest::StudyFileBuilder().Chunk(0x202, chunk).Build();
+        ASSERT_TRUE(study.LoadStudyFromBuffer(file.data(), file.size(), false));
+        EXPECT_EQ(study.IsComparison(), row.comparison);
+    }
+    Study comparison(true);
+    comparison.SetComparison(true);
+    std::string bytes;
+    ASSERT_TRUE(comparison.SaveStudyToBuffer(bytes));
+    Study loaded(false);
+    ASSERT_TRUE(loaded.LoadStudyFromBuffer(bytes.data(), bytes.size(), false));
+    EXPECT_TRUE(loaded.IsComparison());
+
+    ZelkTest::LogCapture log;
+    Study cut(false);
+    const std::string file = ZelkTest::StudyFileBuilder().RawChunk(0x202, 2, "ab").Build();
+    EXPECT_FALSE(cut.LoadStudyFromBuffer(file.data(), file.size(), false));
+    EXPECT_NE(log.Read().find("Study::LoadChunkCOMPARISON read error(1)"), std::string::npos);
+}
