@@ -1,12 +1,18 @@
 #include "StudyFileBuilder.h"
 #include "StudyTestSupport.h"
 
+#include "support/TempDir.h"
+
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObject.h"
+#include "zelk/geometry/LabModel.h"
+#include "zelk/geometry/LabModelWriter.h"
 #include "zelk/studies/Study.h"
 #include "zelk/utils/ChunkOutput.h"
 
 #include <gtest/gtest.h>
+
+#include <sstream>
 
 using Zelk::Geometry::Geometry;
 using Zelk::Geometry::GeometryObject;
@@ -132,4 +138,83 @@ TEST(StudyModelsTest, ComparisonChunk)
     const std::string file = ZelkTest::StudyFileBuilder().RawChunk(0x202, 2, "ab").Build();
     EXPECT_FALSE(cut.LoadStudyFromBuffer(file.data(), file.size(), false));
     EXPECT_NE(log.Read().find("Study::LoadChunkCOMPARISON read error(1)"), std::string::npos);
+}
+
+namespace {
+
+// A laboratory model file with an upper and a lower jaw of one triangle each.
+QByteArray LabModelFile()
+{
+    Zelk::Geometry::LabModel model;
+    for (int type : { 0, 0x10000 }) {
+        Zelk::Geometry::LabObject object;
+        object.type = type;
+        object.name = type == 0 ? L"Lab maxilla" : L"Lab mandible";
+        object.lowerJaw = type != 0;
+        object.vertices = { 0, 0, 0, 1, 0, 0, 0, 1, 0 };
+        object.faces = { 0, 1, 2 };
+        object.faceFlags = { 1 };
+        model.objects.push_back(object);
+    }
+    std::ostringstream out(std::ios::binary);
+    EXPECT_TRUE(Zelk::Geometry::LabModelWriter::WriteHeader(out, 3));
+    EXPECT_TRUE(Zelk::Geometry::LabModelWriter::SaveCompressedZELKData(out, model, 0, nullptr));
+    EXPECT_TRUE(Zelk::Geometry::LabModelWriter::SaveZELKObjectNameAndColor(out, model));
+    const std::string bytes = out.str();
+    return QByteArray(bytes.data(), static_cast<int>(bytes.size()));
+}
+
+std::vector<std::wstring> Names(const Geometry* model)
+{
+    std::vector<std::wstring> names;
+    for (const GeometryObject* object : ObjectsOf(model))
+        names.push_back(object->GetObjectParameters().name);
+    return names;
+}
+
+} // namespace
+
+TEST(StudyModelsTest, LaboratoryModelFileOpensAsACase)
+{
+    ZelkTest::TempDir dir;
+    const QString path = dir.WriteFile(QStringLiteral("case.qvr"), LabModelFile());
+    Study study(false);
+    study.SetSourceModelFile(path.toStdWString(), nullptr);
+    ASSERT_TRUE(study.Load());
+    EXPECT_TRUE(study.IsLabModelLoaded());
+    ASSERT_EQ(study.GetGeometryCount(), 1u);
+    EXPECT_EQ(Names(study.GetGeometry(0)), std::vector<std::wstring>({ L"Lab maxilla", L"Lab mandible" }));
+    EXPECT_EQ(ObjectsOf(study.GetGeometry(0))[1]->GetFaceCount(), 1u);
+    EXPECT_EQ(study.GetStudyPath(), path.toStdWString());
+    EXPECT_TRUE(study.HasFile());
+    EXPECT_FALSE(study.IsModified());
+}
+
+TEST(StudyModelsTest, ReplacingALaboratoryModelActsOnTheCurrentModel)
+{
+    ZelkTest::TempDir dir;
+    const QString path = dir.WriteFile(QStringLiteral("new.qvr"), LabModelFile());
+    Study study(true);
+    study.AddGeometry(std::make_shared<Geometry>());
+    for (unsigned m = 0; m < 2; ++m) {
+        AddTetrahedron(*study.GetGeometry(m), 0, L"Old maxilla");
+        AddTetrahedron(*study.GetGeometry(m), 0x20001, L"First maxilla");
+    }
+    // A save leaves the last model as the loading model; the user works on the first.
+    std::string bytes;
+    ASSERT_TRUE(study.SaveStudyToBuffer(bytes));
+    ASSERT_EQ(study.GetLoadingModel(), study.GetGeometry(1));
+    study.SetCurrentGeometryIndex(0);
+    study.SetSourceLabModelFile(path.toStdWString(), nullptr);
+    ASSERT_TRUE(study.Load());
+    EXPECT_TRUE(study.IsLabModelLoaded());
+    EXPECT_EQ(Names(study.GetGeometry(0)),
+        std::vector<std::wstring>({ L"First maxilla", L"Lab maxilla", L"Lab mandible" }));
+    EXPECT_EQ(Names(study.GetGeometry(1)), std::vector<std::wstring>({ L"Old maxilla", L"First maxilla" }));
+
+    Study missing(true);
+    missing.SetSourceLabModelFile(dir.FilePath(QStringLiteral("none.qvr")).toStdWString(), nullptr);
+    ZelkTest::LogCapture log;
+    EXPECT_FALSE(missing.Load());
+    EXPECT_FALSE(missing.IsLabModelLoaded());
 }
