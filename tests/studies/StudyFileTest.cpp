@@ -351,26 +351,6 @@ TEST(StudyFileTest, SavedStudyLoadsBack)
     EXPECT_TRUE(loaded.IsEmptyStudy());
 }
 
-namespace {
-
-class RecordingProgress : public Zelk::Utils::Progress {
-public:
-    void SetRange(int minimum, int maximum) override
-    {
-        Progress::SetRange(minimum, maximum);
-        ranges.emplace_back(minimum, maximum);
-    }
-    void SetValue(int value) override
-    {
-        Progress::SetValue(value);
-        values.push_back(value);
-    }
-    std::vector<std::pair<int, int>> ranges;
-    std::vector<int> values;
-};
-
-} // namespace
-
 TEST(StudyFileTest, ProgressFollowsTheChunksAndEndsAtTheFileSize)
 {
     ChunkOutput zero;
@@ -393,7 +373,7 @@ TEST(StudyFileTest, ProgressFollowsTheChunksAndEndsAtTheFileSize)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        RecordingProgress progress;
+        ZelkTest::RecordingProgress progress;
         Study study(false);
         study.SetSourceStudyFile(L"unused", &progress);
         EXPECT_EQ(study.LoadStudyFromBuffer(row.bytes.data(), row.bytes.size(), false), row.loads);

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -172,6 +173,31 @@ TEST(StudySaveLoadTest, ProcessKilledDuringSaveLeavesTheOldFile)
     ASSERT_TRUE(WIFSIGNALED(status));
     EXPECT_EQ(WTERMSIG(status), SIGKILL);
     EXPECT_EQ(ReadAll(path), old);
+}
+
+TEST(StudySaveLoadTest, SaveProgressGrowsToOnePerObjectAndOneMore)
+{
+    struct Row {
+        const char* name;
+        bool fails;
+    };
+    for (const Row& row : { Row { "saved", false }, Row { "write error", true } }) {
+        SCOPED_TRACE(row.name);
+        TempDir dir;
+        ZelkTest::RecordingProgress progress;
+        Study study(true);
+        FillTwoModels(study);
+        AddTetrahedron(*study.GetGeometry(1), 0x1200, L"Tooth 12");
+        study.SetSavePath(ToWide(dir.FilePath(QStringLiteral("case.vexa"))), &progress, true);
+        if (row.fails)
+            study.SetWriteFunction([](int, const char*, std::size_t) -> long long { return -1; });
+        ZelkTest::LogCapture log;
+        EXPECT_EQ(study.SaveStudy(), !row.fails);
+        ASSERT_FALSE(progress.ranges.empty());
+        EXPECT_EQ(progress.ranges.back(), std::make_pair(0, 5)) << "two models of 2 and 2 objects, and one";
+        EXPECT_TRUE(std::is_sorted(progress.values.begin(), progress.values.end()));
+        EXPECT_EQ(progress.GetValue(), 5);
+    }
 }
 
 TEST(StudySaveLoadTest, SaveWithoutNameFails)
