@@ -19,6 +19,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
 using Zelk::Geometry::Geometry;
 using Zelk::Measurements::Measurement;
 using Zelk::Studies::Study;
@@ -345,4 +349,30 @@ TEST(StudyAidChunksTest, CustomViewLayout)
     for (int i = 0; i < 6; ++i)
         EXPECT_EQ(old.GetCustomViewLayout().modelIndices[i], 1);
     EXPECT_EQ(old.GetCustomViewLayout().viewDirections[5], 2);
+}
+
+TEST(StudyAidChunksTest, EveryTruncationOfARichFileFailsCleanly)
+{
+    Study original(true);
+    FillModel(original, *original.GetGeometry(0));
+    const std::string file = Save(original);
+    // Chunk starts: a file cut there, or inside the id that follows (the end of the file), loads.
+    std::vector<std::size_t> boundaries;
+    for (std::size_t at = 4; at + 8 <= file.size();) {
+        boundaries.push_back(at);
+        std::uint32_t size = 0;
+        std::memcpy(&size, file.data() + at + 4, 4);
+        at += 8 + std::size_t(size);
+    }
+    boundaries.push_back(file.size());
+    ZelkTest::LogCapture log;
+    ZelkTest::QtMessageCollector quiet;
+    for (std::size_t cut = 4; cut < file.size(); ++cut) {
+        Study study(false);
+        const bool whole = std::any_of(
+            boundaries.begin(), boundaries.end(), [cut](std::size_t at) { return cut >= at && cut < at + 4; });
+        // A copy of exactly the cut length, so reading past it is caught by the sanitizers.
+        const std::vector<char> bytes(file.begin(), file.begin() + std::ptrdiff_t(cut));
+        EXPECT_EQ(study.LoadStudyFromBuffer(bytes.data(), bytes.size(), false), whole) << "cut at " << cut;
+    }
 }
