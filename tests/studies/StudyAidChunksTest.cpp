@@ -17,6 +17,9 @@
 #include "zelk/studies/StudyModelAids.h"
 #include "zelk/utils/ChunkOutput.h"
 
+#include <QColor>
+#include <QImage>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -375,4 +378,34 @@ TEST(StudyAidChunksTest, EveryTruncationOfARichFileFailsCleanly)
         const std::vector<char> bytes(file.begin(), file.begin() + std::ptrdiff_t(cut));
         EXPECT_EQ(study.LoadStudyFromBuffer(bytes.data(), bytes.size(), false), whole) << "cut at " << cut;
     }
+}
+
+TEST(StudyAidChunksTest, TexturesRoundTrip)
+{
+    Study original(true);
+    auto* object = ZelkTest::AddTetrahedron(*original.GetGeometry(0), 0x1100, L"Textured");
+    ZelkTest::AddTetrahedron(*original.GetGeometry(0), 0x1200, L"Plain");
+    ASSERT_TRUE(object->CreateTextureCooridnates(object->GetFaceCount()));
+    for (unsigned f = 0; f < object->GetFaceCount(); ++f)
+        for (int k = 0; k < 3; ++k) {
+            object->GetTextureCoordinates()[f].uv[k][0] = 0.125f * float(f + k);
+            object->GetTextureCoordinates()[f].uv[k][1] = 1.0f - 0.25f * float(k);
+        }
+    QImage image(8, 4, QImage::Format_RGBA8888);
+    image.fill(QColor(200, 10, 10));
+    object->SetTexture(image);
+    const std::string file = Save(original);
+    EXPECT_EQ(file.find(ZelkTest::U32Bytes(0x360)), file.rfind(ZelkTest::U32Bytes(0x360)))
+        << "only the textured object gets the chunk";
+
+    Study loaded(false);
+    ASSERT_TRUE(Load(loaded, file));
+    const auto objects = ZelkTest::ObjectsOf(loaded.GetGeometry(0));
+    ASSERT_EQ(objects.size(), 2u);
+    ASSERT_EQ(objects[0]->GetTextureCoordinateCount(), object->GetFaceCount());
+    EXPECT_EQ(std::memcmp(objects[0]->GetTextureCoordinates(), object->GetTextureCoordinates(),
+                  24 * std::size_t(object->GetFaceCount())),
+        0);
+    EXPECT_EQ(objects[0]->GetTextureImage().size(), image.size());
+    EXPECT_EQ(objects[1]->GetTextureCoordinateCount(), 0u);
 }

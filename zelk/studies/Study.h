@@ -185,6 +185,7 @@ public:
     bool LoadChunkGEOMETRYOBJECT_SURGERY_SCALE(Utils::ChunkInput& in);
     bool LoadChunkGEOMETRYOBJECT_NAMEDMATRICES(Utils::ChunkInput& in);
     bool LoadChunkGEOMETRY_NAMEDMATRICES(Utils::ChunkInput& in);
+    bool LoadChunkGEOMETRYOBJECT_TEXTURES(Utils::ChunkInput& in);
     // Measurement readers give the measurement (null on failure) for the driver to append; the
     // old kinds append it themselves.
     std::unique_ptr<Measurements::Measurement> LoadChunkPOINT_TO_POINT_MEASUREMENT(Utils::ChunkInput& in, std::uint32_t id);
@@ -217,6 +218,8 @@ public:
     bool SaveChunkGEOMETRYOBJECT_SURGERY_SCALE(std::ostream& out, const Geometry::GeometryObject& object);
     bool SaveChunkGEOMETRYOBJECT_NAMEDMATRICES(std::ostream& out, const Geometry::GeometryObject& object);
     bool SaveChunkGEOMETRY_NAMEDMATRICES(std::ostream& out);
+    // Nothing for an object without texture coordinates; the picture is stored as JPEG.
+    bool SaveChunkGEOMETRYOBJECT_TEXTURES(std::ostream& out, const Geometry::GeometryObject& object);
     bool SaveChunkMeasurements(std::ostream& out);
     bool SaveChunkCustomPlanes(std::ostream& out);
     bool SaveChunkGuideLines(std::ostream& out);

@@ -20,6 +20,7 @@ constexpr std::uint32_t kGeometryObjectLast = 0x312;
 constexpr std::uint32_t kGeometryObjectSurgery = 0x331;
 constexpr std::uint32_t kGeometryObjectSurgeryScale = 0x340;
 constexpr std::uint32_t kGeometryObjectNamedMatrices = 0x350;
+constexpr std::uint32_t kGeometryObjectTextures = 0x360;
 constexpr std::uint32_t kPointToPointMeasurementOld = 0x400;
 constexpr std::uint32_t kAngleMeasurementOld = 0x401;
 constexpr std::uint32_t kPointToPlaneMeasurementOld = 0x402;

@@ -225,6 +225,8 @@ bool Study::LoadStudyFromBuffer(const char* data, std::size_t size, bool dropPic
             return result(LoadChunkGEOMETRYOBJECT_NAMEDMATRICES(in));
         if (id == StudyChunkIds::kGeometryNamedMatrices)
             return result(LoadChunkGEOMETRY_NAMEDMATRICES(in));
+        if (id == StudyChunkIds::kGeometryObjectTextures)
+            return result(LoadChunkGEOMETRYOBJECT_TEXTURES(in));
         if (id == StudyChunkIds::kCustomPlaneOld)
             return result(LoadChunkCUSTOM_PLANE(in, 0, true));
         if (id == StudyChunkIds::kCustomPlaneFirst || id == StudyChunkIds::kCustomPlane)

@@ -549,7 +549,7 @@ bool Study::SaveGeometry(std::ostream& out)
             if (!object)
                 continue;
             if (!SaveChunkGEOMETRYOBJECT(out, *object) || !SaveChunkGEOMETRYOBJECT_SURGERY_SCALE(out, *object)
-                || !SaveChunkGEOMETRYOBJECT_NAMEDMATRICES(out, *object))
+                || !SaveChunkGEOMETRYOBJECT_NAMEDMATRICES(out, *object) || !SaveChunkGEOMETRYOBJECT_TEXTURES(out, *object))
                 return false;
             if (m_progress)
                 m_progress->Step();
