@@ -34,8 +34,9 @@ namespace Zelk::History {
 class HistorySet;
 }
 namespace Zelk::Math {
+class BoundingBox;
 class Vector;
-}
+} // namespace Zelk::Math
 namespace Zelk::Measurements {
 class Analyse;
 }
@@ -385,6 +386,156 @@ public:
     Selection* GetFaceSelection();
     Selection* GetSelectionObject() { return GetFaceSelection(); }
 
+    // ---- Study locks (GeometryLocks.cpp) -----------------------------------------------------------
+
+    // Digests are the upper-case hexadecimal MD5 of the text; that of an empty text is not empty.
+    // A lock that is set stays open until the study is closed.
+    void SetImplantsMovementLock(const std::string& password, const std::string& owner);
+    void SetObjectMovementLock(const std::string& password, const std::string& owner);
+    void SetObjectGroupingLock(const std::string& password, const std::string& owner);
+    // Stores the digest of whatever is given; the lock opens only when it matches.
+    void UnlockImplantsMovement(const std::string& password);
+    void UnlockObjectMovement(const std::string& password);
+    void UnlockObjectGrouping(const std::string& password);
+    void SetCurrentOwner(const std::string& owner);
+    bool HasImplantsMovementLock() const { return HasStudyLock(ImplantsMovementLock); }
+    bool HasObjectMovementLock() const { return HasStudyLock(ObjectMovementLock); }
+    bool HasObjectGroupingLock() const { return HasStudyLock(ObjectGroupingLock); }
+    bool IsImplantsMovementLocked() const { return IsStudyLocked(ImplantsMovementLock); }
+    bool IsObjectMovementLocked() const { return IsStudyLocked(ObjectMovementLock); }
+    bool IsObjectGroupingLocked() const { return IsStudyLocked(ObjectGroupingLock); }
+    bool IsAnyLockOwnedByOther() const;
+    // What the study file keeps: the three lock digests, then the three owner digests, in the order
+    // implants, object movement, object grouping. Loading leaves every lock in force.
+    std::array<std::string, 6> GetStoredLockDigests() const;
+    void SetStoredLockDigests(const std::array<std::string, 6>& digests);
+    // Whether a mouse drag, key, panel value or group may move the item: not while the item is
+    // locked itself or the object-movement lock is in force. Null items never move.
+    bool IsItemMovementBlocked(const Moveable* item) const;
+
+    // ---- World matrices and boxes (GeometryWorld.cpp) -------------------------------------------
+
+    // Indirect correction x global matrix x model matrix; identity for -1 and a missing code.
+    Math::Matrix GetGeometryObjectMatrix(int code) const;
+    Math::Matrix GetGeometryObjectMatrixAndVisibility(int code, bool& visible) const;
+    // Without the indirect correction.
+    Math::Matrix GetGeometryObjectSceneMatrix(int code) const;
+    Math::Matrix GetMoveableWorldMatrix(const Moveable* item) const;
+    // matrix x lower jaw correction x its model matrix; the jaw is 0x10000, else its gingiva.
+    Math::Matrix ApplyLowerJawMatrix(const Math::Matrix& matrix) const;
+    // World box of the objects with codes in [first, last] (unsigned); zero box when none.
+    Math::BoundingBox GetBoundingBoxOfTypeRange(unsigned first, unsigned last, int& count) const;
+    Math::BoundingBox GetBoundingBoxOfAll() const;
+    // The code and every object of the other jaw whose oriented box overlaps its own.
+    std::set<int> GetOpposingJawContacts(int code) const;
+
+    // ---- Work modes and pick tools (GeometryModes.cpp) -----------------------------------------
+
+    void SetWorkMode(int mode) { m_workMode = mode; }
+    int GetPickTool() const { return m_parameters.pickTool; }
+    // Every tool switch is one undo step (or goes into the caller's set) and empties the
+    // coordinate-system points, the cutting polygon and the plane points and resets the drill-guide
+    // region.
+    void SetPickMode(int tool, History::HistorySet* set);
+    void ClearPickedPoints();
+    void SetPointToPointMeasurementMode() { ToggleTool(7); }
+    void SetSegmentMeasurementMode() { ToggleTool(8); }
+    void SetSegmentAreaMeasurementMode() { ToggleTool(9); }
+    void SetAngleMeasurementMode() { ToggleTool(10); }
+    void SetPointToPlaneMeasurementMode() { ToggleTool(11); }
+    void SetSagittalPlaneMode() { ToggleTool(12, true); }
+    void SetFrontalPlaneMode() { ToggleTool(13, true); }
+    void SetHorizontalPlaneMode() { ToggleTool(14, true); }
+    void SetGuideMode() { ToggleTool(22); }
+    void SetReferencePointMeasurementMode() { ToggleTool(25); }
+    void SetOcclusionMeasurementMode() { ToggleTool(36); }
+    void SetOverbiteMeasurementMode() { ToggleCameraTool(17); }
+    void SetOverjetMeasurementMode() { ToggleCameraTool(18); }
+    void StartCoordinateSystemPoints();
+    void StartCondylePoints();
+    void StartAdditionalPoints();
+    void StartIntraoralSetPoints();
+    void StartNerveObjectPoints();
+    void StartAddContourPoint() { StartContourTool(19); }
+    void StartRemoveContourPoint() { StartContourTool(20); }
+    void StartMacroMeasurementPoints(History::HistorySet* set);
+    void StartCephalometryHelpLine() { SetPickMode(32, nullptr); }
+    void StartEraseSoftTissue() { SetPickMode(34, nullptr); }
+    void StartCephalometryPointStep(History::HistorySet* set) { SetPickMode(28, set); }
+    void StartCephalometricPointPick(History::HistorySet* set) { SetPickMode(35, set); }
+    // Whether a point picked on a model may reach the current tool now.
+    bool IsCurrentToolAvailable() const;
+    bool IsMeasurementPickActive() const;
+    bool IsEditingAllowed() const;
+    bool GetDrawSoftTissueMode() const { return m_parameters.pickTool == 33; }
+    bool IsCuttingPolygonTool() const { return m_parameters.pickTool == 1; }
+    void SetDrillGuideTabShown(bool shown);
+    // Tab flags the study sets when a tab's visibility changes; they notify only on a change.
+    void SetMeasurementsTabShown(bool visible, int currentPage);
+    void SetAnalysisTabShown(bool shown);
+    void SetContourTabShown(bool shown);
+    void SetNotesTabShown(bool shown);
+    bool IsMeasurementsPageShown() const { return m_measurementsPageShown; }
+    bool IsMacroPageShown() const { return m_macroPageShown; }
+    bool IsAnalysisTabShown() const { return m_analysisTabShown; }
+    bool IsNotesTabShown() const { return m_notesTabShown; }
+    bool IsDrillGuideTabShown() const { return m_drillGuideTabShown; }
+    bool IsArticulatorPoseActive() const { return m_articulatorPoseActive; }
+    // The restore of uncut objects that some tools start with; set by the cutting code.
+    using UncutRestore = void (*)(Geometry&, History::HistorySet*);
+    void SetUncutRestore(UncutRestore restore) { m_uncutRestore = restore; }
+
+    // ---- State queries (GeometryState.cpp) ----------------------------------------------------
+
+    bool HasSeparateTeeth() const;
+    bool IsToothSelected() const;
+    bool IsActiveObjectSelected() const;
+    bool CanPickNervePoint() const;
+    bool IsObjectOfTypeVisible(int code) const;
+    bool IsCephalometryHelpLineTool() const { return m_parameters.pickTool == 32; }
+    bool IsOcclusionColouringShown() const
+    {
+        return m_parameters.occlusionShown && m_parameters.occlusionDisplayKind == 1;
+    }
+    bool AreCurvesDrawn() const;
+    bool IsCurrentArchUpper() const;
+
+    // ---- Selection (GeometrySelection.cpp) ----------------------------------------------------
+
+    // No-selection id that SelectGeometryItem writes into the id of the kind not selected.
+    static constexpr int kUnselectedId = 9999;
+    void SelectGeometryItem(int id, bool isObject, History::HistorySet* set);
+    // What a click on the object selects: its outermost group when grouped, else the object.
+    void SelectGeometryItemById(int id);
+    // Groups first, then objects, in list order.
+    void SelectGeometryItemByIndex(int index);
+    // Repairs a selection that names no existing item.
+    void ValidateSelection(History::HistorySet* set);
+    void SetCurrentMeasurementIndex(int index);
+    void SetCurrentPlaneIndex(int index);
+    // The outermost group holding the item, or the item itself when it is in no group.
+    Moveable* GetOutermostGroup(Moveable* item) const;
+    int GetOutermostGroupID(const Moveable* item) const;
+    // A group's own id; -1 for an item that is no group of this scene.
+    using GroupIdOf = int (*)(const Moveable*);
+    void SetGroupIdReader(GroupIdOf reader) { m_groupIdOf = reader; }
+    Moveable* GetGeometryGroupByID(int id) const;
+    int GetToothMeasurementMode() const { return m_toothMeasurementMode; }
+    void SetToothMeasurementMode(int mode) { m_toothMeasurementMode = mode; }
+
+    // ---- X-ray picture (GeometryPictures.cpp) -------------------------------------------------
+
+    void SetXRayIndex(int index, bool addToHistory, bool reload, History::HistorySet* set);
+    void SetXRayPositionY(float value, bool addToHistory) { SetXRayPlacement(0, value, addToHistory); }
+    void SetXRayPositionZ(float value, bool addToHistory) { SetXRayPlacement(1, value, addToHistory); }
+    void SetXRayRotation(float value, bool addToHistory) { SetXRayPlacement(2, value, addToHistory); }
+    bool IsXRayReloadPending() const { return m_xrayReload; }
+    // Moves every picture index of the block past a picture removed at the study-wide position
+    // removed: that index becomes -1, later ones step down. True when an X-ray index changed.
+    static bool RenumberPictureIndices(GeometryParameters& parameters, int removed);
+    // The renumbering after the study removed a picture; one undo record into set, or none.
+    void OnStudyPictureRemoved(int removed, History::HistorySet* set);
+
 protected:
     // Calls op on every observer in registration order unless held back.
     template <class Op> void Broadcast(bool holdBack, Op op)
@@ -475,6 +626,30 @@ private:
     // Deleters set by the accessors, so this header needs neither class.
     std::unique_ptr<Grid, void (*)(Grid*)> m_grid { nullptr, nullptr };
     std::unique_ptr<Selection, void (*)(Selection*)> m_faceSelection { nullptr, nullptr };
+
+    // Study locks, tab flags, tools and selection helpers (GeometryLocks.cpp ... GeometryPictures.cpp).
+    enum StudyLockKind { ImplantsMovementLock = 0, ObjectMovementLock = 1, ObjectGroupingLock = 2 };
+    bool HasStudyLock(int lock) const;
+    bool IsStudyLocked(int lock) const;
+    void SetStudyLock(int lock, const std::string& password, const std::string& owner);
+    void UnlockStudyLock(int lock, const std::string& password);
+    // Steps 1 and 2 of every tool switch; the caller's set or an own step.
+    void RecordToolSwitch(History::HistorySet* set);
+    void ToggleTool(int tool, bool notifyModified = false);
+    void ToggleCameraTool(int tool);
+    void StartContourTool(int tool);
+    void StartTool(int tool, bool articulatorPose);
+    void SetXRayPlacement(int which, float value, bool addToHistory);
+    bool m_measurementsPageShown = false;
+    bool m_macroPageShown = false;
+    bool m_analysisTabShown = false;
+    bool m_notesTabShown = false;
+    bool m_drillGuideTabShown = false;
+    bool m_cephalometryMode = false;
+    bool m_xrayReload = false;
+    int m_toothMeasurementMode = 0;
+    UncutRestore m_uncutRestore = nullptr;
+    GroupIdOf m_groupIdOf = nullptr;
 };
 
 } // namespace Zelk::Geometry

@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <new>
+#include <set>
 
 namespace Zelk::Geometry {
 
@@ -209,18 +211,35 @@ bool GeometryObject::GetBorderLoop(std::vector<Edge>& loop) const
         if (edge.value == best)
             chain.push_back(Edge(edge.vertices, 0));
 
+    // Passes over the chain in order append every edge that continues the output; the candidates of
+    // each vertex are kept sorted so a pass jumps straight to the next one instead of scanning.
+    std::map<std::int32_t, std::set<std::size_t>> starting;
+    for (std::size_t e = 1; e < chain.size(); ++e)
+        starting[chain[e].vertices.first].insert(e);
     std::vector<Edge> ordered;
-    ordered.push_back(chain[0]);
-    chain[0].value = 1;
-    for (bool appended = true; appended;) {
-        appended = false;
-        for (Edge& edge : chain) {
-            if (edge.value == 0 && edge.vertices.first == ordered.back().vertices.second) {
-                edge.value = 1;
-                ordered.push_back(Edge(edge.vertices, 0));
-                appended = true;
+    ordered.push_back(Edge(chain[0].vertices, 0));
+    std::size_t position = 0;
+    bool appendedInPass = false;
+    while (true) {
+        const auto candidates = starting.find(ordered.back().vertices.second);
+        auto next = candidates == starting.end() ? std::set<std::size_t>::iterator()
+                                                 : candidates->second.upper_bound(position);
+        if (candidates == starting.end() || next == candidates->second.end()) {
+            if (!appendedInPass)
+                break;
+            appendedInPass = false;
+            // A new pass starts from the first edge.
+            if (candidates != starting.end() && !candidates->second.empty()) {
+                next = candidates->second.begin();
+            } else {
+                break;
             }
         }
+        const std::size_t e = *next;
+        candidates->second.erase(next);
+        ordered.push_back(Edge(chain[e].vertices, 0));
+        position = e;
+        appendedInPass = true;
     }
     loop = std::move(ordered);
     return true;

@@ -218,6 +218,19 @@ void GeometryObject::SplitByPlane(const Math::Matrix& global, const Math::Matrix
         w.face = GetFaces()[f];
         faces.push_back(w);
     }
+    // The cutter closes meshes wound clockwise seen from outside; others are turned for the cut and
+    // turned back afterwards.
+    double signedVolume = 0.0;
+    for (const WorkingFace& w : faces) {
+        const auto& c = w.face.indices;
+        const Math::Vector p0(vertices[c[0]].vertex.position), p1(vertices[c[1]].vertex.position),
+            p2(vertices[c[2]].vertex.position);
+        signedVolume += p0.Dot(p1.Cross(p2));
+    }
+    const bool turned = signedVolume > 0.0;
+    if (turned)
+        for (WorkingFace& w : faces)
+            std::swap(w.face.indices[0], w.face.indices[2]);
     const Math::Plane& plane = cutter.plane;
     std::vector<int> side(vertices.size());
     for (std::size_t i = 0; i < vertices.size(); ++i)
@@ -264,6 +277,9 @@ void GeometryObject::SplitByPlane(const Math::Matrix& global, const Math::Matrix
     cutter.MergeShapes(vertices);
     cutter.FillShapes(vertices, faces);
 
+    if (turned)
+        for (WorkingFace& w : faces)
+            std::swap(w.face.indices[0], w.face.indices[2]);
     Math::Matrix inverse = m;
     inverse.Invert();
     for (WorkingVertex& v : vertices)

@@ -1,0 +1,117 @@
+#include "SceneEventRecorder.h"
+
+#include "zelk/geometry/Geometry.h"
+#include "zelk/history/HistoryManager.h"
+#include "zelk/history/HistorySet.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+using Zelk::Geometry::Geometry;
+using Zelk::Geometry::GeometryParameters;
+using Zelk::History::HistoryManager;
+
+TEST(GeometryPicturesTest, SameXRayIndexOnlyStoresReload)
+{
+    HistoryManager::Instance().Clear();
+    Geometry scene;
+    SceneTest::SceneEventRecorder events;
+    scene.AddObserver(&events);
+    scene.SetXRayIndex(-1, true, true, nullptr);
+    EXPECT_TRUE(scene.IsXRayReloadPending());
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
+    EXPECT_TRUE(events.events.empty());
+}
+
+TEST(GeometryPicturesTest, XRayIndexWithAndWithoutUndo)
+{
+    HistoryManager::Instance().Clear();
+    Geometry scene;
+    SceneTest::SceneEventRecorder events;
+    scene.AddObserver(&events);
+    scene.SetXRayIndex(2, true, true, nullptr);
+    EXPECT_EQ(scene.GetParameters().xrayIndex, 2);
+    EXPECT_EQ(events.events, (std::vector<std::string> { "Modified", "ComponentsChanged", "Repaint" }));
+    scene.SetXRayIndex(3, false, false, nullptr);
+    EXPECT_FALSE(scene.IsXRayReloadPending()) << "reload false cancels a pending reload";
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
+
+    auto set = std::make_unique<Zelk::History::HistorySet>();
+    scene.SetXRayIndex(4, true, false, set.get());
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
+    HistoryManager::Instance().AddHistorySet(set.release());
+    HistoryManager::Instance().Undo();
+    EXPECT_EQ(scene.GetParameters().xrayIndex, 3);
+    HistoryManager::Instance().Clear();
+}
+
+TEST(GeometryPicturesTest, PlacementTolerance)
+{
+    struct Row {
+        const char* name;
+        float delta;
+        bool stored;
+    };
+    const Row rows[] = { { "inside", 0.0005f, false }, { "outside", 0.002f, true } };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        HistoryManager::Instance().Clear();
+        Geometry scene;
+        scene.SetXRayPositionY(1.0f, false);
+        scene.SetXRayPositionZ(1.0f, false);
+        scene.SetXRayRotation(1.0f, false);
+        scene.SetXRayPositionY(1.0f + row.delta, true);
+        scene.SetXRayPositionZ(1.0f + row.delta, true);
+        scene.SetXRayRotation(1.0f + row.delta, true);
+        for (float value : scene.GetParameters().xrayPlacement)
+            EXPECT_EQ(value, row.stored ? 1.0f + row.delta : 1.0f);
+        EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), row.stored ? 3 : 0);
+    }
+    HistoryManager::Instance().Clear();
+}
+
+TEST(GeometryPicturesTest, RenumberAgainstStudyWidePositions)
+{
+    struct Row {
+        const char* name;
+        int removed;
+        int xray;
+        int front;
+        int expectedXray;
+        int expectedFront;
+        bool reload;
+    };
+    const Row rows[] = {
+        { "removed X-ray picture", 2, 2, 4, -1, 3, true },
+        { "removed past both", 5, 2, 4, 2, 4, false },
+        { "removed before both", 0, 2, 4, 1, 3, true },
+        { "none chosen", 0, -1, -1, -1, -1, false },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        HistoryManager::Instance().Clear();
+        Geometry scene;
+        GeometryParameters& p = scene.GetParameters();
+        p.xrayIndex = row.xray;
+        p.frontXrayIndex = row.front;
+        p.picturePlaneIndices[0] = row.removed;
+        p.picturePlaneIndices[1] = row.removed + 1;
+        auto set = std::make_unique<Zelk::History::HistorySet>();
+        scene.OnStudyPictureRemoved(row.removed, set.get());
+        EXPECT_EQ(p.xrayIndex, row.expectedXray);
+        EXPECT_EQ(p.frontXrayIndex, row.expectedFront);
+        EXPECT_EQ(p.picturePlaneIndices[0], -1);
+        EXPECT_EQ(p.picturePlaneIndices[1], row.removed);
+        EXPECT_EQ(p.picturePlaneIndices[2], -1);
+        EXPECT_EQ(scene.IsXRayReloadPending(), row.reload);
+
+        HistoryManager::Instance().AddHistorySet(set.release());
+        HistoryManager::Instance().Undo();
+        EXPECT_EQ(p.xrayIndex, row.xray);
+        EXPECT_EQ(p.picturePlaneIndices[0], row.removed);
+    }
+    HistoryManager::Instance().Clear();
+}

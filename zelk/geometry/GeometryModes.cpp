@@ -1,0 +1,233 @@
+#include "zelk/geometry/Geometry.h"
+
+#include "zelk/geometry/GeometryObject.h"
+#include "zelk/history/HistoryManager.h"
+#include "zelk/history/HistorySet.h"
+#include "zelk/math/Vector.h"
+#include "zelk/measurements/SymetryAnalyse.h"
+
+#include <memory>
+
+namespace Zelk::Geometry {
+
+void Geometry::RecordToolSwitch(History::HistorySet* set)
+{
+    AddParametersToHistory(set);
+    m_parameters.coordinateSystemPoints.clear();
+    m_parameters.cuttingPolygon.clear();
+    m_parameters.planePoints.clear();
+    m_parameters.additionalPoints.Reset();
+}
+
+void Geometry::SetPickMode(int tool, History::HistorySet* set)
+{
+    auto own = set ? nullptr : std::make_unique<History::HistorySet>();
+    RecordToolSwitch(set ? set : own.get());
+    if (own)
+        History::HistoryManager::Instance().AddHistorySet(own.release());
+    m_parameters.pickTool = tool;
+    if (tool != 35)
+        m_articulatorPoseActive = false;
+    NotifyRepaint();
+    NotifyComponentsChanged();
+}
+
+void Geometry::ToggleTool(int tool, bool notifyModified)
+{
+    auto set = std::make_unique<History::HistorySet>();
+    RecordToolSwitch(set.get());
+    History::HistoryManager::Instance().AddHistorySet(set.release());
+    m_parameters.pickTool = m_parameters.pickTool != tool ? tool : 0;
+    if (notifyModified)
+        NotifyModified();
+    NotifyRepaint();
+    NotifyComponentsChanged();
+}
+
+void Geometry::ToggleCameraTool(int tool)
+{
+    // The camera, the jaws and the uncut objects return with the same undo step as the tool.
+    auto set = std::make_unique<History::HistorySet>();
+    RecordToolSwitch(set.get());
+    m_parameters.pickTool = m_parameters.pickTool != tool ? tool : 0;
+    m_parameters.measurementUnderConstruction = nullptr;
+    SetCameraXYZ(Math::Vector(0.0f, 0.0f, 0.0f), Math::Vector(90.0f, 180.0f, 0.0f), 0.6f, set.get());
+    SetJawsVisibility(true, true, set.get());
+    if (m_uncutRestore)
+        m_uncutRestore(*this, set.get());
+    History::HistoryManager::Instance().AddHistorySet(set.release());
+    NotifyRepaint();
+    NotifyComponentsChanged();
+}
+
+void Geometry::StartContourTool(int tool)
+{
+    auto set = std::make_unique<History::HistorySet>();
+    if (m_uncutRestore)
+        m_uncutRestore(*this, set.get());
+    RecordToolSwitch(set.get());
+    History::HistoryManager::Instance().AddHistorySet(set.release());
+    m_parameters.pickTool = tool;
+    NotifyComponentsChanged();
+    NotifyRepaint();
+}
+
+void Geometry::StartTool(int tool, bool articulatorPose)
+{
+    auto set = std::make_unique<History::HistorySet>();
+    RecordToolSwitch(set.get());
+    History::HistoryManager::Instance().AddHistorySet(set.release());
+    m_parameters.pickTool = tool;
+    m_articulatorPoseActive = articulatorPose;
+    NotifyModified();
+    NotifyRepaint();
+    NotifyComponentsChanged();
+}
+
+void Geometry::StartCoordinateSystemPoints()
+{
+    // The pose flag stays as it is for this tool.
+    StartTool(2, m_articulatorPoseActive);
+}
+
+void Geometry::StartCondylePoints() { StartTool(3, true); }
+
+void Geometry::StartAdditionalPoints() { StartTool(26, false); }
+
+void Geometry::StartIntraoralSetPoints() { StartTool(30, false); }
+
+void Geometry::StartNerveObjectPoints()
+{
+    m_parameters.toolObjectType
+        = m_parameters.selectionIsObject ? m_parameters.selectedObjectType : GeometryParameters::kNoObjectType;
+    StartTool(27, m_articulatorPoseActive);
+}
+
+void Geometry::StartMacroMeasurementPoints(History::HistorySet* set)
+{
+    auto own = set ? nullptr : std::make_unique<History::HistorySet>();
+    RecordToolSwitch(set ? set : own.get());
+    m_parameters.pickTool = 24;
+    if (!own)
+        return;
+    History::HistoryManager::Instance().AddHistorySet(own.release());
+    NotifyRepaint();
+    NotifyComponentsChanged();
+}
+
+void Geometry::ClearPickedPoints()
+{
+    GeometryParameters& p = m_parameters;
+    if (p.coordinateSystemPoints.empty() && p.cuttingPolygon.empty() && p.planePoints.empty() && p.pickTool == 0)
+        return;
+    auto set = std::make_unique<History::HistorySet>();
+    RecordToolSwitch(set.get());
+    History::HistoryManager::Instance().AddHistorySet(set.release());
+    p.toolObjectType = p.selectedObjectType;
+    p.pickTool = 0;
+    NotifyModified();
+    NotifyRepaint();
+    NotifyComponentsChanged();
+}
+
+bool Geometry::IsCurrentToolAvailable() const
+{
+    const int tool = m_parameters.pickTool;
+    const bool symmetry = dynamic_cast<const Measurements::SymetryAnalyse*>(m_parameters.currentAnalysis) != nullptr;
+    switch (tool) {
+    case 2:
+    case 3:
+    case 4:
+    case 6:
+    case 31:
+        return true;
+    case 7:
+    case 8:
+    case 9:
+    case 10:
+    case 11:
+    case 12:
+    case 13:
+    case 14:
+    case 25:
+    case 36:
+        return m_measurementsPageShown;
+    case 24:
+        return m_macroPageShown;
+    case 22:
+        return m_measurementsPageShown || m_macroPageShown;
+    case 17:
+    case 18:
+        return m_measurementsPageShown || m_analysisTabShown;
+    case 15:
+        return m_analysisTabShown && !symmetry;
+    case 16:
+        return m_analysisTabShown && symmetry;
+    case 1:
+        return !m_parameters.cuttingPolygon.empty();
+    case 19:
+    case 23:
+        return m_parameters.contourTabVisible;
+    case 21:
+        return m_notesTabShown;
+    case 26:
+        return m_drillGuideTabShown && m_parameters.additionalPoints.points.size() < 3;
+    default:
+        return false;
+    }
+}
+
+bool Geometry::IsMeasurementPickActive() const
+{
+    const int tool = m_parameters.pickTool;
+    if (m_measurementsPageShown && ((tool >= 7 && tool <= 14) || tool == 25))
+        return true;
+    return CanPickNervePoint();
+}
+
+bool Geometry::IsEditingAllowed() const { return m_parameters.planePoints.size() < 3 && m_editEnabled; }
+
+void Geometry::SetDrillGuideTabShown(bool shown)
+{
+    m_drillGuideTabShown = shown;
+    NotifyRepaint();
+    NotifyComponentsChanged();
+}
+
+void Geometry::SetMeasurementsTabShown(bool visible, int currentPage)
+{
+    const bool measurements = visible && currentPage == 0;
+    const bool macro = visible && currentPage == 1;
+    if (measurements == m_measurementsPageShown && macro == m_macroPageShown)
+        return;
+    m_measurementsPageShown = measurements;
+    m_macroPageShown = macro;
+    NotifyTabsChanged();
+}
+
+void Geometry::SetAnalysisTabShown(bool shown)
+{
+    if (shown == m_analysisTabShown)
+        return;
+    m_analysisTabShown = shown;
+    NotifyTabsChanged();
+}
+
+void Geometry::SetContourTabShown(bool shown)
+{
+    if (shown == m_parameters.contourTabVisible)
+        return;
+    // A tab flag, not an edit: it is not undone.
+    m_parameters.contourTabVisible = shown;
+    NotifyTabsChanged();
+}
+
+void Geometry::SetNotesTabShown(bool shown)
+{
+    if (shown == m_notesTabShown)
+        return;
+    m_notesTabShown = shown;
+    NotifyTabsChanged();
+}
+
+} // namespace Zelk::Geometry

@@ -1,0 +1,86 @@
+#include "zelk/geometry/Geometry.h"
+
+#include "zelk/history/HistoryManager.h"
+#include "zelk/history/HistorySet.h"
+#include "zelk/utils/Log.h"
+
+#include <cmath>
+#include <memory>
+
+namespace Zelk::Geometry {
+
+namespace {
+
+// Index of a picture past the one removed at position removed; -1 when it was that picture.
+bool Renumber(int& index, int removed)
+{
+    if (index < 0 || index < removed)
+        return false;
+    index = index == removed ? -1 : index - 1;
+    return true;
+}
+
+} // namespace
+
+void Geometry::SetXRayIndex(int index, bool addToHistory, bool reload, History::HistorySet* set)
+{
+    Utils::Log("Set Xray: %d", index);
+    if (index == m_parameters.xrayIndex) {
+        m_xrayReload = reload;
+        return;
+    }
+    if (addToHistory) {
+        auto own = set ? nullptr : std::make_unique<History::HistorySet>();
+        AddParametersToHistory(set ? set : own.get());
+        if (own)
+            History::HistoryManager::Instance().AddHistorySet(own.release());
+    }
+    m_parameters.xrayIndex = index;
+    m_xrayReload = reload;
+    NotifyModified();
+    NotifyComponentsChanged();
+    NotifyRepaint();
+}
+
+void Geometry::SetXRayPlacement(int which, float value, bool addToHistory)
+{
+    float& field = m_parameters.xrayPlacement[which];
+    if (!(std::fabs(field - value) > GeometryParameters::kPlacementTolerance))
+        return;
+    if (addToHistory)
+        AddParametersToHistory(nullptr);
+    field = value;
+    NotifyModified();
+    NotifyComponentsChanged();
+    NotifyRepaint();
+}
+
+bool Geometry::RenumberPictureIndices(GeometryParameters& parameters, int removed)
+{
+    bool xrayChanged = Renumber(parameters.xrayIndex, removed);
+    xrayChanged = Renumber(parameters.frontXrayIndex, removed) || xrayChanged;
+    for (int& index : parameters.picturePlaneIndices)
+        Renumber(index, removed);
+    return xrayChanged;
+}
+
+void Geometry::OnStudyPictureRemoved(int removed, History::HistorySet* set)
+{
+    GeometryParameters renumbered = m_parameters;
+    const bool xrayChanged = RenumberPictureIndices(renumbered, removed);
+    bool changed = xrayChanged;
+    for (int i = 0; i < 4; ++i)
+        changed = changed || renumbered.picturePlaneIndices[i] != m_parameters.picturePlaneIndices[i];
+    if (!changed)
+        return;
+    if (set)
+        AddParametersToHistory(set);
+    m_parameters = renumbered;
+    if (xrayChanged)
+        m_xrayReload = true;
+    NotifyComponentsChanged();
+    NotifyRepaint();
+    NotifyModified();
+}
+
+} // namespace Zelk::Geometry

@@ -1,0 +1,187 @@
+#include "zelk/geometry/Geometry.h"
+
+#include "zelk/geometry/GeometryObject.h"
+#include "zelk/geometry/GeometryObjectParameters.h"
+#include "zelk/history/HistoryManager.h"
+#include "zelk/history/HistorySet.h"
+
+#include <memory>
+
+namespace Zelk::Geometry {
+
+namespace {
+
+constexpr int kRecessedAttachment = 2;
+constexpr float kOpaque = 1.0f;
+constexpr float kSeeThrough = 0.4f;
+
+// The tooth whose transparency follows the selection of this attachment, or null.
+GeometryObject* RecessedAttachmentTooth(const GeometryObject* object)
+{
+    if (!object || !object->IsAttachment())
+        return nullptr;
+    const GeometryObjectParameters& p = object->GetObjectParameters();
+    return p.attachmentType == kRecessedAttachment ? p.attachmentTooth : nullptr;
+}
+
+} // namespace
+
+Moveable* Geometry::GetGeometryGroupByID(int id) const
+{
+    if (!m_groupIdOf)
+        return nullptr;
+    for (Moveable* group : m_groups)
+        if (m_groupIdOf(group) == id)
+            return group;
+    return nullptr;
+}
+
+Moveable* Geometry::GetOutermostGroup(Moveable* item) const
+{
+    if (!item)
+        return nullptr;
+    Moveable* outermost = item;
+    // Bounded walk: a damaged file may hold a cycle of parent ids.
+    for (std::size_t steps = 0; steps <= m_groups.size() && outermost->IsInGroup(); ++steps) {
+        Moveable* parent = GetGeometryGroupByID(outermost->GetGroupId());
+        if (!parent)
+            break;
+        outermost = parent;
+    }
+    return outermost;
+}
+
+int Geometry::GetOutermostGroupID(const Moveable* item) const
+{
+    const Moveable* outermost = GetOutermostGroup(const_cast<Moveable*>(item));
+    return outermost && m_groupIdOf ? m_groupIdOf(outermost) : GeometryParameters::kNoGroup;
+}
+
+void Geometry::SelectGeometryItem(int id, bool isObject, History::HistorySet* set)
+{
+    GeometryParameters& p = m_parameters;
+    const GeometryObject* previous = GetSelectedGeometryObject();
+    if (p.selectionIsObject == isObject && (isObject ? p.selectedObjectType : p.selectedGroupId) == id)
+        return;
+    AddParametersToHistory(set);
+    p.pickedTooth = GeometryParameters::kNoTooth;
+    p.gizmoFlags[0] = true;
+    p.selectedObjectType = isObject ? id : kUnselectedId;
+    p.selectionIsObject = isObject;
+    p.selectedGroupId = isObject ? kUnselectedId : id;
+    if (m_toothMeasurementMode != 0) {
+        const int index = GetToothIndexOfType(static_cast<unsigned>(p.selectedObjectType));
+        p.pickedTooth = index;
+    }
+    if (GeometryObject* tooth = RecessedAttachmentTooth(previous))
+        tooth->SetTransparency(kOpaque, set);
+    if (GeometryObject* tooth = RecessedAttachmentTooth(FindObjectOfType(id)))
+        tooth->SetTransparency(kSeeThrough, set);
+    NotifyRepaint();
+    NotifyComponentsChanged();
+}
+
+void Geometry::SelectGeometryItemById(int id)
+{
+    GeometryObject* object = FindObjectOfType(id);
+    if (!object) {
+        SelectGeometryItem(id, false, nullptr);
+        return;
+    }
+    auto set = std::make_unique<History::HistorySet>();
+    if (GeometryObject* tooth = RecessedAttachmentTooth(GetSelectedGeometryObject()))
+        tooth->SetTransparency(kOpaque, set.get());
+    object->CalculateNormals();
+    object->CalculateBoundBox();
+    if (object->IsInGroup())
+        SelectGeometryItem(GetOutermostGroupID(object), false, set.get());
+    else
+        SelectGeometryItem(id, true, set.get());
+    if (GeometryObject* tooth = RecessedAttachmentTooth(object))
+        tooth->SetTransparency(kSeeThrough, set.get());
+    History::HistoryManager::Instance().AddHistorySet(set.release());
+}
+
+void Geometry::SelectGeometryItemByIndex(int index)
+{
+    if (index < 0)
+        return;
+    GeometryParameters& p = m_parameters;
+    const auto position = static_cast<std::size_t>(index);
+    if (position < m_groups.size()) {
+        const int id = m_groupIdOf ? m_groupIdOf(m_groups[position]) : GeometryParameters::kNoGroup;
+        if (!p.selectionIsObject && p.selectedGroupId == id)
+            return;
+        AddParametersToHistory(nullptr);
+        p.selectionIsObject = false;
+        p.selectedGroupId = id;
+    } else if (position - m_groups.size() < m_objects.size()) {
+        const int code = GetItemType(m_objects[position - m_groups.size()]);
+        if (p.selectionIsObject && p.selectedObjectType == code)
+            return;
+        AddParametersToHistory(nullptr);
+        p.selectionIsObject = true;
+        p.selectedObjectType = code;
+    } else {
+        return;
+    }
+    NotifyRepaint();
+    NotifyComponentsChanged();
+}
+
+void Geometry::ValidateSelection(History::HistorySet* set)
+{
+    GeometryParameters& p = m_parameters;
+    if (m_objects.empty() && m_groups.empty()) {
+        if (set)
+            AddParametersToHistory(set);
+        p.selectionIsObject = true;
+        p.selectedObjectType = GeometryParameters::kNoObjectType;
+        return;
+    }
+    if (p.selectionIsObject) {
+        const GeometryObject* object = FindObjectOfType(p.selectedObjectType);
+        if (object && !object->IsInGroup())
+            return;
+    } else if (GetGeometryGroupByID(p.selectedGroupId)) {
+        return;
+    }
+    if (set)
+        AddParametersToHistory(set);
+    if (!m_groups.empty()) {
+        for (Moveable* group : m_groups) {
+            if (group->IsInGroup() || !group->IsVisible() || !m_groupIdOf)
+                continue;
+            p.selectedGroupId = m_groupIdOf(group);
+            p.selectionIsObject = false;
+            return;
+        }
+        return;
+    }
+    p.selectionIsObject = true;
+    p.selectedObjectType = GetItemType(m_objects.front());
+}
+
+void Geometry::SetCurrentMeasurementIndex(int index)
+{
+    if (index == m_parameters.selectedMeasurement)
+        return;
+    AddParametersToHistory(nullptr);
+    m_parameters.selectedMeasurement = index;
+    NotifyRepaint();
+    NotifyModified();
+    NotifyComponentsChanged();
+}
+
+void Geometry::SetCurrentPlaneIndex(int index)
+{
+    if (index == m_parameters.selectedPlane)
+        return;
+    AddParametersToHistory(nullptr);
+    m_parameters.selectedPlane = index;
+    NotifyRepaint();
+    NotifyModified();
+    NotifyComponentsChanged();
+}
+
+} // namespace Zelk::Geometry
