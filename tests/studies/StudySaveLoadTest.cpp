@@ -262,6 +262,22 @@ TEST(StudySaveLoadTest, LoadOutcomesAreTheRealOnes)
     }
 }
 
+TEST(StudySaveLoadTest, LoadSelectsTheFirstVisibleObjectOutsideGroups)
+{
+    Study saved(true);
+    Geometry* model = saved.GetGeometry(0);
+    AddTetrahedron(*model, 0, L"Hidden")->GetObjectParameters().visible = false;
+    AddTetrahedron(*model, 0x1100, L"Grouped")->GetObjectParameters().groupId = 3;
+    AddTetrahedron(*model, 0x10000, L"Mandible");
+    AddTetrahedron(*model, 0x1200, L"Tooth");
+    std::string bytes;
+    ASSERT_TRUE(saved.SaveStudyToBuffer(bytes));
+    Study loaded(false);
+    ASSERT_TRUE(loaded.LoadStudyFromBuffer(bytes.data(), bytes.size(), false));
+    EXPECT_EQ(loaded.GetGeometry(0)->GetParameters().selectedObjectType, 0x10000);
+    EXPECT_TRUE(loaded.GetGeometry(0)->GetParameters().selectionIsObject);
+}
+
 TEST(StudySaveLoadTest, LoadingAddsNoUndoStep)
 {
     Study saved(true);

@@ -246,6 +246,8 @@ private:
     bool LoadStudyFileKind(bool fromSourcePath, bool dropPictures);
     bool LoadCase(bool dropPictures);
     bool LoadStudyFolder();
+    // After a load: the first visible object outside any group becomes the selection.
+    void SelectFirstVisibleObject();
     // A new object appended to the loading model's object list; null without a loading model.
     Geometry::GeometryObject* AppendObject();
     enum class ObjectForm { Current, Oldest, Surgery };

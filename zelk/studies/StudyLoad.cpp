@@ -2,6 +2,7 @@
 #include "zelk/studies/Study.h"
 
 #include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/GeometryObject.h"
 #include "zelk/history/DumbCommandsSet.h"
 #include "zelk/utils/FileUtils.h"
 #include "zelk/utils/ChunkInput.h"
@@ -300,8 +301,29 @@ bool Study::LoadStudyFromBuffer(const char* data, std::size_t size, bool dropPic
         Utils::Log("Study::LoadStudy stopped at chunk 0x%x", static_cast<unsigned>(failedId));
         return finish(false);
     }
+    SelectFirstVisibleObject();
     Utils::Log("Study loaded");
     return finish(true);
+}
+
+void Study::SelectFirstVisibleObject()
+{
+    Geometry::Geometry* model = m_loadingModel.get();
+    if (!model)
+        return;
+    Geometry::GeometryParameters& parameters = model->GetParameters();
+    for (const Geometry::Moveable* item : model->GetObjects()) {
+        const auto* object = dynamic_cast<const Geometry::GeometryObject*>(item);
+        if (!object)
+            continue;
+        const Geometry::GeometryObjectParameters& values = object->GetObjectParameters();
+        if (values.groupId == Geometry::GeometryParameters::kNoGroup && values.visible) {
+            parameters.selectedObjectType = object->GetType();
+            parameters.selectionIsObject = true;
+            return;
+        }
+    }
+    // Groups have no record of their own yet, so the selection stays as it was.
 }
 
 } // namespace Zelk::Studies
