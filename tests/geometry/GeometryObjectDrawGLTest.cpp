@@ -1,0 +1,142 @@
+#include "GeometryObjectTestScene.h"
+
+#include "zelk/opengl/Extensions.h"
+
+#include "support/GLContext.h"
+
+#include <QImage>
+#include <QOpenGLFramebufferObject>
+
+#include <GL/gl.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+
+using namespace GeometryObjectTest;
+using Zelk::Geometry::Color;
+
+namespace {
+
+constexpr int kSize = 64;
+
+bool Near(QRgb pixel, int r, int g, int b, int tolerance = 3)
+{
+    return std::abs(qRed(pixel) - r) <= tolerance && std::abs(qGreen(pixel) - g) <= tolerance
+        && std::abs(qBlue(pixel) - b) <= tolerance;
+}
+
+bool IsBlack(QRgb pixel)
+{
+    return Near(pixel, 0, 0, 0, 1);
+}
+
+class ObjectDrawTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_context.IsValid()) << m_context.Error().toStdString();
+        Zelk::OpenGL::Extensions::GetInstance()->Reload();
+        // A square over the left half of the view, red.
+        SetMesh(*m_object, { Point(-0.9f, -0.9f, 0), Point(-0.1f, -0.9f, 0), Point(-0.1f, 0.9f, 0), Point(-0.9f, 0.9f, 0) },
+            { { 0, 1, 2 }, { 0, 2, 3 } }, 0);
+        m_object->GetObjectParameters().color = Color(1, 0, 0, 1);
+        m_object->UpdateAfterMeshChange();
+    }
+
+    QImage Draw(const std::function<void()>& draw, bool blend = false)
+    {
+        QOpenGLFramebufferObject target(kSize, kSize);
+        target.bind();
+        glViewport(0, 0, kSize, kSize);
+        glMatrixMode(GL_PROJECTION);
+        glLoadIdentity();
+        glMatrixMode(GL_MODELVIEW);
+        glLoadIdentity();
+        glDisable(GL_LIGHTING);
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_CULL_FACE);
+        if (blend) {
+            glEnable(GL_BLEND);
+            glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        } else {
+            glDisable(GL_BLEND);
+        }
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        draw();
+        glFinish();
+        QImage image = target.toImage();
+        target.release();
+        glDisable(GL_BLEND);
+        return image;
+    }
+
+    void Render(bool sectionOnly)
+    {
+        // Region colours on: the buffer's colours are used, and without regions they are the object's.
+        m_object->OGLRender(Matrix(), Matrix(), false, true, false, 0.0f, sectionOnly);
+        glDisable(GL_LIGHTING);
+    }
+
+    ZelkTest::GLContext m_context;
+    ObjectPtr m_object = MakeObject();
+};
+
+} // namespace
+
+TEST_F(ObjectDrawTest, ShowsItsColourWhereItLies)
+{
+    const QImage image = Draw([this] { Render(false); });
+    EXPECT_TRUE(Near(image.pixel(16, 32), 255, 0, 0)) << std::hex << image.pixel(16, 32);
+    EXPECT_TRUE(IsBlack(image.pixel(48, 32)));
+    EXPECT_TRUE(m_object->AreBuffersAllocated());
+    // Drawn a second time from the uploaded buffer.
+    const QImage again = Draw([this] { Render(false); });
+    EXPECT_TRUE(Near(again.pixel(16, 32), 255, 0, 0));
+}
+
+TEST_F(ObjectDrawTest, TransparencyAndHiddenObjects)
+{
+    m_object->GetObjectParameters().color.a = 0.5f;
+    m_object->SetBuffersDirty(true);
+    const QImage faded = Draw([this] { Render(false); }, true);
+    EXPECT_TRUE(Near(faded.pixel(16, 32), 128, 0, 0, 6)) << std::hex << faded.pixel(16, 32);
+
+    m_object->GetObjectParameters().visible = false;
+    const QImage hidden = Draw([this] { Render(false); });
+    EXPECT_TRUE(IsBlack(hidden.pixel(16, 32)));
+}
+
+TEST_F(ObjectDrawTest, BoundBoxOutline)
+{
+    // A box reaching across the view: its left edge is at x = -0.5 (pixel column 16).
+    m_object->CreateBox(Point(-0.5f, -0.5f, 0), Zelk::Math::Vector(1, 0, 0), Zelk::Math::Vector(0, 1, 0),
+        Zelk::Math::Vector(0, 0, 0.1f));
+    m_object->UpdateAfterMeshChange();
+    const QImage image = Draw([this] { m_object->OGLRenderBoundBox(); });
+    bool found = false;
+    for (int x = 14; x <= 18; ++x)
+        found = found || Near(image.pixel(x, 32), 102, 178, 102, 4);
+    EXPECT_TRUE(found);
+    EXPECT_TRUE(IsBlack(image.pixel(32, 32)));
+
+    m_object->SetPhantom(true);
+    const QImage phantom = Draw([this] { m_object->OGLRenderBoundBox(); });
+    for (int x = 14; x <= 18; ++x)
+        EXPECT_TRUE(IsBlack(phantom.pixel(x, 32)));
+}
+
+TEST_F(ObjectDrawTest, SectionOnlyDrawsTheCrossSectionNotTheMesh)
+{
+    m_object->GetObjectParameters().color = Color(0, 1, 0, 1);
+    // A horizontal line across the right half, at y = 0.
+    m_object->GetCrossSection() = { { Point(0.1f, 0.0f, 0), Point(0.9f, 0.0f, 0) } };
+    const QImage image = Draw([this] { Render(true); });
+    EXPECT_TRUE(IsBlack(image.pixel(16, 32)));
+    bool found = false;
+    for (int y = 30; y <= 33; ++y)
+        found = found || Near(image.pixel(48, y), 0, 255, 0);
+    EXPECT_TRUE(found);
+}
