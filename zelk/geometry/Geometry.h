@@ -35,6 +35,7 @@ class HistorySet;
 }
 namespace Zelk::Math {
 class BoundingBox;
+class MD5;
 class Vector;
 } // namespace Zelk::Math
 namespace Zelk::Measurements {
@@ -536,6 +537,67 @@ public:
     // The renumbering after the study removed a picture; one undo record into set, or none.
     void OnStudyPictureRemoved(int removed, History::HistorySet* set);
 
+    // ---- Clearing, clip switches, orientation, digest, exports, gesture steps -------------------
+    // (GeometryClear.cpp, GeometryClipSwitches.cpp, GeometryOrientation.cpp, GeometryExports.cpp,
+    // GeometryGestureSteps.cpp, GeometryFaceOrientation.cpp)
+
+    // Lets go of every object and group; no undo, no notification. Objects that undo steps still
+    // reference outlive it.
+    void Clear();
+    // Undoable, one own step each; components-changed and repaint notifications on a change.
+    void SetSideClip(int mode);
+    void SetJawClip(bool on);
+    // Enables the clip planes that cut the object while it is drawn; false: the object is not drawn.
+    bool SetupClipPlanesForObject(int code) const;
+    // Load and withdraw the clip-plane equations around the object passes of a frame.
+    void SetClipPlanes();
+    void ResetClipPlanes();
+    // The equations SetClipPlanes loads for planes 0 to 2, and which of them it sets.
+    void GetClipPlaneEquations(double equations[3][4], bool used[3]) const;
+    // Adds a copy of the selected object (mirrored in x on request) with a free code next to its
+    // source's, selects it; one undo step. Nothing without an object selection.
+    void DuplicateSelectedObject(bool mirror);
+    // Replaces the retained list by the current objects, each holding one more reference.
+    void RetainCurrentObjects();
+    std::vector<GeometryObject*> GetRetainedObjects() const;
+
+    // The global matrix becomes translation(origin) x inverse(axes from a and b); every object keeps
+    // its world place. One undo step.
+    void SetCoordinateSystemFromAxes(const Math::Point& origin, const Math::Vector& a, const Math::Vector& b);
+    void SetGlobalMatrix(const Math::Matrix& w);
+    // Need exactly four coordinate-system points.
+    void OrientByTwoPorionPoints();
+    void OrientByTwoOrbitalePoints();
+    // Articulator values, the global matrix, then the objects' own digest parts; the caller
+    // finalises.
+    void ComputeStateDigest(Math::MD5& digest) const;
+
+    // All visible objects into one binary STL file; false when the export failed.
+    bool ExportToSTL(const std::wstring& path);
+    bool ExportForUpload(const std::wstring& path);
+    // One STL file per visible object, prefix + safe name + ".stl"; false when any file failed.
+    bool ExportVisibleObjectsSeperately(const std::wstring& prefix);
+    // A name usable as one file-name component: no separators, no "..", no control characters.
+    static std::wstring MakeExportFileName(const std::wstring& name);
+
+    // Snapshots, as one undo step, the picked item (key: its group id, or its code when ungrouped),
+    // its group's members and the temporary group with its members.
+    void SaveMovingItemsForUndo(int key);
+    // Commits a stroke of the face-selection brush (pick tool 31) as one undo command.
+    void FinishFaceSelection();
+
+    // Turns the object's largest connected part so its dominant face direction points down -Z and
+    // the second towards +Y, centred in X and Y with its top at z = 0. Identity when the part has
+    // fewer than two face directions.
+    Math::Matrix OrientByDominantPlanes(GeometryObject*& object);
+    // Mean normals of the two face-direction clusters with the largest areas; false when the faces
+    // form fewer than two clusters. faces empty means every face.
+    static bool GetDominantNormals(const GeometryObject& object, const std::vector<std::uint32_t>& faces,
+        Math::Vector& first, Math::Vector& second);
+    // Faces of the connected part with the most faces (corners shared by index); the earlier part
+    // on a tie.
+    static std::vector<std::uint32_t> GetLargestPartFaces(const GeometryObject& object);
+
 protected:
     // Calls op on every observer in registration order unless held back.
     template <class Op> void Broadcast(bool holdBack, Op op)
@@ -626,6 +688,9 @@ private:
     // Deleters set by the accessors, so this header needs neither class.
     std::unique_ptr<Grid, void (*)(Grid*)> m_grid { nullptr, nullptr };
     std::unique_ptr<Selection, void (*)(Selection*)> m_faceSelection { nullptr, nullptr };
+    // Each holds one reference, released when the list is replaced or the scene dies.
+    std::vector<std::unique_ptr<GeometryObject, void (*)(GeometryObject*)>> m_retainedObjects;
+    bool m_dominantPlaneFlip = false;
 
     // Study locks, tab flags, tools and selection helpers (GeometryLocks.cpp ... GeometryPictures.cpp).
     enum StudyLockKind { ImplantsMovementLock = 0, ObjectMovementLock = 1, ObjectGroupingLock = 2 };

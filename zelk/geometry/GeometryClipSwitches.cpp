@@ -1,0 +1,211 @@
+#include "zelk/geometry/Geometry.h"
+
+#include "zelk/geometry/GeometryObject.h"
+#include "zelk/geometry/GeometryObjectIndirectMatrix.h"
+#include "zelk/math/BoundingBox.h"
+#include "zelk/math/Plane.h"
+
+#include <GL/gl.h>
+
+#include <limits>
+
+namespace Zelk::Geometry {
+
+namespace {
+
+void StoreEquation(const Math::Plane& plane, double out[4])
+{
+    out[0] = plane.a;
+    out[1] = plane.b;
+    out[2] = plane.c;
+    out[3] = plane.d;
+}
+
+// Lower object enables plane 0, every other one plane 1.
+void EnableJawPlanes(bool lower)
+{
+    if (lower) {
+        glEnable(GL_CLIP_PLANE0);
+        glDisable(GL_CLIP_PLANE1);
+    } else {
+        glDisable(GL_CLIP_PLANE0);
+        glEnable(GL_CLIP_PLANE1);
+    }
+}
+
+} // namespace
+
+void Geometry::SetSideClip(int mode)
+{
+    if (!ChangeParameter(m_parameters.sideClip, mode, nullptr))
+        return;
+    NotifyComponentsChanged();
+    NotifyRepaint();
+}
+
+void Geometry::SetJawClip(bool on)
+{
+    if (!ChangeParameter(m_parameters.jawClip, on, nullptr))
+        return;
+    NotifyComponentsChanged();
+    NotifyRepaint();
+}
+
+bool Geometry::SetupClipPlanesForObject(int code) const
+{
+    const GeometryObject* object = GetGeometryObjectOfType(code);
+    const bool lower = object ? object->GetObjectParameters().lowerJaw
+                              : GeometryObjectTypes::IsLowerJawType(code);
+    if (m_parameters.planePoints.size() >= 3) {
+        if (code >= 0x20000)
+            return false;
+        if (HasSeparateTeeth() && !GeometryObjectTypes::IsToothType(code))
+            return false;
+        glDisable(GL_CULL_FACE);
+        glEnable(GL_LIGHT1);
+        EnableJawPlanes(lower);
+    } else if (m_parameters.jawClip) {
+        EnableJawPlanes(lower);
+    }
+    if (m_parameters.sideClip != 0)
+        glEnable(GL_CLIP_PLANE2);
+    return true;
+}
+
+void Geometry::GetClipPlaneEquations(double equations[3][4], bool used[3]) const
+{
+    for (int i = 0; i < 3; ++i) {
+        used[i] = false;
+        for (int k = 0; k < 4; ++k)
+            equations[i][k] = 0.0;
+    }
+    const GeometryParameters& p = m_parameters;
+    if (p.planePoints.size() >= 3) {
+        Math::Plane base;
+        base.SetByPoints(p.planePoints[0], p.planePoints[1], p.planePoints[2]);
+        const Math::Vector n = base.normal;
+        Math::Plane below;
+        below.SetByPointAndNormal(p.planePoints[0] - n * p.waferHeightB, n);
+        Math::Plane above;
+        above.SetByPointAndNormal(p.planePoints[0] + n * p.waferHeightA, -n);
+        StoreEquation(below, equations[0]);
+        StoreEquation(above, equations[1]);
+        used[0] = used[1] = true;
+    } else if (p.jawClip) {
+        float zmin = std::numeric_limits<float>::max();
+        float zmax = -std::numeric_limits<float>::max();
+        for (const Moveable* item : m_objects) {
+            const auto* object = dynamic_cast<const GeometryObject*>(item);
+            if (!object || object->GetVertexCount() == 0)
+                continue;
+            const Math::Matrix m = object->GetModelMatrix();
+            const RenderableVertex* v = object->GetVertices();
+            for (unsigned i = 0; i < object->GetVertexCount(); ++i) {
+                const float z = (v[i].position * m).z;
+                zmin = std::min(zmin, z);
+                zmax = std::max(zmax, z);
+            }
+        }
+        if (zmin > zmax)
+            zmin = zmax = 0.0f;
+        const GeometryObject* lower = GetGeometryObjectOfType(0x10000);
+        if (!lower)
+            lower = GetGeometryObjectOfType(0x10700);
+        const GeometryObject* upper = GetGeometryObjectOfType(0);
+        if (!upper)
+            upper = GetGeometryObjectOfType(0x700);
+        const float height = zmax - zmin;
+        if (lower) {
+            const float factor = upper ? 0.3f : 0.6f;
+            const GeometryObjectIndirectMatrix indirect(this, 255);
+            Math::Matrix m = lower->GetModelMatrix();
+            const Math::Matrix ind = indirect.GetMatrix(lower);
+            const Math::Point a = (Math::Point(0.0f, 0.0f, zmin + height * factor) * ind) * m;
+            const Math::Point b = (Math::Point(0.0f, 0.0f, zmin + height * factor + 1.0f) * ind) * m;
+            Math::Plane plane;
+            plane.SetByPointAndNormal(a, Math::Vector(b.x - a.x, b.y - a.y, b.z - a.z));
+            StoreEquation(plane, equations[0]);
+            used[0] = true;
+        }
+        if (upper) {
+            const float factor = lower ? 0.3f : 0.6f;
+            const Math::Point q = Math::Point(0.0f, 0.0f, zmax - height * factor) * upper->GetModelMatrix();
+            Math::Plane plane;
+            plane.SetByPointAndNormal(q, Math::Vector(0.0f, 0.0f, -1.0f));
+            StoreEquation(plane, equations[1]);
+            used[1] = true;
+        }
+    }
+    if (p.sideClip != 0) {
+        Math::Plane plane;
+        plane.SetByPointAndNormal(Math::Point(), Math::Vector(p.sideClip == 1 ? 1.0f : -1.0f, 0.0f, 0.0f));
+        StoreEquation(plane, equations[2]);
+        used[2] = true;
+    }
+}
+
+void Geometry::SetClipPlanes()
+{
+    double equations[3][4];
+    bool used[3];
+    GetClipPlaneEquations(equations, used);
+    for (int i = 0; i < 3; ++i) {
+        if (used[i])
+            glClipPlane(GL_CLIP_PLANE0 + i, equations[i]);
+    }
+    const GeometryParameters& p = m_parameters;
+    // The wafer slab leaves culling and lighting as they are; the other cuts show inner faces.
+    if (p.planePoints.size() < 3 && (p.jawClip || p.modelState == 4)) {
+        glDisable(GL_CULL_FACE);
+        glEnable(GL_LIGHT1);
+    }
+    if (p.sideClip != 0) {
+        glDisable(GL_CULL_FACE);
+        glEnable(GL_LIGHT1);
+    }
+}
+
+void Geometry::ResetClipPlanes()
+{
+    const GeometryParameters& p = m_parameters;
+    if (p.planePoints.size() >= 3 || p.jawClip) {
+        glDisable(GL_CLIP_PLANE0);
+        glDisable(GL_CLIP_PLANE1);
+        glDisable(GL_LIGHT1);
+        glEnable(GL_CULL_FACE);
+    } else if (p.modelState == 4) {
+        glEnable(GL_CULL_FACE);
+        glDisable(GL_LIGHT1);
+    }
+    if (p.sideClip != 0) {
+        glDisable(GL_LIGHT1);
+        glEnable(GL_CULL_FACE);
+        glDisable(GL_CLIP_PLANE2);
+    }
+}
+
+void Geometry::RetainCurrentObjects()
+{
+    m_retainedObjects.clear();
+    for (Moveable* item : m_objects) {
+        auto* object = dynamic_cast<GeometryObject*>(item);
+        if (!object)
+            continue;
+        object->AddRef();
+        m_retainedObjects.emplace_back(object, [](GeometryObject* held) {
+            if (held->Release())
+                delete held;
+        });
+    }
+}
+
+std::vector<GeometryObject*> Geometry::GetRetainedObjects() const
+{
+    std::vector<GeometryObject*> result;
+    result.reserve(m_retainedObjects.size());
+    for (const auto& held : m_retainedObjects)
+        result.push_back(held.get());
+    return result;
+}
+
+} // namespace Zelk::Geometry

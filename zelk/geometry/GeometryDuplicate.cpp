@@ -1,0 +1,51 @@
+#include "zelk/geometry/Geometry.h"
+
+#include "zelk/geometry/DuplicationContext.h"
+#include "zelk/geometry/GeometryObject.h"
+#include "zelk/geometry/HistoryCommandAddedItem.h"
+#include "zelk/history/HistoryManager.h"
+#include "zelk/history/HistorySet.h"
+
+#include <algorithm>
+
+namespace Zelk::Geometry {
+
+void Geometry::DuplicateSelectedObject(bool mirror)
+{
+    if (!m_parameters.selectionIsObject)
+        return;
+    GeometryObject* source = GetGeometryObjectOfType(m_parameters.selectedObjectType);
+    if (!source)
+        return;
+    DuplicationContext context;
+    context.groupId = source->GetGroupId();
+    context.mirror = mirror ? 1 : 0;
+    GeometryObject* copy = source->Duplicate(context);
+    if (!copy)
+        return;
+    // Picking and collisions test the box first: it must enclose the (mirrored) mesh.
+    copy->CalculateBoundBoxLimits();
+    copy->SetBoundBoxCalculated(false);
+
+    auto* set = new History::HistorySet();
+    AdoptObject(copy);
+    set->AddCommand(new HistoryCommandAddedItem(set, this, copy, HistoryCommandAddedItem::Objects));
+    for (Moveable* item : m_objects) {
+        auto* object = dynamic_cast<GeometryObject*>(item);
+        if (object && object->GetType() == -1) {
+            const int code = GetFreeTypeFrom(static_cast<unsigned>(object->GetSourceType()));
+            object->SetType(static_cast<unsigned>(code));
+        }
+    }
+    std::stable_sort(m_objects.begin(), m_objects.end(), [](const Moveable* a, const Moveable* b) {
+        return GetItemType(a) < GetItemType(b);
+    });
+    AddParametersToHistory(set);
+    m_parameters.selectionIsObject = true;
+    m_parameters.selectedObjectType = copy->GetType();
+    History::HistoryManager::Instance().AddHistorySet(set);
+    NotifyRepaint();
+    NotifyComponentsChanged();
+}
+
+} // namespace Zelk::Geometry

@@ -1,0 +1,41 @@
+#include "zelk/geometry/HistoryCommandAddedItem.h"
+
+namespace Zelk::Geometry {
+
+HistoryCommandAddedItem::HistoryCommandAddedItem(
+    History::HistorySet* set, Geometry* scene, Moveable* item, int list)
+    : HistoryCommand(set)
+    , m_scene(scene)
+    , m_item(item)
+    , m_list(list)
+{
+}
+
+HistoryCommandAddedItem::~HistoryCommandAddedItem()
+{
+    if (!m_inList && m_release)
+        m_release(m_item);
+}
+
+void HistoryCommandAddedItem::SwapState()
+{
+    if (m_inList) {
+        m_release = m_scene->RemoveItem(m_item);
+    } else if (m_list == Groups) {
+        m_scene->AddGroup(m_item, m_release);
+        m_release = nullptr;
+    } else {
+        m_scene->AddObject(m_item, m_release);
+        m_release = nullptr;
+    }
+    m_inList = !m_inList;
+}
+
+void HistoryCommandAddedItem::Finish()
+{
+    m_scene->Decrement();
+    m_scene->NotifyComponentsChanged();
+    m_scene->NotifyRepaint();
+}
+
+} // namespace Zelk::Geometry
