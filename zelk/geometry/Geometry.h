@@ -387,6 +387,43 @@ public:
     Selection* GetFaceSelection();
     Selection* GetSelectionObject() { return GetFaceSelection(); }
 
+    // ---- Groups of objects (GeometryGroups.cpp) -----------------------------------------------
+
+    // Makes a new, empty group of this scene with the id, observed by the scene; the scene lets go
+    // of it through the release given with SetGroupMaker. Set by the group class's owner.
+    using GroupMake = Moveable* (*)(Geometry& scene, int id, bool temporary);
+    void SetGroupMaker(GroupMake make, ItemRelease release)
+    {
+        m_groupMake = make;
+        m_groupRelease = release;
+    }
+    // One group of the visible top-level items that pass the jaw choice; one undo step. Nothing is
+    // made while the grouping lock is in force or when no item would join.
+    bool CreateGroup(bool upper, bool lower);
+    // Binds two picked objects, or their top-level groups, into the temporary group; one undo step.
+    // The group is locked against moving when a member is, or while the movement lock is in force.
+    bool CreateTemporaryGroup(Moveable* first, Moveable* second);
+    void RemoveTemporaryGroup();
+    int GetNewGroupID() const;
+    std::vector<Moveable*> GetGeometryObjectsOfGroup(int id) const;
+    std::vector<Moveable*> GetMembersOfGroup(int id) const { return GetGroupMembers(id); }
+    bool GetGroupCommonPoints(const Moveable* group, Math::Vector& rotation, Math::Vector& translation) const;
+    int CountTopLevelVisibleItems() const;
+    int CountTopLevelItems() const;
+    int CountHiddenTopLevelObjects() const;
+    int CountVisibleObjects() const;
+    void HideAllItems();
+    bool HaveCommonTransform() const;
+    bool IsSelectedItemVisible() const;
+
+    // ---- Refresh (GeometryRefresh.cpp) --------------------------------------------------------
+
+    void UpdateOcclusion();
+    void InvalidateObjects(bool geometry);
+    void UpdateSavedVisibility();
+    void InvalidateXRayTexture() { m_xrayReload = true; }
+    bool HasUpperToothMovementAtStage(const int& stage) const;
+
     // ---- Study locks (GeometryLocks.cpp) -----------------------------------------------------------
 
     // Digests are the upper-case hexadecimal MD5 of the text; that of an empty text is not empty.
@@ -715,6 +752,12 @@ private:
     int m_toothMeasurementMode = 0;
     UncutRestore m_uncutRestore = nullptr;
     GroupIdOf m_groupIdOf = nullptr;
+    GroupMake m_groupMake = nullptr;
+    ItemRelease m_groupRelease = nullptr;
+    // Whether the object takes part in a group of the given jaw choice.
+    bool IsGroupCandidate(const Moveable* object, bool upper, bool lower) const;
+    // Records into set; false, with nothing recorded, when there is no temporary group.
+    bool RemoveTemporaryGroup(History::HistorySet* set);
 };
 
 } // namespace Zelk::Geometry

@@ -1,0 +1,46 @@
+#include "zelk/geometry/HistoryCommandGroupListing.h"
+
+#include "zelk/geometry/Moveable.h"
+
+#include <utility>
+
+namespace Zelk::Geometry {
+
+HistoryCommandGroupListing::HistoryCommandGroupListing(History::HistorySet* set, Geometry* scene, Moveable* group,
+    Geometry::ItemRelease release, bool listed, std::vector<Moveable*> unrecordedMembers)
+    : HistoryCommand(set)
+    , m_scene(scene)
+    , m_group(group)
+    , m_release(release)
+    , m_listed(listed)
+    , m_unrecordedMembers(std::move(unrecordedMembers))
+{
+}
+
+HistoryCommandGroupListing::~HistoryCommandGroupListing()
+{
+    if (!m_listed && m_release)
+        m_release(m_group);
+}
+
+void HistoryCommandGroupListing::SwapState()
+{
+    if (m_listed) {
+        for (Moveable* member : m_unrecordedMembers)
+            if (member->GetGroupId() == Moveable::GetTemporaryGroupId())
+                member->ClearGroupId();
+        m_scene->RemoveItem(m_group);
+    } else {
+        m_scene->AddGroup(m_group, m_release);
+    }
+    m_listed = !m_listed;
+}
+
+void HistoryCommandGroupListing::Finish()
+{
+    m_scene->GetParameters().objectListChanged = true;
+    m_scene->NotifyComponentsChanged();
+    m_scene->NotifyRepaint();
+}
+
+} // namespace Zelk::Geometry
