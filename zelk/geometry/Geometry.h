@@ -1,6 +1,7 @@
 #pragma once
 
 #include "zelk/arches/ArchScene.h"
+#include "zelk/geometry/AxisHandle.h"
 #include "zelk/geometry/GeometryGroupObserver.h"
 #include "zelk/geometry/GeometryObjectObserver.h"
 #include "zelk/geometry/GeometryObjectScene.h"
@@ -54,6 +55,7 @@ class Progress;
 
 namespace Zelk::Geometry {
 
+class GeometryConfirmation;
 class GeometryObserver;
 class Moveable;
 class Grid;
@@ -635,6 +637,148 @@ public:
     // on a tie.
     static std::vector<std::uint32_t> GetLargestPartFaces(const GeometryObject& object);
 
+    // ---- Removing and restoring objects (GeometryRemove.cpp) ----------------------------------
+
+    // Asked before a tooth is removed; without one the removal is refused. Not owned.
+    void SetConfirmation(GeometryConfirmation* confirmation) { m_confirmation = confirmation; }
+    // Removes the first object of the code with its attachments and force-vector companions. Into
+    // set (no notification), or as own undo steps. A tooth asks first unless silent.
+    void RemoveGeometryObjectOfType(unsigned type, History::HistorySet* set, bool silent);
+    void RemoveSelectedObject();
+    // Hidden objects that belong to no group.
+    void RemoveHiddenObjects();
+    // Dissolves the selected group; its members stay.
+    void RemoveSelectedGroup();
+    void RemoveAllGroups();
+    void RemoveFirstObjectOfType(int type, History::HistorySet* set);
+    // Implants: listed items released like objects; removal is undoable.
+    void AddImplant(Moveable* implant, ItemRelease release = nullptr);
+    const std::vector<Moveable*>& GetImplants() const { return m_implants.items; }
+    void RemoveImplant(int index, History::HistorySet* set);
+    void RemoveSelectedImplant();
+    // Undo support: puts a removed item back at the end of its list, or takes it out again.
+    void RestoreRemovedItem(Moveable* item, int list, ItemRelease release);
+    ItemRelease TakeOutItem(Moveable* item, int list);
+    bool ResetObjectTransformation(GeometryObject* object);
+    bool ResetGroupTransformation(Moveable* group);
+    // A group's own id through the reader the group class registers; -1 without one.
+    int GetGroupOwnId(const Moveable* group) const { return m_groupIdOf ? m_groupIdOf(group) : -1; }
+
+    // ---- Scene setters (GeometrySetters.cpp) ----------------------------------------------------
+
+    void SetDrillGuideHeight(float value, bool addToHistory);
+    void SetDrillGuideAdditionalHeight(float value, bool addToHistory);
+    void SetDrillGuideThickness(float value, bool addToHistory);
+    void SetImplantLayerSwitch(bool* layerSwitch, bool value);
+    void SetToothPositionFrom(bool value);
+    void SetCollisionDetection(bool on);
+    void SetStrippingForAllTeeth(bool on);
+    void SetAttachmentsDisabled(bool disabled);
+    void SetNegativeAttachmentsDisabled(bool disabled);
+    void SetOtherAttachmentsDisabled(bool disabled);
+    // Stores size clamped to 0..10; the application setting takes it unclamped.
+    void SetConeSize(int size, bool addToHistory);
+    void SetContourWorkflowFlag(bool value);
+    void SetRequiredMaxDistance(float value, bool addToHistory);
+    void SetRequiredMaxRotation(float value, bool addToHistory);
+    void SetPicturePlane(int plane, int picture, bool addToHistory, bool flag, History::HistorySet* set);
+    void ResetPicturePlanes(bool addToHistory, bool flag, History::HistorySet* set);
+    void SetXRayAdjustments(int brightness, int contrast, int gamma, int pointSize, int labelSize, bool addToHistory);
+    void SetCurrentArch(Arches::Arch* arch, History::HistorySet* set);
+    void SetCurrentAnalysisIndex(unsigned index);
+    void SetCurrentMotionTooth(int tooth) { m_parameters.currentMotionTooth = tooth; }
+    void SetContourTabShownOwn(bool shown);
+    bool IsContourTabShownOwn() const { return m_contourTabShownOwn; }
+    void SetCutWindowMode(bool mode) { m_cutWindowMode = mode; }
+    void SetSuperimpositionMode() { m_superimpositionMode = true; }
+    void SetMovementRestriction(bool on) { m_movementRestriction = on; }
+    void SetCurrentSegmentationTooth(int tooth) { m_currentSegmentationTooth = tooth; }
+    void SetJawsVisibilityFlags(bool upper, bool lower) { SetJawsVisibility(upper, lower); }
+    void SetWaferHeights(float maxillaHeight, float mandibleHeight);
+    void ShowOnlyTypeRange(unsigned first, unsigned last);
+    void ClearMoveTraces();
+    static std::vector<Math::Point> OrderByNearestNeighbour(const std::vector<Math::Point>& points);
+    // Two decimals, rounded to nearest.
+    static float RoundToHundredths(float value);
+    // Degrees of the turn whose cosine is given, the cosine clamped to [-1, 1]; two decimals.
+    static float GetStepAngleDegrees(double cosine);
+    bool IsPictureFlagSet() const { return m_pictureFlag; }
+
+    // ---- Virtual articulator (GeometryArticulator.cpp) -----------------------------------------
+
+    void SetArticulatorRotationAngle(float value, bool addToHistory);
+    void SetLeftCondyleRotationAngle(float value, bool addToHistory);
+    void SetRightCondyleRotationAngle(float value, bool addToHistory);
+    void SetLeftCondyleEminenceAngle(float value, bool addToHistory);
+    void SetRightCondyleEminenceAngle(float value, bool addToHistory);
+    void SetBothCondylesProtrusion(float value, bool addToHistory);
+    void SetArticulatorRotateAround(int condyle, History::HistorySet* set, bool addToHistory);
+    void SetArticulatorExamineFrame(int frame, bool addToHistory);
+    void SetJawMotionIndex(int index, bool addToHistory);
+    void SetFrontXRayPictureIndex(int index, bool addToHistory);
+    void SetFrontXRayPictureY(float value, bool addToHistory) { SetFrontXRayPlacement(0, value, addToHistory); }
+    void SetFrontXRayPictureX(float value, bool addToHistory) { SetFrontXRayPlacement(1, value, addToHistory); }
+    void SetFrontXRayPictureZ(float value, bool addToHistory) { SetFrontXRayPlacement(2, value, addToHistory); }
+    void SetFrontXRayPictureRotation(float value, bool addToHistory) { SetFrontXRayPlacement(3, value, addToHistory); }
+
+    // ---- Teeth-segmentation steps (GeometrySegmentation.cpp) -----------------------------------
+
+    void SetContourStep(unsigned step, History::HistorySet* set);
+    void SetCurrentContourTooth(unsigned tooth, History::HistorySet* set);
+    void SetModelState(int state, History::HistorySet* set);
+    int GetModelState() const { return m_parameters.modelState; }
+    int GetContourStep() const { return m_parameters.contourStep; }
+    const std::vector<unsigned>& GetSegmentationWalkOrder() const { return m_segmentationWalkOrder; }
+    void SetSegmentationWalkOrder(std::vector<unsigned> order) { m_segmentationWalkOrder = std::move(order); }
+    bool IsSegmentationEditing() const { return m_segmentationEditing; }
+
+    // ---- Handles: hit test and dragging (GeometryHandles.cpp) ----------------------------------
+
+    // What a press grabbed; kind 0 is none.
+    struct HandleState {
+        int kind = 0;
+        int index = 0;
+        int axis = 0; // 1 X, 2 Y, 4 Z
+        int dragMode = 0; // 1 Ctrl move, 2 Shift rotate
+    };
+    // Arm lengths of the tripods of the point handles.
+    static constexpr float kPlaneTripod = 21.5f;
+    static constexpr float kPositioningTripod = 1.0f;
+    // Which tripod arm (1, 2, 4) of the point p lies under (x, y), 0 for none.
+    static int PickAxisHandleNear(const Math::Point& p, float length, const Math::Matrix& matrix, float x, float y);
+    bool CheckMoveAdditionalPoint(float x, float y, const Math::Matrix& view, int width, int height, bool testOnly);
+    void MoveAdditionalPoint(const Math::Matrix& view, const Math::Point& from, const Math::Point& to,
+        const Math::Vector& delta, bool firstMove);
+    void MoveAdditionalPointFinished();
+    const HandleState& GetHandleState() const { return m_handle; }
+    bool IsArticulatorDragging() const { return m_articulatorDrag; }
+    float GetArticulatorDragAccumulator() const { return m_articulatorAccumulator; }
+    // The slice frames' axis handles; switched on by their owner.
+    AxisHandle& GetSliceFrameHandle(int index);
+    // Whether the upper (0) or lower (1) arch-positioning mode is on.
+    void SetArchPositioningMode(int jaw, bool on) { m_archPositioning[jaw] = on; }
+    void SetArticulatorActive(bool on) { m_articulatorActive = on; }
+    void SetHasJawMotion(bool has) { m_hasJawMotion = has; }
+    // The model surface point under (x, y) of the view; false when nothing is hit. Surface
+    // picking belongs to the views' picking; until it is there nothing is hit.
+    virtual bool PickSurfacePoint(float x, float y, const Math::Matrix& view, Math::Point& hit);
+
+    // ---- Dragging picked points, drill-guide points and checks (GeometryDragPoints.cpp) ---------
+
+    bool CheckMoveGeometryObjectPoint(float x, float y, const Math::Matrix& view, bool grab);
+    int GetPointDragKind() const { return m_pointDrag.kind; }
+    int GetPointDragIndex() const { return m_pointDrag.point; }
+    void MoveGeometryObjectPointFinished() { m_pointDrag.kind = 0; }
+    // The drill-guide region's plane point to p (scene coordinates); geometry-changed.
+    bool MoveDrillGuidePlanePoint(const Math::Point& p);
+    // Adds an outline point of the drill-guide region with pick tool 26; always false.
+    bool AddAdditionalPoint(const Math::Point& p);
+    bool AreImplantsVisible() const;
+    bool HasNerves() const;
+    bool AreNervesVisible() const;
+    // Whether a pick that hits no object reaches the tools (the views' picking sets it).
+    void SetAcceptsPicksWithoutObjects(bool accepts) { m_picksWithoutObjects = accepts; }
+
 protected:
     // Calls op on every observer in registration order unless held back.
     template <class Op> void Broadcast(bool holdBack, Op op)
@@ -758,6 +902,53 @@ private:
     bool IsGroupCandidate(const Moveable* object, bool upper, bool lower) const;
     // Records into set; false, with nothing recorded, when there is no temporary group.
     bool RemoveTemporaryGroup(History::HistorySet* set);
+
+    // Removing, setters, articulator, segmentation, handles and point drags (GeometryRemove.cpp ...
+    // GeometryDragPoints.cpp).
+    // The tooth index's measurement and bracket reset of a removed tooth; no records here yet.
+    virtual void ResetToothRecordsOfRemoved(int toothIndex, History::HistorySet* set);
+    void TakeOutObjectWithUndo(Moveable* object, History::HistorySet* set);
+    void SetAttachmentKindDisabled(bool& field, bool value, int kind, bool ownStep);
+    void SetArticulatorValue(float& field, float value, bool addToHistory);
+    void SetArticulatorSample(int& field, int value, bool addToHistory);
+    void SetFrontXRayPlacement(int which, float value, bool addToHistory);
+    void MoveAxisStep(Math::Point& scenePoint, int axis, const Math::Vector& delta);
+    struct PointDrag {
+        int kind = 0;
+        int point = 0;
+    };
+    GeometryConfirmation* m_confirmation = nullptr;
+    // Implants with how each is let go; released when the scene dies.
+    struct ImplantList {
+        std::vector<Moveable*> items;
+        std::map<const Moveable*, ItemRelease> releases;
+        ImplantList() = default;
+        ImplantList(const ImplantList&) = delete;
+        ImplantList& operator=(const ImplantList&) = delete;
+        ~ImplantList()
+        {
+            for (Moveable* item : items) {
+                const auto found = releases.find(item);
+                if (found != releases.end() && found->second)
+                    found->second(item);
+            }
+        }
+    };
+    ImplantList m_implants;
+    bool m_contourTabShownOwn = false;
+    bool m_cutWindowMode = false;
+    bool m_pictureFlag = false;
+    bool m_segmentationEditing = false;
+    std::array<std::vector<Math::Point>, 2> m_moveTraces;
+    HandleState m_handle;
+    bool m_articulatorDrag = false;
+    float m_articulatorAccumulator = 0.0f;
+    bool m_archPositioning[2] = { false, false };
+    bool m_articulatorActive = false;
+    bool m_hasJawMotion = false;
+    std::array<AxisHandle, 4> m_sliceFrameHandles;
+    PointDrag m_pointDrag;
+    bool m_picksWithoutObjects = false;
 };
 
 } // namespace Zelk::Geometry

@@ -189,6 +189,10 @@ public:
     std::vector<std::pair<int, int>> alignerIndexPairs;
     // Four upper, then four lower; (0, 0, 0) not yet picked.
     Math::Point archPositioningPoints[8];
+    // Set-up switches of the teeth-segmentation tab.
+    bool toothPositionFrom = false;
+    // Raised whenever one of the three attachment switches changes.
+    bool attachmentsChanged = false;
 };
 
 } // namespace Zelk::Geometry

@@ -1,0 +1,245 @@
+#include "SceneEventLog.h"
+
+#include "zelk/geometry/BigImageWithMatrix.h"
+#include "zelk/geometry/Geometry.h"
+#include "zelk/history/HistoryManager.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using Zelk::Geometry::Geometry;
+using Zelk::History::HistoryManager;
+using Zelk::Math::Matrix;
+using Zelk::Math::Point;
+using Zelk::Math::Vector;
+
+namespace {
+
+// Surface picks land on the screen point at depth 0, so drags of surface points are predictable.
+class HandleScene : public Geometry {
+public:
+    bool PickSurfacePoint(float x, float y, const Matrix&, Point& hit) override
+    {
+        hit = Point(x, y, 0);
+        return true;
+    }
+};
+
+void SetPlanePoints(Geometry& g)
+{
+    g.GetParameters().planePoints = { Point(0, 0, 0), Point(100, 0, 0), Point(0, 100, 0) };
+}
+
+// A drill-guide region whose single outline point (200, 200) is drawn on z = 1.
+void SetDrillGuide(Geometry& g)
+{
+    g.GetParameters().additionalPoints.points
+        = { Point(150, 150, 0), Point(160, 150, 0), Point(150, 160, 0), Point(200, 200, 0) };
+    g.SetDrillGuideTabShown(true);
+}
+
+Point SliceFrameOrigin(Geometry& g, int frame)
+{
+    const auto& image = g.GetSliceFrame(frame);
+    return image.GetPosition() * image.GetMatrix();
+}
+
+struct Press {
+    const char* name;
+    std::function<void(Geometry&)> setUp;
+    std::function<Point(Geometry&)> where;
+    bool hit;
+    int kind, index, axis;
+};
+
+} // namespace
+
+TEST(GeometryHandlesTest, PressFindsTheHandleInPriorityOrder)
+{
+    const Press rows[] = {
+        { "nothing set up", [](Geometry&) {}, [](Geometry&) { return Point(50, 0.01f, 0); }, false, 0, 0, 0 },
+        { "Y arm of the second plane point", SetPlanePoints, [](Geometry&) { return Point(100.01f, -10, 0); },
+            true, 1, 1, 2 },
+        { "X arm of the first plane point", SetPlanePoints, [](Geometry&) { return Point(-10, 0.01f, 0); }, true,
+            1, 0, 1 },
+        { "two plane points are no handles",
+            [](Geometry& g) { g.GetParameters().planePoints = { Point(0, 0, 0), Point(100, 0, 0) }; },
+            [](Geometry&) { return Point(-10, 0.01f, 0); }, false, 0, 0, 0 },
+        { "right condyle", [](Geometry& g) { g.SetArticulatorActive(true); },
+            [](Geometry&) { return Point(35, 25.01f, 0); }, true, 2, 0, 1 },
+        { "condyles hidden", [](Geometry& g) {
+             g.SetArticulatorActive(true);
+             g.GetParameters().articulatorHandlesHidden = true;
+         },
+            [](Geometry&) { return Point(35, 25.01f, 0); }, false, 0, 0, 0 },
+        { "incisal point without jaw motion", [](Geometry& g) { g.SetArticulatorActive(true); },
+            [](Geometry&) { return Point(-10, -14.99f, 0); }, false, 0, 0, 0 },
+        { "incisal point with jaw motion", [](Geometry& g) {
+             g.SetArticulatorActive(true);
+             g.SetHasJawMotion(true);
+         },
+            [](Geometry&) { return Point(-10, -14.99f, 0); }, true, 2, 2, 1 },
+        { "upper arch-positioning point", [](Geometry& g) {
+             g.GetParameters().archPositioningPoints[1] = Point(300, 300, 0);
+             g.SetArchPositioningMode(0, true);
+         },
+            [](Geometry&) { return Point(300.01f, 299.5f, 0); }, true, 20, 1, 2 },
+        { "lower arch-positioning point", [](Geometry& g) {
+             g.GetParameters().archPositioningPoints[6] = Point(300, 300, 0);
+             g.SetArchPositioningMode(1, true);
+         },
+            [](Geometry&) { return Point(299.5f, 300.01f, 0); }, true, 21, 2, 1 },
+        { "drill-guide outline point", SetDrillGuide, [](Geometry&) { return Point(200.005f, 200, 0); }, true, 8,
+            3, 0 },
+        { "hidden slice-frame handle", [](Geometry&) {},
+            [](Geometry& g) { return SliceFrameOrigin(g, 2) + Vector(10, 0.01f, 0); }, false, 0, 0, 0 },
+        { "slice-frame handle", [](Geometry& g) { g.GetSliceFrameHandle(2).SetShown(true); },
+            [](Geometry& g) { return SliceFrameOrigin(g, 2) + Vector(0.01f, 10, 0); }, true, 17, 2, 2 },
+        { "plane point wins over a slice frame under it", [](Geometry& g) {
+             g.GetSliceFrameHandle(0).SetShown(true);
+             const Point o = SliceFrameOrigin(g, 0);
+             g.GetParameters().planePoints = { o + Vector(10, 0, 0), Point(500, 500, 0), Point(600, 500, 0) };
+         },
+            [](Geometry& g) { return SliceFrameOrigin(g, 0) + Vector(5, 0.01f, 0); }, true, 1, 0, 1 },
+    };
+    for (const Press& row : rows) {
+        SCOPED_TRACE(row.name);
+        Geometry scene;
+        row.setUp(scene);
+        const Point p = row.where(scene);
+        EXPECT_EQ(scene.CheckMoveAdditionalPoint(p.x, p.y, Matrix(), 800, 600, false), row.hit);
+        EXPECT_EQ(scene.GetHandleState().kind, row.kind);
+        if (row.hit) {
+            EXPECT_EQ(scene.GetHandleState().index, row.index);
+            EXPECT_EQ(scene.GetHandleState().axis, row.axis);
+        }
+    }
+}
+
+TEST(GeometryHandlesTest, MouseOverWritesTheAxisButGrabsNothing)
+{
+    Geometry scene;
+    SetPlanePoints(scene);
+    EXPECT_TRUE(scene.CheckMoveAdditionalPoint(100.01f, -10, Matrix(), 800, 600, true));
+    EXPECT_EQ(scene.GetHandleState().kind, 0);
+    EXPECT_EQ(scene.GetHandleState().axis, 2);
+}
+
+TEST(GeometryHandlesTest, TheGlobalMatrixPlacesTheTripods)
+{
+    Geometry scene;
+    SetPlanePoints(scene);
+    // Points are stored in scene coordinates and drawn through the global matrix.
+    scene.GetParameters().globalMatrix.Translate(0, 0, 50);
+    EXPECT_TRUE(scene.CheckMoveAdditionalPoint(-10, 0.01f, Matrix(), 800, 600, false));
+    EXPECT_EQ(scene.GetHandleState().kind, 1);
+}
+
+namespace {
+
+struct Drag {
+    const char* name;
+    std::function<void(Geometry&)> setUp;
+    Point press;
+    Vector delta;
+    std::function<void(Geometry&, const Matrix& frameBefore)> checkMoved;
+};
+
+} // namespace
+
+// Each kind: press, three moves, release: one undo step, and undo puts the handle back.
+TEST(GeometryHandlesTest, EachKindDraggedAndReleasedIsOneUndoStep)
+{
+    const Drag rows[] = {
+        { "plane point along Y", SetPlanePoints, Point(100.01f, -10, 0), Vector(5, 2, 7),
+            [](Geometry& g, const Matrix&) { EXPECT_EQ(g.GetParameters().planePoints[1], Point(100, 6, 0)); } },
+        { "condyle along X", [](Geometry& g) { g.SetArticulatorActive(true); }, Point(35, 25.01f, 0),
+            Vector(1, 0, 0),
+            [](Geometry& g, const Matrix&) { EXPECT_EQ(g.GetParameters().rightCondylePoint.x, 48.0f); } },
+        { "arch-positioning point", [](Geometry& g) {
+             g.GetParameters().archPositioningPoints[1] = Point(300, 300, 0);
+             g.SetArchPositioningMode(0, true);
+         },
+            Point(300.01f, 299.5f, 0), Vector(1, 1, 1),
+            [](Geometry& g, const Matrix&) {
+                EXPECT_EQ(g.GetParameters().archPositioningPoints[1], Point(303, 303, 3));
+            } },
+        { "drill-guide outline point", SetDrillGuide, Point(200.005f, 200, 0), Vector(0, 0, 0),
+            [](Geometry& g, const Matrix&) {
+                const Point moved = g.GetParameters().additionalPoints.points[3];
+                EXPECT_NEAR(moved.x, 230.005f, 1e-3f);
+                EXPECT_EQ(moved.y, 200.0f);
+            } },
+        { "slice frame along Y", [](Geometry& g) { g.GetSliceFrameHandle(1).SetShown(true); },
+            Point(0, 0, 0), Vector(4, 2, 4),
+            [](Geometry& g, const Matrix& frameBefore) {
+                Point before;
+                frameBefore.GetTranslation(before);
+                Point after;
+                g.GetSliceFrame(1).GetMatrix().GetTranslation(after);
+                EXPECT_EQ(after, before + Point(0, 6, 0));
+            } },
+    };
+    for (const Drag& row : rows) {
+        SCOPED_TRACE(row.name);
+        HistoryManager::Instance().Clear();
+        {
+            HandleScene scene;
+            row.setUp(scene);
+            Point press = row.press;
+            if (scene.GetSliceFrameHandle(1).IsShown())
+                press = SliceFrameOrigin(scene, 1) + Vector(0.01f, 10, 0);
+            const Zelk::Geometry::GeometryParameters before = scene.GetParameters();
+            const Matrix frameBefore = scene.GetSliceFrame(1).GetMatrix();
+            ASSERT_TRUE(scene.CheckMoveAdditionalPoint(press.x, press.y, Matrix(), 800, 600, false));
+            for (int move = 0; move < 3; ++move) {
+                const Point to(press.x + 10.0f * static_cast<float>(move + 1), press.y, 0);
+                scene.MoveAdditionalPoint(Matrix(), press, to, row.delta, move == 0);
+            }
+            scene.MoveAdditionalPointFinished();
+            EXPECT_EQ(scene.GetHandleState().kind, 0);
+            row.checkMoved(scene, frameBefore);
+            EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
+            HistoryManager::Instance().Undo();
+            EXPECT_EQ(scene.GetParameters().planePoints, before.planePoints);
+            EXPECT_EQ(scene.GetParameters().rightCondylePoint, before.rightCondylePoint);
+            EXPECT_EQ(scene.GetParameters().archPositioningPoints[1], before.archPositioningPoints[1]);
+            EXPECT_EQ(scene.GetParameters().additionalPoints.points, before.additionalPoints.points);
+            EXPECT_EQ(scene.GetSliceFrame(1).GetMatrix(), frameBefore);
+            HistoryManager::Instance().Clear();
+        }
+    }
+}
+
+TEST(GeometryHandlesTest, CondylesStopAtTheMidline)
+{
+    HistoryManager::Instance().Clear();
+    Geometry scene;
+    scene.SetArticulatorActive(true);
+    ASSERT_TRUE(scene.CheckMoveAdditionalPoint(35, 25.01f, Matrix(), 800, 600, false));
+    scene.MoveAdditionalPoint(Matrix(), Point(), Point(), Vector(-50, 0, 0), true);
+    EXPECT_EQ(scene.GetParameters().rightCondylePoint.x, 5.0f);
+    EXPECT_TRUE(scene.IsArticulatorDragging());
+    // The accumulator counts the change actually made.
+    EXPECT_FLOAT_EQ(scene.GetArticulatorDragAccumulator(), 40.0f);
+    scene.MoveAdditionalPointFinished();
+    EXPECT_FALSE(scene.IsArticulatorDragging());
+
+    ASSERT_TRUE(scene.CheckMoveAdditionalPoint(-55, 25.01f, Matrix(), 800, 600, false));
+    EXPECT_EQ(scene.GetHandleState().index, 1);
+    scene.MoveAdditionalPoint(Matrix(), Point(), Point(), Vector(50, 0, 0), true);
+    EXPECT_EQ(scene.GetParameters().leftCondylePoint.x, -5.0f);
+    scene.MoveAdditionalPointFinished();
+    HistoryManager::Instance().Clear();
+}
+
+TEST(GeometryHandlesTest, APressWithoutMovesRecordsNothing)
+{
+    HistoryManager::Instance().Clear();
+    Geometry scene;
+    SetPlanePoints(scene);
+    ASSERT_TRUE(scene.CheckMoveAdditionalPoint(100.01f, -10, Matrix(), 800, 600, false));
+    scene.MoveAdditionalPointFinished();
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
+}

@@ -1,0 +1,115 @@
+#include "SceneEventLog.h"
+
+#include "zelk/geometry/Geometry.h"
+#include "zelk/history/HistoryManager.h"
+#include "zelk/history/HistorySet.h"
+
+#include <gtest/gtest.h>
+
+using Zelk::Geometry::Geometry;
+using Zelk::History::HistoryManager;
+using Zelk::Math::Vector;
+using Events = std::vector<std::string>;
+
+namespace {
+
+class GeometrySegmentationTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        HistoryManager::Instance().Clear();
+        scene.AddObserver(&log);
+    }
+    void TearDown() override { HistoryManager::Instance().Clear(); }
+
+    Geometry scene;
+    SceneTest::EventLog log;
+};
+
+} // namespace
+
+TEST_F(GeometrySegmentationTest, StepsSetStateJawsViewAndTooth)
+{
+    const struct {
+        unsigned step;
+        int modelState;
+        const char* jaws;
+        Vector rotation;
+        int tooth;
+    } rows[] = {
+        { 1, 2, "JawsU-", Vector(180, 180, 0), 0 },
+        { 2, 2, "Jaws-L", Vector(0, 180, 0), 16 },
+        { 4, 2, "Jaws-L", Vector(0, 180, 0), 16 },
+        { 5, 3, "JawsU-", Vector(180, 180, 0), 0 },
+        { 7, 5, "JawsUL", Vector(90, 180, 0), Geometry::kNoTooth },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.step);
+        Geometry fresh;
+        SceneTest::EventLog events;
+        fresh.AddObserver(&events);
+        HistoryManager::Instance().Clear();
+        fresh.SetContourStep(row.step, nullptr);
+        EXPECT_EQ(fresh.GetContourStep(), static_cast<int>(row.step));
+        EXPECT_EQ(fresh.GetWorkMode(), 3);
+        EXPECT_EQ(fresh.GetModelState(), row.modelState);
+        EXPECT_EQ(fresh.GetParameters().currentContourTooth, row.tooth);
+        ASSERT_GE(events.events.size(), 2u);
+        EXPECT_EQ(events.events[0], row.jaws);
+        EXPECT_EQ(events.events[1], "Camera");
+        EXPECT_EQ(events.cameraRotation, row.rotation);
+        EXPECT_FLOAT_EQ(events.cameraZoom, 0.7f);
+        const Events tail(events.events.end() - 2, events.events.end());
+        EXPECT_EQ(tail, (Events { "CC", "GC" }));
+        // Entering a step is one undo step, and undo leaves the step.
+        EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
+        HistoryManager::Instance().Undo();
+        EXPECT_EQ(fresh.GetContourStep(), 0);
+        EXPECT_EQ(fresh.GetModelState(), 0);
+        EXPECT_EQ(fresh.GetParameters().currentContourTooth, Geometry::kNoTooth);
+        HistoryManager::Instance().Clear();
+    }
+}
+
+TEST_F(GeometrySegmentationTest, WalkOrderPicksTheFirstTooth)
+{
+    scene.SetSegmentationWalkOrder({ 21, 22 });
+    scene.SetContourStep(2, nullptr);
+    EXPECT_EQ(scene.GetParameters().currentContourTooth, 21);
+}
+
+TEST_F(GeometrySegmentationTest, CallersSetGetsEverythingAndNothingIsAnnounced)
+{
+    Zelk::History::HistorySet set;
+    scene.SetContourStep(3, &set);
+    EXPECT_GT(set.GetCommandCount(), 0);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
+    for (const std::string& event : log.events)
+        EXPECT_TRUE(event != "CC" && event != "GC" && event != "RP") << event;
+}
+
+TEST_F(GeometrySegmentationTest, ToothChoiceInLaterStatesEndsThePickTool)
+{
+    scene.GetParameters().pickTool = 19;
+    scene.GetParameters().contourTooth = 4;
+    scene.SetCurrentContourTooth(5, nullptr);
+    EXPECT_EQ(scene.GetParameters().pickTool, 19);
+
+    scene.SetModelState(4, nullptr);
+    scene.SetCurrentContourTooth(20, nullptr);
+    EXPECT_EQ(scene.GetParameters().pickTool, 0);
+    EXPECT_EQ(scene.GetParameters().contourTooth, Geometry::kNoTooth);
+    EXPECT_EQ(log.events, (Events { "JawsU-", "RP", "CC", "Jaws-L", "RP", "CC" }));
+    // A tooth index beyond the jaws leaves the jaws alone.
+    log.events.clear();
+    scene.SetCurrentContourTooth(40, nullptr);
+    EXPECT_EQ(log.events, (Events { "RP", "CC" }));
+}
+
+TEST_F(GeometrySegmentationTest, LastStepStartsTheSetup)
+{
+    scene.SetContourStep(8, nullptr);
+    EXPECT_TRUE(scene.IsSegmentationEditing());
+    EXPECT_EQ(scene.GetContourStep(), 8);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
+}

@@ -1,0 +1,227 @@
+#include "SceneEventLog.h"
+
+#include "zelk/geometry/Geometry.h"
+#include "zelk/history/HistoryManager.h"
+#include "zelk/history/HistorySet.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+using Zelk::Geometry::Geometry;
+using Zelk::History::HistoryManager;
+using Events = std::vector<std::string>;
+
+namespace {
+
+class GeometrySettersTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        HistoryManager::Instance().Clear();
+        scene.AddObserver(&log);
+    }
+    void TearDown() override { HistoryManager::Instance().Clear(); }
+
+    int Steps() const { return HistoryManager::Instance().GetUndoCount(); }
+
+    Geometry scene;
+    SceneTest::EventLog log;
+};
+
+} // namespace
+
+// Each setter is called once with the value it already holds, then once with a new one.
+TEST_F(GeometrySettersTest, ChangeTestUndoAndNotifications)
+{
+    const struct {
+        const char* name;
+        std::function<void(Geometry&, bool change)> set;
+        Events sameEvents;
+        Events changeEvents;
+        int changeSteps;
+    } rows[] = {
+        { "tooth position from", [](Geometry& g, bool c) { g.SetToothPositionFrom(c); }, {}, { "CC" }, 1 },
+        { "stripping for all teeth", [](Geometry& g, bool c) { g.SetStrippingForAllTeeth(c); }, {},
+            { "CC", "RP" }, 1 },
+        { "collision detection goes on to its follow-up",
+            [](Geometry& g, bool c) { g.SetCollisionDetection(c); }, { "CC", "RP" }, { "CC", "RP" }, 1 },
+        { "attachments disabled", [](Geometry& g, bool c) { g.SetAttachmentsDisabled(c); }, {}, { "CC", "RP" },
+            1 },
+        { "negative attachments disabled", [](Geometry& g, bool c) { g.SetNegativeAttachmentsDisabled(c); }, {},
+            { "CC", "RP" }, 1 },
+        { "implant layer switch",
+            [](Geometry& g, bool c) { g.SetImplantLayerSwitch(&g.GetParameters().implantLayers[2], c); }, {},
+            { "MD", "RP", "CC" }, 1 },
+        { "front X-ray picture index", [](Geometry& g, bool c) { g.SetFrontXRayPictureIndex(c ? 3 : -1, true); },
+            {}, { "MD", "CC", "RP" }, 1 },
+        { "front X-ray X within the tolerance is no change",
+            [](Geometry& g, bool c) { g.SetFrontXRayPictureX(c ? 0.002f : 0.0005f, true); }, {},
+            { "MD", "CC", "RP" }, 1 },
+        { "front X-ray rotation", [](Geometry& g, bool c) { g.SetFrontXRayPictureRotation(c ? 5.0f : 0.0f, true); },
+            {}, { "MD", "CC", "RP" }, 1 },
+        { "rotate-around condyle",
+            [](Geometry& g, bool c) { g.SetArticulatorRotateAround(c ? 2 : 1, nullptr, true); }, {},
+            { "CC", "RP" }, 1 },
+        { "picture plane", [](Geometry& g, bool c) { g.SetPicturePlane(1, c ? 4 : -1, true, c, nullptr); }, {},
+            { "MD", "CC", "RP" }, 1 },
+        { "contour tab shown by the tab itself", [](Geometry& g, bool c) { g.SetContourTabShownOwn(c); }, {},
+            { "RP", "CC" }, 0 },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Geometry fresh;
+        SceneTest::EventLog events;
+        fresh.AddObserver(&events);
+        HistoryManager::Instance().Clear();
+
+        row.set(fresh, false);
+        EXPECT_EQ(events.events, row.sameEvents);
+        EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
+
+        events.events.clear();
+        row.set(fresh, true);
+        EXPECT_EQ(events.events, row.changeEvents);
+        EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), row.changeSteps);
+        HistoryManager::Instance().Clear();
+    }
+}
+
+TEST_F(GeometrySettersTest, UndoBringsTheValueBack)
+{
+    scene.SetStrippingForAllTeeth(true);
+    scene.SetImplantLayerSwitch(&scene.GetParameters().implantLayers[1], true);
+    HistoryManager::Instance().Undo();
+    EXPECT_FALSE(scene.GetParameters().implantLayers[1]);
+    EXPECT_TRUE(scene.GetParameters().strippingForAllTeeth);
+    HistoryManager::Instance().Undo();
+    EXPECT_FALSE(scene.GetParameters().strippingForAllTeeth);
+    HistoryManager::Instance().Redo();
+    EXPECT_TRUE(scene.GetParameters().strippingForAllTeeth);
+}
+
+TEST_F(GeometrySettersTest, ImplantLayerSwitchOutsideTheBlockIsRefused)
+{
+    bool elsewhere = false;
+    scene.SetImplantLayerSwitch(&elsewhere, true);
+    EXPECT_FALSE(elsewhere);
+    EXPECT_EQ(Steps(), 0);
+}
+
+TEST_F(GeometrySettersTest, ConeSizeIsClampedAndItsStepKeptOnlyWhenAsked)
+{
+    scene.SetConeSize(15, false);
+    EXPECT_EQ(scene.GetParameters().coneSize, 10);
+    EXPECT_EQ(Steps(), 0);
+    scene.SetConeSize(-4, true);
+    EXPECT_EQ(scene.GetParameters().coneSize, 0);
+    EXPECT_EQ(Steps(), 1);
+    EXPECT_EQ(log.events, (Events { "MD", "GC", "CC", "MD", "GC", "CC" }));
+}
+
+TEST_F(GeometrySettersTest, PicturePlanesAlreadyEmptyOnlyTakeTheFlag)
+{
+    scene.ResetPicturePlanes(true, true, nullptr);
+    EXPECT_TRUE(scene.IsPictureFlagSet());
+    EXPECT_EQ(Steps(), 0);
+    EXPECT_TRUE(log.events.empty());
+    scene.SetPicturePlane(2, 7, true, false, nullptr);
+    scene.ResetPicturePlanes(true, false, nullptr);
+    EXPECT_EQ(scene.GetParameters().picturePlaneIndices[2], -1);
+    EXPECT_EQ(Steps(), 2);
+}
+
+TEST_F(GeometrySettersTest, OutOfRangeAnalysisChangesNothing)
+{
+    const auto count = static_cast<unsigned>(scene.GetAnalyses().size());
+    scene.SetCurrentAnalysisIndex(count);
+    EXPECT_EQ(Steps(), 0);
+    scene.SetCurrentAnalysisIndex(count - 1);
+    EXPECT_EQ(scene.GetParameters().currentAnalysis, scene.GetAnalyses().back());
+    EXPECT_EQ(Steps(), 1);
+}
+
+TEST_F(GeometrySettersTest, ArticulatorAnglesTurnThePoseOnWithOrWithoutUndo)
+{
+    scene.SetArticulatorRotationAngle(12.0f, false);
+    EXPECT_TRUE(scene.IsArticulatorPoseActive());
+    EXPECT_EQ(Steps(), 0);
+    EXPECT_EQ(log.events, (Events { "MD", "GC", "CC" }));
+    // Never compared: the same value again with undo is a step.
+    scene.SetArticulatorRotationAngle(12.0f, true);
+    scene.SetBothCondylesProtrusion(2.0f, true);
+    EXPECT_EQ(Steps(), 2);
+    HistoryManager::Instance().Undo();
+    EXPECT_EQ(scene.GetParameters().condylesProtrusion, 0.0f);
+}
+
+TEST_F(GeometrySettersTest, ExaminedFrameSwitchesTheColouringOffAndUndoShowsIt)
+{
+    scene.GetParameters().occlusionShown = true;
+    scene.GetParameters().occlusionDisplayKind = 1;
+    scene.SetArticulatorExamineFrame(7, true);
+    EXPECT_EQ(scene.GetParameters().jawMotionSample, 7);
+    EXPECT_FALSE(scene.GetParameters().occlusionShown);
+    EXPECT_EQ(Steps(), 1);
+    HistoryManager::Instance().Undo();
+    EXPECT_TRUE(scene.GetParameters().occlusionShown);
+    EXPECT_EQ(scene.GetParameters().jawMotionSample, 0);
+
+    // Without undo the colouring stays.
+    scene.SetJawMotionIndex(2, false);
+    EXPECT_TRUE(scene.GetParameters().occlusionShown);
+}
+
+TEST_F(GeometrySettersTest, RotateAroundIntoACallersSetSendsNothing)
+{
+    Zelk::History::HistorySet set;
+    scene.SetArticulatorRotateAround(2, &set, true);
+    EXPECT_EQ(set.GetCommandCount(), 1);
+    EXPECT_TRUE(log.events.empty());
+    EXPECT_EQ(Steps(), 0);
+}
+
+TEST_F(GeometrySettersTest, StepAngleAndRounding)
+{
+    const struct {
+        const char* name;
+        double cosine;
+        float degrees;
+    } angles[] = {
+        { "quarter turn", 0.0, 90.0f },
+        { "no turn", 1.0, 0.0f },
+        { "half turn", -1.0, 180.0f },
+        { "cosine past one from rounding", 1.0000001, 0.0f },
+        { "cosine below minus one", -1.0000001, 180.0f },
+        { "sixty degrees", 0.5, 60.0f },
+    };
+    for (const auto& row : angles) {
+        SCOPED_TRACE(row.name);
+        EXPECT_FLOAT_EQ(Geometry::GetStepAngleDegrees(row.cosine), row.degrees);
+    }
+    EXPECT_FLOAT_EQ(Geometry::RoundToHundredths(1.234f), 1.23f);
+    EXPECT_FLOAT_EQ(Geometry::RoundToHundredths(1.236f), 1.24f);
+    EXPECT_FLOAT_EQ(Geometry::RoundToHundredths(1.2396f), 1.24f);
+}
+
+TEST_F(GeometrySettersTest, ShowOnlyTypeRangeWithoutObjectsRecordsNothing)
+{
+    scene.ShowOnlyTypeRange(0, 100);
+    EXPECT_EQ(Steps(), 0);
+    EXPECT_TRUE(log.events.empty());
+}
+
+TEST(GeometryOrderTest, OrderByNearestNeighbour)
+{
+    using Zelk::Math::Point;
+    const std::vector<Point> points = { Point(0, 0, 0), Point(10, 0, 0), Point(1, 0, 0), Point(-1, 0, 0),
+        Point(3, 0, 0) };
+    // From 0: 1 and -1 tie and the earlier (1) is taken; from 1: -1 and 3 tie, -1 is earlier.
+    const std::vector<Point> expected
+        = { Point(0, 0, 0), Point(1, 0, 0), Point(-1, 0, 0), Point(3, 0, 0), Point(10, 0, 0) };
+    EXPECT_EQ(Geometry::OrderByNearestNeighbour(points), expected);
+    EXPECT_TRUE(Geometry::OrderByNearestNeighbour({}).empty());
+}

@@ -1,0 +1,118 @@
+#include "zelk/geometry/Geometry.h"
+
+#include "zelk/geometry/HistoryCommandGeometry.h"
+#include "zelk/geometry/HistoryStepScope.h"
+#include "zelk/history/HistorySet.h"
+
+#include <cmath>
+
+namespace Zelk::Geometry {
+
+void Geometry::SetArticulatorValue(float& field, float value, bool addToHistory)
+{
+    if (addToHistory) {
+        HistoryStepScope scope(nullptr);
+        AddParametersToHistory(scope.Get());
+    }
+    field = value;
+    m_articulatorPoseActive = true;
+    NotifyModified();
+    NotifyGeometryChanged();
+    NotifyComponentsChanged();
+}
+
+void Geometry::SetArticulatorRotationAngle(float value, bool addToHistory)
+{
+    SetArticulatorValue(m_parameters.openingAngle, value, addToHistory);
+}
+
+void Geometry::SetLeftCondyleRotationAngle(float value, bool addToHistory)
+{
+    SetArticulatorValue(m_parameters.leftCondyleRotationAngle, value, addToHistory);
+}
+
+void Geometry::SetRightCondyleRotationAngle(float value, bool addToHistory)
+{
+    SetArticulatorValue(m_parameters.rightCondyleRotationAngle, value, addToHistory);
+}
+
+void Geometry::SetLeftCondyleEminenceAngle(float value, bool addToHistory)
+{
+    SetArticulatorValue(m_parameters.leftCondyleEminenceAngle, value, addToHistory);
+}
+
+void Geometry::SetRightCondyleEminenceAngle(float value, bool addToHistory)
+{
+    SetArticulatorValue(m_parameters.rightCondyleEminenceAngle, value, addToHistory);
+}
+
+void Geometry::SetBothCondylesProtrusion(float value, bool addToHistory)
+{
+    SetArticulatorValue(m_parameters.condylesProtrusion, value, addToHistory);
+}
+
+void Geometry::SetArticulatorSample(int& field, int value, bool addToHistory)
+{
+    if (addToHistory) {
+        HistoryStepScope scope(nullptr);
+        History::HistorySet* set = scope.Get();
+        // Undo shows the colouring again, computed for the restored pose.
+        if (m_parameters.occlusionShown) {
+            const int kind = m_parameters.occlusionDisplayKind == 1 ? HistoryCommandGeometry::Occlusion : 2;
+            set->AddCommand(new HistoryCommandGeometry(set, kind, this));
+        }
+        AddParametersToHistory(set);
+        m_parameters.occlusionShown = false;
+        m_parameters.occlusionDisplayKind = 0;
+    }
+    field = value;
+    NotifyModified();
+    NotifyGeometryChanged();
+    NotifyComponentsChanged();
+}
+
+void Geometry::SetArticulatorExamineFrame(int frame, bool addToHistory)
+{
+    SetArticulatorSample(m_parameters.jawMotionSample, frame, addToHistory);
+}
+
+void Geometry::SetJawMotionIndex(int index, bool addToHistory)
+{
+    SetArticulatorSample(m_parameters.jawMotionIndex, index, addToHistory);
+}
+
+void Geometry::SetArticulatorRotateAround(int condyle, History::HistorySet* set, bool addToHistory)
+{
+    if (m_parameters.rotateAround == condyle)
+        return;
+    if (addToHistory) {
+        HistoryStepScope scope(set);
+        AddParametersToHistory(scope.Get());
+    }
+    m_parameters.rotateAround = condyle;
+    if (addToHistory && !set) {
+        NotifyComponentsChanged();
+        NotifyRepaint();
+    }
+}
+
+void Geometry::SetFrontXRayPictureIndex(int index, bool addToHistory)
+{
+    if (!ChangeParameter(m_parameters.frontXrayIndex, index, nullptr, addToHistory))
+        return;
+    m_xrayReload = true;
+    NotifyModified();
+    NotifyComponentsChanged();
+    NotifyRepaint();
+}
+
+void Geometry::SetFrontXRayPlacement(int which, float value, bool addToHistory)
+{
+    if (!ChangeParameterWithin(m_parameters.frontXrayPlacement[which], value, nullptr, addToHistory))
+        return;
+    NotifyModified();
+    NotifyComponentsChanged();
+    NotifyRepaint();
+}
+
+} // namespace Zelk::Geometry

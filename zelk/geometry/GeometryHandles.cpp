@@ -1,0 +1,237 @@
+#include "zelk/geometry/Geometry.h"
+
+#include "zelk/geometry/BigImageWithMatrix.h"
+#include "zelk/geometry/HistoryStepScope.h"
+#include "zelk/math/Plane.h"
+#include "zelk/math/Vector.h"
+
+namespace Zelk::Geometry {
+
+namespace {
+
+// Screen distance (normalized device units) within which a tripod arm is grabbed.
+constexpr float kArmPickDistance = 0.03f;
+constexpr float kCondyleLimit = 5.0f;
+
+Math::Matrix Inverse(Math::Matrix m)
+{
+    m.Invert();
+    return m;
+}
+
+Math::Matrix Product(Math::Matrix a, const Math::Matrix& b)
+{
+    a.Multiply(b);
+    return a;
+}
+
+} // namespace
+
+int Geometry::PickAxisHandleNear(const Math::Point& p, float length, const Math::Matrix& matrix, float x, float y)
+{
+    const Math::Point ends[3]
+        = { p - Math::Vector(length, 0, 0), p - Math::Vector(0, length, 0), p + Math::Vector(0, 0, length) };
+    static const int kAxes[3] = { 1, 2, 4 };
+    Math::Point a = p * matrix;
+    a.z = 0.0f;
+    const Math::Point s(x, y, 0.0f);
+    for (int i = 0; i < 3; ++i) {
+        Math::Point b = ends[i] * matrix;
+        b.z = 0.0f;
+        const float span = a.Distance(b);
+        if (!(span > 0.0f))
+            continue;
+        Math::Plane line;
+        line.SetByPoints(a, b, b + Math::Vector(0, 0, 1));
+        if (line.GetDistance(s) < kArmPickDistance && s.Distance(a) < span && s.Distance(b) < span)
+            return kAxes[i];
+    }
+    return 0;
+}
+
+AxisHandle& Geometry::GetSliceFrameHandle(int index)
+{
+    AxisHandle& handle = m_sliceFrameHandles.at(static_cast<std::size_t>(index));
+    const OpenGL::BigImageWithMatrix& frame = GetSliceFrame(index);
+    handle.SetOwner(&frame.GetMatrix(), &frame.GetPosition());
+    return handle;
+}
+
+bool Geometry::PickSurfacePoint(float, float, const Math::Matrix&, Math::Point&)
+{
+    return false;
+}
+
+bool Geometry::CheckMoveAdditionalPoint(float x, float y, const Math::Matrix& view, int, int, bool testOnly)
+{
+    const Math::Matrix& global = m_parameters.globalMatrix;
+    const Math::Matrix r = Product(view, global);
+    const Math::Matrix inverseGlobal = Inverse(global);
+    m_handle.kind = 0;
+    m_handle.axis = 0;
+    // Point handles write their axis on every call, what they grab only on a press.
+    auto grabTripod = [&](const Math::Point& local, float length, int kind, int index) {
+        const int axis = PickAxisHandleNear(local, length, r, x, y);
+        if (axis == 0)
+            return false;
+        m_handle.axis = axis;
+        if (!testOnly) {
+            m_handle.kind = kind;
+            m_handle.index = index;
+        }
+        return true;
+    };
+
+    if (m_parameters.planePoints.size() >= 3) {
+        for (int i = 0; i < 3; ++i)
+            if (grabTripod(m_parameters.planePoints[static_cast<std::size_t>(i)] * inverseGlobal, kPlaneTripod, 1, i))
+                return true;
+    }
+    if (m_articulatorActive && !m_parameters.articulatorHandlesHidden) {
+        const Math::Point points[3]
+            = { m_parameters.rightCondylePoint, m_parameters.leftCondylePoint, m_parameters.incisalPoint };
+        const int count = m_hasJawMotion ? 3 : 2;
+        for (int i = 0; i < count; ++i)
+            if (grabTripod(points[i] * inverseGlobal, kPlaneTripod, 2, i))
+                return true;
+    }
+    if (m_archPositioning[0]) {
+        for (int i = 0; i < 4; ++i)
+            if (grabTripod(m_parameters.archPositioningPoints[i] * inverseGlobal, kPositioningTripod, 20, i))
+                return true;
+    }
+    if (m_archPositioning[1]) {
+        for (int i = 0; i < 4; ++i)
+            if (grabTripod(m_parameters.archPositioningPoints[4 + i] * inverseGlobal, kPositioningTripod, 21, i))
+                return true;
+    }
+    if (m_drillGuideTabShown) {
+        const int point = m_parameters.additionalPoints.PickOutlinePoint(x, y, r);
+        if (point >= 0) {
+            if (!testOnly) {
+                m_handle.kind = 8;
+                m_handle.index = point;
+            }
+            return true;
+        }
+    }
+    for (int frame = 0; frame < 4; ++frame) {
+        const AxisHandle& handle = GetSliceFrameHandle(frame);
+        if (!handle.IsShown())
+            continue;
+        const int arrow = handle.PickAxis(x, y, r);
+        if (arrow == AxisHandle::None)
+            continue;
+        m_handle.kind = 17;
+        m_handle.index = frame;
+        m_handle.axis = arrow == AxisHandle::ArrowX ? 1 : arrow == AxisHandle::ArrowY ? 2 : 4;
+        return true;
+    }
+    return false;
+}
+
+void Geometry::MoveAxisStep(Math::Point& scenePoint, int axis, const Math::Vector& delta)
+{
+    const Math::Matrix& global = m_parameters.globalMatrix;
+    Math::Point local = scenePoint * Inverse(global);
+    if (axis == 1)
+        local.x += delta.x;
+    else if (axis == 2)
+        local.y += delta.y;
+    else if (axis == 4)
+        local.z += delta.z;
+    scenePoint = local * global;
+}
+
+void Geometry::MoveAdditionalPoint(
+    const Math::Matrix& view, const Math::Point&, const Math::Point& to, const Math::Vector& delta, bool firstMove)
+{
+    GeometryParameters& p = m_parameters;
+    const int index = m_handle.index;
+    switch (m_handle.kind) {
+    case 1:
+        if (index < 0 || index >= static_cast<int>(p.planePoints.size()))
+            break;
+        if (firstMove)
+            AddParametersToHistory(nullptr);
+        MoveAxisStep(p.planePoints[static_cast<std::size_t>(index)], m_handle.axis, delta);
+        break;
+    case 2: {
+        if (index < 0 || index > 2)
+            break;
+        if (firstMove) {
+            m_articulatorDrag = true;
+            m_articulatorAccumulator = 0.0f;
+            AddParametersToHistory(nullptr);
+        }
+        Math::Point* points[3] = { &p.rightCondylePoint, &p.leftCondylePoint, &p.incisalPoint };
+        const Math::Matrix& global = p.globalMatrix;
+        Math::Point local = *points[index] * Inverse(global);
+        const Math::Point before = local;
+        if (m_handle.axis == 1) {
+            // The condyles keep their sides of the midline.
+            local.x += delta.x;
+            if (index == 0 && !(local.x > kCondyleLimit))
+                local.x = kCondyleLimit;
+            else if (index == 1 && !(local.x < -kCondyleLimit))
+                local.x = -kCondyleLimit;
+            m_articulatorAccumulator -= local.x - before.x;
+        } else if (m_handle.axis == 2) {
+            local.y += delta.y;
+            m_articulatorAccumulator -= local.y - before.y;
+        } else if (m_handle.axis == 4) {
+            local.z += delta.z;
+            m_articulatorAccumulator += local.z - before.z;
+        }
+        *points[index] = local * global;
+        break;
+    }
+    case 8: {
+        Math::Point hit;
+        if (!PickSurfacePoint(to.x, to.y, view, hit))
+            break;
+        if (firstMove) {
+            AddParametersToHistory(nullptr);
+            p.additionalPoints.MoveOutlinePoint(index, hit);
+            NotifyRepaint();
+            NotifyComponentsChanged();
+        } else {
+            p.additionalPoints.MoveOutlinePoint(index, hit);
+        }
+        break;
+    }
+    case 20:
+    case 21: {
+        if (index < 0 || index > 3)
+            break;
+        if (firstMove)
+            AddParametersToHistory(nullptr);
+        Math::Point& point = p.archPositioningPoints[(m_handle.kind == 21 ? 4 : 0) + index];
+        point = (point * Inverse(p.globalMatrix) + delta) * p.globalMatrix;
+        break;
+    }
+    case 17: {
+        if (index < 0 || index > 3)
+            break;
+        const float dx = m_handle.axis == 1 ? delta.x : 0.0f;
+        const float dy = m_handle.axis == 2 ? delta.y : 0.0f;
+        const float dz = m_handle.axis == 4 ? delta.z : 0.0f;
+        GetSliceFrame(index).Translate(dx, dy, dz, firstMove, this);
+        break;
+    }
+    default:
+        break;
+    }
+    NotifyGeometryChanged();
+}
+
+void Geometry::MoveAdditionalPointFinished()
+{
+    m_articulatorDrag = false;
+    if (m_handle.kind == 8)
+        NotifyComponentsChanged();
+    m_handle.kind = 0;
+    m_handle.dragMode = 0;
+}
+
+} // namespace Zelk::Geometry

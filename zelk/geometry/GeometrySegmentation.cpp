@@ -1,0 +1,103 @@
+#include "zelk/geometry/Geometry.h"
+
+#include "zelk/geometry/HistoryStepScope.h"
+#include "zelk/history/HistorySet.h"
+#include "zelk/math/Vector.h"
+
+namespace Zelk::Geometry {
+
+namespace {
+
+struct StepView {
+    int modelState; // -1: unchanged
+    bool upper;
+    bool lower;
+    Math::Vector rotation;
+    int firstTooth; // -1: none
+    bool startContour;
+};
+
+constexpr int kSegmentationWorkMode = 3;
+constexpr float kSegmentationZoom = 0.7f;
+
+} // namespace
+
+void Geometry::SetModelState(int state, History::HistorySet* set)
+{
+    if (set)
+        AddParametersToHistory(set);
+    m_parameters.modelState = state;
+}
+
+void Geometry::SetContourStep(unsigned step, History::HistorySet* set)
+{
+    std::unique_ptr<History::HistorySet> own;
+    History::HistorySet* s = set;
+    if (!s) {
+        own = std::make_unique<History::HistorySet>();
+        s = own.get();
+    }
+    AddParametersToHistory(s);
+    m_parameters.contourStep = static_cast<int>(step);
+    SetWorkMode(kSegmentationWorkMode);
+
+    static const StepView kSteps[7] = {
+        { 2, true, false, Math::Vector(180, 180, 0), 0, true },
+        { 2, false, true, Math::Vector(0, 180, 0), 16, true },
+        { 2, true, false, Math::Vector(180, 180, 0), 0, false },
+        { 2, false, true, Math::Vector(0, 180, 0), 16, false },
+        { 3, true, false, Math::Vector(180, 180, 0), 0, false },
+        { 3, false, true, Math::Vector(0, 180, 0), 16, false },
+        { 5, true, true, Math::Vector(90, 180, 0), -1, false },
+    };
+    if (step >= 1 && step <= 7) {
+        const StepView& view = kSteps[step - 1];
+        SetModelState(view.modelState, s);
+        SetJawsVisibility(view.upper, view.lower, s);
+        SetCameraXYZ(Math::Vector(0, 0, 0), view.rotation, kSegmentationZoom, s);
+        if (view.firstTooth >= 0)
+            SetCurrentContourTooth(static_cast<unsigned>(view.firstTooth), s);
+    } else if (step == 8) {
+        // The set-up starts from fresh stages; this reset is not undoable.
+        m_segmentationEditing = true;
+        ClearNamedMatrices();
+        InitializeNamedMatrices(nullptr);
+    }
+    if (!m_segmentationWalkOrder.empty())
+        SetCurrentContourTooth(m_segmentationWalkOrder.front(), s);
+    if (set)
+        return;
+    History::HistoryManager::Instance().AddHistorySet(own.release());
+    NotifyComponentsChanged();
+    NotifyGeometryChanged();
+}
+
+void Geometry::SetCurrentContourTooth(unsigned tooth, History::HistorySet* set)
+{
+    std::unique_ptr<History::HistorySet> own;
+    History::HistorySet* s = set;
+    if (!s) {
+        own = std::make_unique<History::HistorySet>();
+        s = own.get();
+    }
+    // The sections are undone first, so the whole teeth are seen.
+    if (m_uncutRestore)
+        m_uncutRestore(*this, s);
+    AddParametersToHistory(s);
+    m_parameters.currentContourTooth = static_cast<int>(tooth);
+    if (m_parameters.modelState > 3) {
+        m_parameters.pickTool = 0;
+        m_parameters.contourTooth = kNoTooth;
+    }
+    if (tooth <= 15)
+        SetJawsVisibility(true, false, s);
+    else if (tooth <= 31)
+        SetJawsVisibility(false, true, s);
+    if (!own)
+        return;
+    History::HistoryManager::Instance().AddHistorySet(own.release());
+    NotifyRepaint();
+    NotifyComponentsChanged();
+}
+
+} // namespace Zelk::Geometry

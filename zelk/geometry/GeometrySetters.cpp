@@ -1,0 +1,329 @@
+#include "zelk/geometry/Geometry.h"
+
+#include "zelk/geometry/GeometryObject.h"
+#include "zelk/geometry/GeometryObjectTypes.h"
+#include "zelk/geometry/HistoryStepScope.h"
+#include "zelk/geometry/Moveable.h"
+#include "zelk/history/HistorySet.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Zelk::Geometry {
+
+namespace {
+
+// One undo step holding a copy of the parameter block.
+void AddParametersStep(Geometry& scene)
+{
+    HistoryStepScope scope(nullptr);
+    scene.AddParametersToHistory(scope.Get());
+}
+
+} // namespace
+
+void Geometry::SetDrillGuideHeight(float value, bool addToHistory)
+{
+    if (addToHistory)
+        AddParametersToHistory(nullptr);
+    m_parameters.additionalPoints.height = value;
+    NotifyGeometryChanged();
+}
+
+void Geometry::SetDrillGuideAdditionalHeight(float value, bool addToHistory)
+{
+    if (addToHistory)
+        AddParametersToHistory(nullptr);
+    m_parameters.additionalPoints.additionalHeight = value;
+    NotifyGeometryChanged();
+}
+
+void Geometry::SetDrillGuideThickness(float value, bool addToHistory)
+{
+    if (addToHistory)
+        AddParametersToHistory(nullptr);
+    m_parameters.additionalPoints.thickness = value;
+    NotifyGeometryChanged();
+}
+
+void Geometry::SetImplantLayerSwitch(bool* layerSwitch, bool value)
+{
+    // Only the switches of this scene's block: the copy undo swaps in must hold the change.
+    const bool* first = m_parameters.implantLayers;
+    const bool* last = first + sizeof(m_parameters.implantLayers) / sizeof(bool);
+    if (!layerSwitch || layerSwitch < first || layerSwitch >= last || *layerSwitch == value)
+        return;
+    AddParametersToHistory(nullptr);
+    *layerSwitch = value;
+    NotifyModified();
+    NotifyRepaint();
+    NotifyComponentsChanged();
+}
+
+void Geometry::SetToothPositionFrom(bool value)
+{
+    if (!ChangeParameter(m_parameters.toothPositionFrom, value, nullptr))
+        return;
+    NotifyComponentsChanged();
+}
+
+void Geometry::SetCollisionDetection(bool on)
+{
+    ChangeParameter(m_parameters.collisionDetection, on, nullptr);
+    if (!on) {
+        // Collision colouring goes: teeth return to white.
+        const Color white { 1.0f, 1.0f, 1.0f, 1.0f };
+        for (Moveable* item : m_objects) {
+            auto* object = dynamic_cast<GeometryObject*>(item);
+            if (!object || object->IsAttachment() || !GeometryObjectTypes::IsToothType(object->GetType()))
+                continue;
+            Color& colour = object->GetObjectParameters().color;
+            if (!(colour == white))
+                colour = white;
+        }
+    }
+    NotifyComponentsChanged();
+    NotifyRepaint();
+}
+
+void Geometry::SetStrippingForAllTeeth(bool on)
+{
+    if (!ChangeParameter(m_parameters.strippingForAllTeeth, on, nullptr))
+        return;
+    NotifyComponentsChanged();
+    NotifyRepaint();
+}
+
+void Geometry::SetAttachmentKindDisabled(bool& field, bool value, int kind, bool ownStep)
+{
+    if (field == value)
+        return;
+    HistoryStepScope scope(nullptr);
+    History::HistorySet* set = ownStep ? scope.Get() : nullptr;
+    AddParametersToHistory(set);
+    field = value;
+    m_parameters.attachmentsChanged = true;
+    GeometryObject* selected = m_parameters.selectionIsObject
+        ? GetGeometryObjectOfType(m_parameters.selectedObjectType)
+        : nullptr;
+    if (selected && selected->IsAttachment() && selected->GetObjectParameters().attachmentType == kind) {
+        m_parameters.selectedObjectType = GeometryParameters::kNoObjectType;
+        m_parameters.selectionIsObject = false;
+        // A hidden negative attachment must not leave its tooth see-through.
+        GeometryObject* tooth = selected->GetObjectParameters().attachmentTooth;
+        if (ownStep && tooth && tooth->GetObjectParameters().color.a != 1.0f) {
+            tooth->AddToHistory(set);
+            tooth->GetObjectParameters().color.a = 1.0f;
+        }
+    }
+    NotifyComponentsChanged();
+    NotifyRepaint();
+}
+
+void Geometry::SetAttachmentsDisabled(bool disabled)
+{
+    SetAttachmentKindDisabled(m_parameters.attachmentsDisabled, disabled, 1, false);
+}
+
+void Geometry::SetNegativeAttachmentsDisabled(bool disabled)
+{
+    SetAttachmentKindDisabled(m_parameters.negativeAttachmentsDisabled, disabled, 2, true);
+}
+
+void Geometry::SetOtherAttachmentsDisabled(bool disabled)
+{
+    SetAttachmentKindDisabled(m_parameters.otherAttachmentsDisabled, disabled, 3, false);
+}
+
+void Geometry::SetConeSize(int size, bool addToHistory)
+{
+    // The step is built either way and handed over only when asked for.
+    auto set = std::make_unique<History::HistorySet>();
+    AddParametersToHistory(set.get());
+    m_parameters.coneSize = std::clamp(size, 0, 10);
+    if (addToHistory)
+        History::HistoryManager::Instance().AddHistorySet(set.release());
+    NotifyModified();
+    NotifyGeometryChanged();
+    NotifyComponentsChanged();
+}
+
+void Geometry::SetContourWorkflowFlag(bool value)
+{
+    AddParametersToHistory(nullptr);
+    m_parameters.contourWorkflowFlag = value;
+    NotifyModified();
+}
+
+void Geometry::SetRequiredMaxDistance(float value, bool addToHistory)
+{
+    if (addToHistory)
+        AddParametersStep(*this);
+    m_parameters.requiredMaxDistance = value;
+    NotifyModified();
+    NotifyGeometryChanged();
+    NotifyComponentsChanged();
+}
+
+void Geometry::SetRequiredMaxRotation(float value, bool addToHistory)
+{
+    if (addToHistory)
+        AddParametersStep(*this);
+    m_parameters.requiredMaxRotation = value;
+    NotifyModified();
+    NotifyGeometryChanged();
+    NotifyComponentsChanged();
+}
+
+void Geometry::SetPicturePlane(int plane, int picture, bool addToHistory, bool flag, History::HistorySet* set)
+{
+    if (plane < 0 || plane > 3)
+        return;
+    if (m_parameters.picturePlaneIndices[plane] == picture) {
+        m_pictureFlag = flag;
+        return;
+    }
+    if (addToHistory)
+        AddParametersToHistory(set);
+    m_parameters.picturePlaneIndices[plane] = picture;
+    m_pictureFlag = flag;
+    NotifyModified();
+    NotifyComponentsChanged();
+    NotifyRepaint();
+}
+
+void Geometry::ResetPicturePlanes(bool addToHistory, bool flag, History::HistorySet* set)
+{
+    const int* planes = m_parameters.picturePlaneIndices;
+    m_pictureFlag = flag;
+    if (std::all_of(planes, planes + 4, [](int index) { return index == -1; }))
+        return;
+    if (addToHistory)
+        AddParametersToHistory(set);
+    std::fill(m_parameters.picturePlaneIndices, m_parameters.picturePlaneIndices + 4, -1);
+    NotifyModified();
+    NotifyComponentsChanged();
+    NotifyRepaint();
+}
+
+void Geometry::SetXRayAdjustments(int brightness, int contrast, int gamma, int pointSize, int labelSize, bool addToHistory)
+{
+    if (addToHistory) {
+        // Whole objects are shown again, in the same step.
+        HistoryStepScope scope(nullptr);
+        if (m_uncutRestore)
+            m_uncutRestore(*this, scope.Get());
+        AddParametersToHistory(scope.Get());
+    }
+    m_parameters.xrayBrightness = brightness;
+    m_parameters.xrayContrast = contrast;
+    m_parameters.xrayGamma = gamma;
+    m_parameters.xrayPointSize = pointSize;
+    m_parameters.xrayLabelSize = labelSize;
+    m_xrayReload = true;
+}
+
+void Geometry::SetCurrentArch(Arches::Arch* arch, History::HistorySet* set)
+{
+    if (!arch || !set || m_parameters.currentArch == arch)
+        return;
+    AddParametersToHistory(set);
+    m_parameters.currentArch = arch;
+}
+
+void Geometry::SetCurrentAnalysisIndex(unsigned index)
+{
+    if (index >= m_analyses.size())
+        return;
+    AddParametersStep(*this);
+    m_parameters.currentAnalysis = m_analyses[index];
+    NotifyComponentsChanged();
+    NotifyGeometryChanged();
+}
+
+void Geometry::SetContourTabShownOwn(bool shown)
+{
+    if (m_contourTabShownOwn == shown)
+        return;
+    m_contourTabShownOwn = shown;
+    NotifyRepaint();
+    NotifyComponentsChanged();
+}
+
+void Geometry::SetWaferHeights(float maxillaHeight, float mandibleHeight)
+{
+    AddParametersStep(*this);
+    m_parameters.waferHeightA = maxillaHeight;
+    m_parameters.waferHeightB = mandibleHeight;
+    NotifyGeometryChanged();
+}
+
+void Geometry::ShowOnlyTypeRange(unsigned first, unsigned last)
+{
+    auto set = std::make_unique<History::HistorySet>();
+    for (Moveable* item : m_objects) {
+        if (item->IsInGroup())
+            continue;
+        const auto type = static_cast<unsigned>(GetItemType(item));
+        item->AddToHistory(set.get());
+        item->GetMoveableParameters().visible = first <= type && type <= last;
+    }
+    if (set->IsEmpty())
+        return;
+    History::HistoryManager::Instance().AddHistorySet(set.release());
+    NotifyModified();
+    NotifyGeometryChanged();
+    NotifyComponentsChanged();
+}
+
+void Geometry::ClearMoveTraces()
+{
+    for (auto& trace : m_moveTraces)
+        trace.clear();
+    NotifyComponentsChanged();
+    NotifyRepaint();
+}
+
+std::vector<Math::Point> Geometry::OrderByNearestNeighbour(const std::vector<Math::Point>& points)
+{
+    std::vector<Math::Point> ordered;
+    if (points.empty())
+        return ordered;
+    ordered.reserve(points.size());
+    std::vector<std::uint8_t> taken(points.size(), 0);
+    std::size_t last = 0;
+    taken[0] = 1;
+    ordered.push_back(points[0]);
+    for (std::size_t n = 1; n < points.size(); ++n) {
+        std::size_t best = points.size();
+        float bestDistance = 0.0f;
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            if (taken[i])
+                continue;
+            const float d = Math::Distance(points[last], points[i]);
+            // Strictly nearer only, so ties keep the earlier point.
+            if (best == points.size() || d < bestDistance) {
+                best = i;
+                bestDistance = d;
+            }
+        }
+        taken[best] = 1;
+        ordered.push_back(points[best]);
+        last = best;
+    }
+    return ordered;
+}
+
+float Geometry::RoundToHundredths(float value)
+{
+    return static_cast<float>(std::round(static_cast<double>(value) * 100.0) / 100.0);
+}
+
+float Geometry::GetStepAngleDegrees(double cosine)
+{
+    constexpr double kPi = 3.14159265358979323846;
+    const double alpha = std::acos(std::clamp(cosine, -1.0, 1.0));
+    return RoundToHundredths(static_cast<float>(alpha * 180.0 / kPi));
+}
+
+} // namespace Zelk::Geometry

@@ -1,0 +1,42 @@
+#include "zelk/geometry/HistoryCommandRemovedItem.h"
+
+#include "zelk/geometry/Moveable.h"
+
+namespace Zelk::Geometry {
+
+HistoryCommandRemovedItem::HistoryCommandRemovedItem(
+    History::HistorySet* set, Geometry* scene, Moveable* item, int list)
+    : HistoryCommand(set)
+    , m_scene(scene)
+    , m_item(item)
+    , m_list(list)
+{
+}
+
+HistoryCommandRemovedItem::~HistoryCommandRemovedItem()
+{
+    if (m_outOfList && m_release)
+        m_release(m_item);
+}
+
+void HistoryCommandRemovedItem::SwapState()
+{
+    if (m_outOfList) {
+        m_scene->RestoreRemovedItem(m_item, m_list, m_release);
+        m_release = nullptr;
+        m_outOfList = false;
+    } else {
+        m_release = m_scene->TakeOutItem(m_item, m_list);
+        m_outOfList = true;
+    }
+}
+
+void HistoryCommandRemovedItem::Finish()
+{
+    m_scene->Decrement();
+    m_scene->NotifyRepaint();
+    m_scene->NotifyComponentsChanged();
+    m_scene->NotifyModified();
+}
+
+} // namespace Zelk::Geometry
