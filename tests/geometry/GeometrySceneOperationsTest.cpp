@@ -558,3 +558,117 @@ TEST_F(SceneOperationsTest, CrossSectionOfVisibleObjectsWithTheSagittalPlane)
     EXPECT_EQ(touch[0].a, Point(0, 1, 2));
     EXPECT_EQ(touch[0].b, Point(0, 1, 2));
 }
+
+TEST_F(SceneOperationsTest, LowerToothMovementAtAStage)
+{
+    struct Row {
+        const char* name;
+        int type;
+        bool attachment;
+        float amount;
+        int stage;
+        bool expected;
+    };
+    const Row rows[] = {
+        { "lower tooth moving", 0x11F00, false, 0.5f, 2, true },
+        { "lower tooth turning only", 0x12400, false, -1.0f, 1, true },
+        { "negative stage", 0x11F00, false, 0.5f, -1, false },
+        { "stage past the record", 0x11F00, false, -1.0f, 3, false },
+        { "below the float step", 0x11F00, false, 1e-8f, 2, false },
+        { "upper tooth", 0xB00, false, 0.5f, 2, false },
+        { "attachment", 0x11F00, true, 0.5f, 2, false },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Geometry scene;
+        GeometryObject* tooth = Add(scene, row.type);
+        auto& p = tooth->GetObjectParameters();
+        p.isAttachment = row.attachment;
+        for (int stage = 0; stage < 3; ++stage)
+            p.alignerValuesA[stage] = 0.0f;
+        if (row.amount >= 0.0f)
+            p.alignerValuesA[std::max(row.stage, 0)] = row.amount;
+        else
+            p.alignerValuesB[row.stage] = 0.3f;
+        EXPECT_EQ(scene.HasLowerToothMovementAtStage(row.stage), row.expected);
+    }
+}
+
+TEST_F(SceneOperationsTest, InverseDrillGuidesSwapsTheOuterPointsAsOneStep)
+{
+    Geometry& scene = m_a;
+    auto& points = scene.GetParameters().additionalPoints.points;
+    points = { Point(1, 0, 0), Point(2, 0, 0) };
+    scene.InverseDrillGuides();
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0) << "two points: nothing";
+    points = { Point(1, 0, 0), Point(2, 0, 0), Point(3, 0, 0), Point(4, 0, 0) };
+    const auto before = points;
+    scene.InverseDrillGuides();
+    EXPECT_EQ(points[0], Point(3, 0, 0));
+    EXPECT_EQ(points[2], Point(1, 0, 0));
+    scene.InverseDrillGuides();
+    EXPECT_EQ(points, before);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 2);
+    HistoryManager::Instance().Undo();
+    EXPECT_EQ(scene.GetParameters().additionalPoints.points[0], Point(3, 0, 0));
+}
+
+TEST_F(SceneOperationsTest, NextRequiredSetupStep)
+{
+    struct Row {
+        const char* name;
+        std::vector<int> steps;
+        int current;
+        int expected;
+    };
+    const Row rows[] = {
+        { "to the next entry", { 0, 500, 1000 }, 500, 1000 },
+        { "from between entries", { 0, 500, 1000 }, 200, 500 },
+        { "stays on the last", { 0, 500, 1000 }, 1000, 1000 },
+        { "empty list", {}, 700, 0 },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        HistoryManager::Instance().Clear();
+        Geometry scene;
+        scene.GetParameters().setupSteps = row.steps;
+        scene.GetParameters().occlusionShown = true;
+        scene.GetParameters().occlusionDisplayKind = 1;
+        scene.GetSetupStepState().translationStep = row.current;
+        scene.ShowNextRequiredStep();
+        EXPECT_EQ(scene.GetSetupStep(), row.expected);
+        EXPECT_FALSE(scene.GetParameters().occlusionShown);
+        EXPECT_EQ(scene.GetParameters().occlusionDisplayKind, 0);
+        ASSERT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
+        HistoryManager::Instance().Undo();
+        EXPECT_TRUE(scene.GetParameters().occlusionShown) << "the occlusion display comes back";
+        HistoryManager::Instance().Clear();
+    }
+}
+
+TEST(GeometrySmoothCurveTest, PassesThroughThePointsWithoutKinks)
+{
+    const std::vector<Point> points { Point(0, 0, 0), Point(10, 0, 0), Point(20, 10, 0), Point(20, 80, 0) };
+    const std::vector<Point> curve = Geometry::GetSmoothCurvePoints(points);
+    // 10 + 10 + 14 steps (the last span is 70 long), plus the first point.
+    ASSERT_EQ(curve.size(), 35u);
+    EXPECT_EQ(curve.front(), points[0]);
+    const std::size_t ends[] = { 10, 20, 34 };
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const Point& at = curve[ends[i]];
+        EXPECT_NEAR(at.x, points[i + 1].x, 1e-4f);
+        EXPECT_NEAR(at.y, points[i + 1].y, 1e-4f);
+    }
+    // At the inner points the curve leaves in the direction it arrived.
+    for (std::size_t k : { ends[0], ends[1] }) {
+        Vector in(curve[k].x - curve[k - 1].x, curve[k].y - curve[k - 1].y, 0);
+        Vector out(curve[k + 1].x - curve[k].x, curve[k + 1].y - curve[k].y, 0);
+        in.Normalize();
+        out.Normalize();
+        EXPECT_GT(in.Dot(out), 0.98f) << k;
+    }
+    // Two points give the straight segment.
+    for (const Point& p : Geometry::GetSmoothCurvePoints({ Point(0, 0, 0), Point(0, 30, 0) }))
+        EXPECT_NEAR(p.x, 0.0f, 1e-6f);
+}

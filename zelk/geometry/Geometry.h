@@ -583,6 +583,19 @@ public:
     // Lets go of every object and group; no undo, no notification. Objects that undo steps still
     // reference outlive it.
     void Clear();
+    void ClearPickMode();
+    // Whether a lower tooth (not an attachment) moves or turns at the aligner stage.
+    bool HasLowerToothMovementAtStage(const int& stage) const;
+    // Exchanges the first and the third additional point; one undo step; needs three points.
+    void InverseDrillGuides();
+    // One undo step: the occlusion display off and the next set-up step of the list shown.
+    void ShowNextRequiredStep();
+    // Lines between points 1-2, 3-4, ...; an odd last point is left out.
+    static void PaintLinePairs(const std::vector<Math::Point>& points);
+    // Cubic spans through the points, max(10, length / 5) steps each; the first point, then every
+    // step's end.
+    static std::vector<Math::Point> GetSmoothCurvePoints(const std::vector<Math::Point>& points);
+    static void PaintSmoothCurve(const std::vector<Math::Point>& points);
     // Undoable, one own step each; components-changed and repaint notifications on a change.
     void SetSideClip(int mode);
     void SetJawClip(bool on);

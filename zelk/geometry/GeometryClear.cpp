@@ -1,11 +1,40 @@
 #include "zelk/geometry/Geometry.h"
 
+#include "zelk/geometry/GeometryObject.h"
+
+#include <map>
+
 namespace Zelk::Geometry {
 
 void Geometry::Clear()
 {
     // The objects' reference counts decide: undo steps may still hold some of them.
     ReleaseOwnedItems();
+}
+
+void Geometry::ClearPickMode() { SetPickMode(0, nullptr); }
+
+bool Geometry::HasLowerToothMovementAtStage(const int& stage) const
+{
+    constexpr float kEpsilon = 1.1920929e-7f;
+    if (stage < 0)
+        return false;
+    const auto at = [stage](const std::map<int, float>& values) {
+        const auto found = values.find(stage);
+        return found == values.end() ? 0.0f : found->second;
+    };
+    for (const Moveable* item : m_objects) {
+        const auto* object = dynamic_cast<const GeometryObject*>(item);
+        if (!object || object->IsAttachment() || !GeometryObjectTypes::IsToothType(object->GetType())
+            || !GeometryObjectTypes::IsLowerJawType(object->GetType()))
+            continue;
+        const MoveableParameters& p = object->GetMoveableParameters();
+        if (static_cast<std::size_t>(stage) >= p.alignerValuesA.size())
+            continue;
+        if (at(p.alignerValuesA) > kEpsilon || at(p.alignerValuesB) > kEpsilon)
+            return true;
+    }
+    return false;
 }
 
 } // namespace Zelk::Geometry

@@ -8,6 +8,7 @@
 #include <GL/gl.h>
 
 #include <limits>
+#include <utility>
 
 namespace Zelk::Geometry {
 
@@ -49,6 +50,16 @@ void Geometry::SetJawClip(bool on)
         return;
     NotifyComponentsChanged();
     NotifyRepaint();
+}
+
+void Geometry::InverseDrillGuides()
+{
+    std::vector<Math::Point>& points = m_parameters.additionalPoints.points;
+    if (points.size() < 3)
+        return;
+    AddParametersToHistory(nullptr);
+    std::swap(points[0], points[2]);
+    NotifyGeometryChanged();
 }
 
 bool Geometry::SetupClipPlanesForObject(int code) const
