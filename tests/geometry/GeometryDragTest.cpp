@@ -1,0 +1,166 @@
+#include "SceneFixtures.h"
+#include "SceneTestItems.h"
+
+#include "zelk/applicationsettings/ApplicationSettings.h"
+#include "zelk/history/HistoryManager.h"
+
+#include <gtest/gtest.h>
+
+using namespace SceneFixtures;
+using Zelk::History::HistoryManager;
+using Zelk::Math::Matrix;
+using Zelk::Math::Vector;
+
+namespace {
+
+using Settings = Zelk::ApplicationSettings::ApplicationSettings;
+
+Point Translation(const GeometryObject* object)
+{
+    Point t;
+    object->GetMatrix().GetTranslation(t);
+    return t;
+}
+
+// A selected cube whose gizmo frame is the scene frame, the classic gizmo, moving allowed.
+class GeometryDragTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        HistoryManager::Instance().Clear();
+        Settings::Instance().SetCustomGizmosDesign(false);
+        m_object = Add(0x20001);
+        m_scene.SetManipulatorSwitch(1, true);
+        m_scene.SelectGeometryItem(0x20001, true, nullptr);
+    }
+    void TearDown() override
+    {
+        Settings::Instance().SetCustomGizmosDesign(true);
+        HistoryManager::Instance().Clear();
+    }
+    GeometryObject* Add(int type)
+    {
+        GeometryObject* object = AddObject(m_scene, type);
+        FillCube(*object, 1.0f, Point(0, 0, 0));
+        object->SetLocalAxes(Vector(1, 0, 0), Vector(0, 0, -1), Vector(0, 1, 0));
+        return object;
+    }
+    // Ten moves along the X arrow, 0.5 each.
+    void DragAlongX()
+    {
+        const Point arrow = Point(5, 0, 0) * SceneTest::ObliqueView();
+        for (int i = 0; i < 10; ++i)
+            m_scene.DragSelectedMove(SceneTest::ObliqueView(), arrow, Vector(0.5f, 0, 0), i == 0);
+        m_scene.FinishSelectedMove();
+    }
+
+    Geometry m_scene;
+    GeometryObject* m_object = nullptr;
+};
+
+} // namespace
+
+TEST_F(GeometryDragTest, DragOfManyMovesIsOneUndoStep)
+{
+    const int before = HistoryManager::Instance().GetUndoCount();
+    DragAlongX();
+    EXPECT_GT(Translation(m_object).x, 1.0f);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), before + 1);
+    EXPECT_FALSE(m_object->IsTransforming());
+    HistoryManager::Instance().Undo();
+    EXPECT_NEAR(Translation(m_object).x, 0.0f, 1e-5);
+}
+
+TEST_F(GeometryDragTest, RefusedDragsChangeNothing)
+{
+    struct Row {
+        const char* name;
+        void (*setUp)(Geometry&, GeometryObject&);
+    };
+    const Row rows[] = {
+        { "no manipulator switch", [](Geometry& s, GeometryObject&) { s.SetManipulatorSwitch(1, false); } },
+        { "locked object", [](Geometry&, GeometryObject& o) { o.SetMovementLocked(true); } },
+        { "hidden object", [](Geometry&, GeometryObject& o) { o.GetObjectParameters().visible = false; } },
+        { "wafer plane blocks editing",
+            [](Geometry& s, GeometryObject&) { s.GetParameters().planePoints.assign(3, Point(0, 0, 0)); } },
+        { "pivot would leave the bone",
+            [](Geometry& s, GeometryObject&) {
+                s.SetMovementRestriction(true);
+                s.SetRestrictionPoints(false, { Point(40, 0, 0), Point(50, 0, 0) });
+            } },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TearDown();
+        m_scene.SetManipulatorSwitch(1, true);
+        m_scene.SetMovementRestriction(false);
+        m_scene.GetParameters().planePoints.clear();
+        m_object->SetMovementLocked(false);
+        m_object->GetObjectParameters().visible = true;
+        m_object->SetTransformation(Matrix());
+        SetUp();
+        m_scene.SelectGeometryItem(0x20001, true, nullptr);
+        row.setUp(m_scene, *m_object);
+        DragAlongX();
+        EXPECT_NEAR(Translation(m_object).x, 0.0f, 1e-5);
+    }
+}
+
+TEST_F(GeometryDragTest, RestrictedToothMovesNearItsPoints)
+{
+    m_scene.SetMovementRestriction(true);
+    m_scene.SetRestrictionPoints(false, { Point(40, 0, 0), Point(0.5f, 0, 0) });
+    const Point arrow = Point(5, 0, 0) * SceneTest::ObliqueView();
+    m_scene.DragSelectedMove(SceneTest::ObliqueView(), arrow, Vector(0.5f, 0, 0), true);
+    EXPECT_GT(Translation(m_object).x, 0.1f) << "the second point is near enough";
+}
+
+TEST_F(GeometryDragTest, RunOfKeyPressesIsOneUndoStep)
+{
+    HistoryManager& history = HistoryManager::Instance();
+    const int before = history.GetUndoCount();
+    for (int i = 0; i < 3; ++i)
+        m_scene.NudgeSelected(SceneTest::ObliqueView(), 0.005f, 0.0f);
+    EXPECT_EQ(history.GetUndoCount(), before + 1);
+    const Point moved = Translation(m_object);
+    EXPECT_GT(moved.x, 0.0f);
+
+    m_scene.AddParametersToHistory(nullptr); // another step intervenes
+    m_scene.NudgeSelected(SceneTest::ObliqueView(), 0.0f, -0.005f);
+    EXPECT_EQ(history.GetUndoCount(), before + 3);
+
+    history.Undo();
+    history.Undo();
+    history.Undo();
+    EXPECT_NEAR(Translation(m_object).x, 0.0f, 1e-5) << "undo of the run restores the start";
+    EXPECT_NEAR(Translation(m_object).y, 0.0f, 1e-5);
+}
+
+TEST_F(GeometryDragTest, MovesByMatrix)
+{
+    HistoryManager& history = HistoryManager::Instance();
+    Matrix shift;
+    shift.Translate(2.0f, 0.0f, 0.0f);
+
+    const int before = history.GetUndoCount();
+    m_scene.MoveSelectedByMatrix(shift, false);
+    EXPECT_NEAR(Translation(m_object).x, 2.0f, 1e-5);
+    EXPECT_EQ(history.GetUndoCount(), before) << "no step without newUndoStep";
+
+    m_object->SetMovementLocked(true);
+    m_scene.MoveSelectedByMatrix(shift, true);
+    EXPECT_NEAR(Translation(m_object).x, 2.0f, 1e-5) << "a locked object stays";
+    m_object->SetMovementLocked(false);
+
+    // A selected mandible takes every lower-jaw object along.
+    GeometryObject* mandible = Add(0x10000);
+    GeometryObject* lowerTooth = Add(0x11F00);
+    GeometryObject* upperTooth = Add(0x0B00);
+    m_scene.SelectGeometryItem(0x10000, true, nullptr);
+    m_scene.MoveSelectedByMatrix(shift, true);
+    EXPECT_NEAR(Translation(mandible).x, 2.0f, 1e-5);
+    EXPECT_NEAR(Translation(lowerTooth).x, 2.0f, 1e-5);
+    EXPECT_NEAR(Translation(upperTooth).x, 0.0f, 1e-5);
+    history.Undo();
+    EXPECT_NEAR(Translation(lowerTooth).x, 0.0f, 1e-5);
+}

@@ -1,0 +1,125 @@
+#include "SceneFixtures.h"
+
+#include <gtest/gtest.h>
+
+using namespace SceneFixtures;
+using Zelk::Math::GeometryObjectPoint;
+using Zelk::Math::Matrix;
+
+namespace {
+
+constexpr unsigned kAllTypes = 0xFFFFFFFEu;
+
+// Scene z is the pick depth: smaller z is nearer.
+Matrix View()
+{
+    Matrix view;
+    view.Scale(0.1f, 0.1f, 0.1f);
+    return view;
+}
+
+} // namespace
+
+TEST(GeometryPicking, NearestOfTwoStackedSquaresWins)
+{
+    struct Row {
+        const char* name;
+        float firstZ, secondZ;
+        int expectedType;
+    };
+    const Row rows[] = {
+        { "nearer one listed first", -2.0f, 3.0f, 0x20001 },
+        { "nearer one listed second", 3.0f, -2.0f, 0x20002 },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Geometry scene;
+        FillSquare(*AddObject(scene, 0x20001), 5.0f, 0.0f, 0.0f, row.firstZ);
+        FillSquare(*AddObject(scene, 0x20002), 5.0f, 0.0f, 0.0f, row.secondZ);
+        GeometryObjectPoint hit;
+        ASSERT_TRUE(scene.PickGeometryObjectPoint(0.1f, 0.05f, View(), hit, 0, kAllTypes));
+        EXPECT_EQ(hit.objectType, row.expectedType);
+        EXPECT_NEAR(hit.position.x, 1.0f, 1e-4);
+        EXPECT_NEAR(hit.position.y, 0.5f, 1e-4);
+        EXPECT_NEAR(hit.position.z, std::min(row.firstZ, row.secondZ), 1e-4);
+        EXPECT_GE(hit.elementIndex, 0);
+        EXPECT_LE(hit.elementIndex, 1);
+
+        float depth = 0.0f;
+        GeometryObjectPoint any;
+        ASSERT_TRUE(scene.PickPoint(0.1f, 0.05f, depth, View(), any));
+        EXPECT_EQ(any.objectType, row.expectedType);
+        EXPECT_NEAR(depth, 0.1f * std::min(row.firstZ, row.secondZ), 1e-5);
+    }
+}
+
+TEST(GeometryPicking, TypeRangeHiddenObjectsAndTabsFilter)
+{
+    Geometry scene;
+    FillSquare(*AddObject(scene, 0x20001), 5.0f, 0.0f, 0.0f, -2.0f);
+    GeometryObject* far = AddObject(scene, 0x20002);
+    FillSquare(*far, 5.0f, 0.0f, 0.0f, 3.0f);
+    GeometryObjectPoint hit;
+    ASSERT_TRUE(scene.PickGeometryObjectPoint(0.0f, 0.0f, View(), hit, 0x20002, 0x20002));
+    EXPECT_EQ(hit.objectType, 0x20002) << "the nearer square is outside the range";
+    far->GetObjectParameters().visible = false;
+    EXPECT_FALSE(scene.PickGeometryObjectPoint(0.0f, 0.0f, View(), hit, 0x20002, 0x20002));
+    EXPECT_FALSE(scene.PickGeometryObjectPoint(0.9f, 0.9f, View(), hit, 0, kAllTypes)) << "beside the squares";
+    scene.SetMotionTabShown(true);
+    EXPECT_FALSE(scene.PickGeometryObjectPoint(0.0f, 0.0f, View(), hit, 0, kAllTypes));
+}
+
+// Upper and lower jaw spanning z 0 to 10, far off to the side: the jaw clip keeps 3 <= z <= 7.
+class GeometryClipFilterTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        FillCube(*AddObject(m_scene, 0), 5.0f, Point(200.0f, 0.0f, 5.0f));
+        FillCube(*AddObject(m_scene, 0x10000), 5.0f, Point(-200.0f, 0.0f, 5.0f));
+    }
+    Geometry m_scene;
+};
+
+TEST_F(GeometryClipFilterTest, JawAndSideClips)
+{
+    struct Row {
+        const char* name;
+        bool jawClip;
+        int sideClip;
+        Point scene;
+        bool expected;
+    };
+    const Row rows[] = {
+        { "no clip", false, 0, Point(-1, 0, 1), true },
+        { "jaw clip, between the cut heights", true, 0, Point(0, 0, 5), true },
+        { "jaw clip, at the lower cut", true, 0, Point(0, 0, 3), true },
+        { "jaw clip, below the lower cut", true, 0, Point(0, 0, 2.5f), false },
+        { "jaw clip, above the upper cut", true, 0, Point(0, 0, 7.5f), false },
+        { "side clip 1 keeps x >= 0", false, 1, Point(0.5f, 0, 1), true },
+        { "side clip 1 drops x < 0", false, 1, Point(-0.5f, 0, 1), false },
+        { "side clip 2 keeps x <= 0", false, 2, Point(-0.5f, 0, 1), true },
+        { "side clip 2 drops x > 0", false, 2, Point(0.5f, 0, 1), false },
+        { "both clips", true, 1, Point(-0.5f, 0, 5), false },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        m_scene.GetParameters().jawClip = row.jawClip;
+        m_scene.GetParameters().sideClip = row.sideClip;
+        EXPECT_EQ(m_scene.PassesClipPlanes(row.scene * View(), View()), row.expected);
+    }
+}
+
+TEST_F(GeometryClipFilterTest, PickSkipsClippedSurfaces)
+{
+    FillSquare(*AddObject(m_scene, 0x20001), 5.0f, 0.0f, 0.0f, 1.0f); // below the lower cut
+    FillSquare(*AddObject(m_scene, 0x20002), 5.0f, 0.0f, 0.0f, 5.0f);
+    GeometryObjectPoint hit;
+    ASSERT_TRUE(m_scene.PickGeometryObjectPoint(0.0f, 0.0f, View(), hit, 0, kAllTypes));
+    EXPECT_EQ(hit.objectType, 0x20001);
+    m_scene.GetParameters().jawClip = true;
+    ASSERT_TRUE(m_scene.PickGeometryObjectPoint(0.0f, 0.0f, View(), hit, 0, kAllTypes));
+    EXPECT_EQ(hit.objectType, 0x20002);
+    m_scene.GetParameters().sideClip = 1;
+    EXPECT_FALSE(m_scene.PickGeometryObjectPoint(-0.2f, 0.0f, View(), hit, 0, kAllTypes));
+    EXPECT_TRUE(m_scene.PickGeometryObjectPoint(0.2f, 0.0f, View(), hit, 0, kAllTypes));
+}

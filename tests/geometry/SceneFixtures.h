@@ -1,0 +1,112 @@
+#pragma once
+
+#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/GeometryObject.h"
+#include "zelk/geometry/GeometryObserver.h"
+
+#include <QPointF>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace SceneFixtures {
+
+using Zelk::Geometry::Geometry;
+using Zelk::Geometry::GeometryObject;
+using Zelk::Math::Point;
+
+// Closed cube of edge 2 * h around c, faces wound outward.
+inline void FillCube(GeometryObject& object, float h, const Point& c)
+{
+    static const unsigned kQuads[6][4] = { { 0, 2, 3, 1 }, { 4, 5, 7, 6 }, { 0, 1, 5, 4 }, { 2, 6, 7, 3 },
+        { 0, 4, 6, 2 }, { 1, 3, 7, 5 } };
+    object.CreateVertices(8);
+    object.CreateFaces(12);
+    for (unsigned i = 0; i < 8; ++i)
+        object.GetVertices()[i].position
+            = Point(c.x + ((i & 1) ? h : -h), c.y + ((i & 2) ? h : -h), c.z + ((i & 4) ? h : -h));
+    for (unsigned q = 0; q < 6; ++q) {
+        const unsigned* k = kQuads[q];
+        const unsigned tri[2][3] = { { k[0], k[1], k[2] }, { k[0], k[2], k[3] } };
+        for (int t = 0; t < 2; ++t)
+            std::memcpy(object.GetFaces()[q * 2 + t].indices, tri[t], sizeof tri[t]);
+    }
+    object.CalculateNormals();
+    object.CalculateBoundBoxLimits();
+}
+
+// Square of half size h at height z around (cx, cy), two faces turned towards +z.
+inline void FillSquare(GeometryObject& object, float h, float cx, float cy, float z)
+{
+    object.CreateVertices(4);
+    object.CreateFaces(2);
+    const Point corners[4] = { Point(cx - h, cy - h, z), Point(cx + h, cy - h, z), Point(cx + h, cy + h, z),
+        Point(cx - h, cy + h, z) };
+    for (unsigned i = 0; i < 4; ++i)
+        object.GetVertices()[i].position = corners[i];
+    const unsigned faces[2][3] = { { 0, 1, 2 }, { 0, 2, 3 } };
+    for (unsigned f = 0; f < 2; ++f)
+        std::memcpy(object.GetFaces()[f].indices, faces[f], sizeof faces[f]);
+    object.CalculateNormals();
+    object.CalculateBoundBoxLimits();
+}
+
+inline GeometryObject* AddObject(Geometry& scene, int type)
+{
+    auto* object = new GeometryObject(&scene, false, &scene);
+    object->SetType(static_cast<unsigned>(type));
+    object->GetObjectParameters().lowerJaw = Zelk::Geometry::GeometryObjectTypes::IsLowerJawType(type);
+    scene.AdoptObject(object);
+    return object;
+}
+
+// Keeps the labels the scene hands over; ignores the rest of the broadcast.
+class LabelRecorder : public Zelk::Geometry::GeometryObserver {
+public:
+    struct Label {
+        float x, y;
+        std::wstring text;
+        int colour;
+        float pointSize;
+    };
+    std::vector<Label> labels;
+    std::vector<Label> pixelLabels;
+
+    void GeometryChanged() override { }
+    void Repaint() override { }
+    void ComponentsChanged() override { }
+    void ViewsChanged() override { }
+    void PicturesChanged() override { }
+    void SetCameraXYZ(
+        const Zelk::Math::Vector&, const Zelk::Math::Vector&, float, Zelk::History::HistorySet*) override
+    {
+    }
+    void SetCamera(const Zelk::Math::Vector&, const Zelk::Math::Vector&, float, Zelk::History::HistorySet*) override
+    {
+    }
+    void SetCameraOfView(
+        const Zelk::Math::Vector&, const Zelk::Math::Vector&, float, int, Zelk::History::HistorySet*) override
+    {
+    }
+    void SetJawsVisibilityOfView(bool, bool, int, Zelk::History::HistorySet*) override { }
+    void SetJawsVisibility(bool, bool, Zelk::History::HistorySet*) override { }
+    void GetCamera(Zelk::Math::Vector&, Zelk::Math::Vector&, float&) override { }
+    void DrawOverlay(const QPointF&, const QPointF&, const std::wstring&, int, int, int) override { }
+    void DrawText(float x, float y, const std::wstring& text, int colour, float pointSize) override
+    {
+        labels.push_back({ x, y, text, colour, pointSize });
+    }
+    void DrawTextAtPixel(int x, int y, const std::wstring& text, int colour, float pointSize) override
+    {
+        pixelLabels.push_back({ static_cast<float>(x), static_cast<float>(y), text, colour, pointSize });
+    }
+    int GetTextWidth(const std::wstring&) override { return 0; }
+    void Modified() override { }
+    void TabsChanged() override { }
+    void UpdateCephalometryHelp(bool) override { }
+    void UpdateCephalometryLiveTable(bool) override { }
+    void SelectedImplantChanged(int) override { }
+};
+
+} // namespace SceneFixtures

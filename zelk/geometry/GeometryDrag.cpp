@@ -1,0 +1,268 @@
+#include "zelk/geometry/Geometry.h"
+
+#include "zelk/geometry/GeometryObject.h"
+#include "zelk/geometry/GeometryObjectIndirectMatrix.h"
+#include "zelk/geometry/HistoryCommandGeometry.h"
+#include "zelk/history/HistoryManager.h"
+#include "zelk/history/HistorySet.h"
+
+#include <cmath>
+#include <memory>
+
+namespace Zelk::Geometry {
+
+namespace {
+
+// The default of the bone-thickness setting: how far a restricted tooth's pivot may leave the
+// restriction points of its jaw.
+constexpr float kBoneThickness = 2.5f;
+
+bool IsMandibleModel(int type)
+{
+    return GeometryObjectTypes::IsMandibleType(type) || GeometryObjectTypes::IsMandibleGingivaType(type);
+}
+
+float PointDistance(const Math::Point& a, const Math::Point& b)
+{
+    const double dx = a.x - b.x, dy = a.y - b.y, dz = a.z - b.z;
+    return static_cast<float>(std::sqrt(dx * dx + dy * dy + dz * dz));
+}
+
+} // namespace
+
+bool Geometry::IsMouseEditingEnabled() const
+{
+    for (bool on : m_manipulatorSwitches)
+        if (on)
+            return true;
+    return false;
+}
+
+bool Geometry::IsSelectedMoveableMovable() const
+{
+    const Moveable* item = m_parameters.selectionIsObject
+        ? static_cast<const Moveable*>(GetGeometryObjectOfType(m_parameters.selectedObjectType))
+        : GetGeometryGroupByID(m_parameters.selectedGroupId);
+    return item && !item->IsMovementLocked();
+}
+
+void Geometry::SetRestrictionPoints(bool lower, std::vector<Math::Point> points)
+{
+    (lower ? m_lowerRestrictionPoints : m_upperRestrictionPoints) = std::move(points);
+}
+
+void Geometry::DropOcclusionDisplay(History::HistorySet*)
+{
+    if (!m_parameters.occlusionShown)
+        return;
+    m_parameters.occlusionShown = false;
+    m_parameters.occlusionDisplayKind = 0;
+}
+
+void Geometry::RecordOcclusionDisplay(History::HistorySet* set)
+{
+    if (!set || !m_parameters.occlusionShown)
+        return;
+    const int kind = m_parameters.occlusionDisplayKind == 1 ? HistoryCommandGeometry::Occlusion : HistoryCommandGeometry::Marker;
+    set->AddCommand(new HistoryCommandGeometry(set, kind, this));
+}
+
+Math::Matrix Geometry::GetDragMatrix(const Math::Matrix& view, Moveable* item) const
+{
+    Math::Matrix m = view;
+    const GeometryObjectIndirectMatrix indirect(this, GeometryObjectIndirectMatrix::Full);
+    if (auto* object = dynamic_cast<GeometryObject*>(item)) {
+        // An attachment moves in the frame of its tooth.
+        const GeometryObject* frame = object;
+        if (object->IsAttachment())
+            if (const GeometryObject* tooth = GetGeometryObjectOfType(object->GetType() / -10))
+                frame = tooth;
+        m.Multiply(indirect.GetMatrix(frame));
+    } else if (item) {
+        m.Multiply(indirect.GetArticulatorMatrix(item));
+    }
+    m.Multiply(m_parameters.globalMatrix);
+    return m;
+}
+
+bool Geometry::IsRestrictedMoveAllowed(const GeometryObject* object, const Math::Vector& offset) const
+{
+    if (!m_movementRestriction)
+        return true;
+    const int type = object->GetType();
+    const std::vector<Math::Point>* points = nullptr;
+    if (GeometryObjectTypes::IsUpperJawType(type))
+        points = &m_upperRestrictionPoints;
+    else if (GeometryObjectTypes::IsLowerJawType(type))
+        points = &m_lowerRestrictionPoints;
+    float t = 0.0f;
+    if (points && points->size() >= 2) {
+        const Math::Point pivot = object->GetPivot() + offset;
+        t = PointDistance(pivot, points->front());
+        for (std::size_t i = 1; i < points->size() && t >= kBoneThickness; ++i)
+            t = std::min(t, PointDistance(pivot, (*points)[i]));
+    }
+    return t < kBoneThickness;
+}
+
+void Geometry::DragSelectedMove(const Math::Matrix& view, const Math::Point& point, const Math::Vector& vector, bool first)
+{
+    if (!IsMouseEditingEnabled() || !IsEditingAllowed() || IsObjectMovementLocked() || !IsSelectedMoveableMovable())
+        return;
+    std::unique_ptr<History::HistorySet> set;
+    if (m_parameters.selectionIsObject) {
+        GeometryObject* object = GetGeometryObjectOfType(m_parameters.selectedObjectType);
+        if (!object || !object->IsVisible())
+            return;
+        const Math::Matrix working = GetDragMatrix(view, object);
+        if (first) {
+            if (object->PickAxis(working, point, 0) == 0)
+                return;
+            m_moved = true;
+            set = std::make_unique<History::HistorySet>();
+            RecordOcclusionDisplay(set.get());
+            m_collidingObjects = GetOpposingJawContacts(object->GetType());
+        } else {
+            if (object->GetSelectedAxis() == 0)
+                return;
+            m_moved = true;
+        }
+        if (IsMandibleModel(object->GetType())) {
+            if (set)
+                object->AddToHistory(set.get());
+            object->MoveMandible(working, point, vector, first, set.get());
+        } else if (object->IsAttachment()) {
+            object->MoveInLocalSpace(working, point, vector, first, set.get(), true);
+        } else if (IsRestrictedMoveAllowed(object, vector)) {
+            object->MoveInLocalSpace(working, point, vector, first, set.get(), false);
+            DetectCollisionsOfObject(object);
+        }
+        if (set)
+            AddParametersToHistory(set.get());
+        if (IsOcclusionColouringShown() && !m_parameters.automaticOcclusionUpdate)
+            DropOcclusionDisplay(set.get());
+        if (set)
+            History::HistoryManager::Instance().AddHistorySet(set.release());
+        NotifyComponentsChanged();
+        NotifyRepaint();
+        NotifyModified();
+        return;
+    }
+    Moveable* group = GetGeometryGroupByID(m_parameters.selectedGroupId);
+    if (!group || !group->IsVisible())
+        return;
+    if (first)
+        set = std::make_unique<History::HistorySet>();
+    group->MoveInLocalSpace(GetDragMatrix(view, group), point, vector, first, set.get(), false);
+    DetectCollisionsOfGroup(OwnGroupId(group));
+    DropOcclusionDisplay(set.get());
+    if (set) {
+        AddParametersToHistory(set.get());
+        History::HistoryManager::Instance().AddHistorySet(set.release());
+    }
+    NotifyRepaint();
+    NotifyComponentsChanged();
+    NotifyModified();
+}
+
+void Geometry::DragSelectedRotate(const Math::Matrix& view, const Math::Point& point, const Math::Vector& a,
+    const Math::Vector& b, bool first)
+{
+    if (!IsEditingAllowed() || IsObjectMovementLocked() || !IsSelectedMoveableMovable())
+        return;
+    std::unique_ptr<History::HistorySet> set;
+    if (m_parameters.selectionIsObject) {
+        GeometryObject* object = GetGeometryObjectOfType(m_parameters.selectedObjectType);
+        if (!object || !object->IsVisible() || GeometryObjectTypes::IsForceApplicationType(object->GetType()))
+            return;
+        const Math::Matrix working = GetDragMatrix(view, object);
+        if (first) {
+            if (object->PickAxis(working, point, 1) == 0)
+                return;
+            set = std::make_unique<History::HistorySet>();
+            RecordOcclusionDisplay(set.get());
+            m_collidingObjects = GetOpposingJawContacts(object->GetType());
+            m_moved = true;
+        } else if (object->GetSelectedAxis() == 0) {
+            return;
+        }
+        if (IsMandibleModel(object->GetType())) {
+            if (set)
+                object->AddToHistory(set.get());
+            object->RotateObject(working, point, a, b, first, set.get());
+        } else {
+            object->RotateInLocalSpace(working, point, a, b, first, set.get(), object->IsAttachment());
+            if (!object->IsAttachment())
+                DetectCollisionsOfObject(object);
+        }
+        if (set)
+            AddParametersToHistory(set.get());
+        if (IsOcclusionColouringShown() && !m_parameters.automaticOcclusionUpdate)
+            DropOcclusionDisplay(set.get());
+        if (set)
+            History::HistoryManager::Instance().AddHistorySet(set.release());
+        NotifyComponentsChanged();
+        NotifyRepaint();
+        NotifyModified();
+        return;
+    }
+    Moveable* group = GetGeometryGroupByID(m_parameters.selectedGroupId);
+    if (!group || !group->IsVisible())
+        return;
+    if (first)
+        set = std::make_unique<History::HistorySet>();
+    group->RotateInLocalSpace(GetDragMatrix(view, group), point, a, b, first, set.get(), false);
+    DetectCollisionsOfGroup(OwnGroupId(group));
+    DropOcclusionDisplay(set.get());
+    if (set) {
+        AddParametersToHistory(set.get());
+        History::HistoryManager::Instance().AddHistorySet(set.release());
+    }
+    NotifyRepaint();
+    NotifyComponentsChanged();
+    NotifyModified();
+}
+
+void Geometry::FinishSelectedMove()
+{
+    if (!IsEditingAllowed() || IsObjectMovementLocked() || !IsSelectedMoveableMovable())
+        return;
+    if (m_parameters.selectionIsObject) {
+        GeometryObject* object = GetGeometryObjectOfType(m_parameters.selectedObjectType);
+        if (!object || !object->IsVisible())
+            return;
+        if (object->IsTransforming())
+            object->MovementFinished();
+        m_moved = false;
+    } else if (Moveable* group = GetGeometryGroupByID(m_parameters.selectedGroupId)) {
+        if (group->IsTransforming())
+            group->MovementFinished();
+        for (Moveable* item : m_objects)
+            if (item->IsInGroup() && item->GetGroupId() == OwnGroupId(group) && item->IsTransforming())
+                item->MovementFinished();
+    }
+    NotifyGeometryChanged();
+}
+
+void Geometry::FinishSelectedRotate()
+{
+    if (!IsEditingAllowed() || IsObjectMovementLocked() || !IsSelectedMoveableMovable())
+        return;
+    if (m_parameters.selectionIsObject) {
+        GeometryObject* object = GetGeometryObjectOfType(m_parameters.selectedObjectType);
+        if (!object || !object->IsVisible())
+            return;
+        if (object->IsTransforming())
+            object->RotationFinished();
+        m_moved = false;
+    } else if (Moveable* group = GetGeometryGroupByID(m_parameters.selectedGroupId)) {
+        if (group->IsTransforming())
+            group->RotationFinished();
+        for (Moveable* item : m_objects)
+            if (item->IsInGroup() && item->GetGroupId() == OwnGroupId(group) && item->IsTransforming())
+                item->RotationFinished();
+    }
+    NotifyGeometryChanged();
+}
+
+} // namespace Zelk::Geometry

@@ -1,0 +1,107 @@
+#include "zelk/geometry/Geometry.h"
+
+#include "zelk/geometry/GeometryObject.h"
+#include "zelk/history/HistoryManager.h"
+#include "zelk/history/HistorySet.h"
+
+#include <memory>
+
+namespace Zelk::Geometry {
+
+namespace {
+
+bool IsMandibleModel(int type)
+{
+    return GeometryObjectTypes::IsMandibleType(type) || GeometryObjectTypes::IsMandibleGingivaType(type);
+}
+
+// inverse(global) x m x global: m acts in scene coordinates.
+Math::Matrix ToItemSpace(const Math::Matrix& global, const Math::Matrix& m)
+{
+    Math::Matrix result = global;
+    result.Invert();
+    result.Multiply(m);
+    result.Multiply(global);
+    return result;
+}
+
+} // namespace
+
+void Geometry::MoveSelectedByMatrix(const Math::Matrix& m, bool newUndoStep)
+{
+    GeometryObject* object = m_parameters.selectionIsObject ? GetGeometryObjectOfType(m_parameters.selectedObjectType) : nullptr;
+    Moveable* group = object ? nullptr : GetGeometryGroupByID(m_parameters.selectedGroupId);
+    Moveable* item = object ? static_cast<Moveable*>(object) : group;
+    if (!item || item->IsMovementLocked() || !IsEditingAllowed())
+        return;
+    const Math::Matrix local = ToItemSpace(m_parameters.globalMatrix, m);
+    auto set = std::make_unique<History::HistorySet>();
+    if (object) {
+        if (IsMandibleModel(object->GetType())) {
+            for (Moveable* listed : m_objects)
+                if (auto* lower = dynamic_cast<GeometryObject*>(listed);
+                    lower && GeometryObjectTypes::IsLowerJawType(lower->GetType()))
+                    lower->ApplyMatrix(local, set.get());
+        } else {
+            object->ApplyMatrix(local, set.get());
+        }
+    } else {
+        for (Moveable* listed : m_objects)
+            if (auto* member = dynamic_cast<GeometryObject*>(listed); member && GetOutermostGroup(member) == group)
+                member->ApplyMatrix(local, set.get());
+        group->AddToHistory(set.get());
+        MoveableParameters& p = group->GetMoveableParameters();
+        p.points[p.currentPoint] = p.GetPivot() * local;
+    }
+    if (newUndoStep) {
+        AddParametersToHistory(set.get());
+        History::HistoryManager::Instance().AddHistorySet(set.release());
+    }
+    NotifyComponentsChanged();
+    NotifyRepaint();
+}
+
+void Geometry::MoveSelectedPivotByMatrix(const Math::Matrix& m, bool newUndoStep)
+{
+    const Math::Matrix local = ToItemSpace(m_parameters.globalMatrix, m);
+    auto set = std::make_unique<History::HistorySet>();
+    GeometryObject* object = m_parameters.selectionIsObject ? GetGeometryObjectOfType(m_parameters.selectedObjectType) : nullptr;
+    if (object) {
+        if (IsMandibleModel(object->GetType())) {
+            for (Moveable* listed : m_objects)
+                if (auto* lower = dynamic_cast<GeometryObject*>(listed);
+                    lower && GeometryObjectTypes::IsLowerJawType(lower->GetType()))
+                    lower->ApplyMatrixToPivot(local, set.get());
+        } else {
+            object->ApplyMatrixToPivot(local, set.get());
+        }
+    } else if (Moveable* group = GetGeometryGroupByID(m_parameters.selectedGroupId)) {
+        group->AddToHistory(set.get());
+        MoveableParameters& p = group->GetMoveableParameters();
+        p.points[p.currentPoint] = p.GetPivot() * local;
+    }
+    if (newUndoStep)
+        History::HistoryManager::Instance().AddHistorySet(set.release());
+    NotifyComponentsChanged();
+    NotifyRepaint();
+}
+
+void Geometry::NudgeSelected(const Math::Matrix& view, float dx, float dy)
+{
+    Math::Matrix inverse = view;
+    if (!inverse.Invert())
+        return;
+    const Math::Point from = Math::Point(0.0f, 0.0f, 0.0f) * inverse;
+    const Math::Point to = Math::Point(dx, dy, 0.0f) * inverse;
+    Math::Matrix shift;
+    shift.Translate(to.x - from.x, to.y - from.y, to.z - from.z);
+    History::HistoryManager& history = History::HistoryManager::Instance();
+    // A press continues the step of the previous press while nothing else was recorded since.
+    const bool newStep = m_nudgeStepId == 0 || !history.LastUndoSetHasID(m_nudgeStepId);
+    const int before = history.GetUndoCount();
+    MoveSelectedByMatrix(shift, newStep);
+    if (newStep && history.GetUndoCount() != before)
+        m_nudgeStepId = history.GetLastUndoID();
+}
+
+} // namespace Zelk::Geometry

@@ -1,0 +1,116 @@
+#include "zelk/geometry/Geometry.h"
+
+#include "zelk/geometry/GeometryObject.h"
+#include "zelk/geometry/GeometryObjectIndirectMatrix.h"
+#include "zelk/opengl/Extensions.h"
+
+#include <GL/gl.h>
+
+namespace Zelk::Geometry {
+
+namespace {
+
+bool IsAttachmentHidden(const GeometryParameters& p, const GeometryObject& object)
+{
+    switch (object.GetObjectParameters().attachmentType) {
+    case 1:
+        return p.attachmentsDisabled;
+    case 2:
+        return p.negativeAttachmentsDisabled;
+    case 3:
+        return p.otherAttachmentsDisabled;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+void Geometry::CollectPaintEntries(unsigned firstType, unsigned lastType, std::vector<PaintEntry>& opaque,
+    std::vector<PaintEntry>& transparent) const
+{
+    opaque.clear();
+    transparent.clear();
+    std::vector<PaintEntry> teeth;
+    for (Moveable* item : m_objects) {
+        auto* object = dynamic_cast<GeometryObject*>(item);
+        if (!object)
+            continue;
+        const auto type = static_cast<unsigned>(object->GetType());
+        const bool attachment = object->IsAttachment();
+        if (!(firstType <= type && type <= lastType) && !attachment)
+            continue;
+        if (attachment && (m_bracketsTabShown || IsAttachmentHidden(m_parameters, *object)))
+            continue;
+        const Moveable* source = object;
+        if (object->IsInGroup()) {
+            source = GetGeometryGroupByID(GetOutermostGroupID(object));
+            if (!source || !source->IsVisible())
+                continue;
+        }
+        PaintEntry entry;
+        entry.object = object;
+        entry.colour = source->GetMoveableParameters().color;
+        entry.textured = object->GetTextureCoordinateCount() > 0;
+        if (entry.colour.a > 0.9999f)
+            opaque.push_back(entry);
+        else if (GeometryObjectTypes::IsToothType(object->GetType()))
+            teeth.push_back(entry);
+        else
+            transparent.push_back(entry);
+    }
+    // Transparent teeth come last so the other see-through objects show through them.
+    transparent.insert(transparent.end(), teeth.begin(), teeth.end());
+}
+
+void Geometry::PaintObjects(unsigned firstType, unsigned lastType, bool previewView)
+{
+    const OpenGL::Extensions* gl = OpenGL::Extensions::GetInstance();
+    glEnable(GL_LIGHTING);
+    gl->Color4f(1.0f, 1.0f, 1.0f, 1.0f);
+    SetClipPlanes();
+    std::vector<PaintEntry> opaque, transparent;
+    CollectPaintEntries(firstType, lastType, opaque, transparent);
+    const GeometryObjectIndirectMatrix indirect(this, GeometryObjectIndirectMatrix::Full);
+    const auto draw = [&](const PaintEntry& entry) {
+        if (!SetupClipPlanesForObject(entry.object->GetType()))
+            return;
+        if (entry.textured)
+            gl->Color4f(1.0f, 1.0f, 1.0f, entry.colour.a > 0.9999f ? 1.0f : entry.colour.a);
+        else
+            gl->Color4f(entry.colour);
+        entry.object->OGLRender(m_parameters.globalMatrix, indirect.GetMatrix(entry.object),
+            m_parameters.occlusionShown, m_notesTabShown, m_parameters.pickTool == 31, 1.0f, previewView);
+    };
+    for (const PaintEntry& entry : opaque)
+        draw(entry);
+    // Once without depth writes so the see-through surfaces blend over each other, then once
+    // with them so later passes are hidden behind.
+    glDepthMask(GL_FALSE);
+    for (const PaintEntry& entry : transparent)
+        draw(entry);
+    glDepthMask(GL_TRUE);
+    for (const PaintEntry& entry : transparent)
+        draw(entry);
+    PaintSettingsMarkers();
+    ResetClipPlanes();
+}
+
+void Geometry::PaintAllObjects()
+{
+    PaintObjects(static_cast<unsigned>(GeometryObjectTypes::GetFirstType()),
+        static_cast<unsigned>(GeometryObjectTypes::GetLastType()), false);
+}
+
+void Geometry::PaintSettingsMarkers()
+{
+    // The settings keep no marker points or rays yet; the pass still leaves its state behind.
+    const OpenGL::Extensions* gl = OpenGL::Extensions::GetInstance();
+    glPointSize(7.0f);
+    glDisable(GL_DEPTH_TEST);
+    gl->Color4f(1.0f, 0.0f, 0.0f, 0.5f);
+    glEnable(GL_DEPTH_TEST);
+    gl->Color4f(1.0f, 0.0f, 0.0f, 1.0f);
+}
+
+} // namespace Zelk::Geometry
