@@ -39,6 +39,7 @@ namespace Zelk::Math {
 class BoundingBox;
 class MD5;
 class Vector;
+struct VolumePoint;
 } // namespace Zelk::Math
 namespace Zelk::Measurements {
 class Analyse;
@@ -418,6 +419,22 @@ public:
     void HideAllItems();
     bool HaveCommonTransform() const;
     bool IsSelectedItemVisible() const;
+
+    // ---- Adding objects and picked points (GeometryAdd.cpp) ------------------------------------
+
+    // Moves every object of the other scene into this one as one undo step and sorts the list by
+    // code; the caller notifies.
+    void AdoptObjectsOf(Geometry& other);
+    // False when the point must not join the ones picked before it.
+    bool AddPickedObjectPoint(const Math::GeometryObjectPoint& point);
+    bool AddPickedVolumePoint(const Math::VolumePoint& point);
+    // 1 when the last point in superimposition mode lay on the first comparison model, else 0.
+    std::uint8_t GetLastPickSide() const { return m_lastPickSide; }
+    // Every listed object with an other half trades places with it.
+    void SwapCutHalves(History::HistorySet* set);
+    // One trade; false for an object that is not held in the list or has no other half.
+    bool SwapCutHalf(GeometryObject* listed);
+    void SetSuperimpositionMode(bool on) { m_superimpositionMode = on; }
 
     // ---- Refresh (GeometryRefresh.cpp) --------------------------------------------------------
 
@@ -991,6 +1008,7 @@ private:
     GroupIdOf m_groupIdOf = nullptr;
     GroupMake m_groupMake = nullptr;
     ItemRelease m_groupRelease = nullptr;
+    std::uint8_t m_lastPickSide = 0;
     // Whether the object takes part in a group of the given jaw choice.
     bool IsGroupCandidate(const Moveable* object, bool upper, bool lower) const;
     // Records into set; false, with nothing recorded, when there is no temporary group.

@@ -1,0 +1,58 @@
+#include "zelk/geometry/HistoryCommandObjectListing.h"
+
+#include "zelk/geometry/GeometryObject.h"
+
+namespace Zelk::Geometry {
+
+HistoryCommandObjectListing::HistoryCommandObjectListing(
+    History::HistorySet* set, Geometry* scene, Moveable* object, Geometry::ItemRelease release, bool listed)
+    : HistoryCommand(set)
+    , m_scene(scene)
+    , m_object(object)
+    , m_release(release)
+    , m_listed(listed)
+{
+}
+
+HistoryCommandObjectListing::~HistoryCommandObjectListing()
+{
+    if (!m_listed && m_release)
+        m_release(m_object);
+}
+
+void HistoryCommandObjectListing::SwapState()
+{
+    if (m_listed)
+        m_scene->RemoveItem(m_object);
+    else
+        m_scene->AddObject(m_object, m_release);
+    m_listed = !m_listed;
+}
+
+void HistoryCommandObjectListing::Finish()
+{
+    m_scene->NotifyGeometryChanged();
+    m_scene->NotifyComponentsChanged();
+}
+
+HistoryCommandCutSwap::HistoryCommandCutSwap(History::HistorySet* set, Geometry* scene, GeometryObject* listed)
+    : HistoryCommand(set)
+    , m_scene(scene)
+    , m_listed(listed)
+{
+}
+
+void HistoryCommandCutSwap::SwapState()
+{
+    GeometryObject* other = m_listed->GetCutPartner();
+    if (other && m_scene->SwapCutHalf(m_listed))
+        m_listed = other;
+}
+
+void HistoryCommandCutSwap::Finish()
+{
+    m_scene->NotifyGeometryChanged();
+    m_scene->NotifyComponentsChanged();
+}
+
+} // namespace Zelk::Geometry
