@@ -1,5 +1,7 @@
 #include "SceneFixtures.h"
 
+#include "zelk/arches/ArchCurve.h"
+
 #include <gtest/gtest.h>
 
 using namespace SceneFixtures;
@@ -122,4 +124,57 @@ TEST_F(GeometryClipFilterTest, PickSkipsClippedSurfaces)
     m_scene.GetParameters().sideClip = 1;
     EXPECT_FALSE(m_scene.PickGeometryObjectPoint(-0.2f, 0.0f, View(), hit, 0, kAllTypes));
     EXPECT_TRUE(m_scene.PickGeometryObjectPoint(0.2f, 0.0f, View(), hit, 0, kAllTypes));
+}
+
+TEST(GeometryPicking, CutWindowPickMovesTheCutOnlyOnAHit)
+{
+    Geometry scene;
+    FillSquare(*AddObject(scene, 0x20001), 5.0f, 0.0f, 0.0f, 0.0f);
+    scene.GetUpperArchCurve()->Points = { Point(-10, 2, 0), Point(10, 2, 0) };
+    Point out;
+    EXPECT_FALSE(scene.PickAdditionalPoint(0.1f, 0.0f, View(), out)) << "not in a mode that takes such picks";
+    scene.SetCutWindowMode(true);
+    scene.SetCutPositionHint(true);
+    ASSERT_TRUE(scene.PickAdditionalPoint(0.1f, 0.0f, View(), out));
+    EXPECT_EQ(scene.GetCutPermille(), 550);
+    EXPECT_NEAR(scene.GetCutPosition().x, 1.0f, 1e-4);
+    EXPECT_NEAR(scene.GetCutPosition().y, 2.0f, 1e-4);
+    EXPECT_FALSE(scene.IsCutPositionHintShown());
+
+    EXPECT_FALSE(scene.PickAdditionalPoint(0.9f, 0.9f, View(), out)) << "nothing under the pointer";
+    EXPECT_EQ(scene.GetCutPermille(), 550) << "a miss keeps the cut";
+    EXPECT_NEAR(scene.GetCutPosition().x, 1.0f, 1e-4);
+}
+
+TEST(GeometryPicking, ArchPositioningFillsTheFirstFreePoint)
+{
+    Geometry scene;
+    FillSquare(*AddObject(scene, 0x20001), 5.0f, 0.0f, 0.0f, 0.0f);
+    scene.SetArchPositioningMode(1, true);
+    Point out;
+    const float xs[] = { 0.1f, 0.2f, 0.3f };
+    for (float x : xs)
+        scene.PickAdditionalPoint(x, 0.0f, View(), out);
+    const Point* lower = &scene.GetParameters().archPositioningPoints[4];
+    EXPECT_NEAR(lower[0].x, 1.0f, 1e-4);
+    EXPECT_NEAR(lower[1].x, 2.0f, 1e-4);
+    EXPECT_NEAR(lower[2].x, 3.0f, 1e-4);
+    EXPECT_EQ(lower[3].x, 0.0f);
+    EXPECT_EQ(scene.GetParameters().archPositioningPoints[0].x, 0.0f) << "the upper points stay";
+}
+
+TEST(GeometryPicking, DrillGuidePickLandsOnTheRegionPlane)
+{
+    Geometry scene;
+    auto& region = scene.GetParameters().additionalPoints;
+    region.points = { Point(0, 0, 2), Point(10, 0, 2), Point(0, 10, 2) };
+    scene.GetParameters().pickTool = 26;
+    scene.SetDrillGuideTabShown(true);
+    Point out;
+    ASSERT_TRUE(scene.PickAdditionalPoint(0.3f, 0.4f, View(), out));
+    EXPECT_NEAR(out.x, 3.0f, 1e-4);
+    EXPECT_NEAR(out.y, 4.0f, 1e-4);
+    EXPECT_NEAR(out.z, 2.0f, 1e-4);
+    region.points.pop_back();
+    EXPECT_FALSE(scene.PickAdditionalPoint(0.3f, 0.4f, View(), out));
 }
