@@ -1,5 +1,6 @@
 #include "zelk/geometry/CrossSectionOutline.h"
 #include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/GeometryGroup.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/math/MD5.h"
@@ -671,4 +672,106 @@ TEST(GeometrySmoothCurveTest, PassesThroughThePointsWithoutKinks)
     // Two points give the straight segment.
     for (const Point& p : Geometry::GetSmoothCurvePoints({ Point(0, 0, 0), Point(0, 30, 0) }))
         EXPECT_NEAR(p.x, 0.0f, 1e-6f);
+}
+
+namespace {
+
+int GroupIdOf(const Zelk::Geometry::Moveable* item)
+{
+    const auto* group = dynamic_cast<const Zelk::Geometry::GeometryGroup*>(item);
+    return group ? group->GetId() : -1;
+}
+
+Zelk::Geometry::GeometryGroup* AddGroup(Geometry& scene, int id, int parent)
+{
+    scene.SetGroupIdReader(&GroupIdOf);
+    auto* group = new Zelk::Geometry::GeometryGroup(&scene);
+    group->SetId(id);
+    group->GetGroupParameters().groupId = parent;
+    scene.AdoptGroup(group);
+    return group;
+}
+
+} // namespace
+
+TEST_F(SceneOperationsTest, DuplicatingAGroupCopiesItsSubgroupsAndSelectsTheCopy)
+{
+    for (bool mirror : { false, true }) {
+        SCOPED_TRACE(mirror);
+        Geometry scene;
+        AddGroup(scene, 3, -1);
+        AddGroup(scene, 4, 3);
+        GeometryObject* outer = Add(scene, 0xB00);
+        GeometryObject* inner = Add(scene, 0xC00);
+        outer->GetObjectParameters().groupId = 3;
+        inner->GetObjectParameters().groupId = 4;
+        Matrix right;
+        right.Translate(5, 0, 0);
+        FillBox(*outer, Vector(1, 1, 1), right);
+        FillBox(*inner, Vector(1, 1, 1), right);
+        scene.GetParameters().selectionIsObject = false;
+        scene.GetParameters().selectedGroupId = 3;
+
+        scene.DuplicateSelectedGroup(mirror);
+        ASSERT_EQ(scene.GetGroups().size(), 4u);
+        ASSERT_EQ(scene.GetObjects().size(), 4u);
+        const int newOuter = scene.GetParameters().selectedGroupId;
+        EXPECT_FALSE(scene.GetParameters().selectionIsObject);
+        EXPECT_EQ(newOuter, 5) << "a new group id";
+        auto* outerCopy = dynamic_cast<Zelk::Geometry::GeometryGroup*>(scene.GetGeometryGroupByID(newOuter));
+        ASSERT_NE(outerCopy, nullptr);
+        EXPECT_EQ(outerCopy->GetGroupId(), -1);
+        const std::vector<Zelk::Geometry::Moveable*> members = scene.GetGroupMembers(newOuter);
+        ASSERT_EQ(members.size(), 2u) << "one object and the copied subgroup";
+        auto* objectCopy = dynamic_cast<GeometryObject*>(members[0]);
+        auto* subCopy = dynamic_cast<Zelk::Geometry::GeometryGroup*>(members[1]);
+        ASSERT_TRUE(objectCopy && subCopy);
+        EXPECT_NE(subCopy->GetId(), 4);
+        ASSERT_EQ(scene.GetGroupMembers(subCopy->GetId()).size(), 1u);
+        for (GeometryObject* copy : { objectCopy, static_cast<GeometryObject*>(scene.GetGroupMembers(subCopy->GetId())[0]) }) {
+            EXPECT_NE(copy->GetType(), -1);
+            EXPECT_EQ(copy->GetVertices()[0].position.x, mirror ? -4.0f : 4.0f);
+            for (unsigned i = 0; i < copy->GetVertexCount(); ++i)
+                EXPECT_TRUE(copy->GetBoundBox().Contains(copy->GetVertices()[i].position));
+        }
+
+        ASSERT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
+        HistoryManager::Instance().Undo();
+        EXPECT_EQ(scene.GetGroups().size(), 2u);
+        EXPECT_EQ(scene.GetObjects().size(), 2u);
+        EXPECT_EQ(scene.GetParameters().selectedGroupId, 3);
+        HistoryManager::Instance().Redo();
+        EXPECT_EQ(scene.GetGroups().size(), 4u);
+        EXPECT_EQ(scene.GetObjects().size(), 4u);
+        HistoryManager::Instance().Clear();
+
+        // The wrong kind of selection does nothing.
+        scene.GetParameters().selectionIsObject = true;
+        scene.DuplicateSelectedGroup(mirror);
+        scene.GetParameters().selectionIsObject = false;
+        scene.DuplicateSelectedObject(mirror);
+        EXPECT_EQ(scene.GetObjects().size(), 4u);
+        EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
+    }
+}
+
+TEST_F(SceneOperationsTest, PressOnAGroupedObjectSnapshotsItsGroupAndTheTemporaryGroup)
+{
+    Geometry& scene = m_a;
+    auto* picked = AddGroup(scene, 7, -1);
+    auto* sub = AddGroup(scene, 9, 7);
+    auto* temporary = AddGroup(scene, -6, -1);
+    auto* inTemporary = AddGroup(scene, 11, -6);
+    auto* other = AddGroup(scene, 12, -1);
+    scene.SaveMovingItemsForUndo(7);
+    Matrix moved;
+    moved.Translate(4, 0, 0);
+    for (auto* group : { picked, sub, temporary, inTemporary, other })
+        group->GetMoveableParameters().transformation = moved;
+    HistoryManager::Instance().Undo();
+    EXPECT_EQ(picked->GetMoveableParameters().transformation, Matrix());
+    EXPECT_EQ(temporary->GetMoveableParameters().transformation, Matrix());
+    EXPECT_EQ(inTemporary->GetMoveableParameters().transformation, Matrix());
+    EXPECT_EQ(sub->GetMoveableParameters().transformation, moved) << "a subgroup is not recorded as a group";
+    EXPECT_EQ(other->GetMoveableParameters().transformation, moved);
 }

@@ -627,6 +627,8 @@ public:
     // Adds a copy of the selected object (mirrored in x on request) with a free code next to its
     // source's, selects it; one undo step. Nothing without an object selection.
     void DuplicateSelectedObject(bool mirror);
+    // The same for the selected group with everything in it; the new group becomes the selection.
+    void DuplicateSelectedGroup(bool mirror);
     // Replaces the retained list by the current objects, each holding one more reference.
     void RetainCurrentObjects();
     std::vector<GeometryObject*> GetRetainedObjects() const;
@@ -1073,6 +1075,8 @@ private:
     std::unique_ptr<Selection, void (*)(Selection*)> m_faceSelection { nullptr, nullptr };
     // Each holds one reference, released when the list is replaced or the scene dies.
     std::vector<std::unique_ptr<GeometryObject, void (*)(GeometryObject*)>> m_retainedObjects;
+    // Objects without a code get a free one from their source's; the list is sorted by code.
+    void AssignFreeTypesAndSort();
     bool m_dominantPlaneFlip = false;
 
     // Study locks, tab flags, tools and selection helpers (GeometryLocks.cpp ... GeometryPictures.cpp).

@@ -1,5 +1,6 @@
 #include "zelk/geometry/Geometry.h"
 
+#include "zelk/geometry/GeometryGroup.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/HistoryCommandGeometryObject.h"
 #include "zelk/geometry/Selection.h"
@@ -26,9 +27,10 @@ void Geometry::SaveMovingItemsForUndo(int key)
         if (group == kTemporaryGroup || object->GetType() == key || group == key)
             set->AddCommand(new HistoryCommandGeometryObject(set, HistoryCommandGeometryObject::Parameters, object));
     }
-    // Groups know only their parent here; members of the temporary group are recorded.
     for (Moveable* group : m_groups) {
-        if (group->GetGroupId() == kTemporaryGroup)
+        const auto* geometryGroup = dynamic_cast<const GeometryGroup*>(group);
+        const int id = geometryGroup ? geometryGroup->GetId() : GetGroupOwnId(group);
+        if (group->GetGroupId() == kTemporaryGroup || id == key || id == kTemporaryGroup)
             group->AddToHistory(set);
     }
     History::HistoryManager::Instance().AddHistorySet(set);
