@@ -225,3 +225,19 @@ TEST(GeometryOrderTest, OrderByNearestNeighbour)
     EXPECT_EQ(Geometry::OrderByNearestNeighbour(points), expected);
     EXPECT_TRUE(Geometry::OrderByNearestNeighbour({}).empty());
 }
+
+TEST_F(GeometrySettersTest, ArchJawChoiceIsOneStepWithJawsAndView)
+{
+    scene.SetCurrentArchJaw(false);
+    EXPECT_EQ(Steps(), 0) << "no arch is the upper one, so the lower choice is no change";
+    scene.SetCurrentArchJaw(true);
+    EXPECT_EQ(scene.GetParameters().currentArch, scene.GetUpperArch());
+    EXPECT_EQ(log.events, (Events { "JawsU-", "Camera", "RP", "CC" }));
+    EXPECT_EQ(log.cameraRotation, Zelk::Math::Vector(0, 0, 180));
+    scene.SetCurrentArchJaw(false);
+    EXPECT_EQ(scene.GetParameters().currentArch, scene.GetLowerArch());
+    EXPECT_EQ(log.cameraRotation, Zelk::Math::Vector(180, 0, 180));
+    EXPECT_EQ(Steps(), 2);
+    HistoryManager::Instance().Undo();
+    EXPECT_EQ(scene.GetParameters().currentArch, scene.GetUpperArch());
+}

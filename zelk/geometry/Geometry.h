@@ -728,6 +728,14 @@ public:
     void SetCurrentSegmentationTooth(int tooth) { m_currentSegmentationTooth = tooth; }
     void SetJawsVisibilityFlags(bool upper, bool lower) { SetJawsVisibility(upper, lower); }
     void SetWaferHeights(float maxillaHeight, float mandibleHeight);
+    void SetInsertDiameter(float value, bool addToHistory);
+    void SetInsertHeightToStopper(float value, bool addToHistory);
+    // Implants rebuild themselves from the insert dimensions; the scene repaints.
+    void RegenerateImplants();
+    // One step: the arch the arches tab edits, the jaw shown and the view onto it.
+    void SetCurrentArchJaw(bool upper);
+    // Teeth back to opaque white, without undo.
+    void ResetToothColors();
     void ShowOnlyTypeRange(unsigned first, unsigned last);
     void ClearMoveTraces();
     static std::vector<Math::Point> OrderByNearestNeighbour(const std::vector<Math::Point>& points);
@@ -805,6 +813,29 @@ public:
     // The drill-guide region's plane point to p (scene coordinates); geometry-changed.
     bool MoveDrillGuidePlanePoint(const Math::Point& p);
     // Adds an outline point of the drill-guide region with pick tool 26; always false.
+    // Points of the coordinate-system and superimposition lists under (x, y): each drawn through its
+    // object's world matrix and the view, within 0.01. A press grabs one with an undo record.
+    bool CheckMoveCoordinateSystemPoint(
+        float x, float y, const Math::Matrix& view, unsigned firstType, unsigned lastType, bool grab);
+    // The grabbed point takes the surface hit the view picked over its type range.
+    bool MoveCoordinateSystemPointTo(const Math::GeometryObjectPoint& hit);
+    void MoveCoordinateSystemPointFinished() { m_listDrag[kCoordinateList] = false; }
+    bool CheckMoveSuperimpositionPoint(
+        float x, float y, const Math::Matrix& view, unsigned firstType, unsigned lastType, bool grab);
+    bool CheckMoveSuperimpositionVolumePoint(float x, float y, const Math::Matrix& view, bool grab);
+    bool MoveSuperimpositionPointTo(const Math::GeometryObjectPoint& hit);
+    bool MoveSuperimpositionVolumePoint(const Math::VolumePoint& p);
+    void MoveSuperimpositionPointFinished()
+    {
+        m_listDrag[kModelList] = false;
+        m_listDrag[kReferenceList] = false;
+    }
+    bool IsListPointDragged(int list) const { return m_listDrag.at(static_cast<std::size_t>(list)); }
+    int GetListDragIndex(int list) const { return m_listDragIndex.at(static_cast<std::size_t>(list)); }
+    // The three landmark lists: superimposition model points, their references, coordinate system.
+    static constexpr int kModelList = 0;
+    static constexpr int kReferenceList = 1;
+    static constexpr int kCoordinateList = 2;
     bool AddAdditionalPoint(const Math::Point& p);
     bool AreImplantsVisible() const;
     bool HasNerves() const;
@@ -1156,6 +1187,14 @@ private:
     std::array<AxisHandle, 4> m_sliceFrameHandles;
     PointDrag m_pointDrag;
     bool m_picksWithoutObjects = false;
+    int FindListPoint(const std::vector<Math::GeometryObjectPoint>& list, float x, float y,
+        const Math::Matrix& view, unsigned firstType, unsigned lastType) const;
+    void GrabListPoint(int list, int index);
+    // Superimposition single mode: a model point stays on the same group, jaw or object.
+    bool IsSameLandmarkKind(int storedType, int hitType) const;
+    std::array<bool, 3> m_listDrag { false, false, false };
+    // The first two lists share one index.
+    std::array<int, 3> m_listDragIndex { 0, 0, 0 };
     // Painting, picking, dragging, collisions and moves by matrices (GeometryPaint.cpp ...
     // GeometryMoveByMatrix.cpp).
     struct CollisionContact {

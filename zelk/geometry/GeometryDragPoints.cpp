@@ -1,9 +1,13 @@
 #include "zelk/geometry/Geometry.h"
 
 #include "zelk/geometry/GeometryObject.h"
+#include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/geometry/HistoryCommandGeometry.h"
 #include "zelk/geometry/Moveable.h"
 #include "zelk/history/HistoryManager.h"
+#include "zelk/math/VolumePoint.h"
+
+#include <cmath>
 
 #include <algorithm>
 
@@ -13,6 +17,8 @@ namespace {
 
 constexpr int kDrillGuidePlanePointDrag = 9;
 constexpr int kDrillGuideTool = 26;
+// Screen distance within which a landmark point is grabbed.
+constexpr float kListPickRadius = 0.01f;
 
 } // namespace
 
@@ -56,6 +62,123 @@ bool Geometry::AddAdditionalPoint(const Math::Point& p)
     NotifyComponentsChanged();
     NotifyGeometryChanged();
     return false;
+}
+
+int Geometry::FindListPoint(const std::vector<Math::GeometryObjectPoint>& list, float x, float y,
+    const Math::Matrix& view, unsigned firstType, unsigned lastType) const
+{
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const auto type = static_cast<unsigned>(list[i].objectType);
+        if (type < firstType || type > lastType)
+            continue;
+        const Math::Point screen = list[i].position * GetGeometryObjectMatrix(list[i].objectType) * view;
+        if (std::hypot(screen.x - x, screen.y - y) < kListPickRadius)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+void Geometry::GrabListPoint(int list, int index)
+{
+    AddParametersToHistory(nullptr);
+    m_listDrag[static_cast<std::size_t>(list)] = true;
+    // The model and reference lists share one index.
+    if (list == kCoordinateList) {
+        m_listDragIndex[kCoordinateList] = index;
+    } else {
+        m_listDragIndex[kModelList] = index;
+        m_listDragIndex[kReferenceList] = index;
+    }
+    NotifyComponentsChanged();
+}
+
+bool Geometry::CheckMoveCoordinateSystemPoint(
+    float x, float y, const Math::Matrix& view, unsigned firstType, unsigned lastType, bool grab)
+{
+    m_listDrag[kCoordinateList] = false;
+    const int index = FindListPoint(m_parameters.coordinateSystemPoints, x, y, view, firstType, lastType);
+    if (index < 0)
+        return false;
+    if (grab)
+        GrabListPoint(kCoordinateList, index);
+    return true;
+}
+
+bool Geometry::MoveCoordinateSystemPointTo(const Math::GeometryObjectPoint& hit)
+{
+    auto& list = m_parameters.coordinateSystemPoints;
+    const int index = m_listDragIndex[kCoordinateList];
+    if (!m_listDrag[kCoordinateList] || index < 0 || index >= static_cast<int>(list.size()))
+        return false;
+    list[static_cast<std::size_t>(index)] = hit;
+    NotifyGeometryChanged();
+    return false;
+}
+
+bool Geometry::CheckMoveSuperimpositionPoint(
+    float x, float y, const Math::Matrix& view, unsigned firstType, unsigned lastType, bool grab)
+{
+    m_listDrag[kModelList] = false;
+    const int index = FindListPoint(m_parameters.superimpositionPoints, x, y, view, firstType, lastType);
+    if (index < 0)
+        return false;
+    if (grab)
+        GrabListPoint(kModelList, index);
+    return true;
+}
+
+bool Geometry::CheckMoveSuperimpositionVolumePoint(float x, float y, const Math::Matrix& view, bool grab)
+{
+    m_listDrag[kReferenceList] = false;
+    const auto& list = m_parameters.superimpositionTargets;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const Math::Point screen = list[i].point * view;
+        if (!(std::hypot(screen.x - x, screen.y - y) < kListPickRadius))
+            continue;
+        if (grab)
+            GrabListPoint(kReferenceList, static_cast<int>(i));
+        return true;
+    }
+    return false;
+}
+
+bool Geometry::MoveSuperimpositionPointTo(const Math::GeometryObjectPoint& hit)
+{
+    auto& list = m_parameters.superimpositionPoints;
+    const int index = m_listDragIndex[kModelList];
+    if (!m_listDrag[kModelList] || index < 0 || index >= static_cast<int>(list.size()))
+        return false;
+    Math::GeometryObjectPoint& stored = list[static_cast<std::size_t>(index)];
+    if (m_parameters.superimpositionSingleMode && !IsSameLandmarkKind(stored.objectType, hit.objectType))
+        return false;
+    stored = hit;
+    NotifyGeometryChanged();
+    return false;
+}
+
+bool Geometry::MoveSuperimpositionVolumePoint(const Math::VolumePoint& p)
+{
+    auto& list = m_parameters.superimpositionTargets;
+    const int index = m_listDragIndex[kReferenceList];
+    if (!m_listDrag[kReferenceList] || index < 0 || index >= static_cast<int>(list.size()))
+        return false;
+    list[static_cast<std::size_t>(index)].point = p.position;
+    list[static_cast<std::size_t>(index)].value = p.value;
+    NotifyRepaint();
+    return false;
+}
+
+bool Geometry::IsSameLandmarkKind(int storedType, int hitType) const
+{
+    const Moveable* stored = GetGeometryObjectOfType(storedType);
+    const Moveable* hit = GetGeometryObjectOfType(hitType);
+    if (stored && stored->IsInGroup())
+        return hit && GetOutermostGroupID(hit) == GetOutermostGroupID(stored);
+    if (GeometryObjectTypes::IsLowerJawType(storedType))
+        return GeometryObjectTypes::IsLowerJawType(hitType);
+    if (GeometryObjectTypes::IsUpperJawType(storedType))
+        return GeometryObjectTypes::IsUpperJawType(hitType);
+    return storedType == hitType;
 }
 
 bool Geometry::AreImplantsVisible() const

@@ -5,6 +5,7 @@
 #include "zelk/geometry/HistoryStepScope.h"
 #include "zelk/geometry/Moveable.h"
 #include "zelk/history/HistorySet.h"
+#include "zelk/math/Vector.h"
 
 #include <algorithm>
 #include <cmath>
@@ -324,6 +325,62 @@ float Geometry::GetStepAngleDegrees(double cosine)
     constexpr double kPi = 3.14159265358979323846;
     const double alpha = std::acos(std::clamp(cosine, -1.0, 1.0));
     return RoundToHundredths(static_cast<float>(alpha * 180.0 / kPi));
+}
+
+} // namespace Zelk::Geometry
+
+namespace Zelk::Geometry {
+
+void Geometry::SetInsertDiameter(float value, bool addToHistory)
+{
+    if (addToHistory)
+        AddParametersToHistory(nullptr);
+    m_parameters.insertDiameter = value;
+    RegenerateImplants();
+}
+
+void Geometry::SetInsertHeightToStopper(float value, bool addToHistory)
+{
+    if (addToHistory)
+        AddParametersToHistory(nullptr);
+    m_parameters.insertHeightToStopper = value;
+    RegenerateImplants();
+}
+
+void Geometry::RegenerateImplants()
+{
+    // The implant class rebuilds its parts when drawn next; the scene only asks for the drawing.
+    NotifyRepaint();
+}
+
+void Geometry::SetCurrentArchJaw(bool upper)
+{
+    if (upper == IsCurrentArchUpper())
+        return;
+    {
+        HistoryStepScope scope(nullptr);
+        History::HistorySet* set = scope.Get();
+        AddParametersToHistory(set);
+        m_parameters.currentArch = upper ? m_upperArch : m_lowerArch;
+        SetJawsVisibility(upper, !upper, set);
+        const Math::Vector rotation = upper ? Math::Vector(0, 0, 180) : Math::Vector(180, 0, 180);
+        SetCameraXYZ(Math::Vector(0, 0, 0), rotation, -1.0f, set);
+    }
+    NotifyRepaint();
+    NotifyComponentsChanged();
+}
+
+void Geometry::ResetToothColors()
+{
+    const Color white { 1.0f, 1.0f, 1.0f, 1.0f };
+    for (Moveable* item : m_objects) {
+        auto* object = dynamic_cast<GeometryObject*>(item);
+        if (!object || object->IsAttachment() || !GeometryObjectTypes::IsToothType(object->GetType()))
+            continue;
+        Color& colour = object->GetObjectParameters().color;
+        if (!(colour == white))
+            colour = white;
+    }
 }
 
 } // namespace Zelk::Geometry
