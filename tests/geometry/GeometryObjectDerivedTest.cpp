@@ -3,6 +3,7 @@
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/geometry/DuplicationContext.h"
+#include "zelk/geometry/GeometryObjectIndirectMatrix.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/math/ClipPlane.h"
 
@@ -90,6 +91,23 @@ TEST(Merging, ObjectsJoinInSceneCoordinates)
     ASSERT_TRUE(merged->MergeFrom({}));
     EXPECT_EQ(merged->GetVertexCount(), 0u);
     EXPECT_EQ(merged->GetFaceCount(), 0u);
+}
+
+TEST(Merging, VisibleOnesWithTheExtraPlacement)
+{
+    ObjectPtr shown = MakeObject();
+    SetMesh(*shown, { Point(0, 0, 0), Point(1, 0, 0), Point(0, 1, 0) }, { { 0, 1, 2 } });
+    ObjectPtr hidden = MakeObject();
+    SetMesh(*hidden, { Point(5, 0, 0), Point(6, 0, 0), Point(5, 1, 0) }, { { 0, 1, 2 } });
+    hidden->GetObjectParameters().visible = false;
+    Matrix extra;
+    extra.Translate(0, 0, 3);
+    const Zelk::Geometry::GeometryObjectIndirectMatrix indirect(nullptr, 0);
+    ObjectPtr merged = MakeObject();
+    ASSERT_TRUE(merged->MergeVisibleFrom({ hidden.get(), shown.get() }, indirect, extra));
+    ASSERT_EQ(merged->GetFaceCount(), 1u);
+    ASSERT_EQ(merged->GetVertexCount(), 3u);
+    EXPECT_EQ(merged->GetVertices()[1].position, Point(1, 0, 3));
 }
 
 TEST(Merging, ReverseFacesWithUndo)

@@ -38,6 +38,7 @@ class NamedMatricesManager;
 namespace Zelk::Geometry {
 
 class GeometryObjectBracket;
+class GeometryObjectIndirectMatrix;
 struct DuplicationContext;
 struct WorkingFace;
 struct WorkingVertex;
@@ -274,6 +275,9 @@ public:
     // Names, merging and rebuild (GeometryObjectNames.cpp).
     std::wstring GetDisplayName() const;
     bool MergeFrom(const std::vector<GeometryObject*>& objects);
+    // The visible ones only, each placed by indirect x extra x its model matrix.
+    bool MergeVisibleFrom(const std::vector<GeometryObject*>& objects, const GeometryObjectIndirectMatrix& indirect,
+        const Math::Matrix& extra);
     void ReverseFaces();
     void ReverseFacesNoHistory();
     void RebuildFromRenderable(const Renderable& source);
@@ -345,6 +349,21 @@ public:
     unsigned CountDistinctStepMatrices() const;
     std::vector<int> GetStepStageIndices() const;
     std::vector<int> GetDistinctStepOrdinals() const;
+    // Attachments: the tooth's pivot and axes, and the placement of a mesh stored in the tooth's frame.
+    void TakeToothPivot();
+    void PlaceAttachmentOnTooth();
+    const Math::Point& GetAttachmentHandle(int axis) const { return m_attachmentHandles[axis]; }
+    // Soft tissue follows the teeth through the influence table.
+    void BuildToothInfluence(const std::map<unsigned, ToothInfluenceTable::Sphere>& spheres);
+    void SetSoftTissueMovement(const std::map<unsigned, Math::Vector>& movement,
+        std::map<unsigned, Math::Vector> second, History::HistorySet* set, bool addToHistory);
+    // Large flat areas flat-shaded, the rest smooth.
+    void AssignSmoothShading();
+    // Splits off the part connected to the seed face: through the progress runner when one is set.
+    bool RunSeparation(unsigned seedFace);
+    bool SeparateConnectedPart();
+    // The separated part first, then the rest (hidden); the caller takes them over.
+    std::vector<GeometryObject*>& GetSeparationResults() { return m_separationResults; }
 
     // Point editing and picking (GeometryObjectPoints.cpp).
     void SetNervePoint(unsigned index, const Math::Point& p, bool addToHistory);
@@ -370,6 +389,8 @@ public:
 
 private:
     void SubdivideBoundBox(Math::BoundingBox& cell, float cellSize, int number, int depth);
+    bool MergePlaced(const std::vector<GeometryObject*>& objects, bool visibleOnly,
+        const std::function<Math::Matrix(const GeometryObject*)>& placement);
     // Distributes parent's vertex and face lists into child; whether child received anything.
     bool DistributeIntoCell(Math::BoundingBox& parent, Math::BoundingBox& child) const;
     void RecordParameters(History::HistorySet* set);
@@ -422,6 +443,10 @@ private:
     int m_anchorVertex = 1;
     std::vector<Edge> m_edgeCheckList;
     std::vector<std::pair<Math::Point, Math::Point>> m_crossSection;
+    Math::Point m_attachmentHandles[3];
+    unsigned m_separationSeedFace = 0;
+    bool m_separationResult = false;
+    std::vector<GeometryObject*> m_separationResults;
 };
 
 } // namespace Zelk::Geometry

@@ -1,6 +1,7 @@
 #include "zelk/geometry/GeometryObject.h"
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
+#include "zelk/geometry/GeometryObjectIndirectMatrix.h"
 #include "zelk/geometry/HistoryCommandReverseFaces.h"
 #include "zelk/history/CommandsSet.h"
 #include "zelk/mesh/Mesh.h"
@@ -39,9 +40,28 @@ std::wstring GeometryObject::GetDisplayName() const
 
 bool GeometryObject::MergeFrom(const std::vector<GeometryObject*>& objects)
 {
+    return MergePlaced(objects, false, [](const GeometryObject* object) { return object->GetModelMatrix(); });
+}
+
+bool GeometryObject::MergeVisibleFrom(
+    const std::vector<GeometryObject*>& objects, const GeometryObjectIndirectMatrix& indirect, const Math::Matrix& extra)
+{
+    return MergePlaced(objects, true, [&indirect, &extra](const GeometryObject* object) {
+        Math::Matrix m = indirect.GetMatrix(object);
+        m.Multiply(extra);
+        m.Multiply(object->GetModelMatrix());
+        return m;
+    });
+}
+
+bool GeometryObject::MergePlaced(const std::vector<GeometryObject*>& objects, bool visibleOnly,
+    const std::function<Math::Matrix(const GeometryObject*)>& placement)
+{
     unsigned vertexCount = 0;
     unsigned faceCount = 0;
     for (const GeometryObject* object : objects) {
+        if (visibleOnly && !object->IsVisible())
+            continue;
         vertexCount += object->GetVertexCount();
         faceCount += object->GetFaceCount();
     }
@@ -51,7 +71,9 @@ bool GeometryObject::MergeFrom(const std::vector<GeometryObject*>& objects)
     vertices.reserve(vertexCount);
     faces.reserve(faceCount);
     for (const GeometryObject* object : objects) {
-        const Math::Matrix m = object->GetModelMatrix();
+        if (visibleOnly && !object->IsVisible())
+            continue;
+        const Math::Matrix m = placement(object);
         const std::uint32_t offset = static_cast<std::uint32_t>(vertices.size());
         for (unsigned i = 0; i < object->GetVertexCount(); ++i)
             vertices.emplace_back(object->GetVertices()[i].position * m);
