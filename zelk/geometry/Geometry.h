@@ -909,85 +909,6 @@ public:
     // The arrow-key nudge of a view: one undo step for a run of presses.
     void NudgeSelected(const Math::Matrix& view, float dx, float dy);
 
-    // Cutting polygon (GeometryCuttingPolygon.cpp). A corner that would make the outline cross
-    // itself is refused, as is a first corner when the scene has no vertex to take the depth from.
-    bool AddViewPoint(const Math::Point& point, const Math::Vector& direction);
-    // Handles: vertex i (0 .. n-1), the base centre n, the depth end n + 1, a ring n + 2. The ray
-    // is the mouse's in scene coordinates.
-    bool CheckMoveCuttingPolygon(
-        const Math::Matrix& view, const Math::Point& rayStart, const Math::Vector& rayDirection, bool grab);
-    void MoveCuttingPolygon(const Math::Matrix& view, const Math::Point& rayStart, const Math::Vector& rayDirection);
-    void MoveCuttingPolygonFinished();
-    bool IsCuttingPolygonDragged() const { return m_polygonDrag; }
-    int GetCuttingPolygonHandle() const { return m_polygonHandle; }
-    int GetCuttingPolygonRingFlags() const { return m_polygonRingFlags; }
-
-    // ---- Painting, labels, picking, dragging, collisions, moves by matrices -------------------
-    // (GeometryPaint.cpp, GeometryPaintLabels.cpp, GeometryPicking.cpp, GeometryDrag.cpp,
-    // GeometryCollisions.cpp, GeometryMoveByMatrix.cpp, GeometryCuttingPolygon.cpp)
-
-    // One object of the object pass with the colour and texture flag it is drawn with; a textured
-    // object is drawn white.
-    struct PaintEntry {
-        GeometryObject* object = nullptr;
-        bool textured = false;
-        Color colour;
-    };
-    // The objects of the pass in drawing order: the opaque ones, then the transparent non-teeth,
-    // then the transparent teeth, each in list order.
-    void CollectPaintEntries(unsigned firstType, unsigned lastType, std::vector<PaintEntry>& opaque,
-        std::vector<PaintEntry>& transparent) const;
-    // GUI thread, with the view's context current and its matrices loaded.
-    void PaintObjects(unsigned firstType, unsigned lastType, bool previewView);
-    void PaintAllObjects();
-    void PaintSettingsMarkers();
-    // Hands the label to the observers at the point's normalised device coordinates.
-    void PaintText(const Math::Point& at, const wchar_t* text, int colour, int placement, float scale);
-    // Eye-space anchor of a label of length characters at the origin of modelView.
-    static Math::Point GetTextAnchor(const Math::Matrix& modelView, std::size_t length, int placement);
-    void PaintOcclusionHistogram(int x, int y);
-    std::array<int, 200>& GetOcclusionHistogram() { return m_occlusionHistogram; }
-
-    // The filter of every pick: the jaw clip and the side clip of the parameters.
-    bool PassesClipPlanes(const Math::Point& ndcPoint, const Math::Matrix& view) const;
-    bool PickGeometryObjectPoint(float x, float y, const Math::Matrix& view, Math::GeometryObjectPoint& out,
-        unsigned firstType, unsigned lastType);
-    bool PickPoint(float x, float y, float& depth, const Math::Matrix& view, Math::GeometryObjectPoint& out);
-    bool PickProductionMeasurePoint(float, float, const Math::Matrix&, Math::GeometryObjectPoint&) { return false; }
-    // Tab flags the picks look at.
-    void SetMotionTabShown(bool shown) { m_motionTabShown = shown; }
-    void SetBracketsTabShown(bool shown) { m_bracketsTabShown = shown; }
-    void SetArchesTabShown(bool shown) { m_archesTabShown = shown; }
-
-    // Mouse drags of the selection; a whole drag is one undo step, recorded at its first move.
-    void DragSelectedMove(const Math::Matrix& view, const Math::Point& point, const Math::Vector& vector, bool first);
-    void DragSelectedRotate(const Math::Matrix& view, const Math::Point& point, const Math::Vector& a,
-        const Math::Vector& b, bool first);
-    void FinishSelectedMove();
-    void FinishSelectedRotate();
-    void DropOcclusionDisplay(History::HistorySet* set);
-    void RecordOcclusionDisplay(History::HistorySet* set);
-    // The four manipulator switches: implants tab, 3D objects tab, segmentation editing, vectors tab.
-    void SetManipulatorSwitch(int which, bool on) { m_manipulatorSwitches.at(which) = on; }
-    bool IsMouseEditingEnabled() const;
-    bool IsSelectedMoveableMovable() const;
-    void SetRestrictionPoints(bool lower, std::vector<Math::Point> points);
-    bool HasMovedSelection() const { return m_moved; }
-    const std::set<int>& GetCollidingObjects() const { return m_collidingObjects; }
-
-    // Exact intersection of two triangles; coplanar ones never intersect.
-    static bool IsTriangleCollision(const Math::Point a[3], const Math::Point b[3]);
-    bool IsCollisionBetween(GeometryObject* a, GeometryObject* b);
-    void DetectCollisionsOfObject(GeometryObject* tooth);
-    void DetectCollisionsOfGroup(int groupId);
-
-    // m is given in scene coordinates. Without newUndoStep the change is covered by the step an
-    // earlier call of the same gesture opened.
-    void MoveSelectedByMatrix(const Math::Matrix& m, bool newUndoStep);
-    void MoveSelectedPivotByMatrix(const Math::Matrix& m, bool newUndoStep);
-    // The arrow-key nudge of a view: one undo step for a run of presses.
-    void NudgeSelected(const Math::Matrix& view, float dx, float dy);
-
     // Picks that need no object under the pointer (GeometryPickingAdditional.cpp): the cut
     // position of the cut window, the arch-positioning points and the drill-guide plane.
     bool AcceptsPicksWithoutObjects() const;
@@ -1195,39 +1116,7 @@ private:
     std::array<bool, 3> m_listDrag { false, false, false };
     // The first two lists share one index.
     std::array<int, 3> m_listDragIndex { 0, 0, 0 };
-    // Painting, picking, dragging, collisions and moves by matrices (GeometryPaint.cpp ...
-    // GeometryMoveByMatrix.cpp).
-    struct CollisionContact {
-        GeometryObject* other = nullptr;
-        bool boxesOverlap = false;
-        bool colliding = false;
-        float change = 0.0f;
-        Math::Point toothCentre, otherCentre, toothNear, otherNear;
-    };
-    // Tests one pair and updates both contact maps.
-    CollisionContact MeasureContact(GeometryObject* tooth, GeometryObject* other);
-    static Color GetContactColour(const CollisionContact& contact);
-    Math::Matrix GetPickMatrix(const Math::Matrix& view, const GeometryObject* object) const;
-    // View x indirect matrix of the selected item x global matrix.
-    Math::Matrix GetDragMatrix(const Math::Matrix& view, Moveable* item) const;
-    bool IsRestrictedMoveAllowed(const GeometryObject* object, const Math::Vector& offset) const;
-    // A group's own id, -1 without a reader.
-    int OwnGroupId(const Moveable* group) const { return m_groupIdOf ? m_groupIdOf(group) : -1; }
-    std::array<int, 200> m_occlusionHistogram {};
-    bool m_motionTabShown = false;
-    bool m_bracketsTabShown = false;
-    bool m_archesTabShown = false;
-    std::array<bool, 4> m_manipulatorSwitches { false, false, false, false };
-    int m_nudgeStepId = 0;
-    // Degrees of the mouse about the polygon's centre in the plane of the grabbed ring.
-    float GetPolygonRingAngle(const Math::Point& rayStart, const Math::Vector& rayDirection) const;
-    bool m_polygonDrag = false;
-    int m_polygonHandle = 0;
-    int m_polygonRingFlags = 0;
-    float m_polygonRingStart = 0.0f;
-    float m_polygonRingCurrent = 0.0f;
-    float m_polygonRingApplied = 0.0f;
-    bool m_polygonRingActive = false;
+
     // Painting, picking, dragging, collisions and moves by matrices (GeometryPaint.cpp ...
     // GeometryMoveByMatrix.cpp).
     struct CollisionContact {
