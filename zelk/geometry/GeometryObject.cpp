@@ -34,6 +34,8 @@ void GeometryObject::DoThreadJob()
 {
     if (m_jobKind == JobExport)
         m_exportResult = ExportToSTL(m_progress);
+    else if (m_jobKind == JobSeparation)
+        m_separationResult = SeparateConnectedPart();
 }
 
 void GeometryObject::NotifyGeometryChanged()

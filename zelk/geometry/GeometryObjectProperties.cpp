@@ -4,6 +4,11 @@
 #include "zelk/geometry/HistoryStepScope.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
+#include "zelk/geometry/VertexConnections.h"
+#include "zelk/mesh/Mesh.h"
+#include "zelk/utils/GetNextObjectColor.h"
+#include "zelk/utils/Log.h"
+#include "zelk/utils/Progress.h"
 
 #include <cmath>
 
@@ -267,6 +272,189 @@ std::vector<int> GeometryObject::GetDistinctStepOrdinals() const
     for (unsigned i = 0; i < count; ++i)
         result.push_back(static_cast<int>(i));
     return result;
+}
+
+} // namespace Zelk::Geometry
+
+namespace Zelk::Geometry {
+
+void GeometryObject::TakeToothPivot()
+{
+    const GeometryObject* tooth = m_parameters.attachmentTooth;
+    if (!m_parameters.isAttachment || !tooth)
+        return;
+    const auto& toothParameters = tooth->GetObjectParameters();
+    m_parameters.points[m_parameters.currentPoint] = toothParameters.points[toothParameters.currentPoint];
+    m_axialAxis = tooth->GetAxialAxis();
+    m_sagittalAxis = tooth->GetSagittalAxis();
+    m_coronalAxis = tooth->GetCoronalAxis();
+}
+
+void GeometryObject::PlaceAttachmentOnTooth()
+{
+    GeometryObject* tooth = m_parameters.attachmentTooth;
+    if (!tooth)
+        return;
+    CalculateBoundBoxLimits();
+    const Math::Point m = m_boundBox.GetCenter();
+    Math::Vector s = tooth->GetSagittalAxis(), k = tooth->GetCoronalAxis(), a = tooth->GetAxialAxis();
+    s.Normalize(), k.Normalize(), a.Normalize();
+    const auto& toothParameters = tooth->GetObjectParameters();
+    const Math::Point t = toothParameters.points[toothParameters.currentPoint];
+    Math::Matrix w;
+    w.Translate(t.x, t.y, t.z);
+    Math::Matrix r;
+    const Math::Vector columns[3] = { s, k, a };
+    for (int c = 0; c < 3; ++c) {
+        r.m[4 * c] = columns[c].x;
+        r.m[4 * c + 1] = columns[c].y;
+        r.m[4 * c + 2] = columns[c].z;
+    }
+    w.Multiply(r);
+    for (unsigned i = 0; i < GetVertexCount(); ++i)
+        GetVertices()[i].position = GetVertices()[i].position * w;
+    // The anchor comes from a file: an index the tooth's mesh does not have places the attachment at
+    // the pivot instead of reading past the vertices.
+    tooth->CreateMesh(false);
+    const Mesh::Mesh* mesh = tooth->GetMesh();
+    Math::Point v = t;
+    if (mesh && m_anchorVertex >= 0 && mesh->IsValidVertex(m_anchorVertex))
+        v = mesh->GetVertexPosition(m_anchorVertex);
+    else
+        Utils::Log("GeometryObject::PlaceAttachmentOnTooth anchor vertex %d out of range", m_anchorVertex);
+    m_parameters.pivotMatrix.Translate(v.x - t.x, v.y - t.y, v.z - t.z);
+    m_attachmentHandles[0] = m + Math::Vector(20, 0, 0);
+    m_attachmentHandles[1] = m + Math::Vector(0, 20, 0);
+    m_attachmentHandles[2] = m + Math::Vector(0, 0, -20);
+    UpdateAfterMeshChange();
+}
+
+void GeometryObject::BuildToothInfluence(const std::map<unsigned, ToothInfluenceTable::Sphere>& spheres)
+{
+    m_toothInfluence.Build(GetVertices(), GetVertexCount(), spheres);
+}
+
+void GeometryObject::SetSoftTissueMovement(const std::map<unsigned, Math::Vector>& movement,
+    std::map<unsigned, Math::Vector> second, History::HistorySet* set, bool addToHistory)
+{
+    if (addToHistory) {
+        if (set)
+            RecordInto(set, this, HistoryCommandGeometryObject::SoftTissue);
+        else
+            RecordOwnStep(this, HistoryCommandGeometryObject::SoftTissue);
+    }
+    m_parameters.softTissueMovement = movement;
+    m_parameters.softTissueSecondMap = std::move(second);
+    if (m_toothInfluence.IsBuilt())
+        m_toothInfluence.Apply(GetVertices(), GetVertexCount(), m_parameters.softTissueMovement);
+    m_highlightDirty = true;
+    m_buffersDirty = true;
+}
+
+void GeometryObject::AssignSmoothShading()
+{
+    m_meshBuilt = false;
+    CreateMesh(false);
+    Mesh::Mesh& mesh = *m_mesh;
+    const std::vector<int> triangles = mesh.GetTriangleIndices();
+    std::vector<std::uint8_t> visited(static_cast<std::size_t>(mesh.GetTriangleArraySize()), 0);
+    std::vector<std::uint8_t> flat(visited.size(), 0);
+    std::vector<std::uint8_t> stacked(visited.size(), 0);
+    auto area = [&mesh](int t) {
+        const Mesh::Triangle* tri = mesh.GetTriangle(t);
+        const Math::Point p0 = mesh.GetVertexPosition(tri->vertices[0]);
+        const Math::Vector a(mesh.GetVertexPosition(tri->vertices[1]) - p0);
+        const Math::Vector b(mesh.GetVertexPosition(tri->vertices[2]) - p0);
+        return 0.5 * a.Cross(b).Length();
+    };
+    std::vector<int> stack;
+    for (int i : triangles) {
+        if (visited[i] || area(i) < 2.0)
+            continue;
+        visited[i] = flat[i] = 1;
+        const Math::Vector normal = mesh.GetTriangle(i)->normal;
+        stack.clear();
+        for (int n : mesh.GetNeighbourTriangles(i))
+            if (!stacked[n])
+                stack.push_back(n), stacked[n] = 1;
+        while (!stack.empty()) {
+            const int b = stack.back();
+            stack.pop_back();
+            stacked[b] = 0;
+            if (visited[b])
+                continue;
+            visited[b] = 1;
+            if (mesh.GetTriangle(b)->normal.Dot(normal) >= 0.99f) {
+                flat[b] = 1;
+                for (int n : mesh.GetNeighbourTriangles(b))
+                    if (n != i && !stacked[n] && !visited[n])
+                        stack.push_back(n), stacked[n] = 1;
+            }
+        }
+    }
+    for (int t : triangles)
+        mesh.GetTriangle(t)->flat = flat[t];
+    ApplyMesh();
+}
+
+bool GeometryObject::RunSeparation(unsigned seedFace)
+{
+    m_separationSeedFace = seedFace;
+    m_separationResults.clear();
+    m_jobKind = JobSeparation;
+    if (m_progress)
+        m_progress->RunJob(this);
+    else
+        DoThreadJob();
+    return m_separationResult;
+}
+
+bool GeometryObject::SeparateConnectedPart()
+{
+    if (m_progress) {
+        m_progress->SetRange(0, 5);
+        m_progress->SetValue(0);
+    }
+    if (m_separationSeedFace >= GetFaceCount())
+        return false;
+    GeometryObject* part = GetConnectedPart(m_separationSeedFace);
+    if (m_progress)
+        m_progress->SetValue(2);
+    if (!part)
+        return false;
+    m_separationResults.push_back(part);
+    if (m_progress)
+        m_progress->SetValue(3);
+    // The rest: every face the walk did not reach. The part's faces are copies in ascending order of
+    // the reached faces, so the reached set is rebuilt from the walk once more.
+    std::vector<bool> reached(GetFaceCount(), false);
+    {
+        std::vector<VertexConnections> lists(GetVertexCount());
+        PrepareVertexFaces(lists);
+        std::vector<unsigned> stack { m_separationSeedFace };
+        reached[m_separationSeedFace] = true;
+        while (!stack.empty()) {
+            const unsigned f = stack.back();
+            stack.pop_back();
+            for (auto c : GetFaces()[f].indices)
+                for (unsigned i = 0; i < lists[c].GetCount(); ++i)
+                    if (!reached[lists[c][i]]) {
+                        reached[lists[c][i]] = true;
+                        stack.push_back(lists[c][i]);
+                    }
+        }
+    }
+    GeometryObject* rest = CreateObjectFromFaces(reached, false);
+    if (rest) {
+        rest->m_parameters.visible = false;
+        std::wstring colourName;
+        rest->m_parameters.color.SetFromRGB(Utils::GetNextObjectColor(colourName));
+        rest->m_parameters.name = colourName;
+        m_separationResults.push_back(rest);
+    }
+    if (m_progress)
+        m_progress->SetValue(5);
+    return true;
 }
 
 } // namespace Zelk::Geometry
