@@ -19,6 +19,9 @@ class GeometryObject;
 namespace Zelk::History {
 class HistorySet;
 }
+namespace Zelk::Layers {
+class LayerContainer;
+}
 namespace Zelk::Measurements {
 class Measurement;
 }
@@ -31,6 +34,7 @@ namespace Zelk::Studies {
 
 class StudyObserver;
 struct StudyModelAids;
+struct StudyModelRecords;
 
 // One patient case in memory: the ordered models (one scene each), the bookkeeping of loading and
 // saving, and the readers and writers of the study file's chunks. Not a Qt object, never copied.
@@ -105,6 +109,40 @@ public:
     // The measurements and aids stored with a model of this study (or its loading model); made on
     // first use, null for a model the study does not hold.
     StudyModelAids* GetModelAids(const Geometry::Geometry* model);
+    // Pictures, attached files and notes of a model of this study (or its loading model), likewise.
+    StudyModelRecords* GetModelRecords(const Geometry::Geometry* model);
+    // The study's volume, made empty on first use.
+    Layers::LayerContainer& GetLayerContainer();
+    // Stored image range start and end, stored volume range start and end; kept, never applied.
+    const std::uint16_t* GetFilterRanges() const { return m_filterRanges; }
+
+    // Volume chunks (StudyVolumeChunks.cpp).
+    bool SaveLayerContainer(std::ostream& out);
+    bool LoadChunkDICOMBITMAP(Utils::ChunkInput& in);
+    bool LoadChunkVOXELSIZE(Utils::ChunkInput& in);
+    bool LoadChunkFILTERRANGE(Utils::ChunkInput& in);
+    bool LoadChunkFILTERRANGE2(Utils::ChunkInput& in);
+    // 0x203, 0x204, 0x205 by id.
+    bool LoadChunkDicomText(Utils::ChunkInput& in, std::uint32_t id);
+    bool LoadChunkSCANDATA(Utils::ChunkInput& in);
+    bool LoadChunkLAYER_CONTAINER_FILES(Utils::ChunkInput& in);
+    bool LoadChunkLAYER_CONTAINER_PARAMETERS(Utils::ChunkInput& in);
+    bool LoadChunkLAYER_CONTAINER_PARAMETERS_OLD(Utils::ChunkInput& in);
+    bool LoadChunkLAYER_CONTAINER_PARAMETERS_MANDIBLE_OLD(Utils::ChunkInput& in);
+
+    // Picture, attached-file and note chunks (StudyPictureChunks.cpp), for the loading model.
+    bool SaveModelPictureChunks(std::ostream& out);
+    bool SaveGeometryImages(std::ostream& out);
+    bool SaveGeometryAttachedFiles(std::ostream& out);
+    bool SaveGeometryAttachementFiles(std::ostream& out);
+    bool LoadChunkINTERNALIMAGE(Utils::ChunkInput& in, std::uint32_t id);
+    bool LoadChunkGEOMETRY_PICTURES(Utils::ChunkInput& in);
+    bool LoadChunkATTACHEDFILES(Utils::ChunkInput& in);
+    bool LoadChunkGeometryAttachementFiles(Utils::ChunkInput& in);
+    // 0x620 to 0x623 region notes, 0x629 consultation notes.
+    bool LoadChunkREGIONNOTES(Utils::ChunkInput& in, std::uint32_t id);
+    // The reader of a volume, picture, attached-file or note chunk: 1 read, -1 failed, 0 not one of them.
+    int DispatchVolumeAndPictureChunk(std::uint32_t id, Utils::ChunkInput& in);
 
     bool IsEmptyStudy() const { return m_emptyStudy; }
     void SetEmptyStudy(bool empty) { m_emptyStudy = empty; }
@@ -295,6 +333,8 @@ private:
     Components::CustomViewWidgetLayout m_customViewLayout;
     // One record per model; an entry whose model is gone is dropped at the next lookup.
     std::vector<std::pair<std::weak_ptr<Geometry::Geometry>, std::unique_ptr<StudyModelAids>>> m_modelAids;
+    std::vector<std::pair<std::weak_ptr<Geometry::Geometry>, std::shared_ptr<StudyModelRecords>>> m_modelRecords;
+    std::shared_ptr<Layers::LayerContainer> m_layerContainer;
 };
 
 } // namespace Zelk::Studies

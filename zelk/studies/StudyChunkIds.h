@@ -53,6 +53,27 @@ constexpr std::uint32_t kZeroModel = 0x1890;
 constexpr std::uint32_t kVersionHistory = 0x2700;
 constexpr std::uint32_t kGeometryObjectVertexExtra = 0x39441;
 
+// Volume, picture, attached-file and note chunks.
+constexpr std::uint32_t kVoxelSize = 0x200;
+constexpr std::uint32_t kFilterRange = 0x201;
+constexpr std::uint32_t kFirstName = 0x203;
+constexpr std::uint32_t kLastName = 0x204;
+constexpr std::uint32_t kBirthDate = 0x205;
+constexpr std::uint32_t kScanData = 0x209;
+constexpr std::uint32_t kFilterRange2 = 0x210;
+constexpr std::uint32_t kLayerContainerParametersOld = 0x1C00;
+constexpr std::uint32_t kLayerContainerFiles = 0x1C10;
+constexpr std::uint32_t kLayerContainerParameters = 0x1D00;
+constexpr std::uint32_t kLayerContainerParametersMandibleOld = 0x1D10;
+constexpr std::uint32_t kGeometryPictures = 0x4C0;
+constexpr std::uint32_t kInternalImageFirst = 0x600;
+constexpr std::uint32_t kInternalImage = 0x604;
+constexpr std::uint32_t kAttachedFiles = 0x610;
+constexpr std::uint32_t kRegionNotesFirst = 0x620;
+constexpr std::uint32_t kRegionNotes = 0x623;
+constexpr std::uint32_t kConsultationNotes = 0x629;
+constexpr std::uint32_t kGeometryAttachementFiles = 0x1900;
+
 } // namespace StudyChunkIds
 
 } // namespace Zelk::Studies

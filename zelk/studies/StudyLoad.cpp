@@ -289,6 +289,8 @@ bool Study::LoadStudyFromBuffer(const char* data, std::size_t size, bool dropPic
         // Volume slices are passed over on purpose while a comparison study is read.
         if (id == StudyChunkIds::kDicomBitmap && m_skipVolumeBitmaps)
             return Result::Skip;
+        if (const int handled = DispatchVolumeAndPictureChunk(id, in))
+            return handled > 0 ? Result::Read : Result::Failed;
         qDebug().noquote() << "Unknown chunk : " + QString::number(id);
         return Result::Skip;
     };

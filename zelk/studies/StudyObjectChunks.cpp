@@ -561,6 +561,8 @@ bool Study::SaveGeometry(std::ostream& out)
         if (!SaveChunkGrid(out) || !SaveChunkNoteText(out) || !SaveChunkGuideLines(out) || !SaveChunkCHECKSUM(out)
             || !SaveChunkCUSTOM_VIEW_LAYOUT(out))
             return false;
+        if (!SaveModelPictureChunks(out))
+            return false;
         if (!SaveChunkFCPivotPoints(out))
             return false;
         for (const Geometry::Moveable* item : model->GetObjects()) {

@@ -23,7 +23,7 @@ bool Study::SaveStudyToBuffer(std::string& bytes)
     const char headerBytes[4] = { static_cast<char>(header & 0xFF), static_cast<char>((header >> 8) & 0xFF),
         static_cast<char>((header >> 16) & 0xFF), static_cast<char>(header >> 24) };
     out.write(headerBytes, 4);
-    if (!SaveChunkCOMPARISON(out) || !SaveGeometry(out) || !SaveChunkFCZeroModel(out) || !out)
+    if (!SaveLayerContainer(out) || !SaveChunkCOMPARISON(out) || !SaveGeometry(out) || !SaveChunkFCZeroModel(out) || !out)
         return false;
     bytes = out.str();
     return true;

@@ -1,0 +1,491 @@
+#include "StudyFileBuilder.h"
+#include "StudyTestSupport.h"
+
+#include "zelk/layers/Layer.h"
+#include "zelk/layers/LayerContainer.h"
+#include "zelk/studies/Study.h"
+#include "zelk/utils/ChunkOutput.h"
+#include "zelk/utils/Compression.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <vector>
+
+using Zelk::Layers::LayerContainer;
+using Zelk::Layers::LayerContainerParameters;
+using Zelk::Layers::PanoramicCurves;
+using Zelk::Math::Point;
+using Zelk::Math::Vector;
+using Zelk::Studies::Study;
+using Zelk::Utils::ChunkOutput;
+using ZelkTest::StudyFileBuilder;
+
+namespace {
+
+std::string Save(Study& study)
+{
+    std::string bytes;
+    EXPECT_TRUE(study.SaveStudyToBuffer(bytes));
+    return bytes;
+}
+
+bool Load(Study& study, const std::string& bytes)
+{
+    // A copy of exactly the file's length, so reading past it is caught by the sanitizers.
+    const std::vector<char> copy(bytes.begin(), bytes.end());
+    return study.LoadStudyFromBuffer(copy.data(), copy.size(), false);
+}
+
+std::string ChunkBytes(std::uint32_t id, const std::string& payload)
+{
+    return ZelkTest::U32Bytes(id) + ZelkTest::U32Bytes(static_cast<std::uint32_t>(payload.size())) + payload;
+}
+
+std::string File(const std::string& chunks)
+{
+    return StudyFileBuilder().Bytes(chunks).Build();
+}
+
+PanoramicCurves::ToothPositionOnCurve ToothAt(float x, int fdi, bool selected)
+{
+    PanoramicCurves::ToothPositionOnCurve position;
+    position.position = Point(x, 2.0f * x, -x);
+    position.direction = Vector(0.0f, 1.0f, 0.5f * x);
+    position.toothNumber = fdi;
+    position.values[0] = x + 0.25f;
+    position.values[1] = -x;
+    position.selected = selected;
+    return position;
+}
+
+void FillVolume(LayerContainer& volume)
+{
+    const std::uint32_t sizes[2][3] = { { 5, 3, 12 }, { 4, 4, 16 } };
+    for (const auto& size : sizes) {
+        Zelk::Layers::Layer* layer = volume.AddLayer();
+        ASSERT_TRUE(layer->Allocate(size[0], size[1], size[2]));
+        for (std::size_t i = 0; i < layer->GetSamples().size(); ++i)
+            layer->GetSamples()[i] = static_cast<std::uint16_t>(i * 4099u + size[2]);
+        layer->UpdateRange();
+    }
+    volume.SetVoxelSize(0.2f, 0.25f, 0.3f);
+    volume.imageRange[0] = 10;
+    volume.imageRange[1] = 4000;
+    volume.volumeRange[0] = 100;
+    volume.volumeRange[1] = 3000;
+    volume.SetFirstName("Jana");
+    volume.SetLastName("Novakova");
+    volume.SetBirthDate("1980.02.29");
+    volume.scanTexts[0] = "2024.05.17";
+    volume.scanTexts[1] = "09:41:07";
+    volume.scanTexts[2] = "123.5";
+    volume.AddFileName(L"/scans/IM0001.dcm");
+    volume.AddFileName(L"/scans/IM\u00e90002.dcm");
+
+    LayerContainerParameters& parameters = volume.GetParameters();
+    for (int s = 0; s < 3; ++s) {
+        const float f = float(s + 1);
+        parameters.sections[s].vector = Vector(f, 0.0f, 1.0f);
+        parameters.sections[s].point = Point(10.0f * f, -f, 3.0f);
+        parameters.sections[s].angles[0] = Vector(15.0f * f, 0.0f, -5.0f);
+        parameters.sections[s].angles[1] = Vector(0.0f, 90.0f, f);
+    }
+    parameters.crossSectionDistance = 2.5f;
+    parameters.panoramicThickness = 12.0f;
+    parameters.crossSectionThickness = 0.75f;
+    parameters.crossSectionSize = 40.0f;
+    parameters.currentCrossSection = 7;
+    parameters.crossSectionRotation = -15;
+    parameters.gridColumns = 4;
+    parameters.gridRows = 3;
+    parameters.crossSectionsPosition = 2;
+    parameters.gridMode = 1;
+    for (int jaw = 0; jaw < 2; ++jaw) {
+        PanoramicCurves::Curve& curve = parameters.curves.GetCurve(jaw);
+        curve.planeVectorA = Vector(1.0f, float(jaw), 0.0f);
+        curve.planeVectorB = Vector(0.0f, 0.0f, 1.0f + float(jaw));
+        for (int i = 0; i < 3 + jaw; ++i)
+            curve.controlPoints.push_back(Point(float(i), float(jaw), 1.5f * float(i)));
+        curve.toothPositions = { ToothAt(1.0f + float(jaw), 11 + 30 * jaw, true), ToothAt(3.0f, 21 + 10 * jaw, false) };
+    }
+    parameters.curves.SwitchJaw(1);
+}
+
+void ExpectSameVector(const Vector& a, const Vector& b) { EXPECT_TRUE(a == b) << a.x << "," << a.y << "," << a.z; }
+
+// Everything the chunks store, compared field by field; slices sample by sample.
+void ExpectSameVolume(const LayerContainer& a, const LayerContainer& b)
+{
+    ASSERT_EQ(a.GetLayerCount(), b.GetLayerCount());
+    for (std::size_t i = 0; i < a.GetLayerCount(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(a.GetLayer(i)->GetWidth(), b.GetLayer(i)->GetWidth());
+        EXPECT_EQ(a.GetLayer(i)->GetHeight(), b.GetLayer(i)->GetHeight());
+        EXPECT_EQ(a.GetLayer(i)->GetBits(), b.GetLayer(i)->GetBits());
+        EXPECT_EQ(a.GetLayer(i)->GetSamples(), b.GetLayer(i)->GetSamples());
+        EXPECT_EQ(a.GetLayer(i)->GetMaximum(), b.GetLayer(i)->GetMaximum());
+        EXPECT_EQ(a.GetLayer(i)->GetMinimum(), b.GetLayer(i)->GetMinimum());
+    }
+    float ax, ay, az, bx, by, bz;
+    a.GetVoxelSize(0, ax, ay, az);
+    b.GetVoxelSize(0, bx, by, bz);
+    EXPECT_EQ(std::vector<float>({ ax, ay, az }), std::vector<float>({ bx, by, bz }));
+    EXPECT_EQ(a.GetFirstName(), b.GetFirstName());
+    EXPECT_EQ(a.GetLastName(), b.GetLastName());
+    EXPECT_EQ(a.GetBirthDate(), b.GetBirthDate());
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(a.scanTexts[i], b.scanTexts[i]);
+    EXPECT_EQ(a.GetFileNames(), b.GetFileNames());
+    const LayerContainerParameters& pa = a.GetParameters();
+    const LayerContainerParameters& pb = b.GetParameters();
+    for (int s = 0; s < 3; ++s) {
+        SCOPED_TRACE(s);
+        ExpectSameVector(pa.sections[s].vector, pb.sections[s].vector);
+        EXPECT_TRUE(pa.sections[s].point == pb.sections[s].point);
+        ExpectSameVector(pa.sections[s].angles[0], pb.sections[s].angles[0]);
+        ExpectSameVector(pa.sections[s].angles[1], pb.sections[s].angles[1]);
+    }
+    EXPECT_EQ(pa.crossSectionDistance, pb.crossSectionDistance);
+    EXPECT_EQ(pa.panoramicThickness, pb.panoramicThickness);
+    EXPECT_EQ(pa.crossSectionThickness, pb.crossSectionThickness);
+    EXPECT_EQ(pa.crossSectionSize, pb.crossSectionSize);
+    EXPECT_EQ(pa.currentCrossSection, pb.currentCrossSection);
+    EXPECT_EQ(pa.crossSectionRotation, pb.crossSectionRotation);
+    EXPECT_EQ(pa.gridColumns, pb.gridColumns);
+    EXPECT_EQ(pa.gridRows, pb.gridRows);
+    EXPECT_EQ(pa.crossSectionsPosition, pb.crossSectionsPosition);
+    EXPECT_EQ(pa.gridMode, pb.gridMode);
+    for (int jaw = 0; jaw < 2; ++jaw) {
+        SCOPED_TRACE(jaw);
+        const PanoramicCurves::Curve& ca = pa.curves.GetCurve(jaw);
+        const PanoramicCurves::Curve& cb = pb.curves.GetCurve(jaw);
+        ExpectSameVector(ca.planeVectorA, cb.planeVectorA);
+        ExpectSameVector(ca.planeVectorB, cb.planeVectorB);
+        EXPECT_TRUE(ca.controlPoints == cb.controlPoints);
+        ASSERT_EQ(ca.toothPositions.size(), cb.toothPositions.size());
+        for (std::size_t i = 0; i < ca.toothPositions.size(); ++i) {
+            EXPECT_TRUE(ca.toothPositions[i].position == cb.toothPositions[i].position);
+            ExpectSameVector(ca.toothPositions[i].direction, cb.toothPositions[i].direction);
+            EXPECT_EQ(ca.toothPositions[i].toothNumber, cb.toothPositions[i].toothNumber);
+            EXPECT_EQ(ca.toothPositions[i].values[0], cb.toothPositions[i].values[0]);
+            EXPECT_EQ(ca.toothPositions[i].values[1], cb.toothPositions[i].values[1]);
+        }
+    }
+}
+
+std::string PackedSamples(const std::vector<std::uint16_t>& samples)
+{
+    std::vector<char> packed(Zelk::Utils::GetCompressBound(unsigned(samples.size() * 2)));
+    unsigned length = unsigned(packed.size());
+    EXPECT_TRUE(Zelk::Utils::Compress(packed.data(), &length, samples.data(), int(samples.size() * 2)));
+    return std::string(packed.data(), length);
+}
+
+std::string BitmapPayload(std::uint32_t width, std::uint32_t height, std::uint32_t bits, const std::string& packed)
+{
+    ChunkOutput payload;
+    payload.WriteU32(width);
+    payload.WriteU32(height);
+    payload.WriteU32(bits);
+    payload.WriteBytes(packed.data(), packed.size());
+    return payload.GetPayload();
+}
+
+} // namespace
+
+TEST(StudyVolumeChunksTest, VolumeRoundTripsBitForBit)
+{
+    Study original(true);
+    FillVolume(original.GetLayerContainer());
+    const std::string file = Save(original);
+
+    Study loaded(false);
+    ASSERT_TRUE(Load(loaded, file));
+    ExpectSameVolume(original.GetLayerContainer(), loaded.GetLayerContainer());
+
+    // The saved ranges are kept by the study; the volume's own stay as they were.
+    const std::uint16_t* ranges = loaded.GetFilterRanges();
+    EXPECT_EQ(std::vector<std::uint16_t>(ranges, ranges + 4), std::vector<std::uint16_t>({ 10, 4000, 100, 3000 }));
+    LayerContainer& volume = loaded.GetLayerContainer();
+    EXPECT_EQ(volume.imageRange[1], 0xFFFF);
+    volume.imageRange[0] = ranges[0];
+    volume.imageRange[1] = ranges[1];
+    volume.volumeRange[0] = ranges[2];
+    volume.volumeRange[1] = ranges[3];
+    EXPECT_TRUE(ZelkTest::WithoutSaveFields(Save(loaded)) == ZelkTest::WithoutSaveFields(file));
+}
+
+TEST(StudyVolumeChunksTest, SaveClearsSelectedToothPositionsAndKeepsTheCurrentJaw)
+{
+    Study study(true);
+    FillVolume(study.GetLayerContainer());
+    Save(study);
+    const PanoramicCurves& curves = study.GetLayerContainer().GetParameters().curves;
+    EXPECT_EQ(curves.GetCurrentJaw(), 1);
+    for (int jaw = 0; jaw < 2; ++jaw)
+        for (const auto& position : curves.GetCurve(jaw).toothPositions)
+            EXPECT_FALSE(position.selected) << "jaw " << jaw;
+}
+
+TEST(StudyVolumeChunksTest, EmptyVolumeWritesItsOtherChunks)
+{
+    Study original(true);
+    const std::string file = Save(original);
+    std::vector<std::uint32_t> ids;
+    for (std::size_t at = 4; at + 8 <= file.size();) {
+        std::uint32_t id = 0, size = 0;
+        std::memcpy(&id, file.data() + at, 4);
+        std::memcpy(&size, file.data() + at + 4, 4);
+        ids.push_back(id);
+        at += 8 + size;
+    }
+    const std::vector<std::uint32_t> volumeIds { 0x200, 0x210, 0x1D00, 0x203, 0x204, 0x205, 0x209, 0x1C10 };
+    ASSERT_GE(ids.size(), volumeIds.size());
+    EXPECT_EQ(std::vector<std::uint32_t>(ids.begin(), ids.begin() + 8), volumeIds);
+
+    Study loaded(true);
+    ASSERT_TRUE(Load(loaded, file));
+    EXPECT_EQ(loaded.GetLayerContainer().GetLayerCount(), 0u);
+    EXPECT_EQ(loaded.GetLayerContainer().GetFirstName(), "");
+}
+
+TEST(StudyVolumeChunksTest, ComparisonStudyGetsNoSlicesButTheRest)
+{
+    Study original(true);
+    FillVolume(original.GetLayerContainer());
+    const std::string file = Save(original);
+    Study comparison(true);
+    comparison.SetSkipVolumeBitmaps();
+    ASSERT_TRUE(Load(comparison, file));
+    EXPECT_EQ(comparison.GetLayerContainer().GetLayerCount(), 0u);
+    float x, y, z;
+    comparison.GetLayerContainer().GetVoxelSize(0, x, y, z);
+    EXPECT_EQ(y, 0.25f);
+    EXPECT_EQ(comparison.GetLayerContainer().GetParameters().gridMode, 1);
+}
+
+TEST(StudyVolumeChunksTest, HostileSlicesAreRefused)
+{
+    const std::vector<std::uint16_t> samples { 1, 2, 3, 4, 5, 6 };
+    struct Row {
+        const char* name;
+        std::string payload;
+        const char* logged;
+    };
+    const Row rows[] = {
+        // 65536 x 65536 x 2 is 0 in 32 bits: the size must not wrap into a small buffer.
+        { "width times height overflows 32 bits", BitmapPayload(0x10000, 0x10000, 16, PackedSamples(samples)),
+            "Study::LoadChunkDICOMBITMAP Memory error (2)" },
+        { "sizes far beyond the packed bytes", BitmapPayload(60000, 60000, 16, PackedSamples(samples)),
+            "Study::LoadChunkDICOMBITMAP Memory error (2)" },
+        { "bits 7", BitmapPayload(3, 2, 7, PackedSamples(samples)),
+            "Study::LoadChunkDICOMBITMAP Unknown bits format (7)" },
+        { "bits 17", BitmapPayload(3, 2, 17, PackedSamples(samples)),
+            "Study::LoadChunkDICOMBITMAP Unknown bits format (17)" },
+        { "unpacks to fewer samples", BitmapPayload(4, 2, 16, PackedSamples(samples)),
+            "Study::LoadChunkDICOMBITMAP Uncompress error. Expected size = 16 but get 12" },
+        { "unpacks to more samples", BitmapPayload(2, 2, 16, PackedSamples(samples)),
+            "Study::LoadChunkDICOMBITMAP Uncompress error" },
+        { "packed bytes are no packed block", BitmapPayload(3, 2, 16, std::string(20, 'x')),
+            "Study::LoadChunkDICOMBITMAP Uncompress error" },
+        { "head cut in bits", BitmapPayload(3, 2, 16, "").substr(0, 10), "Study::LoadChunkDICOMBITMAP read error(3)" },
+        { "head cut in width", std::string(3, '\0'), "Study::LoadChunkDICOMBITMAP read error(1)" },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ZelkTest::LogCapture log;
+        Study study(true);
+        EXPECT_FALSE(Load(study, File(ChunkBytes(0x100, row.payload))));
+        EXPECT_NE(log.Read().find(row.logged), std::string::npos) << log.Read();
+    }
+
+    Study study(true);
+    ASSERT_TRUE(Load(study, File(ChunkBytes(0x100, BitmapPayload(3, 2, 12, PackedSamples(samples))))));
+    ASSERT_EQ(study.GetLayerContainer().GetLayerCount(), 1u);
+    EXPECT_EQ(study.GetLayerContainer().GetLayer(0)->GetBits(), 12u);
+    EXPECT_EQ(study.GetLayerContainer().GetLayer(0)->GetSamples(), samples);
+}
+
+// Every chunk kind cut at every length: the fixed layouts fail, the layouts read field by field
+// while bytes remain accept a cut between fields and fail inside one.
+TEST(StudyVolumeChunksTest, CutPayloadsOfEveryKind)
+{
+    Study source(true);
+    FillVolume(source.GetLayerContainer());
+    const std::string file = Save(source);
+    std::vector<std::pair<std::uint32_t, std::string>> chunks;
+    for (std::size_t at = 4; at + 8 <= file.size();) {
+        std::uint32_t id = 0, size = 0;
+        std::memcpy(&id, file.data() + at, 4);
+        std::memcpy(&size, file.data() + at + 4, 4);
+        chunks.emplace_back(id, file.substr(at + 8, size));
+        at += 8 + size;
+    }
+    const auto payloadOf = [&chunks](std::uint32_t id) {
+        for (const auto& chunk : chunks)
+            if (chunk.first == id)
+                return chunk.second;
+        return std::string();
+    };
+    ChunkOutput old;
+    old.WriteZeros(48);
+    old.WriteU32(2);
+    old.WritePoint(Point(1.0f, 2.0f, 3.0f));
+    old.WritePoint(Point(4.0f, 5.0f, 6.0f));
+    old.WriteZeros(24 + 36 + 4);
+    ChunkOutput mandible;
+    mandible.WriteU32(1);
+    mandible.WritePoint(Point(1.0f, 2.0f, 3.0f));
+    mandible.WriteZeros(24);
+    mandible.WriteU32(1);
+    mandible.WriteZeros(36);
+
+    const auto never = [](std::size_t) { return false; };
+    const auto always = [](std::size_t) { return true; };
+    // A cut loads when it falls between two fields of these sizes.
+    const auto between = [](std::vector<std::size_t> fields) {
+        return [fields](std::size_t cut) {
+            std::size_t at = 0;
+            for (std::size_t size : fields) {
+                if (cut == at)
+                    return true;
+                at += size;
+            }
+            return cut == at;
+        };
+    };
+    const auto curve = [](std::vector<std::size_t>& fields, std::size_t points, std::size_t teeth) {
+        fields.insert(fields.end(), { 12, 12, 4 });
+        fields.insert(fields.end(), points, 12);
+        fields.push_back(4);
+        for (std::size_t i = 0; i < teeth; ++i)
+            fields.insert(fields.end(), { 12, 12, 4, 4, 4 });
+    };
+    std::vector<std::size_t> view(4, 12);
+    view.insert(view.end(), 10, 4);
+    curve(view, 3, 2);
+    curve(view, 4, 2);
+    view.insert(view.end(), 8, 12);
+    std::vector<std::size_t> oldView { 12, 12, 12, 12, 4, 12, 12, 12, 12 };
+    oldView.insert(oldView.end(), 10, 4);
+    const std::vector<std::size_t> mandibleFields { 4, 12, 12, 12, 4, 12, 12, 4, 4, 4 };
+    struct Row {
+        const char* name;
+        std::uint32_t id;
+        std::string payload;
+        std::function<bool(std::size_t)> cutLoads;
+    };
+    const std::string scan = payloadOf(0x209);
+    const Row rows[] = {
+        { "slice", 0x100, payloadOf(0x100), never },
+        { "voxel size", 0x200, payloadOf(0x200), never },
+        { "filter range", 0x201, std::string("\x01\x00\x02\x00", 4), never },
+        { "filter ranges", 0x210, payloadOf(0x210), never },
+        { "first name", 0x203, payloadOf(0x203), always },
+        { "scan data", 0x209, scan,
+            [](std::size_t cut) { return cut == 0 || cut == 14 || cut == 26; } },
+        { "file names", 0x1C10, payloadOf(0x1C10), never },
+        { "view parameters", 0x1D00, payloadOf(0x1D00), between(view) },
+        { "old view parameters", 0x1C00, old.GetPayload(), between(oldView) },
+        { "old mandible curve", 0x1D10, mandible.GetPayload(), between(mandibleFields) },
+    };
+    ZelkTest::LogCapture log;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ASSERT_FALSE(row.payload.empty());
+        Study whole(true);
+        EXPECT_TRUE(Load(whole, File(ChunkBytes(row.id, row.payload))));
+        for (std::size_t cut = 0; cut < row.payload.size(); ++cut) {
+            Study study(true);
+            EXPECT_EQ(Load(study, File(ChunkBytes(row.id, row.payload.substr(0, cut)))), row.cutLoads(cut))
+                << "cut at " << cut;
+        }
+    }
+}
+
+TEST(StudyVolumeChunksTest, OldViewParametersShareOneCurveUntilTheMandibleHasItsOwn)
+{
+    ChunkOutput old;
+    for (int i = 0; i < 12; ++i)
+        old.WriteFloat(float(i));
+    old.WriteU32(2);
+    old.WritePoint(Point(1.0f, 2.0f, 3.0f));
+    old.WritePoint(Point(4.0f, 5.0f, 6.0f));
+    old.WritePoint(Point(0.0f, 1.0f, 0.0f));
+    old.WritePoint(Point(0.0f, 0.0f, 1.0f));
+    for (int i = 0; i < 4; ++i)
+        old.WriteFloat(0.5f * float(i + 1));
+    for (int i = 0; i < 5; ++i)
+        old.WriteI32(i + 1);
+    // The grid mode is left out: it reads as 0.
+    ChunkOutput mandible;
+    mandible.WriteU32(1);
+    mandible.WritePoint(Point(7.0f, 8.0f, 9.0f));
+    mandible.WritePoint(Point(1.0f, 0.0f, 0.0f));
+    mandible.WritePoint(Point(0.0f, -1.0f, 0.0f));
+    mandible.WriteU32(1);
+    mandible.WritePoint(Point(7.0f, 8.0f, 9.0f));
+    mandible.WritePoint(Point(0.0f, 0.0f, 1.0f));
+    mandible.WriteI32(36);
+    mandible.WriteFloat(1.0f);
+    mandible.WriteFloat(2.0f);
+
+    const std::vector<Point> common { Point(1.0f, 2.0f, 3.0f), Point(4.0f, 5.0f, 6.0f) };
+    {
+        Study study(true);
+        ASSERT_TRUE(Load(study, File(ChunkBytes(0x1C00, old.GetPayload()))));
+        const LayerContainerParameters& parameters = study.GetLayerContainer().GetParameters();
+        for (int jaw = 0; jaw < 2; ++jaw) {
+            EXPECT_TRUE(parameters.curves.GetCurve(jaw).controlPoints == common);
+            ExpectSameVector(parameters.curves.GetCurve(jaw).planeVectorB, Vector(0.0f, 0.0f, 1.0f));
+        }
+        EXPECT_EQ(parameters.sections[2].angles[1].z, 11.0f);
+        EXPECT_EQ(parameters.crossSectionSize, 2.0f);
+        EXPECT_EQ(parameters.crossSectionsPosition, 5);
+        EXPECT_EQ(parameters.gridMode, 0);
+        EXPECT_EQ(parameters.curves.GetCurrentJaw(), 0);
+    }
+    Study study(true);
+    ASSERT_TRUE(Load(study, File(ChunkBytes(0x1C00, old.GetPayload()) + ChunkBytes(0x1D10, mandible.GetPayload()))));
+    const PanoramicCurves& curves = study.GetLayerContainer().GetParameters().curves;
+    EXPECT_TRUE(curves.GetCurve(0).controlPoints == common);
+    EXPECT_TRUE(curves.GetCurve(1).controlPoints == std::vector<Point>({ Point(7.0f, 8.0f, 9.0f) }));
+    ExpectSameVector(curves.GetCurve(1).planeVectorB, Vector(0.0f, -1.0f, 0.0f));
+    ExpectSameVector(curves.GetCurve(0).planeVectorB, Vector(0.0f, 0.0f, 1.0f));
+    ASSERT_EQ(curves.GetCurve(1).toothPositions.size(), 1u);
+    EXPECT_EQ(curves.GetCurve(1).toothPositions[0].toothNumber, 36);
+    EXPECT_EQ(curves.GetCurrentJaw(), 0);
+}
+
+TEST(StudyVolumeChunksTest, ViewParametersEndingAfterTheGridModeDropOnlyToothPositions)
+{
+    Study source(true);
+    FillVolume(source.GetLayerContainer());
+    ChunkOutput cut;
+    cut.WriteZeros(48);
+    for (int i = 0; i < 10; ++i)
+        cut.WriteI32(0);
+
+    Study study(true);
+    FillVolume(study.GetLayerContainer());
+    ASSERT_TRUE(Load(study, File(ChunkBytes(0x1D00, cut.GetPayload()))));
+    const PanoramicCurves& curves = study.GetLayerContainer().GetParameters().curves;
+    for (int jaw = 0; jaw < 2; ++jaw) {
+        SCOPED_TRACE(jaw);
+        const PanoramicCurves::Curve& before = source.GetLayerContainer().GetParameters().curves.GetCurve(jaw);
+        EXPECT_TRUE(curves.GetCurve(jaw).controlPoints == before.controlPoints);
+        ExpectSameVector(curves.GetCurve(jaw).planeVectorA, before.planeVectorA);
+        EXPECT_TRUE(curves.GetCurve(jaw).toothPositions.empty());
+    }
+    EXPECT_EQ(curves.GetCurrentJaw(), 0);
+}
+
+TEST(StudyVolumeChunksTest, OldSingleFilterRangeServesBothRanges)
+{
+    Study study(true);
+    ASSERT_TRUE(Load(study, File(ChunkBytes(0x201, std::string("\x05\x00\x09\x01", 4)))));
+    const std::uint16_t* ranges = study.GetFilterRanges();
+    EXPECT_EQ(std::vector<std::uint16_t>(ranges, ranges + 4), std::vector<std::uint16_t>({ 5, 265, 5, 265 }));
+}

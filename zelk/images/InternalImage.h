@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+namespace Zelk::Images {
+
+// A picture kept by a model: its encoded bytes exactly as stored (JPEG, PNG, ...), never re-encoded
+// on the way through a study file, with its texts, flags, date and order number.
+class InternalImage {
+public:
+    explicit InternalImage(int number = -1);
+    ~InternalImage();
+    InternalImage(const InternalImage&) = delete;
+    InternalImage& operator=(const InternalImage&) = delete;
+
+    // Sizes the encoded data (zeroed) and sets the texts; false when the memory is not there.
+    bool Allocate(std::size_t size, std::wstring name, std::wstring description);
+    std::string& GetData() { return m_data; }
+    const std::string& GetData() const { return m_data; }
+
+    const std::wstring& GetName() const { return m_name; }
+    const std::wstring& GetDescription() const { return m_description; }
+    int GetNumber() const { return m_number; }
+    void SetNumber(int number) { m_number = number; }
+    bool IsCalibrated() const { return m_calibrated; }
+    void SetCalibrated(bool value) { m_calibrated = value; }
+    bool IsCephalogram() const { return m_cephalogram; }
+    void SetCephalogram(bool value) { m_cephalogram = value; }
+    bool IsNoseDirectionRight() const { return m_noseRight; }
+    void SetNoseDirectionRight(bool value) { m_noseRight = value; }
+    // Day, month, year; all 0 is a date that is not valid.
+    void SetDate(int day, int month, int year, bool hasDate);
+    void GetDate(int& day, int& month, int& year) const;
+    bool HasDate() const { return m_hasDate; }
+
+private:
+    int m_number;
+    std::string m_data;
+    std::wstring m_name;
+    std::wstring m_description;
+    bool m_calibrated = false;
+    bool m_cephalogram = false;
+    bool m_noseRight = true;
+    int m_day = 0;
+    int m_month = 0;
+    int m_year = 0;
+    bool m_hasDate = false;
+};
+
+} // namespace Zelk::Images

@@ -1,0 +1,46 @@
+#include "zelk/layers/Layer.h"
+
+#include "zelk/utils/Log.h"
+
+#include <algorithm>
+#include <new>
+
+namespace Zelk::Layers {
+
+bool Layer::Allocate(std::uint32_t width, std::uint32_t height, std::uint32_t bits)
+{
+    if (bits < 8 || bits > 16) {
+        Utils::Log("Layer::Allocate bits %u out of range", bits);
+        return false;
+    }
+    const std::uint64_t count = std::uint64_t(width) * height;
+    if (count > m_samples.max_size()) {
+        Utils::Log("Layer::Allocate %u x %u samples too large", width, height);
+        return false;
+    }
+    try {
+        m_samples.assign(static_cast<std::size_t>(count), 0);
+    } catch (const std::bad_alloc&) {
+        Utils::Log("Layer::Allocate out of memory for %u x %u samples", width, height);
+        return false;
+    }
+    m_width = width;
+    m_height = height;
+    m_bits = bits;
+    m_minimum = 0;
+    m_maximum = 0;
+    return true;
+}
+
+void Layer::UpdateRange()
+{
+    if (m_samples.empty()) {
+        m_minimum = m_maximum = 0;
+        return;
+    }
+    const auto range = std::minmax_element(m_samples.begin(), m_samples.end());
+    m_minimum = *range.first;
+    m_maximum = *range.second;
+}
+
+} // namespace Zelk::Layers

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace Zelk::Layers {
+
+// One slice of a volume: width x height samples of 16 bits, row by row.
+class Layer {
+public:
+    // Sizes the samples (zeroed). False, with a log line, when bits is outside 8..16 or the sample
+    // count cannot be held.
+    bool Allocate(std::uint32_t width, std::uint32_t height, std::uint32_t bits);
+
+    std::uint32_t GetWidth() const { return m_width; }
+    std::uint32_t GetHeight() const { return m_height; }
+    std::uint32_t GetBits() const { return m_bits; }
+    std::uint64_t GetSampleCount() const { return std::uint64_t(m_width) * m_height; }
+    std::vector<std::uint16_t>& GetSamples() { return m_samples; }
+    const std::vector<std::uint16_t>& GetSamples() const { return m_samples; }
+    std::uint16_t GetMinimum() const { return m_minimum; }
+    std::uint16_t GetMaximum() const { return m_maximum; }
+    // Smallest and largest sample, after the samples changed.
+    void UpdateRange();
+
+private:
+    std::uint32_t m_width = 0;
+    std::uint32_t m_height = 0;
+    std::uint32_t m_bits = 16;
+    std::vector<std::uint16_t> m_samples;
+    std::uint16_t m_minimum = 0;
+    std::uint16_t m_maximum = 0;
+};
+
+} // namespace Zelk::Layers

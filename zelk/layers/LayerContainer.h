@@ -1,0 +1,62 @@
+#pragma once
+
+#include "zelk/layers/LayerContainerParameters.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Zelk::Layers {
+
+class Layer;
+
+// A CBCT volume: its slices, voxel size, value ranges, view parameters, the names of its source
+// files and the texts the DICOM loader copied from the series (8-bit, as the series had them).
+class LayerContainer {
+public:
+    LayerContainer();
+    ~LayerContainer();
+    LayerContainer(const LayerContainer&) = delete;
+    LayerContainer& operator=(const LayerContainer&) = delete;
+
+    // Appends a new empty slice; null when none can be made.
+    Layer* AddLayer();
+    // Null for an index outside the list.
+    Layer* GetLayer(std::size_t index) const;
+    std::size_t GetLayerCount() const { return m_layers.size(); }
+
+    void SetVoxelSize(float x, float y, float z);
+    // Direction 0 gives x, y, z as set; 1 and 2 the same sizes seen along y and x.
+    void GetVoxelSize(int direction, float& x, float& y, float& z) const;
+
+    // Image range (start, end) and volume range (start, end).
+    std::uint16_t imageRange[2] = { 0, 0xFFFF };
+    std::uint16_t volumeRange[2] = { 0, 0xFFFF };
+
+    void SetFirstName(std::string text) { m_firstName = std::move(text); }
+    void SetLastName(std::string text) { m_lastName = std::move(text); }
+    void SetBirthDate(std::string text) { m_birthDate = std::move(text); }
+    const std::string& GetFirstName() const { return m_firstName; }
+    const std::string& GetLastName() const { return m_lastName; }
+    const std::string& GetBirthDate() const { return m_birthDate; }
+    // Study date, study time and the dose-area product of the series.
+    std::string scanTexts[3];
+
+    void AddFileName(std::wstring name) { m_fileNames.push_back(std::move(name)); }
+    const std::vector<std::wstring>& GetFileNames() const { return m_fileNames; }
+
+    LayerContainerParameters& GetParameters() { return m_parameters; }
+    const LayerContainerParameters& GetParameters() const { return m_parameters; }
+
+private:
+    std::vector<std::unique_ptr<Layer>> m_layers;
+    float m_voxelSize[3] = { 1.0f, 1.0f, 1.0f };
+    std::string m_firstName;
+    std::string m_lastName;
+    std::string m_birthDate;
+    std::vector<std::wstring> m_fileNames;
+    LayerContainerParameters m_parameters;
+};
+
+} // namespace Zelk::Layers

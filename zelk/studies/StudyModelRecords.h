@@ -1,0 +1,26 @@
+#pragma once
+
+#include "zelk/geometry/AttachedFile.h"
+#include "zelk/images/InternalImage.h"
+#include "zelk/notes/NoteAttachment.h"
+#include "zelk/notes/RegionNote.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace Zelk::Studies {
+
+// What the study file stores of a model that its scene has no list for yet: its pictures, attached
+// files, note attachments and notes. One record per model (Study::GetModelRecords).
+struct StudyModelRecords {
+    std::vector<std::shared_ptr<Images::InternalImage>> pictures;
+    std::vector<Geometry::AttachedFile> attachedFiles;
+    std::vector<Notes::NoteAttachment> noteAttachments;
+    // By key byte (the region number for region notes).
+    std::map<std::uint8_t, Notes::RegionNote> regionNotes;
+    std::map<std::uint8_t, Notes::RegionNote> consultationNotes;
+};
+
+} // namespace Zelk::Studies

@@ -1,0 +1,341 @@
+// Per-model pictures, picture planes, attached files, note attachments and notes.
+#include "zelk/studies/Study.h"
+
+#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/BigImageWithMatrix.h"
+#include "zelk/math/Matrix.h"
+#include "zelk/studies/StudyChunkIds.h"
+#include "zelk/studies/StudyModelRecords.h"
+#include "zelk/utils/ChunkInput.h"
+#include "zelk/utils/ChunkOutput.h"
+#include "zelk/utils/Log.h"
+
+#include <QDate>
+
+#include <algorithm>
+
+namespace Zelk::Studies {
+
+using Utils::ChunkInput;
+using Utils::ChunkOutput;
+
+namespace {
+
+bool ReadFailed(const char* reader, int field)
+{
+    Utils::Log("Study::%s read error(%d)", reader, field);
+    return false;
+}
+
+// Sizes a byte buffer from a count read from the file, refusing counts past the payload's end.
+bool ReadCountedBytes(ChunkInput& in, std::uint32_t count, std::string& bytes)
+{
+    if (count > in.GetRemaining())
+        return false;
+    bytes.assign(count, '\0');
+    return in.ReadBytes(bytes.data(), count);
+}
+
+void WriteNote(ChunkOutput& chunk, std::uint8_t key, const Notes::RegionNote& note)
+{
+    chunk.WriteU8(key);
+    chunk.WriteU32(note.colour);
+    chunk.WriteText(note.body);
+    chunk.WriteFlagByte(note.region);
+    chunk.WritePoint(note.position);
+    for (int value : { note.year, note.month, note.day, note.hour, note.minute, note.second })
+        chunk.WriteI32(value);
+    chunk.WriteText(note.header);
+}
+
+} // namespace
+
+StudyModelRecords* Study::GetModelRecords(const Geometry::Geometry* model)
+{
+    if (!model)
+        return nullptr;
+    m_modelRecords.erase(std::remove_if(m_modelRecords.begin(), m_modelRecords.end(),
+                             [](const auto& entry) { return entry.first.expired(); }),
+        m_modelRecords.end());
+    for (const auto& entry : m_modelRecords)
+        if (entry.first.lock().get() == model)
+            return entry.second.get();
+    std::shared_ptr<Geometry::Geometry> held;
+    if (m_loadingModel.get() == model)
+        held = m_loadingModel;
+    for (const auto& candidate : m_models)
+        if (candidate.get() == model)
+            held = candidate;
+    if (!held)
+        return nullptr;
+    m_modelRecords.emplace_back(held, std::make_shared<StudyModelRecords>());
+    return m_modelRecords.back().second.get();
+}
+
+bool Study::SaveModelPictureChunks(std::ostream& out)
+{
+    Geometry::Geometry* model = m_loadingModel.get();
+    if (!model)
+        return true;
+    if (!SaveGeometryImages(out))
+        return false;
+    ChunkOutput planes;
+    for (int index : model->GetParameters().picturePlaneIndices)
+        planes.WriteI32(index);
+    for (int plane = 0; plane < 4; ++plane)
+        planes.WriteMatrix(model->GetSliceFrame(plane).GetMatrix());
+    if (!planes.WriteChunk(out, StudyChunkIds::kGeometryPictures))
+        return false;
+    if (!SaveGeometryAttachedFiles(out) || !SaveGeometryAttachementFiles(out))
+        return false;
+    // Notes are the patient's record: a stripped save leaves them out.
+    if (m_withoutPersonalData)
+        return true;
+    const StudyModelRecords* records = GetModelRecords(model);
+    for (const auto& entry : records->regionNotes) {
+        ChunkOutput chunk;
+        WriteNote(chunk, entry.first, entry.second);
+        if (!chunk.WriteChunk(out, StudyChunkIds::kRegionNotes))
+            return false;
+    }
+    for (const auto& entry : records->consultationNotes) {
+        ChunkOutput chunk;
+        WriteNote(chunk, entry.first, entry.second);
+        if (!chunk.WriteChunk(out, StudyChunkIds::kConsultationNotes))
+            return false;
+    }
+    return true;
+}
+
+bool Study::SaveGeometryImages(std::ostream& out)
+{
+    const StudyModelRecords* records = GetModelRecords(m_loadingModel.get());
+    if (!records || m_withoutPersonalData)
+        return true;
+    for (const auto& picture : records->pictures) {
+        if (!picture)
+            continue;
+        ChunkOutput chunk;
+        chunk.WriteText(picture->GetName());
+        chunk.WriteText(picture->GetDescription());
+        chunk.WriteI32(picture->GetNumber());
+        chunk.WriteU32(static_cast<std::uint32_t>(picture->GetData().size()));
+        chunk.WriteBytes(picture->GetData().data(), picture->GetData().size());
+        chunk.WriteFlagByte(picture->IsCalibrated());
+        chunk.WriteFlagByte(picture->IsCephalogram());
+        chunk.WriteFlagByte(picture->IsNoseDirectionRight());
+        int day = 0, month = 0, year = 0;
+        picture->GetDate(day, month, year);
+        if (!QDate(year, month, day).isValid())
+            day = month = year = 0;
+        chunk.WriteI32(day);
+        chunk.WriteI32(month);
+        chunk.WriteI32(year);
+        if (!chunk.WriteChunk(out, StudyChunkIds::kInternalImage)) {
+            Utils::Log("Study::SaveGeometryImages error(1)");
+            return false;
+        }
+    }
+    return true;
+}
+
+bool Study::SaveGeometryAttachedFiles(std::ostream& out)
+{
+    StudyModelRecords* records = GetModelRecords(m_loadingModel.get());
+    // Attached files may carry patient documents: a stripped save leaves them out.
+    if (!records || m_withoutPersonalData)
+        return true;
+    for (const Geometry::AttachedFile& file : records->attachedFiles) {
+        Geometry::AttachedFile stored = file;
+        stored.InvertData();
+        ChunkOutput chunk;
+        chunk.WriteText(stored.name);
+        chunk.WriteU32(static_cast<std::uint32_t>(stored.data.size()));
+        chunk.WriteBytes(stored.data.data(), stored.data.size());
+        if (!chunk.WriteChunk(out, StudyChunkIds::kAttachedFiles)) {
+            Utils::Log("Study::SaveGeometryAttachedFiles error(1)");
+            return false;
+        }
+    }
+    return true;
+}
+
+bool Study::SaveGeometryAttachementFiles(std::ostream& out)
+{
+    const StudyModelRecords* records = GetModelRecords(m_loadingModel.get());
+    if (!records || m_withoutPersonalData)
+        return true;
+    for (const Notes::NoteAttachment& attachment : records->noteAttachments) {
+        ChunkOutput chunk;
+        chunk.WriteText(attachment.fileName);
+        chunk.WriteText(attachment.extension);
+        chunk.WriteU32(static_cast<std::uint32_t>(attachment.data.size()));
+        chunk.WriteBytes(attachment.data.data(), attachment.data.size());
+        if (!chunk.WriteChunk(out, StudyChunkIds::kGeometryAttachementFiles)) {
+            Utils::Log("Study::SaveGeometryAttachementFiles error(1)");
+            return false;
+        }
+    }
+    return true;
+}
+
+bool Study::LoadChunkINTERNALIMAGE(ChunkInput& in, std::uint32_t id)
+{
+    StudyModelRecords* records = GetModelRecords(m_loadingModel.get());
+    if (!records)
+        return false;
+    const unsigned version = id & 0xF;
+    const char* reader = "LoadChunkINTERNALIMAGE";
+    const auto more = [&in] { return in.GetRemaining() > 0; };
+    std::wstring name;
+    std::wstring description;
+    if (more() && !in.ReadText(name))
+        return ReadFailed(reader, 1);
+    if (more() && !in.ReadText(description))
+        return ReadFailed(reader, 2);
+    std::int32_t number = -1;
+    if (version >= 1 && more() && !in.ReadI32(number))
+        return ReadFailed(reader, 3);
+    std::uint32_t size = 0;
+    if (more() && !in.ReadU32(size))
+        return ReadFailed(reader, 4);
+    if (size > in.GetRemaining())
+        return ReadFailed(reader, 5);
+    auto picture = std::make_shared<Images::InternalImage>(-1);
+    if (!picture->Allocate(size, std::move(name), std::move(description))) {
+        Utils::Log("Study::LoadChunkINTERNALIMAGE memory error (2)");
+        return false;
+    }
+    if (!in.ReadBytes(picture->GetData().data(), size))
+        return ReadFailed(reader, 5);
+    // The stored bytes stay as they are: decoding and encoding again would lose quality on every
+    // save. The stored number stays too, so panes that name a picture keep showing it.
+    picture->SetNumber(number);
+    std::uint8_t calibrated = 0, cephalogram = 0, noseRight = 1;
+    if (version >= 2 && more() && !in.ReadU8(calibrated))
+        return ReadFailed(reader, 6);
+    if (version >= 2 && more() && !in.ReadU8(cephalogram))
+        return ReadFailed(reader, 7);
+    if (version >= 3 && more() && !in.ReadU8(noseRight))
+        return ReadFailed(reader, 8);
+    picture->SetCalibrated(calibrated != 0);
+    picture->SetCephalogram(cephalogram != 0);
+    picture->SetNoseDirectionRight(noseRight == 1);
+    if (version >= 4) {
+        std::int32_t date[3] = { 0, 0, 0 }; // day, month, year
+        for (int i = 0; i < 3; ++i)
+            if (more() && !in.ReadI32(date[i]))
+                return ReadFailed(reader, 9 + i);
+        picture->SetDate(date[0], date[1], date[2], true);
+    } else {
+        const QDate today = QDate::currentDate();
+        picture->SetDate(today.day(), today.month(), today.year(), false);
+    }
+    records->pictures.push_back(std::move(picture));
+    return true;
+}
+
+bool Study::LoadChunkGEOMETRY_PICTURES(ChunkInput& in)
+{
+    Geometry::Geometry* model = m_loadingModel.get();
+    if (!model)
+        return false;
+    Geometry::GeometryParameters& parameters = model->GetParameters();
+    for (int i = 0; i < 4 && in.GetRemaining() > 0; ++i) {
+        std::int32_t index = -1;
+        if (!in.ReadI32(index))
+            return ReadFailed("LoadChunkGEOMETRY_PICTURES", i + 1);
+        parameters.picturePlaneIndices[i] = index;
+    }
+    Math::Matrix last;
+    for (int plane = 0; plane < 4; ++plane) {
+        if (in.GetRemaining() > 0 && !in.ReadMatrix(last))
+            return ReadFailed("LoadChunkGEOMETRY_PICTURES", plane + 5);
+        model->GetSliceFrame(plane).SetMatrix(last);
+    }
+    return true;
+}
+
+bool Study::LoadChunkATTACHEDFILES(ChunkInput& in)
+{
+    StudyModelRecords* records = GetModelRecords(m_loadingModel.get());
+    if (!records)
+        return false;
+    Geometry::AttachedFile file;
+    if (!in.ReadText(file.name))
+        return ReadFailed("LoadChunkATTACHEDFILES", 1);
+    std::uint32_t size = 0;
+    if (!in.ReadU32(size))
+        return ReadFailed("LoadChunkATTACHEDFILES", 2);
+    if (!ReadCountedBytes(in, size, file.data)) {
+        Utils::Log("Study::LoadChunkATTACHEDFILES read error (4)");
+        return false;
+    }
+    file.InvertData();
+    Utils::Log("Found file: %ls", file.name.c_str());
+    records->attachedFiles.push_back(std::move(file));
+    return true;
+}
+
+bool Study::LoadChunkGeometryAttachementFiles(ChunkInput& in)
+{
+    StudyModelRecords* records = GetModelRecords(m_loadingModel.get());
+    if (!records)
+        return false;
+    Notes::NoteAttachment attachment;
+    std::uint32_t size = 0;
+    if (!in.ReadText(attachment.fileName))
+        return ReadFailed("LoadChunkGeometryAttachementFiles", 1);
+    if (!in.ReadText(attachment.extension))
+        return ReadFailed("LoadChunkGeometryAttachementFiles", 2);
+    if (!in.ReadU32(size))
+        return ReadFailed("LoadChunkGeometryAttachementFiles", 3);
+    if (!ReadCountedBytes(in, size, attachment.data))
+        return ReadFailed("LoadChunkGeometryAttachementFiles", 4);
+    records->noteAttachments.push_back(std::move(attachment));
+    return true;
+}
+
+bool Study::LoadChunkREGIONNOTES(ChunkInput& in, std::uint32_t id)
+{
+    StudyModelRecords* records = GetModelRecords(m_loadingModel.get());
+    if (!records)
+        return false;
+    const bool consultation = id == StudyChunkIds::kConsultationNotes;
+    const unsigned version = consultation ? 3 : id & 0xF;
+    const char* reader = "LoadChunkREGIONNOTES";
+    Notes::RegionNote note;
+    const QDateTime now = QDateTime::currentDateTime();
+    note.year = now.date().year();
+    note.month = now.date().month();
+    note.day = now.date().day();
+    note.hour = now.time().hour();
+    note.minute = now.time().minute();
+    note.second = now.time().second();
+    std::uint8_t key = 0;
+    if (!in.ReadU8(key))
+        return ReadFailed(reader, 1);
+    if (!in.ReadU32(note.colour))
+        return ReadFailed(reader, 3);
+    if (!in.ReadText(note.body))
+        return ReadFailed(reader, 4);
+    if (!in.ReadFlagByte(note.region))
+        return ReadFailed(reader, 5);
+    if (!in.ReadPoint(note.position))
+        return ReadFailed(reader, 6);
+    auto& map = consultation ? records->consultationNotes : records->regionNotes;
+    Notes::RegionNote& stored = map[key] = note;
+    int* const fields[6] = { &stored.year, &stored.month, &stored.day, &stored.hour, &stored.minute, &stored.second };
+    const unsigned fieldCount = version >= 2 ? 6 : version >= 1 ? 3 : 0;
+    for (unsigned i = 0; i < fieldCount; ++i) {
+        std::int32_t value = 0;
+        if (!in.ReadI32(value))
+            return ReadFailed(reader, int(7 + i));
+        *fields[i] = value;
+    }
+    if (version >= 3 && !in.ReadText(stored.header))
+        return ReadFailed(reader, 13);
+    return true;
+}
+
+} // namespace Zelk::Studies
