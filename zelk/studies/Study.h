@@ -34,6 +34,8 @@ namespace Zelk::Studies {
 
 class StudyObserver;
 struct StudyModelAids;
+struct StudyModelAppliances;
+struct PersonalInformation;
 struct StudyModelRecords;
 
 // One patient case in memory: the ordered models (one scene each), the bookkeeping of loading and
@@ -276,6 +278,44 @@ public:
     // "<product> | v<major.minor.year.fourth> | [<beta> | ]dd.MM.yyyy hh:mm" of the current local time.
     static std::wstring MakeVersionHistoryEntry();
 
+    // ---- Brackets, attachments, motion appliances and aligner limits (StudyBracketChunks.cpp,
+    // StudyAttachmentChunks.cpp), for the loading model ----
+    // The bracket-workflow record of a model of this study; null for a model the study does not hold.
+    StudyModelAppliances* GetModelAppliances(const Geometry::Geometry* model);
+    // The reader of a bracket, attachment, aligner or patient chunk: 1 read, -1 failed, 0 not one of them.
+    int DispatchApplianceChunk(std::uint32_t id, Utils::ChunkInput& in);
+    bool SaveModelApplianceChunks(std::ostream& out);
+    bool LoadChunkLAB_BRACKET(Utils::ChunkInput& in, std::uint32_t id);
+    bool LoadChunkLAB_BRACKET_PLAYSLOT(Utils::ChunkInput& in);
+    bool LoadChunkLAB_BRACKET_OFFSETS(Utils::ChunkInput& in);
+    bool LoadChunkBRACKETSONWIRE(Utils::ChunkInput& in);
+    bool LoadChunkIPA(Utils::ChunkInput& in);
+    bool LoadChunkATTACHMENT_BRACKETS(Utils::ChunkInput& in, std::uint32_t id);
+    bool LoadChunkMOTION(Utils::ChunkInput& in);
+    bool LoadChunkATTACHMENT_TYPES(Utils::ChunkInput& in);
+    bool LoadDSDAdditionalAttachments(Utils::ChunkInput& in, std::uint32_t id);
+    bool LoadZELKAlignersParameters(Utils::ChunkInput& in);
+    // AlignersLimitations, or AlignersMaxMovRot with maxMoveRotation.
+    bool LoadChunkAlignersLimitations(Utils::ChunkInput& in, bool maxMoveRotation);
+    bool SaveChunkLabBrackets(std::ostream& out);
+    bool SaveChunkBracketsOnWire(std::ostream& out);
+    bool SaveChunkIPA(std::ostream& out);
+    bool SaveChunkAttachmentTypes(std::ostream& out);
+    bool SaveChunkAttachmentBrackets(std::ostream& out);
+    bool SaveChunkMotions(std::ostream& out);
+    bool SaveChunkDSDAdditionalAttachments(std::ostream& out);
+    bool SaveChunkAlignersParameters(std::ostream& out);
+    bool SaveChunkAlignersLimitations(std::ostream& out, bool maxMoveRotation);
+
+    // ---- Patient record (StudyPersonalInformationChunk.cpp) ----
+    // Never null; made on first use.
+    PersonalInformation* GetPersonalInformation();
+    bool LoadChunkPersonalInformation(Utils::ChunkInput& in, std::uint32_t id);
+    bool LoadChunkGuardians(Utils::ChunkInput& in);
+    // Nothing while withoutPersonalData is set; the guardians follow in their own chunk.
+    bool SaveChunkPersonalInformation(std::ostream& out);
+    bool SaveChunkGuardians(std::ostream& out);
+
 private:
     template <class Op>
     void ForEachObserver(Op op);
@@ -331,6 +371,7 @@ private:
     std::vector<std::wstring> m_versionHistory;
     std::function<long long(int, const char*, std::size_t)> m_writeFunction;
     Components::CustomViewWidgetLayout m_customViewLayout;
+    std::shared_ptr<PersonalInformation> m_personalInformation;
     // One record per model; an entry whose model is gone is dropped at the next lookup.
     std::vector<std::pair<std::weak_ptr<Geometry::Geometry>, std::unique_ptr<StudyModelAids>>> m_modelAids;
     std::vector<std::pair<std::weak_ptr<Geometry::Geometry>, std::shared_ptr<StudyModelRecords>>> m_modelRecords;

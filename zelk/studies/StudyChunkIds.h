@@ -74,6 +74,33 @@ constexpr std::uint32_t kRegionNotes = 0x623;
 constexpr std::uint32_t kConsultationNotes = 0x629;
 constexpr std::uint32_t kGeometryAttachementFiles = 0x1900;
 
+// Brackets, attachments, motion appliances, aligner limits and the patient record.
+constexpr std::uint32_t kLabBracket958 = 0x958;
+constexpr std::uint32_t kLabBracket959 = 0x959;
+constexpr std::uint32_t kLabBracket95A = 0x95A;
+constexpr std::uint32_t kLabBracket1020 = 0x1020;
+constexpr std::uint32_t kLabBracket = 0x1021;
+constexpr std::uint32_t kLabBracketPlaySlot = 0x1022;
+constexpr std::uint32_t kLabBracketOffsets = 0x1800;
+constexpr std::uint32_t kBracketsOnWire = 0x1810;
+constexpr std::uint32_t kIpa = 0xE10;
+constexpr std::uint32_t kAttachmentBrackets2502 = 0x2502;
+constexpr std::uint32_t kAttachmentBrackets2510 = 0x2510;
+constexpr std::uint32_t kAttachmentBrackets = 0x2511;
+constexpr std::uint32_t kMotion = 0x1D60;
+constexpr std::uint32_t kAttachmentTypes = 0x2501;
+constexpr std::uint32_t kDsdAdditionalAttachments2503 = 0x2503;
+constexpr std::uint32_t kDsdAdditionalAttachments2505 = 0x2505;
+constexpr std::uint32_t kDsdAdditionalAttachments = 0x2506;
+constexpr std::uint32_t kAlignersParameters = 0x2600;
+constexpr std::uint32_t kAlignersLimitations = 0x2610;
+constexpr std::uint32_t kAlignersMaxMovRot = 0x2620;
+constexpr std::uint32_t kPersonalInformation1880 = 0x1880;
+constexpr std::uint32_t kPersonalInformation1881 = 0x1881;
+constexpr std::uint32_t kPersonalInformation = 0x1882;
+// Not known to older readers, which pass it over.
+constexpr std::uint32_t kGuardians = 0x18A0;
+
 } // namespace StudyChunkIds
 
 } // namespace Zelk::Studies

@@ -291,6 +291,8 @@ bool Study::LoadStudyFromBuffer(const char* data, std::size_t size, bool dropPic
             return Result::Skip;
         if (const int handled = DispatchVolumeAndPictureChunk(id, in))
             return handled > 0 ? Result::Read : Result::Failed;
+        if (const int handled = DispatchApplianceChunk(id, in))
+            return handled > 0 ? Result::Read : Result::Failed;
         qDebug().noquote() << "Unknown chunk : " + QString::number(id);
         return Result::Skip;
     };

@@ -4,6 +4,7 @@
 #include "zelk/measurements/GuideLine.h"
 #include "zelk/measurements/Measurement.h"
 #include "zelk/measurements/Symetry.h"
+#include "zelk/studies/StudyModelAppliances.h"
 
 #include <memory>
 #include <string>
@@ -21,6 +22,7 @@ struct StudyModelAids {
     std::vector<Measurements::GuideLine> guideLines;
     Measurements::Symetry symetry;
     std::wstring noteText;
+    StudyModelAppliances appliances;
 
     // Position of the plane in customPlanes, -1 when it is not there (or null).
     int GetCustomPlaneIndex(const Measurements::CustomPlane* plane) const

@@ -565,6 +565,8 @@ bool Study::SaveGeometry(std::ostream& out)
             return false;
         if (!SaveChunkFCPivotPoints(out))
             return false;
+        if (!SaveModelApplianceChunks(out))
+            return false;
         for (const Geometry::Moveable* item : model->GetObjects()) {
             const Geometry::GeometryObject* object = GetStoredForm(item);
             if (object && !SaveChunkGEOMETRYOBJECT_VERTEX_EXTRA(out, *object))

@@ -23,7 +23,8 @@ bool Study::SaveStudyToBuffer(std::string& bytes)
     const char headerBytes[4] = { static_cast<char>(header & 0xFF), static_cast<char>((header >> 8) & 0xFF),
         static_cast<char>((header >> 16) & 0xFF), static_cast<char>(header >> 24) };
     out.write(headerBytes, 4);
-    if (!SaveLayerContainer(out) || !SaveChunkCOMPARISON(out) || !SaveGeometry(out) || !SaveChunkFCZeroModel(out) || !out)
+    if (!SaveLayerContainer(out) || !SaveChunkCOMPARISON(out) || !SaveGeometry(out) || !SaveChunkFCZeroModel(out)
+        || !SaveChunkPersonalInformation(out) || !out)
         return false;
     bytes = out.str();
     return true;

@@ -1,0 +1,612 @@
+#include "StudyFileBuilder.h"
+#include "StudyTestSupport.h"
+
+#include "zelk/brackets/Motion.h"
+#include "zelk/brackets/ToothBracket.h"
+#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/GeometryObject.h"
+#include "zelk/geometry/GeometryParameters.h"
+#include "zelk/studies/Study.h"
+#include "zelk/studies/StudyModelAppliances.h"
+#include "zelk/utils/ChunkOutput.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <map>
+#include <string>
+#include <vector>
+
+using Zelk::Brackets::BracketSettings;
+using Zelk::Geometry::Geometry;
+using Zelk::Studies::Study;
+using Zelk::Studies::StudyModelAppliances;
+using Zelk::Utils::ChunkOutput;
+using ZelkTest::StudyFileBuilder;
+
+namespace {
+
+constexpr int kTooth16 = 0x1600;
+constexpr int kTooth11 = 0x1100;
+constexpr int kAttachment16 = -(10 * kTooth16 + 1); // first attachment of tooth 16
+constexpr int kAttachment11 = -(10 * kTooth11 + 1);
+
+Zelk::Math::GeometryObjectPoint Picked(float x, int type, int element)
+{
+    Zelk::Math::GeometryObjectPoint point(x, x + 1.0f, x + 2.0f);
+    point.objectType = type;
+    point.elementIndex = element;
+    return point;
+}
+
+// A complete, stable record: measured tooth, all reference points set, empty texts.
+void FillSettings(BracketSettings& s, float base)
+{
+    s.library = 7;
+    s.type = 5;
+    s.tork = 2;
+    s.accept = 1;
+    s.afterPositioningMode = 0;
+    s.aroundSagittal = base + 0.5f;
+    s.aroundAxial = base - 0.5f;
+    s.offsetAfterPositioning = 0.25f;
+    for (int i = 0; i < 4; ++i) {
+        s.afterPositioningPoints[i] = Picked(base + float(i), 16, i);
+        s.referencePoints[i] = Picked(base + 10.0f + float(i), 16, 10 + i);
+        s.referencePointSet[i] = i != 2;
+        s.positionPoints[i] = Picked(base + 20.0f + float(i), 16, 20 + i);
+        s.axisGuidePoints[i] = Picked(base + 30.0f + float(i), 16, 30 + i);
+        s.measurementPoints[i] = Zelk::Math::Point(float(i), -float(i), base);
+        s.measurementPointSet[i] = std::uint8_t(i);
+    }
+    s.axisPoints[0] = Picked(base + 40.0f, 16, 40);
+    s.axisPoints[1] = Picked(base + 41.0f, 16, 41);
+    s.mesialDistalCenter = 1.5f;
+    s.frontBackCenter = -1.5f;
+    s.bracketOffset = 0.75f;
+    s.angulation = 12.0f;
+    s.use = true;
+    s.positioned = true;
+    s.onWire = false;
+    s.extraFlag = 9;
+    s.wireValue = 3.25f;
+    s.wirePoint = Zelk::Math::Point(1.0f, 2.0f, 3.0f);
+    s.placementValue1 = 0xDEADBEEF;
+    s.placementValue2 = 17;
+    s.axisOrder = true;
+    s.placementValue3 = 4.5f;
+    s.placementFlag = true;
+    s.placementValue4 = 0x01020304;
+    s.distanceToPrevious = 2.5f;
+    s.angulationAfterPositioning = -3.0f;
+    s.toothMeasured = 1;
+    s.longAxisPoints[0] = Zelk::Math::Point(5.0f, 6.0f, 7.0f);
+    s.longAxisPoints[1] = Zelk::Math::Point(8.0f, 9.0f, 10.0f);
+    s.longAxisPointSet[0] = 1;
+    s.longAxisPointSet[1] = 2;
+    s.slotPlay = 0.125f;
+    s.offsetUpDownAfterPositioning = 0.5f;
+    s.offsetLeftRightAfterPositioning = -0.5f;
+}
+
+// Two teeth, two attachments, brackets on tooth indices 5 (tooth 16) and 0 (tooth 11), the motion
+// appliance of tooth 16, smile-design masks on pictures 0 and 2 of three, aligner limits.
+void FillModel(Study& study, Geometry& model)
+{
+    ZelkTest::AddTetrahedron(model, kTooth16, L"16");
+    ZelkTest::AddTetrahedron(model, kTooth11, L"11");
+    auto* attachment16 = ZelkTest::AddTetrahedron(model, kAttachment16, L"A16");
+    auto* attachment11 = ZelkTest::AddTetrahedron(model, kAttachment11, L"A11");
+    attachment16->GetObjectParameters().isAttachment = true;
+    attachment16->GetObjectParameters().attachmentType = 2;
+    attachment11->GetObjectParameters().isAttachment = true;
+    attachment11->GetObjectParameters().attachmentType = 0; // gets no placement record
+
+    StudyModelAppliances& a = *study.GetModelAppliances(&model);
+    for (int tooth : { 5, 0 }) {
+        auto bracket = std::make_unique<Zelk::Brackets::ToothBracket>(&model, tooth, 0);
+        FillSettings(bracket->GetSettings(), float(tooth));
+        a.toothBrackets[tooth] = std::move(bracket);
+    }
+    auto motion = std::make_unique<Zelk::Brackets::Motion>(&model, 5, 1);
+    FillSettings(motion->GetSettings(), 100.0f);
+    motion->GetSettings().tork = 1;
+    motion->GetSettings().motionKind = 2;
+    motion->GetSettings().motionOption1 = 0;
+    motion->GetSettings().motionValue1 = 45.0f;
+    motion->GetSettings().motionValue2 = -2.0f;
+    a.motions[5] = std::move(motion);
+
+    Zelk::Brackets::ToothBracket placement(&model, 5, 0);
+    FillSettings(placement.GetSettings(), 50.0f);
+    placement.GetSettings().firstText = L"Attachment \U0001F9B7";
+    placement.GetSettings().secondText = L"second";
+    placement.SetLingual(1);
+    placement.SetAllowFreeMovement(1);
+    a.attachmentPlacements[kAttachment16] = placement;
+    a.ipa = 42;
+    a.collisionCheckPending = true;
+    model.GetParameters().bracketsOnWires = true;
+
+    a.pictureMasks = { { { 1.5, 2.5 }, { 3.5, 4.5 }, { 5.0, 6.0 } }, {}, { { -1.0, -2.0 } } };
+    Zelk::Geometry::GeometryParameters& p = model.GetParameters();
+    p.negativeAttachmentsDisabled = true;
+    p.otherAttachmentsDisabled = true;
+    p.setupPictureControl = true;
+    p.setupPictureIndex = 2;
+    p.setupPicturePosition[1] = 7.5f;
+    p.setupPictureScale = 1.25f;
+    p.setupPictureOpacity = 60;
+    p.alignerParameters[0] = 0.3f;
+    p.alignerParameters[2] = 0.15f;
+    a.alignerLimitations[kTooth16] = { { 1, 0.5f }, { 3, 0.25f } };
+    a.alignerMaxMoveRotation[kTooth11] = { { 0, { 0.2f, 1.0f } }, { 4, { 0.1f, 2.0f } } };
+}
+
+std::string Save(Study& study)
+{
+    std::string bytes;
+    EXPECT_TRUE(study.SaveStudyToBuffer(bytes));
+    return bytes;
+}
+
+bool Load(Study& study, const std::string& bytes)
+{
+    return study.LoadStudyFromBuffer(bytes.data(), bytes.size(), false);
+}
+
+std::string ChunkBytes(std::uint32_t id, const std::string& payload)
+{
+    return ZelkTest::U32Bytes(id) + ZelkTest::U32Bytes(static_cast<std::uint32_t>(payload.size())) + payload;
+}
+
+// The chunks of a file in order, as (id, payload).
+std::vector<std::pair<std::uint32_t, std::string>> Chunks(const std::string& file)
+{
+    std::vector<std::pair<std::uint32_t, std::string>> chunks;
+    for (std::size_t at = 4; at + 8 <= file.size();) {
+        std::uint32_t id = 0;
+        std::uint32_t size = 0;
+        std::memcpy(&id, file.data() + at, 4);
+        std::memcpy(&size, file.data() + at + 4, 4);
+        chunks.emplace_back(id, file.substr(at + 8, size));
+        at += 8 + std::size_t(size);
+    }
+    return chunks;
+}
+
+std::string PayloadOf(const std::string& file, std::uint32_t id)
+{
+    for (const auto& [chunkId, payload] : Chunks(file))
+        if (chunkId == id)
+            return payload;
+    return std::string();
+}
+
+// A file with one model holding the objects of FillModel (without any bracket data), then chunks.
+std::string ModelFileWith(const std::string& chunks)
+{
+    Study source(true);
+    Geometry& model = *source.GetGeometry(0);
+    ZelkTest::AddTetrahedron(model, kTooth16, L"16");
+    ZelkTest::AddTetrahedron(model, kTooth11, L"11");
+    ZelkTest::AddTetrahedron(model, kAttachment16, L"A16");
+    ZelkTest::AddTetrahedron(model, kAttachment11, L"A11");
+    std::string file = Save(source);
+    // The model's chunks end where the personal record (study-wide) begins.
+    return file + chunks;
+}
+
+const BracketSettings* BracketOf(Study& study, int tooth)
+{
+    StudyModelAppliances* a = study.GetModelAppliances(study.GetGeometry(0));
+    if (!a)
+        return nullptr;
+    const auto found = a->toothBrackets.find(tooth);
+    return found == a->toothBrackets.end() ? nullptr : &found->second->GetSettings();
+}
+
+void WritePicked(ChunkOutput& out, const Zelk::Math::GeometryObjectPoint& p)
+{
+    out.WritePoint(p.position);
+    out.WriteI32(p.objectType);
+    out.WriteI32(p.elementIndex);
+}
+
+// A bracket record written field by field the way each chunk version holds it.
+void WriteVersionedRecord(ChunkOutput& out, const BracketSettings& s, std::uint32_t id)
+{
+    out.WriteI32(s.library);
+    out.WriteI32(s.type);
+    out.WriteI32(s.tork);
+    out.WriteU8(s.accept);
+    if (id != 0x958) {
+        out.WriteU8(s.afterPositioningMode);
+        out.WriteFloat(s.aroundSagittal);
+        out.WriteFloat(s.aroundAxial);
+        out.WriteFloat(s.offsetAfterPositioning);
+        for (const auto& p : s.afterPositioningPoints)
+            WritePicked(out, p);
+    }
+    for (const auto& p : s.referencePoints)
+        WritePicked(out, p);
+    for (bool set : s.referencePointSet)
+        out.WriteU8(set ? 3 : 0); // any non-zero byte is true
+    out.WriteFloat(s.mesialDistalCenter);
+    out.WriteFloat(s.frontBackCenter);
+    out.WriteFloat(s.bracketOffset);
+    out.WriteFloat(s.angulation);
+    out.WriteU8(s.use);
+    out.WriteU8(s.positioned);
+    out.WriteU8(s.onWire);
+    out.WriteU8(s.extraFlag);
+    out.WriteFloat(s.wireValue);
+    out.WritePoint(s.wirePoint);
+    out.WriteU32(s.placementValue1);
+    out.WriteU32(s.placementValue2);
+    for (const auto& p : s.positionPoints)
+        WritePicked(out, p);
+    for (const auto& p : s.axisGuidePoints)
+        WritePicked(out, p);
+    for (const auto& p : s.axisPoints)
+        WritePicked(out, p);
+    out.WriteU8(s.axisOrder);
+    out.WriteFloat(s.placementValue3);
+    out.WriteU8(s.placementFlag);
+    out.WriteU32(s.placementValue4);
+    out.WriteText(s.firstText);
+    out.WriteText(s.secondText);
+    if (id >= 0x95A)
+        out.WriteFloat(s.distanceToPrevious);
+    if (id >= 0x1020)
+        out.WriteFloat(s.angulationAfterPositioning);
+    if (id >= 0x1021) {
+        out.WriteU8(s.toothMeasured);
+        for (int i = 0; i < 2; ++i) {
+            out.WritePoint(s.longAxisPoints[i]);
+            out.WriteU8(s.longAxisPointSet[i]);
+        }
+        for (int i = 0; i < 4; ++i) {
+            out.WritePoint(s.measurementPoints[i]);
+            out.WriteU8(s.measurementPointSet[i]);
+        }
+    }
+}
+
+std::string LabBracketChunk(std::uint32_t id, std::uint32_t tooth, const BracketSettings& s)
+{
+    ChunkOutput out;
+    out.WriteU32(tooth);
+    WriteVersionedRecord(out, s, id);
+    return ChunkBytes(id, out.GetPayload());
+}
+
+bool Near(const Zelk::Math::Point& a, const Zelk::Math::Point& b)
+{
+    return a.x == b.x && a.y == b.y && a.z == b.z;
+}
+
+} // namespace
+
+TEST(StudyApplianceChunksTest, SaveLoadSaveKeepsEveryKind)
+{
+    Study original(true);
+    FillModel(original, *original.GetGeometry(0));
+    // The model's pictures are not among these chunks, so their masks have nowhere to go back to.
+    original.GetModelAppliances(original.GetGeometry(0))->pictureMasks.clear();
+    const std::string first = Save(original);
+
+    Study loaded(false);
+    ASSERT_TRUE(Load(loaded, first));
+    EXPECT_EQ(ZelkTest::WithoutSaveFields(Save(loaded)), ZelkTest::WithoutSaveFields(first));
+
+    Geometry& model = *loaded.GetGeometry(0);
+    StudyModelAppliances& a = *loaded.GetModelAppliances(&model);
+    ASSERT_EQ(a.toothBrackets.size(), 2u);
+    ASSERT_EQ(a.motions.count(5), 1u);
+    ASSERT_EQ(a.alignerLimitations.count(kTooth16), 1u);
+    ASSERT_EQ(a.alignerMaxMoveRotation.count(kTooth11), 1u);
+    const BracketSettings& bracket = a.toothBrackets.at(5)->GetSettings();
+    EXPECT_EQ(bracket.placementValue1, 0xDEADBEEFu);
+    EXPECT_EQ(bracket.extraFlag, 9);
+    EXPECT_FLOAT_EQ(bracket.slotPlay, 0.125f);
+    EXPECT_FLOAT_EQ(bracket.offsetLeftRightAfterPositioning, -0.5f);
+    EXPECT_TRUE(Near(bracket.longAxisPoints[1], Zelk::Math::Point(8.0f, 9.0f, 10.0f)));
+    // Accepted outside after-positioning mode: the axes are closed.
+    EXPECT_FALSE(bracket.showXAxis || bracket.showYAxis || bracket.showZAxis);
+
+    ASSERT_EQ(a.motions.size(), 1u);
+    const BracketSettings& motion = a.motions.at(5)->GetSettings();
+    EXPECT_EQ(motion.motionKind, 2);
+    EXPECT_EQ(motion.motionOption1, 0);
+    EXPECT_FLOAT_EQ(motion.motionValue1, 45.0f);
+    EXPECT_EQ(motion.tork, 1);
+    EXPECT_TRUE(motion.use);
+
+    ASSERT_EQ(a.attachmentPlacements.count(kAttachment16), 1u);
+    EXPECT_EQ(a.attachmentPlacements.count(kAttachment11), 0u);
+    const Zelk::Brackets::ToothBracket& placement = a.attachmentPlacements.at(kAttachment16);
+    EXPECT_EQ(placement.GetSettings().firstText, L"Attachment \U0001F9B7");
+    EXPECT_EQ(placement.GetLingual(), 1);
+    EXPECT_EQ(placement.GetAllowFreeMovement(), 1);
+    EXPECT_EQ(model.GetGeometryObjectOfType(kAttachment16)->GetObjectParameters().attachmentType, 2);
+
+    EXPECT_EQ(a.ipa, 42);
+    EXPECT_TRUE(a.collisionCheckPending);
+    EXPECT_TRUE(model.GetParameters().bracketsOnWires);
+    ASSERT_EQ(a.pictureMasks.size(), 0u); // the pictures themselves are not part of these chunks
+    EXPECT_EQ(a.alignerLimitations.at(kTooth16).at(3), 0.25f);
+    EXPECT_EQ(a.alignerMaxMoveRotation.at(kTooth11).at(4).second, 2.0f);
+    EXPECT_FLOAT_EQ(model.GetParameters().alignerParameters[2], 0.15f);
+    EXPECT_EQ(model.GetParameters().setupPictureOpacity, 60);
+    EXPECT_TRUE(model.GetParameters().setupPictureControl);
+}
+
+TEST(StudyApplianceChunksTest, SmileDesignMasksComeBackToTheirPictures)
+{
+    Study original(true);
+    FillModel(original, *original.GetGeometry(0));
+    const std::string dsd = PayloadOf(Save(original), 0x2506);
+    ASSERT_FALSE(dsd.empty());
+
+    // The reader only fills pictures that exist: stand in three empty ones, then read the chunk into
+    // the same model (a new FC_NEXTGEOMETRY would make a new one).
+    Study loaded(false);
+    ASSERT_TRUE(Load(loaded, ModelFileWith("")));
+    loaded.GetModelAppliances(loaded.GetLoadingModel())->pictureMasks.resize(3);
+    const std::string file = ZelkTest::U32Bytes(0x06605856u) + ChunkBytes(0x2506, dsd);
+    ASSERT_TRUE(loaded.LoadStudyFromBuffer(file.data(), file.size(), false));
+    const auto& masks = loaded.GetModelAppliances(loaded.GetLoadingModel())->pictureMasks;
+    ASSERT_EQ(masks.size(), 3u);
+    ASSERT_EQ(masks[0].size(), 3u);
+    EXPECT_DOUBLE_EQ(masks[0][1].y(), 4.5);
+    EXPECT_TRUE(masks[1].empty());
+    ASSERT_EQ(masks[2].size(), 1u);
+    EXPECT_DOUBLE_EQ(masks[2][0].x(), -1.0);
+}
+
+TEST(StudyApplianceChunksTest, MaskOfAMissingPictureIsReadPast)
+{
+    // Picture 5 does not exist; its points must not be taken for the flags that follow.
+    ChunkOutput dsd;
+    dsd.WriteU8(1);
+    dsd.WriteU8(0);
+    dsd.WriteI32(3);
+    for (int i = 0; i < 6; ++i)
+        dsd.WriteFloat(1.0f);
+    dsd.WriteU32(2);
+    dsd.WriteI32(5);
+    dsd.WriteU32(2);
+    for (int i = 0; i < 4; ++i)
+        dsd.WriteFloat(9.0f);
+    dsd.WriteI32(0);
+    dsd.WriteU32(1);
+    dsd.WriteFloat(7.0f);
+    dsd.WriteFloat(8.0f);
+    dsd.WriteU8(1);
+    dsd.WriteU8(0);
+    Study study(false);
+    ASSERT_TRUE(Load(study, ModelFileWith("")));
+    study.GetModelAppliances(study.GetLoadingModel())->pictureMasks.resize(1);
+    const std::string file = ZelkTest::U32Bytes(0x06605856u) + ChunkBytes(0x2506, dsd.GetPayload());
+    ZelkTest::LogCapture log;
+    ASSERT_TRUE(study.LoadStudyFromBuffer(file.data(), file.size(), false));
+    const auto& p = study.GetLoadingModel()->GetParameters();
+    const auto& masks = study.GetModelAppliances(study.GetLoadingModel())->pictureMasks;
+    ASSERT_EQ(masks[0].size(), 1u);
+    EXPECT_DOUBLE_EQ(masks[0][0].y(), 8.0);
+    EXPECT_TRUE(p.otherAttachmentsDisabled);
+    EXPECT_FALSE(p.setupPictureControl);
+    EXPECT_EQ(log.Read().find("error(10 + 1)"), std::string::npos);
+}
+
+TEST(StudyApplianceChunksTest, LabBracketVersionsLoadTheirFields)
+{
+    BracketSettings stored;
+    FillSettings(stored, 3.0f);
+    stored.afterPositioningMode = 1;
+    stored.accept = 0;
+    stored.firstText = L"dropped";
+    struct Row {
+        const char* name;
+        std::uint32_t id;
+        float sagittal;
+        std::uint8_t afterMode;
+        float distance;
+        float angulationAfter;
+        bool measured;
+    };
+    const Row rows[] = {
+        { "0x958", 0x958, 0.0f, 0, -1.0f, 0.0f, false },
+        { "0x959", 0x959, 3.5f, 1, -1.0f, 0.0f, false },
+        { "0x95a", 0x95A, 3.5f, 1, 2.5f, 0.0f, false },
+        { "0x1020", 0x1020, 3.5f, 1, 2.5f, -3.0f, false },
+        { "0x1021", 0x1021, 3.5f, 1, 2.5f, -3.0f, true },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Study study(false);
+        ASSERT_TRUE(Load(study, ModelFileWith(LabBracketChunk(row.id, 6, stored))));
+        const BracketSettings* b = BracketOf(study, 6);
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(b->library, 7);
+        EXPECT_EQ(b->tork, 2);
+        EXPECT_FLOAT_EQ(b->aroundSagittal, row.sagittal);
+        EXPECT_EQ(b->afterPositioningMode, row.afterMode);
+        EXPECT_FLOAT_EQ(b->distanceToPrevious, row.distance);
+        EXPECT_FLOAT_EQ(b->angulationAfterPositioning, row.angulationAfter);
+        EXPECT_TRUE(b->firstText.empty());
+        EXPECT_TRUE(b->referencePointSet[0] && b->referencePointSet[3]);
+        EXPECT_EQ(b->placementValue4, 0x01020304u);
+        EXPECT_EQ(b->toothMeasured, row.measured ? 1 : 0);
+        // Unmeasured teeth take their long axis from the axis guide points 0/1 and 2/3.
+        const Zelk::Math::Point expected = row.measured ? Zelk::Math::Point(5.0f, 6.0f, 7.0f)
+                                                        : Zelk::Math::Point(33.5f, 34.5f, 35.5f);
+        EXPECT_TRUE(Near(b->longAxisPoints[0], expected));
+        // Not accepted: in after-positioning mode its axes are open, else the three axes are.
+        EXPECT_TRUE(b->showZAxis);
+        EXPECT_EQ(b->showAfterPositioningAxis1, row.afterMode != 0);
+    }
+}
+
+TEST(StudyApplianceChunksTest, LabBracketMakesTheMotionApplianceOfFirstMolarsOnly)
+{
+    BracketSettings stored;
+    FillSettings(stored, 1.0f);
+    stored.referencePoints[2].position = Zelk::Math::Point(0.0f, 0.0f, 0.0f);
+    BracketSettings second = stored;
+    second.library = 99;
+    const std::string chunks = LabBracketChunk(0x1021, 5, stored) + LabBracketChunk(0x1021, 6, stored)
+        + LabBracketChunk(0x1021, 5, second);
+    Study study(false);
+    ASSERT_TRUE(Load(study, ModelFileWith(chunks)));
+    StudyModelAppliances& a = *study.GetModelAppliances(study.GetGeometry(0));
+    ASSERT_EQ(a.toothBrackets.size(), 2u);
+    EXPECT_EQ(a.toothBrackets.at(5)->GetSettings().library, 7); // the second chunk changed nothing
+    ASSERT_EQ(a.motions.size(), 1u);
+    const BracketSettings& motion = a.motions.at(5)->GetSettings();
+    EXPECT_EQ(motion.library, 0);
+    EXPECT_EQ(motion.type, 5);
+    EXPECT_TRUE(motion.use);
+    EXPECT_EQ(motion.accept, 0);
+    EXPECT_TRUE(motion.showXAxis && motion.showYAxis && motion.showZAxis);
+    EXPECT_TRUE(Near(motion.positionPoints[1].position, stored.positionPoints[1].position));
+    EXPECT_FLOAT_EQ(motion.distanceToPrevious, -1.0f); // the bracket's alone
+    // One reference point at the origin: all four are dropped.
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_TRUE(Near(a.toothBrackets.at(5)->GetSettings().referencePoints[i].position, Zelk::Math::Point()));
+        EXPECT_FALSE(a.toothBrackets.at(5)->GetSettings().referencePointSet[i]);
+    }
+}
+
+TEST(StudyApplianceChunksTest, ChunksForTeethWithoutBracketsOrAppliances)
+{
+    BracketSettings stored;
+    FillSettings(stored, 1.0f);
+    ChunkOutput slot;
+    slot.WriteU32(9);
+    slot.WriteFloat(1.0f);
+    ChunkOutput offsets;
+    offsets.WriteU32(9);
+    offsets.WriteFloat(1.0f);
+    offsets.WriteFloat(2.0f);
+    ChunkOutput motion;
+    motion.WriteU32(6);
+    WriteVersionedRecord(motion, stored, 0x1021);
+    struct Row {
+        const char* name;
+        std::string chunks;
+        bool loads;
+        const char* logged;
+    };
+    const Row rows[] = {
+        { "play slot of a tooth without bracket", ChunkBytes(0x1022, slot.GetPayload()), false, nullptr },
+        { "offsets of a tooth without bracket", ChunkBytes(0x1800, offsets.GetPayload()), true, nullptr },
+        { "motion of a tooth without appliance",
+            LabBracketChunk(0x1021, 6, stored) + ChunkBytes(0x1D60, motion.GetPayload()), false,
+            "Study::LoadChunkMOTION read error(0)" },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ZelkTest::LogCapture log;
+        Study study(false);
+        EXPECT_EQ(Load(study, ModelFileWith(row.chunks)), row.loads);
+        if (row.logged) {
+            EXPECT_NE(log.Read().find(row.logged), std::string::npos);
+        }
+    }
+}
+
+TEST(StudyApplianceChunksTest, AttachmentRecordVersions)
+{
+    BracketSettings stored;
+    FillSettings(stored, 2.0f);
+    stored.firstText = L"kept";
+    const auto record = [&](ChunkOutput& out, int type, int extraBytes) {
+        out.WriteI32(type);
+        WriteVersionedRecord(out, stored, 0x1021);
+        for (int i = 0; i < extraBytes; ++i)
+            out.WriteU8(1);
+    };
+    struct Row {
+        const char* name;
+        std::uint32_t id;
+        int extraBytes;
+        std::uint32_t count;
+        std::uint8_t lingual;
+        std::uint8_t freeMovement;
+    };
+    const Row rows[] = {
+        { "0x2502", 0x2502, 0, 2, 0, 0 },
+        { "0x2510", 0x2510, 1, 2, 1, 0 },
+        { "0x2511", 0x2511, 2, 2, 1, 1 },
+        // Two records of 544 bytes with a count of three: read as two.
+        { "0x2510 overcounted", 0x2510, 1, 3, 1, 0 },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ChunkOutput out;
+        out.WriteU32(row.count);
+        // An unknown object first: its record is read past and the next one still lands.
+        record(out, -999, row.extraBytes);
+        record(out, kAttachment16, row.extraBytes);
+        Study study(false);
+        ASSERT_TRUE(Load(study, ModelFileWith(ChunkBytes(row.id, out.GetPayload()))));
+        StudyModelAppliances& a = *study.GetModelAppliances(study.GetGeometry(0));
+        ASSERT_EQ(a.attachmentPlacements.size(), 1u);
+        const Zelk::Brackets::ToothBracket& placement = a.attachmentPlacements.at(kAttachment16);
+        EXPECT_EQ(placement.GetSettings().firstText, L"kept");
+        EXPECT_EQ(placement.GetSettings().placementValue2, 17u);
+        EXPECT_EQ(placement.GetLingual(), row.lingual);
+        EXPECT_EQ(placement.GetAllowFreeMovement(), row.freeMovement);
+        EXPECT_EQ(placement.GetGeometry(), study.GetGeometry(0));
+    }
+}
+
+TEST(StudyApplianceChunksTest, CutAndHostilePayloadsFailCleanly)
+{
+    Study original(true);
+    FillModel(original, *original.GetGeometry(0));
+    const std::string file = Save(original);
+    // Readers that accept a short payload on purpose are only run for safety.
+    struct Row {
+        std::uint32_t id;
+        bool strict;
+    };
+    const Row rows[] = { { 0x1021, true }, { 0x1022, true }, { 0x1800, false }, { 0x1810, true }, { 0xE10, true },
+        { 0x2501, true }, { 0x2511, false }, { 0x1D60, false }, { 0x2506, false }, { 0x2600, true },
+        { 0x2610, true }, { 0x2620, true } };
+    // Everything before a chunk kind stays; the chunk is cut; nothing follows.
+    ZelkTest::LogCapture log;
+    ZelkTest::QtMessageCollector quiet;
+    for (const Row& row : rows) {
+        std::string prefix = file.substr(0, 4);
+        std::string payload;
+        for (const auto& [id, body] : Chunks(file)) {
+            if (id == row.id) {
+                payload = body;
+                break;
+            }
+            prefix += ChunkBytes(id, body);
+        }
+        ASSERT_FALSE(payload.empty()) << std::hex << row.id;
+        for (std::size_t cut = 0; cut < payload.size(); ++cut) {
+            Study study(false);
+            const std::string bytes = prefix + ChunkBytes(row.id, payload.substr(0, cut));
+            const std::vector<char> exact(bytes.begin(), bytes.end());
+            const bool loaded = study.LoadStudyFromBuffer(exact.data(), exact.size(), false);
+            if (row.strict) {
+                EXPECT_FALSE(loaded) << std::hex << row.id << std::dec << " cut at " << cut;
+            }
+        }
+        // A count of 2^32-1 must fail on the data, not on memory.
+        if (payload.size() >= 4 && row.id != 0x1021 && row.id != 0x1022 && row.id != 0x1800 && row.id != 0xE10
+            && row.id != 0x1D60 && row.id != 0x2600 && row.id != 0x1810 && row.id != 0x2506) {
+            std::string hostile = payload;
+            std::memset(&hostile[0], 0xFF, 4);
+            Study study(false);
+            const std::string bytes = prefix + ChunkBytes(row.id, hostile);
+            EXPECT_FALSE(study.LoadStudyFromBuffer(bytes.data(), bytes.size(), false)) << std::hex << row.id;
+        }
+    }
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "zelk/studies/Guardian.h"
+
+#include <QDate>
+#include <QImage>
+
+#include <string>
+#include <vector>
+
+namespace Zelk::Studies {
+
+// The patient record of a study: a plain record that the forms edit in place. Copies are deep:
+// QImage and the guardian list are values.
+struct PersonalInformation {
+    // Treatment from today for two years, by the local clock.
+    PersonalInformation();
+
+    std::wstring identifier;
+    std::wstring firstName;
+    std::wstring surname;
+    std::wstring pesel;
+    bool flag = false;
+    QDate birthDate; // null when unknown
+    std::wstring birthPlace;
+    std::wstring city;
+    std::wstring street;
+    std::wstring house;
+    std::wstring postCode;
+    std::wstring phone;
+    std::wstring email;
+    std::wstring note;
+    QImage photo; // null when there is none
+    QDate treatmentStart;
+    QDate treatmentEnd;
+    bool treatmentCompleted = false;
+    std::vector<Guardian> guardians;
+};
+
+} // namespace Zelk::Studies

@@ -1,0 +1,347 @@
+// Attachment types, the smile-design attachment settings with the picture masks, and the aligner
+// parameters and limits of a model.
+#include "zelk/studies/Study.h"
+
+#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/GeometryObject.h"
+#include "zelk/geometry/GeometryObjectTypes.h"
+#include "zelk/geometry/GeometryParameters.h"
+#include "zelk/studies/StudyChunkIds.h"
+#include "zelk/studies/StudyModelAppliances.h"
+#include "zelk/utils/ChunkInput.h"
+#include "zelk/utils/ChunkOutput.h"
+#include "zelk/utils/Log.h"
+
+#include <cstring>
+
+namespace Zelk::Studies {
+
+using Utils::ChunkInput;
+using Utils::ChunkOutput;
+
+namespace {
+
+bool IsToothObject(const Geometry::GeometryObject& object)
+{
+    return Geometry::GeometryObjectTypes::IsToothType(object.GetType()) && !object.IsAttachment();
+}
+
+// Reads a field only while the payload still holds bytes; a read that runs out fails.
+class BoundedReader {
+public:
+    explicit BoundedReader(ChunkInput& in)
+        : m_in(in)
+    {
+    }
+    bool HasBytes() const { return m_in.GetRemaining() > 0; }
+    bool Bytes(void* value, std::size_t size, int code)
+    {
+        if (m_in.ReadBytes(value, size))
+            return true;
+        Utils::Log("Study::LoadDSDAdditionalAttachments read error(%d)", code);
+        return false;
+    }
+    // Beyond the end a flag repeats the last flag read.
+    bool Flag(bool& value, int code)
+    {
+        if (!HasBytes()) {
+            value = m_lastFlag;
+            return true;
+        }
+        std::uint8_t byte = 0;
+        if (!Bytes(&byte, 1, code))
+            return false;
+        value = m_lastFlag = byte == 1;
+        return true;
+    }
+    template <class T>
+    bool Field(T& value, int code)
+    {
+        static_assert(sizeof(T) == 4, "4-byte fields only");
+        return !HasBytes() || Bytes(&value, 4, code);
+    }
+
+private:
+    ChunkInput& m_in;
+    bool m_lastFlag = false;
+};
+
+} // namespace
+
+bool Study::LoadChunkATTACHMENT_TYPES(ChunkInput& in)
+{
+    Geometry::Geometry* model = m_loadingModel.get();
+    if (!model)
+        return false;
+    std::uint32_t count = 0;
+    if (!in.ReadU32(count)) {
+        Utils::Log("Study::LoadChunkATTACHMENT_TYPES read error(1)");
+        return false;
+    }
+    if (count == 0)
+        return in.Skip(in.GetRemaining());
+    for (std::uint32_t i = 0; i < count; ++i) {
+        std::int32_t type = 0;
+        std::int32_t attachmentType = 0;
+        if (!in.ReadI32(type)) {
+            Utils::Log("Study::LoadChunkATTACHMENT_TYPES read error(2 - object type)");
+            return false;
+        }
+        Geometry::GeometryObject* object = model->GetGeometryObjectOfType(type);
+        if (!object) {
+            Utils::Log("Study::LoadChunkATTACHMENT_TYPES object not found");
+            return false;
+        }
+        if (!in.ReadI32(attachmentType)) {
+            Utils::Log("Study::LoadChunkATTACHMENT_TYPES read error(2 - attachment type)");
+            return false;
+        }
+        // Only attachments are listed here; the object chunk does not keep the flag.
+        object->GetObjectParameters().isAttachment = true;
+        object->GetObjectParameters().attachmentType = attachmentType;
+    }
+    return true;
+}
+
+bool Study::SaveChunkAttachmentTypes(std::ostream& out)
+{
+    Geometry::Geometry* model = m_loadingModel.get();
+    if (!model)
+        return true;
+    ChunkOutput entries;
+    std::uint32_t count = 0;
+    for (const Geometry::Moveable* item : model->GetObjects()) {
+        const auto* object = dynamic_cast<const Geometry::GeometryObject*>(item);
+        if (!object || !object->IsAttachment())
+            continue;
+        entries.WriteI32(object->GetType());
+        entries.WriteI32(object->GetObjectParameters().attachmentType);
+        ++count;
+    }
+    ChunkOutput chunk;
+    chunk.WriteU32(count);
+    const std::string body = entries.GetPayload();
+    chunk.WriteBytes(body.data(), body.size());
+    return chunk.WriteChunk(out, StudyChunkIds::kAttachmentTypes);
+}
+
+bool Study::LoadDSDAdditionalAttachments(ChunkInput& in, std::uint32_t id)
+{
+    Geometry::Geometry* model = m_loadingModel.get();
+    StudyModelAppliances* appliances = GetModelAppliances(model);
+    if (!appliances) {
+        Utils::Log("Study::LoadDSDAdditionalAttachments geometry not found");
+        return false;
+    }
+    Geometry::GeometryParameters& parameters = model->GetParameters();
+    BoundedReader reader(in);
+    std::uint32_t maskCount = 0;
+    if (!reader.Flag(parameters.attachmentsDisabled, 1) || !reader.Flag(parameters.negativeAttachmentsDisabled, 2)
+        || !reader.Field(parameters.setupPictureIndex, 3) || !reader.Field(parameters.setupPicturePosition[0], 4)
+        || !reader.Field(parameters.setupPicturePosition[1], 5) || !reader.Field(parameters.setupPicturePosition[2], 6)
+        || !reader.Field(parameters.setupPictureRotation, 7) || !reader.Field(parameters.setupPictureScale, 8)
+        || !reader.Field(parameters.setupPictureOpacity, 9) || !reader.Field(maskCount, 10))
+        return false;
+    auto& masks = appliances->pictureMasks;
+    for (std::uint32_t i = 0; i < maskCount && reader.HasBytes(); ++i) {
+        std::int32_t position = -1;
+        std::uint32_t pointCount = 0;
+        if (!reader.Field(position, 11) || !reader.Field(pointCount, 12))
+            return false;
+        if (std::uint64_t(pointCount) * 8 > in.GetRemaining()) {
+            Utils::Log("Study::LoadDSDAdditionalAttachments read error(%d)", 13);
+            return false;
+        }
+        // Points of a mask whose picture is not there are read past.
+        const bool found = position >= 0 && std::size_t(position) < masks.size();
+        std::vector<QPointF> polygon;
+        polygon.reserve(found ? pointCount : 0);
+        for (std::uint32_t k = 0; k < pointCount; ++k) {
+            float x = 0.0f;
+            float y = 0.0f;
+            if (!reader.Bytes(&x, 4, 13) || !reader.Bytes(&y, 4, 14))
+                return false;
+            if (found)
+                polygon.emplace_back(double(x), double(y));
+        }
+        if (found)
+            masks[std::size_t(position)] = std::move(polygon);
+    }
+    if (id >= StudyChunkIds::kDsdAdditionalAttachments2505 && !reader.Flag(parameters.otherAttachmentsDisabled, 15))
+        return false;
+    if (id >= StudyChunkIds::kDsdAdditionalAttachments && !reader.Flag(parameters.setupPictureControl, 16))
+        return false;
+    if (reader.HasBytes()) {
+        in.Skip(in.GetRemaining());
+        Utils::Log("Study::LoadDSDAdditionalAttachments read error(10 + 1)");
+    }
+    return true;
+}
+
+bool Study::SaveChunkDSDAdditionalAttachments(std::ostream& out)
+{
+    Geometry::Geometry* model = m_loadingModel.get();
+    StudyModelAppliances* appliances = GetModelAppliances(model);
+    if (!appliances)
+        return true;
+    const Geometry::GeometryParameters& parameters = model->GetParameters();
+    ChunkOutput chunk;
+    chunk.WriteFlagByte(parameters.attachmentsDisabled);
+    chunk.WriteFlagByte(parameters.negativeAttachmentsDisabled);
+    chunk.WriteI32(parameters.setupPictureIndex);
+    for (float value : parameters.setupPicturePosition)
+        chunk.WriteFloat(value);
+    chunk.WriteFloat(parameters.setupPictureRotation);
+    chunk.WriteFloat(parameters.setupPictureScale);
+    chunk.WriteI32(parameters.setupPictureOpacity);
+    std::uint32_t count = 0;
+    for (const auto& mask : appliances->pictureMasks)
+        count += mask.empty() ? 0 : 1;
+    chunk.WriteU32(count);
+    // The picture's position in the model's list: the one reference a reader can resolve.
+    for (std::size_t position = 0; position < appliances->pictureMasks.size(); ++position) {
+        const auto& mask = appliances->pictureMasks[position];
+        if (mask.empty())
+            continue;
+        chunk.WriteI32(static_cast<std::int32_t>(position));
+        chunk.WriteU32(static_cast<std::uint32_t>(mask.size()));
+        for (const QPointF& point : mask) {
+            chunk.WriteFloat(float(point.x()));
+            chunk.WriteFloat(float(point.y()));
+        }
+    }
+    chunk.WriteFlagByte(parameters.otherAttachmentsDisabled);
+    chunk.WriteFlagByte(parameters.setupPictureControl);
+    return chunk.WriteChunk(out, StudyChunkIds::kDsdAdditionalAttachments);
+}
+
+bool Study::LoadZELKAlignersParameters(ChunkInput& in)
+{
+    Geometry::Geometry* model = m_loadingModel.get();
+    if (!model)
+        return false;
+    float* values = model->GetParameters().alignerParameters;
+    for (int i = 0; i < 3; ++i)
+        if (!in.ReadFloat(values[i])) {
+            Utils::Log("Geometry::LoadZELKAlignersParameters read error (%d)", i + 1);
+            return false;
+        }
+    return true;
+}
+
+bool Study::SaveChunkAlignersParameters(std::ostream& out)
+{
+    Geometry::Geometry* model = m_loadingModel.get();
+    if (!model)
+        return true;
+    ChunkOutput chunk;
+    for (float value : model->GetParameters().alignerParameters)
+        chunk.WriteFloat(value);
+    return chunk.WriteChunk(out, StudyChunkIds::kAlignersParameters);
+}
+
+bool Study::LoadChunkAlignersLimitations(ChunkInput& in, bool maxMoveRotation)
+{
+    Geometry::Geometry* model = m_loadingModel.get();
+    StudyModelAppliances* appliances = GetModelAppliances(model);
+    if (!appliances)
+        return false;
+    const char* name = maxMoveRotation ? "AlignersMaxMovRot" : "AlignersLimitations";
+    std::uint32_t count = 0;
+    if (!in.ReadU32(count)) {
+        Utils::Log("Geometry::LoadChunk%s read error (1)", name);
+        return false;
+    }
+    for (std::uint32_t i = 0; i < count; ++i) {
+        std::int32_t type = 0;
+        if (!in.ReadI32(type)) {
+            Utils::Log("Study::LoadChunk%s read error(2 - object type)", name);
+            return false;
+        }
+        if (!model->GetGeometryObjectOfType(type)) {
+            Utils::Log("Study::LoadChunk%s object not found", name);
+            return false;
+        }
+        std::int32_t entries = 0;
+        if (!in.ReadI32(entries)) {
+            Utils::Log("Study::LoadChunk%s read error(3 - limit size)", name);
+            return false;
+        }
+        for (std::int32_t k = 0; k < entries; ++k) {
+            std::int32_t key = 0;
+            float first = 0.0f;
+            float second = 0.0f;
+            if (!maxMoveRotation) {
+                if (!in.ReadI32(key)) {
+                    Utils::Log("Geometry::LoadChunkAlignersLimitations read error (4)");
+                    return false;
+                }
+                if (!in.ReadFloat(first)) {
+                    Utils::Log("Geometry::LoadChunkAlignersLimitations read error (5)");
+                    return false;
+                }
+                appliances->alignerLimitations[type][key] = first;
+                continue;
+            }
+            if (!in.ReadI32(key)) {
+                Utils::Log("Study::LoadChunkAlignersMaxMovRot read error(4 - step num)");
+                return false;
+            }
+            if (!in.ReadFloat(first)) {
+                Utils::Log("Geometry::LoadChunkAlignersMaxMovRot read error (5)");
+                return false;
+            }
+            if (!in.ReadFloat(second)) {
+                Utils::Log("Geometry::LoadChunkAlignersMaxMovRot read error (6)");
+                return false;
+            }
+            appliances->alignerMaxMoveRotation[type][key] = { first, second };
+        }
+    }
+    return true;
+}
+
+bool Study::SaveChunkAlignersLimitations(std::ostream& out, bool maxMoveRotation)
+{
+    Geometry::Geometry* model = m_loadingModel.get();
+    StudyModelAppliances* appliances = GetModelAppliances(model);
+    if (!appliances)
+        return true;
+    ChunkOutput entries;
+    std::uint32_t count = 0;
+    for (const Geometry::Moveable* item : model->GetObjects()) {
+        const auto* object = dynamic_cast<const Geometry::GeometryObject*>(item);
+        if (!object || !IsToothObject(*object))
+            continue;
+        const int type = object->GetType();
+        entries.WriteI32(type);
+        if (maxMoveRotation) {
+            const auto found = appliances->alignerMaxMoveRotation.find(type);
+            const std::size_t size = found == appliances->alignerMaxMoveRotation.end() ? 0 : found->second.size();
+            entries.WriteU32(static_cast<std::uint32_t>(size));
+            if (size > 0)
+                for (const auto& [step, values] : found->second) {
+                    entries.WriteI32(step);
+                    entries.WriteFloat(values.first);
+                    entries.WriteFloat(values.second);
+                }
+        } else {
+            const auto found = appliances->alignerLimitations.find(type);
+            const std::size_t size = found == appliances->alignerLimitations.end() ? 0 : found->second.size();
+            entries.WriteU32(static_cast<std::uint32_t>(size));
+            if (size > 0)
+                for (const auto& [key, limit] : found->second) {
+                    entries.WriteI32(key);
+                    entries.WriteFloat(limit);
+                }
+        }
+        ++count;
+    }
+    ChunkOutput chunk;
+    chunk.WriteU32(count);
+    const std::string body = entries.GetPayload();
+    chunk.WriteBytes(body.data(), body.size());
+    return chunk.WriteChunk(out, maxMoveRotation ? StudyChunkIds::kAlignersMaxMovRot : StudyChunkIds::kAlignersLimitations);
+}
+
+} // namespace Zelk::Studies

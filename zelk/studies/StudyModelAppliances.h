@@ -1,0 +1,30 @@
+#pragma once
+
+#include "zelk/brackets/Motion.h"
+#include "zelk/brackets/ToothBracket.h"
+
+#include <QPointF>
+
+#include <map>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace Zelk::Studies {
+
+// The bracket-workflow and aligner data of one model that the scene has no place for yet:
+// brackets and motion appliances by tooth index, attachment placements and aligner limits by
+// object type, and the mask polygon of each of the model's pictures.
+struct StudyModelAppliances {
+    std::map<int, std::unique_ptr<Brackets::ToothBracket>> toothBrackets;
+    std::map<int, std::unique_ptr<Brackets::Motion>> motions;
+    std::map<int, Brackets::ToothBracket> attachmentPlacements;
+    std::int32_t ipa = 0;
+    bool collisionCheckPending = false;
+    std::map<int, std::map<std::int32_t, float>> alignerLimitations;
+    std::map<int, std::map<std::int32_t, std::pair<float, float>>> alignerMaxMoveRotation;
+    // One entry per picture of the model, by position; an empty polygon is no mask.
+    std::vector<std::vector<QPointF>> pictureMasks;
+};
+
+} // namespace Zelk::Studies
