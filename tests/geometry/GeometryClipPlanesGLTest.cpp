@@ -1,11 +1,18 @@
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObject.h"
 
+#include "SceneEventLog.h"
 #include "support/GLContext.h"
+
+#include <QImage>
+#include <QOpenGLFramebufferObject>
 
 #include <GL/gl.h>
 
 #include <array>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -114,5 +121,73 @@ TEST_F(GeometryClipPlanesGLTest, FrameHooksLoadAndWithdrawThePlanes)
     EXPECT_EQ(Planes(), (std::array<bool, 3> { false, false, false }));
     EXPECT_EQ(glIsEnabled(GL_CULL_FACE), GL_TRUE);
     EXPECT_EQ(glIsEnabled(GL_LIGHT1), GL_FALSE);
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+}
+
+namespace {
+
+struct LabelLog : SceneTest::EventLog {
+    void DrawText(float, float, const std::wstring& text, int, float) override { labels.push_back(text); }
+    std::vector<std::wstring> labels;
+};
+
+// Whether painting drew anything into a small cleared target.
+bool DrawsSomething(const std::function<void()>& paint)
+{
+    QOpenGLFramebufferObject fbo(32, 32, QOpenGLFramebufferObject::Depth);
+    fbo.bind();
+    glViewport(0, 0, 32, 32);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(-60, 60, -60, 60, -200, 200);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_DEPTH_TEST);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    paint();
+    const QImage image = fbo.toImage();
+    fbo.release();
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qRed(image.pixel(x, y)) | qGreen(image.pixel(x, y)) | qBlue(image.pixel(x, y)))
+                return true;
+    return false;
+}
+
+} // namespace
+
+TEST_F(GeometryClipPlanesGLTest, ArticulatorPointsAndLabels)
+{
+    LabelLog log;
+    m_scene.AddObserver(&log);
+    EXPECT_FALSE(DrawsSomething([&] { m_scene.PaintArticulator(); })) << "inactive";
+    EXPECT_TRUE(log.labels.empty());
+
+    m_scene.SetArticulatorActive(true);
+    EXPECT_TRUE(DrawsSomething([&] { m_scene.PaintArticulator(); }));
+    EXPECT_EQ(log.labels, (std::vector<std::wstring> { L"Right Condyle", L"Left Condyle" }))
+        << "no incisal point without jaw-motion data";
+    log.labels.clear();
+    m_scene.SetHasJawMotion(true);
+    m_scene.PaintArticulator();
+    EXPECT_EQ(log.labels.size(), 3u);
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+
+    EXPECT_EQ(Geometry::GetArticulatorLabel(1, true, 1.234f), L"Left Condyle (1.23 mm)");
+    EXPECT_EQ(Geometry::GetArticulatorLabel(2, false, 1.234f), L"Incisal Point");
+}
+
+TEST_F(GeometryClipPlanesGLTest, WaferNeedsThreePlanePoints)
+{
+    auto& points = m_scene.GetParameters().planePoints;
+    points = { Point(-20, -20, 0), Point(20, -20, 0) };
+    EXPECT_FALSE(DrawsSomething([&] { m_scene.PaintWafer(); }));
+    points.push_back(Point(0, 20, 0));
+    EXPECT_TRUE(DrawsSomething([&] { m_scene.PaintWafer(); }));
+    for (const Point& corner : { Point(-30, -30, 0), Point(30, -30, 0), Point(30, 30, 0), Point(-30, 30, 0) })
+        points.push_back(corner);
+    EXPECT_TRUE(DrawsSomething([&] { m_scene.PaintWafer(); }));
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 }

@@ -608,6 +608,12 @@ public:
     void InverseDrillGuides();
     // One undo step: the occlusion display off and the next set-up step of the list shown.
     void ShowNextRequiredStep();
+    // The condyle and incisal points with the condyle shapes, eminence lines and labels while the
+    // articulator is active; the wafer plane points, the plane and, with its outline, the slab.
+    void PaintArticulator();
+    void PaintWafer();
+    // The translated name of articulator point 0 to 2, with the drag distance while it is dragged.
+    static std::wstring GetArticulatorLabel(int index, bool dragged, float accumulator);
     // Lines between points 1-2, 3-4, ...; an odd last point is left out.
     static void PaintLinePairs(const std::vector<Math::Point>& points);
     // Cubic spans through the points, max(10, length / 5) steps each; the first point, then every

@@ -57,6 +57,16 @@ void Geometry::SetGlobalMatrix(const Math::Matrix& w)
         if (auto* object = dynamic_cast<GeometryObject*>(item))
             object->ApplyMatrix(change, set);
     }
+    // Implants and their reference points go the same way.
+    for (Moveable* implant : GetImplants()) {
+        implant->AddToHistory(set);
+        MoveableParameters& p = implant->GetMoveableParameters();
+        Math::Matrix moved = change;
+        moved.Multiply(p.transformation);
+        p.transformation = moved;
+        for (Math::Point& point : p.points)
+            point = point * change;
+    }
     m_parameters.globalMatrix = w;
     m_parameters.coordinateSystemPoints.clear();
     m_parameters.pickTool = 0;
