@@ -1,6 +1,8 @@
 #include "SceneEventLog.h"
+#include "SceneTestItems.h"
 
 #include "zelk/geometry/BigImageWithMatrix.h"
+#include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/history/HistoryManager.h"
 
@@ -16,16 +18,6 @@ using Zelk::Math::Vector;
 
 namespace {
 
-// Surface picks land on the screen point at depth 0, so drags of surface points are predictable.
-class HandleScene : public Geometry {
-public:
-    bool PickSurfacePoint(float x, float y, const Matrix&, Point& hit) override
-    {
-        hit = Point(x, y, 0);
-        return true;
-    }
-};
-
 void SetPlanePoints(Geometry& g)
 {
     g.GetParameters().planePoints = { Point(0, 0, 0), Point(100, 0, 0), Point(0, 100, 0) };
@@ -37,6 +29,8 @@ void SetDrillGuide(Geometry& g)
     g.GetParameters().additionalPoints.points
         = { Point(150, 150, 0), Point(160, 150, 0), Point(150, 160, 0), Point(200, 200, 0) };
     g.SetDrillGuideTabShown(true);
+    // Dragged outline points land on the region's lowered plane under the mouse.
+    g.GetParameters().pickTool = 26;
 }
 
 Point SliceFrameOrigin(Geometry& g, int frame)
@@ -185,7 +179,7 @@ TEST(GeometryHandlesTest, EachKindDraggedAndReleasedIsOneUndoStep)
         SCOPED_TRACE(row.name);
         HistoryManager::Instance().Clear();
         {
-            HandleScene scene;
+            Geometry scene;
             row.setUp(scene);
             Point press = row.press;
             if (scene.GetSliceFrameHandle(1).IsShown())
@@ -242,4 +236,106 @@ TEST(GeometryHandlesTest, APressWithoutMovesRecordsNothing)
     ASSERT_TRUE(scene.CheckMoveAdditionalPoint(100.01f, -10, Matrix(), 800, 600, false));
     scene.MoveAdditionalPointFinished();
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
+}
+
+namespace {
+
+using Settings = Zelk::ApplicationSettings::ApplicationSettings;
+
+// Screen position of a point given in the identity gizmo frame of the test items.
+Point OnGizmo(float sagittal, float axial, float coronal)
+{
+    return Point(sagittal, axial, -coronal) * SceneTest::ObliqueView();
+}
+
+int GroupId(const Zelk::Geometry::Moveable* item)
+{
+    const auto* group = dynamic_cast<const SceneTest::TestGroup*>(item);
+    return group ? group->GetId() : -1;
+}
+
+// A lock set in an earlier session is in force when the study is opened again.
+void LockAsReopened(Geometry& scene, void (Geometry::*setLock)(const std::string&, const std::string&))
+{
+    Geometry earlier;
+    (earlier.*setLock)("secret", "");
+    scene.SetStoredLockDigests(earlier.GetStoredLockDigests());
+}
+
+class GizmoPressTest : public ::testing::Test {
+protected:
+    void SetUp() override { Settings::Instance().SetCustomGizmosDesign(false); }
+    void TearDown() override
+    {
+        Settings::Instance().SetCustomGizmosDesign(true);
+        HistoryManager::Instance().Clear();
+    }
+};
+
+} // namespace
+
+TEST_F(GizmoPressTest, SelectedGroupGizmoOnlyWhereTheSceneAllowsMoving)
+{
+    const struct {
+        const char* name;
+        std::function<void(Geometry&)> setUp;
+        int part;
+    } rows[] = {
+        { "arrow of the selected group", [](Geometry&) {}, 1 },
+        { "no mouse-move switch on", [](Geometry& g) { g.SetManipulatorSwitch(1, false); }, 0 },
+        { "arches tab shown", [](Geometry& g) { g.SetArchesTabShown(true); }, 0 },
+        { "brackets tab shown", [](Geometry& g) { g.SetBracketsTabShown(true); }, 0 },
+        { "object movement lock", [](Geometry& g) { LockAsReopened(g, &Geometry::SetObjectMovementLock); }, 0 },
+        { "group locked against moving",
+            [](Geometry& g) { g.GetGroups()[0]->GetMoveableParameters().movementLocked = true; }, 0 },
+        { "another group selected", [](Geometry& g) { g.GetParameters().selectedGroupId = 8; }, 0 },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Geometry scene;
+        SceneTest::TestGroup group(&scene, 7);
+        scene.AddGroup(&group);
+        scene.SetGroupIdReader(&GroupId);
+        scene.GetParameters().selectionIsObject = false;
+        scene.GetParameters().selectedGroupId = 7;
+        scene.SetManipulatorSwitch(1, true);
+        row.setUp(scene);
+        const Point press = OnGizmo(5, 0, 0);
+        EXPECT_EQ(scene.CheckMoveSelectionAxis(SceneTest::ObliqueView(), press.x, press.y, true, false), row.part);
+        scene.RemoveItem(&group);
+    }
+}
+
+TEST_F(GizmoPressTest, SelectedImplantGizmoAnswersItsAxis)
+{
+    const struct {
+        const char* name;
+        std::function<void(Geometry&, SceneTest::TestItem&)> setUp;
+        Point press;
+        int axis;
+    } rows[] = {
+        { "first arrow", [](Geometry&, SceneTest::TestItem&) {}, OnGizmo(5, 0, 0), 1 },
+        { "off the gizmo", [](Geometry&, SceneTest::TestItem&) {}, Point(-0.04f, -0.1f, 0), 0 },
+        { "hidden implant", [](Geometry&, SceneTest::TestItem& i) { i.GetMoveableParameters().visible = false; },
+            OnGizmo(5, 0, 0), 0 },
+        { "every implant layer off",
+            [](Geometry& g, SceneTest::TestItem&) {
+                for (bool& layer : g.GetParameters().implantLayers)
+                    layer = false;
+            },
+            OnGizmo(5, 0, 0), 0 },
+        { "no implant selected", [](Geometry& g, SceneTest::TestItem&) { g.GetParameters().selectedImplant = 3; },
+            OnGizmo(5, 0, 0), 0 },
+        { "implant movement lock",
+            [](Geometry& g, SceneTest::TestItem&) { LockAsReopened(g, &Geometry::SetImplantsMovementLock); },
+            OnGizmo(5, 0, 0), 0 },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Geometry scene;
+        auto* implant = new SceneTest::TestItem(&scene, 1);
+        scene.AddImplant(implant, [](Zelk::Geometry::Moveable* item) { delete static_cast<SceneTest::TestItem*>(item); });
+        row.setUp(scene, *implant);
+        EXPECT_EQ(scene.CheckMoveImplantAxis(SceneTest::ObliqueView(), row.press.x, row.press.y, true), row.axis);
+    }
 }

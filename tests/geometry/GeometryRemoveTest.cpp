@@ -348,7 +348,6 @@ TEST_F(GeometryRemoveTest, AddAdditionalPointRecordsOnlyAddedPoints)
         Zelk::Math::Point(0, 0, 0), Zelk::Math::Point(10, 0, 0), Zelk::Math::Point(5, 10, 0) };
     const auto crossing = Zelk::Math::Point(5, -2, 0);
     scene.GetParameters().pickTool = 26;
-    scene.SetAcceptsPicksWithoutObjects(true);
 
     scene.AddAdditionalPoint(crossing);
     EXPECT_TRUE(log.events.empty()) << "drill-guide tab hidden";

@@ -794,6 +794,10 @@ public:
     // Which tripod arm (1, 2, 4) of the point p lies under (x, y), 0 for none.
     static int PickAxisHandleNear(const Math::Point& p, float length, const Math::Matrix& matrix, float x, float y);
     bool CheckMoveAdditionalPoint(float x, float y, const Math::Matrix& view, int width, int height, bool testOnly);
+    // Gizmo part of the selected object or group under (x, y): 1, 8, 2, 16, 4 or 32, 0 for none.
+    int CheckMoveSelectionAxis(const Math::Matrix& view, float x, float y, bool modeOne, bool modeFour);
+    // Axis 1, 2 or 4 of the selected implant's gizmo under (x, y), 0 for none.
+    int CheckMoveImplantAxis(const Math::Matrix& view, float x, float y, bool modeOne);
     void MoveAdditionalPoint(const Math::Matrix& view, const Math::Point& from, const Math::Point& to,
         const Math::Vector& delta, bool firstMove);
     void MoveAdditionalPointFinished();
@@ -806,9 +810,6 @@ public:
     void SetArchPositioningMode(int jaw, bool on) { m_archPositioning[jaw] = on; }
     void SetArticulatorActive(bool on) { m_articulatorActive = on; }
     void SetHasJawMotion(bool has) { m_hasJawMotion = has; }
-    // The model surface point under (x, y) of the view; false when nothing is hit. Surface
-    // picking belongs to the views' picking; until it is there nothing is hit.
-    virtual bool PickSurfacePoint(float x, float y, const Math::Matrix& view, Math::Point& hit);
 
     // ---- Dragging picked points, drill-guide points and checks (GeometryDragPoints.cpp) ---------
 
@@ -846,8 +847,6 @@ public:
     bool AreImplantsVisible() const;
     bool HasNerves() const;
     bool AreNervesVisible() const;
-    // Whether a pick that hits no object reaches the tools (the views' picking sets it).
-    void SetAcceptsPicksWithoutObjects(bool accepts) { m_picksWithoutObjects = accepts; }
 
     // ---- Painting, labels, picking, dragging, collisions, moves by matrices -------------------
     // (GeometryPaint.cpp, GeometryPaintLabels.cpp, GeometryPicking.cpp, GeometryDrag.cpp,
@@ -1113,7 +1112,6 @@ private:
     bool m_hasJawMotion = false;
     std::array<AxisHandle, 4> m_sliceFrameHandles;
     PointDrag m_pointDrag;
-    bool m_picksWithoutObjects = false;
     int FindListPoint(const std::vector<Math::GeometryObjectPoint>& list, float x, float y,
         const Math::Matrix& view, unsigned firstType, unsigned lastType) const;
     void GrabListPoint(int list, int index);

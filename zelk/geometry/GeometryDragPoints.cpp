@@ -53,7 +53,7 @@ bool Geometry::MoveDrillGuidePlanePoint(const Math::Point& p)
 
 bool Geometry::AddAdditionalPoint(const Math::Point& p)
 {
-    if (!m_picksWithoutObjects || !m_drillGuideTabShown || m_parameters.pickTool != kDrillGuideTool)
+    if (!AcceptsPicksWithoutObjects() || !m_drillGuideTabShown || m_parameters.pickTool != kDrillGuideTool)
         return false;
     const GeometryParameters before = m_parameters;
     if (m_parameters.additionalPoints.AddPoint(p))

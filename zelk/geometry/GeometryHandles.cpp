@@ -1,9 +1,14 @@
 #include "zelk/geometry/Geometry.h"
 
 #include "zelk/geometry/BigImageWithMatrix.h"
+#include "zelk/geometry/GeometryObject.h"
+#include "zelk/geometry/GeometryObjectTypes.h"
+#include "zelk/geometry/Moveable.h"
 #include "zelk/geometry/HistoryStepScope.h"
 #include "zelk/math/Plane.h"
 #include "zelk/math/Vector.h"
+
+#include <algorithm>
 
 namespace Zelk::Geometry {
 
@@ -55,11 +60,6 @@ AxisHandle& Geometry::GetSliceFrameHandle(int index)
     const OpenGL::BigImageWithMatrix& frame = GetSliceFrame(index);
     handle.SetOwner(&frame.GetMatrix(), &frame.GetPosition());
     return handle;
-}
-
-bool Geometry::PickSurfacePoint(float, float, const Math::Matrix&, Math::Point&)
-{
-    return false;
 }
 
 bool Geometry::CheckMoveAdditionalPoint(float x, float y, const Math::Matrix& view, int, int, bool testOnly)
@@ -188,7 +188,7 @@ void Geometry::MoveAdditionalPoint(
     }
     case 8: {
         Math::Point hit;
-        if (!PickSurfacePoint(to.x, to.y, view, hit))
+        if (!PickAdditionalPoint(to.x, to.y, view, hit))
             break;
         if (firstMove) {
             AddParametersToHistory(nullptr);
@@ -232,6 +232,72 @@ void Geometry::MoveAdditionalPointFinished()
         NotifyComponentsChanged();
     m_handle.kind = 0;
     m_handle.dragMode = 0;
+}
+
+} // namespace Zelk::Geometry
+
+namespace Zelk::Geometry {
+
+int Geometry::CheckMoveSelectionAxis(const Math::Matrix& view, float x, float y, bool modeOne, bool modeFour)
+{
+    const bool anySwitch = std::any_of(
+        m_manipulatorSwitches.begin(), m_manipulatorSwitches.end(), [](bool on) { return on; });
+    if (!anySwitch || IsObjectMovementLocked() || !IsEditingAllowed() || !IsSelectedMoveableMovable()
+        || m_archesTabShown || m_bracketsTabShown)
+        return 0;
+    static const int kOrder[6] = { 1, 8, 2, 16, 4, 32 };
+    const Math::Point screen(x, y, 0.0f);
+    const int mode = modeOne ? 1 : 0;
+    if (!m_parameters.selectionIsObject) {
+        Moveable* group = GetGeometryGroupByID(m_parameters.selectedGroupId);
+        if (!group)
+            return 0;
+        const int flags = group->HitTestHandles(GetDragMatrix(view, group), screen, mode);
+        for (int part : kOrder)
+            if (flags & part)
+                return part;
+        return 0;
+    }
+    GeometryObject* object = GetGeometryObjectOfType(m_parameters.selectedObjectType);
+    if (!object)
+        return 0;
+    // The mode-four gizmo has no per-object switch here: every object offers it.
+    Q_UNUSED(modeFour);
+    const Math::Matrix matrix = GetDragMatrix(view, object);
+    const bool free = !object->IsAttachment() || object->GetObjectParameters().bracket.allowFreeMovement;
+    const int flags = free ? object->HitTestHandles(matrix, screen, mode)
+                           : object->HitTestAttachmentHandles(matrix, screen, mode);
+    if (GeometryObjectTypes::IsForceType(object->GetType()))
+        return flags == 4 ? 4 : 0;
+    for (int part : kOrder) {
+        // A fixed attachment slides on its tooth: no second arrow, no third ring.
+        if (!free && (part == 8 || part == 2 || part == 32))
+            continue;
+        if (flags & part)
+            return part;
+    }
+    return 0;
+}
+
+int Geometry::CheckMoveImplantAxis(const Math::Matrix& view, float x, float y, bool modeOne)
+{
+    const bool* layers = m_parameters.implantLayers;
+    const bool anyLayer = layers[0] || layers[1] || layers[2] || layers[3];
+    const int index = m_parameters.selectedImplant;
+    if (IsImplantsMovementLocked() || !anyLayer || index < 0 || index >= static_cast<int>(m_implants.items.size()))
+        return 0;
+    Moveable* implant = m_implants.items[static_cast<std::size_t>(index)];
+    if (!implant->GetMoveableParameters().visible)
+        return 0;
+    const int flags = implant->HitTestHandles(Product(view, m_parameters.globalMatrix),
+        Math::Point(x, y, 0.0f), modeOne ? 1 : 0);
+    if (flags & (1 | 8))
+        return 1;
+    if (flags & (2 | 16))
+        return 2;
+    if (flags & (4 | 32))
+        return 4;
+    return 0;
 }
 
 } // namespace Zelk::Geometry
