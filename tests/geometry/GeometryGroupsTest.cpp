@@ -1,6 +1,7 @@
 #include "SceneTestItems.h"
 
 #include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/GeometryGroup.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/math/Point.h"
 #include "zelk/math/Vector.h"
@@ -299,4 +300,28 @@ TEST(GeometryGroupsTest, LocksHoldBackGrouping)
     EXPECT_FALSE(s.scene.CreateGroup(true, true));
     s.scene.UnlockObjectGrouping("secret");
     EXPECT_TRUE(s.scene.CreateGroup(true, true));
+}
+
+TEST(GeometryGroupsTest, SceneMakesItsOwnGroupsByDefault)
+{
+    HistoryManager::Instance().Clear();
+    {
+        Geometry scene;
+        std::vector<std::unique_ptr<TestItem>> items;
+        items.push_back(std::make_unique<TestItem>(&scene, kUpperTooth));
+        items.push_back(std::make_unique<TestItem>(&scene, kLowerTooth));
+        for (auto& item : items)
+            scene.AddObject(item.get());
+        ASSERT_TRUE(scene.CreateTemporaryGroup(items[0].get(), items[1].get()));
+        const auto* group = dynamic_cast<const Zelk::Geometry::GeometryGroup*>(scene.GetGeometryGroupByID(kTemporary));
+        ASSERT_NE(group, nullptr);
+        EXPECT_FALSE(group->GetName().empty());
+        ASSERT_TRUE(scene.CreateGroup(true, true));
+        EXPECT_EQ(scene.GetOutermostGroupID(items[0].get()), 0);
+        EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 2);
+        HistoryManager::Instance().Undo();
+        HistoryManager::Instance().Undo();
+        EXPECT_TRUE(scene.GetGroups().empty());
+        HistoryManager::Instance().Clear();
+    }
 }

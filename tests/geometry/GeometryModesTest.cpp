@@ -252,3 +252,31 @@ TEST(GeometryModesTest, TabFlagsNotifyOnlyOnChange)
     scene.SetNotesTabShown(false);
     EXPECT_EQ(counter.Count("TabsChanged"), 2);
 }
+
+TEST(GeometryModesTest, CephalometryModeHidesTheJawsInEveryView)
+{
+    HistoryManager::Instance().Clear();
+    Geometry scene;
+    SceneTest::SceneEventRecorder events;
+    scene.AddObserver(&events);
+    scene.SetCephalometryMode(true, false, nullptr);
+    EXPECT_TRUE(scene.IsCephalometryMode());
+    EXPECT_EQ(events.Count("SetJawsVisibilityOfView"), 0);
+    scene.SetCephalometryMode(false, true, nullptr);
+    EXPECT_FALSE(scene.IsCephalometryMode());
+    EXPECT_EQ(events.Count("SetJawsVisibilityOfView"), 6);
+    EXPECT_EQ(events.Count("GeometryChanged"), 2);
+}
+
+TEST(GeometryModesTest, PickingTabs)
+{
+    Geometry scene;
+    EXPECT_FALSE(scene.IsPickingTabShown());
+    scene.GetParameters().pickTool = 31;
+    EXPECT_TRUE(scene.IsPickingTabShown());
+    scene.GetParameters().pickTool = 0;
+    scene.SetBracketsTabShown(true);
+    EXPECT_FALSE(scene.IsPickingTabShown());
+    scene.SetToothMeasurementMode(1);
+    EXPECT_TRUE(scene.IsPickingTabShown());
+}

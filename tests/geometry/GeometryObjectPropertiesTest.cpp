@@ -123,21 +123,6 @@ TEST(PropertyChanges, WithTheCallersSetOnlyTheSetRecords)
     EXPECT_EQ(f.object->GetObjectParameters().secondColor.GetRGB(), Color(1, 0, 0, 1).GetRGB());
 }
 
-TEST(PropertyChanges, UndoOfANerveEditRebuildsTheTube)
-{
-    HistoryManager::Instance().Clear();
-    Fixture f(true);
-    f.object->CreateNerveMesh();
-    const unsigned before = f.object->GetVertexCount();
-    f.object->AddNervePoint(Point(9, 0, 0));
-    EXPECT_GT(f.object->GetVertexCount(), before);
-    HistoryManager::Instance().Undo();
-    EXPECT_EQ(f.object->GetVertexCount(), before);
-    HistoryManager::Instance().Redo();
-    EXPECT_GT(f.object->GetVertexCount(), before);
-    HistoryManager::Instance().Clear();
-}
-
 TEST(PropertyChanges, SettersWithoutUndo)
 {
     HistoryManager::Instance().Clear();

@@ -4,10 +4,12 @@
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/history/HistoryManager.h"
+#include "zelk/history/HistorySet.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 using SceneTest::TestGroup;
@@ -248,4 +250,49 @@ TEST(GeometrySelectionTest, CurrentMeasurementAndPlaneAreUndoSteps)
     HistoryManager::Instance().Undo();
     EXPECT_EQ(s.P().selectedMeasurement, 0);
     EXPECT_EQ(s.P().selectedPlane, 0);
+}
+
+TEST(GeometrySelectionTest, ImplantSelection)
+{
+    SelectionScene s;
+    SceneTest::TestItem first(&s.scene, 0);
+    SceneTest::TestItem second(&s.scene, 0);
+    SceneTest::TestItem stranger(&s.scene, 0);
+    s.scene.AddImplant(&first);
+    s.scene.AddImplant(&second);
+    s.P().selectedImplant = 0;
+    struct Row {
+        const char* name;
+        int index;
+        bool withSet;
+        int selected;
+        std::vector<std::string> events;
+    };
+    const Row rows[] = {
+        { "own step", 1, false, 1, { "Repaint", "ComponentsChanged", "SelectedImplantChanged" } },
+        { "into a set", 1, true, 1, { "SelectedImplantChanged" } },
+        { "already selected", 0, false, 0, {} },
+        { "past the list", 2, false, 0, {} },
+        { "negative", -1, false, 0, {} },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        HistoryManager::Instance().Clear();
+        s.P().selectedImplant = 0;
+        s.events.events.clear();
+        Zelk::History::HistorySet set;
+        s.scene.SetSelectedImplant(row.index, row.withSet ? &set : nullptr);
+        EXPECT_EQ(s.P().selectedImplant, row.selected);
+        EXPECT_EQ(s.events.events, row.events);
+        EXPECT_EQ(s.P().selectionIsObject, true) << "objects and groups stay selected as they were";
+        if (!row.withSet && row.selected != 0) {
+            HistoryManager::Instance().Undo();
+            EXPECT_EQ(s.P().selectedImplant, 0);
+        }
+    }
+    s.scene.SelectImplant(&stranger, nullptr);
+    EXPECT_EQ(s.P().selectedImplant, 0);
+    s.scene.SelectImplant(&second, nullptr);
+    EXPECT_EQ(s.P().selectedImplant, 1);
+    HistoryManager::Instance().Clear();
 }

@@ -539,6 +539,10 @@ public:
     bool IsNotesTabShown() const { return m_notesTabShown; }
     bool IsDrillGuideTabShown() const { return m_drillGuideTabShown; }
     bool IsArticulatorPoseActive() const { return m_articulatorPoseActive; }
+    // Jaws leave every view while the cephalometry mode is on (with updateVisibility).
+    void SetCephalometryMode(bool on, bool updateVisibility, History::HistorySet* set);
+    bool IsCephalometryMode() const { return m_cephalometryMode; }
+    bool IsPickingTabShown() const;
     // The restore of uncut objects that some tools start with; set by the cutting code.
     using UncutRestore = void (*)(Geometry&, History::HistorySet*);
     void SetUncutRestore(UncutRestore restore) { m_uncutRestore = restore; }
@@ -578,6 +582,11 @@ public:
     using GroupIdOf = int (*)(const Moveable*);
     void SetGroupIdReader(GroupIdOf reader) { m_groupIdOf = reader; }
     Moveable* GetGeometryGroupByID(int id) const;
+    // Ignores indices outside the implant list and the selected one. With a set only the implant
+    // report goes out.
+    void SetSelectedImplant(int index, History::HistorySet* set);
+    // An implant that is not in the list is ignored.
+    void SelectImplant(const Moveable* implant, History::HistorySet* set);
     int GetToothMeasurementMode() const { return m_toothMeasurementMode; }
     void SetToothMeasurementMode(int mode) { m_toothMeasurementMode = mode; }
 
@@ -1058,9 +1067,13 @@ private:
     bool m_xrayReload = false;
     int m_toothMeasurementMode = 0;
     UncutRestore m_uncutRestore = nullptr;
-    GroupIdOf m_groupIdOf = nullptr;
-    GroupMake m_groupMake = nullptr;
-    ItemRelease m_groupRelease = nullptr;
+    // The scene's own groups unless a caller sets other ones.
+    static int GetDefaultGroupId(const Moveable* group);
+    static Moveable* MakeDefaultGroup(Geometry& scene, int id, bool temporary);
+    static void ReleaseDefaultGroup(Moveable* group);
+    GroupIdOf m_groupIdOf = &GetDefaultGroupId;
+    GroupMake m_groupMake = &MakeDefaultGroup;
+    ItemRelease m_groupRelease = &ReleaseDefaultGroup;
     std::uint8_t m_lastPickSide = 0;
     // Whether the object takes part in a group of the given jaw choice.
     bool IsGroupCandidate(const Moveable* object, bool upper, bool lower) const;

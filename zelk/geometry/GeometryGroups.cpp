@@ -1,5 +1,6 @@
 #include "zelk/geometry/Geometry.h"
 
+#include "zelk/geometry/GeometryGroup.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/geometry/HistoryCommandGroupListing.h"
 #include "zelk/geometry/Moveable.h"
@@ -67,9 +68,27 @@ void TakeColour(Moveable* group)
     MoveableParameters& p = group->GetMoveableParameters();
     p.color.SetFromRGB(Utils::GetNextObjectColor(name));
     p.secondColor = p.color;
+    if (auto* named = dynamic_cast<GeometryGroup*>(group))
+        named->GetGroupParameters().name = name; // a new group: nothing to undo yet
 }
 
 } // namespace
+
+int Geometry::GetDefaultGroupId(const Moveable* group)
+{
+    const auto* own = dynamic_cast<const GeometryGroup*>(group);
+    return own ? own->GetId() : GeometryParameters::kNoGroup;
+}
+
+Moveable* Geometry::MakeDefaultGroup(Geometry& scene, int id, bool)
+{
+    auto* group = new GeometryGroup(&scene);
+    group->SetId(id);
+    group->AddObserver(&scene);
+    return group;
+}
+
+void Geometry::ReleaseDefaultGroup(Moveable* group) { delete static_cast<GeometryGroup*>(group); }
 
 int Geometry::GetNewGroupID() const
 {

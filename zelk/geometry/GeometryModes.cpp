@@ -231,3 +231,30 @@ void Geometry::SetNotesTabShown(bool shown)
 }
 
 } // namespace Zelk::Geometry
+
+namespace Zelk::Geometry {
+
+void Geometry::SetCephalometryMode(bool on, bool updateVisibility, History::HistorySet* set)
+{
+    m_cephalometryMode = on;
+    if (updateVisibility) {
+        auto own = set ? nullptr : std::make_unique<History::HistorySet>();
+        History::HistorySet* target = set ? set : own.get();
+        // The X-ray views show no jaws.
+        for (int view = 0; view < 6; ++view)
+            SetJawsVisibilityOfView(!on, !on, view, target);
+        if (own)
+            History::HistoryManager::Instance().AddHistorySet(own.release());
+    }
+    NotifyGeometryChanged();
+    NotifyComponentsChanged();
+}
+
+bool Geometry::IsPickingTabShown() const
+{
+    return m_measurementsPageShown || m_analysisTabShown || m_macroPageShown || m_parameters.contourTabVisible
+        || m_notesTabShown || m_drillGuideTabShown || m_parameters.pickTool == 31
+        || (m_bracketsTabShown && m_toothMeasurementMode != 0);
+}
+
+} // namespace Zelk::Geometry

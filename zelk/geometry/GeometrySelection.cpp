@@ -5,6 +5,7 @@
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace Zelk::Geometry {
@@ -182,6 +183,32 @@ void Geometry::SetCurrentPlaneIndex(int index)
     NotifyRepaint();
     NotifyModified();
     NotifyComponentsChanged();
+}
+
+} // namespace Zelk::Geometry
+
+namespace Zelk::Geometry {
+
+void Geometry::SetSelectedImplant(int index, History::HistorySet* set)
+{
+    const auto& implants = GetImplants();
+    if (index < 0 || static_cast<std::size_t>(index) >= implants.size() || index == m_parameters.selectedImplant)
+        return;
+    AddParametersToHistory(set);
+    m_parameters.selectedImplant = index;
+    if (!set) {
+        NotifyRepaint();
+        NotifyComponentsChanged();
+    }
+    NotifySelectedImplantChanged(index);
+}
+
+void Geometry::SelectImplant(const Moveable* implant, History::HistorySet* set)
+{
+    const auto& implants = GetImplants();
+    const auto found = std::find(implants.begin(), implants.end(), implant);
+    if (found != implants.end())
+        SetSelectedImplant(static_cast<int>(found - implants.begin()), set);
 }
 
 } // namespace Zelk::Geometry
