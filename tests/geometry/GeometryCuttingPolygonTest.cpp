@@ -135,3 +135,22 @@ TEST_F(GeometryCuttingPolygonTest, HandlesOfAOnePointPolygon)
     }
     EXPECT_FALSE(m_scene.IsCuttingPolygonDragged()) << "a test-only call grabs nothing";
 }
+
+TEST(GeometryCuttingPolygonPaint, RingSweepSteps)
+{
+    using Steps = std::vector<std::pair<float, float>>;
+    struct Row {
+        const char* name;
+        float start, end;
+        Steps expected;
+    };
+    const Row rows[] = {
+        { "short sweep", 10, 12, { { 10, 12 } } },
+        { "ends on a step, the last of zero width", 10, 30, { { 10, 15 }, { 15, 20 }, { 20, 25 }, { 25, 30 }, { 30, 30 } } },
+        { "backwards is one step", 10, 0, { { 10, 0 } } },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(Geometry::GetRingSweepSteps(row.start, row.end), row.expected);
+    }
+}

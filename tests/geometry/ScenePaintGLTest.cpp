@@ -241,3 +241,99 @@ TEST_F(ScenePaintGLTest, OcclusionHistogramOfZeroCountsIsAFlatColouredLine)
     EXPECT_EQ(m_labels.pixelLabels[0].y, 7.0f);
     EXPECT_EQ(m_labels.pixelLabels[1].text, L"1,5 mm");
 }
+
+namespace {
+
+struct Primitive {
+    GLint token;
+    float r, g, b, a;
+};
+
+// The lines and polygons a paint call sends down, with the colour of their first vertex.
+template <class Paint> std::vector<Primitive> Feedback(Paint paint)
+{
+    std::vector<GLfloat> buffer(1 << 16);
+    glFeedbackBuffer(static_cast<GLsizei>(buffer.size()), GL_3D_COLOR, buffer.data());
+    glRenderMode(GL_FEEDBACK);
+    paint();
+    const GLint used = glRenderMode(GL_RENDER);
+    std::vector<Primitive> out;
+    for (GLint i = 0; i < used;) {
+        const auto token = static_cast<GLint>(buffer[i]);
+        if (token == GL_LINE_TOKEN || token == GL_LINE_RESET_TOKEN) {
+            out.push_back({ GL_LINE_TOKEN, buffer[i + 4], buffer[i + 5], buffer[i + 6], buffer[i + 7] });
+            i += 1 + 14;
+        } else if (token == GL_POLYGON_TOKEN) {
+            const auto count = static_cast<GLint>(buffer[i + 1]);
+            out.push_back({ GL_POLYGON_TOKEN, buffer[i + 5], buffer[i + 6], buffer[i + 7], buffer[i + 8] });
+            i += 2 + count * 7;
+        } else if (token == GL_POINT_TOKEN) {
+            out.push_back({ GL_POINT_TOKEN, buffer[i + 4], buffer[i + 5], buffer[i + 6], buffer[i + 7] });
+            i += 1 + 7;
+        } else if (token == GL_PASS_THROUGH_TOKEN) {
+            i += 2;
+        } else {
+            ADD_FAILURE() << "unexpected token " << token;
+            break;
+        }
+    }
+    return out;
+}
+
+int Count(const std::vector<Primitive>& primitives, GLint token, float r, float g, float b, float a)
+{
+    int n = 0;
+    for (const Primitive& p : primitives)
+        n += p.token == token && std::fabs(p.r - r) < 2e-3f && std::fabs(p.g - g) < 2e-3f && std::fabs(p.b - b) < 2e-3f
+            && std::fabs(p.a - a) < 2e-3f;
+    return n;
+}
+
+} // namespace
+
+TEST_F(ScenePaintGLTest, TrianglePolygonHasARedClosingEdgeAndWall)
+{
+    auto& p = m_scene.GetParameters();
+    p.cuttingPolygon = { Point(0, 0, 0), Point(4, 0, 0), Point(0, 4, 0) };
+    p.polygonDepthVector = Zelk::Math::Vector(0, 0, -2);
+    const auto drawn = Feedback([&] { m_scene.PaintCuttingPolygon(); });
+    EXPECT_EQ(Count(drawn, GL_LINE_TOKEN, 1, 0, 0, 0.2f), 2) << "closing edge at both ends of the depth";
+    EXPECT_EQ(Count(drawn, GL_LINE_TOKEN, 1, 0.59f, 0.31f, 1), 4 + 3) << "two edges twice and three depth lines";
+    EXPECT_EQ(Count(drawn, GL_POLYGON_TOKEN, 1, 0, 0, 0.2f), 4) << "closing wall, both sides";
+    EXPECT_EQ(Count(drawn, GL_POLYGON_TOKEN, 1, 0.59f, 0.31f, 0.3f), 8);
+    std::vector<std::wstring> texts;
+    for (const auto& label : m_labels.labels) {
+        texts.push_back(label.text);
+        EXPECT_EQ(label.colour, 0xFF9048);
+    }
+    EXPECT_EQ(texts, (std::vector<std::wstring> { L"Front", L"Back", L"1", L"2", L"3" }));
+}
+
+TEST_F(ScenePaintGLTest, OnePointPolygonHasNoCentreLabelsOrRings)
+{
+    auto& p = m_scene.GetParameters();
+    p.cuttingPolygon = { Point(1, 1, 0) };
+    p.polygonDepthVector = Zelk::Math::Vector(0, 0, -2);
+    const auto drawn = Feedback([&] { m_scene.PaintCuttingPolygon(); });
+    EXPECT_EQ(Count(drawn, GL_POLYGON_TOKEN, 1, 0, 0, 0.2f), 8) << "two red quads, both sides";
+    EXPECT_EQ(Count(drawn, GL_LINE_TOKEN, 1, 1, 0, 1), 0) << "no ring";
+    EXPECT_EQ(Count(drawn, GL_POINT_TOKEN, 1, 0.59f, 0.31f, 1), 2);
+    ASSERT_EQ(m_labels.labels.size(), 1u);
+    EXPECT_EQ(m_labels.labels[0].text, L"1");
+}
+
+TEST_F(ScenePaintGLTest, LandmarksOfRemovedObjectsAreSkippedButKeepTheirNumbers)
+{
+    Square(0x20001, 1, 0, 0, 0, Color(1, 1, 1, 1));
+    auto& p = m_scene.GetParameters();
+    Zelk::Math::GeometryObjectPoint a(1, 0, 0), gone(2, 0, 0), b(3, 0, 0);
+    a.objectType = b.objectType = 0x20001;
+    gone.objectType = 0x20099;
+    p.superimpositionPoints = { a, gone, b };
+    const auto drawn = Feedback([&] { m_scene.PaintSuperimpositionModelPoints(); });
+    EXPECT_EQ(Count(drawn, GL_LINE_TOKEN, 0, 0, 1, 1), 2) << "one cross arm per remaining point";
+    ASSERT_EQ(m_labels.labels.size(), 2u);
+    EXPECT_EQ(m_labels.labels[0].text, L"1");
+    EXPECT_EQ(m_labels.labels[1].text, L"3");
+    EXPECT_EQ(m_labels.labels[1].colour, 0xFF0000);
+}

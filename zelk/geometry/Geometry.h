@@ -949,6 +949,15 @@ public:
     int GetCuttingPolygonHandle() const { return m_polygonHandle; }
     int GetCuttingPolygonRingFlags() const { return m_polygonRingFlags; }
 
+    // Markers and point sets (GeometryPaintMarkers.cpp); labels through PaintText.
+    void PaintAxisMarker(const Math::Point& at, float length, float coneRadius, float coneHeight);
+    void PaintCuttingPolygon();
+    void PaintSuperimpositionModelPoints();
+    void PaintSuperimpositionReferencePoints();
+    void PaintCoordinateSystemPoints();
+    // The 5-degree steps of a ring sweep from start to end; at least one.
+    static std::vector<std::pair<float, float>> GetRingSweepSteps(float start, float end);
+
 protected:
     // Calls op on every observer in registration order unless held back.
     template <class Op> void Broadcast(bool holdBack, Op op)
@@ -1161,6 +1170,10 @@ private:
     Math::Point m_cutPosition;
     int m_cutPermille = -1;
     bool m_cutPositionHint = false;
+    // Segments (first list only), crosses, spheres and numbers of one landmark list; entries whose
+    // object is gone are skipped but keep their numbers.
+    void PaintLandmarks(const std::vector<std::pair<bool, Math::Point>>& points, const Color& colour, int labelColour,
+        bool twoSidedCross, const std::wstring& labelPrefix);
     // Degrees of the mouse about the polygon's centre in the plane of the grabbed ring.
     float GetPolygonRingAngle(const Math::Point& rayStart, const Math::Vector& rayDirection) const;
     bool m_polygonDrag = false;
