@@ -595,6 +595,8 @@ bool Study::SaveChunkMotions(std::ostream& out)
 int Study::DispatchApplianceChunk(std::uint32_t id, ChunkInput& in)
 {
     const auto result = [](bool ok) { return ok ? 1 : -1; };
+    if (id >= StudyChunkIds::kImplantFirst && id <= StudyChunkIds::kImplant)
+        return result(LoadChunkIMPLANT(in, id & 0xF));
     switch (id) {
     case StudyChunkIds::kLabBracket958:
     case StudyChunkIds::kLabBracket959:
@@ -646,7 +648,7 @@ bool Study::SaveModelApplianceChunks(std::ostream& out)
     return SaveChunkLabBrackets(out) && SaveChunkBracketsOnWire(out) && SaveChunkIPA(out)
         && SaveChunkAttachmentTypes(out) && SaveChunkAttachmentBrackets(out) && SaveChunkMotions(out)
         && SaveChunkDSDAdditionalAttachments(out) && SaveChunkAlignersParameters(out)
-        && SaveChunkAlignersLimitations(out, false) && SaveChunkAlignersLimitations(out, true);
+        && SaveChunkAlignersLimitations(out, false) && SaveChunkAlignersLimitations(out, true) && SaveImplant(out);
 }
 
 } // namespace Zelk::Studies

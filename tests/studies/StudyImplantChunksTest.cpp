@@ -1,0 +1,272 @@
+#include "StudyFileBuilder.h"
+#include "StudyTestSupport.h"
+
+#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/GeometryParameters.h"
+#include "zelk/implants/Implant.h"
+#include "zelk/studies/Study.h"
+#include "zelk/utils/ChunkOutput.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+using Zelk::Geometry::Geometry;
+using Zelk::Implants::Implant;
+using Zelk::Implants::ImplantLayer;
+using Zelk::Studies::Study;
+using Zelk::Utils::ChunkOutput;
+
+namespace {
+
+std::string Save(Study& study)
+{
+    std::string bytes;
+    EXPECT_TRUE(study.SaveStudyToBuffer(bytes));
+    return bytes;
+}
+
+bool Load(Study& study, const std::string& bytes)
+{
+    return study.LoadStudyFromBuffer(bytes.data(), bytes.size(), false);
+}
+
+std::string ChunkBytes(std::uint32_t id, const std::string& payload)
+{
+    return ZelkTest::U32Bytes(id) + ZelkTest::U32Bytes(static_cast<std::uint32_t>(payload.size())) + payload;
+}
+
+const Implant* ImplantAt(Study& study, std::size_t index)
+{
+    const auto& implants = study.GetGeometry(0)->GetImplants();
+    return index < implants.size() ? dynamic_cast<const Implant*>(implants[index]) : nullptr;
+}
+
+// A body turned from two steps, an abutment with a mesh file; the sleeve is left to be derived.
+Implant* AddImplant(Geometry& model, const std::wstring& name, bool visible)
+{
+    auto* implant = new Implant(&model);
+    auto& p = implant->GetImplantParameters();
+    p.name = name;
+    p.visible = visible;
+    p.color = Zelk::Geometry::Color(1.0f, 0.0f, 0.0f, 128.0f / 255.0f);
+    Zelk::Math::Matrix placement;
+    placement.Translate(1.0f, 2.0f, 3.0f);
+    implant->SetMatrix(placement, false);
+    p.points[p.currentPoint] = Zelk::Math::Point(4.0f, 5.0f, 6.0f);
+    p.leading = true;
+    p.jaw = 1;
+    p.movementLocked = true;
+    p.tooth = 36;
+    auto& d = *implant->GetDefinition();
+    d.name = L"Bone level \u00D8 4.1";
+    d.producer = L"Maker \U0001F9B7";
+    d.line = L"Line";
+    d.color = Zelk::Geometry::Color(0.0f, 1.0f, 0.0f, 64.0f / 255.0f);
+    d.boneLevelOffset = 0.75;
+    ImplantLayer& body = *d.GetLayer(0);
+    body.numberOfSegments = 16;
+    body.radiusVector = { 2.0, 2.05 };
+    body.heightVector = { 8.0, 2.0 };
+    body.topSegmentAngle = 30.0;
+    ImplantLayer& abutment = *d.GetLayer(1);
+    abutment.fileName = L"abutment.stl";
+    abutment.meshFile = std::string(3000, 'a') + "solid";
+    d.GetLayer(4)->update(1.5);
+    model.AddImplant(implant, [](Zelk::Geometry::Moveable* item) { delete static_cast<Implant*>(item); });
+    EXPECT_TRUE(implant->Generate());
+    return implant;
+}
+
+} // namespace
+
+TEST(StudyImplantChunksTest, ImplantRoundTripsWithAlphaMeshesAndDerivedLayers)
+{
+    Study original(true);
+    Geometry& model = *original.GetGeometry(0);
+    AddImplant(model, L"Implant \U0001F600", false);
+    AddImplant(model, L"Second", true);
+    const std::string first = Save(original);
+
+    Study loaded(false);
+    ASSERT_TRUE(Load(loaded, first));
+    EXPECT_EQ(ZelkTest::WithoutSaveFields(Save(loaded)), ZelkTest::WithoutSaveFields(first));
+    ASSERT_EQ(loaded.GetGeometry(0)->GetImplants().size(), 2u);
+    EXPECT_EQ(loaded.GetGeometry(0)->GetParameters().selectedImplant, 1);
+    const Implant& implant = *ImplantAt(loaded, 0);
+    const auto& p = implant.GetImplantParameters();
+    EXPECT_EQ(p.name, L"Implant \U0001F600");
+    EXPECT_FALSE(p.visible);
+    EXPECT_NEAR(p.color.a, 128.0f / 255.0f, 1e-6);
+    EXPECT_EQ(p.GetPivot().z, 6.0f);
+    EXPECT_EQ(p.jaw, 1);
+    EXPECT_EQ(p.tooth, 36);
+    EXPECT_TRUE(p.leading && p.movementLocked);
+    const auto& d = *implant.GetDefinition();
+    EXPECT_EQ(d.producer, L"Maker \U0001F9B7");
+    EXPECT_NEAR(d.color.a, 64.0f / 255.0f, 1e-6);
+    EXPECT_DOUBLE_EQ(d.boneLevelOffset, 0.75);
+    EXPECT_EQ(d.GetLayer(1)->meshFile, std::string(3000, 'a') + "solid");
+    EXPECT_TRUE(d.GetLayer(4)->outerRadiusOverride);
+    EXPECT_EQ(d.GetLayer(0)->triangles.size(), 16u * 2 * 6);
+    // The sleeve is not stored and comes back from the body: as high, 0.2 wider.
+    const ImplantLayer& sleeve = *d.GetLayer(9);
+    EXPECT_TRUE(sleeve.derived);
+    ASSERT_EQ(sleeve.radiusVector.size(), 1u);
+    EXPECT_DOUBLE_EQ(sleeve.radiusVector[0], 2.25);
+    EXPECT_DOUBLE_EQ(sleeve.GetLength(), 10.0);
+    EXPECT_FALSE(sleeve.triangles.empty());
+}
+
+TEST(StudyImplantChunksTest, ImplantThatCannotBeBuiltIsSkippedAndTheStudyOpens)
+{
+    Study original(true);
+    Geometry& model = *original.GetGeometry(0);
+    AddImplant(model, L"Broken", true);
+    AddImplant(model, L"Good", true);
+    // Two segments cannot be turned into a body.
+    dynamic_cast<Implant*>(model.GetImplants()[0])->GetDefinition()->GetLayer(0)->numberOfSegments = 2;
+    ZelkTest::LogCapture log;
+    Study loaded(false);
+    ASSERT_TRUE(Load(loaded, Save(original)));
+    ASSERT_EQ(loaded.GetGeometry(0)->GetImplants().size(), 1u);
+    EXPECT_EQ(ImplantAt(loaded, 0)->GetImplantParameters().name, L"Good");
+    EXPECT_NE(log.Read().find("Study::LoadChunkIMPLANT Generate() implant error"), std::string::npos);
+}
+
+TEST(StudyImplantChunksTest, OlderVersionsReadTheirLayout)
+{
+    // Version 5: leading and jaw, lock; no tooth, no bone-level offset; layers without angles,
+    // override and sleeve fields.
+    ChunkOutput out;
+    out.WriteText(L"Old");
+    out.WriteFlagByte(true);
+    out.WriteU32(0xFF0000FFu);
+    out.WriteMatrix(Zelk::Math::Matrix());
+    out.WritePoint(Zelk::Math::Point(1.0f, 1.0f, 1.0f));
+    out.WriteFlagByte(true);
+    out.WriteU32(1);
+    out.WriteFlagByte(true);
+    out.WriteText(L"Producer");
+    out.WriteText(L"Line");
+    out.WriteText(L"Catalogue");
+    out.WriteU32(0xFFFFFFFFu);
+    out.WriteU32(2);
+    out.WriteU32(0);
+    out.WriteU32(8);
+    out.WriteDouble(0.5);
+    out.WriteU32(1);
+    out.WriteDouble(1.75);
+    out.WriteU32(1);
+    out.WriteDouble(9.0);
+    out.WriteText(L"");
+    out.WriteU32(0);
+    out.WriteU32(0);
+    out.WriteU32(77); // no such layer: read past
+    out.WriteU32(0);
+    out.WriteDouble(0.0);
+    out.WriteU32(0);
+    out.WriteU32(0);
+    out.WriteText(L"x");
+    out.WriteU32(0);
+    out.WriteU32(0);
+    const std::string model = ZelkTest::NextGeometryPayload(L"m", L"", 0);
+    const std::string file = ZelkTest::StudyFileBuilder()
+                                 .RawChunk(0x1872, std::uint32_t(model.size()), model)
+                                 .Bytes(ChunkBytes(0xF05, out.GetPayload()))
+                                 .Build();
+    Study study(false);
+    ZelkTest::LogCapture log;
+    ASSERT_TRUE(Load(study, file));
+    const Implant* implant = ImplantAt(study, 0);
+    ASSERT_NE(implant, nullptr);
+    EXPECT_EQ(implant->GetImplantParameters().tooth, -1);
+    EXPECT_TRUE(implant->GetImplantParameters().movementLocked);
+    EXPECT_EQ(implant->GetDefinition()->name, L"Catalogue");
+    EXPECT_DOUBLE_EQ(implant->GetDefinition()->GetLayer(0)->radiusVector[0], 1.75);
+    EXPECT_EQ(implant->GetDefinition()->GetLayer(0)->triangles.size(), 8u * 6);
+    EXPECT_NE(log.Read().find("unknown layer 77"), std::string::npos);
+}
+
+TEST(StudyImplantChunksTest, CutAndHostilePayloads)
+{
+    Study original(true);
+    AddImplant(*original.GetGeometry(0), L"Implant", true);
+    const std::string file = Save(original);
+    std::string prefix = file.substr(0, 4);
+    std::string payload;
+    for (std::size_t at = 4; at + 8 <= file.size();) {
+        std::uint32_t id = 0;
+        std::uint32_t size = 0;
+        std::memcpy(&id, file.data() + at, 4);
+        std::memcpy(&size, file.data() + at + 4, 4);
+        if (id == 0xF09) {
+            payload = file.substr(at + 8, size);
+            break;
+        }
+        prefix += file.substr(at, 8 + size);
+        at += 8 + std::size_t(size);
+    }
+    ASSERT_FALSE(payload.empty());
+    ZelkTest::LogCapture log;
+    // Version 9 reads what is there: a cut at a field boundary loads, inside a field it fails;
+    // either way nothing is read past the payload.
+    int loadedCount = 0;
+    for (std::size_t cut = 0; cut < payload.size(); ++cut) {
+        Study study(false);
+        const std::string bytes = prefix + ChunkBytes(0xF09, payload.substr(0, cut));
+        const std::vector<char> exact(bytes.begin(), bytes.end());
+        loadedCount += study.LoadStudyFromBuffer(exact.data(), exact.size(), false) ? 1 : 0;
+    }
+    EXPECT_GT(loadedCount, 0);
+    EXPECT_LT(loadedCount, int(payload.size()));
+    // The same record as version 8: every field is required.
+    for (std::size_t cut = 0; cut < 200; ++cut) {
+        Study study(false);
+        const std::string bytes = prefix + ChunkBytes(0xF08, payload.substr(0, cut));
+        EXPECT_FALSE(study.LoadStudyFromBuffer(bytes.data(), bytes.size(), false)) << "cut at " << cut;
+    }
+    // Counts far past the payload fail on the data, without allocating for them.
+    const auto head = [](std::uint32_t layerCount) {
+        ChunkOutput out;
+        out.WriteText(L"h");
+        out.WriteFlagByte(true);
+        out.WriteU32(0);
+        out.WriteMatrix(Zelk::Math::Matrix());
+        out.WritePoint(Zelk::Math::Point());
+        out.WriteFlagByte(false);
+        out.WriteU32(0);
+        out.WriteFlagByte(false);
+        out.WriteI32(-1);
+        for (int i = 0; i < 3; ++i)
+            out.WriteText(L"");
+        out.WriteU32(0);
+        out.WriteDouble(0.0);
+        out.WriteU32(layerCount);
+        return out.GetPayload();
+    };
+    struct Row {
+        const char* name;
+        std::string payload;
+        bool loads;
+    };
+    const Row rows[] = {
+        { "name length", std::string(4, '\xFF') + payload.substr(4), false },
+        { "layer count with no layers", head(0xFFFFFFFFu), true },
+        { "radius count", head(1) + ZelkTest::U32Bytes(0) + ZelkTest::U32Bytes(8) + std::string(8, '\0')
+                + ZelkTest::U32Bytes(0xFFFFFFFFu) + std::string(16, '\0'),
+            false },
+        { "mesh sizes", head(1) + ZelkTest::U32Bytes(1) + ZelkTest::U32Bytes(0) + std::string(8, '\0')
+                + std::string(8, '\0') + std::string(16, '\0') + std::string(1, '\0') + std::string(8, '\0')
+                + ZelkTest::U32Bytes(0) + ZelkTest::U32Bytes(0xFFFFFFF0u) + ZelkTest::U32Bytes(0xFFFFFFF0u),
+            false },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Study study(false);
+        const std::string bytes = prefix + ChunkBytes(0xF09, row.payload);
+        EXPECT_EQ(study.LoadStudyFromBuffer(bytes.data(), bytes.size(), false), row.loads);
+    }
+}
