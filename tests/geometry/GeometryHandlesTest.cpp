@@ -1,9 +1,12 @@
 #include "SceneEventLog.h"
+#include "SceneFixtures.h"
 #include "SceneTestItems.h"
 
 #include "zelk/geometry/BigImageWithMatrix.h"
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/GeometryObject.h"
+#include "zelk/utils/KeyboardState.h"
 #include "zelk/history/HistoryManager.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +14,7 @@
 #include <functional>
 
 using Zelk::Geometry::Geometry;
+using Zelk::Geometry::GeometryObject;
 using Zelk::History::HistoryManager;
 using Zelk::Math::Matrix;
 using Zelk::Math::Point;
@@ -338,4 +342,79 @@ TEST_F(GizmoPressTest, SelectedImplantGizmoAnswersItsAxis)
         row.setUp(scene, *implant);
         EXPECT_EQ(scene.CheckMoveImplantAxis(SceneTest::ObliqueView(), row.press.x, row.press.y, true), row.axis);
     }
+}
+
+namespace {
+
+class SetupGrabTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        HistoryManager::Instance().Clear();
+        scene.GetSetupStepState().translationStep = 1000;
+        tooth = SceneFixtures::AddObject(scene, Geometry::GetTypeOfToothIndex(3));
+        SceneFixtures::FillCube(*tooth, 5.0f, Point(0, 0, 0));
+        scene.GetParameters().selectedObjectType = tooth->GetType();
+    }
+    void TearDown() override
+    {
+        Press(Qt::Key_Shift, false);
+        Press(Qt::Key_Control, false);
+        HistoryManager::Instance().Clear();
+    }
+    static void Press(int key, bool down) { Zelk::Utils::KeyboardState::Instance().SetPressed(key, down); }
+    static Matrix View()
+    {
+        Matrix view;
+        view.Scale(0.1f, 0.1f, 0.1f);
+        return view;
+    }
+    bool Grab() { return scene.CheckMoveAdditionalPoint(0.01f, 0.01f, View(), 800, 600, false); }
+
+    Geometry scene;
+    GeometryObject* tooth = nullptr;
+};
+
+} // namespace
+
+TEST_F(SetupGrabTest, ExactlyOneOfShiftAndCtrlGrabsTheSelectedTooth)
+{
+    EXPECT_FALSE(Grab()) << "no key held";
+    Press(Qt::Key_Shift, true);
+    Press(Qt::Key_Control, true);
+    EXPECT_FALSE(Grab()) << "both keys held";
+    Press(Qt::Key_Shift, false);
+    ASSERT_TRUE(Grab());
+    EXPECT_EQ(scene.GetHandleState().kind, 10);
+    EXPECT_EQ(scene.GetHandleState().index, tooth->GetType());
+    EXPECT_EQ(scene.GetHandleState().axis, 2);
+
+    scene.GetParameters().selectedObjectType = 0;
+    EXPECT_FALSE(Grab()) << "a tooth that is not selected";
+}
+
+TEST_F(SetupGrabTest, ANearerObjectInFrontCancelsTheGrab)
+{
+    Press(Qt::Key_Control, true);
+    GeometryObject* front = SceneFixtures::AddObject(scene, 0x20001);
+    // Smaller depths are nearer: the square at z = -8 lies in front of the cube.
+    SceneFixtures::FillSquare(*front, 5.0f, 0, 0, -8.0f);
+    EXPECT_FALSE(Grab());
+    front->GetObjectParameters().visible = false;
+    EXPECT_TRUE(Grab());
+}
+
+TEST_F(SetupGrabTest, CtrlDragMovesTheToothInOneUndoStep)
+{
+    Press(Qt::Key_Control, true);
+    ASSERT_TRUE(Grab());
+    const Matrix before = tooth->GetObjectParameters().transformation;
+    scene.MoveAdditionalPoint(View(), Point(0, 0, 0), Point(0.1f, 0, 0), Vector(), true);
+    scene.MoveAdditionalPoint(View(), Point(0.1f, 0, 0), Point(0.2f, 0, 0), Vector(), false);
+    scene.MoveAdditionalPoint(View(), Point(0.2f, 0, 0), Point(0.3f, 0, 0), Vector(), false);
+    scene.MoveAdditionalPointFinished();
+    EXPECT_NE(tooth->GetObjectParameters().transformation, before);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
+    HistoryManager::Instance().Undo();
+    EXPECT_EQ(tooth->GetObjectParameters().transformation, before);
 }

@@ -1,6 +1,8 @@
 #include "SceneEventLog.h"
 
 #include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/GeometryObject.h"
+#include "zelk/geometry/Moveable.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 
@@ -240,4 +242,22 @@ TEST_F(GeometrySettersTest, ArchJawChoiceIsOneStepWithJawsAndView)
     EXPECT_EQ(Steps(), 2);
     HistoryManager::Instance().Undo();
     EXPECT_EQ(scene.GetParameters().currentArch, scene.GetUpperArch());
+}
+
+TEST_F(GeometrySettersTest, AllObjectsTakeOneColourInOneStep)
+{
+    for (int type : { 0, 0x10000 }) {
+        auto* object = new Zelk::Geometry::GeometryObject(&scene, false, &scene);
+        object->SetType(static_cast<unsigned>(type));
+        scene.AdoptObject(object);
+    }
+    const Zelk::Geometry::Color red { 1.0f, 0.0f, 0.0f, 1.0f };
+    auto* set = new Zelk::History::HistorySet;
+    scene.SetAllObjectsColor(red, set);
+    HistoryManager::Instance().AddHistorySet(set);
+    for (const Zelk::Geometry::Moveable* item : scene.GetObjects())
+        EXPECT_EQ(item->GetMoveableParameters().color, red);
+    HistoryManager::Instance().Undo();
+    for (const Zelk::Geometry::Moveable* item : scene.GetObjects())
+        EXPECT_NE(item->GetMoveableParameters().color, red);
 }

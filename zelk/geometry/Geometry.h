@@ -753,6 +753,8 @@ public:
     void ResetToothColors();
     void ShowOnlyTypeRange(unsigned first, unsigned last);
     void ClearMoveTraces();
+    // Every object takes the colour (into set), then the objects rebuild their buffers.
+    void SetAllObjectsColor(const Color& colour, History::HistorySet* set);
     static std::vector<Math::Point> OrderByNearestNeighbour(const std::vector<Math::Point>& points);
     // Two decimals, rounded to nearest.
     static float RoundToHundredths(float value);
@@ -828,6 +830,8 @@ public:
     void MoveGeometryObjectPointFinished() { m_pointDrag.kind = 0; }
     // The drill-guide region's plane point to p (scene coordinates); geometry-changed.
     bool MoveDrillGuidePlanePoint(const Math::Point& p);
+    // A mouse move of a point drag: the surface under the mouse over the view's type range.
+    bool MoveGeometryObjectPoint(float x, float y, const Math::Matrix& view, unsigned firstType, unsigned lastType);
     // Adds an outline point of the drill-guide region with pick tool 26; always false.
     // Points of the coordinate-system and superimposition lists under (x, y): each drawn through its
     // object's world matrix and the view, within 0.01. A press grabs one with an undo record.
@@ -835,11 +839,13 @@ public:
         float x, float y, const Math::Matrix& view, unsigned firstType, unsigned lastType, bool grab);
     // The grabbed point takes the surface hit the view picked over its type range.
     bool MoveCoordinateSystemPointTo(const Math::GeometryObjectPoint& hit);
+    bool MoveCoordinateSystemPoint(float x, float y, const Math::Matrix& view, unsigned firstType, unsigned lastType);
     void MoveCoordinateSystemPointFinished() { m_listDrag[kCoordinateList] = false; }
     bool CheckMoveSuperimpositionPoint(
         float x, float y, const Math::Matrix& view, unsigned firstType, unsigned lastType, bool grab);
     bool CheckMoveSuperimpositionVolumePoint(float x, float y, const Math::Matrix& view, bool grab);
     bool MoveSuperimpositionPointTo(const Math::GeometryObjectPoint& hit);
+    bool MoveSuperimpositionPoint(float x, float y, const Math::Matrix& view, unsigned firstType, unsigned lastType);
     bool MoveSuperimpositionVolumePoint(const Math::VolumePoint& p);
     void MoveSuperimpositionPointFinished()
     {
@@ -1099,6 +1105,9 @@ private:
     void SetArticulatorSample(int& field, int value, bool addToHistory);
     void SetFrontXRayPlacement(int which, float value, bool addToHistory);
     void MoveAxisStep(Math::Point& scenePoint, int axis, const Math::Vector& delta);
+    // The set-up grab of a tooth or attachment with Shift or Ctrl; true when one was grabbed.
+    bool CheckSetupToothHandle(float x, float y, const Math::Matrix& view, bool testOnly);
+    void MoveSetupTooth(const Math::Matrix& view, const Math::Point& from, const Math::Point& to, bool firstMove);
     struct PointDrag {
         int kind = 0;
         int point = 0;

@@ -51,6 +51,35 @@ bool Geometry::MoveDrillGuidePlanePoint(const Math::Point& p)
     return true;
 }
 
+bool Geometry::MoveGeometryObjectPoint(
+    float x, float y, const Math::Matrix& view, unsigned firstType, unsigned lastType)
+{
+    if (m_pointDrag.kind != kDrillGuidePlanePointDrag)
+        return false;
+    Math::GeometryObjectPoint hit;
+    if (!PickGeometryObjectPoint(x, y, view, hit, firstType, lastType))
+        return false;
+    return MoveDrillGuidePlanePoint(hit.position * GetGeometryObjectMatrix(hit.objectType));
+}
+
+bool Geometry::MoveCoordinateSystemPoint(
+    float x, float y, const Math::Matrix& view, unsigned firstType, unsigned lastType)
+{
+    Math::GeometryObjectPoint hit;
+    if (m_listDrag[kCoordinateList] && PickGeometryObjectPoint(x, y, view, hit, firstType, lastType))
+        MoveCoordinateSystemPointTo(hit);
+    return false;
+}
+
+bool Geometry::MoveSuperimpositionPoint(
+    float x, float y, const Math::Matrix& view, unsigned firstType, unsigned lastType)
+{
+    Math::GeometryObjectPoint hit;
+    if (m_listDrag[kModelList] && PickGeometryObjectPoint(x, y, view, hit, firstType, lastType))
+        MoveSuperimpositionPointTo(hit);
+    return false;
+}
+
 bool Geometry::AddAdditionalPoint(const Math::Point& p)
 {
     if (!AcceptsPicksWithoutObjects() || !m_drillGuideTabShown || m_parameters.pickTool != kDrillGuideTool)

@@ -5,10 +5,15 @@
 #include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/geometry/Moveable.h"
 #include "zelk/geometry/HistoryStepScope.h"
+#include "zelk/history/HistoryManager.h"
+#include "zelk/history/HistorySet.h"
+#include "zelk/math/GeometryObjectPoint.h"
+#include "zelk/utils/KeyboardState.h"
 #include "zelk/math/Plane.h"
 #include "zelk/math/Vector.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace Zelk::Geometry {
 
@@ -115,6 +120,8 @@ bool Geometry::CheckMoveAdditionalPoint(float x, float y, const Math::Matrix& vi
             return true;
         }
     }
+    if (CheckSetupToothHandle(x, y, r, testOnly))
+        return true;
     for (int frame = 0; frame < 4; ++frame) {
         const AxisHandle& handle = GetSliceFrameHandle(frame);
         if (!handle.IsShown())
@@ -143,8 +150,8 @@ void Geometry::MoveAxisStep(Math::Point& scenePoint, int axis, const Math::Vecto
     scenePoint = local * global;
 }
 
-void Geometry::MoveAdditionalPoint(
-    const Math::Matrix& view, const Math::Point&, const Math::Point& to, const Math::Vector& delta, bool firstMove)
+void Geometry::MoveAdditionalPoint(const Math::Matrix& view, const Math::Point& from, const Math::Point& to,
+    const Math::Vector& delta, bool firstMove)
 {
     GeometryParameters& p = m_parameters;
     const int index = m_handle.index;
@@ -210,6 +217,9 @@ void Geometry::MoveAdditionalPoint(
         point = (point * Inverse(p.globalMatrix) + delta) * p.globalMatrix;
         break;
     }
+    case 10:
+        MoveSetupTooth(view, from, to, firstMove);
+        break;
     case 17: {
         if (index < 0 || index > 3)
             break;
@@ -230,6 +240,13 @@ void Geometry::MoveAdditionalPointFinished()
     m_articulatorDrag = false;
     if (m_handle.kind == 8)
         NotifyComponentsChanged();
+    if (m_handle.kind == 10 && m_collisionsPending) {
+        m_collisionsPending = false;
+        if (IsOcclusionColouringShown() && m_parameters.automaticOcclusionUpdate) {
+            m_collidingObjects = GetOpposingJawContacts(m_parameters.selectedObjectType);
+            UpdateOcclusion();
+        }
+    }
     m_handle.kind = 0;
     m_handle.dragMode = 0;
 }
@@ -298,6 +315,113 @@ int Geometry::CheckMoveImplantAxis(const Math::Matrix& view, float x, float y, b
     if (flags & (4 | 32))
         return 4;
     return 0;
+}
+
+// Set-up movement: with exactly one of Shift and Ctrl a press on the selected tooth or attachment
+// (or a member of the selected group) grabs it; anything else hit nearer cancels the grab.
+bool Geometry::CheckSetupToothHandle(float x, float y, const Math::Matrix& view, bool)
+{
+    constexpr int kSetupStep = 1000;
+    const Utils::KeyboardState& keys = Utils::KeyboardState::Instance();
+    const bool shift = keys.IsPressed(Qt::Key_Shift);
+    const bool ctrl = keys.IsPressed(Qt::Key_Control);
+    if (m_setupStepState.translationStep != kSetupStep || !HasSeparateTeeth() || shift == ctrl
+        || m_parameters.bracketsOnWires || m_bracketsTabShown || m_archesTabShown)
+        return false;
+    m_handle.kind = 0;
+    m_handle.axis = shift ? 1 : 2;
+    if (!IsEditingAllowed())
+        return false;
+    const auto filter = [this, &view](const Math::Point& ndc) { return PassesClipPlanes(ndc, view); };
+    float depth = 10000.0f;
+    for (Moveable* item : m_objects) {
+        auto* object = dynamic_cast<GeometryObject*>(item);
+        if (!object || !object->IsVisible() || object->IsMovementLocked())
+            continue;
+        const Moveable* outer = object->IsInGroup() ? GetOutermostGroup(object) : nullptr;
+        if (outer && (!outer->IsVisible() || outer->IsMovementLocked()))
+            continue;
+        Math::GeometryObjectPoint hit;
+        if (!object->PickPoint(x, y, depth, GetPickMatrix(view, object), hit, filter))
+            continue;
+        const int type = object->GetType();
+        const bool movable = GeometryObjectTypes::IsToothType(type) || object->IsAttachment();
+        const bool selected = m_parameters.selectionIsObject
+            ? type == m_parameters.selectedObjectType
+            : outer && GetOutermostGroupID(object) == m_parameters.selectedGroupId;
+        if (movable && selected) {
+            m_handle.kind = 10;
+            m_handle.index = type;
+        } else {
+            m_handle.kind = 0;
+        }
+    }
+    if (m_handle.kind == 0)
+        return false;
+    NotifyGeometryChanged();
+    return true;
+}
+
+void Geometry::MoveSetupTooth(const Math::Matrix& view, const Math::Point& from, const Math::Point& to, bool firstMove)
+{
+    GeometryObject* object = GetGeometryObjectOfType(m_handle.index);
+    if (!object)
+        object = GetGeometryObjectOfType(0x10700);
+    if (!object)
+        return;
+    GeometryParameters& p = m_parameters;
+    p.selectedObjectType = object->GetType();
+    const Math::Matrix inverse = Inverse(Product(view, p.globalMatrix));
+    const Math::Point a = from * inverse;
+    const Math::Point b = to * inverse;
+    const Math::Vector d(b.x - a.x, b.y - a.y, b.z - a.z);
+    Moveable* group = object->IsInGroup() ? GetOutermostGroup(object) : nullptr;
+    const Utils::KeyboardState& keys = Utils::KeyboardState::Instance();
+
+    // The whole drag is one step: the first move records, the later ones only move.
+    std::unique_ptr<History::HistorySet> set;
+    if (firstMove) {
+        set = std::make_unique<History::HistorySet>();
+        RecordOcclusionDisplay(set.get());
+        m_collisionsPending = true;
+        m_collidingObjects = GetOpposingJawContacts(object->GetType());
+        AddParametersToHistory(set.get());
+        Moveable* item = group ? group : object;
+        item->AddToHistory(set.get());
+    } else if (keys.IsPressed(Qt::Key_Shift) || m_handle.dragMode == 2) {
+        m_handle.dragMode = 2;
+        Moveable* item = group ? group : object;
+        const bool lower = GeometryObjectTypes::IsLowerJawType(object->GetType());
+        const Math::Vector turn = lower ? Math::Vector(-d.y, d.x, 0) : Math::Vector(d.y, -d.x, 0);
+        item->RotateInGlobalSpace(turn, false, nullptr, false);
+        if (group) {
+            if (!group->IsVisible())
+                return;
+            DetectCollisionsOfGroup(GetGroupOwnId(group));
+        } else {
+            DetectCollisionsOfObject(object);
+        }
+    } else if (keys.IsPressed(Qt::Key_Control) || m_handle.dragMode == 1) {
+        m_handle.dragMode = 1;
+        if (group) {
+            group->MoveInLocalSpace(d, false, nullptr, false);
+            if (!group->IsVisible())
+                return;
+            DetectCollisionsOfGroup(GetGroupOwnId(group));
+        } else {
+            DetectCollisionsOfObject(object);
+            // The movement restriction keeps the pivot near the jaw's bone points.
+            if (IsRestrictedMoveAllowed(object, d))
+                object->MoveInLocalSpace(d, false, nullptr, false);
+        }
+    }
+    if (IsOcclusionColouringShown() && !p.automaticOcclusionUpdate)
+        DropOcclusionDisplay(set.get());
+    p.alignerIndexPairs.clear();
+    p.alignerMapA.clear();
+    p.alignerMapB.clear();
+    if (set)
+        History::HistoryManager::Instance().AddHistorySet(set.release());
 }
 
 } // namespace Zelk::Geometry

@@ -383,4 +383,12 @@ void Geometry::ResetToothColors()
     }
 }
 
+void Geometry::SetAllObjectsColor(const Color& colour, History::HistorySet* set)
+{
+    for (Moveable* item : m_objects)
+        if (auto* object = dynamic_cast<GeometryObject*>(item))
+            object->ChangeColor(colour, set);
+    InvalidateObjects(true);
+}
+
 } // namespace Zelk::Geometry
