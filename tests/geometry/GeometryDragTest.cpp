@@ -164,3 +164,54 @@ TEST_F(GeometryDragTest, MovesByMatrix)
     history.Undo();
     EXPECT_NEAR(Translation(lowerTooth).x, 0.0f, 1e-5);
 }
+
+TEST_F(GeometryDragTest, PanelPlacesTheObjectInSceneAxes)
+{
+    HistoryManager& history = HistoryManager::Instance();
+    Matrix start;
+    start.Translate(5, 0, 0);
+    start.RotateZ(30);
+    m_object->SetTransformation(start);
+    m_object->SetMovementLocked(true); // the panel ignores locks
+    const int before = history.GetUndoCount();
+    m_scene.TransformSelectedFromPanel(Point(0, 0, 90), Point(1, 2, 3), false, false);
+    Matrix expected;
+    expected.Translate(1, 2, 3);
+    expected.RotateZ(90);
+    for (int i = 0; i < 16; ++i)
+        EXPECT_NEAR(m_object->GetMatrix().m[i], expected.m[i], 1e-5) << i;
+    EXPECT_EQ(history.GetUndoCount(), before);
+
+    m_scene.TransformSelectedFromPanel(Point(0, 0, 0), Point(4, 0, 0), false, true);
+    EXPECT_NEAR(Translation(m_object).x, 4.0f, 1e-5);
+    EXPECT_EQ(history.GetUndoCount(), before + 1);
+    history.Undo();
+    EXPECT_NEAR(Translation(m_object).x, 1.0f, 1e-5);
+}
+
+TEST_F(GeometryDragTest, WheelShiftsAlongTheArrow)
+{
+    struct Row {
+        const char* name;
+        int type;
+        float expectedX;
+    };
+    // delta 10 is 0.2 mm; the sign follows the jaw and the side.
+    const Row rows[] = {
+        { "upper object outside the left quadrants", 0x20001, -0.2f },
+        { "upper left tooth", 0x1500, 0.2f },
+        { "lower left tooth", 0x11F00, -0.2f },
+        { "lower right tooth", 0x12900, 0.2f },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        GeometryObject* object = row.type == 0x20001 ? m_object : Add(row.type);
+        object->SetTransformation(Matrix());
+        m_scene.SelectGeometryItem(row.type, true, nullptr);
+        int handle = 1, delta = 10;
+        const int before = HistoryManager::Instance().GetUndoCount();
+        m_scene.WheelMoveSelected(handle, delta);
+        EXPECT_NEAR(Translation(object).x, row.expectedX, 1e-5);
+        EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), before + 1);
+    }
+}

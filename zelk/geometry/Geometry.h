@@ -906,6 +906,10 @@ public:
         const Math::Vector& b, bool first);
     void FinishSelectedMove();
     void FinishSelectedRotate();
+    void DragSelectedPivot(const Math::Matrix& view, const Math::Point& point, const Math::Vector& vector, bool first);
+    void FinishSelectedPivot();
+    // Wheel over an axis arrow (handle 1, 2 or 4): shift along that axis.
+    void WheelMoveSelected(int& handle, int& delta);
     void DropOcclusionDisplay(History::HistorySet* set);
     void RecordOcclusionDisplay(History::HistorySet* set);
     // The four manipulator switches: implants tab, 3D objects tab, segmentation editing, vectors tab.
@@ -928,6 +932,10 @@ public:
     void MoveSelectedPivotByMatrix(const Math::Matrix& m, bool newUndoStep);
     // The arrow-key nudge of a view: one undo step for a run of presses.
     void NudgeSelected(const Math::Matrix& view, float dx, float dy);
+    // The objects tab's boxes, angles in degrees; no lock or editing check. In scene axes the item
+    // ends up placed exactly as the boxes say.
+    void TransformSelectedFromPanel(
+        const Math::Point& rotationAngles, const Math::Point& translation, bool localAxes, bool addToHistory);
 
     // Picks that need no object under the pointer (GeometryPickingAdditional.cpp): the cut
     // position of the cut window, the arch-positioning points and the drill-guide plane.

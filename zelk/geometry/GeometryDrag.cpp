@@ -265,4 +265,73 @@ void Geometry::FinishSelectedRotate()
     NotifyGeometryChanged();
 }
 
+void Geometry::DragSelectedPivot(const Math::Matrix& view, const Math::Point& point, const Math::Vector& vector, bool first)
+{
+    if (!IsEditingAllowed() || IsObjectMovementLocked() || !IsSelectedMoveableMovable())
+        return;
+    Moveable* item = m_parameters.selectionIsObject
+        ? static_cast<Moveable*>(GetGeometryObjectOfType(m_parameters.selectedObjectType))
+        : GetGeometryGroupByID(m_parameters.selectedGroupId);
+    if (!item)
+        return;
+    Math::Matrix working = view;
+    working.Multiply(GeometryObjectIndirectMatrix(this, GeometryObjectIndirectMatrix::Full).GetArticulatorMatrix(item));
+    working.Multiply(m_parameters.globalMatrix);
+    item->MoveInLocalSpace(working, point, vector, first, nullptr, true);
+    if (!m_parameters.selectionIsObject) {
+        NotifyRepaint();
+        NotifyModified();
+    }
+}
+
+void Geometry::FinishSelectedPivot()
+{
+    Moveable* item = m_parameters.selectionIsObject
+        ? static_cast<Moveable*>(GetGeometryObjectOfType(m_parameters.selectedObjectType))
+        : GetGeometryGroupByID(m_parameters.selectedGroupId);
+    if (item && item->IsVisible())
+        item->PivotMovementFinished();
+    NotifyGeometryChanged();
+}
+
+void Geometry::WheelMoveSelected(int& handle, int& delta)
+{
+    if (!IsMouseEditingEnabled() || !IsSelectedMoveableMovable())
+        return;
+    if (!IsEditingAllowed() || IsObjectMovementLocked()) {
+        NotifyRepaint();
+        return;
+    }
+    const float step = static_cast<float>(delta) * -0.02f;
+    if (m_parameters.selectionIsObject) {
+        GeometryObject* object = GetGeometryObjectOfType(m_parameters.selectedObjectType);
+        if (!object)
+            return;
+        const int type = object->GetType();
+        float x = step;
+        // Turns the wheel the same way on screen for both jaws and both sides.
+        if (GeometryObjectTypes::IsUpperJawType(type))
+            x = -x;
+        if (type < 5376 || type > 75519)
+            x = -x;
+        Math::Vector axis = object->GetAxis(handle);
+        axis.Normalize();
+        object->MoveInLocalSpace(axis * x, true, nullptr, object->IsAttachment());
+        if (!object->IsAttachment())
+            DetectCollisionsOfObject(object);
+        object->MovementFinished();
+    } else if (Moveable* group = GetGeometryGroupByID(m_parameters.selectedGroupId)) {
+        Math::Vector axis = group->GetAxis(handle);
+        axis.Normalize();
+        group->SetDragging(true);
+        auto set = std::make_unique<History::HistorySet>();
+        group->MoveInLocalSpace(axis * step, true, set.get(), false);
+        History::HistoryManager::Instance().AddHistorySet(set.release());
+        if (group->IsTransforming())
+            group->MovementFinished();
+        DetectCollisionsOfGroup(OwnGroupId(group));
+    }
+    NotifyRepaint();
+}
+
 } // namespace Zelk::Geometry

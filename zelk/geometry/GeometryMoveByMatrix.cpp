@@ -104,4 +104,61 @@ void Geometry::NudgeSelected(const Math::Matrix& view, float dx, float dy)
         m_nudgeStepId = history.GetLastUndoID();
 }
 
+void Geometry::TransformSelectedFromPanel(
+    const Math::Point& rotationAngles, const Math::Point& translation, bool localAxes, bool addToHistory)
+{
+    Math::Matrix r;
+    r.Translate(translation.x, translation.y, translation.z);
+    r.RotateZ(rotationAngles.z);
+    r.RotateY(rotationAngles.y);
+    r.RotateX(rotationAngles.x);
+    Math::Matrix globalInverse = m_parameters.globalMatrix;
+    globalInverse.Invert();
+    // The panel places the item in scene coordinates: R x inverse(G) x inverse(T) after T gives G x T' = R.
+    const auto placeAt = [&](const Moveable& item) {
+        Math::Matrix m = r;
+        m.Multiply(globalInverse);
+        Math::Matrix itemInverse = item.GetMatrix();
+        itemInverse.Invert();
+        m.Multiply(itemInverse);
+        return m;
+    };
+    const auto aboutPivot = [](const Math::Point& pivot, const Math::Matrix& inner) {
+        Math::Matrix m;
+        m.Translate(pivot.x, pivot.y, pivot.z);
+        m.Multiply(inner);
+        m.Translate(-pivot.x, -pivot.y, -pivot.z);
+        return m;
+    };
+    auto set = std::make_unique<History::HistorySet>();
+    GeometryObject* object = m_parameters.selectionIsObject ? GetGeometryObjectOfType(m_parameters.selectedObjectType) : nullptr;
+    Moveable* group = object ? nullptr : GetGeometryGroupByID(m_parameters.selectedGroupId);
+    if (object) {
+        Math::Matrix m;
+        if (localAxes) {
+            Math::Matrix axes;
+            axes.SetAxes(object->GetSagittalAxis(), object->GetCoronalAxis());
+            Math::Matrix axesInverse = axes;
+            axesInverse.Invert();
+            Math::Matrix inner = axesInverse;
+            inner.Multiply(r);
+            inner.Multiply(axes);
+            m = aboutPivot(object->GetPivot(), inner);
+        } else {
+            m = placeAt(*object);
+        }
+        object->ApplyMatrix(m, set.get());
+    } else if (group) {
+        for (Moveable* listed : m_objects)
+            if (auto* member = dynamic_cast<GeometryObject*>(listed); member && GetOutermostGroup(member) == group)
+                member->ApplyMatrix(localAxes ? aboutPivot(group->GetPivot(), r) : placeAt(*member), set.get());
+    }
+    if (addToHistory && (object || group)) {
+        AddParametersToHistory(set.get());
+        History::HistoryManager::Instance().AddHistorySet(set.release());
+    }
+    NotifyComponentsChanged();
+    NotifyRepaint();
+}
+
 } // namespace Zelk::Geometry
