@@ -48,7 +48,7 @@ void FillBox(GeometryObject& object, const Vector& h, const Matrix& place, unsig
                 face.indices[k] = oldVertices + tri[t][k];
         }
     }
-    object.CalculateNormals();
+    object.UpdateAfterMeshChange();
 }
 
 Matrix Tilt()
@@ -774,4 +774,34 @@ TEST_F(SceneOperationsTest, PressOnAGroupedObjectSnapshotsItsGroupAndTheTemporar
     EXPECT_EQ(inTemporary->GetMoveableParameters().transformation, Matrix());
     EXPECT_EQ(sub->GetMoveableParameters().transformation, moved) << "a subgroup is not recorded as a group";
     EXPECT_EQ(other->GetMoveableParameters().transformation, moved);
+}
+
+TEST_F(SceneOperationsTest, MoveUpToFirstContactStepsOnlyWhileTheJawsAreApart)
+{
+    struct Row {
+        const char* name;
+        float lowerZ;
+        bool moves;
+    };
+    const Row rows[] = { { "apart", -10.0f, true }, { "colliding", 0.5f, false } };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        HistoryManager::Instance().Clear();
+        Geometry scene;
+        FillBox(*Add(scene, 0), Vector(3, 3, 1), Matrix());
+        GeometryObject* lower = Add(scene, 0x10000);
+        Matrix below;
+        below.Translate(0.3f, 0.2f, row.lowerZ);
+        FillBox(*lower, Vector(3, 3, 1), below);
+        scene.MoveUpToFirstContact();
+        Zelk::Math::Point moved;
+        lower->GetObjectParameters().transformation.GetTranslation(moved);
+        EXPECT_FLOAT_EQ(moved.x, row.moves ? 1.0f : 0.0f);
+        EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), row.moves ? 1 : 0);
+        if (row.moves) {
+            HistoryManager::Instance().Undo();
+            EXPECT_EQ(lower->GetObjectParameters().transformation, Matrix());
+        }
+        HistoryManager::Instance().Clear();
+    }
 }

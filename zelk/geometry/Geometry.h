@@ -611,6 +611,8 @@ public:
     // reference outlive it.
     void Clear();
     void ClearPickMode();
+    // Moves the lower jaw one step while the jaws do not collide; one undo step per call.
+    void MoveUpToFirstContact();
     // Whether a lower tooth (not an attachment) moves or turns at the aligner stage.
     bool HasLowerToothMovementAtStage(const int& stage) const;
     // Exchanges the first and the third additional point; one undo step; needs three points.

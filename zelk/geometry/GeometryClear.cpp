@@ -1,6 +1,7 @@
 #include "zelk/geometry/Geometry.h"
 
 #include "zelk/geometry/GeometryObject.h"
+#include "zelk/math/Vector.h"
 
 #include <map>
 
@@ -10,6 +11,17 @@ void Geometry::Clear()
 {
     // The objects' reference counts decide: undo steps may still hold some of them.
     ReleaseOwnedItems();
+}
+
+void Geometry::MoveUpToFirstContact()
+{
+    GeometryObject* upper = GetGeometryObjectOfType(0);
+    GeometryObject* lower = GetGeometryObjectOfType(0x10000);
+    if (!upper || !lower || IsCollisionBetween(upper, lower))
+        return;
+    // One step per call, undoable like any other move of the jaw.
+    lower->MoveInLocalSpace(Math::Vector(1.0f, 0.0f, 0.0f), true, nullptr, false);
+    NotifyModified();
 }
 
 void Geometry::ClearPickMode() { SetPickMode(0, nullptr); }
