@@ -755,6 +755,9 @@ public:
     void ResetToothColors();
     void ShowOnlyTypeRange(unsigned first, unsigned last);
     void ClearMoveTraces();
+    // The text and progress runner handed to the next background job.
+    void SetJobTextAndProgress(Utils::Progress* progress, const std::wstring& text);
+    const std::wstring& GetJobText() const { return m_jobText; }
     // Every object takes the colour (into set), then the objects rebuild their buffers.
     void SetAllObjectsColor(const Color& colour, History::HistorySet* set);
     static std::vector<Math::Point> OrderByNearestNeighbour(const std::vector<Math::Point>& points);
@@ -1144,6 +1147,7 @@ private:
     bool m_cutWindowMode = false;
     bool m_pictureFlag = false;
     bool m_segmentationEditing = false;
+    std::wstring m_jobText;
     std::array<std::vector<Math::Point>, 2> m_moveTraces;
     HandleState m_handle;
     bool m_articulatorDrag = false;
