@@ -296,3 +296,26 @@ TEST(GeometrySelectionTest, ImplantSelection)
     EXPECT_EQ(s.P().selectedImplant, 1);
     HistoryManager::Instance().Clear();
 }
+
+TEST(GeometrySelectionTest, AttachmentKindsSwitchedOff)
+{
+    SelectionScene s;
+    struct Row {
+        int kind;
+        bool GeometryParameters::*flag;
+    };
+    const Row rows[] = { { 1, &GeometryParameters::attachmentsDisabled },
+        { 2, &GeometryParameters::negativeAttachmentsDisabled },
+        { 3, &GeometryParameters::otherAttachmentsDisabled } };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.kind);
+        s.attachment->GetObjectParameters().attachmentType = row.kind;
+        EXPECT_FALSE(s.scene.IsAttachmentDisabled(s.attachment));
+        s.P().*row.flag = true;
+        EXPECT_TRUE(s.scene.IsAttachmentDisabled(s.attachment));
+        s.P().*row.flag = false;
+    }
+    s.P().attachmentsDisabled = true;
+    EXPECT_FALSE(s.scene.IsAttachmentDisabled(s.tooth11)) << "not an attachment";
+    EXPECT_FALSE(s.scene.IsAttachmentDisabled(nullptr));
+}

@@ -1,5 +1,8 @@
+#include "SceneTestItems.h"
+
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObject.h"
+#include "zelk/history/HistoryManager.h"
 #include "zelk/math/BoundingBox.h"
 #include "zelk/math/Point.h"
 
@@ -9,6 +12,7 @@
 #include <cstring>
 #include <set>
 #include <string>
+#include <vector>
 
 using Zelk::Geometry::Geometry;
 using Zelk::Geometry::GeometryObject;
@@ -48,6 +52,10 @@ GeometryObject* AddCube(Geometry& scene, int code, float tx, float ty, float tz)
     scene.AdoptObject(object);
     return object;
 }
+
+struct HistoryManagerGuard {
+    ~HistoryManagerGuard() { Zelk::History::HistoryManager::Instance().Clear(); }
+};
 
 } // namespace
 
@@ -125,4 +133,84 @@ TEST(GeometryWorldTest, OpposingJawContacts)
 
     EXPECT_EQ(scene.GetOpposingJawContacts(lowerTooth), (std::set<int> { lowerTooth, upperTooth }));
     EXPECT_EQ(scene.GetOpposingJawContacts(farUpperTooth), (std::set<int> { farUpperTooth }));
+}
+
+TEST(GeometryWorldTest, VisibleBoxFollowsGroupsAndExtraMatrix)
+{
+    HistoryManagerGuard guard;
+    Geometry scene;
+    SceneTest::TestGroup group(&scene, 3);
+    scene.AddGroup(&group);
+    scene.SetGroupIdReader([](const Zelk::Geometry::Moveable* item) {
+        const auto* g = dynamic_cast<const SceneTest::TestGroup*>(item);
+        return g ? g->GetId() : -1;
+    });
+    AddCube(scene, kUpperJaw, 0.0f, 0.0f, 0.0f);
+    AddCube(scene, kLowerJaw, 10.0f, 0.0f, 0.0f)->GetParameters().groupId = 3;
+    AddCube(scene, kLowerGingiva, 20.0f, 0.0f, 0.0f)->GetMoveableParameters().visible = false;
+    Matrix extra;
+    extra.Translate(0.0f, 0.0f, 5.0f);
+
+    int count = 0;
+    Zelk::Math::BoundingBox box = scene.GetVisibleBoundingBoxOfTypeRange(0u, 0xFFFFFFFEu, count, extra);
+    EXPECT_EQ(count, 2);
+    EXPECT_EQ(box.min, Point(0.0f, 0.0f, 5.0f));
+    EXPECT_EQ(box.max, Point(11.0f, 1.0f, 6.0f));
+
+    group.GetMoveableParameters().visible = false;
+    box = scene.GetVisibleBoundingBoxOfTypeRange(0u, 0xFFFFFFFEu, count, extra);
+    EXPECT_EQ(count, 1) << "a hidden group hides its members";
+    EXPECT_EQ(box.max, Point(1.0f, 1.0f, 6.0f));
+}
+
+TEST(GeometryWorldTest, CutObjectsCountWithTheirUncutSource)
+{
+    Geometry scene;
+    GeometryObject* cut = AddCube(scene, kLowerJaw, 2.0f, 0.0f, 0.0f);
+    EXPECT_EQ(scene.GetSceneBoundingBox().max, Point(3.0f, 1.0f, 1.0f));
+    // The source: a box twice as long, never listed in the scene.
+    GeometryObject* source = AddCube(scene, kUpperJaw, 0.0f, 0.0f, 0.0f);
+    scene.RemoveItem(source);
+    source->SetType(0x30000u);
+    Zelk::Math::Point far(2.0f, 1.0f, 1.0f);
+    source->GetVertices()[1].position = far;
+    source->CalculateBoundBoxLimits();
+    cut->SetCutOriginal(source);
+    EXPECT_EQ(scene.GetSceneBoundingBox().max, Point(4.0f, 1.0f, 1.0f));
+    EXPECT_EQ(scene.GetLocalObjectsBoundingBox().max, Point(2.0f, 1.0f, 1.0f));
+    cut->SetCutOriginal(nullptr);
+    delete source;
+}
+
+TEST(GeometryWorldTest, ViewCorrectionUndoesTheGlobalTurn)
+{
+    Geometry scene;
+    EXPECT_EQ(scene.GetViewCorrectionMatrix(0), Matrix());
+    scene.GetParameters().globalMatrix.RotateZ(30.0f);
+    Matrix undone = scene.GetViewCorrectionMatrix(0);
+    undone.Multiply(scene.GetParameters().globalMatrix);
+    for (int i = 0; i < 16; ++i)
+        EXPECT_NEAR(undone[i], Matrix()[i], 1e-6) << i;
+    Zelk::Math::Point p(1.0f, 0.0f, 0.0f);
+    p.Transform(scene.GetViewCorrectionMatrix(5));
+    Zelk::Math::Point q(1.0f, 0.0f, 0.0f);
+    q.Transform(scene.GetViewCorrectionMatrix(0));
+    EXPECT_NEAR(p.x, -q.x, 1e-5);
+    EXPECT_NEAR(p.y, -q.y, 1e-5);
+}
+
+TEST(GeometryWorldTest, TouchingTeethOfTheSameJaw)
+{
+    Geometry scene;
+    const int t11 = Geometry::GetTypeOfToothIndex(0);
+    const int t12 = Geometry::GetTypeOfToothIndex(1);
+    const int t13 = Geometry::GetTypeOfToothIndex(2);
+    const int t31 = Geometry::GetTypeOfToothIndex(16);
+    AddCube(scene, t11, 0.0f, 0.0f, 0.0f);
+    AddCube(scene, t12, 0.5f, 0.0f, 0.0f);
+    AddCube(scene, t13, 5.0f, 0.0f, 0.0f);
+    AddCube(scene, t31, 0.2f, 0.0f, 0.0f);
+    EXPECT_EQ(scene.GetTouchingTeethOfJaw(t11), (std::vector<int> { t12 }));
+    EXPECT_TRUE(scene.GetTouchingTeethOfJaw(t13).empty());
+    EXPECT_TRUE(scene.GetTouchingTeethOfJaw(kLowerJaw).empty());
 }

@@ -484,6 +484,15 @@ public:
     // World box of the objects with codes in [first, last] (unsigned); zero box when none.
     Math::BoundingBox GetBoundingBoxOfTypeRange(unsigned first, unsigned last, int& count) const;
     Math::BoundingBox GetBoundingBoxOfAll() const;
+    // Every object, a cut one by the object it was cut from; GetBoundingBoxOfAll without cuts.
+    Math::BoundingBox GetSceneBoundingBox() const;
+    // The objects' own boxes without any matrix.
+    Math::BoundingBox GetLocalObjectsBoundingBox() const;
+    // Visible objects of visible groups, every vertex and box corner through extra x world matrix.
+    Math::BoundingBox GetVisibleBoundingBoxOfTypeRange(
+        unsigned first, unsigned last, int& count, const Math::Matrix& extra) const;
+    // Undoes the turn of the global matrix; views 4 and 5 look from behind and from below.
+    Math::Matrix GetViewCorrectionMatrix(int viewKind) const;
     // The code and every object of the other jaw whose oriented box overlaps its own.
     std::set<int> GetOpposingJawContacts(int code) const;
 
@@ -561,6 +570,12 @@ public:
     }
     bool AreCurvesDrawn() const;
     bool IsCurrentArchUpper() const;
+    // An attachment whose kind the segmentation tab switched off.
+    bool IsAttachmentDisabled(const GeometryObject* object) const;
+    // The first object turns about its second pivot.
+    bool GetUseSecondPivotPoint() const;
+    // Other teeth of the tooth's jaw whose oriented boxes overlap its own; attachments never count.
+    std::vector<int> GetTouchingTeethOfJaw(int code) const;
 
     // ---- Selection (GeometrySelection.cpp) ----------------------------------------------------
 
@@ -755,9 +770,6 @@ public:
     void ResetToothColors();
     void ShowOnlyTypeRange(unsigned first, unsigned last);
     void ClearMoveTraces();
-    // The text and progress runner handed to the next background job.
-    void SetJobTextAndProgress(Utils::Progress* progress, const std::wstring& text);
-    const std::wstring& GetJobText() const { return m_jobText; }
     // Every object takes the colour (into set), then the objects rebuild their buffers.
     void SetAllObjectsColor(const Color& colour, History::HistorySet* set);
     static std::vector<Math::Point> OrderByNearestNeighbour(const std::vector<Math::Point>& points);
@@ -1147,7 +1159,6 @@ private:
     bool m_cutWindowMode = false;
     bool m_pictureFlag = false;
     bool m_segmentationEditing = false;
-    std::wstring m_jobText;
     std::array<std::vector<Math::Point>, 2> m_moveTraces;
     HandleState m_handle;
     bool m_articulatorDrag = false;

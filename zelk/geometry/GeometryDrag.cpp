@@ -63,8 +63,7 @@ void Geometry::RecordOcclusionDisplay(History::HistorySet* set)
 {
     if (!set || !m_parameters.occlusionShown)
         return;
-    const int kind = m_parameters.occlusionDisplayKind == 1 ? HistoryCommandGeometry::Occlusion
-                                                            : HistoryCommandGeometry::Marker;
+    const int kind = m_parameters.occlusionDisplayKind == 1 ? HistoryCommandGeometry::Occlusion : HistoryCommandGeometry::Marker;
     set->AddCommand(new HistoryCommandGeometry(set, kind, this));
 }
 
@@ -106,11 +105,9 @@ bool Geometry::IsRestrictedMoveAllowed(const GeometryObject* object, const Math:
     return t < kBoneThickness;
 }
 
-void Geometry::DragSelectedMove(
-    const Math::Matrix& view, const Math::Point& point, const Math::Vector& vector, bool first)
+void Geometry::DragSelectedMove(const Math::Matrix& view, const Math::Point& point, const Math::Vector& vector, bool first)
 {
-    if (!IsMouseEditingEnabled() || !IsEditingAllowed() || IsObjectMovementLocked()
-        || !IsSelectedMoveableMovable())
+    if (!IsMouseEditingEnabled() || !IsEditingAllowed() || IsObjectMovementLocked() || !IsSelectedMoveableMovable())
         return;
     std::unique_ptr<History::HistorySet> set;
     if (m_parameters.selectionIsObject) {
@@ -268,8 +265,7 @@ void Geometry::FinishSelectedRotate()
     NotifyGeometryChanged();
 }
 
-void Geometry::DragSelectedPivot(
-    const Math::Matrix& view, const Math::Point& point, const Math::Vector& vector, bool first)
+void Geometry::DragSelectedPivot(const Math::Matrix& view, const Math::Point& point, const Math::Vector& vector, bool first)
 {
     if (!IsEditingAllowed() || IsObjectMovementLocked() || !IsSelectedMoveableMovable())
         return;
@@ -279,8 +275,7 @@ void Geometry::DragSelectedPivot(
     if (!item)
         return;
     Math::Matrix working = view;
-    working.Multiply(
-        GeometryObjectIndirectMatrix(this, GeometryObjectIndirectMatrix::Full).GetArticulatorMatrix(item));
+    working.Multiply(GeometryObjectIndirectMatrix(this, GeometryObjectIndirectMatrix::Full).GetArticulatorMatrix(item));
     working.Multiply(m_parameters.globalMatrix);
     item->MoveInLocalSpace(working, point, vector, first, nullptr, true);
     if (!m_parameters.selectionIsObject) {

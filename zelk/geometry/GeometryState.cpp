@@ -2,6 +2,7 @@
 
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
+#include "zelk/math/BoundingBox.h"
 
 namespace Zelk::Geometry {
 
@@ -51,6 +52,50 @@ bool Geometry::AreCurvesDrawn() const
 bool Geometry::IsCurrentArchUpper() const
 {
     return m_parameters.currentArch && m_parameters.currentArch == m_upperArch;
+}
+
+} // namespace Zelk::Geometry
+
+namespace Zelk::Geometry {
+
+bool Geometry::IsAttachmentDisabled(const GeometryObject* object) const
+{
+    if (!object || !object->IsAttachment())
+        return false;
+    switch (object->GetObjectParameters().attachmentType) {
+    case 1:
+        return m_parameters.attachmentsDisabled;
+    case 2:
+        return m_parameters.negativeAttachmentsDisabled;
+    case 3:
+        return m_parameters.otherAttachmentsDisabled;
+    default:
+        return false;
+    }
+}
+
+bool Geometry::GetUseSecondPivotPoint() const
+{
+    return !m_objects.empty() && m_objects.front()->GetMoveableParameters().currentPoint == 1;
+}
+
+std::vector<int> Geometry::GetTouchingTeethOfJaw(int code) const
+{
+    std::vector<int> touching;
+    const GeometryObject* tooth = FindObjectOfType(code);
+    if (!tooth || !tooth->IsTooth() || tooth->IsAttachment())
+        return touching;
+    const bool lower = GeometryObjectTypes::IsLowerJawType(code);
+    const Math::Matrix toothMatrix = tooth->GetModelMatrix();
+    for (const Moveable* item : m_objects) {
+        const auto* other = dynamic_cast<const GeometryObject*>(item);
+        if (!other || other == tooth || !other->IsTooth() || other->IsAttachment()
+            || GeometryObjectTypes::IsLowerJawType(other->GetType()) != lower)
+            continue;
+        if (tooth->GetBoundBox().Intersects(toothMatrix, other->GetBoundBox(), other->GetModelMatrix()))
+            touching.push_back(other->GetType());
+    }
+    return touching;
 }
 
 } // namespace Zelk::Geometry

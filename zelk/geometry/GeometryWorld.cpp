@@ -5,6 +5,8 @@
 #include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/math/BoundingBox.h"
 #include "zelk/math/Point.h"
+#include "zelk/math/RenderableVertex.h"
+#include "zelk/math/Vector.h"
 
 namespace Zelk::Geometry {
 
@@ -130,6 +132,120 @@ std::set<int> Geometry::GetOpposingJawContacts(int code) const
         }
     }
     return contacts;
+}
+
+} // namespace Zelk::Geometry
+
+namespace Zelk::Geometry {
+
+namespace {
+
+void Grow(Math::BoundingBox& box, bool& empty, const Math::Point& p)
+{
+    if (empty)
+        box.Reset(p);
+    else
+        box.AddPoint(p);
+    empty = false;
+}
+
+void GrowByBox(Math::BoundingBox& box, bool& empty, const Math::BoundingBox& local, const Math::Matrix* m)
+{
+    Math::Point corners[8];
+    local.GetCorners(corners);
+    for (Math::Point& c : corners) {
+        if (m)
+            c.Transform(*m);
+        Grow(box, empty, c);
+    }
+}
+
+// A cut object stands for the object it was cut from.
+const GeometryObject* UncutSource(const GeometryObject* object)
+{
+    return object->GetCutOriginal() ? object->GetCutOriginal() : object;
+}
+
+} // namespace
+
+Math::BoundingBox Geometry::GetSceneBoundingBox() const
+{
+    bool anyCut = false;
+    for (const Moveable* item : m_objects) {
+        const auto* object = dynamic_cast<const GeometryObject*>(item);
+        anyCut = anyCut || (object && object->GetCutOriginal());
+    }
+    if (!anyCut)
+        return GetBoundingBoxOfAll();
+    Math::BoundingBox box;
+    box.Reset(Math::Point(0.0f, 0.0f, 0.0f));
+    bool empty = true;
+    for (const Moveable* item : m_objects) {
+        const auto* object = dynamic_cast<const GeometryObject*>(item);
+        if (!object)
+            continue;
+        const Math::Matrix m = GetGeometryObjectMatrix(object->GetType());
+        GrowByBox(box, empty, UncutSource(object)->GetBoundBox(), &m);
+    }
+    return box;
+}
+
+Math::BoundingBox Geometry::GetLocalObjectsBoundingBox() const
+{
+    Math::BoundingBox box;
+    box.Reset(Math::Point(0.0f, 0.0f, 0.0f));
+    bool empty = true;
+    for (const Moveable* item : m_objects)
+        if (const auto* object = dynamic_cast<const GeometryObject*>(item))
+            GrowByBox(box, empty, UncutSource(object)->GetBoundBox(), nullptr);
+    return box;
+}
+
+Math::BoundingBox Geometry::GetVisibleBoundingBoxOfTypeRange(
+    unsigned first, unsigned last, int& count, const Math::Matrix& extra) const
+{
+    Math::BoundingBox box;
+    box.Reset(Math::Point(0.0f, 0.0f, 0.0f));
+    bool empty = true;
+    count = 0;
+    for (Moveable* item : m_objects) {
+        const auto* object = dynamic_cast<const GeometryObject*>(item);
+        if (!object || !InRange(object->GetType(), first, last) || !object->IsVisible())
+            continue;
+        if (object->IsInGroup()) {
+            const Moveable* outermost = GetOutermostGroup(item);
+            if (outermost != item && !outermost->IsVisible())
+                continue;
+        }
+        Math::Matrix m = extra;
+        m.Multiply(GetGeometryObjectMatrix(object->GetType()));
+        const RenderableVertex* vertices = object->GetVertices();
+        for (unsigned i = 0; vertices && i < object->GetVertexCount(); ++i) {
+            Math::Point p = vertices[i].position;
+            p.Transform(m);
+            Grow(box, empty, p);
+        }
+        GrowByBox(box, empty, object->GetBoundBox(), &m);
+        ++count;
+    }
+    return box;
+}
+
+Math::Matrix Geometry::GetViewCorrectionMatrix(int viewKind) const
+{
+    Math::Matrix m;
+    if (viewKind == 4) {
+        m.RotateX(-180.0f);
+        m.RotateZ(-180.0f);
+    } else if (viewKind == 5) {
+        m.RotateZ(-180.0f);
+    }
+    Math::Vector angles;
+    m_parameters.globalMatrix.GetEulerAngles(angles);
+    m.RotateX(-angles.x);
+    m.RotateY(-angles.y);
+    m.RotateZ(-angles.z);
+    return m;
 }
 
 } // namespace Zelk::Geometry
