@@ -313,7 +313,8 @@ TEST(GeometryGroupsTest, SceneMakesItsOwnGroupsByDefault)
         for (auto& item : items)
             scene.AddObject(item.get());
         ASSERT_TRUE(scene.CreateTemporaryGroup(items[0].get(), items[1].get()));
-        const auto* group = dynamic_cast<const Zelk::Geometry::GeometryGroup*>(scene.GetGeometryGroupByID(kTemporary));
+        const auto* group
+            = dynamic_cast<const Zelk::Geometry::GeometryGroup*>(scene.GetGeometryGroupByID(kTemporary));
         ASSERT_NE(group, nullptr);
         EXPECT_FALSE(group->GetName().empty());
         ASSERT_TRUE(scene.CreateGroup(true, true));

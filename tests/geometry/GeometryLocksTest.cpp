@@ -23,22 +23,28 @@ struct LockOps {
 };
 
 const LockOps kLocks[] = {
-    { "implants", [](Geometry& g, const std::string& p, const std::string& o) { g.SetImplantsMovementLock(p, o); },
+    { "implants",
+        [](Geometry& g, const std::string& p, const std::string& o) { g.SetImplantsMovementLock(p, o); },
         [](Geometry& g, const std::string& p) { g.UnlockImplantsMovement(p); },
         [](const Geometry& g) { return g.HasImplantsMovementLock(); },
         [](const Geometry& g) { return g.IsImplantsMovementLocked(); } },
-    { "object movement", [](Geometry& g, const std::string& p, const std::string& o) { g.SetObjectMovementLock(p, o); },
+    { "object movement",
+        [](Geometry& g, const std::string& p, const std::string& o) { g.SetObjectMovementLock(p, o); },
         [](Geometry& g, const std::string& p) { g.UnlockObjectMovement(p); },
         [](const Geometry& g) { return g.HasObjectMovementLock(); },
         [](const Geometry& g) { return g.IsObjectMovementLocked(); } },
-    { "object grouping", [](Geometry& g, const std::string& p, const std::string& o) { g.SetObjectGroupingLock(p, o); },
+    { "object grouping",
+        [](Geometry& g, const std::string& p, const std::string& o) { g.SetObjectGroupingLock(p, o); },
         [](Geometry& g, const std::string& p) { g.UnlockObjectGrouping(p); },
         [](const Geometry& g) { return g.HasObjectGroupingLock(); },
         [](const Geometry& g) { return g.IsObjectGroupingLocked(); } },
 };
 
 // Saving and reopening the study: only the stored digests travel.
-void Reopen(const Geometry& from, Geometry& to) { to.SetStoredLockDigests(from.GetStoredLockDigests()); }
+void Reopen(const Geometry& from, Geometry& to)
+{
+    to.SetStoredLockDigests(from.GetStoredLockDigests());
+}
 
 } // namespace
 

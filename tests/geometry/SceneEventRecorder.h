@@ -22,7 +22,8 @@ public:
     {
         events.push_back("SetCameraXYZ");
     }
-    void SetCamera(const Zelk::Math::Vector&, const Zelk::Math::Vector&, float, Zelk::History::HistorySet*) override
+    void SetCamera(
+        const Zelk::Math::Vector&, const Zelk::Math::Vector&, float, Zelk::History::HistorySet*) override
     {
         events.push_back("SetCamera");
     }
@@ -35,7 +36,10 @@ public:
     {
         events.push_back("SetJawsVisibilityOfView");
     }
-    void SetJawsVisibility(bool, bool, Zelk::History::HistorySet*) override { events.push_back("SetJawsVisibility"); }
+    void SetJawsVisibility(bool, bool, Zelk::History::HistorySet*) override
+    {
+        events.push_back("SetJawsVisibility");
+    }
     void GetCamera(Zelk::Math::Vector&, Zelk::Math::Vector&, float&) override { }
     void DrawOverlay(const QPointF&, const QPointF&, const std::wstring&, int, int, int) override { }
     void DrawText(float, float, const std::wstring&, int, float) override { }

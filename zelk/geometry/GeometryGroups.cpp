@@ -88,7 +88,10 @@ Moveable* Geometry::MakeDefaultGroup(Geometry& scene, int id, bool)
     return group;
 }
 
-void Geometry::ReleaseDefaultGroup(Moveable* group) { delete static_cast<GeometryGroup*>(group); }
+void Geometry::ReleaseDefaultGroup(Moveable* group)
+{
+    delete static_cast<GeometryGroup*>(group);
+}
 
 int Geometry::GetNewGroupID() const
 {
@@ -284,7 +287,8 @@ bool Geometry::RemoveTemporaryGroup(History::HistorySet* set)
     return true;
 }
 
-bool Geometry::GetGroupCommonPoints(const Moveable* group, Math::Vector& rotation, Math::Vector& translation) const
+bool Geometry::GetGroupCommonPoints(
+    const Moveable* group, Math::Vector& rotation, Math::Vector& translation) const
 {
     if (!group || !m_groupIdOf)
         return false;

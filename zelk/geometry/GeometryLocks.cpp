@@ -13,7 +13,10 @@ constexpr int kUnlockSlot = 1;
 constexpr int kOwnerSlot = 2;
 constexpr int kCurrentOwnerSlot = 9;
 
-int Slot(int lock, int field) { return lock * 3 + field; }
+int Slot(int lock, int field)
+{
+    return lock * 3 + field;
+}
 
 } // namespace
 
@@ -68,11 +71,20 @@ void Geometry::SetObjectGroupingLock(const std::string& password, const std::str
     SetStudyLock(ObjectGroupingLock, password, owner);
 }
 
-void Geometry::UnlockImplantsMovement(const std::string& password) { UnlockStudyLock(ImplantsMovementLock, password); }
+void Geometry::UnlockImplantsMovement(const std::string& password)
+{
+    UnlockStudyLock(ImplantsMovementLock, password);
+}
 
-void Geometry::UnlockObjectMovement(const std::string& password) { UnlockStudyLock(ObjectMovementLock, password); }
+void Geometry::UnlockObjectMovement(const std::string& password)
+{
+    UnlockStudyLock(ObjectMovementLock, password);
+}
 
-void Geometry::UnlockObjectGrouping(const std::string& password) { UnlockStudyLock(ObjectGroupingLock, password); }
+void Geometry::UnlockObjectGrouping(const std::string& password)
+{
+    UnlockStudyLock(ObjectGroupingLock, password);
+}
 
 void Geometry::SetCurrentOwner(const std::string& owner)
 {

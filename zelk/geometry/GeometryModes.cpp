@@ -90,16 +90,25 @@ void Geometry::StartCoordinateSystemPoints()
     StartTool(2, m_articulatorPoseActive);
 }
 
-void Geometry::StartCondylePoints() { StartTool(3, true); }
+void Geometry::StartCondylePoints()
+{
+    StartTool(3, true);
+}
 
-void Geometry::StartAdditionalPoints() { StartTool(26, false); }
+void Geometry::StartAdditionalPoints()
+{
+    StartTool(26, false);
+}
 
-void Geometry::StartIntraoralSetPoints() { StartTool(30, false); }
+void Geometry::StartIntraoralSetPoints()
+{
+    StartTool(30, false);
+}
 
 void Geometry::StartNerveObjectPoints()
 {
-    m_parameters.toolObjectType
-        = m_parameters.selectionIsObject ? m_parameters.selectedObjectType : GeometryParameters::kNoObjectType;
+    m_parameters.toolObjectType = m_parameters.selectionIsObject ? m_parameters.selectedObjectType
+                                                                 : GeometryParameters::kNoObjectType;
     StartTool(27, m_articulatorPoseActive);
 }
 
@@ -118,7 +127,8 @@ void Geometry::StartMacroMeasurementPoints(History::HistorySet* set)
 void Geometry::ClearPickedPoints()
 {
     GeometryParameters& p = m_parameters;
-    if (p.coordinateSystemPoints.empty() && p.cuttingPolygon.empty() && p.planePoints.empty() && p.pickTool == 0)
+    if (p.coordinateSystemPoints.empty() && p.cuttingPolygon.empty() && p.planePoints.empty()
+        && p.pickTool == 0)
         return;
     auto set = std::make_unique<History::HistorySet>();
     RecordToolSwitch(set.get());
@@ -133,7 +143,8 @@ void Geometry::ClearPickedPoints()
 bool Geometry::IsCurrentToolAvailable() const
 {
     const int tool = m_parameters.pickTool;
-    const bool symmetry = dynamic_cast<const Measurements::SymetryAnalyse*>(m_parameters.currentAnalysis) != nullptr;
+    const bool symmetry
+        = dynamic_cast<const Measurements::SymetryAnalyse*>(m_parameters.currentAnalysis) != nullptr;
     switch (tool) {
     case 2:
     case 3:
@@ -185,7 +196,10 @@ bool Geometry::IsMeasurementPickActive() const
     return CanPickNervePoint();
 }
 
-bool Geometry::IsEditingAllowed() const { return m_parameters.planePoints.size() < 3 && m_editEnabled; }
+bool Geometry::IsEditingAllowed() const
+{
+    return m_parameters.planePoints.size() < 3 && m_editEnabled;
+}
 
 void Geometry::SetDrillGuideTabShown(bool shown)
 {

@@ -69,8 +69,7 @@ bool Geometry::PassesClipPlanes(const Math::Point& p, const Math::Matrix& view) 
             upper = GetGeometryObjectOfType(0x700);
         if (lower) {
             const float t = upper ? 0.3f : 0.6f;
-            Math::Matrix m
-                = GeometryObjectIndirectMatrix(this, GeometryObjectIndirectMatrix::Full).GetMatrix(lower);
+            Math::Matrix m = GeometryObjectIndirectMatrix(this, GeometryObjectIndirectMatrix::Full).GetMatrix(lower);
             m.Multiply(lower->GetModelMatrix());
             const Math::Point a0(0.0f, 0.0f, zmin + (zmax - zmin) * t);
             const Math::Point a = a0 * m;
@@ -97,8 +96,8 @@ bool Geometry::PassesClipPlanes(const Math::Point& p, const Math::Matrix& view) 
     return side.IsPointOnOrAbove(w, kClipTolerance);
 }
 
-bool Geometry::PickGeometryObjectPoint(float x, float y, const Math::Matrix& view,
-    Math::GeometryObjectPoint& out, unsigned firstType, unsigned lastType)
+bool Geometry::PickGeometryObjectPoint(float x, float y, const Math::Matrix& view, Math::GeometryObjectPoint& out,
+    unsigned firstType, unsigned lastType)
 {
     if (m_motionTabShown || (m_bracketsTabShown && m_toothMeasurementMode == 0)
         || (m_archesTabShown && !m_archPositioning[0] && !m_archPositioning[1])
@@ -125,8 +124,7 @@ bool Geometry::PickGeometryObjectPoint(float x, float y, const Math::Matrix& vie
     return found;
 }
 
-bool Geometry::PickPoint(
-    float x, float y, float& depth, const Math::Matrix& view, Math::GeometryObjectPoint& out)
+bool Geometry::PickPoint(float x, float y, float& depth, const Math::Matrix& view, Math::GeometryObjectPoint& out)
 {
     const auto filter = [this, &view](const Math::Point& ndc) { return PassesClipPlanes(ndc, view); };
     depth = 100000.0f;

@@ -192,7 +192,8 @@ namespace Zelk::Geometry {
 void Geometry::SetSelectedImplant(int index, History::HistorySet* set)
 {
     const auto& implants = GetImplants();
-    if (index < 0 || static_cast<std::size_t>(index) >= implants.size() || index == m_parameters.selectedImplant)
+    if (index < 0 || static_cast<std::size_t>(index) >= implants.size()
+        || index == m_parameters.selectedImplant)
         return;
     AddParametersToHistory(set);
     m_parameters.selectedImplant = index;

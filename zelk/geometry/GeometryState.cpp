@@ -23,7 +23,8 @@ bool Geometry::HasSeparateTeeth() const
 
 bool Geometry::IsToothSelected() const
 {
-    return m_parameters.selectionIsObject && GeometryObjectTypes::IsToothType(m_parameters.selectedObjectType);
+    return m_parameters.selectionIsObject
+        && GeometryObjectTypes::IsToothType(m_parameters.selectedObjectType);
 }
 
 bool Geometry::IsActiveObjectSelected() const
@@ -46,7 +47,8 @@ bool Geometry::IsObjectOfTypeVisible(int code) const
 
 bool Geometry::AreCurvesDrawn() const
 {
-    return m_parameters.showCurves && (m_parameters.contourTabVisible || m_parameters.showCurvesInGlobalScope);
+    return m_parameters.showCurves
+        && (m_parameters.contourTabVisible || m_parameters.showCurvesInGlobalScope);
 }
 
 bool Geometry::IsCurrentArchUpper() const

@@ -108,7 +108,8 @@ std::set<int> Geometry::GetOpposingJawContacts(int code) const
         const int type = object->GetType();
         // The object's own flag: a tooth hidden in one view still touches in another.
         const bool hidden = !object->GetMoveableParameters().visible;
-        if (hidden && (GeometryObjectTypes::IsToothType(type) || GeometryObjectTypes::IsClippedTeethType(type)))
+        if (hidden
+            && (GeometryObjectTypes::IsToothType(type) || GeometryObjectTypes::IsClippedTeethType(type)))
             return false;
         return !(separateTeeth && type == gingiva);
     };

@@ -6,8 +6,8 @@
 
 namespace Zelk::Geometry {
 
-HistoryCommandGroupListing::HistoryCommandGroupListing(History::HistorySet* set, Geometry* scene, Moveable* group,
-    Geometry::ItemRelease release, bool listed, std::vector<Moveable*> unrecordedMembers)
+HistoryCommandGroupListing::HistoryCommandGroupListing(History::HistorySet* set, Geometry* scene,
+    Moveable* group, Geometry::ItemRelease release, bool listed, std::vector<Moveable*> unrecordedMembers)
     : HistoryCommand(set)
     , m_scene(scene)
     , m_group(group)

@@ -35,7 +35,8 @@ void HistoryCommandObjectListing::Finish()
     m_scene->NotifyComponentsChanged();
 }
 
-HistoryCommandCutSwap::HistoryCommandCutSwap(History::HistorySet* set, Geometry* scene, GeometryObject* listed)
+HistoryCommandCutSwap::HistoryCommandCutSwap(
+    History::HistorySet* set, Geometry* scene, GeometryObject* listed)
     : HistoryCommand(set)
     , m_scene(scene)
     , m_listed(listed)

@@ -12,8 +12,8 @@ class Moveable;
 class HistoryCommandObjectListing : public History::HistoryCommand {
 public:
     // The scene must outlive the command.
-    HistoryCommandObjectListing(
-        History::HistorySet* set, Geometry* scene, Moveable* object, Geometry::ItemRelease release, bool listed);
+    HistoryCommandObjectListing(History::HistorySet* set, Geometry* scene, Moveable* object,
+        Geometry::ItemRelease release, bool listed);
     ~HistoryCommandObjectListing() override;
 
     void Prepare() override { }
