@@ -53,7 +53,9 @@ function(zelk_add_test target)
   zelk_apply_warnings(${target})
   zelk_use_pch(${target})
   if(ARG_GL)
-    set(env "QT_QPA_PLATFORM=xcb;LIBGL_ALWAYS_SOFTWARE=1")
+    # Mesa unloads its driver at exit, so its one-time allocations reach the leak checker from an
+    # unknown module that no suppression can name; memory errors are still checked.
+    set(env "QT_QPA_PLATFORM=xcb;LIBGL_ALWAYS_SOFTWARE=1;ASAN_OPTIONS=detect_leaks=0:abort_on_error=1")
     set(labels gl)
   else()
     set(env "QT_QPA_PLATFORM=offscreen")
