@@ -37,12 +37,12 @@ TEST(DrillGuideRegionTest, AddPointKeepsTheOutlineSimple)
         { "second outline point", { Point(0, 0, 0) }, true, Point(1, 1, 0), true },
         { "third outline point crossing nothing can", { Point(0, 0, 0), Point(10, 0, 0) }, true,
             Point(5, -10, 0), true },
-        { "segment crosses the first outline edge", { Point(0, 0, 0), Point(10, 0, 0), Point(5, 10, 0) }, true,
-            Point(5, -2, 0), false },
+        { "segment crosses the first outline edge", { Point(0, 0, 0), Point(10, 0, 0), Point(5, 10, 0) },
+            true, Point(5, -2, 0), false },
         { "edge met beyond the segment's end", { Point(0, 0, 0), Point(10, 0, 0), Point(5, 10, 0) }, true,
             Point(5, 2, 0), true },
-        { "crossing a later edge", { Point(0, 0, 0), Point(10, 0, 0), Point(10, 10, 0), Point(0, 10, 0) }, true,
-            Point(12, 5, 0), false },
+        { "crossing a later edge", { Point(0, 0, 0), Point(10, 0, 0), Point(10, 10, 0), Point(0, 10, 0) },
+            true, Point(12, 5, 0), false },
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);

@@ -62,7 +62,8 @@ TEST_F(GeometryDragPointsTest, CoordinateSystemPointIsGrabbedOnlyInItsTypeRange)
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        EXPECT_EQ(scene.CheckMoveCoordinateSystemPoint(row.x, 1, Matrix(), row.first, row.last, false), row.hit);
+        EXPECT_EQ(
+            scene.CheckMoveCoordinateSystemPoint(row.x, 1, Matrix(), row.first, row.last, false), row.hit);
         EXPECT_FALSE(scene.IsListPointDragged(Geometry::kCoordinateList));
     }
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);

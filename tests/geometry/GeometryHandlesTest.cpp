@@ -2,12 +2,12 @@
 #include "SceneFixtures.h"
 #include "SceneTestItems.h"
 
-#include "zelk/geometry/BigImageWithMatrix.h"
 #include "zelk/applicationsettings/ApplicationSettings.h"
+#include "zelk/geometry/BigImageWithMatrix.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObject.h"
-#include "zelk/utils/KeyboardState.h"
 #include "zelk/history/HistoryManager.h"
+#include "zelk/utils/KeyboardState.h"
 
 #include <gtest/gtest.h>
 
@@ -59,46 +59,54 @@ TEST(GeometryHandlesTest, PressFindsTheHandleInPriorityOrder)
         { "nothing set up", [](Geometry&) {}, [](Geometry&) { return Point(50, 0.01f, 0); }, false, 0, 0, 0 },
         { "Y arm of the second plane point", SetPlanePoints, [](Geometry&) { return Point(100.01f, -10, 0); },
             true, 1, 1, 2 },
-        { "X arm of the first plane point", SetPlanePoints, [](Geometry&) { return Point(-10, 0.01f, 0); }, true,
-            1, 0, 1 },
+        { "X arm of the first plane point", SetPlanePoints, [](Geometry&) { return Point(-10, 0.01f, 0); },
+            true, 1, 0, 1 },
         { "two plane points are no handles",
-            [](Geometry& g) { g.GetParameters().planePoints = { Point(0, 0, 0), Point(100, 0, 0) }; },
+            [](Geometry& g) {
+                g.GetParameters().planePoints = { Point(0, 0, 0), Point(100, 0, 0) };
+            },
             [](Geometry&) { return Point(-10, 0.01f, 0); }, false, 0, 0, 0 },
         { "right condyle", [](Geometry& g) { g.SetArticulatorActive(true); },
             [](Geometry&) { return Point(35, 25.01f, 0); }, true, 2, 0, 1 },
-        { "condyles hidden", [](Geometry& g) {
-             g.SetArticulatorActive(true);
-             g.GetParameters().articulatorHandlesHidden = true;
-         },
+        { "condyles hidden",
+            [](Geometry& g) {
+                g.SetArticulatorActive(true);
+                g.GetParameters().articulatorHandlesHidden = true;
+            },
             [](Geometry&) { return Point(35, 25.01f, 0); }, false, 0, 0, 0 },
         { "incisal point without jaw motion", [](Geometry& g) { g.SetArticulatorActive(true); },
             [](Geometry&) { return Point(-10, -14.99f, 0); }, false, 0, 0, 0 },
-        { "incisal point with jaw motion", [](Geometry& g) {
-             g.SetArticulatorActive(true);
-             g.SetHasJawMotion(true);
-         },
+        { "incisal point with jaw motion",
+            [](Geometry& g) {
+                g.SetArticulatorActive(true);
+                g.SetHasJawMotion(true);
+            },
             [](Geometry&) { return Point(-10, -14.99f, 0); }, true, 2, 2, 1 },
-        { "upper arch-positioning point", [](Geometry& g) {
-             g.GetParameters().archPositioningPoints[1] = Point(300, 300, 0);
-             g.SetArchPositioningMode(0, true);
-         },
+        { "upper arch-positioning point",
+            [](Geometry& g) {
+                g.GetParameters().archPositioningPoints[1] = Point(300, 300, 0);
+                g.SetArchPositioningMode(0, true);
+            },
             [](Geometry&) { return Point(300.01f, 299.5f, 0); }, true, 20, 1, 2 },
-        { "lower arch-positioning point", [](Geometry& g) {
-             g.GetParameters().archPositioningPoints[6] = Point(300, 300, 0);
-             g.SetArchPositioningMode(1, true);
-         },
+        { "lower arch-positioning point",
+            [](Geometry& g) {
+                g.GetParameters().archPositioningPoints[6] = Point(300, 300, 0);
+                g.SetArchPositioningMode(1, true);
+            },
             [](Geometry&) { return Point(299.5f, 300.01f, 0); }, true, 21, 2, 1 },
-        { "drill-guide outline point", SetDrillGuide, [](Geometry&) { return Point(200.005f, 200, 0); }, true, 8,
-            3, 0 },
+        { "drill-guide outline point", SetDrillGuide, [](Geometry&) { return Point(200.005f, 200, 0); }, true,
+            8, 3, 0 },
         { "hidden slice-frame handle", [](Geometry&) {},
             [](Geometry& g) { return SliceFrameOrigin(g, 2) + Vector(10, 0.01f, 0); }, false, 0, 0, 0 },
         { "slice-frame handle", [](Geometry& g) { g.GetSliceFrameHandle(2).SetShown(true); },
             [](Geometry& g) { return SliceFrameOrigin(g, 2) + Vector(0.01f, 10, 0); }, true, 17, 2, 2 },
-        { "plane point wins over a slice frame under it", [](Geometry& g) {
-             g.GetSliceFrameHandle(0).SetShown(true);
-             const Point o = SliceFrameOrigin(g, 0);
-             g.GetParameters().planePoints = { o + Vector(10, 0, 0), Point(500, 500, 0), Point(600, 500, 0) };
-         },
+        { "plane point wins over a slice frame under it",
+            [](Geometry& g) {
+                g.GetSliceFrameHandle(0).SetShown(true);
+                const Point o = SliceFrameOrigin(g, 0);
+                g.GetParameters().planePoints
+                    = { o + Vector(10, 0, 0), Point(500, 500, 0), Point(600, 500, 0) };
+            },
             [](Geometry& g) { return SliceFrameOrigin(g, 0) + Vector(5, 0.01f, 0); }, true, 1, 0, 1 },
     };
     for (const Press& row : rows) {
@@ -151,14 +159,17 @@ TEST(GeometryHandlesTest, EachKindDraggedAndReleasedIsOneUndoStep)
 {
     const Drag rows[] = {
         { "plane point along Y", SetPlanePoints, Point(100.01f, -10, 0), Vector(5, 2, 7),
-            [](Geometry& g, const Matrix&) { EXPECT_EQ(g.GetParameters().planePoints[1], Point(100, 6, 0)); } },
+            [](Geometry& g, const Matrix&) {
+                EXPECT_EQ(g.GetParameters().planePoints[1], Point(100, 6, 0));
+            } },
         { "condyle along X", [](Geometry& g) { g.SetArticulatorActive(true); }, Point(35, 25.01f, 0),
             Vector(1, 0, 0),
             [](Geometry& g, const Matrix&) { EXPECT_EQ(g.GetParameters().rightCondylePoint.x, 48.0f); } },
-        { "arch-positioning point", [](Geometry& g) {
-             g.GetParameters().archPositioningPoints[1] = Point(300, 300, 0);
-             g.SetArchPositioningMode(0, true);
-         },
+        { "arch-positioning point",
+            [](Geometry& g) {
+                g.GetParameters().archPositioningPoints[1] = Point(300, 300, 0);
+                g.SetArchPositioningMode(0, true);
+            },
             Point(300.01f, 299.5f, 0), Vector(1, 1, 1),
             [](Geometry& g, const Matrix&) {
                 EXPECT_EQ(g.GetParameters().archPositioningPoints[1], Point(303, 303, 3));
@@ -169,8 +180,8 @@ TEST(GeometryHandlesTest, EachKindDraggedAndReleasedIsOneUndoStep)
                 EXPECT_NEAR(moved.x, 230.005f, 1e-3f);
                 EXPECT_EQ(moved.y, 200.0f);
             } },
-        { "slice frame along Y", [](Geometry& g) { g.GetSliceFrameHandle(1).SetShown(true); },
-            Point(0, 0, 0), Vector(4, 2, 4),
+        { "slice frame along Y", [](Geometry& g) { g.GetSliceFrameHandle(1).SetShown(true); }, Point(0, 0, 0),
+            Vector(4, 2, 4),
             [](Geometry& g, const Matrix& frameBefore) {
                 Point before;
                 frameBefore.GetTranslation(before);
@@ -289,7 +300,8 @@ TEST_F(GizmoPressTest, SelectedGroupGizmoOnlyWhereTheSceneAllowsMoving)
         { "no mouse-move switch on", [](Geometry& g) { g.SetManipulatorSwitch(1, false); }, 0 },
         { "arches tab shown", [](Geometry& g) { g.SetArchesTabShown(true); }, 0 },
         { "brackets tab shown", [](Geometry& g) { g.SetBracketsTabShown(true); }, 0 },
-        { "object movement lock", [](Geometry& g) { LockAsReopened(g, &Geometry::SetObjectMovementLock); }, 0 },
+        { "object movement lock", [](Geometry& g) { LockAsReopened(g, &Geometry::SetObjectMovementLock); },
+            0 },
         { "group locked against moving",
             [](Geometry& g) { g.GetGroups()[0]->GetMoveableParameters().movementLocked = true; }, 0 },
         { "another group selected", [](Geometry& g) { g.GetParameters().selectedGroupId = 8; }, 0 },
@@ -305,7 +317,8 @@ TEST_F(GizmoPressTest, SelectedGroupGizmoOnlyWhereTheSceneAllowsMoving)
         scene.SetManipulatorSwitch(1, true);
         row.setUp(scene);
         const Point press = OnGizmo(5, 0, 0);
-        EXPECT_EQ(scene.CheckMoveSelectionAxis(SceneTest::ObliqueView(), press.x, press.y, true, false), row.part);
+        EXPECT_EQ(
+            scene.CheckMoveSelectionAxis(SceneTest::ObliqueView(), press.x, press.y, true, false), row.part);
         scene.RemoveItem(&group);
     }
 }
@@ -320,7 +333,8 @@ TEST_F(GizmoPressTest, SelectedImplantGizmoAnswersItsAxis)
     } rows[] = {
         { "first arrow", [](Geometry&, SceneTest::TestItem&) {}, OnGizmo(5, 0, 0), 1 },
         { "off the gizmo", [](Geometry&, SceneTest::TestItem&) {}, Point(-0.04f, -0.1f, 0), 0 },
-        { "hidden implant", [](Geometry&, SceneTest::TestItem& i) { i.GetMoveableParameters().visible = false; },
+        { "hidden implant",
+            [](Geometry&, SceneTest::TestItem& i) { i.GetMoveableParameters().visible = false; },
             OnGizmo(5, 0, 0), 0 },
         { "every implant layer off",
             [](Geometry& g, SceneTest::TestItem&) {
@@ -328,7 +342,8 @@ TEST_F(GizmoPressTest, SelectedImplantGizmoAnswersItsAxis)
                     layer = false;
             },
             OnGizmo(5, 0, 0), 0 },
-        { "no implant selected", [](Geometry& g, SceneTest::TestItem&) { g.GetParameters().selectedImplant = 3; },
+        { "no implant selected",
+            [](Geometry& g, SceneTest::TestItem&) { g.GetParameters().selectedImplant = 3; },
             OnGizmo(5, 0, 0), 0 },
         { "implant movement lock",
             [](Geometry& g, SceneTest::TestItem&) { LockAsReopened(g, &Geometry::SetImplantsMovementLock); },
@@ -338,9 +353,11 @@ TEST_F(GizmoPressTest, SelectedImplantGizmoAnswersItsAxis)
         SCOPED_TRACE(row.name);
         Geometry scene;
         auto* implant = new SceneTest::TestItem(&scene, 1);
-        scene.AddImplant(implant, [](Zelk::Geometry::Moveable* item) { delete static_cast<SceneTest::TestItem*>(item); });
+        scene.AddImplant(
+            implant, [](Zelk::Geometry::Moveable* item) { delete static_cast<SceneTest::TestItem*>(item); });
         row.setUp(scene, *implant);
-        EXPECT_EQ(scene.CheckMoveImplantAxis(SceneTest::ObliqueView(), row.press.x, row.press.y, true), row.axis);
+        EXPECT_EQ(
+            scene.CheckMoveImplantAxis(SceneTest::ObliqueView(), row.press.x, row.press.y, true), row.axis);
     }
 }
 

@@ -51,25 +51,27 @@ TEST_F(GeometrySettersTest, ChangeTestUndoAndNotifications)
             { "CC", "RP" }, 1 },
         { "collision detection goes on to its follow-up",
             [](Geometry& g, bool c) { g.SetCollisionDetection(c); }, { "CC", "RP" }, { "CC", "RP" }, 1 },
-        { "attachments disabled", [](Geometry& g, bool c) { g.SetAttachmentsDisabled(c); }, {}, { "CC", "RP" },
-            1 },
-        { "negative attachments disabled", [](Geometry& g, bool c) { g.SetNegativeAttachmentsDisabled(c); }, {},
+        { "attachments disabled", [](Geometry& g, bool c) { g.SetAttachmentsDisabled(c); }, {},
             { "CC", "RP" }, 1 },
+        { "negative attachments disabled", [](Geometry& g, bool c) { g.SetNegativeAttachmentsDisabled(c); },
+            {}, { "CC", "RP" }, 1 },
         { "implant layer switch",
             [](Geometry& g, bool c) { g.SetImplantLayerSwitch(&g.GetParameters().implantLayers[2], c); }, {},
             { "MD", "RP", "CC" }, 1 },
-        { "front X-ray picture index", [](Geometry& g, bool c) { g.SetFrontXRayPictureIndex(c ? 3 : -1, true); },
-            {}, { "MD", "CC", "RP" }, 1 },
+        { "front X-ray picture index",
+            [](Geometry& g, bool c) { g.SetFrontXRayPictureIndex(c ? 3 : -1, true); }, {},
+            { "MD", "CC", "RP" }, 1 },
         { "front X-ray X within the tolerance is no change",
             [](Geometry& g, bool c) { g.SetFrontXRayPictureX(c ? 0.002f : 0.0005f, true); }, {},
             { "MD", "CC", "RP" }, 1 },
-        { "front X-ray rotation", [](Geometry& g, bool c) { g.SetFrontXRayPictureRotation(c ? 5.0f : 0.0f, true); },
-            {}, { "MD", "CC", "RP" }, 1 },
+        { "front X-ray rotation",
+            [](Geometry& g, bool c) { g.SetFrontXRayPictureRotation(c ? 5.0f : 0.0f, true); }, {},
+            { "MD", "CC", "RP" }, 1 },
         { "rotate-around condyle",
             [](Geometry& g, bool c) { g.SetArticulatorRotateAround(c ? 2 : 1, nullptr, true); }, {},
             { "CC", "RP" }, 1 },
-        { "picture plane", [](Geometry& g, bool c) { g.SetPicturePlane(1, c ? 4 : -1, true, c, nullptr); }, {},
-            { "MD", "CC", "RP" }, 1 },
+        { "picture plane", [](Geometry& g, bool c) { g.SetPicturePlane(1, c ? 4 : -1, true, c, nullptr); },
+            {}, { "MD", "CC", "RP" }, 1 },
         { "contour tab shown by the tab itself", [](Geometry& g, bool c) { g.SetContourTabShownOwn(c); }, {},
             { "RP", "CC" }, 0 },
     };
@@ -219,8 +221,8 @@ TEST_F(GeometrySettersTest, ShowOnlyTypeRangeWithoutObjectsRecordsNothing)
 TEST(GeometryOrderTest, OrderByNearestNeighbour)
 {
     using Zelk::Math::Point;
-    const std::vector<Point> points = { Point(0, 0, 0), Point(10, 0, 0), Point(1, 0, 0), Point(-1, 0, 0),
-        Point(3, 0, 0) };
+    const std::vector<Point> points
+        = { Point(0, 0, 0), Point(10, 0, 0), Point(1, 0, 0), Point(-1, 0, 0), Point(3, 0, 0) };
     // From 0: 1 and -1 tie and the earlier (1) is taken; from 1: -1 and 3 tie, -1 is earlier.
     const std::vector<Point> expected
         = { Point(0, 0, 0), Point(1, 0, 0), Point(-1, 0, 0), Point(3, 0, 0), Point(10, 0, 0) };

@@ -30,9 +30,12 @@ public:
     }
     void ViewsChanged() override { }
     void PicturesChanged() override { }
-    void SetCamera(const Zelk::Math::Vector&, const Zelk::Math::Vector&, float, Zelk::History::HistorySet*) override { }
-    void SetCameraOfView(const Zelk::Math::Vector&, const Zelk::Math::Vector&, float, int,
-        Zelk::History::HistorySet*) override
+    void SetCamera(
+        const Zelk::Math::Vector&, const Zelk::Math::Vector&, float, Zelk::History::HistorySet*) override
+    {
+    }
+    void SetCameraOfView(
+        const Zelk::Math::Vector&, const Zelk::Math::Vector&, float, int, Zelk::History::HistorySet*) override
     {
     }
     void SetJawsVisibilityOfView(bool, bool, int, Zelk::History::HistorySet*) override { }

@@ -15,7 +15,10 @@ namespace {
 
 constexpr float kPickDistance = 0.03f;
 
-void Vertex(const Math::Point& p) { glVertex3f(p.x, p.y, p.z); }
+void Vertex(const Math::Point& p)
+{
+    glVertex3f(p.x, p.y, p.z);
+}
 
 Math::Vector Unit(Math::Vector v)
 {

@@ -69,8 +69,8 @@ bool DrillGuideRegion::SegmentCrossesEdge(const Math::Point& a, const Math::Poin
     return IsOnOrAbove(endA, x) == IsOnOrAbove(endB, x);
 }
 
-bool DrillGuideRegion::CrossesOutline(const Math::Point& a, const Math::Point& b, int firstEdgeEnd,
-    int lastEdgeEnd, int skipA, int skipB) const
+bool DrillGuideRegion::CrossesOutline(
+    const Math::Point& a, const Math::Point& b, int firstEdgeEnd, int lastEdgeEnd, int skipA, int skipB) const
 {
     const Math::Vector normal = GetBasePlane().normal;
     for (int end = firstEdgeEnd; end <= lastEdgeEnd; ++end) {
@@ -161,8 +161,8 @@ int DrillGuideRegion::PickPlanePoint(float x, float y, const Math::Matrix& m) co
 
 namespace {
 
-void DrawQuad(const OpenGL::Extensions& gl, const Math::Point q[4], float r, float g, float b, float lineAlpha,
-    float fillAlpha)
+void DrawQuad(const OpenGL::Extensions& gl, const Math::Point q[4], float r, float g, float b,
+    float lineAlpha, float fillAlpha)
 {
     gl.Color4f(r, g, b, lineAlpha);
     glBegin(GL_LINE_LOOP);
@@ -227,8 +227,8 @@ void DrillGuideRegion::Draw(const Math::BoundingBox& sceneBox, const Math::Matri
             (i & 4) ? box.max.z : box.min.z);
         corner[i] = c * turn;
     }
-    static const int kFaces[6][4] = { { 0, 2, 6, 4 }, { 1, 3, 7, 5 }, { 0, 1, 5, 4 }, { 2, 3, 7, 6 },
-        { 0, 1, 3, 2 }, { 4, 5, 7, 6 } };
+    static const int kFaces[6][4]
+        = { { 0, 2, 6, 4 }, { 1, 3, 7, 5 }, { 0, 1, 5, 4 }, { 2, 3, 7, 6 }, { 0, 1, 3, 2 }, { 4, 5, 7, 6 } };
     static const float kFaceNormals[6][3]
         = { { -1, 0, 0 }, { 1, 0, 0 }, { 0, -1, 0 }, { 0, 1, 0 }, { 0, 0, -1 }, { 0, 0, 1 } };
     int best = 0;

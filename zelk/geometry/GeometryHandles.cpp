@@ -3,14 +3,14 @@
 #include "zelk/geometry/BigImageWithMatrix.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
-#include "zelk/geometry/Moveable.h"
 #include "zelk/geometry/HistoryStepScope.h"
+#include "zelk/geometry/Moveable.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/math/GeometryObjectPoint.h"
-#include "zelk/utils/KeyboardState.h"
 #include "zelk/math/Plane.h"
 #include "zelk/math/Vector.h"
+#include "zelk/utils/KeyboardState.h"
 
 #include <algorithm>
 #include <memory>
@@ -37,7 +37,8 @@ Math::Matrix Product(Math::Matrix a, const Math::Matrix& b)
 
 } // namespace
 
-int Geometry::PickAxisHandleNear(const Math::Point& p, float length, const Math::Matrix& matrix, float x, float y)
+int Geometry::PickAxisHandleNear(
+    const Math::Point& p, float length, const Math::Matrix& matrix, float x, float y)
 {
     const Math::Point ends[3]
         = { p - Math::Vector(length, 0, 0), p - Math::Vector(0, length, 0), p + Math::Vector(0, 0, length) };
@@ -89,7 +90,8 @@ bool Geometry::CheckMoveAdditionalPoint(float x, float y, const Math::Matrix& vi
 
     if (m_parameters.planePoints.size() >= 3) {
         for (int i = 0; i < 3; ++i)
-            if (grabTripod(m_parameters.planePoints[static_cast<std::size_t>(i)] * inverseGlobal, kPlaneTripod, 1, i))
+            if (grabTripod(m_parameters.planePoints[static_cast<std::size_t>(i)] * inverseGlobal,
+                    kPlaneTripod, 1, i))
                 return true;
     }
     if (m_articulatorActive && !m_parameters.articulatorHandlesHidden) {
@@ -107,7 +109,8 @@ bool Geometry::CheckMoveAdditionalPoint(float x, float y, const Math::Matrix& vi
     }
     if (m_archPositioning[1]) {
         for (int i = 0; i < 4; ++i)
-            if (grabTripod(m_parameters.archPositioningPoints[4 + i] * inverseGlobal, kPositioningTripod, 21, i))
+            if (grabTripod(
+                    m_parameters.archPositioningPoints[4 + i] * inverseGlobal, kPositioningTripod, 21, i))
                 return true;
     }
     if (m_drillGuideTabShown) {
@@ -257,8 +260,8 @@ namespace Zelk::Geometry {
 
 int Geometry::CheckMoveSelectionAxis(const Math::Matrix& view, float x, float y, bool modeOne, bool modeFour)
 {
-    const bool anySwitch = std::any_of(
-        m_manipulatorSwitches.begin(), m_manipulatorSwitches.end(), [](bool on) { return on; });
+    const bool anySwitch
+        = std::any_of(m_manipulatorSwitches.begin(), m_manipulatorSwitches.end(), [](bool on) { return on; });
     if (!anySwitch || IsObjectMovementLocked() || !IsEditingAllowed() || !IsSelectedMoveableMovable()
         || m_archesTabShown || m_bracketsTabShown)
         return 0;
@@ -301,13 +304,14 @@ int Geometry::CheckMoveImplantAxis(const Math::Matrix& view, float x, float y, b
     const bool* layers = m_parameters.implantLayers;
     const bool anyLayer = layers[0] || layers[1] || layers[2] || layers[3];
     const int index = m_parameters.selectedImplant;
-    if (IsImplantsMovementLocked() || !anyLayer || index < 0 || index >= static_cast<int>(m_implants.items.size()))
+    if (IsImplantsMovementLocked() || !anyLayer || index < 0
+        || index >= static_cast<int>(m_implants.items.size()))
         return 0;
     Moveable* implant = m_implants.items[static_cast<std::size_t>(index)];
     if (!implant->GetMoveableParameters().visible)
         return 0;
-    const int flags = implant->HitTestHandles(Product(view, m_parameters.globalMatrix),
-        Math::Point(x, y, 0.0f), modeOne ? 1 : 0);
+    const int flags = implant->HitTestHandles(
+        Product(view, m_parameters.globalMatrix), Math::Point(x, y, 0.0f), modeOne ? 1 : 0);
     if (flags & (1 | 8))
         return 1;
     if (flags & (2 | 16))
@@ -362,7 +366,8 @@ bool Geometry::CheckSetupToothHandle(float x, float y, const Math::Matrix& view,
     return true;
 }
 
-void Geometry::MoveSetupTooth(const Math::Matrix& view, const Math::Point& from, const Math::Point& to, bool firstMove)
+void Geometry::MoveSetupTooth(
+    const Math::Matrix& view, const Math::Point& from, const Math::Point& to, bool firstMove)
 {
     GeometryObject* object = GetGeometryObjectOfType(m_handle.index);
     if (!object)

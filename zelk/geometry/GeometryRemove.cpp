@@ -69,7 +69,8 @@ void Geometry::AddImplant(Moveable* implant, ItemRelease release)
 // Hands the item to an undo command in set; without a set the item is let go at once.
 static void TakeOutWithUndo(Geometry& scene, Moveable* item, int list, History::HistorySet* set)
 {
-    HistoryCommandRemovedItem* command = set ? new HistoryCommandRemovedItem(set, &scene, item, list) : nullptr;
+    HistoryCommandRemovedItem* command
+        = set ? new HistoryCommandRemovedItem(set, &scene, item, list) : nullptr;
     const Geometry::ItemRelease release = scene.TakeOutItem(item, list);
     if (command) {
         command->SetRelease(release);
@@ -105,10 +106,11 @@ void Geometry::RemoveGeometryObjectOfType(unsigned type, History::HistorySet* se
         if (!object)
             return;
         if (Types::IsToothType(code) && !object->IsAttachment()) {
-            const std::wstring text = QCoreApplication::translate("Geometry", "Do you really want remove ")
-                                          .toStdWString()
+            const std::wstring text
+                = QCoreApplication::translate("Geometry", "Do you really want remove ").toStdWString()
                 + object->GetDisplayName() + L" ?";
-            const std::wstring title = QCoreApplication::translate("Geometry", "Removing object").toStdWString();
+            const std::wstring title
+                = QCoreApplication::translate("Geometry", "Removing object").toStdWString();
             if (!m_confirmation) {
                 Utils::Log("Geometry: removing object %d refused, nobody to confirm it", code);
                 return;

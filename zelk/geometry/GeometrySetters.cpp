@@ -71,7 +71,13 @@ void Geometry::SetToothPositionFrom(bool value)
 void Geometry::SetCollisionDetection(bool on)
 {
     ChangeParameter(m_parameters.collisionDetection, on, nullptr);
-    if (!on) {
+    if (on) {
+        GeometryObject* selected = m_parameters.selectionIsObject
+            ? GetGeometryObjectOfType(m_parameters.selectedObjectType)
+            : nullptr;
+        if (selected && GeometryObjectTypes::IsToothType(selected->GetType()))
+            DetectCollisionsOfObject(selected);
+    } else {
         // Collision colouring goes: teeth return to white.
         const Color white { 1.0f, 1.0f, 1.0f, 1.0f };
         for (Moveable* item : m_objects) {
@@ -104,9 +110,8 @@ void Geometry::SetAttachmentKindDisabled(bool& field, bool value, int kind, bool
     AddParametersToHistory(set);
     field = value;
     m_parameters.attachmentsChanged = true;
-    GeometryObject* selected = m_parameters.selectionIsObject
-        ? GetGeometryObjectOfType(m_parameters.selectedObjectType)
-        : nullptr;
+    GeometryObject* selected
+        = m_parameters.selectionIsObject ? GetGeometryObjectOfType(m_parameters.selectedObjectType) : nullptr;
     if (selected && selected->IsAttachment() && selected->GetObjectParameters().attachmentType == kind) {
         m_parameters.selectedObjectType = GeometryParameters::kNoObjectType;
         m_parameters.selectionIsObject = false;
@@ -207,7 +212,8 @@ void Geometry::ResetPicturePlanes(bool addToHistory, bool flag, History::History
     NotifyRepaint();
 }
 
-void Geometry::SetXRayAdjustments(int brightness, int contrast, int gamma, int pointSize, int labelSize, bool addToHistory)
+void Geometry::SetXRayAdjustments(
+    int brightness, int contrast, int gamma, int pointSize, int labelSize, bool addToHistory)
 {
     if (addToHistory) {
         // Whole objects are shown again, in the same step.
@@ -381,6 +387,13 @@ void Geometry::ResetToothColors()
         if (!(colour == white))
             colour = white;
     }
+}
+
+void Geometry::SetJobTextAndProgress(Utils::Progress* progress, const std::wstring& text)
+{
+    if (&text != &m_jobText)
+        m_jobText = text;
+    m_progress = progress;
 }
 
 void Geometry::SetAllObjectsColor(const Color& colour, History::HistorySet* set)
