@@ -300,8 +300,10 @@ public:
 
     // ---- Notifications (GeometryNotifications.cpp) --------------------------------------------
 
-    // Appends; null is ignored. Observers are not owned and are never removed.
+    // Appends; null is ignored. Observers are not owned.
     void AddObserver(GeometryObserver* observer);
+    // An observer that goes away before the scene (a study whose model is still shared) must leave.
+    void RemoveObserver(GeometryObserver* observer);
     const std::vector<GeometryObserver*>& GetObservers() const { return m_observers; }
 
     // Held back while the update counter is raised.

@@ -2,6 +2,8 @@
 
 #include "zelk/geometry/GeometryObserver.h"
 
+#include <algorithm>
+
 namespace Zelk::Geometry {
 
 namespace {
@@ -18,6 +20,11 @@ void Geometry::AddObserver(GeometryObserver* observer)
 {
     if (observer)
         m_observers.push_back(observer);
+}
+
+void Geometry::RemoveObserver(GeometryObserver* observer)
+{
+    m_observers.erase(std::remove(m_observers.begin(), m_observers.end(), observer), m_observers.end());
 }
 
 void Geometry::NotifyGeometryChanged()

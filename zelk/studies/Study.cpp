@@ -20,7 +20,14 @@ Study::Study(bool createFirstModel)
     }
 }
 
-Study::~Study() = default;
+Study::~Study()
+{
+    // Undo steps or other holders may keep a model alive past its study.
+    for (const auto& model : m_models) {
+        if (model)
+            model->RemoveObserver(this);
+    }
+}
 
 void Study::AddObserver(StudyObserver* observer)
 {
