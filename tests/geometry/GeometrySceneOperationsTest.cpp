@@ -805,3 +805,28 @@ TEST_F(SceneOperationsTest, MoveUpToFirstContactStepsOnlyWhileTheJawsAreApart)
         HistoryManager::Instance().Clear();
     }
 }
+
+TEST_F(SceneOperationsTest, RestoreColorsBringsBackBaseColoursOfTeethAndGroups)
+{
+    Geometry& scene = m_a;
+    const Zelk::Geometry::Color base(0.9f, 0.8f, 0.7f, 1.0f);
+    const Zelk::Geometry::Color red(1.0f, 0.0f, 0.0f, 1.0f);
+    GeometryObject* tooth = Add(scene, 0xB00);
+    GeometryObject* attachment = Add(scene, 0xB01);
+    GeometryObject* jaw = Add(scene, 0);
+    for (GeometryObject* o : { tooth, attachment, jaw }) {
+        o->GetObjectParameters().secondColor = base;
+        o->GetObjectParameters().color = red;
+    }
+    attachment->GetObjectParameters().isAttachment = true;
+    auto* group = AddGroup(scene, 2, -1);
+    group->GetGroupParameters().baseColor = base;
+    group->GetGroupParameters().color = red;
+
+    scene.RestoreColors();
+    EXPECT_EQ(tooth->GetObjectParameters().color.GetRGB(), base.GetRGB());
+    EXPECT_EQ(attachment->GetObjectParameters().color.GetRGB(), red.GetRGB());
+    EXPECT_EQ(jaw->GetObjectParameters().color.GetRGB(), red.GetRGB()) << "only teeth";
+    EXPECT_EQ(group->GetGroupParameters().color.GetRGB(), base.GetRGB());
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
+}

@@ -628,6 +628,8 @@ public:
     // reference outlive it.
     void Clear();
     void ClearPickMode();
+    // Teeth (not attachments) and groups take their base colour back; no undo.
+    void RestoreColors();
     // Moves the lower jaw one step while the jaws do not collide; one undo step per call.
     void MoveUpToFirstContact();
     // Whether a lower tooth (not an attachment) moves or turns at the aligner stage.

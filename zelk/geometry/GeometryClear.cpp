@@ -1,5 +1,6 @@
 #include "zelk/geometry/Geometry.h"
 
+#include "zelk/geometry/GeometryGroup.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/math/Vector.h"
 
@@ -22,6 +23,24 @@ void Geometry::MoveUpToFirstContact()
     // One step per call, undoable like any other move of the jaw.
     lower->MoveInLocalSpace(Math::Vector(1.0f, 0.0f, 0.0f), true, nullptr, false);
     NotifyModified();
+}
+
+void Geometry::RestoreColors()
+{
+    // The second colour is the base colour the contact colouring paints over.
+    for (Moveable* item : m_objects) {
+        auto* object = dynamic_cast<GeometryObject*>(item);
+        if (!object || object->IsAttachment() || !GeometryObjectTypes::IsToothType(object->GetType()))
+            continue;
+        const GeometryObjectParameters& p = object->GetObjectParameters();
+        if (p.color.GetRGB() != p.secondColor.GetRGB())
+            object->SetColor(p.secondColor);
+    }
+    for (Moveable* item : m_groups) {
+        auto* group = dynamic_cast<GeometryGroup*>(item);
+        if (group && group->GetGroupParameters().color.GetRGB() != group->GetGroupParameters().baseColor.GetRGB())
+            group->SetColor(group->GetGroupParameters().baseColor);
+    }
 }
 
 void Geometry::ClearPickMode() { SetPickMode(0, nullptr); }
