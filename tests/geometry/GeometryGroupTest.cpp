@@ -1,6 +1,6 @@
+#include "zelk/geometry/GeometryGroup.h"
 #include "zelk/geometry/DuplicationContext.h"
 #include "zelk/geometry/Geometry.h"
-#include "zelk/geometry/GeometryGroup.h"
 #include "zelk/geometry/GeometryGroupObserver.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/history/HistoryManager.h"
@@ -176,7 +176,8 @@ TEST(GeometryGroups, AxesFromMembers)
     EXPECT_EQ(lonely.GetAxis(4), Zelk::Math::Vector());
 
     NestedScene s;
-    s.a->SetLocalAxes(Zelk::Math::Vector(20, 0, 0), Zelk::Math::Vector(0, 20, 0), Zelk::Math::Vector(0, 0, -20));
+    s.a->SetLocalAxes(
+        Zelk::Math::Vector(20, 0, 0), Zelk::Math::Vector(0, 20, 0), Zelk::Math::Vector(0, 0, -20));
     s.outer->CalculateLocalAxes();
     EXPECT_NEAR(s.outer->GetAxis(1).Length(), 20.0, 1e-4);
     EXPECT_NEAR(s.outer->GetAxis(4).Length(), 20.0, 1e-4);

@@ -80,7 +80,8 @@ TEST(AgainstAdmesh, VolumeAndParts)
     std::vector<std::pair<const char*, ObjectPtr>> cases;
     {
         ObjectPtr nerve(new GeometryObject(nullptr, true));
-        nerve->GetObjectParameters().nervePoints = { Point(0, 0, 0), Point(6, 0, 0), Point(9, 5, 2), Point(9, 10, 2) };
+        nerve->GetObjectParameters().nervePoints
+            = { Point(0, 0, 0), Point(6, 0, 0), Point(9, 5, 2), Point(9, 10, 2) };
         nerve->CreateNerveMesh();
         cases.emplace_back("nerve tube", std::move(nerve));
     }

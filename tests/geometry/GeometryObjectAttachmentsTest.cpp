@@ -118,5 +118,8 @@ TEST(SoftTissue, MovementOffsetsTheVerticesWithUndo)
     EXPECT_EQ(gum->GetObjectParameters().softTissueMovement.size(), 1u);
     HistoryManager::Instance().Undo();
     EXPECT_TRUE(gum->GetObjectParameters().softTissueMovement.empty());
+    EXPECT_EQ(gum->GetVertices()[0].softTissueOffset, Vector(0, 0, 0));
+    HistoryManager::Instance().Redo();
+    EXPECT_EQ(gum->GetVertices()[0].softTissueOffset, Vector(2, 0, 0));
     HistoryManager::Instance().Clear();
 }

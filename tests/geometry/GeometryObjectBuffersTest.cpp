@@ -17,7 +17,8 @@ namespace {
 ObjectPtr MakeColoured()
 {
     ObjectPtr object = MakeObject();
-    SetMesh(*object, { Point(0, 0, 0), Point(1, 0, 0), Point(0, 1, 0), Point(1, 1, 0) }, { { 0, 1, 2 }, { 2, 1, 3 } }, 0);
+    SetMesh(*object, { Point(0, 0, 0), Point(1, 0, 0), Point(0, 1, 0), Point(1, 1, 0) },
+        { { 0, 1, 2 }, { 2, 1, 3 } }, 0);
     object->GetFaces()[1].flags = RenderableFace::Smooth;
     const Color corners[4] = { Color(1, 0, 0, 1), Color(0, 1, 0, 1), Color(0, 0, 1, 1), Color(1, 1, 1, 1) };
     for (int i = 0; i < 4; ++i)
@@ -44,9 +45,11 @@ TEST(VertexBufferFilling, ColoursByDisplayMode)
         float face0[4]; // every corner of the flat face
     };
     const Row rows[] = {
-        { "vertex colours: a flat face takes the corners' mean", true, false, { 1 / 3.f, 1 / 3.f, 1 / 3.f, 0.8f } },
+        { "vertex colours: a flat face takes the corners' mean", true, false,
+            { 1 / 3.f, 1 / 3.f, 1 / 3.f, 0.8f } },
         { "object colour", false, false, { 0.5f, 0.25f, 0.75f, 0.8f } },
-        { "marked face faded while not-original faces are hidden", false, true, { 0.5f, 0.25f, 0.75f, 0.1f } },
+        { "marked face faded while not-original faces are hidden", false, true,
+            { 0.5f, 0.25f, 0.75f, 0.1f } },
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

@@ -39,7 +39,8 @@ protected:
         ASSERT_TRUE(m_context.IsValid()) << m_context.Error().toStdString();
         Zelk::OpenGL::Extensions::GetInstance()->Reload();
         // A square over the left half of the view, red.
-        SetMesh(*m_object, { Point(-0.9f, -0.9f, 0), Point(-0.1f, -0.9f, 0), Point(-0.1f, 0.9f, 0), Point(-0.9f, 0.9f, 0) },
+        SetMesh(*m_object,
+            { Point(-0.9f, -0.9f, 0), Point(-0.1f, -0.9f, 0), Point(-0.1f, 0.9f, 0), Point(-0.9f, 0.9f, 0) },
             { { 0, 1, 2 }, { 0, 2, 3 } }, 0);
         m_object->GetObjectParameters().color = Color(1, 0, 0, 1);
         m_object->UpdateAfterMeshChange();
@@ -139,4 +140,74 @@ TEST_F(ObjectDrawTest, SectionOnlyDrawsTheCrossSectionNotTheMesh)
     for (int y = 30; y <= 33; ++y)
         found = found || Near(image.pixel(48, y), 0, 255, 0);
     EXPECT_TRUE(found);
+}
+
+namespace {
+
+struct SectorBracket : Zelk::Geometry::GeometryObjectBracket {
+    Point GetLongAxisPoint(int) const override { return Point(); }
+    // u = (r1 - r3) along +x, w = (r0 - r1) along +y.
+    Point GetReferencePoint(int i) const override
+    {
+        const Point points[4] = { Point(0, 1, 0), Point(0, 0, 0), Point(5, 5, 0), Point(-1, 0, 0) };
+        return i >= 0 && i < 4 ? points[i] : Point();
+    }
+    Point GetMeasurementPoint(int) const override { return Point(); }
+    bool IsToothMeasured() const override { return true; }
+    Matrix GetPositionMatrix() const override { return Matrix(); }
+};
+
+struct RotatingObject : GeometryObject {
+    RotatingObject()
+        : GeometryObject(nullptr, false)
+    {
+    }
+    void Rotate(bool rotating, float start, float angle)
+    {
+        m_isRotating = rotating;
+        m_rotationStartAngle = start;
+        m_rotationAngle = angle;
+    }
+};
+
+} // namespace
+
+TEST_F(ObjectDrawTest, RotationSectorFansFromStartToCurrentAngle)
+{
+    struct SectorScene : Scene {
+        SectorBracket sector;
+        const Zelk::Geometry::GeometryObjectBracket* GetToothBracketOfType(int) const override
+        {
+            return &sector;
+        }
+    } sectorScene;
+    RotatingObject object;
+    object.SetType(0x0B00);
+    object.SetScene(&sectorScene);
+    auto draw = [&object] {
+        glMatrixMode(GL_PROJECTION);
+        glOrtho(-25, 25, -25, 25, -1, 1);
+        glMatrixMode(GL_MODELVIEW);
+        object.OGLRenderRotationSector();
+    };
+    auto lit = [](const QImage& image, float x, float y) {
+        const QRgb pixel = image.pixel(int((x + 25) / 50 * kSize), int((25 - y) / 50 * kSize));
+        return !IsBlack(pixel);
+    };
+    object.Rotate(false, 0, 90);
+    EXPECT_TRUE(IsBlack(Draw(draw).pixel(40, 24)));
+
+    // From 0 (along +y) to 90 degrees (along +x): the quarter between them is filled.
+    object.Rotate(true, 0, 90);
+    const QImage quarter = Draw(draw);
+    EXPECT_TRUE(lit(quarter, 8, 8));
+    EXPECT_FALSE(lit(quarter, -8, 8));
+    EXPECT_FALSE(lit(quarter, -8, -8));
+
+    // Backwards: one straight segment from the start to the current angle and its two triangles.
+    object.Rotate(true, 90, 0);
+    const QImage back = Draw(draw);
+    EXPECT_TRUE(lit(back, 5, 5));
+    EXPECT_FALSE(lit(back, 14, 14)); // beyond the chord
+    object.SetScene(nullptr);
 }

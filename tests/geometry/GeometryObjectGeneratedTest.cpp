@@ -35,7 +35,8 @@ TEST(GeneratedMeshes, NerveTubeCountsAndClosure)
         { "two points 3 mm apart", { Point(0, 0, 0), Point(3, 0, 0) }, 2 },
         { "two points close together still get two rings", { Point(0, 0, 0), Point(0.2f, 0, 0) }, 2 },
         { "bent line of three points", { Point(0, 0, 0), Point(6, 0, 0), Point(6, 4.5f, 1) }, 7 },
-        { "four points, one segment along z", { Point(0, 0, 0), Point(0, 0, 3), Point(3, 0, 3), Point(3, 3, 3) }, 6 },
+        { "four points, one segment along z",
+            { Point(0, 0, 0), Point(0, 0, 3), Point(3, 0, 3), Point(3, 3, 3) }, 6 },
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

@@ -50,14 +50,15 @@ TEST(PropertyChanges, UndoStepsAndNotificationOrder)
     struct Row {
         const char* name;
         bool nerve;
-        Edit same;    // equal value: no step, no notification; null when every call changes
+        Edit same; // equal value: no step, no notification; null when every call changes
         Edit change;
         const char* notifications;
     };
     const Row rows[] = {
         { "SetName", false, [](GeometryObject& o) { o.SetName(L"A", true); },
             [](GeometryObject& o) { o.SetName(L"B", true); }, "SM" },
-        { "ChangeColor", false, [](GeometryObject& o) { o.ChangeColor(Color(0.2f, 0.4f, 0.6f, 0.1f), nullptr); },
+        { "ChangeColor", false,
+            [](GeometryObject& o) { o.ChangeColor(Color(0.2f, 0.4f, 0.6f, 0.1f), nullptr); },
             [](GeometryObject& o) { o.ChangeColor(Color(1, 0, 0, 1), nullptr); }, "MSV" },
         { "SetLowerJaw", false, [](GeometryObject& o) { o.SetLowerJaw(false, nullptr); },
             [](GeometryObject& o) { o.SetLowerJaw(true, nullptr); }, "MVS" },
@@ -121,6 +122,21 @@ TEST(PropertyChanges, WithTheCallersSetOnlyTheSetRecords)
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
     EXPECT_EQ(f.observer.sent, "M");
     EXPECT_EQ(f.object->GetObjectParameters().secondColor.GetRGB(), Color(1, 0, 0, 1).GetRGB());
+}
+
+TEST(PropertyChanges, UndoOfANerveEditRebuildsTheTube)
+{
+    HistoryManager::Instance().Clear();
+    Fixture f(true);
+    f.object->CreateNerveMesh();
+    const unsigned before = f.object->GetVertexCount();
+    f.object->AddNervePoint(Point(9, 0, 0));
+    EXPECT_GT(f.object->GetVertexCount(), before);
+    HistoryManager::Instance().Undo();
+    EXPECT_EQ(f.object->GetVertexCount(), before);
+    HistoryManager::Instance().Redo();
+    EXPECT_GT(f.object->GetVertexCount(), before);
+    HistoryManager::Instance().Clear();
 }
 
 TEST(PropertyChanges, SettersWithoutUndo)

@@ -58,7 +58,8 @@ TEST(ObjectMeasures, AreaAndVolumeOfClosedMeshes)
         SetCube(*object, row.min, row.max);
         const Vector size(row.max - row.min);
         const double volume = double(size.x) * size.y * size.z;
-        const double area = 2.0 * (double(size.x) * size.y + double(size.y) * size.z + double(size.z) * size.x);
+        const double area
+            = 2.0 * (double(size.x) * size.y + double(size.y) * size.z + double(size.z) * size.x);
         EXPECT_NEAR(object->GetVolume(), volume, 1e-3);
         EXPECT_NEAR(object->GetArea(), area, 1e-3);
         Reverse(*object);
@@ -150,7 +151,8 @@ TEST(ObjectQueries, ConnectedPart)
 TEST(ObjectQueries, ConnectionLists)
 {
     ObjectPtr object = MakeObject();
-    SetMesh(*object, { Point(0, 0, 0), Point(1, 0, 0), Point(0, 1, 0), Point(1, 1, 0) }, { { 0, 1, 2 }, { 2, 1, 3 } });
+    SetMesh(*object, { Point(0, 0, 0), Point(1, 0, 0), Point(0, 1, 0), Point(1, 1, 0) },
+        { { 0, 1, 2 }, { 2, 1, 3 } });
     std::vector<VertexConnections> neighbours(4);
     object->PrepareVertexNeighbours(neighbours);
     ASSERT_EQ(neighbours[1].GetCount(), 3u);
@@ -265,7 +267,8 @@ TEST(MeshChecks, Concavity)
     // The same shape turned upside down is a ridge.
     ObjectPtr ridge = MakeObject();
     SetMesh(*ridge,
-        { Point(-2, 0, -2), Point(-2, 4, -2), Point(0, 0, 0), Point(0, 4, 0), Point(2, 0, -2), Point(2, 4, -2) },
+        { Point(-2, 0, -2), Point(-2, 4, -2), Point(0, 0, 0), Point(0, 4, 0), Point(2, 0, -2),
+            Point(2, 4, -2) },
         { { 0, 2, 3 }, { 0, 3, 1 }, { 2, 4, 5 }, { 2, 5, 3 } });
     ridge->UpdateAfterMeshChange();
     ASSERT_TRUE(ridge->ShowConcavity());

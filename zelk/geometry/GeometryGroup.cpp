@@ -199,7 +199,8 @@ void GeometryGroup::SetName(const std::wstring& name)
     NotifyModified();
 }
 
-template <class Store> void GeometryGroup::SetFlag(bool current, bool value, History::HistorySet* set, Store store)
+template <class Store>
+void GeometryGroup::SetFlag(bool current, bool value, History::HistorySet* set, Store store)
 {
     if (current == value)
         return;

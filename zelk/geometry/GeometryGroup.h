@@ -62,8 +62,8 @@ public:
     void SetBeforeTreatment(bool value, History::HistorySet* set);
     void SetAfterTreatment(bool value, History::HistorySet* set);
     void ResetMatrix(History::HistorySet* set);
-    void MovePivotPoints(const Math::Matrix& view, const Math::Point& screenPoint, const Math::Point& position,
-        bool start);
+    void MovePivotPoints(
+        const Math::Matrix& view, const Math::Point& screenPoint, const Math::Point& position, bool start);
 
     // Biomechanics display: red points, blue points, green and yellow lines.
     std::vector<Math::Point>& GetPointList(int list) { return m_pointLists[list]; }

@@ -364,6 +364,8 @@ public:
     bool SeparateConnectedPart();
     // The separated part first, then the rest (hidden); the caller takes them over.
     std::vector<GeometryObject*>& GetSeparationResults() { return m_separationResults; }
+    // Has the object's force-vector calculation recompute itself, when the scene has it.
+    void UpdateGavartVectors();
 
     // Point editing and picking (GeometryObjectPoints.cpp).
     void SetNervePoint(unsigned index, const Math::Point& p, bool addToHistory);

@@ -52,7 +52,8 @@ void GeometryObject::FillVertexBuffer(bool vertexColours, bool regionColours)
         const RenderableVertex* vertices = GetVertices();
         const RenderableFace* faces = GetFaces();
         const RenderableTextureCoordinates* coordinates = GetTextureCoordinates();
-        const bool arraysExist = positions && normals && (textured ? uvs != nullptr && coordinates : colors != nullptr)
+        const bool arraysExist = positions && normals
+            && (textured ? uvs != nullptr && coordinates : colors != nullptr)
             && (faceCount == 0 || (vertices && faces));
         if (arraysExist) {
             m_vertexBuffer.SetFilledCount(faceCount);
@@ -118,7 +119,8 @@ void GeometryObject::FillVertexBuffer(bool vertexColours, bool regionColours)
                     && m_scene->GetRegionColor(face.regionId, region))
                     PutColor(c, region.r * mr, region.g * mg, region.b * mb, alpha);
                 if (face.flags & RenderableFace::Selected)
-                    PutColor(c, kSelectionColor.r * mr, kSelectionColor.g * mg, kSelectionColor.b * mb, alpha);
+                    PutColor(
+                        c, kSelectionColor.r * mr, kSelectionColor.g * mg, kSelectionColor.b * mb, alpha);
             }
         }
     }

@@ -31,7 +31,8 @@ std::uint32_t GetCutVertex(std::map<std::pair<std::uint32_t, std::uint32_t>, std
     if (found != cache.end())
         return found->second;
     WorkingVertex cut;
-    cut.vertex.position = plane.IntersectLine(vertices[key.first].vertex.position, vertices[key.second].vertex.position);
+    cut.vertex.position
+        = plane.IntersectLine(vertices[key.first].vertex.position, vertices[key.second].vertex.position);
     vertices.push_back(cut);
     const auto index = static_cast<std::uint32_t>(vertices.size() - 1);
     cache.emplace(key, index);
@@ -40,7 +41,8 @@ std::uint32_t GetCutVertex(std::map<std::pair<std::uint32_t, std::uint32_t>, std
 
 template <class Vertices, class Fill>
 GeometryObject* MakeFromWorkingFaces(const std::vector<WorkingFace>& faces, Vertices& vertices, int part,
-    const GeometryObjectParameters& parameters, const CutEdges& cutEdges, Geometry* owner, bool keepAll, Fill fill)
+    const GeometryObjectParameters& parameters, const CutEdges& cutEdges, Geometry* owner, bool keepAll,
+    Fill fill)
 {
     auto object = std::make_unique<GeometryObject>(owner, false);
     for (auto& v : vertices)
@@ -75,7 +77,9 @@ GeometryObject* MakeFromWorkingFaces(const std::vector<WorkingFace>& faces, Vert
     CutEdges edges;
     for (const auto& [a, b] : cutEdges) {
         auto renumber = [&vertices](std::uint32_t i) -> std::uint32_t {
-            return i < vertices.size() && vertices[i].newIndex >= 0 ? static_cast<std::uint32_t>(vertices[i].newIndex) : 0u;
+            return i < vertices.size() && vertices[i].newIndex >= 0
+                ? static_cast<std::uint32_t>(vertices[i].newIndex)
+                : 0u;
         };
         edges.emplace_back(renumber(a), renumber(b));
     }
@@ -108,8 +112,8 @@ bool GeometryObject::CopyMeshFrom(const GeometryObject* source, int mirror)
     if (source->GetTextureCoordinateCount() > 0) {
         if (!CreateTextureCooridnates(source->GetTextureCoordinateCount()))
             return false;
-        std::copy(source->GetTextureCoordinates(), source->GetTextureCoordinates() + source->GetTextureCoordinateCount(),
-            GetTextureCoordinates());
+        std::copy(source->GetTextureCoordinates(),
+            source->GetTextureCoordinates() + source->GetTextureCoordinateCount(), GetTextureCoordinates());
         if (!source->GetTextureImage().isNull())
             SetTexture(source->GetTextureImage().copy());
     }
@@ -181,8 +185,8 @@ GeometryObject* GeometryObject::CreateObjectFromWorkingFaces(const std::vector<W
     std::vector<WorkingVertexD>& vertices, int part, const GeometryObjectParameters& parameters,
     const CutEdges& cutEdges, Geometry* owner)
 {
-    return MakeFromWorkingFaces(
-        faces, vertices, part, parameters, cutEdges, owner, false, [](RenderableVertex& out, const WorkingVertexD& v) {
+    return MakeFromWorkingFaces(faces, vertices, part, parameters, cutEdges, owner, false,
+        [](RenderableVertex& out, const WorkingVertexD& v) {
             out = RenderableVertex(Math::Point(static_cast<float>(v.vertex.position.x),
                 static_cast<float>(v.vertex.position.y), static_cast<float>(v.vertex.position.z)));
         });
@@ -196,8 +200,8 @@ GeometryObject* GeometryObject::CreateObjectFromWorkingFaces(const std::vector<W
         [](RenderableVertex& out, const WorkingVertex& v) { out = v.vertex; });
 }
 
-void GeometryObject::SplitByPlane(const Math::Matrix& global, const Math::Matrix& indirect, Math::ClipPlane& cutter,
-    std::vector<GeometryObject*>& results)
+void GeometryObject::SplitByPlane(const Math::Matrix& global, const Math::Matrix& indirect,
+    Math::ClipPlane& cutter, std::vector<GeometryObject*>& results)
 {
     // Kept between calls to save reallocations; the split is not reentrant.
     static std::vector<WorkingVertex> vertices;

@@ -48,7 +48,8 @@ void GeometryObject::RebuildMesh()
     const RenderableFace* faces = GetFaces();
     for (unsigned f = 0; f < GetFaceCount(); ++f) {
         const auto& c = faces[f].indices;
-        const int t = m_mesh->AddTriangle(static_cast<int>(c[0]), static_cast<int>(c[1]), static_cast<int>(c[2]), 1);
+        const int t
+            = m_mesh->AddTriangle(static_cast<int>(c[0]), static_cast<int>(c[1]), static_cast<int>(c[2]), 1);
         if (t < 0)
             continue;
         Mesh::Triangle* triangle = m_mesh->GetTriangle(t);
@@ -98,13 +99,14 @@ void GeometryObject::CreateBox(
 {
     if (!CreateVertices(8) || !CreateFaces(12))
         return;
-    const Math::Point corners[8] = { origin, origin + b, origin + b + c, origin + c, origin + a, origin + b + a,
-        origin + b + c + a, origin + c + a };
+    const Math::Point corners[8] = { origin, origin + b, origin + b + c, origin + c, origin + a,
+        origin + b + a, origin + b + c + a, origin + c + a };
     RenderableVertex* vertices = GetVertices();
     for (int i = 0; i < 8; ++i)
         vertices[i] = RenderableVertex(corners[i]);
-    static const std::uint32_t kFaces[12][3] = { { 0, 1, 2 }, { 3, 0, 2 }, { 6, 5, 4 }, { 6, 4, 7 }, { 1, 0, 5 },
-        { 0, 4, 5 }, { 3, 2, 7 }, { 2, 6, 7 }, { 2, 1, 5 }, { 2, 5, 6 }, { 0, 3, 7 }, { 0, 7, 4 } };
+    static const std::uint32_t kFaces[12][3]
+        = { { 0, 1, 2 }, { 3, 0, 2 }, { 6, 5, 4 }, { 6, 4, 7 }, { 1, 0, 5 }, { 0, 4, 5 }, { 3, 2, 7 },
+              { 2, 6, 7 }, { 2, 1, 5 }, { 2, 5, 6 }, { 0, 3, 7 }, { 0, 7, 4 } };
     RenderableFace* faces = GetFaces();
     for (int f = 0; f < 12; ++f) {
         faces[f] = RenderableFace();
@@ -227,10 +229,13 @@ void GeometryObject::CreateNerveMesh()
                     overflow = true;
                     return;
                 }
-                const std::uint32_t pi = previousRing + i, pj = previousRing + j, ci = ring + i, cj = ring + j;
-                faces[nextFace].indices[0] = pi, faces[nextFace].indices[1] = ci, faces[nextFace].indices[2] = pj;
+                const std::uint32_t pi = previousRing + i, pj = previousRing + j, ci = ring + i,
+                                    cj = ring + j;
+                faces[nextFace].indices[0] = pi, faces[nextFace].indices[1] = ci,
+                faces[nextFace].indices[2] = pj;
                 faces[nextFace++].flags = RenderableFace::Smooth;
-                faces[nextFace].indices[0] = pj, faces[nextFace].indices[1] = ci, faces[nextFace].indices[2] = cj;
+                faces[nextFace].indices[0] = pj, faces[nextFace].indices[1] = ci,
+                faces[nextFace].indices[2] = cj;
                 faces[nextFace++].flags = RenderableFace::Smooth;
             }
         }
@@ -263,8 +268,8 @@ void GeometryObject::CreateNerveMesh()
         }
         for (unsigned j = 0; j < samples[k] && !overflow; ++j) {
             const float t = static_cast<float>(j) / static_cast<float>(samples[k]);
-            const float a0 = (1 - t) * (1 - t) * (1 - t), a1 = 3 * t * (1 - t) * (1 - t), a2 = 3 * t * t * (1 - t),
-                        a3 = t * t * t;
+            const float a0 = (1 - t) * (1 - t) * (1 - t), a1 = 3 * t * (1 - t) * (1 - t),
+                        a2 = 3 * t * t * (1 - t), a3 = t * t * t;
             const Math::Vector sample = Math::Vector(pk) * a0 + Math::Vector(pk + s) * a1
                 + Math::Vector(pk1 + e) * a2 + Math::Vector(pk1) * a3;
             const Math::Point current(sample.x, sample.y, sample.z);
@@ -276,7 +281,8 @@ void GeometryObject::CreateNerveMesh()
             Math::Vector d(current - previousSample);
             if (previousRing < 0) {
                 d.Normalize();
-                const Math::Vector hAxis = (d.z > d.x && d.z > d.y) ? Math::Vector(1, 0, 0) : Math::Vector(0, 0, 1);
+                const Math::Vector hAxis
+                    = (d.z > d.x && d.z > d.y) ? Math::Vector(1, 0, 0) : Math::Vector(0, 0, 1);
                 Math::Plane plane;
                 plane.SetByPointAndNormal(previousSample, d);
                 x = Normalized(Math::Vector(plane.ProjectPoint(previousSample + hAxis) - previousSample));
@@ -300,7 +306,8 @@ void GeometryObject::CreateNerveMesh()
         const std::uint32_t last = static_cast<std::uint32_t>(previousRing);
         for (std::uint32_t i = 0; i < kRingSize; ++i) {
             const std::uint32_t j = (i + 1) % kRingSize;
-            faces[nextFace].indices[0] = 0, faces[nextFace].indices[1] = 1 + i, faces[nextFace].indices[2] = 1 + j;
+            faces[nextFace].indices[0] = 0, faces[nextFace].indices[1] = 1 + i,
+            faces[nextFace].indices[2] = 1 + j;
             ++nextFace;
             faces[nextFace].indices[0] = vertexCount - 1, faces[nextFace].indices[1] = last + j;
             faces[nextFace].indices[2] = last + i;

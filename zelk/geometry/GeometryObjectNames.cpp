@@ -43,8 +43,8 @@ bool GeometryObject::MergeFrom(const std::vector<GeometryObject*>& objects)
     return MergePlaced(objects, false, [](const GeometryObject* object) { return object->GetModelMatrix(); });
 }
 
-bool GeometryObject::MergeVisibleFrom(
-    const std::vector<GeometryObject*>& objects, const GeometryObjectIndirectMatrix& indirect, const Math::Matrix& extra)
+bool GeometryObject::MergeVisibleFrom(const std::vector<GeometryObject*>& objects,
+    const GeometryObjectIndirectMatrix& indirect, const Math::Matrix& extra)
 {
     return MergePlaced(objects, true, [&indirect, &extra](const GeometryObject* object) {
         Math::Matrix m = indirect.GetMatrix(object);

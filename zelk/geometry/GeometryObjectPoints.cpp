@@ -168,3 +168,13 @@ bool GeometryObject::PickPoint(float x, float y, float& depth, const Math::Matri
 }
 
 } // namespace Zelk::Geometry
+
+namespace Zelk::Geometry {
+
+void GeometryObject::UpdateGavartVectors()
+{
+    if (m_scene && m_parameters.gavartIndex >= 0)
+        m_scene->UpdateForceCalculation(m_parameters.gavartIndex);
+}
+
+} // namespace Zelk::Geometry

@@ -2,9 +2,9 @@
 
 #include "zelk/geometry/HistoryCommandGeometryObject.h"
 #include "zelk/geometry/HistoryStepScope.h"
+#include "zelk/geometry/VertexConnections.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
-#include "zelk/geometry/VertexConnections.h"
 #include "zelk/mesh/Mesh.h"
 #include "zelk/utils/GetNextObjectColor.h"
 #include "zelk/utils/Log.h"

@@ -317,8 +317,8 @@ bool GeometryObject::HaveSmoothFaces() const
         if (faces[f].flags & RenderableFace::Smooth)
             ++count;
     if (count == 0) {
-        qDebug().noquote() << QString::fromStdWString(GetDisplayName()) << "No Smooth faces : " << count << "/"
-                           << GetFaceCount();
+        qDebug().noquote() << QString::fromStdWString(GetDisplayName()) << "No Smooth faces : " << count
+                           << "/" << GetFaceCount();
         return false;
     }
     return true;

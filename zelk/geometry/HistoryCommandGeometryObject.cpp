@@ -30,6 +30,14 @@ void HistoryCommandGeometryObject::Prepare()
 void HistoryCommandGeometryObject::SwapState()
 {
     std::swap(m_stored, m_object->GetObjectParameters());
+    // The tube and the soft-tissue offsets are derived from the block: bring them in line with it.
+    if (m_kind == NerveTube) {
+        m_object->CreateNerveMesh();
+    } else if (m_kind == SoftTissue) {
+        const auto& parameters = m_object->GetObjectParameters();
+        m_object->SetSoftTissueMovement(
+            parameters.softTissueMovement, parameters.softTissueSecondMap, nullptr, false);
+    }
 }
 
 void HistoryCommandGeometryObject::Finish()
