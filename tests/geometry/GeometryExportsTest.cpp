@@ -180,3 +180,14 @@ TEST_F(GeometryExportsTest, FailedWholeSceneExportKeepsTheOldFile)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), QByteArray("old"));
 }
+
+TEST_F(GeometryExportsTest, ForceObjectsAreNamedWithTheirValue)
+{
+    GeometryObject* vector = Add(L"Pull", 1.0f, Point());
+    vector->SetType(static_cast<unsigned>(m_scene.GetNewVectorType()));
+    ASSERT_TRUE(m_scene.ExportVisibleObjectsSeperately((m_dir.Path() + QStringLiteral("/")).toStdWString()));
+    const QStringList files = QDir(m_dir.Path()).entryList(QDir::Files);
+    ASSERT_EQ(files.size(), 1);
+    EXPECT_TRUE(files[0].startsWith(QStringLiteral("Pull[")) && files[0].endsWith(QStringLiteral("].stl")))
+        << files[0].toStdString();
+}

@@ -54,11 +54,10 @@ bool Geometry::ExportVisibleObjectsSeperately(const std::wstring& prefix)
         auto* object = dynamic_cast<GeometryObject*>(item);
         if (!object || !object->IsVisible())
             continue;
-        const std::wstring path = prefix + MakeExportFileName(object->GetObjectParameters().name) + L".stl";
+        const std::wstring path = prefix + MakeExportFileName(object->GetDisplayName()) + L".stl";
         qDebug() << QString::fromStdWString(path);
-        object->SetExportPath(path);
         // One failure does not stop the others.
-        if (!object->Renderable::ExportToSTL(nullptr))
+        if (!object->ExportToSTL(path))
             all = false;
     }
     return all;
