@@ -213,3 +213,54 @@ void Geometry::SelectImplant(const Moveable* implant, History::HistorySet* set)
 }
 
 } // namespace Zelk::Geometry
+
+namespace Zelk::Geometry {
+
+bool Geometry::SelectMoveableAt(float x, float y, Math::Matrix view, bool& implantSelected)
+{
+    enum class Kind { None, Group, Object };
+    constexpr float kFar = 10000.0f;
+    float best = kFar;
+    Kind kind = Kind::None;
+    int value = 0;
+    const auto filter = [this, &view](const Math::Point& ndc) { return PassesClipPlanes(ndc, view); };
+    for (Moveable* item : m_objects) {
+        auto* object = dynamic_cast<GeometryObject*>(item);
+        if (!object)
+            continue;
+        Moveable* outermost = object->IsInGroup() ? GetOutermostGroup(object) : nullptr;
+        if (outermost == object)
+            outermost = nullptr; // its group is gone: it stands alone
+        if (outermost && !outermost->IsVisible())
+            continue;
+        if (!outermost && !object->IsVisible())
+            continue;
+        float depth = kFar;
+        Math::GeometryObjectPoint hit;
+        // Strictly nearer wins, so ties keep the earlier candidate.
+        if (!object->PickPoint(x, y, depth, GetPickMatrix(view, object), hit, filter) || !(depth < best))
+            continue;
+        best = depth;
+        kind = outermost ? Kind::Group : Kind::Object;
+        value = outermost ? GetOutermostGroupID(object) : object->GetType();
+    }
+    GeometryParameters& p = m_parameters;
+    if (kind == Kind::None) {
+        if (p.selectedGroupId == GeometryParameters::kNoGroup
+            && p.selectedObjectType == GeometryParameters::kNoObjectType && p.selectedImplant < 0)
+            return false;
+        // A click into empty space clears without an undo step.
+        p.selectedGroupId = GeometryParameters::kNoGroup;
+        p.selectedObjectType = GeometryParameters::kNoObjectType;
+        p.selectedImplant = -1;
+    } else {
+        AddParametersToHistory(nullptr);
+        p.selectionIsObject = kind == Kind::Object;
+        (kind == Kind::Object ? p.selectedObjectType : p.selectedGroupId) = value;
+        implantSelected = false;
+    }
+    NotifyComponentsChanged();
+    return true;
+}
+
+} // namespace Zelk::Geometry
