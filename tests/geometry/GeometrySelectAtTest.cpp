@@ -86,7 +86,8 @@ TEST(GeometrySelectAtTest, NearestHitByScreenPoint)
             const bool changed = scene.SelectMoveableAt(row.x, 0.1f, Matrix(), implant);
             EXPECT_EQ(changed, row.selected);
             EXPECT_EQ(scene.GetParameters().selectionIsObject, row.isObject);
-            EXPECT_EQ(row.isObject ? scene.GetParameters().selectedObjectType : scene.GetParameters().selectedGroupId,
+            EXPECT_EQ(row.isObject ? scene.GetParameters().selectedObjectType
+                                   : scene.GetParameters().selectedGroupId,
                 row.id);
             const bool hit = row.id != -1;
             EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), hit ? 1 : 0);
