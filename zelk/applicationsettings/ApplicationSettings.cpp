@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QSettings>
 #include <QStandardPaths>
 
 namespace Zelk::ApplicationSettings {
@@ -155,6 +156,14 @@ std::wstring ApplicationSettings::GetForceUnitShortName() const
 std::wstring ApplicationSettings::GetForceUnitName() const
 {
     return m_forceUnit == 1 ? L"N*mm" : m_forceUnit == 2 ? L"N*cm" : L"gf-mm";
+}
+
+void ApplicationSettings::SetSoftTissueMovementMultiplier(float multiplier)
+{
+    m_softTissueMovementMultiplier = multiplier;
+    QSettings store(QString::fromStdWString(GetCompanyName()), QString::fromStdWString(GetProductName()));
+    store.setValue(QStringLiteral("SoftTissueMovementMultiplier"), double(multiplier));
+    store.sync();
 }
 
 } // namespace Zelk::ApplicationSettings

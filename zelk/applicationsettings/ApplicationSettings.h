@@ -155,6 +155,10 @@ public:
     std::wstring GetForceUnitName() const;
     // Organisation of the platform settings store in which the main window keeps its colour sliders.
     std::wstring GetCompanyName() const;
+    // SoftTissueMovementMultiplier (default 1.0); the setter writes the platform settings store at
+    // once, under the organisation and the product name.
+    float GetSoftTissueMovementMultiplier() const { return m_softTissueMovementMultiplier; }
+    void SetSoftTissueMovementMultiplier(float multiplier);
 
 private:
     ApplicationSettings();
@@ -188,6 +192,7 @@ private:
 
     std::vector<std::pair<std::string, std::uint32_t>> m_fileSignatures;
     int m_betaNumber = 0;
+    float m_softTissueMovementMultiplier = 1.0f;
 };
 
 } // namespace Zelk::ApplicationSettings

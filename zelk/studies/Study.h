@@ -282,7 +282,7 @@ public:
     // StudyAttachmentChunks.cpp), for the loading model ----
     // The bracket-workflow record of a model of this study; null for a model the study does not hold.
     StudyModelAppliances* GetModelAppliances(const Geometry::Geometry* model);
-    // The reader of a bracket, attachment, aligner, implant or patient chunk: 1 read, -1 failed, 0 not one of them.
+    // The reader of a bracket, attachment, aligner, implant, jaw-motion, settings or patient chunk: 1 read, -1 failed, 0 not one of them.
     int DispatchApplianceChunk(std::uint32_t id, Utils::ChunkInput& in);
     bool SaveModelApplianceChunks(std::ostream& out);
     bool LoadChunkLAB_BRACKET(Utils::ChunkInput& in, std::uint32_t id);
@@ -310,6 +310,15 @@ public:
     // Implants (StudyImplantChunks.cpp): version 1 to 9; one chunk per implant of the loading model.
     bool LoadChunkIMPLANT(Utils::ChunkInput& in, unsigned version);
     bool SaveImplant(std::ostream& out);
+
+    // Jaw motion per model; model colours and soft-tissue multiplier of the application
+    // (StudyJawMotionChunks.cpp).
+    bool LoadZerbisData(Utils::ChunkInput& in);
+    bool SaveZerbisData(std::ostream& out);
+    bool LoadModelColors(Utils::ChunkInput& in);
+    bool SaveModelColors(std::ostream& out);
+    bool LoadSoftTissueMultiplier(Utils::ChunkInput& in);
+    bool SaveSoftTissueMultiplier(std::ostream& out);
 
     // ---- Patient record (StudyPersonalInformationChunk.cpp) ----
     // Never null; made on first use.

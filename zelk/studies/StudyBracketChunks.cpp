@@ -636,6 +636,12 @@ int Study::DispatchApplianceChunk(std::uint32_t id, ChunkInput& in)
         return result(LoadChunkPersonalInformation(in, id));
     case StudyChunkIds::kGuardians:
         return result(LoadChunkGuardians(in));
+    case StudyChunkIds::kJawMotion:
+        return result(LoadZerbisData(in));
+    case StudyChunkIds::kModelColors:
+        return result(LoadModelColors(in));
+    case StudyChunkIds::kSoftTissueMultiplier:
+        return result(LoadSoftTissueMultiplier(in));
     default:
         return 0;
     }
@@ -648,7 +654,8 @@ bool Study::SaveModelApplianceChunks(std::ostream& out)
     return SaveChunkLabBrackets(out) && SaveChunkBracketsOnWire(out) && SaveChunkIPA(out)
         && SaveChunkAttachmentTypes(out) && SaveChunkAttachmentBrackets(out) && SaveChunkMotions(out)
         && SaveChunkDSDAdditionalAttachments(out) && SaveChunkAlignersParameters(out)
-        && SaveChunkAlignersLimitations(out, false) && SaveChunkAlignersLimitations(out, true) && SaveImplant(out);
+        && SaveChunkAlignersLimitations(out, false) && SaveChunkAlignersLimitations(out, true) && SaveImplant(out)
+        && SaveZerbisData(out) && SaveSoftTissueMultiplier(out);
 }
 
 } // namespace Zelk::Studies

@@ -75,6 +75,7 @@ constexpr std::uint32_t kConsultationNotes = 0x629;
 constexpr std::uint32_t kGeometryAttachementFiles = 0x1900;
 
 
+
 // Brackets, attachments, motion appliances, aligner limits and the patient record.
 constexpr std::uint32_t kLabBracket958 = 0x958;
 constexpr std::uint32_t kLabBracket959 = 0x959;
@@ -98,6 +99,9 @@ constexpr std::uint32_t kAlignersLimitations = 0x2610;
 constexpr std::uint32_t kAlignersMaxMovRot = 0x2620;
 constexpr std::uint32_t kImplantFirst = 0xF01;
 constexpr std::uint32_t kImplant = 0xF09;
+constexpr std::uint32_t kJawMotion = 0x1000;
+constexpr std::uint32_t kModelColors = 0x4123;
+constexpr std::uint32_t kSoftTissueMultiplier = 0x4150;
 constexpr std::uint32_t kPersonalInformation1880 = 0x1880;
 constexpr std::uint32_t kPersonalInformation1881 = 0x1881;
 constexpr std::uint32_t kPersonalInformation = 0x1882;

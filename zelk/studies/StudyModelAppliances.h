@@ -2,6 +2,7 @@
 
 #include "zelk/brackets/Motion.h"
 #include "zelk/brackets/ToothBracket.h"
+#include "zelk/zebris/JawMotionData.h"
 
 #include <QPointF>
 
@@ -14,7 +15,7 @@ namespace Zelk::Studies {
 
 // The bracket-workflow and aligner data of one model that the scene has no place for yet:
 // brackets and motion appliances by tooth index, attachment placements and aligner limits by
-// object type, and the mask polygon of each of the model's pictures.
+// object type, the mask polygon of each of the model's pictures, and the jaw-motion recording.
 struct StudyModelAppliances {
     std::map<int, std::unique_ptr<Brackets::ToothBracket>> toothBrackets;
     std::map<int, std::unique_ptr<Brackets::Motion>> motions;
@@ -25,6 +26,7 @@ struct StudyModelAppliances {
     std::map<int, std::map<std::int32_t, std::pair<float, float>>> alignerMaxMoveRotation;
     // One entry per picture of the model, by position; an empty polygon is no mask.
     std::vector<std::vector<QPointF>> pictureMasks;
+    std::shared_ptr<Zebris::JawMotionData> jawMotion;
 };
 
 } // namespace Zelk::Studies

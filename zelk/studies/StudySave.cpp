@@ -24,7 +24,8 @@ bool Study::SaveStudyToBuffer(std::string& bytes)
         static_cast<char>((header >> 16) & 0xFF), static_cast<char>(header >> 24) };
     out.write(headerBytes, 4);
     if (!SaveLayerContainer(out) || !SaveChunkCOMPARISON(out) || !SaveGeometry(out) || !SaveChunkFCZeroModel(out)
-        || !SaveChunkPersonalInformation(out) || !out)
+        || !SaveChunkPersonalInformation(out)
+        || !SaveModelColors(out) || !out)
         return false;
     bytes = out.str();
     return true;

@@ -1,0 +1,153 @@
+// Jaw-motion recordings of a model, and the application-wide model colours and soft-tissue
+// multiplier that travel with a study.
+#include "zelk/studies/Study.h"
+
+#include "zelk/applicationsettings/ApplicationSettings.h"
+#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/GeometryParameters.h"
+#include "zelk/studies/StudyChunkIds.h"
+#include "zelk/studies/StudyModelAppliances.h"
+#include "zelk/utils/ChunkInput.h"
+#include "zelk/utils/ChunkOutput.h"
+#include "zelk/utils/Log.h"
+#include "zelk/zebris/JawMotionData.h"
+
+#include <QSettings>
+
+namespace Zelk::Studies {
+
+using Utils::ChunkInput;
+using Utils::ChunkOutput;
+
+namespace {
+
+// Landmarks 0-2 and 5-10 are measured; the others are computed.
+constexpr int kStoredLandmarks[] = { 0, 1, 2, 5, 6, 7, 8, 9, 10 };
+constexpr std::size_t kSampleSize = 76;
+
+QSettings OpenColorStore()
+{
+    const auto& settings = ApplicationSettings::ApplicationSettings::Instance();
+    return QSettings(QString::fromStdWString(settings.GetCompanyName()), QString::fromStdWString(settings.GetProductName()));
+}
+
+const char* const kColorKeys[3] = { "m_pGammaColor", "m_pContrastColor", "m_pBrightnesColor" };
+constexpr int kColorDefaults[3] = { 50, 10, 100 };
+
+} // namespace
+
+bool Study::LoadZerbisData(ChunkInput& in)
+{
+    StudyModelAppliances* appliances = GetModelAppliances(m_loadingModel.get());
+    if (!appliances)
+        return false;
+    auto data = std::make_shared<Zebris::JawMotionData>();
+    for (std::wstring& text : data->headerTexts)
+        if (!in.ReadText(text)) {
+            Utils::Log("Study::LoadZerbisData read error( QString )");
+            return false;
+        }
+    // The rest is checked too: a cut chunk is an error rather than a shorter recording.
+    const auto fail = [] {
+        Utils::Log("Study::LoadZerbisData read error(2)");
+        return false;
+    };
+    for (int index : kStoredLandmarks)
+        if (!in.ReadPoint(data->landmarks[index]))
+            return fail();
+    std::uint32_t recordings = 0;
+    if (!in.ReadU32(recordings) || std::uint64_t(recordings) * 4 > in.GetRemaining())
+        return fail();
+    data->recordings.resize(recordings);
+    for (auto& recording : data->recordings) {
+        std::uint32_t samples = 0;
+        if (!in.ReadU32(samples) || std::uint64_t(samples) * kSampleSize > in.GetRemaining())
+            return fail();
+        recording.resize(samples);
+        for (Zebris::JawMotionSample& sample : recording) {
+            std::int32_t index = 0;
+            if (!in.ReadI32(index))
+                return fail();
+            sample.index = index;
+            for (int i = 0; i < 5; ++i)
+                if (!in.ReadPoint(sample.points[i]))
+                    return fail();
+            for (float& value : sample.values)
+                if (!in.ReadFloat(value))
+                    return fail();
+        }
+    }
+    appliances->jawMotion = std::move(data);
+    m_loadingModel->SetHasJawMotion(true);
+    m_loadingModel->GetParameters().jawMotionIndex = 0;
+    m_loadingModel->GetParameters().jawMotionSample = 0;
+    return true;
+}
+
+bool Study::SaveZerbisData(std::ostream& out)
+{
+    StudyModelAppliances* appliances = GetModelAppliances(m_loadingModel.get());
+    if (!appliances || !appliances->jawMotion)
+        return true;
+    const Zebris::JawMotionData& data = *appliances->jawMotion;
+    ChunkOutput chunk;
+    for (const std::wstring& text : data.headerTexts)
+        chunk.WriteText(text);
+    for (int index : kStoredLandmarks)
+        chunk.WritePoint(data.landmarks[index]);
+    chunk.WriteU32(static_cast<std::uint32_t>(data.recordings.size()));
+    for (const auto& recording : data.recordings) {
+        chunk.WriteU32(static_cast<std::uint32_t>(recording.size()));
+        for (const Zebris::JawMotionSample& sample : recording) {
+            chunk.WriteI32(sample.index);
+            for (int i = 0; i < 5; ++i)
+                chunk.WritePoint(sample.points[i]);
+            for (float value : sample.values)
+                chunk.WriteFloat(value);
+        }
+    }
+    return chunk.WriteChunk(out, StudyChunkIds::kJawMotion);
+}
+
+bool Study::LoadModelColors(ChunkInput& in)
+{
+    std::int32_t values[3] = { 0, 0, 0 };
+    for (int i = 0; i < 3; ++i)
+        if (!in.ReadI32(values[i])) {
+            Utils::Log("Study::LoadModelColors read error(%d)", i + 1);
+            return false;
+        }
+    QSettings store = OpenColorStore();
+    for (int i = 0; i < 3; ++i)
+        store.setValue(QLatin1String(kColorKeys[i]), values[i]);
+    return true;
+}
+
+bool Study::SaveModelColors(std::ostream& out)
+{
+    QSettings store = OpenColorStore();
+    ChunkOutput chunk;
+    for (int i = 0; i < 3; ++i)
+        chunk.WriteI32(store.value(QLatin1String(kColorKeys[i]), kColorDefaults[i]).toInt());
+    return chunk.WriteChunk(out, StudyChunkIds::kModelColors);
+}
+
+bool Study::LoadSoftTissueMultiplier(ChunkInput& in)
+{
+    float multiplier = 0.0f;
+    if (!in.ReadFloat(multiplier)) {
+        Utils::Log("Study::LoadSoftTissueMultiplier read error(1)");
+        return false;
+    }
+    ApplicationSettings::ApplicationSettings::Instance().SetSoftTissueMovementMultiplier(multiplier);
+    return true;
+}
+
+bool Study::SaveSoftTissueMultiplier(std::ostream& out)
+{
+    ChunkOutput chunk;
+    chunk.WriteFloat(ApplicationSettings::ApplicationSettings::Instance().GetSoftTissueMovementMultiplier());
+    return chunk.WriteChunk(out, StudyChunkIds::kSoftTissueMultiplier);
+}
+
+} // namespace Zelk::Studies

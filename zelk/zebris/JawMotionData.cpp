@@ -1,0 +1,7 @@
+#include "zelk/zebris/JawMotionData.h"
+
+namespace Zebris {
+
+JawMotionData::JawMotionData() = default;
+
+} // namespace Zebris
