@@ -1,5 +1,7 @@
 #include "zelk/images/InternalImage.h"
 
+#include "zelk/cephalometry/Cephalometry.h"
+
 #include <new>
 
 namespace Zelk::Images {
@@ -38,6 +40,11 @@ void InternalImage::GetDate(int& day, int& month, int& year) const
     day = m_day;
     month = m_month;
     year = m_year;
+}
+
+void InternalImage::SetCephalometry(std::unique_ptr<Cephalometry::Cephalometry> analysis)
+{
+    m_cephalometry = std::move(analysis);
 }
 
 } // namespace Zelk::Images

@@ -1,7 +1,12 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string>
+
+namespace Zelk::Cephalometry {
+class Cephalometry;
+}
 
 namespace Zelk::Images {
 
@@ -34,6 +39,10 @@ public:
     void GetDate(int& day, int& month, int& year) const;
     bool HasDate() const { return m_hasDate; }
 
+    // The cephalometric analysis traced on the picture, at most one; owned.
+    Cephalometry::Cephalometry* GetCephalometry() const { return m_cephalometry.get(); }
+    void SetCephalometry(std::unique_ptr<Cephalometry::Cephalometry> analysis);
+
 private:
     int m_number;
     std::string m_data;
@@ -46,6 +55,7 @@ private:
     int m_month = 0;
     int m_year = 0;
     bool m_hasDate = false;
+    std::unique_ptr<Cephalometry::Cephalometry> m_cephalometry;
 };
 
 } // namespace Zelk::Images

@@ -22,6 +22,12 @@ class HistorySet;
 namespace Zelk::Layers {
 class LayerContainer;
 }
+namespace Zelk::Images {
+class InternalImage;
+}
+namespace Zelk::Cephalometry {
+class Cephalometry;
+}
 namespace Zelk::Measurements {
 class Measurement;
 }
@@ -145,6 +151,34 @@ public:
     bool LoadChunkREGIONNOTES(Utils::ChunkInput& in, std::uint32_t id);
     // The reader of a volume, picture, attached-file or note chunk: 1 read, -1 failed, 0 not one of them.
     int DispatchVolumeAndPictureChunk(std::uint32_t id, Utils::ChunkInput& in);
+
+    // Cephalometry chunks (StudyCephalometryChunks.cpp). Pictures are named by their position in
+    // GetStudyPictures: the pictures of all models, in model order and list order.
+    std::vector<Images::InternalImage*> GetStudyPictures();
+    bool SaveGeometryCephalometry(std::ostream& out);
+    bool SaveCephalometryDiagnosisField(std::ostream& out);
+    bool LoadChunkCEPHALOMETRY(Utils::ChunkInput& in, std::uint32_t id);
+    // The list readers skip, with a log line, a chunk that has no analysis to go to.
+    bool LoadChunkCEFALOMETRYPOINT(Utils::ChunkInput& in, std::uint32_t id);
+    bool LoadChunkCEPHALOMETRY_LINE(Utils::ChunkInput& in, std::uint32_t id);
+    bool LoadChunkCEPHALOMETRY_FUNCTION(Utils::ChunkInput& in, std::uint32_t id);
+    bool LoadChunkCEPHALOMETRY_IMAGE(Utils::ChunkInput& in);
+    bool LoadChunkCEPHALOMETRY_SOFT_TISUE(Utils::ChunkInput& in, unsigned version);
+    bool LoadChunkCEPHALOMETRY_HELP_LINE(Utils::ChunkInput& in);
+    bool LoadCephalometryDiagnosisField(Utils::ChunkInput& in);
+    int DispatchCephalometryChunk(std::uint32_t id, Utils::ChunkInput& in);
+    // The analysis of the picture at cephalometryPictureIndex; null (logged) when there is none.
+    Cephalometry::Cephalometry* GetLoadingCephalometry(const char* chunkName);
+
+    // PAR index, macro-program and tooth-measurement chunks (StudyToothMeasurementChunks.cpp).
+    bool SaveChunkPARIndex(std::ostream& out);
+    bool SaveChunkToothMeasurements(std::ostream& out);
+    bool SaveChunkMacroPrograms(std::ostream& out);
+    // Scores go to the model's first PAR index analysis; a model without one passes them over.
+    bool LoadChunkPARINDEX(Utils::ChunkInput& in);
+    bool LoadChunkTOOTH_MEASUREMENT(Utils::ChunkInput& in);
+    bool LoadChunkMACROPROGRAM(Utils::ChunkInput& in);
+    int DispatchToothMeasurementChunk(std::uint32_t id, Utils::ChunkInput& in);
 
     bool IsEmptyStudy() const { return m_emptyStudy; }
     void SetEmptyStudy(bool empty) { m_emptyStudy = empty; }

@@ -73,8 +73,17 @@ constexpr std::uint32_t kRegionNotesFirst = 0x620;
 constexpr std::uint32_t kRegionNotes = 0x623;
 constexpr std::uint32_t kConsultationNotes = 0x629;
 constexpr std::uint32_t kGeometryAttachementFiles = 0x1900;
-
-
+constexpr std::uint32_t kCephalometry = 0x1101;
+constexpr std::uint32_t kCephalometryPoint = 0x1202;
+constexpr std::uint32_t kCephalometryLine = 0x1301;
+constexpr std::uint32_t kCephalometryFunction = 0x1401;
+constexpr std::uint32_t kCephalometryImage = 0x1500;
+constexpr std::uint32_t kCephalometrySoftTissue = 0x1551;
+constexpr std::uint32_t kCephalometryHelpLine = 0x1560;
+constexpr std::uint32_t kCephalometryDiagnosis = 0x2504;
+constexpr std::uint32_t kToothMeasurement = 0x440;
+constexpr std::uint32_t kParIndex = 0x800;
+constexpr std::uint32_t kMacroProgram = 0xC00;
 
 // Brackets, attachments, motion appliances, aligner limits and the patient record.
 constexpr std::uint32_t kLabBracket958 = 0x958;

@@ -2,6 +2,8 @@
 
 #include "zelk/geometry/AttachedFile.h"
 #include "zelk/images/InternalImage.h"
+#include "zelk/measurements/MacroPrograms.h"
+#include "zelk/measurements/Measurement.h"
 #include "zelk/notes/NoteAttachment.h"
 #include "zelk/notes/RegionNote.h"
 
@@ -13,7 +15,8 @@
 namespace Zelk::Studies {
 
 // What the study file stores of a model that its scene has no list for yet: its pictures, attached
-// files, note attachments and notes. One record per model (Study::GetModelRecords).
+// files, note attachments, notes, macro programs and tooth measurements. One record per model
+// (Study::GetModelRecords).
 struct StudyModelRecords {
     std::vector<std::shared_ptr<Images::InternalImage>> pictures;
     std::vector<Geometry::AttachedFile> attachedFiles;
@@ -21,6 +24,9 @@ struct StudyModelRecords {
     // By key byte (the region number for region notes).
     std::map<std::uint8_t, Notes::RegionNote> regionNotes;
     std::map<std::uint8_t, Notes::RegionNote> consultationNotes;
+    Measurements::MacroPrograms macroPrograms;
+    // By tooth-measurement id.
+    std::map<int, std::unique_ptr<Measurements::Measurement>> toothMeasurements;
 };
 
 } // namespace Zelk::Studies

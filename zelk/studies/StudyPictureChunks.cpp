@@ -77,7 +77,9 @@ bool Study::SaveModelPictureChunks(std::ostream& out)
     Geometry::Geometry* model = m_loadingModel.get();
     if (!model)
         return true;
-    if (!SaveGeometryImages(out))
+    if (!SaveChunkMacroPrograms(out) || !SaveChunkToothMeasurements(out) || !SaveChunkPARIndex(out))
+        return false;
+    if (!SaveGeometryImages(out) || !SaveGeometryCephalometry(out))
         return false;
     ChunkOutput planes;
     for (int index : model->GetParameters().picturePlaneIndices)
@@ -90,7 +92,7 @@ bool Study::SaveModelPictureChunks(std::ostream& out)
         return false;
     // Notes are the patient's record: a stripped save leaves them out.
     if (m_withoutPersonalData)
-        return true;
+        return SaveCephalometryDiagnosisField(out);
     const StudyModelRecords* records = GetModelRecords(model);
     for (const auto& entry : records->regionNotes) {
         ChunkOutput chunk;
@@ -104,7 +106,7 @@ bool Study::SaveModelPictureChunks(std::ostream& out)
         if (!chunk.WriteChunk(out, StudyChunkIds::kConsultationNotes))
             return false;
     }
-    return true;
+    return SaveCephalometryDiagnosisField(out);
 }
 
 bool Study::SaveGeometryImages(std::ostream& out)

@@ -550,7 +550,9 @@ int Study::DispatchVolumeAndPictureChunk(std::uint32_t id, ChunkInput& in)
         return result(LoadChunkINTERNALIMAGE(in, id));
     if (id >= StudyChunkIds::kRegionNotesFirst && id <= StudyChunkIds::kRegionNotes)
         return result(LoadChunkREGIONNOTES(in, id));
-    return 0;
+    if (const int handled = DispatchCephalometryChunk(id, in))
+        return handled;
+    return DispatchToothMeasurementChunk(id, in);
 }
 
 } // namespace Zelk::Studies

@@ -1,0 +1,1 @@
+#include "zelk/cephalometry/Cephalometry.h"

@@ -1,0 +1,250 @@
+// PAR index scores, measurement macro programs and the tooth-measurement table of a model.
+#include "zelk/studies/Study.h"
+
+#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/GeometryMeasurements.h"
+#include "zelk/measurements/PARIndexAnalyse.h"
+#include "zelk/measurements/PointToPointMeasurement.h"
+#include "zelk/studies/StudyChunkEncoding.h"
+#include "zelk/studies/StudyChunkIds.h"
+#include "zelk/studies/StudyModelRecords.h"
+#include "zelk/utils/ChunkInput.h"
+#include "zelk/utils/ChunkOutput.h"
+#include "zelk/utils/Log.h"
+
+namespace Zelk::Studies {
+
+using Measurements::Measurement;
+using StudyChunkEncoding::FieldReader;
+using Utils::ChunkInput;
+using Utils::ChunkOutput;
+
+namespace {
+
+Measurements::PARIndexAnalyse* FindParIndex(Geometry::Geometry* model)
+{
+    for (Measurements::Analyse* analyse : model->GetAnalyses())
+        if (auto* par = dynamic_cast<Measurements::PARIndexAnalyse*>(analyse))
+            return par;
+    return nullptr;
+}
+
+// Name, the measurement's points, visible, unavailable and colour.
+void WriteBody(ChunkOutput& out, const Measurement& m)
+{
+    out.WriteText(m.GetName());
+    for (const auto& point : m.GetPoints())
+        StudyChunkEncoding::WritePickedPoint(out, point);
+    out.WriteFlagByte(m.IsVisible());
+    out.WriteFlagByte(m.IsSkipped());
+    out.WriteU32(StudyChunkEncoding::PackRGBA(m.GetColor()));
+}
+
+bool ReadBody(FieldReader& r, Measurement& m)
+{
+    std::wstring name;
+    if (!r.Text(name, "(1-2)"))
+        return false;
+    m.SetName(std::move(name));
+    for (auto& point : m.GetPoints())
+        if (!r.PickedPoint(point))
+            return false;
+    bool visible = false;
+    bool skipped = false;
+    Geometry::Color color;
+    if (!r.Flag(visible, "(7)") || !r.Flag(skipped, "(7.1)") || !r.Color(color, "(8)"))
+        return false;
+    m.SetVisible(visible);
+    m.SetSkipped(skipped);
+    m.SetColor(color);
+    return true;
+}
+
+bool MacroFailed(const char* text)
+{
+    Utils::Log("Study::LoadChunkMACROPROGRAM %s", text);
+    return false;
+}
+
+} // namespace
+
+bool Study::SaveChunkPARIndex(std::ostream& out)
+{
+    Geometry::Geometry* model = m_loadingModel.get();
+    const Measurements::PARIndexAnalyse* par = model ? FindParIndex(model) : nullptr;
+    if (!par)
+        return true;
+    ChunkOutput chunk;
+    for (std::int8_t score : par->GetScores())
+        chunk.WriteU8(static_cast<std::uint8_t>(score));
+    return chunk.WriteChunk(out, StudyChunkIds::kParIndex);
+}
+
+bool Study::LoadChunkPARINDEX(ChunkInput& in)
+{
+    Geometry::Geometry* model = m_loadingModel.get();
+    if (!model)
+        return false;
+    Measurements::PARIndexAnalyse* par = FindParIndex(model);
+    if (!par)
+        return true;
+    std::array<std::int8_t, 13> scores = par->GetScores();
+    for (std::size_t i = 0; i < scores.size(); ++i) {
+        std::uint8_t byte = 0;
+        if (!in.ReadU8(byte)) {
+            Utils::Log("Study::LoadChunkPARINDEX read error(%d)", int(i + 1));
+            return false;
+        }
+        scores[i] = static_cast<std::int8_t>(byte);
+    }
+    par->GetScores() = scores;
+    return true;
+}
+
+bool Study::SaveChunkToothMeasurements(std::ostream& out)
+{
+    const StudyModelRecords* records = GetModelRecords(m_loadingModel.get());
+    if (!records)
+        return true;
+    for (const auto& entry : records->toothMeasurements) {
+        if (!entry.second || entry.second->GetMeasurementType() != Measurement::Type::PointToPoint)
+            continue;
+        ChunkOutput chunk;
+        chunk.WriteI32(entry.first);
+        WriteBody(chunk, *entry.second);
+        if (!chunk.WriteChunk(out, StudyChunkIds::kToothMeasurement))
+            return false;
+    }
+    return true;
+}
+
+bool Study::LoadChunkTOOTH_MEASUREMENT(ChunkInput& in)
+{
+    StudyModelRecords* records = GetModelRecords(m_loadingModel.get());
+    if (!records)
+        return false;
+    FieldReader r(in, "TOOTH_MEASUREMENT");
+    std::int32_t id = 0;
+    if (!r.I32(id, "(0)"))
+        return false;
+    const auto code = static_cast<std::uint32_t>(id);
+    auto m = std::make_unique<Measurements::PointToPointMeasurement>();
+    m->SetKind(Geometry::GeometryMeasurements::IsMaxillaToothMeasurement(code)        ? 2
+            : Geometry::GeometryMeasurements::IsMandibleToothMeasurement(code) ? 3
+                                                                                : 0);
+    if (!ReadBody(r, *m))
+        return false;
+    records->toothMeasurements[id] = std::move(m);
+    return true;
+}
+
+bool Study::SaveChunkMacroPrograms(std::ostream& out)
+{
+    const StudyModelRecords* records = GetModelRecords(m_loadingModel.get());
+    if (!records)
+        return true;
+    using Type = Measurement::Type;
+    for (const Measurements::MacroProgram& program : records->macroPrograms.programs) {
+        ChunkOutput chunk;
+        chunk.WriteText(program.name);
+        for (const Measurements::MacroProgramItem& item : program.items) {
+            if (!item.measurement)
+                continue;
+            const Type type = item.measurement->GetMeasurementType();
+            const std::uint32_t id = type == Type::PointToPoint ? StudyChunkIds::kPointToPointMeasurementMacro
+                : type == Type::Angle                           ? StudyChunkIds::kAngleMeasurement
+                : type == Type::Overjet                         ? StudyChunkIds::kOverjetMeasurement
+                : type == Type::Overbite                        ? StudyChunkIds::kOverbiteMeasurement
+                                                                : 0;
+            // Only the four kinds the macro item dialog offers can be read back.
+            if (id == 0)
+                continue;
+            ChunkOutput body;
+            WriteBody(body, *item.measurement);
+            if (!body.WriteChunk(chunk.Stream(), id))
+                return false;
+            for (float value : item.rotate)
+                chunk.WriteFloat(value);
+            for (float value : item.translation)
+                chunk.WriteFloat(value);
+            chunk.WriteFloat(item.scale);
+            chunk.WriteFlagByte(item.maxilla);
+            chunk.WriteFlagByte(item.mandible);
+        }
+        if (!chunk.WriteChunk(out, StudyChunkIds::kMacroProgram))
+            return false;
+    }
+    return true;
+}
+
+bool Study::LoadChunkMACROPROGRAM(ChunkInput& in)
+{
+    if (!m_loadingModel)
+        return MacroFailed("geometry not found");
+    StudyModelRecords* records = GetModelRecords(m_loadingModel.get());
+    if (!records)
+        return MacroFailed("macro not found");
+    Measurements::MacroProgram program;
+    if (!in.ReadText(program.name))
+        return MacroFailed("read error(1)");
+    // The items run to the end of the payload; every size is checked against what is left.
+    while (in.GetRemaining() > 0) {
+        std::uint32_t id = 0;
+        std::uint32_t size = 0;
+        if (!in.ReadU32(id))
+            return MacroFailed("read error(2)");
+        if (!in.ReadU32(size) || size > in.GetRemaining())
+            return MacroFailed("read error(3)");
+        std::string payload(size, '\0');
+        if (!in.ReadBytes(payload.data(), size))
+            return MacroFailed("read error(3)");
+        ChunkInput body(payload.data(), payload.size());
+        Measurements::MacroProgramItem item;
+        switch (id) {
+        case StudyChunkIds::kPointToPointMeasurementMacro:
+            item.measurement = LoadChunkPOINT_TO_POINT_MEASUREMENT(body, id);
+            break;
+        case StudyChunkIds::kAngleMeasurement:
+        case StudyChunkIds::kOverjetMeasurement:
+        case StudyChunkIds::kOverbiteMeasurement:
+            item.measurement = LoadChunkFixedMeasurement(body, id);
+            break;
+        default:
+            return MacroFailed("unknown measurement type");
+        }
+        if (!item.measurement)
+            return MacroFailed("read error(4)");
+        for (float& value : item.rotate)
+            if (!in.ReadFloat(value))
+                return MacroFailed("read error(4)");
+        for (float& value : item.translation)
+            if (!in.ReadFloat(value))
+                return MacroFailed("read error(5)");
+        if (!in.ReadFloat(item.scale))
+            return MacroFailed("read error(6)");
+        if (!in.ReadFlagByte(item.maxilla))
+            return MacroFailed("read error(7)");
+        if (!in.ReadFlagByte(item.mandible))
+            return MacroFailed("read error(8)");
+        program.items.push_back(std::move(item));
+    }
+    records->macroPrograms.programs.push_back(std::move(program));
+    return true;
+}
+
+int Study::DispatchToothMeasurementChunk(std::uint32_t id, ChunkInput& in)
+{
+    const auto result = [](bool ok) { return ok ? 1 : -1; };
+    switch (id) {
+    case StudyChunkIds::kToothMeasurement:
+        return result(LoadChunkTOOTH_MEASUREMENT(in));
+    case StudyChunkIds::kParIndex:
+        return result(LoadChunkPARINDEX(in));
+    case StudyChunkIds::kMacroProgram:
+        return result(LoadChunkMACROPROGRAM(in));
+    default:
+        return 0;
+    }
+}
+
+} // namespace Zelk::Studies
