@@ -778,6 +778,9 @@ public:
     void ResetToothColors();
     void ShowOnlyTypeRange(unsigned first, unsigned last);
     void ClearMoveTraces();
+    // The text and progress runner handed to the next background job.
+    void SetJobTextAndProgress(Utils::Progress* progress, const std::wstring& text);
+    const std::wstring& GetJobText() const { return m_jobText; }
     // Every object takes the colour (into set), then the objects rebuild their buffers.
     void SetAllObjectsColor(const Color& colour, History::HistorySet* set);
     static std::vector<Math::Point> OrderByNearestNeighbour(const std::vector<Math::Point>& points);
@@ -997,187 +1000,6 @@ public:
     // The 5-degree steps of a ring sweep from start to end; at least one.
     static std::vector<std::pair<float, float>> GetRingSweepSteps(float start, float end);
 
-    // ---- Removing and restoring objects (GeometryRemove.cpp) ----------------------------------
-
-    // Asked before a tooth is removed; without one the removal is refused. Not owned.
-    void SetConfirmation(GeometryConfirmation* confirmation) { m_confirmation = confirmation; }
-    // Removes the first object of the code with its attachments and force-vector companions. Into
-    // set (no notification), or as own undo steps. A tooth asks first unless silent.
-    void RemoveGeometryObjectOfType(unsigned type, History::HistorySet* set, bool silent);
-    void RemoveSelectedObject();
-    // Hidden objects that belong to no group.
-    void RemoveHiddenObjects();
-    // Dissolves the selected group; its members stay.
-    void RemoveSelectedGroup();
-    void RemoveAllGroups();
-    void RemoveFirstObjectOfType(int type, History::HistorySet* set);
-    // Implants: listed items released like objects; removal is undoable.
-    void AddImplant(Moveable* implant, ItemRelease release = nullptr);
-    const std::vector<Moveable*>& GetImplants() const { return m_implants.items; }
-    void RemoveImplant(int index, History::HistorySet* set);
-    void RemoveSelectedImplant();
-    // Undo support: puts a removed item back at the end of its list, or takes it out again.
-    void RestoreRemovedItem(Moveable* item, int list, ItemRelease release);
-    ItemRelease TakeOutItem(Moveable* item, int list);
-    bool ResetObjectTransformation(GeometryObject* object);
-    bool ResetGroupTransformation(Moveable* group);
-    // A group's own id through the reader the group class registers; -1 without one.
-    int GetGroupOwnId(const Moveable* group) const { return m_groupIdOf ? m_groupIdOf(group) : -1; }
-
-    // ---- Scene setters (GeometrySetters.cpp) ----------------------------------------------------
-
-    void SetDrillGuideHeight(float value, bool addToHistory);
-    void SetDrillGuideAdditionalHeight(float value, bool addToHistory);
-    void SetDrillGuideThickness(float value, bool addToHistory);
-    void SetImplantLayerSwitch(bool* layerSwitch, bool value);
-    void SetToothPositionFrom(bool value);
-    void SetCollisionDetection(bool on);
-    void SetStrippingForAllTeeth(bool on);
-    void SetAttachmentsDisabled(bool disabled);
-    void SetNegativeAttachmentsDisabled(bool disabled);
-    void SetOtherAttachmentsDisabled(bool disabled);
-    // Stores size clamped to 0..10; the application setting takes it unclamped.
-    void SetConeSize(int size, bool addToHistory);
-    void SetContourWorkflowFlag(bool value);
-    void SetRequiredMaxDistance(float value, bool addToHistory);
-    void SetRequiredMaxRotation(float value, bool addToHistory);
-    void SetPicturePlane(int plane, int picture, bool addToHistory, bool flag, History::HistorySet* set);
-    void ResetPicturePlanes(bool addToHistory, bool flag, History::HistorySet* set);
-    void SetXRayAdjustments(int brightness, int contrast, int gamma, int pointSize, int labelSize, bool addToHistory);
-    void SetCurrentArch(Arches::Arch* arch, History::HistorySet* set);
-    void SetCurrentAnalysisIndex(unsigned index);
-    void SetCurrentMotionTooth(int tooth) { m_parameters.currentMotionTooth = tooth; }
-    void SetContourTabShownOwn(bool shown);
-    bool IsContourTabShownOwn() const { return m_contourTabShownOwn; }
-    void SetCutWindowMode(bool mode) { m_cutWindowMode = mode; }
-    void SetSuperimpositionMode() { m_superimpositionMode = true; }
-    void SetMovementRestriction(bool on) { m_movementRestriction = on; }
-    void SetCurrentSegmentationTooth(int tooth) { m_currentSegmentationTooth = tooth; }
-    void SetJawsVisibilityFlags(bool upper, bool lower) { SetJawsVisibility(upper, lower); }
-    void SetWaferHeights(float maxillaHeight, float mandibleHeight);
-    void SetInsertDiameter(float value, bool addToHistory);
-    void SetInsertHeightToStopper(float value, bool addToHistory);
-    // Implants rebuild themselves from the insert dimensions; the scene repaints.
-    void RegenerateImplants();
-    // One step: the arch the arches tab edits, the jaw shown and the view onto it.
-    void SetCurrentArchJaw(bool upper);
-    // Teeth back to opaque white, without undo.
-    void ResetToothColors();
-    void ShowOnlyTypeRange(unsigned first, unsigned last);
-    void ClearMoveTraces();
-    // The text and progress runner handed to the next background job.
-    void SetJobTextAndProgress(Utils::Progress* progress, const std::wstring& text);
-    const std::wstring& GetJobText() const { return m_jobText; }
-    // Every object takes the colour (into set), then the objects rebuild their buffers.
-    void SetAllObjectsColor(const Color& colour, History::HistorySet* set);
-    static std::vector<Math::Point> OrderByNearestNeighbour(const std::vector<Math::Point>& points);
-    // Two decimals, rounded to nearest.
-    static float RoundToHundredths(float value);
-    // Degrees of the turn whose cosine is given, the cosine clamped to [-1, 1]; two decimals.
-    static float GetStepAngleDegrees(double cosine);
-    bool IsPictureFlagSet() const { return m_pictureFlag; }
-
-    // ---- Virtual articulator (GeometryArticulator.cpp) -----------------------------------------
-
-    void SetArticulatorRotationAngle(float value, bool addToHistory);
-    void SetLeftCondyleRotationAngle(float value, bool addToHistory);
-    void SetRightCondyleRotationAngle(float value, bool addToHistory);
-    void SetLeftCondyleEminenceAngle(float value, bool addToHistory);
-    void SetRightCondyleEminenceAngle(float value, bool addToHistory);
-    void SetBothCondylesProtrusion(float value, bool addToHistory);
-    void SetArticulatorRotateAround(int condyle, History::HistorySet* set, bool addToHistory);
-    void SetArticulatorExamineFrame(int frame, bool addToHistory);
-    void SetJawMotionIndex(int index, bool addToHistory);
-    void SetFrontXRayPictureIndex(int index, bool addToHistory);
-    void SetFrontXRayPictureY(float value, bool addToHistory) { SetFrontXRayPlacement(0, value, addToHistory); }
-    void SetFrontXRayPictureX(float value, bool addToHistory) { SetFrontXRayPlacement(1, value, addToHistory); }
-    void SetFrontXRayPictureZ(float value, bool addToHistory) { SetFrontXRayPlacement(2, value, addToHistory); }
-    void SetFrontXRayPictureRotation(float value, bool addToHistory) { SetFrontXRayPlacement(3, value, addToHistory); }
-
-    // ---- Teeth-segmentation steps (GeometrySegmentation.cpp) -----------------------------------
-
-    void SetContourStep(unsigned step, History::HistorySet* set);
-    void SetCurrentContourTooth(unsigned tooth, History::HistorySet* set);
-    void SetModelState(int state, History::HistorySet* set);
-    int GetModelState() const { return m_parameters.modelState; }
-    int GetContourStep() const { return m_parameters.contourStep; }
-    const std::vector<unsigned>& GetSegmentationWalkOrder() const { return m_segmentationWalkOrder; }
-    void SetSegmentationWalkOrder(std::vector<unsigned> order) { m_segmentationWalkOrder = std::move(order); }
-    bool IsSegmentationEditing() const { return m_segmentationEditing; }
-
-    // ---- Handles: hit test and dragging (GeometryHandles.cpp) ----------------------------------
-
-    // What a press grabbed; kind 0 is none.
-    struct HandleState {
-        int kind = 0;
-        int index = 0;
-        int axis = 0; // 1 X, 2 Y, 4 Z
-        int dragMode = 0; // 1 Ctrl move, 2 Shift rotate
-    };
-    // Arm lengths of the tripods of the point handles.
-    static constexpr float kPlaneTripod = 21.5f;
-    static constexpr float kPositioningTripod = 1.0f;
-    // Which tripod arm (1, 2, 4) of the point p lies under (x, y), 0 for none.
-    static int PickAxisHandleNear(const Math::Point& p, float length, const Math::Matrix& matrix, float x, float y);
-    bool CheckMoveAdditionalPoint(float x, float y, const Math::Matrix& view, int width, int height, bool testOnly);
-    // Gizmo part of the selected object or group under (x, y): 1, 8, 2, 16, 4 or 32, 0 for none.
-    int CheckMoveSelectionAxis(const Math::Matrix& view, float x, float y, bool modeOne, bool modeFour);
-    // Axis 1, 2 or 4 of the selected implant's gizmo under (x, y), 0 for none.
-    int CheckMoveImplantAxis(const Math::Matrix& view, float x, float y, bool modeOne);
-    void MoveAdditionalPoint(const Math::Matrix& view, const Math::Point& from, const Math::Point& to,
-        const Math::Vector& delta, bool firstMove);
-    void MoveAdditionalPointFinished();
-    const HandleState& GetHandleState() const { return m_handle; }
-    bool IsArticulatorDragging() const { return m_articulatorDrag; }
-    float GetArticulatorDragAccumulator() const { return m_articulatorAccumulator; }
-    // The slice frames' axis handles; switched on by their owner.
-    AxisHandle& GetSliceFrameHandle(int index);
-    // Whether the upper (0) or lower (1) arch-positioning mode is on.
-    void SetArchPositioningMode(int jaw, bool on) { m_archPositioning[jaw] = on; }
-    void SetArticulatorActive(bool on) { m_articulatorActive = on; }
-    void SetHasJawMotion(bool has) { m_hasJawMotion = has; }
-
-    // ---- Dragging picked points, drill-guide points and checks (GeometryDragPoints.cpp) ---------
-
-    bool CheckMoveGeometryObjectPoint(float x, float y, const Math::Matrix& view, bool grab);
-    int GetPointDragKind() const { return m_pointDrag.kind; }
-    int GetPointDragIndex() const { return m_pointDrag.point; }
-    void MoveGeometryObjectPointFinished() { m_pointDrag.kind = 0; }
-    // The drill-guide region's plane point to p (scene coordinates); geometry-changed.
-    bool MoveDrillGuidePlanePoint(const Math::Point& p);
-    // A mouse move of a point drag: the surface under the mouse over the view's type range.
-    bool MoveGeometryObjectPoint(float x, float y, const Math::Matrix& view, unsigned firstType, unsigned lastType);
-    // Adds an outline point of the drill-guide region with pick tool 26; always false.
-    // Points of the coordinate-system and superimposition lists under (x, y): each drawn through its
-    // object's world matrix and the view, within 0.01. A press grabs one with an undo record.
-    bool CheckMoveCoordinateSystemPoint(
-        float x, float y, const Math::Matrix& view, unsigned firstType, unsigned lastType, bool grab);
-    // The grabbed point takes the surface hit the view picked over its type range.
-    bool MoveCoordinateSystemPointTo(const Math::GeometryObjectPoint& hit);
-    bool MoveCoordinateSystemPoint(float x, float y, const Math::Matrix& view, unsigned firstType, unsigned lastType);
-    void MoveCoordinateSystemPointFinished() { m_listDrag[kCoordinateList] = false; }
-    bool CheckMoveSuperimpositionPoint(
-        float x, float y, const Math::Matrix& view, unsigned firstType, unsigned lastType, bool grab);
-    bool CheckMoveSuperimpositionVolumePoint(float x, float y, const Math::Matrix& view, bool grab);
-    bool MoveSuperimpositionPointTo(const Math::GeometryObjectPoint& hit);
-    bool MoveSuperimpositionPoint(float x, float y, const Math::Matrix& view, unsigned firstType, unsigned lastType);
-    bool MoveSuperimpositionVolumePoint(const Math::VolumePoint& p);
-    void MoveSuperimpositionPointFinished()
-    {
-        m_listDrag[kModelList] = false;
-        m_listDrag[kReferenceList] = false;
-    }
-    bool IsListPointDragged(int list) const { return m_listDrag.at(static_cast<std::size_t>(list)); }
-    int GetListDragIndex(int list) const { return m_listDragIndex.at(static_cast<std::size_t>(list)); }
-    // The three landmark lists: superimposition model points, their references, coordinate system.
-    static constexpr int kModelList = 0;
-    static constexpr int kReferenceList = 1;
-    static constexpr int kCoordinateList = 2;
-    bool AddAdditionalPoint(const Math::Point& p);
-    bool AreImplantsVisible() const;
-    bool HasNerves() const;
-    bool AreNervesVisible() const;
-
 protected:
     // Calls op on every observer in registration order unless held back.
     template <class Op> void Broadcast(bool holdBack, Op op)
@@ -1348,6 +1170,7 @@ private:
     bool m_cutWindowMode = false;
     bool m_pictureFlag = false;
     bool m_segmentationEditing = false;
+    std::wstring m_jobText;
     std::array<std::vector<Math::Point>, 2> m_moveTraces;
     HandleState m_handle;
     bool m_articulatorDrag = false;
@@ -1406,64 +1229,6 @@ private:
     float m_polygonRingCurrent = 0.0f;
     float m_polygonRingApplied = 0.0f;
     bool m_polygonRingActive = false;
-
-    // Removing, setters, articulator, segmentation, handles and point drags (GeometryRemove.cpp ...
-    // GeometryDragPoints.cpp).
-    // The tooth index's measurement and bracket reset of a removed tooth; no records here yet.
-    virtual void ResetToothRecordsOfRemoved(int toothIndex, History::HistorySet* set);
-    void TakeOutObjectWithUndo(Moveable* object, History::HistorySet* set);
-    void SetAttachmentKindDisabled(bool& field, bool value, int kind, bool ownStep);
-    void SetArticulatorValue(float& field, float value, bool addToHistory);
-    void SetArticulatorSample(int& field, int value, bool addToHistory);
-    void SetFrontXRayPlacement(int which, float value, bool addToHistory);
-    void MoveAxisStep(Math::Point& scenePoint, int axis, const Math::Vector& delta);
-    // The set-up grab of a tooth or attachment with Shift or Ctrl; true when one was grabbed.
-    bool CheckSetupToothHandle(float x, float y, const Math::Matrix& view, bool testOnly);
-    void MoveSetupTooth(const Math::Matrix& view, const Math::Point& from, const Math::Point& to, bool firstMove);
-    struct PointDrag {
-        int kind = 0;
-        int point = 0;
-    };
-    GeometryConfirmation* m_confirmation = nullptr;
-    // Implants with how each is let go; released when the scene dies.
-    struct ImplantList {
-        std::vector<Moveable*> items;
-        std::map<const Moveable*, ItemRelease> releases;
-        ImplantList() = default;
-        ImplantList(const ImplantList&) = delete;
-        ImplantList& operator=(const ImplantList&) = delete;
-        ~ImplantList()
-        {
-            for (Moveable* item : items) {
-                const auto found = releases.find(item);
-                if (found != releases.end() && found->second)
-                    found->second(item);
-            }
-        }
-    };
-    ImplantList m_implants;
-    bool m_contourTabShownOwn = false;
-    bool m_cutWindowMode = false;
-    bool m_pictureFlag = false;
-    bool m_segmentationEditing = false;
-    std::wstring m_jobText;
-    std::array<std::vector<Math::Point>, 2> m_moveTraces;
-    HandleState m_handle;
-    bool m_articulatorDrag = false;
-    float m_articulatorAccumulator = 0.0f;
-    bool m_archPositioning[2] = { false, false };
-    bool m_articulatorActive = false;
-    bool m_hasJawMotion = false;
-    std::array<AxisHandle, 4> m_sliceFrameHandles;
-    PointDrag m_pointDrag;
-    int FindListPoint(const std::vector<Math::GeometryObjectPoint>& list, float x, float y,
-        const Math::Matrix& view, unsigned firstType, unsigned lastType) const;
-    void GrabListPoint(int list, int index);
-    // Superimposition single mode: a model point stays on the same group, jaw or object.
-    bool IsSameLandmarkKind(int storedType, int hitType) const;
-    std::array<bool, 3> m_listDrag { false, false, false };
-    // The first two lists share one index.
-    std::array<int, 3> m_listDragIndex { 0, 0, 0 };
 };
 
 } // namespace Zelk::Geometry
