@@ -55,8 +55,10 @@ void FillSphere(GeometryObject& object, unsigned rings, unsigned segments, float
         const double theta = 3.14159265358979 * j / rings;
         for (unsigned i = 0; i < segments; ++i) {
             const double phi = 2 * 3.14159265358979 * i / segments;
-            v[j * segments + i].position = Point(c.x + r * static_cast<float>(std::sin(theta) * std::cos(phi)),
-                c.y + r * static_cast<float>(std::sin(theta) * std::sin(phi)), c.z + r * static_cast<float>(std::cos(theta)));
+            v[j * segments + i].position
+                = Point(c.x + r * static_cast<float>(std::sin(theta) * std::cos(phi)),
+                    c.y + r * static_cast<float>(std::sin(theta) * std::sin(phi)),
+                    c.z + r * static_cast<float>(std::cos(theta)));
         }
     }
     object.CreateFaces(2 * rings * segments);
@@ -94,12 +96,13 @@ void BM_CollisionStep28Teeth(benchmark::State& state)
     Geometry scene;
     scene.GetParameters().collisionDetection = true;
     std::vector<GeometryObject*> teeth;
-    const unsigned indices[28] = { 0, 1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13, 14, 16, 17, 18, 19, 20, 21, 22, 24, 25,
-        26, 27, 28, 29, 30 };
+    const unsigned indices[28] = { 0, 1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13, 14, 16, 17, 18, 19, 20, 21, 22,
+        24, 25, 26, 27, 28, 29, 30 };
     for (int i = 0; i < 28; ++i) {
         GeometryObject* tooth = AddObject(scene, Geometry::GetTypeOfToothIndex(indices[i]));
         // 100 x 100 quads: 20k faces; neighbours overlap by 0.2 mm.
-        FillSphere(*tooth, 100, 100, 4.0f, Point(7.8f * static_cast<float>(i % 14), i < 14 ? 0.0f : 20.0f, 0.0f));
+        FillSphere(
+            *tooth, 100, 100, 4.0f, Point(7.8f * static_cast<float>(i % 14), i < 14 ? 0.0f : 20.0f, 0.0f));
         tooth->CalculateBoundBox();
         teeth.push_back(tooth);
     }

@@ -21,7 +21,8 @@ TEST(GeometryCollisions, TrianglePairs)
             false },
         { "corner touching, body on the far side", { Point(1, 1, 0), Point(1, 1, 2), Point(2, 1, 2) }, true },
         { "crossing through the inside", { Point(1, 1, -1), Point(1, 1, 1), Point(2, 1, 1) }, true },
-        { "crossing the plane outside the triangle", { Point(5, 5, -1), Point(5, 5, 1), Point(6, 5, 1) }, false },
+        { "crossing the plane outside the triangle", { Point(5, 5, -1), Point(5, 5, 1), Point(6, 5, 1) },
+            false },
         { "separated and parallel", { Point(0, 0, 1), Point(4, 0, 1), Point(0, 4, 1) }, false },
         // Its edges miss the small triangle; the small triangle's edges pierce it.
         { "large triangle cut by the small one's edges",

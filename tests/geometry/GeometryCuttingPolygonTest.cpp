@@ -35,7 +35,8 @@ protected:
     bool Click(float x, float y) { return m_scene.AddViewPoint(Point(x, y, 50.0f), kDown); }
     void Square()
     {
-        for (const auto& [x, y] : std::vector<std::pair<float, float>> { { 0, 0 }, { 10, 0 }, { 10, 10 }, { 0, 10 } })
+        for (const auto& [x, y] :
+            std::vector<std::pair<float, float>> { { 0, 0 }, { 10, 0 }, { 10, 10 }, { 0, 10 } })
             ASSERT_TRUE(Click(x, y));
     }
     const std::vector<Point>& Polygon() { return m_scene.GetParameters().cuttingPolygon; }
@@ -146,7 +147,8 @@ TEST(GeometryCuttingPolygonPaint, RingSweepSteps)
     };
     const Row rows[] = {
         { "short sweep", 10, 12, { { 10, 12 } } },
-        { "ends on a step, the last of zero width", 10, 30, { { 10, 15 }, { 15, 20 }, { 20, 25 }, { 25, 30 }, { 30, 30 } } },
+        { "ends on a step, the last of zero width", 10, 30,
+            { { 10, 15 }, { 15, 20 }, { 20, 25 }, { 25, 30 }, { 30, 30 } } },
         { "backwards is one step", 10, 0, { { 10, 0 } } },
     };
     for (const Row& row : rows) {

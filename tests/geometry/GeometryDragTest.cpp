@@ -215,3 +215,24 @@ TEST_F(GeometryDragTest, WheelShiftsAlongTheArrow)
         EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), before + 1);
     }
 }
+
+TEST_F(GeometryDragTest, ScaleDragIsOneUndoStep)
+{
+    const Point arrow = Point(5, 0, 0) * SceneTest::ObliqueView();
+    const int before = HistoryManager::Instance().GetUndoCount();
+    for (int i = 0; i < 5; ++i)
+        m_scene.DragSelectedScale(SceneTest::ObliqueView(), arrow, Vector(1.0f, 0, 0), i == 0);
+    m_scene.FinishSelectedScale();
+    float sx = 0, sy = 0, sz = 0;
+    m_object->GetScaleMatrix().GetScale(&sx, &sy, &sz);
+    EXPECT_GT(sx, 1.05f);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), before + 1);
+    HistoryManager::Instance().Undo();
+    m_object->GetScaleMatrix().GetScale(&sx, &sy, &sz);
+    EXPECT_NEAR(sx, 1.0f, 1e-5);
+
+    m_object->SetScalable(false);
+    m_scene.DragSelectedScale(SceneTest::ObliqueView(), arrow, Vector(1.0f, 0, 0), true);
+    m_object->GetScaleMatrix().GetScale(&sx, &sy, &sz);
+    EXPECT_NEAR(sx, 1.0f, 1e-5) << "an unscalable object keeps its size";
+}

@@ -84,10 +84,11 @@ TEST_F(GeometryPaintEntriesTest, TypeRangeAttachmentsAndGroups)
             { 0x20001, -0xB01, 0 } },
         { "brackets tab hides attachments", [](Geometry& s, TestGroup&) { s.SetBracketsTabShown(true); }, 0,
             kAllTypes, { 0x20001, 0, 0x0B00 } },
-        { "their kind switched off", [](Geometry& s, TestGroup&) { s.GetParameters().negativeAttachmentsDisabled = true; },
-            0, kAllTypes, { 0x20001, 0, 0x0B00 } },
-        { "hidden group", [](Geometry&, TestGroup& g) { g.GetMoveableParameters().visible = false; }, 0, kAllTypes,
-            { 0x20001, -0xB01, 0 } },
+        { "their kind switched off",
+            [](Geometry& s, TestGroup&) { s.GetParameters().negativeAttachmentsDisabled = true; }, 0,
+            kAllTypes, { 0x20001, 0, 0x0B00 } },
+        { "hidden group", [](Geometry&, TestGroup& g) { g.GetMoveableParameters().visible = false; }, 0,
+            kAllTypes, { 0x20001, -0xB01, 0 } },
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

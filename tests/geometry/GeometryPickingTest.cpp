@@ -66,7 +66,8 @@ TEST(GeometryPicking, TypeRangeHiddenObjectsAndTabsFilter)
     EXPECT_EQ(hit.objectType, 0x20002) << "the nearer square is outside the range";
     far->GetObjectParameters().visible = false;
     EXPECT_FALSE(scene.PickGeometryObjectPoint(0.0f, 0.0f, View(), hit, 0x20002, 0x20002));
-    EXPECT_FALSE(scene.PickGeometryObjectPoint(0.9f, 0.9f, View(), hit, 0, kAllTypes)) << "beside the squares";
+    EXPECT_FALSE(scene.PickGeometryObjectPoint(0.9f, 0.9f, View(), hit, 0, kAllTypes))
+        << "beside the squares";
     scene.SetMotionTabShown(true);
     EXPECT_FALSE(scene.PickGeometryObjectPoint(0.0f, 0.0f, View(), hit, 0, kAllTypes));
 }

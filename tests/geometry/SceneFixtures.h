@@ -19,8 +19,8 @@ using Zelk::Math::Point;
 // Closed cube of edge 2 * h around c, faces wound outward.
 inline void FillCube(GeometryObject& object, float h, const Point& c)
 {
-    static const unsigned kQuads[6][4] = { { 0, 2, 3, 1 }, { 4, 5, 7, 6 }, { 0, 1, 5, 4 }, { 2, 6, 7, 3 },
-        { 0, 4, 6, 2 }, { 1, 3, 7, 5 } };
+    static const unsigned kQuads[6][4]
+        = { { 0, 2, 3, 1 }, { 4, 5, 7, 6 }, { 0, 1, 5, 4 }, { 2, 6, 7, 3 }, { 0, 4, 6, 2 }, { 1, 3, 7, 5 } };
     object.CreateVertices(8);
     object.CreateFaces(12);
     for (unsigned i = 0; i < 8; ++i)
@@ -82,7 +82,8 @@ public:
         const Zelk::Math::Vector&, const Zelk::Math::Vector&, float, Zelk::History::HistorySet*) override
     {
     }
-    void SetCamera(const Zelk::Math::Vector&, const Zelk::Math::Vector&, float, Zelk::History::HistorySet*) override
+    void SetCamera(
+        const Zelk::Math::Vector&, const Zelk::Math::Vector&, float, Zelk::History::HistorySet*) override
     {
     }
     void SetCameraOfView(

@@ -137,7 +137,8 @@ TEST_F(ScenePaintGLTest, TransparentSquareBlendsOverTheOpaqueOne)
     m_scene.PaintObjects(0, kAllTypes, false);
     glFinish();
     const QColor red = At(-5, 0), both = At(0, 0), blue = At(5, 0), none = At(0, 8);
-    SCOPED_TRACE(QStringLiteral("red %1 both %2 blue %3").arg(red.name(), both.name(), blue.name()).toStdString());
+    SCOPED_TRACE(
+        QStringLiteral("red %1 both %2 blue %3").arg(red.name(), both.name(), blue.name()).toStdString());
     EXPECT_GT(red.redF(), 0.8);
     EXPECT_LT(red.blueF(), 0.1);
     // The see-through square is drawn twice at alpha 0.5: a quarter of the red is left.
@@ -220,7 +221,8 @@ TEST_F(ScenePaintGLTest, OcclusionHistogramOfZeroCountsIsAFlatColouredLine)
     };
     std::vector<Line> lines;
     for (GLint i = 0; i + 14 < used; i += 15) {
-        ASSERT_TRUE(static_cast<GLint>(buffer[i]) == GL_LINE_TOKEN || static_cast<GLint>(buffer[i]) == GL_LINE_RESET_TOKEN);
+        ASSERT_TRUE(static_cast<GLint>(buffer[i]) == GL_LINE_TOKEN
+            || static_cast<GLint>(buffer[i]) == GL_LINE_RESET_TOKEN);
         lines.push_back({ buffer[i + 2], buffer[i + 9], buffer[i + 4], buffer[i + 5], buffer[i + 6] });
     }
     ASSERT_EQ(lines.size(), 199u + 12u);
@@ -284,8 +286,8 @@ int Count(const std::vector<Primitive>& primitives, GLint token, float r, float 
 {
     int n = 0;
     for (const Primitive& p : primitives)
-        n += p.token == token && std::fabs(p.r - r) < 2e-3f && std::fabs(p.g - g) < 2e-3f && std::fabs(p.b - b) < 2e-3f
-            && std::fabs(p.a - a) < 2e-3f;
+        n += p.token == token && std::fabs(p.r - r) < 2e-3f && std::fabs(p.g - g) < 2e-3f
+            && std::fabs(p.b - b) < 2e-3f && std::fabs(p.a - a) < 2e-3f;
     return n;
 }
 
@@ -298,7 +300,8 @@ TEST_F(ScenePaintGLTest, TrianglePolygonHasARedClosingEdgeAndWall)
     p.polygonDepthVector = Zelk::Math::Vector(0, 0, -2);
     const auto drawn = Feedback([&] { m_scene.PaintCuttingPolygon(); });
     EXPECT_EQ(Count(drawn, GL_LINE_TOKEN, 1, 0, 0, 0.2f), 2) << "closing edge at both ends of the depth";
-    EXPECT_EQ(Count(drawn, GL_LINE_TOKEN, 1, 0.59f, 0.31f, 1), 4 + 3) << "two edges twice and three depth lines";
+    EXPECT_EQ(Count(drawn, GL_LINE_TOKEN, 1, 0.59f, 0.31f, 1), 4 + 3)
+        << "two edges twice and three depth lines";
     EXPECT_EQ(Count(drawn, GL_POLYGON_TOKEN, 1, 0, 0, 0.2f), 4) << "closing wall, both sides";
     EXPECT_EQ(Count(drawn, GL_POLYGON_TOKEN, 1, 0.59f, 0.31f, 0.3f), 8);
     std::vector<std::wstring> texts;

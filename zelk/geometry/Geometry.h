@@ -936,6 +936,8 @@ public:
     void FinishSelectedRotate();
     void DragSelectedPivot(const Math::Matrix& view, const Math::Point& point, const Math::Vector& vector, bool first);
     void FinishSelectedPivot();
+    void DragSelectedScale(const Math::Matrix& view, const Math::Point& point, const Math::Vector& vector, bool first);
+    void FinishSelectedScale();
     // Wheel over an axis arrow (handle 1, 2 or 4): shift along that axis.
     void WheelMoveSelected(int& handle, int& delta);
     void DropOcclusionDisplay(History::HistorySet* set);

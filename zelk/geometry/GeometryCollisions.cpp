@@ -60,7 +60,8 @@ bool EdgesPierce(const TrianglePlanes& self, const Math::Point other[3], bool& c
 
 Math::Matrix WorldMatrixOf(const Geometry& scene, const GeometryObject* object)
 {
-    Math::Matrix world = GeometryObjectIndirectMatrix(&scene, GeometryObjectIndirectMatrix::Full).GetMatrix(object);
+    Math::Matrix world
+        = GeometryObjectIndirectMatrix(&scene, GeometryObjectIndirectMatrix::Full).GetMatrix(object);
     world.Multiply(scene.GetParameters().globalMatrix);
     world.Multiply(object->GetModelMatrix());
     return world;
@@ -214,7 +215,8 @@ Geometry::CollisionContact Geometry::MeasureContact(GeometryObject* tooth, Geome
 Color Geometry::GetContactColour(const CollisionContact& c)
 {
     const float dc = PointDistance(c.toothCentre, c.otherCentre);
-    if (c.change > 0.99f || dc < PointDistance(c.otherCentre, c.otherNear) || dc < PointDistance(c.toothCentre, c.toothNear))
+    if (c.change > 0.99f || dc < PointDistance(c.otherCentre, c.otherNear)
+        || dc < PointDistance(c.toothCentre, c.toothNear))
         return Color(0.0f, 0.0f, 0.0f, 1.0f);
     return Color(1.0f - c.change, 0.0f, 0.0f, 1.0f);
 }
@@ -248,7 +250,8 @@ void Geometry::DetectCollisionsOfObject(GeometryObject* tooth)
     if (!m_parameters.collisionDetection) {
         for (Moveable* item : m_objects) {
             auto* object = dynamic_cast<GeometryObject*>(item);
-            if (IsPlainTooth(object) && object->GetObjectParameters().color != object->GetObjectParameters().secondColor)
+            if (IsPlainTooth(object)
+                && object->GetObjectParameters().color != object->GetObjectParameters().secondColor)
                 object->SetColor(object->GetObjectParameters().secondColor);
         }
         for (Moveable* group : m_groups)
@@ -303,11 +306,12 @@ void Geometry::DetectCollisionsOfGroup(int groupId)
         if (group->IsInGroup() && group->GetGroupId() == groupId)
             subGroups.insert(OwnGroupId(group));
     for (Moveable* item : m_objects)
-        if (auto* object = dynamic_cast<GeometryObject*>(item); object && object->IsInGroup() && object->GetGroupId() == groupId)
+        if (auto* object = dynamic_cast<GeometryObject*>(item);
+            object && object->IsInGroup() && object->GetGroupId() == groupId)
             members.push_back(object);
     for (Moveable* item : m_objects)
-        if (auto* object = dynamic_cast<GeometryObject*>(item);
-            object && object->IsInGroup() && object->GetGroupId() != groupId && subGroups.count(object->GetGroupId()))
+        if (auto* object = dynamic_cast<GeometryObject*>(item); object && object->IsInGroup()
+            && object->GetGroupId() != groupId && subGroups.count(object->GetGroupId()))
             members.push_back(object);
 
     std::set<Moveable*> touched;
@@ -327,8 +331,10 @@ void Geometry::DetectCollisionsOfGroup(int groupId)
             const float dc = PointDistance(c.otherCentre, c.toothCentre);
             const float keptDc = PointDistance(kept.otherCentre, kept.toothCentre);
             if (!colliding || c.change > kept.change
-                || dc - PointDistance(c.otherCentre, c.otherNear) < keptDc - PointDistance(kept.otherCentre, kept.otherNear)
-                || dc - PointDistance(c.toothCentre, c.toothNear) < keptDc - PointDistance(kept.toothCentre, kept.toothNear))
+                || dc - PointDistance(c.otherCentre, c.otherNear)
+                    < keptDc - PointDistance(kept.otherCentre, kept.otherNear)
+                || dc - PointDistance(c.toothCentre, c.toothNear)
+                    < keptDc - PointDistance(kept.toothCentre, kept.toothNear))
                 kept = c;
             colliding = true;
         }

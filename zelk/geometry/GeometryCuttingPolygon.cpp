@@ -53,8 +53,8 @@ Math::Point RingPoint(int ring, const Math::Point& m, float degrees)
 
 // Whether the segment a-b crosses the edge from-to of a polygon lying across depth: the segment's
 // ends on both sides of the plane through the edge and depth, the crossing between the edge's ends.
-bool CrossesEdge(const Math::Point& from, const Math::Point& to, const Math::Vector& depth, const Math::Point& a,
-    const Math::Point& b)
+bool CrossesEdge(const Math::Point& from, const Math::Point& to, const Math::Vector& depth,
+    const Math::Point& a, const Math::Point& b)
 {
     Math::Plane p;
     p.SetByPoints(from, to, to + depth);
@@ -233,7 +233,8 @@ bool Geometry::CheckMoveCuttingPolygon(
     return true;
 }
 
-void Geometry::MoveCuttingPolygon(const Math::Matrix& view, const Math::Point& rayStart, const Math::Vector& rayDirection)
+void Geometry::MoveCuttingPolygon(
+    const Math::Matrix& view, const Math::Point& rayStart, const Math::Vector& rayDirection)
 {
     std::vector<Math::Point>& polygon = m_parameters.cuttingPolygon;
     if (!m_polygonDrag || polygon.empty())

@@ -63,7 +63,8 @@ void Geometry::RecordOcclusionDisplay(History::HistorySet* set)
 {
     if (!set || !m_parameters.occlusionShown)
         return;
-    const int kind = m_parameters.occlusionDisplayKind == 1 ? HistoryCommandGeometry::Occlusion : HistoryCommandGeometry::Marker;
+    const int kind = m_parameters.occlusionDisplayKind == 1 ? HistoryCommandGeometry::Occlusion
+                                                            : HistoryCommandGeometry::Marker;
     set->AddCommand(new HistoryCommandGeometry(set, kind, this));
 }
 
@@ -105,9 +106,11 @@ bool Geometry::IsRestrictedMoveAllowed(const GeometryObject* object, const Math:
     return t < kBoneThickness;
 }
 
-void Geometry::DragSelectedMove(const Math::Matrix& view, const Math::Point& point, const Math::Vector& vector, bool first)
+void Geometry::DragSelectedMove(
+    const Math::Matrix& view, const Math::Point& point, const Math::Vector& vector, bool first)
 {
-    if (!IsMouseEditingEnabled() || !IsEditingAllowed() || IsObjectMovementLocked() || !IsSelectedMoveableMovable())
+    if (!IsMouseEditingEnabled() || !IsEditingAllowed() || IsObjectMovementLocked()
+        || !IsSelectedMoveableMovable())
         return;
     std::unique_ptr<History::HistorySet> set;
     if (m_parameters.selectionIsObject) {
@@ -265,7 +268,8 @@ void Geometry::FinishSelectedRotate()
     NotifyGeometryChanged();
 }
 
-void Geometry::DragSelectedPivot(const Math::Matrix& view, const Math::Point& point, const Math::Vector& vector, bool first)
+void Geometry::DragSelectedPivot(
+    const Math::Matrix& view, const Math::Point& point, const Math::Vector& vector, bool first)
 {
     if (!IsEditingAllowed() || IsObjectMovementLocked() || !IsSelectedMoveableMovable())
         return;
@@ -275,7 +279,8 @@ void Geometry::DragSelectedPivot(const Math::Matrix& view, const Math::Point& po
     if (!item)
         return;
     Math::Matrix working = view;
-    working.Multiply(GeometryObjectIndirectMatrix(this, GeometryObjectIndirectMatrix::Full).GetArticulatorMatrix(item));
+    working.Multiply(
+        GeometryObjectIndirectMatrix(this, GeometryObjectIndirectMatrix::Full).GetArticulatorMatrix(item));
     working.Multiply(m_parameters.globalMatrix);
     item->MoveInLocalSpace(working, point, vector, first, nullptr, true);
     if (!m_parameters.selectionIsObject) {
@@ -332,6 +337,57 @@ void Geometry::WheelMoveSelected(int& handle, int& delta)
         DetectCollisionsOfGroup(OwnGroupId(group));
     }
     NotifyRepaint();
+}
+
+void Geometry::DragSelectedScale(
+    const Math::Matrix& view, const Math::Point& point, const Math::Vector& vector, bool first)
+{
+    if (!IsMouseEditingEnabled() || !IsEditingAllowed() || IsObjectMovementLocked()
+        || !IsSelectedMoveableMovable())
+        return;
+    GeometryObject* object
+        = m_parameters.selectionIsObject ? GetGeometryObjectOfType(m_parameters.selectedObjectType) : nullptr;
+    Moveable* item
+        = object ? static_cast<Moveable*>(object) : GetGeometryGroupByID(m_parameters.selectedGroupId);
+    if (!item || !item->IsVisible() || !item->IsScalable())
+        return;
+    m_moved = true;
+    // Only the first move records, so the step restores the scale from before the drag.
+    std::unique_ptr<History::HistorySet> set;
+    if (first) {
+        set = std::make_unique<History::HistorySet>();
+        RecordOcclusionDisplay(set.get());
+        m_collidingObjects = GetOpposingJawContacts(m_parameters.selectedObjectType);
+    }
+    Math::Matrix working = view;
+    if (object)
+        working.Multiply(
+            GeometryObjectIndirectMatrix(this, GeometryObjectIndirectMatrix::Full).GetMatrix(object));
+    working.Multiply(m_parameters.globalMatrix);
+    const int handle = first ? item->PickAxis(working, point, 0) : item->GetSelectedAxis();
+    if (handle != 0) {
+        const bool attachment = object && object->IsAttachment();
+        item->ScaleInLocalSpace(working, item->GetCenter(), vector, first, set.get(), attachment);
+        if (object)
+            DetectCollisionsOfObject(object);
+        else
+            DetectCollisionsOfGroup(OwnGroupId(item));
+        if (IsOcclusionColouringShown() && !m_parameters.automaticOcclusionUpdate)
+            DropOcclusionDisplay(set.get());
+    }
+    if (set && !set->IsEmpty())
+        History::HistoryManager::Instance().AddHistorySet(set.release());
+    NotifyRepaint();
+}
+
+void Geometry::FinishSelectedScale()
+{
+    Moveable* item = m_parameters.selectionIsObject
+        ? static_cast<Moveable*>(GetGeometryObjectOfType(m_parameters.selectedObjectType))
+        : GetGeometryGroupByID(m_parameters.selectedGroupId);
+    if (item && item->IsVisible())
+        item->ScaleFinished();
+    NotifyGeometryChanged();
 }
 
 } // namespace Zelk::Geometry

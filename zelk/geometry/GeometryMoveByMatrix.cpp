@@ -29,7 +29,8 @@ Math::Matrix ToItemSpace(const Math::Matrix& global, const Math::Matrix& m)
 
 void Geometry::MoveSelectedByMatrix(const Math::Matrix& m, bool newUndoStep)
 {
-    GeometryObject* object = m_parameters.selectionIsObject ? GetGeometryObjectOfType(m_parameters.selectedObjectType) : nullptr;
+    GeometryObject* object
+        = m_parameters.selectionIsObject ? GetGeometryObjectOfType(m_parameters.selectedObjectType) : nullptr;
     Moveable* group = object ? nullptr : GetGeometryGroupByID(m_parameters.selectedGroupId);
     Moveable* item = object ? static_cast<Moveable*>(object) : group;
     if (!item || item->IsMovementLocked() || !IsEditingAllowed())
@@ -47,7 +48,8 @@ void Geometry::MoveSelectedByMatrix(const Math::Matrix& m, bool newUndoStep)
         }
     } else {
         for (Moveable* listed : m_objects)
-            if (auto* member = dynamic_cast<GeometryObject*>(listed); member && GetOutermostGroup(member) == group)
+            if (auto* member = dynamic_cast<GeometryObject*>(listed);
+                member && GetOutermostGroup(member) == group)
                 member->ApplyMatrix(local, set.get());
         group->AddToHistory(set.get());
         MoveableParameters& p = group->GetMoveableParameters();
@@ -65,7 +67,8 @@ void Geometry::MoveSelectedPivotByMatrix(const Math::Matrix& m, bool newUndoStep
 {
     const Math::Matrix local = ToItemSpace(m_parameters.globalMatrix, m);
     auto set = std::make_unique<History::HistorySet>();
-    GeometryObject* object = m_parameters.selectionIsObject ? GetGeometryObjectOfType(m_parameters.selectedObjectType) : nullptr;
+    GeometryObject* object
+        = m_parameters.selectionIsObject ? GetGeometryObjectOfType(m_parameters.selectedObjectType) : nullptr;
     if (object) {
         if (IsMandibleModel(object->GetType())) {
             for (Moveable* listed : m_objects)
@@ -131,7 +134,8 @@ void Geometry::TransformSelectedFromPanel(
         return m;
     };
     auto set = std::make_unique<History::HistorySet>();
-    GeometryObject* object = m_parameters.selectionIsObject ? GetGeometryObjectOfType(m_parameters.selectedObjectType) : nullptr;
+    GeometryObject* object
+        = m_parameters.selectionIsObject ? GetGeometryObjectOfType(m_parameters.selectedObjectType) : nullptr;
     Moveable* group = object ? nullptr : GetGeometryGroupByID(m_parameters.selectedGroupId);
     if (object) {
         Math::Matrix m;
@@ -150,8 +154,10 @@ void Geometry::TransformSelectedFromPanel(
         object->ApplyMatrix(m, set.get());
     } else if (group) {
         for (Moveable* listed : m_objects)
-            if (auto* member = dynamic_cast<GeometryObject*>(listed); member && GetOutermostGroup(member) == group)
-                member->ApplyMatrix(localAxes ? aboutPivot(group->GetPivot(), r) : placeAt(*member), set.get());
+            if (auto* member = dynamic_cast<GeometryObject*>(listed);
+                member && GetOutermostGroup(member) == group)
+                member->ApplyMatrix(
+                    localAxes ? aboutPivot(group->GetPivot(), r) : placeAt(*member), set.get());
     }
     if (addToHistory && (object || group)) {
         AddParametersToHistory(set.get());

@@ -8,24 +8,6 @@
 
 namespace Zelk::Geometry {
 
-namespace {
-
-bool IsAttachmentHidden(const GeometryParameters& p, const GeometryObject& object)
-{
-    switch (object.GetObjectParameters().attachmentType) {
-    case 1:
-        return p.attachmentsDisabled;
-    case 2:
-        return p.negativeAttachmentsDisabled;
-    case 3:
-        return p.otherAttachmentsDisabled;
-    default:
-        return false;
-    }
-}
-
-} // namespace
-
 void Geometry::CollectPaintEntries(unsigned firstType, unsigned lastType, std::vector<PaintEntry>& opaque,
     std::vector<PaintEntry>& transparent) const
 {
@@ -40,7 +22,7 @@ void Geometry::CollectPaintEntries(unsigned firstType, unsigned lastType, std::v
         const bool attachment = object->IsAttachment();
         if (!(firstType <= type && type <= lastType) && !attachment)
             continue;
-        if (attachment && (m_bracketsTabShown || IsAttachmentHidden(m_parameters, *object)))
+        if (attachment && (m_bracketsTabShown || IsAttachmentDisabled(object)))
             continue;
         const Moveable* source = object;
         if (object->IsInGroup()) {

@@ -19,9 +19,15 @@ namespace {
 constexpr float kPi = 3.1415f;
 constexpr int kPolygonLabel = 0xFF9048;
 
-void Vertex(const Math::Point& p) { glVertex3f(p.x, p.y, p.z); }
+void Vertex(const Math::Point& p)
+{
+    glVertex3f(p.x, p.y, p.z);
+}
 
-void MultMatrix(const Math::Matrix& m) { glMultMatrixd(m.Data()); }
+void MultMatrix(const Math::Matrix& m)
+{
+    glMultMatrixd(m.Data());
+}
 
 std::wstring Number(int n)
 {
@@ -42,7 +48,10 @@ Math::Vector Unit(const Math::Vector& v)
     return u;
 }
 
-Math::Vector Between(const Math::Point& a, const Math::Point& b) { return Math::Vector(b.x - a.x, b.y - a.y, b.z - a.z); }
+Math::Vector Between(const Math::Point& a, const Math::Point& b)
+{
+    return Math::Vector(b.x - a.x, b.y - a.y, b.z - a.z);
+}
 
 // Both sides of a quad, so culling never hides a wall.
 void DoubleSidedQuad(const Math::Point& a, const Math::Point& b, const Math::Point& c, const Math::Point& d)
@@ -152,14 +161,16 @@ void Geometry::PaintCuttingPolygon()
         Math::Point k(0, 0, 0);
         for (const Math::Point& q : p)
             k = k + Math::Vector(q.x, q.y, q.z);
-        k = Math::Point(k.x / static_cast<float>(n), k.y / static_cast<float>(n), k.z / static_cast<float>(n));
+        k = Math::Point(
+            k.x / static_cast<float>(n), k.y / static_cast<float>(n), k.z / static_cast<float>(n));
         PaintText(k, Translated("QLabel", "Front").c_str(), kPolygonLabel, 1, 0.0f);
         glBegin(GL_POINTS);
         Vertex(k);
         glEnd();
         // Rings about Z (yellow), X (blue) and Y (red).
         const auto ring = [&k](int which, float degrees, float radius) {
-            const float s = radius * std::sin(degrees * kPi / 180.0f), c = radius * std::cos(degrees * kPi / 180.0f);
+            const float s = radius * std::sin(degrees * kPi / 180.0f),
+                        c = radius * std::cos(degrees * kPi / 180.0f);
             if (which == 32)
                 return Math::Point(k.x + s, k.y + c, k.z);
             if (which == 8)
@@ -179,7 +190,8 @@ void Geometry::PaintCuttingPolygon()
             ringColour(which, 1.0f);
             glBegin(GL_LINES);
             for (int a = 0; a < 360; a += 10)
-                Vertex(ring(which, static_cast<float>(a), 5.0f)), Vertex(ring(which, static_cast<float>(a + 10), 5.0f));
+                Vertex(ring(which, static_cast<float>(a), 5.0f)),
+                    Vertex(ring(which, static_cast<float>(a + 10), 5.0f));
             glEnd();
         }
         glLineWidth(1.0f);
@@ -281,8 +293,8 @@ std::vector<std::pair<float, float>> Geometry::GetRingSweepSteps(float start, fl
     return steps;
 }
 
-void Geometry::PaintLandmarks(const std::vector<std::pair<bool, Math::Point>>& points, const Color& colour, int labelColour,
-    bool twoSidedCross, const std::wstring& labelPrefix)
+void Geometry::PaintLandmarks(const std::vector<std::pair<bool, Math::Point>>& points, const Color& colour,
+    int labelColour, bool twoSidedCross, const std::wstring& labelPrefix)
 {
     const OpenGL::Extensions* gl = OpenGL::Extensions::GetInstance();
     glDisable(GL_LIGHTING);
@@ -310,7 +322,8 @@ void Geometry::PaintLandmarks(const std::vector<std::pair<bool, Math::Point>>& p
             Sphere(at, 0.4f);
     for (std::size_t i = 0; i < points.size(); ++i)
         if (points[i].first)
-            PaintText(points[i].second, (labelPrefix + Number(static_cast<int>(i) + 1)).c_str(), labelColour, 1, 0.0f);
+            PaintText(points[i].second, (labelPrefix + Number(static_cast<int>(i) + 1)).c_str(), labelColour,
+                1, 0.0f);
 }
 
 void Geometry::PaintSuperimpositionModelPoints()
@@ -338,7 +351,8 @@ void Geometry::PaintCoordinateSystemPoints()
         const bool exists = GetGeometryObjectOfType(p.objectType) != nullptr;
         points.emplace_back(exists, exists ? p.position * GetGeometryObjectMatrix(p.objectType) : p.position);
     }
-    PaintLandmarks(points, Color(1.0f, 0.3f, 0.3f, 1.0f), 0xFF4040, true, Translated("QLabel", "Orientation") + L" ");
+    PaintLandmarks(
+        points, Color(1.0f, 0.3f, 0.3f, 1.0f), 0xFF4040, true, Translated("QLabel", "Orientation") + L" ");
 }
 
 } // namespace Zelk::Geometry

@@ -12,20 +12,6 @@ namespace {
 constexpr double kClipTolerance = 2.220446049250313e-16;
 constexpr float kNoDepth = 10000.0f;
 
-bool IsAttachmentKindOff(const GeometryParameters& p, const GeometryObject& object)
-{
-    switch (object.GetObjectParameters().attachmentType) {
-    case 1:
-        return p.attachmentsDisabled;
-    case 2:
-        return p.negativeAttachmentsDisabled;
-    case 3:
-        return p.otherAttachmentsDisabled;
-    default:
-        return false;
-    }
-}
-
 } // namespace
 
 Math::Matrix Geometry::GetPickMatrix(const Math::Matrix& view, const GeometryObject* object) const
@@ -43,22 +29,7 @@ bool Geometry::PassesClipPlanes(const Math::Point& p, const Math::Matrix& view) 
         return true;
     const Math::Point w = p * inverse;
     if (m_parameters.jawClip) {
-        Math::BoundingBox box;
-        bool any = false;
-        for (const Moveable* item : m_objects) {
-            const auto* object = dynamic_cast<const GeometryObject*>(item);
-            if (!object)
-                continue;
-            // A cut piece stands for its uncut source.
-            const GeometryObject* source = object->GetCutOriginal() ? object->GetCutOriginal() : object;
-            if (source->GetVertexCount() == 0)
-                continue;
-            if (!any)
-                box = source->GetBoundBox();
-            else
-                box.AddBox(source->GetBoundBox());
-            any = true;
-        }
+        const Math::BoundingBox box = GetLocalObjectsBoundingBox();
         const float zmin = box.min.z;
         const float zmax = box.max.z;
         const GeometryObject* lower = GetGeometryObjectOfType(0x10000);
@@ -69,7 +40,8 @@ bool Geometry::PassesClipPlanes(const Math::Point& p, const Math::Matrix& view) 
             upper = GetGeometryObjectOfType(0x700);
         if (lower) {
             const float t = upper ? 0.3f : 0.6f;
-            Math::Matrix m = GeometryObjectIndirectMatrix(this, GeometryObjectIndirectMatrix::Full).GetMatrix(lower);
+            Math::Matrix m
+                = GeometryObjectIndirectMatrix(this, GeometryObjectIndirectMatrix::Full).GetMatrix(lower);
             m.Multiply(lower->GetModelMatrix());
             const Math::Point a0(0.0f, 0.0f, zmin + (zmax - zmin) * t);
             const Math::Point a = a0 * m;
@@ -96,8 +68,8 @@ bool Geometry::PassesClipPlanes(const Math::Point& p, const Math::Matrix& view) 
     return side.IsPointOnOrAbove(w, kClipTolerance);
 }
 
-bool Geometry::PickGeometryObjectPoint(float x, float y, const Math::Matrix& view, Math::GeometryObjectPoint& out,
-    unsigned firstType, unsigned lastType)
+bool Geometry::PickGeometryObjectPoint(float x, float y, const Math::Matrix& view,
+    Math::GeometryObjectPoint& out, unsigned firstType, unsigned lastType)
 {
     if (m_motionTabShown || (m_bracketsTabShown && m_toothMeasurementMode == 0)
         || (m_archesTabShown && !m_archPositioning[0] && !m_archPositioning[1])
@@ -113,7 +85,7 @@ bool Geometry::PickGeometryObjectPoint(float x, float y, const Math::Matrix& vie
         const auto type = static_cast<unsigned>(object->GetType());
         if (type < firstType || type > lastType)
             continue;
-        if (object->IsAttachment() && IsAttachmentKindOff(m_parameters, *object))
+        if (IsAttachmentDisabled(object))
             continue;
         const Moveable* owner = object->IsInGroup() ? GetOutermostGroup(object) : object;
         if (!owner || !owner->IsVisible() || !object->IsVisible())
@@ -124,7 +96,8 @@ bool Geometry::PickGeometryObjectPoint(float x, float y, const Math::Matrix& vie
     return found;
 }
 
-bool Geometry::PickPoint(float x, float y, float& depth, const Math::Matrix& view, Math::GeometryObjectPoint& out)
+bool Geometry::PickPoint(
+    float x, float y, float& depth, const Math::Matrix& view, Math::GeometryObjectPoint& out)
 {
     const auto filter = [this, &view](const Math::Point& ndc) { return PassesClipPlanes(ndc, view); };
     depth = 100000.0f;

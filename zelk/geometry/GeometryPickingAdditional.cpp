@@ -27,7 +27,8 @@ double Length(const Math::Point& a, const Math::Point& b)
 
 } // namespace
 
-int Geometry::GetNearestCurvePermille(const std::vector<Math::Point>& curve, const Math::Point& p, Math::Point& at)
+int Geometry::GetNearestCurvePermille(
+    const std::vector<Math::Point>& curve, const Math::Point& p, Math::Point& at)
 {
     if (curve.empty())
         return -1;
@@ -45,11 +46,12 @@ int Geometry::GetNearestCurvePermille(const std::vector<Math::Point>& curve, con
         const double length = Length(a, b);
         double t = 0.0;
         if (length > 0.0) {
-            t = ((p.x - a.x) * (b.x - a.x) + (p.y - a.y) * (b.y - a.y) + (p.z - a.z) * (b.z - a.z)) / (length * length);
+            t = ((p.x - a.x) * (b.x - a.x) + (p.y - a.y) * (b.y - a.y) + (p.z - a.z) * (b.z - a.z))
+                / (length * length);
             t = std::min(1.0, std::max(0.0, t));
         }
-        const Math::Point q(static_cast<float>(a.x + t * (b.x - a.x)), static_cast<float>(a.y + t * (b.y - a.y)),
-            static_cast<float>(a.z + t * (b.z - a.z)));
+        const Math::Point q(static_cast<float>(a.x + t * (b.x - a.x)),
+            static_cast<float>(a.y + t * (b.y - a.y)), static_cast<float>(a.z + t * (b.z - a.z)));
         const double d = Length(p, q);
         if (d < best) {
             best = d;
@@ -64,9 +66,9 @@ int Geometry::GetNearestCurvePermille(const std::vector<Math::Point>& curve, con
 bool Geometry::AcceptsPicksWithoutObjects() const
 {
     const int tool = m_parameters.pickTool;
-    return (m_drillGuideTabShown && tool == 26 && m_parameters.additionalPoints.points.size() >= 3) || tool == 33
-        || tool == 34 || tool == 35 || m_cephalometryMode || m_cutWindowMode || m_archPositioning[0]
-        || m_archPositioning[1];
+    return (m_drillGuideTabShown && tool == 26 && m_parameters.additionalPoints.points.size() >= 3)
+        || tool == 33 || tool == 34 || tool == 35 || m_cephalometryMode || m_cutWindowMode
+        || m_archPositioning[0] || m_archPositioning[1];
 }
 
 bool Geometry::PickAdditionalPoint(float x, float y, const Math::Matrix& view, Math::Point& out)
@@ -95,8 +97,8 @@ bool Geometry::PickAdditionalPoint(float x, float y, const Math::Matrix& view, M
         Math::GeometryObjectPoint hit;
         if (!PickGeometryObjectPoint(x, y, view, hit, 0, kAllTypes))
             continue;
-        Utils::Log("P{icked point %f %f %f", static_cast<double>(hit.position.x), static_cast<double>(hit.position.y),
-            static_cast<double>(hit.position.z));
+        Utils::Log("P{icked point %f %f %f", static_cast<double>(hit.position.x),
+            static_cast<double>(hit.position.y), static_cast<double>(hit.position.z));
         Math::Point* points = &m_parameters.archPositioningPoints[jaw * 4];
         int stored = -1;
         for (int i = 0; i < 4 && stored < 0; ++i)
