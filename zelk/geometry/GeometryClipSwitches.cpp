@@ -7,7 +7,6 @@
 
 #include <GL/gl.h>
 
-#include <limits>
 #include <utility>
 
 namespace Zelk::Geometry {
@@ -103,22 +102,9 @@ void Geometry::GetClipPlaneEquations(double equations[3][4], bool used[3]) const
         StoreEquation(above, equations[1]);
         used[0] = used[1] = true;
     } else if (p.jawClip) {
-        float zmin = std::numeric_limits<float>::max();
-        float zmax = -std::numeric_limits<float>::max();
-        for (const Moveable* item : m_objects) {
-            const auto* object = dynamic_cast<const GeometryObject*>(item);
-            if (!object || object->GetVertexCount() == 0)
-                continue;
-            const Math::Matrix m = object->GetModelMatrix();
-            const RenderableVertex* v = object->GetVertices();
-            for (unsigned i = 0; i < object->GetVertexCount(); ++i) {
-                const float z = (v[i].position * m).z;
-                zmin = std::min(zmin, z);
-                zmax = std::max(zmax, z);
-            }
-        }
-        if (zmin > zmax)
-            zmin = zmax = 0.0f;
+        const Math::BoundingBox box = GetLocalObjectsBoundingBox();
+        const float zmin = box.min.z;
+        const float zmax = box.max.z;
         const GeometryObject* lower = GetGeometryObjectOfType(0x10000);
         if (!lower)
             lower = GetGeometryObjectOfType(0x10700);
