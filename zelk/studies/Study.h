@@ -16,6 +16,9 @@ namespace Zelk::Geometry {
 class Geometry;
 class GeometryObject;
 }
+namespace Zelk::Arches {
+class ArchCurve;
+}
 namespace Zelk::History {
 class HistorySet;
 }
@@ -316,7 +319,7 @@ public:
     // StudyAttachmentChunks.cpp), for the loading model ----
     // The bracket-workflow record of a model of this study; null for a model the study does not hold.
     StudyModelAppliances* GetModelAppliances(const Geometry::Geometry* model);
-    // The reader of a bracket, attachment, aligner, implant, jaw-motion, settings or patient chunk: 1 read, -1 failed, 0 not one of them.
+    // The reader of a bracket, arch, attachment, aligner, implant, jaw-motion, settings or patient chunk: 1 read, -1 failed, 0 not one of them.
     int DispatchApplianceChunk(std::uint32_t id, Utils::ChunkInput& in);
     bool SaveModelApplianceChunks(std::ostream& out);
     bool LoadChunkLAB_BRACKET(Utils::ChunkInput& in, std::uint32_t id);
@@ -353,6 +356,14 @@ public:
     bool SaveModelColors(std::ostream& out);
     bool LoadSoftTissueMultiplier(Utils::ChunkInput& in);
     bool SaveSoftTissueMultiplier(std::ostream& out);
+
+    // Wire arches, their positioning points and the arch curves (StudyArchChunks.cpp).
+    bool LoadChunkArch(Utils::ChunkInput& in, bool upper);
+    bool LoadChunkArchPoints(Utils::ChunkInput& in, bool upper);
+    // Appends to the curve's control points; false for a null curve.
+    bool LoadArchCurve(Utils::ChunkInput& in, Arches::ArchCurve* curve);
+    bool SaveChunkArches(std::ostream& out);
+    bool SaveChunkArchCurve(std::ostream& out, std::uint32_t id, const Arches::ArchCurve* curve);
 
     // ---- Patient record (StudyPersonalInformationChunk.cpp) ----
     // Never null; made on first use.

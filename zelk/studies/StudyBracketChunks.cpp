@@ -636,6 +636,18 @@ int Study::DispatchApplianceChunk(std::uint32_t id, ChunkInput& in)
         return result(LoadChunkPersonalInformation(in, id));
     case StudyChunkIds::kGuardians:
         return result(LoadChunkGuardians(in));
+    case StudyChunkIds::kMaxillaArch:
+    case StudyChunkIds::kMandibleArch:
+        return result(LoadChunkArch(in, id == StudyChunkIds::kMaxillaArch));
+    case StudyChunkIds::kMaxillaArchPoints:
+    case StudyChunkIds::kMandibleArchPoints:
+        return result(LoadChunkArchPoints(in, id == StudyChunkIds::kMaxillaArchPoints));
+    case StudyChunkIds::kArchCurveUpper:
+    case StudyChunkIds::kArchCurveLower:
+        return result(m_loadingModel
+            && LoadArchCurve(in,
+                id == StudyChunkIds::kArchCurveUpper ? m_loadingModel->GetUpperArchCurve()
+                                                     : m_loadingModel->GetLowerArchCurve()));
     case StudyChunkIds::kJawMotion:
         return result(LoadZerbisData(in));
     case StudyChunkIds::kModelColors:
@@ -655,7 +667,7 @@ bool Study::SaveModelApplianceChunks(std::ostream& out)
         && SaveChunkAttachmentTypes(out) && SaveChunkAttachmentBrackets(out) && SaveChunkMotions(out)
         && SaveChunkDSDAdditionalAttachments(out) && SaveChunkAlignersParameters(out)
         && SaveChunkAlignersLimitations(out, false) && SaveChunkAlignersLimitations(out, true) && SaveImplant(out)
-        && SaveZerbisData(out) && SaveSoftTissueMultiplier(out);
+        && SaveZerbisData(out) && SaveSoftTissueMultiplier(out) && SaveChunkArches(out);
 }
 
 } // namespace Zelk::Studies

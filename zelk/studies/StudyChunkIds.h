@@ -85,6 +85,7 @@ constexpr std::uint32_t kToothMeasurement = 0x440;
 constexpr std::uint32_t kParIndex = 0x800;
 constexpr std::uint32_t kMacroProgram = 0xC00;
 
+
 // Brackets, attachments, motion appliances, aligner limits and the patient record.
 constexpr std::uint32_t kLabBracket958 = 0x958;
 constexpr std::uint32_t kLabBracket959 = 0x959;
@@ -111,6 +112,12 @@ constexpr std::uint32_t kImplant = 0xF09;
 constexpr std::uint32_t kJawMotion = 0x1000;
 constexpr std::uint32_t kModelColors = 0x4123;
 constexpr std::uint32_t kSoftTissueMultiplier = 0x4150;
+constexpr std::uint32_t kMaxillaArch = 0x630;
+constexpr std::uint32_t kMaxillaArchPoints = 0x631;
+constexpr std::uint32_t kMandibleArch = 0x640;
+constexpr std::uint32_t kMandibleArchPoints = 0x641;
+constexpr std::uint32_t kArchCurveUpper = 0x2000;
+constexpr std::uint32_t kArchCurveLower = 0x2100;
 constexpr std::uint32_t kPersonalInformation1880 = 0x1880;
 constexpr std::uint32_t kPersonalInformation1881 = 0x1881;
 constexpr std::uint32_t kPersonalInformation = 0x1882;
