@@ -14,10 +14,9 @@ namespace Zelk::Geometry {
 void Geometry::ShowNextRequiredStep()
 {
     auto* set = new History::HistorySet();
-    // The parameter copy brings the occlusion display back with the step.
+    RecordOcclusionDisplay(set);
     AddParametersToHistory(set);
-    m_parameters.occlusionShown = false;
-    m_parameters.occlusionDisplayKind = 0;
+    DropOcclusionDisplay(set);
     History::HistoryManager::Instance().AddHistorySet(set);
 
     const std::vector<int>& steps = m_parameters.setupSteps;
