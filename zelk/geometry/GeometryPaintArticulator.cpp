@@ -76,6 +76,10 @@ void Geometry::PaintArticulator()
     glDisable(GL_LIGHTING);
     glMatrixMode(GL_MODELVIEW);
     glPushMatrix();
+    if (!m_parameters.articulatorHandlesHidden) {
+        for (int i = 0; i < shown; ++i)
+            PaintAxisMarker(points[i], 20.0f, 0.5f, 1.5f);
+    }
     glMultMatrixd(global.Data());
 
     SetColour(0.0f, 1.0f, 1.0f, 1.0f);
@@ -145,6 +149,10 @@ void Geometry::PaintWafer()
         return;
     glPointSize(3.0f);
     glDisable(GL_LIGHTING);
+    Math::Matrix inverse = m_parameters.globalMatrix;
+    inverse.Invert();
+    for (int i = 0; i < 3; ++i)
+        PaintAxisMarker(points[i] * inverse, 20.0f, 0.5f, 1.5f);
 
     SetColour(0.0f, 1.0f, 1.0f, 1.0f);
     glBegin(GL_POINTS);
