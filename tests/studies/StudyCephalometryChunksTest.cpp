@@ -118,7 +118,8 @@ std::unique_ptr<Cephalometry> FullAnalysis(const std::wstring& name)
     analysis->GetFunctions() = { function };
     analysis->GetHelpPictures() = { Png() };
     Zelk::Cephalometry::CephalometryContour contour;
-    contour.points = { Zelk::Math::GeometryObjectPoint(1.0f, 2.0f, 3.0f), Zelk::Math::GeometryObjectPoint(4.0f, 5.0f, 6.0f) };
+    contour.points = { Zelk::Math::GeometryObjectPoint(1.0f, 2.0f, 3.0f),
+        Zelk::Math::GeometryObjectPoint(4.0f, 5.0f, 6.0f) };
     contour.point = Zelk::Math::Point(0.5f, 0.5f, 0.5f);
     contour.matrix.Translate(3.0f, 2.0f, 1.0f);
     analysis->GetContours() = { contour, Zelk::Cephalometry::CephalometryContour() };
@@ -149,8 +150,9 @@ void ExpectSameAnalysis(const Cephalometry& a, const Cephalometry& b)
     for (std::size_t i = 0; i < a.GetPoints().size(); ++i) {
         const auto& x = a.GetPoints()[i];
         const auto& y = b.GetPoints()[i];
-        EXPECT_EQ(std::vector<int>({ x.id, x.helpPictureId, x.pictureX, x.pictureY, x.arguments[0], x.arguments[1],
-                      x.function, x.colour[0], x.colour[1], x.colour[2], x.placed, x.toothPoint }),
+        EXPECT_EQ(
+            std::vector<int>({ x.id, x.helpPictureId, x.pictureX, x.pictureY, x.arguments[0], x.arguments[1],
+                x.function, x.colour[0], x.colour[1], x.colour[2], x.placed, x.toothPoint }),
             std::vector<int>({ y.id, y.helpPictureId, y.pictureX, y.pictureY, y.arguments[0], y.arguments[1],
                 y.function, y.colour[0], y.colour[1], y.colour[2], y.placed, y.toothPoint }));
         EXPECT_EQ(x.name + x.sign + x.description, y.name + y.sign + y.description);
@@ -161,8 +163,8 @@ void ExpectSameAnalysis(const Cephalometry& a, const Cephalometry& b)
     for (std::size_t i = 0; i < a.GetLines().size(); ++i) {
         const auto& x = a.GetLines()[i];
         const auto& y = b.GetLines()[i];
-        EXPECT_EQ(std::vector<int>({ x.id, x.firstPointId, x.secondPointId, x.colour[0], x.colour[1], x.colour[2],
-                      x.parallel, x.endFirst, x.endSecond }),
+        EXPECT_EQ(std::vector<int>({ x.id, x.firstPointId, x.secondPointId, x.colour[0], x.colour[1],
+                      x.colour[2], x.parallel, x.endFirst, x.endSecond }),
             std::vector<int>({ y.id, y.firstPointId, y.secondPointId, y.colour[0], y.colour[1], y.colour[2],
                 y.parallel, y.endFirst, y.endSecond }));
         EXPECT_EQ(x.name + x.sign, y.name + y.sign);
@@ -171,9 +173,12 @@ void ExpectSameAnalysis(const Cephalometry& a, const Cephalometry& b)
     for (std::size_t i = 0; i < a.GetFunctions().size(); ++i) {
         const auto& x = a.GetFunctions()[i];
         const auto& y = b.GetFunctions()[i];
-        EXPECT_EQ(std::vector<int>({ x.id, x.task, x.arguments[0], x.arguments[1], x.arguments[2], x.arguments[3], x.angle }),
-            std::vector<int>({ y.id, y.task, y.arguments[0], y.arguments[1], y.arguments[2], y.arguments[3], y.angle }));
-        EXPECT_EQ(std::vector<float>({ x.expected, x.deviation }), std::vector<float>({ y.expected, y.deviation }));
+        EXPECT_EQ(std::vector<int>({ x.id, x.task, x.arguments[0], x.arguments[1], x.arguments[2],
+                      x.arguments[3], x.angle }),
+            std::vector<int>(
+                { y.id, y.task, y.arguments[0], y.arguments[1], y.arguments[2], y.arguments[3], y.angle }));
+        EXPECT_EQ(
+            std::vector<float>({ x.expected, x.deviation }), std::vector<float>({ y.expected, y.deviation }));
     }
     EXPECT_EQ(a.GetHelpPictures(), b.GetHelpPictures());
     ASSERT_EQ(a.GetContours().size(), b.GetContours().size());
@@ -372,7 +377,9 @@ TEST(StudyCephalometryChunksTest, CutPayloadsOfEveryKindFail)
             Study study(false);
             // An empty diagnosis chunk is a diagnosis of nothing.
             const bool loads = chunk.first == 0x2504 && cut == 0;
-            EXPECT_EQ(Load(study, WithPictures(before + ChunkBytes(chunk.first, chunk.second.substr(0, cut)))), loads)
+            EXPECT_EQ(
+                Load(study, WithPictures(before + ChunkBytes(chunk.first, chunk.second.substr(0, cut)))),
+                loads)
                 << "cut at " << cut;
         }
     }
@@ -380,7 +387,8 @@ TEST(StudyCephalometryChunksTest, CutPayloadsOfEveryKindFail)
 
     // A help picture whose size runs past the chunk is refused before it is allocated.
     Study study(false);
-    EXPECT_FALSE(Load(study, WithPictures(head + ChunkBytes(0x1500, ZelkTest::U32Bytes(0xFFFFFFF0u) + "abc"))));
+    EXPECT_FALSE(
+        Load(study, WithPictures(head + ChunkBytes(0x1500, ZelkTest::U32Bytes(0xFFFFFFF0u) + "abc"))));
 }
 
 TEST(StudyCephalometryChunksTest, ModelWithoutAnalysesWritesAnEmptyDiagnosis)

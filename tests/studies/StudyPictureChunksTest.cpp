@@ -48,7 +48,9 @@ std::string ChunkBytes(std::uint32_t id, const std::string& payload)
 
 std::string WithModel(const std::string& chunks)
 {
-    return StudyFileBuilder().Bytes(ChunkBytes(0x1872, ZelkTest::NextGeometryPayload(L"m", L"", 0)) + chunks).Build();
+    return StudyFileBuilder()
+        .Bytes(ChunkBytes(0x1872, ZelkTest::NextGeometryPayload(L"m", L"", 0)) + chunks)
+        .Build();
 }
 
 // The bytes a wide text takes in a text field, to look for it in a file.
@@ -250,10 +252,12 @@ TEST(StudyPictureChunksTest, StrippedSaveHoldsNoPatientData)
     volume.scanTexts[2] = "DAP 123.5";
     study.WithoutPersonalDataFlag() = true;
     const std::string file = Save(study);
-    const std::string plain[] = { "Jana", "Novakova", "1980.02.29", "2024.05.17", "09:41:07", "DAP 123.5", "%PDF" };
+    const std::string plain[]
+        = { "Jana", "Novakova", "1980.02.29", "2024.05.17", "09:41:07", "DAP 123.5", "%PDF" };
     for (const std::string& text : plain)
         EXPECT_EQ(file.find(text), std::string::npos) << text;
-    const std::wstring wide[] = { L"scan report.pdf", L"consent", L"Caries 36", L"Talked about aligners", L"Front 0" };
+    const std::wstring wide[]
+        = { L"scan report.pdf", L"consent", L"Caries 36", L"Talked about aligners", L"Front 0" };
     for (const std::wstring& text : wide)
         EXPECT_EQ(file.find(Ucs4(text)), std::string::npos) << QString::fromStdWString(text).toStdString();
     const std::vector<std::uint32_t> ids = ChunkIds(file);
@@ -305,8 +309,8 @@ TEST(StudyPictureChunksTest, OlderPictureAndNoteVersions)
         { "0x600 has texts and data only", 0x600, "", false, false, true, false, -1 },
         { "0x602 any non-zero flag byte is set", 0x602, oneTwoZero, true, true, true, false, 3 },
         { "0x603 nose byte 2 is left", 0x603, std::string("\x00\x00\x02", 3), false, false, false, false, 3 },
-        { "0x604 zero date is a date", 0x604, std::string("\x00\x00\x01", 3) + std::string(12, '\0'), false, false,
-            true, true, 3 },
+        { "0x604 zero date is a date", 0x604, std::string("\x00\x00\x01", 3) + std::string(12, '\0'), false,
+            false, true, true, 3 },
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -344,7 +348,8 @@ TEST(StudyPictureChunksTest, OlderPictureAndNoteVersions)
     for (int value : { 2020, 1, 2 })
         dated.WriteI32(value);
     Study study(false);
-    ASSERT_TRUE(Load(study, WithModel(ChunkBytes(0x620, old.GetPayload()) + ChunkBytes(0x621, dated.GetPayload()))));
+    ASSERT_TRUE(
+        Load(study, WithModel(ChunkBytes(0x620, old.GetPayload()) + ChunkBytes(0x621, dated.GetPayload()))));
     const auto& notes = study.GetModelRecords(study.GetGeometry(0))->regionNotes;
     ASSERT_EQ(notes.size(), 1u);
     EXPECT_EQ(notes.at(7).body, L"second");
@@ -411,7 +416,8 @@ TEST(StudyPictureChunksTest, CutAndHostilePayloadsOfEveryKind)
         EXPECT_TRUE(Load(whole, WithModel(ChunkBytes(row.id, row.payload))));
         for (std::size_t cut = 0; cut < row.payload.size(); ++cut) {
             Study study(false);
-            EXPECT_EQ(Load(study, WithModel(ChunkBytes(row.id, row.payload.substr(0, cut)))), row.cutLoads(cut))
+            EXPECT_EQ(
+                Load(study, WithModel(ChunkBytes(row.id, row.payload.substr(0, cut)))), row.cutLoads(cut))
                 << "cut at " << cut;
         }
     }
@@ -430,8 +436,8 @@ TEST(StudyPictureChunksTest, CutAndHostilePayloadsOfEveryKind)
     attachment.WriteText(L"x");
     attachment.WriteText(L".pdf");
     attachment.WriteU32(0xFFFFFFFFu);
-    for (const auto& hostile : { ChunkBytes(0x610, file610.GetPayload()), ChunkBytes(0x604, image.GetPayload()),
-             ChunkBytes(0x1900, attachment.GetPayload()) }) {
+    for (const auto& hostile : { ChunkBytes(0x610, file610.GetPayload()),
+             ChunkBytes(0x604, image.GetPayload()), ChunkBytes(0x1900, attachment.GetPayload()) }) {
         Study study(false);
         EXPECT_FALSE(Load(study, WithModel(hostile)));
     }
@@ -457,8 +463,8 @@ TEST(StudyPictureChunksTest, EveryTruncationOfAFullFileFailsCleanly)
     ZelkTest::QtMessageCollector quiet;
     for (std::size_t cut = 4; cut < file.size(); ++cut) {
         Study study(false);
-        const bool whole = std::any_of(
-            boundaries.begin(), boundaries.end(), [cut](std::size_t at) { return cut >= at && cut < at + 4; });
+        const bool whole = std::any_of(boundaries.begin(), boundaries.end(),
+            [cut](std::size_t at) { return cut >= at && cut < at + 4; });
         EXPECT_EQ(Load(study, file.substr(0, cut)), whole) << "cut at " << cut;
     }
 }

@@ -47,7 +47,9 @@ std::string ChunkBytes(std::uint32_t id, const std::string& payload)
 
 std::string WithModel(const std::string& chunks)
 {
-    return StudyFileBuilder().Bytes(ChunkBytes(0x1872, ZelkTest::NextGeometryPayload(L"m", L"", 0)) + chunks).Build();
+    return StudyFileBuilder()
+        .Bytes(ChunkBytes(0x1872, ZelkTest::NextGeometryPayload(L"m", L"", 0)) + chunks)
+        .Build();
 }
 
 Zelk::Measurements::PARIndexAnalyse* ParOf(Geometry* model)

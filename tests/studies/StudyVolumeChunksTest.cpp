@@ -108,12 +108,16 @@ void FillVolume(LayerContainer& volume)
         curve.planeVectorB = Vector(0.0f, 0.0f, 1.0f + float(jaw));
         for (int i = 0; i < 3 + jaw; ++i)
             curve.controlPoints.push_back(Point(float(i), float(jaw), 1.5f * float(i)));
-        curve.toothPositions = { ToothAt(1.0f + float(jaw), 11 + 30 * jaw, true), ToothAt(3.0f, 21 + 10 * jaw, false) };
+        curve.toothPositions
+            = { ToothAt(1.0f + float(jaw), 11 + 30 * jaw, true), ToothAt(3.0f, 21 + 10 * jaw, false) };
     }
     parameters.curves.SwitchJaw(1);
 }
 
-void ExpectSameVector(const Vector& a, const Vector& b) { EXPECT_TRUE(a == b) << a.x << "," << a.y << "," << a.z; }
+void ExpectSameVector(const Vector& a, const Vector& b)
+{
+    EXPECT_TRUE(a == b) << a.x << "," << a.y << "," << a.z;
+}
 
 // Everything the chunks store, compared field by field; slices sample by sample.
 void ExpectSameVolume(const LayerContainer& a, const LayerContainer& b)
@@ -183,7 +187,8 @@ std::string PackedSamples(const std::vector<std::uint16_t>& samples)
     return std::string(packed.data(), length);
 }
 
-std::string BitmapPayload(std::uint32_t width, std::uint32_t height, std::uint32_t bits, const std::string& packed)
+std::string BitmapPayload(
+    std::uint32_t width, std::uint32_t height, std::uint32_t bits, const std::string& packed)
 {
     ChunkOutput payload;
     payload.WriteU32(width);
@@ -207,7 +212,8 @@ TEST(StudyVolumeChunksTest, VolumeRoundTripsBitForBit)
 
     // The saved ranges are kept by the study; the volume's own stay as they were.
     const std::uint16_t* ranges = loaded.GetFilterRanges();
-    EXPECT_EQ(std::vector<std::uint16_t>(ranges, ranges + 4), std::vector<std::uint16_t>({ 10, 4000, 100, 3000 }));
+    EXPECT_EQ(
+        std::vector<std::uint16_t>(ranges, ranges + 4), std::vector<std::uint16_t>({ 10, 4000, 100, 3000 }));
     LayerContainer& volume = loaded.GetLayerContainer();
     EXPECT_EQ(volume.imageRange[1], 0xFFFF);
     volume.imageRange[0] = ranges[0];
@@ -290,7 +296,8 @@ TEST(StudyVolumeChunksTest, HostileSlicesAreRefused)
             "Study::LoadChunkDICOMBITMAP Uncompress error" },
         { "packed bytes are no packed block", BitmapPayload(3, 2, 16, std::string(20, 'x')),
             "Study::LoadChunkDICOMBITMAP Uncompress error" },
-        { "head cut in bits", BitmapPayload(3, 2, 16, "").substr(0, 10), "Study::LoadChunkDICOMBITMAP read error(3)" },
+        { "head cut in bits", BitmapPayload(3, 2, 16, "").substr(0, 10),
+            "Study::LoadChunkDICOMBITMAP read error(3)" },
         { "head cut in width", std::string(3, '\0'), "Study::LoadChunkDICOMBITMAP read error(1)" },
     };
     for (const Row& row : rows) {
@@ -384,8 +391,7 @@ TEST(StudyVolumeChunksTest, CutPayloadsOfEveryKind)
         { "filter range", 0x201, std::string("\x01\x00\x02\x00", 4), never },
         { "filter ranges", 0x210, payloadOf(0x210), never },
         { "first name", 0x203, payloadOf(0x203), always },
-        { "scan data", 0x209, scan,
-            [](std::size_t cut) { return cut == 0 || cut == 14 || cut == 26; } },
+        { "scan data", 0x209, scan, [](std::size_t cut) { return cut == 0 || cut == 14 || cut == 26; } },
         { "file names", 0x1C10, payloadOf(0x1C10), never },
         { "view parameters", 0x1D00, payloadOf(0x1D00), between(view) },
         { "old view parameters", 0x1C00, old.GetPayload(), between(oldView) },
@@ -448,7 +454,8 @@ TEST(StudyVolumeChunksTest, OldViewParametersShareOneCurveUntilTheMandibleHasIts
         EXPECT_EQ(parameters.curves.GetCurrentJaw(), 0);
     }
     Study study(true);
-    ASSERT_TRUE(Load(study, File(ChunkBytes(0x1C00, old.GetPayload()) + ChunkBytes(0x1D10, mandible.GetPayload()))));
+    ASSERT_TRUE(
+        Load(study, File(ChunkBytes(0x1C00, old.GetPayload()) + ChunkBytes(0x1D10, mandible.GetPayload()))));
     const PanoramicCurves& curves = study.GetLayerContainer().GetParameters().curves;
     EXPECT_TRUE(curves.GetCurve(0).controlPoints == common);
     EXPECT_TRUE(curves.GetCurve(1).controlPoints == std::vector<Point>({ Point(7.0f, 8.0f, 9.0f) }));
@@ -474,7 +481,8 @@ TEST(StudyVolumeChunksTest, ViewParametersEndingAfterTheGridModeDropOnlyToothPos
     const PanoramicCurves& curves = study.GetLayerContainer().GetParameters().curves;
     for (int jaw = 0; jaw < 2; ++jaw) {
         SCOPED_TRACE(jaw);
-        const PanoramicCurves::Curve& before = source.GetLayerContainer().GetParameters().curves.GetCurve(jaw);
+        const PanoramicCurves::Curve& before
+            = source.GetLayerContainer().GetParameters().curves.GetCurve(jaw);
         EXPECT_TRUE(curves.GetCurve(jaw).controlPoints == before.controlPoints);
         ExpectSameVector(curves.GetCurve(jaw).planeVectorA, before.planeVectorA);
         EXPECT_TRUE(curves.GetCurve(jaw).toothPositions.empty());

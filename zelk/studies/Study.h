@@ -183,6 +183,16 @@ public:
     bool LoadChunkMACROPROGRAM(Utils::ChunkInput& in);
     int DispatchToothMeasurementChunk(std::uint32_t id, Utils::ChunkInput& in);
 
+    // Treatment records the scene keeps (StudyTreatmentChunks.cpp); objects are named by type code.
+    bool SaveModelTreatmentChunks(std::ostream& out);
+    bool LoadChunkGEOMETRYOBJECT_PHANTOMS(Utils::ChunkInput& in);
+    bool LoadChunkGEOMETRYOBJECT_BEFORETREATMENT(Utils::ChunkInput& in, unsigned version);
+    bool LoadChunkGEOMETRY_INSERT_PARAMETERS(Utils::ChunkInput& in);
+    bool LoadChunkGEOMETRY_LOCKS(Utils::ChunkInput& in);
+    bool LoadChunkMODEL_STATE(Utils::ChunkInput& in);
+    bool LoadChunkCONESIZE(Utils::ChunkInput& in);
+    int DispatchTreatmentChunk(std::uint32_t id, Utils::ChunkInput& in);
+
     bool IsEmptyStudy() const { return m_emptyStudy; }
     void SetEmptyStudy(bool empty) { m_emptyStudy = empty; }
     bool& ViewOnlyFlag() { return m_viewOnly; }

@@ -182,7 +182,8 @@ bool Study::SaveCephalometryDiagnosisField(std::ostream& out)
         const Cephalometry::Cephalometry* analysis = picture ? picture->GetCephalometry() : nullptr;
         if (!analysis || analysis->GetDiagnosis().empty())
             continue;
-        entries.WriteI32(static_cast<std::int32_t>(std::find(all.begin(), all.end(), picture.get()) - all.begin()));
+        entries.WriteI32(
+            static_cast<std::int32_t>(std::find(all.begin(), all.end(), picture.get()) - all.begin()));
         entries.WriteText(analysis->GetDiagnosis());
         ++count;
     }
@@ -217,9 +218,10 @@ bool Study::LoadChunkCEPHALOMETRY(ChunkInput& in, std::uint32_t id)
     analysis->SetCurrentPointIndex(current);
     analysis->SetUseR(useR);
     if (position == -1) {
-        const auto calibrated = std::find_if(
-            pictures.begin(), pictures.end(), [](const Images::InternalImage* p) { return p->IsCalibrated(); });
-        position = calibrated == pictures.end() ? 0 : static_cast<std::int32_t>(calibrated - pictures.begin());
+        const auto calibrated = std::find_if(pictures.begin(), pictures.end(),
+            [](const Images::InternalImage* p) { return p->IsCalibrated(); });
+        position
+            = calibrated == pictures.end() ? 0 : static_cast<std::int32_t>(calibrated - pictures.begin());
     }
     if (position >= 0 && std::size_t(position) < pictures.size())
         pictures[std::size_t(position)]->SetCephalometry(std::move(analysis));

@@ -84,7 +84,13 @@ constexpr std::uint32_t kCephalometryDiagnosis = 0x2504;
 constexpr std::uint32_t kToothMeasurement = 0x440;
 constexpr std::uint32_t kParIndex = 0x800;
 constexpr std::uint32_t kMacroProgram = 0xC00;
-
+constexpr std::uint32_t kPhantoms = 0x2400;
+constexpr std::uint32_t kBeforeTreatmentOld = 0xE30;
+constexpr std::uint32_t kBeforeTreatment = 0xE31;
+constexpr std::uint32_t kInsertParameters = 0x1A00;
+constexpr std::uint32_t kLocks = 0x1B00;
+constexpr std::uint32_t kModelState = 0x960;
+constexpr std::uint32_t kConeSize = 0x1850;
 
 // Brackets, attachments, motion appliances, aligner limits and the patient record.
 constexpr std::uint32_t kLabBracket958 = 0x958;

@@ -1,8 +1,8 @@
 // Per-model pictures, picture planes, attached files, note attachments and notes.
 #include "zelk/studies/Study.h"
 
-#include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/BigImageWithMatrix.h"
+#include "zelk/geometry/Geometry.h"
 #include "zelk/math/Matrix.h"
 #include "zelk/studies/StudyChunkIds.h"
 #include "zelk/studies/StudyModelRecords.h"
@@ -77,7 +77,8 @@ bool Study::SaveModelPictureChunks(std::ostream& out)
     Geometry::Geometry* model = m_loadingModel.get();
     if (!model)
         return true;
-    if (!SaveChunkMacroPrograms(out) || !SaveChunkToothMeasurements(out) || !SaveChunkPARIndex(out))
+    if (!SaveModelTreatmentChunks(out) || !SaveChunkMacroPrograms(out) || !SaveChunkToothMeasurements(out)
+        || !SaveChunkPARIndex(out))
         return false;
     if (!SaveGeometryImages(out) || !SaveGeometryCephalometry(out))
         return false;
@@ -327,7 +328,8 @@ bool Study::LoadChunkREGIONNOTES(ChunkInput& in, std::uint32_t id)
         return ReadFailed(reader, 6);
     auto& map = consultation ? records->consultationNotes : records->regionNotes;
     Notes::RegionNote& stored = map[key] = note;
-    int* const fields[6] = { &stored.year, &stored.month, &stored.day, &stored.hour, &stored.minute, &stored.second };
+    int* const fields[6]
+        = { &stored.year, &stored.month, &stored.day, &stored.hour, &stored.minute, &stored.second };
     const unsigned fieldCount = version >= 2 ? 6 : version >= 1 ? 3 : 0;
     for (unsigned i = 0; i < fieldCount; ++i) {
         std::int32_t value = 0;

@@ -129,9 +129,9 @@ bool Study::LoadChunkTOOTH_MEASUREMENT(ChunkInput& in)
         return false;
     const auto code = static_cast<std::uint32_t>(id);
     auto m = std::make_unique<Measurements::PointToPointMeasurement>();
-    m->SetKind(Geometry::GeometryMeasurements::IsMaxillaToothMeasurement(code)        ? 2
+    m->SetKind(Geometry::GeometryMeasurements::IsMaxillaToothMeasurement(code) ? 2
             : Geometry::GeometryMeasurements::IsMandibleToothMeasurement(code) ? 3
-                                                                                : 0);
+                                                                               : 0);
     if (!ReadBody(r, *m))
         return false;
     records->toothMeasurements[id] = std::move(m);

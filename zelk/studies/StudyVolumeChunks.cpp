@@ -240,7 +240,8 @@ bool Study::SaveLayerContainer(std::ostream& out)
     for (const std::wstring& name : volume.GetFileNames())
         files.WriteText(name);
 
-    return voxel.WriteChunk(out, StudyChunkIds::kVoxelSize) && ranges.WriteChunk(out, StudyChunkIds::kFilterRange2)
+    return voxel.WriteChunk(out, StudyChunkIds::kVoxelSize)
+        && ranges.WriteChunk(out, StudyChunkIds::kFilterRange2)
         && view.WriteChunk(out, StudyChunkIds::kLayerContainerParameters)
         && ChunkOutput::WriteChunk(out, StudyChunkIds::kFirstName, strip ? noText : volume.GetFirstName())
         && ChunkOutput::WriteChunk(out, StudyChunkIds::kLastName, strip ? noText : volume.GetLastName())
@@ -352,8 +353,8 @@ bool Study::LoadChunkFILTERRANGE2(ChunkInput& in)
 bool Study::LoadChunkDicomText(ChunkInput& in, std::uint32_t id)
 {
     const char* name = id == StudyChunkIds::kFirstName ? "FIRSTNAME"
-        : id == StudyChunkIds::kLastName                ? "LASTNAME"
-                                                        : "BIRTHDATE";
+        : id == StudyChunkIds::kLastName               ? "LASTNAME"
+                                                       : "BIRTHDATE";
     std::string text(in.GetRemaining(), '\0');
     if (!in.ReadBytes(text.data(), text.size())) {
         Utils::Log("Study::LoadChunk%s read error(1)", name);
@@ -552,7 +553,9 @@ int Study::DispatchVolumeAndPictureChunk(std::uint32_t id, ChunkInput& in)
         return result(LoadChunkREGIONNOTES(in, id));
     if (const int handled = DispatchCephalometryChunk(id, in))
         return handled;
-    return DispatchToothMeasurementChunk(id, in);
+    if (const int handled = DispatchToothMeasurementChunk(id, in))
+        return handled;
+    return DispatchTreatmentChunk(id, in);
 }
 
 } // namespace Zelk::Studies

@@ -1,0 +1,209 @@
+// Treatment records of a model that its scene keeps: drill-guide insert sizes, study locks, phantom
+// teeth, the surgical-guide report flags, the model state and the cone size.
+#include "zelk/studies/Study.h"
+
+#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/GeometryObject.h"
+#include "zelk/studies/StudyChunkIds.h"
+#include "zelk/utils/ChunkInput.h"
+#include "zelk/utils/ChunkOutput.h"
+#include "zelk/utils/Log.h"
+
+namespace Zelk::Studies {
+
+using Utils::ChunkInput;
+using Utils::ChunkOutput;
+
+namespace {
+
+bool Failed(const char* reader, const char* bracket)
+{
+    Utils::Log("Study::%s read error%s", reader, bracket);
+    return false;
+}
+
+bool NotFound(const char* reader)
+{
+    Utils::Log("Study::%s object not found", reader);
+    return false;
+}
+
+} // namespace
+
+bool Study::SaveModelTreatmentChunks(std::ostream& out)
+{
+    Geometry::Geometry* model = m_loadingModel.get();
+    if (!model)
+        return true;
+    const Geometry::GeometryParameters& parameters = model->GetParameters();
+    ChunkOutput phantoms;
+    std::uint32_t phantomCount = 0;
+    ChunkOutput phantomEntries;
+    bool ok = true;
+    for (const Geometry::Moveable* item : model->GetObjects()) {
+        const auto* object = dynamic_cast<const Geometry::GeometryObject*>(item);
+        if (!object)
+            continue;
+        if (object->IsPhantom()) {
+            phantomEntries.WriteI32(object->GetType());
+            phantomEntries.WriteFlagByte(true);
+            ++phantomCount;
+        }
+        ChunkOutput treatment;
+        treatment.WriteI32(object->GetType());
+        treatment.WriteFlagByte(object->GetObjectParameters().beforeTreatment);
+        treatment.WriteFlagByte(object->GetObjectParameters().afterTreatment);
+        ok = ok && treatment.WriteChunk(out, StudyChunkIds::kBeforeTreatment);
+    }
+    phantoms.WriteU32(phantomCount);
+    const std::string entries = phantomEntries.GetPayload();
+    phantoms.WriteBytes(entries.data(), entries.size());
+    ChunkOutput insert;
+    insert.WriteFloat(parameters.insertDiameter);
+    insert.WriteFloat(parameters.insertHeightToStopper);
+    ChunkOutput locks;
+    for (const std::string& digest : model->GetStoredLockDigests()) {
+        locks.WriteU32(static_cast<std::uint32_t>(digest.size()));
+        locks.WriteBytes(digest.data(), digest.size());
+    }
+    ChunkOutput state;
+    state.WriteI32(parameters.modelState);
+    ChunkOutput cone;
+    cone.WriteI32(parameters.coneSize);
+    return ok && phantoms.WriteChunk(out, StudyChunkIds::kPhantoms)
+        && insert.WriteChunk(out, StudyChunkIds::kInsertParameters)
+        && locks.WriteChunk(out, StudyChunkIds::kLocks) && state.WriteChunk(out, StudyChunkIds::kModelState)
+        && cone.WriteChunk(out, StudyChunkIds::kConeSize);
+}
+
+bool Study::LoadChunkGEOMETRYOBJECT_PHANTOMS(ChunkInput& in)
+{
+    Geometry::Geometry* model = m_loadingModel.get();
+    if (!model)
+        return false;
+    const char* reader = "LoadChunkGEOMETRYOBJECT_PHANTOMS";
+    std::uint32_t count = 0;
+    if (!in.ReadU32(count))
+        return Failed(reader, "(1)");
+    for (std::uint32_t i = 0; i < count; ++i) {
+        std::int32_t type = 0;
+        if (!in.ReadI32(type))
+            return Failed(reader, "(2 - object type)");
+        Geometry::GeometryObject* object = model->GetGeometryObjectOfType(type);
+        if (!object)
+            return NotFound(reader);
+        std::uint8_t flag = 0;
+        if (!in.ReadU8(flag))
+            return Failed(reader, "(2 - phantom bool)");
+        if (flag != 0)
+            object->SetPhantom(true);
+    }
+    return true;
+}
+
+bool Study::LoadChunkGEOMETRYOBJECT_BEFORETREATMENT(ChunkInput& in, unsigned version)
+{
+    Geometry::Geometry* model = m_loadingModel.get();
+    if (!model)
+        return false;
+    const char* reader = "LoadChunkGEOMETRYOBJECT_BEFORETREATMENT";
+    std::int32_t type = 0;
+    if (!in.ReadI32(type))
+        return Failed(reader, "(1)");
+    Geometry::GeometryObject* object = model->GetGeometryObjectOfType(type);
+    if (!object)
+        return NotFound(reader);
+    bool before = false;
+    if (!in.ReadFlagByte(before))
+        return Failed(reader, "(2)");
+    object->GetObjectParameters().beforeTreatment = before;
+    if (version >= 1) {
+        bool after = false;
+        if (!in.ReadFlagByte(after))
+            return Failed(reader, "(3)");
+        object->GetObjectParameters().afterTreatment = after;
+    }
+    return true;
+}
+
+bool Study::LoadChunkGEOMETRY_INSERT_PARAMETERS(ChunkInput& in)
+{
+    Geometry::Geometry* model = m_loadingModel.get();
+    if (!model)
+        return false;
+    float values[2] = { 0.0f, 0.0f };
+    if (!in.ReadFloat(values[0]))
+        return Failed("LoadChunkGEOMETRY_INSERT_PARAMETERS", "(1)");
+    if (!in.ReadFloat(values[1]))
+        return Failed("LoadChunkGEOMETRY_INSERT_PARAMETERS", "(2)");
+    model->GetParameters().insertDiameter = values[0];
+    model->GetParameters().insertHeightToStopper = values[1];
+    return true;
+}
+
+bool Study::LoadChunkGEOMETRY_LOCKS(ChunkInput& in)
+{
+    Geometry::Geometry* model = m_loadingModel.get();
+    if (!model)
+        return false;
+    std::array<std::string, 6> digests;
+    for (std::string& digest : digests) {
+        std::uint32_t count = 0;
+        // A digest runs past the chunk only in a damaged file: it is refused, not allocated.
+        if (!in.ReadU32(count) || count > in.GetRemaining())
+            return Failed("LoadChunkGEOMETRY_LOCKS", "(1)");
+        digest.assign(count, '\0');
+        if (!in.ReadBytes(digest.data(), count))
+            return Failed("LoadChunkGEOMETRY_LOCKS", "(1)");
+    }
+    model->SetStoredLockDigests(digests);
+    return true;
+}
+
+bool Study::LoadChunkMODEL_STATE(ChunkInput& in)
+{
+    Geometry::Geometry* model = m_loadingModel.get();
+    if (!model)
+        return false;
+    std::int32_t state = 0;
+    if (!in.ReadI32(state))
+        return Failed("LoadChunkMODEL_STATE", "(0)");
+    model->GetParameters().modelState = state;
+    return true;
+}
+
+bool Study::LoadChunkCONESIZE(ChunkInput& in)
+{
+    Geometry::Geometry* model = m_loadingModel.get();
+    if (!model)
+        return false;
+    std::int32_t size = 0;
+    if (!in.ReadI32(size))
+        return Failed("LoadChunkCONESIZE", "(1)");
+    model->GetParameters().coneSize = size;
+    return true;
+}
+
+int Study::DispatchTreatmentChunk(std::uint32_t id, ChunkInput& in)
+{
+    const auto result = [](bool ok) { return ok ? 1 : -1; };
+    switch (id) {
+    case StudyChunkIds::kPhantoms:
+        return result(LoadChunkGEOMETRYOBJECT_PHANTOMS(in));
+    case StudyChunkIds::kBeforeTreatmentOld:
+    case StudyChunkIds::kBeforeTreatment:
+        return result(LoadChunkGEOMETRYOBJECT_BEFORETREATMENT(in, id & 0xF));
+    case StudyChunkIds::kInsertParameters:
+        return result(LoadChunkGEOMETRY_INSERT_PARAMETERS(in));
+    case StudyChunkIds::kLocks:
+        return result(LoadChunkGEOMETRY_LOCKS(in));
+    case StudyChunkIds::kModelState:
+        return result(LoadChunkMODEL_STATE(in));
+    case StudyChunkIds::kConeSize:
+        return result(LoadChunkCONESIZE(in));
+    default:
+        return 0;
+    }
+}
+
+} // namespace Zelk::Studies
