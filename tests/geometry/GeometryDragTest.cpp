@@ -172,8 +172,21 @@ TEST_F(GeometryDragTest, PanelPlacesTheObjectInSceneAxes)
     start.Translate(5, 0, 0);
     start.RotateZ(30);
     m_object->SetTransformation(start);
-    m_object->SetMovementLocked(true); // the panel ignores locks
+    m_object->SetMovementLocked(true);
     const int before = history.GetUndoCount();
+    m_scene.TransformSelectedFromPanel(Point(0, 0, 90), Point(1, 2, 3), false, true);
+    for (int i = 0; i < 16; ++i)
+        EXPECT_EQ(m_object->GetMatrix().m[i], start.m[i]) << "a locked object stays, element " << i;
+    EXPECT_EQ(history.GetUndoCount(), before);
+    m_object->SetMovementLocked(false);
+
+    m_scene.SetObjectMovementLock("secret", "");
+    m_scene.TransformSelectedFromPanel(Point(0, 0, 90), Point(1, 2, 3), false, true);
+    m_scene.MoveSelectedByMatrix(start, true);
+    for (int i = 0; i < 16; ++i)
+        EXPECT_EQ(m_object->GetMatrix().m[i], start.m[i]) << "the study's movement lock holds, element " << i;
+    m_scene.UnlockObjectMovement("secret");
+
     m_scene.TransformSelectedFromPanel(Point(0, 0, 90), Point(1, 2, 3), false, false);
     Matrix expected;
     expected.Translate(1, 2, 3);

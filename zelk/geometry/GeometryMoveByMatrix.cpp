@@ -33,7 +33,7 @@ void Geometry::MoveSelectedByMatrix(const Math::Matrix& m, bool newUndoStep)
         = m_parameters.selectionIsObject ? GetGeometryObjectOfType(m_parameters.selectedObjectType) : nullptr;
     Moveable* group = object ? nullptr : GetGeometryGroupByID(m_parameters.selectedGroupId);
     Moveable* item = object ? static_cast<Moveable*>(object) : group;
-    if (!item || item->IsMovementLocked() || !IsEditingAllowed())
+    if (IsItemMovementBlocked(item) || !IsEditingAllowed())
         return;
     const Math::Matrix local = ToItemSpace(m_parameters.globalMatrix, m);
     auto set = std::make_unique<History::HistorySet>();
@@ -137,6 +137,9 @@ void Geometry::TransformSelectedFromPanel(
     GeometryObject* object
         = m_parameters.selectionIsObject ? GetGeometryObjectOfType(m_parameters.selectedObjectType) : nullptr;
     Moveable* group = object ? nullptr : GetGeometryGroupByID(m_parameters.selectedGroupId);
+    // Typed panel values are a move like any other: locked items and the study's movement lock hold.
+    if (IsItemMovementBlocked(object ? static_cast<Moveable*>(object) : group) || !IsEditingAllowed())
+        return;
     if (object) {
         Math::Matrix m;
         if (localAxes) {
