@@ -375,6 +375,16 @@ public:
     bool SaveChunkArches(std::ostream& out);
     bool SaveChunkArchCurve(std::ostream& out, std::uint32_t id, const Arches::ArchCurve* curve);
 
+    // The force-vector method's arch, vector objects and calculations (StudyGavartChunks.cpp).
+    bool LoadChunkGavartArchPoints(Utils::ChunkInput& in, bool upper);
+    bool LoadChunkGAVARTARCH_POINTS(Utils::ChunkInput& in);
+    bool LoadChunkGAVARTARCH_TOOTH_PARAMETERS(Utils::ChunkInput& in);
+    bool LoadGavartVectors(Utils::ChunkInput& in);
+    bool LoadChunkGAVART_VECTORS_FLAG(Utils::ChunkInput& in);
+    bool SaveChunkGavartArch(std::ostream& out);
+    // The flag chunk, then the vectors.
+    bool SaveChunkGavartVectors(std::ostream& out);
+
     // ---- Patient record (StudyPersonalInformationChunk.cpp) ----
     // Never null; made on first use.
     PersonalInformation* GetPersonalInformation();

@@ -648,6 +648,17 @@ int Study::DispatchApplianceChunk(std::uint32_t id, ChunkInput& in)
             && LoadArchCurve(in,
                 id == StudyChunkIds::kArchCurveUpper ? m_loadingModel->GetUpperArchCurve()
                                                      : m_loadingModel->GetLowerArchCurve()));
+    case StudyChunkIds::kGavartArchUpper:
+    case StudyChunkIds::kGavartArchLower:
+        return result(LoadChunkGavartArchPoints(in, id == StudyChunkIds::kGavartArchUpper));
+    case StudyChunkIds::kGavartArchPoints:
+        return result(LoadChunkGAVARTARCH_POINTS(in));
+    case StudyChunkIds::kGavartArchToothParameters:
+        return result(LoadChunkGAVARTARCH_TOOTH_PARAMETERS(in));
+    case StudyChunkIds::kGavartVectors:
+        return result(LoadGavartVectors(in));
+    case StudyChunkIds::kGavartVectorsFlag:
+        return result(LoadChunkGAVART_VECTORS_FLAG(in));
     case StudyChunkIds::kJawMotion:
         return result(LoadZerbisData(in));
     case StudyChunkIds::kModelColors:
@@ -667,7 +678,8 @@ bool Study::SaveModelApplianceChunks(std::ostream& out)
         && SaveChunkAttachmentTypes(out) && SaveChunkAttachmentBrackets(out) && SaveChunkMotions(out)
         && SaveChunkDSDAdditionalAttachments(out) && SaveChunkAlignersParameters(out)
         && SaveChunkAlignersLimitations(out, false) && SaveChunkAlignersLimitations(out, true) && SaveImplant(out)
-        && SaveZerbisData(out) && SaveSoftTissueMultiplier(out) && SaveChunkArches(out);
+        && SaveZerbisData(out) && SaveSoftTissueMultiplier(out) && SaveChunkArches(out)
+        && SaveChunkGavartArch(out) && SaveChunkGavartVectors(out);
 }
 
 } // namespace Zelk::Studies

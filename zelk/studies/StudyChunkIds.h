@@ -92,6 +92,7 @@ constexpr std::uint32_t kLocks = 0x1B00;
 constexpr std::uint32_t kModelState = 0x960;
 constexpr std::uint32_t kConeSize = 0x1850;
 
+
 // Brackets, attachments, motion appliances, aligner limits and the patient record.
 constexpr std::uint32_t kLabBracket958 = 0x958;
 constexpr std::uint32_t kLabBracket959 = 0x959;
@@ -124,6 +125,12 @@ constexpr std::uint32_t kMandibleArch = 0x640;
 constexpr std::uint32_t kMandibleArchPoints = 0x641;
 constexpr std::uint32_t kArchCurveUpper = 0x2000;
 constexpr std::uint32_t kArchCurveLower = 0x2100;
+constexpr std::uint32_t kGavartArchUpper = 0xD00;
+constexpr std::uint32_t kGavartArchLower = 0xD10;
+constexpr std::uint32_t kGavartArchPoints = 0xD20;
+constexpr std::uint32_t kGavartArchToothParameters = 0xD30;
+constexpr std::uint32_t kGavartVectors = 0x2800;
+constexpr std::uint32_t kGavartVectorsFlag = 0x2810;
 constexpr std::uint32_t kPersonalInformation1880 = 0x1880;
 constexpr std::uint32_t kPersonalInformation1881 = 0x1881;
 constexpr std::uint32_t kPersonalInformation = 0x1882;

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "zelk/arches/GavartArch.h"
 #include "zelk/brackets/Motion.h"
 #include "zelk/brackets/ToothBracket.h"
+#include "zelk/math/GavartVectors.h"
 #include "zelk/zebris/JawMotionData.h"
 
 #include <QPointF>
@@ -27,6 +29,10 @@ struct StudyModelAppliances {
     // One entry per picture of the model, by position; an empty polygon is no mask.
     std::vector<std::vector<QPointF>> pictureMasks;
     std::shared_ptr<Zebris::JawMotionData> jawMotion;
+    // The force-vector method: its arch, its calculations and the switch the segmentation tab reads.
+    Arches::GavartArch gavartArch;
+    std::vector<std::unique_ptr<Math::GavartVectors>> gavartVectors;
+    bool forceVectorFlag = false;
 };
 
 } // namespace Zelk::Studies

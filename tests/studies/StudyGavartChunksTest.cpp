@@ -1,0 +1,180 @@
+#include "StudyFileBuilder.h"
+#include "StudyTestSupport.h"
+
+#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/GeometryObject.h"
+#include "zelk/studies/Study.h"
+#include "zelk/studies/StudyModelAppliances.h"
+#include "zelk/utils/ChunkOutput.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+using Zelk::Geometry::Geometry;
+using Zelk::Studies::Study;
+using Zelk::Studies::StudyModelAppliances;
+using Zelk::Utils::ChunkOutput;
+
+namespace {
+
+std::string Save(Study& study)
+{
+    std::string bytes;
+    EXPECT_TRUE(study.SaveStudyToBuffer(bytes));
+    return bytes;
+}
+
+std::string ChunkBytes(std::uint32_t id, const std::string& payload)
+{
+    return ZelkTest::U32Bytes(id) + ZelkTest::U32Bytes(static_cast<std::uint32_t>(payload.size())) + payload;
+}
+
+std::string PayloadOf(const std::string& file, std::uint32_t wanted)
+{
+    for (std::size_t at = 4; at + 8 <= file.size();) {
+        std::uint32_t id = 0;
+        std::uint32_t size = 0;
+        std::memcpy(&id, file.data() + at, 4);
+        std::memcpy(&size, file.data() + at + 4, 4);
+        if (id == wanted)
+            return file.substr(at + 8, size);
+        at += 8 + std::size_t(size);
+    }
+    return "missing";
+}
+
+std::string WithModel(const std::string& chunks)
+{
+    const std::string model = ZelkTest::NextGeometryPayload(L"m", L"", 0);
+    return ZelkTest::StudyFileBuilder().RawChunk(0x1872, std::uint32_t(model.size()), model).Bytes(chunks).Build();
+}
+
+void Fill(Study& study, Geometry& model)
+{
+    StudyModelAppliances& a = *study.GetModelAppliances(&model);
+    a.gavartArch.upperPoints = { { 1.0f, 2.0f, 3.0f } };
+    a.gavartArch.pointLists[2] = { { 4.0f, 5.0f, 6.0f }, { 7.0f, 8.0f, 9.0f } };
+    a.gavartArch.lowerTable.Entries[3] = { 1.0f, 2.0f, 3.0f };
+    a.forceVectorFlag = true;
+    auto* vector = ZelkTest::AddTetrahedron(model, 100005, L"vector");
+    vector->GetObjectParameters().gavartPoints = { { 0.0f, 0.0f, 1.0f }, { 0.0f, 0.0f, 2.0f } };
+    vector->GetObjectParameters().vectorValue = 150.0f;
+    vector->GetObjectParameters().gavartIndex = 3;
+    auto calculation = std::make_unique<Zelk::Math::GavartVectors>(QStringLiteral("Sum \U0001F9B7"), nullptr);
+    calculation->index = 3;
+    calculation->inputs = { 100005 };
+    calculation->results = { 100100, 100101 };
+    calculation->expanded = false;
+    calculation->operation = 2;
+    a.gavartVectors.push_back(std::move(calculation));
+}
+
+} // namespace
+
+TEST(StudyGavartChunksTest, ArchVectorsAndCalculationsRoundTrip)
+{
+    Study original(true);
+    Fill(original, *original.GetGeometry(0));
+    const std::string first = Save(original);
+    Study loaded(false);
+    ASSERT_TRUE(loaded.LoadStudyFromBuffer(first.data(), first.size(), false));
+    // These chunks come out as they went in (the object chunk itself is not the point here).
+    const std::string second = Save(loaded);
+    for (std::uint32_t id : { 0xD00u, 0xD10u, 0xD20u, 0xD30u, 0x2800u, 0x2810u })
+        EXPECT_EQ(PayloadOf(second, id), PayloadOf(first, id)) << std::hex << id;
+    Geometry& model = *loaded.GetGeometry(0);
+    StudyModelAppliances& a = *loaded.GetModelAppliances(&model);
+    EXPECT_TRUE(a.forceVectorFlag);
+    ASSERT_EQ(a.gavartArch.lowerSequence.size(), 2u); // rebuilt after the point lists
+    EXPECT_EQ(a.gavartArch.lowerTable.Entries[3].DistalSpace, 2.0f);
+    EXPECT_EQ(a.gavartArch.lowerTable.Entries[3].GapBefore, 3.0f);
+    // The object chunk carried the vector object; its stored points were appended to its own.
+    const auto& p = model.GetGeometryObjectOfType(100005)->GetObjectParameters();
+    ASSERT_EQ(p.gavartPoints.size(), 2u);
+    EXPECT_EQ(p.vectorValue, 150.0f);
+    ASSERT_EQ(a.gavartVectors.size(), 1u);
+    EXPECT_EQ(a.gavartVectors[0]->name, QStringLiteral("Sum \U0001F9B7"));
+    EXPECT_EQ(a.gavartVectors[0]->results.size(), 2u);
+    EXPECT_FALSE(a.gavartVectors[0]->expanded);
+    EXPECT_EQ(a.gavartVectors[0]->operation, 2);
+}
+
+TEST(StudyGavartChunksTest, ListsAppendAndUnknownEntriesAreDropped)
+{
+    ChunkOutput upper;
+    upper.WritePoint(Zelk::Math::Point(1.0f, 1.0f, 1.0f));
+    ChunkOutput points;
+    points.WriteU8(7);
+    points.WritePoint(Zelk::Math::Point(9.0f, 9.0f, 9.0f));
+    points.WriteU8(0);
+    points.WritePoint(Zelk::Math::Point(2.0f, 2.0f, 2.0f));
+    ChunkOutput vectors;
+    vectors.WriteU32(1);
+    vectors.WriteI32(100300);
+    vectors.WriteU32(0);
+    vectors.WriteFloat(1.0f);
+    vectors.WriteFloat(2.0f);
+    vectors.WriteI32(1);
+    vectors.WriteU32(0);
+    const std::string file = WithModel(ChunkBytes(0xD00, upper.GetPayload()) + ChunkBytes(0xD00, upper.GetPayload())
+        + ChunkBytes(0xD20, points.GetPayload()) + ChunkBytes(0x2800, vectors.GetPayload()));
+    Study study(false);
+    ASSERT_TRUE(study.LoadStudyFromBuffer(file.data(), file.size(), false));
+    StudyModelAppliances& a = *study.GetModelAppliances(study.GetGeometry(0));
+    EXPECT_EQ(a.gavartArch.upperPoints.size(), 2u);
+    ASSERT_EQ(a.gavartArch.pointLists[0].size(), 1u);
+    EXPECT_EQ(a.gavartArch.upperSequence.size(), 3u);
+    // A vector entry for an object the model lacks makes that object.
+    ASSERT_NE(study.GetGeometry(0)->GetGeometryObjectOfType(100300), nullptr);
+    EXPECT_EQ(study.GetGeometry(0)->GetGeometryObjectOfType(100300)->GetObjectParameters().vectorSecondValue, 2.0f);
+}
+
+TEST(StudyGavartChunksTest, CutAndHostilePayloadsFailCleanly)
+{
+    Study original(true);
+    Fill(original, *original.GetGeometry(0));
+    const std::string file = Save(original);
+    ZelkTest::LogCapture log;
+    struct Row {
+        std::uint32_t id;
+        bool strict; // the tooth tables read what is there
+    };
+    for (const Row row : { Row { 0xD00, true }, Row { 0xD20, true }, Row { 0xD30, false }, Row { 0x2800, true },
+             Row { 0x2810, true } }) {
+        std::string prefix = file.substr(0, 4);
+        std::string payload;
+        for (std::size_t at = 4; at + 8 <= file.size();) {
+            std::uint32_t id = 0;
+            std::uint32_t size = 0;
+            std::memcpy(&id, file.data() + at, 4);
+            std::memcpy(&size, file.data() + at + 4, 4);
+            if (id == row.id) {
+                payload = file.substr(at + 8, size);
+                break;
+            }
+            prefix += file.substr(at, 8 + size);
+            at += 8 + std::size_t(size);
+        }
+        ASSERT_FALSE(payload.empty()) << row.id;
+        for (std::size_t cut = 1; cut < payload.size(); ++cut) {
+            Study study(false);
+            const std::string bytes = prefix + ChunkBytes(row.id, payload.substr(0, cut));
+            const std::vector<char> exact(bytes.begin(), bytes.end());
+            const bool loaded = study.LoadStudyFromBuffer(exact.data(), exact.size(), false);
+            // Whole entries of the point lists are fine; a cut inside one is not.
+            if (row.strict && !((row.id == 0xD00 && cut % 12 == 0) || (row.id == 0xD20 && cut % 13 == 0))) {
+                EXPECT_FALSE(loaded) << std::hex << row.id << std::dec << " cut at " << cut;
+            }
+        }
+    }
+    ChunkOutput hostile;
+    hostile.WriteU32(1);
+    hostile.WriteI32(100005);
+    hostile.WriteU32(0xFFFFFFFFu);
+    Study study(false);
+    const std::string bytes = WithModel(ChunkBytes(0x2800, hostile.GetPayload()));
+    EXPECT_FALSE(study.LoadStudyFromBuffer(bytes.data(), bytes.size(), false));
+}
