@@ -180,12 +180,16 @@ TEST_F(GeometryDragTest, PanelPlacesTheObjectInSceneAxes)
     EXPECT_EQ(history.GetUndoCount(), before);
     m_object->SetMovementLocked(false);
 
+    // A lock read from the study file is in force.
     m_scene.SetObjectMovementLock("secret", "");
+    m_scene.SetStoredLockDigests(m_scene.GetStoredLockDigests());
+    ASSERT_TRUE(m_scene.IsObjectMovementLocked());
     m_scene.TransformSelectedFromPanel(Point(0, 0, 90), Point(1, 2, 3), false, true);
     m_scene.MoveSelectedByMatrix(start, true);
     for (int i = 0; i < 16; ++i)
         EXPECT_EQ(m_object->GetMatrix().m[i], start.m[i]) << "the study's movement lock holds, element " << i;
     m_scene.UnlockObjectMovement("secret");
+    const int afterLocks = history.GetUndoCount(); // setting and lifting a lock are undo steps
 
     m_scene.TransformSelectedFromPanel(Point(0, 0, 90), Point(1, 2, 3), false, false);
     Matrix expected;
@@ -193,11 +197,11 @@ TEST_F(GeometryDragTest, PanelPlacesTheObjectInSceneAxes)
     expected.RotateZ(90);
     for (int i = 0; i < 16; ++i)
         EXPECT_NEAR(m_object->GetMatrix().m[i], expected.m[i], 1e-5) << i;
-    EXPECT_EQ(history.GetUndoCount(), before);
+    EXPECT_EQ(history.GetUndoCount(), afterLocks);
 
     m_scene.TransformSelectedFromPanel(Point(0, 0, 0), Point(4, 0, 0), false, true);
     EXPECT_NEAR(Translation(m_object).x, 4.0f, 1e-5);
-    EXPECT_EQ(history.GetUndoCount(), before + 1);
+    EXPECT_EQ(history.GetUndoCount(), afterLocks + 1);
     history.Undo();
     EXPECT_NEAR(Translation(m_object).x, 1.0f, 1e-5);
 }
