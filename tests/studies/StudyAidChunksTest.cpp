@@ -1,3 +1,4 @@
+#include "StudyChunkTestSupport.h"
 #include "StudyFileBuilder.h"
 #include "StudyTestSupport.h"
 
@@ -32,6 +33,10 @@ using Zelk::Studies::Study;
 using Zelk::Studies::StudyModelAids;
 using Zelk::Utils::ChunkOutput;
 using ZelkTest::StudyFileBuilder;
+using ZelkTest::ChunkBytes;
+using ZelkTest::Load;
+using ZelkTest::Save;
+using ZelkTest::WithModel;
 
 namespace {
 
@@ -120,29 +125,6 @@ void FillModel(Study& study, Geometry& model)
     moved.Translate(1.0f, 2.0f, 3.0f);
     object->GetNamedMatrices().GetMap()[1] = Zelk::Math::Matrix();
     object->GetNamedMatrices().GetMap()[2] = moved;
-}
-
-std::string Save(Study& study)
-{
-    std::string bytes;
-    EXPECT_TRUE(study.SaveStudyToBuffer(bytes));
-    return bytes;
-}
-
-bool Load(Study& study, const std::string& bytes)
-{
-    return study.LoadStudyFromBuffer(bytes.data(), bytes.size(), false);
-}
-
-std::string WithModel(const std::string& chunks)
-{
-    const std::string model = ZelkTest::NextGeometryPayload(L"m", L"", 0);
-    return StudyFileBuilder().RawChunk(0x1872, model.size(), model).Bytes(chunks).Build();
-}
-
-std::string ChunkBytes(std::uint32_t id, const std::string& payload)
-{
-    return ZelkTest::U32Bytes(id) + ZelkTest::U32Bytes(static_cast<std::uint32_t>(payload.size())) + payload;
 }
 
 } // namespace

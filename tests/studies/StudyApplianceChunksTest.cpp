@@ -1,3 +1,4 @@
+#include "StudyChunkTestSupport.h"
 #include "StudyFileBuilder.h"
 #include "StudyTestSupport.h"
 
@@ -23,6 +24,11 @@ using Zelk::Studies::Study;
 using Zelk::Studies::StudyModelAppliances;
 using Zelk::Utils::ChunkOutput;
 using ZelkTest::StudyFileBuilder;
+using ZelkTest::ChunkBytes;
+using ZelkTest::Chunks;
+using ZelkTest::Load;
+using ZelkTest::PayloadOf;
+using ZelkTest::Save;
 
 namespace {
 
@@ -141,46 +147,6 @@ void FillModel(Study& study, Geometry& model)
     p.alignerParameters[2] = 0.15f;
     a.alignerLimitations[kTooth16] = { { 1, 0.5f }, { 3, 0.25f } };
     a.alignerMaxMoveRotation[kTooth11] = { { 0, { 0.2f, 1.0f } }, { 4, { 0.1f, 2.0f } } };
-}
-
-std::string Save(Study& study)
-{
-    std::string bytes;
-    EXPECT_TRUE(study.SaveStudyToBuffer(bytes));
-    return bytes;
-}
-
-bool Load(Study& study, const std::string& bytes)
-{
-    return study.LoadStudyFromBuffer(bytes.data(), bytes.size(), false);
-}
-
-std::string ChunkBytes(std::uint32_t id, const std::string& payload)
-{
-    return ZelkTest::U32Bytes(id) + ZelkTest::U32Bytes(static_cast<std::uint32_t>(payload.size())) + payload;
-}
-
-// The chunks of a file in order, as (id, payload).
-std::vector<std::pair<std::uint32_t, std::string>> Chunks(const std::string& file)
-{
-    std::vector<std::pair<std::uint32_t, std::string>> chunks;
-    for (std::size_t at = 4; at + 8 <= file.size();) {
-        std::uint32_t id = 0;
-        std::uint32_t size = 0;
-        std::memcpy(&id, file.data() + at, 4);
-        std::memcpy(&size, file.data() + at + 4, 4);
-        chunks.emplace_back(id, file.substr(at + 8, size));
-        at += 8 + std::size_t(size);
-    }
-    return chunks;
-}
-
-std::string PayloadOf(const std::string& file, std::uint32_t id)
-{
-    for (const auto& [chunkId, payload] : Chunks(file))
-        if (chunkId == id)
-            return payload;
-    return std::string();
 }
 
 // A file with one model holding the objects of FillModel (without any bracket data), then chunks.

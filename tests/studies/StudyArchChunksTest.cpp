@@ -1,3 +1,4 @@
+#include "StudyChunkTestSupport.h"
 #include "StudyFileBuilder.h"
 #include "StudyTestSupport.h"
 
@@ -17,26 +18,11 @@
 using Zelk::Geometry::Geometry;
 using Zelk::Studies::Study;
 using Zelk::Utils::ChunkOutput;
+using ZelkTest::ChunkBytes;
+using ZelkTest::Save;
+using ZelkTest::WithModel;
 
 namespace {
-
-std::string Save(Study& study)
-{
-    std::string bytes;
-    EXPECT_TRUE(study.SaveStudyToBuffer(bytes));
-    return bytes;
-}
-
-std::string ChunkBytes(std::uint32_t id, const std::string& payload)
-{
-    return ZelkTest::U32Bytes(id) + ZelkTest::U32Bytes(static_cast<std::uint32_t>(payload.size())) + payload;
-}
-
-std::string WithModel(const std::string& chunks)
-{
-    const std::string model = ZelkTest::NextGeometryPayload(L"m", L"", 0);
-    return ZelkTest::StudyFileBuilder().RawChunk(0x1872, std::uint32_t(model.size()), model).Bytes(chunks).Build();
-}
 
 void Fill(Geometry& model)
 {

@@ -1,3 +1,4 @@
+#include "StudyChunkTestSupport.h"
 #include "StudyFileBuilder.h"
 #include "StudyTestSupport.h"
 
@@ -22,26 +23,12 @@ using Zelk::Images::InternalImage;
 using Zelk::Studies::Study;
 using Zelk::Utils::ChunkOutput;
 using ZelkTest::StudyFileBuilder;
+using ZelkTest::ChunkBytes;
+using ZelkTest::Chunks;
+using ZelkTest::Load;
+using ZelkTest::Save;
 
 namespace {
-
-std::string Save(Study& study)
-{
-    std::string bytes;
-    EXPECT_TRUE(study.SaveStudyToBuffer(bytes));
-    return bytes;
-}
-
-bool Load(Study& study, const std::string& bytes)
-{
-    const std::vector<char> copy(bytes.begin(), bytes.end());
-    return study.LoadStudyFromBuffer(copy.data(), copy.size(), false);
-}
-
-std::string ChunkBytes(std::uint32_t id, const std::string& payload)
-{
-    return ZelkTest::U32Bytes(id) + ZelkTest::U32Bytes(static_cast<std::uint32_t>(payload.size())) + payload;
-}
 
 // A model with two pictures (the second calibrated), then the chunks.
 std::string WithPictures(const std::string& chunks)
@@ -200,19 +187,6 @@ void ExpectSameAnalysis(const Cephalometry& a, const Cephalometry& b)
         EXPECT_TRUE(x.ends[0] == y.ends[0] && x.ends[1] == y.ends[1]);
         EXPECT_EQ(x.name, y.name);
     }
-}
-
-std::vector<std::pair<std::uint32_t, std::string>> Chunks(const std::string& file)
-{
-    std::vector<std::pair<std::uint32_t, std::string>> chunks;
-    for (std::size_t at = 4; at + 8 <= file.size();) {
-        std::uint32_t id = 0, size = 0;
-        std::memcpy(&id, file.data() + at, 4);
-        std::memcpy(&size, file.data() + at + 4, 4);
-        chunks.emplace_back(id, file.substr(at + 8, size));
-        at += 8 + size;
-    }
-    return chunks;
 }
 
 } // namespace

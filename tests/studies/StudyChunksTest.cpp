@@ -1,3 +1,4 @@
+#include "StudyChunkTestSupport.h"
 #include "StudyFileBuilder.h"
 #include "StudyTestSupport.h"
 
@@ -28,6 +29,10 @@ using ZelkTest::AddTetrahedron;
 using ZelkTest::ObjectsOf;
 using ZelkTest::NextGeometryPayload;
 using ZelkTest::StudyFileBuilder;
+using ZelkTest::ChunkBytes;
+using ZelkTest::Load;
+using ZelkTest::Save;
+using ZelkTest::WithModel;
 
 namespace {
 
@@ -39,18 +44,6 @@ Geometry* Model(const Study& study, unsigned index)
 const Zelk::Geometry::GeometryObjectParameters& P(const GeometryObject& object)
 {
     return object.GetObjectParameters();
-}
-
-bool Load(Study& study, const std::string& file)
-{
-    return study.LoadStudyFromBuffer(file.data(), file.size(), false);
-}
-
-std::string Save(Study& study)
-{
-    std::string bytes;
-    EXPECT_TRUE(study.SaveStudyToBuffer(bytes));
-    return bytes;
 }
 
 // An object chunk payload of the given form, built field by field.
@@ -110,17 +103,6 @@ std::string ObjectPayload(const ObjectFields& fields, const std::string& unpacke
     out.WriteBytes(packed.data(), packed.size());
     out.WriteU8(fields.lowerJaw);
     return out.GetPayload();
-}
-
-std::string WithModel(const std::string& chunks)
-{
-    const std::string model = NextGeometryPayload(L"m", L"", 0);
-    return StudyFileBuilder().RawChunk(0x1872, model.size(), model).Bytes(chunks).Build();
-}
-
-std::string ChunkBytes(std::uint32_t id, const std::string& payload)
-{
-    return ZelkTest::U32Bytes(id) + ZelkTest::U32Bytes(static_cast<std::uint32_t>(payload.size())) + payload;
 }
 
 void ExpectSameObject(const GeometryObject& a, const GeometryObject& b)

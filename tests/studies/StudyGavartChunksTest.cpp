@@ -1,3 +1,4 @@
+#include "StudyChunkTestSupport.h"
 #include "StudyFileBuilder.h"
 #include "StudyTestSupport.h"
 
@@ -17,40 +18,12 @@ using Zelk::Geometry::Geometry;
 using Zelk::Studies::Study;
 using Zelk::Studies::StudyModelAppliances;
 using Zelk::Utils::ChunkOutput;
+using ZelkTest::ChunkBytes;
+using ZelkTest::PayloadOf;
+using ZelkTest::Save;
+using ZelkTest::WithModel;
 
 namespace {
-
-std::string Save(Study& study)
-{
-    std::string bytes;
-    EXPECT_TRUE(study.SaveStudyToBuffer(bytes));
-    return bytes;
-}
-
-std::string ChunkBytes(std::uint32_t id, const std::string& payload)
-{
-    return ZelkTest::U32Bytes(id) + ZelkTest::U32Bytes(static_cast<std::uint32_t>(payload.size())) + payload;
-}
-
-std::string PayloadOf(const std::string& file, std::uint32_t wanted)
-{
-    for (std::size_t at = 4; at + 8 <= file.size();) {
-        std::uint32_t id = 0;
-        std::uint32_t size = 0;
-        std::memcpy(&id, file.data() + at, 4);
-        std::memcpy(&size, file.data() + at + 4, 4);
-        if (id == wanted)
-            return file.substr(at + 8, size);
-        at += 8 + std::size_t(size);
-    }
-    return "missing";
-}
-
-std::string WithModel(const std::string& chunks)
-{
-    const std::string model = ZelkTest::NextGeometryPayload(L"m", L"", 0);
-    return ZelkTest::StudyFileBuilder().RawChunk(0x1872, std::uint32_t(model.size()), model).Bytes(chunks).Build();
-}
 
 void Fill(Study& study, Geometry& model)
 {

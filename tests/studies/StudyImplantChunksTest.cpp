@@ -1,3 +1,4 @@
+#include "StudyChunkTestSupport.h"
 #include "StudyFileBuilder.h"
 #include "StudyTestSupport.h"
 
@@ -18,25 +19,11 @@ using Zelk::Implants::Implant;
 using Zelk::Implants::ImplantLayer;
 using Zelk::Studies::Study;
 using Zelk::Utils::ChunkOutput;
+using ZelkTest::ChunkBytes;
+using ZelkTest::Load;
+using ZelkTest::Save;
 
 namespace {
-
-std::string Save(Study& study)
-{
-    std::string bytes;
-    EXPECT_TRUE(study.SaveStudyToBuffer(bytes));
-    return bytes;
-}
-
-bool Load(Study& study, const std::string& bytes)
-{
-    return study.LoadStudyFromBuffer(bytes.data(), bytes.size(), false);
-}
-
-std::string ChunkBytes(std::uint32_t id, const std::string& payload)
-{
-    return ZelkTest::U32Bytes(id) + ZelkTest::U32Bytes(static_cast<std::uint32_t>(payload.size())) + payload;
-}
 
 const Implant* ImplantAt(Study& study, std::size_t index)
 {

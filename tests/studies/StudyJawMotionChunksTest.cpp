@@ -1,3 +1,4 @@
+#include "StudyChunkTestSupport.h"
 #include "StudyFileBuilder.h"
 #include "StudyTestSupport.h"
 #include "support/TempDir.h"
@@ -19,34 +20,11 @@
 
 using Zelk::Geometry::Geometry;
 using Zelk::Studies::Study;
+using ZelkTest::ChunkBytes;
+using ZelkTest::Chunks;
+using ZelkTest::Save;
 
 namespace {
-
-std::string Save(Study& study)
-{
-    std::string bytes;
-    EXPECT_TRUE(study.SaveStudyToBuffer(bytes));
-    return bytes;
-}
-
-std::vector<std::pair<std::uint32_t, std::string>> Chunks(const std::string& file)
-{
-    std::vector<std::pair<std::uint32_t, std::string>> chunks;
-    for (std::size_t at = 4; at + 8 <= file.size();) {
-        std::uint32_t id = 0;
-        std::uint32_t size = 0;
-        std::memcpy(&id, file.data() + at, 4);
-        std::memcpy(&size, file.data() + at + 4, 4);
-        chunks.emplace_back(id, file.substr(at + 8, size));
-        at += 8 + std::size_t(size);
-    }
-    return chunks;
-}
-
-std::string ChunkBytes(std::uint32_t id, const std::string& payload)
-{
-    return ZelkTest::U32Bytes(id) + ZelkTest::U32Bytes(static_cast<std::uint32_t>(payload.size())) + payload;
-}
 
 // The platform settings store moved into a scratch folder, and the multiplier put back after.
 class SettingsSandbox {

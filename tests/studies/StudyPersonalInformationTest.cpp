@@ -1,3 +1,4 @@
+#include "StudyChunkTestSupport.h"
 #include "StudyFileBuilder.h"
 #include "StudyTestSupport.h"
 
@@ -18,43 +19,16 @@ using Zelk::Studies::Guardian;
 using Zelk::Studies::PersonalInformation;
 using Zelk::Studies::Study;
 using Zelk::Utils::ChunkOutput;
+using ZelkTest::ChunkBytes;
+using ZelkTest::Load;
+using ZelkTest::PayloadOf;
+using ZelkTest::Save;
 
 namespace {
-
-std::string Save(Study& study)
-{
-    std::string bytes;
-    EXPECT_TRUE(study.SaveStudyToBuffer(bytes));
-    return bytes;
-}
-
-bool Load(Study& study, const std::string& bytes)
-{
-    return study.LoadStudyFromBuffer(bytes.data(), bytes.size(), false);
-}
-
-std::string ChunkBytes(std::uint32_t id, const std::string& payload)
-{
-    return ZelkTest::U32Bytes(id) + ZelkTest::U32Bytes(static_cast<std::uint32_t>(payload.size())) + payload;
-}
 
 std::string FileWith(const std::string& chunks)
 {
     return ZelkTest::U32Bytes(0x06605856u) + chunks;
-}
-
-std::string PayloadOf(const std::string& file, std::uint32_t wanted)
-{
-    for (std::size_t at = 4; at + 8 <= file.size();) {
-        std::uint32_t id = 0;
-        std::uint32_t size = 0;
-        std::memcpy(&id, file.data() + at, 4);
-        std::memcpy(&size, file.data() + at + 4, 4);
-        if (id == wanted)
-            return file.substr(at + 8, size);
-        at += 8 + std::size_t(size);
-    }
-    return std::string();
 }
 
 void WriteDate(ChunkOutput& out, int day, int month, int year)

@@ -1,3 +1,4 @@
+#include "StudyChunkTestSupport.h"
 #include "StudyFileBuilder.h"
 #include "StudyTestSupport.h"
 
@@ -25,33 +26,12 @@ using Zelk::Studies::Study;
 using Zelk::Studies::StudyModelRecords;
 using Zelk::Utils::ChunkOutput;
 using ZelkTest::StudyFileBuilder;
+using ZelkTest::ChunkBytes;
+using ZelkTest::Load;
+using ZelkTest::Save;
+using ZelkTest::WithModel;
 
 namespace {
-
-std::string Save(Study& study)
-{
-    std::string bytes;
-    EXPECT_TRUE(study.SaveStudyToBuffer(bytes));
-    return bytes;
-}
-
-bool Load(Study& study, const std::string& bytes)
-{
-    const std::vector<char> copy(bytes.begin(), bytes.end());
-    return study.LoadStudyFromBuffer(copy.data(), copy.size(), false);
-}
-
-std::string ChunkBytes(std::uint32_t id, const std::string& payload)
-{
-    return ZelkTest::U32Bytes(id) + ZelkTest::U32Bytes(static_cast<std::uint32_t>(payload.size())) + payload;
-}
-
-std::string WithModel(const std::string& chunks)
-{
-    return StudyFileBuilder()
-        .Bytes(ChunkBytes(0x1872, ZelkTest::NextGeometryPayload(L"m", L"", 0)) + chunks)
-        .Build();
-}
 
 // The bytes a wide text takes in a text field, to look for it in a file.
 std::string Ucs4(const std::wstring& text)

@@ -1,3 +1,4 @@
+#include "StudyChunkTestSupport.h"
 #include "StudyFileBuilder.h"
 #include "StudyTestSupport.h"
 
@@ -14,39 +15,12 @@
 using Zelk::Geometry::Geometry;
 using Zelk::Studies::Study;
 using Zelk::Utils::ChunkOutput;
+using ZelkTest::ChunkBytes;
+using ZelkTest::Chunks;
+using ZelkTest::Load;
+using ZelkTest::Save;
 
 namespace {
-
-std::string Save(Study& study)
-{
-    std::string bytes;
-    EXPECT_TRUE(study.SaveStudyToBuffer(bytes));
-    return bytes;
-}
-
-bool Load(Study& study, const std::string& bytes)
-{
-    const std::vector<char> copy(bytes.begin(), bytes.end());
-    return study.LoadStudyFromBuffer(copy.data(), copy.size(), false);
-}
-
-std::vector<std::pair<std::uint32_t, std::string>> Chunks(const std::string& file)
-{
-    std::vector<std::pair<std::uint32_t, std::string>> chunks;
-    for (std::size_t at = 4; at + 8 <= file.size();) {
-        std::uint32_t id = 0, size = 0;
-        std::memcpy(&id, file.data() + at, 4);
-        std::memcpy(&size, file.data() + at + 4, 4);
-        chunks.emplace_back(id, file.substr(at + 8, size));
-        at += 8 + size;
-    }
-    return chunks;
-}
-
-std::string ChunkBytes(std::uint32_t id, const std::string& payload)
-{
-    return ZelkTest::U32Bytes(id) + ZelkTest::U32Bytes(static_cast<std::uint32_t>(payload.size())) + payload;
-}
 
 void Fill(Geometry& model)
 {

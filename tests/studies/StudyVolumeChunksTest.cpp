@@ -1,3 +1,4 @@
+#include "StudyChunkTestSupport.h"
 #include "StudyFileBuilder.h"
 #include "StudyTestSupport.h"
 
@@ -21,27 +22,11 @@ using Zelk::Math::Vector;
 using Zelk::Studies::Study;
 using Zelk::Utils::ChunkOutput;
 using ZelkTest::StudyFileBuilder;
+using ZelkTest::ChunkBytes;
+using ZelkTest::Load;
+using ZelkTest::Save;
 
 namespace {
-
-std::string Save(Study& study)
-{
-    std::string bytes;
-    EXPECT_TRUE(study.SaveStudyToBuffer(bytes));
-    return bytes;
-}
-
-bool Load(Study& study, const std::string& bytes)
-{
-    // A copy of exactly the file's length, so reading past it is caught by the sanitizers.
-    const std::vector<char> copy(bytes.begin(), bytes.end());
-    return study.LoadStudyFromBuffer(copy.data(), copy.size(), false);
-}
-
-std::string ChunkBytes(std::uint32_t id, const std::string& payload)
-{
-    return ZelkTest::U32Bytes(id) + ZelkTest::U32Bytes(static_cast<std::uint32_t>(payload.size())) + payload;
-}
 
 std::string File(const std::string& chunks)
 {

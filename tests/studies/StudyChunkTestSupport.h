@@ -1,0 +1,69 @@
+#pragma once
+
+#include "StudyFileBuilder.h"
+
+#include "zelk/studies/Study.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <utility>
+#include <vector>
+
+// Save, load and cut-up helpers shared by the study chunk tests.
+namespace ZelkTest {
+
+inline std::string Save(Zelk::Studies::Study& study)
+{
+    std::string bytes;
+    EXPECT_TRUE(study.SaveStudyToBuffer(bytes));
+    return bytes;
+}
+
+inline bool Load(Zelk::Studies::Study& study, const std::string& bytes)
+{
+    // A copy of exactly the file's length, so reading past it is caught by the sanitizers.
+    const std::vector<char> copy(bytes.begin(), bytes.end());
+    return study.LoadStudyFromBuffer(copy.data(), copy.size(), false);
+}
+
+// One chunk: id, payload size, payload.
+inline std::string ChunkBytes(std::uint32_t id, const std::string& payload)
+{
+    return U32Bytes(id) + U32Bytes(static_cast<std::uint32_t>(payload.size())) + payload;
+}
+
+// A study file with one empty model and then the given chunk bytes.
+inline std::string WithModel(const std::string& chunks)
+{
+    const std::string model = NextGeometryPayload(L"m", L"", 0);
+    return StudyFileBuilder().RawChunk(0x1872, std::uint32_t(model.size()), model).Bytes(chunks).Build();
+}
+
+// The top-level chunks of a study file in file order, as id and payload.
+inline std::vector<std::pair<std::uint32_t, std::string>> Chunks(const std::string& file)
+{
+    std::vector<std::pair<std::uint32_t, std::string>> chunks;
+    for (std::size_t at = 4; at + 8 <= file.size();) {
+        std::uint32_t id = 0;
+        std::uint32_t size = 0;
+        std::memcpy(&id, file.data() + at, 4);
+        std::memcpy(&size, file.data() + at + 4, 4);
+        chunks.emplace_back(id, file.substr(at + 8, size));
+        at += 8 + std::size_t(size);
+    }
+    return chunks;
+}
+
+// The payload of the first top-level chunk with the id; empty when there is none.
+inline std::string PayloadOf(const std::string& file, std::uint32_t id)
+{
+    for (const auto& [chunkId, payload] : Chunks(file))
+        if (chunkId == id)
+            return payload;
+    return std::string();
+}
+
+} // namespace ZelkTest
