@@ -3,6 +3,7 @@
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/studies/StudyModelAids.h"
+#include "zelk/studies/StudyModelEntries.h"
 #include "zelk/utils/FileUtils.h"
 
 #include <algorithm>
@@ -46,22 +47,24 @@ StudyModelAids* Study::GetModelAids(const Geometry::Geometry* model)
 {
     if (!model)
         return nullptr;
-    m_modelAids.erase(std::remove_if(m_modelAids.begin(), m_modelAids.end(),
-                          [](const auto& entry) { return entry.first.expired(); }),
-        m_modelAids.end());
-    for (const auto& entry : m_modelAids)
-        if (entry.first.lock().get() == model)
-            return entry.second.get();
+    if (StudyModelAids* found = FindModelEntry(m_modelAids, model))
+        return found;
+    std::shared_ptr<Geometry::Geometry> held = FindHeldModel(model);
+    if (!held)
+        return nullptr;
+    m_modelAids.emplace_back(held, std::make_unique<StudyModelAids>());
+    return m_modelAids.back().second.get();
+}
+
+std::shared_ptr<Geometry::Geometry> Study::FindHeldModel(const Geometry::Geometry* model) const
+{
     std::shared_ptr<Geometry::Geometry> held;
     if (m_loadingModel.get() == model)
         held = m_loadingModel;
     for (const auto& candidate : m_models)
         if (candidate.get() == model)
             held = candidate;
-    if (!held)
-        return nullptr;
-    m_modelAids.emplace_back(held, std::make_unique<StudyModelAids>());
-    return m_modelAids.back().second.get();
+    return held;
 }
 
 Geometry::Geometry* Study::GetGeometry(unsigned index) const

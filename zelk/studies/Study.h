@@ -428,6 +428,9 @@ private:
     std::uint16_t m_filterRanges[4] = { 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF };
     int m_sourceKind = 1;
     std::uint32_t m_fileSignature = 0;
+    // The owning pointer of a model in this study or being loaded into it; null for any other.
+    std::shared_ptr<Geometry::Geometry> FindHeldModel(const Geometry::Geometry* model) const;
+
     std::vector<std::shared_ptr<Geometry::Geometry>> m_models;
     std::shared_ptr<Geometry::Geometry> m_loadingModel;
     bool m_loaded = false;

@@ -5,6 +5,7 @@
 #include "zelk/geometry/Geometry.h"
 #include "zelk/math/Matrix.h"
 #include "zelk/studies/StudyChunkIds.h"
+#include "zelk/studies/StudyModelEntries.h"
 #include "zelk/studies/StudyModelRecords.h"
 #include "zelk/utils/ChunkInput.h"
 #include "zelk/utils/ChunkOutput.h"
@@ -54,18 +55,9 @@ StudyModelRecords* Study::GetModelRecords(const Geometry::Geometry* model)
 {
     if (!model)
         return nullptr;
-    m_modelRecords.erase(std::remove_if(m_modelRecords.begin(), m_modelRecords.end(),
-                             [](const auto& entry) { return entry.first.expired(); }),
-        m_modelRecords.end());
-    for (const auto& entry : m_modelRecords)
-        if (entry.first.lock().get() == model)
-            return entry.second.get();
-    std::shared_ptr<Geometry::Geometry> held;
-    if (m_loadingModel.get() == model)
-        held = m_loadingModel;
-    for (const auto& candidate : m_models)
-        if (candidate.get() == model)
-            held = candidate;
+    if (StudyModelRecords* found = FindModelEntry(m_modelRecords, model))
+        return found;
+    std::shared_ptr<Geometry::Geometry> held = FindHeldModel(model);
     if (!held)
         return nullptr;
     m_modelRecords.emplace_back(held, std::make_shared<StudyModelRecords>());
