@@ -2,6 +2,7 @@
 
 #include "zelk/geometry/Color.h"
 #include "zelk/math/GeometryObjectPoint.h"
+#include "zelk/measurements/Measurement.h"
 #include "zelk/measurements/MeasurementPoint.h"
 #include "zelk/utils/ChunkInput.h"
 #include "zelk/utils/ChunkOutput.h"
@@ -9,6 +10,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 namespace Zelk::Studies::StudyChunkEncoding {
 
@@ -109,6 +111,37 @@ inline void WritePickedPoint(Utils::ChunkOutput& out, const Measurements::Measur
 {
     WriteObjectPoint(out, point.point);
     out.WriteFlagByte(point.defined);
+}
+
+// Name, the measurement's points, visible, unavailable (not in old records) and colour.
+inline bool ReadMeasurementBody(FieldReader& r, Measurements::Measurement& m, bool old)
+{
+    std::wstring name;
+    if (old ? !r.LocalName(name, "(1)", "(2)") : !r.Text(name, "(1-2)"))
+        return false;
+    m.SetName(std::move(name));
+    for (auto& point : m.GetPoints())
+        if (!r.PickedPoint(point))
+            return false;
+    bool visible = false;
+    bool skipped = false;
+    Geometry::Color color;
+    if (!r.Flag(visible, "(7)") || (!old && !r.Flag(skipped, "(7.1)")) || !r.Color(color, "(8)"))
+        return false;
+    m.SetVisible(visible);
+    m.SetSkipped(skipped);
+    m.SetColor(color);
+    return true;
+}
+
+inline void WriteMeasurementBody(Utils::ChunkOutput& out, const Measurements::Measurement& m)
+{
+    out.WriteText(m.GetName());
+    for (const auto& point : m.GetPoints())
+        WritePickedPoint(out, point);
+    out.WriteFlagByte(m.IsVisible());
+    out.WriteFlagByte(m.IsSkipped());
+    out.WriteU32(PackRGBA(m.GetColor()));
 }
 
 } // namespace Zelk::Studies::StudyChunkEncoding

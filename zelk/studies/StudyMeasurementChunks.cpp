@@ -26,37 +26,6 @@ using Utils::ChunkOutput;
 
 namespace {
 
-// Name, the fixed points, visible, unavailable (unless old) and colour.
-bool ReadFixedBody(FieldReader& r, Measurement& m, bool old)
-{
-    std::wstring name;
-    if (old ? !r.LocalName(name, "(1)", "(2)") : !r.Text(name, "(1-2)"))
-        return false;
-    m.SetName(std::move(name));
-    for (auto& point : m.GetPoints())
-        if (!r.PickedPoint(point))
-            return false;
-    bool visible = false;
-    bool skipped = false;
-    Geometry::Color color;
-    if (!r.Flag(visible, "(7)") || (!old && !r.Flag(skipped, "(7.1)")) || !r.Color(color, "(8)"))
-        return false;
-    m.SetVisible(visible);
-    m.SetSkipped(skipped);
-    m.SetColor(color);
-    return true;
-}
-
-void WriteFixedBody(ChunkOutput& out, const Measurement& m)
-{
-    out.WriteText(m.GetName());
-    for (const auto& point : m.GetPoints())
-        StudyChunkEncoding::WritePickedPoint(out, point);
-    out.WriteFlagByte(m.IsVisible());
-    out.WriteFlagByte(m.IsSkipped());
-    out.WriteU32(StudyChunkEncoding::PackRGBA(m.GetColor()));
-}
-
 bool ReadCoefficients(FieldReader& r, Math::Plane& plane, const char* const brackets[4])
 {
     double c[4] = {};
@@ -92,7 +61,7 @@ std::unique_ptr<Measurement> Study::LoadChunkPOINT_TO_POINT_MEASUREMENT(ChunkInp
         return nullptr;
     FieldReader r(in, "POINT_TO_POINT_MEASUREMENT");
     auto m = std::make_unique<Measurements::PointToPointMeasurement>();
-    if (!ReadFixedBody(r, *m, false))
+    if (!StudyChunkEncoding::ReadMeasurementBody(r, *m, false))
         return nullptr;
     if (id == StudyChunkIds::kPointToPointMeasurement) {
         std::uint8_t kind = 0;
@@ -130,7 +99,7 @@ std::unique_ptr<Measurement> Study::LoadChunkFixedMeasurement(ChunkInput& in, st
         return nullptr;
     }
     FieldReader r(in, name);
-    return ReadFixedBody(r, *m, false) ? std::move(m) : nullptr;
+    return StudyChunkEncoding::ReadMeasurementBody(r, *m, false) ? std::move(m) : nullptr;
 }
 
 std::unique_ptr<Measurement> Study::LoadChunkPOINT_TO_PLANE_MEASUREMENT(ChunkInput& in, bool old)
@@ -145,7 +114,7 @@ std::unique_ptr<Measurement> Study::LoadChunkPOINT_TO_PLANE_MEASUREMENT(ChunkInp
     auto m = std::make_unique<Measurements::PointToPlaneMeasurement>();
     m->GetPlane().plane = aids->GetCustomPlane(index);
     static const char* const brackets[4] = { "(9)", "(10)", "(11)", "(12)" };
-    const bool ok = ReadFixedBody(r, *m, old) && ReadCoefficients(r, m->GetPlane().copy, brackets);
+    const bool ok = StudyChunkEncoding::ReadMeasurementBody(r, *m, old) && ReadCoefficients(r, m->GetPlane().copy, brackets);
     return Finish(std::move(m), ok);
 }
 
@@ -233,7 +202,7 @@ bool Study::LoadChunkOldMeasurement(ChunkInput& in, std::uint32_t id)
             m = std::make_unique<Measurements::AngleMeasurement>();
         else
             m = std::make_unique<Measurements::PointToPointMeasurement>();
-        if (!ReadFixedBody(r, *m, true))
+        if (!StudyChunkEncoding::ReadMeasurementBody(r, *m, true))
             m.reset();
     }
     if (!m)
@@ -257,7 +226,7 @@ bool Study::SaveChunkMeasurements(std::ostream& out)
         switch (m.GetMeasurementType()) {
         case Type::PointToPoint:
             id = StudyChunkIds::kPointToPointMeasurement;
-            WriteFixedBody(chunk, m);
+            StudyChunkEncoding::WriteMeasurementBody(chunk, m);
             chunk.WriteU8(static_cast<std::uint8_t>(m.GetKind() & 0xFF));
             break;
         case Type::Angle:
@@ -268,13 +237,13 @@ bool Study::SaveChunkMeasurements(std::ostream& out)
                 : m.GetMeasurementType() == Type::Overjet ? StudyChunkIds::kOverjetMeasurement
                 : m.GetMeasurementType() == Type::Overbite ? StudyChunkIds::kOverbiteMeasurement
                                                            : StudyChunkIds::kReferencePointMeasurement;
-            WriteFixedBody(chunk, m);
+            StudyChunkEncoding::WriteMeasurementBody(chunk, m);
             break;
         case Type::PointToPlane: {
             const auto& plane = static_cast<const Measurements::PointToPlaneMeasurement&>(m).GetPlane();
             id = StudyChunkIds::kPointToPlaneMeasurement;
             chunk.WriteI32(aids->GetCustomPlaneIndex(plane.plane.get()));
-            WriteFixedBody(chunk, m);
+            StudyChunkEncoding::WriteMeasurementBody(chunk, m);
             WriteCoefficients(chunk, plane.copy);
             break;
         }

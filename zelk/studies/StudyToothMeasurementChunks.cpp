@@ -29,37 +29,6 @@ Measurements::PARIndexAnalyse* FindParIndex(Geometry::Geometry* model)
     return nullptr;
 }
 
-// Name, the measurement's points, visible, unavailable and colour.
-void WriteBody(ChunkOutput& out, const Measurement& m)
-{
-    out.WriteText(m.GetName());
-    for (const auto& point : m.GetPoints())
-        StudyChunkEncoding::WritePickedPoint(out, point);
-    out.WriteFlagByte(m.IsVisible());
-    out.WriteFlagByte(m.IsSkipped());
-    out.WriteU32(StudyChunkEncoding::PackRGBA(m.GetColor()));
-}
-
-bool ReadBody(FieldReader& r, Measurement& m)
-{
-    std::wstring name;
-    if (!r.Text(name, "(1-2)"))
-        return false;
-    m.SetName(std::move(name));
-    for (auto& point : m.GetPoints())
-        if (!r.PickedPoint(point))
-            return false;
-    bool visible = false;
-    bool skipped = false;
-    Geometry::Color color;
-    if (!r.Flag(visible, "(7)") || !r.Flag(skipped, "(7.1)") || !r.Color(color, "(8)"))
-        return false;
-    m.SetVisible(visible);
-    m.SetSkipped(skipped);
-    m.SetColor(color);
-    return true;
-}
-
 bool MacroFailed(const char* text)
 {
     Utils::Log("Study::LoadChunkMACROPROGRAM %s", text);
@@ -111,7 +80,7 @@ bool Study::SaveChunkToothMeasurements(std::ostream& out)
             continue;
         ChunkOutput chunk;
         chunk.WriteI32(entry.first);
-        WriteBody(chunk, *entry.second);
+        StudyChunkEncoding::WriteMeasurementBody(chunk, *entry.second);
         if (!chunk.WriteChunk(out, StudyChunkIds::kToothMeasurement))
             return false;
     }
@@ -132,7 +101,7 @@ bool Study::LoadChunkTOOTH_MEASUREMENT(ChunkInput& in)
     m->SetKind(Geometry::GeometryMeasurements::IsMaxillaToothMeasurement(code) ? 2
             : Geometry::GeometryMeasurements::IsMandibleToothMeasurement(code) ? 3
                                                                                : 0);
-    if (!ReadBody(r, *m))
+    if (!StudyChunkEncoding::ReadMeasurementBody(r, *m, false))
         return false;
     records->toothMeasurements[id] = std::move(m);
     return true;
@@ -160,7 +129,7 @@ bool Study::SaveChunkMacroPrograms(std::ostream& out)
             if (id == 0)
                 continue;
             ChunkOutput body;
-            WriteBody(body, *item.measurement);
+            StudyChunkEncoding::WriteMeasurementBody(body, *item.measurement);
             if (!body.WriteChunk(chunk.Stream(), id))
                 return false;
             for (float value : item.rotate)
