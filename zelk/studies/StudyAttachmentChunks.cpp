@@ -6,6 +6,7 @@
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/geometry/GeometryParameters.h"
+#include "zelk/studies/StudyChunkEncoding.h"
 #include "zelk/studies/StudyChunkIds.h"
 #include "zelk/studies/StudyModelAppliances.h"
 #include "zelk/utils/ChunkInput.h"
@@ -118,11 +119,7 @@ bool Study::SaveChunkAttachmentTypes(std::ostream& out)
         entries.WriteI32(object->GetObjectParameters().attachmentType);
         ++count;
     }
-    ChunkOutput chunk;
-    chunk.WriteU32(count);
-    const std::string body = entries.GetPayload();
-    chunk.WriteBytes(body.data(), body.size());
-    return chunk.WriteChunk(out, StudyChunkIds::kAttachmentTypes);
+    return StudyChunkEncoding::WriteCountedChunk(out, StudyChunkIds::kAttachmentTypes, count, entries);
 }
 
 bool Study::LoadDSDAdditionalAttachments(ChunkInput& in, std::uint32_t id)
@@ -337,11 +334,8 @@ bool Study::SaveChunkAlignersLimitations(std::ostream& out, bool maxMoveRotation
         }
         ++count;
     }
-    ChunkOutput chunk;
-    chunk.WriteU32(count);
-    const std::string body = entries.GetPayload();
-    chunk.WriteBytes(body.data(), body.size());
-    return chunk.WriteChunk(out, maxMoveRotation ? StudyChunkIds::kAlignersMaxMovRot : StudyChunkIds::kAlignersLimitations);
+    const std::uint32_t id = maxMoveRotation ? StudyChunkIds::kAlignersMaxMovRot : StudyChunkIds::kAlignersLimitations;
+    return StudyChunkEncoding::WriteCountedChunk(out, id, count, entries);
 }
 
 } // namespace Zelk::Studies

@@ -4,6 +4,7 @@
 
 #include "zelk/cephalometry/Cephalometry.h"
 #include "zelk/geometry/Geometry.h"
+#include "zelk/studies/StudyChunkEncoding.h"
 #include "zelk/studies/StudyChunkIds.h"
 #include "zelk/studies/StudyModelRecords.h"
 #include "zelk/utils/ChunkInput.h"
@@ -187,11 +188,7 @@ bool Study::SaveCephalometryDiagnosisField(std::ostream& out)
         entries.WriteText(analysis->GetDiagnosis());
         ++count;
     }
-    ChunkOutput chunk;
-    chunk.WriteU32(count);
-    const std::string body = entries.GetPayload();
-    chunk.WriteBytes(body.data(), body.size());
-    return chunk.WriteChunk(out, StudyChunkIds::kCephalometryDiagnosis);
+    return StudyChunkEncoding::WriteCountedChunk(out, StudyChunkIds::kCephalometryDiagnosis, count, entries);
 }
 
 bool Study::LoadChunkCEPHALOMETRY(ChunkInput& in, std::uint32_t id)

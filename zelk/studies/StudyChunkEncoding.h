@@ -144,4 +144,15 @@ inline void WriteMeasurementBody(Utils::ChunkOutput& out, const Measurements::Me
     out.WriteU32(PackRGBA(m.GetColor()));
 }
 
+// A chunk holding the number of entries and then the entries.
+inline bool WriteCountedChunk(
+    std::ostream& out, std::uint32_t id, std::uint32_t count, const Utils::ChunkOutput& entries)
+{
+    Utils::ChunkOutput chunk;
+    chunk.WriteU32(count);
+    const std::string body = entries.GetPayload();
+    chunk.WriteBytes(body.data(), body.size());
+    return chunk.WriteChunk(out, id);
+}
+
 } // namespace Zelk::Studies::StudyChunkEncoding
