@@ -1206,6 +1206,10 @@ private:
     Math::Matrix GetPickMatrix(const Math::Matrix& view, const GeometryObject* object) const;
     // View x indirect matrix of the selected item x global matrix.
     Math::Matrix GetDragMatrix(const Math::Matrix& view, Moveable* item) const;
+    // After a group drag step: collisions, occlusion display, history and change notices.
+    void CompleteGroupDragStep(Moveable* group, std::unique_ptr<History::HistorySet> set);
+    // Ends a selected move or rotation with the given finishing call.
+    void FinishSelectedTransform(void (Moveable::*finished)());
     bool IsRestrictedMoveAllowed(const GeometryObject* object, const Math::Vector& offset) const;
     // A group's own id, -1 without a reader.
     int OwnGroupId(const Moveable* group) const { return m_groupIdOf ? m_groupIdOf(group) : -1; }

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <memory>
+#include <utility>
 
 namespace Zelk::Geometry {
 
@@ -157,15 +158,7 @@ void Geometry::DragSelectedMove(
     if (first)
         set = std::make_unique<History::HistorySet>();
     group->MoveInLocalSpace(GetDragMatrix(view, group), point, vector, first, set.get(), false);
-    DetectCollisionsOfGroup(OwnGroupId(group));
-    DropOcclusionDisplay(set.get());
-    if (set) {
-        AddParametersToHistory(set.get());
-        History::HistoryManager::Instance().AddHistorySet(set.release());
-    }
-    NotifyRepaint();
-    NotifyComponentsChanged();
-    NotifyModified();
+    CompleteGroupDragStep(group, std::move(set));
 }
 
 void Geometry::DragSelectedRotate(const Math::Matrix& view, const Math::Point& point, const Math::Vector& a,
@@ -215,39 +208,20 @@ void Geometry::DragSelectedRotate(const Math::Matrix& view, const Math::Point& p
     if (first)
         set = std::make_unique<History::HistorySet>();
     group->RotateInLocalSpace(GetDragMatrix(view, group), point, a, b, first, set.get(), false);
-    DetectCollisionsOfGroup(OwnGroupId(group));
-    DropOcclusionDisplay(set.get());
-    if (set) {
-        AddParametersToHistory(set.get());
-        History::HistoryManager::Instance().AddHistorySet(set.release());
-    }
-    NotifyRepaint();
-    NotifyComponentsChanged();
-    NotifyModified();
+    CompleteGroupDragStep(group, std::move(set));
 }
 
 void Geometry::FinishSelectedMove()
 {
-    if (!IsEditingAllowed() || IsObjectMovementLocked() || !IsSelectedMoveableMovable())
-        return;
-    if (m_parameters.selectionIsObject) {
-        GeometryObject* object = GetGeometryObjectOfType(m_parameters.selectedObjectType);
-        if (!object || !object->IsVisible())
-            return;
-        if (object->IsTransforming())
-            object->MovementFinished();
-        m_moved = false;
-    } else if (Moveable* group = GetGeometryGroupByID(m_parameters.selectedGroupId)) {
-        if (group->IsTransforming())
-            group->MovementFinished();
-        for (Moveable* item : m_objects)
-            if (item->IsInGroup() && item->GetGroupId() == OwnGroupId(group) && item->IsTransforming())
-                item->MovementFinished();
-    }
-    NotifyGeometryChanged();
+    FinishSelectedTransform(&Moveable::MovementFinished);
 }
 
 void Geometry::FinishSelectedRotate()
+{
+    FinishSelectedTransform(&Moveable::RotationFinished);
+}
+
+void Geometry::FinishSelectedTransform(void (Moveable::*finished)())
 {
     if (!IsEditingAllowed() || IsObjectMovementLocked() || !IsSelectedMoveableMovable())
         return;
@@ -256,14 +230,14 @@ void Geometry::FinishSelectedRotate()
         if (!object || !object->IsVisible())
             return;
         if (object->IsTransforming())
-            object->RotationFinished();
+            (object->*finished)();
         m_moved = false;
     } else if (Moveable* group = GetGeometryGroupByID(m_parameters.selectedGroupId)) {
         if (group->IsTransforming())
-            group->RotationFinished();
+            (group->*finished)();
         for (Moveable* item : m_objects)
             if (item->IsInGroup() && item->GetGroupId() == OwnGroupId(group) && item->IsTransforming())
-                item->RotationFinished();
+                (item->*finished)();
     }
     NotifyGeometryChanged();
 }
@@ -388,6 +362,19 @@ void Geometry::FinishSelectedScale()
     if (item && item->IsVisible())
         item->ScaleFinished();
     NotifyGeometryChanged();
+}
+
+void Geometry::CompleteGroupDragStep(Moveable* group, std::unique_ptr<History::HistorySet> set)
+{
+    DetectCollisionsOfGroup(OwnGroupId(group));
+    DropOcclusionDisplay(set.get());
+    if (set) {
+        AddParametersToHistory(set.get());
+        History::HistoryManager::Instance().AddHistorySet(set.release());
+    }
+    NotifyRepaint();
+    NotifyComponentsChanged();
+    NotifyModified();
 }
 
 } // namespace Zelk::Geometry
