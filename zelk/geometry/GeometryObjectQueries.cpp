@@ -17,12 +17,15 @@ namespace {
 
 constexpr unsigned kPoolBlockSize = 10000000;
 
-// Counts what each list will receive, reserves exactly that once, then lets fill append.
-template <class Count, class Fill>
-void BuildLists(std::vector<VertexConnections>& lists, Count count, Fill fill)
+// Reserves perCorner entries in a vertex's list for each face corner on it, once, then lets fill append.
+template <class Fill>
+void BuildLists(std::vector<VertexConnections>& lists, const RenderableFace* faces, unsigned faceCount,
+    unsigned perCorner, Fill fill)
 {
     std::vector<unsigned> sizes(lists.size(), 0);
-    count(sizes);
+    for (unsigned f = 0; f < faceCount; ++f)
+        for (auto c : faces[f].indices)
+            sizes[c] += perCorner;
     for (std::size_t v = 0; v < lists.size(); ++v) {
         lists[v].SetCount(std::min(sizes[v] + lists[v].GetCount(), 65535u));
         lists[v].MemoryAlloc();
@@ -43,12 +46,7 @@ void GeometryObject::PrepareVertexNeighbours(std::vector<VertexConnections>& lis
     const RenderableFace* faces = GetFaces();
     const unsigned faceCount = GetFaceCount();
     BuildLists(
-        lists,
-        [&](std::vector<unsigned>& sizes) {
-            for (unsigned f = 0; f < faceCount; ++f)
-                for (auto c : faces[f].indices)
-                    sizes[c] += 2;
-        },
+        lists, faces, faceCount, 2,
         [&]() {
             auto add = [&](std::uint32_t to, std::uint32_t item) {
                 VertexConnections& list = lists[to];
@@ -71,12 +69,7 @@ void GeometryObject::PrepareEdgeFaces(std::vector<VertexConnections>& lists, boo
     const RenderableFace* faces = GetFaces();
     const unsigned faceCount = GetFaceCount();
     BuildLists(
-        lists,
-        [&](std::vector<unsigned>& sizes) {
-            for (unsigned f = 0; f < faceCount; ++f)
-                for (auto c : faces[f].indices)
-                    sizes[c] += 4;
-        },
+        lists, faces, faceCount, 4,
         [&]() {
             for (unsigned f = 0; f < faceCount; ++f) {
                 const auto& p = faces[f].indices;
@@ -95,12 +88,7 @@ void GeometryObject::PrepareEdgeIds(std::vector<VertexConnections>& lists, unsig
     const RenderableFace* faces = GetFaces();
     const unsigned faceCount = GetFaceCount();
     BuildLists(
-        lists,
-        [&](std::vector<unsigned>& sizes) {
-            for (unsigned f = 0; f < faceCount; ++f)
-                for (auto c : faces[f].indices)
-                    sizes[c] += 6;
-        },
+        lists, faces, faceCount, 6,
         [&]() {
             for (unsigned f = 0; f < faceCount; ++f) {
                 const auto& p = faces[f].indices;
