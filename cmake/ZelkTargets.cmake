@@ -52,12 +52,14 @@ function(zelk_add_test target)
   set_target_properties(${target} PROPERTIES AUTOMOC ON RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests-bin)
   zelk_apply_warnings(${target})
   zelk_use_pch(${target})
+  # The test main picks the platform; the environment holds one value only, since a list does not
+  # survive test discovery at test time.
   if(ARG_GL)
-    # Mesa unloads its driver at exit, so its one-time allocations reach the leak checker from an
-    # unknown module that no suppression can name; memory errors are still checked.
-    set(env "QT_QPA_PLATFORM=xcb;LIBGL_ALWAYS_SOFTWARE=1;ASAN_OPTIONS=detect_leaks=0:abort_on_error=1")
+    target_link_libraries(${target} PRIVATE zelk_gl_test_main)
+    set(env "QT_QPA_PLATFORM=xcb")
     set(labels gl)
   else()
+    target_link_libraries(${target} PRIVATE zelk_unit_test_main)
     set(env "QT_QPA_PLATFORM=offscreen")
     set(labels unit)
   endif()

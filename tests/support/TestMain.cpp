@@ -1,3 +1,5 @@
+#include "support/TestMain.h"
+
 #include <QApplication>
 #include <QByteArray>
 #include <QDir>
@@ -7,7 +9,9 @@
 
 #include <cstring>
 
-int main(int argc, char** argv)
+namespace ZelkTest {
+
+int RunTests(int argc, char** argv, const char* platform)
 {
     // Listing the tests must work without any display.
     bool listingOnly = false;
@@ -20,7 +24,7 @@ int main(int argc, char** argv)
         return RUN_ALL_TESTS();
 
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qputenv("QT_QPA_PLATFORM", platform);
 
     // Working folders, log files and anything written to the current folder stay in a scratch
     // folder that goes away with the run, never in the user's documents.
@@ -33,3 +37,5 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     return RUN_ALL_TESTS();
 }
+
+} // namespace ZelkTest
