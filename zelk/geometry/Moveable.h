@@ -9,6 +9,7 @@
 namespace Zelk::Geometry {
 
 class Geometry;
+class HistoryStepScope;
 struct Color;
 
 // An item the user moves, rotates and scales through the gizmo around its pivot, with undo.
@@ -208,11 +209,16 @@ private:
     float UpdateDragAngle(const Math::Matrix& viewMatrix, const Math::Point& screenPoint,
         const Math::Vector& deltas, bool start);
     void MovePivot(const Math::Vector& step);
+    // One drag step of a moved item as this, the receiving item, sees it.
+    void FollowDragStep(Moveable& moveable, const Math::Matrix& viewMatrix, const Math::Point& screenPoint,
+        const Math::Vector& offset, bool start, HistoryStepScope& history);
     void ApplyRotation(const Math::Matrix& rotation, bool record, History::HistorySet* set);
     Math::Matrix GetGizmoFrame() const;
     void RotatePivotFrame(const Math::Point& centre, int handle, float angleDegrees);
     void ScreenFrame(
         const Math::Matrix& viewMatrix, Math::Vector& up, Math::Vector& right, Math::Matrix& frame) const;
+    // Turns the transformations (not the picked points) about the pivot on the frame's x axis.
+    void TurnInScreenFrame(const Math::Matrix& frame, float angleDegrees, bool start, History::HistorySet* set);
 
     // Pieces of DrawGizmo.
     void DrawAxisLabels(bool hideCoronal);

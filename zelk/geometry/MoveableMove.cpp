@@ -49,6 +49,26 @@ Math::Vector Moveable::MoveAlongAxis(const Math::Vector& axis, const Math::Vecto
     return step;
 }
 
+// Picks the axis and records history on the first step, then adds each step along the receiving
+// item's arrow to the drag distance and the axis offset.
+void Moveable::FollowDragStep(Moveable& moveable, const Math::Matrix& viewMatrix, const Math::Point& screenPoint,
+    const Math::Vector& offset, bool start, HistoryStepScope& history)
+{
+    const int handle = m_selectedHandle;
+    if (start) {
+        moveable.PickAxis(viewMatrix, screenPoint, 0);
+        moveable.AddToHistory(history.Get());
+        moveable.m_isDragging = true;
+        // The receiving item picked first, so its handle is the one under the mouse.
+        if (m_selectedHandle & ArrowHandles)
+            moveable.m_dragDistance = ProjectOnAxis(GetAxis(m_selectedHandle), offset);
+    } else if (handle & ArrowHandles) {
+        const float step = ProjectOnAxis(GetAxis(handle), offset);
+        moveable.m_dragDistance += step;
+        AxisOffset(moveable.GetMoveableParameters(), handle) += step;
+    }
+}
+
 void Moveable::MoveInLocalSpace(const Math::Matrix& viewMatrix, const Math::Point& screenPoint,
     const Math::Vector& offset, bool start, History::HistorySet* set, bool pivotOnly)
 {
@@ -61,20 +81,7 @@ void Moveable::MoveInLocalSpace(const Math::Matrix& viewMatrix, const Math::Poin
     Apply([&, receiving](Item3D* item) {
         auto* moveable = static_cast<Moveable*>(item);
         MoveableParameters& p = moveable->GetMoveableParameters();
-        const int handle = receiving->m_selectedHandle;
-        if (start) {
-            moveable->PickAxis(viewMatrix, screenPoint, 0);
-            moveable->AddToHistory(history.Get());
-            moveable->m_isDragging = true;
-            // The receiving item picked first, so its handle is the one under the mouse.
-            if (receiving->m_selectedHandle & ArrowHandles)
-                moveable->m_dragDistance
-                    = receiving->ProjectOnAxis(receiving->GetAxis(receiving->m_selectedHandle), offset);
-        } else if (handle & ArrowHandles) {
-            const float step = receiving->ProjectOnAxis(receiving->GetAxis(handle), offset);
-            moveable->m_dragDistance += step;
-            AxisOffset(p, handle) += step;
-        }
+        receiving->FollowDragStep(*moveable, viewMatrix, screenPoint, offset, start, history);
         const Math::Vector axis = receiving->GetAxis(receiving->m_selectedHandle);
         const Math::Vector d = moveable->MoveAlongAxis(axis, offset, pivotOnly);
         if (pivotOnly)
@@ -126,19 +133,7 @@ void Moveable::MoveMandible(const Math::Matrix& viewMatrix, const Math::Point& s
     Apply([&, receiving](Item3D* item) {
         auto* moveable = static_cast<Moveable*>(item);
         MoveableParameters& p = moveable->GetMoveableParameters();
-        const int handle = receiving->m_selectedHandle;
-        if (start) {
-            moveable->PickAxis(viewMatrix, screenPoint, 0);
-            moveable->AddToHistory(history.Get());
-            moveable->m_isDragging = true;
-            if (receiving->m_selectedHandle & ArrowHandles)
-                moveable->m_dragDistance
-                    = receiving->ProjectOnAxis(receiving->GetAxis(receiving->m_selectedHandle), offset);
-        } else if (handle & ArrowHandles) {
-            const float step = receiving->ProjectOnAxis(receiving->GetAxis(handle), offset);
-            moveable->m_dragDistance += step;
-            AxisOffset(p, handle) += step;
-        }
+        receiving->FollowDragStep(*moveable, viewMatrix, screenPoint, offset, start, history);
         Math::Vector unit = receiving->GetAxis(receiving->m_selectedHandle);
         unit.Normalize();
         const Math::Vector d = unit * receiving->ProjectOnAxis(unit, offset);

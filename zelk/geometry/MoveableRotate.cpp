@@ -359,6 +359,12 @@ void Moveable::RotateInScreenPlane(
     Math::Vector up, right;
     Math::Matrix frame;
     ScreenFrame(viewMatrix, up, right, frame);
+    TurnInScreenFrame(frame, angleDegrees, start, set);
+}
+
+void Moveable::TurnInScreenFrame(
+    const Math::Matrix& frame, float angleDegrees, bool start, History::HistorySet* set)
+{
     const Math::Point pivot = GetPivot();
     const Math::Matrix rotation = Product(
         { Translation(pivot), Inverse(frame), RotationX(-angleDegrees), frame, NegativeTranslation(pivot) });
@@ -398,20 +404,7 @@ void Moveable::RotateInScreenPlane(const Math::Matrix& viewMatrix, const Math::P
         applied = a - m_rotationApplied;
     }
     m_rotationApplied = a;
-    const Math::Point pivot = GetPivot();
-    const Math::Matrix rotation = Product(
-        { Translation(pivot), Inverse(frame), RotationX(-applied), frame, NegativeTranslation(pivot) });
-    {
-        HistoryStepScope history(set);
-        Apply([&](Item3D* item) {
-            auto* moveable = static_cast<Moveable*>(item);
-            if (start)
-                moveable->AddToHistory(history.Get());
-            MoveableParameters& p = moveable->GetMoveableParameters();
-            p.transformation = Product({ rotation, p.transformation });
-        });
-    }
-    NotifyModified();
+    TurnInScreenFrame(frame, applied, start, set);
 }
 
 } // namespace Zelk::Geometry
