@@ -1206,6 +1206,8 @@ private:
     Math::Matrix GetPickMatrix(const Math::Matrix& view, const GeometryObject* object) const;
     // View x indirect matrix of the selected item x global matrix.
     Math::Matrix GetDragMatrix(const Math::Matrix& view, Moveable* item) const;
+    // The four picked orientation points in model space; false unless exactly four are picked.
+    bool GetCoordinateSystemPoints(Math::Point (&p)[4]);
     // After a group drag step: collisions, occlusion display, history and change notices.
     void CompleteGroupDragStep(Moveable* group, std::unique_ptr<History::HistorySet> set);
     // Ends a selected move or rotation with the given finishing call.

@@ -74,16 +74,23 @@ void Geometry::SetGlobalMatrix(const Math::Matrix& w)
     History::HistoryManager::Instance().AddHistorySet(set);
 }
 
-void Geometry::OrientByTwoPorionPoints()
+bool Geometry::GetCoordinateSystemPoints(Math::Point (&p)[4])
 {
     const auto& points = m_parameters.coordinateSystemPoints;
     if (points.size() != 4)
-        return;
-    Math::Point p[4];
+        return false;
     for (int i = 0; i < 4; ++i) {
         const GeometryObject* object = GetGeometryObjectOfType(points[i].objectType);
         p[i] = object ? points[i].position * object->GetExportMatrix() : points[i].position;
     }
+    return true;
+}
+
+void Geometry::OrientByTwoPorionPoints()
+{
+    Math::Point p[4];
+    if (!GetCoordinateSystemPoints(p))
+        return;
     const Math::Vector u = PlaneNormal(p[0], p[1], p[2]);
     const Math::Vector w = PlaneNormal(p[1], p[2], p[2] + u);
     SetCoordinateSystemFromAxes(FootOnLine(p[3], p[2], p[1]), w, u);
@@ -91,14 +98,9 @@ void Geometry::OrientByTwoPorionPoints()
 
 void Geometry::OrientByTwoOrbitalePoints()
 {
-    const auto& points = m_parameters.coordinateSystemPoints;
-    if (points.size() != 4)
-        return;
     Math::Point p[4];
-    for (int i = 0; i < 4; ++i) {
-        const GeometryObject* object = GetGeometryObjectOfType(points[i].objectType);
-        p[i] = object ? points[i].position * object->GetExportMatrix() : points[i].position;
-    }
+    if (!GetCoordinateSystemPoints(p))
+        return;
     const Math::Vector u = PlaneNormal(p[0], p[1], p[2]);
     const Math::Vector w = PlaneNormal(p[0], p[2], p[2] + u);
     SetCoordinateSystemFromAxes(FootOnLine(p[3], p[2], p[0]), w, u);
