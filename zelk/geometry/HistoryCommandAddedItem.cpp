@@ -4,22 +4,13 @@ namespace Zelk::Geometry {
 
 HistoryCommandAddedItem::HistoryCommandAddedItem(
     History::HistorySet* set, Geometry* scene, Moveable* item, int list)
-    : HistoryCommand(set)
-    , m_scene(scene)
-    , m_item(item)
-    , m_list(list)
+    : HistoryCommandListedItem(set, scene, item, list, false)
 {
-}
-
-HistoryCommandAddedItem::~HistoryCommandAddedItem()
-{
-    if (!m_inList && m_release)
-        m_release(m_item);
 }
 
 void HistoryCommandAddedItem::SwapState()
 {
-    if (m_inList) {
+    if (!m_outOfList) {
         m_release = m_scene->RemoveItem(m_item);
     } else if (m_list == Groups) {
         m_scene->AddGroup(m_item, m_release);
@@ -28,7 +19,7 @@ void HistoryCommandAddedItem::SwapState()
         m_scene->AddObject(m_item, m_release);
         m_release = nullptr;
     }
-    m_inList = !m_inList;
+    m_outOfList = !m_outOfList;
 }
 
 void HistoryCommandAddedItem::Finish()

@@ -6,17 +6,8 @@ namespace Zelk::Geometry {
 
 HistoryCommandRemovedItem::HistoryCommandRemovedItem(
     History::HistorySet* set, Geometry* scene, Moveable* item, int list)
-    : HistoryCommand(set)
-    , m_scene(scene)
-    , m_item(item)
-    , m_list(list)
+    : HistoryCommandListedItem(set, scene, item, list, true)
 {
-}
-
-HistoryCommandRemovedItem::~HistoryCommandRemovedItem()
-{
-    if (m_outOfList && m_release)
-        m_release(m_item);
 }
 
 void HistoryCommandRemovedItem::SwapState()
