@@ -1208,6 +1208,8 @@ private:
     Math::Matrix GetDragMatrix(const Math::Matrix& view, Moveable* item) const;
     // The four picked orientation points in model space; false unless exactly four are picked.
     bool GetCoordinateSystemPoints(Math::Point (&p)[4]);
+    // After an object drag step: parameters into the history, occlusion display and change notices.
+    void CompleteObjectDragStep(std::unique_ptr<History::HistorySet> set);
     // After a group drag step: collisions, occlusion display, history and change notices.
     void CompleteGroupDragStep(Moveable* group, std::unique_ptr<History::HistorySet> set);
     // Ends a selected move or rotation with the given finishing call.

@@ -141,15 +141,7 @@ void Geometry::DragSelectedMove(
             object->MoveInLocalSpace(working, point, vector, first, set.get(), false);
             DetectCollisionsOfObject(object);
         }
-        if (set)
-            AddParametersToHistory(set.get());
-        if (IsOcclusionColouringShown() && !m_parameters.automaticOcclusionUpdate)
-            DropOcclusionDisplay(set.get());
-        if (set)
-            History::HistoryManager::Instance().AddHistorySet(set.release());
-        NotifyComponentsChanged();
-        NotifyRepaint();
-        NotifyModified();
+        CompleteObjectDragStep(std::move(set));
         return;
     }
     Moveable* group = GetGeometryGroupByID(m_parameters.selectedGroupId);
@@ -191,15 +183,7 @@ void Geometry::DragSelectedRotate(const Math::Matrix& view, const Math::Point& p
             if (!object->IsAttachment())
                 DetectCollisionsOfObject(object);
         }
-        if (set)
-            AddParametersToHistory(set.get());
-        if (IsOcclusionColouringShown() && !m_parameters.automaticOcclusionUpdate)
-            DropOcclusionDisplay(set.get());
-        if (set)
-            History::HistoryManager::Instance().AddHistorySet(set.release());
-        NotifyComponentsChanged();
-        NotifyRepaint();
-        NotifyModified();
+        CompleteObjectDragStep(std::move(set));
         return;
     }
     Moveable* group = GetGeometryGroupByID(m_parameters.selectedGroupId);
@@ -362,6 +346,19 @@ void Geometry::FinishSelectedScale()
     if (item && item->IsVisible())
         item->ScaleFinished();
     NotifyGeometryChanged();
+}
+
+void Geometry::CompleteObjectDragStep(std::unique_ptr<History::HistorySet> set)
+{
+    if (set)
+        AddParametersToHistory(set.get());
+    if (IsOcclusionColouringShown() && !m_parameters.automaticOcclusionUpdate)
+        DropOcclusionDisplay(set.get());
+    if (set)
+        History::HistoryManager::Instance().AddHistorySet(set.release());
+    NotifyComponentsChanged();
+    NotifyRepaint();
+    NotifyModified();
 }
 
 void Geometry::CompleteGroupDragStep(Moveable* group, std::unique_ptr<History::HistorySet> set)
