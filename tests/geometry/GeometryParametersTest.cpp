@@ -1,3 +1,5 @@
+#include "SceneEventRecorder.h"
+
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObserver.h"
 #include "zelk/geometry/HistoryCommandGeometry.h"
@@ -19,41 +21,10 @@ using Zelk::Math::Point;
 
 namespace {
 
-// Counts the broadcast events by name.
-class EventLog : public Zelk::Geometry::GeometryObserver {
+// Counts the broadcast events by name, the view requests and texts included.
+class EventLog : public SceneTest::SceneEventRecorder {
 public:
-    void GeometryChanged() override { events.push_back("GeometryChanged"); }
-    void Repaint() override { events.push_back("Repaint"); }
-    void ComponentsChanged() override { events.push_back("ComponentsChanged"); }
-    void ViewsChanged() override { events.push_back("ViewsChanged"); }
-    void PicturesChanged() override { events.push_back("PicturesChanged"); }
-    void SetCameraXYZ(
-        const Zelk::Math::Vector&, const Zelk::Math::Vector&, float, Zelk::History::HistorySet*) override
-    {
-        events.push_back("SetCameraXYZ");
-    }
-    void SetCamera(
-        const Zelk::Math::Vector&, const Zelk::Math::Vector&, float, Zelk::History::HistorySet*) override
-    {
-        events.push_back("SetCamera");
-    }
-    void SetCameraOfView(
-        const Zelk::Math::Vector&, const Zelk::Math::Vector&, float, int, Zelk::History::HistorySet*) override
-    {
-        events.push_back("SetCameraOfView");
-    }
-    void SetJawsVisibilityOfView(bool, bool, int, Zelk::History::HistorySet*) override
-    {
-        events.push_back("SetJawsVisibilityOfView");
-    }
-    void SetJawsVisibility(bool, bool, Zelk::History::HistorySet*) override
-    {
-        events.push_back("SetJawsVisibility");
-    }
-    void GetCamera(Zelk::Math::Vector&, Zelk::Math::Vector&, float&) override
-    {
-        events.push_back("GetCamera");
-    }
+    void GetCamera(Zelk::Math::Vector&, Zelk::Math::Vector&, float&) override { events.push_back("GetCamera"); }
     void DrawOverlay(const QPointF&, const QPointF&, const std::wstring&, int, int, int) override
     {
         events.push_back("DrawOverlay");
@@ -63,14 +34,8 @@ public:
     {
         events.push_back("DrawTextAtPixel");
     }
-    int GetTextWidth(const std::wstring&) override { return 0; }
-    void Modified() override { events.push_back("Modified"); }
-    void TabsChanged() override { events.push_back("TabsChanged"); }
     void UpdateCephalometryHelp(bool) override { events.push_back("UpdateCephalometryHelp"); }
     void UpdateCephalometryLiveTable(bool) override { events.push_back("UpdateCephalometryLiveTable"); }
-    void SelectedImplantChanged(int) override { events.push_back("SelectedImplantChanged"); }
-
-    std::vector<std::string> events;
 };
 
 // Another command of the same step whose swap makes the scene report, as objects and pictures do

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "zelk/geometry/GeometryObserver.h"
+#include "NullGeometryObserver.h"
 
 #include <QPointF>
 
@@ -10,7 +10,7 @@
 namespace SceneTest {
 
 // Records the scene's broadcast by event name, in order.
-class SceneEventRecorder : public Zelk::Geometry::GeometryObserver {
+class SceneEventRecorder : public NullGeometryObserver {
 public:
     void GeometryChanged() override { events.push_back("GeometryChanged"); }
     void Repaint() override { events.push_back("Repaint"); }
@@ -40,15 +40,8 @@ public:
     {
         events.push_back("SetJawsVisibility");
     }
-    void GetCamera(Zelk::Math::Vector&, Zelk::Math::Vector&, float&) override { }
-    void DrawOverlay(const QPointF&, const QPointF&, const std::wstring&, int, int, int) override { }
-    void DrawText(float, float, const std::wstring&, int, float) override { }
-    void DrawTextAtPixel(int, int, const std::wstring&, int, float) override { }
-    int GetTextWidth(const std::wstring&) override { return 0; }
     void Modified() override { events.push_back("Modified"); }
     void TabsChanged() override { events.push_back("TabsChanged"); }
-    void UpdateCephalometryHelp(bool) override { }
-    void UpdateCephalometryLiveTable(bool) override { }
     void SelectedImplantChanged(int) override { events.push_back("SelectedImplantChanged"); }
 
     int Count(const std::string& name) const

@@ -2,6 +2,7 @@
 
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObject.h"
+#include "NullGeometryObserver.h"
 #include "zelk/geometry/GeometryObserver.h"
 
 #include <QPointF>
@@ -62,7 +63,7 @@ inline GeometryObject* AddObject(Geometry& scene, int type)
 }
 
 // Keeps the labels the scene hands over; ignores the rest of the broadcast.
-class LabelRecorder : public Zelk::Geometry::GeometryObserver {
+class LabelRecorder : public SceneTest::NullGeometryObserver {
 public:
     struct Label {
         float x, y;
@@ -73,27 +74,6 @@ public:
     std::vector<Label> labels;
     std::vector<Label> pixelLabels;
 
-    void GeometryChanged() override { }
-    void Repaint() override { }
-    void ComponentsChanged() override { }
-    void ViewsChanged() override { }
-    void PicturesChanged() override { }
-    void SetCameraXYZ(
-        const Zelk::Math::Vector&, const Zelk::Math::Vector&, float, Zelk::History::HistorySet*) override
-    {
-    }
-    void SetCamera(
-        const Zelk::Math::Vector&, const Zelk::Math::Vector&, float, Zelk::History::HistorySet*) override
-    {
-    }
-    void SetCameraOfView(
-        const Zelk::Math::Vector&, const Zelk::Math::Vector&, float, int, Zelk::History::HistorySet*) override
-    {
-    }
-    void SetJawsVisibilityOfView(bool, bool, int, Zelk::History::HistorySet*) override { }
-    void SetJawsVisibility(bool, bool, Zelk::History::HistorySet*) override { }
-    void GetCamera(Zelk::Math::Vector&, Zelk::Math::Vector&, float&) override { }
-    void DrawOverlay(const QPointF&, const QPointF&, const std::wstring&, int, int, int) override { }
     void DrawText(float x, float y, const std::wstring& text, int colour, float pointSize) override
     {
         labels.push_back({ x, y, text, colour, pointSize });
@@ -102,12 +82,6 @@ public:
     {
         pixelLabels.push_back({ static_cast<float>(x), static_cast<float>(y), text, colour, pointSize });
     }
-    int GetTextWidth(const std::wstring&) override { return 0; }
-    void Modified() override { }
-    void TabsChanged() override { }
-    void UpdateCephalometryHelp(bool) override { }
-    void UpdateCephalometryLiveTable(bool) override { }
-    void SelectedImplantChanged(int) override { }
 };
 
 } // namespace SceneFixtures
