@@ -20,11 +20,6 @@ namespace {
 
 using Settings = Zelk::ApplicationSettings::ApplicationSettings;
 
-Point OnScreen(const Point& p)
-{
-    return p * ObliqueView();
-}
-
 // Screen point at t degrees on a ring of radius 10 about the origin, in the gizmo's ring bases.
 Point OnRing(int ring, float t)
 {

@@ -20,12 +20,6 @@ namespace {
 
 using Settings = Zelk::ApplicationSettings::ApplicationSettings;
 
-// Where a scene point shows on the screen of the oblique view.
-Point OnScreen(const Point& p)
-{
-    return p * ObliqueView();
-}
-
 // The point at t degrees on ring 16 (about the coronal axis) of radius 10 around the origin.
 Point Ring16(float t)
 {

@@ -105,5 +105,7 @@ bool SamePlacement(const MoveableParameters& a, const MoveableParameters& b);
 // A view matrix that scales the scene by 0.05 and looks at it obliquely, so that every handle of a
 // gizmo of radius 10 at the origin lies apart from the others on the screen.
 Zelk::Math::Matrix ObliqueView();
+// Where a scene point shows on the screen of the oblique view.
+inline Zelk::Math::Point OnScreen(const Zelk::Math::Point& p) { return p * ObliqueView(); }
 
 } // namespace SceneTest
