@@ -18,6 +18,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -48,6 +49,13 @@ namespace Zelk::OpenGL {
 class BigImage;
 class BigImageWithMatrix;
 } // namespace Zelk::OpenGL
+namespace Zelk::Images {
+class InternalImage;
+}
+namespace Zelk::Notes {
+struct NoteAttachment;
+struct RegionNote;
+} // namespace Zelk::Notes
 namespace Zelk::Studies {
 class Study;
 }
@@ -57,6 +65,7 @@ class Progress;
 
 namespace Zelk::Geometry {
 
+struct AttachedFile;
 class GeometryConfirmation;
 class GeometryObserver;
 class Moveable;
@@ -1239,6 +1248,62 @@ private:
     float m_polygonRingCurrent = 0.0f;
     float m_polygonRingApplied = 0.0f;
     bool m_polygonRingActive = false;
+public:
+    // ---- Region notes, pictures, attached files, cephalometric tracing and the clinical card ------
+    // (GeometryNotes.cpp, GeometryInternalImages.cpp, GeometryCephalometry.cpp, GeometryCard.cpp)
+
+    // Ascending number; the scene owns the notes.
+    using RegionNoteMap = std::map<std::uint8_t, std::unique_ptr<Notes::RegionNote>>;
+    RegionNoteMap& GetRegionNotes();
+    const RegionNoteMap& GetRegionNotes() const;
+    RegionNoteMap& GetConsultationNotes();
+    const RegionNoteMap& GetConsultationNotes() const;
+    // The smallest number 0 to 254 without a region note; false, with 0, when all are used.
+    bool GetFreeRegionNumber(std::uint8_t& number) const;
+    // A new note of this scene (dated now, white, hidden) under the number; it replaces one there.
+    Notes::RegionNote* AddRegionNote(std::uint8_t number);
+    Notes::RegionNote* AddConsultationNote(std::uint8_t number);
+    void DeleteRegionNotes();
+    // Every region note paints itself, in ascending number, while the notes tab is shown.
+    void PaintRegionNotes(int width, int height);
+
+    // Pictures of the model, owned; the scene observes each one.
+    const std::vector<Images::InternalImage*>& GetInternalImages() const;
+    // Appends the picture with an undo record (into set, or an own step); null does nothing.
+    void AddInternalImage(Images::InternalImage* picture, History::HistorySet* set, bool notifyPictures);
+    // Removes the picture at the position of this scene's list with undo; the picture indices of
+    // every scene of the study are renumbered against its study-wide position.
+    void RemoveInternalImage(unsigned index, Studies::Study* study);
+    // Undo support: puts a picture back at index (-1 appends) or takes it out and hands it over.
+    void InsertInternalImage(Images::InternalImage* picture, int index);
+    Images::InternalImage* TakeInternalImage(int index);
+    // The study's list of the pictures of all models, which the picture indices of the parameter
+    // block index; without a source set by the study, this scene's own pictures.
+    using PictureListSource = std::function<std::vector<Images::InternalImage*>()>;
+    void SetPictureListSource(PictureListSource source);
+    std::vector<Images::InternalImage*> GetStudyPictureList() const;
+    // The other scenes of the study, which renumber with this one when a picture goes.
+    using SceneListSource = std::function<std::vector<Geometry*>()>;
+    void SetSceneListSource(SceneListSource source);
+
+    std::vector<AttachedFile>& GetAttachedFiles();
+    std::vector<Notes::NoteAttachment>& GetNoteAttachments();
+    // The notes tab's plain text of the model.
+    const std::wstring& GetDescriptionText() const { return m_chunk6200Text; }
+    void SetDescriptionText(std::wstring text) { m_chunk6200Text = std::move(text); }
+    bool HasIpaValue() const;
+    std::uint32_t GetIpaValue() const;
+    void SetIpaValue(std::uint32_t value);
+    // Frees the notes, pictures, attached files and note attachments; part of Clear.
+    void ClearPatientRecords();
+
+private:
+    struct PatientRecords;
+    PatientRecords& GetPatientRecords() const;
+    bool CheckRegionNoteHandles(float x, float y, int width, int height, bool testOnly);
+    void MoveRegionNoteLabel(const Math::Point& from, const Math::Point& to, bool firstMove);
+    // Made on first use; the deleter keeps the record types out of this header.
+    mutable std::unique_ptr<PatientRecords, void (*)(PatientRecords*)> m_patientRecords { nullptr, nullptr };
 };
 
 } // namespace Zelk::Geometry
