@@ -1128,7 +1128,7 @@ private:
     bool m_cephalometryMode = false;
     bool m_xrayReload = false;
     int m_toothMeasurementMode = 0;
-    UncutRestore m_uncutRestore = nullptr;
+    UncutRestore m_uncutRestore = &RestoreUncutObjectsOf;
     // The scene's own groups unless a caller sets other ones.
     static int GetDefaultGroupId(const Moveable* group);
     static Moveable* MakeDefaultGroup(Geometry& scene, int id, bool temporary);
@@ -1304,6 +1304,55 @@ private:
     void MoveRegionNoteLabel(const Math::Point& from, const Math::Point& to, bool firstMove);
     // Made on first use; the deleter keeps the record types out of this header.
     mutable std::unique_ptr<PatientRecords, void (*)(PatientRecords*)> m_patientRecords { nullptr, nullptr };
+
+public:
+    // ---- Cutting planes, custom planes, tooth penetrations, contact labels, merged implant parts
+    // (GeometryCuttingPlanes.cpp, GeometryCustomPlanes.cpp, GeometryToothPenetrations.cpp,
+    // GeometryPaintContacts.cpp, GeometryMergedExports.cpp)
+
+    // Every object but force vectors, moments and force applications is replaced by its half on or
+    // above the plane through the points; each cut goes into set. Nothing without a set. The caller
+    // notifies.
+    void CutObjectsByPlane(
+        const Math::Point& p1, const Math::Point& p2, const Math::Point& p3, History::HistorySet* set);
+    // Sections the scene by the current custom plane, once per plane; one undo step.
+    void SectionByActivePlane();
+    // The whole objects back, then every recorded section again (after the models moved).
+    void ReapplyCuttingPlanes(History::HistorySet* set);
+    // Every cut half gives way to the whole object it came from. With undo and no set: an own step,
+    // and notifications only when something was restored.
+    void RestoreUncutObjects(History::HistorySet* set, bool withUndo);
+    // Forgets the recorded sections; the objects stay as they are.
+    void ClearCuttingPlanes(History::HistorySet* set, bool withUndo);
+    // The last recorded section keeps the other side from now on.
+    void InverseLastSection(History::HistorySet* set);
+    // Puts replacement into the listed object's slot, the scene's reference passing over; false
+    // when listed is not an owned entry of the list. Used by the section undo steps.
+    bool ReplaceListedObject(GeometryObject* listed, GeometryObject* replacement);
+
+    // The scene's custom planes in list order; the current one is parameters.selectedPlane.
+    std::vector<std::shared_ptr<Measurements::CustomPlane>>& GetCustomPlanes() { return m_customPlanes; }
+    const std::vector<std::shared_ptr<Measurements::CustomPlane>>& GetCustomPlanes() const { return m_customPlanes; }
+    // The current custom plane; null when the index lies outside the list.
+    Measurements::CustomPlane* GetCurrentCustomPlane() const;
+    // World position of a defining point (0..2); false for an undefined one.
+    bool GetCustomPlaneDefiningPoint(const Measurements::CustomPlane& plane, int index, Math::Point& out) const;
+    // Shifts the plane by distance along its normal, one undo step; nothing for an incomplete plane.
+    void MoveCustomPlane(Measurements::CustomPlane& plane, float distance);
+    void MoveCurrentCustomPlane(float distance);
+
+    // The current stage's penetration depths of the tooth with its touching neighbours; no undo.
+    // Needs a current OpenGL context; without one the pairs are only removed.
+    void CalculateToothCollisions(GeometryObject* tooth);
+    void UpdateSelectedObjectCollisions();
+
+private:
+    // The hook the tools call before they work on whole models.
+    static void RestoreUncutObjectsOf(Geometry& scene, History::HistorySet* set);
+    // Cuts object slot i; false when it stays whole.
+    bool CutObjectAt(std::size_t i, const Math::ClipPlane& plane, bool flip, History::HistorySet* set);
+    std::vector<std::shared_ptr<Measurements::CustomPlane>> m_customPlanes;
+
 };
 
 } // namespace Zelk::Geometry

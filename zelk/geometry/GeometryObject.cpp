@@ -25,6 +25,7 @@ GeometryObject::GeometryObject(Geometry* owner, bool isNerve, NamedMatrices::Nam
 GeometryObject::~GeometryObject()
 {
     SetCutPartner(nullptr);
+    SetCutOriginal(nullptr);
     delete m_mesh;
     delete m_meshLibMesh;
     delete m_initialMeshLibMesh;
@@ -178,6 +179,18 @@ void GeometryObject::SetCutPartner(GeometryObject* partner)
         partner->AddRef();
     GeometryObject* old = m_cutPartner;
     m_cutPartner = partner;
+    if (old && old->Release())
+        delete old;
+}
+
+void GeometryObject::SetCutOriginal(GeometryObject* original)
+{
+    if (original == m_cutOriginal)
+        return;
+    if (original)
+        original->AddRef();
+    GeometryObject* old = m_cutOriginal;
+    m_cutOriginal = original;
     if (old && old->Release())
         delete old;
 }

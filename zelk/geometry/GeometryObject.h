@@ -189,7 +189,8 @@ public:
     // it as well never frees it twice.
     void SetCutPartner(GeometryObject* partner);
     GeometryObject* GetCutPartner() const { return m_cutPartner; }
-    void SetCutOriginal(GeometryObject* original) { m_cutOriginal = original; }
+    // The whole object a cut half came from. Held by reference: undo steps that kept it may go first.
+    void SetCutOriginal(GeometryObject* original);
     GeometryObject* GetCutOriginal() const { return m_cutOriginal; }
 
     ToothInfluenceTable& GetToothInfluence() { return m_toothInfluence; }
@@ -426,7 +427,7 @@ private:
     bool m_boundBoxCalculated = false;
     float m_optimizeTolerance = 0.0f;
     GeometryObject* m_cutPartner = nullptr; // one reference held
-    GeometryObject* m_cutOriginal = nullptr; // not owned
+    GeometryObject* m_cutOriginal = nullptr; // one reference held
     std::vector<std::uint32_t> m_labFaceIndexMap;
     Utils::Progress* m_progress = nullptr;
     std::uint32_t m_jobKind = JobExport;

@@ -20,6 +20,17 @@ public:
     bool projectMeasurements = false;
     bool projectUpperToothMeasurements = false;
     bool projectLowerToothMeasurements = false;
+    // A section by this plane keeps the half below it instead.
+    bool keepOtherSide = false;
+
+    // Whether every point the mode needs is picked.
+    bool IsComplete() const
+    {
+        if (mode == 2)
+            return points[0].defined && points[1].defined && points[2].defined;
+        return (mode == 0 || mode == 1) && points[0].defined;
+    }
+    int GetNumberOfPoints() const { return mode == 2 ? 3 : 1; }
 };
 
 } // namespace Zelk::Measurements
