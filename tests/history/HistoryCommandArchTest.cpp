@@ -1,7 +1,7 @@
 #include "zelk/history/commands/HistoryCommandArch.h"
 #include "zelk/history/commands/HistoryCommandArchCurve.h"
 
-#include "zelk/arches/Arch.h"
+#include "zelk/arches/ArchMaxilla.h"
 #include "zelk/arches/ArchCurve.h"
 #include "zelk/arches/ArchScene.h"
 #include "zelk/history/HistorySet.h"
@@ -56,7 +56,7 @@ ArchParameters MovedBlock()
 TEST(HistoryCommandArchTest, UndoAndRedoExchangeTheWholeBlock)
 {
     RecordingScene scene;
-    Arch arch(&scene);
+    ArchMaxilla arch(&scene);
     const ArchParameters before = arch.Parameters;
     HistorySet set;
     set.AddCommand(new HistoryCommandArch(&set, 0, &arch, &arch.Parameters));
@@ -89,7 +89,7 @@ TEST(HistoryCommandArchTest, CommandCases)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         RecordingScene scene;
-        Arch arch(row.withScene ? &scene : nullptr);
+        ArchMaxilla arch(row.withScene ? &scene : nullptr);
         arch.Parameters = MovedBlock();
         ArchParameters saved = MovedBlock();
         saved.BeginClipping = 9.0f;

@@ -1,15 +1,28 @@
 #pragma once
 
 #include "zelk/arches/ArchParameters.h"
+#include "zelk/arches/ArchShape.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace Zelk::Math {
+class Matrix;
+}
 
 namespace Zelk::Arches {
 
 class ArchScene;
 
-// Base of the two wire arches of a scene. Holds the block of undoable settings and the owning
-// scene; the jaw classes add shapes, drawing and editing.
+// Base of the two wire arches of a scene. Holds every wire form of its jaw, the block of undoable
+// settings and the owning scene; the jaw classes add the per-tooth gaps and the jaw's constants.
+// Undo records are made by the caller (the scene), which owns the history commands of arches.
 class Arch {
 public:
+    // Hit code of the arch line as a whole.
+    static constexpr std::int32_t kWholeArch = 99999;
+
     // The scene is not owned and may be null.
     explicit Arch(ArchScene* scene);
     virtual ~Arch();
@@ -19,7 +32,34 @@ public:
 
     ArchScene* GetScene() const { return m_scene; }
 
+    // p x M places a point p of a wire form in the scene: T(Position) Rx Ry Rz S(Scale).
+    Math::Matrix GetModelMatrix() const;
+    // The wire id of the current form, 0 without one.
+    std::int32_t GetWireID() const;
+    float GetLength() const;
+
+    // Screen coordinates are those the view matrix produces. kWholeArch on the arch line, -1 for none
+    // (also while locked or without a current form).
+    virtual std::int32_t HitTest(float x, float y, const Math::Matrix& view) const;
+    // Moves the whole arch by delta (scene coordinates); the hit code does not matter.
+    void Move(const Math::Vector& delta);
+    // The current form as a line strip through its model matrix, with the GL state of the caller.
+    // GUI thread, with the view's context current.
+    virtual void OGLRender() const;
+
+    // Per-tooth gap of a tooth id of the jaw; ids of the other jaw read 0 and are not stored.
+    virtual float GetToothValue(int toothId) const = 0;
+    virtual void StoreToothValue(int toothId, float value) = 0;
+
+    // The current form becomes Shapes[index]; false, nothing changed, for an index past the end.
+    bool SelectShapeByIndex(std::size_t index);
+
+    std::vector<std::unique_ptr<ArchShape>> Shapes;
     ArchParameters Parameters;
+
+protected:
+    // Slot of ToothGaps for the id, -1 outside the jaw; entries 0..7 hold the first side.
+    static int GetGapSlot(int toothId, int firstSideStart, int secondSideStart);
 
 private:
     ArchScene* m_scene;

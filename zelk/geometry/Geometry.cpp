@@ -1,7 +1,8 @@
 #include "zelk/geometry/Geometry.h"
 
-#include "zelk/arches/Arch.h"
 #include "zelk/arches/ArchCurve.h"
+#include "zelk/arches/ArchMandible.h"
+#include "zelk/arches/ArchMaxilla.h"
 #include "zelk/geometry/BigImageWithMatrix.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/geometry/Moveable.h"
@@ -45,8 +46,8 @@ Geometry::Geometry(Studies::Study* study)
         m_analyses.push_back(new Measurements::PARIndexAnalyse(this));
         m_parameters.currentAnalysis = m_analyses.front();
         // The arches report to the scene, so they are made once the scene's own state stands.
-        m_upperArch = new Arches::Arch(this);
-        m_lowerArch = new Arches::Arch(this);
+        m_upperArch = new Arches::ArchMaxilla(this);
+        m_lowerArch = new Arches::ArchMandible(this);
         m_parameters.currentArch = m_lowerArch;
         m_upperArchCurve = std::make_unique<Arches::ArchCurve>(this, 8, 0);
         m_lowerArchCurve = std::make_unique<Arches::ArchCurve>(this, 16, 24);

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "zelk/arches/Arch.h"
+
+namespace Zelk::Arches {
+
+// The upper wire arch: tooth ids 0..15, the first side from id 8, the second from id 0.
+class ArchMaxilla : public Arch {
+public:
+    static constexpr int kFirstSideStart = 8;
+    static constexpr int kSecondSideStart = 0;
+
+    explicit ArchMaxilla(ArchScene* scene);
+
+    float GetToothValue(int toothId) const override;
+    void StoreToothValue(int toothId, float value) override;
+};
+
+} // namespace Zelk::Arches
