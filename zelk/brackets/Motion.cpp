@@ -1,5 +1,13 @@
 #include "zelk/brackets/Motion.h"
 
+#include "zelk/brackets/HistoryCommandBracketSettings.h"
+#include "zelk/history/HistoryManager.h"
+#include "zelk/history/HistorySet.h"
+#include "zelk/math/Matrix.h"
+#include "zelk/opengl/Extensions.h"
+
+#include <GL/gl.h>
+
 namespace Zelk::Brackets {
 
 Motion::Motion(Geometry::Geometry* model, int toothIndex, int variant)
@@ -14,6 +22,110 @@ Motion::Motion(Geometry::Geometry* model, int toothIndex, int variant)
 bool Motion::IsFirstMolarIndex(int toothIndex)
 {
     return toothIndex == 5 || toothIndex == 13 || toothIndex == 21 || toothIndex == 29;
+}
+
+bool Motion::HasAllReferencePoints() const
+{
+    const bool* set = m_settings.referencePointSet;
+    return set[0] && set[1] && set[2] && set[3];
+}
+
+void Motion::SetSeat(const Math::Point surface[3], std::vector<Math::Point> sectionPoints, float maxOffset)
+{
+    for (int i = 0; i < 3; ++i)
+        m_surface[i] = surface[i];
+    m_sectionPoints = std::move(sectionPoints);
+    m_maxBracketOffset = maxOffset;
+}
+
+void Motion::SetAngulation(float degrees, bool record)
+{
+    if (record)
+        History::HistoryManager::Instance().AddCommand(
+            new History::Brackets::HistoryCommandBracketSettings(nullptr, 0, m_settings, m_settings));
+    (m_settings.afterPositioningMode ? m_settings.angulationAfterPositioning : m_settings.angulation) = degrees;
+}
+
+bool Motion::PlaceOnTooth(float, bool recordUndo, History::HistorySet* set)
+{
+    if (!HasAllReferencePoints())
+        return false;
+    if (recordUndo) {
+        auto* command = new History::Brackets::HistoryCommandBracketSettings(set, 0, m_settings, m_settings);
+        if (set)
+            set->AddCommand(command);
+        else
+            History::HistoryManager::Instance().AddCommand(command);
+    }
+    BracketSettings& s = m_settings;
+    s.afterPositioningMode = 0;
+    s.showAfterPositioningAxis1 = s.showAfterPositioningAxis2 = false;
+    s.showXAxis = s.showYAxis = s.showZAxis = true;
+    s.positioned = false;
+    s.onWire = false;
+    return true;
+}
+
+bool Motion::PickPoint(float x, float y, float& depth, const Math::Matrix& m, Math::GeometryObjectPoint& out,
+    const std::function<bool(const Math::Point&)>& filter)
+{
+    if (!HasAllReferencePoints())
+        return false;
+    if (!m_pickMesh.built) {
+        m_pickMesh.built = true;
+        BracketMesh head;
+        m_pickMesh.present = BracketMeshSource::GetMotionMesh(m_settings.library, m_settings.type,
+            m_settings.motionKind, m_settings.motionOption1 != 0, m_settings.motionOption2 != 0, head);
+        if (m_pickMesh.present) {
+            const Math::Matrix position = GetPositionMatrix();
+            for (Math::Point& p : head.points)
+                p = p * position;
+            m_pickMesh.mesh = std::move(head);
+        }
+    }
+    return m_pickMesh.present && m_pickMesh.mesh.Pick(x, y, depth, m, out, filter);
+}
+
+ApplianceGizmo::Seat Motion::GetSeat()
+{
+    ApplianceGizmo::Seat seat;
+    seat.settings = &m_settings;
+    seat.surface = m_surface;
+    seat.hasSection = m_sectionPoints.size() >= 2;
+    seat.maxOffset = m_maxBracketOffset;
+    seat.showArmRing = m_showRing;
+    return seat;
+}
+
+int Motion::PickHandle(const Math::Matrix& view, const Math::Point& cursor, float& depth)
+{
+    return m_gizmo.PickHandle(GetSeat(), view, cursor, depth);
+}
+
+bool Motion::DragHandle(
+    const Math::Matrix& view, const Math::Point& previous, const Math::Point& current, bool isStart, bool onWires)
+{
+    return m_gizmo.DragHandle(GetSeat(), view, previous, current, isStart, onWires, false, []() { });
+}
+
+bool Motion::FinishDrag() { return m_gizmo.FinishDrag(GetSeat()); }
+
+void Motion::Paint(const Math::Matrix& modelView, bool selected) const
+{
+    if (!m_settings.use || !HasAllReferencePoints())
+        return;
+    BracketMesh head;
+    if (!BracketMeshSource::GetMotionMesh(m_settings.library, m_settings.type, m_settings.motionKind,
+            m_settings.motionOption1 != 0, m_settings.motionOption2 != 0, head))
+        return;
+    const float green = selected ? 1.0f : 0.6f;
+    if (const OpenGL::Extensions* gl = OpenGL::Extensions::GetInstance())
+        gl->Color4f(0.6f, green, 0.6f, 1.0f);
+    glPushMatrix();
+    glMultMatrixd(modelView.m);
+    glMultMatrixd(GetPositionMatrix().m);
+    head.Draw();
+    glPopMatrix();
 }
 
 } // namespace Zelk::Brackets

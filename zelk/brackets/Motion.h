@@ -1,14 +1,25 @@
 #pragma once
 
+#include "zelk/brackets/ApplianceGizmo.h"
 #include "zelk/brackets/BracketSettings.h"
+#include "zelk/math/Matrix.h"
+#include "zelk/brackets/ToothBracket.h"
+
+#include <functional>
+#include <vector>
 
 namespace Zelk::Geometry {
 class Geometry;
 }
+namespace Zelk::History {
+class HistorySet;
+}
 
 namespace Zelk::Brackets {
 
-// A motion appliance on a first molar, glued like a bracket.
+// A motion appliance on a first molar, glued like a bracket. Its settings read: bracket number =
+// length in mm, motion kind = variation, option 1 = right side, option 2 = upper jaw, value 1 =
+// glue angle, value 2 = arm turn (-7 to 7 degrees).
 class Motion {
 public:
     // Library 0, bracket number = tooth index, torque index = variant; the model is not owned.
@@ -21,10 +32,43 @@ public:
     // Tooth indices 5, 13, 21 and 29 (teeth 16, 26, 36, 46).
     static bool IsFirstMolarIndex(int toothIndex);
 
+    bool IsUsed() const { return m_settings.use; }
+    bool HasAllReferencePoints() const;
+    bool IsRingShown() const { return m_showRing; }
+    void SetRingShown(bool shown) { m_showRing = shown; }
+    Math::Matrix GetPositionMatrix() const { return ToothBracket::GetPositionMatrixOf(m_settings); }
+    void SetSeat(const Math::Point surface[3], std::vector<Math::Point> sectionPoints, float maxOffset);
+    // The angulation of the whole appliance; record: one undo step.
+    void SetAngulation(float degrees, bool record);
+    void SetType(int type) { m_settings.motionKind = type; }
+    // A new seat: the three axes shown, no rings, not positioned. Nothing without all reference
+    // points; recordUndo: a settings command into set, or its own step.
+    bool PlaceOnTooth(float distanceToEdge, bool recordUndo, History::HistorySet* set);
+
+    // The head shape placed by the position matrix; m maps tooth coordinates to the screen.
+    bool PickPoint(float x, float y, float& depth, const Math::Matrix& m, Math::GeometryObjectPoint& out,
+        const std::function<bool(const Math::Point&)>& filter);
+    int PickHandle(const Math::Matrix& view, const Math::Point& cursor, float& depth);
+    // Motion drags record no undo; true when the settings changed.
+    bool DragHandle(const Math::Matrix& view, const Math::Point& previous, const Math::Point& current, bool isStart,
+        bool onWires);
+    bool FinishDrag();
+    int GetActiveHandle() const { return m_gizmo.GetActiveHandle(); }
+
+    void Paint(const Math::Matrix& modelView, bool selected) const;
+
 private:
+    ApplianceGizmo::Seat GetSeat();
+
     BracketSettings m_settings;
     Geometry::Geometry* m_model = nullptr;
     int m_toothIndex = 0;
+    bool m_showRing = false;
+    Math::Point m_surface[3];
+    std::vector<Math::Point> m_sectionPoints;
+    float m_maxBracketOffset = 0.0f;
+    ApplianceGizmo m_gizmo { ApplianceGizmo::Kind::Motion };
+    PickMeshCache m_pickMesh;
 };
 
 } // namespace Zelk::Brackets

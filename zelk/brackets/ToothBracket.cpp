@@ -1,6 +1,70 @@
 #include "zelk/brackets/ToothBracket.h"
 
+#include "zelk/brackets/BracketGizmo.h"
+#include "zelk/brackets/HistoryCommandBracketSettings.h"
+#include "zelk/history/HistoryManager.h"
+#include "zelk/history/HistorySet.h"
+#include "zelk/math/Matrix.h"
+#include "zelk/math/Plane.h"
+#include "zelk/math/Vector.h"
+#include "zelk/opengl/Extensions.h"
+
+#include <GL/gl.h>
+#include <GL/glu.h>
+
+#include <memory>
+
 namespace Zelk::Brackets {
+
+namespace {
+
+Math::Point Mid(const Math::Point& a, const Math::Point& b) { return (a + b) * 0.5f; }
+
+Math::Vector Unit(Math::Vector v)
+{
+    v.Normalize();
+    return v;
+}
+
+void Colour(float r, float g, float b, float a)
+{
+    if (const OpenGL::Extensions* gl = OpenGL::Extensions::GetInstance())
+        gl->Color4f(r, g, b, a);
+    glColor4f(r, g, b, a);
+}
+
+void Sphere(const Math::Point& at, double radius)
+{
+    GLUquadric* quadric = gluNewQuadric();
+    if (!quadric)
+        return;
+    gluQuadricOrientation(quadric, GLU_INSIDE);
+    glPushMatrix();
+    glTranslatef(at.x, at.y, at.z);
+    gluSphere(quadric, radius, 16, 16);
+    glPopMatrix();
+    gluDeleteQuadric(quadric);
+}
+
+void Line(const Math::Point& a, const Math::Point& b)
+{
+    glBegin(GL_LINES);
+    glVertex3f(a.x, a.y, a.z);
+    glVertex3f(b.x, b.y, b.z);
+    glEnd();
+}
+
+void Ring(const Math::Point& centre, const Math::Vector& sine, const Math::Vector& cosine)
+{
+    glBegin(GL_LINE_LOOP);
+    for (int a = 0; a < 360; a += 10) {
+        const Math::Point p = BracketGizmo::GetRingPoint(centre, sine, cosine, float(a));
+        glVertex3f(p.x, p.y, p.z);
+    }
+    glEnd();
+}
+
+} // namespace
 
 ToothBracket::ToothBracket(Geometry::Geometry* model, int toothIndex, int torqueIndex)
     : m_model(model)
@@ -8,6 +72,271 @@ ToothBracket::ToothBracket(Geometry::Geometry* model, int toothIndex, int torque
 {
     m_settings.type = toothIndex;
     m_settings.tork = torqueIndex;
+}
+
+bool ToothBracket::HasAllReferencePoints() const
+{
+    const bool* set = m_settings.referencePointSet;
+    return set[0] && set[1] && set[2] && set[3];
+}
+
+bool ToothBracket::HasAllMeasurementPoints() const
+{
+    const int count = IsIncisorOrCanine() ? 3 : 4;
+    for (int i = 0; i < count; ++i)
+        if (!m_settings.measurementPointSet[i])
+            return false;
+    return true;
+}
+
+bool ToothBracket::IsIncisorOrCanineNumber(int number)
+{
+    return number >= 0 && number < 32 && number % 8 <= 2;
+}
+
+bool ToothBracket::IsIncisorOrCanine() const { return IsIncisorOrCanineNumber(m_settings.type); }
+
+Math::Point ToothBracket::GetLongAxisPoint(int index) const
+{
+    return index >= 0 && index < 2 ? m_settings.longAxisPoints[index] : Math::Point();
+}
+
+Math::Point ToothBracket::GetAxisPoint(int index) const
+{
+    return index >= 0 && index < 2 ? m_settings.axisPoints[index].position : Math::Point();
+}
+
+Math::Point ToothBracket::GetReferencePoint(int index) const
+{
+    return index >= 0 && index < 4 ? m_settings.referencePoints[index].position : Math::Point();
+}
+
+Math::Point ToothBracket::GetMeasurementPoint(int index) const
+{
+    return index >= 0 && index < 4 ? m_settings.measurementPoints[index] : Math::Point();
+}
+
+float ToothBracket::GetAngulation() const
+{
+    return IsAfterPositioningMode() ? m_settings.angulationAfterPositioning : m_settings.angulation;
+}
+
+Math::Matrix ToothBracket::GetPositionMatrixOf(const BracketSettings& settings)
+{
+    const Math::GeometryObjectPoint* p = settings.positionPoints;
+    const Math::Point origin = Mid(p[0].position, p[2].position);
+    Math::Matrix axes;
+    axes.SetAxes(Math::Vector(p[1].position - p[2].position), Math::Vector(p[1].position - p[3].position));
+    if (!axes.Invert())
+        axes.SetIdentity();
+    Math::Matrix result;
+    result.Translate(origin.x, origin.y, origin.z);
+    result.Multiply(axes);
+    return result;
+}
+
+void ToothBracket::SetSeat(const Math::Point surface[3], std::vector<Math::Point> sectionPoints, float maxOffset)
+{
+    for (int i = 0; i < 3; ++i)
+        m_surface[i] = surface[i];
+    m_sectionPoints = std::move(sectionPoints);
+    m_maxBracketOffset = maxOffset;
+}
+
+void ToothBracket::AddSettingsToHistory(History::HistorySet* set)
+{
+    auto* command = new History::Brackets::HistoryCommandBracketSettings(set, 0, m_settings, m_settings);
+    if (set)
+        set->AddCommand(command);
+    else
+        History::HistoryManager::Instance().AddCommand(command);
+}
+
+void ToothBracket::SetAngulation(float degrees, bool record)
+{
+    if (record)
+        AddSettingsToHistory(nullptr);
+    (IsAfterPositioningMode() ? m_settings.angulationAfterPositioning : m_settings.angulation) = degrees;
+}
+
+void ToothBracket::SetAroundSagittal(float degrees, bool record)
+{
+    if (record)
+        AddSettingsToHistory(nullptr);
+    m_settings.aroundSagittal = degrees;
+}
+
+void ToothBracket::SetAroundAxial(float degrees, bool record)
+{
+    if (record)
+        AddSettingsToHistory(nullptr);
+    m_settings.aroundAxial = degrees;
+}
+
+bool ToothBracket::PlaceOnTooth(float, bool recordUndo, History::HistorySet* set)
+{
+    if (!HasAllReferencePoints())
+        return false;
+    if (recordUndo)
+        AddSettingsToHistory(set);
+    BracketSettings& s = m_settings;
+    s.afterPositioningMode = 0;
+    s.showAfterPositioningAxis1 = s.showAfterPositioningAxis2 = false;
+    s.showXAxis = s.showYAxis = s.showZAxis = true;
+    s.positioned = false;
+    s.onWire = false;
+    return true;
+}
+
+void ToothBracket::BuildPickMesh()
+{
+    if (m_pickMesh.built)
+        return;
+    m_pickMesh.built = true;
+    BracketMesh shape;
+    m_pickMesh.present = BracketMeshSource::GetBracketMesh(m_settings.library, m_settings.type, m_settings.tork, shape);
+    if (!m_pickMesh.present)
+        return;
+    const Math::Matrix position = GetPositionMatrix();
+    for (Math::Point& p : shape.points)
+        p = p * position;
+    m_pickMesh.mesh = std::move(shape);
+}
+
+bool ToothBracket::PickPoint(float x, float y, float& depth, const Math::Matrix& m, Math::GeometryObjectPoint& out,
+    const std::function<bool(const Math::Point&)>& filter)
+{
+    if (!HasAllReferencePoints())
+        return false;
+    BuildPickMesh();
+    return m_pickMesh.present && m_pickMesh.mesh.Pick(x, y, depth, m, out, filter);
+}
+
+ApplianceGizmo::Seat ToothBracket::GetSeat()
+{
+    ApplianceGizmo::Seat seat;
+    seat.settings = &m_settings;
+    seat.surface = m_surface;
+    seat.hasSection = HasCrossSection();
+    seat.maxOffset = m_maxBracketOffset;
+    seat.lingual = IsLingual();
+    return seat;
+}
+
+int ToothBracket::PickHandle(const Math::Matrix& view, const Math::Point& cursor, float& depth)
+{
+    return m_gizmo.PickHandle(GetSeat(), view, cursor, depth);
+}
+
+bool ToothBracket::DragHandle(const Math::Matrix& view, const Math::Point& previous, const Math::Point& current,
+    bool isStart, bool onWires, bool attachmentDrag)
+{
+    return m_gizmo.DragHandle(GetSeat(), view, previous, current, isStart, onWires, attachmentDrag,
+        [this]() { AddSettingsToHistory(nullptr); });
+}
+
+bool ToothBracket::FinishDrag() { return m_gizmo.FinishDrag(GetSeat()); }
+
+void ToothBracket::Paint(const Math::Matrix& modelView, bool selected, bool toothMeasurement) const
+{
+    const BracketSettings& s = m_settings;
+    if (toothMeasurement) {
+        glDisable(GL_LIGHTING);
+        glPointSize(7.0f);
+        glPushMatrix();
+        glMultMatrixd(modelView.m);
+        const Math::Point& m0 = s.measurementPoints[0];
+        if (m0.x != 0.0f && m0.y != 0.0f && m0.z != 0.0f) {
+            const float alpha = selected ? 1.0f : 0.35f;
+            const double radius = selected ? 0.3 : 0.2;
+            const bool front = IsIncisorOrCanine();
+            const float colours[4][3] = { { 1, 1, 0 }, { 0, 1, 0 }, { front ? 1.0f : 0.0f, front ? 0.0f : 1.0f, front ? 0.0f : 1.0f },
+                { 1, 0, 0 } };
+            for (int i = 0; i < (front ? 3 : 4); ++i) {
+                Colour(colours[i][0], colours[i][1], colours[i][2], alpha);
+                Sphere(s.measurementPoints[i], radius);
+            }
+        }
+        glEnable(GL_LIGHTING);
+        glPopMatrix();
+        return;
+    }
+    if (!s.use || !HasAllReferencePoints())
+        return;
+    glPushMatrix();
+    glMultMatrixd(modelView.m);
+    const float total = GetAngulation();
+    if (IsAccepted())
+        Colour(0.0f, 1.0f, 0.0f, 1.0f);
+    else if (total > 90.0f || total < -90.0f)
+        Colour(0.0f, 0.4f, 0.6f, 1.0f);
+    else
+        Colour(1.0f, 0.0f, 0.0f, 1.0f);
+    if (IsUsedAndPositioned()) {
+        BracketMesh shape;
+        if (BracketMeshSource::GetBracketMesh(s.library, s.type, s.tork, shape)) {
+            glPushMatrix();
+            glMultMatrixd(GetPositionMatrix().m);
+            shape.Draw();
+            glPopMatrix();
+        }
+    }
+    const Math::Point* t = m_surface;
+    const Math::Point hy = t[0] + (t[0] - t[2]);
+    const Math::Point hx = t[0] + (t[0] - t[1]);
+    glDisable(GL_LIGHTING);
+    glLineWidth(2.0f);
+    if (selected && s.positioned) {
+        Colour(0.0f, 1.0f, 0.0f, 1.0f);
+        Line(s.positionPoints[0].position, s.positionPoints[2].position);
+    }
+    if (s.showYAxis) {
+        Colour(0.5f, 0.5f, 0.0f, 1.0f);
+        Line(hy, t[2]);
+    }
+    if (s.showXAxis) {
+        Colour(0.0f, 0.0f, 1.0f, 1.0f);
+        Line(hx, t[1]);
+    }
+    const Math::GeometryObjectPoint* f = s.afterPositioningPoints;
+    Math::Plane q;
+    q.SetByPoints(f[3].position, f[1].position, f[0].position);
+    const Math::Vector n = q.normal;
+    if (s.showAfterPositioningAxis1) {
+        Colour(0.0f, 0.0f, 1.0f, 1.0f);
+        Ring(f[1].position, Unit(Math::Vector(f[1].position - f[2].position)) * 5.0f, Unit(-n) * 5.0f);
+    }
+    if (s.showAfterPositioningAxis2) {
+        Colour(0.5f, 0.5f, 0.0f, 1.0f);
+        Ring(f[1].position, Unit(Math::Vector(f[1].position - f[3].position)) * 5.0f, Unit(-n) * 5.0f);
+    }
+    if (s.showZAxis) {
+        Colour(1.0f, 0.0f, 0.0f, 1.0f);
+        Ring(f[1].position, Unit(Math::Vector(f[1].position - f[3].position)) * 5.0f,
+            Unit(Math::Vector(f[0].position - f[1].position)) * 5.0f);
+    }
+    glLineWidth(1.0f);
+    glEnable(GL_LIGHTING);
+    Colour(1.0f, 0.0f, 0.0f, 1.0f);
+    Sphere(t[0], 0.25);
+    glPopMatrix();
+}
+
+void ToothBracket::PaintLongAxis(const Math::Matrix& modelView, float red, float green, float blue) const
+{
+    if (!IsToothMeasured())
+        return;
+    const Math::Point a = m_settings.longAxisPoints[0] * modelView;
+    const Math::Point b = m_settings.longAxisPoints[1] * modelView;
+    glDisable(GL_LIGHTING);
+    glLineWidth(3.0f);
+    glDisable(GL_DEPTH_TEST);
+    Colour(red, green, blue, 0.5f);
+    Line(a, b);
+    glEnable(GL_DEPTH_TEST);
+    Colour(red, green, blue, 1.0f);
+    Line(a, b);
+    glLineWidth(1.0f);
 }
 
 } // namespace Zelk::Brackets

@@ -1,12 +1,44 @@
 #pragma once
 
+#include "zelk/brackets/ApplianceGizmo.h"
+#include "zelk/brackets/BracketMesh.h"
 #include "zelk/brackets/BracketSettings.h"
+#include "zelk/math/Matrix.h"
+
+#include <functional>
+#include <utility>
+#include <vector>
 
 namespace Zelk::Geometry {
 class Geometry;
 }
+namespace Zelk::History {
+class HistorySet;
+}
 
 namespace Zelk::Brackets {
+
+// The picking shape of an appliance, built on first use. A copy starts without one, so two
+// appliances never share it.
+struct PickMeshCache {
+    bool built = false;
+    bool present = false;
+    BracketMesh mesh;
+
+    PickMeshCache() = default;
+    PickMeshCache(const PickMeshCache&) { }
+    PickMeshCache& operator=(const PickMeshCache&)
+    {
+        Reset();
+        return *this;
+    }
+    void Reset()
+    {
+        built = false;
+        present = false;
+        mesh = BracketMesh();
+    }
+};
 
 // A bracket glued to one tooth of a model (or the placement record of an attachment).
 class ToothBracket {
@@ -25,12 +57,85 @@ public:
     std::uint8_t GetAllowFreeMovement() const { return m_allowFreeMovement; }
     void SetAllowFreeMovement(std::uint8_t allow) { m_allowFreeMovement = allow; }
 
+    // ---- Queries ----
+    int GetLibraryNr() const { return m_settings.library; }
+    int GetBracketNr() const { return m_settings.type; }
+    bool IsUsed() const { return m_settings.use; }
+    bool IsAccepted() const { return m_settings.accept != 0; }
+    bool IsUsedAndPositioned() const { return m_settings.use && m_settings.positioned; }
+    bool IsAfterPositioningMode() const { return m_settings.afterPositioningMode != 0; }
+    bool IsToothMeasured() const { return m_settings.toothMeasured != 0; }
+    bool HasAllReferencePoints() const;
+    bool IsPositionDefined() const { return HasAllReferencePoints(); }
+    // Three points for an incisor or canine, four otherwise.
+    bool HasAllMeasurementPoints() const;
+    // Bracket numbers 0-2, 8-10, 16-18 and 24-26.
+    bool IsIncisorOrCanine() const;
+    static bool IsIncisorOrCanineNumber(int bracketNumber);
+    // The lingual flag of the record; no catalogue is asked.
+    bool IsLingual() const { return m_lingual != 0; }
+    Math::Point GetLongAxisPoint(int index) const;
+    Math::Point GetAxisPoint(int index) const;
+    Math::Point GetReferencePoint(int index) const;
+    Math::Point GetMeasurementPoint(int index) const;
+    // The angulation of the current mode (degrees).
+    float GetAngulation() const;
+    // Bracket frame to tooth coordinates: origin the middle of position points 0 and 2, Y from
+    // point 2 to 1, Z from point 3 to 1.
+    Math::Matrix GetPositionMatrix() const { return GetPositionMatrixOf(m_settings); }
+    static Math::Matrix GetPositionMatrixOf(const BracketSettings& settings);
+
+    // ---- Seat on the tooth ----
+    // The surface points T0 (slot), T1 (mesio-distal) and T2 (towards the edge) and the tooth
+    // cross-section the seat was found on, with the longest offset a drag may set.
+    void SetSeat(const Math::Point surface[3], std::vector<Math::Point> sectionPoints, float maxOffset);
+    const Math::Point* GetSurfacePoints() const { return m_surface; }
+    bool HasCrossSection() const { return m_sectionPoints.size() >= 2; }
+    float GetMaxBracketOffset() const { return m_maxBracketOffset; }
+
+    // ---- Editing; each records a settings command into set, or as its own step without one ----
+    void AddSettingsToHistory(History::HistorySet* set);
+    void SetAngulation(float degrees, bool record);
+    void SetAroundSagittal(float degrees, bool record);
+    void SetAroundAxial(float degrees, bool record);
+    // Sets the appliance up for a new seat: after-positioning off, rings hidden, the three axes
+    // shown, not positioned and not on the wire. Nothing without all reference points.
+    bool PlaceOnTooth(float distanceToEdge, bool recordUndo, History::HistorySet* set);
+
+    // ---- Mouse ----
+    // On the bracket's catalogue shape placed by the position matrix; m maps tooth coordinates to
+    // the screen. False without all reference points or without a shape.
+    bool PickPoint(float x, float y, float& depth, const Math::Matrix& m, Math::GeometryObjectPoint& out,
+        const std::function<bool(const Math::Point&)>& filter);
+    int PickHandle(const Math::Matrix& view, const Math::Point& cursor, float& depth);
+    // True when the settings changed; the first move of a drag records its undo step.
+    bool DragHandle(const Math::Matrix& view, const Math::Point& previous, const Math::Point& current, bool isStart,
+        bool onWires, bool attachmentDrag);
+    // True when the drag changed the bracket.
+    bool FinishDrag();
+    int GetActiveHandle() const { return m_gizmo.GetActiveHandle(); }
+    const ApplianceGizmo& GetGizmo() const { return m_gizmo; }
+
+    // ---- Drawing (current OpenGL context) ----
+    // toothMeasurement: only the measurement points are drawn. modelView is the tooth's world matrix.
+    void Paint(const Math::Matrix& modelView, bool selected, bool toothMeasurement) const;
+    // The long axis of a measured tooth, its hidden part faint.
+    void PaintLongAxis(const Math::Matrix& modelView, float red, float green, float blue) const;
+
 private:
+    ApplianceGizmo::Seat GetSeat();
+    void BuildPickMesh();
+
     BracketSettings m_settings;
     Geometry::Geometry* m_model = nullptr;
     int m_toothIndex = 0;
     std::uint8_t m_lingual = 0;
     std::uint8_t m_allowFreeMovement = 0;
+    Math::Point m_surface[3];
+    std::vector<Math::Point> m_sectionPoints;
+    float m_maxBracketOffset = 0.0f;
+    ApplianceGizmo m_gizmo { ApplianceGizmo::Kind::Bracket };
+    PickMeshCache m_pickMesh;
 };
 
 } // namespace Zelk::Brackets

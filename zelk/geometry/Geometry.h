@@ -33,6 +33,10 @@ namespace Zelk::Arches {
 class Arch;
 class ArchCurve;
 } // namespace Zelk::Arches
+namespace Zelk::Brackets {
+class Motion;
+class ToothBracket;
+} // namespace Zelk::Brackets
 namespace Zelk::History {
 class HistorySet;
 }
@@ -1353,6 +1357,80 @@ private:
     bool CutObjectAt(std::size_t i, const Math::ClipPlane& plane, bool flip, History::HistorySet* set);
     std::vector<std::shared_ptr<Measurements::CustomPlane>> m_customPlanes;
 
+public:
+    // ---- Brackets and motion appliances in the scene (GeometryBrackets.cpp,
+    // GeometryBracketHandles.cpp, GeometryPaintBrackets.cpp)
+
+    // Tooth index 0 to 31 -> the one bracket or motion appliance of the tooth, owned by the scene.
+    Brackets::ToothBracket* GetToothBracket(int toothIndex) const;
+    // The tooth index when the bracket map has an entry for the tooth code, else 0.
+    int GetToothIndexOfBracket(unsigned code) const;
+    int GetToothBracketCount() const { return static_cast<int>(m_toothBrackets.size()); }
+    Brackets::Motion* GetToothMotion(int toothIndex) const;
+    int GetToothIndexOfMotion(unsigned code) const;
+    int GetToothMotionCount() const { return static_cast<int>(m_toothMotions.size()); }
+    // Takes the bracket over; one the map held for the tooth is deleted. Null removes the entry.
+    void SetToothBracket(int toothIndex, std::unique_ptr<Brackets::ToothBracket> bracket);
+    // Takes the appliance over unless the map already holds one for the tooth: then it is deleted
+    // and the answer is false.
+    bool AddToothMotion(int toothIndex, std::unique_ptr<Brackets::Motion> motion);
+    void ClearBrackets();
+    void ClearMotions();
+    // Lab-placed brackets whose reference point 0 lies below the plane of their measurement points
+    // get reference points 0 and 1 exchanged.
+    void CheckLabBracketsAxes();
+    // Tooth indices with a bracket whose position is defined, in the order 7..0, 8..15, 23..16,
+    // 24..31; the key step walks it.
+    const std::vector<int>& PrepareBracketsTeethList();
+    // Places the tooth's bracket (motion appliance) at the height on its visible tooth; then
+    // components-changed, geometry-changed and modified. Nothing without a tooth object or jaw.
+    void PlaceToothBracket(int toothIndex, double height, bool flag);
+    void PlaceToothMotion(int toothIndex, double height, bool flag);
+    // Arrow keys in work mode 1 on the picked tooth's bracket; each change is an undo step.
+    void NudgeSelectedBracketRight() { NudgeSelectedBracket(1, 0); }
+    void NudgeSelectedBracketLeft() { NudgeSelectedBracket(-1, 0); }
+    void NudgeSelectedBracketUp() { NudgeSelectedBracket(0, 1); }
+    void NudgeSelectedBracketDown() { NudgeSelectedBracket(0, -1); }
+    // The nearest bracket hit goes into out with the tooth index as its type; the lowest tooth
+    // index wins among brackets hit.
+    bool PickBracketPoint(float x, float y, const Math::Matrix& view, Math::GeometryObjectPoint& out);
+    // A motion appliance hit selects its tooth as the current motion tooth, or deselects it (one
+    // undo step) when it already was.
+    bool PickMotionPoint(float x, float y, const Math::Matrix& view, Math::GeometryObjectPoint& out);
+    // Whether Shift was held when the tooth was chosen: the long-axis handles of its bracket show.
+    void SetBracketAxisHandles(bool on) { m_bracketAxisHandles = on; }
+    bool IsBracketAxisHandlesShown() const { return m_bracketAxisHandles; }
+    // The 3D objects tab's roots-adjustment switch.
+    void SetRootsAdjustment(bool on) { m_rootsAdjustment = on; }
+    bool IsRootsAdjustment() const { return m_rootsAdjustment; }
+    // Whether the tooth has a contour; set by the contour code. Without one no tooth has.
+    using ToothContourTest = bool (*)(const Geometry&, int toothIndex);
+    void SetToothContourTest(ToothContourTest test) { m_toothContourTest = test; }
+    void PaintBrackets();
+    void PaintMotions();
+    void PaintSelectedBracketAxis();
+    void PaintRootAxis();
+
+private:
+    void NudgeSelectedBracket(int turn, int axial);
+    // Rows 8 to 12 of the handle hit test; r is view x global matrix.
+    bool CheckBracketHandles(float x, float y, const Math::Matrix& view, bool testOnly);
+    // Handle kinds 6, 7, 14, 18 and 19; false for any other kind.
+    bool MoveBracketHandle(const Math::Matrix& view, const Math::Point& from, const Math::Point& to,
+        const Math::Vector& delta, bool firstMove);
+    // The release of kinds 7 and 18.
+    void FinishBracketHandle();
+    // The tooth world matrix view x indirect x global x model; false without a tooth object.
+    bool GetToothPickMatrix(const Math::Matrix& view, int toothIndex, Math::Matrix& out) const;
+    // The nearest mesh depth under (x, y) over the visible objects.
+    float GetNearestMeshDepth(float x, float y, const Math::Matrix& view, bool clip);
+    using ToothBracketPtr = std::unique_ptr<Brackets::ToothBracket, void (*)(Brackets::ToothBracket*)>;
+    using MotionPtr = std::unique_ptr<Brackets::Motion, void (*)(Brackets::Motion*)>;
+    std::map<int, ToothBracketPtr> m_toothBrackets;
+    std::map<int, MotionPtr> m_toothMotions;
+    std::vector<int> m_bracketsTeethList;
+    bool m_rootsAdjustment = false;
+    ToothContourTest m_toothContourTest = nullptr;
 };
 
 } // namespace Zelk::Geometry

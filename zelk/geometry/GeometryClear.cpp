@@ -10,6 +10,8 @@ namespace Zelk::Geometry {
 
 void Geometry::Clear()
 {
+    ClearBrackets();
+    ClearMotions();
     // The objects' reference counts decide: undo steps may still hold some of them.
     ReleaseOwnedItems();
 }

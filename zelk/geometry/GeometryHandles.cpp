@@ -113,6 +113,8 @@ bool Geometry::CheckMoveAdditionalPoint(float x, float y, const Math::Matrix& vi
                     m_parameters.archPositioningPoints[4 + i] * inverseGlobal, kPositioningTripod, 21, i))
                 return true;
     }
+    if (CheckBracketHandles(x, y, view, testOnly))
+        return true;
     if (m_drillGuideTabShown) {
         const int point = m_parameters.additionalPoints.PickOutlinePoint(x, y, r);
         if (point >= 0) {
@@ -220,6 +222,13 @@ void Geometry::MoveAdditionalPoint(const Math::Matrix& view, const Math::Point& 
         point = (point * Inverse(p.globalMatrix) + delta) * p.globalMatrix;
         break;
     }
+    case 6:
+    case 7:
+    case 14:
+    case 18:
+    case 19:
+        MoveBracketHandle(view, from, to, delta, firstMove);
+        break;
     case 10:
         MoveSetupTooth(view, from, to, firstMove);
         break;
@@ -243,6 +252,7 @@ void Geometry::MoveAdditionalPointFinished()
     m_articulatorDrag = false;
     if (m_handle.kind == 8)
         NotifyComponentsChanged();
+    FinishBracketHandle();
     if (m_handle.kind == 10 && m_collisionsPending) {
         m_collisionsPending = false;
         if (IsOcclusionColouringShown() && m_parameters.automaticOcclusionUpdate) {

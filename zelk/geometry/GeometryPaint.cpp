@@ -74,6 +74,9 @@ void Geometry::PaintObjects(unsigned firstType, unsigned lastType, bool previewV
     glDepthMask(GL_TRUE);
     for (const PaintEntry& entry : transparent)
         draw(entry);
+    PaintBrackets();
+    PaintMotions();
+    PaintSelectedBracketAxis();
     PaintSettingsMarkers();
     ResetClipPlanes();
 }

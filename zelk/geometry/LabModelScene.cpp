@@ -4,6 +4,7 @@
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryParameters.h"
 #include "zelk/geometry/LabModel.h"
+#include "zelk/geometry/LabModelAppliances.h"
 #include "zelk/geometry/LabModelReader.h"
 #include "zelk/math/RenderableFace.h"
 #include "zelk/math/RenderableVertex.h"
@@ -92,6 +93,7 @@ void AddLabModelToScene(const LabModel& model, Geometry& scene)
         parameters.frontXrayPlacement[3] = model.frontXRay.rotation;
     }
     scene.SetModificationCounter(model.modificationCounter);
+    AddLabAppliancesToScene(model, scene);
 }
 
 void ReplaceSceneModelObjects(Geometry& target, Geometry& source)

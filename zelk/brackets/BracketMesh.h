@@ -1,0 +1,51 @@
+#pragma once
+
+#include "zelk/math/GeometryObjectPoint.h"
+#include "zelk/math/Point.h"
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace Zelk::Math {
+class Matrix;
+}
+
+namespace Zelk::Brackets {
+
+// A bracket or appliance shape as its catalogue plug-in delivers it, in the appliance's own frame.
+struct BracketMesh {
+    std::vector<Math::Point> points;
+    std::vector<std::uint32_t> faces; // three point indices per face
+
+    bool IsEmpty() const { return points.empty() || faces.size() < 3; }
+    // Every face index is below the point count.
+    bool IsValid() const;
+
+    // Nearest face under the screen point; m maps the mesh to normalized device coordinates. depth is
+    // the bound to beat on entry and the hit's depth on success; the filter sees the hit in device
+    // coordinates and may refuse it. out gets the hit in mesh coordinates and the face index.
+    bool Pick(float x, float y, float& depth, const Math::Matrix& m, Math::GeometryObjectPoint& out,
+        const std::function<bool(const Math::Point&)>& filter) const;
+    // Immediate-mode triangles with face normals, in the current OpenGL frame.
+    void Draw() const;
+};
+
+// The catalogue plug-ins that deliver the shapes. Until one is loaded there are no shapes: brackets
+// are then neither drawn as meshes nor pickable.
+class BracketMeshSource {
+public:
+    // Bracket: (library, bracket number, torque index). Motion appliance head: (library, length,
+    // variation, right side, upper jaw).
+    using BracketProvider = bool (*)(int library, int bracketNumber, int torqueIndex, BracketMesh& out);
+    using MotionProvider
+        = bool (*)(int library, int length, int variation, bool rightSide, bool upperJaw, BracketMesh& out);
+
+    static void SetBracketProvider(BracketProvider provider);
+    static void SetMotionProvider(MotionProvider provider);
+    // False, out empty, without a provider or when it has no valid shape.
+    static bool GetBracketMesh(int library, int bracketNumber, int torqueIndex, BracketMesh& out);
+    static bool GetMotionMesh(int library, int length, int variation, bool rightSide, bool upperJaw, BracketMesh& out);
+};
+
+} // namespace Zelk::Brackets

@@ -1,0 +1,303 @@
+#include "zelk/geometry/Geometry.h"
+
+#include "zelk/brackets/Motion.h"
+#include "zelk/brackets/ToothBracket.h"
+#include "zelk/geometry/GeometryObject.h"
+#include "zelk/geometry/GeometryObjectTypes.h"
+#include "zelk/math/GeometryObjectPoint.h"
+#include "zelk/math/Vector.h"
+
+namespace Zelk::Geometry {
+
+namespace {
+
+// Arm length of the tripods of the bracket axis and long-axis points.
+constexpr float kBracketTripod = 7.0f;
+constexpr float kNoDepth = 10000.0f;
+constexpr float kNoMeshDepth = 100000.0f;
+
+Math::Matrix Product(Math::Matrix a, const Math::Matrix& b)
+{
+    a.Multiply(b);
+    return a;
+}
+
+Math::Matrix Inverse(Math::Matrix m)
+{
+    m.Invert();
+    return m;
+}
+
+void StepAxis(Math::Point& p, int axis, const Math::Vector& delta)
+{
+    if (axis == 1)
+        p.x += delta.x;
+    else if (axis == 2)
+        p.y += delta.y;
+    else if (axis == 4)
+        p.z += delta.z;
+}
+
+} // namespace
+
+bool Geometry::GetToothPickMatrix(const Math::Matrix& view, int toothIndex, Math::Matrix& out) const
+{
+    if (toothIndex < 0)
+        return false;
+    const GeometryObject* tooth = GetToothObjectOrJaw(static_cast<unsigned>(toothIndex));
+    if (!tooth)
+        return false;
+    out = Product(view, GetGeometryObjectMatrix(tooth->GetType()));
+    return true;
+}
+
+float Geometry::GetNearestMeshDepth(float x, float y, const Math::Matrix& view, bool clip)
+{
+    float nearest = kNoMeshDepth;
+    const Math::Matrix r = Product(view, m_parameters.globalMatrix);
+    const auto filter = [this, &view, clip](const Math::Point& ndc) { return !clip || PassesClipPlanes(ndc, view); };
+    for (Moveable* item : m_objects) {
+        auto* object = dynamic_cast<GeometryObject*>(item);
+        if (!object || !object->IsVisible())
+            continue;
+        float depth = kNoDepth;
+        Math::GeometryObjectPoint hit;
+        if (object->PickPoint(x, y, depth, GetPickMatrix(r, object), hit, filter) && depth < nearest)
+            nearest = depth;
+    }
+    return nearest;
+}
+
+bool Geometry::PickBracketPoint(float x, float y, const Math::Matrix& view, Math::GeometryObjectPoint& out)
+{
+    if (!m_bracketsTabShown && !m_parameters.bracketsShown)
+        return false;
+    const auto filter = [this, &view](const Math::Point& ndc) { return PassesClipPlanes(ndc, view); };
+    float depth = kNoDepth;
+    for (auto& entry : m_toothBrackets) {
+        const GeometryObject* tooth = GetToothObjectOrJaw(static_cast<unsigned>(entry.first));
+        if (!tooth || !tooth->IsVisible())
+            continue;
+        Brackets::ToothBracket& bracket = *entry.second;
+        if (bracket.HasAllReferencePoints())
+            SetWorkMode(1);
+        Math::Matrix m;
+        GetToothPickMatrix(view, entry.first, m);
+        if (bracket.PickPoint(x, y, depth, m, out, filter)) {
+            out.objectType = entry.first;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Geometry::PickMotionPoint(float x, float y, const Math::Matrix& view, Math::GeometryObjectPoint& out)
+{
+    if (!m_motionTabShown)
+        return false;
+    const auto filter = [this, &view](const Math::Point& ndc) { return PassesClipPlanes(ndc, view); };
+    float depth = kNoDepth;
+    int hit = kNoTooth;
+    for (auto& entry : m_toothMotions) {
+        const GeometryObject* tooth = GetToothObjectOrJaw(static_cast<unsigned>(entry.first));
+        if (!tooth || !tooth->IsVisible())
+            continue;
+        Brackets::Motion& motion = *entry.second;
+        if (motion.HasAllReferencePoints())
+            SetWorkMode(1);
+        Math::Matrix m;
+        GetToothPickMatrix(view, entry.first, m);
+        if (motion.PickPoint(x, y, depth, m, out, filter)) {
+            hit = entry.first;
+            break;
+        }
+    }
+    if (hit == kNoTooth)
+        return false;
+    if (m_parameters.currentMotionTooth == hit) {
+        AddParametersToHistory(nullptr);
+        m_parameters.currentMotionTooth = kNoTooth;
+    } else {
+        m_parameters.currentMotionTooth = hit;
+    }
+    return true;
+}
+
+bool Geometry::CheckBracketHandles(float x, float y, const Math::Matrix& view, bool testOnly)
+{
+    const Math::Matrix& global = m_parameters.globalMatrix;
+    const Math::Matrix r = Product(view, global);
+    const Math::Matrix inverseGlobal = Inverse(global);
+    const auto grab = [&](int axis, int kind, int index) {
+        if (axis == 0)
+            return false;
+        m_handle.axis = axis;
+        if (!testOnly) {
+            m_handle.kind = kind;
+            m_handle.index = index;
+        }
+        return true;
+    };
+
+    // Rows 8 and 9: the axis and long-axis points of the current contour tooth's bracket.
+    const int contourTooth = m_parameters.currentContourTooth;
+    const Brackets::ToothBracket* contourBracket = GetToothBracket(contourTooth);
+    if (m_contourTabShownOwn && contourBracket && m_toothContourTest && m_toothContourTest(*this, contourTooth)
+        && m_parameters.modelState == 3 && !m_rootsAdjustment) {
+        for (int i = 0; i < 2; ++i)
+            if (grab(PickAxisHandleNear(contourBracket->GetAxisPoint(i) * inverseGlobal, kBracketTripod, r, x, y), 6, i))
+                return true;
+    }
+    if (m_rootsAdjustment && contourBracket) {
+        for (int i = 0; i < 2; ++i)
+            if (grab(PickAxisHandleNear(contourBracket->GetLongAxisPoint(i) * inverseGlobal, kBracketTripod, r, x, y),
+                    19, i))
+                return true;
+    }
+
+    // Row 10: the long-axis points of the chosen tooth's bracket, in the tooth's own frame.
+    if (m_bracketAxisHandles) {
+        const GeometryObject* target = nullptr;
+        if (m_contourTabShownOwn && m_parameters.selectionIsObject)
+            target = GetGeometryObjectOfType(m_parameters.selectedObjectType);
+        else if (m_bracketsTabShown && m_parameters.pickedTooth >= 0)
+            target = GetToothObjectOrJaw(static_cast<unsigned>(m_parameters.pickedTooth));
+        const Brackets::ToothBracket* bracket
+            = target ? GetToothBracket(GetToothIndexOfType(static_cast<unsigned>(target->GetType()))) : nullptr;
+        if (target && target->IsVisible() && bracket && bracket->IsToothMeasured()) {
+            const Math::Matrix m = Product(r, GetGeometryObjectMatrix(target->GetType()));
+            for (int i = 0; i < 2; ++i)
+                if (grab(PickAxisHandleNear(bracket->GetLongAxisPoint(i), kBracketTripod, m, x, y), 14, i))
+                    return true;
+        }
+    }
+
+    // Rows 11 and 12: a gizmo counts only when no mesh lies in front of it.
+    const auto gizmo = [&](bool clip, auto pick, int kind, int toothIndex) {
+        const float meshDepth = GetNearestMeshDepth(x, y, view, clip);
+        Math::Matrix m;
+        int axis = 0;
+        float depth = kNoDepth;
+        if (GetToothPickMatrix(r, toothIndex, m))
+            axis = pick(m, depth);
+        m_handle.axis = axis;
+        if (axis == 0 || meshDepth < depth)
+            return false;
+        if (!testOnly)
+            m_handle.kind = kind;
+        return true;
+    };
+    const bool bracketsEditing = (m_bracketsTabShown && m_toothMeasurementMode == 0 && !m_archesTabShown)
+        || (m_parameters.bracketsShown && m_parameters.contourTabVisible);
+    if (bracketsEditing) {
+        if (Brackets::ToothBracket* bracket = GetToothBracket(m_parameters.pickedTooth)) {
+            const auto pick = [&](const Math::Matrix& m, float& depth) {
+                return bracket->PickHandle(m, Math::Point(x, y, 0.0f), depth);
+            };
+            if (gizmo(true, pick, 7, m_parameters.pickedTooth))
+                return true;
+        }
+    }
+    if (m_motionTabShown) {
+        if (Brackets::Motion* motion = GetToothMotion(m_parameters.currentMotionTooth)) {
+            const auto pick = [&](const Math::Matrix& m, float& depth) {
+                return motion->PickHandle(m, Math::Point(x, y, 0.0f), depth);
+            };
+            if (gizmo(false, pick, 18, m_parameters.currentMotionTooth))
+                return true;
+        }
+    }
+    return false;
+}
+
+bool Geometry::MoveBracketHandle(const Math::Matrix& view, const Math::Point& from, const Math::Point& to,
+    const Math::Vector& delta, bool firstMove)
+{
+    const int index = m_handle.index;
+    const bool onWires = m_parameters.bracketsOnWires && HasSeparateTeeth();
+    switch (m_handle.kind) {
+    case 6:
+    case 19: {
+        Brackets::ToothBracket* bracket = GetToothBracket(m_parameters.currentContourTooth);
+        if (!bracket || index < 0 || index > 1)
+            return true;
+        if (firstMove)
+            bracket->AddSettingsToHistory(nullptr);
+        Brackets::BracketSettings& s = bracket->GetSettings();
+        MoveAxisStep(m_handle.kind == 6 ? s.axisPoints[index].position : s.longAxisPoints[index], m_handle.axis, delta);
+        return true;
+    }
+    case 14: {
+        const GeometryObject* target = nullptr;
+        if (m_contourTabShownOwn && m_parameters.selectionIsObject)
+            target = GetGeometryObjectOfType(m_parameters.selectedObjectType);
+        else if (m_parameters.pickedTooth >= 0)
+            target = GetToothObjectOrJaw(static_cast<unsigned>(m_parameters.pickedTooth));
+        Brackets::ToothBracket* bracket
+            = target ? GetToothBracket(GetToothIndexOfType(static_cast<unsigned>(target->GetType()))) : nullptr;
+        if (!bracket || !bracket->IsToothMeasured() || index < 0 || index > 1)
+            return true;
+        if (firstMove)
+            bracket->AddSettingsToHistory(nullptr);
+        const Math::Matrix w = GetGeometryObjectMatrix(target->GetType());
+        Math::Point& p = bracket->GetSettings().longAxisPoints[index];
+        Math::Point world = p * w;
+        StepAxis(world, m_handle.axis, delta);
+        p = world * Inverse(w);
+        return true;
+    }
+    case 7: {
+        Brackets::ToothBracket* bracket = GetToothBracket(m_parameters.pickedTooth);
+        Math::Matrix m;
+        if (bracket && GetToothPickMatrix(view, m_parameters.pickedTooth, m)
+            && bracket->DragHandle(m, from, to, firstMove, onWires, false)) {
+            NotifyModified();
+            NotifyComponentsChanged();
+        }
+        return true;
+    }
+    case 18: {
+        Brackets::Motion* motion = GetToothMotion(m_parameters.currentMotionTooth);
+        Math::Matrix m;
+        if (motion && GetToothPickMatrix(view, m_parameters.currentMotionTooth, m)
+            && motion->DragHandle(m, from, to, firstMove, onWires)) {
+            NotifyModified();
+            NotifyComponentsChanged();
+        }
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+void Geometry::FinishBracketHandle()
+{
+    if (m_handle.kind != 7 && m_handle.kind != 18)
+        return;
+    const auto visible = [this](int toothIndex) {
+        const GeometryObject* tooth = GetToothObjectOrJaw(static_cast<unsigned>(toothIndex));
+        return tooth && tooth->IsVisible();
+    };
+    if (m_handle.kind == 7) {
+        for (auto& entry : m_toothBrackets) {
+            if (!visible(entry.first))
+                continue;
+            entry.second->FinishDrag();
+            NotifyRepaint();
+            NotifyComponentsChanged();
+        }
+    } else {
+        for (auto& entry : m_toothMotions) {
+            if (!visible(entry.first))
+                continue;
+            entry.second->FinishDrag();
+            NotifyRepaint();
+            NotifyComponentsChanged();
+        }
+    }
+    if (m_parameters.occlusionShown)
+        UpdateOcclusion();
+}
+
+} // namespace Zelk::Geometry

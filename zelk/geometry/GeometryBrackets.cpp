@@ -1,0 +1,176 @@
+#include "zelk/geometry/Geometry.h"
+
+#include "zelk/brackets/Motion.h"
+#include "zelk/brackets/ToothBracket.h"
+#include "zelk/geometry/GeometryObject.h"
+#include "zelk/math/Plane.h"
+
+#include <utility>
+
+namespace Zelk::Geometry {
+
+namespace {
+
+constexpr double kAxisCheckTolerance = 2.220446049250313e-16;
+
+void DeleteBracket(Brackets::ToothBracket* bracket) { delete bracket; }
+void DeleteMotion(Brackets::Motion* motion) { delete motion; }
+
+// The tooth index the per-tooth maps key a tooth code under; other codes map somewhere too, so
+// the caller looks the result up.
+int GetMapToothIndex(unsigned code)
+{
+    int kind = static_cast<int>(code >> 8);
+    if (kind >= 21 && kind <= 28)
+        kind -= 2;
+    else if (kind >= 287 && kind <= 294)
+        kind -= 4;
+    else if (kind >= 297 && kind <= 304)
+        kind -= 6;
+    return kind < 256 ? kind + 256 - 267 : kind - 267;
+}
+
+} // namespace
+
+Brackets::ToothBracket* Geometry::GetToothBracket(int toothIndex) const
+{
+    const auto found = m_toothBrackets.find(toothIndex);
+    return found != m_toothBrackets.end() ? found->second.get() : nullptr;
+}
+
+int Geometry::GetToothIndexOfBracket(unsigned code) const
+{
+    const int index = GetMapToothIndex(code);
+    return m_toothBrackets.count(index) ? index : 0;
+}
+
+Brackets::Motion* Geometry::GetToothMotion(int toothIndex) const
+{
+    const auto found = m_toothMotions.find(toothIndex);
+    return found != m_toothMotions.end() ? found->second.get() : nullptr;
+}
+
+int Geometry::GetToothIndexOfMotion(unsigned code) const
+{
+    const int index = GetMapToothIndex(code);
+    return m_toothMotions.count(index) ? index : 0;
+}
+
+void Geometry::SetToothBracket(int toothIndex, std::unique_ptr<Brackets::ToothBracket> bracket)
+{
+    if (!bracket) {
+        m_toothBrackets.erase(toothIndex);
+        return;
+    }
+    bracket->SetGeometry(this);
+    m_toothBrackets.insert_or_assign(toothIndex, ToothBracketPtr(bracket.release(), &DeleteBracket));
+}
+
+bool Geometry::AddToothMotion(int toothIndex, std::unique_ptr<Brackets::Motion> motion)
+{
+    if (!motion || m_toothMotions.count(toothIndex))
+        return false;
+    m_toothMotions.emplace(toothIndex, MotionPtr(motion.release(), &DeleteMotion));
+    return true;
+}
+
+void Geometry::ClearBrackets()
+{
+    m_toothBrackets.clear();
+    m_bracketsTeethList.clear();
+}
+
+void Geometry::ClearMotions() { m_toothMotions.clear(); }
+
+void Geometry::CheckLabBracketsAxes()
+{
+    for (auto& entry : m_toothBrackets) {
+        Brackets::ToothBracket& bracket = *entry.second;
+        if (!bracket.HasAllReferencePoints() || !bracket.IsToothMeasured())
+            continue;
+        Brackets::BracketSettings& s = bracket.GetSettings();
+        Math::Plane plane;
+        plane.SetByPoints(s.measurementPoints[0], s.measurementPoints[1],
+            s.measurementPoints[bracket.IsIncisorOrCanine() ? 2 : 3]);
+        if (plane.ClassifyPoint(s.referencePoints[0].position, kAxisCheckTolerance) >= 0)
+            continue;
+        std::swap(s.referencePoints[0], s.referencePoints[1]);
+        std::swap(s.referencePointSet[0], s.referencePointSet[1]);
+    }
+}
+
+const std::vector<int>& Geometry::PrepareBracketsTeethList()
+{
+    m_bracketsTeethList.clear();
+    const auto add = [this](int index) {
+        const Brackets::ToothBracket* bracket = GetToothBracket(index);
+        if (bracket && bracket->IsPositionDefined())
+            m_bracketsTeethList.push_back(index);
+    };
+    for (int i = 7; i >= 0; --i)
+        add(i);
+    for (int i = 8; i <= 15; ++i)
+        add(i);
+    for (int i = 23; i >= 16; --i)
+        add(i);
+    for (int i = 24; i <= 31; ++i)
+        add(i);
+    return m_bracketsTeethList;
+}
+
+void Geometry::PlaceToothBracket(int toothIndex, double height, bool flag)
+{
+    if (toothIndex < 0)
+        return;
+    GeometryObject* tooth = GetToothObjectOrJaw(static_cast<unsigned>(toothIndex));
+    if (!tooth)
+        return;
+    Brackets::ToothBracket* bracket = GetToothBracket(toothIndex);
+    if (tooth->IsVisible() && bracket)
+        bracket->PlaceOnTooth(static_cast<float>(height), flag, nullptr);
+    NotifyComponentsChanged();
+    NotifyGeometryChanged();
+    NotifyModified();
+}
+
+void Geometry::PlaceToothMotion(int toothIndex, double height, bool flag)
+{
+    if (toothIndex < 0)
+        return;
+    GeometryObject* tooth = GetToothObjectOrJaw(static_cast<unsigned>(toothIndex));
+    if (!tooth)
+        return;
+    Brackets::Motion* motion = GetToothMotion(toothIndex);
+    if (tooth->IsVisible() && motion)
+        motion->PlaceOnTooth(static_cast<float>(height), flag, nullptr);
+    NotifyComponentsChanged();
+    NotifyGeometryChanged();
+    NotifyModified();
+}
+
+void Geometry::NudgeSelectedBracket(int turn, int axial)
+{
+    if (m_workMode != 1)
+        return;
+    Brackets::ToothBracket* bracket = GetToothBracket(m_parameters.pickedTooth);
+    if (!bracket)
+        return;
+    const Brackets::BracketSettings& s = bracket->GetSettings();
+    if (bracket->IsAfterPositioningMode()) {
+        if (turn != 0)
+            bracket->SetAroundSagittal(s.aroundSagittal + float(turn), true);
+        else
+            bracket->SetAroundAxial(s.aroundAxial + float(axial), true);
+    } else {
+        if (turn == 0)
+            return;
+        // On the wire the tooth is seen from its other side.
+        const float step = m_parameters.bracketsOnWires ? -float(turn) : float(turn);
+        bracket->SetAngulation(bracket->GetAngulation() + step, true);
+    }
+    NotifyModified();
+    NotifyRepaint();
+    NotifyComponentsChanged();
+}
+
+} // namespace Zelk::Geometry

@@ -1,0 +1,113 @@
+#include "zelk/geometry/Geometry.h"
+
+#include "zelk/applicationsettings/ApplicationSettings.h"
+#include "zelk/brackets/Motion.h"
+#include "zelk/brackets/ToothBracket.h"
+#include "zelk/geometry/GeometryObject.h"
+#include "zelk/geometry/GeometryObjectTypes.h"
+#include "zelk/opengl/Extensions.h"
+
+#include <GL/gl.h>
+
+namespace Zelk::Geometry {
+
+namespace {
+
+constexpr float kMarkerLength = 5.0f;
+constexpr float kMarkerConeRadius = 0.3f;
+constexpr float kMarkerConeHeight = 1.5f;
+constexpr int kLongAxisColour = 22;
+
+Math::Matrix Inverse(Math::Matrix m)
+{
+    m.Invert();
+    return m;
+}
+
+} // namespace
+
+void Geometry::PaintBrackets()
+{
+    const bool switches = m_parameters.bracketsShown;
+    if (!m_bracketsTabShown && !switches && !m_parameters.contourTabVisible)
+        return;
+    if (m_parameters.contourTabVisible && !m_parameters.bracketsShown)
+        return;
+    for (const auto& entry : m_toothBrackets) {
+        const GeometryObject* tooth = GetToothObjectOrJaw(static_cast<unsigned>(entry.first));
+        if (!tooth || !tooth->IsVisible())
+            continue;
+        const bool highlighted = (m_bracketsTabShown || switches) && entry.first == m_parameters.pickedTooth;
+        entry.second->Paint(GetGeometryObjectMatrix(tooth->GetType()), highlighted, m_toothMeasurementMode != 0);
+    }
+}
+
+void Geometry::PaintMotions()
+{
+    if (!m_motionTabShown)
+        return;
+    for (const auto& entry : m_toothMotions) {
+        const GeometryObject* tooth = GetToothObjectOrJaw(static_cast<unsigned>(entry.first));
+        if (!tooth || !tooth->IsVisible())
+            continue;
+        entry.second->Paint(
+            GetGeometryObjectMatrix(tooth->GetType()), entry.first == m_parameters.currentMotionTooth);
+    }
+}
+
+void Geometry::PaintSelectedBracketAxis()
+{
+    if (!m_bracketAxisHandles)
+        return;
+    const GeometryObject* tooth = nullptr;
+    if (m_parameters.contourTabVisible)
+        tooth = m_parameters.selectionIsObject ? GetGeometryObjectOfType(m_parameters.selectedObjectType) : nullptr;
+    else if (m_bracketsTabShown && m_parameters.pickedTooth >= 0)
+        tooth = GetToothObjectOrJaw(static_cast<unsigned>(m_parameters.pickedTooth));
+    if (!tooth || !tooth->IsVisible())
+        return;
+    const Brackets::ToothBracket* bracket = GetToothBracket(GetToothIndexOfType(static_cast<unsigned>(tooth->GetType())));
+    if (!bracket || !bracket->IsToothMeasured())
+        return;
+    const Math::Matrix w = GetGeometryObjectMatrix(tooth->GetType());
+    const Math::Matrix back = Inverse(m_parameters.globalMatrix);
+    for (int i = 0; i < 2; ++i)
+        PaintAxisMarker(bracket->GetLongAxisPoint(i) * w * back, kMarkerLength, kMarkerConeRadius, kMarkerConeHeight);
+}
+
+void Geometry::PaintRootAxis()
+{
+    if (!m_rootsAdjustment || !m_parameters.selectionIsObject)
+        return;
+    const GeometryObject* tooth = GetGeometryObjectOfType(m_parameters.selectedObjectType);
+    if (!tooth || !GeometryObjectTypes::IsToothType(tooth->GetType()))
+        return;
+    const int index = GetToothIndexOfType(static_cast<unsigned>(tooth->GetType()));
+    m_parameters.currentContourTooth = index;
+    const Brackets::ToothBracket* bracket = GetToothBracket(index);
+    if (!bracket)
+        return;
+    glDisable(GL_LIGHTING);
+    const Math::Matrix back = Inverse(m_parameters.globalMatrix);
+    const Math::Point a = bracket->GetLongAxisPoint(0) * back;
+    const Math::Point b = bracket->GetLongAxisPoint(1) * back;
+    PaintAxisMarker(a, kMarkerLength, kMarkerConeRadius, kMarkerConeHeight);
+    PaintAxisMarker(b, kMarkerLength, kMarkerConeRadius, kMarkerConeHeight);
+    const Color k = ApplicationSettings::ApplicationSettings::Instance().GetColor(kLongAxisColour);
+    const OpenGL::Extensions* gl = OpenGL::Extensions::GetInstance();
+    const auto line = [&](float alpha) {
+        gl->Color4f(k.r, k.g, k.b, alpha);
+        glBegin(GL_LINES);
+        glVertex3f(a.x, a.y, a.z);
+        glVertex3f(b.x, b.y, b.z);
+        glEnd();
+    };
+    glLineWidth(3.0f);
+    glDisable(GL_DEPTH_TEST);
+    line(0.5f);
+    glEnable(GL_DEPTH_TEST);
+    line(1.0f);
+    glLineWidth(1.0f);
+}
+
+} // namespace Zelk::Geometry
