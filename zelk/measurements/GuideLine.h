@@ -13,6 +13,9 @@ struct GuideLine {
     MeasurementPoint points[2];
     bool visible = true;
     Geometry::Color color { 1.0f, 1.0f, 1.0f, 1.0f };
+
+    // The line once both points are defined, while visible. GUI thread, context current.
+    void Paint() const;
 };
 
 } // namespace Zelk::Measurements

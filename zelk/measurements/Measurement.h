@@ -3,7 +3,9 @@
 #include "zelk/geometry/Color.h"
 #include "zelk/measurements/MeasurementPoint.h"
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -45,6 +47,13 @@ public:
     void SetColor(const Geometry::Color& color) { m_color = color; }
     int GetKind() const { return m_kind; }
     void SetKind(int kind) { m_kind = kind; }
+    // Twelve bytes a laboratory file carries with a free measurement; kept unchanged.
+    std::array<std::uint8_t, 12>& GetStoredField() { return m_storedField; }
+    const std::array<std::uint8_t, 12>& GetStoredField() const { return m_storedField; }
+
+    // Lines between consecutive defined points and the points themselves, in the coordinates the
+    // caller's matrix expects; brighter and wider when selected. GUI thread, context current.
+    virtual void Paint(bool selected) const;
 
 private:
     Type m_type;
@@ -54,6 +63,7 @@ private:
     bool m_visible = true;
     bool m_skipped = false;
     Geometry::Color m_color { 1.0f, 1.0f, 1.0f, 1.0f };
+    std::array<std::uint8_t, 12> m_storedField {};
 };
 
 } // namespace Zelk::Measurements

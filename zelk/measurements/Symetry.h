@@ -11,6 +11,9 @@ struct Symetry {
     std::vector<Math::GeometryObjectPoint> axisPoints;
     std::vector<Math::GeometryObjectPoint> upperJawPoints;
     std::vector<Math::GeometryObjectPoint> lowerJawPoints;
+
+    // The axis through its points and the two point lists. GUI thread, context current.
+    void Paint() const;
 };
 
 } // namespace Zelk::Measurements
