@@ -53,6 +53,9 @@ namespace Zelk::OpenGL {
 class BigImage;
 class BigImageWithMatrix;
 } // namespace Zelk::OpenGL
+namespace Zelk::Cephalometry {
+class Cephalometry;
+}
 namespace Zelk::Images {
 class InternalImage;
 }
@@ -1301,11 +1304,39 @@ public:
     // Frees the notes, pictures, attached files and note attachments; part of Clear.
     void ClearPatientRecords();
 
+    // The tracing of the X-ray picture in the study's picture list; null when there is none. The
+    // scene binds itself to it as its scene.
+    Cephalometry::Cephalometry* GetCurrentCephalometry() const;
+    // Picks on the quad of the cephalometric X-ray picture; only in cephalometry mode.
+    bool PickCephalometryPicturePoint(
+        float x, float y, const Math::Matrix& view, Math::GeometryObjectPoint& out, bool bounded);
+    // A pick on the picture that acts on the tracing by the pick tool; true when the picture was hit.
+    bool PickCephalometryPoint(float x, float y, const Math::Matrix& view, Math::GeometryObjectPoint& out,
+        bool selectOnly, bool dragging);
+    void SetCephalometryCompareMode(bool on) { m_cephalometryCompare = on; }
+    bool IsCephalometryCompareMode() const { return m_cephalometryCompare; }
+    // The contour (or help line) and point of a grabbed soft-tissue or help-line point; -1 for none.
+    int GetCephalometryContourIndex() const { return m_cephalometryIndices[0]; }
+    int GetCephalometryPointIndex() const { return m_cephalometryIndices[1]; }
+    // Pictures in the view, GUI thread with the view's context current (GeometryPaintPictures.cpp).
+    void PaintXRayPictures();
+    void PaintSetupPicture();
+    void PaintCephalometry(Studies::Study* study, bool first, bool second);
+    void InvalidateSetupPicture() { m_setupPictureRebuild = true; }
+    bool IsSetupPictureRebuildPending() const { return m_setupPictureRebuild; }
+
 private:
     struct PatientRecords;
     PatientRecords& GetPatientRecords() const;
     bool CheckRegionNoteHandles(float x, float y, int width, int height, bool testOnly);
     void MoveRegionNoteLabel(const Math::Point& from, const Math::Point& to, bool firstMove);
+    bool CheckCephalometryHandles(float x, float y, const Math::Matrix& view, bool testOnly);
+    void MoveCephalometryHandle(const Math::Matrix& view, const Math::Point& to, bool firstMove);
+    // The tool-35 and picture steps of PickAdditionalPoint; handled false lets the later steps run.
+    bool PickAdditionalCephalometry(float x, float y, const Math::Matrix& view, bool& handled);
+    bool m_cephalometryCompare = false;
+    std::array<int, 2> m_cephalometryIndices { -1, -1 };
+    bool m_setupPictureRebuild = true;
     // Made on first use; the deleter keeps the record types out of this header.
     mutable std::unique_ptr<PatientRecords, void (*)(PatientRecords*)> m_patientRecords { nullptr, nullptr };
 

@@ -14,6 +14,7 @@ void Geometry::Clear()
     ClearMotions();
     // The objects' reference counts decide: undo steps may still hold some of them.
     ReleaseOwnedItems();
+    ClearPatientRecords();
 }
 
 void Geometry::MoveUpToFirstContact()

@@ -68,7 +68,8 @@ AxisHandle& Geometry::GetSliceFrameHandle(int index)
     return handle;
 }
 
-bool Geometry::CheckMoveAdditionalPoint(float x, float y, const Math::Matrix& view, int, int, bool testOnly)
+bool Geometry::CheckMoveAdditionalPoint(
+    float x, float y, const Math::Matrix& view, int width, int height, bool testOnly)
 {
     const Math::Matrix& global = m_parameters.globalMatrix;
     const Math::Matrix r = Product(view, global);
@@ -102,6 +103,8 @@ bool Geometry::CheckMoveAdditionalPoint(float x, float y, const Math::Matrix& vi
             if (grabTripod(points[i] * inverseGlobal, kPlaneTripod, 2, i))
                 return true;
     }
+    if (CheckRegionNoteHandles(x, y, width, height, testOnly))
+        return true;
     if (m_archPositioning[0]) {
         for (int i = 0; i < 4; ++i)
             if (grabTripod(m_parameters.archPositioningPoints[i] * inverseGlobal, kPositioningTripod, 20, i))
@@ -125,6 +128,8 @@ bool Geometry::CheckMoveAdditionalPoint(float x, float y, const Math::Matrix& vi
             return true;
         }
     }
+    if (CheckCephalometryHandles(x, y, view, testOnly))
+        return true;
     if (CheckSetupToothHandle(x, y, r, testOnly))
         return true;
     for (int frame = 0; frame < 4; ++frame) {
@@ -228,6 +233,13 @@ void Geometry::MoveAdditionalPoint(const Math::Matrix& view, const Math::Point& 
     case 18:
     case 19:
         MoveBracketHandle(view, from, to, delta, firstMove);
+        break;
+    case 3:
+        MoveRegionNoteLabel(from, to, firstMove);
+        break;
+    case 9:
+    case 11:
+        MoveCephalometryHandle(view, to, firstMove);
         break;
     case 10:
         MoveSetupTooth(view, from, to, firstMove);
