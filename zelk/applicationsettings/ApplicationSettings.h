@@ -159,6 +159,11 @@ public:
     // once, under the organisation and the product name.
     float GetSoftTissueMovementMultiplier() const { return m_softTissueMovementMultiplier; }
     void SetSoftTissueMovementMultiplier(float multiplier);
+    // "MoveAndRotateImplantsIn3DView" and "AutoRotateModelBracket", both off by default.
+    bool GetMoveAndRotateImplantsIn3DView() const { return m_moveAndRotateImplantsIn3DView; }
+    void SetMoveAndRotateImplantsIn3DView(bool on) { m_moveAndRotateImplantsIn3DView = on; }
+    bool GetAutoRotateModelBracket() const { return m_autoRotateModelBracket; }
+    void SetAutoRotateModelBracket(bool on) { m_autoRotateModelBracket = on; }
 
 private:
     ApplicationSettings();
@@ -193,6 +198,8 @@ private:
     std::vector<std::pair<std::string, std::uint32_t>> m_fileSignatures;
     int m_betaNumber = 0;
     float m_softTissueMovementMultiplier = 1.0f;
+    bool m_moveAndRotateImplantsIn3DView = false;
+    bool m_autoRotateModelBracket = false;
 };
 
 } // namespace Zelk::ApplicationSettings

@@ -48,18 +48,11 @@ struct VolumePoint;
 } // namespace Zelk::Math
 namespace Zelk::Measurements {
 class Analyse;
-class Measurement;
-class PARIndexAnalyse;
-struct GuideLine;
-struct Symetry;
-} // namespace Zelk::Measurements
+}
 namespace Zelk::OpenGL {
 class BigImage;
 class BigImageWithMatrix;
 } // namespace Zelk::OpenGL
-namespace Zelk::Cephalometry {
-class Cephalometry;
-}
 namespace Zelk::Images {
 class InternalImage;
 }
@@ -80,8 +73,8 @@ struct AttachedFile;
 class GeometryConfirmation;
 class GeometryObserver;
 class Moveable;
+class SceneImplant;
 class Grid;
-struct LabModel;
 class Selection;
 
 // Whether items of type T take an observer of type O, so adopting them can register the scene.
@@ -1309,39 +1302,11 @@ public:
     // Frees the notes, pictures, attached files and note attachments; part of Clear.
     void ClearPatientRecords();
 
-    // The tracing of the X-ray picture in the study's picture list; null when there is none. The
-    // scene binds itself to it as its scene.
-    Cephalometry::Cephalometry* GetCurrentCephalometry() const;
-    // Picks on the quad of the cephalometric X-ray picture; only in cephalometry mode.
-    bool PickCephalometryPicturePoint(
-        float x, float y, const Math::Matrix& view, Math::GeometryObjectPoint& out, bool bounded);
-    // A pick on the picture that acts on the tracing by the pick tool; true when the picture was hit.
-    bool PickCephalometryPoint(float x, float y, const Math::Matrix& view, Math::GeometryObjectPoint& out,
-        bool selectOnly, bool dragging);
-    void SetCephalometryCompareMode(bool on) { m_cephalometryCompare = on; }
-    bool IsCephalometryCompareMode() const { return m_cephalometryCompare; }
-    // The contour (or help line) and point of a grabbed soft-tissue or help-line point; -1 for none.
-    int GetCephalometryContourIndex() const { return m_cephalometryIndices[0]; }
-    int GetCephalometryPointIndex() const { return m_cephalometryIndices[1]; }
-    // Pictures in the view, GUI thread with the view's context current (GeometryPaintPictures.cpp).
-    void PaintXRayPictures();
-    void PaintSetupPicture();
-    void PaintCephalometry(Studies::Study* study, bool first, bool second);
-    void InvalidateSetupPicture() { m_setupPictureRebuild = true; }
-    bool IsSetupPictureRebuildPending() const { return m_setupPictureRebuild; }
-
 private:
     struct PatientRecords;
     PatientRecords& GetPatientRecords() const;
     bool CheckRegionNoteHandles(float x, float y, int width, int height, bool testOnly);
     void MoveRegionNoteLabel(const Math::Point& from, const Math::Point& to, bool firstMove);
-    bool CheckCephalometryHandles(float x, float y, const Math::Matrix& view, bool testOnly);
-    void MoveCephalometryHandle(const Math::Matrix& view, const Math::Point& to, bool firstMove);
-    // The tool-35 and picture steps of PickAdditionalPoint; handled false lets the later steps run.
-    bool PickAdditionalCephalometry(float x, float y, const Math::Matrix& view, bool& handled);
-    bool m_cephalometryCompare = false;
-    std::array<int, 2> m_cephalometryIndices { -1, -1 };
-    bool m_setupPictureRebuild = true;
     // Made on first use; the deleter keeps the record types out of this header.
     mutable std::unique_ptr<PatientRecords, void (*)(PatientRecords*)> m_patientRecords { nullptr, nullptr };
 
@@ -1467,64 +1432,47 @@ private:
     std::vector<int> m_bracketsTeethList;
     bool m_rootsAdjustment = false;
     ToothContourTest m_toothContourTest = nullptr;
+
 public:
-    // ---- Measurements, guide lines, symmetry points and PAR scores; the laboratory records in the
-    // scene; arch and arch-curve handles; their paint passes; model replacement
-    // (GeometryMeasurementLists.cpp, GeometryLabRecords.cpp, GeometryArchHandles.cpp,
-    // GeometryPaintMeasurements.cpp, GeometryReplaceModel.cpp)
+    // ---- Implants, attachment dragging, forwarders and stages, tooth selection, hover queries
+    // (GeometryImplants.cpp, GeometryAttachmentDrag.cpp, GeometryForwarders.cpp, GeometryStages.cpp,
+    // GeometryToothSelection.cpp, GeometryHover.cpp)
 
-    using MeasurementList = std::vector<std::shared_ptr<Measurements::Measurement>>;
-    // By tooth-measurement id (GeometryParameters::eTOOTH_MEASUREMENT and the ids past it).
-    using ToothMeasurementMap = std::map<int, std::shared_ptr<Measurements::Measurement>>;
-    using GuideLineList = std::vector<std::shared_ptr<Measurements::GuideLine>>;
-    MeasurementList& GetMeasurements() { return m_measurements; }
-    const MeasurementList& GetMeasurements() const { return m_measurements; }
-    ToothMeasurementMap& GetToothMeasurements() { return m_toothMeasurements; }
-    const ToothMeasurementMap& GetToothMeasurements() const { return m_toothMeasurements; }
-    GuideLineList& GetGuideLines() { return m_guideLines; }
-    const GuideLineList& GetGuideLines() const { return m_guideLines; }
-    // Null for a negative index or one past the list.
-    Measurements::GuideLine* GetGuideLine(int index) const;
-    // Made on first use; lives as long as the scene.
-    Measurements::Symetry& GetSymetry();
-    // The first analysis of the scene that is the PAR index; null when there is none.
-    Measurements::PARIndexAnalyse* GetPARIndexAnalyse() const;
-    // Empties the measurements, tooth measurements, guide lines and symmetry points; no undo.
-    void ClearMeasurementRecords();
+    // Implant drag steps of the 3D view. Each needs the setting "MoveAndRotateImplantsIn3DView", no
+    // implants-movement lock and a visible selected implant; false when it did nothing.
+    bool FinishSelectedImplantMovement();
+    bool FinishSelectedImplantPivotMovement();
+    bool FinishSelectedImplantRotation();
+    // With newUndoStep a handle must lie under the screen point; without, one must be held.
+    bool MoveSelectedImplant(
+        const Math::Matrix& view, const Math::Point& screenPoint, const Math::Vector& value, bool newUndoStep);
+    bool MoveSelectedImplantPivot(
+        const Math::Matrix& view, const Math::Point& screenPoint, const Math::Point& second, bool newUndoStep);
+    bool RotateSelectedImplant(const Math::Matrix& view, const Math::Point& screenPoint, const Math::Vector& value,
+        const Math::Vector& data, bool newUndoStep);
+    // The implant list entry as the implant interface; null outside the list or for other items.
+    SceneImplant* GetSceneImplant(int index) const;
 
-    // Files what a read laboratory model carries besides its objects: tooth measurements, free
-    // measurements, guide lines, symmetry points, PAR scores, tooth contours, both arches with their
-    // per-tooth values, and the grid. Lists are appended to, maps keep an entry they already hold
-    // for contours and replace it for measurements; no undo, no notification.
-    void AddLabModelRecords(const LabModel& model);
-
-    // The study-model objects (codes below 0x20000) of source move into this scene, whose own leave
-    // it; comparison objects stay. One undo step when the history can take it; nothing for null.
-    void ReplaceModelObjects(Geometry* source);
-
-    // Paint passes: GUI thread, with the view's context current and its matrices loaded.
-    void PaintMeasurements();
-    void PaintAnalysis();
-    void PaintArches();
-    void PaintArchCurves();
+    // Implant forwarders: every implant's leading flag becomes (its index = the selected one), one
+    // step; colour and name of the selected implant with its own undo.
+    void SetSelectedImplantLeading();
+    void SetSelectedImplantLeadingAbutment();
+    void SetSelectedImplantColor(const Color& colour);
+    void SetSelectedImplantName(const std::wstring& name);
 
 private:
-    // Handle rows of the arch curves (kinds 15, 16) and the arches (kinds 4, 5).
-    bool CheckArchCurveHandles(float x, float y, const Math::Matrix& r, const Math::Matrix& view, bool testOnly);
-    bool CheckArchHandles(float x, float y, const Math::Matrix& r, const Math::Matrix& view, bool testOnly);
-    void MoveArchHandle(
-        const Math::Matrix& view, const Math::Point& from, const Math::Point& to, const Math::Vector& delta, bool firstMove);
-    void MoveArchCurveHandle(const Math::Vector& delta, bool firstMove);
-    // The release of kinds 4 and 5.
-    void FinishArchHandleDrag();
-    // Through the upper jaw: its indirect matrix; through the lower jaw: its indirect and model matrix.
-    Math::Matrix GetJawPaintMatrix(bool lower) const;
-    // The read contours join the current ones; a tooth that has one keeps it.
-    void AddLabToothContours(const LabModel& model);
-    MeasurementList m_measurements;
-    ToothMeasurementMap m_toothMeasurements;
-    GuideLineList m_guideLines;
-    std::shared_ptr<Measurements::Symetry> m_symetry;
+    // Row 15 of the handle test for implants, after the objects with their running depth: grabs the
+    // selected implant when it is nearer than every hit so far; a nearer other implant cancels.
+    bool CheckImplantHandle(float x, float y, const Math::Matrix& view, float& depth);
+    void MoveImplantHandle(const Math::Matrix& view, const Math::Point& from, const Math::Point& to, bool firstMove);
+    void FinishImplantHandle();
+    // Kind 10 released: the drag marks of the tooth, or of its outermost group, go back to zero.
+    void FinishSetupToothHandle();
+    // The selected implant when the implant drag steps may act on it.
+    Moveable* GetDraggableSelectedImplant() const;
+    bool StepSelectedImplant(const Math::Matrix& view, const Math::Point& screenPoint, int pickMode, bool newUndoStep,
+        const std::function<void(Moveable&, const Math::Matrix&, History::HistorySet*)>& step);
+
 };
 
 } // namespace Zelk::Geometry

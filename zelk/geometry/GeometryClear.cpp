@@ -12,10 +12,8 @@ void Geometry::Clear()
 {
     ClearBrackets();
     ClearMotions();
-    ClearMeasurementRecords();
     // The objects' reference counts decide: undo steps may still hold some of them.
     ReleaseOwnedItems();
-    ClearPatientRecords();
 }
 
 void Geometry::MoveUpToFirstContact()

@@ -68,8 +68,7 @@ AxisHandle& Geometry::GetSliceFrameHandle(int index)
     return handle;
 }
 
-bool Geometry::CheckMoveAdditionalPoint(
-    float x, float y, const Math::Matrix& view, int width, int height, bool testOnly)
+bool Geometry::CheckMoveAdditionalPoint(float x, float y, const Math::Matrix& view, int, int, bool testOnly)
 {
     const Math::Matrix& global = m_parameters.globalMatrix;
     const Math::Matrix r = Product(view, global);
@@ -103,10 +102,6 @@ bool Geometry::CheckMoveAdditionalPoint(
             if (grabTripod(points[i] * inverseGlobal, kPlaneTripod, 2, i))
                 return true;
     }
-    if (CheckRegionNoteHandles(x, y, width, height, testOnly))
-        return true;
-    if (CheckArchCurveHandles(x, y, r, view, testOnly))
-        return true;
     if (m_archPositioning[0]) {
         for (int i = 0; i < 4; ++i)
             if (grabTripod(m_parameters.archPositioningPoints[i] * inverseGlobal, kPositioningTripod, 20, i))
@@ -118,8 +113,6 @@ bool Geometry::CheckMoveAdditionalPoint(
                     m_parameters.archPositioningPoints[4 + i] * inverseGlobal, kPositioningTripod, 21, i))
                 return true;
     }
-    if (CheckArchHandles(x, y, r, view, testOnly))
-        return true;
     if (CheckBracketHandles(x, y, view, testOnly))
         return true;
     if (m_drillGuideTabShown) {
@@ -132,8 +125,6 @@ bool Geometry::CheckMoveAdditionalPoint(
             return true;
         }
     }
-    if (CheckCephalometryHandles(x, y, view, testOnly))
-        return true;
     if (CheckSetupToothHandle(x, y, r, testOnly))
         return true;
     for (int frame = 0; frame < 4; ++frame) {
@@ -238,23 +229,11 @@ void Geometry::MoveAdditionalPoint(const Math::Matrix& view, const Math::Point& 
     case 19:
         MoveBracketHandle(view, from, to, delta, firstMove);
         break;
-    case 3:
-        MoveRegionNoteLabel(from, to, firstMove);
-        break;
-    case 9:
-    case 11:
-        MoveCephalometryHandle(view, to, firstMove);
-        break;
-    case 4:
-    case 5:
-        MoveArchHandle(view, from, to, delta, firstMove);
-        return;
-    case 15:
-    case 16:
-        MoveArchCurveHandle(delta, firstMove);
-        return;
     case 10:
         MoveSetupTooth(view, from, to, firstMove);
+        break;
+    case 13:
+        MoveImplantHandle(view, from, to, firstMove);
         break;
     case 17: {
         if (index < 0 || index > 3)
@@ -277,7 +256,10 @@ void Geometry::MoveAdditionalPointFinished()
     if (m_handle.kind == 8)
         NotifyComponentsChanged();
     FinishBracketHandle();
-    FinishArchHandleDrag();
+    if (m_handle.kind == 10)
+        FinishSetupToothHandle();
+    if (m_handle.kind == 13)
+        FinishImplantHandle();
     if (m_handle.kind == 10 && m_collisionsPending) {
         m_collisionsPending = false;
         if (IsOcclusionColouringShown() && m_parameters.automaticOcclusionUpdate) {
@@ -395,6 +377,7 @@ bool Geometry::CheckSetupToothHandle(float x, float y, const Math::Matrix& view,
             m_handle.kind = 0;
         }
     }
+    CheckImplantHandle(x, y, view, depth);
     if (m_handle.kind == 0)
         return false;
     NotifyGeometryChanged();
@@ -428,9 +411,11 @@ void Geometry::MoveSetupTooth(
         AddParametersToHistory(set.get());
         Moveable* item = group ? group : object;
         item->AddToHistory(set.get());
+        item->StoreDragStart();
     } else if (keys.IsPressed(Qt::Key_Shift) || m_handle.dragMode == 2) {
         m_handle.dragMode = 2;
         Moveable* item = group ? group : object;
+        item->SetDragging(true);
         const bool lower = GeometryObjectTypes::IsLowerJawType(object->GetType());
         const Math::Vector turn = lower ? Math::Vector(-d.y, d.x, 0) : Math::Vector(d.y, -d.x, 0);
         item->RotateInGlobalSpace(turn, false, nullptr, false);
@@ -443,6 +428,7 @@ void Geometry::MoveSetupTooth(
         }
     } else if (keys.IsPressed(Qt::Key_Control) || m_handle.dragMode == 1) {
         m_handle.dragMode = 1;
+        (group ? static_cast<Moveable*>(group) : object)->SetDragging(true);
         if (group) {
             group->MoveInLocalSpace(d, false, nullptr, false);
             if (!group->IsVisible())

@@ -4,6 +4,7 @@
 #include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/geometry/HistoryStepScope.h"
 #include "zelk/geometry/Moveable.h"
+#include "zelk/geometry/SceneImplant.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/math/Vector.h"
 
@@ -355,7 +356,9 @@ void Geometry::SetInsertHeightToStopper(float value, bool addToHistory)
 
 void Geometry::RegenerateImplants()
 {
-    // The implant class rebuilds its parts when drawn next; the scene only asks for the drawing.
+    for (std::size_t i = 0; i < m_implants.items.size(); ++i)
+        if (SceneImplant* implant = GetSceneImplant(static_cast<int>(i)))
+            implant->Generate();
     NotifyRepaint();
 }
 

@@ -159,6 +159,14 @@ public:
     virtual void DrawTransformInfo(
         const Math::Matrix& sceneMatrix, const Math::Matrix& itemMatrix, bool rotating, bool translatingOrLongAxis);
 
+    // Drag marks of the scene's Shift and Ctrl drags: the start is the world translation and Euler
+    // angles that the transform texts are measured from.
+    void StoreDragStart();
+    void SetRotating(bool rotating) { m_isRotating = rotating; }
+    void ResetDragMarks();
+    const Math::Vector& GetDragStartTranslation() const { return m_startTranslation; }
+    const Math::Vector& GetDragStartRotation() const { return m_startRotation; }
+
     int GetGroupId() const { return GetParameters().groupId; }
     void ClearGroupId() { GetParameters().groupId = GetNoGroupId(); }
     bool IsInGroup() const { return GetGroupId() != GetNoGroupId(); }

@@ -1,9 +1,6 @@
 #include "zelk/images/InternalImage.h"
 
 #include "zelk/cephalometry/Cephalometry.h"
-#include "zelk/images/InternalImageObserver.h"
-
-#include <algorithm>
 
 #include <new>
 
@@ -48,20 +45,6 @@ void InternalImage::GetDate(int& day, int& month, int& year) const
 void InternalImage::SetCephalometry(std::unique_ptr<Cephalometry::Cephalometry> analysis)
 {
     m_cephalometry = std::move(analysis);
-}
-
-void InternalImage::AddObserver(InternalImageObserver* observer)
-{
-    if (observer && std::find(m_observers.begin(), m_observers.end(), observer) == m_observers.end())
-        m_observers.push_back(observer);
-}
-
-void InternalImage::NotifyChanged()
-{
-    for (InternalImageObserver* observer : m_observers) {
-        observer->NotifyPicturesChanged();
-        observer->NotifyModified();
-    }
 }
 
 } // namespace Zelk::Images

@@ -3,15 +3,12 @@
 #include <cstddef>
 #include <memory>
 #include <string>
-#include <vector>
 
 namespace Zelk::Cephalometry {
 class Cephalometry;
 }
 
 namespace Zelk::Images {
-
-class InternalImageObserver;
 
 // A picture kept by a model: its encoded bytes exactly as stored (JPEG, PNG, ...), never re-encoded
 // on the way through a study file, with its texts, flags, date and order number.
@@ -46,13 +43,6 @@ public:
     Cephalometry::Cephalometry* GetCephalometry() const { return m_cephalometry.get(); }
     void SetCephalometry(std::unique_ptr<Cephalometry::Cephalometry> analysis);
 
-    // Not owned; the scene that keeps the picture hears of its changes.
-    void AddObserver(InternalImageObserver* observer);
-    void ClearObservers() { m_observers.clear(); }
-    const std::vector<InternalImageObserver*>& GetObservers() const { return m_observers; }
-    // Tells every observer that the picture changed.
-    void NotifyChanged();
-
 private:
     int m_number;
     std::string m_data;
@@ -66,7 +56,6 @@ private:
     int m_year = 0;
     bool m_hasDate = false;
     std::unique_ptr<Cephalometry::Cephalometry> m_cephalometry;
-    std::vector<InternalImageObserver*> m_observers;
 };
 
 } // namespace Zelk::Images

@@ -1,14 +1,35 @@
 #include "zelk/implants/Implant.h"
 
+#include "zelk/geometry/Geometry.h"
+#include "zelk/history/HistoryManager.h"
+#include "zelk/history/HistorySet.h"
+#include "zelk/implants/HistoryCommandImplant.h"
+#include "zelk/implants/ImplantLayerShape.h"
+#include "zelk/math/GeometryObjectPoint.h"
+#include "zelk/math/Vector.h"
+
 #include <algorithm>
 
 namespace Zelk::Implants {
+
+namespace {
+
+// Scene layer switches: implants, abutments, inserts, sleeves.
+constexpr int kShowImplants = 0;
+constexpr int kShowAbutments = 1;
+constexpr int kShowInserts = 2;
+constexpr int kShowSleeves = 3;
+
+} // namespace
 
 Implant::Implant(Geometry::Geometry* owner)
     : Moveable(owner)
     , m_definition(std::make_unique<ImplantDefinition>())
 {
+    CalculateLocalAxes();
 }
+
+Implant::~Implant() = default;
 
 void Implant::SetMatrix(const Math::Matrix& matrix, bool addToHistory)
 {
@@ -18,6 +39,7 @@ void Implant::SetMatrix(const Math::Matrix& matrix, bool addToHistory)
 
 bool Implant::Generate()
 {
+    m_shapes.clear();
     // The guide sleeve without a shape of its own is fitted over the body: as high as the body, 0.2
     // wider than its widest step.
     ImplantLayer* body = m_definition->GetLayer(0);
@@ -37,6 +59,157 @@ bool Implant::Generate()
         if (entry.second && !entry.second->BuildMesh())
             return false;
     return true;
+}
+
+void Implant::AddToHistory(History::HistorySet* set)
+{
+    auto* command = new History::Implants::HistoryCommandImplant(
+        set, History::Implants::HistoryCommandImplant::Parameters, this);
+    if (set)
+        set->AddCommand(command);
+    else
+        History::HistoryManager::Instance().AddCommand(command);
+}
+
+void Implant::ChangeParameters(History::HistorySet* set, const std::function<void(ImplantParameters&)>& change)
+{
+    AddToHistory(set);
+    change(m_parameters);
+    if (!m_owner)
+        return;
+    m_owner->NotifyModified();
+    if (!set) {
+        m_owner->NotifyGeometryChanged();
+        m_owner->NotifyComponentsChanged();
+    }
+}
+
+void Implant::SetColor(const Geometry::Color& colour, History::HistorySet* set)
+{
+    ChangeParameters(set, [&colour](ImplantParameters& p) { p.color = colour; });
+}
+
+void Implant::SetLeading(const bool& leading, History::HistorySet* set)
+{
+    ChangeParameters(set, [leading](ImplantParameters& p) { p.leading = leading; });
+}
+
+void Implant::SetLeadingAbutment(const bool& leading, History::HistorySet* set)
+{
+    ChangeParameters(set, [leading](ImplantParameters& p) { p.leadingAbutment = leading; });
+}
+
+void Implant::SetName(const std::wstring& name, History::HistorySet* set)
+{
+    ChangeParameters(set, [&name](ImplantParameters& p) { p.name = name; });
+}
+
+ImplantLayerShape* Implant::GetLayerShape(unsigned layerType)
+{
+    const ImplantLayer* layer = m_definition->GetLayer(layerType);
+    if (!layer || layer->triangles.size() < 3)
+        return nullptr;
+    std::unique_ptr<ImplantLayerShape>& shape = m_shapes[layerType];
+    // A layer rebuilt by a tool bar edit has other triangles than the shape was made from.
+    if (!shape || shape->GetSourceSize() != layer->triangles.size()) {
+        shape = std::make_unique<ImplantLayerShape>();
+        if (!shape->Build(layer->triangles)) {
+            shape.reset();
+            return nullptr;
+        }
+    }
+    return shape.get();
+}
+
+bool Implant::PickPoint(
+    float x, float y, float& depth, const Math::Matrix& view, Math::GeometryObjectPoint& out, PickFilter filter)
+{
+    if (!IsVisible() || !m_owner || !m_definition)
+        return false;
+    const bool* shown = m_owner->GetParameters().implantLayers;
+    // Body, abutment, insert and sleeve in kind order.
+    const std::pair<unsigned, int> parts[] = { { 0u, kShowImplants }, { 1u, kShowAbutments }, { 3u, kShowSleeves },
+        { 8u, kShowInserts } };
+    Math::Matrix m = view;
+    m.Multiply(GetModelMatrix());
+    const auto& implants = m_owner->GetImplants();
+    const auto listed = std::find(implants.begin(), implants.end(), static_cast<const Moveable*>(this));
+    const int index = listed == implants.end() ? -1 : static_cast<int>(listed - implants.begin());
+    bool found = false;
+    for (const auto& [layerType, layerSwitch] : parts) {
+        if (!shown[layerSwitch])
+            continue;
+        ImplantLayerShape* shape = GetLayerShape(layerType);
+        Geometry::Renderable::PickHit hit;
+        if (!shape || !shape->PickPoint(x, y, depth, m, hit, filter))
+            continue;
+        out.position = hit.position;
+        out.elementIndex = static_cast<int>(hit.faceIndex);
+        out.objectType = index;
+        found = true;
+    }
+    return found;
+}
+
+void Implant::MovePivot(const Math::Matrix& view, const Math::Point& screen, const Math::Point& delta, bool start)
+{
+    if (start) {
+        PickAxis(view, screen, 0);
+        AddToHistory(nullptr);
+    }
+    Math::Point& pivot = m_parameters.points[m_parameters.currentPoint];
+    const int handle = GetSelectedAxis();
+    if (handle & ArrowSagittal)
+        pivot.x += delta.x;
+    else if (handle & ArrowCoronal)
+        pivot.y += delta.y;
+    else if (handle & ArrowAxial)
+        pivot.z += delta.z;
+}
+
+int Implant::HitTestHandles(const Math::Matrix& viewMatrix, const Math::Point& screenPoint, int mode)
+{
+    if (!IsVisible() || !m_owner || m_owner->IsGizmoHidden())
+        return HandleNone;
+    return Moveable::HitTestHandles(viewMatrix, screenPoint, mode);
+}
+
+void Implant::CalculateLocalAxes()
+{
+    // The body stands along z: the gizmo is the scene's axes, 20 long.
+    m_axialAxis = Math::Vector(0.0f, 0.0f, 20.0f);
+    m_sagittalAxis = Math::Vector(-20.0f, 0.0f, 0.0f);
+    m_coronalAxis = Math::Vector(0.0f, -20.0f, 0.0f);
+}
+
+void Implant::NotifyGeometryChanged()
+{
+    if (m_owner)
+        m_owner->NotifyGeometryChanged();
+}
+
+void Implant::NotifyObjectChanged()
+{
+    if (m_owner)
+        m_owner->NotifyViewsChanged();
+}
+
+void Implant::NotifyViewChanged()
+{
+    if (m_owner)
+        m_owner->NotifyRepaint();
+}
+
+void Implant::NotifyStateChanged()
+{
+    if (m_owner)
+        m_owner->NotifyComponentsChanged();
+}
+
+void Implant::NotifyModified()
+{
+    if (m_owner)
+        m_owner->NotifyModified();
 }
 
 } // namespace Zelk::Implants

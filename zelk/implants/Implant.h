@@ -1,16 +1,22 @@
 #pragma once
 
 #include "zelk/geometry/Moveable.h"
+#include "zelk/geometry/SceneImplant.h"
 #include "zelk/implants/ImplantDefinition.h"
 
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
 namespace Zelk::Implants {
 
+class ImplantLayerShape;
+
 struct ImplantParameters : Geometry::MoveableParameters {
     std::wstring name;
     bool leading = false;
+    bool leadingAbutment = false;
     int jaw = 0; // 1 mandible, 0 maxilla
     int tooth = -1; // FDI number, -1 none
 
@@ -18,9 +24,10 @@ struct ImplantParameters : Geometry::MoveableParameters {
 };
 
 // A planned implant on a scene, built from its own copy of a catalogue definition.
-class Implant final : public Geometry::Moveable {
+class Implant final : public Geometry::Moveable, public Geometry::SceneImplant {
 public:
     explicit Implant(Geometry::Geometry* owner);
+    ~Implant();
 
     ImplantParameters& GetImplantParameters() { return m_parameters; }
     const ImplantParameters& GetImplantParameters() const { return m_parameters; }
@@ -29,22 +36,44 @@ public:
     void SetMatrix(const Math::Matrix& matrix, bool addToHistory);
     // Rebuilds the derived layers and the meshes of all layers; false when a layer's mesh cannot
     // be built.
-    bool Generate();
+    bool Generate() override;
+
+    // Records the parameters (into set, or as an undo step of its own), applies change, then tells
+    // the scene: modified, and without a set also geometry and components changed.
+    void ChangeParameters(History::HistorySet* set, const std::function<void(ImplantParameters&)>& change);
+    void SetColor(const Geometry::Color& colour, History::HistorySet* set);
+    void SetLeading(const bool& leading, History::HistorySet* set) override;
+    void SetLeadingAbutment(const bool& leading, History::HistorySet* set) override;
+    void SetName(const std::wstring& name, History::HistorySet* set) override;
+    bool IsLeading() const override { return m_parameters.leading; }
+    bool IsLeadingAbutment() const override { return m_parameters.leadingAbutment; }
+
+    // Body, abutment, insert and sleeve, each while the scene shows its layer; out.objectType is the
+    // implant's index in the scene's implant list.
+    bool PickPoint(float x, float y, float& depth, const Math::Matrix& view, Math::GeometryObjectPoint& out,
+        PickFilter filter) override;
+    void MovePivot(const Math::Matrix& view, const Math::Point& screen, const Math::Point& delta, bool start) override;
 
     bool IsTooth() const override { return false; }
-    void CalculateLocalAxes() override {}
+    // No handles while hidden, outside a scene or while the scene hides its gizmo.
+    int HitTestHandles(const Math::Matrix& viewMatrix, const Math::Point& screenPoint, int mode) override;
+    void CalculateLocalAxes() override;
     Geometry::MoveableParameters& GetMoveableParameters() override { return m_parameters; }
     const Geometry::MoveableParameters& GetMoveableParameters() const override { return m_parameters; }
-    void NotifyGeometryChanged() override {}
-    void NotifyObjectChanged() override {}
-    void NotifyViewChanged() override {}
-    void NotifyStateChanged() override {}
-    void NotifyModified() override {}
-    void AddToHistory(History::HistorySet*) override {}
+    void NotifyGeometryChanged() override;
+    void NotifyObjectChanged() override;
+    void NotifyViewChanged() override;
+    void NotifyStateChanged() override;
+    void NotifyModified() override;
+    void AddToHistory(History::HistorySet* set) override;
 
 private:
+    // The triangles of the layer as a pickable shape; null for a layer without triangles.
+    ImplantLayerShape* GetLayerShape(unsigned layerType);
+
     ImplantParameters m_parameters;
     std::unique_ptr<ImplantDefinition> m_definition;
+    std::map<unsigned, std::unique_ptr<ImplantLayerShape>> m_shapes;
 };
 
 } // namespace Zelk::Implants

@@ -1,0 +1,285 @@
+#include "ImplantFixtures.h"
+
+#include "zelk/applicationsettings/ApplicationSettings.h"
+#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/GeometryObject.h"
+#include "zelk/geometry/GeometryObjectTypes.h"
+#include "zelk/history/HistoryManager.h"
+#include "zelk/implants/Implant.h"
+#include "zelk/utils/KeyboardState.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+using Zelk::ApplicationSettings::ApplicationSettings;
+using Zelk::Geometry::Geometry;
+using Zelk::Geometry::GeometryObject;
+using Zelk::History::HistoryManager;
+using Zelk::Implants::Implant;
+using Zelk::Math::Matrix;
+using Zelk::Math::Point;
+using Zelk::Math::Vector;
+
+namespace {
+
+// A tooth: a cube of half size h around c.
+GeometryObject* AddTooth(Geometry& scene, int toothIndex, float h, const Point& c)
+{
+    auto* tooth = new GeometryObject(&scene, false, &scene);
+    tooth->SetType(static_cast<unsigned>(Geometry::GetTypeOfToothIndex(static_cast<unsigned>(toothIndex))));
+    static const unsigned kQuads[6][4]
+        = { { 0, 2, 3, 1 }, { 4, 5, 7, 6 }, { 0, 1, 5, 4 }, { 2, 6, 7, 3 }, { 0, 4, 6, 2 }, { 1, 3, 7, 5 } };
+    tooth->CreateVertices(8);
+    tooth->CreateFaces(12);
+    for (unsigned i = 0; i < 8; ++i)
+        tooth->GetVertices()[i].position
+            = Point(c.x + ((i & 1) ? h : -h), c.y + ((i & 2) ? h : -h), c.z + ((i & 4) ? h : -h));
+    for (unsigned q = 0; q < 6; ++q) {
+        const unsigned* k = kQuads[q];
+        const unsigned tri[2][3] = { { k[0], k[1], k[2] }, { k[0], k[2], k[3] } };
+        for (int t = 0; t < 2; ++t)
+            std::memcpy(tooth->GetFaces()[q * 2 + t].indices, tri[t], sizeof tri[t]);
+    }
+    tooth->CalculateNormals();
+    tooth->CalculateBoundBoxLimits();
+    scene.AdoptObject(tooth);
+    return tooth;
+}
+
+void Press(int key, bool down)
+{
+    Zelk::Utils::KeyboardState::Instance().SetPressed(key, down);
+}
+
+class SceneImplantTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        HistoryManager::Instance().Clear();
+        scene.GetSetupStepState().translationStep = 1000;
+        // A tooth far to the side makes the scene one of separate teeth.
+        AddTooth(scene, 3, 1.0f, Point(80, 80, 0));
+    }
+    void TearDown() override
+    {
+        Press(Qt::Key_Shift, false);
+        Press(Qt::Key_Control, false);
+        ApplicationSettings::Instance().SetMoveAndRotateImplantsIn3DView(false);
+        ApplicationSettings::Instance().SetCustomGizmosDesign(true);
+        HistoryManager::Instance().Clear();
+    }
+    bool Grab(float x, float y) { return scene.CheckMoveAdditionalPoint(x, y, ImplantFixtures::View(), 800, 600, false); }
+
+    Geometry scene;
+};
+
+} // namespace
+
+TEST_F(SceneImplantTest, ShiftOrCtrlPressGrabsOnlyTheNearestSelectedImplant)
+{
+    Implant* first = ImplantFixtures::AddImplant(scene);
+    Implant* second = ImplantFixtures::AddImplant(scene, 0.0f, -5.0f); // in front of the first
+    struct Row {
+        const char* name;
+        int selected;
+        bool secondVisible;
+        bool secondLocked;
+        bool studyLocked;
+        int kind;
+    };
+    const Row rows[] = {
+        { "nearest is selected", 1, true, false, false, 13 },
+        { "a nearer other implant hides the selected one", 0, true, false, false, 0 },
+        { "hidden front implant", 0, false, false, false, 13 },
+        { "locked front implant", 0, true, true, false, 13 },
+        { "implants-movement lock", 1, true, false, true, 0 },
+    };
+    Press(Qt::Key_Control, true);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        scene.GetParameters().selectedImplant = row.selected;
+        second->GetMoveableParameters().visible = row.secondVisible;
+        second->GetMoveableParameters().movementLocked = row.secondLocked;
+        if (row.studyLocked)
+            ImplantFixtures::LockImplants(scene);
+        EXPECT_EQ(Grab(0.0f, 0.0f), row.kind != 0);
+        EXPECT_EQ(scene.GetHandleState().kind, row.kind);
+        if (row.kind == 13) {
+            EXPECT_EQ(scene.GetHandleState().index, row.selected);
+            EXPECT_EQ(scene.GetHandleState().axis, 2) << "Ctrl";
+        }
+    }
+    (void)first;
+}
+
+TEST_F(SceneImplantTest, AToothInFrontOfTheSelectedImplantCancelsItsGrab)
+{
+    ImplantFixtures::AddImplant(scene);
+    scene.GetParameters().selectedImplant = 0;
+    GeometryObject* front = AddTooth(scene, 4, 1.0f, Point(0, 0, -8));
+    Press(Qt::Key_Shift, true);
+    EXPECT_FALSE(Grab(0.0f, 0.0f));
+    front->GetObjectParameters().visible = false;
+    EXPECT_TRUE(Grab(0.0f, 0.0f));
+    EXPECT_EQ(scene.GetHandleState().axis, 1) << "Shift";
+}
+
+TEST_F(SceneImplantTest, CtrlDragMovesTheImplantInOneUndoStepAndReleaseClearsItsMarks)
+{
+    Implant* implant = ImplantFixtures::AddImplant(scene);
+    scene.GetParameters().selectedImplant = 0;
+    Press(Qt::Key_Control, true);
+    ASSERT_TRUE(Grab(0.0f, 0.0f));
+    const Matrix before = implant->GetMatrix();
+    scene.MoveAdditionalPoint(ImplantFixtures::View(), Point(0, 0, 0), Point(0.1f, 0, 0), Vector(), true);
+    EXPECT_TRUE(implant->IsDragging());
+    scene.MoveAdditionalPoint(ImplantFixtures::View(), Point(0.1f, 0, 0), Point(0.2f, 0, 0), Vector(), false);
+    Vector moved;
+    Matrix after = implant->GetMatrix();
+    after.GetTranslation(moved);
+    EXPECT_NEAR(moved.x, 2.0f, 1e-4f) << "two screen steps of 0.1 are 2 scene units";
+    scene.MoveAdditionalPointFinished();
+    EXPECT_FALSE(implant->IsDragging());
+    EXPECT_EQ(scene.GetHandleState().kind, 0);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
+    HistoryManager::Instance().Undo();
+    EXPECT_EQ(implant->GetMatrix(), before);
+}
+
+TEST_F(SceneImplantTest, ShiftDragTurnsTheImplant)
+{
+    Implant* implant = ImplantFixtures::AddImplant(scene);
+    scene.GetParameters().selectedImplant = 0;
+    implant->GetMoveableParameters().points[0] = Point(0, 0, 0);
+    Press(Qt::Key_Shift, true);
+    ASSERT_TRUE(Grab(0.0f, 0.0f));
+    const Matrix before = implant->GetMatrix();
+    scene.MoveAdditionalPoint(ImplantFixtures::View(), Point(0.3f, 0, 0), Point(0.3f, 0.1f, 0), Vector(), true);
+    scene.MoveAdditionalPoint(ImplantFixtures::View(), Point(0.3f, 0.1f, 0), Point(0.2f, 0.3f, 0), Vector(), false);
+    EXPECT_NE(implant->GetMatrix(), before);
+    scene.MoveAdditionalPointFinished();
+    EXPECT_FALSE(implant->IsRotating());
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
+}
+
+namespace {
+
+// The selected implant with its gizmo shown and the point on one of its arrows.
+class ImplantStepTest : public SceneImplantTest {
+protected:
+    void SetUp() override
+    {
+        SceneImplantTest::SetUp();
+        implant = ImplantFixtures::AddImplant(scene);
+        implant->GetMoveableParameters().points[0] = Point(0, 0, 0);
+        scene.GetParameters().selectedImplant = 0;
+        scene.GetParameters().gizmoFlags[0] = true;
+        ApplicationSettings::Instance().SetMoveAndRotateImplantsIn3DView(true);
+        // The classic gizmo's arrows are known without a drawing.
+        ApplicationSettings::Instance().SetCustomGizmosDesign(false);
+        onArrow = ImplantFixtures::OnArrow();
+    }
+    Implant* implant = nullptr;
+    Point onArrow;
+};
+
+} // namespace
+
+TEST_F(ImplantStepTest, StepsNeedTheSettingTheLockAndAVisibleSelectedImplant)
+{
+    struct Row {
+        const char* name;
+        bool setting;
+        bool locked;
+        bool visible;
+        int selected;
+        bool done;
+    };
+    const Row rows[] = {
+        { "allowed", true, false, true, 0, true },
+        { "setting off", false, false, true, 0, false },
+        { "hidden implant", true, false, false, 0, false },
+        { "no selected implant", true, false, true, 5, false },
+        { "implants-movement lock", true, true, true, 0, false },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ApplicationSettings::Instance().SetMoveAndRotateImplantsIn3DView(row.setting);
+        if (row.locked)
+            ImplantFixtures::LockImplants(scene);
+        implant->GetMoveableParameters().visible = row.visible;
+        scene.GetParameters().selectedImplant = row.selected;
+        EXPECT_EQ(scene.MoveSelectedImplant(ImplantFixtures::View(), onArrow, Vector(0.1f, 0, 0), true), row.done);
+        EXPECT_EQ(scene.FinishSelectedImplantMovement(), row.done);
+        EXPECT_EQ(scene.FinishSelectedImplantRotation(), row.done);
+        EXPECT_EQ(scene.FinishSelectedImplantPivotMovement(), row.done);
+    }
+}
+
+TEST_F(ImplantStepTest, AMoveIsOneUndoStepAndNeedsAHandle)
+{
+    EXPECT_FALSE(scene.MoveSelectedImplant(ImplantFixtures::View(), Point(0.9f, 0.9f, 0), Vector(1, 0, 0), true))
+        << "nothing under the point";
+    EXPECT_FALSE(scene.MoveSelectedImplant(ImplantFixtures::View(), onArrow, Vector(1, 0, 0), false))
+        << "no handle held";
+    const Matrix before = implant->GetMatrix();
+    ASSERT_TRUE(scene.MoveSelectedImplant(ImplantFixtures::View(), onArrow, Vector(0.1f, 0.1f, 0), true));
+    ASSERT_TRUE(scene.MoveSelectedImplant(ImplantFixtures::View(), onArrow, Vector(0.1f, 0.1f, 0), false));
+    EXPECT_NE(implant->GetMatrix(), before);
+    EXPECT_TRUE(scene.FinishSelectedImplantMovement());
+    EXPECT_EQ(implant->GetSelectedAxis(), 0);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
+    HistoryManager::Instance().Undo();
+    EXPECT_EQ(implant->GetMatrix(), before);
+}
+
+TEST_F(ImplantStepTest, LeadingFlagsFollowTheSelectedImplant)
+{
+    Implant* other = ImplantFixtures::AddImplant(scene, 30.0f);
+    scene.GetParameters().selectedImplant = 1;
+    scene.SetSelectedImplantLeading();
+    EXPECT_FALSE(implant->IsLeading());
+    EXPECT_TRUE(other->IsLeading());
+    scene.SetSelectedImplantLeadingAbutment();
+    EXPECT_TRUE(other->IsLeadingAbutment());
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 2);
+    HistoryManager::Instance().Undo();
+    HistoryManager::Instance().Undo();
+    EXPECT_FALSE(other->IsLeading());
+    EXPECT_FALSE(other->IsLeadingAbutment());
+}
+
+TEST_F(ImplantStepTest, ColourAndNameOfTheSelectedImplantAreUndone)
+{
+    scene.SetSelectedImplantColor(Zelk::Geometry::Color { 1.0f, 0.0f, 0.0f, 1.0f });
+    scene.SetSelectedImplantName(L"left");
+    EXPECT_EQ(implant->GetMoveableParameters().color.g, 0.0f);
+    EXPECT_EQ(implant->GetImplantParameters().name, L"left");
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 2);
+    HistoryManager::Instance().Undo();
+    HistoryManager::Instance().Undo();
+    EXPECT_EQ(implant->GetMoveableParameters().color.g, 1.0f);
+    EXPECT_TRUE(implant->GetImplantParameters().name.empty());
+}
+
+TEST_F(ImplantStepTest, RegenerationRebuildsEveryImplant)
+{
+    implant->GetDefinition()->GetLayer(0)->heightVector = { 20.0 };
+    scene.RegenerateImplants();
+    // 24 segments, two triangles each, three corners: a body twice as high has the same count but
+    // reaches z = 15 in its own frame.
+    float top = -1000.0f;
+    for (const Point& p : implant->GetDefinition()->GetLayer(0)->triangles)
+        top = std::max(top, p.z);
+    EXPECT_FLOAT_EQ(top, 15.0f);
+}
+
+TEST_F(ImplantStepTest, ImplantsAreVisibleUnlessOneIsHidden)
+{
+    EXPECT_TRUE(scene.AreImplantsVisible());
+    implant->GetMoveableParameters().visible = false;
+    EXPECT_FALSE(scene.AreImplantsVisible());
+    Geometry empty;
+    EXPECT_TRUE(empty.AreImplantsVisible());
+}

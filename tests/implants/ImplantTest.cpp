@@ -1,0 +1,153 @@
+#include "ImplantFixtures.h"
+
+#include "zelk/applicationsettings/ApplicationSettings.h"
+#include "zelk/geometry/Geometry.h"
+#include "zelk/history/HistoryManager.h"
+#include "zelk/history/HistorySet.h"
+#include "zelk/implants/Implant.h"
+#include "zelk/math/GeometryObjectPoint.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using Zelk::ApplicationSettings::ApplicationSettings;
+using Zelk::Geometry::Geometry;
+using Zelk::History::HistoryManager;
+using Zelk::Implants::Implant;
+using Zelk::Math::GeometryObjectPoint;
+using Zelk::Math::Matrix;
+using Zelk::Math::Point;
+
+namespace {
+
+class ImplantTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        HistoryManager::Instance().Clear();
+        // The classic gizmo's arrows are known without a drawing.
+        ApplicationSettings::Instance().SetCustomGizmosDesign(false);
+    }
+    void TearDown() override
+    {
+        ApplicationSettings::Instance().SetCustomGizmosDesign(true);
+        HistoryManager::Instance().Clear();
+    }
+
+    bool Pick(Implant& implant, float x, float y, float& depth, GeometryObjectPoint& hit)
+    {
+        return implant.PickPoint(x, y, depth, ImplantFixtures::View(), hit, [](const Point&) { return true; });
+    }
+
+    Geometry scene;
+};
+
+} // namespace
+
+TEST_F(ImplantTest, PickFollowsTheSceneLayerSwitches)
+{
+    ImplantFixtures::AddImplant(scene, 30.0f);
+    Implant* implant = ImplantFixtures::AddImplant(scene);
+    // The insert is a wider ring around the body.
+    Zelk::Implants::ImplantLayer* insert = implant->GetDefinition()->GetLayer(8);
+    insert->numberOfSegments = 24;
+    insert->radiusVector = { 3.0 };
+    insert->heightVector = { 2.0 };
+    insert->offset = -1.0;
+    ASSERT_TRUE(implant->Generate());
+
+    struct Row {
+        const char* name;
+        bool bodyShown;
+        bool insertShown;
+        bool visible;
+        bool hit;
+        float depth; // of the surface hit, in view units
+    };
+    const Row rows[] = {
+        { "body", true, false, true, true, -0.2f },
+        { "nothing shown", false, false, true, false, 0 },
+        { "insert in front of the body", true, true, true, true, -0.3f },
+        { "hidden implant", true, true, false, false, 0 },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        scene.GetParameters().implantLayers[0] = row.bodyShown;
+        scene.GetParameters().implantLayers[2] = row.insertShown;
+        implant->GetMoveableParameters().visible = row.visible;
+        float depth = 10000.0f;
+        GeometryObjectPoint hit;
+        // The insert ring spans y from -0.1 to 0.1 on the screen, the body -0.5 to 0.5.
+        ASSERT_EQ(Pick(*implant, 0.0f, 0.0f, depth, hit), row.hit);
+        if (!row.hit)
+            continue;
+        EXPECT_NEAR(depth, row.depth, 0.01f);
+        EXPECT_EQ(hit.objectType, 1) << "the implant's index in the scene's list";
+    }
+}
+
+TEST_F(ImplantTest, PickKeepsANearerHitAndMissesBesideTheBody)
+{
+    Implant* implant = ImplantFixtures::AddImplant(scene);
+    GeometryObjectPoint hit;
+    float depth = -0.5f;
+    EXPECT_FALSE(Pick(*implant, 0.0f, 0.0f, depth, hit)) << "something nearer was hit before";
+    depth = 10000.0f;
+    EXPECT_FALSE(Pick(*implant, 0.3f, 0.0f, depth, hit)) << "beside the body";
+    Implant loose(nullptr);
+    EXPECT_FALSE(Pick(loose, 0.0f, 0.0f, depth, hit)) << "an implant of no scene";
+}
+
+TEST_F(ImplantTest, ParameterEditsAreUndoSteps)
+{
+    Implant* implant = ImplantFixtures::AddImplant(scene);
+    implant->SetName(L"first", nullptr);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
+    {
+        Zelk::History::HistorySet set;
+        implant->SetLeading(true, &set);
+        implant->SetLeadingAbutment(true, &set);
+        EXPECT_EQ(set.GetCommandCount(), 2);
+    }
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1) << "inside a set they are the caller's";
+    HistoryManager::Instance().Undo();
+    EXPECT_TRUE(implant->GetImplantParameters().name.empty());
+    HistoryManager::Instance().Redo();
+    EXPECT_EQ(implant->GetImplantParameters().name, L"first");
+}
+
+TEST_F(ImplantTest, NoHandlesWhileHiddenOrWithoutGizmo)
+{
+    Implant* implant = ImplantFixtures::AddImplant(scene);
+    implant->GetMoveableParameters().points[0] = Point(0, 0, 0);
+    const Point onArrow = ImplantFixtures::OnArrow();
+    scene.GetParameters().gizmoFlags[0] = true;
+    const int shown = implant->HitTestHandles(ImplantFixtures::View(), onArrow, 0);
+    EXPECT_NE(shown, 0);
+    scene.GetParameters().gizmoFlags[0] = false;
+    EXPECT_EQ(implant->HitTestHandles(ImplantFixtures::View(), onArrow, 0), 0);
+    scene.GetParameters().gizmoFlags[0] = true;
+    implant->GetMoveableParameters().visible = false;
+    EXPECT_EQ(implant->HitTestHandles(ImplantFixtures::View(), onArrow, 0), 0);
+}
+
+TEST_F(ImplantTest, PivotDragMovesOnlyTheGrabbedComponent)
+{
+    Implant* implant = ImplantFixtures::AddImplant(scene);
+    scene.GetParameters().gizmoFlags[0] = true;
+    implant->GetMoveableParameters().points[0] = Point(0, 0, 0);
+    const Point onArrow = ImplantFixtures::OnArrow();
+    implant->MovePivot(ImplantFixtures::View(), onArrow, Point(1, 2, 3), true);
+    const int handle = implant->GetSelectedAxis();
+    ASSERT_NE(handle, 0);
+    implant->MovePivot(ImplantFixtures::View(), onArrow, Point(1, 2, 3), false);
+    const Point pivot = implant->GetMoveableParameters().points[0];
+    const Point expected = handle & 1 ? Point(2, 0, 0) : handle & 2 ? Point(0, 4, 0) : Point(0, 0, 6);
+    EXPECT_EQ(pivot.x, expected.x);
+    EXPECT_EQ(pivot.y, expected.y);
+    EXPECT_EQ(pivot.z, expected.z);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
+    HistoryManager::Instance().Undo();
+    EXPECT_EQ(implant->GetMoveableParameters().points[0].x, 0.0f);
+}

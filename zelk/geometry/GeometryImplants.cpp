@@ -1,0 +1,273 @@
+#include "zelk/geometry/Geometry.h"
+
+#include "zelk/applicationsettings/ApplicationSettings.h"
+#include "zelk/geometry/GeometryObject.h"
+#include "zelk/geometry/HistoryStepScope.h"
+#include "zelk/geometry/Moveable.h"
+#include "zelk/geometry/SceneImplant.h"
+#include "zelk/history/HistoryManager.h"
+#include "zelk/history/HistorySet.h"
+#include "zelk/math/GeometryObjectPoint.h"
+#include "zelk/math/Vector.h"
+#include "zelk/utils/KeyboardState.h"
+
+#include <memory>
+
+namespace Zelk::Geometry {
+
+namespace {
+
+Math::Matrix Product(Math::Matrix a, const Math::Matrix& b)
+{
+    a.Multiply(b);
+    return a;
+}
+
+} // namespace
+
+SceneImplant* Geometry::GetSceneImplant(int index) const
+{
+    const auto& implants = m_implants.items;
+    if (index < 0 || index >= static_cast<int>(implants.size()))
+        return nullptr;
+    return dynamic_cast<SceneImplant*>(implants[static_cast<std::size_t>(index)]);
+}
+
+bool Geometry::CheckImplantHandle(float x, float y, const Math::Matrix& view, float& depth)
+{
+    // A locked study keeps its implants where they are.
+    if (IsImplantsMovementLocked())
+        return false;
+    const auto filter = [this, &view](const Math::Point& ndc) { return PassesClipPlanes(ndc, view); };
+    bool grabbed = false;
+    for (std::size_t i = 0; i < m_implants.items.size(); ++i) {
+        Moveable* item = m_implants.items[i];
+        SceneImplant* implant = GetSceneImplant(static_cast<int>(i));
+        if (!implant || !item->IsVisible() || item->IsMovementLocked())
+            continue;
+        Math::GeometryObjectPoint hit;
+        if (!implant->PickPoint(x, y, depth, view, hit, filter))
+            continue;
+        // Only the selected implant is grabbed; another one in front of it hides it.
+        if (static_cast<int>(i) == m_parameters.selectedImplant) {
+            m_handle.kind = 13;
+            m_handle.index = static_cast<int>(i);
+            grabbed = true;
+        } else {
+            m_handle.kind = 0;
+            grabbed = false;
+        }
+    }
+    return grabbed;
+}
+
+void Geometry::MoveImplantHandle(
+    const Math::Matrix& view, const Math::Point& from, const Math::Point& to, bool firstMove)
+{
+    const int index = m_handle.index;
+    if (index < 0 || index >= static_cast<int>(m_implants.items.size()) || IsImplantsMovementLocked())
+        return;
+    Moveable* implant = m_implants.items[static_cast<std::size_t>(index)];
+    const Math::Matrix working = Product(view, m_parameters.globalMatrix);
+    Math::Matrix inverse = working;
+    inverse.Invert();
+    const Math::Point a = from * inverse;
+    const Math::Point b = to * inverse;
+    const Math::Vector d(b.x - a.x, b.y - a.y, b.z - a.z);
+    const Utils::KeyboardState& keys = Utils::KeyboardState::Instance();
+
+    // The first move opens the drag's one undo step; the implant records itself into it.
+    std::unique_ptr<History::HistorySet> set;
+    if (firstMove) {
+        implant->StoreDragStart();
+        set = std::make_unique<History::HistorySet>();
+    }
+    if (keys.IsPressed(Qt::Key_Control) || m_handle.dragMode == 1) {
+        implant->SetDragging(true);
+        implant->MoveInLocalSpace(d, set != nullptr, set.get(), false);
+    } else if (keys.IsPressed(Qt::Key_Shift) || m_handle.dragMode == 2) {
+        implant->SetRotating(true);
+        implant->RotateInScreenPlane(working, from, to, firstMove, set.get());
+    }
+    if (set)
+        History::HistoryManager::Instance().AddHistorySet(set.release());
+}
+
+void Geometry::FinishImplantHandle()
+{
+    const int index = m_handle.index;
+    if (index >= 0 && index < static_cast<int>(m_implants.items.size()))
+        m_implants.items[static_cast<std::size_t>(index)]->ResetDragMarks();
+}
+
+Moveable* Geometry::GetDraggableSelectedImplant() const
+{
+    if (!ApplicationSettings::ApplicationSettings::Instance().GetMoveAndRotateImplantsIn3DView()
+        || IsImplantsMovementLocked())
+        return nullptr;
+    const int index = m_parameters.selectedImplant;
+    if (index < 0 || index >= static_cast<int>(m_implants.items.size()))
+        return nullptr;
+    Moveable* implant = m_implants.items[static_cast<std::size_t>(index)];
+    return implant->IsVisible() ? implant : nullptr;
+}
+
+bool Geometry::FinishSelectedImplantMovement()
+{
+    Moveable* implant = GetDraggableSelectedImplant();
+    if (!implant)
+        return false;
+    if (implant->GetSelectedAxis() != 0)
+        implant->MovementFinished();
+    return true;
+}
+
+bool Geometry::FinishSelectedImplantPivotMovement()
+{
+    Moveable* implant = GetDraggableSelectedImplant();
+    if (!implant)
+        return false;
+    if (implant->GetSelectedAxis() != 0)
+        implant->PivotMovementFinished();
+    return true;
+}
+
+bool Geometry::FinishSelectedImplantRotation()
+{
+    Moveable* implant = GetDraggableSelectedImplant();
+    if (!implant)
+        return false;
+    if (implant->GetSelectedAxis() != 0)
+        implant->RotationFinished();
+    return true;
+}
+
+bool Geometry::StepSelectedImplant(const Math::Matrix& view, const Math::Point& screenPoint, int pickMode,
+    bool newUndoStep, const std::function<void(Moveable&, const Math::Matrix&, History::HistorySet*)>& step)
+{
+    Moveable* implant = GetDraggableSelectedImplant();
+    if (!implant)
+        return false;
+    const Math::Matrix working = Product(view, m_parameters.globalMatrix);
+    std::unique_ptr<History::HistorySet> set;
+    if (newUndoStep) {
+        if (implant->PickAxis(working, screenPoint, pickMode) == 0)
+            return false;
+        set = std::make_unique<History::HistorySet>();
+    } else if (implant->GetSelectedAxis() == 0) {
+        return false;
+    }
+    step(*implant, working, set.get());
+    if (set) {
+        AddParametersToHistory(set.get());
+        History::HistoryManager::Instance().AddHistorySet(set.release());
+    }
+    NotifyComponentsChanged();
+    NotifyRepaint();
+    NotifyModified();
+    return true;
+}
+
+bool Geometry::MoveSelectedImplant(
+    const Math::Matrix& view, const Math::Point& screenPoint, const Math::Vector& value, bool newUndoStep)
+{
+    return StepSelectedImplant(view, screenPoint, 0, newUndoStep,
+        [&](Moveable& implant, const Math::Matrix& working, History::HistorySet* set) {
+            implant.MoveInLocalSpace(working, screenPoint, value, newUndoStep, set, false);
+        });
+}
+
+bool Geometry::MoveSelectedImplantPivot(
+    const Math::Matrix& view, const Math::Point& screenPoint, const Math::Point& second, bool newUndoStep)
+{
+    return StepSelectedImplant(view, screenPoint, 0, newUndoStep,
+        [&](Moveable& implant, const Math::Matrix& working, History::HistorySet*) {
+            // The pivot step keeps its own undo record.
+            if (auto* own = dynamic_cast<SceneImplant*>(&implant))
+                own->MovePivot(working, screenPoint, second, newUndoStep);
+        });
+}
+
+bool Geometry::RotateSelectedImplant(const Math::Matrix& view, const Math::Point& screenPoint,
+    const Math::Vector& value, const Math::Vector& data, bool newUndoStep)
+{
+    return StepSelectedImplant(view, screenPoint, 1, newUndoStep,
+        [&](Moveable& implant, const Math::Matrix& working, History::HistorySet* set) {
+            implant.RotateInLocalSpace(working, screenPoint, value, data, newUndoStep, set, false);
+        });
+}
+
+void Geometry::SetSelectedImplantLeading()
+{
+    bool changed = false;
+    {
+        auto set = std::make_unique<History::HistorySet>();
+        for (std::size_t i = 0; i < m_implants.items.size(); ++i)
+            if (SceneImplant* implant = GetSceneImplant(static_cast<int>(i)))
+                implant->SetLeading(static_cast<int>(i) == m_parameters.selectedImplant, set.get());
+        changed = !set->IsEmpty();
+        if (changed)
+            History::HistoryManager::Instance().AddHistorySet(set.release());
+    }
+    if (!changed)
+        return;
+    NotifyModified();
+    NotifyGeometryChanged();
+    NotifyComponentsChanged();
+}
+
+void Geometry::SetSelectedImplantLeadingAbutment()
+{
+    bool changed = false;
+    {
+        auto set = std::make_unique<History::HistorySet>();
+        for (std::size_t i = 0; i < m_implants.items.size(); ++i)
+            if (SceneImplant* implant = GetSceneImplant(static_cast<int>(i)))
+                implant->SetLeadingAbutment(static_cast<int>(i) == m_parameters.selectedImplant, set.get());
+        changed = !set->IsEmpty();
+        if (changed)
+            History::HistoryManager::Instance().AddHistorySet(set.release());
+    }
+    if (!changed)
+        return;
+    NotifyModified();
+    NotifyGeometryChanged();
+    NotifyComponentsChanged();
+}
+
+void Geometry::SetSelectedImplantColor(const Color& colour)
+{
+    const int index = m_parameters.selectedImplant;
+    if (index < 0 || index >= static_cast<int>(m_implants.items.size()))
+        return;
+    Moveable* implant = m_implants.items[static_cast<std::size_t>(index)];
+    implant->AddToHistory(nullptr);
+    implant->GetMoveableParameters().color = colour;
+    NotifyRepaint();
+    NotifyModified();
+    NotifyComponentsChanged();
+}
+
+void Geometry::SetSelectedImplantName(const std::wstring& name)
+{
+    if (SceneImplant* implant = GetSceneImplant(m_parameters.selectedImplant))
+        implant->SetName(name, nullptr);
+}
+
+} // namespace Zelk::Geometry
+
+namespace Zelk::Geometry {
+
+void Geometry::FinishSetupToothHandle()
+{
+    GeometryObject* object = GetGeometryObjectOfType(m_handle.index);
+    if (!object)
+        object = GetGeometryObjectOfType(0x10700);
+    if (!object)
+        return;
+    Moveable* item = object->IsInGroup() ? GetOutermostGroup(object) : object;
+    if (item)
+        item->ResetDragMarks();
+}
+
+} // namespace Zelk::Geometry

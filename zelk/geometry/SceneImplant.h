@@ -1,0 +1,44 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace Zelk::History {
+class HistorySet;
+}
+namespace Zelk::Math {
+class Matrix;
+class Point;
+struct GeometryObjectPoint;
+} // namespace Zelk::Math
+
+namespace Zelk::Geometry {
+
+// What the scene asks of the implants in its implant list beyond their Moveable part. The implant
+// class lives in an area above the scene, so the scene reaches it through this interface.
+class SceneImplant {
+public:
+    using PickFilter = std::function<bool(const Math::Point&)>;
+
+    // Nearest hit of the drawn parts under (x, y); depth is the bound to beat and the hit's depth.
+    // view maps scene coordinates (without the implant's own matrix) to the screen.
+    virtual bool PickPoint(float x, float y, float& depth, const Math::Matrix& view,
+        Math::GeometryObjectPoint& out, PickFilter filter)
+        = 0;
+    // One step of a pivot drag; start grabs the handle under screen and records an undo step.
+    virtual void MovePivot(const Math::Matrix& view, const Math::Point& screen, const Math::Point& delta, bool start)
+        = 0;
+    // Rebuilds the parts from the definition; false when a part cannot be built.
+    virtual bool Generate() = 0;
+    // Each records the implant's parameters (into set, or as an undo step of its own).
+    virtual void SetLeading(const bool& leading, History::HistorySet* set) = 0;
+    virtual void SetLeadingAbutment(const bool& leading, History::HistorySet* set) = 0;
+    virtual void SetName(const std::wstring& name, History::HistorySet* set) = 0;
+    virtual bool IsLeading() const = 0;
+    virtual bool IsLeadingAbutment() const = 0;
+
+protected:
+    ~SceneImplant() = default;
+};
+
+} // namespace Zelk::Geometry
