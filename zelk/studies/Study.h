@@ -14,6 +14,7 @@
 
 namespace Zelk::Geometry {
 class Geometry;
+class GeometryGroup;
 class GeometryObject;
 }
 namespace Zelk::Arches {
@@ -100,6 +101,19 @@ public:
     void UpdateCephalometryHelp(bool value) override;
     void UpdateCephalometryLiveTable(bool value) override;
     void SelectedImplantChanged(int index) override;
+
+    // ---- Per-tab switches on every model, empty entries skipped (StudyTabSwitches.cpp) ----
+    // Rebuilds the current model's objects for drawing.
+    void InvalidateCurrentModel();
+    void SetBracketsTabActive(bool on);
+    void SetMotionTabActive(bool on);
+    void SetAnalysisTabActive(bool on);
+    void SetArchesTabActive(bool on);
+    void SetCephalometryTabActive(bool on);
+    void SetImplantsTabActive(bool on);
+    void SetMeasurementsTabActive(bool first, bool second);
+    void SetNotesTabActive(bool on);
+    void SetArticulatorTabActive(bool on);
 
     // Models. index -1 (all bits set) is the current model; out of range gives null.
     Geometry::Geometry* GetGeometry(unsigned index) const;
@@ -273,6 +287,11 @@ public:
     bool LoadChunkGEOMETRYOBJECT_NAMEDMATRICES(Utils::ChunkInput& in);
     bool LoadChunkGEOMETRY_NAMEDMATRICES(Utils::ChunkInput& in);
     bool LoadChunkGEOMETRYOBJECT_TEXTURES(Utils::ChunkInput& in);
+    // Groups of the loading model (StudyGroupChunks.cpp); version is the low nibble of 0x320 to 0x324.
+    bool LoadChunkGEOMETRYGROUP_OLD(Utils::ChunkInput& in);
+    bool LoadChunkGEOMETRYGROUP(Utils::ChunkInput& in, unsigned version);
+    // An id that no group has is passed over.
+    bool LoadChunkGEOMETRYGROUP_MATRIX(Utils::ChunkInput& in);
     // Measurement readers give the measurement (null on failure) for the driver to append; the
     // old kinds append it themselves.
     std::unique_ptr<Measurements::Measurement> LoadChunkPOINT_TO_POINT_MEASUREMENT(Utils::ChunkInput& in, std::uint32_t id);
@@ -307,6 +326,10 @@ public:
     bool SaveChunkGEOMETRY_NAMEDMATRICES(std::ostream& out);
     // Nothing for an object without texture coordinates; the picture is stored as JPEG.
     bool SaveChunkGEOMETRYOBJECT_TEXTURES(std::ostream& out, const Geometry::GeometryObject& object);
+    bool SaveChunkGEOMETRYGROUP(std::ostream& out, const Geometry::GeometryGroup& group);
+    bool SaveChunkGEOMETRYGROUP_MATRIX(std::ostream& out, const Geometry::GeometryGroup& group);
+    // Both chunks for every group of the loading model, in list order.
+    bool SaveChunkGeometryGroups(std::ostream& out);
     bool SaveChunkMeasurements(std::ostream& out);
     bool SaveChunkCustomPlanes(std::ostream& out);
     bool SaveChunkGuideLines(std::ostream& out);
@@ -402,7 +425,10 @@ private:
     bool LoadStudyFileKind(bool fromSourcePath, bool dropPictures);
     bool LoadCase(bool dropPictures);
     bool LoadStudyFolder();
-    // After a load: the first visible object outside any group becomes the selection.
+    // A new group appended to the loading model's group list; null without a loading model.
+    Geometry::GeometryGroup* AddLoadingGroup();
+    // After a load: the first visible object outside any group becomes the selection, else the first
+    // visible group.
     void SelectFirstVisibleObject();
     // A new object appended to the loading model's object list; null without a loading model.
     Geometry::GeometryObject* AppendObject();

@@ -12,11 +12,14 @@ constexpr std::uint32_t kPointToPointMeasurement = 0x41;
 constexpr std::uint32_t kDicomBitmap = 0x100;
 constexpr std::uint32_t kComparison = 0x202;
 constexpr std::uint32_t kGeometryObjectOld = 0x300;
+constexpr std::uint32_t kGeometryGroupOld = 0x301;
 constexpr std::uint32_t kGeometry302 = 0x302;
 constexpr std::uint32_t kGeometry303 = 0x303;
 constexpr std::uint32_t kGeometryObjectFirst = 0x310;
 constexpr std::uint32_t kGeometryObjectWritten = 0x311;
 constexpr std::uint32_t kGeometryObjectLast = 0x312;
+constexpr std::uint32_t kGeometryGroupFirst = 0x320;
+constexpr std::uint32_t kGeometryGroup = 0x324;
 constexpr std::uint32_t kGeometryObjectSurgery = 0x331;
 constexpr std::uint32_t kGeometryObjectSurgeryScale = 0x340;
 constexpr std::uint32_t kGeometryObjectNamedMatrices = 0x350;
@@ -51,6 +54,7 @@ constexpr std::uint32_t kNextGeometryFirst = 0x1870;
 constexpr std::uint32_t kNextGeometryWritten = 0x1872;
 constexpr std::uint32_t kZeroModel = 0x1890;
 constexpr std::uint32_t kVersionHistory = 0x2700;
+constexpr std::uint32_t kGeometryGroupMatrix = 0x2820;
 constexpr std::uint32_t kGeometryObjectVertexExtra = 0x39441;
 
 // Volume, picture, attached-file and note chunks.

@@ -208,6 +208,15 @@ bool Study::LoadStudyFromBuffer(const char* data, std::size_t size, bool dropPic
             return result(LoadChunkGEOMETRYOBJECT(in, id & 0xF, false));
         if (id == StudyChunkIds::kGeometryObjectSurgery)
             return result(LoadChunkGEOMETRYOBJECT_SURGERY(in, id & 0xF));
+        if (id == StudyChunkIds::kGeometryGroupOld)
+            return result(LoadChunkGEOMETRYGROUP_OLD(in));
+        if (id >= StudyChunkIds::kGeometryGroupFirst && id <= StudyChunkIds::kGeometryGroup)
+            return result(LoadChunkGEOMETRYGROUP(in, id & 0xF));
+        if (id == StudyChunkIds::kGeometryGroupMatrix) {
+            // A group left at the identity is no reason to stop reading.
+            LoadChunkGEOMETRYGROUP_MATRIX(in);
+            return Result::Read;
+        }
         if (id == StudyChunkIds::kPivotPoints)
             return result(LoadChunkFC_PIVOTPOINTS(in));
         if (id >= StudyChunkIds::kNextGeometryFirst && id <= StudyChunkIds::kNextGeometryWritten)
@@ -327,7 +336,13 @@ void Study::SelectFirstVisibleObject()
             return;
         }
     }
-    // Groups have no record of their own yet, so the selection stays as it was.
+    for (const Geometry::Moveable* group : model->GetGroups()) {
+        if (group->IsVisible()) {
+            parameters.selectedGroupId = model->GetGroupOwnId(group);
+            parameters.selectionIsObject = false;
+            return;
+        }
+    }
 }
 
 } // namespace Zelk::Studies

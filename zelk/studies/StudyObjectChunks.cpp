@@ -554,6 +554,8 @@ bool Study::SaveGeometry(std::ostream& out)
             if (m_progress)
                 m_progress->Step();
         }
+        if (!SaveChunkGeometryGroups(out))
+            return false;
         if (!SaveChunkGEOMETRY(out) || !SaveChunkGEOMETRY_NAMEDMATRICES(out))
             return false;
         if (!SaveChunkCustomPlanes(out) || !SaveChunkMeasurements(out) || !SaveChunkSymetry(out))
