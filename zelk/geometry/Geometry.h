@@ -33,6 +33,9 @@ namespace Zelk::Arches {
 class Arch;
 class ArchCurve;
 } // namespace Zelk::Arches
+namespace Zelk::Contours {
+class ToothContour;
+}
 namespace Zelk::Brackets {
 class Motion;
 class ToothBracket;
@@ -1351,42 +1354,7 @@ public:
     void CalculateToothCollisions(GeometryObject* tooth);
     void UpdateSelectedObjectCollisions();
 
-    // One label of the contact pass: a leader from anchor to textPoint, both in scene coordinates.
-    struct ContactLabel {
-        Math::Point anchor;
-        Math::Point textPoint;
-        std::vector<std::wstring> lines;
-        Color colour;
-        int fontSize = 15;
-        int secondColour = 0;
-    };
-    // The aligner-stage overlaps, movement-limit markers and set-up stage overlaps that a view
-    // looking from the top, from the bottom or from neither shows, in drawing order.
-    std::vector<ContactLabel> GetContactLabels(bool topView, bool bottomView) const;
-    // GUI thread, with the view's matrices loaded: the labels go to the observers as overlays.
-    void PaintContactValues();
-    // What a distance shows: an overlap rounded to tenths, 0 for a gap or an overlap under 0.05.
-    static float GetShownContactValue(float distance);
-    // One decimal and " mm".
-    static std::wstring FormatContactValue(float shown);
-    // Largest displacement (mm) and rotation (degrees) of a tooth over the set-up, by type code.
-    struct ToothMovement {
-        float displacement = 0.0f;
-        float rotation = 0.0f;
-    };
-    std::map<int, ToothMovement>& GetToothMovements() { return m_toothMovements; }
-    const std::map<int, ToothMovement>& GetToothMovements() const { return m_toothMovements; }
-    // Red when a movement of the tooth goes beyond its limit, yellow for a warning; false when it
-    // stays within. The movement grades come with the treatment operations; until then false.
-    virtual bool GetMovementWarningColor(const GeometryObject* tooth, Color& colour) const;
-
 private:
-    std::map<int, ToothMovement> m_toothMovements;
-    // The view's camera turn against the occlusal views of the two jaws.
-    void GetContactViewKinds(bool& topView, bool& bottomView);
-    // Centre of the object's box through its model matrix, with its indirect matrix when asked.
-    Math::Point GetContactCentre(const GeometryObject* object, bool indirect) const;
-    void AddAlignerStageLabels(int stage, bool lower, std::vector<ContactLabel>& labels) const;
     // The hook the tools call before they work on whole models.
     static void RestoreUncutObjectsOf(Geometry& scene, History::HistorySet* set);
     // Cuts object slot i; false when it stays whole.
@@ -1508,6 +1476,27 @@ private:
     bool StepSelectedImplant(const Math::Matrix& view, const Math::Point& screenPoint, int pickMode, bool newUndoStep,
         const std::function<void(Moveable&, const Math::Matrix&, History::HistorySet*)>& step);
 
+
+public:
+    // ---- Tooth contours, retained objects, before-set-up lengths (GeometryToothContours.cpp)
+
+    // Tooth index 0 to 31 -> contour; at most one contour per tooth.
+    using ToothContourMap = std::map<int, std::shared_ptr<Contours::ToothContour>>;
+    // The current contours and the two sets the segmentation wizard saves to step back to.
+    enum ToothContourSet { CurrentToothContours = 0, FirstSavedToothContours = 1, SecondSavedToothContours = 2 };
+    ToothContourMap& GetToothContourMap(ToothContourSet set = CurrentToothContours);
+    const ToothContourMap& GetToothContourMap(ToothContourSet set = CurrentToothContours) const;
+    // Null when the tooth has no current contour.
+    Contours::ToothContour* GetToothContourOfIndex(int toothIndex) const;
+    // Appends to the retained (pre-segmentation) objects, taking over one reference of the caller;
+    // null is ignored.
+    void AdoptRetainedObject(GeometryObject* object);
+    // The Cracow values recorded before the set-up, in the order the study file keeps them.
+    std::array<float, 8>& GetBeforeSetupLengths() { return m_beforeSetupLengths; }
+    const std::array<float, 8>& GetBeforeSetupLengths() const { return m_beforeSetupLengths; }
+
+private:
+    ToothContourMap m_toothContourMaps[3];
 };
 
 } // namespace Zelk::Geometry
