@@ -1354,7 +1354,42 @@ public:
     void CalculateToothCollisions(GeometryObject* tooth);
     void UpdateSelectedObjectCollisions();
 
+    // One label of the contact pass: a leader from anchor to textPoint, both in scene coordinates.
+    struct ContactLabel {
+        Math::Point anchor;
+        Math::Point textPoint;
+        std::vector<std::wstring> lines;
+        Color colour;
+        int fontSize = 15;
+        int secondColour = 0;
+    };
+    // The aligner-stage overlaps, movement-limit markers and set-up stage overlaps that a view
+    // looking from the top, from the bottom or from neither shows, in drawing order.
+    std::vector<ContactLabel> GetContactLabels(bool topView, bool bottomView) const;
+    // GUI thread, with the view's matrices loaded: the labels go to the observers as overlays.
+    void PaintContactValues();
+    // What a distance shows: an overlap rounded to tenths, 0 for a gap or an overlap under 0.05.
+    static float GetShownContactValue(float distance);
+    // One decimal and " mm".
+    static std::wstring FormatContactValue(float shown);
+    // Largest displacement (mm) and rotation (degrees) of a tooth over the set-up, by type code.
+    struct ToothMovement {
+        float displacement = 0.0f;
+        float rotation = 0.0f;
+    };
+    std::map<int, ToothMovement>& GetToothMovements() { return m_toothMovements; }
+    const std::map<int, ToothMovement>& GetToothMovements() const { return m_toothMovements; }
+    // Red when a movement of the tooth goes beyond its limit, yellow for a warning; false when it
+    // stays within. The movement grades come with the treatment operations; until then false.
+    virtual bool GetMovementWarningColor(const GeometryObject* tooth, Color& colour) const;
+
 private:
+    std::map<int, ToothMovement> m_toothMovements;
+    // The view's camera turn against the occlusal views of the two jaws.
+    void GetContactViewKinds(bool& topView, bool& bottomView);
+    // Centre of the object's box through its model matrix, with its indirect matrix when asked.
+    Math::Point GetContactCentre(const GeometryObject* object, bool indirect) const;
+    void AddAlignerStageLabels(int stage, bool lower, std::vector<ContactLabel>& labels) const;
     // The hook the tools call before they work on whole models.
     static void RestoreUncutObjectsOf(Geometry& scene, History::HistorySet* set);
     // Cuts object slot i; false when it stays whole.
