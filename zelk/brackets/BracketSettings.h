@@ -51,6 +51,8 @@ struct BracketSettings {
     Math::Point measurementPoints[4];
     std::uint8_t measurementPointSet[4] = { 0, 0, 0, 0 };
 
+    // Marked for attention in the brackets tab.
+    bool attention = false;
     float slotPlay = 0.0f;
     float offsetUpDownAfterPositioning = 0.0f;
     float offsetLeftRightAfterPositioning = 0.0f;

@@ -184,6 +184,11 @@ public:
     void SetAnchorVertex(int index) { m_anchorVertex = index; }
     const Math::Vector& GetAttachmentOffset() const { return m_attachmentOffset; }
     void SetAttachmentOffset(const Math::Vector& offset) { m_attachmentOffset = offset; }
+    // The study file keeps the handle ends; axis 0 to 2.
+    void SetAttachmentHandle(int axis, const Math::Point& p) { m_attachmentHandles[axis] = p; }
+    // Set when the study file held the placement, so it is not derived afresh after loading.
+    bool AreAttachmentVectorsLoaded() const { return m_attachmentVectorsLoaded; }
+    void SetAttachmentVectorsLoaded(bool loaded) { m_attachmentVectorsLoaded = loaded; }
 
     // The other piece of a two-piece cut. The object holds a reference on it, so the scene listing
     // it as well never frees it twice.

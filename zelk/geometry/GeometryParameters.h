@@ -184,8 +184,10 @@ public:
     bool softTissueOn = true;
     bool showCurves = false;
     bool showCurvesInGlobalScope = false;
-    std::map<std::uint32_t, float> alignerMapA;
-    std::map<std::uint32_t, float> alignerMapB;
+    // Aligner stage names of the upper (A) and lower (B) jaw by stage number.
+    std::map<std::int32_t, std::wstring> alignerMapA;
+    std::map<std::int32_t, std::wstring> alignerMapB;
+    // The aligner positions: (upper stage, lower stage) in the order the aligners tab uses them.
     std::vector<std::pair<int, int>> alignerIndexPairs;
     // Four upper, then four lower; (0, 0, 0) not yet picked.
     Math::Point archPositioningPoints[8];

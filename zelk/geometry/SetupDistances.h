@@ -23,7 +23,9 @@ public:
     // Named-matrix id to the penetration depths found at that stage.
     std::map<std::uint32_t, ToothDistances> penetrations;
     std::map<std::uint32_t, ToothDistances> distances;
+    // The aligner-distance table: one row per aligner stage, row id = stage number.
     std::vector<ToothDistances> initialRows;
+    // The set-up-distance table: one row per set-up stage, row id = named-matrix id.
     std::vector<ToothDistances> finalRows;
 };
 

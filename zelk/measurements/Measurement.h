@@ -26,6 +26,8 @@ public:
         Segment,
         SegmentArea,
         ReferencePoint,
+        PointToLine,
+        PointToPTP,
     };
 
     Measurement(Type type, int kind, std::size_t pointCount);

@@ -194,6 +194,8 @@ public:
     // Scores go to the model's first PAR index analysis; a model without one passes them over.
     bool LoadChunkPARINDEX(Utils::ChunkInput& in);
     bool LoadChunkTOOTH_MEASUREMENT(Utils::ChunkInput& in);
+    bool LoadChunkTOOTH_MEASUREMENT_POINT_TO_LINE(Utils::ChunkInput& in);
+    bool LoadChunkPOINT_TO_PTP_TOOTH_MEASUREMENT(Utils::ChunkInput& in);
     bool LoadChunkMACROPROGRAM(Utils::ChunkInput& in);
     int DispatchToothMeasurementChunk(std::uint32_t id, Utils::ChunkInput& in);
 
@@ -206,6 +208,40 @@ public:
     bool LoadChunkMODEL_STATE(Utils::ChunkInput& in);
     bool LoadChunkCONESIZE(Utils::ChunkInput& in);
     int DispatchTreatmentChunk(std::uint32_t id, Utils::ChunkInput& in);
+
+    // Aligner stages, distance tables, nerve paths, attachment placements, the laboratory text, the
+    // before-set-up lengths and bracket attention marks (StudyAlignerChunks.cpp,
+    // StudyObjectRecordChunks.cpp), for the loading model.
+    bool SaveChunkAlignersMatrices(std::ostream& out);
+    // The aligner-distance table, then the set-up-distance table.
+    bool SaveChunkToothDistances(std::ostream& out);
+    // Nothing for an object whose nerve flag is clear.
+    bool SaveChunkGEOMETRYOBJECT_SPECIALPOINT(std::ostream& out, const Geometry::GeometryObject& object);
+    // Nothing for an object that is not an attachment.
+    bool SaveChunkGEOMETRYOBJECT_ATTACHMENTVECTORS(std::ostream& out, const Geometry::GeometryObject& object);
+    bool SaveChunkLabText(std::ostream& out);
+    bool SaveChunkBeforeSetupLengths(std::ostream& out);
+    // After the bracket chunks: a mark for a tooth without a bracket is not kept.
+    bool SaveChunkBracketAttention(std::ostream& out);
+    bool LoadChunkGEOMETRYOBJECT_ALIGNERSMATRICES(Utils::ChunkInput& in);
+    bool LoadChunkGEOMETRYOBJECT_ALIGNERS_DISTANCES(Utils::ChunkInput& in);
+    bool LoadChunkGEOMETRYOBJECT_SETUP_DISTANCES(Utils::ChunkInput& in);
+    bool LoadChunkGEOMETRYOBJECT_SPECIALPOINT(Utils::ChunkInput& in);
+    bool LoadChunkGEOMETRYOBJECT_ATTACHMENTVECTORS(Utils::ChunkInput& in);
+    bool LoadChunkGEOMETRY_LAB_TEXT(Utils::ChunkInput& in);
+    bool LoadBeforeSetupLengths(Utils::ChunkInput& in, std::uint32_t id);
+    bool LoadChunkBRACKET_ATTENTION(Utils::ChunkInput& in);
+
+    // Tooth contours and the segmentation records (StudySegmentationChunks.cpp), for the loading model.
+    bool SaveChunkToothContours(std::ostream& out);
+    // Step, retained objects (with their nerve paths), both saved contour sets, cone size.
+    bool SaveChunkSegmentation(std::ostream& out);
+    // Into the current contours, or the first or second saved set.
+    bool LoadChunkTOOTH_CONTOUR(Utils::ChunkInput& in, bool firstSaved, bool secondSaved);
+    bool LoadChunkSEGMENTATION_STEP(Utils::ChunkInput& in);
+    bool LoadChunkSEGMENTATION_OBJECT(Utils::ChunkInput& in);
+    // 1 read, -1 failed, 0 not one of them.
+    int DispatchSegmentationChunk(std::uint32_t id, Utils::ChunkInput& in);
 
     bool IsEmptyStudy() const { return m_emptyStudy; }
     void SetEmptyStudy(bool empty) { m_emptyStudy = empty; }
@@ -475,6 +511,8 @@ private:
     bool m_superimposition = false;
     int m_newObjectType = -1;
     int m_cephalometryPictureIndex = -1;
+    // Set by a segmentation object chunk: a nerve path right after it belongs to that object.
+    bool m_specialPointForRetained = false;
     std::vector<std::wstring> m_versionHistory;
     std::function<long long(int, const char*, std::size_t)> m_writeFunction;
     Components::CustomViewWidgetLayout m_customViewLayout;

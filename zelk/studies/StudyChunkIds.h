@@ -95,6 +95,22 @@ constexpr std::uint32_t kInsertParameters = 0x1A00;
 constexpr std::uint32_t kLocks = 0x1B00;
 constexpr std::uint32_t kModelState = 0x960;
 constexpr std::uint32_t kConeSize = 0x1850;
+constexpr std::uint32_t kToothMeasurementPointToPTP = 0x450;
+constexpr std::uint32_t kToothMeasurementPointToLine = 0x1B20;
+constexpr std::uint32_t kAlignersMatrices = 0x2300;
+constexpr std::uint32_t kAlignersDistances = 0x2450;
+constexpr std::uint32_t kSetupDistances = 0x2500;
+constexpr std::uint32_t kSpecialPoint = 0xE20;
+constexpr std::uint32_t kAttachmentVectors = 0x2200;
+constexpr std::uint32_t kBeforeSetupLengthsOld = 0x1B40;
+constexpr std::uint32_t kBeforeSetupLengths = 0x1B41;
+constexpr std::uint32_t kLabText = 0xE00;
+constexpr std::uint32_t kBracketAttention = 0x4140;
+constexpr std::uint32_t kToothContour = 0x900;
+constexpr std::uint32_t kToothContourFirstSaved = 0x1700;
+constexpr std::uint32_t kToothContourSecondSaved = 0x1750;
+constexpr std::uint32_t kSegmentationStep = 0x1600;
+constexpr std::uint32_t kSegmentationObject = 0x1650;
 
 
 // Brackets, attachments, motion appliances, aligner limits and the patient record.

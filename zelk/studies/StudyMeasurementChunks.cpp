@@ -274,6 +274,10 @@ bool Study::SaveChunkMeasurements(std::ostream& out)
             chunk.WriteFlagByte(static_cast<const Measurements::SegmentMeasurement&>(m).IsAllFinished());
             break;
         }
+        case Type::PointToLine:
+        case Type::PointToPTP:
+            // Only the tooth-measurement table holds these; it has chunks of its own.
+            continue;
         }
         if (!chunk.WriteChunk(out, id))
             return false;

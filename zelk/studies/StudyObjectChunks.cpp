@@ -258,10 +258,14 @@ Geometry::GeometryObject* Study::AppendObject()
 
 bool Study::LoadChunkGEOMETRYOBJECT(ChunkInput& in, unsigned version, bool preSegmentation)
 {
-    // The segmentation records that keep pre-segmentation objects are not read yet.
-    if (preSegmentation)
-        return false;
-    Geometry::GeometryObject* created = AppendObject();
+    // A pre-segmentation object goes to the retained list only, not to the object list.
+    Geometry::GeometryObject* created = nullptr;
+    if (preSegmentation && m_loadingModel) {
+        created = new Geometry::GeometryObject(m_loadingModel.get(), false, m_loadingModel.get());
+        m_loadingModel->AdoptRetainedObject(created);
+    } else if (!preSegmentation) {
+        created = AppendObject();
+    }
     if (!created)
         return false;
     Geometry::GeometryObject& object = *created;
@@ -574,6 +578,9 @@ bool Study::SaveGeometry(std::ostream& out)
             if (object && !SaveChunkGEOMETRYOBJECT_VERTEX_EXTRA(out, *object))
                 return false;
         }
+        // Last: the brackets the marks belong to exist by now.
+        if (!SaveChunkBracketAttention(out))
+            return false;
     }
     m_versionHistory.push_back(MakeVersionHistoryEntry());
     return SaveChunkVERSION_HISTORY(out);

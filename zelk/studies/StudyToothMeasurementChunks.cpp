@@ -4,6 +4,8 @@
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryMeasurements.h"
 #include "zelk/measurements/PARIndexAnalyse.h"
+#include "zelk/measurements/PointToLineMeasurement.h"
+#include "zelk/measurements/PointToPTPMeasurement.h"
 #include "zelk/measurements/PointToPointMeasurement.h"
 #include "zelk/studies/StudyChunkEncoding.h"
 #include "zelk/studies/StudyChunkIds.h"
@@ -27,6 +29,26 @@ Measurements::PARIndexAnalyse* FindParIndex(Geometry::Geometry* model)
         if (auto* par = dynamic_cast<Measurements::PARIndexAnalyse*>(analyse))
             return par;
     return nullptr;
+}
+
+// The kind of a point-to-point or point-to-line tooth measurement follows the jaw of its id.
+template <class T> bool LoadToothMeasurementOfJaw(StudyModelRecords* records, ChunkInput& in)
+{
+    if (!records)
+        return false;
+    FieldReader r(in, "TOOTH_MEASUREMENT");
+    std::int32_t id = 0;
+    if (!r.I32(id, "(0)"))
+        return false;
+    const auto code = static_cast<std::uint32_t>(id);
+    auto m = std::make_unique<T>();
+    m->SetKind(Geometry::GeometryMeasurements::IsMaxillaToothMeasurement(code) ? 2
+            : Geometry::GeometryMeasurements::IsMandibleToothMeasurement(code) ? 3
+                                                                               : 0);
+    if (!StudyChunkEncoding::ReadMeasurementBody(r, *m, false))
+        return false;
+    records->toothMeasurements[id] = std::move(m);
+    return true;
 }
 
 bool MacroFailed(const char* text)
@@ -75,13 +97,27 @@ bool Study::SaveChunkToothMeasurements(std::ostream& out)
     const StudyModelRecords* records = GetModelRecords(m_loadingModel.get());
     if (!records)
         return true;
+    using Type = Measurement::Type;
     for (const auto& entry : records->toothMeasurements) {
-        if (!entry.second || entry.second->GetMeasurementType() != Measurement::Type::PointToPoint)
+        if (!entry.second)
             continue;
+        const Type type = entry.second->GetMeasurementType();
         ChunkOutput chunk;
         chunk.WriteI32(entry.first);
+        std::uint32_t id = 0;
+        if (type == Type::PointToPoint) {
+            id = StudyChunkIds::kToothMeasurement;
+        } else if (type == Type::PointToLine) {
+            id = StudyChunkIds::kToothMeasurementPointToLine;
+        } else if (type == Type::PointToPTP) {
+            id = StudyChunkIds::kToothMeasurementPointToPTP;
+            chunk.WriteI32(static_cast<const Measurements::PointToPTPMeasurement&>(*entry.second).GetReferenceId());
+        } else {
+            // The reference points of the table are made again on first use.
+            continue;
+        }
         StudyChunkEncoding::WriteMeasurementBody(chunk, *entry.second);
-        if (!chunk.WriteChunk(out, StudyChunkIds::kToothMeasurement))
+        if (!chunk.WriteChunk(out, id))
             return false;
     }
     return true;
@@ -89,18 +125,27 @@ bool Study::SaveChunkToothMeasurements(std::ostream& out)
 
 bool Study::LoadChunkTOOTH_MEASUREMENT(ChunkInput& in)
 {
+    return LoadToothMeasurementOfJaw<Measurements::PointToPointMeasurement>(
+        GetModelRecords(m_loadingModel.get()), in);
+}
+
+bool Study::LoadChunkTOOTH_MEASUREMENT_POINT_TO_LINE(ChunkInput& in)
+{
+    return LoadToothMeasurementOfJaw<Measurements::PointToLineMeasurement>(
+        GetModelRecords(m_loadingModel.get()), in);
+}
+
+bool Study::LoadChunkPOINT_TO_PTP_TOOTH_MEASUREMENT(ChunkInput& in)
+{
     StudyModelRecords* records = GetModelRecords(m_loadingModel.get());
     if (!records)
         return false;
-    FieldReader r(in, "TOOTH_MEASUREMENT");
+    FieldReader r(in, "POINT_TO_PTP_TOOTH_MEASUREMENT");
     std::int32_t id = 0;
-    if (!r.I32(id, "(0)"))
+    std::int32_t reference = 0;
+    if (!r.I32(id, "(0)") || !r.I32(reference, "(0)"))
         return false;
-    const auto code = static_cast<std::uint32_t>(id);
-    auto m = std::make_unique<Measurements::PointToPointMeasurement>();
-    m->SetKind(Geometry::GeometryMeasurements::IsMaxillaToothMeasurement(code) ? 2
-            : Geometry::GeometryMeasurements::IsMandibleToothMeasurement(code) ? 3
-                                                                               : 0);
+    auto m = std::make_unique<Measurements::PointToPTPMeasurement>(reference);
     if (!StudyChunkEncoding::ReadMeasurementBody(r, *m, false))
         return false;
     records->toothMeasurements[id] = std::move(m);
@@ -207,6 +252,10 @@ int Study::DispatchToothMeasurementChunk(std::uint32_t id, ChunkInput& in)
     switch (id) {
     case StudyChunkIds::kToothMeasurement:
         return result(LoadChunkTOOTH_MEASUREMENT(in));
+    case StudyChunkIds::kToothMeasurementPointToLine:
+        return result(LoadChunkTOOTH_MEASUREMENT_POINT_TO_LINE(in));
+    case StudyChunkIds::kToothMeasurementPointToPTP:
+        return result(LoadChunkPOINT_TO_PTP_TOOTH_MEASUREMENT(in));
     case StudyChunkIds::kParIndex:
         return result(LoadChunkPARINDEX(in));
     case StudyChunkIds::kMacroProgram:

@@ -1,5 +1,6 @@
 // Treatment records of a model that its scene keeps: drill-guide insert sizes, study locks, phantom
-// teeth, the surgical-guide report flags, the model state and the cone size.
+// teeth, the surgical-guide report flags, the model state and the cone size; the writer also calls
+// those of the aligner, object-record and segmentation chunks.
 #include "zelk/studies/Study.h"
 
 #include "zelk/geometry/Geometry.h"
@@ -53,7 +54,9 @@ bool Study::SaveModelTreatmentChunks(std::ostream& out)
         treatment.WriteI32(object->GetType());
         treatment.WriteFlagByte(object->GetObjectParameters().beforeTreatment);
         treatment.WriteFlagByte(object->GetObjectParameters().afterTreatment);
-        ok = ok && treatment.WriteChunk(out, StudyChunkIds::kBeforeTreatment);
+        ok = ok && SaveChunkGEOMETRYOBJECT_ATTACHMENTVECTORS(out, *object)
+            && SaveChunkGEOMETRYOBJECT_SPECIALPOINT(out, *object)
+            && treatment.WriteChunk(out, StudyChunkIds::kBeforeTreatment);
     }
     phantoms.WriteU32(phantomCount);
     const std::string entries = phantomEntries.GetPayload();
@@ -68,12 +71,11 @@ bool Study::SaveModelTreatmentChunks(std::ostream& out)
     }
     ChunkOutput state;
     state.WriteI32(parameters.modelState);
-    ChunkOutput cone;
-    cone.WriteI32(parameters.coneSize);
-    return ok && phantoms.WriteChunk(out, StudyChunkIds::kPhantoms)
-        && insert.WriteChunk(out, StudyChunkIds::kInsertParameters)
-        && locks.WriteChunk(out, StudyChunkIds::kLocks) && state.WriteChunk(out, StudyChunkIds::kModelState)
-        && cone.WriteChunk(out, StudyChunkIds::kConeSize);
+    return ok && insert.WriteChunk(out, StudyChunkIds::kInsertParameters)
+        && locks.WriteChunk(out, StudyChunkIds::kLocks) && SaveChunkToothContours(out)
+        && state.WriteChunk(out, StudyChunkIds::kModelState) && SaveChunkLabText(out)
+        && SaveChunkSegmentation(out) && SaveChunkBeforeSetupLengths(out) && SaveChunkAlignersMatrices(out)
+        && phantoms.WriteChunk(out, StudyChunkIds::kPhantoms) && SaveChunkToothDistances(out);
 }
 
 bool Study::LoadChunkGEOMETRYOBJECT_PHANTOMS(ChunkInput& in)
@@ -187,7 +189,28 @@ bool Study::LoadChunkCONESIZE(ChunkInput& in)
 int Study::DispatchTreatmentChunk(std::uint32_t id, ChunkInput& in)
 {
     const auto result = [](bool ok) { return ok ? 1 : -1; };
+    if (id != StudyChunkIds::kSpecialPoint && id != StudyChunkIds::kSegmentationObject)
+        m_specialPointForRetained = false;
+    if (const int handled = DispatchSegmentationChunk(id, in))
+        return handled;
     switch (id) {
+    case StudyChunkIds::kAlignersMatrices:
+        return result(LoadChunkGEOMETRYOBJECT_ALIGNERSMATRICES(in));
+    case StudyChunkIds::kAlignersDistances:
+        return result(LoadChunkGEOMETRYOBJECT_ALIGNERS_DISTANCES(in));
+    case StudyChunkIds::kSetupDistances:
+        return result(LoadChunkGEOMETRYOBJECT_SETUP_DISTANCES(in));
+    case StudyChunkIds::kSpecialPoint:
+        return result(LoadChunkGEOMETRYOBJECT_SPECIALPOINT(in));
+    case StudyChunkIds::kAttachmentVectors:
+        return result(LoadChunkGEOMETRYOBJECT_ATTACHMENTVECTORS(in));
+    case StudyChunkIds::kLabText:
+        return result(LoadChunkGEOMETRY_LAB_TEXT(in));
+    case StudyChunkIds::kBeforeSetupLengthsOld:
+    case StudyChunkIds::kBeforeSetupLengths:
+        return result(LoadBeforeSetupLengths(in, id));
+    case StudyChunkIds::kBracketAttention:
+        return result(LoadChunkBRACKET_ATTENTION(in));
     case StudyChunkIds::kPhantoms:
         return result(LoadChunkGEOMETRYOBJECT_PHANTOMS(in));
     case StudyChunkIds::kBeforeTreatmentOld:

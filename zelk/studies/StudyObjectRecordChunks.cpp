@@ -1,0 +1,228 @@
+// Records of single objects and of a model kept beside the scene chunks: the nerve path, the
+// placement of an attachment on its tooth, the laboratory text, the Cracow values taken before the
+// set-up and the attention marks of brackets.
+#include "zelk/studies/Study.h"
+
+#include "zelk/brackets/ToothBracket.h"
+#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/GeometryObject.h"
+#include "zelk/studies/StudyChunkIds.h"
+#include "zelk/studies/StudyModelAppliances.h"
+#include "zelk/utils/ChunkInput.h"
+#include "zelk/utils/ChunkOutput.h"
+#include "zelk/utils/Log.h"
+
+namespace Zelk::Studies {
+
+using Utils::ChunkInput;
+using Utils::ChunkOutput;
+
+namespace {
+
+constexpr std::size_t kAttachmentVectorsSize = 184;
+
+bool Failed(const char* reader, const char* bracket)
+{
+    Utils::Log("Study::%s read error%s", reader, bracket);
+    return false;
+}
+
+bool NotFound(const char* reader)
+{
+    Utils::Log("Study::%s object not found", reader);
+    return false;
+}
+
+} // namespace
+
+bool Study::SaveChunkGEOMETRYOBJECT_SPECIALPOINT(std::ostream& out, const Geometry::GeometryObject& object)
+{
+    if (!object.IsNerve())
+        return true;
+    const Geometry::GeometryObjectParameters& p = object.GetObjectParameters();
+    ChunkOutput chunk;
+    chunk.WriteI32(object.GetType());
+    chunk.WriteFlagByte(true);
+    chunk.WriteFloat(p.nerveDiameter);
+    chunk.WriteU32(static_cast<std::uint32_t>(p.nervePoints.size()));
+    for (const Math::Point& point : p.nervePoints)
+        chunk.WritePoint(point);
+    return chunk.WriteChunk(out, StudyChunkIds::kSpecialPoint);
+}
+
+bool Study::LoadChunkGEOMETRYOBJECT_SPECIALPOINT(ChunkInput& in)
+{
+    const bool forRetained = m_specialPointForRetained;
+    m_specialPointForRetained = false;
+    Geometry::Geometry* model = m_loadingModel.get();
+    if (!model)
+        return false;
+    const char* reader = "LoadChunkGEOMETRYOBJECT_SPECIALPOINT";
+    std::int32_t type = 0;
+    if (!in.ReadI32(type))
+        return Failed(reader, "(1)");
+    // Right after a retained object's chunk the path is that object's, not the listed one's.
+    Geometry::GeometryObject* object = nullptr;
+    const std::vector<Geometry::GeometryObject*> retained = model->GetRetainedObjects();
+    if (forRetained && !retained.empty() && retained.back()->GetType() == type)
+        object = retained.back();
+    else
+        object = model->GetGeometryObjectOfType(type);
+    if (!object)
+        return NotFound(reader);
+    Geometry::GeometryObjectParameters& p = object->GetObjectParameters();
+    bool nerve = false;
+    if (!in.ReadFlagByte(nerve))
+        return Failed(reader, "(2)");
+    object->SetNerve(nerve);
+    if (!in.ReadFloat(p.nerveDiameter))
+        return Failed(reader, "(3)");
+    std::uint32_t count = 0;
+    if (!in.ReadU32(count))
+        return Failed(reader, "(4)");
+    // The count is checked against the chunk before anything is reserved for it.
+    if (std::uint64_t(count) * 12 > in.GetRemaining())
+        return Failed(reader, "(5)");
+    p.nervePoints.reserve(p.nervePoints.size() + count);
+    for (std::uint32_t i = 0; i < count; ++i) {
+        Math::Point point;
+        if (!in.ReadPoint(point))
+            return Failed(reader, "(5)");
+        p.nervePoints.push_back(point);
+    }
+    return true;
+}
+
+bool Study::SaveChunkGEOMETRYOBJECT_ATTACHMENTVECTORS(std::ostream& out, const Geometry::GeometryObject& object)
+{
+    if (!object.IsAttachment())
+        return true;
+    const Math::Vector& offset = object.GetAttachmentOffset();
+    ChunkOutput chunk;
+    chunk.WriteI32(object.GetType());
+    chunk.WritePoint(Math::Point(offset.x, offset.y, offset.z));
+    chunk.WriteMatrix(object.GetObjectParameters().pivotMatrix);
+    for (int axis = 0; axis < 3; ++axis)
+        chunk.WritePoint(object.GetAttachmentHandle(axis));
+    chunk.WriteI32(object.GetAnchorVertex());
+    return chunk.WriteChunk(out, StudyChunkIds::kAttachmentVectors);
+}
+
+bool Study::LoadChunkGEOMETRYOBJECT_ATTACHMENTVECTORS(ChunkInput& in)
+{
+    Geometry::Geometry* model = m_loadingModel.get();
+    if (!model)
+        return false;
+    const char* reader = "LoadChunkGEOMETRYOBJECT_ATTACHMENTVECTORS";
+    std::int32_t type = 0;
+    if (!in.ReadI32(type))
+        return Failed(reader, "(1)");
+    Geometry::GeometryObject* object = model->GetGeometryObjectOfType(type);
+    if (!object)
+        return NotFound(reader);
+    // A short record is left for the loading driver, which places the attachment afresh.
+    if (in.GetSize() < kAttachmentVectorsSize)
+        return true;
+    Math::Point offset;
+    Math::Matrix pivot;
+    Math::Point handles[3];
+    std::int32_t anchor = 0;
+    if (!in.ReadPoint(offset))
+        return Failed(reader, "(2)");
+    if (!in.ReadMatrix(pivot))
+        return Failed(reader, "(3)");
+    for (int axis = 0; axis < 3; ++axis)
+        if (!in.ReadPoint(handles[axis]))
+            return Failed(reader, axis == 0 ? "(4)" : axis == 1 ? "(5)" : "(6)");
+    if (!in.ReadI32(anchor))
+        return Failed(reader, "(7)");
+    object->SetAttachmentOffset(Math::Vector(offset));
+    object->GetObjectParameters().pivotMatrix = pivot;
+    for (int axis = 0; axis < 3; ++axis)
+        object->SetAttachmentHandle(axis, handles[axis]);
+    object->SetAnchorVertex(anchor);
+    object->SetAttachmentVectorsLoaded(true);
+    return true;
+}
+
+bool Study::SaveChunkLabText(std::ostream& out)
+{
+    Geometry::Geometry* model = m_loadingModel.get();
+    if (!model)
+        return true;
+    ChunkOutput chunk;
+    chunk.WriteText(model->GetChunk9990Text());
+    return chunk.WriteChunk(out, StudyChunkIds::kLabText);
+}
+
+bool Study::LoadChunkGEOMETRY_LAB_TEXT(ChunkInput& in)
+{
+    Geometry::Geometry* model = m_loadingModel.get();
+    if (!model)
+        return false;
+    std::wstring text;
+    if (!in.ReadText(text))
+        return Failed("LoadChunkGEOMETRY_LAB_TEXT", "(1)");
+    model->SetChunk9990Text(text);
+    return true;
+}
+
+bool Study::SaveChunkBeforeSetupLengths(std::ostream& out)
+{
+    Geometry::Geometry* model = m_loadingModel.get();
+    if (!model)
+        return true;
+    ChunkOutput chunk;
+    for (float value : model->GetBeforeSetupLengths())
+        chunk.WriteFloat(value);
+    return chunk.WriteChunk(out, StudyChunkIds::kBeforeSetupLengths);
+}
+
+bool Study::LoadBeforeSetupLengths(ChunkInput& in, std::uint32_t id)
+{
+    Geometry::Geometry* model = m_loadingModel.get();
+    if (!model)
+        return in.Skip(in.GetRemaining());
+    static const char* const kBrackets[8] = { "(1)", "(2)", "(3)", "(4)", "(5)", "(6)", "(7)", "(8)" };
+    const std::size_t count = id == StudyChunkIds::kBeforeSetupLengths || in.GetSize() == 32 ? 8 : 6;
+    std::array<float, 8> values = model->GetBeforeSetupLengths();
+    for (std::size_t i = 0; i < count; ++i)
+        if (!in.ReadFloat(values[i]))
+            return Failed("LoadBeforeSetupLengths", kBrackets[i]);
+    model->GetBeforeSetupLengths() = values;
+    return true;
+}
+
+bool Study::SaveChunkBracketAttention(std::ostream& out)
+{
+    const StudyModelAppliances* appliances = GetModelAppliances(m_loadingModel.get());
+    if (!appliances)
+        return true;
+    for (const auto& [tooth, bracket] : appliances->toothBrackets) {
+        if (!bracket)
+            continue;
+        ChunkOutput chunk;
+        chunk.WriteU32(static_cast<std::uint32_t>(tooth));
+        chunk.WriteFlagByte(bracket->GetSettings().attention);
+        if (!chunk.WriteChunk(out, StudyChunkIds::kBracketAttention))
+            return false;
+    }
+    return true;
+}
+
+bool Study::LoadChunkBRACKET_ATTENTION(ChunkInput& in)
+{
+    StudyModelAppliances* appliances = GetModelAppliances(m_loadingModel.get());
+    if (!appliances)
+        return false;
+    std::uint32_t tooth = 0;
+    bool attention = false;
+    if (!in.ReadU32(tooth) || !in.ReadFlagByte(attention))
+        return Failed("LoadChunkBRACKET_ATTENTION", "(1)");
+    const auto found = appliances->toothBrackets.find(static_cast<int>(tooth));
+    if (tooth <= 31 && found != appliances->toothBrackets.end() && found->second)
+        found->second->GetSettings().attention = attention;
+    return true;
+}
+
+} // namespace Zelk::Studies

@@ -1,0 +1,196 @@
+// Tooth contours and what the segmentation wizard keeps to step back: its step, the objects from
+// before the cut, two saved contour sets and the cone size.
+#include "zelk/studies/Study.h"
+
+#include "zelk/contours/ToothContour.h"
+#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/GeometryObject.h"
+#include "zelk/studies/StudyChunkIds.h"
+#include "zelk/utils/ChunkInput.h"
+#include "zelk/utils/ChunkOutput.h"
+#include "zelk/utils/Log.h"
+
+#include <sstream>
+
+namespace Zelk::Studies {
+
+using Utils::ChunkInput;
+using Utils::ChunkOutput;
+
+namespace {
+
+constexpr std::uint32_t kContourReserved = 3;
+
+bool Failed(const char* reader, const char* bracket)
+{
+    Utils::Log("Study::%s read error%s", reader, bracket);
+    return false;
+}
+
+bool WriteContours(std::ostream& out, std::uint32_t id, const Geometry::Geometry::ToothContourMap& contours)
+{
+    for (const auto& [tooth, contour] : contours) {
+        if (!contour)
+            continue;
+        ChunkOutput chunk;
+        chunk.WriteU32(static_cast<std::uint32_t>(tooth));
+        chunk.WriteU32(static_cast<std::uint32_t>(contour->GetPoints().size()));
+        for (const Math::GeometryObjectPoint& point : contour->GetPoints()) {
+            chunk.WritePoint(point.position);
+            chunk.WriteI32(point.objectType);
+            chunk.WriteI32(point.elementIndex);
+        }
+        chunk.WriteU32(kContourReserved);
+        chunk.WriteFlagByte(contour->IsFinished());
+        if (!chunk.WriteChunk(out, id))
+            return false;
+    }
+    return true;
+}
+
+// Cuts are not stored: a piece is written as the uncut object it was cut from.
+const Geometry::GeometryObject& StoredForm(const Geometry::GeometryObject& object)
+{
+    return object.GetCutOriginal() ? *object.GetCutOriginal() : object;
+}
+
+} // namespace
+
+bool Study::SaveChunkToothContours(std::ostream& out)
+{
+    Geometry::Geometry* model = m_loadingModel.get();
+    if (!model)
+        return true;
+    return WriteContours(out, StudyChunkIds::kToothContour, model->GetToothContourMap());
+}
+
+bool Study::SaveChunkSegmentation(std::ostream& out)
+{
+    Geometry::Geometry* model = m_loadingModel.get();
+    if (!model)
+        return false;
+    const Geometry::GeometryParameters& p = model->GetParameters();
+    ChunkOutput step;
+    step.WriteI32(p.contourStep);
+    step.WriteFlagByte(p.contourWorkflowFlag);
+    if (!step.WriteChunk(out, StudyChunkIds::kSegmentationStep))
+        return false;
+    for (const Geometry::GeometryObject* retained : model->GetRetainedObjects()) {
+        const Geometry::GeometryObject& object = StoredForm(*retained);
+        // The object chunk's own layout under the segmentation id.
+        std::ostringstream body;
+        if (!SaveChunkGEOMETRYOBJECT(body, object))
+            return false;
+        std::string bytes = body.str();
+        const std::uint32_t id = StudyChunkIds::kSegmentationObject;
+        for (int i = 0; i < 4; ++i)
+            bytes[std::size_t(i)] = static_cast<char>((id >> (8 * i)) & 0xFF);
+        if (!out.write(bytes.data(), std::streamsize(bytes.size())))
+            return false;
+        if (!SaveChunkGEOMETRYOBJECT_SPECIALPOINT(out, object))
+            return false;
+    }
+    if (!WriteContours(out, StudyChunkIds::kToothContourFirstSaved,
+            model->GetToothContourMap(Geometry::Geometry::FirstSavedToothContours))
+        || !WriteContours(out, StudyChunkIds::kToothContourSecondSaved,
+            model->GetToothContourMap(Geometry::Geometry::SecondSavedToothContours)))
+        return false;
+    ChunkOutput cone;
+    cone.WriteI32(p.coneSize);
+    return cone.WriteChunk(out, StudyChunkIds::kConeSize);
+}
+
+bool Study::LoadChunkTOOTH_CONTOUR(ChunkInput& in, bool firstSaved, bool secondSaved)
+{
+    Geometry::Geometry* model = m_loadingModel.get();
+    const char* reader = "LoadChunkTOOTH_CONTOUR";
+    if (!model) {
+        Utils::Log("Study::LoadChunkTOOTH_CONTOUR geometry no found");
+        return false;
+    }
+    auto contour = std::make_shared<Contours::ToothContour>(model);
+    std::uint32_t tooth = 0;
+    if (!in.ReadU32(tooth))
+        return Failed(reader, "(1)");
+    contour->SetToothName(tooth);
+    std::uint32_t count = 0;
+    // Every point takes 20 bytes: a count the chunk cannot hold is refused before the list is sized.
+    if (!in.ReadU32(count) || std::uint64_t(count) * 20 > in.GetRemaining())
+        return Failed(reader, "(2)");
+    std::vector<Math::GeometryObjectPoint>& points = contour->GetPoints();
+    points.resize(count);
+    for (Math::GeometryObjectPoint& point : points) {
+        std::int32_t object = 0;
+        std::int32_t element = 0;
+        if (!in.ReadFloat(point.position.x))
+            return Failed(reader, "(3)");
+        if (!in.ReadFloat(point.position.y))
+            return Failed(reader, "(4)");
+        if (!in.ReadFloat(point.position.z))
+            return Failed(reader, "(5)");
+        if (!in.ReadI32(object))
+            return Failed(reader, "(6)");
+        if (!in.ReadI32(element))
+            return Failed(reader, "(7)");
+        point.objectType = object;
+        point.elementIndex = element;
+    }
+    std::uint32_t reserved = 0;
+    if (!in.ReadU32(reserved))
+        return Failed(reader, "(8)");
+    std::uint8_t finished = 0;
+    if (!in.ReadU8(finished))
+        return Failed(reader, "(9)");
+    contour->SetFinished(finished != 0);
+    const Geometry::Geometry::ToothContourSet set = firstSaved ? Geometry::Geometry::FirstSavedToothContours
+        : secondSaved                                          ? Geometry::Geometry::SecondSavedToothContours
+                                                               : Geometry::Geometry::CurrentToothContours;
+    // The first contour read for a tooth stays.
+    model->GetToothContourMap(set).emplace(static_cast<int>(tooth), std::move(contour));
+    return true;
+}
+
+bool Study::LoadChunkSEGMENTATION_STEP(ChunkInput& in)
+{
+    Geometry::Geometry* model = m_loadingModel.get();
+    if (!model)
+        return false;
+    std::int32_t step = 0;
+    std::uint8_t manual = 0;
+    if (!in.ReadI32(step))
+        return Failed("LoadChunkSEGMENTATION_STEP", "(1)");
+    if (!in.ReadU8(manual))
+        return Failed("LoadChunkSEGMENTATION_STEP", "(2)");
+    model->GetParameters().contourStep = step;
+    model->GetParameters().contourWorkflowFlag = manual != 0;
+    return true;
+}
+
+bool Study::LoadChunkSEGMENTATION_OBJECT(ChunkInput& in)
+{
+    if (!LoadChunkGEOMETRYOBJECT(in, 1, true))
+        return false;
+    m_specialPointForRetained = true;
+    return true;
+}
+
+int Study::DispatchSegmentationChunk(std::uint32_t id, ChunkInput& in)
+{
+    const auto result = [](bool ok) { return ok ? 1 : -1; };
+    switch (id) {
+    case StudyChunkIds::kToothContour:
+        return result(LoadChunkTOOTH_CONTOUR(in, false, false));
+    case StudyChunkIds::kToothContourFirstSaved:
+        return result(LoadChunkTOOTH_CONTOUR(in, true, false));
+    case StudyChunkIds::kToothContourSecondSaved:
+        return result(LoadChunkTOOTH_CONTOUR(in, false, true));
+    case StudyChunkIds::kSegmentationStep:
+        return result(LoadChunkSEGMENTATION_STEP(in));
+    case StudyChunkIds::kSegmentationObject:
+        return result(LoadChunkSEGMENTATION_OBJECT(in));
+    default:
+        return 0;
+    }
+}
+
+} // namespace Zelk::Studies
