@@ -77,6 +77,7 @@ void Geometry::PaintObjects(unsigned firstType, unsigned lastType, bool previewV
     PaintBrackets();
     PaintMotions();
     PaintSelectedBracketAxis();
+    PaintContactValues();
     PaintSettingsMarkers();
     ResetClipPlanes();
 }
