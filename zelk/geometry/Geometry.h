@@ -1498,7 +1498,20 @@ public:
     void SetSelectedImplantColor(const Color& colour);
     void SetSelectedImplantName(const std::wstring& name);
 
+    // Whether the point lies on a rotation ring of the selected item's handles; an arrow of the first
+    // item asked answers false.
+    bool IsOverRotationRing(const Math::Matrix& view, float x, float y);
+    // Asks the selected items' handles at the point in hover mode, so they highlight; false when no
+    // item was asked.
+    bool HoverSelectedHandles(const Math::Matrix& view, float x, float y);
+    // The axis (1, 2, 4) of the grabbed handle for the view's cursor; 0 while none is grabbed.
+    int GetGrabbedHandleBits() const;
+
 private:
+    // The objects with the selected code (while an object is selected), then the groups with the
+    // selected group id.
+    std::vector<Moveable*> GetSelectedHandleItems() const;
+    int HoverHandleOf(const Math::Matrix& view, Moveable* item, float x, float y);
     // Row 15 of the handle test for implants, after the objects with their running depth: grabs the
     // selected implant when it is nearer than every hit so far; a nearer other implant cancels.
     bool CheckImplantHandle(float x, float y, const Math::Matrix& view, float& depth);
@@ -1510,7 +1523,6 @@ private:
     Moveable* GetDraggableSelectedImplant() const;
     bool StepSelectedImplant(const Math::Matrix& view, const Math::Point& screenPoint, int pickMode, bool newUndoStep,
         const std::function<void(Moveable&, const Math::Matrix&, History::HistorySet*)>& step);
-
 
 public:
     // ---- Tooth contours, retained objects, before-set-up lengths (GeometryToothContours.cpp)
