@@ -102,6 +102,8 @@ bool Geometry::CheckMoveAdditionalPoint(float x, float y, const Math::Matrix& vi
             if (grabTripod(points[i] * inverseGlobal, kPlaneTripod, 2, i))
                 return true;
     }
+    if (CheckArchCurveHandles(x, y, r, view, testOnly))
+        return true;
     if (m_archPositioning[0]) {
         for (int i = 0; i < 4; ++i)
             if (grabTripod(m_parameters.archPositioningPoints[i] * inverseGlobal, kPositioningTripod, 20, i))
@@ -113,6 +115,8 @@ bool Geometry::CheckMoveAdditionalPoint(float x, float y, const Math::Matrix& vi
                     m_parameters.archPositioningPoints[4 + i] * inverseGlobal, kPositioningTripod, 21, i))
                 return true;
     }
+    if (CheckArchHandles(x, y, r, view, testOnly))
+        return true;
     if (CheckBracketHandles(x, y, view, testOnly))
         return true;
     if (m_drillGuideTabShown) {
@@ -229,6 +233,14 @@ void Geometry::MoveAdditionalPoint(const Math::Matrix& view, const Math::Point& 
     case 19:
         MoveBracketHandle(view, from, to, delta, firstMove);
         break;
+    case 4:
+    case 5:
+        MoveArchHandle(view, from, to, delta, firstMove);
+        return;
+    case 15:
+    case 16:
+        MoveArchCurveHandle(delta, firstMove);
+        return;
     case 10:
         MoveSetupTooth(view, from, to, firstMove);
         break;
@@ -256,6 +268,7 @@ void Geometry::MoveAdditionalPointFinished()
     if (m_handle.kind == 8)
         NotifyComponentsChanged();
     FinishBracketHandle();
+    FinishArchHandleDrag();
     if (m_handle.kind == 10)
         FinishSetupToothHandle();
     if (m_handle.kind == 13)
