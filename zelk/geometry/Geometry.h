@@ -1389,7 +1389,13 @@ public:
     // stays within. The movement grades come with the treatment operations; until then false.
     virtual bool GetMovementWarningColor(const GeometryObject* tooth, Color& colour) const;
 
+    // The insert (or sleeve) layers of every visible implant, placed by their implants, as one
+    // STL file; false when the file could not be written.
+    bool MergeInsertsAndExport(const std::wstring& path);
+    bool MergeSleevesAndExport(const std::wstring& path);
+
 private:
+    bool MergeImplantLayersAndExport(bool inserts, const std::wstring& path);
     std::map<int, ToothMovement> m_toothMovements;
     // The view's camera turn against the occlusal views of the two jaws.
     void GetContactViewKinds(bool& topView, bool& bottomView);
