@@ -1,1 +1,311 @@
 #include "zelk/cephalometry/Cephalometry.h"
+
+#include "zelk/cephalometry/CephalometryScene.h"
+#include "zelk/cephalometry/HistoryCommandCephalometry.h"
+#include "zelk/history/HistoryManager.h"
+#include "zelk/history/HistorySet.h"
+#include "zelk/math/Matrix.h"
+
+#include <QCoreApplication>
+
+#include <cmath>
+#include <memory>
+
+namespace Zelk::Cephalometry {
+
+namespace {
+
+// One counter for the whole run: help lines of every analysis are numbered on from each other.
+int g_helpLineCounter = 1;
+
+CephalometryHelpLine MakeHelpLine()
+{
+    CephalometryHelpLine line;
+    line.name = QCoreApplication::translate("QLabel", "Line").toStdWString() + L" "
+        + std::to_wstring(g_helpLineCounter++);
+    return line;
+}
+
+// Takes the end as the first when that is unset, else as the second; false when both are set.
+bool AddHelpLineEnd(CephalometryHelpLine& line, const Math::Point& p)
+{
+    const int end = !line.endSet[0] ? 0 : !line.endSet[1] ? 1 : -1;
+    if (end < 0)
+        return false;
+    line.ends[end] = p;
+    line.endSet[end] = true;
+    return true;
+}
+
+Math::Matrix Inverse(const Math::Matrix& m)
+{
+    Math::Matrix inverse = m;
+    inverse.Invert();
+    return inverse;
+}
+
+} // namespace
+
+void Cephalometry::RecordState(History::HistorySet* set)
+{
+    auto* command = new HistoryCommandCephalometry(set, this);
+    if (set)
+        set->AddCommand(command);
+    else
+        History::HistoryManager::Instance().AddCommand(command);
+}
+
+void Cephalometry::RequestUpdate()
+{
+    if (m_scene) {
+        m_scene->NotifyComponentsChanged();
+        m_scene->NotifyRepaint();
+    }
+}
+
+void Cephalometry::NotifyChanged()
+{
+    if (m_scene)
+        m_scene->NotifyCephalometryChanged(false);
+}
+
+Cephalometry::TracingState Cephalometry::GetTracingState() const
+{
+    return { m_currentPointIndex, m_currentHelpLine, m_moveAlongHelpLine, m_currentContour, m_points, m_contours,
+        m_helpLines };
+}
+
+void Cephalometry::SetTracingState(const TracingState& state)
+{
+    m_currentPointIndex = state.currentPoint;
+    m_currentHelpLine = state.currentHelpLine;
+    m_moveAlongHelpLine = state.moveAlongHelpLine;
+    m_currentContour = state.currentContour;
+    m_points = state.points;
+    m_contours = state.contours;
+    m_helpLines = state.helpLines;
+}
+
+void Cephalometry::NextPoint(History::HistorySet* set, bool addHistory)
+{
+    if (addHistory)
+        RecordState(set);
+    const int count = static_cast<int>(m_points.size());
+    if (m_currentPointIndex < count - 1) {
+        int index = m_currentPointIndex + 1;
+        // Derived points are placed by their definition; placed user points are passed.
+        for (; index < count; ++index) {
+            CephalometryPoint& point = m_points[static_cast<std::size_t>(index)];
+            if (point.function > 0) {
+                point.placed = true;
+                continue;
+            }
+            if (!point.placed)
+                break;
+        }
+        m_currentPointIndex = index;
+    } else {
+        m_currentPointIndex = count;
+    }
+    if (m_scene) {
+        if (IsPointIndex(m_currentPointIndex))
+            m_scene->NotifyCephalometryChanged(true);
+        m_scene->NotifyModified();
+    }
+}
+
+void Cephalometry::SetCurrentPoint(int index, History::HistorySet* set, bool addHistory)
+{
+    if (addHistory)
+        RecordState(set);
+    const int count = static_cast<int>(m_points.size());
+    if (index < 0) {
+        m_currentPointIndex = -1;
+    } else if (index >= count) {
+        m_currentPointIndex = count;
+    } else {
+        m_currentPointIndex = index;
+        m_points[static_cast<std::size_t>(index)].placed = false;
+    }
+    if (m_scene) {
+        if (IsPointIndex(m_currentPointIndex))
+            m_scene->NotifyCephalometryChanged(true);
+        m_scene->NotifyModified();
+    }
+}
+
+void Cephalometry::SetPointPosition(
+    int index, const Math::Point& position, History::HistorySet* set, bool addHistory)
+{
+    if (IsPointIndex(index)) {
+        if (addHistory)
+            RecordState(set);
+        CephalometryPoint& point = m_points[static_cast<std::size_t>(index)];
+        point.position = position;
+        point.placed = true;
+    }
+    if (m_scene) {
+        m_scene->NotifyComponentsChanged();
+        m_scene->NotifyRepaint();
+        m_scene->NotifyModified();
+    }
+}
+
+int Cephalometry::FindNearestPoint(const Math::Point& p, float limit) const
+{
+    int best = -1;
+    float bestDistance = limit;
+    for (std::size_t i = 0; i < m_points.size(); ++i) {
+        const CephalometryPoint& point = m_points[i];
+        if (point.function > 0 || !point.placed || !point.shown)
+            continue;
+        const float d = Math::Distance(point.position, p);
+        if (d < bestDistance) {
+            bestDistance = d;
+            best = static_cast<int>(i);
+        }
+    }
+    return best;
+}
+
+void Cephalometry::AddHelpLinePoint(const Math::GeometryObjectPoint& picked)
+{
+    auto set = std::make_unique<History::HistorySet>();
+    RecordState(set.get());
+    const auto appendLine = [this]() {
+        m_helpLines.push_back(MakeHelpLine());
+        m_currentHelpLine = static_cast<int>(m_helpLines.size()) - 1;
+    };
+    if (m_helpLines.empty())
+        appendLine();
+    if (!AddHelpLineEnd(m_helpLines.back(), picked.position)) {
+        appendLine();
+        AddHelpLineEnd(m_helpLines.back(), picked.position);
+    }
+    History::HistoryManager::Instance().AddHistorySet(set.release());
+    RequestUpdate();
+}
+
+bool Cephalometry::FindNearestHelpLine(const Math::Point& p, float limit, int& index, int& end) const
+{
+    index = -1;
+    end = -1;
+    float best = 0.0f;
+    for (std::size_t i = 0; i < m_helpLines.size(); ++i) {
+        const CephalometryHelpLine& line = m_helpLines[i];
+        float distance = 9999999.0f;
+        int nearEnd = 0;
+        if (line.endSet[0])
+            distance = Math::Distance(line.ends[0], p);
+        if (line.endSet[1]) {
+            const float second = Math::Distance(line.ends[1], p);
+            if (!line.endSet[0] || second < distance) {
+                distance = second;
+                nearEnd = 1;
+            }
+        }
+        if (index < 0 || distance < best) {
+            index = static_cast<int>(i);
+            end = nearEnd;
+            best = distance;
+        }
+    }
+    return index >= 0 && limit > best;
+}
+
+bool Cephalometry::MoveHelpLineEnd(const Math::Point& p, int index, int end, bool addHistory)
+{
+    if (index < 0 || index >= static_cast<int>(m_helpLines.size()) || (end != 0 && end != 1))
+        return false;
+    if (addHistory)
+        RecordState(nullptr);
+    CephalometryHelpLine& line = m_helpLines[static_cast<std::size_t>(index)];
+    line.ends[end] = p;
+    line.endSet[end] = true;
+    if (addHistory)
+        RequestUpdate();
+    return true;
+}
+
+void Cephalometry::AddContourPoint(const Math::GeometryObjectPoint& picked, bool newContour)
+{
+    auto set = std::make_unique<History::HistorySet>();
+    RecordState(set.get());
+    if (newContour || !HasCurrentContour()) {
+        m_contours.push_back(CephalometryContour());
+        m_currentContour = static_cast<int>(m_contours.size()) - 1;
+    }
+    CephalometryContour& contour = m_contours[static_cast<std::size_t>(m_currentContour)];
+    Math::GeometryObjectPoint local = picked;
+    local.position = picked.position * Inverse(contour.matrix);
+    contour.points.push_back(local);
+    History::HistoryManager::Instance().AddHistorySet(set.release());
+}
+
+Math::Point Cephalometry::GetContourPointPosition(int contour, int pointIndex) const
+{
+    if (!IsContourIndex(contour))
+        return Math::Point();
+    const CephalometryContour& c = m_contours[static_cast<std::size_t>(contour)];
+    if (pointIndex < 0 || pointIndex >= static_cast<int>(c.points.size()))
+        return Math::Point();
+    return c.points[static_cast<std::size_t>(pointIndex)].position * c.matrix;
+}
+
+bool Cephalometry::FindNearestContour(const Math::Point& p, float limit, int& index, int& pointIndex) const
+{
+    index = -1;
+    pointIndex = -1;
+    float best = 0.0f;
+    for (std::size_t i = 0; i < m_contours.size(); ++i) {
+        const CephalometryContour& contour = m_contours[i];
+        float distance = 9999999.0f;
+        int nearest = 0;
+        for (std::size_t k = 0; k < contour.points.size(); ++k) {
+            const float d = Math::Distance(contour.points[k].position * contour.matrix, p);
+            if (d < distance) {
+                distance = d;
+                nearest = static_cast<int>(k);
+            }
+        }
+        if (index < 0 || distance < best) {
+            index = static_cast<int>(i);
+            pointIndex = nearest;
+            best = distance;
+        }
+    }
+    return index >= 0 && limit > best;
+}
+
+bool Cephalometry::MoveContourPoint(const Math::Point& p, int contour, int pointIndex, bool addHistory)
+{
+    if (!IsContourIndex(contour))
+        return false;
+    CephalometryContour& c = m_contours[static_cast<std::size_t>(contour)];
+    if (pointIndex < 0 || pointIndex >= static_cast<int>(c.points.size()))
+        return false;
+    if (addHistory)
+        RecordState(nullptr);
+    c.points[static_cast<std::size_t>(pointIndex)].position = p * Inverse(c.matrix);
+    if (addHistory)
+        RequestUpdate();
+    return true;
+}
+
+void Cephalometry::RemoveContourOrPointNear(const Math::Point& p, float limit, bool wholeContour)
+{
+    int contour = -1;
+    int point = -1;
+    if (!FindNearestContour(p, limit, contour, point) || m_contours[std::size_t(contour)].points.empty())
+        return;
+    RecordState(nullptr);
+    if (wholeContour) {
+        m_contours.erase(m_contours.begin() + contour);
+    } else {
+        auto& points = m_contours[static_cast<std::size_t>(contour)].points;
+        points.erase(points.begin() + point);
+    }
+    RequestUpdate();
+}
+
+} // namespace Zelk::Cephalometry

@@ -9,7 +9,16 @@
 #include <string>
 #include <vector>
 
+namespace Zelk::History {
+class HistorySet;
+}
+namespace Zelk::Math {
+class Matrix;
+}
+
 namespace Zelk::Cephalometry {
+
+class CephalometryScene;
 
 // A cephalometric analysis traced on one picture: its definition's lists and the tracing state.
 class Cephalometry {
@@ -37,7 +46,65 @@ public:
     const std::vector<CephalometryContour>& GetContours() const { return m_contours; }
     const std::vector<CephalometryHelpLine>& GetHelpLines() const { return m_helpLines; }
 
+    // The scene that shows the picture; not owned, may be null.
+    CephalometryScene* GetScene() const { return m_scene; }
+    void SetScene(CephalometryScene* scene) { m_scene = scene; }
+    int GetCurrentHelpLine() const { return m_currentHelpLine; }
+    int GetCurrentContour() const { return m_currentContour; }
+    void SetCurrentContour(int index) { m_currentContour = index; }
+    bool HasCurrentContour() const { return IsContourIndex(m_currentContour); }
+    bool IsPointIndex(int index) const { return index >= 0 && index < static_cast<int>(m_points.size()); }
+
+    // Tracing steps. Without a set each call with addHistory is one undo step of its own.
+    void NextPoint(History::HistorySet* set, bool addHistory);
+    void SetCurrentPoint(int index, History::HistorySet* set, bool addHistory);
+    void SetPointPosition(int index, const Math::Point& position, History::HistorySet* set, bool addHistory);
+    // The placed and shown user point nearest to p and closer than limit; -1 for none.
+    int FindNearestPoint(const Math::Point& p, float limit) const;
+
+    // Help lines: a picked end joins the last line, a new one when there is none or it is full.
+    void AddHelpLinePoint(const Math::GeometryObjectPoint& picked);
+    bool FindNearestHelpLine(const Math::Point& p, float limit, int& index, int& end) const;
+    bool MoveHelpLineEnd(const Math::Point& p, int index, int end, bool addHistory);
+
+    // Soft-tissue contours; points are kept in the contour's own frame (its matrix maps them to
+    // the picture).
+    void AddContourPoint(const Math::GeometryObjectPoint& picked, bool newContour);
+    bool FindNearestContour(const Math::Point& p, float limit, int& index, int& pointIndex) const;
+    bool MoveContourPoint(const Math::Point& p, int contour, int pointIndex, bool addHistory);
+    // The nearest contour point closer than limit goes, or its whole contour; one undo step.
+    void RemoveContourOrPointNear(const Math::Point& p, float limit, bool wholeContour);
+    // The picture position of a contour point; (0, 0, 0) out of range.
+    Math::Point GetContourPointPosition(int contour, int pointIndex) const;
+
+    void NotifyChanged();
+    // Lines, help lines, contours and placed points on the picture plane, through the scene's
+    // global matrix. second draws the comparison tracing.
+    void Paint(const Math::Matrix& global, bool second, bool showLines, bool showPoints, bool showContours,
+        bool first, bool secondMode) const;
+
+    // What the undo steps keep and restore.
+    struct TracingState {
+        int currentPoint = 0;
+        int currentHelpLine = 0;
+        bool moveAlongHelpLine = false;
+        int currentContour = -1;
+        std::vector<CephalometryPoint> points;
+        std::vector<CephalometryContour> contours;
+        std::vector<CephalometryHelpLine> helpLines;
+    };
+    TracingState GetTracingState() const;
+    void SetTracingState(const TracingState& state);
+
 private:
+    bool IsContourIndex(int index) const { return index >= 0 && index < static_cast<int>(m_contours.size()); }
+    void RecordState(History::HistorySet* set);
+    void RequestUpdate();
+
+    CephalometryScene* m_scene = nullptr;
+    int m_currentHelpLine = 0;
+    bool m_moveAlongHelpLine = false;
+    int m_currentContour = -1;
     std::wstring m_name;
     int m_currentPointIndex = 0;
     bool m_useR = false;

@@ -12,9 +12,9 @@ void Geometry::Clear()
 {
     ClearBrackets();
     ClearMotions();
-    ClearMeasurementRecords();
     // The objects' reference counts decide: undo steps may still hold some of them.
     ReleaseOwnedItems();
+    ClearPatientRecords();
 }
 
 void Geometry::MoveUpToFirstContact()

@@ -68,7 +68,8 @@ AxisHandle& Geometry::GetSliceFrameHandle(int index)
     return handle;
 }
 
-bool Geometry::CheckMoveAdditionalPoint(float x, float y, const Math::Matrix& view, int, int, bool testOnly)
+bool Geometry::CheckMoveAdditionalPoint(
+    float x, float y, const Math::Matrix& view, int width, int height, bool testOnly)
 {
     const Math::Matrix& global = m_parameters.globalMatrix;
     const Math::Matrix r = Product(view, global);
@@ -102,7 +103,7 @@ bool Geometry::CheckMoveAdditionalPoint(float x, float y, const Math::Matrix& vi
             if (grabTripod(points[i] * inverseGlobal, kPlaneTripod, 2, i))
                 return true;
     }
-    if (CheckArchCurveHandles(x, y, r, view, testOnly))
+    if (CheckRegionNoteHandles(x, y, width, height, testOnly))
         return true;
     if (m_archPositioning[0]) {
         for (int i = 0; i < 4; ++i)
@@ -115,8 +116,6 @@ bool Geometry::CheckMoveAdditionalPoint(float x, float y, const Math::Matrix& vi
                     m_parameters.archPositioningPoints[4 + i] * inverseGlobal, kPositioningTripod, 21, i))
                 return true;
     }
-    if (CheckArchHandles(x, y, r, view, testOnly))
-        return true;
     if (CheckBracketHandles(x, y, view, testOnly))
         return true;
     if (m_drillGuideTabShown) {
@@ -129,6 +128,8 @@ bool Geometry::CheckMoveAdditionalPoint(float x, float y, const Math::Matrix& vi
             return true;
         }
     }
+    if (CheckCephalometryHandles(x, y, view, testOnly))
+        return true;
     if (CheckSetupToothHandle(x, y, r, testOnly))
         return true;
     for (int frame = 0; frame < 4; ++frame) {
@@ -233,14 +234,13 @@ void Geometry::MoveAdditionalPoint(const Math::Matrix& view, const Math::Point& 
     case 19:
         MoveBracketHandle(view, from, to, delta, firstMove);
         break;
-    case 4:
-    case 5:
-        MoveArchHandle(view, from, to, delta, firstMove);
-        return;
-    case 15:
-    case 16:
-        MoveArchCurveHandle(delta, firstMove);
-        return;
+    case 3:
+        MoveRegionNoteLabel(from, to, firstMove);
+        break;
+    case 9:
+    case 11:
+        MoveCephalometryHandle(view, to, firstMove);
+        break;
     case 10:
         MoveSetupTooth(view, from, to, firstMove);
         break;
@@ -268,7 +268,6 @@ void Geometry::MoveAdditionalPointFinished()
     if (m_handle.kind == 8)
         NotifyComponentsChanged();
     FinishBracketHandle();
-    FinishArchHandleDrag();
     if (m_handle.kind == 10)
         FinishSetupToothHandle();
     if (m_handle.kind == 13)

@@ -78,6 +78,7 @@ void Geometry::PaintObjects(unsigned firstType, unsigned lastType, bool previewV
     PaintMotions();
     PaintSelectedBracketAxis();
     PaintContactValues();
+    PaintSetupPicture();
     PaintSettingsMarkers();
     ResetClipPlanes();
 }

@@ -114,6 +114,10 @@ bool Geometry::PickAdditionalPoint(float x, float y, const Math::Matrix& view, M
             SetCameraXYZ(Math::Vector(0, 0, 0), Math::Vector(angles[0], angles[1], angles[2]), 1.0f, nullptr);
         }
     }
+    bool handled = false;
+    const bool picked = PickAdditionalCephalometry(x, y, view, handled);
+    if (handled)
+        return picked;
     const int tool = m_parameters.pickTool;
     const auto& region = m_parameters.additionalPoints;
     if (!(m_drillGuideTabShown && tool == 26 && region.points.size() >= 3))

@@ -1,16 +1,20 @@
 #include "zelk/geometry/LabModelScene.h"
 
+#include "zelk/geometry/AttachedFile.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryParameters.h"
 #include "zelk/geometry/LabModel.h"
 #include "zelk/geometry/LabModelAppliances.h"
 #include "zelk/geometry/LabModelReader.h"
+#include "zelk/images/InternalImage.h"
 #include "zelk/math/RenderableFace.h"
 #include "zelk/math/RenderableVertex.h"
+#include "zelk/notes/RegionNote.h"
 #include "zelk/utils/Log.h"
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 namespace Zelk::Geometry {
@@ -74,7 +78,6 @@ void AddLabModelToScene(const LabModel& model, Geometry& scene)
             parameters.points[0] = source.pivot;
         scene.AdoptObject(object);
     }
-    scene.AddLabModelRecords(model);
     scene.SetName(model.name);
     // Read straight into the parameter block: no undo step, no notification.
     GeometryParameters& parameters = scene.GetParameters();
@@ -95,6 +98,37 @@ void AddLabModelToScene(const LabModel& model, Geometry& scene)
     }
     scene.SetModificationCounter(model.modificationCounter);
     AddLabAppliancesToScene(model, scene);
+    AddLabModelRecordsToScene(model, scene);
+}
+
+void AddLabModelRecordsToScene(const LabModel& model, Geometry& scene)
+{
+    // Numbers as the file's faces carry them in their region bytes.
+    for (const auto& entry : model.regionNotes) {
+        if (entry.first < 0 || entry.first > 254)
+            continue;
+        Notes::RegionNote* note = scene.AddRegionNote(static_cast<std::uint8_t>(entry.first));
+        note->colour = (note->colour & 0xFF000000u) | static_cast<std::uint32_t>(entry.second.color.GetRGB());
+        note->body = entry.second.text;
+    }
+    for (const LabPicture& source : model.pictures) {
+        auto picture = std::make_unique<Images::InternalImage>(-1);
+        if (!picture->Allocate(0, source.name, source.description)) {
+            Utils::Log("Geometry::LoadZELKImageData memory error (1)");
+            continue;
+        }
+        picture->GetData() = source.bytes;
+        // Part of reading the file, not a user's step.
+        scene.InsertInternalImage(picture.release(), -1);
+    }
+    for (const LabAttachedFile& source : model.attachedFiles)
+        scene.GetAttachedFiles().push_back(AttachedFile { source.name, source.bytes });
+    if (!model.description.empty())
+        scene.SetDescriptionText(model.description);
+    if (!model.comment.empty())
+        scene.SetChunk9990Text(model.comment);
+    if (model.hasIpa)
+        scene.SetIpaValue(model.ipa);
 }
 
 void ReplaceSceneModelObjects(Geometry& target, Geometry& source)
@@ -128,7 +162,7 @@ bool ReplaceSceneModelFromFile(const std::wstring& path, Geometry& target, Utils
         return false;
     Geometry loaded;
     AddLabModelToScene(model, loaded);
-    target.ReplaceModelObjects(&loaded);
+    ReplaceSceneModelObjects(target, loaded);
     return true;
 }
 

@@ -1,6 +1,12 @@
 #include "zelk/images/InternalImage.h"
 
 #include "zelk/cephalometry/Cephalometry.h"
+#include "zelk/images/InternalImageObserver.h"
+#include "zelk/images/PictureTone.h"
+
+#include <QImage>
+
+#include <algorithm>
 
 #include <new>
 
@@ -45,6 +51,29 @@ void InternalImage::GetDate(int& day, int& month, int& year) const
 void InternalImage::SetCephalometry(std::unique_ptr<Cephalometry::Cephalometry> analysis)
 {
     m_cephalometry = std::move(analysis);
+}
+
+void InternalImage::AddObserver(InternalImageObserver* observer)
+{
+    if (observer && std::find(m_observers.begin(), m_observers.end(), observer) == m_observers.end())
+        m_observers.push_back(observer);
+}
+
+void InternalImage::NotifyChanged()
+{
+    for (InternalImageObserver* observer : m_observers) {
+        observer->NotifyPicturesChanged();
+        observer->NotifyModified();
+    }
+}
+
+QImage* InternalImage::GetAdjustedImage(int brightness, int contrast, int gamma) const
+{
+    QImage decoded;
+    if (m_data.empty()
+        || !decoded.loadFromData(reinterpret_cast<const uchar*>(m_data.data()), static_cast<int>(m_data.size())))
+        return nullptr;
+    return new QImage(PictureTone::Adjust(decoded, brightness, contrast, gamma));
 }
 
 } // namespace Zelk::Images

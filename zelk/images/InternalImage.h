@@ -1,14 +1,22 @@
 #pragma once
 
+#include <QPointF>
+#include <QVector>
+
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Zelk::Cephalometry {
 class Cephalometry;
 }
 
+class QImage;
+
 namespace Zelk::Images {
+
+class InternalImageObserver;
 
 // A picture kept by a model: its encoded bytes exactly as stored (JPEG, PNG, ...), never re-encoded
 // on the way through a study file, with its texts, flags, date and order number.
@@ -43,6 +51,20 @@ public:
     Cephalometry::Cephalometry* GetCephalometry() const { return m_cephalometry.get(); }
     void SetCephalometry(std::unique_ptr<Cephalometry::Cephalometry> analysis);
 
+    // Not owned; the scene that keeps the picture hears of its changes.
+    void AddObserver(InternalImageObserver* observer);
+    void ClearObservers() { m_observers.clear(); }
+    const std::vector<InternalImageObserver*>& GetObservers() const { return m_observers; }
+    // Tells every observer that the picture changed.
+    void NotifyChanged();
+
+    // The decoded picture with brightness, contrast and gamma applied; the caller owns it. Null
+    // when the bytes do not decode.
+    QImage* GetAdjustedImage(int brightness, int contrast, int gamma) const;
+    // The polygon, in picture coordinates, that clips the picture where the scene overlays it.
+    const QVector<QPointF>& GetMaskPoints() const { return m_maskPoints; }
+    void SetMaskPoints(QVector<QPointF> points) { m_maskPoints = std::move(points); }
+
 private:
     int m_number;
     std::string m_data;
@@ -56,6 +78,8 @@ private:
     int m_year = 0;
     bool m_hasDate = false;
     std::unique_ptr<Cephalometry::Cephalometry> m_cephalometry;
+    std::vector<InternalImageObserver*> m_observers;
+    QVector<QPointF> m_maskPoints;
 };
 
 } // namespace Zelk::Images

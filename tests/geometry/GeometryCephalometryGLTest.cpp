@@ -1,0 +1,290 @@
+#include "SceneEventRecorder.h"
+
+#include "zelk/cephalometry/Cephalometry.h"
+#include "zelk/geometry/Geometry.h"
+#include "zelk/history/HistoryManager.h"
+#include "zelk/images/InternalImage.h"
+#include "zelk/math/GeometryObjectPoint.h"
+#include "zelk/math/Matrix.h"
+#include "zelk/math/Vector.h"
+#include "zelk/notes/RegionNote.h"
+
+#include "support/GLContext.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QOpenGLFramebufferObject>
+
+#include <GL/gl.h>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+using Zelk::Cephalometry::Cephalometry;
+using Zelk::Cephalometry::CephalometryPoint;
+using Zelk::Geometry::Geometry;
+using Zelk::History::HistoryManager;
+using Zelk::Images::InternalImage;
+using Zelk::Math::GeometryObjectPoint;
+using Zelk::Math::Matrix;
+using Zelk::Math::Point;
+using Zelk::Math::Vector;
+
+namespace {
+
+constexpr int kSize = 64;
+
+// Records the live-table requests beside the usual broadcast.
+class TracingObserver : public SceneTest::SceneEventRecorder {
+public:
+    void UpdateCephalometryLiveTable(bool) override { events.push_back("LiveTable"); }
+};
+
+std::string EncodedPicture(int width, int height, QColor colour)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
+// Looks along -x at the picture plane x = 0: screen x is scene y / 20, screen y is scene z / 20.
+Matrix SideView()
+{
+    Matrix view;
+    for (double& v : view.m)
+        v = 0.0;
+    view.m[1 * 4 + 0] = 0.05;
+    view.m[2 * 4 + 1] = 0.05;
+    view.m[0 * 4 + 2] = 0.05;
+    view.m[15] = 1.0;
+    return view;
+}
+
+// A scene in cephalometry mode whose X-ray picture (80 x 40 pixels, 20 x 10 units) is drawn,
+// traced with two user points.
+class GeometryCephalometryGLTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        HistoryManager::Instance().Clear();
+        ASSERT_TRUE(m_gl.IsValid()) << m_gl.Error().toStdString();
+        ASSERT_TRUE(m_gl.MakeCurrent());
+        m_fbo = std::make_unique<QOpenGLFramebufferObject>(kSize, kSize, QOpenGLFramebufferObject::Depth);
+        ASSERT_TRUE(m_fbo->bind());
+        glViewport(0, 0, kSize, kSize);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_BLEND);
+        glMatrixMode(GL_PROJECTION);
+        glLoadIdentity();
+        glMatrixMode(GL_MODELVIEW);
+        glLoadMatrixd(m_view.Data());
+
+        auto* picture = new InternalImage();
+        const std::string bytes = EncodedPicture(80, 40, QColor(200, 200, 200));
+        picture->Allocate(bytes.size(), L"ceph", L"");
+        picture->GetData() = bytes;
+        auto tracing = std::make_unique<Cephalometry>();
+        tracing->GetPoints().resize(2);
+        tracing->SetCurrentPointIndex(0);
+        m_tracing = tracing.get();
+        picture->SetCephalometry(std::move(tracing));
+        m_scene.InsertInternalImage(picture, -1);
+        m_scene.GetParameters().xrayIndex = 0;
+        m_scene.SetCephalometryMode(true, false, nullptr);
+        m_scene.InvalidateXRayTexture();
+        m_scene.PaintXRayPictures();
+        m_scene.AddObserver(&m_events);
+    }
+    void TearDown() override
+    {
+        if (m_fbo)
+            m_fbo->release();
+        HistoryManager::Instance().Clear();
+    }
+    // Screen point of the scene point (0, y, z).
+    static Point Screen(float y, float z) { return Point(y * 0.05f, z * 0.05f, 0.0f); }
+    void Drag(const Point& from, const Point& to, int moves)
+    {
+        for (int i = 0; i < moves; ++i) {
+            const float a = float(i) / moves, b = float(i + 1) / moves;
+            m_scene.MoveAdditionalPoint(m_view, from + (to - from) * a, from + (to - from) * b, Vector(0, 0, 0), i == 0);
+        }
+        m_scene.MoveAdditionalPointFinished();
+    }
+    static QColor Pixel(float sx, float sy)
+    {
+        GLubyte rgba[4] = {};
+        glReadPixels(static_cast<int>((sx + 1.0f) / 2.0f * kSize), static_cast<int>((sy + 1.0f) / 2.0f * kSize), 1,
+            1, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+        return QColor(rgba[0], rgba[1], rgba[2]);
+    }
+
+    ZelkTest::GLContext m_gl;
+    std::unique_ptr<QOpenGLFramebufferObject> m_fbo;
+    Geometry m_scene;
+    TracingObserver m_events;
+    Cephalometry* m_tracing = nullptr;
+    const Matrix m_view = SideView();
+};
+
+} // namespace
+
+TEST_F(GeometryCephalometryGLTest, PictureIsDrawnAndPickedWithinItsQuad)
+{
+    EXPECT_GT(Pixel(0.2f, 0.1f).red(), 100) << "the picture covers y -10..10, z -5..5";
+    EXPECT_EQ(Pixel(0.7f, 0.0f).red(), 0);
+
+    struct Row {
+        const char* name;
+        Point screen;
+        bool bounded;
+        bool hit;
+    };
+    const Row rows[] = {
+        { "inside", Screen(5, 2), true, true },
+        { "beside the picture", Screen(12, 0), true, false },
+        { "beside, unbounded", Screen(12, 0), false, true },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        GeometryObjectPoint out;
+        ASSERT_EQ(m_scene.PickCephalometryPicturePoint(row.screen.x, row.screen.y, m_view, out, row.bounded), row.hit);
+        if (row.hit) {
+            EXPECT_NEAR(out.position.x, 0.0f, 1e-4f);
+            EXPECT_NEAR(out.position.y, row.screen.x * 20.0f, 1e-4f);
+            EXPECT_NEAR(out.position.z, row.screen.y * 20.0f, 1e-4f);
+        }
+    }
+    m_scene.SetCephalometryMode(false, false, nullptr);
+    GeometryObjectPoint out;
+    EXPECT_FALSE(m_scene.PickCephalometryPicturePoint(0.25f, 0.1f, m_view, out, true)) << "only in cephalometry mode";
+}
+
+TEST_F(GeometryCephalometryGLTest, NoPictureWhilePlanePointsAreComplete)
+{
+    glClear(GL_COLOR_BUFFER_BIT);
+    m_scene.GetParameters().planePoints.assign(3, Point());
+    m_scene.PaintXRayPictures();
+    EXPECT_EQ(Pixel(0.2f, 0.1f).red(), 0);
+}
+
+TEST_F(GeometryCephalometryGLTest, ClickPlacesTheCurrentLandmarkAndDragMovesIt)
+{
+    Point out;
+    const Point click = Screen(5, 2);
+    EXPECT_FALSE(m_scene.PickAdditionalPoint(click.x, click.y, m_view, out)) << "the picture step never answers true";
+    ASSERT_TRUE(m_tracing->GetPoints()[0].placed);
+    EXPECT_NEAR(m_tracing->GetPoints()[0].position.y, 5.0f, 1e-4f);
+    EXPECT_EQ(m_tracing->GetCurrentPointIndex(), 1);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
+
+    const Point press = Screen(5.3f, 2.0f);
+    ASSERT_TRUE(m_scene.CheckMoveAdditionalPoint(press.x, press.y, m_view, kSize, kSize, false));
+    EXPECT_EQ(m_scene.GetHandleState().kind, 9);
+    EXPECT_EQ(m_scene.GetHandleState().index, 0);
+    m_events.events.clear();
+    Drag(press, Screen(7, 4), 4);
+    EXPECT_NEAR(m_tracing->GetPoints()[0].position.y, 7.0f, 1e-3f);
+    EXPECT_NEAR(m_tracing->GetPoints()[0].position.z, 4.0f, 1e-3f);
+    EXPECT_EQ(m_events.Count("LiveTable"), 4);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 2) << "the whole drag is one step";
+    HistoryManager::Instance().Undo();
+    EXPECT_NEAR(m_tracing->GetPoints()[0].position.y, 5.0f, 1e-4f);
+    HistoryManager::Instance().Undo();
+    EXPECT_FALSE(m_tracing->GetPoints()[0].placed);
+    EXPECT_EQ(m_tracing->GetCurrentPointIndex(), 0);
+
+    m_scene.SetCephalometryCompareMode(true);
+    EXPECT_FALSE(m_scene.CheckMoveAdditionalPoint(press.x, press.y, m_view, kSize, kSize, false))
+        << "no handles while tracings are compared";
+}
+
+TEST_F(GeometryCephalometryGLTest, HelpLineAndSoftTissuePointsAreGrabbedByTheirTools)
+{
+    struct Row {
+        const char* name;
+        int tool;
+        int kind;
+    };
+    const Row rows[] = { { "help line end", 32, 11 }, { "soft-tissue point", 33, 9 } };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        m_scene.SetPickMode(row.tool, nullptr);
+        Point out;
+        for (const Point& p : { Screen(-6, -3), Screen(-2, -3) })
+            m_scene.PickAdditionalPoint(p.x, p.y, m_view, out);
+        const Point press = Screen(-2.2f, -3.0f);
+        ASSERT_TRUE(m_scene.CheckMoveAdditionalPoint(press.x, press.y, m_view, kSize, kSize, false));
+        EXPECT_EQ(m_scene.GetHandleState().kind, row.kind);
+        EXPECT_EQ(m_scene.GetCephalometryPointIndex(), 1);
+        Drag(press, Screen(-1, -1), 3);
+        if (row.tool == 32) {
+            ASSERT_EQ(m_tracing->GetHelpLines().size(), 1u);
+            EXPECT_NEAR(m_tracing->GetHelpLines()[0].ends[1].y, -1.0f, 1e-3f);
+            EXPECT_NEAR(m_tracing->GetHelpLines()[0].ends[1].z, -1.0f, 1e-3f);
+        } else {
+            ASSERT_EQ(m_tracing->GetContours().size(), 1u);
+            const Point moved = m_tracing->GetContourPointPosition(0, 1);
+            EXPECT_NEAR(moved.y, -1.0f, 1e-3f);
+            EXPECT_NEAR(moved.z, -1.0f, 1e-3f);
+        }
+    }
+    EXPECT_FALSE(m_tracing->GetPoints()[0].placed) << "tool picks leave the landmarks alone";
+}
+
+TEST_F(GeometryCephalometryGLTest, TracingIsDrawnOverThePicture)
+{
+    m_tracing->GetPoints()[0].position = Point(0, 5, 2);
+    m_tracing->GetPoints()[0].placed = true;
+    m_tracing->GetPoints()[0].colour[0] = 0;
+    m_tracing->GetPoints()[0].colour[1] = 255;
+    m_tracing->GetPoints()[0].colour[2] = 0;
+    m_scene.PaintCephalometry(nullptr, false, false);
+    const QColor at = Pixel(0.25f, 0.1f);
+    EXPECT_GT(at.green(), 200);
+    EXPECT_LT(at.red(), 50);
+}
+
+TEST(GeometryRegionNotesGLTest, NotesAreDrawnOnlyWhileTheNotesTabShows)
+{
+    ZelkTest::GLContext gl;
+    ASSERT_TRUE(gl.IsValid()) << gl.Error().toStdString();
+    ASSERT_TRUE(gl.MakeCurrent());
+    QOpenGLFramebufferObject fbo(kSize, kSize);
+    ASSERT_TRUE(fbo.bind());
+    glViewport(0, 0, kSize, kSize);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(0, kSize, 0, kSize, -1, 1);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glDisable(GL_DEPTH_TEST);
+
+    Geometry scene;
+    Zelk::Notes::RegionNote* note = scene.AddRegionNote(0);
+    note->body = L"note";
+    note->region = true;
+    note->colour = 0xFF0000FFu; // red
+    const auto redAtLabel = [&]() {
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        scene.PaintRegionNotes(kSize, kSize);
+        GLubyte rgba[4] = {};
+        // The anchor is the middle of the view; the box reaches 20 pixels below it.
+        glReadPixels(kSize / 2 + 5, kSize / 2 - 10, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+        return int(rgba[0]);
+    };
+    EXPECT_EQ(redAtLabel(), 0);
+    scene.SetNotesTabShown(true);
+    EXPECT_GT(redAtLabel(), 50);
+    EXPECT_LT(redAtLabel(), 240) << "shaded between 0.3 and 0.9 of the note colour";
+    fbo.release();
+}

@@ -1,0 +1,124 @@
+#include "SceneEventRecorder.h"
+
+#include "zelk/geometry/Geometry.h"
+#include "zelk/history/HistoryManager.h"
+#include "zelk/history/HistorySet.h"
+#include "zelk/images/InternalImage.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+using Zelk::Geometry::Geometry;
+using Zelk::History::HistoryManager;
+using Zelk::Images::InternalImage;
+
+namespace {
+
+InternalImage* MakePicture(const wchar_t* name)
+{
+    auto* picture = new InternalImage();
+    picture->Allocate(2, name, L"");
+    return picture;
+}
+
+std::vector<std::wstring> Names(const Geometry& scene)
+{
+    std::vector<std::wstring> names;
+    for (const InternalImage* picture : scene.GetInternalImages())
+        names.push_back(picture->GetName());
+    return names;
+}
+
+} // namespace
+
+TEST(GeometryInternalImagesTest, AddingIsUndoneAndRedone)
+{
+    HistoryManager::Instance().Clear();
+    Geometry scene;
+    SceneTest::SceneEventRecorder events;
+    scene.AddObserver(&events);
+    scene.AddInternalImage(nullptr, nullptr, true);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
+
+    scene.AddInternalImage(MakePicture(L"a"), nullptr, true);
+    EXPECT_EQ(events.events, (std::vector<std::string> { "ComponentsChanged", "PicturesChanged", "Modified" }));
+    auto set = std::make_unique<Zelk::History::HistorySet>();
+    scene.AddInternalImage(MakePicture(L"b"), set.get(), false);
+    EXPECT_EQ(Names(scene), (std::vector<std::wstring> { L"a", L"b" })) << "appended at once";
+    HistoryManager::Instance().AddHistorySet(set.release());
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 2);
+
+    HistoryManager::Instance().Undo();
+    EXPECT_EQ(Names(scene), (std::vector<std::wstring> { L"a" }));
+    HistoryManager::Instance().Redo();
+    EXPECT_EQ(Names(scene), (std::vector<std::wstring> { L"a", L"b" }));
+    ASSERT_EQ(scene.GetInternalImages()[1]->GetObservers().size(), 1u);
+    HistoryManager::Instance().Undo();
+    HistoryManager::Instance().Undo();
+    EXPECT_TRUE(scene.GetInternalImages().empty());
+    // The redo entries own the pictures taken out; clearing frees them (checked by the sanitizer).
+    HistoryManager::Instance().Clear();
+}
+
+TEST(GeometryInternalImagesTest, RemovalRenumbersEveryScenesIndices)
+{
+    HistoryManager::Instance().Clear();
+    // Two models: the study list is first's two pictures, then second's three.
+    Geometry first;
+    Geometry second;
+    for (const wchar_t* name : { L"f0", L"f1" })
+        first.InsertInternalImage(MakePicture(name), -1);
+    for (const wchar_t* name : { L"s0", L"s1", L"s2" })
+        second.InsertInternalImage(MakePicture(name), -1);
+    const auto studyList = [&]() {
+        std::vector<InternalImage*> all = first.GetInternalImages();
+        all.insert(all.end(), second.GetInternalImages().begin(), second.GetInternalImages().end());
+        return all;
+    };
+    const auto scenes = [&]() { return std::vector<Geometry*> { &first, &second }; };
+    for (Geometry* scene : { &first, &second }) {
+        scene->SetPictureListSource(studyList);
+        scene->SetSceneListSource(scenes);
+    }
+    first.GetParameters().xrayIndex = 3; // s1
+    first.GetParameters().frontXrayIndex = 4; // s2
+    second.GetParameters().xrayIndex = 1; // f1
+    second.GetParameters().picturePlaneIndices[0] = 3;
+
+    second.RemoveInternalImage(1, nullptr); // s1, study-wide position 3
+    EXPECT_EQ(Names(second), (std::vector<std::wstring> { L"s0", L"s2" }));
+    EXPECT_EQ(first.GetParameters().xrayIndex, -1);
+    EXPECT_EQ(first.GetParameters().frontXrayIndex, 3);
+    EXPECT_TRUE(first.IsXRayReloadPending());
+    EXPECT_EQ(second.GetParameters().xrayIndex, 1) << "an earlier picture keeps its index";
+    EXPECT_EQ(second.GetParameters().picturePlaneIndices[0], -1);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1) << "one step for the whole removal";
+
+    HistoryManager::Instance().Undo();
+    EXPECT_EQ(Names(second), (std::vector<std::wstring> { L"s0", L"s1", L"s2" }));
+    EXPECT_EQ(first.GetParameters().xrayIndex, 3);
+    EXPECT_EQ(first.GetParameters().frontXrayIndex, 4);
+    EXPECT_EQ(second.GetParameters().picturePlaneIndices[0], 3);
+    HistoryManager::Instance().Redo();
+    EXPECT_EQ(Names(second), (std::vector<std::wstring> { L"s0", L"s2" }));
+    HistoryManager::Instance().Clear();
+}
+
+TEST(GeometryInternalImagesTest, RemovalPastTheEndDoesNothing)
+{
+    HistoryManager::Instance().Clear();
+    Geometry scene;
+    scene.InsertInternalImage(MakePicture(L"a"), -1);
+    scene.GetParameters().xrayIndex = 0;
+    scene.RemoveInternalImage(1, nullptr);
+    EXPECT_EQ(scene.GetInternalImages().size(), 1u);
+    EXPECT_EQ(scene.GetParameters().xrayIndex, 0);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
+    // Without a study the scene's own list is the study list.
+    scene.RemoveInternalImage(0, nullptr);
+    EXPECT_EQ(scene.GetParameters().xrayIndex, -1);
+    HistoryManager::Instance().Clear();
+}

@@ -1,0 +1,29 @@
+#include "zelk/cephalometry/HistoryCommandCephalometry.h"
+
+#include "zelk/cephalometry/CephalometryScene.h"
+
+namespace Zelk::Cephalometry {
+
+HistoryCommandCephalometry::HistoryCommandCephalometry(History::HistorySet* set, Cephalometry* analysis)
+    : HistoryCommand(set)
+    , m_analysis(analysis)
+    , m_stored(analysis->GetTracingState())
+{
+}
+
+void HistoryCommandCephalometry::SwapState()
+{
+    Cephalometry::TracingState live = m_analysis->GetTracingState();
+    m_analysis->SetTracingState(m_stored);
+    m_stored = std::move(live);
+}
+
+void HistoryCommandCephalometry::Finish()
+{
+    if (CephalometryScene* scene = m_analysis->GetScene()) {
+        scene->NotifyComponentsChanged();
+        scene->NotifyRepaint();
+    }
+}
+
+} // namespace Zelk::Cephalometry

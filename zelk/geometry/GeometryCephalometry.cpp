@@ -1,0 +1,228 @@
+#include "zelk/geometry/Geometry.h"
+
+#include "zelk/cephalometry/Cephalometry.h"
+#include "zelk/geometry/GeometryPatientRecords.h"
+#include "zelk/history/HistoryManager.h"
+#include "zelk/history/HistorySet.h"
+#include "zelk/images/InternalImage.h"
+#include "zelk/math/GeometryObjectPoint.h"
+#include "zelk/math/Matrix.h"
+#include "zelk/opengl/BigImage.h"
+
+#include <QGuiApplication>
+
+#include <algorithm>
+#include <memory>
+
+namespace Zelk::Geometry {
+
+namespace {
+
+constexpr float kLandmarkRadius = 1.0f;
+constexpr float kSoftTissueRadius = 1.0f;
+constexpr float kEraseRadius = 0.5f;
+constexpr float kNoDepth = 10000.0f;
+
+bool IsCtrlHeld()
+{
+    return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ControlModifier);
+}
+
+float Cross2D(const Math::Point& a, const Math::Point& b, float x, float y)
+{
+    return (b.x - a.x) * (y - a.y) - (b.y - a.y) * (x - a.x);
+}
+
+} // namespace
+
+Cephalometry::Cephalometry* Geometry::GetCurrentCephalometry() const
+{
+    const int index = m_parameters.xrayIndex;
+    const std::vector<Images::InternalImage*> pictures = GetStudyPictureList();
+    if (index < 0 || index >= static_cast<int>(pictures.size()) || !pictures[std::size_t(index)])
+        return nullptr;
+    Cephalometry::Cephalometry* tracing = pictures[std::size_t(index)]->GetCephalometry();
+    if (tracing && !tracing->GetScene())
+        tracing->SetScene(&GetPatientRecords());
+    return tracing;
+}
+
+bool Geometry::PickCephalometryPicturePoint(
+    float x, float y, const Math::Matrix& view, Math::GeometryObjectPoint& out, bool bounded)
+{
+    if (!m_cephalometryMode)
+        return false;
+    Math::Matrix m = view;
+    Math::Matrix turn;
+    turn.RotateZ(90.0f);
+    m.Multiply(turn);
+    const OpenGL::BigImage& picture = GetXRayImage(0);
+    Math::Point c[4];
+    for (int i = 0; i < 4; ++i)
+        c[i] = picture.GetCorner(i) * m;
+    // Both windings of both halves, so the side the picture is seen from does not matter.
+    static const int kTriangles[4][3] = { { 0, 1, 2 }, { 3, 2, 1 }, { 0, 2, 1 }, { 3, 1, 2 } };
+    float depth = kNoDepth;
+    int hitTriangle = -1;
+    for (int t = 0; t < 4; ++t) {
+        const Math::Point& a = c[kTriangles[t][0]];
+        const Math::Point& b = c[kTriangles[t][1]];
+        const Math::Point& d = c[kTriangles[t][2]];
+        if (bounded) {
+            if (x < std::min({ a.x, b.x, d.x }) || x > std::max({ a.x, b.x, d.x }) || y < std::min({ a.y, b.y, d.y })
+                || y > std::max({ a.y, b.y, d.y }))
+                continue;
+            if (Cross2D(a, b, x, y) < 0.0f || Cross2D(b, d, x, y) < 0.0f || Cross2D(d, a, x, y) < 0.0f)
+                continue;
+        }
+        // The plane of the triangle along the screen line through (x, y).
+        const float ux = b.x - a.x, uy = b.y - a.y, uz = b.z - a.z;
+        const float vx = d.x - a.x, vy = d.y - a.y, vz = d.z - a.z;
+        const float nx = uy * vz - uz * vy, ny = uz * vx - ux * vz, nz = ux * vy - uy * vx;
+        if (std::abs(nz) < 1e-12f)
+            continue;
+        const float z = a.z - (nx * (x - a.x) + ny * (y - a.y)) / nz;
+        if (!(z < depth))
+            continue;
+        depth = z;
+        hitTriangle = t;
+    }
+    if (hitTriangle < 0)
+        return false;
+    Math::Matrix back = view;
+    back.Multiply(m_parameters.globalMatrix);
+    back.Invert();
+    out.position = Math::Point(x, y, depth) * back;
+    out.objectType = 0;
+    out.elementIndex = hitTriangle;
+    return true;
+}
+
+bool Geometry::PickCephalometryPoint(
+    float x, float y, const Math::Matrix& view, Math::GeometryObjectPoint& out, bool selectOnly, bool dragging)
+{
+    if (!PickCephalometryPicturePoint(x, y, view, out, true))
+        return false;
+    Cephalometry::Cephalometry* tracing = GetCurrentCephalometry();
+    if (!tracing)
+        return true;
+    const int tool = m_parameters.pickTool;
+    if (tool == 33 && !dragging) {
+        if (selectOnly) {
+            int contour = -1;
+            int point = -1;
+            if (tracing->FindNearestContour(out.position, kSoftTissueRadius, contour, point))
+                tracing->SetCurrentContour(contour);
+        } else {
+            tracing->AddContourPoint(out, IsCtrlHeld());
+            NotifyComponentsChanged();
+            NotifyRepaint();
+        }
+    } else if (tool == 34 && !dragging) {
+        tracing->RemoveContourOrPointNear(out.position, kEraseRadius, IsCtrlHeld());
+    } else if (tool == 32 && !dragging) {
+        tracing->AddHelpLinePoint(out);
+    } else if (!selectOnly && tracing->IsPointIndex(tracing->GetCurrentPointIndex())) {
+        auto set = std::make_unique<History::HistorySet>();
+        tracing->SetPointPosition(tracing->GetCurrentPointIndex(), out.position, set.get(), true);
+        tracing->NextPoint(set.get(), true);
+        History::HistoryManager::Instance().AddHistorySet(set.release());
+        NotifyComponentsChanged();
+    }
+    return true;
+}
+
+bool Geometry::PickAdditionalCephalometry(float x, float y, const Math::Matrix& view, bool& handled)
+{
+    handled = false;
+    const int tool = m_parameters.pickTool;
+    if (tool == 35) {
+        Cephalometry::Cephalometry* tracing = GetCurrentCephalometry();
+        const int current = tracing ? tracing->GetCurrentPointIndex() : -1;
+        if (tracing && tracing->IsPointIndex(current)
+            && tracing->GetPoints()[std::size_t(current)].toothPoint) {
+            Math::GeometryObjectPoint hit;
+            if (PickGeometryObjectPoint(x, y, view, hit, 0, 999999)) {
+                Cephalometry::CephalometryPoint& point = tracing->GetPoints()[std::size_t(current)];
+                point.picked = hit;
+                point.placed = true;
+                handled = true;
+                return true;
+            }
+        }
+    }
+    const auto& region = m_parameters.additionalPoints;
+    if (m_drillGuideTabShown && tool == 26 && region.points.size() >= 3)
+        return false;
+    handled = true;
+    if (tool == 33 || tool == 34 || m_cephalometryMode) {
+        Math::GeometryObjectPoint hit;
+        PickCephalometryPoint(x, y, view, hit, false, false);
+    }
+    return false;
+}
+
+bool Geometry::CheckCephalometryHandles(float x, float y, const Math::Matrix& view, bool)
+{
+    if (!m_cephalometryMode || m_cephalometryCompare)
+        return false;
+    Math::GeometryObjectPoint hit;
+    if (!PickCephalometryPicturePoint(x, y, view, hit, true))
+        return false;
+    Cephalometry::Cephalometry* tracing = GetCurrentCephalometry();
+    if (!tracing)
+        return false;
+    const int tool = m_parameters.pickTool;
+    m_cephalometryIndices = { -1, -1 };
+    const int landmark = tracing->FindNearestPoint(hit.position, kLandmarkRadius);
+    if (landmark >= 0) {
+        m_handle.kind = 9;
+        m_handle.index = landmark;
+        return true;
+    }
+    int line = -1;
+    int point = -1;
+    if ((tool == 33 || tool == 34)
+        && tracing->FindNearestContour(hit.position, kSoftTissueRadius, line, point)) {
+        tracing->SetCurrentContour(line);
+        m_handle.kind = 9;
+        m_handle.index = -1;
+        m_cephalometryIndices = { line, point };
+        return true;
+    }
+    if (tool == 32 && tracing->FindNearestHelpLine(hit.position, kSoftTissueRadius, line, point)) {
+        m_handle.kind = 11;
+        m_handle.index = line;
+        m_cephalometryIndices = { line, point };
+        return true;
+    }
+    return false;
+}
+
+void Geometry::MoveCephalometryHandle(const Math::Matrix& view, const Math::Point& to, bool firstMove)
+{
+    Math::GeometryObjectPoint hit;
+    Cephalometry::Cephalometry* tracing = GetCurrentCephalometry();
+    if (!tracing || !PickCephalometryPoint(to.x, to.y, view, hit, true, true))
+        return;
+    const int tool = m_parameters.pickTool;
+    const auto [first, second] = m_cephalometryIndices;
+    if (m_handle.kind == 11) {
+        tracing->MoveHelpLineEnd(hit.position, first, second, firstMove);
+        return;
+    }
+    if (first >= 0) {
+        // A grabbed soft-tissue point: only the drawing tool moves it.
+        if (tool == 33) {
+            tracing->MoveContourPoint(hit.position, first, second, firstMove);
+            tracing->SetCurrentContour(first);
+        }
+        return;
+    }
+    if (tool == 34 || hit.position.IsNear(Math::Point(), 0.001))
+        return;
+    tracing->SetPointPosition(m_handle.index, hit.position, nullptr, firstMove);
+    NotifyCephalometryLiveTable(true);
+}
+
+} // namespace Zelk::Geometry
