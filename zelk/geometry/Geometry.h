@@ -1473,9 +1473,6 @@ public:
     // The 3D objects tab's roots-adjustment switch.
     void SetRootsAdjustment(bool on) { m_rootsAdjustment = on; }
     bool IsRootsAdjustment() const { return m_rootsAdjustment; }
-    // Whether the tooth has a contour; set by the contour code. Without one no tooth has.
-    using ToothContourTest = bool (*)(const Geometry&, int toothIndex);
-    void SetToothContourTest(ToothContourTest test) { m_toothContourTest = test; }
     void PaintBrackets();
     void PaintMotions();
     void PaintSelectedBracketAxis();
@@ -1500,7 +1497,6 @@ private:
     std::map<int, MotionPtr> m_toothMotions;
     std::vector<int> m_bracketsTeethList;
     bool m_rootsAdjustment = false;
-    ToothContourTest m_toothContourTest = nullptr;
 
 public:
     // ---- Implants, attachment dragging, forwarders and stages, tooth selection, hover queries
