@@ -98,8 +98,6 @@ public:
     void SetAngulation(float degrees, bool record);
     void SetAroundSagittal(float degrees, bool record);
     void SetAroundAxial(float degrees, bool record);
-    // The four reference points count as unset; their positions stay.
-    void ClearReferencePoints();
     // Sets the appliance up for a new seat: after-positioning off, rings hidden, the three axes
     // shown, not positioned and not on the wire. Nothing without all reference points.
     bool PlaceOnTooth(float distanceToEdge, bool recordUndo, History::HistorySet* set);

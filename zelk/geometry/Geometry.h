@@ -1473,6 +1473,9 @@ public:
     // The 3D objects tab's roots-adjustment switch.
     void SetRootsAdjustment(bool on) { m_rootsAdjustment = on; }
     bool IsRootsAdjustment() const { return m_rootsAdjustment; }
+    // Whether the tooth has a contour; set by the contour code. Without one no tooth has.
+    using ToothContourTest = bool (*)(const Geometry&, int toothIndex);
+    void SetToothContourTest(ToothContourTest test) { m_toothContourTest = test; }
     void PaintBrackets();
     void PaintMotions();
     void PaintSelectedBracketAxis();
@@ -1497,6 +1500,7 @@ private:
     std::map<int, MotionPtr> m_toothMotions;
     std::vector<int> m_bracketsTeethList;
     bool m_rootsAdjustment = false;
+    ToothContourTest m_toothContourTest = nullptr;
 
 public:
     // ---- Implants, attachment dragging, forwarders and stages, tooth selection, hover queries
@@ -1534,7 +1538,33 @@ public:
     // The axis (1, 2, 4) of the grabbed handle for the view's cursor; 0 while none is grabbed.
     int GetGrabbedHandleBits() const;
 
+    // One X-ray adjustment each, always one undo step that first shows the whole objects again.
+    void SetXRayBrightness(int value);
+    void SetXRayContrast(int value);
+    void SetXRayGamma(int value);
+    void SetXRayPointSize(int value);
+    void SetXRayLabelSize(int value);
+    bool GetAutoRotateModelBracket() const;
+    void SetAutoRotateModelBracket(bool on);
+    // Jaws and gingiva take the settings colours, teeth their base colours; no undo, no notification.
+    void ApplyDefaultColors();
+    // The motion tab's set choice and the Cracow analysis tab change nothing in the scene.
+    void SetSelectedMotionSet(int) { }
+    void SetCracowTabShown(bool) { }
+
+    // Named-matrix stages. Into set, or one undo step of its own that then notifies.
+    void SetCurrentStage(int stage, History::HistorySet* set);
+    // Every object takes its stored matrix of the stage, identity where it has none.
+    void ApplyStage(int stage, History::HistorySet* set);
+    // Teeth (not attachments) only; no undo, no notification.
+    void ApplyStageToTeeth(int stage);
+    // Every object's live matrix becomes its matrix of the current stage.
+    void StoreCurrentStage();
+
 private:
+    void SetXRayAdjustment(int& field, int value);
+    // The parameter block and the stage change in one step; the per-stage caches are emptied.
+    void ChangeStage(History::HistorySet* set, const std::function<void(History::HistorySet*)>& change);
     // The objects with the selected code (while an object is selected), then the groups with the
     // selected group id.
     std::vector<Moveable*> GetSelectedHandleItems() const;

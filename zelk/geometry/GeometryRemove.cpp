@@ -1,6 +1,5 @@
 #include "zelk/geometry/Geometry.h"
 
-#include "zelk/brackets/ToothBracket.h"
 #include "zelk/geometry/GeometryConfirmation.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
@@ -86,13 +85,11 @@ void Geometry::TakeOutObjectWithUndo(Moveable* object, History::HistorySet* set)
     TakeOutWithUndo(*this, object, HistoryCommandRemovedItem::Objects, set);
 }
 
-void Geometry::ResetToothRecordsOfRemoved(int toothIndex, History::HistorySet* set)
+void Geometry::ResetToothRecordsOfRemoved(int toothIndex, History::HistorySet*)
 {
-    // Keyed by the removed tooth's own index: a tooth without a record resets nothing.
-    if (Brackets::ToothBracket* bracket = GetToothBracket(toothIndex)) {
-        bracket->AddSettingsToHistory(set);
-        bracket->ClearReferencePoints();
-    }
+    // Tooth measurements and brackets are keyed by the removed tooth's own index; the scene keeps
+    // neither record yet, so there is nothing to reset.
+    Q_UNUSED(toothIndex);
 }
 
 void Geometry::RemoveGeometryObjectOfType(unsigned type, History::HistorySet* set, bool silent)

@@ -1,0 +1,81 @@
+#include "SceneFixtures.h"
+
+#include "zelk/applicationsettings/ApplicationSettings.h"
+#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/GeometryObject.h"
+#include "zelk/history/HistoryManager.h"
+
+#include <gtest/gtest.h>
+
+using Zelk::Geometry::Color;
+using Zelk::Geometry::Geometry;
+using Zelk::Geometry::GeometryObject;
+using Zelk::History::HistoryManager;
+using Settings = Zelk::ApplicationSettings::ApplicationSettings;
+
+namespace {
+
+class ForwardersTest : public ::testing::Test {
+protected:
+    void SetUp() override { HistoryManager::Instance().Clear(); }
+    void TearDown() override { HistoryManager::Instance().Clear(); }
+    Geometry scene;
+};
+
+} // namespace
+
+TEST_F(ForwardersTest, EachXRayAdjustmentIsOneUndoStepAndReloadsThePicture)
+{
+    const struct {
+        const char* name;
+        void (Geometry::*set)(int);
+        int Zelk::Geometry::GeometryParameters::*field;
+    } rows[] = {
+        { "brightness", &Geometry::SetXRayBrightness, &Zelk::Geometry::GeometryParameters::xrayBrightness },
+        { "contrast", &Geometry::SetXRayContrast, &Zelk::Geometry::GeometryParameters::xrayContrast },
+        { "gamma", &Geometry::SetXRayGamma, &Zelk::Geometry::GeometryParameters::xrayGamma },
+        { "point size", &Geometry::SetXRayPointSize, &Zelk::Geometry::GeometryParameters::xrayPointSize },
+        { "label size", &Geometry::SetXRayLabelSize, &Zelk::Geometry::GeometryParameters::xrayLabelSize },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        HistoryManager::Instance().Clear();
+        const int before = scene.GetParameters().*row.field;
+        (scene.*row.set)(before + 7);
+        EXPECT_EQ(scene.GetParameters().*row.field, before + 7);
+        EXPECT_TRUE(scene.IsXRayReloadPending());
+        ASSERT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
+        HistoryManager::Instance().Undo();
+        EXPECT_EQ(scene.GetParameters().*row.field, before);
+    }
+}
+
+TEST_F(ForwardersTest, DefaultColoursDependOnWhetherTheModelHasTeeth)
+{
+    const Color jawWithTeeth { 0.2f, 0.4f, 0.6f, 1.0f };
+    const Color jawAlone { 0.8f, 0.6f, 0.4f, 1.0f };
+    const Color saved[2] = { Settings::Instance().GetColor(29), Settings::Instance().GetColor(34) };
+    Settings::Instance().SetColor(29, jawWithTeeth);
+    Settings::Instance().SetColor(34, jawAlone);
+    const Color grey { 0.5f, 0.5f, 0.5f, 1.0f };
+    const Color base { 1.0f, 1.0f, 0.0f, 1.0f };
+
+    GeometryObject* jaw = SceneFixtures::AddObject(scene, 0x10000);
+    GeometryObject* gingiva = SceneFixtures::AddObject(scene, 0x700);
+    jaw->SetColor(grey);
+    gingiva->SetColor(grey);
+    scene.ApplyDefaultColors();
+    EXPECT_EQ(jaw->GetObjectParameters().color.GetRGB(), jawAlone.GetRGB()) << "without teeth";
+    EXPECT_EQ(gingiva->GetObjectParameters().color.GetRGB(), grey.GetRGB()) << "gingiva keeps its colour";
+
+    GeometryObject* tooth = SceneFixtures::AddObject(scene, Geometry::GetTypeOfToothIndex(2));
+    tooth->GetObjectParameters().secondColor = base;
+    tooth->SetColor(grey);
+    scene.ApplyDefaultColors();
+    EXPECT_EQ(jaw->GetObjectParameters().color.GetRGB(), jawWithTeeth.GetRGB());
+    EXPECT_EQ(gingiva->GetObjectParameters().color.GetRGB(), jawWithTeeth.GetRGB());
+    EXPECT_EQ(tooth->GetObjectParameters().color.GetRGB(), base.GetRGB()) << "a tooth takes its base colour";
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
+    Settings::Instance().SetColor(29, saved[0]);
+    Settings::Instance().SetColor(34, saved[1]);
+}

@@ -1,0 +1,95 @@
+#include "SceneFixtures.h"
+
+#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/GeometryObject.h"
+#include "zelk/history/HistoryManager.h"
+#include "zelk/namedmatrices/NamedMatrices.h"
+
+#include <gtest/gtest.h>
+
+using Zelk::Geometry::Geometry;
+using Zelk::Geometry::GeometryObject;
+using Zelk::History::HistoryManager;
+using Zelk::Math::Matrix;
+
+namespace {
+
+Matrix Shift(float x)
+{
+    Matrix m;
+    m.Translate(x, 0.0f, 0.0f);
+    return m;
+}
+
+// A jaw, a tooth and its attachment; stage "moved" puts each at its own x.
+class StagesTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        HistoryManager::Instance().Clear();
+        scene.InitializeNamedMatrices(nullptr);
+        jaw = SceneFixtures::AddObject(scene, 0);
+        tooth = SceneFixtures::AddObject(scene, Geometry::GetTypeOfToothIndex(1));
+        attachment = SceneFixtures::AddObject(scene, -(10 * tooth->GetType() + 1));
+        attachment->GetObjectParameters().isAttachment = true;
+        scene.InitializeNamedMatrices(nullptr);
+        moved = scene.AddNamedMatrix(L"moved", nullptr);
+        scene.SetOwnerMatrix(jaw, moved, Shift(1), nullptr);
+        scene.SetOwnerMatrix(tooth, moved, Shift(2), nullptr);
+        scene.SetOwnerMatrix(attachment, moved, Shift(3), nullptr);
+        HistoryManager::Instance().Clear();
+    }
+    void TearDown() override { HistoryManager::Instance().Clear(); }
+
+    static float X(const GeometryObject* object) { return object->GetObjectParameters().transformation.m[12]; }
+
+    Geometry scene;
+    GeometryObject* jaw = nullptr;
+    GeometryObject* tooth = nullptr;
+    GeometryObject* attachment = nullptr;
+    std::uint32_t moved = 0;
+};
+
+} // namespace
+
+TEST_F(StagesTest, CurrentAndAppliedStagesMoveEveryObjectInOneUndoStep)
+{
+    const struct {
+        const char* name;
+        void (Geometry::*change)(int, Zelk::History::HistorySet*);
+    } rows[] = {
+        { "current stage", &Geometry::SetCurrentStage },
+        { "applied stage", &Geometry::ApplyStage },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        scene.GetParameters().alignerIndexPairs = { { 1, 2 } };
+        (scene.*row.change)(static_cast<int>(moved), nullptr);
+        EXPECT_EQ(X(jaw), 1.0f);
+        EXPECT_EQ(X(tooth), 2.0f);
+        EXPECT_EQ(X(attachment), 3.0f);
+        EXPECT_TRUE(scene.GetParameters().alignerIndexPairs.empty());
+        ASSERT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
+        HistoryManager::Instance().Undo();
+        EXPECT_EQ(X(jaw), 0.0f);
+        EXPECT_EQ(X(tooth), 0.0f);
+        EXPECT_EQ(scene.GetParameters().alignerIndexPairs.size(), 1u);
+        HistoryManager::Instance().Clear();
+    }
+}
+
+TEST_F(StagesTest, StageToTeethLeavesJawsAndAttachments)
+{
+    scene.ApplyStageToTeeth(static_cast<int>(moved));
+    EXPECT_EQ(X(tooth), 2.0f);
+    EXPECT_EQ(X(jaw), 0.0f);
+    EXPECT_EQ(X(attachment), 0.0f);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
+}
+
+TEST_F(StagesTest, StoringKeepsTheLiveMatricesUnderTheCurrentStage)
+{
+    tooth->SetTransformation(Shift(9));
+    scene.StoreCurrentStage();
+    EXPECT_EQ(tooth->GetNamedMatrices().GetMatrix(scene.GetFinalMatrixID()), Shift(9));
+}

@@ -1,0 +1,105 @@
+#include "zelk/geometry/Geometry.h"
+
+#include "zelk/applicationsettings/ApplicationSettings.h"
+#include "zelk/geometry/GeometryObject.h"
+#include "zelk/geometry/GeometryObjectTypes.h"
+#include "zelk/geometry/HistoryStepScope.h"
+#include "zelk/geometry/Moveable.h"
+
+namespace Zelk::Geometry {
+
+namespace {
+
+// Settings colours of the jaws and gingiva with separate teeth, and of the jaws without.
+constexpr int kJawWithTeethColour = 29;
+constexpr int kJawColour = 34;
+
+bool IsJawType(int code)
+{
+    return GeometryObjectTypes::IsMaxillaType(code) || GeometryObjectTypes::IsMandibleType(code);
+}
+
+bool IsGingivaType(int code)
+{
+    return GeometryObjectTypes::IsMaxillaGingivaType(code) || GeometryObjectTypes::IsMandibleGingivaType(code);
+}
+
+} // namespace
+
+void Geometry::SetXRayAdjustment(int& field, int value)
+{
+    {
+        // Whole objects are shown again, in the same step.
+        HistoryStepScope scope(nullptr);
+        if (m_uncutRestore)
+            m_uncutRestore(*this, scope.Get());
+        AddParametersToHistory(scope.Get());
+    }
+    field = value;
+    m_xrayReload = true;
+}
+
+void Geometry::SetXRayBrightness(int value)
+{
+    SetXRayAdjustment(m_parameters.xrayBrightness, value);
+}
+
+void Geometry::SetXRayContrast(int value)
+{
+    SetXRayAdjustment(m_parameters.xrayContrast, value);
+}
+
+void Geometry::SetXRayGamma(int value)
+{
+    SetXRayAdjustment(m_parameters.xrayGamma, value);
+}
+
+void Geometry::SetXRayPointSize(int value)
+{
+    SetXRayAdjustment(m_parameters.xrayPointSize, value);
+}
+
+void Geometry::SetXRayLabelSize(int value)
+{
+    SetXRayAdjustment(m_parameters.xrayLabelSize, value);
+}
+
+bool Geometry::GetAutoRotateModelBracket() const
+{
+    return ApplicationSettings::ApplicationSettings::Instance().GetAutoRotateModelBracket();
+}
+
+void Geometry::SetAutoRotateModelBracket(bool on)
+{
+    ApplicationSettings::ApplicationSettings::Instance().SetAutoRotateModelBracket(on);
+}
+
+void Geometry::ApplyDefaultColors()
+{
+    bool hasTeeth = false;
+    for (const Moveable* item : m_objects)
+        if (const auto* object = dynamic_cast<const GeometryObject*>(item))
+            hasTeeth = hasTeeth || GeometryObjectTypes::IsToothType(object->GetType());
+    const ApplicationSettings::ApplicationSettings& settings = ApplicationSettings::ApplicationSettings::Instance();
+    for (Moveable* item : m_objects) {
+        auto* object = dynamic_cast<GeometryObject*>(item);
+        if (!object)
+            continue;
+        const int code = object->GetType();
+        if (!hasTeeth) {
+            if (IsJawType(code))
+                object->SetColor(settings.GetColor(kJawColour));
+            continue;
+        }
+        if (IsJawType(code) || IsGingivaType(code)) {
+            object->SetColor(settings.GetColor(kJawWithTeethColour));
+        } else if (GeometryObjectTypes::IsToothType(code) && !object->IsAttachment()) {
+            // The second colour is the base colour the contact colouring paints over.
+            const GeometryObjectParameters& p = object->GetObjectParameters();
+            if (!(p.color == p.secondColor))
+                object->SetColor(p.secondColor);
+        }
+    }
+}
+
+} // namespace Zelk::Geometry

@@ -1,0 +1,62 @@
+#include "zelk/geometry/Geometry.h"
+
+#include "zelk/geometry/GeometryObject.h"
+#include "zelk/geometry/GeometryObjectTypes.h"
+#include "zelk/geometry/HistoryStepScope.h"
+#include "zelk/namedmatrices/NamedMatricesOwner.h"
+
+namespace Zelk::Geometry {
+
+void Geometry::ChangeStage(History::HistorySet* set, const std::function<void(History::HistorySet*)>& change)
+{
+    {
+        HistoryStepScope scope(set);
+        AddParametersToHistory(scope.Get());
+        // The cached per-stage lookups belong to the stage that is being left.
+        m_parameters.alignerIndexPairs.clear();
+        m_parameters.alignerMapA.clear();
+        m_parameters.alignerMapB.clear();
+        change(scope.Get());
+    }
+    if (set)
+        return;
+    NotifyModified();
+    NotifyRepaint();
+    NotifyComponentsChanged();
+}
+
+void Geometry::SetCurrentStage(int stage, History::HistorySet* set)
+{
+    ChangeStage(set, [this, stage](History::HistorySet* step) {
+        SetFinalMatrixID(static_cast<std::uint32_t>(stage), step);
+    });
+}
+
+void Geometry::ApplyStage(int stage, History::HistorySet* set)
+{
+    ChangeStage(set, [this, stage](History::HistorySet* step) {
+        for (Moveable* item : m_objects) {
+            auto* object = dynamic_cast<GeometryObject*>(item);
+            if (!object)
+                continue;
+            object->AddToHistory(step);
+            object->SetCurrentMatrix(object->GetNamedMatrices().GetMatrix(static_cast<std::uint32_t>(stage)), step);
+        }
+    });
+}
+
+void Geometry::ApplyStageToTeeth(int stage)
+{
+    for (Moveable* item : m_objects) {
+        auto* object = dynamic_cast<GeometryObject*>(item);
+        if (object && !object->IsAttachment() && GeometryObjectTypes::IsToothType(object->GetType()))
+            object->SetTransformation(object->GetNamedMatrices().GetMatrix(static_cast<std::uint32_t>(stage)));
+    }
+}
+
+void Geometry::StoreCurrentStage()
+{
+    SyncFinalMatrices();
+}
+
+} // namespace Zelk::Geometry
