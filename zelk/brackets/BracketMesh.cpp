@@ -96,9 +96,8 @@ void BracketMeshSource::SetMotionProvider(MotionProvider provider) { g_motionPro
 bool BracketMeshSource::GetBracketMesh(int library, int bracketNumber, int torqueIndex, BracketMesh& out)
 {
     out = BracketMesh();
-    if (!g_bracketProvider || !g_bracketProvider(library, bracketNumber, torqueIndex, out))
-        return false;
-    if (out.IsEmpty() || !out.IsValid()) {
+    const bool delivered = g_bracketProvider && g_bracketProvider(library, bracketNumber, torqueIndex, out);
+    if (!delivered || out.IsEmpty() || !out.IsValid()) {
         out = BracketMesh();
         return false;
     }
@@ -109,9 +108,9 @@ bool BracketMeshSource::GetMotionMesh(
     int library, int length, int variation, bool rightSide, bool upperJaw, BracketMesh& out)
 {
     out = BracketMesh();
-    if (!g_motionProvider || !g_motionProvider(library, length, variation, rightSide, upperJaw, out))
-        return false;
-    if (out.IsEmpty() || !out.IsValid()) {
+    const bool delivered
+        = g_motionProvider && g_motionProvider(library, length, variation, rightSide, upperJaw, out);
+    if (!delivered || out.IsEmpty() || !out.IsValid()) {
         out = BracketMesh();
         return false;
     }

@@ -173,6 +173,12 @@ void ToothBracket::SetAroundAxial(float degrees, bool record)
     m_settings.aroundAxial = degrees;
 }
 
+void ToothBracket::ClearReferencePoints()
+{
+    for (bool& set : m_settings.referencePointSet)
+        set = false;
+}
+
 bool ToothBracket::PlaceOnTooth(float, bool recordUndo, History::HistorySet* set)
 {
     if (!HasAllReferencePoints())

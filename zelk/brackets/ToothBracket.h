@@ -92,12 +92,17 @@ public:
     const Math::Point* GetSurfacePoints() const { return m_surface; }
     bool HasCrossSection() const { return m_sectionPoints.size() >= 2; }
     float GetMaxBracketOffset() const { return m_maxBracketOffset; }
+    // The straight distance from the slot point to the tooth's edge the last placement found.
+    float GetDistanceToEdge() const { return m_distanceToEdge; }
+    void SetDistanceToEdge(float distance) { m_distanceToEdge = distance; }
 
     // ---- Editing; each records a settings command into set, or as its own step without one ----
     void AddSettingsToHistory(History::HistorySet* set);
     void SetAngulation(float degrees, bool record);
     void SetAroundSagittal(float degrees, bool record);
     void SetAroundAxial(float degrees, bool record);
+    // The four reference points count as unset; their positions stay.
+    void ClearReferencePoints();
     // Sets the appliance up for a new seat: after-positioning off, rings hidden, the three axes
     // shown, not positioned and not on the wire. Nothing without all reference points.
     bool PlaceOnTooth(float distanceToEdge, bool recordUndo, History::HistorySet* set);
@@ -134,6 +139,7 @@ private:
     Math::Point m_surface[3];
     std::vector<Math::Point> m_sectionPoints;
     float m_maxBracketOffset = 0.0f;
+    float m_distanceToEdge = 0.0f;
     ApplianceGizmo m_gizmo { ApplianceGizmo::Kind::Bracket };
     PickMeshCache m_pickMesh;
 };

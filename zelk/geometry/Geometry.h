@@ -1473,16 +1473,19 @@ public:
     // The 3D objects tab's roots-adjustment switch.
     void SetRootsAdjustment(bool on) { m_rootsAdjustment = on; }
     bool IsRootsAdjustment() const { return m_rootsAdjustment; }
-    // Whether the tooth has a contour; set by the contour code. Without one no tooth has.
-    using ToothContourTest = bool (*)(const Geometry&, int toothIndex);
-    void SetToothContourTest(ToothContourTest test) { m_toothContourTest = test; }
     void PaintBrackets();
     void PaintMotions();
     void PaintSelectedBracketAxis();
     void PaintRootAxis();
+    // The used brackets with their catalogue texts and placement values as XML, through the progress
+    // runner.
+    void ProduceBracketsXml(std::wstring path);
 
 private:
     void NudgeSelectedBracket(int turn, int axial);
+    // One STL file per used bracket, prefix + "bracket-" + tooth index + ".stl", from its catalogue
+    // shape placed on its tooth; false when a file failed. Brackets without a shape are left out.
+    bool ExportBracketsSeparately(const std::wstring& prefix);
     // Rows 8 to 12 of the handle hit test; r is view x global matrix.
     bool CheckBracketHandles(float x, float y, const Math::Matrix& view, bool testOnly);
     // Handle kinds 6, 7, 14, 18 and 19; false for any other kind.
@@ -1500,7 +1503,6 @@ private:
     std::map<int, MotionPtr> m_toothMotions;
     std::vector<int> m_bracketsTeethList;
     bool m_rootsAdjustment = false;
-    ToothContourTest m_toothContourTest = nullptr;
 
 public:
     // ---- Implants, attachment dragging, forwarders and stages, tooth selection, hover queries

@@ -142,7 +142,7 @@ bool Geometry::CheckBracketHandles(float x, float y, const Math::Matrix& view, b
     // Rows 8 and 9: the axis and long-axis points of the current contour tooth's bracket.
     const int contourTooth = m_parameters.currentContourTooth;
     const Brackets::ToothBracket* contourBracket = GetToothBracket(contourTooth);
-    if (m_contourTabShownOwn && contourBracket && m_toothContourTest && m_toothContourTest(*this, contourTooth)
+    if (m_contourTabShownOwn && contourBracket && GetToothContourOfIndex(contourTooth)
         && m_parameters.modelState == 3 && !m_rootsAdjustment) {
         for (int i = 0; i < 2; ++i)
             if (grab(PickAxisHandleNear(contourBracket->GetAxisPoint(i) * inverseGlobal, kBracketTripod, r, x, y), 6, i))

@@ -2,8 +2,14 @@
 
 #include "zelk/brackets/Motion.h"
 #include "zelk/brackets/ToothBracket.h"
+#include "zelk/geometry/GeometryJobSaveBracketsXml.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/math/Plane.h"
+#include "zelk/math/RenderableFace.h"
+#include "zelk/math/RenderableVertex.h"
+
+#include <QCoreApplication>
+#include <QDebug>
 
 #include <utility>
 
@@ -171,6 +177,49 @@ void Geometry::NudgeSelectedBracket(int turn, int axial)
     NotifyModified();
     NotifyRepaint();
     NotifyComponentsChanged();
+}
+
+void Geometry::ProduceBracketsXml(std::wstring path)
+{
+    GeometryJobSaveBracketsXml job(this);
+    job.SetFileName(std::move(path));
+    job.Run(m_progress, QCoreApplication::translate("QLabel", "Generating XML...").toStdWString());
+}
+
+bool Geometry::ExportBracketsSeparately(const std::wstring& prefix)
+{
+    bool all = true;
+    for (const auto& entry : m_toothBrackets) {
+        const Brackets::ToothBracket& bracket = *entry.second;
+        if (!bracket.IsUsed())
+            continue;
+        const std::wstring path = prefix + L"bracket-" + std::to_wstring(entry.first) + L".stl";
+        qDebug() << QString::fromStdWString(path);
+        const Brackets::BracketSettings& s = bracket.GetSettings();
+        Brackets::BracketMesh shape;
+        if (!Brackets::BracketMeshSource::GetBracketMesh(s.library, s.type, s.tork, shape))
+            continue;
+        // A temporary object that never joins the scene.
+        auto* object = new GeometryObject(nullptr, false);
+        const auto vertexCount = static_cast<unsigned>(shape.points.size());
+        const auto faceCount = static_cast<unsigned>(shape.faces.size() / 3);
+        if (object->CreateVertices(vertexCount) && object->CreateFaces(faceCount)) {
+            const Math::Matrix position = bracket.GetPositionMatrix();
+            for (unsigned v = 0; v < vertexCount; ++v)
+                object->GetVertices()[v].position = shape.points[v] * position;
+            for (unsigned f = 0; f < faceCount; ++f)
+                for (int k = 0; k < 3; ++k)
+                    object->GetFaces()[f].indices[k] = shape.faces[3 * f + k];
+            object->CalculateNormals();
+            if (!object->ExportToSTL(path))
+                all = false;
+        } else {
+            all = false;
+        }
+        if (object->Release())
+            delete object;
+    }
+    return all;
 }
 
 } // namespace Zelk::Geometry

@@ -60,6 +60,8 @@ bool Geometry::ExportVisibleObjectsSeperately(const std::wstring& prefix)
         if (!object->ExportToSTL(path))
             all = false;
     }
+    if (!ExportBracketsSeparately(prefix))
+        all = false;
     return all;
 }
 

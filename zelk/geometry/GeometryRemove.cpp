@@ -1,5 +1,6 @@
 #include "zelk/geometry/Geometry.h"
 
+#include "zelk/brackets/ToothBracket.h"
 #include "zelk/geometry/GeometryConfirmation.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
@@ -85,11 +86,13 @@ void Geometry::TakeOutObjectWithUndo(Moveable* object, History::HistorySet* set)
     TakeOutWithUndo(*this, object, HistoryCommandRemovedItem::Objects, set);
 }
 
-void Geometry::ResetToothRecordsOfRemoved(int toothIndex, History::HistorySet*)
+void Geometry::ResetToothRecordsOfRemoved(int toothIndex, History::HistorySet* set)
 {
-    // Tooth measurements and brackets are keyed by the removed tooth's own index; the scene keeps
-    // neither record yet, so there is nothing to reset.
-    Q_UNUSED(toothIndex);
+    // Keyed by the removed tooth's own index: a tooth without a record resets nothing.
+    if (Brackets::ToothBracket* bracket = GetToothBracket(toothIndex)) {
+        bracket->AddSettingsToHistory(set);
+        bracket->ClearReferencePoints();
+    }
 }
 
 void Geometry::RemoveGeometryObjectOfType(unsigned type, History::HistorySet* set, bool silent)

@@ -1,0 +1,641 @@
+#include "SceneEventLog.h"
+#include "SceneFixtures.h"
+
+#include "support/TempDir.h"
+
+#include "zelk/brackets/BracketCatalogue.h"
+#include "zelk/brackets/BracketMesh.h"
+#include "zelk/brackets/Motion.h"
+#include "zelk/brackets/ToothBracket.h"
+#include "zelk/contours/ToothContour.h"
+#include "zelk/geometry/GeometryConfirmation.h"
+#include "zelk/geometry/GeometryJobSaveBracketsXml.h"
+#include "zelk/geometry/LabModel.h"
+#include "zelk/geometry/LabModelScene.h"
+#include "zelk/history/HistoryManager.h"
+
+#include <QFile>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace SceneFixtures;
+using Zelk::Brackets::BracketMesh;
+using Zelk::Brackets::BracketMeshSource;
+using Zelk::Brackets::BracketSettings;
+using Zelk::Brackets::Motion;
+using Zelk::Brackets::ToothBracket;
+using Zelk::Geometry::LabBracket;
+using Zelk::Geometry::LabModel;
+using Zelk::History::HistoryManager;
+using Zelk::Math::GeometryObjectPoint;
+using Zelk::Math::Matrix;
+using Zelk::Math::Vector;
+
+namespace {
+
+constexpr int kNone = Geometry::kNoTooth;
+
+int ToothType(int index) { return Geometry::GetTypeOfToothIndex(static_cast<unsigned>(index)); }
+
+// Scene z is the pick depth: smaller z is nearer.
+Matrix View()
+{
+    Matrix view;
+    view.Scale(0.1f, 0.1f, 0.1f);
+    return view;
+}
+
+// A unit square facing the view at z 0 in the appliance's own frame.
+BracketMesh Square()
+{
+    BracketMesh mesh;
+    mesh.points = { Point(-1, -1, 0), Point(1, -1, 0), Point(1, 1, 0), Point(-1, 1, 0) };
+    mesh.faces = { 0, 1, 2, 0, 2, 3 };
+    return mesh;
+}
+
+bool SquareBracket(int, int, int, BracketMesh& out)
+{
+    out = Square();
+    return true;
+}
+
+bool SquareMotion(int, int, int, bool, bool, BracketMesh& out)
+{
+    out = Square();
+    return true;
+}
+
+class ShapeGuard {
+public:
+    ShapeGuard()
+    {
+        BracketMeshSource::SetBracketProvider(&SquareBracket);
+        BracketMeshSource::SetMotionProvider(&SquareMotion);
+    }
+    ~ShapeGuard()
+    {
+        BracketMeshSource::SetBracketProvider(nullptr);
+        BracketMeshSource::SetMotionProvider(nullptr);
+    }
+};
+
+// All reference points set, the frame at (0, 0, z) with the identity turn, the handle lines of
+// the seat through the origin and a cross-section to hold them.
+void Seat(BracketSettings& s, float z)
+{
+    s.use = true;
+    for (bool& set : s.referencePointSet)
+        set = true;
+    s.positionPoints[1].position = Point(0, 1, z + 1);
+    s.positionPoints[2].position = Point(0, 0, z + 1);
+    s.positionPoints[3].position = Point(0, 1, z);
+    s.positionPoints[0].position = Point(0, 0, z - 1);
+    s.showYAxis = true;
+    s.bracketOffset = 3.0f;
+}
+
+const Point kSurface[3] = { Point(0, 0, 0), Point(1, 0, 0), Point(0, -1, 0) };
+
+ToothBracket* AddBracket(Geometry& scene, int index, float z = 0.0f)
+{
+    auto bracket = std::make_unique<ToothBracket>(&scene, index, 0);
+    Seat(bracket->GetSettings(), z);
+    bracket->SetSeat(kSurface, { Point(0, 0, 0), Point(0, -8, 0) }, 10.0f);
+    ToothBracket* raw = bracket.get();
+    scene.SetToothBracket(index, std::move(bracket));
+    return raw;
+}
+
+Motion* AddMotion(Geometry& scene, int index)
+{
+    auto motion = std::make_unique<Motion>(&scene, index, 0);
+    Seat(motion->GetSettings(), 0.0f);
+    motion->SetSeat(kSurface, { Point(0, 0, 0), Point(0, -8, 0) }, 10.0f);
+    Motion* raw = motion.get();
+    scene.AddToothMotion(index, std::move(motion));
+    return raw;
+}
+
+// Tooth squares far behind the appliances.
+GeometryObject* AddTooth(Geometry& scene, int index, float z = 5.0f)
+{
+    GeometryObject* tooth = AddObject(scene, ToothType(index));
+    FillSquare(*tooth, 5.0f, 0.0f, 0.0f, z);
+    return tooth;
+}
+
+class GeometryBracketsTest : public ::testing::Test {
+protected:
+    void SetUp() override { HistoryManager::Instance().Clear(); }
+    void TearDown() override { HistoryManager::Instance().Clear(); }
+    int UndoSteps() const { return HistoryManager::Instance().GetUndoCount(); }
+};
+
+} // namespace
+
+TEST_F(GeometryBracketsTest, MapsKeepOneApplianceAndFindToothIndicesOfCodes)
+{
+    Geometry scene;
+    AddBracket(scene, 0);
+    AddBracket(scene, 24);
+    AddBracket(scene, 24); // replaces the first one
+    EXPECT_EQ(scene.GetToothBracketCount(), 2);
+    struct Row {
+        const char* name;
+        unsigned code;
+        int expected;
+    };
+    const Row rows[] = {
+        { "tooth 11", static_cast<unsigned>(ToothType(0)), 0 },
+        { "tooth 41, another serial", static_cast<unsigned>(ToothType(24)) + 3, 24 },
+        { "tooth 21 has no bracket", static_cast<unsigned>(ToothType(8)), 0 },
+        { "lower jaw", 0x10000u, 0 },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(scene.GetToothIndexOfBracket(row.code), row.expected);
+    }
+    scene.SetToothBracket(0, nullptr);
+    EXPECT_EQ(scene.GetToothBracket(0), nullptr);
+
+    EXPECT_TRUE(scene.AddToothMotion(5, std::make_unique<Motion>(&scene, 5, 0)));
+    EXPECT_FALSE(scene.AddToothMotion(5, std::make_unique<Motion>(&scene, 5, 1))) << "one appliance per tooth";
+    EXPECT_EQ(scene.GetToothMotion(5)->GetSettings().tork, 0);
+    EXPECT_EQ(scene.GetToothIndexOfMotion(static_cast<unsigned>(ToothType(5))), 5);
+
+    scene.Clear();
+    EXPECT_EQ(scene.GetToothBracketCount(), 0);
+    EXPECT_EQ(scene.GetToothMotionCount(), 0);
+}
+
+TEST_F(GeometryBracketsTest, LabBracketsAndMotionsBecomeSceneMembers)
+{
+    LabModel model;
+    LabBracket upper;
+    upper.toothNumber = 6; // a third molar takes the second molar's number
+    upper.referencePoints[1].position = Point(1, 2, 3);
+    upper.referencePoints[1].defined = true;
+    upper.referencePoints[1].type = 0x1100;
+    upper.mesialDistalCenter = 0.25f;
+    upper.use = true;
+    upper.axisReversed = true;
+    upper.toothMeasured = true;
+    upper.longAxisPoints[0].position = Point(0, 0, 4);
+    upper.measurementPoints[2].position = Point(5, 0, 0);
+    upper.measurementPoints[2].defined = true;
+    upper.firstCarriedValue = 0x3F800000; // 1.0f
+    model.brackets[7] = upper;
+    LabBracket molar = upper;
+    molar.toothNumber = 5;
+    model.brackets[5] = molar;
+    model.motions[5] = molar;
+
+    Geometry scene;
+    AddBracket(scene, 9);
+    Zelk::Geometry::AddLabModelToScene(model, scene);
+    EXPECT_EQ(scene.GetToothBracket(9), nullptr) << "the file's brackets replace the scene's";
+    ASSERT_EQ(scene.GetToothBracketCount(), 2);
+    const ToothBracket* bracket = scene.GetToothBracket(7);
+    ASSERT_NE(bracket, nullptr);
+    const BracketSettings& s = bracket->GetSettings();
+    EXPECT_EQ(bracket->GetBracketNr(), 6);
+    EXPECT_TRUE(s.referencePointSet[1]);
+    EXPECT_FALSE(s.referencePointSet[0]);
+    EXPECT_EQ(s.referencePoints[1].objectType, 0x1100);
+    EXPECT_EQ(s.referencePoints[1].position, Point(1, 2, 3));
+    EXPECT_FLOAT_EQ(s.mesialDistalCenter, 0.25f);
+    EXPECT_TRUE(s.use && s.axisOrder && bracket->IsToothMeasured());
+    EXPECT_EQ(bracket->GetLongAxisPoint(0), Point(0, 0, 4));
+    EXPECT_EQ(s.measurementPointSet[2], 1);
+    EXPECT_FLOAT_EQ(s.placementValue3, 1.0f);
+    EXPECT_TRUE(s.firstText.empty() && s.secondText.empty());
+
+    const Motion* motion = scene.GetToothMotion(5);
+    ASSERT_NE(motion, nullptr);
+    EXPECT_EQ(scene.GetToothMotionCount(), 1);
+    EXPECT_EQ(motion->GetToothIndex(), 0) << "made for tooth 0, then given the bracket's settings";
+    EXPECT_EQ(motion->GetSettings().type, 5);
+    EXPECT_FLOAT_EQ(motion->GetSettings().mesialDistalCenter, 0.25f);
+}
+
+TEST_F(GeometryBracketsTest, LabBracketAxisCheckSwapsReferencePointsBelowTheMeasurementPlane)
+{
+    struct Row {
+        const char* name;
+        int tooth;
+        float referenceZ;
+        bool measured;
+        bool expectSwap;
+    };
+    // Measurement points 0, 1 and (2 or 3) span the plane z = 0 with its normal up.
+    const Row rows[] = {
+        { "incisor, below", 0, -1.0f, true, true },
+        { "molar, below", 5, -1.0f, true, true },
+        { "on the plane", 0, 0.0f, true, false },
+        { "above", 5, 1.0f, true, false },
+        { "tooth not measured", 0, -1.0f, false, false },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Geometry scene;
+        BracketSettings& s = AddBracket(scene, row.tooth)->GetSettings();
+        s.toothMeasured = row.measured ? 1 : 0;
+        s.measurementPoints[0] = Point(0, 0, 0);
+        s.measurementPoints[1] = Point(0, 1, 0);
+        s.measurementPoints[2] = s.measurementPoints[3] = Point(1, 0, 0);
+        s.referencePoints[0].position = Point(2, 2, row.referenceZ);
+        s.referencePoints[0].objectType = 11;
+        s.referencePoints[1].position = Point(3, 3, 5);
+        s.referencePoints[1].objectType = 22;
+        scene.CheckLabBracketsAxes();
+        EXPECT_EQ(s.referencePoints[0].objectType, row.expectSwap ? 22 : 11);
+        EXPECT_EQ(s.referencePoints[1].position.z, row.expectSwap ? row.referenceZ : 5.0f);
+    }
+}
+
+TEST_F(GeometryBracketsTest, BracketsTeethListWalksTheArchOfDefinedBrackets)
+{
+    Geometry scene;
+    for (int index : { 0, 3, 9, 16, 20, 31 })
+        AddBracket(scene, index);
+    scene.GetToothBracket(9)->GetSettings().referencePointSet[0] = false;
+    EXPECT_EQ(scene.PrepareBracketsTeethList(), (std::vector<int> { 3, 0, 20, 16, 31 }));
+}
+
+TEST_F(GeometryBracketsTest, ArrowKeysNudgeThePickedBracket)
+{
+    struct Row {
+        const char* name;
+        int workMode;
+        bool afterPositioning;
+        bool onWires;
+        void (Geometry::*key)();
+        float angulation, sagittal, axial;
+        int steps;
+    };
+    const Row rows[] = {
+        { "right", 1, false, false, &Geometry::NudgeSelectedBracketRight, 1, 0, 0, 1 },
+        { "left", 1, false, false, &Geometry::NudgeSelectedBracketLeft, -1, 0, 0, 1 },
+        { "right on the wires", 1, false, true, &Geometry::NudgeSelectedBracketRight, -1, 0, 0, 1 },
+        { "left on the wires", 1, false, true, &Geometry::NudgeSelectedBracketLeft, 1, 0, 0, 1 },
+        { "up outside after-positioning", 1, false, false, &Geometry::NudgeSelectedBracketUp, 0, 0, 0, 0 },
+        { "right after positioning", 1, true, false, &Geometry::NudgeSelectedBracketRight, 0, 1, 0, 1 },
+        { "left after positioning", 1, true, false, &Geometry::NudgeSelectedBracketLeft, 0, -1, 0, 1 },
+        { "up after positioning", 1, true, false, &Geometry::NudgeSelectedBracketUp, 0, 0, 1, 1 },
+        { "down after positioning", 1, true, false, &Geometry::NudgeSelectedBracketDown, 0, 0, -1, 1 },
+        { "another work mode", 0, false, false, &Geometry::NudgeSelectedBracketRight, 0, 0, 0, 0 },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        HistoryManager::Instance().Clear();
+        Geometry scene;
+        BracketSettings& s = AddBracket(scene, 3)->GetSettings();
+        s.afterPositioningMode = row.afterPositioning ? 1 : 0;
+        scene.GetParameters().pickedTooth = 3;
+        scene.GetParameters().bracketsOnWires = row.onWires;
+        scene.SetWorkMode(row.workMode);
+        (scene.*row.key)();
+        const float angulation = row.afterPositioning ? s.angulationAfterPositioning : s.angulation;
+        EXPECT_FLOAT_EQ(angulation, row.angulation);
+        EXPECT_FLOAT_EQ(s.aroundSagittal, row.sagittal);
+        EXPECT_FLOAT_EQ(s.aroundAxial, row.axial);
+        EXPECT_EQ(UndoSteps(), row.steps);
+        if (row.steps) {
+            HistoryManager::Instance().Undo();
+            EXPECT_FLOAT_EQ(s.angulation + s.angulationAfterPositioning + s.aroundSagittal + s.aroundAxial, 0.0f);
+        }
+    }
+    Geometry scene;
+    scene.SetWorkMode(1);
+    scene.GetParameters().pickedTooth = 3;
+    scene.NudgeSelectedBracketRight();
+    EXPECT_EQ(UndoSteps(), 0) << "no bracket on the picked tooth";
+}
+
+TEST_F(GeometryBracketsTest, PlacingABracketNeedsItsToothAndAlwaysNotifies)
+{
+    struct Row {
+        const char* name;
+        bool tooth, toothVisible, bracket;
+        std::vector<std::string> events;
+        bool placed;
+    };
+    const std::vector<std::string> notified { "CC", "GC", "MD" };
+    const Row rows[] = {
+        { "visible tooth with a bracket", true, true, true, notified, true },
+        { "hidden tooth", true, false, true, notified, false },
+        { "no bracket", true, true, false, notified, false },
+        { "no tooth and no jaw", false, false, true, {}, false },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Geometry scene;
+        SceneTest::EventLog log;
+        scene.AddObserver(&log);
+        if (row.tooth)
+            AddTooth(scene, 3)->GetObjectParameters().visible = row.toothVisible;
+        ToothBracket* bracket = row.bracket ? AddBracket(scene, 3) : nullptr;
+        if (bracket) {
+            bracket->GetSettings().showXAxis = false;
+            bracket->GetSettings().positioned = true;
+        }
+        scene.PlaceToothBracket(3, 2.5, true);
+        EXPECT_EQ(log.events, row.events);
+        EXPECT_EQ(scene.GetToothBracketCount(), row.bracket ? 1 : 0);
+        if (bracket) {
+            EXPECT_EQ(bracket->GetSettings().showXAxis, row.placed);
+            EXPECT_EQ(bracket->GetSettings().positioned, !row.placed);
+        }
+        EXPECT_EQ(UndoSteps(), row.placed ? 1 : 0);
+        HistoryManager::Instance().Clear();
+        scene.RemoveObserver(&log);
+    }
+}
+
+TEST_F(GeometryBracketsTest, BracketPickTakesTheLowestToothIndexHit)
+{
+    ShapeGuard shapes;
+    Geometry scene;
+    AddTooth(scene, 3);
+    GeometryObject* tooth4 = AddTooth(scene, 4);
+    AddBracket(scene, 3, 1.0f);
+    AddBracket(scene, 4, -1.0f); // nearer, but walked later
+    GeometryObjectPoint hit;
+    EXPECT_FALSE(scene.PickBracketPoint(0.03f, 0.01f, View(), hit)) << "brackets neither shown nor edited";
+    scene.SetBracketsTabShown(true);
+    ASSERT_TRUE(scene.PickBracketPoint(0.03f, 0.01f, View(), hit));
+    EXPECT_EQ(hit.objectType, 3);
+    EXPECT_EQ(scene.GetWorkMode(), 1);
+    EXPECT_FALSE(scene.PickBracketPoint(0.5f, 0.5f, View(), hit)) << "beside the brackets";
+
+    scene.GetToothBracket(3)->GetSettings().referencePointSet[0] = false;
+    ASSERT_TRUE(scene.PickBracketPoint(0.03f, 0.01f, View(), hit));
+    EXPECT_EQ(hit.objectType, 4);
+    tooth4->GetObjectParameters().visible = false;
+    EXPECT_FALSE(scene.PickBracketPoint(0.03f, 0.01f, View(), hit)) << "a hidden tooth hides its bracket";
+}
+
+TEST_F(GeometryBracketsTest, MotionPickSelectsItsToothAndDeselectsWithUndo)
+{
+    ShapeGuard shapes;
+    Geometry scene;
+    AddTooth(scene, 5);
+    AddMotion(scene, 5);
+    GeometryObjectPoint hit;
+    EXPECT_FALSE(scene.PickMotionPoint(0.03f, 0.01f, View(), hit)) << "motion tab hidden";
+    scene.SetMotionTabShown(true);
+    ASSERT_TRUE(scene.PickMotionPoint(0.03f, 0.01f, View(), hit));
+    EXPECT_EQ(scene.GetParameters().currentMotionTooth, 5);
+    EXPECT_EQ(UndoSteps(), 0);
+    ASSERT_TRUE(scene.PickMotionPoint(0.03f, 0.01f, View(), hit));
+    EXPECT_EQ(scene.GetParameters().currentMotionTooth, kNone);
+    EXPECT_EQ(UndoSteps(), 1);
+    HistoryManager::Instance().Undo();
+    EXPECT_EQ(scene.GetParameters().currentMotionTooth, 5);
+}
+
+TEST_F(GeometryBracketsTest, HandleRowsOfBracketsAndMotionAppliances)
+{
+    // Row 8/9 points lie on the x axis at 30; the Y arm of a tripod of 7 reaches 0.7 down on screen.
+    struct Row {
+        const char* name;
+        std::function<void(Geometry&)> setUp;
+        float x, y;
+        int kind, index, axis;
+    };
+    const auto contours = [](Geometry& g) {
+        g.SetContourTabShownOwn(true);
+        g.GetToothContourMap()[3] = std::make_shared<Zelk::Contours::ToothContour>(&g);
+        g.GetParameters().currentContourTooth = 3;
+        g.GetParameters().modelState = 3;
+    };
+    const Row rows[] = {
+        { "bracket axis point 1", contours, 3.0f, -0.35f, 6, 1, 2 },
+        { "axis points need a contour",
+            [&](Geometry& g) {
+                contours(g);
+                g.GetToothContourMap().clear();
+            },
+            3.0f, -0.35f, 0, 0, 0 },
+        { "long-axis point 0 while roots are adjusted",
+            [&](Geometry& g) {
+                contours(g);
+                g.SetRootsAdjustment(true);
+            },
+            2.0f, -0.35f, 19, 0, 2 },
+        { "bracket gizmo of the picked tooth",
+            [](Geometry& g) {
+                g.SetBracketsTabShown(true);
+                g.GetParameters().pickedTooth = 3;
+            },
+            0.0f, 0.05f, 7, 0, 4 },
+        { "gizmo behind a tooth",
+            [](Geometry& g) {
+                g.SetBracketsTabShown(true);
+                g.GetParameters().pickedTooth = 3;
+                FillSquare(*AddObject(g, 0x20001), 5.0f, 0.0f, 0.0f, -5.0f);
+            },
+            0.0f, 0.05f, 0, 0, 4 },
+        { "brackets tab measuring teeth",
+            [](Geometry& g) {
+                g.SetBracketsTabShown(true);
+                g.SetToothMeasurementMode(1);
+                g.GetParameters().pickedTooth = 3;
+            },
+            0.0f, 0.05f, 0, 0, 0 },
+        { "motion appliance gizmo",
+            [](Geometry& g) {
+                g.SetMotionTabShown(true);
+                g.GetParameters().currentMotionTooth = 3;
+            },
+            0.0f, 0.05f, 18, 0, 4 },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Geometry scene;
+        AddTooth(scene, 3);
+        BracketSettings& s = AddBracket(scene, 3)->GetSettings();
+        s.axisPoints[0].position = Point(20, 0, 0);
+        s.axisPoints[1].position = Point(30, 0, 0);
+        s.longAxisPoints[0] = Point(20, 0, 0);
+        s.longAxisPoints[1] = Point(30, 0, 0);
+        AddMotion(scene, 3);
+        row.setUp(scene);
+        const bool hit = row.kind != 0;
+        EXPECT_EQ(scene.CheckMoveAdditionalPoint(row.x, row.y, View(), 800, 600, true), hit);
+        EXPECT_EQ(scene.GetHandleState().kind, 0) << "a test-only call grabs nothing";
+        EXPECT_EQ(scene.CheckMoveAdditionalPoint(row.x, row.y, View(), 800, 600, false), hit);
+        EXPECT_EQ(scene.GetHandleState().kind, row.kind);
+        EXPECT_EQ(scene.GetHandleState().axis, row.axis);
+        if (hit) {
+            EXPECT_EQ(scene.GetHandleState().index, row.index);
+        }
+    }
+}
+
+TEST_F(GeometryBracketsTest, AxisPointDragIsOneUndoStep)
+{
+    struct Row {
+        const char* name;
+        bool roots;
+        int kind;
+    };
+    const Row rows[] = { { "bracket axis point", false, 6 }, { "long-axis point", true, 19 } };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        HistoryManager::Instance().Clear();
+        Geometry scene;
+        AddTooth(scene, 3);
+        BracketSettings& s = AddBracket(scene, 3)->GetSettings();
+        s.axisPoints[1].position = Point(30, 0, 0);
+        s.longAxisPoints[1] = Point(30, 0, 0);
+        scene.SetContourTabShownOwn(true);
+        scene.GetToothContourMap()[3] = std::make_shared<Zelk::Contours::ToothContour>(&scene);
+        scene.GetParameters().currentContourTooth = 3;
+        scene.GetParameters().modelState = 3;
+        scene.SetRootsAdjustment(row.roots);
+        ASSERT_TRUE(scene.CheckMoveAdditionalPoint(3.0f, -0.35f, View(), 800, 600, false));
+        ASSERT_EQ(scene.GetHandleState().kind, row.kind);
+        for (int move = 0; move < 3; ++move)
+            scene.MoveAdditionalPoint(View(), Point(), Point(), Vector(1.0f, 2.0f, 3.0f), move == 0);
+        scene.MoveAdditionalPointFinished();
+        EXPECT_EQ(scene.GetHandleState().kind, 0);
+        const Point moved = row.kind == 6 ? s.axisPoints[1].position : s.longAxisPoints[1];
+        EXPECT_EQ(moved, Point(30, 6, 0)) << "only the grabbed arm's axis moves";
+        EXPECT_EQ(UndoSteps(), 1);
+        HistoryManager::Instance().Undo();
+        EXPECT_EQ(row.kind == 6 ? s.axisPoints[1].position : s.longAxisPoints[1], Point(30, 0, 0));
+    }
+}
+
+TEST_F(GeometryBracketsTest, BracketGizmoDragMovesTheBracketAsOneStep)
+{
+    Geometry scene;
+    AddTooth(scene, 3);
+    BracketSettings& s = AddBracket(scene, 3)->GetSettings();
+    scene.SetBracketsTabShown(true);
+    scene.GetParameters().pickedTooth = 3;
+    SceneTest::EventLog log;
+    scene.AddObserver(&log);
+    ASSERT_TRUE(scene.CheckMoveAdditionalPoint(0.0f, 0.05f, View(), 800, 600, false));
+    ASSERT_EQ(scene.GetHandleState().kind, 7);
+    // Up the screen along the handle line: the bracket moves away from the edge.
+    scene.MoveAdditionalPoint(View(), Point(0, 0, 0), Point(0, 0.02f, 0), Vector(), true);
+    scene.MoveAdditionalPoint(View(), Point(0, 0.02f, 0), Point(0, 0.05f, 0), Vector(), false);
+    EXPECT_NEAR(s.bracketOffset, 3.5f, 1e-4);
+    EXPECT_EQ(UndoSteps(), 1);
+    log.events.clear();
+    scene.MoveAdditionalPointFinished();
+    EXPECT_EQ(log.events, (std::vector<std::string> { "RP", "CC" })) << "the one visible bracket is placed again";
+    HistoryManager::Instance().Undo();
+    EXPECT_FLOAT_EQ(s.bracketOffset, 3.0f);
+    scene.RemoveObserver(&log);
+}
+
+TEST_F(GeometryBracketsTest, RemovingAToothResetsItsOwnBracketOnly)
+{
+    struct Yes : Zelk::Geometry::GeometryConfirmation {
+        bool Confirm(const std::wstring&, const std::wstring&) override { return true; }
+    } yes;
+    struct Row {
+        const char* name;
+        int bracketTooth;
+        bool expectCleared;
+    };
+    const Row rows[] = {
+        { "the removed tooth's bracket", 3, true },
+        { "another tooth's bracket, even tooth 11's", 0, false },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        HistoryManager::Instance().Clear();
+        Geometry scene;
+        scene.SetConfirmation(&yes);
+        AddTooth(scene, 3);
+        BracketSettings& s = AddBracket(scene, row.bracketTooth)->GetSettings();
+        scene.RemoveGeometryObjectOfType(static_cast<unsigned>(ToothType(3)), nullptr, false);
+        EXPECT_EQ(scene.GetGeometryObjectOfType(ToothType(3)), nullptr);
+        EXPECT_EQ(s.referencePointSet[0], !row.expectCleared);
+        EXPECT_EQ(s.referencePointSet[3], !row.expectCleared);
+        ASSERT_EQ(UndoSteps(), 1);
+        HistoryManager::Instance().Undo();
+        EXPECT_NE(scene.GetGeometryObjectOfType(ToothType(3)), nullptr);
+        EXPECT_TRUE(s.referencePointSet[0] && s.referencePointSet[3]);
+    }
+}
+
+namespace {
+
+const char* CatalogueNumber(int library, int bracket, int)
+{
+    return library == 2 && bracket == 8 ? "A&B \"slim\" <7>" : "N-1";
+}
+const char* LibraryName(int) { return "Lib"; }
+
+QString ReadText(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QStringLiteral("<missing>");
+}
+
+} // namespace
+
+TEST_F(GeometryBracketsTest, BracketsXmlListsUsedBracketsInToothOrderWithEscapedTexts)
+{
+    Zelk::Brackets::BracketCatalogue::Provider provider;
+    provider.catalogNumber = &CatalogueNumber;
+    provider.libraryName = &LibraryName;
+    Zelk::Brackets::BracketCatalogue::SetProvider(provider);
+    ZelkTest::TempDir dir;
+    const QString path = dir.FilePath("brackets.xml");
+
+    Geometry scene;
+    scene.ProduceBracketsXml(path.toStdWString());
+    EXPECT_EQ(ReadText(path), "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<BracketSet>\n</BracketSet>\n");
+
+    for (int index : { 8, 0, 5 })
+        AddBracket(scene, index)->GetSettings().library = 2;
+    scene.GetToothBracket(8)->GetSettings().angulation = -3.5f;
+    scene.GetToothBracket(8)->GetSettings().attention = true;
+    scene.GetToothBracket(8)->SetDistanceToEdge(4.125f);
+    scene.GetToothBracket(0)->GetSettings().afterPositioningMode = 1;
+    scene.GetToothBracket(0)->GetSettings().angulationAfterPositioning = 2.0f;
+    scene.GetToothBracket(5)->GetSettings().use = false; // not written
+    scene.ProduceBracketsXml(path.toStdWString());
+    const QStringList lines = ReadText(path).split('\n');
+    ASSERT_EQ(lines.size(), 6); // the last line ends with a line feed
+    EXPECT_EQ(lines[2],
+        "\t<Bracket Tooth=\"11\" CatalogNumber=\"N-1\" AdditionalInfo=\"\" LibraryName=\"Lib\" TorkName=\"\" "
+        "Angulation=\"2.00\" DistanseToEdge=\"0.00\" OnRefine=\"1\" SlotPlay=\"0.00\" Attention=\"0\"></Bracket>");
+    EXPECT_EQ(lines[3],
+        "\t<Bracket Tooth=\"21\" CatalogNumber=\"A&amp;B &quot;slim&quot; &lt;7&gt;\" AdditionalInfo=\"\" "
+        "LibraryName=\"Lib\" TorkName=\"\" Angulation=\"-3.50\" DistanseToEdge=\"4.13\" OnRefine=\"0\" "
+        "SlotPlay=\"0.00\" Attention=\"1\"></Bracket>");
+    EXPECT_EQ(lines[4], "</BracketSet>");
+    Zelk::Brackets::BracketCatalogue::SetProvider({});
+
+    EXPECT_EQ(Zelk::Geometry::GeometryJobSaveBracketsXml::GetToothName(31), "48");
+    EXPECT_EQ(Zelk::Geometry::GeometryJobSaveBracketsXml::GetToothName(32), "none");
+}
+
+TEST_F(GeometryBracketsTest, SeparateExportWritesOneStlPerUsedBracketWithAShape)
+{
+    ZelkTest::TempDir dir;
+    const std::wstring prefix = (dir.Path() + "/").toStdWString();
+    Geometry scene;
+    AddBracket(scene, 3);
+    AddBracket(scene, 4)->GetSettings().use = false;
+    EXPECT_TRUE(scene.ExportVisibleObjectsSeperately(prefix)) << "without shapes nothing is written";
+    EXPECT_FALSE(QFile::exists(dir.FilePath("bracket-3.stl")));
+
+    ShapeGuard shapes;
+    EXPECT_TRUE(scene.ExportVisibleObjectsSeperately(prefix));
+    QFile stl(dir.FilePath("bracket-3.stl"));
+    ASSERT_TRUE(stl.open(QIODevice::ReadOnly));
+    EXPECT_EQ(stl.size(), 84 + 2 * 50) << "binary STL of the square's two faces";
+    EXPECT_FALSE(QFile::exists(dir.FilePath("bracket-4.stl"))) << "an unused bracket";
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+namespace Zelk::Brackets {
+
+// The texts the bracket catalogue plug-in gives for a bracket. Until one is loaded every text is
+// empty, as for a library the plug-in does not know.
+class BracketCatalogue {
+public:
+    struct Provider {
+        // Each may be null; they return 8-bit UTF-8 text or null.
+        const char* (*catalogNumber)(int library, int bracketNumber, int torqueIndex) = nullptr;
+        const char* (*additionalInfo)(int library, int bracketNumber, int torqueIndex) = nullptr;
+        const char* (*libraryName)(int library) = nullptr;
+        const char* (*torqueName)(int library, int bracketNumber, int torqueIndex) = nullptr;
+    };
+
+    static void SetProvider(const Provider& provider);
+    static std::string GetCatalogNumber(int library, int bracketNumber, int torqueIndex);
+    static std::string GetAdditionalInfo(int library, int bracketNumber, int torqueIndex);
+    static std::string GetLibraryName(int library);
+    static std::string GetTorqueName(int library, int bracketNumber, int torqueIndex);
+};
+
+} // namespace Zelk::Brackets

@@ -1,0 +1,82 @@
+#include "zelk/geometry/GeometryJobSaveBracketsXml.h"
+
+#include "zelk/brackets/BracketCatalogue.h"
+#include "zelk/brackets/ToothBracket.h"
+#include "zelk/geometry/Geometry.h"
+#include "zelk/utils/Log.h"
+
+#include <QLocale>
+#include <QSaveFile>
+
+namespace Zelk::Geometry {
+
+namespace {
+
+QString Escaped(const QString& text)
+{
+    QString out = text.toHtmlEscaped(); // &, <, > and "
+    return out;
+}
+
+QString Decimal(float value) { return QLocale().toString(value, 'f', 2); }
+
+QString Attribute(const char* name, const QString& value)
+{
+    return QStringLiteral(" ") + QLatin1String(name) + QStringLiteral("=\"") + Escaped(value) + QStringLiteral("\"");
+}
+
+QString FromUtf8(const std::string& text) { return QString::fromUtf8(text.c_str(), static_cast<int>(text.size())); }
+
+} // namespace
+
+QString GeometryJobSaveBracketsXml::GetToothName(int index)
+{
+    if (index < 0 || index > 31)
+        return QStringLiteral("none");
+    return QString::number((index / 8 + 1) * 10 + index % 8 + 1);
+}
+
+QString GeometryJobSaveBracketsXml::BuildDocument(const Geometry& scene)
+{
+    QString xml = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<BracketSet>\n");
+    for (int i = 0; i < 32; ++i) {
+        const Brackets::ToothBracket* bracket = scene.GetToothBracket(i);
+        if (!bracket || bracket->GetLibraryNr() < 0 || bracket->GetBracketNr() == -1 || !bracket->IsPositionDefined()
+            || !bracket->IsUsed())
+            continue;
+        const Brackets::BracketSettings& s = bracket->GetSettings();
+        const int library = s.library, number = s.type, torque = s.tork;
+        xml += QStringLiteral("\t<Bracket");
+        xml += Attribute("Tooth", GetToothName(i));
+        xml += Attribute("CatalogNumber", FromUtf8(Brackets::BracketCatalogue::GetCatalogNumber(library, number, torque)));
+        xml += Attribute("AdditionalInfo", FromUtf8(Brackets::BracketCatalogue::GetAdditionalInfo(library, number, torque)));
+        xml += Attribute("LibraryName", FromUtf8(Brackets::BracketCatalogue::GetLibraryName(library)));
+        xml += Attribute("TorkName", FromUtf8(Brackets::BracketCatalogue::GetTorqueName(library, number, torque)));
+        xml += Attribute("Angulation", Decimal(bracket->GetAngulation()));
+        xml += Attribute("DistanseToEdge", Decimal(bracket->GetDistanceToEdge()));
+        xml += Attribute("OnRefine", bracket->IsAfterPositioningMode() ? QStringLiteral("1") : QStringLiteral("0"));
+        xml += Attribute("SlotPlay", Decimal(s.slotPlay));
+        xml += Attribute("Attention", s.attention ? QStringLiteral("1") : QStringLiteral("0"));
+        xml += QStringLiteral("></Bracket>\n");
+    }
+    xml += QStringLiteral("</BracketSet>\n");
+    return xml;
+}
+
+bool GeometryJobSaveBracketsXml::Execute()
+{
+    const Geometry* scene = GetScene();
+    if (!scene)
+        return true;
+    QSaveFile file(QString::fromStdWString(m_path));
+    if (!file.open(QIODevice::WriteOnly)) {
+        Utils::Log("GeometryJobSaveBracketsXml: cannot write %s", qPrintable(file.fileName()));
+        return true;
+    }
+    const QByteArray bytes = BuildDocument(*scene).toUtf8();
+    if (file.write(bytes) != bytes.size() || !file.commit())
+        Utils::Log("GeometryJobSaveBracketsXml: writing %s failed", qPrintable(file.fileName()));
+    return true;
+}
+
+} // namespace Zelk::Geometry
