@@ -67,8 +67,9 @@ struct NoteAttachment;
 struct RegionNote;
 } // namespace Zelk::Notes
 namespace Zelk::Studies {
+struct RusianData;
 class Study;
-}
+} // namespace Zelk::Studies
 namespace Zelk::Utils {
 class Progress;
 }
@@ -77,6 +78,7 @@ namespace Zelk::Geometry {
 
 struct AttachedFile;
 class GeometryConfirmation;
+class GeometryJob;
 class GeometryObserver;
 class Moveable;
 class SceneImplant;
@@ -1329,6 +1331,23 @@ public:
     void InvalidateSetupPicture() { m_setupPictureRebuild = true; }
     bool IsSetupPictureRebuildPending() const { return m_setupPictureRebuild; }
 
+    // The clinical card record of the model; not owned, null until the study's card loader sets it.
+    Studies::RusianData* GetClinicalCard() const { return m_clinicalCard; }
+    void SetClinicalCard(Studies::RusianData* card) { m_clinicalCard = card; }
+    // The study layer registers these, since the study file, the card and the personal
+    // information live there: the study's file path, and the card PDF job for this scene with its
+    // parameters given (null when it cannot be made).
+    using StudyPathReader = std::wstring (*)(const Studies::Study* study);
+    using MedicalCardJobFactory = std::unique_ptr<GeometryJob> (*)(
+        Geometry& scene, Studies::Study* study, const std::wstring& outputPath);
+    static void SetMedicalCardServices(StudyPathReader pathReader, MedicalCardJobFactory factory);
+    // The card PDF beside the study file: its folder, its name without the extension, "_card.pdf".
+    // Empty for an empty study path.
+    static std::wstring GetMedicalCardPath(const std::wstring& studyPath);
+    // Runs the card job with "Generating medical card..." and notifies; the job's own result. False
+    // without a study path (the card never lands in the working folder) or without a job.
+    bool GenerateMedicalCard(Studies::Study* study);
+
 private:
     struct PatientRecords;
     PatientRecords& GetPatientRecords() const;
@@ -1341,6 +1360,7 @@ private:
     bool m_cephalometryCompare = false;
     std::array<int, 2> m_cephalometryIndices { -1, -1 };
     bool m_setupPictureRebuild = true;
+    Studies::RusianData* m_clinicalCard = nullptr;
     // Made on first use; the deleter keeps the record types out of this header.
     mutable std::unique_ptr<PatientRecords, void (*)(PatientRecords*)> m_patientRecords { nullptr, nullptr };
 

@@ -1,0 +1,52 @@
+#include "zelk/geometry/Geometry.h"
+
+#include "zelk/geometry/GeometryJob.h"
+#include "zelk/utils/FileUtils.h"
+#include "zelk/utils/Log.h"
+
+#include <QCoreApplication>
+
+namespace Zelk::Geometry {
+
+namespace {
+
+Geometry::StudyPathReader g_studyPathReader = nullptr;
+Geometry::MedicalCardJobFactory g_cardJobFactory = nullptr;
+
+} // namespace
+
+void Geometry::SetMedicalCardServices(StudyPathReader pathReader, MedicalCardJobFactory factory)
+{
+    g_studyPathReader = pathReader;
+    g_cardJobFactory = factory;
+}
+
+std::wstring Geometry::GetMedicalCardPath(const std::wstring& studyPath)
+{
+    const std::wstring name = Utils::FileUtils::GetFileName(studyPath);
+    if (name.empty())
+        return std::wstring();
+    // Only the file name loses its extension: a dot in a folder name stays.
+    return Utils::FileUtils::GetDirectory(studyPath) + Utils::FileUtils::ChangeExtension(name, L"_card.pdf");
+}
+
+bool Geometry::GenerateMedicalCard(Studies::Study* study)
+{
+    const std::wstring output = GetMedicalCardPath(g_studyPathReader ? g_studyPathReader(study) : std::wstring());
+    if (output.empty()) {
+        Utils::Log("Geometry::GenerateMedicalCard the study has no file path");
+        return false;
+    }
+    std::unique_ptr<GeometryJob> job = g_cardJobFactory ? g_cardJobFactory(*this, study, output) : nullptr;
+    if (!job) {
+        Utils::Log("Geometry::GenerateMedicalCard no card job");
+        return false;
+    }
+    job->Run(m_progress, QCoreApplication::translate("QLabel", "Generating medical card...").toStdWString());
+    NotifyGeometryChanged();
+    NotifyComponentsChanged();
+    NotifyModified();
+    return job->GetResult();
+}
+
+} // namespace Zelk::Geometry
