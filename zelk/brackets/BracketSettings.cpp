@@ -1,11 +1,15 @@
 #include "zelk/brackets/BracketSettings.h"
 
+#include <atomic>
 #include <cfloat>
 #include <cmath>
 
 namespace Zelk::Brackets {
 
 namespace {
+
+// Placement workers may set libraries at the same time.
+std::atomic<std::int32_t> g_lastUsedLibrary { 0 };
 
 bool IsOrigin(const Math::Point& point)
 {
@@ -52,6 +56,17 @@ void BracketSettings::DeriveLongAxis()
     };
     longAxisPoints[0] = mid(axisGuidePoints[0].position, axisGuidePoints[1].position);
     longAxisPoints[1] = mid(axisGuidePoints[2].position, axisGuidePoints[3].position);
+}
+
+void BracketSettings::SetLibraryNr(std::int32_t number)
+{
+    library = number;
+    g_lastUsedLibrary = number;
+}
+
+std::int32_t BracketSettings::GetLastUsedLibrary()
+{
+    return g_lastUsedLibrary;
 }
 
 } // namespace Zelk::Brackets

@@ -80,6 +80,10 @@ struct BracketSettings {
     void ApplyLoadedDisplay(std::uint8_t afterMode, bool open);
     // Long axis from the axis guide points, for teeth that were never measured.
     void DeriveLongAxis();
+    // Sets the library number and keeps it as the process-wide last used bracket library, which a
+    // bracket without a library (-1) is given; 0 until a library is set.
+    void SetLibraryNr(std::int32_t number);
+    static std::int32_t GetLastUsedLibrary();
 };
 
 } // namespace Zelk::Brackets

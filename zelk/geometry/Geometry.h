@@ -1583,6 +1583,22 @@ public:
     // Every object's live matrix becomes its matrix of the current stage.
     void StoreCurrentStage();
 
+    // The tooth whose bracket the brackets tab edits, one undo step; a bracket without a library gets
+    // the last used one and is placed. With "AutoRotateModelBracket" the views turn toward the tooth.
+    // Teeth without a bracket are ignored.
+    void SelectTooth(int toothIndex);
+    // Another tooth is selected; the picked one is let go (one undo step).
+    void TogglePickedTooth(int tooth);
+    // Forwarders to the picked tooth's bracket and the current motion tooth's appliance; each records
+    // the appliance's settings.
+    void SetSelectedBracketAngulation(float degrees, bool addToHistory);
+    void SetSelectedBracketDistanceToPrevious(float distance, bool addToHistory);
+    void SetSelectedBracketLibrary(int library);
+    void SetSelectedBracketTorque(int torque);
+    void SetSelectedBracketNumber(int number);
+    void SetSelectedMotionAngulation(float degrees, bool addToHistory);
+    void SetSelectedMotionType(int type);
+
 private:
     void SetXRayAdjustment(int& field, int value);
     // The parameter block and the stage change in one step; the per-stage caches are emptied.

@@ -1,0 +1,159 @@
+#include "zelk/geometry/Geometry.h"
+
+#include "zelk/brackets/Motion.h"
+#include "zelk/brackets/ToothBracket.h"
+#include "zelk/geometry/GeometryObject.h"
+#include "zelk/geometry/HistoryStepScope.h"
+#include "zelk/math/Vector.h"
+
+namespace Zelk::Geometry {
+
+namespace {
+
+// The views turned toward a tooth: view 1 (the layout's second view), then view 0 (the main one).
+struct ToothCamera {
+    Math::Vector translation;
+    float rotationZ;
+    float rotationX[2]; // view 1, view 0
+    float zoom[2];
+    bool upper;
+};
+
+ToothCamera GetToothCamera(int toothIndex, bool lingual)
+{
+    const int quadrant = toothIndex / 8;
+    const float k = static_cast<float>(toothIndex % 8);
+    // Right quadrants (0 and 3) lie on +x and turn the other way round.
+    const bool right = quadrant == 0 || quadrant == 3;
+    ToothCamera camera;
+    camera.translation = Math::Vector(right ? 3.0f * k : -3.0f * k, 0.0f, 0.0f);
+    camera.rotationZ = right ? 180.0f - 15.0f * k : 180.0f + 15.0f * k;
+    camera.upper = quadrant < 2;
+    camera.zoom[0] = 1.7f;
+    camera.zoom[1] = 1.7f;
+    if (camera.upper) {
+        camera.rotationX[0] = lingual ? 30.0f : -30.0f;
+        camera.rotationX[1] = lingual ? 90.0f : -90.0f;
+        // The buccal view of the upper right teeth fits itself.
+        if (quadrant == 0 && !lingual)
+            camera.zoom[1] = 0.0f;
+    } else {
+        camera.rotationX[0] = lingual ? -210.0f : 210.0f;
+        camera.rotationX[1] = lingual ? 90.0f : -90.0f;
+    }
+    return camera;
+}
+
+} // namespace
+
+void Geometry::SelectTooth(int toothIndex)
+{
+    if (toothIndex == m_parameters.pickedTooth || toothIndex == kNoTooth)
+        return;
+    // The brackets tab only selects teeth whose brackets it made.
+    Brackets::ToothBracket* bracket = GetToothBracket(toothIndex);
+    if (!bracket)
+        return;
+    {
+        HistoryStepScope scope(nullptr);
+        History::HistorySet* set = scope.Get();
+        if (m_uncutRestore)
+            m_uncutRestore(*this, set);
+        AddParametersToHistory(set);
+        const bool newBracket = bracket->GetLibraryNr() == -1;
+        if (newBracket) {
+            bracket->AddSettingsToHistory(set);
+            bracket->GetSettings().SetLibraryNr(Brackets::BracketSettings::GetLastUsedLibrary());
+            bracket->GetSettings().type = 0;
+        }
+        m_parameters.selectionIsObject = false;
+        m_parameters.selectedObjectType = GeometryParameters::kNoObjectType;
+        m_parameters.pickedTooth = toothIndex;
+        const GeometryObject* tooth = GetToothObjectOrJaw(static_cast<unsigned>(toothIndex));
+        if (newBracket && tooth && tooth->IsVisible())
+            bracket->PlaceOnTooth(bracket->GetDistanceToEdge(), true, set);
+        if (GetAutoRotateModelBracket()) {
+            const ToothCamera camera = GetToothCamera(toothIndex, bracket->IsLingual());
+            for (int pass = 0; pass < 2; ++pass) {
+                const int view = pass == 0 ? 1 : 0;
+                SetCameraOfView(camera.translation, Math::Vector(camera.rotationX[pass], 0.0f, camera.rotationZ),
+                    camera.zoom[pass], view, set);
+                SetJawsVisibilityOfView(camera.upper, !camera.upper, view, set);
+            }
+        }
+    }
+    NotifyRepaint();
+    NotifyComponentsChanged();
+}
+
+void Geometry::TogglePickedTooth(int tooth)
+{
+    if (tooth != m_parameters.pickedTooth) {
+        SelectTooth(tooth);
+        return;
+    }
+    AddParametersToHistory(nullptr);
+    m_parameters.pickedTooth = kNoTooth;
+}
+
+void Geometry::SetSelectedBracketAngulation(float degrees, bool addToHistory)
+{
+    if (Brackets::ToothBracket* bracket = GetToothBracket(m_parameters.pickedTooth))
+        bracket->SetAngulation(degrees, addToHistory);
+}
+
+void Geometry::SetSelectedBracketDistanceToPrevious(float distance, bool addToHistory)
+{
+    Brackets::ToothBracket* bracket = GetToothBracket(m_parameters.pickedTooth);
+    if (!bracket)
+        return;
+    if (addToHistory)
+        bracket->AddSettingsToHistory(nullptr);
+    bracket->GetSettings().distanceToPrevious = distance;
+}
+
+void Geometry::SetSelectedBracketLibrary(int library)
+{
+    Brackets::ToothBracket* bracket = GetToothBracket(m_parameters.pickedTooth);
+    if (!bracket)
+        return;
+    bracket->AddSettingsToHistory(nullptr);
+    bracket->GetSettings().SetLibraryNr(library);
+}
+
+void Geometry::SetSelectedBracketTorque(int torque)
+{
+    Brackets::ToothBracket* bracket = GetToothBracket(m_parameters.pickedTooth);
+    if (!bracket)
+        return;
+    bracket->AddSettingsToHistory(nullptr);
+    bracket->GetSettings().tork = torque;
+}
+
+void Geometry::SetSelectedBracketNumber(int number)
+{
+    Brackets::ToothBracket* bracket = GetToothBracket(m_parameters.pickedTooth);
+    if (!bracket)
+        return;
+    bracket->AddSettingsToHistory(nullptr);
+    bracket->GetSettings().type = number;
+}
+
+void Geometry::SetSelectedMotionAngulation(float degrees, bool addToHistory)
+{
+    if (Brackets::Motion* motion = GetToothMotion(m_parameters.currentMotionTooth))
+        motion->SetAngulation(degrees, addToHistory);
+}
+
+void Geometry::SetSelectedMotionType(int type)
+{
+    Brackets::Motion* motion = GetToothMotion(m_parameters.currentMotionTooth);
+    if (!motion)
+        return;
+    motion->SetType(type);
+    NotifyGeometryChanged();
+    NotifyComponentsChanged();
+    NotifyModified();
+}
+
+} // namespace Zelk::Geometry
