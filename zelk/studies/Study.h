@@ -35,6 +35,12 @@ class Cephalometry;
 namespace Zelk::Measurements {
 class Measurement;
 }
+namespace Zelk::Interview {
+struct Interview;
+struct DoctorInterviewData;
+struct TreatmentScheduleData;
+struct DiagnosticData;
+} // namespace Zelk::Interview
 namespace Zelk::Utils {
 class ChunkInput;
 class Progress;
@@ -47,6 +53,8 @@ struct StudyModelAids;
 struct StudyModelAppliances;
 struct PersonalInformation;
 struct StudyModelRecords;
+struct InfoRecord;
+struct RusianData;
 
 // One patient case in memory: the ordered models (one scene each), the bookkeeping of loading and
 // saving, and the readers and writers of the study file's chunks. Not a Qt object, never copied.
@@ -453,6 +461,36 @@ public:
     bool SaveChunkPersonalInformation(std::ostream& out);
     bool SaveChunkGuardians(std::ostream& out);
 
+    // ---- Questionnaire records and the info record (StudyInterviewChunks.cpp) ----
+    std::vector<std::shared_ptr<Interview::Interview>>& GetInterviews() { return m_interviews; }
+    std::vector<std::shared_ptr<Interview::DoctorInterviewData>>& GetDoctorInterviews() { return m_doctorInterviews; }
+    std::vector<std::shared_ptr<Interview::TreatmentScheduleData>>& GetTreatmentSchedules()
+    {
+        return m_treatmentSchedules;
+    }
+    std::vector<std::shared_ptr<Interview::DiagnosticData>>& GetDiagnostics() { return m_diagnostics; }
+    // Null until a file brought one.
+    InfoRecord* GetInfoRecord() const { return m_infoRecord.get(); }
+    // The readers append a record only once all its fields were read.
+    bool LoadInterview(Utils::ChunkInput& in, std::uint32_t id);
+    bool LoadDoctorInterview(Utils::ChunkInput& in, std::uint32_t id);
+    bool LoadTreatmentSchedule(Utils::ChunkInput& in, std::uint32_t id);
+    bool LoadDiagnostics(Utils::ChunkInput& in, std::uint32_t id);
+    bool LoadInfoRecord(Utils::ChunkInput& in);
+    // Interviews, clinical studies, treatment schedules, diagnoses; nothing while withoutPersonalData is set.
+    bool SaveInterviews(std::ostream& out);
+    bool SaveInfoRecord(std::ostream& out);
+    // The reader of a questionnaire, info-record or clinical-card chunk: 1 read, -1 failed, 0 not one of them.
+    int DispatchRecordChunk(std::uint32_t id, Utils::ChunkInput& in);
+
+    // ---- Clinical card (StudyClinicalCardChunk.cpp): kept with the first model ----
+    // Null when the first model has none.
+    RusianData* GetClinicalCard();
+    // Replaces the first model's card (the loading model's while no model is listed yet).
+    bool LoadRusianData(Utils::ChunkInput& in, std::uint32_t id);
+    // Nothing without a card or while withoutPersonalData is set.
+    bool SaveRusianData(std::ostream& out);
+
 private:
     template <class Op>
     void ForEachObserver(Op op);
@@ -521,6 +559,11 @@ private:
     std::vector<std::pair<std::weak_ptr<Geometry::Geometry>, std::unique_ptr<StudyModelAids>>> m_modelAids;
     std::vector<std::pair<std::weak_ptr<Geometry::Geometry>, std::shared_ptr<StudyModelRecords>>> m_modelRecords;
     std::shared_ptr<Layers::LayerContainer> m_layerContainer;
+    std::vector<std::shared_ptr<Interview::Interview>> m_interviews;
+    std::vector<std::shared_ptr<Interview::DoctorInterviewData>> m_doctorInterviews;
+    std::vector<std::shared_ptr<Interview::TreatmentScheduleData>> m_treatmentSchedules;
+    std::vector<std::shared_ptr<Interview::DiagnosticData>> m_diagnostics;
+    std::shared_ptr<InfoRecord> m_infoRecord;
 };
 
 } // namespace Zelk::Studies

@@ -302,6 +302,8 @@ bool Study::LoadStudyFromBuffer(const char* data, std::size_t size, bool dropPic
             return handled > 0 ? Result::Read : Result::Failed;
         if (const int handled = DispatchApplianceChunk(id, in))
             return handled > 0 ? Result::Read : Result::Failed;
+        if (const int handled = DispatchRecordChunk(id, in))
+            return handled > 0 ? Result::Read : Result::Failed;
         qDebug().noquote() << "Unknown chunk : " + QString::number(id);
         return Result::Skip;
     };

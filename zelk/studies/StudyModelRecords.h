@@ -6,6 +6,7 @@
 #include "zelk/measurements/Measurement.h"
 #include "zelk/notes/NoteAttachment.h"
 #include "zelk/notes/RegionNote.h"
+#include "zelk/studies/RusianData.h"
 
 #include <cstdint>
 #include <map>
@@ -27,6 +28,8 @@ struct StudyModelRecords {
     Measurements::MacroPrograms macroPrograms;
     // By tooth-measurement id.
     std::map<int, std::unique_ptr<Measurements::Measurement>> toothMeasurements;
+    // The study's clinical card, kept by its first model only.
+    std::unique_ptr<RusianData> clinicalCard;
 };
 
 } // namespace Zelk::Studies

@@ -25,6 +25,7 @@ bool Study::SaveStudyToBuffer(std::string& bytes)
     out.write(headerBytes, 4);
     if (!SaveLayerContainer(out) || !SaveChunkCOMPARISON(out) || !SaveGeometry(out) || !SaveChunkFCZeroModel(out)
         || !SaveChunkPersonalInformation(out)
+        || !SaveInterviews(out) || !SaveInfoRecord(out) || !SaveRusianData(out)
         || !SaveModelColors(out) || !out)
         return false;
     bytes = out.str();

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace Zelk::Interview {
+
+// A wire, device or additional treatment of a treatment schedule.
+struct ScheduleItem {
+    std::wstring name;
+    std::wstring description;
+    std::int32_t weeks = 0;
+};
+
+} // namespace Zelk::Interview

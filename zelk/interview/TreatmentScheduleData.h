@@ -1,0 +1,43 @@
+#pragma once
+
+#include "zelk/interview/ScheduleItem.h"
+
+#include <QDate>
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace Zelk::Interview {
+
+// The treatment schedule of a case.
+struct TreatmentScheduleData {
+    // Dated today, named "Doctor interview" (translated) like the clinical study.
+    TreatmentScheduleData();
+
+    std::wstring name;
+    QDate date;
+    std::wstring mainProblem;
+    // 2 asks for the details below, 1 does not, 0 not answered.
+    std::int32_t preTreatment = 0;
+    std::wstring preTreatmentText;
+    std::array<std::int32_t, 32> preTreatmentTeeth {};
+    std::wstring diagnosis;
+    std::wstring treatmentGoal;
+    std::wstring treatmentDescription;
+    // 1 to 3: one of the editor's bracket lines; 0 none.
+    std::int32_t bracketLine = 0;
+    std::wstring bracketsText;
+    std::vector<ScheduleItem> wires;
+    std::vector<ScheduleItem> devices;
+    std::vector<ScheduleItem> treatments;
+    std::wstring visitFrequency;
+    std::wstring treatmentRecommendations;
+    std::wstring retentionRecommendations;
+    // 1 no details, 2 details in otherNotes, 0 not answered.
+    std::int32_t otherInfo = 0;
+    std::wstring otherNotes;
+};
+
+} // namespace Zelk::Interview
