@@ -1,0 +1,179 @@
+#include "SceneFixtures.h"
+
+#include "support/GLContext.h"
+#include "zelk/brackets/BracketMesh.h"
+#include "zelk/brackets/Motion.h"
+#include "zelk/brackets/ToothBracket.h"
+
+#include <QColor>
+#include <QOpenGLFramebufferObject>
+
+#include <GL/gl.h>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+using namespace SceneFixtures;
+using Zelk::Brackets::BracketMesh;
+using Zelk::Brackets::BracketMeshSource;
+using Zelk::Brackets::BracketSettings;
+using Zelk::Geometry::Color;
+
+namespace {
+
+constexpr int kSize = 64;
+constexpr unsigned kAllTypes = 0xFFFFFFFEu;
+
+bool Square(BracketMesh& out)
+{
+    out.points = { Point(-2, -2, 0), Point(2, -2, 0), Point(2, 2, 0), Point(-2, 2, 0) };
+    out.faces = { 0, 1, 2, 0, 2, 3 };
+    return true;
+}
+bool SquareBracket(int, int, int, BracketMesh& out) { return Square(out); }
+bool SquareMotion(int, int, int, bool, bool, BracketMesh& out) { return Square(out); }
+
+// Used, seated and positioned, its frame the identity at (0, 0, 1).
+void Seat(BracketSettings& s)
+{
+    s.use = true;
+    s.positioned = true;
+    for (bool& set : s.referencePointSet)
+        set = true;
+    s.positionPoints[1].position = Point(0, 1, 2);
+    s.positionPoints[2].position = Point(0, 0, 2);
+    s.positionPoints[3].position = Point(0, 1, 1);
+    s.positionPoints[0].position = Point(0, 0, 0);
+    s.showXAxis = s.showYAxis = s.showZAxis = false;
+}
+
+// A frame looking down -z at x, y in [-10, 10], lit so each surface shows its own colour.
+class BracketsPaintGLTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        BracketMeshSource::SetBracketProvider(&SquareBracket);
+        BracketMeshSource::SetMotionProvider(&SquareMotion);
+        ASSERT_TRUE(m_gl.IsValid()) << m_gl.Error().toStdString();
+        ASSERT_TRUE(m_gl.MakeCurrent());
+        m_fbo = std::make_unique<QOpenGLFramebufferObject>(kSize, kSize, QOpenGLFramebufferObject::Depth);
+        ASSERT_TRUE(m_fbo->bind());
+        glViewport(0, 0, kSize, kSize);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LESS);
+        glEnable(GL_COLOR_MATERIAL);
+        glColorMaterial(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE);
+        const GLfloat white[4] = { 1, 1, 1, 1 }, black[4] = { 0, 0, 0, 1 };
+        glLightfv(GL_LIGHT0, GL_AMBIENT, white);
+        glLightfv(GL_LIGHT0, GL_DIFFUSE, black);
+        glLightfv(GL_LIGHT0, GL_SPECULAR, black);
+        glLightModelfv(GL_LIGHT_MODEL_AMBIENT, black);
+        glEnable(GL_LIGHT0);
+        glMatrixMode(GL_PROJECTION);
+        glLoadIdentity();
+        glOrtho(-10, 10, -10, 10, -10, 10);
+        glMatrixMode(GL_MODELVIEW);
+        glLoadIdentity();
+    }
+    void TearDown() override
+    {
+        if (m_fbo)
+            m_fbo->release();
+        BracketMeshSource::SetBracketProvider(nullptr);
+        BracketMeshSource::SetMotionProvider(nullptr);
+    }
+    static QColor At(float x, float y)
+    {
+        const int px = static_cast<int>((x + 10.0f) / 20.0f * kSize);
+        const int py = static_cast<int>((y + 10.0f) / 20.0f * kSize);
+        GLubyte rgba[4] = {};
+        glReadPixels(px, py, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+        return QColor(rgba[0], rgba[1], rgba[2]);
+    }
+
+    ZelkTest::GLContext m_gl;
+    std::unique_ptr<QOpenGLFramebufferObject> m_fbo;
+};
+
+} // namespace
+
+TEST_F(BracketsPaintGLTest, BracketsAndMotionsDrawOverTheirVisibleTeeth)
+{
+    struct Row {
+        const char* name;
+        std::function<void(Geometry&, BracketSettings&)> setUp;
+        QColor centre;
+    };
+    const QColor grey(128, 128, 128), red(255, 0, 0), green(0, 255, 0), black(0, 0, 0);
+    const Row rows[] = {
+        { "brackets tab", [](Geometry& g, BracketSettings&) { g.SetBracketsTabShown(true); }, red },
+        { "accepted bracket", [](Geometry& g, BracketSettings& s) {
+             g.SetBracketsTabShown(true);
+             s.accept = 1;
+         },
+            green },
+        { "brackets not shown", [](Geometry&, BracketSettings&) { }, grey },
+        { "contour tab without the brackets switch",
+            [](Geometry& g, BracketSettings&) {
+                g.SetBracketsTabShown(true);
+                g.GetParameters().contourTabVisible = true;
+            },
+            grey },
+        { "tooth hidden",
+            [](Geometry& g, BracketSettings&) {
+                g.SetBracketsTabShown(true);
+                g.GetGeometryObjectOfType(Geometry::GetTypeOfToothIndex(3))->GetObjectParameters().visible = false;
+            },
+            black },
+        { "not positioned", [](Geometry& g, BracketSettings& s) {
+             g.SetBracketsTabShown(true);
+             s.positioned = false;
+         },
+            grey },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        Geometry scene;
+        GeometryObject* tooth = AddObject(scene, Geometry::GetTypeOfToothIndex(3));
+        FillSquare(*tooth, 8.0f, 0.0f, 0.0f, -5.0f);
+        tooth->GetObjectParameters().color = Color { 0.5f, 0.5f, 0.5f, 1.0f };
+        auto bracket = std::make_unique<Zelk::Brackets::ToothBracket>(&scene, 3, 0);
+        Seat(bracket->GetSettings());
+        BracketSettings& s = bracket->GetSettings();
+        scene.SetToothBracket(3, std::move(bracket));
+        row.setUp(scene, s);
+        scene.PaintObjects(0, kAllTypes, false);
+        const QColor centre = At(0.5f, 0.5f);
+        EXPECT_NEAR(centre.red(), row.centre.red(), 2);
+        EXPECT_NEAR(centre.green(), row.centre.green(), 2);
+        EXPECT_NEAR(centre.blue(), row.centre.blue(), 2);
+        if (row.centre != black) {
+            EXPECT_NEAR(At(5.0f, 5.0f).red(), 128, 2) << "the tooth beside the bracket";
+        }
+    }
+}
+
+TEST_F(BracketsPaintGLTest, MotionAppliancesDrawOnlyOnTheMotionTab)
+{
+    for (bool tab : { false, true }) {
+        SCOPED_TRACE(tab ? "motion tab" : "other tab");
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        Geometry scene;
+        GeometryObject* tooth = AddObject(scene, Geometry::GetTypeOfToothIndex(5));
+        FillSquare(*tooth, 8.0f, 0.0f, 0.0f, -5.0f);
+        tooth->GetObjectParameters().color = Color { 0.5f, 0.5f, 0.5f, 1.0f };
+        auto motion = std::make_unique<Zelk::Brackets::Motion>(&scene, 5, 0);
+        Seat(motion->GetSettings());
+        scene.AddToothMotion(5, std::move(motion));
+        scene.GetParameters().currentMotionTooth = 5;
+        scene.SetMotionTabShown(tab);
+        scene.PaintObjects(0, kAllTypes, false);
+        // The current motion tooth's appliance is drawn light green.
+        EXPECT_NEAR(At(0.5f, 0.5f).green(), tab ? 255 : 128, 2);
+    }
+}
