@@ -1,12 +1,14 @@
 #include "zelk/arches/ArchCurve.h"
 #include "zelk/arches/ArchMandible.h"
 #include "zelk/arches/ArchMaxilla.h"
+#include "zelk/arches/ArchScene.h"
 #include "zelk/math/Matrix.h"
 #include "zelk/math/Vector.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <memory>
 
 using namespace Zelk::Arches;
@@ -150,4 +152,89 @@ TEST(ArchCurveTest, InterpolationRunsThroughTheControlPoints)
     int visits = 0;
     curve.WalkCurve([&visits](const Point&, const Point&) { return ++visits < 5; });
     EXPECT_EQ(visits, 5);
+}
+
+namespace {
+
+// Tooth widths by id, as a scene's tooth-width measurements give them.
+class WidthScene : public ArchScene {
+public:
+    void NotifyComponentsChanged() override {}
+    void NotifyRepaint() override {}
+    bool GetToothWidth(int toothId, float& width) const override
+    {
+        const auto found = widths.find(toothId);
+        if (found == widths.end())
+            return false;
+        width = found->second;
+        return true;
+    }
+    std::map<int, float> widths;
+};
+
+// Upper arch along x from 0 to 100 at the origin: the midline lies at x = 50.
+void MakeStraightUpper(ArchMaxilla& arch)
+{
+    AddStraightForm(arch);
+    arch.Parameters.Position = Point(0, 0, 0);
+}
+
+} // namespace
+
+TEST(ArchTest, BoltonLayoutFromTheMidline)
+{
+    struct Row {
+        const char* name;
+        std::map<int, float> widths;
+        std::function<void(Arch&)> setUp;
+        Arch::ToothEnds expected;
+    };
+    const Row rows[] = {
+        { "one tooth each side", { { 8, 10.0f }, { 0, 8.0f } }, [](Arch&) {},
+            { { 8, { Point(60, 0, 0), Point(50, 0, 0) } }, { 0, { Point(50, 0, 0), Point(42, 0, 0) } } } },
+        { "unmeasured teeth take no room", { { 9, 10.0f }, { 11, 5.0f } }, [](Arch&) {},
+            { { 9, { Point(60, 0, 0), Point(50, 0, 0) } }, { 11, { Point(65, 0, 0), Point(60, 0, 0) } } } },
+        { "gaps and the midline offset",
+            { { 8, 10.0f }, { 9, 5.0f }, { 0, 8.0f } },
+            [](Arch& a) {
+                a.StoreToothValue(9, 2.0f);
+                a.StoreToothValue(0, 1.0f);
+                a.Parameters.MiddlePointOffset = 4.0f;
+            },
+            { { 8, { Point(64, 0, 0), Point(54, 0, 0) } }, { 9, { Point(71, 0, 0), Point(66, 0, 0) } },
+                { 0, { Point(53, 0, 0), Point(45, 0, 0) } } } },
+        { "a tooth past the wire's end ends its side", { { 8, 30.0f }, { 9, 30.0f } }, [](Arch&) {},
+            { { 8, { Point(80, 0, 0), Point(50, 0, 0) } } } },
+        { "a lower tooth is not the upper arch's", { { 16, 10.0f } }, [](Arch&) {}, {} },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        WidthScene scene;
+        scene.widths = row.widths;
+        ArchMaxilla arch(&scene);
+        MakeStraightUpper(arch);
+        row.setUp(arch);
+        const Arch::ToothEnds ends = arch.GetBoltonPoints();
+        ASSERT_EQ(ends.size(), row.expected.size());
+        for (const auto& entry : row.expected) {
+            SCOPED_TRACE(entry.first);
+            ASSERT_EQ(ends.count(entry.first), 1u);
+            EXPECT_NEAR(ends.at(entry.first).first.Distance(entry.second.first), 0.0f, 1e-4f);
+            EXPECT_NEAR(ends.at(entry.first).second.Distance(entry.second.second), 0.0f, 1e-4f);
+        }
+    }
+}
+
+TEST(ArchTest, HitTestFindsBoltonTeethWhileShown)
+{
+    WidthScene scene;
+    scene.widths = { { 8, 10.0f }, { 0, 8.0f } };
+    ArchMaxilla arch(&scene);
+    MakeStraightUpper(arch);
+    EXPECT_EQ(arch.HitTest(55, 0.005f, Matrix()), Arch::kWholeArch);
+    arch.Parameters.ShowBolton = true;
+    EXPECT_EQ(arch.HitTest(55, 0.005f, Matrix()), 8);
+    EXPECT_EQ(arch.HitTest(45, 0, Matrix()), 0);
+    EXPECT_EQ(arch.HitTest(80, 0, Matrix()), Arch::kWholeArch);
+    EXPECT_EQ(arch.HitTest(80, 1, Matrix()), -1);
 }

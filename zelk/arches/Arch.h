@@ -4,7 +4,9 @@
 #include "zelk/arches/ArchShape.h"
 
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace Zelk::Math {
@@ -54,12 +56,25 @@ public:
     // The current form becomes Shapes[index]; false, nothing changed, for an index past the end.
     bool SelectShapeByIndex(std::size_t index);
 
+    // The Bolton layout in scene coordinates: the measured widths laid along the wire from its
+    // midline (half the length plus MiddlePointOffset), each tooth after its gap; per tooth id its two
+    // ends, first the one later in the wire's point order. A tooth that does not fit ends its side.
+    using ToothEnds = std::map<int, std::pair<Math::Point, Math::Point>>;
+    ToothEnds LayoutTeeth(int firstSideStart, int secondSideStart) const;
+    // The next tooth id of the jaw from id on (FirstToothMeasurement) or after it
+    // (NextToothMeasurement) with a usable width; false at the end of the quadrant.
+    bool FirstToothMeasurement(int& toothId, float& width) const;
+    bool NextToothMeasurement(int& toothId, float& width) const;
+
     std::vector<std::unique_ptr<ArchShape>> Shapes;
     ArchParameters Parameters;
 
 protected:
     // Slot of ToothGaps for the id, -1 outside the jaw; entries 0..7 hold the first side.
     static int GetGapSlot(int toothId, int firstSideStart, int secondSideStart);
+    virtual bool IsJawTooth(int toothId) const = 0;
+    // With the Bolton display on: the tooth of the layout beside (x, y), in layout order, else -1.
+    std::int32_t HitTestTeeth(float x, float y, const Math::Matrix& view, int firstSideStart, int secondSideStart) const;
 
 private:
     ArchScene* m_scene;

@@ -20,4 +20,10 @@ void ArchMaxilla::StoreToothValue(int toothId, float value)
         Parameters.ToothGaps[slot] = value;
 }
 
+std::int32_t ArchMaxilla::HitTest(float x, float y, const Math::Matrix& view) const
+{
+    const std::int32_t tooth = HitTestTeeth(x, y, view, kFirstSideStart, kSecondSideStart);
+    return tooth >= 0 ? tooth : Arch::HitTest(x, y, view);
+}
+
 } // namespace Zelk::Arches

@@ -14,6 +14,15 @@ public:
 
     float GetToothValue(int toothId) const override;
     void StoreToothValue(int toothId, float value) override;
+    // A tooth of the Bolton layout (with the display on), else the arch line.
+    std::int32_t HitTest(float x, float y, const Math::Matrix& view) const override;
+    ToothEnds GetBoltonPoints() const { return LayoutTeeth(kFirstSideStart, kSecondSideStart); }
+
+protected:
+    bool IsJawTooth(int toothId) const override
+    {
+        return GetGapSlot(toothId, kFirstSideStart, kSecondSideStart) >= 0;
+    }
 };
 
 } // namespace Zelk::Arches

@@ -7,6 +7,14 @@ class ArchScene {
 public:
     virtual void NotifyComponentsChanged() = 0;
     virtual void NotifyRepaint() = 0;
+    // The measured mesio-distal width of a tooth id (0..31) when its tooth-width measurement exists,
+    // is complete and not skipped; false otherwise. A scene without measurements has none.
+    virtual bool GetToothWidth(int toothId, float& width) const
+    {
+        (void)toothId;
+        (void)width;
+        return false;
+    }
 
 protected:
     ~ArchScene() = default;

@@ -19,6 +19,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <iosfwd>
 #include <map>
 #include <memory>
 #include <set>
@@ -51,7 +52,11 @@ struct VolumePoint;
 } // namespace Zelk::Math
 namespace Zelk::Measurements {
 class Analyse;
-}
+class Measurement;
+class PARIndexAnalyse;
+struct GuideLine;
+struct Symetry;
+} // namespace Zelk::Measurements
 namespace Zelk::OpenGL {
 class BigImage;
 class BigImageWithMatrix;
@@ -83,6 +88,7 @@ class GeometryObserver;
 class Moveable;
 class SceneImplant;
 class Grid;
+struct LabModel;
 class Selection;
 
 // Whether items of type T take an observer of type O, so adopting them can register the scene.
@@ -1639,6 +1645,75 @@ public:
 
 private:
     ToothContourMap m_toothContourMaps[3];
+
+public:
+    // ---- Measurements, guide lines, symmetry points and PAR scores; the laboratory records in the
+    // scene; arch and arch-curve handles; their paint passes; model replacement
+    // (GeometryMeasurementLists.cpp, GeometryLabRecords.cpp, GeometryArchHandles.cpp,
+    // GeometryPaintMeasurements.cpp, GeometryReplaceModel.cpp)
+
+    using MeasurementList = std::vector<std::shared_ptr<Measurements::Measurement>>;
+    // By tooth-measurement id (GeometryParameters::eTOOTH_MEASUREMENT and the ids past it).
+    using ToothMeasurementMap = std::map<int, std::shared_ptr<Measurements::Measurement>>;
+    using GuideLineList = std::vector<std::shared_ptr<Measurements::GuideLine>>;
+    MeasurementList& GetMeasurements() { return m_measurements; }
+    const MeasurementList& GetMeasurements() const { return m_measurements; }
+    ToothMeasurementMap& GetToothMeasurements() { return m_toothMeasurements; }
+    const ToothMeasurementMap& GetToothMeasurements() const { return m_toothMeasurements; }
+    GuideLineList& GetGuideLines() { return m_guideLines; }
+    const GuideLineList& GetGuideLines() const { return m_guideLines; }
+    // Null for a negative index or one past the list.
+    Measurements::GuideLine* GetGuideLine(int index) const;
+    // Made on first use; lives as long as the scene.
+    Measurements::Symetry& GetSymetry();
+    // The first analysis of the scene that is the PAR index; null when there is none.
+    Measurements::PARIndexAnalyse* GetPARIndexAnalyse() const;
+    // Empties the measurements, tooth measurements, guide lines and symmetry points; no undo.
+    void ClearMeasurementRecords();
+    // ArchScene: the distance of the two points of the tooth's width measurement, when both are
+    // defined and the measurement is not skipped.
+    bool GetToothWidth(int toothId, float& width) const override;
+
+    // Files what a read laboratory model carries besides its objects: tooth measurements, free
+    // measurements, guide lines, symmetry points, PAR scores, tooth contours, both arches with their
+    // per-tooth values, and the grid. Lists are appended to, maps keep an entry they already hold
+    // for contours and replace it for measurements; no undo, no notification.
+    void AddLabModelRecords(const LabModel& model);
+
+    // The study-model objects (codes below 0x20000) of source move into this scene, whose own leave
+    // it; comparison objects stay. One undo step when the history can take it; nothing for null.
+    void ReplaceModelObjects(Geometry* source);
+
+    // Laboratory chunks from the scene: chunk 256 from every upper- and lower-jaw object (vertices
+    // in the objects' own frame), and the 31-byte tooth-measurement records of ids first .. end - 1
+    // under chunkId, zeros for an id without a point-to-point measurement. Progress may be null.
+    bool SaveCompressedZELKData(std::ostream& out, int progressBase, Utils::Progress* progress) const;
+    bool SaveZELKToothMeasurements(std::ostream& out, std::uint32_t chunkId, int first, int end,
+        int progressBase, int progressStep, Utils::Progress* progress) const;
+
+    // Paint passes: GUI thread, with the view's context current and its matrices loaded.
+    void PaintMeasurements();
+    void PaintAnalysis();
+    void PaintArches();
+    void PaintArchCurves();
+
+private:
+    // Handle rows of the arch curves (kinds 15, 16) and the arches (kinds 4, 5).
+    bool CheckArchCurveHandles(float x, float y, const Math::Matrix& r, const Math::Matrix& view, bool testOnly);
+    bool CheckArchHandles(float x, float y, const Math::Matrix& r, const Math::Matrix& view, bool testOnly);
+    void MoveArchHandle(
+        const Math::Matrix& view, const Math::Point& from, const Math::Point& to, const Math::Vector& delta, bool firstMove);
+    void MoveArchCurveHandle(const Math::Vector& delta, bool firstMove);
+    // The release of kinds 4 and 5.
+    void FinishArchHandleDrag();
+    // Through the upper jaw: its indirect matrix; through the lower jaw: its indirect and model matrix.
+    Math::Matrix GetJawPaintMatrix(bool lower) const;
+    // The read contours join the current ones; a tooth that has one keeps it.
+    void AddLabToothContours(const LabModel& model);
+    MeasurementList m_measurements;
+    ToothMeasurementMap m_toothMeasurements;
+    GuideLineList m_guideLines;
+    std::shared_ptr<Measurements::Symetry> m_symetry;
 };
 
 } // namespace Zelk::Geometry

@@ -105,6 +105,8 @@ bool Geometry::CheckMoveAdditionalPoint(
     }
     if (CheckRegionNoteHandles(x, y, width, height, testOnly))
         return true;
+    if (CheckArchCurveHandles(x, y, r, view, testOnly))
+        return true;
     if (m_archPositioning[0]) {
         for (int i = 0; i < 4; ++i)
             if (grabTripod(m_parameters.archPositioningPoints[i] * inverseGlobal, kPositioningTripod, 20, i))
@@ -116,6 +118,8 @@ bool Geometry::CheckMoveAdditionalPoint(
                     m_parameters.archPositioningPoints[4 + i] * inverseGlobal, kPositioningTripod, 21, i))
                 return true;
     }
+    if (CheckArchHandles(x, y, r, view, testOnly))
+        return true;
     if (CheckBracketHandles(x, y, view, testOnly))
         return true;
     if (m_drillGuideTabShown) {
@@ -241,6 +245,14 @@ void Geometry::MoveAdditionalPoint(const Math::Matrix& view, const Math::Point& 
     case 11:
         MoveCephalometryHandle(view, to, firstMove);
         break;
+    case 4:
+    case 5:
+        MoveArchHandle(view, from, to, delta, firstMove);
+        return;
+    case 15:
+    case 16:
+        MoveArchCurveHandle(delta, firstMove);
+        return;
     case 10:
         MoveSetupTooth(view, from, to, firstMove);
         break;
@@ -268,6 +280,7 @@ void Geometry::MoveAdditionalPointFinished()
     if (m_handle.kind == 8)
         NotifyComponentsChanged();
     FinishBracketHandle();
+    FinishArchHandleDrag();
     if (m_handle.kind == 10)
         FinishSetupToothHandle();
     if (m_handle.kind == 13)

@@ -78,6 +78,7 @@ void AddLabModelToScene(const LabModel& model, Geometry& scene)
             parameters.points[0] = source.pivot;
         scene.AdoptObject(object);
     }
+    scene.AddLabModelRecords(model);
     scene.SetName(model.name);
     // Read straight into the parameter block: no undo step, no notification.
     GeometryParameters& parameters = scene.GetParameters();
@@ -162,7 +163,7 @@ bool ReplaceSceneModelFromFile(const std::wstring& path, Geometry& target, Utils
         return false;
     Geometry loaded;
     AddLabModelToScene(model, loaded);
-    ReplaceSceneModelObjects(target, loaded);
+    target.ReplaceModelObjects(&loaded);
     return true;
 }
 

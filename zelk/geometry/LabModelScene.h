@@ -26,8 +26,8 @@ void AddLabModelRecordsToScene(const LabModel& model, Geometry& scene);
 // study-model objects are released; comparison objects stay. Without undo.
 void ReplaceSceneModelObjects(Geometry& target, Geometry& source);
 
-// Reads the file into a temporary scene and only then replaces target's model objects with it; a
-// file that fails to read leaves target as it was.
+// Reads the file into a temporary scene and only then replaces target's model objects with it, as one
+// undo step; a file that fails to read leaves target as it was.
 bool ReplaceSceneModelFromFile(const std::wstring& path, Geometry& target, Utils::Progress* progress);
 
 } // namespace Zelk::Geometry

@@ -1,0 +1,279 @@
+#include "SceneEventLog.h"
+
+#include "zelk/arches/Arch.h"
+#include "zelk/arches/ArchCurve.h"
+#include "zelk/geometry/Geometry.h"
+#include "zelk/history/HistoryManager.h"
+#include "zelk/math/Matrix.h"
+#include "zelk/measurements/PointToPointMeasurement.h"
+#include "zelk/utils/KeyboardState.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+using Zelk::Arches::Arch;
+using Zelk::Arches::ArchShape;
+using Zelk::Geometry::Geometry;
+using Zelk::History::HistoryManager;
+using Zelk::Math::Matrix;
+using Zelk::Math::Point;
+using Zelk::Math::Vector;
+
+namespace {
+
+// With the identity view the arches lie on screen where their points are: the upper wire along
+// y = -20 from x = 0 to 100, the lower one along y = -40.
+void GiveArchesForms(Geometry& g)
+{
+    Arch* arches[2] = { g.GetUpperArch(), g.GetLowerArch() };
+    for (Arch* arch : arches) {
+        auto shape = std::make_unique<ArchShape>();
+        shape->Points = { Point(0, 0, 0), Point(100, 0, 0) };
+        arch->Shapes.push_back(std::move(shape));
+        arch->SelectShapeByIndex(0);
+    }
+    g.GetLowerArch()->Parameters.Position = Point(0, -40, 0);
+}
+
+void ShowArches(Geometry& g)
+{
+    GiveArchesForms(g);
+    g.SetArchesTabShown(true);
+}
+
+void ShowCurves(Geometry& g)
+{
+    g.GetParameters().showCurves = true;
+    g.GetParameters().contourTabVisible = true;
+    g.GetUpperArchCurve()->Points = { Point(10, 10, 0), Point(20, 10, 0), Point(30, 10, 0) };
+    g.GetLowerArchCurve()->Points = { Point(10, 50, 0), Point(20, 50, 0) };
+}
+
+struct Press {
+    const char* name;
+    std::function<void(Geometry&)> setUp;
+    Point at;
+    bool hit;
+    int kind, index, axis;
+};
+
+} // namespace
+
+TEST(GeometryArchHandlesTest, PressOnArchesAndCurvePoints)
+{
+    const Press rows[] = {
+        { "upper arch line", ShowArches, Point(50, -20.005f, 0), true, 4, Arch::kWholeArch, 0 },
+        { "lower arch line", ShowArches, Point(50, -40, 0), true, 5, Arch::kWholeArch, 0 },
+        { "a tooth of the upper Bolton display",
+            [](Geometry& g) {
+                ShowArches(g);
+                g.GetUpperArch()->Parameters.ShowBolton = true;
+                // Tooth 21 is 10 wide: it lies from the midline at x = 50 to x = 60.
+                auto width = std::make_shared<Zelk::Measurements::PointToPointMeasurement>();
+                width->GetPoints()[0].defined = width->GetPoints()[1].defined = true;
+                width->GetPoints()[1].point.position = Point(10, 0, 0);
+                g.GetToothMeasurements()[8] = width;
+            },
+            Point(55, -20.005f, 0), true, 4, 8, 2 },
+        { "a skipped width lays out no tooth",
+            [](Geometry& g) {
+                ShowArches(g);
+                g.GetUpperArch()->Parameters.ShowBolton = true;
+                auto width = std::make_shared<Zelk::Measurements::PointToPointMeasurement>();
+                width->GetPoints()[0].defined = width->GetPoints()[1].defined = true;
+                width->GetPoints()[1].point.position = Point(10, 0, 0);
+                width->SetSkipped(true);
+                g.GetToothMeasurements()[8] = width;
+            },
+            Point(55, -20.005f, 0), true, 4, Arch::kWholeArch, 0 },
+        { "arches not shown", GiveArchesForms, Point(50, -20, 0), false, 0, 0, 0 },
+        { "arches shown with the contour tab",
+            [](Geometry& g) {
+                GiveArchesForms(g);
+                g.GetParameters().archesShown = true;
+                g.GetParameters().contourTabVisible = true;
+            },
+            Point(50, -20, 0), true, 4, Arch::kWholeArch, 0 },
+        { "arches shown without the contour tab",
+            [](Geometry& g) {
+                GiveArchesForms(g);
+                g.GetParameters().archesShown = true;
+            },
+            Point(50, -20, 0), false, 0, 0, 0 },
+        { "a positioning mode hides the arches",
+            [](Geometry& g) {
+                ShowArches(g);
+                g.SetArchPositioningMode(1, true);
+            },
+            Point(50, -20, 0), false, 0, 0, 0 },
+        { "upper jaw hidden",
+            [](Geometry& g) {
+                ShowArches(g);
+                g.SetJawsVisibility(false, true);
+            },
+            Point(50, -20, 0), false, 0, 0, 0 },
+        { "locked arch",
+            [](Geometry& g) {
+                ShowArches(g);
+                g.GetUpperArch()->Parameters.Locked = true;
+            },
+            Point(50, -20, 0), false, 0, 0, 0 },
+        { "upper curve point", ShowCurves, Point(20.005f, 10, 0), true, 15, 1, 2 },
+        { "lower curve point", ShowCurves, Point(10, 49.995f, 0), true, 16, 0, 2 },
+        { "curves not shown",
+            [](Geometry& g) {
+                ShowCurves(g);
+                g.GetParameters().showCurves = false;
+            },
+            Point(20, 10, 0), false, 0, 0, 0 },
+        { "curves in global scope",
+            [](Geometry& g) {
+                ShowCurves(g);
+                g.GetParameters().contourTabVisible = false;
+                g.GetParameters().showCurvesInGlobalScope = true;
+            },
+            Point(30, 10, 0), true, 15, 2, 2 },
+        { "lower curve with the lower jaw hidden",
+            [](Geometry& g) {
+                ShowCurves(g);
+                g.SetJawsVisibility(true, false);
+            },
+            Point(10, 50, 0), false, 0, 0, 0 },
+        { "a curve point wins over the arch under it",
+            [](Geometry& g) {
+                ShowArches(g);
+                ShowCurves(g);
+                g.GetUpperArchCurve()->Points = { Point(40, -20, 0), Point(60, -20, 0) };
+            },
+            Point(60, -20, 0), true, 15, 1, 2 },
+        { "an arch-positioning point wins over the arch",
+            [](Geometry& g) {
+                ShowArches(g);
+                g.GetParameters().archPositioningPoints[0] = Point(50, -20, 0);
+                g.SetArchPositioningMode(0, true);
+            },
+            Point(50, -20.5f, 0), true, 20, 0, 2 },
+    };
+    for (const Press& row : rows) {
+        SCOPED_TRACE(row.name);
+        Geometry scene;
+        row.setUp(scene);
+        EXPECT_EQ(scene.CheckMoveAdditionalPoint(row.at.x, row.at.y, Matrix(), 800, 600, false), row.hit);
+        EXPECT_EQ(scene.GetHandleState().kind, row.kind);
+        if (row.hit) {
+            EXPECT_EQ(scene.GetHandleState().index, row.index);
+            EXPECT_EQ(scene.GetHandleState().axis, row.axis);
+        }
+    }
+}
+
+TEST(GeometryArchHandlesTest, MouseOverAnswersWithoutGrabbing)
+{
+    Geometry scene;
+    ShowCurves(scene);
+    EXPECT_TRUE(scene.CheckMoveAdditionalPoint(20, 10, Matrix(), 800, 600, true));
+    EXPECT_EQ(scene.GetHandleState().kind, 0);
+    EXPECT_EQ(scene.GetHandleState().axis, 2);
+}
+
+namespace {
+
+struct Drag {
+    const char* name;
+    std::function<void(Geometry&)> setUp;
+    Point press;
+    bool shift;
+    std::function<void(Geometry&)> checkMoved;
+};
+
+} // namespace
+
+// Press, three moves of (1, 2, 3) and release: one undo step; undo puts everything back.
+TEST(GeometryArchHandlesTest, EachKindDraggedIsOneUndoStep)
+{
+    const Drag rows[] = {
+        { "upper arch", ShowArches, Point(50, -20, 0), false,
+            [](Geometry& g) {
+                EXPECT_EQ(g.GetUpperArch()->Parameters.Position, Point(3, -14, 12));
+                EXPECT_EQ(g.GetParameters().currentArch, g.GetUpperArch());
+            } },
+        { "lower arch moves by the unprojected mouse steps", ShowArches, Point(50, -40, 0), false,
+            [](Geometry& g) {
+                EXPECT_EQ(g.GetLowerArch()->Parameters.Position, Point(6, -40, 0));
+                EXPECT_EQ(g.GetUpperArch()->Parameters.Position, Point(0, -20, 3));
+            } },
+        { "upper curve point", ShowCurves, Point(20, 10, 0), false,
+            [](Geometry& g) {
+                const std::vector<Point> expected = { Point(10, 10, 0), Point(23, 16, 9), Point(30, 10, 0) };
+                EXPECT_EQ(g.GetUpperArchCurve()->Points, expected);
+            } },
+        { "upper curve point with its mirror", ShowCurves, Point(10, 10, 0), true,
+            [](Geometry& g) {
+                const std::vector<Point> expected = { Point(13, 16, 9), Point(20, 10, 0), Point(27, 16, 9) };
+                EXPECT_EQ(g.GetUpperArchCurve()->Points, expected);
+            } },
+        { "lower curve point", ShowCurves, Point(20, 50, 0), false,
+            [](Geometry& g) {
+                const std::vector<Point> expected = { Point(10, 50, 0), Point(23, 56, 9) };
+                EXPECT_EQ(g.GetLowerArchCurve()->Points, expected);
+            } },
+    };
+    auto& keys = Zelk::Utils::KeyboardState::Instance();
+    for (const Drag& row : rows) {
+        SCOPED_TRACE(row.name);
+        HistoryManager::Instance().Clear();
+        {
+            Geometry scene;
+            row.setUp(scene);
+            const auto upperBefore = scene.GetUpperArch()->Parameters.Position;
+            const auto lowerBefore = scene.GetLowerArch()->Parameters.Position;
+            const auto currentBefore = scene.GetParameters().currentArch;
+            const auto upperCurveBefore = scene.GetUpperArchCurve()->Points;
+            const auto lowerCurveBefore = scene.GetLowerArchCurve()->Points;
+            ASSERT_TRUE(scene.CheckMoveAdditionalPoint(row.press.x, row.press.y, Matrix(), 800, 600, false));
+            keys.SetPressed(Qt::Key_Shift, row.shift);
+            for (int i = 0; i < 3; ++i) {
+                // The lower arch takes the mouse step at its depth, the others the given delta.
+                const Point from(float(i), 0, 0);
+                const Point to(float(i) + 2, 0, 0);
+                scene.MoveAdditionalPoint(Matrix(), from, to, Vector(1, 2, 3), i == 0);
+            }
+            keys.SetPressed(Qt::Key_Shift, false);
+            scene.MoveAdditionalPointFinished();
+            EXPECT_EQ(scene.GetHandleState().kind, 0);
+            row.checkMoved(scene);
+            EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
+            HistoryManager::Instance().Undo();
+            EXPECT_EQ(scene.GetUpperArch()->Parameters.Position, upperBefore);
+            EXPECT_EQ(scene.GetLowerArch()->Parameters.Position, lowerBefore);
+            EXPECT_EQ(scene.GetParameters().currentArch, currentBefore);
+            EXPECT_EQ(scene.GetUpperArchCurve()->Points, upperCurveBefore);
+            EXPECT_EQ(scene.GetLowerArchCurve()->Points, lowerCurveBefore);
+        }
+        HistoryManager::Instance().Clear();
+    }
+}
+
+TEST(GeometryArchHandlesTest, ReleaseAfterAnArchDragReportsTheChange)
+{
+    HistoryManager::Instance().Clear();
+    {
+        Geometry scene;
+        SceneTest::EventLog log;
+        ShowArches(scene);
+        ASSERT_TRUE(scene.CheckMoveAdditionalPoint(50, -20, Matrix(), 800, 600, false));
+        scene.AddObserver(&log);
+        scene.MoveAdditionalPoint(Matrix(), Point(), Point(), Vector(1, 0, 0), true);
+        // An arch move reports itself; no geometry change follows it.
+        const std::vector<std::string> afterMove = { "RP", "MD" };
+        EXPECT_EQ(log.events, afterMove);
+        log.events.clear();
+        scene.MoveAdditionalPointFinished();
+        const std::vector<std::string> afterRelease = { "CC" };
+        EXPECT_EQ(log.events, afterRelease);
+        scene.RemoveObserver(&log);
+    }
+    HistoryManager::Instance().Clear();
+}

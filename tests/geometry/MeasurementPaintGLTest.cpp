@@ -1,0 +1,206 @@
+#include "zelk/arches/Arch.h"
+#include "zelk/arches/ArchCurve.h"
+#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/GeometryObject.h"
+#include "zelk/measurements/Analyse.h"
+#include "zelk/measurements/GuideLine.h"
+#include "zelk/measurements/OverjetMeasurement.h"
+#include "zelk/measurements/PointToPointMeasurement.h"
+#include "zelk/measurements/Symetry.h"
+
+#include "support/GLContext.h"
+
+#include <GL/gl.h>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+using Zelk::Geometry::Geometry;
+using Zelk::Math::Point;
+
+namespace {
+
+// Measurements that note their Paint calls instead of drawing.
+std::vector<std::string> g_painted;
+
+template <class Base> class Recorded : public Base {
+public:
+    explicit Recorded(std::string name) : m_name(std::move(name)) {}
+    void Paint(bool selected) const override { g_painted.push_back(m_name + (selected ? "*" : "")); }
+
+private:
+    std::string m_name;
+};
+
+struct Primitives {
+    int points = 0;
+    int lines = 0;
+    int polygons = 0;
+};
+
+// What a pass sends down, counted in feedback mode.
+Primitives Count(const std::function<void()>& pass)
+{
+    std::vector<GLfloat> buffer(1 << 16);
+    glFeedbackBuffer(static_cast<GLsizei>(buffer.size()), GL_3D, buffer.data());
+    glRenderMode(GL_FEEDBACK);
+    pass();
+    const GLint used = glRenderMode(GL_RENDER);
+    Primitives counted;
+    for (GLint i = 0; i < used;) {
+        const auto token = static_cast<GLint>(buffer[static_cast<std::size_t>(i)]);
+        if (token == GL_POINT_TOKEN) {
+            ++counted.points;
+            i += 1 + 3;
+        } else if (token == GL_LINE_TOKEN || token == GL_LINE_RESET_TOKEN) {
+            ++counted.lines;
+            i += 1 + 6;
+        } else if (token == GL_POLYGON_TOKEN) {
+            ++counted.polygons;
+            i += 2 + static_cast<GLint>(buffer[static_cast<std::size_t>(i + 1)]) * 3;
+        } else {
+            i += 2;
+        }
+    }
+    return counted;
+}
+
+class MeasurementPaintGLTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_gl.IsValid()) << m_gl.Error().toStdString();
+        ASSERT_TRUE(m_gl.MakeCurrent());
+        glMatrixMode(GL_PROJECTION);
+        glLoadIdentity();
+        glOrtho(-200, 200, -200, 200, -200, 200);
+        glMatrixMode(GL_MODELVIEW);
+        glLoadIdentity();
+        g_painted.clear();
+    }
+
+    ZelkTest::GLContext m_gl;
+};
+
+void AddMeasurements(Geometry& g)
+{
+    g.GetMeasurements().push_back(std::make_shared<Recorded<Zelk::Measurements::PointToPointMeasurement>>("ptp"));
+    g.GetMeasurements().push_back(std::make_shared<Recorded<Zelk::Measurements::OverjetMeasurement>>("overjet"));
+    auto line = std::make_shared<Zelk::Measurements::GuideLine>();
+    line->points[0].defined = line->points[1].defined = true;
+    line->points[1].point.position = Point(10, 0, 0);
+    g.GetGuideLines().push_back(line);
+    g.GetParameters().selectedMeasurement = 1;
+}
+
+} // namespace
+
+TEST_F(MeasurementPaintGLTest, MeasurementsPassDrawsWhatThePageShows)
+{
+    struct Row {
+        const char* name;
+        std::function<void(Geometry&)> show;
+        std::vector<std::string> painted;
+        int guideLines;
+    };
+    const Row rows[] = {
+        { "nothing shown", [](Geometry&) {}, {}, 0 },
+        { "measurements page", [](Geometry& g) { g.SetMeasurementsTabShown(true, 0); }, { "ptp", "overjet*" }, 1 },
+        { "analysis tab: only overjet and overbite", [](Geometry& g) { g.SetAnalysisTabShown(true); },
+            { "overjet*" }, 0 },
+        { "macro page: guide lines only", [](Geometry& g) { g.SetMeasurementsTabShown(true, 1); }, {}, 1 },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        g_painted.clear();
+        Geometry scene;
+        AddMeasurements(scene);
+        row.show(scene);
+        const Primitives drawn = Count([&scene] { scene.PaintMeasurements(); });
+        EXPECT_EQ(g_painted, row.painted);
+        EXPECT_EQ(drawn.lines, row.guideLines);
+    }
+}
+
+TEST_F(MeasurementPaintGLTest, AnalysisPassDrawsTheCurrentAnalysis)
+{
+    Geometry scene;
+    scene.GetToothMeasurements()[3]
+        = std::make_shared<Recorded<Zelk::Measurements::PointToPointMeasurement>>("tooth 3");
+    scene.GetToothMeasurements()[60]
+        = std::make_shared<Recorded<Zelk::Measurements::PointToPointMeasurement>>("tooth 60");
+    scene.GetSymetry().axisPoints.resize(2);
+    scene.GetSymetry().upperJawPoints.resize(3);
+    // The PAR index, the last analysis, reads ids 54 to 75.
+    scene.GetParameters().currentAnalysis = scene.GetAnalyses().back();
+    scene.GetParameters().toothMeasurementId = 60;
+
+    EXPECT_EQ(Count([&scene] { scene.PaintAnalysis(); }).points, 0);
+    EXPECT_TRUE(g_painted.empty());
+
+    scene.SetAnalysisTabShown(true);
+    scene.PaintAnalysis();
+    EXPECT_EQ(g_painted, std::vector<std::string> { "tooth 60*" });
+
+    g_painted.clear();
+    scene.GetParameters().currentAnalysis = scene.GetAnalyses().at(8); // the symmetry analysis
+    const Primitives drawn = Count([&scene] { scene.PaintAnalysis(); });
+    EXPECT_TRUE(g_painted.empty());
+    EXPECT_EQ(drawn.points, 5);
+    EXPECT_EQ(drawn.lines, 1);
+}
+
+TEST_F(MeasurementPaintGLTest, ArchAndCurvePassesFollowTheirSwitches)
+{
+    Geometry scene;
+    for (Zelk::Arches::Arch* arch : { scene.GetUpperArch(), scene.GetLowerArch() }) {
+        auto shape = std::make_unique<Zelk::Arches::ArchShape>();
+        shape->Points = { Point(-50, 0, 0), Point(0, 30, 0), Point(50, 0, 0) };
+        arch->Shapes.push_back(std::move(shape));
+        arch->SelectShapeByIndex(0);
+    }
+    scene.GetUpperArchCurve()->Points = { Point(-40, 0, 0), Point(0, 40, 0), Point(40, 0, 0) };
+
+    EXPECT_EQ(Count([&scene] { scene.PaintArches(); }).lines, 0);
+    scene.SetArchesTabShown(true);
+    EXPECT_EQ(Count([&scene] { scene.PaintArches(); }).lines, 4);
+    scene.SetJawsVisibility(true, false);
+    EXPECT_EQ(Count([&scene] { scene.PaintArches(); }).lines, 2);
+
+    EXPECT_EQ(Count([&scene] { scene.PaintArchCurves(); }).points, 0);
+    scene.GetParameters().showCurves = true;
+    scene.GetParameters().showCurvesInGlobalScope = true;
+    // The curve is drawn twice, faint and full: its three points and 38 segments each time.
+    const Primitives curves = Count([&scene] { scene.PaintArchCurves(); });
+    EXPECT_EQ(curves.points, 6);
+    EXPECT_EQ(curves.lines, 76);
+}
+
+TEST_F(MeasurementPaintGLTest, RestrictionSpheresOfTheSelectedToothsJaw)
+{
+    Geometry scene;
+    auto* tooth = new Zelk::Geometry::GeometryObject(&scene, false, &scene);
+    tooth->SetType(0xB00);
+    scene.AdoptObject(tooth);
+    scene.GetParameters().selectionIsObject = true;
+    scene.GetParameters().selectedObjectType = 0xB00;
+    scene.SetRestrictionPoints(false, { Point(0, 0, 0), Point(10, 0, 0) });
+    scene.SetRestrictionPoints(true, { Point(0, 0, -10) });
+    scene.GetParameters().contourTabVisible = true;
+
+    EXPECT_EQ(Count([&scene] { scene.PaintArches(); }).polygons, 0);
+    scene.SetMovementRestriction(true);
+    const int upperOnly = Count([&scene] { scene.PaintArches(); }).polygons;
+    // Two spheres of the upper list, none of the lower one.
+    EXPECT_GT(upperOnly, 0);
+    EXPECT_EQ(upperOnly % 2, 0);
+    GLint depthFunction = 0;
+    glGetIntegerv(GL_DEPTH_FUNC, &depthFunction);
+    EXPECT_EQ(depthFunction, GL_LESS);
+    scene.GetParameters().contourTabVisible = false;
+    EXPECT_EQ(Count([&scene] { scene.PaintArches(); }).polygons, 0);
+}

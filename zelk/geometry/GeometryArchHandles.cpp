@@ -1,0 +1,129 @@
+// The arch and arch-curve handles: hit test rows and drag kinds 4, 5 (arches) and 15, 16 (curves).
+#include "zelk/geometry/Geometry.h"
+
+#include "zelk/arches/Arch.h"
+#include "zelk/arches/ArchCurve.h"
+#include "zelk/history/HistoryManager.h"
+#include "zelk/history/HistorySet.h"
+#include "zelk/history/commands/HistoryCommandArch.h"
+#include "zelk/history/commands/HistoryCommandArchCurve.h"
+#include "zelk/math/Vector.h"
+#include "zelk/utils/KeyboardState.h"
+
+#include <Qt>
+
+#include <memory>
+
+namespace Zelk::Geometry {
+
+namespace {
+
+constexpr int kUpperArchKind = 4;
+constexpr int kLowerArchKind = 5;
+constexpr int kUpperCurveKind = 15;
+constexpr int kLowerCurveKind = 16;
+
+} // namespace
+
+bool Geometry::CheckArchCurveHandles(float x, float y, const Math::Matrix& r, const Math::Matrix& view, bool testOnly)
+{
+    if (!AreCurvesDrawn())
+        return false;
+    const Arches::ArchCurve* curves[2] = { m_upperArchCurve.get(), m_lowerArchCurve.get() };
+    const bool shown[2] = { m_upperJawShown, m_lowerJawShown };
+    for (int jaw = 0; jaw < 2; ++jaw) {
+        if (!curves[jaw] || !shown[jaw])
+            continue;
+        const int point = curves[jaw]->HitTestPoint(x, y, jaw == 0 ? r : ApplyLowerJawMatrix(view));
+        if (point < 0)
+            continue;
+        m_handle.axis = 2;
+        if (!testOnly) {
+            m_handle.kind = jaw == 0 ? kUpperCurveKind : kLowerCurveKind;
+            m_handle.index = point;
+        }
+        return true;
+    }
+    return false;
+}
+
+bool Geometry::CheckArchHandles(float x, float y, const Math::Matrix& r, const Math::Matrix& view, bool testOnly)
+{
+    const bool archesShown = m_archesTabShown || (m_parameters.archesShown && m_parameters.contourTabVisible);
+    if (!archesShown || m_archPositioning[0] || m_archPositioning[1])
+        return false;
+    const Arches::Arch* arches[2] = { m_upperArch, m_lowerArch };
+    const bool shown[2] = { m_upperJawShown, m_lowerJawShown };
+    for (int jaw = 0; jaw < 2; ++jaw) {
+        if (!arches[jaw] || !shown[jaw])
+            continue;
+        const int hit = arches[jaw]->HitTest(x, y, jaw == 0 ? r : ApplyLowerJawMatrix(view));
+        if (hit < 0)
+            continue;
+        m_handle.axis = hit == Arches::Arch::kWholeArch ? 0 : 2;
+        if (!testOnly) {
+            m_handle.kind = jaw == 0 ? kUpperArchKind : kLowerArchKind;
+            m_handle.index = hit;
+        }
+        return true;
+    }
+    return false;
+}
+
+void Geometry::MoveArchHandle(
+    const Math::Matrix& view, const Math::Point& from, const Math::Point& to, const Math::Vector& delta, bool firstMove)
+{
+    const bool lower = m_handle.kind == kLowerArchKind;
+    Arches::Arch* arch = lower ? m_lowerArch : m_upperArch;
+    if (!arch)
+        return;
+    Math::Vector displacement = delta;
+    if (lower) {
+        // The lower arch moves in the lower jaw's frame: the mouse step unprojected at its depth.
+        Math::Matrix unproject = view;
+        unproject.Multiply(m_parameters.globalMatrix);
+        if (unproject.Invert()) {
+            const Math::Point step = to * unproject - from * unproject;
+            displacement = Math::Vector(step.x, step.y, step.z);
+        }
+    }
+    // A whole drag is one undo step: the first move records the arch and makes it the active one.
+    if (firstMove) {
+        auto set = std::make_unique<History::HistorySet>();
+        set->AddCommand(new History::Arches::HistoryCommandArch(set.get(), 0, arch, &arch->Parameters));
+        SetCurrentArch(arch, set.get());
+        History::HistoryManager::Instance().AddHistorySet(set.release());
+    }
+    arch->Move(displacement);
+    NotifyRepaint();
+    NotifyModified();
+}
+
+void Geometry::MoveArchCurveHandle(const Math::Vector& delta, bool firstMove)
+{
+    if (!AreCurvesDrawn())
+        return;
+    Arches::ArchCurve* curve
+        = m_handle.kind == kLowerCurveKind ? m_lowerArchCurve.get() : m_upperArchCurve.get();
+    if (!curve || m_handle.index < 0 || m_handle.index >= static_cast<int>(curve->Points.size()))
+        return;
+    if (firstMove) {
+        auto set = std::make_unique<History::HistorySet>();
+        set->AddCommand(new History::Arches::HistoryCommandArchCurve(set.get(), 0, curve, curve));
+        History::HistoryManager::Instance().AddHistorySet(set.release());
+    }
+    curve->MovePoint(m_handle.index, delta, Utils::KeyboardState::Instance().IsPressed(Qt::Key_Shift));
+    NotifyComponentsChanged();
+    NotifyRepaint();
+    NotifyModified();
+}
+
+void Geometry::FinishArchHandleDrag()
+{
+    if (m_handle.kind != kUpperArchKind && m_handle.kind != kLowerArchKind)
+        return;
+    UpdateOcclusion();
+    NotifyComponentsChanged();
+}
+
+} // namespace Zelk::Geometry

@@ -1,0 +1,159 @@
+// Paint passes of the measurements, the analysis, the arches and the arch curves.
+#include "zelk/geometry/Geometry.h"
+
+#include "zelk/arches/Arch.h"
+#include "zelk/arches/ArchCurve.h"
+#include "zelk/geometry/GeometryObject.h"
+#include "zelk/geometry/GeometryObjectIndirectMatrix.h"
+#include "zelk/geometry/GeometryObjectTypes.h"
+#include "zelk/measurements/Analyse.h"
+#include "zelk/measurements/GuideLine.h"
+#include "zelk/measurements/Measurement.h"
+#include "zelk/measurements/SymetryAnalyse.h"
+#include "zelk/measurements/Symetry.h"
+
+#include <QtGui/qopengl.h>
+
+#include <GL/glu.h>
+
+namespace Zelk::Geometry {
+
+namespace {
+
+constexpr int kAllCorrections = GeometryObjectIndirectMatrix::Full;
+// The default of the bone-thickness setting, the radius of the upper restriction spheres.
+constexpr double kBoneThickness = 2.5;
+constexpr double kLowerRestrictionRadius = 2.5;
+
+// Spheres that show only where they lie behind drawn surfaces.
+void PaintHiddenSpheres(const std::vector<Math::Point>& points, double radius, float alpha)
+{
+    if (points.empty())
+        return;
+    GLUquadric* quadric = gluNewQuadric();
+    if (!quadric)
+        return;
+    gluQuadricOrientation(quadric, GLU_OUTSIDE);
+    glColor4f(1.0f, 0.0f, 0.0f, alpha);
+    glLineWidth(1.0f);
+    glDepthFunc(GL_GREATER);
+    for (const Math::Point& p : points) {
+        glPushMatrix();
+        glTranslatef(p.x, p.y, p.z);
+        gluSphere(quadric, radius, 16, 16);
+        glPopMatrix();
+    }
+    glDepthFunc(GL_LESS);
+    gluDeleteQuadric(quadric);
+}
+
+bool IsIncisorRelation(const Measurements::Measurement& m)
+{
+    const auto type = m.GetMeasurementType();
+    return type == Measurements::Measurement::Type::Overjet || type == Measurements::Measurement::Type::Overbite;
+}
+
+// Pushes the matrix for the lifetime of the scope.
+class MatrixScope {
+public:
+    explicit MatrixScope(const Math::Matrix& m)
+    {
+        glPushMatrix();
+        glMultMatrixd(m.Data());
+    }
+    ~MatrixScope() { glPopMatrix(); }
+    MatrixScope(const MatrixScope&) = delete;
+    MatrixScope& operator=(const MatrixScope&) = delete;
+};
+
+} // namespace
+
+Math::Matrix Geometry::GetJawPaintMatrix(bool lower) const
+{
+    const int jawType = lower ? GeometryObjectTypes::GetMandibleType() : 0;
+    const GeometryObject* jaw = FindObjectOfType(jawType);
+    if (!jaw)
+        jaw = FindObjectOfType(jawType + 0x700);
+    if (!jaw)
+        return Math::Matrix();
+    Math::Matrix m = GeometryObjectIndirectMatrix(this, kAllCorrections).GetMatrix(jaw);
+    if (lower)
+        m.Multiply(jaw->GetModelMatrix());
+    return m;
+}
+
+void Geometry::PaintMeasurements()
+{
+    const bool analysisTab = m_analysisTabShown;
+    if (!m_measurementsPageShown && !analysisTab && !m_macroPageShown)
+        return;
+    glDisable(GL_LIGHTING);
+    if (m_measurementsPageShown || analysisTab) {
+        for (std::size_t i = 0; i < m_measurements.size(); ++i) {
+            const Measurements::Measurement* m = m_measurements[i].get();
+            if (!m || (!m_measurementsPageShown && !IsIncisorRelation(*m)))
+                continue;
+            m->Paint(static_cast<int>(i) == m_parameters.selectedMeasurement);
+        }
+    }
+    if (m_measurementsPageShown || m_macroPageShown)
+        for (const auto& line : m_guideLines)
+            if (line)
+                line->Paint();
+    glEnable(GL_LIGHTING);
+}
+
+void Geometry::PaintAnalysis()
+{
+    const Measurements::Analyse* analyse = m_parameters.currentAnalysis;
+    if (!m_analysisTabShown || !analyse)
+        return;
+    glDisable(GL_LIGHTING);
+    if (dynamic_cast<const Measurements::SymetryAnalyse*>(analyse)) {
+        GetSymetry().Paint();
+    } else {
+        for (const auto& entry : m_toothMeasurements)
+            if (entry.second && analyse->UsesToothMeasurement(static_cast<unsigned>(entry.first)))
+                entry.second->Paint(entry.first == m_parameters.toothMeasurementId);
+    }
+    glEnable(GL_LIGHTING);
+}
+
+void Geometry::PaintArches()
+{
+    const GeometryObject* selected = GetSelectedGeometryObject();
+    if (selected && m_parameters.contourTabVisible && m_movementRestriction) {
+        if (GeometryObjectTypes::IsUpperJawType(selected->GetType()))
+            PaintHiddenSpheres(m_upperRestrictionPoints, kBoneThickness, 0.35f);
+        else if (GeometryObjectTypes::IsLowerJawType(selected->GetType()))
+            PaintHiddenSpheres(m_lowerRestrictionPoints, kLowerRestrictionRadius, 0.75f);
+    }
+    const bool shown = m_archesTabShown || (m_parameters.archesShown && m_parameters.contourTabVisible)
+        || m_archesShownGlobally;
+    if (!shown)
+        return;
+    if (m_upperArch && m_upperJawShown) {
+        MatrixScope scope(GetJawPaintMatrix(false));
+        m_upperArch->OGLRender();
+    }
+    if (m_lowerArch && m_lowerJawShown) {
+        MatrixScope scope(GetJawPaintMatrix(true));
+        m_lowerArch->OGLRender();
+    }
+}
+
+void Geometry::PaintArchCurves()
+{
+    if (!AreCurvesDrawn())
+        return;
+    if (m_upperArchCurve && m_upperJawShown) {
+        MatrixScope scope(GetJawPaintMatrix(false));
+        m_upperArchCurve->Render();
+    }
+    if (m_lowerArch && m_lowerArchCurve && m_lowerJawShown) {
+        MatrixScope scope(GetJawPaintMatrix(true));
+        m_lowerArchCurve->Render();
+    }
+}
+
+} // namespace Zelk::Geometry
