@@ -283,3 +283,33 @@ TEST_F(ImplantStepTest, ImplantsAreVisibleUnlessOneIsHidden)
     Geometry empty;
     EXPECT_TRUE(empty.AreImplantsVisible());
 }
+
+TEST_F(SceneImplantTest, AClickSelectsTheNearestOfImplantsAndObjects)
+{
+    const struct {
+        const char* name;
+        float toothZ; // a tooth straddling the first implant's axis
+        int implant;
+        bool implantSelected;
+    } rows[] = {
+        { "implant in front of the tooth", 8.0f, 0, true },
+        { "tooth in front of the implant", -8.0f, -1, false },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        HistoryManager::Instance().Clear();
+        Geometry local;
+        ImplantFixtures::AddImplant(local);
+        GeometryObject* tooth = AddTooth(local, 4, 1.0f, Point(0, 0, row.toothZ));
+        local.GetParameters().selectedImplant = -1;
+        local.GetParameters().selectionIsObject = true;
+        local.GetParameters().selectedObjectType = 0x700;
+        bool implantSelected = !row.implantSelected;
+        ASSERT_TRUE(local.SelectMoveableAt(0.0f, 0.0f, ImplantFixtures::View(), implantSelected));
+        EXPECT_EQ(implantSelected, row.implantSelected);
+        EXPECT_EQ(local.GetParameters().selectedImplant, row.implant);
+        EXPECT_EQ(local.GetParameters().selectedObjectType, row.implantSelected ? 0x700 : tooth->GetType())
+            << "an implant hit leaves the object selection";
+        EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
+    }
+}

@@ -629,7 +629,6 @@ public:
     Moveable* GetGeometryGroupByID(int id) const;
     // The nearest object under the screen point, or its outermost group; one undo step. Empty
     // space clears the selection without one and answers false when there was nothing to clear.
-    // Implants are not picked here: they carry no surface of their own in this library.
     bool SelectMoveableAt(float x, float y, Math::Matrix view, bool& implantSelected);
     // Ignores indices outside the implant list and the selected one. With a set only the implant
     // report goes out.

@@ -2,6 +2,7 @@
 
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectParameters.h"
+#include "zelk/geometry/SceneImplant.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 
@@ -218,12 +219,26 @@ namespace Zelk::Geometry {
 
 bool Geometry::SelectMoveableAt(float x, float y, Math::Matrix view, bool& implantSelected)
 {
-    enum class Kind { None, Group, Object };
+    enum class Kind { None, Implant, Group, Object };
     constexpr float kFar = 10000.0f;
     float best = kFar;
     Kind kind = Kind::None;
     int value = 0;
     const auto filter = [this, &view](const Math::Point& ndc) { return PassesClipPlanes(ndc, view); };
+    Math::Matrix implantView = view;
+    implantView.Multiply(m_parameters.globalMatrix);
+    for (std::size_t i = 0; i < m_implants.items.size(); ++i) {
+        SceneImplant* implant = GetSceneImplant(static_cast<int>(i));
+        if (!implant || !m_implants.items[i]->IsVisible())
+            continue;
+        float depth = kFar;
+        Math::GeometryObjectPoint hit;
+        if (!implant->PickPoint(x, y, depth, implantView, hit, filter) || !(depth < best))
+            continue;
+        best = depth;
+        kind = Kind::Implant;
+        value = static_cast<int>(i);
+    }
     for (Moveable* item : m_objects) {
         auto* object = dynamic_cast<GeometryObject*>(item);
         if (!object)
@@ -253,6 +268,11 @@ bool Geometry::SelectMoveableAt(float x, float y, Math::Matrix view, bool& impla
         p.selectedGroupId = GeometryParameters::kNoGroup;
         p.selectedObjectType = GeometryParameters::kNoObjectType;
         p.selectedImplant = -1;
+    } else if (kind == Kind::Implant) {
+        // The object or group selection stays as it is.
+        AddParametersToHistory(nullptr);
+        p.selectedImplant = value;
+        implantSelected = true;
     } else {
         AddParametersToHistory(nullptr);
         p.selectionIsObject = kind == Kind::Object;
