@@ -35,6 +35,10 @@ class Cephalometry;
 namespace Zelk::Measurements {
 class Measurement;
 }
+class QString;
+namespace Zelk::Notes {
+struct RegionNote;
+}
 namespace Zelk::Interview {
 struct Interview;
 struct DoctorInterviewData;
@@ -490,6 +494,28 @@ public:
     bool LoadRusianData(Utils::ChunkInput& in, std::uint32_t id);
     // Nothing without a card or while withoutPersonalData is set.
     bool SaveRusianData(std::ostream& out);
+
+    // ---- Picture numbers, the notes a view pane shows, the records of a case
+    // (StudyRecordOperations.cpp) ----
+    // The largest picture number of all models; -1 when no picture has one.
+    int GetHighestPictureNumber();
+    // Numbers the pictures that have none, from the highest number on, in model and list order.
+    void NumberInternalImages();
+    // The first picture, in model and list order, with the number; null when none has it.
+    Images::InternalImage* GetInternalImageByNumber(int number);
+    // Index of the newest of the first model's region notes in its note list; 0 without notes.
+    unsigned GetNewestRegionNoteIndex() const;
+    // Date, header and body of the note a pane names by key (254 and 255: the newest); a null text
+    // when there is no such note.
+    QString GetNoteText(unsigned char key) const;
+    // The current model takes over the case's records from other's first model: a copy of its
+    // card, its pictures and region notes (after dropping this study's own with replacePictures),
+    // the patient record, the interviews and clinical studies. Cannot be undone.
+    void TakeOverRecordsFrom(Study* other, bool replacePictures);
+    // The pictures of all models, model by model in list order.
+    std::vector<Images::InternalImage*> GetInternalImageList() const;
+    // The region notes of the first model or of all models, in model and number order.
+    std::vector<const Notes::RegionNote*> GetRegionNoteList(bool firstModelOnly) const;
 
 private:
     template <class Op>

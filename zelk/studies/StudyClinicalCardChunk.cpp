@@ -406,6 +406,7 @@ bool Study::LoadRusianData(ChunkInput& in, std::uint32_t id)
         return false;
     // Attached before reading: a failed read leaves the card filled up to the failing field.
     records->clinicalCard = std::make_unique<RusianData>();
+    target->SetClinicalCard(records->clinicalCard.get());
     CardReader reader(in);
     return VisitCard(reader, *records->clinicalCard, id);
 }

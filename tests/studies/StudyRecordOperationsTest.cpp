@@ -1,0 +1,187 @@
+#include "zelk/cephalometry/Cephalometry.h"
+#include "zelk/geometry/Geometry.h"
+#include "zelk/images/InternalImage.h"
+#include "zelk/interview/DoctorInterviewData.h"
+#include "zelk/interview/Interview.h"
+#include "zelk/interview/TreatmentScheduleData.h"
+#include "zelk/notes/RegionNote.h"
+#include "zelk/studies/PersonalInformation.h"
+#include "zelk/studies/RusianData.h"
+#include "zelk/studies/Study.h"
+#include "zelk/studies/StudyModelRecords.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+using Zelk::Geometry::Geometry;
+using Zelk::Images::InternalImage;
+using Zelk::Notes::RegionNote;
+using Zelk::Studies::RusianData;
+using Zelk::Studies::Study;
+
+namespace {
+
+InternalImage* AddPicture(Geometry& model, int number, const std::string& bytes = "jpeg bytes")
+{
+    auto* picture = new InternalImage(number);
+    picture->Allocate(bytes.size(), L"name " + std::to_wstring(number), L"description");
+    picture->GetData() = bytes;
+    model.InsertInternalImage(picture, -1);
+    return picture;
+}
+
+RegionNote* AddNote(Geometry& model, std::uint8_t number, const std::wstring& body, int second)
+{
+    RegionNote* note = model.AddRegionNote(number);
+    note->year = 2024;
+    note->month = 3;
+    note->day = 5;
+    note->hour = 10;
+    note->minute = 20;
+    note->second = second;
+    note->body = body;
+    note->header = L"Header " + std::to_wstring(number);
+    return note;
+}
+
+std::vector<int> NumbersOf(Study& study)
+{
+    std::vector<int> numbers;
+    for (const InternalImage* picture : study.GetInternalImageList())
+        numbers.push_back(picture->GetNumber());
+    return numbers;
+}
+
+} // namespace
+
+TEST(StudyRecordOperations, PicturesAreNumberedInVisitingOrderAndNumbersAreNotReused)
+{
+    Study study(true);
+    study.AddGeometry(std::make_shared<Geometry>());
+    EXPECT_EQ(study.GetHighestPictureNumber(), -1);
+    EXPECT_EQ(study.GetInternalImageByNumber(-1), nullptr);
+
+    Geometry& first = *study.GetGeometry(0);
+    Geometry& second = *study.GetGeometry(1);
+    InternalImage* a = AddPicture(first, -1);
+    AddPicture(second, -1);
+    AddPicture(first, -1);
+    EXPECT_EQ(study.GetHighestPictureNumber(), -1);
+    EXPECT_EQ(study.GetInternalImageByNumber(-1), a);
+    study.NumberInternalImages();
+    // Model by model: the first model's two pictures, then the second's.
+    EXPECT_EQ(NumbersOf(study), (std::vector<int> { 0, 1, 2 }));
+    EXPECT_EQ(study.GetInternalImageByNumber(2), second.GetInternalImages()[0]);
+    EXPECT_EQ(study.GetInternalImageByNumber(3), nullptr);
+
+    // A gap below the highest number is not filled.
+    first.GetInternalImages()[0]->SetNumber(7);
+    AddPicture(second, -1);
+    study.NumberInternalImages();
+    EXPECT_EQ(NumbersOf(study), (std::vector<int> { 7, 1, 2, 8 }));
+    EXPECT_EQ(study.GetHighestPictureNumber(), 8);
+}
+
+TEST(StudyRecordOperations, NewestNoteIsFoundByTimeThenBody)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::pair<std::wstring, int>> notes; // body, second
+        unsigned newest;
+    } cases[] = {
+        { "no notes", {}, 0 },
+        { "later second wins", { { L"zzz", 1 }, { L"aaa", 2 }, { L"mmm", 0 } }, 1 },
+        { "same second: body decides", { { L"beta", 5 }, { L"alpha", 5 }, { L"gamma", 5 } }, 2 },
+        { "only six lines count", { { L"a\nb\nc\nd\ne\nf\nz", 5 }, { L"a\nb\nc\nd\ne\nf\ny\nz", 5 } }, 1 },
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        Study study(true);
+        std::uint8_t number = 10;
+        for (const auto& [body, second] : row.notes)
+            AddNote(*study.GetGeometry(0), number++, body, second);
+        EXPECT_EQ(study.GetNewestRegionNoteIndex(), row.newest);
+    }
+}
+
+TEST(StudyRecordOperations, NoteTextNamesNoteByRegionOrNewest)
+{
+    Study empty(true);
+    EXPECT_TRUE(empty.GetNoteText(255).isNull());
+    EXPECT_TRUE(empty.GetNoteText(7).isNull());
+
+    Study study(true);
+    study.AddGeometry(std::make_shared<Geometry>());
+    AddNote(*study.GetGeometry(0), 3, L"older", 1);
+    AddNote(*study.GetGeometry(0), 4, L"newer", 9);
+    AddNote(*study.GetGeometry(1), 7, L"second model", 0);
+    EXPECT_EQ(study.GetNoteText(3), QString("2024.3.5\n\nHeader 3\n\nolder"));
+    EXPECT_EQ(study.GetNoteText(7), QString("2024.3.5\n\nHeader 7\n\nsecond model"));
+    EXPECT_EQ(study.GetNoteText(255), QString("2024.3.5\n\nHeader 4\n\nnewer"));
+    EXPECT_EQ(study.GetNoteText(254), study.GetNoteText(255));
+    EXPECT_TRUE(study.GetNoteText(9).isNull());
+}
+
+TEST(StudyRecordOperations, TakeOverCopiesTheCaseRecords)
+{
+    for (bool replacePictures : { false, true }) {
+        SCOPED_TRACE(replacePictures);
+        Study target(true);
+        Geometry& model = *target.GetGeometry(0);
+        AddPicture(model, 0, "own");
+        AddNote(model, 0, L"own note", 0);
+
+        auto source = std::make_unique<Study>(true);
+        Geometry& from = *source->GetGeometry(0);
+        AddPicture(from, 5, "plain");
+        InternalImage* xray = AddPicture(from, 6, "xray");
+        xray->SetCephalogram(true);
+        auto tracing = std::make_unique<Zelk::Cephalometry::Cephalometry>();
+        tracing->SetName(L"Steiner");
+        xray->SetCephalometry(std::move(tracing));
+        AddNote(from, 0, L"source note", 3);
+        auto& card = source->GetModelRecords(&from)->clinicalCard;
+        card = std::make_unique<RusianData>();
+        card->fullName[0] = L"Petrov";
+        card->toothFormula[100] = L"K";
+        source->GetPersonalInformation()->surname = L"Petrov";
+        source->GetInterviews().push_back(std::make_shared<Zelk::Interview::Interview>());
+        source->GetDoctorInterviews().push_back(std::make_shared<Zelk::Interview::DoctorInterviewData>());
+        source->GetTreatmentSchedules().push_back(std::make_shared<Zelk::Interview::TreatmentScheduleData>());
+
+        target.TakeOverRecordsFrom(source.get(), replacePictures);
+        // Nothing of the target may point into the source once that is gone.
+        source.reset();
+
+        ASSERT_NE(target.GetClinicalCard(), nullptr);
+        EXPECT_EQ(target.GetClinicalCard()->fullName[0], L"Petrov");
+        EXPECT_EQ(target.GetClinicalCard()->toothFormula[100], L"K");
+        EXPECT_EQ(model.GetClinicalCard(), target.GetClinicalCard());
+
+        const std::vector<InternalImage*>& pictures = model.GetInternalImages();
+        ASSERT_EQ(pictures.size(), replacePictures ? 2u : 3u);
+        const std::size_t firstCopy = replacePictures ? 0 : 1;
+        EXPECT_EQ(pictures[firstCopy]->GetData(), "plain");
+        EXPECT_EQ(pictures[firstCopy + 1]->GetData(), "xray");
+        EXPECT_TRUE(pictures[firstCopy + 1]->IsCephalogram());
+        ASSERT_NE(pictures[firstCopy + 1]->GetCephalometry(), nullptr);
+        EXPECT_EQ(pictures[firstCopy + 1]->GetCephalometry()->GetName(), L"Steiner");
+        EXPECT_EQ(model.GetParameters().xrayIndex, int(firstCopy + 1));
+        // Copies start unnumbered and are numbered after the study's highest number.
+        EXPECT_EQ(NumbersOf(target), replacePictures ? (std::vector<int> { 0, 1 }) : (std::vector<int> { 0, 1, 2 }));
+
+        ASSERT_EQ(model.GetRegionNotes().size(), replacePictures ? 1u : 2u);
+        const RegionNote& copied = *model.GetRegionNotes().rbegin()->second;
+        EXPECT_EQ(copied.body, L"source note");
+        EXPECT_EQ(copied.header, L"Header 0");
+        EXPECT_EQ(copied.day, 5);
+
+        EXPECT_EQ(target.GetPersonalInformation()->surname, L"Petrov");
+        EXPECT_EQ(target.GetInterviews().size(), 1u);
+        EXPECT_EQ(target.GetDoctorInterviews().size(), 1u);
+        EXPECT_TRUE(target.GetTreatmentSchedules().empty());
+    }
+}

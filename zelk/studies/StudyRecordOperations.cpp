@@ -1,0 +1,198 @@
+// Study-wide operations on the models' pictures and notes: picture numbers, the note a view pane
+// shows, and the taking over of a case's records when the next model of the case is opened.
+#include "zelk/studies/Study.h"
+
+#include "zelk/cephalometry/Cephalometry.h"
+#include "zelk/geometry/Geometry.h"
+#include "zelk/history/HistorySet.h"
+#include "zelk/images/InternalImage.h"
+#include "zelk/interview/DoctorInterviewData.h"
+#include "zelk/interview/Interview.h"
+#include "zelk/notes/RegionNote.h"
+#include "zelk/studies/PersonalInformation.h"
+#include "zelk/studies/RusianData.h"
+#include "zelk/studies/StudyModelRecords.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <algorithm>
+#include <numeric>
+
+namespace Zelk::Studies {
+
+namespace {
+
+// The text a note sorts by: its creation time, then at most six lines of its body.
+QString NoteSortText(const Notes::RegionNote& note)
+{
+    QString text = QString::asprintf("%04d-%02d-%02d %02d:%02d:%02d ", note.year, note.month, note.day, note.hour,
+        note.minute, note.second);
+    const QStringList lines = QString::fromStdWString(note.body).split("\n");
+    for (int i = 0; i < lines.size(); ++i) {
+        if (i == 6) {
+            text += "\n[...]";
+            break;
+        }
+        QString line = lines[i];
+        if (line.size() > 29)
+            line = line.left(30) + "...";
+        if (i > 0)
+            text += "\n";
+        text += line;
+    }
+    return text;
+}
+
+} // namespace
+
+std::vector<const Notes::RegionNote*> Study::GetRegionNoteList(bool firstModelOnly) const
+{
+    std::vector<const Notes::RegionNote*> notes;
+    for (const auto& model : m_models) {
+        if (model)
+            for (const auto& entry : model->GetRegionNotes())
+                notes.push_back(entry.second.get());
+        if (firstModelOnly)
+            break;
+    }
+    return notes;
+}
+
+std::vector<Images::InternalImage*> Study::GetInternalImageList() const
+{
+    std::vector<Images::InternalImage*> pictures;
+    for (const auto& model : m_models)
+        if (model)
+            pictures.insert(pictures.end(), model->GetInternalImages().begin(), model->GetInternalImages().end());
+    return pictures;
+}
+
+int Study::GetHighestPictureNumber()
+{
+    int highest = -1;
+    for (const Images::InternalImage* picture : GetInternalImageList())
+        highest = std::max(highest, picture->GetNumber());
+    return highest;
+}
+
+void Study::NumberInternalImages()
+{
+    int next = GetHighestPictureNumber() + 1;
+    for (Images::InternalImage* picture : GetInternalImageList())
+        if (picture->GetNumber() == -1)
+            picture->SetNumber(next++);
+}
+
+Images::InternalImage* Study::GetInternalImageByNumber(int number)
+{
+    for (Images::InternalImage* picture : GetInternalImageList())
+        if (picture->GetNumber() == number)
+            return picture;
+    return nullptr;
+}
+
+unsigned Study::GetNewestRegionNoteIndex() const
+{
+    const std::vector<const Notes::RegionNote*> notes = GetRegionNoteList(true);
+    if (notes.empty())
+        return 0;
+    std::vector<QString> texts;
+    for (const Notes::RegionNote* note : notes)
+        texts.push_back(NoteSortText(*note));
+    std::vector<unsigned> order(notes.size());
+    std::iota(order.begin(), order.end(), 0u);
+    std::stable_sort(order.begin(), order.end(), [&texts](unsigned a, unsigned b) { return texts[a] < texts[b]; });
+    return order.back();
+}
+
+QString Study::GetNoteText(unsigned char key) const
+{
+    std::vector<std::pair<std::uint8_t, const Notes::RegionNote*>> notes;
+    for (const auto& model : m_models)
+        if (model)
+            for (const auto& entry : model->GetRegionNotes())
+                notes.emplace_back(entry.first, entry.second.get());
+    const Notes::RegionNote* found = nullptr;
+    if ((key == 255 || key == 254) && !notes.empty()) {
+        // The index counts the first model's notes, which lead the list of all notes.
+        found = notes[GetNewestRegionNoteIndex()].second;
+    } else {
+        for (const auto& entry : notes)
+            if (entry.first == key) {
+                found = entry.second;
+                break;
+            }
+    }
+    if (!found)
+        return QString();
+    return QString("%1.%2.%3").arg(found->year).arg(found->month).arg(found->day) + "\n\n"
+        + QString::fromStdWString(found->header) + "\n\n" + QString::fromStdWString(found->body);
+}
+
+void Study::TakeOverRecordsFrom(Study* other, bool replacePictures)
+{
+    Geometry::Geometry* target = GetCurrentGeometry();
+    Geometry::Geometry* source = other ? other->GetGeometry(0) : nullptr;
+    if (!target || !source)
+        return;
+
+    // The card is copied: the other study frees its own record when it goes or loads another.
+    if (StudyModelRecords* records = GetModelRecords(target)) {
+        const RusianData* card = other->GetClinicalCard();
+        records->clinicalCard = card ? std::make_unique<RusianData>(*card) : nullptr;
+        target->SetClinicalCard(records->clinicalCard.get());
+    }
+
+    if (replacePictures) {
+        for (const auto& model : m_models) {
+            if (!model)
+                continue;
+            while (!model->GetInternalImages().empty())
+                delete model->TakeInternalImage(static_cast<int>(model->GetInternalImages().size()) - 1);
+            model->DeleteRegionNotes();
+        }
+    }
+
+    {
+        // The take-over cannot be undone: the set is never handed to the history manager.
+        History::HistorySet scratch;
+        for (const Images::InternalImage* picture : source->GetInternalImages()) {
+            auto copy = std::make_unique<Images::InternalImage>(-1);
+            if (!copy->Allocate(picture->GetData().size(), picture->GetName(), picture->GetDescription()))
+                continue;
+            copy->GetData() = picture->GetData();
+            copy->SetCephalogram(picture->IsCephalogram());
+            if (const Cephalometry::Cephalometry* tracing = picture->GetCephalometry()) {
+                auto tracingCopy = std::make_unique<Cephalometry::Cephalometry>(*tracing);
+                tracingCopy->SetScene(nullptr);
+                copy->SetCephalometry(std::move(tracingCopy));
+                target->GetParameters().xrayIndex = static_cast<int>(target->GetInternalImages().size());
+            }
+            target->AddInternalImage(copy.release(), &scratch, true);
+        }
+    }
+
+    for (const auto& entry : source->GetRegionNotes()) {
+        std::uint8_t number = 0;
+        if (!target->GetFreeRegionNumber(number))
+            break;
+        const Notes::RegionNote& from = *entry.second;
+        Notes::RegionNote* note = target->AddRegionNote(number);
+        note->body = from.body;
+        note->year = from.year;
+        note->month = from.month;
+        note->day = from.day;
+        note->position = from.position;
+        note->header = from.header;
+    }
+
+    *GetPersonalInformation() = *other->GetPersonalInformation();
+    for (const auto& interview : other->m_interviews)
+        m_interviews.push_back(std::make_shared<Interview::Interview>(*interview));
+    for (const auto& interview : other->m_doctorInterviews)
+        m_doctorInterviews.push_back(std::make_shared<Interview::DoctorInterviewData>(*interview));
+    NumberInternalImages();
+}
+
+} // namespace Zelk::Studies
