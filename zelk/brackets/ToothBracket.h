@@ -119,6 +119,8 @@ public:
     // True when the drag changed the bracket.
     bool FinishDrag();
     int GetActiveHandle() const { return m_gizmo.GetActiveHandle(); }
+    // An attachment's placement takes the handle its object's gizmo found under the mouse.
+    void SetActiveHandle(int handle) { m_gizmo.SetActiveHandle(handle); }
     const ApplianceGizmo& GetGizmo() const { return m_gizmo; }
 
     // ---- Drawing (current OpenGL context) ----

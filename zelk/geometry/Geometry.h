@@ -1604,7 +1604,21 @@ public:
     void SetSelectedMotionAngulation(float degrees, bool addToHistory);
     void SetSelectedMotionType(int type);
 
+    // Dragging a fixed attachment over its tooth: the press grabs a handle of its attachment gizmo
+    // and records the object for undo, the moves turn its placement record, the release re-places it
+    // when the placement moved. The placement records are the owner's: it hands them out by code.
+    using AttachmentPlacementLookup = std::function<Brackets::ToothBracket*(int code)>;
+    void SetAttachmentPlacementLookup(AttachmentPlacementLookup lookup) { m_attachmentPlacements = std::move(lookup); }
+    void AttachmentDragStart(const Math::Matrix& view, const Math::Point& screenPoint);
+    void AttachmentDrag(const Math::Matrix& view, const Math::Point& from, const Math::Point& to);
+    void AttachmentDragFinished();
+
 private:
+    // The selected object when it is an attachment with its tooth.
+    bool GetDraggedAttachment(GeometryObject*& attachment, GeometryObject*& tooth) const;
+    Brackets::ToothBracket* GetAttachmentPlacement(const GeometryObject* attachment) const;
+    void PlaceAttachmentByPlacement(GeometryObject& attachment, const Brackets::ToothBracket& placement);
+    AttachmentPlacementLookup m_attachmentPlacements;
     void SetXRayAdjustment(int& field, int value);
     // The parameter block and the stage change in one step; the per-stage caches are emptied.
     void ChangeStage(History::HistorySet* set, const std::function<void(History::HistorySet*)>& change);
