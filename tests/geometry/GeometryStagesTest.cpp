@@ -93,3 +93,50 @@ TEST_F(StagesTest, StoringKeepsTheLiveMatricesUnderTheCurrentStage)
     scene.StoreCurrentStage();
     EXPECT_EQ(tooth->GetNamedMatrices().GetMatrix(scene.GetFinalMatrixID()), Shift(9));
 }
+
+TEST(ToothStepMovementsTest, DistanceAndTurnBetweenConsecutiveSteps)
+{
+    Matrix turn;
+    turn.RotateZ(90.0f);
+    Matrix shift;
+    shift.Translate(3.0f, 4.0f, 0.0f);
+    const struct {
+        const char* name;
+        Matrix second;
+        float distance;
+        float angle;
+    } rows[] = {
+        { "shift by (3, 4, 0)", shift, 5.0f, 0.0f },
+        // The cube's corner (5, 5, 5) goes to (-5, 5, 5).
+        { "quarter turn about z", turn, 10.0f, 90.0f },
+        { "no movement", Matrix(), 0.0f, 0.0f },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Geometry scene;
+        GeometryObject* tooth = SceneFixtures::AddObject(scene, Geometry::GetTypeOfToothIndex(4));
+        SceneFixtures::FillCube(*tooth, 5.0f, Zelk::Math::Point(0, 0, 0));
+        scene.GetParameters().setupSteps = { 7, 8 };
+        tooth->GetNamedMatrices().SetMatrix(7, Matrix(), nullptr);
+        tooth->GetNamedMatrices().SetMatrix(8, row.second, nullptr);
+        scene.CalculateToothStepMovements(tooth);
+        const auto& p = tooth->GetObjectParameters();
+        ASSERT_EQ(p.alignerValuesA.size(), 2u);
+        EXPECT_EQ(p.alignerValuesA.at(0), 0.0f);
+        EXPECT_EQ(p.alignerValuesB.at(0), 0.0f);
+        EXPECT_FLOAT_EQ(p.alignerValuesA.at(1), row.distance);
+        EXPECT_FLOAT_EQ(p.alignerValuesB.at(1), row.angle);
+    }
+}
+
+TEST(ToothStepMovementsTest, OneStepLeavesBothMapsEmpty)
+{
+    Geometry scene;
+    GeometryObject* tooth = SceneFixtures::AddObject(scene, Geometry::GetTypeOfToothIndex(4));
+    tooth->GetObjectParameters().alignerValuesA[3] = 1.0f;
+    scene.GetParameters().setupSteps = { 7, 8 };
+    tooth->GetNamedMatrices().SetMatrix(7, Matrix(), nullptr);
+    scene.CalculateToothStepMovements(tooth);
+    EXPECT_TRUE(tooth->GetObjectParameters().alignerValuesA.empty());
+    EXPECT_TRUE(tooth->GetObjectParameters().alignerValuesB.empty());
+}

@@ -1587,6 +1587,10 @@ public:
     void ApplyStageToTeeth(int stage);
     // Every object's live matrix becomes its matrix of the current stage.
     void StoreCurrentStage();
+    // The tooth's per-step movement (largest displacement of its measurement points, two decimals)
+    // and turn (degrees, two decimals) between consecutive set-up steps; step 0 is 0. Empty when the
+    // tooth has matrices for fewer than two steps.
+    void CalculateToothStepMovements(GeometryObject* tooth);
 
     // The tooth whose bracket the brackets tab edits, one undo step; a bracket without a library gets
     // the last used one and is placed. With "AutoRotateModelBracket" the views turn toward the tooth.
@@ -1620,6 +1624,9 @@ private:
     void PlaceAttachmentByPlacement(GeometryObject& attachment, const Brackets::ToothBracket& placement);
     AttachmentPlacementLookup m_attachmentPlacements;
     void SetXRayAdjustment(int& field, int value);
+    // The points whose displacement measures a tooth's movement: its measurement points, else the
+    // corners of its own box.
+    std::vector<Math::Point> GetToothMovementPoints(const GeometryObject& tooth) const;
     // The parameter block and the stage change in one step; the per-stage caches are emptied.
     void ChangeStage(History::HistorySet* set, const std::function<void(History::HistorySet*)>& change);
     // The objects with the selected code (while an object is selected), then the groups with the
