@@ -4,6 +4,7 @@
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/history/HistoryManager.h"
+#include "zelk/measurements/CustomPlane.h"
 
 #include <gtest/gtest.h>
 
@@ -78,4 +79,43 @@ TEST_F(ForwardersTest, DefaultColoursDependOnWhetherTheModelHasTeeth)
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
     Settings::Instance().SetColor(29, saved[0]);
     Settings::Instance().SetColor(34, saved[1]);
+}
+
+TEST_F(ForwardersTest, PlaneRolesChangeOnlyThePlanesConcernedInOneUndoStep)
+{
+    for (int i = 0; i < 3; ++i)
+        scene.GetCustomPlanes().push_back(std::make_shared<Zelk::Measurements::CustomPlane>());
+    const auto roles = [this](int i) {
+        const Zelk::Measurements::CustomPlane& p = *scene.GetCustomPlanes()[static_cast<std::size_t>(i)];
+        return (p.projectMeasurements ? 1 : 0) | (p.projectUpperToothMeasurements ? 2 : 0)
+            | (p.projectLowerToothMeasurements ? 4 : 0);
+    };
+    scene.SetPlaneRoles(2, 0, 0);
+    EXPECT_EQ(roles(0), 6);
+    EXPECT_EQ(roles(1), 0);
+    EXPECT_EQ(roles(2), 1);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
+    scene.SetPlaneRoles(2, 0, 0);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1) << "nothing changed: no step";
+    scene.SetPlaneRoles(-1, -1, -1);
+    EXPECT_EQ(roles(0) | roles(2), 0);
+    HistoryManager::Instance().Undo();
+    EXPECT_EQ(roles(0), 6);
+    EXPECT_EQ(roles(2), 1);
+}
+
+TEST_F(ForwardersTest, InvertingTheSelectedObjectsPointsSwapsItsRimPoints)
+{
+    GeometryObject* scan = SceneFixtures::AddObject(scene, 0x10000);
+    auto& rim = scan->GetObjectParameters().holeRimPoints;
+    rim = { Zelk::Math::GeometryObjectPoint(1, 0, 0), Zelk::Math::GeometryObjectPoint(2, 0, 0) };
+    scene.GetParameters().selectionIsObject = true;
+    scene.GetParameters().selectedObjectType = 0x10000;
+    scene.InverseSelectedObjectPoints();
+    EXPECT_EQ(rim[0].position.x, 2.0f);
+    EXPECT_EQ(rim[1].position.x, 1.0f);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
+    scene.GetParameters().selectionIsObject = false;
+    scene.InverseSelectedObjectPoints();
+    EXPECT_EQ(rim[0].position.x, 2.0f) << "a group selection has no points";
 }

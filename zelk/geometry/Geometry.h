@@ -1575,6 +1575,11 @@ public:
     void SetAutoRotateModelBracket(bool on);
     // Jaws and gingiva take the settings colours, teeth their base colours; no undo, no notification.
     void ApplyDefaultColors();
+    // Custom plane i receives ordinary, upper and lower tooth measurement projections when i is first,
+    // second or third (-1 none); the planes that change are one undo step.
+    void SetPlaneRoles(int first, int second, int third);
+    // The selected object's two intraoral rim points change places, one undo step.
+    void InverseSelectedObjectPoints();
     // The motion tab's set choice and the Cracow analysis tab change nothing in the scene.
     void SetSelectedMotionSet(int) { }
     void SetCracowTabShown(bool) { }

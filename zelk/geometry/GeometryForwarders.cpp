@@ -3,8 +3,14 @@
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
+#include "zelk/geometry/HistoryCommandCustomPlane.h"
 #include "zelk/geometry/HistoryStepScope.h"
 #include "zelk/geometry/Moveable.h"
+#include "zelk/history/HistoryManager.h"
+#include "zelk/history/HistorySet.h"
+#include "zelk/measurements/CustomPlane.h"
+
+#include <memory>
 
 namespace Zelk::Geometry {
 
@@ -100,6 +106,40 @@ void Geometry::ApplyDefaultColors()
                 object->SetColor(p.secondColor);
         }
     }
+}
+
+void Geometry::SetPlaneRoles(int first, int second, int third)
+{
+    auto set = std::make_unique<History::HistorySet>();
+    for (std::size_t i = 0; i < m_customPlanes.size(); ++i) {
+        const std::shared_ptr<Measurements::CustomPlane>& plane = m_customPlanes[i];
+        if (!plane)
+            continue;
+        const int index = static_cast<int>(i);
+        const bool roles[3] = { index == first, index == second, index == third };
+        if (plane->projectMeasurements == roles[0] && plane->projectUpperToothMeasurements == roles[1]
+            && plane->projectLowerToothMeasurements == roles[2])
+            continue;
+        set->AddCommand(new HistoryCommandCustomPlane(set.get(), HistoryCommandCustomPlane::State, this, plane));
+        plane->projectMeasurements = roles[0];
+        plane->projectUpperToothMeasurements = roles[1];
+        plane->projectLowerToothMeasurements = roles[2];
+    }
+    if (set->IsEmpty())
+        return;
+    History::HistoryManager::Instance().AddHistorySet(set.release());
+    NotifyModified();
+    NotifyComponentsChanged();
+    NotifyGeometryChanged();
+}
+
+void Geometry::InverseSelectedObjectPoints()
+{
+    // The intraoral set keeps two rim points; their order says which way the model faces.
+    if (!m_parameters.selectionIsObject)
+        return;
+    if (GeometryObject* object = FindObjectOfType(m_parameters.selectedObjectType))
+        object->SwapHoleRimPoints();
 }
 
 } // namespace Zelk::Geometry
