@@ -39,6 +39,9 @@ class QString;
 namespace Zelk::Notes {
 struct RegionNote;
 }
+namespace Zelk::Math {
+class Matrix;
+}
 namespace Zelk::Interview {
 struct Interview;
 struct DoctorInterviewData;
@@ -516,6 +519,21 @@ public:
     std::vector<Images::InternalImage*> GetInternalImageList() const;
     // The region notes of the first model or of all models, in model and number order.
     std::vector<const Notes::RegionNote*> GetRegionNoteList(bool firstModelOnly) const;
+
+    // ---- Wax-up teeth (StudyModelOperations.cpp) ----
+    // Adds the built-in mesh of the FDI tooth ("11" to "48") to the current model, shown at
+    // placement lowered by depth; one undo step. Nothing when the mesh cannot be read.
+    void AddWaxUpTooth(const std::wstring& tooth, Math::Matrix placement, float depth, bool visible);
+    // The type code of the tooth's next wax-up object in the current model: the tooth type code
+    // (FDI number, plus 256 in the lower jaw, shifted left by 8), raised past codes in use.
+    int GetWaxUpToothType(const std::wstring& tooth) const;
+    // "Tooth: <n>", with " (k)" behind it while an object of the current model has that name.
+    std::wstring GetWaxUpToothName(const std::wstring& tooth) const;
+    // Where the tooth meshes are read from: the program's resources unless a caller points elsewhere.
+    static void SetWaxUpMeshFolder(const std::wstring& folder);
+    void SetSourceMeshImport(const std::wstring& path, const std::wstring& texturePath, Utils::Progress* progress);
+    // The binary STL at the import path as a new object, of the new-object type, of the current model.
+    bool ImportMeshIntoCurrentModel();
 
 private:
     template <class Op>

@@ -1,0 +1,113 @@
+#include "support/TempDir.h"
+
+#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/GeometryObject.h"
+#include "zelk/math/Matrix.h"
+#include "zelk/studies/Study.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+using Zelk::Geometry::GeometryObject;
+using Zelk::Math::Matrix;
+using Zelk::Studies::Study;
+
+namespace {
+
+// A binary STL of one tetrahedron.
+QByteArray TetrahedronStl()
+{
+    const float corners[4][3] = { { 0, 0, 0 }, { 1, 0, 0 }, { 0, 1, 0 }, { 0, 0, 1 } };
+    const int faces[4][3] = { { 0, 2, 1 }, { 0, 1, 3 }, { 0, 3, 2 }, { 1, 2, 3 } };
+    QByteArray bytes(80, '\0');
+    const std::uint32_t count = 4;
+    bytes.append(reinterpret_cast<const char*>(&count), 4);
+    for (const auto& face : faces) {
+        const float normal[3] = { 0, 0, 0 };
+        bytes.append(reinterpret_cast<const char*>(normal), 12);
+        for (int corner : face)
+            bytes.append(reinterpret_cast<const char*>(corners[corner]), 12);
+        bytes.append(2, '\0');
+    }
+    return bytes;
+}
+
+class StudyWaxUp : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        for (const char* tooth : { "11", "21", "36" })
+            m_dir.WriteFile(QString(tooth) + ".stl", TetrahedronStl());
+        Study::SetWaxUpMeshFolder((m_dir.Path() + "/").toStdWString());
+    }
+    void TearDown() override { Study::SetWaxUpMeshFolder(L":/resources/waxup/"); }
+
+    ZelkTest::TempDir m_dir;
+};
+
+} // namespace
+
+TEST_F(StudyWaxUp, ToothTypeCodeCarriesTheJaw)
+{
+    struct Case {
+        const char* tooth;
+        int type;
+    } cases[] = {
+        { "11", 11 << 8 },
+        { "21", 21 << 8 },
+        { "28", 28 << 8 },
+        { "36", (36 + 256) << 8 },
+        { "48", (48 + 256) << 8 },
+    };
+    Study study(true);
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.tooth);
+        const std::wstring tooth = QString(row.tooth).toStdWString();
+        EXPECT_EQ(study.GetWaxUpToothType(tooth), row.type);
+    }
+}
+
+TEST_F(StudyWaxUp, SameToothTwiceGetsNextCodeAndNumberedName)
+{
+    Study study(true);
+    Zelk::Geometry::Geometry& model = *study.GetGeometry(0);
+    study.AddWaxUpTooth(L"11", Matrix(), 8.0f, true);
+    study.AddWaxUpTooth(L"11", Matrix(), 8.0f, false);
+    GeometryObject* first = model.GetGeometryObjectOfType(11 * 256);
+    GeometryObject* second = model.GetGeometryObjectOfType(11 * 256 + 1);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(first->GetDisplayName(), L"Tooth: 11");
+    EXPECT_EQ(second->GetDisplayName(), L"Tooth: 11 (1)");
+    EXPECT_TRUE(first->IsVisible());
+    EXPECT_FALSE(second->IsVisible());
+}
+
+TEST_F(StudyWaxUp, LowerToothIsTurnedAndEveryToothLowered)
+{
+    Study study(true);
+    Zelk::Geometry::Geometry& model = *study.GetGeometry(0);
+    study.AddWaxUpTooth(L"36", Matrix(), 3.0f, true);
+    study.AddWaxUpTooth(L"21", Matrix(), 3.0f, true);
+    GeometryObject* lower = model.GetGeometryObjectOfType((36 + 256) << 8);
+    GeometryObject* upper = model.GetGeometryObjectOfType(21 << 8);
+    ASSERT_NE(lower, nullptr);
+    ASSERT_NE(upper, nullptr);
+    const Matrix& turned = lower->GetMoveableParameters().transformation;
+    const Matrix& plain = upper->GetMoveableParameters().transformation;
+    EXPECT_NEAR(turned.m[0], -1.0f, 1e-5f);
+    EXPECT_NEAR(turned.m[5], -1.0f, 1e-5f);
+    EXPECT_NEAR(plain.m[0], 1.0f, 1e-5f);
+    EXPECT_NEAR(turned.m[14], 5.0f, 1e-5f);
+    EXPECT_NEAR(plain.m[14], 5.0f, 1e-5f);
+}
+
+TEST_F(StudyWaxUp, MissingMeshAddsNothing)
+{
+    Study study(true);
+    const std::size_t before = study.GetGeometry(0)->GetObjects().size();
+    study.AddWaxUpTooth(L"47", Matrix(), 0.0f, true);
+    EXPECT_EQ(study.GetGeometry(0)->GetObjects().size(), before);
+}

@@ -1,0 +1,171 @@
+// Operations of the study on its models: wax-up teeth from the built-in tooth meshes.
+#include "zelk/studies/Study.h"
+
+#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/GeometryObject.h"
+#include "zelk/history/CommandsSet.h"
+#include "zelk/math/Matrix.h"
+#include "zelk/utils/Log.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QString>
+
+#include <cstring>
+#include <map>
+#include <tuple>
+#include <vector>
+
+namespace Zelk::Studies {
+
+namespace {
+
+std::wstring& WaxUpMeshFolder()
+{
+    static std::wstring folder = L":/resources/waxup/";
+    return folder;
+}
+
+// A tooth of the lower jaw: FDI quadrants 3 and 4.
+bool IsLowerJawTooth(const std::wstring& tooth)
+{
+    return !tooth.empty() && tooth[0] != L'1' && tooth[0] != L'2';
+}
+
+// Binary STL into the object's vertex and face lists, corners at the same position shared.
+bool ReadBinaryStl(const QByteArray& bytes, Geometry::GeometryObject& object)
+{
+    if (bytes.size() < 84)
+        return false;
+    std::uint32_t count = 0;
+    std::memcpy(&count, bytes.constData() + 80, 4);
+    if (count == 0 || (std::uint64_t(bytes.size()) - 84) / 50 < count)
+        return false;
+    std::map<std::tuple<float, float, float>, std::uint32_t> index;
+    std::vector<float> vertices;
+    std::vector<std::uint32_t> faces;
+    for (std::uint32_t f = 0; f < count; ++f) {
+        const char* facet = bytes.constData() + 84 + std::size_t(f) * 50;
+        for (int corner = 0; corner < 3; ++corner) {
+            float xyz[3];
+            std::memcpy(xyz, facet + 12 + corner * 12, 12);
+            const auto key = std::make_tuple(xyz[0], xyz[1], xyz[2]);
+            auto found = index.find(key);
+            if (found == index.end()) {
+                found = index.emplace(key, std::uint32_t(vertices.size() / 3)).first;
+                vertices.insert(vertices.end(), xyz, xyz + 3);
+            }
+            faces.push_back(found->second);
+        }
+    }
+    // V, the vertices, F, the faces: the object's own buffer form.
+    std::string buffer;
+    const auto put = [&buffer](const void* data, std::size_t size) {
+        buffer.append(static_cast<const char*>(data), size);
+    };
+    const std::uint32_t vertexCount = std::uint32_t(vertices.size() / 3);
+    const std::uint32_t faceCount = std::uint32_t(faces.size() / 3);
+    put(&vertexCount, 4);
+    put(vertices.data(), vertices.size() * sizeof(float));
+    put(&faceCount, 4);
+    put(faces.data(), faces.size() * sizeof(std::uint32_t));
+    if (!object.SetMeshFromBuffer(buffer.data(), buffer.size()))
+        return false;
+    object.UpdateAfterMeshChange();
+    return true;
+}
+
+} // namespace
+
+void Study::SetWaxUpMeshFolder(const std::wstring& folder) { WaxUpMeshFolder() = folder; }
+
+void Study::SetSourceMeshImport(const std::wstring& path, const std::wstring& texturePath, Utils::Progress* progress)
+{
+    m_sourceKind = 7;
+    m_importPath = path;
+    m_importTexturePath = texturePath;
+    m_progress = progress;
+}
+
+bool Study::ImportMeshIntoCurrentModel()
+{
+    Geometry::Geometry* model = GetCurrentGeometry();
+    if (!model)
+        return false;
+    QFile file(QString::fromStdWString(m_importPath));
+    if (!file.open(QIODevice::ReadOnly)) {
+        Utils::Log("Study::ImportMeshIntoCurrentModel cannot open '%ls'", m_importPath.c_str());
+        return false;
+    }
+    auto* object = new Geometry::GeometryObject(model, false, model);
+    if (!ReadBinaryStl(file.readAll(), *object)) {
+        Utils::Log("Study::ImportMeshIntoCurrentModel no mesh in '%ls'", m_importPath.c_str());
+        delete object;
+        return false;
+    }
+    object->SetType(static_cast<unsigned>(m_newObjectType));
+    model->AdoptObject(object);
+    return true;
+}
+
+int Study::GetWaxUpToothType(const std::wstring& tooth) const
+{
+    // The tooth type code: FDI number, plus 256 in the lower jaw, shifted left by 8.
+    const int fdi = QString::fromStdWString(tooth).toInt();
+    int type = (fdi + (IsLowerJawTooth(tooth) ? 256 : 0)) << 8;
+    if (const Geometry::Geometry* model = GetCurrentGeometry())
+        while (model->GetGeometryObjectOfType(type))
+            ++type;
+    return type;
+}
+
+std::wstring Study::GetWaxUpToothName(const std::wstring& tooth) const
+{
+    const QString word = QCoreApplication::translate("Study", "Tooth");
+    const QString number = QString::fromStdWString(tooth);
+    QString candidate = QString("%1: %2").arg(word, number);
+    const Geometry::Geometry* model = GetCurrentGeometry();
+    const auto taken = [model](const QString& name) {
+        if (!model)
+            return false;
+        for (const Geometry::Moveable* item : model->GetObjects())
+            if (const auto* object = dynamic_cast<const Geometry::GeometryObject*>(item))
+                if (object->GetDisplayName() == name.toStdWString())
+                    return true;
+        return false;
+    };
+    for (int n = 1; taken(candidate); ++n)
+        candidate = QString("%1: %2 (%3)").arg(word, number).arg(n);
+    return candidate.toStdWString();
+}
+
+void Study::AddWaxUpTooth(const std::wstring& tooth, Math::Matrix placement, float depth, bool visible)
+{
+    // One undo step for the whole tooth.
+    History::CommandsSet commands;
+    SetSourceMeshImport(WaxUpMeshFolder() + tooth + L".stl", std::wstring(), nullptr);
+    const int type = GetWaxUpToothType(tooth);
+    SetNewObjectType(type);
+    Geometry::Geometry* model = GetCurrentGeometry();
+    if (!model || !ImportMeshIntoCurrentModel())
+        return;
+    Geometry::GeometryObject* object = model->GetGeometryObjectOfType(type);
+    if (!object)
+        return;
+    object->GetMoveableParameters().scalable = true;
+    object->SetVisible(visible, nullptr);
+    object->SetName(GetWaxUpToothName(tooth), false);
+    if (IsLowerJawTooth(tooth))
+        placement.RotateZ(180);
+    placement.Translate(0, 0, 8.0f - depth);
+    // Shown at placement whatever the model's own matrix is.
+    Math::Matrix matrix = model->GetGlobalMatrix();
+    matrix.Invert();
+    matrix.Multiply(placement);
+    object->SetMatrix(matrix);
+    object->CalculateLocalAxes();
+    commands.UpdateObserver0();
+    commands.UpdateObserver4();
+}
+
+} // namespace Zelk::Studies
