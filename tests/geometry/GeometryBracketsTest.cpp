@@ -159,8 +159,11 @@ TEST_F(GeometryBracketsTest, MapsKeepOneApplianceAndFindToothIndicesOfCodes)
         SCOPED_TRACE(row.name);
         EXPECT_EQ(scene.GetToothIndexOfBracket(row.code), row.expected);
     }
+    EXPECT_EQ(scene.GetToothBracketOfType(ToothType(24) + 2), scene.GetToothBracket(24)) << "any serial";
+    EXPECT_EQ(scene.GetToothBracketOfType(0x10700), nullptr) << "gingiva";
     scene.SetToothBracket(0, nullptr);
     EXPECT_EQ(scene.GetToothBracket(0), nullptr);
+    EXPECT_EQ(scene.GetToothBracketOfType(ToothType(0)), nullptr);
 
     EXPECT_TRUE(scene.AddToothMotion(5, std::make_unique<Motion>(&scene, 5, 0)));
     EXPECT_FALSE(scene.AddToothMotion(5, std::make_unique<Motion>(&scene, 5, 1))) << "one appliance per tooth";

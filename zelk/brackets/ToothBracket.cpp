@@ -101,6 +101,11 @@ Math::Point ToothBracket::GetLongAxisPoint(int index) const
     return index >= 0 && index < 2 ? m_settings.longAxisPoints[index] : Math::Point();
 }
 
+Math::Point ToothBracket::GetComputedPositionPoint(int index) const
+{
+    return index >= 0 && index < 3 ? m_settings.positionPoints[index].position : Math::Point();
+}
+
 Math::Point ToothBracket::GetAxisPoint(int index) const
 {
     return index >= 0 && index < 2 ? m_settings.axisPoints[index].position : Math::Point();

@@ -3,6 +3,7 @@
 #include "zelk/brackets/ApplianceGizmo.h"
 #include "zelk/brackets/BracketMesh.h"
 #include "zelk/brackets/BracketSettings.h"
+#include "zelk/geometry/GeometryObjectBracket.h"
 #include "zelk/math/Matrix.h"
 
 #include <functional>
@@ -40,8 +41,9 @@ struct PickMeshCache {
     }
 };
 
-// A bracket glued to one tooth of a model (or the placement record of an attachment).
-class ToothBracket {
+// A bracket glued to one tooth of a model (or the placement record of an attachment). Its tooth
+// reads the long axis and the wire placement through the object's bracket view.
+class ToothBracket final : public Geometry::GeometryObjectBracket {
 public:
     ToothBracket() = default;
     // Bracket number = tooth index; the model is not owned.
@@ -62,9 +64,12 @@ public:
     int GetBracketNr() const { return m_settings.type; }
     bool IsUsed() const { return m_settings.use; }
     bool IsAccepted() const { return m_settings.accept != 0; }
-    bool IsUsedAndPositioned() const { return m_settings.use && m_settings.positioned; }
+    bool IsUsedAndPositioned() const override { return m_settings.use && m_settings.positioned; }
+    bool IsOnWire() const override { return m_settings.onWire; }
+    Math::Point GetComputedPositionPoint(int index) const override;
+    Math::Point GetWirePosition() const override { return m_settings.wirePoint; }
     bool IsAfterPositioningMode() const { return m_settings.afterPositioningMode != 0; }
-    bool IsToothMeasured() const { return m_settings.toothMeasured != 0; }
+    bool IsToothMeasured() const override { return m_settings.toothMeasured != 0; }
     bool HasAllReferencePoints() const;
     bool IsPositionDefined() const { return HasAllReferencePoints(); }
     // Three points for an incisor or canine, four otherwise.
@@ -73,16 +78,16 @@ public:
     bool IsIncisorOrCanine() const;
     static bool IsIncisorOrCanineNumber(int bracketNumber);
     // The lingual flag of the record; no catalogue is asked.
-    bool IsLingual() const { return m_lingual != 0; }
-    Math::Point GetLongAxisPoint(int index) const;
+    bool IsLingual() const override { return m_lingual != 0; }
+    Math::Point GetLongAxisPoint(int index) const override;
     Math::Point GetAxisPoint(int index) const;
-    Math::Point GetReferencePoint(int index) const;
-    Math::Point GetMeasurementPoint(int index) const;
+    Math::Point GetReferencePoint(int index) const override;
+    Math::Point GetMeasurementPoint(int index) const override;
     // The angulation of the current mode (degrees).
-    float GetAngulation() const;
+    float GetAngulation() const override;
     // Bracket frame to tooth coordinates: origin the middle of position points 0 and 2, Y from
     // point 2 to 1, Z from point 3 to 1.
-    Math::Matrix GetPositionMatrix() const { return GetPositionMatrixOf(m_settings); }
+    Math::Matrix GetPositionMatrix() const override { return GetPositionMatrixOf(m_settings); }
     static Math::Matrix GetPositionMatrixOf(const BracketSettings& settings);
 
     // ---- Seat on the tooth ----

@@ -301,7 +301,7 @@ public:
 
     // ---- What objects ask to place themselves (GeometryPlacement.cpp) ----------------------------
 
-    // No bracket records yet: every tooth is placed by its own transformation.
+    // The bracket of the tooth a code of any serial names; null for other codes.
     const GeometryObjectBracket* GetToothBracketOfType(int type) const override;
     Math::Matrix GetGlobalMatrix() const override { return m_parameters.globalMatrix; }
     int GetSetupStep() const override { return m_setupStepState.translationStep; }

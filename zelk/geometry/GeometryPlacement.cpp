@@ -1,12 +1,14 @@
 #include "zelk/geometry/Geometry.h"
 
+#include "zelk/brackets/ToothBracket.h"
 #include "zelk/geometry/GeometryObject.h"
 
 namespace Zelk::Geometry {
 
-const GeometryObjectBracket* Geometry::GetToothBracketOfType(int) const
+const GeometryObjectBracket* Geometry::GetToothBracketOfType(int type) const
 {
-    return nullptr;
+    const int index = GetToothIndexOfType(static_cast<unsigned>(type));
+    return index == kNoTooth ? nullptr : GetToothBracket(index);
 }
 
 const GeometryObject* Geometry::GetSelectedGeometryObject() const
