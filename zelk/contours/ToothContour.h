@@ -36,6 +36,11 @@ public:
     // FDI number of a tooth index 0 to 31 (11 to 48), 0 for any other index.
     static int GetFdiNumber(unsigned toothIndex);
 
+    // Contour editing (ToothContourEdits.cpp); false for an index outside the points. A point
+    // inserted after index lies halfway to the next point.
+    bool InsertPointAfter(int index);
+    bool RemovePoint(int index);
+
 private:
     Geometry::Geometry* m_owner;
     std::wstring m_name;

@@ -1622,7 +1622,21 @@ public:
     void AttachmentDrag(const Math::Matrix& view, const Math::Point& from, const Math::Point& to);
     void AttachmentDragFinished();
 
+    // Contour edits of the segmentation tab. The current contour tooth's contour is emptied and
+    // picked again, one undo step; the notifications go out in any case.
+    void RemoveCurrentContour();
+    // The contour point a press on a contour holds for pick tools 19 and 20; -1 for none.
+    void HoldContourPoint(int tooth, int index);
+    int GetHeldContourPoint() const { return m_heldContourPoint; }
+    // A point inserted after, or the removal of, the held point of the active contour; then pick tool
+    // 0 and no held point. Neither is recorded for undo.
+    void ApplyAddContourPoint() { ApplyContourPointEdit(true); }
+    void ApplyRemoveContourPoint() { ApplyContourPointEdit(false); }
+
 private:
+    void ApplyContourPointEdit(bool add);
+    int m_activeContourTooth = kNoTooth;
+    int m_heldContourPoint = -1;
     // The selected object when it is an attachment with its tooth.
     bool GetDraggedAttachment(GeometryObject*& attachment, GeometryObject*& tooth) const;
     Brackets::ToothBracket* GetAttachmentPlacement(const GeometryObject* attachment) const;

@@ -1,0 +1,57 @@
+#include "zelk/geometry/Geometry.h"
+
+#include "zelk/contours/HistoryCommandToothContour.h"
+#include "zelk/contours/ToothContour.h"
+#include "zelk/history/HistoryManager.h"
+#include "zelk/history/HistorySet.h"
+
+#include <memory>
+
+namespace Zelk::Geometry {
+
+namespace {
+
+constexpr int kToothContourTool = 23;
+
+} // namespace
+
+void Geometry::HoldContourPoint(int tooth, int index)
+{
+    m_activeContourTooth = tooth;
+    m_heldContourPoint = index;
+}
+
+void Geometry::RemoveCurrentContour()
+{
+    const int tooth = m_parameters.currentContourTooth;
+    const ToothContourMap& contours = GetToothContourMap(CurrentToothContours);
+    const auto found = contours.find(tooth);
+    if (found != contours.end() && found->second) {
+        auto set = std::make_unique<History::HistorySet>();
+        // Whole objects are shown again before the contour goes, in the same step.
+        if (m_uncutRestore)
+            m_uncutRestore(*this, set.get());
+        set->AddCommand(new Contours::HistoryCommandToothContour(set.get(), found->second));
+        found->second->GetPoints().clear();
+        found->second->SetFinished(false);
+        // The tooth is contoured again from its first point.
+        SetPickMode(kToothContourTool, set.get());
+        m_parameters.contourTooth = tooth;
+        SetCurrentContourTooth(static_cast<unsigned>(tooth), set.get());
+        History::HistoryManager::Instance().AddHistorySet(set.release());
+    }
+    NotifyModified();
+    NotifyComponentsChanged();
+    NotifyGeometryChanged();
+}
+
+void Geometry::ApplyContourPointEdit(bool add)
+{
+    if (m_heldContourPoint >= 0)
+        if (Contours::ToothContour* contour = GetToothContourOfIndex(m_activeContourTooth))
+            add ? contour->InsertPointAfter(m_heldContourPoint) : contour->RemovePoint(m_heldContourPoint);
+    m_parameters.pickTool = 0;
+    m_heldContourPoint = -1;
+}
+
+} // namespace Zelk::Geometry
