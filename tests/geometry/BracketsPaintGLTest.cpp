@@ -4,6 +4,7 @@
 #include "zelk/brackets/BracketMesh.h"
 #include "zelk/brackets/Motion.h"
 #include "zelk/brackets/ToothBracket.h"
+#include "zelk/contours/ToothContour.h"
 
 #include <QColor>
 #include <QOpenGLFramebufferObject>
@@ -14,6 +15,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 using namespace SceneFixtures;
 using Zelk::Brackets::BracketMesh;
@@ -175,5 +177,51 @@ TEST_F(BracketsPaintGLTest, MotionAppliancesDrawOnlyOnTheMotionTab)
         scene.PaintObjects(0, kAllTypes, false);
         // The current motion tooth's appliance is drawn light green.
         EXPECT_NEAR(At(0.5f, 0.5f).green(), tab ? 255 : 128, 2);
+    }
+}
+
+namespace {
+
+// Whether a paint call sends anything down.
+bool DrawsAnything(const std::function<void()>& paint)
+{
+    std::vector<GLfloat> buffer(1 << 20);
+    glFeedbackBuffer(static_cast<GLsizei>(buffer.size()), GL_3D, buffer.data());
+    glRenderMode(GL_FEEDBACK);
+    paint();
+    // An overflowing buffer answers -1: plenty was drawn.
+    const GLint used = glRenderMode(GL_RENDER);
+    return used != 0;
+}
+
+} // namespace
+
+TEST_F(BracketsPaintGLTest, ContourAxisMarkersNeedTheEditedContourToothAndItsJaw)
+{
+    struct Row {
+        const char* name;
+        int modelState;
+        bool contour, upperShown;
+        bool drawn;
+    };
+    const Row rows[] = {
+        { "contour edited", 3, true, true, true },
+        { "another model state", 2, true, true, false },
+        { "no contour", 3, false, true, false },
+        { "upper jaw hidden", 3, true, false, false },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Geometry scene;
+        auto bracket = std::make_unique<Zelk::Brackets::ToothBracket>(&scene, 3, 0);
+        bracket->GetSettings().axisPoints[1].position = Point(3, 0, 0);
+        scene.SetToothBracket(3, std::move(bracket));
+        if (row.contour)
+            scene.GetToothContourMap()[3] = std::make_shared<Zelk::Contours::ToothContour>(&scene);
+        scene.SetContourTabShownOwn(true);
+        scene.GetParameters().currentContourTooth = 3;
+        scene.GetParameters().modelState = row.modelState;
+        scene.SetJawsVisibility(row.upperShown, true);
+        EXPECT_EQ(DrawsAnything([&scene]() { scene.PaintSelectedContourAxis(); }), row.drawn);
     }
 }

@@ -1502,6 +1502,9 @@ public:
     void PaintMotions();
     void PaintSelectedBracketAxis();
     void PaintRootAxis();
+    // The axis markers of the current contour tooth's bracket while its contour is edited (model
+    // state 3); the contour draws its own axis.
+    void PaintSelectedContourAxis();
     // The used brackets with their catalogue texts and placement values as XML, through the progress
     // runner.
     void ProduceBracketsXml(std::wstring path);

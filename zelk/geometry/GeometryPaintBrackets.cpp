@@ -75,6 +75,21 @@ void Geometry::PaintSelectedBracketAxis()
         PaintAxisMarker(bracket->GetLongAxisPoint(i) * w * back, kMarkerLength, kMarkerConeRadius, kMarkerConeHeight);
 }
 
+void Geometry::PaintSelectedContourAxis()
+{
+    const int index = m_parameters.currentContourTooth;
+    if (m_parameters.modelState != 3 || index == kNoTooth || !m_contourTabShownOwn)
+        return;
+    const Brackets::ToothBracket* bracket = GetToothBracket(index);
+    if (!bracket || !GetToothContourOfIndex(index))
+        return;
+    if (IsLowerToothIndex(index) ? !m_lowerJawShown : !m_upperJawShown)
+        return;
+    const Math::Matrix back = Inverse(m_parameters.globalMatrix);
+    for (int i = 0; i < 2; ++i)
+        PaintAxisMarker(bracket->GetAxisPoint(i) * back, kMarkerLength, kMarkerConeRadius, kMarkerConeHeight);
+}
+
 void Geometry::PaintRootAxis()
 {
     if (!m_rootsAdjustment || !m_parameters.selectionIsObject)
