@@ -4,11 +4,16 @@
 #include "zelk/interview/DoctorInterviewData.h"
 #include "zelk/interview/Interview.h"
 #include "zelk/interview/TreatmentScheduleData.h"
+#include "zelk/layers/Layer.h"
+#include "zelk/layers/LayerContainer.h"
+#include "zelk/layers/LayerFilterMIPAverage.h"
 #include "zelk/notes/RegionNote.h"
 #include "zelk/studies/PersonalInformation.h"
 #include "zelk/studies/RusianData.h"
 #include "zelk/studies/Study.h"
 #include "zelk/studies/StudyModelRecords.h"
+
+#include <QImage>
 
 #include <gtest/gtest.h>
 
@@ -184,4 +189,49 @@ TEST(StudyRecordOperations, TakeOverCopiesTheCaseRecords)
         EXPECT_EQ(target.GetDoctorInterviews().size(), 1u);
         EXPECT_TRUE(target.GetTreatmentSchedules().empty());
     }
+}
+
+TEST(StudyRecordOperations, ProjectionPicturesStandInForACephalogram)
+{
+    Study empty(true);
+    empty.GenerateMissingCephalometryPictures();
+    EXPECT_TRUE(empty.GetGeometry(0)->GetInternalImages().empty());
+
+    // 2 x 512 x 400 voxels, brighter towards high y; 0.3 mm along y and 0.25 mm along z.
+    Study study(true);
+    Zelk::Layers::LayerContainer& volume = study.GetLayerContainer();
+    for (int z = 0; z < 400; ++z) {
+        Zelk::Layers::Layer* slice = volume.AddLayer();
+        ASSERT_TRUE(slice->Allocate(2, 512, 16));
+        for (std::size_t i = 0; i < slice->GetSamples().size(); ++i)
+            slice->GetSamples()[i] = std::uint16_t(i / 2);
+    }
+    volume.SetVoxelSize(1.0f, 0.3f, 0.25f);
+
+    Zelk::Layers::LayerFilterMIPAverage filter;
+    std::unique_ptr<InternalImage> single(study.GenerateCephalometryPicture(filter));
+    const QImage image = QImage::fromData(
+        reinterpret_cast<const uchar*>(single->GetData().data()), int(single->GetData().size()));
+    EXPECT_EQ(image.size(), QSize(153, 100));
+    EXPECT_EQ(single->GetName(), L"Generated");
+    EXPECT_EQ(single->GetDescription(), L"Generated cephalometry picture");
+    EXPECT_TRUE(single->IsCalibrated());
+    EXPECT_FALSE(single->IsCephalogram());
+    EXPECT_GT(qGray(image.pixel(150, 50)), qGray(image.pixel(2, 50)));
+
+    study.GenerateMissingCephalometryPictures();
+    const std::vector<InternalImage*>& pictures = study.GetGeometry(0)->GetInternalImages();
+    ASSERT_EQ(pictures.size(), 2u);
+    for (const InternalImage* picture : pictures) {
+        EXPECT_TRUE(picture->IsCephalogram());
+        EXPECT_TRUE(picture->IsCalibrated());
+        const QImage stored = QImage::fromData(
+            reinterpret_cast<const uchar*>(picture->GetData().data()), int(picture->GetData().size()));
+        ASSERT_EQ(stored.size(), QSize(153, 100));
+        // Mirrored left to right.
+        EXPECT_GT(qGray(stored.pixel(2, 50)), qGray(stored.pixel(150, 50)));
+    }
+    // A calibrated picture is there now: nothing more is generated.
+    study.GenerateMissingCephalometryPictures();
+    EXPECT_EQ(study.GetGeometry(0)->GetInternalImages().size(), 2u);
 }

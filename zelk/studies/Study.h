@@ -25,6 +25,7 @@ class HistorySet;
 }
 namespace Zelk::Layers {
 class LayerContainer;
+class LayerFilterMIP;
 }
 namespace Zelk::Images {
 class InternalImage;
@@ -534,6 +535,16 @@ public:
     void SetSourceMeshImport(const std::wstring& path, const std::wstring& texturePath, Utils::Progress* progress);
     // The binary STL at the import path as a new object, of the new-object type, of the current model.
     bool ImportMeshIntoCurrentModel();
+
+    // ---- Projection pictures of the volume (StudyCephalometryPictures.cpp) ----
+    // One projection of the volume along its x axis, one pixel per millimetre, calibrated, named
+    // "Generated"; the caller owns it. Its bytes are empty when there was nothing to project.
+    Images::InternalImage* GenerateCephalometryPicture(Layers::LayerFilterMIP& filter);
+    // The average and the maximum projection, mirrored, marked as cephalograms and appended to the
+    // current model (one undo step with withUndo); nothing when either does not decode.
+    void GenerateCephalometryPictures(bool withUndo);
+    // The projections, unless the current model already has a calibrated picture.
+    void GenerateMissingCephalometryPictures();
 
 private:
     template <class Op>

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "zelk/layers/LayerFilterMIP.h"
+
+namespace Zelk::Layers {
+
+// The largest sample of each ray.
+class LayerFilterMIPMax : public LayerFilterMIP {
+public:
+    LayerFilterMIPMax()
+        : LayerFilterMIP(Reduction::Maximum)
+    {
+    }
+};
+
+} // namespace Zelk::Layers
