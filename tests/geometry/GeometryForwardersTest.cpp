@@ -1,12 +1,16 @@
 #include "SceneFixtures.h"
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
+#include "zelk/cephalometry/Cephalometry.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/history/HistoryManager.h"
+#include "zelk/images/InternalImage.h"
 #include "zelk/measurements/CustomPlane.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 using Zelk::Geometry::Color;
 using Zelk::Geometry::Geometry;
@@ -118,4 +122,23 @@ TEST_F(ForwardersTest, InvertingTheSelectedObjectsPointsSwapsItsRimPoints)
     scene.GetParameters().selectionIsObject = false;
     scene.InverseSelectedObjectPoints();
     EXPECT_EQ(rim[0].position.x, 2.0f) << "a group selection has no points";
+}
+
+TEST_F(ForwardersTest, ATracingGoesToThePictureAtTheXRayIndex)
+{
+    auto* picture = new Zelk::Images::InternalImage();
+    scene.AddInternalImage(picture, nullptr, false);
+    HistoryManager::Instance().Clear();
+    auto tracing = std::make_unique<Zelk::Cephalometry::Cephalometry>();
+
+    scene.GetParameters().xrayIndex = 1;
+    EXPECT_FALSE(scene.AttachCephalometryToPicture(tracing.get())) << "no picture at that index";
+    EXPECT_EQ(picture->GetCephalometry(), nullptr);
+
+    scene.GetParameters().xrayIndex = 0;
+    Zelk::Cephalometry::Cephalometry* held = tracing.release();
+    ASSERT_TRUE(scene.AttachCephalometryToPicture(held));
+    EXPECT_EQ(picture->GetCephalometry(), held);
+    EXPECT_TRUE(scene.AttachCephalometryToPicture(held)) << "its own tracing again";
+    EXPECT_EQ(picture->GetCephalometry(), held);
 }

@@ -1583,6 +1583,9 @@ public:
     void SetPlaneRoles(int first, int second, int third);
     // The selected object's two intraoral rim points change places, one undo step.
     void InverseSelectedObjectPoints();
+    // The picture at the X-ray picture index takes the tracing over; false, with the caller still
+    // owning it, when there is no such picture.
+    bool AttachCephalometryToPicture(Cephalometry::Cephalometry* record);
     // The motion tab's set choice and the Cracow analysis tab change nothing in the scene.
     void SetSelectedMotionSet(int) { }
     void SetCracowTabShown(bool) { }

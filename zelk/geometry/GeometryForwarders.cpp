@@ -1,6 +1,7 @@
 #include "zelk/geometry/Geometry.h"
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
+#include "zelk/cephalometry/Cephalometry.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/geometry/HistoryCommandCustomPlane.h"
@@ -8,6 +9,7 @@
 #include "zelk/geometry/Moveable.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
+#include "zelk/images/InternalImage.h"
 #include "zelk/measurements/CustomPlane.h"
 
 #include <memory>
@@ -140,6 +142,19 @@ void Geometry::InverseSelectedObjectPoints()
         return;
     if (GeometryObject* object = FindObjectOfType(m_parameters.selectedObjectType))
         object->SwapHoleRimPoints();
+}
+
+bool Geometry::AttachCephalometryToPicture(Cephalometry::Cephalometry* record)
+{
+    const int index = m_parameters.xrayIndex;
+    const std::vector<Images::InternalImage*> pictures = GetStudyPictureList();
+    if (!record || index < 0 || index >= static_cast<int>(pictures.size()) || !pictures[std::size_t(index)])
+        return false;
+    Images::InternalImage* picture = pictures[std::size_t(index)];
+    // Handing the picture its own tracing again must not free it.
+    if (picture->GetCephalometry() != record)
+        picture->SetCephalometry(std::unique_ptr<Cephalometry::Cephalometry>(record));
+    return true;
 }
 
 } // namespace Zelk::Geometry
