@@ -1,6 +1,7 @@
 #include "SceneEventLog.h"
 #include "SceneFixtures.h"
 
+#include "LabFileBuilder.h"
 #include "support/TempDir.h"
 
 #include "zelk/brackets/BracketCatalogue.h"
@@ -12,6 +13,7 @@
 #include "zelk/geometry/GeometryJobSaveBracketsXml.h"
 #include "zelk/geometry/LabModel.h"
 #include "zelk/geometry/LabModelScene.h"
+#include "zelk/geometry/LabModelWriter.h"
 #include "zelk/history/HistoryManager.h"
 
 #include <QFile>
@@ -20,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <sstream>
 
 using namespace SceneFixtures;
 using Zelk::Brackets::BracketMesh;
@@ -641,4 +644,62 @@ TEST_F(GeometryBracketsTest, SeparateExportWritesOneStlPerUsedBracketWithAShape)
     ASSERT_TRUE(stl.open(QIODevice::ReadOnly));
     EXPECT_EQ(stl.size(), 84 + 2 * 50) << "binary STL of the square's two faces";
     EXPECT_FALSE(QFile::exists(dir.FilePath("bracket-4.stl"))) << "an unused bracket";
+}
+
+TEST_F(GeometryBracketsTest, BracketChunksWrittenFromTheSceneReadBackTheSame)
+{
+    Geometry scene;
+    for (int index : { 0, 13, 31 }) {
+        BracketSettings& s = AddBracket(scene, index)->GetSettings();
+        s.referencePoints[2].position = Point(1.5f, -2.0f, float(index));
+        s.referencePoints[2].objectType = Geometry::GetTypeOfToothIndex(static_cast<unsigned>(index));
+        s.referencePointSet[3] = index != 13;
+        s.mesialDistalCenter = 0.125f * float(index % 5);
+        s.angulation = -7.5f;
+        s.onWire = true;
+        s.extraFlag = 0x5A;
+        s.wirePoint = Point(4, 5, 6);
+        s.placementValue3 = 2.5f;
+        s.placementValue4 = 77;
+        s.axisOrder = index == 31;
+        s.measurementPoints[1] = Point(0, float(index), 1);
+        s.measurementPointSet[1] = 1;
+        s.longAxisPoints[0] = Point(0, 0, 9);
+        s.longAxisPointSet[0] = 1;
+    }
+    std::ostringstream out(std::ios::binary);
+    ASSERT_TRUE(Zelk::Geometry::LabModelWriter::WriteHeader(out, 3));
+    ASSERT_TRUE(scene.SaveZELKLabBrackets(out, 0, 1, nullptr));
+    ASSERT_TRUE(scene.SaveZELKTeethPoints(out, 1, 0, nullptr));
+    LabModel model;
+    ASSERT_TRUE(ZelkTest::LoadBuffer(out.str(), model));
+    Geometry copy;
+    Zelk::Geometry::AddLabModelToScene(model, copy);
+    ASSERT_EQ(copy.GetToothBracketCount(), 32) << "the chunk holds every tooth";
+    for (int index : { 0, 13, 31 }) {
+        SCOPED_TRACE(index);
+        const BracketSettings& a = scene.GetToothBracket(index)->GetSettings();
+        const BracketSettings& b = copy.GetToothBracket(index)->GetSettings();
+        for (int k = 0; k < 4; ++k) {
+            EXPECT_EQ(a.referencePoints[k].position, b.referencePoints[k].position);
+            EXPECT_EQ(a.referencePointSet[k], b.referencePointSet[k]);
+            EXPECT_EQ(a.positionPoints[k].position, b.positionPoints[k].position);
+        }
+        EXPECT_EQ(b.referencePoints[2].objectType, a.referencePoints[2].objectType);
+        EXPECT_FLOAT_EQ(b.mesialDistalCenter, a.mesialDistalCenter);
+        EXPECT_FLOAT_EQ(b.angulation, a.angulation);
+        EXPECT_EQ(b.use, a.use);
+        EXPECT_EQ(b.onWire, a.onWire);
+        EXPECT_EQ(b.extraFlag, a.extraFlag);
+        EXPECT_EQ(b.wirePoint, a.wirePoint);
+        EXPECT_FLOAT_EQ(b.placementValue3, a.placementValue3);
+        EXPECT_EQ(b.placementValue4, a.placementValue4);
+        EXPECT_EQ(b.axisOrder, a.axisOrder);
+        EXPECT_EQ(b.measurementPoints[1], a.measurementPoints[1]);
+        EXPECT_EQ(b.measurementPointSet[1], 1);
+        EXPECT_EQ(b.longAxisPoints[0], a.longAxisPoints[0]);
+        EXPECT_TRUE(copy.GetToothBracket(index)->IsToothMeasured()) << "the tooth points measure the tooth";
+    }
+    EXPECT_FALSE(copy.GetToothBracket(5)->IsUsed()) << "a tooth without a bracket wrote a zero record";
+    EXPECT_EQ(copy.GetToothMotionCount(), 4) << "the first molars get their motion appliances";
 }

@@ -1508,6 +1508,10 @@ public:
     // The used brackets with their catalogue texts and placement values as XML, through the progress
     // runner.
     void ProduceBracketsXml(std::wstring path);
+    // Laboratory chunks from the scene's brackets: chunks 6020 and 6022, and chunk 1236 of the
+    // teeth's measurement and long-axis points; zero records for teeth without a bracket.
+    bool SaveZELKLabBrackets(std::ostream& out, int progressBase, int progressStep, Utils::Progress* progress) const;
+    bool SaveZELKTeethPoints(std::ostream& out, int progressStep, int progressBase, Utils::Progress* progress) const;
 
 private:
     void NudgeSelectedBracket(int turn, int axial);

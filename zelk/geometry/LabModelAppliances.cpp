@@ -4,6 +4,7 @@
 #include "zelk/brackets/ToothBracket.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/LabModel.h"
+#include "zelk/geometry/LabModelWriter.h"
 
 #include <cstring>
 #include <memory>
@@ -62,7 +63,80 @@ void FillSettings(const LabBracket& lab, Brackets::BracketSettings& s)
     s.secondText.clear();
 }
 
+LabObjectPoint ToLabPoint(const Math::GeometryObjectPoint& p, bool defined)
+{
+    LabObjectPoint out;
+    out.position = p.position;
+    out.type = p.objectType;
+    out.defined = defined;
+    return out;
+}
+
+LabObjectPoint ToLabPoint(const Math::Point& p, bool defined)
+{
+    LabObjectPoint out;
+    out.position = p;
+    out.defined = defined;
+    return out;
+}
+
+LabBracket ToLabBracket(const Brackets::ToothBracket& bracket)
+{
+    const Brackets::BracketSettings& s = bracket.GetSettings();
+    LabBracket lab;
+    lab.toothNumber = bracket.GetToothIndex();
+    for (int i = 0; i < 4; ++i) {
+        lab.referencePoints[i] = ToLabPoint(s.referencePoints[i], s.referencePointSet[i]);
+        lab.computedPoints[i] = s.positionPoints[i].position;
+        lab.axisMeasurementPoints[i] = s.axisGuidePoints[i].position;
+        lab.measurementPoints[i] = ToLabPoint(s.measurementPoints[i], s.measurementPointSet[i] != 0);
+    }
+    for (int i = 0; i < 2; ++i) {
+        lab.axisPoints[i] = s.axisPoints[i].position;
+        lab.longAxisPoints[i] = ToLabPoint(s.longAxisPoints[i], s.longAxisPointSet[i] != 0);
+    }
+    lab.mesialDistalCenter = s.mesialDistalCenter;
+    lab.frontBackCenter = s.frontBackCenter;
+    lab.bracketOffset = s.bracketOffset;
+    lab.angulation = s.angulation;
+    lab.use = s.use;
+    lab.positioned = s.positioned;
+    lab.onWire = s.onWire;
+    lab.state = s.extraFlag;
+    lab.carriedFloat = s.wireValue;
+    lab.carriedPoint = s.wirePoint;
+    std::memcpy(&lab.firstCarriedValue, &s.placementValue3, sizeof(float));
+    lab.carriedFlag = s.placementFlag;
+    lab.secondCarriedValue = s.placementValue4;
+    lab.axisReversed = s.axisOrder;
+    lab.toothMeasured = bracket.IsToothMeasured();
+    return lab;
+}
+
 } // namespace
+
+void CollectLabBrackets(const Geometry& scene, LabModel& model)
+{
+    for (int i = 0; i < 32; ++i)
+        if (const Brackets::ToothBracket* bracket = scene.GetToothBracket(i))
+            model.brackets[i] = ToLabBracket(*bracket);
+}
+
+bool Geometry::SaveZELKLabBrackets(
+    std::ostream& out, int progressBase, int progressStep, Utils::Progress* progress) const
+{
+    LabModel model;
+    CollectLabBrackets(*this, model);
+    return LabModelWriter::SaveZELKLabBrackets(out, model, progressBase, progressStep, progress);
+}
+
+bool Geometry::SaveZELKTeethPoints(
+    std::ostream& out, int progressStep, int progressBase, Utils::Progress* progress) const
+{
+    LabModel model;
+    CollectLabBrackets(*this, model);
+    return LabModelWriter::SaveZELKTeethPoints(out, model, progressStep, progressBase, progress);
+}
 
 void AddLabAppliancesToScene(const LabModel& model, Geometry& scene)
 {

@@ -10,4 +10,7 @@ struct LabModel;
 // brackets and motion appliances are replaced. No undo.
 void AddLabAppliancesToScene(const LabModel& model, Geometry& scene);
 
+// The scene's brackets as the laboratory records the chunk writers take.
+void CollectLabBrackets(const Geometry& scene, LabModel& model);
+
 } // namespace Zelk::Geometry
