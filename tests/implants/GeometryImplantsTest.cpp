@@ -313,3 +313,16 @@ TEST_F(SceneImplantTest, AClickSelectsTheNearestOfImplantsAndObjects)
         EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
     }
 }
+
+TEST_F(ImplantStepTest, APivotStepMovesOnlyThePivot)
+{
+    const Matrix before = implant->GetMatrix();
+    ASSERT_TRUE(scene.MoveSelectedImplantPivot(ImplantFixtures::View(), onArrow, Point(1.5f, 2, 3), true));
+    ASSERT_TRUE(scene.MoveSelectedImplantPivot(ImplantFixtures::View(), onArrow, Point(1.5f, 2, 3), false));
+    EXPECT_FLOAT_EQ(implant->GetMoveableParameters().points[0].x, 3.0f) << "the sagittal arrow moves x";
+    EXPECT_EQ(implant->GetMatrix(), before);
+    EXPECT_TRUE(scene.FinishSelectedImplantPivotMovement());
+    while (HistoryManager::Instance().GetUndoCount() > 0)
+        HistoryManager::Instance().Undo();
+    EXPECT_EQ(implant->GetMoveableParameters().points[0].x, 0.0f);
+}
