@@ -5,6 +5,7 @@
 #include "zelk/brackets/Motion.h"
 #include "zelk/brackets/ToothBracket.h"
 #include "zelk/contours/ToothContour.h"
+#include "zelk/history/HistoryManager.h"
 
 #include <QColor>
 #include <QOpenGLFramebufferObject>
@@ -224,4 +225,65 @@ TEST_F(BracketsPaintGLTest, ContourAxisMarkersNeedTheEditedContourToothAndItsJaw
         scene.SetJawsVisibility(row.upperShown, true);
         EXPECT_EQ(DrawsAnything([&scene]() { scene.PaintSelectedContourAxis(); }), row.drawn);
     }
+}
+
+namespace {
+
+// Values a paint call writes into the feedback buffer.
+int FeedbackSize(const std::function<void()>& paint)
+{
+    std::vector<GLfloat> buffer(1 << 20);
+    glFeedbackBuffer(static_cast<GLsizei>(buffer.size()), GL_3D, buffer.data());
+    glRenderMode(GL_FEEDBACK);
+    paint();
+    return glRenderMode(GL_RENDER);
+}
+
+} // namespace
+
+TEST_F(BracketsPaintGLTest, SweptAngleShowsOnlyWhileAnAngulationDragRunsOffTheWire)
+{
+    struct Row {
+        const char* name;
+        bool drag, afterPositioning, onWires;
+        bool arc;
+    };
+    const Row rows[] = {
+        { "angulation drag", true, false, false, true },
+        { "no drag", false, false, false, false },
+        { "after-positioning mode", true, true, false, false },
+        { "teeth on the wire", true, false, true, false },
+    };
+    const Point surface[3] = { Point(0, 0, 0), Point(1, 0, 0), Point(0, -1, 0) };
+    const auto make = [&surface]() {
+        Zelk::Brackets::ToothBracket bracket(nullptr, 3, 0);
+        BracketSettings& s = bracket.GetSettings();
+        Seat(s);
+        s.positioned = false;
+        s.showZAxis = true;
+        s.afterPositioningPoints[0].position = Point(1, 0, 0);
+        s.afterPositioningPoints[2].position = Point(-1, 0, 0);
+        s.afterPositioningPoints[3].position = Point(0, -1, 0);
+        bracket.SetSeat(surface, { Point(0, 0, 0), Point(0, -5, 0) }, 10.0f);
+        return bracket;
+    };
+    const Zelk::Brackets::ToothBracket idle = make();
+    const int plain = FeedbackSize([&idle]() { idle.Paint(Zelk::Math::Matrix(), true, false); });
+    ASSERT_GT(plain, 0);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Zelk::Brackets::ToothBracket bracket = make();
+        bracket.GetSettings().afterPositioningMode = row.afterPositioning ? 1 : 0;
+        if (row.drag) {
+            float depth = 0.0f;
+            const Point onRing(4.98f, 0.43f, 0.0f);
+            ASSERT_EQ(bracket.PickHandle(Zelk::Math::Matrix(), onRing, depth), 16);
+            bracket.DragHandle(Zelk::Math::Matrix(), Point(), Point(5, 0, 0), true, false, false);
+            bracket.DragHandle(Zelk::Math::Matrix(), Point(5, 0, 0), Point(3, 4, 0), false, false, false);
+        }
+        const int size
+            = FeedbackSize([&bracket, &row]() { bracket.Paint(Zelk::Math::Matrix(), true, false, row.onWires); });
+        EXPECT_EQ(size > plain, row.arc);
+    }
+    Zelk::History::HistoryManager::Instance().Clear();
 }

@@ -45,6 +45,22 @@ public:
     // The release; true when the drag changed the appliance and its full placement is due.
     bool FinishDrag(const Seat& seat);
 
+    // Colours of the handles, red, green, blue each.
+    struct Colours {
+        float mesialDistal[3];
+        float occlusalGingival[3];
+        float angulation[3];
+        float coronal[3];
+        float axial[3];
+        float arm[3];
+    };
+    static const Colours& GetBracketColours();
+    static const Colours& GetMotionColours();
+    // The shown handles in the seat's frame (current OpenGL context): axis lines with cones, rings and,
+    // while an angulation drag runs and the teeth are not on the wire, its swept arc.
+    void Paint(const BracketSettings& settings, const Math::Point surface[3], bool showArmRing, const Colours& colours,
+        bool onWires) const;
+
     int GetActiveHandle() const { return m_activeHandle; }
     void SetActiveHandle(int handle) { m_activeHandle = handle; }
     bool IsAngulationArcShown() const { return m_showAngulationArc; }

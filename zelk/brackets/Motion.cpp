@@ -110,21 +110,24 @@ bool Motion::DragHandle(
 
 bool Motion::FinishDrag() { return m_gizmo.FinishDrag(GetSeat()); }
 
-void Motion::Paint(const Math::Matrix& modelView, bool selected) const
+void Motion::Paint(const Math::Matrix& modelView, bool selected, bool onWires) const
 {
     if (!m_settings.use || !HasAllReferencePoints())
         return;
     BracketMesh head;
-    if (!BracketMeshSource::GetMotionMesh(m_settings.library, m_settings.type, m_settings.motionKind,
-            m_settings.motionOption1 != 0, m_settings.motionOption2 != 0, head))
-        return;
+    BracketMeshSource::GetMotionMesh(m_settings.library, m_settings.type, m_settings.motionKind,
+        m_settings.motionOption1 != 0, m_settings.motionOption2 != 0, head);
     const float green = selected ? 1.0f : 0.6f;
     if (const OpenGL::Extensions* gl = OpenGL::Extensions::GetInstance())
         gl->Color4f(0.6f, green, 0.6f, 1.0f);
     glPushMatrix();
     glMultMatrixd(modelView.m);
+    glPushMatrix();
     glMultMatrixd(GetPositionMatrix().m);
     head.Draw();
+    glPopMatrix();
+    if (selected)
+        m_gizmo.Paint(m_settings, m_surface, m_showRing, ApplianceGizmo::GetMotionColours(), onWires);
     glPopMatrix();
 }
 

@@ -55,7 +55,8 @@ public:
     bool FinishDrag();
     int GetActiveHandle() const { return m_gizmo.GetActiveHandle(); }
 
-    void Paint(const Math::Matrix& modelView, bool selected) const;
+    // The selected appliance also draws its handles; onWires: no swept angle is drawn.
+    void Paint(const Math::Matrix& modelView, bool selected, bool onWires = false) const;
 
 private:
     ApplianceGizmo::Seat GetSeat();

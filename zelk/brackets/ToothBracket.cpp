@@ -20,12 +20,6 @@ namespace {
 
 Math::Point Mid(const Math::Point& a, const Math::Point& b) { return (a + b) * 0.5f; }
 
-Math::Vector Unit(Math::Vector v)
-{
-    v.Normalize();
-    return v;
-}
-
 void Colour(float r, float g, float b, float a)
 {
     if (const OpenGL::Extensions* gl = OpenGL::Extensions::GetInstance())
@@ -51,16 +45,6 @@ void Line(const Math::Point& a, const Math::Point& b)
     glBegin(GL_LINES);
     glVertex3f(a.x, a.y, a.z);
     glVertex3f(b.x, b.y, b.z);
-    glEnd();
-}
-
-void Ring(const Math::Point& centre, const Math::Vector& sine, const Math::Vector& cosine)
-{
-    glBegin(GL_LINE_LOOP);
-    for (int a = 0; a < 360; a += 10) {
-        const Math::Point p = BracketGizmo::GetRingPoint(centre, sine, cosine, float(a));
-        glVertex3f(p.x, p.y, p.z);
-    }
     glEnd();
 }
 
@@ -248,7 +232,7 @@ bool ToothBracket::DragHandle(const Math::Matrix& view, const Math::Point& previ
 
 bool ToothBracket::FinishDrag() { return m_gizmo.FinishDrag(GetSeat()); }
 
-void ToothBracket::Paint(const Math::Matrix& modelView, bool selected, bool toothMeasurement) const
+void ToothBracket::Paint(const Math::Matrix& modelView, bool selected, bool toothMeasurement, bool onWires) const
 {
     const BracketSettings& s = m_settings;
     if (toothMeasurement) {
@@ -292,44 +276,17 @@ void ToothBracket::Paint(const Math::Matrix& modelView, bool selected, bool toot
             glPopMatrix();
         }
     }
-    const Math::Point* t = m_surface;
-    const Math::Point hy = t[0] + (t[0] - t[2]);
-    const Math::Point hx = t[0] + (t[0] - t[1]);
-    glDisable(GL_LIGHTING);
-    glLineWidth(2.0f);
     if (selected && s.positioned) {
+        glDisable(GL_LIGHTING);
+        glLineWidth(2.0f);
         Colour(0.0f, 1.0f, 0.0f, 1.0f);
         Line(s.positionPoints[0].position, s.positionPoints[2].position);
+        glLineWidth(1.0f);
+        glEnable(GL_LIGHTING);
     }
-    if (s.showYAxis) {
-        Colour(0.5f, 0.5f, 0.0f, 1.0f);
-        Line(hy, t[2]);
-    }
-    if (s.showXAxis) {
-        Colour(0.0f, 0.0f, 1.0f, 1.0f);
-        Line(hx, t[1]);
-    }
-    const Math::GeometryObjectPoint* f = s.afterPositioningPoints;
-    Math::Plane q;
-    q.SetByPoints(f[3].position, f[1].position, f[0].position);
-    const Math::Vector n = q.normal;
-    if (s.showAfterPositioningAxis1) {
-        Colour(0.0f, 0.0f, 1.0f, 1.0f);
-        Ring(f[1].position, Unit(Math::Vector(f[1].position - f[2].position)) * 5.0f, Unit(-n) * 5.0f);
-    }
-    if (s.showAfterPositioningAxis2) {
-        Colour(0.5f, 0.5f, 0.0f, 1.0f);
-        Ring(f[1].position, Unit(Math::Vector(f[1].position - f[3].position)) * 5.0f, Unit(-n) * 5.0f);
-    }
-    if (s.showZAxis) {
-        Colour(1.0f, 0.0f, 0.0f, 1.0f);
-        Ring(f[1].position, Unit(Math::Vector(f[1].position - f[3].position)) * 5.0f,
-            Unit(Math::Vector(f[0].position - f[1].position)) * 5.0f);
-    }
-    glLineWidth(1.0f);
-    glEnable(GL_LIGHTING);
+    m_gizmo.Paint(s, m_surface, false, ApplianceGizmo::GetBracketColours(), onWires);
     Colour(1.0f, 0.0f, 0.0f, 1.0f);
-    Sphere(t[0], 0.25);
+    Sphere(m_surface[0], 0.25);
     glPopMatrix();
 }
 

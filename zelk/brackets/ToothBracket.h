@@ -129,8 +129,9 @@ public:
     const ApplianceGizmo& GetGizmo() const { return m_gizmo; }
 
     // ---- Drawing (current OpenGL context) ----
-    // toothMeasurement: only the measurement points are drawn. modelView is the tooth's world matrix.
-    void Paint(const Math::Matrix& modelView, bool selected, bool toothMeasurement) const;
+    // toothMeasurement: only the measurement points are drawn. modelView is the tooth's world matrix;
+    // onWires: the teeth stand on the wire, where no swept angle is drawn.
+    void Paint(const Math::Matrix& modelView, bool selected, bool toothMeasurement, bool onWires = false) const;
     // The long axis of a measured tooth, its hidden part faint.
     void PaintLongAxis(const Math::Matrix& modelView, float red, float green, float blue) const;
 

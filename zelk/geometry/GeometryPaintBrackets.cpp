@@ -38,7 +38,8 @@ void Geometry::PaintBrackets()
         if (!tooth || !tooth->IsVisible())
             continue;
         const bool highlighted = (m_bracketsTabShown || switches) && entry.first == m_parameters.pickedTooth;
-        entry.second->Paint(GetGeometryObjectMatrix(tooth->GetType()), highlighted, m_toothMeasurementMode != 0);
+        entry.second->Paint(GetGeometryObjectMatrix(tooth->GetType()), highlighted, m_toothMeasurementMode != 0,
+            m_parameters.bracketsOnWires);
     }
 }
 
@@ -50,8 +51,8 @@ void Geometry::PaintMotions()
         const GeometryObject* tooth = GetToothObjectOrJaw(static_cast<unsigned>(entry.first));
         if (!tooth || !tooth->IsVisible())
             continue;
-        entry.second->Paint(
-            GetGeometryObjectMatrix(tooth->GetType()), entry.first == m_parameters.currentMotionTooth);
+        entry.second->Paint(GetGeometryObjectMatrix(tooth->GetType()), entry.first == m_parameters.currentMotionTooth,
+            m_parameters.bracketsOnWires);
     }
 }
 
