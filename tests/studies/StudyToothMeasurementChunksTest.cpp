@@ -106,9 +106,10 @@ void Fill(Study& study)
     const int upper = FirstId(Zelk::Geometry::GeometryMeasurements::IsMaxillaToothMeasurement);
     const int lower = FirstId(Zelk::Geometry::GeometryMeasurements::IsMandibleToothMeasurement);
     // Written in ascending id order whatever order they were made in; the kind comes from the id.
-    records.toothMeasurements[150] = Made<Zelk::Measurements::PointToPointMeasurement>(L"other", 5.0f, 3);
-    records.toothMeasurements[lower] = Made<Zelk::Measurements::PointToPointMeasurement>(L"lower", 6.0f, 1);
-    records.toothMeasurements[upper] = Made<Zelk::Measurements::PointToPointMeasurement>(L"upper", 7.0f, 1);
+    auto& table = model->GetToothMeasurements();
+    table[150] = Made<Zelk::Measurements::PointToPointMeasurement>(L"other", 5.0f, 3);
+    table[lower] = Made<Zelk::Measurements::PointToPointMeasurement>(L"lower", 6.0f, 1);
+    table[upper] = Made<Zelk::Measurements::PointToPointMeasurement>(L"upper", 7.0f, 1);
     auto* par = ParOf(model);
     ASSERT_NE(par, nullptr);
     par->GetScores()[0] = 2;
@@ -145,15 +146,17 @@ TEST(StudyToothMeasurementChunksTest, ScoresProgramsAndToothMeasurementsRoundTri
     }
     EXPECT_EQ(items[0].measurement->GetKind(), 1);
 
-    ASSERT_EQ(b.toothMeasurements.size(), 3u);
+    const auto& tableA = original.GetGeometry(0)->GetToothMeasurements();
+    const auto& tableB = loaded.GetGeometry(0)->GetToothMeasurements();
+    ASSERT_EQ(tableB.size(), 3u);
     std::vector<int> kinds;
-    for (const auto& entry : b.toothMeasurements) {
-        ExpectSameMeasurement(*a.toothMeasurements.at(entry.first), *entry.second);
+    for (const auto& entry : tableB) {
+        ExpectSameMeasurement(*tableA.at(entry.first), *entry.second);
         kinds.push_back(entry.second->GetKind());
     }
     // Upper and lower ids first (in id order), then the id of neither jaw.
     const int upper = FirstId(Zelk::Geometry::GeometryMeasurements::IsMaxillaToothMeasurement);
-    EXPECT_EQ(b.toothMeasurements.begin()->first, upper);
+    EXPECT_EQ(tableB.begin()->first, upper);
     EXPECT_EQ(kinds, std::vector<int>({ 2, 3, 0 }));
     EXPECT_TRUE(ZelkTest::WithoutSaveFields(Save(loaded)) == ZelkTest::WithoutSaveFields(file));
 }
@@ -161,8 +164,7 @@ TEST(StudyToothMeasurementChunksTest, ScoresProgramsAndToothMeasurementsRoundTri
 TEST(StudyToothMeasurementChunksTest, LastToothMeasurementForAnIdWins)
 {
     Study source(true);
-    source.GetModelRecords(source.GetGeometry(0))->toothMeasurements[3]
-        = Made<Zelk::Measurements::PointToPointMeasurement>(L"first", 1.0f, 1);
+    source.GetGeometry(0)->GetToothMeasurements()[3] = Made<Zelk::Measurements::PointToPointMeasurement>(L"first", 1.0f, 1);
     std::string chunk;
     const std::string file = Save(source);
     for (std::size_t at = 4; at + 8 <= file.size();) {
@@ -179,7 +181,7 @@ TEST(StudyToothMeasurementChunksTest, LastToothMeasurementForAnIdWins)
     second.replace(second.find(name), 4, ZelkTest::U32Bytes('s'));
     Study study(false);
     ASSERT_TRUE(Load(study, WithModel(ChunkBytes(0x440, chunk) + ChunkBytes(0x440, second))));
-    EXPECT_EQ(study.GetModelRecords(study.GetGeometry(0))->toothMeasurements.at(3)->GetName(), L"sirst");
+    EXPECT_EQ(study.GetGeometry(0)->GetToothMeasurements().at(3)->GetName(), L"sirst");
 }
 
 // Cuts fail except where a macro program's items end; hostile item sizes and kinds are refused.

@@ -8,7 +8,6 @@
 #include "zelk/measurements/PointToPTPMeasurement.h"
 #include "zelk/measurements/ReferencePointMeasurement.h"
 #include "zelk/studies/Study.h"
-#include "zelk/studies/StudyModelRecords.h"
 
 #include <gtest/gtest.h>
 
@@ -56,17 +55,17 @@ constexpr int kNeither = 150;
 std::string SavedTable()
 {
     Study study(true);
-    auto& table = study.GetModelRecords(study.GetGeometry(0))->toothMeasurements;
-    auto upper = std::make_unique<PointToLineMeasurement>(1);
+    auto& table = study.GetGeometry(0)->GetToothMeasurements();
+    auto upper = std::make_shared<PointToLineMeasurement>(1);
     Mark(*upper, L"upper line", 1.0f);
     table[kUpper] = std::move(upper);
-    auto lower = std::make_unique<PointToLineMeasurement>(1);
+    auto lower = std::make_shared<PointToLineMeasurement>(1);
     Mark(*lower, L"lower line", 2.0f);
     table[kLower] = std::move(lower);
-    auto ptp = std::make_unique<PointToPTPMeasurement>(kUpper);
+    auto ptp = std::make_shared<PointToPTPMeasurement>(kUpper);
     Mark(*ptp, L"arch length", 3.0f);
     table[kNeither] = std::move(ptp);
-    table[kNeither + 1] = std::make_unique<Zelk::Measurements::ReferencePointMeasurement>();
+    table[kNeither + 1] = std::make_shared<Zelk::Measurements::ReferencePointMeasurement>();
     return Save(study);
 }
 
@@ -81,7 +80,7 @@ TEST(StudyToothMeasurementKindsTest, LineAndPTPMeasurementsRoundTripWithTheKindO
     const std::string file = SavedTable();
     Study loaded(false);
     ASSERT_TRUE(Load(loaded, file));
-    const auto& table = loaded.GetModelRecords(loaded.GetGeometry(0))->toothMeasurements;
+    const auto& table = loaded.GetGeometry(0)->GetToothMeasurements();
     // The reference point of the table is made again on first use, not stored.
     ASSERT_EQ(table.size(), 3u);
     struct Row {

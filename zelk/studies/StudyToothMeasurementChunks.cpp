@@ -1,4 +1,4 @@
-// PAR index scores, measurement macro programs and the tooth-measurement table of a model.
+// PAR index scores, measurement macro programs and the scene's tooth-measurement table.
 #include "zelk/studies/Study.h"
 
 #include "zelk/geometry/Geometry.h"
@@ -32,22 +32,22 @@ Measurements::PARIndexAnalyse* FindParIndex(Geometry::Geometry* model)
 }
 
 // The kind of a point-to-point or point-to-line tooth measurement follows the jaw of its id.
-template <class T> bool LoadToothMeasurementOfJaw(StudyModelRecords* records, ChunkInput& in)
+template <class T> bool LoadToothMeasurementOfJaw(Geometry::Geometry* model, ChunkInput& in)
 {
-    if (!records)
+    if (!model)
         return false;
     FieldReader r(in, "TOOTH_MEASUREMENT");
     std::int32_t id = 0;
     if (!r.I32(id, "(0)"))
         return false;
     const auto code = static_cast<std::uint32_t>(id);
-    auto m = std::make_unique<T>();
+    auto m = std::make_shared<T>();
     m->SetKind(Geometry::GeometryMeasurements::IsMaxillaToothMeasurement(code) ? 2
             : Geometry::GeometryMeasurements::IsMandibleToothMeasurement(code) ? 3
                                                                                : 0);
     if (!StudyChunkEncoding::ReadMeasurementBody(r, *m, false))
         return false;
-    records->toothMeasurements[id] = std::move(m);
+    model->GetToothMeasurements()[id] = std::move(m);
     return true;
 }
 
@@ -94,11 +94,11 @@ bool Study::LoadChunkPARINDEX(ChunkInput& in)
 
 bool Study::SaveChunkToothMeasurements(std::ostream& out)
 {
-    const StudyModelRecords* records = GetModelRecords(m_loadingModel.get());
-    if (!records)
+    const Geometry::Geometry* model = m_loadingModel.get();
+    if (!model)
         return true;
     using Type = Measurement::Type;
-    for (const auto& entry : records->toothMeasurements) {
+    for (const auto& entry : model->GetToothMeasurements()) {
         if (!entry.second)
             continue;
         const Type type = entry.second->GetMeasurementType();
@@ -125,30 +125,28 @@ bool Study::SaveChunkToothMeasurements(std::ostream& out)
 
 bool Study::LoadChunkTOOTH_MEASUREMENT(ChunkInput& in)
 {
-    return LoadToothMeasurementOfJaw<Measurements::PointToPointMeasurement>(
-        GetModelRecords(m_loadingModel.get()), in);
+    return LoadToothMeasurementOfJaw<Measurements::PointToPointMeasurement>(m_loadingModel.get(), in);
 }
 
 bool Study::LoadChunkTOOTH_MEASUREMENT_POINT_TO_LINE(ChunkInput& in)
 {
-    return LoadToothMeasurementOfJaw<Measurements::PointToLineMeasurement>(
-        GetModelRecords(m_loadingModel.get()), in);
+    return LoadToothMeasurementOfJaw<Measurements::PointToLineMeasurement>(m_loadingModel.get(), in);
 }
 
 bool Study::LoadChunkPOINT_TO_PTP_TOOTH_MEASUREMENT(ChunkInput& in)
 {
-    StudyModelRecords* records = GetModelRecords(m_loadingModel.get());
-    if (!records)
+    Geometry::Geometry* model = m_loadingModel.get();
+    if (!model)
         return false;
     FieldReader r(in, "POINT_TO_PTP_TOOTH_MEASUREMENT");
     std::int32_t id = 0;
     std::int32_t reference = 0;
     if (!r.I32(id, "(0)") || !r.I32(reference, "(0)"))
         return false;
-    auto m = std::make_unique<Measurements::PointToPTPMeasurement>(reference);
+    auto m = std::make_shared<Measurements::PointToPTPMeasurement>(reference);
     if (!StudyChunkEncoding::ReadMeasurementBody(r, *m, false))
         return false;
-    records->toothMeasurements[id] = std::move(m);
+    model->GetToothMeasurements()[id] = std::move(m);
     return true;
 }
 
