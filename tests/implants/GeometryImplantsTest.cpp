@@ -326,3 +326,23 @@ TEST_F(ImplantStepTest, APivotStepMovesOnlyThePivot)
         HistoryManager::Instance().Undo();
     EXPECT_EQ(implant->GetMoveableParameters().points[0].x, 0.0f);
 }
+
+TEST_F(SceneImplantTest, AToothDragKeepsItsStartAndMarksUntilTheRelease)
+{
+    GeometryObject* tooth = AddTooth(scene, 4, 1.0f, Point(0, 0, 0));
+    Matrix placed;
+    placed.Translate(0.0f, 0.0f, 0.5f);
+    tooth->GetObjectParameters().transformation = placed;
+    scene.GetParameters().selectionIsObject = true;
+    scene.GetParameters().selectedObjectType = tooth->GetType();
+    Press(Qt::Key_Control, true);
+    ASSERT_TRUE(Grab(0.0f, 0.0f));
+    ASSERT_EQ(scene.GetHandleState().kind, 10);
+    scene.MoveAdditionalPoint(ImplantFixtures::View(), Point(0, 0, 0), Point(0.1f, 0, 0), Vector(), true);
+    EXPECT_FLOAT_EQ(tooth->GetDragStartTranslation().z, 0.5f);
+    scene.MoveAdditionalPoint(ImplantFixtures::View(), Point(0.1f, 0, 0), Point(0.2f, 0, 0), Vector(), false);
+    EXPECT_TRUE(tooth->IsDragging());
+    scene.MoveAdditionalPointFinished();
+    EXPECT_FALSE(tooth->IsDragging());
+    EXPECT_EQ(tooth->GetDragStartTranslation().z, 0.0f);
+}
