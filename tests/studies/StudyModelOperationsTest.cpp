@@ -2,6 +2,11 @@
 
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObject.h"
+#include "zelk/implants/Implant.h"
+#include "zelk/implants/ImplantDefinition.h"
+#include "zelk/implants/ImplantLayer.h"
+#include "zelk/layers/LayerContainer.h"
+#include "zelk/math/Point.h"
 #include "zelk/math/Matrix.h"
 #include "zelk/studies/Study.h"
 
@@ -110,4 +115,53 @@ TEST_F(StudyWaxUp, MissingMeshAddsNothing)
     const std::size_t before = study.GetGeometry(0)->GetObjects().size();
     study.AddWaxUpTooth(L"47", Matrix(), 0.0f, true);
     EXPECT_EQ(study.GetGeometry(0)->GetObjects().size(), before);
+}
+
+TEST(StudyImplantSliceFrame, FrameFollowsSlicesAndImplantBody)
+{
+    using Zelk::Math::Point;
+    Study study(true);
+    Zelk::Geometry::Geometry& model = *study.GetGeometry(0);
+    Point centre;
+    Point up;
+    Point side;
+    float length = -1.0f;
+    EXPECT_FALSE(study.GetImplantSliceFrame(centre, up, side, length));
+    EXPECT_EQ(length, -1.0f);
+
+    auto* implant = new Zelk::Implants::Implant(&model);
+    model.AddImplant(implant, [](Zelk::Geometry::Moveable* item) { delete static_cast<Zelk::Implants::Implant*>(item); });
+    implant->GetDefinition()->GetLayer(0)->heightVector = { 4.0, 6.0 };
+    study.GetLayerContainer().GetParameters().crossSectionRotation = 90;
+
+    struct Case {
+        const char* name;
+        int gridMode;
+        bool body;
+        Point up;
+        Point side;
+        Point centre;
+        float length;
+    } cases[] = {
+        // Before the volume's sign change: up (0, 0, 1), side (-1, 4.6e-5, 0), all lowered by 5.
+        { "grid mode 1", 1, true, Point(0, 0, 4), Point(1, 4.6e-5f, 5), Point(0, 0, 5), 10.0f },
+        { "grid mode 0", 0, true, Point(0, 0, 6), Point(-1, -4.6e-5f, 5), Point(0, 0, 5), 10.0f },
+        { "no body layer", 1, false, Point(0, 0, -1), Point(1, 4.6e-5f, 0), Point(0, 0, 0), -1.0f },
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        study.GetLayerContainer().GetParameters().gridMode = row.gridMode;
+        if (!row.body)
+            implant->GetDefinition()->layers.erase(0);
+        centre = up = side = Point();
+        length = -1.0f;
+        ASSERT_TRUE(study.GetImplantSliceFrame(centre, up, side, length));
+        EXPECT_EQ(length, row.length);
+        for (const auto& [got, want] : { std::make_pair(up, row.up), std::make_pair(side, row.side),
+                 std::make_pair(centre, row.centre) }) {
+            EXPECT_NEAR(got.x, want.x, 1e-5f);
+            EXPECT_NEAR(got.y, want.y, 1e-5f);
+            EXPECT_NEAR(got.z, want.z, 1e-5f);
+        }
+    }
 }

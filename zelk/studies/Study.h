@@ -42,6 +42,7 @@ struct RegionNote;
 }
 namespace Zelk::Math {
 class Matrix;
+class Point;
 }
 namespace Zelk::Interview {
 struct Interview;
@@ -535,6 +536,10 @@ public:
     void SetSourceMeshImport(const std::wstring& path, const std::wstring& texturePath, Utils::Progress* progress);
     // The binary STL at the import path as a new object, of the new-object type, of the current model.
     bool ImportMeshIntoCurrentModel();
+    // The frame of the volume's slices through the current model's selected implant, in volume
+    // coordinates; centre, up and side come in as (0, 0, 0). length becomes the implant body's
+    // length (untouched without a body). False, nothing written, without a selected implant.
+    bool GetImplantSliceFrame(Math::Point& centre, Math::Point& up, Math::Point& side, float& length);
 
     // ---- Projection pictures of the volume (StudyCephalometryPictures.cpp) ----
     // One projection of the volume along its x axis, one pixel per millimetre, calibrated, named

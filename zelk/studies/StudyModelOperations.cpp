@@ -1,16 +1,23 @@
-// Operations of the study on its models: wax-up teeth from the built-in tooth meshes.
+// Operations of the study on its models: wax-up teeth from the built-in tooth meshes, and the
+// frame of the volume's slices through the selected implant.
 #include "zelk/studies/Study.h"
 
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/history/CommandsSet.h"
+#include "zelk/implants/Implant.h"
+#include "zelk/implants/ImplantDefinition.h"
+#include "zelk/implants/ImplantLayer.h"
+#include "zelk/layers/LayerContainer.h"
 #include "zelk/math/Matrix.h"
+#include "zelk/math/Point.h"
 #include "zelk/utils/Log.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QString>
 
+#include <cmath>
 #include <cstring>
 #include <map>
 #include <tuple>
@@ -166,6 +173,45 @@ void Study::AddWaxUpTooth(const std::wstring& tooth, Math::Matrix placement, flo
     object->CalculateLocalAxes();
     commands.UpdateObserver0();
     commands.UpdateObserver4();
+}
+
+bool Study::GetImplantSliceFrame(Math::Point& centre, Math::Point& up, Math::Point& side, float& length)
+{
+    Geometry::Geometry* model = GetCurrentGeometry();
+    if (!model)
+        return false;
+    const int index = model->GetParameters().selectedImplant;
+    const std::vector<Geometry::Moveable*>& implants = model->GetImplants();
+    if (index < 0 || std::size_t(index) >= implants.size())
+        return false;
+    const auto* implant = dynamic_cast<const Implants::Implant*>(implants[std::size_t(index)]);
+    if (!implant)
+        return false;
+    const Layers::LayerContainerParameters& slices = GetLayerContainer().GetParameters();
+    // The slices have always been turned with this value of pi.
+    const float angle = float(slices.crossSectionRotation) * 3.1415f / 180.0f;
+    const float co = std::cos(angle);
+    const float si = std::sin(angle);
+    const float sign = slices.gridMode == 1 ? 1.0f : -1.0f;
+    up = Math::Point(0.0f, 0.0f, sign);
+    side = Math::Point(-sign * si, sign * co, 0.0f);
+    float half = 0.0f;
+    const Implants::ImplantDefinition* definition = implant->GetDefinition();
+    if (const Implants::ImplantLayer* body = definition ? definition->GetLayer(0) : nullptr) {
+        length = float(body->GetLength());
+        half = length * 0.5f;
+    }
+    centre.z -= half;
+    side.z -= half;
+    up.z -= half;
+    const Math::Matrix world = model->GetMoveableWorldMatrix(implant);
+    // Scene to volume coordinates: x and z change sign.
+    for (Math::Point* point : { &up, &centre, &side }) {
+        point->Transform(world);
+        point->x = -point->x;
+        point->z = -point->z;
+    }
+    return true;
 }
 
 } // namespace Zelk::Studies
