@@ -627,8 +627,9 @@ public:
     using GroupIdOf = int (*)(const Moveable*);
     void SetGroupIdReader(GroupIdOf reader) { m_groupIdOf = reader; }
     Moveable* GetGeometryGroupByID(int id) const;
-    // The nearest object under the screen point, or its outermost group; one undo step. Empty
-    // space clears the selection without one and answers false when there was nothing to clear.
+    // The nearest implant, object or object's outermost group under the screen point; one undo step.
+    // An implant becomes the selected implant and leaves the object or group selection. Empty space
+    // clears the selection without one and answers false when there was nothing to clear.
     bool SelectMoveableAt(float x, float y, Math::Matrix view, bool& implantSelected);
     // Ignores indices outside the implant list and the selected one. With a set only the implant
     // report goes out.
