@@ -70,6 +70,7 @@ bool Study::LoadLabModel(bool dropPictures)
     for (const Geometry::LabObject& object : lab.objects)
         if (!AddLabObject(*model, object, object.matrix))
             return false;
+    model->AddLabModelRecords(lab);
     if (!lab.name.empty())
         model->SetName(lab.name);
     model->SetModificationCounter(lab.modificationCounter);
