@@ -703,3 +703,47 @@ TEST_F(GeometryBracketsTest, BracketChunksWrittenFromTheSceneReadBackTheSame)
     EXPECT_FALSE(copy.GetToothBracket(5)->IsUsed()) << "a tooth without a bracket wrote a zero record";
     EXPECT_EQ(copy.GetToothMotionCount(), 4) << "the first molars get their motion appliances";
 }
+
+TEST_F(GeometryBracketsTest, PlacedBracketSitsOnItsToothAndOffersItsHandles)
+{
+    Geometry scene;
+    // An upper incisal wedge 8 wide: outer face from (y 12, z 5) down to the edge at (y 10.2, z 0).
+    GeometryObject* tooth = AddObject(scene, ToothType(3));
+    tooth->CreateVertices(6);
+    tooth->CreateFaces(4);
+    const Point corners[6]
+        = { Point(-4, 12, 5), Point(4, 12, 5), Point(-4, 10.2f, 0), Point(4, 10.2f, 0), Point(-4, 8, 5), Point(4, 8, 5) };
+    for (unsigned v = 0; v < 6; ++v)
+        tooth->GetVertices()[v].position = corners[v];
+    const unsigned faces[4][3] = { { 0, 1, 3 }, { 0, 3, 2 }, { 2, 3, 5 }, { 2, 5, 4 } };
+    for (unsigned f = 0; f < 4; ++f)
+        std::copy(faces[f], faces[f] + 3, tooth->GetFaces()[f].indices);
+    tooth->CalculateNormals();
+    tooth->CalculateBoundBoxLimits();
+    auto placed = std::make_unique<ToothBracket>(&scene, 3, 0);
+    BracketSettings& s = placed->GetSettings();
+    const Point r[4] = { Point(-4, 10, 6), Point(4, 10, 6), Point(0, 8, 5), Point(0, 12, 5) };
+    for (int i = 0; i < 4; ++i) {
+        s.referencePoints[i].position = r[i];
+        s.referencePointSet[i] = true;
+    }
+    s.use = true;
+    s.mesialDistalCenter = s.frontBackCenter = 0.5f;
+    ToothBracket* bracket = placed.get();
+    scene.SetToothBracket(3, std::move(placed));
+
+    scene.PlaceToothBracket(3, 2.0, true);
+    ASSERT_TRUE(bracket->HasCrossSection());
+    EXPECT_NEAR(s.bracketOffset, 2.0f, 1e-4) << "2 from the edge along the straight outer face";
+    EXPECT_EQ(UndoSteps(), 1);
+
+    // Seen from the outer side (depth falls with z), the occluso-gingival line through the slot.
+    Matrix view;
+    view.Scale(0.1f, 0.1f, -0.1f);
+    scene.SetBracketsTabShown(true);
+    scene.GetParameters().pickedTooth = 3;
+    const Point slot = bracket->GetSlotPoint();
+    ASSERT_TRUE(scene.CheckMoveAdditionalPoint(0.1f * slot.x, 0.1f * slot.y, view, 800, 600, false));
+    EXPECT_EQ(scene.GetHandleState().kind, 7);
+    EXPECT_EQ(scene.GetHandleState().axis, 4);
+}

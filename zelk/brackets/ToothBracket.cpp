@@ -129,6 +129,9 @@ void ToothBracket::SetSeat(const Math::Point surface[3], std::vector<Math::Point
     for (int i = 0; i < 3; ++i)
         m_surface[i] = surface[i];
     m_sectionPoints = std::move(sectionPoints);
+    m_section.clear();
+    for (std::size_t i = 1; i < m_sectionPoints.size(); ++i)
+        m_section.emplace_back(static_cast<std::uint32_t>(i - 1), static_cast<std::uint32_t>(i));
     m_maxBracketOffset = maxOffset;
 }
 

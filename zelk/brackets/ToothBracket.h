@@ -3,10 +3,12 @@
 #include "zelk/brackets/ApplianceGizmo.h"
 #include "zelk/brackets/BracketMesh.h"
 #include "zelk/brackets/BracketSettings.h"
+#include "zelk/brackets/ToothSurface.h"
 #include "zelk/geometry/GeometryObjectBracket.h"
 #include "zelk/math/Matrix.h"
 
 #include <functional>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -15,6 +17,9 @@ class Geometry;
 }
 namespace Zelk::History {
 class HistorySet;
+}
+namespace Zelk::Math {
+class Plane;
 }
 
 namespace Zelk::Brackets {
@@ -95,7 +100,22 @@ public:
     // cross-section the seat was found on, with the longest offset a drag may set.
     void SetSeat(const Math::Point surface[3], std::vector<Math::Point> sectionPoints, float maxOffset);
     const Math::Point* GetSurfacePoints() const { return m_surface; }
-    bool HasCrossSection() const { return m_sectionPoints.size() >= 2; }
+    bool HasCrossSection() const { return !m_section.empty(); }
+    const std::vector<Math::Point>& GetSectionPoints() const { return m_sectionPoints; }
+    // The chained polyline over the crown as index pairs into the section points.
+    const std::vector<std::pair<std::uint32_t, std::uint32_t>>& GetSection() const { return m_section; }
+    const Math::Point& GetSlotPoint() const { return m_slotPoint; }
+    float GetCrossSectionLength() const;
+    // Cuts the tooth with the vertical plane halfway between the width points and walks
+    // BracketOffset from the crown's edge point along the cut to the slot point; the surface and
+    // position points follow from it. Needs all four reference points; without force a valid cut
+    // is kept. useOuter starts the cut from the outer front-back point.
+    void CalculateCrossSection(const ToothSurface& tooth, bool force, bool useOuter);
+    // Turns a straight distance from the edge point into BracketOffset on the current cut.
+    void SetOffsetFromDistanceToEdge(float distance);
+    // Critical points of the bracket's catalogue shape seat it on the tooth; without them the
+    // placement ends with the cut and the bracket stays unpositioned.
+    void CalculatePosition(const ToothSurface& tooth);
     float GetMaxBracketOffset() const { return m_maxBracketOffset; }
     // The straight distance from the slot point to the tooth's edge the last placement found.
     float GetDistanceToEdge() const { return m_distanceToEdge; }
@@ -111,6 +131,8 @@ public:
     // Sets the appliance up for a new seat: after-positioning off, rings hidden, the three axes
     // shown, not positioned and not on the wire. Nothing without all reference points.
     bool PlaceOnTooth(float distanceToEdge, bool recordUndo, History::HistorySet* set);
+    // The same on the tooth's mesh: a new cut, the offset from the distance, then the placement.
+    bool PlaceOnTooth(const ToothSurface& tooth, float distanceToEdge, bool recordUndo, History::HistorySet* set);
 
     // ---- Mouse ----
     // On the bracket's catalogue shape placed by the position matrix; m maps tooth coordinates to
@@ -145,7 +167,19 @@ private:
     std::uint8_t m_lingual = 0;
     std::uint8_t m_allowFreeMovement = 0;
     Math::Point m_surface[3];
+    // The walk along the cut from the edge point towards its outer end: segments as (from, to).
+    std::vector<std::pair<Math::Point, Math::Point>> GetEdgeWalk(const Math::Plane& front, bool& found);
+    void BuildPositionPoints();
+    std::uint32_t IntersectEdge(const Math::Plane& cut, const ToothSurface& tooth, std::uint32_t a, std::uint32_t b);
+
     std::vector<Math::Point> m_sectionPoints;
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> m_section;
+    std::map<std::uint32_t, std::map<std::uint32_t, std::uint32_t>> m_edgeIntersections;
+    std::vector<std::uint32_t> m_nearFaces;
+    Math::Point m_edgePoints[2];
+    std::uint32_t m_edgeEnd = 0;
+    Math::Point m_slotPoint;
+    bool m_sectionValid = false;
     float m_maxBracketOffset = 0.0f;
     float m_distanceToEdge = 0.0f;
     ApplianceGizmo m_gizmo { ApplianceGizmo::Kind::Bracket };

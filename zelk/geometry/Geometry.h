@@ -40,6 +40,7 @@ class ToothContour;
 namespace Zelk::Brackets {
 class Motion;
 class ToothBracket;
+struct ToothSurface;
 } // namespace Zelk::Brackets
 namespace Zelk::History {
 class HistorySet;
@@ -1526,6 +1527,8 @@ private:
         const Math::Vector& delta, bool firstMove);
     // The release of kinds 7 and 18.
     void FinishBracketHandle();
+    // The tooth's mesh in its own coordinates, for placing its appliances.
+    static Brackets::ToothSurface GetToothSurface(const GeometryObject& tooth);
     // The tooth world matrix view x indirect x global x model; false without a tooth object.
     bool GetToothPickMatrix(const Math::Matrix& view, int toothIndex, Math::Matrix& out) const;
     // The nearest mesh depth under (x, y) over the visible objects.

@@ -2,6 +2,7 @@
 
 #include "zelk/brackets/Motion.h"
 #include "zelk/brackets/ToothBracket.h"
+#include "zelk/brackets/ToothSurface.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/math/GeometryObjectPoint.h"
@@ -253,6 +254,10 @@ bool Geometry::MoveBracketHandle(const Math::Matrix& view, const Math::Point& fr
             && bracket->DragHandle(m, from, to, firstMove, onWires, false)) {
             NotifyModified();
             NotifyComponentsChanged();
+            // The bracket follows its values over the tooth while it is dragged.
+            const GeometryObject* tooth = GetToothObjectOrJaw(static_cast<unsigned>(m_parameters.pickedTooth));
+            if (tooth)
+                bracket->CalculatePosition(GetToothSurface(*tooth));
         }
         return true;
     }
@@ -283,7 +288,9 @@ void Geometry::FinishBracketHandle()
         for (auto& entry : m_toothBrackets) {
             if (!visible(entry.first))
                 continue;
-            entry.second->FinishDrag();
+            if (entry.second->FinishDrag())
+                entry.second->CalculatePosition(
+                    GetToothSurface(*GetToothObjectOrJaw(static_cast<unsigned>(entry.first))));
             NotifyRepaint();
             NotifyComponentsChanged();
         }

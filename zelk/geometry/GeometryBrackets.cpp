@@ -2,6 +2,7 @@
 
 #include "zelk/brackets/Motion.h"
 #include "zelk/brackets/ToothBracket.h"
+#include "zelk/brackets/ToothSurface.h"
 #include "zelk/geometry/GeometryJobSaveBracketsXml.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/math/Plane.h"
@@ -124,6 +125,20 @@ const std::vector<int>& Geometry::PrepareBracketsTeethList()
     return m_bracketsTeethList;
 }
 
+Brackets::ToothSurface Geometry::GetToothSurface(const GeometryObject& tooth)
+{
+    Brackets::ToothSurface surface;
+    const unsigned vertexCount = tooth.GetVertexCount();
+    const unsigned faceCount = tooth.GetFaceCount();
+    surface.vertices.reserve(vertexCount);
+    for (unsigned v = 0; v < vertexCount; ++v)
+        surface.vertices.push_back(tooth.GetVertices()[v].position);
+    surface.faces.reserve(3 * std::size_t(faceCount));
+    for (unsigned f = 0; f < faceCount; ++f)
+        surface.faces.insert(surface.faces.end(), tooth.GetFaces()[f].indices, tooth.GetFaces()[f].indices + 3);
+    return surface;
+}
+
 void Geometry::PlaceToothBracket(int toothIndex, double height, bool flag)
 {
     if (toothIndex < 0)
@@ -133,7 +148,7 @@ void Geometry::PlaceToothBracket(int toothIndex, double height, bool flag)
         return;
     Brackets::ToothBracket* bracket = GetToothBracket(toothIndex);
     if (tooth->IsVisible() && bracket)
-        bracket->PlaceOnTooth(static_cast<float>(height), flag, nullptr);
+        bracket->PlaceOnTooth(GetToothSurface(*tooth), static_cast<float>(height), flag, nullptr);
     NotifyComponentsChanged();
     NotifyGeometryChanged();
     NotifyModified();

@@ -1,0 +1,128 @@
+#include "zelk/brackets/ToothBracket.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using Zelk::Brackets::ToothBracket;
+using Zelk::Brackets::ToothSurface;
+using Zelk::Math::Point;
+
+namespace {
+
+// The biting end of an upper crown as a wedge 8 wide (x): its outer face runs from (y 12, z top)
+// down to the edge at (y 10.2, z top - 5) and its inner face back up to (y 8, z top); the faces of
+// each side share their diagonal.
+ToothSurface Crown(float top = 5.0f)
+{
+    ToothSurface tooth;
+    tooth.vertices = { Point(-4, 12, top), Point(4, 12, top), Point(-4, 10.2f, top - 5), Point(4, 10.2f, top - 5),
+        Point(-4, 8, top), Point(4, 8, top) };
+    tooth.faces = { 0, 1, 3, 0, 3, 2, 2, 3, 5, 2, 5, 4 };
+    return tooth;
+}
+
+// Width points on either side, front-back points inside and outside, all above the crown's end.
+ToothBracket MakeBracket(float offset)
+{
+    ToothBracket bracket(nullptr, 3, 0);
+    auto& s = bracket.GetSettings();
+    const Point r[4] = { Point(-4, 10, 6), Point(4, 10, 6), Point(0, 8, 5), Point(0, 12, 5) };
+    for (int i = 0; i < 4; ++i) {
+        s.referencePoints[i].position = r[i];
+        s.referencePointSet[i] = true;
+    }
+    s.mesialDistalCenter = 0.5f;
+    s.frontBackCenter = 0.5f;
+    s.bracketOffset = offset;
+    return bracket;
+}
+
+} // namespace
+
+TEST(ToothBracketSection, CutRunsOverTheCrownAndTheSlotLiesAtTheOffsetFromTheEdge)
+{
+    ToothBracket bracket = MakeBracket(1.5f);
+    bracket.CalculateCrossSection(Crown(), true, false);
+    ASSERT_TRUE(bracket.HasCrossSection());
+    EXPECT_EQ(bracket.GetSectionPoints().size(), 5u) << "shared edges give one point each";
+    EXPECT_EQ(bracket.GetSection().size(), 4u);
+    EXPECT_NEAR(bracket.GetCrossSectionLength(), std::hypot(1.8f, 5.0f) + std::hypot(2.2f, 5.0f), 1e-4);
+    // From the edge at the wedge's tip 1.5 up the outer face, which is the longer way out.
+    const float face = std::hypot(1.8f, 5.0f);
+    const Point slot = bracket.GetSlotPoint();
+    EXPECT_NEAR(slot.x, 0.0f, 1e-4);
+    EXPECT_NEAR(slot.y, 10.2f + 1.5f * 1.8f / face, 1e-4);
+    EXPECT_NEAR(slot.z, 1.5f * 5.0f / face, 1e-4);
+    EXPECT_NEAR(bracket.GetMaxBracketOffset(), face, 1e-4) << "the rest of the cut beyond the edge";
+    // The seat: T0 at the slot, the frame's centre 3 off the outer face.
+    EXPECT_EQ(bracket.GetSurfacePoints()[0], slot);
+    const Point centre = bracket.GetSettings().positionPoints[1].position;
+    EXPECT_NEAR(centre.Distance(slot), 3.0f, 1e-4);
+    const Point d = centre - slot;
+    EXPECT_NEAR(d.y * 1.8f + d.z * 5.0f, 0.0f, 1e-3);
+}
+
+TEST(ToothBracketSection, OffsetPastTheCutKeepsTheSlot)
+{
+    ToothBracket bracket = MakeBracket(1.5f);
+    bracket.CalculateCrossSection(Crown(), true, false);
+    const Point slot = bracket.GetSlotPoint();
+    const float longest = bracket.GetMaxBracketOffset();
+    bracket.GetSettings().bracketOffset = 25.0f;
+    bracket.CalculateCrossSection(Crown(), true, false);
+    EXPECT_EQ(bracket.GetSlotPoint(), slot);
+    EXPECT_FLOAT_EQ(bracket.GetMaxBracketOffset(), longest);
+}
+
+TEST(ToothBracketSection, KeptWithoutForceAndClearedWithoutReferencePoints)
+{
+    ToothBracket bracket = MakeBracket(1.5f);
+    bracket.CalculateCrossSection(Crown(), true, false);
+    const Point slot = bracket.GetSlotPoint();
+    bracket.CalculateCrossSection(Crown(3.0f), false, false);
+    EXPECT_EQ(bracket.GetSlotPoint(), slot) << "a valid cut is kept";
+    bracket.CalculateCrossSection(Crown(3.0f), true, false);
+    EXPECT_NEAR(bracket.GetSlotPoint().z, slot.z - 2.0f, 1e-4);
+    // Faces farther from the reference points than 2.5 times their spread take no part.
+    bracket.CalculateCrossSection(Crown(-5.0f), true, false);
+    EXPECT_FALSE(bracket.HasCrossSection());
+
+    bracket.GetSettings().referencePointSet[2] = false;
+    bracket.CalculateCrossSection(Crown(), true, false);
+    EXPECT_FALSE(bracket.HasCrossSection());
+    EXPECT_TRUE(bracket.GetSectionPoints().empty());
+}
+
+TEST(ToothBracketSection, DistanceToEdgeBecomesTheOffset)
+{
+    struct Row {
+        const char* name;
+        float distance;
+        float expected;
+    };
+    const Row rows[] = {
+        { "inside the cut", 2.5f, 2.5f },
+        { "short distance stops at 1", 0.5f, 1.0f },
+        { "past the cut changes nothing", 30.0f, 1.5f },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ToothBracket bracket = MakeBracket(1.5f);
+        bracket.CalculateCrossSection(Crown(), true, false);
+        bracket.SetOffsetFromDistanceToEdge(row.distance);
+        EXPECT_NEAR(bracket.GetSettings().bracketOffset, row.expected, 1e-4);
+    }
+}
+
+TEST(ToothBracketSection, PlacingOnTheToothSeatsTheHandles)
+{
+    ToothBracket bracket = MakeBracket(3.0f);
+    bracket.GetSettings().use = true;
+    bracket.GetSettings().positioned = true;
+    ASSERT_TRUE(bracket.PlaceOnTooth(Crown(), 2.0f, false, nullptr));
+    EXPECT_TRUE(bracket.HasCrossSection());
+    EXPECT_NEAR(bracket.GetSettings().bracketOffset, 2.0f, 1e-4);
+    EXPECT_FALSE(bracket.GetSettings().positioned) << "no critical points to seat on";
+    EXPECT_TRUE(bracket.GetSettings().showXAxis && bracket.GetSettings().showYAxis);
+}

@@ -1,0 +1,350 @@
+#include "zelk/brackets/ToothBracket.h"
+
+#include "zelk/math/Plane.h"
+#include "zelk/math/Vector.h"
+
+#include <algorithm>
+#include <cmath>
+#include <list>
+
+namespace Zelk::Brackets {
+
+namespace {
+
+constexpr double kAbove = 2.220446049250313e-16;
+// Angles of the settings in radians with this value of pi.
+constexpr float kPi = 3.1415f;
+// A first cut shorter than this is tried again from the outer point.
+constexpr float kShortCut = 2.0f;
+// A start segment within this of the start point is taken at once.
+constexpr float kNearStart = 3.0f;
+constexpr float kCentreDepth = 3.0f;
+constexpr float kSurfaceArm = 10.0f;
+
+using Segment = std::pair<std::uint32_t, std::uint32_t>;
+
+bool Above(const Math::Plane& q, const Math::Point& p) { return q.IsPointOnOrAbove(p, kAbove); }
+
+Math::Vector Unit(Math::Vector v)
+{
+    v.Normalize();
+    return v;
+}
+
+Math::Point Horizontal(const Math::Point& p) { return Math::Point(p.x, p.y, 0.0f); }
+
+float HorizontalDistance(const Math::Point& p) { return std::sqrt(p.x * p.x + p.y * p.y); }
+
+Math::Plane PlaneOf(const Math::Point& a, const Math::Point& b, const Math::Point& c)
+{
+    Math::Plane q;
+    q.SetByPoints(a, b, c);
+    return q;
+}
+
+Math::Plane PlaneAt(const Math::Point& p, const Math::Vector& normal)
+{
+    Math::Plane q;
+    q.SetByPointAndNormal(p, Unit(normal));
+    return q;
+}
+
+// Chains the remaining segments onto the front of the polyline.
+void ExtendFront(std::list<Segment>& section, std::list<Segment>& rest)
+{
+    while (!rest.empty()) {
+        const std::uint32_t a = section.front().first;
+        auto it = std::find_if(rest.begin(), rest.end(), [a](const Segment& s) { return s.first == a || s.second == a; });
+        if (it == rest.end())
+            return;
+        section.push_front(it->first == a ? Segment(it->second, it->first) : *it);
+        rest.erase(it);
+    }
+}
+
+void ExtendBack(std::list<Segment>& section, std::list<Segment>& rest)
+{
+    while (!rest.empty()) {
+        const std::uint32_t a = section.back().second;
+        auto it = std::find_if(rest.begin(), rest.end(), [a](const Segment& s) { return s.first == a || s.second == a; });
+        if (it == rest.end())
+            return;
+        section.push_back(it->first == a ? *it : Segment(it->second, it->first));
+        rest.erase(it);
+    }
+}
+
+} // namespace
+
+float ToothBracket::GetCrossSectionLength() const
+{
+    float length = 0.0f;
+    for (const Segment& s : m_section)
+        length += m_sectionPoints[s.first].Distance(m_sectionPoints[s.second]);
+    return length;
+}
+
+std::uint32_t ToothBracket::IntersectEdge(
+    const Math::Plane& cut, const ToothSurface& tooth, std::uint32_t a, std::uint32_t b)
+{
+    const std::uint32_t lo = std::min(a, b), hi = std::max(a, b);
+    auto& row = m_edgeIntersections[lo];
+    const auto found = row.find(hi);
+    if (found != row.end())
+        return found->second;
+    const auto index = static_cast<std::uint32_t>(m_sectionPoints.size());
+    row.emplace(hi, index);
+    m_sectionPoints.push_back(cut.IntersectLine(tooth.vertices[a], tooth.vertices[b]));
+    return index;
+}
+
+std::vector<std::pair<Math::Point, Math::Point>> ToothBracket::GetEdgeWalk(const Math::Plane& front, bool& found)
+{
+    std::vector<std::pair<Math::Point, Math::Point>> walk;
+    found = false;
+    m_edgePoints[0] = m_edgePoints[1] = Math::Point();
+    if (m_section.empty())
+        return walk;
+    const Math::Point& first = m_sectionPoints[m_section.front().first];
+    const Math::Point& last = m_sectionPoints[m_section.back().second];
+    const bool s0 = Above(front, first);
+    const Math::Point pf = front.ProjectPoint(first);
+    const Math::Point pb = front.ProjectPoint(last);
+    // An index never set matches no segment.
+    std::int64_t i0 = -1, i1 = -1;
+    float best0 = 0.0f, best1 = 0.0f;
+    for (const Segment& s : m_section) {
+        const Math::Point& p = m_sectionPoints[s.first];
+        const Math::Point q = front.ProjectPoint(p);
+        if (Above(front, p) == s0 && q.Distance(pf) > best0) {
+            best0 = q.Distance(pf);
+            m_edgePoints[0] = p;
+            i0 = s.first;
+        } else if (q.Distance(pb) > best1) {
+            best1 = q.Distance(pb);
+            m_edgePoints[1] = p;
+            i1 = s.first;
+        }
+    }
+    // The walk runs from the edge point towards the end farther out from the vertical axis.
+    if (HorizontalDistance(last) > HorizontalDistance(first)) {
+        m_edgeEnd = 1;
+        bool counting = false;
+        for (const Segment& s : m_section) {
+            if (counting)
+                walk.emplace_back(m_sectionPoints[s.first], m_sectionPoints[s.second]);
+            else if (std::int64_t(s.second) == i1)
+                counting = true, found = true;
+        }
+    } else {
+        m_edgeEnd = 0;
+        bool counting = false;
+        for (auto it = m_section.rbegin(); it != m_section.rend(); ++it) {
+            if (counting)
+                walk.emplace_back(m_sectionPoints[it->second], m_sectionPoints[it->first]);
+            else if (std::int64_t(it->first) == i0)
+                counting = true, found = true;
+        }
+    }
+    return walk;
+}
+
+void ToothBracket::CalculateCrossSection(const ToothSurface& tooth, bool force, bool useOuter)
+{
+    if (!HasAllReferencePoints() || !tooth.IsValid()) {
+        m_edgeIntersections.clear();
+        m_sectionPoints.clear();
+        m_section.clear();
+        return;
+    }
+    if (m_sectionValid && !force)
+        return;
+    m_sectionValid = true;
+    m_distanceToEdge = 0.0f;
+    m_edgeIntersections.clear();
+    m_sectionPoints.clear();
+    m_section.clear();
+    m_nearFaces.clear();
+
+    BracketSettings& s = m_settings;
+    const Math::Point r[4]
+        = { s.referencePoints[0].position, s.referencePoints[1].position, s.referencePoints[2].position,
+              s.referencePoints[3].position };
+    // Inner and outer front-back point by their distance from the vertical axis.
+    Math::Point o = r[2], t = r[3];
+    if (HorizontalDistance(r[2]) > HorizontalDistance(r[3]))
+        std::swap(o, t);
+    // The width points in the order of the jaw, on the horizontal plane.
+    Math::Point u = Horizontal(r[0]), v = Horizontal(r[1]);
+    {
+        const Math::Plane pb = PlaneOf(o, t, t + Math::Vector(0.0f, 0.0f, 1.0f));
+        const bool upper = m_toothIndex >= 0 && m_toothIndex <= 15;
+        const bool a0 = Above(pb, r[0]), a1 = Above(pb, r[1]);
+        bool swap = false;
+        if (a0 != a1)
+            swap = a1 != upper;
+        else if (a0)
+            swap = pb.GetDistance(r[0]) > pb.GetDistance(r[1]);
+        else
+            swap = pb.GetDistance(r[1]) > pb.GetDistance(r[0]);
+        if (swap)
+            std::swap(u, v);
+    }
+    const Math::Vector width(v - u);
+    const Math::Point frontBack = o + Math::Vector(t - o) * s.frontBackCenter;
+    const Math::Point mesialDistal = r[0] + width * s.mesialDistalCenter;
+    s.axisPoints[0].position = frontBack;
+    s.axisPoints[1].position = frontBack + Math::Vector(mesialDistal - frontBack) * 2.0f;
+
+    const Math::Vector half = width * 0.5f;
+    const Math::Plane cut = PlaneAt(u + half, -half);
+    const Math::Plane filter = PlaneOf(t, o, o + cut.normal);
+    Math::Point centre;
+    for (const Math::Point& p : r)
+        centre += Math::Vector(p) * 0.25f;
+    float radius = 0.0f;
+    for (const Math::Point& p : r)
+        radius = std::max(radius, p.Distance(centre));
+
+    std::list<Segment> pieces;
+    for (std::size_t f = 0; f + 2 < tooth.faces.size(); f += 3) {
+        const std::uint32_t k[3] = { tooth.faces[f], tooth.faces[f + 1], tooth.faces[f + 2] };
+        const Math::Point* x[3] = { &tooth.vertices[k[0]], &tooth.vertices[k[1]], &tooth.vertices[k[2]] };
+        const bool near = std::any_of(x, x + 3, [&](const Math::Point* p) { return p->Distance(centre) < 2.5f * radius; });
+        if (!near || !std::all_of(x, x + 3, [&](const Math::Point* p) { return Above(filter, *p); }))
+            continue;
+        m_nearFaces.push_back(static_cast<std::uint32_t>(f / 3));
+        const bool s1 = Above(cut, *x[0]), s2 = Above(cut, *x[1]), s3 = Above(cut, *x[2]);
+        if (s1 == s2 && s2 == s3)
+            continue;
+        if (s1 == s2)
+            pieces.emplace_back(IntersectEdge(cut, tooth, k[0], k[2]), IntersectEdge(cut, tooth, k[1], k[2]));
+        else if (s2 == s3)
+            pieces.emplace_back(IntersectEdge(cut, tooth, k[1], k[0]), IntersectEdge(cut, tooth, k[2], k[0]));
+        else
+            pieces.emplace_back(IntersectEdge(cut, tooth, k[2], k[1]), IntersectEdge(cut, tooth, k[0], k[1]));
+    }
+    if (!pieces.empty()) {
+        // The start: the segment reaching farthest from the start point, unless one lies close.
+        const Math::Point start = useOuter ? t : o;
+        auto chosen = pieces.begin();
+        float best = -1.0f;
+        for (auto it = pieces.begin(); it != pieces.end(); ++it) {
+            const float far = std::max(start.Distance(m_sectionPoints[it->second]), start.Distance(m_sectionPoints[it->first]));
+            if (far > best) {
+                best = far;
+                chosen = it;
+            }
+            if (best <= kNearStart)
+                break;
+        }
+        std::list<Segment> section { *chosen };
+        pieces.erase(chosen);
+        ExtendFront(section, pieces);
+        ExtendBack(section, pieces);
+        m_section.assign(section.begin(), section.end());
+    }
+    if (GetCrossSectionLength() < kShortCut && !useOuter) {
+        CalculateCrossSection(tooth, true, true);
+        return;
+    }
+
+    const Math::Vector offsetWidth = width * s.mesialDistalCenter;
+    const Math::Plane projection = PlaneAt(u + offsetWidth, -offsetWidth);
+    const Math::Plane front
+        = PlaneOf(o + Math::Vector(t - o) * std::clamp(s.frontBackCenter, 0.01f, 0.99f), r[0], r[1]);
+    bool found = false;
+    const auto walk = GetEdgeWalk(front, found);
+    if (found) {
+        float arc = 0.0f, total = 0.0f;
+        bool placed = false;
+        for (const auto& step : walk) {
+            const float length = step.first.Distance(step.second);
+            total += length;
+            if (placed)
+                continue;
+            if (arc <= s.bracketOffset && arc + length >= s.bracketOffset) {
+                const Math::Vector along = Unit(Math::Vector(step.second - step.first));
+                m_slotPoint = projection.ProjectPoint(step.first + along * (s.bracketOffset - arc));
+                m_surface[0] = m_slotPoint;
+                m_surface[2] = m_slotPoint - along * kSurfaceArm;
+                m_surface[1] = m_slotPoint + projection.normal * kSurfaceArm;
+                placed = true;
+            } else {
+                arc += length;
+            }
+        }
+        m_maxBracketOffset = total;
+    }
+    BuildPositionPoints();
+    m_distanceToEdge = m_slotPoint.Distance(projection.ProjectPoint(m_edgePoints[m_edgeEnd]));
+}
+
+void ToothBracket::BuildPositionPoints()
+{
+    const Math::Point* t = m_surface;
+    const Math::Vector a = Unit(Math::Vector(t[2] - t[0]));
+    const Math::Vector b = Unit(Math::Vector(t[1] - t[0]));
+    const Math::Plane surface = PlaneOf(t[0], t[2], t[1]);
+    const Math::Point centre = t[0] + surface.normal * kCentreDepth;
+    const float g = -GetAngulation() * kPi / 180.0f;
+    const Math::Vector d = Unit(a * std::cos(g) + b * std::sin(g));
+    const Math::Vector side = Unit(d.Cross(surface.normal)) * 3.0f;
+    Math::GeometryObjectPoint* p = m_settings.positionPoints;
+    p[3] = Math::GeometryObjectPoint();
+    p[3].position = centre + d;
+    p[1] = Math::GeometryObjectPoint();
+    p[1].position = centre;
+    p[2] = Math::GeometryObjectPoint();
+    p[2].position = centre - side;
+    p[0] = Math::GeometryObjectPoint();
+    p[0].position = centre + side;
+}
+
+void ToothBracket::SetOffsetFromDistanceToEdge(float x)
+{
+    if (m_section.empty() || !HasAllReferencePoints())
+        return;
+    const BracketSettings& s = m_settings;
+    Math::Point o = s.referencePoints[2].position, t = s.referencePoints[3].position;
+    if (HorizontalDistance(o) > HorizontalDistance(t))
+        std::swap(o, t);
+    const Math::Plane front = PlaneOf(o + Math::Vector(t - o) * std::clamp(s.frontBackCenter, 0.01f, 0.99f),
+        s.referencePoints[0].position, s.referencePoints[1].position);
+    bool found = false;
+    const auto walk = GetEdgeWalk(front, found);
+    const Math::Point edge = m_edgePoints[m_edgeEnd];
+    float arc = 0.0f;
+    for (const auto& step : walk) {
+        const float d0 = step.first.Distance(edge), d1 = step.second.Distance(edge);
+        if (x >= std::min(d0, d1) && x <= std::max(d0, d1)) {
+            const Math::Point at = d1 == d0 ? step.first
+                                            : step.first + Math::Vector(step.second - step.first) * ((x - d0) / (d1 - d0));
+            m_slotPoint = at;
+            m_settings.bracketOffset = std::max(1.0f, arc + at.Distance(step.first));
+            m_distanceToEdge = at.Distance(edge);
+            return;
+        }
+        arc += step.first.Distance(step.second);
+    }
+}
+
+void ToothBracket::CalculatePosition(const ToothSurface& tooth)
+{
+    m_settings.positioned = false;
+    m_settings.onWire = false;
+    CalculateCrossSection(tooth, true, false);
+    // Seating needs the catalogue's critical points, which no plug-in delivers here.
+}
+
+bool ToothBracket::PlaceOnTooth(const ToothSurface& tooth, float distanceToEdge, bool recordUndo, History::HistorySet* set)
+{
+    if (!PlaceOnTooth(distanceToEdge, recordUndo, set))
+        return false;
+    CalculateCrossSection(tooth, true, false);
+    SetOffsetFromDistanceToEdge(distanceToEdge);
+    CalculatePosition(tooth);
+    return true;
+}
+
+} // namespace Zelk::Brackets
