@@ -5,7 +5,7 @@
 #include "zelk/cephalometry/Cephalometry.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/studies/Study.h"
-#include "zelk/studies/StudyModelRecords.h"
+#include "zelk/images/InternalImage.h"
 #include "zelk/utils/ChunkOutput.h"
 
 #include <QBuffer>
@@ -119,9 +119,10 @@ std::unique_ptr<Cephalometry> FullAnalysis(const std::wstring& name)
     return analysis;
 }
 
-std::shared_ptr<InternalImage> Picture(const std::wstring& name)
+// The scene that gets it owns it.
+InternalImage* Picture(const std::wstring& name)
 {
-    auto picture = std::make_shared<InternalImage>(-1);
+    auto* picture = new InternalImage(-1);
     picture->Allocate(3, name, L"");
     picture->GetData() = "abc";
     return picture;
@@ -196,10 +197,11 @@ TEST(StudyCephalometryChunksTest, AnalysesRoundTripOntoTheirPictures)
 {
     Study original(true);
     original.AddGeometry(std::make_shared<Geometry>());
-    auto& first = original.GetModelRecords(original.GetGeometry(0))->pictures;
-    auto& second = original.GetModelRecords(original.GetGeometry(1))->pictures;
-    first = { Picture(L"a"), Picture(L"b") };
-    second = { Picture(L"c") };
+    for (const wchar_t* name : { L"a", L"b" })
+        original.GetGeometry(0)->InsertInternalImage(Picture(name), -1);
+    original.GetGeometry(1)->InsertInternalImage(Picture(L"c"), -1);
+    const auto& first = original.GetGeometry(0)->GetInternalImages();
+    const auto& second = original.GetGeometry(1)->GetInternalImages();
     first[1]->SetCephalometry(FullAnalysis(L"Steiner"));
     second[0]->SetCephalometry(FullAnalysis(L"Ricketts"));
     second[0]->GetCephalometry()->SetDiagnosis(L"");
@@ -308,8 +310,8 @@ TEST(StudyCephalometryChunksTest, StoredMinusOneGoesToTheFirstCalibratedPicture)
 TEST(StudyCephalometryChunksTest, ListChunksWithoutAnAnalysisAreSkipped)
 {
     Study source(true);
-    source.GetModelRecords(source.GetGeometry(0))->pictures = { Picture(L"a") };
-    source.GetModelRecords(source.GetGeometry(0))->pictures[0]->SetCephalometry(FullAnalysis(L"S"));
+    source.GetGeometry(0)->InsertInternalImage(Picture(L"a"), -1);
+    source.GetGeometry(0)->GetInternalImages()[0]->SetCephalometry(FullAnalysis(L"S"));
     std::string lists;
     for (const auto& chunk : Chunks(Save(source)))
         if (chunk.first >= 0x1200 && chunk.first <= 0x1560)
@@ -331,8 +333,9 @@ TEST(StudyCephalometryChunksTest, ListChunksWithoutAnAnalysisAreSkipped)
 TEST(StudyCephalometryChunksTest, CutPayloadsOfEveryKindFail)
 {
     Study source(true);
-    source.GetModelRecords(source.GetGeometry(0))->pictures = { Picture(L"a"), Picture(L"b") };
-    source.GetModelRecords(source.GetGeometry(0))->pictures[0]->SetCephalometry(FullAnalysis(L"S"));
+    source.GetGeometry(0)->InsertInternalImage(Picture(L"a"), -1);
+    source.GetGeometry(0)->InsertInternalImage(Picture(L"b"), -1);
+    source.GetGeometry(0)->GetInternalImages()[0]->SetCephalometry(FullAnalysis(L"S"));
     const auto chunks = Chunks(Save(source));
     std::string head;
     for (const auto& chunk : chunks)
@@ -368,7 +371,7 @@ TEST(StudyCephalometryChunksTest, CutPayloadsOfEveryKindFail)
 TEST(StudyCephalometryChunksTest, ModelWithoutAnalysesWritesAnEmptyDiagnosis)
 {
     Study source(true);
-    source.GetModelRecords(source.GetGeometry(0))->pictures = { Picture(L"a") };
+    source.GetGeometry(0)->InsertInternalImage(Picture(L"a"), -1);
     std::vector<std::pair<std::uint32_t, std::string>> ceph;
     for (const auto& chunk : Chunks(Save(source)))
         if ((chunk.first >= 0x1100 && chunk.first <= 0x1560) || chunk.first == 0x2504)

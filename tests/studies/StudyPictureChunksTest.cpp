@@ -6,7 +6,11 @@
 #include "zelk/geometry/Geometry.h"
 #include "zelk/layers/LayerContainer.h"
 #include "zelk/studies/Study.h"
-#include "zelk/studies/StudyModelRecords.h"
+#include "zelk/geometry/AttachedFile.h"
+#include "zelk/images/InternalImage.h"
+#include "zelk/notes/NoteAttachment.h"
+#include "zelk/notes/RegionNote.h"
+#include "zelk/notes/RegionNoteOwner.h"
 #include "zelk/utils/ChunkOutput.h"
 
 #include <QBuffer>
@@ -23,7 +27,6 @@
 using Zelk::Geometry::Geometry;
 using Zelk::Images::InternalImage;
 using Zelk::Studies::Study;
-using Zelk::Studies::StudyModelRecords;
 using Zelk::Utils::ChunkOutput;
 using ZelkTest::StudyFileBuilder;
 using ZelkTest::ChunkBytes;
@@ -55,9 +58,10 @@ std::string Jpeg(int seed)
     return bytes.toStdString();
 }
 
-std::shared_ptr<InternalImage> Picture(const std::wstring& name, int number, const std::string& data)
+// The scene that gets it owns it.
+InternalImage* Picture(const std::wstring& name, int number, const std::string& data)
 {
-    auto picture = std::make_shared<InternalImage>(number);
+    auto* picture = new InternalImage(number);
     picture->Allocate(data.size(), name, L"about " + name);
     picture->GetData() = data;
     return picture;
@@ -80,6 +84,14 @@ Zelk::Notes::RegionNote Note(const std::wstring& body, int day)
     return note;
 }
 
+// Stores the values in the scene's note, which keeps its scene as owner.
+void PutNote(Zelk::Notes::RegionNote* slot, const Zelk::Notes::RegionNote& values)
+{
+    Zelk::Notes::RegionNoteOwner* owner = slot->owner;
+    *slot = values;
+    slot->owner = owner;
+}
+
 // Two models, each with pictures, planes, files, attachments and notes of its own.
 void FillStudy(Study& study)
 {
@@ -87,35 +99,34 @@ void FillStudy(Study& study)
     for (unsigned m = 0; m < 2; ++m) {
         Geometry* model = study.GetGeometry(m);
         ASSERT_NE(model, nullptr);
-        StudyModelRecords& records = *study.GetModelRecords(model);
-        auto first = Picture(L"Front " + std::to_wstring(m), int(5 - m), Jpeg(int(m)));
+        auto* first = Picture(L"Front " + std::to_wstring(m), int(5 - m), Jpeg(int(m)));
         first->SetCalibrated(true);
         first->SetNoseDirectionRight(false);
         first->SetDate(17, 5, 2024, true);
-        auto second = Picture(L"Ceph", int(9 + m), "not an image at all");
+        auto* second = Picture(L"Ceph", int(9 + m), "not an image at all");
         second->SetCephalogram(true);
-        records.pictures = { first, second };
+        model->InsertInternalImage(first, -1);
+        model->InsertInternalImage(second, -1);
         model->GetParameters().picturePlaneIndices[1] = 1;
         model->GetParameters().picturePlaneIndices[3] = 0;
         Zelk::Math::Matrix placement;
         placement.Translate(1.0f + float(m), 2.0f, 3.0f);
         model->GetSliceFrame(2).SetMatrix(placement);
-        records.attachedFiles.push_back({ L"scan report.pdf", std::string("%PDF\0\xff\x01 data", 12) });
-        records.noteAttachments.push_back({ L"consent", L".pdf", std::string("\x00\x01\x02", 3) });
-        records.regionNotes[3] = Note(L"Caries 36", 3);
-        records.regionNotes[200] = Note(L"Check", 4);
-        records.consultationNotes[1] = Note(L"Talked about aligners", 5);
+        model->GetAttachedFiles().push_back({ L"scan report.pdf", std::string("%PDF\0\xff\x01 data", 12) });
+        model->GetNoteAttachments().push_back({ L"consent", L".pdf", std::string("\x00\x01\x02", 3) });
+        PutNote(model->AddRegionNote(3), Note(L"Caries 36", 3));
+        PutNote(model->AddRegionNote(200), Note(L"Check", 4));
+        PutNote(model->AddConsultationNote(1), Note(L"Talked about aligners", 5));
     }
 }
 
-void ExpectSameNotes(const std::map<std::uint8_t, Zelk::Notes::RegionNote>& a,
-    const std::map<std::uint8_t, Zelk::Notes::RegionNote>& b)
+void ExpectSameNotes(const Geometry::RegionNoteMap& a, const Geometry::RegionNoteMap& b)
 {
     ASSERT_EQ(a.size(), b.size());
     for (auto i = a.begin(), j = b.begin(); i != a.end(); ++i, ++j) {
         EXPECT_EQ(i->first, j->first);
-        const auto& x = i->second;
-        const auto& y = j->second;
+        const auto& x = *i->second;
+        const auto& y = *j->second;
         EXPECT_EQ(std::vector<int>({ x.year, x.month, x.day, x.hour, x.minute, x.second }),
             std::vector<int>({ y.year, y.month, y.day, y.hour, y.minute, y.second }));
         EXPECT_TRUE(x.position == y.position);
@@ -133,12 +144,10 @@ void ExpectSameRecords(Study& a, Study& b)
         SCOPED_TRACE(m);
         Geometry* ma = a.GetGeometry(m);
         Geometry* mb = b.GetGeometry(m);
-        const StudyModelRecords& ra = *a.GetModelRecords(ma);
-        const StudyModelRecords& rb = *b.GetModelRecords(mb);
-        ASSERT_EQ(ra.pictures.size(), rb.pictures.size());
-        for (std::size_t i = 0; i < ra.pictures.size(); ++i) {
-            const InternalImage& x = *ra.pictures[i];
-            const InternalImage& y = *rb.pictures[i];
+        ASSERT_EQ(ma->GetInternalImages().size(), mb->GetInternalImages().size());
+        for (std::size_t i = 0; i < ma->GetInternalImages().size(); ++i) {
+            const InternalImage& x = *ma->GetInternalImages()[i];
+            const InternalImage& y = *mb->GetInternalImages()[i];
             EXPECT_EQ(x.GetData(), y.GetData());
             EXPECT_EQ(x.GetName(), y.GetName());
             EXPECT_EQ(x.GetDescription(), y.GetDescription());
@@ -158,19 +167,23 @@ void ExpectSameRecords(Study& a, Study& b)
             EXPECT_EQ(ma->GetParameters().picturePlaneIndices[p], mb->GetParameters().picturePlaneIndices[p]);
             EXPECT_TRUE(ma->GetSliceFrame(p).GetMatrix() == mb->GetSliceFrame(p).GetMatrix()) << p;
         }
-        ASSERT_EQ(ra.attachedFiles.size(), rb.attachedFiles.size());
-        for (std::size_t i = 0; i < ra.attachedFiles.size(); ++i) {
-            EXPECT_EQ(ra.attachedFiles[i].name, rb.attachedFiles[i].name);
-            EXPECT_EQ(ra.attachedFiles[i].data, rb.attachedFiles[i].data);
+        const auto& fa = ma->GetAttachedFiles();
+        const auto& fb = mb->GetAttachedFiles();
+        ASSERT_EQ(fa.size(), fb.size());
+        for (std::size_t i = 0; i < fa.size(); ++i) {
+            EXPECT_EQ(fa[i].name, fb[i].name);
+            EXPECT_EQ(fa[i].data, fb[i].data);
         }
-        ASSERT_EQ(ra.noteAttachments.size(), rb.noteAttachments.size());
-        for (std::size_t i = 0; i < ra.noteAttachments.size(); ++i) {
-            EXPECT_EQ(ra.noteAttachments[i].fileName, rb.noteAttachments[i].fileName);
-            EXPECT_EQ(ra.noteAttachments[i].extension, rb.noteAttachments[i].extension);
-            EXPECT_EQ(ra.noteAttachments[i].data, rb.noteAttachments[i].data);
+        const auto& na = ma->GetNoteAttachments();
+        const auto& nb = mb->GetNoteAttachments();
+        ASSERT_EQ(na.size(), nb.size());
+        for (std::size_t i = 0; i < na.size(); ++i) {
+            EXPECT_EQ(na[i].fileName, nb[i].fileName);
+            EXPECT_EQ(na[i].extension, nb[i].extension);
+            EXPECT_EQ(na[i].data, nb[i].data);
         }
-        ExpectSameNotes(ra.regionNotes, rb.regionNotes);
-        ExpectSameNotes(ra.consultationNotes, rb.consultationNotes);
+        ExpectSameNotes(ma->GetRegionNotes(), mb->GetRegionNotes());
+        ExpectSameNotes(ma->GetConsultationNotes(), mb->GetConsultationNotes());
     }
 }
 
@@ -204,7 +217,7 @@ TEST(StudyPictureChunksTest, PictureBytesAndNumbersSurviveThreeCycles)
 {
     Study study(true);
     FillStudy(study);
-    const std::string jpeg = study.GetModelRecords(study.GetGeometry(0))->pictures[0]->GetData();
+    const std::string jpeg = study.GetGeometry(0)->GetInternalImages()[0]->GetData();
     auto current = std::make_unique<Study>(true);
     FillStudy(*current);
     for (int cycle = 0; cycle < 3; ++cycle) {
@@ -212,11 +225,11 @@ TEST(StudyPictureChunksTest, PictureBytesAndNumbersSurviveThreeCycles)
         ASSERT_TRUE(Load(*next, Save(*current)));
         current = std::move(next);
     }
-    const auto& pictures = current->GetModelRecords(current->GetGeometry(0))->pictures;
+    const auto& pictures = current->GetGeometry(0)->GetInternalImages();
     ASSERT_EQ(pictures.size(), 2u);
     EXPECT_EQ(pictures[0]->GetData(), jpeg);
     EXPECT_EQ(pictures[0]->GetNumber(), 5);
-    EXPECT_EQ(current->GetModelRecords(current->GetGeometry(1))->pictures[1]->GetNumber(), 10);
+    EXPECT_EQ(current->GetGeometry(1)->GetInternalImages()[1]->GetNumber(), 10);
 }
 
 TEST(StudyPictureChunksTest, StrippedSaveHoldsNoPatientData)
@@ -255,9 +268,9 @@ TEST(StudyPictureChunksTest, AttachedFilesAreComplementedOnDiskOnly)
 {
     Study study(true);
     FillStudy(study);
-    const std::string plain = study.GetModelRecords(study.GetGeometry(0))->attachedFiles[0].data;
+    const std::string plain = study.GetGeometry(0)->GetAttachedFiles()[0].data;
     const std::string file = Save(study);
-    EXPECT_EQ(study.GetModelRecords(study.GetGeometry(0))->attachedFiles[0].data, plain);
+    EXPECT_EQ(study.GetGeometry(0)->GetAttachedFiles()[0].data, plain);
     std::string complemented = plain;
     for (char& c : complemented)
         c = char(~static_cast<unsigned char>(c));
@@ -296,7 +309,7 @@ TEST(StudyPictureChunksTest, OlderPictureAndNoteVersions)
         SCOPED_TRACE(row.name);
         Study study(false);
         ASSERT_TRUE(Load(study, WithModel(ChunkBytes(row.id, pictureHead(row.id & 0xF) + row.tail))));
-        const auto& pictures = study.GetModelRecords(study.GetGeometry(0))->pictures;
+        const auto& pictures = study.GetGeometry(0)->GetInternalImages();
         ASSERT_EQ(pictures.size(), 1u);
         EXPECT_EQ(pictures[0]->GetData(), "ab");
         EXPECT_EQ(pictures[0]->IsCalibrated(), row.calibrated);
@@ -330,12 +343,13 @@ TEST(StudyPictureChunksTest, OlderPictureAndNoteVersions)
     Study study(false);
     ASSERT_TRUE(
         Load(study, WithModel(ChunkBytes(0x620, old.GetPayload()) + ChunkBytes(0x621, dated.GetPayload()))));
-    const auto& notes = study.GetModelRecords(study.GetGeometry(0))->regionNotes;
+    const auto& notes = study.GetGeometry(0)->GetRegionNotes();
     ASSERT_EQ(notes.size(), 1u);
-    EXPECT_EQ(notes.at(7).body, L"second");
-    EXPECT_FALSE(notes.at(7).region);
-    EXPECT_EQ(notes.at(7).year, 2020);
-    EXPECT_EQ(notes.at(7).colour, 0x11223344u);
+    EXPECT_EQ(notes.at(7)->body, L"second");
+    EXPECT_FALSE(notes.at(7)->region);
+    EXPECT_EQ(notes.at(7)->year, 2020);
+    EXPECT_EQ(notes.at(7)->colour, 0x11223344u);
+    EXPECT_NE(notes.at(7)->owner, nullptr) << "a read note belongs to its scene";
 }
 
 // Each kind cut at every length fails cleanly, except where the layout reads fields only while

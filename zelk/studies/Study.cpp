@@ -10,6 +10,24 @@
 
 namespace Zelk::Studies {
 
+namespace {
+
+// The picture indices of a scene count the pictures of every model of its study, and removing a
+// picture renumbers every scene.
+void BindPictureLists(Study& study, Geometry::Geometry& model)
+{
+    model.SetPictureListSource([&study]() { return study.GetStudyPictures(); });
+    model.SetSceneListSource([&study]() {
+        std::vector<Geometry::Geometry*> scenes;
+        for (std::size_t i = 0; i < study.GetGeometryCount(); ++i)
+            if (Geometry::Geometry* scene = study.GetGeometry(static_cast<unsigned>(i)))
+                scenes.push_back(scene);
+        return scenes;
+    });
+}
+
+} // namespace
+
 Study::Study(bool createFirstModel)
     : m_fileSignature(ApplicationSettings::ApplicationSettings::Instance().GetStudySignature())
 {
@@ -25,8 +43,11 @@ Study::~Study()
 {
     // Undo steps or other holders may keep a model alive past its study.
     for (const auto& model : m_models) {
-        if (model)
+        if (model) {
             model->RemoveObserver(this);
+            model->SetPictureListSource(nullptr);
+            model->SetSceneListSource(nullptr);
+        }
     }
 }
 
@@ -40,6 +61,7 @@ std::shared_ptr<Geometry::Geometry> Study::CreateModel()
 {
     auto model = std::make_shared<Geometry::Geometry>(this);
     model->AddObserver(this);
+    BindPictureLists(*this, *model);
     return model;
 }
 
@@ -86,8 +108,10 @@ void Study::SetCurrentGeometryIndex(int index)
 
 void Study::AddGeometry(std::shared_ptr<Geometry::Geometry> model)
 {
-    if (model)
+    if (model) {
         model->AddObserver(this);
+        BindPictureLists(*this, *model);
+    }
     if (!m_loadingModel)
         m_loadingModel = model;
     m_models.push_back(std::move(model));

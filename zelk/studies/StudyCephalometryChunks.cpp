@@ -6,6 +6,7 @@
 #include "zelk/geometry/Geometry.h"
 #include "zelk/studies/StudyChunkEncoding.h"
 #include "zelk/studies/StudyChunkIds.h"
+#include "zelk/images/InternalImage.h"
 #include "zelk/studies/StudyModelRecords.h"
 #include "zelk/utils/ChunkInput.h"
 #include "zelk/utils/ChunkOutput.h"
@@ -54,9 +55,12 @@ std::vector<Images::InternalImage*> Study::GetStudyPictures()
     if (m_loadingModel && std::find(models.begin(), models.end(), m_loadingModel.get()) == models.end())
         models.push_back(m_loadingModel.get());
     for (Geometry::Geometry* model : models)
-        if (const StudyModelRecords* records = model ? GetModelRecords(model) : nullptr)
-            for (const auto& picture : records->pictures)
-                pictures.push_back(picture.get());
+        if (model) {
+            pictures.insert(pictures.end(), model->GetInternalImages().begin(), model->GetInternalImages().end());
+            if (const StudyModelRecords* records = GetModelRecords(model))
+                for (const auto& picture : records->pictures)
+                    pictures.push_back(picture.get());
+        }
     return pictures;
 }
 
@@ -73,15 +77,15 @@ Cephalometry::Cephalometry* Study::GetLoadingCephalometry(const char* chunkName)
 
 bool Study::SaveGeometryCephalometry(std::ostream& out)
 {
-    const StudyModelRecords* records = GetModelRecords(m_loadingModel.get());
-    if (!records || m_withoutPersonalData)
+    const Geometry::Geometry* model = m_loadingModel.get();
+    if (!model || m_withoutPersonalData)
         return true;
     const std::vector<Images::InternalImage*> all = GetStudyPictures();
-    for (const auto& picture : records->pictures) {
+    for (const Images::InternalImage* picture : model->GetInternalImages()) {
         const Cephalometry::Cephalometry* analysis = picture ? picture->GetCephalometry() : nullptr;
         if (!analysis)
             continue;
-        const auto position = std::find(all.begin(), all.end(), picture.get()) - all.begin();
+        const auto position = std::find(all.begin(), all.end(), picture) - all.begin();
         bool ok = true;
         ChunkOutput head;
         head.WriteI32(static_cast<std::int32_t>(position));
@@ -173,18 +177,17 @@ bool Study::SaveGeometryCephalometry(std::ostream& out)
 
 bool Study::SaveCephalometryDiagnosisField(std::ostream& out)
 {
-    const StudyModelRecords* records = GetModelRecords(m_loadingModel.get());
-    if (!records || m_withoutPersonalData)
+    const Geometry::Geometry* model = m_loadingModel.get();
+    if (!model || m_withoutPersonalData)
         return true;
     const std::vector<Images::InternalImage*> all = GetStudyPictures();
     ChunkOutput entries;
     std::uint32_t count = 0;
-    for (const auto& picture : records->pictures) {
+    for (const Images::InternalImage* picture : model->GetInternalImages()) {
         const Cephalometry::Cephalometry* analysis = picture ? picture->GetCephalometry() : nullptr;
         if (!analysis || analysis->GetDiagnosis().empty())
             continue;
-        entries.WriteI32(
-            static_cast<std::int32_t>(std::find(all.begin(), all.end(), picture.get()) - all.begin()));
+        entries.WriteI32(static_cast<std::int32_t>(std::find(all.begin(), all.end(), picture) - all.begin()));
         entries.WriteText(analysis->GetDiagnosis());
         ++count;
     }

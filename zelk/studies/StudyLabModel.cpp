@@ -6,6 +6,7 @@
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/LabModel.h"
 #include "zelk/geometry/LabModelReader.h"
+#include "zelk/geometry/LabModelScene.h"
 #include "zelk/geometry/TransformBuilders.h"
 #include "zelk/utils/Log.h"
 
@@ -70,6 +71,7 @@ bool Study::LoadLabModel(bool dropPictures)
     for (const Geometry::LabObject& object : lab.objects)
         if (!AddLabObject(*model, object, object.matrix))
             return false;
+    Geometry::AddLabModelRecordsToScene(lab, *model);
     model->AddLabModelRecords(lab);
     if (!lab.name.empty())
         model->SetName(lab.name);

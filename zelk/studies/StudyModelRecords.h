@@ -15,14 +15,14 @@
 
 namespace Zelk::Studies {
 
-// What the study file stores of a model that its scene has no list for yet: its pictures, attached
-// files, note attachments, notes, macro programs and tooth measurements. One record per model
-// (Study::GetModelRecords).
+// What the study file stores of a model that its scene has no list for yet: its macro programs and
+// tooth measurements. One record per model (Study::GetModelRecords).
 struct StudyModelRecords {
+    // Superseded by the scene's own lists, which the study file reads and writes; pictures put here
+    // are still listed after the scene's (GetStudyPictures) but are not stored.
     std::vector<std::shared_ptr<Images::InternalImage>> pictures;
     std::vector<Geometry::AttachedFile> attachedFiles;
     std::vector<Notes::NoteAttachment> noteAttachments;
-    // By key byte (the region number for region notes).
     std::map<std::uint8_t, Notes::RegionNote> regionNotes;
     std::map<std::uint8_t, Notes::RegionNote> consultationNotes;
     Measurements::MacroPrograms macroPrograms;

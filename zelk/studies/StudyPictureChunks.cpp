@@ -1,6 +1,12 @@
 // Per-model pictures, picture planes, attached files, note attachments and notes.
 #include "zelk/studies/Study.h"
 
+#include "zelk/geometry/AttachedFile.h"
+#include "zelk/images/InternalImage.h"
+#include "zelk/notes/NoteAttachment.h"
+#include "zelk/notes/RegionNote.h"
+#include "zelk/notes/RegionNoteOwner.h"
+
 #include "zelk/geometry/BigImageWithMatrix.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/math/Matrix.h"
@@ -86,16 +92,15 @@ bool Study::SaveModelPictureChunks(std::ostream& out)
     // Notes are the patient's record: a stripped save leaves them out.
     if (m_withoutPersonalData)
         return SaveCephalometryDiagnosisField(out);
-    const StudyModelRecords* records = GetModelRecords(model);
-    for (const auto& entry : records->regionNotes) {
+    for (const auto& entry : model->GetRegionNotes()) {
         ChunkOutput chunk;
-        WriteNote(chunk, entry.first, entry.second);
+        WriteNote(chunk, entry.first, *entry.second);
         if (!chunk.WriteChunk(out, StudyChunkIds::kRegionNotes))
             return false;
     }
-    for (const auto& entry : records->consultationNotes) {
+    for (const auto& entry : model->GetConsultationNotes()) {
         ChunkOutput chunk;
-        WriteNote(chunk, entry.first, entry.second);
+        WriteNote(chunk, entry.first, *entry.second);
         if (!chunk.WriteChunk(out, StudyChunkIds::kConsultationNotes))
             return false;
     }
@@ -104,10 +109,10 @@ bool Study::SaveModelPictureChunks(std::ostream& out)
 
 bool Study::SaveGeometryImages(std::ostream& out)
 {
-    const StudyModelRecords* records = GetModelRecords(m_loadingModel.get());
-    if (!records || m_withoutPersonalData)
+    const Geometry::Geometry* model = m_loadingModel.get();
+    if (!model || m_withoutPersonalData)
         return true;
-    for (const auto& picture : records->pictures) {
+    for (const Images::InternalImage* picture : model->GetInternalImages()) {
         if (!picture)
             continue;
         ChunkOutput chunk;
@@ -136,11 +141,11 @@ bool Study::SaveGeometryImages(std::ostream& out)
 
 bool Study::SaveGeometryAttachedFiles(std::ostream& out)
 {
-    StudyModelRecords* records = GetModelRecords(m_loadingModel.get());
+    Geometry::Geometry* model = m_loadingModel.get();
     // Attached files may carry patient documents: a stripped save leaves them out.
-    if (!records || m_withoutPersonalData)
+    if (!model || m_withoutPersonalData)
         return true;
-    for (const Geometry::AttachedFile& file : records->attachedFiles) {
+    for (const Geometry::AttachedFile& file : model->GetAttachedFiles()) {
         Geometry::AttachedFile stored = file;
         stored.InvertData();
         ChunkOutput chunk;
@@ -157,10 +162,10 @@ bool Study::SaveGeometryAttachedFiles(std::ostream& out)
 
 bool Study::SaveGeometryAttachementFiles(std::ostream& out)
 {
-    const StudyModelRecords* records = GetModelRecords(m_loadingModel.get());
-    if (!records || m_withoutPersonalData)
+    Geometry::Geometry* model = m_loadingModel.get();
+    if (!model || m_withoutPersonalData)
         return true;
-    for (const Notes::NoteAttachment& attachment : records->noteAttachments) {
+    for (const Notes::NoteAttachment& attachment : model->GetNoteAttachments()) {
         ChunkOutput chunk;
         chunk.WriteText(attachment.fileName);
         chunk.WriteText(attachment.extension);
@@ -176,8 +181,8 @@ bool Study::SaveGeometryAttachementFiles(std::ostream& out)
 
 bool Study::LoadChunkINTERNALIMAGE(ChunkInput& in, std::uint32_t id)
 {
-    StudyModelRecords* records = GetModelRecords(m_loadingModel.get());
-    if (!records)
+    Geometry::Geometry* model = m_loadingModel.get();
+    if (!model)
         return false;
     const unsigned version = id & 0xF;
     const char* reader = "LoadChunkINTERNALIMAGE";
@@ -196,7 +201,7 @@ bool Study::LoadChunkINTERNALIMAGE(ChunkInput& in, std::uint32_t id)
         return ReadFailed(reader, 4);
     if (size > in.GetRemaining())
         return ReadFailed(reader, 5);
-    auto picture = std::make_shared<Images::InternalImage>(-1);
+    auto picture = std::make_unique<Images::InternalImage>(-1);
     if (!picture->Allocate(size, std::move(name), std::move(description))) {
         Utils::Log("Study::LoadChunkINTERNALIMAGE memory error (2)");
         return false;
@@ -226,7 +231,7 @@ bool Study::LoadChunkINTERNALIMAGE(ChunkInput& in, std::uint32_t id)
         const QDate today = QDate::currentDate();
         picture->SetDate(today.day(), today.month(), today.year(), false);
     }
-    records->pictures.push_back(std::move(picture));
+    model->InsertInternalImage(picture.release(), -1);
     return true;
 }
 
@@ -253,8 +258,8 @@ bool Study::LoadChunkGEOMETRY_PICTURES(ChunkInput& in)
 
 bool Study::LoadChunkATTACHEDFILES(ChunkInput& in)
 {
-    StudyModelRecords* records = GetModelRecords(m_loadingModel.get());
-    if (!records)
+    Geometry::Geometry* model = m_loadingModel.get();
+    if (!model)
         return false;
     Geometry::AttachedFile file;
     if (!in.ReadText(file.name))
@@ -268,14 +273,14 @@ bool Study::LoadChunkATTACHEDFILES(ChunkInput& in)
     }
     file.InvertData();
     Utils::Log("Found file: %ls", file.name.c_str());
-    records->attachedFiles.push_back(std::move(file));
+    model->GetAttachedFiles().push_back(std::move(file));
     return true;
 }
 
 bool Study::LoadChunkGeometryAttachementFiles(ChunkInput& in)
 {
-    StudyModelRecords* records = GetModelRecords(m_loadingModel.get());
-    if (!records)
+    Geometry::Geometry* model = m_loadingModel.get();
+    if (!model)
         return false;
     Notes::NoteAttachment attachment;
     std::uint32_t size = 0;
@@ -287,14 +292,14 @@ bool Study::LoadChunkGeometryAttachementFiles(ChunkInput& in)
         return ReadFailed("LoadChunkGeometryAttachementFiles", 3);
     if (!ReadCountedBytes(in, size, attachment.data))
         return ReadFailed("LoadChunkGeometryAttachementFiles", 4);
-    records->noteAttachments.push_back(std::move(attachment));
+    model->GetNoteAttachments().push_back(std::move(attachment));
     return true;
 }
 
 bool Study::LoadChunkREGIONNOTES(ChunkInput& in, std::uint32_t id)
 {
-    StudyModelRecords* records = GetModelRecords(m_loadingModel.get());
-    if (!records)
+    Geometry::Geometry* model = m_loadingModel.get();
+    if (!model)
         return false;
     const bool consultation = id == StudyChunkIds::kConsultationNotes;
     const unsigned version = consultation ? 3 : id & 0xF;
@@ -318,8 +323,11 @@ bool Study::LoadChunkREGIONNOTES(ChunkInput& in, std::uint32_t id)
         return ReadFailed(reader, 5);
     if (!in.ReadPoint(note.position))
         return ReadFailed(reader, 6);
-    auto& map = consultation ? records->consultationNotes : records->regionNotes;
-    Notes::RegionNote& stored = map[key] = note;
+    Notes::RegionNote& stored = *(consultation ? model->AddConsultationNote(key) : model->AddRegionNote(key));
+    // The scene's note keeps its scene as owner.
+    Notes::RegionNoteOwner* const owner = stored.owner;
+    stored = note;
+    stored.owner = owner;
     int* const fields[6]
         = { &stored.year, &stored.month, &stored.day, &stored.hour, &stored.minute, &stored.second };
     const unsigned fieldCount = version >= 2 ? 6 : version >= 1 ? 3 : 0;
