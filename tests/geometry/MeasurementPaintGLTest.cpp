@@ -167,9 +167,17 @@ TEST_F(MeasurementPaintGLTest, ArchAndCurvePassesFollowTheirSwitches)
 
     EXPECT_EQ(Count([&scene] { scene.PaintArches(); }).lines, 0);
     scene.SetArchesTabShown(true);
-    EXPECT_EQ(Count([&scene] { scene.PaintArches(); }).lines, 4);
+    // Each wire twice, faint through the models and full in front: two segments each time.
+    EXPECT_EQ(Count([&scene] { scene.PaintArches(); }).lines, 8);
     scene.SetJawsVisibility(true, false);
-    EXPECT_EQ(Count([&scene] { scene.PaintArches(); }).lines, 2);
+    EXPECT_EQ(Count([&scene] { scene.PaintArches(); }).lines, 4);
+    // The Bolton display adds its laid-out teeth: tooth 21 is 10 wide.
+    auto width = std::make_shared<Zelk::Measurements::PointToPointMeasurement>();
+    width->GetPoints()[0].defined = width->GetPoints()[1].defined = true;
+    width->GetPoints()[1].point.position = Point(10, 0, 0);
+    scene.GetToothMeasurements()[8] = width;
+    scene.GetUpperArch()->Parameters.ShowBolton = true;
+    EXPECT_EQ(Count([&scene] { scene.PaintArches(); }).lines, 6);
 
     EXPECT_EQ(Count([&scene] { scene.PaintArchCurves(); }).points, 0);
     scene.GetParameters().showCurves = true;

@@ -1,5 +1,6 @@
 #include "zelk/arches/Arch.h"
 
+#include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/arches/ArchScene.h"
 #include "zelk/math/Matrix.h"
 #include "zelk/math/Plane.h"
@@ -144,16 +145,42 @@ void Arch::Move(const Math::Vector& delta)
 
 void Arch::OGLRender() const
 {
-    const ArchShape* shape = Parameters.CurrentShape;
-    if (!shape || shape->Points.size() < 2)
+    if (!Parameters.CurrentShape)
         return;
-    glPushMatrix();
-    glMultMatrixd(GetModelMatrix().Data());
-    glBegin(GL_LINE_STRIP);
-    for (const Math::Point& p : shape->Points)
-        glVertex3f(p.x, p.y, p.z);
+    glDisable(GL_DEPTH_TEST);
+    RenderPass(0.3f);
+    glEnable(GL_DEPTH_TEST);
+    RenderPass(1.0f);
+}
+
+void Arch::RenderPass(float alpha) const
+{
+    const ArchShape* shape = Parameters.CurrentShape;
+    const Geometry::Color colour = ApplicationSettings::ApplicationSettings::Instance().GetColor(GetArchColorIndex());
+    glColor4f(colour.r, colour.g, colour.b, alpha);
+    if (shape->Points.size() >= 2) {
+        glPushMatrix();
+        glMultMatrixd(GetModelMatrix().Data());
+        glBegin(GL_LINE_STRIP);
+        for (const Math::Point& p : shape->Points)
+            glVertex3f(p.x, p.y, p.z);
+        glEnd();
+        glPopMatrix();
+    }
+    if (!Parameters.ShowBolton)
+        return;
+    const Geometry::Color bolton
+        = ApplicationSettings::ApplicationSettings::Instance().GetColor(GetBoltonColorIndex());
+    glColor4f(bolton.r, bolton.g, bolton.b, alpha);
+    // The layout is in scene coordinates already.
+    glBegin(GL_LINES);
+    for (const auto& entry : LayoutTeeth(GetFirstSideStart(), GetSecondSideStart())) {
+        const Math::Point& a = entry.second.first;
+        const Math::Point& b = entry.second.second;
+        glVertex3f(a.x, a.y, a.z);
+        glVertex3f(b.x, b.y, b.z);
+    }
     glEnd();
-    glPopMatrix();
 }
 
 bool Arch::SelectShapeByIndex(std::size_t index)

@@ -45,8 +45,9 @@ public:
     virtual std::int32_t HitTest(float x, float y, const Math::Matrix& view) const;
     // Moves the whole arch by delta (scene coordinates); the hit code does not matter.
     void Move(const Math::Vector& delta);
-    // The current form as a line strip through its model matrix, with the GL state of the caller.
-    // GUI thread, with the view's context current.
+    // The current form as a line strip through its model matrix, faintly through the models and
+    // fully where it is in front, in the jaw's arch colour; with the Bolton display on, each laid-out
+    // tooth as a line in the jaw's Bolton colour. GUI thread, with the view's context current.
     virtual void OGLRender() const;
 
     // Per-tooth gap of a tooth id of the jaw; ids of the other jaw read 0 and are not stored.
@@ -73,10 +74,16 @@ protected:
     // Slot of ToothGaps for the id, -1 outside the jaw; entries 0..7 hold the first side.
     static int GetGapSlot(int toothId, int firstSideStart, int secondSideStart);
     virtual bool IsJawTooth(int toothId) const = 0;
+    // Settings colour indices of the arch line and of the Bolton display, and the Bolton starts.
+    virtual int GetArchColorIndex() const = 0;
+    virtual int GetBoltonColorIndex() const = 0;
+    virtual int GetFirstSideStart() const = 0;
+    virtual int GetSecondSideStart() const = 0;
     // With the Bolton display on: the tooth of the layout beside (x, y), in layout order, else -1.
     std::int32_t HitTestTeeth(float x, float y, const Math::Matrix& view, int firstSideStart, int secondSideStart) const;
 
 private:
+    void RenderPass(float alpha) const;
     ArchScene* m_scene;
 };
 

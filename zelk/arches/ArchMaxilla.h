@@ -23,6 +23,10 @@ protected:
     {
         return GetGapSlot(toothId, kFirstSideStart, kSecondSideStart) >= 0;
     }
+    int GetArchColorIndex() const override { return 2; }
+    int GetBoltonColorIndex() const override { return 3; }
+    int GetFirstSideStart() const override { return kFirstSideStart; }
+    int GetSecondSideStart() const override { return kSecondSideStart; }
 };
 
 } // namespace Zelk::Arches

@@ -1749,6 +1749,8 @@ public:
     void PaintAnalysis();
     void PaintArches();
     void PaintArchCurves();
+    // The arches tab's switch that shows the arches in every tab.
+    void SetShowArchesGlobal(bool show) { m_archesShownGlobally = show; }
 
 private:
     // Handle rows of the arch curves (kinds 15, 16) and the arches (kinds 4, 5).
