@@ -126,3 +126,45 @@ TEST(ToothBracketSection, PlacingOnTheToothSeatsTheHandles)
     EXPECT_FALSE(bracket.GetSettings().positioned) << "no critical points to seat on";
     EXPECT_TRUE(bracket.GetSettings().showXAxis && bracket.GetSettings().showYAxis);
 }
+
+TEST(ToothBracketSection, MeasuredToothWalksTowardsTheBracketsSide)
+{
+    struct Row {
+        const char* name;
+        bool lingual;
+        float faceDy; // the face walked from the edge: y change per 5 up
+    };
+    const Row rows[] = { { "labial up the outer face", false, 1.8f }, { "lingual up the inner face", true, -2.2f } };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ToothBracket bracket(nullptr, 1, 0); // an incisor
+        auto& s = bracket.GetSettings();
+        const Point r[4] = { Point(-4, 10, 6), Point(4, 10, 6), Point(0, 8, 5), Point(0, 12, 5) };
+        for (int i = 0; i < 4; ++i) {
+            s.referencePoints[i].position = r[i];
+            s.referencePointSet[i] = true;
+        }
+        s.toothMeasured = 1;
+        s.measurementPoints[0] = Point(0, 12, 4);
+        s.measurementPoints[1] = Point(0, 10.2f, 0.1f); // at the edge
+        s.measurementPoints[2] = Point(0, 8, 4);
+        s.longAxisPoints[0] = Point(0, 10, 0);
+        s.longAxisPoints[1] = Point(0, 10, 20);
+        s.mesialDistalCenter = 0.5f;
+        s.bracketOffset = 1.5f;
+        bracket.SetLingual(row.lingual ? 1 : 0);
+        bracket.CalculateCrossSectionWithAxis(Crown(), true);
+        ASSERT_TRUE(bracket.HasCrossSection());
+        const float face = std::hypot(row.faceDy, 5.0f);
+        const Point slot = bracket.GetSlotPoint();
+        EXPECT_NEAR(slot.x, 0.0f, 1e-4);
+        EXPECT_NEAR(slot.y, 10.2f + 1.5f * row.faceDy / face, 1e-4);
+        EXPECT_NEAR(slot.z, 1.5f * 5.0f / face, 1e-4);
+        EXPECT_NEAR(bracket.GetDistanceToEdge(), 1.5f, 1e-4);
+        EXPECT_EQ(s.axisPoints[1].position, Point(0, 10, 20)) << "the long axis is the axis";
+        EXPECT_NEAR(s.positionPoints[1].position.Distance(slot), 30.0f, 1e-3);
+
+        bracket.SetOffsetFromDistanceToEdgeWithAxis(2.5f);
+        EXPECT_NEAR(s.bracketOffset, 2.5f, 1e-4);
+    }
+}

@@ -111,8 +111,12 @@ public:
     // position points follow from it. Needs all four reference points; without force a valid cut
     // is kept. useOuter starts the cut from the outer front-back point.
     void CalculateCrossSection(const ToothSurface& tooth, bool force, bool useOuter);
+    // The cut of a measured tooth: the plane through the front-back points and a measurement point,
+    // the walk from the edge point nearest to the measurement points.
+    void CalculateCrossSectionWithAxis(const ToothSurface& tooth, bool force);
     // Turns a straight distance from the edge point into BracketOffset on the current cut.
     void SetOffsetFromDistanceToEdge(float distance);
+    void SetOffsetFromDistanceToEdgeWithAxis(float distance);
     // Critical points of the bracket's catalogue shape seat it on the tooth; without them the
     // placement ends with the cut and the bracket stays unpositioned.
     void CalculatePosition(const ToothSurface& tooth);
@@ -169,7 +173,24 @@ private:
     Math::Point m_surface[3];
     // The walk along the cut from the edge point towards its outer end: segments as (from, to).
     std::vector<std::pair<Math::Point, Math::Point>> GetEdgeWalk(const Math::Plane& front, bool& found);
+    // The segments counted from the one past the start index, forward or backward, as (from, to).
+    std::vector<std::pair<Math::Point, Math::Point>> GetWalkFrom(std::int64_t start, bool forward, bool& found) const;
+    // The measured cut's edge points, edge end and walk; m is the second measurement point used.
+    std::vector<std::pair<Math::Point, Math::Point>> GetMeasuredWalk(const Math::Point& m, bool lingual, bool& found);
+    // Walks BracketOffset along the walk to the slot point on the projection plane; normalSign turns
+    // the mesio-distal surface arm. Sets the longest offset when the walk was found.
+    void WalkToSlot(const std::vector<std::pair<Math::Point, Math::Point>>& walk, bool found, const Math::Plane& projection,
+        float normalSign);
+    // The distance-to-edge walk shared by both cuts.
+    void ApplyDistanceToEdge(const std::vector<std::pair<Math::Point, Math::Point>>& walk, float distance);
     void BuildPositionPoints();
+    // The segments of the near faces that lie above the filter and cross the cut, in face order.
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> CutTooth(
+        const ToothSurface& tooth, const Math::Plane& cut, const Math::Plane& filter);
+    // The polyline grown from the chosen start segment; the other pieces of the cut are dropped.
+    void ChainSection(std::vector<std::pair<std::uint32_t, std::uint32_t>> pieces, std::size_t start);
+    // Clears the cut; false without reference points or a usable tooth mesh.
+    bool BeginCut(const ToothSurface& tooth, bool force, bool& keep);
     std::uint32_t IntersectEdge(const Math::Plane& cut, const ToothSurface& tooth, std::uint32_t a, std::uint32_t b);
 
     std::vector<Math::Point> m_sectionPoints;

@@ -19,6 +19,9 @@ constexpr float kShortCut = 2.0f;
 // A start segment within this of the start point is taken at once.
 constexpr float kNearStart = 3.0f;
 constexpr float kCentreDepth = 3.0f;
+constexpr float kMeasuredCentreDepth = 30.0f;
+// A measured cut starts at a segment within this of its front-back point.
+constexpr float kNearMeasuredStart = 2.0f;
 constexpr float kSurfaceArm = 10.0f;
 
 using Segment = std::pair<std::uint32_t, std::uint32_t>;
@@ -74,6 +77,25 @@ void ExtendBack(std::list<Segment>& section, std::list<Segment>& rest)
     }
 }
 
+// The horizontal projections of the width points, exchanged where the ordering of reference points
+// 0 and 1 against the plane would exchange them.
+void OrderWidth(const Math::Plane& pb, const Math::Point& r0, const Math::Point& r1, bool upper, Math::Point& u,
+    Math::Point& v)
+{
+    u = Horizontal(r0);
+    v = Horizontal(r1);
+    const bool a0 = Above(pb, r0), a1 = Above(pb, r1);
+    bool swap = false;
+    if (a0 != a1)
+        swap = a1 != upper;
+    else if (a0)
+        swap = pb.GetDistance(r0) > pb.GetDistance(r1);
+    else
+        swap = pb.GetDistance(r1) > pb.GetDistance(r0);
+    if (swap)
+        std::swap(u, v);
+}
+
 } // namespace
 
 float ToothBracket::GetCrossSectionLength() const
@@ -100,11 +122,10 @@ std::uint32_t ToothBracket::IntersectEdge(
 
 std::vector<std::pair<Math::Point, Math::Point>> ToothBracket::GetEdgeWalk(const Math::Plane& front, bool& found)
 {
-    std::vector<std::pair<Math::Point, Math::Point>> walk;
     found = false;
     m_edgePoints[0] = m_edgePoints[1] = Math::Point();
     if (m_section.empty())
-        return walk;
+        return {};
     const Math::Point& first = m_sectionPoints[m_section.front().first];
     const Math::Point& last = m_sectionPoints[m_section.back().second];
     const bool s0 = Above(front, first);
@@ -127,86 +148,66 @@ std::vector<std::pair<Math::Point, Math::Point>> ToothBracket::GetEdgeWalk(const
         }
     }
     // The walk runs from the edge point towards the end farther out from the vertical axis.
-    if (HorizontalDistance(last) > HorizontalDistance(first)) {
-        m_edgeEnd = 1;
-        bool counting = false;
+    const bool forward = HorizontalDistance(last) > HorizontalDistance(first);
+    m_edgeEnd = forward ? 1 : 0;
+    return GetWalkFrom(forward ? i1 : i0, forward, found);
+}
+
+std::vector<std::pair<Math::Point, Math::Point>> ToothBracket::GetWalkFrom(
+    std::int64_t start, bool forward, bool& found) const
+{
+    std::vector<std::pair<Math::Point, Math::Point>> walk;
+    found = false;
+    bool counting = false;
+    if (forward) {
         for (const Segment& s : m_section) {
             if (counting)
                 walk.emplace_back(m_sectionPoints[s.first], m_sectionPoints[s.second]);
-            else if (std::int64_t(s.second) == i1)
-                counting = true, found = true;
+            else if (std::int64_t(s.second) == start)
+                counting = found = true;
         }
     } else {
-        m_edgeEnd = 0;
-        bool counting = false;
         for (auto it = m_section.rbegin(); it != m_section.rend(); ++it) {
             if (counting)
                 walk.emplace_back(m_sectionPoints[it->second], m_sectionPoints[it->first]);
-            else if (std::int64_t(it->first) == i0)
-                counting = true, found = true;
+            else if (std::int64_t(it->first) == start)
+                counting = found = true;
         }
     }
     return walk;
 }
 
-void ToothBracket::CalculateCrossSection(const ToothSurface& tooth, bool force, bool useOuter)
+bool ToothBracket::BeginCut(const ToothSurface& tooth, bool force, bool& keep)
 {
+    keep = false;
     if (!HasAllReferencePoints() || !tooth.IsValid()) {
         m_edgeIntersections.clear();
         m_sectionPoints.clear();
         m_section.clear();
-        return;
+        return false;
     }
-    if (m_sectionValid && !force)
-        return;
+    if (m_sectionValid && !force) {
+        keep = true;
+        return false;
+    }
     m_sectionValid = true;
-    m_distanceToEdge = 0.0f;
     m_edgeIntersections.clear();
     m_sectionPoints.clear();
     m_section.clear();
     m_nearFaces.clear();
+    return true;
+}
 
-    BracketSettings& s = m_settings;
-    const Math::Point r[4]
-        = { s.referencePoints[0].position, s.referencePoints[1].position, s.referencePoints[2].position,
-              s.referencePoints[3].position };
-    // Inner and outer front-back point by their distance from the vertical axis.
-    Math::Point o = r[2], t = r[3];
-    if (HorizontalDistance(r[2]) > HorizontalDistance(r[3]))
-        std::swap(o, t);
-    // The width points in the order of the jaw, on the horizontal plane.
-    Math::Point u = Horizontal(r[0]), v = Horizontal(r[1]);
-    {
-        const Math::Plane pb = PlaneOf(o, t, t + Math::Vector(0.0f, 0.0f, 1.0f));
-        const bool upper = m_toothIndex >= 0 && m_toothIndex <= 15;
-        const bool a0 = Above(pb, r[0]), a1 = Above(pb, r[1]);
-        bool swap = false;
-        if (a0 != a1)
-            swap = a1 != upper;
-        else if (a0)
-            swap = pb.GetDistance(r[0]) > pb.GetDistance(r[1]);
-        else
-            swap = pb.GetDistance(r[1]) > pb.GetDistance(r[0]);
-        if (swap)
-            std::swap(u, v);
-    }
-    const Math::Vector width(v - u);
-    const Math::Point frontBack = o + Math::Vector(t - o) * s.frontBackCenter;
-    const Math::Point mesialDistal = r[0] + width * s.mesialDistalCenter;
-    s.axisPoints[0].position = frontBack;
-    s.axisPoints[1].position = frontBack + Math::Vector(mesialDistal - frontBack) * 2.0f;
-
-    const Math::Vector half = width * 0.5f;
-    const Math::Plane cut = PlaneAt(u + half, -half);
-    const Math::Plane filter = PlaneOf(t, o, o + cut.normal);
+std::vector<Segment> ToothBracket::CutTooth(const ToothSurface& tooth, const Math::Plane& cut, const Math::Plane& filter)
+{
+    const BracketSettings& s = m_settings;
     Math::Point centre;
-    for (const Math::Point& p : r)
-        centre += Math::Vector(p) * 0.25f;
+    for (const auto& r : s.referencePoints)
+        centre += Math::Vector(r.position) * 0.25f;
     float radius = 0.0f;
-    for (const Math::Point& p : r)
-        radius = std::max(radius, p.Distance(centre));
-
-    std::list<Segment> pieces;
+    for (const auto& r : s.referencePoints)
+        radius = std::max(radius, r.position.Distance(centre));
+    std::vector<Segment> pieces;
     for (std::size_t f = 0; f + 2 < tooth.faces.size(); f += 3) {
         const std::uint32_t k[3] = { tooth.faces[f], tooth.faces[f + 1], tooth.faces[f + 2] };
         const Math::Point* x[3] = { &tooth.vertices[k[0]], &tooth.vertices[k[1]], &tooth.vertices[k[2]] };
@@ -217,6 +218,7 @@ void ToothBracket::CalculateCrossSection(const ToothSurface& tooth, bool force, 
         const bool s1 = Above(cut, *x[0]), s2 = Above(cut, *x[1]), s3 = Above(cut, *x[2]);
         if (s1 == s2 && s2 == s3)
             continue;
+        // The order of the two crossings follows the face's winding.
         if (s1 == s2)
             pieces.emplace_back(IntersectEdge(cut, tooth, k[0], k[2]), IntersectEdge(cut, tooth, k[1], k[2]));
         else if (s2 == s3)
@@ -224,25 +226,66 @@ void ToothBracket::CalculateCrossSection(const ToothSurface& tooth, bool force, 
         else
             pieces.emplace_back(IntersectEdge(cut, tooth, k[2], k[1]), IntersectEdge(cut, tooth, k[0], k[1]));
     }
+    return pieces;
+}
+
+void ToothBracket::ChainSection(std::vector<Segment> pieces, std::size_t start)
+{
+    std::list<Segment> rest(pieces.begin(), pieces.end());
+    auto chosen = rest.begin();
+    std::advance(chosen, static_cast<std::ptrdiff_t>(start));
+    std::list<Segment> section { *chosen };
+    rest.erase(chosen);
+    ExtendFront(section, rest);
+    ExtendBack(section, rest);
+    m_section.assign(section.begin(), section.end());
+}
+
+void ToothBracket::CalculateCrossSection(const ToothSurface& tooth, bool force, bool useOuter)
+{
+    bool keep = false;
+    if (!BeginCut(tooth, force, keep))
+        return;
+    m_distanceToEdge = 0.0f;
+
+    BracketSettings& s = m_settings;
+    const Math::Point r[4]
+        = { s.referencePoints[0].position, s.referencePoints[1].position, s.referencePoints[2].position,
+              s.referencePoints[3].position };
+    // Inner and outer front-back point by their distance from the vertical axis.
+    Math::Point o = r[2], t = r[3];
+    if (HorizontalDistance(r[2]) > HorizontalDistance(r[3]))
+        std::swap(o, t);
+    // The width points in the order of the jaw, on the horizontal plane.
+    Math::Point u, v;
+    OrderWidth(PlaneOf(o, t, t + Math::Vector(0.0f, 0.0f, 1.0f)), r[0], r[1], m_toothIndex >= 0 && m_toothIndex <= 15, u, v);
+    const Math::Vector width(v - u);
+    const Math::Point frontBack = o + Math::Vector(t - o) * s.frontBackCenter;
+    const Math::Point mesialDistal = r[0] + width * s.mesialDistalCenter;
+    s.axisPoints[0].position = frontBack;
+    s.axisPoints[1].position = frontBack + Math::Vector(mesialDistal - frontBack) * 2.0f;
+
+    const Math::Vector half = width * 0.5f;
+    const Math::Plane cut = PlaneAt(u + half, -half);
+    const Math::Plane filter = PlaneOf(t, o, o + cut.normal);
+
+    std::vector<Segment> pieces = CutTooth(tooth, cut, filter);
     if (!pieces.empty()) {
         // The start: the segment reaching farthest from the start point, unless one lies close.
         const Math::Point start = useOuter ? t : o;
-        auto chosen = pieces.begin();
+        std::size_t chosen = 0;
         float best = -1.0f;
-        for (auto it = pieces.begin(); it != pieces.end(); ++it) {
-            const float far = std::max(start.Distance(m_sectionPoints[it->second]), start.Distance(m_sectionPoints[it->first]));
+        for (std::size_t i = 0; i < pieces.size(); ++i) {
+            const float far = std::max(
+                start.Distance(m_sectionPoints[pieces[i].second]), start.Distance(m_sectionPoints[pieces[i].first]));
             if (far > best) {
                 best = far;
-                chosen = it;
+                chosen = i;
             }
             if (best <= kNearStart)
                 break;
         }
-        std::list<Segment> section { *chosen };
-        pieces.erase(chosen);
-        ExtendFront(section, pieces);
-        ExtendBack(section, pieces);
-        m_section.assign(section.begin(), section.end());
+        ChainSection(std::move(pieces), chosen);
     }
     if (GetCrossSectionLength() < kShortCut && !useOuter) {
         CalculateCrossSection(tooth, true, true);
@@ -255,29 +298,128 @@ void ToothBracket::CalculateCrossSection(const ToothSurface& tooth, bool force, 
         = PlaneOf(o + Math::Vector(t - o) * std::clamp(s.frontBackCenter, 0.01f, 0.99f), r[0], r[1]);
     bool found = false;
     const auto walk = GetEdgeWalk(front, found);
-    if (found) {
-        float arc = 0.0f, total = 0.0f;
-        bool placed = false;
-        for (const auto& step : walk) {
-            const float length = step.first.Distance(step.second);
-            total += length;
-            if (placed)
-                continue;
-            if (arc <= s.bracketOffset && arc + length >= s.bracketOffset) {
-                const Math::Vector along = Unit(Math::Vector(step.second - step.first));
-                m_slotPoint = projection.ProjectPoint(step.first + along * (s.bracketOffset - arc));
-                m_surface[0] = m_slotPoint;
-                m_surface[2] = m_slotPoint - along * kSurfaceArm;
-                m_surface[1] = m_slotPoint + projection.normal * kSurfaceArm;
-                placed = true;
-            } else {
-                arc += length;
-            }
-        }
-        m_maxBracketOffset = total;
-    }
+    WalkToSlot(walk, found, projection, 1.0f);
     BuildPositionPoints();
     m_distanceToEdge = m_slotPoint.Distance(projection.ProjectPoint(m_edgePoints[m_edgeEnd]));
+}
+
+std::vector<std::pair<Math::Point, Math::Point>> ToothBracket::GetMeasuredWalk(
+    const Math::Point& m, bool lingual, bool& found)
+{
+    found = false;
+    m_edgePoints[0] = m_edgePoints[1] = Math::Point();
+    if (m_section.empty())
+        return {};
+    const Math::Point& m1 = m_settings.measurementPoints[1];
+    std::int64_t i0 = -1, i1 = -1;
+    float best0 = 0.0f, best1 = 0.0f;
+    for (const Segment& s : m_section) {
+        const Math::Point& p = m_sectionPoints[s.first];
+        // The later point wins a tie.
+        if (i0 < 0 || p.Distance(m1) <= best0) {
+            best0 = p.Distance(m1);
+            m_edgePoints[0] = p;
+            i0 = s.first;
+        }
+        if (i1 < 0 || p.Distance(m) <= best1) {
+            best1 = p.Distance(m);
+            m_edgePoints[1] = p;
+            i1 = s.first;
+        }
+    }
+    m_edgeEnd = lingual ? 1 : 0;
+    const float hf = HorizontalDistance(m_sectionPoints[m_section.front().first]);
+    const float hl = HorizontalDistance(m_sectionPoints[m_section.back().second]);
+    // A labial bracket walks towards the outer end of the cut, a lingual one towards the inner end.
+    const bool backward = lingual ? hf <= hl : hf >= hl;
+    return GetWalkFrom(lingual ? i1 : i0, !backward, found);
+}
+
+void ToothBracket::CalculateCrossSectionWithAxis(const ToothSurface& tooth, bool force)
+{
+    bool keep = false;
+    if (!BeginCut(tooth, force, keep))
+        return;
+    BracketSettings& s = m_settings;
+    const Math::Point r[4]
+        = { s.referencePoints[0].position, s.referencePoints[1].position, s.referencePoints[2].position,
+              s.referencePoints[3].position };
+    Math::Point u, v;
+    OrderWidth(PlaneOf(r[2], r[3], r[3] + Math::Vector(0.0f, 0.0f, 1.0f)), r[0], r[1],
+        m_toothIndex >= 0 && m_toothIndex <= 15, u, v);
+    s.axisPoints[0].position = s.longAxisPoints[0];
+    s.axisPoints[1].position = s.longAxisPoints[1];
+    const bool lingual = IsLingual();
+    const Math::Point& m1 = s.measurementPoints[1];
+    Math::Point m = IsIncisorOrCanine() ? m1 : s.measurementPoints[2];
+    if (m == r[2])
+        m = m1;
+    const Math::Point& through = lingual ? m : m1;
+    const Math::Plane cut = PlaneOf(r[3], through, r[2]);
+    const Math::Vector halfWidth = Math::Vector(u - v) * 0.5f;
+    const Math::Plane filter = PlaneOf(r[3] + halfWidth, r[2] + halfWidth, r[2] + cut.normal + halfWidth);
+    std::vector<Segment> pieces = CutTooth(tooth, cut, filter);
+    if (!pieces.empty()) {
+        // The start: the segment nearest to the front-back point on the bracket's side.
+        const Math::Point& start = lingual ? r[2] : r[3];
+        std::size_t chosen = 0;
+        float best = 1000.0f;
+        for (std::size_t i = 0; i < pieces.size(); ++i) {
+            const float near = std::min(
+                start.Distance(m_sectionPoints[pieces[i].second]), start.Distance(m_sectionPoints[pieces[i].first]));
+            if (near < best) {
+                best = near;
+                chosen = i;
+            }
+            if (best <= kNearMeasuredStart)
+                break;
+        }
+        ChainSection(std::move(pieces), chosen);
+    }
+    const Math::Vector shift = Math::Vector(v - u) * (s.mesialDistalCenter - 0.5f);
+    const Math::Plane projection = PlaneOf(r[3] + shift, through + shift, r[2] + shift);
+    bool found = false;
+    const auto walk = GetMeasuredWalk(m, lingual, found);
+    WalkToSlot(walk, found, projection, lingual ? -1.0f : 1.0f);
+    BuildPositionPoints();
+    m_distanceToEdge = m_slotPoint.Distance(m_edgePoints[m_edgeEnd]);
+}
+
+void ToothBracket::SetOffsetFromDistanceToEdgeWithAxis(float x)
+{
+    if (m_section.empty() || !HasAllReferencePoints())
+        return;
+    const BracketSettings& s = m_settings;
+    const Math::Point m = IsIncisorOrCanine() ? s.measurementPoints[1] : s.measurementPoints[2];
+    bool found = false;
+    ApplyDistanceToEdge(GetMeasuredWalk(m, IsLingual(), found), x);
+}
+
+void ToothBracket::WalkToSlot(const std::vector<std::pair<Math::Point, Math::Point>>& walk, bool found,
+    const Math::Plane& projection, float normalSign)
+{
+    if (!found)
+        return;
+    const float offset = m_settings.bracketOffset;
+    float arc = 0.0f, total = 0.0f;
+    bool placed = false;
+    for (const auto& step : walk) {
+        const float length = step.first.Distance(step.second);
+        total += length;
+        if (placed)
+            continue;
+        if (arc <= offset && arc + length >= offset) {
+            const Math::Vector along = Unit(Math::Vector(step.second - step.first));
+            m_slotPoint = projection.ProjectPoint(step.first + along * (offset - arc));
+            m_surface[0] = m_slotPoint;
+            m_surface[2] = m_slotPoint - along * kSurfaceArm;
+            m_surface[1] = m_slotPoint + projection.normal * (kSurfaceArm * normalSign);
+            placed = true;
+        } else {
+            arc += length;
+        }
+    }
+    m_maxBracketOffset = total;
 }
 
 void ToothBracket::BuildPositionPoints()
@@ -286,7 +428,12 @@ void ToothBracket::BuildPositionPoints()
     const Math::Vector a = Unit(Math::Vector(t[2] - t[0]));
     const Math::Vector b = Unit(Math::Vector(t[1] - t[0]));
     const Math::Plane surface = PlaneOf(t[0], t[2], t[1]);
-    const Math::Point centre = t[0] + surface.normal * kCentreDepth;
+    Math::Point centre = t[0] + surface.normal * (IsToothMeasured() ? kMeasuredCentreDepth : kCentreDepth);
+    if (IsToothMeasured() && IsAfterPositioningMode()) {
+        centre = Math::Point();
+        for (const auto& r : m_settings.referencePoints)
+            centre += Math::Vector(r.position) * 0.25f;
+    }
     const float g = -GetAngulation() * kPi / 180.0f;
     const Math::Vector d = Unit(a * std::cos(g) + b * std::sin(g));
     const Math::Vector side = Unit(d.Cross(surface.normal)) * 3.0f;
@@ -312,7 +459,11 @@ void ToothBracket::SetOffsetFromDistanceToEdge(float x)
     const Math::Plane front = PlaneOf(o + Math::Vector(t - o) * std::clamp(s.frontBackCenter, 0.01f, 0.99f),
         s.referencePoints[0].position, s.referencePoints[1].position);
     bool found = false;
-    const auto walk = GetEdgeWalk(front, found);
+    ApplyDistanceToEdge(GetEdgeWalk(front, found), x);
+}
+
+void ToothBracket::ApplyDistanceToEdge(const std::vector<std::pair<Math::Point, Math::Point>>& walk, float x)
+{
     const Math::Point edge = m_edgePoints[m_edgeEnd];
     float arc = 0.0f;
     for (const auto& step : walk) {
@@ -333,7 +484,10 @@ void ToothBracket::CalculatePosition(const ToothSurface& tooth)
 {
     m_settings.positioned = false;
     m_settings.onWire = false;
-    CalculateCrossSection(tooth, true, false);
+    if (IsToothMeasured())
+        CalculateCrossSectionWithAxis(tooth, true);
+    else
+        CalculateCrossSection(tooth, true, false);
     // Seating needs the catalogue's critical points, which no plug-in delivers here.
 }
 
@@ -341,8 +495,13 @@ bool ToothBracket::PlaceOnTooth(const ToothSurface& tooth, float distanceToEdge,
 {
     if (!PlaceOnTooth(distanceToEdge, recordUndo, set))
         return false;
-    CalculateCrossSection(tooth, true, false);
-    SetOffsetFromDistanceToEdge(distanceToEdge);
+    if (IsToothMeasured()) {
+        CalculateCrossSectionWithAxis(tooth, true);
+        SetOffsetFromDistanceToEdgeWithAxis(distanceToEdge);
+    } else {
+        CalculateCrossSection(tooth, true, false);
+        SetOffsetFromDistanceToEdge(distanceToEdge);
+    }
     CalculatePosition(tooth);
     return true;
 }
