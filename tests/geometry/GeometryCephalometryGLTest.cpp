@@ -240,6 +240,25 @@ TEST_F(GeometryCephalometryGLTest, HelpLineAndSoftTissuePointsAreGrabbedByTheirT
     EXPECT_FALSE(m_tracing->GetPoints()[0].placed) << "tool picks leave the landmarks alone";
 }
 
+TEST_F(GeometryCephalometryGLTest, EraserRemovesOnlyANearSoftTissuePoint)
+{
+    m_scene.SetPickMode(33, nullptr);
+    Point out;
+    for (const Point& p : { Screen(-6, -3), Screen(-2, -3), Screen(2, -3) })
+        m_scene.PickAdditionalPoint(p.x, p.y, m_view, out);
+    ASSERT_EQ(m_tracing->GetContours().size(), 1u);
+    m_scene.SetPickMode(34, nullptr);
+    const Point far = Screen(-4, -3);
+    m_scene.PickAdditionalPoint(far.x, far.y, m_view, out);
+    EXPECT_EQ(m_tracing->GetContours()[0].points.size(), 3u) << "two units from every point";
+    const Point near = Screen(-2.3f, -3);
+    m_scene.PickAdditionalPoint(near.x, near.y, m_view, out);
+    ASSERT_EQ(m_tracing->GetContours()[0].points.size(), 2u);
+    EXPECT_NEAR(m_tracing->GetContourPointPosition(0, 1).y, 2.0f, 1e-3f);
+    HistoryManager::Instance().Undo();
+    EXPECT_EQ(m_tracing->GetContours()[0].points.size(), 3u);
+}
+
 TEST_F(GeometryCephalometryGLTest, TracingIsDrawnOverThePicture)
 {
     m_tracing->GetPoints()[0].position = Point(0, 5, 2);
