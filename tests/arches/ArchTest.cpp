@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <map>
 #include <memory>
@@ -237,4 +238,44 @@ TEST(ArchTest, HitTestFindsBoltonTeethWhileShown)
     EXPECT_EQ(arch.HitTest(45, 0, Matrix()), 0);
     EXPECT_EQ(arch.HitTest(80, 0, Matrix()), Arch::kWholeArch);
     EXPECT_EQ(arch.HitTest(80, 1, Matrix()), -1);
+}
+
+TEST(ArchTest, PositionedByFourPointsTheArchLiesInTheirPlane)
+{
+    struct Row {
+        const char* name;
+        float tilt; // degrees about x of the whole configuration
+        Vector shift;
+    };
+    const Row rows[] = {
+        { "level", 0.0f, Vector(0, 0, 0) },
+        { "tilted", 30.0f, Vector(0, 0, 0) },
+        { "tilted and moved", -20.0f, Vector(5, -7, 12) },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Matrix place;
+        place.Translate(row.shift.x, row.shift.y, row.shift.z);
+        place.RotateX(row.tilt);
+        const Point points[4] = { Point(-10, 0, 0) * place, Point(10, 0, 0) * place, Point(-20, -20, 0) * place,
+            Point(20, -20, 0) * place };
+        ArchMandible arch(nullptr);
+        arch.Parameters.Scale = Vector(2, 3, 4);
+        arch.PositionArchByPoints(points);
+        EXPECT_NEAR(arch.Parameters.Position.Distance(Point(0, 0, 0) * place), 0.0f, 1e-4f);
+        EXPECT_EQ(arch.Parameters.Scale, Vector(2, 3, 4));
+        // The arch's own x axis runs along the side points, its up axis across their plane.
+        Matrix turn;
+        turn.RotateX(arch.Parameters.Rotation.x);
+        turn.RotateY(arch.Parameters.Rotation.y);
+        turn.RotateZ(arch.Parameters.Rotation.z);
+        Matrix tilt;
+        tilt.RotateX(row.tilt);
+        const Vector side = Vector(1, 0, 0) * tilt;
+        const Vector up = Vector(0, 0, 1) * tilt;
+        const Vector x = Vector(1, 0, 0) * turn;
+        const Vector z = Vector(0, 0, 1) * turn;
+        EXPECT_NEAR(std::fabs(x.Dot(side)), 1.0f, 1e-4f);
+        EXPECT_NEAR(std::fabs(z.Dot(up)), 1.0f, 1e-4f);
+    }
 }

@@ -277,3 +277,35 @@ TEST(GeometryArchHandlesTest, ReleaseAfterAnArchDragReportsTheChange)
     }
     HistoryManager::Instance().Clear();
 }
+
+TEST(GeometryArchHandlesTest, DraggingAPositioningPointPlacesTheArchAgain)
+{
+    HistoryManager::Instance().Clear();
+    {
+        Geometry scene;
+        Point* points = scene.GetParameters().archPositioningPoints;
+        points[0] = Point(-10, 0, 1);
+        points[1] = Point(10, 0, 1);
+        points[2] = Point(-20, -20, 1);
+        points[3] = Point(20, -20, 1);
+        scene.SetArchPositioningMode(0, true);
+        // The Y arm of point 1's tripod.
+        ASSERT_TRUE(scene.CheckMoveAdditionalPoint(10.01f, -0.5f, Matrix(), 800, 600, false));
+        ASSERT_EQ(scene.GetHandleState().kind, 20);
+        scene.MoveAdditionalPoint(Matrix(), Point(), Point(), Vector(4, 0, 0), true);
+        scene.MoveAdditionalPointFinished();
+        // The middle of the two front points, the first of them moved by 4.
+        EXPECT_EQ(scene.GetUpperArch()->Parameters.Position, Point(2, 0, 1));
+        EXPECT_EQ(scene.GetLowerArch()->Parameters.Position, Point(0, -20, 0));
+
+        // With a point still unpicked the arch stays where it is.
+        points[6] = Point(300, 300, 0);
+        scene.SetArchPositioningMode(0, false);
+        scene.SetArchPositioningMode(1, true);
+        ASSERT_TRUE(scene.CheckMoveAdditionalPoint(300.01f, 299.5f, Matrix(), 800, 600, false));
+        scene.MoveAdditionalPoint(Matrix(), Point(), Point(), Vector(1, 1, 1), true);
+        scene.MoveAdditionalPointFinished();
+        EXPECT_EQ(scene.GetLowerArch()->Parameters.Position, Point(0, -20, 0));
+    }
+    HistoryManager::Instance().Clear();
+}

@@ -5,6 +5,7 @@
 #include "zelk/math/Matrix.h"
 #include "zelk/math/Plane.h"
 
+#include <QDebug>
 #include <QtGui/qopengl.h>
 
 namespace Zelk::Arches {
@@ -141,6 +142,26 @@ std::int32_t Arch::HitTest(float x, float y, const Math::Matrix& view) const
 void Arch::Move(const Math::Vector& delta)
 {
     Parameters.Position = Parameters.Position + delta;
+}
+
+void Arch::PositionArchByPoints(const Math::Point points[4])
+{
+    const Math::Point middle = (points[0] + points[1]) * 0.5f;
+    Parameters.Position = middle;
+    qDebug() << "Pos: " << middle.x << middle.y << middle.z;
+    Math::Plane plane;
+    plane.SetByPoints(middle, points[2], points[3]);
+    const Math::Point side = points[3] - points[2];
+    const Math::Vector a(side.x, side.y, side.z);
+    const Math::Vector b = plane.normal * -1.0f;
+    Math::Matrix r;
+    r.SetAxes(a, b);
+    Math::Vector angles;
+    r.GetEulerAngles(angles);
+    qDebug() << "Rotation X: " << angles.x;
+    qDebug() << "Rotation Y: " << angles.y;
+    qDebug() << "Rotation Z: " << angles.z;
+    Parameters.Rotation = Math::Vector(-angles.x, -angles.y, -(angles.z + 90.0f));
 }
 
 void Arch::OGLRender() const

@@ -45,6 +45,10 @@ public:
     virtual std::int32_t HitTest(float x, float y, const Math::Matrix& view) const;
     // Moves the whole arch by delta (scene coordinates); the hit code does not matter.
     void Move(const Math::Vector& delta);
+    // Places the arch from its four positioning points: two front points, then one in each side view.
+    // Position is the middle of the front points; the rotation turns the arch's frame onto the plane
+    // through that middle and the side points. No undo, no notification.
+    void PositionArchByPoints(const Math::Point points[4]);
     // The current form as a line strip through its model matrix, faintly through the models and
     // fully where it is in front, in the jaw's arch colour; with the Bolton display on, each laid-out
     // tooth as a line in the jaw's Bolton colour. GUI thread, with the view's context current.

@@ -1761,6 +1761,9 @@ private:
     void MoveArchCurveHandle(const Math::Vector& delta, bool firstMove);
     // The release of kinds 4 and 5.
     void FinishArchHandleDrag();
+    // The arch of the jaw (0 upper, 1 lower) placed from its four positioning points, once all four
+    // are picked.
+    void PositionArchFromPoints(int jaw);
     // Through the upper jaw: its indirect matrix; through the lower jaw: its indirect and model matrix.
     Math::Matrix GetJawPaintMatrix(bool lower) const;
     // The read contours join the current ones; a tooth that has one keeps it.

@@ -118,6 +118,19 @@ void Geometry::MoveArchCurveHandle(const Math::Vector& delta, bool firstMove)
     NotifyModified();
 }
 
+void Geometry::PositionArchFromPoints(int jaw)
+{
+    Arches::Arch* arch = jaw == 0 ? m_upperArch : m_lowerArch;
+    const Math::Point* points = &m_parameters.archPositioningPoints[jaw == 0 ? 0 : 4];
+    if (!arch)
+        return;
+    // (0, 0, 0) marks a point not picked yet.
+    for (int i = 0; i < 4; ++i)
+        if (points[i] == Math::Point(0.0f, 0.0f, 0.0f))
+            return;
+    arch->PositionArchByPoints(points);
+}
+
 void Geometry::FinishArchHandleDrag()
 {
     if (m_handle.kind != kUpperArchKind && m_handle.kind != kLowerArchKind)

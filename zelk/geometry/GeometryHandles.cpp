@@ -229,6 +229,7 @@ void Geometry::MoveAdditionalPoint(const Math::Matrix& view, const Math::Point& 
             AddParametersToHistory(nullptr);
         Math::Point& point = p.archPositioningPoints[(m_handle.kind == 21 ? 4 : 0) + index];
         point = (point * Inverse(p.globalMatrix) + delta) * p.globalMatrix;
+        PositionArchFromPoints(m_handle.kind == 21 ? 1 : 0);
         break;
     }
     case 6:

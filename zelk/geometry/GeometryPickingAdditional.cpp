@@ -113,6 +113,8 @@ bool Geometry::PickAdditionalPoint(float x, float y, const Math::Matrix& view, M
             const float* angles = kCameras[jaw][stored - 1];
             SetCameraXYZ(Math::Vector(0, 0, 0), Math::Vector(angles[0], angles[1], angles[2]), 1.0f, nullptr);
         }
+        if (stored == 3)
+            PositionArchFromPoints(jaw);
     }
     bool handled = false;
     const bool picked = PickAdditionalCephalometry(x, y, view, handled);
