@@ -1411,6 +1411,10 @@ public:
     // Needs a current OpenGL context; without one the pairs are only removed.
     void CalculateToothCollisions(GeometryObject* tooth);
     void UpdateSelectedObjectCollisions();
+    // Asked before a set-up change is kept while aligner data exist: No undoes and discards the
+    // newest undo step (false); Yes drops the aligner data as an undo step of its own (true). True
+    // without aligner data; with no one to ask, the answer is No.
+    bool ConfirmSetupChange();
 
     // One label of the contact pass: a leader from anchor to textPoint, both in scene coordinates.
     struct ContactLabel {
@@ -1441,7 +1445,17 @@ public:
     // stays within. The movement grades come with the treatment operations; until then false.
     virtual bool GetMovementWarningColor(const GeometryObject* tooth, Color& colour) const;
 
+    // The insert (or sleeve) layers of every visible implant, placed by their implants, as one
+    // STL file; false when the file could not be written.
+    bool MergeInsertsAndExport(const std::wstring& path);
+    bool MergeSleevesAndExport(const std::wstring& path);
+
 private:
+    // A tooth that is no attachment: the objects that have penetration depths.
+    static bool IsPenetrationTooth(const GeometryObject* object);
+    // Ends the drag of every member of the group; with penetrations the teeth among them get theirs.
+    void FinishGroupTeeth(int groupId, void (Moveable::*finished)(), bool withPenetrations);
+    bool MergeImplantLayersAndExport(bool inserts, const std::wstring& path);
     std::map<int, ToothMovement> m_toothMovements;
     // The view's camera turn against the occlusal views of the two jaws.
     void GetContactViewKinds(bool& topView, bool& bottomView);

@@ -213,15 +213,19 @@ void Geometry::FinishSelectedTransform(void (Moveable::*finished)())
         GeometryObject* object = GetGeometryObjectOfType(m_parameters.selectedObjectType);
         if (!object || !object->IsVisible())
             return;
-        if (object->IsTransforming())
+        if (object->IsTransforming()) {
             (object->*finished)();
+            if (IsPenetrationTooth(object) && !object->IsPhantom() && ConfirmSetupChange())
+                CalculateToothCollisions(object);
+        }
         m_moved = false;
     } else if (Moveable* group = GetGeometryGroupByID(m_parameters.selectedGroupId)) {
-        if (group->IsTransforming())
+        bool confirmed = false;
+        if (group->IsTransforming()) {
             (group->*finished)();
-        for (Moveable* item : m_objects)
-            if (item->IsInGroup() && item->GetGroupId() == OwnGroupId(group) && item->IsTransforming())
-                (item->*finished)();
+            confirmed = ConfirmSetupChange();
+        }
+        FinishGroupTeeth(OwnGroupId(group), finished, confirmed);
     }
     NotifyGeometryChanged();
 }
@@ -283,6 +287,8 @@ void Geometry::WheelMoveSelected(int& handle, int& delta)
         if (!object->IsAttachment())
             DetectCollisionsOfObject(object);
         object->MovementFinished();
+        if (IsPenetrationTooth(object) && ConfirmSetupChange())
+            CalculateToothCollisions(object);
     } else if (Moveable* group = GetGeometryGroupByID(m_parameters.selectedGroupId)) {
         Math::Vector axis = group->GetAxis(handle);
         axis.Normalize();
@@ -290,8 +296,10 @@ void Geometry::WheelMoveSelected(int& handle, int& delta)
         auto set = std::make_unique<History::HistorySet>();
         group->MoveInLocalSpace(axis * step, true, set.get(), false);
         History::HistoryManager::Instance().AddHistorySet(set.release());
-        if (group->IsTransforming())
+        if (group->IsTransforming()) {
             group->MovementFinished();
+            FinishGroupTeeth(OwnGroupId(group), &Moveable::MovementFinished, ConfirmSetupChange());
+        }
         DetectCollisionsOfGroup(OwnGroupId(group));
     }
     NotifyRepaint();

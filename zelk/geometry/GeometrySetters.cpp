@@ -76,8 +76,10 @@ void Geometry::SetCollisionDetection(bool on)
         GeometryObject* selected = m_parameters.selectionIsObject
             ? GetGeometryObjectOfType(m_parameters.selectedObjectType)
             : nullptr;
-        if (selected && GeometryObjectTypes::IsToothType(selected->GetType()))
+        if (selected && GeometryObjectTypes::IsToothType(selected->GetType())) {
             DetectCollisionsOfObject(selected);
+            CalculateToothCollisions(selected);
+        }
     } else {
         // Collision colouring goes: teeth return to white.
         const Color white { 1.0f, 1.0f, 1.0f, 1.0f };

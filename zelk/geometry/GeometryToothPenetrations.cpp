@@ -1,8 +1,10 @@
 #include "zelk/geometry/Geometry.h"
 
+#include "zelk/geometry/GeometryConfirmation.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectIndirectMatrix.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
+#include "zelk/history/HistoryManager.h"
 #include "zelk/mesh/DepthMeasures.h"
 
 #include <algorithm>
@@ -26,9 +28,27 @@ Mesh::DepthObject MakeDepthObject(const Geometry& scene, GeometryObject& object)
 
 } // namespace
 
+bool Geometry::IsPenetrationTooth(const GeometryObject* object)
+{
+    return object && GeometryObjectTypes::IsToothType(object->GetType()) && !object->IsAttachment();
+}
+
+void Geometry::FinishGroupTeeth(int groupId, void (Moveable::*finished)(), bool withPenetrations)
+{
+    for (Moveable* item : m_objects) {
+        if (!item->IsInGroup() || item->GetGroupId() != groupId)
+            continue;
+        if (item->IsTransforming())
+            (item->*finished)();
+        auto* object = dynamic_cast<GeometryObject*>(item);
+        if (withPenetrations && IsPenetrationTooth(object))
+            CalculateToothCollisions(object);
+    }
+}
+
 void Geometry::CalculateToothCollisions(GeometryObject* tooth)
 {
-    if (!tooth || !GeometryObjectTypes::IsToothType(tooth->GetType()) || tooth->IsAttachment())
+    if (!IsPenetrationTooth(tooth))
         return;
     const int code = tooth->GetType();
     const std::vector<int> neighbours = GetTouchingTeethOfJaw(code);
@@ -58,6 +78,27 @@ void Geometry::UpdateSelectedObjectCollisions()
         = m_parameters.selectionIsObject ? GetGeometryObjectOfType(m_parameters.selectedObjectType) : nullptr;
     DetectCollisionsOfObject(selected);
     CalculateToothCollisions(selected);
+}
+
+bool Geometry::ConfirmSetupChange()
+{
+    GeometryParameters& p = m_parameters;
+    if (p.alignerMapA.empty() && p.alignerMapB.empty() && p.alignerIndexPairs.empty())
+        return true;
+    const bool keep = m_confirmation
+        && m_confirmation->Confirm(L"Warning",
+            L"Setup has been modified. Applying changes will remove existing aligners data. Do you want to "
+            L"continue?");
+    if (!keep) {
+        History::HistoryManager::Instance().UndoAndDiscard();
+        return false;
+    }
+    AddParametersToHistory(nullptr);
+    p.alignerMapA.clear();
+    p.alignerMapB.clear();
+    p.alignerIndexPairs.clear();
+    SetAlignerDisplay(m_alignerDisplay, 0, 0, -1);
+    return true;
 }
 
 } // namespace Zelk::Geometry
