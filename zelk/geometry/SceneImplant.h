@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace Zelk::History {
 class HistorySet;
@@ -36,6 +37,9 @@ public:
     virtual void SetName(const std::wstring& name, History::HistorySet* set) = 0;
     virtual bool IsLeading() const = 0;
     virtual bool IsLeadingAbutment() const = 0;
+    // The triangles (three corners each, in the implant's own coordinates) of one layer of its
+    // definition; false when the definition has no layer of that type.
+    virtual bool GetLayerTriangles(unsigned, std::vector<Math::Point>&) const { return false; }
 
 protected:
     ~SceneImplant() = default;

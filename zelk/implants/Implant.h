@@ -47,6 +47,14 @@ public:
     void SetName(const std::wstring& name, History::HistorySet* set) override;
     bool IsLeading() const override { return m_parameters.leading; }
     bool IsLeadingAbutment() const override { return m_parameters.leadingAbutment; }
+    bool GetLayerTriangles(unsigned layerType, std::vector<Math::Point>& triangles) const override
+    {
+        const ImplantLayer* layer = m_definition ? m_definition->GetLayer(layerType) : nullptr;
+        if (!layer)
+            return false;
+        triangles = layer->triangles;
+        return true;
+    }
 
     // Body, abutment, insert and sleeve, each while the scene shows its layer; out.objectType is the
     // implant's index in the scene's implant list.
