@@ -86,9 +86,10 @@ TEST(LabModelSceneTest, ReplacementReadsFirstAndKeepsTheModelOnFailure)
     const QString goodPath
         = dir.WriteFile("good.qvr", QByteArray(replacement.Bytes().data(), int(replacement.Bytes().size())));
     ASSERT_TRUE(Zelk::Geometry::ReplaceSceneModelFromFile(goodPath.toStdWString(), scene, nullptr));
+    // The list is sorted by code again: the new mandible before the comparison model.
     ASSERT_EQ(scene.GetObjects().size(), 2u);
-    EXPECT_EQ(ObjectAt(scene, 0), comparison);
-    const GeometryObject* taken = ObjectAt(scene, 1);
+    EXPECT_EQ(ObjectAt(scene, 1), comparison);
+    const GeometryObject* taken = ObjectAt(scene, 0);
     ASSERT_TRUE(taken);
     EXPECT_EQ(taken->GetType(), 0x10000);
     EXPECT_EQ(taken->GetGeometry(), &scene);
