@@ -168,3 +168,59 @@ TEST(ToothBracketSection, MeasuredToothWalksTowardsTheBracketsSide)
         EXPECT_NEAR(s.bracketOffset, 2.5f, 1e-4);
     }
 }
+
+TEST(ToothBracketSection, AfterPositioningRebuildsThePoseFromTheFixedPoints)
+{
+    struct Row {
+        const char* name;
+        float angulation, sagittal, axial, leftRight;
+        Point p0, p1, p2, p3;
+    };
+    // Fixed points: centre at the origin, vertical +y, sides along x.
+    const Row rows[] = {
+        { "as fixed", 0, 0, 0, 0, Point(1, 0, 0), Point(0, 0, 0), Point(-1, 0, 0), Point(0, 1, 0) },
+        { "angulation turns the frame in its plane", 90, 0, 0, 0, Point(0, 1, 0), Point(0, 0, 0), Point(0, -1, 0),
+            Point(-1, 0, 0) },
+        { "axial turn tips the vertical", 0, 0, 90, 0, Point(1, 0, 0), Point(0, 0, 0), Point(-1, 0, 0),
+            Point(0, 0, -1) },
+        { "sagittal turn tips the sides", 0, 90, 0, 0, Point(0, 0, 1), Point(0, 0, 0), Point(0, 0, -1),
+            Point(0, 1, 0) },
+        { "left-right offset", 0, 0, 0, 2, Point(-1, 0, 0), Point(-2, 0, 0), Point(-3, 0, 0), Point(-2, 1, 0) },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ToothBracket bracket(nullptr, 3, 0);
+        auto& s = bracket.GetSettings();
+        const Point fixed[4] = { Point(1, 0, 0), Point(0, 0, 0), Point(-1, 0, 0), Point(0, 1, 0) };
+        for (int i = 0; i < 4; ++i)
+            s.afterPositioningPoints[i].position = fixed[i];
+        s.afterPositioningMode = 1;
+        s.angulationAfterPositioning = row.angulation;
+        s.aroundSagittal = row.sagittal;
+        s.aroundAxial = row.axial;
+        s.offsetLeftRightAfterPositioning = row.leftRight;
+        bracket.CalculatePosition(ToothSurface());
+        EXPECT_TRUE(s.positioned);
+        const Point expected[4] = { row.p0, row.p1, row.p2, row.p3 };
+        for (int i = 0; i < 4; ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_NEAR(s.positionPoints[i].position.Distance(expected[i]), 0.0f, 1e-3);
+        }
+    }
+}
+
+TEST(ToothBracketSection, EnteringAfterPositioningFixesThePose)
+{
+    ToothBracket bracket(nullptr, 3, 0);
+    auto& s = bracket.GetSettings();
+    const Point pose[4] = { Point(1, 0, 0), Point(0, 0, 0), Point(-1, 0, 0), Point(0, 1, 0) };
+    for (int i = 0; i < 4; ++i)
+        s.positionPoints[i].position = pose[i];
+    bracket.SetAfterPositioningMode(true, nullptr, false);
+    EXPECT_TRUE(bracket.IsAfterPositioningMode());
+    EXPECT_TRUE(s.showAfterPositioningAxis1 && s.showAfterPositioningAxis2) << "the rings show";
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(s.afterPositioningPoints[i].position, pose[i]) << "no catalogue torque";
+    bracket.SetAfterPositioningMode(false, nullptr, false);
+    EXPECT_FALSE(s.showAfterPositioningAxis1 || s.showAfterPositioningAxis2);
+}

@@ -33,4 +33,9 @@ std::string BracketCatalogue::GetTorqueName(int library, int bracketNumber, int 
     return g_provider.torqueName ? Text(g_provider.torqueName(library, bracketNumber, torqueIndex)) : std::string();
 }
 
+float BracketCatalogue::GetTorqueValue(int library, int bracketNumber, int torqueIndex)
+{
+    return g_provider.torqueValue ? g_provider.torqueValue(library, bracketNumber, torqueIndex) : 0.0f;
+}
+
 } // namespace Zelk::Brackets

@@ -14,6 +14,7 @@ public:
         const char* (*additionalInfo)(int library, int bracketNumber, int torqueIndex) = nullptr;
         const char* (*libraryName)(int library) = nullptr;
         const char* (*torqueName)(int library, int bracketNumber, int torqueIndex) = nullptr;
+        float (*torqueValue)(int library, int bracketNumber, int torqueIndex) = nullptr;
     };
 
     static void SetProvider(const Provider& provider);
@@ -21,6 +22,8 @@ public:
     static std::string GetAdditionalInfo(int library, int bracketNumber, int torqueIndex);
     static std::string GetLibraryName(int library);
     static std::string GetTorqueName(int library, int bracketNumber, int torqueIndex);
+    // Degrees; 0 without a catalogue.
+    static float GetTorqueValue(int library, int bracketNumber, int torqueIndex);
 };
 
 } // namespace Zelk::Brackets

@@ -118,8 +118,12 @@ public:
     void SetOffsetFromDistanceToEdge(float distance);
     void SetOffsetFromDistanceToEdgeWithAxis(float distance);
     // Critical points of the bracket's catalogue shape seat it on the tooth; without them the
-    // placement ends with the cut and the bracket stays unpositioned.
+    // placement ends with the cut and the bracket stays unpositioned. In after-positioning mode the
+    // pose is rebuilt from the fixed points with the user's angulation, turns and offsets.
     void CalculatePosition(const ToothSurface& tooth);
+    // On entering, the fixed points take the position points with the slot's torque; the rings show.
+    // tooth may be null. record: a settings command as its own step.
+    void SetAfterPositioningMode(bool on, const ToothSurface* tooth, bool record);
     float GetMaxBracketOffset() const { return m_maxBracketOffset; }
     // The straight distance from the slot point to the tooth's edge the last placement found.
     float GetDistanceToEdge() const { return m_distanceToEdge; }
@@ -184,6 +188,9 @@ private:
     // The distance-to-edge walk shared by both cuts.
     void ApplyDistanceToEdge(const std::vector<std::pair<Math::Point, Math::Point>>& walk, float distance);
     void BuildPositionPoints();
+    void RebuildAfterPositioningPose();
+    // The catalogue torque of the slot, turned round for a lingual bracket (degrees).
+    float GetSlotTorque() const;
     // The segments of the near faces that lie above the filter and cross the cut, in face order.
     std::vector<std::pair<std::uint32_t, std::uint32_t>> CutTooth(
         const ToothSurface& tooth, const Math::Plane& cut, const Math::Plane& filter);

@@ -1,5 +1,6 @@
 #include "zelk/brackets/ToothBracket.h"
 
+#include "zelk/brackets/BracketCatalogue.h"
 #include "zelk/math/Plane.h"
 #include "zelk/math/Vector.h"
 
@@ -75,6 +76,13 @@ void ExtendBack(std::list<Segment>& section, std::list<Segment>& rest)
         section.push_back(it->first == a ? *it : Segment(it->second, it->first));
         rest.erase(it);
     }
+}
+
+// w turned by degrees towards y, both unit vectors.
+Math::Vector Turn(const Math::Vector& w, float degrees, const Math::Vector& y)
+{
+    const float g = degrees * kPi / 180.0f;
+    return Unit(w * std::cos(g) + y * std::sin(g));
 }
 
 // The horizontal projections of the width points, exchanged where the ordering of reference points
@@ -480,6 +488,67 @@ void ToothBracket::ApplyDistanceToEdge(const std::vector<std::pair<Math::Point, 
     }
 }
 
+float ToothBracket::GetSlotTorque() const
+{
+    const float torque = BracketCatalogue::GetTorqueValue(m_settings.library, m_settings.type, m_settings.tork);
+    return IsLingual() ? -torque : torque;
+}
+
+void ToothBracket::RebuildAfterPositioningPose()
+{
+    BracketSettings& s = m_settings;
+    const float ts = GetSlotTorque();
+    Math::Point p[4];
+    for (int i = 0; i < 4; ++i)
+        p[i] = s.afterPositioningPoints[i].position;
+    const auto down = [&p]() { return Unit(-PlaneOf(p[3], p[1], p[0]).normal); };
+    const auto vertical = [&p]() { return Unit(Math::Vector(p[3] - p[1])); };
+    // Without the torque, then with it again: the turns act about the axes of the torqued slot.
+    p[3] = p[1] + Turn(vertical(), -ts, down());
+    p[3] = p[1] + Turn(vertical(), ts, down());
+    const Math::Vector across = down();
+    const Math::Vector w = Turn(vertical(), -GetAngulation(), Unit(Math::Vector(p[0] - p[1])));
+    const Math::Vector side = Unit(w.Cross(across));
+    p[3] = p[1] + w;
+    p[2] = p[1] - side;
+    p[0] = p[1] + side;
+    const Math::Vector sagittal = Turn(Unit(Math::Vector(p[2] - p[1])), -s.aroundSagittal, down());
+    p[2] = p[1] + sagittal;
+    p[0] = p[1] - sagittal;
+    p[3] = p[1] + Turn(vertical(), -s.aroundAxial, down());
+    m_surface[0] = p[1];
+    m_surface[1] = p[1] + Unit(Math::Vector(p[1] - p[2])) * kSurfaceArm;
+    m_surface[2] = p[3] + vertical() * kSurfaceArm;
+    p[3] = p[1] + Turn(vertical(), -ts, down());
+    const Math::Plane surface = PlaneOf(m_surface[0], m_surface[1], m_surface[2]);
+    const Math::Vector shift = Unit(-surface.normal) * s.offsetAfterPositioning
+        + Unit(Math::Vector(m_surface[0] - m_surface[1])) * s.offsetLeftRightAfterPositioning
+        + Unit(Math::Vector(m_surface[0] - m_surface[2])) * s.offsetUpDownAfterPositioning;
+    for (int i = 0; i < 4; ++i) {
+        s.positionPoints[i] = Math::GeometryObjectPoint();
+        s.positionPoints[i].position = p[i] + shift;
+    }
+    s.positioned = true;
+}
+
+void ToothBracket::SetAfterPositioningMode(bool on, const ToothSurface* tooth, bool record)
+{
+    if (record)
+        AddSettingsToHistory(nullptr);
+    BracketSettings& s = m_settings;
+    s.afterPositioningMode = on ? 1 : 0;
+    s.showAfterPositioningAxis1 = s.showAfterPositioningAxis2 = on;
+    if (on) {
+        for (int i = 0; i < 4; ++i)
+            s.afterPositioningPoints[i] = s.positionPoints[i];
+        Math::GeometryObjectPoint* f = s.afterPositioningPoints;
+        const Math::Vector down = Unit(-PlaneOf(f[3].position, f[1].position, f[0].position).normal);
+        f[3].position = f[1].position + Turn(Unit(Math::Vector(f[3].position - f[1].position)), GetSlotTorque(), down);
+    }
+    if (tooth)
+        CalculatePosition(*tooth);
+}
+
 void ToothBracket::CalculatePosition(const ToothSurface& tooth)
 {
     m_settings.positioned = false;
@@ -488,6 +557,10 @@ void ToothBracket::CalculatePosition(const ToothSurface& tooth)
         CalculateCrossSectionWithAxis(tooth, true);
     else
         CalculateCrossSection(tooth, true, false);
+    if (IsAfterPositioningMode()) {
+        RebuildAfterPositioningPose();
+        return;
+    }
     // Seating needs the catalogue's critical points, which no plug-in delivers here.
 }
 

@@ -189,6 +189,9 @@ void Geometry::NudgeSelectedBracket(int turn, int axial)
         const float step = m_parameters.bracketsOnWires ? -float(turn) : float(turn);
         bracket->SetAngulation(bracket->GetAngulation() + step, true);
     }
+    // The pose follows the new value on the tooth, or on the jaw when the tooth is missing.
+    if (const GeometryObject* tooth = GetToothObjectOrJaw(static_cast<unsigned>(m_parameters.pickedTooth)))
+        bracket->CalculatePosition(GetToothSurface(*tooth));
     NotifyModified();
     NotifyRepaint();
     NotifyComponentsChanged();
