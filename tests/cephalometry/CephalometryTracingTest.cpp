@@ -223,3 +223,24 @@ TEST_F(CephalometryTracingTest, ErasingRemovesAPointOrTheWholeContour)
         }
     }
 }
+
+TEST_F(CephalometryTracingTest, ResetForgetsEveryPositionAsOneStep)
+{
+    Cephalometry tracing = MakeTracing({ { 0, true }, { 1, true }, { 0, true } });
+    tracing.GetPoints()[2].position = Point(0, 3, 4);
+    tracing.GetPoints()[2].shown = false;
+    tracing.SetCurrentPointIndex(3);
+    auto set = std::make_unique<Zelk::History::HistorySet>();
+    tracing.ResetPoints(set.get());
+    HistoryManager::Instance().AddHistorySet(set.release());
+    for (const CephalometryPoint& point : tracing.GetPoints()) {
+        EXPECT_FALSE(point.placed);
+        EXPECT_TRUE(point.shown);
+        EXPECT_EQ(point.position, Point());
+    }
+    EXPECT_EQ(tracing.GetCurrentPointIndex(), 0);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
+    HistoryManager::Instance().Undo();
+    EXPECT_EQ(tracing.GetPoints()[2].position, Point(0, 3, 4));
+    EXPECT_EQ(tracing.GetCurrentPointIndex(), 3);
+}

@@ -259,6 +259,44 @@ TEST_F(GeometryCephalometryGLTest, EraserRemovesOnlyANearSoftTissuePoint)
     EXPECT_EQ(m_tracing->GetContours()[0].points.size(), 3u);
 }
 
+TEST_F(GeometryCephalometryGLTest, SoftTissueStrokeDrawsAContourAsOneStep)
+{
+    const Point start = Screen(-6, -3);
+    EXPECT_EQ(m_scene.BeginSoftTissueStroke(m_view, start.x, start.y, true), 0) << "only with the pen";
+    m_scene.SetPickMode(33, nullptr);
+    const int before = HistoryManager::Instance().GetUndoCount();
+    ASSERT_EQ(m_scene.BeginSoftTissueStroke(m_view, start.x, start.y, true), 8);
+    for (int i = 1; i <= 3; ++i)
+        m_scene.ContinueSoftTissueStroke(m_view, Screen(-6.0f + i, -3), Vector(0, 0, 0), i == 1);
+    m_scene.EndSoftTissueStroke();
+    ASSERT_EQ(m_tracing->GetContours().size(), 1u);
+    EXPECT_EQ(m_tracing->GetContours()[0].points.size(), 4u);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), before + 2) << "the first point, then the stroke";
+
+    const Point onContour = Screen(-5.2f, -3);
+    EXPECT_EQ(m_scene.BeginSoftTissueStroke(m_view, onContour.x, onContour.y, true), 8);
+    EXPECT_EQ(m_tracing->GetContours()[0].points.size(), 4u) << "a press on a contour adds nothing";
+    EXPECT_EQ(m_scene.BeginSoftTissueStroke(m_view, onContour.x, onContour.y, false), 0);
+    const Point away = Screen(5, 3);
+    EXPECT_EQ(m_scene.BeginSoftTissueStroke(m_view, away.x, away.y, false), 1);
+    HistoryManager::Instance().Undo();
+    EXPECT_EQ(m_tracing->GetContours()[0].points.size(), 1u);
+}
+
+TEST_F(GeometryCephalometryGLTest, ResetGivesThePictureATracing)
+{
+    auto* bare = new InternalImage();
+    m_scene.InsertInternalImage(bare, -1);
+    m_scene.GetParameters().xrayIndex = 1;
+    m_scene.SetCephalometryMode(false, false, nullptr);
+    const int before = HistoryManager::Instance().GetUndoCount();
+    m_scene.ResetCephalometricTracing();
+    ASSERT_NE(bare->GetCephalometry(), nullptr);
+    EXPECT_EQ(m_scene.GetCurrentCephalometry(), bare->GetCephalometry());
+    EXPECT_TRUE(m_scene.IsCephalometryMode());
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), before + 1);
+}
+
 TEST_F(GeometryCephalometryGLTest, TracingIsDrawnOverThePicture)
 {
     m_tracing->GetPoints()[0].position = Point(0, 5, 2);

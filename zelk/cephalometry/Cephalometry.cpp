@@ -151,6 +151,19 @@ void Cephalometry::SetPointPosition(
     }
 }
 
+void Cephalometry::ResetPoints(History::HistorySet* set)
+{
+    RecordState(set);
+    for (CephalometryPoint& point : m_points) {
+        point.placed = false;
+        point.position = Math::Point();
+        point.shown = true;
+    }
+    for (CephalometryLine& line : m_lines)
+        line.shown = true;
+    SetCurrentPoint(0, set, true);
+}
+
 int Cephalometry::FindNearestPoint(const Math::Point& p, float limit) const
 {
     int best = -1;
@@ -290,6 +303,24 @@ bool Cephalometry::MoveContourPoint(const Math::Point& p, int contour, int point
     if (addHistory)
         RequestUpdate();
     return true;
+}
+
+void Cephalometry::ExtendCurrentContour(const Math::Point& p, bool first)
+{
+    if (!HasCurrentContour())
+        return;
+    if (first)
+        RecordState(nullptr);
+    CephalometryContour& contour = m_contours[static_cast<std::size_t>(m_currentContour)];
+    Math::GeometryObjectPoint local;
+    local.position = p * Inverse(contour.matrix);
+    contour.points.push_back(local);
+    RequestUpdate();
+}
+
+void Cephalometry::EndContourStroke()
+{
+    RequestUpdate();
 }
 
 void Cephalometry::RemoveContourOrPointNear(const Math::Point& p, float limit, bool wholeContour)

@@ -59,6 +59,9 @@ public:
     void NextPoint(History::HistorySet* set, bool addHistory);
     void SetCurrentPoint(int index, History::HistorySet* set, bool addHistory);
     void SetPointPosition(int index, const Math::Point& position, History::HistorySet* set, bool addHistory);
+    // Every point unplaced at the origin and shown, every line shown, the first point current; into
+    // the set.
+    void ResetPoints(History::HistorySet* set);
     // The placed and shown user point nearest to p and closer than limit; -1 for none.
     int FindNearestPoint(const Math::Point& p, float limit) const;
 
@@ -72,6 +75,10 @@ public:
     void AddContourPoint(const Math::GeometryObjectPoint& picked, bool newContour);
     bool FindNearestContour(const Math::Point& p, float limit, int& index, int& pointIndex) const;
     bool MoveContourPoint(const Math::Point& p, int contour, int pointIndex, bool addHistory);
+    // A stroke of the soft-tissue pen: the current contour grows by p; the first call of a stroke
+    // records the undo step. Nothing without a current contour.
+    void ExtendCurrentContour(const Math::Point& p, bool first);
+    void EndContourStroke();
     // The nearest contour point closer than limit goes, or its whole contour; one undo step.
     void RemoveContourOrPointNear(const Math::Point& p, float limit, bool wholeContour);
     // The picture position of a contour point; (0, 0, 0) out of range.

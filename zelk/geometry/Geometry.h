@@ -1331,6 +1331,15 @@ public:
     // The contour (or help line) and point of a grabbed soft-tissue or help-line point; -1 for none.
     int GetCephalometryContourIndex() const { return m_cephalometryIndices[0]; }
     int GetCephalometryPointIndex() const { return m_cephalometryIndices[1]; }
+    // The soft-tissue pen (pick tool 33) of the X-ray view. Begin answers 8 when the press added a
+    // point or lies on a contour in the primary mouse mode, 1 when a stroke may start, else 0.
+    int BeginSoftTissueStroke(const Math::Matrix& view, float x, float y, bool primaryMode);
+    void ContinueSoftTissueStroke(const Math::Matrix& view, const Math::Point& point, const Math::Vector& vector,
+        bool first);
+    void EndSoftTissueStroke();
+    // A tracing for the X-ray picture when it has none; all points reset and the cephalometry mode on,
+    // one undo step.
+    void ResetCephalometricTracing();
     // Pictures in the view, GUI thread with the view's context current (GeometryPaintPictures.cpp).
     void PaintXRayPictures();
     void PaintSetupPicture();

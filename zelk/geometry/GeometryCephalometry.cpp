@@ -225,4 +225,55 @@ void Geometry::MoveCephalometryHandle(const Math::Matrix& view, const Math::Poin
     NotifyCephalometryLiveTable(true);
 }
 
+int Geometry::BeginSoftTissueStroke(const Math::Matrix& view, float x, float y, bool primaryMode)
+{
+    Cephalometry::Cephalometry* tracing = GetCurrentCephalometry();
+    Math::GeometryObjectPoint hit;
+    if (m_parameters.pickTool != 33 || !tracing || !PickCephalometryPicturePoint(x, y, view, hit, true))
+        return 0;
+    int contour = -1;
+    int point = -1;
+    const bool onContour = tracing->FindNearestContour(hit.position, kSoftTissueRadius, contour, point);
+    if (!primaryMode)
+        return !onContour && tracing->HasCurrentContour() ? 1 : 0;
+    if (onContour)
+        return 8;
+    tracing->AddContourPoint(hit, IsCtrlHeld());
+    NotifyComponentsChanged();
+    NotifyRepaint();
+    return tracing->HasCurrentContour() ? 8 : 0;
+}
+
+void Geometry::ContinueSoftTissueStroke(
+    const Math::Matrix& view, const Math::Point& point, const Math::Vector&, bool first)
+{
+    Cephalometry::Cephalometry* tracing = GetCurrentCephalometry();
+    Math::GeometryObjectPoint hit;
+    if (tracing && PickCephalometryPicturePoint(point.x, point.y, view, hit, false))
+        tracing->ExtendCurrentContour(hit.position, first);
+}
+
+void Geometry::EndSoftTissueStroke()
+{
+    if (Cephalometry::Cephalometry* tracing = GetCurrentCephalometry())
+        tracing->EndContourStroke();
+}
+
+void Geometry::ResetCephalometricTracing()
+{
+    Cephalometry::Cephalometry* tracing = GetCurrentCephalometry();
+    if (!tracing) {
+        const std::vector<Images::InternalImage*> pictures = GetStudyPictureList();
+        const int index = m_parameters.xrayIndex;
+        if (index < 0 || index >= static_cast<int>(pictures.size()) || !pictures[std::size_t(index)])
+            return;
+        pictures[std::size_t(index)]->SetCephalometry(std::make_unique<Cephalometry::Cephalometry>());
+        tracing = GetCurrentCephalometry();
+    }
+    auto set = std::make_unique<History::HistorySet>();
+    tracing->ResetPoints(set.get());
+    SetCephalometryMode(true, true, set.get());
+    History::HistoryManager::Instance().AddHistorySet(set.release());
+}
+
 } // namespace Zelk::Geometry
