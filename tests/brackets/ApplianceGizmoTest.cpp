@@ -226,6 +226,20 @@ TEST(ApplianceGizmo, ArmRingTurnsTheArmAtMostSevenDegrees)
 
 TEST(ApplianceGizmo, MotionArmRingIsPickedOnlyWhenShown)
 {
+    // Without its reference points a motion appliance answers nothing and keeps its handle.
+    {
+        Motion motion(nullptr, 5, 0);
+        Seat(motion.GetSettings());
+        motion.GetSettings().type = 22;
+        motion.SetSeat(kSurface, { Point(0, 0, 0), Point(0, -5, 0) }, 10.0f);
+        motion.SetRingShown(true);
+        float depth = 0.0f;
+        ASSERT_EQ(motion.PickHandle(Matrix(), (OnRing(22, 0) + OnRing(22, 10)) * 0.5f, depth), Gizmo::kArmRing);
+        motion.GetSettings().referencePointSet[1] = false;
+        EXPECT_EQ(motion.PickHandle(Matrix(), Point(100, 100, 0), depth), 0);
+        EXPECT_EQ(motion.GetActiveHandle(), Gizmo::kArmRing);
+    }
+
     Motion motion(nullptr, 5, 0);
     Seat(motion.GetSettings());
     motion.GetSettings().type = 22;

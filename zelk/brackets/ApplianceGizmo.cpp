@@ -65,7 +65,8 @@ float& ModeAngulation(BracketSettings& s)
 int ApplianceGizmo::PickHandle(const Seat& seat, const Math::Matrix& view, const Math::Point& cursor, float& depth)
 {
     const BracketSettings& s = *seat.settings;
-    if (!s.use)
+    // A motion appliance without its reference points keeps its handle as an unused one does.
+    if (!s.use || (m_kind == Kind::Motion && !AllReferencePoints(s)))
         return 0;
     if (!AllReferencePoints(s) || !seat.hasSection) {
         m_activeHandle = 0;
