@@ -135,7 +135,9 @@ TEST(GeometryNotesTest, LaboratoryFileRecordsReachTheScene)
     EXPECT_EQ(scene.GetAttachedFiles()[0].data, std::string("\x00\xFF\x61", 3));
     EXPECT_EQ(scene.GetDescriptionText(), L"plain notes");
 
+    scene.AddConsultationNote(1)->body = L"visit";
     scene.Clear();
+    EXPECT_EQ(scene.GetConsultationNotes().size(), 1u);
     EXPECT_TRUE(scene.GetRegionNotes().empty());
     EXPECT_TRUE(scene.GetInternalImages().empty());
     EXPECT_TRUE(scene.GetAttachedFiles().empty());

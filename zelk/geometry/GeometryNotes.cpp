@@ -112,8 +112,8 @@ void Geometry::ClearPatientRecords()
     for (Images::InternalImage* picture : records.pictures)
         delete picture;
     records.pictures.clear();
+    // Consultation notes belong to the patient's visits, not to the model content: they stay.
     records.regionNotes.clear();
-    records.consultationNotes.clear();
     records.attachedFiles.clear();
     records.noteAttachments.clear();
 }
