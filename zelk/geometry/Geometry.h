@@ -1314,7 +1314,7 @@ public:
     bool HasIpaValue() const;
     std::uint32_t GetIpaValue() const;
     void SetIpaValue(std::uint32_t value);
-    // Frees the notes, pictures, attached files and note attachments; part of Clear.
+    // Frees the region notes, pictures, attached files and note attachments; part of Clear.
     void ClearPatientRecords();
 
     // The tracing of the X-ray picture in the study's picture list; null when there is none. The
