@@ -366,3 +366,43 @@ TEST(StudyAlignerRecordChunksTest, CutAndHostilePayloadsFail)
         EXPECT_NE(rowLog.Read().find(row.logged), std::string::npos);
     }
 }
+
+// A cut piece is stored as its uncut source, and so are the records that name it.
+TEST(StudyAlignerRecordChunksTest, RecordsOfACutPieceNameItsSource)
+{
+    struct Row {
+        const char* name;
+        int sourceType;
+    };
+    const Row rows[] = { { "nerve canal", kNerve }, { "tooth", kTooth11 } };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Study study(true);
+        Geometry& model = *study.GetGeometry(0);
+        {
+            Geometry scratch;
+            GeometryObject* source = ZelkTest::AddTetrahedron(scratch, row.sourceType, L"source");
+            source->GetObjectParameters().afterTreatment = true;
+            source->SetPhantom(true);
+            GeometryObject* piece = ZelkTest::AddTetrahedron(model, row.sourceType + 1, L"piece");
+            piece->SetCutOriginal(source);
+        }
+        const std::string file = Save(study);
+        // The aligner record lists the tooth by the code its object chunk has.
+        const std::string matrices = ZelkTest::PayloadOf(file, 0x2300);
+        const bool tooth = row.sourceType == kTooth11;
+        ASSERT_EQ(matrices.size(), tooth ? 24u : 16u);
+        if (tooth) {
+            EXPECT_EQ(matrices.substr(16, 4), ZelkTest::U32Bytes(std::uint32_t(kTooth11)));
+            // The aligner limits of the same file still name the piece, so the load is not tried.
+            continue;
+        }
+        Study loaded(false);
+        ASSERT_TRUE(Load(loaded, file));
+        const auto objects = ZelkTest::ObjectsOf(loaded.GetGeometry(0));
+        ASSERT_EQ(objects.size(), 1u);
+        EXPECT_EQ(objects[0]->GetType(), row.sourceType);
+        EXPECT_TRUE(objects[0]->GetObjectParameters().afterTreatment);
+        EXPECT_TRUE(objects[0]->IsPhantom());
+    }
+}

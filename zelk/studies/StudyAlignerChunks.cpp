@@ -127,6 +127,9 @@ bool Study::SaveChunkAlignersMatrices(std::ostream& out)
     std::vector<const Geometry::GeometryObject*> teeth;
     for (const Geometry::Moveable* item : model->GetObjects()) {
         const auto* object = dynamic_cast<const Geometry::GeometryObject*>(item);
+        // The object chunk stores a cut piece as its uncut source; the teeth are named the same way.
+        if (object && object->GetCutOriginal())
+            object = object->GetCutOriginal();
         if (object && IsAlignerTooth(*object))
             teeth.push_back(object);
     }

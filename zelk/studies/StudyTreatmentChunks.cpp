@@ -45,6 +45,9 @@ bool Study::SaveModelTreatmentChunks(std::ostream& out)
         const auto* object = dynamic_cast<const Geometry::GeometryObject*>(item);
         if (!object)
             continue;
+        // Written from the same object as the object chunk: a cut piece is stored as its uncut source.
+        if (object->GetCutOriginal())
+            object = object->GetCutOriginal();
         if (object->IsPhantom()) {
             phantomEntries.WriteI32(object->GetType());
             phantomEntries.WriteFlagByte(true);
