@@ -167,6 +167,10 @@ TEST_F(MeasurementPaintGLTest, ArchAndCurvePassesFollowTheirSwitches)
 
     EXPECT_EQ(Count([&scene] { scene.PaintArches(); }).lines, 0);
     scene.SetArchesTabShown(true);
+    // The object pass draws them as one of its sub-passes, and leaves the lighting as it found it.
+    glEnable(GL_LIGHTING);
+    EXPECT_EQ(Count([&scene] { scene.PaintAllObjects(); }).lines, 8);
+    EXPECT_TRUE(glIsEnabled(GL_LIGHTING));
     // Each wire twice, faint through the models and full in front: two segments each time.
     EXPECT_EQ(Count([&scene] { scene.PaintArches(); }).lines, 8);
     scene.SetJawsVisibility(true, false);
@@ -186,6 +190,7 @@ TEST_F(MeasurementPaintGLTest, ArchAndCurvePassesFollowTheirSwitches)
     const Primitives curves = Count([&scene] { scene.PaintArchCurves(); });
     EXPECT_EQ(curves.points, 6);
     EXPECT_EQ(curves.lines, 76);
+    EXPECT_TRUE(glIsEnabled(GL_LIGHTING));
 }
 
 TEST_F(MeasurementPaintGLTest, RestrictionSpheresOfTheSelectedToothsJaw)

@@ -76,8 +76,10 @@ void Geometry::PaintObjects(unsigned firstType, unsigned lastType, bool previewV
         draw(entry);
     PaintBrackets();
     PaintMotions();
+    PaintArches();
     PaintSelectedBracketAxis();
     PaintContactValues();
+    PaintArchCurves();
     PaintSetupPicture();
     PaintSettingsMarkers();
     ResetClipPlanes();

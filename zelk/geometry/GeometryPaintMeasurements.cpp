@@ -53,6 +53,15 @@ bool IsIncisorRelation(const Measurements::Measurement& m)
     return type == Measurements::Measurement::Type::Overjet || type == Measurements::Measurement::Type::Overbite;
 }
 
+// Keeps the enables, colour, line, point and depth state for the lifetime of the scope.
+class AttributeScope {
+public:
+    AttributeScope() { glPushAttrib(GL_ENABLE_BIT | GL_CURRENT_BIT | GL_LINE_BIT | GL_POINT_BIT | GL_DEPTH_BUFFER_BIT); }
+    ~AttributeScope() { glPopAttrib(); }
+    AttributeScope(const AttributeScope&) = delete;
+    AttributeScope& operator=(const AttributeScope&) = delete;
+};
+
 // Pushes the matrix for the lifetime of the scope.
 class MatrixScope {
 public:
@@ -132,6 +141,9 @@ void Geometry::PaintArches()
         || m_archesShownGlobally;
     if (!shown)
         return;
+    // A sub-pass of the object pass: the passes after it find the state as it was.
+    AttributeScope attributes;
+    glDisable(GL_LIGHTING);
     if (m_upperArch && m_upperJawShown) {
         MatrixScope scope(GetJawPaintMatrix(false));
         m_upperArch->OGLRender();
@@ -146,6 +158,7 @@ void Geometry::PaintArchCurves()
 {
     if (!AreCurvesDrawn())
         return;
+    AttributeScope attributes;
     if (m_upperArchCurve && m_upperJawShown) {
         MatrixScope scope(GetJawPaintMatrix(false));
         m_upperArchCurve->Render();
