@@ -240,6 +240,25 @@ TEST_F(GeometryCuttingPlanesTest, MovingTheCurrentPlane)
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), steps);
 }
 
+TEST_F(GeometryCuttingPlanesTest, CustomPlaneLookups)
+{
+    auto first = AddHorizontalPlane(0.0f);
+    auto second = AddHorizontalPlane(1.0f);
+    CustomPlane stranger;
+    EXPECT_EQ(m_scene.GetActiveCustomPlane(), nullptr);
+    second->active = true;
+    EXPECT_EQ(m_scene.GetActiveCustomPlane(), second.get());
+    first->active = true;
+    EXPECT_EQ(m_scene.GetActiveCustomPlane(), first.get());
+    int index = 7;
+    EXPECT_TRUE(m_scene.GetCustomPlaneIndex(second.get(), index));
+    EXPECT_EQ(index, 1);
+    EXPECT_FALSE(m_scene.GetCustomPlaneIndex(&stranger, index));
+    EXPECT_EQ(index, -1);
+    EXPECT_TRUE(m_scene.HasCustomPlane(first.get()));
+    EXPECT_FALSE(m_scene.HasCustomPlane(nullptr));
+}
+
 TEST_F(GeometryCuttingPlanesTest, DefiningPointsOfOnePointPlanes)
 {
     CustomPlane frontal;

@@ -1410,6 +1410,11 @@ public:
     const std::vector<std::shared_ptr<Measurements::CustomPlane>>& GetCustomPlanes() const { return m_customPlanes; }
     // The current custom plane; null when the index lies outside the list.
     Measurements::CustomPlane* GetCurrentCustomPlane() const;
+    // The first plane of the list marked active; null when none is.
+    Measurements::CustomPlane* GetActiveCustomPlane() const;
+    bool HasCustomPlane(const Measurements::CustomPlane* plane) const;
+    // True with the plane's position in the list; false with -1 when it is not listed.
+    bool GetCustomPlaneIndex(const Measurements::CustomPlane* plane, int& index) const;
     // World position of a defining point (0..2); false for an undefined one.
     bool GetCustomPlaneDefiningPoint(const Measurements::CustomPlane& plane, int index, Math::Point& out) const;
     // Shifts the plane by distance along its normal, one undo step; nothing for an incomplete plane.

@@ -37,6 +37,31 @@ Measurements::CustomPlane* Geometry::GetCurrentCustomPlane() const
     return m_customPlanes[static_cast<std::size_t>(index)].get();
 }
 
+Measurements::CustomPlane* Geometry::GetActiveCustomPlane() const
+{
+    for (const auto& plane : m_customPlanes)
+        if (plane && plane->active)
+            return plane.get();
+    return nullptr;
+}
+
+bool Geometry::HasCustomPlane(const Measurements::CustomPlane* plane) const
+{
+    int index = -1;
+    return GetCustomPlaneIndex(plane, index);
+}
+
+bool Geometry::GetCustomPlaneIndex(const Measurements::CustomPlane* plane, int& index) const
+{
+    index = -1;
+    for (std::size_t i = 0; plane && i < m_customPlanes.size(); ++i)
+        if (m_customPlanes[i].get() == plane) {
+            index = static_cast<int>(i);
+            return true;
+        }
+    return false;
+}
+
 bool Geometry::GetCustomPlaneDefiningPoint(
     const Measurements::CustomPlane& plane, int index, Math::Point& out) const
 {

@@ -22,6 +22,8 @@ public:
     bool projectLowerToothMeasurements = false;
     // A section by this plane keeps the half below it instead.
     bool keepOtherSide = false;
+    // The plane the measurements tab works with.
+    bool active = false;
 
     // Whether every point the mode needs is picked.
     bool IsComplete() const
