@@ -308,6 +308,21 @@ TEST_F(GeometryCephalometryGLTest, TracingIsDrawnOverThePicture)
     const QColor at = Pixel(0.25f, 0.1f);
     EXPECT_GT(at.green(), 200);
     EXPECT_LT(at.red(), 50);
+
+    // The comparison tracing goes over it, darker, only while switched on.
+    Cephalometry second;
+    second.GetPoints().resize(1);
+    second.GetPoints()[0].position = Point(0, -5, -2);
+    second.GetPoints()[0].placed = true;
+    const QColor before = Pixel(-0.25f, -0.1f);
+    m_scene.SetSecondTracing(&second, false, true, true, true);
+    m_scene.PaintCephalometry(nullptr, false, false);
+    EXPECT_EQ(Pixel(-0.25f, -0.1f), before);
+    m_scene.SetSecondTracing(&second, true, true, true, true);
+    m_scene.PaintCephalometry(nullptr, false, false);
+    EXPECT_GT(Pixel(-0.25f, -0.1f).green(), 100);
+    EXPECT_LT(Pixel(-0.25f, -0.1f).green(), 200);
+    m_scene.SetSecondTracing(nullptr, false, true, true, true);
 }
 
 TEST(GeometryRegionNotesGLTest, NotesAreDrawnOnlyWhileTheNotesTabShows)

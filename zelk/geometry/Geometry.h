@@ -1344,6 +1344,9 @@ public:
     void PaintXRayPictures();
     void PaintSetupPicture();
     void PaintCephalometry(Studies::Study* study, bool first, bool second);
+    // A second tracing drawn over the first for comparison, with its three drawing switches (lines,
+    // points, contours); not owned.
+    void SetSecondTracing(Cephalometry::Cephalometry* tracing, bool shown, bool lines, bool points, bool contours);
     void InvalidateSetupPicture() { m_setupPictureRebuild = true; }
     bool IsSetupPictureRebuildPending() const { return m_setupPictureRebuild; }
 
@@ -1377,6 +1380,9 @@ private:
     std::array<int, 2> m_cephalometryIndices { -1, -1 };
     bool m_setupPictureRebuild = true;
     Studies::RusianData* m_clinicalCard = nullptr;
+    Cephalometry::Cephalometry* m_secondTracing = nullptr;
+    bool m_secondTracingShown = false;
+    std::array<bool, 3> m_secondTracingFlags { true, true, true };
     // Made on first use; the deleter keeps the record types out of this header.
     mutable std::unique_ptr<PatientRecords, void (*)(PatientRecords*)> m_patientRecords { nullptr, nullptr };
 

@@ -134,12 +134,23 @@ void Geometry::PaintSetupPicture()
         glEnable(GL_CLIP_PLANE1);
 }
 
+void Geometry::SetSecondTracing(
+    Cephalometry::Cephalometry* tracing, bool shown, bool lines, bool points, bool contours)
+{
+    m_secondTracing = tracing;
+    m_secondTracingShown = shown;
+    m_secondTracingFlags = { lines, points, contours };
+}
+
 void Geometry::PaintCephalometry(Studies::Study*, bool first, bool second)
 {
     if (!m_cephalometryMode)
         return;
     if (const Cephalometry::Cephalometry* tracing = GetCurrentCephalometry())
         tracing->Paint(m_parameters.globalMatrix, false, true, true, true, first, second);
+    if (m_parameters.xrayIndex != -1 && m_secondTracingShown && m_secondTracing)
+        m_secondTracing->Paint(m_parameters.globalMatrix, true, m_secondTracingFlags[0], m_secondTracingFlags[1],
+            m_secondTracingFlags[2], false, false);
 }
 
 } // namespace Zelk::Geometry
