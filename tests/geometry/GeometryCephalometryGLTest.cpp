@@ -297,6 +297,33 @@ TEST_F(GeometryCephalometryGLTest, ResetGivesThePictureATracing)
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), before + 1);
 }
 
+TEST_F(GeometryCephalometryGLTest, LeavingThePictureAnnouncesItsTracingOnlyWithUndo)
+{
+    struct HelpObserver : SceneTest::SceneEventRecorder {
+        void UpdateCephalometryHelp(bool value) override { events.push_back(value ? "Help" : "Changed"); }
+    } help;
+    m_scene.AddObserver(&help);
+    m_scene.InsertInternalImage(new InternalImage(), -1);
+    m_scene.SetXRayIndex(1, false, false, nullptr);
+    EXPECT_EQ(help.Count("Changed"), 0);
+    m_scene.SetXRayIndex(0, false, false, nullptr);
+    m_scene.SetXRayIndex(1, true, false, nullptr);
+    EXPECT_EQ(help.Count("Changed"), 1);
+    m_scene.RemoveObserver(&help);
+}
+
+TEST_F(GeometryCephalometryGLTest, CephalometryRecordIsOneUndoStep)
+{
+    Cephalometry other;
+    m_scene.SetCephalometryRecord(&other);
+    EXPECT_EQ(m_scene.GetCephalometryRecord(), &other);
+    HistoryManager::Instance().Undo();
+    EXPECT_EQ(m_scene.GetCephalometryRecord(), nullptr);
+    HistoryManager::Instance().Redo();
+    EXPECT_EQ(m_scene.GetCephalometryRecord(), &other);
+    m_scene.SetCephalometryRecordPointer(nullptr);
+}
+
 TEST_F(GeometryCephalometryGLTest, TracingIsDrawnOverThePicture)
 {
     m_tracing->GetPoints()[0].position = Point(0, 5, 2);

@@ -1344,6 +1344,13 @@ public:
     void PaintXRayPictures();
     void PaintSetupPicture();
     void PaintCephalometry(Studies::Study* study, bool first, bool second);
+    // The tracing the cephalometry tab compares with; not owned. One undo step, components-changed.
+    void SetCephalometryRecord(Cephalometry::Cephalometry* record);
+    Cephalometry::Cephalometry* GetCephalometryRecord() const { return m_cephalometryRecord; }
+    // Undo support: the pointer alone.
+    void SetCephalometryRecordPointer(Cephalometry::Cephalometry* record) { m_cephalometryRecord = record; }
+    // The picture at the X-ray picture index takes the tracing over; outside the list it is dropped.
+    void AttachCephalometryToPicture(std::unique_ptr<Cephalometry::Cephalometry> tracing);
     // A second tracing drawn over the first for comparison, with its three drawing switches (lines,
     // points, contours); not owned.
     void SetSecondTracing(Cephalometry::Cephalometry* tracing, bool shown, bool lines, bool points, bool contours);
@@ -1381,6 +1388,7 @@ private:
     bool m_setupPictureRebuild = true;
     Studies::RusianData* m_clinicalCard = nullptr;
     Cephalometry::Cephalometry* m_secondTracing = nullptr;
+    Cephalometry::Cephalometry* m_cephalometryRecord = nullptr;
     bool m_secondTracingShown = false;
     std::array<bool, 3> m_secondTracingFlags { true, true, true };
     // Made on first use; the deleter keeps the record types out of this header.

@@ -2,6 +2,7 @@
 
 #include "zelk/cephalometry/Cephalometry.h"
 #include "zelk/geometry/GeometryPatientRecords.h"
+#include "zelk/geometry/HistoryCommandCephalometryRecord.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/images/InternalImage.h"
@@ -259,16 +260,32 @@ void Geometry::EndSoftTissueStroke()
         tracing->EndContourStroke();
 }
 
+void Geometry::SetCephalometryRecord(Cephalometry::Cephalometry* record)
+{
+    History::HistoryManager::Instance().AddCommand(
+        new HistoryCommandCephalometryRecord(nullptr, this, m_cephalometryRecord));
+    m_cephalometryRecord = record;
+    NotifyComponentsChanged();
+}
+
+void Geometry::AttachCephalometryToPicture(std::unique_ptr<Cephalometry::Cephalometry> tracing)
+{
+    const std::vector<Images::InternalImage*> pictures = GetStudyPictureList();
+    const int index = m_parameters.xrayIndex;
+    if (index < 0 || index >= static_cast<int>(pictures.size()) || !pictures[std::size_t(index)])
+        return;
+    pictures[std::size_t(index)]->SetCephalometry(std::move(tracing));
+    GetCurrentCephalometry();
+}
+
 void Geometry::ResetCephalometricTracing()
 {
     Cephalometry::Cephalometry* tracing = GetCurrentCephalometry();
     if (!tracing) {
-        const std::vector<Images::InternalImage*> pictures = GetStudyPictureList();
-        const int index = m_parameters.xrayIndex;
-        if (index < 0 || index >= static_cast<int>(pictures.size()) || !pictures[std::size_t(index)])
-            return;
-        pictures[std::size_t(index)]->SetCephalometry(std::make_unique<Cephalometry::Cephalometry>());
+        AttachCephalometryToPicture(std::make_unique<Cephalometry::Cephalometry>());
         tracing = GetCurrentCephalometry();
+        if (!tracing)
+            return;
     }
     auto set = std::make_unique<History::HistorySet>();
     tracing->ResetPoints(set.get());

@@ -1,5 +1,7 @@
 #include "zelk/geometry/Geometry.h"
 
+#include "zelk/cephalometry/Cephalometry.h"
+
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/utils/Log.h"
@@ -31,6 +33,9 @@ void Geometry::SetXRayIndex(int index, bool addToHistory, bool reload, History::
     }
     if (addToHistory) {
         auto own = set ? nullptr : std::make_unique<History::HistorySet>();
+        // The tab shows the tracing of the picture that is about to be left.
+        if (Cephalometry::Cephalometry* tracing = GetCurrentCephalometry())
+            tracing->NotifyChanged();
         AddParametersToHistory(set ? set : own.get());
         if (own)
             History::HistoryManager::Instance().AddHistorySet(own.release());
