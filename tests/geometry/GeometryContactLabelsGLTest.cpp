@@ -74,6 +74,32 @@ TEST(GeometryContactLabelsGL, OverlaysOfTheOcclusalViewOnly)
     EXPECT_EQ(view.overlays[0].text, L"0.3 mm");
     EXPECT_EQ(view.overlays[0].colour, 0xFFFFFF);
     scene.RemoveObserver(&view);
+
+    // The painted label is found again under the mouse, while the curves are shown.
+    const Point at = scene.GetContactLabelPositions().at({ 0x0B00, 0x0C00 });
+    const Zelk::Math::Matrix screen;
+    EXPECT_EQ(scene.PickContextItem(at.x, at.y, screen).kind, 0);
+    scene.GetParameters().showCurves = true;
+    scene.GetParameters().showCurvesInGlobalScope = true;
+    const auto hit = scene.PickContextItem(at.x + 0.01f, at.y, screen);
+    EXPECT_EQ(hit.kind, 1);
+    EXPECT_EQ(hit.id, 0x0B00);
+    EXPECT_EQ(scene.PickContextItem(at.x + 0.03f, at.y, screen).kind, 0);
+    scene.GetGeometryObjectOfType(0x0C00)->GetMoveableParameters().visible = false;
+    EXPECT_EQ(scene.PickContextItem(at.x, at.y, screen).kind, 0);
+    // Moving the models makes the kept places stale.
+    scene.GetGeometryObjectOfType(0x0C00)->GetMoveableParameters().visible = true;
+    scene.AddObserver(&view);
+    scene.PaintContactValues();
+    scene.RemoveObserver(&view);
+    ASSERT_FALSE(scene.GetContactLabelPositions().empty());
+    scene.GetParameters().selectionIsObject = true;
+    scene.GetParameters().selectedObjectType = 0x0B00;
+    Zelk::Math::Matrix shift;
+    shift.Translate(0.1f, 0.0f, 0.0f);
+    scene.MoveSelectedByMatrix(shift, false);
+    EXPECT_TRUE(scene.GetContactLabelPositions().empty());
+    EXPECT_EQ(scene.PickContextItem(at.x, at.y, screen).id, -1);
 }
 
 } // namespace

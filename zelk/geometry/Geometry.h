@@ -1452,12 +1452,28 @@ public:
         Color colour;
         int fontSize = 15;
         int secondColour = 0;
+        // The object pair an overlap label belongs to; -1, -1 for a movement marker.
+        std::pair<int, int> pair { -1, -1 };
     };
     // The aligner-stage overlaps, movement-limit markers and set-up stage overlaps that a view
     // looking from the top, from the bottom or from neither shows, in drawing order.
     std::vector<ContactLabel> GetContactLabels(bool topView, bool bottomView) const;
-    // GUI thread, with the view's matrices loaded: the labels go to the observers as overlays.
+    // GUI thread, with the view's matrices loaded: the labels go to the observers as overlays, and
+    // the places of the overlap labels are kept for picking.
     void PaintContactValues();
+    // What lies under the mouse for the view's context menu: kind 1 an overlap label (id the first
+    // code of its pair), kind 2 an arch point (id the arch's hit value), kind 0 nothing (id -1).
+    struct ContextItem {
+        int id = -1;
+        int kind = 0;
+    };
+    ContextItem PickContextItem(float x, float y, const Math::Matrix& view) const;
+    // The places kept by the last paint; a move of the models makes them stale.
+    const std::map<std::pair<int, int>, Math::Point>& GetContactLabelPositions() const
+    {
+        return m_contactLabelPositions;
+    }
+    void ClearContactLabelPositions() { m_contactLabelPositions.clear(); }
     // What a distance shows: an overlap rounded to tenths, 0 for a gap or an overlap under 0.05.
     static float GetShownContactValue(float distance);
     // One decimal and " mm".
@@ -1485,6 +1501,7 @@ private:
     void FinishGroupTeeth(int groupId, void (Moveable::*finished)(), bool withPenetrations);
     bool MergeImplantLayersAndExport(bool inserts, const std::wstring& path);
     std::map<int, ToothMovement> m_toothMovements;
+    std::map<std::pair<int, int>, Math::Point> m_contactLabelPositions;
     // The view's camera turn against the occlusal views of the two jaws.
     void GetContactViewKinds(bool& topView, bool& bottomView);
     // Centre of the object's box through its model matrix, with its indirect matrix when asked.

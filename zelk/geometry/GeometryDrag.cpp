@@ -340,6 +340,7 @@ void Geometry::DragSelectedScale(
             DetectCollisionsOfGroup(OwnGroupId(item));
         if (IsOcclusionColouringShown() && !m_parameters.automaticOcclusionUpdate)
             DropOcclusionDisplay(set.get());
+        ClearContactLabelPositions();
     }
     if (set && !set->IsEmpty())
         History::HistoryManager::Instance().AddHistorySet(set.release());
@@ -364,6 +365,7 @@ void Geometry::CompleteObjectDragStep(std::unique_ptr<History::HistorySet> set)
         DropOcclusionDisplay(set.get());
     if (set)
         History::HistoryManager::Instance().AddHistorySet(set.release());
+    ClearContactLabelPositions();
     NotifyComponentsChanged();
     NotifyRepaint();
     NotifyModified();
@@ -377,6 +379,7 @@ void Geometry::CompleteGroupDragStep(Moveable* group, std::unique_ptr<History::H
         AddParametersToHistory(set.get());
         History::HistoryManager::Instance().AddHistorySet(set.release());
     }
+    ClearContactLabelPositions();
     NotifyRepaint();
     NotifyComponentsChanged();
     NotifyModified();

@@ -59,6 +59,7 @@ void Geometry::MoveSelectedByMatrix(const Math::Matrix& m, bool newUndoStep)
         AddParametersToHistory(set.get());
         History::HistoryManager::Instance().AddHistorySet(set.release());
     }
+    ClearContactLabelPositions();
     NotifyComponentsChanged();
     NotifyRepaint();
 }
@@ -166,6 +167,7 @@ void Geometry::TransformSelectedFromPanel(
         AddParametersToHistory(set.get());
         History::HistoryManager::Instance().AddHistorySet(set.release());
     }
+    ClearContactLabelPositions();
     NotifyComponentsChanged();
     NotifyRepaint();
 }

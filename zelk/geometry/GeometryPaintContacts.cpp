@@ -1,5 +1,6 @@
 #include "zelk/geometry/Geometry.h"
 
+#include "zelk/arches/Arch.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectIndirectMatrix.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
@@ -19,6 +20,7 @@ namespace {
 
 constexpr int kFinalSetupStep = 1000;
 constexpr float kCameraTolerance = 1e-4f;
+constexpr float kLabelPickReach = 0.02f;
 
 Math::Point Midpoint(const Math::Point& a, const Math::Point& b)
 {
@@ -128,6 +130,7 @@ void Geometry::AddAlignerStageLabels(int stage, bool lower, std::vector<ContactL
         if (shownD1 <= 0.0f && shownWorst <= 0.0f)
             continue;
         ContactLabel label;
+        label.pair = entry.first;
         label.anchor = Midpoint(GetContactCentre(a, lower), GetContactCentre(b, lower));
         label.textPoint = Outward(label.anchor, 10.0f);
         label.lines.push_back(FormatContactValue(shownD1));
@@ -222,6 +225,7 @@ std::vector<Geometry::ContactLabel> Geometry::GetContactLabels(bool topView, boo
         if (value <= 0.0f)
             continue;
         ContactLabel label;
+        label.pair = entry.first;
         label.anchor = Midpoint(GetContactCentre(a, true), GetContactCentre(b, true));
         if (vertical)
             label.textPoint = label.anchor
@@ -265,6 +269,10 @@ void Geometry::PaintContactValues()
     bool topView = false, bottomView = false;
     GetContactViewKinds(topView, bottomView);
     const std::vector<ContactLabel> labels = GetContactLabels(topView, bottomView);
+    m_contactLabelPositions.clear();
+    for (const ContactLabel& label : labels)
+        if (label.pair.first >= 0)
+            m_contactLabelPositions[label.pair] = label.textPoint;
     if (labels.empty())
         return;
     const Math::Matrix modelView = ReadGLMatrix(GL_MODELVIEW_MATRIX);
@@ -277,6 +285,38 @@ void Geometry::PaintContactValues()
             ToDeviceCoordinates(label.textPoint, modelView, projection), text, PackColour(label.colour),
             label.fontSize, label.secondColour);
     }
+}
+
+Geometry::ContextItem Geometry::PickContextItem(float x, float y, const Math::Matrix& view) const
+{
+    ContextItem item;
+    if (!m_parameters.showCurves || !(m_parameters.showCurvesInGlobalScope || m_contourTabShownOwn))
+        return item;
+    if (!m_contactLabelPositions.empty()) {
+        for (const auto& entry : m_contactLabelPositions) {
+            const GeometryObject* a = GetGeometryObjectOfType(entry.first.first);
+            const GeometryObject* b = GetGeometryObjectOfType(entry.first.second);
+            if (!a || !b || !a->IsVisible() || !b->IsVisible())
+                continue;
+            const Math::Point s = entry.second * view;
+            if (std::hypot(s.x - x, s.y - y) < kLabelPickReach) {
+                item.id = entry.first.first;
+                item.kind = 1;
+                return item;
+            }
+        }
+        return item;
+    }
+    // The force-vector arch has no hit test of its own yet: the two arches answer.
+    for (const Arches::Arch* arch : { m_lowerArch, m_upperArch }) {
+        const std::int32_t hit = arch ? arch->HitTest(x, y, view) : -1;
+        if (hit != -1) {
+            item.id = hit;
+            item.kind = 2;
+            return item;
+        }
+    }
+    return item;
 }
 
 } // namespace Zelk::Geometry
