@@ -67,6 +67,15 @@ TEST_F(GeometryToothPenetrationsTest, OverlapIsStoredForTheCurrentStageOnly)
     EXPECT_EQ(Rows().front().values.at({ kTooth11, kTooth21 }), -2.0f);
 }
 
+TEST_F(GeometryToothPenetrationsTest, SwitchingCollisionDetectionOnMeasuresTheSelectedTooth)
+{
+    m_scene.GetParameters().selectionIsObject = true;
+    m_scene.GetParameters().selectedObjectType = kTooth21;
+    m_scene.SetCollisionDetection(true);
+    ASSERT_NE(CurrentRow(), nullptr);
+    EXPECT_EQ(CurrentRow()->values.count({ kTooth11, kTooth21 }), 1u);
+}
+
 TEST_F(GeometryToothPenetrationsTest, OnlyTeethOfOneJawCount)
 {
     GeometryObject* lower = AddObject(m_scene, kTooth31);
