@@ -23,7 +23,10 @@ public:
     void NotifyComponentsChanged() override { events.push_back("components"); }
     void NotifyRepaint() override { events.push_back("repaint"); }
     void NotifyModified() override { events.push_back("modified"); }
-    void NotifyCephalometryChanged(bool current) override { events.push_back(current ? "current" : "changed"); }
+    void NotifyCephalometryChanged(bool current) override
+    {
+        events.push_back(current ? "current" : "changed");
+    }
     std::vector<std::string> events;
 };
 

@@ -24,7 +24,10 @@ CardRun g_run;
 
 class FakeCardJob : public GeometryJob {
 public:
-    explicit FakeCardJob(Geometry* scene) : GeometryJob(scene) { }
+    explicit FakeCardJob(Geometry* scene)
+        : GeometryJob(scene)
+    {
+    }
 
 protected:
     bool Execute() override
@@ -34,7 +37,10 @@ protected:
     }
 };
 
-std::wstring ReadPath(const Zelk::Studies::Study*) { return g_run.studyPath; }
+std::wstring ReadPath(const Zelk::Studies::Study*)
+{
+    return g_run.studyPath;
+}
 
 std::unique_ptr<GeometryJob> MakeJob(Geometry& scene, Zelk::Studies::Study*, const std::wstring& output)
 {
@@ -75,7 +81,8 @@ TEST(GeometryCardTest, GenerationReportsTheJobsResult)
     g_run = CardRun { L"/data/case.vexa", true, 0, L"" };
     EXPECT_TRUE(scene.GenerateMedicalCard(nullptr));
     EXPECT_EQ(g_run.output, L"/data/case_card.pdf");
-    EXPECT_EQ(events.events, (std::vector<std::string> { "GeometryChanged", "ComponentsChanged", "Modified" }));
+    EXPECT_EQ(
+        events.events, (std::vector<std::string> { "GeometryChanged", "ComponentsChanged", "Modified" }));
 
     g_run.result = false;
     EXPECT_FALSE(scene.GenerateMedicalCard(nullptr)) << "a card that could not be written is no success";

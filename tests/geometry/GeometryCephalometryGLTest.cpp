@@ -115,15 +115,16 @@ protected:
     {
         for (int i = 0; i < moves; ++i) {
             const float a = float(i) / moves, b = float(i + 1) / moves;
-            m_scene.MoveAdditionalPoint(m_view, from + (to - from) * a, from + (to - from) * b, Vector(0, 0, 0), i == 0);
+            m_scene.MoveAdditionalPoint(
+                m_view, from + (to - from) * a, from + (to - from) * b, Vector(0, 0, 0), i == 0);
         }
         m_scene.MoveAdditionalPointFinished();
     }
     static QColor Pixel(float sx, float sy)
     {
         GLubyte rgba[4] = {};
-        glReadPixels(static_cast<int>((sx + 1.0f) / 2.0f * kSize), static_cast<int>((sy + 1.0f) / 2.0f * kSize), 1,
-            1, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+        glReadPixels(static_cast<int>((sx + 1.0f) / 2.0f * kSize),
+            static_cast<int>((sy + 1.0f) / 2.0f * kSize), 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
         return QColor(rgba[0], rgba[1], rgba[2]);
     }
 
@@ -156,7 +157,8 @@ TEST_F(GeometryCephalometryGLTest, PictureIsDrawnAndPickedWithinItsQuad)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         GeometryObjectPoint out;
-        ASSERT_EQ(m_scene.PickCephalometryPicturePoint(row.screen.x, row.screen.y, m_view, out, row.bounded), row.hit);
+        ASSERT_EQ(m_scene.PickCephalometryPicturePoint(row.screen.x, row.screen.y, m_view, out, row.bounded),
+            row.hit);
         if (row.hit) {
             EXPECT_NEAR(out.position.x, 0.0f, 1e-4f);
             EXPECT_NEAR(out.position.y, row.screen.x * 20.0f, 1e-4f);
@@ -165,7 +167,8 @@ TEST_F(GeometryCephalometryGLTest, PictureIsDrawnAndPickedWithinItsQuad)
     }
     m_scene.SetCephalometryMode(false, false, nullptr);
     GeometryObjectPoint out;
-    EXPECT_FALSE(m_scene.PickCephalometryPicturePoint(0.25f, 0.1f, m_view, out, true)) << "only in cephalometry mode";
+    EXPECT_FALSE(m_scene.PickCephalometryPicturePoint(0.25f, 0.1f, m_view, out, true))
+        << "only in cephalometry mode";
 }
 
 TEST_F(GeometryCephalometryGLTest, NoPictureWhilePlanePointsAreComplete)
@@ -180,7 +183,8 @@ TEST_F(GeometryCephalometryGLTest, ClickPlacesTheCurrentLandmarkAndDragMovesIt)
 {
     Point out;
     const Point click = Screen(5, 2);
-    EXPECT_FALSE(m_scene.PickAdditionalPoint(click.x, click.y, m_view, out)) << "the picture step never answers true";
+    EXPECT_FALSE(m_scene.PickAdditionalPoint(click.x, click.y, m_view, out))
+        << "the picture step never answers true";
     ASSERT_TRUE(m_tracing->GetPoints()[0].placed);
     EXPECT_NEAR(m_tracing->GetPoints()[0].position.y, 5.0f, 1e-4f);
     EXPECT_EQ(m_tracing->GetCurrentPointIndex(), 1);

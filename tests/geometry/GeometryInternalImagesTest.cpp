@@ -44,7 +44,8 @@ TEST(GeometryInternalImagesTest, AddingIsUndoneAndRedone)
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
 
     scene.AddInternalImage(MakePicture(L"a"), nullptr, true);
-    EXPECT_EQ(events.events, (std::vector<std::string> { "ComponentsChanged", "PicturesChanged", "Modified" }));
+    EXPECT_EQ(
+        events.events, (std::vector<std::string> { "ComponentsChanged", "PicturesChanged", "Modified" }));
     auto set = std::make_unique<Zelk::History::HistorySet>();
     scene.AddInternalImage(MakePicture(L"b"), set.get(), false);
     EXPECT_EQ(Names(scene), (std::vector<std::wstring> { L"a", L"b" })) << "appended at once";

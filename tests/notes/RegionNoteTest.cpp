@@ -1,5 +1,5 @@
-#include "zelk/history/HistoryManager.h"
 #include "zelk/notes/RegionNote.h"
+#include "zelk/history/HistoryManager.h"
 #include "zelk/notes/RegionNoteOwner.h"
 
 #include <gtest/gtest.h>

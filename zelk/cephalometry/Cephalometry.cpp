@@ -71,8 +71,8 @@ void Cephalometry::NotifyChanged()
 
 Cephalometry::TracingState Cephalometry::GetTracingState() const
 {
-    return { m_currentPointIndex, m_currentHelpLine, m_moveAlongHelpLine, m_currentContour, m_points, m_contours,
-        m_helpLines };
+    return { m_currentPointIndex, m_currentHelpLine, m_moveAlongHelpLine, m_currentContour, m_points,
+        m_contours, m_helpLines };
 }
 
 void Cephalometry::SetTracingState(const TracingState& state)

@@ -32,7 +32,8 @@ std::wstring Geometry::GetMedicalCardPath(const std::wstring& studyPath)
 
 bool Geometry::GenerateMedicalCard(Studies::Study* study)
 {
-    const std::wstring output = GetMedicalCardPath(g_studyPathReader ? g_studyPathReader(study) : std::wstring());
+    const std::wstring output
+        = GetMedicalCardPath(g_studyPathReader ? g_studyPathReader(study) : std::wstring());
     if (output.empty()) {
         Utils::Log("Geometry::GenerateMedicalCard the study has no file path");
         return false;

@@ -70,8 +70,8 @@ bool Geometry::PickCephalometryPicturePoint(
         const Math::Point& b = c[kTriangles[t][1]];
         const Math::Point& d = c[kTriangles[t][2]];
         if (bounded) {
-            if (x < std::min({ a.x, b.x, d.x }) || x > std::max({ a.x, b.x, d.x }) || y < std::min({ a.y, b.y, d.y })
-                || y > std::max({ a.y, b.y, d.y }))
+            if (x < std::min({ a.x, b.x, d.x }) || x > std::max({ a.x, b.x, d.x })
+                || y < std::min({ a.y, b.y, d.y }) || y > std::max({ a.y, b.y, d.y }))
                 continue;
             if (Cross2D(a, b, x, y) < 0.0f || Cross2D(b, d, x, y) < 0.0f || Cross2D(d, a, x, y) < 0.0f)
                 continue;
@@ -99,8 +99,8 @@ bool Geometry::PickCephalometryPicturePoint(
     return true;
 }
 
-bool Geometry::PickCephalometryPoint(
-    float x, float y, const Math::Matrix& view, Math::GeometryObjectPoint& out, bool selectOnly, bool dragging)
+bool Geometry::PickCephalometryPoint(float x, float y, const Math::Matrix& view,
+    Math::GeometryObjectPoint& out, bool selectOnly, bool dragging)
 {
     if (!PickCephalometryPicturePoint(x, y, view, out, true))
         return false;

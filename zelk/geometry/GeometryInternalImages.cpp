@@ -80,7 +80,8 @@ void Geometry::RemoveInternalImage(unsigned index, Studies::Study*)
     // The picture indices of every scene count the pictures of all models.
     const std::vector<Images::InternalImage*> all = GetStudyPictureList();
     const auto found = std::find(all.begin(), all.end(), picture);
-    const int studyPosition = found == all.end() ? static_cast<int>(index) : static_cast<int>(found - all.begin());
+    const int studyPosition
+        = found == all.end() ? static_cast<int>(index) : static_cast<int>(found - all.begin());
     std::vector<Geometry*> scenes;
     if (const PatientRecords& records = GetPatientRecords(); records.sceneListSource)
         scenes = records.sceneListSource();

@@ -49,14 +49,38 @@ Geometry::PatientRecords& Geometry::GetPatientRecords() const
     return *m_patientRecords;
 }
 
-Geometry::RegionNoteMap& Geometry::GetRegionNotes() { return GetPatientRecords().regionNotes; }
-const Geometry::RegionNoteMap& Geometry::GetRegionNotes() const { return GetPatientRecords().regionNotes; }
-Geometry::RegionNoteMap& Geometry::GetConsultationNotes() { return GetPatientRecords().consultationNotes; }
-const Geometry::RegionNoteMap& Geometry::GetConsultationNotes() const { return GetPatientRecords().consultationNotes; }
-std::vector<AttachedFile>& Geometry::GetAttachedFiles() { return GetPatientRecords().attachedFiles; }
-std::vector<Notes::NoteAttachment>& Geometry::GetNoteAttachments() { return GetPatientRecords().noteAttachments; }
-bool Geometry::HasIpaValue() const { return GetPatientRecords().hasIpa; }
-std::uint32_t Geometry::GetIpaValue() const { return GetPatientRecords().ipa; }
+Geometry::RegionNoteMap& Geometry::GetRegionNotes()
+{
+    return GetPatientRecords().regionNotes;
+}
+const Geometry::RegionNoteMap& Geometry::GetRegionNotes() const
+{
+    return GetPatientRecords().regionNotes;
+}
+Geometry::RegionNoteMap& Geometry::GetConsultationNotes()
+{
+    return GetPatientRecords().consultationNotes;
+}
+const Geometry::RegionNoteMap& Geometry::GetConsultationNotes() const
+{
+    return GetPatientRecords().consultationNotes;
+}
+std::vector<AttachedFile>& Geometry::GetAttachedFiles()
+{
+    return GetPatientRecords().attachedFiles;
+}
+std::vector<Notes::NoteAttachment>& Geometry::GetNoteAttachments()
+{
+    return GetPatientRecords().noteAttachments;
+}
+bool Geometry::HasIpaValue() const
+{
+    return GetPatientRecords().hasIpa;
+}
+std::uint32_t Geometry::GetIpaValue() const
+{
+    return GetPatientRecords().ipa;
+}
 
 void Geometry::SetIpaValue(std::uint32_t value)
 {

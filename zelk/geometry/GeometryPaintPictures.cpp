@@ -40,7 +40,8 @@ Images::InternalImage* PictureAt(const std::vector<Images::InternalImage*>& pict
 void Geometry::PaintXRayPictures()
 {
     const GeometryParameters& p = m_parameters;
-    if (!(m_articulatorPoseActive || m_cephalometryMode || p.xrayShownEverywhere) || p.planePoints.size() >= 3)
+    if (!(m_articulatorPoseActive || m_cephalometryMode || p.xrayShownEverywhere)
+        || p.planePoints.size() >= 3)
         return;
     const std::vector<Images::InternalImage*> pictures = GetStudyPictureList();
     if (!pictures.empty())
@@ -48,7 +49,8 @@ void Geometry::PaintXRayPictures()
     if (m_xrayReload) {
         const auto load = [&](int index, OpenGL::BigImage& target, int textures) {
             if (Images::InternalImage* picture = PictureAt(pictures, index)) {
-                std::unique_ptr<QImage> image(picture->GetAdjustedImage(p.xrayBrightness, p.xrayContrast, p.xrayGamma));
+                std::unique_ptr<QImage> image(
+                    picture->GetAdjustedImage(p.xrayBrightness, p.xrayContrast, p.xrayGamma));
                 if (image)
                     target.Load(image.get(), textures);
             }
@@ -103,7 +105,8 @@ void Geometry::PaintSetupPicture()
             if (!mask.isEmpty()) {
                 // Transparent in the middle, darker towards the rim of the mask.
                 const QRectF box = QPolygonF(mask).boundingRect();
-                QRadialGradient gradient(box.center() * p.setupPictureScale, box.width() / 2.0 * p.setupPictureScale);
+                QRadialGradient gradient(
+                    box.center() * p.setupPictureScale, box.width() / 2.0 * p.setupPictureScale);
                 gradient.setColorAt(0.0, Qt::transparent);
                 gradient.setColorAt(1.0, QColor(0, 0, 0, p.setupPictureOpacity * 255 / 100));
                 painter.setBrush(gradient);
@@ -126,8 +129,8 @@ void Geometry::PaintSetupPicture()
     // The opacity percentage goes in unscaled: anything above 1 is opaque.
     SetColour(1.0f, 1.0f, 1.0f, static_cast<float>(p.setupPictureOpacity));
     GetSetupPictureImage().DrawInPlaneYZRotated(p.setupPicturePosition[0], p.setupPicturePosition[1],
-        p.setupPicturePosition[2] + 30.0f, p.setupPictureRotation, p.setupPictureControl ? p.xrayPlacement[2] : 0.0f,
-        0.0f, true);
+        p.setupPicturePosition[2] + 30.0f, p.setupPictureRotation,
+        p.setupPictureControl ? p.xrayPlacement[2] : 0.0f, 0.0f, true);
     if (clip0)
         glEnable(GL_CLIP_PLANE0);
     if (clip1)
@@ -149,8 +152,8 @@ void Geometry::PaintCephalometry(Studies::Study*, bool first, bool second)
     if (const Cephalometry::Cephalometry* tracing = GetCurrentCephalometry())
         tracing->Paint(m_parameters.globalMatrix, false, true, true, true, first, second);
     if (m_parameters.xrayIndex != -1 && m_secondTracingShown && m_secondTracing)
-        m_secondTracing->Paint(m_parameters.globalMatrix, true, m_secondTracingFlags[0], m_secondTracingFlags[1],
-            m_secondTracingFlags[2], false, false);
+        m_secondTracing->Paint(m_parameters.globalMatrix, true, m_secondTracingFlags[0],
+            m_secondTracingFlags[1], m_secondTracingFlags[2], false, false);
 }
 
 } // namespace Zelk::Geometry

@@ -13,7 +13,8 @@ class Geometry;
 // Swaps the scene's cephalometry record pointer; the tracing itself belongs to its picture.
 class HistoryCommandCephalometryRecord : public History::HistoryCommand {
 public:
-    HistoryCommandCephalometryRecord(History::HistorySet* set, Geometry* scene, Cephalometry::Cephalometry* record);
+    HistoryCommandCephalometryRecord(
+        History::HistorySet* set, Geometry* scene, Cephalometry::Cephalometry* record);
 
     void Prepare() override { }
     void SwapState() override;

@@ -71,7 +71,8 @@ QImage* InternalImage::GetAdjustedImage(int brightness, int contrast, int gamma)
 {
     QImage decoded;
     if (m_data.empty()
-        || !decoded.loadFromData(reinterpret_cast<const uchar*>(m_data.data()), static_cast<int>(m_data.size())))
+        || !decoded.loadFromData(
+            reinterpret_cast<const uchar*>(m_data.data()), static_cast<int>(m_data.size())))
         return nullptr;
     return new QImage(PictureTone::Adjust(decoded, brightness, contrast, gamma));
 }

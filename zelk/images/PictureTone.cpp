@@ -41,7 +41,8 @@ QImage ApplyToneTable(const QImage& source, int control, int type)
     if (copy.colorCount() > 0) {
         QVector<QRgb> colours = copy.colorTable();
         for (QRgb& c : colours)
-            c = qRgba(table[std::size_t(qRed(c))], table[std::size_t(qGreen(c))], table[std::size_t(qBlue(c))], 255);
+            c = qRgba(table[std::size_t(qRed(c))], table[std::size_t(qGreen(c))],
+                table[std::size_t(qBlue(c))], 255);
         copy.setColorTable(colours);
         return copy;
     }
