@@ -124,7 +124,8 @@ TEST(ArchCurveTest, MovePointWithAndWithoutItsMirror)
     const Row rows[] = {
         { "one point", 0, false, { Point(1, 2, 3), Point(10, 0, 0), Point(20, 0, 0) } },
         { "with its mirror", 0, true, { Point(1, 2, 3), Point(10, 0, 0), Point(19, 2, 3) } },
-        { "the middle point mirrored onto itself", 1, true, { Point(0, 0, 0), Point(10, 4, 6), Point(20, 0, 0) } },
+        { "the middle point mirrored onto itself", 1, true,
+            { Point(0, 0, 0), Point(10, 4, 6), Point(20, 0, 0) } },
         { "index past the end", 3, true, { Point(0, 0, 0), Point(10, 0, 0), Point(20, 0, 0) } },
         { "negative index", -1, false, { Point(0, 0, 0), Point(10, 0, 0), Point(20, 0, 0) } },
     };
@@ -160,8 +161,8 @@ namespace {
 // Tooth widths by id, as a scene's tooth-width measurements give them.
 class WidthScene : public ArchScene {
 public:
-    void NotifyComponentsChanged() override {}
-    void NotifyRepaint() override {}
+    void NotifyComponentsChanged() override { }
+    void NotifyRepaint() override { }
     bool GetToothWidth(int toothId, float& width) const override
     {
         const auto found = widths.find(toothId);
@@ -195,8 +196,7 @@ TEST(ArchTest, BoltonLayoutFromTheMidline)
             { { 8, { Point(60, 0, 0), Point(50, 0, 0) } }, { 0, { Point(50, 0, 0), Point(42, 0, 0) } } } },
         { "unmeasured teeth take no room", { { 9, 10.0f }, { 11, 5.0f } }, [](Arch&) {},
             { { 9, { Point(60, 0, 0), Point(50, 0, 0) } }, { 11, { Point(65, 0, 0), Point(60, 0, 0) } } } },
-        { "gaps and the midline offset",
-            { { 8, 10.0f }, { 9, 5.0f }, { 0, 8.0f } },
+        { "gaps and the midline offset", { { 8, 10.0f }, { 9, 5.0f }, { 0, 8.0f } },
             [](Arch& a) {
                 a.StoreToothValue(9, 2.0f);
                 a.StoreToothValue(0, 1.0f);
@@ -257,8 +257,8 @@ TEST(ArchTest, PositionedByFourPointsTheArchLiesInTheirPlane)
         Matrix place;
         place.Translate(row.shift.x, row.shift.y, row.shift.z);
         place.RotateX(row.tilt);
-        const Point points[4] = { Point(-10, 0, 0) * place, Point(10, 0, 0) * place, Point(-20, -20, 0) * place,
-            Point(20, -20, 0) * place };
+        const Point points[4] = { Point(-10, 0, 0) * place, Point(10, 0, 0) * place,
+            Point(-20, -20, 0) * place, Point(20, -20, 0) * place };
         ArchMandible arch(nullptr);
         arch.Parameters.Scale = Vector(2, 3, 4);
         arch.PositionArchByPoints(points);

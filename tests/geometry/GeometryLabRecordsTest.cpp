@@ -163,8 +163,8 @@ TEST(GeometryLabRecordsTest, RecordsJoinWhatTheSceneHolds)
     EXPECT_EQ(lower.GetKind(), 3);
     EXPECT_TRUE(lower.IsSkipped());
     EXPECT_EQ(lower.GetPoints()[1].point.position, Point(4, 5, 6));
-    const auto* ptp
-        = dynamic_cast<const Zelk::Measurements::PointToPTPMeasurement*>(scene.GetToothMeasurements().at(53).get());
+    const auto* ptp = dynamic_cast<const Zelk::Measurements::PointToPTPMeasurement*>(
+        scene.GetToothMeasurements().at(53).get());
     ASSERT_NE(ptp, nullptr);
     EXPECT_EQ(ptp->GetReferenceId(), 49);
     ASSERT_EQ(ptp->GetPoints().size(), 1u);

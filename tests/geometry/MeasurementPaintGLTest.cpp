@@ -29,7 +29,10 @@ std::vector<std::string> g_painted;
 
 template <class Base> class Recorded : public Base {
 public:
-    explicit Recorded(std::string name) : m_name(std::move(name)) {}
+    explicit Recorded(std::string name)
+        : m_name(std::move(name))
+    {
+    }
     void Paint(bool selected) const override { g_painted.push_back(m_name + (selected ? "*" : "")); }
 
 private:
@@ -88,8 +91,10 @@ protected:
 
 void AddMeasurements(Geometry& g)
 {
-    g.GetMeasurements().push_back(std::make_shared<Recorded<Zelk::Measurements::PointToPointMeasurement>>("ptp"));
-    g.GetMeasurements().push_back(std::make_shared<Recorded<Zelk::Measurements::OverjetMeasurement>>("overjet"));
+    g.GetMeasurements().push_back(
+        std::make_shared<Recorded<Zelk::Measurements::PointToPointMeasurement>>("ptp"));
+    g.GetMeasurements().push_back(
+        std::make_shared<Recorded<Zelk::Measurements::OverjetMeasurement>>("overjet"));
     auto line = std::make_shared<Zelk::Measurements::GuideLine>();
     line->points[0].defined = line->points[1].defined = true;
     line->points[1].point.position = Point(10, 0, 0);
@@ -109,7 +114,8 @@ TEST_F(MeasurementPaintGLTest, MeasurementsPassDrawsWhatThePageShows)
     };
     const Row rows[] = {
         { "nothing shown", [](Geometry&) {}, {}, 0 },
-        { "measurements page", [](Geometry& g) { g.SetMeasurementsTabShown(true, 0); }, { "ptp", "overjet*" }, 1 },
+        { "measurements page", [](Geometry& g) { g.SetMeasurementsTabShown(true, 0); }, { "ptp", "overjet*" },
+            1 },
         { "analysis tab: only overjet and overbite", [](Geometry& g) { g.SetAnalysisTabShown(true); },
             { "overjet*" }, 0 },
         { "macro page: guide lines only", [](Geometry& g) { g.SetMeasurementsTabShown(true, 1); }, {}, 1 },

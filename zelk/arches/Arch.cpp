@@ -48,7 +48,9 @@ bool IsBesideSegment(const Math::Point& q, const Math::Point& a, const Math::Poi
 class SideLayout {
 public:
     SideLayout(const Arch& arch, Arch::ToothEnds& out, bool forward)
-        : m_arch(arch), m_out(out), m_forward(forward)
+        : m_arch(arch)
+        , m_out(out)
+        , m_forward(forward)
     {
     }
 
@@ -94,7 +96,10 @@ private:
 
 } // namespace
 
-Arch::Arch(ArchScene* scene) : m_scene(scene) {}
+Arch::Arch(ArchScene* scene)
+    : m_scene(scene)
+{
+}
 
 Arch::~Arch() = default;
 
@@ -177,7 +182,8 @@ void Arch::OGLRender() const
 void Arch::RenderPass(float alpha) const
 {
     const ArchShape* shape = Parameters.CurrentShape;
-    const Geometry::Color colour = ApplicationSettings::ApplicationSettings::Instance().GetColor(GetArchColorIndex());
+    const Geometry::Color colour
+        = ApplicationSettings::ApplicationSettings::Instance().GetColor(GetArchColorIndex());
     glColor4f(colour.r, colour.g, colour.b, alpha);
     if (shape->Points.size() >= 2) {
         glPushMatrix();

@@ -84,7 +84,8 @@ protected:
     virtual int GetFirstSideStart() const = 0;
     virtual int GetSecondSideStart() const = 0;
     // With the Bolton display on: the tooth of the layout beside (x, y), in layout order, else -1.
-    std::int32_t HitTestTeeth(float x, float y, const Math::Matrix& view, int firstSideStart, int secondSideStart) const;
+    std::int32_t HitTestTeeth(
+        float x, float y, const Math::Matrix& view, int firstSideStart, int secondSideStart) const;
 
 private:
     void RenderPass(float alpha) const;

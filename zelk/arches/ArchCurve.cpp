@@ -34,8 +34,11 @@ Math::Vector Bisector(const Math::Point& before, const Math::Point& at, const Ma
 } // namespace
 
 ArchCurve::ArchCurve(ArchScene* scene, std::int32_t firstSideStart, std::int32_t secondSideStart)
-    : Upper(firstSideStart == 8), ToothTable(firstSideStart, secondSideStart), FirstSideStart(firstSideStart),
-      SecondSideStart(secondSideStart), m_scene(scene)
+    : Upper(firstSideStart == 8)
+    , ToothTable(firstSideStart, secondSideStart)
+    , FirstSideStart(firstSideStart)
+    , SecondSideStart(secondSideStart)
+    , m_scene(scene)
 {
 }
 

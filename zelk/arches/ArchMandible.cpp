@@ -2,7 +2,8 @@
 
 namespace Zelk::Arches {
 
-ArchMandible::ArchMandible(ArchScene* scene) : Arch(scene)
+ArchMandible::ArchMandible(ArchScene* scene)
+    : Arch(scene)
 {
     Parameters.Position.z = 0.0f;
 }

@@ -2,7 +2,8 @@
 
 namespace Zelk::Arches {
 
-ArchMaxilla::ArchMaxilla(ArchScene* scene) : Arch(scene)
+ArchMaxilla::ArchMaxilla(ArchScene* scene)
+    : Arch(scene)
 {
     Parameters.Position.z = 3.0f;
 }

@@ -25,7 +25,8 @@ constexpr int kLowerCurveKind = 16;
 
 } // namespace
 
-bool Geometry::CheckArchCurveHandles(float x, float y, const Math::Matrix& r, const Math::Matrix& view, bool testOnly)
+bool Geometry::CheckArchCurveHandles(
+    float x, float y, const Math::Matrix& r, const Math::Matrix& view, bool testOnly)
 {
     if (!AreCurvesDrawn())
         return false;
@@ -47,7 +48,8 @@ bool Geometry::CheckArchCurveHandles(float x, float y, const Math::Matrix& r, co
     return false;
 }
 
-bool Geometry::CheckArchHandles(float x, float y, const Math::Matrix& r, const Math::Matrix& view, bool testOnly)
+bool Geometry::CheckArchHandles(
+    float x, float y, const Math::Matrix& r, const Math::Matrix& view, bool testOnly)
 {
     const bool archesShown = m_archesTabShown || (m_parameters.archesShown && m_parameters.contourTabVisible);
     if (!archesShown || m_archPositioning[0] || m_archPositioning[1])
@@ -70,8 +72,8 @@ bool Geometry::CheckArchHandles(float x, float y, const Math::Matrix& r, const M
     return false;
 }
 
-void Geometry::MoveArchHandle(
-    const Math::Matrix& view, const Math::Point& from, const Math::Point& to, const Math::Vector& delta, bool firstMove)
+void Geometry::MoveArchHandle(const Math::Matrix& view, const Math::Point& from, const Math::Point& to,
+    const Math::Vector& delta, bool firstMove)
 {
     const bool lower = m_handle.kind == kLowerArchKind;
     Arches::Arch* arch = lower ? m_lowerArch : m_upperArch;

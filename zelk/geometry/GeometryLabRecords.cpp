@@ -55,7 +55,8 @@ std::shared_ptr<Measurements::Measurement> MakeFreeMeasurement(const LabMeasurem
         break;
     case LabMeasurement::Kind::PointToPlane: {
         auto toPlane = std::make_shared<Measurements::PointToPlaneMeasurement>();
-        toPlane->GetPlane().copy.SetByPoints(source.planePoints[0], source.planePoints[1], source.planePoints[2]);
+        toPlane->GetPlane().copy.SetByPoints(
+            source.planePoints[0], source.planePoints[1], source.planePoints[2]);
         measurement = toPlane;
         break;
     }
@@ -70,7 +71,8 @@ std::shared_ptr<Measurements::Measurement> MakeFreeMeasurement(const LabMeasurem
         break;
     }
     measurement->SetName(source.name);
-    std::copy(std::begin(source.storedField), std::end(source.storedField), measurement->GetStoredField().begin());
+    std::copy(
+        std::begin(source.storedField), std::end(source.storedField), measurement->GetStoredField().begin());
     measurement->SetVisible(source.visible);
     auto& points = measurement->GetPoints();
     const std::size_t count = std::min(points.size(), source.points.size());

@@ -9,8 +9,8 @@
 #include "zelk/measurements/Analyse.h"
 #include "zelk/measurements/GuideLine.h"
 #include "zelk/measurements/Measurement.h"
-#include "zelk/measurements/SymetryAnalyse.h"
 #include "zelk/measurements/Symetry.h"
+#include "zelk/measurements/SymetryAnalyse.h"
 
 #include <QtGui/qopengl.h>
 
@@ -50,13 +50,17 @@ void PaintHiddenSpheres(const std::vector<Math::Point>& points, double radius, f
 bool IsIncisorRelation(const Measurements::Measurement& m)
 {
     const auto type = m.GetMeasurementType();
-    return type == Measurements::Measurement::Type::Overjet || type == Measurements::Measurement::Type::Overbite;
+    return type == Measurements::Measurement::Type::Overjet
+        || type == Measurements::Measurement::Type::Overbite;
 }
 
 // Keeps the enables, colour, line, point and depth state for the lifetime of the scope.
 class AttributeScope {
 public:
-    AttributeScope() { glPushAttrib(GL_ENABLE_BIT | GL_CURRENT_BIT | GL_LINE_BIT | GL_POINT_BIT | GL_DEPTH_BUFFER_BIT); }
+    AttributeScope()
+    {
+        glPushAttrib(GL_ENABLE_BIT | GL_CURRENT_BIT | GL_LINE_BIT | GL_POINT_BIT | GL_DEPTH_BUFFER_BIT);
+    }
     ~AttributeScope() { glPopAttrib(); }
     AttributeScope(const AttributeScope&) = delete;
     AttributeScope& operator=(const AttributeScope&) = delete;
