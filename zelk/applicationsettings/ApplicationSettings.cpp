@@ -160,6 +160,9 @@ std::wstring ApplicationSettings::GetForceUnitName() const
 
 void ApplicationSettings::SetSoftTissueMovementMultiplier(float multiplier)
 {
+    // Every study load hands the stored value back; rewriting an equal one costs a synced file.
+    if (multiplier == m_softTissueMovementMultiplier)
+        return;
     m_softTissueMovementMultiplier = multiplier;
     QSettings store(QString::fromStdWString(GetCompanyName()), QString::fromStdWString(GetProductName()));
     store.setValue(QStringLiteral("SoftTissueMovementMultiplier"), double(multiplier));
