@@ -151,3 +151,23 @@ TEST_F(ImplantTest, PivotDragMovesOnlyTheGrabbedComponent)
     HistoryManager::Instance().Undo();
     EXPECT_EQ(implant->GetMoveableParameters().points[0].x, 0.0f);
 }
+
+TEST_F(ImplantTest, APlacementCarriesThePivotAndIsUndoneAsOneStep)
+{
+    Implant* implant = ImplantFixtures::AddImplant(scene);
+    implant->Zelk::Geometry::Moveable::SetMatrix(Matrix());
+    implant->GetMoveableParameters().points[0] = Point(1, 2, 3);
+    Matrix shift;
+    shift.Translate(10.0f, 0.0f, 0.0f);
+
+    implant->SetMatrix(shift, false);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
+    EXPECT_FLOAT_EQ(implant->GetMoveableParameters().points[0].x, 11.0f);
+
+    implant->SetMatrix(Matrix(), true);
+    EXPECT_FLOAT_EQ(implant->GetMoveableParameters().points[0].x, 1.0f);
+    ASSERT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
+    HistoryManager::Instance().Undo();
+    EXPECT_EQ(implant->GetMatrix(), shift);
+    EXPECT_FLOAT_EQ(implant->GetMoveableParameters().points[0].x, 11.0f);
+}

@@ -1,6 +1,7 @@
 #include "zelk/implants/Implant.h"
 
 #include "zelk/geometry/Geometry.h"
+#include "zelk/history/CommandsSet.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/implants/HistoryCommandImplant.h"
@@ -33,8 +34,18 @@ Implant::~Implant() = default;
 
 void Implant::SetMatrix(const Math::Matrix& matrix, bool addToHistory)
 {
-    Moveable::SetMatrix(matrix, nullptr);
-    (void)addToHistory;
+    History::CommandsSet scope(addToHistory);
+    AddToHistory(&scope);
+    // The pivot keeps its place on the implant.
+    Math::Matrix inverse = GetModelMatrix();
+    const bool invertible = inverse.Invert();
+    Math::Point& pivot = m_parameters.points[m_parameters.currentPoint];
+    const Math::Point local = pivot * inverse;
+    Moveable::SetMatrix(matrix);
+    if (invertible)
+        pivot = local * GetModelMatrix();
+    scope.UpdateObserver0();
+    scope.UpdateObserver5();
 }
 
 bool Implant::Generate()

@@ -32,7 +32,8 @@ public:
     ImplantParameters& GetImplantParameters() { return m_parameters; }
     const ImplantParameters& GetImplantParameters() const { return m_parameters; }
     ImplantDefinition* GetDefinition() const { return m_definition.get(); }
-    // The placement; with addToHistory false no undo entry.
+    // The placement, with the pivot carried along; with addToHistory one undo step (or part of the
+    // open command scope), without it no undo entry.
     void SetMatrix(const Math::Matrix& matrix, bool addToHistory);
     // Rebuilds the derived layers and the meshes of all layers; false when a layer's mesh cannot
     // be built.
