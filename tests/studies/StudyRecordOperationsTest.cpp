@@ -1,3 +1,5 @@
+#include "support/TempDir.h"
+
 #include "zelk/cephalometry/Cephalometry.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/images/InternalImage.h"
@@ -234,4 +236,30 @@ TEST(StudyRecordOperations, ProjectionPicturesStandInForACephalogram)
     // A calibrated picture is there now: nothing more is generated.
     study.GenerateMissingCephalometryPictures();
     EXPECT_EQ(study.GetGeometry(0)->GetInternalImages().size(), 2u);
+}
+
+TEST(StudyRecordOperations, OpeningAVolumeStudyAddsNumberedProjections)
+{
+    Study original(true);
+    Zelk::Layers::LayerContainer& volume = original.GetLayerContainer();
+    for (int z = 0; z < 4; ++z) {
+        Zelk::Layers::Layer* slice = volume.AddLayer();
+        ASSERT_TRUE(slice->Allocate(8, 8, 16));
+        for (std::size_t i = 0; i < slice->GetSamples().size(); ++i)
+            slice->GetSamples()[i] = std::uint16_t(i * 100);
+    }
+    std::string bytes;
+    ASSERT_TRUE(original.SaveStudyToBuffer(bytes));
+    ZelkTest::TempDir dir;
+    const QString path = dir.WriteFile("volume.vexa", QByteArray(bytes.data(), int(bytes.size())));
+
+    Study opened(false);
+    opened.SetSourceStudyFile(path.toStdWString(), nullptr);
+    ASSERT_TRUE(opened.Load());
+    const std::vector<InternalImage*>& pictures = opened.GetCurrentGeometry()->GetInternalImages();
+    ASSERT_EQ(pictures.size(), 2u);
+    EXPECT_TRUE(pictures[0]->IsCephalogram());
+    EXPECT_EQ(pictures[1]->GetName(), L"Generated");
+    // Every picture has its number once the study is open.
+    EXPECT_EQ(NumbersOf(opened), (std::vector<int> { 0, 1 }));
 }

@@ -42,6 +42,9 @@ struct RegionNote;
 }
 namespace Zelk::Math {
 class Matrix;
+}
+namespace Zelk::Math {
+class Matrix;
 class Point;
 }
 namespace Zelk::Interview {

@@ -82,6 +82,9 @@ bool Study::LoadStudyFileKind(bool fromSourcePath, bool dropPictures)
     m_loaded = true;
     m_modified = false;
     m_hasFile = true;
+    // A volume without a calibrated picture gets its projections; then every picture its number.
+    GenerateMissingCephalometryPictures();
+    NumberInternalImages();
     return true;
 }
 
