@@ -119,10 +119,12 @@ TEST_F(AttachmentDragTest, NothingHappensWithoutASelectedAttachmentOnATooth)
         const char* name;
         std::function<void(Geometry&, GeometryObject&)> setUp;
     } rows[] = {
-        { "the tooth is selected", [](Geometry& g, GeometryObject&) {
-             g.GetParameters().selectedObjectType = Geometry::GetTypeOfToothIndex(3);
-         } },
-        { "a group is selected", [](Geometry& g, GeometryObject&) { g.GetParameters().selectionIsObject = false; } },
+        { "the tooth is selected",
+            [](Geometry& g, GeometryObject&) {
+                g.GetParameters().selectedObjectType = Geometry::GetTypeOfToothIndex(3);
+            } },
+        { "a group is selected",
+            [](Geometry& g, GeometryObject&) { g.GetParameters().selectionIsObject = false; } },
         { "the attachment lost its tooth",
             [](Geometry&, GeometryObject& a) { a.GetObjectParameters().attachmentTooth = nullptr; } },
     };

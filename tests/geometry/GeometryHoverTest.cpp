@@ -92,7 +92,8 @@ TEST_F(HoverTest, HoverAsksTheSelectedItems)
     SelectObject(6);
     EXPECT_FALSE(scene.HoverSelectedHandles(SceneTest::ObliqueView(), arrow.x, arrow.y)) << "nothing to ask";
     SelectObject(5);
-    EXPECT_TRUE(scene.HoverSelectedHandles(SceneTest::ObliqueView(), 0.9f, 0.9f)) << "asked, even off the gizmo";
+    EXPECT_TRUE(scene.HoverSelectedHandles(SceneTest::ObliqueView(), 0.9f, 0.9f))
+        << "asked, even off the gizmo";
     EXPECT_TRUE(scene.HoverSelectedHandles(SceneTest::ObliqueView(), arrow.x, arrow.y));
     SelectGroup(7);
     EXPECT_TRUE(scene.HoverSelectedHandles(SceneTest::ObliqueView(), arrow.x, arrow.y));

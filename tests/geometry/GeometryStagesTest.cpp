@@ -41,7 +41,10 @@ protected:
     }
     void TearDown() override { HistoryManager::Instance().Clear(); }
 
-    static float X(const GeometryObject* object) { return object->GetObjectParameters().transformation.m[12]; }
+    static float X(const GeometryObject* object)
+    {
+        return object->GetObjectParameters().transformation.m[12];
+    }
 
     Geometry scene;
     GeometryObject* jaw = nullptr;

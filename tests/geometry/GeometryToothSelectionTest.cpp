@@ -37,8 +37,8 @@ public:
     std::vector<Jaws> jaws;
     std::vector<char> order; // 'c' camera, 'j' jaws
 
-    void SetCameraOfView(
-        const Vector& translation, const Vector& rotation, float zoom, int view, Zelk::History::HistorySet*) override
+    void SetCameraOfView(const Vector& translation, const Vector& rotation, float zoom, int view,
+        Zelk::History::HistorySet*) override
     {
         cameras.push_back({ translation, rotation, zoom, view });
         order.push_back('c');
@@ -145,7 +145,8 @@ TEST_F(ToothSelectionTest, CallsThatSelectNothingRecordNothing)
     const struct {
         const char* name;
         int tooth;
-    } rows[] = { { "already picked", 5 }, { "no tooth", Geometry::kNoTooth }, { "tooth without a bracket", 6 } };
+    } rows[]
+        = { { "already picked", 5 }, { "no tooth", Geometry::kNoTooth }, { "tooth without a bracket", 6 } };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         scene.SelectTooth(row.tooth);
@@ -195,7 +196,8 @@ TEST_F(ToothSelectionTest, ForwardersReachThePickedBracketWithUndo)
             [](const ToothBracket& b) { return b.GetSettings().tork == 2; } },
         { "number", [](Geometry& g) { g.SetSelectedBracketNumber(8); },
             [](const ToothBracket& b) { return b.GetBracketNr() == 8; } },
-        { "distance to the previous bracket", [](Geometry& g) { g.SetSelectedBracketDistanceToPrevious(1.5f, true); },
+        { "distance to the previous bracket",
+            [](Geometry& g) { g.SetSelectedBracketDistanceToPrevious(1.5f, true); },
             [](const ToothBracket& b) { return b.GetSettings().distanceToPrevious == 1.5f; } },
     };
     for (const auto& row : rows) {

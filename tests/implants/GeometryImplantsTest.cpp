@@ -69,7 +69,10 @@ protected:
         ApplicationSettings::Instance().SetCustomGizmosDesign(true);
         HistoryManager::Instance().Clear();
     }
-    bool Grab(float x, float y) { return scene.CheckMoveAdditionalPoint(x, y, ImplantFixtures::View(), 800, 600, false); }
+    bool Grab(float x, float y)
+    {
+        return scene.CheckMoveAdditionalPoint(x, y, ImplantFixtures::View(), 800, 600, false);
+    }
 
     Geometry scene;
 };
@@ -155,8 +158,10 @@ TEST_F(SceneImplantTest, ShiftDragTurnsTheImplant)
     Press(Qt::Key_Shift, true);
     ASSERT_TRUE(Grab(0.0f, 0.0f));
     const Matrix before = implant->GetMatrix();
-    scene.MoveAdditionalPoint(ImplantFixtures::View(), Point(0.3f, 0, 0), Point(0.3f, 0.1f, 0), Vector(), true);
-    scene.MoveAdditionalPoint(ImplantFixtures::View(), Point(0.3f, 0.1f, 0), Point(0.2f, 0.3f, 0), Vector(), false);
+    scene.MoveAdditionalPoint(
+        ImplantFixtures::View(), Point(0.3f, 0, 0), Point(0.3f, 0.1f, 0), Vector(), true);
+    scene.MoveAdditionalPoint(
+        ImplantFixtures::View(), Point(0.3f, 0.1f, 0), Point(0.2f, 0.3f, 0), Vector(), false);
     EXPECT_NE(implant->GetMatrix(), before);
     scene.MoveAdditionalPointFinished();
     EXPECT_FALSE(implant->IsRotating());
@@ -210,7 +215,8 @@ TEST_F(ImplantStepTest, StepsNeedTheSettingTheLockAndAVisibleSelectedImplant)
             ImplantFixtures::LockImplants(scene);
         implant->GetMoveableParameters().visible = row.visible;
         scene.GetParameters().selectedImplant = row.selected;
-        EXPECT_EQ(scene.MoveSelectedImplant(ImplantFixtures::View(), onArrow, Vector(0.1f, 0, 0), true), row.done);
+        EXPECT_EQ(
+            scene.MoveSelectedImplant(ImplantFixtures::View(), onArrow, Vector(0.1f, 0, 0), true), row.done);
         EXPECT_EQ(scene.FinishSelectedImplantMovement(), row.done);
         EXPECT_EQ(scene.FinishSelectedImplantRotation(), row.done);
         EXPECT_EQ(scene.FinishSelectedImplantPivotMovement(), row.done);
@@ -219,7 +225,8 @@ TEST_F(ImplantStepTest, StepsNeedTheSettingTheLockAndAVisibleSelectedImplant)
 
 TEST_F(ImplantStepTest, AMoveIsOneUndoStepAndNeedsAHandle)
 {
-    EXPECT_FALSE(scene.MoveSelectedImplant(ImplantFixtures::View(), Point(0.9f, 0.9f, 0), Vector(1, 0, 0), true))
+    EXPECT_FALSE(
+        scene.MoveSelectedImplant(ImplantFixtures::View(), Point(0.9f, 0.9f, 0), Vector(1, 0, 0), true))
         << "nothing under the point";
     EXPECT_FALSE(scene.MoveSelectedImplant(ImplantFixtures::View(), onArrow, Vector(1, 0, 0), false))
         << "no handle held";

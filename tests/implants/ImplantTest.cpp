@@ -37,7 +37,8 @@ protected:
 
     bool Pick(Implant& implant, float x, float y, float& depth, GeometryObjectPoint& hit)
     {
-        return implant.PickPoint(x, y, depth, ImplantFixtures::View(), hit, [](const Point&) { return true; });
+        return implant.PickPoint(
+            x, y, depth, ImplantFixtures::View(), hit, [](const Point&) { return true; });
     }
 
     Geometry scene;

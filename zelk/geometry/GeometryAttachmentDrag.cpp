@@ -10,7 +10,8 @@ namespace {
 // The handles that slide a fixed attachment over its tooth: the two arrows and the angulation ring.
 bool IsSlidingHandle(int handle)
 {
-    return handle == Moveable::ArrowSagittal || handle == Moveable::ArrowAxial || handle == Moveable::RingCoronal;
+    return handle == Moveable::ArrowSagittal || handle == Moveable::ArrowAxial
+        || handle == Moveable::RingCoronal;
 }
 
 } // namespace

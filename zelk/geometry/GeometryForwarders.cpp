@@ -29,7 +29,8 @@ bool IsJawType(int code)
 
 bool IsGingivaType(int code)
 {
-    return GeometryObjectTypes::IsMaxillaGingivaType(code) || GeometryObjectTypes::IsMandibleGingivaType(code);
+    return GeometryObjectTypes::IsMaxillaGingivaType(code)
+        || GeometryObjectTypes::IsMandibleGingivaType(code);
 }
 
 } // namespace
@@ -88,7 +89,8 @@ void Geometry::ApplyDefaultColors()
     for (const Moveable* item : m_objects)
         if (const auto* object = dynamic_cast<const GeometryObject*>(item))
             hasTeeth = hasTeeth || GeometryObjectTypes::IsToothType(object->GetType());
-    const ApplicationSettings::ApplicationSettings& settings = ApplicationSettings::ApplicationSettings::Instance();
+    const ApplicationSettings::ApplicationSettings& settings
+        = ApplicationSettings::ApplicationSettings::Instance();
     for (Moveable* item : m_objects) {
         auto* object = dynamic_cast<GeometryObject*>(item);
         if (!object)
@@ -122,7 +124,8 @@ void Geometry::SetPlaneRoles(int first, int second, int third)
         if (plane->projectMeasurements == roles[0] && plane->projectUpperToothMeasurements == roles[1]
             && plane->projectLowerToothMeasurements == roles[2])
             continue;
-        set->AddCommand(new HistoryCommandCustomPlane(set.get(), HistoryCommandCustomPlane::State, this, plane));
+        set->AddCommand(
+            new HistoryCommandCustomPlane(set.get(), HistoryCommandCustomPlane::State, this, plane));
         plane->projectMeasurements = roles[0];
         plane->projectUpperToothMeasurements = roles[1];
         plane->projectLowerToothMeasurements = roles[2];

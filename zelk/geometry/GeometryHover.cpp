@@ -41,10 +41,11 @@ bool Geometry::IsOverRotationRing(const Math::Matrix& view, float x, float y)
 {
     for (Moveable* item : GetSelectedHandleItems()) {
         const int handle = HoverHandleOf(view, item, x, y);
-        if (handle == Moveable::HandleNone || handle == Moveable::ArrowSagittal || handle == Moveable::ArrowCoronal
-            || handle == Moveable::ArrowAxial)
+        if (handle == Moveable::HandleNone || handle == Moveable::ArrowSagittal
+            || handle == Moveable::ArrowCoronal || handle == Moveable::ArrowAxial)
             return false;
-        if (handle == Moveable::RingSagittal || handle == Moveable::RingCoronal || handle == Moveable::RingAxial)
+        if (handle == Moveable::RingSagittal || handle == Moveable::RingCoronal
+            || handle == Moveable::RingAxial)
             return true;
     }
     return false;

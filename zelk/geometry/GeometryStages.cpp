@@ -1,8 +1,8 @@
 #include "zelk/geometry/Geometry.h"
 
 #include "zelk/geometry/GeometryObject.h"
-#include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/geometry/GeometryObjectBracket.h"
+#include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/geometry/HistoryStepScope.h"
 #include "zelk/math/BoundingBox.h"
 #include "zelk/namedmatrices/NamedMatricesOwner.h"
@@ -61,7 +61,8 @@ void Geometry::ApplyStage(int stage, History::HistorySet* set)
             if (!object)
                 continue;
             object->AddToHistory(step);
-            object->SetCurrentMatrix(object->GetNamedMatrices().GetMatrix(static_cast<std::uint32_t>(stage)), step);
+            object->SetCurrentMatrix(
+                object->GetNamedMatrices().GetMatrix(static_cast<std::uint32_t>(stage)), step);
         }
     });
 }
@@ -71,7 +72,8 @@ void Geometry::ApplyStageToTeeth(int stage)
     for (Moveable* item : m_objects) {
         auto* object = dynamic_cast<GeometryObject*>(item);
         if (object && !object->IsAttachment() && GeometryObjectTypes::IsToothType(object->GetType()))
-            object->SetTransformation(object->GetNamedMatrices().GetMatrix(static_cast<std::uint32_t>(stage)));
+            object->SetTransformation(
+                object->GetNamedMatrices().GetMatrix(static_cast<std::uint32_t>(stage)));
     }
 }
 

@@ -76,8 +76,9 @@ void Geometry::SelectTooth(int toothIndex)
             const ToothCamera camera = GetToothCamera(toothIndex, bracket->IsLingual());
             for (int pass = 0; pass < 2; ++pass) {
                 const int view = pass == 0 ? 1 : 0;
-                SetCameraOfView(camera.translation, Math::Vector(camera.rotationX[pass], 0.0f, camera.rotationZ),
-                    camera.zoom[pass], view, set);
+                SetCameraOfView(camera.translation,
+                    Math::Vector(camera.rotationX[pass], 0.0f, camera.rotationZ), camera.zoom[pass], view,
+                    set);
                 SetJawsVisibilityOfView(camera.upper, !camera.upper, view, set);
             }
         }

@@ -27,7 +27,8 @@ public:
         Math::GeometryObjectPoint& out, PickFilter filter)
         = 0;
     // One step of a pivot drag; start grabs the handle under screen and records an undo step.
-    virtual void MovePivot(const Math::Matrix& view, const Math::Point& screen, const Math::Point& delta, bool start)
+    virtual void MovePivot(
+        const Math::Matrix& view, const Math::Point& screen, const Math::Point& delta, bool start)
         = 0;
     // Rebuilds the parts from the definition; false when a part cannot be built.
     virtual bool Generate() = 0;

@@ -60,7 +60,8 @@ bool Implant::Generate()
         sleeve->radiusVector.clear();
         sleeve->heightVector.clear();
         if (body && !body->radiusVector.empty()) {
-            sleeve->radiusVector = { *std::max_element(body->radiusVector.begin(), body->radiusVector.end()) + 0.2 };
+            sleeve->radiusVector
+                = { *std::max_element(body->radiusVector.begin(), body->radiusVector.end()) + 0.2 };
             sleeve->heightVector = { body->GetLength() };
             sleeve->numberOfSegments = body->numberOfSegments;
             sleeve->offset = body->offset;
@@ -82,7 +83,8 @@ void Implant::AddToHistory(History::HistorySet* set)
         History::HistoryManager::Instance().AddCommand(command);
 }
 
-void Implant::ChangeParameters(History::HistorySet* set, const std::function<void(ImplantParameters&)>& change)
+void Implant::ChangeParameters(
+    History::HistorySet* set, const std::function<void(ImplantParameters&)>& change)
 {
     AddToHistory(set);
     change(m_parameters);
@@ -132,15 +134,15 @@ ImplantLayerShape* Implant::GetLayerShape(unsigned layerType)
     return shape.get();
 }
 
-bool Implant::PickPoint(
-    float x, float y, float& depth, const Math::Matrix& view, Math::GeometryObjectPoint& out, PickFilter filter)
+bool Implant::PickPoint(float x, float y, float& depth, const Math::Matrix& view,
+    Math::GeometryObjectPoint& out, PickFilter filter)
 {
     if (!IsVisible() || !m_owner || !m_definition)
         return false;
     const bool* shown = m_owner->GetParameters().implantLayers;
     // Body, abutment, insert and sleeve in kind order.
-    const std::pair<unsigned, int> parts[] = { { 0u, kShowImplants }, { 1u, kShowAbutments }, { 3u, kShowSleeves },
-        { 8u, kShowInserts } };
+    const std::pair<unsigned, int> parts[]
+        = { { 0u, kShowImplants }, { 1u, kShowAbutments }, { 3u, kShowSleeves }, { 8u, kShowInserts } };
     Math::Matrix m = view;
     m.Multiply(GetModelMatrix());
     const auto& implants = m_owner->GetImplants();
@@ -162,7 +164,8 @@ bool Implant::PickPoint(
     return found;
 }
 
-void Implant::MovePivot(const Math::Matrix& view, const Math::Point& screen, const Math::Point& delta, bool start)
+void Implant::MovePivot(
+    const Math::Matrix& view, const Math::Point& screen, const Math::Point& delta, bool start)
 {
     if (start) {
         PickAxis(view, screen, 0);

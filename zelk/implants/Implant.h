@@ -61,7 +61,8 @@ public:
     // implant's index in the scene's implant list.
     bool PickPoint(float x, float y, float& depth, const Math::Matrix& view, Math::GeometryObjectPoint& out,
         PickFilter filter) override;
-    void MovePivot(const Math::Matrix& view, const Math::Point& screen, const Math::Point& delta, bool start) override;
+    void MovePivot(
+        const Math::Matrix& view, const Math::Point& screen, const Math::Point& delta, bool start) override;
 
     bool IsTooth() const override { return false; }
     // No handles while hidden, outside a scene or while the scene hides its gizmo.
