@@ -42,9 +42,6 @@ struct RegionNote;
 }
 namespace Zelk::Math {
 class Matrix;
-}
-namespace Zelk::Math {
-class Matrix;
 class Point;
 }
 namespace Zelk::Interview {
