@@ -143,6 +143,18 @@ TEST_F(GeometryCuttingPlanesTest, SecondSectionKeepsTheFirstWholeObject)
     EXPECT_EQ(Listed(0), half);
 }
 
+TEST_F(GeometryCuttingPlanesTest, ToolsThatNeedWholeModelsRestoreThemInTheirStep)
+{
+    AddHorizontalPlane(0.0f);
+    m_scene.SectionByActivePlane();
+    GeometryObject* half = Listed(0);
+    m_scene.SetOverbiteMeasurementMode();
+    EXPECT_EQ(Listed(0), m_jaw);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 2);
+    HistoryManager::Instance().Undo();
+    EXPECT_EQ(Listed(0), half);
+}
+
 TEST_F(GeometryCuttingPlanesTest, RestoreWithNothingCutRecordsNothing)
 {
     m_scene.RestoreUncutObjects(nullptr, true);
