@@ -14,6 +14,7 @@ namespace {
 
 BracketMeshSource::BracketProvider g_bracketProvider = nullptr;
 BracketMeshSource::MotionProvider g_motionProvider = nullptr;
+BracketMeshSource::CriticalPointProvider g_criticalPointProvider = nullptr;
 
 } // namespace
 
@@ -90,6 +91,19 @@ void BracketMesh::Draw() const
 }
 
 void BracketMeshSource::SetBracketProvider(BracketProvider provider) { g_bracketProvider = provider; }
+
+void BracketMeshSource::SetCriticalPointProvider(CriticalPointProvider provider)
+{
+    g_criticalPointProvider = provider;
+}
+
+bool BracketMeshSource::GetCriticalPoints(int library, int bracketNumber, int torqueIndex, std::vector<Math::Point>& out)
+{
+    out.clear();
+    if (!g_criticalPointProvider || !g_criticalPointProvider(library, bracketNumber, torqueIndex, out))
+        out.clear();
+    return !out.empty();
+}
 
 void BracketMeshSource::SetMotionProvider(MotionProvider provider) { g_motionProvider = provider; }
 

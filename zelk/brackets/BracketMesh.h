@@ -41,10 +41,17 @@ public:
     using MotionProvider
         = bool (*)(int library, int length, int variation, bool rightSide, bool upperJaw, BracketMesh& out);
 
+    // The critical points that seat a bracket on its tooth, in the bracket's frame, in index order.
+    using CriticalPointProvider
+        = bool (*)(int library, int bracketNumber, int torqueIndex, std::vector<Math::Point>& out);
+
     static void SetBracketProvider(BracketProvider provider);
+    static void SetCriticalPointProvider(CriticalPointProvider provider);
     static void SetMotionProvider(MotionProvider provider);
     // False, out empty, without a provider or when it has no valid shape.
     static bool GetBracketMesh(int library, int bracketNumber, int torqueIndex, BracketMesh& out);
+    // False, out empty, without a provider or points.
+    static bool GetCriticalPoints(int library, int bracketNumber, int torqueIndex, std::vector<Math::Point>& out);
     static bool GetMotionMesh(int library, int length, int variation, bool rightSide, bool upperJaw, BracketMesh& out);
 };
 

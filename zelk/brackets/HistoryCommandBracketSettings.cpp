@@ -1,20 +1,46 @@
 #include "zelk/brackets/HistoryCommandBracketSettings.h"
 
+#include "zelk/geometry/GeometryObjectScene.h"
+
+#include <QDebug>
+
 #include <utility>
 
 namespace Zelk::History::Brackets {
 
-HistoryCommandBracketSettings::HistoryCommandBracketSettings(
-    HistorySet* set, int, Zelk::Brackets::BracketSettings& target, const Zelk::Brackets::BracketSettings& copy)
+HistoryCommandBracketSettings::HistoryCommandBracketSettings(HistorySet* set, int,
+    const Geometry::GeometryObjectScene* scene, int toothIndex, bool motion, const Zelk::Brackets::BracketSettings& copy)
     : HistoryCommand(set)
-    , m_target(target)
+    , m_scene(scene)
+    , m_toothIndex(toothIndex)
+    , m_motion(motion)
     , m_stored(copy)
 {
 }
 
+HistoryCommandBracketSettings::HistoryCommandBracketSettings(
+    HistorySet* set, int, Zelk::Brackets::BracketSettings& target, const Zelk::Brackets::BracketSettings& copy)
+    : HistoryCommand(set)
+    , m_target(&target)
+    , m_stored(copy)
+{
+}
+
+Zelk::Brackets::BracketSettings* HistoryCommandBracketSettings::FindTarget() const
+{
+    if (m_scene)
+        return m_scene->FindApplianceSettings(m_toothIndex, m_motion);
+    return m_target;
+}
+
 void HistoryCommandBracketSettings::SwapState()
 {
-    std::swap(m_stored, m_target);
+    Zelk::Brackets::BracketSettings* target = FindTarget();
+    if (!target) {
+        qDebug() << "Bracket settings undo: no appliance on tooth" << m_toothIndex;
+        return;
+    }
+    std::swap(m_stored, *target);
 }
 
 } // namespace Zelk::History::Brackets

@@ -3,13 +3,21 @@
 #include "zelk/brackets/BracketSettings.h"
 #include "zelk/history/HistoryCommand.h"
 
+namespace Zelk::Geometry {
+class GeometryObjectScene;
+}
+
 namespace Zelk::History::Brackets {
 
 // Keeps a copy of a bracket's (or motion appliance's) settings and swaps it with the live ones.
-// The appliance belongs to its scene, which outlives the history.
+// An appliance of a scene is looked up by its tooth at every swap, so a step outlives the appliance
+// (scene cleared, bracket replaced by a laboratory load); a missing one is left alone.
 class HistoryCommandBracketSettings : public HistoryCommand {
 public:
     // kind 0 is the only kind; the copy is the state to restore.
+    HistoryCommandBracketSettings(HistorySet* set, int kind, const Geometry::GeometryObjectScene* scene,
+        int toothIndex, bool motion, const Zelk::Brackets::BracketSettings& copy);
+    // An appliance outside any scene: it must outlive the history.
     HistoryCommandBracketSettings(
         HistorySet* set, int kind, Zelk::Brackets::BracketSettings& target, const Zelk::Brackets::BracketSettings& copy);
 
@@ -19,7 +27,12 @@ public:
     void Discard() override { }
 
 private:
-    Zelk::Brackets::BracketSettings& m_target;
+    Zelk::Brackets::BracketSettings* FindTarget() const;
+
+    const Geometry::GeometryObjectScene* m_scene = nullptr;
+    int m_toothIndex = 0;
+    bool m_motion = false;
+    Zelk::Brackets::BracketSettings* m_target = nullptr;
     Zelk::Brackets::BracketSettings m_stored;
 };
 

@@ -1,6 +1,7 @@
 #include "zelk/brackets/Motion.h"
 
 #include "zelk/brackets/HistoryCommandBracketSettings.h"
+#include "zelk/geometry/Geometry.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/math/Matrix.h"
@@ -38,11 +39,17 @@ void Motion::SetSeat(const Math::Point surface[3], std::vector<Math::Point> sect
     m_maxBracketOffset = maxOffset;
 }
 
+History::HistoryCommand* Motion::NewSettingsCommand(History::HistorySet* set)
+{
+    if (m_model)
+        return new History::Brackets::HistoryCommandBracketSettings(set, 0, m_model, m_toothIndex, true, m_settings);
+    return new History::Brackets::HistoryCommandBracketSettings(set, 0, m_settings, m_settings);
+}
+
 void Motion::SetAngulation(float degrees, bool record)
 {
     if (record)
-        History::HistoryManager::Instance().AddCommand(
-            new History::Brackets::HistoryCommandBracketSettings(nullptr, 0, m_settings, m_settings));
+        History::HistoryManager::Instance().AddCommand(NewSettingsCommand(nullptr));
     (m_settings.afterPositioningMode ? m_settings.angulationAfterPositioning : m_settings.angulation) = degrees;
 }
 
@@ -51,7 +58,7 @@ bool Motion::PlaceOnTooth(float, bool recordUndo, History::HistorySet* set)
     if (!HasAllReferencePoints())
         return false;
     if (recordUndo) {
-        auto* command = new History::Brackets::HistoryCommandBracketSettings(set, 0, m_settings, m_settings);
+        auto* command = NewSettingsCommand(set);
         if (set)
             set->AddCommand(command);
         else

@@ -12,6 +12,7 @@ namespace Zelk::Geometry {
 class Geometry;
 }
 namespace Zelk::History {
+class HistoryCommand;
 class HistorySet;
 }
 
@@ -59,6 +60,8 @@ public:
     void Paint(const Math::Matrix& modelView, bool selected, bool onWires = false) const;
 
 private:
+    // A settings command that finds this appliance again through its scene at undo time.
+    History::HistoryCommand* NewSettingsCommand(History::HistorySet* set);
     ApplianceGizmo::Seat GetSeat();
 
     BracketSettings m_settings;

@@ -2,6 +2,7 @@
 
 #include "zelk/brackets/BracketGizmo.h"
 #include "zelk/brackets/HistoryCommandBracketSettings.h"
+#include "zelk/geometry/Geometry.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/math/Matrix.h"
@@ -137,7 +138,9 @@ void ToothBracket::SetSeat(const Math::Point surface[3], std::vector<Math::Point
 
 void ToothBracket::AddSettingsToHistory(History::HistorySet* set)
 {
-    auto* command = new History::Brackets::HistoryCommandBracketSettings(set, 0, m_settings, m_settings);
+    auto* command = m_model
+        ? new History::Brackets::HistoryCommandBracketSettings(set, 0, m_model, m_toothIndex, false, m_settings)
+        : new History::Brackets::HistoryCommandBracketSettings(set, 0, m_settings, m_settings);
     if (set)
         set->AddCommand(command);
     else

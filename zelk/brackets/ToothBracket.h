@@ -20,6 +20,7 @@ class HistorySet;
 }
 namespace Zelk::Math {
 class Plane;
+class Vector;
 }
 
 namespace Zelk::Brackets {
@@ -120,7 +121,12 @@ public:
     // Critical points of the bracket's catalogue shape seat it on the tooth; without them the
     // placement ends with the cut and the bracket stays unpositioned. In after-positioning mode the
     // pose is rebuilt from the fixed points with the user's angulation, turns and offsets.
-    void CalculatePosition(const ToothSurface& tooth);
+    // dropOnly (handle drags): the bracket only drops onto the tooth; the fixed points stay.
+    void CalculatePosition(const ToothSurface& tooth, bool dropOnly = false);
+    // From p along direction to the nearest near face of the last cut that faces it: a positive
+    // distance in front of the surface, a negative one behind it (only without frontOnly).
+    bool DistanceToTooth(const ToothSurface& tooth, const Math::Point& p, const Math::Vector& direction,
+        Math::Point& hit, float& distance, bool frontOnly) const;
     // On entering, the fixed points take the position points with the slot's torque; the rings show.
     // tooth may be null. record: a settings command as its own step.
     void SetAfterPositioningMode(bool on, const ToothSurface* tooth, bool record);
@@ -189,6 +195,14 @@ private:
     void ApplyDistanceToEdge(const std::vector<std::pair<Math::Point, Math::Point>>& walk, float distance);
     void BuildPositionPoints();
     void RebuildAfterPositioningPose();
+    // Drops the bracket along its normal until a critical point touches, then rocks it about that
+    // contact and about the line through two contacts, never into the tooth.
+    void SeatOnTooth(const ToothSurface& tooth, bool dropOnly);
+    // The bracket's normal, turned towards the inside of the tooth.
+    Math::Vector GetSeatingNormal() const;
+    void MovePositionPoints(const Math::Matrix& m);
+    // Fixed vertical := the position vertical turned by the slot's torque.
+    void ApplySlotTorqueToFixedPoints();
     // The catalogue torque of the slot, turned round for a lingual bracket (degrees).
     float GetSlotTorque() const;
     // The segments of the near faces that lie above the filter and cross the cut, in face order.

@@ -541,15 +541,20 @@ void ToothBracket::SetAfterPositioningMode(bool on, const ToothSurface* tooth, b
     if (on) {
         for (int i = 0; i < 4; ++i)
             s.afterPositioningPoints[i] = s.positionPoints[i];
-        Math::GeometryObjectPoint* f = s.afterPositioningPoints;
-        const Math::Vector down = Unit(-PlaneOf(f[3].position, f[1].position, f[0].position).normal);
-        f[3].position = f[1].position + Turn(Unit(Math::Vector(f[3].position - f[1].position)), GetSlotTorque(), down);
+        ApplySlotTorqueToFixedPoints();
     }
     if (tooth)
         CalculatePosition(*tooth);
 }
 
-void ToothBracket::CalculatePosition(const ToothSurface& tooth)
+void ToothBracket::ApplySlotTorqueToFixedPoints()
+{
+    Math::GeometryObjectPoint* f = m_settings.afterPositioningPoints;
+    const Math::Vector down = Unit(-PlaneOf(f[3].position, f[1].position, f[0].position).normal);
+    f[3].position = f[1].position + Turn(Unit(Math::Vector(f[3].position - f[1].position)), GetSlotTorque(), down);
+}
+
+void ToothBracket::CalculatePosition(const ToothSurface& tooth, bool dropOnly)
 {
     m_settings.positioned = false;
     m_settings.onWire = false;
@@ -561,7 +566,8 @@ void ToothBracket::CalculatePosition(const ToothSurface& tooth)
         RebuildAfterPositioningPose();
         return;
     }
-    // Seating needs the catalogue's critical points, which no plug-in delivers here.
+    if (HasAllReferencePoints())
+        SeatOnTooth(tooth, dropOnly);
 }
 
 bool ToothBracket::PlaceOnTooth(const ToothSurface& tooth, float distanceToEdge, bool recordUndo, History::HistorySet* set)

@@ -1831,6 +1831,10 @@ private:
     ToothMeasurementMap m_toothMeasurements;
     GuideLineList m_guideLines;
     std::shared_ptr<Measurements::Symetry> m_symetry;
+
+    // ---- Bracket seating and settings undo (GeometryBracketSeating.cpp) -------------------------
+public:
+    Brackets::BracketSettings* FindApplianceSettings(int toothIndex, bool motion) const override;
 };
 
 } // namespace Zelk::Geometry

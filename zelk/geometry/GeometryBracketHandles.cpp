@@ -257,7 +257,7 @@ bool Geometry::MoveBracketHandle(const Math::Matrix& view, const Math::Point& fr
             // The bracket follows its values over the tooth while it is dragged.
             const GeometryObject* tooth = GetToothObjectOrJaw(static_cast<unsigned>(m_parameters.pickedTooth));
             if (tooth)
-                bracket->CalculatePosition(GetToothSurface(*tooth));
+                bracket->CalculatePosition(GetToothSurface(*tooth), true);
         }
         return true;
     }

@@ -1,0 +1,273 @@
+#include "zelk/brackets/ToothBracket.h"
+
+#include "zelk/brackets/BracketMesh.h"
+#include "zelk/math/Plane.h"
+#include "zelk/math/Vector.h"
+
+#include <cmath>
+#include <vector>
+
+namespace Zelk::Brackets {
+
+namespace {
+
+// Nothing is nearer than this; a drop farther than 9999 found no tooth.
+constexpr float kNoDistance = 10000.0f;
+// What a critical point without a hit adds to a rocking sum.
+constexpr float kMissPenalty = 10.0f;
+
+Math::Vector Unit(Math::Vector v)
+{
+    v.Normalize();
+    return v;
+}
+
+Math::Vector RawNormal(const Math::Point p[4])
+{
+    Math::Plane q;
+    q.SetByPoints(p[3], p[1], p[0]);
+    return q.normal;
+}
+
+Math::Matrix Inverse(Math::Matrix m)
+{
+    if (!m.Invert())
+        m.SetIdentity();
+    return m;
+}
+
+Math::Matrix RotationAbout(const Math::Point& centre, const Math::Matrix& turn)
+{
+    Math::Matrix m;
+    m.Translate(centre.x, centre.y, centre.z);
+    m.Multiply(turn);
+    m.Translate(-centre.x, -centre.y, -centre.z);
+    return m;
+}
+
+Math::Matrix RotationY(float degrees)
+{
+    Math::Matrix m;
+    m.RotateY(degrees);
+    return m;
+}
+
+} // namespace
+
+bool ToothBracket::DistanceToTooth(const ToothSurface& tooth, const Math::Point& p, const Math::Vector& direction,
+    Math::Point& hit, float& distance, bool frontOnly) const
+{
+    distance = kNoDistance;
+    bool found = false;
+    if (!tooth.IsValid())
+        return false;
+    const Math::Vector dir = Unit(direction);
+    for (std::uint32_t face : m_nearFaces) {
+        const std::size_t f = 3 * std::size_t(face);
+        if (f + 2 >= tooth.faces.size())
+            continue;
+        const Math::Point& k1 = tooth.vertices[tooth.faces[f]];
+        const Math::Point& k2 = tooth.vertices[tooth.faces[f + 1]];
+        const Math::Point& k3 = tooth.vertices[tooth.faces[f + 2]];
+        // The mesh winds its faces counter-clockwise seen from outside: this normal points out of
+        // the tooth. Only faces turned towards the incoming point can stop it.
+        const Math::Vector outward = Math::Vector(k2 - k1).Cross(Math::Vector(k3 - k1));
+        const float facing = outward.Dot(dir);
+        if (!(facing < 0.0f))
+            continue;
+        // Inside the prism the face sweeps along the direction.
+        if (dir.Dot(Math::Vector(k2 - k1).Cross(Math::Vector(p - k1))) > 0.0f
+            || dir.Dot(Math::Vector(k3 - k2).Cross(Math::Vector(p - k2))) > 0.0f
+            || dir.Dot(Math::Vector(k1 - k3).Cross(Math::Vector(p - k3))) > 0.0f)
+            continue;
+        const float t = outward.Dot(Math::Vector(k1 - p)) / facing;
+        const float e = std::abs(t);
+        if (e < distance) {
+            distance = e;
+            if (t >= 0.0f) {
+                // In front of the face, outside the tooth.
+                hit = p + dir * t;
+                found = true;
+            } else if (!frontOnly) {
+                distance = -e;
+                hit = p + dir * t;
+                found = true;
+            }
+        }
+    }
+    return found;
+}
+
+Math::Vector ToothBracket::GetSeatingNormal() const
+{
+    // The bracket's normal is turned towards the inside of the tooth, which the reference points
+    // surround, so the drop moves the bracket onto the outer surface.
+    Math::Point p[4];
+    for (int i = 0; i < 4; ++i)
+        p[i] = m_settings.positionPoints[i].position;
+    Math::Point centre;
+    for (const auto& r : m_settings.referencePoints)
+        centre += Math::Vector(r.position) * 0.25f;
+    const Math::Vector normal = RawNormal(p);
+    return normal.Dot(Math::Vector(centre - p[1])) < 0.0f ? -normal : normal;
+}
+
+void ToothBracket::MovePositionPoints(const Math::Matrix& m)
+{
+    for (auto& p : m_settings.positionPoints)
+        p.position = p.position * m;
+}
+
+void ToothBracket::SeatOnTooth(const ToothSurface& tooth, bool dropOnly)
+{
+    BracketSettings& s = m_settings;
+    std::vector<Math::Point> critical;
+    if (!BracketMeshSource::GetCriticalPoints(s.library, s.type, s.tork, critical))
+        return;
+    const Math::Vector w = GetSeatingNormal();
+    // +1 when the seating normal is the plane normal of the position points, -1 when opposite.
+    Math::Point p0[4];
+    for (int i = 0; i < 4; ++i)
+        p0[i] = s.positionPoints[i].position;
+    const float sign = RawNormal(p0).Dot(w) < 0.0f ? -1.0f : 1.0f;
+
+    // The drop: the first critical point to meet the tooth along the normal.
+    Math::Matrix h = GetPositionMatrix();
+    float best = kNoDistance;
+    std::size_t contactA = critical.size();
+    for (std::size_t i = 0; i < critical.size(); ++i) {
+        Math::Point hit;
+        float d = 0.0f;
+        if (DistanceToTooth(tooth, critical[i] * h, w, hit, d, true) && d > 0.0f && d < best) {
+            best = d;
+            contactA = i;
+        }
+    }
+    if (best > 9999.0f || contactA == critical.size())
+        return;
+    for (auto& p : s.positionPoints)
+        p.position = p.position + w * best;
+    if (dropOnly) {
+        s.positioned = true;
+        return;
+    }
+
+    const bool molar = s.type >= 0 && s.type % 8 >= 5;
+    const int first = molar ? -60 : -30, last = molar ? 56 : 28, step = molar ? 4 : 2;
+    const Math::Point cA = critical[contactA];
+
+    // Rocks about a turn through a centre; inside the tooth (negative distance) refuses an angle.
+    struct Trial {
+        bool valid = false;
+        float sum = 0.0f;
+        std::size_t contact = 0;
+    };
+    const auto tryTurn = [&](const Math::Matrix& g, const Math::Matrix& frame, const Math::Matrix& frameInverse,
+                             std::size_t skipA, std::size_t skipB, bool stopOnInside) {
+        Trial trial;
+        Math::Matrix toTooth = frame;
+        toTooth.Multiply(g);
+        Math::Matrix moved = toTooth;
+        moved.Multiply(frameInverse);
+        Math::Point p[4];
+        for (int i = 0; i < 4; ++i)
+            p[i] = s.positionPoints[i].position * moved;
+        const Math::Vector rocked = RawNormal(p) * sign;
+        bool anyHit = false, inside = false;
+        float nearest = 100000.0f;
+        for (std::size_t i = 0; i < critical.size(); ++i) {
+            if (i == skipA || i == skipB)
+                continue;
+            Math::Point hit;
+            float d = 0.0f;
+            if (!DistanceToTooth(tooth, critical[i] * toTooth, rocked, hit, d, false)) {
+                trial.sum += kMissPenalty;
+                continue;
+            }
+            if (d < 0.0f) {
+                inside = true;
+                if (stopOnInside)
+                    break;
+                continue;
+            }
+            anyHit = true;
+            trial.sum += d;
+            if (d < nearest) {
+                nearest = d;
+                trial.contact = i;
+            }
+        }
+        trial.valid = !inside && (anyHit || !stopOnInside);
+        return trial;
+    };
+
+    // First rocking, about the bracket's Y axis through the first contact.
+    h = GetPositionMatrix();
+    Math::Matrix hi = Inverse(h);
+    bool found = false;
+    float bestSum = 0.0f;
+    int bestAngle = 0;
+    std::size_t contactB = 0;
+    for (int a = first; a <= last; a += step) {
+        const Trial trial = tryTurn(RotationAbout(cA, RotationY(float(a))), h, hi, contactA, critical.size(), true);
+        if (trial.valid && (!found || trial.sum < bestSum)) {
+            found = true;
+            bestSum = trial.sum;
+            bestAngle = a;
+            contactB = trial.contact;
+        }
+    }
+    if (!found)
+        return;
+    {
+        Math::Matrix m = h;
+        m.Multiply(RotationAbout(cA, RotationY(float(bestAngle))));
+        m.Multiply(hi);
+        MovePositionPoints(m);
+    }
+
+    // Second rocking, about the line through both contacts.
+    const Math::Point cB = critical[contactB];
+    h = GetPositionMatrix();
+    hi = Inverse(h);
+    Math::Plane through;
+    through.SetByPoints(cA, cB, Math::Point());
+    Math::Matrix a2;
+    a2.SetAxes(Math::Vector(cA - cB), through.normal);
+    Math::Matrix a2i = a2;
+    // Contacts in line with the frame's origin give no axis: only the pose as it is is tried.
+    const bool axis = a2i.Invert() && Math::Vector(cA - cB).Length() > 0.0 && through.normal.Length() > 0.5;
+    const auto turnB = [&](int b) {
+        Math::Matrix turn = a2i;
+        turn.Multiply(RotationY(float(b)));
+        turn.Multiply(a2);
+        return RotationAbout(cB, turn);
+    };
+    found = false;
+    bestSum = 0.0f;
+    int bestB = 0;
+    for (int b = axis ? first : 0; b <= (axis ? last : 0); b += step) {
+        const Trial trial = tryTurn(axis ? turnB(b) : Math::Matrix(), h, hi, contactA, contactB, false);
+        if (trial.valid && (!found || trial.sum < bestSum)) {
+            found = true;
+            bestSum = trial.sum;
+            bestB = b;
+        }
+    }
+    if (!found)
+        return;
+    {
+        Math::Matrix m = h;
+        m.Multiply(axis ? turnB(bestB) : Math::Matrix());
+        m.Multiply(hi);
+        MovePositionPoints(m);
+    }
+    // The fixed points keep the pose with the slot's torque, the direction the wire follows.
+    for (int i = 0; i < 4; ++i)
+        s.afterPositioningPoints[i] = s.positionPoints[i];
+    ApplySlotTorqueToFixedPoints();
+    s.positioned = true;
+    s.onWire = true;
+}
+
+} // namespace Zelk::Brackets
