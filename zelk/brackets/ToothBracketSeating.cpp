@@ -4,6 +4,7 @@
 #include "zelk/math/Plane.h"
 #include "zelk/math/Vector.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -15,6 +16,8 @@ namespace {
 constexpr float kNoDistance = 10000.0f;
 // What a critical point without a hit adds to a rocking sum.
 constexpr float kMissPenalty = 10.0f;
+// Rounding leaves a point that touches the tooth on the rocking axis a hair behind the surface.
+constexpr float kTouching = 1e-4f;
 
 Math::Vector Unit(Math::Vector v)
 {
@@ -184,6 +187,8 @@ void ToothBracket::SeatOnTooth(const ToothSurface& tooth, bool dropOnly)
                 trial.sum += kMissPenalty;
                 continue;
             }
+            if (d > -kTouching)
+                d = std::max(d, 0.0f);
             if (d < 0.0f) {
                 inside = true;
                 if (stopOnInside)

@@ -1,0 +1,219 @@
+#include "zelk/brackets/BracketCatalogue.h"
+#include "zelk/brackets/BracketMesh.h"
+#include "zelk/brackets/ToothBracket.h"
+#include "zelk/math/Matrix.h"
+#include "zelk/math/Vector.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+using Zelk::Brackets::BracketCatalogue;
+using Zelk::Brackets::BracketMeshSource;
+using Zelk::Brackets::ToothBracket;
+using Zelk::Brackets::ToothSurface;
+using Zelk::Math::Point;
+using Zelk::Math::Vector;
+
+namespace {
+
+// The biting end of an upper crown as a wedge 8 wide (x): the outer face runs from (y 12, z 5)
+// down to the edge at (y 10.2, z 0), the inner face back up to (y 8, z 5). Faces wind
+// counter-clockwise seen from outside.
+ToothSurface Crown()
+{
+    ToothSurface tooth;
+    tooth.vertices = { Point(-4, 12, 5), Point(4, 12, 5), Point(-4, 10.2f, 0), Point(4, 10.2f, 0), Point(-4, 8, 5),
+        Point(4, 8, 5) };
+    tooth.faces = { 0, 1, 3, 0, 3, 2, 2, 3, 5, 2, 5, 4 };
+    return tooth;
+}
+
+// Signed distance from the plane of the outer face, positive outside the crown.
+float OutsideOuterFace(const Point& p)
+{
+    Vector n(0.0f, 5.0f, -1.8f);
+    n.Normalize();
+    return n.Dot(Vector(p - Point(0, 12, 5)));
+}
+
+ToothBracket MakeBracket(bool lingual)
+{
+    ToothBracket bracket(nullptr, 3, 0);
+    auto& s = bracket.GetSettings();
+    const Point r[4] = { Point(-4, 10, 6), Point(4, 10, 6), Point(0, 8, 5), Point(0, 12, 5) };
+    for (int i = 0; i < 4; ++i) {
+        s.referencePoints[i].position = r[i];
+        s.referencePointSet[i] = true;
+    }
+    s.mesialDistalCenter = 0.5f;
+    s.frontBackCenter = 0.5f;
+    s.bracketOffset = 2.5f;
+    s.use = true;
+    bracket.SetLingual(lingual ? 1 : 0);
+    return bracket;
+}
+
+std::vector<Point> g_critical;
+
+bool Critical(int, int, int, std::vector<Point>& out)
+{
+    out = g_critical;
+    return true;
+}
+
+float g_torque = 0.0f;
+float Torque(int, int, int) { return g_torque; }
+
+std::vector<Point> CriticalOnTooth(const ToothBracket& bracket)
+{
+    std::vector<Point> points;
+    const auto m = bracket.GetPositionMatrix();
+    for (const Point& c : g_critical)
+        points.push_back(c * m);
+    return points;
+}
+
+// A base curved in both directions: a middle point and four corners 0.4 behind it, given for
+// either sense of the frame's X axis.
+std::vector<Point> CurvedBase(float towardsTooth)
+{
+    const float c = -0.4f * towardsTooth;
+    return { Point(0, 0, 0), Point(c, 1, 1), Point(c, -1, 1), Point(c, 1, -1), Point(c, -1, -1) };
+}
+
+class ToothBracketSeatingTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        BracketMeshSource::SetCriticalPointProvider(&Critical);
+        BracketCatalogue::Provider provider;
+        provider.torqueValue = &Torque;
+        BracketCatalogue::SetProvider(provider);
+        g_torque = 0.0f;
+    }
+    void TearDown() override
+    {
+        BracketMeshSource::SetCriticalPointProvider(nullptr);
+        BracketCatalogue::SetProvider(BracketCatalogue::Provider());
+        g_critical.clear();
+    }
+    // +1 when the frame's X axis points into the tooth.
+    static float FrameTowardsTooth()
+    {
+        ToothBracket bracket = MakeBracket(false);
+        bracket.CalculateCrossSection(Crown(), true, false);
+        const Point origin = Point() * bracket.GetPositionMatrix();
+        const Point x = Point(1, 0, 0) * bracket.GetPositionMatrix();
+        return OutsideOuterFace(x) < OutsideOuterFace(origin) ? 1.0f : -1.0f;
+    }
+};
+
+} // namespace
+
+TEST_F(ToothBracketSeatingTest, SeatingEndsOnTheOuterSurfaceWithoutEnteringIt)
+{
+    const float towards = FrameTowardsTooth();
+    struct Row {
+        const char* name;
+        std::vector<Point> critical;
+        bool dropOnly;
+        bool positioned;
+        bool onWire;
+        bool touches;
+    };
+    std::vector<Point> deep = CurvedBase(towards);
+    // Starts 6 into the tooth: it never counts for the drop and every rocking angle keeps it inside.
+    deep.push_back(Point(9.0f * towards, 0, 0));
+    const Row rows[] = {
+        { "curved base", CurvedBase(towards), false, true, true, true },
+        { "tilted flat base", { Point(0, 0, 0), Point(0.3f * towards, 1, 1), Point(0, -1, 1), Point(0, 1, -1),
+                                  Point(-0.2f * towards, -1, -1) },
+            false, true, true, true },
+        { "drop only", CurvedBase(towards), true, true, false, true },
+        { "a point inside the tooth from the start", deep, false, false, false, true },
+        { "no critical points", {}, false, false, false, false },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        g_critical = row.critical;
+        ToothBracket bracket = MakeBracket(false);
+        bracket.CalculateCrossSection(Crown(), true, false);
+        const auto& s = bracket.GetSettings();
+        Point before[4];
+        for (int i = 0; i < 4; ++i)
+            before[i] = s.positionPoints[i].position;
+        bracket.CalculatePosition(Crown(), row.dropOnly);
+        EXPECT_EQ(s.positioned, row.positioned);
+        EXPECT_EQ(s.onWire, row.onWire);
+        if (!row.touches) {
+            for (int i = 0; i < 4; ++i)
+                EXPECT_EQ(s.positionPoints[i].position, before[i]) << "the cross-section's pose stays";
+            continue;
+        }
+        const std::vector<Point> placed = CriticalOnTooth(bracket);
+        std::vector<float> outside;
+        for (std::size_t i = 0; i < placed.size(); ++i)
+            if (row.critical.size() == deep.size() && i + 1 == placed.size())
+                EXPECT_LT(OutsideOuterFace(placed[i]), 0.0f) << "the deep point stays inside";
+            else
+                outside.push_back(OutsideOuterFace(placed[i]));
+        EXPECT_NEAR(*std::min_element(outside.begin(), outside.end()), 0.0f, 1e-3) << "a point touches";
+        if (row.positioned && !row.dropOnly) {
+            EXPECT_GE(*std::min_element(outside.begin(), outside.end()), -1e-3f) << "none enters the tooth";
+        }
+        if (row.onWire)
+            for (int i = 0; i < 3; ++i)
+                EXPECT_EQ(s.afterPositioningPoints[i].position, s.positionPoints[i].position);
+        else
+            for (int i = 0; i < 4; ++i)
+                EXPECT_EQ(s.afterPositioningPoints[i].position, Point()) << "the fixed points keep their values";
+    }
+}
+
+TEST_F(ToothBracketSeatingTest, RockingLaysATiltedBaseOntoAFlatFace)
+{
+    // A flat four-point base tilted by 11 degrees about the frame's Y axis: the drop touches one
+    // edge, the rocking turns the other edge down to the face in whole steps without entering it.
+    const float towards = FrameTowardsTooth();
+    const float t = std::tan(11.0f * 3.1415f / 180.0f) * towards;
+    g_critical = { Point(t, 1, 1), Point(t, -1, 1), Point(-t, 1, -1), Point(-t, -1, -1) };
+    float spread[2] = { 0.0f, 0.0f };
+    for (int dropOnly = 0; dropOnly < 2; ++dropOnly) {
+        SCOPED_TRACE(dropOnly ? "drop only" : "seated");
+        ToothBracket bracket = MakeBracket(false);
+        bracket.CalculateCrossSection(Crown(), true, false);
+        bracket.CalculatePosition(Crown(), dropOnly == 1);
+        ASSERT_TRUE(bracket.GetSettings().positioned);
+        std::vector<float> outside;
+        for (const Point& p : CriticalOnTooth(bracket))
+            outside.push_back(OutsideOuterFace(p));
+        const auto range = std::minmax_element(outside.begin(), outside.end());
+        EXPECT_NEAR(*range.first, 0.0f, 1e-3);
+        spread[dropOnly] = *range.second - *range.first;
+    }
+    EXPECT_GT(spread[1], 0.3f) << "dropped only, the far edge stands off";
+    EXPECT_LT(spread[0], 0.1f) << "seated, the whole base lies on the face";
+}
+
+TEST_F(ToothBracketSeatingTest, LingualTorqueTurnsTheFixedVerticalTheOtherWay)
+{
+    g_critical = CurvedBase(FrameTowardsTooth());
+    g_torque = 10.0f;
+    Vector turn[2];
+    for (int lingual = 0; lingual < 2; ++lingual) {
+        ToothBracket bracket = MakeBracket(lingual == 1);
+        bracket.CalculateCrossSection(Crown(), true, false);
+        bracket.CalculatePosition(Crown(), false);
+        const auto& s = bracket.GetSettings();
+        ASSERT_TRUE(s.onWire);
+        const Vector fixed(s.afterPositioningPoints[3].position - s.afterPositioningPoints[1].position);
+        const Vector seated(s.positionPoints[3].position - s.positionPoints[1].position);
+        EXPECT_NEAR(std::acos(std::clamp(fixed.Dot(seated) / float(fixed.Length() * seated.Length()), -1.0f, 1.0f)),
+            10.0f * 3.1415f / 180.0f, 1e-3);
+        turn[lingual] = fixed - seated;
+    }
+    EXPECT_LT(turn[0].Dot(turn[1]), 0.0f);
+}
