@@ -7,11 +7,13 @@
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/LabModel.h"
 #include "zelk/geometry/LabModelWriter.h"
+#include "zelk/history/HistoryManager.h"
 #include "zelk/studies/Study.h"
 #include "zelk/utils/ChunkOutput.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 using Zelk::Geometry::Geometry;
@@ -206,11 +208,31 @@ TEST(StudyModelsTest, ReplacingALaboratoryModelActsOnTheCurrentModel)
     ASSERT_EQ(study.GetLoadingModel(), study.GetGeometry(1));
     study.SetCurrentGeometryIndex(0);
     study.SetSourceLabModelFile(path.toStdWString(), nullptr);
+    Zelk::History::HistoryManager::Instance().Clear();
     ASSERT_TRUE(study.Load());
     EXPECT_TRUE(study.IsLabModelLoaded());
+    // The scene keeps its objects sorted by type code.
     EXPECT_EQ(Names(study.GetGeometry(0)),
-        std::vector<std::wstring>({ L"First maxilla", L"Lab maxilla", L"Lab mandible" }));
+        std::vector<std::wstring>({ L"Lab maxilla", L"Lab mandible", L"First maxilla" }));
     EXPECT_EQ(Names(study.GetGeometry(1)), std::vector<std::wstring>({ L"Old maxilla", L"First maxilla" }));
+    // One undo step brings the old model back.
+    EXPECT_EQ(Zelk::History::HistoryManager::Instance().GetUndoCount(), 1);
+    Zelk::History::HistoryManager::Instance().Undo();
+    std::vector<std::wstring> restored = Names(study.GetGeometry(0));
+    std::sort(restored.begin(), restored.end());
+    EXPECT_EQ(restored, std::vector<std::wstring>({ L"First maxilla", L"Old maxilla" }));
+    Zelk::History::HistoryManager::Instance().Clear();
+
+    // A file that fails to read keeps the model as it was.
+    const QString cut = dir.WriteFile(QStringLiteral("cut.qvr"), LabModelFile().left(40));
+    study.SetSourceLabModelFile(cut.toStdWString(), nullptr);
+    {
+        ZelkTest::LogCapture log;
+        EXPECT_FALSE(study.Load());
+    }
+    EXPECT_FALSE(study.IsLabModelLoaded());
+    EXPECT_EQ(Names(study.GetGeometry(0)), restored);
+    EXPECT_EQ(Zelk::History::HistoryManager::Instance().GetUndoCount(), 0);
 
     Study missing(true);
     missing.SetSourceLabModelFile(dir.FilePath(QStringLiteral("none.qvr")).toStdWString(), nullptr);

@@ -7,18 +7,14 @@
 #include "zelk/geometry/LabModel.h"
 #include "zelk/geometry/LabModelReader.h"
 #include "zelk/geometry/LabModelScene.h"
-#include "zelk/geometry/TransformBuilders.h"
 #include "zelk/utils/Log.h"
 
-#include <algorithm>
-#include <cstring>
-#include <vector>
+#include <cstddef>
+#include <cstdint>
 
 namespace Zelk::Studies {
 
 namespace {
-
-constexpr int kFirstComparisonType = 0x20000;
 
 // One mesh object of the scene from a laboratory object; false when its arrays cannot be made.
 bool AddLabObject(Geometry::Geometry& scene, const Geometry::LabObject& source, const Math::Matrix& matrix)
@@ -90,21 +86,9 @@ bool Study::ReplaceZELKFile()
         Utils::Log("Study::ReplaceZELKFile no current model");
         return false;
     }
-    Geometry::LabModel lab;
-    Geometry::LabModelReader reader(lab, model->GetParameters().globalMatrix);
-    if (!reader.LoadZELKFile(m_sourcePath, m_progress, false))
+    // The scene reads the file before it touches its objects and makes the swap one undo step.
+    if (!Geometry::ReplaceSceneModelFromFile(m_sourcePath, *model, m_progress))
         return false;
-    std::vector<Geometry::Moveable*> replaced;
-    for (Geometry::Moveable* item : model->GetObjects())
-        if (dynamic_cast<Geometry::GeometryObject*>(item) && Geometry::Geometry::GetItemType(item) < kFirstComparisonType)
-            replaced.push_back(item);
-    for (Geometry::Moveable* item : replaced)
-        if (Geometry::Geometry::ItemRelease release = model->RemoveItem(item))
-            release(item);
-    const Math::Matrix inverse = Geometry::TransformBuilders::Inverse(model->GetParameters().globalMatrix);
-    for (const Geometry::LabObject& object : lab.objects)
-        if (object.type < kFirstComparisonType && !AddLabObject(*model, object, inverse))
-            return false;
     m_labModelLoaded = true;
     m_modified = true;
     return true;
