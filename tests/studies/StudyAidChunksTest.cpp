@@ -6,6 +6,7 @@
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/Grid.h"
 #include "zelk/measurements/AngleMeasurement.h"
+#include "zelk/measurements/GuideLine.h"
 #include "zelk/measurements/OverbiteMeasurement.h"
 #include "zelk/measurements/OverjetMeasurement.h"
 #include "zelk/measurements/PlaneToPlaneMeasurement.h"
@@ -14,6 +15,7 @@
 #include "zelk/measurements/ReferencePointMeasurement.h"
 #include "zelk/measurements/SegmentAreaMeasurement.h"
 #include "zelk/measurements/SegmentMeasurement.h"
+#include "zelk/measurements/Symetry.h"
 #include "zelk/studies/Study.h"
 #include "zelk/studies/StudyModelAids.h"
 #include "zelk/utils/ChunkOutput.h"
@@ -101,10 +103,10 @@ void FillModel(Study& study, Geometry& model)
     line.name = L"Midline";
     line.points[0] = Picked(1.0f, 0, 1);
     line.points[1] = Picked(2.0f, 0x10000, 2, false);
-    aids.guideLines.push_back(line);
-    aids.guideLines.push_back(Zelk::Measurements::GuideLine());
-    aids.symetry.axisPoints = { Picked(1.0f, 0, 3).point, Picked(2.0f, 0, 4).point };
-    aids.symetry.lowerJawPoints = { Picked(3.0f, 0x10000, 5).point };
+    model.GetGuideLines().push_back(std::make_shared<Zelk::Measurements::GuideLine>(line));
+    model.GetGuideLines().push_back(std::make_shared<Zelk::Measurements::GuideLine>());
+    model.GetSymetry().axisPoints = { Picked(1.0f, 0, 3).point, Picked(2.0f, 0, 4).point };
+    model.GetSymetry().lowerJawPoints = { Picked(3.0f, 0x10000, 5).point };
     aids.noteText = L"Check \U00010400 tooth 36";
 
     Zelk::Geometry::GridParameters& grid = model.GetGrid()->GetParameters();
@@ -160,9 +162,10 @@ TEST(StudyAidChunksTest, SaveLoadSaveKeepsEveryKind)
     ASSERT_EQ(aids.measurements[7]->GetPoints().size(), 5u);
     EXPECT_FALSE(aids.measurements[7]->GetPoints()[3].defined);
     EXPECT_TRUE(aids.measurements[8]->GetPoints().empty());
-    EXPECT_EQ(aids.guideLines.size(), 2u);
-    EXPECT_EQ(aids.symetry.axisPoints.size(), 2u);
-    EXPECT_TRUE(aids.symetry.upperJawPoints.empty());
+    ASSERT_EQ(loaded.GetGeometry(0)->GetGuideLines().size(), 2u);
+    EXPECT_EQ(loaded.GetGeometry(0)->GetGuideLines()[0]->name, L"Midline");
+    EXPECT_EQ(loaded.GetGeometry(0)->GetSymetry().axisPoints.size(), 2u);
+    EXPECT_TRUE(loaded.GetGeometry(0)->GetSymetry().upperJawPoints.empty());
     EXPECT_EQ(aids.noteText, L"Check \U00010400 tooth 36");
     const auto& grid = loaded.GetGeometry(0)->GetGrid()->GetParameters();
     EXPECT_TRUE(grid.showXY && !grid.showYZ && grid.showZX);

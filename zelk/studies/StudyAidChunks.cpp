@@ -4,10 +4,13 @@
 
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/Grid.h"
+#include "zelk/measurements/GuideLine.h"
+#include "zelk/measurements/Symetry.h"
 #include "zelk/studies/StudyChunkEncoding.h"
 #include "zelk/studies/StudyChunkIds.h"
 #include "zelk/studies/StudyModelAids.h"
 
+#include <memory>
 #include <ostream>
 
 namespace Zelk::Studies {
@@ -68,28 +71,29 @@ bool Study::SaveChunkCustomPlanes(std::ostream& out)
 
 bool Study::LoadChunkGUIDELINE(ChunkInput& in)
 {
-    StudyModelAids* aids = GetModelAids(m_loadingModel.get());
-    if (!aids)
+    if (!m_loadingModel)
         return false;
     FieldReader r(in, "GUIDELINE");
-    Measurements::GuideLine line;
-    if (!r.Text(line.name, "(1-2)"))
+    auto line = std::make_shared<Measurements::GuideLine>();
+    if (!r.Text(line->name, "(1-2)"))
         return false;
-    for (auto& point : line.points)
+    for (auto& point : line->points)
         if (!r.PickedPoint(point))
             return false;
-    if (!r.Flag(line.visible, "(7)") || !r.Color(line.color, "(8)"))
+    if (!r.Flag(line->visible, "(7)") || !r.Color(line->color, "(8)"))
         return false;
-    aids->guideLines.push_back(std::move(line));
+    m_loadingModel->GetGuideLines().push_back(std::move(line));
     return true;
 }
 
 bool Study::SaveChunkGuideLines(std::ostream& out)
 {
-    const StudyModelAids* aids = GetModelAids(m_loadingModel.get());
-    if (!aids)
+    if (!m_loadingModel)
         return true;
-    for (const auto& line : aids->guideLines) {
+    for (const auto& entry : m_loadingModel->GetGuideLines()) {
+        if (!entry)
+            continue;
+        const Measurements::GuideLine& line = *entry;
         ChunkOutput chunk;
         chunk.WriteText(line.name);
         for (const auto& point : line.points)
@@ -104,17 +108,17 @@ bool Study::SaveChunkGuideLines(std::ostream& out)
 
 bool Study::LoadChunkSYMETRY_POINTS(ChunkInput& in, std::uint32_t id)
 {
-    StudyModelAids* aids = GetModelAids(m_loadingModel.get());
-    if (!aids)
+    if (!m_loadingModel)
         return false;
+    Measurements::Symetry& symetry = m_loadingModel->GetSymetry();
     const char* name = "SYMETRY_AXIS_POINTS";
-    std::vector<Math::GeometryObjectPoint>* list = &aids->symetry.axisPoints;
+    std::vector<Math::GeometryObjectPoint>* list = &symetry.axisPoints;
     if (id == StudyChunkIds::kSymetryUpperJawPoints) {
         name = "SYMETRY_UPPERJAW_POINTS";
-        list = &aids->symetry.upperJawPoints;
+        list = &symetry.upperJawPoints;
     } else if (id == StudyChunkIds::kSymetryLowerJawPoints) {
         name = "SYMETRY_LOWERJAW_POINTS";
-        list = &aids->symetry.lowerJawPoints;
+        list = &symetry.lowerJawPoints;
     }
     FieldReader r(in, name);
     // A remainder shorter than one point is a damaged chunk, not a point.
@@ -129,13 +133,13 @@ bool Study::LoadChunkSYMETRY_POINTS(ChunkInput& in, std::uint32_t id)
 
 bool Study::SaveChunkSymetry(std::ostream& out)
 {
-    const StudyModelAids* aids = GetModelAids(m_loadingModel.get());
-    if (!aids)
+    if (!m_loadingModel)
         return true;
+    const Measurements::Symetry& symetry = m_loadingModel->GetSymetry();
     const std::pair<std::uint32_t, const std::vector<Math::GeometryObjectPoint>*> lists[] = {
-        { StudyChunkIds::kSymetryAxisPoints, &aids->symetry.axisPoints },
-        { StudyChunkIds::kSymetryUpperJawPoints, &aids->symetry.upperJawPoints },
-        { StudyChunkIds::kSymetryLowerJawPoints, &aids->symetry.lowerJawPoints },
+        { StudyChunkIds::kSymetryAxisPoints, &symetry.axisPoints },
+        { StudyChunkIds::kSymetryUpperJawPoints, &symetry.upperJawPoints },
+        { StudyChunkIds::kSymetryLowerJawPoints, &symetry.lowerJawPoints },
     };
     for (const auto& list : lists) {
         ChunkOutput chunk;

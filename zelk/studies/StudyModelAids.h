@@ -1,9 +1,7 @@
 #pragma once
 
 #include "zelk/measurements/CustomPlane.h"
-#include "zelk/measurements/GuideLine.h"
 #include "zelk/measurements/Measurement.h"
-#include "zelk/measurements/Symetry.h"
 #include "zelk/studies/StudyModelAppliances.h"
 
 #include <memory>
@@ -19,8 +17,6 @@ struct StudyModelAids {
     std::vector<std::unique_ptr<Measurements::Measurement>> measurements;
     // Shared: measurements refer to the planes.
     std::vector<std::shared_ptr<Measurements::CustomPlane>> customPlanes;
-    std::vector<Measurements::GuideLine> guideLines;
-    Measurements::Symetry symetry;
     std::wstring noteText;
     StudyModelAppliances appliances;
 

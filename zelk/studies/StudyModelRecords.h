@@ -15,8 +15,8 @@
 
 namespace Zelk::Studies {
 
-// What the study file stores of a model that its scene has no list for yet: its macro programs and
-// tooth measurements. One record per model (Study::GetModelRecords).
+// What the study file stores of a model that its scene has no list for yet: its macro programs.
+// One record per model (Study::GetModelRecords).
 struct StudyModelRecords {
     // Superseded by the scene's own lists, which the study file reads and writes; pictures put here
     // are still listed after the scene's (GetStudyPictures) but are not stored.
@@ -26,8 +26,6 @@ struct StudyModelRecords {
     std::map<std::uint8_t, Notes::RegionNote> regionNotes;
     std::map<std::uint8_t, Notes::RegionNote> consultationNotes;
     Measurements::MacroPrograms macroPrograms;
-    // By tooth-measurement id.
-    std::map<int, std::unique_ptr<Measurements::Measurement>> toothMeasurements;
     // The study's clinical card, kept by its first model only.
     std::unique_ptr<RusianData> clinicalCard;
 };
