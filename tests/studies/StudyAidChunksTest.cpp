@@ -3,6 +3,7 @@
 #include "StudyTestSupport.h"
 
 #include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/GeometryGroup.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/Grid.h"
 #include "zelk/measurements/AngleMeasurement.h"
@@ -127,6 +128,17 @@ void FillModel(Study& study, Geometry& model)
     moved.Translate(1.0f, 2.0f, 3.0f);
     object->GetNamedMatrices().GetMap()[1] = Zelk::Math::Matrix();
     object->GetNamedMatrices().GetMap()[2] = moved;
+
+    // The tooth in a group within a group.
+    for (int id : { 3, 4 }) {
+        auto* group = new Zelk::Geometry::GeometryGroup(&model);
+        group->SetId(id);
+        group->GetGroupParameters().name = L"Group " + std::to_wstring(id);
+        group->GetGroupParameters().groupId = id == 3 ? 4 : -1;
+        group->GetGroupParameters().transformation = moved;
+        model.AdoptGroup(group);
+    }
+    object->GetObjectParameters().groupId = 3;
 }
 
 } // namespace
@@ -143,6 +155,7 @@ TEST(StudyAidChunksTest, SaveLoadSaveKeepsEveryKind)
     ASSERT_TRUE(Load(loaded, first));
     ASSERT_EQ(loaded.GetGeometryCount(), 2u);
     EXPECT_EQ(ZelkTest::WithoutSaveFields(Save(loaded)), ZelkTest::WithoutSaveFields(first));
+    EXPECT_EQ(loaded.GetGeometry(0)->GetGroups().size(), 2u);
 
     StudyModelAids& aids = *loaded.GetModelAids(loaded.GetGeometry(0));
     ASSERT_EQ(aids.customPlanes.size(), 3u);

@@ -8,7 +8,10 @@
 #include "zelk/geometry/LabModel.h"
 #include "zelk/geometry/LabModelWriter.h"
 #include "zelk/history/HistoryManager.h"
+#include "zelk/measurements/PointToPointMeasurement.h"
 #include "zelk/studies/Study.h"
+#include "zelk/studies/StudyModelAids.h"
+#include "zelk/studies/StudyModelRecords.h"
 #include "zelk/utils/ChunkOutput.h"
 
 #include <gtest/gtest.h>
@@ -53,6 +56,8 @@ TEST(StudyModelsTest, ComparisonModelHoldsBothStudiesJaws)
     EXPECT_TRUE(study.IsComparison());
     const Geometry* comparison = study.GetGeometry(2);
     EXPECT_EQ(comparison->GetParameters().selectedObjectType, 0x20001);
+    EXPECT_TRUE(comparison->IsComparisonModel());
+    EXPECT_FALSE(study.GetGeometry(1)->IsComparisonModel());
     const auto objects = ObjectsOf(comparison);
     ASSERT_EQ(objects.size(), 4u);
     struct Row {
@@ -102,6 +107,7 @@ TEST(StudyModelsTest, SuperimpositionBecomesTheOnlyModel)
     EXPECT_EQ(study.GetLoadingModel(), study.GetGeometry(0));
     EXPECT_TRUE(study.IsComparison());
     EXPECT_TRUE(study.IsSuperimposition());
+    EXPECT_TRUE(study.GetGeometry(0)->IsComparisonModel());
     EXPECT_EQ(ObjectsOf(study.GetGeometry(0)).size(), 4u);
     EXPECT_EQ(study.GetSetupGeometry(), nullptr) << "a comparison study never makes a set-up model";
 
@@ -121,11 +127,13 @@ TEST(StudyModelsTest, ComparisonChunk)
         SCOPED_TRACE(row.name);
         Zelk::Utils::ChunkOutput chunk;
         chunk.WriteU32(row.value);
-        Study study(false);
+        Study study(true);
         study.SetComparison(!row.comparison);
         const std::string file = ZelkTest::StudyFileBuilder().Chunk(0x202, chunk).Build();
         ASSERT_TRUE(study.LoadStudyFromBuffer(file.data(), file.size(), false));
         EXPECT_EQ(study.IsComparison(), row.comparison);
+        // A file without per-model chunks keeps the mark in the model being read.
+        EXPECT_EQ(study.GetLoadingModel()->IsComparisonModel(), row.comparison);
     }
     Study comparison(true);
     comparison.SetComparison(true);
@@ -184,9 +192,15 @@ TEST(StudyModelsTest, LaboratoryModelFileOpensAsACase)
     study.SetSourceModelFile(path.toStdWString(), nullptr);
     ASSERT_TRUE(study.Load());
     EXPECT_TRUE(study.IsLabModelLoaded());
-    ASSERT_EQ(study.GetGeometryCount(), 1u);
-    EXPECT_EQ(Names(study.GetGeometry(0)), std::vector<std::wstring>({ L"Lab maxilla", L"Lab mandible" }));
-    EXPECT_EQ(ObjectsOf(study.GetGeometry(0))[1]->GetFaceCount(), 1u);
+    // A model without a reference counts as changed: its untouched copy goes first.
+    ASSERT_EQ(study.GetGeometryCount(), 2u);
+    EXPECT_EQ(study.GetCurrentGeometryIndex(), 1u);
+    EXPECT_TRUE(study.GetGeometry(1)->IsSetupCopy());
+    EXPECT_FALSE(study.GetGeometry(0)->IsSetupCopy());
+    for (unsigned m = 0; m < 2; ++m) {
+        EXPECT_EQ(Names(study.GetGeometry(m)), std::vector<std::wstring>({ L"Lab maxilla", L"Lab mandible" }));
+        EXPECT_EQ(ObjectsOf(study.GetGeometry(m))[1]->GetFaceCount(), 1u);
+    }
     EXPECT_EQ(study.GetStudyPath(), path.toStdWString());
     EXPECT_TRUE(study.HasFile());
     EXPECT_FALSE(study.IsModified());
@@ -239,4 +253,80 @@ TEST(StudyModelsTest, ReplacingALaboratoryModelActsOnTheCurrentModel)
     ZelkTest::LogCapture log;
     EXPECT_FALSE(missing.Load());
     EXPECT_FALSE(missing.IsLabModelLoaded());
+}
+
+TEST(StudyModelsTest, SetupCopyTakesTheRecordsOfTheFirstModel)
+{
+    Study study(true);
+    Geometry* original = study.GetGeometry(0);
+    FillJaws(*original);
+    ObjectsOf(original)[0]->GetObjectParameters().color = Zelk::Geometry::Color(0.5f, 0.25f, 1.0f, 1.0f);
+    original->SetChunk9990Text(L"lab text");
+    original->GetNamedMatricesTable().names = { { 1, L"Initial position" }, { 2, L"Manual setup" } };
+    Zelk::Studies::StudyModelAppliances* appliances = study.GetModelAppliances(original);
+    ASSERT_NE(appliances, nullptr);
+    appliances->toothBrackets[13] = std::make_unique<Zelk::Brackets::ToothBracket>(original, 13, 2);
+    appliances->toothBrackets[13]->GetSettings().tork = 7;
+    appliances->motions[5] = std::make_unique<Zelk::Brackets::Motion>(original, 5, 1);
+    appliances->motions[5]->GetSettings().type = 3;
+    appliances->gavartArch.upperPoints = { Zelk::Math::Point(1.0f, 2.0f, 3.0f) };
+    // The scene's own brackets and appliances, from a laboratory model file.
+    original->SetToothBracket(20, std::make_unique<Zelk::Brackets::ToothBracket>(original, 20, 1));
+    original->AddToothMotion(29, std::make_unique<Zelk::Brackets::Motion>(original, 29, 0));
+    auto measurement = std::make_unique<Zelk::Measurements::PointToPointMeasurement>();
+    measurement->SetName(L"Width");
+    measurement->GetPoints()[1].point.position = Zelk::Math::Point(4.0f, 0.0f, 0.0f);
+    study.GetModelAids(original)->measurements.push_back(std::move(measurement));
+    auto toothMeasurement = std::make_shared<Zelk::Measurements::PointToPointMeasurement>();
+    toothMeasurement->SetName(L"Tooth 16");
+    original->GetToothMeasurements()[5] = toothMeasurement;
+
+    const std::shared_ptr<Geometry> setup = study.CreateSetupGeometry();
+    ASSERT_EQ(study.GetGeometryCount(), 2u);
+    EXPECT_EQ(study.GetGeometry(1), setup.get());
+    EXPECT_TRUE(setup->IsSetupCopy());
+    EXPECT_EQ(setup->GetName(), L"SETUP");
+    EXPECT_EQ(setup->GetChunk9990Text(), L"lab text");
+
+    const auto objects = ObjectsOf(setup.get());
+    ASSERT_EQ(objects.size(), 3u);
+    EXPECT_EQ(objects[0]->GetVertexCount(), ObjectsOf(original)[0]->GetVertexCount());
+    EXPECT_EQ(objects[0]->GetObjectParameters().color.b, 1.0f);
+    // Only what does not belong to the upper jaw moves with the mandible.
+    Geometry scratch;
+    auto* fresh = new GeometryObject(&scratch, false, &scratch);
+    scratch.AdoptObject(fresh);
+    EXPECT_EQ(objects[0]->GetObjectParameters().lowerJaw, fresh->GetObjectParameters().lowerJaw);
+    EXPECT_TRUE(objects[1]->GetObjectParameters().lowerJaw);
+    EXPECT_TRUE(objects[2]->GetObjectParameters().lowerJaw);
+
+    Zelk::Studies::StudyModelAppliances* copied = study.GetModelAppliances(setup.get());
+    ASSERT_NE(copied, nullptr);
+    ASSERT_EQ(copied->toothBrackets.count(13), 1u);
+    EXPECT_EQ(copied->toothBrackets[13]->GetSettings().tork, 7);
+    EXPECT_EQ(copied->toothBrackets[13]->GetGeometry(), setup.get());
+    EXPECT_NE(copied->toothBrackets[13].get(), appliances->toothBrackets[13].get());
+    ASSERT_EQ(copied->motions.count(5), 1u);
+    EXPECT_EQ(copied->motions[5]->GetSettings().type, 3);
+    EXPECT_EQ(copied->motions[5]->GetGeometry(), setup.get());
+    ASSERT_EQ(copied->gavartArch.upperPoints.size(), 1u);
+    ASSERT_NE(setup->GetToothBracket(20), nullptr);
+    EXPECT_NE(setup->GetToothBracket(20), original->GetToothBracket(20));
+    EXPECT_EQ(setup->GetToothBracket(20)->GetGeometry(), setup.get());
+    ASSERT_NE(setup->GetToothMotion(29), nullptr);
+    EXPECT_EQ(setup->GetToothMotion(29)->GetGeometry(), setup.get());
+    EXPECT_EQ(setup->GetNamedMatricesTable().names, original->GetNamedMatricesTable().names);
+
+    const auto& measurements = study.GetModelAids(setup.get())->measurements;
+    ASSERT_EQ(measurements.size(), 1u);
+    EXPECT_EQ(measurements[0]->GetName(), L"Width");
+    EXPECT_EQ(measurements[0]->GetPoints()[1].point.position.x, 4.0f);
+    EXPECT_NE(measurements[0].get(), study.GetModelAids(original)->measurements[0].get());
+    const auto& toothMeasurements = setup->GetToothMeasurements();
+    ASSERT_EQ(toothMeasurements.count(5), 1u);
+    EXPECT_EQ(toothMeasurements.at(5)->GetName(), L"Tooth 16");
+    EXPECT_NE(toothMeasurements.at(5), toothMeasurement);
+    // The original keeps its own records.
+    EXPECT_EQ(study.GetModelAids(original)->measurements.size(), 1u);
+    EXPECT_EQ(study.GetLoadingModel(), original);
 }

@@ -5,6 +5,8 @@
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/history/HistoryManager.h"
+#include "zelk/layers/Layer.h"
+#include "zelk/layers/LayerContainer.h"
 #include "zelk/studies/Study.h"
 
 #include <QDir>
@@ -188,15 +190,19 @@ TEST(StudySaveLoadTest, SaveProgressGrowsToOnePerObjectAndOneMore)
         Study study(true);
         FillTwoModels(study);
         AddTetrahedron(*study.GetGeometry(1), 0x1200, L"Tooth 12");
+        // Every volume slice is one step too.
+        for (int slice = 0; slice < 3; ++slice)
+            ASSERT_TRUE(study.GetLayerContainer().AddLayer()->Allocate(2, 2, 16));
         study.SetSavePath(ToWide(dir.FilePath(QStringLiteral("case.vexa"))), &progress, true);
         if (row.fails)
             study.SetWriteFunction([](int, const char*, std::size_t) -> long long { return -1; });
         ZelkTest::LogCapture log;
         EXPECT_EQ(study.SaveStudy(), !row.fails);
         ASSERT_FALSE(progress.ranges.empty());
-        EXPECT_EQ(progress.ranges.back(), std::make_pair(0, 5)) << "two models of 2 and 2 objects, and one";
+        EXPECT_EQ(progress.ranges.back(), std::make_pair(0, 8)) << "3 slices, two models of 2 and 2 objects, and one";
         EXPECT_TRUE(std::is_sorted(progress.values.begin(), progress.values.end()));
-        EXPECT_EQ(progress.GetValue(), 5);
+        EXPECT_LE(progress.values.back(), 8);
+        EXPECT_EQ(progress.GetValue(), 8);
     }
 }
 

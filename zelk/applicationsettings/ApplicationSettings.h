@@ -164,6 +164,16 @@ public:
     void SetMoveAndRotateImplantsIn3DView(bool on) { m_moveAndRotateImplantsIn3DView = on; }
     bool GetAutoRotateModelBracket() const { return m_autoRotateModelBracket; }
     void SetAutoRotateModelBracket(bool on) { m_autoRotateModelBracket = on; }
+    // "ShowBracketsInArchTab", off by default: the arches tab shows the brackets too.
+    bool GetShowBracketsInArchTab() const { return m_showBracketsInArchTab; }
+    void SetShowBracketsInArchTab(bool on) { m_showBracketsInArchTab = on; }
+
+    // Another program started this one with a file to open (set at start-up); a plain save writes
+    // back to that file. The Save-As flag is set by the interface before a Save As and cleared by a
+    // save that succeeded, possibly on the saving thread.
+    bool StartedWithHandOverFile = false;
+    std::wstring HandOverPath;
+    std::atomic<bool> SaveAsRunning { false };
 
 private:
     ApplicationSettings();
@@ -200,6 +210,7 @@ private:
     float m_softTissueMovementMultiplier = 1.0f;
     bool m_moveAndRotateImplantsIn3DView = false;
     bool m_autoRotateModelBracket = false;
+    bool m_showBracketsInArchTab = false;
 };
 
 } // namespace Zelk::ApplicationSettings

@@ -1835,6 +1835,31 @@ private:
     // ---- Bracket seating and settings undo (GeometryBracketSeating.cpp) -------------------------
 public:
     Brackets::BracketSettings* FindApplianceSettings(int toothIndex, bool motion) const override;
+
+    // ---- Tab switches and marks the study sets on its models (GeometryStudySwitches.cpp) -------
+public:
+    // Stays on once set: leaving the implants tab keeps the implant handles available.
+    void SetImplantsTabShown(bool shown);
+    bool IsImplantsTabShown() const { return m_implantsTabShown; }
+    // A change also asks the next drawing for a refresh.
+    void SetArticulatorTabShown(bool shown);
+    bool IsArticulatorTabShown() const { return m_articulatorTabShown; }
+    void SetPendingRefresh() { m_pendingRefresh = true; }
+    bool IsRefreshPending() const { return m_pendingRefresh; }
+    void SetShowBracketsInArches(bool show) { m_showBracketsInArches = show; }
+    bool IsShowBracketsInArches() const { return m_showBracketsInArches; }
+    // A scene that holds the jaws of two compared models.
+    void SetComparisonModel() { m_comparisonModel = true; }
+    bool IsComparisonModel() const { return m_comparisonModel; }
+    // Stable: objects of one code keep their order.
+    void SortGeometryObjectsByType();
+
+private:
+    bool m_implantsTabShown = false;
+    bool m_articulatorTabShown = false;
+    bool m_pendingRefresh = false;
+    bool m_showBracketsInArches = false;
+    bool m_comparisonModel = false;
 };
 
 } // namespace Zelk::Geometry

@@ -307,6 +307,15 @@ public:
     bool IsMeshImported() const { return m_meshImported; }
     bool IsJawMotionLoaded() const { return m_jawMotionLoaded; }
     bool IsSuperimposition() const { return m_superimposition; }
+    // After a case is opened (StudyCaseLoading.cpp): a lone model gets its set-up copy, or an empty
+    // original before it when it holds separate teeth; with several models the second is current and
+    // every model but the first is a set-up.
+    void PairOriginalAndSetupModels();
+    // Every attachment (negative code) of every model is tied to its tooth.
+    void PrepareLoadedModels();
+    // Whether the model's content digest still equals the reference digest it keeps.
+    static bool IsUnchangedSinceReference(const Geometry::Geometry& model);
+    static void SetReferenceDigest(Geometry::Geometry& model);
 
     // The jaws of the current models of two studies as a new model of this one; the current model
     // stays. False leaves this study unchanged.
@@ -561,6 +570,17 @@ private:
     bool LoadStudyFolder();
     // A new group appended to the loading model's group list; null without a loading model.
     Geometry::GeometryGroup* AddLoadingGroup();
+    // The set-up copy's brackets, motion appliances, stages, measurements and force-vector arch;
+    // both models are held by the study (StudySetupCopy.cpp).
+    void CopySetupRecords(const std::shared_ptr<Geometry::Geometry>& from, const std::shared_ptr<Geometry::Geometry>& to);
+    void CopyMeasurementsThroughChunks(
+        const std::shared_ptr<Geometry::Geometry>& from, const std::shared_ptr<Geometry::Geometry>& to);
+    // Deletes the model's pictures and region notes (a load asked to drop them).
+    void DropPicturesOf(Geometry::Geometry* model);
+    // Point-to-point tooth measurements onto the jaws, or onto the gingivae of a model with teeth.
+    void BindToothMeasurements(Geometry::Geometry& model);
+    // Pairing, tooth measurements, the hand-over mark and the views refresh of an opened case.
+    void FinishLoadedCase();
     // After a load: the first visible object outside any group becomes the selection, else the first
     // visible group.
     void SelectFirstVisibleObject();

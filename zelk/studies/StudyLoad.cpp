@@ -4,11 +4,13 @@
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/history/DumbCommandsSet.h"
+#include "zelk/images/InternalImage.h"
 #include "zelk/utils/FileUtils.h"
 #include "zelk/utils/ChunkInput.h"
 #include "zelk/studies/StudyChunkIds.h"
 #include "zelk/studies/StudyFile.h"
 #include "zelk/studies/StudyModelAids.h"
+#include "zelk/studies/StudyModelRecords.h"
 #include "zelk/utils/Log.h"
 #include "zelk/utils/Progress.h"
 
@@ -121,10 +123,7 @@ bool Study::LoadCase(bool dropPictures)
     m_loaded = true;
     m_modified = false;
     m_hasFile = true;
-    for (const auto& model : m_models)
-        if (model && !model->GetObjects().empty())
-            m_emptyStudy = false;
-    NotifyViewsHook6();
+    FinishLoadedCase();
     return true;
 }
 
@@ -319,9 +318,28 @@ bool Study::LoadStudyFromBuffer(const char* data, std::size_t size, bool dropPic
         Utils::Log("Study::LoadStudy stopped at chunk 0x%x", static_cast<unsigned>(failedId));
         return finish(false);
     }
+    if (Geometry::Geometry* model = m_loadingModel.get()) {
+        if (dropPictures)
+            DropPicturesOf(model);
+        model->ValidateSelection(nullptr);
+        model->UpdateSavedVisibility();
+    }
     SelectFirstVisibleObject();
     Utils::Log("Study loaded");
     return finish(true);
+}
+
+void Study::DropPicturesOf(Geometry::Geometry* model)
+{
+    if (!model)
+        return;
+    while (!model->GetInternalImages().empty())
+        delete model->TakeInternalImage(0);
+    model->DeleteRegionNotes();
+    if (StudyModelRecords* records = GetModelRecords(model)) {
+        records->pictures.clear();
+        records->regionNotes.clear();
+    }
 }
 
 void Study::SelectFirstVisibleObject()

@@ -17,8 +17,8 @@ using Utils::ChunkOutput;
 bool Study::LoadChunkFC_NEXTGEOMETRY(ChunkInput& in, std::uint32_t id, bool dropPictures)
 {
     m_firstModelPending = false;
-    // The models keep no pictures or region notes yet, so dropping them has nothing to remove.
-    (void)dropPictures;
+    if (dropPictures)
+        DropPicturesOf(m_loadingModel.get());
 
     m_loadingModel = CreateModel();
     Geometry::Geometry* model = m_loadingModel.get();

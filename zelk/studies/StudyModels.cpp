@@ -111,8 +111,9 @@ bool BuildComparisonObjects(Geometry::Geometry& target, const Geometry::Geometry
     for (const ComparisonRow& row : kComparisonRows)
         if (!BuildComparisonObject(target, row.first ? first : second, row))
             return false;
-    // The rows are in type order, so the object list is sorted by type as the tools expect.
     target.GetParameters().selectedObjectType = 0x20001;
+    target.SetComparisonModel();
+    target.SortGeometryObjectsByType();
     return true;
 }
 
@@ -150,22 +151,17 @@ std::shared_ptr<Geometry::Geometry> Study::CreateSetupGeometry()
 {
     std::shared_ptr<Geometry::Geometry> setup = CreateModel();
     setup->SetProgress(m_progress);
-    const Geometry::Geometry* first = m_models.front().get();
+    const std::shared_ptr<Geometry::Geometry> firstHeld = m_models.front();
+    const Geometry::Geometry* first = firstHeld.get();
     if (first) {
         for (const Geometry::Moveable* item : first->GetObjects()) {
             const auto* source = dynamic_cast<const Geometry::GeometryObject*>(item);
             if (!source)
                 continue;
             Geometry::GeometryObject* copy
-                = AddObject(*setup, static_cast<unsigned>(source->GetType()), source->GetObjectParameters().name);
-            if (!copy->CreateVertices(source->GetVertexCount()) || !copy->CreateFaces(source->GetFaceCount()))
+                = AddObject(*setup, static_cast<unsigned>(source->GetType()), source->GetDisplayName());
+            if (!copy->CopyMeshFrom(source, 0))
                 continue;
-            std::copy_n(source->GetVertices(), source->GetVertexCount(), copy->GetVertices());
-            std::copy_n(source->GetFaces(), source->GetFaceCount(), copy->GetFaces());
-            if (source->GetTextureCoordinateCount() > 0
-                && copy->CreateTextureCooridnates(source->GetTextureCoordinateCount()))
-                std::copy_n(source->GetTextureCoordinates(), source->GetTextureCoordinateCount(),
-                    copy->GetTextureCoordinates());
             Geometry::GeometryObjectParameters& parameters = copy->GetObjectParameters();
             parameters.color = source->GetObjectParameters().color;
             if (!Geometry::GeometryObjectTypes::IsUpperJawType(source->GetType()))
@@ -179,6 +175,9 @@ std::shared_ptr<Geometry::Geometry> Study::CreateSetupGeometry()
     setup->SetSetupCopy(true);
     setup->SetName(L"SETUP");
     m_models.push_back(setup);
+    // Once listed, so the copy has records of its own.
+    if (first)
+        CopySetupRecords(firstHeld, setup);
     return setup;
 }
 
@@ -197,6 +196,9 @@ bool Study::LoadChunkCOMPARISON(Utils::ChunkInput& in)
         return false;
     }
     m_comparison = value == 1;
+    // Files without per-model chunks keep the mark nowhere else.
+    if (m_comparison && m_loadingModel)
+        m_loadingModel->SetComparisonModel();
     return true;
 }
 

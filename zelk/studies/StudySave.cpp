@@ -2,7 +2,9 @@
 // and renamed over it, so a failed save leaves the old file as it was.
 #include "zelk/studies/Study.h"
 
+#include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/geometry/Geometry.h"
+#include "zelk/layers/LayerContainer.h"
 #include "zelk/studies/StudyChunkIds.h"
 #include "zelk/studies/StudyFile.h"
 #include "zelk/utils/ChunkInput.h"
@@ -35,7 +37,13 @@ bool Study::SaveStudyToBuffer(std::string& bytes)
 bool Study::SaveStudy()
 {
     m_hasFile = false;
+    auto& settings = ApplicationSettings::ApplicationSettings::Instance();
+    // A program that handed a file over gets that file back on a plain save.
+    if (settings.StartedWithHandOverFile && !settings.SaveAsRunning && !settings.HandOverPath.empty())
+        m_savePath = settings.HandOverPath;
     long long total = 1;
+    if (m_layerContainer)
+        total += static_cast<long long>(m_layerContainer->GetLayerCount());
     for (const auto& model : m_models)
         if (model)
             total += static_cast<long long>(model->GetObjects().size());
@@ -67,6 +75,7 @@ bool Study::SaveStudy()
     if (m_progress)
         m_progress->Step();
     m_hasFile = true;
+    settings.SaveAsRunning = false;
     return true;
 }
 

@@ -1,0 +1,179 @@
+// What follows the reading of a case (a study file or a laboratory model file opened as a case):
+// the original and set-up models are paired, attachments find their teeth, and the tooth
+// measurements of each model are bound to the objects the model has.
+#include "zelk/studies/Study.h"
+
+#include "zelk/applicationsettings/ApplicationSettings.h"
+#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/GeometryObject.h"
+#include "zelk/geometry/GeometryObjectBracket.h"
+#include "zelk/geometry/GeometryObjectTypes.h"
+#include "zelk/math/MD5.h"
+#include "zelk/measurements/Measurement.h"
+#include "zelk/utils/SharedMemoryValue.h"
+
+#include <cmath>
+#include <cstring>
+
+namespace Zelk::Studies {
+
+namespace {
+
+// More objects than this: the file holds separate teeth, and no set-up copy is made of it.
+constexpr std::size_t kMostObjectsForSetupCopy = 10;
+
+bool HasTooth(const Geometry::Geometry& model)
+{
+    for (const Geometry::Moveable* item : model.GetObjects())
+        if (Geometry::GeometryObjectTypes::IsToothType(Geometry::Geometry::GetItemType(item)))
+            return true;
+    return false;
+}
+
+// The object both points of a tooth measurement lie on: the jaw without separate teeth, else the
+// jaw's gingiva; 0 keeps the points as they are.
+int GetToothMeasurementObject(int key, bool separateTeeth)
+{
+    const bool upper = (key >= 0 && key <= 15) || (separateTeeth && key >= 76 && key <= 91);
+    const bool lower = (key >= 16 && key <= 31) || (separateTeeth && key >= 92 && key <= 107);
+    if (!upper && !lower)
+        return -1;
+    if (separateTeeth)
+        return upper ? 0x700 : 0x10700;
+    return upper ? 0 : 0x10000;
+}
+
+// The vertex of the mesh nearest to p; 0 for an empty mesh.
+int FindNearestVertex(const Geometry::GeometryObject& object, const Math::Point& p)
+{
+    int nearest = 0;
+    float best = 0.0f;
+    for (unsigned v = 0; v < object.GetVertexCount(); ++v) {
+        const Math::Point& q = object.GetVertices()[v].position;
+        const float d = (q.x - p.x) * (q.x - p.x) + (q.y - p.y) * (q.y - p.y) + (q.z - p.z) * (q.z - p.z);
+        if (v == 0 || d < best) {
+            best = d;
+            nearest = static_cast<int>(v);
+        }
+    }
+    return nearest;
+}
+
+// An attachment k of the tooth with code T has the code -(10 T + k).
+void AttachToParentTooth(Geometry::Geometry& model, Geometry::GeometryObject& attachment)
+{
+    const int type = attachment.GetType();
+    const int parentType = static_cast<int>(std::floor(type / -10.0));
+    Geometry::GeometryObject* parent = model.GetGeometryObjectOfType(parentType);
+    if (!parent)
+        return;
+    Geometry::GeometryObjectParameters& parameters = attachment.GetObjectParameters();
+    if (!parameters.attachmentTooth) {
+        attachment.SetAttachmentOffset(Math::Vector());
+        for (int axis = 0; axis < 3; ++axis)
+            attachment.SetAttachmentHandle(axis, Math::Point());
+        // Anchored at the tooth surface between the bracket's first two measurement points.
+        const Geometry::GeometryObjectBracket* bracket = model.GetToothBracketOfType(parentType);
+        if (bracket) {
+            const Math::Point a = bracket->GetMeasurementPoint(0);
+            const Math::Point b = bracket->GetMeasurementPoint(1);
+            attachment.SetAnchorVertex(FindNearestVertex(
+                *parent, Math::Point((a.x + b.x) / 2.0f, (a.y + b.y) / 2.0f, (a.z + b.z) / 2.0f)));
+        } else {
+            attachment.SetAnchorVertex(1);
+        }
+    }
+    attachment.SetAttachmentOf(static_cast<unsigned>(type), parent);
+    attachment.CalculateLocalAxes();
+}
+
+} // namespace
+
+bool Study::IsUnchangedSinceReference(const Geometry::Geometry& model)
+{
+    Math::MD5 digest;
+    model.ComputeStateDigest(digest);
+    unsigned char current[16];
+    digest.Finalize(current);
+    return std::memcmp(current, model.GetModelDigest().data(), sizeof current) == 0;
+}
+
+void Study::SetReferenceDigest(Geometry::Geometry& model)
+{
+    Math::MD5 digest;
+    model.ComputeStateDigest(digest);
+    std::array<std::uint8_t, 16> reference {};
+    digest.Finalize(reference.data());
+    model.SetModelDigest(reference);
+}
+
+void Study::PairOriginalAndSetupModels()
+{
+    if (m_models.size() == 1 && m_models.front() && !m_models.front()->GetObjects().empty()) {
+        const bool unchanged = IsUnchangedSinceReference(*m_models.front());
+        const bool many = m_models.front()->GetObjects().size() > kMostObjectsForSetupCopy;
+        if (many) {
+            // The set-up itself came from the laboratory: it goes second, after an empty original.
+            m_models.push_back(CreateModel());
+            SwapGeometries(0, 1);
+        } else {
+            GetSetupGeometry();
+            // A changed model is already a set-up: the untouched copy becomes the original.
+            if (!unchanged && m_models.size() == 2)
+                SwapGeometries(0, 1);
+        }
+    }
+    if (m_models.size() > 1) {
+        m_currentModelIndex = 1;
+        for (std::size_t i = 0; i < m_models.size(); ++i)
+            if (m_models[i])
+                m_models[i]->SetSetupCopy(i != 0);
+    }
+}
+
+void Study::PrepareLoadedModels()
+{
+    for (const auto& model : m_models) {
+        if (!model)
+            continue;
+        for (Geometry::Moveable* item : model->GetObjects()) {
+            auto* object = dynamic_cast<Geometry::GeometryObject*>(item);
+            if (object && object->GetType() < 0)
+                AttachToParentTooth(*model, *object);
+        }
+    }
+}
+
+void Study::BindToothMeasurements(Geometry::Geometry& model)
+{
+    const bool separateTeeth = HasTooth(model);
+    for (auto& [key, measurement] : model.GetToothMeasurements()) {
+        if (!measurement || measurement->GetMeasurementType() != Measurements::Measurement::Type::PointToPoint)
+            continue;
+        const int object = GetToothMeasurementObject(key, separateTeeth);
+        if (object < 0)
+            continue;
+        for (Measurements::MeasurementPoint& point : measurement->GetPoints())
+            point.point.objectType = object;
+    }
+}
+
+void Study::FinishLoadedCase()
+{
+    PairOriginalAndSetupModels();
+    PrepareLoadedModels();
+    for (const auto& model : m_models) {
+        if (!model)
+            continue;
+        if (!model->GetObjects().empty())
+            m_emptyStudy = false;
+        BindToothMeasurements(*model);
+    }
+    // The program that handed the file over waits for this mark: the case is open.
+    const auto& settings = ApplicationSettings::ApplicationSettings::Instance();
+    if (settings.StartedWithHandOverFile && settings.SharedMemory)
+        Utils::WriteSharedMemoryValue(2, settings.SharedMemory, 1);
+    NotifyViewsHook6();
+}
+
+} // namespace Zelk::Studies

@@ -1,0 +1,128 @@
+// What a tab turns on or off on every model of the study at once. Each scene setter notifies its own
+// observers (among them this study) when its value changes.
+#include "zelk/studies/Study.h"
+
+#include "zelk/applicationsettings/ApplicationSettings.h"
+#include "zelk/cephalometry/Cephalometry.h"
+#include "zelk/geometry/Geometry.h"
+#include "zelk/images/InternalImage.h"
+
+#include <vector>
+
+namespace Zelk::Studies {
+
+namespace {
+
+template <class Op>
+void ForEachModel(const std::vector<std::shared_ptr<Geometry::Geometry>>& models, Op op)
+{
+    for (const auto& model : models)
+        if (model)
+            op(*model);
+}
+
+// From no current point on: the first point the user still has to place (computed points are
+// placed by their definitions); the point count when every one is placed.
+int FirstPointToPlace(const Cephalometry::Cephalometry& tracing)
+{
+    const auto& points = tracing.GetPoints();
+    int index = 0;
+    for (; index < static_cast<int>(points.size()); ++index) {
+        const Cephalometry::CephalometryPoint& point = points[std::size_t(index)];
+        if (point.function <= 0 && !point.placed)
+            break;
+    }
+    return index;
+}
+
+} // namespace
+
+void Study::InvalidateCurrentModel()
+{
+    if (Geometry::Geometry* model = GetCurrentGeometry())
+        model->InvalidateObjects(true);
+}
+
+void Study::SetBracketsTabActive(bool on)
+{
+    // Brackets sit on whole teeth: cuts are undone and their sections forgotten, without undo.
+    ForEachModel(m_models, [on](Geometry::Geometry& model) {
+        model.SetBracketsTabShown(on);
+        model.RestoreUncutObjects(nullptr, false);
+        model.ClearCuttingPlanes(nullptr, false);
+    });
+    GeometryChanged();
+}
+
+void Study::SetMotionTabActive(bool on)
+{
+    ForEachModel(m_models, [on](Geometry::Geometry& model) {
+        model.SetMotionTabShown(on);
+        model.RestoreUncutObjects(nullptr, false);
+        model.ClearCuttingPlanes(nullptr, false);
+    });
+    GeometryChanged();
+}
+
+void Study::SetAnalysisTabActive(bool on)
+{
+    ForEachModel(m_models, [on](Geometry::Geometry& model) { model.SetAnalysisTabShown(on); });
+}
+
+void Study::SetArchesTabActive(bool on)
+{
+    const bool brackets = on && ApplicationSettings::ApplicationSettings::Instance().GetShowBracketsInArchTab();
+    ForEachModel(m_models, [on, brackets](Geometry::Geometry& model) {
+        model.SetArchesTabShown(on);
+        model.SetShowBracketsInArches(brackets);
+    });
+}
+
+void Study::SetCephalometryTabActive(bool on)
+{
+    const std::vector<Images::InternalImage*> pictures = GetStudyPictures();
+    ForEachModel(m_models, [on, &pictures](Geometry::Geometry& model) {
+        // The tracing of the picture the model shows as its X-ray.
+        const int index = model.GetParameters().xrayIndex;
+        Cephalometry::Cephalometry* tracing = index >= 0 && std::size_t(index) < pictures.size()
+            ? pictures[std::size_t(index)]->GetCephalometry()
+            : nullptr;
+        if (tracing && on) {
+            model.SetJawsVisibilityFlags(false, false);
+            tracing->SetCurrentPointIndex(FirstPointToPlace(*tracing));
+        } else {
+            model.SetJawsVisibilityFlags(true, true);
+        }
+        model.SetCephalometryMode(on, false, nullptr);
+    });
+}
+
+void Study::SetImplantsTabActive(bool on)
+{
+    ForEachModel(m_models, [on](Geometry::Geometry& model) { model.SetImplantsTabShown(on); });
+}
+
+void Study::SetMeasurementsTabActive(bool first, bool second)
+{
+    // The scene keeps the tab's visibility with the page it shows.
+    const int page = first ? 0 : (second ? 1 : -1);
+    ForEachModel(
+        m_models, [first, second, page](Geometry::Geometry& model) { model.SetMeasurementsTabShown(first || second, page); });
+}
+
+void Study::SetNotesTabActive(bool on)
+{
+    ForEachModel(m_models, [on](Geometry::Geometry& model) {
+        const bool changed = model.IsNotesTabShown() != on;
+        model.SetNotesTabShown(on);
+        if (changed)
+            model.InvalidateObjects(true);
+    });
+}
+
+void Study::SetArticulatorTabActive(bool on)
+{
+    ForEachModel(m_models, [on](Geometry::Geometry& model) { model.SetArticulatorTabShown(on); });
+}
+
+} // namespace Zelk::Studies
