@@ -1,6 +1,7 @@
 #include "zelk/brackets/BracketCatalogue.h"
 #include "zelk/brackets/BracketMesh.h"
 #include "zelk/brackets/ToothBracket.h"
+#include "zelk/history/HistoryManager.h"
 #include "zelk/math/Matrix.h"
 #include "zelk/math/Vector.h"
 
@@ -14,6 +15,7 @@ using Zelk::Brackets::BracketCatalogue;
 using Zelk::Brackets::BracketMeshSource;
 using Zelk::Brackets::ToothBracket;
 using Zelk::Brackets::ToothSurface;
+using Zelk::History::HistoryManager;
 using Zelk::Math::Point;
 using Zelk::Math::Vector;
 
@@ -216,4 +218,67 @@ TEST_F(ToothBracketSeatingTest, LingualTorqueTurnsTheFixedVerticalTheOtherWay)
         turn[lingual] = fixed - seated;
     }
     EXPECT_LT(turn[0].Dot(turn[1]), 0.0f);
+}
+
+TEST_F(ToothBracketSeatingTest, RefinedPoseKeepsClearOfTheTooth)
+{
+    g_critical = CurvedBase(FrameTowardsTooth());
+    ToothBracket bracket = MakeBracket(false);
+    bracket.CalculateCrossSection(Crown(), true, false);
+    bracket.CalculatePosition(Crown(), false);
+    const auto& s = bracket.GetSettings();
+    ASSERT_TRUE(s.onWire);
+    EXPECT_FALSE(bracket.TryAfterPositioningPose(Crown())) << "outside the mode";
+    const ToothSurface tooth = Crown();
+    bracket.SetAfterPositioningMode(true, &tooth, false);
+    ASSERT_TRUE(bracket.IsAfterPositioningMode());
+
+    // Seated, the base touches: turning it is refused and the value stays.
+    EXPECT_FALSE(bracket.SetAngulation(Crown(), 5.0f, false));
+    EXPECT_FLOAT_EQ(bracket.GetAngulation(), 0.0f);
+
+    // One sense of the offset lifts the bracket off the tooth, the other pushes it in.
+    HistoryManager& history = HistoryManager::Instance();
+    history.Clear();
+    const bool outwards = bracket.SetOffsetAfterPositioning(Crown(), 1.0f, false, true);
+    if (!outwards) {
+        EXPECT_TRUE(bracket.SetOffsetAfterPositioning(Crown(), -1.0f, false, true));
+    }
+    EXPECT_EQ(history.GetUndoCount(), 1) << "only the accepted value is a step";
+    const float lifted = s.offsetAfterPositioning;
+    EXPECT_FLOAT_EQ(std::abs(lifted), 1.0f);
+    EXPECT_FALSE(bracket.SetOffsetAfterPositioning(Crown(), -lifted, false, true)) << "into the tooth";
+    EXPECT_FLOAT_EQ(s.offsetAfterPositioning, lifted);
+    for (const Point& p : CriticalOnTooth(bracket))
+        EXPECT_GT(OutsideOuterFace(p), 0.5f);
+
+    // Lifted, the same turn is accepted; a forced offset into the tooth is kept.
+    EXPECT_TRUE(bracket.SetAngulation(Crown(), 5.0f, false));
+    EXPECT_FLOAT_EQ(bracket.GetAngulation(), 5.0f);
+    EXPECT_FALSE(bracket.SetAroundAxial(190.0f, Crown(), false)) << "turned over into the tooth";
+    EXPECT_FLOAT_EQ(s.aroundAxial, 0.0f);
+    EXPECT_TRUE(bracket.SetAroundAxial(370.0f, Crown(), false));
+    EXPECT_FLOAT_EQ(s.aroundAxial, 10.0f) << "wrapped";
+    EXPECT_TRUE(bracket.SetAroundAxial(0.0f, Crown(), false));
+    bracket.SetOffsetAfterPositioning(Crown(), -lifted, true, false);
+    EXPECT_FLOAT_EQ(s.offsetAfterPositioning, -lifted);
+
+    history.Undo();
+    EXPECT_FLOAT_EQ(s.offsetAfterPositioning, 0.0f) << "the step holds the value before the accepted change";
+    history.Clear();
+}
+
+TEST_F(ToothBracketSeatingTest, OffsetsOutsideTheRefineModeNeedForce)
+{
+    g_critical = CurvedBase(FrameTowardsTooth());
+    ToothBracket bracket = MakeBracket(false);
+    bracket.CalculateCrossSection(Crown(), true, false);
+    bracket.CalculatePosition(Crown(), false);
+    const Point seated = bracket.GetSettings().positionPoints[1].position;
+    EXPECT_FALSE(bracket.SetOffsetLeftRightAfterPositioning(Crown(), 2.0f, false, false));
+    EXPECT_FLOAT_EQ(bracket.GetSettings().offsetLeftRightAfterPositioning, 0.0f);
+    EXPECT_TRUE(bracket.GetSettings().positioned) << "placed again";
+    EXPECT_EQ(bracket.GetSettings().positionPoints[1].position, seated);
+    EXPECT_TRUE(bracket.SetOffsetUpDownAfterPositioning(Crown(), 2.0f, true, false));
+    EXPECT_FLOAT_EQ(bracket.GetSettings().offsetUpDownAfterPositioning, 2.0f);
 }

@@ -140,6 +140,22 @@ public:
     void SetAngulation(float degrees, bool record);
     void SetAroundSagittal(float degrees, bool record);
     void SetAroundAxial(float degrees, bool record);
+    // ---- Refining on the tooth; the caller notifies ----
+    // In after-positioning mode: rebuilds the pose from the fixed points and the user's values and
+    // keeps it when every critical point stays at least 0.01 off the tooth; otherwise the position
+    // points stay as they were. False outside the mode.
+    bool TryAfterPositioningPose(const ToothSurface& tooth);
+    // In after-positioning mode a value that brings the bracket too near the tooth is refused (false);
+    // outside it the bracket is seated again with the new angulation.
+    bool SetAngulation(const ToothSurface& tooth, float degrees, bool record);
+    // A refused value is kept only when forced; the bracket is placed again in any case. record: a
+    // settings step (with the old value) for an accepted change.
+    bool SetOffsetAfterPositioning(const ToothSurface& tooth, float value, bool force, bool record);
+    bool SetOffsetLeftRightAfterPositioning(const ToothSurface& tooth, float value, bool force, bool record);
+    bool SetOffsetUpDownAfterPositioning(const ToothSurface& tooth, float value, bool force, bool record);
+    // Wrapped into [-180, 180]; no undo (a ring drag records it when it starts).
+    bool SetAroundAxial(float degrees, const ToothSurface& tooth, bool force);
+    bool SetAroundSagittal(float degrees, const ToothSurface& tooth, bool force);
     // The four reference points count as unset; their positions stay.
     void ClearReferencePoints();
     // Sets the appliance up for a new seat: after-positioning off, rings hidden, the three axes
@@ -203,6 +219,9 @@ private:
     void MovePositionPoints(const Math::Matrix& m);
     // Fixed vertical := the position vertical turned by the slot's torque.
     void ApplySlotTorqueToFixedPoints();
+    bool SetAfterPositioningOffset(
+        float BracketSettings::*field, const ToothSurface& tooth, float value, bool force, bool record);
+    bool SetAfterPositioningTurn(float BracketSettings::*field, float degrees, const ToothSurface& tooth, bool force);
     // The catalogue torque of the slot, turned round for a lingual bracket (degrees).
     float GetSlotTorque() const;
     // The segments of the near faces that lie above the filter and cross the cut, in face order.

@@ -276,3 +276,131 @@ void ToothBracket::SeatOnTooth(const ToothSurface& tooth, bool dropOnly)
 }
 
 } // namespace Zelk::Brackets
+
+namespace Zelk::Brackets {
+
+namespace {
+
+// A refined pose must keep every critical point this far off the tooth (mm).
+constexpr float kClearance = 0.01f;
+
+float WrapDegrees(float degrees)
+{
+    while (degrees > 180.0f)
+        degrees -= 360.0f;
+    while (degrees < -180.0f)
+        degrees += 360.0f;
+    return degrees;
+}
+
+} // namespace
+
+bool ToothBracket::TryAfterPositioningPose(const ToothSurface& tooth)
+{
+    if (!IsAfterPositioningMode())
+        return false;
+    BracketSettings& s = m_settings;
+    Math::GeometryObjectPoint kept[4];
+    Math::Point surface[3];
+    std::copy(s.positionPoints, s.positionPoints + 4, kept);
+    std::copy(m_surface, m_surface + 3, surface);
+    const bool positioned = s.positioned;
+    RebuildAfterPositioningPose();
+    // A trial leaves the seat and the positioned flag as they were.
+    std::copy(surface, surface + 3, m_surface);
+    s.positioned = positioned;
+
+    std::vector<Math::Point> critical;
+    BracketMeshSource::GetCriticalPoints(s.library, s.type, s.tork, critical);
+    const Math::Matrix h = GetPositionMatrix();
+    const Math::Vector w = GetSeatingNormal();
+    for (const Math::Point& c : critical) {
+        Math::Point hit;
+        float d = 0.0f;
+        if (DistanceToTooth(tooth, c * h, w, hit, d, false) && d < kClearance) {
+            std::copy(kept, kept + 4, s.positionPoints);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool ToothBracket::SetAngulation(const ToothSurface& tooth, float degrees, bool record)
+{
+    if (record)
+        AddSettingsToHistory(nullptr);
+    BracketSettings& s = m_settings;
+    if (IsAfterPositioningMode()) {
+        const float old = s.angulationAfterPositioning;
+        s.angulationAfterPositioning = degrees;
+        if (!TryAfterPositioningPose(tooth)) {
+            s.angulationAfterPositioning = old;
+            return false;
+        }
+        return true;
+    }
+    s.angulation = degrees;
+    CalculatePosition(tooth, false);
+    return true;
+}
+
+bool ToothBracket::SetAfterPositioningOffset(
+    float BracketSettings::*field, const ToothSurface& tooth, float value, bool force, bool record)
+{
+    BracketSettings& s = m_settings;
+    const float old = s.*field;
+    s.*field = value;
+    bool kept = true;
+    if (TryAfterPositioningPose(tooth)) {
+        if (record) {
+            // The step restores the value from before the change.
+            s.*field = old;
+            AddSettingsToHistory(nullptr);
+            s.*field = value;
+        }
+    } else if (!force) {
+        s.*field = old;
+        kept = false;
+    }
+    CalculatePosition(tooth, false);
+    return kept;
+}
+
+bool ToothBracket::SetOffsetAfterPositioning(const ToothSurface& tooth, float value, bool force, bool record)
+{
+    return SetAfterPositioningOffset(&BracketSettings::offsetAfterPositioning, tooth, value, force, record);
+}
+
+bool ToothBracket::SetOffsetLeftRightAfterPositioning(const ToothSurface& tooth, float value, bool force, bool record)
+{
+    return SetAfterPositioningOffset(&BracketSettings::offsetLeftRightAfterPositioning, tooth, value, force, record);
+}
+
+bool ToothBracket::SetOffsetUpDownAfterPositioning(const ToothSurface& tooth, float value, bool force, bool record)
+{
+    return SetAfterPositioningOffset(&BracketSettings::offsetUpDownAfterPositioning, tooth, value, force, record);
+}
+
+bool ToothBracket::SetAfterPositioningTurn(float BracketSettings::*field, float degrees, const ToothSurface& tooth, bool force)
+{
+    BracketSettings& s = m_settings;
+    const float old = s.*field;
+    s.*field = WrapDegrees(degrees);
+    if (!TryAfterPositioningPose(tooth) && !force) {
+        s.*field = old;
+        return false;
+    }
+    return true;
+}
+
+bool ToothBracket::SetAroundAxial(float degrees, const ToothSurface& tooth, bool force)
+{
+    return SetAfterPositioningTurn(&BracketSettings::aroundAxial, degrees, tooth, force);
+}
+
+bool ToothBracket::SetAroundSagittal(float degrees, const ToothSurface& tooth, bool force)
+{
+    return SetAfterPositioningTurn(&BracketSettings::aroundSagittal, degrees, tooth, force);
+}
+
+} // namespace Zelk::Brackets
