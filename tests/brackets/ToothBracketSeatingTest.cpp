@@ -1,4 +1,5 @@
 #include "zelk/brackets/BracketCatalogue.h"
+#include "zelk/brackets/BracketGizmo.h"
 #include "zelk/brackets/BracketMesh.h"
 #include "zelk/brackets/ToothBracket.h"
 #include "zelk/history/HistoryManager.h"
@@ -281,4 +282,24 @@ TEST_F(ToothBracketSeatingTest, OffsetsOutsideTheRefineModeNeedForce)
     EXPECT_EQ(bracket.GetSettings().positionPoints[1].position, seated);
     EXPECT_TRUE(bracket.SetOffsetUpDownAfterPositioning(Crown(), 2.0f, true, false));
     EXPECT_FLOAT_EQ(bracket.GetSettings().offsetUpDownAfterPositioning, 2.0f);
+}
+
+TEST_F(ToothBracketSeatingTest, RefineDragIsTakenBackWhileTheBracketTouches)
+{
+    g_critical = CurvedBase(FrameTowardsTooth());
+    const ToothSurface tooth = Crown();
+    ToothBracket bracket = MakeBracket(false);
+    bracket.CalculateCrossSection(tooth, true, false);
+    bracket.CalculatePosition(tooth, false);
+    bracket.SetAfterPositioningMode(true, &tooth, false);
+    const auto& s = bracket.GetSettings();
+    bracket.SetActiveHandle(Zelk::Brackets::BracketGizmo::kMoveMesialDistal);
+    EXPECT_TRUE(bracket.DragHandle(tooth, Zelk::Math::Matrix(), Point(0.1f, 0, 0), Point(0.3f, 0, 0), true, false));
+    EXPECT_FLOAT_EQ(s.offsetLeftRightAfterPositioning, 0.0f) << "sliding on the surface touches it";
+    if (!bracket.SetOffsetAfterPositioning(tooth, 1.0f, false, false))
+        bracket.SetOffsetAfterPositioning(tooth, -1.0f, false, false);
+    EXPECT_TRUE(bracket.DragHandle(tooth, Zelk::Math::Matrix(), Point(0.1f, 0, 0), Point(0.3f, 0, 0), false, false));
+    EXPECT_NE(s.offsetLeftRightAfterPositioning, 0.0f) << "lifted off, the bracket slides";
+    EXPECT_TRUE(s.positioned);
+    HistoryManager::Instance().Clear();
 }

@@ -173,6 +173,10 @@ public:
     // True when the settings changed; the first move of a drag records its undo step.
     bool DragHandle(const Math::Matrix& view, const Math::Point& previous, const Math::Point& current, bool isStart,
         bool onWires, bool attachmentDrag);
+    // The same over the tooth: a refinement that would bring the bracket too near the tooth is
+    // taken back, then the bracket drops onto the tooth again.
+    bool DragHandle(const ToothSurface& tooth, const Math::Matrix& view, const Math::Point& previous,
+        const Math::Point& current, bool isStart, bool onWires);
     // True when the drag changed the bracket.
     bool FinishDrag();
     int GetActiveHandle() const { return m_gizmo.GetActiveHandle(); }

@@ -403,4 +403,22 @@ bool ToothBracket::SetAroundSagittal(float degrees, const ToothSurface& tooth, b
     return SetAfterPositioningTurn(&BracketSettings::aroundSagittal, degrees, tooth, force);
 }
 
+bool ToothBracket::DragHandle(const ToothSurface& tooth, const Math::Matrix& view, const Math::Point& previous,
+    const Math::Point& current, bool isStart, bool onWires)
+{
+    BracketSettings& s = m_settings;
+    const float refine[4] = { s.offsetLeftRightAfterPositioning, s.offsetUpDownAfterPositioning, s.aroundAxial,
+        s.aroundSagittal };
+    if (!DragHandle(view, previous, current, isStart, onWires, false))
+        return false;
+    if (IsAfterPositioningMode() && !TryAfterPositioningPose(tooth)) {
+        s.offsetLeftRightAfterPositioning = refine[0];
+        s.offsetUpDownAfterPositioning = refine[1];
+        s.aroundAxial = refine[2];
+        s.aroundSagittal = refine[3];
+    }
+    CalculatePosition(tooth, true);
+    return true;
+}
+
 } // namespace Zelk::Brackets

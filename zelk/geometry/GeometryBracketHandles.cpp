@@ -250,14 +250,13 @@ bool Geometry::MoveBracketHandle(const Math::Matrix& view, const Math::Point& fr
     case 7: {
         Brackets::ToothBracket* bracket = GetToothBracket(m_parameters.pickedTooth);
         Math::Matrix m;
+        // The bracket follows its values over the tooth while it is dragged.
+        const GeometryObject* tooth = GetToothObjectOrJaw(static_cast<unsigned>(m_parameters.pickedTooth));
         if (bracket && GetToothPickMatrix(view, m_parameters.pickedTooth, m)
-            && bracket->DragHandle(m, from, to, firstMove, onWires, false)) {
+            && (tooth ? bracket->DragHandle(GetToothSurface(*tooth), m, from, to, firstMove, onWires)
+                      : bracket->DragHandle(m, from, to, firstMove, onWires, false))) {
             NotifyModified();
             NotifyComponentsChanged();
-            // The bracket follows its values over the tooth while it is dragged.
-            const GeometryObject* tooth = GetToothObjectOrJaw(static_cast<unsigned>(m_parameters.pickedTooth));
-            if (tooth)
-                bracket->CalculatePosition(GetToothSurface(*tooth), true);
         }
         return true;
     }
