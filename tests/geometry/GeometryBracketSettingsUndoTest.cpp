@@ -1,3 +1,5 @@
+#include "SceneEventLog.h"
+
 #include "zelk/brackets/Motion.h"
 #include "zelk/brackets/ToothBracket.h"
 #include "zelk/geometry/Geometry.h"
@@ -5,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 using Zelk::Brackets::Motion;
@@ -49,6 +52,22 @@ TEST_F(GeometryBracketSettingsUndoTest, UndoAndRedoFollowTheBracketOfTheTooth)
     EXPECT_FLOAT_EQ(scene.GetToothBracket(3)->GetSettings().angulation, 1.0f);
     HistoryManager::Instance().Redo();
     EXPECT_FLOAT_EQ(scene.GetToothBracket(3)->GetSettings().angulation, 7.0f);
+}
+
+TEST_F(GeometryBracketSettingsUndoTest, RestoredSettingsAreReportedToTheViews)
+{
+    Geometry scene;
+    SceneTest::EventLog log;
+    scene.AddObserver(&log);
+    PutBracket(scene, 3, 1.0f)->SetAngulation(7.0f, true);
+    log.events.clear();
+    HistoryManager::Instance().Undo();
+    const auto has = [&log](const char* event) {
+        return std::find(log.events.begin(), log.events.end(), event) != log.events.end();
+    };
+    EXPECT_TRUE(has("CC"));
+    EXPECT_TRUE(has("RP"));
+    scene.RemoveObserver(&log);
 }
 
 TEST_F(GeometryBracketSettingsUndoTest, StepsOutliveTheirAppliance)

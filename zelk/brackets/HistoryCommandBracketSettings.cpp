@@ -8,9 +8,10 @@
 
 namespace Zelk::History::Brackets {
 
-HistoryCommandBracketSettings::HistoryCommandBracketSettings(HistorySet* set, int,
-    const Geometry::GeometryObjectScene* scene, int toothIndex, bool motion, const Zelk::Brackets::BracketSettings& copy)
+HistoryCommandBracketSettings::HistoryCommandBracketSettings(HistorySet* set, int kind,
+    Geometry::GeometryObjectScene* scene, int toothIndex, bool motion, const Zelk::Brackets::BracketSettings& copy)
     : HistoryCommand(set)
+    , m_kind(kind)
     , m_scene(scene)
     , m_toothIndex(toothIndex)
     , m_motion(motion)
@@ -19,8 +20,9 @@ HistoryCommandBracketSettings::HistoryCommandBracketSettings(HistorySet* set, in
 }
 
 HistoryCommandBracketSettings::HistoryCommandBracketSettings(
-    HistorySet* set, int, Zelk::Brackets::BracketSettings& target, const Zelk::Brackets::BracketSettings& copy)
+    HistorySet* set, int kind, Zelk::Brackets::BracketSettings& target, const Zelk::Brackets::BracketSettings& copy)
     : HistoryCommand(set)
+    , m_kind(kind)
     , m_target(&target)
     , m_stored(copy)
 {
@@ -41,6 +43,8 @@ void HistoryCommandBracketSettings::SwapState()
         return;
     }
     std::swap(m_stored, *target);
+    if (m_scene)
+        m_scene->OnApplianceSettingsRestored(m_toothIndex, m_motion, m_kind == 1);
 }
 
 } // namespace Zelk::History::Brackets

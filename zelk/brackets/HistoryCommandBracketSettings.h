@@ -14,8 +14,8 @@ namespace Zelk::History::Brackets {
 // (scene cleared, bracket replaced by a laboratory load); a missing one is left alone.
 class HistoryCommandBracketSettings : public HistoryCommand {
 public:
-    // kind 0 is the only kind; the copy is the state to restore.
-    HistoryCommandBracketSettings(HistorySet* set, int kind, const Geometry::GeometryObjectScene* scene,
+    // Kind 0 restores the copy; kind 1 also places the bracket on its tooth again afterwards.
+    HistoryCommandBracketSettings(HistorySet* set, int kind, Geometry::GeometryObjectScene* scene,
         int toothIndex, bool motion, const Zelk::Brackets::BracketSettings& copy);
     // An appliance outside any scene: it must outlive the history.
     HistoryCommandBracketSettings(
@@ -29,7 +29,8 @@ public:
 private:
     Zelk::Brackets::BracketSettings* FindTarget() const;
 
-    const Geometry::GeometryObjectScene* m_scene = nullptr;
+    int m_kind = 0;
+    Geometry::GeometryObjectScene* m_scene = nullptr;
     int m_toothIndex = 0;
     bool m_motion = false;
     Zelk::Brackets::BracketSettings* m_target = nullptr;

@@ -136,11 +136,11 @@ void ToothBracket::SetSeat(const Math::Point surface[3], std::vector<Math::Point
     m_maxBracketOffset = maxOffset;
 }
 
-void ToothBracket::AddSettingsToHistory(History::HistorySet* set)
+void ToothBracket::AddSettingsToHistory(History::HistorySet* set, int kind)
 {
     auto* command = m_model
-        ? new History::Brackets::HistoryCommandBracketSettings(set, 0, m_model, m_toothIndex, false, m_settings)
-        : new History::Brackets::HistoryCommandBracketSettings(set, 0, m_settings, m_settings);
+        ? new History::Brackets::HistoryCommandBracketSettings(set, kind, m_model, m_toothIndex, false, m_settings)
+        : new History::Brackets::HistoryCommandBracketSettings(set, kind, m_settings, m_settings);
     if (set)
         set->AddCommand(command);
     else
@@ -179,7 +179,7 @@ bool ToothBracket::PlaceOnTooth(float, bool recordUndo, History::HistorySet* set
     if (!HasAllReferencePoints())
         return false;
     if (recordUndo)
-        AddSettingsToHistory(set);
+        AddSettingsToHistory(set, 1);
     BracketSettings& s = m_settings;
     s.afterPositioningMode = 0;
     s.showAfterPositioningAxis1 = s.showAfterPositioningAxis2 = false;
@@ -233,7 +233,7 @@ bool ToothBracket::DragHandle(const Math::Matrix& view, const Math::Point& previ
     bool isStart, bool onWires, bool attachmentDrag)
 {
     return m_gizmo.DragHandle(GetSeat(), view, previous, current, isStart, onWires, attachmentDrag,
-        [this]() { AddSettingsToHistory(nullptr); });
+        [this]() { AddSettingsToHistory(nullptr, 1); });
 }
 
 bool ToothBracket::FinishDrag() { return m_gizmo.FinishDrag(GetSeat()); }

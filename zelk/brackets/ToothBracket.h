@@ -136,7 +136,8 @@ public:
     void SetDistanceToEdge(float distance) { m_distanceToEdge = distance; }
 
     // ---- Editing; each records a settings command into set, or as its own step without one ----
-    void AddSettingsToHistory(History::HistorySet* set);
+    // kind 1: undo and redo also place the bracket on its tooth again.
+    void AddSettingsToHistory(History::HistorySet* set, int kind = 0);
     void SetAngulation(float degrees, bool record);
     void SetAroundSagittal(float degrees, bool record);
     void SetAroundAxial(float degrees, bool record);

@@ -328,7 +328,7 @@ bool ToothBracket::TryAfterPositioningPose(const ToothSurface& tooth)
 bool ToothBracket::SetAngulation(const ToothSurface& tooth, float degrees, bool record)
 {
     if (record)
-        AddSettingsToHistory(nullptr);
+        AddSettingsToHistory(nullptr, 1);
     BracketSettings& s = m_settings;
     if (IsAfterPositioningMode()) {
         const float old = s.angulationAfterPositioning;

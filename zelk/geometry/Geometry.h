@@ -1835,6 +1835,7 @@ private:
     // ---- Bracket seating and settings undo (GeometryBracketSeating.cpp) -------------------------
 public:
     Brackets::BracketSettings* FindApplianceSettings(int toothIndex, bool motion) const override;
+    void OnApplianceSettingsRestored(int toothIndex, bool motion, bool recalculate) override;
 
     // ---- Tab switches and marks the study sets on its models (GeometryStudySwitches.cpp) -------
 public:

@@ -2,6 +2,8 @@
 
 #include "zelk/brackets/Motion.h"
 #include "zelk/brackets/ToothBracket.h"
+#include "zelk/brackets/ToothSurface.h"
+#include "zelk/geometry/GeometryObject.h"
 
 namespace Zelk::Geometry {
 
@@ -13,6 +15,18 @@ Brackets::BracketSettings* Geometry::FindApplianceSettings(int toothIndex, bool 
     }
     Brackets::ToothBracket* found = GetToothBracket(toothIndex);
     return found ? &found->GetSettings() : nullptr;
+}
+
+void Geometry::OnApplianceSettingsRestored(int toothIndex, bool motion, bool recalculate)
+{
+    if (recalculate && !motion) {
+        Brackets::ToothBracket* bracket = GetToothBracket(toothIndex);
+        const GeometryObject* tooth = GetToothObjectOrJaw(static_cast<unsigned>(toothIndex));
+        if (bracket && tooth)
+            bracket->CalculatePosition(GetToothSurface(*tooth), false);
+    }
+    NotifyComponentsChanged();
+    NotifyRepaint();
 }
 
 } // namespace Zelk::Geometry
