@@ -303,3 +303,82 @@ TEST_F(ToothBracketSeatingTest, RefineDragIsTakenBackWhileTheBracketTouches)
     EXPECT_TRUE(s.positioned);
     HistoryManager::Instance().Clear();
 }
+
+TEST_F(ToothBracketSeatingTest, MeasuresFromTheCrownsEdge)
+{
+    g_critical = CurvedBase(FrameTowardsTooth());
+    struct Row {
+        const char* name;
+        Point axis0, axis1;
+        bool crosses;
+    };
+    const Row rows[] = {
+        { "vertical long axis through the crown", Point(0, 10, -5), Point(0, 10, 10), true },
+        { "long axis ending below the bracket", Point(0, 10, -5), Point(0, 10, -1), false },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ToothBracket bracket = MakeBracket(false);
+        auto& s = bracket.GetSettings();
+        s.longAxisPoints[0] = row.axis0;
+        s.longAxisPoints[1] = row.axis1;
+        ASSERT_TRUE(bracket.PlaceOnTooth(Crown(), 0.0f, false, nullptr));
+        ASSERT_TRUE(s.onWire);
+        const ToothBracket::Measures& m = bracket.GetMeasures();
+        // The edge is the wedge's tip at z 0 and the long axis is vertical: the edge plane is z = 0.
+        const Point edge(0, 10.2f, 0);
+        EXPECT_NEAR(m.slotHeight, bracket.GetSlotPoint().z, 1e-3);
+        EXPECT_NEAR(m.slotToEdge, bracket.GetSlotPoint().Distance(edge), 1e-3);
+        EXPECT_NEAR(m.fixedCentreHeight, s.afterPositioningPoints[1].position.z, 1e-3);
+        EXPECT_NEAR(m.edgeHeightZ, s.positionPoints[1].position.z, 1e-3);
+        if (!row.crosses) {
+            EXPECT_EQ(m.axisCrossingHeight, 0.0f);
+            continue;
+        }
+        // The crossing lies on the plane through position points 0 and 1 that holds the normal.
+        const Point p0 = s.positionPoints[0].position, p1 = s.positionPoints[1].position;
+        const Vector n = Vector(p1 - s.positionPoints[2].position).Cross(Vector(p1 - s.positionPoints[3].position));
+        const Vector across = Vector(p0 - p1).Cross(n);
+        EXPECT_GT(m.axisCrossingHeight, 0.0f);
+        EXPECT_NEAR(Vector(Point(0, 10, m.axisCrossingHeight) - p1).Dot(across) / float(across.Length()), 0.0f, 1e-3);
+    }
+}
+
+TEST_F(ToothBracketSeatingTest, ResetIsOneStepBackToThePlacement)
+{
+    g_critical = CurvedBase(FrameTowardsTooth());
+    const ToothSurface tooth = Crown();
+    HistoryManager& history = HistoryManager::Instance();
+    for (int afterMode = 0; afterMode < 2; ++afterMode) {
+        SCOPED_TRACE(afterMode ? "after positioning" : "placed");
+        history.Clear();
+        ToothBracket bracket = MakeBracket(false);
+        auto& s = bracket.GetSettings();
+        bracket.PlaceOnTooth(tooth, 0.0f, false, nullptr);
+        if (afterMode) {
+            bracket.SetAfterPositioningMode(true, &tooth, false);
+            s.offsetLeftRightAfterPositioning = 0.5f;
+            s.aroundAxial = 4.0f;
+        } else {
+            s.mesialDistalCenter = 0.3f;
+            s.angulation = 6.0f;
+        }
+        s.accept = 1;
+        bracket.ResetBracket(tooth, nullptr);
+        EXPECT_EQ(history.GetUndoCount(), 1);
+        EXPECT_EQ(s.accept, 0);
+        EXPECT_TRUE(s.positioned);
+        EXPECT_EQ(bracket.IsAfterPositioningMode(), afterMode == 1) << "reset keeps the mode";
+        if (afterMode) {
+            EXPECT_EQ(s.offsetLeftRightAfterPositioning, 0.0f);
+            EXPECT_EQ(s.aroundAxial, 0.0f);
+        } else {
+            EXPECT_EQ(s.mesialDistalCenter, 0.5f);
+            EXPECT_EQ(s.angulation, 0.0f);
+        }
+        history.Undo();
+        EXPECT_EQ(s.accept, 1);
+        EXPECT_EQ(afterMode ? s.aroundAxial : s.angulation, afterMode ? 4.0f : 6.0f);
+    }
+    history.Clear();
+}

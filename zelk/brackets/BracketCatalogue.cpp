@@ -38,4 +38,9 @@ float BracketCatalogue::GetTorqueValue(int library, int bracketNumber, int torqu
     return g_provider.torqueValue ? g_provider.torqueValue(library, bracketNumber, torqueIndex) : 0.0f;
 }
 
+float BracketCatalogue::GetDistanceToEdge(int library, int bracketNumber, int torqueIndex)
+{
+    return g_provider.distanceToEdge ? g_provider.distanceToEdge(library, bracketNumber, torqueIndex) : 0.0f;
+}
+
 } // namespace Zelk::Brackets

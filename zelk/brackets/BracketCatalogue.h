@@ -15,6 +15,7 @@ public:
         const char* (*libraryName)(int library) = nullptr;
         const char* (*torqueName)(int library, int bracketNumber, int torqueIndex) = nullptr;
         float (*torqueValue)(int library, int bracketNumber, int torqueIndex) = nullptr;
+        float (*distanceToEdge)(int library, int bracketNumber, int torqueIndex) = nullptr;
     };
 
     static void SetProvider(const Provider& provider);
@@ -24,6 +25,8 @@ public:
     static std::string GetTorqueName(int library, int bracketNumber, int torqueIndex);
     // Degrees; 0 without a catalogue.
     static float GetTorqueValue(int library, int bracketNumber, int torqueIndex);
+    // Where the catalogue puts the slot from the crown's edge (mm); 0 without a catalogue.
+    static float GetDistanceToEdge(int library, int bracketNumber, int torqueIndex);
 };
 
 } // namespace Zelk::Brackets

@@ -141,7 +141,27 @@ public:
     void SetAngulation(float degrees, bool record);
     void SetAroundSagittal(float degrees, bool record);
     void SetAroundAxial(float degrees, bool record);
+    // Distances of the seated bracket from the crown's edge point (mm), for the brackets tab.
+    struct Measures {
+        float fixedCentreToEdge = 0.0f;
+        float slotToEdge = 0.0f;
+        // From the plane through position points 0 and 1 that holds the bracket's normal.
+        float edgeAboveCentre = 0.0f;
+        // Where the long axis crosses the edge plane; 0 when it does not between its two points.
+        float axisCrossingHeight = 0.0f;
+        float fixedCentreHeight = 0.0f;
+        float slotHeight = 0.0f;
+        // From the horizontal plane through position point 1.
+        float edgeHeightZ = 0.0f;
+    };
+    void CalculateMeasures();
+    const Measures& GetMeasures() const { return m_measures; }
+
     // ---- Refining on the tooth; the caller notifies ----
+    // Back to the catalogue's placement: in after-positioning mode the refinements are cleared,
+    // otherwise the bracket is placed anew at the catalogue's distance to the edge. One step into
+    // set, or an own step without one.
+    void ResetBracket(const ToothSurface& tooth, History::HistorySet* set);
     // In after-positioning mode: rebuilds the pose from the fixed points and the user's values and
     // keeps it when every critical point stays at least 0.01 off the tooth; otherwise the position
     // points stay as they were. False outside the mode.
@@ -250,6 +270,7 @@ private:
     float m_distanceToEdge = 0.0f;
     ApplianceGizmo m_gizmo { ApplianceGizmo::Kind::Bracket };
     PickMeshCache m_pickMesh;
+    Measures m_measures;
 };
 
 } // namespace Zelk::Brackets

@@ -1,6 +1,9 @@
 #include "zelk/brackets/ToothBracket.h"
 
+#include "zelk/brackets/BracketCatalogue.h"
 #include "zelk/brackets/BracketMesh.h"
+#include "zelk/history/HistoryManager.h"
+#include "zelk/history/HistorySet.h"
 #include "zelk/math/Plane.h"
 #include "zelk/math/Vector.h"
 
@@ -273,6 +276,7 @@ void ToothBracket::SeatOnTooth(const ToothSurface& tooth, bool dropOnly)
     ApplySlotTorqueToFixedPoints();
     s.positioned = true;
     s.onWire = true;
+    CalculateMeasures();
 }
 
 } // namespace Zelk::Brackets
@@ -419,6 +423,67 @@ bool ToothBracket::DragHandle(const ToothSurface& tooth, const Math::Matrix& vie
     }
     CalculatePosition(tooth, true);
     return true;
+}
+
+void ToothBracket::CalculateMeasures()
+{
+    const BracketSettings& s = m_settings;
+    const Math::Point& e = m_edgePoints[m_edgeEnd];
+    const Math::Point& p0 = s.positionPoints[0].position;
+    const Math::Point& p1 = s.positionPoints[1].position;
+    const Math::Point& p2 = s.positionPoints[2].position;
+    const Math::Point& p3 = s.positionPoints[3].position;
+    const Math::Point& f1 = s.afterPositioningPoints[1].position;
+    const Math::Point& l0 = s.longAxisPoints[0];
+    const Math::Point& l1 = s.longAxisPoints[1];
+    const auto distance = [](const Math::Plane& q, const Math::Point& p) { return float(std::abs(q.GetDistance(p))); };
+    const auto planeAt = [](const Math::Point& p, Math::Vector normal) {
+        normal.Normalize();
+        Math::Plane q;
+        q.SetByPointAndNormal(p, normal);
+        return q;
+    };
+
+    const Math::Vector n = Math::Vector(p1 - p2).Cross(Math::Vector(p1 - p3));
+    Math::Plane centre;
+    centre.SetByPoints(p0, p1, p1 + n);
+    Measures& m = m_measures;
+    m.edgeAboveCentre = distance(centre, e);
+    const Math::Plane edge = planeAt(e, Math::Vector(l0 - l1));
+    m.slotHeight = distance(edge, m_slotPoint);
+    m.fixedCentreHeight = distance(edge, f1);
+    m.fixedCentreToEdge = f1.Distance(e);
+    m.slotToEdge = m_slotPoint.Distance(e);
+    m.axisCrossingHeight = 0.0f;
+    m.edgeHeightZ = distance(planeAt(p1, Math::Vector(0.0f, 0.0f, 1.0f)), e);
+    const Math::Vector axis(l1 - l0);
+    const float across = centre.normal.Dot(axis);
+    if (across != 0.0f) {
+        const float t = -centre.normal.Dot(Math::Vector(l0 - p1)) / across;
+        if (t >= 0.0f && t <= 1.0f)
+            m.axisCrossingHeight = distance(edge, l0 + axis * t);
+    }
+}
+
+void ToothBracket::ResetBracket(const ToothSurface& tooth, History::HistorySet* set)
+{
+    History::HistorySet* step = set ? set : new History::HistorySet();
+    AddSettingsToHistory(step, 0);
+    BracketSettings& s = m_settings;
+    s.accept = 0;
+    if (IsAfterPositioningMode()) {
+        s.aroundSagittal = s.aroundAxial = s.angulationAfterPositioning = 0.0f;
+        s.offsetAfterPositioning = s.offsetLeftRightAfterPositioning = s.offsetUpDownAfterPositioning = 0.0f;
+        s.showAfterPositioningAxis1 = s.showAfterPositioningAxis2 = true;
+        CalculatePosition(tooth, false);
+    } else {
+        s.mesialDistalCenter = 0.5f;
+        s.angulation = 0.0f;
+        s.showXAxis = s.showYAxis = s.showZAxis = true;
+        PlaceOnTooth(tooth, BracketCatalogue::GetDistanceToEdge(s.library, s.type, s.tork), true, step);
+    }
+    if (!set)
+        History::HistoryManager::Instance().AddHistorySet(step);
 }
 
 } // namespace Zelk::Brackets

@@ -582,6 +582,7 @@ bool ToothBracket::PlaceOnTooth(const ToothSurface& tooth, float distanceToEdge,
         SetOffsetFromDistanceToEdge(distanceToEdge);
     }
     CalculatePosition(tooth);
+    CalculateMeasures();
     return true;
 }
 
