@@ -253,3 +253,34 @@ TEST(StudyCaseLoadingTest, OpenedCaseTiesAttachmentsToTheirTeeth)
         EXPECT_EQ(orphan->GetObjectParameters().attachmentTooth, nullptr);
     }
 }
+
+TEST(StudyCaseLoadingTest, OpenedStudyNumbersItsPictures)
+{
+    // Study file (1) and case (3) loads alike.
+    for (bool asCase : { false, true }) {
+        SCOPED_TRACE(asCase);
+        TempDir dir;
+        const QString path = dir.FilePath(QStringLiteral("case.vexa"));
+        Study original(true);
+        Geometry* model = original.GetGeometry(0);
+        AddTetrahedron(*model, 0, L"Maxilla");
+        model->InsertInternalImage(MakePicture(L"Numbered"), -1);
+        model->GetInternalImages()[0]->SetNumber(7);
+        model->InsertInternalImage(MakePicture(L"Unnumbered"), -1);
+        model->GetInternalImages()[1]->SetNumber(-1);
+        original.SetSavePath(path.toStdWString(), nullptr, false);
+        ASSERT_TRUE(original.SaveStudy());
+
+        Study study(false);
+        if (asCase)
+            study.SetSourceModelFile(path.toStdWString(), nullptr);
+        else
+            study.SetSourceStudyFile(path.toStdWString(), nullptr);
+        ASSERT_TRUE(study.Load());
+        // A case puts its set-up copy, which has no pictures, first.
+        const auto& pictures = study.GetGeometry(asCase ? 1 : 0)->GetInternalImages();
+        ASSERT_EQ(pictures.size(), 2u);
+        EXPECT_EQ(pictures[0]->GetNumber(), 7);
+        EXPECT_GT(pictures[1]->GetNumber(), 7);
+    }
+}

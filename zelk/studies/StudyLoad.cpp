@@ -35,7 +35,11 @@ bool Study::Load(History::HistorySet* history, int importFlag, bool dropPictures
         Utils::Log("Error durring loading DICOMs");
         return false;
     case 1:
-        return LoadStudyFileKind(false, false);
+        if (!LoadStudyFileKind(false, false))
+            return false;
+        GenerateMissingCephalometryPictures();
+        NumberInternalImages();
+        return true;
     case 2:
         return ReplaceZELKFile();
     case 3:
@@ -123,6 +127,7 @@ bool Study::LoadCase(bool dropPictures)
     m_loaded = true;
     m_modified = false;
     m_hasFile = true;
+    NumberInternalImages();
     FinishLoadedCase();
     return true;
 }
