@@ -394,8 +394,6 @@ TEST(StudyAlignerRecordChunksTest, RecordsOfACutPieceNameItsSource)
         ASSERT_EQ(matrices.size(), tooth ? 24u : 16u);
         if (tooth) {
             EXPECT_EQ(matrices.substr(16, 4), ZelkTest::U32Bytes(std::uint32_t(kTooth11)));
-            // The aligner limits of the same file still name the piece, so the load is not tried.
-            continue;
         }
         Study loaded(false);
         ASSERT_TRUE(Load(loaded, file));

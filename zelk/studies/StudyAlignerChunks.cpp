@@ -6,6 +6,7 @@
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/studies/StudyChunkIds.h"
+#include "zelk/studies/StudyStoredObject.h"
 #include "zelk/utils/ChunkInput.h"
 #include "zelk/utils/ChunkOutput.h"
 #include "zelk/utils/Log.h"
@@ -126,10 +127,7 @@ bool Study::SaveChunkAlignersMatrices(std::ostream& out)
     }
     std::vector<const Geometry::GeometryObject*> teeth;
     for (const Geometry::Moveable* item : model->GetObjects()) {
-        const auto* object = dynamic_cast<const Geometry::GeometryObject*>(item);
-        // The object chunk stores a cut piece as its uncut source; the teeth are named the same way.
-        if (object && object->GetCutOriginal())
-            object = object->GetCutOriginal();
+        const Geometry::GeometryObject* object = GetStoredObject(item);
         if (object && IsAlignerTooth(*object))
             teeth.push_back(object);
     }

@@ -9,6 +9,7 @@
 #include "zelk/studies/StudyChunkEncoding.h"
 #include "zelk/studies/StudyChunkIds.h"
 #include "zelk/studies/StudyModelAppliances.h"
+#include "zelk/studies/StudyStoredObject.h"
 #include "zelk/utils/ChunkInput.h"
 #include "zelk/utils/ChunkOutput.h"
 #include "zelk/utils/Log.h"
@@ -112,7 +113,7 @@ bool Study::SaveChunkAttachmentTypes(std::ostream& out)
     ChunkOutput entries;
     std::uint32_t count = 0;
     for (const Geometry::Moveable* item : model->GetObjects()) {
-        const auto* object = dynamic_cast<const Geometry::GeometryObject*>(item);
+        const Geometry::GeometryObject* object = GetStoredObject(item);
         if (!object || !object->IsAttachment())
             continue;
         entries.WriteI32(object->GetType());
@@ -307,13 +308,12 @@ bool Study::SaveChunkAlignersLimitations(std::ostream& out, bool maxMoveRotation
     ChunkOutput entries;
     std::uint32_t count = 0;
     for (const Geometry::Moveable* item : model->GetObjects()) {
-        const auto* object = dynamic_cast<const Geometry::GeometryObject*>(item);
-        if (!object || !IsToothObject(*object))
+        const auto* listed = dynamic_cast<const Geometry::GeometryObject*>(item);
+        if (!listed || !IsToothObject(GetStoredObject(*listed)))
             continue;
-        const int type = object->GetType();
-        entries.WriteI32(type);
+        entries.WriteI32(GetStoredObject(*listed).GetType());
         if (maxMoveRotation) {
-            const auto found = appliances->alignerMaxMoveRotation.find(type);
+            const auto found = FindStoredRecord(appliances->alignerMaxMoveRotation, *listed);
             const std::size_t size = found == appliances->alignerMaxMoveRotation.end() ? 0 : found->second.size();
             entries.WriteU32(static_cast<std::uint32_t>(size));
             if (size > 0)
@@ -323,7 +323,7 @@ bool Study::SaveChunkAlignersLimitations(std::ostream& out, bool maxMoveRotation
                     entries.WriteFloat(values.second);
                 }
         } else {
-            const auto found = appliances->alignerLimitations.find(type);
+            const auto found = FindStoredRecord(appliances->alignerLimitations, *listed);
             const std::size_t size = found == appliances->alignerLimitations.end() ? 0 : found->second.size();
             entries.WriteU32(static_cast<std::uint32_t>(size));
             if (size > 0)

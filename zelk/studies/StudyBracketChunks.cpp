@@ -9,6 +9,7 @@
 #include "zelk/studies/StudyChunkIds.h"
 #include "zelk/studies/StudyModelAids.h"
 #include "zelk/studies/StudyModelAppliances.h"
+#include "zelk/studies/StudyStoredObject.h"
 #include "zelk/utils/ChunkInput.h"
 #include "zelk/utils/ChunkOutput.h"
 #include "zelk/utils/Log.h"
@@ -551,10 +552,11 @@ bool Study::SaveChunkAttachmentBrackets(std::ostream& out)
     std::uint32_t count = 0;
     ChunkOutput records;
     for (const Geometry::Moveable* item : m_loadingModel->GetObjects()) {
-        const auto* object = dynamic_cast<const Geometry::GeometryObject*>(item);
+        const auto* listed = dynamic_cast<const Geometry::GeometryObject*>(item);
+        const Geometry::GeometryObject* object = listed ? &GetStoredObject(*listed) : nullptr;
         if (!object || !object->IsAttachment() || object->GetObjectParameters().attachmentType == 0)
             continue;
-        const auto found = appliances->attachmentPlacements.find(object->GetType());
+        const auto found = FindStoredRecord(appliances->attachmentPlacements, *listed);
         const Brackets::ToothBracket placement
             = found != appliances->attachmentPlacements.end() ? found->second : Brackets::ToothBracket();
         records.WriteI32(object->GetType());

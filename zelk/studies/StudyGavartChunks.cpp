@@ -6,6 +6,7 @@
 #include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/studies/StudyChunkIds.h"
 #include "zelk/studies/StudyModelAppliances.h"
+#include "zelk/studies/StudyStoredObject.h"
 #include "zelk/utils/ChunkInput.h"
 #include "zelk/utils/ChunkOutput.h"
 #include "zelk/utils/Log.h"
@@ -243,7 +244,7 @@ bool Study::SaveChunkGavartVectors(std::ostream& out)
     ChunkOutput objects;
     std::uint32_t count = 0;
     for (const Geometry::Moveable* item : model->GetObjects()) {
-        const auto* object = dynamic_cast<const Geometry::GeometryObject*>(item);
+        const Geometry::GeometryObject* object = GetStoredObject(item);
         if (!object || !IsForceVectorObject(object->GetType()))
             continue;
         const auto& p = object->GetObjectParameters();

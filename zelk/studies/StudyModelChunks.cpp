@@ -7,6 +7,7 @@
 #include "zelk/utils/ChunkInput.h"
 #include "zelk/utils/ChunkOutput.h"
 #include "zelk/studies/StudyChunkIds.h"
+#include "zelk/studies/StudyStoredObject.h"
 #include "zelk/utils/Log.h"
 
 namespace Zelk::Studies {
@@ -107,12 +108,9 @@ bool Study::SaveChunkFCPivotPoints(std::ostream& out)
     // The reader passes over slots that are no mesh object, so the writer leaves them out to stay in
     // step with it.
     for (const Geometry::Moveable* item : model->GetObjects()) {
-        const auto* object = dynamic_cast<const Geometry::GeometryObject*>(item);
+        const Geometry::GeometryObject* object = GetStoredObject(item);
         if (!object)
             continue;
-        // Cuts are not stored: the object chunks were written from the uncut object.
-        if (object->GetCutOriginal())
-            object = object->GetCutOriginal();
         const Geometry::GeometryObjectParameters& parameters = object->GetObjectParameters();
         chunk.WriteFlagByte(parameters.pivotsFromBracket);
         chunk.WritePoint(parameters.points[0]);

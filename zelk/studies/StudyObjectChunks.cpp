@@ -10,6 +10,7 @@
 #include "zelk/utils/ChunkOutput.h"
 #include "zelk/studies/MeshPacking.h"
 #include "zelk/studies/StudyChunkIds.h"
+#include "zelk/studies/StudyStoredObject.h"
 #include "zelk/utils/Log.h"
 #include "zelk/utils/Progress.h"
 #include "zelk/utils/StringUtils.h"
@@ -527,19 +528,6 @@ bool Study::SaveChunkVERSION_HISTORY(std::ostream& out)
     return chunk.WriteChunk(out, StudyChunkIds::kVersionHistory);
 }
 
-namespace {
-
-// Cuts are not stored: a piece is written as the uncut object it was cut from.
-const Geometry::GeometryObject* GetStoredForm(const Geometry::Moveable* item)
-{
-    const auto* object = dynamic_cast<const Geometry::GeometryObject*>(item);
-    if (object && object->GetCutOriginal())
-        return object->GetCutOriginal();
-    return object;
-}
-
-} // namespace
-
 bool Study::SaveGeometry(std::ostream& out)
 {
     for (const auto& model : m_models) {
@@ -549,7 +537,7 @@ bool Study::SaveGeometry(std::ostream& out)
         if (!SaveChunkFCNextGeometry(out))
             return false;
         for (const Geometry::Moveable* item : model->GetObjects()) {
-            const Geometry::GeometryObject* object = GetStoredForm(item);
+            const Geometry::GeometryObject* object = GetStoredObject(item);
             if (!object)
                 continue;
             if (!SaveChunkGEOMETRYOBJECT(out, *object) || !SaveChunkGEOMETRYOBJECT_SURGERY_SCALE(out, *object)
@@ -574,7 +562,7 @@ bool Study::SaveGeometry(std::ostream& out)
         if (!SaveModelApplianceChunks(out))
             return false;
         for (const Geometry::Moveable* item : model->GetObjects()) {
-            const Geometry::GeometryObject* object = GetStoredForm(item);
+            const Geometry::GeometryObject* object = GetStoredObject(item);
             if (object && !SaveChunkGEOMETRYOBJECT_VERTEX_EXTRA(out, *object))
                 return false;
         }

@@ -6,6 +6,7 @@
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/studies/StudyChunkIds.h"
+#include "zelk/studies/StudyStoredObject.h"
 #include "zelk/utils/ChunkInput.h"
 #include "zelk/utils/ChunkOutput.h"
 #include "zelk/utils/Log.h"
@@ -48,12 +49,6 @@ bool WriteContours(std::ostream& out, std::uint32_t id, const Geometry::Geometry
     return true;
 }
 
-// Cuts are not stored: a piece is written as the uncut object it was cut from.
-const Geometry::GeometryObject& StoredForm(const Geometry::GeometryObject& object)
-{
-    return object.GetCutOriginal() ? *object.GetCutOriginal() : object;
-}
-
 } // namespace
 
 bool Study::SaveChunkToothContours(std::ostream& out)
@@ -76,7 +71,7 @@ bool Study::SaveChunkSegmentation(std::ostream& out)
     if (!step.WriteChunk(out, StudyChunkIds::kSegmentationStep))
         return false;
     for (const Geometry::GeometryObject* retained : model->GetRetainedObjects()) {
-        const Geometry::GeometryObject& object = StoredForm(*retained);
+        const Geometry::GeometryObject& object = GetStoredObject(*retained);
         // The object chunk's own layout under the segmentation id.
         std::ostringstream body;
         if (!SaveChunkGEOMETRYOBJECT(body, object))

@@ -6,6 +6,7 @@
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/studies/StudyChunkIds.h"
+#include "zelk/studies/StudyStoredObject.h"
 #include "zelk/utils/ChunkInput.h"
 #include "zelk/utils/ChunkOutput.h"
 #include "zelk/utils/Log.h"
@@ -42,12 +43,9 @@ bool Study::SaveModelTreatmentChunks(std::ostream& out)
     ChunkOutput phantomEntries;
     bool ok = true;
     for (const Geometry::Moveable* item : model->GetObjects()) {
-        const auto* object = dynamic_cast<const Geometry::GeometryObject*>(item);
+        const Geometry::GeometryObject* object = GetStoredObject(item);
         if (!object)
             continue;
-        // Written from the same object as the object chunk: a cut piece is stored as its uncut source.
-        if (object->GetCutOriginal())
-            object = object->GetCutOriginal();
         if (object->IsPhantom()) {
             phantomEntries.WriteI32(object->GetType());
             phantomEntries.WriteFlagByte(true);
