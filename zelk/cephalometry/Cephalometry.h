@@ -5,7 +5,9 @@
 #include "zelk/cephalometry/CephalometryHelpLine.h"
 #include "zelk/cephalometry/CephalometryLine.h"
 #include "zelk/cephalometry/CephalometryPoint.h"
+#include "zelk/utils/LifeToken.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -102,6 +104,8 @@ public:
     };
     TracingState GetTracingState() const;
     void SetTracingState(const TracingState& state);
+    // Expires with the analysis; undo steps check it before they touch the tracing.
+    std::weak_ptr<const void> WatchLife() const { return m_lifeToken.Watch(); }
 
 private:
     bool IsContourIndex(int index) const { return index >= 0 && index < static_cast<int>(m_contours.size()); }
@@ -122,6 +126,7 @@ private:
     std::vector<std::string> m_helpPictures;
     std::vector<CephalometryContour> m_contours;
     std::vector<CephalometryHelpLine> m_helpLines;
+    Utils::LifeToken m_lifeToken;
 };
 
 } // namespace Zelk::Cephalometry

@@ -7,12 +7,15 @@ namespace Zelk::Cephalometry {
 HistoryCommandCephalometry::HistoryCommandCephalometry(History::HistorySet* set, Cephalometry* analysis)
     : HistoryCommand(set)
     , m_analysis(analysis)
+    , m_alive(analysis->WatchLife())
     , m_stored(analysis->GetTracingState())
 {
 }
 
 void HistoryCommandCephalometry::SwapState()
 {
+    if (m_alive.expired())
+        return;
     Cephalometry::TracingState live = m_analysis->GetTracingState();
     m_analysis->SetTracingState(m_stored);
     m_stored = std::move(live);
@@ -20,6 +23,8 @@ void HistoryCommandCephalometry::SwapState()
 
 void HistoryCommandCephalometry::Finish()
 {
+    if (m_alive.expired())
+        return;
     if (CephalometryScene* scene = m_analysis->GetScene()) {
         scene->NotifyComponentsChanged();
         scene->NotifyRepaint();

@@ -3,11 +3,13 @@
 #include "zelk/cephalometry/Cephalometry.h"
 #include "zelk/history/HistoryCommand.h"
 
+#include <memory>
+
 namespace Zelk::Cephalometry {
 
 // The tracing state of an analysis (current point, points, contours, help lines and their current
 // indices) before a change; undo and redo exchange it with the live one. The analysis belongs to
-// its picture, which outlives the history entries of its tracing.
+// its picture: once the picture is gone the step does nothing.
 class HistoryCommandCephalometry : public History::HistoryCommand {
 public:
     HistoryCommandCephalometry(History::HistorySet* set, Cephalometry* analysis);
@@ -19,6 +21,7 @@ public:
 
 private:
     Cephalometry* m_analysis;
+    std::weak_ptr<const void> m_alive;
     Cephalometry::TracingState m_stored;
 };
 

@@ -263,7 +263,7 @@ void Geometry::EndSoftTissueStroke()
 void Geometry::SetCephalometryRecord(Cephalometry::Cephalometry* record)
 {
     History::HistoryManager::Instance().AddCommand(
-        new HistoryCommandCephalometryRecord(nullptr, this, m_cephalometryRecord));
+        new HistoryCommandCephalometryRecord(nullptr, this, m_cephalometryRecord, record));
     m_cephalometryRecord = record;
     NotifyComponentsChanged();
 }

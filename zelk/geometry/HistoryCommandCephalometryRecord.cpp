@@ -1,22 +1,33 @@
 #include "zelk/geometry/HistoryCommandCephalometryRecord.h"
 
+#include "zelk/cephalometry/Cephalometry.h"
 #include "zelk/geometry/Geometry.h"
 
 namespace Zelk::Geometry {
 
-HistoryCommandCephalometryRecord::HistoryCommandCephalometryRecord(
-    History::HistorySet* set, Geometry* scene, Cephalometry::Cephalometry* record)
+HistoryCommandCephalometryRecord::HistoryCommandCephalometryRecord(History::HistorySet* set, Geometry* scene,
+    Cephalometry::Cephalometry* previous, Cephalometry::Cephalometry* next)
     : HistoryCommand(set)
     , m_scene(scene)
-    , m_record(record)
+    , m_previous(Watch(previous))
+    , m_next(Watch(next))
 {
+}
+
+HistoryCommandCephalometryRecord::Record HistoryCommandCephalometryRecord::Watch(Cephalometry::Cephalometry* tracing)
+{
+    Record record;
+    record.tracing = tracing;
+    if (tracing)
+        record.alive = tracing->WatchLife();
+    return record;
 }
 
 void HistoryCommandCephalometryRecord::SwapState()
 {
-    Cephalometry::Cephalometry* live = m_scene->GetCephalometryRecord();
-    m_scene->SetCephalometryRecordPointer(m_record);
-    m_record = live;
+    m_undone = !m_undone;
+    const Record& target = m_undone ? m_previous : m_next;
+    m_scene->SetCephalometryRecordPointer(target.tracing && !target.alive.expired() ? target.tracing : nullptr);
 }
 
 void HistoryCommandCephalometryRecord::Finish()

@@ -2,6 +2,8 @@
 
 #include "zelk/history/HistoryCommand.h"
 
+#include <memory>
+
 namespace Zelk::Cephalometry {
 class Cephalometry;
 }
@@ -10,11 +12,12 @@ namespace Zelk::Geometry {
 
 class Geometry;
 
-// Swaps the scene's cephalometry record pointer; the tracing itself belongs to its picture.
+// Puts the scene's cephalometry record pointer back to the record before the change, and forward to
+// the one after it. The tracings belong to their pictures: one freed since becomes no record.
 class HistoryCommandCephalometryRecord : public History::HistoryCommand {
 public:
-    HistoryCommandCephalometryRecord(
-        History::HistorySet* set, Geometry* scene, Cephalometry::Cephalometry* record);
+    HistoryCommandCephalometryRecord(History::HistorySet* set, Geometry* scene, Cephalometry::Cephalometry* previous,
+        Cephalometry::Cephalometry* next);
 
     void Prepare() override { }
     void SwapState() override;
@@ -22,8 +25,16 @@ public:
     void Discard() override { }
 
 private:
+    struct Record {
+        Cephalometry::Cephalometry* tracing = nullptr;
+        std::weak_ptr<const void> alive;
+    };
+    static Record Watch(Cephalometry::Cephalometry* tracing);
+
     Geometry* m_scene;
-    Cephalometry::Cephalometry* m_record;
+    Record m_previous;
+    Record m_next;
+    bool m_undone = false;
 };
 
 } // namespace Zelk::Geometry

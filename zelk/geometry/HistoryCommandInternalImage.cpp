@@ -11,20 +11,24 @@ HistoryCommandInternalImage::HistoryCommandInternalImage(
     , m_kind(kind)
     , m_scene(scene)
     , m_picture(picture)
+    , m_alive(picture ? picture->WatchLife() : std::weak_ptr<const void>())
     , m_index(index)
 {
 }
 
 void HistoryCommandInternalImage::SwapState()
 {
+    if (m_alive.expired())
+        return;
     if (m_kind == Added) {
+        // Only a picture the step takes out of the list becomes the step's own.
         const auto& pictures = m_scene->GetInternalImages();
         for (std::size_t i = 0; i < pictures.size(); ++i)
             if (pictures[i] == m_picture) {
                 m_scene->TakeInternalImage(static_cast<int>(i));
+                m_kind = Removed;
                 break;
             }
-        m_kind = Removed;
     } else {
         m_scene->InsertInternalImage(m_picture, m_index);
         m_kind = Added;

@@ -2,6 +2,8 @@
 
 #include "zelk/history/HistoryCommand.h"
 
+#include <memory>
+
 namespace Zelk::Images {
 class InternalImage;
 }
@@ -11,7 +13,7 @@ namespace Zelk::Geometry {
 class Geometry;
 
 // A picture put into or taken out of the scene's picture list. While the picture is out of the list
-// the command owns it.
+// the command owns it; a listed picture the scene has freed since (cleared, dropped) is left alone.
 class HistoryCommandInternalImage : public History::HistoryCommand {
 public:
     enum Kind { Removed = 1, Added = 2 };
@@ -28,6 +30,7 @@ private:
     Kind m_kind;
     Geometry* m_scene;
     Images::InternalImage* m_picture;
+    std::weak_ptr<const void> m_alive;
     int m_index;
 };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "zelk/utils/LifeToken.h"
+
 #include <QPointF>
 #include <QVector>
 
@@ -64,6 +66,8 @@ public:
     // The polygon, in picture coordinates, that clips the picture where the scene overlays it.
     const QVector<QPointF>& GetMaskPoints() const { return m_maskPoints; }
     void SetMaskPoints(QVector<QPointF> points) { m_maskPoints = std::move(points); }
+    // Expires with the picture; undo steps check it before they touch the picture.
+    std::weak_ptr<const void> WatchLife() const { return m_lifeToken.Watch(); }
 
 private:
     int m_number;
@@ -80,6 +84,7 @@ private:
     std::unique_ptr<Cephalometry::Cephalometry> m_cephalometry;
     std::vector<InternalImageObserver*> m_observers;
     QVector<QPointF> m_maskPoints;
+    Utils::LifeToken m_lifeToken;
 };
 
 } // namespace Zelk::Images

@@ -9,12 +9,15 @@ namespace Zelk::Notes {
 HistoryCommandRegionNote::HistoryCommandRegionNote(History::HistorySet* set, RegionNote* note)
     : HistoryCommand(set)
     , m_note(note)
+    , m_alive(note->lifeToken.Watch())
     , m_stored(*note)
 {
 }
 
 void HistoryCommandRegionNote::SwapState()
 {
+    if (m_alive.expired())
+        return;
     std::swap(*m_note, m_stored);
     // The owner and listing fields belong to the live note, not to the recorded state.
     std::swap(m_note->owner, m_stored.owner);

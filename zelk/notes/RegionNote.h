@@ -1,6 +1,7 @@
 #pragma once
 
 #include "zelk/math/Point.h"
+#include "zelk/utils/LifeToken.h"
 
 #include <cstdint>
 #include <string>
@@ -33,6 +34,8 @@ struct RegionNote {
     // Filled when notes are listed: the key in the scene's map and the scene's index in the study.
     std::uint8_t number = 0;
     int modelIndex = 0;
+    // Undo steps check it before they touch the note.
+    Utils::LifeToken lifeToken;
 
     RegionNote() = default;
     // Dated now, white, hidden, empty.
