@@ -10,7 +10,9 @@
 #include "zelk/studies/Study.h"
 #include "zelk/studies/StudyModelRecords.h"
 
+#include <QDir>
 #include <QFile>
+#include <QImage>
 
 #include <gtest/gtest.h>
 
@@ -283,4 +285,54 @@ TEST(StudyCaseLoadingTest, OpenedStudyNumbersItsPictures)
         EXPECT_EQ(pictures[0]->GetNumber(), 7);
         EXPECT_GT(pictures[1]->GetNumber(), 7);
     }
+}
+
+TEST(StudyCaseLoadingTest, HandedOverCaseTakesThePicturesOfItsOfflineOrderOnce)
+{
+    auto& settings = Zelk::ApplicationSettings::ApplicationSettings::Instance();
+    TempDir dir;
+    ASSERT_TRUE(QDir(dir.Path()).mkpath(QStringLiteral("dbmodels")));
+    ASSERT_TRUE(QDir(dir.Path()).mkpath(QStringLiteral("offline_ftp/12345")));
+    QImage photo(8, 6, QImage::Format_RGB32);
+    photo.fill(Qt::red);
+    const QString offline = dir.FilePath(QStringLiteral("offline_ftp/12345/"));
+    ASSERT_TRUE(photo.save(offline + QStringLiteral("photo.png")));
+    ASSERT_TRUE(photo.save(offline + QStringLiteral("known.jpg")));
+    QFile broken(offline + QStringLiteral("broken.bmp"));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("not a picture");
+    broken.close();
+
+    const QString path = dir.FilePath(QStringLiteral("dbmodels/ord12345.case.vexa"));
+    {
+        Study original(true);
+        AddTetrahedron(*original.GetGeometry(0), 0, L"Maxilla");
+        original.GetGeometry(0)->InsertInternalImage(MakePicture(L"known.jpg"), -1);
+        original.SetSavePath(path.toStdWString(), nullptr, false);
+        ASSERT_TRUE(original.SaveStudy());
+    }
+    settings.StartedWithHandOverFile = true;
+    settings.OfflineOrderPicturesImported = false;
+    // The second case of the same run takes nothing.
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        Study study(false);
+        study.SetSourceModelFile(path.toStdWString(), nullptr);
+        ASSERT_TRUE(study.Load());
+        std::vector<std::wstring> names;
+        for (const auto* picture : study.GetCurrentGeometry()->GetInternalImages())
+            names.push_back(picture->GetName());
+        if (run == 0) {
+            // A picture of the same name is there already; a file that is no picture is passed over.
+            ASSERT_EQ(names, std::vector<std::wstring>({ L"known.jpg", L"photo.png" }));
+            const auto* added = study.GetCurrentGeometry()->GetInternalImages()[1];
+            EXPECT_FALSE(added->IsCalibrated());
+            EXPECT_GE(added->GetNumber(), 0);
+            EXPECT_FALSE(QImage::fromData(QByteArray(added->GetData().data(), int(added->GetData().size()))).isNull());
+        } else {
+            EXPECT_EQ(names, std::vector<std::wstring>({ L"known.jpg" }));
+        }
+    }
+    settings.StartedWithHandOverFile = false;
+    settings.OfflineOrderPicturesImported = false;
 }

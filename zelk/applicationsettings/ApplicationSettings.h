@@ -174,6 +174,8 @@ public:
     bool StartedWithHandOverFile = false;
     std::wstring HandOverPath;
     std::atomic<bool> SaveAsRunning { false };
+    // The pictures of the handed-over order's offline folder were taken into the study.
+    bool OfflineOrderPicturesImported = false;
 
 private:
     ApplicationSettings();

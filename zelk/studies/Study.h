@@ -313,6 +313,9 @@ public:
     void PairOriginalAndSetupModels();
     // Every attachment (negative code) of every model is tied to its tooth.
     void PrepareLoadedModels();
+    // Once per run of a program started with a handed-over file: the pictures of the order's offline
+    // folder that the study does not have yet join the current model.
+    void ImportPicturesOfOfflineOrder();
     // Whether the model's content digest still equals the reference digest it keeps.
     static bool IsUnchangedSinceReference(const Geometry::Geometry& model);
     static void SetReferenceDigest(Geometry::Geometry& model);

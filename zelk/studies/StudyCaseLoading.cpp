@@ -8,12 +8,21 @@
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectBracket.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
+#include "zelk/images/InternalImage.h"
 #include "zelk/math/MD5.h"
 #include "zelk/measurements/Measurement.h"
+#include "zelk/utils/FileUtils.h"
+#include "zelk/utils/Log.h"
 #include "zelk/utils/SharedMemoryValue.h"
+
+#include <QBuffer>
+#include <QDate>
+#include <QDir>
+#include <QImage>
 
 #include <cmath>
 #include <cstring>
+#include <memory>
 
 namespace Zelk::Studies {
 
@@ -144,6 +153,63 @@ void Study::PrepareLoadedModels()
     }
 }
 
+void Study::ImportPicturesOfOfflineOrder()
+{
+    auto& settings = ApplicationSettings::ApplicationSettings::Instance();
+    if (!settings.StartedWithHandOverFile || settings.OfflineOrderPicturesImported)
+        return;
+    Utils::Log("IMG path before: %ls", m_studyPath.c_str());
+    // The order id is the file name after its three-letter prefix, up to the first dot.
+    const std::wstring name = Utils::FileUtils::GetFileName(m_studyPath);
+    std::wstring order = name.size() > 3 ? name.substr(3) : std::wstring();
+    order = order.substr(0, order.find(L'.'));
+    std::wstring folder = Utils::FileUtils::GetDirectory(m_studyPath);
+    const std::wstring models = L"dbmodels";
+    const std::size_t at = folder.find(models);
+    if (at != std::wstring::npos)
+        folder.replace(at, models.size(), L"offline_ftp/" + order);
+    if (!folder.empty() && folder.back() != L'/')
+        folder += L'/';
+
+    const QDir directory(QString::fromStdWString(folder));
+    const QStringList files = directory.entryList({ QStringLiteral("*.jpg"), QStringLiteral("*.jpeg"),
+                                                      QStringLiteral("*.jpe"), QStringLiteral("*.jfif"),
+                                                      QStringLiteral("*.png"), QStringLiteral("*.bmp"),
+                                                      QStringLiteral("*.tif"), QStringLiteral("*.tiff") },
+        QDir::Files, QDir::Name);
+    // Taken once: pictures added here are not compared with each other.
+    const std::vector<Images::InternalImage*> known = GetStudyPictures();
+    Geometry::Geometry* model = GetCurrentGeometry();
+    for (const QString& file : files) {
+        const std::wstring fileName = file.toStdWString();
+        bool present = false;
+        for (const Images::InternalImage* picture : known) {
+            Utils::Log("Compare %ls with %ls", picture->GetName().c_str(), fileName.c_str());
+            if (picture->GetName() == fileName) {
+                present = true;
+                break;
+            }
+        }
+        if (present || !model)
+            continue;
+        const QImage image(directory.filePath(file));
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        if (image.isNull() || !buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "JPG"))
+            continue;
+        auto picture = std::make_unique<Images::InternalImage>(-1);
+        if (!picture->Allocate(std::size_t(bytes.size()), fileName, std::wstring()))
+            continue;
+        picture->GetData().assign(bytes.constData(), std::size_t(bytes.size()));
+        picture->SetCalibrated(false);
+        const QDate today = QDate::currentDate();
+        picture->SetDate(today.day(), today.month(), today.year(), true);
+        model->InsertInternalImage(picture.release(), -1);
+        NumberInternalImages();
+    }
+    settings.OfflineOrderPicturesImported = true;
+}
+
 void Study::BindToothMeasurements(Geometry::Geometry& model)
 {
     const bool separateTeeth = HasTooth(model);
@@ -162,6 +228,7 @@ void Study::FinishLoadedCase()
 {
     PairOriginalAndSetupModels();
     PrepareLoadedModels();
+    ImportPicturesOfOfflineOrder();
     for (const auto& model : m_models) {
         if (!model)
             continue;

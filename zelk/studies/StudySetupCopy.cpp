@@ -2,6 +2,8 @@
 // appliances, the named stages, the measurements and tooth measurements and the force-vector arch.
 #include "zelk/studies/Study.h"
 
+#include "zelk/brackets/Motion.h"
+#include "zelk/brackets/ToothBracket.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/studies/StudyFile.h"
 #include "zelk/studies/StudyModelAids.h"
@@ -14,7 +16,7 @@ namespace Zelk::Studies {
 
 namespace {
 
-// The brackets and motion appliances a laboratory model file brought, which the scene keeps.
+// The brackets and motion appliances of the scene; a tooth the copy already has one for keeps it.
 void CopySceneAppliances(const Geometry::Geometry& from, const std::shared_ptr<Geometry::Geometry>& to)
 {
     constexpr int kToothCount = 32;
@@ -44,22 +46,6 @@ void Study::CopySetupRecords(
     StudyModelAppliances* target = GetModelAppliances(to.get());
     if (!source || !target)
         return;
-    // A tooth the copy already has a record for keeps it.
-    for (const auto& [tooth, bracket] : source->toothBrackets) {
-        if (!bracket || target->toothBrackets.count(tooth))
-            continue;
-        auto copy = std::make_unique<Brackets::ToothBracket>(*bracket);
-        copy->SetGeometry(to.get());
-        target->toothBrackets.emplace(tooth, std::move(copy));
-    }
-    for (const auto& [tooth, motion] : source->motions) {
-        if (!motion || target->motions.count(tooth))
-            continue;
-        auto copy = std::make_unique<Brackets::Motion>(to.get(), motion->GetToothIndex(), 0);
-        copy->GetSettings() = motion->GetSettings();
-        copy->SetRingShown(motion->IsRingShown());
-        target->motions.emplace(tooth, std::move(copy));
-    }
     target->gavartArch = source->gavartArch;
     CopySceneAppliances(*from, to);
 
