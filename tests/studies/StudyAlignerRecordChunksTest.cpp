@@ -84,10 +84,9 @@ void Fill(Study& study)
     model.SetChunk9990Text(L"laboratory text \u00e9");
     model.GetBeforeSetupLengths() = { 1.0f, 2.0f, 3.5f, 4.0f, 5.0f, 6.0f, 7.25f, 8.0f };
 
-    auto& brackets = study.GetModelAppliances(&model)->toothBrackets;
-    brackets[3] = std::make_unique<Zelk::Brackets::ToothBracket>(&model, 3, 0);
-    brackets[3]->GetSettings().attention = true;
-    brackets[5] = std::make_unique<Zelk::Brackets::ToothBracket>(&model, 5, 0);
+    model.SetToothBracket(3, std::make_unique<Zelk::Brackets::ToothBracket>(&model, 3, 0));
+    model.GetToothBracket(3)->GetSettings().attention = true;
+    model.SetToothBracket(5, std::make_unique<Zelk::Brackets::ToothBracket>(&model, 5, 0));
 }
 
 // FC_NEXTGEOMETRY and the object chunks of a saved file: a model whose objects exist.
@@ -151,10 +150,9 @@ TEST(StudyAlignerRecordChunksTest, EveryRecordRoundTrips)
 
     EXPECT_EQ(model.GetChunk9990Text(), L"laboratory text \u00e9");
     EXPECT_EQ(model.GetBeforeSetupLengths()[6], 7.25f);
-    const auto& brackets = loaded.GetModelAppliances(&model)->toothBrackets;
-    ASSERT_EQ(brackets.size(), 2u);
-    EXPECT_TRUE(brackets.at(3)->GetSettings().attention);
-    EXPECT_FALSE(brackets.at(5)->GetSettings().attention);
+    ASSERT_EQ(model.GetToothBracketIndices(), (std::vector<int> { 3, 5 }));
+    EXPECT_TRUE(model.GetToothBracket(3)->GetSettings().attention);
+    EXPECT_FALSE(model.GetToothBracket(5)->GetSettings().attention);
     // Saving what was loaded writes the same records again (the bracket chunks add motion records).
     const auto again = Chunks(Save(loaded));
     const auto before = Chunks(file);
@@ -262,8 +260,7 @@ TEST(StudyAlignerRecordChunksTest, LooseAndOlderForms)
         Geometry& model = *study.GetGeometry(0);
         EXPECT_EQ(model.GetBeforeSetupLengths(), row.lengths);
         EXPECT_FALSE(model.GetGeometryObjectOfType(kAttachment)->AreAttachmentVectorsLoaded());
-        const auto& held = study.GetModelAppliances(&model)->toothBrackets;
-        EXPECT_EQ(held.count(31), 0u);
+        EXPECT_EQ(model.GetToothBracket(31), nullptr);
     }
 
     // A nerve object read from its object chunk and then from the path chunk gets both lists.

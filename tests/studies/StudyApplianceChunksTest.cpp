@@ -112,7 +112,7 @@ void FillModel(Study& study, Geometry& model)
     for (int tooth : { 5, 0 }) {
         auto bracket = std::make_unique<Zelk::Brackets::ToothBracket>(&model, tooth, 0);
         FillSettings(bracket->GetSettings(), float(tooth));
-        a.toothBrackets[tooth] = std::move(bracket);
+        model.SetToothBracket(tooth, std::move(bracket));
     }
     auto motion = std::make_unique<Zelk::Brackets::Motion>(&model, 5, 1);
     FillSettings(motion->GetSettings(), 100.0f);
@@ -121,7 +121,7 @@ void FillModel(Study& study, Geometry& model)
     motion->GetSettings().motionOption1 = 0;
     motion->GetSettings().motionValue1 = 45.0f;
     motion->GetSettings().motionValue2 = -2.0f;
-    a.motions[5] = std::move(motion);
+    model.AddToothMotion(5, std::move(motion));
 
     Zelk::Brackets::ToothBracket placement(&model, 5, 0);
     FillSettings(placement.GetSettings(), 50.0f);
@@ -165,11 +165,8 @@ std::string ModelFileWith(const std::string& chunks)
 
 const BracketSettings* BracketOf(Study& study, int tooth)
 {
-    StudyModelAppliances* a = study.GetModelAppliances(study.GetGeometry(0));
-    if (!a)
-        return nullptr;
-    const auto found = a->toothBrackets.find(tooth);
-    return found == a->toothBrackets.end() ? nullptr : &found->second->GetSettings();
+    const Zelk::Brackets::ToothBracket* bracket = study.GetGeometry(0)->GetToothBracket(tooth);
+    return bracket ? &bracket->GetSettings() : nullptr;
 }
 
 void WritePicked(ChunkOutput& out, const Zelk::Math::GeometryObjectPoint& p)
@@ -268,11 +265,11 @@ TEST(StudyApplianceChunksTest, SaveLoadSaveKeepsEveryKind)
 
     Geometry& model = *loaded.GetGeometry(0);
     StudyModelAppliances& a = *loaded.GetModelAppliances(&model);
-    ASSERT_EQ(a.toothBrackets.size(), 2u);
-    ASSERT_EQ(a.motions.count(5), 1u);
+    ASSERT_EQ(model.GetToothBracketIndices(), (std::vector<int> { 0, 5 }));
+    ASSERT_NE(model.GetToothMotion(5), nullptr);
     ASSERT_EQ(a.alignerLimitations.count(kTooth16), 1u);
     ASSERT_EQ(a.alignerMaxMoveRotation.count(kTooth11), 1u);
-    const BracketSettings& bracket = a.toothBrackets.at(5)->GetSettings();
+    const BracketSettings& bracket = model.GetToothBracket(5)->GetSettings();
     EXPECT_EQ(bracket.placementValue1, 0xDEADBEEFu);
     EXPECT_EQ(bracket.extraFlag, 9);
     EXPECT_FLOAT_EQ(bracket.slotPlay, 0.125f);
@@ -281,8 +278,8 @@ TEST(StudyApplianceChunksTest, SaveLoadSaveKeepsEveryKind)
     // Accepted outside after-positioning mode: the axes are closed.
     EXPECT_FALSE(bracket.showXAxis || bracket.showYAxis || bracket.showZAxis);
 
-    ASSERT_EQ(a.motions.size(), 1u);
-    const BracketSettings& motion = a.motions.at(5)->GetSettings();
+    ASSERT_EQ(model.GetToothMotionIndices(), std::vector<int> { 5 });
+    const BracketSettings& motion = model.GetToothMotion(5)->GetSettings();
     EXPECT_EQ(motion.motionKind, 2);
     EXPECT_EQ(motion.motionOption1, 0);
     EXPECT_FLOAT_EQ(motion.motionValue1, 45.0f);
@@ -426,11 +423,11 @@ TEST(StudyApplianceChunksTest, LabBracketMakesTheMotionApplianceOfFirstMolarsOnl
         + LabBracketChunk(0x1021, 5, second);
     Study study(false);
     ASSERT_TRUE(Load(study, ModelFileWith(chunks)));
-    StudyModelAppliances& a = *study.GetModelAppliances(study.GetGeometry(0));
-    ASSERT_EQ(a.toothBrackets.size(), 2u);
-    EXPECT_EQ(a.toothBrackets.at(5)->GetSettings().library, 7); // the second chunk changed nothing
-    ASSERT_EQ(a.motions.size(), 1u);
-    const BracketSettings& motion = a.motions.at(5)->GetSettings();
+    const Geometry& model = *study.GetGeometry(0);
+    ASSERT_EQ(model.GetToothBracketIndices(), (std::vector<int> { 5, 6 }));
+    EXPECT_EQ(model.GetToothBracket(5)->GetSettings().library, 7); // the second chunk changed nothing
+    ASSERT_EQ(model.GetToothMotionIndices(), std::vector<int> { 5 });
+    const BracketSettings& motion = model.GetToothMotion(5)->GetSettings();
     EXPECT_EQ(motion.library, 0);
     EXPECT_EQ(motion.type, 5);
     EXPECT_TRUE(motion.use);
@@ -440,8 +437,8 @@ TEST(StudyApplianceChunksTest, LabBracketMakesTheMotionApplianceOfFirstMolarsOnl
     EXPECT_FLOAT_EQ(motion.distanceToPrevious, -1.0f); // the bracket's alone
     // One reference point at the origin: all four are dropped.
     for (int i = 0; i < 4; ++i) {
-        EXPECT_TRUE(Near(a.toothBrackets.at(5)->GetSettings().referencePoints[i].position, Zelk::Math::Point()));
-        EXPECT_FALSE(a.toothBrackets.at(5)->GetSettings().referencePointSet[i]);
+        EXPECT_TRUE(Near(model.GetToothBracket(5)->GetSettings().referencePoints[i].position, Zelk::Math::Point()));
+        EXPECT_FALSE(model.GetToothBracket(5)->GetSettings().referencePointSet[i]);
     }
 }
 

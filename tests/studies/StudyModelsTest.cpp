@@ -3,6 +3,8 @@
 
 #include "support/TempDir.h"
 
+#include "zelk/brackets/Motion.h"
+#include "zelk/brackets/ToothBracket.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/LabModel.h"
@@ -265,12 +267,11 @@ TEST(StudyModelsTest, SetupCopyTakesTheRecordsOfTheFirstModel)
     original->GetNamedMatricesTable().names = { { 1, L"Initial position" }, { 2, L"Manual setup" } };
     Zelk::Studies::StudyModelAppliances* appliances = study.GetModelAppliances(original);
     ASSERT_NE(appliances, nullptr);
-    appliances->toothBrackets[13] = std::make_unique<Zelk::Brackets::ToothBracket>(original, 13, 2);
-    appliances->toothBrackets[13]->GetSettings().tork = 7;
-    appliances->motions[5] = std::make_unique<Zelk::Brackets::Motion>(original, 5, 1);
-    appliances->motions[5]->GetSettings().type = 3;
+    original->SetToothBracket(13, std::make_unique<Zelk::Brackets::ToothBracket>(original, 13, 2));
+    original->GetToothBracket(13)->GetSettings().tork = 7;
+    original->AddToothMotion(5, std::make_unique<Zelk::Brackets::Motion>(original, 5, 1));
+    original->GetToothMotion(5)->GetSettings().type = 3;
     appliances->gavartArch.upperPoints = { Zelk::Math::Point(1.0f, 2.0f, 3.0f) };
-    // The scene's own brackets and appliances, from a laboratory model file.
     original->SetToothBracket(20, std::make_unique<Zelk::Brackets::ToothBracket>(original, 20, 1));
     original->AddToothMotion(29, std::make_unique<Zelk::Brackets::Motion>(original, 29, 0));
     auto measurement = std::make_unique<Zelk::Measurements::PointToPointMeasurement>();
@@ -302,13 +303,13 @@ TEST(StudyModelsTest, SetupCopyTakesTheRecordsOfTheFirstModel)
 
     Zelk::Studies::StudyModelAppliances* copied = study.GetModelAppliances(setup.get());
     ASSERT_NE(copied, nullptr);
-    ASSERT_EQ(copied->toothBrackets.count(13), 1u);
-    EXPECT_EQ(copied->toothBrackets[13]->GetSettings().tork, 7);
-    EXPECT_EQ(copied->toothBrackets[13]->GetGeometry(), setup.get());
-    EXPECT_NE(copied->toothBrackets[13].get(), appliances->toothBrackets[13].get());
-    ASSERT_EQ(copied->motions.count(5), 1u);
-    EXPECT_EQ(copied->motions[5]->GetSettings().type, 3);
-    EXPECT_EQ(copied->motions[5]->GetGeometry(), setup.get());
+    ASSERT_NE(setup->GetToothBracket(13), nullptr);
+    EXPECT_EQ(setup->GetToothBracket(13)->GetSettings().tork, 7);
+    EXPECT_EQ(setup->GetToothBracket(13)->GetGeometry(), setup.get());
+    EXPECT_NE(setup->GetToothBracket(13), original->GetToothBracket(13));
+    ASSERT_NE(setup->GetToothMotion(5), nullptr);
+    EXPECT_EQ(setup->GetToothMotion(5)->GetSettings().type, 3);
+    EXPECT_EQ(setup->GetToothMotion(5)->GetGeometry(), setup.get());
     ASSERT_EQ(copied->gavartArch.upperPoints.size(), 1u);
     ASSERT_NE(setup->GetToothBracket(20), nullptr);
     EXPECT_NE(setup->GetToothBracket(20), original->GetToothBracket(20));

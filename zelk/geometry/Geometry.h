@@ -1861,6 +1861,12 @@ private:
     bool m_pendingRefresh = false;
     bool m_showBracketsInArches = false;
     bool m_comparisonModel = false;
+
+    // ---- The scene's appliance lists as the study file walks them (GeometryStudyRecords.cpp) ----
+public:
+    // Ascending tooth indices that have a bracket (a motion appliance).
+    std::vector<int> GetToothBracketIndices() const;
+    std::vector<int> GetToothMotionIndices() const;
 };
 
 } // namespace Zelk::Geometry

@@ -297,8 +297,8 @@ StudyModelAppliances* Study::GetModelAppliances(const Geometry::Geometry* model)
 
 bool Study::LoadChunkLAB_BRACKET(ChunkInput& in, std::uint32_t id)
 {
-    StudyModelAppliances* appliances = GetModelAppliances(m_loadingModel.get());
-    if (!appliances)
+    Geometry::Geometry* model = m_loadingModel.get();
+    if (!model)
         return false;
     std::uint32_t toothIndex = 0;
     if (!in.ReadU32(toothIndex)) {
@@ -326,26 +326,27 @@ bool Study::LoadChunkLAB_BRACKET(ChunkInput& in, std::uint32_t id)
     motionSettings.use = true;
     FinishLoaded(motionSettings, held, true, 0);
 
-    appliances->toothBrackets.emplace(tooth, std::move(bracket));
+    // The first record of a tooth stands.
+    if (!model->GetToothBracket(tooth))
+        model->SetToothBracket(tooth, std::move(bracket));
     if (Brackets::Motion::IsFirstMolarIndex(tooth))
-        appliances->motions.emplace(tooth, std::move(motion));
+        model->AddToothMotion(tooth, std::move(motion));
     return true;
 }
 
 bool Study::LoadChunkLAB_BRACKET_PLAYSLOT(ChunkInput& in)
 {
-    StudyModelAppliances* appliances = GetModelAppliances(m_loadingModel.get());
-    if (!appliances)
+    if (!m_loadingModel)
         return false;
     std::uint32_t tooth = 0;
     if (!in.ReadU32(tooth)) {
         Utils::Log("Study::LoadChunkLAB_BRACKET_PLAYSLOT read error(1)");
         return false;
     }
-    const auto found = appliances->toothBrackets.find(static_cast<int>(tooth));
-    if (found == appliances->toothBrackets.end())
+    Brackets::ToothBracket* bracket = m_loadingModel->GetToothBracket(static_cast<int>(tooth));
+    if (!bracket)
         return false;
-    if (!in.ReadFloat(found->second->GetSettings().slotPlay)) {
+    if (!in.ReadFloat(bracket->GetSettings().slotPlay)) {
         Utils::Log("Study::LoadChunkLAB_BRACKET_PLAYSLOT read error(2)");
         return false;
     }
@@ -354,8 +355,7 @@ bool Study::LoadChunkLAB_BRACKET_PLAYSLOT(ChunkInput& in)
 
 bool Study::LoadChunkLAB_BRACKET_OFFSETS(ChunkInput& in)
 {
-    StudyModelAppliances* appliances = GetModelAppliances(m_loadingModel.get());
-    if (!appliances)
+    if (!m_loadingModel)
         return false;
     std::uint32_t tooth = 0;
     float upDown = 0.0f;
@@ -363,10 +363,9 @@ bool Study::LoadChunkLAB_BRACKET_OFFSETS(ChunkInput& in)
     // A short payload leaves the offsets as they were; the load goes on.
     if (!in.ReadU32(tooth) || !in.ReadFloat(upDown) || !in.ReadFloat(leftRight))
         return true;
-    const auto found = appliances->toothBrackets.find(static_cast<int>(tooth));
-    if (found != appliances->toothBrackets.end()) {
-        found->second->GetSettings().offsetUpDownAfterPositioning = upDown;
-        found->second->GetSettings().offsetLeftRightAfterPositioning = leftRight;
+    if (Brackets::ToothBracket* bracket = m_loadingModel->GetToothBracket(static_cast<int>(tooth))) {
+        bracket->GetSettings().offsetUpDownAfterPositioning = upDown;
+        bracket->GetSettings().offsetLeftRightAfterPositioning = leftRight;
     }
     return true;
 }
@@ -432,10 +431,9 @@ bool Study::LoadChunkATTACHMENT_BRACKETS(ChunkInput& in, std::uint32_t id)
         if (existing != appliances->attachmentPlacements.end())
             placement = existing->second;
         // An attachment of tooth type T has the type -(10 T + k).
-        const auto toothBracket = appliances->toothBrackets.find(
-            Geometry::Geometry::GetToothIndexOfType(static_cast<unsigned>(type / -10)));
-        if (toothBracket != appliances->toothBrackets.end())
-            placement = *toothBracket->second;
+        if (const Brackets::ToothBracket* toothBracket = m_loadingModel->GetToothBracket(
+                Geometry::Geometry::GetToothIndexOfType(static_cast<unsigned>(type / -10))))
+            placement = *toothBracket;
         placement.SetGeometry(m_loadingModel.get());
         HeldFields held;
         RecordReader reader(in, RecordForm::Attachment);
@@ -467,20 +465,19 @@ bool Study::LoadChunkATTACHMENT_BRACKETS(ChunkInput& in, std::uint32_t id)
 
 bool Study::LoadChunkMOTION(ChunkInput& in)
 {
-    StudyModelAppliances* appliances = GetModelAppliances(m_loadingModel.get());
-    if (!appliances)
+    if (!m_loadingModel)
         return false;
     std::uint32_t toothIndex = 0;
     if (!in.ReadU32(toothIndex)) {
         Utils::Log("Study::LoadChunkMOTION read error(1)");
         return false;
     }
-    const auto found = appliances->motions.find(static_cast<int>(toothIndex));
-    if (found == appliances->motions.end()) {
+    Brackets::Motion* motion = m_loadingModel->GetToothMotion(static_cast<int>(toothIndex));
+    if (!motion) {
         Utils::Log("Study::LoadChunkMOTION read error(0)");
         return false;
     }
-    BracketSettings& settings = found->second->GetSettings();
+    BracketSettings& settings = motion->GetSettings();
     HeldFields held;
     held.library = 3;
     held.type = static_cast<std::int32_t>(toothIndex);
@@ -500,11 +497,10 @@ bool Study::LoadChunkMOTION(ChunkInput& in)
 
 bool Study::SaveChunkLabBrackets(std::ostream& out)
 {
-    StudyModelAppliances* appliances = GetModelAppliances(m_loadingModel.get());
-    if (!appliances)
+    if (!m_loadingModel)
         return true;
-    for (const auto& [tooth, bracket] : appliances->toothBrackets) {
-        const BracketSettings& settings = bracket->GetSettings();
+    for (const int tooth : m_loadingModel->GetToothBracketIndices()) {
+        const BracketSettings& settings = m_loadingModel->GetToothBracket(tooth)->GetSettings();
         ChunkOutput record;
         record.WriteU32(static_cast<std::uint32_t>(tooth));
         WriteRecord(record, settings, settings.tork, settings.afterPositioningMode);
@@ -574,11 +570,10 @@ bool Study::SaveChunkAttachmentBrackets(std::ostream& out)
 
 bool Study::SaveChunkMotions(std::ostream& out)
 {
-    StudyModelAppliances* appliances = GetModelAppliances(m_loadingModel.get());
-    if (!appliances)
+    if (!m_loadingModel)
         return true;
-    for (const auto& [tooth, motion] : appliances->motions) {
-        const BracketSettings& settings = motion->GetSettings();
+    for (const int tooth : m_loadingModel->GetToothMotionIndices()) {
+        const BracketSettings& settings = m_loadingModel->GetToothMotion(tooth)->GetSettings();
         ChunkOutput chunk;
         chunk.WriteU32(static_cast<std::uint32_t>(tooth));
         // The appliance's mode is not kept: it is always loaded with the mode off.

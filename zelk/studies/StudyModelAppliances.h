@@ -1,7 +1,6 @@
 #pragma once
 
 #include "zelk/arches/GavartArch.h"
-#include "zelk/brackets/Motion.h"
 #include "zelk/brackets/ToothBracket.h"
 #include "zelk/math/GavartVectors.h"
 #include "zelk/zebris/JawMotionData.h"
@@ -16,11 +15,9 @@
 namespace Zelk::Studies {
 
 // The bracket-workflow and aligner data of one model that the scene has no place for yet:
-// brackets and motion appliances by tooth index, attachment placements and aligner limits by
-// object type, the mask polygon of each of the model's pictures, and the jaw-motion recording.
+// attachment placements and aligner limits by object type, the mask polygon of each of the
+// model's pictures, and the jaw-motion recording.
 struct StudyModelAppliances {
-    std::map<int, std::unique_ptr<Brackets::ToothBracket>> toothBrackets;
-    std::map<int, std::unique_ptr<Brackets::Motion>> motions;
     std::map<int, Brackets::ToothBracket> attachmentPlacements;
     std::int32_t ipa = 0;
     bool collisionCheckPending = false;

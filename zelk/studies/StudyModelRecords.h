@@ -1,10 +1,8 @@
 #pragma once
 
-#include "zelk/geometry/AttachedFile.h"
 #include "zelk/images/InternalImage.h"
 #include "zelk/measurements/MacroPrograms.h"
 #include "zelk/measurements/Measurement.h"
-#include "zelk/notes/NoteAttachment.h"
 #include "zelk/notes/RegionNote.h"
 #include "zelk/studies/RusianData.h"
 
@@ -21,10 +19,7 @@ struct StudyModelRecords {
     // Superseded by the scene's own lists, which the study file reads and writes; pictures put here
     // are still listed after the scene's (GetStudyPictures) but are not stored.
     std::vector<std::shared_ptr<Images::InternalImage>> pictures;
-    std::vector<Geometry::AttachedFile> attachedFiles;
-    std::vector<Notes::NoteAttachment> noteAttachments;
     std::map<std::uint8_t, Notes::RegionNote> regionNotes;
-    std::map<std::uint8_t, Notes::RegionNote> consultationNotes;
     Measurements::MacroPrograms macroPrograms;
     // The study's clinical card, kept by its first model only.
     std::unique_ptr<RusianData> clinicalCard;

@@ -195,15 +195,12 @@ bool Study::LoadBeforeSetupLengths(ChunkInput& in, std::uint32_t id)
 
 bool Study::SaveChunkBracketAttention(std::ostream& out)
 {
-    const StudyModelAppliances* appliances = GetModelAppliances(m_loadingModel.get());
-    if (!appliances)
+    if (!m_loadingModel)
         return true;
-    for (const auto& [tooth, bracket] : appliances->toothBrackets) {
-        if (!bracket)
-            continue;
+    for (const int tooth : m_loadingModel->GetToothBracketIndices()) {
         ChunkOutput chunk;
         chunk.WriteU32(static_cast<std::uint32_t>(tooth));
-        chunk.WriteFlagByte(bracket->GetSettings().attention);
+        chunk.WriteFlagByte(m_loadingModel->GetToothBracket(tooth)->GetSettings().attention);
         if (!chunk.WriteChunk(out, StudyChunkIds::kBracketAttention))
             return false;
     }
@@ -212,16 +209,15 @@ bool Study::SaveChunkBracketAttention(std::ostream& out)
 
 bool Study::LoadChunkBRACKET_ATTENTION(ChunkInput& in)
 {
-    StudyModelAppliances* appliances = GetModelAppliances(m_loadingModel.get());
-    if (!appliances)
+    if (!m_loadingModel)
         return false;
     std::uint32_t tooth = 0;
     bool attention = false;
     if (!in.ReadU32(tooth) || !in.ReadFlagByte(attention))
         return Failed("LoadChunkBRACKET_ATTENTION", "(1)");
-    const auto found = appliances->toothBrackets.find(static_cast<int>(tooth));
-    if (tooth <= 31 && found != appliances->toothBrackets.end() && found->second)
-        found->second->GetSettings().attention = attention;
+    Brackets::ToothBracket* bracket = tooth <= 31 ? m_loadingModel->GetToothBracket(static_cast<int>(tooth)) : nullptr;
+    if (bracket)
+        bracket->GetSettings().attention = attention;
     return true;
 }
 
