@@ -46,23 +46,6 @@ void Study::CopySetupRecords(
     StudyModelAppliances* target = GetModelAppliances(to.get());
     if (!source || !target)
         return;
-    // The study file still keeps brackets with the study's own records; a tooth the copy already
-    // has a record for keeps it.
-    for (const auto& [tooth, bracket] : source->toothBrackets) {
-        if (!bracket || target->toothBrackets.count(tooth))
-            continue;
-        auto copy = std::make_unique<Brackets::ToothBracket>(*bracket);
-        copy->SetGeometry(to.get());
-        target->toothBrackets.emplace(tooth, std::move(copy));
-    }
-    for (const auto& [tooth, motion] : source->motions) {
-        if (!motion || target->motions.count(tooth))
-            continue;
-        auto copy = std::make_unique<Brackets::Motion>(to.get(), motion->GetToothIndex(), 0);
-        copy->GetSettings() = motion->GetSettings();
-        copy->SetRingShown(motion->IsRingShown());
-        target->motions.emplace(tooth, std::move(copy));
-    }
     target->gavartArch = source->gavartArch;
     CopySceneAppliances(*from, to);
 
