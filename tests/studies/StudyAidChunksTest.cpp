@@ -7,6 +7,7 @@
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/Grid.h"
 #include "zelk/measurements/AngleMeasurement.h"
+#include "zelk/measurements/CustomPlane.h"
 #include "zelk/measurements/GuideLine.h"
 #include "zelk/measurements/OverbiteMeasurement.h"
 #include "zelk/measurements/OverjetMeasurement.h"
@@ -54,14 +55,14 @@ Zelk::Measurements::MeasurementPoint Picked(float x, int object, int face, bool 
 }
 
 template <class T>
-T& Add(StudyModelAids& aids, const wchar_t* name)
+T& Add(Geometry& model, const wchar_t* name)
 {
     auto m = std::make_unique<T>();
     m->SetName(name);
     T& ref = *m;
     for (std::size_t i = 0; i < ref.GetPoints().size(); ++i)
         ref.GetPoints()[i] = Picked(float(i) + 1.25f, 0x1100 + int(i), int(7 * i));
-    aids.measurements.push_back(std::move(m));
+    model.GetMeasurements().push_back(std::move(m));
     return ref;
 }
 
@@ -78,27 +79,27 @@ void FillModel(Study& study, Geometry& model)
         plane->visible = i != 2;
         plane->color = Zelk::Geometry::Color(1.0f, 0.0f, 128 / 255.0f, 1.0f);
         plane->projectUpperToothMeasurements = i == 1;
-        aids.customPlanes.push_back(plane);
+        model.GetCustomPlanes().push_back(plane);
     }
-    Add<Zelk::Measurements::PointToPointMeasurement>(aids, L"Occlusion").SetKind(4);
-    Add<Zelk::Measurements::AngleMeasurement>(aids, L"Angle").SetSkipped(true);
-    Add<Zelk::Measurements::OverjetMeasurement>(aids, L"Overjet").SetVisible(false);
-    Add<Zelk::Measurements::OverbiteMeasurement>(aids, L"Overbite");
-    Add<Zelk::Measurements::ReferencePointMeasurement>(aids, L"Point");
-    auto& toPlane = Add<Zelk::Measurements::PointToPlaneMeasurement>(aids, L"To plane");
-    toPlane.GetPlane().plane = aids.customPlanes[1];
+    Add<Zelk::Measurements::PointToPointMeasurement>(model, L"Occlusion").SetKind(4);
+    Add<Zelk::Measurements::AngleMeasurement>(model, L"Angle").SetSkipped(true);
+    Add<Zelk::Measurements::OverjetMeasurement>(model, L"Overjet").SetVisible(false);
+    Add<Zelk::Measurements::OverbiteMeasurement>(model, L"Overbite");
+    Add<Zelk::Measurements::ReferencePointMeasurement>(model, L"Point");
+    auto& toPlane = Add<Zelk::Measurements::PointToPlaneMeasurement>(model, L"To plane");
+    toPlane.GetPlane().plane = model.GetCustomPlanes()[1];
     toPlane.GetPlane().copy.SetByCoefficients(0.0, 1.0, 0.0, -2.5);
-    auto& planes = Add<Zelk::Measurements::PlaneToPlaneMeasurement>(aids, L"Planes");
-    planes.GetPlaneA().plane = aids.customPlanes[0];
+    auto& planes = Add<Zelk::Measurements::PlaneToPlaneMeasurement>(model, L"Planes");
+    planes.GetPlaneA().plane = model.GetCustomPlanes()[0];
     planes.GetPlaneA().copy.SetByCoefficients(1.0, 0.0, 0.0, 3.0);
     // A deleted plane: only the copy remains.
     planes.GetPlaneB().plane = std::make_shared<Zelk::Measurements::CustomPlane>();
     planes.GetPlaneB().copy.SetByCoefficients(0.0, 0.0, 1.0, -1.0);
-    auto& segment = Add<Zelk::Measurements::SegmentMeasurement>(aids, L"Segment");
+    auto& segment = Add<Zelk::Measurements::SegmentMeasurement>(model, L"Segment");
     for (int i = 0; i < 5; ++i)
         segment.GetPoints().push_back(Picked(float(i), 0x1200, i, i != 3));
     segment.SetAllFinished(true);
-    Add<Zelk::Measurements::SegmentAreaMeasurement>(aids, L"Empty area");
+    Add<Zelk::Measurements::SegmentAreaMeasurement>(model, L"Empty area");
 
     Zelk::Measurements::GuideLine line;
     line.name = L"Midline";
@@ -158,23 +159,25 @@ TEST(StudyAidChunksTest, SaveLoadSaveKeepsEveryKind)
     EXPECT_EQ(loaded.GetGeometry(0)->GetGroups().size(), 2u);
 
     StudyModelAids& aids = *loaded.GetModelAids(loaded.GetGeometry(0));
-    ASSERT_EQ(aids.customPlanes.size(), 3u);
-    EXPECT_TRUE(aids.customPlanes[1]->projectUpperToothMeasurements);
-    EXPECT_EQ(aids.customPlanes[2]->name, L"Plane \U0001F9B7 2");
-    ASSERT_EQ(aids.measurements.size(), 9u);
-    EXPECT_EQ(aids.measurements[0]->GetKind(), 4) << "the kind byte of 0x41 survives";
-    EXPECT_TRUE(aids.measurements[1]->IsSkipped());
-    EXPECT_FALSE(aids.measurements[2]->IsVisible());
-    const auto& toPlane = static_cast<const Zelk::Measurements::PointToPlaneMeasurement&>(*aids.measurements[5]);
-    EXPECT_EQ(toPlane.GetPlane().plane, aids.customPlanes[1]) << "plane indexes find the reloaded planes";
+    const auto& planes = loaded.GetGeometry(0)->GetCustomPlanes();
+    const auto& measurements = loaded.GetGeometry(0)->GetMeasurements();
+    ASSERT_EQ(planes.size(), 3u);
+    EXPECT_TRUE(planes[1]->projectUpperToothMeasurements);
+    EXPECT_EQ(planes[2]->name, L"Plane \U0001F9B7 2");
+    ASSERT_EQ(measurements.size(), 9u);
+    EXPECT_EQ(measurements[0]->GetKind(), 4) << "the kind byte of 0x41 survives";
+    EXPECT_TRUE(measurements[1]->IsSkipped());
+    EXPECT_FALSE(measurements[2]->IsVisible());
+    const auto& toPlane = static_cast<const Zelk::Measurements::PointToPlaneMeasurement&>(*measurements[5]);
+    EXPECT_EQ(toPlane.GetPlane().plane, planes[1]) << "plane indexes find the reloaded planes";
     EXPECT_EQ(toPlane.GetPlane().copy.d, -2.5);
-    const auto& planes = static_cast<const Zelk::Measurements::PlaneToPlaneMeasurement&>(*aids.measurements[6]);
-    EXPECT_EQ(planes.GetPlaneA().plane, aids.customPlanes[0]);
-    EXPECT_EQ(planes.GetPlaneB().plane, nullptr) << "a deleted plane is stored as -1";
-    EXPECT_EQ(planes.GetPlaneB().copy.c, 1.0);
-    ASSERT_EQ(aids.measurements[7]->GetPoints().size(), 5u);
-    EXPECT_FALSE(aids.measurements[7]->GetPoints()[3].defined);
-    EXPECT_TRUE(aids.measurements[8]->GetPoints().empty());
+    const auto& planeToPlane = static_cast<const Zelk::Measurements::PlaneToPlaneMeasurement&>(*measurements[6]);
+    EXPECT_EQ(planeToPlane.GetPlaneA().plane, planes[0]);
+    EXPECT_EQ(planeToPlane.GetPlaneB().plane, nullptr) << "a deleted plane is stored as -1";
+    EXPECT_EQ(planeToPlane.GetPlaneB().copy.c, 1.0);
+    ASSERT_EQ(measurements[7]->GetPoints().size(), 5u);
+    EXPECT_FALSE(measurements[7]->GetPoints()[3].defined);
+    EXPECT_TRUE(measurements[8]->GetPoints().empty());
     ASSERT_EQ(loaded.GetGeometry(0)->GetGuideLines().size(), 2u);
     EXPECT_EQ(loaded.GetGeometry(0)->GetGuideLines()[0]->name, L"Midline");
     EXPECT_EQ(loaded.GetGeometry(0)->GetSymetry().axisPoints.size(), 2u);
@@ -191,7 +194,7 @@ TEST(StudyAidChunksTest, SaveLoadSaveKeepsEveryKind)
     EXPECT_TRUE(objects[0]->GetObjectParameters().movementLocked);
     EXPECT_EQ(objects[0]->GetObjectParameters().scaleMatrix[5], 2.0);
     // The second model has no aids of its own.
-    EXPECT_TRUE(loaded.GetModelAids(loaded.GetGeometry(1))->measurements.empty());
+    EXPECT_TRUE(loaded.GetGeometry(1)->GetMeasurements().empty());
 }
 
 TEST(StudyAidChunksTest, OldKindsLoadAndSaveAsCurrentOnes)
@@ -236,15 +239,16 @@ TEST(StudyAidChunksTest, OldKindsLoadAndSaveAsCurrentOnes)
         + ChunkBytes(0x401, oldAngle.GetPayload()));
     Study study(false);
     ASSERT_TRUE(Load(study, file));
-    StudyModelAids& aids = *study.GetModelAids(study.GetGeometry(0));
-    ASSERT_EQ(aids.customPlanes.size(), 1u);
-    EXPECT_EQ(aids.customPlanes[0]->name, L"old");
-    EXPECT_FALSE(aids.customPlanes[0]->projectMeasurements);
-    ASSERT_EQ(aids.measurements.size(), 2u);
-    EXPECT_EQ(aids.measurements[0]->GetMeasurementType(), Measurement::Type::PointToPlane);
-    EXPECT_FALSE(aids.measurements[0]->IsSkipped());
-    EXPECT_EQ(aids.measurements[1]->GetMeasurementType(), Measurement::Type::Angle);
-    EXPECT_FALSE(aids.measurements[1]->IsVisible());
+    const auto& planes = study.GetGeometry(0)->GetCustomPlanes();
+    const auto& measurements = study.GetGeometry(0)->GetMeasurements();
+    ASSERT_EQ(planes.size(), 1u);
+    EXPECT_EQ(planes[0]->name, L"old");
+    EXPECT_FALSE(planes[0]->projectMeasurements);
+    ASSERT_EQ(measurements.size(), 2u);
+    EXPECT_EQ(measurements[0]->GetMeasurementType(), Measurement::Type::PointToPlane);
+    EXPECT_FALSE(measurements[0]->IsSkipped());
+    EXPECT_EQ(measurements[1]->GetMeasurementType(), Measurement::Type::Angle);
+    EXPECT_FALSE(measurements[1]->IsVisible());
 
     const std::string saved = Save(study);
     for (std::uint32_t id : { 0x511u, 0x430u, 0x420u }) {
@@ -253,7 +257,7 @@ TEST(StudyAidChunksTest, OldKindsLoadAndSaveAsCurrentOnes)
     }
     Study again(false);
     ASSERT_TRUE(Load(again, saved));
-    EXPECT_EQ(again.GetModelAids(again.GetGeometry(0))->measurements.size(), 2u);
+    EXPECT_EQ(again.GetGeometry(0)->GetMeasurements().size(), 2u);
 }
 
 TEST(StudyAidChunksTest, ReadErrorsNameTheirField)

@@ -277,7 +277,7 @@ TEST(StudyModelsTest, SetupCopyTakesTheRecordsOfTheFirstModel)
     auto measurement = std::make_unique<Zelk::Measurements::PointToPointMeasurement>();
     measurement->SetName(L"Width");
     measurement->GetPoints()[1].point.position = Zelk::Math::Point(4.0f, 0.0f, 0.0f);
-    study.GetModelAids(original)->measurements.push_back(std::move(measurement));
+    original->GetMeasurements().push_back(std::move(measurement));
     auto toothMeasurement = std::make_shared<Zelk::Measurements::PointToPointMeasurement>();
     toothMeasurement->SetName(L"Tooth 16");
     original->GetToothMeasurements()[5] = toothMeasurement;
@@ -318,16 +318,16 @@ TEST(StudyModelsTest, SetupCopyTakesTheRecordsOfTheFirstModel)
     EXPECT_EQ(setup->GetToothMotion(29)->GetGeometry(), setup.get());
     EXPECT_EQ(setup->GetNamedMatricesTable().names, original->GetNamedMatricesTable().names);
 
-    const auto& measurements = study.GetModelAids(setup.get())->measurements;
+    const auto& measurements = setup->GetMeasurements();
     ASSERT_EQ(measurements.size(), 1u);
     EXPECT_EQ(measurements[0]->GetName(), L"Width");
     EXPECT_EQ(measurements[0]->GetPoints()[1].point.position.x, 4.0f);
-    EXPECT_NE(measurements[0].get(), study.GetModelAids(original)->measurements[0].get());
+    EXPECT_NE(measurements[0], original->GetMeasurements()[0]);
     const auto& toothMeasurements = setup->GetToothMeasurements();
     ASSERT_EQ(toothMeasurements.count(5), 1u);
     EXPECT_EQ(toothMeasurements.at(5)->GetName(), L"Tooth 16");
     EXPECT_NE(toothMeasurements.at(5), toothMeasurement);
     // The original keeps its own records.
-    EXPECT_EQ(study.GetModelAids(original)->measurements.size(), 1u);
+    EXPECT_EQ(original->GetMeasurements().size(), 1u);
     EXPECT_EQ(study.GetLoadingModel(), original);
 }

@@ -4,6 +4,7 @@
 
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/Grid.h"
+#include "zelk/measurements/CustomPlane.h"
 #include "zelk/measurements/GuideLine.h"
 #include "zelk/measurements/Symetry.h"
 #include "zelk/studies/StudyChunkEncoding.h"
@@ -21,8 +22,7 @@ using Utils::ChunkOutput;
 
 bool Study::LoadChunkCUSTOM_PLANE(ChunkInput& in, unsigned version, bool old)
 {
-    StudyModelAids* aids = GetModelAids(m_loadingModel.get());
-    if (!aids)
+    if (!m_loadingModel)
         return false;
     FieldReader r(in, old ? "CUSTOM_PLANE_OLD" : "CUSTOM_PLANE");
     auto plane = std::make_shared<Measurements::CustomPlane>();
@@ -41,16 +41,15 @@ bool Study::LoadChunkCUSTOM_PLANE(ChunkInput& in, unsigned version, bool old)
         && (!r.Flag(plane->projectMeasurements, "(9)") || !r.Flag(plane->projectUpperToothMeasurements, "(10)")
             || !r.Flag(plane->projectLowerToothMeasurements, "(11)")))
         return false;
-    aids->customPlanes.push_back(std::move(plane));
+    m_loadingModel->GetCustomPlanes().push_back(std::move(plane));
     return true;
 }
 
 bool Study::SaveChunkCustomPlanes(std::ostream& out)
 {
-    const StudyModelAids* aids = GetModelAids(m_loadingModel.get());
-    if (!aids)
+    if (!m_loadingModel)
         return true;
-    for (const auto& plane : aids->customPlanes) {
+    for (const auto& plane : m_loadingModel->GetCustomPlanes()) {
         if (!plane)
             continue;
         ChunkOutput chunk;

@@ -294,10 +294,9 @@ bool Study::LoadStudyFromBuffer(const char* data, std::size_t size, bool dropPic
             isMeasurement = false;
         }
         if (isMeasurement) {
-            StudyModelAids* aids = GetModelAids(m_loadingModel.get());
-            if (!measurement || !aids)
+            if (!measurement || !m_loadingModel)
                 return Result::Failed;
-            aids->measurements.push_back(std::move(measurement));
+            m_loadingModel->GetMeasurements().push_back(std::move(measurement));
             return Result::Read;
         }
         if (id == StudyChunkIds::kGeometryObjectVertexExtra)

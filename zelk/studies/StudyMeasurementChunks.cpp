@@ -2,7 +2,9 @@
 // are only read.
 #include "zelk/studies/Study.h"
 
+#include "zelk/geometry/Geometry.h"
 #include "zelk/measurements/AngleMeasurement.h"
+#include "zelk/measurements/CustomPlane.h"
 #include "zelk/measurements/OverbiteMeasurement.h"
 #include "zelk/measurements/OverjetMeasurement.h"
 #include "zelk/measurements/PlaneToPlaneMeasurement.h"
@@ -13,7 +15,6 @@
 #include "zelk/measurements/SegmentMeasurement.h"
 #include "zelk/studies/StudyChunkEncoding.h"
 #include "zelk/studies/StudyChunkIds.h"
-#include "zelk/studies/StudyModelAids.h"
 
 #include <ostream>
 
@@ -25,6 +26,20 @@ using Utils::ChunkInput;
 using Utils::ChunkOutput;
 
 namespace {
+
+// The model's custom plane at a stored index; null for -1 or an index past its list.
+std::shared_ptr<Measurements::CustomPlane> GetCustomPlane(const Geometry::Geometry& model, std::int32_t index)
+{
+    const auto& planes = model.GetCustomPlanes();
+    return index >= 0 && std::size_t(index) < planes.size() ? planes[std::size_t(index)] : nullptr;
+}
+
+// The stored index of a plane: its place in the model's list, -1 when it is not there (deleted).
+std::int32_t GetCustomPlaneIndex(const Geometry::Geometry& model, const Measurements::CustomPlane* plane)
+{
+    int index = -1;
+    return model.GetCustomPlaneIndex(plane, index) ? index : -1;
+}
 
 bool ReadCoefficients(FieldReader& r, Math::Plane& plane, const char* const brackets[4])
 {
@@ -104,15 +119,14 @@ std::unique_ptr<Measurement> Study::LoadChunkFixedMeasurement(ChunkInput& in, st
 
 std::unique_ptr<Measurement> Study::LoadChunkPOINT_TO_PLANE_MEASUREMENT(ChunkInput& in, bool old)
 {
-    StudyModelAids* aids = GetModelAids(m_loadingModel.get());
-    if (!aids)
+    if (!m_loadingModel)
         return nullptr;
     FieldReader r(in, old ? "POINT_TO_PLANE_MEASUREMENT_OLD" : "POINT_TO_PLANE_MEASUREMENT");
     std::int32_t index = -1;
     if (!r.I32(index, "(0)"))
         return nullptr;
     auto m = std::make_unique<Measurements::PointToPlaneMeasurement>();
-    m->GetPlane().plane = aids->GetCustomPlane(index);
+    m->GetPlane().plane = GetCustomPlane(*m_loadingModel, index);
     static const char* const brackets[4] = { "(9)", "(10)", "(11)", "(12)" };
     const bool ok = StudyChunkEncoding::ReadMeasurementBody(r, *m, old) && ReadCoefficients(r, m->GetPlane().copy, brackets);
     return Finish(std::move(m), ok);
@@ -120,8 +134,7 @@ std::unique_ptr<Measurement> Study::LoadChunkPOINT_TO_PLANE_MEASUREMENT(ChunkInp
 
 std::unique_ptr<Measurement> Study::LoadChunkPLANE_TO_PLANE_MEASUREMENT(ChunkInput& in)
 {
-    StudyModelAids* aids = GetModelAids(m_loadingModel.get());
-    if (!aids)
+    if (!m_loadingModel)
         return nullptr;
     FieldReader r(in, "PLANE_TO_PLANE_MEASUREMENT");
     auto m = std::make_unique<Measurements::PlaneToPlaneMeasurement>();
@@ -140,10 +153,10 @@ std::unique_ptr<Measurement> Study::LoadChunkPLANE_TO_PLANE_MEASUREMENT(ChunkInp
     std::int32_t index = -1;
     if (!r.I32(index, "(5)"))
         return nullptr;
-    m->GetPlaneA().plane = aids->GetCustomPlane(index);
+    m->GetPlaneA().plane = GetCustomPlane(*m_loadingModel, index);
     if (!ReadCoefficients(r, m->GetPlaneA().copy, bracketsA) || !r.I32(index, "(10)"))
         return nullptr;
-    m->GetPlaneB().plane = aids->GetCustomPlane(index);
+    m->GetPlaneB().plane = GetCustomPlane(*m_loadingModel, index);
     return Finish(std::move(m), ReadCoefficients(r, m->GetPlaneB().copy, bracketsB));
 }
 
@@ -189,8 +202,7 @@ std::unique_ptr<Measurement> Study::LoadChunkSEGMENT_MEASUREMENT(ChunkInput& in,
 
 bool Study::LoadChunkOldMeasurement(ChunkInput& in, std::uint32_t id)
 {
-    StudyModelAids* aids = GetModelAids(m_loadingModel.get());
-    if (!aids)
+    if (!m_loadingModel)
         return false;
     std::unique_ptr<Measurement> m;
     if (id == StudyChunkIds::kPointToPlaneMeasurementOld) {
@@ -207,17 +219,17 @@ bool Study::LoadChunkOldMeasurement(ChunkInput& in, std::uint32_t id)
     }
     if (!m)
         return false;
-    aids->measurements.push_back(std::move(m));
+    m_loadingModel->GetMeasurements().push_back(std::move(m));
     return true;
 }
 
 bool Study::SaveChunkMeasurements(std::ostream& out)
 {
-    const StudyModelAids* aids = GetModelAids(m_loadingModel.get());
-    if (!aids)
+    if (!m_loadingModel)
         return true;
+    const Geometry::Geometry& model = *m_loadingModel;
     using Type = Measurement::Type;
-    for (const auto& entry : aids->measurements) {
+    for (const auto& entry : model.GetMeasurements()) {
         if (!entry)
             continue;
         const Measurement& m = *entry;
@@ -242,7 +254,7 @@ bool Study::SaveChunkMeasurements(std::ostream& out)
         case Type::PointToPlane: {
             const auto& plane = static_cast<const Measurements::PointToPlaneMeasurement&>(m).GetPlane();
             id = StudyChunkIds::kPointToPlaneMeasurement;
-            chunk.WriteI32(aids->GetCustomPlaneIndex(plane.plane.get()));
+            chunk.WriteI32(GetCustomPlaneIndex(model, plane.plane.get()));
             StudyChunkEncoding::WriteMeasurementBody(chunk, m);
             WriteCoefficients(chunk, plane.copy);
             break;
@@ -254,9 +266,9 @@ bool Study::SaveChunkMeasurements(std::ostream& out)
             chunk.WriteFlagByte(m.IsVisible());
             chunk.WriteFlagByte(m.IsSkipped());
             chunk.WriteU32(StudyChunkEncoding::PackRGBA(m.GetColor()));
-            chunk.WriteI32(aids->GetCustomPlaneIndex(p.GetPlaneA().plane.get()));
+            chunk.WriteI32(GetCustomPlaneIndex(model, p.GetPlaneA().plane.get()));
             WriteCoefficients(chunk, p.GetPlaneA().copy);
-            chunk.WriteI32(aids->GetCustomPlaneIndex(p.GetPlaneB().plane.get()));
+            chunk.WriteI32(GetCustomPlaneIndex(model, p.GetPlaneB().plane.get()));
             WriteCoefficients(chunk, p.GetPlaneB().copy);
             break;
         }

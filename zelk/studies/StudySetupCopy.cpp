@@ -79,18 +79,13 @@ void Study::CopyMeasurementsThroughChunks(
     bool copied = SaveChunkMeasurements(out) && SaveChunkToothMeasurements(out);
     if (copied) {
         // The clones refer to the same planes as their originals; the copy lists none of its own.
-        StudyModelAids* target = GetModelAids(to.get());
-        const StudyModelAids* source = GetModelAids(from.get());
         std::vector<std::shared_ptr<Measurements::CustomPlane>> ownPlanes;
-        if (target && source) {
-            ownPlanes.swap(target->customPlanes);
-            target->customPlanes = source->customPlanes;
-        }
+        ownPlanes.swap(to->GetCustomPlanes());
+        to->GetCustomPlanes() = from->GetCustomPlanes();
         m_loadingModel = to;
         const std::string bytes = out.str();
         copied = LoadStudyFromBuffer(bytes.data(), bytes.size(), false);
-        if (target)
-            target->customPlanes.swap(ownPlanes);
+        to->GetCustomPlanes().swap(ownPlanes);
     }
     if (!copied)
         Utils::Log("Study::CreateSetupGeometry measurements not copied");
