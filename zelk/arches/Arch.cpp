@@ -127,6 +127,12 @@ float Arch::GetLength() const
 
 std::int32_t Arch::HitTest(float x, float y, const Math::Matrix& view) const
 {
+    const std::int32_t tooth = HitTestTeeth(x, y, view, GetFirstSideStart(), GetSecondSideStart());
+    return tooth >= 0 ? tooth : HitTestLine(x, y, view);
+}
+
+std::int32_t Arch::HitTestLine(float x, float y, const Math::Matrix& view) const
+{
     const ArchShape* shape = Parameters.CurrentShape;
     if (!shape || Parameters.Locked)
         return -1;
@@ -208,6 +214,19 @@ void Arch::RenderPass(float alpha) const
         glVertex3f(b.x, b.y, b.z);
     }
     glEnd();
+}
+
+float Arch::GetToothValue(int toothId) const
+{
+    const int slot = GetGapSlot(toothId, GetFirstSideStart(), GetSecondSideStart());
+    return slot < 0 ? 0.0f : Parameters.ToothGaps[slot];
+}
+
+void Arch::StoreToothValue(int toothId, float value)
+{
+    const int slot = GetGapSlot(toothId, GetFirstSideStart(), GetSecondSideStart());
+    if (slot >= 0)
+        Parameters.ToothGaps[slot] = value;
 }
 
 bool Arch::SelectShapeByIndex(std::size_t index)

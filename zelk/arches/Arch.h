@@ -18,7 +18,7 @@ namespace Zelk::Arches {
 class ArchScene;
 
 // Base of the two wire arches of a scene. Holds every wire form of its jaw, the block of undoable
-// settings and the owning scene; the jaw classes add the per-tooth gaps and the jaw's constants.
+// settings and the owning scene; the jaw classes give the jaw's tooth ids and colours.
 // Undo records are made by the caller (the scene), which owns the history commands of arches.
 class Arch {
 public:
@@ -40,8 +40,9 @@ public:
     std::int32_t GetWireID() const;
     float GetLength() const;
 
-    // Screen coordinates are those the view matrix produces. kWholeArch on the arch line, -1 for none
-    // (also while locked or without a current form).
+    // Screen coordinates are those the view matrix produces. A tooth of the Bolton layout (with the
+    // display on), else kWholeArch on the arch line, -1 for none (also while locked or without a
+    // current form).
     virtual std::int32_t HitTest(float x, float y, const Math::Matrix& view) const;
     // Moves the whole arch by delta (scene coordinates); the hit code does not matter.
     void Move(const Math::Vector& delta);
@@ -55,8 +56,8 @@ public:
     virtual void OGLRender() const;
 
     // Per-tooth gap of a tooth id of the jaw; ids of the other jaw read 0 and are not stored.
-    virtual float GetToothValue(int toothId) const = 0;
-    virtual void StoreToothValue(int toothId, float value) = 0;
+    virtual float GetToothValue(int toothId) const;
+    virtual void StoreToothValue(int toothId, float value);
 
     // The current form becomes Shapes[index]; false, nothing changed, for an index past the end.
     bool SelectShapeByIndex(std::size_t index);
@@ -66,6 +67,8 @@ public:
     // ends, first the one later in the wire's point order. A tooth that does not fit ends its side.
     using ToothEnds = std::map<int, std::pair<Math::Point, Math::Point>>;
     ToothEnds LayoutTeeth(int firstSideStart, int secondSideStart) const;
+    // The layout with the jaw's own side starts.
+    ToothEnds GetBoltonPoints() const { return LayoutTeeth(GetFirstSideStart(), GetSecondSideStart()); }
     // The next tooth id of the jaw from id on (FirstToothMeasurement) or after it
     // (NextToothMeasurement) with a usable width; false at the end of the quadrant.
     bool FirstToothMeasurement(int& toothId, float& width) const;
@@ -77,7 +80,10 @@ public:
 protected:
     // Slot of ToothGaps for the id, -1 outside the jaw; entries 0..7 hold the first side.
     static int GetGapSlot(int toothId, int firstSideStart, int secondSideStart);
-    virtual bool IsJawTooth(int toothId) const = 0;
+    bool IsJawTooth(int toothId) const
+    {
+        return GetGapSlot(toothId, GetFirstSideStart(), GetSecondSideStart()) >= 0;
+    }
     // Settings colour indices of the arch line and of the Bolton display, and the Bolton starts.
     virtual int GetArchColorIndex() const = 0;
     virtual int GetBoltonColorIndex() const = 0;
@@ -88,6 +94,8 @@ protected:
         float x, float y, const Math::Matrix& view, int firstSideStart, int secondSideStart) const;
 
 private:
+    // kWholeArch on the arch line, else -1.
+    std::int32_t HitTestLine(float x, float y, const Math::Matrix& view) const;
     void RenderPass(float alpha) const;
     ArchScene* m_scene;
 };

@@ -12,17 +12,7 @@ public:
 
     explicit ArchMaxilla(ArchScene* scene);
 
-    float GetToothValue(int toothId) const override;
-    void StoreToothValue(int toothId, float value) override;
-    // A tooth of the Bolton layout (with the display on), else the arch line.
-    std::int32_t HitTest(float x, float y, const Math::Matrix& view) const override;
-    ToothEnds GetBoltonPoints() const { return LayoutTeeth(kFirstSideStart, kSecondSideStart); }
-
 protected:
-    bool IsJawTooth(int toothId) const override
-    {
-        return GetGapSlot(toothId, kFirstSideStart, kSecondSideStart) >= 0;
-    }
     int GetArchColorIndex() const override { return 2; }
     int GetBoltonColorIndex() const override { return 3; }
     int GetFirstSideStart() const override { return kFirstSideStart; }
