@@ -68,18 +68,8 @@ void RegionNote::SetHeader(const std::wstring& text)
 
 void RegionNote::SetBody(const std::wstring& text, int newYear, int newMonth, int newDay)
 {
-    if (text == body && newYear == year && newMonth == month && newDay == day) {
-        UpdateLabelSize();
-        return;
-    }
-    RecordUndo();
-    body = text;
-    year = newYear;
-    month = newMonth;
-    day = newDay;
-    SetTimeNow();
-    UpdateLabelSize();
-    NotifyOwner();
+    // The colour alone never counts as a change, so keeping the current one is the same edit.
+    SetBodyAndColor(text, newYear, newMonth, newDay, colour);
 }
 
 void RegionNote::SetBodyAndColor(
