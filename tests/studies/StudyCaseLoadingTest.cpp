@@ -188,12 +188,10 @@ Zelk::Images::InternalImage* MakePicture(const std::wstring& name)
     return picture;
 }
 
-// Pictures and region notes the models hold, wherever they keep them.
-std::size_t CountPicturesAndNotes(Study& study, Geometry* model)
+// Pictures and region notes the model holds.
+std::size_t CountPicturesAndNotes(const Geometry* model)
 {
-    Zelk::Studies::StudyModelRecords* records = study.GetModelRecords(model);
-    return model->GetInternalImages().size() + model->GetRegionNotes().size() + records->pictures.size()
-        + records->regionNotes.size();
+    return model->GetInternalImages().size() + model->GetRegionNotes().size();
 }
 
 } // namespace
@@ -206,12 +204,8 @@ TEST(StudyCaseLoadingTest, DroppingPicturesEmptiesEveryModelRead)
     for (unsigned m = 0; m < 3; ++m) {
         Geometry* model = original.GetGeometry(m);
         AddTetrahedron(*model, 0, L"Maxilla");
-        // One picture and one note in each place a model may keep them; the file stores one of each.
         model->InsertInternalImage(MakePicture(L"Scene picture"), -1);
         model->AddRegionNote(4)->body = L"Scene note";
-        Zelk::Studies::StudyModelRecords* records = original.GetModelRecords(model);
-        records->pictures.emplace_back(MakePicture(L"Record picture"));
-        records->regionNotes[7].body = L"Record note";
     }
     std::string bytes;
     ASSERT_TRUE(original.SaveStudyToBuffer(bytes));
@@ -222,7 +216,7 @@ TEST(StudyCaseLoadingTest, DroppingPicturesEmptiesEveryModelRead)
         ASSERT_TRUE(loaded.LoadStudyFromBuffer(bytes.data(), bytes.size(), drop));
         ASSERT_EQ(loaded.GetGeometryCount(), 3u);
         for (unsigned m = 0; m < 3; ++m)
-            EXPECT_EQ(CountPicturesAndNotes(loaded, loaded.GetGeometry(m)), drop ? 0u : 2u);
+            EXPECT_EQ(CountPicturesAndNotes(loaded.GetGeometry(m)), drop ? 0u : 2u);
     }
 }
 

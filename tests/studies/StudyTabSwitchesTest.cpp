@@ -159,7 +159,7 @@ TEST(StudyTabSwitchesTest, ArchesTabShowsBracketsOnlyWithTheOption)
 TEST(StudyTabSwitchesTest, CephalometryTabHidesTheJawsOfAModelWithATracing)
 {
     ThreeEntries entries;
-    auto picture = std::make_shared<Zelk::Images::InternalImage>();
+    auto* picture = new Zelk::Images::InternalImage();
     auto tracing = std::make_unique<Zelk::Cephalometry::Cephalometry>();
     auto& points = tracing->GetPoints();
     points.resize(4);
@@ -167,7 +167,7 @@ TEST(StudyTabSwitchesTest, CephalometryTabHidesTheJawsOfAModelWithATracing)
     points[1].function = 2; // computed from others
     tracing->SetCurrentPointIndex(3);
     picture->SetCephalometry(std::move(tracing));
-    entries.study.GetModelRecords(&entries.Last())->pictures.push_back(picture);
+    entries.Last().InsertInternalImage(picture, -1);
     entries.Last().GetParameters().xrayIndex = 0;
 
     entries.study.SetCephalometryTabActive(true);

@@ -55,12 +55,8 @@ std::vector<Images::InternalImage*> Study::GetStudyPictures()
     if (m_loadingModel && std::find(models.begin(), models.end(), m_loadingModel.get()) == models.end())
         models.push_back(m_loadingModel.get());
     for (Geometry::Geometry* model : models)
-        if (model) {
+        if (model)
             pictures.insert(pictures.end(), model->GetInternalImages().begin(), model->GetInternalImages().end());
-            if (const StudyModelRecords* records = GetModelRecords(model))
-                for (const auto& picture : records->pictures)
-                    pictures.push_back(picture.get());
-        }
     return pictures;
 }
 

@@ -340,10 +340,6 @@ void Study::DropPicturesOf(Geometry::Geometry* model)
     while (!model->GetInternalImages().empty())
         delete model->TakeInternalImage(0);
     model->DeleteRegionNotes();
-    if (StudyModelRecords* records = GetModelRecords(model)) {
-        records->pictures.clear();
-        records->regionNotes.clear();
-    }
 }
 
 void Study::SelectFirstVisibleObject()
