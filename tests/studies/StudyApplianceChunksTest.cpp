@@ -130,7 +130,7 @@ void FillModel(Study& study, Geometry& model)
     placement.SetLingual(1);
     placement.SetAllowFreeMovement(1);
     a.attachmentPlacements[kAttachment16] = placement;
-    a.ipa = 42;
+    model.SetIpaValue(42);
     a.collisionCheckPending = true;
     model.GetParameters().bracketsOnWires = true;
 
@@ -294,7 +294,7 @@ TEST(StudyApplianceChunksTest, SaveLoadSaveKeepsEveryKind)
     EXPECT_EQ(placement.GetAllowFreeMovement(), 1);
     EXPECT_EQ(model.GetGeometryObjectOfType(kAttachment16)->GetObjectParameters().attachmentType, 2);
 
-    EXPECT_EQ(a.ipa, 42);
+    EXPECT_EQ(model.GetIpaValue(), 42u);
     EXPECT_TRUE(a.collisionCheckPending);
     EXPECT_TRUE(model.GetParameters().bracketsOnWires);
     ASSERT_EQ(a.pictureMasks.size(), 0u); // the pictures themselves are not part of these chunks

@@ -392,13 +392,14 @@ bool Study::LoadChunkBRACKETSONWIRE(ChunkInput& in)
 
 bool Study::LoadChunkIPA(ChunkInput& in)
 {
-    StudyModelAppliances* appliances = GetModelAppliances(m_loadingModel.get());
-    if (!appliances)
+    if (!m_loadingModel)
         return false;
-    if (!in.ReadI32(appliances->ipa)) {
+    std::int32_t ipa = 0;
+    if (!in.ReadI32(ipa)) {
         Utils::Log("Study::LoadChunkIPA read error(1)");
         return false;
     }
+    m_loadingModel->SetIpaValue(static_cast<std::uint32_t>(ipa));
     return true;
 }
 
@@ -531,11 +532,10 @@ bool Study::SaveChunkBracketsOnWire(std::ostream& out)
 
 bool Study::SaveChunkIPA(std::ostream& out)
 {
-    StudyModelAppliances* appliances = GetModelAppliances(m_loadingModel.get());
-    if (!appliances)
+    if (!m_loadingModel)
         return true;
     ChunkOutput chunk;
-    chunk.WriteI32(appliances->ipa);
+    chunk.WriteI32(static_cast<std::int32_t>(m_loadingModel->GetIpaValue()));
     return chunk.WriteChunk(out, StudyChunkIds::kIpa);
 }
 

@@ -19,7 +19,6 @@ namespace Zelk::Studies {
 // model's pictures, and the jaw-motion recording.
 struct StudyModelAppliances {
     std::map<int, Brackets::ToothBracket> attachmentPlacements;
-    std::int32_t ipa = 0;
     bool collisionCheckPending = false;
     std::map<int, std::map<std::int32_t, float>> alignerLimitations;
     std::map<int, std::map<std::int32_t, std::pair<float, float>>> alignerMaxMoveRotation;
