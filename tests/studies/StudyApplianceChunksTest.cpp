@@ -7,6 +7,7 @@
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryParameters.h"
+#include "zelk/images/InternalImage.h"
 #include "zelk/studies/Study.h"
 #include "zelk/studies/StudyModelAppliances.h"
 #include "zelk/utils/ChunkOutput.h"
@@ -20,6 +21,7 @@
 
 using Zelk::Brackets::BracketSettings;
 using Zelk::Geometry::Geometry;
+using Zelk::Images::InternalImage;
 using Zelk::Studies::Study;
 using Zelk::Studies::StudyModelAppliances;
 using Zelk::Utils::ChunkOutput;
@@ -95,6 +97,16 @@ void FillSettings(BracketSettings& s, float base)
     s.offsetLeftRightAfterPositioning = -0.5f;
 }
 
+// Empty pictures appended to the model, for smile-design masks to land on.
+void AddPictures(Geometry& model, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        auto* picture = new InternalImage(i);
+        picture->Allocate(3, L"picture " + std::to_wstring(i), L"");
+        model.InsertInternalImage(picture, -1);
+    }
+}
+
 // Two teeth, two attachments, brackets on tooth indices 5 (tooth 16) and 0 (tooth 11), the motion
 // appliance of tooth 16, smile-design masks on pictures 0 and 2 of three, aligner limits.
 void FillModel(Study& study, Geometry& model)
@@ -134,7 +146,9 @@ void FillModel(Study& study, Geometry& model)
     a.collisionCheckPending = true;
     model.GetParameters().bracketsOnWires = true;
 
-    a.pictureMasks = { { { 1.5, 2.5 }, { 3.5, 4.5 }, { 5.0, 6.0 } }, {}, { { -1.0, -2.0 } } };
+    AddPictures(model, 3);
+    model.GetInternalImages()[0]->SetMaskPoints({ { 1.5, 2.5 }, { 3.5, 4.5 }, { 5.0, 6.0 } });
+    model.GetInternalImages()[2]->SetMaskPoints({ { -1.0, -2.0 } });
     Zelk::Geometry::GeometryParameters& p = model.GetParameters();
     p.negativeAttachmentsDisabled = true;
     p.otherAttachmentsDisabled = true;
@@ -255,8 +269,6 @@ TEST(StudyApplianceChunksTest, SaveLoadSaveKeepsEveryKind)
 {
     Study original(true);
     FillModel(original, *original.GetGeometry(0));
-    // The model's pictures are not among these chunks, so their masks have nowhere to go back to.
-    original.GetModelAppliances(original.GetGeometry(0))->pictureMasks.clear();
     const std::string first = Save(original);
 
     Study loaded(false);
@@ -297,7 +309,11 @@ TEST(StudyApplianceChunksTest, SaveLoadSaveKeepsEveryKind)
     EXPECT_EQ(model.GetIpaValue(), 42u);
     EXPECT_TRUE(a.collisionCheckPending);
     EXPECT_TRUE(model.GetParameters().bracketsOnWires);
-    ASSERT_EQ(a.pictureMasks.size(), 0u); // the pictures themselves are not part of these chunks
+    // The masks come back with the pictures they belong to.
+    ASSERT_EQ(model.GetInternalImages().size(), 3u);
+    EXPECT_EQ(model.GetInternalImages()[0]->GetMaskPoints().size(), 3);
+    EXPECT_TRUE(model.GetInternalImages()[1]->GetMaskPoints().empty());
+    EXPECT_EQ(model.GetInternalImages()[2]->GetMaskPoints().size(), 1);
     EXPECT_EQ(a.alignerLimitations.at(kTooth16).at(3), 0.25f);
     EXPECT_EQ(a.alignerMaxMoveRotation.at(kTooth11).at(4).second, 2.0f);
     EXPECT_FLOAT_EQ(model.GetParameters().alignerParameters[2], 0.15f);
@@ -316,16 +332,16 @@ TEST(StudyApplianceChunksTest, SmileDesignMasksComeBackToTheirPictures)
     // the same model (a new FC_NEXTGEOMETRY would make a new one).
     Study loaded(false);
     ASSERT_TRUE(Load(loaded, ModelFileWith("")));
-    loaded.GetModelAppliances(loaded.GetLoadingModel())->pictureMasks.resize(3);
+    AddPictures(*loaded.GetLoadingModel(), 3);
     const std::string file = ZelkTest::U32Bytes(0x06605856u) + ChunkBytes(0x2506, dsd);
     ASSERT_TRUE(loaded.LoadStudyFromBuffer(file.data(), file.size(), false));
-    const auto& masks = loaded.GetModelAppliances(loaded.GetLoadingModel())->pictureMasks;
-    ASSERT_EQ(masks.size(), 3u);
-    ASSERT_EQ(masks[0].size(), 3u);
-    EXPECT_DOUBLE_EQ(masks[0][1].y(), 4.5);
-    EXPECT_TRUE(masks[1].empty());
-    ASSERT_EQ(masks[2].size(), 1u);
-    EXPECT_DOUBLE_EQ(masks[2][0].x(), -1.0);
+    const auto& pictures = loaded.GetLoadingModel()->GetInternalImages();
+    ASSERT_EQ(pictures.size(), 3u);
+    ASSERT_EQ(pictures[0]->GetMaskPoints().size(), 3);
+    EXPECT_DOUBLE_EQ(pictures[0]->GetMaskPoints()[1].y(), 4.5);
+    EXPECT_TRUE(pictures[1]->GetMaskPoints().empty());
+    ASSERT_EQ(pictures[2]->GetMaskPoints().size(), 1);
+    EXPECT_DOUBLE_EQ(pictures[2]->GetMaskPoints()[0].x(), -1.0);
 }
 
 TEST(StudyApplianceChunksTest, MaskOfAMissingPictureIsReadPast)
@@ -350,14 +366,14 @@ TEST(StudyApplianceChunksTest, MaskOfAMissingPictureIsReadPast)
     dsd.WriteU8(0);
     Study study(false);
     ASSERT_TRUE(Load(study, ModelFileWith("")));
-    study.GetModelAppliances(study.GetLoadingModel())->pictureMasks.resize(1);
+    AddPictures(*study.GetLoadingModel(), 1);
     const std::string file = ZelkTest::U32Bytes(0x06605856u) + ChunkBytes(0x2506, dsd.GetPayload());
     ZelkTest::LogCapture log;
     ASSERT_TRUE(study.LoadStudyFromBuffer(file.data(), file.size(), false));
     const auto& p = study.GetLoadingModel()->GetParameters();
-    const auto& masks = study.GetModelAppliances(study.GetLoadingModel())->pictureMasks;
-    ASSERT_EQ(masks[0].size(), 1u);
-    EXPECT_DOUBLE_EQ(masks[0][0].y(), 8.0);
+    const auto& mask = study.GetLoadingModel()->GetInternalImages()[0]->GetMaskPoints();
+    ASSERT_EQ(mask.size(), 1);
+    EXPECT_DOUBLE_EQ(mask[0].y(), 8.0);
     EXPECT_TRUE(p.otherAttachmentsDisabled);
     EXPECT_FALSE(p.setupPictureControl);
     EXPECT_EQ(log.Read().find("error(10 + 1)"), std::string::npos);

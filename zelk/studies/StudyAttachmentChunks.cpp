@@ -6,6 +6,7 @@
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/geometry/GeometryParameters.h"
+#include "zelk/images/InternalImage.h"
 #include "zelk/studies/StudyChunkEncoding.h"
 #include "zelk/studies/StudyChunkIds.h"
 #include "zelk/studies/StudyModelAppliances.h"
@@ -13,6 +14,9 @@
 #include "zelk/utils/ChunkInput.h"
 #include "zelk/utils/ChunkOutput.h"
 #include "zelk/utils/Log.h"
+
+#include <QPointF>
+#include <QVector>
 
 #include <cstring>
 
@@ -126,8 +130,7 @@ bool Study::SaveChunkAttachmentTypes(std::ostream& out)
 bool Study::LoadDSDAdditionalAttachments(ChunkInput& in, std::uint32_t id)
 {
     Geometry::Geometry* model = m_loadingModel.get();
-    StudyModelAppliances* appliances = GetModelAppliances(model);
-    if (!appliances) {
+    if (!model) {
         Utils::Log("Study::LoadDSDAdditionalAttachments geometry not found");
         return false;
     }
@@ -140,7 +143,7 @@ bool Study::LoadDSDAdditionalAttachments(ChunkInput& in, std::uint32_t id)
         || !reader.Field(parameters.setupPictureRotation, 7) || !reader.Field(parameters.setupPictureScale, 8)
         || !reader.Field(parameters.setupPictureOpacity, 9) || !reader.Field(maskCount, 10))
         return false;
-    auto& masks = appliances->pictureMasks;
+    const std::vector<Images::InternalImage*>& pictures = model->GetInternalImages();
     for (std::uint32_t i = 0; i < maskCount && reader.HasBytes(); ++i) {
         std::int32_t position = -1;
         std::uint32_t pointCount = 0;
@@ -151,19 +154,19 @@ bool Study::LoadDSDAdditionalAttachments(ChunkInput& in, std::uint32_t id)
             return false;
         }
         // Points of a mask whose picture is not there are read past.
-        const bool found = position >= 0 && std::size_t(position) < masks.size();
-        std::vector<QPointF> polygon;
-        polygon.reserve(found ? pointCount : 0);
+        const bool found = position >= 0 && std::size_t(position) < pictures.size();
+        QVector<QPointF> polygon;
+        polygon.reserve(found ? static_cast<int>(pointCount) : 0);
         for (std::uint32_t k = 0; k < pointCount; ++k) {
             float x = 0.0f;
             float y = 0.0f;
             if (!reader.Bytes(&x, 4, 13) || !reader.Bytes(&y, 4, 14))
                 return false;
             if (found)
-                polygon.emplace_back(double(x), double(y));
+                polygon.append(QPointF(double(x), double(y)));
         }
         if (found)
-            masks[std::size_t(position)] = std::move(polygon);
+            pictures[std::size_t(position)]->SetMaskPoints(std::move(polygon));
     }
     if (id >= StudyChunkIds::kDsdAdditionalAttachments2505 && !reader.Flag(parameters.otherAttachmentsDisabled, 15))
         return false;
@@ -179,8 +182,7 @@ bool Study::LoadDSDAdditionalAttachments(ChunkInput& in, std::uint32_t id)
 bool Study::SaveChunkDSDAdditionalAttachments(std::ostream& out)
 {
     Geometry::Geometry* model = m_loadingModel.get();
-    StudyModelAppliances* appliances = GetModelAppliances(model);
-    if (!appliances)
+    if (!model)
         return true;
     const Geometry::GeometryParameters& parameters = model->GetParameters();
     ChunkOutput chunk;
@@ -192,13 +194,14 @@ bool Study::SaveChunkDSDAdditionalAttachments(std::ostream& out)
     chunk.WriteFloat(parameters.setupPictureRotation);
     chunk.WriteFloat(parameters.setupPictureScale);
     chunk.WriteI32(parameters.setupPictureOpacity);
+    const std::vector<Images::InternalImage*>& pictures = model->GetInternalImages();
     std::uint32_t count = 0;
-    for (const auto& mask : appliances->pictureMasks)
-        count += mask.empty() ? 0 : 1;
+    for (const Images::InternalImage* picture : pictures)
+        count += picture->GetMaskPoints().empty() ? 0 : 1;
     chunk.WriteU32(count);
     // The picture's position in the model's list: the one reference a reader can resolve.
-    for (std::size_t position = 0; position < appliances->pictureMasks.size(); ++position) {
-        const auto& mask = appliances->pictureMasks[position];
+    for (std::size_t position = 0; position < pictures.size(); ++position) {
+        const QVector<QPointF>& mask = pictures[position]->GetMaskPoints();
         if (mask.empty())
             continue;
         chunk.WriteI32(static_cast<std::int32_t>(position));

@@ -5,8 +5,6 @@
 #include "zelk/math/GavartVectors.h"
 #include "zelk/zebris/JawMotionData.h"
 
-#include <QPointF>
-
 #include <map>
 #include <memory>
 #include <utility>
@@ -15,15 +13,12 @@
 namespace Zelk::Studies {
 
 // The bracket-workflow and aligner data of one model that the scene has no place for yet:
-// attachment placements and aligner limits by object type, the mask polygon of each of the
-// model's pictures, and the jaw-motion recording.
+// attachment placements and aligner limits by object type, and the jaw-motion recording.
 struct StudyModelAppliances {
     std::map<int, Brackets::ToothBracket> attachmentPlacements;
     bool collisionCheckPending = false;
     std::map<int, std::map<std::int32_t, float>> alignerLimitations;
     std::map<int, std::map<std::int32_t, std::pair<float, float>>> alignerMaxMoveRotation;
-    // One entry per picture of the model, by position; an empty polygon is no mask.
-    std::vector<std::vector<QPointF>> pictureMasks;
     std::shared_ptr<Zebris::JawMotionData> jawMotion;
     // The force-vector method: its arch, its calculations and the switch the segmentation tab reads.
     Arches::GavartArch gavartArch;
