@@ -1,8 +1,7 @@
 #include "zelk/brackets/BracketMesh.h"
 
 #include "zelk/math/Matrix.h"
-#include "zelk/math/Plane.h"
-#include "zelk/math/Vector.h"
+#include "zelk/math/PickScreenTriangle.h"
 
 #include <GL/gl.h>
 
@@ -40,23 +39,8 @@ bool BracketMesh::Pick(float x, float y, float& depth, const Math::Matrix& m, Ma
         const Math::Point& p0 = screen[faces[f]];
         const Math::Point& p1 = screen[faces[f + 1]];
         const Math::Point& p2 = screen[faces[f + 2]];
-        if (x < std::min({ p0.x, p1.x, p2.x }) || x > std::max({ p0.x, p1.x, p2.x })
-            || y < std::min({ p0.y, p1.y, p2.y }) || y > std::max({ p0.y, p1.y, p2.y }))
-            continue;
-        Math::Plane plane;
-        plane.SetByPoints(p0, p1, p2);
-        const Math::Point hit = plane.IntersectLine(Math::Point(x, y, 0.0f), Math::Point(x, y, 1.0f));
-        if (!(hit.z < depth))
-            continue;
-        Math::Vector n = plane.normal;
-        n.Abs();
-        Math::Plane e0, e1, e2;
-        e0.SetByPoints(p0, p1, p1 + n);
-        e1.SetByPoints(p1, p2, p2 + n);
-        e2.SetByPoints(p2, p0, p0 + n);
-        const double d0 = e0.Evaluate(hit), d1 = e1.Evaluate(hit), d2 = e2.Evaluate(hit);
-        const bool inside = (d0 < 0 && d1 < 0 && d2 < 0) || (d0 >= 0 && d1 >= 0 && d2 >= 0);
-        if (!inside || (filter && !filter(hit)))
+        Math::Point hit;
+        if (!Math::PickScreenTriangle(p0, p1, p2, x, y, depth, hit) || (filter && !filter(hit)))
             continue;
         best = hit;
         out.elementIndex = static_cast<int>(f / 3);

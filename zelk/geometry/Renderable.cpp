@@ -1,7 +1,7 @@
 #include "zelk/geometry/Renderable.h"
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
-#include "zelk/math/Plane.h"
+#include "zelk/math/PickScreenTriangle.h"
 #include "zelk/utils/Log.h"
 #include "zelk/utils/Progress.h"
 #include "zelk/utils/ProgressValueGuard.h"
@@ -267,25 +267,8 @@ bool Renderable::PickPoint(
         const Math::Point& p0 = screen[face.indices[0]];
         const Math::Point& p1 = screen[face.indices[1]];
         const Math::Point& p2 = screen[face.indices[2]];
-        if (x < std::min({ p0.x, p1.x, p2.x }) || x > std::max({ p0.x, p1.x, p2.x })
-            || y < std::min({ p0.y, p1.y, p2.y }) || y > std::max({ p0.y, p1.y, p2.y }))
-            continue;
-
-        Math::Plane plane;
-        plane.SetByPoints(p0, p1, p2);
-        const Math::Point hit = plane.IntersectLine(Math::Point(x, y, 0.0f), Math::Point(x, y, 1.0f));
-        if (!(hit.z < depth))
-            continue;
-
-        Math::Vector n = plane.normal;
-        n.Abs();
-        Math::Plane e0, e1, e2;
-        e0.SetByPoints(p0, p1, p1 + n);
-        e1.SetByPoints(p1, p2, p2 + n);
-        e2.SetByPoints(p2, p0, p0 + n);
-        const double d0 = e0.Evaluate(hit), d1 = e1.Evaluate(hit), d2 = e2.Evaluate(hit);
-        const bool inside = (d0 < 0 && d1 < 0 && d2 < 0) || (d0 >= 0 && d1 >= 0 && d2 >= 0);
-        if (!inside || !filter(hit))
+        Math::Point hit;
+        if (!Math::PickScreenTriangle(p0, p1, p2, x, y, depth, hit) || !filter(hit))
             continue;
         bestHit = hit;
         out.faceIndex = i;
