@@ -8,10 +8,10 @@
 #include "zelk/math/Matrix.h"
 #include "zelk/math/Plane.h"
 #include "zelk/math/Vector.h"
+#include "zelk/opengl/DrawSphere.h"
 #include "zelk/opengl/Extensions.h"
 
 #include <GL/gl.h>
-#include <GL/glu.h>
 
 #include <memory>
 
@@ -26,19 +26,6 @@ void Colour(float r, float g, float b, float a)
     if (const OpenGL::Extensions* gl = OpenGL::Extensions::GetInstance())
         gl->Color4f(r, g, b, a);
     glColor4f(r, g, b, a);
-}
-
-void Sphere(const Math::Point& at, double radius)
-{
-    GLUquadric* quadric = gluNewQuadric();
-    if (!quadric)
-        return;
-    gluQuadricOrientation(quadric, GLU_INSIDE);
-    glPushMatrix();
-    glTranslatef(at.x, at.y, at.z);
-    gluSphere(quadric, radius, 16, 16);
-    glPopMatrix();
-    gluDeleteQuadric(quadric);
 }
 
 void Line(const Math::Point& a, const Math::Point& b)
@@ -255,7 +242,7 @@ void ToothBracket::Paint(const Math::Matrix& modelView, bool selected, bool toot
                 { 1, 0, 0 } };
             for (int i = 0; i < (front ? 3 : 4); ++i) {
                 Colour(colours[i][0], colours[i][1], colours[i][2], alpha);
-                Sphere(s.measurementPoints[i], radius);
+                OpenGL::DrawSphere(s.measurementPoints[i], radius);
             }
         }
         glEnable(GL_LIGHTING);
@@ -292,7 +279,7 @@ void ToothBracket::Paint(const Math::Matrix& modelView, bool selected, bool toot
     }
     m_gizmo.Paint(s, m_surface, false, ApplianceGizmo::GetBracketColours(), onWires);
     Colour(1.0f, 0.0f, 0.0f, 1.0f);
-    Sphere(m_surface[0], 0.25);
+    OpenGL::DrawSphere(m_surface[0], 0.25);
     glPopMatrix();
 }
 

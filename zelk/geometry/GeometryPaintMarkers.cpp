@@ -1,6 +1,7 @@
 #include "zelk/geometry/Geometry.h"
 
 #include "zelk/math/Plane.h"
+#include "zelk/opengl/DrawSphere.h"
 #include "zelk/opengl/Extensions.h"
 
 #include <QCoreApplication>
@@ -60,19 +61,6 @@ void DoubleSidedQuad(const Math::Point& a, const Math::Point& b, const Math::Poi
     Vertex(a), Vertex(c), Vertex(d);
     Vertex(a), Vertex(c), Vertex(b);
     Vertex(a), Vertex(d), Vertex(c);
-}
-
-void Sphere(const Math::Point& at, float radius)
-{
-    GLUquadric* quadric = gluNewQuadric();
-    if (!quadric)
-        return;
-    gluQuadricOrientation(quadric, GLU_INSIDE);
-    glPushMatrix();
-    glTranslatef(at.x, at.y, at.z);
-    gluSphere(quadric, radius, 16, 16);
-    glPopMatrix();
-    gluDeleteQuadric(quadric);
 }
 
 void Cone(float radius, float height)
@@ -319,7 +307,7 @@ void Geometry::PaintLandmarks(const std::vector<std::pair<bool, Math::Point>>& p
     gl->Color4f(colour);
     for (const auto& [exists, at] : points)
         if (exists)
-            Sphere(at, 0.4f);
+            OpenGL::DrawSphere(at, 0.4f);
     for (std::size_t i = 0; i < points.size(); ++i)
         if (points[i].first)
             PaintText(points[i].second, (labelPrefix + Number(static_cast<int>(i) + 1)).c_str(), labelColour,
