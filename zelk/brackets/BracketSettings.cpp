@@ -31,6 +31,15 @@ void BracketSettings::ResetIncompleteReferencePoints()
     }
 }
 
+void BracketSettings::ResetForPlacement()
+{
+    afterPositioningMode = 0;
+    showAfterPositioningAxis1 = showAfterPositioningAxis2 = false;
+    showXAxis = showYAxis = showZAxis = true;
+    positioned = false;
+    onWire = false;
+}
+
 void BracketSettings::ApplyLoadedDisplay(std::uint8_t afterMode, bool open)
 {
     showXAxis = showYAxis = showZAxis = false;

@@ -78,6 +78,9 @@ struct BracketSettings {
     void ResetIncompleteReferencePoints();
     // The axis display after loading: X and Y shown, the rest follows acceptance and the mode.
     void ApplyLoadedDisplay(std::uint8_t afterMode, bool open);
+    // Where a new placement on the tooth starts: the before-positioning display with every axis
+    // shown, neither positioned nor on the wire.
+    void ResetForPlacement();
     // Long axis from the axis guide points, for teeth that were never measured.
     void DeriveLongAxis();
     // Sets the library number and keeps it as the process-wide last used bracket library, which a

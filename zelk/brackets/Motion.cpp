@@ -64,12 +64,7 @@ bool Motion::PlaceOnTooth(float, bool recordUndo, History::HistorySet* set)
         else
             History::HistoryManager::Instance().AddCommand(command);
     }
-    BracketSettings& s = m_settings;
-    s.afterPositioningMode = 0;
-    s.showAfterPositioningAxis1 = s.showAfterPositioningAxis2 = false;
-    s.showXAxis = s.showYAxis = s.showZAxis = true;
-    s.positioned = false;
-    s.onWire = false;
+    m_settings.ResetForPlacement();
     return true;
 }
 

@@ -167,12 +167,7 @@ bool ToothBracket::PlaceOnTooth(float, bool recordUndo, History::HistorySet* set
         return false;
     if (recordUndo)
         AddSettingsToHistory(set, 1);
-    BracketSettings& s = m_settings;
-    s.afterPositioningMode = 0;
-    s.showAfterPositioningAxis1 = s.showAfterPositioningAxis2 = false;
-    s.showXAxis = s.showYAxis = s.showZAxis = true;
-    s.positioned = false;
-    s.onWire = false;
+    m_settings.ResetForPlacement();
     return true;
 }
 
