@@ -2,6 +2,7 @@
 
 #include "zelk/brackets/BracketGizmo.h"
 #include "zelk/brackets/BracketSettings.h"
+#include "zelk/brackets/BracketVectors.h"
 #include "zelk/math/Matrix.h"
 #include "zelk/math/Plane.h"
 #include "zelk/math/Vector.h"
@@ -33,20 +34,6 @@ Math::Point Flat(const Math::Point& p, const Math::Matrix& view)
     Math::Point s = p * view;
     s.z = 0.0f;
     return s;
-}
-
-Math::Vector Unit(Math::Vector v)
-{
-    v.Normalize();
-    return v;
-}
-
-// The normal of the plane through the fixed points 3, 1 and 0.
-Math::Vector FixedNormal(const Math::Point f[4])
-{
-    Math::Plane plane;
-    plane.SetByPoints(f[3], f[1], f[0]);
-    return plane.normal;
 }
 
 void FixedPoints(const BracketSettings& s, Math::Point f[4])
@@ -89,7 +76,7 @@ int ApplianceGizmo::PickHandle(const Seat& seat, const Math::Matrix& view, const
 
     Math::Point f[4];
     FixedPoints(s, f);
-    const Math::Vector n = FixedNormal(f);
+    const Math::Vector n = GetFrameNormal(f);
     struct Ring {
         bool shown;
         Math::Vector sine, cosine;
@@ -173,7 +160,7 @@ bool ApplianceGizmo::Drag(const Seat& seat, const Math::Matrix& view, const Math
         const Math::Point cur(current.x, current.y, 0.0f);
         const Math::Vector e(pa.ProjectPoint(prev) - pa.ProjectPoint(cur));
         const float length = static_cast<float>(e.Length()) / (fine ? kFineFactor : 1.0f);
-        const float k = Unit(e).Dot(Unit(Math::Vector(ca - cb)));
+        const float k = UnitVector(e).Dot(UnitVector(Math::Vector(ca - cb)));
         if (mesial) {
             const float step = -length * turnSign;
             if (afterMode) {
@@ -193,7 +180,7 @@ bool ApplianceGizmo::Drag(const Seat& seat, const Math::Matrix& view, const Math
         inverse.Invert();
         const Math::Point v0 = t[0] * view;
         const Math::Point v2 = t[2] * view;
-        const Math::Vector along = Unit(Math::Vector(v2.x - v0.x, v2.y - v0.y, 0.0f));
+        const Math::Vector along = UnitVector(Math::Vector(v2.x - v0.x, v2.y - v0.y, 0.0f));
         const Math::Point moved = (v0 + along * length) * inverse;
         float j = t[0].Distance(moved);
         if (onWires)
@@ -213,9 +200,9 @@ bool ApplianceGizmo::Drag(const Seat& seat, const Math::Matrix& view, const Math
     case BracketGizmo::kAxialRing:
     case BracketGizmo::kCoronalRing: {
         const bool axial = m_activeHandle == BracketGizmo::kAxialRing;
-        const Math::Vector n = FixedNormal(f);
+        const Math::Vector n = GetFrameNormal(f);
         const Math::Vector a = BracketGizmo::ScaledDirection(f[1], axial ? f[3] : f[2], kRingRadius);
-        const Math::Vector b = axial ? Unit(-n) * kRingRadius : n * kRingRadius;
+        const Math::Vector b = axial ? UnitVector(-n) * kRingRadius : n * kRingRadius;
         const float g = BracketGizmo::GetDragAngle(view, f[1], a, b, cursor);
         if (isStart) {
             if (axial)

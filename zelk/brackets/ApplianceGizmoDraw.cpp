@@ -2,6 +2,7 @@
 
 #include "zelk/brackets/BracketGizmo.h"
 #include "zelk/brackets/BracketSettings.h"
+#include "zelk/brackets/BracketVectors.h"
 #include "zelk/math/Plane.h"
 #include "zelk/math/Vector.h"
 #include "zelk/opengl/Extensions.h"
@@ -26,12 +27,6 @@ void Colour(const float rgb[3], float alpha)
 }
 
 void Vertex(const Math::Point& p) { glVertex3f(p.x, p.y, p.z); }
-
-Math::Vector Unit(Math::Vector v)
-{
-    v.Normalize();
-    return v;
-}
 
 void Ring(const Math::Point& centre, const Math::Vector& sine, const Math::Vector& cosine)
 {
@@ -88,9 +83,9 @@ void ApplianceGizmo::Paint(const BracketSettings& s, const Math::Point surface[3
         Vertex(hx), Vertex(t[1]);
     }
     glEnd();
-    const Math::Vector j = Unit(Math::Vector(t[2] - hy));
-    const Math::Vector k = Unit(Math::Vector(t[1] - hx));
-    const Math::Vector l = Unit(j.Cross(k));
+    const Math::Vector j = UnitVector(Math::Vector(t[2] - hy));
+    const Math::Vector k = UnitVector(Math::Vector(t[1] - hx));
+    const Math::Vector l = UnitVector(j.Cross(k));
     if (s.showXAxis) {
         Colour(colours.mesialDistal, 1.0f);
         Cone(t[1], k, l, j);
@@ -105,7 +100,7 @@ void ApplianceGizmo::Paint(const BracketSettings& s, const Math::Point surface[3
         f[i] = s.afterPositioningPoints[i].position;
     Math::Plane q;
     q.SetByPoints(f[3], f[1], f[0]);
-    const Math::Vector down = Unit(-q.normal);
+    const Math::Vector down = UnitVector(-q.normal);
     const Math::Vector up13 = BracketGizmo::ScaledDirection(f[1], f[3], kRingRadius);
     const Math::Vector up01 = BracketGizmo::ScaledDirection(f[0], f[1], kRingRadius);
     if (m_kind == Kind::Motion && showArmRing) {

@@ -2,6 +2,7 @@
 
 #include "zelk/brackets/BracketCatalogue.h"
 #include "zelk/brackets/BracketMesh.h"
+#include "zelk/brackets/BracketVectors.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/math/Plane.h"
@@ -21,19 +22,6 @@ constexpr float kNoDistance = 10000.0f;
 constexpr float kMissPenalty = 10.0f;
 // Rounding leaves a point that touches the tooth on the rocking axis a hair behind the surface.
 constexpr float kTouching = 1e-4f;
-
-Math::Vector Unit(Math::Vector v)
-{
-    v.Normalize();
-    return v;
-}
-
-Math::Vector RawNormal(const Math::Point p[4])
-{
-    Math::Plane q;
-    q.SetByPoints(p[3], p[1], p[0]);
-    return q.normal;
-}
 
 Math::Matrix Inverse(Math::Matrix m)
 {
@@ -67,7 +55,7 @@ bool ToothBracket::DistanceToTooth(const ToothSurface& tooth, const Math::Point&
     bool found = false;
     if (!tooth.IsValid())
         return false;
-    const Math::Vector dir = Unit(direction);
+    const Math::Vector dir = UnitVector(direction);
     for (std::uint32_t face : m_nearFaces) {
         const std::size_t f = 3 * std::size_t(face);
         if (f + 2 >= tooth.faces.size())
@@ -114,7 +102,7 @@ Math::Vector ToothBracket::GetSeatingNormal() const
     Math::Point centre;
     for (const auto& r : m_settings.referencePoints)
         centre += Math::Vector(r.position) * 0.25f;
-    const Math::Vector normal = RawNormal(p);
+    const Math::Vector normal = GetFrameNormal(p);
     return normal.Dot(Math::Vector(centre - p[1])) < 0.0f ? -normal : normal;
 }
 
@@ -135,7 +123,7 @@ void ToothBracket::SeatOnTooth(const ToothSurface& tooth, bool dropOnly)
     Math::Point p0[4];
     for (int i = 0; i < 4; ++i)
         p0[i] = s.positionPoints[i].position;
-    const float sign = RawNormal(p0).Dot(w) < 0.0f ? -1.0f : 1.0f;
+    const float sign = GetFrameNormal(p0).Dot(w) < 0.0f ? -1.0f : 1.0f;
 
     // The drop: the first critical point to meet the tooth along the normal.
     Math::Matrix h = GetPositionMatrix();
@@ -178,7 +166,7 @@ void ToothBracket::SeatOnTooth(const ToothSurface& tooth, bool dropOnly)
         Math::Point p[4];
         for (int i = 0; i < 4; ++i)
             p[i] = s.positionPoints[i].position * moved;
-        const Math::Vector rocked = RawNormal(p) * sign;
+        const Math::Vector rocked = GetFrameNormal(p) * sign;
         bool anyHit = false, inside = false;
         float nearest = 100000.0f;
         for (std::size_t i = 0; i < critical.size(); ++i) {
