@@ -1,3 +1,5 @@
+#include "WedgeCrown.h"
+
 #include "zelk/brackets/BracketCatalogue.h"
 #include "zelk/brackets/BracketGizmo.h"
 #include "zelk/brackets/BracketMesh.h"
@@ -22,17 +24,7 @@ using Zelk::Math::Vector;
 
 namespace {
 
-// The biting end of an upper crown as a wedge 8 wide (x): the outer face runs from (y 12, z 5)
-// down to the edge at (y 10.2, z 0), the inner face back up to (y 8, z 5). Faces wind
-// counter-clockwise seen from outside.
-ToothSurface Crown()
-{
-    ToothSurface tooth;
-    tooth.vertices = { Point(-4, 12, 5), Point(4, 12, 5), Point(-4, 10.2f, 0), Point(4, 10.2f, 0), Point(-4, 8, 5),
-        Point(4, 8, 5) };
-    tooth.faces = { 0, 1, 3, 0, 3, 2, 2, 3, 5, 2, 5, 4 };
-    return tooth;
-}
+using WedgeCrown::Crown;
 
 // Signed distance from the plane of the outer face, positive outside the crown.
 float OutsideOuterFace(const Point& p)
@@ -42,19 +34,11 @@ float OutsideOuterFace(const Point& p)
     return n.Dot(Vector(p - Point(0, 12, 5)));
 }
 
+// Used, its slot 2.5 off the crown, on the outer or the inner face.
 ToothBracket MakeBracket(bool lingual)
 {
-    ToothBracket bracket(nullptr, 3, 0);
-    auto& s = bracket.GetSettings();
-    const Point r[4] = { Point(-4, 10, 6), Point(4, 10, 6), Point(0, 8, 5), Point(0, 12, 5) };
-    for (int i = 0; i < 4; ++i) {
-        s.referencePoints[i].position = r[i];
-        s.referencePointSet[i] = true;
-    }
-    s.mesialDistalCenter = 0.5f;
-    s.frontBackCenter = 0.5f;
-    s.bracketOffset = 2.5f;
-    s.use = true;
+    ToothBracket bracket = WedgeCrown::MakeBracket(2.5f);
+    bracket.GetSettings().use = true;
     bracket.SetLingual(lingual ? 1 : 0);
     return bracket;
 }

@@ -1,3 +1,5 @@
+#include "WedgeCrown.h"
+
 #include "zelk/brackets/ToothBracket.h"
 
 #include <gtest/gtest.h>
@@ -8,37 +10,8 @@ using Zelk::Brackets::ToothBracket;
 using Zelk::Brackets::ToothSurface;
 using Zelk::Math::Point;
 
-namespace {
-
-// The biting end of an upper crown as a wedge 8 wide (x): its outer face runs from (y 12, z top)
-// down to the edge at (y 10.2, z top - 5) and its inner face back up to (y 8, z top); the faces of
-// each side share their diagonal.
-ToothSurface Crown(float top = 5.0f)
-{
-    ToothSurface tooth;
-    tooth.vertices = { Point(-4, 12, top), Point(4, 12, top), Point(-4, 10.2f, top - 5), Point(4, 10.2f, top - 5),
-        Point(-4, 8, top), Point(4, 8, top) };
-    tooth.faces = { 0, 1, 3, 0, 3, 2, 2, 3, 5, 2, 5, 4 };
-    return tooth;
-}
-
-// Width points on either side, front-back points inside and outside, all above the crown's end.
-ToothBracket MakeBracket(float offset)
-{
-    ToothBracket bracket(nullptr, 3, 0);
-    auto& s = bracket.GetSettings();
-    const Point r[4] = { Point(-4, 10, 6), Point(4, 10, 6), Point(0, 8, 5), Point(0, 12, 5) };
-    for (int i = 0; i < 4; ++i) {
-        s.referencePoints[i].position = r[i];
-        s.referencePointSet[i] = true;
-    }
-    s.mesialDistalCenter = 0.5f;
-    s.frontBackCenter = 0.5f;
-    s.bracketOffset = offset;
-    return bracket;
-}
-
-} // namespace
+using WedgeCrown::Crown;
+using WedgeCrown::MakeBracket;
 
 TEST(ToothBracketSection, CutRunsOverTheCrownAndTheSlotLiesAtTheOffsetFromTheEdge)
 {
