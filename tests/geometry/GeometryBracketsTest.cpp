@@ -299,6 +299,8 @@ TEST_F(GeometryBracketsTest, ArrowKeysNudgeThePickedBracket)
         SCOPED_TRACE(row.name);
         HistoryManager::Instance().Clear();
         Geometry scene;
+        // The checked turns need the tooth the bracket sits on.
+        FillCube(*AddObject(scene, Geometry::GetTypeOfToothIndex(3)), 1.0f, Point(0, 0, 0));
         BracketSettings& s = AddBracket(scene, 3)->GetSettings();
         s.afterPositioningMode = row.afterPositioning ? 1 : 0;
         scene.GetParameters().pickedTooth = 3;

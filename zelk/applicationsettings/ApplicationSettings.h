@@ -167,6 +167,30 @@ public:
     // "ShowBracketsInArchTab", off by default: the arches tab shows the brackets too.
     bool GetShowBracketsInArchTab() const { return m_showBracketsInArchTab; }
     void SetShowBracketsInArchTab(bool on) { m_showBracketsInArchTab = on; }
+    // Warning and critical levels of a tooth's movement between its start and its set-up (mm, or
+    // degrees for rotations); a movement that reaches a level is graded by it.
+    struct MovementThresholds {
+        float rootWarning = 4.0f; // "RootMovementWarning"
+        float rootCritical = 6.0f; // "RootMovementCritical"
+        float apWarning = 2.0f; // "APMovementWarning"
+        float apCritical = 4.0f; // "APMovementCritical"
+        float incisorsExtrusionWarning = 2.5f; // "IncisorsExtrusionWarning"
+        float incisorsExtrusionCritical = 3.5f; // "IncisorsExtrusionCritical"
+        float incisorsIntrusionWarning = 2.5f; // "IncisorsIntrusionWarning"
+        float incisorsIntrusionCritical = 3.0f; // "IncisorsIntrusionCritical"
+        float molarsExtIntWarning = 0.5f; // "MolarsExtIntWarning"
+        float molarsExtIntCritical = 1.0f; // "MolarsExtIntCritical"
+        float centralIncisorsRotationWarning = 40.0f; // "UpperCentralIncisorsAndLowerIncisorsWarning"
+        float centralIncisorsRotationCritical = 50.0f; // "UpperCentralIncisorsAndLowerIncisorsCritical"
+        float caninesPremolarsRotationWarning = 45.0f; // "CaninesAndPremolarsWarning"
+        float caninesPremolarsRotationCritical = 55.0f; // "CaninesAndPremolarsCritical"
+        float lateralIncisorsRotationWarning = 30.0f; // "UpperLateralIncisorsWarning"
+        float lateralIncisorsRotationCritical = 40.0f; // "UpperLateralIncisorsCritical"
+        float molarsRotationWarning = 20.0f; // "MolarsWarning"
+        float molarsRotationCritical = 30.0f; // "MolarsCritical"
+    };
+    const MovementThresholds& GetMovementThresholds() const { return m_movementThresholds; }
+    void SetMovementThresholds(const MovementThresholds& thresholds) { m_movementThresholds = thresholds; }
 
     // Another program started this one with a file to open (set at start-up); a plain save writes
     // back to that file. The Save-As flag is set by the interface before a Save As and cleared by a
@@ -213,6 +237,7 @@ private:
     bool m_moveAndRotateImplantsIn3DView = false;
     bool m_autoRotateModelBracket = false;
     bool m_showBracketsInArchTab = false;
+    MovementThresholds m_movementThresholds;
 };
 
 } // namespace Zelk::ApplicationSettings

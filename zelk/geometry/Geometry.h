@@ -29,6 +29,7 @@
 #include <vector>
 
 class QPointF;
+class QString;
 
 namespace Zelk::Arches {
 class Arch;
@@ -1485,8 +1486,8 @@ public:
     };
     std::map<int, ToothMovement>& GetToothMovements() { return m_toothMovements; }
     const std::map<int, ToothMovement>& GetToothMovements() const { return m_toothMovements; }
-    // Red when a movement of the tooth goes beyond its limit, yellow for a warning; false when it
-    // stays within. The movement grades come with the treatment operations; until then false.
+    // Red when a movement grade of the tooth is critical, yellow for a warning; false when all of
+    // them stay within.
     virtual bool GetMovementWarningColor(const GeometryObject* tooth, Color& colour) const;
 
     // The insert (or sleeve) layers of every visible implant, placed by their implants, as one
@@ -1867,6 +1868,32 @@ public:
     // Ascending tooth indices that have a bracket (a motion appliance).
     std::vector<int> GetToothBracketIndices() const;
     std::vector<int> GetToothMotionIndices() const;
+
+    // ---- Refining the picked tooth's bracket, tooth movement grades (GeometryBracketRefine.cpp,
+    // GeometryToothMovements.cpp)
+public:
+    // Where the bracket sits across the tooth, 0.01 to 0.99; the bracket is placed again.
+    void SetSelectedBracketParam2(float value, bool addToHistory);
+    // The distance along the crown from its edge, at least 1; the bracket is placed again.
+    void SetSelectedBracketParam3(float value, bool addToHistory);
+    // In, left-right and up-down offsets of a bracket in after-positioning mode: a value that brings
+    // the bracket too near its tooth is refused.
+    void SetSelectedBracketOffset1(float value, bool addToHistory);
+    void SetSelectedBracketOffset2(float value, bool addToHistory);
+    void SetSelectedBracketOffset3(float value, bool addToHistory);
+    // Movement grades of a tooth from its bracket record: 0 within, 1 warning, 2 beyond the limit.
+    // The text gets the name and the value; a tooth without a record leaves it and answers 0.
+    int GetAPMovement(const GeometryObject* tooth, QString& text) const;
+    // -1 and "-" for a null tooth. atSetupStep: the tooth at the current set-up step instead of
+    // where it is shown.
+    int GetExtrusionIntrusion(const GeometryObject* tooth, QString& text, bool atSetupStep) const;
+    int GetRootMovement(const GeometryObject* tooth, QString& text) const;
+    // From the tooth's largest rotation in the movement map.
+    int GetRotationMovement(const GeometryObject* tooth, QString& text) const;
+
+private:
+    // The picked tooth's bracket and the mesh it sits on (the jaw's when the tooth is missing).
+    Brackets::ToothBracket* GetSelectedBracketAndSurface(Brackets::ToothSurface& surface) const;
 };
 
 } // namespace Zelk::Geometry

@@ -173,25 +173,33 @@ void Geometry::NudgeSelectedBracket(int turn, int axial)
 {
     if (m_workMode != 1)
         return;
-    Brackets::ToothBracket* bracket = GetToothBracket(m_parameters.pickedTooth);
+    Brackets::ToothSurface surface;
+    Brackets::ToothBracket* bracket = GetSelectedBracketAndSurface(surface);
     if (!bracket)
         return;
-    const Brackets::BracketSettings& s = bracket->GetSettings();
+    Brackets::BracketSettings& s = bracket->GetSettings();
     if (bracket->IsAfterPositioningMode()) {
-        if (turn != 0)
-            bracket->SetAroundSagittal(s.aroundSagittal + float(turn), true);
-        else
-            bracket->SetAroundAxial(s.aroundAxial + float(axial), true);
+        float Brackets::BracketSettings::*field
+            = turn != 0 ? &Brackets::BracketSettings::aroundSagittal : &Brackets::BracketSettings::aroundAxial;
+        const float old = s.*field;
+        const float step = turn != 0 ? float(turn) : float(axial);
+        const bool accepted = turn != 0 ? bracket->SetAroundSagittal(old + step, surface, false)
+                                        : bracket->SetAroundAxial(old + step, surface, false);
+        // A turn that would bring the bracket too near the tooth is refused and leaves no step.
+        if (!accepted)
+            return;
+        const float turned = s.*field;
+        s.*field = old;
+        bracket->AddSettingsToHistory(nullptr, 1);
+        s.*field = turned;
+        bracket->CalculatePosition(surface);
     } else {
         if (turn == 0)
             return;
         // On the wire the tooth is seen from its other side.
         const float step = m_parameters.bracketsOnWires ? -float(turn) : float(turn);
-        bracket->SetAngulation(bracket->GetAngulation() + step, true);
+        bracket->SetAngulation(surface, bracket->GetAngulation() + step, true);
     }
-    // The pose follows the new value on the tooth, or on the jaw when the tooth is missing.
-    if (const GeometryObject* tooth = GetToothObjectOrJaw(static_cast<unsigned>(m_parameters.pickedTooth)))
-        bracket->CalculatePosition(GetToothSurface(*tooth));
     NotifyModified();
     NotifyRepaint();
     NotifyComponentsChanged();

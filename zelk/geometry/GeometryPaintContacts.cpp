@@ -82,11 +82,6 @@ std::wstring Geometry::FormatContactValue(float shown)
     return text;
 }
 
-bool Geometry::GetMovementWarningColor(const GeometryObject*, Color&) const
-{
-    return false;
-}
-
 Math::Point Geometry::GetContactCentre(const GeometryObject* object, bool indirect) const
 {
     Math::Matrix m;

@@ -1,7 +1,9 @@
 #include "zelk/geometry/Geometry.h"
 
+#include "zelk/brackets/BracketCatalogue.h"
 #include "zelk/brackets/Motion.h"
 #include "zelk/brackets/ToothBracket.h"
+#include "zelk/brackets/ToothSurface.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/HistoryStepScope.h"
 #include "zelk/math/Vector.h"
@@ -70,8 +72,16 @@ void Geometry::SelectTooth(int toothIndex)
         m_parameters.selectedObjectType = GeometryParameters::kNoObjectType;
         m_parameters.pickedTooth = toothIndex;
         const GeometryObject* tooth = GetToothObjectOrJaw(static_cast<unsigned>(toothIndex));
-        if (newBracket && tooth && tooth->IsVisible())
-            bracket->PlaceOnTooth(bracket->GetDistanceToEdge(), true, set);
+        if (tooth && tooth->IsVisible()) {
+            const Brackets::ToothSurface surface = GetToothSurface(*tooth);
+            bracket->CalculatePosition(surface);
+            // A new bracket starts where its catalogue puts the slot from the crown's edge.
+            if (newBracket) {
+                const Brackets::BracketSettings& s = bracket->GetSettings();
+                bracket->PlaceOnTooth(
+                    surface, Brackets::BracketCatalogue::GetDistanceToEdge(s.library, s.type, s.tork), true, set);
+            }
+        }
         if (GetAutoRotateModelBracket()) {
             const ToothCamera camera = GetToothCamera(toothIndex, bracket->IsLingual());
             for (int pass = 0; pass < 2; ++pass) {

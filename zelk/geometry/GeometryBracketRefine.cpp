@@ -1,0 +1,101 @@
+#include "zelk/geometry/Geometry.h"
+
+#include "zelk/brackets/ToothBracket.h"
+#include "zelk/brackets/ToothSurface.h"
+#include "zelk/geometry/GeometryObject.h"
+
+#include <algorithm>
+
+namespace Zelk::Geometry {
+
+namespace {
+
+// A new cut through the tooth and the bracket seated on it again, after a value the cut depends on.
+void RecutAndPlace(Brackets::ToothBracket& bracket, const Brackets::ToothSurface& surface)
+{
+    if (bracket.IsToothMeasured())
+        bracket.CalculateCrossSectionWithAxis(surface, true);
+    else
+        bracket.CalculateCrossSection(surface, true, false);
+    bracket.CalculatePosition(surface);
+    bracket.CalculateMeasures();
+}
+
+} // namespace
+
+Brackets::ToothBracket* Geometry::GetSelectedBracketAndSurface(Brackets::ToothSurface& surface) const
+{
+    Brackets::ToothBracket* bracket = GetToothBracket(m_parameters.pickedTooth);
+    if (!bracket)
+        return nullptr;
+    const GeometryObject* tooth = GetToothObjectOrJaw(static_cast<unsigned>(m_parameters.pickedTooth));
+    if (!tooth)
+        return nullptr;
+    surface = GetToothSurface(*tooth);
+    return bracket;
+}
+
+void Geometry::SetSelectedBracketParam2(float value, bool addToHistory)
+{
+    Brackets::ToothSurface surface;
+    Brackets::ToothBracket* bracket = GetSelectedBracketAndSurface(surface);
+    if (!bracket)
+        return;
+    if (addToHistory)
+        bracket->AddSettingsToHistory(nullptr, 1);
+    bracket->GetSettings().mesialDistalCenter = std::clamp(value, 0.01f, 0.99f);
+    RecutAndPlace(*bracket, surface);
+    NotifyGeometryChanged();
+    NotifyComponentsChanged();
+    NotifyModified();
+}
+
+void Geometry::SetSelectedBracketParam3(float value, bool addToHistory)
+{
+    Brackets::ToothSurface surface;
+    Brackets::ToothBracket* bracket = GetSelectedBracketAndSurface(surface);
+    if (!bracket)
+        return;
+    if (addToHistory)
+        bracket->AddSettingsToHistory(nullptr, 1);
+    bracket->GetSettings().bracketOffset = std::max(value, 1.0f);
+    RecutAndPlace(*bracket, surface);
+    NotifyGeometryChanged();
+    NotifyComponentsChanged();
+    NotifyModified();
+}
+
+void Geometry::SetSelectedBracketOffset1(float value, bool addToHistory)
+{
+    Brackets::ToothSurface surface;
+    if (Brackets::ToothBracket* bracket = GetSelectedBracketAndSurface(surface)) {
+        bracket->SetOffsetAfterPositioning(surface, value, false, addToHistory);
+        NotifyGeometryChanged();
+        NotifyComponentsChanged();
+        NotifyModified();
+    }
+}
+
+void Geometry::SetSelectedBracketOffset2(float value, bool addToHistory)
+{
+    Brackets::ToothSurface surface;
+    if (Brackets::ToothBracket* bracket = GetSelectedBracketAndSurface(surface)) {
+        bracket->SetOffsetLeftRightAfterPositioning(surface, value, false, addToHistory);
+        NotifyGeometryChanged();
+        NotifyComponentsChanged();
+        NotifyModified();
+    }
+}
+
+void Geometry::SetSelectedBracketOffset3(float value, bool addToHistory)
+{
+    Brackets::ToothSurface surface;
+    if (Brackets::ToothBracket* bracket = GetSelectedBracketAndSurface(surface)) {
+        bracket->SetOffsetUpDownAfterPositioning(surface, value, false, addToHistory);
+        NotifyGeometryChanged();
+        NotifyComponentsChanged();
+        NotifyModified();
+    }
+}
+
+} // namespace Zelk::Geometry

@@ -1,0 +1,170 @@
+#include "zelk/geometry/Geometry.h"
+
+#include "zelk/applicationsettings/ApplicationSettings.h"
+#include "zelk/geometry/GeometryObject.h"
+#include "zelk/geometry/GeometryObjectBracket.h"
+#include "zelk/math/Vector.h"
+
+#include <QChar>
+#include <QCoreApplication>
+#include <QString>
+
+#include <algorithm>
+#include <cmath>
+
+namespace Zelk::Geometry {
+
+namespace {
+
+using Thresholds = ApplicationSettings::ApplicationSettings::MovementThresholds;
+
+const Thresholds& GetThresholds()
+{
+    return ApplicationSettings::ApplicationSettings::Instance().GetMovementThresholds();
+}
+
+// Reaching a level counts.
+int GradeMovement(float value, float warning, float critical)
+{
+    if (critical <= value)
+        return 2;
+    return warning <= value ? 1 : 0;
+}
+
+// The FDI number sits in the second byte of a tooth's type code, the lower jaw's flag above it.
+int GetFdiNumber(unsigned type) { return static_cast<int>((type >> 8) & 0xFFu); }
+
+bool IsIncisorOrCanine(int fdi)
+{
+    const int position = fdi % 10;
+    const int quadrant = fdi / 10;
+    return quadrant >= 1 && quadrant <= 4 && position >= 1 && position <= 3;
+}
+
+void GetRotationThresholds(int fdi, const Thresholds& t, float& warning, float& critical)
+{
+    const int quadrant = fdi / 10;
+    const int position = fdi % 10;
+    const bool upper = quadrant == 1 || quadrant == 2;
+    if (position == 1 || (!upper && position == 2)) {
+        warning = t.centralIncisorsRotationWarning;
+        critical = t.centralIncisorsRotationCritical;
+    } else if (position == 2) {
+        warning = t.lateralIncisorsRotationWarning;
+        critical = t.lateralIncisorsRotationCritical;
+    } else if (position >= 3 && position <= 5) {
+        warning = t.caninesPremolarsRotationWarning;
+        critical = t.caninesPremolarsRotationCritical;
+    } else {
+        warning = t.molarsRotationWarning;
+        critical = t.molarsRotationCritical;
+    }
+}
+
+QString FormatMillimetres(const char* name, float value)
+{
+    return QStringLiteral("%1: %2mm")
+        .arg(QCoreApplication::translate("Geometry", name))
+        .arg(static_cast<double>(value), 0, 'f', 2);
+}
+
+Math::Vector GetUnit(const Math::Point& to, const Math::Point& from)
+{
+    Math::Vector v(to - from);
+    v.Normalize();
+    return v;
+}
+
+} // namespace
+
+int Geometry::GetAPMovement(const GeometryObject* tooth, QString& text) const
+{
+    const GeometryObjectBracket* bracket = tooth ? GetToothBracketOfType(static_cast<int>(tooth->GetType())) : nullptr;
+    if (!bracket)
+        return 0;
+    const Math::Point start = (bracket->GetReferencePoint(0) + bracket->GetReferencePoint(1)) * 0.5f;
+    const Math::Matrix model = tooth->GetModelMatrix();
+    const Math::Point moved
+        = (bracket->GetReferencePoint(0) * model + bracket->GetReferencePoint(1) * model) * 0.5f;
+    // The y axis runs from front to back.
+    const float v = moved.y - start.y;
+    text = FormatMillimetres("AP Movement", v);
+    const Thresholds& t = GetThresholds();
+    return GradeMovement(std::fabs(v), t.apWarning, t.apCritical);
+}
+
+int Geometry::GetExtrusionIntrusion(const GeometryObject* tooth, QString& text, bool atSetupStep) const
+{
+    if (!tooth) {
+        text = QStringLiteral("-");
+        return -1;
+    }
+    const GeometryObjectBracket* bracket = GetToothBracketOfType(static_cast<int>(tooth->GetType()));
+    if (!bracket)
+        return 0;
+    const Math::Matrix m
+        = atSetupStep ? tooth->GetSetupMatrix(GetSetupStep(), GetSetupStep()) : tooth->GetModelMatrix();
+    const Math::Point top = bracket->GetLongAxisPoint(1);
+    const Math::Vector normal = GetUnit(top, bracket->GetLongAxisPoint(0));
+    const double side = static_cast<double>(normal.Dot(Math::Vector(top * m - top)));
+    const bool extrusion = side >= -std::ldexp(1.0, -52);
+    const float e = static_cast<float>(std::fabs(side));
+    text = FormatMillimetres(extrusion ? "Extrusion" : "Intrusion", e);
+    const Thresholds& t = GetThresholds();
+    if (!IsIncisorOrCanine(GetFdiNumber(tooth->GetType())))
+        return GradeMovement(e, t.molarsExtIntWarning, t.molarsExtIntCritical);
+    return extrusion ? GradeMovement(e, t.incisorsExtrusionWarning, t.incisorsExtrusionCritical)
+                     : GradeMovement(e, t.incisorsIntrusionWarning, t.incisorsIntrusionCritical);
+}
+
+int Geometry::GetRootMovement(const GeometryObject* tooth, QString& text) const
+{
+    const GeometryObjectBracket* bracket = tooth ? GetToothBracketOfType(static_cast<int>(tooth->GetType())) : nullptr;
+    if (!bracket)
+        return 0;
+    // The root tip is taken twice the crown's width beyond the axis' root end.
+    const float reach = 2.0f * bracket->GetMeasurementPoint(0).Distance(bracket->GetMeasurementPoint(1));
+    const Math::Point a0 = bracket->GetLongAxisPoint(0);
+    const Math::Point a1 = bracket->GetLongAxisPoint(1);
+    const Math::Matrix m = tooth->GetModelMatrix();
+    const Math::Point rootBefore = a0 + GetUnit(a0, a1) * reach;
+    const Math::Point rootAfter = a0 * m + GetUnit(a0 * m, a1 * m) * reach;
+    const float d = rootAfter.Distance(rootBefore);
+    text = FormatMillimetres("Root Movement", d);
+    const Thresholds& t = GetThresholds();
+    return GradeMovement(d, t.rootWarning, t.rootCritical);
+}
+
+int Geometry::GetRotationMovement(const GeometryObject* tooth, QString& text) const
+{
+    if (!tooth)
+        return 0;
+    const auto found = m_toothMovements.find(static_cast<int>(tooth->GetType()));
+    if (found == m_toothMovements.end())
+        return 0;
+    const float angle = found->second.rotation;
+    text = QStringLiteral("%1: %2%3")
+               .arg(QCoreApplication::translate("Geometry", "Rotation"))
+               .arg(static_cast<double>(angle), 0, 'f', 2)
+               .arg(QChar(176));
+    float warning = 0.0f;
+    float critical = 0.0f;
+    GetRotationThresholds(GetFdiNumber(tooth->GetType()), GetThresholds(), warning, critical);
+    return GradeMovement(angle, warning, critical);
+}
+
+bool Geometry::GetMovementWarningColor(const GeometryObject* tooth, Color& colour) const
+{
+    QString text;
+    const int grades[4] = { GetRotationMovement(tooth, text), GetAPMovement(tooth, text),
+        GetExtrusionIntrusion(tooth, text, false), GetRootMovement(tooth, text) };
+    int worst = 0;
+    for (int grade : grades)
+        worst = std::max(worst, grade);
+    if (worst == 0)
+        return false;
+    colour = worst == 2 ? Color(1.0f, 0.0f, 0.0f, 1.0f) : Color(1.0f, 1.0f, 0.0f, 1.0f);
+    return true;
+}
+
+} // namespace Zelk::Geometry
