@@ -51,6 +51,18 @@ void ShowCurves(Geometry& g)
     g.GetLowerArchCurve()->Points = { Point(10, 50, 0), Point(20, 50, 0) };
 }
 
+// Shows the upper Bolton display with tooth 21 (id 8) measured 10 wide.
+void ShowUpperBolton(Geometry& g, bool skipped)
+{
+    ShowArches(g);
+    g.GetUpperArch()->Parameters.ShowBolton = true;
+    auto width = std::make_shared<Zelk::Measurements::PointToPointMeasurement>();
+    width->GetPoints()[0].defined = width->GetPoints()[1].defined = true;
+    width->GetPoints()[1].point.position = Point(10, 0, 0);
+    width->SetSkipped(skipped);
+    g.GetToothMeasurements()[8] = width;
+}
+
 struct Press {
     const char* name;
     std::function<void(Geometry&)> setUp;
@@ -67,26 +79,11 @@ TEST(GeometryArchHandlesTest, PressOnArchesAndCurvePoints)
         { "upper arch line", ShowArches, Point(50, -20.005f, 0), true, 4, Arch::kWholeArch, 0 },
         { "lower arch line", ShowArches, Point(50, -40, 0), true, 5, Arch::kWholeArch, 0 },
         { "a tooth of the upper Bolton display",
-            [](Geometry& g) {
-                ShowArches(g);
-                g.GetUpperArch()->Parameters.ShowBolton = true;
-                // Tooth 21 is 10 wide: it lies from the midline at x = 50 to x = 60.
-                auto width = std::make_shared<Zelk::Measurements::PointToPointMeasurement>();
-                width->GetPoints()[0].defined = width->GetPoints()[1].defined = true;
-                width->GetPoints()[1].point.position = Point(10, 0, 0);
-                g.GetToothMeasurements()[8] = width;
-            },
+            // Tooth 21 is 10 wide: it lies from the midline at x = 50 to x = 60.
+            [](Geometry& g) { ShowUpperBolton(g, false); },
             Point(55, -20.005f, 0), true, 4, 8, 2 },
         { "a skipped width lays out no tooth",
-            [](Geometry& g) {
-                ShowArches(g);
-                g.GetUpperArch()->Parameters.ShowBolton = true;
-                auto width = std::make_shared<Zelk::Measurements::PointToPointMeasurement>();
-                width->GetPoints()[0].defined = width->GetPoints()[1].defined = true;
-                width->GetPoints()[1].point.position = Point(10, 0, 0);
-                width->SetSkipped(true);
-                g.GetToothMeasurements()[8] = width;
-            },
+            [](Geometry& g) { ShowUpperBolton(g, true); },
             Point(55, -20.005f, 0), true, 4, Arch::kWholeArch, 0 },
         { "arches not shown", GiveArchesForms, Point(50, -20, 0), false, 0, 0, 0 },
         { "arches shown with the contour tab",
