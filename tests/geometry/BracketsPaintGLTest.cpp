@@ -183,16 +183,21 @@ TEST_F(BracketsPaintGLTest, MotionAppliancesDrawOnlyOnTheMotionTab)
 
 namespace {
 
-// Whether a paint call sends anything down.
-bool DrawsAnything(const std::function<void()>& paint)
+// Values a paint call writes into the feedback buffer.
+int FeedbackSize(const std::function<void()>& paint)
 {
     std::vector<GLfloat> buffer(1 << 20);
     glFeedbackBuffer(static_cast<GLsizei>(buffer.size()), GL_3D, buffer.data());
     glRenderMode(GL_FEEDBACK);
     paint();
+    return glRenderMode(GL_RENDER);
+}
+
+// Whether a paint call sends anything down.
+bool DrawsAnything(const std::function<void()>& paint)
+{
     // An overflowing buffer answers -1: plenty was drawn.
-    const GLint used = glRenderMode(GL_RENDER);
-    return used != 0;
+    return FeedbackSize(paint) != 0;
 }
 
 } // namespace
@@ -226,20 +231,6 @@ TEST_F(BracketsPaintGLTest, ContourAxisMarkersNeedTheEditedContourToothAndItsJaw
         EXPECT_EQ(DrawsAnything([&scene]() { scene.PaintSelectedContourAxis(); }), row.drawn);
     }
 }
-
-namespace {
-
-// Values a paint call writes into the feedback buffer.
-int FeedbackSize(const std::function<void()>& paint)
-{
-    std::vector<GLfloat> buffer(1 << 20);
-    glFeedbackBuffer(static_cast<GLsizei>(buffer.size()), GL_3D, buffer.data());
-    glRenderMode(GL_FEEDBACK);
-    paint();
-    return glRenderMode(GL_RENDER);
-}
-
-} // namespace
 
 TEST_F(BracketsPaintGLTest, SweptAngleShowsOnlyWhileAnAngulationDragRunsOffTheWire)
 {
