@@ -1,3 +1,4 @@
+#include "PaintFrame.h"
 #include "SceneFixtures.h"
 
 #include "support/GLContext.h"
@@ -26,7 +27,6 @@ using Zelk::Geometry::Color;
 
 namespace {
 
-constexpr int kSize = 64;
 constexpr unsigned kAllTypes = 0xFFFFFFFEu;
 
 bool Square(BracketMesh& out)
@@ -61,26 +61,11 @@ protected:
         BracketMeshSource::SetMotionProvider(&SquareMotion);
         ASSERT_TRUE(m_gl.IsValid()) << m_gl.Error().toStdString();
         ASSERT_TRUE(m_gl.MakeCurrent());
-        m_fbo = std::make_unique<QOpenGLFramebufferObject>(kSize, kSize, QOpenGLFramebufferObject::Depth);
-        ASSERT_TRUE(m_fbo->bind());
-        glViewport(0, 0, kSize, kSize);
-        glClearColor(0, 0, 0, 1);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        ASSERT_TRUE(PaintFrame::BindClearedFrame(m_fbo));
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LESS);
-        glEnable(GL_COLOR_MATERIAL);
-        glColorMaterial(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE);
-        const GLfloat white[4] = { 1, 1, 1, 1 }, black[4] = { 0, 0, 0, 1 };
-        glLightfv(GL_LIGHT0, GL_AMBIENT, white);
-        glLightfv(GL_LIGHT0, GL_DIFFUSE, black);
-        glLightfv(GL_LIGHT0, GL_SPECULAR, black);
-        glLightModelfv(GL_LIGHT_MODEL_AMBIENT, black);
-        glEnable(GL_LIGHT0);
-        glMatrixMode(GL_PROJECTION);
-        glLoadIdentity();
-        glOrtho(-10, 10, -10, 10, -10, 10);
-        glMatrixMode(GL_MODELVIEW);
-        glLoadIdentity();
+        PaintFrame::SetFlatLight();
+        PaintFrame::SetTopView();
     }
     void TearDown() override
     {
@@ -89,14 +74,7 @@ protected:
         BracketMeshSource::SetBracketProvider(nullptr);
         BracketMeshSource::SetMotionProvider(nullptr);
     }
-    static QColor At(float x, float y)
-    {
-        const int px = static_cast<int>((x + 10.0f) / 20.0f * kSize);
-        const int py = static_cast<int>((y + 10.0f) / 20.0f * kSize);
-        GLubyte rgba[4] = {};
-        glReadPixels(px, py, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
-        return QColor(rgba[0], rgba[1], rgba[2]);
-    }
+    static QColor At(float x, float y) { return PaintFrame::TopViewColorAt(x, y); }
 
     ZelkTest::GLContext m_gl;
     std::unique_ptr<QOpenGLFramebufferObject> m_fbo;

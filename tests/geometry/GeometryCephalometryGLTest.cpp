@@ -1,3 +1,4 @@
+#include "PaintFrame.h"
 #include "SceneEventRecorder.h"
 
 #include "zelk/cephalometry/Cephalometry.h"
@@ -34,7 +35,7 @@ using Zelk::Math::Vector;
 
 namespace {
 
-constexpr int kSize = 64;
+using PaintFrame::kSize;
 
 // Records the live-table requests beside the usual broadcast.
 class TracingObserver : public SceneTest::SceneEventRecorder {
@@ -75,11 +76,7 @@ protected:
         HistoryManager::Instance().Clear();
         ASSERT_TRUE(m_gl.IsValid()) << m_gl.Error().toStdString();
         ASSERT_TRUE(m_gl.MakeCurrent());
-        m_fbo = std::make_unique<QOpenGLFramebufferObject>(kSize, kSize, QOpenGLFramebufferObject::Depth);
-        ASSERT_TRUE(m_fbo->bind());
-        glViewport(0, 0, kSize, kSize);
-        glClearColor(0, 0, 0, 1);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        ASSERT_TRUE(PaintFrame::BindClearedFrame(m_fbo));
         glDisable(GL_DEPTH_TEST);
         glDisable(GL_BLEND);
         glMatrixMode(GL_PROJECTION);
