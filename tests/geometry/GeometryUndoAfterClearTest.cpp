@@ -50,6 +50,7 @@ TEST(GeometryUndoAfterClearTest, StepsOnFreedRecordsDoNothing)
         row.record(scene);
         ASSERT_GE(HistoryManager::Instance().GetUndoCount(), 1);
         scene.Clear();
+        EXPECT_EQ(scene.GetCephalometryRecord(), nullptr) << "the record went with its picture";
         while (HistoryManager::Instance().GetUndoCount() > 0)
             HistoryManager::Instance().Undo();
         while (HistoryManager::Instance().GetRedoCount() > 0)

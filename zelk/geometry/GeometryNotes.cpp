@@ -133,8 +133,15 @@ void Geometry::PaintRegionNotes(int width, int height)
 void Geometry::ClearPatientRecords()
 {
     PatientRecords& records = GetPatientRecords();
-    for (Images::InternalImage* picture : records.pictures)
+    for (Images::InternalImage* picture : records.pictures) {
+        // Tracings shown beside the current one go with their picture.
+        const Cephalometry::Cephalometry* tracing = picture->GetCephalometry();
+        if (tracing && tracing == m_cephalometryRecord)
+            m_cephalometryRecord = nullptr;
+        if (tracing && tracing == m_secondTracing)
+            m_secondTracing = nullptr;
         delete picture;
+    }
     records.pictures.clear();
     // Consultation notes belong to the patient's visits, not to the model content: they stay.
     records.regionNotes.clear();
