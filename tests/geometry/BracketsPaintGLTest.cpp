@@ -52,6 +52,14 @@ void Seat(BracketSettings& s)
     s.showXAxis = s.showYAxis = s.showZAxis = false;
 }
 
+// A grey tooth square 8 wide at z = -5, under the appliances.
+void AddGreyTooth(Geometry& scene, int toothIndex)
+{
+    GeometryObject* tooth = AddObject(scene, Geometry::GetTypeOfToothIndex(toothIndex));
+    FillSquare(*tooth, 8.0f, 0.0f, 0.0f, -5.0f);
+    tooth->GetObjectParameters().color = Color { 0.5f, 0.5f, 0.5f, 1.0f };
+}
+
 // A frame looking down -z at x, y in [-10, 10], lit so each surface shows its own colour.
 class BracketsPaintGLTest : public ::testing::Test {
 protected:
@@ -120,9 +128,7 @@ TEST_F(BracketsPaintGLTest, BracketsAndMotionsDrawOverTheirVisibleTeeth)
         SCOPED_TRACE(row.name);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         Geometry scene;
-        GeometryObject* tooth = AddObject(scene, Geometry::GetTypeOfToothIndex(3));
-        FillSquare(*tooth, 8.0f, 0.0f, 0.0f, -5.0f);
-        tooth->GetObjectParameters().color = Color { 0.5f, 0.5f, 0.5f, 1.0f };
+        AddGreyTooth(scene, 3);
         auto bracket = std::make_unique<Zelk::Brackets::ToothBracket>(&scene, 3, 0);
         Seat(bracket->GetSettings());
         BracketSettings& s = bracket->GetSettings();
@@ -145,9 +151,7 @@ TEST_F(BracketsPaintGLTest, MotionAppliancesDrawOnlyOnTheMotionTab)
         SCOPED_TRACE(tab ? "motion tab" : "other tab");
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         Geometry scene;
-        GeometryObject* tooth = AddObject(scene, Geometry::GetTypeOfToothIndex(5));
-        FillSquare(*tooth, 8.0f, 0.0f, 0.0f, -5.0f);
-        tooth->GetObjectParameters().color = Color { 0.5f, 0.5f, 0.5f, 1.0f };
+        AddGreyTooth(scene, 5);
         auto motion = std::make_unique<Zelk::Brackets::Motion>(&scene, 5, 0);
         Seat(motion->GetSettings());
         scene.AddToothMotion(5, std::move(motion));
