@@ -148,10 +148,10 @@ public:
     void SelectFirstSetupGeometry();
     Geometry::Geometry* GetLoadingModel() const { return m_loadingModel.get(); }
 
-    // The measurements and aids stored with a model of this study (or its loading model); made on
-    // first use, null for a model the study does not hold.
+    // The note text and appliance records stored with a model of this study (or its loading model);
+    // made on first use, null for a model the study does not hold.
     StudyModelAids* GetModelAids(const Geometry::Geometry* model);
-    // Pictures, attached files and notes of a model of this study (or its loading model), likewise.
+    // Macro programs and the clinical card of a model of this study (or its loading model), likewise.
     StudyModelRecords* GetModelRecords(const Geometry::Geometry* model);
     // The study's volume, made empty on first use.
     Layers::LayerContainer& GetLayerContainer();
