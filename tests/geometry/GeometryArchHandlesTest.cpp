@@ -1,3 +1,4 @@
+#include "HandlePress.h"
 #include "SceneEventLog.h"
 
 #include "zelk/arches/Arch.h"
@@ -157,12 +158,7 @@ TEST(GeometryArchHandlesTest, PressOnArchesAndCurvePoints)
         SCOPED_TRACE(row.name);
         Geometry scene;
         row.setUp(scene);
-        EXPECT_EQ(scene.CheckMoveAdditionalPoint(row.at.x, row.at.y, Matrix(), 800, 600, false), row.hit);
-        EXPECT_EQ(scene.GetHandleState().kind, row.kind);
-        if (row.hit) {
-            EXPECT_EQ(scene.GetHandleState().index, row.index);
-            EXPECT_EQ(scene.GetHandleState().axis, row.axis);
-        }
+        ExpectHandlePress(scene, row.at, row.hit, row.kind, row.index, row.axis);
     }
 }
 

@@ -1,3 +1,4 @@
+#include "HandlePress.h"
 #include "SceneEventLog.h"
 #include "SceneFixtures.h"
 #include "SceneTestItems.h"
@@ -113,13 +114,7 @@ TEST(GeometryHandlesTest, PressFindsTheHandleInPriorityOrder)
         SCOPED_TRACE(row.name);
         Geometry scene;
         row.setUp(scene);
-        const Point p = row.where(scene);
-        EXPECT_EQ(scene.CheckMoveAdditionalPoint(p.x, p.y, Matrix(), 800, 600, false), row.hit);
-        EXPECT_EQ(scene.GetHandleState().kind, row.kind);
-        if (row.hit) {
-            EXPECT_EQ(scene.GetHandleState().index, row.index);
-            EXPECT_EQ(scene.GetHandleState().axis, row.axis);
-        }
+        ExpectHandlePress(scene, row.where(scene), row.hit, row.kind, row.index, row.axis);
     }
 }
 
