@@ -1890,6 +1890,8 @@ public:
     int GetRootMovement(const GeometryObject* tooth, QString& text) const;
     // From the tooth's largest rotation in the movement map.
     int GetRotationMovement(const GeometryObject* tooth, QString& text) const;
+    // Every visible implant in list order, while any of the four implant layer switches is on.
+    void PaintImplants(float alpha);
 
 private:
     // The picked tooth's bracket and the mesh it sits on (the jaw's when the tooth is missing).

@@ -41,6 +41,9 @@ public:
     // The triangles (three corners each, in the implant's own coordinates) of one layer of its
     // definition; false when the definition has no layer of that type.
     virtual bool GetLayerTriangles(unsigned, std::vector<Math::Point>&) const { return false; }
+    // The parts the scene's layer switches show, in the current OpenGL context; sceneMatrix goes
+    // before the implant's own matrix.
+    virtual void Draw(const Math::Matrix&, float, bool, bool) const {}
 
 protected:
     ~SceneImplant() = default;

@@ -57,6 +57,8 @@ public:
         return true;
     }
 
+    // Body, abutment, sleeve and insert, each while the scene shows its layer, with alpha.
+    void Draw(const Math::Matrix& sceneMatrix, float alpha, bool showImplantAxis, bool showAbutmentAxis) const override;
     // Body, abutment, insert and sleeve, each while the scene shows its layer; out.objectType is the
     // implant's index in the scene's implant list.
     bool PickPoint(float x, float y, float& depth, const Math::Matrix& view, Math::GeometryObjectPoint& out,

@@ -1,0 +1,119 @@
+#include "ImplantFixtures.h"
+
+#include "support/GLContext.h"
+#include "zelk/implants/ImplantLayer.h"
+
+#include <QColor>
+#include <QOpenGLFramebufferObject>
+
+#include <GL/gl.h>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+using Zelk::Geometry::Color;
+using Zelk::Geometry::Geometry;
+using Zelk::Implants::Implant;
+
+namespace {
+
+constexpr int kSize = 64;
+
+// A frame looking down -z at x, y in [-10, 10], lit so each surface shows its own colour.
+class ImplantPaintGLTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_gl.IsValid()) << m_gl.Error().toStdString();
+        ASSERT_TRUE(m_gl.MakeCurrent());
+        m_fbo = std::make_unique<QOpenGLFramebufferObject>(kSize, kSize, QOpenGLFramebufferObject::Depth);
+        ASSERT_TRUE(m_fbo->bind());
+        glViewport(0, 0, kSize, kSize);
+        glEnable(GL_COLOR_MATERIAL);
+        glColorMaterial(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE);
+        const GLfloat white[4] = { 1, 1, 1, 1 }, black[4] = { 0, 0, 0, 1 };
+        glLightfv(GL_LIGHT0, GL_AMBIENT, white);
+        glLightfv(GL_LIGHT0, GL_DIFFUSE, black);
+        glLightfv(GL_LIGHT0, GL_SPECULAR, black);
+        glLightModelfv(GL_LIGHT_MODEL_AMBIENT, black);
+        glEnable(GL_LIGHT0);
+        glMatrixMode(GL_PROJECTION);
+        glLoadIdentity();
+        glOrtho(-10, 10, -10, 10, -10, 10);
+        glMatrixMode(GL_MODELVIEW);
+    }
+    void TearDown() override
+    {
+        if (m_fbo)
+            m_fbo->release();
+    }
+    static void Clear()
+    {
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LESS);
+        glEnable(GL_LIGHTING);
+        glLoadIdentity();
+    }
+    static QColor At(float x, float y)
+    {
+        const int px = static_cast<int>((x + 10.0f) / 20.0f * kSize);
+        const int py = static_cast<int>((y + 10.0f) / 20.0f * kSize);
+        GLubyte rgba[4] = {};
+        glReadPixels(px, py, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+        return QColor(rgba[0], rgba[1], rgba[2]);
+    }
+    static bool Near(const QColor& a, const QColor& b)
+    {
+        return std::abs(a.red() - b.red()) < 8 && std::abs(a.green() - b.green()) < 8
+            && std::abs(a.blue() - b.blue()) < 8;
+    }
+
+    ZelkTest::GLContext m_gl;
+    std::unique_ptr<QOpenGLFramebufferObject> m_fbo;
+};
+
+} // namespace
+
+TEST_F(ImplantPaintGLTest, VisibleImplantsDrawTheirShownLayersWhereTheyStand)
+{
+    struct Row {
+        const char* name;
+        std::function<void(Geometry&, Implant&)> setUp;
+        QColor onImplant;
+    };
+    const QColor green(0, 255, 0), black(0, 0, 0), insert(21, 196, 202);
+    const Row rows[] = {
+        { "body shown", [](Geometry&, Implant&) {}, green },
+        { "implant hidden", [](Geometry&, Implant& i) { i.GetMoveableParameters().visible = false; }, black },
+        { "every layer switch off", [](Geometry& g, Implant&) { g.GetParameters().implantLayers[0] = false; }, black },
+        { "only the insert layer, which it lacks",
+            [](Geometry& g, Implant&) {
+                g.GetParameters().implantLayers[0] = false;
+                g.GetParameters().implantLayers[2] = true;
+            },
+            black },
+        { "insert layer with the body's shape",
+            [](Geometry& g, Implant& i) {
+                g.GetParameters().implantLayers[0] = false;
+                g.GetParameters().implantLayers[2] = true;
+                i.GetDefinition()->GetLayer(8)->triangles = i.GetDefinition()->GetLayer(0)->triangles;
+            },
+            insert },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Geometry scene;
+        // One implant at x = 5 on the right, lying along y.
+        Implant* implant = ImplantFixtures::AddImplant(scene, 5.0f, 0.0f);
+        implant->GetMoveableParameters().color = Color(0, 1, 0, 1);
+        row.setUp(scene, *implant);
+        Clear();
+        scene.PaintImplants(1.0f);
+        EXPECT_TRUE(Near(At(5, 0), row.onImplant)) << At(5, 0).name().toStdString();
+        EXPECT_TRUE(Near(At(-5, 0), black)) << "nothing where no implant stands";
+    }
+}
