@@ -66,6 +66,19 @@ protected:
         glReadPixels(px, py, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
         return QColor(rgba[0], rgba[1], rgba[2]);
     }
+    // Whether any pixel within two of the point's shows the colour (thin lines).
+    static bool AnyNear(float x, float y, const QColor& colour)
+    {
+        const int px = static_cast<int>((x + 10.0f) / 20.0f * kSize);
+        const int py = static_cast<int>((y + 10.0f) / 20.0f * kSize);
+        GLubyte rgba[5][5][4] = {};
+        glReadPixels(px - 2, py - 2, 5, 5, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+        for (const auto& row : rgba)
+            for (const auto& p : row)
+                if (Near(QColor(p[0], p[1], p[2]), colour))
+                    return true;
+        return false;
+    }
     static bool Near(const QColor& a, const QColor& b)
     {
         return std::abs(a.red() - b.red()) < 8 && std::abs(a.green() - b.green()) < 8
@@ -110,10 +123,52 @@ TEST_F(ImplantPaintGLTest, VisibleImplantsDrawTheirShownLayersWhereTheyStand)
         // One implant at x = 5 on the right, lying along y.
         Implant* implant = ImplantFixtures::AddImplant(scene, 5.0f, 0.0f);
         implant->GetMoveableParameters().color = Color(0, 1, 0, 1);
+        scene.GetParameters().implantDrawingOptions[0] = false;
         row.setUp(scene, *implant);
         Clear();
         scene.PaintImplants(1.0f);
         EXPECT_TRUE(Near(At(5, 0), row.onImplant)) << At(5, 0).name().toStdString();
         EXPECT_TRUE(Near(At(-5, 0), black)) << "nothing where no implant stands";
+    }
+}
+
+TEST_F(ImplantPaintGLTest, ImplantAxisRisesFromTheTopOfTheBody)
+{
+    const QColor axis(67, 179, 61), black(0, 0, 0);
+    for (bool shown : { true, false }) {
+        SCOPED_TRACE(shown);
+        Geometry scene;
+        ImplantFixtures::AddImplant(scene, 5.0f, 0.0f);
+        scene.GetParameters().implantDrawingOptions[0] = shown;
+        Clear();
+        scene.PaintImplants(1.0f);
+        // The body lies along y, so its axis leaves one of its ends: the first dash covers 5 to 6.
+        const bool up = Near(At(5, 5.5f), axis), down = Near(At(5, -5.5f), axis);
+        EXPECT_EQ(up || down, shown);
+        EXPECT_FALSE(up && down);
+        if (shown) {
+            EXPECT_TRUE(Near(At(5, up ? 6.5f : -6.5f), black)) << "a gap between dashes";
+        }
+    }
+}
+
+TEST_F(ImplantPaintGLTest, SelectedImplantShowsItsBox)
+{
+    const QColor box(102, 178, 102), black(0, 0, 0);
+    for (int selected : { 0, 1 }) {
+        SCOPED_TRACE(selected);
+        Geometry scene;
+        ImplantFixtures::AddImplant(scene, 5.0f, 0.0f);
+        ImplantFixtures::AddImplant(scene, -5.0f, 0.0f);
+        // Only a layer they lack is shown, so the box alone is drawn.
+        scene.GetParameters().implantLayers[0] = false;
+        scene.GetParameters().implantLayers[2] = true;
+        scene.GetParameters().selectedImplant = selected;
+        Clear();
+        scene.PaintImplants(1.0f);
+        const float middle = selected == 0 ? 5.0f : -5.0f;
+        EXPECT_TRUE(AnyNear(middle, 5.0f, box) || AnyNear(middle, -5.0f, box));
+        EXPECT_FALSE(AnyNear(-middle, 5.0f, box) || AnyNear(-middle, -5.0f, box)) << "the other implant has none";
+        EXPECT_TRUE(Near(At(middle, 0.0f), black));
     }
 }

@@ -6,6 +6,8 @@
 
 #include <GL/gl.h>
 
+#include <algorithm>
+
 namespace Zelk::Implants {
 
 namespace {
@@ -32,9 +34,40 @@ void DrawTriangles(const std::vector<Math::Point>& corners)
     glEnd();
 }
 
+// Corners of the triangles widen the box; false when there were none.
+bool ExtendBox(const std::vector<Math::Point>& corners, Math::Point& low, Math::Point& high, bool started)
+{
+    for (const Math::Point& p : corners) {
+        if (!started) {
+            low = high = p;
+            started = true;
+            continue;
+        }
+        low = Math::Point(std::min(low.x, p.x), std::min(low.y, p.y), std::min(low.z, p.z));
+        high = Math::Point(std::max(high.x, p.x), std::max(high.y, p.y), std::max(high.z, p.z));
+    }
+    return started;
+}
+
+void DrawBoxEdges(const Math::Point& low, const Math::Point& high)
+{
+    const float xs[2] = { low.x, high.x }, ys[2] = { low.y, high.y }, zs[2] = { low.z, high.z };
+    glBegin(GL_LINES);
+    for (int a = 0; a < 2; ++a)
+        for (int b = 0; b < 2; ++b) {
+            glVertex3f(xs[0], ys[a], zs[b]);
+            glVertex3f(xs[1], ys[a], zs[b]);
+            glVertex3f(xs[a], ys[0], zs[b]);
+            glVertex3f(xs[a], ys[1], zs[b]);
+            glVertex3f(xs[a], ys[b], zs[0]);
+            glVertex3f(xs[a], ys[b], zs[1]);
+        }
+    glEnd();
+}
+
 } // namespace
 
-void Implant::Draw(const Math::Matrix& sceneMatrix, float alpha, bool, bool) const
+void Implant::Draw(const Math::Matrix& sceneMatrix, float alpha, bool showImplantAxis, bool) const
 {
     if (!IsVisible() || !m_owner || !m_definition)
         return;
@@ -45,6 +78,25 @@ void Implant::Draw(const Math::Matrix& sceneMatrix, float alpha, bool, bool) con
     glPushMatrix();
     glMultMatrixd(sceneMatrix.Data());
     glMultMatrixd(GetModelMatrix().Data());
+    const auto& implants = m_owner->GetImplants();
+    const int selected = m_owner->GetParameters().selectedImplant;
+    if (selected >= 0 && selected < static_cast<int>(implants.size())
+        && implants[static_cast<std::size_t>(selected)] == static_cast<const Geometry::Moveable*>(this)) {
+        Math::Point low, high;
+        bool found = false;
+        for (const DrawnPart& part : parts)
+            if (const ImplantLayer* layer = m_definition->GetLayer(part.layerType))
+                found = ExtendBox(layer->triangles, low, high, found);
+        if (found) {
+            glPushAttrib(GL_ENABLE_BIT | GL_LINE_BIT);
+            glDisable(GL_LIGHTING);
+            glLineWidth(1.0f);
+            glColor4f(0.4f, 0.7f, 0.4f, 1.0f);
+            DrawBoxEdges(low, high);
+            glPopAttrib();
+        }
+    }
+    bool bodyDrawn = false;
     for (const DrawnPart& part : parts) {
         if (!shown[part.layerSwitch])
             continue;
@@ -53,6 +105,24 @@ void Implant::Draw(const Math::Matrix& sceneMatrix, float alpha, bool, bool) con
             continue;
         glColor4f(part.colour.r, part.colour.g, part.colour.b, alpha);
         DrawTriangles(layer->triangles);
+        bodyDrawn = bodyDrawn || part.layerType == 0u;
+    }
+    Math::Point low, high;
+    if (showImplantAxis && bodyDrawn && ExtendBox(m_definition->GetLayer(0)->triangles, low, high, false)) {
+        // Ten 1 mm dashes with 1 mm gaps up from the top of the body, on its middle vertical.
+        const float x = 0.5f * (low.x + high.x), y = 0.5f * (low.y + high.y);
+        const Geometry::Color axis = FromBytes(67, 179, 61);
+        glPushAttrib(GL_ENABLE_BIT | GL_LINE_BIT);
+        glDisable(GL_LIGHTING);
+        glLineWidth(4.5f);
+        glColor4f(axis.r, axis.g, axis.b, alpha);
+        glBegin(GL_LINES);
+        for (int k = 0; k < 10; ++k) {
+            glVertex3f(x, y, high.z + 2.0f * float(k));
+            glVertex3f(x, y, high.z + 2.0f * float(k) + 1.0f);
+        }
+        glEnd();
+        glPopAttrib();
     }
     glPopMatrix();
 }
