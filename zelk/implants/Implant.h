@@ -57,7 +57,9 @@ public:
         return true;
     }
 
-    // Body, abutment, sleeve and insert, each while the scene shows its layer, with alpha.
+    // Body, abutment, sleeve and insert, each while the scene shows its layer, with alpha; the
+    // selected implant's box, and the body's axis when asked. Abutment axis, guiding and scan body
+    // are not drawn yet.
     void Draw(const Math::Matrix& sceneMatrix, float alpha, bool showImplantAxis, bool showAbutmentAxis) const override;
     // Body, abutment, insert and sleeve, each while the scene shows its layer; out.objectType is the
     // implant's index in the scene's implant list.
