@@ -95,3 +95,24 @@ TEST(GeometryUndoAfterClearTest, StepsOnLiveRecordsStillWork)
     }
     HistoryManager::Instance().Clear();
 }
+
+TEST(GeometryUndoAfterClearTest, TracingsOfPicturesDeletedElsewhereAreLetGo)
+{
+    HistoryManager::Instance().Clear();
+    {
+        // The compared tracing may sit in another model's picture, which a load drops without
+        // telling this scene.
+        Geometry scene;
+        Geometry other;
+        scene.SetCephalometryRecord(AddTracedPicture(other));
+        scene.SetSecondTracing(AddTracedPicture(other), true, true, true, true);
+        ASSERT_NE(scene.GetCephalometryRecord(), nullptr);
+        while (!other.GetInternalImages().empty())
+            delete other.TakeInternalImage(0);
+        EXPECT_EQ(scene.GetCephalometryRecord(), nullptr);
+        HistoryManager::Instance().Undo();
+        HistoryManager::Instance().Redo();
+        EXPECT_EQ(scene.GetCephalometryRecord(), nullptr);
+    }
+    HistoryManager::Instance().Clear();
+}

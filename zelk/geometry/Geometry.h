@@ -1347,9 +1347,13 @@ public:
     void PaintCephalometry(Studies::Study* study, bool first, bool second);
     // The tracing the cephalometry tab compares with; not owned. One undo step, components-changed.
     void SetCephalometryRecord(Cephalometry::Cephalometry* record);
-    Cephalometry::Cephalometry* GetCephalometryRecord() const { return m_cephalometryRecord; }
+    // Null once the tracing is gone: its picture may be deleted by paths that never tell the scene.
+    Cephalometry::Cephalometry* GetCephalometryRecord() const
+    {
+        return m_cephalometryRecordLife.expired() ? nullptr : m_cephalometryRecord;
+    }
     // Undo support: the pointer alone.
-    void SetCephalometryRecordPointer(Cephalometry::Cephalometry* record) { m_cephalometryRecord = record; }
+    void SetCephalometryRecordPointer(Cephalometry::Cephalometry* record);
     // The picture at the X-ray picture index takes the tracing over; outside the list it is dropped.
     void AttachCephalometryToPicture(std::unique_ptr<Cephalometry::Cephalometry> tracing);
     // A second tracing drawn over the first for comparison, with its three drawing switches (lines,
@@ -1390,6 +1394,9 @@ private:
     Studies::RusianData* m_clinicalCard = nullptr;
     Cephalometry::Cephalometry* m_secondTracing = nullptr;
     Cephalometry::Cephalometry* m_cephalometryRecord = nullptr;
+    // Both tracings belong to pictures, possibly of another model; these see them go.
+    std::weak_ptr<const void> m_secondTracingLife;
+    std::weak_ptr<const void> m_cephalometryRecordLife;
     bool m_secondTracingShown = false;
     std::array<bool, 3> m_secondTracingFlags { true, true, true };
     // Made on first use; the deleter keeps the record types out of this header.

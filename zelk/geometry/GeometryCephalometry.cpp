@@ -263,9 +263,15 @@ void Geometry::EndSoftTissueStroke()
 void Geometry::SetCephalometryRecord(Cephalometry::Cephalometry* record)
 {
     History::HistoryManager::Instance().AddCommand(
-        new HistoryCommandCephalometryRecord(nullptr, this, m_cephalometryRecord, record));
-    m_cephalometryRecord = record;
+        new HistoryCommandCephalometryRecord(nullptr, this, GetCephalometryRecord(), record));
+    SetCephalometryRecordPointer(record);
     NotifyComponentsChanged();
+}
+
+void Geometry::SetCephalometryRecordPointer(Cephalometry::Cephalometry* record)
+{
+    m_cephalometryRecord = record;
+    m_cephalometryRecordLife = record ? record->WatchLife() : std::weak_ptr<const void>();
 }
 
 void Geometry::AttachCephalometryToPicture(std::unique_ptr<Cephalometry::Cephalometry> tracing)

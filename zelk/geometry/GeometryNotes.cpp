@@ -137,7 +137,7 @@ void Geometry::ClearPatientRecords()
         // Tracings shown beside the current one go with their picture.
         const Cephalometry::Cephalometry* tracing = picture->GetCephalometry();
         if (tracing && tracing == m_cephalometryRecord)
-            m_cephalometryRecord = nullptr;
+            SetCephalometryRecordPointer(nullptr);
         if (tracing && tracing == m_secondTracing)
             m_secondTracing = nullptr;
         delete picture;

@@ -141,6 +141,7 @@ void Geometry::SetSecondTracing(
     Cephalometry::Cephalometry* tracing, bool shown, bool lines, bool points, bool contours)
 {
     m_secondTracing = tracing;
+    m_secondTracingLife = tracing ? tracing->WatchLife() : std::weak_ptr<const void>();
     m_secondTracingShown = shown;
     m_secondTracingFlags = { lines, points, contours };
 }
@@ -151,7 +152,7 @@ void Geometry::PaintCephalometry(Studies::Study*, bool first, bool second)
         return;
     if (const Cephalometry::Cephalometry* tracing = GetCurrentCephalometry())
         tracing->Paint(m_parameters.globalMatrix, false, true, true, true, first, second);
-    if (m_parameters.xrayIndex != -1 && m_secondTracingShown && m_secondTracing)
+    if (m_parameters.xrayIndex != -1 && m_secondTracingShown && m_secondTracing && !m_secondTracingLife.expired())
         m_secondTracing->Paint(m_parameters.globalMatrix, true, m_secondTracingFlags[0],
             m_secondTracingFlags[1], m_secondTracingFlags[2], false, false);
 }
