@@ -34,6 +34,20 @@ inline Geometry::Color UnpackRGBA(std::uint32_t word)
         float(((word >> 16) & 0xFF) / 255.0), float(((word >> 24) & 0xFF) / 255.0));
 }
 
+// Logs "Study::<reader> read error<bracket>" and fails the read.
+inline bool ReadFailed(const char* reader, const char* bracket)
+{
+    Utils::Log("Study::%s read error%s", reader, bracket);
+    return false;
+}
+
+// Logs "Study::<reader> object not found" and fails the read.
+inline bool ObjectNotFound(const char* reader)
+{
+    Utils::Log("Study::%s object not found", reader);
+    return false;
+}
+
 // Reads fields one by one; the first failure logs "<prefix>read error<bracket>" once and every
 // later read fails too.
 class FieldReader {

@@ -6,32 +6,22 @@
 #include "zelk/brackets/ToothBracket.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObject.h"
+#include "zelk/studies/StudyChunkEncoding.h"
 #include "zelk/studies/StudyChunkIds.h"
 #include "zelk/studies/StudyModelAppliances.h"
 #include "zelk/utils/ChunkInput.h"
 #include "zelk/utils/ChunkOutput.h"
-#include "zelk/utils/Log.h"
 
 namespace Zelk::Studies {
 
+using StudyChunkEncoding::ObjectNotFound;
+using StudyChunkEncoding::ReadFailed;
 using Utils::ChunkInput;
 using Utils::ChunkOutput;
 
 namespace {
 
 constexpr std::size_t kAttachmentVectorsSize = 184;
-
-bool Failed(const char* reader, const char* bracket)
-{
-    Utils::Log("Study::%s read error%s", reader, bracket);
-    return false;
-}
-
-bool NotFound(const char* reader)
-{
-    Utils::Log("Study::%s object not found", reader);
-    return false;
-}
 
 } // namespace
 
@@ -60,7 +50,7 @@ bool Study::LoadChunkGEOMETRYOBJECT_SPECIALPOINT(ChunkInput& in)
     const char* reader = "LoadChunkGEOMETRYOBJECT_SPECIALPOINT";
     std::int32_t type = 0;
     if (!in.ReadI32(type))
-        return Failed(reader, "(1)");
+        return ReadFailed(reader, "(1)");
     // Right after a retained object's chunk the path is that object's, not the listed one's.
     Geometry::GeometryObject* object = nullptr;
     const std::vector<Geometry::GeometryObject*> retained = model->GetRetainedObjects();
@@ -69,25 +59,25 @@ bool Study::LoadChunkGEOMETRYOBJECT_SPECIALPOINT(ChunkInput& in)
     else
         object = model->GetGeometryObjectOfType(type);
     if (!object)
-        return NotFound(reader);
+        return ObjectNotFound(reader);
     Geometry::GeometryObjectParameters& p = object->GetObjectParameters();
     bool nerve = false;
     if (!in.ReadFlagByte(nerve))
-        return Failed(reader, "(2)");
+        return ReadFailed(reader, "(2)");
     object->SetNerve(nerve);
     if (!in.ReadFloat(p.nerveDiameter))
-        return Failed(reader, "(3)");
+        return ReadFailed(reader, "(3)");
     std::uint32_t count = 0;
     if (!in.ReadU32(count))
-        return Failed(reader, "(4)");
+        return ReadFailed(reader, "(4)");
     // The count is checked against the chunk before anything is reserved for it.
     if (std::uint64_t(count) * 12 > in.GetRemaining())
-        return Failed(reader, "(5)");
+        return ReadFailed(reader, "(5)");
     p.nervePoints.reserve(p.nervePoints.size() + count);
     for (std::uint32_t i = 0; i < count; ++i) {
         Math::Point point;
         if (!in.ReadPoint(point))
-            return Failed(reader, "(5)");
+            return ReadFailed(reader, "(5)");
         p.nervePoints.push_back(point);
     }
     return true;
@@ -116,10 +106,10 @@ bool Study::LoadChunkGEOMETRYOBJECT_ATTACHMENTVECTORS(ChunkInput& in)
     const char* reader = "LoadChunkGEOMETRYOBJECT_ATTACHMENTVECTORS";
     std::int32_t type = 0;
     if (!in.ReadI32(type))
-        return Failed(reader, "(1)");
+        return ReadFailed(reader, "(1)");
     Geometry::GeometryObject* object = model->GetGeometryObjectOfType(type);
     if (!object)
-        return NotFound(reader);
+        return ObjectNotFound(reader);
     // A short record is left for the loading driver, which places the attachment afresh.
     if (in.GetSize() < kAttachmentVectorsSize)
         return true;
@@ -128,14 +118,14 @@ bool Study::LoadChunkGEOMETRYOBJECT_ATTACHMENTVECTORS(ChunkInput& in)
     Math::Point handles[3];
     std::int32_t anchor = 0;
     if (!in.ReadPoint(offset))
-        return Failed(reader, "(2)");
+        return ReadFailed(reader, "(2)");
     if (!in.ReadMatrix(pivot))
-        return Failed(reader, "(3)");
+        return ReadFailed(reader, "(3)");
     for (int axis = 0; axis < 3; ++axis)
         if (!in.ReadPoint(handles[axis]))
-            return Failed(reader, axis == 0 ? "(4)" : axis == 1 ? "(5)" : "(6)");
+            return ReadFailed(reader, axis == 0 ? "(4)" : axis == 1 ? "(5)" : "(6)");
     if (!in.ReadI32(anchor))
-        return Failed(reader, "(7)");
+        return ReadFailed(reader, "(7)");
     object->SetAttachmentOffset(Math::Vector(offset));
     object->GetObjectParameters().pivotMatrix = pivot;
     for (int axis = 0; axis < 3; ++axis)
@@ -162,7 +152,7 @@ bool Study::LoadChunkGEOMETRY_LAB_TEXT(ChunkInput& in)
         return false;
     std::wstring text;
     if (!in.ReadText(text))
-        return Failed("LoadChunkGEOMETRY_LAB_TEXT", "(1)");
+        return ReadFailed("LoadChunkGEOMETRY_LAB_TEXT", "(1)");
     model->SetChunk9990Text(text);
     return true;
 }
@@ -188,7 +178,7 @@ bool Study::LoadBeforeSetupLengths(ChunkInput& in, std::uint32_t id)
     std::array<float, 8> values = model->GetBeforeSetupLengths();
     for (std::size_t i = 0; i < count; ++i)
         if (!in.ReadFloat(values[i]))
-            return Failed("LoadBeforeSetupLengths", kBrackets[i]);
+            return ReadFailed("LoadBeforeSetupLengths", kBrackets[i]);
     model->GetBeforeSetupLengths() = values;
     return true;
 }
@@ -214,7 +204,7 @@ bool Study::LoadChunkBRACKET_ATTENTION(ChunkInput& in)
     std::uint32_t tooth = 0;
     bool attention = false;
     if (!in.ReadU32(tooth) || !in.ReadFlagByte(attention))
-        return Failed("LoadChunkBRACKET_ATTENTION", "(1)");
+        return ReadFailed("LoadChunkBRACKET_ATTENTION", "(1)");
     Brackets::ToothBracket* bracket = tooth <= 31 ? m_loadingModel->GetToothBracket(static_cast<int>(tooth)) : nullptr;
     if (bracket)
         bracket->GetSettings().attention = attention;

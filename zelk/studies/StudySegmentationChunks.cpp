@@ -5,6 +5,7 @@
 #include "zelk/contours/ToothContour.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObject.h"
+#include "zelk/studies/StudyChunkEncoding.h"
 #include "zelk/studies/StudyChunkIds.h"
 #include "zelk/studies/StudyStoredObject.h"
 #include "zelk/utils/ChunkInput.h"
@@ -15,18 +16,13 @@
 
 namespace Zelk::Studies {
 
+using StudyChunkEncoding::ReadFailed;
 using Utils::ChunkInput;
 using Utils::ChunkOutput;
 
 namespace {
 
 constexpr std::uint32_t kContourReserved = 3;
-
-bool Failed(const char* reader, const char* bracket)
-{
-    Utils::Log("Study::%s read error%s", reader, bracket);
-    return false;
-}
 
 bool WriteContours(std::ostream& out, std::uint32_t id, const Geometry::Geometry::ToothContourMap& contours)
 {
@@ -106,36 +102,36 @@ bool Study::LoadChunkTOOTH_CONTOUR(ChunkInput& in, bool firstSaved, bool secondS
     auto contour = std::make_shared<Contours::ToothContour>(model);
     std::uint32_t tooth = 0;
     if (!in.ReadU32(tooth))
-        return Failed(reader, "(1)");
+        return ReadFailed(reader, "(1)");
     contour->SetToothName(tooth);
     std::uint32_t count = 0;
     // Every point takes 20 bytes: a count the chunk cannot hold is refused before the list is sized.
     if (!in.ReadU32(count) || std::uint64_t(count) * 20 > in.GetRemaining())
-        return Failed(reader, "(2)");
+        return ReadFailed(reader, "(2)");
     std::vector<Math::GeometryObjectPoint>& points = contour->GetPoints();
     points.resize(count);
     for (Math::GeometryObjectPoint& point : points) {
         std::int32_t object = 0;
         std::int32_t element = 0;
         if (!in.ReadFloat(point.position.x))
-            return Failed(reader, "(3)");
+            return ReadFailed(reader, "(3)");
         if (!in.ReadFloat(point.position.y))
-            return Failed(reader, "(4)");
+            return ReadFailed(reader, "(4)");
         if (!in.ReadFloat(point.position.z))
-            return Failed(reader, "(5)");
+            return ReadFailed(reader, "(5)");
         if (!in.ReadI32(object))
-            return Failed(reader, "(6)");
+            return ReadFailed(reader, "(6)");
         if (!in.ReadI32(element))
-            return Failed(reader, "(7)");
+            return ReadFailed(reader, "(7)");
         point.objectType = object;
         point.elementIndex = element;
     }
     std::uint32_t reserved = 0;
     if (!in.ReadU32(reserved))
-        return Failed(reader, "(8)");
+        return ReadFailed(reader, "(8)");
     std::uint8_t finished = 0;
     if (!in.ReadU8(finished))
-        return Failed(reader, "(9)");
+        return ReadFailed(reader, "(9)");
     contour->SetFinished(finished != 0);
     const Geometry::Geometry::ToothContourSet set = firstSaved ? Geometry::Geometry::FirstSavedToothContours
         : secondSaved                                          ? Geometry::Geometry::SecondSavedToothContours
@@ -153,9 +149,9 @@ bool Study::LoadChunkSEGMENTATION_STEP(ChunkInput& in)
     std::int32_t step = 0;
     std::uint8_t manual = 0;
     if (!in.ReadI32(step))
-        return Failed("LoadChunkSEGMENTATION_STEP", "(1)");
+        return ReadFailed("LoadChunkSEGMENTATION_STEP", "(1)");
     if (!in.ReadU8(manual))
-        return Failed("LoadChunkSEGMENTATION_STEP", "(2)");
+        return ReadFailed("LoadChunkSEGMENTATION_STEP", "(2)");
     model->GetParameters().contourStep = step;
     model->GetParameters().contourWorkflowFlag = manual != 0;
     return true;

@@ -5,32 +5,18 @@
 
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObject.h"
+#include "zelk/studies/StudyChunkEncoding.h"
 #include "zelk/studies/StudyChunkIds.h"
 #include "zelk/studies/StudyStoredObject.h"
 #include "zelk/utils/ChunkInput.h"
 #include "zelk/utils/ChunkOutput.h"
-#include "zelk/utils/Log.h"
 
 namespace Zelk::Studies {
 
+using StudyChunkEncoding::ObjectNotFound;
+using StudyChunkEncoding::ReadFailed;
 using Utils::ChunkInput;
 using Utils::ChunkOutput;
-
-namespace {
-
-bool Failed(const char* reader, const char* bracket)
-{
-    Utils::Log("Study::%s read error%s", reader, bracket);
-    return false;
-}
-
-bool NotFound(const char* reader)
-{
-    Utils::Log("Study::%s object not found", reader);
-    return false;
-}
-
-} // namespace
 
 bool Study::SaveModelTreatmentChunks(std::ostream& out)
 {
@@ -87,17 +73,17 @@ bool Study::LoadChunkGEOMETRYOBJECT_PHANTOMS(ChunkInput& in)
     const char* reader = "LoadChunkGEOMETRYOBJECT_PHANTOMS";
     std::uint32_t count = 0;
     if (!in.ReadU32(count))
-        return Failed(reader, "(1)");
+        return ReadFailed(reader, "(1)");
     for (std::uint32_t i = 0; i < count; ++i) {
         std::int32_t type = 0;
         if (!in.ReadI32(type))
-            return Failed(reader, "(2 - object type)");
+            return ReadFailed(reader, "(2 - object type)");
         Geometry::GeometryObject* object = model->GetGeometryObjectOfType(type);
         if (!object)
-            return NotFound(reader);
+            return ObjectNotFound(reader);
         std::uint8_t flag = 0;
         if (!in.ReadU8(flag))
-            return Failed(reader, "(2 - phantom bool)");
+            return ReadFailed(reader, "(2 - phantom bool)");
         if (flag != 0)
             object->SetPhantom(true);
     }
@@ -112,18 +98,18 @@ bool Study::LoadChunkGEOMETRYOBJECT_BEFORETREATMENT(ChunkInput& in, unsigned ver
     const char* reader = "LoadChunkGEOMETRYOBJECT_BEFORETREATMENT";
     std::int32_t type = 0;
     if (!in.ReadI32(type))
-        return Failed(reader, "(1)");
+        return ReadFailed(reader, "(1)");
     Geometry::GeometryObject* object = model->GetGeometryObjectOfType(type);
     if (!object)
-        return NotFound(reader);
+        return ObjectNotFound(reader);
     bool before = false;
     if (!in.ReadFlagByte(before))
-        return Failed(reader, "(2)");
+        return ReadFailed(reader, "(2)");
     object->GetObjectParameters().beforeTreatment = before;
     if (version >= 1) {
         bool after = false;
         if (!in.ReadFlagByte(after))
-            return Failed(reader, "(3)");
+            return ReadFailed(reader, "(3)");
         object->GetObjectParameters().afterTreatment = after;
     }
     return true;
@@ -136,9 +122,9 @@ bool Study::LoadChunkGEOMETRY_INSERT_PARAMETERS(ChunkInput& in)
         return false;
     float values[2] = { 0.0f, 0.0f };
     if (!in.ReadFloat(values[0]))
-        return Failed("LoadChunkGEOMETRY_INSERT_PARAMETERS", "(1)");
+        return ReadFailed("LoadChunkGEOMETRY_INSERT_PARAMETERS", "(1)");
     if (!in.ReadFloat(values[1]))
-        return Failed("LoadChunkGEOMETRY_INSERT_PARAMETERS", "(2)");
+        return ReadFailed("LoadChunkGEOMETRY_INSERT_PARAMETERS", "(2)");
     model->GetParameters().insertDiameter = values[0];
     model->GetParameters().insertHeightToStopper = values[1];
     return true;
@@ -154,10 +140,10 @@ bool Study::LoadChunkGEOMETRY_LOCKS(ChunkInput& in)
         std::uint32_t count = 0;
         // A digest runs past the chunk only in a damaged file: it is refused, not allocated.
         if (!in.ReadU32(count) || count > in.GetRemaining())
-            return Failed("LoadChunkGEOMETRY_LOCKS", "(1)");
+            return ReadFailed("LoadChunkGEOMETRY_LOCKS", "(1)");
         digest.assign(count, '\0');
         if (!in.ReadBytes(digest.data(), count))
-            return Failed("LoadChunkGEOMETRY_LOCKS", "(1)");
+            return ReadFailed("LoadChunkGEOMETRY_LOCKS", "(1)");
     }
     model->SetStoredLockDigests(digests);
     return true;
@@ -170,7 +156,7 @@ bool Study::LoadChunkMODEL_STATE(ChunkInput& in)
         return false;
     std::int32_t state = 0;
     if (!in.ReadI32(state))
-        return Failed("LoadChunkMODEL_STATE", "(0)");
+        return ReadFailed("LoadChunkMODEL_STATE", "(0)");
     model->GetParameters().modelState = state;
     return true;
 }
@@ -182,7 +168,7 @@ bool Study::LoadChunkCONESIZE(ChunkInput& in)
         return false;
     std::int32_t size = 0;
     if (!in.ReadI32(size))
-        return Failed("LoadChunkCONESIZE", "(1)");
+        return ReadFailed("LoadChunkCONESIZE", "(1)");
     model->GetParameters().coneSize = size;
     return true;
 }
