@@ -32,11 +32,8 @@ bool WriteContours(std::ostream& out, std::uint32_t id, const Geometry::Geometry
         ChunkOutput chunk;
         chunk.WriteU32(static_cast<std::uint32_t>(tooth));
         chunk.WriteU32(static_cast<std::uint32_t>(contour->GetPoints().size()));
-        for (const Math::GeometryObjectPoint& point : contour->GetPoints()) {
-            chunk.WritePoint(point.position);
-            chunk.WriteI32(point.objectType);
-            chunk.WriteI32(point.elementIndex);
-        }
+        for (const Math::GeometryObjectPoint& point : contour->GetPoints())
+            StudyChunkEncoding::WriteObjectPoint(chunk, point);
         chunk.WriteU32(kContourReserved);
         chunk.WriteFlagByte(contour->IsFinished());
         if (!chunk.WriteChunk(out, id))

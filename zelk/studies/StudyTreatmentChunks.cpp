@@ -24,7 +24,6 @@ bool Study::SaveModelTreatmentChunks(std::ostream& out)
     if (!model)
         return true;
     const Geometry::GeometryParameters& parameters = model->GetParameters();
-    ChunkOutput phantoms;
     std::uint32_t phantomCount = 0;
     ChunkOutput phantomEntries;
     bool ok = true;
@@ -45,9 +44,6 @@ bool Study::SaveModelTreatmentChunks(std::ostream& out)
             && SaveChunkGEOMETRYOBJECT_SPECIALPOINT(out, *object)
             && treatment.WriteChunk(out, StudyChunkIds::kBeforeTreatment);
     }
-    phantoms.WriteU32(phantomCount);
-    const std::string entries = phantomEntries.GetPayload();
-    phantoms.WriteBytes(entries.data(), entries.size());
     ChunkOutput insert;
     insert.WriteFloat(parameters.insertDiameter);
     insert.WriteFloat(parameters.insertHeightToStopper);
@@ -62,7 +58,8 @@ bool Study::SaveModelTreatmentChunks(std::ostream& out)
         && locks.WriteChunk(out, StudyChunkIds::kLocks) && SaveChunkToothContours(out)
         && state.WriteChunk(out, StudyChunkIds::kModelState) && SaveChunkLabText(out)
         && SaveChunkSegmentation(out) && SaveChunkBeforeSetupLengths(out) && SaveChunkAlignersMatrices(out)
-        && phantoms.WriteChunk(out, StudyChunkIds::kPhantoms) && SaveChunkToothDistances(out);
+        && StudyChunkEncoding::WriteCountedChunk(out, StudyChunkIds::kPhantoms, phantomCount, phantomEntries)
+        && SaveChunkToothDistances(out);
 }
 
 bool Study::LoadChunkGEOMETRYOBJECT_PHANTOMS(ChunkInput& in)
