@@ -9,6 +9,7 @@
 #include "zelk/utils/ChunkInput.h"
 #include "zelk/utils/ChunkOutput.h"
 #include "zelk/studies/MeshPacking.h"
+#include "zelk/studies/StudyChunkEncoding.h"
 #include "zelk/studies/StudyChunkIds.h"
 #include "zelk/studies/StudyStoredObject.h"
 #include "zelk/utils/Log.h"
@@ -23,6 +24,8 @@
 
 namespace Zelk::Studies {
 
+using StudyChunkEncoding::PackRGBA;
+using StudyChunkEncoding::UnpackRGBA;
 using Utils::ChunkInput;
 using Utils::ChunkOutput;
 
@@ -31,26 +34,6 @@ namespace {
 constexpr int kArticulatorOldType = 512;
 constexpr int kArticulatorType = 513;
 constexpr std::uint32_t kGeometry303Size = 216;
-
-std::uint32_t ToByte(float component)
-{
-    const double scaled = double(component) * 255.0;
-    if (!(scaled > 0.0))
-        return 0;
-    return scaled >= 255.0 ? 255u : static_cast<std::uint32_t>(scaled);
-}
-
-// Colour word 0xAABBGGRR: each component times 255, truncated.
-std::uint32_t PackRGBA(const Geometry::Color& color)
-{
-    return ToByte(color.r) | ToByte(color.g) << 8 | ToByte(color.b) << 16 | ToByte(color.a) << 24;
-}
-
-Geometry::Color UnpackRGBA(std::uint32_t word)
-{
-    return Geometry::Color(float((word & 0xFF) / 255.0), float(((word >> 8) & 0xFF) / 255.0),
-        float(((word >> 16) & 0xFF) / 255.0), float(((word >> 24) & 0xFF) / 255.0));
-}
 
 void LogReadError(const char* reader, int field)
 {
