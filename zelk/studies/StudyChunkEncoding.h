@@ -41,6 +41,13 @@ inline bool ReadFailed(const char* reader, const char* bracket)
     return false;
 }
 
+// Logs "Study::<reader> read error(<field>)" and fails the read.
+inline bool ReadFailed(const char* reader, int field)
+{
+    Utils::Log("Study::%s read error(%d)", reader, field);
+    return false;
+}
+
 // Logs "Study::<reader> object not found" and fails the read.
 inline bool ObjectNotFound(const char* reader)
 {

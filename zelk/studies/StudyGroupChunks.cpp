@@ -9,7 +9,6 @@
 #include "zelk/studies/StudyChunkIds.h"
 #include "zelk/utils/ChunkInput.h"
 #include "zelk/utils/ChunkOutput.h"
-#include "zelk/utils/Log.h"
 #include "zelk/math/Matrix.h"
 #include "zelk/utils/StringUtils.h"
 
@@ -18,16 +17,11 @@
 
 namespace Zelk::Studies {
 
+using StudyChunkEncoding::ReadFailed;
 using Utils::ChunkInput;
 using Utils::ChunkOutput;
 
 namespace {
-
-bool Logged(const char* chunk, int field)
-{
-    Utils::Log("Study::LoadChunk%s read error(%d)", chunk, field);
-    return false;
-}
 
 void SetColorWord(Geometry::GeometryGroup& group, std::uint32_t word)
 {
@@ -50,85 +44,85 @@ Geometry::GeometryGroup* Study::AddLoadingGroup()
 
 bool Study::LoadChunkGEOMETRYGROUP_OLD(ChunkInput& in)
 {
-    const char* chunk = "GEOMETRYGROUP_OLD";
+    const char* reader = "LoadChunkGEOMETRYGROUP_OLD";
     Geometry::GeometryGroup* group = AddLoadingGroup();
     if (!group)
         return false;
     Geometry::GeometryGroupParameters& parameters = group->GetGroupParameters();
     if (!in.ReadFlagByte(parameters.visible))
-        return Logged(chunk, 1);
+        return ReadFailed(reader, 1);
     std::uint32_t word = 0;
     if (!in.ReadU32(word))
-        return Logged(chunk, 3);
+        return ReadFailed(reader, 3);
     SetColorWord(*group, word);
     std::uint16_t length = 0;
     if (!in.ReadU16(length))
-        return Logged(chunk, 4);
+        return ReadFailed(reader, 4);
     if (length > in.GetRemaining())
-        return Logged(chunk, 5);
+        return ReadFailed(reader, 5);
     std::string bytes(length, '\0');
     if (length > 0 && !in.ReadBytes(&bytes[0], length))
-        return Logged(chunk, 5);
+        return ReadFailed(reader, 5);
     const std::size_t zero = bytes.find('\0');
     if (zero != std::string::npos)
         bytes.resize(zero);
     parameters.name = Utils::StringUtils::LocalToWString(bytes);
     if (!in.ReadPoint(parameters.points[0]) || !in.ReadI32(parameters.id))
-        return Logged(chunk, 6);
+        return ReadFailed(reader, 6);
     if (!in.ReadFlagByte(parameters.lowerJaw))
-        return Logged(chunk, 7);
+        return ReadFailed(reader, 7);
     return true;
 }
 
 bool Study::LoadChunkGEOMETRYGROUP(ChunkInput& in, unsigned version)
 {
-    const char* chunk = "GEOMETRYGROUP";
+    const char* reader = "LoadChunkGEOMETRYGROUP";
     Geometry::GeometryGroup* group = AddLoadingGroup();
     if (!group)
         return false;
     Geometry::GeometryGroupParameters& parameters = group->GetGroupParameters();
     const auto more = [&in] { return in.GetRemaining() > 0; };
     if (more() && !in.ReadFlagByte(parameters.visible))
-        return Logged(chunk, 1);
+        return ReadFailed(reader, 1);
     if (more()) {
         std::uint32_t word = 0;
         if (!in.ReadU32(word))
-            return Logged(chunk, 2);
+            return ReadFailed(reader, 2);
         SetColorWord(*group, word);
     }
     // The name has no error of its own: a broken one shows as the pivot point that follows.
     if (!in.ReadText(parameters.name))
-        return Logged(chunk, 4);
+        return ReadFailed(reader, 4);
     if (more() && !in.ReadPoint(parameters.points[0]))
-        return Logged(chunk, 4);
+        return ReadFailed(reader, 4);
     if (more() && !in.ReadI32(parameters.id))
-        return Logged(chunk, 5);
+        return ReadFailed(reader, 5);
     if (more() && !in.ReadFlagByte(parameters.lowerJaw))
-        return Logged(chunk, 6);
+        return ReadFailed(reader, 6);
     if (version >= 1 && more() && !in.ReadFlagByte(parameters.beforeTreatment))
-        return Logged(chunk, 7);
+        return ReadFailed(reader, 7);
     if (version >= 2 && more() && !in.ReadFlagByte(parameters.afterTreatment))
-        return Logged(chunk, 8);
+        return ReadFailed(reader, 8);
     if (version >= 3 && more() && !in.ReadI32(parameters.groupId))
-        return Logged(chunk, 9);
+        return ReadFailed(reader, 9);
     if (more() && !in.ReadFlagByte(parameters.movementLocked))
-        return Logged(chunk, 10);
+        return ReadFailed(reader, 10);
     if (more() && !in.ReadFlagByte(parameters.scalable))
-        return Logged(chunk, 11);
+        return ReadFailed(reader, 11);
     return true;
 }
 
 bool Study::LoadChunkGEOMETRYGROUP_MATRIX(ChunkInput& in)
 {
-    const char* chunk = "GEOMETRYGROUP_MATRIX";
+    const char* reader = "LoadChunkGEOMETRYGROUP_MATRIX";
     // Checked before reading: the load goes on after a broken matrix, so the payload must stay readable.
     std::int32_t id = 0;
     if (in.GetRemaining() > 0 && (in.GetRemaining() < sizeof id || !in.ReadI32(id)))
-        return Logged(chunk, 1);
+        return ReadFailed(reader, 1);
     Math::Matrix matrix;
     for (int i = 0; i < 16 && in.GetRemaining() > 0; ++i)
         if (in.GetRemaining() < sizeof(double) || !in.ReadDouble(matrix[i]))
-            return Logged(chunk, 2);
+            return ReadFailed(reader, 2);
     Geometry::Geometry* model = m_loadingModel.get();
     Geometry::Moveable* group = model ? model->GetGeometryGroupByID(id) : nullptr;
     if (group)

@@ -25,6 +25,7 @@
 namespace Zelk::Studies {
 
 using StudyChunkEncoding::PackRGBA;
+using StudyChunkEncoding::ReadFailed;
 using StudyChunkEncoding::UnpackRGBA;
 using Utils::ChunkInput;
 using Utils::ChunkOutput;
@@ -34,11 +35,6 @@ namespace {
 constexpr int kArticulatorOldType = 512;
 constexpr int kArticulatorType = 513;
 constexpr std::uint32_t kGeometry303Size = 216;
-
-void LogReadError(const char* reader, int field)
-{
-    Utils::Log("Study::%s read error(%d)", reader, field);
-}
 
 } // namespace
 
@@ -50,8 +46,7 @@ bool Study::LoadChunkGEOMETRY(ChunkInput& in, std::uint32_t id)
     Geometry::GeometryParameters& p = model->GetParameters();
     const char* reader = "LoadChunkGEOMETRY";
     const auto fail = [reader](int field) {
-        LogReadError(reader, field);
-        return false;
+        return ReadFailed(reader, field);
     };
     if (!in.ReadMatrix(p.globalMatrix))
         return fail(1);
@@ -132,8 +127,7 @@ bool Study::ReadObjectBody(
 {
     Geometry::GeometryObjectParameters& parameters = object.GetObjectParameters();
     const auto fail = [reader](int field) {
-        LogReadError(reader, field);
-        return false;
+        return ReadFailed(reader, field);
     };
     bool visible = false;
     if (!in.ReadFlagByte(visible))
@@ -259,31 +253,21 @@ bool Study::LoadChunkGEOMETRYOBJECT(ChunkInput& in, unsigned version, bool preSe
         return false;
     if (version >= 2) {
         bool nerve = false;
-        if (!in.ReadFlagByte(nerve)) {
-            LogReadError(reader, 13);
-            return false;
-        }
+        if (!in.ReadFlagByte(nerve))
+            return ReadFailed(reader, 13);
         object.SetNerve(nerve);
-        if (!in.ReadFloat(parameters.nerveDiameter)) {
-            LogReadError(reader, 14);
-            return false;
-        }
+        if (!in.ReadFloat(parameters.nerveDiameter))
+            return ReadFailed(reader, 14);
         std::uint32_t count = 0;
-        if (!in.ReadU32(count)) {
-            LogReadError(reader, 15);
-            return false;
-        }
-        if (std::uint64_t(count) * 12 > in.GetRemaining()) {
-            LogReadError(reader, 16);
-            return false;
-        }
+        if (!in.ReadU32(count))
+            return ReadFailed(reader, 15);
+        if (std::uint64_t(count) * 12 > in.GetRemaining())
+            return ReadFailed(reader, 16);
         parameters.nervePoints.reserve(parameters.nervePoints.size() + count);
         for (std::uint32_t i = 0; i < count; ++i) {
             Math::Point point;
-            if (!in.ReadPoint(point)) {
-                LogReadError(reader, 16);
-                return false;
-            }
+            if (!in.ReadPoint(point))
+                return ReadFailed(reader, 16);
             parameters.nervePoints.push_back(point);
         }
     }

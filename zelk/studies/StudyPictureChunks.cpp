@@ -10,6 +10,7 @@
 #include "zelk/geometry/BigImageWithMatrix.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/math/Matrix.h"
+#include "zelk/studies/StudyChunkEncoding.h"
 #include "zelk/studies/StudyChunkIds.h"
 #include "zelk/studies/StudyModelEntries.h"
 #include "zelk/studies/StudyModelRecords.h"
@@ -23,16 +24,11 @@
 
 namespace Zelk::Studies {
 
+using StudyChunkEncoding::ReadFailed;
 using Utils::ChunkInput;
 using Utils::ChunkOutput;
 
 namespace {
-
-bool ReadFailed(const char* reader, int field)
-{
-    Utils::Log("Study::%s read error(%d)", reader, field);
-    return false;
-}
 
 // Sizes a byte buffer from a count read from the file, refusing counts past the payload's end.
 bool ReadCountedBytes(ChunkInput& in, std::uint32_t count, std::string& bytes)
