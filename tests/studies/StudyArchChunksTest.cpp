@@ -19,6 +19,7 @@ using Zelk::Geometry::Geometry;
 using Zelk::Studies::Study;
 using Zelk::Utils::ChunkOutput;
 using ZelkTest::ChunkBytes;
+using ZelkTest::Chunks;
 using ZelkTest::Save;
 using ZelkTest::WithModel;
 
@@ -89,16 +90,9 @@ TEST(StudyArchChunksTest, ShortAndOddPayloads)
     Study original(true);
     Fill(*original.GetGeometry(0));
     std::string arch;
-    const std::string file = Save(original);
-    for (std::size_t at = 4; at + 8 <= file.size();) {
-        std::uint32_t id = 0;
-        std::uint32_t size = 0;
-        std::memcpy(&id, file.data() + at, 4);
-        std::memcpy(&size, file.data() + at + 4, 4);
+    for (const auto& [id, payload] : Chunks(Save(original)))
         if (id == 0x630)
-            arch = file.substr(at + 8, size);
-        at += 8 + std::size_t(size);
-    }
+            arch = payload;
     ASSERT_EQ(arch.size(), 122u);
     std::string lockTwo = arch;
     lockTwo[4] = 2; // a lock byte of 2 is not set

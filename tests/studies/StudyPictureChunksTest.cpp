@@ -31,6 +31,7 @@ using Zelk::Utils::ChunkOutput;
 using ZelkTest::StudyFileBuilder;
 using ZelkTest::ChunkBytes;
 using ZelkTest::Load;
+using ZelkTest::PayloadOf;
 using ZelkTest::Save;
 using ZelkTest::WithModel;
 
@@ -359,20 +360,7 @@ TEST(StudyPictureChunksTest, CutAndHostilePayloadsOfEveryKind)
     Study source(true);
     FillStudy(source);
     const std::string file = Save(source);
-    std::vector<std::pair<std::uint32_t, std::string>> chunks;
-    for (std::size_t at = 4; at + 8 <= file.size();) {
-        std::uint32_t id = 0, size = 0;
-        std::memcpy(&id, file.data() + at, 4);
-        std::memcpy(&size, file.data() + at + 4, 4);
-        chunks.emplace_back(id, file.substr(at + 8, size));
-        at += 8 + size;
-    }
-    const auto payloadOf = [&chunks](std::uint32_t id) {
-        for (const auto& chunk : chunks)
-            if (chunk.first == id)
-                return chunk.second;
-        return std::string();
-    };
+    const auto payloadOf = [&file](std::uint32_t id) { return PayloadOf(file, id); };
     const auto between = [](std::vector<std::size_t> fields) {
         return [fields](std::size_t cut) {
             std::size_t at = 0;

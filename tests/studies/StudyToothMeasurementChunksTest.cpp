@@ -26,6 +26,7 @@ using Zelk::Studies::StudyModelRecords;
 using Zelk::Utils::ChunkOutput;
 using ZelkTest::StudyFileBuilder;
 using ZelkTest::ChunkBytes;
+using ZelkTest::Chunks;
 using ZelkTest::Load;
 using ZelkTest::Save;
 using ZelkTest::WithModel;
@@ -166,15 +167,9 @@ TEST(StudyToothMeasurementChunksTest, LastToothMeasurementForAnIdWins)
     Study source(true);
     source.GetGeometry(0)->GetToothMeasurements()[3] = Made<Zelk::Measurements::PointToPointMeasurement>(L"first", 1.0f, 1);
     std::string chunk;
-    const std::string file = Save(source);
-    for (std::size_t at = 4; at + 8 <= file.size();) {
-        std::uint32_t id = 0, size = 0;
-        std::memcpy(&id, file.data() + at, 4);
-        std::memcpy(&size, file.data() + at + 4, 4);
+    for (const auto& [id, payload] : Chunks(Save(source)))
         if (id == 0x440)
-            chunk = file.substr(at + 8, size);
-        at += 8 + size;
-    }
+            chunk = payload;
     ASSERT_FALSE(chunk.empty());
     std::string second = chunk;
     const std::string name = ZelkTest::U32Bytes('f');
@@ -191,14 +186,9 @@ TEST(StudyToothMeasurementChunksTest, CutAndHostilePayloads)
     Fill(source);
     const std::string file = Save(source);
     std::vector<std::pair<std::uint32_t, std::string>> chunks;
-    for (std::size_t at = 4; at + 8 <= file.size();) {
-        std::uint32_t id = 0, size = 0;
-        std::memcpy(&id, file.data() + at, 4);
-        std::memcpy(&size, file.data() + at + 4, 4);
+    for (const auto& [id, payload] : Chunks(file))
         if (id == 0x440 || id == 0x800 || id == 0xC00)
-            chunks.emplace_back(id, file.substr(at + 8, size));
-        at += 8 + size;
-    }
+            chunks.emplace_back(id, payload);
     ASSERT_EQ(chunks.size(), 6u); // two programs, three tooth measurements, the scores
     ZelkTest::LogCapture log;
     for (const auto& chunk : chunks) {

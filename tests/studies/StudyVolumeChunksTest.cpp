@@ -24,6 +24,7 @@ using Zelk::Utils::ChunkOutput;
 using ZelkTest::StudyFileBuilder;
 using ZelkTest::ChunkBytes;
 using ZelkTest::Load;
+using ZelkTest::PayloadOf;
 using ZelkTest::Save;
 
 namespace {
@@ -307,20 +308,7 @@ TEST(StudyVolumeChunksTest, CutPayloadsOfEveryKind)
     Study source(true);
     FillVolume(source.GetLayerContainer());
     const std::string file = Save(source);
-    std::vector<std::pair<std::uint32_t, std::string>> chunks;
-    for (std::size_t at = 4; at + 8 <= file.size();) {
-        std::uint32_t id = 0, size = 0;
-        std::memcpy(&id, file.data() + at, 4);
-        std::memcpy(&size, file.data() + at + 4, 4);
-        chunks.emplace_back(id, file.substr(at + 8, size));
-        at += 8 + size;
-    }
-    const auto payloadOf = [&chunks](std::uint32_t id) {
-        for (const auto& chunk : chunks)
-            if (chunk.first == id)
-                return chunk.second;
-        return std::string();
-    };
+    const auto payloadOf = [&file](std::uint32_t id) { return PayloadOf(file, id); };
     ChunkOutput old;
     old.WriteZeros(48);
     old.WriteU32(2);
