@@ -362,14 +362,7 @@ TEST(StudyAidChunksTest, EveryTruncationOfARichFileFailsCleanly)
     FillModel(original, *original.GetGeometry(0));
     const std::string file = Save(original);
     // Chunk starts: a file cut there, or inside the id that follows (the end of the file), loads.
-    std::vector<std::size_t> boundaries;
-    for (std::size_t at = 4; at + 8 <= file.size();) {
-        boundaries.push_back(at);
-        std::uint32_t size = 0;
-        std::memcpy(&size, file.data() + at + 4, 4);
-        at += 8 + std::size_t(size);
-    }
-    boundaries.push_back(file.size());
+    const std::vector<std::size_t> boundaries = ZelkTest::ChunkStarts(file);
     ZelkTest::LogCapture log;
     ZelkTest::QtMessageCollector quiet;
     for (std::size_t cut = 4; cut < file.size(); ++cut) {

@@ -57,6 +57,29 @@ inline std::vector<std::pair<std::uint32_t, std::string>> Chunks(const std::stri
     return chunks;
 }
 
+// The ids of the top-level chunks in file order.
+inline std::vector<std::uint32_t> ChunkIds(const std::string& file)
+{
+    std::vector<std::uint32_t> ids;
+    for (const auto& chunk : Chunks(file))
+        ids.push_back(chunk.first);
+    return ids;
+}
+
+// Where each top-level chunk starts, then the file's end.
+inline std::vector<std::size_t> ChunkStarts(const std::string& file)
+{
+    std::vector<std::size_t> starts;
+    for (std::size_t at = 4; at + 8 <= file.size();) {
+        starts.push_back(at);
+        std::uint32_t size = 0;
+        std::memcpy(&size, file.data() + at + 4, 4);
+        at += 8 + std::size_t(size);
+    }
+    starts.push_back(file.size());
+    return starts;
+}
+
 // The payload of the first top-level chunk with the id; empty when there is none.
 inline std::string PayloadOf(const std::string& file, std::uint32_t id)
 {

@@ -30,6 +30,7 @@ using Zelk::Studies::Study;
 using Zelk::Utils::ChunkOutput;
 using ZelkTest::StudyFileBuilder;
 using ZelkTest::ChunkBytes;
+using ZelkTest::ChunkIds;
 using ZelkTest::Load;
 using ZelkTest::PayloadOf;
 using ZelkTest::Save;
@@ -186,19 +187,6 @@ void ExpectSameRecords(Study& a, Study& b)
         ExpectSameNotes(ma->GetRegionNotes(), mb->GetRegionNotes());
         ExpectSameNotes(ma->GetConsultationNotes(), mb->GetConsultationNotes());
     }
-}
-
-std::vector<std::uint32_t> ChunkIds(const std::string& file)
-{
-    std::vector<std::uint32_t> ids;
-    for (std::size_t at = 4; at + 8 <= file.size();) {
-        std::uint32_t id = 0, size = 0;
-        std::memcpy(&id, file.data() + at, 4);
-        std::memcpy(&size, file.data() + at + 4, 4);
-        ids.push_back(id);
-        at += 8 + size;
-    }
-    return ids;
 }
 
 } // namespace
@@ -433,14 +421,7 @@ TEST(StudyPictureChunksTest, EveryTruncationOfAFullFileFailsCleanly)
     Study original(true);
     FillStudy(original);
     const std::string file = Save(original);
-    std::vector<std::size_t> boundaries;
-    for (std::size_t at = 4; at + 8 <= file.size();) {
-        boundaries.push_back(at);
-        std::uint32_t size = 0;
-        std::memcpy(&size, file.data() + at + 4, 4);
-        at += 8 + std::size_t(size);
-    }
-    boundaries.push_back(file.size());
+    const std::vector<std::size_t> boundaries = ZelkTest::ChunkStarts(file);
     ZelkTest::LogCapture log;
     ZelkTest::QtMessageCollector quiet;
     for (std::size_t cut = 4; cut < file.size(); ++cut) {

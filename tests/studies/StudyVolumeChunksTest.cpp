@@ -225,14 +225,7 @@ TEST(StudyVolumeChunksTest, EmptyVolumeWritesItsOtherChunks)
 {
     Study original(true);
     const std::string file = Save(original);
-    std::vector<std::uint32_t> ids;
-    for (std::size_t at = 4; at + 8 <= file.size();) {
-        std::uint32_t id = 0, size = 0;
-        std::memcpy(&id, file.data() + at, 4);
-        std::memcpy(&size, file.data() + at + 4, 4);
-        ids.push_back(id);
-        at += 8 + size;
-    }
+    const std::vector<std::uint32_t> ids = ZelkTest::ChunkIds(file);
     const std::vector<std::uint32_t> volumeIds { 0x200, 0x210, 0x1D00, 0x203, 0x204, 0x205, 0x209, 0x1C10 };
     ASSERT_GE(ids.size(), volumeIds.size());
     EXPECT_EQ(std::vector<std::uint32_t>(ids.begin(), ids.begin() + 8), volumeIds);
