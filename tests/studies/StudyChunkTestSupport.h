@@ -80,6 +80,26 @@ inline std::vector<std::size_t> ChunkStarts(const std::string& file)
     return starts;
 }
 
+// The file up to the first top-level chunk with the id (its header and the chunks before it) and
+// that chunk's payload, which is empty when there is none.
+inline std::pair<std::string, std::string> SplitAtChunk(const std::string& file, std::uint32_t id)
+{
+    std::pair<std::string, std::string> split(file.substr(0, 4), std::string());
+    for (std::size_t at = 4; at + 8 <= file.size();) {
+        std::uint32_t chunkId = 0;
+        std::uint32_t size = 0;
+        std::memcpy(&chunkId, file.data() + at, 4);
+        std::memcpy(&size, file.data() + at + 4, 4);
+        if (chunkId == id) {
+            split.second = file.substr(at + 8, size);
+            break;
+        }
+        split.first += file.substr(at, 8 + std::size_t(size));
+        at += 8 + std::size_t(size);
+    }
+    return split;
+}
+
 // The payload of the first top-level chunk with the id; empty when there is none.
 inline std::string PayloadOf(const std::string& file, std::uint32_t id)
 {

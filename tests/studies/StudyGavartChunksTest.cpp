@@ -117,20 +117,7 @@ TEST(StudyGavartChunksTest, CutAndHostilePayloadsFailCleanly)
     };
     for (const Row row : { Row { 0xD00, true }, Row { 0xD20, true }, Row { 0xD30, false }, Row { 0x2800, true },
              Row { 0x2810, true } }) {
-        std::string prefix = file.substr(0, 4);
-        std::string payload;
-        for (std::size_t at = 4; at + 8 <= file.size();) {
-            std::uint32_t id = 0;
-            std::uint32_t size = 0;
-            std::memcpy(&id, file.data() + at, 4);
-            std::memcpy(&size, file.data() + at + 4, 4);
-            if (id == row.id) {
-                payload = file.substr(at + 8, size);
-                break;
-            }
-            prefix += file.substr(at, 8 + size);
-            at += 8 + std::size_t(size);
-        }
+        const auto [prefix, payload] = ZelkTest::SplitAtChunk(file, row.id);
         ASSERT_FALSE(payload.empty()) << row.id;
         for (std::size_t cut = 1; cut < payload.size(); ++cut) {
             Study study(false);

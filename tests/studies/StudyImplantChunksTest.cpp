@@ -182,20 +182,7 @@ TEST(StudyImplantChunksTest, CutAndHostilePayloads)
     Study original(true);
     AddImplant(*original.GetGeometry(0), L"Implant", true);
     const std::string file = Save(original);
-    std::string prefix = file.substr(0, 4);
-    std::string payload;
-    for (std::size_t at = 4; at + 8 <= file.size();) {
-        std::uint32_t id = 0;
-        std::uint32_t size = 0;
-        std::memcpy(&id, file.data() + at, 4);
-        std::memcpy(&size, file.data() + at + 4, 4);
-        if (id == 0xF09) {
-            payload = file.substr(at + 8, size);
-            break;
-        }
-        prefix += file.substr(at, 8 + size);
-        at += 8 + std::size_t(size);
-    }
+    const auto [prefix, payload] = ZelkTest::SplitAtChunk(file, 0xF09);
     ASSERT_FALSE(payload.empty());
     ZelkTest::LogCapture log;
     // Version 9 reads what is there: a cut at a field boundary loads, inside a field it fails;
