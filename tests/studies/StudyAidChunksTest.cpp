@@ -361,18 +361,9 @@ TEST(StudyAidChunksTest, EveryTruncationOfARichFileFailsCleanly)
     Study original(true);
     FillModel(original, *original.GetGeometry(0));
     const std::string file = Save(original);
-    // Chunk starts: a file cut there, or inside the id that follows (the end of the file), loads.
-    const std::vector<std::size_t> boundaries = ZelkTest::ChunkStarts(file);
     ZelkTest::LogCapture log;
     ZelkTest::QtMessageCollector quiet;
-    for (std::size_t cut = 4; cut < file.size(); ++cut) {
-        Study study(false);
-        const bool whole = std::any_of(
-            boundaries.begin(), boundaries.end(), [cut](std::size_t at) { return cut >= at && cut < at + 4; });
-        // A copy of exactly the cut length, so reading past it is caught by the sanitizers.
-        const std::vector<char> bytes(file.begin(), file.begin() + std::ptrdiff_t(cut));
-        EXPECT_EQ(study.LoadStudyFromBuffer(bytes.data(), bytes.size(), false), whole) << "cut at " << cut;
-    }
+    ZelkTest::ExpectCutsLoadOnlyAtChunkStarts(file);
 }
 
 TEST(StudyAidChunksTest, TexturesRoundTrip)

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -107,6 +108,19 @@ inline std::string PayloadOf(const std::string& file, std::uint32_t id)
         if (chunkId == id)
             return payload;
     return std::string();
+}
+
+// Cuts a saved file at every length: a cut at a chunk start, or inside the id that follows (the
+// end of the file), loads; any other fails cleanly.
+inline void ExpectCutsLoadOnlyAtChunkStarts(const std::string& file)
+{
+    const std::vector<std::size_t> starts = ChunkStarts(file);
+    for (std::size_t cut = 4; cut < file.size(); ++cut) {
+        Zelk::Studies::Study study(false);
+        const bool whole =
+            std::any_of(starts.begin(), starts.end(), [cut](std::size_t at) { return cut >= at && cut < at + 4; });
+        EXPECT_EQ(Load(study, file.substr(0, cut)), whole) << "cut at " << cut;
+    }
 }
 
 } // namespace ZelkTest

@@ -421,13 +421,7 @@ TEST(StudyPictureChunksTest, EveryTruncationOfAFullFileFailsCleanly)
     Study original(true);
     FillStudy(original);
     const std::string file = Save(original);
-    const std::vector<std::size_t> boundaries = ZelkTest::ChunkStarts(file);
     ZelkTest::LogCapture log;
     ZelkTest::QtMessageCollector quiet;
-    for (std::size_t cut = 4; cut < file.size(); ++cut) {
-        Study study(false);
-        const bool whole = std::any_of(boundaries.begin(), boundaries.end(),
-            [cut](std::size_t at) { return cut >= at && cut < at + 4; });
-        EXPECT_EQ(Load(study, file.substr(0, cut)), whole) << "cut at " << cut;
-    }
+    ZelkTest::ExpectCutsLoadOnlyAtChunkStarts(file);
 }
