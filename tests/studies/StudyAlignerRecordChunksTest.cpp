@@ -99,6 +99,16 @@ std::string ModelWithObjects(const std::string& file)
     return bytes;
 }
 
+// The bracket chunks of a saved file, which the attention marks need.
+std::string BracketChunks(const std::string& file)
+{
+    std::string bytes;
+    for (const auto& chunk : Chunks(file))
+        if (chunk.first == 0x1021 || chunk.first == 0x1022 || chunk.first == 0x1800)
+            bytes += ChunkBytes(chunk.first, chunk.second);
+    return bytes;
+}
+
 std::string SavedFilled()
 {
     Study study(true);
@@ -216,10 +226,7 @@ TEST(StudyAlignerRecordChunksTest, LooseAndOlderForms)
 {
     const std::string file = SavedFilled();
     const std::string objects = ModelWithObjects(file);
-    std::string brackets;
-    for (const auto& chunk : Chunks(file))
-        if (chunk.first == 0x1021 || chunk.first == 0x1022 || chunk.first == 0x1800)
-            brackets += ChunkBytes(chunk.first, chunk.second);
+    const std::string brackets = BracketChunks(file);
     ChunkOutput six;
     for (int i = 0; i < 6; ++i)
         six.WriteFloat(float(i + 10));
@@ -279,10 +286,7 @@ TEST(StudyAlignerRecordChunksTest, CutAndHostilePayloadsFail)
 {
     const std::string file = SavedFilled();
     const std::string objects = ModelWithObjects(file);
-    std::string brackets;
-    for (const auto& chunk : Chunks(file))
-        if (chunk.first == 0x1021 || chunk.first == 0x1022 || chunk.first == 0x1800)
-            brackets += ChunkBytes(chunk.first, chunk.second);
+    const std::string brackets = BracketChunks(file);
     ZelkTest::LogCapture log;
     // Every cut of every kind fails, but the sizes a kind reads as a complete older or short form.
     struct Kind {
