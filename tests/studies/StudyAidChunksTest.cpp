@@ -302,13 +302,7 @@ TEST(StudyAidChunksTest, ReadErrorsNameTheirField)
         { "guide line without its name", ChunkBytes(0xA20, std::string(2, '\0')),
             "Study::LoadChunkGUIDELINE read error(1-2)" },
     };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        ZelkTest::LogCapture log;
-        Study study(false);
-        EXPECT_FALSE(Load(study, WithModel(row.chunks)));
-        EXPECT_NE(log.Read().find(row.logged), std::string::npos) << log.Read();
-    }
+    ZelkTest::ExpectRefusedWithLog(rows);
 }
 
 TEST(StudyAidChunksTest, CustomViewLayout)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "StudyFileBuilder.h"
+#include "StudyTestSupport.h"
 
 #include "zelk/studies/Study.h"
 
@@ -120,6 +121,19 @@ inline void ExpectCutsLoadOnlyAtChunkStarts(const std::string& file)
         const bool whole =
             std::any_of(starts.begin(), starts.end(), [cut](std::size_t at) { return cut >= at && cut < at + 4; });
         EXPECT_EQ(Load(study, file.substr(0, cut)), whole) << "cut at " << cut;
+    }
+}
+
+// Each row's chunks after an empty model fail to load and log the row's line.
+template <typename Rows>
+void ExpectRefusedWithLog(const Rows& rows)
+{
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        LogCapture log;
+        Zelk::Studies::Study study(false);
+        EXPECT_FALSE(Load(study, WithModel(row.chunks)));
+        EXPECT_NE(log.Read().find(row.logged), std::string::npos) << log.Read();
     }
 }
 

@@ -431,13 +431,7 @@ TEST(StudyChunksTest, ReadErrorsNameTheirField)
             "Study::LoadChunkFC_PIVOTPOINTS read error(3)" },
         { "zero-model flag cut", ChunkBytes(0x1890, "ab"), "Study::LoadChunkFC_ZEROMODEL read error(1)" },
     };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        ZelkTest::LogCapture log;
-        Study study(false);
-        EXPECT_FALSE(Load(study, WithModel(row.chunks)));
-        EXPECT_NE(log.Read().find(row.logged), std::string::npos) << log.Read();
-    }
+    ZelkTest::ExpectRefusedWithLog(rows);
 }
 
 TEST(StudyChunksTest, PerModelChunksNeedALoadingModel)
