@@ -1,18 +1,26 @@
+#include "ArchFixtures.h"
+#include "BracketFixtures.h"
 #include "HandlePress.h"
+#include "NullGeometryObserver.h"
 #include "SceneEventLog.h"
 #include "SceneFixtures.h"
 #include "SceneTestItems.h"
+#include "implants/ImplantFixtures.h"
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
+#include "zelk/contours/ToothContour.h"
 #include "zelk/geometry/BigImageWithMatrix.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/history/HistoryManager.h"
+#include "zelk/notes/RegionNote.h"
 #include "zelk/utils/KeyboardState.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
+#include <memory>
 
 using Zelk::Geometry::Geometry;
 using Zelk::Geometry::GeometryObject;
@@ -429,4 +437,185 @@ TEST_F(SetupGrabTest, CtrlDragMovesTheToothInOneUndoStep)
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
     HistoryManager::Instance().Undo();
     EXPECT_EQ(tooth->GetObjectParameters().transformation, before);
+}
+
+namespace {
+
+// Labels are measured 8 pixels per character.
+class LabelObserver : public SceneTest::NullGeometryObserver {
+public:
+    int GetTextWidth(const std::wstring& text) override { return 8 * static_cast<int>(text.size()); }
+};
+
+// Two region-note labels stacked at (-0.5, 0) on a 400 x 400 view.
+void ShowNotes(Geometry& g)
+{
+    for (std::uint8_t number : { 4, 9 }) {
+        Zelk::Notes::RegionNote* note = g.AddRegionNote(number);
+        note->body = L"note";
+        note->region = true;
+        note->position = Point(-0.5f, 0.0f, 0.0f);
+    }
+    g.SetNotesTabShown(true);
+}
+
+// Tooth 3 behind its bracket and motion appliance, whose gizmos answer at (0, 0.05) on screen;
+// the bracket's axis and long-axis points lie on the x axis at 20 and 30.
+void SeatAppliances(Geometry& g)
+{
+    BracketFixtures::AddTooth(g, 3);
+    Zelk::Brackets::BracketSettings& s = BracketFixtures::AddBracket(g, 3)->GetSettings();
+    s.axisPoints[0].position = Point(20, 0, 0);
+    s.axisPoints[1].position = Point(30, 0, 0);
+    s.longAxisPoints[0] = Point(20, 0, 0);
+    s.longAxisPoints[1] = Point(30, 0, 0);
+    BracketFixtures::AddMotion(g, 3);
+}
+
+void ShowContourTooth(Geometry& g)
+{
+    SeatAppliances(g);
+    g.SetContourTabShownOwn(true);
+    g.GetToothContourMap()[3] = std::make_shared<Zelk::Contours::ToothContour>(&g);
+    g.GetParameters().currentContourTooth = 3;
+    g.GetParameters().modelState = 3;
+}
+
+void PickBracketTooth(Geometry& g)
+{
+    SeatAppliances(g);
+    g.SetBracketsTabShown(true);
+    g.GetParameters().pickedTooth = 3;
+}
+
+// Set-up movement with Ctrl held and tooth 3 selected; the bracket stays out of the brackets tab.
+void HoldSetupTooth(Geometry& g)
+{
+    SeatAppliances(g);
+    g.GetSetupStepState().translationStep = 1000;
+    g.GetParameters().selectedObjectType = BracketFixtures::ToothType(3);
+    g.GetParameters().pickedTooth = 3;
+    Zelk::Utils::KeyboardState::Instance().SetPressed(Qt::Key_Control, true);
+}
+
+// The selected implant in front of tooth 3, grabbed with Ctrl.
+void HoldImplant(Geometry& g)
+{
+    HoldSetupTooth(g);
+    ImplantFixtures::AddImplant(g);
+    g.GetParameters().selectedImplant = 0;
+}
+
+struct FamilyPress {
+    const char* name;
+    std::function<void(Geometry&)> setUp;
+    bool scaledView; // the 0.1 view of the appliance and implant fixtures, else identity
+    Point at;
+    int kind, index, axis;
+};
+
+class HandleFamilyOrderTest : public ::testing::Test {
+protected:
+    void TearDown() override
+    {
+        Zelk::Utils::KeyboardState::Instance().SetPressed(Qt::Key_Control, false);
+        HistoryManager::Instance().Clear();
+    }
+};
+
+} // namespace
+
+// Each family answers on its own, and where two answer at one point the earlier family wins.
+TEST_F(HandleFamilyOrderTest, PressTakesTheFirstFamilyThatAnswers)
+{
+    constexpr int kWholeArch = Zelk::Arches::Arch::kWholeArch;
+    const FamilyPress rows[] = {
+        { "region-note label, the later note on top", ShowNotes, false, Point(-0.45f, 0.02f, 0), 3, 1, 0 },
+        { "upper arch-curve point", ArchFixtures::ShowCurves, false, Point(20.005f, 10, 0), 15, 1, 2 },
+        { "whole upper arch", ArchFixtures::ShowArches, false, Point(50, -20.005f, 0), 4, kWholeArch, 0 },
+        { "bracket axis point of the contour tooth", ShowContourTooth, true, Point(3.0f, -0.35f, 0), 6, 1, 2 },
+        { "bracket long-axis point while roots are adjusted",
+            [](Geometry& g) {
+                ShowContourTooth(g);
+                g.SetRootsAdjustment(true);
+            },
+            true, Point(2.0f, -0.35f, 0), 19, 0, 2 },
+        { "long-axis point of the picked tooth's bracket",
+            [](Geometry& g) {
+                PickBracketTooth(g);
+                g.GetToothBracket(3)->GetSettings().toothMeasured = 1;
+                g.SetBracketAxisHandles(true);
+            },
+            true, Point(3.0f, -0.35f, 0), 14, 1, 2 },
+        { "bracket gizmo of the picked tooth", PickBracketTooth, true, Point(0, 0.05f, 0), 7, 0, 4 },
+        { "motion appliance gizmo",
+            [](Geometry& g) {
+                SeatAppliances(g);
+                g.SetMotionTabShown(true);
+                g.GetParameters().currentMotionTooth = 3;
+            },
+            true, Point(0, 0.05f, 0), 18, 0, 4 },
+        { "selected tooth with Ctrl", HoldSetupTooth, true, Point(0, 0.05f, 0), 10, BracketFixtures::ToothType(3),
+            2 },
+        { "selected implant with Ctrl", HoldImplant, true, Point(0, 0.05f, 0), 13, 0, 2 },
+
+        { "plane point over a region-note label",
+            [](Geometry& g) {
+                ShowNotes(g);
+                g.GetParameters().planePoints = { Point(10, 0.02f, 0), Point(500, 500, 0), Point(600, 500, 0) };
+            },
+            false, Point(-0.45f, 0.02f, 0), 1, 0, 1 },
+        { "region-note label over an arch-curve point",
+            [](Geometry& g) {
+                ArchFixtures::ShowCurves(g);
+                g.GetUpperArchCurve()->Points = { Point(-0.45f, 0.02f, 0), Point(20, 10, 0) };
+                ShowNotes(g);
+            },
+            false, Point(-0.45f, 0.02f, 0), 3, 1, 0 },
+        { "arch over the bracket gizmo",
+            [](Geometry& g) {
+                PickBracketTooth(g);
+                // Arches shown beside the contour tab leave the bracket gizmo live.
+                ArchFixtures::GiveArchesForms(g);
+                g.GetUpperArch()->Parameters.Position = Point(-50, 0.5f, 0);
+                g.GetParameters().archesShown = true;
+                g.GetParameters().contourTabVisible = true;
+            },
+            true, Point(0, 0.05f, 0), 4, kWholeArch, 0 },
+        { "bracket gizmo over the Ctrl tooth grab",
+            [](Geometry& g) {
+                HoldSetupTooth(g);
+                g.GetParameters().bracketsShown = true;
+                g.GetParameters().contourTabVisible = true;
+            },
+            true, Point(0, 0.05f, 0), 7, 0, 4 },
+        { "motion appliance gizmo over the Ctrl implant grab",
+            [](Geometry& g) {
+                HoldImplant(g);
+                g.SetMotionTabShown(true);
+                g.GetParameters().currentMotionTooth = 3;
+            },
+            true, Point(0, 0.05f, 0), 18, 0, 4 },
+        { "drill-guide outline point over the Ctrl tooth grab",
+            [](Geometry& g) {
+                HoldSetupTooth(g);
+                g.GetParameters().additionalPoints.points
+                    = { Point(10, 10, 0), Point(11, 10, 0), Point(10, 11, 0), Point(0, 0.5f, 0) };
+                g.SetDrillGuideTabShown(true);
+            },
+            true, Point(0, 0.05f, 0), 8, 3, 0 },
+    };
+    for (const FamilyPress& row : rows) {
+        SCOPED_TRACE(row.name);
+        LabelObserver labels;
+        Geometry scene;
+        scene.AddObserver(&labels);
+        row.setUp(scene);
+        const Matrix view = row.scaledView ? BracketFixtures::View() : Matrix();
+        EXPECT_TRUE(scene.CheckMoveAdditionalPoint(row.at.x, row.at.y, view, 400, 400, false));
+        EXPECT_EQ(scene.GetHandleState().kind, row.kind);
+        EXPECT_EQ(scene.GetHandleState().index, row.index);
+        EXPECT_EQ(scene.GetHandleState().axis, row.axis);
+        Zelk::Utils::KeyboardState::Instance().SetPressed(Qt::Key_Control, false);
+    }
 }

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "zelk/arches/Arch.h"
+#include "zelk/arches/ArchCurve.h"
+#include "zelk/geometry/Geometry.h"
+#include "zelk/math/Point.h"
+
+#include <memory>
+
+namespace ArchFixtures {
+
+using Zelk::Arches::Arch;
+using Zelk::Arches::ArchShape;
+using Zelk::Geometry::Geometry;
+using Zelk::Math::Point;
+
+// With the identity view the arches lie on screen where their points are: the upper wire along
+// y = -20 from x = 0 to 100, the lower one along y = -40.
+inline void GiveArchesForms(Geometry& g)
+{
+    Arch* arches[2] = { g.GetUpperArch(), g.GetLowerArch() };
+    for (Arch* arch : arches) {
+        auto shape = std::make_unique<ArchShape>();
+        shape->Points = { Point(0, 0, 0), Point(100, 0, 0) };
+        arch->Shapes.push_back(std::move(shape));
+        arch->SelectShapeByIndex(0);
+    }
+    g.GetLowerArch()->Parameters.Position = Point(0, -40, 0);
+}
+
+inline void ShowArches(Geometry& g)
+{
+    GiveArchesForms(g);
+    g.SetArchesTabShown(true);
+}
+
+inline void ShowCurves(Geometry& g)
+{
+    g.GetParameters().showCurves = true;
+    g.GetParameters().contourTabVisible = true;
+    g.GetUpperArchCurve()->Points = { Point(10, 10, 0), Point(20, 10, 0), Point(30, 10, 0) };
+    g.GetLowerArchCurve()->Points = { Point(10, 50, 0), Point(20, 50, 0) };
+}
+
+} // namespace ArchFixtures
