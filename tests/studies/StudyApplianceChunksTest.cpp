@@ -27,7 +27,6 @@ using Zelk::Studies::StudyModelAppliances;
 using Zelk::Utils::ChunkOutput;
 using ZelkTest::StudyFileBuilder;
 using ZelkTest::ChunkBytes;
-using ZelkTest::Chunks;
 using ZelkTest::Load;
 using ZelkTest::PayloadOf;
 using ZelkTest::Save;
@@ -559,15 +558,7 @@ TEST(StudyApplianceChunksTest, CutAndHostilePayloadsFailCleanly)
     ZelkTest::LogCapture log;
     ZelkTest::QtMessageCollector quiet;
     for (const Row& row : rows) {
-        std::string prefix = file.substr(0, 4);
-        std::string payload;
-        for (const auto& [id, body] : Chunks(file)) {
-            if (id == row.id) {
-                payload = body;
-                break;
-            }
-            prefix += ChunkBytes(id, body);
-        }
+        const auto [prefix, payload] = ZelkTest::SplitAtChunk(file, row.id);
         ASSERT_FALSE(payload.empty()) << std::hex << row.id;
         for (std::size_t cut = 0; cut < payload.size(); ++cut) {
             Study study(false);

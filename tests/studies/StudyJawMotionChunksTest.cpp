@@ -128,15 +128,7 @@ TEST(StudyJawMotionChunksTest, CutAndHostilePayloadsFailCleanly)
     const std::string file = Save(original);
     ZelkTest::LogCapture log;
     for (std::uint32_t kind : { 0x1000u, 0x4123u, 0x4150u }) {
-        std::string prefix = file.substr(0, 4);
-        std::string payload;
-        for (const auto& [id, body] : Chunks(file)) {
-            if (id == kind) {
-                payload = body;
-                break;
-            }
-            prefix += ChunkBytes(id, body);
-        }
+        const auto [prefix, payload] = ZelkTest::SplitAtChunk(file, kind);
         ASSERT_FALSE(payload.empty());
         for (std::size_t cut = 0; cut < payload.size(); ++cut) {
             Study study(false);
