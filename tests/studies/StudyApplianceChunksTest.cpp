@@ -563,8 +563,7 @@ TEST(StudyApplianceChunksTest, CutAndHostilePayloadsFailCleanly)
         for (std::size_t cut = 0; cut < payload.size(); ++cut) {
             Study study(false);
             const std::string bytes = prefix + ChunkBytes(row.id, payload.substr(0, cut));
-            const std::vector<char> exact(bytes.begin(), bytes.end());
-            const bool loaded = study.LoadStudyFromBuffer(exact.data(), exact.size(), false);
+            const bool loaded = Load(study, bytes);
             if (row.strict) {
                 EXPECT_FALSE(loaded) << std::hex << row.id << std::dec << " cut at " << cut;
             }

@@ -19,6 +19,7 @@ using Zelk::Studies::Study;
 using Zelk::Studies::StudyModelAppliances;
 using Zelk::Utils::ChunkOutput;
 using ZelkTest::ChunkBytes;
+using ZelkTest::Load;
 using ZelkTest::PayloadOf;
 using ZelkTest::Save;
 using ZelkTest::WithModel;
@@ -122,8 +123,7 @@ TEST(StudyGavartChunksTest, CutAndHostilePayloadsFailCleanly)
         for (std::size_t cut = 1; cut < payload.size(); ++cut) {
             Study study(false);
             const std::string bytes = prefix + ChunkBytes(row.id, payload.substr(0, cut));
-            const std::vector<char> exact(bytes.begin(), bytes.end());
-            const bool loaded = study.LoadStudyFromBuffer(exact.data(), exact.size(), false);
+            const bool loaded = Load(study, bytes);
             // Whole entries of the point lists are fine; a cut inside one is not.
             if (row.strict && !((row.id == 0xD00 && cut % 12 == 0) || (row.id == 0xD20 && cut % 13 == 0))) {
                 EXPECT_FALSE(loaded) << std::hex << row.id << std::dec << " cut at " << cut;

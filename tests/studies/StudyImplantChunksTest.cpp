@@ -191,8 +191,7 @@ TEST(StudyImplantChunksTest, CutAndHostilePayloads)
     for (std::size_t cut = 0; cut < payload.size(); ++cut) {
         Study study(false);
         const std::string bytes = prefix + ChunkBytes(0xF09, payload.substr(0, cut));
-        const std::vector<char> exact(bytes.begin(), bytes.end());
-        loadedCount += study.LoadStudyFromBuffer(exact.data(), exact.size(), false) ? 1 : 0;
+        loadedCount += Load(study, bytes) ? 1 : 0;
     }
     EXPECT_GT(loadedCount, 0);
     EXPECT_LT(loadedCount, int(payload.size()));

@@ -21,6 +21,7 @@
 using Zelk::Geometry::Geometry;
 using Zelk::Studies::Study;
 using ZelkTest::ChunkBytes;
+using ZelkTest::Load;
 using ZelkTest::Chunks;
 using ZelkTest::Save;
 
@@ -133,8 +134,7 @@ TEST(StudyJawMotionChunksTest, CutAndHostilePayloadsFailCleanly)
         for (std::size_t cut = 0; cut < payload.size(); ++cut) {
             Study study(false);
             const std::string bytes = prefix + ChunkBytes(kind, payload.substr(0, cut));
-            const std::vector<char> exact(bytes.begin(), bytes.end());
-            EXPECT_FALSE(study.LoadStudyFromBuffer(exact.data(), exact.size(), false)) << kind << " cut at " << cut;
+            EXPECT_FALSE(Load(study, bytes)) << kind << " cut at " << cut;
         }
     }
     // Eight empty texts, nine points, then a recording count far past the payload.

@@ -187,8 +187,7 @@ TEST(StudyPersonalInformationTest, CutAndHostilePayloadsFailCleanly)
         for (std::size_t cut = 0; cut < payload.size(); ++cut) {
             Study study(false);
             const std::string bytes = FileWith(ChunkBytes(id, payload.substr(0, cut)));
-            const std::vector<char> exact(bytes.begin(), bytes.end());
-            EXPECT_FALSE(study.LoadStudyFromBuffer(exact.data(), exact.size(), false)) << id << " cut at " << cut;
+            EXPECT_FALSE(Load(study, bytes)) << id << " cut at " << cut;
         }
     }
     struct Row {
