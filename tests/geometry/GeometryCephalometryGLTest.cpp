@@ -2,6 +2,8 @@
 #include "SceneEventRecorder.h"
 
 #include "zelk/cephalometry/Cephalometry.h"
+#include "zelk/geometry/AxisHandle.h"
+#include "zelk/geometry/BigImageWithMatrix.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/images/InternalImage.h"
@@ -206,6 +208,33 @@ TEST_F(GeometryCephalometryGLTest, ClickPlacesTheCurrentLandmarkAndDragMovesIt)
     m_scene.SetCephalometryCompareMode(true);
     EXPECT_FALSE(m_scene.CheckMoveAdditionalPoint(press.x, press.y, m_view, kSize, kSize, false))
         << "no handles while tracings are compared";
+}
+
+TEST_F(GeometryCephalometryGLTest, LandmarkIsGrabbedBeforeASliceFrameHandleUnderIt)
+{
+    // The first slice frame's handle sits on the landmark's spot; its Y arm runs along the screen x.
+    auto& frame = m_scene.GetSliceFrame(0);
+    const Point target(0, 5, 2);
+    const Point at = frame.GetPosition();
+    Matrix shift;
+    shift.Translate(target.x - at.x, target.y - at.y, target.z - at.z);
+    frame.SetMatrix(shift);
+    Zelk::Geometry::AxisHandle& handle = m_scene.GetSliceFrameHandle(0);
+    handle.SetShown(true);
+    ASSERT_TRUE((frame.GetPosition() * frame.GetMatrix()).IsNear(target, 1e-4));
+
+    const Point press = Screen(5.3f, 2.0f);
+    ASSERT_TRUE(m_scene.CheckMoveAdditionalPoint(press.x, press.y, m_view, kSize, kSize, false));
+    EXPECT_EQ(m_scene.GetHandleState().kind, 17) << "no landmark placed yet";
+    EXPECT_EQ(m_scene.GetHandleState().axis, 2);
+
+    Point out;
+    const Point click = Screen(5, 2);
+    m_scene.PickAdditionalPoint(click.x, click.y, m_view, out);
+    ASSERT_TRUE(m_tracing->GetPoints()[0].placed);
+    ASSERT_TRUE(m_scene.CheckMoveAdditionalPoint(press.x, press.y, m_view, kSize, kSize, false));
+    EXPECT_EQ(m_scene.GetHandleState().kind, 9);
+    EXPECT_EQ(m_scene.GetHandleState().index, 0);
 }
 
 TEST_F(GeometryCephalometryGLTest, HelpLineAndSoftTissuePointsAreGrabbedByTheirTools)
