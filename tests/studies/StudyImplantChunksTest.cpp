@@ -159,11 +159,7 @@ TEST(StudyImplantChunksTest, OlderVersionsReadTheirLayout)
     out.WriteText(L"x");
     out.WriteU32(0);
     out.WriteU32(0);
-    const std::string model = ZelkTest::NextGeometryPayload(L"m", L"", 0);
-    const std::string file = ZelkTest::StudyFileBuilder()
-                                 .RawChunk(0x1872, std::uint32_t(model.size()), model)
-                                 .Bytes(ChunkBytes(0xF05, out.GetPayload()))
-                                 .Build();
+    const std::string file = ZelkTest::WithModel(ChunkBytes(0xF05, out.GetPayload()));
     Study study(false);
     ZelkTest::LogCapture log;
     ASSERT_TRUE(Load(study, file));

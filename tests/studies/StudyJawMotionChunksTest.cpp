@@ -142,11 +142,7 @@ TEST(StudyJawMotionChunksTest, CutAndHostilePayloadsFailCleanly)
     for (int i = 0; i < 8; ++i)
         hostile += ZelkTest::U32Bytes(0);
     hostile += std::string(9 * 12, '\0') + ZelkTest::U32Bytes(0xFFFFFFFFu) + ZelkTest::U32Bytes(0xFFFFFFFFu);
-    const std::string model = ZelkTest::NextGeometryPayload(L"m", L"", 0);
-    const std::string bytes = ZelkTest::StudyFileBuilder()
-                                  .RawChunk(0x1872, std::uint32_t(model.size()), model)
-                                  .Bytes(ChunkBytes(0x1000, hostile))
-                                  .Build();
+    const std::string bytes = ZelkTest::WithModel(ChunkBytes(0x1000, hostile));
     Study study(false);
     EXPECT_FALSE(study.LoadStudyFromBuffer(bytes.data(), bytes.size(), false));
 }
