@@ -8,6 +8,8 @@
 #include "zelk/utils/ChunkOutput.h"
 #include "zelk/utils/Log.h"
 
+#include <QDate>
+
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -163,6 +165,15 @@ inline void WriteMeasurementBody(Utils::ChunkOutput& out, const Measurements::Me
     out.WriteFlagByte(m.IsVisible());
     out.WriteFlagByte(m.IsSkipped());
     out.WriteU32(PackRGBA(m.GetColor()));
+}
+
+// Day, month, year; a null date is 0, 0, 0.
+inline void WriteDate(Utils::ChunkOutput& out, const QDate& date)
+{
+    const bool valid = date.isValid();
+    out.WriteI32(valid ? date.day() : 0);
+    out.WriteI32(valid ? date.month() : 0);
+    out.WriteI32(valid ? date.year() : 0);
 }
 
 // A chunk holding the number of entries and then the entries.

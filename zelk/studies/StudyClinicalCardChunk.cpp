@@ -5,6 +5,7 @@
 #include "zelk/geometry/Geometry.h"
 #include "zelk/images/InternalImage.h"
 #include "zelk/studies/RusianData.h"
+#include "zelk/studies/StudyChunkEncoding.h"
 #include "zelk/studies/StudyModelRecords.h"
 #include "zelk/utils/ChunkInput.h"
 #include "zelk/utils/ChunkOutput.h"
@@ -347,10 +348,7 @@ public:
     }
     bool Date(QDate& value, const std::string&, const std::string&, const std::string&)
     {
-        const bool valid = value.isValid();
-        m_out.WriteI32(valid ? value.day() : 0);
-        m_out.WriteI32(valid ? value.month() : 0);
-        m_out.WriteI32(valid ? value.year() : 0);
+        StudyChunkEncoding::WriteDate(m_out, value);
         return true;
     }
     // Milliseconds are not kept; an invalid value is 0, 0, 0, -1, -1, -1.

@@ -7,6 +7,7 @@
 #include "zelk/interview/Interview.h"
 #include "zelk/interview/TreatmentScheduleData.h"
 #include "zelk/studies/InfoRecord.h"
+#include "zelk/studies/StudyChunkEncoding.h"
 #include "zelk/studies/StudyChunkIds.h"
 #include "zelk/utils/ChunkInput.h"
 #include "zelk/utils/ChunkOutput.h"
@@ -20,6 +21,7 @@
 
 namespace Zelk::Studies {
 
+using StudyChunkEncoding::WriteDate;
 using Utils::ChunkInput;
 using Utils::ChunkOutput;
 
@@ -91,14 +93,6 @@ private:
     const char* m_prefix;
     bool m_ok = true;
 };
-
-void WriteDate(ChunkOutput& out, const QDate& date)
-{
-    const bool valid = date.isValid();
-    out.WriteI32(valid ? date.day() : 0);
-    out.WriteI32(valid ? date.month() : 0);
-    out.WriteI32(valid ? date.year() : 0);
-}
 
 void WriteTeeth(ChunkOutput& out, const std::array<std::int32_t, 32>& teeth)
 {

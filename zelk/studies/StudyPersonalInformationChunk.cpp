@@ -2,6 +2,7 @@
 #include "zelk/studies/Study.h"
 
 #include "zelk/studies/PersonalInformation.h"
+#include "zelk/studies/StudyChunkEncoding.h"
 #include "zelk/studies/StudyChunkIds.h"
 #include "zelk/utils/ChunkInput.h"
 #include "zelk/utils/ChunkOutput.h"
@@ -12,20 +13,13 @@
 
 namespace Zelk::Studies {
 
+using StudyChunkEncoding::WriteDate;
 using Utils::ChunkInput;
 using Utils::ChunkOutput;
 
 namespace {
 
-// Day, month, year; a null date is 0, 0, 0 and comes back null.
-void WriteDate(ChunkOutput& out, const QDate& date)
-{
-    const bool valid = date.isValid();
-    out.WriteU32(valid ? static_cast<std::uint32_t>(date.day()) : 0u);
-    out.WriteU32(valid ? static_cast<std::uint32_t>(date.month()) : 0u);
-    out.WriteU32(valid ? static_cast<std::uint32_t>(date.year()) : 0u);
-}
-
+// Written by the shared date writer; a 0, 0, 0 date comes back null.
 bool ReadDate(ChunkInput& in, QDate& date)
 {
     std::uint32_t day = 0;
