@@ -21,6 +21,13 @@ void ForEachModel(const std::vector<std::shared_ptr<Geometry::Geometry>>& models
             op(*model);
 }
 
+// Brackets and motion work on whole teeth: cuts are undone and their sections forgotten, without undo.
+void RestoreUncut(Geometry::Geometry& model)
+{
+    model.RestoreUncutObjects(nullptr, false);
+    model.ClearCuttingPlanes(nullptr, false);
+}
+
 // From no current point on: the first point the user still has to place (computed points are
 // placed by their definitions); the point count when every one is placed.
 int FirstPointToPlace(const Cephalometry::Cephalometry& tracing)
@@ -45,11 +52,9 @@ void Study::InvalidateCurrentModel()
 
 void Study::SetBracketsTabActive(bool on)
 {
-    // Brackets sit on whole teeth: cuts are undone and their sections forgotten, without undo.
     ForEachModel(m_models, [on](Geometry::Geometry& model) {
         model.SetBracketsTabShown(on);
-        model.RestoreUncutObjects(nullptr, false);
-        model.ClearCuttingPlanes(nullptr, false);
+        RestoreUncut(model);
     });
     GeometryChanged();
 }
@@ -58,8 +63,7 @@ void Study::SetMotionTabActive(bool on)
 {
     ForEachModel(m_models, [on](Geometry::Geometry& model) {
         model.SetMotionTabShown(on);
-        model.RestoreUncutObjects(nullptr, false);
-        model.ClearCuttingPlanes(nullptr, false);
+        RestoreUncut(model);
     });
     GeometryChanged();
 }
