@@ -22,6 +22,8 @@
 
 namespace Zelk::Studies {
 
+using StudyChunkEncoding::ObjectNotFound;
+using StudyChunkEncoding::ReadFailed;
 using Utils::ChunkInput;
 using Utils::ChunkOutput;
 
@@ -79,29 +81,22 @@ bool Study::LoadChunkATTACHMENT_TYPES(ChunkInput& in)
     Geometry::Geometry* model = m_loadingModel.get();
     if (!model)
         return false;
+    const char* reader = "LoadChunkATTACHMENT_TYPES";
     std::uint32_t count = 0;
-    if (!in.ReadU32(count)) {
-        Utils::Log("Study::LoadChunkATTACHMENT_TYPES read error(1)");
-        return false;
-    }
+    if (!in.ReadU32(count))
+        return ReadFailed(reader, "(1)");
     if (count == 0)
         return in.Skip(in.GetRemaining());
     for (std::uint32_t i = 0; i < count; ++i) {
         std::int32_t type = 0;
         std::int32_t attachmentType = 0;
-        if (!in.ReadI32(type)) {
-            Utils::Log("Study::LoadChunkATTACHMENT_TYPES read error(2 - object type)");
-            return false;
-        }
+        if (!in.ReadI32(type))
+            return ReadFailed(reader, "(2 - object type)");
         Geometry::GeometryObject* object = model->GetGeometryObjectOfType(type);
-        if (!object) {
-            Utils::Log("Study::LoadChunkATTACHMENT_TYPES object not found");
-            return false;
-        }
-        if (!in.ReadI32(attachmentType)) {
-            Utils::Log("Study::LoadChunkATTACHMENT_TYPES read error(2 - attachment type)");
-            return false;
-        }
+        if (!object)
+            return ObjectNotFound(reader);
+        if (!in.ReadI32(attachmentType))
+            return ReadFailed(reader, "(2 - attachment type)");
         // Only attachments are listed here; the object chunk does not keep the flag.
         object->GetObjectParameters().isAttachment = true;
         object->GetObjectParameters().attachmentType = attachmentType;
