@@ -6,6 +6,7 @@
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryParameters.h"
+#include "zelk/studies/StudyChunkEncoding.h"
 #include "zelk/studies/StudyChunkIds.h"
 #include "zelk/studies/StudyModelAids.h"
 #include "zelk/studies/StudyModelAppliances.h"
@@ -19,6 +20,7 @@
 namespace Zelk::Studies {
 
 using Brackets::BracketSettings;
+using StudyChunkEncoding::WriteObjectPoint;
 using Utils::ChunkInput;
 using Utils::ChunkOutput;
 
@@ -182,13 +184,6 @@ private:
     bool m_ok = true;
 };
 
-void WritePicked(ChunkOutput& out, const Math::GeometryObjectPoint& point)
-{
-    out.WritePoint(point.position);
-    out.WriteI32(point.objectType);
-    out.WriteI32(point.elementIndex);
-}
-
 // Fields 1 to 41; tork and the after-positioning byte as the caller gives them.
 void WriteRecord(ChunkOutput& out, const BracketSettings& settings, std::int32_t tork, std::uint8_t afterMode)
 {
@@ -201,9 +196,9 @@ void WriteRecord(ChunkOutput& out, const BracketSettings& settings, std::int32_t
     out.WriteFloat(settings.aroundAxial);
     out.WriteFloat(settings.offsetAfterPositioning);
     for (const auto& point : settings.afterPositioningPoints)
-        WritePicked(out, point);
+        WriteObjectPoint(out, point);
     for (const auto& point : settings.referencePoints)
-        WritePicked(out, point);
+        WriteObjectPoint(out, point);
     for (bool set : settings.referencePointSet)
         out.WriteFlagByte(set);
     out.WriteFloat(settings.mesialDistalCenter);
@@ -219,11 +214,11 @@ void WriteRecord(ChunkOutput& out, const BracketSettings& settings, std::int32_t
     out.WriteU32(settings.placementValue1);
     out.WriteU32(settings.placementValue2);
     for (const auto& point : settings.positionPoints)
-        WritePicked(out, point);
+        WriteObjectPoint(out, point);
     for (const auto& point : settings.axisGuidePoints)
-        WritePicked(out, point);
+        WriteObjectPoint(out, point);
     for (const auto& point : settings.axisPoints)
-        WritePicked(out, point);
+        WriteObjectPoint(out, point);
     out.WriteFlagByte(settings.axisOrder);
     out.WriteFloat(settings.placementValue3);
     out.WriteFlagByte(settings.placementFlag);
