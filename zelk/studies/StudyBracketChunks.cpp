@@ -539,7 +539,6 @@ bool Study::SaveChunkAttachmentBrackets(std::ostream& out)
     StudyModelAppliances* appliances = GetModelAppliances(m_loadingModel.get());
     if (!appliances)
         return true;
-    ChunkOutput chunk;
     std::uint32_t count = 0;
     ChunkOutput records;
     for (const Geometry::Moveable* item : m_loadingModel->GetObjects()) {
@@ -557,10 +556,7 @@ bool Study::SaveChunkAttachmentBrackets(std::ostream& out)
         records.WriteU8(placement.GetAllowFreeMovement());
         ++count;
     }
-    chunk.WriteU32(count);
-    const std::string body = records.GetPayload();
-    chunk.WriteBytes(body.data(), body.size());
-    return chunk.WriteChunk(out, StudyChunkIds::kAttachmentBrackets);
+    return StudyChunkEncoding::WriteCountedChunk(out, StudyChunkIds::kAttachmentBrackets, count, records);
 }
 
 bool Study::SaveChunkMotions(std::ostream& out)
