@@ -26,6 +26,7 @@ using Zelk::Utils::ChunkOutput;
 using ZelkTest::ChunkBytes;
 using ZelkTest::Chunks;
 using ZelkTest::Load;
+using ZelkTest::ModelWithObjects;
 using ZelkTest::Save;
 
 namespace {
@@ -87,16 +88,6 @@ void Fill(Study& study)
     model.SetToothBracket(3, std::make_unique<Zelk::Brackets::ToothBracket>(&model, 3, 0));
     model.GetToothBracket(3)->GetSettings().attention = true;
     model.SetToothBracket(5, std::make_unique<Zelk::Brackets::ToothBracket>(&model, 5, 0));
-}
-
-// FC_NEXTGEOMETRY and the object chunks of a saved file: a model whose objects exist.
-std::string ModelWithObjects(const std::string& file)
-{
-    std::string bytes;
-    for (const auto& chunk : Chunks(file))
-        if (chunk.first == 0x1872 || (chunk.first >= 0x310 && chunk.first <= 0x312))
-            bytes += ChunkBytes(chunk.first, chunk.second);
-    return bytes;
 }
 
 // The bracket chunks of a saved file, which the attention marks need.

@@ -82,6 +82,25 @@ inline std::vector<std::size_t> ChunkStarts(const std::string& file)
     return starts;
 }
 
+// FC_NEXTGEOMETRY and the object chunks of a saved file: a model whose objects exist.
+inline std::string ModelWithObjects(const std::string& file)
+{
+    std::string bytes;
+    for (const auto& chunk : Chunks(file))
+        if (chunk.first == 0x1872 || (chunk.first >= 0x310 && chunk.first <= 0x312))
+            bytes += ChunkBytes(chunk.first, chunk.second);
+    return bytes;
+}
+
+// The first tooth measurement id below 200 the test accepts; -1 when there is none.
+inline int FirstId(bool (*test)(std::uint32_t))
+{
+    for (std::uint32_t id = 0; id < 200; ++id)
+        if (test(id))
+            return int(id);
+    return -1;
+}
+
 // The file up to the first top-level chunk with the id (its header and the chunks before it) and
 // that chunk's payload, which is empty when there is none.
 inline std::pair<std::string, std::string> SplitAtChunk(const std::string& file, std::uint32_t id)

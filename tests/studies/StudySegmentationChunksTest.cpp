@@ -24,6 +24,7 @@ using Zelk::Utils::ChunkOutput;
 using ZelkTest::ChunkBytes;
 using ZelkTest::Chunks;
 using ZelkTest::Load;
+using ZelkTest::ModelWithObjects;
 using ZelkTest::Save;
 
 namespace {
@@ -75,15 +76,6 @@ std::string SavedFilled()
     Study study(true);
     Fill(*study.GetGeometry(0));
     return Save(study);
-}
-
-std::string ModelWithObjects(const std::string& file)
-{
-    std::string bytes;
-    for (const auto& chunk : Chunks(file))
-        if (chunk.first == 0x1872 || (chunk.first >= 0x310 && chunk.first <= 0x312))
-            bytes += ChunkBytes(chunk.first, chunk.second);
-    return bytes;
 }
 
 std::string ContourPayload(std::uint32_t tooth, std::uint32_t count, std::uint32_t reserved, std::uint8_t finished)

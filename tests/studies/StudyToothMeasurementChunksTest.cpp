@@ -26,6 +26,7 @@ using Zelk::Studies::StudyModelRecords;
 using Zelk::Utils::ChunkOutput;
 using ZelkTest::StudyFileBuilder;
 using ZelkTest::ChunkBytes;
+using ZelkTest::FirstId;
 using ZelkTest::Chunks;
 using ZelkTest::Load;
 using ZelkTest::Save;
@@ -56,14 +57,6 @@ template <class T> std::unique_ptr<Measurement> Made(const std::wstring& name, f
     m->SetSkipped(true);
     m->SetColor(Zelk::Geometry::Color(1.0f, 0.0f, 1.0f, 1.0f));
     return m;
-}
-
-int FirstId(bool (*test)(std::uint32_t))
-{
-    for (std::uint32_t id = 0; id < 200; ++id)
-        if (test(id))
-            return int(id);
-    return -1;
 }
 
 void ExpectSameMeasurement(const Measurement& a, const Measurement& b)

@@ -20,19 +20,12 @@ using Zelk::Measurements::PointToLineMeasurement;
 using Zelk::Measurements::PointToPTPMeasurement;
 using Zelk::Studies::Study;
 using ZelkTest::ChunkBytes;
+using ZelkTest::FirstId;
 using ZelkTest::Load;
 using ZelkTest::Save;
 using ZelkTest::WithModel;
 
 namespace {
-
-int FirstId(bool (*test)(std::uint32_t))
-{
-    for (std::uint32_t id = 0; id < 200; ++id)
-        if (test(id))
-            return int(id);
-    return -1;
-}
 
 void Mark(Measurement& m, const std::wstring& name, float x)
 {
