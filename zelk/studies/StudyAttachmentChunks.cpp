@@ -22,8 +22,8 @@
 
 namespace Zelk::Studies {
 
-using StudyChunkEncoding::ObjectNotFound;
 using StudyChunkEncoding::ReadFailed;
+using StudyChunkEncoding::ReadModelObject;
 using Utils::ChunkInput;
 using Utils::ChunkOutput;
 
@@ -88,13 +88,10 @@ bool Study::LoadChunkATTACHMENT_TYPES(ChunkInput& in)
     if (count == 0)
         return in.Skip(in.GetRemaining());
     for (std::uint32_t i = 0; i < count; ++i) {
-        std::int32_t type = 0;
-        std::int32_t attachmentType = 0;
-        if (!in.ReadI32(type))
-            return ReadFailed(reader, "(2 - object type)");
-        Geometry::GeometryObject* object = model->GetGeometryObjectOfType(type);
+        Geometry::GeometryObject* object = ReadModelObject(in, *model, reader, "(2 - object type)");
         if (!object)
-            return ObjectNotFound(reader);
+            return false;
+        std::int32_t attachmentType = 0;
         if (!in.ReadI32(attachmentType))
             return ReadFailed(reader, "(2 - attachment type)");
         // Only attachments are listed here; the object chunk does not keep the flag.

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "zelk/geometry/Color.h"
+#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/GeometryObject.h"
 #include "zelk/math/GeometryObjectPoint.h"
 #include "zelk/measurements/Measurement.h"
 #include "zelk/measurements/MeasurementPoint.h"
@@ -55,6 +57,22 @@ inline bool ObjectNotFound(const char* reader)
 {
     Utils::Log("Study::%s object not found", reader);
     return false;
+}
+
+// Reads an object type code and finds that object of the model; null, after the read-error line
+// with the bracket or the object-not-found line, when either fails.
+inline Geometry::GeometryObject* ReadModelObject(
+    Utils::ChunkInput& in, Geometry::Geometry& model, const char* reader, const char* bracket)
+{
+    std::int32_t type = 0;
+    if (!in.ReadI32(type)) {
+        ReadFailed(reader, bracket);
+        return nullptr;
+    }
+    Geometry::GeometryObject* object = model.GetGeometryObjectOfType(type);
+    if (!object)
+        ObjectNotFound(reader);
+    return object;
 }
 
 // Reads fields one by one; the first failure logs "<prefix>read error<bracket>" once and every

@@ -16,6 +16,7 @@ namespace Zelk::Studies {
 
 using StudyChunkEncoding::ObjectNotFound;
 using StudyChunkEncoding::ReadFailed;
+using StudyChunkEncoding::ReadModelObject;
 using Utils::ChunkInput;
 using Utils::ChunkOutput;
 
@@ -104,12 +105,9 @@ bool Study::LoadChunkGEOMETRYOBJECT_ATTACHMENTVECTORS(ChunkInput& in)
     if (!model)
         return false;
     const char* reader = "LoadChunkGEOMETRYOBJECT_ATTACHMENTVECTORS";
-    std::int32_t type = 0;
-    if (!in.ReadI32(type))
-        return ReadFailed(reader, "(1)");
-    Geometry::GeometryObject* object = model->GetGeometryObjectOfType(type);
+    Geometry::GeometryObject* object = ReadModelObject(in, *model, reader, "(1)");
     if (!object)
-        return ObjectNotFound(reader);
+        return false;
     // A short record is left for the loading driver, which places the attachment afresh.
     if (in.GetSize() < kAttachmentVectorsSize)
         return true;

@@ -13,8 +13,8 @@
 
 namespace Zelk::Studies {
 
-using StudyChunkEncoding::ObjectNotFound;
 using StudyChunkEncoding::ReadFailed;
+using StudyChunkEncoding::ReadModelObject;
 using Utils::ChunkInput;
 using Utils::ChunkOutput;
 
@@ -72,12 +72,9 @@ bool Study::LoadChunkGEOMETRYOBJECT_PHANTOMS(ChunkInput& in)
     if (!in.ReadU32(count))
         return ReadFailed(reader, "(1)");
     for (std::uint32_t i = 0; i < count; ++i) {
-        std::int32_t type = 0;
-        if (!in.ReadI32(type))
-            return ReadFailed(reader, "(2 - object type)");
-        Geometry::GeometryObject* object = model->GetGeometryObjectOfType(type);
+        Geometry::GeometryObject* object = ReadModelObject(in, *model, reader, "(2 - object type)");
         if (!object)
-            return ObjectNotFound(reader);
+            return false;
         std::uint8_t flag = 0;
         if (!in.ReadU8(flag))
             return ReadFailed(reader, "(2 - phantom bool)");
@@ -93,12 +90,9 @@ bool Study::LoadChunkGEOMETRYOBJECT_BEFORETREATMENT(ChunkInput& in, unsigned ver
     if (!model)
         return false;
     const char* reader = "LoadChunkGEOMETRYOBJECT_BEFORETREATMENT";
-    std::int32_t type = 0;
-    if (!in.ReadI32(type))
-        return ReadFailed(reader, "(1)");
-    Geometry::GeometryObject* object = model->GetGeometryObjectOfType(type);
+    Geometry::GeometryObject* object = ReadModelObject(in, *model, reader, "(1)");
     if (!object)
-        return ObjectNotFound(reader);
+        return false;
     bool before = false;
     if (!in.ReadFlagByte(before))
         return ReadFailed(reader, "(2)");
