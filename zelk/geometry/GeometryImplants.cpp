@@ -23,6 +23,31 @@ Math::Matrix Product(Math::Matrix a, const Math::Matrix& b)
     return a;
 }
 
+// The release handlers only close a drag that actually picked an axis.
+bool FinishAxisDrag(Moveable* implant, void (Moveable::*finish)())
+{
+    if (!implant)
+        return false;
+    if (implant->GetSelectedAxis() != 0)
+        (implant->*finish)();
+    return true;
+}
+
+// Sets the flag on the selected implant and clears it on the others, as one undo step;
+// true when anything changed.
+bool MarkSelectedImplant(
+    const Geometry& geometry, int selected, void (SceneImplant::*mark)(const bool&, History::HistorySet*))
+{
+    auto set = std::make_unique<History::HistorySet>();
+    for (std::size_t i = 0; i < geometry.GetImplants().size(); ++i)
+        if (SceneImplant* implant = geometry.GetSceneImplant(static_cast<int>(i)))
+            (implant->*mark)(static_cast<int>(i) == selected, set.get());
+    if (set->IsEmpty())
+        return false;
+    History::HistoryManager::Instance().AddHistorySet(set.release());
+    return true;
+}
+
 } // namespace
 
 SceneImplant* Geometry::GetSceneImplant(int index) const
@@ -114,32 +139,17 @@ Moveable* Geometry::GetDraggableSelectedImplant() const
 
 bool Geometry::FinishSelectedImplantMovement()
 {
-    Moveable* implant = GetDraggableSelectedImplant();
-    if (!implant)
-        return false;
-    if (implant->GetSelectedAxis() != 0)
-        implant->MovementFinished();
-    return true;
+    return FinishAxisDrag(GetDraggableSelectedImplant(), &Moveable::MovementFinished);
 }
 
 bool Geometry::FinishSelectedImplantPivotMovement()
 {
-    Moveable* implant = GetDraggableSelectedImplant();
-    if (!implant)
-        return false;
-    if (implant->GetSelectedAxis() != 0)
-        implant->PivotMovementFinished();
-    return true;
+    return FinishAxisDrag(GetDraggableSelectedImplant(), &Moveable::PivotMovementFinished);
 }
 
 bool Geometry::FinishSelectedImplantRotation()
 {
-    Moveable* implant = GetDraggableSelectedImplant();
-    if (!implant)
-        return false;
-    if (implant->GetSelectedAxis() != 0)
-        implant->RotationFinished();
-    return true;
+    return FinishAxisDrag(GetDraggableSelectedImplant(), &Moveable::RotationFinished);
 }
 
 bool Geometry::StepSelectedImplant(const Math::Matrix& view, const Math::Point& screenPoint, int pickMode,
@@ -199,17 +209,7 @@ bool Geometry::RotateSelectedImplant(const Math::Matrix& view, const Math::Point
 
 void Geometry::SetSelectedImplantLeading()
 {
-    bool changed = false;
-    {
-        auto set = std::make_unique<History::HistorySet>();
-        for (std::size_t i = 0; i < m_implants.items.size(); ++i)
-            if (SceneImplant* implant = GetSceneImplant(static_cast<int>(i)))
-                implant->SetLeading(static_cast<int>(i) == m_parameters.selectedImplant, set.get());
-        changed = !set->IsEmpty();
-        if (changed)
-            History::HistoryManager::Instance().AddHistorySet(set.release());
-    }
-    if (!changed)
+    if (!MarkSelectedImplant(*this, m_parameters.selectedImplant, &SceneImplant::SetLeading))
         return;
     NotifyModified();
     NotifyGeometryChanged();
@@ -218,17 +218,7 @@ void Geometry::SetSelectedImplantLeading()
 
 void Geometry::SetSelectedImplantLeadingAbutment()
 {
-    bool changed = false;
-    {
-        auto set = std::make_unique<History::HistorySet>();
-        for (std::size_t i = 0; i < m_implants.items.size(); ++i)
-            if (SceneImplant* implant = GetSceneImplant(static_cast<int>(i)))
-                implant->SetLeadingAbutment(static_cast<int>(i) == m_parameters.selectedImplant, set.get());
-        changed = !set->IsEmpty();
-        if (changed)
-            History::HistoryManager::Instance().AddHistorySet(set.release());
-    }
-    if (!changed)
+    if (!MarkSelectedImplant(*this, m_parameters.selectedImplant, &SceneImplant::SetLeadingAbutment))
         return;
     NotifyModified();
     NotifyGeometryChanged();
