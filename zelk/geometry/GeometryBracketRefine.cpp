@@ -21,6 +21,18 @@ void RecutAndPlace(Brackets::ToothBracket& bracket, const Brackets::ToothSurface
     bracket.CalculateMeasures();
 }
 
+// One change to the picked tooth's bracket, then the views are told; nothing without a bracket.
+template <typename Change>
+void ChangeBracket(Geometry& geometry, Brackets::ToothBracket* bracket, const Change& change)
+{
+    if (!bracket)
+        return;
+    change(*bracket);
+    geometry.NotifyGeometryChanged();
+    geometry.NotifyComponentsChanged();
+    geometry.NotifyModified();
+}
+
 } // namespace
 
 Brackets::ToothBracket* Geometry::GetSelectedBracketAndSurface(Brackets::ToothSurface& surface) const
@@ -38,64 +50,47 @@ Brackets::ToothBracket* Geometry::GetSelectedBracketAndSurface(Brackets::ToothSu
 void Geometry::SetSelectedBracketParam2(float value, bool addToHistory)
 {
     Brackets::ToothSurface surface;
-    Brackets::ToothBracket* bracket = GetSelectedBracketAndSurface(surface);
-    if (!bracket)
-        return;
-    if (addToHistory)
-        bracket->AddSettingsToHistory(nullptr, 1);
-    bracket->GetSettings().mesialDistalCenter = std::clamp(value, 0.01f, 0.99f);
-    RecutAndPlace(*bracket, surface);
-    NotifyGeometryChanged();
-    NotifyComponentsChanged();
-    NotifyModified();
+    ChangeBracket(*this, GetSelectedBracketAndSurface(surface), [&](Brackets::ToothBracket& bracket) {
+        if (addToHistory)
+            bracket.AddSettingsToHistory(nullptr, 1);
+        bracket.GetSettings().mesialDistalCenter = std::clamp(value, 0.01f, 0.99f);
+        RecutAndPlace(bracket, surface);
+    });
 }
 
 void Geometry::SetSelectedBracketParam3(float value, bool addToHistory)
 {
     Brackets::ToothSurface surface;
-    Brackets::ToothBracket* bracket = GetSelectedBracketAndSurface(surface);
-    if (!bracket)
-        return;
-    if (addToHistory)
-        bracket->AddSettingsToHistory(nullptr, 1);
-    bracket->GetSettings().bracketOffset = std::max(value, 1.0f);
-    RecutAndPlace(*bracket, surface);
-    NotifyGeometryChanged();
-    NotifyComponentsChanged();
-    NotifyModified();
+    ChangeBracket(*this, GetSelectedBracketAndSurface(surface), [&](Brackets::ToothBracket& bracket) {
+        if (addToHistory)
+            bracket.AddSettingsToHistory(nullptr, 1);
+        bracket.GetSettings().bracketOffset = std::max(value, 1.0f);
+        RecutAndPlace(bracket, surface);
+    });
 }
 
 void Geometry::SetSelectedBracketOffset1(float value, bool addToHistory)
 {
     Brackets::ToothSurface surface;
-    if (Brackets::ToothBracket* bracket = GetSelectedBracketAndSurface(surface)) {
-        bracket->SetOffsetAfterPositioning(surface, value, false, addToHistory);
-        NotifyGeometryChanged();
-        NotifyComponentsChanged();
-        NotifyModified();
-    }
+    ChangeBracket(*this, GetSelectedBracketAndSurface(surface), [&](Brackets::ToothBracket& bracket) {
+        bracket.SetOffsetAfterPositioning(surface, value, false, addToHistory);
+    });
 }
 
 void Geometry::SetSelectedBracketOffset2(float value, bool addToHistory)
 {
     Brackets::ToothSurface surface;
-    if (Brackets::ToothBracket* bracket = GetSelectedBracketAndSurface(surface)) {
-        bracket->SetOffsetLeftRightAfterPositioning(surface, value, false, addToHistory);
-        NotifyGeometryChanged();
-        NotifyComponentsChanged();
-        NotifyModified();
-    }
+    ChangeBracket(*this, GetSelectedBracketAndSurface(surface), [&](Brackets::ToothBracket& bracket) {
+        bracket.SetOffsetLeftRightAfterPositioning(surface, value, false, addToHistory);
+    });
 }
 
 void Geometry::SetSelectedBracketOffset3(float value, bool addToHistory)
 {
     Brackets::ToothSurface surface;
-    if (Brackets::ToothBracket* bracket = GetSelectedBracketAndSurface(surface)) {
-        bracket->SetOffsetUpDownAfterPositioning(surface, value, false, addToHistory);
-        NotifyGeometryChanged();
-        NotifyComponentsChanged();
-        NotifyModified();
-    }
+    ChangeBracket(*this, GetSelectedBracketAndSurface(surface), [&](Brackets::ToothBracket& bracket) {
+        bracket.SetOffsetUpDownAfterPositioning(surface, value, false, addToHistory);
+    });
 }
 
 } // namespace Zelk::Geometry
