@@ -350,13 +350,8 @@ TEST(StudyAlignerRecordChunksTest, CutAndHostilePayloadsFail)
         { "attachment without object", ChunkBytes(0x2200, strayVectors.GetPayload()),
             "Study::LoadChunkGEOMETRYOBJECT_ATTACHMENTVECTORS object not found" },
     };
-    for (const Hostile& row : hostile) {
-        SCOPED_TRACE(row.name);
-        ZelkTest::LogCapture rowLog;
-        Study study(false);
-        EXPECT_FALSE(Load(study, ZelkTest::StudyFileBuilder().Bytes(objects + row.chunk).Build()));
-        EXPECT_NE(rowLog.Read().find(row.logged), std::string::npos);
-    }
+    ZelkTest::ExpectEachRefusedWithLog(
+        hostile, [&](const Hostile& row) { return ZelkTest::StudyFileBuilder().Bytes(objects + row.chunk).Build(); });
 }
 
 // A cut piece is stored as its uncut source, and so are the records that name it.

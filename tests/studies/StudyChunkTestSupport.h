@@ -143,17 +143,24 @@ inline void ExpectCutsLoadOnlyAtChunkStarts(const std::string& file)
     }
 }
 
-// Each row's chunks after an empty model fail to load and log the row's line.
-template <typename Rows>
-void ExpectRefusedWithLog(const Rows& rows)
+// The file made from each row fails to load and logs the row's line.
+template <typename Rows, typename MakeFile>
+void ExpectEachRefusedWithLog(const Rows& rows, MakeFile makeFile)
 {
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         LogCapture log;
         Zelk::Studies::Study study(false);
-        EXPECT_FALSE(Load(study, WithModel(row.chunks)));
+        EXPECT_FALSE(Load(study, makeFile(row)));
         EXPECT_NE(log.Read().find(row.logged), std::string::npos) << log.Read();
     }
+}
+
+// Each row's chunks after an empty model fail to load and log the row's line.
+template <typename Rows>
+void ExpectRefusedWithLog(const Rows& rows)
+{
+    ExpectEachRefusedWithLog(rows, [](const auto& row) { return WithModel(row.chunks); });
 }
 
 } // namespace ZelkTest

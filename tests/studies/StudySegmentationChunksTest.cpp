@@ -211,11 +211,5 @@ TEST(StudySegmentationChunksTest, CutAndHostilePayloadsFail)
             ZelkTest::StudyFileBuilder().Bytes(ChunkBytes(0x900, ContourPayload(1, 1, 3, 1))).Build(),
             "Study::LoadChunkTOOTH_CONTOUR geometry no found" },
     };
-    for (const Hostile& row : rows) {
-        SCOPED_TRACE(row.name);
-        ZelkTest::LogCapture rowLog;
-        Study study(false);
-        EXPECT_FALSE(Load(study, row.file));
-        EXPECT_NE(rowLog.Read().find(row.logged), std::string::npos);
-    }
+    ZelkTest::ExpectEachRefusedWithLog(rows, [](const Hostile& row) { return row.file; });
 }
