@@ -856,6 +856,18 @@ public:
         int index = 0;
         int axis = 0; // 1 X, 2 Y, 4 Z
         int dragMode = 0; // 1 Ctrl move, 2 Shift rotate
+        // A tripod arm under the cursor: the axis is kept on every call, what it belongs to only on a press.
+        bool GrabArm(int arm, int grabKind, int grabIndex, bool testOnly)
+        {
+            if (arm == 0)
+                return false;
+            axis = arm;
+            if (!testOnly) {
+                kind = grabKind;
+                index = grabIndex;
+            }
+            return true;
+        }
     };
     // Arm lengths of the tripods of the point handles.
     static constexpr float kPlaneTripod = 21.5f;

@@ -129,16 +129,7 @@ bool Geometry::CheckBracketHandles(float x, float y, const Math::Matrix& view, b
     const Math::Matrix& global = m_parameters.globalMatrix;
     const Math::Matrix r = Product(view, global);
     const Math::Matrix inverseGlobal = Inverse(global);
-    const auto grab = [&](int axis, int kind, int index) {
-        if (axis == 0)
-            return false;
-        m_handle.axis = axis;
-        if (!testOnly) {
-            m_handle.kind = kind;
-            m_handle.index = index;
-        }
-        return true;
-    };
+    const auto grab = [&](int axis, int kind, int index) { return m_handle.GrabArm(axis, kind, index, testOnly); };
 
     // Rows 8 and 9: the axis and long-axis points of the current contour tooth's bracket.
     const int contourTooth = m_parameters.currentContourTooth;

@@ -78,15 +78,7 @@ bool Geometry::CheckMoveAdditionalPoint(
     m_handle.axis = 0;
     // Point handles write their axis on every call, what they grab only on a press.
     auto grabTripod = [&](const Math::Point& local, float length, int kind, int index) {
-        const int axis = PickAxisHandleNear(local, length, r, x, y);
-        if (axis == 0)
-            return false;
-        m_handle.axis = axis;
-        if (!testOnly) {
-            m_handle.kind = kind;
-            m_handle.index = index;
-        }
-        return true;
+        return m_handle.GrabArm(PickAxisHandleNear(local, length, r, x, y), kind, index, testOnly);
     };
 
     if (m_parameters.planePoints.size() >= 3) {
