@@ -1,5 +1,6 @@
 #include "ImplantFixtures.h"
 
+#include "geometry/PaintFrame.h"
 #include "support/GLContext.h"
 #include "zelk/implants/ImplantLayer.h"
 
@@ -19,8 +20,6 @@ using Zelk::Implants::Implant;
 
 namespace {
 
-constexpr int kSize = 64;
-
 // A frame looking down -z at x, y in [-10, 10], lit so each surface shows its own colour.
 class ImplantPaintGLTest : public ::testing::Test {
 protected:
@@ -28,21 +27,9 @@ protected:
     {
         ASSERT_TRUE(m_gl.IsValid()) << m_gl.Error().toStdString();
         ASSERT_TRUE(m_gl.MakeCurrent());
-        m_fbo = std::make_unique<QOpenGLFramebufferObject>(kSize, kSize, QOpenGLFramebufferObject::Depth);
-        ASSERT_TRUE(m_fbo->bind());
-        glViewport(0, 0, kSize, kSize);
-        glEnable(GL_COLOR_MATERIAL);
-        glColorMaterial(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE);
-        const GLfloat white[4] = { 1, 1, 1, 1 }, black[4] = { 0, 0, 0, 1 };
-        glLightfv(GL_LIGHT0, GL_AMBIENT, white);
-        glLightfv(GL_LIGHT0, GL_DIFFUSE, black);
-        glLightfv(GL_LIGHT0, GL_SPECULAR, black);
-        glLightModelfv(GL_LIGHT_MODEL_AMBIENT, black);
-        glEnable(GL_LIGHT0);
-        glMatrixMode(GL_PROJECTION);
-        glLoadIdentity();
-        glOrtho(-10, 10, -10, 10, -10, 10);
-        glMatrixMode(GL_MODELVIEW);
+        ASSERT_TRUE(PaintFrame::BindClearedFrame(m_fbo));
+        PaintFrame::SetFlatLight();
+        PaintFrame::SetTopView();
     }
     void TearDown() override
     {
@@ -58,19 +45,12 @@ protected:
         glEnable(GL_LIGHTING);
         glLoadIdentity();
     }
-    static QColor At(float x, float y)
-    {
-        const int px = static_cast<int>((x + 10.0f) / 20.0f * kSize);
-        const int py = static_cast<int>((y + 10.0f) / 20.0f * kSize);
-        GLubyte rgba[4] = {};
-        glReadPixels(px, py, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
-        return QColor(rgba[0], rgba[1], rgba[2]);
-    }
+    static QColor At(float x, float y) { return PaintFrame::TopViewColorAt(x, y); }
     // Whether any pixel within two of the point's shows the colour (thin lines).
     static bool AnyNear(float x, float y, const QColor& colour)
     {
-        const int px = static_cast<int>((x + 10.0f) / 20.0f * kSize);
-        const int py = static_cast<int>((y + 10.0f) / 20.0f * kSize);
+        const int px = static_cast<int>((x + 10.0f) / 20.0f * PaintFrame::kSize);
+        const int py = static_cast<int>((y + 10.0f) / 20.0f * PaintFrame::kSize);
         GLubyte rgba[5][5][4] = {};
         glReadPixels(px - 2, py - 2, 5, 5, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
         for (const auto& row : rgba)
