@@ -19,5 +19,7 @@ fi
 
 cd "$BUILD_DIR"
 # Widget tests use the offscreen platform; OpenGL tests draw on Xvfb with Mesa's software renderer.
-exec xvfb-run -a -s "-screen 0 1280x1024x24" \
+# -noreset: by default the server resets whenever its last client leaves, and a test connecting
+# during the reset fails to open the display.
+exec xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" \
   ctest --output-on-failure --parallel "$(nproc)" --timeout 600
