@@ -4,6 +4,7 @@
 #include "zelk/geometry/Axis.h"
 #include "zelk/geometry/Color.h"
 #include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/GizmoRing.h"
 #include "zelk/geometry/TextLabels.h"
 
 #include <QCoreApplication>
@@ -24,7 +25,7 @@ namespace {
 using Settings = ApplicationSettings::ApplicationSettings;
 
 // Ring angles of the gizmo convert with this value, not with pi, as the hit test does.
-constexpr float kDegreesToRadians = 3.1415f / 180.0f;
+constexpr float kDegreesToRadians = GizmoRing::kDegreesToRadians;
 constexpr int kSides = 10;
 
 // Highlight pairs of the custom design (see Moveable::kHighlightCount).
@@ -139,27 +140,8 @@ void DrawCone(const Math::Point& base, const Math::Vector& direction, float leng
     glEnd();
 }
 
-// pivot + radius (u sin t + v cos t); angle 0 lies on v.
-struct Ring {
-    Math::Point centre;
-    Math::Vector u;
-    Math::Vector v;
-    float radius;
-
-    Math::Point At(float degrees) const
-    {
-        const float t = degrees * kDegreesToRadians;
-        return centre + (u * std::sin(t) + v * std::cos(t)) * radius;
-    }
-    Math::Vector TangentAt(float degrees) const
-    {
-        const float t = degrees * kDegreesToRadians;
-        return Unit(u * std::cos(t) - v * std::sin(t));
-    }
-};
-
 // A tube of the given radius along the ring from one angle to another in 2-degree steps.
-void DrawRingTube(const Ring& ring, float from, float to, float radius)
+void DrawRingTube(const GizmoRing& ring, float from, float to, float radius)
 {
     std::vector<float> angles;
     for (float t = from; t < to; t += 2.0f)
@@ -188,26 +170,12 @@ void DrawRingTube(const Ring& ring, float from, float to, float radius)
 }
 
 // Dashes of 2 degrees with gaps of 2 degrees: ring points every 2 degrees taken in pairs.
-void DrawDashedArc(const Ring& ring, float from, float to)
+void DrawDashedArc(const GizmoRing& ring, float from, float to)
 {
     glBegin(GL_LINES);
     for (float t = from; t <= to; t += 2.0f)
         Vertex(ring.At(t));
     glEnd();
-}
-
-Ring MakeRing(int flag, const Math::Point& p, float radius, const Math::Vector& sagittal,
-    const Math::Vector& coronal, const Math::Vector& axial)
-{
-    // The same bases as the hit test, so what is drawn is what is hit.
-    switch (flag) {
-    case Moveable::RingSagittal:
-        return { p, Unit(axial), Unit(coronal), radius };
-    case Moveable::RingCoronal:
-        return { p, -Unit(sagittal), Unit(axial), radius };
-    default:
-        return { p, Unit(sagittal), Unit(coronal), radius };
-    }
 }
 
 std::wstring Translate(const char* text)
@@ -426,7 +394,7 @@ void Moveable::DrawCustomHandles(bool showArrows, bool showRings, bool forceObje
     for (const RingHandle& handle : rings) {
         if (handle.hidden || !IsHandleDrawable(handle.pair))
             continue;
-        const Ring ring = MakeRing(handle.flag, pivot, radius, m_sagittalAxis, m_coronalAxis, m_axialAxis);
+        const GizmoRing ring = GizmoRing::Make(handle.flag, pivot, radius, m_sagittalAxis, m_coronalAxis, m_axialAxis);
         const bool first = m_handleHighlight[handle.pair];
         const bool second = m_handleHighlight[handle.pair + 1];
         for (const auto& [centre, highlighted] : { std::pair(45.0f, first), std::pair(225.0f, second) }) {
@@ -489,7 +457,7 @@ void Moveable::DrawClassicHandles(bool showRotate, bool hideCoronal)
     if (!showRotate)
         return;
     auto ring = [&](int flag, const Axis* axis) {
-        const Ring r = MakeRing(flag, pivot, radius, m_sagittalAxis, m_coronalAxis, m_axialAxis);
+        const GizmoRing r = GizmoRing::Make(flag, pivot, radius, m_sagittalAxis, m_coronalAxis, m_axialAxis);
         SetColour(axis->color, 1.0f);
         glBegin(GL_LINES);
         for (int i = 0; i < 360; i += 10) {
@@ -523,7 +491,7 @@ void Moveable::DrawClassicArrowheads(bool hideCoronal)
 void Moveable::DrawRotationSector(const Math::Vector& u, const Math::Vector& v, const Color& color)
 {
     const float radius = Settings::Instance().GetGizmosRadius();
-    const Ring ring { GetGizmoPivot(), Unit(u), Unit(v), radius };
+    const GizmoRing ring { GetGizmoPivot(), Unit(u), Unit(v), radius };
     const float start = m_rotationStartAngle;
     const float angle = m_rotationAngle - start;
     float from = start;

@@ -2,6 +2,7 @@
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/GizmoRing.h"
 #include "zelk/math/Plane.h"
 #include "zelk/utils/KeyboardState.h"
 
@@ -14,8 +15,6 @@ namespace Zelk::Geometry {
 
 namespace {
 
-// Ring angles of the gizmo convert with this value, not with pi.
-constexpr float kDegreesToRadians = 3.1415f / 180.0f;
 constexpr float kArrowThreshold = 0.03f;
 
 using Settings = ApplicationSettings::ApplicationSettings;
@@ -75,20 +74,6 @@ bool HitsShortChord(
     return piece.IsOnLine(m, 0.1) && m.Distance(piece.a) < 0.1f && m.Distance(piece.b) < 0.1f;
 }
 
-// A ring as p + radius * (u sin t + v cos t); angle 0 lies on v.
-struct Ring {
-    Math::Point centre;
-    Math::Vector u;
-    Math::Vector v;
-    float radius;
-
-    Math::Point At(float degrees) const
-    {
-        const float t = degrees * kDegreesToRadians;
-        return centre + (u * std::sin(t) + v * std::cos(t)) * radius;
-    }
-};
-
 bool IsCtrlShiftHeld()
 {
     const Utils::KeyboardState& keys = Utils::KeyboardState::Instance();
@@ -114,21 +99,7 @@ int Moveable::HitTestHandles(const Math::Matrix& viewMatrix, const Math::Point& 
 
 namespace {
 
-Ring MakeRing(int ring, const Math::Point& p, float radius, const Math::Vector& sagittal,
-    const Math::Vector& coronal, const Math::Vector& axial)
-{
-    // Bases chosen so that ring angles agree with the rotation drag's angle measure.
-    switch (ring) {
-    case Moveable::RingSagittal:
-        return { p, Unit(axial), Unit(coronal), radius };
-    case Moveable::RingCoronal:
-        return { p, -Unit(sagittal), Unit(axial), radius };
-    default:
-        return { p, Unit(sagittal), Unit(coronal), radius };
-    }
-}
-
-bool HitsCtrlShiftRing(const Math::Matrix& viewMatrix, const Math::Point& mouse, const Ring& ring)
+bool HitsCtrlShiftRing(const Math::Matrix& viewMatrix, const Math::Point& mouse, const GizmoRing& ring)
 {
     for (int i = 0; i < 360; i += 10)
         if (HitsShortChord(viewMatrix, mouse, ring.At(float(i)), ring.At(float(i + 10))))
@@ -143,7 +114,7 @@ int Moveable::HitTestClassic(const Math::Matrix& viewMatrix, const Math::Point& 
     const Math::Point p = GetGizmoPivot();
     const float radius = Settings::Instance().GetGizmosRadius();
     if (IsCtrlShiftHeld()) {
-        const Ring ring = MakeRing(RingAxial, p, 3.0f, m_sagittalAxis, m_coronalAxis, m_axialAxis);
+        const GizmoRing ring = GizmoRing::Make(RingAxial, p, 3.0f, m_sagittalAxis, m_coronalAxis, m_axialAxis);
         return HitsCtrlShiftRing(viewMatrix, screenPoint, ring) ? RingAxial : HandleNone;
     }
 
@@ -151,7 +122,7 @@ int Moveable::HitTestClassic(const Math::Matrix& viewMatrix, const Math::Point& 
         return HitsPiece(viewMatrix, screenPoint, p, p + Unit(axis) * radius, kArrowThreshold);
     };
     const auto ring10 = [&](int flag) {
-        const Ring ring = MakeRing(flag, p, radius, m_sagittalAxis, m_coronalAxis, m_axialAxis);
+        const GizmoRing ring = GizmoRing::Make(flag, p, radius, m_sagittalAxis, m_coronalAxis, m_axialAxis);
         for (int i = 0; i < 360; i += 10)
             if (HitsPiece(
                     viewMatrix, screenPoint, ring.At(float(i)), ring.At(float(i + 10)), kArrowThreshold))
@@ -163,7 +134,7 @@ int Moveable::HitTestClassic(const Math::Matrix& viewMatrix, const Math::Point& 
         return ArrowSagittal;
     if (mode == 1) {
         // Every whole degree starts a chord, so the hit also says where on the ring the drag begins.
-        const Ring ring = MakeRing(RingSagittal, p, radius, m_sagittalAxis, m_coronalAxis, m_axialAxis);
+        const GizmoRing ring = GizmoRing::Make(RingSagittal, p, radius, m_sagittalAxis, m_coronalAxis, m_axialAxis);
         for (int i = 0; i < 360; ++i) {
             if (HitsPiece(viewMatrix, screenPoint, ring.At(float(i)), ring.At(float(i + 10)), kArrowThreshold,
                     true)) {
@@ -215,8 +186,8 @@ int Moveable::HitTestCustomRing(const Math::Matrix& viewMatrix, const Math::Poin
 {
     if (m_ringGapDegrees < 0.0f || m_ringGapDegrees > 9999.0f)
         return -1;
-    const Ring ring
-        = MakeRing(ringFlag, GetGizmoPivot(), m_ringRadius, m_sagittalAxis, m_coronalAxis, m_axialAxis);
+    const GizmoRing ring
+        = GizmoRing::Make(ringFlag, GetGizmoPivot(), m_ringRadius, m_sagittalAxis, m_coronalAxis, m_axialAxis);
     const float halfWidth = m_ringGapDegrees + m_arrowheadDegrees;
     const auto hitsPiece = [&](float centre, float threshold) {
         const float from = centre - halfWidth, to = centre + halfWidth;
@@ -243,8 +214,8 @@ int Moveable::HitTestCustomRing(const Math::Matrix& viewMatrix, const Math::Poin
 int Moveable::HitTestCustom(const Math::Matrix& viewMatrix, const Math::Point& screenPoint, int mode)
 {
     if (IsCtrlShiftHeld()) {
-        const Ring ring
-            = MakeRing(RingAxial, GetGizmoPivot(), 3.0f, m_sagittalAxis, m_coronalAxis, m_axialAxis);
+        const GizmoRing ring
+            = GizmoRing::Make(RingAxial, GetGizmoPivot(), 3.0f, m_sagittalAxis, m_coronalAxis, m_axialAxis);
         return HitsCtrlShiftRing(viewMatrix, screenPoint, ring) ? RingAxial : HandleNone;
     }
     const float inner = m_ringRadius - m_lineLength;
@@ -278,7 +249,7 @@ int Moveable::HitTestAttachmentHandles(
         if (HitsPiece(viewMatrix, screenPoint, p, p + Unit(m_sagittalAxis) * radius, kArrowThreshold))
             return ArrowSagittal;
         if (mode == 1) {
-            const Ring ring = MakeRing(RingCoronal, p, radius, m_sagittalAxis, m_coronalAxis, m_axialAxis);
+            const GizmoRing ring = GizmoRing::Make(RingCoronal, p, radius, m_sagittalAxis, m_coronalAxis, m_axialAxis);
             for (int i = 0; i < 360; i += 10)
                 if (HitsPiece(
                         viewMatrix, screenPoint, ring.At(float(i)), ring.At(float(i + 10)), kArrowThreshold))
@@ -294,7 +265,7 @@ int Moveable::HitTestAttachmentHandles(
     if (HitTestCustomArrow(viewMatrix, screenPoint, ArrowSagittal, inner, outer, 0))
         return ArrowSagittal;
     if (mode == 1) {
-        const Ring ring = MakeRing(
+        const GizmoRing ring = GizmoRing::Make(
             RingCoronal, GetGizmoPivot(), m_ringRadius, m_sagittalAxis, m_coronalAxis, m_axialAxis);
         if (HitsPiece(viewMatrix, screenPoint, ring.At(40.0f), ring.At(50.0f), kArrowThreshold)) {
             m_handleHighlight[6] = true;
