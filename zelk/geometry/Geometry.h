@@ -1256,6 +1256,12 @@ private:
     void CompleteGroupDragStep(Moveable* group, std::unique_ptr<History::HistorySet> set);
     // Ends a selected move or rotation with the given finishing call.
     void FinishSelectedTransform(void (Moveable::*finished)());
+    // The selected object or group, whichever the selection names; null when it is gone.
+    const Moveable* GetSelectedMoveable() const;
+    Moveable* GetSelectedMoveable()
+    {
+        return const_cast<Moveable*>(static_cast<const Geometry*>(this)->GetSelectedMoveable());
+    }
     bool IsRestrictedMoveAllowed(const GeometryObject* object, const Math::Vector& offset) const;
     // A group's own id, -1 without a reader.
     int OwnGroupId(const Moveable* group) const { return m_groupIdOf ? m_groupIdOf(group) : -1; }

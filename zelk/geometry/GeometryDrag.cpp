@@ -41,10 +41,15 @@ bool Geometry::IsMouseEditingEnabled() const
 
 bool Geometry::IsSelectedMoveableMovable() const
 {
-    const Moveable* item = m_parameters.selectionIsObject
+    const Moveable* item = GetSelectedMoveable();
+    return item && !item->IsMovementLocked();
+}
+
+const Moveable* Geometry::GetSelectedMoveable() const
+{
+    return m_parameters.selectionIsObject
         ? static_cast<const Moveable*>(GetGeometryObjectOfType(m_parameters.selectedObjectType))
         : GetGeometryGroupByID(m_parameters.selectedGroupId);
-    return item && !item->IsMovementLocked();
 }
 
 void Geometry::SetRestrictionPoints(bool lower, std::vector<Math::Point> points)
@@ -235,9 +240,7 @@ void Geometry::DragSelectedPivot(
 {
     if (!IsEditingAllowed() || IsObjectMovementLocked() || !IsSelectedMoveableMovable())
         return;
-    Moveable* item = m_parameters.selectionIsObject
-        ? static_cast<Moveable*>(GetGeometryObjectOfType(m_parameters.selectedObjectType))
-        : GetGeometryGroupByID(m_parameters.selectedGroupId);
+    Moveable* item = GetSelectedMoveable();
     if (!item)
         return;
     Math::Matrix working = view;
@@ -253,9 +256,7 @@ void Geometry::DragSelectedPivot(
 
 void Geometry::FinishSelectedPivot()
 {
-    Moveable* item = m_parameters.selectionIsObject
-        ? static_cast<Moveable*>(GetGeometryObjectOfType(m_parameters.selectedObjectType))
-        : GetGeometryGroupByID(m_parameters.selectedGroupId);
+    Moveable* item = GetSelectedMoveable();
     if (item && item->IsVisible())
         item->PivotMovementFinished();
     NotifyGeometryChanged();
@@ -349,9 +350,7 @@ void Geometry::DragSelectedScale(
 
 void Geometry::FinishSelectedScale()
 {
-    Moveable* item = m_parameters.selectionIsObject
-        ? static_cast<Moveable*>(GetGeometryObjectOfType(m_parameters.selectedObjectType))
-        : GetGeometryGroupByID(m_parameters.selectedGroupId);
+    Moveable* item = GetSelectedMoveable();
     if (item && item->IsVisible())
         item->ScaleFinished();
     NotifyGeometryChanged();
