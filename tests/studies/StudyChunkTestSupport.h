@@ -10,12 +10,27 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
 // Save, load and cut-up helpers shared by the study chunk tests.
 namespace ZelkTest {
+
+// For cut-payload tables: a cut loads only when it falls between two fields of these sizes.
+inline std::function<bool(std::size_t)> CutBetweenFields(std::vector<std::size_t> fields)
+{
+    return [fields](std::size_t cut) {
+        std::size_t at = 0;
+        for (std::size_t size : fields) {
+            if (cut == at)
+                return true;
+            at += size;
+        }
+        return cut == at;
+    };
+}
 
 inline std::string Save(Zelk::Studies::Study& study)
 {

@@ -30,6 +30,7 @@ using Zelk::Studies::Study;
 using Zelk::Utils::ChunkOutput;
 using ZelkTest::StudyFileBuilder;
 using ZelkTest::ChunkBytes;
+using ZelkTest::CutBetweenFields;
 using ZelkTest::ChunkIds;
 using ZelkTest::Load;
 using ZelkTest::PayloadOf;
@@ -349,17 +350,6 @@ TEST(StudyPictureChunksTest, CutAndHostilePayloadsOfEveryKind)
     FillStudy(source);
     const std::string file = Save(source);
     const auto payloadOf = [&file](std::uint32_t id) { return PayloadOf(file, id); };
-    const auto between = [](std::vector<std::size_t> fields) {
-        return [fields](std::size_t cut) {
-            std::size_t at = 0;
-            for (std::size_t size : fields) {
-                if (cut == at)
-                    return true;
-                at += size;
-            }
-            return cut == at;
-        };
-    };
     const std::string picture = payloadOf(0x604);
     const std::size_t name = 4 + 4 * 7; // "Front 0"
     const std::size_t description = 4 + 4 * 13;
@@ -371,8 +361,8 @@ TEST(StudyPictureChunksTest, CutAndHostilePayloadsOfEveryKind)
         std::function<bool(std::size_t)> cutLoads;
     };
     const Row rows[] = {
-        { "picture", 0x604, picture, between({ name, description, 4, 4 + data, 1, 1, 1, 4, 4, 4 }) },
-        { "picture planes", 0x4C0, payloadOf(0x4C0), between({ 4, 4, 4, 4, 128, 128, 128, 128 }) },
+        { "picture", 0x604, picture, CutBetweenFields({ name, description, 4, 4 + data, 1, 1, 1, 4, 4, 4 }) },
+        { "picture planes", 0x4C0, payloadOf(0x4C0), CutBetweenFields({ 4, 4, 4, 4, 128, 128, 128, 128 }) },
         { "attached file", 0x610, payloadOf(0x610), [](std::size_t) { return false; } },
         { "note attachment", 0x1900, payloadOf(0x1900), [](std::size_t) { return false; } },
         { "region note", 0x623, payloadOf(0x623), [](std::size_t) { return false; } },

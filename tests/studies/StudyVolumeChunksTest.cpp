@@ -23,6 +23,7 @@ using Zelk::Studies::Study;
 using Zelk::Utils::ChunkOutput;
 using ZelkTest::StudyFileBuilder;
 using ZelkTest::ChunkBytes;
+using ZelkTest::CutBetweenFields;
 using ZelkTest::Load;
 using ZelkTest::PayloadOf;
 using ZelkTest::Save;
@@ -317,18 +318,6 @@ TEST(StudyVolumeChunksTest, CutPayloadsOfEveryKind)
 
     const auto never = [](std::size_t) { return false; };
     const auto always = [](std::size_t) { return true; };
-    // A cut loads when it falls between two fields of these sizes.
-    const auto between = [](std::vector<std::size_t> fields) {
-        return [fields](std::size_t cut) {
-            std::size_t at = 0;
-            for (std::size_t size : fields) {
-                if (cut == at)
-                    return true;
-                at += size;
-            }
-            return cut == at;
-        };
-    };
     const auto curve = [](std::vector<std::size_t>& fields, std::size_t points, std::size_t teeth) {
         fields.insert(fields.end(), { 12, 12, 4 });
         fields.insert(fields.end(), points, 12);
@@ -359,9 +348,9 @@ TEST(StudyVolumeChunksTest, CutPayloadsOfEveryKind)
         { "first name", 0x203, payloadOf(0x203), always },
         { "scan data", 0x209, scan, [](std::size_t cut) { return cut == 0 || cut == 14 || cut == 26; } },
         { "file names", 0x1C10, payloadOf(0x1C10), never },
-        { "view parameters", 0x1D00, payloadOf(0x1D00), between(view) },
-        { "old view parameters", 0x1C00, old.GetPayload(), between(oldView) },
-        { "old mandible curve", 0x1D10, mandible.GetPayload(), between(mandibleFields) },
+        { "view parameters", 0x1D00, payloadOf(0x1D00), CutBetweenFields(view) },
+        { "old view parameters", 0x1C00, old.GetPayload(), CutBetweenFields(oldView) },
+        { "old mandible curve", 0x1D10, mandible.GetPayload(), CutBetweenFields(mandibleFields) },
     };
     ZelkTest::LogCapture log;
     for (const Row& row : rows) {
