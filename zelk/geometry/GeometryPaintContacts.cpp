@@ -170,7 +170,7 @@ std::vector<Geometry::ContactLabel> Geometry::GetContactLabels(bool topView, boo
                 selectedEntry = true;
             }
             Color colour;
-            if (!GetMovementWarningColor(tooth, colour) || !GetToothBracketOfType(entry.first))
+            if (!GetToothBracketOfType(entry.first) || !GetMovementWarningColor(tooth, colour))
                 continue;
             ContactLabel label;
             label.anchor = GetContactCentre(tooth, lower);
