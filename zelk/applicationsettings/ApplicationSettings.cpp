@@ -160,13 +160,23 @@ std::wstring ApplicationSettings::GetForceUnitName() const
 
 void ApplicationSettings::SetSoftTissueMovementMultiplier(float multiplier)
 {
-    // Every study load hands the stored value back; rewriting an equal one costs a synced file.
+    // Every study load hands the stored value back; an equal one needs no store at all.
     if (multiplier == m_softTissueMovementMultiplier)
         return;
     m_softTissueMovementMultiplier = multiplier;
-    QSettings store(QString::fromStdWString(GetCompanyName()), QString::fromStdWString(GetProductName()));
-    store.setValue(QStringLiteral("SoftTissueMovementMultiplier"), double(multiplier));
-    store.sync();
+    WriteIfChanged(*OpenStore(), QStringLiteral("SoftTissueMovementMultiplier"), double(multiplier));
+}
+
+std::unique_ptr<QSettings> ApplicationSettings::OpenStore() const
+{
+    return std::make_unique<QSettings>(
+        QString::fromStdWString(GetCompanyName()), QString::fromStdWString(GetProductName()));
+}
+
+void ApplicationSettings::WriteIfChanged(QSettings& store, const QString& key, const QVariant& value)
+{
+    if (store.value(key) != value)
+        store.setValue(key, value);
 }
 
 } // namespace Zelk::ApplicationSettings

@@ -8,12 +8,15 @@
 #include <atomic>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <utility>
 #include <vector>
 
+class QSettings;
 class QSharedMemory;
+class QVariant;
 
 namespace Zelk::ApplicationSettings {
 
@@ -31,6 +34,12 @@ public:
     // file names).
     std::wstring GetProductTitle() const;
     std::wstring GetProductName() const;
+
+    // The platform settings store that holds the program's own keys (company and product name).
+    std::unique_ptr<QSettings> OpenStore() const;
+    // Loads hand stored values back on every open: an equal value is not written again, so they
+    // cost no file write.
+    static void WriteIfChanged(QSettings& store, const QString& key, const QVariant& value);
 
     // Version numbers in the order major, minor, year, patch; shown as major.minor.patch_year.
     int GetVersionMajor() const { return m_versionMajor; }

@@ -26,9 +26,8 @@ struct ColourSliders {
 // The main window keeps its colour sliders in the platform settings store.
 ColourSliders ReadColourSliders()
 {
-    const auto& settings = ApplicationSettings::ApplicationSettings::Instance();
-    const QSettings store(
-        QString::fromStdWString(settings.GetCompanyName()), QString::fromStdWString(settings.GetProductName()));
+    const auto storePointer = ApplicationSettings::ApplicationSettings::Instance().OpenStore();
+    const QSettings& store = *storePointer;
     ColourSliders sliders;
     sliders.gamma = store.value(QStringLiteral("m_pGammaColor"), sliders.gamma).toInt();
     sliders.contrast = store.value(QStringLiteral("m_pContrastColor"), sliders.contrast).toInt();

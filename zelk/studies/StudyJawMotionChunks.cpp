@@ -25,12 +25,6 @@ namespace {
 constexpr int kStoredLandmarks[] = { 0, 1, 2, 5, 6, 7, 8, 9, 10 };
 constexpr std::size_t kSampleSize = 76;
 
-QSettings OpenColorStore()
-{
-    const auto& settings = ApplicationSettings::ApplicationSettings::Instance();
-    return QSettings(QString::fromStdWString(settings.GetCompanyName()), QString::fromStdWString(settings.GetProductName()));
-}
-
 const char* const kColorKeys[3] = { "m_pGammaColor", "m_pContrastColor", "m_pBrightnesColor" };
 constexpr int kColorDefaults[3] = { 50, 10, 100 };
 
@@ -117,18 +111,18 @@ bool Study::LoadModelColors(ChunkInput& in)
             Utils::Log("Study::LoadModelColors read error(%d)", i + 1);
             return false;
         }
-    QSettings store = OpenColorStore();
+    const auto store = ApplicationSettings::ApplicationSettings::Instance().OpenStore();
     for (int i = 0; i < 3; ++i)
-        store.setValue(QLatin1String(kColorKeys[i]), values[i]);
+        ApplicationSettings::ApplicationSettings::WriteIfChanged(*store, QLatin1String(kColorKeys[i]), values[i]);
     return true;
 }
 
 bool Study::SaveModelColors(std::ostream& out)
 {
-    QSettings store = OpenColorStore();
+    const auto store = ApplicationSettings::ApplicationSettings::Instance().OpenStore();
     ChunkOutput chunk;
     for (int i = 0; i < 3; ++i)
-        chunk.WriteI32(store.value(QLatin1String(kColorKeys[i]), kColorDefaults[i]).toInt());
+        chunk.WriteI32(store->value(QLatin1String(kColorKeys[i]), kColorDefaults[i]).toInt());
     return chunk.WriteChunk(out, StudyChunkIds::kModelColors);
 }
 
