@@ -22,4 +22,15 @@ inline Math::Vector GetFrameNormal(const Math::Point p[4])
     return plane.normal;
 }
 
+// A bracket's first reference point belongs on the front of the plane through its tooth's
+// measurement points 0, 1 and 2 (incisors and canines) or 3; behind it, the two reference points
+// were stored the other way round.
+inline bool AreReferencePointsReversed(const Math::Point measurement[4], bool incisorOrCanine,
+    const Math::Point& firstReference)
+{
+    Math::Plane plane;
+    plane.SetByPoints(measurement[0], measurement[1], measurement[incisorOrCanine ? 2 : 3]);
+    return plane.ClassifyPoint(firstReference, 2.220446049250313e-16) < 0;
+}
+
 } // namespace Zelk::Brackets

@@ -1,5 +1,6 @@
 #include "zelk/geometry/Geometry.h"
 
+#include "zelk/brackets/BracketVectors.h"
 #include "zelk/brackets/Motion.h"
 #include "zelk/brackets/ToothBracket.h"
 #include "zelk/brackets/ToothSurface.h"
@@ -17,8 +18,6 @@
 namespace Zelk::Geometry {
 
 namespace {
-
-constexpr double kAxisCheckTolerance = 2.220446049250313e-16;
 
 void DeleteBracket(Brackets::ToothBracket* bracket) { delete bracket; }
 void DeleteMotion(Brackets::Motion* motion) { delete motion; }
@@ -96,10 +95,8 @@ void Geometry::CheckLabBracketsAxes()
         if (!bracket.HasAllReferencePoints() || !bracket.IsToothMeasured())
             continue;
         Brackets::BracketSettings& s = bracket.GetSettings();
-        Math::Plane plane;
-        plane.SetByPoints(s.measurementPoints[0], s.measurementPoints[1],
-            s.measurementPoints[bracket.IsIncisorOrCanine() ? 2 : 3]);
-        if (plane.ClassifyPoint(s.referencePoints[0].position, kAxisCheckTolerance) >= 0)
+        if (!Brackets::AreReferencePointsReversed(
+                s.measurementPoints, bracket.IsIncisorOrCanine(), s.referencePoints[0].position))
             continue;
         std::swap(s.referencePoints[0], s.referencePoints[1]);
         std::swap(s.referencePointSet[0], s.referencePointSet[1]);

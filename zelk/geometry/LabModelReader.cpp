@@ -1,5 +1,6 @@
 #include "zelk/geometry/LabModelReader.h"
 
+#include "zelk/brackets/BracketVectors.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/geometry/LabModel.h"
 #include "zelk/geometry/LabModelDigest.h"
@@ -310,12 +311,11 @@ void LabModelReader::CheckLabBracketsAxes()
         LabBracket& bracket = entry.second;
         if (!bracket.HasAllReferencePoints() || !bracket.toothMeasured)
             continue;
-        const int n = bracket.toothNumber % 8;
-        const bool anterior = n <= 2;
-        Math::Plane plane;
-        plane.SetByPoints(bracket.measurementPoints[0].position, bracket.measurementPoints[1].position,
-            bracket.measurementPoints[anterior ? 2 : 3].position);
-        if (plane.ClassifyPoint(bracket.referencePoints[0].position, 2.220446049250313e-16) < 0)
+        const Math::Point measurement[4] = { bracket.measurementPoints[0].position,
+            bracket.measurementPoints[1].position, bracket.measurementPoints[2].position,
+            bracket.measurementPoints[3].position };
+        if (Brackets::AreReferencePointsReversed(
+                measurement, bracket.toothNumber % 8 <= 2, bracket.referencePoints[0].position))
             std::swap(bracket.referencePoints[0], bracket.referencePoints[1]);
     }
 }
