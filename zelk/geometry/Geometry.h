@@ -694,6 +694,9 @@ public:
     void ResetClipPlanes();
     // The equations SetClipPlanes loads for planes 0 to 2, and which of them it sets.
     void GetClipPlaneEquations(double equations[3][4], bool used[3]) const;
+    // The jaw clip's planes, kept side up: [0] over the lower jaw, [1] under the upper jaw; used
+    // says which jaws are there. Painting and picking share them, so a pick meets what is drawn.
+    void GetJawClipPlanes(Math::Plane planes[2], bool used[2]) const;
     // Adds a copy of the selected object (mirrored in x on request) with a free code next to its
     // source's, selects it; one undo step. Nothing without an object selection.
     void DuplicateSelectedObject(bool mirror);

@@ -82,6 +82,36 @@ bool Geometry::SetupClipPlanesForObject(int code) const
     return true;
 }
 
+void Geometry::GetJawClipPlanes(Math::Plane planes[2], bool used[2]) const
+{
+    const Math::BoundingBox box = GetLocalObjectsBoundingBox();
+    const float zmin = box.min.z;
+    const float zmax = box.max.z;
+    const GeometryObject* lower = GetGeometryObjectOfType(0x10000);
+    if (!lower)
+        lower = GetGeometryObjectOfType(0x10700);
+    const GeometryObject* upper = GetGeometryObjectOfType(0);
+    if (!upper)
+        upper = GetGeometryObjectOfType(0x700);
+    const float height = zmax - zmin;
+    used[0] = lower != nullptr;
+    used[1] = upper != nullptr;
+    if (lower) {
+        const float factor = upper ? 0.3f : 0.6f;
+        const GeometryObjectIndirectMatrix indirect(this, 255);
+        Math::Matrix m = lower->GetModelMatrix();
+        const Math::Matrix ind = indirect.GetMatrix(lower);
+        const Math::Point a = (Math::Point(0.0f, 0.0f, zmin + height * factor) * ind) * m;
+        const Math::Point b = (Math::Point(0.0f, 0.0f, zmin + height * factor + 1.0f) * ind) * m;
+        planes[0].SetByPointAndNormal(a, Math::Vector(b.x - a.x, b.y - a.y, b.z - a.z));
+    }
+    if (upper) {
+        const float factor = lower ? 0.3f : 0.6f;
+        const Math::Point q = Math::Point(0.0f, 0.0f, zmax - height * factor) * upper->GetModelMatrix();
+        planes[1].SetByPointAndNormal(q, Math::Vector(0.0f, 0.0f, -1.0f));
+    }
+}
+
 void Geometry::GetClipPlaneEquations(double equations[3][4], bool used[3]) const
 {
     for (int i = 0; i < 3; ++i) {
@@ -102,36 +132,11 @@ void Geometry::GetClipPlaneEquations(double equations[3][4], bool used[3]) const
         StoreEquation(above, equations[1]);
         used[0] = used[1] = true;
     } else if (p.jawClip) {
-        const Math::BoundingBox box = GetLocalObjectsBoundingBox();
-        const float zmin = box.min.z;
-        const float zmax = box.max.z;
-        const GeometryObject* lower = GetGeometryObjectOfType(0x10000);
-        if (!lower)
-            lower = GetGeometryObjectOfType(0x10700);
-        const GeometryObject* upper = GetGeometryObjectOfType(0);
-        if (!upper)
-            upper = GetGeometryObjectOfType(0x700);
-        const float height = zmax - zmin;
-        if (lower) {
-            const float factor = upper ? 0.3f : 0.6f;
-            const GeometryObjectIndirectMatrix indirect(this, 255);
-            Math::Matrix m = lower->GetModelMatrix();
-            const Math::Matrix ind = indirect.GetMatrix(lower);
-            const Math::Point a = (Math::Point(0.0f, 0.0f, zmin + height * factor) * ind) * m;
-            const Math::Point b = (Math::Point(0.0f, 0.0f, zmin + height * factor + 1.0f) * ind) * m;
-            Math::Plane plane;
-            plane.SetByPointAndNormal(a, Math::Vector(b.x - a.x, b.y - a.y, b.z - a.z));
-            StoreEquation(plane, equations[0]);
-            used[0] = true;
-        }
-        if (upper) {
-            const float factor = lower ? 0.3f : 0.6f;
-            const Math::Point q = Math::Point(0.0f, 0.0f, zmax - height * factor) * upper->GetModelMatrix();
-            Math::Plane plane;
-            plane.SetByPointAndNormal(q, Math::Vector(0.0f, 0.0f, -1.0f));
-            StoreEquation(plane, equations[1]);
-            used[1] = true;
-        }
+        Math::Plane planes[2];
+        GetJawClipPlanes(planes, used);
+        for (int i = 0; i < 2; ++i)
+            if (used[i])
+                StoreEquation(planes[i], equations[i]);
     }
     if (p.sideClip != 0) {
         Math::Plane plane;

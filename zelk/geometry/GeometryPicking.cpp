@@ -29,36 +29,12 @@ bool Geometry::PassesClipPlanes(const Math::Point& p, const Math::Matrix& view) 
         return true;
     const Math::Point w = p * inverse;
     if (m_parameters.jawClip) {
-        const Math::BoundingBox box = GetLocalObjectsBoundingBox();
-        const float zmin = box.min.z;
-        const float zmax = box.max.z;
-        const GeometryObject* lower = GetGeometryObjectOfType(0x10000);
-        if (!lower)
-            lower = GetGeometryObjectOfType(0x10700);
-        const GeometryObject* upper = GetGeometryObjectOfType(0);
-        if (!upper)
-            upper = GetGeometryObjectOfType(0x700);
-        if (lower) {
-            const float t = upper ? 0.3f : 0.6f;
-            Math::Matrix m
-                = GeometryObjectIndirectMatrix(this, GeometryObjectIndirectMatrix::Full).GetMatrix(lower);
-            m.Multiply(lower->GetModelMatrix());
-            const Math::Point a0(0.0f, 0.0f, zmin + (zmax - zmin) * t);
-            const Math::Point a = a0 * m;
-            const Math::Point b = Math::Point(a0.x, a0.y, a0.z + 1.0f) * m;
-            Math::Plane plane;
-            plane.SetByPointAndNormal(a, Math::Vector(b.x - a.x, b.y - a.y, b.z - a.z));
-            if (!plane.IsPointOnOrAbove(w, kClipTolerance))
+        Math::Plane planes[2];
+        bool used[2];
+        GetJawClipPlanes(planes, used);
+        for (int k = 0; k < 2; ++k)
+            if (used[k] && !planes[k].IsPointOnOrAbove(w, kClipTolerance))
                 return false;
-        }
-        if (upper) {
-            const float t = lower ? 0.3f : 0.6f;
-            const Math::Point q = Math::Point(0.0f, 0.0f, zmax - (zmax - zmin) * t) * upper->GetModelMatrix();
-            Math::Plane plane;
-            plane.SetByPointAndNormal(q, Math::Vector(0.0f, 0.0f, -1.0f));
-            if (!plane.IsPointOnOrAbove(w, kClipTolerance))
-                return false;
-        }
     }
     if (m_parameters.sideClip == 0)
         return true;
