@@ -4,6 +4,7 @@
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectIndirectMatrix.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
+#include "zelk/opengl/GLMatrix.h"
 
 #include <QPointF>
 
@@ -44,16 +45,6 @@ const ToothDistances* FindRow(const std::vector<ToothDistances>& rows, int id)
 {
     const auto found = std::find_if(rows.begin(), rows.end(), [id](const ToothDistances& r) { return r.id == id; });
     return found == rows.end() ? nullptr : &*found;
-}
-
-Math::Matrix ReadGLMatrix(GLenum which)
-{
-    GLdouble values[16];
-    glGetDoublev(which, values);
-    Math::Matrix m;
-    for (int i = 0; i < 16; ++i)
-        m.m[i] = values[i];
-    return m;
 }
 
 QPointF ToDeviceCoordinates(const Math::Point& p, const Math::Matrix& modelView, const Math::Matrix& projection)
@@ -270,8 +261,8 @@ void Geometry::PaintContactValues()
             m_contactLabelPositions[label.pair] = label.textPoint;
     if (labels.empty())
         return;
-    const Math::Matrix modelView = ReadGLMatrix(GL_MODELVIEW_MATRIX);
-    const Math::Matrix projection = ReadGLMatrix(GL_PROJECTION_MATRIX);
+    const Math::Matrix modelView = OpenGL::ReadGLMatrix(GL_MODELVIEW_MATRIX);
+    const Math::Matrix projection = OpenGL::ReadGLMatrix(GL_PROJECTION_MATRIX);
     for (const ContactLabel& label : labels) {
         std::wstring text;
         for (std::size_t i = 0; i < label.lines.size(); ++i)

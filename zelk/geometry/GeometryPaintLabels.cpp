@@ -1,6 +1,7 @@
 #include "zelk/geometry/Geometry.h"
 
 #include "zelk/opengl/Extensions.h"
+#include "zelk/opengl/GLMatrix.h"
 
 #include <QFont>
 #include <QGuiApplication>
@@ -12,16 +13,6 @@
 namespace Zelk::Geometry {
 
 namespace {
-
-Math::Matrix ReadMatrix(GLenum which)
-{
-    GLdouble values[16];
-    glGetDoublev(which, values);
-    Math::Matrix m;
-    for (int i = 0; i < 16; ++i)
-        m.m[i] = values[i];
-    return m;
-}
 
 float ApplicationPointSize()
 {
@@ -49,8 +40,8 @@ void Geometry::PaintText(const Math::Point& at, const wchar_t* text, int colour,
     glMatrixMode(GL_MODELVIEW);
     glPushMatrix();
     glTranslatef(at.x, at.y, at.z);
-    const Math::Matrix projection = ReadMatrix(GL_PROJECTION_MATRIX);
-    const Math::Matrix modelView = ReadMatrix(GL_MODELVIEW_MATRIX);
+    const Math::Matrix projection = OpenGL::ReadGLMatrix(GL_PROJECTION_MATRIX);
+    const Math::Matrix modelView = OpenGL::ReadGLMatrix(GL_MODELVIEW_MATRIX);
     const std::size_t length = std::wcslen(text);
     const Math::Point ndc = GetTextAnchor(modelView, length, placement) * projection;
     float pointSize = ApplicationPointSize();

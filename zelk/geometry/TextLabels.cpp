@@ -3,6 +3,7 @@
 #include "zelk/geometry/Geometry.h"
 #include "zelk/math/Matrix.h"
 #include "zelk/math/Point.h"
+#include "zelk/opengl/GLMatrix.h"
 
 #include <QFont>
 #include <QGuiApplication>
@@ -16,18 +17,11 @@ namespace Zelk::OpenGL {
 
 namespace {
 
-Math::Matrix ReadMatrix(GLenum which)
-{
-    Math::Matrix m;
-    glGetDoublev(which, m.m);
-    return m;
-}
-
 // The current projection x model-view applied to p, after the division by w.
 Math::Point ProjectToDevice(const Math::Point& p)
 {
-    Math::Matrix m = ReadMatrix(GL_PROJECTION_MATRIX);
-    m.Multiply(ReadMatrix(GL_MODELVIEW_MATRIX));
+    Math::Matrix m = ReadGLMatrix(GL_PROJECTION_MATRIX);
+    m.Multiply(ReadGLMatrix(GL_MODELVIEW_MATRIX));
     return p * m;
 }
 
@@ -49,7 +43,7 @@ void DrawTextAtPoint(const Math::Point& anchor, const wchar_t* text, int colour,
     glMatrixMode(GL_MODELVIEW);
     glPushMatrix();
     glTranslatef(anchor.x, anchor.y, anchor.z);
-    const Math::Matrix modelView = ReadMatrix(GL_MODELVIEW_MATRIX);
+    const Math::Matrix modelView = ReadGLMatrix(GL_MODELVIEW_MATRIX);
     Math::Matrix inverse = modelView;
     inverse.Invert();
 
