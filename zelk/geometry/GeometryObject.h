@@ -396,6 +396,8 @@ public:
     }
 
 private:
+    // The triangle mesh emptied and given source's vertices with their normals and colours.
+    void ResetMeshToVerticesOf(const Renderable& source);
     void SubdivideBoundBox(Math::BoundingBox& cell, float cellSize, int number, int depth);
     bool MergePlaced(const std::vector<GeometryObject*>& objects, bool visibleOnly,
         const std::function<Math::Matrix(const GeometryObject*)>& placement);

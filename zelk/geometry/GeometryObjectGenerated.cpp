@@ -29,14 +29,14 @@ void GeometryObject::ClearMesh()
     }
 }
 
-void GeometryObject::RebuildMesh()
+void GeometryObject::ResetMeshToVerticesOf(const Renderable& source)
 {
     if (!m_mesh)
         m_mesh = new Mesh::Mesh();
     m_mesh->Clear();
-    m_mesh->Reserve(static_cast<int>(GetVertexCount()), static_cast<int>(GetFaceCount()));
-    const RenderableVertex* vertices = GetVertices();
-    for (unsigned i = 0; i < GetVertexCount(); ++i) {
+    m_mesh->Reserve(static_cast<int>(source.GetVertexCount()), static_cast<int>(source.GetFaceCount()));
+    const RenderableVertex* vertices = source.GetVertices();
+    for (unsigned i = 0; i < source.GetVertexCount(); ++i) {
         const int index = m_mesh->AddVertex(vertices[i].position);
         Mesh::Vertex* v = m_mesh->GetVertex(index);
         v->normal = vertices[i].normal;
@@ -45,6 +45,11 @@ void GeometryObject::RebuildMesh()
         v->color[2] = vertices[i].color.b;
         v->color[3] = vertices[i].color.a;
     }
+}
+
+void GeometryObject::RebuildMesh()
+{
+    ResetMeshToVerticesOf(*this);
     const RenderableFace* faces = GetFaces();
     for (unsigned f = 0; f < GetFaceCount(); ++f) {
         const auto& c = faces[f].indices;

@@ -118,19 +118,7 @@ void GeometryObject::ReverseFacesNoHistory()
 
 void GeometryObject::RebuildFromRenderable(const Renderable& source)
 {
-    if (!m_mesh)
-        m_mesh = new Mesh::Mesh();
-    m_mesh->Clear();
-    const RenderableVertex* vertices = source.GetVertices();
-    for (unsigned i = 0; i < source.GetVertexCount(); ++i) {
-        const int index = m_mesh->AddVertex(vertices[i].position);
-        Mesh::Vertex* v = m_mesh->GetVertex(index);
-        v->normal = vertices[i].normal;
-        v->color[0] = vertices[i].color.r;
-        v->color[1] = vertices[i].color.g;
-        v->color[2] = vertices[i].color.b;
-        v->color[3] = vertices[i].color.a;
-    }
+    ResetMeshToVerticesOf(source);
     const RenderableFace* faces = source.GetFaces();
     for (unsigned i = 0; i < source.GetFaceCount(); ++i) {
         const auto& c = faces[i].indices;
