@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Configures and builds the suite with Ninja and ccache.
 # Usage: scripts/build.sh <build-dir> [Release|Debug] [extra cmake args...]
-# ZELK_TARGETS="a b" builds only those targets (and what they need).
+# ZELK_TARGETS="a b" builds only those targets (and what they need); ZELK_JOBS caps the parallel jobs.
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD_DIR="${1:-$ROOT/build}"
@@ -18,7 +18,7 @@ export CCACHE_COMPILERCHECK=content
 cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE="$BUILD_TYPE" "$@" >/dev/null
 if [ -n "${ZELK_TARGETS:-}" ]; then
   # shellcheck disable=SC2086
-  cmake --build "$BUILD_DIR" --parallel "$(nproc)" --target $ZELK_TARGETS
+  cmake --build "$BUILD_DIR" --parallel "${ZELK_JOBS:-$(nproc)}" --target $ZELK_TARGETS
 else
-  cmake --build "$BUILD_DIR" --parallel "$(nproc)"
+  cmake --build "$BUILD_DIR" --parallel "${ZELK_JOBS:-$(nproc)}"
 fi
