@@ -1,46 +1,74 @@
 #include "zelk/brackets/BracketCatalogue.h"
 
+#include "related_projects/brackethub/BracketHub.h"
+
 namespace Zelk::Brackets {
 
 namespace {
 
-BracketCatalogue::Provider g_provider;
+BracketCatalogue::Provider HubProvider()
+{
+    BracketCatalogue::Provider hub;
+    hub.catalogNumber = &::GetCatalogNr;
+    hub.additionalInfo = &::GetCatalogNrAdditonalInfo;
+    hub.libraryName = &::GetLibraryName;
+    hub.torqueName = &::GetNameOfTork;
+    hub.torqueValue = &::GetTorkValue;
+    hub.distanceToEdge = &::GetDistansToEdge;
+    return hub;
+}
+
+bool IsEmpty(const BracketCatalogue::Provider& p)
+{
+    return !p.catalogNumber && !p.additionalInfo && !p.libraryName && !p.torqueName && !p.torqueValue
+        && !p.distanceToEdge;
+}
+
+// Set before any worker runs and only read afterwards.
+BracketCatalogue::Provider& Current()
+{
+    static BracketCatalogue::Provider provider = HubProvider();
+    return provider;
+}
 
 std::string Text(const char* text) { return text ? std::string(text) : std::string(); }
 
 } // namespace
 
-void BracketCatalogue::SetProvider(const Provider& provider) { g_provider = provider; }
+void BracketCatalogue::SetProvider(const Provider& provider)
+{
+    Current() = IsEmpty(provider) ? HubProvider() : provider;
+}
 
 std::string BracketCatalogue::GetCatalogNumber(int library, int bracketNumber, int torqueIndex)
 {
-    return g_provider.catalogNumber ? Text(g_provider.catalogNumber(library, bracketNumber, torqueIndex)) : std::string();
+    return Current().catalogNumber ? Text(Current().catalogNumber(library, bracketNumber, torqueIndex)) : std::string();
 }
 
 std::string BracketCatalogue::GetAdditionalInfo(int library, int bracketNumber, int torqueIndex)
 {
-    return g_provider.additionalInfo ? Text(g_provider.additionalInfo(library, bracketNumber, torqueIndex))
+    return Current().additionalInfo ? Text(Current().additionalInfo(library, bracketNumber, torqueIndex))
                                      : std::string();
 }
 
 std::string BracketCatalogue::GetLibraryName(int library)
 {
-    return g_provider.libraryName ? Text(g_provider.libraryName(library)) : std::string();
+    return Current().libraryName ? Text(Current().libraryName(library)) : std::string();
 }
 
 std::string BracketCatalogue::GetTorqueName(int library, int bracketNumber, int torqueIndex)
 {
-    return g_provider.torqueName ? Text(g_provider.torqueName(library, bracketNumber, torqueIndex)) : std::string();
+    return Current().torqueName ? Text(Current().torqueName(library, bracketNumber, torqueIndex)) : std::string();
 }
 
 float BracketCatalogue::GetTorqueValue(int library, int bracketNumber, int torqueIndex)
 {
-    return g_provider.torqueValue ? g_provider.torqueValue(library, bracketNumber, torqueIndex) : 0.0f;
+    return Current().torqueValue ? Current().torqueValue(library, bracketNumber, torqueIndex) : 0.0f;
 }
 
 float BracketCatalogue::GetDistanceToEdge(int library, int bracketNumber, int torqueIndex)
 {
-    return g_provider.distanceToEdge ? g_provider.distanceToEdge(library, bracketNumber, torqueIndex) : 0.0f;
+    return Current().distanceToEdge ? Current().distanceToEdge(library, bracketNumber, torqueIndex) : 0.0f;
 }
 
 } // namespace Zelk::Brackets

@@ -4,12 +4,13 @@
 
 namespace Zelk::Brackets {
 
-// The texts the bracket catalogue plug-in gives for a bracket. Until one is loaded every text is
-// empty, as for a library the plug-in does not know.
+// The catalogue of the bracket packs as the bracket hub answers it: a library no pack has gives the
+// hub's fixed answers ("UnknowLibrary", "Unknown", 0).
 class BracketCatalogue {
 public:
+    // The queries behind the catalogue; the bracket hub's exports unless a test substitutes its own.
     struct Provider {
-        // Each may be null; they return 8-bit UTF-8 text or null.
+        // Each may be null (empty text, 0); they return 8-bit UTF-8 text or null.
         const char* (*catalogNumber)(int library, int bracketNumber, int torqueIndex) = nullptr;
         const char* (*additionalInfo)(int library, int bracketNumber, int torqueIndex) = nullptr;
         const char* (*libraryName)(int library) = nullptr;
@@ -18,14 +19,15 @@ public:
         float (*distanceToEdge)(int library, int bracketNumber, int torqueIndex) = nullptr;
     };
 
+    // Substitutes the hub; a provider without any query restores it.
     static void SetProvider(const Provider& provider);
     static std::string GetCatalogNumber(int library, int bracketNumber, int torqueIndex);
     static std::string GetAdditionalInfo(int library, int bracketNumber, int torqueIndex);
     static std::string GetLibraryName(int library);
     static std::string GetTorqueName(int library, int bracketNumber, int torqueIndex);
-    // Degrees; 0 without a catalogue.
+    // Degrees; 0 for a library no pack has.
     static float GetTorqueValue(int library, int bracketNumber, int torqueIndex);
-    // Where the catalogue puts the slot from the crown's edge (mm); 0 without a catalogue.
+    // Where the catalogue puts the slot from the crown's edge (mm); 0 for a library no pack has.
     static float GetDistanceToEdge(int library, int bracketNumber, int torqueIndex);
 };
 

@@ -3,6 +3,8 @@
 #include "zelk/math/Matrix.h"
 #include "zelk/math/PickScreenTriangle.h"
 
+#include "related_projects/brackethub/BracketHub.h"
+
 #include <GL/gl.h>
 
 #include <algorithm>
@@ -11,9 +13,48 @@ namespace Zelk::Brackets {
 
 namespace {
 
-BracketMeshSource::BracketProvider g_bracketProvider = nullptr;
+// The bracket body as the bracket hub gives it: counts first, then every element.
+bool ReadHubBracket(int library, int bracketNumber, int torqueIndex, BracketMesh& out)
+{
+    const int pointCount = GetNOBP(library, bracketNumber, torqueIndex);
+    const int faceCount = GetNOBF(library, bracketNumber, torqueIndex);
+    if (pointCount <= 0 || faceCount <= 0)
+        return false;
+    out.points.resize(static_cast<std::size_t>(pointCount));
+    for (int i = 0; i < pointCount; ++i) {
+        Math::Point& p = out.points[static_cast<std::size_t>(i)];
+        GetBP(library, bracketNumber, torqueIndex, static_cast<unsigned>(i), &p.x, &p.y, &p.z);
+    }
+    out.faces.resize(3 * static_cast<std::size_t>(faceCount));
+    for (int f = 0; f < faceCount; ++f) {
+        int a = -1, b = -1, c = -1;
+        GetBF(library, bracketNumber, torqueIndex, static_cast<unsigned>(f), &a, &b, &c);
+        // A negative index becomes huge and fails the validity check of the caller.
+        out.faces[3 * static_cast<std::size_t>(f)] = static_cast<std::uint32_t>(a);
+        out.faces[3 * static_cast<std::size_t>(f) + 1] = static_cast<std::uint32_t>(b);
+        out.faces[3 * static_cast<std::size_t>(f) + 2] = static_cast<std::uint32_t>(c);
+    }
+    return true;
+}
+
+bool ReadHubCriticalPoints(int library, int bracketNumber, int torqueIndex, std::vector<Math::Point>& out)
+{
+    const int count = GetNOCP(library, bracketNumber, torqueIndex);
+    if (count <= 0)
+        return false;
+    out.resize(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        Math::Point& p = out[static_cast<std::size_t>(i)];
+        GetCP(library, bracketNumber, torqueIndex, static_cast<unsigned>(i), &p.x, &p.y, &p.z);
+    }
+    return true;
+}
+
+// The bracket hub unless a test substitutes its own shapes. Set before any worker runs.
+BracketMeshSource::BracketProvider g_bracketProvider = &ReadHubBracket;
+BracketMeshSource::CriticalPointProvider g_criticalPointProvider = &ReadHubCriticalPoints;
+// Motion appliance heads have no hub yet: none until a provider is set.
 BracketMeshSource::MotionProvider g_motionProvider = nullptr;
-BracketMeshSource::CriticalPointProvider g_criticalPointProvider = nullptr;
 
 } // namespace
 
@@ -74,11 +115,14 @@ void BracketMesh::Draw() const
     glEnd();
 }
 
-void BracketMeshSource::SetBracketProvider(BracketProvider provider) { g_bracketProvider = provider; }
+void BracketMeshSource::SetBracketProvider(BracketProvider provider)
+{
+    g_bracketProvider = provider ? provider : &ReadHubBracket;
+}
 
 void BracketMeshSource::SetCriticalPointProvider(CriticalPointProvider provider)
 {
-    g_criticalPointProvider = provider;
+    g_criticalPointProvider = provider ? provider : &ReadHubCriticalPoints;
 }
 
 bool BracketMeshSource::GetCriticalPoints(int library, int bracketNumber, int torqueIndex, std::vector<Math::Point>& out)

@@ -31,8 +31,9 @@ struct BracketMesh {
     void Draw() const;
 };
 
-// The catalogue plug-ins that deliver the shapes. Until one is loaded there are no shapes: brackets
-// are then neither drawn as meshes nor pickable.
+// Where the shapes come from: brackets and their critical points from the bracket hub, which gives
+// none for a library no pack has (such brackets are neither drawn as meshes nor pickable). Tests may
+// substitute providers; a null provider restores the hub.
 class BracketMeshSource {
 public:
     // Bracket: (library, bracket number, torque index). Motion appliance head: (library, length,

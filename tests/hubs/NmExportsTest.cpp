@@ -1,0 +1,67 @@
+// Every hub and pack exports exactly its plain names and nothing of the project's code.
+#include "related_projects/hubframe/HubPaths.h"
+
+#include <QProcess>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QSet<QString> DefinedExports(const QString& file)
+{
+    QProcess nm;
+    nm.start("nm", { "-D", "--defined-only", file });
+    if (!nm.waitForFinished(30000) || nm.exitCode() != 0)
+        return { QStringLiteral("<nm failed on %1>").arg(file) };
+    QSet<QString> names;
+    for (const QString& line : QString::fromLocal8Bit(nm.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts))
+        names.insert(line.split(' ', Qt::SkipEmptyParts).last());
+    return names;
+}
+
+QSet<QString> Names(const char* text) { return QSet<QString>::fromList(QString(text).split(' ', Qt::SkipEmptyParts)); }
+
+const char* const kBracketPack = "GetLibraryNr GetLibraryName GetLibraryVersion IsLingual2 GetNumberOfAvalibleTorks "
+                                 "IsBracketAvalible GetNameOfTork GetCatalogNr GetCatalogNrAdditonalInfo GetTorkValue "
+                                 "GetDistansToEdge GetAcceptWire GetNOBP GetNOBF GetNOCP GetNOJP GetNOJF "
+                                 "GetInvertedNOJP GetInvertedNOJF IsInvertedJigIncluded GetBP GetCP GetJP "
+                                 "GetInvertedJP GetBF GetJF GetInvertedJF OGLR";
+const char* const kWirePack = "GetID GetLibraryVersion GetMaxillaWiresSize GetMandibleWiresSize GetMaxillaWireID "
+                              "GetMandibleWireID GetMaxillaWireName GetMandibleWireName GetMaxillaWirePointsSize "
+                              "GetMandibleWirePointsSize GetMandibleWirePoints GetMaxillaWirePoints "
+                              "GetMaxillaWireCanUseIPA GetMandibleWireCanUseIPA";
+const char* const kBracketHub = "GetNumberOfLibrary GetLibraryID GetLibraryName GetLibraryVersion "
+                                "GetNumberOfAvalibleTorks GetNameOfTork GetTorkValue IsBracketAvalible IsLingual "
+                                "GetCatalogNr GetCatalogNrAdditonalInfo GetDistansToEdge GetNOBP GetNOBF GetNOCP "
+                                "GetNOJP GetNOJF GetBP GetBF GetCP GetJP GetJF OGLR GetAcceptWire";
+const char* const kWireHub = "GetNumberOfWiresLibrary GetWirehubID GetWirehubVersion GetMaxillaWiresSize "
+                             "GetMandibleWiresSize GetMaxillaWireID GetMandibleWireID GetMaxillaWireName "
+                             "GetMandibleWireName GetMaxillaWirePointsSize GetMandibleWirePointsSize "
+                             "GetMaxillaWirePoints GetMandibleWirePoints GetAcceptWireByWirehub";
+
+TEST(NmExportsTest, HubsAndPacksExportExactlyTheirNames)
+{
+    const QString folder = QString::fromStdWString(Zelk::Hubs::GetProgramDirectory());
+    struct Case {
+        QString file;
+        QSet<QString> names;
+        int count;
+    };
+    std::vector<Case> cases = {
+        { "libbrackethub.so", Names(kBracketHub), 24 },
+        { "libwirehub.so", Names(kWireHub), 14 },
+        { "wireset12.so", Names(kWirePack), 14 },
+    };
+    for (int number : { 103, 105, 108, 109, 110, 111, 112, 113, 114, 115, 116, 117, 118, 119, 120, 121 })
+        cases.push_back({ QString("bracketpack%1.so").arg(number), Names(kBracketPack), 28 });
+    for (const Case& c : cases) {
+        ASSERT_EQ(c.names.size(), c.count) << c.file.toStdString();
+        const QSet<QString> found = DefinedExports(folder + c.file);
+        EXPECT_EQ(found, c.names) << c.file.toStdString() << ": " << QStringList(found.values()).join(' ').toStdString();
+    }
+}
+
+} // namespace
