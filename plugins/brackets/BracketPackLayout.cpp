@@ -51,12 +51,45 @@ BracketPackLayout::BracketPackLayout(int libraryNumber)
         m_variants = pack.variants;
         m_invertedOnSecondMolarsOnly = pack.invertedOnSecondMolarsOnly;
     }
+    if (!m_known)
+        return;
+    for (int tooth = 0; tooth < 32; ++tooth) {
+        m_variantCount[tooth] = CountVariants(tooth);
+        m_firstEntry[tooth] = m_entryCount;
+        for (int variant = 0; variant < m_variantCount[tooth]; ++variant) {
+            m_entryTooth[m_entryCount] = tooth;
+            m_entryVariant[m_entryCount] = variant;
+            ++m_entryCount;
+        }
+    }
+    for (int entry = 0; entry < m_entryCount; ++entry)
+        m_moduleOfEntry[entry] = ShareModule(m_entryTooth[entry], m_entryVariant[entry], entry);
+}
+
+int BracketPackLayout::ShareModule(int tooth, int variant, int entry) const
+{
+    if (entry < m_modules)
+        return entry;
+    // The same tooth in the other quadrant of the jaw, then on the same side of the other jaw, then
+    // diagonally opposite.
+    const int quadrant = GetQuadrant(tooth);
+    const int partners[3] = { quadrant ^ 1, 3 - quadrant, quadrant ^ 2 };
+    for (int partner : partners) {
+        const int other = partner * 8 + tooth % 8;
+        const int otherEntry = GetEntryIndex(other, variant);
+        if (otherEntry >= 0 && otherEntry < m_modules)
+            return otherEntry;
+    }
+    return entry % m_modules;
 }
 
 int BracketPackLayout::GetVariantCount(int tooth) const
 {
-    if (!m_known || tooth < 0 || tooth > 31)
-        return 0;
+    return m_known && tooth >= 0 && tooth <= 31 ? m_variantCount[tooth] : 0;
+}
+
+int BracketPackLayout::CountVariants(int tooth) const
+{
     const int inQuadrant = GetToothInQuadrant(tooth);
     if (inQuadrant == 8)
         return 0;
@@ -78,34 +111,18 @@ int BracketPackLayout::GetEntryIndex(int tooth, int variant) const
 {
     if (variant < 0 || variant >= GetVariantCount(tooth))
         return -1;
-    int entry = 0;
-    for (int t = 0; t < tooth; ++t)
-        entry += GetVariantCount(t);
-    return entry + variant;
+    return m_firstEntry[tooth] + variant;
 }
 
-int BracketPackLayout::GetEntryCount() const
-{
-    int count = 0;
-    for (int t = 0; t < 32; ++t)
-        count += GetVariantCount(t);
-    return count;
-}
+int BracketPackLayout::GetEntryCount() const { return m_entryCount; }
 
 bool BracketPackLayout::GetEntry(int entry, int& tooth, int& variant) const
 {
-    if (entry < 0)
+    if (entry < 0 || entry >= m_entryCount)
         return false;
-    for (int t = 0; t < 32; ++t) {
-        const int n = GetVariantCount(t);
-        if (entry < n) {
-            tooth = t;
-            variant = entry;
-            return true;
-        }
-        entry -= n;
-    }
-    return false;
+    tooth = m_entryTooth[entry];
+    variant = m_entryVariant[entry];
+    return true;
 }
 
 int BracketPackLayout::GetCriticalPointCount(int module) const

@@ -29,8 +29,9 @@ public:
     int GetEntryCount() const;
     // The (tooth, variant) of an entry; false for an index out of range.
     bool GetEntry(int entry, int& tooth, int& variant) const;
-    // The mesh module an entry draws; every module is chosen by at least one entry.
-    int GetModuleOfEntry(int entry) const { return entry % m_modules; }
+    // The mesh module an entry draws. The first entries own one module each; a later entry shares the
+    // module of the same tooth and variant in another quadrant, so shared brackets are alike.
+    int GetModuleOfEntry(int entry) const { return m_moduleOfEntry[entry]; }
 
     // What the generator builds for a module, read from the first entry that chooses it.
     int GetCriticalPointCount(int module) const;
@@ -43,6 +44,11 @@ public:
     static bool IsUpper(int tooth) { return tooth < 16; }
 
 private:
+    static constexpr int kMaxEntries = 32 * 3;
+
+    int CountVariants(int tooth) const;
+    int ShareModule(int tooth, int variant, int entry) const;
+
     int m_number = -1;
     bool m_known = false;
     const char* m_version = "";
@@ -51,6 +57,13 @@ private:
     int m_modules = 1;
     Variants m_variants = Variants::One;
     bool m_invertedOnSecondMolarsOnly = false;
+    // Filled once by the constructor: every query is a table read.
+    int m_variantCount[32] = {};
+    int m_firstEntry[32] = {};
+    int m_entryCount = 0;
+    int m_entryTooth[kMaxEntries] = {};
+    int m_entryVariant[kMaxEntries] = {};
+    int m_moduleOfEntry[kMaxEntries] = {};
 };
 
 } // namespace Zelk::BracketPacks

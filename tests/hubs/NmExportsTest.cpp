@@ -22,7 +22,11 @@ QSet<QString> DefinedExports(const QString& file)
     return names;
 }
 
-QSet<QString> Names(const char* text) { return QSet<QString>::fromList(QString(text).split(' ', Qt::SkipEmptyParts)); }
+QSet<QString> Names(const char* text)
+{
+    const QStringList list = QString(text).split(' ', Qt::SkipEmptyParts);
+    return QSet<QString>(list.begin(), list.end());
+}
 
 const char* const kBracketPack = "GetLibraryNr GetLibraryName GetLibraryVersion IsLingual2 GetNumberOfAvalibleTorks "
                                  "IsBracketAvalible GetNameOfTork GetCatalogNr GetCatalogNrAdditonalInfo GetTorkValue "
