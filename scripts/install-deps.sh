@@ -13,7 +13,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xauth
   python3 python3-pyftpdlib python3-aiosmtpd openssl
-  admesh assimp-testmodels
+  admesh assimp-testmodels assimp-utils libassimp-dev
 )
 
 missing=()

@@ -6,8 +6,13 @@
 #include "zelk/meshlib/FileNumbers.h"
 #include "zelk/meshlib/Mesh.h"
 #include "zelk/meshlib/MeshFile.h"
+#include "zelk/meshlib/PLYFile.h"
+#include "zelk/meshlib/PLYFormat.h"
+#include "zelk/meshlib/StlFile.h"
 
 #include <QProcess>
+
+#include <glm/geometric.hpp>
 
 #include <gtest/gtest.h>
 
@@ -86,16 +91,21 @@ TEST_F(MeshFileTest, LoadStlMirrorsXAndMarksEverythingNative)
 
 TEST_F(MeshFileTest, LoadStlSkipsAFacetWithMergedCornersAndNamesThem)
 {
-    WriteBytes(File("merged.stl"), MeshLibTest::StlFile(1, MeshLibTest::StlRecord({0, 0, 1, 2, 3, 4, 2, 3, 4, 5, 6, 7})));
+    WriteBytes(File("merged.stl"), MeshLibTest::StlFile(2, MeshLibTest::StlRecord({0, 0, 1, 2, 3, 4, 2, 3, 4, 5, 6, 7}) +
+                                                              MeshLibTest::StlRecord({0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0})));
     LogCapture log(3);
     Mesh mesh;
     ASSERT_TRUE(MeshLib::LoadSTL(&mesh, File("merged.stl").wstring()));
-    EXPECT_EQ(mesh.GetPolygonCount(), 0u);
-    ASSERT_EQ(log.Lines().size(), 4u);
+    EXPECT_EQ(mesh.GetPolygonCount(), 1u);
+    ASSERT_EQ(log.Lines().size(), 5u);
     EXPECT_TRUE(log.Contains("Merged vertices found for triangle"));
     // The raw corner, X not negated.
     EXPECT_NE(log.Lines()[1].find(" 2 3 4"), std::string::npos) << log.Lines()[1];
     EXPECT_NE(log.Lines()[3].find(" 5 6 7"), std::string::npos) << log.Lines()[3];
+    // And the count, at warning level, so that a user's log shows what the model lost.
+    EXPECT_NE(log.Lines()[4].find("1 of 2 polygons dropped: 1 with fewer than three distinct corners, 0 running"),
+              std::string::npos)
+        << log.Lines()[4];
 }
 
 TEST_F(MeshFileTest, SaveStlWritesTheTrianglesOfEachPolygonWithTheNormalOfTheMirroredCorners)
@@ -186,6 +196,159 @@ TEST_F(MeshFileTest, UnitCubeReadAndWrittenAgainIsTheSameOutwardFile)
     // admesh turns facets that face inwards; a writer that mirrored without care would need it.
     EXPECT_EQ(number("Facets reversed"), 0.0) << report;
     EXPECT_EQ(number("Degenerate facets"), 0.0) << report;
+}
+
+// Six times the signed volume of the triangles given as corner coordinates, nine per triangle.
+double SignedVolume6(const std::vector<double>& corners)
+{
+    double sum = 0.0;
+    for (std::size_t i = 0; i + 9 <= corners.size(); i += 9) {
+        const glm::dvec3 a(corners[i], corners[i + 1], corners[i + 2]);
+        const glm::dvec3 b(corners[i + 3], corners[i + 4], corners[i + 5]);
+        const glm::dvec3 c(corners[i + 6], corners[i + 7], corners[i + 8]);
+        sum += glm::dot(a, glm::cross(b, c));
+    }
+    return sum;
+}
+
+// The triangles as the file stores them, read without the mesh library's mirroring.
+std::vector<double> RawTriangles(const fs::path& path)
+{
+    const std::string bytes = ReadBytes(path);
+    std::vector<double> corners;
+    if (path.extension() == ".stl") {
+        MeshLib::StlData stl;
+        EXPECT_TRUE(MeshLib::ParseStl(bytes.data(), bytes.size(), stl));
+        corners.assign(stl.corners.begin(), stl.corners.end());
+        return corners;
+    }
+    MeshLib::PLYData ply;
+    EXPECT_TRUE(MeshLib::ParsePLY(bytes.data(), bytes.size(), ply));
+    const MeshLib::PLYElement& vertices = ply.elements.at(0);
+    const MeshLib::PLYElement& faces = ply.elements.at(1);
+    const int list = std::max(faces.FindProperty("vertex_indices"), faces.FindProperty("vertex_index"));
+    for (std::size_t row = 0; row < std::size_t(faces.count); ++row) {
+        const MeshLib::PLYElement::Span face = faces.GetValues(row, std::size_t(list));
+        for (std::size_t k = 1; k + 1 < face.size; ++k) {
+            for (std::size_t corner : {std::size_t(0), k, k + 1}) {
+                for (std::size_t axis = 0; axis < 3; ++axis)
+                    corners.push_back(vertices.GetValues(face[corner].AsUInt(), axis)[0].AsDouble());
+            }
+        }
+    }
+    return corners;
+}
+
+TEST_F(MeshFileTest, StlAndPlyWrittenFromEitherFormatKeepTheModelsHandedness)
+{
+    // An outward unit cube as other programs write it, in both formats.
+    Mesh cube;
+    MeshLibTest::BuildUnitCube(cube);
+    std::string records;
+    std::string ply = "ply\nformat ascii 1.0\nelement vertex 8\nproperty float x\nproperty float y\n"
+                      "property float z\nelement face 12\nproperty list uchar int vertex_index\nend_header\n";
+    for (Vertex* vertex : cube.GetVertexList()) {
+        const glm::dvec3& p = vertex->GetPosition();
+        ply += std::to_string(p.x) + ' ' + std::to_string(p.y) + ' ' + std::to_string(p.z) + '\n';
+    }
+    for (Polygon* polygon : cube.GetPolygonList()) {
+        std::vector<float> values = {0, 0, 0};
+        ply += "3";
+        for (unsigned k = 0; k < 3; ++k) {
+            const glm::dvec3 p = polygon->GetVertex(k)->GetPosition();
+            values.insert(values.end(), {float(p.x), float(p.y), float(p.z)});
+            ply += ' ' + std::to_string(polygon->GetVertex(k)->GetIndex());
+        }
+        ply += '\n';
+        records += MeshLibTest::StlRecord(values);
+    }
+    WriteBytes(File("in.stl"), MeshLibTest::StlFile(12, records));
+    WriteBytes(File("in.ply"), ply);
+    const std::vector<double> original = RawTriangles(File("in.stl"));
+    ASSERT_NEAR(SignedVolume6(original), 6.0, 1e-9);
+    ASSERT_NEAR(SignedVolume6(RawTriangles(File("in.ply"))), 6.0, 1e-9);
+
+    for (const char* from : {"in.stl", "in.ply"}) {
+        Mesh loaded;
+        ASSERT_TRUE(MeshLib::LoadMesh(&loaded, File(from)));
+        for (const char* to : {"out.stl", "out.ply"}) {
+            SCOPED_TRACE(std::string(from) + " to " + to);
+            ASSERT_TRUE(MeshLib::SaveMesh(&loaded, File(to)));
+            const std::vector<double> written = RawTriangles(File(to));
+            // Still the outward cube, not its inside-out mirror image.
+            EXPECT_NEAR(SignedVolume6(written), 6.0, 1e-9);
+            ASSERT_EQ(written.size(), original.size());
+            EXPECT_TRUE(std::equal(original.begin(), original.begin() + 9, written.begin()));
+            Mesh again;
+            ASSERT_TRUE(MeshLib::LoadMesh(&again, File(to)));
+            EXPECT_EQ(TrianglesOf(again), TrianglesOf(loaded));
+        }
+    }
+}
+
+TEST_F(MeshFileTest, ReadersTakeWhatOtherWritersWriteAndSayWhatTheyLeaveOut)
+{
+    const std::string triangle = MeshLibTest::StlRecord({0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0});
+    const std::string twoFacets = MeshLibTest::StlFile(2, triangle + MeshLibTest::StlRecord({0, 0, 1, 1, 0, 0, 1, 1, 0, 0, 1, 0}));
+    std::string solidHeader = MeshLibTest::StlFile(1, triangle);
+    solidHeader.replace(0, 12, "solid binary");
+    auto utf16 = [](const std::string& text, bool bigEndian) {
+        std::string out = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+        for (char c : text)
+            out += bigEndian ? std::string{'\0', c} : std::string{c, '\0'};
+        return out;
+    };
+    const std::string box = "v 0 0 0\nv 1 0 0\nv 1 1 0\nv 0 1 0\nf 1 2 3 4\n";
+    struct Row {
+        const char* name;
+        const char* file;
+        std::string bytes;
+        bool loads;
+        std::size_t polygons;
+        const char* logged;
+    };
+    const std::vector<Row> rows = {
+        {"binary STL ending in a newline", "a.stl", twoFacets + "\n", true, 2, "bytes after the last facet ignored: 1"},
+        {"binary STL with a facet's worth of padding", "b.stl", twoFacets + std::string(50, '\0'), true, 2,
+         "bytes after the last facet ignored: 50"},
+        {"binary STL whose header says solid, with a trailing newline", "c.stl", solidHeader + "\n", true, 1,
+         "bytes after the last facet ignored: 1"},
+        {"binary STL shorter than its count", "d.stl", twoFacets.substr(0, twoFacets.size() - 1), false, 0,
+         "file shorter than its facet count"},
+        {"ASCII STL in capitals", "e.stl",
+         "SOLID PART\nFACET NORMAL 0 0 1\nOUTER LOOP\nVERTEX 0 0 0\nVERTEX 1 0 0\nVERTEX 0 1 0\nENDLOOP\nENDFACET\n"
+         "ENDSOLID PART\n",
+         true, 1, ""},
+        {"empty OBJ", "f.obj", "", false, 0, "no vertices and no faces"},
+        {"OBJ of comments only", "g.obj", "# nothing\n\n", false, 0, "no vertices and no faces"},
+        {"UTF-16 OBJ", "h.obj", utf16(box, false), false, 0, "UTF-16"},
+        {"UTF-16 OBJ, big-endian", "i.obj", utf16(box, true), false, 0, "UTF-16"},
+        {"OBJ with a UTF-8 byte-order mark", "j.obj", "\xEF\xBB\xBF" + box, true, 1, ""},
+        {"keyhole outline split at its repeated corner", "k.obj",
+         "v 0 0 0\nv 4 0 0\nv 4 4 0\nv 0 4 0\nv 1 1 0\nv 1 2 0\nv 2 2 0\nf 1 2 3 4 1 5 6 7 5\n", true, 2,
+         "1 polygons that visit a corner twice were split into simple polygons; 0 pieces left out"},
+        {"face running a directed edge another one runs", "l.obj", box + "f 1 2 3\n", true, 1,
+         "1 of 2 polygons dropped: 0 with fewer than three distinct corners, 1 running a directed edge"},
+        {"OBJ whose faces are all refused", "m.obj", "v 0 0 0\nv 1 0 0\nf 1 2 1\n", false, 0,
+         "none of the file's 1 polygons could be added"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        WriteBytes(File(row.file), row.bytes);
+        LogCapture log(3);
+        Mesh mesh;
+        mesh.AddVertex(9, 9, 9);
+        EXPECT_EQ(MeshLib::LoadMesh(&mesh, File(row.file)), row.loads);
+        EXPECT_EQ(mesh.GetPolygonCount(), row.polygons);
+        if (!row.loads) {
+            EXPECT_EQ(mesh.GetVertexCount(), 1u);
+        }
+        if (*row.logged) {
+            EXPECT_TRUE(log.Contains(row.logged)) << (log.Lines().empty() ? "no log line" : log.Lines().back());
+        } else {
+            EXPECT_TRUE(log.Lines().empty()) << log.Lines().front();
+        }
+    }
 }
 
 TEST_F(MeshFileTest, LoadStlSplitSortsFacetsByAttributeWithoutMirroring)
@@ -337,7 +500,9 @@ TEST_F(MeshFileTest, BrokenBinaryFilesAreRefusedWithoutAddingAnything)
         {"huge corner count", "d.mesh", withU32(mesh, polygonsAt + 4 + 18, 0x40000000u)},
         {"corner index beyond the vertices", "e.mesh", withU32(mesh, polygonsAt + 4 + 22, 5)},
         {"STL count larger than the file", "f.stl", withU32(stl, 80, 0xFFFFFFFFu)},
-        {"STL count smaller than the file", "g.stl", withU32(stl, 80, 1)},
+        {"STL whose facets all merge", "g.stl",
+         MeshLibTest::StlFile(1, MeshLibTest::StlRecord({0, 0, 1, 2, 3, 4, 2, 3, 4, 5, 6, 7}))},
+        {"STL without facets", "j.stl", MeshLibTest::StlFile(0, "")},
         {"STL without a count", "h.stl", std::string(82, '\0')},
         {"empty STL", "i.stl", std::string()},
     };

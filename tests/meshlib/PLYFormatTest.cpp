@@ -91,7 +91,8 @@ TEST_F(PLYFormatTest, VertexColoursAreScaledOnlyWhenAChannelExceedsOne)
         Mesh mesh;
         ASSERT_TRUE(Load(text, mesh));
         ASSERT_EQ(mesh.GetVertexCount(), 1u);
-        EXPECT_EQ(mesh.GetVertex(0)->GetPosition(), glm::dvec3(1, 2, 3));
+        // Mirrored in X, as every mesh file is read.
+        EXPECT_EQ(mesh.GetVertex(0)->GetPosition(), glm::dvec3(-1, 2, 3));
         ExpectColor(mesh.GetVertex(0)->GetColor(0), row.expected);
         ExpectColor(mesh.GetVertex(0)->GetColor(1), row.expected);
     }
@@ -112,16 +113,15 @@ TEST_F(PLYFormatTest, FacesComeFromTheSecondElementsVertexIndices)
          "ply\nformat ascii 1.0\nelement vertex 4\nproperty double x\nproperty double y\nproperty double z\n"
          "element face 1\nproperty list uchar uint vertex_indices\nend_header\n0 0 0 1 0 0 1 1 0 0 1 0 4 0 1 2 3\n",
          4, 1, 4},
-        {"other list name gives no faces",
+        {"vertex_index, as most converters name the list",
          "ply\nformat ascii 1.0\nelement vertex 3\nproperty float x\nproperty float y\nproperty float z\n"
          "element face 1\nproperty list uchar int vertex_index\nend_header\n0 0 0\n1 0 0\n0 1 0\n3 0 1 2\n",
-         3, 0, 0},
-        {"two rows at one position share a vertex and the face is refused",
-         std::string(kTriangleHeader) + "0 0 0\n0 0 0\n0 1 0\n3 0 1 2\n", 2, 0, 0},
-        {"elements are taken by order, not by name",
-         "ply\nformat ascii 1.0\nelement face 1\nproperty list uchar int vertex_indices\nelement vertex 3\n"
-         "property float x\nproperty float y\nproperty float z\nend_header\n3 0 1 2\n0 0 0\n1 0 0\n0 1 0\n",
-         1, 0, 0},
+         3, 1, 3},
+        {"a face with a repeated corner is split into two triangles",
+         "ply\nformat ascii 1.0\nelement vertex 5\nproperty float x\nproperty float y\nproperty float z\n"
+         "element face 1\nproperty list uchar int vertex_indices\nend_header\n0 0 0\n1 0 0\n1 1 0\n0 1 0\n"
+         "-1 -1 0\n6 0 1 2 0 3 4\n",
+         5, 2, 3},
         {"one element only", "ply\nformat ascii 1.0\nelement vertex 2\nproperty float x\nend_header\n1\n2\n", 2, 0, 0},
         {"CR LF, blank lines, no ply line and version 2.0",
          "format ascii 2.0\r\n\r\nelement vertex 3\r\nproperty float x\r\nproperty float y\r\nproperty float z\r\n"
@@ -194,7 +194,7 @@ TEST_F(PLYFormatTest, BinaryBodiesInBothByteOrdersGiveTheSameMesh)
     ASSERT_TRUE(Load("ply\r\nformat binary_big_endian 1.0\r\n" + header + body(true), big));
     ASSERT_EQ(little.GetPolygonCount(), 2u);
     MeshLibTest::ExpectSameMesh(big, little);
-    EXPECT_EQ(little.GetVertex(0)->GetPosition().x, double(FloatFromBits(0x0000000Au)));
+    EXPECT_EQ(little.GetVertex(0)->GetPosition().x, -double(FloatFromBits(0x0000000Au)));
 }
 
 TEST_F(PLYFormatTest, BrokenFilesAreRefusedWithoutAddingAnything)
@@ -236,6 +236,15 @@ TEST_F(PLYFormatTest, BrokenFilesAreRefusedWithoutAddingAnything)
         {"corner beyond the vertex rows", vertexHeader + faceHeader + vertices + "3 0 1 3\n",
          "Could not read PLY content"},
         {"negative corner", vertexHeader + faceHeader + vertices + "3 0 1 -1\n", "Could not read PLY content"},
+        {"face rows without a corner list the reader knows",
+         vertexHeader + "element face 1\nproperty list uchar int corners\nend_header\n" + vertices + "3 0 1 2\n",
+         "has no corner list \"vertex_indices\" or \"vertex_index\"; its properties: corners"},
+        {"elements are taken by order, not by name",
+         "ply\nformat ascii 1.0\nelement face 1\nproperty list uchar int vertex_indices\nelement vertex 3\n"
+         "property float x\nproperty float y\nproperty float z\nend_header\n3 0 1 2\n0 0 0\n1 0 0\n0 1 0\n",
+         "has no corner list"},
+        {"faces of which the mesh takes none", vertexHeader + faceHeader + "0 0 0\n0 0 0\n0 1 0\n3 0 1 2\n",
+         "none of the file's 1 polygons could be added"},
         {"ASCII body cut short", vertexHeader + faceHeader + vertices + "3 0 1\n", "Could not read PLY content"},
         {"word where a number belongs", vertexHeader + faceHeader + "0 0 0\n1 x 0\n0 1 0\n3 0 1 2\n",
          "Could not read PLY content"},
@@ -283,7 +292,8 @@ TEST_F(PLYFormatTest, SavePlyWritesPolygonsWholeWithClampedRoundedColours)
         "property list uchar int vertex_indices\nend_header\n";
     ASSERT_EQ(text.substr(0, header.size()), header);
     const std::string body = text.substr(header.size());
-    EXPECT_EQ(body.substr(0, body.find('\n')).substr(0, 25), "12.5 0.000125 1.23457e+06");
+    // x mirrored back, as SaveSTL writes it.
+    EXPECT_EQ(body.substr(0, body.find('\n')).substr(0, 26), "-12.5 0.000125 1.23457e+06");
     // Colour layer 1, clamped into 0..255 and rounded.
     EXPECT_NE(body.find(" 255 0 128 255\n"), std::string::npos) << body;
     EXPECT_NE(body.find("\n4 0 1 2 3\n"), std::string::npos) << body;

@@ -1,3 +1,4 @@
+#include "meshlib/LogCapture.h"
 #include "meshlib/MeshFileFixtures.h"
 #include "support/TempDir.h"
 
@@ -9,15 +10,20 @@
 #include "zelk/meshlib/PLYFormat.h"
 #include "zelk/meshlib/StlFile.h"
 
+#include <QProcess>
+
+#include <glm/geometric.hpp>
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <regex>
 
 // Debian's assimp-testmodels files: third-party writers, ASCII and binary, with and without
 // colours. These tests fail when the package is missing; scripts/install-deps.sh installs it.
 
 using MeshLib::Mesh;
 using MeshLibTest::AssimpModels;
+using MeshLibTest::LogCapture;
 using MeshLibTest::ReadBytes;
 namespace fs = std::filesystem;
 
@@ -76,7 +82,7 @@ TEST(RealModelFilesTest, PlyFilesHoldTheRowsTheirHeadersDeclare)
     const Row rows[] = {
         // Faces that repeat a welded vertex or a directed edge are refused by the mesh.
         {"PLY/Wuson.ply", {11184, 3732}, 3672, false},
-        {"PLY/cube.ply", {8, 6}, 0, false}, // its corner list is "vertex_index"
+        {"PLY/cube.ply", {8, 6}, 6, false}, // its corner list is "vertex_index"
         {"PLY/cube_binary.ply", {8, 12}, 12, false},
         {"PLY/cube_uv.ply", {24, 6}, 6, false},
         {"PLY/float-color.ply", {3, 1}, 1, true},
@@ -202,11 +208,13 @@ TEST(RealModelFilesTest, ObjFilesHoldTheirVerticesAndFaces)
         {"OBJ/WusonOBJ.obj", 2117, 3732, false, 3672},
         {"OBJ/box.obj", 8, 6, false, 6},
         // Its first face names its corners many times over.
-        {"OBJ/box_longline.obj", 8, 6, false, 5},
+        // Its first face runs round one quad many times and is split at the first return; that
+        // quad faces the wrong way and takes directed edges that four sound faces need.
+        {"OBJ/box_longline.obj", 8, 6, false, 2},
         {"OBJ/box_mat_with_spaces.obj", 8, 6, false, 6},
         {"OBJ/box_without_lineending.obj", 8, 6, false, 6},
-        // Its one face repeats two corners at its end.
-        {"OBJ/concave_polygon.obj", 64, 1, false, 0},
+        // Its one face repeats two corners at its end: split there into two polygons.
+        {"OBJ/concave_polygon.obj", 64, 1, false, 2},
         {"OBJ/cube_usemtl.obj", 8, 12, false, 12},
         {"OBJ/cube_with_vertexcolors.obj", 8, 12, true, 12},
         {"OBJ/cube_with_vertexcolors_uni.obj", 8, 12, true, 12},
@@ -241,7 +249,7 @@ TEST(RealModelFilesTest, InvalidSamplesAreRefusedOrKeepOnlyWhatIsSound)
         std::size_t polygons;
     };
     const Row rows[] = {
-        {"invalid/empty.obj", true, 0},
+        {"invalid/empty.obj", false, 0},
         {"invalid/empty.ply", false, 0},
         {"invalid/malformed.obj", false, 0},
         // An empty face line, refused by the mesh, and five sound faces.
@@ -253,5 +261,119 @@ TEST(RealModelFilesTest, InvalidSamplesAreRefusedOrKeepOnlyWhatIsSound)
         Mesh mesh;
         EXPECT_EQ(MeshLib::LoadMesh(&mesh, folder / row.file), row.loaded);
         EXPECT_EQ(mesh.GetPolygonCount(), row.polygons);
+    }
+}
+
+namespace {
+
+// Six times the signed volume enclosed by the mesh's polygons, each fanned from its first corner.
+double SignedVolume6(const Mesh& mesh)
+{
+    double sum = 0.0;
+    for (const MeshLib::Polygon* polygon : mesh.GetPolygonList()) {
+        const glm::dvec3& a = polygon->GetVertex(0)->GetPosition();
+        for (unsigned k = 1; k + 1 < polygon->GetVertexCount(); ++k) {
+            const glm::dvec3& b = polygon->GetVertex(k)->GetPosition();
+            const glm::dvec3& c = polygon->GetVertex(k + 1)->GetPosition();
+            sum += glm::dot(a, glm::cross(b, c));
+        }
+    }
+    return sum;
+}
+
+// Runs a Debian tool and gives its standard output; fails the calling test when it is missing.
+std::string RunTool(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    EXPECT_TRUE(process.waitForFinished(60000)) << program.toStdString() << " is missing: run scripts/install-deps.sh";
+    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    return process.readAllStandardOutput().toStdString();
+}
+
+double ReportNumber(const std::string& report, const char* label)
+{
+    std::smatch match;
+    if (!std::regex_search(report, match, std::regex(std::string(label) + R"(\s*:\s*(-?[0-9.]+))")))
+        return -1.0;
+    return std::stod(match[1]);
+}
+
+} // namespace
+
+TEST(RealModelFilesTest, OpenScadExamplesLoadInEveryFormatWithAdmeshsFacetsAndVolume)
+{
+    // Examples of Debian's openscad package, rendered to binary STL with $fn=8 to keep them small.
+    ZelkTest::TempDir dir;
+    for (const char* name : {"CSG", "CSG-modules"}) {
+        SCOPED_TRACE(name);
+        const QString stl = ZelkTest::DataFile(QStringLiteral("openscad/%1.stl").arg(QLatin1String(name)));
+        const std::string report = RunTool(QStringLiteral("admesh"), {stl});
+        const double facets = ReportNumber(report, "Number of facets");
+        const double volume = ReportNumber(report, "Volume");
+        ASSERT_GT(facets, 100.0) << report;
+        ASSERT_GT(volume, 100.0) << report;
+        // Other writers' PLY ("vertex_index", one vertex per corner) and OBJ.
+        const QString ply = dir.FilePath(QStringLiteral("%1.ply").arg(QLatin1String(name)));
+        const QString obj = dir.FilePath(QStringLiteral("%1.obj").arg(QLatin1String(name)));
+        RunTool(QStringLiteral("assimp"), {QStringLiteral("export"), stl, ply});
+        RunTool(QStringLiteral("assimp"), {QStringLiteral("export"), stl, obj});
+        ASSERT_NE(ReadBytes(ply.toStdString()).find("property list uchar int vertex_index\n"), std::string::npos);
+        // STL and PLY are read mirrored in X, which turns the sign of the volume; OBJ is not.
+        const std::vector<std::pair<QString, double>> files = {{stl, -1.0}, {ply, -1.0}, {obj, 1.0}};
+        for (const auto& [file, sign] : files) {
+            SCOPED_TRACE(file.toStdString());
+            Mesh mesh;
+            ASSERT_TRUE(MeshLib::LoadMesh(&mesh, file.toStdString()));
+            EXPECT_EQ(double(mesh.GetPolygonCount()), facets);
+            EXPECT_NEAR(SignedVolume6(mesh) / 6.0, sign * volume, 1e-4 * volume);
+        }
+    }
+}
+
+TEST(RealModelFilesTest, TestModelsLoadWithAssimpsFaceCountsOrSayWhatWasDropped)
+{
+    struct Row {
+        const char* file;
+        std::size_t assimpFaces; // "assimp info FILE -r"
+        std::size_t polygons;
+        const char* warning; // why the counts differ; empty when they do not
+    };
+    const Row rows[] = {
+        {"STL/Spider_ascii.stl", 1368, 1306, "62 of 1368 polygons dropped"},
+        {"STL/Spider_binary.stl", 1368, 1306, "62 of 1368 polygons dropped"},
+        {"STL/Wuson.stl", 3732, 3672, "60 of 3732 polygons dropped"},
+        {"STL/sphereWithHole.stl", 285, 285, ""},
+        {"STL/triangle.stl", 1, 1, ""},
+        {"STL/triangle_with_empty_solid.stl", 1, 1, ""},
+        {"STL/triangle_with_two_solids.stl", 2, 2, ""},
+        {"PLY/Wuson.ply", 3732, 3672, "60 of 3732 polygons dropped"},
+        {"PLY/cube.ply", 6, 6, ""},
+        {"PLY/cube_binary.ply", 12, 12, ""},
+        {"PLY/cube_uv.ply", 6, 6, ""},
+        {"PLY/float-color.ply", 1, 1, ""},
+        {"OBJ/WusonOBJ.obj", 3732, 3672, "60 of 3732 polygons dropped"},
+        {"OBJ/box.obj", 6, 6, ""},
+        {"OBJ/box_longline.obj", 6, 2, "4 of 6 polygons dropped"},
+        {"OBJ/concave_polygon.obj", 1, 2, "1 polygons that visit a corner twice were split"},
+        {"OBJ/cube_usemtl.obj", 12, 12, ""},
+        {"OBJ/empty_mat.obj", 256, 256, ""},
+        {"OBJ/regr01.obj", 2710, 2612, "98 of 2710 polygons dropped"},
+        {"OBJ/spider.obj", 1368, 1306, "62 of 1368 polygons dropped"},
+        // assimp counts point and line primitives as faces; the mesh keeps polygons only.
+        {"OBJ/testmixed.obj", 48, 6, ""},
+    };
+    const fs::path folder = AssimpModels();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.file);
+        LogCapture log(3);
+        Mesh mesh;
+        ASSERT_TRUE(MeshLib::LoadMesh(&mesh, folder / row.file));
+        EXPECT_EQ(mesh.GetPolygonCount(), row.polygons);
+        if (*row.warning) {
+            EXPECT_TRUE(log.Contains(row.warning)) << (log.Lines().empty() ? "no log line" : log.Lines().back());
+        } else {
+            EXPECT_FALSE(log.Contains("dropped"));
+        }
     }
 }

@@ -186,6 +186,12 @@ void Mesh::Clear()
     m_vertexPool.Release();
 }
 
+void Mesh::Reserve(std::size_t vertices, std::size_t polygons)
+{
+    m_vertices.reserve(vertices);
+    m_polygons.reserve(polygons);
+}
+
 std::size_t Mesh::RemoveNotOriginal()
 {
     std::size_t removed = 0;

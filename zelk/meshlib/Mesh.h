@@ -61,6 +61,9 @@ public:
     // Removes the vertex with every polygon that uses it.
     bool RemoveVertex(Vertex* vertex);
     void Clear();
+    // Makes room for this many elements in all, so that a reader that knows its counts fills
+    // the mesh without regrowing.
+    void Reserve(std::size_t vertices, std::size_t polygons);
     // Removes the vertices whose original flag is clear, with their polygons; returns how many.
     std::size_t RemoveNotOriginal();
     // Adds this mesh's polygons to the target, welding corners by the target's tolerance.

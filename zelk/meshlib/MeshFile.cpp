@@ -7,6 +7,7 @@
 #include "zelk/meshlib/MeshBinaryFile.h"
 #include "zelk/meshlib/ObjFile.h"
 #include "zelk/meshlib/PLYFormat.h"
+#include "zelk/meshlib/PolygonAdder.h"
 #include "zelk/meshlib/StlFile.h"
 #include "zelk/meshlib/Triangulate.h"
 
@@ -28,7 +29,7 @@ std::string LowerExtension(const std::filesystem::path& path)
 }
 
 // Adds one facet's corners; the warnings name the corners as read, before any mirroring.
-void AddStlFacet(Mesh* mesh, const float* corners, bool mirror)
+void AddStlFacet(Mesh* mesh, PolygonAdder& adder, const float* corners, bool mirror)
 {
     const double sign = mirror ? -1.0 : 1.0;
     Vertex* v[3];
@@ -38,24 +39,28 @@ void AddStlFacet(Mesh* mesh, const float* corners, bool mirror)
         LogWarning("Merged vertices found for triangle");
         for (int c = 0; c < 3; ++c)
             LogWarning(" ", corners[3 * c], corners[3 * c + 1], corners[3 * c + 2]);
+        adder.CountMergedFacet();
         return;
     }
     for (Vertex* vertex : v)
         vertex->SetOriginal(true);
-    if (Polygon* polygon = mesh->AddPolygon({v[0], v[1], v[2]}, false))
+    for (Polygon* polygon : adder.Add({v[0], v[1], v[2]}, false))
         polygon->SetOriginal(true);
 }
 
-bool ReadStlFile(const std::filesystem::path& path, StlData& stl, const char* caller)
+bool ParseStlBytes(const char* data, std::size_t size, const std::string& name, StlData& stl, const char* caller)
 {
-    std::string bytes;
-    if (!ReadFileBytes(path, bytes))
-        return false;
     std::string error;
-    if (!ParseStl(bytes.data(), bytes.size(), stl, &error)) {
-        MESHLIB_LOG_ERROR(caller, error);
+    if (!ParseStl(data, size, stl, &error)) {
+        MESHLIB_LOG_ERROR(caller, name, error);
         return false;
     }
+    if (stl.GetFacetCount() == 0) {
+        MESHLIB_LOG_ERROR(caller, name, "the file holds no facets");
+        return false;
+    }
+    if (stl.trailingBytes > 0)
+        LogWarning(caller, name, "bytes after the last facet ignored:", stl.trailingBytes);
     return true;
 }
 
@@ -105,22 +110,42 @@ bool SaveMesh(const Mesh* mesh, const std::filesystem::path& path)
 
 bool LoadSTL(Mesh* mesh, const std::wstring& fileName)
 {
-    StlData stl;
-    if (!ReadStlFile(std::filesystem::path(fileName), stl, "MeshLib::LoadSTL -"))
+    const std::filesystem::path path(fileName);
+    std::string bytes;
+    if (!ReadFileBytes(path, bytes))
         return false;
+    return LoadSTLBytes(mesh, bytes.data(), bytes.size(), path.string());
+}
+
+bool LoadSTLBytes(Mesh* mesh, const char* data, std::size_t size, const std::string& name)
+{
+    StlData stl;
+    if (!ParseStlBytes(data, size, name, stl, "MeshLib::LoadSTL -"))
+        return false;
+    mesh->Reserve(mesh->GetVertexCount() + stl.GetFacetCount() / 2 + 3, mesh->GetPolygonCount() + stl.GetFacetCount());
+    PolygonAdder adder(mesh, "MeshLib::LoadSTL", name);
     for (std::size_t i = 0; i < stl.GetFacetCount(); ++i)
-        AddStlFacet(mesh, stl.corners.data() + 9 * i, true);
-    return true;
+        AddStlFacet(mesh, adder, stl.corners.data() + 9 * i, true);
+    return adder.Finish();
 }
 
 bool LoadSTLSplit(Mesh* first, Mesh* second, const std::filesystem::path& path)
 {
-    StlData stl;
-    if (!ReadStlFile(path, stl, "MeshLib::LoadSTLSplit -"))
+    std::string bytes;
+    if (!ReadFileBytes(path, bytes))
         return false;
-    for (std::size_t i = 0; i < stl.GetFacetCount(); ++i)
-        AddStlFacet(stl.attributes[i] == 0 ? first : second, stl.corners.data() + 9 * i, false);
-    return true;
+    StlData stl;
+    if (!ParseStlBytes(bytes.data(), bytes.size(), path.string(), stl, "MeshLib::LoadSTLSplit -"))
+        return false;
+    PolygonAdder firstAdder(first, "MeshLib::LoadSTLSplit", path.string() + " (attribute 0)");
+    PolygonAdder secondAdder(second, "MeshLib::LoadSTLSplit", path.string() + " (other attributes)");
+    for (std::size_t i = 0; i < stl.GetFacetCount(); ++i) {
+        const bool toFirst = stl.attributes[i] == 0;
+        AddStlFacet(toFirst ? first : second, toFirst ? firstAdder : secondAdder, stl.corners.data() + 9 * i, false);
+    }
+    firstAdder.Finish();
+    secondAdder.Finish();
+    return firstAdder.GetAdded() + secondAdder.GetAdded() > 0;
 }
 
 bool SaveSTL(const Mesh* mesh, const std::filesystem::path& path)
@@ -157,12 +182,19 @@ bool LoadOBJ(Mesh* mesh, const std::filesystem::path& path)
     std::string bytes;
     if (!ReadFileBytes(path, bytes))
         return false;
+    return LoadOBJBytes(mesh, bytes.data(), bytes.size(), path.string());
+}
+
+bool LoadOBJBytes(Mesh* mesh, const char* data, std::size_t size, const std::string& name)
+{
     ObjData obj;
     std::string error;
-    if (!ParseObj(bytes.data(), bytes.size(), obj, &error)) {
-        MESHLIB_LOG_ERROR("MeshLib::LoadOBJ -", error);
+    if (!ParseObj(data, size, obj, &error)) {
+        MESHLIB_LOG_ERROR("MeshLib::LoadOBJ -", name, error);
         return false;
     }
+    mesh->Reserve(mesh->GetVertexCount() + obj.GetVertexCount(), mesh->GetPolygonCount() + obj.GetFaceCount());
+    PolygonAdder adder(mesh, "MeshLib::LoadOBJ", name);
     std::vector<Vertex*> vertices;
     vertices.reserve(obj.GetVertexCount());
     for (std::size_t i = 0; i < obj.GetVertexCount(); ++i)
@@ -174,9 +206,9 @@ bool LoadOBJ(Mesh* mesh, const std::filesystem::path& path)
         for (std::uint32_t k = 0; k < size; ++k)
             corners.push_back(vertices[obj.faceIndices[next + k]]);
         next += size;
-        mesh->AddPolygon(corners, false);
+        adder.Add(corners, false);
     }
-    return true;
+    return adder.Finish();
 }
 
 bool SaveOBJ(const Mesh* mesh, const std::filesystem::path& path)
@@ -213,12 +245,19 @@ bool LoadMESH(Mesh* mesh, const std::filesystem::path& path)
     std::string bytes;
     if (!ReadFileBytes(path, bytes))
         return false;
+    return LoadMESHBytes(mesh, bytes.data(), bytes.size(), path.string());
+}
+
+bool LoadMESHBytes(Mesh* mesh, const char* bytes, std::size_t size, const std::string& name)
+{
     MeshBinaryData data;
     std::string error;
-    if (!ParseMeshBinary(bytes.data(), bytes.size(), data, &error)) {
-        MESHLIB_LOG_ERROR("MeshLib::LoadMESH -", error);
+    if (!ParseMeshBinary(bytes, size, data, &error)) {
+        MESHLIB_LOG_ERROR("MeshLib::LoadMESH -", name, error);
         return false;
     }
+    mesh->Reserve(mesh->GetVertexCount() + data.vertices.size(), mesh->GetPolygonCount() + data.polygons.size());
+    PolygonAdder adder(mesh, "MeshLib::LoadMESH", name);
     std::vector<Vertex*> table;
     table.reserve(data.vertices.size());
     for (const MeshBinaryData::VertexRecord& record : data.vertices) {
@@ -234,15 +273,14 @@ bool LoadMESH(Mesh* mesh, const std::filesystem::path& path)
         corners.clear();
         for (std::uint32_t i = 0; i < record.indexCount; ++i)
             corners.push_back(table[data.indices[record.firstIndex + i]]);
-        Polygon* polygon = mesh->AddPolygon(corners, false);
-        if (!polygon)
-            continue;
-        polygon->SetFlat(record.flat != 0);
-        polygon->SetSelected(record.selected != 0);
-        polygon->SetColor(Color{record.color[0], record.color[1], record.color[2], record.color[3]});
-        polygon->SetOriginal(true);
+        for (Polygon* polygon : adder.Add(corners, false)) {
+            polygon->SetFlat(record.flat != 0);
+            polygon->SetSelected(record.selected != 0);
+            polygon->SetColor(Color{record.color[0], record.color[1], record.color[2], record.color[3]});
+            polygon->SetOriginal(true);
+        }
     }
-    return true;
+    return adder.Finish();
 }
 
 bool SaveMESH(const Mesh* mesh, const std::filesystem::path& path)

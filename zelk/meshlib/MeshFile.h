@@ -21,6 +21,8 @@ bool SaveMesh(const Mesh* mesh, const std::filesystem::path& path);
 // Binary (or ASCII) STL; every corner is mirrored in X (x becomes -x), and SaveSTL mirrors back,
 // so that a mesh written and read again comes back unchanged. Readers add to the mesh and mark
 // what they add native; a file that does not parse adds nothing and gives false.
+// A file without facets, or whose facets all merge, gives false; dropped facets and bytes after
+// the last record are reported at warning level.
 bool LoadSTL(Mesh* mesh, const std::wstring& fileName);
 // Not mirrored; facets with attribute 0 go to the first mesh, the others to the second.
 bool LoadSTLSplit(Mesh* first, Mesh* second, const std::filesystem::path& path);
@@ -31,6 +33,11 @@ bool LoadOBJ(Mesh* mesh, const std::filesystem::path& path);
 bool SaveOBJ(const Mesh* mesh, const std::filesystem::path& path);
 
 bool LoadMESH(Mesh* mesh, const std::filesystem::path& path);
+
+// The readers above on bytes already in memory; name only labels the log lines.
+bool LoadSTLBytes(Mesh* mesh, const char* data, std::size_t size, const std::string& name);
+bool LoadOBJBytes(Mesh* mesh, const char* data, std::size_t size, const std::string& name);
+bool LoadMESHBytes(Mesh* mesh, const char* data, std::size_t size, const std::string& name);
 bool SaveMESH(const Mesh* mesh, const std::filesystem::path& path);
 
 // The next whitespace-delimited token; empty when none can be read.

@@ -15,10 +15,37 @@ bool Fail(std::string* error, const char* reason, std::size_t line)
     return false;
 }
 
+bool Fail(std::string* error, const char* reason)
+{
+    if (error)
+        *error = reason;
+    return false;
+}
+
+// UTF-16 text (with or without its byte-order mark) has a zero byte beside every ASCII
+// character; read as bytes it would give no command at all.
+bool LooksLikeUtf16(const char* data, std::size_t size)
+{
+    if (size >= 2 && ((data[0] == '\xFF' && data[1] == '\xFE') || (data[0] == '\xFE' && data[1] == '\xFF')))
+        return true;
+    const std::size_t probe = size < 4096 ? size : 4096;
+    for (std::size_t i = 0; i < probe; ++i) {
+        if (data[i] == '\0')
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 bool ParseObj(const char* data, std::size_t size, ObjData& obj, std::string* error)
 {
+    if (LooksLikeUtf16(data, size))
+        return Fail(error, "text is UTF-16 or holds zero bytes; OBJ files are read as ASCII or UTF-8");
+    if (size >= 3 && data[0] == '\xEF' && data[1] == '\xBB' && data[2] == '\xBF') {
+        data += 3;
+        size -= 3;
+    }
     ObjData result;
     TextScanner scanner(data, size);
     std::size_t lineNumber = 0;
@@ -75,6 +102,8 @@ bool ParseObj(const char* data, std::size_t size, ObjData& obj, std::string* err
         }
         scanner.SkipOneLine();
     }
+    if (result.positions.empty() && result.faceSizes.empty())
+        return Fail(error, "no vertices and no faces");
     if (coloredVertices > 0)
         result.colors.resize(result.GetVertexCount() * 3, 1.0f);
     obj = std::move(result);

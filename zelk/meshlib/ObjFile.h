@@ -22,8 +22,9 @@ struct ObjData {
 
 // Face corners may be 1-based or negative (counted back from the last vertex read); the vertex
 // part of "v/vt/vn" is used. False, with a short reason and the line number in error, for a
-// number that does not parse or a corner outside the vertices read so far; the data is only
-// filled on success.
+// number that does not parse, a corner outside the vertices read so far, UTF-16 text or a file
+// without vertices and faces; the data is only filled on success. A UTF-8 byte-order mark is
+// skipped.
 bool ParseObj(const char* data, std::size_t size, ObjData& obj, std::string* error = nullptr);
 
 } // namespace MeshLib

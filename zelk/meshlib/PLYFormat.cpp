@@ -6,10 +6,12 @@
 #include "zelk/meshlib/Mesh.h"
 #include "zelk/meshlib/MeshFile.h"
 #include "zelk/meshlib/PLYFile.h"
+#include "zelk/meshlib/PolygonAdder.h"
 
 #include <glm/vec2.hpp>
 
 #include <cmath>
+#include <string_view>
 #include <ostream>
 
 namespace MeshLib {
@@ -54,6 +56,12 @@ bool LoadPLY(Mesh* mesh, const std::filesystem::path& path)
         MESHLIB_LOG_ERROR("Could not read PLY header");
         return false;
     }
+    return LoadPLYBytes(mesh, bytes.data(), bytes.size(), path.string());
+}
+
+bool LoadPLYBytes(Mesh* mesh, const char* data, std::size_t size, const std::string& name)
+{
+    const std::string_view bytes(data, size);
     PLYData ply;
     std::size_t bodyOffset = 0;
     std::string error;
@@ -76,7 +84,20 @@ bool LoadPLY(Mesh* mesh, const std::filesystem::path& path)
     const std::size_t vertexRows = vertexElement.rowStarts.empty() ? 0 : vertexElement.rowStarts.size() - 1;
     const PLYElement* faceElement = ply.elements.size() > 1 ? &ply.elements[1] : nullptr;
     const std::size_t faceRows = faceElement && !faceElement->rowStarts.empty() ? faceElement->rowStarts.size() - 1 : 0;
-    const int cornerProperty = faceElement ? faceElement->FindProperty("vertex_indices") : -1;
+    // Most converters name the corner list "vertex_index".
+    int cornerProperty = faceElement ? faceElement->FindProperty("vertex_indices") : -1;
+    if (faceElement && cornerProperty < 0)
+        cornerProperty = faceElement->FindProperty("vertex_index");
+    if (cornerProperty >= 0 && !faceElement->properties[std::size_t(cornerProperty)].IsList())
+        cornerProperty = -1;
+    if (faceRows > 0 && cornerProperty < 0) {
+        std::string names;
+        for (const PLYProperty& property : faceElement->properties)
+            names += (names.empty() ? "" : ", ") + property.name;
+        MESHLIB_LOG_ERROR("Could not read PLY content", name, "element", faceElement->name,
+                          "has no corner list \"vertex_indices\" or \"vertex_index\"; its properties:", names);
+        return false;
+    }
     const int texcoordProperty = faceElement ? faceElement->FindProperty("texcoord") : -1;
 
     // Every corner is checked before the mesh is touched, so a bad file adds nothing.
@@ -96,6 +117,8 @@ bool LoadPLY(Mesh* mesh, const std::filesystem::path& path)
     for (std::size_t p = 0; p < components.size(); ++p)
         components[p] = ComponentOf(vertexElement.properties[p].name);
 
+    mesh->Reserve(mesh->GetVertexCount() + vertexRows, mesh->GetPolygonCount() + faceRows);
+    PolygonAdder adder(mesh, "MeshLib::LoadPLY", name);
     std::vector<Vertex*> vertices;
     vertices.reserve(vertexRows);
     for (std::size_t row = 0; row < vertexRows; ++row) {
@@ -122,7 +145,8 @@ bool LoadPLY(Mesh* mesh, const std::filesystem::path& path)
         }
         if (!alphaSeen)
             color[3] = 1.0f;
-        Vertex* vertex = mesh->AddVertex(position[0], position[1], position[2]);
+        // Mirrored in X like every mesh file the library reads and writes.
+        Vertex* vertex = mesh->AddVertex(-position[0], position[1], position[2]);
         const Color value{color[0], color[1], color[2], color[3]};
         vertex->SetColor(0, value);
         vertex->SetColor(1, value);
@@ -130,7 +154,7 @@ bool LoadPLY(Mesh* mesh, const std::filesystem::path& path)
     }
 
     if (cornerProperty < 0)
-        return true;
+        return adder.Finish();
     std::vector<Vertex*> corners;
     for (std::size_t row = 0; row < faceRows; ++row) {
         const PLYElement::Span indices = faceElement->GetValues(row, static_cast<std::size_t>(cornerProperty));
@@ -147,9 +171,9 @@ bool LoadPLY(Mesh* mesh, const std::filesystem::path& path)
                 vertex->SetTextureCoordinate(glm::vec2(0.0f, 0.0f));
             corners.push_back(vertex);
         }
-        mesh->AddPolygon(corners, false);
+        adder.Add(corners, false);
     }
-    return true;
+    return adder.Finish();
 }
 
 bool SavePLY(const Mesh* mesh, const std::filesystem::path& path)
@@ -184,9 +208,12 @@ bool SavePLY(const Mesh* mesh, const std::filesystem::path& path)
             if (!std::isfinite(n.x) || !std::isfinite(n.y) || !std::isfinite(n.z))
                 n = glm::dvec3(0.0);
             const Color& c = vertex->GetColor(1);
-            // Positions as the reader takes them: no mirroring, so a save and a load give the mesh back.
-            text += FormatGeneral(p.x, 6) + ' ' + FormatGeneral(p.y, 6) + ' ' + FormatGeneral(p.z, 6) + ' ' +
-                    FormatGeneral(n.x, 6) + ' ' + FormatGeneral(n.y, 6) + ' ' + FormatGeneral(n.z, 6) + ' ' +
+            // Mirrored back in X as SaveSTL does, so that a model read from either format and
+            // written to either keeps its handedness. The mirror turns the corner order's
+            // handedness, so the normal that agrees with the corners in the file is the mirrored
+            // normal reversed. Adding 0 turns -0 into 0.
+            text += FormatGeneral(-p.x + 0.0, 6) + ' ' + FormatGeneral(p.y, 6) + ' ' + FormatGeneral(p.z, 6) + ' ' +
+                    FormatGeneral(n.x + 0.0, 6) + ' ' + FormatGeneral(-n.y + 0.0, 6) + ' ' + FormatGeneral(-n.z + 0.0, 6) + ' ' +
                     std::to_string(ToByte(c.red)) + ' ' + std::to_string(ToByte(c.green)) + ' ' +
                     std::to_string(ToByte(c.blue)) + ' ' + std::to_string(ToByte(c.alpha)) + '\n';
             if (text.size() > 65536) {

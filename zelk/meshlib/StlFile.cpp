@@ -30,6 +30,19 @@ bool ReadNumbers(TextScanner& scanner, float* values, int count)
     return true;
 }
 
+bool EqualsNoCase(std::string_view word, const char* keyword)
+{
+    std::size_t i = 0;
+    for (; i < word.size() && keyword[i] != '\0'; ++i) {
+        char c = word[i];
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+        if (c != keyword[i])
+            return false;
+    }
+    return i == word.size() && keyword[i] == '\0';
+}
+
 } // namespace
 
 void StlData::Clear()
@@ -37,6 +50,7 @@ void StlData::Clear()
     normals.clear();
     corners.clear();
     attributes.clear();
+    trailingBytes = 0;
 }
 
 void StlData::Reserve(std::size_t facets)
@@ -55,15 +69,32 @@ void StlData::AddFacet(const float normal[3], const float facetCorners[9], std::
 
 bool ParseStl(const char* data, std::size_t size, StlData& stl, std::string* error)
 {
+    std::uint64_t needed = 0;
     if (size >= kHeaderSize + 4) {
         const std::uint64_t count = FileNumbers::LoadU32(data + kHeaderSize);
-        if (kHeaderSize + 4 + count * kRecordSize == size)
+        needed = kHeaderSize + 4 + count * kRecordSize;
+        if (needed == size)
             return ParseBinaryStl(data, size, stl, error);
     }
     TextScanner scanner(data, size);
-    if (scanner.NextWord() == "solid")
-        return ParseAsciiStl(data, size, stl, error);
-    return Fail(error, size < kHeaderSize + 4 ? "file too short" : "facet count does not match the file size");
+    // Binary headers often begin with "solid" too, so text that does not read as STL may still
+    // be a binary file with bytes after its records.
+    std::string textError;
+    StlData text;
+    const bool isText = EqualsNoCase(scanner.NextWord(), "solid") && ParseAsciiStl(data, size, text, &textError);
+    if (isText && text.GetFacetCount() > 0) {
+        stl = std::move(text);
+        return true;
+    }
+    if (size >= kHeaderSize + 4 && needed < size)
+        return ParseBinaryStl(data, size, stl, error);
+    if (isText) {
+        stl = std::move(text);
+        return true;
+    }
+    if (size < kHeaderSize + 4)
+        return Fail(error, textError.empty() ? "file too short" : textError.c_str());
+    return Fail(error, textError.empty() ? "file shorter than its facet count" : textError.c_str());
 }
 
 bool ParseBinaryStl(const char* data, std::size_t size, StlData& stl, std::string* error)
@@ -71,9 +102,11 @@ bool ParseBinaryStl(const char* data, std::size_t size, StlData& stl, std::strin
     if (size < kHeaderSize + 4)
         return Fail(error, "file too short");
     const std::uint64_t count = FileNumbers::LoadU32(data + kHeaderSize);
-    // The count is trusted only when the records fill the file exactly.
-    if (kHeaderSize + 4 + count * kRecordSize != size)
-        return Fail(error, "facet count does not match the file size");
+    // The count is trusted only as far as the file holds its records; writers often end the
+    // file with a newline or padding, which is ignored.
+    const std::uint64_t needed = kHeaderSize + 4 + count * kRecordSize;
+    if (needed > size)
+        return Fail(error, "file shorter than its facet count");
     StlData result;
     result.Reserve(static_cast<std::size_t>(count));
     const char* record = data + kHeaderSize + 4;
@@ -83,6 +116,7 @@ bool ParseBinaryStl(const char* data, std::size_t size, StlData& stl, std::strin
             values[k] = FileNumbers::LoadF32(record + 4 * k);
         result.AddFacet(values, values + 3, FileNumbers::LoadU16(record + 48));
     }
+    result.trailingBytes = static_cast<std::size_t>(size - needed);
     stl = std::move(result);
     return true;
 }
@@ -97,31 +131,31 @@ bool ParseAsciiStl(const char* data, std::size_t size, StlData& stl, std::string
         const std::string_view word = scanner.NextWord();
         if (word.empty())
             break;
-        if (word == "solid" && !inSolid) {
+        if (EqualsNoCase(word, "solid") && !inSolid) {
             inSolid = sawSolid = true;
             scanner.TakeLine(); // the solid's name
             continue;
         }
         if (!inSolid)
             return Fail(error, "text outside a solid");
-        if (word == "endsolid") {
+        if (EqualsNoCase(word, "endsolid")) {
             inSolid = false;
             scanner.TakeLine();
             continue;
         }
-        if (word != "facet")
+        if (!EqualsNoCase(word, "facet"))
             return Fail(error, "facet expected");
         float normal[3] = {0.0f, 0.0f, 0.0f};
         float corners[9];
-        if (scanner.NextWord() != "normal" || !ReadNumbers(scanner, normal, 3))
+        if (!EqualsNoCase(scanner.NextWord(), "normal") || !ReadNumbers(scanner, normal, 3))
             return Fail(error, "bad facet normal");
-        if (scanner.NextWord() != "outer" || scanner.NextWord() != "loop")
+        if (!EqualsNoCase(scanner.NextWord(), "outer") || !EqualsNoCase(scanner.NextWord(), "loop"))
             return Fail(error, "outer loop expected");
         for (int c = 0; c < 3; ++c) {
-            if (scanner.NextWord() != "vertex" || !ReadNumbers(scanner, corners + 3 * c, 3))
+            if (!EqualsNoCase(scanner.NextWord(), "vertex") || !ReadNumbers(scanner, corners + 3 * c, 3))
                 return Fail(error, "bad vertex");
         }
-        if (scanner.NextWord() != "endloop" || scanner.NextWord() != "endfacet")
+        if (!EqualsNoCase(scanner.NextWord(), "endloop") || !EqualsNoCase(scanner.NextWord(), "endfacet"))
             return Fail(error, "facet end expected");
         result.AddFacet(normal, corners, 0);
     }

@@ -13,6 +13,7 @@ struct StlData {
     std::vector<float> normals;            // three per facet
     std::vector<float> corners;            // nine per facet, corners in file order
     std::vector<std::uint16_t> attributes; // one per facet; 0 for ASCII files
+    std::size_t trailingBytes = 0;         // bytes after the last record of a binary file, ignored
 
     std::size_t GetFacetCount() const { return attributes.size(); }
     void Clear();
@@ -21,8 +22,9 @@ struct StlData {
 };
 
 // Binary when the size is exactly 84 bytes plus 50 per counted facet; otherwise ASCII when the
-// text starts with "solid". False, with a short reason in error, for anything else; the data
-// is only filled on success.
+// text starts with "solid" in any case and reads as such; otherwise binary when the file holds at
+// least the counted records (what follows them is ignored and counted in trailingBytes). False,
+// with a short reason in error, for anything else; the data is only filled on success.
 bool ParseStl(const char* data, std::size_t size, StlData& stl, std::string* error = nullptr);
 bool ParseBinaryStl(const char* data, std::size_t size, StlData& stl, std::string* error = nullptr);
 bool ParseAsciiStl(const char* data, std::size_t size, StlData& stl, std::string* error = nullptr);

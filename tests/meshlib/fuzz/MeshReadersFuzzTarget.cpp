@@ -1,10 +1,16 @@
 #include "meshlib/fuzz/MeshReadersFuzzTarget.h"
 
+#include "zelk/meshlib/Mesh.h"
 #include "zelk/meshlib/MeshBinaryFile.h"
+#include "zelk/meshlib/MeshFile.h"
 #include "zelk/meshlib/ObjFile.h"
 #include "zelk/meshlib/PLYFile.h"
+#include "zelk/meshlib/PLYFormat.h"
 #include "zelk/meshlib/StlFile.h"
 
+#include <algorithm>
+#include <set>
+#include <utility>
 #include <vector>
 
 namespace MeshLibTest {
@@ -16,6 +22,34 @@ const char* Chars(const std::uint8_t* data)
     return reinterpret_cast<const char*>(data);
 }
 
+// Loads the bytes into a mesh that already holds one vertex and checks the mesh's rules: a
+// failed load leaves it as it was; every polygon has three or more distinct corners of the mesh
+// and no directed edge is run twice.
+bool LoadsSoundMesh(bool (*load)(MeshLib::Mesh*, const char*, std::size_t, const std::string&),
+                    const std::uint8_t* data, std::size_t size)
+{
+    MeshLib::Mesh mesh;
+    mesh.AddVertex(1e30, 1e30, 1e30);
+    if (!load(&mesh, Chars(data), size, "fuzz"))
+        return mesh.GetVertexCount() == 1 && mesh.GetPolygonCount() == 0;
+    std::set<std::pair<const MeshLib::Vertex*, const MeshLib::Vertex*>> edges;
+    for (const MeshLib::Polygon* polygon : mesh.GetPolygonList()) {
+        const std::size_t n = polygon->GetVertexCount();
+        if (n < 3)
+            return false;
+        for (std::size_t i = 0; i < n; ++i) {
+            const MeshLib::Vertex* corner = polygon->GetVertex(unsigned(i));
+            if (!mesh.ContainsVertex(corner) || !edges.insert({corner, polygon->GetVertex(unsigned((i + 1) % n))}).second)
+                return false;
+            for (std::size_t j = 0; j < i; ++j) {
+                if (polygon->GetVertex(unsigned(j)) == corner)
+                    return false;
+            }
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 bool FuzzStlReader(const std::uint8_t* data, std::size_t size)
@@ -24,7 +58,7 @@ bool FuzzStlReader(const std::uint8_t* data, std::size_t size)
     if (!MeshLib::ParseStl(Chars(data), size, stl))
         return stl.GetFacetCount() == 0;
     const std::size_t n = stl.GetFacetCount();
-    return stl.normals.size() == 3 * n && stl.corners.size() == 9 * n;
+    return stl.normals.size() == 3 * n && stl.corners.size() == 9 * n && LoadsSoundMesh(MeshLib::LoadSTLBytes, data, size);
 }
 
 bool FuzzObjReader(const std::uint8_t* data, std::size_t size)
@@ -43,7 +77,7 @@ bool FuzzObjReader(const std::uint8_t* data, std::size_t size)
         if (index >= obj.GetVertexCount())
             return false;
     }
-    return true;
+    return LoadsSoundMesh(MeshLib::LoadOBJBytes, data, size);
 }
 
 bool FuzzPlyReader(const std::uint8_t* data, std::size_t size)
@@ -68,7 +102,7 @@ bool FuzzPlyReader(const std::uint8_t* data, std::size_t size)
         }
         (void)sum;
     }
-    return true;
+    return LoadsSoundMesh(MeshLib::LoadPLYBytes, data, size);
 }
 
 bool FuzzMeshBinaryReader(const std::uint8_t* data, std::size_t size)
@@ -84,7 +118,7 @@ bool FuzzMeshBinaryReader(const std::uint8_t* data, std::size_t size)
         if (index >= mesh.vertices.size())
             return false;
     }
-    return true;
+    return LoadsSoundMesh(MeshLib::LoadMESHBytes, data, size);
 }
 
 } // namespace MeshLibTest
