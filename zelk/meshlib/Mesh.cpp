@@ -190,6 +190,7 @@ void Mesh::Reserve(std::size_t vertices, std::size_t polygons)
 {
     m_vertices.reserve(vertices);
     m_polygons.reserve(polygons);
+    m_positionIndex.Reserve(vertices);
 }
 
 std::size_t Mesh::RemoveNotOriginal()
@@ -259,6 +260,7 @@ std::size_t Mesh::Append(const Mesh* source)
 void Mesh::Transform(const glm::dmat4& matrix)
 {
     m_positionIndex.Clear();
+    m_positionIndex.Reserve(m_vertices.size());
     for (Vertex* vertex : m_vertices) {
         const glm::dvec4 moved = matrix * glm::dvec4(vertex->m_position, 1.0);
         vertex->m_position = glm::dvec3(moved);
@@ -270,8 +272,10 @@ void Mesh::Transform(const glm::dmat4& matrix)
 
 void Mesh::SetTolerance(double tolerance)
 {
-    // Keys are exact positions, so a new tolerance only changes how far the searches reach.
+    // Entries keep exact positions, so a new tolerance only changes how far the searches reach;
+    // cells twice the tolerance keep a search to eight cells at most.
     m_tolerance = tolerance;
+    m_positionIndex.SetCellSize(2.0 * tolerance);
 }
 
 std::size_t Mesh::TriangulatePolygons()

@@ -5,146 +5,190 @@
 #include <glm/geometric.hpp>
 
 #include <cmath>
-#include <functional>
 #include <limits>
 
 namespace MeshLib {
 
-// A key prefix: only the first `depth` coordinates take part, and `after` places the probe behind
-// (true) or in front of (false) every entry that shares that prefix.
-struct PositionIndex::Probe {
-    glm::dvec3 position;
-    int depth;
-    bool after;
-};
-
 namespace {
 
-// Total order on doubles with every NaN equal and behind +infinity.
-inline bool LessValue(double a, double b)
+constexpr double kFirstCellSize = 0.0002;
+constexpr std::size_t kFirstBuckets = 64;
+
+// Far outside any model; keeps the conversion to an integer defined for huge and infinite values.
+constexpr double kCellLimit = 1.0e18;
+
+std::int64_t CellCoordinate(double value, double cellSize)
 {
-    if (std::isnan(a))
-        return false;
-    if (std::isnan(b))
-        return true;
-    return a < b;
+    const double scaled = std::floor(value / cellSize);
+    if (std::isnan(scaled))
+        return std::numeric_limits<std::int64_t>::min();
+    if (scaled <= -kCellLimit)
+        return -static_cast<std::int64_t>(kCellLimit);
+    if (scaled >= kCellLimit)
+        return static_cast<std::int64_t>(kCellLimit);
+    return static_cast<std::int64_t>(scaled);
 }
 
-// -1, 0 or +1 comparing the first `depth` coordinates.
-inline int ComparePrefix(const glm::dvec3& a, const glm::dvec3& b, int depth)
+std::uint64_t Mix(std::uint64_t h)
 {
-    for (int i = 0; i < depth; ++i) {
-        if (LessValue(a[i], b[i]))
-            return -1;
-        if (LessValue(b[i], a[i]))
-            return 1;
-    }
-    return 0;
-}
-
-inline bool IsBetterCandidate(double distance, const Vertex* vertex, double bestDistance, const Vertex* best)
-{
-    if (distance < bestDistance)
-        return true;
-    return distance == bestDistance && best && vertex->GetIndex() < best->GetIndex();
+    h ^= h >> 33;
+    h *= 0xff51afd7ed558ccdull;
+    h ^= h >> 33;
+    h *= 0xc4ceb9fe1a85ec53ull;
+    h ^= h >> 33;
+    return h;
 }
 
 } // namespace
 
-bool PositionIndex::Less::operator()(const Entry& a, const Entry& b) const
+PositionIndex::PositionIndex() : m_cellSize(kFirstCellSize)
 {
-    const int order = ComparePrefix(a.position, b.position, 3);
-    if (order != 0)
-        return order < 0;
-    return std::less<const Vertex*>()(a.vertex, b.vertex);
 }
 
-bool PositionIndex::Less::operator()(const Entry& a, const Probe& b) const
+void PositionIndex::SetCellSize(double cellSize)
 {
-    const int order = ComparePrefix(a.position, b.position, b.depth);
-    return order != 0 ? order < 0 : b.after;
+    if (!(cellSize > 0.0) || !std::isfinite(cellSize) || cellSize == m_cellSize)
+        return;
+    m_cellSize = cellSize;
+    if (m_size > 0)
+        Rehash(m_buckets.size());
 }
 
-bool PositionIndex::Less::operator()(const Probe& a, const Entry& b) const
+void PositionIndex::Reserve(std::size_t entries)
 {
-    const int order = ComparePrefix(a.position, b.position, a.depth);
-    return order != 0 ? order < 0 : !a.after;
+    m_entries.reserve(entries);
+    std::size_t buckets = m_buckets.empty() ? kFirstBuckets : m_buckets.size();
+    while (buckets < entries)
+        buckets *= 2;
+    if (buckets != m_buckets.size())
+        Rehash(buckets);
+}
+
+PositionIndex::Cell PositionIndex::CellOf(const glm::dvec3& position) const
+{
+    return Cell{CellCoordinate(position.x, m_cellSize), CellCoordinate(position.y, m_cellSize),
+                CellCoordinate(position.z, m_cellSize)};
+}
+
+std::size_t PositionIndex::BucketOf(const Cell& cell) const
+{
+    const std::uint64_t h = Mix(static_cast<std::uint64_t>(cell.x) * 0x9E3779B97F4A7C15ull ^
+                                static_cast<std::uint64_t>(cell.y) * 0xC2B2AE3D27D4EB4Full ^
+                                static_cast<std::uint64_t>(cell.z) * 0x165667B19E3779F9ull);
+    return static_cast<std::size_t>(h & (m_buckets.size() - 1));
+}
+
+void PositionIndex::Link(Handle handle)
+{
+    Entry& entry = m_entries[handle];
+    Handle& head = m_buckets[BucketOf(CellOf(entry.position))];
+    entry.next = head;
+    head = handle;
+}
+
+void PositionIndex::Rehash(std::size_t buckets)
+{
+    m_buckets.assign(buckets, kNone);
+    for (std::size_t i = 0; i < m_entries.size(); ++i) {
+        if (m_entries[i].vertex)
+            Link(static_cast<Handle>(i));
+    }
 }
 
 PositionIndex::Handle PositionIndex::Insert(const glm::dvec3& position, Vertex* vertex)
 {
-    return m_entries.insert(Entry{position, vertex}).first;
+    if (m_buckets.empty())
+        m_buckets.assign(kFirstBuckets, kNone);
+    else if (m_size >= m_buckets.size())
+        Rehash(m_buckets.size() * 2);
+    Handle handle = m_free;
+    if (handle != kNone) {
+        m_free = m_entries[handle].next;
+        m_entries[handle] = Entry{position, vertex, kNone};
+    } else {
+        handle = static_cast<Handle>(m_entries.size());
+        m_entries.push_back(Entry{position, vertex, kNone});
+    }
+    Link(handle);
+    ++m_size;
+    return handle;
 }
 
 void PositionIndex::Erase(Handle handle)
 {
-    if (handle != m_entries.end())
-        m_entries.erase(handle);
+    if (handle >= m_entries.size() || !m_entries[handle].vertex)
+        return;
+    Entry& entry = m_entries[handle];
+    Handle* link = &m_buckets[BucketOf(CellOf(entry.position))];
+    while (*link != kNone && *link != handle)
+        link = &m_entries[*link].next;
+    if (*link == handle)
+        *link = entry.next;
+    entry.vertex = nullptr;
+    entry.next = m_free;
+    m_free = handle;
+    --m_size;
 }
 
 void PositionIndex::Clear()
 {
-    m_entries.clear();
-}
-
-std::size_t PositionIndex::Size() const
-{
-    return m_entries.size();
-}
-
-PositionIndex::Handle PositionIndex::End() const
-{
-    return m_entries.end();
+    std::vector<Entry>().swap(m_entries);
+    std::vector<Handle>().swap(m_buckets);
+    m_free = kNone;
+    m_size = 0;
 }
 
 template <typename Visitor>
 void PositionIndex::VisitBox(const glm::dvec3& low, const glm::dvec3& high, Visitor&& visit) const
 {
-    auto it = m_entries.lower_bound(Probe{low, 1, true});
-    const auto end = m_entries.end();
-    while (it != end) {
-        const glm::dvec3& p = it->position;
-        if (!LessValue(p.x, high.x))
-            break;
-        if (!LessValue(low.y, p.y)) {
-            it = m_entries.lower_bound(Probe{glm::dvec3(p.x, low.y, 0.0), 2, true});
-            continue;
+    if (m_size == 0)
+        return;
+    const Cell from = CellOf(low);
+    const Cell to = CellOf(high);
+    // NaN corners or a box wider than the index is long: walking the entries is cheaper.
+    const double cells = (double(to.x) - double(from.x) + 1.0) * (double(to.y) - double(from.y) + 1.0) *
+                         (double(to.z) - double(from.z) + 1.0);
+    const bool nanCorner = from.x == std::numeric_limits<std::int64_t>::min() ||
+                           from.y == std::numeric_limits<std::int64_t>::min() ||
+                           from.z == std::numeric_limits<std::int64_t>::min() ||
+                           to.x == std::numeric_limits<std::int64_t>::min() ||
+                           to.y == std::numeric_limits<std::int64_t>::min() ||
+                           to.z == std::numeric_limits<std::int64_t>::min();
+    if (nanCorner || !(cells <= 8.0 + double(m_size))) {
+        for (const Entry& entry : m_entries) {
+            if (entry.vertex)
+                visit(entry);
         }
-        if (!LessValue(p.y, high.y)) {
-            it = m_entries.lower_bound(Probe{p, 1, true});
-            continue;
+        return;
+    }
+    for (std::int64_t x = from.x; x <= to.x; ++x) {
+        for (std::int64_t y = from.y; y <= to.y; ++y) {
+            for (std::int64_t z = from.z; z <= to.z; ++z) {
+                // A bucket may also hold entries of other cells; the visitor's own test sorts them out.
+                for (Handle h = m_buckets[BucketOf(Cell{x, y, z})]; h != kNone; h = m_entries[h].next)
+                    visit(m_entries[h]);
+            }
         }
-        if (!LessValue(low.z, p.z)) {
-            it = m_entries.lower_bound(Probe{glm::dvec3(p.x, p.y, low.z), 3, true});
-            continue;
-        }
-        if (!LessValue(p.z, high.z)) {
-            it = m_entries.lower_bound(Probe{p, 2, true});
-            continue;
-        }
-        visit(*it);
-        ++it;
     }
 }
 
 Vertex* PositionIndex::FindWithin(const glm::dvec3& position, double tolerance) const
 {
+    if (m_size == 0)
+        return nullptr;
     // Welding a triangle soup mostly meets positions that are already indexed exactly; identical
     // positions count as the same whatever the tolerance.
-    auto exact = m_entries.lower_bound(Probe{position, 3, false});
-    if (exact != m_entries.end() && exact->position == position) {
-        Vertex* lowest = exact->vertex;
-        for (++exact; exact != m_entries.end() && exact->position == position; ++exact) {
-            if (exact->vertex->GetIndex() < lowest->GetIndex())
-                lowest = exact->vertex;
-        }
-        return lowest;
+    Vertex* lowest = nullptr;
+    for (Handle h = m_buckets[BucketOf(CellOf(position))]; h != kNone; h = m_entries[h].next) {
+        const Entry& entry = m_entries[h];
+        if (entry.position == position && (!lowest || entry.vertex->GetIndex() < lowest->GetIndex()))
+            lowest = entry.vertex;
     }
-    if (!(tolerance > 0.0))
-        return nullptr;
-    // The box is searched a little wider so that rounding of position +- tolerance cannot hide a
-    // key; the exact test below decides.
-    const glm::dvec3 reach(2.0 * tolerance);
+    if (lowest || !(tolerance > 0.0))
+        return lowest;
+    // The box is a little wider than the tolerance so that rounding of position +- tolerance
+    // cannot hide an entry; the exact test below decides.
+    const glm::dvec3 reach(tolerance * (1.0 + 1e-6));
     Vertex* best = nullptr;
     double bestDistance = std::numeric_limits<double>::infinity();
     VisitBox(position - reach, position + reach, [&](const Entry& entry) {
@@ -152,7 +196,8 @@ Vertex* PositionIndex::FindWithin(const glm::dvec3& position, double tolerance) 
         if (!(std::abs(d.x) < tolerance && std::abs(d.y) < tolerance && std::abs(d.z) < tolerance))
             return;
         const double distance = d.x * d.x + d.y * d.y + d.z * d.z;
-        if (!best || IsBetterCandidate(distance, entry.vertex, bestDistance, best)) {
+        if (!best || distance < bestDistance ||
+            (distance == bestDistance && entry.vertex->GetIndex() < best->GetIndex())) {
             best = entry.vertex;
             bestDistance = distance;
         }
@@ -164,7 +209,7 @@ Vertex* PositionIndex::FindNearest(const glm::dvec3& position, double maxDistanc
 {
     if (!(maxDistance > 0.0))
         return nullptr;
-    const double reach = maxDistance * (1.0 + 1e-9);
+    const double reach = maxDistance * (1.0 + 1e-6);
     Vertex* best = nullptr;
     double bestDistance = maxDistance;
     VisitBox(position - glm::dvec3(reach), position + glm::dvec3(reach), [&](const Entry& entry) {

@@ -3,36 +3,35 @@
 #include <glm/vec3.hpp>
 
 #include <cstddef>
-#include <set>
+#include <cstdint>
+#include <vector>
 
 namespace MeshLib {
 
 class Vertex;
 
-// Finds vertices by position. Keys are the exact positions in lexicographic order (a strict weak
-// order, NaN sorting last), one entry per vertex; tolerances are applied by the searches, never by
-// the ordering, so the tree can never be inconsistent.
+// Finds vertices by position: a hash grid of cubic cells, one entry per vertex in one array and
+// one bucket head per hash slot, so a lookup costs a few bucket walks whatever the mesh's size.
+// Entries keep the exact positions; tolerances are applied by the searches, never by the
+// filing, so a vertex is always found where it was put.
 class PositionIndex {
 public:
-    struct Entry {
-        glm::dvec3 position;
-        Vertex* vertex;
-    };
-    struct Probe;
-    struct Less {
-        using is_transparent = void;
-        bool operator()(const Entry& a, const Entry& b) const;
-        bool operator()(const Entry& a, const Probe& b) const;
-        bool operator()(const Probe& a, const Entry& b) const;
-    };
-    using Container = std::set<Entry, Less>;
-    using Handle = Container::const_iterator;
+    using Handle = std::uint32_t;
+
+    PositionIndex();
+
+    // Searches are fastest when their reach is at most half the cell size; a new size re-files
+    // every entry. Ignored unless positive and finite.
+    void SetCellSize(double cellSize);
+    double GetCellSize() const { return m_cellSize; }
+    void Reserve(std::size_t entries);
 
     Handle Insert(const glm::dvec3& position, Vertex* vertex);
     void Erase(Handle handle);
     void Clear();
-    std::size_t Size() const;
-    Handle End() const;
+    std::size_t Size() const { return m_size; }
+    // The handle that names no entry.
+    Handle End() const { return kNone; }
 
     // The vertex nearest to the position among those whose every coordinate differs by strictly
     // less than the tolerance; the lowest index wins a tie. An identical position always matches,
@@ -42,12 +41,31 @@ public:
     Vertex* FindNearest(const glm::dvec3& position, double maxDistance) const;
 
 private:
-    // Visits every entry whose coordinates lie strictly inside (low, high), skipping whole runs of
-    // keys outside the box by searching the tree again.
+    static constexpr Handle kNone = 0xFFFFFFFFu;
+
+    struct Entry {
+        glm::dvec3 position;
+        Vertex* vertex; // null for a free entry
+        Handle next;    // next entry of the bucket, or of the free list
+    };
+    struct Cell {
+        std::int64_t x, y, z;
+    };
+
+    Cell CellOf(const glm::dvec3& position) const;
+    std::size_t BucketOf(const Cell& cell) const;
+    void Link(Handle handle);
+    void Rehash(std::size_t buckets);
+    // Visits every entry filed in a cell that the box [low, high] touches, or every entry when
+    // the box spans more cells than there are entries.
     template <typename Visitor>
     void VisitBox(const glm::dvec3& low, const glm::dvec3& high, Visitor&& visit) const;
 
-    Container m_entries;
+    double m_cellSize;
+    std::vector<Entry> m_entries;
+    std::vector<Handle> m_buckets; // a power of two in size
+    Handle m_free = kNone;
+    std::size_t m_size = 0;
 };
 
 } // namespace MeshLib
