@@ -106,6 +106,7 @@ TEST_F(CephalometryTracingTest, PlacingAPointAndAdvancingIsOneStep)
     RecordingScene scene;
     Cephalometry tracing = MakeTracing({ { 0, false }, { 0, false } });
     tracing.SetScene(&scene);
+    tracing.SetCurrentPointIndex(0);
     auto set = std::make_unique<Zelk::History::HistorySet>();
     tracing.SetPointPosition(0, Point(0, 4, 5), set.get(), true);
     tracing.NextPoint(set.get(), true);

@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -42,6 +43,20 @@ Math::Matrix Inverse(const Math::Matrix& m)
     Math::Matrix inverse = m;
     inverse.Invert();
     return inverse;
+}
+
+// Direction of v about a contour's pivot in degrees, as the turning ring shows it. The factor is
+// 3.1415 on purpose: the drawing converts back with the same one.
+float RingAngle(const Math::Point& v)
+{
+    Math::Vector u(v.x, v.y, v.z);
+    u.Normalize();
+    const double k = u.y;
+    double angle = k > 1.0 ? 0.0 : k < -1.0 ? 3.141592653589793 : std::acos(k);
+    angle = angle * 180.0 / 3.1415;
+    if (u.z >= -2.220446049250313e-16)
+        angle = 360.0 - angle;
+    return static_cast<float>(angle);
 }
 
 } // namespace
@@ -114,6 +129,32 @@ void Cephalometry::NextPoint(History::HistorySet* set, bool addHistory)
     }
 }
 
+void Cephalometry::PrevPoint(History::HistorySet* set, bool addHistory)
+{
+    if (addHistory)
+        RecordState(set);
+    const int count = static_cast<int>(m_points.size());
+    if (m_currentPointIndex > 0) {
+        // Derived points before are passed and stay placed; the first user point met is placed again.
+        int index = std::min(m_currentPointIndex, count) - 1;
+        for (; index >= 0; --index) {
+            CephalometryPoint& point = m_points[static_cast<std::size_t>(index)];
+            if (point.function > 0) {
+                point.placed = true;
+                continue;
+            }
+            point.placed = false;
+            break;
+        }
+        m_currentPointIndex = index;
+    }
+    if (m_scene) {
+        if (IsPointIndex(m_currentPointIndex))
+            m_scene->NotifyCephalometryChanged(true);
+        m_scene->NotifyModified();
+    }
+}
+
 void Cephalometry::SetCurrentPoint(int index, History::HistorySet* set, bool addHistory)
 {
     if (addHistory)
@@ -161,6 +202,7 @@ void Cephalometry::ResetPoints(History::HistorySet* set)
     }
     for (CephalometryLine& line : m_lines)
         line.shown = true;
+    m_highlight.task = -1;
     SetCurrentPoint(0, set, true);
 }
 
@@ -238,6 +280,41 @@ bool Cephalometry::MoveHelpLineEnd(const Math::Point& p, int index, int end, boo
     if (addHistory)
         RequestUpdate();
     return true;
+}
+
+void Cephalometry::SelectHelpLine(int index)
+{
+    if (index == m_currentHelpLine)
+        return;
+    RecordStep();
+    m_currentHelpLine = index;
+    RequestUpdate();
+}
+
+void Cephalometry::SetMoveAlongHelpLine(bool on)
+{
+    RecordStep();
+    m_moveAlongHelpLine = on;
+    RequestUpdate();
+}
+
+void Cephalometry::RemoveCurrentHelpLine()
+{
+    if (!IsHelpLineIndex(m_currentHelpLine))
+        return;
+    RecordStep();
+    m_helpLines.erase(m_helpLines.begin() + m_currentHelpLine);
+    m_currentHelpLine = 0;
+    RequestUpdate();
+}
+
+void Cephalometry::RenameCurrentHelpLine(const std::wstring& name)
+{
+    if (!IsHelpLineIndex(m_currentHelpLine))
+        return;
+    RecordStep();
+    m_helpLines[static_cast<std::size_t>(m_currentHelpLine)].name = name;
+    RequestUpdate();
 }
 
 void Cephalometry::AddContourPoint(const Math::GeometryObjectPoint& picked, bool newContour)
@@ -321,6 +398,97 @@ void Cephalometry::ExtendCurrentContour(const Math::Point& p, bool first)
 void Cephalometry::EndContourStroke()
 {
     RequestUpdate();
+}
+
+void Cephalometry::MoveCurrentContour(const Math::Vector& delta, bool addHistory)
+{
+    if (!HasCurrentContour())
+        return;
+    Math::Point move(delta.x, delta.y, delta.z);
+    if (m_moveAlongHelpLine && IsHelpLineIndex(m_currentHelpLine)) {
+        const CephalometryHelpLine& line = m_helpLines[static_cast<std::size_t>(m_currentHelpLine)];
+        if (line.endSet[0] && line.endSet[1]) {
+            // Only the share of the move along the help line; a line of no length leaves it whole.
+            const Math::Point d = line.ends[1] - line.ends[0];
+            const Math::Point n(0.0f, -d.z, d.y);
+            const double nn = double(n.y) * n.y + double(n.z) * n.z;
+            if (nn > 0.0)
+                move = move - n * static_cast<float>((double(move.y) * n.y + double(move.z) * n.z) / nn);
+        }
+    }
+    if (addHistory)
+        RecordStep();
+    CephalometryContour& contour = m_contours[static_cast<std::size_t>(m_currentContour)];
+    // The move in the contour's own axes: only the turn of its matrix matters.
+    Math::Matrix turn = contour.matrix;
+    turn[12] = turn[13] = turn[14] = 0.0;
+    turn.Invert();
+    const Math::Point local = (contour.point + move) * turn - contour.point * turn;
+    contour.matrix.Translate(local.x, local.y, local.z);
+    contour.point = contour.point + move;
+    if (addHistory && m_scene)
+        m_scene->NotifyComponentsChanged();
+    if (m_scene)
+        m_scene->NotifyRepaint();
+}
+
+void Cephalometry::MoveCurrentContourPivot(const Math::Vector& delta, bool addHistory)
+{
+    if (!HasCurrentContour())
+        return;
+    if (addHistory)
+        RecordStep();
+    CephalometryContour& contour = m_contours[static_cast<std::size_t>(m_currentContour)];
+    contour.point = contour.point + Math::Point(delta.x, delta.y, delta.z);
+    if (addHistory && m_scene)
+        m_scene->NotifyComponentsChanged();
+    if (m_scene)
+        m_scene->NotifyRepaint();
+}
+
+void Cephalometry::RotateCurrentContour(const Math::Point& picked, bool addHistory)
+{
+    if (!HasCurrentContour())
+        return;
+    if (addHistory)
+        RecordStep();
+    CephalometryContour& contour = m_contours[static_cast<std::size_t>(m_currentContour)];
+    if (addHistory) {
+        if (m_scene)
+            m_scene->NotifyComponentsChanged();
+        contour.rotationDragPoint = picked;
+        contour.rotationStartAngle = contour.rotationAngle = RingAngle(picked - contour.point);
+    } else {
+        const float from = RingAngle(contour.rotationDragPoint - contour.point);
+        const float to = RingAngle(picked - contour.point);
+        contour.rotationDragPoint = picked;
+        contour.rotationAngle = to;
+        Math::Matrix turn;
+        turn.Translate(contour.point.x, contour.point.y, contour.point.z);
+        turn.RotateX(-(to - from));
+        turn.Translate(-contour.point.x, -contour.point.y, -contour.point.z);
+        turn.Multiply(contour.matrix);
+        contour.matrix = turn;
+    }
+    if (m_scene)
+        m_scene->NotifyRepaint();
+}
+
+void Cephalometry::EndContourRotation()
+{
+    if (!HasCurrentContour())
+        return;
+    CephalometryContour& contour = m_contours[static_cast<std::size_t>(m_currentContour)];
+    contour.rotationStartAngle = 0.0f;
+    contour.rotationAngle = 0.0f;
+}
+
+bool Cephalometry::IsOnContourRing(const Math::Point& p) const
+{
+    if (!HasCurrentContour())
+        return false;
+    const CephalometryContour& contour = m_contours[static_cast<std::size_t>(m_currentContour)];
+    return std::abs(Math::Distance(p, contour.point) - contour.ringRadius) < 1.0f;
 }
 
 void Cephalometry::RemoveContourOrPointNear(const Math::Point& p, float limit, bool wholeContour)

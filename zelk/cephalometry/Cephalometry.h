@@ -5,26 +5,54 @@
 #include "zelk/cephalometry/CephalometryHelpLine.h"
 #include "zelk/cephalometry/CephalometryLine.h"
 #include "zelk/cephalometry/CephalometryPoint.h"
+#include "zelk/math/Matrix.h"
+#include "zelk/math/Vector.h"
 #include "zelk/utils/LifeToken.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
+
+class QByteArray;
 
 namespace Zelk::History {
 class HistorySet;
 }
-namespace Zelk::Math {
-class Matrix;
-}
-
 namespace Zelk::Cephalometry {
 
 class CephalometryScene;
 
+// A measure's value; empty when it is not available (a degenerate configuration, or a reference
+// that names nothing), which the tables show as "-" and sums leave out.
+using MeasureValue = std::optional<float>;
+
+// What a highlighted measure shows: its task, arguments and the points and lines it uses.
+struct CephalometryHighlight {
+    int task = -1;
+    int arguments[4] = { 0, 0, 0, 0 };
+    int row = -1;
+    float value = 0.0f;
+    bool angle = false;
+    int function = -1;
+    struct Element {
+        bool isPoint = true;
+        int id = 0;
+    };
+    std::vector<Element> elements;
+};
+
 // A cephalometric analysis traced on one picture: its definition's lists and the tracing state.
+// The picture lies in the plane x = 0; positions vary in y and z. References to points are IDs;
+// a function's references to lines and functions are list positions.
 class Cephalometry {
 public:
+    Cephalometry() = default;
+    // A copy with the same scene, records, help pictures, contours and help lines; the highlight
+    // and the comparison placement start fresh.
+    Cephalometry(const Cephalometry& other);
+    Cephalometry& operator=(const Cephalometry&) = delete;
+
     const std::wstring& GetName() const { return m_name; }
     void SetName(std::wstring name) { m_name = std::move(name); }
     int GetCurrentPointIndex() const { return m_currentPointIndex; }
@@ -47,11 +75,87 @@ public:
     const std::vector<std::string>& GetHelpPictures() const { return m_helpPictures; }
     const std::vector<CephalometryContour>& GetContours() const { return m_contours; }
     const std::vector<CephalometryHelpLine>& GetHelpLines() const { return m_helpLines; }
+    void AddPoint(CephalometryPoint point) { m_points.push_back(std::move(point)); }
+    void AddLine(CephalometryLine line) { m_lines.push_back(std::move(line)); }
+    void AddFunction(CephalometryFunction function) { m_functions.push_back(std::move(function)); }
+    // The record at a list position; null out of range.
+    const CephalometryPoint* GetPoint(int index) const;
+    const CephalometryLine* GetLine(int index) const;
+    const CephalometryFunction* GetFunction(int index) const;
+    // The first record with that ID; null when none has it. A point ID counts only when it is also
+    // a position in the list.
+    const CephalometryPoint* FindPointById(int id) const;
+    const CephalometryLine* FindLineById(int id) const;
+    // List position of the first point with that ID; 0 when there is none.
+    int IndexOfPointId(int id) const;
+    bool IsPointPlaced(int index) const;
+    bool AreAllPointsPlaced() const;
+    std::wstring GetCurrentHelpLineName() const;
+
+    // Editing of a loaded definition. A removed record is handed back; IDs are not renumbered.
+    // Swaps with a position out of range do nothing.
+    CephalometryPoint RemovePointAt(int index);
+    CephalometryLine RemoveLineAt(int index);
+    CephalometryFunction RemoveFunctionAt(int index);
+    void SwapPoints(int first, int second);
+    void SwapFunctions(int first, int second);
+
+    // Fills the definition lists from an XML definition file, replacing the old ones, with the four
+    // default help pictures. False, with a log line, when the file cannot be read or is not
+    // well-formed, or when a Point or Function element is invalid or the derived points or sums
+    // refer to themselves; invalid elements are still loaded.
+    bool LoadDefinition(const std::wstring& path);
+    // The same from the file's bytes; path only names the file in the log.
+    bool ReadDefinition(const QByteArray& xml, const std::wstring& path);
+
+    // Position of the point with that ID, derived kinds computed; (0, 0, 0) when the ID names no
+    // point or the derived position is not available.
+    Math::Point GetPointPosition(int id) const;
+    // The stored position of a traced point, else GetPointPosition.
+    Math::Point GetPointPositionById(int id) const;
+    // The same by list position.
+    Math::Point GetPointPositionAt(int index) const;
+    // Empty when the point or its derivation is not available.
+    std::optional<Math::Point> FindPointPosition(int id) const;
+    // Where the line at that list position runs, after its construction (perpendicular, parallel);
+    // false when the line or its points are not available.
+    bool GetLineEnds(int lineIndex, Math::Point& first, Math::Point& second) const;
+
+    // The value of a measure of that task with its arguments.
+    MeasureValue GetFunctionValue(int task, int first, int second, int third, int fourth, bool angle) const;
+    // The value of the function record at that list position.
+    MeasureValue GetFunctionValueAt(int index) const;
+    MeasureValue GetDistancePointPoint(int p1, int p2) const;
+    MeasureValue GetDistancePointLine(int p1, int line, bool isSigned) const;
+    MeasureValue GetDistanceLineLine(int line1, int line2) const;
+    MeasureValue GetAngleThreePoints(int p1, int vertex, int p3, bool angle) const;
+    MeasureValue GetAngleTwoLines(int line1, int line2, bool angle) const;
+    MeasureValue GetDistanceAlongLine(int p1, int p2, int line) const;
+    MeasureValue GetProportion(int p1, int p2, int p3, int p4) const;
+    MeasureValue GetSignedDistanceAlongLine(int line, int p1, int p2, int reference) const;
+    MeasureValue GetSignedAngleThreePoints(int p1, int vertex, int p3, bool angle) const;
+    MeasureValue GetLengthDifference(int p1, int p2, int p3, int p4) const;
+    MeasureValue GetSumOfFunctions(int f1, int f2, int f3, int f4) const;
+    static std::wstring GetFunctionUnit(int task);
+
+    CephalometryHighlight& GetHighlight() { return m_highlight; }
+    const CephalometryHighlight& GetHighlight() const { return m_highlight; }
+    // Everything shown again and no measure highlighted; the highlighted row stays.
+    void ClearHighlight();
+    // Placement of this analysis when drawn over another for comparison: the matrix, then the offset.
+    const Math::Matrix& GetComparisonMatrix() const { return m_comparisonMatrix; }
+    const Math::Vector& GetComparisonOffset() const { return m_comparisonOffset; }
+    void SetComparisonPlacement(const Math::Matrix& matrix, const Math::Vector& offset)
+    {
+        m_comparisonMatrix = matrix;
+        m_comparisonOffset = offset;
+    }
 
     // The scene that shows the picture; not owned, may be null.
     CephalometryScene* GetScene() const { return m_scene; }
     void SetScene(CephalometryScene* scene) { m_scene = scene; }
     int GetCurrentHelpLine() const { return m_currentHelpLine; }
+    bool IsMoveAlongHelpLine() const { return m_moveAlongHelpLine; }
     int GetCurrentContour() const { return m_currentContour; }
     void SetCurrentContour(int index) { m_currentContour = index; }
     bool HasCurrentContour() const { return IsContourIndex(m_currentContour); }
@@ -59,6 +163,8 @@ public:
 
     // Tracing steps. Without a set each call with addHistory is one undo step of its own.
     void NextPoint(History::HistorySet* set, bool addHistory);
+    // Back to the previous point the user places, which is to be placed again.
+    void PrevPoint(History::HistorySet* set, bool addHistory);
     void SetCurrentPoint(int index, History::HistorySet* set, bool addHistory);
     void SetPointPosition(int index, const Math::Point& position, History::HistorySet* set, bool addHistory);
     // Every point unplaced at the origin and shown, every line shown, the first point current; into
@@ -71,6 +177,11 @@ public:
     void AddHelpLinePoint(const Math::GeometryObjectPoint& picked);
     bool FindNearestHelpLine(const Math::Point& p, float limit, int& index, int& end) const;
     bool MoveHelpLineEnd(const Math::Point& p, int index, int end, bool addHistory);
+    // Each an undo step of its own.
+    void SelectHelpLine(int index);
+    void SetMoveAlongHelpLine(bool on);
+    void RemoveCurrentHelpLine();
+    void RenameCurrentHelpLine(const std::wstring& name);
 
     // Soft-tissue contours; points are kept in the contour's own frame (its matrix maps them to
     // the picture).
@@ -81,6 +192,14 @@ public:
     // records the undo step. Nothing without a current contour.
     void ExtendCurrentContour(const Math::Point& p, bool first);
     void EndContourStroke();
+    // The current contour moves by delta; along the current help line when that switch is on.
+    void MoveCurrentContour(const Math::Vector& delta, bool addHistory);
+    void MoveCurrentContourPivot(const Math::Vector& delta, bool addHistory);
+    // A turn of the current contour about its pivot, following picked; addHistory starts the drag.
+    void RotateCurrentContour(const Math::Point& picked, bool addHistory);
+    void EndContourRotation();
+    // On the ring about the current contour's pivot.
+    bool IsOnContourRing(const Math::Point& p) const;
     // The nearest contour point closer than limit goes, or its whole contour; one undo step.
     void RemoveContourOrPointNear(const Math::Point& p, float limit, bool wholeContour);
     // The picture position of a contour point; (0, 0, 0) out of range.
@@ -111,13 +230,16 @@ private:
     bool IsContourIndex(int index) const { return index >= 0 && index < static_cast<int>(m_contours.size()); }
     void RecordState(History::HistorySet* set);
     void RequestUpdate();
+    // Each undoable edit of a help line or contour is one step of its own.
+    void RecordStep() { RecordState(nullptr); }
+    bool IsHelpLineIndex(int index) const { return index >= 0 && index < static_cast<int>(m_helpLines.size()); }
 
     CephalometryScene* m_scene = nullptr;
     int m_currentHelpLine = 0;
     bool m_moveAlongHelpLine = false;
     int m_currentContour = -1;
     std::wstring m_name;
-    int m_currentPointIndex = 0;
+    int m_currentPointIndex = -1;
     bool m_useR = false;
     std::wstring m_diagnosis;
     std::vector<CephalometryPoint> m_points;
@@ -126,6 +248,9 @@ private:
     std::vector<std::string> m_helpPictures;
     std::vector<CephalometryContour> m_contours;
     std::vector<CephalometryHelpLine> m_helpLines;
+    CephalometryHighlight m_highlight;
+    Math::Matrix m_comparisonMatrix;
+    Math::Vector m_comparisonOffset;
     Utils::LifeToken m_lifeToken;
 };
 

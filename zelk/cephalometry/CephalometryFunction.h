@@ -12,7 +12,8 @@ struct CephalometryFunction {
     int task = 0;
     float expected = 0.0f;
     float deviation = 0.0f;
-    int arguments[4] = { 0, 0, 0, 0 };
+    // Point IDs, line or function list positions as the task reads them; -1 for none.
+    int arguments[4] = { -1, -1, -1, -1 };
     bool angle = false;
 };
 

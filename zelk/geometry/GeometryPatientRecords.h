@@ -32,6 +32,10 @@ struct Geometry::PatientRecords final : Notes::RegionNoteOwner, Cephalometry::Ce
     void NotifyRepaint() override { scene.NotifyRepaint(); }
     void NotifyModified() override { scene.NotifyModified(); }
     void NotifyCephalometryChanged(bool currentPoint) override { scene.NotifyCephalometryHelp(currentPoint); }
+    Math::Matrix GetObjectMatrix(int objectType) const override
+    {
+        return scene.GetGeometryObjectMatrix(objectType);
+    }
 
     Geometry& scene;
     RegionNoteMap regionNotes;
