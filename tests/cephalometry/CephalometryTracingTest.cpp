@@ -248,3 +248,222 @@ TEST_F(CephalometryTracingTest, ResetForgetsEveryPositionAsOneStep)
     EXPECT_EQ(tracing.GetPoints()[2].position, Point(0, 3, 4));
     EXPECT_EQ(tracing.GetCurrentPointIndex(), 3);
 }
+
+namespace {
+
+bool SamePoints(const std::vector<CephalometryPoint>& a, const std::vector<CephalometryPoint>& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i].position != b[i].position || a[i].placed != b[i].placed || a[i].shown != b[i].shown)
+            return false;
+    return true;
+}
+
+bool SameTracing(const Cephalometry::TracingState& a, const Cephalometry::TracingState& b)
+{
+    if (a.currentPoint != b.currentPoint || a.currentHelpLine != b.currentHelpLine
+        || a.moveAlongHelpLine != b.moveAlongHelpLine || a.currentContour != b.currentContour
+        || !SamePoints(a.points, b.points) || a.contours.size() != b.contours.size()
+        || a.helpLines.size() != b.helpLines.size())
+        return false;
+    for (std::size_t i = 0; i < a.contours.size(); ++i) {
+        const auto& x = a.contours[i];
+        const auto& y = b.contours[i];
+        if (x.matrix != y.matrix || x.point != y.point || x.points.size() != y.points.size())
+            return false;
+        for (std::size_t k = 0; k < x.points.size(); ++k)
+            if (x.points[k].position != y.points[k].position)
+                return false;
+    }
+    for (std::size_t i = 0; i < a.helpLines.size(); ++i) {
+        const auto& x = a.helpLines[i];
+        const auto& y = b.helpLines[i];
+        if (x.name != y.name || x.endSet[0] != y.endSet[0] || x.endSet[1] != y.endSet[1] || x.ends[0] != y.ends[0]
+            || x.ends[1] != y.ends[1])
+            return false;
+    }
+    return true;
+}
+
+// Three user points and one derived, two contours and three help lines (the last one selected).
+Cephalometry MakeWorkedTracing()
+{
+    Cephalometry tracing = MakeTracing({ { 0, true }, { 1, true }, { 0, false }, { 0, false } });
+    tracing.GetPoints()[0].position = Point(0, 1, 2);
+    tracing.SetCurrentPointIndex(2);
+    tracing.AddContourPoint(At(1, 1), false);
+    tracing.AddContourPoint(At(2, 3), false);
+    tracing.AddContourPoint(At(8, 8), true);
+    for (int i = 0; i < 6; ++i)
+        tracing.AddHelpLinePoint(At(float(i), float(i % 2)));
+    return tracing;
+}
+
+} // namespace
+
+TEST_F(CephalometryTracingTest, PrevPointPlacesTheLastUserPointAgain)
+{
+    Cephalometry tracing = MakeTracing({ { 0, true }, { 1, true }, { 1, true } });
+    tracing.SetCurrentPointIndex(3);
+    tracing.PrevPoint(nullptr, true);
+    EXPECT_EQ(tracing.GetCurrentPointIndex(), 0);
+    EXPECT_FALSE(tracing.GetPoints()[0].placed);
+    EXPECT_TRUE(tracing.GetPoints()[1].placed);
+    EXPECT_TRUE(tracing.GetPoints()[2].placed);
+    HistoryManager::Instance().Undo();
+    EXPECT_EQ(tracing.GetCurrentPointIndex(), 3);
+    EXPECT_TRUE(tracing.GetPoints()[0].placed);
+
+    Cephalometry derivedOnly = MakeTracing({ { 1, false }, { 0, false } });
+    derivedOnly.SetCurrentPointIndex(1);
+    derivedOnly.PrevPoint(nullptr, false);
+    EXPECT_EQ(derivedOnly.GetCurrentPointIndex(), -1);
+    EXPECT_TRUE(derivedOnly.GetPoints()[0].placed);
+}
+
+TEST_F(CephalometryTracingTest, EveryStepUndoesAndRedoesExactly)
+{
+    struct Row {
+        const char* name;
+        void (*edit)(Cephalometry&);
+    };
+    const Row rows[] = {
+        { "next point", [](Cephalometry& t) { t.NextPoint(nullptr, true); } },
+        { "previous point", [](Cephalometry& t) { t.PrevPoint(nullptr, true); } },
+        { "current point 7 of 4", [](Cephalometry& t) { t.SetCurrentPoint(7, nullptr, true); } },
+        { "place by a click",
+            [](Cephalometry& t) {
+                auto set = std::make_unique<Zelk::History::HistorySet>();
+                t.SetPointPosition(t.GetCurrentPointIndex(), Point(0, 5, 6), set.get(), true);
+                t.NextPoint(set.get(), true);
+                HistoryManager::Instance().AddHistorySet(set.release());
+            } },
+        { "a drag over many moves",
+            [](Cephalometry& t) {
+                for (int i = 0; i < 10; ++i)
+                    t.SetPointPosition(0, Point(0, float(i), 1), nullptr, i == 0);
+            } },
+        { "reset",
+            [](Cephalometry& t) {
+                auto set = std::make_unique<Zelk::History::HistorySet>();
+                t.ResetPoints(set.get());
+                HistoryManager::Instance().AddHistorySet(set.release());
+            } },
+        { "help line end", [](Cephalometry& t) { t.AddHelpLinePoint(At(4, 4)); } },
+        { "help line selected", [](Cephalometry& t) { t.SelectHelpLine(0); } },
+        { "move along help line", [](Cephalometry& t) { t.SetMoveAlongHelpLine(true); } },
+        { "help line renamed", [](Cephalometry& t) { t.RenameCurrentHelpLine(L"Occlusal"); } },
+        { "help line removed", [](Cephalometry& t) { t.RemoveCurrentHelpLine(); } },
+        { "help line end dragged",
+            [](Cephalometry& t) {
+                for (int i = 0; i < 5; ++i)
+                    t.MoveHelpLineEnd(Point(0, 9, float(i)), 1, 0, i == 0);
+            } },
+        { "contour point added", [](Cephalometry& t) { t.AddContourPoint(At(9, 9), false); } },
+        { "contour point dragged",
+            [](Cephalometry& t) {
+                for (int i = 0; i < 5; ++i)
+                    t.MoveContourPoint(Point(0, 3, float(i)), 0, 1, i == 0);
+            } },
+        { "contour moved",
+            [](Cephalometry& t) {
+                for (int i = 0; i < 5; ++i)
+                    t.MoveCurrentContour(Zelk::Math::Vector(0, 1, 0.5f), i == 0);
+            } },
+        { "contour pivot moved", [](Cephalometry& t) { t.MoveCurrentContourPivot(Zelk::Math::Vector(0, 2, 2), true); } },
+        { "contour turned",
+            [](Cephalometry& t) {
+                t.RotateCurrentContour(Point(0, 10, 0), true);
+                t.RotateCurrentContour(Point(0, 7, 7), false);
+                t.RotateCurrentContour(Point(0, 0, 10), false);
+                t.EndContourRotation();
+            } },
+        { "contour point erased", [](Cephalometry& t) { t.RemoveContourOrPointNear(Point(0, 2, 3), 0.5f, false); } },
+        { "contour erased", [](Cephalometry& t) { t.RemoveContourOrPointNear(Point(0, 2, 3), 0.5f, true); } },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Cephalometry tracing = MakeWorkedTracing();
+        HistoryManager::Instance().Clear();
+        const Cephalometry::TracingState before = tracing.GetTracingState();
+        row.edit(tracing);
+        const Cephalometry::TracingState after = tracing.GetTracingState();
+        EXPECT_FALSE(SameTracing(before, after)) << "the edit changed nothing";
+        ASSERT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
+        HistoryManager::Instance().Undo();
+        EXPECT_TRUE(SameTracing(tracing.GetTracingState(), before));
+        HistoryManager::Instance().Redo();
+        EXPECT_TRUE(SameTracing(tracing.GetTracingState(), after));
+    }
+}
+
+TEST_F(CephalometryTracingTest, HelpLineSwitchesAreStepsOfTheirOwn)
+{
+    Cephalometry tracing = MakeWorkedTracing();
+    HistoryManager::Instance().Clear();
+    tracing.SetMoveAlongHelpLine(true);
+    tracing.SetMoveAlongHelpLine(true);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 2);
+    tracing.SelectHelpLine(tracing.GetCurrentHelpLine());
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 2) << "selecting the selected line is no step";
+
+    tracing.SelectHelpLine(1);
+    const std::wstring name = tracing.GetCurrentHelpLineName();
+    tracing.RemoveCurrentHelpLine();
+    ASSERT_EQ(tracing.GetHelpLines().size(), 2u);
+    EXPECT_EQ(tracing.GetCurrentHelpLine(), 0);
+    HistoryManager::Instance().Undo();
+    ASSERT_EQ(tracing.GetHelpLines().size(), 3u);
+    EXPECT_EQ(tracing.GetHelpLines()[1].name, name);
+    EXPECT_EQ(tracing.GetCurrentHelpLine(), 1);
+    tracing.SelectHelpLine(-1);
+    EXPECT_EQ(tracing.GetCurrentHelpLineName(), L"");
+    tracing.RemoveCurrentHelpLine();
+    EXPECT_EQ(tracing.GetHelpLines().size(), 3u);
+}
+
+TEST_F(CephalometryTracingTest, ContourMovesAlongTheHelpLineOnly)
+{
+    Cephalometry tracing;
+    tracing.AddContourPoint(At(1, 1), false);
+    tracing.AddHelpLinePoint(At(0, 0));
+    tracing.AddHelpLinePoint(At(0, 10)); // ends differ in z only
+    tracing.SetMoveAlongHelpLine(true);
+    tracing.MoveCurrentContour(Zelk::Math::Vector(0, 5, 0), true);
+    EXPECT_EQ(tracing.GetContourPointPosition(0, 0), Point(0, 1, 1)) << "a drag across the line moves nothing";
+    tracing.MoveCurrentContour(Zelk::Math::Vector(0, 3, 4), true);
+    EXPECT_EQ(tracing.GetContourPointPosition(0, 0), Point(0, 1, 5));
+    tracing.SetMoveAlongHelpLine(false);
+    tracing.MoveCurrentContour(Zelk::Math::Vector(0, 5, 0), true);
+    EXPECT_EQ(tracing.GetContourPointPosition(0, 0), Point(0, 6, 5));
+    EXPECT_EQ(tracing.GetContours()[0].point, Point(0, 5, 4)) << "the pivot moves with the contour";
+}
+
+TEST_F(CephalometryTracingTest, PointPickedAfterAMoveIsDrawnWhereItWasPicked)
+{
+    Cephalometry tracing;
+    tracing.AddContourPoint(At(1, 1), false);
+    tracing.MoveCurrentContour(Zelk::Math::Vector(0, 5, 0), true);
+    tracing.AddContourPoint(At(9, 2), false);
+    EXPECT_EQ(tracing.GetContours()[0].points[1].position, Point(0, 4, 2));
+    EXPECT_EQ(tracing.GetContourPointPosition(0, 1), Point(0, 9, 2));
+    // Turned by a quarter about the pivot, the next picked point still lands where it was picked.
+    tracing.RotateCurrentContour(Point(0, 15, 0), true);
+    tracing.RotateCurrentContour(Point(0, 5, 10), false);
+    // (6, 1) is (1, 1) from the pivot at (5, 0); a quarter turn takes it to (-1, 1) from there.
+    const Point turned = tracing.GetContourPointPosition(0, 0);
+    EXPECT_NEAR(turned.y, 4.0f, 1e-3);
+    EXPECT_NEAR(turned.z, 1.0f, 1e-3);
+    tracing.AddContourPoint(At(3, 4), false);
+    const Point picked = tracing.GetContourPointPosition(0, 2);
+    EXPECT_NEAR(picked.y, 3.0f, 1e-4);
+    EXPECT_NEAR(picked.z, 4.0f, 1e-4);
+    EXPECT_TRUE(tracing.IsOnContourRing(Point(0, 5, 7.5f)));
+    EXPECT_FALSE(tracing.IsOnContourRing(Point(0, 5, 8.5f)));
+    int contour = -1;
+    int point = -1;
+    ASSERT_TRUE(tracing.FindNearestContour(Point(0, 3, 4.2f), 1.0f, contour, point));
+    EXPECT_EQ(point, 2);
+}
