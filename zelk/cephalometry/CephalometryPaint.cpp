@@ -1,5 +1,6 @@
 #include "zelk/cephalometry/Cephalometry.h"
 
+#include "zelk/cephalometry/CephalometryEvaluation.h"
 #include "zelk/math/Matrix.h"
 
 #include <QtGui/qopengl.h>
@@ -24,14 +25,6 @@ void Colour(const int (&rgb)[3], bool second)
     glColor4f(rgb[0] / 255.0f * scale, rgb[1] / 255.0f * scale, rgb[2] / 255.0f * scale, 1.0f);
 }
 
-const CephalometryPoint* FindPoint(const std::vector<CephalometryPoint>& points, int id)
-{
-    for (const CephalometryPoint& point : points)
-        if (point.id == id)
-            return &point;
-    return nullptr;
-}
-
 } // namespace
 
 void Cephalometry::Paint(const Math::Matrix& global, bool second, bool showLines, bool showPoints,
@@ -42,17 +35,22 @@ void Cephalometry::Paint(const Math::Matrix& global, bool second, bool showLines
     glDisable(GL_TEXTURE_2D);
     glPushMatrix();
     glMultMatrixd(global.Data());
+    // Derived points and constructed lines are worked out once for the whole picture.
+    CephalometryEvaluation evaluation(*this);
 
     if (showLines) {
         glBegin(GL_LINES);
-        for (const CephalometryLine& line : m_lines) {
-            const CephalometryPoint* a = FindPoint(m_points, line.firstPointId);
-            const CephalometryPoint* b = FindPoint(m_points, line.secondPointId);
-            if (!line.shown || !a || !b || !a->placed || !b->placed)
+        for (std::size_t i = 0; i < m_lines.size(); ++i) {
+            const CephalometryLine& line = m_lines[i];
+            const CephalometryPoint* a = FindPointById(line.firstPointId);
+            const CephalometryPoint* b = FindPointById(line.secondPointId);
+            Math::Point from, to;
+            if (!line.shown || !a || !b || !a->placed || !b->placed
+                || !evaluation.LineEnds(static_cast<int>(i), false, from, to))
                 continue;
             Colour(line.colour, second);
-            Vertex(a->position);
-            Vertex(b->position);
+            Vertex(from);
+            Vertex(to);
         }
         glEnd();
         glColor4f(1.0f, 1.0f, 0.0f, 1.0f);
@@ -78,8 +76,12 @@ void Cephalometry::Paint(const Math::Matrix& global, bool second, bool showLines
         for (const CephalometryPoint& point : m_points) {
             if (!point.placed || !point.shown)
                 continue;
+            const std::optional<Math::Point> position
+                = point.function == 0 && !point.toothPoint ? point.position : evaluation.PointPosition(point.id);
+            if (!position)
+                continue;
             Colour(point.colour, second);
-            const Math::Point& p = point.position;
+            const Math::Point& p = *position;
             Vertex(Math::Point(p.x, p.y - kCross, p.z));
             Vertex(Math::Point(p.x, p.y + kCross, p.z));
             Vertex(Math::Point(p.x, p.y, p.z - kCross));
