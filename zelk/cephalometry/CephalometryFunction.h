@@ -12,8 +12,9 @@ struct CephalometryFunction {
     int task = 0;
     float expected = 0.0f;
     float deviation = 0.0f;
-    // Point IDs, line or function list positions as the task reads them; -1 for none.
-    int arguments[4] = { -1, -1, -1, -1 };
+    // Point IDs, line or function list positions as the task reads them; -1 for none. Older study
+    // files leave the last one out and rely on its 0.
+    int arguments[4] = { 0, 0, 0, 0 };
     bool angle = false;
 };
 
