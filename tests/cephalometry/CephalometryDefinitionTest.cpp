@@ -1,6 +1,7 @@
 #include "zelk/cephalometry/Cephalometry.h"
 #include "zelk/utils/Log.h"
 
+#include "DefinitionReaderFuzzTarget.h"
 #include "support/TempDir.h"
 
 #include <QFile>
@@ -235,4 +236,38 @@ TEST_F(CephalometryDefinitionTest, WizardListEditsKeepIds)
     EXPECT_EQ(analysis.GetPoints()[0].id, 0);
     EXPECT_EQ(analysis.RemoveLineAt(0).sign, L"SN");
     EXPECT_TRUE(analysis.GetLines().empty());
+}
+
+TEST_F(CephalometryDefinitionTest, FixtureDefinitionHasEveryMeasureAvailable)
+{
+    Cephalometry analysis;
+    ASSERT_TRUE(analysis.LoadDefinition(ZelkTest::DataFile(QStringLiteral("cephalometry/lateral.xml")).toStdWString()));
+    ASSERT_EQ(analysis.GetFunctions().size(), 13u);
+    const Zelk::Math::Point traced[] = { { 0, 0, 0 }, { 0, 70, 0 }, { 0, 65, -50 }, { 0, 55, -100 } };
+    for (int i = 0; i < 4; ++i) {
+        analysis.GetPoints()[std::size_t(i)].position = traced[i];
+        analysis.GetPoints()[std::size_t(i)].placed = true;
+    }
+    for (int i = 0; i < 13; ++i)
+        EXPECT_TRUE(analysis.GetFunctionValueAt(i).has_value()) << i;
+    EXPECT_NEAR(analysis.GetFunctionValueAt(3).value_or(0), 84.289407f, 1e-3) << "SNA";
+}
+
+TEST_F(CephalometryDefinitionTest, HostileDocumentsEndWithoutHarm)
+{
+    QByteArray laughs = "<?xml version=\"1.0\"?><!DOCTYPE C [<!ENTITY a \"aaaaaaaaaa\">";
+    for (char e = 'b'; e <= 'k'; ++e)
+        laughs += QByteArray("<!ENTITY ") + e + " \"" + QByteArray(10, '&').replace("&", QByteArray("&") + char(e - 1) + ";") + "\">";
+    laughs += "]><C Name=\"&k;\"/>";
+    const QByteArray deep = "<C>" + QByteArray("<Points>").repeated(3000) + QByteArray("</Points>").repeated(3000) + "</C>";
+    QByteArray chain = "<C><Points><Point ID=\"0\"/>";
+    for (int i = 1; i < 300; ++i)
+        chain += QByteArray("<Point ID=\"") + QByteArray::number(i) + "\" Function=\"4\" Arg1=\"0\" Arg2=\""
+            + QByteArray::number(i - 1) + "\" Arg3=\"1e38\"/>";
+    chain += "</Points></C>";
+    const QByteArray inputs[] = { ZelkTest::ReadDataFile(QStringLiteral("cephalometry/lateral.xml")), laughs, deep,
+        chain };
+    for (const QByteArray& input : inputs)
+        EXPECT_TRUE(ZelkTest::FuzzDefinitionReader(reinterpret_cast<const std::uint8_t*>(input.constData()),
+            static_cast<std::size_t>(input.size())));
 }
