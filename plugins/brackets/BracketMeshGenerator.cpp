@@ -134,6 +134,8 @@ void AppendTable(std::vector<std::uint32_t>& words, const std::vector<float>& va
 {
     words.push_back(static_cast<std::uint32_t>(values.size() / 3));
     const std::size_t start = words.size();
+    if (values.empty())
+        return; // a bracket without an inverted jig: count 0
     words.resize(start + values.size());
     std::memcpy(&words[start], values.data(), values.size() * sizeof(float));
 }
