@@ -39,9 +39,11 @@ PasiveSL* Own(int library)
 
 ZELK_PACK_EXPORT int GetLibraryNr() { return g_catalogue.library ? g_catalogue.library->GetLibraryNumber() : -1; }
 
+// A constant of the pack, answered also when the catalogue could not be made.
 ZELK_PACK_EXPORT const char* GetLibraryVersion()
 {
-    return g_catalogue.library ? g_catalogue.library->GetLibraryVersion() : "";
+    return g_catalogue.library ? g_catalogue.library->GetLibraryVersion()
+                               : Zelk::BracketPacks::BracketPackLayout(kBracketPackNumber).GetVersion();
 }
 
 ZELK_PACK_EXPORT const char* GetLibraryName(int library)
