@@ -14,6 +14,7 @@ PACKAGES=(
   xvfb xauth
   python3 python3-pyftpdlib python3-aiosmtpd openssl
   admesh assimp-testmodels assimp-utils libassimp-dev
+  python3-pydicom dcmtk
 )
 
 missing=()

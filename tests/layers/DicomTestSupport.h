@@ -1,0 +1,39 @@
+#pragma once
+
+#include "support/TempDir.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace ZelkTest {
+
+// A test file of Debian's python3-pydicom, found through pydicom itself.
+QString PydicomFile(const QString& name);
+// Runs a program to its end; true when it exited with 0.
+bool RunTool(const QString& program, const QStringList& arguments, QByteArray* output = nullptr);
+// The value dcmdump shows for one tag, such as "0028,0010": the text in brackets, or the number.
+QString DcmdumpValue(const QString& path, const QString& tag);
+// The stored pixel words of a file as DCMTK decodes it (dcmdjpeg for compressed files), one
+// 16-bit word per sample, or one byte per sample for 8-bit data widened to a word.
+std::vector<std::uint16_t> DcmtkSamples(const QString& path, const TempDir& scratch);
+// Writes the files described by the JSON list (see make_dicom.py).
+bool MakeDicomFiles(const QByteArray& json, const TempDir& scratch);
+std::wstring ToWide(const QString& path);
+
+// Sends the log to a folder of its own for the life of the object.
+class LogCapture {
+public:
+    LogCapture();
+    ~LogCapture();
+    std::string Read() const;
+    bool Contains(const std::string& text) const { return Read().find(text) != std::string::npos; }
+
+private:
+    TempDir m_dir;
+};
+
+} // namespace ZelkTest

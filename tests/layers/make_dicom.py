@@ -1,0 +1,71 @@
+#!/usr/bin/python3
+"""Writes small explicit-VR little-endian DICOM files for the volume tests.
+
+Reads a JSON list of file descriptions from its first argument. Each file's samples follow
+value(x, y) = (seed * 1000 + y * 13 + x * 7 + (x * y) % 11) mod 2^bits, stored as unsigned words (or
+bytes for 8 bits); with "signed" the value is taken two's complement at "bits"."""
+import array
+import json
+import sys
+
+from pydicom.dataset import Dataset, FileMetaDataset
+from pydicom.uid import ExplicitVRLittleEndian, generate_uid
+
+
+def sample(x, y, seed, bits):
+    return (seed * 1000 + y * 13 + x * 7 + (x * y) % 11) % (1 << bits)
+
+
+def write(desc):
+    rows, cols = desc["rows"], desc["columns"]
+    bits = desc.get("bits", 16)
+    meta = FileMetaDataset()
+    meta.MediaStorageSOPClassUID = "1.2.840.10008.5.1.4.1.1.2"
+    meta.MediaStorageSOPInstanceUID = generate_uid()
+    meta.TransferSyntaxUID = ExplicitVRLittleEndian
+    ds = Dataset()
+    ds.file_meta = meta
+    ds.SOPClassUID = meta.MediaStorageSOPClassUID
+    ds.SOPInstanceUID = meta.MediaStorageSOPInstanceUID
+    ds.PatientName = desc.get("patient", "Doe,John")
+    ds.PatientBirthDate = "19800102"
+    ds.StudyDate = "20240315"
+    ds.StudyTime = "101112"
+    ds.Modality = "CT"
+    ds.SeriesInstanceUID = desc.get("series", "1.2.3.4")
+    if desc.get("instance") is not None:
+        ds.InstanceNumber = desc["instance"]
+    if desc.get("position") is not None:
+        ds.ImagePositionPatient = desc["position"]
+    ds.ImageOrientationPatient = desc.get("orientation", [1, 0, 0, 0, 1, 0])
+    ds.PixelSpacing = desc.get("spacing", [0.5, 0.5])
+    ds.SliceThickness = desc.get("thickness", 1.0)
+    ds.SamplesPerPixel = 1
+    ds.PhotometricInterpretation = "MONOCHROME2"
+    ds.Rows, ds.Columns = rows, cols
+    ds.BitsAllocated = 8 if bits <= 8 else 16
+    ds.BitsStored = bits
+    ds.HighBit = bits - 1
+    ds.PixelRepresentation = 1 if desc.get("signed") else 0
+    if "slope" in desc:
+        ds.RescaleSlope = desc["slope"]
+    if "intercept" in desc:
+        ds.RescaleIntercept = desc["intercept"]
+    values = [sample(x, y, desc.get("seed", 0), bits) for y in range(rows) for x in range(cols)]
+    if "values" in desc:
+        values = desc["values"]
+    if bits <= 8:
+        ds.PixelData = bytes(values)
+    else:
+        ds.PixelData = array.array("H", values).tobytes()
+    ds.save_as(desc["path"], write_like_original=False)
+
+
+def main():
+    with open(sys.argv[1]) as spec:
+        for desc in json.load(spec):
+            write(desc)
+
+
+if __name__ == "__main__":
+    main()

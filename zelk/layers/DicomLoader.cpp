@@ -1,0 +1,628 @@
+#include "zelk/layers/DicomLoader.h"
+
+#include "zelk/layers/DicomStream.h"
+#include "zelk/utils/Log.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+
+namespace Zelk::Layers {
+
+namespace {
+
+constexpr std::uint32_t kUndefinedLength = 0xFFFFFFFFu;
+// Real files nest a handful of sequences; this bounds the recursion of hostile ones.
+constexpr int kMaxSequenceDepth = 64;
+
+constexpr std::uint32_t Tag(std::uint16_t group, std::uint16_t element)
+{
+    return (std::uint32_t(group) << 16) | element;
+}
+
+bool IsUpper(char c) { return c >= 'A' && c <= 'Z'; }
+
+// Value representations whose length is a 16-bit field, and those with two reserved bytes and a
+// 32-bit length.
+bool IsShortVR(const char* vr)
+{
+    static const char* const kShort[] = { "AE", "AS", "AT", "CS", "DA", "DS", "DT", "FL", "FD", "IS", "LO", "LT",
+        "PN", "SH", "SL", "SS", "ST", "TM", "UI", "UL", "US" };
+    for (const char* name : kShort)
+        if (vr[0] == name[0] && vr[1] == name[1])
+            return true;
+    return false;
+}
+
+bool IsLongVR(const char* vr)
+{
+    static const char* const kLong[] = { "OD", "OF", "OL", "OV", "SV", "UC", "UR", "UT", "UV" };
+    for (const char* name : kLong)
+        if (vr[0] == name[0] && vr[1] == name[1])
+            return true;
+    return false;
+}
+
+bool IsVR(const char* vr, const char* name) { return vr[0] == name[0] && vr[1] == name[1]; }
+
+// A decimal string read with a point as separator whatever the locale; 0 when it is no number.
+double ToDouble(const std::string& text)
+{
+    bool ok = false;
+    const double value = QByteArray::fromStdString(text).trimmed().toDouble(&ok);
+    return ok && std::isfinite(value) ? value : 0.0;
+}
+
+float ToFloat(const std::string& text)
+{
+    const double value = ToDouble(text);
+    return std::fabs(value) < 3.0e38 ? float(value) : 0.0f;
+}
+
+std::string CutAtNul(std::string text)
+{
+    const std::size_t nul = text.find('\0');
+    if (nul != std::string::npos)
+        text.resize(nul);
+    return text;
+}
+
+} // namespace
+
+struct DicomLoader::Element {
+    std::uint16_t group = 0;
+    std::uint16_t number = 0;
+    char vr[2] = { 0, 0 };
+    bool explicitVR = false;
+    std::uint32_t length = 0;
+    std::uint32_t Tag() const { return Layers::Tag(group, number); }
+    bool IsUndefined() const { return length == kUndefinedLength; }
+};
+
+DicomLoader::DicomLoader() = default;
+DicomLoader::~DicomLoader() = default;
+
+bool DicomLoader::LoadFile(const std::wstring& path, bool headerOnlyRead)
+{
+    headerOnly = headerOnlyRead;
+    m_stream = std::make_unique<DicomStream>();
+    if (!m_stream->Open(path)) {
+        Utils::Log("Can not open file '%s' for reading", QString::fromStdWString(path).toUtf8().constData());
+        m_stream.reset();
+        return false;
+    }
+    return ReadStream(QString::fromStdWString(path).toStdString());
+}
+
+bool DicomLoader::LoadBuffer(const std::uint8_t* data, std::size_t size, bool headerOnlyRead)
+{
+    headerOnly = headerOnlyRead;
+    m_stream = std::make_unique<DicomStream>();
+    m_stream->OpenMemory(data, size);
+    return ReadStream("memory");
+}
+
+bool DicomLoader::ReadStream(const std::string& name)
+{
+    bool result = ReadFilePrefix();
+    if (result) {
+        elementRecorded = false;
+        bool inSequence = false;
+        result = ReadNextElement(inSequence, Encoding::Guess, 0);
+        while (result && m_stream->GetPosition() < m_stream->GetSize())
+            result = ReadNextElement(inSequence, Encoding::Guess, 0);
+        if (result && !elementRecorded) {
+            Utils::Log("DicomLoader::LoadFile no known data element in '%s'", name.c_str());
+            result = false;
+        }
+    }
+    m_stream.reset();
+    return result;
+}
+
+bool DicomLoader::ReadFilePrefix()
+{
+    char magic[4];
+    if (!m_stream->Read(magic, 4)) {
+        Utils::Log("ReadDicomFilePrefix() - read error (0) ");
+        return false;
+    }
+    if (std::memcmp(magic, "DICM", 4) == 0)
+        return true;
+    if (!m_stream->Seek(128)) {
+        Utils::Log("ReadDicomFilePrefix() - read error (1) ");
+        return false;
+    }
+    if (!m_stream->Read(magic, 4)) {
+        Utils::Log("ReadDicomFilePrefix() - read error (2) ");
+        return false;
+    }
+    if (std::memcmp(magic, "DICM", 4) == 0)
+        return true;
+    if (!m_stream->Seek(0)) {
+        Utils::Log("ReadDicomFilePrefix() - read error (2) ");
+        return false;
+    }
+    return true;
+}
+
+bool DicomLoader::ReadNextElement(bool& inSequence, Encoding encoding, int depth)
+{
+    Element element;
+    if (!m_stream->ReadU16(element.group)) {
+        Utils::Log("GetNextTag() - read error (0) ");
+        return false;
+    }
+    if (!m_stream->ReadU16(element.number)) {
+        Utils::Log("GetNextTag() - read error (1) ");
+        return false;
+    }
+    const bool delimiter = element.group == 0xFFFE
+        && (element.number == 0xE000 || element.number == 0xE00D || element.number == 0xE0DD);
+    if (delimiter) {
+        if (!inSequence) {
+            Utils::Log("GetNextTag() - something is wrong in sequence - invalid ID of tag");
+            return false;
+        }
+        if (element.number == 0xE0DD) {
+            inSequence = false;
+            return true;
+        }
+        std::uint32_t length = 0;
+        if (!m_stream->ReadU32(length)) {
+            Utils::Log(element.number == 0xE00D ? "GetNextTag() - read item length error in sequence"
+                                                : "GetNextTag() - read item length error");
+            return false;
+        }
+        return true;
+    }
+
+    // The meta group is always explicit; a data set declared implicit is parsed as such, and only a
+    // bare data set is told apart element by element.
+    const bool implicitElement = (encoding == Encoding::Implicit || m_implicitDataSet) && element.group != 0x0002;
+    if (implicitElement) {
+        if (!m_stream->ReadU32(element.length)) {
+            Utils::Log("GetNextTag() - read error (3) ");
+            return false;
+        }
+        return ReadElementValue(element, encoding, depth);
+    }
+    std::uint8_t vr[2];
+    if (!m_stream->Read(vr, 2)) {
+        Utils::Log("GetNextTag() - read error (2) ");
+        return false;
+    }
+    element.vr[0] = char(vr[0]);
+    element.vr[1] = char(vr[1]);
+    if (IsShortVR(element.vr) || IsLongVR(element.vr) || IsVR(element.vr, "OB") || IsVR(element.vr, "OW")
+        || IsVR(element.vr, "SQ") || IsVR(element.vr, "UN")) {
+        element.explicitVR = true;
+        if (!ReadExplicitLength(element))
+            return false;
+    } else if (IsUpper(element.vr[0]) && IsUpper(element.vr[1])) {
+        Utils::Log("GetNextTag() - undefined value representation ");
+        return false;
+    } else {
+        std::uint16_t high = 0;
+        if (!m_stream->ReadU16(high)) {
+            Utils::Log("GetNextTag() - read error (3) ");
+            return false;
+        }
+        element.length = std::uint32_t(vr[0]) | (std::uint32_t(vr[1]) << 8) | (std::uint32_t(high) << 16);
+    }
+    return ReadElementValue(element, encoding, depth);
+}
+
+bool DicomLoader::ReadExplicitLength(Element& element)
+{
+    std::uint16_t shortLength = 0;
+    if (!m_stream->ReadU16(shortLength)) {
+        Utils::Log("GetNextTag() - read error (4) ");
+        return false;
+    }
+    element.length = shortLength;
+    if (IsVR(element.vr, "UI")) {
+        if (shortLength % 2 == 1)
+            element.length = shortLength + 1u;
+    } else if (IsVR(element.vr, "OW")) {
+        if (shortLength == 0 || shortLength == 4) {
+            if (!m_stream->ReadU32(element.length)) {
+                Utils::Log("CheckTagLength() - read error (0) ");
+                return false;
+            }
+        } else {
+            element.length = 0;
+        }
+    } else if (IsVR(element.vr, "OB")) {
+        if (shortLength == 0 && !m_stream->ReadU32(element.length)) {
+            Utils::Log("CheckTagLength() - read error (1) ");
+            return false;
+        }
+    } else if (IsVR(element.vr, "SQ")) {
+        if (transferSyntax == 0) {
+            std::uint16_t high = 0;
+            if (!m_stream->ReadU16(high)) {
+                Utils::Log("CheckTagLength() - read error (3) ");
+                return false;
+            }
+            element.length = (std::uint32_t(high) << 16) | shortLength;
+        } else if (shortLength != 0) {
+            Utils::Log("CheckTagLength() - sequence legth error");
+            return false;
+        } else if (!m_stream->ReadU32(element.length)) {
+            Utils::Log("CheckTagLength() - read error (2) ");
+            return false;
+        }
+    } else if (IsLongVR(element.vr)) {
+        if (!m_stream->ReadU32(element.length)) {
+            Utils::Log("CheckTagLength() - read error (4) ");
+            return false;
+        }
+    }
+    return true;
+}
+
+bool DicomLoader::ReadElementValue(Element& element, Encoding encoding, int depth)
+{
+    if ((element.explicitVR && IsVR(element.vr, "SQ")) || (!element.explicitVR && element.IsUndefined()))
+        return ReadSequence(element.length, encoding, depth);
+    if (element.explicitVR && IsVR(element.vr, "UN")) {
+        if (element.length == 0 && !m_stream->ReadU32(element.length)) {
+            Utils::Log("ReadPrivateData() - read error (4) ");
+            return false;
+        }
+        // A UN of undefined length is a sequence encoded as implicit VR.
+        if (element.IsUndefined())
+            return ReadSequence(element.length, Encoding::Implicit, depth);
+        return SkipValue(element.length);
+    }
+    switch (element.Tag()) {
+    case Tag(0x0002, 0x0010): case Tag(0x0008, 0x0020): case Tag(0x0008, 0x0030): case Tag(0x0010, 0x0010):
+    case Tag(0x0010, 0x0030): case Tag(0x0018, 0x0050): case Tag(0x0018, 0x0088): case Tag(0x0018, 0x115E):
+    case Tag(0x0020, 0x000E): case Tag(0x0020, 0x0013): case Tag(0x0020, 0x0020): case Tag(0x0020, 0x0032):
+    case Tag(0x0020, 0x0037): case Tag(0x0028, 0x0002): case Tag(0x0028, 0x0008): case Tag(0x0028, 0x0010):
+    case Tag(0x0028, 0x0011): case Tag(0x0028, 0x0030): case Tag(0x0028, 0x0100): case Tag(0x0028, 0x0101):
+    case Tag(0x0028, 0x0102): case Tag(0x0028, 0x0103): case Tag(0x0028, 0x1052): case Tag(0x0028, 0x1053):
+    case Tag(0x07A1, 0x100A): case Tag(0x7FE0, 0x0010):
+        if (!ReadKnownElement(element))
+            return false;
+        elementRecorded = true;
+        return true;
+    default:
+        return SkipValue(element.length);
+    }
+}
+
+bool DicomLoader::ReadSequence(std::uint64_t length, Encoding encoding, int depth)
+{
+    if (depth >= kMaxSequenceDepth) {
+        Utils::Log("ReadDataSequence() - sequences nested too deep");
+        return false;
+    }
+    if (length != kUndefinedLength) {
+        // Items of a sequence of defined length are not looked at.
+        if (!m_stream->Skip(length)) {
+            Utils::Log("ReadDataSequence - length beyond the end of the file");
+            return false;
+        }
+        return true;
+    }
+    std::uint8_t tag[4];
+    for (int i = 0; i < 4; ++i) {
+        if (!m_stream->Read(tag + i, 1)) {
+            Utils::Log("ReadDataSequence() - read error (%d) ", i);
+            return false;
+        }
+    }
+    const std::uint16_t group = std::uint16_t(tag[0] | (tag[1] << 8));
+    const std::uint16_t number = std::uint16_t(tag[2] | (tag[3] << 8));
+    std::uint32_t itemLength = 0;
+    if (group == 0xFFFE && number == 0xE0DD) {
+        if (!m_stream->ReadU32(itemLength)) {
+            Utils::Log("ReadDataSequence() - read end of sequence length error");
+            return false;
+        }
+        return true;
+    }
+    if (group != 0xFFFE || number != 0xE000) {
+        Utils::Log("ReadDataSequence() - read end item length error FFFE,E000 not found");
+        return false;
+    }
+    if (!m_stream->ReadU32(itemLength)) {
+        Utils::Log("ReadDataSequence() - read item length error");
+        return false;
+    }
+    bool inSequence = true;
+    while (inSequence)
+        if (!ReadNextElement(inSequence, encoding, depth + 1))
+            return false;
+    if (!m_stream->ReadU32(itemLength)) {
+        Utils::Log("ReadDataSequence() - read end item length error");
+        return false;
+    }
+    return true;
+}
+
+bool DicomLoader::SkipValue(std::uint64_t length)
+{
+    if (length != kUndefinedLength) {
+        if (!m_stream->Skip(length)) {
+            Utils::Log("ReadInsignificantData() - length beyond the end of the file");
+            return false;
+        }
+        return true;
+    }
+    for (;;) {
+        std::uint16_t group = 0, number = 0;
+        std::uint32_t itemLength = 0;
+        if (!m_stream->ReadU16(group)) {
+            Utils::Log("ReadInsignificantData() - read error (0) ");
+            return false;
+        }
+        if (!m_stream->ReadU16(number)) {
+            Utils::Log("ReadInsignificantData() - read error (1) ");
+            return false;
+        }
+        if (!m_stream->ReadU32(itemLength)) {
+            Utils::Log("ReadInsignificantData() - read error (2) ");
+            return false;
+        }
+        if (group == 0xFFFE && number == 0xE0DD)
+            return true;
+        if (itemLength != 0 && !m_stream->Skip(itemLength)) {
+            Utils::Log("ReadInsignificantData() - length beyond the end of the file");
+            return false;
+        }
+    }
+}
+
+bool DicomLoader::ReadText(std::uint64_t length, std::string& out)
+{
+    if (length == kUndefinedLength) {
+        Utils::Log("ReadStringData - undefined length");
+        return false;
+    }
+    if (length > m_stream->GetRemaining()) {
+        Utils::Log("ReadStringData - read error (1)");
+        return false;
+    }
+    std::string text;
+    try {
+        text.resize(std::size_t(length));
+    } catch (const std::bad_alloc&) {
+        Utils::Log("ReadStringData - memory error (0)");
+        return false;
+    }
+    if (!m_stream->Read(&text[0], text.size())) {
+        Utils::Log("ReadStringData - read error (1)");
+        return false;
+    }
+    out = CutAtNul(std::move(text));
+    return true;
+}
+
+bool DicomLoader::ReadUnsigned16(std::uint64_t length, std::uint16_t& field)
+{
+    // Declared lengths other than 2 are honoured: the first two bytes are the value.
+    if (length == kUndefinedLength || length > m_stream->GetRemaining()) {
+        Utils::Log("ReadIntegerData() - read error (0) ");
+        return false;
+    }
+    if (length < 2)
+        return m_stream->Skip(length);
+    std::uint16_t value = 0;
+    if (!m_stream->ReadU16(value) || !m_stream->Skip(length - 2)) {
+        Utils::Log("ReadIntegerData() - read error (0) ");
+        return false;
+    }
+    if (field == 0)
+        field = value;
+    return true;
+}
+
+bool DicomLoader::ReadKnownElement(const Element& element)
+{
+    const std::uint64_t length = element.length;
+    std::string text;
+    switch (element.Tag()) {
+    case Tag(0x0002, 0x0010):
+        return ReadTransferSyntax(length);
+    case Tag(0x0008, 0x0020):
+        return ReadText(length, studyDate);
+    case Tag(0x0008, 0x0030):
+        return ReadText(length, studyTime);
+    case Tag(0x0010, 0x0010):
+        return ReadText(length, patientName);
+    case Tag(0x0010, 0x0030):
+        return ReadText(length, patientBirthDate);
+    case Tag(0x0018, 0x115E):
+        return ReadText(length, imageAreaDoseProduct);
+    case Tag(0x0020, 0x000E):
+        return ReadText(length, seriesInstanceUID);
+    case Tag(0x0020, 0x0020):
+        return ReadText(length, patientOrientation);
+    case Tag(0x0018, 0x0050):
+        if (!ReadText(length, text))
+            return false;
+        sliceThickness = ToFloat(text);
+        return true;
+    case Tag(0x0018, 0x0088):
+        if (!ReadText(length, text))
+            return false;
+        spacingBetweenSlices = ToFloat(text);
+        return true;
+    case Tag(0x0028, 0x1052):
+        if (!ReadText(length, text))
+            return false;
+        rescaleIntercept = ToFloat(text);
+        return true;
+    case Tag(0x0028, 0x1053):
+        if (!ReadText(length, text))
+            return false;
+        rescaleSlope = ToFloat(text);
+        return true;
+    case Tag(0x0020, 0x0013):
+        if (!ReadText(length, text))
+            return false;
+        instanceNumber = std::int32_t(std::strtol(text.c_str(), nullptr, 10));
+        hasInstanceNumber = !QByteArray::fromStdString(text).trimmed().isEmpty();
+        return true;
+    case Tag(0x0028, 0x0008): {
+        if (!ReadText(length, text))
+            return false;
+        const double frameCount = std::trunc(ToDouble(text));
+        numberOfFrames = frameCount <= 0.0 ? 0 : frameCount >= 65535.0 ? 65535 : std::uint16_t(frameCount);
+        return true;
+    }
+    case Tag(0x0020, 0x0032):
+        return ReadImagePosition(length);
+    case Tag(0x0020, 0x0037):
+        return ReadImageOrientation(length);
+    case Tag(0x0028, 0x0030):
+        return ReadPixelSpacing(length);
+    case Tag(0x0028, 0x0002):
+        return ReadUnsigned16(length, samplesPerPixel);
+    case Tag(0x0028, 0x0010):
+        return ReadUnsigned16(length, rows);
+    case Tag(0x0028, 0x0011):
+        return ReadUnsigned16(length, columns);
+    case Tag(0x0028, 0x0100):
+        return ReadUnsigned16(length, bitsAllocated);
+    case Tag(0x0028, 0x0101):
+        return ReadUnsigned16(length, bitsStored);
+    case Tag(0x0028, 0x0102):
+        return ReadUnsigned16(length, highBit);
+    case Tag(0x0028, 0x0103):
+        return ReadUnsigned16(length, pixelRepresentation);
+    case Tag(0x07A1, 0x100A):
+        return headerOnly ? SkipValue(length) : ReadRLECompressedPixelData(length);
+    case Tag(0x7FE0, 0x0010):
+        return headerOnly ? SkipValue(length) : ReadPixelData(length);
+    default:
+        return SkipValue(length);
+    }
+}
+
+bool DicomLoader::ReadTransferSyntax(std::uint64_t length)
+{
+    std::string uid;
+    if (!ReadText(length, uid))
+        return false;
+    transferSyntaxUID = uid;
+    if (uid == "1.2.840.10008.1.2") {
+        transferSyntax = 0;
+        pixelEncoding = 0;
+        m_implicitDataSet = true;
+    } else if (uid == "1.2.840.10008.1.2.1") {
+        transferSyntax = 1;
+        pixelEncoding = 0;
+    } else if (uid == "1.2.840.10008.1.2.2") {
+        transferSyntax = 2;
+        pixelEncoding = 0;
+        Utils::Log("EXPLICIT_BIG_ENDIAN - found");
+        return false;
+    } else if (uid == "1.2.840.10008.1.2.1.99") {
+        Utils::Log("DicomLoader::ReadTransferSyntax deflated data sets are not read (%s)", uid.c_str());
+        return false;
+    } else if (uid == "1.2.840.10008.1.2.4.50" || uid == "1.2.840.10008.1.2.4.51") {
+        pixelEncoding = 2;
+        transferSyntax = 1;
+    } else if (uid == "1.2.840.10008.1.2.4.57" || uid == "1.2.840.10008.1.2.4.70") {
+        pixelEncoding = 1;
+    } else if (uid == "1.2.840.10008.1.2.4.90" || uid == "1.2.840.10008.1.2.4.91") {
+        pixelEncoding = 3;
+    } else {
+        Utils::Log("Not found endianism tag - set default endianism");
+        pixelEncoding = 4;
+    }
+    return true;
+}
+
+bool DicomLoader::ReadImagePosition(std::uint64_t length)
+{
+    std::string text;
+    if (!ReadText(length, text))
+        return false;
+    const std::size_t first = text.find('\\');
+    const std::size_t last = text.rfind('\\');
+    if (first == std::string::npos || first == last) {
+        Utils::Log("ReadImagePosition() - not found '' character");
+        return false;
+    }
+    imagePositions.emplace_back(ToFloat(text.substr(0, first)), ToFloat(text.substr(first + 1, last - first - 1)),
+        ToFloat(text.substr(last + 1)));
+    return true;
+}
+
+bool DicomLoader::ReadPixelSpacing(std::uint64_t length)
+{
+    std::string text;
+    if (!ReadText(length, text))
+        return false;
+    const std::size_t first = text.find('\\');
+    if (text.empty() || first == std::string::npos) {
+        Utils::Log("ReadPixelSpacing() - not found '' character");
+        return false;
+    }
+    if (first + 1 == text.size())
+        return true;
+    pixelSpacing[0] = ToFloat(text.substr(0, first));
+    pixelSpacing[1] = ToFloat(text.substr(first + 1));
+    return true;
+}
+
+bool DicomLoader::ReadImageOrientation(std::uint64_t length)
+{
+    std::string text;
+    if (!ReadText(length, text))
+        return false;
+    float values[6];
+    std::size_t start = 0;
+    int count = 0;
+    for (std::size_t i = 0; i <= text.size(); ++i) {
+        if (i == text.size() || text[i] == '\\') {
+            if (count == 6)
+                return true; // more than six values: left as it was
+            values[count++] = ToFloat(text.substr(start, i - start));
+            start = i + 1;
+        }
+    }
+    if (count != 6)
+        return true;
+    imageOrientation[0] = Math::Vector(values[0], values[1], values[2]);
+    imageOrientation[1] = Math::Vector(values[3], values[4], values[5]);
+    return true;
+}
+
+std::string DicomLoader::GetNameBeforeComma() const
+{
+    const std::size_t comma = patientName.find(',');
+    return comma == std::string::npos ? patientName : patientName.substr(0, comma);
+}
+
+std::string DicomLoader::GetNameAfterComma() const
+{
+    const std::size_t comma = patientName.find(',');
+    return comma == std::string::npos ? std::string() : patientName.substr(comma + 1);
+}
+
+float DicomLoader::GetImagePositionX(unsigned index) const
+{
+    return index < imagePositions.size() ? imagePositions[index].x : 0.0f;
+}
+
+float DicomLoader::GetImagePositionY(unsigned index) const
+{
+    return index < imagePositions.size() ? imagePositions[index].y : 0.0f;
+}
+
+float DicomLoader::GetImagePositionZ(unsigned index) const
+{
+    return index < imagePositions.size() ? imagePositions[index].z : 0.0f;
+}
+
+} // namespace Zelk::Layers

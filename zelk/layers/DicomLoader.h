@@ -1,0 +1,105 @@
+#pragma once
+
+#include "zelk/math/Point.h"
+#include "zelk/math/Vector.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Zelk::Layers {
+
+class DicomStream;
+
+// One DICOM file (with or without its preamble, or a bare data set) read into the few fields the
+// volume needs, and, unless only the header is asked for, its frames as 16-bit samples + 8000H.
+// One object reads one file: a second LoadFile would mix two files.
+class DicomLoader {
+public:
+    struct Frame {
+        std::vector<std::uint16_t> samples;
+    };
+
+    DicomLoader();
+    ~DicomLoader();
+    DicomLoader(const DicomLoader&) = delete;
+    DicomLoader& operator=(const DicomLoader&) = delete;
+
+    // True when the file was consumed to its last byte and at least one known element was read.
+    bool LoadFile(const std::wstring& path, bool headerOnly);
+    // The same for the bytes of a file already in memory.
+    bool LoadBuffer(const std::uint8_t* data, std::size_t size, bool headerOnly);
+
+    std::string GetNameBeforeComma() const;
+    std::string GetNameAfterComma() const;
+    unsigned GetImagePositionCount() const { return unsigned(imagePositions.size()); }
+    float GetImagePositionX(unsigned index) const;
+    float GetImagePositionY(unsigned index) const;
+    float GetImagePositionZ(unsigned index) const;
+
+    bool headerOnly = false;
+    bool elementRecorded = false;
+    std::vector<Frame> frames;
+    std::vector<Math::Point> imagePositions;
+    std::string patientName;
+    std::string patientBirthDate;
+    float sliceThickness = 0.0f;
+    float spacingBetweenSlices = 0.0f;
+    float pixelSpacing[2] = { 0.0f, 0.0f };
+    float rescaleSlope = 1.0f;
+    float rescaleIntercept = 0.0f;
+    std::uint16_t rows = 0;
+    std::uint16_t columns = 0;
+    std::uint16_t bitsAllocated = 0;
+    std::uint16_t bitsStored = 0;
+    std::uint16_t highBit = 0;
+    // 0 unsigned, 1 two's complement; the value the file gave before any widening of 8-bit data.
+    std::uint16_t pixelRepresentation = 0;
+    std::uint16_t numberOfFrames = 1;
+    std::uint16_t samplesPerPixel = 0;
+    std::int32_t instanceNumber = -1;
+    bool hasInstanceNumber = false;
+    // 0 implicit VR little endian, 1 explicit VR little endian, 2 explicit VR big endian.
+    std::int32_t transferSyntax = 1;
+    // 0 native, 1 lossless JPEG, 2 JPEG baseline or extended, 3 JPEG 2000, 4 a syntax not decoded.
+    std::int32_t pixelEncoding = 0;
+    std::string transferSyntaxUID;
+    std::string patientOrientation;
+    std::string seriesInstanceUID;
+    Math::Vector imageOrientation[2];
+    std::string studyTime;
+    std::string studyDate;
+    std::string imageAreaDoseProduct;
+
+private:
+    enum class Encoding { Guess, Implicit };
+    struct Element;
+
+    bool ReadStream(const std::string& name);
+    bool ReadFilePrefix();
+    bool ReadNextElement(bool& inSequence, Encoding encoding, int depth);
+    bool ReadExplicitLength(Element& element);
+    bool ReadElementValue(Element& element, Encoding encoding, int depth);
+    bool ReadSequence(std::uint64_t length, Encoding encoding, int depth);
+    bool SkipValue(std::uint64_t length);
+    bool ReadKnownElement(const Element& element);
+    bool ReadText(std::uint64_t length, std::string& out);
+    bool ReadUnsigned16(std::uint64_t length, std::uint16_t& field);
+    bool ReadTransferSyntax(std::uint64_t length);
+    bool ReadImagePosition(std::uint64_t length);
+    bool ReadPixelSpacing(std::uint64_t length);
+    bool ReadImageOrientation(std::uint64_t length);
+
+    // Pixel readers.
+    bool ReadPixelData(std::uint64_t length);
+    bool ReadRawPixelData(std::uint64_t length);
+    void DivideBufferOnFrames(std::vector<std::uint16_t>& samples);
+    bool ReadJPEGLosslessFirstOrderReadDataAsSequence();
+    bool ReadRLECompressedPixelData(std::uint64_t length);
+
+    std::unique_ptr<DicomStream> m_stream;
+    bool m_implicitDataSet = false;
+};
+
+} // namespace Zelk::Layers
