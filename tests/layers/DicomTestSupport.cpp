@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cstring>
 
 namespace ZelkTest {
@@ -76,6 +77,12 @@ std::vector<std::uint16_t> DcmtkSamples(const QString& path, const TempDir& scra
         samples.resize(std::size_t(bytes.size()) / 2);
         std::memcpy(samples.data(), bytes.constData(), samples.size() * 2);
     }
+    // An odd byte count carries a pad byte.
+    const int frames = std::max(1, DcmdumpValue(native, "0028,0008").toInt());
+    const std::size_t count = std::size_t(DcmdumpValue(native, "0028,0010").toUInt())
+        * DcmdumpValue(native, "0028,0011").toUInt() * std::size_t(frames);
+    if (samples.size() > count)
+        samples.resize(count);
     return samples;
 }
 

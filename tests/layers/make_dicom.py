@@ -3,7 +3,8 @@
 
 Reads a JSON list of file descriptions from its first argument. Each file's samples follow
 value(x, y) = (seed * 1000 + y * 13 + x * 7 + (x * y) % 11) mod 2^bits, stored as unsigned words (or
-bytes for 8 bits); with "signed" the value is taken two's complement at "bits"."""
+bytes for 8 bits); with "signed" the value is taken two's complement at "bits"; "noise" adds a fixed
+pseudo-random amount below it."""
 import array
 import json
 import sys
@@ -52,6 +53,14 @@ def write(desc):
     if "intercept" in desc:
         ds.RescaleIntercept = desc["intercept"]
     values = [sample(x, y, desc.get("seed", 0), bits) for y in range(rows) for x in range(cols)]
+    if desc.get("noise"):
+        # A fixed pseudo-random walk of the given amplitude on top of the ramp, so every code length occurs.
+        state, amplitude, mask = desc.get("seed", 0) + 1, desc["noise"], (1 << bits) - 1
+        noisy = []
+        for value in values:
+            state = (state * 1103515245 + 12345) & 0x7FFFFFFF
+            noisy.append((value + (state >> 8) % amplitude) & mask)
+        values = noisy
     if "values" in desc:
         values = desc["values"]
     if bits <= 8:

@@ -185,6 +185,9 @@ bool LosslessJpegDecoder::Decode()
         int code = 0;
         if (!ReadU8(marker) || marker != 0xFF || !ReadU8(code))
             return false;
+        while (code == 0xFF) // fill bytes before a marker
+            if (!ReadU8(code))
+                return false;
         bool ok = false;
         switch (code) {
         case 0xC3:
