@@ -73,12 +73,17 @@ TEST(DicomLoader, BareExplicitDataSet)
 {
     const QString path = PydicomFile("ExplVR_LitEndNoMeta.dcm");
     DicomLoader reader;
-    ASSERT_TRUE(reader.LoadFile(ToWide(path), false));
+    ASSERT_TRUE(reader.LoadFile(ToWide(path), true));
     EXPECT_EQ(reader.studyDate, DcmdumpValue(path, "0008,0020").toStdString());
     EXPECT_EQ(reader.studyTime, DcmdumpValue(path, "0008,0030").toStdString());
     EXPECT_EQ(reader.seriesInstanceUID, DcmdumpValue(path, "0020,000e").toStdString());
     EXPECT_EQ(reader.instanceNumber, DcmdumpValue(path, "0020,0013").toInt());
     EXPECT_TRUE(reader.hasInstanceNumber);
+    // It has no pixels, so it is no image.
+    LogCapture log;
+    DicomLoader whole;
+    EXPECT_FALSE(whole.LoadFile(ToWide(path), false));
+    EXPECT_TRUE(log.Contains("DicomLoader::LoadFile no pixel data in")) << log.Read();
 }
 
 // Files the reader parses but must not take, each with the line that says why.

@@ -119,6 +119,11 @@ bool DicomLoader::ReadStream(const std::string& name)
             Utils::Log("DicomLoader::LoadFile no known data element in '%s'", name.c_str());
             result = false;
         }
+        // A file cut between two elements parses; without its pixels it is of no use to a volume.
+        if (result && !headerOnly && !m_pixelDataRead) {
+            Utils::Log("DicomLoader::LoadFile no pixel data in '%s'", name.c_str());
+            result = false;
+        }
     }
     m_stream.reset();
     return result;
@@ -499,9 +504,15 @@ bool DicomLoader::ReadKnownElement(const Element& element)
     case Tag(0x0028, 0x0103):
         return ReadUnsigned16(length, pixelRepresentation);
     case Tag(0x07A1, 0x100A):
-        return headerOnly ? SkipValue(length) : ReadRLECompressedPixelData(length);
+        if (headerOnly)
+            return SkipValue(length);
+        m_pixelDataRead = true;
+        return ReadRLECompressedPixelData(length);
     case Tag(0x7FE0, 0x0010):
-        return headerOnly ? SkipValue(length) : ReadPixelData(length);
+        if (headerOnly)
+            return SkipValue(length);
+        m_pixelDataRead = true;
+        return ReadPixelData(length);
     default:
         return SkipValue(length);
     }

@@ -100,6 +100,7 @@ private:
 
     std::unique_ptr<DicomStream> m_stream;
     bool m_implicitDataSet = false;
+    bool m_pixelDataRead = false;
 };
 
 } // namespace Zelk::Layers
