@@ -44,7 +44,7 @@ def write(desc):
     ds.SamplesPerPixel = 1
     ds.PhotometricInterpretation = "MONOCHROME2"
     ds.Rows, ds.Columns = rows, cols
-    ds.BitsAllocated = 8 if bits <= 8 else 16
+    ds.BitsAllocated = desc.get("allocated", 8 if bits <= 8 else 16)
     ds.BitsStored = bits
     ds.HighBit = bits - 1
     ds.PixelRepresentation = 1 if desc.get("signed") else 0

@@ -1,7 +1,7 @@
 #include "zelk/layers/DicomLoader.h"
 
 #include "zelk/layers/DicomStream.h"
-#include "zelk/utils/Log.h"
+#include "zelk/layers/DicomLog.h"
 
 #include <QByteArray>
 #include <QString>
@@ -91,7 +91,7 @@ bool DicomLoader::LoadFile(const std::wstring& path, bool headerOnlyRead)
     headerOnly = headerOnlyRead;
     m_stream = std::make_unique<DicomStream>();
     if (!m_stream->Open(path)) {
-        Utils::Log("Can not open file '%s' for reading", QString::fromStdWString(path).toUtf8().constData());
+        DicomLog("Can not open file '%s' for reading", QString::fromStdWString(path).toUtf8().constData());
         m_stream.reset();
         return false;
     }
@@ -116,12 +116,12 @@ bool DicomLoader::ReadStream(const std::string& name)
         while (result && m_stream->GetPosition() < m_stream->GetSize())
             result = ReadNextElement(inSequence, Encoding::Guess, 0);
         if (result && !elementRecorded) {
-            Utils::Log("DicomLoader::LoadFile no known data element in '%s'", name.c_str());
+            DicomLog("DicomLoader::LoadFile no known data element in '%s'", name.c_str());
             result = false;
         }
         // A file cut between two elements parses; without its pixels it is of no use to a volume.
         if (result && !headerOnly && !m_pixelDataRead) {
-            Utils::Log("DicomLoader::LoadFile no pixel data in '%s'", name.c_str());
+            DicomLog("DicomLoader::LoadFile no pixel data in '%s'", name.c_str());
             result = false;
         }
     }
@@ -133,23 +133,23 @@ bool DicomLoader::ReadFilePrefix()
 {
     char magic[4];
     if (!m_stream->Read(magic, 4)) {
-        Utils::Log("ReadDicomFilePrefix() - read error (0) ");
+        DicomLog("ReadDicomFilePrefix() - read error (0) ");
         return false;
     }
     if (std::memcmp(magic, "DICM", 4) == 0)
         return true;
     if (!m_stream->Seek(128)) {
-        Utils::Log("ReadDicomFilePrefix() - read error (1) ");
+        DicomLog("ReadDicomFilePrefix() - read error (1) ");
         return false;
     }
     if (!m_stream->Read(magic, 4)) {
-        Utils::Log("ReadDicomFilePrefix() - read error (2) ");
+        DicomLog("ReadDicomFilePrefix() - read error (2) ");
         return false;
     }
     if (std::memcmp(magic, "DICM", 4) == 0)
         return true;
     if (!m_stream->Seek(0)) {
-        Utils::Log("ReadDicomFilePrefix() - read error (2) ");
+        DicomLog("ReadDicomFilePrefix() - read error (2) ");
         return false;
     }
     return true;
@@ -159,18 +159,18 @@ bool DicomLoader::ReadNextElement(bool& inSequence, Encoding encoding, int depth
 {
     Element element;
     if (!m_stream->ReadU16(element.group)) {
-        Utils::Log("GetNextTag() - read error (0) ");
+        DicomLog("GetNextTag() - read error (0) ");
         return false;
     }
     if (!m_stream->ReadU16(element.number)) {
-        Utils::Log("GetNextTag() - read error (1) ");
+        DicomLog("GetNextTag() - read error (1) ");
         return false;
     }
     const bool delimiter = element.group == 0xFFFE
         && (element.number == 0xE000 || element.number == 0xE00D || element.number == 0xE0DD);
     if (delimiter) {
         if (!inSequence) {
-            Utils::Log("GetNextTag() - something is wrong in sequence - invalid ID of tag");
+            DicomLog("GetNextTag() - something is wrong in sequence - invalid ID of tag");
             return false;
         }
         if (element.number == 0xE0DD) {
@@ -179,7 +179,7 @@ bool DicomLoader::ReadNextElement(bool& inSequence, Encoding encoding, int depth
         }
         std::uint32_t length = 0;
         if (!m_stream->ReadU32(length)) {
-            Utils::Log(element.number == 0xE00D ? "GetNextTag() - read item length error in sequence"
+            DicomLog(element.number == 0xE00D ? "GetNextTag() - read item length error in sequence"
                                                 : "GetNextTag() - read item length error");
             return false;
         }
@@ -191,14 +191,14 @@ bool DicomLoader::ReadNextElement(bool& inSequence, Encoding encoding, int depth
     const bool implicitElement = (encoding == Encoding::Implicit || m_implicitDataSet) && element.group != 0x0002;
     if (implicitElement) {
         if (!m_stream->ReadU32(element.length)) {
-            Utils::Log("GetNextTag() - read error (3) ");
+            DicomLog("GetNextTag() - read error (3) ");
             return false;
         }
         return ReadElementValue(element, encoding, depth);
     }
     std::uint8_t vr[2];
     if (!m_stream->Read(vr, 2)) {
-        Utils::Log("GetNextTag() - read error (2) ");
+        DicomLog("GetNextTag() - read error (2) ");
         return false;
     }
     element.vr[0] = char(vr[0]);
@@ -209,12 +209,12 @@ bool DicomLoader::ReadNextElement(bool& inSequence, Encoding encoding, int depth
         if (!ReadExplicitLength(element))
             return false;
     } else if (IsUpper(element.vr[0]) && IsUpper(element.vr[1])) {
-        Utils::Log("GetNextTag() - undefined value representation ");
+        DicomLog("GetNextTag() - undefined value representation ");
         return false;
     } else {
         std::uint16_t high = 0;
         if (!m_stream->ReadU16(high)) {
-            Utils::Log("GetNextTag() - read error (3) ");
+            DicomLog("GetNextTag() - read error (3) ");
             return false;
         }
         element.length = std::uint32_t(vr[0]) | (std::uint32_t(vr[1]) << 8) | (std::uint32_t(high) << 16);
@@ -226,7 +226,7 @@ bool DicomLoader::ReadExplicitLength(Element& element)
 {
     std::uint16_t shortLength = 0;
     if (!m_stream->ReadU16(shortLength)) {
-        Utils::Log("GetNextTag() - read error (4) ");
+        DicomLog("GetNextTag() - read error (4) ");
         return false;
     }
     element.length = shortLength;
@@ -236,7 +236,7 @@ bool DicomLoader::ReadExplicitLength(Element& element)
     } else if (IsVR(element.vr, "OW")) {
         if (shortLength == 0 || shortLength == 4) {
             if (!m_stream->ReadU32(element.length)) {
-                Utils::Log("CheckTagLength() - read error (0) ");
+                DicomLog("CheckTagLength() - read error (0) ");
                 return false;
             }
         } else {
@@ -244,27 +244,27 @@ bool DicomLoader::ReadExplicitLength(Element& element)
         }
     } else if (IsVR(element.vr, "OB")) {
         if (shortLength == 0 && !m_stream->ReadU32(element.length)) {
-            Utils::Log("CheckTagLength() - read error (1) ");
+            DicomLog("CheckTagLength() - read error (1) ");
             return false;
         }
     } else if (IsVR(element.vr, "SQ")) {
         if (transferSyntax == 0) {
             std::uint16_t high = 0;
             if (!m_stream->ReadU16(high)) {
-                Utils::Log("CheckTagLength() - read error (3) ");
+                DicomLog("CheckTagLength() - read error (3) ");
                 return false;
             }
             element.length = (std::uint32_t(high) << 16) | shortLength;
         } else if (shortLength != 0) {
-            Utils::Log("CheckTagLength() - sequence legth error");
+            DicomLog("CheckTagLength() - sequence legth error");
             return false;
         } else if (!m_stream->ReadU32(element.length)) {
-            Utils::Log("CheckTagLength() - read error (2) ");
+            DicomLog("CheckTagLength() - read error (2) ");
             return false;
         }
     } else if (IsLongVR(element.vr)) {
         if (!m_stream->ReadU32(element.length)) {
-            Utils::Log("CheckTagLength() - read error (4) ");
+            DicomLog("CheckTagLength() - read error (4) ");
             return false;
         }
     }
@@ -277,7 +277,7 @@ bool DicomLoader::ReadElementValue(Element& element, Encoding encoding, int dept
         return ReadSequence(element.length, encoding, depth);
     if (element.explicitVR && IsVR(element.vr, "UN")) {
         if (element.length == 0 && !m_stream->ReadU32(element.length)) {
-            Utils::Log("ReadPrivateData() - read error (4) ");
+            DicomLog("ReadPrivateData() - read error (4) ");
             return false;
         }
         // A UN of undefined length is a sequence encoded as implicit VR.
@@ -305,13 +305,13 @@ bool DicomLoader::ReadElementValue(Element& element, Encoding encoding, int dept
 bool DicomLoader::ReadSequence(std::uint64_t length, Encoding encoding, int depth)
 {
     if (depth >= kMaxSequenceDepth) {
-        Utils::Log("ReadDataSequence() - sequences nested too deep");
+        DicomLog("ReadDataSequence() - sequences nested too deep");
         return false;
     }
     if (length != kUndefinedLength) {
         // Items of a sequence of defined length are not looked at.
         if (!m_stream->Skip(length)) {
-            Utils::Log("ReadDataSequence - length beyond the end of the file");
+            DicomLog("ReadDataSequence - length beyond the end of the file");
             return false;
         }
         return true;
@@ -319,7 +319,7 @@ bool DicomLoader::ReadSequence(std::uint64_t length, Encoding encoding, int dept
     std::uint8_t tag[4];
     for (int i = 0; i < 4; ++i) {
         if (!m_stream->Read(tag + i, 1)) {
-            Utils::Log("ReadDataSequence() - read error (%d) ", i);
+            DicomLog("ReadDataSequence() - read error (%d) ", i);
             return false;
         }
     }
@@ -328,17 +328,17 @@ bool DicomLoader::ReadSequence(std::uint64_t length, Encoding encoding, int dept
     std::uint32_t itemLength = 0;
     if (group == 0xFFFE && number == 0xE0DD) {
         if (!m_stream->ReadU32(itemLength)) {
-            Utils::Log("ReadDataSequence() - read end of sequence length error");
+            DicomLog("ReadDataSequence() - read end of sequence length error");
             return false;
         }
         return true;
     }
     if (group != 0xFFFE || number != 0xE000) {
-        Utils::Log("ReadDataSequence() - read end item length error FFFE,E000 not found");
+        DicomLog("ReadDataSequence() - read end item length error FFFE,E000 not found");
         return false;
     }
     if (!m_stream->ReadU32(itemLength)) {
-        Utils::Log("ReadDataSequence() - read item length error");
+        DicomLog("ReadDataSequence() - read item length error");
         return false;
     }
     bool inSequence = true;
@@ -346,7 +346,7 @@ bool DicomLoader::ReadSequence(std::uint64_t length, Encoding encoding, int dept
         if (!ReadNextElement(inSequence, encoding, depth + 1))
             return false;
     if (!m_stream->ReadU32(itemLength)) {
-        Utils::Log("ReadDataSequence() - read end item length error");
+        DicomLog("ReadDataSequence() - read end item length error");
         return false;
     }
     return true;
@@ -356,7 +356,7 @@ bool DicomLoader::SkipValue(std::uint64_t length)
 {
     if (length != kUndefinedLength) {
         if (!m_stream->Skip(length)) {
-            Utils::Log("ReadInsignificantData() - length beyond the end of the file");
+            DicomLog("ReadInsignificantData() - length beyond the end of the file");
             return false;
         }
         return true;
@@ -365,21 +365,21 @@ bool DicomLoader::SkipValue(std::uint64_t length)
         std::uint16_t group = 0, number = 0;
         std::uint32_t itemLength = 0;
         if (!m_stream->ReadU16(group)) {
-            Utils::Log("ReadInsignificantData() - read error (0) ");
+            DicomLog("ReadInsignificantData() - read error (0) ");
             return false;
         }
         if (!m_stream->ReadU16(number)) {
-            Utils::Log("ReadInsignificantData() - read error (1) ");
+            DicomLog("ReadInsignificantData() - read error (1) ");
             return false;
         }
         if (!m_stream->ReadU32(itemLength)) {
-            Utils::Log("ReadInsignificantData() - read error (2) ");
+            DicomLog("ReadInsignificantData() - read error (2) ");
             return false;
         }
         if (group == 0xFFFE && number == 0xE0DD)
             return true;
         if (itemLength != 0 && !m_stream->Skip(itemLength)) {
-            Utils::Log("ReadInsignificantData() - length beyond the end of the file");
+            DicomLog("ReadInsignificantData() - length beyond the end of the file");
             return false;
         }
     }
@@ -388,22 +388,22 @@ bool DicomLoader::SkipValue(std::uint64_t length)
 bool DicomLoader::ReadText(std::uint64_t length, std::string& out)
 {
     if (length == kUndefinedLength) {
-        Utils::Log("ReadStringData - undefined length");
+        DicomLog("ReadStringData - undefined length");
         return false;
     }
     if (length > m_stream->GetRemaining()) {
-        Utils::Log("ReadStringData - read error (1)");
+        DicomLog("ReadStringData - read error (1)");
         return false;
     }
     std::string text;
     try {
         text.resize(std::size_t(length));
     } catch (const std::bad_alloc&) {
-        Utils::Log("ReadStringData - memory error (0)");
+        DicomLog("ReadStringData - memory error (0)");
         return false;
     }
     if (!m_stream->Read(&text[0], text.size())) {
-        Utils::Log("ReadStringData - read error (1)");
+        DicomLog("ReadStringData - read error (1)");
         return false;
     }
     out = CutAtNul(std::move(text));
@@ -414,14 +414,14 @@ bool DicomLoader::ReadUnsigned16(std::uint64_t length, std::uint16_t& field)
 {
     // Declared lengths other than 2 are honoured: the first two bytes are the value.
     if (length == kUndefinedLength || length > m_stream->GetRemaining()) {
-        Utils::Log("ReadIntegerData() - read error (0) ");
+        DicomLog("ReadIntegerData() - read error (0) ");
         return false;
     }
     if (length < 2)
         return m_stream->Skip(length);
     std::uint16_t value = 0;
     if (!m_stream->ReadU16(value) || !m_stream->Skip(length - 2)) {
-        Utils::Log("ReadIntegerData() - read error (0) ");
+        DicomLog("ReadIntegerData() - read error (0) ");
         return false;
     }
     if (field == 0)
@@ -534,10 +534,10 @@ bool DicomLoader::ReadTransferSyntax(std::uint64_t length)
     } else if (uid == "1.2.840.10008.1.2.2") {
         transferSyntax = 2;
         pixelEncoding = 0;
-        Utils::Log("EXPLICIT_BIG_ENDIAN - found");
+        DicomLog("EXPLICIT_BIG_ENDIAN - found");
         return false;
     } else if (uid == "1.2.840.10008.1.2.1.99") {
-        Utils::Log("DicomLoader::ReadTransferSyntax deflated data sets are not read (%s)", uid.c_str());
+        DicomLog("DicomLoader::ReadTransferSyntax deflated data sets are not read (%s)", uid.c_str());
         return false;
     } else if (uid == "1.2.840.10008.1.2.4.50" || uid == "1.2.840.10008.1.2.4.51") {
         pixelEncoding = 2;
@@ -547,7 +547,7 @@ bool DicomLoader::ReadTransferSyntax(std::uint64_t length)
     } else if (uid == "1.2.840.10008.1.2.4.90" || uid == "1.2.840.10008.1.2.4.91") {
         pixelEncoding = 3;
     } else {
-        Utils::Log("Not found endianism tag - set default endianism");
+        DicomLog("Not found endianism tag - set default endianism");
         pixelEncoding = 4;
     }
     return true;
@@ -561,7 +561,7 @@ bool DicomLoader::ReadImagePosition(std::uint64_t length)
     const std::size_t first = text.find('\\');
     const std::size_t last = text.rfind('\\');
     if (first == std::string::npos || first == last) {
-        Utils::Log("ReadImagePosition() - not found '' character");
+        DicomLog("ReadImagePosition() - not found '' character");
         return false;
     }
     imagePositions.emplace_back(ToFloat(text.substr(0, first)), ToFloat(text.substr(first + 1, last - first - 1)),
@@ -576,7 +576,7 @@ bool DicomLoader::ReadPixelSpacing(std::uint64_t length)
         return false;
     const std::size_t first = text.find('\\');
     if (text.empty() || first == std::string::npos) {
-        Utils::Log("ReadPixelSpacing() - not found '' character");
+        DicomLog("ReadPixelSpacing() - not found '' character");
         return false;
     }
     if (first + 1 == text.size())

@@ -4,7 +4,7 @@
 
 #include "zelk/layers/DicomStream.h"
 #include "zelk/layers/LosslessJpegDecoder.h"
-#include "zelk/utils/Log.h"
+#include "zelk/layers/DicomLog.h"
 
 #include <new>
 
@@ -35,12 +35,12 @@ bool DicomLoader::ReadPixelData(std::uint64_t length)
     const int bits = bitsStored;
     bool ok = false;
     if (pixelEncoding >= 2) {
-        Utils::Log("DicomLoader::ReadPixelData pixel data of transfer syntax %s (%s) is not decoded",
+        DicomLog("DicomLoader::ReadPixelData pixel data of transfer syntax %s (%s) is not decoded",
             transferSyntaxUID.c_str(), DescribeSyntax(pixelEncoding));
         return false;
     }
     if (samples != 1 && pixelEncoding != 0) {
-        Utils::Log("DicomLoader::ReadPixelData unsupported samples per pixel (%d) and dicom type", samples);
+        DicomLog("DicomLoader::ReadPixelData unsupported samples per pixel (%d) and dicom type", samples);
         return false;
     }
     if (pixelEncoding == 0) {
@@ -48,7 +48,7 @@ bool DicomLoader::ReadPixelData(std::uint64_t length)
     } else if (length == kUndefinedLength && bits >= 1 && bits <= 16) {
         ok = ReadJPEGLosslessFirstOrderReadDataAsSequence();
     } else {
-        Utils::Log("DicomLoader::ReadPixelData lossless JPEG needs encapsulated data of 1 to 16 bits (%d)", bits);
+        DicomLog("DicomLoader::ReadPixelData lossless JPEG needs encapsulated data of 1 to 16 bits (%d)", bits);
         return false;
     }
     if (!ok)
@@ -66,15 +66,15 @@ bool DicomLoader::ReadRawPixelData(std::uint64_t length)
     const bool bytes = bits >= 1 && bits <= 8 && (bitsAllocated == 8 || (bitsAllocated == 0 && bits == 8));
     const bool words = bits >= 9 && bits <= 16 && (bitsAllocated == 16 || bitsAllocated == 0);
     if (samples != 1 && samples != 3) {
-        Utils::Log("ReadRawPixelData - unsupported SamplesPerPixel (%d)", samples);
+        DicomLog("ReadRawPixelData - unsupported SamplesPerPixel (%d)", samples);
         return false;
     }
     if ((samples == 1 && !bytes && !words) || (samples == 3 && !bytes)) {
-        Utils::Log("ReadRawPixelData - unsupported bit stored (%d) for SamplesPerPixel (%d)", bits, samples);
+        DicomLog("ReadRawPixelData - unsupported bit stored (%d) for SamplesPerPixel (%d)", bits, samples);
         return false;
     }
     if (length == kUndefinedLength || length > m_stream->GetRemaining()) {
-        Utils::Log(words ? "ReadRawPixelData - read error (1)" : "ReadRawPixelData - read error (0)");
+        DicomLog(words ? "ReadRawPixelData - read error (1)" : "ReadRawPixelData - read error (0)");
         return false;
     }
     std::vector<std::uint16_t> buffer;
@@ -82,11 +82,11 @@ bool DicomLoader::ReadRawPixelData(std::uint64_t length)
         try {
             buffer.resize(std::size_t((length + 1) / 2));
         } catch (const std::bad_alloc&) {
-            Utils::Log("ReadRawPixelData - memory error (2)");
+            DicomLog("ReadRawPixelData - memory error (2)");
             return false;
         }
         if (!m_stream->Read(buffer.data(), std::size_t(length))) {
-            Utils::Log("ReadRawPixelData - read error (1)");
+            DicomLog("ReadRawPixelData - read error (1)");
             return false;
         }
         buffer.resize(std::size_t(length / 2));
@@ -95,18 +95,18 @@ bool DicomLoader::ReadRawPixelData(std::uint64_t length)
         try {
             raw.resize(std::size_t(length));
         } catch (const std::bad_alloc&) {
-            Utils::Log("ReadRawPixelData - memory error (0)");
+            DicomLog("ReadRawPixelData - memory error (0)");
             return false;
         }
         if (!m_stream->Read(raw.data(), raw.size())) {
-            Utils::Log("ReadRawPixelData - read error (0)");
+            DicomLog("ReadRawPixelData - read error (0)");
             return false;
         }
         const std::size_t step = std::size_t(samples);
         try {
             buffer.resize(raw.size() / step);
         } catch (const std::bad_alloc&) {
-            Utils::Log("ReadRawPixelData - memory error (1)");
+            DicomLog("ReadRawPixelData - memory error (1)");
             return false;
         }
         for (std::size_t i = 0; i < buffer.size(); ++i)
@@ -135,7 +135,7 @@ void DicomLoader::DivideBufferOnFrames(std::vector<std::uint16_t>& samples)
                 samples.begin() + std::ptrdiff_t((k + 1) * each));
             frames.push_back(std::move(frame));
         } catch (const std::bad_alloc&) {
-            Utils::Log("DivideBufferOnFrames - memory error");
+            DicomLog("DivideBufferOnFrames - memory error");
             break;
         }
     }
@@ -148,11 +148,11 @@ bool DicomLoader::ReadJPEGLosslessFirstOrderReadDataAsSequence()
     for (;;) {
         std::uint16_t group = 0, number = 0;
         if (!m_stream->ReadU16(group)) {
-            Utils::Log("ReadJPEGLosslessFirstOrderReadDataAsSequence() - read error (0) ");
+            DicomLog("ReadJPEGLosslessFirstOrderReadDataAsSequence() - read error (0) ");
             return false;
         }
         if (!m_stream->ReadU16(number)) {
-            Utils::Log("ReadJPEGLosslessFirstOrderReadDataAsSequence() - read error (1) ");
+            DicomLog("ReadJPEGLosslessFirstOrderReadDataAsSequence() - read error (1) ");
             return false;
         }
         if (group != 0xFFFE)
@@ -160,22 +160,22 @@ bool DicomLoader::ReadJPEGLosslessFirstOrderReadDataAsSequence()
         if (number == 0xE000) {
             std::uint32_t length = 0;
             if (!m_stream->ReadU32(length)) {
-                Utils::Log("ReadJPEGLosslessFirstOrderReadDataAsSequence() - read error (2) ");
+                DicomLog("ReadJPEGLosslessFirstOrderReadDataAsSequence() - read error (2) ");
                 return false;
             }
             if (length > m_stream->GetRemaining()) {
-                Utils::Log("ReadJPEGLosslessFirstOrderReadDataAsSequence() - read error (3)");
+                DicomLog("ReadJPEGLosslessFirstOrderReadDataAsSequence() - read error (3)");
                 return false;
             }
             std::vector<std::uint8_t> fragment;
             try {
                 fragment.resize(length);
             } catch (const std::bad_alloc&) {
-                Utils::Log("ReadJPEGLosslessFirstOrderReadDataAsSequence() - memory error (0)");
+                DicomLog("ReadJPEGLosslessFirstOrderReadDataAsSequence() - memory error (0)");
                 return false;
             }
             if (!m_stream->Read(fragment.data(), fragment.size())) {
-                Utils::Log("ReadJPEGLosslessFirstOrderReadDataAsSequence() - read error (3)");
+                DicomLog("ReadJPEGLosslessFirstOrderReadDataAsSequence() - read error (3)");
                 return false;
             }
             LosslessJpegDecoder decoder;
@@ -184,33 +184,33 @@ bool DicomLoader::ReadJPEGLosslessFirstOrderReadDataAsSequence()
             if (!decoder.Decode())
                 continue; // the offset table, or a fragment that is no whole image
             if (frames.size() >= numberOfFrames) {
-                Utils::Log("ReadJPEGLosslessFirstOrderReadDataAsSequence() - number of frames are not valid! ");
+                DicomLog("ReadJPEGLosslessFirstOrderReadDataAsSequence() - number of frames are not valid! ");
                 return false;
             }
             try {
                 frames.emplace_back();
             } catch (const std::bad_alloc&) {
-                Utils::Log("ReadJPEGLosslessFirstOrderReadDataAsSequence() - memory error(2)");
+                DicomLog("ReadJPEGLosslessFirstOrderReadDataAsSequence() - memory error(2)");
                 return false;
             }
             frames.back().samples = decoder.TakeSamples();
             anyDecoded = true;
         } else if (number == 0xE0DD) {
             if (frames.size() != numberOfFrames) {
-                Utils::Log("ReadJPEGLosslessFirstOrderReadDataAsSequence() - number of frames are not valid! ");
+                DicomLog("ReadJPEGLosslessFirstOrderReadDataAsSequence() - number of frames are not valid! ");
                 return false;
             }
             std::uint32_t length = 0;
             if (!m_stream->ReadU32(length)) {
-                Utils::Log("ReadJPEGLosslessFirstOrderReadDataAsSequence() - read error (4) ");
+                DicomLog("ReadJPEGLosslessFirstOrderReadDataAsSequence() - read error (4) ");
                 return false;
             }
             if (length != 0) {
-                Utils::Log("ReadJPEGLosslessFirstOrderReadDataAsSequence() - not valid end of sequence");
+                DicomLog("ReadJPEGLosslessFirstOrderReadDataAsSequence() - not valid end of sequence");
                 return false;
             }
             if (!anyDecoded) {
-                Utils::Log("ReadJPEGLosslessFirstOrderReadDataAsSequence() - can`t decode any jpeg");
+                DicomLog("ReadJPEGLosslessFirstOrderReadDataAsSequence() - can`t decode any jpeg");
                 return false;
             }
             // 8-bit images are widened like native ones.
@@ -225,32 +225,32 @@ bool DicomLoader::ReadRLECompressedPixelData(std::uint64_t length)
 {
     frames.clear();
     if (length == kUndefinedLength || length > m_stream->GetRemaining()) {
-        Utils::Log("DicomLoader::ReadRLECompressedPixelData - read error (0)");
+        DicomLog("DicomLoader::ReadRLECompressedPixelData - read error (0)");
         return false;
     }
     std::vector<std::uint8_t> input;
     try {
         input.resize(std::size_t(length));
     } catch (const std::bad_alloc&) {
-        Utils::Log("DicomLoader::ReadRLECompressedPixelData - memory error (0) size: %d", int(length));
+        DicomLog("DicomLoader::ReadRLECompressedPixelData - memory error (0) size: %d", int(length));
         return false;
     }
     if (!m_stream->Read(input.data(), input.size())) {
-        Utils::Log("DicomLoader::ReadRLECompressedPixelData - read error (0)");
+        DicomLog("DicomLoader::ReadRLECompressedPixelData - read error (0)");
         return false;
     }
     const std::size_t expected = std::size_t(rows) * columns;
     std::vector<std::uint16_t> samples;
     // One input byte stands for at most 256 bytes, so a larger image cannot be in the value.
     if (expected > input.size() * 128) {
-        Utils::Log("DicomLoader::ReadRLECompressedPixelData wrong data size. Should be %d and it is %d",
+        DicomLog("DicomLoader::ReadRLECompressedPixelData wrong data size. Should be %d and it is %d",
             int(expected), 0);
         return false;
     }
     try {
         samples.reserve(expected);
     } catch (const std::bad_alloc&) {
-        Utils::Log("DicomLoader::ReadRLECompressedPixelData - memory error (1) size: %d", int(expected));
+        DicomLog("DicomLoader::ReadRLECompressedPixelData - memory error (1) size: %d", int(expected));
         return false;
     }
     // The run-length bytes feed the delta pass one at a time; samples past the expected count are
@@ -295,7 +295,7 @@ bool DicomLoader::ReadRLECompressedPixelData(std::uint64_t length)
     // An odd last sample is dropped.
     const std::size_t count = produced - produced % 2;
     if (count != expected) {
-        Utils::Log("DicomLoader::ReadRLECompressedPixelData wrong data size. Should be %d and it is %d",
+        DicomLog("DicomLoader::ReadRLECompressedPixelData wrong data size. Should be %d and it is %d",
             int(expected), int(count));
         return false;
     }

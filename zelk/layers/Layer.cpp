@@ -32,6 +32,22 @@ bool Layer::Allocate(std::uint32_t width, std::uint32_t height, std::uint32_t bi
     return true;
 }
 
+bool Layer::GetValue(std::uint32_t column, std::uint32_t row, std::uint16_t& out) const
+{
+    if (column >= m_width || row >= m_height)
+        return false;
+    out = m_samples[std::size_t(row) * m_width + column];
+    return true;
+}
+
+bool IsSupportedBits(unsigned bits, int& out)
+{
+    if (bits < 8 || bits > 16)
+        return false;
+    out = int(bits);
+    return true;
+}
+
 void Layer::UpdateRange()
 {
     if (m_samples.empty()) {

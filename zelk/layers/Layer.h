@@ -22,6 +22,10 @@ public:
     std::uint16_t GetMaximum() const { return m_maximum; }
     // Smallest and largest sample, after the samples changed.
     void UpdateRange();
+    // False, out untouched, outside the slice.
+    bool GetValue(std::uint32_t column, std::uint32_t row, std::uint16_t& out) const;
+    // The low `bits` bits set.
+    std::uint16_t GetBitsMask() const { return m_bits >= 16 ? 0xFFFF : std::uint16_t((1u << m_bits) - 1u); }
 
 private:
     std::uint32_t m_width = 0;
@@ -31,5 +35,8 @@ private:
     std::uint16_t m_minimum = 0;
     std::uint16_t m_maximum = 0;
 };
+
+// True, with out = bits, for the sample depths a slice can hold (8 to 16 bits).
+bool IsSupportedBits(unsigned bits, int& out);
 
 } // namespace Zelk::Layers

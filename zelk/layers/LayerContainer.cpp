@@ -1,7 +1,9 @@
 #include "zelk/layers/LayerContainer.h"
 
 #include "zelk/layers/Layer.h"
+#include "zelk/utils/Log.h"
 
+#include <algorithm>
 #include <new>
 
 namespace Zelk::Layers {
@@ -16,6 +18,70 @@ Layer* LayerContainer::AddLayer()
         return nullptr;
     m_layers.push_back(std::move(layer));
     return m_layers.back().get();
+}
+
+void LayerContainer::Clear()
+{
+    m_layers.clear();
+    m_fileNames.clear();
+}
+
+void LayerContainer::RecalculateMinMax()
+{
+    m_minValue = 0xFFFF;
+    m_maxValue = 0;
+    for (const std::unique_ptr<Layer>& layer : m_layers) {
+        layer->UpdateRange();
+        if (layer->GetWidth() == 0 || layer->GetHeight() == 0)
+            continue;
+        m_minValue = std::min(m_minValue, layer->GetMinimum());
+        m_maxValue = std::max(m_maxValue, layer->GetMaximum());
+    }
+    if (m_minValue == m_maxValue) {
+        if (m_minValue > 0)
+            --m_minValue;
+        else
+            ++m_maxValue;
+    }
+}
+
+bool LayerContainer::IsNormalized() const
+{
+    for (const std::unique_ptr<Layer>& layer : m_layers) {
+        const Layer& first = *m_layers.front();
+        if (layer->GetWidth() != first.GetWidth() || layer->GetHeight() != first.GetHeight()
+            || layer->GetBits() != first.GetBits()) {
+            Utils::Log("LayerContainer::IsNormalized One of the layer is not normalized!");
+            return false;
+        }
+    }
+    return true;
+}
+
+void LayerContainer::CreateHistogram(std::vector<int>& out) const
+{
+    out.assign(m_histogramSize, 0);
+    const std::int64_t range = std::int64_t(m_maxValue) - m_minValue;
+    for (const std::unique_ptr<Layer>& layer : m_layers) {
+        for (const std::uint16_t sample : layer->GetSamples()) {
+            std::int64_t bin = std::int64_t(sample) - m_minValue;
+            if (range != 0)
+                bin = bin * (m_histogramSize - 1) / range;
+            if (bin >= 0 && bin < m_histogramSize)
+                ++out[std::size_t(bin)];
+        }
+    }
+}
+
+void LayerContainer::AddObserver(LayerContainerObserver* observer)
+{
+    if (observer && std::find(m_observers.begin(), m_observers.end(), observer) == m_observers.end())
+        m_observers.push_back(observer);
+}
+
+void LayerContainer::RemoveObserver(LayerContainerObserver* observer)
+{
+    m_observers.erase(std::remove(m_observers.begin(), m_observers.end(), observer), m_observers.end());
 }
 
 Layer* LayerContainer::GetLayer(std::size_t index) const

@@ -10,6 +10,7 @@
 namespace Zelk::Layers {
 
 class Layer;
+class LayerContainerObserver;
 
 // A CBCT volume: its slices, voxel size, value ranges, view parameters, the names of its source
 // files and the texts the DICOM loader copied from the series (8-bit, as the series had them).
@@ -22,9 +23,23 @@ public:
 
     // Appends a new empty slice; null when none can be made.
     Layer* AddLayer();
+    // Deletes every slice and file name; masks, view state, voxel size and extremes stay.
+    void Clear();
     // Null for an index outside the list.
     Layer* GetLayer(std::size_t index) const;
     std::size_t GetLayerCount() const { return m_layers.size(); }
+
+    // Extremes of all samples; widened by one when they are equal, so the range is never empty.
+    void RecalculateMinMax();
+    std::uint16_t GetMinValue() const { return m_minValue; }
+    std::uint16_t GetMaxValue() const { return m_maxValue; }
+    // True when every slice has the first one's size and bits.
+    bool IsNormalized() const;
+    // histogramSize bins of the samples between the extremes.
+    void CreateHistogram(std::vector<int>& out) const;
+
+    void AddObserver(LayerContainerObserver* observer);
+    void RemoveObserver(LayerContainerObserver* observer);
 
     void SetVoxelSize(float x, float y, float z);
     // Direction 0 gives x, y, z as set; 1 and 2 the same sizes seen along y and x.
@@ -51,6 +66,10 @@ public:
 
 private:
     std::vector<std::unique_ptr<Layer>> m_layers;
+    std::vector<LayerContainerObserver*> m_observers;
+    std::uint16_t m_minValue = 0;
+    std::uint16_t m_maxValue = 0;
+    std::uint16_t m_histogramSize = 4096;
     float m_voxelSize[3] = { 1.0f, 1.0f, 1.0f };
     std::string m_firstName;
     std::string m_lastName;

@@ -1,6 +1,6 @@
 #include "zelk/layers/LosslessJpegDecoder.h"
 
-#include "zelk/utils/Log.h"
+#include "zelk/layers/DicomLog.h"
 
 #include <new>
 
@@ -209,7 +209,7 @@ bool LosslessJpegDecoder::Decode()
             ok = SkipSegment();
             break;
         default:
-            Utils::Log("Decode() - unsoported StartOfFrame type ");
+            DicomLog("Decode() - unsoported StartOfFrame type ");
             return false;
         }
         if (!ok)

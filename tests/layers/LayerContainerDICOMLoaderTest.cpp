@@ -1,0 +1,279 @@
+#include "DicomTestSupport.h"
+
+#include "zelk/layers/Layer.h"
+#include "zelk/layers/LayerContainer.h"
+#include "zelk/layers/LayerContainerDICOMLoader.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+using Zelk::Layers::Layer;
+using Zelk::Layers::LayerContainer;
+using Zelk::Layers::LayerContainerDICOMLoader;
+using namespace ZelkTest;
+
+namespace {
+
+constexpr int kRows = 3;
+constexpr int kColumns = 4;
+
+// The sample make_dicom.py writes at (x, y) of the file with this seed.
+std::uint16_t Sample(int x, int y, int seed) { return std::uint16_t((seed * 1000 + y * 13 + x * 7 + (x * y) % 11) % 65536); }
+
+struct SliceFile {
+    QString name;
+    QJsonValue instance; // null: none
+    double z = 0.0;
+    int seed = 0;
+    QString series = "1.2.3.4";
+    int rows = kRows;
+};
+
+QJsonObject Describe(const TempDir& dir, const SliceFile& file)
+{
+    QJsonObject object;
+    object["path"] = dir.FilePath(file.name);
+    object["rows"] = file.rows;
+    object["columns"] = kColumns;
+    object["bits"] = 16;
+    object["seed"] = file.seed;
+    object["series"] = file.series;
+    object["instance"] = file.instance;
+    object["position"] = QJsonArray { -1.0, -2.0, file.z };
+    object["spacing"] = QJsonArray { 0.25, 0.5 };
+    return object;
+}
+
+bool Write(const TempDir& dir, const std::vector<QJsonObject>& objects)
+{
+    QJsonArray list;
+    for (const QJsonObject& object : objects)
+        list.append(object);
+    return MakeDicomFiles(QJsonDocument(list).toJson(QJsonDocument::Compact), dir);
+}
+
+bool WriteSeries(const TempDir& dir, const std::vector<SliceFile>& files)
+{
+    std::vector<QJsonObject> objects;
+    for (const SliceFile& file : files)
+        objects.push_back(Describe(dir, file));
+    return Write(dir, objects);
+}
+
+// The seed of the file each layer holds, or -1 when a layer matches none.
+std::vector<int> LayerSeeds(const LayerContainer& volume, int seeds)
+{
+    std::vector<int> result;
+    for (std::size_t z = 0; z < volume.GetLayerCount(); ++z) {
+        const Layer* layer = volume.GetLayer(z);
+        int found = -1;
+        for (int seed = 0; seed < seeds && found < 0; ++seed) {
+            bool all = true;
+            for (int y = 0; y < kRows && all; ++y)
+                for (int x = 0; x < kColumns && all; ++x)
+                    all = layer->GetSamples()[std::size_t(y * kColumns + x)] == std::uint16_t(Sample(x, y, seed) + 0x8000);
+            if (all)
+                found = seed;
+        }
+        result.push_back(found);
+    }
+    return result;
+}
+
+bool Load(LayerContainer& volume, const QString& file, int threads = 0)
+{
+    LayerContainerDICOMLoader loader;
+    loader.SetSourceFolder(ToWide(file), nullptr);
+    loader.SetThreadCount(threads);
+    return loader.Execute(&volume);
+}
+
+} // namespace
+
+// The order of the layers, from the Instance Numbers or, without them, from the positions.
+TEST(LayerContainerDICOMLoader, SeriesOrders)
+{
+    const QJsonValue none;
+    struct Case {
+        const char* name;
+        std::vector<SliceFile> files;
+        std::vector<int> layerSeeds;
+        const char* logged;
+        const char* notLogged;
+    };
+    const std::vector<Case> cases = {
+        { "numbers rising with z",
+            { { "a.dcm", 1, 0.0, 0 }, { "b.dcm", 2, 2.0, 1 }, { "c.dcm", 3, 4.0, 2 }, { "d.dcm", 4, 6.0, 3 } },
+            { 3, 2, 1, 0 }, "Used calculated distanse between slices", "Position Z reverse" },
+        { "numbers falling with z",
+            { { "a.dcm", 1, 6.0, 0 }, { "b.dcm", 2, 4.0, 1 }, { "c.dcm", 3, 2.0, 2 }, { "d.dcm", 4, 0.0, 3 } },
+            { 0, 1, 2, 3 }, "Position Z reverse", "ordered by position" },
+        { "shuffled names",
+            { { "d.dcm", 1, 0.0, 0 }, { "a.dcm", 2, 2.0, 1 }, { "c.dcm", 3, 4.0, 2 }, { "b.dcm", 4, 6.0, 3 } },
+            { 3, 2, 1, 0 }, "Position Z changes", "Position Z reverse" },
+        { "a second series and another size",
+            { { "a.dcm", 1, 0.0, 0 }, { "b.dcm", 2, 2.0, 1 }, { "c.dcm", 3, 4.0, 2 }, { "d.dcm", 4, 6.0, 3 },
+                { "e.dcm", 5, 8.0, 4, "9.9.9" }, { "f.dcm", 6, 10.0, 5, "1.2.3.4", 5 } },
+            { 3, 2, 1, 0 }, "Required ID 1.2.3.4 and it is: 9.9.9", "Position Z reverse" },
+        { "no numbers",
+            { { "a.dcm", none, 4.0, 2 }, { "b.dcm", none, 0.0, 0 }, { "c.dcm", none, 6.0, 3 }, { "d.dcm", none, 2.0, 1 } },
+            { 3, 2, 1, 0 }, "4 files ordered by position", "Position Z reverse" },
+        { "repeated numbers",
+            { { "a.dcm", 7, 4.0, 2 }, { "b.dcm", 7, 0.0, 0 }, { "c.dcm", 7, 6.0, 3 }, { "d.dcm", 7, 2.0, 1 } },
+            { 3, 2, 1, 0 }, "ordered by position", "Slice missing" },
+        { "a missing slice",
+            { { "a.dcm", 1, 0.0, 0 }, { "b.dcm", 2, 2.0, 1 }, { "c.dcm", 3, 6.0, 2 }, { "d.dcm", 4, 8.0, 3 } },
+            { 3, 2, 1, 0 }, "Slice missing between", "Position Z reverse" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        ASSERT_TRUE(WriteSeries(dir, c.files));
+        for (int threads : { 1, 3 }) {
+            LogCapture log;
+            LayerContainer volume;
+            ASSERT_TRUE(Load(volume, dir.FilePath(c.files[0].name), threads)) << log.Read();
+            EXPECT_EQ(LayerSeeds(volume, 4), c.layerSeeds);
+            EXPECT_TRUE(log.Contains(c.logged)) << log.Read();
+            EXPECT_FALSE(log.Contains(c.notLogged)) << log.Read();
+            float x = 0, y = 0, z = 0;
+            volume.GetVoxelSize(0, x, y, z);
+            EXPECT_FLOAT_EQ(x, 0.5f);
+            EXPECT_FLOAT_EQ(y, 0.25f);
+            EXPECT_FLOAT_EQ(z, 2.0f);
+            EXPECT_EQ(volume.GetFileNames().size(), 4u);
+            EXPECT_EQ(volume.GetFirstName(), "Doe");
+            EXPECT_EQ(volume.GetLastName(), "John");
+            EXPECT_EQ(volume.GetBirthDate(), "1980.01.02");
+            EXPECT_EQ(volume.scanTexts[0], "2024.03.15");
+            EXPECT_EQ(volume.scanTexts[1], "10:11:12");
+        }
+    }
+}
+
+// Unsigned samples above 32767 with a slope keep their size and end clamped, and signed ones keep their sign.
+TEST(LayerContainerDICOMLoader, RescaledValues)
+{
+    struct Case {
+        const char* name;
+        QJsonObject extra;
+        std::vector<int> values;
+        std::vector<std::uint16_t> expected;
+    };
+    const std::vector<Case> cases = {
+        { "unsigned, slope 2", { { "slope", 2 } }, { 0, 100, 16000, 40000, 65535, 1, 2, 3, 4, 5, 6, 7 },
+            { 32768, 32968, 64768, 65535, 65535, 32770, 32772, 32774, 32776, 32778, 32780, 32782 } },
+        { "signed, intercept -1024", { { "signed", true }, { "intercept", -1024 } },
+            { 0, 1024, 65535, 32768, 32767, 2000, 0, 0, 0, 0, 0, 0 },
+            { 31744, 32768, 31743, 0, 64511, 33744, 31744, 31744, 31744, 31744, 31744, 31744 } },
+        { "12 bits stored, signed, high bits set", { { "signed", true }, { "bits", 12 } },
+            { 0xF001, 0x0800, 0x07FF, 0xFFFF, 0, 0, 0, 0, 0, 0, 0, 0 },
+            { 32769, 32768 - 2048, 32768 + 2047, 32767, 32768, 32768, 32768, 32768, 32768, 32768, 32768, 32768 } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        QJsonObject object = Describe(dir, { "a.dcm", 1, 0.0, 0 });
+        for (auto it = c.extra.begin(); it != c.extra.end(); ++it)
+            object[it.key()] = it.value();
+        QJsonArray values;
+        for (int v : c.values)
+            values.append(v);
+        object["values"] = values;
+        ASSERT_TRUE(Write(dir, { object }));
+        LayerContainer volume;
+        ASSERT_TRUE(Load(volume, dir.FilePath("a.dcm")));
+        ASSERT_EQ(volume.GetLayerCount(), 1u);
+        std::vector<std::uint16_t> samples = volume.GetLayer(0)->GetSamples();
+        EXPECT_EQ(samples, c.expected);
+    }
+}
+
+TEST(LayerContainerDICOMLoader, LosslessSeriesEqualsNative)
+{
+    TempDir native;
+    TempDir compressed;
+    std::vector<SliceFile> files = { { "a.dcm", 1, 0.0, 0 }, { "b.dcm", 2, 0.5, 1 }, { "c.dcm", 3, 1.0, 2 } };
+    ASSERT_TRUE(WriteSeries(native, files));
+    for (const SliceFile& file : files)
+        ASSERT_TRUE(RunTool("dcmcjpeg", { "+e1", native.FilePath(file.name), compressed.FilePath(file.name) }));
+    LayerContainer plain, jpeg;
+    ASSERT_TRUE(Load(plain, native.FilePath("a.dcm")));
+    ASSERT_TRUE(Load(jpeg, compressed.FilePath("b.dcm")));
+    ASSERT_EQ(jpeg.GetLayerCount(), 3u);
+    for (std::size_t z = 0; z < 3; ++z)
+        EXPECT_EQ(jpeg.GetLayer(z)->GetSamples(), plain.GetLayer(z)->GetSamples());
+    EXPECT_EQ(LayerSeeds(jpeg, 3), (std::vector<int> { 2, 1, 0 }));
+}
+
+TEST(LayerContainerDICOMLoader, RefusedSeries)
+{
+    struct Case {
+        const char* name;
+        QJsonObject change; // applied to the second file
+        QJsonArray orientation; // of every file; empty: axial
+        const char* logged;
+    };
+    const std::vector<Case> cases = {
+        { "a file whose pixels cannot be read", { { "allocated", 32 } }, {}, "Error during loading" },
+        { "two directions on one axis", {}, { 1, 0, 0, 0.9, 0.1, 0 }, "does not pick three distinct axes" },
+        { "no orientation", {}, { 0, 0, 0, 0, 0, 0 }, "GetStudyInformation no voxel resolution" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        std::vector<QJsonObject> objects;
+        for (const SliceFile& file : { SliceFile { "a.dcm", 1, 0.0, 0 }, SliceFile { "b.dcm", 2, 1.0, 1 } }) {
+            QJsonObject object = Describe(dir, file);
+            if (!c.orientation.isEmpty())
+                object["orientation"] = c.orientation;
+            objects.push_back(object);
+        }
+        for (auto it = c.change.begin(); it != c.change.end(); ++it)
+            objects[1][it.key()] = it.value();
+        ASSERT_TRUE(Write(dir, objects));
+        LogCapture log;
+        LayerContainer volume;
+        EXPECT_FALSE(Load(volume, dir.FilePath("a.dcm")));
+        EXPECT_TRUE(log.Contains(c.logged)) << log.Read();
+    }
+}
+
+// A coronal series: rows run down the patient, slices from front to back.
+TEST(LayerContainerDICOMLoader, CoronalAxes)
+{
+    TempDir dir;
+    std::vector<QJsonObject> objects;
+    for (int j = 0; j < 2; ++j) {
+        QJsonObject object = Describe(dir, { QStringLiteral("s%1.dcm").arg(j), j + 1, 0.0, j });
+        object["orientation"] = QJsonArray { 1, 0, 0, 0, 0, -1 };
+        object["position"] = QJsonArray { 0, 3.0 * j, 0 };
+        objects.push_back(object);
+    }
+    ASSERT_TRUE(Write(dir, objects));
+    LayerContainer volume;
+    ASSERT_TRUE(Load(volume, dir.FilePath("s0.dcm")));
+    ASSERT_EQ(volume.GetLayerCount(), std::size_t(kRows));
+    EXPECT_EQ(volume.GetLayer(0)->GetWidth(), std::uint32_t(kColumns));
+    EXPECT_EQ(volume.GetLayer(0)->GetHeight(), 2u);
+    float x = 0, y = 0, z = 0;
+    volume.GetVoxelSize(0, x, y, z);
+    EXPECT_FLOAT_EQ(x, 0.5f);
+    EXPECT_FLOAT_EQ(y, 3.0f);
+    EXPECT_FLOAT_EQ(z, 0.25f);
+    // Every sample of both files lands once.
+    std::vector<int> seen(2 * kRows * kColumns, 0);
+    for (std::size_t layer = 0; layer < volume.GetLayerCount(); ++layer)
+        for (std::uint16_t sample : volume.GetLayer(layer)->GetSamples())
+            for (int seed = 0; seed < 2; ++seed)
+                for (int r = 0; r < kRows; ++r)
+                    for (int k = 0; k < kColumns; ++k)
+                        seen[std::size_t(seed * kRows * kColumns + r * kColumns + k)]
+                            += sample == std::uint16_t(Sample(k, r, seed) + 0x8000);
+    for (int count : seen)
+        EXPECT_GE(count, 1);
+}

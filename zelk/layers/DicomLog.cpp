@@ -1,0 +1,35 @@
+#include "zelk/layers/DicomLog.h"
+
+#include "zelk/utils/Log.h"
+
+#include <cstdarg>
+#include <cstdio>
+
+namespace Zelk::Layers {
+
+namespace {
+thread_local std::vector<std::string>* t_buffer = nullptr;
+}
+
+void DicomLog(const char* format, ...)
+{
+    char line[1100];
+    va_list arguments;
+    va_start(arguments, format);
+    std::vsnprintf(line, sizeof(line), format, arguments);
+    va_end(arguments);
+    if (t_buffer)
+        t_buffer->emplace_back(line);
+    else
+        Utils::Log("%s", line);
+}
+
+void SetDicomLogBuffer(std::vector<std::string>* buffer) { t_buffer = buffer; }
+
+void FlushDicomLog(const std::vector<std::string>& lines)
+{
+    for (const std::string& line : lines)
+        Utils::Log("%s", line.c_str());
+}
+
+} // namespace Zelk::Layers

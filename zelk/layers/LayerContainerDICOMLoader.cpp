@@ -1,0 +1,526 @@
+#include "zelk/layers/LayerContainerDICOMLoader.h"
+
+#include "zelk/layers/DicomLoader.h"
+#include "zelk/layers/DicomLog.h"
+#include "zelk/layers/Layer.h"
+#include "zelk/layers/LayerContainer.h"
+#include "zelk/utils/Progress.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QThread>
+
+#include <algorithm>
+#include <atomic>
+#include <climits>
+#include <cmath>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+namespace Zelk::Layers {
+
+namespace {
+
+float Component(const Math::Vector& v, int axis) { return axis == 0 ? v.x : axis == 1 ? v.y : v.z; }
+float Component(const Math::Point& p, int axis) { return axis == 0 ? p.x : axis == 1 ? p.y : p.z; }
+
+void Negate(Math::Vector& v, int axis)
+{
+    (axis == 0 ? v.x : axis == 1 ? v.y : v.z) = -Component(v, axis);
+}
+
+Math::Vector Cross(const Math::Vector& a, const Math::Vector& b)
+{
+    return Math::Vector(a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x);
+}
+
+float Dot(const Math::Point& p, const Math::Vector& v) { return p.x * v.x + p.y * v.y + p.z * v.z; }
+
+// The axis of a direction's largest component.
+int DominantAxis(const Math::Vector& v)
+{
+    const float x = std::fabs(v.x), y = std::fabs(v.y), z = std::fabs(v.z);
+    return x >= y && x >= z ? 0 : y >= z ? 1 : 2;
+}
+
+const char* const kAxisNames[3] = { "X", "Y", "Z" };
+
+// Sets the progress to its end whatever way Execute leaves.
+class ProgressEnd {
+public:
+    ProgressEnd(Utils::Progress* progress, int end)
+        : m_progress(progress)
+        , m_end(end)
+    {
+    }
+    ~ProgressEnd()
+    {
+        if (m_progress)
+            m_progress->SetValue(m_end);
+    }
+
+private:
+    Utils::Progress* m_progress;
+    int m_end;
+};
+
+} // namespace
+
+struct LayerContainerDICOMLoader::SeriesFile {
+    std::wstring path;
+    std::int32_t instanceNumber = -1;
+    bool hasInstanceNumber = false;
+    std::vector<Math::Point> positions;
+    int frames = 1;
+    Math::Point FirstPosition() const { return positions.empty() ? Math::Point(0, 0, 0) : positions[0]; }
+};
+
+LayerContainerDICOMLoader::LayerContainerDICOMLoader() = default;
+LayerContainerDICOMLoader::~LayerContainerDICOMLoader() = default;
+
+void LayerContainerDICOMLoader::SetSourceFolder(const std::wstring& filePath, Utils::Progress* runner)
+{
+    path = filePath;
+    singleFile = false;
+    progress = runner;
+}
+
+void LayerContainerDICOMLoader::SetSourceFile(const std::wstring& filePath, Utils::Progress* runner)
+{
+    path = filePath;
+    singleFile = true;
+    progress = runner;
+}
+
+bool LayerContainerDICOMLoader::GetStudyInformation()
+{
+    seriesInstanceUID.clear();
+    pixelSpacing[0] = pixelSpacing[1] = 0.0f;
+    sliceThickness = spacingBetweenSlices = 0.0f;
+    rowDirection = Math::Vector(1, 0, 0);
+    columnDirection = Math::Vector(0, 1, 0);
+    sliceNormal = Math::Vector(0, 0, 1);
+    columns = rows = 0;
+    seriesKind = 0;
+    DicomLoader reader;
+    if (reader.LoadFile(path, true)) {
+        seriesKind = 1;
+        seriesInstanceUID = reader.seriesInstanceUID;
+        pixelSpacing[0] = reader.pixelSpacing[0];
+        pixelSpacing[1] = reader.pixelSpacing[1];
+        sliceThickness = reader.sliceThickness;
+        spacingBetweenSlices = reader.spacingBetweenSlices;
+        columns = reader.columns;
+        rows = reader.rows;
+        rowDirection = reader.imageOrientation[0];
+        columnDirection = reader.imageOrientation[1];
+        sliceNormal = Cross(rowDirection, columnDirection);
+        auto isZero = [](const Math::Vector& v) {
+            return std::fabs(v.x) < 1e-6f && std::fabs(v.y) < 1e-6f && std::fabs(v.z) < 1e-6f;
+        };
+        if (pixelSpacing[0] < 1e-6f || pixelSpacing[1] < 1e-6f || isZero(columnDirection) || isZero(rowDirection)) {
+            DicomLog("LayerContainerDICOMLoader::GetStudyInformation no voxel resolution");
+            return false;
+        }
+    }
+    if (seriesKind == 0) {
+        DicomLog("LayerContainerDICOMLoader::GetStudyInformation upsopported DICOM type");
+        return false;
+    }
+    return true;
+}
+
+bool LayerContainerDICOMLoader::ReadHeaders(
+    const std::vector<std::wstring>& names, const std::wstring& folder, std::vector<SeriesFile>& files)
+{
+    for (const std::wstring& name : names) {
+        SeriesFile file;
+        file.path = folder + name;
+        DicomLoader reader;
+        const bool read = reader.LoadFile(file.path, true);
+        if (progress)
+            progress->Step();
+        if (!read) {
+            DicomLog("LayerContainerDICOMLoader::Execute Error during loading %ls file", file.path.c_str());
+            continue;
+        }
+        if (!seriesInstanceUID.empty()
+            && (reader.seriesInstanceUID != seriesInstanceUID || reader.columns != columns || reader.rows != rows)) {
+            DicomLog("Can not add dicom [%ls]", file.path.c_str());
+            DicomLog("Required ID %s and it is: %s", seriesInstanceUID.c_str(), reader.seriesInstanceUID.c_str());
+            DicomLog("Required columns %d and it is: %d", columns, int(reader.columns));
+            DicomLog("Required rows %d and it is: %d", rows, int(reader.rows));
+            continue;
+        }
+        file.instanceNumber = reader.instanceNumber;
+        file.hasInstanceNumber = reader.hasInstanceNumber;
+        file.positions = reader.imagePositions;
+        file.frames = reader.numberOfFrames;
+        if (reader.numberOfFrames != 1) {
+            // A multi-frame file is the whole volume.
+            files.clear();
+            files.push_back(std::move(file));
+            return true;
+        }
+        files.push_back(std::move(file));
+    }
+    return true;
+}
+
+void LayerContainerDICOMLoader::OrderFiles(std::vector<SeriesFile>& files) const
+{
+    std::vector<std::int32_t> numbers;
+    bool numbered = true;
+    for (const SeriesFile& file : files) {
+        numbered = numbered && file.hasInstanceNumber;
+        numbers.push_back(file.instanceNumber);
+    }
+    std::sort(numbers.begin(), numbers.end());
+    if (numbered && std::adjacent_find(numbers.begin(), numbers.end()) == numbers.end()) {
+        std::stable_sort(files.begin(), files.end(),
+            [](const SeriesFile& a, const SeriesFile& b) { return a.instanceNumber < b.instanceNumber; });
+        return;
+    }
+    // Without a number for each file, the slices follow their positions along the normal.
+    DicomLog("LayerContainerDICOMLoader::Execute Instance Numbers missing or repeated - %d files ordered by position",
+        int(files.size()));
+    const Math::Vector normal = sliceNormal;
+    std::stable_sort(files.begin(), files.end(), [&normal](const SeriesFile& a, const SeriesFile& b) {
+        return Dot(a.FirstPosition(), normal) < Dot(b.FirstPosition(), normal);
+    });
+}
+
+bool LayerContainerDICOMLoader::ChooseAxes(int axes[3]) const
+{
+    axes[0] = DominantAxis(rowDirection);
+    axes[1] = DominantAxis(columnDirection);
+    axes[2] = DominantAxis(sliceNormal);
+    if (axes[0] == axes[1] || axes[0] == axes[2] || axes[1] == axes[2]) {
+        DicomLog("LayerContainerDICOMLoader::Execute Orientation %.2f %.2f %.2f / %.2f %.2f %.2f does not pick three "
+                 "distinct axes",
+            rowDirection.x, rowDirection.y, rowDirection.z, columnDirection.x, columnDirection.y, columnDirection.z);
+        return false;
+    }
+    return true;
+}
+
+void LayerContainerDICOMLoader::CheckSpacing(const std::vector<SeriesFile>& files) const
+{
+    if (files.size() < 3 || sliceDistance <= 1e-6f)
+        return;
+    for (std::size_t j = 1; j < files.size(); ++j) {
+        const float gap = std::fabs(Dot(files[j].FirstPosition(), sliceNormal) - Dot(files[j - 1].FirstPosition(), sliceNormal));
+        if (std::fabs(gap - sliceDistance) <= 0.1f * sliceDistance)
+            continue;
+        DicomLog(gap > 1.5f * sliceDistance
+                ? "LayerContainerDICOMLoader::Execute Slice missing between %ls and %ls (%.4f mm instead of %.4f mm)"
+                : "LayerContainerDICOMLoader::Execute Uneven slice spacing between %ls and %ls (%.4f mm instead of %.4f mm)",
+            files[j - 1].path.c_str(), files[j].path.c_str(), gap, sliceDistance);
+    }
+}
+
+bool LayerContainerDICOMLoader::Execute(LayerContainer* volume)
+{
+    if (path.empty() || !volume)
+        return false;
+    const QFileInfo chosen(QString::fromStdWString(path));
+    const std::wstring folder = QDir::toNativeSeparators(chosen.absolutePath() + "/").toStdWString();
+    std::vector<std::wstring> names;
+    if (singleFile) {
+        names.push_back(chosen.fileName().toStdWString());
+        DicomLog("Loading DICOM file: %ls", path.c_str());
+    } else {
+        // Sorted names, so that nothing depends on the order the file system lists them.
+        for (const QString& name : QDir(chosen.absolutePath()).entryList(QDir::Files, QDir::Name))
+            names.push_back(name.toStdWString());
+        DicomLog("Loading DICOM files from path: %ls [files: %d]", folder.c_str(), int(names.size()));
+    }
+    const int count = int(std::min<std::size_t>(names.size(), INT_MAX / 2));
+    if (progress)
+        progress->SetRange(0, 2 * count);
+    ProgressEnd end(progress, 2 * count);
+
+    volume->Clear();
+    calculatedSliceDistance = sliceDistance = 0.0f;
+    std::fill(volumeDimensions, volumeDimensions + 3, 0);
+    std::fill(volumeVoxelSize, volumeVoxelSize + 3, 0.0f);
+    if (!GetStudyInformation())
+        return false;
+
+    std::vector<SeriesFile> files;
+    if (!ReadHeaders(names, folder, files))
+        return false;
+    if (files.empty()) {
+        DicomLog("LayerContainerDICOMLoader::Execute No file of the series could be read");
+        return false;
+    }
+    const bool multiFrame = files.size() == 1 && files[0].frames != 1;
+    if (!multiFrame)
+        OrderFiles(files);
+
+    // Two reference positions: the first two slices.
+    Math::Point a(0, 0, 0), b(0, 0, 0);
+    bool haveDistance = true;
+    if (files.size() >= 2) {
+        a = files[1].FirstPosition();
+        b = files[0].FirstPosition();
+    } else if (multiFrame && files[0].positions.size() >= 2) {
+        a = files[0].positions[0];
+        b = files[0].positions[1];
+    } else if (multiFrame) {
+        a = Math::Point(0, 0, -0.1f);
+        DicomLog("No image position information - reversing layers");
+        haveDistance = false;
+    } else {
+        haveDistance = false;
+    }
+    if (haveDistance) {
+        for (int axis = 0; axis < 3; ++axis) {
+            if (std::fabs(Component(sliceNormal, axis)) > 0.5f) {
+                calculatedSliceDistance = std::fabs(Component(a, axis) - Component(b, axis));
+                break;
+            }
+        }
+    }
+    if (calculatedSliceDistance > 1e-6f) {
+        sliceDistance = calculatedSliceDistance;
+        DicomLog("Used calculated distanse between slices");
+    } else if (sliceThickness > 1e-6f) {
+        sliceDistance = sliceThickness;
+        DicomLog("Used slice thickness");
+    } else if (spacingBetweenSlices > 1e-6f) {
+        sliceDistance = spacingBetweenSlices;
+        DicomLog("Used space between slices");
+    }
+
+    int axes[3];
+    if (!ChooseAxes(axes))
+        return false;
+    const int slices = multiFrame ? files[0].frames : int(files.size());
+    volumeDimensions[axes[0]] = columns;
+    volumeVoxelSize[axes[0]] = pixelSpacing[1];
+    volumeDimensions[axes[1]] = rows;
+    volumeVoxelSize[axes[1]] = pixelSpacing[0];
+    volumeDimensions[axes[2]] = slices;
+    volumeVoxelSize[axes[2]] = sliceDistance;
+    volume->SetVoxelSize(volumeVoxelSize[0], volumeVoxelSize[1], volumeVoxelSize[2]);
+    DicomLog("Orientation X %.2f %.2f %.2f", rowDirection.x, rowDirection.y, rowDirection.z);
+    DicomLog("Orientation Y %.2f %.2f %.2f", columnDirection.x, columnDirection.y, columnDirection.z);
+    DicomLog("Orientation Z %.2f %.2f %.2f", sliceNormal.x, sliceNormal.y, sliceNormal.z);
+    DicomLog("Slice thickness: %.2f, distanse between: %.2f, distance calculated %.2f", sliceThickness,
+        spacingBetweenSlices, calculatedSliceDistance);
+    DicomLog("Voxel size %.2f x %.2f x %.2f", volumeVoxelSize[0], volumeVoxelSize[1], sliceDistance);
+    if (!multiFrame)
+        CheckSpacing(files);
+
+    const Math::Vector sum = rowDirection + columnDirection + sliceNormal;
+    for (int axis = 0; axis < 3; ++axis) {
+        const float first = Component(a, axis), second = Component(b, axis), s = Component(sum, axis);
+        DicomLog("Position %s  %.4f : %.4f", kAxisNames[axis], first, second);
+        if (std::fabs(first - second) <= 1e-7f)
+            continue;
+        DicomLog("Position %s changes", kAxisNames[axis]);
+        if ((first > second && s < -0.5f) || (first <= second && s > 0.5f)) {
+            Negate(rowDirection, axis);
+            Negate(columnDirection, axis);
+            Negate(sliceNormal, axis);
+            DicomLog("Position %s reverse", kAxisNames[axis]);
+        }
+    }
+
+    std::vector<Layer*> layers;
+    for (int z = 0; z < volumeDimensions[2]; ++z) {
+        Layer* layer = volume->AddLayer();
+        if (!layer || !layer->Allocate(std::uint32_t(volumeDimensions[0]), std::uint32_t(volumeDimensions[1]), 16)) {
+            DicomLog("LayerContainerDICOMLoader::Execute Create layer data error");
+            return false;
+        }
+        layers.push_back(layer);
+    }
+    if (!DecodeFiles(volume, files, layers))
+        return false;
+    volume->RecalculateMinMax();
+    DicomLog("Loading DICOM(s) finished");
+    return true;
+}
+
+bool LayerContainerDICOMLoader::DecodeFiles(
+    LayerContainer* volume, std::vector<SeriesFile>& files, const std::vector<Layer*>& layers)
+{
+    const std::size_t total = files.size();
+    int threads = m_threadCount > 0 ? m_threadCount : std::max(1, QThread::idealThreadCount());
+    threads = int(std::min<std::size_t>(std::size_t(threads), total));
+    std::vector<std::vector<std::string>> logs(total);
+    std::atomic<std::size_t> next { 0 };
+    std::atomic<std::size_t> firstFailure { total };
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::size_t done = 0;
+    int running = threads;
+
+    // Each file is decoded straight into its slices once the order is fixed; its reader is freed
+    // before the next file, so memory stays near the volume's size.
+    auto work = [&]() {
+        for (;;) {
+            const std::size_t j = next++;
+            if (j >= total || j > firstFailure.load())
+                break;
+            SetDicomLogBuffer(&logs[j]);
+            DicomLoader reader;
+            bool ok = reader.LoadFile(files[j].path, false);
+            if (!ok)
+                DicomLog("LayerContainerDICOMLoader::Execute Error during loading %ls file (2)", files[j].path.c_str());
+            if (ok && j == 0)
+                FillStudyInformation(volume, reader);
+            if (ok)
+                ok = CopyFramesToLayers(reader, layers, files[j].path, int(j));
+            SetDicomLogBuffer(nullptr);
+            if (!ok) {
+                std::size_t current = firstFailure.load();
+                while (j < current && !firstFailure.compare_exchange_weak(current, j)) {
+                }
+            }
+            std::lock_guard<std::mutex> lock(mutex);
+            ++done;
+            changed.notify_one();
+        }
+        std::lock_guard<std::mutex> lock(mutex);
+        --running;
+        changed.notify_one();
+    };
+    std::vector<std::thread> workers;
+    for (int t = 0; t < threads; ++t)
+        workers.emplace_back(work);
+    // This thread alone drives the progress runner.
+    std::size_t reported = 0;
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        while (running > 0) {
+            changed.wait(lock);
+            for (; reported < done; ++reported)
+                if (progress)
+                    progress->Step();
+        }
+    }
+    for (std::thread& worker : workers)
+        worker.join();
+    const std::size_t failure = firstFailure.load();
+    for (std::size_t j = 0; j < total && j <= failure; ++j)
+        FlushDicomLog(logs[j]);
+    if (failure < total)
+        return false;
+    for (const SeriesFile& file : files)
+        volume->AddFileName(file.path);
+    return true;
+}
+
+void LayerContainerDICOMLoader::FillStudyInformation(LayerContainer* volume, const DicomLoader& reader) const
+{
+    auto format = [](const std::string& text, std::size_t size, const char* pattern) {
+        if (text.size() != size)
+            return std::string();
+        char out[32];
+        if (size == 8)
+            std::snprintf(out, sizeof(out), pattern, text[0], text[1], text[2], text[3], text[4], text[5], text[6], text[7]);
+        else
+            std::snprintf(out, sizeof(out), pattern, text[0], text[1], text[2], text[3], text[4], text[5]);
+        return std::string(out);
+    };
+    if (volume->GetFirstName().empty())
+        volume->SetFirstName(reader.GetNameBeforeComma());
+    if (volume->GetLastName().empty())
+        volume->SetLastName(reader.GetNameAfterComma());
+    if (volume->GetBirthDate().empty())
+        volume->SetBirthDate(format(reader.patientBirthDate, 8, "%c%c%c%c.%c%c.%c%c"));
+    if (volume->scanTexts[0].empty())
+        volume->scanTexts[0] = format(reader.studyDate, 8, "%c%c%c%c.%c%c.%c%c");
+    if (volume->scanTexts[1].empty())
+        volume->scanTexts[1] = format(reader.studyTime, 6, "%c%c:%c%c:%c%c");
+    if (volume->scanTexts[2].empty())
+        volume->scanTexts[2] = reader.imageAreaDoseProduct;
+}
+
+bool LayerContainerDICOMLoader::CopyFramesToLayers(
+    const DicomLoader& reader, const std::vector<Layer*>& layers, const std::wstring& filePath, int firstIndex) const
+{
+    int bits = 0;
+    if (!IsSupportedBits(reader.bitsStored, bits)) {
+        DicomLog("LayerContainerDICOMLoader::Execute Unknown bits format (%d) in %ls", int(reader.bitsStored),
+            filePath.c_str());
+        return false;
+    }
+    // Stored word -> slice sample: the 8000H the reader added is taken off, the value is masked to
+    // its stored bits (sign-extended for signed data), rescaled and clamped to the sample range.
+    const double slope = std::fabs(reader.rescaleSlope) < 0.0001f ? 1.0 : double(reader.rescaleSlope);
+    const double intercept = reader.rescaleIntercept;
+    const int stored = reader.bitsStored;
+    const int shift = reader.highBit + 1 >= stored && reader.highBit < 16 ? reader.highBit + 1 - stored : 0;
+    const std::uint32_t mask = stored >= 16 ? 0xFFFFu : (1u << stored) - 1u;
+    const bool isSigned = reader.pixelRepresentation == 1;
+    std::vector<std::uint16_t> table(65536);
+    for (std::uint32_t w = 0; w < 65536; ++w) {
+        const std::uint32_t raw = ((w - 0x8000u) & 0xFFFFu) >> shift & mask;
+        const std::int32_t value = isSigned && (raw & ((mask >> 1) + 1)) ? std::int32_t(raw) - std::int32_t(mask) - 1
+                                                                        : std::int32_t(raw);
+        const double scaled = std::trunc(value * slope + intercept + 32768.0);
+        table[w] = std::uint16_t(std::clamp(scaled, 0.0, 65535.0));
+    }
+
+    const int axes[3] = { DominantAxis(rowDirection), DominantAxis(columnDirection), DominantAxis(sliceNormal) };
+    const Math::Vector* directions[3] = { &rowDirection, &columnDirection, &sliceNormal };
+    const std::int64_t width = volumeDimensions[0];
+    // Each source index (column, row, slice) moves one volume axis by +1 or -1 from a base.
+    std::int64_t layerBase = 0, offsetBase = 0, layerStep[3] = { 0, 0, 0 }, offsetStep[3] = { 0, 0, 0 };
+    for (int s = 0; s < 3; ++s) {
+        const int axis = axes[s];
+        const bool positive = Component(*directions[s], axis) > 0.0f;
+        const std::int64_t size = volumeDimensions[axis];
+        const bool rising = axis == 2 ? !positive : positive;
+        const std::int64_t base = rising ? 0 : size - 1;
+        const std::int64_t step = rising ? 1 : -1;
+        if (axis == 2) {
+            layerBase += base;
+            layerStep[s] = step;
+        } else {
+            const std::int64_t stride = axis == 0 ? 1 : width;
+            offsetBase += base * stride;
+            offsetStep[s] = step * stride;
+        }
+    }
+    const std::size_t pixels = std::size_t(reader.rows) * reader.columns;
+    const std::size_t expectedBytes = std::size_t((reader.bitsStored + 7) / 8) * pixels;
+    bool written = false;
+    for (std::size_t k = 0; k < reader.frames.size(); ++k) {
+        const std::int64_t slice = firstIndex + std::int64_t(k);
+        const std::vector<std::uint16_t>& frame = reader.frames[k].samples;
+        if (frame.size() * 2 != expectedBytes || reader.rows != rows || reader.columns != columns
+            || slice >= volumeDimensions[axes[2]]) {
+            DicomLog("LayerContainerDICOMLoader::Execute Error inside file %ls", filePath.c_str());
+            continue;
+        }
+        for (std::int64_t r = 0; r < rows; ++r) {
+            std::int64_t layer = layerBase + layerStep[2] * slice + layerStep[1] * r;
+            std::int64_t offset = offsetBase + offsetStep[2] * slice + offsetStep[1] * r;
+            const std::uint16_t* source = frame.data() + r * columns;
+            if (layerStep[0] == 0) {
+                std::uint16_t* target = layers[std::size_t(layer)]->GetSamples().data() + offset;
+                const std::int64_t step = offsetStep[0];
+                for (std::int64_t c = 0; c < columns; ++c)
+                    target[c * step] = table[source[c]];
+            } else {
+                for (std::int64_t c = 0; c < columns; ++c) {
+                    layers[std::size_t(layer)]->GetSamples()[std::size_t(offset)] = table[source[c]];
+                    layer += layerStep[0];
+                    offset += offsetStep[0];
+                }
+            }
+        }
+        written = true;
+    }
+    if (!written && reader.frames.empty())
+        DicomLog("LayerContainerDICOMLoader::Execute No image in %ls", filePath.c_str());
+    return written;
+}
+
+} // namespace Zelk::Layers

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "zelk/layers/LayerContainerModifier.h"
+#include "zelk/math/Vector.h"
+
+#include <string>
+#include <vector>
+
+namespace Zelk::Utils {
+class Progress;
+}
+
+namespace Zelk::Layers {
+
+class DicomLoader;
+class Layer;
+
+// Turns the DICOM series of a chosen file (its folder, or the file alone) into the volume: one slice
+// per image, the axes laid along the patient's axes, the voxel size and the study texts.
+class LayerContainerDICOMLoader : public LayerContainerModifier {
+public:
+    LayerContainerDICOMLoader();
+    ~LayerContainerDICOMLoader() override;
+
+    void SetSourceFolder(const std::wstring& filePath, Utils::Progress* progress);
+    void SetSourceFile(const std::wstring& filePath, Utils::Progress* progress);
+    // Files decoded at once; 0 (the default) takes every core.
+    void SetThreadCount(int count) { m_threadCount = count; }
+
+    bool Execute(LayerContainer* volume) override;
+    bool GetStudyInformation();
+
+    const int* GetVolumeDimensions() const { return volumeDimensions; }
+    const float* GetVolumeVoxelSize() const { return volumeVoxelSize; }
+
+    std::wstring path;
+    bool singleFile = false;
+    Utils::Progress* progress = nullptr;
+    int seriesKind = 0;
+    std::string seriesInstanceUID;
+    float pixelSpacing[2] = { 0.0f, 0.0f };
+    float sliceThickness = 0.0f;
+    float calculatedSliceDistance = 0.0f;
+    float spacingBetweenSlices = 0.0f;
+    float sliceDistance = 0.0f;
+    Math::Vector columnDirection;
+    Math::Vector rowDirection;
+    Math::Vector sliceNormal;
+    int columns = 0;
+    int rows = 0;
+    int volumeDimensions[3] = { 0, 0, 0 };
+    float volumeVoxelSize[3] = { 0.0f, 0.0f, 0.0f };
+
+    struct SeriesFile;
+
+private:
+    bool ReadHeaders(const std::vector<std::wstring>& names, const std::wstring& folder,
+        std::vector<SeriesFile>& files);
+    void OrderFiles(std::vector<SeriesFile>& files) const;
+    bool ChooseAxes(int axes[3]) const;
+    void CheckSpacing(const std::vector<SeriesFile>& files) const;
+    bool DecodeFiles(LayerContainer* volume, std::vector<SeriesFile>& files, const std::vector<Layer*>& layers);
+    void FillStudyInformation(LayerContainer* volume, const DicomLoader& reader) const;
+    bool CopyFramesToLayers(const DicomLoader& reader, const std::vector<Layer*>& layers, const std::wstring& filePath,
+        int firstIndex) const;
+
+    int m_threadCount = 0;
+};
+
+} // namespace Zelk::Layers
