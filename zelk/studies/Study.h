@@ -2,6 +2,7 @@
 
 #include "zelk/components/CustomViewWidgetLayout.h"
 #include "zelk/geometry/GeometryObserver.h"
+#include "zelk/layers/LayerContainerObserver.h"
 
 #include <array>
 #include <cstdint>
@@ -25,6 +26,7 @@ class HistorySet;
 }
 namespace Zelk::Layers {
 class LayerContainer;
+class LayerContainerDICOMLoader;
 class LayerFilterMIP;
 }
 namespace Zelk::Images {
@@ -75,7 +77,7 @@ struct RusianData;
 //
 // The study observes every model it makes or is given and relays their reports to its observers
 // (StudyNotifications.cpp); Modified marks the study modified instead.
-class Study : public Geometry::GeometryObserver {
+class Study : public Geometry::GeometryObserver, public Layers::LayerContainerObserver {
 public:
     explicit Study(bool createFirstModel);
     virtual ~Study();
@@ -277,6 +279,14 @@ public:
     void SetSourceModelFile(const std::wstring& path, Utils::Progress* progress);
     void SetSourceJawMotion(const std::wstring& path, Utils::Progress* progress);
     void SetSourceStudyFolder(const std::wstring& folder, Utils::Progress* progress);
+    // Every DICOM file of the path's folder, or that one file (StudyDicomSeries.cpp).
+    void SetSourceDicomSeries(const std::wstring& path, Utils::Progress* progress);
+    void SetSourceDicomFile(const std::wstring& path, Utils::Progress* progress);
+    // The volume's reports, relayed as history categories 1 to 3; a changed volume marks the study.
+    void VolumeViewsChanged() override;
+    void ImageViewsChanged() override;
+    void View3DChanged() override;
+    void VolumeModified() override;
     // The path with the study file extension in place of its own.
     void SetSavePath(const std::wstring& path, Utils::Progress* progress, bool adopt);
     int GetSourceKind() const { return m_sourceKind; }
@@ -642,6 +652,8 @@ private:
     std::vector<std::pair<std::weak_ptr<Geometry::Geometry>, std::unique_ptr<StudyModelAids>>> m_modelAids;
     std::vector<std::pair<std::weak_ptr<Geometry::Geometry>, std::shared_ptr<StudyModelRecords>>> m_modelRecords;
     std::shared_ptr<Layers::LayerContainer> m_layerContainer;
+    std::shared_ptr<Layers::LayerContainerDICOMLoader> m_dicomLoader;
+    bool LoadDicomSeries();
     std::vector<std::shared_ptr<Interview::Interview>> m_interviews;
     std::vector<std::shared_ptr<Interview::DoctorInterviewData>> m_doctorInterviews;
     std::vector<std::shared_ptr<Interview::TreatmentScheduleData>> m_treatmentSchedules;

@@ -31,9 +31,7 @@ bool Study::Load(History::HistorySet* history, int importFlag, bool dropPictures
     (void)importFlag;
     switch (m_sourceKind) {
     case 0:
-        // The volume subsystem is not part of this build.
-        Utils::Log("Error durring loading DICOMs");
-        return false;
+        return LoadDicomSeries();
     case 1:
         if (!LoadStudyFileKind(false, false))
             return false;

@@ -151,8 +151,10 @@ void WriteByteString(ChunkOutput& out, const std::string& text)
 
 Layers::LayerContainer& Study::GetLayerContainer()
 {
-    if (!m_layerContainer)
+    if (!m_layerContainer) {
         m_layerContainer = std::make_shared<Layers::LayerContainer>();
+        m_layerContainer->AddObserver(this);
+    }
     return *m_layerContainer;
 }
 
