@@ -1,22 +1,21 @@
 // libFuzzer entry for the DICOM reader with its pixel decoders; built with clang when ZELK_FUZZ is on.
 #include "zelk/layers/DicomLoader.h"
-#include "zelk/utils/Log.h"
+#include "zelk/layers/DicomLog.h"
 
 #include <cstddef>
 #include <cstdint>
-
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    // Failed reads log a line each; a folder that does not exist drops them.
-    Zelk::Utils::SetLogFilePrefix(L"/nonexistent-zelk-fuzz-logs/");
-    return 0;
-}
+#include <string>
+#include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
+    // The reader's log lines are collected and dropped, so the run measures the reader alone.
+    std::vector<std::string> lines;
+    Zelk::Layers::SetDicomLogBuffer(&lines);
     Zelk::Layers::DicomLoader header;
     header.LoadBuffer(data, size, true);
     Zelk::Layers::DicomLoader whole;
     whole.LoadBuffer(data, size, false);
+    Zelk::Layers::SetDicomLogBuffer(nullptr);
     return 0;
 }

@@ -422,7 +422,10 @@ bool LosslessJpegDecoder::DecodeScan()
             return false;
     if (m_scanComponent < 0 || !m_tablePresent[std::size_t(m_scanTable)])
         return false;
+    // Every sample costs at least one bit, so a larger image cannot be in the bytes.
     const std::uint64_t count = std::uint64_t(m_columns) * m_rows;
+    if (count > 8 * std::uint64_t(m_size))
+        return false;
     try {
         m_samples.assign(std::size_t(count), 0);
     } catch (const std::bad_alloc&) {
