@@ -4,12 +4,14 @@
 #include <QDir>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTranslator>
 
 namespace Zelk::ApplicationSettings {
 
 namespace {
 
 constexpr wchar_t kProductName[] = L"Vexaplan";
+constexpr wchar_t kCompanyName[] = L"Norvane";
 
 void AddSeparator(std::wstring& path)
 {
@@ -37,9 +39,18 @@ ApplicationSettings::ApplicationSettings()
         { "lite", signature('L', 'T', 'E') },
         { "qvs", signature('Q', 'V', 'S') },
     };
+    SetDefaultShortcuts();
+    m_programTranslator = std::make_unique<QTranslator>();
+    m_qtTranslator = std::make_unique<QTranslator>();
+    m_language = OpenStore()->value(QStringLiteral("Language"), 0).toInt();
 }
 
-ApplicationSettings::~ApplicationSettings() = default;
+// The translators go first: they must not outlive the members they were loaded with.
+ApplicationSettings::~ApplicationSettings()
+{
+    m_programTranslator.reset();
+    m_qtTranslator.reset();
+}
 
 std::wstring ApplicationSettings::GetProductTitle() const { return kProductName; }
 
@@ -61,7 +72,9 @@ std::wstring ApplicationSettings::GetProductName() const { return kProductName; 
 
 std::wstring ApplicationSettings::GetCompanyName() const
 {
-    return QCoreApplication::organizationName().toStdWString();
+    // A test may name an organisation of its own to keep its store apart.
+    const QString organisation = QCoreApplication::organizationName();
+    return organisation.isEmpty() ? std::wstring(kCompanyName) : organisation.toStdWString();
 }
 
 void ApplicationSettings::SetVersionNumbers(int major, int minor, int year, int patch)
@@ -138,6 +151,15 @@ void ApplicationSettings::CreateWorkingDirectories() const
 } // namespace Zelk::ApplicationSettings
 
 namespace Zelk::ApplicationSettings {
+
+float ApplicationSettings::ConvertForceToGf(float value) const
+{
+    if (m_forceUnit == 1)
+        return static_cast<float>(static_cast<double>(value) / 0.00980665003);
+    if (m_forceUnit == 2)
+        return static_cast<float>(static_cast<double>(value) / 0.000980665003);
+    return value;
+}
 
 float ApplicationSettings::ConvertForceFromGf(float gramForce) const
 {

@@ -3,6 +3,7 @@
 #include "zelk/Version.h"
 #include "zelk/geometry/Color.h"
 
+#include <QColor>
 #include <QString>
 
 #include <atomic>
@@ -16,6 +17,7 @@
 
 class QSettings;
 class QSharedMemory;
+class QTranslator;
 class QVariant;
 
 namespace Zelk::ApplicationSettings {
@@ -73,6 +75,88 @@ public:
     // Makes the standard folders one level at a time, data folder first; failures are not reported,
     // whoever writes into a missing folder meets the failure there.
     void CreateWorkingDirectories() const;
+    // The folder of the file dialogs: OpenPath when its use flag is set, else WorkingDirectory
+    // (the models folder until a dialog changes it).
+    std::wstring GetOpenPath() const;
+    void SetOpenPath(const std::wstring& path, bool use);
+    std::wstring GetWorkingDirectory() const;
+    void SetWorkingDirectory(const std::wstring& path);
+
+    // Last-opened models: always four entries, most recent first, unused ones empty. The study's
+    // load adds to it on the loading thread, so the list has a lock of its own.
+    static constexpr unsigned kLastOpenedCount = 4;
+    void AddLastOpenedModel(const std::wstring& path);
+    // Positions above 3 read position 3.
+    std::wstring GetLastOpenedModel(unsigned position) const;
+    void ClearLastOpenedModels();
+    void SetSkipLastOpenedModels(bool skip);
+
+    // Skin ("Layout"): 0 dark, 1 light, 2 beige, 3 moon, 4 grey, 5 tovan. A skin this edition does not
+    // offer falls back to the default one.
+    int GetLayout() const { return m_layout; }
+    void SetLayout(int layout);
+    // The skin's resource prefix followed by name; the name alone for an unknown skin.
+    QString GetLayoutResourcePath(const QString& name) const;
+    // The skin's style sheet resource (":/light.qss" for every skin without one of its own).
+    static QString GetStyleSheetPath(int layout);
+
+    // Language number: 1 English ... 14 German, 0 not chosen yet. Kept in the platform store until
+    // the settings file takes it over; the setter stores it at once.
+    int GetLanguage() const { return m_language; }
+    void SetLanguage(int language);
+    struct TranslationFiles {
+        QString program; // without ".qm", inside ":/language/"
+        QString qt; // empty: no Qt translation for this language
+    };
+    // One table for the start-up and the switch at run time; unknown numbers read as English.
+    static TranslationFiles GetTranslationFiles(int language);
+    // Loads and installs both translators for the current language; a file that is missing leaves
+    // the texts untranslated. Needs the application object.
+    void InstallTranslators();
+    QTranslator* GetProgramTranslator() const { return m_programTranslator.get(); }
+    QTranslator* GetQtTranslator() const { return m_qtTranslator.get(); }
+
+    // Keys of the General section that the start-up and the main window read.
+    bool GetDecimalSeparator() const { return m_decimalSeparator; } // "DecimalSeparator": 1 dot
+    void SetDecimalSeparator(bool dot) { m_decimalSeparator = dot; }
+    bool GetAllowOnly1Copy() const { return m_allowOnly1Copy; } // "AllowOnly1Copy"
+    void SetAllowOnly1Copy(bool only) { m_allowOnly1Copy = only; }
+    bool GetDisableUpdate() const { return m_disableUpdate; } // "DisableUpdate"
+    void SetDisableUpdate(bool disable) { m_disableUpdate = disable; }
+    bool GetResetSoftwareGUI() const { return m_resetSoftwareGUI; } // "ResetSoftwareGUI"
+    void SetResetSoftwareGUI(bool reset) { m_resetSoftwareGUI = reset; }
+
+    // Keyboard shortcuts by index: key-sequence text and group (0, 1: the user may change it; 2: fixed).
+    struct Shortcut {
+        QString keys;
+        int group = 0;
+    };
+    // Empties the table and puts the defaults back.
+    void SetDefaultShortcuts();
+    // The empty text (no shortcut) for an index without an entry.
+    QString GetShortcut(int index) const;
+    const std::map<int, Shortcut>& GetShortcuts() const { return m_shortcuts; }
+    void SetShortcut(int index, const QString& keys, int group) { m_shortcuts[index] = Shortcut { keys, group }; }
+
+    // Edition answers: fixed for this build, never stored.
+    std::wstring GetEditionSuffix() const { return std::wstring(); }
+    std::wstring GetSupportEmail() const;
+    int GetDefaultLayout() const { return 0; }
+    bool IsDarkLayoutAvailable() const { return true; }
+    bool IsLightLayoutAvailable() const { return true; }
+    bool IsBeigeLayoutAvailable() const { return false; }
+    bool IsMoonLayoutAvailable() const { return false; }
+    bool IsGreyLayoutAvailable() const { return false; }
+    bool IsWireSetAllowed(int /*wireLibraryId*/) const { return true; }
+    bool IsPlainImageImportEnabled() const { return false; }
+    bool IsBoneLevelOffsetEnabled() const { return false; }
+    bool IsCDContainerEnabled() const { return false; }
+    bool HideImplantLayerKind() const { return false; }
+    int GetToolBarIconSize() const { return 64; }
+    QColor GetPositiveColor() const { return QColor(120, 255, 120); }
+    QColor GetNegativeColor() const { return QColor(255, 120, 120); }
+    // "major.minor.patch_year" followed by the edition suffix.
+    std::wstring GetVersionText() const;
 
     // Study files: 3-byte file-type signatures (the low 24 bits of a file's header, first byte lowest).
     // The study writer uses the "vexa" one; the reader accepts "vexa", "qvs" (keyed "qvr") and "vexa2".
@@ -141,12 +225,20 @@ public:
     float GetYRotGrid() const { return m_gridRotation[1]; }
     float GetZRotGrid() const { return m_gridRotation[2]; }
     void SetGridRotation(float x, float y, float z) { m_gridRotation[0] = x, m_gridRotation[1] = y, m_gridRotation[2] = z; }
-    // The colour stored under an index (1: the grid); opaque grey when there is none.
+    // The colour stored under an index (1: the grid); opaque grey 127/255 when there is none.
     Geometry::Color GetColor(int index) const
     {
         const auto found = m_colors.find(index);
-        return found == m_colors.end() ? Geometry::Color(0.5f, 0.5f, 0.5f, 1.0f) : found->second;
+        constexpr float kGrey = 127.0f / 255.0f;
+        return found == m_colors.end() ? Geometry::Color(kGrey, kGrey, kGrey, 1.0f) : found->second;
     }
+    // Black over a colour whose red is above 0.49, white otherwise; for text drawn over it.
+    Geometry::Color GetContrastColor(int index) const;
+    // Lookups never insert; an absent index gives the table's fallback.
+    int GetThickness(int index) const;
+    int GetPlaneSize(int index) const;
+    double GetPivotMeasurement(int index) const;
+    double GetToothValue(int tooth) const;
     void SetColor(int index, const Geometry::Color& color) { m_colors[index] = color; }
     // Display switches read by scene objects while they fill their buffers and draw: scan colours
     // without the colour multipliers, force vectors and screw axes, the biomechanics plane.
@@ -160,6 +252,7 @@ public:
     int GetForceUnit() const { return m_forceUnit; }
     void SetForceUnit(int unit) { m_forceUnit = unit; }
     float ConvertForceFromGf(float gramForce) const;
+    float ConvertForceToGf(float value) const;
     std::wstring GetForceUnitShortName() const;
     std::wstring GetForceUnitName() const;
     // Organisation of the platform settings store in which the main window keeps its colour sliders.
@@ -204,7 +297,7 @@ public:
     // Another program started this one with a file to open (set at start-up); a plain save writes
     // back to that file. The Save-As flag is set by the interface before a Save As and cleared by a
     // save that succeeded, possibly on the saving thread.
-    bool StartedWithHandOverFile = false;
+    bool StartedWithHandOverFile = false; // the started-by-caller flag
     std::wstring HandOverPath;
     std::atomic<bool> SaveAsRunning { false };
     // The pictures of the handed-over order's offline folder were taken into the study.
@@ -247,6 +340,28 @@ private:
     bool m_autoRotateModelBracket = false;
     bool m_showBracketsInArchTab = false;
     MovementThresholds m_movementThresholds;
+
+    std::map<int, int> m_thicknesses;
+    std::map<int, int> m_planeSizes;
+    std::map<int, double> m_pivotMeasurements;
+    std::map<int, double> m_toothValues;
+    std::map<int, Shortcut> m_shortcuts;
+
+    mutable std::mutex m_lastOpenedMutex; // guards m_lastOpened and m_skipLastOpened
+    std::wstring m_lastOpened[kLastOpenedCount];
+    bool m_skipLastOpened = false;
+    std::wstring m_openPath;
+    bool m_useOpenPath = false;
+    std::wstring m_workingDirectory;
+
+    int m_layout = 0;
+    int m_language = 0;
+    std::unique_ptr<QTranslator> m_programTranslator;
+    std::unique_ptr<QTranslator> m_qtTranslator;
+    bool m_decimalSeparator = false;
+    bool m_allowOnly1Copy = true;
+    bool m_disableUpdate = false;
+    bool m_resetSoftwareGUI = false;
 };
 
 } // namespace Zelk::ApplicationSettings
