@@ -1,0 +1,190 @@
+#include "application/StartUp.h"
+
+#include "mainwindow/MainWindow.h"
+#include "mainwindow/UserDialogs.h"
+
+#include "zelk/applicationsettings/ApplicationSettings.h"
+#include "zelk/components/LanguageDialog.h"
+#include "zelk/components/SplashScreen.h"
+#include "zelk/math/MathLog.h"
+#include "zelk/utils/FileUtils.h"
+#include "zelk/utils/Log.h"
+#include "zelk/utils/SharedMemoryValue.h"
+#include "zelk/utils/Updater.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLocale>
+#include <QLockFile>
+#include <QSharedMemory>
+
+#include <cstdlib>
+#include <ctime>
+
+static void InitialiseProgramResources() { Q_INIT_RESOURCE(vexaplan); }
+
+namespace Vexa {
+
+namespace {
+
+using Settings = Zelk::ApplicationSettings::ApplicationSettings;
+
+// The math area cannot reach the log file itself; its lines go through here.
+void WriteMathLogLine(const char* line) { Zelk::Utils::Log("%s", line); }
+
+} // namespace
+
+void StartUp::PrepareProcess()
+{
+    std::srand(static_cast<unsigned>(std::time(nullptr)));
+    qSetMessagePattern(QStringLiteral("%{time HH:mm:ss} %{type} %{function}: %{message}"));
+    Settings& settings = Settings::Instance();
+    settings.CreateWorkingDirectories();
+    Zelk::Utils::SetLogFilePrefix(settings.GetLogsDirectory() + settings.GetProductName());
+    Zelk::Math::SetMathLogSink(&WriteMathLogLine);
+
+    const std::string folder
+        = Zelk::Utils::FileUtils::GetDirectory(Zelk::Utils::FileUtils::GetExecutablePathLocal8Bit());
+    const QString directory = QString::fromLocal8Bit(folder.c_str());
+    QCoreApplication::addLibraryPath(directory);
+    QCoreApplication::addLibraryPath(directory + QStringLiteral("/platforms"));
+    QCoreApplication::addLibraryPath(directory + QStringLiteral("/imageformats"));
+    Zelk::Utils::Log("%s", folder.c_str());
+}
+
+StartUp::StartUp() { InitialiseProgramResources(); }
+
+// The window goes before the splash screen and the lock, which marks this copy until the end.
+StartUp::~StartUp()
+{
+    m_mainWindow.reset();
+    m_splash.reset();
+}
+
+QString StartUp::GetLockFilePath()
+{
+    return QString::fromStdWString(Settings::Instance().GetApplicationDataDirectory()) + QStringLiteral("vexaplan.lock");
+}
+
+bool StartUp::Run(const QStringList& arguments)
+{
+    Settings& settings = Settings::Instance();
+    QCoreApplication::setOrganizationName(QString::fromStdWString(settings.GetCompanyName()));
+    QCoreApplication::setApplicationName(QString::fromStdWString(settings.GetProductName()));
+    Zelk::Utils::Log("Argc : %d", arguments.size());
+
+    QString uuid = QStringLiteral("xxxx");
+    if (arguments.size() >= 3) {
+        Zelk::Utils::Log("File name to load: %s", arguments.at(1).toUtf8().constData());
+        uuid = arguments.at(2);
+        Zelk::Utils::Log("Uuid : %s", uuid.toUtf8().constData());
+        settings.StartedWithHandOverFile = true;
+    }
+    Zelk::Utils::Log("%s", QCoreApplication::libraryPaths().join(QLatin1Char(',')).toUtf8().constData());
+
+    // The answer arrives later in the event loop; nothing waits for it.
+    m_updater = std::make_unique<Zelk::Utils::Updater>();
+    m_updater->IsNeverVersionOnServer();
+
+    ApplyStyleSheet();
+    ChooseLanguage();
+    settings.InstallTranslators();
+
+    m_splash = std::make_unique<Zelk::Components::SplashScreen>(
+        QPixmap(QStringLiteral(":/resources/splash.png")), Qt::WindowFlags());
+    m_splash->showMessage(QCoreApplication::translate("QLabel", "Software initialization. Please wait..."),
+        Qt::AlignBottom | Qt::AlignHCenter, QColor(0xa8, 0xb0, 0xe5));
+    m_splash->show();
+    QCoreApplication::processEvents();
+
+    m_mainWindow = std::make_unique<MainWindow>();
+    if (settings.StartedWithHandOverFile && !uuid.isEmpty())
+        HandOver(uuid);
+    if (!IsOnlyCopy()) {
+        m_splash->close();
+        return false;
+    }
+    QObject::connect(qApp, &QApplication::focusChanged, m_mainWindow.get(), &MainWindow::FocusChangedSlot);
+    ApplyLocale();
+    m_mainWindow->showMaximized();
+    m_splash->finish(m_mainWindow.get());
+
+    if (arguments.size() >= 2)
+        m_mainWindow->OpenStudyFile(arguments.at(1).toStdWString());
+    return true;
+}
+
+void StartUp::ApplyStyleSheet()
+{
+    QFile file(Settings::GetStyleSheetPath(Settings::Instance().GetLayout()));
+    QString styleSheet;
+    if (file.open(QIODevice::ReadOnly))
+        styleSheet = QString::fromUtf8(file.readAll());
+    qApp->setStyleSheet(styleSheet);
+}
+
+void StartUp::ChooseLanguage()
+{
+    Settings& settings = Settings::Instance();
+    if (settings.GetLanguage() == 0) {
+        Zelk::Components::LanguageDialog dialog(nullptr);
+        dialog.exec();
+    }
+    // No Russian translation ships with the program.
+    if (settings.GetLanguage() == 5)
+        settings.SetLanguage(1);
+}
+
+void StartUp::HandOver(const QString& uuid)
+{
+    Settings& settings = Settings::Instance();
+    auto* block = new QSharedMemory(uuid);
+    settings.SharedMemory = block;
+    if (!block->create(16, QSharedMemory::ReadWrite))
+        Zelk::Utils::Log("Cannot create shared memory");
+    const qint64 windowId = static_cast<qint64>(m_mainWindow->winId());
+    Zelk::Utils::WriteSharedMemoryValue(windowId, block, 0);
+    Zelk::Utils::WriteSharedMemoryValue(2, block, 1);
+    Zelk::Utils::Log("WIN ID %d", static_cast<int>(windowId));
+}
+
+bool StartUp::IsOnlyCopy()
+{
+    Settings& settings = Settings::Instance();
+    if (!settings.GetAllowOnly1Copy())
+        return true;
+    // A lock left by a copy that was killed names a process that is gone, so it does not count.
+    m_copyLock = std::make_unique<QLockFile>(GetLockFilePath());
+    m_copyLock->setStaleLockTime(0);
+    if (m_copyLock->tryLock(0))
+        return true;
+    m_copyLock.reset();
+    Zelk::Utils::Log("Application is already running!");
+    UserDialogs::Current().ShowCritical(m_mainWindow.get(), QString::fromStdWString(settings.GetProductTitle()),
+        QCoreApplication::translate("QLabel", "Application is already running!"));
+    return false;
+}
+
+void StartUp::ApplyLocale()
+{
+    if (Settings::Instance().GetDecimalSeparator())
+        QLocale::setDefault(QLocale::c());
+    else
+        QLocale::setDefault(QLocale::system());
+    m_mainWindow->setLocale(QLocale());
+}
+
+int RunProgram(int argc, char* argv[])
+{
+    StartUp::PrepareProcess();
+    QApplication application(argc, argv);
+    int exitCode = -1;
+    {
+        StartUp startUp;
+        if (startUp.Run(QCoreApplication::arguments()))
+            exitCode = QApplication::exec();
+    }
+    return exitCode;
+}
+
+} // namespace Vexa

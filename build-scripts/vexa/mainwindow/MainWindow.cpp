@@ -1,0 +1,244 @@
+// The frame: construction, layouts, menus, window state and the updater program.
+#include "mainwindow/MainWindow.h"
+
+#include "mainwindow/MainWindowThreadLoadStudy.h"
+#include "mainwindow/MenuStyle.h"
+#include "mainwindow/UserDialogs.h"
+
+#include "zelk/applicationsettings/ApplicationSettings.h"
+#include "zelk/components/BaseViewWidget.h"
+#include "zelk/components/CustomViewWidget.h"
+#include "zelk/components/DoubleViewWidget.h"
+#include "zelk/components/FourViewWidget.h"
+#include "zelk/components/OcclusionViewWidget.h"
+#include "zelk/components/OneViewWidget.h"
+#include "zelk/components/SixViewWidget.h"
+#include "zelk/components/SuperimpositionViewWidget.h"
+#include "zelk/history/HistoryManager.h"
+#include "zelk/history/HistoryNotifier.h"
+#include "zelk/opengl/Extensions.h"
+#include "zelk/studies/Study.h"
+#include "zelk/utils/FileUtils.h"
+#include "zelk/utils/Log.h"
+#include "zelk/utils/ProcessUtils.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDate>
+#include <QFileInfo>
+#include <QFutureWatcher>
+#include <QKeySequence>
+#include <QMenuBar>
+#include <QSettings>
+#include <QStackedLayout>
+#include <QTabBar>
+
+namespace Vexa {
+
+namespace {
+
+using Settings = Zelk::ApplicationSettings::ApplicationSettings;
+
+// The update program lies beside this one.
+constexpr char kUpdaterProgram[] = "ruzuzid";
+
+} // namespace
+
+MainWindow::MainWindow()
+{
+    Settings& settings = Settings::Instance();
+    settings.CreateWorkingDirectories();
+
+    if (QDate::currentDate().year() > settings.GetVersionYear())
+        UserDialogs::Current().ShowCritical(
+            this, QStringLiteral("VERSION"), QStringLiteral("Version you are using is outdated. Please upgrade it!"));
+
+    SetApplicationTitle();
+    setMinimumSize(800, 700);
+    CreateActions();
+    CreateMenus();
+
+    m_futureWatcher = new QFutureWatcher<void>(this);
+    m_batchFutureWatcher = new QFutureWatcher<void>(this);
+
+    CreateLayouts();
+    RestoreWindowState();
+    Zelk::OpenGL::Extensions::GetInstance();
+    for (QTabBar* bar : findChildren<QTabBar*>()) {
+        bar->setDrawBase(false);
+        bar->setElideMode(Qt::ElideNone);
+    }
+    StartUpdater();
+    setMouseTracking(true);
+    Zelk::History::HistoryNotifier::Instance().SetObserver(this);
+    QApplication::setStyle(new MenuStyle);
+}
+
+MainWindow::~MainWindow()
+{
+    Zelk::History::HistoryManager::Instance().Clear();
+    if (Zelk::History::HistoryNotifier::Instance().GetObserver() == this)
+        Zelk::History::HistoryNotifier::Instance().SetObserver(nullptr);
+    // The layouts let go of the studies before these go away.
+    for (Zelk::Components::BaseViewWidget* layout : m_layouts)
+        if (layout)
+            layout->SetStudy(nullptr);
+    m_study.reset();
+    m_comparisonStudy.reset();
+    m_storedStudy.reset();
+    if (m_loadThread) {
+        m_loadThread->wait();
+        delete m_loadThread;
+        m_loadThread = nullptr;
+    }
+}
+
+void MainWindow::CreateActions()
+{
+    m_loadZELKFileAction = new QAction(tr("Open model file"), this);
+    m_loadZELKFileAction->setObjectName(QStringLiteral("LoadZELKFileAction"));
+    connect(m_loadZELKFileAction, &QAction::triggered, this, &MainWindow::LoadZELKFileActionTriggered);
+    m_exitAction = new QAction(tr("Exit"), this);
+    m_exitAction->setObjectName(QStringLiteral("ExitAction"));
+    connect(m_exitAction, &QAction::triggered, this, &MainWindow::ExitActionTriggered);
+    ApplyShortcuts();
+}
+
+void MainWindow::ApplyShortcuts()
+{
+    const Settings& settings = Settings::Instance();
+    const struct {
+        QAction* action;
+        int index;
+        bool skippedForCaller;
+    } bound[] = { { m_loadZELKFileAction, 0, true }, { m_exitAction, 12, false } };
+    for (const auto& entry : bound) {
+        if (!entry.action || (entry.skippedForCaller && settings.StartedWithHandOverFile))
+            continue;
+        entry.action->setShortcut(QKeySequence(settings.GetShortcut(entry.index), QKeySequence::NativeText));
+    }
+}
+
+void MainWindow::CreateMenus()
+{
+    m_fileMenu = menuBar()->addMenu(tr("&File"));
+    m_fileMenu->setObjectName(QStringLiteral("FileMenu"));
+    m_fileMenu->addAction(m_loadZELKFileAction);
+    m_fileMenu->addSeparator();
+    m_fileMenu->addAction(m_exitAction);
+}
+
+void MainWindow::CreateLayouts()
+{
+    using namespace Zelk::Components;
+    auto* central = new QWidget(this);
+    // Made in this order; only the one-view layout, the first page, renders.
+    m_layouts[SuperimpositionView] = new SuperimpositionViewWidget(nullptr);
+    m_layouts[SixView] = new SixViewWidget(nullptr);
+    m_layouts[CustomView] = new CustomViewWidget(nullptr);
+    m_layouts[DoubleView] = new DoubleViewWidget(nullptr);
+    m_layouts[FourView] = new FourViewWidget(nullptr);
+    m_layouts[OcclusionView] = new OcclusionViewWidget(nullptr);
+    m_layouts[OneView] = new OneViewWidget(nullptr);
+    m_centralStack = new QStackedLayout(central);
+    for (int index = 0; index < LayoutCount; ++index) {
+        BaseViewWidget* layout = m_layouts[index];
+        layout->SetRenderingEnabled(index == OneView);
+        connect(layout, &BaseViewWidget::UpdateComponentsSignal, this, &MainWindow::UpdateComponentsSlot);
+        if (index != OneView)
+            connect(layout, &BaseViewWidget::ViewDoubleClick, this, &MainWindow::ViewDoubleClickSlot);
+        m_centralStack->addWidget(layout);
+    }
+    m_currentLayout.shown = m_layouts[OneView];
+    setCentralWidget(central);
+    for (BaseViewWidget* layout : m_layouts)
+        layout->SetStudy(nullptr);
+}
+
+void MainWindow::RestoreWindowState()
+{
+    Settings& settings = Settings::Instance();
+    if (settings.GetResetSoftwareGUI()) {
+        settings.SetResetSoftwareGUI(false);
+        return;
+    }
+    const std::unique_ptr<QSettings> store = settings.OpenStore();
+    const QByteArray geometry = store->value(QStringLiteral("geometry")).toByteArray();
+    if (!geometry.isEmpty())
+        restoreGeometry(geometry);
+    const QByteArray state = store->value(QStringLiteral("state")).toByteArray();
+    if (!state.isEmpty())
+        restoreState(state, 0);
+}
+
+void MainWindow::StartUpdater()
+{
+    if (Settings::Instance().GetDisableUpdate())
+        return;
+    // Started by absolute path with no arguments and no shell, and only when it is there.
+    const std::string folder
+        = Zelk::Utils::FileUtils::GetDirectory(Zelk::Utils::FileUtils::GetExecutablePathLocal8Bit());
+    const std::string program = folder + kUpdaterProgram;
+    if (!QFileInfo(QString::fromLocal8Bit(program.c_str())).isExecutable()) {
+        Zelk::Utils::Log("Update program not found: %s", program.c_str());
+        return;
+    }
+    int processId = 0;
+    if (!Zelk::Utils::StartProcess(program, &processId, {}, false))
+        Zelk::Utils::Log("Update program could not be started: %s", program.c_str());
+}
+
+void MainWindow::SetApplicationTitle()
+{
+    const Settings& settings = Settings::Instance();
+    m_title = settings.GetProductTitle() + L" " + tr("version").toStdWString() + L" " + settings.GetVersionText();
+    QString title = QString::fromStdWString(m_title);
+    if (m_study && !m_study->GetSourcePath().empty())
+        title += QStringLiteral(" - ") + QString::fromStdWString(m_study->GetSourcePath());
+    setWindowTitle(title);
+}
+
+Zelk::Components::BaseViewWidget* MainWindow::GetLayout(int index) const
+{
+    return index >= 0 && index < LayoutCount ? m_layouts[index] : nullptr;
+}
+
+Zelk::Components::BaseViewWidget* MainWindow::GetCurrentLayout() const
+{
+    return m_centralStack ? qobject_cast<Zelk::Components::BaseViewWidget*>(m_centralStack->currentWidget())
+                          : nullptr;
+}
+
+void MainWindow::SetCurrentView(Zelk::Components::BaseViewWidget* layout)
+{
+    if (!layout)
+        return;
+    m_centralStack->setCurrentWidget(layout);
+    for (Zelk::Components::BaseViewWidget* each : m_layouts)
+        each->SetRenderingEnabled(each == layout);
+    m_currentLayout.shown = layout;
+    layout->OnShow();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    const std::unique_ptr<QSettings> store = Settings::Instance().OpenStore();
+    store->setValue(QStringLiteral("geometry"), saveGeometry());
+    store->setValue(QStringLiteral("state"), saveState(0));
+    event->accept();
+}
+
+void MainWindow::ExitActionTriggered() { close(); }
+
+void MainWindow::UpdateComponentsSlot() { ComponentsChanged(); }
+
+void MainWindow::ViewDoubleClickSlot(Zelk::Components::GLWidget* /*view*/) {}
+
+void MainWindow::FocusChangedSlot(QWidget* oldWidget, QWidget* /*newWidget*/)
+{
+    if (oldWidget)
+        Zelk::History::HistoryManager::Instance();
+}
+
+} // namespace Vexa

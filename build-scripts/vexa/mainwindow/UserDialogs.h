@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace Vexa {
+
+// The questions the main window asks the user: file choices and message boxes. Tests put their own
+// answers in place through SetCurrent; the default shows the real dialogs.
+class UserDialogs {
+public:
+    virtual ~UserDialogs();
+    // The chosen file, or the empty text when the user cancelled.
+    virtual QString GetOpenFileName(QWidget* parent, const QString& caption, const QString& folder,
+        const QString& filter);
+    virtual void ShowCritical(QWidget* parent, const QString& title, const QString& text);
+
+    // Never null. Not owned; null puts the real dialogs back.
+    static UserDialogs& Current();
+    static void SetCurrent(UserDialogs* dialogs);
+};
+
+} // namespace Vexa
