@@ -290,7 +290,10 @@ bool GLWidget::GetPickRay(float nx, float ny, const Math::Matrix& viewMatrix, Ma
 
 void GLWidget::initializeGL()
 {
-    OpenGL::Extensions::GetInstance()->Load();
+    // The table may have been made before any context existed, which resolves nothing.
+    OpenGL::Extensions* extensions = OpenGL::Extensions::GetInstance();
+    if (!extensions->IsResolved(OpenGL::Extensions::GenBuffersARB))
+        extensions->Reload();
     const GLfloat front[4] = { 0.0f, 0.0f, 100.0f, 0.0f };
     const GLfloat back[4] = { 0.0f, 0.0f, -100.0f, 0.0f };
     const GLfloat none[4] = { 0.0f, 0.0f, 0.0f, 0.0f };
@@ -364,6 +367,20 @@ void GLWidget::OGLRender()
     glEnable(GL_CULL_FACE);
     glEnable(GL_COLOR_MATERIAL);
     glColorMaterial(GL_FRONT_AND_BACK, GL_DIFFUSE);
+    // Both lights in the colour of the table's multipliers; the material takes its diffuse colour
+    // from the objects.
+    const OpenGL::Extensions* extensions = OpenGL::Extensions::GetInstance();
+    const GLfloat light[4] = { extensions->GetRedMultiplier(), extensions->GetGreenMultiplier(),
+        extensions->GetBlueMultiplier(), 1.0f };
+    const GLfloat none[4] = { 0.0f, 0.0f, 0.0f, 0.0f };
+    for (GLenum lightId : { GL_LIGHT0, GL_LIGHT1 }) {
+        glLightfv(lightId, GL_DIFFUSE, light);
+        glLightfv(lightId, GL_SPECULAR, light);
+    }
+    glMaterialfv(GL_FRONT, GL_SPECULAR, none);
+    glMaterialfv(GL_FRONT, GL_AMBIENT, none);
+    glMaterialfv(GL_FRONT, GL_DIFFUSE, light);
+    glMaterialf(GL_FRONT, GL_SHININESS, 128.0f);
     glEnable(GL_LIGHTING);
     glEnable(GL_LIGHT0);
     glEnable(GL_LIGHT1);

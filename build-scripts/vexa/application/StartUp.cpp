@@ -108,6 +108,7 @@ bool StartUp::Run(const QStringList& arguments)
     ApplyLocale();
     m_mainWindow->showMaximized();
     m_splash->finish(m_mainWindow.get());
+    Zelk::Utils::Log("Main window shown");
 
     if (arguments.size() >= 2)
         m_mainWindow->OpenStudyFile(arguments.at(1).toStdWString());

@@ -10,6 +10,7 @@
 #include "zelk/components/CustomViewWidget.h"
 #include "zelk/components/DoubleViewWidget.h"
 #include "zelk/components/FourViewWidget.h"
+#include "zelk/components/GLWidget.h"
 #include "zelk/components/OcclusionViewWidget.h"
 #include "zelk/components/OneViewWidget.h"
 #include "zelk/components/SixViewWidget.h"

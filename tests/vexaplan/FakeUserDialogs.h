@@ -1,0 +1,28 @@
+#pragma once
+
+#include "mainwindow/UserDialogs.h"
+
+#include <QStringList>
+
+// Answers the main window's questions from the test and records the boxes it would have shown.
+class FakeUserDialogs : public Vexa::UserDialogs {
+public:
+    FakeUserDialogs() { Vexa::UserDialogs::SetCurrent(this); }
+    ~FakeUserDialogs() override { Vexa::UserDialogs::SetCurrent(nullptr); }
+
+    QString GetOpenFileName(QWidget*, const QString& caption, const QString&, const QString& filter) override
+    {
+        captions << caption;
+        filters << filter;
+        return nextFile;
+    }
+    void ShowCritical(QWidget*, const QString& title, const QString& text) override
+    {
+        criticals << title + QStringLiteral(" / ") + text;
+    }
+
+    QString nextFile;
+    QStringList captions;
+    QStringList filters;
+    QStringList criticals;
+};

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "zelk/geometry/Color.h"
+#include "zelk/math/Point.h"
+
+#include <QString>
+
+// Small model files written with the project's own writers: one closed cube of a known colour.
+namespace ModelFileFixtures {
+
+// Edge 2 * half around centre, in the file's own frame.
+struct Cube {
+    float half = 10.0f;
+    Zelk::Math::Point centre;
+    Zelk::Geometry::Color colour { 0.9f, 0.15f, 0.1f, 1.0f };
+};
+
+// A study file with the cube as the upper jaw; false when it could not be written.
+bool WriteStudyFile(const QString& path, const Cube& cube);
+// A laboratory model file with the cube as the upper jaw.
+bool WriteLabModelFile(const QString& path, const Cube& cube);
+// The first bytes of a file, as a new file.
+bool WriteTruncatedCopy(const QString& from, const QString& to, qint64 bytes);
+
+} // namespace ModelFileFixtures

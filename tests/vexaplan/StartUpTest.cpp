@@ -1,0 +1,230 @@
+#include "FakeUserDialogs.h"
+#include "ModelFileFixtures.h"
+
+#include "application/StartUp.h"
+#include "mainwindow/MainWindow.h"
+
+#include "zelk/applicationsettings/ApplicationSettings.h"
+#include "zelk/components/CustomViewWidget.h"
+#include "zelk/components/DoubleViewWidget.h"
+#include "zelk/components/FourViewWidget.h"
+#include "zelk/components/OcclusionViewWidget.h"
+#include "zelk/components/OneViewWidget.h"
+#include "zelk/components/SixViewWidget.h"
+#include "zelk/components/SuperimpositionViewWidget.h"
+#include "zelk/utils/Log.h"
+
+#include "support/TempDir.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QPixmap>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStackedLayout>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <functional>
+#include <typeinfo>
+
+using Settings = Zelk::ApplicationSettings::ApplicationSettings;
+using Vexa::MainWindow;
+using Vexa::StartUp;
+
+namespace {
+
+// Records the top-level windows in the order they are shown.
+class ShowRecorder : public QObject {
+public:
+    ShowRecorder() { qApp->installEventFilter(this); }
+    ~ShowRecorder() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (event->type() == QEvent::Show && widget && widget->isWindow()) {
+            const QString name = widget->objectName().isEmpty() ? QLatin1String(widget->metaObject()->className())
+                                                                : widget->objectName();
+            if (!shown.contains(name))
+                shown << name;
+        }
+        return false;
+    }
+    QStringList shown;
+};
+
+// Starts the program with its working folders in a scratch folder of the test's own.
+class StartUpTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.IsValid());
+        m_documents = m_dir.FilePath(QStringLiteral("documents"));
+        Settings::Instance().SetDocumentsDirectory(m_documents.toStdWString());
+        StartUp::PrepareProcess();
+    }
+    void TearDown() override
+    {
+        Settings::Instance().SetDocumentsDirectory(std::wstring());
+        Settings::Instance().SetAllowOnly1Copy(true);
+        Zelk::Utils::SetLogFilePrefix(std::wstring());
+    }
+    QString ReadLog() const
+    {
+        QFile file(QString::fromStdWString(Zelk::Utils::GetLogFileName()));
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+
+    ZelkTest::TempDir m_dir;
+    QString m_documents;
+    FakeUserDialogs m_dialogs;
+};
+
+// Waits while the condition is false, processing events; false when time ran out.
+bool WaitFor(const std::function<bool()>& condition, int milliseconds)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition()) {
+        if (timer.elapsed() > milliseconds)
+            return false;
+        QTest::qWait(20);
+    }
+    return true;
+}
+
+QString ReadFileText(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+} // namespace
+
+TEST_F(StartUpTest, FirstStartShowsLanguageThenSplashThenTheMaximisedWindow)
+{
+    Settings::Instance().SetLanguage(0);
+    ShowRecorder recorder;
+    // The language dialog runs modally; answer it the way a user does.
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal && modal->objectName() == QLatin1String("LanguageDialog")) {
+            if (auto* apply = modal->findChild<QAbstractButton*>(QStringLiteral("ApplyButton")))
+                apply->click();
+        }
+    });
+    answer.start(20);
+    StartUp startUp;
+    ASSERT_TRUE(startUp.Run({ QStringLiteral("vexaplan") }));
+    answer.stop();
+
+    EXPECT_EQ(recorder.shown.mid(0, 3),
+        QStringList({ QStringLiteral("LanguageDialog"), QStringLiteral("SplashScreen"), QStringLiteral("Vexa::MainWindow") }));
+    EXPECT_EQ(Settings::Instance().GetLanguage(), 1) << "Apply stores the first row, English";
+
+    MainWindow* window = startUp.GetMainWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isMaximized());
+    EXPECT_TRUE(window->windowTitle().startsWith(QStringLiteral("Vexaplan version 3.10.0_2026")));
+    QStackedLayout* stack = window->GetCentralStack();
+    ASSERT_EQ(stack->count(), 7);
+    const std::type_info* expected[] = { &typeid(Zelk::Components::OneViewWidget),
+        &typeid(Zelk::Components::FourViewWidget), &typeid(Zelk::Components::DoubleViewWidget),
+        &typeid(Zelk::Components::SixViewWidget), &typeid(Zelk::Components::CustomViewWidget),
+        &typeid(Zelk::Components::OcclusionViewWidget), &typeid(Zelk::Components::SuperimpositionViewWidget) };
+    for (int i = 0; i < 7; ++i)
+        EXPECT_EQ(typeid(*stack->widget(i)), *expected[i]) << "page " << i;
+    EXPECT_EQ(stack->currentIndex(), 0);
+
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    const QString artefacts = QCoreApplication::applicationDirPath() + QStringLiteral("/../test-artifacts");
+    QDir().mkpath(artefacts);
+    EXPECT_TRUE(window->grab().save(artefacts + QStringLiteral("/vexaplan-first-start.png")));
+}
+
+TEST_F(StartUpTest, StartMakesTheWorkingFoldersAndLogsItsStart)
+{
+    Settings::Instance().SetLanguage(1);
+    StartUp startUp;
+    ASSERT_TRUE(startUp.Run({ QStringLiteral("vexaplan") }));
+
+    const QDir data(m_documents + QStringLiteral("/Vexaplan"));
+    for (const char* made : { "images", "autosave", "logs", "models", "dbmodels", "temporary", "macro", "interview",
+             "cephalometry" })
+        EXPECT_TRUE(data.exists(QLatin1String(made))) << made;
+    for (const char* notMade : { "attachments", "upload", "palettes" })
+        EXPECT_FALSE(data.exists(QLatin1String(notMade))) << notMade;
+
+    const QString log = ReadLog();
+    EXPECT_TRUE(QFileInfo(QString::fromStdWString(Zelk::Utils::GetLogFileName())).path().endsWith(QLatin1String("Vexaplan/logs")));
+    EXPECT_TRUE(log.contains(QRegularExpression(QStringLiteral("^Vexaplan version 3\\.10\\.0_2026 \\d\\d:\\d\\d:\\d\\d Argc : 1$"),
+        QRegularExpression::MultilineOption)))
+        << log.toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("Main window shown")));
+}
+
+TEST_F(StartUpTest, SecondCopyIsRefusedOnlyWhileOneCopyIsAllowed)
+{
+    Settings::Instance().SetLanguage(1);
+    StartUp first;
+    ASSERT_TRUE(first.Run({ QStringLiteral("vexaplan") }));
+
+    StartUp second;
+    EXPECT_FALSE(second.Run({ QStringLiteral("vexaplan") }));
+    EXPECT_EQ(m_dialogs.criticals, QStringList { QStringLiteral("Vexaplan / Application is already running!") });
+    EXPECT_FALSE(second.GetMainWindow()->isVisible());
+
+    Settings::Instance().SetAllowOnly1Copy(false);
+    StartUp third;
+    EXPECT_TRUE(third.Run({ QStringLiteral("vexaplan") }));
+    EXPECT_EQ(m_dialogs.criticals.size(), 1);
+}
+
+// The built program opens the file named on its command line; killed, its lock blocks no later start.
+TEST_F(StartUpTest, BuiltProgramOpensItsCommandLineFileAndAKilledCopyBlocksNothing)
+{
+    const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/vexaplan");
+    ASSERT_TRUE(QFileInfo(program).isExecutable()) << program.toStdString();
+    const QString model = m_dir.FilePath(QStringLiteral("command line.qvr"));
+    ASSERT_TRUE(ModelFileFixtures::WriteLabModelFile(model, ModelFileFixtures::Cube()));
+    const QString config = m_dir.FilePath(QStringLiteral("config"));
+    ASSERT_TRUE(QDir().mkpath(config + QStringLiteral("/Norvane")));
+    {
+        // English is chosen already, so no language dialog waits for an answer.
+        QFile store(config + QStringLiteral("/Norvane/Vexaplan.conf"));
+        ASSERT_TRUE(store.open(QIODevice::WriteOnly));
+        store.write("[General]\nLanguage=1\n");
+    }
+
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("ZELK_DOCUMENTS_DIR"), m_documents);
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
+    environment.insert(QStringLiteral("HOME"), m_dir.Path());
+    process.setProcessEnvironment(environment);
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.start(program, { model });
+    ASSERT_TRUE(process.waitForStarted(10000));
+
+    const QString expectedLine = QStringLiteral("Model file loaded: ") + model;
+    const QString logPath = QString::fromStdWString(Zelk::Utils::GetLogFileName());
+    const bool loaded = WaitFor([&] { return ReadFileText(logPath).contains(expectedLine); }, 90000);
+    const QString lockPath = StartUp::GetLockFilePath();
+    EXPECT_TRUE(QFileInfo::exists(lockPath));
+    ::kill(static_cast<pid_t>(process.processId()), SIGKILL);
+    process.waitForFinished(10000);
+    ASSERT_TRUE(loaded) << ReadFileText(logPath).toStdString();
+
+    EXPECT_TRUE(QFileInfo::exists(lockPath)) << "a killed copy leaves its lock behind";
+    StartUp next;
+    EXPECT_TRUE(next.Run({ QStringLiteral("vexaplan") }));
+    EXPECT_TRUE(m_dialogs.criticals.isEmpty());
+}
