@@ -19,6 +19,9 @@ namespace Zelk::Components {
 class BaseViewWidget;
 class GLWidget;
 }
+namespace Zelk::Measurements {
+class ReferencePointMeasurement;
+}
 namespace Zelk::Studies {
 class Study;
 }
@@ -49,6 +52,9 @@ public:
     Zelk::Components::GLWidget* GetActiveGLWidget() const;
     int GetCurrentViewWidth() const;
     int GetCurrentViewHeight() const;
+    // The first reference point of the current scene with exactly this name (case counts); null
+    // when there is none.
+    Zelk::Measurements::ReferencePointMeasurement* FindReferencePointMeasurement(const std::wstring& name) const;
 
     // Opens a study file or a laboratory model file as the current case, on the load thread behind
     // the progress dialog. A failed open shows an error and keeps the previous study.

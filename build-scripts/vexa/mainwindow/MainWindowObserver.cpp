@@ -4,7 +4,10 @@
 #include "zelk/components/BaseViewWidget.h"
 #include "zelk/components/GLWidget.h"
 #include "zelk/components/ProgressDialog.h"
+#include "zelk/geometry/Geometry.h"
 #include "zelk/math/Vector.h"
+#include "zelk/measurements/ReferencePointMeasurement.h"
+#include "zelk/studies/Study.h"
 
 #include <QFutureWatcher>
 #include <QPointer>
@@ -81,6 +84,20 @@ int MainWindow::GetCurrentViewHeight() const
 {
     const Zelk::Components::BaseViewWidget* layout = GetCurrentLayout();
     return layout ? layout->GetHeight() : 600;
+}
+
+Zelk::Measurements::ReferencePointMeasurement* MainWindow::FindReferencePointMeasurement(
+    const std::wstring& name) const
+{
+    const Zelk::Geometry::Geometry* scene = m_study ? m_study->GetCurrentGeometry() : nullptr;
+    if (!scene)
+        return nullptr;
+    for (const auto& measurement : scene->GetMeasurements()) {
+        auto* point = dynamic_cast<Zelk::Measurements::ReferencePointMeasurement*>(measurement.get());
+        if (point && point->GetName() == name)
+            return point;
+    }
+    return nullptr;
 }
 
 void MainWindow::ComponentsChanged() { SetApplicationTitle(); }
