@@ -45,6 +45,9 @@ TEST(GLWidgetTest, ViewMatrixPutsTheOriginInFrontOfTheCamera)
     // Orthographic and perspective both map the scene origin to the view centre, inside the depth range.
     Zelk::Components::OneViewWidget layout(nullptr);
     layout.resize(200, 100);
+    EXPECT_TRUE(layout.GetViews().empty()) << "views are made when the layout is first shown";
+    layout.EnsureViews();
+    ASSERT_EQ(layout.GetViews().size(), 1u);
     GLWidget* view = layout.GetViews().front();
     for (bool perspective : { false, true }) {
         SCOPED_TRACE(perspective);

@@ -5,6 +5,7 @@
 #include "mainwindow/MainWindow.h"
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
+#include "zelk/components/BaseViewWidget.h"
 #include "zelk/components/CustomViewWidget.h"
 #include "zelk/components/DoubleViewWidget.h"
 #include "zelk/components/FourViewWidget.h"
@@ -143,6 +144,9 @@ TEST_F(StartUpTest, FirstStartShowsLanguageThenSplashThenTheMaximisedWindow)
     for (int i = 0; i < 7; ++i)
         EXPECT_EQ(typeid(*stack->widget(i)), *expected[i]) << "page " << i;
     EXPECT_EQ(stack->currentIndex(), 0);
+    // Only the layout on show has made its 3D views.
+    EXPECT_EQ(window->GetLayout(MainWindow::OneView)->GetViews().size(), 1u);
+    EXPECT_TRUE(window->GetLayout(MainWindow::SixView)->GetViews().empty());
 
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
     const QString artefacts = QCoreApplication::applicationDirPath() + QStringLiteral("/../test-artifacts");

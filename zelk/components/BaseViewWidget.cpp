@@ -19,15 +19,35 @@ void BaseViewWidget::CreateViews(const std::vector<ViewPlacement>& placements)
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(2);
-    for (const ViewPlacement& placement : placements) {
+    m_placements = placements;
+}
+
+void BaseViewWidget::EnsureViews()
+{
+    if (!m_views.empty() || m_placements.empty())
+        return;
+    auto* grid = static_cast<QGridLayout*>(layout());
+    for (const ViewPlacement& placement : m_placements) {
         auto* view = new GLWidget(this, this, placement.direction, placement.zoom, static_cast<int>(m_views.size()));
         grid->addWidget(view, placement.row, placement.column);
         connect(view, &GLWidget::FocusIn, this, &BaseViewWidget::FocusInGLWidgetSlot);
         connect(view, &GLWidget::DoubleClick, this, &BaseViewWidget::ViewDoubleClick);
+        view->SetRenderingEnabled(m_renderingEnabled);
         m_views.push_back(view);
     }
-    if (!m_views.empty())
-        m_viewState.activeGLWidget = m_views.front();
+    m_viewState.activeGLWidget = m_views.front();
+    for (GLWidget* view : m_views) {
+        if (m_study)
+            view->SetStudy(m_study, view->GetInitialViewDirection());
+        if (isVisible())
+            view->show();
+    }
+}
+
+void BaseViewWidget::showEvent(QShowEvent* event)
+{
+    EnsureViews();
+    QWidget::showEvent(event);
 }
 
 void BaseViewWidget::SetStudy(Studies::Study* study)
@@ -39,6 +59,7 @@ void BaseViewWidget::SetStudy(Studies::Study* study)
 
 void BaseViewWidget::SetRenderingEnabled(bool enabled)
 {
+    m_renderingEnabled = enabled;
     for (GLWidget* view : m_views)
         view->SetRenderingEnabled(enabled);
 }
@@ -57,6 +78,7 @@ void BaseViewWidget::RepaintViews()
 
 void BaseViewWidget::OnShow()
 {
+    EnsureViews();
     if (!m_firstShowPending)
         return;
     m_firstShowPending = false;

@@ -48,6 +48,9 @@ public:
     virtual void OnShow();
     void SetPerspective(bool on);
 
+    // A layout makes its 3D views when it is first shown (each is a native window with its own
+    // context, costly for layouts nobody opens); this makes them at once.
+    void EnsureViews();
     const std::vector<GLWidget*>& GetViews() const { return m_views; }
     const ViewState& GetViewState() const { return m_viewState; }
     // Drawing size of the active view; 0 without one.
@@ -76,15 +79,18 @@ protected:
         int direction;
         float zoom;
     };
-    // Creates one view per placement in a grid; the first becomes the active view.
+    // One view per placement in a grid, made by EnsureViews; the first becomes the active view.
     void CreateViews(const std::vector<ViewPlacement>& placements);
+    void showEvent(QShowEvent* event) override;
 
     ViewState m_viewState;
     bool m_firstShowPending = true;
 
 private:
     Studies::Study* m_study = nullptr;
+    std::vector<ViewPlacement> m_placements;
     std::vector<GLWidget*> m_views;
+    bool m_renderingEnabled = true;
 };
 
 } // namespace Zelk::Components
