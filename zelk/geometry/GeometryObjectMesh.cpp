@@ -84,6 +84,7 @@ void GeometryObject::CreateMesh(bool worldCoordinates)
 void GeometryObject::FillMeshLibMesh(MeshLib::Mesh& target) const
 {
     target.Clear();
+    target.Reserve(GetVertexCount(), GetFaceCount());
     std::vector<MeshLib::Vertex*> corners;
     corners.reserve(GetVertexCount());
     const RenderableVertex* vertices = GetVertices();

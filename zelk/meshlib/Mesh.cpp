@@ -126,7 +126,7 @@ bool Mesh::HasEdge(const Vertex* from, const Vertex* to) const
     if (!from)
         return false;
     for (const Polygon* polygon : from->m_polygons) {
-        const std::vector<Vertex*>& corners = polygon->m_vertices;
+        const CornerList& corners = polygon->m_vertices;
         const std::size_t n = corners.size();
         for (std::size_t i = 0; i < n; ++i) {
             if (corners[i] == from && corners[(i + 1) % n] == to)

@@ -73,7 +73,7 @@ PointerSet<Polygon> Mesh::GetNeighbourPolygons(const Polygon* polygon) const
     PointerSet<Polygon> neighbours;
     if (!ContainsPolygon(polygon))
         return neighbours;
-    const std::vector<Vertex*>& corners = polygon->m_vertices;
+    const CornerList& corners = polygon->m_vertices;
     const std::size_t n = corners.size();
     for (std::size_t i = 0; i < n; ++i) {
         const Vertex* edge[2] = {corners[i], corners[(i + n - 1) % n]};

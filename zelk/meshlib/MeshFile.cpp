@@ -119,6 +119,22 @@ bool LoadSTL(Mesh* mesh, const std::wstring& fileName)
 
 bool LoadSTLBytes(Mesh* mesh, const char* data, std::size_t size, const std::string& name)
 {
+    // Binary files, the common case, are welded straight from the records in one pass.
+    if (const std::uint64_t count = GetCertainBinaryStlFacetCount(data, size)) {
+        const std::size_t trailing = static_cast<std::size_t>(size - 84 - 50 * count);
+        if (trailing > 0)
+            LogWarning("MeshLib::LoadSTL -", name, "bytes after the last facet ignored:", trailing);
+        mesh->Reserve(mesh->GetVertexCount() + count / 2 + 3, mesh->GetPolygonCount() + count);
+        PolygonAdder adder(mesh, "MeshLib::LoadSTL", name);
+        const char* record = data + 84;
+        for (std::uint64_t i = 0; i < count; ++i, record += 50) {
+            float corners[9];
+            for (int k = 0; k < 9; ++k)
+                corners[k] = FileNumbers::LoadF32(record + 12 + 4 * k);
+            AddStlFacet(mesh, adder, corners, true);
+        }
+        return adder.Finish();
+    }
     StlData stl;
     if (!ParseStlBytes(data, size, name, stl, "MeshLib::LoadSTL -"))
         return false;

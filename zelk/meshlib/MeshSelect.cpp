@@ -21,7 +21,7 @@ BorderPredecessors CollectBorderPredecessors(const Mesh* mesh)
 {
     BorderPredecessors predecessors;
     for (const Polygon* polygon : mesh->GetPolygonList()) {
-        const PointerPath<Vertex>& corners = polygon->GetVertexList();
+        const CornerList& corners = polygon->GetVertexList();
         Vertex* previous = corners.back();
         for (Vertex* current : corners) {
             if (!FindEdgePolygon(mesh, current, previous))

@@ -10,8 +10,12 @@ namespace MeshLib {
 
 Polygon::Polygon(Mesh* mesh, const std::vector<Vertex*>& corners) : m_mesh(mesh), m_vertices(corners)
 {
-    for (Vertex* corner : m_vertices)
+    for (Vertex* corner : m_vertices) {
+        // Room for the usual six to eight polygons at once, rather than four regrowths.
+        if (corner->m_polygons.capacity() == 0)
+            corner->m_polygons.reserve(8);
         corner->m_polygons.insert(corner->m_polygons.begin(), this);
+    }
     UpdateNormal();
 }
 

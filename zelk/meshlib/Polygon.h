@@ -1,6 +1,7 @@
 #pragma once
 
 #include "zelk/meshlib/Color.h"
+#include "zelk/meshlib/CornerList.h"
 #include "zelk/meshlib/PointerPath.h"
 #include "zelk/meshlib/PointerSet.h"
 #include "zelk/meshlib/PolygonProperties.h"
@@ -30,8 +31,9 @@ public:
 
     // i must be below the corner count.
     Vertex* GetVertex(unsigned i) const { return m_vertices[i]; }
-    PointerPath<Vertex> GetVertices() const { return m_vertices; }
-    const PointerPath<Vertex>& GetVertexList() const { return m_vertices; }
+    PointerPath<Vertex> GetVertices() const { return PointerPath<Vertex>(m_vertices.begin(), m_vertices.end()); }
+    // No copy; lives as long as the polygon.
+    const CornerList& GetVertexList() const { return m_vertices; }
     std::size_t GetVertexCount() const { return m_vertices.size(); }
 
     std::optional<unsigned> IndexOf(const Vertex* vertex) const;
@@ -75,7 +77,7 @@ private:
 
     std::uint32_t m_index = 0;
     Mesh* m_mesh;
-    PointerPath<Vertex> m_vertices;
+    CornerList m_vertices;
     Color m_color;
     glm::dvec3 m_normal{0.0, 0.0, 1.0};
     double m_area = 0.0;

@@ -21,7 +21,7 @@ constexpr double kMaxAreaChange = 0.01;
 // runs for every candidate edge.
 double DoubleArea(const Polygon* polygon, const Vertex* from, const glm::dvec3* moved)
 {
-    const PointerPath<Vertex>& corners = polygon->GetVertexList();
+    const CornerList& corners = polygon->GetVertexList();
     const glm::dvec3* origin = nullptr;
     const glm::dvec3* previous = nullptr;
     glm::dvec3 sum(0.0);

@@ -97,6 +97,20 @@ bool ParseStl(const char* data, std::size_t size, StlData& stl, std::string* err
     return Fail(error, textError.empty() ? "file shorter than its facet count" : textError.c_str());
 }
 
+std::uint64_t GetCertainBinaryStlFacetCount(const char* data, std::size_t size)
+{
+    if (size < kHeaderSize + 4)
+        return 0;
+    const std::uint64_t count = FileNumbers::LoadU32(data + kHeaderSize);
+    const std::uint64_t needed = kHeaderSize + 4 + count * kRecordSize;
+    if (needed == size)
+        return count;
+    TextScanner scanner(data, size);
+    if (needed < size && !EqualsNoCase(scanner.NextWord(), "solid"))
+        return count;
+    return 0;
+}
+
 bool ParseBinaryStl(const char* data, std::size_t size, StlData& stl, std::string* error)
 {
     if (size < kHeaderSize + 4)

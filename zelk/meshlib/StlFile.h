@@ -26,6 +26,10 @@ struct StlData {
 // least the counted records (what follows them is ignored and counted in trailingBytes). False,
 // with a short reason in error, for anything else; the data is only filled on success.
 bool ParseStl(const char* data, std::size_t size, StlData& stl, std::string* error = nullptr);
+// The facet count when the bytes are a binary STL without doubt: records that fill the file
+// exactly, or a file that does not begin with "solid" and holds at least the counted records.
+// Lets a reader take the records straight from the bytes; 0 otherwise.
+std::uint64_t GetCertainBinaryStlFacetCount(const char* data, std::size_t size);
 bool ParseBinaryStl(const char* data, std::size_t size, StlData& stl, std::string* error = nullptr);
 bool ParseAsciiStl(const char* data, std::size_t size, StlData& stl, std::string* error = nullptr);
 

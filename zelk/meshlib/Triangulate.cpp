@@ -70,7 +70,7 @@ std::vector<PointerPath<Vertex>> Triangulate(Polygon* polygon, const glm::dvec3&
     // A polygon that winds against the normal would lose its convex corners to the reflex test and
     // clip its reflex corners as inverted triangles; it gets none.
     glm::dvec3 areaVector(0.0);
-    const PointerPath<Vertex>& corners = polygon->GetVertexList();
+    const CornerList& corners = polygon->GetVertexList();
     for (std::size_t k = 1; k + 1 < corners.size(); ++k) {
         const glm::dvec3& origin = corners[0]->GetPosition();
         areaVector += glm::cross(corners[k]->GetPosition() - origin, corners[k + 1]->GetPosition() - origin);
@@ -79,7 +79,7 @@ std::vector<PointerPath<Vertex>> Triangulate(Polygon* polygon, const glm::dvec3&
         MESHLIB_LOG_ERROR("Could not fully triangulate the polygon,", corners.size(), "vertices remaining");
         return triangles;
     }
-    PointerLoop<Vertex> loop(corners);
+    PointerLoop<Vertex> loop(std::vector<Vertex*>(corners.begin(), corners.end()));
     triangles.reserve(polygon->GetVertexCount() - 2);
     MarkEars(loop, normal);
 

@@ -13,7 +13,7 @@ template <typename Visit>
 void ForEachNeighbour(const Vertex* vertex, Visit&& visit)
 {
     for (const Polygon* polygon : vertex->GetPolygonList()) {
-        const PointerPath<Vertex>& corners = polygon->GetVertexList();
+        const CornerList& corners = polygon->GetVertexList();
         const std::size_t n = corners.size();
         for (std::size_t i = 0; i < n; ++i) {
             if (corners[i] == vertex) {
