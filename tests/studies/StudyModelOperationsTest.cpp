@@ -132,7 +132,7 @@ TEST(StudyImplantSliceFrame, FrameFollowsSlicesAndImplantBody)
     auto* implant = new Zelk::Implants::Implant(&model);
     model.AddImplant(implant, [](Zelk::Geometry::Moveable* item) { delete static_cast<Zelk::Implants::Implant*>(item); });
     implant->GetDefinition()->GetLayer(0)->heightVector = { 4.0, 6.0 };
-    study.GetLayerContainer().GetParameters().crossSectionRotation = 90;
+    study.GetLayerContainer().GetViewState().slicesRotation = 90;
 
     struct Case {
         const char* name;
@@ -150,7 +150,7 @@ TEST(StudyImplantSliceFrame, FrameFollowsSlicesAndImplantBody)
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.name);
-        study.GetLayerContainer().GetParameters().gridMode = row.gridMode;
+        study.GetLayerContainer().GetViewState().slicesGridMode = row.gridMode;
         if (!row.body)
             implant->GetDefinition()->layers.erase(0);
         centre = up = side = Point();

@@ -15,7 +15,7 @@
 #include <vector>
 
 using Zelk::Layers::LayerContainer;
-using Zelk::Layers::LayerContainerParameters;
+using Zelk::Layers::LayerContainerViewState;
 using Zelk::Layers::PanoramicCurves;
 using Zelk::Math::Point;
 using Zelk::Math::Vector;
@@ -58,10 +58,10 @@ void FillVolume(LayerContainer& volume)
         layer->UpdateRange();
     }
     volume.SetVoxelSize(0.2f, 0.25f, 0.3f);
-    volume.imageRange[0] = 10;
-    volume.imageRange[1] = 4000;
-    volume.volumeRange[0] = 100;
-    volume.volumeRange[1] = 3000;
+    volume.viewState.imageRange[0] = 10;
+    volume.viewState.imageRange[1] = 4000;
+    volume.viewState.volumeRange[0] = 100;
+    volume.viewState.volumeRange[1] = 3000;
     volume.SetFirstName("Jana");
     volume.SetLastName("Novakova");
     volume.SetBirthDate("1980.02.29");
@@ -71,26 +71,26 @@ void FillVolume(LayerContainer& volume)
     volume.AddFileName(L"/scans/IM0001.dcm");
     volume.AddFileName(L"/scans/IM\u00e90002.dcm");
 
-    LayerContainerParameters& parameters = volume.GetParameters();
+    LayerContainerViewState& parameters = volume.GetViewState();
     for (int s = 0; s < 3; ++s) {
         const float f = float(s + 1);
-        parameters.sections[s].vector = Vector(f, 0.0f, 1.0f);
-        parameters.sections[s].point = Point(10.0f * f, -f, 3.0f);
-        parameters.sections[s].angles[0] = Vector(15.0f * f, 0.0f, -5.0f);
-        parameters.sections[s].angles[1] = Vector(0.0f, 90.0f, f);
+        parameters.sections[s].thickness = Vector(f, 0.0f, 1.0f);
+        parameters.sections[s].center = Point(10.0f * f, -f, 3.0f);
+        parameters.sections[s].rotation = Vector(15.0f * f, 0.0f, -5.0f);
+        parameters.sections[s].SetViewRotation(Vector(0.0f, 90.0f, f));
     }
-    parameters.crossSectionDistance = 2.5f;
+    parameters.slicesDistance = 2.5f;
     parameters.panoramicThickness = 12.0f;
-    parameters.crossSectionThickness = 0.75f;
-    parameters.crossSectionSize = 40.0f;
+    parameters.slicesThickness = 0.75f;
+    parameters.slicesPaneSize = 40.0f;
     parameters.currentCrossSection = 7;
-    parameters.crossSectionRotation = -15;
-    parameters.gridColumns = 4;
-    parameters.gridRows = 3;
-    parameters.crossSectionsPosition = 2;
-    parameters.gridMode = 1;
+    parameters.slicesRotation = -15;
+    parameters.slicesColumns = 4;
+    parameters.slicesRows = 3;
+    parameters.slicesPosition = 2;
+    parameters.slicesGridMode = 1;
     for (int jaw = 0; jaw < 2; ++jaw) {
-        PanoramicCurves::Curve& curve = parameters.curves.GetCurve(jaw);
+        PanoramicCurves::Curve& curve = parameters.panoramicCurves.GetCurve(jaw);
         curve.planeVectorA = Vector(1.0f, float(jaw), 0.0f);
         curve.planeVectorB = Vector(0.0f, 0.0f, 1.0f + float(jaw));
         for (int i = 0; i < 3 + jaw; ++i)
@@ -98,7 +98,7 @@ void FillVolume(LayerContainer& volume)
         curve.toothPositions
             = { ToothAt(1.0f + float(jaw), 11 + 30 * jaw, true), ToothAt(3.0f, 21 + 10 * jaw, false) };
     }
-    parameters.curves.SwitchJaw(1);
+    parameters.panoramicCurves.SwitchJaw(1);
 }
 
 void ExpectSameVector(const Vector& a, const Vector& b)
@@ -129,29 +129,29 @@ void ExpectSameVolume(const LayerContainer& a, const LayerContainer& b)
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(a.scanTexts[i], b.scanTexts[i]);
     EXPECT_EQ(a.GetFileNames(), b.GetFileNames());
-    const LayerContainerParameters& pa = a.GetParameters();
-    const LayerContainerParameters& pb = b.GetParameters();
+    const LayerContainerViewState& pa = a.GetViewState();
+    const LayerContainerViewState& pb = b.GetViewState();
     for (int s = 0; s < 3; ++s) {
         SCOPED_TRACE(s);
-        ExpectSameVector(pa.sections[s].vector, pb.sections[s].vector);
-        EXPECT_TRUE(pa.sections[s].point == pb.sections[s].point);
-        ExpectSameVector(pa.sections[s].angles[0], pb.sections[s].angles[0]);
-        ExpectSameVector(pa.sections[s].angles[1], pb.sections[s].angles[1]);
+        ExpectSameVector(pa.sections[s].thickness, pb.sections[s].thickness);
+        EXPECT_TRUE(pa.sections[s].center == pb.sections[s].center);
+        ExpectSameVector(pa.sections[s].rotation, pb.sections[s].rotation);
+        ExpectSameVector(pa.sections[s].GetViewRotation(), pb.sections[s].GetViewRotation());
     }
-    EXPECT_EQ(pa.crossSectionDistance, pb.crossSectionDistance);
+    EXPECT_EQ(pa.slicesDistance, pb.slicesDistance);
     EXPECT_EQ(pa.panoramicThickness, pb.panoramicThickness);
-    EXPECT_EQ(pa.crossSectionThickness, pb.crossSectionThickness);
-    EXPECT_EQ(pa.crossSectionSize, pb.crossSectionSize);
+    EXPECT_EQ(pa.slicesThickness, pb.slicesThickness);
+    EXPECT_EQ(pa.slicesPaneSize, pb.slicesPaneSize);
     EXPECT_EQ(pa.currentCrossSection, pb.currentCrossSection);
-    EXPECT_EQ(pa.crossSectionRotation, pb.crossSectionRotation);
-    EXPECT_EQ(pa.gridColumns, pb.gridColumns);
-    EXPECT_EQ(pa.gridRows, pb.gridRows);
-    EXPECT_EQ(pa.crossSectionsPosition, pb.crossSectionsPosition);
-    EXPECT_EQ(pa.gridMode, pb.gridMode);
+    EXPECT_EQ(pa.slicesRotation, pb.slicesRotation);
+    EXPECT_EQ(pa.slicesColumns, pb.slicesColumns);
+    EXPECT_EQ(pa.slicesRows, pb.slicesRows);
+    EXPECT_EQ(pa.slicesPosition, pb.slicesPosition);
+    EXPECT_EQ(pa.slicesGridMode, pb.slicesGridMode);
     for (int jaw = 0; jaw < 2; ++jaw) {
         SCOPED_TRACE(jaw);
-        const PanoramicCurves::Curve& ca = pa.curves.GetCurve(jaw);
-        const PanoramicCurves::Curve& cb = pb.curves.GetCurve(jaw);
+        const PanoramicCurves::Curve& ca = pa.panoramicCurves.GetCurve(jaw);
+        const PanoramicCurves::Curve& cb = pb.panoramicCurves.GetCurve(jaw);
         ExpectSameVector(ca.planeVectorA, cb.planeVectorA);
         ExpectSameVector(ca.planeVectorB, cb.planeVectorB);
         EXPECT_TRUE(ca.controlPoints == cb.controlPoints);
@@ -202,11 +202,11 @@ TEST(StudyVolumeChunksTest, VolumeRoundTripsBitForBit)
     EXPECT_EQ(
         std::vector<std::uint16_t>(ranges, ranges + 4), std::vector<std::uint16_t>({ 10, 4000, 100, 3000 }));
     LayerContainer& volume = loaded.GetLayerContainer();
-    EXPECT_EQ(volume.imageRange[1], 0xFFFF);
-    volume.imageRange[0] = ranges[0];
-    volume.imageRange[1] = ranges[1];
-    volume.volumeRange[0] = ranges[2];
-    volume.volumeRange[1] = ranges[3];
+    EXPECT_EQ(volume.viewState.imageRange[1], 4095);
+    volume.viewState.imageRange[0] = ranges[0];
+    volume.viewState.imageRange[1] = ranges[1];
+    volume.viewState.volumeRange[0] = ranges[2];
+    volume.viewState.volumeRange[1] = ranges[3];
     EXPECT_TRUE(ZelkTest::WithoutSaveFields(Save(loaded)) == ZelkTest::WithoutSaveFields(file));
 }
 
@@ -215,7 +215,7 @@ TEST(StudyVolumeChunksTest, SaveClearsSelectedToothPositionsAndKeepsTheCurrentJa
     Study study(true);
     FillVolume(study.GetLayerContainer());
     Save(study);
-    const PanoramicCurves& curves = study.GetLayerContainer().GetParameters().curves;
+    const PanoramicCurves& curves = study.GetLayerContainer().GetViewState().panoramicCurves;
     EXPECT_EQ(curves.GetCurrentJaw(), 1);
     for (int jaw = 0; jaw < 2; ++jaw)
         for (const auto& position : curves.GetCurve(jaw).toothPositions)
@@ -249,7 +249,7 @@ TEST(StudyVolumeChunksTest, ComparisonStudyGetsNoSlicesButTheRest)
     float x, y, z;
     comparison.GetLayerContainer().GetVoxelSize(0, x, y, z);
     EXPECT_EQ(y, 0.25f);
-    EXPECT_EQ(comparison.GetLayerContainer().GetParameters().gridMode, 1);
+    EXPECT_EQ(comparison.GetLayerContainer().GetViewState().slicesGridMode, 1);
 }
 
 TEST(StudyVolumeChunksTest, HostileSlicesAreRefused)
@@ -397,21 +397,21 @@ TEST(StudyVolumeChunksTest, OldViewParametersShareOneCurveUntilTheMandibleHasIts
     {
         Study study(true);
         ASSERT_TRUE(Load(study, File(ChunkBytes(0x1C00, old.GetPayload()))));
-        const LayerContainerParameters& parameters = study.GetLayerContainer().GetParameters();
+        const LayerContainerViewState& parameters = study.GetLayerContainer().GetViewState();
         for (int jaw = 0; jaw < 2; ++jaw) {
-            EXPECT_TRUE(parameters.curves.GetCurve(jaw).controlPoints == common);
-            ExpectSameVector(parameters.curves.GetCurve(jaw).planeVectorB, Vector(0.0f, 0.0f, 1.0f));
+            EXPECT_TRUE(parameters.panoramicCurves.GetCurve(jaw).controlPoints == common);
+            ExpectSameVector(parameters.panoramicCurves.GetCurve(jaw).planeVectorB, Vector(0.0f, 0.0f, 1.0f));
         }
-        EXPECT_EQ(parameters.sections[2].angles[1].z, 11.0f);
-        EXPECT_EQ(parameters.crossSectionSize, 2.0f);
-        EXPECT_EQ(parameters.crossSectionsPosition, 5);
-        EXPECT_EQ(parameters.gridMode, 0);
-        EXPECT_EQ(parameters.curves.GetCurrentJaw(), 0);
+        EXPECT_EQ(parameters.sections[2].GetViewRotation().z, 11.0f);
+        EXPECT_EQ(parameters.slicesPaneSize, 2.0f);
+        EXPECT_EQ(parameters.slicesPosition, 5);
+        EXPECT_EQ(parameters.slicesGridMode, 0);
+        EXPECT_EQ(parameters.panoramicCurves.GetCurrentJaw(), 0);
     }
     Study study(true);
     ASSERT_TRUE(
         Load(study, File(ChunkBytes(0x1C00, old.GetPayload()) + ChunkBytes(0x1D10, mandible.GetPayload()))));
-    const PanoramicCurves& curves = study.GetLayerContainer().GetParameters().curves;
+    const PanoramicCurves& curves = study.GetLayerContainer().GetViewState().panoramicCurves;
     EXPECT_TRUE(curves.GetCurve(0).controlPoints == common);
     EXPECT_TRUE(curves.GetCurve(1).controlPoints == std::vector<Point>({ Point(7.0f, 8.0f, 9.0f) }));
     ExpectSameVector(curves.GetCurve(1).planeVectorB, Vector(0.0f, -1.0f, 0.0f));
@@ -433,11 +433,11 @@ TEST(StudyVolumeChunksTest, ViewParametersEndingAfterTheGridModeDropOnlyToothPos
     Study study(true);
     FillVolume(study.GetLayerContainer());
     ASSERT_TRUE(Load(study, File(ChunkBytes(0x1D00, cut.GetPayload()))));
-    const PanoramicCurves& curves = study.GetLayerContainer().GetParameters().curves;
+    const PanoramicCurves& curves = study.GetLayerContainer().GetViewState().panoramicCurves;
     for (int jaw = 0; jaw < 2; ++jaw) {
         SCOPED_TRACE(jaw);
         const PanoramicCurves::Curve& before
-            = source.GetLayerContainer().GetParameters().curves.GetCurve(jaw);
+            = source.GetLayerContainer().GetViewState().panoramicCurves.GetCurve(jaw);
         EXPECT_TRUE(curves.GetCurve(jaw).controlPoints == before.controlPoints);
         ExpectSameVector(curves.GetCurve(jaw).planeVectorA, before.planeVectorA);
         EXPECT_TRUE(curves.GetCurve(jaw).toothPositions.empty());

@@ -1,6 +1,7 @@
 #include "zelk/layers/LayerContainer.h"
 
 #include "zelk/layers/Layer.h"
+#include "zelk/layers/LayerContainerObserver.h"
 #include "zelk/utils/Log.h"
 
 #include <algorithm>
@@ -8,7 +9,7 @@
 
 namespace Zelk::Layers {
 
-LayerContainer::LayerContainer() = default;
+LayerContainer::LayerContainer() { OGLInit(); }
 LayerContainer::~LayerContainer() = default;
 
 Layer* LayerContainer::AddLayer()
@@ -83,6 +84,46 @@ void LayerContainer::RemoveObserver(LayerContainerObserver* observer)
 {
     m_observers.erase(std::remove(m_observers.begin(), m_observers.end(), observer), m_observers.end());
 }
+
+void LayerContainer::MirrorColumns()
+{
+    for (const std::unique_ptr<Layer>& layer : m_layers) {
+        const std::size_t width = layer->GetWidth();
+        std::vector<std::uint16_t>& samples = layer->GetSamples();
+        for (std::size_t row = 0; row < layer->GetHeight(); ++row)
+            std::reverse(samples.begin() + std::ptrdiff_t(row * width), samples.begin() + std::ptrdiff_t((row + 1) * width));
+        layer->UpdateRange();
+    }
+}
+
+void LayerContainer::MirrorRows()
+{
+    for (const std::unique_ptr<Layer>& layer : m_layers) {
+        const std::size_t width = layer->GetWidth();
+        const std::size_t height = layer->GetHeight();
+        std::vector<std::uint16_t>& samples = layer->GetSamples();
+        for (std::size_t row = 0; row < height / 2; ++row)
+            std::swap_ranges(samples.begin() + std::ptrdiff_t(row * width), samples.begin() + std::ptrdiff_t((row + 1) * width),
+                samples.begin() + std::ptrdiff_t((height - 1 - row) * width));
+        layer->UpdateRange();
+    }
+}
+
+void LayerContainer::ReverseLayers() { std::reverse(m_layers.begin(), m_layers.end()); }
+
+template <class Op> void LayerContainer::Notify(Op op)
+{
+    if (GetUpdateCounter() != 0)
+        return;
+    for (std::size_t i = 0; i < m_observers.size(); ++i)
+        op(*m_observers[i]);
+}
+
+void LayerContainer::NotifyComponentsChanged() { Notify([](LayerContainerObserver& o) { o.ComponentsChanged(); }); }
+void LayerContainer::NotifyVolumeViewsChanged() { Notify([](LayerContainerObserver& o) { o.VolumeViewsChanged(); }); }
+void LayerContainer::NotifyImageViewsChanged() { Notify([](LayerContainerObserver& o) { o.ImageViewsChanged(); }); }
+void LayerContainer::NotifyView3DChanged() { Notify([](LayerContainerObserver& o) { o.View3DChanged(); }); }
+void LayerContainer::NotifyVolumeModified() { Notify([](LayerContainerObserver& o) { o.VolumeModified(); }); }
 
 Layer* LayerContainer::GetLayer(std::size_t index) const
 {

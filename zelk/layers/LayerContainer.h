@@ -1,6 +1,7 @@
 #pragma once
 
-#include "zelk/layers/LayerContainerParameters.h"
+#include "zelk/history/HistoryUpdateCounter.h"
+#include "zelk/layers/LayerContainerViewState.h"
 
 #include <cstdint>
 #include <memory>
@@ -14,8 +15,9 @@ class LayerContainerObserver;
 
 // A CBCT volume: its slices, voxel size, value ranges, view parameters, the names of its source
 // files and the texts the DICOM loader copied from the series (8-bit, as the series had them).
-class LayerContainer {
+class LayerContainer : public History::HistoryUpdateCounter {
 public:
+    // The first volume of the process runs the OpenGL capability check.
     LayerContainer();
     ~LayerContainer();
     LayerContainer(const LayerContainer&) = delete;
@@ -45,9 +47,31 @@ public:
     // Direction 0 gives x, y, z as set; 1 and 2 the same sizes seen along y and x.
     void GetVoxelSize(int direction, float& x, float& y, float& z) const;
 
-    // Image range (start, end) and volume range (start, end).
-    std::uint16_t imageRange[2] = { 0, 0xFFFF };
-    std::uint16_t volumeRange[2] = { 0, 0xFFFF };
+    // Left and right, top and bottom, front and back change places; each is its own inverse and
+    // marks nothing for undo: the undoable actions wrap them.
+    void MirrorColumns();
+    void ReverseLayers();
+    void MirrorRows();
+
+    // Tell every observer, unless an undo command is being applied.
+    void NotifyComponentsChanged();
+    void NotifyVolumeViewsChanged();
+    void NotifyImageViewsChanged();
+    void NotifyView3DChanged();
+    void NotifyVolumeModified();
+
+    // What the OpenGL implementation offers for volume drawing, found once per process.
+    static void OGLInit();
+    static bool IsTexture3DAvailable() { return s_texture3DAvailable; }
+    static int GetMaxTexture3DSize() { return s_maxTexture3DSize; }
+    static int GetMaxTextureSize() { return s_maxTextureSize; }
+    static bool GetGoodVolumeQuality() { return s_goodVolumeQuality; }
+    static bool GetMIPVolumeQuality() { return s_mipVolumeQuality; }
+    static void SetGoodVolumeQuality(bool on) { s_goodVolumeQuality = on; }
+    static void SetMIPVolumeQuality(bool on) { s_mipVolumeQuality = on; }
+
+    // Everything the volume views show besides the samples; undo swaps it whole.
+    LayerContainerViewState viewState;
 
     void SetFirstName(std::string text) { m_firstName = std::move(text); }
     void SetLastName(std::string text) { m_lastName = std::move(text); }
@@ -61,10 +85,12 @@ public:
     void AddFileName(std::wstring name) { m_fileNames.push_back(std::move(name)); }
     const std::vector<std::wstring>& GetFileNames() const { return m_fileNames; }
 
-    LayerContainerParameters& GetParameters() { return m_parameters; }
-    const LayerContainerParameters& GetParameters() const { return m_parameters; }
+    LayerContainerViewState& GetViewState() { return viewState; }
+    const LayerContainerViewState& GetViewState() const { return viewState; }
 
 private:
+    template <class Op> void Notify(Op op);
+
     std::vector<std::unique_ptr<Layer>> m_layers;
     std::vector<LayerContainerObserver*> m_observers;
     std::uint16_t m_minValue = 0;
@@ -75,7 +101,13 @@ private:
     std::string m_lastName;
     std::string m_birthDate;
     std::vector<std::wstring> m_fileNames;
-    LayerContainerParameters m_parameters;
+
+    static bool s_oglInitDone;
+    static bool s_texture3DAvailable;
+    static int s_maxTexture3DSize;
+    static int s_maxTextureSize;
+    static bool s_goodVolumeQuality;
+    static bool s_mipVolumeQuality;
 };
 
 } // namespace Zelk::Layers

@@ -187,12 +187,12 @@ bool Study::GetImplantSliceFrame(Math::Point& centre, Math::Point& up, Math::Poi
     const auto* implant = dynamic_cast<const Implants::Implant*>(implants[std::size_t(index)]);
     if (!implant)
         return false;
-    const Layers::LayerContainerParameters& slices = GetLayerContainer().GetParameters();
+    const Layers::LayerContainerViewState& slices = GetLayerContainer().GetViewState();
     // The slices have always been turned with this value of pi.
-    const float angle = float(slices.crossSectionRotation) * 3.1415f / 180.0f;
+    const float angle = float(slices.slicesRotation) * 3.1415f / 180.0f;
     const float co = std::cos(angle);
     const float si = std::sin(angle);
-    const float sign = slices.gridMode == 1 ? 1.0f : -1.0f;
+    const float sign = slices.slicesGridMode == 1 ? 1.0f : -1.0f;
     up = Math::Point(0.0f, 0.0f, sign);
     side = Math::Point(-sign * si, sign * co, 0.0f);
     float half = 0.0f;

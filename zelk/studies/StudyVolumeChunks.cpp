@@ -19,7 +19,7 @@
 
 namespace Zelk::Studies {
 
-using Layers::LayerContainerParameters;
+using Layers::LayerContainerViewState;
 using Layers::PanoramicCurves;
 using Utils::ChunkInput;
 using Utils::ChunkOutput;
@@ -50,12 +50,14 @@ public:
         return false;
     }
     // The four triples of a section, errors first to first + 3.
-    void Section(LayerContainerParameters::Section& section, int first)
+    void Section(Layers::LayerSection& section, int first)
     {
-        Read(section.vector, first);
-        Read(section.point, first + 1);
-        Read(section.angles[0], first + 2);
-        Read(section.angles[1], first + 3);
+        Read(section.thickness, first);
+        Read(section.center, first + 1);
+        Read(section.rotation, first + 2);
+        Math::Vector view = section.GetViewRotation();
+        if (Read(view, first + 3))
+            section.SetViewRotation(view);
     }
 
 private:
@@ -83,25 +85,25 @@ void WriteVector(ChunkOutput& out, const Math::Vector& vector)
     out.WriteFloat(vector.z);
 }
 
-void WriteSection(ChunkOutput& out, const LayerContainerParameters::Section& section)
+void WriteSection(ChunkOutput& out, const Layers::LayerSection& section)
 {
-    WriteVector(out, section.vector);
-    out.WritePoint(section.point);
-    WriteVector(out, section.angles[0]);
-    WriteVector(out, section.angles[1]);
+    WriteVector(out, section.thickness);
+    out.WritePoint(section.center);
+    WriteVector(out, section.rotation);
+    WriteVector(out, section.GetViewRotation());
 }
 
-void ReadCrossSectionValues(BoundedReader& reader, LayerContainerParameters& parameters, int first)
+void ReadCrossSectionValues(BoundedReader& reader, LayerContainerViewState& parameters, int first)
 {
-    reader.Read(parameters.crossSectionDistance, first);
+    reader.Read(parameters.slicesDistance, first);
     reader.Read(parameters.panoramicThickness, first + 1);
-    reader.Read(parameters.crossSectionThickness, first + 2);
-    reader.Read(parameters.crossSectionSize, first + 3);
+    reader.Read(parameters.slicesThickness, first + 2);
+    reader.Read(parameters.slicesPaneSize, first + 3);
     reader.Read(parameters.currentCrossSection, first + 4);
-    reader.Read(parameters.crossSectionRotation, first + 5);
-    reader.Read(parameters.gridColumns, first + 6);
-    reader.Read(parameters.gridRows, first + 7);
-    reader.Read(parameters.crossSectionsPosition, first + 8);
+    reader.Read(parameters.slicesRotation, first + 5);
+    reader.Read(parameters.slicesColumns, first + 6);
+    reader.Read(parameters.slicesRows, first + 7);
+    reader.Read(parameters.slicesPosition, first + 8);
 }
 
 // Tooth position records of the current jaw, errors base + 100 x i + 0 to 4.
@@ -203,26 +205,26 @@ bool Study::SaveLayerContainer(std::ostream& out)
     voxel.WriteFloat(y);
     voxel.WriteFloat(z);
     ChunkOutput ranges;
-    ranges.WriteU16(volume.imageRange[0]);
-    ranges.WriteU16(volume.imageRange[1]);
-    ranges.WriteU16(volume.volumeRange[0]);
-    ranges.WriteU16(volume.volumeRange[1]);
+    ranges.WriteU16(volume.viewState.imageRange[0]);
+    ranges.WriteU16(volume.viewState.imageRange[1]);
+    ranges.WriteU16(volume.viewState.volumeRange[0]);
+    ranges.WriteU16(volume.viewState.volumeRange[1]);
 
-    LayerContainerParameters& parameters = volume.GetParameters();
-    PanoramicCurves& curves = parameters.curves;
+    LayerContainerViewState& parameters = volume.GetViewState();
+    PanoramicCurves& curves = parameters.panoramicCurves;
     const int savedJaw = curves.GetCurrentJaw();
     ChunkOutput view;
     WriteSection(view, parameters.sections[2]);
-    view.WriteFloat(parameters.crossSectionDistance);
+    view.WriteFloat(parameters.slicesDistance);
     view.WriteFloat(parameters.panoramicThickness);
-    view.WriteFloat(parameters.crossSectionThickness);
-    view.WriteFloat(parameters.crossSectionSize);
+    view.WriteFloat(parameters.slicesThickness);
+    view.WriteFloat(parameters.slicesPaneSize);
     view.WriteI32(parameters.currentCrossSection);
-    view.WriteI32(parameters.crossSectionRotation);
-    view.WriteI32(parameters.gridColumns);
-    view.WriteI32(parameters.gridRows);
-    view.WriteI32(parameters.crossSectionsPosition);
-    view.WriteI32(parameters.gridMode);
+    view.WriteI32(parameters.slicesRotation);
+    view.WriteI32(parameters.slicesColumns);
+    view.WriteI32(parameters.slicesRows);
+    view.WriteI32(parameters.slicesPosition);
+    view.WriteI32(parameters.slicesGridMode);
     for (int jaw = 0; jaw < 2; ++jaw) {
         curves.SetCurrentJaw(jaw);
         WriteCurve(view, curves.GetCurrentCurve());
@@ -409,14 +411,14 @@ bool Study::LoadChunkLAYER_CONTAINER_FILES(ChunkInput& in)
 
 bool Study::LoadChunkLAYER_CONTAINER_PARAMETERS(ChunkInput& in)
 {
-    LayerContainerParameters& parameters = GetLayerContainer().GetParameters();
-    PanoramicCurves& curves = parameters.curves;
+    LayerContainerViewState& parameters = GetLayerContainer().GetViewState();
+    PanoramicCurves& curves = parameters.panoramicCurves;
     BoundedReader reader(in);
     reader.Section(parameters.sections[2], 1);
     ReadCrossSectionValues(reader, parameters, 5);
     std::int32_t gridMode = 0;
     reader.Read(gridMode, 14);
-    parameters.gridMode = gridMode;
+    parameters.slicesGridMode = gridMode;
     for (int jaw = 0; jaw < 2; ++jaw) {
         const int base = jaw == 0 ? 0 : 10;
         curves.SetCurrentJaw(jaw);
@@ -447,8 +449,8 @@ bool Study::LoadChunkLAYER_CONTAINER_PARAMETERS(ChunkInput& in)
 
 bool Study::LoadChunkLAYER_CONTAINER_PARAMETERS_OLD(ChunkInput& in)
 {
-    LayerContainerParameters& parameters = GetLayerContainer().GetParameters();
-    PanoramicCurves& curves = parameters.curves;
+    LayerContainerViewState& parameters = GetLayerContainer().GetViewState();
+    PanoramicCurves& curves = parameters.panoramicCurves;
     BoundedReader reader(in);
     reader.Section(parameters.sections[2], 1);
     curves.SetCurrentJaw(0);
@@ -474,7 +476,7 @@ bool Study::LoadChunkLAYER_CONTAINER_PARAMETERS_OLD(ChunkInput& in)
     ReadCrossSectionValues(reader, parameters, 9);
     std::int32_t gridMode = 0;
     reader.Read(gridMode, 18);
-    parameters.gridMode = gridMode;
+    parameters.slicesGridMode = gridMode;
     if (reader.GetFailure())
         return LogFailure("Study::LoadChunkLAYER_CONTAINER_PARAMETERS_OLD", reader.GetFailure());
     return true;
@@ -482,7 +484,7 @@ bool Study::LoadChunkLAYER_CONTAINER_PARAMETERS_OLD(ChunkInput& in)
 
 bool Study::LoadChunkLAYER_CONTAINER_PARAMETERS_MANDIBLE_OLD(ChunkInput& in)
 {
-    PanoramicCurves& curves = GetLayerContainer().GetParameters().curves;
+    PanoramicCurves& curves = GetLayerContainer().GetViewState().panoramicCurves;
     BoundedReader reader(in);
     curves.SetCurrentJaw(1);
     PanoramicCurves::Curve& curve = curves.GetCurrentCurve();
