@@ -10,6 +10,14 @@ namespace Zelk::Geometry {
 
 CrossSectionOutline::~CrossSectionOutline() = default;
 
+void CrossSectionOutline::Draw() const
+{
+    if (!m_sceneSource)
+        return;
+    if (const Geometry* scene = m_sceneSource())
+        Paint(Collect(*scene));
+}
+
 std::vector<CrossSectionOutline::Segment> CrossSectionOutline::Collect(const Geometry& scene)
 {
     constexpr double kTolerance = 2.220446049250313e-16;

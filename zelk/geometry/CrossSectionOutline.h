@@ -3,11 +3,9 @@
 #include "zelk/geometry/Color.h"
 #include "zelk/math/Point.h"
 
+#include <functional>
+#include <utility>
 #include <vector>
-
-namespace Zelk::Studies {
-class Study;
-}
 
 namespace Zelk::Geometry {
 
@@ -26,10 +24,11 @@ public:
     CrossSectionOutline() = default;
     virtual ~CrossSectionOutline();
 
-    void SetStudy(Studies::Study* study) { m_study = study; }
-    Studies::Study* GetStudy() const { return m_study; }
-    // Into the current context, in world coordinates; the caller has set up the view's matrices
-    // (CrossSectionOutlineDraw.cpp).
+    // The study's current scene, asked at every draw since the study switches scenes under the view;
+    // the scene area cannot know the study, so the view hands in the question.
+    using SceneSource = std::function<const Geometry*()>;
+    void SetSceneSource(SceneSource source) { m_sceneSource = std::move(source); }
+    // Into the current context, in world coordinates; the caller has set up the view's matrices.
     void Draw() const;
 
     // The segments of the visible objects in list order; objects of hidden groups are left out, those
@@ -38,7 +37,7 @@ public:
     static void Paint(const std::vector<Segment>& segments);
 
 private:
-    Studies::Study* m_study = nullptr;
+    SceneSource m_sceneSource;
 };
 
 } // namespace Zelk::Geometry
