@@ -17,6 +17,9 @@ else
   "$ROOT/scripts/build.sh" "$BUILD_DIR" Release
 fi
 
+# Areas include only areas below them, and their libraries need no symbol of a higher one.
+python3 "$ROOT/scripts/check-layers.py" "$BUILD_DIR"
+
 cd "$BUILD_DIR"
 # Widget tests use the offscreen platform; OpenGL tests draw on Xvfb with Mesa's software renderer.
 # -noreset: by default the server resets whenever its last client leaves, and a test connecting

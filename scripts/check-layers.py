@@ -1,0 +1,159 @@
+#!/usr/bin/env python3
+"""Checks that the areas under zelk/ point one way.
+
+The areas are listed in ZELK_AREAS of the top CMakeLists.txt, lowest first; an area is a folder under
+zelk/ (a subfolder with a library of its own, such as history/commands, is an area of its own). A file
+of an area may include headers of its own area and of areas listed before it, never of one after it. With a
+build folder, the built static libraries are checked the same way: no library may need a symbol that
+only a library of a higher area defines (a cycle the include check misses when a source file calls
+a function it declares itself).
+
+Usage: scripts/check-layers.py [build-dir]
+Exit status 1 lists every offending include or symbol.
+"""
+import os
+import re
+import subprocess
+import sys
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+INCLUDE = re.compile(r'^\s*#\s*include\s*"zelk/([^"]+)"')
+
+# Upward dependencies still to be broken, each with the reason it is still here. Keep this list
+# shrinking: an entry that no longer matches is reported, so it is removed with its fix.
+ALLOWED_INCLUDES = {
+    # The bracket converts its scene to the scene interface and reads the tooth-object interface,
+    # both declared by the scene area; the scene in turn places and paints the brackets.
+    ("zelk/brackets/HistoryCommandBracketSettings.cpp", "geometry/GeometryObjectScene.h"),
+    ("zelk/brackets/Motion.cpp", "geometry/Geometry.h"),
+    ("zelk/brackets/ToothBracket.cpp", "geometry/Geometry.h"),
+    ("zelk/brackets/ToothBracket.h", "geometry/GeometryObjectBracket.h"),
+    # The colour is a math-level value that still lives in the scene area; moving it down touches a
+    # header of nearly every library, so it moves in a step of its own.
+    ("zelk/applicationsettings/ApplicationSettings.h", "geometry/Color.h"),
+    ("zelk/images/ColorAdjustment.h", "geometry/Color.h"),
+    ("zelk/math/GavartVectors.h", "geometry/Color.h"),
+    ("zelk/math/Plane.cpp", "geometry/Color.h"),
+    ("zelk/math/PlaneSquare.h", "geometry/Color.h"),
+    ("zelk/math/RenderableVertex.h", "geometry/Color.h"),
+    ("zelk/measurements/CustomPlane.h", "geometry/Color.h"),
+    ("zelk/measurements/GuideLine.h", "geometry/Color.h"),
+    ("zelk/measurements/Measurement.h", "geometry/Color.h"),
+    ("zelk/opengl/Extensions.cpp", "geometry/Color.h"),
+    # The study keeps the custom view layout record, which the view components declare.
+    ("zelk/studies/Study.h", "components/CustomViewWidgetLayout.h"),
+}
+ALLOWED_SYMBOLS = {
+    # See the bracket entries above.
+    ("brackets", "geometry"),
+}
+
+
+def read_areas():
+    with open(os.path.join(ROOT, "CMakeLists.txt"), encoding="utf-8") as f:
+        text = f.read()
+    match = re.search(r"set\(ZELK_AREAS\s+([^)]*)\)", text)
+    if not match:
+        sys.exit("check-layers: no ZELK_AREAS list in CMakeLists.txt")
+    return match.group(1).split()
+
+
+def area_of(path, rank):
+    """The area a path below zelk/ belongs to: the longest listed folder that holds it."""
+    best = None
+    for area in rank:
+        if path.startswith(area + "/") and (best is None or len(area) > len(best)):
+            best = area
+    return best
+
+
+def check_includes(rank, allowed):
+    problems = []
+    base = os.path.join(ROOT, "zelk")
+    for folder, _, files in os.walk(base):
+        for name in sorted(files):
+            if not name.endswith((".h", ".cpp")):
+                continue
+            path = os.path.join(folder, name)
+            area = area_of(os.path.relpath(path, base), rank)
+            if area is None:
+                continue
+            with open(path, encoding="utf-8", errors="replace") as f:
+                for number, line in enumerate(f, 1):
+                    match = INCLUDE.match(line)
+                    if not match:
+                        continue
+                    target = area_of(match.group(1), rank)
+                    if target is None or rank[target] <= rank[area]:
+                        continue
+                    key = (os.path.relpath(path, ROOT), match.group(1))
+                    if key in ALLOWED_INCLUDES:
+                        allowed.add(key)
+                        continue
+                    problems.append("%s:%d: %s includes the higher area %s: %s" % (
+                        key[0], number, area, target, line.strip()))
+    return problems
+
+
+def read_symbols(library):
+    """Strong definitions and undefined references of a static library, demangled."""
+    out = subprocess.run(["nm", "-C", "--defined-only", library], capture_output=True, text=True,
+                         check=True).stdout
+    defined = set()
+    for line in out.splitlines():
+        parts = line.split(" ", 2)
+        if len(parts) == 3 and parts[1] in "TDBR":
+            defined.add(parts[2])
+    out = subprocess.run(["nm", "-C", "--undefined-only", library], capture_output=True, text=True,
+                         check=True).stdout
+    undefined = {line.split(" U ", 1)[1] for line in out.splitlines() if " U " in line}
+    return defined, undefined
+
+
+def check_symbols(areas, build_dir, allowed):
+    libraries = []
+    for area in areas:
+        path = os.path.join(build_dir, "lib", "libzelk_%s.a" % area.replace("/", "_"))
+        if os.path.exists(path):
+            libraries.append((area, path))
+    if not libraries:
+        return ["%s: no built area libraries to check" % build_dir]
+    symbols = {area: read_symbols(path) for area, path in libraries}
+    problems = []
+    for index, (area, _) in enumerate(libraries):
+        own = set()
+        for lower, _ in libraries[:index + 1]:
+            own |= symbols[lower][0]
+        needed = symbols[area][1] - own
+        for higher, _ in libraries[index + 1:]:
+            found = sorted(needed & symbols[higher][0])
+            if found and (area, higher) in ALLOWED_SYMBOLS:
+                allowed.add((area, higher))
+                continue
+            for symbol in found:
+                problems.append("the library of %s needs %s of the higher area %s" % (area, symbol, higher))
+    return problems
+
+
+def main():
+    areas = read_areas()
+    rank = {area: index for index, area in enumerate(areas)}
+    allowed = set()
+    problems = check_includes(rank, allowed)
+    stale = ALLOWED_INCLUDES - allowed
+    if len(sys.argv) > 1:
+        problems += check_symbols(areas, sys.argv[1], allowed)
+        stale |= ALLOWED_SYMBOLS - allowed
+    for entry in sorted(stale):
+        problems.append("allowed upward dependency no longer found, remove it from the list: %s -> %s" % entry)
+    for problem in problems:
+        print(problem)
+    if problems:
+        print("check-layers: %d upward dependencies; the order is: %s" % (len(problems), " ".join(areas)))
+        return 1
+    print("check-layers: %d areas point one way, but for %d listed upward dependencies" % (len(areas), len(allowed)))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
