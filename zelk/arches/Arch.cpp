@@ -2,6 +2,7 @@
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/arches/ArchScene.h"
+#include "zelk/math/MathConstants.h"
 #include "zelk/math/Matrix.h"
 #include "zelk/math/Plane.h"
 
@@ -13,7 +14,7 @@ namespace Zelk::Arches {
 namespace {
 
 // Tolerance of the side tests, the machine epsilon of double.
-constexpr double kSideTolerance = 2.220446049250313e-16;
+constexpr double kSideTolerance = Math::kEpsilonD;
 constexpr double kLinePickDistance = 0.01;
 
 // The next id of the quadrant; false at its last tooth (7, 15, 23, 31) and outside 0..31.

@@ -160,7 +160,7 @@ bool ApplianceGizmo::Drag(const Seat& seat, const Math::Matrix& view, const Math
         const Math::Point cur(current.x, current.y, 0.0f);
         const Math::Vector e(pa.ProjectPoint(prev) - pa.ProjectPoint(cur));
         const float length = static_cast<float>(e.Length()) / (fine ? kFineFactor : 1.0f);
-        const float k = UnitVector(e).Dot(UnitVector(Math::Vector(ca - cb)));
+        const float k = Math::Unit(e).Dot(Math::Unit(Math::Vector(ca - cb)));
         if (mesial) {
             const float step = -length * turnSign;
             if (afterMode) {
@@ -180,7 +180,7 @@ bool ApplianceGizmo::Drag(const Seat& seat, const Math::Matrix& view, const Math
         inverse.Invert();
         const Math::Point v0 = t[0] * view;
         const Math::Point v2 = t[2] * view;
-        const Math::Vector along = UnitVector(Math::Vector(v2.x - v0.x, v2.y - v0.y, 0.0f));
+        const Math::Vector along = Math::Unit(Math::Vector(v2.x - v0.x, v2.y - v0.y, 0.0f));
         const Math::Point moved = (v0 + along * length) * inverse;
         float j = t[0].Distance(moved);
         if (onWires)
@@ -202,7 +202,7 @@ bool ApplianceGizmo::Drag(const Seat& seat, const Math::Matrix& view, const Math
         const bool axial = m_activeHandle == BracketGizmo::kAxialRing;
         const Math::Vector n = GetFrameNormal(f);
         const Math::Vector a = BracketGizmo::ScaledDirection(f[1], axial ? f[3] : f[2], kRingRadius);
-        const Math::Vector b = axial ? UnitVector(-n) * kRingRadius : n * kRingRadius;
+        const Math::Vector b = axial ? Math::Unit(-n) * kRingRadius : n * kRingRadius;
         const float g = BracketGizmo::GetDragAngle(view, f[1], a, b, cursor);
         if (isStart) {
             if (axial)

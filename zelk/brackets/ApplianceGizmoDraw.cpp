@@ -83,9 +83,9 @@ void ApplianceGizmo::Paint(const BracketSettings& s, const Math::Point surface[3
         Vertex(hx), Vertex(t[1]);
     }
     glEnd();
-    const Math::Vector j = UnitVector(Math::Vector(t[2] - hy));
-    const Math::Vector k = UnitVector(Math::Vector(t[1] - hx));
-    const Math::Vector l = UnitVector(j.Cross(k));
+    const Math::Vector j = Math::Unit(Math::Vector(t[2] - hy));
+    const Math::Vector k = Math::Unit(Math::Vector(t[1] - hx));
+    const Math::Vector l = Math::Unit(j.Cross(k));
     if (s.showXAxis) {
         Colour(colours.mesialDistal, 1.0f);
         Cone(t[1], k, l, j);
@@ -100,7 +100,7 @@ void ApplianceGizmo::Paint(const BracketSettings& s, const Math::Point surface[3
         f[i] = s.afterPositioningPoints[i].position;
     Math::Plane q;
     q.SetByPoints(f[3], f[1], f[0]);
-    const Math::Vector down = UnitVector(-q.normal);
+    const Math::Vector down = Math::Unit(-q.normal);
     const Math::Vector up13 = BracketGizmo::ScaledDirection(f[1], f[3], kRingRadius);
     const Math::Vector up01 = BracketGizmo::ScaledDirection(f[0], f[1], kRingRadius);
     if (m_kind == Kind::Motion && showArmRing) {

@@ -1,17 +1,12 @@
 #pragma once
 
+#include "zelk/math/MathConstants.h"
 #include "zelk/math/Plane.h"
 #include "zelk/math/Point.h"
+#include "zelk/math/ValueForms.h"
 #include "zelk/math/Vector.h"
 
 namespace Zelk::Brackets {
-
-// A unit copy of v; a zero vector stays zero.
-inline Math::Vector UnitVector(Math::Vector v)
-{
-    v.Normalize();
-    return v;
-}
 
 // The normal of the plane through points 3, 1 and 0 of a bracket's four frame points, in that
 // order, so its sign follows the points as given.
@@ -30,7 +25,7 @@ inline bool AreReferencePointsReversed(const Math::Point measurement[4], bool in
 {
     Math::Plane plane;
     plane.SetByPoints(measurement[0], measurement[1], measurement[incisorOrCanine ? 2 : 3]);
-    return plane.ClassifyPoint(firstReference, 2.220446049250313e-16) < 0;
+    return plane.ClassifyPoint(firstReference, Math::kEpsilonD) < 0;
 }
 
 } // namespace Zelk::Brackets

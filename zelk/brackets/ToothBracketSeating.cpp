@@ -23,7 +23,8 @@ constexpr float kMissPenalty = 10.0f;
 // Rounding leaves a point that touches the tooth on the rocking axis a hair behind the surface.
 constexpr float kTouching = 1e-4f;
 
-Math::Matrix Inverse(Math::Matrix m)
+// Identity for a singular matrix, unlike Math::Inverse.
+Math::Matrix InverseOrIdentity(Math::Matrix m)
 {
     if (!m.Invert())
         m.SetIdentity();
@@ -55,7 +56,7 @@ bool ToothBracket::DistanceToTooth(const ToothSurface& tooth, const Math::Point&
     bool found = false;
     if (!tooth.IsValid())
         return false;
-    const Math::Vector dir = UnitVector(direction);
+    const Math::Vector dir = Math::Unit(direction);
     for (std::uint32_t face : m_nearFaces) {
         const std::size_t f = 3 * std::size_t(face);
         if (f + 2 >= tooth.faces.size())
@@ -199,7 +200,7 @@ void ToothBracket::SeatOnTooth(const ToothSurface& tooth, bool dropOnly)
 
     // First rocking, about the bracket's Y axis through the first contact.
     h = GetPositionMatrix();
-    Math::Matrix hi = Inverse(h);
+    Math::Matrix hi = InverseOrIdentity(h);
     bool found = false;
     float bestSum = 0.0f;
     int bestAngle = 0;
@@ -225,7 +226,7 @@ void ToothBracket::SeatOnTooth(const ToothSurface& tooth, bool dropOnly)
     // Second rocking, about the line through both contacts.
     const Math::Point cB = critical[contactB];
     h = GetPositionMatrix();
-    hi = Inverse(h);
+    hi = InverseOrIdentity(h);
     Math::Plane through;
     through.SetByPoints(cA, cB, Math::Point());
     Math::Matrix a2;

@@ -2,6 +2,7 @@
 
 #include "zelk/brackets/BracketCatalogue.h"
 #include "zelk/brackets/BracketVectors.h"
+#include "zelk/math/MathConstants.h"
 #include "zelk/math/Plane.h"
 #include "zelk/math/Vector.h"
 
@@ -13,7 +14,7 @@ namespace Zelk::Brackets {
 
 namespace {
 
-constexpr double kAbove = 2.220446049250313e-16;
+constexpr double kAbove = Math::kEpsilonD;
 // Angles of the settings in radians with this value of pi.
 constexpr float kPi = 3.1415f;
 // A first cut shorter than this is tried again from the outer point.
@@ -44,7 +45,7 @@ Math::Plane PlaneOf(const Math::Point& a, const Math::Point& b, const Math::Poin
 Math::Plane PlaneAt(const Math::Point& p, const Math::Vector& normal)
 {
     Math::Plane q;
-    q.SetByPointAndNormal(p, UnitVector(normal));
+    q.SetByPointAndNormal(p, Math::Unit(normal));
     return q;
 }
 
@@ -77,7 +78,7 @@ void ExtendBack(std::list<Segment>& section, std::list<Segment>& rest)
 Math::Vector Turn(const Math::Vector& w, float degrees, const Math::Vector& y)
 {
     const float g = degrees * kPi / 180.0f;
-    return UnitVector(w * std::cos(g) + y * std::sin(g));
+    return Math::Unit(w * std::cos(g) + y * std::sin(g));
 }
 
 // The horizontal projections of the width points, exchanged where the ordering of reference points
@@ -412,7 +413,7 @@ void ToothBracket::WalkToSlot(const std::vector<std::pair<Math::Point, Math::Poi
         if (placed)
             continue;
         if (arc <= offset && arc + length >= offset) {
-            const Math::Vector along = UnitVector(Math::Vector(step.second - step.first));
+            const Math::Vector along = Math::Unit(Math::Vector(step.second - step.first));
             m_slotPoint = projection.ProjectPoint(step.first + along * (offset - arc));
             m_surface[0] = m_slotPoint;
             m_surface[2] = m_slotPoint - along * kSurfaceArm;
@@ -428,8 +429,8 @@ void ToothBracket::WalkToSlot(const std::vector<std::pair<Math::Point, Math::Poi
 void ToothBracket::BuildPositionPoints()
 {
     const Math::Point* t = m_surface;
-    const Math::Vector a = UnitVector(Math::Vector(t[2] - t[0]));
-    const Math::Vector b = UnitVector(Math::Vector(t[1] - t[0]));
+    const Math::Vector a = Math::Unit(Math::Vector(t[2] - t[0]));
+    const Math::Vector b = Math::Unit(Math::Vector(t[1] - t[0]));
     const Math::Plane surface = PlaneOf(t[0], t[2], t[1]);
     Math::Point centre = t[0] + surface.normal * (IsToothMeasured() ? kMeasuredCentreDepth : kCentreDepth);
     if (IsToothMeasured() && IsAfterPositioningMode()) {
@@ -438,8 +439,8 @@ void ToothBracket::BuildPositionPoints()
             centre += Math::Vector(r.position) * 0.25f;
     }
     const float g = -GetAngulation() * kPi / 180.0f;
-    const Math::Vector d = UnitVector(a * std::cos(g) + b * std::sin(g));
-    const Math::Vector side = UnitVector(d.Cross(surface.normal)) * 3.0f;
+    const Math::Vector d = Math::Unit(a * std::cos(g) + b * std::sin(g));
+    const Math::Vector side = Math::Unit(d.Cross(surface.normal)) * 3.0f;
     Math::GeometryObjectPoint* p = m_settings.positionPoints;
     p[3] = Math::GeometryObjectPoint();
     p[3].position = centre + d;
@@ -496,29 +497,29 @@ void ToothBracket::RebuildAfterPositioningPose()
     Math::Point p[4];
     for (int i = 0; i < 4; ++i)
         p[i] = s.afterPositioningPoints[i].position;
-    const auto down = [&p]() { return UnitVector(-GetFrameNormal(p)); };
-    const auto vertical = [&p]() { return UnitVector(Math::Vector(p[3] - p[1])); };
+    const auto down = [&p]() { return Math::Unit(-GetFrameNormal(p)); };
+    const auto vertical = [&p]() { return Math::Unit(Math::Vector(p[3] - p[1])); };
     // Without the torque, then with it again: the turns act about the axes of the torqued slot.
     p[3] = p[1] + Turn(vertical(), -ts, down());
     p[3] = p[1] + Turn(vertical(), ts, down());
     const Math::Vector across = down();
-    const Math::Vector w = Turn(vertical(), -GetAngulation(), UnitVector(Math::Vector(p[0] - p[1])));
-    const Math::Vector side = UnitVector(w.Cross(across));
+    const Math::Vector w = Turn(vertical(), -GetAngulation(), Math::Unit(Math::Vector(p[0] - p[1])));
+    const Math::Vector side = Math::Unit(w.Cross(across));
     p[3] = p[1] + w;
     p[2] = p[1] - side;
     p[0] = p[1] + side;
-    const Math::Vector sagittal = Turn(UnitVector(Math::Vector(p[2] - p[1])), -s.aroundSagittal, down());
+    const Math::Vector sagittal = Turn(Math::Unit(Math::Vector(p[2] - p[1])), -s.aroundSagittal, down());
     p[2] = p[1] + sagittal;
     p[0] = p[1] - sagittal;
     p[3] = p[1] + Turn(vertical(), -s.aroundAxial, down());
     m_surface[0] = p[1];
-    m_surface[1] = p[1] + UnitVector(Math::Vector(p[1] - p[2])) * kSurfaceArm;
+    m_surface[1] = p[1] + Math::Unit(Math::Vector(p[1] - p[2])) * kSurfaceArm;
     m_surface[2] = p[3] + vertical() * kSurfaceArm;
     p[3] = p[1] + Turn(vertical(), -ts, down());
     const Math::Plane surface = PlaneOf(m_surface[0], m_surface[1], m_surface[2]);
-    const Math::Vector shift = UnitVector(-surface.normal) * s.offsetAfterPositioning
-        + UnitVector(Math::Vector(m_surface[0] - m_surface[1])) * s.offsetLeftRightAfterPositioning
-        + UnitVector(Math::Vector(m_surface[0] - m_surface[2])) * s.offsetUpDownAfterPositioning;
+    const Math::Vector shift = Math::Unit(-surface.normal) * s.offsetAfterPositioning
+        + Math::Unit(Math::Vector(m_surface[0] - m_surface[1])) * s.offsetLeftRightAfterPositioning
+        + Math::Unit(Math::Vector(m_surface[0] - m_surface[2])) * s.offsetUpDownAfterPositioning;
     for (int i = 0; i < 4; ++i) {
         s.positionPoints[i] = Math::GeometryObjectPoint();
         s.positionPoints[i].position = p[i] + shift;
@@ -545,8 +546,8 @@ void ToothBracket::SetAfterPositioningMode(bool on, const ToothSurface* tooth, b
 void ToothBracket::ApplySlotTorqueToFixedPoints()
 {
     Math::GeometryObjectPoint* f = m_settings.afterPositioningPoints;
-    const Math::Vector down = UnitVector(-PlaneOf(f[3].position, f[1].position, f[0].position).normal);
-    f[3].position = f[1].position + Turn(UnitVector(Math::Vector(f[3].position - f[1].position)), GetSlotTorque(), down);
+    const Math::Vector down = Math::Unit(-PlaneOf(f[3].position, f[1].position, f[0].position).normal);
+    f[3].position = f[1].position + Turn(Math::Unit(Math::Vector(f[3].position - f[1].position)), GetSlotTorque(), down);
 }
 
 void ToothBracket::CalculatePosition(const ToothSurface& tooth, bool dropOnly)

@@ -4,7 +4,9 @@
 #include "zelk/cephalometry/HistoryCommandCephalometry.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
+#include "zelk/math/MathConstants.h"
 #include "zelk/math/Matrix.h"
+#include "zelk/math/ValueForms.h"
 
 #include <QCoreApplication>
 
@@ -38,13 +40,6 @@ bool AddHelpLineEnd(CephalometryHelpLine& line, const Math::Point& p)
     return true;
 }
 
-Math::Matrix Inverse(const Math::Matrix& m)
-{
-    Math::Matrix inverse = m;
-    inverse.Invert();
-    return inverse;
-}
-
 // Direction of v about a contour's pivot in degrees, as the turning ring shows it. The factor is
 // 3.1415 on purpose: the drawing converts back with the same one.
 float RingAngle(const Math::Point& v)
@@ -52,9 +47,9 @@ float RingAngle(const Math::Point& v)
     Math::Vector u(v.x, v.y, v.z);
     u.Normalize();
     const double k = u.y;
-    double angle = k > 1.0 ? 0.0 : k < -1.0 ? 3.141592653589793 : std::acos(k);
+    double angle = k > 1.0 ? 0.0 : k < -1.0 ? Math::kPi : std::acos(k);
     angle = angle * 180.0 / 3.1415;
-    if (u.z >= -2.220446049250313e-16)
+    if (u.z >= -Math::kEpsilonD)
         angle = 360.0 - angle;
     return static_cast<float>(angle);
 }

@@ -1,6 +1,7 @@
 #include "zelk/cephalometry/CephalometryEvaluation.h"
 
 #include "zelk/cephalometry/CephalometryScene.h"
+#include "zelk/math/MathConstants.h"
 
 #include <cmath>
 
@@ -8,12 +9,11 @@ namespace Zelk::Cephalometry {
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
-constexpr double kDegrees = 180.0 / kPi;
+constexpr double kDegrees = 180.0 / Math::kPi;
 // How far a perpendicular line runs to either side of its anchor point.
 constexpr float kPerpendicularHalfLength = 30.0f;
 constexpr float kParallelLength = 10.0f;
-constexpr double kOnPlaneTolerance = 2.220446049250313e-16;
+constexpr double kOnPlaneTolerance = Math::kEpsilonD;
 
 bool IsFinite(const Math::Point& p)
 {

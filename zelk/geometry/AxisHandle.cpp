@@ -1,9 +1,11 @@
 #include "zelk/geometry/AxisHandle.h"
 
 #include "zelk/geometry/Axis.h"
+#include "zelk/math/MathConstants.h"
 #include "zelk/math/Matrix.h"
 #include "zelk/math/Plane.h"
 #include "zelk/math/Point.h"
+#include "zelk/math/ValueForms.h"
 
 #include <GL/gl.h>
 
@@ -20,17 +22,11 @@ void Vertex(const Math::Point& p)
     glVertex3f(p.x, p.y, p.z);
 }
 
-Math::Vector Unit(Math::Vector v)
-{
-    v.Normalize();
-    return v;
-}
-
 // Wireframe cone at the tip of the arrow u from origin, its base circle across the side direction.
 void DrawCone(const Math::Point& origin, const Math::Vector& u, const Math::Vector& side)
 {
     constexpr float kRadius = 0.5f;
-    constexpr float kDegrees = 3.14159265358979f / 180.0f;
+    constexpr float kDegrees = static_cast<float>(Math::kPi) / 180.0f;
     const Math::Vector d = Unit(u) * 2.0f;
     const Math::Vector t = Unit(side);
     const Math::Vector w = Unit(side.Cross(u));

@@ -2,6 +2,7 @@
 
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObject.h"
+#include "zelk/math/MathConstants.h"
 #include "zelk/math/Plane.h"
 
 #include <GL/gl.h>
@@ -20,7 +21,7 @@ void CrossSectionOutline::Draw() const
 
 std::vector<CrossSectionOutline::Segment> CrossSectionOutline::Collect(const Geometry& scene)
 {
-    constexpr double kTolerance = 2.220446049250313e-16;
+    constexpr double kTolerance = Math::kEpsilonD;
     Math::Plane plane;
     plane.SetByPointAndNormal(Math::Point(0.0f, 0.0f, 0.0f), Math::Vector(1.0f, 0.0f, 0.0f));
     std::vector<Segment> segments;

@@ -1,6 +1,7 @@
 #include "zelk/geometry/DrillGuideRegion.h"
 
 #include "zelk/math/BoundingBox.h"
+#include "zelk/math/MathConstants.h"
 #include "zelk/math/Matrix.h"
 #include "zelk/math/Plane.h"
 #include "zelk/math/Vector.h"
@@ -17,7 +18,7 @@ namespace Zelk::Geometry {
 namespace {
 
 // Side test tolerance: a point exactly on a separating plane counts as on or above.
-constexpr double kSideTolerance = 2.220446049250313e-16;
+constexpr double kSideTolerance = Math::kEpsilonD;
 
 bool IsOnOrAbove(const Math::Plane& plane, const Math::Point& p)
 {

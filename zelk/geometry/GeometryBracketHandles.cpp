@@ -6,6 +6,7 @@
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/math/GeometryObjectPoint.h"
+#include "zelk/math/ValueForms.h"
 #include "zelk/math/Vector.h"
 
 namespace Zelk::Geometry {
@@ -16,18 +17,6 @@ namespace {
 constexpr float kBracketTripod = 7.0f;
 constexpr float kNoDepth = 10000.0f;
 constexpr float kNoMeshDepth = 100000.0f;
-
-Math::Matrix Product(Math::Matrix a, const Math::Matrix& b)
-{
-    a.Multiply(b);
-    return a;
-}
-
-Math::Matrix Inverse(Math::Matrix m)
-{
-    m.Invert();
-    return m;
-}
 
 void StepAxis(Math::Point& p, int axis, const Math::Vector& delta)
 {

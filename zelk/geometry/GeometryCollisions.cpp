@@ -3,6 +3,7 @@
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectIndirectMatrix.h"
 #include "zelk/math/BoundingBox.h"
+#include "zelk/math/MathConstants.h"
 #include "zelk/math/Plane.h"
 
 #include <algorithm>
@@ -13,7 +14,7 @@ namespace Zelk::Geometry {
 
 namespace {
 
-constexpr double kSideTolerance = 2.220446049250313e-16;
+constexpr double kSideTolerance = Math::kEpsilonD;
 
 // A triangle with its plane and the three edge planes standing on it.
 struct TrianglePlanes {

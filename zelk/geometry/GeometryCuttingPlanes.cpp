@@ -8,6 +8,7 @@
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/math/ClipPlane.h"
+#include "zelk/math/MathConstants.h"
 #include "zelk/math/Plane.h"
 #include "zelk/measurements/CustomPlane.h"
 
@@ -18,7 +19,7 @@ namespace Zelk::Geometry {
 
 namespace {
 
-constexpr double kSideTolerance = 2.220446049250313e-16;
+constexpr double kSideTolerance = Math::kEpsilonD;
 // Sections sit this far off the plane's own points, so faces lying in the plane fall to one side.
 constexpr float kSectionOffset = 0.001f;
 

@@ -2,6 +2,7 @@
 
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectIndirectMatrix.h"
+#include "zelk/math/MathConstants.h"
 #include "zelk/math/Plane.h"
 #include "zelk/utils/Log.h"
 
@@ -11,7 +12,7 @@ namespace Zelk::Geometry {
 
 namespace {
 
-constexpr double kSideTolerance = 2.220446049250313e-16;
+constexpr double kSideTolerance = Math::kEpsilonD;
 constexpr float kHandleReach = 0.01f;
 constexpr float kRingReach = 0.03f;
 constexpr float kRingRadius = 5.0f;
@@ -165,7 +166,7 @@ float Geometry::GetPolygonRingAngle(const Math::Point& rayStart, const Math::Vec
     const Math::Vector h = Between(m, hit), a = Between(m, u), b = Between(m, v);
     const double x = h.x * a.x + h.y * a.y + h.z * a.z;
     const double y = h.x * b.x + h.y * b.y + h.z * b.z;
-    double degrees = std::atan2(x, y) * 180.0 / 3.14159265358979;
+    double degrees = std::atan2(x, y) * 180.0 / Math::kPi;
     if (degrees < 0)
         degrees += 360.0;
     return static_cast<float>(degrees);

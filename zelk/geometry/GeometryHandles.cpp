@@ -9,6 +9,7 @@
 #include "zelk/history/HistorySet.h"
 #include "zelk/math/GeometryObjectPoint.h"
 #include "zelk/math/Plane.h"
+#include "zelk/math/ValueForms.h"
 #include "zelk/math/Vector.h"
 #include "zelk/utils/KeyboardState.h"
 
@@ -22,18 +23,6 @@ namespace {
 // Screen distance (normalized device units) within which a tripod arm is grabbed.
 constexpr float kArmPickDistance = 0.03f;
 constexpr float kCondyleLimit = 5.0f;
-
-Math::Matrix Inverse(Math::Matrix m)
-{
-    m.Invert();
-    return m;
-}
-
-Math::Matrix Product(Math::Matrix a, const Math::Matrix& b)
-{
-    a.Multiply(b);
-    return a;
-}
 
 } // namespace
 

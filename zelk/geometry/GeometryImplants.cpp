@@ -8,6 +8,7 @@
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/math/GeometryObjectPoint.h"
+#include "zelk/math/ValueForms.h"
 #include "zelk/math/Vector.h"
 #include "zelk/utils/KeyboardState.h"
 
@@ -16,12 +17,6 @@
 namespace Zelk::Geometry {
 
 namespace {
-
-Math::Matrix Product(Math::Matrix a, const Math::Matrix& b)
-{
-    a.Multiply(b);
-    return a;
-}
 
 // The release handlers only close a drag that actually picked an axis.
 bool FinishAxisDrag(Moveable* implant, void (Moveable::*finish)())

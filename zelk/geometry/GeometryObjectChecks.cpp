@@ -1,6 +1,7 @@
 #include "zelk/geometry/GeometryObject.h"
 
 #include "zelk/geometry/VertexConnections.h"
+#include "zelk/math/MathConstants.h"
 #include "zelk/math/Plane.h"
 #include "zelk/utils/Log.h"
 #include "zelk/utils/MemoryPool.h"
@@ -16,8 +17,7 @@ namespace Zelk::Geometry {
 namespace {
 
 constexpr unsigned kPoolBlockSize = 10000000;
-constexpr double kPlaneTolerance = 2.220446049250313e-16;
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kPlaneTolerance = Math::kEpsilonD;
 
 } // namespace
 
@@ -80,10 +80,10 @@ bool GeometryObject::ShowConcavity()
                 if (c != i && c != other)
                     g = c;
             const double x = static_cast<double>(faces[face1].normal.Dot(faces[face2].normal));
-            double a = x > 1.0 ? 0.0 : x < -1.0 ? kPi : std::acos(x);
+            double a = x > 1.0 ? 0.0 : x < -1.0 ? Math::kPi : std::acos(x);
             if (plane.IsPointOnOrAbove(vertices[g].position, kPlaneTolerance))
                 a = -a;
-            angle[edge] = a * 180.0 / kPi;
+            angle[edge] = a * 180.0 / Math::kPi;
         }
     }
 

@@ -2,6 +2,7 @@
 
 #include "zelk/geometry/DuplicationContext.h"
 #include "zelk/math/ClipPlane.h"
+#include "zelk/math/MathConstants.h"
 #include "zelk/math/WorkingFace.h"
 #include "zelk/math/WorkingVertex.h"
 #include "zelk/math/WorkingVertexD.h"
@@ -18,7 +19,7 @@ namespace Zelk::Geometry {
 
 namespace {
 
-constexpr double kPlaneTolerance = 2.220446049250313e-16;
+constexpr double kPlaneTolerance = Math::kEpsilonD;
 
 using CutEdges = std::list<std::pair<std::uint32_t, std::uint32_t>>;
 

@@ -4,6 +4,7 @@
 #include "zelk/geometry/Axis.h"
 #include "zelk/geometry/GeometryObjectBracket.h"
 #include "zelk/geometry/GeometryObjectScene.h"
+#include "zelk/math/MathConstants.h"
 #include "zelk/math/Plane.h"
 #include "zelk/opengl/Extensions.h"
 
@@ -239,7 +240,7 @@ void GeometryObject::OGLRenderRotationSector()
     w.Normalize();
     w *= 20.0f;
     const Math::Point p = m_parameters.points[m_parameters.currentPoint];
-    constexpr double kRadians = 3.14159265358979323846 / 180.0;
+    constexpr double kRadians = Math::kPi / 180.0;
     auto at = [&](const Math::Point& centre, float degrees) {
         const float s = static_cast<float>(std::sin(degrees * kRadians));
         const float c = static_cast<float>(std::cos(degrees * kRadians));

@@ -1,5 +1,6 @@
 #include "zelk/geometry/GeometryObject.h"
 
+#include "zelk/math/MathConstants.h"
 #include "zelk/math/Plane.h"
 #include "zelk/mesh/Mesh.h"
 #include "zelk/utils/Log.h"
@@ -11,7 +12,6 @@ namespace Zelk::Geometry {
 namespace {
 
 constexpr int kRingSize = 18;
-constexpr double kPi = 3.14159265358979323846;
 
 Math::Vector Normalized(Math::Vector v)
 {
@@ -223,7 +223,7 @@ void GeometryObject::CreateNerveMesh()
         }
         const int ring = static_cast<int>(nextVertex);
         for (int i = 0; i < kRingSize; ++i) {
-            const double angle = i * 20.0 * kPi / 180.0;
+            const double angle = i * 20.0 * Math::kPi / 180.0;
             vertices[nextVertex++].position = centre + rx * static_cast<float>(std::cos(angle))
                 + ry * static_cast<float>(std::sin(angle));
         }

@@ -4,6 +4,7 @@
 #include "zelk/geometry/GeometryObjectBracket.h"
 #include "zelk/geometry/GeometryObjectScene.h"
 #include "zelk/math/Plane.h"
+#include "zelk/math/ValueForms.h"
 
 #include <QDebug>
 
@@ -17,12 +18,6 @@ Math::Matrix Axes(const Math::Vector& a, const Math::Vector& b)
 {
     Math::Matrix m;
     m.SetAxes(a, b);
-    return m;
-}
-
-Math::Matrix Inverse(Math::Matrix m)
-{
-    m.Invert();
     return m;
 }
 

@@ -5,6 +5,7 @@
 #include "zelk/geometry/GeometryObjectScene.h"
 #include "zelk/math/MathConstants.h"
 #include "zelk/math/SQuaterion.h"
+#include "zelk/math/ValueForms.h"
 #include "zelk/math/VectorD.h"
 #include "zelk/mesh/Mesh.h"
 
@@ -13,12 +14,6 @@
 namespace Zelk::Geometry {
 
 namespace {
-
-Math::Matrix Product(Math::Matrix a, const Math::Matrix& b)
-{
-    a.Multiply(b);
-    return a;
-}
 
 Math::Matrix Translation(const Math::Vector& v)
 {

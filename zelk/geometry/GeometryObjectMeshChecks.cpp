@@ -1,6 +1,7 @@
 #include "zelk/geometry/GeometryObject.h"
 
 #include "zelk/geometry/VertexConnections.h"
+#include "zelk/math/MathConstants.h"
 #include "zelk/math/Plane.h"
 #include "zelk/utils/Log.h"
 
@@ -13,7 +14,7 @@ namespace Zelk::Geometry {
 
 namespace {
 
-constexpr double kPlaneTolerance = 2.220446049250313e-16;
+constexpr double kPlaneTolerance = Math::kEpsilonD;
 
 bool IsAlive(const std::vector<std::uint32_t>& alive, std::uint32_t face)
 {

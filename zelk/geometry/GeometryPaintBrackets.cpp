@@ -5,6 +5,7 @@
 #include "zelk/brackets/ToothBracket.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
+#include "zelk/math/ValueForms.h"
 #include "zelk/opengl/Extensions.h"
 
 #include <GL/gl.h>
@@ -17,12 +18,6 @@ constexpr float kMarkerLength = 5.0f;
 constexpr float kMarkerConeRadius = 0.3f;
 constexpr float kMarkerConeHeight = 1.5f;
 constexpr int kLongAxisColour = 22;
-
-Math::Matrix Inverse(Math::Matrix m)
-{
-    m.Invert();
-    return m;
-}
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "zelk/geometry/Geometry.h"
 
 #include "zelk/math/Plane.h"
+#include "zelk/math/ValueForms.h"
 #include "zelk/opengl/DrawSphere.h"
 #include "zelk/opengl/Extensions.h"
 
@@ -40,13 +41,6 @@ std::wstring Number(int n)
 std::wstring Translated(const char* context, const char* text)
 {
     return QCoreApplication::translate(context, text).toStdWString();
-}
-
-Math::Vector Unit(const Math::Vector& v)
-{
-    Math::Vector u = v;
-    u.Normalize();
-    return u;
 }
 
 Math::Vector Between(const Math::Point& a, const Math::Point& b)

@@ -3,13 +3,14 @@
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectIndirectMatrix.h"
 #include "zelk/math/BoundingBox.h"
+#include "zelk/math/MathConstants.h"
 #include "zelk/math/Plane.h"
 
 namespace Zelk::Geometry {
 
 namespace {
 
-constexpr double kClipTolerance = 2.220446049250313e-16;
+constexpr double kClipTolerance = Math::kEpsilonD;
 constexpr float kNoDepth = 10000.0f;
 
 } // namespace

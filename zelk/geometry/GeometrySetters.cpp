@@ -6,6 +6,7 @@
 #include "zelk/geometry/Moveable.h"
 #include "zelk/geometry/SceneImplant.h"
 #include "zelk/history/HistorySet.h"
+#include "zelk/math/MathConstants.h"
 #include "zelk/math/Vector.h"
 
 #include <algorithm>
@@ -331,9 +332,8 @@ float Geometry::RoundToHundredths(float value)
 
 float Geometry::GetStepAngleDegrees(double cosine)
 {
-    constexpr double kPi = 3.14159265358979323846;
     const double alpha = std::acos(std::clamp(cosine, -1.0, 1.0));
-    return RoundToHundredths(static_cast<float>(alpha * 180.0 / kPi));
+    return RoundToHundredths(static_cast<float>(alpha * 180.0 / Math::kPi));
 }
 
 } // namespace Zelk::Geometry

@@ -6,6 +6,7 @@
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GizmoRing.h"
 #include "zelk/geometry/TextLabels.h"
+#include "zelk/math/ValueForms.h"
 
 #include <QCoreApplication>
 
@@ -43,12 +44,6 @@ struct Material {
 constexpr Material kSagittalMaterial { { 0.5f, 0.0f, 0.0f, 1.0f }, { 1.0f, 0.0f, 0.0f, 1.0f } };
 constexpr Material kCoronalMaterial { { 0.0f, 0.0f, 0.5f, 1.0f }, { 0.0f, 0.0f, 1.0f, 1.0f } };
 constexpr Material kAxialMaterial { { 0.5f, 0.5f, 0.0f, 1.0f }, { 1.0f, 1.0f, 0.0f, 1.0f } };
-
-Math::Vector Unit(Math::Vector v)
-{
-    v.Normalize();
-    return v;
-}
 
 void SetMaterial(const float rgba[4])
 {

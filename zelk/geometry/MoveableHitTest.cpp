@@ -4,6 +4,7 @@
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GizmoRing.h"
 #include "zelk/math/Plane.h"
+#include "zelk/math/ValueForms.h"
 #include "zelk/utils/KeyboardState.h"
 
 #include <Qt>
@@ -18,12 +19,6 @@ namespace {
 constexpr float kArrowThreshold = 0.03f;
 
 using Settings = ApplicationSettings::ApplicationSettings;
-
-Math::Vector Unit(Math::Vector v)
-{
-    v.Normalize();
-    return v;
-}
 
 // One straight piece of a handle projected to the screen (z dropped).
 struct ScreenPiece {

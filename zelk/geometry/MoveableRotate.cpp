@@ -4,6 +4,7 @@
 #include "zelk/geometry/HistoryStepScope.h"
 #include "zelk/geometry/TransformBuilders.h"
 #include "zelk/math/Plane.h"
+#include "zelk/math/ValueForms.h"
 
 #include <cmath>
 
@@ -35,12 +36,6 @@ Math::Matrix RotationZ(float degrees)
     Math::Matrix m;
     m.RotateZ(degrees);
     return m;
-}
-
-Math::Vector Unit(Math::Vector v)
-{
-    v.Normalize();
-    return v;
 }
 
 // The line of sight under a screen point as two scene points.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "zelk/math/Matrix.h"
+#include "zelk/math/ValueForms.h"
 
 #include <initializer_list>
 
@@ -35,12 +36,7 @@ inline Math::Matrix Scaling(float x, float y, float z)
     return m;
 }
 
-inline Math::Matrix Inverse(const Math::Matrix& m)
-{
-    Math::Matrix r(m);
-    r.Invert();
-    return r;
-}
+using Math::Inverse;
 
 // Right-handed rotation by +degrees about the unit axis.
 inline Math::Matrix RotationAbout(const Math::Vector& unitAxis, float degrees)

@@ -2,8 +2,9 @@
 
 #include "zelk/math/MathConstants.h"
 #include "zelk/math/MathLog.h"
-#include "zelk/math/WorkingVertex.h"
+#include "zelk/math/ValueForms.h"
 #include "zelk/math/WorkingFace.h"
+#include "zelk/math/WorkingVertex.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,13 +30,6 @@ Point PositionOf(const ClipPlane::Vertices& vertices, int index)
 bool IsValidIndex(const ClipPlane::Vertices& vertices, int index)
 {
     return index >= 0 && static_cast<std::size_t>(index) < vertices.size();
-}
-
-Vector Unit(const Point& p)
-{
-    Vector v(p);
-    v.Normalize();
-    return v;
 }
 
 // Edge positions sorted by vertex, for "the first edge in list order that starts (ends) at v".

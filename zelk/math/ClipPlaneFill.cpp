@@ -2,8 +2,9 @@
 
 #include "zelk/math/MathConstants.h"
 #include "zelk/math/MathLog.h"
-#include "zelk/math/WorkingVertex.h"
+#include "zelk/math/ValueForms.h"
 #include "zelk/math/WorkingFace.h"
+#include "zelk/math/WorkingVertex.h"
 
 #include <cmath>
 
@@ -13,13 +14,6 @@ namespace {
 
 // cos 3 degrees in single precision: ears with a sharper corner wait for the relaxed pass.
 constexpr float kMaxCornerCosine = 0.9986295104026794f;
-
-Vector Unit(const Point& p)
-{
-    Vector v(p);
-    v.Normalize();
-    return v;
-}
 
 bool HasWideCorners(const Point& f, const Point& g, const Point& h)
 {

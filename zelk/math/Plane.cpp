@@ -2,6 +2,7 @@
 
 #include "zelk/geometry/Color.h"
 #include "zelk/math/EdgeVertexMap.h"
+#include "zelk/math/ValueForms.h"
 
 #include <algorithm>
 #include <cmath>
@@ -31,9 +32,7 @@ Coefficients CoefficientsFromPoints(double x1, double y1, double z1, double x2, 
 
 Vector UnitVector(double x, double y, double z)
 {
-    Vector v(static_cast<float>(x), static_cast<float>(y), static_cast<float>(z));
-    v.Normalize();
-    return v;
+    return Unit(Vector(static_cast<float>(x), static_cast<float>(y), static_cast<float>(z)));
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "zelk/mesh/CutPlane.h"
 
+#include "zelk/math/MathConstants.h"
+
 #include <cmath>
 
 namespace Zelk::Mesh {
@@ -28,7 +30,7 @@ Math::Point CutPlane::IntersectLine(const Math::Point& a, const Math::Point& b) 
     const double dz = static_cast<double>(a.z) - b.z;
     const double numerator = -Evaluate(b);
     const double denominator = k1 * dx + k2 * dy + k3 * dz;
-    constexpr double kEpsilon = 2.220446049250313e-16; // 2^-52
+    constexpr double kEpsilon = Math::kEpsilonD;
     double t;
     if (std::fabs(denominator) <= kEpsilon)
         t = numerator > 0.0 ? 100000.0 : -100000.0;

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "zelk/math/Matrix.h"
+#include "zelk/math/Point.h"
+#include "zelk/math/Vector.h"
+
+namespace Zelk::Math {
+
+// Value forms of the in-place matrix and vector operations, for use inside expressions.
+
+// The inverse; a singular matrix comes back unchanged, as Invert leaves it.
+inline Matrix Inverse(Matrix m)
+{
+    m.Invert();
+    return m;
+}
+
+// a * b, b acting first.
+inline Matrix Product(Matrix a, const Matrix& b)
+{
+    a.Multiply(b);
+    return a;
+}
+
+// A unit copy; a zero vector stays zero.
+inline Vector Unit(Vector v)
+{
+    v.Normalize();
+    return v;
+}
+
+inline Vector Unit(const Point& p)
+{
+    return Unit(Vector(p));
+}
+
+} // namespace Zelk::Math
