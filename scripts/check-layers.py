@@ -110,7 +110,7 @@ def read_symbols(library):
     return defined, undefined
 
 
-def check_symbols(areas, build_dir, allowed):
+def check_symbols(areas, build_dir, allowed, checked):
     libraries = []
     for area in areas:
         path = os.path.join(build_dir, "lib", "libzelk_%s.a" % area.replace("/", "_"))
@@ -126,6 +126,7 @@ def check_symbols(areas, build_dir, allowed):
             own |= symbols[lower][0]
         needed = symbols[area][1] - own
         for higher, _ in libraries[index + 1:]:
+            checked.add((area, higher))
             found = sorted(needed & symbols[higher][0])
             if found and (area, higher) in ALLOWED_SYMBOLS:
                 allowed.add((area, higher))
@@ -142,8 +143,9 @@ def main():
     problems = check_includes(rank, allowed)
     stale = ALLOWED_INCLUDES - allowed
     if len(sys.argv) > 1:
-        problems += check_symbols(areas, sys.argv[1], allowed)
-        stale |= ALLOWED_SYMBOLS - allowed
+        checked = set()
+        problems += check_symbols(areas, sys.argv[1], allowed, checked)
+        stale |= (ALLOWED_SYMBOLS & checked) - allowed
     for entry in sorted(stale):
         problems.append("allowed upward dependency no longer found, remove it from the list: %s -> %s" % entry)
     for problem in problems:
