@@ -43,10 +43,8 @@ ALLOWED_INCLUDES = {
     # The study keeps the custom view layout record, which the view components declare.
     ("zelk/studies/Study.h", "components/CustomViewWidgetLayout.h"),
 }
-ALLOWED_SYMBOLS = {
-    # See the bracket entries above.
-    ("brackets", "geometry"),
-}
+# Pairs (lower area, higher area) whose libraries may still share an upward symbol; none today.
+ALLOWED_SYMBOLS = set()
 
 
 def read_areas():
