@@ -84,18 +84,35 @@ TEST(LabModelFileTest, HeaderVersions)
     }
 }
 
-TEST(LabModelFileTest, UnknownChunkIsLoggedAndSkipped)
+TEST(LabModelFileTest, ChunksWithoutAReaderAreLoggedAndSkipped)
 {
-    LabFileBuilder file;
-    file.Chunk(4660, std::string("xyz"));
-    ChunkOutput counter;
-    counter.WriteU32(3);
-    file.Chunk(9998, counter);
-    ZelkTest::LabLogCapture log;
-    LabModel model;
-    ASSERT_TRUE(LoadBuffer(file.Bytes(), model));
-    EXPECT_NE(log.Read().find("Skipped chunk 1234"), std::string::npos);
-    EXPECT_EQ(model.modificationCounter, 3u);
+    // Unknown ids, and the ids only the digest pass reads.
+    struct Row {
+        std::uint32_t id;
+        std::string payload;
+        const char* logged;
+    };
+    const Row rows[] = {
+        { 4660, "xyz", "Skipped chunk 1234" },
+        { 1000, std::string(85, '\1'), "Skipped chunk 3e8" },
+        { 1100, std::string(3, '\1'), "Skipped chunk 44c" },
+        { 1410, std::string(5, '\1'), "Skipped chunk 582" },
+        { 2000, std::string(36, '\0'), "Skipped chunk 7d0" },
+        { 10000, std::string(16, '\7'), "Skipped chunk 2710" },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.logged);
+        LabFileBuilder file;
+        file.Chunk(row.id, row.payload);
+        ChunkOutput counter;
+        counter.WriteU32(3);
+        file.Chunk(9998, counter);
+        ZelkTest::LabLogCapture log;
+        LabModel model;
+        ASSERT_TRUE(LoadBuffer(file.Bytes(), model));
+        EXPECT_NE(log.Read().find(row.logged), std::string::npos) << log.Read();
+        EXPECT_EQ(model.modificationCounter, 3u) << "reading goes on after the skipped chunk";
+    }
 }
 
 TEST(LabModelFileTest, DigestMarksTheModelOriginal)

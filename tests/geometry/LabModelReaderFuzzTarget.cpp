@@ -1,6 +1,8 @@
 #include "LabModelReaderFuzzTarget.h"
 
+#include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/LabModel.h"
+#include "zelk/geometry/LabModelScene.h"
 #include "zelk/geometry/LabModelReader.h"
 
 namespace ZelkTest {
@@ -25,7 +27,10 @@ bool FuzzLabModelReader(const std::uint8_t* data, std::size_t size)
         for (const auto& point : contour.second.points)
             if (model.FindObject(point.type) < 0)
                 return false;
-    return true;
+    // Whatever the reader gives, the scene's builder takes.
+    Zelk::Geometry::Geometry scene;
+    Zelk::Geometry::AddLabModelToScene(model, scene);
+    return scene.GetObjects().size() <= model.objects.size();
 }
 
 } // namespace ZelkTest

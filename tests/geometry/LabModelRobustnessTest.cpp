@@ -4,6 +4,9 @@
 #include "zelk/geometry/LabModel.h"
 #include "zelk/math/Point.h"
 
+#include <QDir>
+#include <QFile>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -349,5 +352,29 @@ TEST(LabModelRobustnessTest, MutatedFilesKeepTheReaderSound)
         ASSERT_TRUE(
             ZelkTest::FuzzLabModelReader(reinterpret_cast<const std::uint8_t*>(input.data()), input.size()))
             << "run " << run;
+    }
+}
+
+TEST(LabModelRobustnessTest, FuzzSeedsKeepTheReaderSound)
+{
+    // The files the fuzzer starts from; with ZELK_FUZZ_SEEDS set they go to its "qvr" subfolder.
+    ZelkTest::LabFileBuilder mesh;
+    mesh.Chunk(256, ZelkTest::MakeTwoTeethMesh());
+    ZelkTest::LabFileBuilder versionOne(1);
+    versionOne.Chunk(256, ZelkTest::MakeTwoTeethMesh());
+    const std::string seeds[] = { ZelkTest::MakeFullFile().Bytes(), mesh.Bytes(), versionOne.Bytes() };
+    const QString folder = qEnvironmentVariable("ZELK_FUZZ_SEEDS");
+    if (!folder.isEmpty())
+        ASSERT_TRUE(QDir().mkpath(folder + QStringLiteral("/qvr")));
+    int index = 0;
+    for (const std::string& seed : seeds) {
+        SCOPED_TRACE(index);
+        EXPECT_TRUE(ZelkTest::FuzzLabModelReader(reinterpret_cast<const std::uint8_t*>(seed.data()), seed.size()));
+        if (!folder.isEmpty()) {
+            QFile file(folder + QStringLiteral("/qvr/seed-%1.qvr").arg(index));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(seed.data(), qint64(seed.size()));
+        }
+        ++index;
     }
 }

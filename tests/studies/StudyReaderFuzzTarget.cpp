@@ -4,13 +4,16 @@
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/studies/Study.h"
 
+#include <cstring>
+#include <string>
+
 namespace ZelkTest {
 
-bool FuzzStudyReader(const std::uint8_t* data, std::size_t size)
+namespace {
+
+// Every face of every model names an existing vertex.
+bool FacesHoldTogether(const Zelk::Studies::Study& study)
 {
-    Zelk::Studies::Study study(false);
-    study.LoadStudyFromBuffer(reinterpret_cast<const char*>(data), size, false);
-    // Whatever was read must be usable: every face names an existing vertex.
     for (std::size_t i = 0; i < study.GetGeometryCount(); ++i) {
         const Zelk::Geometry::Geometry* model = study.GetGeometry(static_cast<unsigned>(i));
         if (!model)
@@ -26,6 +29,49 @@ bool FuzzStudyReader(const std::uint8_t* data, std::size_t size)
         }
     }
     return true;
+}
+
+// The saved bytes without what every save changes: the version history and the save counts.
+std::string WithoutSaveFields(const std::string& file)
+{
+    std::string out = file.substr(0, 4);
+    for (std::size_t at = 4; at + 8 <= file.size();) {
+        std::uint32_t id = 0;
+        std::uint32_t size = 0;
+        std::memcpy(&id, file.data() + at, 4);
+        std::memcpy(&size, file.data() + at + 4, 4);
+        std::string chunk = file.substr(at, 8 + std::size_t(size));
+        if (id == 0xB00 && size >= 4)
+            chunk.replace(8, 4, 4, '\0');
+        if (id != 0x2700)
+            out += chunk;
+        at += 8 + std::size_t(size);
+    }
+    return out;
+}
+
+} // namespace
+
+bool FuzzStudyReader(const std::uint8_t* data, std::size_t size)
+{
+    Zelk::Studies::Study study(false);
+    const bool loaded = study.LoadStudyFromBuffer(reinterpret_cast<const char*>(data), size, false);
+    // Whatever was read must be usable.
+    if (!FacesHoldTogether(study))
+        return false;
+    if (!loaded)
+        return true;
+    // What the reader accepts, the writer writes so that it opens again to the same study.
+    std::string first;
+    if (!study.SaveStudyToBuffer(first))
+        return false;
+    Zelk::Studies::Study reopened(false);
+    if (!reopened.LoadStudyFromBuffer(first.data(), first.size(), false))
+        return false;
+    std::string second;
+    if (!reopened.SaveStudyToBuffer(second))
+        return false;
+    return WithoutSaveFields(first) == WithoutSaveFields(second);
 }
 
 } // namespace ZelkTest

@@ -1,3 +1,5 @@
+#include "ArchiveReaderFuzzTarget.h"
+
 #include "zelk/utils/ArchiveFile.h"
 #include "zelk/utils/Compression.h"
 #include "zelk/utils/Log.h"
@@ -386,6 +388,31 @@ TEST(ArchiveFileTest, TruncatedArchivesAreRefusedOrEndAtAChunk)
         ASSERT_EQ(archive.GetFileNames().size(), complete);
         for (size_t i = 0; i < complete; ++i)
             EXPECT_EQ(Content(archive, items[i].name), items[i].data);
+    }
+}
+
+TEST(ArchiveFileTest, FuzzSeedsKeepTheCopyPromise)
+{
+    // The archives the fuzzer starts from; with ZELK_FUZZ_SEEDS set they go to its "archive" subfolder.
+    ASSERT_EQ(ZelkTest::ArchiveFuzzKey(), kKey);
+    ZelkTest::TempDir dir;
+    const std::vector<std::vector<Item>> seeds = {
+        SampleItems(),
+        {{L"one", "first file", false}, {L"two", QByteArray(300, 't'), true}},
+        {},
+    };
+    const QString folder = qEnvironmentVariable("ZELK_FUZZ_SEEDS");
+    if (!folder.isEmpty())
+        ASSERT_TRUE(QDir().mkpath(folder + "/archive"));
+    for (std::size_t i = 0; i < seeds.size(); ++i) {
+        SCOPED_TRACE(i);
+        const QString path = dir.FilePath(QString("seed-%1.il").arg(i));
+        ASSERT_TRUE(WriteArchive(path, seeds[i]));
+        const QByteArray bytes = ReadFile(path);
+        EXPECT_TRUE(ZelkTest::FuzzArchiveReader(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+            std::size_t(bytes.size())));
+        if (!folder.isEmpty())
+            EXPECT_TRUE(QFile::copy(path, folder + QString("/archive/seed-%1.il").arg(i)));
     }
 }
 

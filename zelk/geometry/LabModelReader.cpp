@@ -292,14 +292,8 @@ bool LabModelReader::ReadChunk(
         return LoadZELKIPA(in);
     case kChunkModificationCounter:
         return LoadZELKModificationCounter(in);
-    case 1000:
-    case 1100:
-    case 1410:
-    case 2000:
-    case kChunkDigest:
-        // read by the digest pass only
-        return in.Skip(in.GetRemaining());
     default:
+        // The digest-fed chunks and the digest itself are read by the digest pass only.
         Utils::Log("Skipped chunk %x", static_cast<unsigned>(id));
         return in.Skip(in.GetRemaining());
     }

@@ -8,12 +8,14 @@
 #include "zelk/geometry/LabModelAppliances.h"
 #include "zelk/geometry/LabModelReader.h"
 #include "zelk/images/InternalImage.h"
+#include "zelk/math/MD5.h"
 #include "zelk/math/RenderableFace.h"
 #include "zelk/math/RenderableVertex.h"
 #include "zelk/notes/RegionNote.h"
 #include "zelk/utils/Log.h"
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -100,6 +102,14 @@ void AddLabModelToScene(const LabModel& model, Geometry& scene)
     scene.SetModificationCounter(model.modificationCounter);
     AddLabAppliancesToScene(model, scene);
     AddLabModelRecordsToScene(model, scene);
+    // The laboratory's digest matched: the scene as built now is the untouched original.
+    if (model.original) {
+        Math::MD5 digest;
+        scene.ComputeStateDigest(digest);
+        std::array<std::uint8_t, 16> reference {};
+        digest.Finalize(reference.data());
+        scene.SetModelDigest(reference);
+    }
 }
 
 void AddLabModelRecordsToScene(const LabModel& model, Geometry& scene)

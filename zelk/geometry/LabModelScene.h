@@ -15,7 +15,8 @@ struct LabModel;
 // adopted by the scene, with its mesh arrays and face marks, type code, name, colour, visibility (also
 // saved), jaw flag, the inverse of the scene's global matrix as its matrix, normals, limits and local
 // axes, and the pivot of pivot mode 0 the file gives. The scene takes the file's name, model state,
-// X-ray placements and modification counter.
+// X-ray placements and modification counter, the laboratory's brackets and motion appliances, and,
+// when the file's digest matched, the scene's state digest as its reference.
 void AddLabModelToScene(const LabModel& model, Geometry& scene);
 
 // The region notes (under the numbers the faces carry), pictures, attached files, texts and IPA

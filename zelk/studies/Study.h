@@ -329,6 +329,9 @@ public:
     // Whether the model's content digest still equals the reference digest it keeps.
     static bool IsUnchangedSinceReference(const Geometry::Geometry& model);
     static void SetReferenceDigest(Geometry::Geometry& model);
+    // Every model gets the "Initial position" and "Manual setup" stages and every object its stage
+    // matrices, where the file gave none.
+    void InitializeNamedMatricesOfModels();
 
     // The jaws of the current models of two studies as a new model of this one; the current model
     // stays. False leaves this study unchanged.
@@ -581,6 +584,9 @@ private:
     bool LoadStudyFileKind(bool fromSourcePath, bool dropPictures);
     bool LoadCase(bool dropPictures);
     bool LoadStudyFolder();
+    // The end of reading a study file or a laboratory model file: the study counts as opened from
+    // its file, its pictures are numbered and its models get their stages.
+    void FinishReadModels();
     // A new group appended to the loading model's group list; null without a loading model.
     Geometry::GeometryGroup* AddLoadingGroup();
     // The set-up copy's brackets, motion appliances, stages, measurements and force-vector arch;

@@ -45,7 +45,8 @@ bool ReadStageNames(ChunkInput& in, std::map<std::int32_t, std::wstring>& names,
     const char* entryError)
 {
     std::uint32_t count = 0;
-    if (!in.ReadU32(count))
+    // Every entry is a stage number and a name's length at least.
+    if (!in.ReadU32(count) || std::uint64_t(count) * 8 > in.GetRemaining())
         return MatricesFailed(countError);
     for (std::uint32_t i = 0; i < count; ++i) {
         std::int32_t stage = 0;
@@ -82,12 +83,13 @@ bool ReadDistanceTable(ChunkInput& in, std::vector<Geometry::ToothDistances>& ro
     };
     rows.clear();
     std::uint32_t rowCount = 0;
-    if (!in.ReadU32(rowCount))
+    // A row is at least its entry count and number, an entry two types and a distance.
+    if (!in.ReadU32(rowCount) || std::uint64_t(rowCount) * 8 > in.GetRemaining())
         return fail("1");
     for (std::uint32_t r = 0; r < rowCount; ++r) {
         std::uint32_t entries = 0;
         std::int32_t id = 0;
-        if (!in.ReadU32(entries))
+        if (!in.ReadU32(entries) || std::uint64_t(entries) * 12 > in.GetRemaining())
             return fail("2 - rowSize");
         if (!in.ReadI32(id))
             return fail("3 - rowNumber");
@@ -178,7 +180,8 @@ bool Study::LoadChunkGEOMETRYOBJECT_ALIGNERSMATRICES(ChunkInput& in)
     if (in.GetSize() == 12)
         return true;
     std::uint32_t teeth = 0;
-    if (!in.ReadU32(teeth))
+    // A tooth is at least its type and entry count, an entry a stage and a matrix.
+    if (!in.ReadU32(teeth) || std::uint64_t(teeth) * 8 > in.GetRemaining())
         return MatricesFailed("read error(5)");
     for (std::uint32_t t = 0; t < teeth; ++t) {
         std::int32_t type = 0;
@@ -188,7 +191,7 @@ bool Study::LoadChunkGEOMETRYOBJECT_ALIGNERSMATRICES(ChunkInput& in)
         if (!tooth)
             return MatricesFailed("object not found");
         std::uint32_t entries = 0;
-        if (!in.ReadU32(entries))
+        if (!in.ReadU32(entries) || std::uint64_t(entries) * 132 > in.GetRemaining())
             return MatricesFailed("read error(6 - object size)");
         auto& matrices = tooth->GetObjectParameters().alignerMatrices;
         for (std::uint32_t e = 0; e < entries; ++e) {

@@ -83,7 +83,8 @@ bool Study::LoadChunkATTACHMENT_TYPES(ChunkInput& in)
         return false;
     const char* reader = "LoadChunkATTACHMENT_TYPES";
     std::uint32_t count = 0;
-    if (!in.ReadU32(count))
+    // Every entry is an object type and an attachment type.
+    if (!in.ReadU32(count) || std::uint64_t(count) * 8 > in.GetRemaining())
         return ReadFailed(reader, "(1)");
     if (count == 0)
         return in.Skip(in.GetRemaining());
@@ -135,6 +136,11 @@ bool Study::LoadDSDAdditionalAttachments(ChunkInput& in, std::uint32_t id)
         || !reader.Field(parameters.setupPictureRotation, 7) || !reader.Field(parameters.setupPictureScale, 8)
         || !reader.Field(parameters.setupPictureOpacity, 9) || !reader.Field(maskCount, 10))
         return false;
+    // Every mask is at least its picture position and point count.
+    if (std::uint64_t(maskCount) * 8 > in.GetRemaining()) {
+        Utils::Log("Study::LoadDSDAdditionalAttachments read error(%d)", 10);
+        return false;
+    }
     const std::vector<Images::InternalImage*>& pictures = model->GetInternalImages();
     for (std::uint32_t i = 0; i < maskCount && reader.HasBytes(); ++i) {
         std::int32_t position = -1;
@@ -241,7 +247,8 @@ bool Study::LoadChunkAlignersLimitations(ChunkInput& in, bool maxMoveRotation)
         return false;
     const char* name = maxMoveRotation ? "AlignersMaxMovRot" : "AlignersLimitations";
     std::uint32_t count = 0;
-    if (!in.ReadU32(count)) {
+    // Every object is at least its type and entry count.
+    if (!in.ReadU32(count) || std::uint64_t(count) * 8 > in.GetRemaining()) {
         Utils::Log("Geometry::LoadChunk%s read error (1)", name);
         return false;
     }

@@ -350,7 +350,8 @@ bool Study::LoadChunkCEPHALOMETRY_SOFT_TISUE(ChunkInput& in, unsigned version)
     if (!analysis)
         return true;
     std::uint32_t count = 0;
-    if (!in.ReadU32(count))
+    // Every point is two numbers and a position.
+    if (!in.ReadU32(count) || std::uint64_t(count) * 20 > in.GetRemaining())
         return Failed("Study::LoadChunkCEPHALOMETRY_SOFT_TISUE read error(1)");
     CephalometryContour contour;
     for (std::uint32_t i = 0; i < count; ++i) {
@@ -401,7 +402,8 @@ bool Study::LoadCephalometryDiagnosisField(ChunkInput& in)
     if (in.GetSize() == 0)
         return true;
     std::uint32_t count = 0;
-    if (!in.ReadU32(count))
+    // Every entry is a picture position and a text's length at least.
+    if (!in.ReadU32(count) || std::uint64_t(count) * 8 > in.GetRemaining())
         return Failed("Study::LoadCephalometryDiagnosisField read error(1)");
     const std::vector<Images::InternalImage*> pictures = GetStudyPictures();
     for (std::uint32_t i = 0; i < count; ++i) {

@@ -116,7 +116,8 @@ bool Study::LoadGavartVectors(ChunkInput& in)
         return false;
     };
     std::uint32_t objects = 0;
-    if (!in.ReadU32(objects))
+    // An object is at least its type, point count, two values and id.
+    if (!in.ReadU32(objects) || std::uint64_t(objects) * 20 > in.GetRemaining())
         return fail(1);
     for (std::uint32_t i = 0; i < objects; ++i) {
         std::int32_t type = 0;
@@ -155,7 +156,8 @@ bool Study::LoadGavartVectors(ChunkInput& in)
         p.gavartIndex = id;
     }
     std::uint32_t calculations = 0;
-    if (!in.ReadU32(calculations))
+    // A calculation is at least its index, name length, two list counts, four flags and operation.
+    if (!in.ReadU32(calculations) || std::uint64_t(calculations) * 36 > in.GetRemaining())
         return fail(10);
     for (std::uint32_t i = 0; i < calculations; ++i) {
         appliances->gavartVectors.push_back(std::make_unique<Math::GavartVectors>(QString(), nullptr));

@@ -56,6 +56,11 @@ public:
     bool Fail(int code) { return Fail((std::to_string(code) + ")").c_str()); }
     bool Int(std::int32_t& value, int code) { return m_ok && (m_in.ReadI32(value) || Fail(code)); }
     bool UInt(std::uint32_t& value, int code) { return m_ok && (m_in.ReadU32(value) || Fail(code)); }
+    // A list count whose entries, each at least entryBytes long, fit in what is left.
+    bool Count(std::uint32_t& value, std::size_t entryBytes, int code)
+    {
+        return UInt(value, code) && (std::uint64_t(value) * entryBytes <= m_in.GetRemaining() || Fail(code));
+    }
     bool Text(std::wstring& value, int code) { return m_ok && (m_in.ReadText(value) || Fail(code)); }
     // With the code's text as the log shows it.
     bool Text(std::wstring& value, const char* code) { return m_ok && (m_in.ReadText(value) || Fail(code)); }
@@ -183,7 +188,8 @@ bool Study::LoadInterview(ChunkInput& in, std::uint32_t id)
     RecordReader r(in, "Study::LoadInterview read error(");
     std::uint32_t count = 0;
     if (!r.Text(record->name, 1) || !r.UInt(record->day, 3) || !r.UInt(record->month, 4)
-        || !r.UInt(record->year, 5) || (id >= kInterview && !r.Int(record->kind, 2)) || !r.UInt(count, 6))
+        || !r.UInt(record->year, 5) || (id >= kInterview && !r.Int(record->kind, 2))
+        || !r.Count(count, id >= kInterview ? 12 : 8, 6))
         return false;
     // Grows one question at a time, so a hostile count fails at the first missing text.
     for (std::uint32_t i = 0; i < count; ++i) {
@@ -238,7 +244,7 @@ bool Study::LoadTreatmentSchedule(ChunkInput& in, std::uint32_t id)
     const auto entries = [&r](std::vector<Interview::ScheduleItem>& list, int countCode, const char* nameCode,
                              int descriptionCode, int weeksCode) {
         std::uint32_t count = 0;
-        if (!r.UInt(count, countCode))
+        if (!r.Count(count, 12, countCode))
             return false;
         for (std::uint32_t i = 0; i < count; ++i) {
             Interview::ScheduleItem item;

@@ -33,11 +33,7 @@ bool Study::Load(History::HistorySet* history, int importFlag, bool dropPictures
     case 0:
         return LoadDicomSeries();
     case 1:
-        if (!LoadStudyFileKind(false, false))
-            return false;
-        GenerateMissingCephalometryPictures();
-        NumberInternalImages();
-        return true;
+        return LoadStudyFileKind(false, false);
     case 2:
         return ReplaceZELKFile();
     case 3:
@@ -83,13 +79,26 @@ bool Study::LoadStudyFileKind(bool fromSourcePath, bool dropPictures)
         m_models.push_back(m_loadingModel);
         m_currentModelIndex = static_cast<unsigned>(m_models.size() - 1);
     }
+    // A volume without a calibrated picture gets its projections before the pictures are numbered.
+    GenerateMissingCephalometryPictures();
+    FinishReadModels();
+    return true;
+}
+
+void Study::FinishReadModels()
+{
     m_loaded = true;
     m_modified = false;
     m_hasFile = true;
-    // A volume without a calibrated picture gets its projections; then every picture its number.
-    GenerateMissingCephalometryPictures();
     NumberInternalImages();
-    return true;
+    InitializeNamedMatricesOfModels();
+}
+
+void Study::InitializeNamedMatricesOfModels()
+{
+    for (const auto& model : m_models)
+        if (model)
+            model->InitializeNamedMatrices(nullptr);
 }
 
 bool Study::IsStudyFile() const
@@ -121,11 +130,8 @@ bool Study::LoadCase(bool dropPictures)
         m_currentModelIndex = static_cast<unsigned>(m_models.size() - 1);
         if (m_studyPath.empty())
             m_studyPath = m_sourcePath;
+        FinishReadModels();
     }
-    m_loaded = true;
-    m_modified = false;
-    m_hasFile = true;
-    NumberInternalImages();
     FinishLoadedCase();
     return true;
 }
@@ -150,6 +156,7 @@ bool Study::LoadStudyFolder()
             m_progress->SetValue(++done);
         m_loadingModel.reset();
     }
+    InitializeNamedMatricesOfModels();
     if (m_progress)
         m_progress->SetValue(static_cast<int>(files.size()));
     // True only when there were study files and every one of them loaded.

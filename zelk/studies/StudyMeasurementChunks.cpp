@@ -157,7 +157,9 @@ std::unique_ptr<Measurement> Study::LoadChunkPLANE_TO_PLANE_MEASUREMENT(ChunkInp
     if (!ReadCoefficients(r, m->GetPlaneA().copy, bracketsA) || !r.I32(index, "(10)"))
         return nullptr;
     m->GetPlaneB().plane = GetCustomPlane(*m_loadingModel, index);
-    return Finish(std::move(m), ReadCoefficients(r, m->GetPlaneB().copy, bracketsB));
+    // Read before the measurement is handed over: the order in which arguments are evaluated is open.
+    const bool ok = ReadCoefficients(r, m->GetPlaneB().copy, bracketsB);
+    return Finish(std::move(m), ok);
 }
 
 std::unique_ptr<Measurement> Study::LoadChunkSEGMENT_MEASUREMENT(ChunkInput& in, bool area)

@@ -9,6 +9,7 @@
 #include "zelk/utils/ChunkOutput.h"
 #include "zelk/utils/Log.h"
 
+#include <algorithm>
 #include <ostream>
 
 namespace Zelk::Studies {
@@ -79,6 +80,9 @@ bool Study::LoadChunkGEOMETRYOBJECT_NAMEDMATRICES(ChunkInput& in)
     std::uint32_t count = 0;
     if (size > 4 && !in.ReadU32(count))
         return Logged(chunk, "", 2);
+    // Every entry is a stage id and a matrix.
+    if (std::uint64_t(count) * 132 > in.GetRemaining())
+        return Logged(chunk, "", 2);
     Geometry::GeometryObject* object = FindObject(m_loadingModel.get(), type);
     if (!object)
         return false;
@@ -118,6 +122,9 @@ bool Study::LoadChunkGEOMETRY_NAMEDMATRICES(ChunkInput& in)
     auto& table = model->GetNamedMatricesTable();
     std::uint32_t count = 0;
     if (size > 0 && !in.ReadU32(count))
+        return Logged(chunk, "", 1);
+    // Every entry is a stage id and a name's length at least; the ids follow the count.
+    if (std::uint64_t(count) * 8 > in.GetRemaining() - std::min<std::size_t>(in.GetRemaining(), 8))
         return Logged(chunk, "", 1);
     std::uint32_t initial = table.initialId;
     if (size > 4 && !in.ReadU32(initial))

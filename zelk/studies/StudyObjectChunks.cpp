@@ -136,6 +136,12 @@ bool Study::ReadObjectBody(
     std::int32_t type = 0;
     if (!in.ReadI32(type))
         return fail(2);
+    // Every record of an object is keyed by its type code, and the lookup knows no "none": such an
+    // object could be saved but never opened again.
+    if (type == Geometry::GeometryObjectTypes::GetNoneType()) {
+        Utils::Log("Study::%s object without a type code", reader);
+        return false;
+    }
     object.SetType(static_cast<unsigned>(type));
     std::uint32_t colorWord = 0;
     if (!in.ReadU32(colorWord))

@@ -69,7 +69,8 @@ bool Study::LoadChunkGEOMETRYOBJECT_PHANTOMS(ChunkInput& in)
         return false;
     const char* reader = "LoadChunkGEOMETRYOBJECT_PHANTOMS";
     std::uint32_t count = 0;
-    if (!in.ReadU32(count))
+    // Every entry is an object type and a flag byte.
+    if (!in.ReadU32(count) || std::uint64_t(count) * 5 > in.GetRemaining())
         return ReadFailed(reader, "(1)");
     for (std::uint32_t i = 0; i < count; ++i) {
         Geometry::GeometryObject* object = ReadModelObject(in, *model, reader, "(2 - object type)");

@@ -397,7 +397,8 @@ bool Study::LoadChunkSCANDATA(ChunkInput& in)
 bool Study::LoadChunkLAYER_CONTAINER_FILES(ChunkInput& in)
 {
     std::uint32_t count = 0;
-    if (!in.ReadU32(count))
+    // Every name takes at least its length.
+    if (!in.ReadU32(count) || std::uint64_t(count) * 4 > in.GetRemaining())
         return LogFailure("Study::LoadChunkLAYER_CONTAINER_FILES", 1);
     Layers::LayerContainer& volume = GetLayerContainer();
     for (std::uint32_t i = 0; i < count; ++i) {

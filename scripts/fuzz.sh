@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang, AddressSanitizer and UBSan, writes their seed corpora from
+# the tests (ZELK_FUZZ_SEEDS) and runs each target: once over its seeds by default, or for the given
+# number of seconds each, one process per target.
+# Usage: scripts/fuzz.sh [seconds]   (ZELK_JOBS caps the compile jobs, as in build.sh)
+set -euo pipefail
+ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+SECONDS_EACH="${1:-0}"
+FUZZ_DIR="$ROOT/build-fuzz"
+TESTS_DIR="${ZELK_TESTS_DIR:-$ROOT/build-tests}"
+SEEDS="$FUZZ_DIR/seeds"
+
+# Target, seed folder, test executable and the filter of the test that writes the seeds.
+TARGETS=(
+  "zelk_study_reader_fuzzer study zelk_studies_tests StudyFuzzSeedsTest.*"
+  "zelk_lab_model_reader_fuzzer qvr zelk_geometry_tests LabModelRobustnessTest.FuzzSeeds*"
+  "zelk_archive_reader_fuzzer archive zelk_utils_tests ArchiveFileTest.FuzzSeeds*"
+)
+
+fuzzers=()
+tests=()
+for entry in "${TARGETS[@]}"; do
+  read -r fuzzer _ test _ <<<"$entry"
+  fuzzers+=("$fuzzer")
+  tests+=("$test")
+done
+
+ZELK_TARGETS="${tests[*]}" "$ROOT/scripts/build.sh" "$TESTS_DIR" Release
+CC=clang CXX=clang++ ZELK_TARGETS="${fuzzers[*]}" "$ROOT/scripts/build.sh" "$FUZZ_DIR" RelWithDebInfo \
+  -DZELK_FUZZ=ON -DZELK_SANITIZE=ON -DZELK_BUILD_BENCH=OFF
+
+rm -rf "$SEEDS"
+mkdir -p "$SEEDS"
+for entry in "${TARGETS[@]}"; do
+  read -r _ folder test filter <<<"$entry"
+  mkdir -p "$SEEDS/$folder"
+  QT_QPA_PLATFORM=offscreen ZELK_FUZZ_SEEDS="$SEEDS" "$TESTS_DIR/tests-bin/$test" --gtest_filter="$filter" >/dev/null
+done
+
+export ASAN_OPTIONS="abort_on_error=1"
+export LSAN_OPTIONS="suppressions=$ROOT/tests/support/lsan.supp:print_suppressions=0"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+status=0
+for entry in "${TARGETS[@]}"; do
+  read -r fuzzer folder _ _ <<<"$entry"
+  binary="$FUZZ_DIR/bin/$fuzzer"
+  if [ "$SECONDS_EACH" -gt 0 ]; then
+    corpus="$FUZZ_DIR/corpus/$folder"
+    mkdir -p "$corpus" "$FUZZ_DIR/findings/$folder"
+    "$binary" -max_total_time="$SECONDS_EACH" -print_final_stats=1 \
+      -artifact_prefix="$FUZZ_DIR/findings/$folder/" "$corpus" "$SEEDS/$folder" || status=1
+  else
+    # Once over the seeds: catches what only another compiler's build gets wrong.
+    "$binary" -runs=0 "$SEEDS/$folder" || status=1
+  fi
+done
+exit $status
