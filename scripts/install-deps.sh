@@ -15,6 +15,7 @@ PACKAGES=(
   python3 python3-pyftpdlib python3-aiosmtpd openssl
   admesh assimp-testmodels assimp-utils libassimp-dev
   python3-pydicom dcmtk
+  clang libclang-rt-14-dev
 )
 
 missing=()

@@ -24,5 +24,13 @@ cd "$BUILD_DIR"
 # Widget tests use the offscreen platform; OpenGL tests draw on Xvfb with Mesa's software renderer.
 # -noreset: by default the server resets whenever its last client leaves, and a test connecting
 # during the reset fails to open the display.
-exec xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" \
-  ctest --output-on-failure --parallel "$(nproc)" --timeout 600
+status=0
+xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" \
+  ctest --output-on-failure --parallel "$(nproc)" --timeout 600 || status=$?
+
+# The fuzz targets built with clang and run once over the files the tests write: catches what only
+# another compiler's build gets wrong (the order in which it evaluates arguments, for one).
+if [ "${ZELK_SANITIZE:-0}" != "1" ] && command -v clang++ >/dev/null; then
+  ZELK_TESTS_DIR="$BUILD_DIR" "$ROOT/scripts/fuzz.sh" || status=1
+fi
+exit $status

@@ -364,8 +364,9 @@ TEST(LabModelRobustnessTest, FuzzSeedsKeepTheReaderSound)
     versionOne.Chunk(256, ZelkTest::MakeTwoTeethMesh());
     const std::string seeds[] = { ZelkTest::MakeFullFile().Bytes(), mesh.Bytes(), versionOne.Bytes() };
     const QString folder = qEnvironmentVariable("ZELK_FUZZ_SEEDS");
-    if (!folder.isEmpty())
+    if (!folder.isEmpty()) {
         ASSERT_TRUE(QDir().mkpath(folder + QStringLiteral("/qvr")));
+    }
     int index = 0;
     for (const std::string& seed : seeds) {
         SCOPED_TRACE(index);

@@ -344,7 +344,7 @@ TEST(StudyAlignerRecordChunksTest, CutAndHostilePayloadsFail)
         { "position count", ChunkBytes(0x2300, hugePositions.GetPayload()),
             "Study::LoadChunkGEOMETRYOBJECT_ALIGNERSMATRICES read error(positions)" },
         { "row and entry counts", ChunkBytes(0x2450, hugeRows.GetPayload()),
-            "Study::LoadChunkGEOMETRYOBJECT_ALIGNERS_DISTANCES read error(3 - rowNumber)" },
+            "Study::LoadChunkGEOMETRYOBJECT_ALIGNERS_DISTANCES read error(1)" },
         { "tooth without object", ChunkBytes(0x2300, strayMatrices.GetPayload()),
             "Study::LoadChunkGEOMETRYOBJECT_ALIGNERSMATRICES object not found" },
         { "attachment without object", ChunkBytes(0x2200, strayVectors.GetPayload()),

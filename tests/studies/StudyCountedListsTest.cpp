@@ -3,6 +3,7 @@
 #include "StudyChunkTestSupport.h"
 
 #include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/GeometryObject.h"
 #include "zelk/math/Matrix.h"
 #include "zelk/studies/Study.h"
 #include "zelk/utils/ChunkOutput.h"

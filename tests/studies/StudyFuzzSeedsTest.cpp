@@ -84,8 +84,9 @@ TEST(StudyFuzzSeedsTest, SeedsKeepTheReaderAndWriterPromises)
 {
     const std::vector<std::string> seeds = { RichStudy(), EmptyStudy(), ObjectOfType(0x1100) };
     const QString folder = qEnvironmentVariable("ZELK_FUZZ_SEEDS");
-    if (!folder.isEmpty())
+    if (!folder.isEmpty()) {
         ASSERT_TRUE(QDir().mkpath(folder + QStringLiteral("/study")));
+    }
     for (std::size_t i = 0; i < seeds.size(); ++i) {
         SCOPED_TRACE(i);
         EXPECT_TRUE(Promised(seeds[i]));

@@ -489,7 +489,8 @@ TEST(StudyInterviewChunks, CutRecordsFailWithTheirFieldAndAreNotKept)
             "Study::LoadInterview read error(2)" },
         { "interview answer", 0x1B32, interviewPayload.substr(0, interviewPayload.size() - 2),
             "Study::LoadInterview read error(9)" },
-        { "device name", 0x1C51, schedulePayload.substr(0, deviceName + 2), "Study::LoadDoctorInterview read error(18\n" },
+        // Cut inside the first device: the device count no longer fits what is left.
+        { "device name", 0x1C51, schedulePayload.substr(0, deviceName + 2), "Study::LoadDoctorInterview read error(17)\n" },
         { "schedule diagnosis", 0x1C51, schedulePayload.substr(0, schedulePayload.size() - 1),
             "Study::LoadDoctorInterview read error(29)" },
         { "diagnosis value 89", 0x1D51, diagnosisPayload.substr(0, diagnosisPayload.size() - 1),

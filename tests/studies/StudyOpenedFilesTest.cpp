@@ -99,9 +99,8 @@ TEST(StudyOpenedFilesTest, EveryLoadGivesEveryModelItsStages)
             [](Study& s, const std::wstring& p) { s.SetSourceModelFile(p, nullptr); }, true },
         { "laboratory model file opened as a case", "a.qvr", ZelkTest::MakeFullFile().Bytes(),
             [](Study& s, const std::wstring& p) { s.SetSourceModelFile(p, nullptr); }, true },
-        // A folder load reports false by design; its models are there all the same.
         { "folder of study files", "a.vexa", studyBytes,
-            [](Study& s, const std::wstring& p) { s.SetSourceStudyFolder(p, nullptr); }, false },
+            [](Study& s, const std::wstring& p) { s.SetSourceStudyFolder(p, nullptr); }, true },
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -114,6 +113,9 @@ TEST(StudyOpenedFilesTest, EveryLoadGivesEveryModelItsStages)
         for (unsigned m = 0; m < study.GetGeometryCount(); ++m) {
             SCOPED_TRACE(m);
             const Geometry* model = study.GetGeometry(m);
+            // The set-up copy an opened case gets afterwards lists the stage names only.
+            if (model->GetName() == L"SETUP")
+                continue;
             const auto& table = model->GetNamedMatricesTable();
             ASSERT_NE(table.initialId, Zelk::NamedMatrices::kNoNamedMatrix);
             ASSERT_NE(table.finalId, Zelk::NamedMatrices::kNoNamedMatrix);

@@ -66,6 +66,8 @@ TEST(StudySaveLoadTest, SaveLoadSaveChangesOnlyTheSaveFields)
     const QString path = dir.FilePath(QStringLiteral("case.vexa"));
     Study original(true);
     FillTwoModels(original);
+    // Opening gives a model without stages its first two; a study that has them keeps its bytes.
+    original.InitializeNamedMatricesOfModels();
     original.SetSavePath(ToWide(path), nullptr, true);
     ASSERT_TRUE(original.SaveStudy());
     const std::string first = AsString(ReadAll(path));

@@ -402,8 +402,9 @@ TEST(ArchiveFileTest, FuzzSeedsKeepTheCopyPromise)
         {},
     };
     const QString folder = qEnvironmentVariable("ZELK_FUZZ_SEEDS");
-    if (!folder.isEmpty())
+    if (!folder.isEmpty()) {
         ASSERT_TRUE(QDir().mkpath(folder + "/archive"));
+    }
     for (std::size_t i = 0; i < seeds.size(); ++i) {
         SCOPED_TRACE(i);
         const QString path = dir.FilePath(QString("seed-%1.il").arg(i));
@@ -411,8 +412,9 @@ TEST(ArchiveFileTest, FuzzSeedsKeepTheCopyPromise)
         const QByteArray bytes = ReadFile(path);
         EXPECT_TRUE(ZelkTest::FuzzArchiveReader(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
             std::size_t(bytes.size())));
-        if (!folder.isEmpty())
+        if (!folder.isEmpty()) {
             EXPECT_TRUE(QFile::copy(path, folder + QString("/archive/seed-%1.il").arg(i)));
+        }
     }
 }
 

@@ -198,8 +198,9 @@ bool Study::LoadChunkIMPLANT(ChunkInput& in, unsigned version)
     std::uint32_t layerCount = 0;
     if (!r.U32(layerCount, 18, "9"))
         return false;
-    // A layer is at least its type; the older layouts also hold its segments, offset and two counts.
-    if (std::uint64_t(layerCount) * (r.Optional() ? 4 : 24) > in.GetRemaining())
+    // The older layouts take every field of every layer: a layer is at least its type, segments,
+    // offset and two counts. The newest reads layers while bytes remain.
+    if (!r.Optional() && std::uint64_t(layerCount) * 24 > in.GetRemaining())
         return r.Fail(18, "9");
     for (std::uint32_t i = 0; i < layerCount && r.HasBytes(); ++i)
         if (!r.Layer(*definition))
