@@ -30,7 +30,8 @@ xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" \
 
 # The fuzz targets built with clang and run once over the files the tests write: catches what only
 # another compiler's build gets wrong (the order in which it evaluates arguments, for one).
-if [ "${ZELK_SANITIZE:-0}" != "1" ] && command -v clang++ >/dev/null; then
+# ZELK_FUZZ_REPLAY=0 leaves it out (its first build without a warm compiler cache takes minutes).
+if [ "${ZELK_SANITIZE:-0}" != "1" ] && [ "${ZELK_FUZZ_REPLAY:-1}" != "0" ] && command -v clang++ >/dev/null; then
   ZELK_TESTS_DIR="$BUILD_DIR" "$ROOT/scripts/fuzz.sh" || status=1
 fi
 exit $status
