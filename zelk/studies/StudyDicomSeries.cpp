@@ -39,6 +39,7 @@ bool Study::LoadDicomSeries()
     m_modified = true;
     m_hasFile = false;
     GenerateMissingCephalometryPictures();
+    InitializeNamedMatricesOfModels();
     return true;
 }
 
