@@ -11,6 +11,11 @@ public:
         : Measurement(Type::Angle, 0, 3)
     {
     }
+
+    std::unique_ptr<Measurement> Clone() const override
+    {
+        return std::unique_ptr<Measurement>(new AngleMeasurement(*this));
+    }
 };
 
 } // namespace Zelk::Measurements

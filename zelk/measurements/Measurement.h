@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -32,8 +33,11 @@ public:
 
     Measurement(Type type, int kind, std::size_t pointCount);
     virtual ~Measurement();
-    Measurement(const Measurement&) = delete;
     Measurement& operator=(const Measurement&) = delete;
+
+    // A measurement of the same kind with the same values, points and flags; planes it refers to
+    // are shared with the original.
+    virtual std::unique_ptr<Measurement> Clone() const = 0;
 
     Type GetMeasurementType() const { return m_type; }
     const std::wstring& GetName() const { return m_name; }
@@ -47,6 +51,9 @@ public:
     void SetSkipped(bool skipped) { m_skipped = skipped; }
     const Geometry::Color& GetColor() const { return m_color; }
     void SetColor(const Geometry::Color& color) { m_color = color; }
+    // Measured between the projections onto the plane the kind selects; no undo records it.
+    bool IsProjected() const { return m_projected; }
+    void SetProjected(bool projected) { m_projected = projected; }
     int GetKind() const { return m_kind; }
     void SetKind(int kind) { m_kind = kind; }
     // Twelve bytes a laboratory file carries with a free measurement; kept unchanged.
@@ -57,6 +64,10 @@ public:
     // caller's matrix expects; brighter and wider when selected. GUI thread, context current.
     virtual void Paint(bool selected) const;
 
+protected:
+    // Only Clone copies, so a copy always keeps its kind.
+    Measurement(const Measurement&) = default;
+
 private:
     Type m_type;
     int m_kind;
@@ -64,6 +75,7 @@ private:
     std::vector<MeasurementPoint> m_points;
     bool m_visible = true;
     bool m_skipped = false;
+    bool m_projected = false;
     Geometry::Color m_color { 1.0f, 1.0f, 1.0f, 1.0f };
     std::array<std::uint8_t, 12> m_storedField {};
 };

@@ -11,6 +11,11 @@ public:
         : Measurement(Type::Overbite, 0, 3)
     {
     }
+
+    std::unique_ptr<Measurement> Clone() const override
+    {
+        return std::unique_ptr<Measurement>(new OverbiteMeasurement(*this));
+    }
 };
 
 } // namespace Zelk::Measurements

@@ -11,6 +11,11 @@ public:
         : Measurement(Type::Overjet, 0, 3)
     {
     }
+
+    std::unique_ptr<Measurement> Clone() const override
+    {
+        return std::unique_ptr<Measurement>(new OverjetMeasurement(*this));
+    }
 };
 
 } // namespace Zelk::Measurements

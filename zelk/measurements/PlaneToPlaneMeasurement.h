@@ -13,6 +13,11 @@ public:
     {
     }
 
+    std::unique_ptr<Measurement> Clone() const override
+    {
+        return std::unique_ptr<Measurement>(new PlaneToPlaneMeasurement(*this));
+    }
+
     CustomPlaneRef& GetPlaneA() { return m_planes[0]; }
     const CustomPlaneRef& GetPlaneA() const { return m_planes[0]; }
     CustomPlaneRef& GetPlaneB() { return m_planes[1]; }

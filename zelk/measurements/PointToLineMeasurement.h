@@ -11,6 +11,11 @@ public:
         : Measurement(Type::PointToLine, kind, 3)
     {
     }
+
+    std::unique_ptr<Measurement> Clone() const override
+    {
+        return std::unique_ptr<Measurement>(new PointToLineMeasurement(*this));
+    }
 };
 
 } // namespace Zelk::Measurements

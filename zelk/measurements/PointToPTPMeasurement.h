@@ -14,6 +14,11 @@ public:
     {
     }
 
+    std::unique_ptr<Measurement> Clone() const override
+    {
+        return std::unique_ptr<Measurement>(new PointToPTPMeasurement(*this));
+    }
+
     int GetReferenceId() const { return m_referenceId; }
 
 private:

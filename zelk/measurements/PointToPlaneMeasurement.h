@@ -13,6 +13,11 @@ public:
     {
     }
 
+    std::unique_ptr<Measurement> Clone() const override
+    {
+        return std::unique_ptr<Measurement>(new PointToPlaneMeasurement(*this));
+    }
+
     CustomPlaneRef& GetPlane() { return m_plane; }
     const CustomPlaneRef& GetPlane() const { return m_plane; }
 

@@ -11,6 +11,11 @@ public:
         : Measurement(Type::PointToPoint, 1, 2)
     {
     }
+
+    std::unique_ptr<Measurement> Clone() const override
+    {
+        return std::unique_ptr<Measurement>(new PointToPointMeasurement(*this));
+    }
 };
 
 } // namespace Zelk::Measurements

@@ -11,6 +11,11 @@ public:
         : Measurement(Type::ReferencePoint, 0, 1)
     {
     }
+
+    std::unique_ptr<Measurement> Clone() const override
+    {
+        return std::unique_ptr<Measurement>(new ReferencePointMeasurement(*this));
+    }
 };
 
 } // namespace Zelk::Measurements

@@ -11,6 +11,11 @@ public:
         : SegmentMeasurement(Type::SegmentArea)
     {
     }
+
+    std::unique_ptr<Measurement> Clone() const override
+    {
+        return std::unique_ptr<Measurement>(new SegmentAreaMeasurement(*this));
+    }
 };
 
 } // namespace Zelk::Measurements

@@ -12,6 +12,11 @@ public:
     {
     }
 
+    std::unique_ptr<Measurement> Clone() const override
+    {
+        return std::unique_ptr<Measurement>(new SegmentMeasurement(*this));
+    }
+
     // The user finished the point input.
     bool IsAllFinished() const { return m_allFinished; }
     void SetAllFinished(bool finished) { m_allFinished = finished; }

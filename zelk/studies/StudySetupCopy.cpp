@@ -5,12 +5,8 @@
 #include "zelk/brackets/Motion.h"
 #include "zelk/brackets/ToothBracket.h"
 #include "zelk/geometry/Geometry.h"
-#include "zelk/studies/StudyFile.h"
+#include "zelk/measurements/Measurement.h"
 #include "zelk/studies/StudyModelAids.h"
-#include "zelk/utils/Log.h"
-
-#include <sstream>
-#include <string>
 
 namespace Zelk::Studies {
 
@@ -60,37 +56,19 @@ void Study::CopySetupRecords(
             own.names.emplace(id, name);
     }
 
-    CopyMeasurementsThroughChunks(from, to);
+    CopyMeasurements(from, to);
 }
 
-void Study::CopyMeasurementsThroughChunks(
+void Study::CopyMeasurements(
     const std::shared_ptr<Geometry::Geometry>& from, const std::shared_ptr<Geometry::Geometry>& to)
 {
-    // The chunk writers and readers know every measurement kind, so they make the clones.
-    const std::shared_ptr<Geometry::Geometry> keptLoading = m_loadingModel;
-    Utils::Progress* keptProgress = m_progress;
-    m_progress = nullptr;
-    std::ostringstream out(std::ios::out | std::ios::binary);
-    const std::uint32_t header = StudyFile::MakeHeader(m_fileSignature, StudyFile::kWrittenVersion);
-    const char headerBytes[4] = { static_cast<char>(header & 0xFF), static_cast<char>((header >> 8) & 0xFF),
-        static_cast<char>((header >> 16) & 0xFF), static_cast<char>(header >> 24) };
-    out.write(headerBytes, 4);
-    m_loadingModel = from;
-    bool copied = SaveChunkMeasurements(out) && SaveChunkToothMeasurements(out);
-    if (copied) {
-        // The clones refer to the same planes as their originals; the copy lists none of its own.
-        std::vector<std::shared_ptr<Measurements::CustomPlane>> ownPlanes;
-        ownPlanes.swap(to->GetCustomPlanes());
-        to->GetCustomPlanes() = from->GetCustomPlanes();
-        m_loadingModel = to;
-        const std::string bytes = out.str();
-        copied = LoadStudyFromBuffer(bytes.data(), bytes.size(), false);
-        to->GetCustomPlanes().swap(ownPlanes);
-    }
-    if (!copied)
-        Utils::Log("Study::CreateSetupGeometry measurements not copied");
-    m_loadingModel = keptLoading;
-    m_progress = keptProgress;
+    // The clones refer to the same custom planes as their originals.
+    for (const auto& measurement : from->GetMeasurements())
+        if (measurement)
+            to->GetMeasurements().push_back(measurement->Clone());
+    for (const auto& [id, measurement] : from->GetToothMeasurements())
+        if (measurement)
+            to->GetToothMeasurements()[id] = measurement->Clone();
 }
 
 } // namespace Zelk::Studies
