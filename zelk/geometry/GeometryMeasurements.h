@@ -1,6 +1,19 @@
 #pragma once
 
+#include "zelk/math/GeometryObjectPoint.h"
+#include "zelk/math/Plane.h"
+#include "zelk/math/Point.h"
+
 #include <cstdint>
+
+namespace Zelk::Measurements {
+class CustomPlane;
+class Measurement;
+} // namespace Zelk::Measurements
+
+namespace Zelk::Geometry {
+class Geometry;
+} // namespace Zelk::Geometry
 
 namespace Zelk::Geometry::GeometryMeasurements {
 
@@ -12,5 +25,21 @@ bool IsMandibleToothMeasurement(std::uint32_t id);
 // (23), the second towards 15 (31). 99999 past a chain end and for ids from 32 on.
 std::uint32_t GetFirstArchNeighbour(std::uint32_t id);
 std::uint32_t GetSecondArchNeighbour(std::uint32_t id);
+
+
+// Measurements keep their points in the coordinates of the object they were picked on, so every
+// value is taken from the objects' current matrices (GeometryMeasurementsValues.cpp).
+Math::Point GetWorldPosition(const Geometry& scene, const Math::GeometryObjectPoint& point);
+// The custom plane in world coordinates; false while the plane lacks a point.
+bool GetCustomPlanePlane(const Geometry& scene, const Measurements::CustomPlane& customPlane, Math::Plane& out);
+// The first custom plane holding the projection role of a measurement kind: 1 ordinary
+// measurements, 2 upper teeth, 3 lower teeth; null for other kinds or when no plane holds it.
+const Measurements::CustomPlane* GetProjectionPlane(const Geometry& scene, int kind);
+// Millimetres for the distance kinds; 0 while points are missing and for kinds without one value.
+float GetValue(const Geometry& scene, const Measurements::Measurement& measurement);
+// A reference point's position with the scene's global transform taken out, and how far its object
+// moved it, both in the displayed axes (X = -x, Y = z, Z = -y); zeros while the point is missing.
+void GetReferencePointCoordinates(const Geometry& scene, const Measurements::Measurement& measurement,
+    Math::Point& coordinates, Math::Point& offset);
 
 } // namespace Zelk::Geometry::GeometryMeasurements

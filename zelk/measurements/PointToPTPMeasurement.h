@@ -1,5 +1,6 @@
 #pragma once
 
+#include "zelk/math/Point.h"
 #include "zelk/measurements/Measurement.h"
 
 namespace Zelk::Measurements {
@@ -20,6 +21,10 @@ public:
     }
 
     int GetReferenceId() const { return m_referenceId; }
+
+    // The distance of point from the line through p and q counted in X and Y only: the foot of the
+    // perpendicular is lifted to the point's height first.
+    static float GetHorizontalDistance(const Math::Point& point, const Math::Point& p, const Math::Point& q);
 
 private:
     int m_referenceId;

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "zelk/math/GeometryObjectPoint.h"
+#include "zelk/math/Matrix.h"
+
+#include <memory>
+#include <string>
+
+namespace Zelk::History {
+class HistorySet;
+} // namespace Zelk::History
+
+namespace Zelk::Measurements {
+class CustomPlane;
+} // namespace Zelk::Measurements
+
+namespace Zelk::Geometry {
+class Geometry;
+} // namespace Zelk::Geometry
+
+// Edits of a scene's custom planes. Each undoable edit records the plane's whole state, into the
+// given set or as an undo step of its own, and tells the scene (GeometryCustomPlanesEdits.cpp).
+namespace Zelk::Geometry::GeometryCustomPlanes {
+
+enum class ProjectionRole { Measurements, MaxillaTeeth, MandibleTeeth };
+
+// Offers a picked point: the first missing point takes it (a one-point plane only its first); false
+// when the plane needs no more points, and then nothing is recorded.
+bool AddPoint(Geometry& scene, const std::shared_ptr<Measurements::CustomPlane>& plane,
+    const Math::GeometryObjectPoint& point, History::HistorySet* set);
+// Stores point index 0..2 and shows the plane; no undo. Other indices are ignored.
+void SetPoint(Geometry& scene, Measurements::CustomPlane& plane, int index, const Math::GeometryObjectPoint& point);
+// A drag of a defining point: SetPoint, after an undo step when asked.
+void MovePoint(Geometry& scene, const std::shared_ptr<Measurements::CustomPlane>& plane, int index,
+    const Math::GeometryObjectPoint& point, bool recordUndo);
+// Index of the first defining point on a visible object whose screen position (x, y only) lies within
+// 0.01 of the cursor; -1 when none or the plane is hidden. A hit starts an undo step when asked, so a
+// drag that follows is undone as one.
+int PickPoint(Geometry& scene, const std::shared_ptr<Measurements::CustomPlane>& plane, float x, float y,
+    const Math::Matrix& view, bool recordUndo);
+void SetVisible(Geometry& scene, const std::shared_ptr<Measurements::CustomPlane>& plane, bool visible);
+void SetName(Geometry& scene, const std::shared_ptr<Measurements::CustomPlane>& plane, const std::wstring& name);
+// Without a set the change is one undo step of its own and the lists and views are refreshed.
+void SetProjectionRole(Geometry& scene, const std::shared_ptr<Measurements::CustomPlane>& plane, ProjectionRole role,
+    bool value, History::HistorySet* set);
+// Binds the defining points to new jaw objects after the jaws were replaced; no notification.
+void ReassignJawObjects(Geometry& scene, const std::shared_ptr<Measurements::CustomPlane>& plane, int lowerJawType,
+    int upperJawType, History::HistorySet* set);
+
+} // namespace Zelk::Geometry::GeometryCustomPlanes

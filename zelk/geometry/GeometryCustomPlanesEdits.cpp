@@ -1,0 +1,168 @@
+#include "zelk/geometry/GeometryCustomPlanes.h"
+
+#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/GeometryMeasurements.h"
+#include "zelk/geometry/GeometryObjectTypes.h"
+#include "zelk/geometry/HistoryCommandCustomPlane.h"
+#include "zelk/history/HistoryManager.h"
+#include "zelk/history/HistorySet.h"
+#include "zelk/measurements/CustomPlane.h"
+
+namespace Zelk::Geometry::GeometryCustomPlanes {
+
+namespace {
+
+void Record(Geometry& scene, const std::shared_ptr<Measurements::CustomPlane>& plane, History::HistorySet* set)
+{
+    if (set)
+        set->AddCommand(new HistoryCommandCustomPlane(set, HistoryCommandCustomPlane::State, &scene, plane));
+    else
+        History::HistoryManager::Instance().AddCommand(
+            new HistoryCommandCustomPlane(nullptr, HistoryCommandCustomPlane::State, &scene, plane));
+}
+
+void NotifyAll(Geometry& scene)
+{
+    scene.NotifyModified();
+    scene.NotifyComponentsChanged();
+    scene.NotifyRepaint();
+}
+
+bool* GetRole(Measurements::CustomPlane& plane, ProjectionRole role)
+{
+    switch (role) {
+    case ProjectionRole::Measurements:
+        return &plane.projectMeasurements;
+    case ProjectionRole::MaxillaTeeth:
+        return &plane.projectUpperToothMeasurements;
+    case ProjectionRole::MandibleTeeth:
+        return &plane.projectLowerToothMeasurements;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+bool AddPoint(Geometry& scene, const std::shared_ptr<Measurements::CustomPlane>& plane,
+    const Math::GeometryObjectPoint& point, History::HistorySet* set)
+{
+    if (!plane)
+        return false;
+    int index = -1;
+    if (!plane->points[0].defined)
+        index = 0;
+    else if (plane->mode == 2 && !plane->points[1].defined)
+        index = 1;
+    else if (plane->mode == 2 && !plane->points[2].defined)
+        index = 2;
+    if (index < 0)
+        return false;
+    Record(scene, plane, set);
+    plane->points[index].point = point;
+    plane->points[index].defined = true;
+    plane->visible = true;
+    NotifyAll(scene);
+    return true;
+}
+
+void SetPoint(Geometry& scene, Measurements::CustomPlane& plane, int index, const Math::GeometryObjectPoint& point)
+{
+    if (index < 0 || index > 2)
+        return;
+    plane.points[index].point = point;
+    plane.points[index].defined = true;
+    plane.visible = true;
+    NotifyAll(scene);
+}
+
+void MovePoint(Geometry& scene, const std::shared_ptr<Measurements::CustomPlane>& plane, int index,
+    const Math::GeometryObjectPoint& point, bool recordUndo)
+{
+    if (!plane || index < 0 || index > 2)
+        return;
+    if (recordUndo)
+        Record(scene, plane, nullptr);
+    SetPoint(scene, *plane, index, point);
+}
+
+int PickPoint(Geometry& scene, const std::shared_ptr<Measurements::CustomPlane>& plane, float x, float y,
+    const Math::Matrix& view, bool recordUndo)
+{
+    if (!plane || !plane->visible)
+        return -1;
+    for (int i = 0; i < 3; ++i) {
+        const Measurements::MeasurementPoint& p = plane->points[i];
+        if (!p.defined)
+            continue;
+        bool visible = false;
+        const Math::Matrix matrix = scene.GetGeometryObjectMatrixAndVisibility(p.point.objectType, visible);
+        if (!visible)
+            continue;
+        Math::Point s = (p.point.position * matrix) * view;
+        s.z = 0.0f;
+        if (s.Distance(Math::Point(x, y, 0.0f)) < 0.01f) {
+            if (recordUndo)
+                Record(scene, plane, nullptr);
+            return i;
+        }
+    }
+    return -1;
+}
+
+void SetVisible(Geometry& scene, const std::shared_ptr<Measurements::CustomPlane>& plane, bool visible)
+{
+    if (!plane || plane->visible == visible)
+        return;
+    Record(scene, plane, nullptr);
+    plane->visible = visible;
+    NotifyAll(scene);
+}
+
+void SetName(Geometry& scene, const std::shared_ptr<Measurements::CustomPlane>& plane, const std::wstring& name)
+{
+    if (!plane || plane->name == name)
+        return;
+    Record(scene, plane, nullptr);
+    plane->name = name;
+    scene.NotifyModified();
+    scene.NotifyComponentsChanged();
+}
+
+void SetProjectionRole(Geometry& scene, const std::shared_ptr<Measurements::CustomPlane>& plane, ProjectionRole role,
+    bool value, History::HistorySet* set)
+{
+    bool* held = plane ? GetRole(*plane, role) : nullptr;
+    if (!held || *held == value)
+        return;
+    if (set) {
+        Record(scene, plane, set);
+    } else {
+        auto* own = new History::HistorySet();
+        Record(scene, plane, own);
+        History::HistoryManager::Instance().AddHistorySet(own);
+    }
+    *held = value;
+    scene.NotifyModified();
+    if (!set) {
+        scene.NotifyComponentsChanged();
+        scene.NotifyRepaint();
+    }
+}
+
+void ReassignJawObjects(Geometry& scene, const std::shared_ptr<Measurements::CustomPlane>& plane, int lowerJawType,
+    int upperJawType, History::HistorySet* set)
+{
+    if (!plane)
+        return;
+    if (set)
+        Record(scene, plane, set);
+    for (Measurements::MeasurementPoint& p : plane->points) {
+        if (GeometryObjectTypes::IsUpperJawType(p.point.objectType))
+            p.point.objectType = upperJawType;
+        else if (GeometryObjectTypes::IsLowerJawType(p.point.objectType))
+            p.point.objectType = lowerJawType;
+        p.point.elementIndex = 0;
+    }
+}
+
+} // namespace Zelk::Geometry::GeometryCustomPlanes

@@ -1,0 +1,70 @@
+// The one place where a tooth-measurement id becomes a measurement: picking, reading and the
+// analyses all get the same class and kind for an id.
+#include "zelk/geometry/Geometry.h"
+
+#include "zelk/geometry/GeometryMeasurements.h"
+#include "zelk/measurements/PointToLineMeasurement.h"
+#include "zelk/measurements/PointToPTPMeasurement.h"
+#include "zelk/measurements/PointToPointMeasurement.h"
+#include "zelk/measurements/ReferencePointMeasurement.h"
+
+#include <memory>
+
+namespace Zelk::Geometry {
+
+namespace {
+
+std::shared_ptr<Measurements::Measurement> MakePointToPoint(int kind)
+{
+    auto made = std::make_shared<Measurements::PointToPointMeasurement>();
+    made->SetKind(kind);
+    return made;
+}
+
+// Null for the ids the automatic model measurement makes.
+std::shared_ptr<Measurements::Measurement> MakeToothMeasurement(unsigned id)
+{
+    constexpr unsigned kUpperArchLength = 53;
+    constexpr unsigned kLowerArchLength = 52;
+    constexpr unsigned kUpperPremolarWidth = 49;
+    constexpr unsigned kLowerPremolarWidth = 50;
+    if (id == kUpperArchLength)
+        return std::make_shared<Measurements::PointToPTPMeasurement>(kUpperPremolarWidth);
+    if (id == kLowerArchLength)
+        return std::make_shared<Measurements::PointToPTPMeasurement>(kLowerPremolarWidth);
+    if (id >= 108 && id <= 119) {
+        if (id == 111 || id == 112 || id == 115 || id == 116)
+            return std::make_shared<Measurements::PointToLineMeasurement>(3);
+        return MakePointToPoint(3);
+    }
+    if (id >= 120 && id <= 125)
+        return MakePointToPoint(id <= 122 ? 2 : 3);
+    if (id == 126 || id == 127) {
+        auto point = std::make_shared<Measurements::ReferencePointMeasurement>();
+        point->SetKind(id == 126 ? 2 : 3);
+        return point;
+    }
+    if (id == 128 || id == 129)
+        return nullptr;
+    if (GeometryMeasurements::IsMaxillaToothMeasurement(id))
+        return MakePointToPoint(2);
+    return MakePointToPoint(GeometryMeasurements::IsMandibleToothMeasurement(id) ? 3 : 0);
+}
+
+} // namespace
+
+Measurements::Measurement* Geometry::GetToothMeasurement(unsigned id)
+{
+    const int key = static_cast<int>(id);
+    auto found = m_toothMeasurements.find(key);
+    if (found != m_toothMeasurements.end())
+        return found->second.get();
+    std::shared_ptr<Measurements::Measurement> made = MakeToothMeasurement(id);
+    if (!made)
+        return nullptr;
+    Measurements::Measurement* result = made.get();
+    m_toothMeasurements.emplace(key, std::move(made));
+    return result;
+}
+
+} // namespace Zelk::Geometry
