@@ -23,7 +23,6 @@ namespace GM = Zelk::Geometry::GeometryMeasurements;
 namespace {
 
 constexpr int kUpperJaw = 0;
-constexpr int kLowerJaw = 0x100;
 
 GeometryObjectPoint At(float x, float y, float z, int type)
 {

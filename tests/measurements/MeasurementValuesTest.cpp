@@ -20,7 +20,7 @@ namespace GM = Zelk::Geometry::GeometryMeasurements;
 namespace {
 
 constexpr int kUpperJaw = 0;
-constexpr int kLowerJaw = 0x100;
+constexpr int kLowerJaw = 0x10000;
 
 class MeasurementValuesTest : public ::testing::Test {
 protected:
