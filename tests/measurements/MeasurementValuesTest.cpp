@@ -140,11 +140,11 @@ TEST_F(MeasurementValuesTest, PointToLineDistance)
 TEST_F(MeasurementValuesTest, PointToPTPCountsInXAndYOnly)
 {
     // The reference line: the upper premolar width along X.
-    Measurement* width = m_scene.GetToothMeasurement(49);
+    Measurement* width = GM::GetToothMeasurement(m_scene, 49);
     ASSERT_NE(width, nullptr);
     Put(*width, 0, Point(-10, 0, 0), kUpperJaw);
     Put(*width, 1, Point(10, 0, 0), kUpperJaw);
-    Measurement* length = m_scene.GetToothMeasurement(53);
+    Measurement* length = GM::GetToothMeasurement(m_scene, 53);
     ASSERT_NE(length, nullptr);
     EXPECT_EQ(GM::GetValue(m_scene, *length), 0.0f) << "no point yet";
     Put(*length, 0, Point(2, 3, 5), kUpperJaw);
@@ -168,7 +168,7 @@ TEST_F(MeasurementValuesTest, PointToPTPWithoutLineIsZero)
     // A reference that is not a point-to-point measurement.
     PointToPTPMeasurement toReference(126);
     Put(toReference, 0, Point(1, 2, 3), kLowerJaw);
-    Measurement* reference = m_scene.GetToothMeasurement(126);
+    Measurement* reference = GM::GetToothMeasurement(m_scene, 126);
     ASSERT_NE(reference, nullptr);
     Put(*reference, 0, Point(0, 0, 0), kUpperJaw);
     EXPECT_EQ(GM::GetValue(m_scene, toReference), 0.0f);
@@ -228,29 +228,29 @@ TEST(ToothMeasurementTableTest, EveryIdGetsItsClassAndKind)
     for (const Row& row : rows)
         for (unsigned id = row.first; id <= row.last; ++id) {
             SCOPED_TRACE(id);
-            Measurement* m = scene.GetToothMeasurement(id);
+            Measurement* m = GM::GetToothMeasurement(scene, id);
             ASSERT_NE(m, nullptr);
             EXPECT_EQ(m->GetMeasurementType(), row.type);
             EXPECT_EQ(m->GetKind(), row.kind);
-            EXPECT_EQ(scene.GetToothMeasurement(id), m) << "a second call returns the same entry";
+            EXPECT_EQ(GM::GetToothMeasurement(scene, id), m) << "a second call returns the same entry";
         }
-    EXPECT_EQ(dynamic_cast<PointToPTPMeasurement&>(*scene.GetToothMeasurement(52)).GetReferenceId(), 50);
-    EXPECT_EQ(dynamic_cast<PointToPTPMeasurement&>(*scene.GetToothMeasurement(53)).GetReferenceId(), 49);
+    EXPECT_EQ(dynamic_cast<PointToPTPMeasurement&>(*GM::GetToothMeasurement(scene, 52)).GetReferenceId(), 50);
+    EXPECT_EQ(dynamic_cast<PointToPTPMeasurement&>(*GM::GetToothMeasurement(scene, 53)).GetReferenceId(), 49);
 }
 
 TEST(ToothMeasurementTableTest, ArchLengthsDoNotMakeTheirLinesAndModelIdsStayEmpty)
 {
     Geometry scene;
-    scene.GetToothMeasurement(52);
-    scene.GetToothMeasurement(53);
+    GM::GetToothMeasurement(scene, 52);
+    GM::GetToothMeasurement(scene, 53);
     EXPECT_EQ(scene.GetToothMeasurements().count(49), 0u);
     EXPECT_EQ(scene.GetToothMeasurements().count(50), 0u);
     // The automatic model measurement is not here to make them.
-    EXPECT_EQ(scene.GetToothMeasurement(128), nullptr);
-    EXPECT_EQ(scene.GetToothMeasurement(129), nullptr);
+    EXPECT_EQ(GM::GetToothMeasurement(scene, 128), nullptr);
+    EXPECT_EQ(GM::GetToothMeasurement(scene, 129), nullptr);
     EXPECT_EQ(scene.GetToothMeasurements().count(128), 0u);
     // An entry read from a file is handed out as it is.
     auto read = std::make_shared<PointToPointMeasurement>();
     scene.GetToothMeasurements()[7] = read;
-    EXPECT_EQ(scene.GetToothMeasurement(7), read.get());
+    EXPECT_EQ(GM::GetToothMeasurement(scene, 7), read.get());
 }

@@ -1801,9 +1801,6 @@ public:
     const MeasurementList& GetMeasurements() const { return m_measurements; }
     ToothMeasurementMap& GetToothMeasurements() { return m_toothMeasurements; }
     const ToothMeasurementMap& GetToothMeasurements() const { return m_toothMeasurements; }
-    // The measurement of a tooth-measurement id, made with its class and kind on first use; null for
-    // the ids of the automatic model measurement (GeometryMeasurementsTable.cpp).
-    Measurements::Measurement* GetToothMeasurement(unsigned id);
     GuideLineList& GetGuideLines() { return m_guideLines; }
     const GuideLineList& GetGuideLines() const { return m_guideLines; }
     // Null for a negative index or one past the list.

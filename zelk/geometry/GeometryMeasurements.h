@@ -27,6 +27,11 @@ std::uint32_t GetFirstArchNeighbour(std::uint32_t id);
 std::uint32_t GetSecondArchNeighbour(std::uint32_t id);
 
 
+// The measurement of a tooth-measurement id, made with its class and kind on first use, so picking,
+// reading and the analyses all get the same; null for the ids the automatic model measurement makes
+// (GeometryMeasurementsTable.cpp).
+Measurements::Measurement* GetToothMeasurement(Geometry& scene, unsigned id);
+
 // Measurements keep their points in the coordinates of the object they were picked on, so every
 // value is taken from the objects' current matrices (GeometryMeasurementsValues.cpp).
 Math::Point GetWorldPosition(const Geometry& scene, const Math::GeometryObjectPoint& point);

@@ -53,17 +53,18 @@ std::shared_ptr<Measurements::Measurement> MakeToothMeasurement(unsigned id)
 
 } // namespace
 
-Measurements::Measurement* Geometry::GetToothMeasurement(unsigned id)
+Measurements::Measurement* GeometryMeasurements::GetToothMeasurement(Geometry& scene, unsigned id)
 {
     const int key = static_cast<int>(id);
-    auto found = m_toothMeasurements.find(key);
-    if (found != m_toothMeasurements.end())
+    Geometry::ToothMeasurementMap& table = scene.GetToothMeasurements();
+    auto found = table.find(key);
+    if (found != table.end())
         return found->second.get();
     std::shared_ptr<Measurements::Measurement> made = MakeToothMeasurement(id);
     if (!made)
         return nullptr;
     Measurements::Measurement* result = made.get();
-    m_toothMeasurements.emplace(key, std::move(made));
+    table.emplace(key, std::move(made));
     return result;
 }
 
