@@ -91,7 +91,7 @@ TEST_F(CustomPlaneEditsTest, OnePointPlanesTakeOnlyTheirFirst)
         Zelk::Math::Plane world;
         ASSERT_TRUE(GM::GetCustomPlanePlane(m_scene, *plane, world));
         // A sagittal plane stands across X, a frontal one across Y.
-        const Point off = mode == 0 ? Point(4, 2, 3) : Point(1, 6, 3);
+        const Point off = mode == 0 ? Point(4, 2, 3) : Point(1, 5, 3);
         EXPECT_NEAR(world.GetDistance(off), 3.0, 1e-5);
         EXPECT_NEAR(world.GetDistance(Point(1, 2, 3)), 0.0, 1e-5);
     }
@@ -164,7 +164,7 @@ TEST_F(CustomPlaneEditsTest, JawObjectsAreReassigned)
     using Zelk::Geometry::GeometryObjectTypes;
     const int upper = GeometryObjectTypes::GetMaxillaFirstType();
     const int lower = GeometryObjectTypes::GetMandibleFirstType();
-    constexpr int kFree = 0x5000;
+    constexpr int kFree = 0xFF50; // between the jaws' type ranges
     ASSERT_TRUE(GeometryObjectTypes::IsUpperJawType(upper));
     ASSERT_TRUE(GeometryObjectTypes::IsLowerJawType(lower));
     ASSERT_FALSE(GeometryObjectTypes::IsUpperJawType(kFree) || GeometryObjectTypes::IsLowerJawType(kFree));

@@ -133,7 +133,7 @@ TEST_F(MeasurementValuesTest, PointToLineDistance)
     EXPECT_NEAR(PointToLineMeasurement::GetDistance(Point(1, 1, 1), Point(1, 1, 1), Point(1, 4, 5)), 5.0f, 1e-6f);
     // The third point on the lower jaw follows it.
     Put(m, 2, Point(5, 3, 4), kLowerJaw);
-    Translate(*m_lower, 0, 0, 8);
+    Translate(*m_lower, 0, -3, 9);
     EXPECT_NEAR(GM::GetValue(m_scene, m), 13.0f, 1e-4f);
 }
 
