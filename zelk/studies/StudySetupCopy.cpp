@@ -33,6 +33,18 @@ void CopySceneAppliances(const Geometry::Geometry& from, const std::shared_ptr<G
     }
 }
 
+void CopyMeasurements(
+    const std::shared_ptr<Geometry::Geometry>& from, const std::shared_ptr<Geometry::Geometry>& to)
+{
+    // The clones refer to the same custom planes as their originals.
+    for (const auto& measurement : from->GetMeasurements())
+        if (measurement)
+            to->GetMeasurements().push_back(measurement->Clone());
+    for (const auto& [id, measurement] : from->GetToothMeasurements())
+        if (measurement)
+            to->GetToothMeasurements()[id] = measurement->Clone();
+}
+
 } // namespace
 
 void Study::CopySetupRecords(
@@ -57,18 +69,6 @@ void Study::CopySetupRecords(
     }
 
     CopyMeasurements(from, to);
-}
-
-void Study::CopyMeasurements(
-    const std::shared_ptr<Geometry::Geometry>& from, const std::shared_ptr<Geometry::Geometry>& to)
-{
-    // The clones refer to the same custom planes as their originals.
-    for (const auto& measurement : from->GetMeasurements())
-        if (measurement)
-            to->GetMeasurements().push_back(measurement->Clone());
-    for (const auto& [id, measurement] : from->GetToothMeasurements())
-        if (measurement)
-            to->GetToothMeasurements()[id] = measurement->Clone();
 }
 
 } // namespace Zelk::Studies
