@@ -592,8 +592,6 @@ private:
     // The set-up copy's brackets, motion appliances, stages, measurements and force-vector arch;
     // both models are held by the study (StudySetupCopy.cpp).
     void CopySetupRecords(const std::shared_ptr<Geometry::Geometry>& from, const std::shared_ptr<Geometry::Geometry>& to);
-    void CopyMeasurementsThroughChunks(
-        const std::shared_ptr<Geometry::Geometry>& from, const std::shared_ptr<Geometry::Geometry>& to);
     // Deletes the model's pictures and region notes (a load asked to drop them).
     void DropPicturesOf(Geometry::Geometry* model);
     // Point-to-point tooth measurements onto the jaws, or onto the gingivae of a model with teeth.
