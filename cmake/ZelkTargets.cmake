@@ -82,3 +82,14 @@ function(zelk_add_bench target)
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench-bin)
   zelk_apply_warnings(${target})
 endfunction()
+
+# A libFuzzer harness (clang, ZELK_FUZZ on): the target's sources define LLVMFuzzerTestOneInput;
+# the shared start-up (application object, log folder, quiet Qt messages) comes from tests/support.
+function(zelk_add_fuzzer target)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${target} ${ARG_SOURCES} ${CMAKE_SOURCE_DIR}/tests/support/FuzzInitialize.cpp)
+  target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${target} PRIVATE ${ARG_LIBS})
+  target_compile_options(${target} PRIVATE -fsanitize=fuzzer,address,undefined)
+  target_link_options(${target} PRIVATE -fsanitize=fuzzer,address,undefined)
+endfunction()

@@ -228,6 +228,8 @@ TEST_F(StartUpTest, BuiltProgramOpensItsCommandLineFileAndAKilledCopyBlocksNothi
     ASSERT_TRUE(loaded) << ReadFileText(logPath).toStdString();
 
     EXPECT_TRUE(QFileInfo::exists(lockPath)) << "a killed copy leaves its lock behind";
+    // The copy in this process has its own settings store: no language dialog may wait either.
+    Settings::Instance().SetLanguage(1);
     StartUp next;
     EXPECT_TRUE(next.Run({ QStringLiteral("vexaplan") }));
     EXPECT_TRUE(m_dialogs.criticals.isEmpty());
