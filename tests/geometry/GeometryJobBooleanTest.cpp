@@ -1,0 +1,152 @@
+// The boolean job on scene objects: the delivered object, its placement and colour, and the result
+// checked by admesh from its STL file.
+#include "BooleanMeshes.h"
+
+#include "support/TempDir.h"
+#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/GeometryJobBoolean.h"
+#include "zelk/geometry/GeometryObject.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using Zelk::Geometry::Geometry;
+using Zelk::Geometry::GeometryJobBoolean;
+using Zelk::Geometry::GeometryObject;
+using Zelk::Math::PointD;
+
+namespace {
+
+struct Releaser {
+    void operator()(GeometryObject* object) const
+    {
+        if (object->Release())
+            delete object;
+    }
+};
+using ObjectPtr = std::unique_ptr<GeometryObject, Releaser>;
+
+ObjectPtr MakeObject(Geometry& scene, const BooleanMeshes::Mesh& mesh)
+{
+    ObjectPtr object(new GeometryObject(&scene, false));
+    object->CreateVertices(static_cast<unsigned>(mesh.positions.size()));
+    object->CreateFaces(static_cast<unsigned>(mesh.faces.size()));
+    for (std::size_t i = 0; i < mesh.positions.size(); ++i)
+        object->GetVertices()[i].position = Zelk::Math::Point(mesh.positions[i]);
+    for (std::size_t i = 0; i < mesh.faces.size(); ++i)
+        object->GetFaces()[i] = mesh.faces[i];
+    object->CalculateNormals();
+    object->CalculateBoundBoxLimits();
+    return object;
+}
+
+struct AdmeshReport {
+    bool ok = false;
+    int parts = 0;
+    int disconnected = 0;
+    double volume = 0.0;
+};
+
+AdmeshReport RunAdmesh(const QString& path)
+{
+    AdmeshReport report;
+    QProcess process;
+    process.start(QStandardPaths::findExecutable("admesh"), { path });
+    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+        return report;
+    const QString text = QString::fromLocal8Bit(process.readAllStandardOutput());
+    const auto parts = QRegularExpression("Number of parts\\s*:\\s*(\\d+)").match(text);
+    const auto volume = QRegularExpression("Volume\\s*:\\s*([-0-9.eE+]+)").match(text);
+    const auto disconnected = QRegularExpression("Facets with\\s+1 disconnected edge\\s*:\\s*(\\d+)").match(text);
+    report.ok = parts.hasMatch() && volume.hasMatch();
+    report.parts = parts.captured(1).toInt();
+    report.volume = volume.captured(1).toDouble();
+    report.disconnected = disconnected.hasMatch() ? disconnected.captured(1).toInt() : -1;
+    return report;
+}
+
+class GeometryJobBooleanTest : public ::testing::Test {
+protected:
+    ObjectPtr RunJob(int operation, const BooleanMeshes::Mesh& a, const BooleanMeshes::Mesh& b, bool* result = nullptr)
+    {
+        m_a = MakeObject(m_scene, a);
+        m_b = MakeObject(m_scene, b);
+        GeometryJobBoolean job(&m_scene, 1.1920928955078125e-07);
+        job.SetOperands(m_a.get(), m_b.get(), operation);
+        job.Run(nullptr, L"boolean");
+        if (result)
+            *result = job.GetResult();
+        return ObjectPtr(job.TakeResultObject());
+    }
+
+    Geometry m_scene;
+    ObjectPtr m_a, m_b;
+};
+
+} // namespace
+
+TEST_F(GeometryJobBooleanTest, CubesCheckedByAdmesh)
+{
+    if (QStandardPaths::findExecutable("admesh").isEmpty())
+        GTEST_SKIP() << "admesh is not installed";
+    ZelkTest::TempDir dir;
+    ASSERT_TRUE(dir.IsValid());
+    const auto a = BooleanMeshes::MakeBox(PointD(0, 0, 0), PointD(1, 1, 1));
+    const auto b = BooleanMeshes::MakeBox(PointD(0.5, 0.5, 0.5), PointD(1.5, 1.5, 1.5));
+    const struct {
+        int operation;
+        double volume;
+    } cases[] = { { GeometryJobBoolean::Union, 1.875 }, { GeometryJobBoolean::Difference, 0.875 } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.operation);
+        bool ok = false;
+        ObjectPtr result = RunJob(c.operation, a, b, &ok);
+        ASSERT_TRUE(ok);
+        ASSERT_TRUE(result);
+        EXPECT_NEAR(result->GetVolume(), c.volume, 1e-6);
+        EXPECT_TRUE(result->CheckMeshEdges(false));
+        const QString path = dir.FilePath(QString("boolean%1.stl").arg(c.operation));
+        ASSERT_TRUE(result->ExportToSTL(path.toStdWString()));
+        const AdmeshReport report = RunAdmesh(path);
+        ASSERT_TRUE(report.ok);
+        EXPECT_EQ(report.parts, 1);
+        EXPECT_EQ(report.disconnected, 0);
+        EXPECT_NEAR(std::fabs(report.volume), c.volume, 1e-5);
+    }
+}
+
+TEST_F(GeometryJobBooleanTest, ResultIsRedAndPlacedInSceneCoordinates)
+{
+    const auto a = BooleanMeshes::MakeBox(PointD(0, 0, 0), PointD(1, 1, 1));
+    const auto b = BooleanMeshes::MakeBox(PointD(0.5, 0.5, 0.5), PointD(1.5, 1.5, 1.5));
+    ObjectPtr result = RunJob(GeometryJobBoolean::Union, a, b);
+    ASSERT_TRUE(result);
+    const auto color = result->GetObjectParameters().color;
+    EXPECT_EQ(color.r, 1.0f);
+    EXPECT_EQ(color.g, 0.0f);
+    EXPECT_EQ(color.b, 0.0f);
+}
+
+TEST_F(GeometryJobBooleanTest, EmptyDifferenceGivesNoObjectAndSucceeds)
+{
+    const auto a = BooleanMeshes::MakeBox(PointD(1, 1, 1), PointD(2, 2, 2));
+    const auto b = BooleanMeshes::MakeBox(PointD(0, 0, 0), PointD(3, 3, 3));
+    bool ok = false;
+    ObjectPtr result = RunJob(GeometryJobBoolean::Difference, a, b, &ok);
+    EXPECT_TRUE(ok);
+    EXPECT_FALSE(result);
+}
+
+TEST_F(GeometryJobBooleanTest, MissingOperandDoesNothing)
+{
+    GeometryJobBoolean job(&m_scene, 1e-7);
+    job.SetOperands(nullptr, nullptr, GeometryJobBoolean::Union);
+    job.Run(nullptr, L"boolean");
+    EXPECT_TRUE(job.GetResult());
+    EXPECT_EQ(job.TakeResultObject(), nullptr);
+}

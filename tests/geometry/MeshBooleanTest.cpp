@@ -1,0 +1,179 @@
+#include "BooleanMeshes.h"
+
+#include "zelk/geometry/MeshBoolean.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace BooleanMeshes;
+using Zelk::Geometry::MeshBoolean;
+using Zelk::Math::PointD;
+
+namespace {
+
+constexpr double kTolerance = 1.1920928955078125e-07;
+const double kPi = 3.14159265358979323846;
+
+struct Outcome {
+    bool ok = false;
+    bool closed = false;
+    double volume = 0.0;
+    unsigned faces = 0;
+};
+
+Outcome RunBoolean(const Mesh& a, const Mesh& b, int operation, int threads = 0)
+{
+    MeshBoolean boolean(kTolerance);
+    boolean.SetThreadCount(threads);
+    boolean.SetOperand(0, a.positions, a.faces);
+    boolean.SetOperand(1, b.positions, b.faces);
+    Outcome out;
+    out.ok = boolean.Run(operation, nullptr);
+    out.closed = boolean.IsResultClosed();
+    out.volume = boolean.GetResultVolume();
+    out.faces = boolean.GetResultFaceCount();
+    return out;
+}
+
+Mesh Flipped(Mesh m) { return m.Flip(); }
+
+} // namespace
+
+// Union and difference of crossing and touching boxes, with either operand wound either way.
+TEST(MeshBooleanTest, BoxesGiveExactVolumesWhateverTheWinding)
+{
+    struct Case {
+        const char* name;
+        Mesh a, b;
+        int operation;
+        double volume;
+    };
+    const Mesh unit = MakeBox(PointD(0, 0, 0), PointD(1, 1, 1));
+    const Mesh shifted = MakeBox(PointD(0.5, 0.5, 0.5), PointD(1.5, 1.5, 1.5));
+    const Mesh beside = MakeBox(PointD(1, 0, 0), PointD(2, 1, 1));
+    const Mesh through = MakeBox(PointD(0.25, 0.25, -1), PointD(0.75, 0.75, 2));
+    const Mesh outer = MakeBox(PointD(0, 0, 0), PointD(3, 3, 3));
+    const Mesh inner = MakeBox(PointD(1, 1, 1), PointD(2, 2, 2));
+    const Case cases[] = {
+        { "crossing union", unit, shifted, MeshBoolean::Union, 1.875 },
+        { "crossing difference", unit, shifted, MeshBoolean::Difference, 0.875 },
+        { "crossing difference, unreached dropped", unit, shifted, MeshBoolean::DifferenceDroppingUnreached, 0.875 },
+        { "shared face union", unit, beside, MeshBoolean::Union, 2.0 },
+        { "shared face difference", unit, beside, MeshBoolean::Difference, 1.0 },
+        { "drilled through", unit, through, MeshBoolean::Difference, 1.0 - 0.25 },
+        { "cavity", outer, inner, MeshBoolean::Difference, 26.0 },
+        { "nested union", outer, inner, MeshBoolean::Union, 27.0 },
+    };
+    for (const Case& c : cases)
+        for (int flips = 0; flips < 4; ++flips) {
+            SCOPED_TRACE(std::string(c.name) + " flips " + std::to_string(flips));
+            const Outcome out
+                = RunBoolean((flips & 1) ? Flipped(c.a) : c.a, (flips & 2) ? Flipped(c.b) : c.b, c.operation);
+            ASSERT_TRUE(out.ok);
+            EXPECT_TRUE(out.closed);
+            // The result keeps operand A's winding.
+            EXPECT_NEAR(std::fabs(out.volume), c.volume, 1e-6);
+            EXPECT_EQ(out.volume > 0, (flips & 1) == 0);
+        }
+}
+
+TEST(MeshBooleanTest, SharedFaceLeavesNoInnerFace)
+{
+    MeshBoolean boolean(kTolerance);
+    const Mesh a = MakeBox(PointD(0, 0, 0), PointD(1, 1, 1));
+    const Mesh b = MakeBox(PointD(1, 0, 0), PointD(2, 1, 1));
+    boolean.SetOperand(0, a.positions, a.faces);
+    boolean.SetOperand(1, b.positions, b.faces);
+    ASSERT_TRUE(boolean.Run(MeshBoolean::Union, nullptr));
+    for (const auto& face : boolean.GetResultFaces()) {
+        bool allOnSeam = true;
+        for (auto v : face.face.indices)
+            allOnSeam = allOnSeam && std::fabs(boolean.GetVertices()[v].vertex.position.x - 1.0) < 1e-9;
+        EXPECT_FALSE(allOnSeam);
+    }
+}
+
+TEST(MeshBooleanTest, DisjointOperands)
+{
+    const Mesh a = MakeBox(PointD(0, 0, 0), PointD(1, 1, 1));
+    const Mesh b = MakeBox(PointD(5, 0, 0), PointD(6, 1, 1));
+    Outcome out = RunBoolean(a, b, MeshBoolean::Union);
+    EXPECT_TRUE(out.ok && out.closed);
+    EXPECT_EQ(out.faces, 24u);
+    out = RunBoolean(a, b, MeshBoolean::Difference);
+    EXPECT_EQ(out.faces, 12u);
+    EXPECT_NEAR(out.volume, 1.0, 1e-9);
+}
+
+// Napkin ring: a sphere of radius R with a cylinder of radius r through it keeps
+// 4/3 pi (R^2 - r^2)^(3/2).
+TEST(MeshBooleanTest, SphereMinusCylinderIsANapkinRing)
+{
+    const double R = 10.0, r = 4.0;
+    const Mesh sphere = MakeSphere(PointD(0.01, 0.02, 0.03), R, 128, 80);
+    ASSERT_GE(sphere.faces.size(), 20000u);
+    const Mesh cylinder = MakeCylinder(0.0, 0.0, r, -12.0, 12.0, 96, 0.013);
+    const double exact = 4.0 / 3.0 * kPi * std::pow(R * R - r * r, 1.5);
+    for (int flips = 0; flips < 4; ++flips) {
+        SCOPED_TRACE(flips);
+        Mesh a = sphere, b = cylinder;
+        if (flips & 1)
+            a.Flip();
+        if (flips & 2)
+            b.Flip();
+        const Outcome out = RunBoolean(a, b, MeshBoolean::Difference);
+        ASSERT_TRUE(out.ok);
+        EXPECT_TRUE(out.closed);
+        EXPECT_NEAR(std::fabs(out.volume), exact, 0.005 * exact);
+    }
+}
+
+TEST(MeshBooleanTest, SerialAndParallelSearchFindTheSamePairs)
+{
+    const Mesh a = MakeSphere(PointD(0, 0, 0), 10.0, 64, 40);
+    const Mesh b = MakeSphere(PointD(7, 1, 0.5), 6.0, 48, 30);
+    MeshBoolean serial(kTolerance), parallel(kTolerance);
+    serial.SetThreadCount(1);
+    for (MeshBoolean* m : { &serial, &parallel }) {
+        m->SetOperand(0, a.positions, a.faces);
+        m->SetOperand(1, b.positions, b.faces);
+        ASSERT_TRUE(m->Run(MeshBoolean::Union, nullptr));
+        EXPECT_TRUE(m->IsResultClosed());
+    }
+    EXPECT_FALSE(serial.GetCrossingCandidates().empty());
+    EXPECT_EQ(serial.GetCrossingCandidates(), parallel.GetCrossingCandidates());
+    EXPECT_NEAR(serial.GetResultVolume(), parallel.GetResultVolume(), 1e-9);
+}
+
+TEST(MeshBooleanTest, DegenerateFacesAreDropped)
+{
+    Mesh a = MakeBox(PointD(0, 0, 0), PointD(1, 1, 1));
+    a.AddFace(0, 0, 1);
+    const Mesh b = MakeBox(PointD(0.5, 0.5, 0.5), PointD(1.5, 1.5, 1.5));
+    MeshBoolean boolean(kTolerance);
+    boolean.SetOperand(0, a.positions, a.faces);
+    boolean.SetOperand(1, b.positions, b.faces);
+    ASSERT_TRUE(boolean.Run(MeshBoolean::Union, nullptr));
+    EXPECT_EQ(boolean.GetDegenerateFaceCount(), 1u);
+    EXPECT_NEAR(boolean.GetResultVolume(), 1.875, 1e-6);
+}
+
+TEST(MeshBooleanTest, RemoveLoopSpikes)
+{
+    struct Case {
+        std::vector<std::uint32_t> loop, expected;
+    };
+    const Case cases[] = {
+        { { 1, 2, 1, 5, 4 }, { 1, 5, 4 } },
+        { { 1, 2 }, {} },
+        { { 1, 2, 1 }, {} },
+        { { 1, 1, 2, 3 }, { 1, 2, 3 } },
+        { { 1, 2, 3, 4 }, { 1, 2, 3, 4 } },
+    };
+    for (const Case& c : cases) {
+        std::vector<std::uint32_t> out;
+        MeshBoolean::RemoveLoopSpikes(out, c.loop);
+        EXPECT_EQ(out, c.expected);
+    }
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "zelk/geometry/MeshBoolean.h"
+
+#include <QRunnable>
+
+namespace Zelk::Math {
+class BoundingBoxD;
+}
+
+namespace Zelk::Geometry {
+
+// One piece of the crossing-candidate search of a mesh boolean: the face pairs between one subtree
+// of an operand's box tree and the other operand's tree whose triangles are not cleanly separated by
+// either triangle's plane. Collects privately, then merges into the boolean once. The pool deletes it.
+class BooleanCrossingCandidatesJob : public QRunnable {
+public:
+    BooleanCrossingCandidatesJob(MeshBoolean* owner, const Math::BoundingBoxD* node, const Math::BoundingBoxD* other,
+        bool nodeIsOperandB);
+
+    void run() override;
+    void CollectCandidates(const Math::BoundingBoxD& node, const Math::BoundingBoxD& other);
+    // True when the two triangles may cross: neither lies strictly on one side of the other's plane.
+    static bool MayFacesCross(const std::vector<WorkingVertexD>& vertices, const BooleanFace& first,
+        const BooleanFace& second, double tolerance);
+
+private:
+    MeshBoolean* m_owner;
+    const std::vector<WorkingVertexD>& m_vertices;
+    const std::vector<BooleanFace>& m_faces;
+    const Math::BoundingBoxD* m_node;
+    const Math::BoundingBoxD* m_other;
+    double m_tolerance;
+    bool m_nodeIsOperandB;
+    std::vector<MeshBoolean::FacePair> m_localCandidates;
+};
+
+} // namespace Zelk::Geometry

@@ -1,0 +1,161 @@
+// Face box trees of the two operands and the crossing-candidate search on the thread pool.
+#include "zelk/geometry/BooleanCrossingCandidatesJob.h"
+#include "zelk/geometry/MeshBoolean.h"
+
+#include <QMutexLocker>
+#include <QThread>
+#include <QThreadPool>
+
+#include <algorithm>
+#include <cmath>
+
+namespace Zelk::Geometry {
+
+namespace {
+
+constexpr double kRootCellSize = 40.0;
+constexpr std::size_t kSplitFaceCount = 50;
+
+} // namespace
+
+void MeshBoolean::DistributeFaces(Math::BoundingBoxD& box, Math::BoundingBoxD& child)
+{
+    for (auto it = box.faces.begin(); it != box.faces.end();) {
+        const BooleanFace& face = m_faces[static_cast<std::size_t>(*it)];
+        const Math::PointD& p0 = Position(face.Vertex(0));
+        const Math::PointD& p1 = Position(face.Vertex(1));
+        const Math::PointD& p2 = Position(face.Vertex(2));
+        const int inside = (child.Contains(p0) ? 1 : 0) + (child.Contains(p1) ? 1 : 0) + (child.Contains(p2) ? 1 : 0);
+        if (inside == 0) {
+            if (child.MayIntersectTriangle(p0, p1, p2))
+                child.faces.push_back(*it);
+            ++it;
+        } else if (inside == 3) {
+            // Wholly inside: later cells of this box need not look at it again.
+            child.faces.push_back(*it);
+            it = box.faces.erase(it);
+        } else {
+            child.faces.push_back(*it);
+            ++it;
+        }
+    }
+}
+
+void MeshBoolean::PrepareBoxTree(BooleanOperandRange& range)
+{
+    Math::BoundingBoxD& root = range.boxTree;
+    if (!root.children.empty())
+        return;
+    root.Expand(m_tolerance);
+    root.children.clear();
+    root.vertices.clear();
+    root.faces.clear();
+    const Math::PointD size = root.max - root.min;
+    const double extent[3] = { size.x, size.y, size.z };
+    int count[3];
+    double cell[3];
+    for (int a = 0; a < 3; ++a) {
+        count[a] = 1 - static_cast<int>(std::trunc(extent[a] / -kRootCellSize));
+        cell[a] = extent[a] / count[a];
+    }
+    for (std::uint32_t f = range.firstFace; f < range.firstFace + range.faceCount; ++f)
+        if (!m_faces[f].removed)
+            root.faces.push_back(static_cast<int>(f));
+    int number = root.level + 1;
+    for (int i = 0; i < count[0]; ++i)
+        for (int j = 0; j < count[1]; ++j)
+            for (int k = 0; k < count[2]; ++k) {
+                const Math::PointD corner(root.min.x + i * cell[0], root.min.y + j * cell[1], root.min.z + k * cell[2]);
+                root.children.emplace_back(corner, Math::PointD(corner.x + cell[0], corner.y + cell[1], corner.z + cell[2]), number);
+                Math::BoundingBoxD& child = root.children.back();
+                child.Expand(m_tolerance);
+                DistributeFaces(root, child);
+                if (child.faces.empty())
+                    root.children.pop_back();
+                else
+                    ++number;
+            }
+    if (!root.children.empty())
+        root.faces.clear();
+    for (Math::BoundingBoxD& child : root.children)
+        SplitBox(child, kRootCellSize / 2.0, number, 4);
+}
+
+void MeshBoolean::SplitBox(Math::BoundingBoxD& box, double cellSize, int& number, int depth)
+{
+    if (depth == 0 || box.faces.size() < kSplitFaceCount)
+        return;
+    const Math::PointD size = box.max - box.min;
+    const double extent[3] = { size.x, size.y, size.z };
+    int count[3];
+    double cell[3];
+    for (int a = 0; a < 3; ++a) {
+        count[a] = static_cast<int>(std::trunc(extent[a] / cellSize)) + 1;
+        cell[a] = extent[a] / count[a];
+    }
+    for (int i = 0; i < count[0]; ++i)
+        for (int j = 0; j < count[1]; ++j)
+            for (int k = 0; k < count[2]; ++k) {
+                const Math::PointD corner(box.min.x + i * cell[0], box.min.y + j * cell[1], box.min.z + k * cell[2]);
+                box.children.emplace_back(corner, Math::PointD(corner.x + cell[0], corner.y + cell[1], corner.z + cell[2]), number);
+                Math::BoundingBoxD& child = box.children.back();
+                child.Expand(m_tolerance);
+                DistributeFaces(box, child);
+                if (child.faces.empty())
+                    box.children.pop_back();
+                else
+                    ++number;
+            }
+    if (!box.children.empty())
+        box.faces.clear();
+    for (Math::BoundingBoxD& child : box.children)
+        SplitBox(child, cellSize / 2.0, number, depth - 1);
+}
+
+void MeshBoolean::StartCrossingCandidatesJobs()
+{
+    const Math::BoundingBoxD& rootA = m_operandRange[0].boxTree;
+    const Math::BoundingBoxD& rootB = m_operandRange[1].boxTree;
+    m_crossingCandidates.clear();
+    const bool overlap = rootA.min.x <= rootB.max.x && rootB.min.x <= rootA.max.x && rootA.min.y <= rootB.max.y
+        && rootB.min.y <= rootA.max.y && rootA.min.z <= rootB.max.z && rootB.min.z <= rootA.max.z;
+    if (!overlap)
+        return;
+    const auto weigh = [](const Math::BoundingBoxD& root) {
+        int weight = 0;
+        for (const Math::BoundingBoxD& child : root.children)
+            for (const Math::BoundingBoxD& grandchild : child.children)
+                weight += static_cast<int>(grandchild.children.size());
+        return weight;
+    };
+    const bool splitA = weigh(rootA) > weigh(rootB);
+    const Math::BoundingBoxD& split = splitA ? rootA : rootB;
+    const Math::BoundingBoxD& other = splitA ? rootB : rootA;
+    // Jobs cover the boxes two levels down; a shallow tree (small operands) is covered from the
+    // deepest level it has, so that small meshes are searched too.
+    std::vector<const Math::BoundingBoxD*> nodes;
+    for (const Math::BoundingBoxD& child : split.children)
+        for (const Math::BoundingBoxD& grandchild : child.children)
+            nodes.push_back(&grandchild);
+    for (const Math::BoundingBoxD& child : split.children)
+        if (child.children.empty())
+            nodes.push_back(&child);
+    if (split.children.empty())
+        nodes.push_back(&split);
+
+    m_threadPool->setMaxThreadCount(m_threadCount > 0 ? m_threadCount : 2 * QThread::idealThreadCount());
+    for (const Math::BoundingBoxD* node : nodes)
+        m_threadPool->start(new BooleanCrossingCandidatesJob(this, node, &other, !splitA), 0);
+    m_threadPool->waitForDone(-1);
+    std::sort(m_crossingCandidates.begin(), m_crossingCandidates.end());
+    m_crossingCandidates.erase(std::unique(m_crossingCandidates.begin(), m_crossingCandidates.end()),
+        m_crossingCandidates.end());
+}
+
+void MeshBoolean::MergeCandidates(const std::vector<FacePair>& pairs)
+{
+    QMutexLocker lock(&m_mutex);
+    m_crossingCandidates.insert(m_crossingCandidates.end(), pairs.begin(), pairs.end());
+}
+
+} // namespace Zelk::Geometry
