@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 
 using namespace BooleanMeshes;
 using Zelk::Geometry::MeshBoolean;
@@ -175,5 +176,38 @@ TEST(MeshBooleanTest, RemoveLoopSpikes)
         std::vector<std::uint32_t> out;
         MeshBoolean::RemoveLoopSpikes(out, c.loop);
         EXPECT_EQ(out, c.expected);
+    }
+}
+
+// For any two closed meshes, |A u B| = |A - B| + |B|, and both results are closed. Placements are
+// drawn from a fixed seed, so a failure repeats.
+TEST(MeshBooleanTest, UnionEqualsDifferencePlusOtherOperand)
+{
+    std::mt19937 random(20261217u);
+    std::uniform_real_distribution<double> offset(-1.5, 1.5);
+    std::uniform_real_distribution<double> angle(0.0, 1.0);
+    const Mesh sphere = MakeSphere(PointD(0, 0, 0), 2.0, 24, 16);
+    for (int trial = 0; trial < 24; ++trial) {
+        SCOPED_TRACE(trial);
+        Mesh other;
+        const PointD c(offset(random), offset(random), offset(random));
+        switch (trial % 3) {
+        case 0:
+            other = MakeBox(PointD(c.x - 1, c.y - 0.7, c.z - 0.9), PointD(c.x + 1, c.y + 0.8, c.z + 0.6));
+            break;
+        case 1:
+            other = MakeCylinder(c.x, c.y, 0.9, c.z - 3, c.z + 2, 20, angle(random));
+            break;
+        default:
+            other = MakeSphere(c, 1.4, 18, 12);
+            break;
+        }
+        const Outcome united = RunBoolean(sphere, other, MeshBoolean::Union);
+        const Outcome cut = RunBoolean(sphere, other, MeshBoolean::Difference);
+        const Outcome alone = RunBoolean(other, MakeBox(PointD(50, 50, 50), PointD(51, 51, 51)), MeshBoolean::Difference);
+        ASSERT_TRUE(united.ok && cut.ok && alone.ok);
+        EXPECT_TRUE(united.closed);
+        EXPECT_TRUE(cut.closed);
+        EXPECT_NEAR(united.volume, cut.volume + alone.volume, 1e-9 * united.volume);
     }
 }
