@@ -1,7 +1,6 @@
 #include "zelk/geometry/BooleanCrossingCandidatesJob.h"
 
 #include "zelk/math/BoundingBoxD.h"
-#include "zelk/math/PlaneD.h"
 
 namespace Zelk::Geometry {
 
@@ -20,6 +19,7 @@ BooleanCrossingCandidatesJob::BooleanCrossingCandidatesJob(MeshBoolean* owner, c
     : m_owner(owner)
     , m_vertices(owner->GetVertexTable())
     , m_faces(owner->GetFaceTable())
+    , m_bounds(owner->GetFaceBounds())
     , m_node(node)
     , m_other(other)
     , m_tolerance(owner->GetTolerance())
@@ -35,22 +35,26 @@ void BooleanCrossingCandidatesJob::run()
 }
 
 bool BooleanCrossingCandidatesJob::MayFacesCross(const std::vector<WorkingVertexD>& vertices,
-    const BooleanFace& first, const BooleanFace& second, double tolerance)
+    const BooleanFace& first, const MeshBoolean::FaceBound& firstBound, const BooleanFace& second,
+    const MeshBoolean::FaceBound& secondBound, double tolerance)
 {
-    const auto position = [&vertices](const BooleanFace& f, int k) -> const Math::PointD& {
-        return vertices[f.Vertex(k)].vertex.position;
+    for (int a = 0; a < 3; ++a)
+        if (firstBound.min[a] > secondBound.max[a] + tolerance || secondBound.min[a] > firstBound.max[a] + tolerance)
+            return false;
+    const auto side = [&vertices, tolerance](const MeshBoolean::FaceBound& plane, std::uint32_t v) {
+        const Math::PointD& p = vertices[v].vertex.position;
+        const double s = plane.normal[0] * p.x + plane.normal[1] * p.y + plane.normal[2] * p.z + plane.offset;
+        return s < -tolerance ? 0 : (s > tolerance ? 2 : 1);
     };
-    Math::PlaneD firstPlane;
-    Math::PlaneD secondPlane;
-    firstPlane.SetByPoints(position(first, 0), position(first, 1), position(first, 2));
-    secondPlane.SetByPoints(position(second, 0), position(second, 1), position(second, 2));
-    int sides[6];
-    for (int k = 0; k < 3; ++k) {
-        sides[k] = secondPlane.ClassifyPoint(position(first, k), tolerance);
-        sides[3 + k] = firstPlane.ClassifyPoint(position(second, k), tolerance);
-    }
-    const auto oneSide = [](const int* s) { return s[0] == s[1] && s[1] == s[2] && s[0] != 1; };
-    return !oneSide(sides) && !oneSide(sides + 3);
+    const int f0 = side(secondBound, first.Vertex(0));
+    const int f1 = side(secondBound, first.Vertex(1));
+    const int f2 = side(secondBound, first.Vertex(2));
+    if (f0 == f1 && f1 == f2 && f0 != 1)
+        return false;
+    const int s0 = side(firstBound, second.Vertex(0));
+    const int s1 = side(firstBound, second.Vertex(1));
+    const int s2 = side(firstBound, second.Vertex(2));
+    return !(s0 == s1 && s1 == s2 && s0 != 1);
 }
 
 void BooleanCrossingCandidatesJob::CollectCandidates(const Math::BoundingBoxD& node, const Math::BoundingBoxD& other)
@@ -73,7 +77,9 @@ void BooleanCrossingCandidatesJob::CollectCandidates(const Math::BoundingBoxD& n
             continue;
         for (int f2 : other.faces) {
             const BooleanFace& second = m_faces[static_cast<std::size_t>(f2)];
-            if (second.removed || !MayFacesCross(m_vertices, first, second, m_tolerance))
+            if (second.removed
+                || !MayFacesCross(m_vertices, first, m_bounds[static_cast<std::size_t>(f1)], second,
+                    m_bounds[static_cast<std::size_t>(f2)], m_tolerance))
                 continue;
             const auto a = static_cast<std::uint32_t>(m_nodeIsOperandB ? f2 : f1);
             const auto b = static_cast<std::uint32_t>(m_nodeIsOperandB ? f1 : f2);

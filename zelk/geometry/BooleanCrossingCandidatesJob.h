@@ -20,14 +20,17 @@ public:
 
     void run() override;
     void CollectCandidates(const Math::BoundingBoxD& node, const Math::BoundingBoxD& other);
-    // True when the two triangles may cross: neither lies strictly on one side of the other's plane.
+    // True when the two triangles may cross: their boxes meet and neither lies strictly on one side
+    // of the other's plane.
     static bool MayFacesCross(const std::vector<WorkingVertexD>& vertices, const BooleanFace& first,
-        const BooleanFace& second, double tolerance);
+        const MeshBoolean::FaceBound& firstBound, const BooleanFace& second, const MeshBoolean::FaceBound& secondBound,
+        double tolerance);
 
 private:
     MeshBoolean* m_owner;
     const std::vector<WorkingVertexD>& m_vertices;
     const std::vector<BooleanFace>& m_faces;
+    const std::vector<MeshBoolean::FaceBound>& m_bounds;
     const Math::BoundingBoxD* m_node;
     const Math::BoundingBoxD* m_other;
     double m_tolerance;

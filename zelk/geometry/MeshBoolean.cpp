@@ -151,6 +151,7 @@ bool MeshBoolean::BuildWorkingMesh()
     m_inputVertexCount = vertexCount[0] + vertexCount[1];
     m_inputFaceCount = faceCount[0] + faceCount[1];
     m_edges.reserve(static_cast<std::size_t>(1.5 * m_inputFaceCount));
+    m_edgeIndexMap.reserve(static_cast<std::size_t>(1.5 * m_inputFaceCount));
     m_vertices.reserve(2 * static_cast<std::size_t>(m_inputVertexCount));
     m_faces.reserve(2 * static_cast<std::size_t>(m_inputFaceCount));
     m_vertices.resize(m_inputVertexCount);

@@ -34,6 +34,14 @@ public:
     enum Operation { Union = 0, Difference = 1, DifferenceDroppingUnreached = 2 };
     using ContactMap = std::map<std::uint32_t, std::map<std::uint32_t, std::uint32_t>>;
     using FacePair = std::pair<std::uint32_t, std::uint32_t>;
+    // A face's unit plane (normal along (v1 - v0) x (v2 - v0)) and its box, made once for the
+    // candidate search.
+    struct FaceBound {
+        double normal[3];
+        double offset;
+        double min[3];
+        double max[3];
+    };
 
     explicit MeshBoolean(double tolerance);
     ~MeshBoolean();
@@ -66,6 +74,7 @@ public:
     // Shared with the candidate jobs.
     const std::vector<WorkingVertexD>& GetVertexTable() const { return m_vertices; }
     const std::vector<BooleanFace>& GetFaceTable() const { return m_faces; }
+    const std::vector<FaceBound>& GetFaceBounds() const { return m_faceBounds; }
     void MergeCandidates(const std::vector<FacePair>& pairs);
 
     // Angle-sum containment of x (moved onto the plane) in the closed loop of vertices.
@@ -125,6 +134,20 @@ private:
         std::vector<std::uint32_t>& points, bool& found);
     void ConnectEdgePoints(std::uint32_t face, std::vector<std::uint32_t> points);
     void PrepareFacesOfEdges();
+    struct FaceRun {
+        const std::uint32_t* first;
+        const std::uint32_t* last;
+        const std::uint32_t* begin() const { return first; }
+        const std::uint32_t* end() const { return last; }
+    };
+    FaceRun GetEdgeFaces(std::uint32_t e) const
+    {
+        return { m_edgeFaceList.data() + m_edgeFaceStart[e], m_edgeFaceList.data() + m_edgeFaceStart[e + 1] };
+    }
+    std::uint32_t GetEdgeFacesSize() const
+    {
+        return m_edgeFaceStart.empty() ? 0u : static_cast<std::uint32_t>(m_edgeFaceStart.size() - 1);
+    }
     void PrepareFaceInsideEdges();
     void CollectTouchingFaces(std::uint32_t face, std::vector<std::uint32_t>& out,
         std::map<std::uint32_t, bool>& coplanar) const;
@@ -173,10 +196,13 @@ private:
 
     BooleanOperandRange m_operandRange[2];
     std::vector<FacePair> m_crossingCandidates; // sorted: A's face, then B's
+    std::vector<FaceBound> m_faceBounds;
     std::vector<WorkingVertexD> m_vertices;
     std::vector<BooleanFace> m_faces;
     std::vector<Edge> m_edges;
-    std::vector<std::vector<std::uint32_t>> m_edgeFaces;
+    // Live faces of each edge, flat: those of edge e from m_edgeFaceStart[e] to m_edgeFaceStart[e + 1].
+    std::vector<std::uint32_t> m_edgeFaceStart;
+    std::vector<std::uint32_t> m_edgeFaceList;
     Utils::MemoryPool m_memoryPool;
     std::deque<VertexConnections> m_vertexConnections;
     std::unordered_map<std::uint64_t, std::uint32_t> m_edgeIndexMap; // smaller end << 32 | larger end

@@ -131,19 +131,49 @@ void MeshBoolean::StartCrossingCandidatesJobs()
     const bool splitA = weigh(rootA) > weigh(rootB);
     const Math::BoundingBoxD& split = splitA ? rootA : rootB;
     const Math::BoundingBoxD& other = splitA ? rootB : rootA;
-    // Jobs cover the boxes two levels down; a shallow tree (small operands) is covered from the
-    // deepest level it has, so that small meshes are searched too.
-    std::vector<const Math::BoundingBoxD*> nodes;
-    for (const Math::BoundingBoxD& child : split.children)
-        for (const Math::BoundingBoxD& grandchild : child.children)
-            nodes.push_back(&grandchild);
-    for (const Math::BoundingBoxD& child : split.children)
-        if (child.children.empty())
-            nodes.push_back(&child);
-    if (split.children.empty())
-        nodes.push_back(&split);
+    m_faceBounds.assign(m_faces.size(), FaceBound {});
+    for (std::size_t f = 0; f < m_faces.size(); ++f) {
+        const BooleanFace& face = m_faces[f];
+        if (face.removed)
+            continue;
+        const Math::PointD& p0 = Position(face.Vertex(0));
+        const Math::PointD& p1 = Position(face.Vertex(1));
+        const Math::PointD& p2 = Position(face.Vertex(2));
+        Math::VectorD n = Math::VectorD(p1.x - p0.x, p1.y - p0.y, p1.z - p0.z).Cross(Math::VectorD(p2.x - p0.x, p2.y - p0.y, p2.z - p0.z));
+        n.Normalize();
+        FaceBound& bound = m_faceBounds[f];
+        bound.normal[0] = n.x;
+        bound.normal[1] = n.y;
+        bound.normal[2] = n.z;
+        bound.offset = -(n.x * p0.x + n.y * p0.y + n.z * p0.z);
+        bound.min[0] = std::min({ p0.x, p1.x, p2.x });
+        bound.min[1] = std::min({ p0.y, p1.y, p2.y });
+        bound.min[2] = std::min({ p0.z, p1.z, p2.z });
+        bound.max[0] = std::max({ p0.x, p1.x, p2.x });
+        bound.max[1] = std::max({ p0.y, p1.y, p2.y });
+        bound.max[2] = std::max({ p0.z, p1.z, p2.z });
+    }
+    // Jobs cover the boxes two levels down, or deeper until there are enough pieces for the pool;
+    // a shallow tree (small operands) is covered from the deepest level it has.
+    const int threads = m_threadCount > 0 ? m_threadCount : 2 * QThread::idealThreadCount();
+    std::vector<const Math::BoundingBoxD*> nodes { &split };
+    for (int level = 0; level < 6; ++level) {
+        if (level >= 2 && nodes.size() >= static_cast<std::size_t>(8 * threads))
+            break;
+        std::vector<const Math::BoundingBoxD*> deeper;
+        for (const Math::BoundingBoxD* node : nodes) {
+            if (node->children.empty())
+                deeper.push_back(node);
+            else
+                for (const Math::BoundingBoxD& child : node->children)
+                    deeper.push_back(&child);
+        }
+        if (deeper.size() == nodes.size())
+            break;
+        nodes.swap(deeper);
+    }
 
-    m_threadPool->setMaxThreadCount(m_threadCount > 0 ? m_threadCount : 2 * QThread::idealThreadCount());
+    m_threadPool->setMaxThreadCount(threads);
     for (const Math::BoundingBoxD* node : nodes)
         m_threadPool->start(new BooleanCrossingCandidatesJob(this, node, &other, !splitA), 0);
     m_threadPool->waitForDone(-1);

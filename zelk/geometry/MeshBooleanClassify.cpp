@@ -111,10 +111,10 @@ void MeshBoolean::PrepareFaceBelongingFlag()
     // Curve edges: live faces of both operands meet there.
     std::vector<bool> crossing(m_edges.size(), false);
     std::vector<std::uint32_t> crossingEdges;
-    for (std::uint32_t e = 0; e < m_edgeFaces.size(); ++e) {
+    for (std::uint32_t e = 0; e < GetEdgeFacesSize(); ++e) {
         bool a = false;
         bool b = false;
-        for (std::uint32_t f : m_edgeFaces[e]) {
+        for (std::uint32_t f : GetEdgeFaces(e)) {
             if (m_faces[f].removed)
                 continue;
             (m_faces[f].fromOperandB ? b : a) = true;
@@ -144,7 +144,7 @@ void MeshBoolean::PrepareFaceBelongingFlag()
             for (std::uint32_t e : m_faces[f].edges) {
                 if (crossing[e])
                     continue;
-                for (std::uint32_t g : m_edgeFaces[e]) {
+                for (std::uint32_t g : GetEdgeFaces(e)) {
                     const BooleanFace& other = m_faces[g];
                     if (other.removed || region[g] != kNone || other.belonging != 0
                         || other.fromOperandB != m_faces[s].fromOperandB)
@@ -162,7 +162,7 @@ void MeshBoolean::PrepareFaceBelongingFlag()
     for (std::uint32_t e : crossingEdges) {
         const auto d = static_cast<std::uint32_t>(m_edges[e].vertices.first);
         const auto w = static_cast<std::uint32_t>(m_edges[e].vertices.second);
-        for (std::uint32_t h : m_edgeFaces[e]) {
+        for (std::uint32_t h : GetEdgeFaces(e)) {
             const BooleanFace& piece = m_faces[h];
             if (piece.removed || region[h] == kNone)
                 continue;
@@ -171,7 +171,7 @@ void MeshBoolean::PrepareFaceBelongingFlag()
                 if (piece.Vertex(k) != d && piece.Vertex(k) != w)
                     free = piece.Vertex(k);
             int vote = -1;
-            for (std::uint32_t g : m_edgeFaces[e]) {
+            for (std::uint32_t g : GetEdgeFaces(e)) {
                 const BooleanFace& other = m_faces[g];
                 if (other.removed || other.fromOperandB == piece.fromOperandB)
                     continue;

@@ -129,13 +129,19 @@ void MeshBoolean::ConnectEdgePoints(std::uint32_t face, std::vector<std::uint32_
 
 void MeshBoolean::PrepareFacesOfEdges()
 {
-    m_edgeFaces.assign(m_edges.size(), {});
-    for (std::uint32_t f = 0; f < m_faces.size(); ++f) {
-        if (m_faces[f].removed)
-            continue;
-        for (std::uint32_t e : m_faces[f].edges)
-            m_edgeFaces[e].push_back(f);
-    }
+    m_edgeFaceStart.assign(m_edges.size() + 1, 0);
+    for (const BooleanFace& face : m_faces)
+        if (!face.removed)
+            for (std::uint32_t e : face.edges)
+                ++m_edgeFaceStart[e + 1];
+    for (std::size_t e = 1; e < m_edgeFaceStart.size(); ++e)
+        m_edgeFaceStart[e] += m_edgeFaceStart[e - 1];
+    m_edgeFaceList.resize(m_edgeFaceStart.back());
+    std::vector<std::uint32_t> fill(m_edgeFaceStart.begin(), m_edgeFaceStart.end() - 1);
+    for (std::uint32_t f = 0; f < m_faces.size(); ++f)
+        if (!m_faces[f].removed)
+            for (std::uint32_t e : m_faces[f].edges)
+                m_edgeFaceList[fill[e]++] = f;
 }
 
 void MeshBoolean::PrepareFaceInsideEdges()
@@ -262,9 +268,9 @@ void MeshBoolean::AddParentFacesForVertex(std::uint32_t w, std::vector<std::uint
 
 void MeshBoolean::AddFacesOfEdge(std::uint32_t g, std::vector<std::uint32_t>& out, bool operandB) const
 {
-    if (g >= m_edgeFaces.size())
+    if (g >= GetEdgeFacesSize())
         return;
-    for (std::uint32_t face : m_edgeFaces[g])
+    for (std::uint32_t face : GetEdgeFaces(g))
         if (!m_faces[face].removed && m_faces[face].fromOperandB != operandB)
             out.push_back(face);
 }
