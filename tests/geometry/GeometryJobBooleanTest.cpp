@@ -132,6 +132,23 @@ TEST_F(GeometryJobBooleanTest, ResultIsRedAndPlacedInSceneCoordinates)
     EXPECT_EQ(color.b, 0.0f);
 }
 
+// Operands are taken where the scene shows them: B is moved by its model matrix onto A's corner.
+TEST_F(GeometryJobBooleanTest, OperandsArePlacedByTheirMatrices)
+{
+    const auto box = BooleanMeshes::MakeBox(PointD(0, 0, 0), PointD(1, 1, 1));
+    m_a = MakeObject(m_scene, box);
+    m_b = MakeObject(m_scene, box);
+    m_b->GetObjectParameters().transformation.Translate(0.5f, 0.5f, 0.5f);
+    GeometryJobBoolean job(&m_scene, 1.1920928955078125e-07);
+    job.SetOperands(m_a.get(), m_b.get(), GeometryJobBoolean::Difference);
+    job.Run(nullptr, L"boolean");
+    ObjectPtr result(job.TakeResultObject());
+    ASSERT_TRUE(result);
+    EXPECT_NEAR(result->GetVolume(), 0.875, 1e-6);
+    EXPECT_EQ(m_a->GetFaceCount(), 12u);
+    EXPECT_EQ(m_b->GetFaceCount(), 12u);
+}
+
 TEST_F(GeometryJobBooleanTest, EmptyDifferenceGivesNoObjectAndSucceeds)
 {
     const auto a = BooleanMeshes::MakeBox(PointD(1, 1, 1), PointD(2, 2, 2));

@@ -65,6 +65,8 @@ TEST(MeshBooleanTest, BoxesGiveExactVolumesWhateverTheWinding)
         { "drilled through", unit, through, MeshBoolean::Difference, 1.0 - 0.25 },
         { "cavity", outer, inner, MeshBoolean::Difference, 26.0 },
         { "nested union", outer, inner, MeshBoolean::Union, 27.0 },
+        { "identical union", unit, unit, MeshBoolean::Union, 1.0 },
+        { "identical difference", unit, unit, MeshBoolean::Difference, 0.0 },
     };
     for (const Case& c : cases)
         for (int flips = 0; flips < 4; ++flips) {
@@ -75,7 +77,9 @@ TEST(MeshBooleanTest, BoxesGiveExactVolumesWhateverTheWinding)
             EXPECT_TRUE(out.closed);
             // The result keeps operand A's winding.
             EXPECT_NEAR(std::fabs(out.volume), c.volume, 1e-6);
-            EXPECT_EQ(out.volume > 0, (flips & 1) == 0);
+            if (c.volume > 0) {
+                EXPECT_EQ(out.volume > 0, (flips & 1) == 0);
+            }
         }
 }
 
