@@ -215,3 +215,77 @@ TEST(MeshBooleanTest, UnionEqualsDifferencePlusOtherOperand)
         EXPECT_NEAR(united.volume, cut.volume + alone.volume, 1e-9 * united.volume);
     }
 }
+
+namespace {
+
+Mesh Rotated(Mesh m, double degrees)
+{
+    const double a = degrees * kPi / 180.0;
+    for (auto& p : m.positions) {
+        const double x = p.x * std::cos(a) - p.y * std::sin(a);
+        const double y = p.x * std::sin(a) + p.y * std::cos(a);
+        p.x = x;
+        p.y = y;
+    }
+    return m;
+}
+
+Mesh Scaled(Mesh m, double s)
+{
+    for (auto& p : m.positions)
+        p *= s;
+    return m;
+}
+
+// The same box with every quad split along its other diagonal.
+Mesh OtherDiagonal(Mesh m)
+{
+    for (std::size_t i = 0; i + 1 < m.faces.size(); i += 2) {
+        auto& f = m.faces[i].indices;
+        auto& g = m.faces[i + 1].indices;
+        const unsigned q0 = f[0], q1 = f[1], q2 = f[2], q3 = g[2];
+        f[0] = q1, f[1] = q2, f[2] = q3;
+        g[0] = q1, g[1] = q3, g[2] = q0;
+    }
+    return m;
+}
+
+} // namespace
+
+// Operands that touch rather than cross: shared and partly shared faces, corners on edges and in
+// faces, caps lying in a face, nearly coincident surfaces.
+TEST(MeshBooleanTest, TouchingAndCoplanarConfigurations)
+{
+    const Mesh unit = MakeBox(PointD(0, 0, 0), PointD(1, 1, 1));
+    const Mesh sphere = MakeSphere(PointD(0, 0, 0), 2, 32, 20);
+    struct Case {
+        const char* name;
+        Mesh a, b;
+        bool manifold;
+    };
+    const Case cases[] = {
+        { "slightly turned sphere", sphere, Rotated(sphere, 0.3), true },
+        { "slightly larger sphere", sphere, Scaled(sphere, 1.0001), true },
+        { "partly shared face", unit, MakeBox(PointD(1, 0.5, 0), PointD(2, 1.5, 1)), true },
+        { "face inside a face", unit, MakeBox(PointD(1, 0.5, 0.25), PointD(2, 1.5, 0.75)), true },
+        // Sharing only an edge, the union has four faces at that edge.
+        { "shared edge", unit, MakeBox(PointD(1, 1, 0), PointD(2, 2, 1)), false },
+        { "corner in a face", unit, MakeBox(PointD(1, 0.3, 0.4), PointD(2, 1.3, 1.4)), true },
+        { "shared face split the other way", unit, OtherDiagonal(MakeBox(PointD(1, 0, 0), PointD(2, 1, 1))), true },
+        { "blind hole with its cap in the top", unit, MakeCylinder(0.5, 0.5, 0.3, 0.5, 1.0, 16), true },
+        { "blind hole through the top", unit, MakeCylinder(0.5, 0.5, 0.3, 0.5, 1.5, 16), true },
+        { "pocket with its top in the top", unit, MakeBox(PointD(0.25, 0.25, 0.5), PointD(0.75, 0.75, 1)), true },
+        { "turned box", unit, Rotated(MakeBox(PointD(0.2, 0.2, 0.2), PointD(1.2, 1.2, 1.2)), 30), true },
+    };
+    const Mesh far = MakeBox(PointD(50, 50, 50), PointD(51, 51, 51));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Outcome united = RunBoolean(c.a, c.b, MeshBoolean::Union);
+        const Outcome cut = RunBoolean(c.a, c.b, MeshBoolean::Difference);
+        const Outcome alone = RunBoolean(c.b, far, MeshBoolean::Difference);
+        ASSERT_TRUE(united.ok && cut.ok && alone.ok);
+        EXPECT_EQ(united.closed, c.manifold);
+        EXPECT_TRUE(cut.closed);
+        EXPECT_NEAR(united.volume, cut.volume + alone.volume, 1e-6 * std::max(1.0, united.volume));
+    }
+}

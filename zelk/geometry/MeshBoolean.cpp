@@ -110,12 +110,14 @@ bool MeshBoolean::Run(int operation, Utils::Progress* progress)
         FindEdgeFaceCrossings();
         StepProgress();
 
+        IndexContactVertices();
         AddCrossingPointsToFaceData();
         StepProgress();
         PrepareFaceBorders();
         StepProgress();
         PrepareFacesOfEdges();
         PrepareFaceInsideEdges();
+        CollectCoplanarFacesOfTouchedFaces();
         StepProgress();
 
         if (!PrepareFaceDataForTriangulation()) {

@@ -129,6 +129,8 @@ private:
 
     // Face data (MeshBooleanFaceData.cpp).
     void AddCrossingPointsToFaceData();
+    void IndexContactVertices();
+    void CollectCoplanarFacesOfTouchedFaces();
     void PrepareFaceBorders();
     void CollectEdgePoints(std::uint32_t edge, std::uint32_t from, std::uint32_t to,
         std::vector<std::uint32_t>& points, bool& found);
@@ -215,7 +217,10 @@ private:
     ContactMap m_edgeFaceCrossings;
     std::unordered_map<std::uint32_t, std::uint32_t> m_parentFaces;
     std::map<std::uint32_t, BooleanFaceData> m_faceData;
-    std::map<std::uint32_t, std::vector<std::uint32_t>> m_coplanarFaces; // crossed face -> coplanar faces
+    std::map<std::uint32_t, std::vector<std::uint32_t>> m_coplanarFaces; // touched face -> coplanar faces
+    // Operand vertices lying on an edge or in a face of the other operand: vertex -> those edges, faces.
+    std::unordered_map<std::uint32_t, std::vector<std::uint32_t>> m_edgesHoldingVertex;
+    std::unordered_map<std::uint32_t, std::vector<std::uint32_t>> m_facesHoldingVertex;
     std::vector<std::uint32_t> m_operandTriangles[2]; // corner triples of each operand before the cuts
     unsigned m_degenerateFaceCount = 0;
     std::uint32_t m_inputVertexCount = 0;

@@ -50,6 +50,23 @@ int RayHitsTriangle(const Math::PointD& o, const Math::VectorD& d, const Math::P
     return 1;
 }
 
+// Barycentric containment of x, taken in the triangle's plane; points on its sides count as inside.
+bool IsPointInTriangle(const Math::PointD& x, const Math::PointD& a, const Math::PointD& b, const Math::PointD& c)
+{
+    const Math::VectorD n = Direction(b, a).Cross(Direction(c, a));
+    const double nn = n.Dot(n);
+    if (nn == 0.0)
+        return false;
+    const Math::PointD* corners[3] = { &a, &b, &c };
+    for (int k = 0; k < 3; ++k) {
+        const Math::PointD& p = *corners[k];
+        const Math::PointD& q = *corners[(k + 1) % 3];
+        if (Direction(q, p).Cross(Direction(x, p)).Dot(n) / nn < -1e-9)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 void MeshBoolean::ClassifyCoplanarFaces()
@@ -73,8 +90,8 @@ void MeshBoolean::ClassifyCoplanarFaces()
             const Math::PlaneD plane = GetFacePlane(q);
             if (plane.ClassifyPoint(centre, m_tolerance) != 1)
                 continue;
-            Math::PointD x = centre;
-            if (!IsPointInPolygon(x, GetFaceLoop(q), plane))
+            if (!IsPointInTriangle(plane.ProjectPoint(centre), Position(other.Vertex(0)), Position(other.Vertex(1)),
+                    Position(other.Vertex(2))))
                 continue;
             const Math::VectorD otherNormal
                 = RightHandNormal(Position(other.Vertex(0)), Position(other.Vertex(1)), Position(other.Vertex(2)));

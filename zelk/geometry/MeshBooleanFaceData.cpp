@@ -46,6 +46,42 @@ void MeshBoolean::AddCrossingPointsToFaceData()
     }
 }
 
+void MeshBoolean::IndexContactVertices()
+{
+    m_edgesHoldingVertex.clear();
+    m_facesHoldingVertex.clear();
+    for (const auto& [edge, vertices] : m_verticesOnEdges)
+        for (const auto& entry : vertices)
+            m_edgesHoldingVertex[entry.first].push_back(edge);
+    for (const auto& [face, vertices] : m_verticesInFaces)
+        for (const auto& entry : vertices)
+            m_facesHoldingVertex[entry.first].push_back(face);
+}
+
+void MeshBoolean::CollectCoplanarFacesOfTouchedFaces()
+{
+    // A face that is not cut but whose corners lie on the other surface (on its edges, in its faces
+    // or on its vertices) may lie on that surface; the classification needs its coplanar faces.
+    std::vector<std::uint32_t> touching;
+    std::map<std::uint32_t, bool> coplanar;
+    for (std::uint32_t f = 0; f < m_faces.size(); ++f) {
+        const BooleanFace& face = m_faces[f];
+        if (face.removed || m_faceData.count(f))
+            continue;
+        bool touched = false;
+        for (int k = 0; k < 3 && !touched; ++k) {
+            const std::uint32_t v = face.Vertex(k);
+            touched = m_edgesHoldingVertex.count(v) || m_facesHoldingVertex.count(v) || m_coincidentVertices.count(v);
+        }
+        if (!touched)
+            continue;
+        CollectTouchingFaces(f, touching, coplanar);
+        for (const auto& [q, flat] : coplanar)
+            if (flat)
+                m_coplanarFaces[f].push_back(q);
+    }
+}
+
 void MeshBoolean::PrepareFaceBorders()
 {
     for (std::uint32_t f = 0; f < m_faces.size(); ++f) {
@@ -246,6 +282,19 @@ void MeshBoolean::CollectTouchingFaces(std::uint32_t face, std::vector<std::uint
         if (found != m_verticesInFaces.end())
             for (const auto& entry : found->second)
                 AddParentFacesForVertex(entry.first, out, o);
+    }
+    // This face's own corners lying on an edge or in a face of the other operand.
+    for (int k = 0; k < 3; ++k) {
+        const std::uint32_t v = f.Vertex(k);
+        const auto edges = m_edgesHoldingVertex.find(v);
+        if (edges != m_edgesHoldingVertex.end())
+            for (std::uint32_t g : edges->second)
+                AddFacesOfEdge(g, out, o);
+        const auto faces = m_facesHoldingVertex.find(v);
+        if (faces != m_facesHoldingVertex.end())
+            for (std::uint32_t h : faces->second)
+                if (!m_faces[h].removed && m_faces[h].fromOperandB != o)
+                    out.push_back(h);
     }
     SortUnique(out);
     for (std::uint32_t h : out)
