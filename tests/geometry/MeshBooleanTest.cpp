@@ -1,9 +1,11 @@
 #include "BooleanMeshes.h"
 
 #include "zelk/geometry/MeshBoolean.h"
+#include "zelk/utils/Progress.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 
@@ -288,4 +290,40 @@ TEST(MeshBooleanTest, TouchingAndCoplanarConfigurations)
         EXPECT_TRUE(cut.closed);
         EXPECT_NEAR(united.volume, cut.volume + alone.volume, 1e-6 * std::max(1.0, united.volume));
     }
+}
+
+// The run reports its steps within 0 to 10, never going back, and ends at 10, also when it fails.
+TEST(MeshBooleanTest, ProgressStepsEndAtTen)
+{
+    struct Sink : Zelk::Utils::Progress {
+        std::vector<int> values;
+        void SetRange(int minimum, int maximum) override { Progress::SetRange(minimum, maximum); }
+        void SetValue(int value) override
+        {
+            Progress::SetValue(value);
+            values.push_back(value);
+        }
+    };
+    const Mesh a = MakeBox(PointD(0, 0, 0), PointD(1, 1, 1));
+    const Mesh b = MakeBox(PointD(0.5, 0.5, 0.5), PointD(1.5, 1.5, 1.5));
+    Sink sink;
+    MeshBoolean boolean(kTolerance);
+    boolean.SetOperand(0, a.positions, a.faces);
+    boolean.SetOperand(1, b.positions, b.faces);
+    ASSERT_TRUE(boolean.Run(MeshBoolean::Union, &sink));
+    ASSERT_FALSE(sink.values.empty());
+    EXPECT_EQ(sink.values.back(), 10);
+    EXPECT_EQ(sink.GetMaximum(), 10);
+    EXPECT_TRUE(std::is_sorted(sink.values.begin(), sink.values.end()));
+
+    // A face naming a vertex that does not exist fails the run before any work.
+    Mesh broken = a;
+    broken.AddFace(0, 1, 99);
+    Sink failed;
+    MeshBoolean bad(kTolerance);
+    bad.SetOperand(0, broken.positions, broken.faces);
+    bad.SetOperand(1, b.positions, b.faces);
+    EXPECT_FALSE(bad.Run(MeshBoolean::Union, &failed));
+    EXPECT_EQ(failed.values.back(), 10);
+    EXPECT_EQ(bad.GetResultFaceCount(), 0u);
 }
