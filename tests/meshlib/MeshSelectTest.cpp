@@ -76,7 +76,7 @@ void BuildTwoBowTies(Mesh& mesh)
 {
     MeshLibTest::BuildBowTie(mesh);
     Vertex* centre = mesh.GetVertex(1 + 2 * 8 + 4);
-    std::vector<Polygon*> around = centre->GetPolygonList();
+    std::vector<Polygon*> around = centre->GetPolygonList().ToVector();
     ASSERT_EQ(around.size(), 6u);
     Polygon* first = around[0];
     for (Polygon* other : around) {

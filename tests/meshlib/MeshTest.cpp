@@ -43,7 +43,7 @@ void ExpectConsistent(const Mesh& mesh)
         const auto& corners = polygon->GetVertexList();
         for (std::size_t i = 0; i < corners.size(); ++i) {
             ASSERT_TRUE(mesh.ContainsVertex(corners[i]));
-            const auto& list = corners[i]->GetPolygonList();
+            const auto list = corners[i]->GetPolygonList();
             ASSERT_EQ(std::count(list.begin(), list.end(), polygon), 1);
             ASSERT_TRUE(edges.insert({corners[i], corners[(i + 1) % corners.size()]}).second);
         }

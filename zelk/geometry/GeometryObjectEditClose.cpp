@@ -64,6 +64,7 @@ bool GeometryObject::WriteBackMeshLibMesh(bool closing, const char* debugName)
     if (closing)
         sliders = ReadColourSliders();
     const int shift = std::abs(20 - sliders.contrast);
+    const std::vector<glm::dvec3> normals = mesh.ComputeVertexNormals();
     RenderableVertex* vertices = GetVertices();
     for (std::size_t i = 0; i < sourceVertices.size(); ++i) {
         const MeshLib::Vertex& source = *sourceVertices[i];
@@ -71,7 +72,7 @@ bool GeometryObject::WriteBackMeshLibMesh(bool closing, const char* debugName)
         target = RenderableVertex();
         const glm::dvec3& p = source.GetPosition();
         target.position = Math::Point(static_cast<float>(p.x), static_cast<float>(p.y), static_cast<float>(p.z));
-        target.normal = ToVector(source.ComputeNormal());
+        target.normal = ToVector(normals[i]);
         target.meshTag = source.GetLabel();
         if (!closing)
             continue;

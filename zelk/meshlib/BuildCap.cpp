@@ -84,7 +84,7 @@ PointerSet<Vertex> BuildCap(Mesh* mesh, const PointerPath<Vertex>& ring, const g
     const PointerSet<Vertex> grown = GrowByRings(mesh, seeds, kSurroundingRings);
     PointerSet<Vertex> free;
     for (Vertex* vertex : grown) {
-        const std::vector<Polygon*>& polygons = vertex->GetPolygonList();
+        const PolygonList polygons = vertex->GetPolygonList();
         if (std::none_of(polygons.begin(), polygons.end(), [](const Polygon* p) { return p->IsMarked(); }))
             free.insert(vertex);
     }

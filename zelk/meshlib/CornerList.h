@@ -17,13 +17,14 @@ public:
     using const_iterator = Vertex* const*;
 
     CornerList() = default;
-    explicit CornerList(const std::vector<Vertex*>& corners) : m_size(static_cast<std::uint32_t>(corners.size()))
+    explicit CornerList(const std::vector<Vertex*>& corners) : CornerList(corners.data(), corners.size()) {}
+    CornerList(Vertex* const* corners, std::size_t count) : m_size(static_cast<std::uint32_t>(count))
     {
         Vertex** target = m_inline;
         if (m_size > kInline)
             target = m_heap = new Vertex*[m_size];
         if (m_size > 0)
-            std::memcpy(target, corners.data(), m_size * sizeof(Vertex*));
+            std::memcpy(target, corners, m_size * sizeof(Vertex*));
     }
     ~CornerList() { clear(); }
     CornerList(const CornerList&) = delete;
@@ -31,6 +32,7 @@ public:
 
     std::size_t size() const { return m_size; }
     bool empty() const { return m_size == 0; }
+    bool IsOnHeap() const { return m_size > kInline; }
     Vertex* const* data() const { return m_size > kInline ? m_heap : m_inline; }
     Vertex* operator[](std::size_t i) const { return data()[i]; }
     Vertex* front() const { return data()[0]; }

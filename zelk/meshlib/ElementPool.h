@@ -42,7 +42,8 @@ public:
         m_free = slot;
     }
 
-    // Forgets every slot; only valid when no element is alive.
+    // Forgets every slot without running the destructors of elements still alive; the owner
+    // releases whatever those hold first.
     void Release()
     {
         m_blocks.clear();

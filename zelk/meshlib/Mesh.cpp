@@ -3,6 +3,7 @@
 #include "zelk/meshlib/Logging.h"
 #include "zelk/meshlib/Triangulate.h"
 
+#include <glm/geometric.hpp>
 #include <glm/vec4.hpp>
 
 #include <algorithm>
@@ -24,6 +25,12 @@ Vertex* Mesh::AddVertex(const glm::dvec3& position)
     Vertex* vertex = m_vertexPool.Create(this, static_cast<std::uint32_t>(m_vertices.size()), position);
     m_vertices.push_back(vertex);
     vertex->m_indexEntry = m_positionIndex.Insert(position, vertex);
+    m_vertexNormals.Add();
+    m_vertexColors[0].Add();
+    m_vertexColors[1].Add();
+    m_textureCoordinates.Add();
+    m_vertexMarks.Add();
+    m_vertexLabels.Add();
     return vertex;
 }
 
@@ -38,12 +45,12 @@ namespace {
 // (filled holes) from becoming quadratic.
 class RepeatCounter {
 public:
-    explicit RepeatCounter(const std::vector<Vertex*>& corners) : m_corners(corners)
+    RepeatCounter(Vertex* const* corners, std::size_t count) : m_corners(corners), m_count(count)
     {
-        if (corners.size() > 16) {
-            m_counts.reserve(corners.size());
-            for (Vertex* corner : corners)
-                ++m_counts[corner];
+        if (count > 16) {
+            m_counts.reserve(count);
+            for (std::size_t i = 0; i < count; ++i)
+                ++m_counts[corners[i]];
         }
     }
 
@@ -51,11 +58,12 @@ public:
     {
         if (!m_counts.empty())
             return m_counts.at(corner) > 1;
-        return std::count(m_corners.begin(), m_corners.end(), corner) > 1;
+        return std::count(m_corners, m_corners + m_count, corner) > 1;
     }
 
 private:
-    const std::vector<Vertex*>& m_corners;
+    Vertex* const* m_corners;
+    std::size_t m_count;
     std::unordered_map<Vertex*, int> m_counts;
 };
 
@@ -63,17 +71,22 @@ private:
 
 Polygon* Mesh::AddPolygon(const std::vector<Vertex*>& corners, bool flat)
 {
-    const std::size_t n = corners.size();
+    return AddPolygon(corners.data(), corners.size(), flat);
+}
+
+Polygon* Mesh::AddPolygon(Vertex* const* corners, std::size_t n, bool flat)
+{
     if (n < 3) {
         LogWarning("Less than 3 vertices provided for new polygon");
-        for (const Vertex* corner : corners) {
-            if (corner)
+        for (std::size_t i = 0; i < n; ++i) {
+            if (const Vertex* corner = corners[i])
                 LogDebug(" ", corner->GetPosition().x, corner->GetPosition().y, corner->GetPosition().z);
         }
         return nullptr;
     }
-    const RepeatCounter repeats(corners);
-    for (Vertex* corner : corners) {
+    const RepeatCounter repeats(corners, n);
+    for (std::size_t i = 0; i < n; ++i) {
+        Vertex* corner = corners[i];
         if (!ContainsVertex(corner)) {
             MESHLIB_LOG_ERROR("Vertex not found in the mesh is used in new polygon");
             return nullptr;
@@ -89,11 +102,33 @@ Polygon* Mesh::AddPolygon(const std::vector<Vertex*>& corners, bool flat)
             return nullptr;
         }
     }
-    Polygon* polygon = m_polygonPool.Create(this, corners);
-    polygon->m_index = static_cast<std::uint32_t>(m_polygons.size());
+    Polygon* polygon = m_polygonPool.Create(static_cast<std::uint32_t>(m_polygons.size()), corners, n);
     polygon->m_flat = flat ? 1 : 0;
     m_polygons.push_back(polygon);
+    LinkPolygon(polygon);
+    m_polygonColors.Add();
+    m_polygonTags.Add();
     return polygon;
+}
+
+void Mesh::LinkPolygon(Polygon* polygon)
+{
+    if (polygon->m_vertices.IsOnHeap())
+        ++m_heapLists;
+    for (Vertex* corner : polygon->m_vertices) {
+        if (corner->m_polygons.PushFront(polygon->m_index))
+            ++m_heapLists;
+    }
+}
+
+void Mesh::UnlinkPolygon(Polygon* polygon)
+{
+    if (polygon->m_vertices.IsOnHeap())
+        --m_heapLists;
+    for (Vertex* corner : polygon->m_vertices) {
+        if (corner->m_polygons.Erase(polygon->m_index))
+            --m_heapLists;
+    }
 }
 
 Vertex* Mesh::FindVertex(const glm::dvec3& position) const
@@ -123,10 +158,17 @@ bool Mesh::ContainsPolygon(const Polygon* polygon) const
 
 bool Mesh::HasEdge(const Vertex* from, const Vertex* to) const
 {
-    if (!from)
+    if (!from || !to)
         return false;
-    for (const Polygon* polygon : from->m_polygons) {
-        const CornerList& corners = polygon->m_vertices;
+    // Only a polygon in both lists can run the edge; the lists are in the vertices, so most
+    // edges are settled without reading a polygon.
+    for (const std::uint32_t index : from->m_polygons) {
+        bool shared = false;
+        for (const std::uint32_t other : to->m_polygons)
+            shared = shared || other == index;
+        if (!shared)
+            continue;
+        const CornerList& corners = m_polygons[index]->m_vertices;
         const std::size_t n = corners.size();
         for (std::size_t i = 0; i < n; ++i) {
             if (corners[i] == from && corners[(i + 1) % n] == to)
@@ -140,13 +182,18 @@ bool Mesh::RemovePolygon(Polygon* polygon)
 {
     if (!ContainsPolygon(polygon))
         return false;
+    UnlinkPolygon(polygon);
     const std::uint32_t k = polygon->m_index;
     if (k + 1 != m_polygons.size()) {
         Polygon* last = m_polygons.back();
+        for (Vertex* corner : last->m_vertices)
+            corner->m_polygons.Replace(last->m_index, k);
         m_polygons[k] = last;
         last->m_index = k;
     }
     m_polygons.pop_back();
+    m_polygonColors.Remove(k);
+    m_polygonTags.Remove(k);
     m_polygonPool.Destroy(polygon);
     return true;
 }
@@ -155,7 +202,7 @@ bool Mesh::RemoveVertex(Vertex* vertex)
 {
     if (!ContainsVertex(vertex))
         return false;
-    const std::vector<Polygon*> polygons = vertex->m_polygons;
+    const std::vector<Polygon*> polygons = vertex->GetPolygonList().ToVector();
     for (Polygon* polygon : polygons)
         RemovePolygon(polygon);
     const std::uint32_t k = vertex->m_index;
@@ -165,6 +212,12 @@ bool Mesh::RemoveVertex(Vertex* vertex)
         last->m_index = k;
     }
     m_vertices.pop_back();
+    m_vertexNormals.Remove(k);
+    m_vertexColors[0].Remove(k);
+    m_vertexColors[1].Remove(k);
+    m_textureCoordinates.Remove(k);
+    m_vertexMarks.Remove(k);
+    m_vertexLabels.Remove(k);
     m_positionIndex.Erase(vertex->m_indexEntry);
     m_vertexPool.Destroy(vertex);
     return true;
@@ -172,18 +225,28 @@ bool Mesh::RemoveVertex(Vertex* vertex)
 
 void Mesh::Clear()
 {
-    // Everything goes, so the one-by-one unlinking of RemoveVertex is not needed.
-    for (Polygon* polygon : m_polygons) {
-        polygon->m_vertices.clear();
-        m_polygonPool.Destroy(polygon);
+    // Everything goes at once: the pools give back their blocks whole, and only the lists that
+    // live on the heap need a visit.
+    if (m_heapLists > 0) {
+        for (Polygon* polygon : m_polygons)
+            polygon->m_vertices.clear();
+        for (Vertex* vertex : m_vertices)
+            vertex->m_polygons.Release();
     }
-    for (Vertex* vertex : m_vertices)
-        m_vertexPool.Destroy(vertex);
-    m_polygons.clear();
-    m_vertices.clear();
+    m_heapLists = 0;
+    std::vector<Polygon*>().swap(m_polygons);
+    std::vector<Vertex*>().swap(m_vertices);
     m_positionIndex.Clear();
     m_polygonPool.Release();
     m_vertexPool.Release();
+    m_vertexNormals.Clear();
+    m_vertexColors[0].Clear();
+    m_vertexColors[1].Clear();
+    m_textureCoordinates.Clear();
+    m_vertexMarks.Clear();
+    m_vertexLabels.Clear();
+    m_polygonColors.Clear();
+    m_polygonTags.Clear();
 }
 
 void Mesh::Reserve(std::size_t vertices, std::size_t polygons)
@@ -191,6 +254,14 @@ void Mesh::Reserve(std::size_t vertices, std::size_t polygons)
     m_vertices.reserve(vertices);
     m_polygons.reserve(polygons);
     m_positionIndex.Reserve(vertices);
+    m_vertexNormals.Reserve(vertices);
+    m_vertexColors[0].Reserve(vertices);
+    m_vertexColors[1].Reserve(vertices);
+    m_textureCoordinates.Reserve(vertices);
+    m_vertexMarks.Reserve(vertices);
+    m_vertexLabels.Reserve(vertices);
+    m_polygonColors.Reserve(polygons);
+    m_polygonTags.Reserve(polygons);
 }
 
 std::size_t Mesh::RemoveNotOriginal()
@@ -266,8 +337,26 @@ void Mesh::Transform(const glm::dmat4& matrix)
         vertex->m_position = glm::dvec3(moved);
         vertex->m_indexEntry = m_positionIndex.Insert(vertex->m_position, vertex);
     }
-    for (Polygon* polygon : m_polygons)
-        polygon->UpdateNormal();
+}
+
+std::vector<glm::dvec3> Mesh::ComputeVertexNormals() const
+{
+    std::vector<glm::dvec3> weighted(m_polygons.size());
+    for (std::size_t i = 0; i < m_polygons.size(); ++i) {
+        // The same operations as Polygon::GetArea times Polygon::GetNormal, so the sums agree
+        // with Vertex::ComputeNormal to the last bit.
+        const glm::dvec3 sum = m_polygons[i]->ComputeAreaVector();
+        const double length = glm::length(sum);
+        weighted[i] = (length * 0.5) * (sum * (1.0 / length));
+    }
+    std::vector<glm::dvec3> normals(m_vertices.size());
+    for (std::size_t v = 0; v < m_vertices.size(); ++v) {
+        glm::dvec3 sum(0.0);
+        for (const std::uint32_t index : m_vertices[v]->m_polygons)
+            sum += weighted[index];
+        normals[v] = sum * (1.0 / glm::length(sum));
+    }
+    return normals;
 }
 
 void Mesh::SetTolerance(double tolerance)
@@ -308,9 +397,14 @@ void Mesh::SetColor(const Color& color)
 
 void Mesh::MoveVertex(Vertex* vertex, const glm::dvec3& position)
 {
-    if (!ContainsVertex(vertex))
+    if (!ContainsVertex(vertex)) {
+        vertex->m_position = position;
         return;
+    }
+    // The index finds an entry through its vertex's position, so the vertex leaves the index
+    // before it moves.
     m_positionIndex.Erase(vertex->m_indexEntry);
+    vertex->m_position = position;
     vertex->m_indexEntry = m_positionIndex.Insert(position, vertex);
 }
 

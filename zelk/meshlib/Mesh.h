@@ -1,5 +1,6 @@
 #pragma once
 
+#include "zelk/meshlib/AttributeArray.h"
 #include "zelk/meshlib/Color.h"
 #include "zelk/meshlib/ElementPool.h"
 #include "zelk/meshlib/PointerPath.h"
@@ -9,6 +10,7 @@
 #include "zelk/meshlib/Vertex.h"
 
 #include <glm/mat4x4.hpp>
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
 #include <cstdint>
@@ -38,6 +40,7 @@ public:
     // Null, with a log line, when the corners are fewer than three, foreign, repeated, or would
     // give a directed edge that a polygon of the mesh already has.
     Polygon* AddPolygon(const std::vector<Vertex*>& corners, bool flat);
+    Polygon* AddPolygon(Vertex* const* corners, std::size_t count, bool flat);
 
     // The vertex within the tolerance of the position on every axis (nearest one when several).
     Vertex* FindVertex(const glm::dvec3& position) const;
@@ -72,6 +75,9 @@ public:
     // Adds the source's vertices and polygons (positions and polygons only); returns the number of
     // polygons this mesh refused.
     std::size_t Append(const Mesh* source);
+    // Vertex::ComputeNormal of every vertex, by vertex index, with each polygon's normal worked
+    // out once.
+    std::vector<glm::dvec3> ComputeVertexNormals() const;
     // Applies the matrix to every position (no perspective division) and updates the normals.
     void Transform(const glm::dmat4& matrix);
     void SetTolerance(double tolerance);
@@ -107,17 +113,31 @@ public:
 
 private:
     friend class Vertex;
+    friend class Polygon;
 
     void MoveVertex(Vertex* vertex, const glm::dvec3& position);
     Polygon* FindPolygon(const Vertex* const* path, std::size_t count) const;
+    void LinkPolygon(Polygon* polygon);
+    void UnlinkPolygon(Polygon* polygon);
 
     std::vector<Vertex*> m_vertices;
     std::vector<Polygon*> m_polygons;
     double m_tolerance = kDefaultTolerance;
     PositionIndex m_positionIndex;
     int m_colorLayer = 0;
+    // Elements whose corner or polygon list is on the heap; when none is, Clear need not visit
+    // the elements one by one.
+    std::size_t m_heapLists = 0;
     ElementPool<Vertex> m_vertexPool;
     ElementPool<Polygon> m_polygonPool;
+
+    AttributeArray<glm::dvec3> m_vertexNormals{glm::dvec3(0.0)};
+    AttributeArray<Color> m_vertexColors[2];
+    AttributeArray<glm::vec2> m_textureCoordinates{glm::vec2(0.0f)};
+    AttributeArray<int> m_vertexMarks{0};
+    AttributeArray<int> m_vertexLabels{0};
+    AttributeArray<Color> m_polygonColors;
+    AttributeArray<int> m_polygonTags{0};
 };
 
 } // namespace MeshLib

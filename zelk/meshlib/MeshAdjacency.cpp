@@ -21,7 +21,8 @@ Polygon* Mesh::FindPolygon(const Vertex* const* path, std::size_t count) const
         if (!ContainsVertex(path[i]))
             return nullptr;
     }
-    for (Polygon* candidate : path[0]->m_polygons) {
+    for (const std::uint32_t index : path[0]->m_polygons) {
+        Polygon* candidate = m_polygons[index];
         bool matches = true;
         for (std::size_t i = 0; i + 1 < count && matches; ++i)
             matches = candidate->GetNextVertex(path[i]) == path[i + 1];
@@ -61,7 +62,7 @@ PointerSet<Vertex> Mesh::GetNeighbourVertices(const Vertex* vertex) const
     PointerSet<Vertex> neighbours;
     if (!ContainsVertex(vertex))
         return neighbours;
-    for (const Polygon* polygon : vertex->m_polygons) {
+    for (const Polygon* polygon : vertex->GetPolygonList()) {
         neighbours.insert(polygon->GetPreviousVertex(vertex));
         neighbours.insert(polygon->GetNextVertex(vertex));
     }
@@ -89,7 +90,7 @@ PointerSet<Polygon> Mesh::GetAdjacentPolygons(const Polygon* polygon) const
     if (!ContainsPolygon(polygon))
         return adjacent;
     for (const Vertex* corner : polygon->m_vertices) {
-        for (Polygon* other : corner->m_polygons) {
+        for (Polygon* other : corner->GetPolygonList()) {
             if (other != polygon)
                 adjacent.insert(other);
         }

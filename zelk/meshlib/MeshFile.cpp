@@ -11,6 +11,8 @@
 #include "zelk/meshlib/StlFile.h"
 #include "zelk/meshlib/Triangulate.h"
 
+#include <algorithm>
+#include <fstream>
 #include <istream>
 #include <ostream>
 
@@ -44,7 +46,7 @@ void AddStlFacet(Mesh* mesh, PolygonAdder& adder, const float* corners, bool mir
     }
     for (Vertex* vertex : v)
         vertex->SetOriginal(true);
-    for (Polygon* polygon : adder.Add({v[0], v[1], v[2]}, false))
+    for (Polygon* polygon : adder.AddTriangle(v[0], v[1], v[2], false))
         polygon->SetOriginal(true);
 }
 
@@ -108,9 +110,60 @@ bool SaveMesh(const Mesh* mesh, const std::filesystem::path& path)
     return false;
 }
 
+namespace {
+
+// Welds a binary file whose size matches its facet count while reading it, a block of records at
+// a time, so the file's bytes are never all in memory beside the mesh. A read that fails part
+// way takes back what it added.
+bool LoadCertainBinarySTL(Mesh* mesh, std::istream& stream, std::uint64_t count, const std::string& name)
+{
+    constexpr std::size_t kRecordsPerBlock = 8192;
+    const std::size_t firstVertex = mesh->GetVertexCount();
+    const std::size_t firstPolygon = mesh->GetPolygonCount();
+    mesh->Reserve(firstVertex + count / 2 + 3, firstPolygon + count);
+    PolygonAdder adder(mesh, "MeshLib::LoadSTL", name);
+    std::vector<char> block(kRecordsPerBlock * 50);
+    for (std::uint64_t done = 0; done < count;) {
+        const std::size_t records = static_cast<std::size_t>(std::min<std::uint64_t>(kRecordsPerBlock, count - done));
+        if (!stream.read(block.data(), static_cast<std::streamsize>(records * 50))) {
+            MESHLIB_LOG_ERROR("MeshLib::LoadSTL -", name, "could not be read after facet", done);
+            while (mesh->GetPolygonCount() > firstPolygon)
+                mesh->RemovePolygon(mesh->GetPolygon(static_cast<std::uint32_t>(mesh->GetPolygonCount() - 1)));
+            while (mesh->GetVertexCount() > firstVertex)
+                mesh->RemoveVertex(mesh->GetVertex(static_cast<std::uint32_t>(mesh->GetVertexCount() - 1)));
+            return false;
+        }
+        const char* record = block.data();
+        for (std::size_t i = 0; i < records; ++i, record += 50) {
+            float corners[9];
+            for (int k = 0; k < 9; ++k)
+                corners[k] = FileNumbers::LoadF32(record + 12 + 4 * k);
+            AddStlFacet(mesh, adder, corners, true);
+        }
+        done += records;
+    }
+    return adder.Finish();
+}
+
+} // namespace
+
 bool LoadSTL(Mesh* mesh, const std::wstring& fileName)
 {
     const std::filesystem::path path(fileName);
+    {
+        std::ifstream stream(path, std::ios::binary);
+        if (!stream)
+            return false;
+        stream.seekg(0, std::ios::end);
+        const std::streamoff size = stream.tellg();
+        stream.seekg(0, std::ios::beg);
+        char header[84];
+        if (size >= 84 && stream.read(header, 84)) {
+            const std::uint64_t count = FileNumbers::LoadU32(header + 80);
+            if (count > 0 && 84 + 50 * count == static_cast<std::uint64_t>(size))
+                return LoadCertainBinarySTL(mesh, stream, count, path.string());
+        }
+    }
     std::string bytes;
     if (!ReadFileBytes(path, bytes))
         return false;

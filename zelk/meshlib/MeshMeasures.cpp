@@ -105,7 +105,6 @@ glm::dvec3 GetAreaCentroid(Mesh* mesh)
     double total = 0.0;
     if (mesh) {
         for (Polygon* polygon : mesh->GetPolygonList()) {
-            polygon->UpdateNormal();
             sum += polygon->GetArea() * polygon->GetCentroid();
             total += polygon->GetArea();
         }

@@ -1,32 +1,20 @@
 #include "zelk/meshlib/Polygon.h"
 
+#include "zelk/meshlib/Mesh.h"
 #include "zelk/meshlib/Vertex.h"
 
 #include <glm/geometric.hpp>
 
-#include <algorithm>
-
 namespace MeshLib {
 
-Polygon::Polygon(Mesh* mesh, const std::vector<Vertex*>& corners) : m_mesh(mesh), m_vertices(corners)
+Polygon::Polygon(std::uint32_t index, Vertex* const* corners, std::size_t count)
+    : m_vertices(corners, count), m_index(index)
 {
-    for (Vertex* corner : m_vertices) {
-        // Room for the usual six to eight polygons at once, rather than four regrowths.
-        if (corner->m_polygons.capacity() == 0)
-            corner->m_polygons.reserve(8);
-        corner->m_polygons.insert(corner->m_polygons.begin(), this);
-    }
-    UpdateNormal();
 }
 
-Polygon::~Polygon()
+Mesh* Polygon::GetMesh() const
 {
-    for (Vertex* corner : m_vertices) {
-        std::vector<Polygon*>& list = corner->m_polygons;
-        auto it = std::find(list.begin(), list.end(), this);
-        if (it != list.end())
-            list.erase(it);
-    }
+    return m_vertices.empty() ? nullptr : m_vertices.front()->GetMesh();
 }
 
 std::optional<unsigned> Polygon::IndexOf(const Vertex* vertex) const
@@ -74,7 +62,7 @@ glm::dvec3 Polygon::GetCentroid() const
     return m_vertices.empty() ? sum : sum / static_cast<double>(m_vertices.size());
 }
 
-void Polygon::UpdateNormal()
+glm::dvec3 Polygon::ComputeAreaVector() const
 {
     glm::dvec3 sum(0.0);
     if (m_vertices.size() >= 3) {
@@ -82,21 +70,36 @@ void Polygon::UpdateNormal()
         for (std::size_t i = 1; i + 1 < m_vertices.size(); ++i)
             sum += glm::cross(m_vertices[i]->GetPosition() - p0, m_vertices[i + 1]->GetPosition() - p0);
     }
-    const double length = glm::length(sum);
-    m_normal = sum * (1.0 / length);
-    m_area = length * 0.5;
+    return sum;
+}
+
+glm::dvec3 Polygon::GetNormal() const
+{
+    const glm::dvec3 sum = ComputeAreaVector();
+    return sum * (1.0 / glm::length(sum));
+}
+
+double Polygon::GetArea() const
+{
+    return glm::length(ComputeAreaVector()) * 0.5;
+}
+
+Color Polygon::GetColor() const
+{
+    return GetMesh()->m_polygonColors.Get(m_index);
 }
 
 Polygon* Polygon::SetColor(const Color& color)
 {
-    m_color = color;
+    Mesh* mesh = GetMesh();
+    mesh->m_polygonColors.Set(m_index, color, mesh->GetPolygonCount());
     return this;
 }
 
 PolygonProperties Polygon::GetProperties() const
 {
     PolygonProperties properties;
-    properties.color = m_color;
+    properties.color = GetColor();
     properties.flat = m_flat;
     properties.selected = m_selected;
     return properties;
@@ -104,7 +107,7 @@ PolygonProperties Polygon::GetProperties() const
 
 Polygon* Polygon::SetProperties(const PolygonProperties& properties)
 {
-    m_color = properties.color;
+    SetColor(properties.color);
     m_flat = properties.flat;
     m_selected = properties.selected;
     return this;
@@ -134,9 +137,15 @@ Polygon* Polygon::SetSelected(bool selected)
     return this;
 }
 
+int Polygon::GetTag() const
+{
+    return GetMesh()->m_polygonTags.Get(m_index);
+}
+
 Polygon* Polygon::SetTag(int tag)
 {
-    m_tag = tag;
+    Mesh* mesh = GetMesh();
+    mesh->m_polygonTags.Set(m_index, tag, mesh->GetPolygonCount());
     return this;
 }
 

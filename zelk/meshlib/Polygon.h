@@ -20,14 +20,16 @@ template <typename T>
 class ElementPool;
 
 // A face of a Mesh: three or more distinct vertices in cyclic order. Created only by
-// Mesh::AddPolygon and destroyed only by Mesh::RemovePolygon; setters return the polygon.
+// Mesh::AddPolygon and destroyed only by Mesh::RemovePolygon; setters return the polygon. The
+// normal and area are worked out from the corners when asked, so they always follow the
+// corners' positions; the colour and tag live in the mesh's attribute arrays.
 class Polygon {
 public:
     Polygon(const Polygon&) = delete;
     Polygon& operator=(const Polygon&) = delete;
 
     std::uint32_t GetIndex() const { return m_index; }
-    Mesh* GetMesh() const { return m_mesh; }
+    Mesh* GetMesh() const;
 
     // i must be below the corner count.
     Vertex* GetVertex(unsigned i) const { return m_vertices[i]; }
@@ -44,13 +46,15 @@ public:
     PointerSet<Vertex> GetNeighbours(const Vertex* vertex) const;
     glm::dvec3 GetCentroid() const;
 
-    // Recomputes the unit normal (right-hand rule of the corner order) and the area. A degenerate
-    // polygon gets area 0 and a non-finite normal.
-    void UpdateNormal();
-    const glm::dvec3& GetNormal() const { return m_normal; }
-    double GetArea() const { return m_area; }
+    // Twice the area along the unit normal: the sum of the fan's cross products (right-hand rule
+    // of the corner order).
+    glm::dvec3 ComputeAreaVector() const;
+    // The unit normal; not finite for a degenerate polygon.
+    glm::dvec3 GetNormal() const;
+    // 0 for a degenerate polygon.
+    double GetArea() const;
 
-    const Color& GetColor() const { return m_color; }
+    Color GetColor() const;
     Polygon* SetColor(const Color& color);
     PolygonProperties GetProperties() const;
     Polygon* SetProperties(const PolygonProperties& properties);
@@ -63,29 +67,23 @@ public:
     Polygon* SetMarked(bool marked);
     bool IsSelected() const { return m_selected != 0; }
     Polygon* SetSelected(bool selected);
-    int GetTag() const { return m_tag; }
+    int GetTag() const;
     Polygon* SetTag(int tag);
 
 private:
     friend class Mesh;
     friend class ElementPool<Polygon>;
 
-    // Links the polygon to its corners (at the front of their lists) and computes its normal.
-    Polygon(Mesh* mesh, const std::vector<Vertex*>& corners);
-    // Unlinks the polygon from its corners.
-    ~Polygon();
+    // The mesh links the polygon to its corners and unlinks it again.
+    Polygon(std::uint32_t index, Vertex* const* corners, std::size_t count);
+    ~Polygon() = default;
 
-    std::uint32_t m_index = 0;
-    Mesh* m_mesh;
     CornerList m_vertices;
-    Color m_color;
-    glm::dvec3 m_normal{0.0, 0.0, 1.0};
-    double m_area = 0.0;
+    std::uint32_t m_index;
     std::uint8_t m_flat = 0;
     std::uint8_t m_original = 0;
     std::uint8_t m_marked = 0;
     std::uint8_t m_selected = 0;
-    std::int32_t m_tag = 0;
 };
 
 } // namespace MeshLib

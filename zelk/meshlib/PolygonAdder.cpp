@@ -79,6 +79,12 @@ const std::vector<Polygon*>& PolygonAdder::Add(const std::vector<Vertex*>& corne
     return m_pieces;
 }
 
+const std::vector<Polygon*>& PolygonAdder::AddTriangle(Vertex* a, Vertex* b, Vertex* c, bool flat)
+{
+    m_triangle.assign({a, b, c});
+    return Add(m_triangle, flat);
+}
+
 void PolygonAdder::CountMergedFacet()
 {
     ++m_offered;

@@ -20,6 +20,8 @@ public:
 
     // The pieces the mesh accepted (several when the polygon was split), valid until the next call.
     const std::vector<Polygon*>& Add(const std::vector<Vertex*>& corners, bool flat);
+    // The same for a triangle, without building a list per facet.
+    const std::vector<Polygon*>& AddTriangle(Vertex* a, Vertex* b, Vertex* c, bool flat);
     // A facet the reader itself left out because its corners merged.
     void CountMergedFacet();
 
@@ -48,6 +50,7 @@ private:
     std::vector<Polygon*> m_pieces;
     std::vector<Vertex*> m_open;
     std::vector<Vertex*> m_piece;
+    std::vector<Vertex*> m_triangle;
 };
 
 } // namespace MeshLib

@@ -17,9 +17,11 @@ constexpr std::size_t kFirstBuckets = 64;
 // Far outside any model; keeps the conversion to an integer defined for huge and infinite values.
 constexpr double kCellLimit = 1.0e18;
 
-std::int64_t CellCoordinate(double value, double cellSize)
+// Any monotonic mapping keeps the filing and the box searches consistent; a product is cheaper
+// than a division.
+std::int64_t CellCoordinate(double value, double cellsPerUnit)
 {
-    const double scaled = std::floor(value / cellSize);
+    const double scaled = std::floor(value * cellsPerUnit);
     if (std::isnan(scaled))
         return std::numeric_limits<std::int64_t>::min();
     if (scaled <= -kCellLimit)
@@ -41,7 +43,7 @@ std::uint64_t Mix(std::uint64_t h)
 
 } // namespace
 
-PositionIndex::PositionIndex() : m_cellSize(kFirstCellSize)
+PositionIndex::PositionIndex() : m_cellSize(kFirstCellSize), m_cellsPerUnit(1.0 / kFirstCellSize)
 {
 }
 
@@ -50,6 +52,7 @@ void PositionIndex::SetCellSize(double cellSize)
     if (!(cellSize > 0.0) || !std::isfinite(cellSize) || cellSize == m_cellSize)
         return;
     m_cellSize = cellSize;
+    m_cellsPerUnit = 1.0 / cellSize;
     if (m_size > 0)
         Rehash(m_buckets.size());
 }
@@ -66,22 +69,22 @@ void PositionIndex::Reserve(std::size_t entries)
 
 PositionIndex::Cell PositionIndex::CellOf(const glm::dvec3& position) const
 {
-    return Cell{CellCoordinate(position.x, m_cellSize), CellCoordinate(position.y, m_cellSize),
-                CellCoordinate(position.z, m_cellSize)};
+    return Cell{CellCoordinate(position.x, m_cellsPerUnit), CellCoordinate(position.y, m_cellsPerUnit),
+                CellCoordinate(position.z, m_cellsPerUnit)};
 }
 
-std::size_t PositionIndex::BucketOf(const Cell& cell) const
+std::uint32_t PositionIndex::HashOf(const Cell& cell)
 {
     const std::uint64_t h = Mix(static_cast<std::uint64_t>(cell.x) * 0x9E3779B97F4A7C15ull ^
                                 static_cast<std::uint64_t>(cell.y) * 0xC2B2AE3D27D4EB4Full ^
                                 static_cast<std::uint64_t>(cell.z) * 0x165667B19E3779F9ull);
-    return static_cast<std::size_t>(h & (m_buckets.size() - 1));
+    return static_cast<std::uint32_t>(h);
 }
 
 void PositionIndex::Link(Handle handle)
 {
     Entry& entry = m_entries[handle];
-    Handle& head = m_buckets[BucketOf(CellOf(entry.position))];
+    Handle& head = m_buckets[BucketOf(entry.cellHash)];
     entry.next = head;
     head = handle;
 }
@@ -90,8 +93,12 @@ void PositionIndex::Rehash(std::size_t buckets)
 {
     m_buckets.assign(buckets, kNone);
     for (std::size_t i = 0; i < m_entries.size(); ++i) {
-        if (m_entries[i].vertex)
-            Link(static_cast<Handle>(i));
+        Entry& entry = m_entries[i];
+        if (!entry.vertex)
+            continue;
+        // A new cell size files the entries anew, from the positions their vertices hold.
+        entry.cellHash = HashOf(CellOf(entry.vertex->GetPosition()));
+        Link(static_cast<Handle>(i));
     }
 }
 
@@ -101,13 +108,14 @@ PositionIndex::Handle PositionIndex::Insert(const glm::dvec3& position, Vertex* 
         m_buckets.assign(kFirstBuckets, kNone);
     else if (m_size >= m_buckets.size())
         Rehash(m_buckets.size() * 2);
+    const std::uint32_t cellHash = HashOf(CellOf(position));
     Handle handle = m_free;
     if (handle != kNone) {
         m_free = m_entries[handle].next;
-        m_entries[handle] = Entry{position, vertex, kNone};
+        m_entries[handle] = Entry{vertex, kNone, cellHash};
     } else {
         handle = static_cast<Handle>(m_entries.size());
-        m_entries.push_back(Entry{position, vertex, kNone});
+        m_entries.push_back(Entry{vertex, kNone, cellHash});
     }
     Link(handle);
     ++m_size;
@@ -119,7 +127,7 @@ void PositionIndex::Erase(Handle handle)
     if (handle >= m_entries.size() || !m_entries[handle].vertex)
         return;
     Entry& entry = m_entries[handle];
-    Handle* link = &m_buckets[BucketOf(CellOf(entry.position))];
+    Handle* link = &m_buckets[BucketOf(entry.cellHash)];
     while (*link != kNone && *link != handle)
         link = &m_entries[*link].next;
     if (*link == handle)
@@ -164,9 +172,13 @@ void PositionIndex::VisitBox(const glm::dvec3& low, const glm::dvec3& high, Visi
     for (std::int64_t x = from.x; x <= to.x; ++x) {
         for (std::int64_t y = from.y; y <= to.y; ++y) {
             for (std::int64_t z = from.z; z <= to.z; ++z) {
-                // A bucket may also hold entries of other cells; the visitor's own test sorts them out.
-                for (Handle h = m_buckets[BucketOf(Cell{x, y, z})]; h != kNone; h = m_entries[h].next)
-                    visit(m_entries[h]);
+                // A bucket may also hold entries of other cells; the hash tells most of them apart
+                // and the visitor's own test the rest.
+                const std::uint32_t cellHash = HashOf(Cell{x, y, z});
+                for (Handle h = m_buckets[BucketOf(cellHash)]; h != kNone; h = m_entries[h].next) {
+                    if (m_entries[h].cellHash == cellHash)
+                        visit(m_entries[h]);
+                }
             }
         }
     }
@@ -179,9 +191,11 @@ Vertex* PositionIndex::FindWithin(const glm::dvec3& position, double tolerance) 
     // Welding a triangle soup mostly meets positions that are already indexed exactly; identical
     // positions count as the same whatever the tolerance.
     Vertex* lowest = nullptr;
-    for (Handle h = m_buckets[BucketOf(CellOf(position))]; h != kNone; h = m_entries[h].next) {
+    const std::uint32_t cellHash = HashOf(CellOf(position));
+    for (Handle h = m_buckets[BucketOf(cellHash)]; h != kNone; h = m_entries[h].next) {
         const Entry& entry = m_entries[h];
-        if (entry.position == position && (!lowest || entry.vertex->GetIndex() < lowest->GetIndex()))
+        if (entry.cellHash == cellHash && entry.vertex->GetPosition() == position &&
+            (!lowest || entry.vertex->GetIndex() < lowest->GetIndex()))
             lowest = entry.vertex;
     }
     if (lowest || !(tolerance > 0.0))
@@ -192,7 +206,7 @@ Vertex* PositionIndex::FindWithin(const glm::dvec3& position, double tolerance) 
     Vertex* best = nullptr;
     double bestDistance = std::numeric_limits<double>::infinity();
     VisitBox(position - reach, position + reach, [&](const Entry& entry) {
-        const glm::dvec3 d = entry.position - position;
+        const glm::dvec3 d = entry.vertex->GetPosition() - position;
         if (!(std::abs(d.x) < tolerance && std::abs(d.y) < tolerance && std::abs(d.z) < tolerance))
             return;
         const double distance = d.x * d.x + d.y * d.y + d.z * d.z;
@@ -213,7 +227,7 @@ Vertex* PositionIndex::FindNearest(const glm::dvec3& position, double maxDistanc
     Vertex* best = nullptr;
     double bestDistance = maxDistance;
     VisitBox(position - glm::dvec3(reach), position + glm::dvec3(reach), [&](const Entry& entry) {
-        const double distance = glm::length(entry.position - position);
+        const double distance = glm::length(entry.vertex->GetPosition() - position);
         if (distance < bestDistance || (best && distance == bestDistance && entry.vertex->GetIndex() < best->GetIndex())) {
             best = entry.vertex;
             bestDistance = distance;

@@ -12,11 +12,15 @@ class Vertex;
 
 // Finds vertices by position: a hash grid of cubic cells, one entry per vertex in one array and
 // one bucket head per hash slot, so a lookup costs a few bucket walks whatever the mesh's size.
-// Entries keep the exact positions; tolerances are applied by the searches, never by the
-// filing, so a vertex is always found where it was put.
+// An entry holds the vertex and its cell's hash, not a copy of the position: the searches read
+// the vertex's exact position, so a vertex must not move while it is filed (erase, move,
+// insert). Tolerances are applied by the searches, never by the filing, so a vertex is always
+// found where it was put.
 class PositionIndex {
 public:
     using Handle = std::uint32_t;
+    // The handle that names no entry.
+    static constexpr Handle kNone = 0xFFFFFFFFu;
 
     PositionIndex();
 
@@ -26,11 +30,11 @@ public:
     double GetCellSize() const { return m_cellSize; }
     void Reserve(std::size_t entries);
 
+    // position is the vertex's position.
     Handle Insert(const glm::dvec3& position, Vertex* vertex);
     void Erase(Handle handle);
     void Clear();
     std::size_t Size() const { return m_size; }
-    // The handle that names no entry.
     Handle End() const { return kNone; }
 
     // The vertex nearest to the position among those whose every coordinate differs by strictly
@@ -41,19 +45,20 @@ public:
     Vertex* FindNearest(const glm::dvec3& position, double maxDistance) const;
 
 private:
-    static constexpr Handle kNone = 0xFFFFFFFFu;
-
     struct Entry {
-        glm::dvec3 position;
         Vertex* vertex; // null for a free entry
         Handle next;    // next entry of the bucket, or of the free list
+        // The low half of the cell's hash: names the bucket, and tells most entries of other
+        // cells sharing the bucket apart without reading their vertex.
+        std::uint32_t cellHash;
     };
     struct Cell {
         std::int64_t x, y, z;
     };
 
     Cell CellOf(const glm::dvec3& position) const;
-    std::size_t BucketOf(const Cell& cell) const;
+    static std::uint32_t HashOf(const Cell& cell);
+    std::size_t BucketOf(std::uint32_t cellHash) const { return cellHash & (m_buckets.size() - 1); }
     void Link(Handle handle);
     void Rehash(std::size_t buckets);
     // Visits every entry filed in a cell that the box [low, high] touches, or every entry when
@@ -62,6 +67,7 @@ private:
     void VisitBox(const glm::dvec3& low, const glm::dvec3& high, Visitor&& visit) const;
 
     double m_cellSize;
+    double m_cellsPerUnit; // 1 / m_cellSize
     std::vector<Entry> m_entries;
     std::vector<Handle> m_buckets; // a power of two in size
     Handle m_free = kNone;

@@ -100,7 +100,7 @@ bool MergeVertices(Vertex* from, Vertex* to)
     }
     // Every old polygon goes before any is rebuilt: a rebuilt polygon shares its outer edge with
     // the polygon across the collapsed edge, which would otherwise still hold it and refuse it.
-    const std::vector<Polygon*> old = from->GetPolygonList();
+    const std::vector<Polygon*> old = from->GetPolygonList().ToVector();
     for (Polygon* polygon : old)
         mesh->RemovePolygon(polygon);
     const auto add = [mesh](const Rebuild& rebuild) {
@@ -132,7 +132,7 @@ bool SimplifyGeometry(Mesh* mesh, double maxEdgeLength, int maxSteps)
         std::size_t merges = 0;
         const std::vector<Vertex*> vertices = mesh->GetVertices();
         for (Vertex* v : vertices) {
-            const std::vector<Polygon*>& polygons = v->GetPolygonList();
+            const PolygonList polygons = v->GetPolygonList();
             bool nextToMerge = false;
             for (const Polygon* polygon : polygons)
                 nextToMerge = nextToMerge || polygon->IsSelected();
