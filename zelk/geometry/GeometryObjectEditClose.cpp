@@ -12,6 +12,7 @@
 #include <QString>
 
 #include <cstdlib>
+#include <vector>
 
 namespace Zelk::Geometry {
 
