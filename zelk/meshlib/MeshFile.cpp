@@ -122,7 +122,10 @@ bool LoadCertainBinarySTL(Mesh* mesh, std::istream& stream, std::uint64_t count,
     const std::size_t firstPolygon = mesh->GetPolygonCount();
     mesh->Reserve(firstVertex + count / 2 + 3, firstPolygon + count);
     PolygonAdder adder(mesh, "MeshLib::LoadSTL", name);
+    constexpr int kPrefetchDistance = 4;
     std::vector<char> block(kRecordsPerBlock * 50);
+    std::vector<float> corners(kRecordsPerBlock * 9);
+    std::vector<std::uint32_t> keys(kRecordsPerBlock * 3);
     for (std::uint64_t done = 0; done < count;) {
         const std::size_t records = static_cast<std::size_t>(std::min<std::uint64_t>(kRecordsPerBlock, count - done));
         if (!stream.read(block.data(), static_cast<std::streamsize>(records * 50))) {
@@ -133,12 +136,26 @@ bool LoadCertainBinarySTL(Mesh* mesh, std::istream& stream, std::uint64_t count,
                 mesh->RemoveVertex(mesh->GetVertex(static_cast<std::uint32_t>(mesh->GetVertexCount() - 1)));
             return false;
         }
+        // Welding waits on memory far more than on arithmetic: each corner's search starts its
+        // loads some facets ahead, so that several are under way at once.
         const char* record = block.data();
         for (std::size_t i = 0; i < records; ++i, record += 50) {
-            float corners[9];
             for (int k = 0; k < 9; ++k)
-                corners[k] = FileNumbers::LoadF32(record + 12 + 4 * k);
-            AddStlFacet(mesh, adder, corners, true);
+                corners[9 * i + std::size_t(k)] = FileNumbers::LoadF32(record + 12 + 4 * k);
+            for (int c = 0; c < 3; ++c) {
+                const float* p = &corners[9 * i + 3 * std::size_t(c)];
+                keys[3 * i + std::size_t(c)] = mesh->GetPositionKey(glm::dvec3(-double(p[0]), double(p[1]), double(p[2])));
+            }
+        }
+        for (std::size_t i = 0; i < records; ++i) {
+            for (int step = 0; step < 3; ++step) {
+                const std::size_t ahead = i + std::size_t(kPrefetchDistance * (3 - step));
+                if (ahead < records) {
+                    for (int c = 0; c < 3; ++c)
+                        mesh->PrefetchPosition(keys[3 * ahead + std::size_t(c)], step);
+                }
+            }
+            AddStlFacet(mesh, adder, &corners[9 * i], true);
         }
         done += records;
     }

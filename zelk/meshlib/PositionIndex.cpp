@@ -146,6 +146,25 @@ void PositionIndex::Clear()
     m_size = 0;
 }
 
+void PositionIndex::Prefetch(std::uint32_t cellHash, int step) const
+{
+    if (m_buckets.empty())
+        return;
+    const Handle* bucket = &m_buckets[BucketOf(cellHash)];
+    if (step == 0) {
+        __builtin_prefetch(bucket);
+        return;
+    }
+    const Handle head = *bucket;
+    if (head == kNone)
+        return;
+    const Entry& entry = m_entries[head];
+    if (step == 1)
+        __builtin_prefetch(&entry);
+    else if (entry.cellHash == cellHash)
+        __builtin_prefetch(entry.vertex);
+}
+
 template <typename Visitor>
 void PositionIndex::VisitBox(const glm::dvec3& low, const glm::dvec3& high, Visitor&& visit) const
 {

@@ -37,6 +37,13 @@ public:
     std::size_t Size() const { return m_size; }
     Handle End() const { return kNone; }
 
+    // The cell key of a position, for Prefetch.
+    std::uint32_t GetCellHash(const glm::dvec3& position) const { return HashOf(CellOf(position)); }
+    // Starts a memory load that an exact search in the cell will make: step 0 the bucket, step 1
+    // its first entry, step 2 that entry's vertex. Each step reads what the one before fetched,
+    // so a caller issues them some searches apart. Changes nothing.
+    void Prefetch(std::uint32_t cellHash, int step) const;
+
     // The vertex nearest to the position among those whose every coordinate differs by strictly
     // less than the tolerance; the lowest index wins a tie. An identical position always matches,
     // even with a tolerance of 0. Null when there is none.
