@@ -327,3 +327,21 @@ TEST(MeshBooleanTest, ProgressStepsEndAtTen)
     EXPECT_EQ(failed.values.back(), 10);
     EXPECT_EQ(bad.GetResultFaceCount(), 0u);
 }
+
+// Operands larger than one cell of the box tree (tens of millimetres, like jaw models) are split
+// over many cells; a face across cell borders must still meet the faces it crosses.
+TEST(MeshBooleanTest, LargeOperandsSpanManyBoxCells)
+{
+    const double R = 80.0, r = 30.0;
+    const Mesh sphere = MakeSphere(PointD(0.3, -0.2, 0.1), R, 96, 60);
+    const Mesh cylinder = MakeCylinder(0.0, 0.0, r, -100.0, 100.0, 72, 0.021);
+    const Outcome cut = RunBoolean(sphere, cylinder, MeshBoolean::Difference);
+    const Outcome united = RunBoolean(sphere, cylinder, MeshBoolean::Union);
+    const Outcome alone = RunBoolean(cylinder, MakeBox(PointD(500, 500, 500), PointD(501, 501, 501)), MeshBoolean::Difference);
+    ASSERT_TRUE(cut.ok && united.ok && alone.ok);
+    EXPECT_TRUE(cut.closed);
+    EXPECT_TRUE(united.closed);
+    const double exact = 4.0 / 3.0 * kPi * std::pow(R * R - r * r, 1.5);
+    EXPECT_NEAR(cut.volume, exact, 0.01 * exact);
+    EXPECT_NEAR(united.volume, cut.volume + alone.volume, 1e-9 * united.volume);
+}
