@@ -70,7 +70,7 @@ TEST(ApplicationSettingsPreferencesTest, DefaultShortcutsByIndex)
     auto& settings = ApplicationSettings::Instance();
     settings.SetShortcut(12, QStringLiteral("Ctrl+W"), 0);
     settings.SetShortcut(60, QStringLiteral("F5"), 0);
-    settings.SetDefaultShortcuts();
+    settings.ResetShortcuts();
     for (const Row& row : rows) {
         SCOPED_TRACE(row.index);
         EXPECT_EQ(settings.GetShortcut(row.index), QString::fromLatin1(row.keys));

@@ -53,7 +53,7 @@ protected:
         settings.orderServerHost = QStringLiteral("127.0.0.1");
         settings.orderServerPort = m_server->Port();
         settings.orderServerUser = kUser;
-        settings.orderServerPassword = kPassword;
+        settings.SetOrderServerPassword(kPassword);
         settings.UserId = QStringLiteral("77");
         settings.SetDocumentsDirectory(m_dir.FilePath(QStringLiteral("docs")).toStdWString());
         QDir().mkpath(QString::fromStdWString(settings.GetTemporaryDirectory()));

@@ -20,8 +20,27 @@ public:
     {
         criticals << title + QStringLiteral(" / ") + text;
     }
+    QString GetSaveFileName(QWidget*, const QString& caption, const QString&, const QString& filter) override
+    {
+        captions << caption;
+        filters << filter;
+        return nextSaveFile;
+    }
+    void ShowInformation(QWidget*, const QString& title, const QString& text) override
+    {
+        informations << title + QStringLiteral(" / ") + text;
+    }
+    Answer AskYesNoCancel(QWidget*, const QString& title, const QString& text) override
+    {
+        questions << title + QStringLiteral(" / ") + text;
+        return nextAnswer;
+    }
 
     QString nextFile;
+    QString nextSaveFile;
+    Answer nextAnswer = Answer::No;
+    QStringList informations;
+    QStringList questions;
     QStringList captions;
     QStringList filters;
     QStringList criticals;

@@ -39,10 +39,8 @@ ApplicationSettings::ApplicationSettings()
         { "lite", signature('L', 'T', 'E') },
         { "qvs", signature('Q', 'V', 'S') },
     };
-    SetDefaultShortcuts();
-    m_programTranslator = std::make_unique<QTranslator>();
-    m_qtTranslator = std::make_unique<QTranslator>();
-    m_language = OpenStore()->value(QStringLiteral("Language"), 0).toInt();
+    SetDefaults();
+    LoadSettings();
 }
 
 // The translators go first: they must not outlive the members they were loaded with.
@@ -154,39 +152,39 @@ namespace Zelk::ApplicationSettings {
 
 float ApplicationSettings::ConvertForceToGf(float value) const
 {
-    if (m_forceUnit == 1)
+    if (m_general.forceRepresentation == 1)
         return static_cast<float>(static_cast<double>(value) / 0.00980665003);
-    if (m_forceUnit == 2)
+    if (m_general.forceRepresentation == 2)
         return static_cast<float>(static_cast<double>(value) / 0.000980665003);
     return value;
 }
 
 float ApplicationSettings::ConvertForceFromGf(float gramForce) const
 {
-    if (m_forceUnit == 1)
+    if (m_general.forceRepresentation == 1)
         return static_cast<float>(static_cast<double>(gramForce) * 0.00980665003);
-    if (m_forceUnit == 2)
+    if (m_general.forceRepresentation == 2)
         return static_cast<float>(static_cast<double>(gramForce) * 0.000980665003);
     return gramForce;
 }
 
 std::wstring ApplicationSettings::GetForceUnitShortName() const
 {
-    return m_forceUnit == 1 ? L"Nmm" : m_forceUnit == 2 ? L"Ncm" : L"gf";
+    return m_general.forceRepresentation == 1 ? L"Nmm" : m_general.forceRepresentation == 2 ? L"Ncm" : L"gf";
 }
 
 std::wstring ApplicationSettings::GetForceUnitName() const
 {
-    return m_forceUnit == 1 ? L"N*mm" : m_forceUnit == 2 ? L"N*cm" : L"gf-mm";
+    return m_general.forceRepresentation == 1 ? L"N*mm" : m_general.forceRepresentation == 2 ? L"N*cm" : L"gf-mm";
 }
 
 void ApplicationSettings::SetSoftTissueMovementMultiplier(float multiplier)
 {
-    // Every study load hands the stored value back; an equal one needs no store at all.
-    if (multiplier == m_softTissueMovementMultiplier)
+    // Every study load hands the stored value back; an equal one needs no write at all.
+    if (multiplier == m_general.softTissueMovementMultiplier)
         return;
-    m_softTissueMovementMultiplier = multiplier;
-    WriteIfChanged(*OpenStore(), QStringLiteral("SoftTissueMovementMultiplier"), double(multiplier));
+    m_general.softTissueMovementMultiplier = multiplier;
+    SaveSettings();
 }
 
 std::unique_ptr<QSettings> ApplicationSettings::OpenStore() const

@@ -1,16 +1,19 @@
 #pragma once
 
 #include "zelk/Version.h"
+#include "zelk/applicationsettings/GeneralValues.h"
 #include "zelk/geometry/Color.h"
 
 #include <QColor>
 #include <QString>
 
 #include <atomic>
+#include <functional>
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,8 +25,19 @@ class QVariant;
 
 namespace Zelk::ApplicationSettings {
 
-// The one process-wide settings object. Only what the core services use lives here so far; the
-// preferences, tables and the settings file join it later.
+class SecretStore;
+
+// A named database connection of the settings file.
+struct DatabaseConnection {
+    std::wstring name;
+    std::wstring address;
+    std::wstring user;
+    std::wstring password;
+};
+
+// The one process-wide settings object: every user preference, kept in the per-user XML settings file
+// (read once at construction, written in full by SaveSettings). Passwords live in a secret store, never
+// in the file. GUI thread, except where a member says otherwise.
 class ApplicationSettings {
 public:
     // Created on first use (thread-safe), never null, destroyed at process exit.
@@ -42,6 +56,35 @@ public:
     // Loads hand stored values back on every open: an equal value is not written again, so they
     // cost no file write.
     static void WriteIfChanged(QSettings& store, const QString& key, const QVariant& value);
+
+    // The settings file, "<Product>Settings.xml" in the application data folder.
+    std::wstring GetSettingsFilePath() const;
+    // Reads the file over the current values; what it lacks keeps its value, and a missing or unreadable
+    // file changes nothing but the language (see there). Runs once at construction, after SetDefaults.
+    void LoadSettings();
+    // Writes every value into a temporary file that then replaces the settings file, so a failed or
+    // interrupted save leaves the previous file whole. Saves from different threads do not overlap.
+    bool SaveSettings();
+    // Called after the new file is written and before it replaces the old one (tests only).
+    void SetSaveInterruptForTests(std::function<void()> hook) { m_saveInterrupt = std::move(hook); }
+    // Where passwords are kept. Not owned; null keeps them for this run only.
+    void SetSecretStore(SecretStore* store);
+
+    // Defaults: everything, the General keys and tables a user may reset, and the parts alone.
+    void SetDefaults();
+    void SetGeneralDefaults();
+    void ResetLanguage();
+    void SetDefaultLayout() { m_layout = GetDefaultLayout(); }
+    void ResetShortcuts();
+    void SetDefaultColors();
+    void SetDefaultThicknesses();
+    void SetDefaultPlaneSizes();
+    void SetDefaultArches();
+    void SetDefaultPivots();
+
+    // The General section. The settings dialog changes it as a whole and then saves.
+    const GeneralValues& GetGeneral() const { return m_general; }
+    GeneralValues& ChangeGeneral() { return m_general; }
 
     // Version numbers in the order major, minor, year, patch; shown as major.minor.patch_year.
     int GetVersionMajor() const { return m_versionMajor; }
@@ -94,14 +137,17 @@ public:
     // Skin ("Layout"): 0 dark, 1 light, 2 beige, 3 moon, 4 grey, 5 tovan. A skin this edition does not
     // offer falls back to the default one.
     int GetLayout() const { return m_layout; }
+    // StoreLayout keeps the number only; SetLayout also recolours the background (0), the grid (1) and
+    // role 27 for the skin.
+    void StoreLayout(int layout);
     void SetLayout(int layout);
     // The skin's resource prefix followed by name; the name alone for an unknown skin.
     QString GetLayoutResourcePath(const QString& name) const;
     // The skin's style sheet resource (":/light.qss" for every skin without one of its own).
     static QString GetStyleSheetPath(int layout);
 
-    // Language number: 1 English ... 14 German, 0 not chosen yet. Kept in the platform store until
-    // the settings file takes it over; the setter stores it at once.
+    // Language number: 1 English ... 14 German, 0 not chosen yet. A start without a settings file takes
+    // it from the platform store (0 on a first start, so the user is asked). The setter saves at once.
     int GetLanguage() const { return m_language; }
     void SetLanguage(int language);
     struct TranslationFiles {
@@ -117,12 +163,12 @@ public:
     QTranslator* GetQtTranslator() const { return m_qtTranslator.get(); }
 
     // Keys of the General section that the start-up and the main window read.
-    bool GetDecimalSeparator() const { return m_decimalSeparator; } // "DecimalSeparator": 1 dot
-    void SetDecimalSeparator(bool dot) { m_decimalSeparator = dot; }
-    bool GetAllowOnly1Copy() const { return m_allowOnly1Copy; } // "AllowOnly1Copy"
-    void SetAllowOnly1Copy(bool only) { m_allowOnly1Copy = only; }
-    bool GetDisableUpdate() const { return m_disableUpdate; } // "DisableUpdate"
-    void SetDisableUpdate(bool disable) { m_disableUpdate = disable; }
+    bool GetDecimalSeparator() const { return m_general.decimalSeparator; } // "DecimalSeparator": 1 dot
+    void SetDecimalSeparator(bool dot) { m_general.decimalSeparator = dot; }
+    bool GetAllowOnly1Copy() const { return m_general.allowOnly1Copy; } // "AllowOnly1Copy"
+    void SetAllowOnly1Copy(bool only) { m_general.allowOnly1Copy = only; }
+    bool GetDisableUpdate() const { return m_general.disableUpdate; } // "DisableUpdate"
+    void SetDisableUpdate(bool disable) { m_general.disableUpdate = disable; }
     bool GetResetSoftwareGUI() const { return m_resetSoftwareGUI; } // "ResetSoftwareGUI"
     void SetResetSoftwareGUI(bool reset) { m_resetSoftwareGUI = reset; }
 
@@ -131,8 +177,6 @@ public:
         QString keys;
         int group = 0;
     };
-    // Empties the table and puts the defaults back.
-    void SetDefaultShortcuts();
     // The empty text (no shortcut) for an index without an entry.
     QString GetShortcut(int index) const;
     const std::map<int, Shortcut>& GetShortcuts() const { return m_shortcuts; }
@@ -176,11 +220,10 @@ public:
     // Hand-over block shared with a calling program; not owned, null unless the start-up made one.
     QSharedMemory* SharedMemory = nullptr;
 
-    // FTP order server account, fixed at start-up from the installation's configuration; no value
-    // is built into the program.
+    // FTP order server account, kept in the settings file ("OrderServer"); its password is in the
+    // secret store (GetOrderServerPassword). No value is built into the program.
     QString orderServerHost;
     QString orderServerUser;
-    QString orderServerPassword;
     quint16 orderServerPort = 21;
     // Base HTTPS address of the laboratory's order service (REST) and host of the update service.
     QString orderServiceAddress;
@@ -191,20 +234,20 @@ public:
     QByteArray archiveKey = QByteArray("\x5A\x17\xC3\x8E\x21\x9B\x64\xF0\x3D\xA2\x77\x0C\xE9\x45\xB8\x16", 16);
 
     // Transform gizmo: design and sizes (mm), read at every hit test and draw of the gizmo.
-    bool GetCustomGizmosDesign() const { return m_customGizmosDesign; }
-    void SetCustomGizmosDesign(bool custom) { m_customGizmosDesign = custom; }
-    float GetGizmosRadius() const { return m_gizmosRadius; }
-    void SetGizmosRadius(float radius) { m_gizmosRadius = radius; }
-    float GetCustomGizmosLineLength() const { return m_customGizmosLineLength; }
-    float GetCustomGizmosLineWidth() const { return m_customGizmosLineWidth; }
-    float GetCustomGizmosArrowheadLength() const { return m_customGizmosArrowheadLength; }
-    float GetCustomGizmosArrowheadWidth() const { return m_customGizmosArrowheadWidth; }
+    bool GetCustomGizmosDesign() const { return m_general.customGizmosDesign; }
+    void SetCustomGizmosDesign(bool custom) { m_general.customGizmosDesign = custom; }
+    float GetGizmosRadius() const { return m_general.gizmosRadius; }
+    void SetGizmosRadius(float radius) { m_general.gizmosRadius = radius; }
+    float GetCustomGizmosLineLength() const { return m_general.customGizmosLineLength; }
+    float GetCustomGizmosLineWidth() const { return m_general.customGizmosLineWidth; }
+    float GetCustomGizmosArrowheadLength() const { return m_general.customGizmosArrowheadLength; }
+    float GetCustomGizmosArrowheadWidth() const { return m_general.customGizmosArrowheadWidth; }
     void SetCustomGizmosSizes(float lineLength, float lineWidth, float arrowheadLength, float arrowheadWidth)
     {
-        m_customGizmosLineLength = lineLength;
-        m_customGizmosLineWidth = lineWidth;
-        m_customGizmosArrowheadLength = arrowheadLength;
-        m_customGizmosArrowheadWidth = arrowheadWidth;
+        m_general.customGizmosLineLength = lineLength;
+        m_general.customGizmosLineWidth = lineWidth;
+        m_general.customGizmosArrowheadLength = arrowheadLength;
+        m_general.customGizmosArrowheadWidth = arrowheadWidth;
     }
     // View switch: faces not of the original scan are faded and left out of STL exports. Read by
     // export jobs on worker threads.
@@ -213,18 +256,18 @@ public:
 
     // Measurement grid: planes shown ("GridXY", "GridYZ", "GridZX"), frame position in mm
     // ("XPosGrid", ...) and rotation in degrees ("XRotGrid", ...), in the settings dialog's axes.
-    bool GetGridXY() const { return m_gridPlanes[0]; }
-    bool GetGridYZ() const { return m_gridPlanes[1]; }
-    bool GetGridZX() const { return m_gridPlanes[2]; }
-    void SetGridPlanes(bool xy, bool yz, bool zx) { m_gridPlanes[0] = xy, m_gridPlanes[1] = yz, m_gridPlanes[2] = zx; }
-    float GetXPosGrid() const { return m_gridPosition[0]; }
-    float GetYPosGrid() const { return m_gridPosition[1]; }
-    float GetZPosGrid() const { return m_gridPosition[2]; }
-    void SetGridPosition(float x, float y, float z) { m_gridPosition[0] = x, m_gridPosition[1] = y, m_gridPosition[2] = z; }
-    float GetXRotGrid() const { return m_gridRotation[0]; }
-    float GetYRotGrid() const { return m_gridRotation[1]; }
-    float GetZRotGrid() const { return m_gridRotation[2]; }
-    void SetGridRotation(float x, float y, float z) { m_gridRotation[0] = x, m_gridRotation[1] = y, m_gridRotation[2] = z; }
+    bool GetGridXY() const { return m_general.gridXY; }
+    bool GetGridYZ() const { return m_general.gridYZ; }
+    bool GetGridZX() const { return m_general.gridZX; }
+    void SetGridPlanes(bool xy, bool yz, bool zx) { m_general.gridXY = xy, m_general.gridYZ = yz, m_general.gridZX = zx; }
+    float GetXPosGrid() const { return m_general.xPosGrid; }
+    float GetYPosGrid() const { return m_general.yPosGrid; }
+    float GetZPosGrid() const { return m_general.zPosGrid; }
+    void SetGridPosition(float x, float y, float z) { m_general.xPosGrid = x, m_general.yPosGrid = y, m_general.zPosGrid = z; }
+    float GetXRotGrid() const { return m_general.xRotGrid; }
+    float GetYRotGrid() const { return m_general.yRotGrid; }
+    float GetZRotGrid() const { return m_general.zRotGrid; }
+    void SetGridRotation(float x, float y, float z) { m_general.xRotGrid = x, m_general.yRotGrid = y, m_general.zRotGrid = z; }
     // The colour stored under an index (1: the grid); opaque grey 127/255 when there is none.
     Geometry::Color GetColor(int index) const
     {
@@ -249,8 +292,8 @@ public:
     bool GetBiomechanicsPlane() const { return m_biomechanicsPlane; }
     void SetBiomechanicsPlane(bool on) { m_biomechanicsPlane = on; }
     // Force unit: 0 gram-force, 1 newton-millimetre, 2 newton-centimetre.
-    int GetForceUnit() const { return m_forceUnit; }
-    void SetForceUnit(int unit) { m_forceUnit = unit; }
+    int GetForceUnit() const { return m_general.forceRepresentation; }
+    void SetForceUnit(int unit) { m_general.forceRepresentation = unit; }
     float ConvertForceFromGf(float gramForce) const;
     float ConvertForceToGf(float value) const;
     std::wstring GetForceUnitShortName() const;
@@ -259,40 +302,19 @@ public:
     std::wstring GetCompanyName() const;
     // SoftTissueMovementMultiplier (default 1.0); the setter writes the platform settings store at
     // once, under the organisation and the product name.
-    float GetSoftTissueMovementMultiplier() const { return m_softTissueMovementMultiplier; }
+    float GetSoftTissueMovementMultiplier() const { return m_general.softTissueMovementMultiplier; }
     void SetSoftTissueMovementMultiplier(float multiplier);
     // "MoveAndRotateImplantsIn3DView" and "AutoRotateModelBracket", both off by default.
-    bool GetMoveAndRotateImplantsIn3DView() const { return m_moveAndRotateImplantsIn3DView; }
-    void SetMoveAndRotateImplantsIn3DView(bool on) { m_moveAndRotateImplantsIn3DView = on; }
-    bool GetAutoRotateModelBracket() const { return m_autoRotateModelBracket; }
-    void SetAutoRotateModelBracket(bool on) { m_autoRotateModelBracket = on; }
+    bool GetMoveAndRotateImplantsIn3DView() const { return m_general.moveAndRotateImplantsIn3DView; }
+    void SetMoveAndRotateImplantsIn3DView(bool on) { m_general.moveAndRotateImplantsIn3DView = on; }
+    bool GetAutoRotateModelBracket() const { return m_general.autoRotateModelBracket; }
+    void SetAutoRotateModelBracket(bool on) { m_general.autoRotateModelBracket = on; }
     // "ShowBracketsInArchTab", off by default: the arches tab shows the brackets too.
-    bool GetShowBracketsInArchTab() const { return m_showBracketsInArchTab; }
-    void SetShowBracketsInArchTab(bool on) { m_showBracketsInArchTab = on; }
-    // Warning and critical levels of a tooth's movement between its start and its set-up (mm, or
-    // degrees for rotations); a movement that reaches a level is graded by it.
-    struct MovementThresholds {
-        float rootWarning = 4.0f; // "RootMovementWarning"
-        float rootCritical = 6.0f; // "RootMovementCritical"
-        float apWarning = 2.0f; // "APMovementWarning"
-        float apCritical = 4.0f; // "APMovementCritical"
-        float incisorsExtrusionWarning = 2.5f; // "IncisorsExtrusionWarning"
-        float incisorsExtrusionCritical = 3.5f; // "IncisorsExtrusionCritical"
-        float incisorsIntrusionWarning = 2.5f; // "IncisorsIntrusionWarning"
-        float incisorsIntrusionCritical = 3.0f; // "IncisorsIntrusionCritical"
-        float molarsExtIntWarning = 0.5f; // "MolarsExtIntWarning"
-        float molarsExtIntCritical = 1.0f; // "MolarsExtIntCritical"
-        float centralIncisorsRotationWarning = 40.0f; // "UpperCentralIncisorsAndLowerIncisorsWarning"
-        float centralIncisorsRotationCritical = 50.0f; // "UpperCentralIncisorsAndLowerIncisorsCritical"
-        float caninesPremolarsRotationWarning = 45.0f; // "CaninesAndPremolarsWarning"
-        float caninesPremolarsRotationCritical = 55.0f; // "CaninesAndPremolarsCritical"
-        float lateralIncisorsRotationWarning = 30.0f; // "UpperLateralIncisorsWarning"
-        float lateralIncisorsRotationCritical = 40.0f; // "UpperLateralIncisorsCritical"
-        float molarsRotationWarning = 20.0f; // "MolarsWarning"
-        float molarsRotationCritical = 30.0f; // "MolarsCritical"
-    };
-    const MovementThresholds& GetMovementThresholds() const { return m_movementThresholds; }
-    void SetMovementThresholds(const MovementThresholds& thresholds) { m_movementThresholds = thresholds; }
+    bool GetShowBracketsInArchTab() const { return m_general.showBracketsInArchTab; }
+    void SetShowBracketsInArchTab(bool on) { m_general.showBracketsInArchTab = on; }
+    using MovementThresholds = Zelk::ApplicationSettings::MovementThresholds;
+    const MovementThresholds& GetMovementThresholds() const { return m_general.thresholds; }
+    void SetMovementThresholds(const MovementThresholds& thresholds) { m_general.thresholds = thresholds; }
 
     // Another program started this one with a file to open (set at start-up); a plain save writes
     // back to that file. The Save-As flag is set by the interface before a Save As and cleared by a
@@ -302,6 +324,90 @@ public:
     std::atomic<bool> SaveAsRunning { false };
     // The pictures of the handed-over order's offline folder were taken into the study.
     bool OfflineOrderPicturesImported = false;
+
+    // Plain General values and their setters; "saves" marks the setters that write the file at once.
+    bool GetAllowEditTabs() const { return m_general.allowEditTabs; }
+    void SetAllowEditTabs(bool allow) { m_general.allowEditTabs = allow; }
+    bool GetAppendNameInPictureDialog() const { return m_general.appendNameInPictureDialog; }
+    void SetAppendNameInPictureDialog(bool append); // saves
+    std::wstring GetAttachementPath() const { return m_general.attachementPath; }
+    void SetAttachementPath(const std::wstring& path) { m_general.attachementPath = path; }
+    float GetBoneThickness() const { return m_general.boneThickness; }
+    void SetBoneThickness(float thickness) { m_general.boneThickness = thickness; }
+    int GetConeSize() const { return m_general.coneSize; }
+    void SetConeSize(int size) { m_general.coneSize = size; }
+    std::wstring GetExportImagePath() const { return m_general.exportImagePath; }
+    void SetExportImagePath(const std::wstring& path); // saves
+    bool GetFilterAdjustmentsColapse() const { return m_general.filterAdjustmentsColapse; }
+    void SetFilterAdjustmentsColapse(bool collapsed); // saves
+    std::wstring GetImagePath() const { return m_general.imagePath; }
+    void SetImagePath(const std::wstring& path) { m_general.imagePath = path; }
+    float GetOffsetStep() const { return m_general.offsetStep; }
+    void SetOffsetStep(float step) { m_general.offsetStep = step; }
+    float GetRotationStep() const { return m_general.rotationStep; }
+    void SetRotationStep(float step); // saves
+    float GetTranslationStep() const { return m_general.translationStep; }
+    void SetTranslationStep(float step); // saves
+    float GetSafetyZoneSize() const { return m_general.safetyZoneSize; }
+    void SetSafetyZoneSize(float size); // saves
+    int GetSharpenFactor() const { return m_general.sharpenFactor; }
+    // Clamped to 0..5.
+    void SetSharpenFactor(int factor);
+    bool GetShow3DObjectsOutlineAnd2DProjection() const { return m_general.show3DObjectsOutlineAnd2DProjection; }
+    void SetShow3DObjectsOutlineAnd2DProjection(bool show); // saves
+    bool GetShowInfoAboutNewVersion() const { return m_general.showInfoAboutNewVersion; }
+    void SetShowInfoAboutNewVersion(bool show) { m_general.showInfoAboutNewVersion = show; }
+    bool GetRememberLogin() const { return m_general.rememberLogin; }
+    void SetRememberLogin(bool remember) { m_general.rememberLogin = remember; }
+    std::wstring GetRememberedLogin() const { return m_general.rememberedLogin; }
+    void SetRememberedLogin(const std::wstring& login) { m_general.rememberedLogin = login; }
+    void SetXRotGrid(float degrees) { m_general.xRotGrid = degrees; }
+    // Value windows of the next volume: image start and end, volume start and end.
+    void SetValueRanges(int imageStart, int imageEnd, int volumeStart, int volumeEnd);
+    // Tooth numbering, kept for this run only: 0 FDI, 1 Palmer, 2 Universal.
+    int GetToothNumbering() const { return m_toothNumbering; }
+    void SetToothNumbering(int numbering) { m_toothNumbering = numbering; }
+
+    // Table entries. Changing an arch form changes its partner form of the other jaw too; a pivot
+    // measurement changes only when it exists; a tooth value is added when absent.
+    bool IsArchVisible(int archForm) const;
+    void SetArchVisible(int archForm, bool visible);
+    void SetPivotMeasurement(int index, double value);
+    void SetToothValue(int tooth, double value);
+    const std::map<int, Shortcut>& GetShortcutTable() const { return m_shortcuts; }
+
+    // Update location of the settings dialog ("UpdatePath").
+    bool GetUseUpdatePath() const { return m_useUpdatePath; }
+    std::wstring GetUpdatePath() const { return m_updatePath; }
+    void SetUpdatePath(const std::wstring& path, bool use) { m_updatePath = path, m_useUpdatePath = use; }
+    // Order of the right-panel tabs by their type ids. Saves.
+    const std::vector<int>& GetTabsOrder() const { return m_tabsOrder; }
+    void SetTabsOrder(const std::vector<int>& tabTypes);
+
+    // Outside accounts. Passwords are fetched from the secret store on first use and written back to
+    // it by the next save.
+    std::wstring GetDatabaseServer() const { return m_databaseServer; }
+    void SetDatabaseServer(const std::wstring& address); // saves
+    // The current connection: its address becomes "DatabaseServer"; the rest is kept for this run.
+    void SetCurrentDatabase(const DatabaseConnection& connection);
+    DatabaseConnection GetCurrentDatabase() const { return m_currentDatabase; }
+    // Named connections, ordered by key; the first one stored under a key stays.
+    std::map<std::wstring, DatabaseConnection> GetDatabaseConnections();
+    void AddDatabaseConnection(const std::wstring& key, const DatabaseConnection& connection);
+    std::wstring GetSmsApiLogin() const { return m_smsApiLogin; }
+    void SetSmsApiLogin(const std::wstring& login) { m_smsApiLogin = login; }
+    std::wstring GetSmsApiPass();
+    void SetSmsApiPass(const std::wstring& password);
+    // Login of the laboratory's order service ("HalvecAPI"); its password is never kept.
+    bool GetOrderServiceRememberLogin() const { return m_orderServiceRememberLogin; }
+    std::wstring GetOrderServiceLogin() const { return m_orderServiceLogin; }
+    void SetOrderServiceLogin(const std::wstring& login, bool remember)
+    {
+        m_orderServiceLogin = login;
+        m_orderServiceRememberLogin = remember;
+    }
+    QString GetOrderServerPassword();
+    void SetOrderServerPassword(const QString& password);
 
 private:
     ApplicationSettings();
@@ -314,32 +420,17 @@ private:
     int m_versionYear = ZELK_VERSION_YEAR;
     int m_versionPatch = ZELK_VERSION_FOURTH;
 
-    bool m_customGizmosDesign = true;         // "customGizmosDesign"
-    float m_gizmosRadius = 10.0f;             // "gizmosRadius"
-    float m_customGizmosLineLength = 3.0f;    // "customGizmosLineLength"
-    float m_customGizmosLineWidth = 0.1f;     // "customGizmosLineWidth"
-    float m_customGizmosArrowheadLength = 1.0f; // "customGizmosArrowheadLength"
-    float m_customGizmosArrowheadWidth = 0.2f;  // "customGizmosArrowheadWidth"
     std::atomic<bool> m_hideNotOriginal { false };
-    bool m_gridPlanes[3] = { false, false, false };
-    float m_gridPosition[3] = { 0.0f, 0.0f, 0.0f };
-    float m_gridRotation[3] = { 0.0f, 0.0f, 0.0f };
     std::map<int, Geometry::Color> m_colors;
     bool m_showScanColors = false;
     bool m_screwMovement = false;
     bool m_biomechanicsPlane = false;
-    int m_forceUnit = 0;
 
     mutable std::mutex m_documentsMutex; // guards m_documentsOverride
     std::wstring m_documentsOverride;
 
     std::vector<std::pair<std::string, std::uint32_t>> m_fileSignatures;
     int m_betaNumber = 0;
-    float m_softTissueMovementMultiplier = 1.0f;
-    bool m_moveAndRotateImplantsIn3DView = false;
-    bool m_autoRotateModelBracket = false;
-    bool m_showBracketsInArchTab = false;
-    MovementThresholds m_movementThresholds;
 
     std::map<int, int> m_thicknesses;
     std::map<int, int> m_planeSizes;
@@ -358,10 +449,33 @@ private:
     int m_language = 0;
     std::unique_ptr<QTranslator> m_programTranslator;
     std::unique_ptr<QTranslator> m_qtTranslator;
-    bool m_decimalSeparator = false;
-    bool m_allowOnly1Copy = true;
-    bool m_disableUpdate = false;
     bool m_resetSoftwareGUI = false;
+    GeneralValues m_general;
+    // A password from the secret store, once per run; false when neither known nor stored.
+    bool FetchSecret(const QString& key, std::wstring& value);
+    void ChangeSecret(const QString& key, std::wstring& value, const std::wstring& secret);
+    // Writes changed passwords to the store; false when one could not be kept.
+    bool StoreSecrets();
+
+    std::function<void()> m_saveInterrupt;
+    std::mutex m_saveMutex; // serialises SaveSettings
+    SecretStore* m_secretStore = nullptr;
+    std::set<QString> m_knownSecrets; // fetched from the store or set in this run
+    std::set<QString> m_dirtySecrets; // changed since the last save
+    std::map<int, bool> m_arches;
+    std::map<int, int> m_archPartners;
+    int m_toothNumbering = 1;
+    bool m_useUpdatePath = false;
+    std::wstring m_updatePath;
+    std::vector<int> m_tabsOrder;
+    std::wstring m_databaseServer;
+    DatabaseConnection m_currentDatabase;
+    std::map<std::wstring, DatabaseConnection> m_databases;
+    std::wstring m_smsApiLogin;
+    std::wstring m_smsApiPass;
+    QString m_orderServerPassword;
+    bool m_orderServiceRememberLogin = false;
+    std::wstring m_orderServiceLogin;
 };
 
 } // namespace Zelk::ApplicationSettings

@@ -91,13 +91,33 @@ void ApplicationSettings::SetSkipLastOpenedModels(bool skip)
     m_skipLastOpened = skip;
 }
 
-void ApplicationSettings::SetLayout(int layout)
+void ApplicationSettings::StoreLayout(int layout)
 {
     const bool offered[] = { IsDarkLayoutAvailable(), IsLightLayoutAvailable(), IsBeigeLayoutAvailable(),
         IsMoonLayoutAvailable(), IsGreyLayoutAvailable() };
     if (layout >= 0 && layout <= 4 && !offered[layout])
         layout = GetDefaultLayout();
     m_layout = layout;
+}
+
+void ApplicationSettings::SetLayout(int layout)
+{
+    StoreLayout(layout);
+    const int skin = m_layout;
+    const bool darkBackground = skin == 0 || (skin >= 2 && skin <= 5);
+    const auto recolour = [this](int role, int red, int green, int blue) {
+        const auto found = m_colors.find(role);
+        if (found != m_colors.end())
+            found->second.SetRGB(std::uint8_t(red), std::uint8_t(green), std::uint8_t(blue));
+    };
+    recolour(0, darkBackground ? 0 : 127, darkBackground ? 0 : 127, darkBackground ? 0 : 127);
+    recolour(1, darkBackground ? 127 : 0, darkBackground ? 127 : 0, darkBackground ? 127 : 0);
+    if (skin == 0)
+        recolour(27, 202, 50, 129);
+    else if (skin >= 2 && skin <= 5)
+        recolour(27, 255, 204, 0);
+    else
+        recolour(27, 226, 220, 188);
 }
 
 QString ApplicationSettings::GetLayoutResourcePath(const QString& name) const
@@ -130,7 +150,7 @@ QString ApplicationSettings::GetStyleSheetPath(int layout)
 void ApplicationSettings::SetLanguage(int language)
 {
     m_language = language;
-    WriteIfChanged(*OpenStore(), QStringLiteral("Language"), language);
+    SaveSettings();
 }
 
 ApplicationSettings::TranslationFiles ApplicationSettings::GetTranslationFiles(int language)

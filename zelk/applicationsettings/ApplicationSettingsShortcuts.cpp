@@ -37,7 +37,7 @@ constexpr DefaultShortcut kDefaultShortcuts[] = {
 
 } // namespace
 
-void ApplicationSettings::SetDefaultShortcuts()
+void ApplicationSettings::ResetShortcuts()
 {
     m_shortcuts.clear();
     for (const DefaultShortcut& row : kDefaultShortcuts)

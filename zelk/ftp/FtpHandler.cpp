@@ -133,9 +133,9 @@ bool FtpHandler::ConnectToServer()
 
 bool FtpHandler::LoginToServer()
 {
-    const auto& settings = Zelk::ApplicationSettings::ApplicationSettings::Instance();
+    auto& settings = Zelk::ApplicationSettings::ApplicationSettings::Instance();
     m_commandDone = false;
-    return RunCommand(m_ftp->login(settings.orderServerUser, settings.orderServerPassword));
+    return RunCommand(m_ftp->login(settings.orderServerUser, settings.GetOrderServerPassword()));
 }
 
 bool FtpHandler::ChangeDirectory(const QString& dir)

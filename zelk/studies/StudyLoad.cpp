@@ -1,6 +1,8 @@
 // Reading a study file: the header, then every chunk handed to its reader.
 #include "zelk/studies/Study.h"
 
+#include "zelk/applicationsettings/ApplicationSettings.h"
+
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/history/DumbCommandsSet.h"
@@ -67,6 +69,7 @@ bool Study::LoadStudyFileKind(bool fromSourcePath, bool dropPictures)
     if (fromSourcePath)
         m_studyPath = m_sourcePath;
     const bool loaded = LoadStudy(dropPictures);
+    const std::wstring loadedPath = m_studyPath;
     if (fromSourcePath && !kept.empty())
         m_studyPath = kept;
     if (!loaded) {
@@ -79,6 +82,8 @@ bool Study::LoadStudyFileKind(bool fromSourcePath, bool dropPictures)
         m_models.push_back(m_loadingModel);
         m_currentModelIndex = static_cast<unsigned>(m_models.size() - 1);
     }
+    if (!m_viewOnly)
+        ApplicationSettings::ApplicationSettings::Instance().AddLastOpenedModel(loadedPath);
     // A volume without a calibrated picture gets its projections before the pictures are numbered.
     GenerateMissingCephalometryPictures();
     FinishReadModels();
@@ -130,6 +135,8 @@ bool Study::LoadCase(bool dropPictures)
         m_currentModelIndex = static_cast<unsigned>(m_models.size() - 1);
         if (m_studyPath.empty())
             m_studyPath = m_sourcePath;
+        if (!m_viewOnly)
+            ApplicationSettings::ApplicationSettings::Instance().AddLastOpenedModel(m_sourcePath);
         FinishReadModels();
     }
     FinishLoadedCase();

@@ -1,5 +1,6 @@
 #include "application/StartUp.h"
 
+#include "application/KeychainSecretStore.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/UserDialogs.h"
 
@@ -59,6 +60,8 @@ StartUp::~StartUp()
 {
     m_mainWindow.reset();
     m_splash.reset();
+    if (m_secretStore)
+        Settings::Instance().SetSecretStore(nullptr);
 }
 
 QString StartUp::GetLockFilePath()
@@ -71,6 +74,9 @@ bool StartUp::Run(const QStringList& arguments)
     Settings& settings = Settings::Instance();
     QCoreApplication::setOrganizationName(QString::fromStdWString(settings.GetCompanyName()));
     QCoreApplication::setApplicationName(QString::fromStdWString(settings.GetProductName()));
+    // Passwords go to the desktop's keyring, which needs the application object.
+    m_secretStore = std::make_unique<KeychainSecretStore>(QString::fromStdWString(settings.GetProductName()));
+    settings.SetSecretStore(m_secretStore.get());
     Zelk::Utils::Log("Argc : %d", arguments.size());
 
     QString uuid = QStringLiteral("xxxx");
@@ -182,8 +188,10 @@ int RunProgram(int argc, char* argv[])
     int exitCode = -1;
     {
         StartUp startUp;
-        if (startUp.Run(QCoreApplication::arguments()))
+        if (startUp.Run(QCoreApplication::arguments())) {
             exitCode = QApplication::exec();
+            Settings::Instance().SaveSettings();
+        }
     }
     return exitCode;
 }

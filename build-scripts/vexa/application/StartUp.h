@@ -15,6 +15,7 @@ class Updater;
 
 namespace Vexa {
 
+class KeychainSecretStore;
 class MainWindow;
 
 // The start of the planning program, in its fixed order. PrepareProcess runs before the application
@@ -44,13 +45,14 @@ private:
     bool IsOnlyCopy();
     void ApplyLocale();
 
+    std::unique_ptr<KeychainSecretStore> m_secretStore;
     std::unique_ptr<Zelk::Utils::Updater> m_updater;
     std::unique_ptr<QLockFile> m_copyLock;
     std::unique_ptr<Zelk::Components::SplashScreen> m_splash;
     std::unique_ptr<MainWindow> m_mainWindow;
 };
 
-// The whole program: start-up, event loop, tear-down. Returns the exit code.
+// The whole program: start-up, event loop, the settings file written, tear-down. Returns the exit code.
 int RunProgram(int argc, char* argv[]);
 
 } // namespace Vexa

@@ -8,6 +8,7 @@
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/components/BaseViewWidget.h"
 #include "zelk/components/CustomViewWidget.h"
+#include "zelk/components/MyDockWidget.h"
 #include "zelk/components/DoubleViewWidget.h"
 #include "zelk/components/FourViewWidget.h"
 #include "zelk/components/GLWidget.h"
@@ -26,6 +27,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
+#include <QMenu>
 #include <QDate>
 #include <QFileInfo>
 #include <QFutureWatcher>
@@ -57,8 +60,11 @@ MainWindow::MainWindow()
 
     SetApplicationTitle();
     setMinimumSize(800, 700);
+    CreateTabs();
     CreateActions();
     CreateMenus();
+    CreateToolBars();
+    UpdateSkin();
 
     m_futureWatcher = new QFutureWatcher<void>(this);
     m_batchFutureWatcher = new QFutureWatcher<void>(this);
@@ -74,6 +80,7 @@ MainWindow::MainWindow()
     setMouseTracking(true);
     Zelk::History::HistoryNotifier::Instance().SetObserver(this);
     QApplication::setStyle(new MenuStyle);
+    ComponentsChanged();
 }
 
 MainWindow::~MainWindow()
@@ -93,41 +100,6 @@ MainWindow::~MainWindow()
         delete m_loadThread;
         m_loadThread = nullptr;
     }
-}
-
-void MainWindow::CreateActions()
-{
-    m_loadZELKFileAction = new QAction(tr("Open model file"), this);
-    m_loadZELKFileAction->setObjectName(QStringLiteral("LoadZELKFileAction"));
-    connect(m_loadZELKFileAction, &QAction::triggered, this, &MainWindow::LoadZELKFileActionTriggered);
-    m_exitAction = new QAction(tr("Exit"), this);
-    m_exitAction->setObjectName(QStringLiteral("ExitAction"));
-    connect(m_exitAction, &QAction::triggered, this, &MainWindow::ExitActionTriggered);
-    ApplyShortcuts();
-}
-
-void MainWindow::ApplyShortcuts()
-{
-    const Settings& settings = Settings::Instance();
-    const struct {
-        QAction* action;
-        int index;
-        bool skippedForCaller;
-    } bound[] = { { m_loadZELKFileAction, 0, true }, { m_exitAction, 12, false } };
-    for (const auto& entry : bound) {
-        if (!entry.action || (entry.skippedForCaller && settings.StartedWithHandOverFile))
-            continue;
-        entry.action->setShortcut(QKeySequence(settings.GetShortcut(entry.index), QKeySequence::NativeText));
-    }
-}
-
-void MainWindow::CreateMenus()
-{
-    m_fileMenu = menuBar()->addMenu(tr("&File"));
-    m_fileMenu->setObjectName(QStringLiteral("FileMenu"));
-    m_fileMenu->addAction(m_loadZELKFileAction);
-    m_fileMenu->addSeparator();
-    m_fileMenu->addAction(m_exitAction);
 }
 
 void MainWindow::CreateLayouts()
@@ -224,9 +196,18 @@ void MainWindow::SetCurrentView(Zelk::Components::BaseViewWidget* layout)
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
+    if (!CanCloseStudy()) {
+        event->ignore();
+        return;
+    }
     const std::unique_ptr<QSettings> store = Settings::Instance().OpenStore();
+    if (m_tabDock)
+        store->setValue(QStringLiteral("dockGeometry"), m_tabDock->saveGeometry());
     store->setValue(QStringLiteral("geometry"), saveGeometry());
     store->setValue(QStringLiteral("state"), saveState(0));
+    Settings::Instance().SaveSettings();
+    if (m_colorWindow)
+        m_colorWindow->hide();
     event->accept();
 }
 

@@ -9,15 +9,23 @@
 #include <string>
 
 class QAction;
+class QActionGroup;
+class QDialog;
 class QMenu;
 class QProgressDialog;
+class QSlider;
 class QStackedLayout;
+class QStackedWidget;
+class QToolBar;
+class QToolButton;
 template <typename T>
 class QFutureWatcher;
 
 namespace Zelk::Components {
 class BaseViewWidget;
 class GLWidget;
+class MyDockWidget;
+class TabVisibility;
 }
 namespace Zelk::Measurements {
 class ReferencePointMeasurement;
@@ -39,6 +47,191 @@ public:
     MainWindow();
     ~MainWindow() override;
 
+    // Every command of the window, in the order the actions are made.
+    enum class Action {
+        Exit,
+        CloseStudy,
+        ReplaceZELKFile,
+        OpenNextModel,
+        MenageModels,
+        UploadModel,
+        SuperImposeModels,
+        CancelSuperImposeModels,
+        Export,
+        RevertSoftTissueObjectType,
+        ExportVisibleObjectsSeperately,
+        OpenStudy,
+        OpenStudyForComparison,
+        Undo,
+        Redo,
+        ClearHistory,
+        ShowVolume,
+        ShowOutline,
+        ShowPlanes,
+        ShowMIPVolumeQuality,
+        ShowGoodVolumeQuality,
+        Show3DObjects,
+        ShowOclussion,
+        ShowColorWindow,
+        UpdateOclussion,
+        ShowOclussionOnlyContact,
+        ShowCollision,
+        DetectCollisions,
+        DicomView,
+        PanoramicView,
+        SixView,
+        CustomView,
+        SuperimpositionView,
+        OneView,
+        FourView,
+        DoubleView,
+        OcclusionView,
+        RotateView,
+        TranslateView,
+        ScaleView,
+        ScaleSingleView,
+        ScaleAllViews,
+        TranslateSingleView,
+        TranslateAllViews,
+        RotateObject,
+        TranslateObject,
+        ScaleObject,
+        TranslatePivot,
+        PickPoint,
+        FrontView,
+        BackView,
+        LeftView,
+        RightView,
+        TopView,
+        BottomView,
+        ResetView,
+        ShowOrginalColors,
+        HideNotOrginal,
+        HideShow,
+        ShowBracketsOnWires,
+        ShowGingiva,
+        OpenAccountWindow,
+        Help,
+        SendFeedback,
+        SwapRightLeftDICOMPixels,
+        SwapTopWithBottomLayers,
+        SwapFrontWithBackLayers,
+        SkinDark,
+        SkinLight,
+        SkinBeige,
+        SkinGrey,
+        SkinMoon,
+        LoadZELKFile,
+        LoadArticulatorFile,
+        LoadZELKFileForComparison,
+        LoadAttachment,
+        LoadAttachementCube05,
+        LoadAttachementCube10,
+        LoadAttachementCube15,
+        LoadAttachementCube20,
+        LoadAttachementCube25,
+        LoadAttachementCube30,
+        LoadAttachementCube35,
+        LoadAttachementCube40,
+        LoadAttachementBall05,
+        LoadAttachementBall10,
+        LoadAttachementBall15,
+        LoadAttachementBall20,
+        LoadAttachementBall25,
+        LoadAttachementBall30,
+        LoadAttachementBall35,
+        LoadAttachementBall40,
+        LoadAttachmentOval20,
+        LoadAttachmentTrapezoid30,
+        LoadAttachmentTrapezoid40,
+        LoadAttachmentTrapezoid50,
+        MergeUpperObjects,
+        MergeUpperObjectsFromView,
+        MergeLowerObjectsFromView,
+        MergeLowerObjects,
+        ReplaceGeometryObject,
+        SaveStudy,
+        SaveStudyAs,
+        ShowGrid,
+        HideBases,
+        ShowRTGGlobal,
+        HideLeft,
+        HideRight,
+        PerspectiveOrIsometricView,
+        StereoView,
+        UpperJaw,
+        BothJaw,
+        LowerJaw,
+        HorizontalPlane,
+        SagittalPlane,
+        FrontalPlane,
+        MovePlaneAnteriorly,
+        MovePlaneAnteriorlySmall,
+        MovePlanePosteriorly,
+        MovePlanePosteriorlySmall,
+        SectionByPlane,
+        InverseSection,
+        ResetSection,
+        PointToPointMeasurement,
+        PointToPlaneMeasurement,
+        AngleMeasurement,
+        SegmentMeasurement,
+        ReferencePointMeasurement,
+        PlaneToPlaneMeasurement,
+        OverjetMeasurement,
+        OverbiteMeasurement,
+        ProjectOnPlane,
+        PrintMeasurements,
+        SetupSuperimposition,
+        TakePicture,
+        ApplicationSettings,
+        ShortcutsSettings,
+        LanguageChanging,
+        PrintView,
+        PrintViewWhite,
+        Print1To1Front,
+        Print1To1Left,
+        Print1To1Right,
+        Print1To1Top,
+        Print1To1Bottom,
+        PrintOcclusion,
+        TeethSegmentationBatch,
+        LastOpenedModel0,
+        LastOpenedModel1,
+        LastOpenedModel2,
+        LastOpenedModel3,
+        ModelProperties,
+        LockStudy,
+        About,
+        VersionHistory,
+        ShowAllTabs,
+        ResetSoftwareGUI,
+        ImportCefalometry,
+        ExportCefalometry,
+        CopyAttachementSTL_MacOS,
+        DeleteCefalometry,
+        GeneratePDFwithSixViews,
+        OpenFTPManagementDialog,
+        OpenPersonalDialog,
+        NewModelFile,
+        OpenPDFWithInstructions,
+        GenerateXML,
+        ShowAllObjects,
+        Count
+    };
+    // Null for a command this build does not make.
+    QAction* GetAction(Action action) const { return m_actions[static_cast<int>(action)]; }
+    // The right-panel tabs in the order they are made; the tab stack shows them in list order.
+    enum TabIndex { PicturesTab, Objects3DTab, VectorsTab, AutoSetupTab, ArticulatorTab, AnalysisTab, IPATab,
+        MotionTab, CephalometryTab, SegmentationTab, AlignersTab, NotesTab, ArchesTab, MeasurementsTab, TabCount };
+    Zelk::Components::TabVisibility* GetTab(int index) const
+    {
+        return index >= 0 && index < TabCount ? m_tabs[index] : nullptr;
+    }
+    QStackedWidget* GetTabStack() const { return m_tabStack; }
+    Zelk::Components::MyDockWidget* GetTabDock() const { return m_tabDock; }
+    QToolBar* GetTabSelector() const { return m_tabSelector; }
+
     // Layouts in the order of the central stack.
     enum LayoutIndex { OneView, FourView, DoubleView, SixView, CustomView, OcclusionView, SuperimpositionView,
         LayoutCount };
@@ -59,15 +252,30 @@ public:
     // Opens a study file or a laboratory model file as the current case, on the load thread behind
     // the progress dialog. A failed open shows an error and keeps the previous study.
     void OpenStudyFile(std::wstring path);
+    // With exactly one file on the command line, opens it.
+    void OpenCommandLineFile();
+    // Asks whether a modified study is saved first; false when the user keeps it (cancel, or a save
+    // that did not happen).
+    bool CanCloseStudy();
+    void CloseStudy();
+    // Saves to the study's own path on the save thread behind the progress dialog; true when saved.
+    bool SaveCurrentStudy();
+    bool SaveStudyAs(const std::wstring& path);
+    void SetViewDirection(int direction);
+    void SetPerspectiveView(bool perspective);
+    void RebuildModelsMenu();
+    // Reloads the skin's icons of the actions that follow the skin.
+    void UpdateSkin();
     // Makes the study (or none) current; the previous one is deleted. Takes ownership.
     void SetStudy(Zelk::Studies::Study* study, bool resetViews);
     Zelk::Studies::Study* GetStudy() const { return m_study.get(); }
     void SetApplicationTitle();
     void ApplyShortcuts();
 
-    QAction* GetLoadZELKFileAction() const { return m_loadZELKFileAction; }
-    QAction* GetExitAction() const { return m_exitAction; }
+    QAction* GetLoadZELKFileAction() const { return GetAction(Action::LoadZELKFile); }
+    QAction* GetExitAction() const { return GetAction(Action::Exit); }
     QMenu* GetFileMenu() const { return m_fileMenu; }
+    QMenu* GetToolbarsMenu() const { return m_toolbarsMenu; }
 
     // Progress: from any thread; worker threads reach the dialog through the two signals.
     void SetRange(int minimum, int maximum) override;
@@ -109,6 +317,46 @@ signals:
 public slots:
     void LoadZELKFileActionTriggered();
     void ExitActionTriggered();
+    void CloseStudyActionTriggered();
+    void UndoActionTriggered();
+    void RedoActionTriggered();
+    void ClearHistoryActionTriggered();
+    void SixViewActionTriggered();
+    void CustomViewActionTriggered();
+    void SuperimpositionViewActionTriggered();
+    void OneViewActionTriggered();
+    void FourViewActionTriggered();
+    void DoubleViewActionTriggered();
+    void OcclusionViewActionTriggered();
+    void FrontViewActionTriggered();
+    void BackViewActionTriggered();
+    void LeftViewActionTriggered();
+    void RightViewActionTriggered();
+    void TopViewActionTriggered();
+    void BottomViewActionTriggered();
+    void ResetViewActionTriggered();
+    void HideShowActionTriggered();
+    void SkinDarkActionTriggered();
+    void SkinLightActionTriggered();
+    void SaveStudyActionTriggered();
+    void SaveStudyAsActionTriggered();
+    void PerspectiveOrIsometricViewActionTriggered();
+    void LastOpenedModel0ActionTriggered();
+    void LastOpenedModel1ActionTriggered();
+    void LastOpenedModel2ActionTriggered();
+    void LastOpenedModel3ActionTriggered();
+    void AboutActionTriggered();
+    void NewModelFileActionTrigered();
+    void ResetSoftwareGUIActionTriggered();
+    void LanguageChangingActionTriggered();
+    void CancelSuperImposeModelsActionTriggered();
+    void ShowColorWindowActionTriggered();
+    void ShowAllTabsActionTriggered();
+    void ColorSliderChanged();
+    void GeometryIndexChanged(QAction* action);
+    // A command whose work this build does not have yet: said in the status bar and the log.
+    void NotAvailableActionTriggered();
+    void ShowTabActionTriggered();
     void UpdateComponentsSlot();
     void ViewDoubleClickSlot(Zelk::Components::GLWidget* view);
     void FocusChangedSlot(QWidget* oldWidget, QWidget* newWidget);
@@ -117,9 +365,15 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void CreateTabs();
     void CreateActions();
+    void CreateColorWindow();
     void CreateMenus();
+    void CreateToolBars();
     void CreateLayouts();
+    void ShowTab(Zelk::Components::TabVisibility* tab);
+    void OpenLastOpenedModel(unsigned position);
+    void ApplySkin(int skin);
     void RestoreWindowState();
     void StartUpdater();
 
@@ -135,9 +389,33 @@ private:
         int second = 0;
     } m_currentLayout;
 
-    QAction* m_loadZELKFileAction = nullptr;
-    QAction* m_exitAction = nullptr;
+    QAction* m_actions[static_cast<int>(Action::Count)] = {};
+    QActionGroup* m_layoutGroup = nullptr;
+    // No parent: deleted with the window.
+    std::unique_ptr<QMenu> m_scaleMenu;
+    std::unique_ptr<QMenu> m_translateMenu;
+    std::unique_ptr<QDialog> m_colorWindow;
+    QSlider* m_gammaSlider = nullptr;
+    QSlider* m_contrastSlider = nullptr;
+    QSlider* m_brightnessSlider = nullptr;
     QMenu* m_fileMenu = nullptr;
+    QMenu* m_toolbarsMenu = nullptr;
+    QMenu* m_modelsMenu = nullptr;
+    QToolBar* m_editToolBar = nullptr;
+    QToolBar* m_viewsToolBar = nullptr;
+    QToolBar* m_modelsToolBar = nullptr;
+    QToolBar* m_tabSelector = nullptr;
+    QToolButton* m_panButton = nullptr;
+    QToolButton* m_zoomButton = nullptr;
+    QAction* m_finalPositionAction = nullptr;
+    // Tab-selection actions, one per tab of the table plus the clinical-card one without a tab.
+    std::vector<QAction*> m_tabActions;
+    QStackedWidget* m_tabStack = nullptr;
+    Zelk::Components::MyDockWidget* m_tabDock = nullptr;
+    Zelk::Components::TabVisibility* m_tabs[TabCount] = {};
+    std::vector<Zelk::Components::TabVisibility*> m_tabList;
+    // Set while the window ticks its own actions; slots that react to ticks return at once.
+    bool m_updatingActions = false;
     QFutureWatcher<void>* m_futureWatcher = nullptr;
     QFutureWatcher<void>* m_batchFutureWatcher = nullptr;
     MainWindowThreadLoadStudy* m_loadThread = nullptr;

@@ -1,6 +1,7 @@
 // The shared progress dialog, the main window's progress and its study notifications.
 #include "mainwindow/MainWindow.h"
 
+#include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/components/BaseViewWidget.h"
 #include "zelk/components/GLWidget.h"
 #include "zelk/components/ProgressDialog.h"
@@ -9,6 +10,7 @@
 #include "zelk/measurements/ReferencePointMeasurement.h"
 #include "zelk/studies/Study.h"
 
+#include <QAction>
 #include <QFutureWatcher>
 #include <QPointer>
 #include <QStackedLayout>
@@ -100,7 +102,31 @@ Zelk::Measurements::ReferencePointMeasurement* MainWindow::FindReferencePointMea
     return nullptr;
 }
 
-void MainWindow::ComponentsChanged() { SetApplicationTitle(); }
+void MainWindow::ComponentsChanged()
+{
+    SetApplicationTitle();
+    m_updatingActions = true;
+    // The recent-model entries show their paths; unused ones are hidden.
+    const Action recent[] = { Action::LastOpenedModel0, Action::LastOpenedModel1, Action::LastOpenedModel2,
+        Action::LastOpenedModel3 };
+    const auto& settings = Zelk::ApplicationSettings::ApplicationSettings::Instance();
+    for (unsigned position = 0; position < 4; ++position) {
+        if (QAction* action = GetAction(recent[position])) {
+            const QString path = QString::fromStdWString(settings.GetLastOpenedModel(position));
+            action->setText(path);
+            action->setVisible(!path.isEmpty());
+        }
+    }
+    const Zelk::Components::BaseViewWidget* layout = GetCurrentLayout();
+    if (QAction* perspective = GetAction(Action::PerspectiveOrIsometricView)) {
+        perspective->setEnabled(m_study != nullptr);
+        perspective->setChecked(layout && layout->GetViewState().perspective);
+    }
+    for (const Action needsStudy : { Action::SaveStudy, Action::SaveStudyAs, Action::CloseStudy })
+        if (QAction* action = GetAction(needsStudy))
+            action->setEnabled(m_study != nullptr);
+    m_updatingActions = false;
+}
 
 void MainWindow::ViewsChanged() { RepaintViews(); }
 

@@ -1,17 +1,23 @@
-// Opening a study or a laboratory model file, and changing the current study.
+// Opening, saving, closing and replacing the current study, and the models of the study.
 #include "mainwindow/MainWindow.h"
 
 #include "mainwindow/MainWindowThreadLoadStudy.h"
+#include "mainwindow/MainWindowThreadSaveStudy.h"
 #include "mainwindow/UserDialogs.h"
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/components/BaseViewWidget.h"
+#include "zelk/geometry/Geometry.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/studies/Study.h"
 #include "zelk/utils/Log.h"
+#include "zelk/utils/SharedMemoryValue.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QMenu>
+#include <QProcess>
 #include <QProgressDialog>
 
 #include <new>
@@ -22,11 +28,34 @@ namespace {
 
 using Settings = Zelk::ApplicationSettings::ApplicationSettings;
 
+std::string LocalPath(const std::wstring& path) { return QString::fromStdWString(path).toLocal8Bit().toStdString(); }
+
+// Runs the thread behind the shared progress dialog and returns when it has ended.
+void RunBehindProgress(QProgressDialog* dialog, QThread* thread, const QString& label)
+{
+    dialog->setLabelText(label);
+    dialog->setRange(0, 0);
+    // The dialog closes when the work ends, whether or not it reported its last value.
+    QObject::connect(thread, &QThread::finished, dialog, &QProgressDialog::reset);
+    thread->start(QThread::InheritPriority);
+    if (!thread->isFinished())
+        dialog->exec();
+    while (thread->isRunning()) {
+        QCoreApplication::processEvents();
+        QThread::msleep(1);
+    }
+    dialog->reset();
+    dialog->hide();
+}
+
 } // namespace
 
 void MainWindow::LoadZELKFileActionTriggered()
 {
+    if (!CanCloseStudy())
+        return;
     Settings& settings = Settings::Instance();
+    settings.SaveSettings();
     const QString path = UserDialogs::Current().GetOpenFileName(this, tr("Open model file"),
         QString::fromStdWString(settings.GetOpenPath()), tr("Model files (*.vexa *.qvs *.qvr)"));
     if (path.isEmpty())
@@ -50,42 +79,40 @@ void MainWindow::OpenStudyFile(std::wstring path)
     }
     // A study file and a laboratory model file both open as a case.
     study->SetSourceModelFile(path, this);
-    const std::string localPath = QString::fromStdWString(path).toLocal8Bit().toStdString();
+    const std::string localPath = LocalPath(path);
     Zelk::Utils::Log("Loading model file %s", localPath.c_str());
 
-    QProgressDialog* dialog = GetProgressDialog();
-    dialog->setLabelText(tr("Loading model file"));
-    dialog->setRange(0, 0);
     delete m_loadThread;
     m_loadThread = new (std::nothrow) MainWindowThreadLoadStudy(this, study.get(), 0);
     if (!m_loadThread) {
         UserDialogs::Current().ShowCritical(this, tr("Memory error"), tr("Error during memory allocation"));
         return;
     }
-    // The dialog closes when the load ends, whether or not the load reported its last value.
-    connect(m_loadThread, &QThread::finished, dialog, &QProgressDialog::reset);
-    m_loadThread->start(QThread::InheritPriority);
-    if (!m_loadThread->isFinished())
-        dialog->exec();
-    while (m_loadThread->isRunning()) {
-        QCoreApplication::processEvents();
-        QThread::msleep(1);
-    }
-    dialog->reset();
-    dialog->hide();
+    RunBehindProgress(GetProgressDialog(), m_loadThread, tr("Loading model file"));
 
     if (m_loadThread->HasLoaded()) {
         Zelk::Utils::Log("Model file loaded: %s", localPath.c_str());
-        // Loaded cases are looked at in perspective.
-        for (int index = 0; index < LayoutCount; ++index)
-            m_layouts[index]->SetPerspective(true);
+        // Stripping is computed by the set-up stages, which this build does not have; loaded cases
+        // are looked at in perspective.
+        for (Zelk::Components::BaseViewWidget* layout : m_layouts)
+            layout->SetPerspective(true);
         SetStudy(study.release(), true);
         return;
     }
     Zelk::Utils::Log("Error during loading model file %s", localPath.c_str());
-    if (settings.StartedWithHandOverFile)
+    if (settings.StartedWithHandOverFile) {
+        study.reset();
+        NewModelFileActionTrigered();
         return;
+    }
     UserDialogs::Current().ShowCritical(this, tr("Loading error"), tr("Error during loading model file"));
+}
+
+void MainWindow::OpenCommandLineFile()
+{
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() == 2)
+        OpenStudyFile(arguments.at(1).toStdWString());
 }
 
 void MainWindow::SetStudy(Zelk::Studies::Study* study, bool /*resetViews*/)
@@ -102,6 +129,195 @@ void MainWindow::SetStudy(Zelk::Studies::Study* study, bool /*resetViews*/)
     SetApplicationTitle();
     ComponentsChanged();
     RepaintViews();
+}
+
+bool MainWindow::CanCloseStudy()
+{
+    if (!m_study || !m_study->IsModified())
+        return true;
+    // Read-only and temporary studies are asked about too; their edits can only go to a new file.
+    const UserDialogs::Answer answer
+        = UserDialogs::Current().AskYesNoCancel(this, tr("Modified model file"), tr("Do you want to save model file ?"));
+    if (answer == UserDialogs::Answer::No)
+        return true;
+    if (answer == UserDialogs::Answer::Cancel)
+        return false;
+    const std::wstring& path = m_study->GetStudyPath();
+    const std::wstring temporary = Settings::Instance().GetTemporaryDirectory();
+    const bool ownFile = m_study->HasFile() && !m_study->ViewOnlyFlag() && !path.empty()
+        && path.compare(0, temporary.size(), temporary) != 0;
+    if (ownFile)
+        SaveStudyActionTriggered();
+    else
+        SaveStudyAsActionTriggered();
+    return m_study && !m_study->IsModified();
+}
+
+void MainWindow::CloseStudyActionTriggered()
+{
+    if (CanCloseStudy())
+        CloseStudy();
+}
+
+void MainWindow::CloseStudy()
+{
+    SetStudy(nullptr, true);
+    RebuildModelsMenu();
+}
+
+void MainWindow::NewModelFileActionTrigered()
+{
+    if (!CanCloseStudy())
+        return;
+    CloseStudy();
+    auto* study = new Zelk::Studies::Study(true);
+    if (Zelk::Geometry::Geometry* model = study->GetCurrentGeometry())
+        model->SetName(L"New model");
+    SetStudy(study, true);
+    RebuildModelsMenu();
+}
+
+void MainWindow::SaveStudyActionTriggered()
+{
+    if (!m_study)
+        return;
+    if (m_study->GetStudyPath().empty() || m_study->ViewOnlyFlag()) {
+        SaveStudyAsActionTriggered();
+        return;
+    }
+    if (m_study->FromLabServerFlag())
+        UserDialogs::Current().ShowInformation(this, tr("Study saving"),
+            tr("This file will be saved on your local machine. It will not change on Halvec's server."));
+    if (QSharedMemory* block = Settings::Instance().SharedMemory)
+        Zelk::Utils::WriteSharedMemoryValue(1, block, 1);
+    SaveCurrentStudy();
+}
+
+void MainWindow::SaveStudyAsActionTriggered()
+{
+    if (!m_study)
+        return;
+    if (m_study->FromLabServerFlag())
+        UserDialogs::Current().ShowInformation(this, tr("Study saving"),
+            tr("This file will be saved on your local machine. It will not change on Halvec's server."));
+    const QString path = UserDialogs::Current().GetSaveFileName(this, tr("Save model file as"),
+        QString::fromStdWString(Settings::Instance().GetModelsDirectory()), tr("Model file (*.vexa)"));
+    if (path.isEmpty())
+        return;
+    SaveStudyAs(path.toStdWString());
+}
+
+bool MainWindow::SaveCurrentStudy()
+{
+    if (!m_study)
+        return false;
+    return SaveStudyAs(m_study->GetStudyPath());
+}
+
+bool MainWindow::SaveStudyAs(const std::wstring& path)
+{
+    if (!m_study || path.empty())
+        return false;
+    m_study->SetSavePath(path, this, true);
+    MainWindowThreadSaveStudy thread(this, m_study.get());
+    RunBehindProgress(GetProgressDialog(), &thread, tr("Saving model file"));
+    if (!thread.HasSaved()) {
+        UserDialogs::Current().ShowCritical(this, tr("Saving error"), tr("Error during saving model file(s)"));
+        return false;
+    }
+    // Saved under a name of the user's own: no longer the read-only copy it came from.
+    m_study->ViewOnlyFlag() = false;
+    SetApplicationTitle();
+    ComponentsChanged();
+    return true;
+}
+
+void MainWindow::OpenLastOpenedModel(unsigned position)
+{
+    const std::wstring path = Settings::Instance().GetLastOpenedModel(position);
+    if (path.empty() || !CanCloseStudy())
+        return;
+    OpenStudyFile(path);
+}
+
+void MainWindow::LastOpenedModel0ActionTriggered() { OpenLastOpenedModel(0); }
+void MainWindow::LastOpenedModel1ActionTriggered() { OpenLastOpenedModel(1); }
+void MainWindow::LastOpenedModel2ActionTriggered() { OpenLastOpenedModel(2); }
+void MainWindow::LastOpenedModel3ActionTriggered() { OpenLastOpenedModel(3); }
+
+void MainWindow::CancelSuperImposeModelsActionTriggered()
+{
+    // Without a kept study there is no superimposition to give up.
+    if (!m_storedStudy)
+        return;
+    m_comparisonStudy.reset();
+    SetStudy(m_storedStudy.release(), false);
+    RebuildModelsMenu();
+}
+
+void MainWindow::GeometryIndexChanged(QAction* action)
+{
+    if (m_updatingActions || !m_study || !action || !action->data().isValid())
+        return;
+    m_study->SetCurrentGeometryIndex(action->data().toInt());
+    if (Zelk::Components::BaseViewWidget* layout = GetCurrentLayout())
+        layout->ResetViews(nullptr);
+    PicturesChanged();
+    ComponentsChanged();
+}
+
+void MainWindow::RebuildModelsMenu()
+{
+    if (!m_modelsMenu)
+        return;
+    m_modelsMenu->clear();
+    for (const Action fixed : { Action::OpenNextModel, Action::MenageModels, Action::SuperImposeModels,
+             Action::CancelSuperImposeModels })
+        if (QAction* action = GetAction(fixed))
+            m_modelsMenu->addAction(action);
+    m_modelsMenu->addSeparator();
+    if (!m_study)
+        return;
+    for (std::size_t index = 0; index < m_study->GetGeometryCount(); ++index) {
+        const Zelk::Geometry::Geometry* model = m_study->GetGeometry(static_cast<unsigned>(index));
+        const QString name = model ? QString::fromStdWString(model->GetName()) : QString();
+        QAction* entry = m_modelsMenu->addAction(QStringLiteral("%1 - %2").arg(QChar('A' + int(index % 26)), name));
+        entry->setData(static_cast<int>(index));
+    }
+}
+
+void MainWindow::ClearHistoryActionTriggered()
+{
+    Zelk::History::HistoryManager::Instance().Clear();
+    ComponentsChanged();
+}
+
+void MainWindow::UndoActionTriggered()
+{
+    Zelk::History::HistoryManager::Instance().Undo();
+    ComponentsChanged();
+    RepaintViews();
+}
+
+void MainWindow::RedoActionTriggered()
+{
+    Zelk::History::HistoryManager::Instance().Redo();
+    ComponentsChanged();
+    RepaintViews();
+}
+
+void MainWindow::ResetSoftwareGUIActionTriggered()
+{
+    if (!CanCloseStudy())
+        return;
+    Settings::Instance().SetResetSoftwareGUI(true);
+    SetStudy(nullptr, true);
+    // The new copy starts without a shell, with this program's own arguments.
+    QStringList arguments = QCoreApplication::arguments();
+    const QString program = arguments.isEmpty() ? QCoreApplication::applicationFilePath() : arguments.takeFirst();
+    if (!QProcess::startDetached(QCoreApplication::applicationFilePath(), arguments))
+        Zelk::Utils::Log("Could not start the program again: %s", program.toLocal8Bit().constData());
+    close();
 }
 
 } // namespace Vexa

@@ -19,9 +19,27 @@ QString UserDialogs::GetOpenFileName(QWidget* parent, const QString& caption, co
     return QFileDialog::getOpenFileName(parent, caption, folder, filter);
 }
 
+QString UserDialogs::GetSaveFileName(QWidget* parent, const QString& caption, const QString& folder,
+    const QString& filter)
+{
+    return QFileDialog::getSaveFileName(parent, caption, folder, filter);
+}
+
 void UserDialogs::ShowCritical(QWidget* parent, const QString& title, const QString& text)
 {
     QMessageBox::critical(parent, title, text, QMessageBox::Ok);
+}
+
+void UserDialogs::ShowInformation(QWidget* parent, const QString& title, const QString& text)
+{
+    QMessageBox::information(parent, title, text, QMessageBox::Ok);
+}
+
+UserDialogs::Answer UserDialogs::AskYesNoCancel(QWidget* parent, const QString& title, const QString& text)
+{
+    const auto button = QMessageBox::question(parent, title, text,
+        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Cancel);
+    return button == QMessageBox::Yes ? Answer::Yes : button == QMessageBox::No ? Answer::No : Answer::Cancel;
 }
 
 UserDialogs& UserDialogs::Current()

@@ -14,7 +14,14 @@ public:
     // The chosen file, or the empty text when the user cancelled.
     virtual QString GetOpenFileName(QWidget* parent, const QString& caption, const QString& folder,
         const QString& filter);
+    // The chosen file name, or the empty text when the user cancelled.
+    virtual QString GetSaveFileName(QWidget* parent, const QString& caption, const QString& folder,
+        const QString& filter);
     virtual void ShowCritical(QWidget* parent, const QString& title, const QString& text);
+    virtual void ShowInformation(QWidget* parent, const QString& title, const QString& text);
+    enum class Answer { Yes, No, Cancel };
+    // A question with Yes, No and Cancel; closing the box counts as Cancel.
+    virtual Answer AskYesNoCancel(QWidget* parent, const QString& title, const QString& text);
 
     // Never null. Not owned; null puts the real dialogs back.
     static UserDialogs& Current();

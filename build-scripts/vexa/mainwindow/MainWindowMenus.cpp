@@ -1,0 +1,331 @@
+// The right-panel tabs, the menu bar, the tool bars and the tab dock.
+#include "mainwindow/MainWindow.h"
+
+#include "zelk/applicationsettings/ApplicationSettings.h"
+#include "zelk/components/AlignersTabWidget.h"
+#include "zelk/components/AnalisysTabWidget.h"
+#include "zelk/components/ArchesTabWidget.h"
+#include "zelk/components/AutoSetupTabWidget.h"
+#include "zelk/components/BracketsTabWidget.h"
+#include "zelk/components/CephalometryTabWidget.h"
+#include "zelk/components/ContourTabWidget.h"
+#include "zelk/components/IconWithDisabledState.h"
+#include "zelk/components/MeasurementsTabWidget.h"
+#include "zelk/components/MotionTabWidget.h"
+#include "zelk/components/MyDockWidget.h"
+#include "zelk/components/MyToolbar.h"
+#include "zelk/components/NotesTabWidget.h"
+#include "zelk/components/Objects3DTabWidget.h"
+#include "zelk/components/PictureTabWidget.h"
+#include "zelk/components/VectorsTabWidget.h"
+#include "zelk/components/VirtualArticulatorTabWidget.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSettings>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace Vexa {
+
+namespace {
+
+using Settings = Zelk::ApplicationSettings::ApplicationSettings;
+using Action = MainWindow::Action;
+// A separator in a list of menu or tool-bar entries.
+constexpr Action kSeparator = Action::Count;
+
+void AddEntries(QWidget* target, const MainWindow& window, std::initializer_list<Action> entries)
+{
+    for (const Action entry : entries) {
+        if (entry == kSeparator) {
+            if (auto* menu = qobject_cast<QMenu*>(target))
+                menu->addSeparator();
+            else if (auto* bar = qobject_cast<QToolBar*>(target))
+                bar->addSeparator();
+            continue;
+        }
+        // Adding a command this build does not make adds nothing.
+        if (QAction* action = window.GetAction(entry))
+            target->addAction(action);
+    }
+}
+
+} // namespace
+
+void MainWindow::CreateTabs()
+{
+    using namespace Zelk::Components;
+    m_tabStack = new QStackedWidget(nullptr);
+    setDockOptions(QMainWindow::AnimatedDocks | QMainWindow::AllowTabbedDocks | QMainWindow::ForceTabbedDocks
+        | QMainWindow::VerticalTabs);
+    setDockNestingEnabled(true);
+    setTabPosition(Qt::RightDockWidgetArea, QTabWidget::East);
+    setTabPosition(Qt::LeftDockWidgetArea, QTabWidget::West);
+    setTabPosition(Qt::BottomDockWidgetArea, QTabWidget::South);
+
+    const Qt::WindowFlags none;
+    m_tabs[PicturesTab] = new PictureTabWidget(tr("Pictures"), this, none);
+    m_tabs[Objects3DTab] = new Objects3DTabWidget(tr("Objects 3D"), this, none);
+    m_tabs[VectorsTab] = new VectorsTabWidget(tr("Vectors"), this, none);
+    m_tabs[AutoSetupTab] = new AutoSetupTabWidget(tr("Auto setup"), this, none);
+    m_tabs[ArticulatorTab] = new VirtualArticulatorTabWidget(tr("Articulator"), this, none);
+    m_tabs[AnalysisTab] = new AnalisysTabWidget(tr("Analysis"), this, none);
+    auto* ipa = new BracketsTabWidget(tr("IPA"), this, none);
+    m_tabs[IPATab] = ipa;
+    connect(ipa, &BracketsTabWidget::SendModelOnServer, this, &MainWindow::NotAvailableActionTriggered);
+    m_tabs[MotionTab] = new MotionTabWidget(tr("MotionBar"), this, none);
+    m_tabs[CephalometryTab] = new CephalometryTabWidget(tr("Cephalometry"), this, none);
+    auto* contour = new ContourTabWidget(tr("Teeth Segmentation"), this, none);
+    m_tabs[SegmentationTab] = contour;
+    connect(contour, &ContourTabWidget::claerAligners, this, &MainWindow::NotAvailableActionTriggered);
+    m_tabs[AlignersTab] = new AlignersTabWidget(tr("Aligners"), this, none);
+    m_tabs[NotesTab] = new NotesTabWidget(tr("Notes"), this, none);
+    m_tabs[ArchesTab] = new ArchesTabWidget(tr("Arches"), this, none);
+    m_tabs[MeasurementsTab] = new MeasurementsTabWidget(tr("Measurements"), this, none);
+
+    // The clinical-card, interview, model-analysis and wafer tabs of the list are never made.
+    m_tabList = { m_tabs[Objects3DTab], m_tabs[AnalysisTab], m_tabs[ArchesTab], m_tabs[MeasurementsTab],
+        m_tabs[NotesTab], m_tabs[ArticulatorTab], m_tabs[PicturesTab], m_tabs[SegmentationTab], m_tabs[AlignersTab],
+        m_tabs[CephalometryTab], m_tabs[VectorsTab], m_tabs[AutoSetupTab], m_tabs[IPATab], m_tabs[MotionTab] };
+    for (TabVisibility* tab : m_tabList)
+        m_tabStack->addWidget(tab);
+}
+
+void MainWindow::CreateMenus()
+{
+    const bool caller = Settings::Instance().StartedWithHandOverFile;
+    QMenuBar* bar = menuBar();
+    const auto addMenu = [this](QWidget* parent, const QString& title, const char* name) {
+        QMenu* menu = qobject_cast<QMenuBar*>(parent) ? static_cast<QMenuBar*>(parent)->addMenu(title)
+                                                      : static_cast<QMenu*>(parent)->addMenu(title);
+        menu->setObjectName(QLatin1String(name));
+        return menu;
+    };
+
+    m_fileMenu = addMenu(bar, tr("&File"), "FileMenu");
+    if (!caller)
+        AddEntries(m_fileMenu, *this, { Action::NewModelFile, Action::LoadZELKFile, Action::LoadZELKFileForComparison,
+            kSeparator });
+    AddEntries(m_fileMenu, *this, { Action::SaveStudy, Action::SaveStudyAs, Action::ModelProperties, kSeparator,
+        Action::CloseStudy, kSeparator });
+    if (GetAction(Action::Export))
+        AddEntries(m_fileMenu, *this, { Action::Export, Action::ExportVisibleObjectsSeperately, kSeparator });
+    AddEntries(m_fileMenu, *this, { Action::LoadArticulatorFile, kSeparator, Action::PrintView, Action::PrintViewWhite,
+        Action::PrintOcclusion });
+    QMenu* print = addMenu(m_fileMenu, tr("Print model 1:1"), "PrintMenu");
+    AddEntries(print, *this, { Action::Print1To1Front, Action::Print1To1Left, Action::Print1To1Right,
+        Action::Print1To1Top, Action::Print1To1Bottom });
+    AddEntries(m_fileMenu, *this, { kSeparator, Action::OpenPersonalDialog });
+    if (!caller)
+        AddEntries(m_fileMenu, *this, { kSeparator, Action::LastOpenedModel0, Action::LastOpenedModel1,
+            Action::LastOpenedModel2, Action::LastOpenedModel3 });
+    AddEntries(m_fileMenu, *this, { kSeparator, Action::ImportCefalometry, Action::ExportCefalometry,
+        Action::DeleteCefalometry, kSeparator, Action::Exit });
+
+    AddEntries(addMenu(bar, tr("&Edit"), "EditMenu"), *this, { Action::Undo, Action::Redo, Action::ClearHistory });
+    AddEntries(addMenu(bar, tr("&Movement"), "MovementMenu"), *this, { Action::TranslateView, Action::RotateView,
+        Action::ScaleView, Action::PickPoint, kSeparator, Action::TranslateObject, Action::RotateObject,
+        Action::TranslatePivot, Action::ScaleObject });
+
+    QMenu* view = addMenu(bar, tr("&View"), "ViewMenu");
+    AddEntries(view, *this, { Action::SixView, Action::CustomView, Action::SuperimpositionView, Action::FourView,
+        Action::OneView, Action::OcclusionView, Action::DoubleView, kSeparator, Action::PerspectiveOrIsometricView,
+        Action::StereoView, kSeparator });
+    AddEntries(addMenu(view, tr("Current view"), "CurrentViewMenu"), *this, { Action::ResetView, Action::FrontView,
+        Action::BackView, Action::LeftView, Action::RightView, Action::TopView, Action::BottomView });
+    AddEntries(view, *this, { kSeparator, Action::ShowGrid, Action::BothJaw, Action::UpperJaw, Action::LowerJaw,
+        Action::HideBases, Action::HideLeft, Action::HideRight, Action::ShowRTGGlobal });
+
+    if (m_tabs[MeasurementsTab]) {
+        QMenu* planes = addMenu(bar, tr("Planes"), "PlanesMenu");
+        AddEntries(planes, *this, { Action::HorizontalPlane, Action::SagittalPlane, Action::FrontalPlane, kSeparator,
+            Action::MovePlaneAnteriorly, Action::MovePlaneAnteriorlySmall, Action::MovePlanePosteriorly,
+            Action::MovePlanePosteriorlySmall, kSeparator });
+        AddEntries(addMenu(planes, tr("Section"), "SectionMenu"), *this, { Action::SectionByPlane,
+            Action::InverseSection, Action::ResetSection });
+        AddEntries(addMenu(bar, tr("Measurements"), "MeasurementsMenu"), *this, { Action::PointToPointMeasurement,
+            Action::PointToPlaneMeasurement, Action::AngleMeasurement, Action::SegmentMeasurement, kSeparator,
+            Action::PlaneToPlaneMeasurement, kSeparator, Action::OverbiteMeasurement, Action::OverjetMeasurement,
+            kSeparator, Action::ProjectOnPlane, kSeparator, Action::PrintMeasurements, kSeparator,
+            Action::SetupSuperimposition });
+    }
+
+    QMenu* tools = addMenu(bar, tr("&Tools"), "ToolsMenu");
+    AddEntries(tools, *this, { Action::TakePicture, kSeparator, Action::GenerateXML, kSeparator, Action::ShowOclussion,
+        Action::ShowOclussionOnlyContact, Action::UpdateOclussion, kSeparator, Action::ShowColorWindow, kSeparator });
+    AddEntries(addMenu(tools, tr("&Skin"), "SkinMenu"), *this, { Action::SkinDark, Action::SkinLight });
+    AddEntries(tools, *this, { Action::ApplicationSettings, Action::LanguageChanging, Action::ShortcutsSettings });
+
+    QMenu* window = addMenu(bar, tr("Window"), "WindowMenu");
+    AddEntries(window, *this, { Action::HideShow, kSeparator });
+    m_toolbarsMenu = addMenu(window, tr("Toolbars"), "ToolbarsMenu");
+    AddEntries(window, *this, { kSeparator, Action::ResetSoftwareGUI, kSeparator, Action::ShowAllTabs });
+
+    m_modelsMenu = addMenu(bar, tr("&Manage models"), "ModelsMenu");
+    connect(m_modelsMenu, &QMenu::triggered, this, &MainWindow::GeometryIndexChanged);
+    bar->setMouseTracking(true);
+    RebuildModelsMenu();
+
+    if (QAction* account = GetAction(Action::OpenAccountWindow))
+        bar->addAction(account);
+    AddEntries(addMenu(bar, tr("&Help"), "HelpMenu"), *this, { Action::Help, Action::SendFeedback, Action::About });
+}
+
+void MainWindow::CreateToolBars()
+{
+    using namespace Zelk::Components;
+    const Settings& settings = Settings::Instance();
+    const QSize iconSize(settings.GetToolBarIconSize(), settings.GetToolBarIconSize());
+    // Fixed object names: the saved window state finds its tool bars again in every language.
+    const auto makeBar = [&](const QString& title, const char* name) {
+        auto* bar = new MyToolbar(title);
+        bar->setIconSize(iconSize);
+        bar->setObjectName(QLatin1String(name));
+        return bar;
+    };
+    m_editToolBar = makeBar(tr("Edit"), "First toolbar");
+    m_viewsToolBar = makeBar(tr("Views"), "Second toolbar");
+    m_modelsToolBar = makeBar(tr("Models"), "Third toolbar");
+
+    if (!settings.StartedWithHandOverFile)
+        AddEntries(m_editToolBar, *this, { Action::LoadZELKFile, Action::LoadZELKFileForComparison });
+    AddEntries(m_editToolBar, *this, { Action::SaveStudy, Action::Undo, Action::Redo });
+    AddEntries(m_viewsToolBar, *this, { Action::SuperimpositionView, Action::CustomView, Action::SixView,
+        Action::FourView, Action::DoubleView, Action::OneView, kSeparator, Action::OcclusionView,
+        Action::ShowOclussion, Action::ShowCollision, kSeparator, Action::HideBases, Action::HideLeft,
+        Action::HideRight, Action::BothJaw, Action::UpperJaw, Action::LowerJaw, Action::ShowOrginalColors,
+        Action::HideNotOrginal });
+    AddEntries(m_editToolBar, *this, { Action::RotateView });
+    m_panButton = new QToolButton(this);
+    m_panButton->setDefaultAction(GetAction(Action::TranslateView));
+    m_panButton->setPopupMode(QToolButton::MenuButtonPopup);
+    m_editToolBar->addWidget(m_panButton);
+    m_zoomButton = new QToolButton(this);
+    m_zoomButton->setDefaultAction(GetAction(Action::ScaleView));
+    m_zoomButton->setPopupMode(QToolButton::MenuButtonPopup);
+    m_editToolBar->addWidget(m_zoomButton);
+    AddEntries(m_editToolBar, *this, { Action::PickPoint, Action::RotateObject, Action::TranslateObject,
+        Action::TranslatePivot, Action::ScaleObject });
+    AddEntries(m_modelsToolBar, *this, { Action::FrontView, Action::BackView, Action::LeftView, Action::RightView,
+        Action::TopView, Action::BottomView, kSeparator, Action::ResetView, Action::HideShow,
+        Action::ShowBracketsOnWires, Action::ShowGingiva });
+    m_finalPositionAction = new QAction(
+        CreateIconWithDisabledState(settings.GetLayoutResourcePath(QStringLiteral("toolbar/begin_position.png"))),
+        tr("Final position"), this);
+    m_finalPositionAction->setObjectName(QStringLiteral("Final position"));
+    m_finalPositionAction->setCheckable(true);
+    m_finalPositionAction->setChecked(false);
+    m_finalPositionAction->setEnabled(false);
+    connect(m_finalPositionAction, &QAction::triggered, this, &MainWindow::NotAvailableActionTriggered);
+    m_modelsToolBar->addAction(m_finalPositionAction);
+    for (QToolBar* bar : { m_editToolBar, m_viewsToolBar, m_modelsToolBar }) {
+        bar->setWindowOpacity(0.5);
+        addToolBar(Qt::TopToolBarArea, bar);
+        bar->setAllowedAreas(Qt::AllToolBarAreas);
+    }
+
+    m_tabSelector = makeBar(QString(), "ToolbarWithIcon");
+    const struct {
+        const char* text;
+        const char* icon;
+        int tab; // TabCount: no tab to show
+    } selections[] = {
+        { QT_TR_NOOP("Object 3D"), "tab_object3d", Objects3DTab }, { QT_TR_NOOP("Vectors"), "tab_vectors", VectorsTab },
+        { QT_TR_NOOP("Auto setup"), "tab_autosetup", AutoSetupTab }, { QT_TR_NOOP("Analysis"), "tab_analysis", AnalysisTab },
+        { QT_TR_NOOP("Notes"), "tab_notes", NotesTab }, { QT_TR_NOOP("Measurement"), "tab_measurement", MeasurementsTab },
+        { QT_TR_NOOP("Arches"), "tab_arches", ArchesTab }, { QT_TR_NOOP("Articulator"), "tab_articulator", ArticulatorTab },
+        { QT_TR_NOOP("Pictures"), "tab_pictures", PicturesTab }, { QT_TR_NOOP("Setup"), "tab_setup", SegmentationTab },
+        { QT_TR_NOOP("Aligners"), "tab_aligner", AlignersTab }, { QT_TR_NOOP("Cefalometry"), "tab_cefalometry", CephalometryTab },
+        { QT_TR_NOOP("IPA"), "tab_ipa", IPATab }, { QT_TR_NOOP("MotionBar"), "tab_motion", MotionTab },
+        { QT_TR_NOOP("RUS"), "tab_rus", TabCount },
+    };
+    for (const auto& selection : selections) {
+        auto* action = new QAction(CreateIconWithDisabledState(QStringLiteral(":/resources/tabs/%1.png").arg(
+                                       QLatin1String(selection.icon))),
+            tr(selection.text), this);
+        action->setObjectName(QLatin1String(selection.text));
+        action->setCheckable(true);
+        action->setData(selection.tab);
+        connect(action, &QAction::triggered, this, &MainWindow::ShowTabActionTriggered);
+        m_tabActions.push_back(action);
+    }
+    enum { Objects, Vectors, AutoSetup, Analysis, Notes, Measurement, Arches, Articulator, Pictures, Setup,
+        Aligners, Cefalometry, IPA, Motion };
+    m_tabActions[AutoSetup]->setVisible(false);
+    auto* group = new QActionGroup(m_tabSelector);
+    for (const int item : { Objects, Analysis, Notes, Measurement, Arches, Articulator, Pictures, Setup, Aligners,
+             Cefalometry, IPA, Vectors, AutoSetup })
+        m_tabSelector->addAction(m_tabActions[item]);
+    for (const int item : { Objects, Vectors, AutoSetup, Analysis, Notes, Measurement, Arches, Articulator, Pictures,
+             Setup, Aligners, Cefalometry, IPA })
+        group->addAction(m_tabActions[item]);
+    m_tabSelector->addAction(m_tabActions[Motion]);
+    group->addAction(m_tabActions[Motion]);
+    group->setExclusive(true);
+    m_tabSelector->setOrientation(Qt::Vertical);
+
+    m_tabDock = new MyDockWidget(tr("Tabs"), nullptr);
+    m_tabDock->setObjectName(QStringLiteral("Tabs"));
+    m_tabDock->setMinimumWidth(400);
+    auto* inner = new QWidget(m_tabDock);
+    auto* innerLayout = new QVBoxLayout(inner);
+    innerLayout->addWidget(m_tabStack);
+    auto* outer = new QWidget(nullptr);
+    auto* outerLayout = new QHBoxLayout(outer);
+    outerLayout->setContentsMargins(0, 0, 0, 0);
+    outerLayout->addWidget(m_tabSelector);
+    outerLayout->addWidget(inner);
+    m_tabDock->setWidget(outer);
+    m_tabDock->setWindowOpacity(0.7);
+    addDockWidget(Qt::RightDockWidgetArea, m_tabDock);
+    const std::unique_ptr<QSettings> store = Settings::Instance().OpenStore();
+    m_tabDock->restoreGeometry(store->value(QStringLiteral("dockGeometry"), QByteArray()).toByteArray());
+
+    if (m_toolbarsMenu) {
+        m_toolbarsMenu->clear();
+        m_toolbarsMenu->addAction(m_tabDock->toggleViewAction());
+        m_toolbarsMenu->addSeparator();
+        for (QToolBar* bar : { m_editToolBar, m_viewsToolBar, m_modelsToolBar })
+            m_toolbarsMenu->addAction(bar->toggleViewAction());
+    }
+}
+
+void MainWindow::ShowTabActionTriggered()
+{
+    const auto* action = qobject_cast<QAction*>(sender());
+    const int index = action ? action->data().toInt() : TabCount;
+    if (index < 0 || index >= TabCount) {
+        NotAvailableActionTriggered();
+        return;
+    }
+    ShowTab(m_tabs[index]);
+}
+
+void MainWindow::ShowTab(Zelk::Components::TabVisibility* tab)
+{
+    if (!tab)
+        return;
+    for (Zelk::Components::TabVisibility* other : m_tabList)
+        if (other && other != tab)
+            other->visibilityChangedSlot(false);
+    m_tabStack->setCurrentWidget(tab);
+    m_tabDock->setWindowTitle(tab->windowTitle());
+    m_tabDock->show();
+    tab->visibilityChangedSlot(true);
+}
+
+void MainWindow::HideShowActionTriggered()
+{
+    if (m_tabDock)
+        m_tabDock->setVisible(!m_tabDock->isVisible());
+}
+
+// Nothing to do: every tab is always in the dock.
+void MainWindow::ShowAllTabsActionTriggered() {}
+
+} // namespace Vexa

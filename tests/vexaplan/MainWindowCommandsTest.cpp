@@ -1,0 +1,312 @@
+#include "FakeUserDialogs.h"
+#include "ModelFileFixtures.h"
+
+#include "mainwindow/MainWindow.h"
+
+#include "zelk/applicationsettings/ApplicationSettings.h"
+#include "zelk/applicationsettings/MemorySecretStore.h"
+#include "zelk/components/MyDockWidget.h"
+#include "zelk/components/TabVisibility.h"
+#include "zelk/studies/Study.h"
+
+#include "support/TempDir.h"
+
+#include <QAction>
+#include <QDomDocument>
+#include <QFile>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStackedWidget>
+#include <QTest>
+#include <QToolBar>
+
+#include <gtest/gtest.h>
+
+using Vexa::MainWindow;
+using Settings = Zelk::ApplicationSettings::ApplicationSettings;
+
+namespace {
+
+// Entries of a menu or tool bar as text, "|" for a separator and "<name>" for a submenu.
+QString Entries(const QList<QAction*>& actions)
+{
+    QStringList texts;
+    for (const QAction* action : actions) {
+        if (action->isSeparator())
+            texts << QStringLiteral("|");
+        else if (action->menu())
+            texts << QStringLiteral("<") + action->menu()->title() + QStringLiteral(">");
+        else
+            texts << action->text();
+    }
+    return texts.join(QLatin1Char(','));
+}
+
+QMenu* FindMenu(const MainWindow& window, const QString& title)
+{
+    for (QAction* action : window.menuBar()->actions())
+        if (action->menu() && action->menu()->title() == title)
+            return action->menu();
+    return nullptr;
+}
+
+class MainWindowCommandsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.IsValid());
+        Settings& settings = Settings::Instance();
+        settings.SetDocumentsDirectory(m_dir.FilePath(QStringLiteral("documents")).toStdWString());
+        settings.SetSecretStore(&m_secrets);
+        settings.SetDefaults();
+        settings.ClearLastOpenedModels();
+        settings.StartedWithHandOverFile = false;
+        m_window = std::make_unique<MainWindow>();
+        m_window->resize(900, 760);
+    }
+    void TearDown() override
+    {
+        m_window.reset();
+        Settings& settings = Settings::Instance();
+        settings.ClearLastOpenedModels();
+        settings.SetSecretStore(nullptr);
+        settings.SetDocumentsDirectory(std::wstring());
+    }
+    QString WriteCase(const QString& name)
+    {
+        const QString path = m_dir.FilePath(name);
+        EXPECT_TRUE(name.endsWith(QLatin1String(".vexa")) ? ModelFileFixtures::WriteStudyFile(path, ModelFileFixtures::Cube())
+                                                          : ModelFileFixtures::WriteLabModelFile(path, ModelFileFixtures::Cube()));
+        return path;
+    }
+
+    ZelkTest::TempDir m_dir;
+    Zelk::ApplicationSettings::MemorySecretStore m_secrets;
+    FakeUserDialogs m_dialogs;
+    std::unique_ptr<MainWindow> m_window;
+};
+
+} // namespace
+
+TEST_F(MainWindowCommandsTest, MenuBarHoldsEveryCommandInItsPlace)
+{
+    QStringList titles;
+    for (const QAction* action : m_window->menuBar()->actions())
+        titles << (action->menu() ? action->menu()->title() : action->text());
+    EXPECT_EQ(titles.join(','), "&File,&Edit,&Movement,&View,Planes,Measurements,&Tools,Window,&Manage models,&Account,&Help");
+
+    struct Row {
+        const char* menu;
+        const char* entries;
+    };
+    // The four recent-model entries have no text until a model was opened.
+    const Row rows[] = {
+        { "&File", "New file,Open model file,Open model file for comparison,|,Save model file,Save model file as,"
+                   "Model information,|,Close model file,|,Export,Export visible objects seperately,|,"
+                   "Open articulator file,|,Print view,Print view (white background),Print occlusion,"
+                   "<Print model 1:1>,|,Personal information,|,,,,,|,Import cefalometry,Export cefalometry,"
+                   "Delete cefalometry,|,Exit" },
+        { "&Edit", "Undo,Redo,Clear history" },
+        { "&Movement", "Pan,Rotate,Zoom,Pick point,|,Pan object,Rotate object,Pan pivot,Scale object" },
+        { "&View", "Six views,Custom views,Superimposition view,Four views,One view,Occlusion view,Two views,|,"
+                   "Perspective view,Stereo view,|,<Current view>,|,Show Grid,Show both jaws,Show Maxilla,"
+                   "Show Mandible,Hide bases,Hide left side,Hide right side,Show RTG" },
+        { "Planes", "Horizontal plane,Sagittal plane,Frontal plane,|,Move current plane anteriorly (+1),"
+                    "Move current plane anteriorly (+0.1),Move current plane posteriorly (+1),"
+                    "Move current plane posteriorly (+0.1),|,<Section>" },
+        { "Measurements", "Point to point measurement,Point to plane measurement,Angle measurement,"
+                          "Segment measurement,|,Plane to plane measurement,|,Overbite,Overjet,|,Project on plane,|,"
+                          "Print measurements,|,Setup superimposition" },
+        { "&Tools", "Take picture,|,Generate XML,|,Show occlusion,Show occlusion contact,Update occlusion,|,"
+                    "Show original colors adjustments,|,<&Skin>,Application settings,Change language,Keyboard shortcuts" },
+        { "Window", "Show/Hide all tabs,|,<Toolbars>,|,Reset software GUI,|,Show default tabs" },
+        { "&Manage models", "Open next model,Manage models,Superimpose models,Cancel superimposition,|" },
+        { "&Help", "Help,Send feedback,About" },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.menu);
+        QMenu* menu = FindMenu(*m_window, QLatin1String(row.menu));
+        ASSERT_NE(menu, nullptr);
+        EXPECT_EQ(Entries(menu->actions()), QLatin1String(row.entries));
+    }
+    const QMenu* view = FindMenu(*m_window, "&View");
+    const QMenu* current = view->findChild<QMenu*>("CurrentViewMenu");
+    ASSERT_NE(current, nullptr);
+    EXPECT_EQ(Entries(current->actions()), "Reset view,Front view,Back view,Left view,Right view,Top view,Bottom view");
+    const QMenu* skin = m_window->findChild<QMenu*>("SkinMenu");
+    ASSERT_NE(skin, nullptr);
+    EXPECT_EQ(Entries(skin->actions()), "Dark,Light");
+    EXPECT_EQ(Entries(m_window->GetToolbarsMenu()->actions()), "Tabs,|,Edit,Views,Models");
+    EXPECT_EQ(Entries(m_window->findChild<QMenu*>("PrintMenu")->actions()),
+        "Print model front view 1:1,Print model left view 1:1,Print model right view 1:1,"
+        "Print model top view 1:1,Print model bottom view 1:1");
+}
+
+TEST_F(MainWindowCommandsTest, ToolBarsTabSelectorAndTabStack)
+{
+    const auto* edit = m_window->findChild<QToolBar*>("First toolbar");
+    const auto* views = m_window->findChild<QToolBar*>("Second toolbar");
+    const auto* models = m_window->findChild<QToolBar*>("Third toolbar");
+    ASSERT_TRUE(edit && views && models) << "tool bars keep untranslated object names";
+    EXPECT_EQ(edit->windowTitle(), "Edit");
+    EXPECT_EQ(Entries(views->actions()),
+        "Superimposition view,Custom views,Six views,Four views,Two views,One view,|,Occlusion view,Show occlusion,"
+        "Show collisions,|,Hide bases,Hide left side,Hide right side,Show both jaws,Show Maxilla,Show Mandible,"
+        "Show orginal colors,Hide not orginal");
+    EXPECT_TRUE(Entries(edit->actions()).startsWith("Open model file,Open model file for comparison,Save model file,Undo,Redo,Rotate"));
+    EXPECT_TRUE(Entries(models->actions()).endsWith(",Final position"));
+
+    QStringList shown;
+    for (const QAction* action : m_window->GetTabSelector()->actions())
+        if (action->isVisible())
+            shown << action->text();
+    EXPECT_EQ(shown.join(','), "Object 3D,Analysis,Notes,Measurement,Arches,Articulator,Pictures,Setup,Aligners,"
+                               "Cefalometry,IPA,Vectors,MotionBar");
+
+    const QStackedWidget* stack = m_window->GetTabStack();
+    ASSERT_EQ(stack->count(), 14);
+    EXPECT_EQ(stack->widget(0)->windowTitle(), "Objects 3D");
+    EXPECT_EQ(stack->widget(13)->windowTitle(), "MotionBar");
+
+    // A selector button brings its tab to the front; the others turn off.
+    QAction* notes = m_window->GetTabSelector()->actions().at(2);
+    QAction* pictures = m_window->GetTabSelector()->actions().at(6);
+    pictures->trigger();
+    notes->trigger();
+    EXPECT_EQ(stack->currentWidget(), m_window->GetTab(MainWindow::NotesTab));
+    EXPECT_TRUE(m_window->GetTab(MainWindow::NotesTab)->IsTabVisible());
+    EXPECT_FALSE(m_window->GetTab(MainWindow::PicturesTab)->IsTabVisible());
+    EXPECT_FALSE(pictures->isChecked());
+}
+
+TEST_F(MainWindowCommandsTest, ShortcutsComeFromTheSettingsTable)
+{
+    struct Row {
+        MainWindow::Action action;
+        const char* keys;
+    };
+    const Row rows[] = { { MainWindow::Action::Exit, "Ctrl+Q" }, { MainWindow::Action::LoadZELKFile, "Ctrl+O" },
+        { MainWindow::Action::SaveStudy, "Ctrl+S" }, { MainWindow::Action::NewModelFile, "Ctrl+N" },
+        { MainWindow::Action::UpdateOclussion, "O" }, { MainWindow::Action::ShowColorWindow, "" } };
+    for (const Row& row : rows)
+        EXPECT_EQ(m_window->GetAction(row.action)->shortcut().toString(), QLatin1String(row.keys))
+            << m_window->GetAction(row.action)->text().toStdString();
+}
+
+TEST_F(MainWindowCommandsTest, RecentModelsListTheLastFourOpened)
+{
+    m_window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+    QStringList paths;
+    for (const char* name : { "A.qvr", "B.qvr", "C.vexa", "D.qvr", "E.qvr" }) {
+        paths << WriteCase(QLatin1String(name));
+        m_window->OpenStudyFile(paths.last().toStdWString());
+    }
+    ASSERT_TRUE(m_dialogs.criticals.isEmpty()) << m_dialogs.criticals.join('\n').toStdString();
+    const MainWindow::Action recent[] = { MainWindow::Action::LastOpenedModel0, MainWindow::Action::LastOpenedModel1,
+        MainWindow::Action::LastOpenedModel2, MainWindow::Action::LastOpenedModel3 };
+    for (int slot = 0; slot < 4; ++slot) {
+        EXPECT_EQ(QString::fromStdWString(Settings::Instance().GetLastOpenedModel(slot)), paths.at(4 - slot));
+        EXPECT_EQ(m_window->GetAction(recent[slot])->text(), paths.at(4 - slot));
+    }
+    // Opening from the File menu puts the file first; a recent entry reopens its file.
+    m_dialogs.nextFile = paths.at(1);
+    m_window->GetLoadZELKFileAction()->trigger();
+    EXPECT_EQ(QString::fromStdWString(Settings::Instance().GetLastOpenedModel(0)), paths.at(1));
+    m_window->GetAction(recent[2])->trigger();
+    EXPECT_EQ(QString::fromStdWString(m_window->GetStudy()->GetSourcePath()), paths.at(3));
+}
+
+TEST_F(MainWindowCommandsTest, SaveQuestionBeforeAStudyIsReplaced)
+{
+    m_window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+    const QString path = WriteCase(QStringLiteral("case.vexa"));
+    m_window->OpenStudyFile(path.toStdWString());
+    ASSERT_NE(m_window->GetStudy(), nullptr);
+    EXPECT_TRUE(m_window->CanCloseStudy()) << "an unchanged study is closed without a question";
+    EXPECT_TRUE(m_dialogs.questions.isEmpty());
+
+    m_window->GetStudy()->Modified();
+    m_dialogs.nextAnswer = FakeUserDialogs::Answer::Cancel;
+    m_window->GetAction(MainWindow::Action::CloseStudy)->trigger();
+    EXPECT_EQ(m_dialogs.questions, QStringList { "Modified model file / Do you want to save model file ?" });
+    ASSERT_NE(m_window->GetStudy(), nullptr) << "cancel keeps the study";
+
+    // Yes saves the study to its own file.
+    const QByteArray before = [&] { QFile f(path); f.open(QIODevice::ReadOnly); return f.readAll(); }();
+    QFile::remove(path);
+    m_dialogs.nextAnswer = FakeUserDialogs::Answer::Yes;
+    m_window->GetAction(MainWindow::Action::CloseStudy)->trigger();
+    EXPECT_EQ(m_window->GetStudy(), nullptr);
+    EXPECT_TRUE(QFileInfo::exists(path)) << "the study was saved before it was closed";
+    EXPECT_TRUE(m_dialogs.criticals.isEmpty()) << m_dialogs.criticals.join('\n').toStdString();
+    (void)before;
+}
+
+TEST_F(MainWindowCommandsTest, ReadOnlyStudyWithEditsIsAskedAboutAndSavedAs)
+{
+    m_window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+    const QString path = WriteCase(QStringLiteral("server.vexa"));
+    m_window->OpenStudyFile(path.toStdWString());
+    ASSERT_NE(m_window->GetStudy(), nullptr);
+    m_window->GetStudy()->ViewOnlyFlag() = true;
+    m_window->GetStudy()->Modified();
+
+    // Yes, then a cancelled Save As: the study stays.
+    m_dialogs.nextAnswer = FakeUserDialogs::Answer::Yes;
+    EXPECT_FALSE(m_window->CanCloseStudy());
+    EXPECT_EQ(m_dialogs.questions.size(), 1);
+    EXPECT_EQ(m_dialogs.captions.last(), "Save model file as");
+
+    const QString copy = m_dir.FilePath(QStringLiteral("mine.vexa"));
+    m_dialogs.nextSaveFile = copy;
+    EXPECT_TRUE(m_window->CanCloseStudy());
+    EXPECT_TRUE(QFileInfo::exists(copy));
+    EXPECT_FALSE(m_window->GetStudy()->IsModified());
+}
+
+TEST_F(MainWindowCommandsTest, ExitAsksAboutEditsAndWritesTheSettingsFile)
+{
+    m_window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+    m_window->OpenStudyFile(WriteCase(QStringLiteral("exit.qvr")).toStdWString());
+    ASSERT_NE(m_window->GetStudy(), nullptr);
+    m_window->GetStudy()->Modified();
+
+    m_dialogs.nextAnswer = FakeUserDialogs::Answer::Cancel;
+    m_window->GetExitAction()->trigger();
+    EXPECT_TRUE(m_window->isVisible()) << "cancel keeps the program running";
+
+    m_dialogs.nextAnswer = FakeUserDialogs::Answer::No;
+    m_window->GetExitAction()->trigger();
+    EXPECT_FALSE(m_window->isVisible());
+    QFile file(QString::fromStdWString(Settings::Instance().GetSettingsFilePath()));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QDomDocument document;
+    ASSERT_TRUE(document.setContent(&file));
+    const QDomElement root = document.documentElement();
+    for (const char* section : { "General", "Colors", "Thickness", "PlanesSize", "Arches", "PivotMeasurements",
+             "Paths", "Tabs", "Layout", "LastOpenedModels", "SmsApiLogin", "SmsApiPass", "ResetSoftwareGUI",
+             "WorkingDirectory", "Shortcuts", "Teeth", "Language", "Database", "HalvecAPI" })
+        EXPECT_FALSE(root.firstChildElement(QLatin1String(section)).isNull()) << section;
+    EXPECT_EQ(root.firstChildElement("General").childNodes().count(), 106);
+    EXPECT_TRUE(root.firstChildElement("LastOpenedModels").firstChildElement("Model").attribute("Path").endsWith("exit.qvr"));
+}
+
+TEST_F(MainWindowCommandsTest, LayoutAndSkinCommandsTakeEffect)
+{
+    m_window->GetAction(MainWindow::Action::FourView)->trigger();
+    EXPECT_EQ(m_window->GetCurrentLayout(), m_window->GetLayout(MainWindow::FourView));
+    m_window->GetAction(MainWindow::Action::CustomView)->trigger();
+    EXPECT_EQ(m_window->GetCurrentLayout(), m_window->GetLayout(MainWindow::CustomView));
+    m_window->GetAction(MainWindow::Action::SkinLight)->trigger();
+    EXPECT_EQ(Settings::Instance().GetLayout(), 1);
+    m_window->GetAction(MainWindow::Action::SkinDark)->trigger();
+    EXPECT_EQ(Settings::Instance().GetLayout(), 0);
+    m_window->GetAction(MainWindow::Action::About)->trigger();
+    ASSERT_EQ(m_dialogs.informations.size(), 1);
+    EXPECT_TRUE(m_dialogs.informations.first().contains("version"));
+}

@@ -1,0 +1,28 @@
+#include "zelk/components/IconWithDisabledState.h"
+
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
+
+namespace Zelk::Components {
+
+QIcon CreateIconWithDisabledState(const QString& fileName)
+{
+    QIcon icon;
+    const QPixmap picture(fileName);
+    if (picture.isNull())
+        return icon;
+    icon.addPixmap(picture, QIcon::Normal);
+    QImage grey = picture.toImage().convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < grey.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(grey.scanLine(y));
+        for (int x = 0; x < grey.width(); ++x) {
+            const int value = qGray(line[x]);
+            line[x] = qRgba(value, value, value, qAlpha(line[x]) / 2);
+        }
+    }
+    icon.addPixmap(QPixmap::fromImage(grey), QIcon::Disabled);
+    return icon;
+}
+
+} // namespace Zelk::Components
