@@ -23,6 +23,11 @@ struct NotedScene : Zelk::Geometry::Geometry {
     void NotifyModified() override { calls += "M"; }
 };
 
+// The settings' default planes (ZX only), set before the scene reads them.
+struct DefaultGridPlanes {
+    DefaultGridPlanes() { Settings::Instance().SetGridPlanes(false, false, true); }
+};
+
 class GridTest : public ::testing::Test {
 protected:
     void SetUp() override { HistoryManager::Instance().Clear(); }
@@ -33,6 +38,7 @@ protected:
         Settings::Instance().SetGridRotation(0, 0, 0);
         HistoryManager::Instance().Clear();
     }
+    DefaultGridPlanes m_planes;
     NotedScene m_scene;
 };
 
@@ -66,8 +72,10 @@ TEST_F(GridTest, PlaneSwitchesNotifyOnlyOnChange)
     grid->SetShowXY(true);
     EXPECT_EQ(m_scene.calls, "RCM");
     grid->SetShowYZ(true);
-    grid->SetShowZX(false);
+    grid->SetShowZX(true);
     EXPECT_EQ(m_scene.calls, "RCMRCM");
+    grid->SetShowZX(false);
+    EXPECT_EQ(m_scene.calls, "RCMRCMRCM");
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
 }
 

@@ -9,6 +9,7 @@
 #include "zelk/studies/StudyModelAppliances.h"
 #include "zelk/zebris/JawMotionData.h"
 
+#include <QFile>
 #include <QSettings>
 
 #include <gtest/gtest.h>
@@ -118,7 +119,10 @@ TEST(StudyJawMotionChunksTest, ColoursAndMultiplierGoThroughTheSettings)
     EXPECT_EQ(settings.GetSoftTissueMovementMultiplier(), 2.0f);
     QSettings store(QString::fromStdWString(settings.GetCompanyName()), QString::fromStdWString(settings.GetProductName()));
     EXPECT_EQ(store.value(QStringLiteral("m_pContrastColor")).toInt(), 8);
-    EXPECT_DOUBLE_EQ(store.value(QStringLiteral("SoftTissueMovementMultiplier")).toDouble(), 2.0);
+    // The multiplier reaches the settings file at once.
+    QFile settingsFile(QString::fromStdWString(settings.GetSettingsFilePath()));
+    ASSERT_TRUE(settingsFile.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(settingsFile.readAll().contains("<SoftTissueMovementMultiplier Value=\"2\"/>"));
 }
 
 TEST(StudyJawMotionChunksTest, CutAndHostilePayloadsFailCleanly)

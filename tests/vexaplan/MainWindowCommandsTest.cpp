@@ -310,3 +310,12 @@ TEST_F(MainWindowCommandsTest, LayoutAndSkinCommandsTakeEffect)
     ASSERT_EQ(m_dialogs.informations.size(), 1);
     EXPECT_TRUE(m_dialogs.informations.first().contains("version"));
 }
+
+TEST(MainWindowCaseImageTest, StudyOfACaseImageLiesBesideTheProgramFolder)
+{
+    EXPECT_FALSE(MainWindow::IsRunningFromCD()) << "the test program's folder is not an image's software folder";
+    const QString path = QString::fromStdWString(MainWindow::GetCDStudyPath());
+    EXPECT_TRUE(path.startsWith(QCoreApplication::applicationDirPath()));
+    EXPECT_EQ(QFileInfo(path).absoluteFilePath(),
+        QFileInfo(QCoreApplication::applicationDirPath() + "/../study/study.qvs").absoluteFilePath());
+}

@@ -116,7 +116,9 @@ bool StartUp::Run(const QStringList& arguments)
     m_splash->finish(m_mainWindow.get());
     Zelk::Utils::Log("Main window shown");
 
-    if (arguments.size() >= 2)
+    if (MainWindow::IsRunningFromCD())
+        m_mainWindow->OpenStudyFile(MainWindow::GetCDStudyPath());
+    else if (arguments.size() >= 2)
         m_mainWindow->OpenStudyFile(arguments.at(1).toStdWString());
     return true;
 }

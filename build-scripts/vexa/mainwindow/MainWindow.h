@@ -254,6 +254,10 @@ public:
     void OpenStudyFile(std::wstring path);
     // With exactly one file on the command line, opens it.
     void OpenCommandLineFile();
+    // The program runs from a written case image: its folder is "software" on a medium with no free
+    // space (read-only). The study of such an image lies in "../study/study.qvs" beside that folder.
+    static bool IsRunningFromCD();
+    static std::wstring GetCDStudyPath();
     // Asks whether a modified study is saved first; false when the user keeps it (cancel, or a save
     // that did not happen).
     bool CanCloseStudy();

@@ -15,10 +15,12 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QMenu>
 #include <QProcess>
 #include <QProgressDialog>
+#include <QStorageInfo>
 
 #include <new>
 
@@ -113,6 +115,20 @@ void MainWindow::OpenCommandLineFile()
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() == 2)
         OpenStudyFile(arguments.at(1).toStdWString());
+}
+
+bool MainWindow::IsRunningFromCD()
+{
+    const QDir folder(QCoreApplication::applicationDirPath());
+    if (folder.dirName() != QLatin1String("software"))
+        return false;
+    const QStorageInfo disk(folder.absolutePath());
+    return disk.isValid() && (disk.isReadOnly() || (disk.bytesAvailable() == 0 && disk.bytesFree() == 0));
+}
+
+std::wstring MainWindow::GetCDStudyPath()
+{
+    return (QCoreApplication::applicationDirPath() + QStringLiteral("/../study/study.qvs")).toStdWString();
 }
 
 void MainWindow::SetStudy(Zelk::Studies::Study* study, bool /*resetViews*/)
