@@ -31,6 +31,7 @@ ALLOWED_INCLUDES = {
     # The colour is a math-level value that still lives in the scene area; moving it down touches a
     # header of nearly every library, so it moves in a step of its own.
     ("zelk/applicationsettings/ApplicationSettings.h", "geometry/Color.h"),
+    ("zelk/applicationsettings/SettingsValue.h", "geometry/Color.h"),
     ("zelk/images/ColorAdjustment.h", "geometry/Color.h"),
     ("zelk/math/GavartVectors.h", "geometry/Color.h"),
     ("zelk/math/Plane.cpp", "geometry/Color.h"),
