@@ -1,5 +1,6 @@
 #include "DicomTestSupport.h"
 
+#include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/layers/Layer.h"
 #include "zelk/layers/LayerContainer.h"
 #include "zelk/layers/LayerContainerDICOMLoader.h"
@@ -7,6 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -276,4 +280,48 @@ TEST(LayerContainerDICOMLoader, CoronalAxes)
                             += sample == std::uint16_t(Sample(k, r, seed) + 0x8000);
     for (int count : seen)
         EXPECT_GE(count, 1);
+}
+
+// Ordinary pictures as a series, when the settings allow it: grey levels in name order.
+TEST(LayerContainerDICOMLoader, PlainImageSeries)
+{
+    TempDir dir;
+    auto write = [&dir](const QString& name, int width, QRgb first) {
+        QImage image(width, 2, QImage::Format_RGB32);
+        image.fill(qRgb(255, 255, 255));
+        image.setPixel(0, 0, first);
+        return image.save(dir.FilePath(name));
+    };
+    ASSERT_TRUE(write("b.png", 3, qRgb(0, 0, 0)));
+    ASSERT_TRUE(write("a.png", 3, qRgb(30, 60, 90)));
+    ASSERT_TRUE(write("c.png", 4, qRgb(0, 0, 0))); // another size
+    QFile broken(dir.FilePath("d.png"));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("not a picture");
+    broken.close();
+
+    {
+        LogCapture log;
+        LayerContainer volume;
+        EXPECT_FALSE(Load(volume, dir.FilePath("a.png")));
+        EXPECT_TRUE(log.Contains("LayerContainerDICOMLoader::GetStudyInformation upsopported DICOM type")) << log.Read();
+    }
+    LayerContainerDICOMLoader::ForcePlainImages(true);
+    LogCapture log;
+    LayerContainer volume;
+    const bool loaded = Load(volume, dir.FilePath("b.png"));
+    LayerContainerDICOMLoader::ForcePlainImages(false);
+    ASSERT_TRUE(loaded) << log.Read();
+    ASSERT_EQ(volume.GetLayerCount(), 2u);
+    EXPECT_EQ(volume.GetLayer(0)->GetWidth(), 3u);
+    EXPECT_EQ(volume.GetLayer(0)->GetSamples()[0], (30 + 60 + 90) * 8 / 3 + 0x7C00);
+    EXPECT_EQ(volume.GetLayer(0)->GetSamples()[1], 33784);
+    EXPECT_EQ(volume.GetLayer(1)->GetSamples()[0], 31744);
+    ASSERT_EQ(volume.GetFileNames().size(), 2u);
+    EXPECT_EQ(QFileInfo(QString::fromStdWString(volume.GetFileNames()[1])).fileName(), "b.png");
+    EXPECT_TRUE(log.Contains("Required columns 3 and it is: 4")) << log.Read();
+    EXPECT_TRUE(log.Contains("Error during loading")) << log.Read();
+    EXPECT_TRUE(log.Contains("Loading DICOM(s) finished")) << log.Read();
+    EXPECT_EQ(volume.GetMinValue(), 31744);
+    EXPECT_EQ(volume.GetMaxValue(), 33784);
 }

@@ -1,5 +1,6 @@
 #include "DicomTestSupport.h"
 
+#include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/history/commands/HistoryCommandLayerContainer.h"
 #include "zelk/layers/Layer.h"
 #include "zelk/layers/LayerContainer.h"
@@ -11,6 +12,7 @@ using Zelk::History::Layers::HistoryCommandLayerContainer;
 using Zelk::Layers::Layer;
 using Zelk::Layers::LayerContainer;
 using Zelk::Layers::LayerContainerObserver;
+using ZelkTest::LogCapture;
 
 namespace {
 
@@ -130,4 +132,104 @@ TEST(LayerContainer, SnapshotCommandSwapsTheViewState)
     command.SwapState();
     command.Finish();
     EXPECT_EQ(volume.viewState.imageRange[1], 1000);
+}
+
+// The windows after a load: given, from the volume's extremes, or the last ones kept in the settings.
+TEST(LayerContainer, ResetValueRanges)
+{
+    auto& settings = Zelk::ApplicationSettings::ApplicationSettings::Instance();
+    settings.SetValueRanges(-1024, 7000, 700, 3000);
+    struct Case {
+        const char* name;
+        std::uint16_t arguments[4];
+        bool fromVolume;
+        std::uint16_t image[2];
+        std::uint16_t volume[2];
+    };
+    const Case cases[] = {
+        { "from the volume", { 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF }, true, { 0x7000, 0x9000 }, { 0x7000, 0x9000 } },
+        { "from the settings", { 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF }, false, { 31744, 39768 }, { 33468, 35768 } },
+        { "given", { 100, 0xFFFF, 5, 6 }, true, { 100, 0xFFFF }, { 5, 6 } },
+        { "one end given is a given pair", { 0xFFFF, 200, 0xFFFF, 0xFFFF }, true, { 0xFFFF, 200 }, { 0x7000, 0x9000 } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LayerContainer volume;
+        Fill(volume, { 0x8000, 0x7000, 0x9000, 0x8001, 0x8000, 0x8000 }, 3, 1);
+        CountingObserver observer;
+        volume.AddObserver(&observer);
+        LogCapture log;
+        volume.ResetValueRanges(c.arguments[0], c.arguments[1], c.arguments[2], c.arguments[3], c.fromVolume);
+        EXPECT_EQ(volume.GetMinValue(), 0x7000);
+        EXPECT_EQ(volume.viewState.imageRange[0], c.image[0]);
+        EXPECT_EQ(volume.viewState.imageRange[1], c.image[1]);
+        EXPECT_EQ(volume.viewState.volumeRange[0], c.volume[0]);
+        EXPECT_EQ(volume.viewState.volumeRange[1], c.volume[1]);
+        EXPECT_TRUE(log.Contains("Study sizes: 3x1x2")) << log.Read();
+        EXPECT_EQ(observer.calls[0] + observer.calls[1] + observer.calls[4], 0);
+    }
+    settings.SetValueRanges(-1024, 7000, 700, 7000);
+}
+
+TEST(LayerContainer, CrossLayerSizes)
+{
+    LayerContainer volume;
+    for (int z = 0; z < 3; ++z)
+        ASSERT_TRUE(volume.AddLayer()->Allocate(512, 400, 12));
+    struct Case {
+        int direction;
+        bool powerOfTwo;
+        unsigned maxSize;
+        unsigned width, height, count;
+    };
+    const Case cases[] = { { 0, false, 0, 512, 400, 3 }, { 1, false, 0, 512, 3, 400 }, { 2, false, 0, 400, 3, 512 },
+        { 7, false, 0, 512, 400, 3 }, { 0, true, 0, 512, 512, 3 }, { 0, false, 256, 256, 256, 3 },
+        { 1, true, 0, 512, 8, 400 } };
+    for (const Case& c : cases) {
+        unsigned width = 0, height = 0, count = 0;
+        int bits = 0;
+        ASSERT_TRUE(volume.GetCrossLayerSize(c.direction, width, height, bits, count, c.powerOfTwo, c.maxSize));
+        EXPECT_EQ(width, c.width) << c.direction << c.powerOfTwo << c.maxSize;
+        EXPECT_EQ(height, c.height) << c.direction << c.powerOfTwo << c.maxSize;
+        EXPECT_EQ(count, c.count);
+        EXPECT_EQ(bits, 12);
+    }
+    LayerContainer empty;
+    unsigned width = 1, height = 1, count = 1;
+    int bits = 0;
+    ASSERT_TRUE(empty.GetCrossLayerSize(0, width, height, bits, count, true, 512));
+    EXPECT_EQ(width + height + count, 0u);
+    EXPECT_EQ(bits, 16);
+    ASSERT_TRUE(volume.AddLayer()->Allocate(512, 400, 16));
+    LogCapture log;
+    EXPECT_FALSE(volume.GetCrossLayerSize(0, width, height, bits, count, false, 0));
+    EXPECT_TRUE(log.Contains("LayerContainer::IsNormalized One of the layer is not normalized!"));
+}
+
+// A slice of a volume reports the volume's extremes; a free slice its own.
+TEST(LayerContainer, SliceExtremesAndSettingsFlag)
+{
+    LayerContainer volume;
+    Fill(volume, { 0x8000, 0x8010, 0x7000, 0x7001 }, 2, 1);
+    volume.RecalculateMinMax();
+    Layer* first = volume.GetLayer(0);
+    EXPECT_EQ(first->GetOwner(), &volume);
+    EXPECT_EQ(first->GetMinValue(), 0x7000);
+    EXPECT_EQ(first->GetMaxValue(), 0x8010);
+    EXPECT_TRUE(first->GetSampleGrid().inVolume);
+    Layer free;
+    ASSERT_TRUE(free.Allocate(1, 1, 16));
+    free.GetSamples()[0] = 5;
+    free.UpdateRange();
+    EXPECT_EQ(free.GetMinValue(), 5);
+    EXPECT_FALSE(free.GetSampleGrid().inVolume);
+
+    auto& settings = Zelk::ApplicationSettings::ApplicationSettings::Instance();
+    settings.ChangeGeneral().mpiVisualizationEnabled = true;
+    LayerContainer::SetMIPVolumeQuality(false);
+    { LayerContainer next; }
+    EXPECT_TRUE(LayerContainer::GetMIPVolumeQuality());
+    settings.ChangeGeneral().mpiVisualizationEnabled = false;
+    { LayerContainer next; }
+    EXPECT_FALSE(LayerContainer::GetMIPVolumeQuality());
 }

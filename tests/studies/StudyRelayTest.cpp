@@ -1,10 +1,14 @@
 #include "StudyTestSupport.h"
 
+#include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/geometry/Geometry.h"
+#include "zelk/layers/Layer.h"
+#include "zelk/layers/LayerContainer.h"
 #include "zelk/math/Vector.h"
 #include "zelk/studies/Study.h"
 #include "zelk/studies/StudyObserver.h"
 
+#include <QFileInfo>
 #include <QPointF>
 
 #include <gtest/gtest.h>
@@ -160,4 +164,49 @@ TEST(StudyRelayTest, ModelsAddedLaterReportToo)
     model->NotifyTabsChanged();
     study.NotifyViewsHook7(2);
     EXPECT_EQ(journal, std::vector<std::string>({ "o:TabsChanged", "o:ViewsHook7 2" }));
+}
+
+// A DICOM file as the study's volume: the windows kept in the settings, a new model, and the
+// volume's reports reaching the study's observers.
+TEST(StudyRelayTest, DicomSeriesBecomesTheVolume)
+{
+    const QString file = "/usr/lib/python3/dist-packages/pydicom/data/test_files/CT_small.dcm";
+    if (!QFileInfo::exists(file))
+        GTEST_SKIP() << "python3-pydicom's test files are not installed";
+    auto& settings = Zelk::ApplicationSettings::ApplicationSettings::Instance();
+    settings.SetValueRanges(-1000, 3000, 500, 2500);
+    std::vector<std::string> journal;
+    RecordingObserver observer(journal, "o");
+    Study study(false);
+    study.AddObserver(&observer);
+    const std::size_t models = study.GetGeometryCount();
+    study.SetSourceDicomFile(file.toStdWString(), nullptr);
+    const bool loaded = study.Load(nullptr, 0, false);
+    settings.SetValueRanges(-1024, 7000, 700, 7000);
+    ASSERT_TRUE(loaded);
+    Zelk::Layers::LayerContainer& volume = study.GetLayerContainer();
+    ASSERT_EQ(volume.GetLayerCount(), 1u);
+    EXPECT_EQ(volume.GetLayer(0)->GetWidth(), 128u);
+    EXPECT_EQ(volume.viewState.imageRange[0], 0x8000 - 1000);
+    EXPECT_EQ(volume.viewState.imageRange[1], 0x8000 + 3000);
+    EXPECT_EQ(volume.viewState.volumeRange[0], 0x8000 + 500);
+    EXPECT_EQ(volume.viewState.volumeRange[1], 0x8000 + 2500);
+    EXPECT_EQ(study.GetGeometryCount(), models + 1);
+    EXPECT_TRUE(study.IsModified());
+
+    journal.clear();
+    volume.NotifyComponentsChanged();
+    volume.NotifyVolumeViewsChanged();
+    volume.NotifyImageViewsChanged();
+    volume.NotifyView3DChanged();
+    EXPECT_EQ(journal,
+        std::vector<std::string>({ "o:ComponentsChanged", "o:ViewsChanged", "o:ViewsHook2", "o:VolumeChanged" }));
+
+    // A file that is no DICOM leaves the study as it was, with the study's own log line.
+    Study other(false);
+    const std::size_t before = other.GetGeometryCount();
+    other.SetSourceDicomFile(L"/nonexistent/none.dcm", nullptr);
+    EXPECT_FALSE(other.Load(nullptr, 0, false));
+    EXPECT_EQ(other.GetGeometryCount(), before);
+    EXPECT_EQ(other.GetLayerContainer().GetLayerCount(), 0u);
 }

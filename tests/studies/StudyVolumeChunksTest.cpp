@@ -41,8 +41,8 @@ PanoramicCurves::ToothPositionOnCurve ToothAt(float x, int fdi, bool selected)
     position.position = Point(x, 2.0f * x, -x);
     position.direction = Vector(0.0f, 1.0f, 0.5f * x);
     position.toothNumber = fdi;
-    position.values[0] = x + 0.25f;
-    position.values[1] = -x;
+    position.halfWidth = x + 0.25f;
+    position.distance = -x;
     position.selected = selected;
     return position;
 }
@@ -160,8 +160,8 @@ void ExpectSameVolume(const LayerContainer& a, const LayerContainer& b)
             EXPECT_TRUE(ca.toothPositions[i].position == cb.toothPositions[i].position);
             ExpectSameVector(ca.toothPositions[i].direction, cb.toothPositions[i].direction);
             EXPECT_EQ(ca.toothPositions[i].toothNumber, cb.toothPositions[i].toothNumber);
-            EXPECT_EQ(ca.toothPositions[i].values[0], cb.toothPositions[i].values[0]);
-            EXPECT_EQ(ca.toothPositions[i].values[1], cb.toothPositions[i].values[1]);
+            EXPECT_EQ(ca.toothPositions[i].halfWidth, cb.toothPositions[i].halfWidth);
+            EXPECT_EQ(ca.toothPositions[i].distance, cb.toothPositions[i].distance);
         }
     }
 }

@@ -1,5 +1,6 @@
 #include "zelk/layers/Layer.h"
 
+#include "zelk/layers/LayerContainer.h"
 #include "zelk/utils/Log.h"
 
 #include <algorithm>
@@ -38,6 +39,22 @@ bool Layer::GetValue(std::uint32_t column, std::uint32_t row, std::uint16_t& out
         return false;
     out = m_samples[std::size_t(row) * m_width + column];
     return true;
+}
+
+std::uint16_t Layer::GetMinValue() const { return m_owner ? m_owner->GetMinValue() : m_minimum; }
+
+std::uint16_t Layer::GetMaxValue() const { return m_owner ? m_owner->GetMaxValue() : m_maximum; }
+
+Images::SampleGrid Layer::GetSampleGrid() const
+{
+    Images::SampleGrid grid;
+    grid.samples = m_samples.empty() ? nullptr : m_samples.data();
+    grid.width = m_samples.empty() ? 0 : m_width;
+    grid.height = m_samples.empty() ? 0 : m_height;
+    grid.minValue = GetMinValue();
+    grid.maxValue = GetMaxValue();
+    grid.inVolume = m_owner != nullptr;
+    return grid;
 }
 
 bool IsSupportedBits(unsigned bits, int& out)

@@ -1,9 +1,13 @@
 #pragma once
 
+#include "zelk/images/SampleGrid.h"
+
 #include <cstdint>
 #include <vector>
 
 namespace Zelk::Layers {
+
+class LayerContainer;
 
 // One slice of a volume: width x height samples of 16 bits, row by row.
 class Layer {
@@ -20,6 +24,13 @@ public:
     const std::vector<std::uint16_t>& GetSamples() const { return m_samples; }
     std::uint16_t GetMinimum() const { return m_minimum; }
     std::uint16_t GetMaximum() const { return m_maximum; }
+    // The volume's extremes while the slice belongs to one, else its own.
+    std::uint16_t GetMinValue() const;
+    std::uint16_t GetMaxValue() const;
+    LayerContainer* GetOwner() const { return m_owner; }
+    void SetOwner(LayerContainer* owner) { m_owner = owner; }
+    // The samples as the image buffers window them.
+    Images::SampleGrid GetSampleGrid() const;
     // Smallest and largest sample, after the samples changed.
     void UpdateRange();
     // False, out untouched, outside the slice.
@@ -34,6 +45,7 @@ private:
     std::vector<std::uint16_t> m_samples;
     std::uint16_t m_minimum = 0;
     std::uint16_t m_maximum = 0;
+    LayerContainer* m_owner = nullptr;
 };
 
 // True, with out = bits, for the sample depths a slice can hold (8 to 16 bits).

@@ -1,7 +1,10 @@
 #include "zelk/layers/LayerContainer.h"
 
+#include "zelk/applicationsettings/ApplicationSettings.h"
+#include "zelk/images/ImageBuffer.h"
 #include "zelk/layers/Layer.h"
 #include "zelk/layers/LayerContainerObserver.h"
+#include "zelk/layers/LayerMaskContainer.h"
 #include "zelk/utils/Log.h"
 
 #include <algorithm>
@@ -9,20 +12,33 @@
 
 namespace Zelk::Layers {
 
-LayerContainer::LayerContainer() { OGLInit(); }
-LayerContainer::~LayerContainer() = default;
+LayerContainer::LayerContainer()
+{
+    OGLInit();
+    s_mipVolumeQuality = ApplicationSettings::ApplicationSettings::Instance().GetGeneral().mpiVisualizationEnabled;
+}
+LayerContainer::~LayerContainer()
+{
+    for (const std::shared_ptr<LayerMaskContainer>& mask : m_masks)
+        mask->ClearObservers();
+}
 
 Layer* LayerContainer::AddLayer()
 {
     auto layer = std::unique_ptr<Layer>(new (std::nothrow) Layer());
     if (!layer)
         return nullptr;
+    layer->SetOwner(this);
     m_layers.push_back(std::move(layer));
     return m_layers.back().get();
 }
 
 void LayerContainer::Clear()
 {
+    // An undo command that still shares a dropped mask keeps it alive, away from the new slices.
+    for (const std::shared_ptr<LayerMaskContainer>& mask : m_masks)
+        mask->ClearObservers();
+    m_masks.clear();
     m_layers.clear();
     m_fileNames.clear();
 }
@@ -44,6 +60,70 @@ void LayerContainer::RecalculateMinMax()
         else
             ++m_maxValue;
     }
+}
+
+void LayerContainer::ResetValueRanges(std::uint16_t imageStart, std::uint16_t imageEnd, std::uint16_t volumeStart,
+    std::uint16_t volumeEnd, bool fromVolume)
+{
+    RecalculateMinMax();
+    const ApplicationSettings::GeneralValues& settings = ApplicationSettings::ApplicationSettings::Instance().GetGeneral();
+    auto reset = [&](std::uint16_t range[2], std::uint16_t start, std::uint16_t end, int storedStart, int storedEnd) {
+        if (start != 0xFFFF || end != 0xFFFF) {
+            range[0] = start;
+            range[1] = end;
+        } else if (fromVolume) {
+            range[0] = m_minValue;
+            range[1] = m_maxValue;
+        } else {
+            range[0] = std::uint16_t(storedStart + 0x8000);
+            range[1] = std::uint16_t(storedEnd + 0x8000);
+        }
+    };
+    reset(viewState.imageRange, imageStart, imageEnd, settings.imageRangeStart, settings.imageRangeEnd);
+    reset(viewState.volumeRange, volumeStart, volumeEnd, settings.volumeRangeStart, settings.volumeRangeEnd);
+    unsigned width = 0, height = 0, count = 0;
+    int bits = 16;
+    GetCrossLayerSize(0, width, height, bits, count, false, 0);
+    Utils::Log("Study sizes: %dx%dx%d", int(width), int(height), int(count));
+}
+
+void LayerContainer::RoundUpToPowerOfTwo(unsigned& value) { Images::ImageBuffer::NextPowerOfTwo(value); }
+
+bool LayerContainer::GetCrossLayerSize(int direction, unsigned& width, unsigned& height, int& bits, unsigned& count,
+    bool powerOfTwo, unsigned maxSize) const
+{
+    if (!IsNormalized())
+        return false;
+    width = height = count = 0;
+    bits = 16;
+    if (!m_layers.empty()) {
+        const Layer& first = *m_layers.front();
+        const unsigned depth = unsigned(m_layers.size());
+        bits = int(first.GetBits());
+        if (direction == 1) {
+            width = first.GetWidth();
+            height = depth;
+            count = first.GetHeight();
+        } else if (direction == 2) {
+            width = first.GetHeight();
+            height = depth;
+            count = first.GetWidth();
+        } else {
+            width = first.GetWidth();
+            height = first.GetHeight();
+            count = depth;
+        }
+    }
+    if ((maxSize != 0 || powerOfTwo) && count != 0) {
+        RoundUpToPowerOfTwo(width);
+        RoundUpToPowerOfTwo(height);
+    }
+    if (maxSize != 0 && count != 0) {
+        RoundUpToPowerOfTwo(maxSize);
+        width = std::min(width, maxSize);
+        height = std::min(height, maxSize);
+    }
+    return true;
 }
 
 bool LayerContainer::IsNormalized() const

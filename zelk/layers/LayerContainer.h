@@ -2,20 +2,33 @@
 
 #include "zelk/history/HistoryUpdateCounter.h"
 #include "zelk/layers/LayerContainerViewState.h"
+#include "zelk/layers/LayerMaskContainerObserver.h"
+#include "zelk/math/Point.h"
+#include "zelk/math/Vector.h"
 
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
+namespace Zelk::History {
+class HistoryCommand;
+class HistorySet;
+}
+
+namespace Zelk::Images {
+class ImageBuffer;
+}
+
 namespace Zelk::Layers {
 
 class Layer;
 class LayerContainerObserver;
+class LayerMaskContainer;
 
 // A CBCT volume: its slices, voxel size, value ranges, view parameters, the names of its source
 // files and the texts the DICOM loader copied from the series (8-bit, as the series had them).
-class LayerContainer : public History::HistoryUpdateCounter {
+class LayerContainer : public History::HistoryUpdateCounter, public LayerMaskContainerObserver {
 public:
     // The first volume of the process runs the OpenGL capability check.
     LayerContainer();
@@ -25,7 +38,8 @@ public:
 
     // Appends a new empty slice; null when none can be made.
     Layer* AddLayer();
-    // Deletes every slice and file name; masks, view state, voxel size and extremes stay.
+    // Deletes every slice and file name, and the masks, which were keyed by those slices; view state,
+    // voxel size and extremes stay.
     void Clear();
     // Null for an index outside the list.
     Layer* GetLayer(std::size_t index) const;
@@ -33,6 +47,16 @@ public:
 
     // Extremes of all samples; widened by one when they are equal, so the range is never empty.
     void RecalculateMinMax();
+    // After a load: the extremes again, then each window from the arguments, or, where both ends are
+    // FFFFH, from the volume's extremes (fromVolume) or the settings. No undo, no notification.
+    void ResetValueRanges(std::uint16_t imageStart, std::uint16_t imageEnd, std::uint16_t volumeStart,
+        std::uint16_t volumeEnd, bool fromVolume);
+    // Size and count of the cross layers of a direction (0 the slices, 1 a row of every slice, 2 a
+    // column of every slice), rounded for textures on request. False unless every slice is alike.
+    bool GetCrossLayerSize(int direction, unsigned& width, unsigned& height, int& bits, unsigned& count,
+        bool powerOfTwo, unsigned maxSize) const;
+    // 8, 16, ..., 4096.
+    static void RoundUpToPowerOfTwo(unsigned& value);
     std::uint16_t GetMinValue() const { return m_minValue; }
     std::uint16_t GetMaxValue() const { return m_maxValue; }
     // True when every slice has the first one's size and bits.
@@ -73,6 +97,103 @@ public:
     // Everything the volume views show besides the samples; undo swaps it whole.
     LayerContainerViewState viewState;
 
+    // The undo commands of the volume live above this library: the study hands their maker over.
+    // Kind 0 snapshots the given view state; kinds 1 to 3 mirror columns, reverse layers, mirror rows.
+    using CommandFactory = History::HistoryCommand* (*)(History::HistorySet* set, int kind, LayerContainer* volume,
+        const LayerContainerViewState* state);
+    static void SetCommandFactory(CommandFactory factory) { s_commandFactory = factory; }
+    // Kind 0 keeps a mask's name and colour; kind 2 takes the mask at index out of the volume, kind
+    // 1 puts it back there. The command shares the mask, so a mask out of the volume stays alive.
+    using MaskCommandFactory = History::HistoryCommand* (*)(History::HistorySet* set, int kind, LayerContainer* volume,
+        std::shared_ptr<LayerMaskContainer> mask, int index);
+    static void SetMaskCommandFactory(MaskCommandFactory factory) { s_maskCommandFactory = factory; }
+    History::HistoryCommand* MakeMaskCommand(
+        History::HistorySet* set, int kind, std::shared_ptr<LayerMaskContainer> mask, int index);
+
+    // Masks (LayerContainerMasks.cpp). Each new mask becomes the current one, as one undo step.
+    bool CreateNewemptyMask();
+    // The voxels whose sample lies in the image window, ends included.
+    bool CreateNewMaskFromFilter();
+    // The mask at the view state's current index; null when there is none.
+    LayerMaskContainer* GetCurrentMask() const;
+    std::size_t GetMaskCount() const { return m_masks.size(); }
+    LayerMaskContainer* GetMask(std::size_t index) const { return index < m_masks.size() ? m_masks[index].get() : nullptr; }
+    int GetMaskEditMode() const { return m_maskEditMode; }
+    void StopMaskEditing();
+    // For the undo commands: out of the volume (its observers cleared), and back at an index.
+    std::shared_ptr<LayerMaskContainer> TakeMask(int index);
+    void InsertMask(int index, std::shared_ptr<LayerMaskContainer> mask);
+    void MaskComponentsChanged() override { NotifyComponentsChanged(); }
+    void MaskViewsChanged() override { NotifyVolumeViewsChanged(); }
+    void Mask3DChanged() override { NotifyView3DChanged(); }
+    void MaskModified() override { NotifyVolumeModified(); }
+
+    // Undoable changes of the view state (LayerContainerViewStateOperations.cpp). Each records a
+    // snapshot of the whole block before it changes anything; range drags and scroll bursts merge.
+    void SetImageRange(std::uint16_t start, std::uint16_t end);
+    void SetVolumeRange(std::uint16_t start, std::uint16_t end);
+    // Brightness and contrast drag of the 2D views.
+    void ShiftImageRange(int widthDelta, int offset, bool newUndoStep);
+    void SetSection(const Math::Vector& angles, History::HistorySet* set, bool usePanoramicSection);
+    void SetSectionCenter(const Math::Point& p, bool record, History::HistorySet* set, bool usePanoramicSection);
+    void SetSectionThickness(const Math::Vector& t, bool record, bool usePanoramicSection);
+    void ResetSection(History::HistorySet* set, bool usePanoramicSection);
+    void SetPanoramicCurveEnabled(bool on);
+    void RemovePanoramicPoint(unsigned index);
+    void MoveToothPosition(int toothNumber, const Math::Point& p, bool record);
+    void SelectTooth(int toothNumber, bool toggle, History::HistorySet* set);
+    // mm between cross sections, kept in 0.1..8.0.
+    void SetSlicesDistance(float distance);
+    void SetPanoramicThickness(float thickness);
+    void SetSlicesThickness(float thickness);
+    void SetSlicesPaneSize(float size, History::HistorySet* set);
+    // -1 keeps the columns or rows.
+    void SetSlicesGrid(int mode, int columns, int rows);
+    // Each returns the id of the step it recorded, 0 when it recorded none.
+    std::uint32_t SetSlicesPosition(int position, bool record);
+    std::uint32_t SetSlicesImplantOffset(int offset, bool record);
+    std::uint32_t SetSlicesRotation(int degrees, bool record);
+    float GetPanoramicCurveLength() const { return viewState.panoramicCurves.GetCurrentLength(); }
+    // Front and back, left and right, top and bottom of the whole volume, each one undo step.
+    bool SwapFrontWithBackLayers();
+    bool SwapRightLeftDICOMPixels();
+    bool SwapTopWithBottomLayers();
+    // Cross layers, samples and oblique sections (LayerContainerCrossSections.cpp).
+    // Cross layer `index` of a direction, bilinearly resampled to the texture size on request;
+    // nextLayerWeight blends in the next slice (direction 0). The last row and column take the edge
+    // sample for the neighbour they lack.
+    bool CreateCrossLayer(int direction, unsigned index, Layer* out, bool powerOfTwo, unsigned maxSize,
+        double nextLayerWeight) const;
+    // The exact samples into a layer already sized as GetCrossLayerSize gives them.
+    bool GetNormalizedCrossLayer(int direction, unsigned index, Layer* out) const;
+    bool GetValueAt(int column, int row, int layer, std::uint16_t& out) const;
+    // As GetValueAt, and true only inside the volume window (ends included).
+    bool GetValueInVolumeRange(int column, int row, int layer, std::uint16_t& out) const;
+    // base + u x scale x a + v x scale x b; the origin without slices.
+    Math::Point& GetPlanePoint(Math::Point& out, const Math::Point& base, const Math::Vector& u,
+        const Math::Vector& v, float a, float b, float scale) const;
+    // The one mapping of the volume: a volume point (mm, centred) to fractional voxel indices
+    // (column, row, layer), and a scene point to a volume point (x and z mirrored; its own inverse).
+    Math::Point VolumePointToVoxel(const Math::Point& p) const;
+    Math::Point VoxelToVolumePoint(const Math::Point& voxel) const;
+    static Math::Point SceneToVolume(const Math::Point& p);
+    // The mean of up to 20 trilinear samples across the slab for every pixel of a W x H section: axes
+    // 0 and 1 step a column and a row (times the scales), 2 and 3 are the slab at the left and right
+    // edge; the centre (mm) is the image centre, moved by offset pixels. Samples within a voxel of the
+    // faces do not count; a pixel without any is 0. out is (re)sized to W x H.
+    bool RenderSectionSamples(Layer& out, unsigned width, unsigned height, const Math::Vector axes[4], float columnScale,
+        float rowScale, const Math::Point& offset, const Math::Point& centre) const;
+    // The same into a grey picture the caller has sized, through the image window; sharpened at levels 1 to 5.
+    void RenderSection(Images::ImageBuffer& out, const Math::Vector axes[4], float columnScale, float rowScale,
+        const Math::Point& offset, const Math::Point& centre, int sharpenLevel) const;
+    void RenderPlaneImage(Images::ImageBuffer& out, const Math::Point& centre, const Math::Vector& u, const Math::Vector& v,
+        float scale, const Math::Point& offset, int sharpenLevel) const;
+    void RenderSectionImage(Images::ImageBuffer& out, const Math::Vector& u, const Math::Vector& v, float scale,
+        const Math::Point& offset, int sharpenLevel, bool usePanoramicSection);
+
+    // The section the operations act on: the current jaw's, or the free one.
+    LayerSection& GetChosenSection(bool usePanoramicSection);
+
     void SetFirstName(std::string text) { m_firstName = std::move(text); }
     void SetLastName(std::string text) { m_lastName = std::move(text); }
     void SetBirthDate(std::string text) { m_birthDate = std::move(text); }
@@ -90,6 +211,19 @@ public:
 
 private:
     template <class Op> void Notify(Op op);
+    // Kind 0: a snapshot of the view state now. Into the set, or one undo step of its own when the
+    // set is null. Returns the command's id, 0 when nothing could be recorded.
+    std::uint32_t RecordCommand(int kind, History::HistorySet* set);
+    void WriteValueRangesToSettings() const;
+
+    bool AddNewMask(std::shared_ptr<LayerMaskContainer> mask);
+
+    std::vector<std::shared_ptr<LayerMaskContainer>> m_masks;
+    int m_maskEditMode = 0;
+    std::uint32_t m_lastImageRangeCommand = 0;
+    std::uint32_t m_lastVolumeRangeCommand = 0;
+    static CommandFactory s_commandFactory;
+    static MaskCommandFactory s_maskCommandFactory;
 
     std::vector<std::unique_ptr<Layer>> m_layers;
     std::vector<LayerContainerObserver*> m_observers;

@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+namespace Zelk::Images {
+class ImageBuffer;
+}
 namespace Zelk::Utils {
 class Progress;
 }
@@ -26,6 +29,9 @@ public:
     void SetSourceFile(const std::wstring& filePath, Utils::Progress* progress);
     // Files decoded at once; 0 (the default) takes every core.
     void SetThreadCount(int count) { m_threadCount = count; }
+    // Ordinary pictures load as a series when the settings allow it, or when forced here (this
+    // build's settings never do).
+    static void ForcePlainImages(bool on) { s_plainImagesForced = on; }
 
     bool Execute(LayerContainer* volume) override;
     bool GetStudyInformation();
@@ -63,8 +69,14 @@ private:
     void FillStudyInformation(LayerContainer* volume, const DicomLoader& reader) const;
     bool CopyFramesToLayers(const DicomLoader& reader, const std::vector<Layer*>& layers, const std::wstring& filePath,
         int firstIndex) const;
+    // A series of ordinary pictures, every one a slice of grey levels.
+    bool ExecutePlainImages(LayerContainer* volume, const std::vector<std::wstring>& names, const std::wstring& folder);
+    static bool PlainImagesAllowed();
+    static bool LoadPlainImage(Images::ImageBuffer& image, const std::wstring& filePath);
+    static bool CopyImageToLayer(const Images::ImageBuffer& image, Layer& layer);
 
     int m_threadCount = 0;
+    static bool s_plainImagesForced;
 };
 
 } // namespace Zelk::Layers

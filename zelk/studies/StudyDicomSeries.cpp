@@ -32,6 +32,8 @@ bool Study::LoadDicomSeries()
         m_loadingModel.reset();
         return false;
     }
+    // A series carries no windows of ours: the last ones used, kept in the settings.
+    GetLayerContainer().ResetValueRanges(0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, false);
     m_models.push_back(m_loadingModel);
     m_currentModelIndex = static_cast<unsigned>(m_models.size() - 1);
     Utils::Log("Study::Load dicom Set active geometry %d/%d", int(m_currentModelIndex), int(m_models.size()));

@@ -2,6 +2,8 @@
 // and the source file names.
 #include "zelk/studies/Study.h"
 
+#include "zelk/history/commands/HistoryCommandLayerContainer.h"
+#include "zelk/history/commands/HistoryCommandLayerMaskContainer.h"
 #include "zelk/layers/Layer.h"
 #include "zelk/layers/LayerContainer.h"
 #include "zelk/layers/LayerFilterDICOMBuffer.h"
@@ -12,6 +14,7 @@
 #include "zelk/utils/Log.h"
 #include "zelk/utils/Progress.h"
 
+#include <algorithm>
 #include <climits>
 #include <new>
 #include <ostream>
@@ -96,6 +99,8 @@ void WriteSection(ChunkOutput& out, const Layers::LayerSection& section)
 void ReadCrossSectionValues(BoundedReader& reader, LayerContainerViewState& parameters, int first)
 {
     reader.Read(parameters.slicesDistance, first);
+    // A distance of 0 stalls the walk along the curve: kept to what the views can step.
+    parameters.slicesDistance = parameters.slicesDistance >= 0.1f ? std::min(parameters.slicesDistance, 8.0f) : 0.1f;
     reader.Read(parameters.panoramicThickness, first + 1);
     reader.Read(parameters.slicesThickness, first + 2);
     reader.Read(parameters.slicesPaneSize, first + 3);
@@ -113,8 +118,8 @@ void ReadToothPositions(BoundedReader& reader, PanoramicCurves::Curve& curve, st
         PanoramicCurves::ToothPositionOnCurve position;
         const int error = base + 100 * int(i < 20000000 ? i : 20000000);
         if (!reader.Read(position.position, error) || !reader.Read(position.direction, error + 1)
-            || !reader.Read(position.toothNumber, error + 2) || !reader.Read(position.values[0], error + 3)
-            || !reader.Read(position.values[1], error + 4))
+            || !reader.Read(position.toothNumber, error + 2) || !reader.Read(position.halfWidth, error + 3)
+            || !reader.Read(position.distance, error + 4))
             return;
         curve.toothPositions.push_back(position);
     }
@@ -132,8 +137,8 @@ void WriteCurve(ChunkOutput& out, const PanoramicCurves::Curve& curve)
         out.WritePoint(position.position);
         WriteVector(out, position.direction);
         out.WriteI32(position.toothNumber);
-        out.WriteFloat(position.values[0]);
-        out.WriteFloat(position.values[1]);
+        out.WriteFloat(position.halfWidth);
+        out.WriteFloat(position.distance);
     }
 }
 
@@ -154,6 +159,8 @@ void WriteByteString(ChunkOutput& out, const std::string& text)
 Layers::LayerContainer& Study::GetLayerContainer()
 {
     if (!m_layerContainer) {
+        Layers::LayerContainer::SetCommandFactory(&History::Layers::HistoryCommandLayerContainer::Make);
+        Layers::LayerContainer::SetMaskCommandFactory(&History::Layers::HistoryCommandLayerMaskContainer::Make);
         m_layerContainer = std::make_shared<Layers::LayerContainer>();
         m_layerContainer->AddObserver(this);
     }
@@ -461,7 +468,7 @@ bool Study::LoadChunkLAYER_CONTAINER_PARAMETERS_OLD(ChunkInput& in)
         Math::Point point;
         if (!reader.Read(point, 10 * int(i < 200000000 ? i : 200000000) + 6))
             break;
-        curves.AddPoint(point);
+        curves.AddPointToBothJaws(point);
     }
     Math::Vector a;
     Math::Vector b;

@@ -2,6 +2,7 @@
 
 #include "zelk/layers/LayerContainer.h"
 
+#include <new>
 #include <utility>
 
 namespace Zelk::History::Layers {
@@ -14,6 +15,12 @@ HistoryCommandLayerContainer::HistoryCommandLayerContainer(HistorySet* set, int 
 {
     if (kind == 0 && state)
         m_state = *state;
+}
+
+HistoryCommand* HistoryCommandLayerContainer::Make(HistorySet* set, int kind, Zelk::Layers::LayerContainer* volume,
+    const Zelk::Layers::LayerContainerViewState* state)
+{
+    return new (std::nothrow) HistoryCommandLayerContainer(set, kind, volume, state);
 }
 
 void HistoryCommandLayerContainer::Prepare()

@@ -19,6 +19,10 @@ public:
     HistoryCommandLayerContainer(HistorySet* set, int kind, Zelk::Layers::LayerContainer* volume,
         const Zelk::Layers::LayerContainerViewState* state);
 
+    // The maker the volume records its commands through.
+    static HistoryCommand* Make(HistorySet* set, int kind, Zelk::Layers::LayerContainer* volume,
+        const Zelk::Layers::LayerContainerViewState* state);
+
     void Prepare() override;
     void SwapState() override;
     // Components, volume views and 3D view changed.
