@@ -7,9 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <random>
 #include <set>
 #include <tuple>
@@ -478,4 +480,66 @@ TEST(MeshTest, LookupsOfForeignOrNullElementsGiveNothing)
     EXPECT_FALSE(mesh.ContainsVertex(other.GetVertex(0)));
     EXPECT_FALSE(mesh.ContainsPolygon(other.GetPolygon(0)));
     EXPECT_FALSE(mesh.HasEdge(nullptr, mesh.GetVertex(0)));
+}
+
+TEST(MeshTest, LongVertexListsKeepTheirOrderAndOptionalValuesFollowTheirElements)
+{
+    // A fan of twelve triangles: the centre's list outgrows the few polygons a vertex keeps in
+    // place, then shrinks back through that size while polygons go in a scrambled order.
+    Mesh mesh;
+    Vertex* centre = mesh.AddVertex(0, 0, 0);
+    std::vector<Vertex*> rim;
+    for (int i = 0; i < 12; ++i) {
+        const double angle = 2.0 * M_PI * i / 12.0;
+        rim.push_back(mesh.AddVertex(std::cos(angle), std::sin(angle), 0.1 * i));
+        rim.back()->SetLabel(100 + i)->SetColor(1, MeshLib::Color{0.0f, float(i) / 12.0f, 0.5f, 1.0f});
+    }
+    std::vector<Polygon*> newestFirst;
+    std::map<const Polygon*, int> tags;
+    for (int i = 0; i < 12; ++i) {
+        Polygon* polygon = mesh.AddPolygon({centre, rim[i], rim[(i + 1) % 12]}, false);
+        ASSERT_NE(polygon, nullptr);
+        polygon->SetTag(i)->SetColor(MeshLib::Color{float(i) / 12.0f, 0.0f, 0.0f, 1.0f});
+        tags[polygon] = i;
+        newestFirst.insert(newestFirst.begin(), polygon);
+    }
+    EXPECT_EQ(centre->GetPolygonList().ToVector(), newestFirst);
+
+    const std::vector<glm::dvec3> normals = mesh.ComputeVertexNormals();
+    for (const Vertex* vertex : mesh.GetVertexList()) {
+        const glm::dvec3 single = vertex->ComputeNormal();
+        EXPECT_EQ(normals[vertex->GetIndex()], single);
+    }
+
+    std::mt19937 random(11);
+    std::vector<Polygon*> order = newestFirst;
+    std::shuffle(order.begin(), order.end(), random);
+    for (std::size_t k = 0; k + 3 < order.size(); ++k) {
+        ASSERT_TRUE(mesh.RemovePolygon(order[k]));
+        tags.erase(order[k]);
+        newestFirst.erase(std::find(newestFirst.begin(), newestFirst.end(), order[k]));
+        ExpectConsistent(mesh);
+        ASSERT_EQ(centre->GetPolygonList().ToVector(), newestFirst);
+        for (const Polygon* polygon : mesh.GetPolygonList()) {
+            EXPECT_EQ(polygon->GetTag(), tags.at(polygon));
+            EXPECT_EQ(polygon->GetColor().red, float(tags.at(polygon)) / 12.0f);
+        }
+    }
+
+    // Removing a rim vertex moves the last vertex into its place with its label and colour.
+    Vertex* last = mesh.GetVertex(static_cast<std::uint32_t>(mesh.GetVertexCount() - 1));
+    ASSERT_EQ(last, rim[11]);
+    ASSERT_TRUE(mesh.RemoveVertex(rim[2]));
+    ExpectConsistent(mesh);
+    EXPECT_EQ(last->GetIndex(), 3u);
+    EXPECT_EQ(last->GetLabel(), 111);
+    EXPECT_EQ(last->GetColor(1).green, 11.0f / 12.0f);
+    EXPECT_EQ(rim[1]->GetLabel(), 101);
+
+    mesh.Clear();
+    EXPECT_EQ(mesh.GetVertexCount(), 0u);
+    Vertex* fresh = mesh.AddVertex(0, 0, 0);
+    EXPECT_EQ(fresh->GetLabel(), 0);
+    EXPECT_EQ(fresh->GetColor(1), MeshLib::Color());
+    EXPECT_EQ(fresh->GetPolygonCount(), 0u);
 }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "zelk/meshlib/HugePages.h"
+
 #include <cstddef>
 #include <memory>
+#include <algorithm>
 #include <new>
 #include <utility>
 #include <vector>
@@ -58,18 +61,34 @@ private:
         alignas(T) unsigned char storage[sizeof(T)];
     };
 
+    struct BlockDeleter {
+        bool huge;
+        void operator()(Slot* block) const
+        {
+            if (huge)
+                FreeHugeBlock(block);
+            else
+                delete[] block;
+        }
+    };
+
     static constexpr std::size_t kFirstBlockSize = 64;
-    static constexpr std::size_t kLargestBlockSize = 16384;
+    // Blocks grow to two huge pages, which a large mesh fills whole.
+    static constexpr std::size_t kLargestBlockSize = 2 * kHugePageSize / sizeof(Slot);
 
     void AddBlock()
     {
         if (!m_blocks.empty() && m_blockSize < kLargestBlockSize)
-            m_blockSize *= 2;
-        m_blocks.emplace_back(new Slot[m_blockSize]);
+            m_blockSize = std::min(2 * m_blockSize, kLargestBlockSize);
+        const std::size_t bytes = m_blockSize * sizeof(Slot);
+        if (bytes >= kHugePageSize)
+            m_blocks.emplace_back(static_cast<Slot*>(AllocateHugeBlock(bytes)), BlockDeleter{true});
+        else
+            m_blocks.emplace_back(new Slot[m_blockSize], BlockDeleter{false});
         m_used = 0;
     }
 
-    std::vector<std::unique_ptr<Slot[]>> m_blocks;
+    std::vector<std::unique_ptr<Slot[], BlockDeleter>> m_blocks;
     Slot* m_free = nullptr;
     std::size_t m_used = 0;
     std::size_t m_blockSize = kFirstBlockSize;

@@ -1,5 +1,6 @@
 #include "zelk/meshlib/Mesh.h"
 
+#include "zelk/meshlib/HugePages.h"
 #include "zelk/meshlib/Logging.h"
 #include "zelk/meshlib/Triangulate.h"
 
@@ -253,6 +254,8 @@ void Mesh::Reserve(std::size_t vertices, std::size_t polygons)
 {
     m_vertices.reserve(vertices);
     m_polygons.reserve(polygons);
+    AdviseHugePages(m_vertices.data(), m_vertices.capacity() * sizeof(Vertex*));
+    AdviseHugePages(m_polygons.data(), m_polygons.capacity() * sizeof(Polygon*));
     m_positionIndex.Reserve(vertices);
     m_vertexNormals.Reserve(vertices);
     m_vertexColors[0].Reserve(vertices);
@@ -361,10 +364,10 @@ std::vector<glm::dvec3> Mesh::ComputeVertexNormals() const
 
 void Mesh::SetTolerance(double tolerance)
 {
-    // Entries keep exact positions, so a new tolerance only changes how far the searches reach;
-    // cells twice the tolerance keep a search to eight cells at most.
+    // Entries are filed by exact positions, so a new tolerance only changes how far the searches
+    // reach. With cells eight times the tolerance a search mostly stays in one or two cells.
     m_tolerance = tolerance;
-    m_positionIndex.SetCellSize(2.0 * tolerance);
+    m_positionIndex.SetCellSize(kCellsPerTolerance * tolerance);
 }
 
 std::size_t Mesh::TriangulatePolygons()

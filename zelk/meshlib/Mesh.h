@@ -28,6 +28,7 @@ using Edge = std::pair<Vertex*, Vertex*>;
 class Mesh {
 public:
     static constexpr double kDefaultTolerance = 0.0001;
+    static constexpr double kCellsPerTolerance = 8.0;
 
     Mesh();
     ~Mesh();

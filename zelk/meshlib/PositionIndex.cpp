@@ -1,5 +1,6 @@
 #include "zelk/meshlib/PositionIndex.h"
 
+#include "zelk/meshlib/HugePages.h"
 #include "zelk/meshlib/Vertex.h"
 
 #include <glm/geometric.hpp>
@@ -11,7 +12,8 @@ namespace MeshLib {
 
 namespace {
 
-constexpr double kFirstCellSize = 0.0002;
+// Eight times the mesh's default tolerance.
+constexpr double kFirstCellSize = 0.0008;
 constexpr std::size_t kFirstBuckets = 64;
 
 // Far outside any model; keeps the conversion to an integer defined for huge and infinite values.
@@ -60,6 +62,7 @@ void PositionIndex::SetCellSize(double cellSize)
 void PositionIndex::Reserve(std::size_t entries)
 {
     m_entries.reserve(entries);
+    AdviseHugePages(m_entries.data(), m_entries.capacity() * sizeof(Entry));
     std::size_t buckets = m_buckets.empty() ? kFirstBuckets : m_buckets.size();
     while (buckets < entries)
         buckets *= 2;
@@ -91,7 +94,11 @@ void PositionIndex::Link(Handle handle)
 
 void PositionIndex::Rehash(std::size_t buckets)
 {
-    m_buckets.assign(buckets, kNone);
+    std::vector<Handle> fresh;
+    fresh.reserve(buckets);
+    AdviseHugePages(fresh.data(), buckets * sizeof(Handle));
+    fresh.assign(buckets, kNone);
+    m_buckets.swap(fresh);
     for (std::size_t i = 0; i < m_entries.size(); ++i) {
         Entry& entry = m_entries[i];
         if (!entry.vertex)
