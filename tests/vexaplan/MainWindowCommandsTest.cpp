@@ -319,3 +319,19 @@ TEST(MainWindowCaseImageTest, StudyOfACaseImageLiesBesideTheProgramFolder)
     EXPECT_EQ(QFileInfo(path).absoluteFilePath(),
         QFileInfo(QCoreApplication::applicationDirPath() + "/../study/study.qvs").absoluteFilePath());
 }
+
+TEST_F(MainWindowCommandsTest, ResetSoftwareGUIClosesAndAsksForARestartWithoutTheSavedLayout)
+{
+    m_window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+    m_window->GetAction(MainWindow::Action::ResetSoftwareGUI)->trigger();
+    EXPECT_FALSE(m_window->isVisible());
+    EXPECT_TRUE(m_window->IsRestartRequested());
+    QFile file(QString::fromStdWString(Settings::Instance().GetSettingsFilePath()));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().contains("<ResetSoftwareGUI Value=\"1\"/>"));
+
+    // The next window skips the stored layout once and clears the flag.
+    MainWindow next;
+    EXPECT_FALSE(Settings::Instance().GetResetSoftwareGUI());
+}

@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QLocale>
 #include <QLockFile>
+#include <QProcess>
 #include <QSharedMemory>
 
 #include <cstdlib>
@@ -188,12 +189,21 @@ int RunProgram(int argc, char* argv[])
     StartUp::PrepareProcess();
     QApplication application(argc, argv);
     int exitCode = -1;
+    bool restart = false;
     {
         StartUp startUp;
         if (startUp.Run(QCoreApplication::arguments())) {
             exitCode = QApplication::exec();
             Settings::Instance().SaveSettings();
+            restart = startUp.GetMainWindow()->IsRestartRequested();
         }
+    }
+    // Started only now that this copy's lock is gone, with the same arguments and no shell.
+    if (restart) {
+        QStringList arguments = QCoreApplication::arguments();
+        arguments.removeFirst();
+        if (!QProcess::startDetached(QCoreApplication::applicationFilePath(), arguments))
+            Zelk::Utils::Log("Could not start the program again");
     }
     return exitCode;
 }

@@ -270,6 +270,8 @@ public:
     void RebuildModelsMenu();
     // Reloads the skin's icons of the actions that follow the skin.
     void UpdateSkin();
+    // "Reset software GUI" closed the window and wants the program started again.
+    bool IsRestartRequested() const { return m_restartRequested; }
     // Makes the study (or none) current; the previous one is deleted. Takes ownership.
     void SetStudy(Zelk::Studies::Study* study, bool resetViews);
     Zelk::Studies::Study* GetStudy() const { return m_study.get(); }
@@ -420,6 +422,7 @@ private:
     std::vector<Zelk::Components::TabVisibility*> m_tabList;
     // Set while the window ticks its own actions; slots that react to ticks return at once.
     bool m_updatingActions = false;
+    bool m_restartRequested = false;
     QFutureWatcher<void>* m_futureWatcher = nullptr;
     QFutureWatcher<void>* m_batchFutureWatcher = nullptr;
     MainWindowThreadLoadStudy* m_loadThread = nullptr;

@@ -18,7 +18,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
-#include <QProcess>
 #include <QProgressDialog>
 #include <QStorageInfo>
 
@@ -328,11 +327,8 @@ void MainWindow::ResetSoftwareGUIActionTriggered()
         return;
     Settings::Instance().SetResetSoftwareGUI(true);
     SetStudy(nullptr, true);
-    // The new copy starts without a shell, with this program's own arguments.
-    QStringList arguments = QCoreApplication::arguments();
-    const QString program = arguments.isEmpty() ? QCoreApplication::applicationFilePath() : arguments.takeFirst();
-    if (!QProcess::startDetached(QCoreApplication::applicationFilePath(), arguments))
-        Zelk::Utils::Log("Could not start the program again: %s", program.toLocal8Bit().constData());
+    // The new copy is started once this one has let go of its single-copy lock (RunProgram).
+    m_restartRequested = true;
     close();
 }
 
