@@ -13,6 +13,7 @@
 #include "zelk/images/InternalImageObserver.h"
 #include "zelk/math/Matrix.h"
 #include "zelk/math/Point.h"
+#include "zelk/measurements/MeasurementScene.h"
 #include "zelk/namedmatrices/NamedMatricesManager.h"
 #include "zelk/utils/ThreadJob.h"
 
@@ -133,6 +134,7 @@ class Geometry : public GeometryObjectObserver,
                  public Images::ExternalImageObserver,
                  public NamedMatrices::NamedMatricesManager,
                  public Arches::ArchScene,
+                 public Measurements::MeasurementScene,
                  public GeometryObjectScene {
 public:
     // Releases an owned item when the scene lets go of it.
@@ -1797,8 +1799,9 @@ public:
     // By tooth-measurement id (GeometryParameters::eTOOTH_MEASUREMENT and the ids past it).
     using ToothMeasurementMap = std::map<int, std::shared_ptr<Measurements::Measurement>>;
     using GuideLineList = std::vector<std::shared_ptr<Measurements::GuideLine>>;
-    MeasurementList& GetMeasurements() { return m_measurements; }
+    MeasurementList& GetMeasurements() override { return m_measurements; }
     const MeasurementList& GetMeasurements() const { return m_measurements; }
+    History::HistoryUpdateCounter& GetHistoryUpdateCounter() override { return *this; }
     ToothMeasurementMap& GetToothMeasurements() { return m_toothMeasurements; }
     const ToothMeasurementMap& GetToothMeasurements() const { return m_toothMeasurements; }
     GuideLineList& GetGuideLines() { return m_guideLines; }

@@ -31,6 +31,9 @@ std::uint32_t GetSecondArchNeighbour(std::uint32_t id);
 // reading and the analyses all get the same; null for the ids the automatic model measurement makes
 // (GeometryMeasurementsTable.cpp).
 Measurements::Measurement* GetToothMeasurement(Geometry& scene, unsigned id);
+// The kind that id's measurement gets there: 2 upper teeth, 3 lower teeth, 0 neither; readers of
+// stored tooth measurements use it too.
+int GetToothMeasurementKind(unsigned id);
 
 // Measurements keep their points in the coordinates of the object they were picked on, so every
 // value is taken from the objects' current matrices (GeometryMeasurementsValues.cpp).

@@ -32,26 +32,35 @@ std::shared_ptr<Measurements::Measurement> MakeToothMeasurement(unsigned id)
         return std::make_shared<Measurements::PointToPTPMeasurement>(kUpperPremolarWidth);
     if (id == kLowerArchLength)
         return std::make_shared<Measurements::PointToPTPMeasurement>(kLowerPremolarWidth);
-    if (id >= 108 && id <= 119) {
-        if (id == 111 || id == 112 || id == 115 || id == 116)
-            return std::make_shared<Measurements::PointToLineMeasurement>(3);
-        return MakePointToPoint(3);
-    }
-    if (id >= 120 && id <= 125)
-        return MakePointToPoint(id <= 122 ? 2 : 3);
+    const int kind = GeometryMeasurements::GetToothMeasurementKind(id);
+    if (id == 111 || id == 112 || id == 115 || id == 116)
+        return std::make_shared<Measurements::PointToLineMeasurement>(kind);
     if (id == 126 || id == 127) {
         auto point = std::make_shared<Measurements::ReferencePointMeasurement>();
-        point->SetKind(id == 126 ? 2 : 3);
+        point->SetKind(kind);
         return point;
     }
     if (id == 128 || id == 129)
         return nullptr;
-    if (GeometryMeasurements::IsMaxillaToothMeasurement(id))
-        return MakePointToPoint(2);
-    return MakePointToPoint(GeometryMeasurements::IsMandibleToothMeasurement(id) ? 3 : 0);
+    return MakePointToPoint(kind);
 }
 
 } // namespace
+
+int GeometryMeasurements::GetToothMeasurementKind(unsigned id)
+{
+    if (id == 52 || id == 53)
+        return 0;
+    if (id >= 108 && id <= 119)
+        return 3;
+    if (id >= 120 && id <= 125)
+        return id <= 122 ? 2 : 3;
+    if (id == 126 || id == 127)
+        return id == 126 ? 2 : 3;
+    if (GeometryMeasurements::IsMaxillaToothMeasurement(id))
+        return 2;
+    return GeometryMeasurements::IsMandibleToothMeasurement(id) ? 3 : 0;
+}
 
 Measurements::Measurement* GeometryMeasurements::GetToothMeasurement(Geometry& scene, unsigned id)
 {

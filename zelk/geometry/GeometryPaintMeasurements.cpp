@@ -3,6 +3,7 @@
 
 #include "zelk/arches/Arch.h"
 #include "zelk/arches/ArchCurve.h"
+#include "zelk/geometry/GeometryMeasurementEdits.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectIndirectMatrix.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
@@ -106,7 +107,7 @@ void Geometry::PaintMeasurements()
             const Measurements::Measurement* m = m_measurements[i].get();
             if (!m || (!m_measurementsPageShown && !IsIncisorRelation(*m)))
                 continue;
-            m->Paint(static_cast<int>(i) == m_parameters.selectedMeasurement);
+            GeometryMeasurements::Paint(*this, *m, static_cast<int>(i) == m_parameters.selectedMeasurement);
         }
     }
     if (m_measurementsPageShown || m_macroPageShown)
@@ -127,7 +128,7 @@ void Geometry::PaintAnalysis()
     } else {
         for (const auto& entry : m_toothMeasurements)
             if (entry.second && analyse->UsesToothMeasurement(static_cast<unsigned>(entry.first)))
-                entry.second->Paint(entry.first == m_parameters.toothMeasurementId);
+                GeometryMeasurements::Paint(*this, *entry.second, entry.first == m_parameters.toothMeasurementId);
     }
     glEnable(GL_LIGHTING);
 }

@@ -12,6 +12,8 @@ public:
     {
     }
 
+    std::wstring GetUnit() const override { return L"deg"; }
+
     std::unique_ptr<Measurement> Clone() const override
     {
         return std::unique_ptr<Measurement>(new AngleMeasurement(*this));

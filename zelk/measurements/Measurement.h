@@ -1,13 +1,13 @@
 #pragma once
 
-#include "zelk/geometry/Color.h"
-#include "zelk/measurements/MeasurementPoint.h"
+#include "zelk/measurements/MeasurementParameters.h"
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Zelk::Measurements {
@@ -40,17 +40,27 @@ public:
     virtual std::unique_ptr<Measurement> Clone() const = 0;
 
     Type GetMeasurementType() const { return m_type; }
-    const std::wstring& GetName() const { return m_name; }
-    void SetName(std::wstring name) { m_name = std::move(name); }
-    std::vector<MeasurementPoint>& GetPoints() { return m_points; }
-    const std::vector<MeasurementPoint>& GetPoints() const { return m_points; }
-    bool IsVisible() const { return m_visible; }
-    void SetVisible(bool visible) { m_visible = visible; }
+    // The setters below change the record only; the scene's edits (GeometryMeasurements) add undo
+    // and notifications.
+    const std::wstring& GetName() const { return m_parameters.name; }
+    void SetName(std::wstring name) { m_parameters.name = std::move(name); }
+    std::vector<MeasurementPoint>& GetPoints() { return m_parameters.points; }
+    const std::vector<MeasurementPoint>& GetPoints() const { return m_parameters.points; }
+    int GetNumberOfPoints() const { return static_cast<int>(m_parameters.points.size()); }
+    bool IsVisible() const { return m_parameters.visible; }
+    void SetVisible(bool visible) { m_parameters.visible = visible; }
     // The user marked the measurement as not measurable.
-    bool IsSkipped() const { return m_skipped; }
-    void SetSkipped(bool skipped) { m_skipped = skipped; }
-    const Geometry::Color& GetColor() const { return m_color; }
-    void SetColor(const Geometry::Color& color) { m_color = color; }
+    bool IsSkipped() const { return m_parameters.skipped; }
+    void SetSkipped(bool skipped) { m_parameters.skipped = skipped; }
+    // Skipped, or every point picked.
+    virtual bool IsComplete() const;
+    const Geometry::Color& GetColor() const { return m_parameters.color; }
+    void SetColor(const Geometry::Color& color) { m_parameters.color = color; }
+    // The state an undo step keeps: exchanged whole, the type, kind and projection stay.
+    const MeasurementParameters& GetParameters() const { return m_parameters; }
+    void SwapParameters(MeasurementParameters& other) { std::swap(m_parameters, other); }
+    // "mm" for the distance kinds, "deg" for angles, "mm^2" for areas.
+    virtual std::wstring GetUnit() const { return L"mm"; }
     // Measured between the projections onto the plane the kind selects; no undo records it.
     bool IsProjected() const { return m_projected; }
     void SetProjected(bool projected) { m_projected = projected; }
@@ -71,12 +81,8 @@ protected:
 private:
     Type m_type;
     int m_kind;
-    std::wstring m_name;
-    std::vector<MeasurementPoint> m_points;
-    bool m_visible = true;
-    bool m_skipped = false;
+    MeasurementParameters m_parameters;
     bool m_projected = false;
-    Geometry::Color m_color { 1.0f, 1.0f, 1.0f, 1.0f };
     std::array<std::uint8_t, 12> m_storedField {};
 };
 

@@ -27,21 +27,23 @@ void PaintPoints(const std::vector<Math::GeometryObjectPoint>& points)
 
 void Measurement::Paint(bool selected) const
 {
-    if (!m_visible || m_skipped)
+    if (!IsVisible() || IsSkipped())
         return;
+    const Geometry::Color& color = GetColor();
+    const std::vector<MeasurementPoint>& points = GetPoints();
     const float boost = selected ? 1.0f : 0.75f;
-    glColor4f(m_color.r * boost, m_color.g * boost, m_color.b * boost, 1.0f);
+    glColor4f(color.r * boost, color.g * boost, color.b * boost, 1.0f);
     glLineWidth(selected ? 3.0f : 1.0f);
     glPointSize(selected ? 7.0f : 5.0f);
     glBegin(GL_LINES);
-    for (std::size_t i = 1; i < m_points.size(); ++i)
-        if (m_points[i - 1].defined && m_points[i].defined) {
-            Vertex(m_points[i - 1].point.position);
-            Vertex(m_points[i].point.position);
+    for (std::size_t i = 1; i < points.size(); ++i)
+        if (points[i - 1].defined && points[i].defined) {
+            Vertex(points[i - 1].point.position);
+            Vertex(points[i].point.position);
         }
     glEnd();
     glBegin(GL_POINTS);
-    for (const MeasurementPoint& p : m_points)
+    for (const MeasurementPoint& p : points)
         if (p.defined)
             Vertex(p.point.position);
     glEnd();

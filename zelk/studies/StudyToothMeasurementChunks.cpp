@@ -42,9 +42,7 @@ template <class T> bool LoadToothMeasurementOfJaw(Geometry::Geometry* model, Chu
         return false;
     const auto code = static_cast<std::uint32_t>(id);
     auto m = std::make_shared<T>();
-    m->SetKind(Geometry::GeometryMeasurements::IsMaxillaToothMeasurement(code) ? 2
-            : Geometry::GeometryMeasurements::IsMandibleToothMeasurement(code) ? 3
-                                                                               : 0);
+    m->SetKind(Geometry::GeometryMeasurements::GetToothMeasurementKind(code));
     if (!StudyChunkEncoding::ReadMeasurementBody(r, *m, false))
         return false;
     model->GetToothMeasurements()[id] = std::move(m);

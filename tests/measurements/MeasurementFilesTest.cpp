@@ -1,0 +1,200 @@
+// Measurements against the files that keep them: undo and redo restore the study file byte for byte,
+// and what a study file or a laboratory file brings back measures what was picked.
+#include "studies/StudyTestSupport.h"
+#include "support/TempDir.h"
+
+#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/GeometryMeasurementEdits.h"
+#include "zelk/geometry/GeometryMeasurements.h"
+#include "zelk/geometry/GeometryObject.h"
+#include "zelk/geometry/LabModel.h"
+#include "zelk/geometry/LabModelReader.h"
+#include "zelk/geometry/LabModelWriter.h"
+#include "zelk/history/HistoryManager.h"
+#include "zelk/measurements/Measurement.h"
+#include "zelk/studies/Study.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <map>
+#include <sstream>
+
+using Zelk::Geometry::Geometry;
+using Zelk::Geometry::GeometryObject;
+using Zelk::History::HistoryManager;
+using Zelk::Math::GeometryObjectPoint;
+using Zelk::Measurements::Measurement;
+using Zelk::Studies::Study;
+namespace GM = Zelk::Geometry::GeometryMeasurements;
+
+namespace {
+
+constexpr int kUpperJaw = 0;
+constexpr int kLowerJaw = 0x10000;
+
+GeometryObjectPoint At(float x, float y, float z, int type)
+{
+    GeometryObjectPoint p(x, y, z);
+    p.objectType = type;
+    return p;
+}
+
+// Both jaws, the lower one moved, so values depend on the objects' matrices.
+void AddJaws(Geometry& model)
+{
+    ZelkTest::AddTetrahedron(model, kUpperJaw, L"Maxilla");
+    GeometryObject* lower = ZelkTest::AddTetrahedron(model, kLowerJaw, L"Mandible");
+    lower->GetObjectParameters().lowerJaw = true;
+    lower->GetMoveableParameters().transformation.Translate(0.0f, 1.5f, -2.0f);
+}
+
+std::shared_ptr<Measurement> Tooth(Geometry& model, unsigned id)
+{
+    GM::GetToothMeasurement(model, id);
+    return model.GetToothMeasurements().at(static_cast<int>(id));
+}
+
+std::string Saved(Study& study)
+{
+    std::string bytes;
+    EXPECT_TRUE(study.SaveStudyToBuffer(bytes));
+    return ZelkTest::WithoutSaveFields(bytes);
+}
+
+class MeasurementFilesTest : public ::testing::Test {
+protected:
+    void SetUp() override { HistoryManager::Instance().Clear(); }
+    void TearDown() override { HistoryManager::Instance().Clear(); }
+};
+
+// The tooth measurements the comparison picks: a width on each jaw, an arch length against the upper
+// width, a point-to-line distance and a reference point.
+void PickToothMeasurements(Geometry& model)
+{
+    const auto upperWidth = Tooth(model, 49);
+    GM::AddPoint(model, upperWidth, At(-17.0f, 2.0f, 1.0f, kUpperJaw), nullptr);
+    GM::AddPoint(model, upperWidth, At(17.5f, 1.0f, 0.5f, kUpperJaw), nullptr);
+    const auto lowerWidth = Tooth(model, 20);
+    GM::AddPoint(model, lowerWidth, At(1.0f, 2.0f, 3.0f, kLowerJaw), nullptr);
+    GM::AddPoint(model, lowerWidth, At(4.0f, -2.0f, 3.5f, kUpperJaw), nullptr);
+    GM::AddPoint(model, Tooth(model, 53), At(0.5f, 9.0f, 4.0f, kUpperJaw), nullptr);
+    const auto toLine = Tooth(model, 111);
+    GM::AddPoint(model, toLine, At(0.0f, 0.0f, 0.0f, kLowerJaw), nullptr);
+    GM::AddPoint(model, toLine, At(10.0f, 0.0f, 0.0f, kLowerJaw), nullptr);
+    GM::AddPoint(model, toLine, At(5.0f, 3.0f, 4.0f, kUpperJaw), nullptr);
+    GM::AddPoint(model, Tooth(model, 126), At(1.0f, -2.0f, 3.0f, kLowerJaw), nullptr);
+}
+
+} // namespace
+
+TEST_F(MeasurementFilesTest, UndoAndRedoGiveByteEqualStudyFiles)
+{
+    Study study(true);
+    Geometry& model = *study.GetGeometry(0);
+    AddJaws(model);
+    const auto width = Tooth(model, 49);
+    const auto archLength = Tooth(model, 53);
+    HistoryManager::Instance().Clear();
+
+    std::vector<std::string> files { Saved(study) };
+    struct Step {
+        const char* name;
+        std::function<void()> apply;
+    };
+    const Step steps[] = {
+        { "create", [&] { GM::AddPointToPointMeasurementPoint(model, At(1, 2, 3, kUpperJaw)); } },
+        { "second point", [&] { GM::AddPointToPointMeasurementPoint(model, At(4, 6, 3, kLowerJaw)); } },
+        { "rename", [&] { GM::SetName(model, model.GetMeasurements()[0], L"Overjet at 11"); } },
+        { "hide", [&] { GM::SetVisible(model, model.GetMeasurements()[0], false); } },
+        { "tooth point", [&] { GM::AddPoint(model, width, At(-17, 2, 1, kUpperJaw), nullptr); } },
+        { "tooth point 2", [&] { GM::AddPoint(model, width, At(17, 2, 1, kUpperJaw), nullptr); } },
+        { "drag", [&] { GM::MovePoint(model, width, 0, At(-16, 3, 1, kUpperJaw), true); } },
+        { "arch length", [&] { GM::AddPoint(model, archLength, At(0, 9, 4, kUpperJaw), nullptr); } },
+        { "skip", [&] { GM::Skip(model, width, nullptr); } },
+        { "create another", [&] { GM::AddPointToPointMeasurementPoint(model, At(7, 7, 7, kUpperJaw)); } },
+        { "remove", [&] { GM::RemoveMeasurement(model, 0, nullptr); } },
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.apply();
+        files.push_back(Saved(study));
+        ASSERT_FALSE(files.back().empty());
+        EXPECT_NE(files.back(), files[files.size() - 2]) << "the step changed nothing in the file";
+    }
+    ASSERT_EQ(HistoryManager::Instance().GetUndoCount(), static_cast<int>(std::size(steps)));
+    for (std::size_t k = std::size(steps); k > 0; --k) {
+        SCOPED_TRACE(steps[k - 1].name);
+        HistoryManager::Instance().Undo();
+        EXPECT_EQ(Saved(study), files[k - 1]) << "undo";
+    }
+    for (std::size_t k = 1; k <= std::size(steps); ++k) {
+        SCOPED_TRACE(steps[k - 1].name);
+        HistoryManager::Instance().Redo();
+        EXPECT_EQ(Saved(study), files[k]) << "redo";
+    }
+}
+
+TEST_F(MeasurementFilesTest, StudyAndLaboratoryFilesMeasureWhatWasPicked)
+{
+    Study picked(true);
+    Geometry& model = *picked.GetGeometry(0);
+    AddJaws(model);
+    PickToothMeasurements(model);
+    GM::AddPointToPointMeasurementPoint(model, At(1, 2, 3, kUpperJaw));
+    GM::AddPointToPointMeasurementPoint(model, At(4, 6, 3, kLowerJaw));
+
+    // Every value the comparison expects, with the ids of the tooth measurements.
+    const unsigned ids[] = { 49, 20, 53, 111 };
+    std::map<unsigned, float> values;
+    for (unsigned id : ids) {
+        values[id] = GM::GetValue(model, *Tooth(model, id));
+        EXPECT_GT(values[id], 0.5f) << "id " << id << " measures something";
+    }
+    // The line lies on the moved lower jaw, the point on the upper one: (5, 3, 4) from a line now at
+    // y = 1.5, z = -2 is sqrt(1.5^2 + 6^2) away.
+    EXPECT_NEAR(values[111], std::sqrt(1.5f * 1.5f + 36.0f), 1e-4f);
+    const float freeValue = GM::GetValue(model, *model.GetMeasurements()[0]);
+    std::wstring referenceText = GM::GetDescription(model, *Tooth(model, 126));
+
+    // The study file.
+    ZelkTest::TempDir dir;
+    const QString path = dir.FilePath(QStringLiteral("picked.vexa"));
+    picked.SetSavePath(path.toStdWString(), nullptr, true);
+    ASSERT_TRUE(picked.SaveStudy());
+    Study loaded(false);
+    loaded.SetSourceStudyFile(path.toStdWString(), nullptr);
+    ASSERT_TRUE(loaded.Load());
+    Geometry& fromStudy = *loaded.GetGeometry(0);
+    for (unsigned id : ids) {
+        SCOPED_TRACE(id);
+        const auto m = fromStudy.GetToothMeasurements().find(static_cast<int>(id));
+        ASSERT_NE(m, fromStudy.GetToothMeasurements().end());
+        EXPECT_EQ(m->second->GetMeasurementType(), Tooth(model, id)->GetMeasurementType());
+        EXPECT_EQ(m->second->GetKind(), Tooth(model, id)->GetKind());
+        EXPECT_NEAR(GM::GetValue(fromStudy, *m->second), values[id], 1e-4f);
+    }
+    ASSERT_EQ(fromStudy.GetMeasurements().size(), 1u);
+    EXPECT_NEAR(GM::GetValue(fromStudy, *fromStudy.GetMeasurements()[0]), freeValue, 1e-4f);
+    EXPECT_EQ(GM::GetDescription(fromStudy, *fromStudy.GetToothMeasurements().at(126)), referenceText);
+
+    // The laboratory file keeps the point-to-point tooth measurements.
+    std::ostringstream lab;
+    ASSERT_TRUE(Zelk::Geometry::LabModelWriter::WriteHeader(lab, 3));
+    ASSERT_TRUE(model.SaveZELKToothMeasurements(lab, Zelk::Geometry::LabModelReader::kChunkMeasurements, 0, 54, 0, 0, nullptr));
+    const std::string bytes = lab.str();
+    Zelk::Geometry::LabModel read;
+    Zelk::Geometry::LabModelReader reader(read);
+    ASSERT_TRUE(reader.LoadZELKBuffer(bytes.data(), bytes.size(), L"lab", nullptr, false));
+    Geometry fromLab;
+    AddJaws(fromLab);
+    fromLab.AddLabModelRecords(read);
+    for (unsigned id : { 49u, 20u }) {
+        SCOPED_TRACE(id);
+        const auto m = fromLab.GetToothMeasurements().find(static_cast<int>(id));
+        ASSERT_NE(m, fromLab.GetToothMeasurements().end());
+        EXPECT_EQ(m->second->GetKind(), Tooth(model, id)->GetKind());
+        EXPECT_NEAR(GM::GetValue(fromLab, *m->second), values[id], 1e-3f);
+    }
+}

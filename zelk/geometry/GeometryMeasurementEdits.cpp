@@ -1,0 +1,345 @@
+#include "zelk/geometry/GeometryMeasurementEdits.h"
+
+#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/GeometryMeasurements.h"
+#include "zelk/geometry/GeometryObjectTypes.h"
+#include "zelk/history/HistoryManager.h"
+#include "zelk/history/HistorySet.h"
+#include "zelk/history/commands/HistoryCommandPointToPTPMeasurement.h"
+#include "zelk/history/commands/HistoryCommandPointToPointMeasurement.h"
+#include "zelk/history/commands/HistoryCommandReferencePointMeasurement.h"
+#include "zelk/measurements/PointToPointMeasurement.h"
+
+#include <QCoreApplication>
+
+namespace Zelk::Geometry::GeometryMeasurements {
+
+namespace {
+
+using Type = Measurements::Measurement::Type;
+using History::Measurements::HistoryCommandMeasurement;
+
+History::HistoryCommand* MakeCommand(History::HistorySet* set, int kind, Geometry& scene, const MeasurementPtr& m)
+{
+    switch (m->GetMeasurementType()) {
+    case Type::PointToPoint:
+        return new History::Measurements::HistoryCommandPointToPointMeasurement(set, kind, &scene, m, nullptr);
+    case Type::PointToPTP:
+        return new History::Measurements::HistoryCommandPointToPTPMeasurement(set, kind, &scene, m, nullptr);
+    case Type::ReferencePoint:
+        return new History::Measurements::HistoryCommandReferencePointMeasurement(set, kind, &scene, m, nullptr);
+    default:
+        return new HistoryCommandMeasurement(set, kind, &scene, m, nullptr);
+    }
+}
+
+// Point-to-line measurements keep no history of their own.
+bool RecordsUndo(const Measurements::Measurement& m)
+{
+    return m.GetMeasurementType() != Type::PointToLine;
+}
+
+void Record(Geometry& scene, const MeasurementPtr& m, History::HistorySet* set)
+{
+    if (!RecordsUndo(*m))
+        return;
+    History::HistoryCommand* command = MakeCommand(set, HistoryCommandMeasurement::State, scene, m);
+    if (set)
+        set->AddCommand(command);
+    else
+        History::HistoryManager::Instance().AddCommand(command);
+}
+
+// The view refresh a kind asks for: kinds whose drawing depends on other measurements or on the
+// model ask for the geometry, the others for a repaint.
+void NotifyView(Geometry& scene, const Measurements::Measurement& m)
+{
+    const Type type = m.GetMeasurementType();
+    if (type == Type::PointToPTP || type == Type::Overbite || type == Type::Overjet)
+        scene.NotifyGeometryChanged();
+    else
+        scene.NotifyRepaint();
+}
+
+void NotifyAll(Geometry& scene, const Measurements::Measurement& m)
+{
+    scene.NotifyModified();
+    scene.NotifyComponentsChanged();
+    NotifyView(scene, m);
+}
+
+bool IsPointIndex(const Measurements::Measurement& m, int index)
+{
+    return index >= 0 && index < m.GetNumberOfPoints();
+}
+
+void Take(Measurements::MeasurementPoint& target, const Math::GeometryObjectPoint& point)
+{
+    target.point = point;
+    target.defined = true;
+}
+
+void ClearAndStore(Measurements::Measurement& m, int index, const Math::GeometryObjectPoint& point)
+{
+    for (Measurements::MeasurementPoint& p : m.GetPoints())
+        p.defined = false;
+    Take(m.GetPoints()[static_cast<std::size_t>(index)], point);
+}
+
+// The point taken by AddPoint: -1 when the kind takes none.
+int GetAddedPointIndex(const Measurements::Measurement& m, bool& startOver)
+{
+    const auto& p = m.GetPoints();
+    startOver = false;
+    switch (m.GetMeasurementType()) {
+    case Type::PointToPoint:
+        startOver = !p[0].defined || p[1].defined;
+        return startOver ? 0 : 1;
+    case Type::PointToLine:
+        if (!p[0].defined || (p[1].defined && p[2].defined)) {
+            startOver = true;
+            return 0;
+        }
+        if (!p[1].defined)
+            return p[2].defined ? -1 : 1;
+        return 2;
+    case Type::PointToPTP:
+    case Type::ReferencePoint:
+        return 0;
+    default:
+        return -1;
+    }
+}
+
+} // namespace
+
+bool GetPointPosition(const Geometry& scene, const Measurements::Measurement& measurement, int index, Math::Point& out)
+{
+    if (measurement.GetMeasurementType() == Type::PointToPTP || !IsPointIndex(measurement, index))
+        return false;
+    const Measurements::MeasurementPoint& p = measurement.GetPoints()[static_cast<std::size_t>(index)];
+    if (!p.defined)
+        return false;
+    out = GetWorldPosition(scene, p.point);
+    return true;
+}
+
+bool GetObjectPoint(const Measurements::Measurement& measurement, int index, Math::Point& out)
+{
+    if (measurement.GetMeasurementType() != Type::PointToPoint || !IsPointIndex(measurement, index))
+        return false;
+    const Measurements::MeasurementPoint& p = measurement.GetPoints()[static_cast<std::size_t>(index)];
+    if (!p.defined)
+        return false;
+    out = p.point.position;
+    return true;
+}
+
+void SetVisible(Geometry& scene, const MeasurementPtr& measurement, bool visible)
+{
+    if (!measurement || measurement->IsVisible() == visible)
+        return;
+    Record(scene, measurement, nullptr);
+    measurement->SetVisible(visible);
+    NotifyAll(scene, *measurement);
+}
+
+void SetName(Geometry& scene, const MeasurementPtr& measurement, const std::wstring& name)
+{
+    if (!measurement || measurement->GetName() == name)
+        return;
+    Record(scene, measurement, nullptr);
+    measurement->SetName(name);
+    scene.NotifyModified();
+    scene.NotifyComponentsChanged();
+}
+
+void Skip(Geometry& scene, const MeasurementPtr& measurement, History::HistorySet* set)
+{
+    if (!measurement || measurement->IsSkipped())
+        return;
+    Record(scene, measurement, set);
+    measurement->SetSkipped(true);
+    for (Measurements::MeasurementPoint& p : measurement->GetPoints())
+        p = Measurements::MeasurementPoint();
+    // The file changes whoever asks, so the study always hears it.
+    scene.NotifyModified();
+    if (measurement->GetMeasurementType() == Type::PointToPoint && !set)
+        return;
+    scene.NotifyComponentsChanged();
+    NotifyView(scene, *measurement);
+}
+
+void ResetPoints(Geometry& scene, const MeasurementPtr& measurement, History::HistorySet* set)
+{
+    if (!measurement)
+        return;
+    Record(scene, measurement, set);
+    for (Measurements::MeasurementPoint& p : measurement->GetPoints())
+        p.defined = false;
+    NotifyAll(scene, *measurement);
+}
+
+void SetPoint(Geometry& scene, const MeasurementPtr& measurement, int index, const Math::GeometryObjectPoint& point)
+{
+    if (!measurement || !IsPointIndex(*measurement, index))
+        return;
+    Take(measurement->GetPoints()[static_cast<std::size_t>(index)], point);
+    measurement->SetVisible(true);
+    if (measurement->GetMeasurementType() == Type::PointToPoint)
+        UpdateOcclusionMeasurement(scene, *measurement, index);
+    NotifyAll(scene, *measurement);
+}
+
+void MovePoint(Geometry& scene, const MeasurementPtr& measurement, int index, const Math::GeometryObjectPoint& point,
+    bool recordUndo)
+{
+    if (!measurement || !IsPointIndex(*measurement, index))
+        return;
+    if (recordUndo)
+        Record(scene, measurement, nullptr);
+    SetPoint(scene, measurement, index, point);
+}
+
+int PickPoint(Geometry& scene, const MeasurementPtr& measurement, float x, float y, const Math::Matrix& view,
+    bool recordUndo)
+{
+    if (!measurement || !measurement->IsVisible())
+        return -1;
+    const auto& points = measurement->GetPoints();
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        if (!points[i].defined)
+            continue;
+        bool visible = false;
+        const Math::Matrix matrix = scene.GetGeometryObjectMatrixAndVisibility(points[i].point.objectType, visible);
+        if (!visible)
+            continue;
+        Math::Point s = (points[i].point.position * matrix) * view;
+        s.z = 0.0f;
+        if (s.Distance(Math::Point(x, y, 0.0f)) < 0.01f) {
+            if (recordUndo)
+                Record(scene, measurement, nullptr);
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+bool AddPoint(Geometry& scene, const MeasurementPtr& measurement, const Math::GeometryObjectPoint& point,
+    History::HistorySet* set)
+{
+    if (!measurement)
+        return false;
+    bool startOver = false;
+    const int index = GetAddedPointIndex(*measurement, startOver);
+    if (index < 0)
+        return false;
+    // A caller without a set gets one step of its own.
+    std::unique_ptr<History::HistorySet> own;
+    if (!set && RecordsUndo(*measurement))
+        own = std::make_unique<History::HistorySet>();
+    Record(scene, measurement, set ? set : own.get());
+    if (startOver)
+        ClearAndStore(*measurement, index, point);
+    else
+        Take(measurement->GetPoints()[static_cast<std::size_t>(index)], point);
+    measurement->SetVisible(true);
+    measurement->SetSkipped(false);
+    if (own)
+        History::HistoryManager::Instance().AddHistorySet(own.release());
+    scene.NotifyModified();
+    if (!set) {
+        scene.NotifyComponentsChanged();
+        NotifyView(scene, *measurement);
+    }
+    return true;
+}
+
+void ReassignJawObjects(Geometry& scene, const MeasurementPtr& measurement, int lowerJawType, int upperJawType,
+    History::HistorySet* set)
+{
+    if (!measurement)
+        return;
+    if (set)
+        Record(scene, measurement, set);
+    for (Measurements::MeasurementPoint& p : measurement->GetPoints()) {
+        if (GeometryObjectTypes::IsUpperJawType(p.point.objectType))
+            p.point.objectType = upperJawType;
+        else if (GeometryObjectTypes::IsLowerJawType(p.point.objectType))
+            p.point.objectType = lowerJawType;
+        p.point.elementIndex = 0;
+    }
+}
+
+void SetObjectTypes(Geometry& scene, const MeasurementPtr& measurement, int type0, int type1, History::HistorySet* set)
+{
+    if (!measurement || measurement->GetNumberOfPoints() < 2)
+        return;
+    if (set)
+        Record(scene, measurement, set);
+    auto& points = measurement->GetPoints();
+    points[0].point.objectType = type0;
+    points[1].point.objectType = type1;
+    points[0].point.elementIndex = 0;
+    points[1].point.elementIndex = 0;
+}
+
+void AddMeasurement(Geometry& scene, const MeasurementPtr& measurement, History::HistorySet* set)
+{
+    if (!measurement)
+        return;
+    std::unique_ptr<History::HistorySet> own;
+    if (!set)
+        own = std::make_unique<History::HistorySet>();
+    History::HistorySet* target = set ? set : own.get();
+    scene.AddParametersToHistory(target);
+    scene.GetMeasurements().push_back(measurement);
+    target->AddCommand(MakeCommand(target, HistoryCommandMeasurement::Added, scene, measurement));
+    scene.GetParameters().selectedMeasurement = static_cast<int>(scene.GetMeasurements().size()) - 1;
+    if (own)
+        History::HistoryManager::Instance().AddHistorySet(own.release());
+    scene.NotifyRepaint();
+    scene.NotifyModified();
+    scene.NotifyComponentsChanged();
+}
+
+bool RemoveMeasurement(Geometry& scene, int index, History::HistorySet* set)
+{
+    auto& list = scene.GetMeasurements();
+    if (index < 0 || static_cast<std::size_t>(index) >= list.size() || !list[static_cast<std::size_t>(index)])
+        return false;
+    std::unique_ptr<History::HistorySet> own;
+    if (!set)
+        own = std::make_unique<History::HistorySet>();
+    History::HistorySet* target = set ? set : own.get();
+    const MeasurementPtr removed = list[static_cast<std::size_t>(index)];
+    target->AddCommand(MakeCommand(target, HistoryCommandMeasurement::Removed, scene, removed));
+    scene.AddParametersToHistory(target);
+    list.erase(list.begin() + index);
+    scene.GetParameters().selectedMeasurement = 0;
+    if (own)
+        History::HistoryManager::Instance().AddHistorySet(own.release());
+    scene.NotifyRepaint();
+    scene.NotifyModified();
+    scene.NotifyComponentsChanged();
+    return true;
+}
+
+void AddPointToPointMeasurementPoint(Geometry& scene, const Math::GeometryObjectPoint& point)
+{
+    for (const MeasurementPtr& m : scene.GetMeasurements()) {
+        if (!m || m->GetMeasurementType() != Type::PointToPoint)
+            continue;
+        const auto& p = m->GetPoints();
+        if (p[0].defined && p[1].defined)
+            continue;
+        AddPoint(scene, m, point, nullptr);
+        return;
+    }
+    auto created = std::make_shared<Measurements::PointToPointMeasurement>();
+    created->SetName(QCoreApplication::translate("Geometry", "Point to point").toStdWString());
+    Take(created->GetPoints()[0], point);
+    AddMeasurement(scene, created, nullptr);
+}
+
+} // namespace Zelk::Geometry::GeometryMeasurements

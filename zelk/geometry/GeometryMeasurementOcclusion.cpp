@@ -1,0 +1,119 @@
+// The second point of an occlusion measurement: found on the opposing jaw by a vertical ray.
+#include "zelk/geometry/GeometryMeasurementEdits.h"
+
+#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/GeometryObject.h"
+#include "zelk/geometry/GeometryObjectTypes.h"
+#include "zelk/measurements/Measurement.h"
+#include "zelk/mesh/RayHit.h"
+
+#include <QDebug>
+#include <QString>
+
+namespace Zelk::Geometry::GeometryMeasurements {
+
+namespace {
+
+constexpr int kOcclusionKind = 4;
+constexpr float kRayLength = 1e9f;
+
+QString NameOf(const GeometryObject& object)
+{
+    return QString::fromStdWString(object.GetDisplayName());
+}
+
+bool IsAttachment(int type)
+{
+    return type < 0 && type != GeometryObjectTypes::GetNoneType();
+}
+
+bool IsJawModelOrGingiva(int type)
+{
+    return GeometryObjectTypes::IsMaxillaType(type) || GeometryObjectTypes::IsMandibleType(type)
+        || GeometryObjectTypes::IsMaxillaGingivaType(type) || GeometryObjectTypes::IsMandibleGingivaType(type);
+}
+
+// The ray meets the object's mesh as it is stored: both jaws' local frames are taken as one.
+Mesh::RayHitResult Cast(GeometryObject& object, const Math::Point& origin, const Math::Vector& direction, bool bothSides)
+{
+    if (!object.GetMesh())
+        object.RebuildMesh();
+    if (!object.GetMesh())
+        return {};
+    return Mesh::RayHit(*object.GetMesh(), origin, direction, kRayLength, bothSides);
+}
+
+} // namespace
+
+void UpdateOcclusionMeasurement(Geometry& scene, Measurements::Measurement& measurement, int index)
+{
+    if (measurement.GetMeasurementType() != Measurements::Measurement::Type::PointToPoint
+        || measurement.GetKind() != kOcclusionKind || index < 0 || index > 1)
+        return;
+    auto& points = measurement.GetPoints();
+    const Math::GeometryObjectPoint start = points[static_cast<std::size_t>(index)].point;
+    points[0].point = start;
+    points[0].defined = true;
+    points[1].defined = false;
+
+    const int startType = start.objectType;
+    const bool fromUpper = GeometryObjectTypes::IsUpperJawType(startType);
+    const Math::Vector direction(0.0f, 0.0f, fromUpper ? -1.0f : 1.0f);
+    const bool separateTeeth = scene.HasSeparateTeeth();
+
+    bool found = false;
+    Math::Point best;
+    int bestType = 0;
+    for (Moveable* item : scene.GetObjects()) {
+        auto* object = dynamic_cast<GeometryObject*>(item);
+        if (!object)
+            continue;
+        const int type = object->GetType();
+        if (!separateTeeth) {
+            // Without separate teeth the first object met wins.
+            if (type == startType)
+                continue;
+            const Mesh::RayHitResult hit = Cast(*object, start.position, direction, true);
+            if (hit.found) {
+                found = true;
+                best = hit.point;
+                bestType = type;
+                break;
+            }
+            continue;
+        }
+        const bool opposing = fromUpper ? GeometryObjectTypes::IsLowerJawType(type)
+                                        : GeometryObjectTypes::IsUpperJawType(type);
+        if (type == startType || IsAttachment(type) || GeometryObjectTypes::IsClippedTeethType(type)) {
+            qDebug() << "Skip object: " << NameOf(*object);
+            continue;
+        }
+        // The jaw models and gingiva would hide the teeth the measurement is about.
+        if (IsJawModelOrGingiva(type))
+            continue;
+        if (!opposing) {
+            qDebug() << "Skip object: " << NameOf(*object);
+            continue;
+        }
+        qDebug() << "Calculate for object: " << NameOf(*object);
+        const Mesh::RayHitResult hit = Cast(*object, start.position, direction, false);
+        if (found && hit.found)
+            qDebug() << "Curent: " << start.position.Distance(best) << " calculated: "
+                     << start.position.Distance(hit.point);
+        qDebug() << "Used for object: " << NameOf(*object);
+        if (hit.found && (!found || start.position.Distance(hit.point) < start.position.Distance(best))) {
+            found = true;
+            best = hit.point;
+            bestType = type;
+        }
+    }
+    if (!found)
+        return;
+    points[1].point = Math::GeometryObjectPoint();
+    points[1].point.position = best;
+    points[1].point.objectType = bestType;
+    points[1].point.elementIndex = 0;
+    points[1].defined = true;
+}
+
+} // namespace Zelk::Geometry::GeometryMeasurements

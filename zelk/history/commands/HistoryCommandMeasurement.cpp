@@ -1,0 +1,78 @@
+#include "zelk/history/commands/HistoryCommandMeasurement.h"
+
+#include "zelk/history/HistoryUpdateCounter.h"
+#include "zelk/measurements/Measurement.h"
+#include "zelk/measurements/MeasurementScene.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace Zelk::History::Measurements {
+
+namespace {
+
+int FindIndex(Zelk::Measurements::MeasurementScene& scene, const Zelk::Measurements::Measurement* measurement)
+{
+    const auto& list = scene.GetMeasurements();
+    for (std::size_t i = 0; i < list.size(); ++i)
+        if (list[i].get() == measurement)
+            return static_cast<int>(i);
+    return -1;
+}
+
+} // namespace
+
+HistoryCommandMeasurement::HistoryCommandMeasurement(HistorySet* set, int kind,
+    Zelk::Measurements::MeasurementScene* scene, std::shared_ptr<Zelk::Measurements::Measurement> measurement,
+    const Zelk::Measurements::MeasurementParameters* parameters)
+    : HistoryCommand(set)
+    , m_kind(kind)
+    , m_scene(scene)
+    , m_measurement(std::move(measurement))
+{
+    if (m_kind == State && m_measurement)
+        m_stored = parameters ? *parameters : m_measurement->GetParameters();
+    if (m_kind == Removed && m_scene)
+        m_index = FindIndex(*m_scene, m_measurement.get());
+}
+
+void HistoryCommandMeasurement::Prepare()
+{
+    if (m_scene)
+        m_scene->GetHistoryUpdateCounter().Increment();
+}
+
+void HistoryCommandMeasurement::SwapState()
+{
+    if (!m_measurement)
+        return;
+    if (m_kind == State) {
+        m_measurement->SwapParameters(m_stored);
+        return;
+    }
+    if (!m_scene)
+        return;
+    auto& list = m_scene->GetMeasurements();
+    if (m_kind == Removed) {
+        const bool inRange = m_index >= 0 && static_cast<std::size_t>(m_index) <= list.size();
+        list.insert(inRange ? list.begin() + m_index : list.end(), m_measurement);
+        m_kind = Added;
+    } else {
+        m_index = FindIndex(*m_scene, m_measurement.get());
+        if (m_index >= 0)
+            list.erase(list.begin() + m_index);
+        m_kind = Removed;
+    }
+}
+
+void HistoryCommandMeasurement::Finish()
+{
+    if (!m_scene)
+        return;
+    m_scene->GetHistoryUpdateCounter().Decrement();
+    m_scene->NotifyModified();
+    m_scene->NotifyComponentsChanged();
+    m_scene->NotifyRepaint();
+}
+
+} // namespace Zelk::History::Measurements
