@@ -85,22 +85,22 @@ void UpdateOcclusionMeasurement(Geometry& scene, Measurements::Measurement& meas
         const bool opposing = fromUpper ? GeometryObjectTypes::IsLowerJawType(type)
                                         : GeometryObjectTypes::IsUpperJawType(type);
         if (type == startType || IsAttachment(type) || GeometryObjectTypes::IsClippedTeethType(type)) {
-            qDebug() << "Skip object: " << NameOf(*object);
+            qDebug().noquote() << "Skip object: " + NameOf(*object);
             continue;
         }
         // The jaw models and gingiva would hide the teeth the measurement is about.
         if (IsJawModelOrGingiva(type))
             continue;
         if (!opposing) {
-            qDebug() << "Skip object: " << NameOf(*object);
+            qDebug().noquote() << "Skip object: " + NameOf(*object);
             continue;
         }
-        qDebug() << "Calculate for object: " << NameOf(*object);
+        qDebug().noquote() << "Calculate for object: " + NameOf(*object);
         const Mesh::RayHitResult hit = Cast(*object, start.position, direction, false);
         if (found && hit.found)
-            qDebug() << "Curent: " << start.position.Distance(best) << " calculated: "
-                     << start.position.Distance(hit.point);
-        qDebug() << "Used for object: " << NameOf(*object);
+            qDebug().nospace() << "Curent: " << start.position.Distance(best) << " calculated: "
+                               << start.position.Distance(hit.point);
+        qDebug().noquote() << "Used for object: " + NameOf(*object);
         if (hit.found && (!found || start.position.Distance(hit.point) < start.position.Distance(best))) {
             found = true;
             best = hit.point;
