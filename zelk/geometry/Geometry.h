@@ -1802,6 +1802,12 @@ public:
     MeasurementList& GetMeasurements() override { return m_measurements; }
     const MeasurementList& GetMeasurements() const { return m_measurements; }
     History::HistoryUpdateCounter& GetHistoryUpdateCounter() override { return *this; }
+    // MeasurementScene: the tooth-measurement table and values on this scene's objects
+    // (GeometryMeasurementsTable.cpp, GeometryMeasurementsValues.cpp).
+    Measurements::Measurement* GetToothMeasurement(unsigned id) override;
+    float GetMeasurementValue(const Measurements::Measurement& measurement) const override;
+    bool GetMeasurementPointPosition(
+        const Measurements::Measurement& measurement, int index, Math::Point& out) const override;
     ToothMeasurementMap& GetToothMeasurements() { return m_toothMeasurements; }
     const ToothMeasurementMap& GetToothMeasurements() const { return m_toothMeasurements; }
     GuideLineList& GetGuideLines() { return m_guideLines; }

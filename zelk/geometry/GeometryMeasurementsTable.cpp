@@ -77,4 +77,9 @@ Measurements::Measurement* GeometryMeasurements::GetToothMeasurement(Geometry& s
     return result;
 }
 
+Measurements::Measurement* Geometry::GetToothMeasurement(unsigned id)
+{
+    return GeometryMeasurements::GetToothMeasurement(*this, id);
+}
+
 } // namespace Zelk::Geometry

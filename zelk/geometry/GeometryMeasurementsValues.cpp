@@ -1,6 +1,7 @@
 #include "zelk/geometry/GeometryMeasurements.h"
 
 #include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/GeometryMeasurementEdits.h"
 #include "zelk/math/Matrix.h"
 #include "zelk/measurements/CustomPlane.h"
 #include "zelk/measurements/PointToLineMeasurement.h"
@@ -122,3 +123,17 @@ void GetReferencePointCoordinates(const Geometry& scene, const Measurements::Mea
 }
 
 } // namespace Zelk::Geometry::GeometryMeasurements
+
+namespace Zelk::Geometry {
+
+float Geometry::GetMeasurementValue(const Measurements::Measurement& measurement) const
+{
+    return GeometryMeasurements::GetValue(*this, measurement);
+}
+
+bool Geometry::GetMeasurementPointPosition(const Measurements::Measurement& measurement, int index, Math::Point& out) const
+{
+    return GeometryMeasurements::GetPointPosition(*this, measurement, index, out);
+}
+
+} // namespace Zelk::Geometry

@@ -7,11 +7,16 @@ namespace Zelk::History {
 class HistoryUpdateCounter;
 } // namespace Zelk::History
 
+namespace Zelk::Math {
+class Point;
+} // namespace Zelk::Math
+
 namespace Zelk::Measurements {
 
 class Measurement;
 
-// What the undo steps of measurements need of the scene that lists them; the scene implements it.
+// What measurements, their undo steps and the analyses need of the scene that holds them; the scene
+// implements it.
 class MeasurementScene {
 public:
     using MeasurementList = std::vector<std::shared_ptr<Measurement>>;
@@ -23,6 +28,14 @@ public:
     virtual void NotifyModified() = 0;
     virtual void NotifyComponentsChanged() = 0;
     virtual void NotifyRepaint() = 0;
+
+    // The measurement of a tooth-measurement id, made on first use; null for the ids the automatic
+    // model measurement makes.
+    virtual Measurement* GetToothMeasurement(unsigned id) = 0;
+    // A measurement's value on the scene's objects as they stand now.
+    virtual float GetMeasurementValue(const Measurement& measurement) const = 0;
+    // World position of a picked point; false for a missing point.
+    virtual bool GetMeasurementPointPosition(const Measurement& measurement, int index, Math::Point& out) const = 0;
 
 protected:
     ~MeasurementScene() = default;
