@@ -39,7 +39,7 @@ ALLOWED_INCLUDES = {
     ("zelk/math/RenderableVertex.h", "geometry/Color.h"),
     ("zelk/measurements/CustomPlane.h", "geometry/Color.h"),
     ("zelk/measurements/GuideLine.h", "geometry/Color.h"),
-    ("zelk/measurements/Measurement.h", "geometry/Color.h"),
+    ("zelk/measurements/MeasurementParameters.h", "geometry/Color.h"),
     ("zelk/opengl/Extensions.cpp", "geometry/Color.h"),
     # The study keeps the custom view layout record, which the view components declare.
     ("zelk/studies/Study.h", "components/CustomViewWidgetLayout.h"),
