@@ -4,10 +4,11 @@
 
 namespace Zelk::Measurements {
 
-// Space of the anterior segments.
+// Measured arch segments against the widths of the teeth in them, per side: PC the right canine
+// and premolars, I the four incisors, CP the left canine and premolars.
 class AnterioAnalyse : public Analyse {
 public:
-    explicit AnterioAnalyse(Geometry::Geometry* scene)
+    explicit AnterioAnalyse(MeasurementScene* scene)
         : Analyse(scene)
     {
     }
@@ -15,6 +16,30 @@ public:
     std::wstring GetName() const override;
     bool UsesToothMeasurement(unsigned id) const override;
     int GetStartToothMeasurement() const override { return 4; }
+
+    // Recomputes every result from the table; reads only.
+    void Calculate();
+
+    // One jaw: space is the arch length along a segment, width the sum of its teeth.
+    struct Jaw {
+        float spacePC = 0.0f;
+        float spaceI = 0.0f;
+        float spaceCP = 0.0f;
+        float spaceTotal = 0.0f;
+        float widthPC = 0.0f;
+        float widthI = 0.0f;
+        float widthCP = 0.0f;
+        float differencePC = 0.0f;
+        float differenceI = 0.0f;
+        float differenceCP = 0.0f;
+        float differenceTotal = 0.0f;
+        float caninePremolarSum = 0.0f;
+        float caninePremolarCorrection = 0.0f;
+    };
+    Jaw maxilla;
+    Jaw mandible;
+    // Six lower anterior widths against the six upper ones, per cent; 0 when all upper are absent.
+    float anteriorRatio = 0.0f;
 };
 
 } // namespace Zelk::Measurements

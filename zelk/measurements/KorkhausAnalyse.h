@@ -4,10 +4,10 @@
 
 namespace Zelk::Measurements {
 
-// Arch widths and length against Korkhaus' norms.
+// Expected anterior arch lengths from the upper incisors by Korkhaus.
 class KorkhausAnalyse : public Analyse {
 public:
-    explicit KorkhausAnalyse(Geometry::Geometry* scene)
+    explicit KorkhausAnalyse(MeasurementScene* scene)
         : Analyse(scene)
     {
     }
@@ -15,6 +15,18 @@ public:
     std::wstring GetName() const override;
     bool UsesToothMeasurement(unsigned id) const override;
     int GetStartToothMeasurement() const override { return 1; }
+
+    // Recomputes every result from the table; reads only.
+    void Calculate();
+
+    float incisorSum = 0.0f;
+    float expectedUpperLength = 0.0f;
+    float expectedLowerLength = 0.0f;
+    // Measured lengths, 0 while not measured; each deviation is measured minus expected.
+    float upperLength = 0.0f;
+    float lowerLength = 0.0f;
+    float upperDeviation = 0.0f;
+    float lowerDeviation = 0.0f;
 };
 
 } // namespace Zelk::Measurements

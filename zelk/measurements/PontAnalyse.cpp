@@ -14,4 +14,27 @@ bool PontAnalyse::UsesToothMeasurement(unsigned id) const
     return (id <= 1) || (id >= 8 && id <= 9) || (id >= 48 && id <= 51);
 }
 
+
+void PontAnalyse::Calculate()
+{
+    incisorSum = expectedAnteriorWidth = expectedPosteriorWidth = 0.0f;
+    upperAnteriorWidth = upperPosteriorWidth = lowerAnteriorWidth = lowerPosteriorWidth = 0.0f;
+    upperAnteriorDeviation = upperPosteriorDeviation = lowerAnteriorDeviation = lowerPosteriorDeviation = 0.0f;
+    if (!AreToothMeasured({ 0, 1, 8, 9 }))
+        return;
+    incisorSum = SumToothMeasurementValues({ 0, 1, 8, 9 });
+    expectedAnteriorWidth = static_cast<float>(static_cast<double>(incisorSum) * 100.0 / 85.0);
+    expectedPosteriorWidth = static_cast<float>(static_cast<double>(incisorSum) * 100.0 / 65.0);
+    // An unmeasured width reads 0, so its deviation is minus the expected width.
+    const auto width = [this](unsigned id) { return IsToothMeasured(id) ? GetToothMeasurementValue(id) : 0.0f; };
+    upperAnteriorWidth = width(49);
+    upperPosteriorWidth = width(48);
+    lowerAnteriorWidth = width(50);
+    lowerPosteriorWidth = width(51);
+    upperAnteriorDeviation = upperAnteriorWidth - expectedAnteriorWidth;
+    upperPosteriorDeviation = upperPosteriorWidth - expectedPosteriorWidth;
+    lowerAnteriorDeviation = lowerAnteriorWidth - expectedAnteriorWidth;
+    lowerPosteriorDeviation = lowerPosteriorWidth - expectedPosteriorWidth;
+}
+
 } // namespace Zelk::Measurements

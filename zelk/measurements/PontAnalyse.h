@@ -4,10 +4,10 @@
 
 namespace Zelk::Measurements {
 
-// Arch widths against Pont's index.
+// Expected premolar and molar arch widths from the upper incisors by Pont's indices 85 and 65.
 class PontAnalyse : public Analyse {
 public:
-    explicit PontAnalyse(Geometry::Geometry* scene)
+    explicit PontAnalyse(MeasurementScene* scene)
         : Analyse(scene)
     {
     }
@@ -15,6 +15,22 @@ public:
     std::wstring GetName() const override;
     bool UsesToothMeasurement(unsigned id) const override;
     int GetStartToothMeasurement() const override { return 1; }
+
+    // Recomputes every result from the table; reads only.
+    void Calculate();
+
+    float incisorSum = 0.0f;
+    float expectedAnteriorWidth = 0.0f;
+    float expectedPosteriorWidth = 0.0f;
+    // Measured widths, 0 while not measured; each deviation is measured minus expected.
+    float upperAnteriorWidth = 0.0f;
+    float upperPosteriorWidth = 0.0f;
+    float lowerAnteriorWidth = 0.0f;
+    float lowerPosteriorWidth = 0.0f;
+    float upperAnteriorDeviation = 0.0f;
+    float upperPosteriorDeviation = 0.0f;
+    float lowerAnteriorDeviation = 0.0f;
+    float lowerPosteriorDeviation = 0.0f;
 };
 
 } // namespace Zelk::Measurements

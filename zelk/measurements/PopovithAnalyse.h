@@ -4,10 +4,10 @@
 
 namespace Zelk::Measurements {
 
-// Arch widths of the lower jaw by Popovich's method.
+// Expected canine-premolar segment lengths from the lower incisors by Popovich.
 class PopovithAnalyse : public Analyse {
 public:
-    explicit PopovithAnalyse(Geometry::Geometry* scene)
+    explicit PopovithAnalyse(MeasurementScene* scene)
         : Analyse(scene)
     {
     }
@@ -15,6 +15,22 @@ public:
     std::wstring GetName() const override;
     bool UsesToothMeasurement(unsigned id) const override;
     int GetStartToothMeasurement() const override { return 1; }
+
+    // Recomputes every result from the table; reads only.
+    void Calculate();
+
+    float incisorSum = 0.0f;
+    float expectedUpperSegment = 0.0f;
+    float expectedLowerSegment = 0.0f;
+    // Measured segments (0 while not measured) and measured minus expected.
+    float upperRight = 0.0f;
+    float upperLeft = 0.0f;
+    float lowerLeft = 0.0f;
+    float lowerRight = 0.0f;
+    float upperRightDeviation = 0.0f;
+    float upperLeftDeviation = 0.0f;
+    float lowerLeftDeviation = 0.0f;
+    float lowerRightDeviation = 0.0f;
 };
 
 } // namespace Zelk::Measurements

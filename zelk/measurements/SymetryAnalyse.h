@@ -7,7 +7,7 @@ namespace Zelk::Measurements {
 // Symmetry of the arches from symmetry points; reads no tooth measurement.
 class SymetryAnalyse : public Analyse {
 public:
-    explicit SymetryAnalyse(Geometry::Geometry* scene)
+    explicit SymetryAnalyse(MeasurementScene* scene)
         : Analyse(scene)
     {
     }

@@ -7,7 +7,7 @@ namespace Zelk::Measurements {
 // Crown heights of the teeth.
 class TeethHeightsAnalyse : public Analyse {
 public:
-    explicit TeethHeightsAnalyse(Geometry::Geometry* scene)
+    explicit TeethHeightsAnalyse(MeasurementScene* scene)
         : Analyse(scene)
     {
     }

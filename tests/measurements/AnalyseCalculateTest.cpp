@@ -1,0 +1,258 @@
+#include "zelk/history/HistoryUpdateCounter.h"
+#include "zelk/math/Point.h"
+#include "zelk/measurements/AnterioAnalyse.h"
+#include "zelk/measurements/BoltonAnalyse.h"
+#include "zelk/measurements/KorkhausAnalyse.h"
+#include "zelk/measurements/LundstromAnalyse.h"
+#include "zelk/measurements/MeasurementScene.h"
+#include "zelk/measurements/PointToPTPMeasurement.h"
+#include "zelk/measurements/PointToPointMeasurement.h"
+#include "zelk/measurements/PontAnalyse.h"
+#include "zelk/measurements/PopovithAnalyse.h"
+#include "zelk/measurements/TonnAnalyse.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+
+using namespace Zelk::Measurements;
+using Zelk::Math::Point;
+
+namespace {
+
+// A scene that holds only a tooth-measurement table; a point-to-point width is the distance of its
+// two points, as on objects that do not move.
+class TableScene : public MeasurementScene {
+public:
+    MeasurementList& GetMeasurements() override { return m_list; }
+    Zelk::History::HistoryUpdateCounter& GetHistoryUpdateCounter() override { return m_counter; }
+    void NotifyModified() override { ++notifications; }
+    void NotifyComponentsChanged() override { ++notifications; }
+    void NotifyRepaint() override { ++notifications; }
+    Measurement* GetToothMeasurement(unsigned id) override
+    {
+        auto& entry = table[id];
+        if (!entry)
+            entry = std::make_shared<PointToPointMeasurement>();
+        return entry.get();
+    }
+    float GetMeasurementValue(const Measurement& m) const override
+    {
+        Point a;
+        Point b;
+        return GetMeasurementPointPosition(m, 0, a) && GetMeasurementPointPosition(m, 1, b) ? a.Distance(b) : 0.0f;
+    }
+    bool GetMeasurementPointPosition(const Measurement& m, int index, Point& out) const override
+    {
+        if (index < 0 || index >= m.GetNumberOfPoints() || !m.GetPoints()[static_cast<std::size_t>(index)].defined)
+            return false;
+        out = m.GetPoints()[static_cast<std::size_t>(index)].point.position;
+        return true;
+    }
+
+    void SetWidth(unsigned id, float width)
+    {
+        Measurement& m = *GetToothMeasurement(id);
+        m.GetPoints()[0].point.position = Point(0, 0, 0);
+        m.GetPoints()[1].point.position = Point(width, 0, 0);
+        m.GetPoints()[0].defined = m.GetPoints()[1].defined = true;
+    }
+    void SetWidths(std::initializer_list<unsigned> ids, float width)
+    {
+        for (unsigned id : ids)
+            SetWidth(id, width);
+    }
+    void SetAbsent(unsigned id)
+    {
+        Measurement& m = *GetToothMeasurement(id);
+        m.SetSkipped(true);
+        m.GetPoints()[0].defined = m.GetPoints()[1].defined = false;
+    }
+
+    std::map<unsigned, std::shared_ptr<Measurement>> table;
+    int notifications = 0;
+
+private:
+    struct Counter : Zelk::History::HistoryUpdateCounter {
+    } m_counter;
+    MeasurementList m_list;
+};
+
+} // namespace
+
+TEST(AnalyseCalculateTest, BoltonIndicesAndTheirNorms)
+{
+    TableScene scene;
+    // Upper: anterior 46.0, posterior 44.0; lower: anterior 35.5, posterior 46.5.
+    scene.SetWidths({ 0, 1, 2, 8, 9, 10 }, 46.0f / 6.0f);
+    scene.SetWidths({ 3, 4, 5, 11, 12, 13 }, 44.0f / 6.0f);
+    scene.SetWidths({ 16, 17, 18, 24, 25, 26 }, 35.5f / 6.0f);
+    scene.SetWidths({ 19, 20, 21, 27, 28, 29 }, 46.5f / 6.0f);
+    BoltonAnalyse bolton(&scene);
+    bolton.Calculate();
+    ASSERT_TRUE(bolton.IsCalculated());
+    EXPECT_NEAR(bolton.GetEntireIndex(), 91.11f, 0.005f);
+    EXPECT_NEAR(bolton.GetEntireIndexDeviation(), -0.19f, 0.005f);
+    EXPECT_NEAR(bolton.GetEntireMaxillaSum(), 90.0f, 1e-4f);
+    EXPECT_NEAR(bolton.GetEntireMandibleSum(), 82.0f, 1e-4f);
+    EXPECT_NEAR(bolton.GetEntireMandibleExpected(), 82.17f, 0.005f);
+    EXPECT_NEAR(bolton.GetEntireMandibleExcess(), -0.17f, 0.005f);
+    EXPECT_NEAR(bolton.GetEntireMaxillaExpected(), 89.81f, 0.005f);
+    EXPECT_NEAR(bolton.GetEntireMaxillaExcess(), 0.19f, 0.005f);
+    EXPECT_NEAR(bolton.GetPartialIndex(), 77.17f, 0.005f);
+    EXPECT_EQ(bolton.GetEntireIndexText(), L"91.11");
+
+    // A lower premolar still unmeasured: the entire index cannot be formed, the partial one can.
+    scene.table.erase(20);
+    bolton.Calculate();
+    EXPECT_EQ(bolton.GetEntireIndexText(), L"incomplete");
+    EXPECT_EQ(bolton.GetEntireIndex(), 0.0f);
+    EXPECT_EQ(bolton.GetEntireIndexDeviation(), 0.0f);
+    EXPECT_EQ(bolton.GetEntireMaxillaSum(), 0.0f);
+    EXPECT_NEAR(bolton.GetPartialIndex(), 77.17f, 0.005f);
+    EXPECT_FALSE(bolton.IsCalculated());
+}
+
+TEST(AnalyseCalculateTest, RunningAnalysesChangesNothing)
+{
+    TableScene scene;
+    scene.SetWidth(0, 8.5f); // one tooth measured, the others not
+    BoltonAnalyse bolton(&scene);
+    LundstromAnalyse lundstrom(&scene);
+    for (int run = 0; run < 2; ++run) {
+        bolton.Calculate();
+        lundstrom.Calculate();
+    }
+    for (const auto& entry : scene.table) {
+        SCOPED_TRACE(entry.first);
+        EXPECT_FALSE(entry.second->IsSkipped()) << "an unmeasured tooth is not absent";
+    }
+    EXPECT_EQ(scene.notifications, 0);
+    EXPECT_EQ(bolton.GetEntireIndexText(), L"incomplete");
+    EXPECT_EQ(bolton.GetPartialIndexText(), L"incomplete");
+}
+
+TEST(AnalyseCalculateTest, AbsentTeethCountAsMeasuredWithWidthZero)
+{
+    TableScene scene;
+    scene.SetWidths({ 0, 1, 2, 8, 9, 10, 16, 17, 18, 24, 25, 26 }, 7.0f);
+    scene.SetWidths({ 3, 4, 5, 11, 12, 13, 19, 20, 21, 27, 28, 29 }, 7.0f);
+    scene.SetAbsent(19);
+    BoltonAnalyse bolton(&scene);
+    bolton.Calculate();
+    EXPECT_TRUE(bolton.IsEntireComplete());
+    EXPECT_NEAR(bolton.GetEntireMandibleSum(), 77.0f, 1e-4f);
+}
+
+TEST(AnalyseCalculateTest, TonnPontKorkhausPopovich)
+{
+    TableScene scene;
+    scene.SetWidths({ 0, 1, 8, 9 }, 30.0f / 4.0f);
+    scene.SetWidths({ 16, 17, 24, 25 }, 22.5f / 4.0f);
+    TonnAnalyse tonn(&scene);
+    tonn.Calculate();
+    EXPECT_NEAR(tonn.ratio, 75.0f, 1e-4f);
+    EXPECT_NEAR(tonn.expectedUpperSum, 30.41f, 0.005f);
+    EXPECT_NEAR(tonn.expectedLowerSum, 22.2f, 1e-4f);
+
+    scene.SetWidths({ 0, 1, 8, 9 }, 34.0f / 4.0f);
+    scene.SetWidth(49, 41.0f);
+    PontAnalyse pont(&scene);
+    pont.Calculate();
+    EXPECT_NEAR(pont.expectedAnteriorWidth, 40.0f, 1e-4f);
+    EXPECT_NEAR(pont.expectedPosteriorWidth, 52.31f, 0.005f);
+    EXPECT_NEAR(pont.upperAnteriorDeviation, 1.0f, 1e-4f);
+    EXPECT_EQ(pont.upperPosteriorWidth, 0.0f) << "16 to 26 not measured";
+    EXPECT_NEAR(pont.upperPosteriorDeviation, -52.31f, 0.005f);
+
+    KorkhausAnalyse korkhaus(&scene);
+    korkhaus.Calculate();
+    EXPECT_NEAR(korkhaus.expectedUpperLength, 20.0f, 1e-4f);
+    EXPECT_NEAR(korkhaus.expectedLowerLength, 18.0f, 1e-4f);
+
+    scene.SetWidths({ 16, 17, 24, 25 }, 6.0f);
+    PopovithAnalyse popovich(&scene);
+    popovich.Calculate();
+    EXPECT_NEAR(popovich.expectedUpperSegment, 23.0f, 1e-4f);
+    EXPECT_NEAR(popovich.expectedLowerSegment, 22.0f, 1e-4f);
+    EXPECT_NEAR(popovich.upperRightDeviation, -23.0f, 1e-4f) << "a segment not measured reads 0";
+
+    // One needed width missing leaves every result at 0.
+    scene.table.erase(9);
+    tonn.Calculate();
+    pont.Calculate();
+    korkhaus.Calculate();
+    EXPECT_EQ(tonn.ratio, 0.0f);
+    EXPECT_EQ(pont.expectedAnteriorWidth, 0.0f);
+    EXPECT_EQ(pont.upperAnteriorDeviation, 0.0f);
+    EXPECT_EQ(korkhaus.expectedUpperLength, 0.0f);
+}
+
+TEST(AnalyseCalculateTest, AnterioSpacesAgainstWidths)
+{
+    TableScene scene;
+    scene.SetWidths({ 0, 1, 2, 3, 4, 8, 9, 10, 11, 12 }, 7.0f);
+    scene.SetWidths({ 16, 17, 18, 19, 20, 24, 25, 26, 27, 28 }, 6.0f);
+    scene.SetWidths({ 44, 45 }, 22.0f);
+    scene.SetWidths({ 46, 47 }, 17.0f);
+    scene.SetWidths({ 34, 35 }, 14.5f);
+    scene.SetWidths({ 40, 41 }, 12.0f);
+    AnterioAnalyse anterio(&scene);
+    anterio.Calculate();
+    EXPECT_NEAR(anterio.maxilla.differencePC, 1.0f, 1e-4f);
+    EXPECT_NEAR(anterio.maxilla.differenceI, 1.0f, 1e-4f);
+    EXPECT_NEAR(anterio.maxilla.differenceTotal, 3.0f, 1e-4f);
+    EXPECT_NEAR(anterio.mandible.differencePC, -1.0f, 1e-4f);
+    EXPECT_NEAR(anterio.mandible.differenceI, 0.0f, 1e-4f);
+    EXPECT_NEAR(anterio.anteriorRatio, 600.0f / 7.0f, 1e-3f);
+    EXPECT_NEAR(anterio.maxilla.caninePremolarCorrection, 42.0f * 0.772f - 36.0f, 1e-4f);
+}
+
+TEST(AnalyseCalculateTest, LundstromSegments)
+{
+    TableScene scene;
+    // The upper teeth add up to 52.0; six segments of 9.0 give +2.0.
+    scene.SetWidths({ 0, 1, 2, 3, 4, 5, 8, 9, 10, 11, 12, 13 }, 52.0f / 12.0f);
+    scene.SetWidths({ 136, 137, 138, 139, 140, 141 }, 9.0f);
+    LundstromAnalyse lundstrom(&scene);
+    lundstrom.Calculate();
+    EXPECT_NEAR(lundstrom.maxillaDiscrepancy, 2.0f, 1e-4f);
+    EXPECT_NEAR(lundstrom.maxilla[0], 9.0f - 2.0f * 52.0f / 12.0f, 1e-4f);
+    EXPECT_NEAR(lundstrom.GetMaxillaRightSum() + lundstrom.GetMaxillaLeftSum(), 2.0f, 1e-4f);
+    EXPECT_EQ(lundstrom.mandibleDiscrepancy, 0.0f);
+    EXPECT_EQ(lundstrom.GetMandibleRightSum(), 0.0f);
+
+    // A segment not measured: no discrepancy, the other segments still give theirs.
+    scene.table.erase(141);
+    lundstrom.Calculate();
+    EXPECT_EQ(lundstrom.maxillaDiscrepancy, 0.0f);
+    EXPECT_EQ(lundstrom.maxilla[5], 0.0f);
+    EXPECT_NEAR(lundstrom.maxilla[4], 9.0f - 2.0f * 52.0f / 12.0f, 1e-4f);
+    // A tooth not measured clears its segment and the discrepancy.
+    scene.SetWidth(141, 9.0f);
+    scene.table.erase(4);
+    lundstrom.Calculate();
+    EXPECT_EQ(lundstrom.maxillaDiscrepancy, 0.0f);
+    EXPECT_EQ(lundstrom.maxilla[0], 0.0f);
+    EXPECT_NE(lundstrom.maxilla[1], 0.0f);
+    // The mandible counts from S6 at 142 to S1 at 147.
+    scene.SetWidths({ 28, 29 }, 5.0f);
+    scene.SetWidth(147, 11.0f);
+    lundstrom.Calculate();
+    EXPECT_NEAR(lundstrom.mandible[0], 1.0f, 1e-4f);
+}
+
+TEST(AnalyseCalculateTest, DistancesOnlyOfPointToPointMeasurements)
+{
+    TableScene scene;
+    scene.SetWidth(54, 2.5f);
+    scene.table[52] = std::make_shared<PointToPTPMeasurement>(50);
+    BoltonAnalyse analyse(&scene);
+    EXPECT_NEAR(analyse.GetToothMeasurementDistance(54), 2.5f, 1e-6f);
+    EXPECT_EQ(analyse.GetToothMeasurementDistance(52), 0.0f);
+    EXPECT_EQ(analyse.GetToothMeasurementDistance(55), 0.0f) << "one without points";
+    BoltonAnalyse alone(nullptr);
+    EXPECT_FALSE(alone.IsToothMeasured(0));
+    EXPECT_EQ(alone.GetToothMeasurementValue(0), 0.0f);
+}
