@@ -1,3 +1,4 @@
+#include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistoryUpdateCounter.h"
 #include "zelk/math/Point.h"
 #include "zelk/measurements/AnterioAnalyse.h"
@@ -5,6 +6,7 @@
 #include "zelk/measurements/KorkhausAnalyse.h"
 #include "zelk/measurements/LundstromAnalyse.h"
 #include "zelk/measurements/MeasurementScene.h"
+#include "zelk/measurements/PARIndexAnalyse.h"
 #include "zelk/measurements/PointToPTPMeasurement.h"
 #include "zelk/measurements/PointToPointMeasurement.h"
 #include "zelk/measurements/PontAnalyse.h"
@@ -255,4 +257,89 @@ TEST(AnalyseCalculateTest, DistancesOnlyOfPointToPointMeasurements)
     BoltonAnalyse alone(nullptr);
     EXPECT_FALSE(alone.IsToothMeasured(0));
     EXPECT_EQ(alone.GetToothMeasurementValue(0), 0.0f);
+}
+
+TEST(AnalyseCalculateTest, PARContactScoresUseThePublishedBoundaries)
+{
+    TableScene scene;
+    PARIndexAnalyse par(&scene);
+    struct Row {
+        float distance;
+        int score;
+    };
+    const Row rows[] = { { 0.8f, 0 }, { 1.0f, 0 }, { 1.5f, 1 }, { 2.0f, 1 }, { 3.0f, 2 }, { 6.0f, 3 }, { 8.0f, 3 },
+        { 9.0f, 4 } };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.distance);
+        scene.SetWidth(54, row.distance);
+        EXPECT_EQ(par.GetContactScore(54), row.score);
+    }
+    // Measured parallel to the occlusal plane: a step in height does not count.
+    Measurement& contact = *scene.GetToothMeasurement(54);
+    contact.GetPoints()[1].point.position = Point(0.6f, 0.7f, 5.0f);
+    EXPECT_EQ(par.GetContactScore(54), 0);
+    EXPECT_EQ(par.GetContactScore(60), -1) << "not measured is not scored";
+    scene.SetAbsent(60);
+    EXPECT_EQ(par.GetContactScore(60), 0) << "an absent tooth leaves no gap to score";
+}
+
+TEST(AnalyseCalculateTest, PARWithNothingMeasuredIsIncomplete)
+{
+    TableScene scene;
+    PARIndexAnalyse par(&scene);
+    par.Calculate();
+    for (int item = 0; item < PARIndexAnalyse::kItemCount; ++item)
+        EXPECT_EQ(par.GetItem(item), -1) << "item " << item + 1;
+    EXPECT_FALSE(par.IsComplete());
+    EXPECT_EQ(par.GetSum(), 0);
+    EXPECT_EQ(par.GetSumText(), L"incomplete");
+
+    // Every contact 1.5 mm, every entry given: the segments score 3 and 5 points.
+    for (unsigned id = 54; id <= 75; ++id)
+        scene.SetWidth(id, 1.5f);
+    par.SetRightBuccalOcclusion(1, 0, 2);
+    par.SetOverjet(0, 1, 2);
+    par.SetOverbite(-1, 2, -1);
+    par.SetCenterline(1);
+    par.SetLeftBuccalOcclusion(0, 0, 0);
+    par.Calculate();
+    const int expected[PARIndexAnalyse::kItemCount] = { 3, 5, 3, 3, 5, 3, 3, 3, 2, 1, 0 };
+    for (int item = 0; item < PARIndexAnalyse::kItemCount; ++item)
+        EXPECT_EQ(par.GetItem(item), expected[item]) << "item " << item + 1;
+    EXPECT_TRUE(par.IsComplete());
+    EXPECT_EQ(par.GetSumText(), L"31");
+    // No open bite: the overbite item is 0 whatever the overbite entry holds.
+    par.SetOverbite(0, 3, -1);
+    par.Calculate();
+    EXPECT_EQ(par.GetItem(8), 0);
+    par.SetOverbite(1, 3, 2);
+    par.Calculate();
+    EXPECT_EQ(par.GetItem(8), 2) << "open bite from a measurement";
+    // The cross-bite score alone, without the from-measurement flag, gives no overjet item.
+    par.SetOverjet(-1, 1, 2);
+    par.Calculate();
+    EXPECT_EQ(par.GetItem(7), -1);
+}
+
+TEST(AnalyseCalculateTest, PAREntriesAreUndoneStepByStep)
+{
+    auto& history = Zelk::History::HistoryManager::Instance();
+    history.Clear();
+    TableScene scene;
+    PARIndexAnalyse par(&scene);
+    par.SetCenterline(2);
+    par.SetCenterline(2);
+    EXPECT_EQ(history.GetUndoCount(), 1) << "an unchanged value is no step";
+    par.SetRightBuccalOcclusion(1, 0, 2);
+    EXPECT_EQ(history.GetUndoCount(), 2);
+    EXPECT_EQ(scene.notifications, 2);
+    history.Undo();
+    EXPECT_EQ(par.GetScores()[0], -1);
+    EXPECT_EQ(par.GetScores()[9], 2);
+    history.Undo();
+    EXPECT_EQ(par.GetScores()[9], -1);
+    history.Redo();
+    history.Redo();
+    EXPECT_EQ(par.GetScores()[2], 2);
+    history.Clear();
 }

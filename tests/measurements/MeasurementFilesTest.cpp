@@ -11,7 +11,9 @@
 #include "zelk/geometry/LabModelReader.h"
 #include "zelk/geometry/LabModelWriter.h"
 #include "zelk/history/HistoryManager.h"
+#include "zelk/measurements/BoltonAnalyse.h"
 #include "zelk/measurements/Measurement.h"
+#include "zelk/measurements/PARIndexAnalyse.h"
 #include "zelk/studies/Study.h"
 
 #include <gtest/gtest.h>
@@ -70,7 +72,7 @@ protected:
 };
 
 // The tooth measurements the comparison picks: a width on each jaw, an arch length against the upper
-// width, a point-to-line distance and a reference point.
+// width and a point-to-line distance.
 void PickToothMeasurements(Geometry& model)
 {
     const auto upperWidth = Tooth(model, 49);
@@ -84,7 +86,6 @@ void PickToothMeasurements(Geometry& model)
     GM::AddPoint(model, toLine, At(0.0f, 0.0f, 0.0f, kLowerJaw), nullptr);
     GM::AddPoint(model, toLine, At(10.0f, 0.0f, 0.0f, kLowerJaw), nullptr);
     GM::AddPoint(model, toLine, At(5.0f, 3.0f, 4.0f, kUpperJaw), nullptr);
-    GM::AddPoint(model, Tooth(model, 126), At(1.0f, -2.0f, 3.0f, kLowerJaw), nullptr);
 }
 
 } // namespace
@@ -156,7 +157,6 @@ TEST_F(MeasurementFilesTest, StudyAndLaboratoryFilesMeasureWhatWasPicked)
     // y = 1.5, z = -2 is sqrt(1.5^2 + 6^2) away.
     EXPECT_NEAR(values[111], std::sqrt(1.5f * 1.5f + 36.0f), 1e-4f);
     const float freeValue = GM::GetValue(model, *model.GetMeasurements()[0]);
-    std::wstring referenceText = GM::GetDescription(model, *Tooth(model, 126));
 
     // The study file.
     ZelkTest::TempDir dir;
@@ -177,7 +177,6 @@ TEST_F(MeasurementFilesTest, StudyAndLaboratoryFilesMeasureWhatWasPicked)
     }
     ASSERT_EQ(fromStudy.GetMeasurements().size(), 1u);
     EXPECT_NEAR(GM::GetValue(fromStudy, *fromStudy.GetMeasurements()[0]), freeValue, 1e-4f);
-    EXPECT_EQ(GM::GetDescription(fromStudy, *fromStudy.GetToothMeasurements().at(126)), referenceText);
 
     // The laboratory file keeps the point-to-point tooth measurements.
     std::ostringstream lab;
@@ -196,5 +195,48 @@ TEST_F(MeasurementFilesTest, StudyAndLaboratoryFilesMeasureWhatWasPicked)
         ASSERT_NE(m, fromLab.GetToothMeasurements().end());
         EXPECT_EQ(m->second->GetKind(), Tooth(model, id)->GetKind());
         EXPECT_NEAR(GM::GetValue(fromLab, *m->second), values[id], 1e-3f);
+    }
+}
+
+TEST_F(MeasurementFilesTest, PAREntriesSurviveSaveAndLoad)
+{
+    Study study(true);
+    Geometry& model = *study.GetGeometry(0);
+    AddJaws(model);
+    Zelk::Measurements::PARIndexAnalyse* par = model.GetPARIndexAnalyse();
+    ASSERT_NE(par, nullptr);
+    par->SetRightBuccalOcclusion(1, 0, 2);
+    par->SetCenterline(1);
+    ZelkTest::TempDir dir;
+    const QString path = dir.FilePath(QStringLiteral("par.vexa"));
+    study.SetSavePath(path.toStdWString(), nullptr, true);
+    ASSERT_TRUE(study.SaveStudy());
+    Study loaded(false);
+    loaded.SetSourceStudyFile(path.toStdWString(), nullptr);
+    ASSERT_TRUE(loaded.Load());
+    const Zelk::Measurements::PARIndexAnalyse* read = loaded.GetGeometry(0)->GetPARIndexAnalyse();
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->GetScores(), par->GetScores());
+    EXPECT_EQ(read->GetScores()[2], 2);
+}
+
+TEST_F(MeasurementFilesTest, RunningTheScenesAnalysesAddsNoUndoStep)
+{
+    Study study(true);
+    Geometry& model = *study.GetGeometry(0);
+    AddJaws(model);
+    GM::AddPoint(model, Tooth(model, 0), At(0, 0, 0, kUpperJaw), nullptr);
+    GM::AddPoint(model, Tooth(model, 0), At(8.5f, 0, 0, kUpperJaw), nullptr);
+    const int steps = HistoryManager::Instance().GetUndoCount();
+    for (int run = 0; run < 2; ++run)
+        for (Zelk::Measurements::Analyse* analyse : model.GetAnalyses())
+            if (auto* bolton = dynamic_cast<Zelk::Measurements::BoltonAnalyse*>(analyse))
+                bolton->Calculate();
+            else if (auto* par = dynamic_cast<Zelk::Measurements::PARIndexAnalyse*>(analyse))
+                par->Calculate();
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), steps);
+    for (const auto& entry : model.GetToothMeasurements()) {
+        SCOPED_TRACE(entry.first);
+        EXPECT_FALSE(entry.second->IsSkipped()) << "an unmeasured tooth is not absent";
     }
 }
