@@ -6,6 +6,7 @@
 #include "zelk/measurements/KorkhausAnalyse.h"
 #include "zelk/measurements/LundstromAnalyse.h"
 #include "zelk/measurements/MeasurementScene.h"
+#include "zelk/measurements/ModellAnalyse.h"
 #include "zelk/measurements/PARIndexAnalyse.h"
 #include "zelk/measurements/PointToPTPMeasurement.h"
 #include "zelk/measurements/PointToPointMeasurement.h"
@@ -342,4 +343,19 @@ TEST(AnalyseCalculateTest, PAREntriesAreUndoneStepByStep)
     history.Redo();
     EXPECT_EQ(par.GetScores()[2], 2);
     history.Clear();
+}
+
+TEST(AnalyseCalculateTest, ModellRowsFromTheAutomaticModelMeasurement)
+{
+    TableScene scene;
+    ModellAnalyse modell(&scene);
+    scene.SetWidth(133, 44.0f);
+    EXPECT_EQ(modell.GetTransverseDiscrepancy().measured, 0.0f) << "id 129 not measured";
+    scene.SetWidth(129, 40.5f);
+    const ModellAnalyse::Row row = modell.GetTransverseDiscrepancy();
+    EXPECT_NEAR(row.measured, 3.5f, 1e-5f);
+    EXPECT_EQ(row.expected, 4.0f);
+    EXPECT_EQ(row.deviation, 0.0f);
+    EXPECT_EQ(modell.GetTranspalatinalWidth().expected, 37.0f);
+    EXPECT_EQ(modell.GetTranspalatinalWidth().measured, 0.0f);
 }

@@ -1,10 +1,13 @@
 #include "zelk/measurements/AnterioAnalyse.h"
 #include "zelk/measurements/BoltonAnalyse.h"
+#include "zelk/measurements/CracowAnalyse.h"
 #include "zelk/measurements/KorkhausAnalyse.h"
 #include "zelk/measurements/LundstromAnalyse.h"
+#include "zelk/measurements/ModellAnalyse.h"
 #include "zelk/measurements/PARIndexAnalyse.h"
 #include "zelk/measurements/PontAnalyse.h"
 #include "zelk/measurements/PopovithAnalyse.h"
+#include "zelk/measurements/RusianAnalyse.h"
 #include "zelk/measurements/SymetryAnalyse.h"
 #include "zelk/measurements/TeethHeightsAnalyse.h"
 #include "zelk/measurements/TonnAnalyse.h"
@@ -53,6 +56,10 @@ TEST(AnalyseTest, EachAnalysisReadsItsOwnToothMeasurements)
         { std::make_unique<TeethHeightsAnalyse>(nullptr), L"Teeth heights", 82, Ids({ { 76, 107 } }) },
         { std::make_unique<SymetryAnalyse>(nullptr), L"Symetry", 0, {} },
         { std::make_unique<PARIndexAnalyse>(nullptr), L"PAR Index", 54, Ids({ { 54, 75 } }) },
+        { std::make_unique<CracowAnalyse>(nullptr), L"Cracow analyse", 120, Ids({ { 120, 127 } }) },
+        { std::make_unique<RusianAnalyse>(nullptr), L"\u0410\u043d\u0430\u043b\u0438\u0437 \u041c\u0413\u041c\u0421\u0423", 108,
+            Ids({ { 108, 119 } }) },
+        { std::make_unique<ModellAnalyse>(nullptr), L"Modell", 128, {} },
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string(row.name, row.name + wcslen(row.name)));
