@@ -1,18 +1,43 @@
 #include "zelk/components/BaseViewWidget.h"
 
+#include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/components/GLWidget.h"
+#include "zelk/components/HistoryCommandBaseViewWidget.h"
+#include "zelk/geometry/Geometry.h"
+#include "zelk/history/HistoryManager.h"
+#include "zelk/history/HistorySet.h"
 #include "zelk/math/Point.h"
+#include "zelk/opengl/TiledRendering.h"
+#include "zelk/utils/Log.h"
 
 #include <QGridLayout>
+#include <QImage>
+#include <QPainter>
+
+#include <GL/gl.h>
+
+#include <algorithm>
+#include <memory>
 
 namespace Zelk::Components {
+
+GLWidget* BaseViewWidget::ViewPointPickingView = nullptr;
+bool BaseViewWidget::RenderForPrint = false;
+bool BaseViewWidget::GrabOpaque = false;
+bool BaseViewWidget::TransparentBackground = false;
 
 BaseViewWidget::BaseViewWidget(QWidget* parent)
     : QWidget(parent)
 {
 }
 
-BaseViewWidget::~BaseViewWidget() = default;
+BaseViewWidget::~BaseViewWidget()
+{
+    for (GLWidget* view : m_views) {
+        if (ViewPointPickingView == view)
+            ViewPointPickingView = nullptr;
+    }
+}
 
 void BaseViewWidget::CreateViews(const std::vector<ViewPlacement>& placements)
 {
@@ -20,6 +45,10 @@ void BaseViewWidget::CreateViews(const std::vector<ViewPlacement>& placements)
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(2);
     m_placements = placements;
+    // The fixed layouts show the scene's objects and neither volume nor planes.
+    m_viewState.showVolume = false;
+    m_viewState.showPlanes = false;
+    m_viewState.show3DObjects = true;
 }
 
 void BaseViewWidget::EnsureViews()
@@ -33,6 +62,12 @@ void BaseViewWidget::EnsureViews()
         connect(view, &GLWidget::FocusIn, this, &BaseViewWidget::FocusInGLWidgetSlot);
         connect(view, &GLWidget::DoubleClick, this, &BaseViewWidget::ViewDoubleClick);
         view->SetRenderingEnabled(m_renderingEnabled);
+        view->SetShowAnnotations(true);
+        view->SetShowOrientationAids(true);
+        view->SetShowPickHints(true);
+        view->SetShowSelectionInfo(true);
+        view->SetShowOverlays(true);
+        view->SetIconsInsteadOfLetters(true);
         m_views.push_back(view);
     }
     m_viewState.activeGLWidget = m_views.front();
@@ -50,6 +85,139 @@ void BaseViewWidget::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
 }
 
+bool BaseViewWidget::IsOwnView(const GLWidget* view) const
+{
+    return view && std::find(m_views.begin(), m_views.end(), view) != m_views.end();
+}
+
+GLWidget* BaseViewWidget::GetOwnActiveView() const
+{
+    return IsOwnView(m_viewState.activeGLWidget) ? m_viewState.activeGLWidget : nullptr;
+}
+
+// ---- Active view and view state ---------------------------------------------------------------
+
+void BaseViewWidget::SetActiveGLWidget(GLWidget* view)
+{
+    GLWidget* previous = m_viewState.activeGLWidget;
+    m_viewState.activeGLWidget = view;
+    if (previous)
+        previous->update();
+    if (view) {
+        view->update();
+        view->ApplyViewStateToGeometry();
+    }
+    m_viewState.activeImageWidget = nullptr;
+}
+
+void BaseViewWidget::SetActiveGLWidgetWithHistory(GLWidget* view, History::HistorySet* set)
+{
+    if (view == m_viewState.activeGLWidget)
+        return;
+    RecordViewState(set);
+    SetActiveGLWidget(view);
+    emit UpdateComponentsSignal();
+}
+
+void BaseViewWidget::RecordViewState(History::HistorySet* set)
+{
+    auto* command = new History::Components::HistoryCommandBaseViewWidget(set, this, nullptr);
+    if (set) {
+        set->AddCommand(command);
+        return;
+    }
+    History::HistoryManager::Instance().AddCommand(command);
+    emit UpdateComponentsSignal();
+}
+
+void BaseViewWidget::SwapViewState(ViewState& other) { std::swap(m_viewState, other); }
+
+void BaseViewWidget::FocusInGLWidgetSlot(GLWidget* view)
+{
+    SetActiveGLWidgetWithHistory(view, nullptr);
+}
+
+void BaseViewWidget::OnShow()
+{
+    EnsureViews();
+    if (m_firstShowPending) {
+        // The first reset is not undoable: its commands go with a set nobody commits.
+        History::HistorySet discarded;
+        UpdateViewStates();
+        ResetViews(&discarded);
+        m_firstShowPending = false;
+    } else {
+        RepaintViews();
+    }
+    if (GLWidget* active = m_viewState.activeGLWidget)
+        active->ApplyViewStateToGeometry();
+}
+
+// ---- Availability and mouse modes ------------------------------------------------------------
+
+bool BaseViewWidget::IsRotateViewAvailable() const { return m_viewState.activeGLWidget != nullptr; }
+bool BaseViewWidget::IsTranslateViewAvailable() const { return m_viewState.activeGLWidget != nullptr; }
+bool BaseViewWidget::IsScaleViewAvailable() const { return m_viewState.activeGLWidget != nullptr; }
+bool BaseViewWidget::IsObjectToolAvailable() const { return m_viewState.activeGLWidget != nullptr; }
+bool BaseViewWidget::IsTranslateObjectAvailable() const { return m_viewState.activeGLWidget != nullptr; }
+bool BaseViewWidget::IsTranslatePivotAvailable() const { return m_viewState.activeGLWidget != nullptr; }
+
+int BaseViewWidget::GetViewMouseMode() const
+{
+    return m_viewState.activeGLWidget ? m_viewState.activeGLWidget->GetCameraState().viewMouseMode : 0;
+}
+
+int BaseViewWidget::GetObjectMouseMode() const
+{
+    return m_viewState.activeGLWidget ? m_viewState.activeGLWidget->GetCameraState().objectMouseMode : 0;
+}
+
+bool BaseViewWidget::HasActiveViewGeometry() const
+{
+    const GLWidget* view = GetOwnActiveView();
+    return view && view->GetGeometry() != nullptr;
+}
+
+void BaseViewWidget::SetObjectMouseMode(int mode)
+{
+    if (GLWidget* view = m_viewState.activeGLWidget)
+        view->SetObjectMouseMode(mode, true);
+}
+
+void BaseViewWidget::SetObjectMouseModeNoHistory(int mode)
+{
+    if (GLWidget* view = m_viewState.activeGLWidget)
+        view->SetObjectMouseMode(mode, false);
+}
+
+void BaseViewWidget::SetViewMouseMode(int mode)
+{
+    if (GLWidget* view = m_viewState.activeGLWidget)
+        view->SetViewMouseMode(mode, true);
+}
+
+void BaseViewWidget::SetViewMouseModeNoHistory(int mode)
+{
+    if (GLWidget* view = m_viewState.activeGLWidget)
+        view->SetViewMouseMode(mode, false);
+}
+
+void BaseViewWidget::SetActiveViewDirection(int direction, bool undo)
+{
+    if (GLWidget* view = m_viewState.activeGLWidget)
+        view->SetViewDirectionStep(direction, undo);
+}
+
+void BaseViewWidget::SetActiveViewDirectionJawsHidden(int direction, bool undo)
+{
+    if (GLWidget* view = m_viewState.activeGLWidget)
+        view->SetViewDirectionJawsHiddenStep(direction, undo);
+}
+
+// ---- Study, rendering, notifications ---------------------------------------------------------
+
+bool BaseViewWidget::IsCameraLocked(const GLWidget* /*view*/) const { return false; }
+
 void BaseViewWidget::SetStudy(Studies::Study* study)
 {
     m_study = study;
@@ -64,11 +232,10 @@ void BaseViewWidget::SetRenderingEnabled(bool enabled)
         view->SetRenderingEnabled(enabled);
 }
 
-void BaseViewWidget::ResetViews(History::HistorySet* set)
-{
-    for (GLWidget* view : m_views)
-        view->ResetView(set);
-}
+void BaseViewWidget::OnGeometryChanged() { RepaintViews(); }
+void BaseViewWidget::OnVolumeChanged() { RepaintViews(); }
+void BaseViewWidget::OnViewsChanged() { RepaintViews(); }
+void BaseViewWidget::OnSliceViewsChanged() {}
 
 void BaseViewWidget::RepaintViews()
 {
@@ -76,54 +243,269 @@ void BaseViewWidget::RepaintViews()
         view->update();
 }
 
-void BaseViewWidget::OnShow()
+// ---- Show switches ---------------------------------------------------------------------------
+
+void BaseViewWidget::SetShowVolume(bool show, History::HistorySet* set)
 {
-    EnsureViews();
-    if (!m_firstShowPending)
+    if (m_viewState.showVolume == show)
         return;
-    m_firstShowPending = false;
-    ResetViews(nullptr);
+    RecordViewState(set);
+    m_viewState.showVolume = show;
+    if (!set)
+        OnVolumeChanged();
 }
 
-void BaseViewWidget::SetPerspective(bool on)
+void BaseViewWidget::SetShowVolume(bool show)
 {
-    m_viewState.perspective = on;
+    if (m_viewState.showVolume == show)
+        return;
+    RecordViewState(nullptr);
+    m_viewState.showVolume = show;
+    OnVolumeChanged();
+}
+
+void BaseViewWidget::SetShowPlanes(bool show)
+{
+    if (m_viewState.showPlanes == show)
+        return;
+    RecordViewState(nullptr);
+    m_viewState.showPlanes = show;
+    OnVolumeChanged();
+    OnGeometryChanged();
+}
+
+void BaseViewWidget::SetShow3DObjects(bool show)
+{
+    if (m_viewState.show3DObjects == show)
+        return;
+    RecordViewState(nullptr);
+    m_viewState.show3DObjects = show;
     RepaintViews();
 }
 
-int BaseViewWidget::GetWidth() const
+void BaseViewWidget::SetShow3DObjectsNoHistory(bool show)
 {
-    return m_viewState.activeGLWidget ? m_viewState.activeGLWidget->width() : 0;
+    if (m_viewState.show3DObjects == show)
+        return;
+    m_viewState.show3DObjects = show;
+    if (GLWidget* view = m_viewState.activeGLWidget)
+        view->SetJawsVisibilityNoHistory(true, true);
 }
 
-int BaseViewWidget::GetHeight() const
+void BaseViewWidget::SetShowOutline(bool show, History::HistorySet* set)
 {
-    return m_viewState.activeGLWidget ? m_viewState.activeGLWidget->height() : 0;
+    if (m_viewState.showOutline == show)
+        return;
+    RecordViewState(set);
+    m_viewState.showOutline = show;
+    if (!set) {
+        RepaintViews();
+        emit UpdateComponentsSignal();
+    }
 }
 
-void BaseViewWidget::GetCamera(Math::Point& translation, Math::Point& rotation, float& zoom) const
+void BaseViewWidget::SetShowOutline(bool show) { SetShowOutline(show, nullptr); }
+
+void BaseViewWidget::SetPerspective(bool perspective, History::HistorySet* set)
 {
-    if (m_viewState.activeGLWidget)
-        m_viewState.activeGLWidget->GetCamera(translation, rotation, zoom);
+    if (m_viewState.perspective == perspective)
+        return;
+    if (set)
+        set->AddCommand(new History::Components::HistoryCommandBaseViewWidget(set, this, nullptr));
+    m_viewState.perspective = perspective;
 }
+
+void BaseViewWidget::SetStereo(Studies::Study* notify, bool stereo, History::HistorySet* set)
+{
+    if (m_viewState.stereo == stereo)
+        return;
+    if (set)
+        set->AddCommand(new History::Components::HistoryCommandBaseViewWidget(set, this, notify));
+    m_viewState.stereo = stereo;
+}
+
+// ---- What the views show ---------------------------------------------------------------------
+
+bool BaseViewWidget::IsVolumeShownIn(const GLWidget* /*view*/) const
+{
+    return m_viewState.showVolume && m_viewState.sceneEnabled;
+}
+
+bool BaseViewWidget::ArePlanesShownIn(const GLWidget* /*view*/) const { return m_viewState.showPlanes; }
 
 bool BaseViewWidget::AreObjectsShownIn(const GLWidget* /*view*/) const
 {
-    return m_viewState.sceneEnabled && m_viewState.show3DObjects;
+    return m_viewState.show3DObjects && m_viewState.sceneEnabled;
 }
+
+bool BaseViewWidget::IsOutlineShownIn(const GLWidget* /*view*/) const { return m_viewState.showOutline; }
 
 unsigned BaseViewWidget::GetFirstPickType(const GLWidget* /*view*/) const { return 0; }
 
 unsigned BaseViewWidget::GetLastPickType(const GLWidget* /*view*/) const { return 0xFFFFFFFEu; }
 
-bool BaseViewWidget::IsCameraLocked(const GLWidget* /*view*/) const { return false; }
-
-void BaseViewWidget::FocusInGLWidgetSlot(GLWidget* view)
+bool BaseViewWidget::IsViewPointPickingAllowed(const GLWidget* view) const
 {
-    if (m_viewState.activeGLWidget == view)
+    // The cutting polygon goes on in the view where it was begun.
+    return !ViewPointPickingView || ViewPointPickingView == view || !IsOwnView(ViewPointPickingView);
+}
+
+// ---- Camera of the active view and of one view ------------------------------------------------
+
+void BaseViewWidget::GetCamera(Math::Point& translation, Math::Point& angles, float& zoom) const
+{
+    if (const GLWidget* view = GetOwnActiveView())
+        view->GetCamera(translation, angles, zoom);
+}
+
+void BaseViewWidget::SetCamera(
+    const Math::Point& translation, const Math::Point& angles, float zoom, History::HistorySet* set)
+{
+    if (GLWidget* view = GetOwnActiveView())
+        view->SetCamera(translation, angles, zoom, set);
+}
+
+void BaseViewWidget::SetCameraXYZ(
+    const Math::Point& translation, const Math::Point& angles, float zoom, History::HistorySet* set)
+{
+    if (GLWidget* view = GetOwnActiveView())
+        view->SetCameraXYZ(translation, angles, zoom, set);
+}
+
+void BaseViewWidget::SetCameraOfView(
+    const Math::Point& translation, const Math::Point& angles, float zoom, int view, History::HistorySet* set)
+{
+    if (view >= 0 && view < static_cast<int>(m_views.size()))
+        m_views[static_cast<std::size_t>(view)]->SetCamera(translation, angles, zoom, set);
+}
+
+void BaseViewWidget::ResetViews(History::HistorySet* set)
+{
+    for (GLWidget* view : m_views)
+        view->ResetView(set);
+}
+
+void BaseViewWidget::UpdateViewStates()
+{
+    for (GLWidget* view : m_views)
+        view->UpdateState();
+}
+
+void BaseViewWidget::SetJawsVisibilityOfView(bool upper, bool lower, int view, History::HistorySet* set)
+{
+    if (view >= 0 && view < static_cast<int>(m_views.size()))
+        m_views[static_cast<std::size_t>(view)]->SetJawsVisibility(upper, lower, set);
+}
+
+void BaseViewWidget::SetJawsVisibility(bool upper, bool lower, History::HistorySet* set)
+{
+    if (GLWidget* view = GetOwnActiveView())
+        view->SetJawsVisibility(upper, lower, set);
+}
+
+bool BaseViewWidget::IsMaxillaShown() const
+{
+    const GLWidget* view = GetOwnActiveView();
+    return !view || view->GetCameraState().upperJawShown;
+}
+
+bool BaseViewWidget::IsMandibleShown() const
+{
+    const GLWidget* view = GetOwnActiveView();
+    return !view || view->GetCameraState().lowerJawShown;
+}
+
+void BaseViewWidget::SetShowGrid(bool show, History::HistorySet* set)
+{
+    if (GLWidget* view = GetOwnActiveView())
+        view->SetShowGrid(show, set);
+}
+
+bool BaseViewWidget::IsGridShown() const
+{
+    const GLWidget* view = GetOwnActiveView();
+    return !view || view->GetCameraState().gridShown;
+}
+
+// ---- Screenshots -----------------------------------------------------------------------------
+
+bool BaseViewWidget::SaveScreenShot(int width, int height, int quality, const QString& fileName)
+{
+    std::unique_ptr<QImage> image(ScreenShot(width, height));
+    if (!image)
+        return false;
+    // The answer is about the picture; a failed write is the caller's to find.
+    image->save(fileName, nullptr, quality);
+    return true;
+}
+
+QRect BaseViewWidget::GetViewRect(const GLWidget* view) const { return view->geometry(); }
+
+int BaseViewWidget::GetWidth() const
+{
+    QRect natural;
+    for (const GLWidget* view : m_views)
+        natural = natural.united(GetViewRect(view));
+    return natural.width();
+}
+
+int BaseViewWidget::GetHeight() const
+{
+    QRect natural;
+    for (const GLWidget* view : m_views)
+        natural = natural.united(GetViewRect(view));
+    return natural.height();
+}
+
+void BaseViewWidget::RenderViewInto(GLWidget* view, QPainter& painter, const QRect& target)
+{
+    const int tileWidth = std::max(1, view->width());
+    const int tileHeight = std::max(1, view->height());
+    if (!OpenGL::BeginTiledRendering(target.width(), target.height(), tileWidth, tileHeight))
         return;
-    m_viewState.activeGLWidget = view;
-    emit UpdateComponentsSignal();
+    do {
+        view->makeCurrent();
+        view->updateGL();
+        glReadBuffer(GL_BACK);
+        const QImage tile = view->grabFrameBuffer(!GrabOpaque);
+        painter.drawImage(target.x() + OpenGL::GetTileOffsetX(), target.y() + OpenGL::GetTileOffsetY(), tile);
+    } while (OpenGL::NextTile());
+    glReadBuffer(GL_FRONT);
+}
+
+QImage* BaseViewWidget::ScreenShot(int width, int height)
+{
+    EnsureViews();
+    const int naturalWidth = GetWidth();
+    const int naturalHeight = GetHeight();
+    if (width <= 0 || height <= 0 || naturalWidth <= 0 || naturalHeight <= 0) {
+        Utils::Log("Cannot make a %dx%d picture of the views", width, height);
+        return nullptr;
+    }
+    auto image = std::make_unique<QImage>(width, height, QImage::Format_RGB32);
+    if (image->isNull()) {
+        Utils::Log("Not enough memory for a %dx%d picture of the views", width, height);
+        return nullptr;
+    }
+    const Geometry::Color background = ApplicationSettings::ApplicationSettings::Instance().GetColor(0);
+    image->fill(RenderForPrint ? QColor(Qt::white)
+                               : QColor(int(background.r * 255), int(background.g * 255), int(background.b * 255)));
+    QPainter painter;
+    if (!painter.begin(image.get())) {
+        Utils::Log("Cannot paint a picture of the views");
+        return nullptr;
+    }
+    QRect natural;
+    for (const GLWidget* view : m_views)
+        natural = natural.united(GetViewRect(view));
+    for (GLWidget* view : m_views) {
+        const QRect rect = GetViewRect(view).translated(-natural.topLeft());
+        const QRect target(rect.x() * width / naturalWidth, rect.y() * height / naturalHeight,
+            rect.width() * width / naturalWidth, rect.height() * height / naturalHeight);
+        RenderViewInto(view, painter, target);
+    }
+    painter.end();
+    return image.release();
 }
 
 } // namespace Zelk::Components

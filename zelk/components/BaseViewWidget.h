@@ -1,14 +1,20 @@
 #pragma once
 
+#include <QRect>
 #include <QWidget>
 
 #include <vector>
+
+class QImage;
+class QPainter;
 
 namespace Zelk::History {
 class HistorySet;
 }
 namespace Zelk::Math {
+class Matrix;
 class Point;
+class Vector;
 }
 namespace Zelk::Studies {
 class Study;
@@ -17,53 +23,145 @@ class Study;
 namespace Zelk::Components {
 
 class GLWidget;
+class ImageWidget;
 
 // Base of every view layout of the main window: owns its 3D views as child widgets, keeps the
-// layout's view state and answers the views' questions about what they show. The study is not owned.
+// layout's undoable view state and answers the views' questions about what they show. The study is
+// not owned. The fixed layouts share the behaviour over their own views that this base gives;
+// layouts with panes override it. GUI thread only.
 class BaseViewWidget : public QWidget {
     Q_OBJECT
 public:
+    // What the view-state undo command saves and restores whole.
     struct ViewState {
         GLWidget* activeGLWidget = nullptr; // not owned
-        bool showVolume = false;
-        bool showPlanes = false;
+        ImageWidget* activeImageWidget = nullptr; // not owned; at most one of the two is set
+        bool showVolume = true;
+        bool showPlanes = true;
         bool show3DObjects = true;
         bool showOutline = false;
-        bool sceneEnabled = true;
+        bool sceneEnabled = true; // false: volume and 3D objects count as hidden
         bool perspective = true;
         bool stereo = false;
     };
 
+    // Process-wide switches read by every picture taken of the views.
+    static GLWidget* ViewPointPickingView;
+    static bool RenderForPrint; // white background, black ruler texts
+    static bool GrabOpaque; // frame buffers grabbed without alpha
+    static bool TransparentBackground; // views clear with alpha 0
+
     explicit BaseViewWidget(QWidget* parent = nullptr);
     ~BaseViewWidget() override;
 
-    virtual void SetStudy(Studies::Study* study);
-    Studies::Study* GetStudy() const { return m_study; }
-    // Passes the switch to every view; a hidden layout draws nothing.
-    virtual void SetRenderingEnabled(bool enabled);
-    // Every view back to its first direction with the camera fitted; no undo step yet.
-    virtual void ResetViews(History::HistorySet* set);
-    virtual void RepaintViews();
-    // The first showing of the layout; the views fit their cameras once they have a size.
-    virtual void OnShow();
-    void SetPerspective(bool on);
+    // ---- Non-virtual operations --------------------------------------------------------------
+    void SetActiveGLWidget(GLWidget* view);
+    void SetActiveGLWidgetWithHistory(GLWidget* view, History::HistorySet* set);
+    void RecordViewState(History::HistorySet* set);
+    void SetObjectMouseMode(int mode);
+    void SetObjectMouseModeNoHistory(int mode);
+    void SetViewMouseMode(int mode);
+    void SetViewMouseModeNoHistory(int mode);
+    void SetActiveViewDirection(int direction, bool undo);
+    void SetActiveViewDirectionJawsHidden(int direction, bool undo);
+    // Undo puts a saved view state back whole.
+    void SwapViewState(ViewState& other);
 
     // A layout makes its 3D views when it is first shown (each is a native window with its own
     // context, costly for layouts nobody opens); this makes them at once.
     void EnsureViews();
     const std::vector<GLWidget*>& GetViews() const { return m_views; }
     const ViewState& GetViewState() const { return m_viewState; }
-    // Drawing size of the active view; 0 without one.
-    int GetWidth() const;
-    int GetHeight() const;
-    // Camera of the active view; leaves the values as they are without one.
-    void GetCamera(Math::Point& translation, Math::Point& rotation, float& zoom) const;
+    Studies::Study* GetStudy() const { return m_study; }
+    // Whether the view is one of this layout's own.
+    bool IsOwnView(const GLWidget* view) const;
 
-    // What the views draw and pick.
+    // ---- The layout interface ----------------------------------------------------------------
+    virtual bool IsRotateViewAvailable() const;
+    virtual bool IsTranslateViewAvailable() const;
+    virtual bool IsScaleViewAvailable() const;
+    virtual bool IsObjectToolAvailable() const;
+    virtual bool IsTranslateObjectAvailable() const;
+    virtual bool IsTranslatePivotAvailable() const;
+    virtual bool AllowsObjectGizmo() const { return true; }
+    virtual bool AllowsImplantGizmo() const { return true; }
+    virtual bool AllowsPictureDrag() const { return false; }
+    virtual int GetViewMouseMode() const;
+    virtual int GetObjectMouseMode() const;
+    virtual bool HasActiveViewGeometry() const;
+
+    // Hooks the views call with themselves as the source; nothing here.
+    virtual void ViewZoomed(const float& /*delta*/, GLWidget* /*source*/) {}
+    virtual void ViewPanned(const Math::Vector& /*delta*/, GLWidget* /*source*/) {}
+    virtual void CameraStepRecorded(History::HistorySet* /*set*/, GLWidget* /*source*/) {}
+    virtual void ViewRotated(const Math::Matrix& /*delta*/, GLWidget* /*source*/) {}
+    virtual void ViewDirectionSet(int /*direction*/, GLWidget* /*source*/) {}
+    virtual bool CanMergeCameraStep(const GLWidget* /*source*/) const { return true; }
+    virtual void OwnCameraStepRecorded(History::HistorySet* /*set*/, GLWidget* /*source*/) {}
+
+    virtual bool IsCameraLocked(const GLWidget* view) const;
+    virtual void SetStudy(Studies::Study* study);
+    // Passes the switch to every view; a hidden layout draws nothing.
+    virtual void SetRenderingEnabled(bool enabled);
+    virtual void OnGeometryChanged();
+    virtual void OnVolumeChanged();
+    virtual void OnViewsChanged();
+    virtual void OnSliceViewsChanged();
+    virtual void RepaintViews();
+    virtual void RetranslateUi() {}
+
+    void SetShowVolume(bool show, History::HistorySet* set);
+    void SetShowVolume(bool show);
+    void SetShowPlanes(bool show);
+    void SetShow3DObjects(bool show);
+    void SetShow3DObjectsNoHistory(bool show);
+    void SetSceneEnabled(bool enabled) { m_viewState.sceneEnabled = enabled; }
+    void SetShowOutline(bool show, History::HistorySet* set);
+    void SetShowOutline(bool show);
+    // Neither repaints: the caller resets or repaints the views.
+    void SetPerspective(bool perspective, History::HistorySet* set = nullptr);
+    void SetStereo(Studies::Study* notify, bool stereo, History::HistorySet* set);
+
+    // What the views draw and pick; a null view asks about the layout as a whole.
+    virtual bool IsVolumeShownIn(const GLWidget* view) const;
+    virtual bool ArePlanesShownIn(const GLWidget* view) const;
     virtual bool AreObjectsShownIn(const GLWidget* view) const;
+    virtual bool IsOutlineShownIn(const GLWidget* view) const;
     virtual unsigned GetFirstPickType(const GLWidget* view) const;
     virtual unsigned GetLastPickType(const GLWidget* view) const;
-    virtual bool IsCameraLocked(const GLWidget* view) const;
+    virtual bool IsViewPointPickingAllowed(const GLWidget* view) const;
+    virtual bool CanShowVolume() const { return true; }
+    virtual bool CanShowPlanes() const { return true; }
+    virtual bool CanShow3DObjects() const { return true; }
+    virtual bool CanSetVolumeQuality() const { return m_viewState.showVolume && CanShowVolume(); }
+    virtual bool CanShowOutline() const { return false; }
+    virtual bool AllowsJawSelection() const { return true; }
+
+    // Writes ScreenShot's picture; false only when no picture could be made.
+    bool SaveScreenShot(int width, int height, int quality, const QString& fileName);
+    // A picture of the layout's views at the given size, owned by the caller; null on failure.
+    virtual QImage* ScreenShot(int width, int height);
+    // Natural size of the layout: its views side by side and one above the other.
+    virtual int GetWidth() const;
+    virtual int GetHeight() const;
+
+    virtual void GetCamera(Math::Point& translation, Math::Point& angles, float& zoom) const;
+    virtual void SetCamera(const Math::Point& translation, const Math::Point& angles, float zoom, History::HistorySet* set);
+    virtual void SetCameraXYZ(
+        const Math::Point& translation, const Math::Point& angles, float zoom, History::HistorySet* set);
+    virtual void SetCameraOfView(
+        const Math::Point& translation, const Math::Point& angles, float zoom, int view, History::HistorySet* set);
+    virtual void ResetViews(History::HistorySet* set);
+    virtual void UpdateViewStates();
+    virtual void SetJawsVisibilityOfView(bool upper, bool lower, int view, History::HistorySet* set);
+    virtual void SetJawsVisibility(bool upper, bool lower, History::HistorySet* set);
+    virtual bool IsMaxillaShown() const;
+    virtual bool IsMandibleShown() const;
+    virtual void SetShowGrid(bool show, History::HistorySet* set);
+    virtual bool IsGridShown() const;
+
+    // The first showing resets every view outside the undo history; later ones only repaint.
+    virtual void OnShow();
 
 signals:
     void UpdateComponentsSignal();
@@ -82,11 +180,17 @@ protected:
     // One view per placement in a grid, made by EnsureViews; the first becomes the active view.
     void CreateViews(const std::vector<ViewPlacement>& placements);
     void showEvent(QShowEvent* event) override;
+    // The active view when it is one of this layout's, else null.
+    GLWidget* GetOwnActiveView() const;
+    // Each view's place and size in the layout's natural picture.
+    virtual QRect GetViewRect(const GLWidget* view) const;
 
     ViewState m_viewState;
     bool m_firstShowPending = true;
 
 private:
+    void RenderViewInto(GLWidget* view, QPainter& painter, const QRect& target);
+
     Studies::Study* m_study = nullptr;
     std::vector<ViewPlacement> m_placements;
     std::vector<GLWidget*> m_views;

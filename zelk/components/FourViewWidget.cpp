@@ -6,7 +6,7 @@ FourViewWidget::FourViewWidget(QWidget* parent)
     : BaseViewWidget(parent)
 {
     setObjectName(QStringLiteral("FourViewWidget"));
-    CreateViews({ { 0, 0, 0, 1.0f }, { 0, 1, 3, 1.0f }, { 1, 0, 5, 1.0f }, { 1, 1, 4, 1.0f } });
+    CreateViews({ { 0, 0, 2, 0.7f }, { 0, 1, 3, 0.7f }, { 1, 0, 0, 0.7f }, { 1, 1, 6, 0.7f } });
 }
 
 } // namespace Zelk::Components

@@ -3,12 +3,12 @@
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/components/BaseViewWidget.h"
 #include "zelk/geometry/Geometry.h"
-#include "zelk/geometry/Grid.h"
-#include "zelk/math/BoundingBox.h"
 #include "zelk/opengl/Extensions.h"
+#include "zelk/opengl/TiledRendering.h"
 #include "zelk/studies/Study.h"
 
 #include <QMouseEvent>
+#include <QWheelEvent>
 #include <QPointer>
 
 #include <GL/gl.h>
@@ -18,10 +18,13 @@
 
 namespace Zelk::Components {
 
+bool GLWidget::OrthographicForPrint = false;
+
 namespace {
 
 // Every view shares the first one's context, so textures and lists are common to all.
 QPointer<GLWidget> g_shareWidget;
+int g_instanceCount = 0;
 
 QGLFormat ViewFormat()
 {
@@ -55,9 +58,6 @@ Math::Matrix FrustumMatrix(double l, double r, double b, double t, double n, dou
     return m;
 }
 
-// Largest number of zoom steps the fit tries; a box of 0.001 mm fills the view long before.
-constexpr int kMostFitSteps = 200000;
-
 } // namespace
 
 GLWidget::GLWidget(QWidget* parent, BaseViewWidget* ownerView, int viewDirection, float initialZoom, int index)
@@ -69,162 +69,54 @@ GLWidget::GLWidget(QWidget* parent, BaseViewWidget* ownerView, int viewDirection
 {
     if (!g_shareWidget)
         g_shareWidget = this;
+    ++g_instanceCount;
+    const ApplicationSettings::ApplicationSettings& settings = ApplicationSettings::ApplicationSettings::Instance();
     m_camera.zoom = initialZoom;
+    m_camera.gridShown = settings.GetGeneral().showGridAtStartup;
+    m_sagittalRotation = static_cast<float>(std::max(0, settings.GetGeneral().initialSagitalViewRotation));
     setFocusPolicy(Qt::StrongFocus);
     setAutoBufferSwap(false);
     setAutoFillBackground(false);
+    // No translucent-background attribute: under a compositor it makes a child view see-through.
+    setAttribute(Qt::WA_AcceptTouchEvents);
+    setAttribute(Qt::WA_MouseNoMask);
     setMouseTracking(true);
+    grabGesture(Qt::PanGesture);
+    grabGesture(Qt::PinchGesture);
     OpenGL::Extensions::GetInstance()->AddGLWidget(this);
 }
 
-GLWidget::~GLWidget() = default;
+GLWidget::~GLWidget() { --g_instanceCount; }
+
+int GLWidget::GetInstanceCount() { return g_instanceCount; }
 
 Geometry::Geometry* GLWidget::GetGeometry() const
 {
     return m_study ? m_study->GetGeometry(static_cast<unsigned>(m_geometryIndex)) : nullptr;
 }
 
-void GLWidget::SetStudy(Studies::Study* study, int viewDirection)
+bool GLWidget::IsCameraLocked() const { return m_owner && m_owner->IsCameraLocked(this); }
+
+bool GLWidget::IsPerspective() const
 {
-    m_study = study;
-    m_camera.viewMouseMode = 1;
-    m_camera.objectMouseMode = 1;
-    SetViewDirection(viewDirection, true);
+    if (OrthographicForPrint && OpenGL::IsTiledRendering())
+        return false;
+    return m_owner ? m_owner->GetViewState().perspective : true;
 }
 
-void GLWidget::GetCamera(Math::Point& translation, Math::Point& rotationAngles, float& zoom) const
+bool GLWidget::IsStereo() const { return m_owner && m_owner->GetViewState().stereo; }
+
+void GLWidget::SetPivotMarker(bool shown, const Math::Point& at)
 {
-    translation = m_camera.translation;
-    m_camera.rotation.GetEulerAngles(rotationAngles);
-    zoom = m_camera.zoom;
-}
-
-void GLWidget::SetViewDirection(int direction, bool repaint)
-{
-    if (!OpenGL::Extensions::GetInstance()->IsRenderingEnabled())
-        return;
-    Math::Matrix rotation;
-    switch (direction) {
-    case Front:
-        rotation.RotateX(-90.0f);
-        rotation.RotateZ(-180.0f);
-        break;
-    case Back:
-        rotation.RotateX(-90.0f);
-        break;
-    case Left:
-        rotation.RotateX(-90.0f);
-        rotation.RotateZ(-90.0f);
-        rotation.RotateZ(-m_sagittalRotation);
-        break;
-    case Right:
-        rotation.RotateX(-90.0f);
-        rotation.RotateZ(90.0f);
-        rotation.RotateZ(m_sagittalRotation);
-        break;
-    case Bottom:
-        rotation.RotateX(-180.0f);
-        rotation.RotateZ(-180.0f);
-        break;
-    case Top:
-        rotation.RotateZ(-180.0f);
-        break;
-    case Oblique:
-        rotation.RotateX(-110.0f);
-        rotation.RotateZ(120.0f);
-        break;
-    default:
-        break;
-    }
-    if (direction >= 0 && direction <= 6) {
-        m_camera.upperJawShown = direction != Bottom;
-        m_camera.lowerJawShown = direction != Top;
-    }
-    m_camera.translation = Math::Point();
-    if (const Geometry::Geometry* scene = GetGeometry()) {
-        // The direction is taken relative to the oriented model.
-        const Math::Matrix global = scene->GetGlobalMatrix();
-        Math::Point angles;
-        global.GetEulerAngles(angles);
-        rotation.RotateX(-angles.x);
-        rotation.RotateY(-angles.y);
-        rotation.RotateZ(-angles.z);
-        global.GetTranslation(m_camera.translation);
-    }
-    m_camera.rotation = rotation;
-    m_camera.zoom = m_fitZoom;
-    m_fitPending = !isVisible() || width() < 2 || height() < 2;
-    FitZoom();
-    if (direction == Left || direction == Right)
-        m_camera.zoom -= 0.15f;
-    else if (direction == Front || direction == Back || direction == Bottom || direction == Top)
-        m_camera.zoom -= 0.05f;
-    if (repaint)
-        update();
-}
-
-void GLWidget::ResetView(History::HistorySet* /*set*/)
-{
-    SetViewDirection(m_initialViewDirection, true);
-    m_camera.viewMouseMode = 1;
-    m_camera.objectMouseMode = 1;
-}
-
-void GLWidget::FitZoom()
-{
-    Geometry::Geometry* scene = GetGeometry();
-    if (!scene)
-        return;
-    const unsigned first = m_owner ? m_owner->GetFirstPickType(this) : 0u;
-    const unsigned last = m_owner ? m_owner->GetLastPickType(this) : 0xFFFFFFFEu;
-    int count = 0;
-    const Math::BoundingBox box = scene->GetVisibleBoundingBoxOfTypeRange(first, last, count, Math::Matrix());
-    const Math::Point extent = box.max - box.min;
-    if (count == 0 || extent.x < 0.001f || extent.y < 0.001f || extent.z < 0.001f)
-        return;
-    Math::Point corners[8];
-    box.GetCorners(corners);
-
-    Math::Matrix view;
-    Math::BoundingBox screen;
-    m_camera.zoom = 0.1f;
-    for (int step = 0; step < kMostFitSteps; ++step) {
-        GetViewMatrix(view, true, true, true);
-        for (int i = 0; i < 8; ++i) {
-            Math::Point p = corners[i];
-            p.Transform(view);
-            if (i == 0)
-                screen.Reset(p);
-            else
-                screen.AddPoint(p);
-        }
-        if (screen.max.x - screen.min.x > 2.0f || screen.max.y - screen.min.y > 2.0f)
-            break;
-        m_camera.zoom += 0.05f;
-    }
-
-    // Centre: the screen centre of the box moves to the view's centre, at the depth of the origin.
-    Math::Point origin;
-    origin.Transform(view);
-    const Math::Point centre = screen.GetCenter();
-    Math::Matrix unproject;
-    GetViewMatrix(unproject, false, true, true);
-    if (unproject.Invert()) {
-        Math::Point from(centre.x, centre.y, origin.z);
-        Math::Point to(0.0f, 0.0f, origin.z);
-        from.Transform(unproject);
-        to.Transform(unproject);
-        m_camera.translation += to - from;
-    }
-    m_camera.zoom = std::max(0.1f, m_camera.zoom - 0.05f);
+    m_pivotMarkerShown = shown;
+    m_pivotPoint = at;
 }
 
 Math::Matrix GLWidget::GetProjectionMatrix() const
 {
     const double aspect = height() > 0 ? static_cast<double>(width()) / height() : 1.0;
-    const bool perspective = m_owner ? m_owner->GetViewState().perspective : true;
     Math::Matrix projection;
-    if (perspective) {
+    if (IsPerspective()) {
         const double t = std::tan(30.0 / aspect * 3.14159 / 360.0);
         projection = FrustumMatrix(-aspect * t, aspect * t, -t, t, 1.0, 50.0);
     } else {
@@ -236,6 +128,10 @@ Math::Matrix GLWidget::GetProjectionMatrix() const
 
 void GLWidget::GetViewMatrix(Math::Matrix& out, bool withRotation, bool withZoom, bool withTranslation) const
 {
+    if (!OpenGL::Extensions::GetInstance()->IsRenderingEnabled()) {
+        out.SetIdentity();
+        return;
+    }
     out = GetProjectionMatrix();
     out.Translate(0.0f, 0.0f, 10.0f);
     out.Scale(0.05f, 0.05f, 0.05f);
@@ -249,11 +145,27 @@ void GLWidget::GetViewMatrix(Math::Matrix& out, bool withRotation, bool withZoom
 
 void GLWidget::SetupProjection()
 {
+    const double aspect = height() > 0 ? static_cast<double>(width()) / height() : 1.0;
     glMatrixMode(GL_PROJECTION);
-    glLoadMatrixd(GetProjectionMatrix().Data());
+    glLoadIdentity();
+    if (IsPerspective()) {
+        const double t = std::tan(30.0 / aspect * 3.14159 / 360.0);
+        OpenGL::TileFrustum(-aspect * t, aspect * t, -t, t, 1.0, 50.0);
+    } else {
+        OpenGL::TileOrtho(-aspect, aspect, -1.0, 1.0, 1.0, 50.0);
+    }
+    // The view looks along +z of its modelview.
+    glScalef(1.0f, 1.0f, -1.0f);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
     glTranslatef(0.0f, 0.0f, 10.0f);
+    if (IsStereo() && m_stereoEye != 0.0f) {
+        const double eyes = ApplicationSettings::ApplicationSettings::Instance().GetGeneral().eyesDistanceInStereoMode;
+        const double b = m_stereoEye * 0.005 * eyes;
+        const double angle = std::asin(std::fabs(b / std::sqrt(b * b + 100.0))) * 57.29747;
+        glTranslated(-b * std::sin(angle * 3.1415 / 180.0), 0.0, 0.0);
+        glRotated(angle * m_stereoEye, 0.0, 1.0, 0.0);
+    }
     glScalef(0.05f, 0.05f, 0.05f);
 }
 
@@ -261,7 +173,7 @@ void GLWidget::SetupPixelProjection()
 {
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
-    glOrtho(0.0, width(), 0.0, height(), -500.0, 500.0);
+    OpenGL::TileOrtho(0.0, width(), 0.0, height(), -500.0, 500.0);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
     // Integer vertices fall on pixel centres.
@@ -276,6 +188,13 @@ void GLWidget::ToNormalized(int x, int y, float& nx, float& ny) const
     ny = halfHeight > 0 ? static_cast<float>(halfHeight - y) / halfHeight : 0.0f;
 }
 
+Math::Point GLWidget::ToNormalizedPoint(int x, int y, float z) const
+{
+    Math::Point p(0.0f, 0.0f, z);
+    ToNormalized(x, y, p.x, p.y);
+    return p;
+}
+
 bool GLWidget::GetPickRay(float nx, float ny, const Math::Matrix& viewMatrix, Math::Point& nearPoint,
     Math::Point& farPoint)
 {
@@ -286,6 +205,11 @@ bool GLWidget::GetPickRay(float nx, float ny, const Math::Matrix& viewMatrix, Ma
     nearPoint.Transform(inverse);
     farPoint.Transform(inverse);
     return true;
+}
+
+int GLWidget::ToDevicePixels(int logical) const
+{
+    return static_cast<int>(std::lround(logical * devicePixelRatioF()));
 }
 
 void GLWidget::initializeGL()
@@ -319,35 +243,53 @@ void GLWidget::resizeGL(int /*width*/, int /*height*/)
 {
     if (!OpenGL::Extensions::GetInstance()->IsRenderingEnabled())
         return;
-    const qreal ratio = devicePixelRatioF();
-    glViewport(0, 0, static_cast<GLint>(width() * ratio), static_cast<GLint>(height() * ratio));
+    glViewport(0, 0, ToDevicePixels(width()), ToDevicePixels(height()));
     SetupProjection();
     // A view that had no size could not fit its camera yet.
     if (m_fitPending && GetGeometry())
         SetViewDirection(m_initialViewDirection, false);
+    update();
 }
 
 void GLWidget::RenderFrame()
 {
-    const qreal ratio = devicePixelRatioF();
-    glViewport(0, 0, static_cast<GLint>(width() * ratio), static_cast<GLint>(height() * ratio));
-    const Geometry::Color background = ApplicationSettings::ApplicationSettings::Instance().GetColor(0);
-    glClearColor(background.r, background.g, background.b, 1.0f);
+    glViewport(0, 0, ToDevicePixels(width()), ToDevicePixels(height()));
+    const ApplicationSettings::ApplicationSettings& settings = ApplicationSettings::ApplicationSettings::Instance();
+    const float alpha = BaseViewWidget::TransparentBackground ? 0.0f : 1.0f;
+    const Geometry::Color background = settings.GetColor(0);
+    glClearColor(background.r, background.g, background.b, alpha);
     if (!m_renderingEnabled) {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         return;
     }
+    if (OpenGL::IsTiledRendering() && BaseViewWidget::RenderForPrint)
+        glClearColor(1.0f, 1.0f, 1.0f, alpha);
     OpenGL::Extensions::GetInstance()->SetSharedGLWidget(this);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    OGLRender();
+    if (IsStereo()) {
+        // Red-cyan anaglyph: the left eye writes red, the right eye green and blue.
+        m_stereoEye = -1.0f;
+        glColorMask(GL_TRUE, GL_FALSE, GL_FALSE, GL_TRUE);
+        OGLRender();
+        m_stereoEye = 1.0f;
+        glColorMask(GL_FALSE, GL_TRUE, GL_TRUE, GL_TRUE);
+        OGLRender();
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    } else {
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        m_stereoEye = 0.0f;
+        OGLRender();
+    }
+    m_stereoEye = 0.0f;
 }
 
 void GLWidget::paintGL()
 {
-    if (!OpenGL::Extensions::GetInstance()->IsRenderingEnabled())
+    if (GetUpdateCounter() > 0 || !OpenGL::Extensions::GetInstance()->IsRenderingEnabled())
         return;
     RenderFrame();
-    swapBuffers();
+    // Tiles are read from the back buffer, so a tiled frame is not swapped.
+    if (!OpenGL::IsTiledRendering())
+        swapBuffers();
 }
 
 QImage GLWidget::ScreenShot()
@@ -356,95 +298,6 @@ QImage GLWidget::ScreenShot()
     RenderFrame();
     glFinish();
     return grabFrameBuffer(false);
-}
-
-void GLWidget::OGLRender()
-{
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    glEnable(GL_DEPTH_TEST);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glEnable(GL_CULL_FACE);
-    glEnable(GL_COLOR_MATERIAL);
-    glColorMaterial(GL_FRONT_AND_BACK, GL_DIFFUSE);
-    // Both lights in the colour of the table's multipliers; the material takes its diffuse colour
-    // from the objects.
-    const OpenGL::Extensions* extensions = OpenGL::Extensions::GetInstance();
-    const GLfloat light[4] = { extensions->GetRedMultiplier(), extensions->GetGreenMultiplier(),
-        extensions->GetBlueMultiplier(), 1.0f };
-    const GLfloat none[4] = { 0.0f, 0.0f, 0.0f, 0.0f };
-    for (GLenum lightId : { GL_LIGHT0, GL_LIGHT1 }) {
-        glLightfv(lightId, GL_DIFFUSE, light);
-        glLightfv(lightId, GL_SPECULAR, light);
-    }
-    glMaterialfv(GL_FRONT, GL_SPECULAR, none);
-    glMaterialfv(GL_FRONT, GL_AMBIENT, none);
-    glMaterialfv(GL_FRONT, GL_DIFFUSE, light);
-    glMaterialf(GL_FRONT, GL_SHININESS, 128.0f);
-    glEnable(GL_LIGHTING);
-    glEnable(GL_LIGHT0);
-    glEnable(GL_LIGHT1);
-    SetupProjection();
-    glScalef(m_camera.zoom, m_camera.zoom, m_camera.zoom);
-    glTranslatef(m_camera.translation.x, m_camera.translation.y, m_camera.translation.z);
-    glMultMatrixd(m_camera.rotation.Data());
-    if (Geometry::Geometry* scene = GetGeometry())
-        PaintSceneFrame(*scene);
-    glDepthMask(GL_TRUE);
-    glDepthFunc(GL_LESS);
-}
-
-// The scene's passes in the order the scene relies on; passes it does not have yet are left out.
-void GLWidget::PaintSceneFrame(Geometry::Geometry& scene)
-{
-    const bool objectsShown = m_owner ? m_owner->AreObjectsShownIn(this) : true;
-    const unsigned first = m_owner ? m_owner->GetFirstPickType(this) : 0u;
-    const unsigned last = m_owner ? m_owner->GetLastPickType(this) : 0xFFFFFFFEu;
-    scene.SetJawsVisibility(m_camera.upperJawShown, m_camera.lowerJawShown);
-
-    // Implants behind drawn surfaces show through.
-    glDepthMask(GL_FALSE);
-    glDepthFunc(GL_GREATER);
-    scene.PaintImplants(0.4f);
-
-    glDepthFunc(GL_LESS);
-    glDepthMask(GL_FALSE);
-    scene.PaintMeasurements();
-    if (objectsShown) {
-        scene.PaintAnalysis();
-        scene.PaintXRayPictures();
-        scene.PaintSelectedContourAxis();
-        scene.PaintRootAxis();
-    }
-
-    glDepthMask(GL_TRUE);
-    scene.PaintImplants(1.0f);
-    glDepthMask(GL_FALSE);
-    scene.PaintMeasurements();
-    scene.PaintAnalysis();
-    scene.PaintCephalometry(m_study, false, false);
-    scene.PaintXRayPictures();
-    scene.PaintSelectedContourAxis();
-    scene.PaintRootAxis();
-    glDepthMask(GL_TRUE);
-
-    if (objectsShown) {
-        scene.PaintObjects(first, last, false);
-        scene.PaintAnalysis();
-        scene.PaintSelectedContourAxis();
-        scene.PaintRootAxis();
-    }
-    scene.PaintMeasurements();
-    if (objectsShown && scene.IsGridShown()) {
-        if (const Geometry::Grid* grid = scene.GetGrid())
-            grid->Paint();
-    }
-
-    scene.PaintCephalometry(m_study, false, false);
-    scene.PaintXRayPictures();
-    scene.PaintArticulator();
-    scene.PaintCoordinateSystemPoints();
-    scene.SetSuperimpositionView(false);
 }
 
 void GLWidget::mousePressEvent(QMouseEvent* event)
@@ -458,8 +311,7 @@ void GLWidget::mousePressEvent(QMouseEvent* event)
 void GLWidget::mouseMoveEvent(QMouseEvent* event)
 {
     const QPoint position = event->pos();
-    if (m_leftDragActive && (event->buttons() & Qt::LeftButton) && m_camera.viewMouseMode == 1
-        && !(m_owner && m_owner->IsCameraLocked(this))) {
+    if (m_leftDragActive && (event->buttons() & Qt::LeftButton) && m_camera.viewMouseMode == 1 && !IsCameraLocked()) {
         const float dx = static_cast<float>(position.x() - m_lastMousePosition.x());
         const float dy = static_cast<float>(position.y() - m_lastMousePosition.y());
         // Screen-space turn, one degree per pixel: dy about (-1, 0, 0), then dx about (0, -1, 0).
@@ -475,8 +327,27 @@ void GLWidget::mouseMoveEvent(QMouseEvent* event)
 
 void GLWidget::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton)
+    if (!event || event->button() == Qt::LeftButton)
         m_leftDragActive = false;
+}
+
+void GLWidget::wheelEvent(QWheelEvent* event)
+{
+    if (event->buttons() != Qt::NoButton || !OpenGL::Extensions::GetInstance()->IsRenderingEnabled())
+        return;
+    event->accept();
+    const QPoint angle = event->angleDelta();
+    m_wheelRemainder += angle.y() != 0 ? angle.y() : angle.x();
+    const int steps = m_wheelRemainder / 120;
+    m_wheelRemainder -= steps * 120;
+    // Consecutive wheel steps of this view are one undo step while nothing else came between.
+    if (!CanMergeWheelStep()) {
+        m_lastCameraUndoId = RecordCameraUndoStep();
+    }
+    m_camera.zoom = std::clamp(std::exp(std::log(m_camera.zoom) + 0.05f * steps), 0.1f, 15.0f);
+    if (m_owner)
+        m_owner->ViewZoomed(0.05f * steps, this);
+    update();
 }
 
 void GLWidget::mouseDoubleClickEvent(QMouseEvent* /*event*/) { emit DoubleClick(this); }

@@ -1,10 +1,18 @@
 #pragma once
 
+#include "zelk/components/ScenePasses.h"
+#include "zelk/history/HistoryUpdateCounter.h"
+#include "zelk/math/GeometryObjectPoint.h"
 #include "zelk/math/Matrix.h"
 #include "zelk/math/Point.h"
 
 #include <QGLWidget>
 #include <QPoint>
+
+#include <string>
+#include <vector>
+
+class QPainter;
 
 namespace Zelk::Geometry {
 class Geometry;
@@ -22,20 +30,21 @@ class BaseViewWidget;
 
 // The 3D view: draws the current scene of a study with fixed-function OpenGL and turns it with the
 // mouse. Owned by its layout (the owner, may be null); the study is not owned. GUI thread only.
-class GLWidget : public QGLWidget {
+// While its update counter is above zero (an undo step replays on it) it sends no notifications.
+class GLWidget : public QGLWidget, public History::HistoryUpdateCounter {
     Q_OBJECT
 public:
-    // What undo saves and restores of a view.
+    // What undo saves and restores of a view, whole.
     struct CameraState {
         float zoom = 1.0f; // scale after the base scale 0.05
         Math::Matrix rotation; // orientation of the scene in the view
         Math::Point translation; // pan in rotated scene units
-        int viewMouseMode = 1; // 1 rotate, 2 translate, 3 scale
-        int objectMouseMode = 1;
+        int viewMouseMode = 1; // 0 none, 1 rotate, 2 translate, 3 scale, 4 translate all, 5 scale all, 6 pick
+        int objectMouseMode = 1; // 1 rotate, 2 translate, 3 pivot, 4 scale, 0 none
         bool upperJawShown = true;
         bool lowerJawShown = true;
-        bool gridShown = false;
-        int volumeSection = 0;
+        bool gridShown = false; // no drawing depends on it
+        int volumeSection = 0; // 0 none, 1 left, 2 right, 3 front
     };
     // 0 front, 1 back, 2 left, 3 right, 4 bottom, 5 top, 6 oblique.
     enum ViewDirection { Front = 0, Back = 1, Left = 2, Right = 3, Bottom = 4, Top = 5, Oblique = 6 };
@@ -43,43 +52,149 @@ public:
     GLWidget(QWidget* parent, BaseViewWidget* ownerView, int viewDirection, float initialZoom, int index);
     ~GLWidget() override;
 
-    // Binds the view to a study (null detaches it) and sets the camera for the direction.
+    // Process-wide: the report painters project orthographically while tiling.
+    static bool OrthographicForPrint;
+    static int GetInstanceCount();
+
+    // ---- Study and scene (GLWidgetCamera.cpp) -------------------------------------------------
+
+    // Binds the view to a study (null only repaints) and sets the camera for the direction
+    // (negative: the initial one).
     void SetStudy(Studies::Study* study, int viewDirection);
+    Studies::Study* GetStudy() const { return m_study; }
     // -1: the study's current scene.
     void SetGeometryIndex(int index) { m_geometryIndex = index; }
+    int GetGeometryIndex() const { return m_geometryIndex; }
     Geometry::Geometry* GetGeometry() const;
+    BaseViewWidget* GetOwner() const { return m_owner; }
+    // Hands the scene this view's jaw and grid flags.
+    void ApplyViewStateToGeometry();
+    // Tells the owner's window to refresh its actions, unless an undo step replays on this view.
+    void NotifyViewChanged();
+    void UpdateState() {}
+
+    // ---- Display switches: each only stores its flag ----------------------------------------
     void SetRenderingEnabled(bool enabled) { m_renderingEnabled = enabled; }
     bool IsRenderingEnabled() const { return m_renderingEnabled; }
+    void SetShowPickHints(bool show) { m_showPickHints = show; }
+    void SetShowOverlays(bool show) { m_showOverlays = show; }
+    // The cutting polygon of the scene.
+    void SetShowAnnotations(bool show) { m_showAnnotations = show; }
+    // The scene's coordinate-system points.
+    void SetShowOrientationAids(bool show) { m_showOrientationAids = show; }
+    void SetShowSelectionInfo(bool show) { m_showSelectionInfo = show; }
+    void SetShowSuperimpositionPointsA(bool show) { m_showSuperimpositionPointsA = show; }
+    void SetShowSuperimpositionPointsB(bool show) { m_showSuperimpositionPointsB = show; }
+    void SetSuperimpositionHighlight(bool on) { m_superimpositionHighlight = on; }
+    void SetSecondModelView(bool on) { m_secondModelView = on; }
+    void SetVolumeOptions(bool /*unused*/, bool drawSlicePlane) { m_drawSlicePlane = drawSlicePlane; }
+    void SetPreviewView(bool on) { m_previewView = on; }
+    void SetSagittalRotation(float degrees) { m_sagittalRotation = degrees; }
+    void SetContextMenuEnabled(bool on) { m_contextMenuEnabled = on; }
+    void SetIconsInsteadOfLetters(bool on) { m_iconsInsteadOfLetters = on; }
+    void SetShowDirectionLetters(bool on) { m_showDirectionLetters = on; }
+    void SetShowLayoutButtons(bool on) { m_showLayoutButtons = on; }
+    void SetPivotMarker(bool shown, const Math::Point& at);
+    bool IsPreviewView() const { return m_previewView; }
     int GetViewIndex() const { return m_viewIndex; }
     int GetInitialViewDirection() const { return m_initialViewDirection; }
+    bool IsCameraLocked() const;
 
+    // ---- Camera ------------------------------------------------------------------------------
     const CameraState& GetCameraState() const { return m_camera; }
+    // Undo puts a saved camera back whole.
+    void SwapCameraState(CameraState& other);
     // Pan, rotation as three angles in degrees, zoom.
     void GetCamera(Math::Point& translation, Math::Point& rotationAngles, float& zoom) const;
     void SetViewDirection(int direction, bool repaint = true);
+    void SetViewDirectionJawsHidden(int direction);
     void ResetView(History::HistorySet* set);
+    void CopyCameraFrom(const GLWidget* other, History::HistorySet* set);
+    void MoveCameraBy(const Math::Matrix& delta);
+    void AddZoom(const float& delta);
+    void AddTranslation(const Math::Vector& delta);
     // Grows the zoom until the shown objects fill the view, then centres them; nothing for an
     // empty or flat scene.
     void FitZoom();
 
+    // Camera edits with undo: with a set they add their command to it and neither repaint nor
+    // notify; without one they record a step of their own.
+    void SetShowGrid(bool shown, History::HistorySet* set);
+    void SetCamera(const Math::Point& translation, const Math::Point& angles, float zoom, History::HistorySet* set);
+    void SetCameraXYZ(const Math::Point& translation, const Math::Point& angles, float zoom, History::HistorySet* set);
+    void SetJawsVisibility(bool upper, bool lower, History::HistorySet* set);
+    void SetJawsVisibilityNoHistory(bool upper, bool lower);
+    void SetVolumeSection(int section, History::HistorySet* set);
+    void SetObjectMouseMode(int mode, bool undo);
+    void SetViewMouseMode(int mode, bool undo);
+    void SetViewDirectionStep(int direction, bool undo);
+    void SetViewDirectionJawsHiddenStep(int direction, bool undo);
+    void SetViewDirectionWithHistory(int direction, History::HistorySet* set);
+    void SetInitialViewDirection(int direction);
+
+    // The id of the camera command made, 0 when none was.
+    int RecordCameraUndo(History::HistorySet* set);
+    int RecordCameraUndoStep();
+    void AddCameraCommand(History::HistorySet* set);
+    void AddCameraCommandAndRemember(History::HistorySet* set);
+    bool IsLastCameraStepOnTop() const;
+    bool CanMergeWheelStep() const;
+
+    // ---- Matrices and coordinates (GLWidget.cpp) ---------------------------------------------
+
     // Projection times modelview, without a GL context; the matrix picking and overlays unproject with.
     void GetViewMatrix(Math::Matrix& out, bool withRotation, bool withZoom, bool withTranslation) const;
-    // Loads this view's projection and base modelview; the view's context must be current.
+    // Loads this view's projection and base modelview (with the stereo eye); the context must be current.
     void SetupProjection();
     void SetupPixelProjection();
     // Pixel to normalised view coordinates with integer half sizes: in a 101 x 101 view (0, 0) is (-1, 1).
     void ToNormalized(int x, int y, float& nx, float& ny) const;
+    Math::Point ToNormalizedPoint(int x, int y, float z) const;
     static bool GetPickRay(float nx, float ny, const Math::Matrix& viewMatrix, Math::Point& nearPoint,
         Math::Point& farPoint);
+    // Logical widget pixels to device pixels: the one conversion for viewport, read-back and tiles.
+    int ToDevicePixels(int logical) const;
+
+    // ---- Picks handed to the scene (GLWidgetPicking.cpp) --------------------------------------
+
+    // Whether a right click here has something to work on under the scene's pick tool.
+    bool HasVisibleGeometry() const;
+    // Each false without study or owner, else the scene's answer; objects only within the owner's
+    // type range.
+    bool PickGeometryObjectPoint(float nx, float ny, const Math::Matrix& m, Math::GeometryObjectPoint& out);
+    bool PickAdditionalPoint(float nx, float ny, const Math::Matrix& m, Math::Point& out);
+    bool PickBracketPoint(float nx, float ny, const Math::Matrix& m, Math::GeometryObjectPoint& out);
+
+    // ---- Drawing (GLWidgetRender.cpp, GLWidgetOverlays.cpp) ---------------------------------
 
     // Draws one frame of the scene; the context must be current and the viewport set.
     void OGLRender();
     // Renders a frame into the back buffer and reads it back (device pixels).
     QImage ScreenShot();
+    // Where the passes of a frame go; null gives the scene's own operations back.
+    void SetScenePasses(ScenePasses* passes);
+    // The eye of the frame being drawn: -1, +1, or 0 without stereo.
+    float GetStereoEye() const { return m_stereoEye; }
+
+    // Texts the scene's observer writes into a view (colour 0xRRGGBB for DrawTextAt, 0xBBGGRR for
+    // the others); nothing without OpenGL rendering allowed.
+    static void DrawTextAt(QWidget* view, int x, int yFromBottom, const std::wstring& text, int rgb, float pointSize);
+    static void DrawTextAtNormalized(
+        QWidget* view, float nx, float ny, const std::wstring& text, int bgr, float pointSize);
+    static void DrawCallouts(QWidget* view, double anchor[2], const double label[2],
+        const std::vector<std::wstring>& lines, int textColour, int fontSize, int fillColour);
+    // Pixel width of the text in the overlay font, made once on first use.
+    int GetTextWidth(const std::wstring& text) const;
+
+    // Ruler step for units per 1024 pixels: (units, parts).
+    static void GetRulerStep(float unitsPer1024, int& step, int& parts);
 
 signals:
     void FocusIn(Zelk::Components::GLWidget* view);
     void DoubleClick(Zelk::Components::GLWidget* view);
+    void SetFullScreenView(Zelk::Components::GLWidget* view);
+    void Set2x2View(Zelk::Components::GLWidget* view);
+    void Set1x3View(Zelk::Components::GLWidget* view);
 
 protected:
     void initializeGL() override;
@@ -89,25 +204,71 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
 
 private:
     Math::Matrix GetProjectionMatrix() const;
+    bool IsPerspective() const;
+    bool IsStereo() const;
     void RenderFrame();
-    void PaintSceneFrame(Geometry::Geometry& scene);
+    void RecordCamera(History::HistorySet* set);
+    void BuildRotation(int direction, bool withTilt, Math::Matrix& rotation) const;
+    void CompensateSceneOrientation(Math::Matrix& rotation);
+
+    // Frame pieces (GLWidgetRender.cpp).
+    void PaintScenePasses(Geometry::Geometry* scene, bool objectsShown);
+    void Pass(Geometry::Geometry& scene, ScenePass pass, const ScenePassArguments& arguments = {});
+    void DrawPivotMarker();
+    void DrawRotationCorners();
+    void DrawActiveFrame();
+
+    // Overlays (GLWidgetOverlays.cpp).
+    void PaintOverlays(Geometry::Geometry* scene, bool objectsShown);
+    int DrawPickHints(QPainter& painter, Geometry::Geometry& scene, int y);
+    void DrawContourHints(QPainter& painter, Geometry::Geometry& scene, int y);
+    void DrawCoordinateAxes(QPainter* painter);
+    void DrawRuler(QPainter* painter);
+    void DrawModelName(QPainter* painter);
+    void DrawOcclusionLegend(QPainter* painter);
 
     BaseViewWidget* m_owner;
     Studies::Study* m_study = nullptr;
+    ScenePasses* m_passes = nullptr;
     int m_viewIndex;
     int m_geometryIndex = -1;
     int m_initialViewDirection;
     bool m_renderingEnabled = true;
+    bool m_showAnnotations = false;
+    bool m_showSuperimpositionPointsA = false;
+    bool m_showSuperimpositionPointsB = false;
+    bool m_showOrientationAids = false;
+    bool m_showPickHints = false;
+    bool m_superimpositionHighlight = false;
+    bool m_contextMenuEnabled = false;
+    bool m_secondModelView = false;
+    bool m_showSelectionInfo = false;
+    bool m_showOverlays = false;
+    bool m_drawSlicePlane = false;
+    bool m_previewView = false;
+    bool m_showLayoutButtons = false;
+    bool m_showDirectionLetters = false;
+    bool m_iconsInsteadOfLetters = false;
+    // Letters A P L R H F, the six direction icons, the three layout buttons.
+    QRect m_overlayAreas[15];
     CameraState m_camera;
     float m_fitZoom;
     float m_sagittalRotation = 0.0f;
+    float m_stereoEye = 0.0f;
+    int m_lastCameraUndoId = 0;
+    bool m_pivotMarkerShown = false;
+    Math::Point m_pivotPoint;
     // The camera was set before the view had a size; the first resize fits it again.
     bool m_fitPending = false;
     bool m_leftDragActive = false;
+    // Wheel angle not yet turned into whole steps: high-resolution wheels and touchpads send
+    // fractions of a step.
+    int m_wheelRemainder = 0;
     QPoint m_lastMousePosition;
 };
 

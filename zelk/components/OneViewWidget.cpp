@@ -6,7 +6,7 @@ OneViewWidget::OneViewWidget(QWidget* parent)
     : BaseViewWidget(parent)
 {
     setObjectName(QStringLiteral("OneViewWidget"));
-    CreateViews({ { 0, 0, 0, 1.0f } });
+    CreateViews({ { 0, 0, 0, 0.6f } });
 }
 
 } // namespace Zelk::Components

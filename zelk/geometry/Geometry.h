@@ -262,6 +262,12 @@ public:
         m_lowerJawShown = lower;
     }
     bool IsGridShown() const { return m_gridShown; }
+    // The views hand over their own grid flag; the scene's grid follows its own switch instead.
+    void SetGridVisible(bool /*shown*/) {}
+    // The teeth-segmentation tab's set-up picture control and the picture's angle, which tilts the
+    // front and oblique views while it is on.
+    bool GetSetupPictureControl() const { return m_parameters.setupPictureControl; }
+    float GetSetupPictureTilt() const { return m_parameters.setupPictureRotation; }
     bool IsSetupCopy() const { return m_setupCopy; }
     void SetSetupCopy(bool setupCopy) { m_setupCopy = setupCopy; }
     // Not undone: set by the new-model and rename paths and by the study reader.
@@ -957,6 +963,19 @@ public:
     void PaintObjects(unsigned firstType, unsigned lastType, bool previewView);
     void PaintAllObjects();
     void PaintSettingsMarkers();
+    // Frame passes of owned items (GeometryPaintFramePasses.cpp): the set-up distance labels, the
+    // tooth contours and their points, the movement manipulator of the selection.
+    void PaintCurveValues();
+    void PaintToothContourPoints();
+    void PaintToothContours();
+    void PaintManipulator(bool first, bool second, bool third);
+    // Sub-passes of the object pass: the two auxiliary point lists (then brackets, motions, arches,
+    // drill-guide region and set points), the drill-guide region, the selected object's set points.
+    void PaintAuxiliaryPoints();
+    void PaintDrillGuideRegion();
+    void PaintIntraoralSetPoints();
+    // 0: numbered green points, 1: blue points; nothing fills them yet.
+    std::vector<Math::Point>& GetAuxiliaryPoints(int list) { return m_auxiliaryPoints.at(static_cast<std::size_t>(list)); }
     // Hands the label to the observers at the point's normalised device coordinates.
     void PaintText(const Math::Point& at, const wchar_t* text, int colour, int placement, float scale);
     // Eye-space anchor of a label of length characters at the origin of modelView.
@@ -1271,6 +1290,7 @@ private:
     // A group's own id, -1 without a reader.
     int OwnGroupId(const Moveable* group) const { return m_groupIdOf ? m_groupIdOf(group) : -1; }
     std::array<int, 200> m_occlusionHistogram {};
+    std::array<std::vector<Math::Point>, 2> m_auxiliaryPoints;
     bool m_motionTabShown = false;
     bool m_bracketsTabShown = false;
     bool m_archesTabShown = false;

@@ -74,12 +74,18 @@ void Geometry::PaintObjects(unsigned firstType, unsigned lastType, bool previewV
     glDepthMask(GL_TRUE);
     for (const PaintEntry& entry : transparent)
         draw(entry);
-    PaintBrackets();
-    PaintMotions();
-    PaintArches();
+    if (!m_parameters.contourTabVisible)
+        RestoreColors();
+    // Arches, the drill-guide region and the set points come twice (the auxiliary pass draws them
+    // too), so their see-through parts are denser; the order fixes what covers what.
+    PaintWafer();
+    PaintAuxiliaryPoints();
     PaintSelectedBracketAxis();
+    PaintArches();
     PaintContactValues();
     PaintArchCurves();
+    PaintDrillGuideRegion();
+    PaintIntraoralSetPoints();
     PaintSetupPicture();
     PaintSettingsMarkers();
     ResetClipPlanes();

@@ -75,6 +75,11 @@ bool NextTile()
     return true;
 }
 
+int GetCurrentTileCount()
+{
+    return State().tiling ? State().count : 0;
+}
+
 bool IsTiledRendering()
 {
     return State().tiling;

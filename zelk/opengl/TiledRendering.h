@@ -10,6 +10,8 @@ bool BeginTiledRendering(int imageWidth, int imageHeight, int tileWidth, int til
 bool NextTile();
 // Whether a tiled rendering is running; the GL widget's paint and the report painters read it.
 bool IsTiledRendering();
+// Tiles of the running tiled rendering, 0 while none runs.
+int GetCurrentTileCount();
 // glFrustum / glOrtho, narrowed to the current tile while tiling.
 void TileFrustum(double left, double right, double bottom, double top, double nearPlane, double farPlane);
 void TileOrtho(double left, double right, double bottom, double top, double nearPlane, double farPlane);

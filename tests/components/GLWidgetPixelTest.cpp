@@ -1,0 +1,182 @@
+#include "ViewFixtures.h"
+
+#include "zelk/applicationsettings/ApplicationSettings.h"
+#include "zelk/geometry/GeometryParameters.h"
+
+#include <QApplication>
+
+#include <GL/gl.h>
+
+#include <gtest/gtest.h>
+
+using Zelk::Components::GLWidget;
+using Zelk::Math::Point;
+using ViewFixtures::Hue;
+
+namespace {
+
+// Red at +x, green at +y, blue at +z, each 10 from the origin.
+class GLWidgetPixelTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Zelk::Geometry::Geometry* scene = m_study.GetGeometry(0);
+        ViewFixtures::AddBox(*scene, 0, Point(10, 0, 0), 2.0f, Zelk::Geometry::Color(1, 0, 0, 1));
+        ViewFixtures::AddBox(*scene, 1, Point(0, 10, 0), 2.0f, Zelk::Geometry::Color(0, 1, 0, 1));
+        ViewFixtures::AddBox(*scene, 2, Point(0, 0, 10), 2.0f, Zelk::Geometry::Color(0, 0, 1, 1));
+    }
+    Zelk::Studies::Study m_study { true };
+};
+
+int Sign(double v, double tolerance) { return v > tolerance ? 1 : (v < -tolerance ? -1 : 0); }
+
+} // namespace
+
+// Where each box lands on the screen, from the directions' rotations: the front view looks along
+// +y with +z up and +x to the left, the back view the opposite way, the left view along +x, the
+// right view along -x, the bottom view down from +z, the top view up from -z.
+TEST_F(GLWidgetPixelTest, EachDirectionShowsTheBoxesWhereItsRotationPutsThem)
+{
+    struct Row {
+        int direction;
+        // Expected screen positions (x right, y up) of red, green, blue, in units of 10.
+        int screen[3][2];
+    };
+    const Row rows[] = {
+        { GLWidget::Front, { { -1, 0 }, { 0, 0 }, { 0, 1 } } },
+        { GLWidget::Back, { { 1, 0 }, { 0, 0 }, { 0, 1 } } },
+        { GLWidget::Left, { { 0, 0 }, { 1, 0 }, { 0, 1 } } },
+        { GLWidget::Right, { { 0, 0 }, { -1, 0 }, { 0, 1 } } },
+        { GLWidget::Bottom, { { -1, 0 }, { 0, 1 }, { 0, 0 } } },
+        { GLWidget::Top, { { -1, 0 }, { 0, -1 }, { 0, 0 } } },
+    };
+    ViewFixtures::ShownLayout shown(&m_study, 160, 160);
+    const Hue hues[3] = { Hue::Red, Hue::Green, Hue::Blue };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.direction);
+        shown.view->SetViewDirection(row.direction, false);
+        const QImage image = shown.view->ScreenShot();
+        double x[3], y[3];
+        for (int k = 0; k < 3; ++k) {
+            int count = 0;
+            ASSERT_TRUE(ViewFixtures::CentreOf(image, hues[k], x[k], y[k], &count)) << k;
+            EXPECT_GT(count, 20) << k;
+        }
+        for (int a = 0; a < 3; ++a) {
+            for (int b = a + 1; b < 3; ++b) {
+                const int dx = row.screen[a][0] - row.screen[b][0];
+                const int dy = row.screen[a][1] - row.screen[b][1];
+                if (dx != 0) {
+                    EXPECT_EQ(Sign(x[a] - x[b], 5), dx) << a << " against " << b;
+                }
+                // Image rows grow downwards.
+                if (dy != 0) {
+                    EXPECT_EQ(Sign(y[b] - y[a], 5), dy) << a << " against " << b;
+                }
+            }
+        }
+    }
+}
+
+// The scene's closed meshes wind clockwise seen from outside (model files load mirrored in x, the
+// generated boxes are built so); with the view's z mirror and counter-clockwise front faces that
+// is the side facing the camera, so the depth at the centre is the near face's. A mesh wound the
+// other way would show its far inner face.
+TEST_F(GLWidgetPixelTest, ClosedMeshesAreSeenFromOutside)
+{
+    Zelk::Studies::Study study(true);
+    Zelk::Geometry::Geometry* scene = study.GetGeometry(0);
+    ViewFixtures::AddBox(*scene, 0, Point(), 5.0f, Zelk::Geometry::Color(1, 1, 1, 1));
+    ViewFixtures::ShownLayout shown(&study, 101, 101);
+    shown.view->SetViewDirection(GLWidget::Front, false);
+    shown.view->ScreenShot();
+    GLfloat depth = 0;
+    glReadPixels(50, 50, 1, 1, GL_DEPTH_COMPONENT, GL_FLOAT, &depth);
+
+    // The front view looks along +y: the near face is y = -5, the far one y = +5.
+    Zelk::Math::Matrix m;
+    shown.view->GetViewMatrix(m, true, true, true);
+    const auto windowDepth = [&](float y) {
+        Point p(0, y, 0);
+        p.Transform(m);
+        return (p.z + 1.0f) * 0.5f;
+    };
+    const float nearDepth = windowDepth(-5.0f);
+    const float farDepth = windowDepth(5.0f);
+    ASSERT_LT(nearDepth, farDepth);
+    EXPECT_NEAR(depth, nearDepth, 0.25f * (farDepth - nearDepth));
+}
+
+// The pick through the view's matrix meets the face the view shows: the near face of the box.
+TEST_F(GLWidgetPixelTest, PickAtTheCentreMeetsTheNearFace)
+{
+    Zelk::Studies::Study study(true);
+    ViewFixtures::AddBox(*study.GetGeometry(0), 0, Point(), 5.0f, Zelk::Geometry::Color(1, 1, 1, 1));
+    ViewFixtures::ShownLayout shown(&study, 101, 101);
+    shown.view->SetViewDirection(GLWidget::Front, false);
+    Zelk::Math::Matrix m;
+    shown.view->GetViewMatrix(m, true, true, true);
+    float nx = 0, ny = 0;
+    shown.view->ToNormalized(50, 50, nx, ny);
+    Zelk::Math::GeometryObjectPoint hit;
+    ASSERT_TRUE(shown.view->PickGeometryObjectPoint(nx, ny, m, hit));
+    EXPECT_NEAR(hit.position.y, -5.0f, 0.01f);
+    GLWidget lonely(nullptr, nullptr, GLWidget::Front, 1.0f, 0);
+    EXPECT_FALSE(lonely.PickGeometryObjectPoint(nx, ny, m, hit));
+    EXPECT_FALSE(lonely.HasVisibleGeometry());
+}
+
+// Overlay texts: the pick hint of the current tool in the upper left corner, nothing there without
+// one; the text operations of the scene's observer in their colours.
+TEST_F(GLWidgetPixelTest, PickHintsAppearInTheUpperLeftCorner)
+{
+    ViewFixtures::ShownLayout shown(&m_study, 300, 200);
+    const auto whiteIn = [](const QImage& image, const QRect& area) {
+        int n = 0;
+        for (int j = area.top(); j <= area.bottom(); ++j)
+            for (int i = area.left(); i <= area.right(); ++i) {
+                const QRgb p = image.pixel(i, j);
+                n += qRed(p) > 230 && qGreen(p) > 230 && qBlue(p) > 230;
+            }
+        return n;
+    };
+    Zelk::Geometry::Geometry* scene = m_study.GetGeometry(0);
+    scene->GetParameters().pickTool = 0;
+    const QImage quiet = shown.view->ScreenShot();
+    // Tool 2 has one line at the first text row (baseline 45).
+    scene->GetParameters().pickTool = 2;
+    const QImage hinted = shown.view->ScreenShot();
+    const QRect firstRow(10, 35, 120, 11);
+    EXPECT_EQ(whiteIn(quiet, firstRow), 0);
+    EXPECT_GT(whiteIn(hinted, firstRow), 20);
+    EXPECT_EQ(whiteIn(hinted, QRect(10, 48, 120, 12)), 0) << "one line only";
+    scene->GetParameters().pickTool = 0;
+}
+
+TEST(GLWidgetStaticTest, RulerStepsFollowTheScaleTable)
+{
+    struct Row {
+        float unitsPer1024;
+        int step, parts;
+    };
+    const Row rows[] = { { 1500, 100, 5 }, { 600, 50, 5 }, { 400, 30, 6 }, { 250, 20, 4 }, { 150, 10, 10 },
+        { 60, 5, 5 }, { 30, 2, 4 }, { 20, 1, 10 }, { 1, 1, 10 } };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.unitsPer1024);
+        int step = 0, parts = 0;
+        GLWidget::GetRulerStep(row.unitsPer1024, step, parts);
+        EXPECT_EQ(step, row.step);
+        EXPECT_EQ(parts, row.parts);
+    }
+}
+
+TEST(GLWidgetStaticTest, TextWidthOfTheOverlayFont)
+{
+    GLWidget view(nullptr, nullptr, GLWidget::Front, 1.0f, 0);
+    EXPECT_EQ(view.GetTextWidth(L""), 0);
+    const int one = view.GetTextWidth(L"Collision");
+    EXPECT_GT(one, 0);
+    GLWidget other(nullptr, nullptr, GLWidget::Front, 1.0f, 1);
+    EXPECT_EQ(other.GetTextWidth(L"Collision"), one);
+    EXPECT_GT(view.GetTextWidth(L"Collision detected"), one);
+}

@@ -1,0 +1,478 @@
+#include "zelk/components/GLWidget.h"
+
+#include "zelk/components/BaseViewWidget.h"
+#include "zelk/components/HistoryCommandGLWidget.h"
+#include "zelk/geometry/Geometry.h"
+#include "zelk/history/HistoryManager.h"
+#include "zelk/history/HistorySet.h"
+#include "zelk/math/BoundingBox.h"
+#include "zelk/opengl/Extensions.h"
+#include "zelk/studies/Study.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace Zelk::Components {
+
+namespace {
+
+// Largest number of zoom steps the fit tries; a box of 0.001 mm fills the view long before.
+constexpr int kMostFitSteps = 200000;
+
+} // namespace
+
+void GLWidget::SetStudy(Studies::Study* study, int viewDirection)
+{
+    m_study = study;
+    if (!study) {
+        update();
+        return;
+    }
+    SetViewDirection(viewDirection < 0 ? m_initialViewDirection : viewDirection, true);
+    m_camera.viewMouseMode = 1;
+    m_camera.objectMouseMode = 1;
+}
+
+void GLWidget::ApplyViewStateToGeometry()
+{
+    if (Geometry::Geometry* scene = GetGeometry()) {
+        scene->SetJawsVisibility(m_camera.upperJawShown, m_camera.lowerJawShown);
+        scene->SetGridVisible(m_camera.gridShown);
+    }
+}
+
+void GLWidget::NotifyViewChanged()
+{
+    if (GetUpdateCounter() > 0 || !m_owner)
+        return;
+    emit m_owner->UpdateComponentsSignal();
+}
+
+void GLWidget::SwapCameraState(CameraState& other) { std::swap(m_camera, other); }
+
+void GLWidget::GetCamera(Math::Point& translation, Math::Point& rotationAngles, float& zoom) const
+{
+    translation = m_camera.translation;
+    m_camera.rotation.GetEulerAngles(rotationAngles);
+    zoom = m_camera.zoom;
+}
+
+void GLWidget::BuildRotation(int direction, bool withTilt, Math::Matrix& rotation) const
+{
+    float tilt = 0.0f;
+    if (withTilt) {
+        if (const Geometry::Geometry* scene = GetGeometry()) {
+            if (scene->IsContourTabVisible() && scene->GetSetupPictureControl())
+                tilt = scene->GetSetupPictureTilt();
+        }
+    }
+    rotation.SetIdentity();
+    switch (direction) {
+    case Front:
+        rotation.RotateX(-tilt);
+        rotation.RotateX(-90.0f);
+        rotation.RotateZ(-180.0f);
+        break;
+    case Back:
+        rotation.RotateX(-90.0f);
+        break;
+    case Left:
+        rotation.RotateX(-90.0f);
+        rotation.RotateZ(-90.0f);
+        rotation.RotateZ(-m_sagittalRotation);
+        break;
+    case Right:
+        rotation.RotateX(-90.0f);
+        rotation.RotateZ(90.0f);
+        rotation.RotateZ(m_sagittalRotation);
+        break;
+    case Bottom:
+        rotation.RotateX(-180.0f);
+        rotation.RotateZ(-180.0f);
+        break;
+    case Top:
+        rotation.RotateZ(-180.0f);
+        break;
+    case Oblique:
+        rotation.RotateX(-tilt);
+        rotation.RotateX(-110.0f);
+        rotation.RotateZ(120.0f);
+        break;
+    default:
+        break;
+    }
+}
+
+// The direction is taken relative to the oriented model; the pan starts at its translation.
+void GLWidget::CompensateSceneOrientation(Math::Matrix& rotation)
+{
+    m_camera.translation = Math::Point();
+    const Geometry::Geometry* scene = GetGeometry();
+    if (!scene)
+        return;
+    const Math::Matrix global = scene->GetGlobalMatrix();
+    Math::Point angles;
+    global.GetEulerAngles(angles);
+    rotation.RotateX(-angles.x);
+    rotation.RotateY(-angles.y);
+    rotation.RotateZ(-angles.z);
+    global.GetTranslation(m_camera.translation);
+}
+
+void GLWidget::SetViewDirection(int direction, bool repaint)
+{
+    if (!OpenGL::Extensions::GetInstance()->IsRenderingEnabled())
+        return;
+    Math::Matrix rotation;
+    BuildRotation(direction, true, rotation);
+    if (direction >= Front && direction <= Oblique) {
+        m_camera.upperJawShown = direction != Bottom;
+        m_camera.lowerJawShown = direction != Top;
+    }
+    CompensateSceneOrientation(rotation);
+    m_camera.rotation = rotation;
+    m_camera.zoom = m_fitZoom;
+    m_fitPending = !isVisible() || width() < 2 || height() < 2;
+    ApplyViewStateToGeometry();
+    FitZoom();
+    if (direction == Left || direction == Right)
+        m_camera.zoom -= 0.15f;
+    else if (direction == Front || direction == Back || direction == Bottom || direction == Top)
+        m_camera.zoom -= 0.05f;
+    if (repaint)
+        update();
+}
+
+void GLWidget::SetViewDirectionJawsHidden(int direction)
+{
+    if (!OpenGL::Extensions::GetInstance()->IsRenderingEnabled())
+        return;
+    Math::Matrix rotation;
+    BuildRotation(direction, false, rotation);
+    if (direction >= Front && direction <= Oblique) {
+        m_camera.upperJawShown = false;
+        m_camera.lowerJawShown = false;
+    }
+    CompensateSceneOrientation(rotation);
+    m_camera.rotation = rotation;
+    m_camera.zoom = m_fitZoom + 0.2f;
+    ApplyViewStateToGeometry();
+    if (Geometry::Geometry* scene = GetGeometry())
+        scene->NotifyPicturesChanged();
+    update();
+}
+
+void GLWidget::RecordCamera(History::HistorySet* set)
+{
+    if (set)
+        set->AddCommand(new History::Components::HistoryCommandGLWidget(set, this));
+    else
+        History::HistoryManager::Instance().AddCommand(new History::Components::HistoryCommandGLWidget(nullptr, this));
+}
+
+int GLWidget::RecordCameraUndo(History::HistorySet* set)
+{
+    const bool own = set == nullptr;
+    if (own)
+        set = new History::HistorySet;
+    if (m_owner)
+        m_owner->CameraStepRecorded(set, this);
+    auto* command = new History::Components::HistoryCommandGLWidget(set, this);
+    const int id = command->GetID();
+    set->AddCommand(command);
+    if (own) {
+        History::HistoryManager::Instance().AddHistorySet(set);
+        NotifyViewChanged();
+    }
+    return id;
+}
+
+int GLWidget::RecordCameraUndoStep()
+{
+    auto* set = new History::HistorySet;
+    if (m_owner)
+        m_owner->OwnCameraStepRecorded(set, this);
+    auto* command = new History::Components::HistoryCommandGLWidget(set, this);
+    const int id = command->GetID();
+    set->AddCommand(command);
+    History::HistoryManager::Instance().AddHistorySet(set);
+    NotifyViewChanged();
+    return id;
+}
+
+void GLWidget::AddCameraCommand(History::HistorySet* set)
+{
+    if (set)
+        set->AddCommand(new History::Components::HistoryCommandGLWidget(set, this));
+}
+
+void GLWidget::AddCameraCommandAndRemember(History::HistorySet* set)
+{
+    if (!set)
+        return;
+    auto* command = new History::Components::HistoryCommandGLWidget(set, this);
+    m_lastCameraUndoId = command->GetID();
+    set->AddCommand(command);
+}
+
+bool GLWidget::IsLastCameraStepOnTop() const
+{
+    return m_lastCameraUndoId != 0 && History::HistoryManager::Instance().LastUndoSetHasID(m_lastCameraUndoId);
+}
+
+bool GLWidget::CanMergeWheelStep() const
+{
+    return IsLastCameraStepOnTop() && (!m_owner || m_owner->CanMergeCameraStep(this));
+}
+
+void GLWidget::ResetView(History::HistorySet* set)
+{
+    RecordCamera(set);
+    SetViewDirection(m_initialViewDirection, true);
+    m_camera.viewMouseMode = 1;
+    m_camera.objectMouseMode = 1;
+    if (!set && m_owner)
+        emit m_owner->UpdateComponentsSignal();
+}
+
+void GLWidget::CopyCameraFrom(const GLWidget* other, History::HistorySet* set)
+{
+    if (!other)
+        return;
+    RecordCamera(set);
+    m_camera = other->m_camera;
+    m_leftDragActive = false;
+    update();
+}
+
+void GLWidget::MoveCameraBy(const Math::Matrix& delta)
+{
+    Math::Point move;
+    delta.GetTranslation(move);
+    m_camera.translation += move;
+    Math::Point angles;
+    delta.GetEulerAngles(angles);
+    Math::Matrix turn;
+    turn.RotateZ(angles.z);
+    turn.RotateY(angles.y);
+    turn.RotateX(angles.x);
+    turn.Multiply(m_camera.rotation);
+    m_camera.rotation = turn;
+    update();
+}
+
+void GLWidget::AddZoom(const float& delta)
+{
+    m_camera.zoom = std::clamp(m_camera.zoom + delta, 0.1f, 5.0f);
+    update();
+}
+
+void GLWidget::AddTranslation(const Math::Vector& delta)
+{
+    m_camera.translation += Math::Point(delta.x, delta.y, delta.z);
+    update();
+}
+
+void GLWidget::SetShowGrid(bool shown, History::HistorySet* set)
+{
+    RecordCamera(set);
+    m_camera.gridShown = shown;
+    update();
+    if (!set)
+        NotifyViewChanged();
+}
+
+void GLWidget::SetCamera(const Math::Point& translation, const Math::Point& angles, float zoom, History::HistorySet* set)
+{
+    RecordCamera(set);
+    m_camera.translation = translation;
+    m_camera.zoom = zoom;
+    m_camera.rotation.SetIdentity();
+    m_camera.rotation.RotateZ(angles.z);
+    m_camera.rotation.RotateY(angles.y);
+    m_camera.rotation.RotateX(angles.x);
+    if (!set)
+        update();
+}
+
+void GLWidget::SetCameraXYZ(
+    const Math::Point& translation, const Math::Point& angles, float zoom, History::HistorySet* set)
+{
+    RecordCamera(set);
+    m_camera.translation = translation;
+    m_camera.rotation.SetIdentity();
+    m_camera.rotation.RotateX(angles.x);
+    m_camera.rotation.RotateY(angles.y);
+    m_camera.rotation.RotateZ(angles.z);
+    if (zoom > 0.0f)
+        m_camera.zoom = zoom;
+    else
+        FitZoom();
+    if (!set)
+        update();
+}
+
+void GLWidget::SetJawsVisibility(bool upper, bool lower, History::HistorySet* set)
+{
+    RecordCamera(set);
+    m_camera.upperJawShown = upper;
+    m_camera.lowerJawShown = lower;
+    ApplyViewStateToGeometry();
+    if (!set) {
+        update();
+        NotifyViewChanged();
+    }
+}
+
+void GLWidget::SetJawsVisibilityNoHistory(bool upper, bool lower)
+{
+    m_camera.upperJawShown = upper;
+    m_camera.lowerJawShown = lower;
+    ApplyViewStateToGeometry();
+}
+
+void GLWidget::SetVolumeSection(int section, History::HistorySet* set)
+{
+    if (m_camera.volumeSection == section)
+        return;
+    RecordCamera(set);
+    m_camera.volumeSection = section;
+    if (m_owner && m_owner->IsVolumeShownIn(this))
+        update();
+}
+
+void GLWidget::SetObjectMouseMode(int mode, bool undo)
+{
+    if (m_camera.objectMouseMode == mode)
+        return;
+    if (undo)
+        RecordCameraUndo(nullptr);
+    m_camera.objectMouseMode = mode;
+    update();
+}
+
+void GLWidget::SetViewMouseMode(int mode, bool undo)
+{
+    if (m_camera.viewMouseMode == mode)
+        return;
+    if (undo)
+        RecordCameraUndo(nullptr);
+    m_camera.viewMouseMode = mode;
+    update();
+}
+
+void GLWidget::SetViewDirectionStep(int direction, bool undo)
+{
+    if (IsCameraLocked())
+        return;
+    if (undo)
+        RecordCameraUndo(nullptr);
+    SetViewDirection(direction, true);
+    if (m_owner) {
+        m_owner->ViewDirectionSet(direction, this);
+        if (undo)
+            emit m_owner->UpdateComponentsSignal();
+    }
+}
+
+void GLWidget::SetViewDirectionJawsHiddenStep(int direction, bool undo)
+{
+    if (IsCameraLocked())
+        return;
+    if (undo)
+        RecordCameraUndo(nullptr);
+    SetViewDirectionJawsHidden(direction);
+    if (m_owner) {
+        m_owner->ViewDirectionSet(direction, this);
+        if (undo)
+            emit m_owner->UpdateComponentsSignal();
+    }
+}
+
+void GLWidget::SetViewDirectionWithHistory(int direction, History::HistorySet* set)
+{
+    if (IsCameraLocked())
+        return;
+    if (!set) {
+        SetViewDirectionStep(direction, true);
+        return;
+    }
+    RecordCameraUndo(set);
+    SetViewDirection(direction, false);
+    if (m_owner)
+        m_owner->ViewDirectionSet(direction, this);
+}
+
+void GLWidget::SetInitialViewDirection(int direction)
+{
+    if (IsCameraLocked())
+        return;
+    m_initialViewDirection = direction;
+    SetViewDirection(direction, true);
+    if (m_owner) {
+        m_owner->ViewDirectionSet(direction, this);
+        emit m_owner->UpdateComponentsSignal();
+    }
+}
+
+void GLWidget::FitZoom()
+{
+    Geometry::Geometry* scene = GetGeometry();
+    if (!scene)
+        return;
+    const unsigned first = m_owner ? m_owner->GetFirstPickType(this) : 0u;
+    const unsigned last = m_owner ? m_owner->GetLastPickType(this) : 0xFFFFFFFEu;
+    int count = 0;
+    const Math::BoundingBox box = scene->GetVisibleBoundingBoxOfTypeRange(first, last, count, Math::Matrix());
+    const Math::Point extent = box.max - box.min;
+    if (count == 0 || extent.x < 0.001f || extent.y < 0.001f || extent.z < 0.001f)
+        return;
+    Math::Point corners[8];
+    box.GetCorners(corners);
+
+    const CameraState before = m_camera;
+    Math::Matrix view;
+    Math::BoundingBox screen;
+    m_camera.zoom = 0.1f;
+    for (int step = 0; step < kMostFitSteps; ++step) {
+        GetViewMatrix(view, true, true, true);
+        if (std::fabs(m_sagittalRotation) <= 0.01f) {
+            for (int i = 0; i < 8; ++i) {
+                Math::Point p = corners[i];
+                p.Transform(view);
+                if (i == 0)
+                    screen.Reset(p);
+                else
+                    screen.AddPoint(p);
+            }
+        } else {
+            int transformed = 0;
+            screen = scene->GetVisibleBoundingBoxOfTypeRange(first, last, transformed, view);
+        }
+        if (screen.max.x - screen.min.x > 2.0f || screen.max.y - screen.min.y > 2.0f)
+            break;
+        m_camera.zoom += 0.05f;
+    }
+    if (!std::isfinite(m_camera.zoom)) {
+        m_camera = before;
+        return;
+    }
+
+    // Centre: the screen centre of the box moves to the view's centre, at the depth of the origin.
+    Math::Point origin;
+    origin.Transform(view);
+    const Math::Point centre = screen.GetCenter();
+    Math::Matrix unproject;
+    GetViewMatrix(unproject, false, true, true);
+    if (unproject.Invert()) {
+        Math::Point from(centre.x, centre.y, origin.z);
+        Math::Point to(0.0f, 0.0f, origin.z);
+        from.Transform(unproject);
+        to.Transform(unproject);
+        m_camera.translation += to - from;
+    }
+    m_camera.zoom = std::max(0.1f, m_camera.zoom - 0.05f);
+}
+
+} // namespace Zelk::Components

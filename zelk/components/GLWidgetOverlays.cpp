@@ -1,0 +1,429 @@
+#include "zelk/components/GLWidget.h"
+
+#include "zelk/applicationsettings/ApplicationSettings.h"
+#include "zelk/components/BaseViewWidget.h"
+#include "zelk/geometry/Geometry.h"
+#include "zelk/opengl/Extensions.h"
+#include "zelk/opengl/TiledRendering.h"
+#include "zelk/studies/Study.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <GL/gl.h>
+
+#include <cmath>
+#include <memory>
+
+namespace Zelk::Components {
+
+namespace {
+
+QString Label(const char* text) { return QApplication::translate("QLabel", text); }
+
+bool IsRenderingAllowed() { return OpenGL::Extensions::GetInstance()->IsRenderingEnabled(); }
+
+// Colours of the nine occlusion-distance boxes, closest contact first.
+constexpr int kLegendColours[9][3] = { { 0, 0, 255 }, { 0, 0, 0 }, { 223, 0, 25 }, { 233, 68, 9 }, { 247, 163, 0 },
+    { 255, 234, 0 }, { 255, 255, 73 }, { 255, 255, 178 }, { 255, 255, 255 } };
+
+QString OneDecimal(double value) { return QString::number(value, 'f', 1); }
+
+// The overlay font and its metrics, made once for the process.
+struct OverlayFont {
+    std::unique_ptr<QFont> font;
+    std::unique_ptr<QFontMetrics> metrics;
+};
+
+OverlayFont& GetOverlayFont(const QWidget& view)
+{
+    static OverlayFont overlay;
+    if (!overlay.font) {
+        overlay.font = std::make_unique<QFont>(view.font().family(), 11);
+        overlay.font->setPixelSize(11);
+        overlay.metrics = std::make_unique<QFontMetrics>(*overlay.font);
+    }
+    return overlay;
+}
+
+} // namespace
+
+void GLWidget::GetRulerStep(float unitsPer1024, int& step, int& parts)
+{
+    struct Row {
+        float above;
+        int step;
+        int parts;
+    };
+    static const Row rows[] = { { 1000, 100, 5 }, { 500, 50, 5 }, { 300, 30, 6 }, { 200, 20, 4 }, { 100, 10, 10 },
+        { 50, 5, 5 }, { 20, 2, 4 } };
+    for (const Row& row : rows) {
+        if (unitsPer1024 > row.above) {
+            step = row.step;
+            parts = row.parts;
+            return;
+        }
+    }
+    step = 1;
+    parts = 10;
+}
+
+void GLWidget::PaintOverlays(Geometry::Geometry* scene, bool objectsShown)
+{
+    QPainter painter;
+    if (!painter.begin(this))
+        return;
+    painter.setPen(Qt::white);
+    QFont small(painter.font().family(), 7, 50);
+    painter.setFont(small);
+    if (m_study && m_owner && m_showOverlays && objectsShown && scene && scene->IsOcclusionColouringShown())
+        DrawOcclusionLegend(&painter);
+
+    painter.setFont(QFont(painter.font().family()));
+    painter.setPen(Qt::white);
+    const auto& display =
+        ApplicationSettings::ApplicationSettings::Instance().GetGeneral();
+    if (display.showCoordinate)
+        DrawCoordinateAxes(&painter);
+    if (display.showRuler && !m_previewView)
+        DrawRuler(&painter);
+    painter.setPen(Qt::white);
+
+    int y = 45;
+    if (scene && !OpenGL::IsTiledRendering())
+        y = DrawPickHints(painter, *scene, y);
+    if (m_study && scene)
+        DrawContourHints(painter, *scene, y);
+    painter.end();
+}
+
+int GLWidget::DrawPickHints(QPainter& painter, Geometry::Geometry& scene, int y)
+{
+    const auto line = [&](const QString& text) {
+        painter.drawText(10, y, text);
+        y += 14;
+    };
+    if (m_showSuperimpositionPointsA || m_showSuperimpositionPointsB) {
+        const auto hint = [&](std::size_t count) {
+            line(count > 0 ? Label("You have picked %1 point(s)").arg(count)
+                           : Label("Right mouse click on the model to pick point for superimposition"));
+        };
+        if (m_showSuperimpositionPointsA)
+            hint(scene.GetParameters().superimpositionPoints.size());
+        if (m_showSuperimpositionPointsB)
+            hint(scene.GetParameters().superimpositionTargets.size());
+        return y;
+    }
+    const Geometry::GeometryParameters& parameters = scene.GetParameters();
+    if (m_owner) {
+        const int tool = scene.GetPickTool();
+        const bool measuring = scene.IsMeasurementsPageShown();
+        const bool macro = scene.IsMacroPageShown();
+        const bool analysis = scene.IsAnalysisTabShown();
+        if (tool == 1 && m_owner->IsViewPointPickingAllowed(this) && m_owner->AreObjectsShownIn(this))
+            line(Label("Right mouse click to pick point for surgery"));
+        else if (tool == 2)
+            line(Label("Right mouse click to pick global coordinate system point"));
+        else if (tool == 3 && m_showPickHints)
+            line(Label("Right mouse click to pick right condyle point"));
+        else if (tool == 4 && m_showPickHints)
+            line(Label("Right mouse click to pick left condyle point"));
+        else if (tool == 6)
+            line(Label("Right mouse click to pick object to split"));
+        else if (tool == 21 && scene.IsNotesTabShown())
+            line(Label("Right mouse click to add note region"));
+        else if ((tool == 7 || tool == 8 || tool == 10 || tool == 11 || tool == 17 || tool == 18 || tool == 25) && measuring)
+            line(Label("Right mouse click to pick measurement point"));
+        else if (tool == 24 && macro)
+            line(Label("Right mouse click to pick macro measurement point"));
+        else if (tool == 22 && (measuring || macro))
+            line(Label("Right mouse click to pick guide point"));
+        else if ((tool == 12 || tool == 13 || tool == 14) && measuring)
+            line(Label("Right mouse click to pick plane point"));
+        else if (tool == 15 && analysis)
+            line(Label("Right mouse click to pick measurement point"));
+        else if (tool == 16 && analysis) {
+            line(Label("Right mouse click to pick symetry point"));
+            line(Label("You can't pick more than one point on the same side of the 'y' axis at the same time"));
+        } else if (tool == 26 && m_showPickHints)
+            line(Label("Right mouse click to pick drill guide points"));
+        if (parameters.occlusionShown && parameters.occlusionDisplayKind == 2)
+            line(Label("Collision detected"));
+    }
+    return y;
+}
+
+void GLWidget::DrawContourHints(QPainter& painter, Geometry::Geometry& scene, int y)
+{
+    const int tool = scene.GetPickTool();
+    if (tool == 23 && scene.IsCurrentToolAvailable())
+        painter.drawText(10, y, Label("Right mouse click to pick contour point"));
+    else if (tool == 19)
+        painter.drawText(10, y, Label("Right mouse click on contour point to add new point"));
+    else if (tool == 20)
+        painter.drawText(10, y, Label("Right mouse click on contour point to remove this point"));
+}
+
+void GLWidget::DrawCoordinateAxes(QPainter* painter)
+{
+    // A picture of several tiles would repeat the axes in every tile.
+    if (OpenGL::GetCurrentTileCount() > 1)
+        return;
+    glPushMatrix();
+    glLoadIdentity();
+    glTranslatef(width() * 0.125f, height() * 0.125f, 0.0f);
+    glMultMatrixd(m_camera.rotation.Data());
+    if (const Geometry::Geometry* scene = GetGeometry()) {
+        Math::Point angles;
+        scene->GetGlobalMatrix().GetEulerAngles(angles);
+        glRotatef(angles.z, 0.0f, 0.0f, 1.0f);
+        glRotatef(angles.y, 0.0f, 1.0f, 0.0f);
+        glRotatef(angles.x, 1.0f, 0.0f, 0.0f);
+    }
+    GLdouble m[16];
+    glGetDoublev(GL_MODELVIEW_MATRIX, m);
+    glLineWidth(2.0f);
+    // Coronal blue, sagittal red, axial olive.
+    const float colours[3][3] = { { 0.0f, 0.0f, 1.0f }, { 1.0f, 0.0f, 0.0f }, { 0.5f, 0.5f, 0.0f } };
+    const OpenGL::Extensions* gl = OpenGL::Extensions::GetInstance();
+    if (!painter) {
+        const float a = (width() + height()) / 20.0f;
+        const float ends[3][3] = { { 0.0f, -a, 0.0f }, { -a, 0.0f, 0.0f }, { 0.0f, 0.0f, a } };
+        glBegin(GL_LINES);
+        for (int axis = 0; axis < 3; ++axis) {
+            gl->Color4f(colours[axis][0], colours[axis][1], colours[axis][2], 0.8f);
+            glVertex3f(0.0f, 0.0f, 0.0f);
+            gl->Color4f(colours[axis][0], colours[axis][1], colours[axis][2], 0.1f);
+            glVertex3fv(ends[axis]);
+        }
+        glEnd();
+        glLineWidth(1.0f);
+    } else {
+        const double a = (width() + height()) / 19.0;
+        const double ends[3][3] = { { 0.0, -a, 0.0 }, { -a, 0.0, 0.0 }, { 0.0, 0.0, a } };
+        const char* letters[3] = { "Z", "X", "Y" };
+        const QPen pen = painter->pen();
+        for (int axis = 0; axis < 3; ++axis) {
+            const double x = m[0] * ends[axis][0] + m[4] * ends[axis][1] + m[8] * ends[axis][2] + m[12];
+            const double y = m[1] * ends[axis][0] + m[5] * ends[axis][1] + m[9] * ends[axis][2] + m[13];
+            painter->setPen(QColor::fromRgbF(colours[axis][0], colours[axis][1], colours[axis][2]));
+            painter->drawText(QPointF(x, height() - y), QString::fromLatin1(letters[axis]));
+        }
+        painter->setPen(pen);
+    }
+    glPopMatrix();
+}
+
+void GLWidget::DrawRuler(QPainter* painter)
+{
+    if (!m_study || OpenGL::GetCurrentTileCount() > 1)
+        return;
+    Math::Matrix m;
+    GetViewMatrix(m, false, true, false);
+    Math::Matrix inverse = m;
+    if (!inverse.Invert())
+        return;
+    Math::Point o;
+    o.Transform(m);
+    Math::Point e(1.0f, 0.0f, o.z);
+    o.Transform(inverse);
+    e.Transform(inverse);
+    const float f = std::fabs(e.x - o.x);
+    if (!(f > 0.0f) || width() <= 0)
+        return;
+    const float pixelsPerUnit = width() / (2.0f * f);
+    const bool print = OpenGL::IsTiledRendering() && BaseViewWidget::RenderForPrint;
+    int step = 1, parts = 10;
+    GetRulerStep(1024.0f / width() * 2.0f * f, step, parts);
+    const int h = height();
+    if (painter)
+        painter->setPen(print ? QColor(Qt::black) : QColor(204, 204, 204));
+    else {
+        if (print)
+            OpenGL::Extensions::GetInstance()->Color4f(0.0f, 0.0f, 0.0f, 0.8f);
+        else
+            OpenGL::Extensions::GetInstance()->Color4f(0.8f, 0.8f, 0.8f, 0.8f);
+        glBegin(GL_LINES);
+        glVertex2i(10, h - 10);
+        glVertex2i(width() - 20, h - 10);
+        glEnd();
+    }
+    float x = 0.0f;
+    int value = 0;
+    while (x <= width() - 30) {
+        if (painter)
+            painter->drawText(static_cast<int>(x), 30, value == 0 ? QString("%1 [mm]").arg(value) : QString::number(value));
+        value += step;
+        const float next = pixelsPerUnit * value;
+        if (!painter) {
+            glBegin(GL_LINES);
+            glVertex2f(x, h - 10.0f);
+            glVertex2f(x, h - 20.0f);
+            for (int i = 1; i < parts; ++i) {
+                const float minor = x + i * (next - x) / parts;
+                if (minor > width() - 30)
+                    break;
+                glVertex2f(minor, h - 10.0f);
+                glVertex2f(minor, h - 15.0f);
+            }
+            glEnd();
+        }
+        x = next;
+    }
+    DrawModelName(painter);
+}
+
+void GLWidget::DrawModelName(QPainter* painter)
+{
+    const Geometry::Geometry* scene = GetGeometry();
+    if (!painter || !scene)
+        return;
+    const QPen pen = painter->pen();
+    painter->setPen(QColor(255, 0, 0));
+    painter->drawText(20, height() - 20, QString::fromStdWString(scene->GetName()));
+    painter->setPen(pen);
+}
+
+void GLWidget::DrawOcclusionLegend(QPainter* painter)
+{
+    if (!IsRenderingAllowed())
+        return;
+    const OpenGL::Extensions* gl = OpenGL::Extensions::GetInstance();
+    const int w = width();
+    const int h = height();
+    glBegin(GL_TRIANGLES);
+    for (int i = 0; i < 9; ++i) {
+        gl->Color4f(kLegendColours[i][0] / 255.0f, kLegendColours[i][1] / 255.0f, kLegendColours[i][2] / 255.0f, 1.0f);
+        const int y0 = h - 130 + 10 * i;
+        const int y1 = y0 + 10;
+        glVertex2i(w - 60, y0);
+        glVertex2i(w - 10, y0);
+        glVertex2i(w - 10, y1);
+        glVertex2i(w - 60, y0);
+        glVertex2i(w - 10, y1);
+        glVertex2i(w - 60, y1);
+    }
+    glEnd();
+    if (painter) {
+        const QPen pen = painter->pen();
+        for (int i = 0; i < 9; ++i) {
+            const double low = -0.2 + 0.2 * i;
+            QString text;
+            if (i == 0)
+                text = QString("      < %1").arg(OneDecimal(0.0));
+            else if (i == 8)
+                text = QString("%1 <").arg(OneDecimal(1.4));
+            else
+                text = QString("%1 - %2").arg(OneDecimal(low), OneDecimal(low + 0.2));
+            painter->setPen(i < 2 ? Qt::white : Qt::black);
+            painter->drawText(w - 58, 129 - 10 * i, text);
+        }
+        painter->setPen(pen);
+    }
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_LIGHTING);
+}
+
+// ---- Texts the scene's observer writes into a view --------------------------------------------
+
+void GLWidget::DrawTextAt(QWidget* view, int x, int yFromBottom, const std::wstring& text, int rgb, float pointSize)
+{
+    if (!view || !IsRenderingAllowed())
+        return;
+    QPainter painter;
+    if (!painter.begin(view))
+        return;
+    QFont font = painter.font();
+    if (pointSize > 0.0f)
+        font.setPointSizeF(pointSize);
+    painter.setFont(font);
+    painter.setPen(QColor((rgb >> 16) & 255, (rgb >> 8) & 255, rgb & 255));
+    painter.drawText(x, view->height() - yFromBottom, QString::fromStdWString(text));
+    painter.end();
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void GLWidget::DrawTextAtNormalized(
+    QWidget* view, float nx, float ny, const std::wstring& text, int bgr, float pointSize)
+{
+    if (!view || !IsRenderingAllowed())
+        return;
+    const int halfWidth = view->width() / 2;
+    const int halfHeight = view->height() / 2;
+    const int x = static_cast<int>(halfWidth + view->width() * nx * 0.5f);
+    const int y = static_cast<int>(halfHeight - view->height() * ny * 0.5f);
+    // Same as DrawTextAt with the colour bytes the other way round.
+    const int rgb = ((bgr & 255) << 16) | (bgr & 0xFF00) | ((bgr >> 16) & 255);
+    DrawTextAt(view, x, view->height() - y, text, rgb, pointSize);
+}
+
+void GLWidget::DrawCallouts(QWidget* view, double anchor[2], const double label[2],
+    const std::vector<std::wstring>& lines, int textColour, int fontSize, int fillColour)
+{
+    if (!view || !IsRenderingAllowed())
+        return;
+    QPainter painter;
+    if (!painter.begin(view))
+        return;
+    const auto colour = [](int bgr) { return QColor(bgr & 255, (bgr >> 8) & 255, (bgr >> 16) & 255); };
+    const QPen textPen(colour(textColour));
+    painter.setFont(QFont(view->font().family(), fontSize));
+    const double w = view->width();
+    const double h = view->height();
+    const QPointF at(w / 2 + w * label[0] * 0.5, h / 2 - h * label[1] * 0.5);
+    anchor[0] = w / 2 + w * anchor[0] * 0.5;
+    anchor[1] = h / 2 - h * anchor[1] * 0.5;
+    painter.setRenderHint(QPainter::Antialiasing);
+    double offset = 0.0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const QString text = QString::fromStdWString(lines[i]);
+        QRectF box = painter.boundingRect(QRectF(at.x(), at.y(), 200, 10), Qt::AlignLeft, text);
+        box.moveTop(box.top() - 22.5 + offset);
+        box.setHeight(30);
+        box.moveLeft(box.left() - 2.5 - box.width() / 2);
+        box.setWidth(box.width() + 5);
+        // A box with half-circle ends of radius fontSize.
+        QPainterPath outline;
+        const double middle = box.center().y();
+        for (double t = 0.0; t < 3.14; t += 0.1) {
+            const QPointF p(box.right() + std::sin(t) * fontSize, middle + std::cos(t) * fontSize);
+            if (outline.elementCount() == 0)
+                outline.moveTo(p);
+            else
+                outline.lineTo(p);
+        }
+        for (double t = 3.14; t < 6.28; t += 0.1)
+            outline.lineTo(box.left() + std::sin(t) * fontSize, middle + std::cos(t) * fontSize);
+        outline.closeSubpath();
+        QColor fill = i == 0 ? (fillColour == 0 ? QColor(0, 0, 255, 100) : colour(fillColour)) : QColor(255, 0, 0, 100);
+        painter.fillPath(outline, fill);
+        if (i == 0) {
+            painter.setPen(QPen(fill, 5));
+            painter.drawLine(QPointF(anchor[0], anchor[1]), box.center());
+        }
+        painter.setPen(textPen);
+        painter.drawText(static_cast<int>(at.x() - box.width() * 0.5), static_cast<int>(offset + at.y()), text);
+        offset += 30.0;
+    }
+    painter.end();
+    glEnable(GL_CULL_FACE);
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+int GLWidget::GetTextWidth(const std::wstring& text) const
+{
+    const OverlayFont& overlay = GetOverlayFont(*this);
+    if (!overlay.metrics)
+        return 0;
+    return overlay.metrics->boundingRect(QString::fromStdWString(text)).width();
+}
+
+} // namespace Zelk::Components
