@@ -1,5 +1,7 @@
 #include "zelk/components/BaseViewWidget.h"
+#include "zelk/components/DoubleViewWidget.h"
 #include "zelk/components/FourViewWidget.h"
+#include "zelk/components/OcclusionViewWidget.h"
 #include "zelk/components/GLWidget.h"
 #include "zelk/components/OneViewWidget.h"
 #include "zelk/history/HistoryManager.h"
@@ -73,7 +75,8 @@ TEST_F(BaseViewWidgetTest, SceneSwitchHidesVolumeAndObjectsWhateverTheirFlags)
 // A click into another view makes it active in one undo step; undo gives the previous one back.
 TEST_F(BaseViewWidgetTest, FocusIntoAnotherViewIsOneUndoStep)
 {
-    GLWidget* first = m_layout.GetViews()[0];
+    // The four-view layout starts on its oblique view, the last one.
+    GLWidget* first = m_layout.GetViews()[3];
     GLWidget* second = m_layout.GetViews()[1];
     ASSERT_EQ(m_layout.GetViewState().activeGLWidget, first);
     QSignalSpy updates(&m_layout, &BaseViewWidget::UpdateComponentsSignal);
@@ -151,4 +154,69 @@ TEST_F(BaseViewWidgetTest, ScreenShotOfTheLayoutHasTheAskedSize)
     ASSERT_TRUE(image);
     EXPECT_EQ(image->size(), QSize(600, 400));
     EXPECT_EQ(m_layout.ScreenShot(0, 400), nullptr);
+}
+
+// The fixed layouts split their width and height as their tables say, and take view numbers
+// only within their own views.
+TEST(FixedLayoutsTest, SplittersShareTheSpaceAndViewNumbersStayInside)
+{
+    HistoryManager::Instance().Clear();
+    Zelk::Components::FourViewWidget four(nullptr);
+    Zelk::Components::OcclusionViewWidget occlusion(nullptr);
+    Zelk::Components::OneViewWidget one(nullptr);
+    Zelk::Components::DoubleViewWidget twin(nullptr);
+    struct Row {
+        BaseViewWidget* layout;
+        std::size_t views;
+        int firstWidth;
+    };
+    const Row rows[] = { { &four, 4, 500 }, { &occlusion, 3, 600 }, { &one, 1, 1000 }, { &twin, 2, 500 } };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.layout->objectName().toStdString());
+        row.layout->resize(1000, 600);
+        row.layout->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(row.layout));
+        row.layout->EnsureViews();
+        row.layout->SetStudy(nullptr);
+        QTest::qWait(20);
+        ASSERT_EQ(row.layout->GetViews().size(), row.views);
+        EXPECT_NEAR(row.layout->GetViews().front()->width(), row.firstWidth, 3);
+        EXPECT_TRUE(row.layout->IsOwnView(row.layout->GetViewState().activeGLWidget));
+        row.layout->SetCameraOfView(Zelk::Math::Point(), Zelk::Math::Point(), 2.0f, static_cast<int>(row.views), nullptr);
+        EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
+        row.layout->hide();
+    }
+    // The active views: oblique in the four-view layout, front in the occlusion layout.
+    EXPECT_EQ(four.GetViewState().activeGLWidget->GetInitialViewDirection(), GLWidget::Oblique);
+    EXPECT_EQ(occlusion.GetViewState().activeGLWidget->GetInitialViewDirection(), GLWidget::Front);
+    EXPECT_FALSE(occlusion.CanShowVolume());
+    EXPECT_FALSE(occlusion.IsVolumeShownIn(nullptr));
+}
+
+// A double-clicked view's camera goes to the one-view layout in one undo step.
+TEST(FixedLayoutsTest, OneViewTakesAnotherViewsCameraInOneUndoStep)
+{
+    HistoryManager::Instance().Clear();
+    Zelk::Components::FourViewWidget four(nullptr);
+    Zelk::Components::OneViewWidget one(nullptr);
+    four.EnsureViews();
+    one.EnsureViews();
+    GLWidget* oblique = four.GetViews()[3];
+    oblique->SetCamera(Zelk::Math::Point(1, 2, 3), Zelk::Math::Point(10, 20, 30), 1.7f, nullptr);
+    oblique->SetJawsVisibilityNoHistory(false, true);
+    HistoryManager::Instance().Clear();
+    const GLWidget::CameraState before = one.GetView()->GetCameraState();
+
+    auto* set = new Zelk::History::HistorySet;
+    one.CopyCameraFrom(oblique, set);
+    HistoryManager::Instance().AddHistorySet(set);
+    const GLWidget::CameraState& copied = one.GetView()->GetCameraState();
+    EXPECT_EQ(copied.zoom, 1.7f);
+    EXPECT_EQ(copied.rotation, oblique->GetCameraState().rotation);
+    EXPECT_FALSE(copied.upperJawShown);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
+    HistoryManager::Instance().Undo();
+    EXPECT_EQ(one.GetView()->GetCameraState().zoom, before.zoom);
+    EXPECT_EQ(one.GetView()->GetCameraState().rotation, before.rotation);
+    EXPECT_TRUE(one.GetView()->GetCameraState().upperJawShown);
 }

@@ -4,6 +4,7 @@
 #include "zelk/geometry/GeometryParameters.h"
 
 #include <QApplication>
+#include <QSignalSpy>
 
 #include <GL/gl.h>
 
@@ -179,4 +180,39 @@ TEST(GLWidgetStaticTest, TextWidthOfTheOverlayFont)
     GLWidget other(nullptr, nullptr, GLWidget::Front, 1.0f, 1);
     EXPECT_EQ(other.GetTextWidth(L"Collision"), one);
     EXPECT_GT(view.GetTextWidth(L"Collision detected"), one);
+}
+
+// A right click on the middle of the box seen from the front reports the near face's centre, and
+// the release ends the pick.
+TEST_F(GLWidgetPixelTest, RightClickReportsThePointUnderTheCursor)
+{
+    Zelk::Studies::Study study(true);
+    Zelk::Geometry::Geometry* scene = study.GetGeometry(0);
+    ViewFixtures::AddBox(*scene, 0, Point(), 5.0f, Zelk::Geometry::Color(1, 1, 1, 1));
+    ViewFixtures::ShownLayout shown(&study, 201, 201);
+    shown.view->SetViewDirection(GLWidget::Front, false);
+    scene->GetParameters().pickTool = 2;
+    QSignalSpy picked(shown.view, &GLWidget::GeometryObjectPointPicked);
+    QSignalSpy finished(shown.view, &GLWidget::FinishGeometryObjectPointPicked);
+    // The front view's centre: where the screen centre maps at the depth of the box's near face.
+    QTest::mousePress(shown.view, Qt::RightButton, Qt::NoModifier, QPoint(100, 100));
+    ASSERT_EQ(picked.count(), 1);
+    const auto point = picked.at(0).at(1).value<Zelk::Math::GeometryObjectPoint>();
+    Zelk::Math::Matrix m;
+    shown.view->GetViewMatrix(m, true, true, true);
+    Point nearPoint, farPoint;
+    GLWidget::GetPickRay(0, 0, m, nearPoint, farPoint);
+    const float t = (-5.0f - nearPoint.y) / (farPoint.y - nearPoint.y);
+    EXPECT_NEAR(point.position.x, nearPoint.x + t * (farPoint.x - nearPoint.x), 0.01f);
+    EXPECT_NEAR(point.position.y, -5.0f, 0.01f);
+    EXPECT_NEAR(point.position.z, nearPoint.z + t * (farPoint.z - nearPoint.z), 0.01f);
+    EXPECT_EQ(finished.count(), 0);
+    QTest::mouseRelease(shown.view, Qt::RightButton, Qt::NoModifier, QPoint(100, 100));
+    EXPECT_EQ(finished.count(), 1);
+
+    // Without a tool that takes points nothing is reported.
+    scene->GetParameters().pickTool = 0;
+    QTest::mousePress(shown.view, Qt::RightButton, Qt::NoModifier, QPoint(100, 100));
+    QTest::mouseRelease(shown.view, Qt::RightButton, Qt::NoModifier, QPoint(100, 100));
+    EXPECT_EQ(picked.count(), 1);
 }

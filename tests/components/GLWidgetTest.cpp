@@ -47,8 +47,9 @@ TEST(GLWidgetTest, PixelsToNormalisedCoordinatesUseIntegerHalves)
 TEST(GLWidgetTest, PixelsMapToPickRaysInBothProjections)
 {
     Zelk::Components::OneViewWidget layout(nullptr);
-    layout.EnsureViews();
-    GLWidget* view = layout.GetViews().front();
+    // A view of its own size, asking the layout about its projection.
+    GLWidget ownView(nullptr, &layout, GLWidget::Front, 1.0f, 0);
+    GLWidget* view = &ownView;
     view->resize(101, 101);
     view->SetCamera(Point(), Point(), 1.0f, nullptr);
     struct Row {
@@ -287,6 +288,7 @@ TEST(GLWidgetFitTest, FitZoomFramesTheBoundingBox)
         SCOPED_TRACE(direction);
         ViewFixtures::ShownLayout shown(&study, 240, 160);
         shown.view->SetViewDirection(direction, false);
+        shown.view->FitZoom();
         int count = 0;
         const Zelk::Math::BoundingBox box
             = scene->GetVisibleBoundingBoxOfTypeRange(0, 0xFFFFFFFEu, count, Matrix());

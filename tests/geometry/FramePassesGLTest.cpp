@@ -65,10 +65,13 @@ TEST_F(FramePassesGLTest, AuxiliaryPointsAreGreenAndBlueSpheresWithNumbersOnTheG
     m_scene.PaintAuxiliaryPoints();
     EXPECT_EQ(CountLit(), 0);
     EXPECT_TRUE(m_labels.labels.empty());
-    m_scene.GetAuxiliaryPoints(0).push_back(Point(-5, 0, 0));
-    m_scene.GetAuxiliaryPoints(1).push_back(Point(5, 0, 0));
+    // The spheres are 0.2 in radius: magnified twenty times they cover a few pixels.
+    m_scene.GetAuxiliaryPoints(0).push_back(Point(-0.25f, 0, 0));
+    m_scene.GetAuxiliaryPoints(1).push_back(Point(0.25f, 0, 0));
     Clear();
+    glScalef(20, 20, 20);
     m_scene.PaintAuxiliaryPoints();
+    glLoadIdentity();
     const QColor green = PaintFrame::TopViewColorAt(-5, 0);
     const QColor blue = PaintFrame::TopViewColorAt(5, 0);
     EXPECT_GT(green.green(), 100);

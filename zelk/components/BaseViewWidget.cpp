@@ -8,6 +8,7 @@
 #include "zelk/history/HistorySet.h"
 #include "zelk/math/Point.h"
 #include "zelk/opengl/TiledRendering.h"
+#include "zelk/studies/Study.h"
 #include "zelk/utils/Log.h"
 
 #include <QGridLayout>
@@ -39,41 +40,56 @@ BaseViewWidget::~BaseViewWidget()
     }
 }
 
+void BaseViewWidget::UseFixedLayoutState()
+{
+    m_viewState.showVolume = false;
+    m_viewState.showPlanes = false;
+    m_viewState.show3DObjects = true;
+}
+
 void BaseViewWidget::CreateViews(const std::vector<ViewPlacement>& placements)
 {
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(2);
     m_placements = placements;
-    // The fixed layouts show the scene's objects and neither volume nor planes.
-    m_viewState.showVolume = false;
-    m_viewState.showPlanes = false;
-    m_viewState.show3DObjects = true;
+    UseFixedLayoutState();
+}
+
+GLWidget* BaseViewWidget::MakeView(QWidget* parent, int direction, float zoom, int index)
+{
+    auto* view = new GLWidget(parent, this, direction, zoom, index);
+    connect(view, &GLWidget::FocusIn, this, &BaseViewWidget::FocusInGLWidgetSlot);
+    connect(view, &GLWidget::ViewPointPicked, this, &BaseViewWidget::ViewPointPickedSlot);
+    connect(view, &GLWidget::AdditionalPointPicked, this, &BaseViewWidget::AdditionalPointPickedSlot);
+    view->SetRenderingEnabled(m_renderingEnabled);
+    m_views.push_back(view);
+    return view;
 }
 
 void BaseViewWidget::EnsureViews()
 {
-    if (!m_views.empty() || m_placements.empty())
+    if (m_viewsBuilt)
         return;
-    auto* grid = static_cast<QGridLayout*>(layout());
-    for (const ViewPlacement& placement : m_placements) {
-        auto* view = new GLWidget(this, this, placement.direction, placement.zoom, static_cast<int>(m_views.size()));
-        grid->addWidget(view, placement.row, placement.column);
-        connect(view, &GLWidget::FocusIn, this, &BaseViewWidget::FocusInGLWidgetSlot);
-        connect(view, &GLWidget::DoubleClick, this, &BaseViewWidget::ViewDoubleClick);
-        view->SetRenderingEnabled(m_renderingEnabled);
-        view->SetShowAnnotations(true);
-        view->SetShowOrientationAids(true);
-        view->SetShowPickHints(true);
-        view->SetShowSelectionInfo(true);
-        view->SetShowOverlays(true);
-        view->SetIconsInsteadOfLetters(true);
-        m_views.push_back(view);
+    m_viewsBuilt = true;
+    if (m_placements.empty()) {
+        BuildViews();
+    } else {
+        auto* grid = static_cast<QGridLayout*>(layout());
+        for (const ViewPlacement& placement : m_placements) {
+            GLWidget* view = MakeView(this, placement.direction, placement.zoom, static_cast<int>(m_views.size()));
+            grid->addWidget(view, placement.row, placement.column);
+            connect(view, &GLWidget::DoubleClick, this, &BaseViewWidget::ViewDoubleClick);
+            view->SetShowAnnotations(true);
+            view->SetShowOrientationAids(true);
+            view->SetShowPickHints(true);
+        }
+        if (!m_views.empty())
+            m_viewState.activeGLWidget = m_views.front();
     }
-    m_viewState.activeGLWidget = m_views.front();
     for (GLWidget* view : m_views) {
         if (m_study)
-            view->SetStudy(m_study, view->GetInitialViewDirection());
+            view->SetStudy(m_study, -1);
         if (isVisible())
             view->show();
     }
@@ -137,6 +153,24 @@ void BaseViewWidget::FocusInGLWidgetSlot(GLWidget* view)
     SetActiveGLWidgetWithHistory(view, nullptr);
 }
 
+void BaseViewWidget::ViewPointPickedSlot(GLWidget* view, Math::Point origin, Math::Vector direction)
+{
+    Geometry::Geometry* scene = m_study ? m_study->GetCurrentGeometry() : nullptr;
+    if (!scene)
+        return;
+    if (scene->GetParameters().cuttingPolygon.empty())
+        ViewPointPickingView = view;
+    else if (view != ViewPointPickingView)
+        return;
+    scene->AddViewPoint(origin, direction);
+}
+
+void BaseViewWidget::AdditionalPointPickedSlot(GLWidget* /*view*/, Math::Point point)
+{
+    if (Geometry::Geometry* scene = m_study ? m_study->GetCurrentGeometry() : nullptr)
+        scene->AddAdditionalPoint(point);
+}
+
 void BaseViewWidget::OnShow()
 {
     EnsureViews();
@@ -172,11 +206,6 @@ int BaseViewWidget::GetObjectMouseMode() const
     return m_viewState.activeGLWidget ? m_viewState.activeGLWidget->GetCameraState().objectMouseMode : 0;
 }
 
-bool BaseViewWidget::HasActiveViewGeometry() const
-{
-    const GLWidget* view = GetOwnActiveView();
-    return view && view->GetGeometry() != nullptr;
-}
 
 void BaseViewWidget::SetObjectMouseMode(int mode)
 {
@@ -222,7 +251,7 @@ void BaseViewWidget::SetStudy(Studies::Study* study)
 {
     m_study = study;
     for (GLWidget* view : m_views)
-        view->SetStudy(study, view->GetInitialViewDirection());
+        view->SetStudy(study, -1);
 }
 
 void BaseViewWidget::SetRenderingEnabled(bool enabled)
@@ -346,8 +375,17 @@ unsigned BaseViewWidget::GetLastPickType(const GLWidget* /*view*/) const { retur
 
 bool BaseViewWidget::IsViewPointPickingAllowed(const GLWidget* view) const
 {
+    const Geometry::Geometry* scene = m_study ? m_study->GetCurrentGeometry() : nullptr;
+    if (!scene)
+        return false;
     // The cutting polygon goes on in the view where it was begun.
-    return !ViewPointPickingView || ViewPointPickingView == view || !IsOwnView(ViewPointPickingView);
+    return scene->GetParameters().cuttingPolygon.empty() || view == ViewPointPickingView;
+}
+
+bool BaseViewWidget::HasActiveViewGeometry() const
+{
+    const GLWidget* view = GetOwnActiveView();
+    return view && view->HasVisibleGeometry();
 }
 
 // ---- Camera of the active view and of one view ------------------------------------------------

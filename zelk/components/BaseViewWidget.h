@@ -1,5 +1,8 @@
 #pragma once
 
+#include "zelk/math/Point.h"
+#include "zelk/math/Vector.h"
+
 #include <QRect>
 #include <QWidget>
 
@@ -13,8 +16,6 @@ class HistorySet;
 }
 namespace Zelk::Math {
 class Matrix;
-class Point;
-class Vector;
 }
 namespace Zelk::Studies {
 class Study;
@@ -169,6 +170,10 @@ signals:
 
 public slots:
     void FocusInGLWidgetSlot(Zelk::Components::GLWidget* view);
+    // Picks of the views handed to the study's current scene. A cutting polygon is taken only
+    // from the view in which its first point was picked.
+    void ViewPointPickedSlot(Zelk::Components::GLWidget* view, Zelk::Math::Point origin, Zelk::Math::Vector direction);
+    void AdditionalPointPickedSlot(Zelk::Components::GLWidget* view, Zelk::Math::Point point);
 
 protected:
     struct ViewPlacement {
@@ -179,6 +184,12 @@ protected:
     };
     // One view per placement in a grid, made by EnsureViews; the first becomes the active view.
     void CreateViews(const std::vector<ViewPlacement>& placements);
+    // Layouts of their own arrangement make their views here (EnsureViews calls it once) with
+    // MakeView, and choose the active view.
+    virtual void BuildViews() {}
+    GLWidget* MakeView(QWidget* parent, int direction, float zoom, int index);
+    // The fixed layouts show the scene's objects and neither volume nor planes.
+    void UseFixedLayoutState();
     void showEvent(QShowEvent* event) override;
     // The active view when it is one of this layout's, else null.
     GLWidget* GetOwnActiveView() const;
@@ -195,6 +206,7 @@ private:
     std::vector<ViewPlacement> m_placements;
     std::vector<GLWidget*> m_views;
     bool m_renderingEnabled = true;
+    bool m_viewsBuilt = false;
 };
 
 } // namespace Zelk::Components

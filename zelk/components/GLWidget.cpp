@@ -67,8 +67,12 @@ GLWidget::GLWidget(QWidget* parent, BaseViewWidget* ownerView, int viewDirection
     , m_initialViewDirection(viewDirection)
     , m_fitZoom(initialZoom * 0.25f)
 {
-    if (!g_shareWidget)
+    if (!g_shareWidget) {
         g_shareWidget = this;
+        qRegisterMetaType<Math::GeometryObjectPoint>("Zelk::Math::GeometryObjectPoint");
+        qRegisterMetaType<Math::Point>("Zelk::Math::Point");
+        qRegisterMetaType<Math::Vector>("Zelk::Math::Vector");
+    }
     ++g_instanceCount;
     const ApplicationSettings::ApplicationSettings& settings = ApplicationSettings::ApplicationSettings::Instance();
     m_camera.zoom = initialZoom;
@@ -303,7 +307,9 @@ QImage GLWidget::ScreenShot()
 void GLWidget::mousePressEvent(QMouseEvent* event)
 {
     m_lastMousePosition = event->pos();
-    if (event->button() == Qt::LeftButton)
+    if (event->button() == Qt::RightButton || m_camera.viewMouseMode == 6)
+        PickAtPress(event->pos());
+    else if (event->button() == Qt::LeftButton)
         m_leftDragActive = true;
     event->accept();
 }
@@ -329,6 +335,13 @@ void GLWidget::mouseReleaseEvent(QMouseEvent* event)
 {
     if (!event || event->button() == Qt::LeftButton)
         m_leftDragActive = false;
+    if (!event || event->button() == Qt::RightButton)
+        m_rightButtonHeld = false;
+    // The release ends the pick gesture, so a tab can tell the last point of a multi-point pick.
+    if (m_pendingObjectPick) {
+        m_pendingObjectPick = false;
+        emit FinishGeometryObjectPointPicked(this);
+    }
 }
 
 void GLWidget::wheelEvent(QWheelEvent* event)

@@ -190,6 +190,10 @@ public:
     static void GetRulerStep(float unitsPer1024, int& step, int& parts);
 
 signals:
+    void GeometryObjectPointPicked(Zelk::Components::GLWidget* view, Zelk::Math::GeometryObjectPoint point);
+    void FinishGeometryObjectPointPicked(Zelk::Components::GLWidget* view);
+    void ViewPointPicked(Zelk::Components::GLWidget* view, Zelk::Math::Point origin, Zelk::Math::Vector direction);
+    void AdditionalPointPicked(Zelk::Components::GLWidget* view, Zelk::Math::Point point);
     void FocusIn(Zelk::Components::GLWidget* view);
     void DoubleClick(Zelk::Components::GLWidget* view);
     void SetFullScreenView(Zelk::Components::GLWidget* view);
@@ -208,6 +212,8 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
 
 private:
+    // A right click (or any click in the pick mode): reports what lies under the cursor.
+    void PickAtPress(const QPoint& position);
     Math::Matrix GetProjectionMatrix() const;
     bool IsPerspective() const;
     bool IsStereo() const;
@@ -266,6 +272,8 @@ private:
     // The camera was set before the view had a size; the first resize fits it again.
     bool m_fitPending = false;
     bool m_leftDragActive = false;
+    bool m_rightButtonHeld = false;
+    bool m_pendingObjectPick = false;
     // Wheel angle not yet turned into whole steps: high-resolution wheels and touchpads send
     // fractions of a step.
     int m_wheelRemainder = 0;
@@ -273,3 +281,8 @@ private:
 };
 
 } // namespace Zelk::Components
+
+// The pick signals carry these; registered once by the first view.
+Q_DECLARE_METATYPE(Zelk::Math::GeometryObjectPoint)
+Q_DECLARE_METATYPE(Zelk::Math::Point)
+Q_DECLARE_METATYPE(Zelk::Math::Vector)

@@ -46,4 +46,49 @@ bool GLWidget::PickBracketPoint(float nx, float ny, const Math::Matrix& m, Math:
     return m_study && m_owner && scene && scene->PickBracketPoint(nx, ny, m, out);
 }
 
+void GLWidget::PickAtPress(const QPoint& position)
+{
+    m_rightButtonHeld = true;
+    Geometry::Geometry* scene = GetGeometry();
+    if (!m_study || !scene)
+        return;
+    float nx = 0.0f, ny = 0.0f;
+    ToNormalized(position.x(), position.y(), nx, ny);
+    Math::Matrix view;
+    GetViewMatrix(view, true, true, true);
+    const bool objects = m_owner ? m_owner->AreObjectsShownIn(this) : true;
+    Math::GeometryObjectPoint objectPoint;
+    const unsigned first = m_owner ? m_owner->GetFirstPickType(this) : 0u;
+    const unsigned last = m_owner ? m_owner->GetLastPickType(this) : 0xFFFFFFFEu;
+    bool objectHit = objects && scene->PickGeometryObjectPoint(nx, ny, view, objectPoint, first, last);
+    Math::Point additional;
+    bool additionalHit = scene->PickAdditionalPoint(nx, ny, view, additional);
+    if (objectHit && additionalHit) {
+        // The nearer of the two under the view matrix; a tie keeps the additional point.
+        Math::Point a = objectPoint.position * scene->GetGeometryObjectMatrix(objectPoint.objectType);
+        Math::Point b = additional;
+        a.Transform(view);
+        b.Transform(view);
+        if (a.z < b.z)
+            additionalHit = false;
+        else
+            objectHit = false;
+    }
+    if ((m_secondModelView || scene->IsCurrentToolAvailable()) && objects && objectHit) {
+        m_pendingObjectPick = true;
+        emit GeometryObjectPointPicked(this, objectPoint);
+        return;
+    }
+    if (scene->IsCuttingPolygonTool() && objects) {
+        Math::Point nearPoint, farPoint;
+        if (GetPickRay(nx, ny, view, nearPoint, farPoint)) {
+            const Math::Point d = farPoint - nearPoint;
+            emit ViewPointPicked(this, nearPoint, Math::Vector(d.x, d.y, d.z));
+        }
+        return;
+    }
+    if (additionalHit)
+        emit AdditionalPointPicked(this, additional);
+}
+
 } // namespace Zelk::Components
