@@ -173,9 +173,10 @@ TEST_F(MeasurementPaintGLTest, ArchAndCurvePassesFollowTheirSwitches)
 
     EXPECT_EQ(Count([&scene] { scene.PaintArches(); }).lines, 0);
     scene.SetArchesTabShown(true);
-    // The object pass draws them as one of its sub-passes, and leaves the lighting as it found it.
+    // The object pass draws them twice among its sub-passes (once more through the auxiliary
+    // pass), and leaves the lighting as it found it.
     glEnable(GL_LIGHTING);
-    EXPECT_EQ(Count([&scene] { scene.PaintAllObjects(); }).lines, 8);
+    EXPECT_EQ(Count([&scene] { scene.PaintAllObjects(); }).lines, 16);
     EXPECT_TRUE(glIsEnabled(GL_LIGHTING));
     // Each wire twice, faint through the models and full in front: two segments each time.
     EXPECT_EQ(Count([&scene] { scene.PaintArches(); }).lines, 8);

@@ -459,15 +459,15 @@ void GLWidget::FitZoom()
         return;
     }
 
-    // Centre: the screen centre of the box moves to the view's centre, at the depth of the origin.
-    Math::Point origin;
-    origin.Transform(view);
+    // Centre: the screen centre of the box moves to the view's centre. The shift is taken at the
+    // box's own depth: at the origin's depth a model far from the origin stays off centre in
+    // perspective and the fitted zoom cuts part of it off.
     const Math::Point centre = screen.GetCenter();
     Math::Matrix unproject;
     GetViewMatrix(unproject, false, true, true);
     if (unproject.Invert()) {
-        Math::Point from(centre.x, centre.y, origin.z);
-        Math::Point to(0.0f, 0.0f, origin.z);
+        Math::Point from(centre.x, centre.y, centre.z);
+        Math::Point to(0.0f, 0.0f, centre.z);
         from.Transform(unproject);
         to.Transform(unproject);
         m_camera.translation += to - from;
