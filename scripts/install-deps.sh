@@ -16,6 +16,7 @@ PACKAGES=(
   admesh assimp-testmodels assimp-utils libassimp-dev
   python3-pydicom dcmtk
   clang libclang-rt-14-dev
+  libboost-graph-dev libcgal-demo
 )
 
 missing=()

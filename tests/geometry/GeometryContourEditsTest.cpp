@@ -2,6 +2,7 @@
 
 #include "zelk/contours/ToothContour.h"
 #include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/GeometryContourScene.h"
 #include "zelk/history/HistoryManager.h"
 
 #include <gtest/gtest.h>
@@ -31,7 +32,7 @@ protected:
     void SetUp() override
     {
         HistoryManager::Instance().Clear();
-        contour = std::make_shared<ToothContour>(&scene);
+        contour = std::make_shared<ToothContour>(Zelk::Geometry::GeometryContourScene::Of(scene));
         for (int i = 0; i < 4; ++i)
             contour->GetPoints().push_back(GeometryObjectPoint(static_cast<float>(2 * i), 0.0f, 0.0f));
         contour->SetFinished(true);
@@ -82,8 +83,11 @@ TEST_F(ContourEditsTest, HeldPointIsInsertedBesideOrRemoved)
         std::size_t count;
         float xAfterHeld; // x of the point after the held one, -1 to skip
     } rows[] = {
-        { "insert after point 1", 2, 1, true, 5, 3.0f },
-        { "insert after the last point joins the first", 2, 3, true, 5, 3.0f },
+        // The points lie on no object of the scene, so the new point has no surface to walk on and
+        // stays where the held point is: equal gaps put it after the held point, and the last
+        // point's longer closing gap puts it at the front.
+        { "insert after point 1", 2, 1, true, 5, 2.0f },
+        { "insert beside the last point goes to the front", 2, 3, true, 5, 6.0f },
         { "remove point 1", 2, 1, false, 3, 4.0f },
         { "no held point", 2, -1, true, 4, -1.0f },
         { "held point past the contour", 2, 9, false, 4, -1.0f },

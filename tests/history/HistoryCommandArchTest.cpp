@@ -1,9 +1,11 @@
 #include "zelk/history/commands/HistoryCommandArch.h"
 #include "zelk/history/commands/HistoryCommandArchCurve.h"
+#include "zelk/history/commands/HistoryCommandGavartArch.h"
 
 #include "zelk/arches/ArchMaxilla.h"
 #include "zelk/arches/ArchCurve.h"
 #include "zelk/arches/ArchScene.h"
+#include "zelk/arches/GavartArch.h"
 #include "zelk/history/HistorySet.h"
 
 #include <gtest/gtest.h>
@@ -149,3 +151,28 @@ TEST(HistoryCommandArchCurveTest, DisabledOrSceneless)
 }
 
 } // namespace
+
+TEST(HistoryCommandGavartArchTest, UndoAndRedoExchangeBothTablesValuesAndRebuildTheArch)
+{
+    GavartArch arch;
+    arch.upperPoints = { Point(1, 0, 0) };
+    arch.Update();
+    HistorySet set;
+    set.AddCommand(new Zelk::History::Arches::HistoryCommandGavartArch(&set, 0, &arch, &arch));
+    arch.upperTable.SetMesialSpace(3, 0.5f);
+    arch.lowerTable.SetGapBefore(20, 1.25f);
+    arch.upperPoints.push_back(Point(2, 0, 0));
+    for (int round = 0; round < 2; ++round) {
+        set.Execute();
+        EXPECT_EQ(arch.upperTable.GetMesialSpace(3), 0.0f);
+        EXPECT_EQ(arch.lowerTable.GetGapBefore(20), 0.0f);
+        // Quadrant starts are the arch's own and stay.
+        EXPECT_EQ(arch.upperTable.FirstSideStart, 8);
+        EXPECT_EQ(arch.lowerTable.FirstSideStart, 16);
+        // The derived list follows the arch's current points.
+        EXPECT_EQ(arch.upperSequence.size(), 2u);
+        set.Execute();
+        EXPECT_EQ(arch.upperTable.GetMesialSpace(3), 0.5f);
+        EXPECT_EQ(arch.lowerTable.GetGapBefore(20), 1.25f);
+    }
+}

@@ -1,27 +1,38 @@
 #pragma once
 
-#include "zelk/contours/ToothContour.h"
 #include "zelk/history/HistoryCommand.h"
 
 #include <memory>
 
 namespace Zelk::Contours {
+class ContourScene;
+class ToothContour;
+} // namespace Zelk::Contours
 
-// Keeps a copy of a tooth contour's points and finished flag and exchanges it with the live ones.
-// Holds the contour, so a step can outlive the contour's time in the scene's map.
-class HistoryCommandToothContour : public History::HistoryCommand {
+namespace Zelk::History::Contours {
+
+// A tooth contour's entry in its scene's map of current contours: kind 0 while the contour is out
+// of the map (held by the command), kind 1 while it is in it under its tooth index; every swap
+// moves it across and flips the kind. A contour that cannot go back because another holds its index
+// stays held and goes with the command.
+class HistoryCommandToothContour : public HistoryCommand {
 public:
-    HistoryCommandToothContour(History::HistorySet* set, std::shared_ptr<ToothContour> contour);
+    HistoryCommandToothContour(HistorySet* set, int kind, Zelk::Contours::ContourScene* scene,
+        std::shared_ptr<Zelk::Contours::ToothContour> contour, int toothIndex);
 
     void Prepare() override { }
     void SwapState() override;
     void Finish() override { }
-    void Discard() override { }
+    void Discard() override;
+
+    int GetKind() const { return m_kind; }
 
 private:
-    std::shared_ptr<ToothContour> m_contour;
-    std::vector<Math::GeometryObjectPoint> m_points;
-    bool m_finished;
+    std::shared_ptr<Zelk::Contours::ToothContour> m_contour;
+    int m_toothIndex;
+    Zelk::Contours::ContourScene* m_scene;
+    std::weak_ptr<const void> m_sceneLife;
+    int m_kind;
 };
 
-} // namespace Zelk::Contours
+} // namespace Zelk::History::Contours

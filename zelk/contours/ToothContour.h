@@ -1,30 +1,47 @@
 #pragma once
 
+#include "zelk/contours/ContourClipPlane.h"
+#include "zelk/math/Edge.h"
 #include "zelk/math/GeometryObjectPoint.h"
+#include "zelk/math/Matrix.h"
+#include "zelk/math/PlaneD.h"
+#include "zelk/utils/LifeToken.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
-namespace Zelk::Geometry {
-class Geometry;
+namespace Zelk::History {
+class HistorySet;
 }
 
 namespace Zelk::Contours {
 
+class ContourScene;
+class GeometryObjectHelperData;
+class SurfaceAdjacency;
+struct ContourMesh;
+
 // The closed contour around one tooth's neck on a jaw mesh: its points in order (the last joins the
-// first), the display name and whether it is complete. Only the name, points and finished flag are
-// kept in files; the clipping working data comes with the segmentation jobs.
+// first), the display name, whether it is complete, and the working data the clipping of the jaw
+// and the building of the crown attach to it. Only the name (through the tooth index), the points
+// and the finished flag are kept in files; everything else is rebuilt by the segmentation job.
+// Every point of one contour lies on one scene object, found by the type code of the first point.
 class ToothContour {
 public:
-    // The scene is not owned and may be null.
-    explicit ToothContour(Geometry::Geometry* owner);
-    ToothContour(const ToothContour&) = default;
-    ToothContour& operator=(const ToothContour&) = default;
+    // The scene is not owned and may be null, which makes every notification a no-op.
+    explicit ToothContour(ContourScene* owner);
+    // Deep: the clip records, side loops and the owned contact pair and side planes are duplicated.
+    ToothContour(const ToothContour& other);
+    ToothContour& operator=(const ToothContour&) = delete;
+    ~ToothContour();
 
     // "Tooth:" and the FDI number for 0 to 31, "Object" for anything else.
     void SetToothName(unsigned toothIndex);
     const std::wstring& GetName() const { return m_name; }
-    Geometry::Geometry* GetGeometry() const { return m_owner; }
+    ContourScene* GetScene() const { return m_owner; }
+    // Expires when this contour is destroyed; a copy has a token of its own.
+    std::weak_ptr<const void> WatchLife() const { return m_lifeToken.Watch(); }
 
     std::vector<Math::GeometryObjectPoint>& GetPoints() { return m_points; }
     const std::vector<Math::GeometryObjectPoint>& GetPoints() const { return m_points; }
@@ -33,20 +50,181 @@ public:
     int GetConeRotation() const { return m_coneRotation; }
     void SetConeRotation(int degrees) { m_coneRotation = degrees; }
 
+    // Working data of the clipping and the crown steps.
+    std::vector<ContourClipPlane>& GetClipPlanes() { return m_clipPlanes; }
+    const std::vector<ContourClipPlane>& GetClipPlanes() const { return m_clipPlanes; }
+    std::vector<Math::PointD>& GetAuxiliaryPoints() { return m_auxiliaryPoints; }
+    std::vector<Geometry::Edge>& GetLeftSideLoop() { return m_leftSideLoop; }
+    std::vector<Geometry::Edge>& GetRightSideLoop() { return m_rightSideLoop; }
+    int GetLeftNeighbourIndex() const { return m_leftNeighbour; }
+    int GetRightNeighbourIndex() const { return m_rightNeighbour; }
+    void SetNeighbourIndices(int left, int right)
+    {
+        m_leftNeighbour = left;
+        m_rightNeighbour = right;
+    }
+    Math::PointD& GetFirstContactEnd() { return m_firstContactEnd; }
+    Math::PointD& GetSecondContactEnd() { return m_secondContactEnd; }
+    Math::PointD& GetContactPoint() { return m_contactPoint; }
+    // Null until set; the contour owns what it is given.
+    const Geometry::Edge* GetContactVertexPair() const { return m_contactVertexPair.get(); }
+    void SetContactVertexPair(std::unique_ptr<Geometry::Edge> pair) { m_contactVertexPair = std::move(pair); }
+    const Math::PlaneD* GetLeftSidePlane() const { return m_leftSidePlane.get(); }
+    const Math::PlaneD* GetRightSidePlane() const { return m_rightSidePlane.get(); }
+    void SetSidePlanes(std::unique_ptr<Math::PlaneD> left, std::unique_ptr<Math::PlaneD> right)
+    {
+        m_leftSidePlane = std::move(left);
+        m_rightSidePlane = std::move(right);
+    }
+
     // FDI number of a tooth index 0 to 31 (11 to 48), 0 for any other index.
     static int GetFdiNumber(unsigned toothIndex);
 
-    // Contour editing (ToothContourEdits.cpp); false for an index outside the points. A point
-    // inserted after index lies halfway to the next point.
-    bool InsertPointAfter(int index);
+    // ---- Moving points over the surface (ToothContourMoves.cpp)
+
+    // Puts point index at p and drags up to neighbours points on each side after it over the
+    // surface, by shares falling from N/(N+1) of the move to 1/(N+1). Records nothing: the drag's
+    // start recorded the old state. An index outside the points does nothing.
+    void MoveGeometryObjectPoint(int index, unsigned neighbours, const Math::GeometryObjectPoint& p);
+    // Walks the point over its object's surface toward target, for the distance between them,
+    // along the section of the surface with the plane through the point, the target and the point's
+    // face normal. True when it moved, and when the scene has no such object (the point stays).
+    // False for a zero distance, a point on no face, a walk off the mesh's border or one that makes
+    // no progress within its step bound; the point is then unchanged.
+    bool MovePointOnSurface(Math::GeometryObjectPoint& point, const Math::PointD& target) const;
+    // The same on a mesh whose face adjacency the caller built once for many walks.
+    static bool MovePointOnSurface(const ContourMesh& mesh, const SurfaceAdjacency& adjacency,
+        Math::GeometryObjectPoint& point, const Math::PointD& target);
+
+    // ---- Point editing with undo (ToothContourEdits.cpp)
+
+    // Appends the point; with addToHistory its insertion is recorded (into the set, which then goes
+    // to the history as one step, or as a step of its own) and the scene is told.
+    void AddPoint(const Math::GeometryObjectPoint& point, bool addToHistory, History::HistorySet* set);
+    void AddPointInsertionToHistory(int index, History::HistorySet* set);
+    // Records, as a step of its own, that the point at index is about to be removed.
+    void AddPointRemovalToHistory(int index);
+    // Records the point and up to ten neighbours on each side before a drag; nothing without a set.
+    void AddPointsToHistory(int index, unsigned neighbours, History::HistorySet* set);
+    // Removes the point with undo; an index outside the points removes nothing. Notifies always.
     bool RemovePoint(int index);
+    // Inserts a point on the surface halfway along the longer of the two gaps beside the point
+    // (after it on a tie), with undo. False, and nothing recorded, for an index outside the
+    // points, a contour of fewer than two points or a walk that fails. Notifies always.
+    bool InsertPointNextTo(int index);
+    // Empties the points and clears the finished flag; with a set the objects produced by cuts
+    // come back and every change is recorded into it. Sends nothing: the callers notify.
+    void ClearContour(History::HistorySet* set);
+
+    // ---- Shortest paths on the mesh (ToothContourPaths.cpp)
+
+    // The cheapest path over the mesh edges from vertex start to vertex target through the
+    // vertices the search data marks in the region, each edge costing its length times the
+    // concavity weight of the vertex it reaches, so paths follow the creases. Appends the vertices
+    // after start up to target (triangle index 0, the type code of the first contour point). False,
+    // and nothing appended, without data, object or concavity, or when target is not reached.
+    bool FindPathOnRegion(std::vector<Math::GeometryObjectPoint>& path, GeometryObjectHelperData* data, int start,
+        int target) const;
+    // The same over the whole object; the records are left marked for the whole object.
+    bool FindPathOnAllModel(std::vector<Math::GeometryObjectPoint>& path, const std::vector<unsigned>& regionFaces,
+        GeometryObjectHelperData* data, int start, int target) const;
+    // Joins the triangle corners nearest to a and to b by the region search, or by the whole-object
+    // search when that fails; appends nothing when both fail or a point lies on no face.
+    void FindPathBetweenPoints(const std::vector<unsigned>& regionFaces, std::vector<Math::GeometryObjectPoint>& path,
+        GeometryObjectHelperData* data, const Math::GeometryObjectPoint& a, const Math::GeometryObjectPoint& b) const;
+
+    // ---- Contour shaping on the surface (ToothContourShaping.cpp)
+    // Each works on the closed polygon it is given (the last point joins the first), on the object of
+    // the type code of its first point.
+
+    // The mean position; (0,0,0) for no points.
+    static Math::PointD GetCentroid(const std::vector<Math::GeometryObjectPoint>& points);
+    // The faces, ascending, whose corners all lie within twice the largest distance of a point from
+    // the points' centroid; around the contour's own points or the given ones. Untouched without
+    // points or scene, empty without an object. collectPositions appends the faces' corners to the
+    // auxiliary point list.
+    void FindRegionFaces(std::vector<unsigned>& region, bool collectPositions);
+    void FindRegionFacesAroundPoints(
+        std::vector<unsigned>& region, const std::vector<Math::GeometryObjectPoint>& points, bool collectPositions);
+    // The normalised mean of the region's face normals; normal is left as it is for an empty region.
+    void GetRegionAverageNormal(const std::vector<unsigned>& region, Math::VectorD& normal) const;
+    // Point index moved along direction onto a region face within 0.6 (the face under it then), or
+    // failing that to a point of a face near the nearest corner within 1.0; triangle -1 when
+    // neither. The same input gives the same point.
+    Math::GeometryObjectPoint ProjectPointOntoRegion(const std::vector<unsigned>& region,
+        const std::vector<Math::GeometryObjectPoint>& points, int index, const Math::VectorD& direction) const;
+    // Every point projected along the region's mean normal; points that cannot be projected are
+    // dropped, and a list of fewer than two points is emptied.
+    void ProjectPointsOntoRegion(const std::vector<unsigned>& region, std::vector<Math::GeometryObjectPoint>& points) const;
+    // Even samples 0.2 apart along the polygon, kept once 0.8 lies behind the last kept one, or 0.5
+    // where the polygon turns by more than 30 degrees. Four points or fewer give an empty list.
+    static void ResamplePath(std::vector<Math::GeometryObjectPoint>& points);
+    // Two passes toward the neighbours (0.35 each, 0.3 the point); a point whose height would change
+    // by 0.1 or more keeps its height.
+    static void SmoothPath(std::vector<Math::GeometryObjectPoint>& points);
+    // The same with weights that hold the points nearest to anchors 2 and 3 in place.
+    static void SmoothPathWithAnchors(
+        std::vector<Math::GeometryObjectPoint>& points, const std::vector<Math::GeometryObjectPoint>& anchors);
+    static int GetRingDistance(int a, int b, int count);
+    static int GetAnchorDistance(int index, int anchor1, int anchor2, int count);
+    // Weights of the previous point, the point and the next point from their anchor distances.
+    static void GetSmoothingWeights(int previous, int own, int next, float& wPrevious, float& wSelf, float& wNext);
+    // Drops the points on no face; fewer than two left empty the list.
+    static void RemoveUnprojectedPoints(std::vector<Math::GeometryObjectPoint>& points);
+    // Two in-place passes walking each point over the surface toward 0.4 of each neighbour and 0.2
+    // of itself; where the neighbours' faces disagree (a sharp fold) the point stays.
+    void RelaxPathOnSurface(std::vector<Math::GeometryObjectPoint>& points) const;
+    void RelaxPathOnSurfaceWithAnchors(
+        std::vector<Math::GeometryObjectPoint>& points, const std::vector<Math::GeometryObjectPoint>& anchors) const;
+
+    // ---- Picking and painting in the 3D views (ToothContourPicking.cpp, ToothContourPaint.cpp)
+
+    // The index of the first point within 0.01 of (x, y) in the projected space of the view and in
+    // front of the surface depth there, on a visible object, whose face turns toward the viewer;
+    // -1 for none. Objects produced by cuts come back first. With startMove the point and its
+    // neighbours are recorded for the drag and the remembered contour tooth becomes the edited one;
+    // whatever was recorded is one undo step.
+    int PickContourPoint(float x, float y, const float& depth, const Math::Matrix& projection, int neighbours,
+        bool startMove);
+    // Each needs a current OpenGL context. The points and the closed polygon, in the selected
+    // tooth's colours or blue for the other teeth.
+    void PaintContour(int toothIndex) const;
+    // The tooth's long axis from its bracket record, faint where hidden.
+    void PaintBracketAxis(int toothIndex) const;
+    // A fan around the tooth axis under the contour, previewing the cone under the crown.
+    void PaintConePreview(int toothIndex) const;
+
+    // ---- The creation run's last step (ContourCreationRun.cpp)
+
+    // Sets the tooth's long axis from the contour: from the centroid of the points along the mean
+    // of their faces' inward normals. False without points, scene or object.
+    bool UpdateBracketAxisFromContour(int toothIndex, History::HistorySet* set) const;
 
 private:
-    Geometry::Geometry* m_owner;
+    void RelaxPath(std::vector<Math::GeometryObjectPoint>& points, const std::vector<Math::GeometryObjectPoint>* anchors) const;
+    // Each skipped without a scene.
+    void NotifyGeometryChanged() const;
+    void NotifyComponentsChanged() const;
+    void NotifyModified() const;
+
+    ContourScene* m_owner;
     std::wstring m_name;
     std::vector<Math::GeometryObjectPoint> m_points;
+    std::vector<ContourClipPlane> m_clipPlanes;
+    std::vector<Math::PointD> m_auxiliaryPoints; // diagnostic positions; nothing reads them
+    std::vector<Geometry::Edge> m_leftSideLoop;
+    std::vector<Geometry::Edge> m_rightSideLoop;
+    int m_leftNeighbour = -1;
+    int m_rightNeighbour = -1;
+    Math::PointD m_firstContactEnd;
+    Math::PointD m_secondContactEnd;
+    Math::PointD m_contactPoint;
+    std::unique_ptr<Geometry::Edge> m_contactVertexPair;
+    std::unique_ptr<Math::PlaneD> m_leftSidePlane;
+    std::unique_ptr<Math::PlaneD> m_rightSidePlane;
     bool m_finished = false;
     int m_coneRotation = 1;
+    Utils::LifeToken m_lifeToken;
 };
 
 } // namespace Zelk::Contours

@@ -1,28 +1,151 @@
+// Point edits of a tooth contour, each recorded for undo.
 #include "zelk/contours/ToothContour.h"
+
+#include "zelk/contours/ContourScene.h"
+#include "zelk/contours/HistoryCommandToothContourPoint.h"
+#include "zelk/history/HistoryManager.h"
+#include "zelk/history/HistorySet.h"
+#include "zelk/utils/Log.h"
+
+#include <algorithm>
 
 namespace Zelk::Contours {
 
-bool ToothContour::InsertPointAfter(int index)
+namespace {
+
+using History::Contours::HistoryCommandToothContourPoint;
+
+constexpr int kPointMoved = 0;
+constexpr int kPointRemoved = 1;
+constexpr int kPointInserted = 2;
+constexpr unsigned kMaxRecordedNeighbours = 10;
+
+} // namespace
+
+void ToothContour::AddPoint(const Math::GeometryObjectPoint& point, bool addToHistory, History::HistorySet* set)
+{
+    m_points.push_back(point);
+    if (!addToHistory)
+        return;
+    AddPointInsertionToHistory(static_cast<int>(m_points.size()) - 1, set);
+    NotifyModified();
+    NotifyComponentsChanged();
+    NotifyGeometryChanged();
+}
+
+void ToothContour::AddPointInsertionToHistory(int index, History::HistorySet* set)
+{
+    if (index < 0 || index >= static_cast<int>(m_points.size())) {
+        Utils::Log("ToothContour::AddPointInsertionToHistory no point %d", index);
+        return;
+    }
+    auto* command = new HistoryCommandToothContourPoint(set, kPointInserted, this, static_cast<unsigned>(index));
+    if (set) {
+        set->AddCommand(command);
+        History::HistoryManager::Instance().AddHistorySet(set);
+    } else {
+        History::HistoryManager::Instance().AddCommand(command);
+    }
+    NotifyGeometryChanged();
+}
+
+void ToothContour::AddPointRemovalToHistory(int index)
+{
+    if (index < 0 || index >= static_cast<int>(m_points.size())) {
+        Utils::Log("ToothContour::AddPointRemovalToHistory no point %d", index);
+        return;
+    }
+    History::HistoryManager::Instance().AddCommand(
+        new HistoryCommandToothContourPoint(nullptr, kPointRemoved, this, static_cast<unsigned>(index)));
+    NotifyGeometryChanged();
+}
+
+void ToothContour::AddPointsToHistory(int index, unsigned neighbours, History::HistorySet* set)
 {
     const int count = static_cast<int>(m_points.size());
-    if (index < 0 || index >= count)
-        return false;
-    // Halfway to the next point; the last point's next is the first, the contour being closed.
-    const Math::GeometryObjectPoint& from = m_points[static_cast<std::size_t>(index)];
-    const Math::GeometryObjectPoint& to = m_points[static_cast<std::size_t>((index + 1) % count)];
-    Math::GeometryObjectPoint inserted = from;
-    inserted.position = Math::Point((from.position.x + to.position.x) * 0.5f,
-        (from.position.y + to.position.y) * 0.5f, (from.position.z + to.position.z) * 0.5f);
-    m_points.insert(m_points.begin() + index + 1, inserted);
-    return true;
+    if (!set || index < 0 || index >= count)
+        return;
+    // A point recorded twice in one step would be swapped back by its second record, so on a short
+    // contour, where the sides meet, each point is recorded once.
+    std::vector<bool> recorded(static_cast<std::size_t>(count), false);
+    auto record = [&](int i) {
+        if (recorded[static_cast<std::size_t>(i)])
+            return;
+        recorded[static_cast<std::size_t>(i)] = true;
+        set->AddCommand(new HistoryCommandToothContourPoint(set, kPointMoved, this, static_cast<unsigned>(i)));
+    };
+    record(index);
+    const int sides = static_cast<int>(std::min(neighbours, kMaxRecordedNeighbours));
+    for (int k = 1; k <= sides; ++k) {
+        int before = index - k;
+        if (before < 0)
+            before += count;
+        if (before < 0)
+            before = 0;
+        int after = index + k;
+        if (after >= count)
+            after -= count;
+        if (after >= count)
+            after = 0;
+        record(before);
+        record(after);
+    }
+    NotifyGeometryChanged();
 }
 
 bool ToothContour::RemovePoint(int index)
 {
-    if (index < 0 || index >= static_cast<int>(m_points.size()))
-        return false;
-    m_points.erase(m_points.begin() + index);
-    return true;
+    const bool removed = index >= 0 && index < static_cast<int>(m_points.size());
+    if (removed) {
+        AddPointRemovalToHistory(index);
+        m_points.erase(m_points.begin() + index);
+    }
+    NotifyModified();
+    NotifyGeometryChanged();
+    NotifyComponentsChanged();
+    return removed;
+}
+
+bool ToothContour::InsertPointNextTo(int index)
+{
+    const int count = static_cast<int>(m_points.size());
+    bool inserted = false;
+    if (count >= 2 && index >= 0 && index < count) {
+        const int previous = index == 0 ? count - 1 : index - 1;
+        const int next = index == count - 1 ? 0 : index + 1;
+        const Math::PointD here(m_points[static_cast<std::size_t>(index)].position);
+        const Math::PointD before(m_points[static_cast<std::size_t>(previous)].position);
+        const Math::PointD after(m_points[static_cast<std::size_t>(next)].position);
+        const bool towardPrevious = here.Distance(before) > after.Distance(here);
+        const Math::PointD other = towardPrevious ? before : after;
+        const Math::PointD target((here.x + other.x) * 0.5, (here.y + other.y) * 0.5, (here.z + other.z) * 0.5);
+        // Before the point, or after it (the front of the list when it is the last point).
+        const int position = towardPrevious ? index : next;
+        Math::GeometryObjectPoint point = m_points[static_cast<std::size_t>(index)];
+        if (MovePointOnSurface(point, target)) {
+            m_points.insert(m_points.begin() + position, point);
+            AddPointInsertionToHistory(position, nullptr);
+            inserted = true;
+        }
+    }
+    NotifyModified();
+    NotifyGeometryChanged();
+    NotifyComponentsChanged();
+    return inserted;
+}
+
+void ToothContour::ClearContour(History::HistorySet* set)
+{
+    if (set) {
+        if (m_owner)
+            m_owner->RestoreUncutContourObjects(set);
+        set->AddCommand(new HistoryCommandToothContourPoint(set, this, 3, m_finished));
+        // Last first, so the undo, newest first, puts them back in ascending order.
+        for (int i = static_cast<int>(m_points.size()) - 1; i >= 0; --i)
+            set->AddCommand(new HistoryCommandToothContourPoint(set, kPointRemoved, this, static_cast<unsigned>(i)));
+    }
+    m_finished = false;
+    m_points.clear();
 }
 
 } // namespace Zelk::Contours

@@ -4,6 +4,7 @@
 #include "zelk/arches/ArchMandible.h"
 #include "zelk/arches/ArchMaxilla.h"
 #include "zelk/geometry/BigImageWithMatrix.h"
+#include "zelk/geometry/GeometryContourScene.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/geometry/Moveable.h"
 #include "zelk/measurements/AnterioAnalyse.h"
@@ -76,6 +77,7 @@ void Geometry::PlaceSliceFrames()
 
 Geometry::~Geometry()
 {
+    GeometryContourScene::Forget(this);
     ReleaseOwnedItems();
     DeleteOwnedMembers();
 }

@@ -1,6 +1,5 @@
 #include "zelk/geometry/Geometry.h"
 
-#include "zelk/contours/HistoryCommandToothContour.h"
 #include "zelk/contours/ToothContour.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
@@ -28,12 +27,8 @@ void Geometry::RemoveCurrentContour()
     const auto found = contours.find(tooth);
     if (found != contours.end() && found->second) {
         auto set = std::make_unique<History::HistorySet>();
-        // Whole objects are shown again before the contour goes, in the same step.
-        if (m_uncutRestore)
-            m_uncutRestore(*this, set.get());
-        set->AddCommand(new Contours::HistoryCommandToothContour(set.get(), found->second));
-        found->second->GetPoints().clear();
-        found->second->SetFinished(false);
+        // Whole objects come back with the contour's points, in the same step.
+        found->second->ClearContour(set.get());
         // The tooth is contoured again from its first point.
         SetPickMode(kToothContourTool, set.get());
         m_parameters.contourTooth = tooth;
@@ -49,7 +44,7 @@ void Geometry::ApplyContourPointEdit(bool add)
 {
     if (m_heldContourPoint >= 0)
         if (Contours::ToothContour* contour = GetToothContourOfIndex(m_activeContourTooth))
-            add ? contour->InsertPointAfter(m_heldContourPoint) : contour->RemovePoint(m_heldContourPoint);
+            add ? contour->InsertPointNextTo(m_heldContourPoint) : contour->RemovePoint(m_heldContourPoint);
     m_parameters.pickTool = 0;
     m_heldContourPoint = -1;
 }

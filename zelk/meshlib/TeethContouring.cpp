@@ -16,9 +16,6 @@ namespace {
 constexpr double kSpacing = 0.2;
 constexpr double kKeepDistance = 0.8;
 constexpr double kTurnKeepDistance = 0.5;
-// cos 20 degrees: a sample counts as turning when its direction leaves the last kept segment by
-// more than that.
-constexpr double kTurnCosine = 0.93969262078590838;
 constexpr double kModelSearchDistance = 5.0;
 constexpr double kMaxHeightChange = 0.1;
 constexpr double kMinNormalAgreement = 0.4;
@@ -119,7 +116,7 @@ Weights SmoothingWeights(std::size_t previous, std::size_t current, std::size_t 
     return w;
 }
 
-void ResampleContour(Contour& contour)
+void ResampleContour(Contour& contour, double turnCosine)
 {
     const Contour points = std::move(contour);
     contour.clear();
@@ -162,7 +159,7 @@ void ResampleContour(Contour& contour)
                 const glm::dvec3& last = contour.back();
                 const glm::dvec3 keptDirection = glm::normalize(last - contour[contour.size() - 2]);
                 const glm::dvec3 sampleDirection = glm::normalize(sample - last);
-                keep = glm::dot(keptDirection, sampleDirection) < kTurnCosine;
+                keep = glm::dot(keptDirection, sampleDirection) < turnCosine;
             }
         }
         if (keep) {

@@ -27,8 +27,8 @@ struct Weights {
 // Replaces the points by samples of the open polyline through them at a spacing of about 0.2,
 // keeping a sample once it lies more than 0.8 beyond the last kept one, or at least 0.5 beyond it
 // where the contour turns. Four points or fewer, or a polyline shorter than 0.2, give an empty
-// contour.
-void ResampleContour(Contour& contour);
+// contour. turnCosine sets how sharp a turn counts: the cosine of the smallest turning angle.
+void ResampleContour(Contour& contour, double turnCosine = 0.93969262078590838);
 // Two passes of anchor-weighted smoothing. A point whose z would change by 0.1 or more keeps
 // its z. A single point is removed. Without four reference points there are no anchors and every
 // point is smoothed alike.

@@ -1,0 +1,279 @@
+#include "zelk/contours/ContourCreationRun.h"
+
+#include "ContourTestScene.h"
+
+#include "zelk/contours/ToothContour.h"
+#include "zelk/history/HistoryManager.h"
+#include "zelk/history/HistorySet.h"
+
+#include "support/TempDir.h"
+
+#include <QFile>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <vector>
+
+using ContourTest::Scene;
+using Zelk::Contours::ContourCreationRun;
+using Zelk::Contours::ToothContour;
+using Zelk::History::HistoryManager;
+using Zelk::History::HistorySet;
+using Zelk::Math::GeometryObjectPoint;
+using Zelk::Math::Point;
+
+namespace {
+
+constexpr int kJaw = 65536;
+constexpr int kTooth = 18;
+
+// A face holding the vertex, and the vertex as a picked point on it.
+GeometryObjectPoint PickVertex(const ContourTest::TestMesh& mesh, unsigned v)
+{
+    GeometryObjectPoint p;
+    p.position = mesh.vertices[v].position;
+    p.objectType = kJaw;
+    p.elementIndex = -1;
+    for (std::size_t f = 0; f < mesh.faces.size() && p.elementIndex < 0; ++f)
+        for (std::uint32_t c : mesh.faces[f].indices)
+            if (c == v)
+                p.elementIndex = static_cast<int>(f);
+    return p;
+}
+
+// Picks around a centre in the horizontal plane: for each direction the vertex of the slice
+// farthest along it.
+std::vector<GeometryObjectPoint> PickRing(const ContourTest::TestMesh& mesh, int count, double height,
+    double tolerance, std::function<bool(const Point&)> accept, int heightAxis)
+{
+    std::vector<unsigned> slice;
+    double cx = 0, cz = 0;
+    const int a1 = (heightAxis + 1) % 3, a2 = (heightAxis + 2) % 3;
+    const auto coord = [](const Point& p, int axis) { return axis == 0 ? p.x : axis == 1 ? p.y : p.z; };
+    for (unsigned v = 0; v < mesh.vertices.size(); ++v) {
+        const Point& p = mesh.vertices[v].position;
+        if (std::fabs(coord(p, heightAxis) - height) < tolerance && accept(p)) {
+            slice.push_back(v);
+            cx += coord(p, a1);
+            cz += coord(p, a2);
+        }
+    }
+    std::vector<GeometryObjectPoint> picks;
+    if (slice.empty())
+        return picks;
+    cx /= slice.size();
+    cz /= slice.size();
+    for (int k = 0; k < count; ++k) {
+        const double angle = 2 * M_PI * k / count;
+        unsigned best = slice.front();
+        double bestValue = -1e30;
+        for (unsigned v : slice) {
+            const Point& p = mesh.vertices[v].position;
+            const double value = (coord(p, a1) - cx) * std::cos(angle) + (coord(p, a2) - cz) * std::sin(angle);
+            if (value > bestValue) {
+                bestValue = value;
+                best = v;
+            }
+        }
+        picks.push_back(PickVertex(mesh, best));
+    }
+    return picks;
+}
+
+// Closed, dense, on the surface and finished.
+void ExpectTraced(const ToothContour& contour, const ContourTest::TestMesh& mesh, double maxGap)
+{
+    const auto& points = contour.GetPoints();
+    EXPECT_TRUE(contour.IsFinished());
+    ASSERT_GT(points.size(), 20u);
+    double worst = 0.0;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const float gap = points[i].position.Distance(points[(i + 1) % points.size()].position);
+        worst = std::max(worst, static_cast<double>(gap));
+        EXPECT_GE(points[i].elementIndex, 0);
+        EXPECT_EQ(points[i].objectType, kJaw);
+    }
+    // Closed: the last point is as near the first as neighbours are to each other.
+    EXPECT_LT(worst, maxGap);
+    for (const auto& p : points)
+        ASSERT_LT(ContourTest::DistanceToMesh(mesh, p.position), 1e-4);
+}
+
+std::vector<GeometryObjectPoint> CrownPicks(const ContourTest::Jaw& jaw, int crown, int count, float radius)
+{
+    std::vector<GeometryObjectPoint> picks;
+    const Point& c = jaw.crownCentres[static_cast<std::size_t>(crown)];
+    for (int k = 0; k < count; ++k) {
+        const double a = 2 * M_PI * k / count + 0.3;
+        const float x = c.x + radius * static_cast<float>(std::cos(a));
+        const float y = c.y + radius * static_cast<float>(std::sin(a));
+        unsigned best = 0;
+        float bestDistance = 1e30f;
+        for (unsigned v = 0; v < jaw.mesh.vertices.size(); ++v) {
+            const Point& p = jaw.mesh.vertices[v].position;
+            const float d = std::hypot(p.x - x, p.y - y);
+            if (d < bestDistance) {
+                bestDistance = d;
+                best = v;
+            }
+        }
+        picks.push_back(PickVertex(jaw.mesh, best));
+    }
+    return picks;
+}
+
+struct RunFixture : ::testing::Test {
+    void SetUp() override { HistoryManager::Instance().Clear(); }
+    void TearDown() override { HistoryManager::Instance().Clear(); }
+};
+
+std::shared_ptr<ToothContour> AddContour(Scene& scene, const std::vector<GeometryObjectPoint>& picks)
+{
+    auto contour = std::make_shared<ToothContour>(&scene);
+    contour->SetToothName(kTooth);
+    contour->GetPoints() = picks;
+    scene.contours[kTooth] = contour;
+    return contour;
+}
+
+} // namespace
+
+TEST_F(RunFixture, ACrownOfTheJawIsTracedAlongItsNeck)
+{
+    const ContourTest::Jaw jaw = ContourTest::MakeJaw();
+    Scene scene;
+    scene.meshes[kJaw] = jaw.mesh;
+    const auto picks = CrownPicks(jaw, 2, 5, jaw.neckRadius + 0.3f);
+    const auto contour = AddContour(scene, picks);
+    auto* set = new HistorySet;
+    ContourCreationRun run(&scene);
+    ASSERT_TRUE(run.Run(kTooth, false, set));
+    ExpectTraced(*contour, scene.meshes.at(kJaw), 1.2);
+    // Around the crown near its neck line.
+    const Point& centre = jaw.crownCentres[2];
+    for (const auto& p : contour->GetPoints()) {
+        const float r = std::hypot(p.position.x - centre.x, p.position.y - centre.y);
+        EXPECT_GT(r, jaw.neckRadius - 1.0f);
+        EXPECT_LT(r, jaw.neckRadius + 1.5f);
+    }
+    EXPECT_EQ(scene.pickToolResets, 1);
+    EXPECT_EQ(scene.axisUpdates, 1);
+    // The axis points inward, into the jaw, from the middle of the contour.
+    EXPECT_LT(scene.axis[1].z, scene.axis[0].z);
+
+    // The same input gives the same contour.
+    Scene again;
+    again.meshes[kJaw] = jaw.mesh;
+    const auto second = AddContour(again, picks);
+    ContourCreationRun secondRun(&again);
+    ASSERT_TRUE(secondRun.Run(kTooth, false, nullptr));
+    ASSERT_EQ(second->GetPoints().size(), contour->GetPoints().size());
+    for (std::size_t i = 0; i < second->GetPoints().size(); ++i)
+        EXPECT_EQ(second->GetPoints()[i].position, contour->GetPoints()[i].position);
+
+    // The run is one step: undo gives back the picks and the unfinished flag, redo the contour.
+    const std::vector<GeometryObjectPoint> traced = contour->GetPoints();
+    HistoryManager::Instance().AddHistorySet(set);
+    HistoryManager::Instance().Undo();
+    ASSERT_EQ(contour->GetPoints().size(), picks.size());
+    for (std::size_t i = 0; i < picks.size(); ++i)
+        EXPECT_EQ(contour->GetPoints()[i].position, picks[i].position);
+    EXPECT_FALSE(contour->IsFinished());
+    HistoryManager::Instance().Redo();
+    ASSERT_EQ(contour->GetPoints().size(), traced.size());
+    EXPECT_EQ(contour->GetPoints().back().position, traced.back().position);
+    EXPECT_TRUE(contour->IsFinished());
+}
+
+TEST_F(RunFixture, AFailedRunKeepsThePickedPointsAndAFinishedContourStays)
+{
+    Scene scene;
+    scene.meshes[kJaw] = ContourTest::MakeGrid(20, 1.0);
+    // Picks on an object the scene does not have: no region, no path.
+    std::vector<GeometryObjectPoint> picks;
+    for (float x : { 3.3f, 9.3f, 6.3f }) {
+        picks.emplace_back(x, x < 5 ? 3.2f : 9.2f, 0.0f);
+        picks.back().objectType = 42;
+        picks.back().elementIndex = 5;
+    }
+    const auto contour = AddContour(scene, picks);
+    HistorySet set;
+    ContourCreationRun run(&scene);
+    EXPECT_FALSE(run.Run(kTooth, false, &set));
+    ASSERT_EQ(contour->GetPoints().size(), 3u);
+    EXPECT_EQ(contour->GetPoints()[1].position, picks[1].position);
+    EXPECT_FALSE(contour->IsFinished());
+    EXPECT_TRUE(set.IsEmpty());
+    EXPECT_FALSE(run.Run(7, false, &set));
+
+    contour->SetFinished(true);
+    EXPECT_TRUE(run.Run(kTooth, false, &set));
+    EXPECT_EQ(contour->GetPoints().size(), 3u);
+    EXPECT_TRUE(set.IsEmpty());
+}
+
+TEST_F(RunFixture, ReferencePointsMakeTheContourOfAToothWithoutOne)
+{
+    const ContourTest::Jaw jaw = ContourTest::MakeJaw();
+    Scene scene;
+    scene.meshes[kJaw] = jaw.mesh;
+    // Reference points 0 and 1 across the crown one way, 2 and 3 the other, just outside its neck.
+    const auto ring = CrownPicks(jaw, 3, 4, jaw.neckRadius + 0.4f);
+    scene.references[kTooth] = { ring[0], ring[2], ring[1], ring[3] };
+    HistorySet set;
+    ContourCreationRun run(&scene);
+    ASSERT_TRUE(run.Run(kTooth, true, &set));
+    ASSERT_EQ(scene.contours.count(kTooth), 1u);
+    ExpectTraced(*scene.contours.at(kTooth), jaw.mesh, 1.2);
+    // Undone, the new contour leaves the map again.
+    const std::weak_ptr<ToothContour> made = scene.contours.at(kTooth);
+    set.Execute();
+    EXPECT_EQ(scene.contours.count(kTooth), 0u);
+    set.Execute();
+    EXPECT_EQ(scene.contours.at(kTooth), made.lock());
+
+    // Without all reference points nothing is made.
+    Scene without;
+    without.meshes[kJaw] = jaw.mesh;
+    ContourCreationRun none(&without);
+    EXPECT_FALSE(none.Run(kTooth, true, nullptr));
+    EXPECT_TRUE(without.contours.empty());
+}
+
+TEST_F(RunFixture, AContourRoundTheBaseOfTheBunnysEar)
+{
+    const QString archive = QStringLiteral("/usr/share/doc/libcgal-dev/data.tar.gz");
+    if (!QFile::exists(archive))
+        GTEST_SKIP() << "libcgal-demo's data is not installed";
+    ZelkTest::TempDir dir;
+    ASSERT_EQ(QProcess::execute(QStringLiteral("tar"),
+                  { QStringLiteral("-xzf"), archive, QStringLiteral("-C"), dir.Path(),
+                      QStringLiteral("data/meshes/bunny00.off") }),
+        0);
+    Scene scene;
+    // The bunny is one unit tall; at 60 it has the size of a jaw in millimetres.
+    ASSERT_TRUE(ContourTest::ReadOff(dir.FilePath(QStringLiteral("data/meshes/bunny00.off")).toStdString(),
+        scene.meshes[kJaw], 60.0));
+    const auto& bunny = scene.meshes.at(kJaw);
+    ASSERT_EQ(bunny.faces.size(), 75408u);
+    // The ear that rises to the top, cut just above where it meets the head.
+    const auto picks = PickRing(bunny, 5, 0.36 * 60, 0.004 * 60, [](const Point& p) { return p.x > -0.25f * 60; }, 1);
+    ASSERT_EQ(picks.size(), 5u);
+    const auto contour = AddContour(scene, picks);
+    ContourCreationRun run(&scene);
+    ASSERT_TRUE(run.Run(kTooth, false, nullptr));
+    ExpectTraced(*contour, bunny, 1.2);
+
+    Scene again;
+    again.meshes[kJaw] = bunny;
+    const auto second = AddContour(again, picks);
+    ContourCreationRun secondRun(&again);
+    ASSERT_TRUE(secondRun.Run(kTooth, false, nullptr));
+    ASSERT_EQ(second->GetPoints().size(), contour->GetPoints().size());
+    for (std::size_t i = 0; i < second->GetPoints().size(); ++i)
+        EXPECT_EQ(second->GetPoints()[i].position, contour->GetPoints()[i].position);
+}

@@ -1,0 +1,361 @@
+#include "ContourTestScene.h"
+
+#include "zelk/math/VectorD.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <tuple>
+
+namespace ContourTest {
+
+using Zelk::Math::Point;
+using Zelk::Math::PointD;
+using Zelk::Math::VectorD;
+
+void TestMesh::AddVertex(double x, double y, double z)
+{
+    vertices.emplace_back(Point(static_cast<float>(x), static_cast<float>(y), static_cast<float>(z)));
+}
+
+void TestMesh::AddFace(unsigned a, unsigned b, unsigned c)
+{
+    Zelk::Geometry::RenderableFace face;
+    face.indices[0] = a;
+    face.indices[1] = b;
+    face.indices[2] = c;
+    const PointD p0(vertices[a].position), p1(vertices[b].position), p2(vertices[c].position);
+    VectorD n = (VectorD(p2.x - p1.x, p2.y - p1.y, p2.z - p1.z)).Cross(VectorD(p0.x - p1.x, p0.y - p1.y, p0.z - p1.z));
+    n.Normalize();
+    face.normal = Zelk::Math::Vector(n);
+    faces.push_back(face);
+}
+
+TestMesh MakeGrid(int n, double cell, double height)
+{
+    TestMesh mesh;
+    for (int j = 0; j <= n; ++j)
+        for (int i = 0; i <= n; ++i)
+            mesh.AddVertex(i * cell, j * cell, height);
+    const auto at = [n](int i, int j) { return static_cast<unsigned>(j * (n + 1) + i); };
+    for (int j = 0; j < n; ++j)
+        for (int i = 0; i < n; ++i) {
+            mesh.AddFace(at(i, j), at(i + 1, j), at(i + 1, j + 1));
+            mesh.AddFace(at(i, j), at(i + 1, j + 1), at(i, j + 1));
+        }
+    return mesh;
+}
+
+TestMesh MakeFold(int n)
+{
+    // Columns 0..n lie in z = 0 for x from -n to 0, then the sheet turns down along x = 0.
+    TestMesh mesh;
+    for (int j = 0; j <= n; ++j)
+        for (int i = 0; i <= 2 * n; ++i)
+            i <= n ? mesh.AddVertex(i - n, j, 0.0) : mesh.AddVertex(0.0, j, -(i - n));
+    const auto at = [n](int i, int j) { return static_cast<unsigned>(j * (2 * n + 1) + i); };
+    for (int j = 0; j < n; ++j)
+        for (int i = 0; i < 2 * n; ++i) {
+            mesh.AddFace(at(i, j), at(i + 1, j), at(i + 1, j + 1));
+            mesh.AddFace(at(i, j), at(i + 1, j + 1), at(i, j + 1));
+        }
+    return mesh;
+}
+
+TestMesh MakeBox(int n, double size)
+{
+    TestMesh mesh;
+    std::map<std::tuple<int, int, int>, unsigned> index;
+    const auto vertex = [&](int i, int j, int k) {
+        const auto key = std::make_tuple(i, j, k);
+        const auto found = index.find(key);
+        if (found != index.end())
+            return found->second;
+        const double s = size / n;
+        mesh.AddVertex(i * s, j * s, k * s);
+        return index[key] = static_cast<unsigned>(mesh.vertices.size() - 1);
+    };
+    const PointD centre(size / 2, size / 2, size / 2);
+    const auto face = [&](unsigned a, unsigned b, unsigned c) {
+        mesh.AddFace(a, b, c);
+        const Point p = mesh.vertices[a].position;
+        const VectorD out(p.x - centre.x, p.y - centre.y, p.z - centre.z);
+        if (VectorD(mesh.faces.back().normal).Dot(out) < 0) {
+            mesh.faces.pop_back();
+            mesh.AddFace(a, c, b);
+        }
+    };
+    for (int axis = 0; axis < 3; ++axis)
+        for (int side : { 0, n })
+            for (int u = 0; u < n; ++u)
+                for (int v = 0; v < n; ++v) {
+                    const auto at = [&](int a, int b) {
+                        int c[3];
+                        c[axis] = side;
+                        c[(axis + 1) % 3] = a;
+                        c[(axis + 2) % 3] = b;
+                        return vertex(c[0], c[1], c[2]);
+                    };
+                    face(at(u, v), at(u + 1, v), at(u + 1, v + 1));
+                    face(at(u, v), at(u + 1, v + 1), at(u, v + 1));
+                }
+    return mesh;
+}
+
+namespace {
+
+// Concave places get light weights, as the scene's concavity analysis gives them: 0.5 minus the
+// signed concavity over the largest one, clamped, and raised above 0.5.
+void ComputeConcavity(TestMesh& mesh)
+{
+    const std::size_t count = mesh.vertices.size();
+    std::vector<VectorD> normal(count);
+    std::vector<PointD> sum(count);
+    std::vector<int> n(count, 0);
+    for (const auto& f : mesh.faces)
+        for (int k = 0; k < 3; ++k) {
+            const unsigned v = f.indices[k];
+            normal[v] += VectorD(f.normal);
+            for (int o = 1; o < 3; ++o) {
+                sum[v] += PointD(mesh.vertices[f.indices[(k + o) % 3]].position);
+                ++n[v];
+            }
+        }
+    std::vector<double> c(count, 0.0);
+    double largest = 0.0;
+    for (std::size_t v = 0; v < count; ++v) {
+        if (n[v] == 0)
+            continue;
+        normal[v].Normalize();
+        const PointD p(mesh.vertices[v].position);
+        const PointD m(sum[v].x / n[v], sum[v].y / n[v], sum[v].z / n[v]);
+        c[v] = normal[v].Dot(VectorD(m.x - p.x, m.y - p.y, m.z - p.z));
+        largest = std::max(largest, std::fabs(c[v]));
+    }
+    mesh.concavity.assign(count, 1.0);
+    for (std::size_t v = 0; v < count; ++v) {
+        double w = largest > 0 ? 0.5 - c[v] / largest : 0.5;
+        w = std::clamp(w, 0.0, 1.0);
+        if (w > 0.5)
+            w += 10.0 * w * (w - 0.5);
+        mesh.concavity[v] = w;
+    }
+}
+
+} // namespace
+
+Jaw MakeJaw()
+{
+    Jaw jaw;
+    jaw.neckRadius = 3.5f;
+    // Crowns along the parabola y = x^2 / 25.
+    for (double x : { -15.0, -7.5, 0.0, 7.5, 15.0 })
+        jaw.crownCentres.emplace_back(static_cast<float>(x), static_cast<float>(x * x / 25.0), 0.0f);
+    const double cell = 0.25;
+    const int nx = 160, ny = 120;
+    const double x0 = -20.0, y0 = -6.0;
+    const auto height = [&](double x, double y) {
+        // The gum: a ridge along the parabola.
+        double best = 1e9;
+        for (double t = -25.0; t <= 25.0; t += 0.25) {
+            const double dx = x - t, dy = y - t * t / 25.0;
+            best = std::min(best, dx * dx + dy * dy);
+        }
+        double z = 4.0 * std::exp(-best / 32.0);
+        // A crown rises steeply from its neck circle, so the neck is a crease.
+        for (const Point& c : jaw.crownCentres) {
+            const double r = std::hypot(x - c.x, y - c.y) / jaw.neckRadius;
+            if (r < 1.0)
+                z += 4.0 * std::sqrt(1.0 - r * r);
+        }
+        return z;
+    };
+    for (int j = 0; j <= ny; ++j)
+        for (int i = 0; i <= nx; ++i) {
+            const double x = x0 + i * cell, y = y0 + j * cell;
+            jaw.mesh.AddVertex(x, y, height(x, y));
+        }
+    const auto at = [nx](int i, int j) { return static_cast<unsigned>(j * (nx + 1) + i); };
+    for (int j = 0; j < ny; ++j)
+        for (int i = 0; i < nx; ++i) {
+            jaw.mesh.AddFace(at(i, j), at(i + 1, j), at(i + 1, j + 1));
+            jaw.mesh.AddFace(at(i, j), at(i + 1, j + 1), at(i, j + 1));
+        }
+    for (Point& c : jaw.crownCentres)
+        c.z = static_cast<float>(height(c.x, c.y));
+    ComputeConcavity(jaw.mesh);
+    return jaw;
+}
+
+bool ReadOff(const std::string& path, TestMesh& mesh, double scale)
+{
+    std::ifstream in(path);
+    std::string magic;
+    if (!(in >> magic) || magic != "OFF")
+        return false;
+    std::size_t nv = 0, nf = 0, ne = 0;
+    if (!(in >> nv >> nf >> ne))
+        return false;
+    mesh = TestMesh();
+    mesh.vertices.reserve(nv);
+    mesh.faces.reserve(nf);
+    for (std::size_t i = 0; i < nv; ++i) {
+        double x, y, z;
+        if (!(in >> x >> y >> z))
+            return false;
+        mesh.AddVertex(x * scale, y * scale, z * scale);
+    }
+    for (std::size_t i = 0; i < nf; ++i) {
+        unsigned k, a, b, c;
+        if (!(in >> k >> a >> b >> c) || k != 3 || a >= nv || b >= nv || c >= nv)
+            return false;
+        mesh.AddFace(a, b, c);
+    }
+    ComputeConcavity(mesh);
+    return true;
+}
+
+namespace {
+
+PointD ClosestOnTriangle(const PointD& p, const PointD& a, const PointD& b, const PointD& c)
+{
+    // Ericson, closest point on triangle by Voronoi regions.
+    const VectorD ab(b.x - a.x, b.y - a.y, b.z - a.z), ac(c.x - a.x, c.y - a.y, c.z - a.z);
+    const VectorD ap(p.x - a.x, p.y - a.y, p.z - a.z);
+    const double d1 = ab.Dot(ap), d2 = ac.Dot(ap);
+    if (d1 <= 0 && d2 <= 0)
+        return a;
+    const VectorD bp(p.x - b.x, p.y - b.y, p.z - b.z);
+    const double d3 = ab.Dot(bp), d4 = ac.Dot(bp);
+    if (d3 >= 0 && d4 <= d3)
+        return b;
+    const double vc = d1 * d4 - d3 * d2;
+    if (vc <= 0 && d1 >= 0 && d3 <= 0)
+        return a + ab * (d1 / (d1 - d3));
+    const VectorD cp(p.x - c.x, p.y - c.y, p.z - c.z);
+    const double d5 = ab.Dot(cp), d6 = ac.Dot(cp);
+    if (d6 >= 0 && d5 <= d6)
+        return c;
+    const double vb = d5 * d2 - d1 * d6;
+    if (vb <= 0 && d2 >= 0 && d6 <= 0)
+        return a + ac * (d2 / (d2 - d6));
+    const double va = d3 * d6 - d5 * d4;
+    if (va <= 0 && (d4 - d3) >= 0 && (d5 - d6) >= 0) {
+        const VectorD bc(c.x - b.x, c.y - b.y, c.z - b.z);
+        return b + bc * ((d4 - d3) / ((d4 - d3) + (d5 - d6)));
+    }
+    const double denom = 1.0 / (va + vb + vc);
+    return a + ab * (vb * denom) + ac * (vc * denom);
+}
+
+} // namespace
+
+double DistanceToMesh(const TestMesh& mesh, const Point& p)
+{
+    const PointD q(p);
+    double best = 1e30;
+    for (const auto& f : mesh.faces) {
+        const PointD a(mesh.vertices[f.indices[0]].position);
+        if (a.Distance(q) > best + 50.0)
+            continue;
+        const PointD x = ClosestOnTriangle(
+            q, a, PointD(mesh.vertices[f.indices[1]].position), PointD(mesh.vertices[f.indices[2]].position));
+        best = std::min(best, x.Distance(q));
+    }
+    return best;
+}
+
+bool Scene::GetContourMesh(int typeCode, Zelk::Contours::ContourMesh& mesh, bool withConcavity)
+{
+    mesh = Zelk::Contours::ContourMesh();
+    const auto found = meshes.find(typeCode);
+    if (found == meshes.end())
+        return false;
+    const TestMesh& source = found->second;
+    mesh.vertices = source.vertices.data();
+    mesh.vertexCount = static_cast<unsigned>(source.vertices.size());
+    mesh.faces = source.faces.data();
+    mesh.faceCount = static_cast<unsigned>(source.faces.size());
+    if (withConcavity) {
+        if (source.concavity.size() >= source.vertices.size()) {
+            mesh.concavity = source.concavity.data();
+        } else {
+            m_ones.assign(source.vertices.size(), 1.0);
+            mesh.concavity = m_ones.data();
+        }
+    }
+    return true;
+}
+
+Zelk::Math::Matrix Scene::GetGeometryObjectMatrixAndVisibility(int code, bool& visible) const
+{
+    visible = meshes.count(code) != 0;
+    return Zelk::Math::Matrix();
+}
+
+bool Scene::GetToothReferencePoints(int toothIndex, Zelk::Math::GeometryObjectPoint points[4]) const
+{
+    const auto found = references.find(toothIndex);
+    if (found == references.end())
+        return false;
+    for (int i = 0; i < 4; ++i)
+        points[i] = found->second[static_cast<std::size_t>(i)];
+    return true;
+}
+
+bool Scene::GetToothAxisGuide(int toothIndex, Point& a, Point& b) const
+{
+    const auto found = references.find(toothIndex);
+    if (found == references.end())
+        return false;
+    const auto& r = found->second;
+    a = (r[2].position + r[3].position) * 0.5f;
+    b = (r[0].position + r[1].position) * 0.5f;
+    return true;
+}
+
+bool Scene::SetToothAxisFromContour(int, const Point& centroid, const Zelk::Math::Vector& inward, int,
+    Zelk::History::HistorySet*)
+{
+    ++axisUpdates;
+    axis[0] = centroid;
+    axis[1] = centroid + inward;
+    return true;
+}
+
+Zelk::Math::GeometryObjectPoint PointOnFace(const TestMesh& mesh, int type, int f, float w0, float w1)
+{
+    const auto& face = mesh.faces[static_cast<std::size_t>(f)];
+    const Point a = mesh.vertices[face.indices[0]].position;
+    const Point b = mesh.vertices[face.indices[1]].position;
+    const Point c = mesh.vertices[face.indices[2]].position;
+    const float w2 = 1.0f - w0 - w1;
+    Zelk::Math::GeometryObjectPoint p(a.x * w0 + b.x * w1 + c.x * w2, a.y * w0 + b.y * w1 + c.y * w2,
+        a.z * w0 + b.z * w1 + c.z * w2);
+    p.objectType = type;
+    p.elementIndex = f;
+    return p;
+}
+
+int FindFaceUnder(const TestMesh& mesh, float x, float y)
+{
+    for (std::size_t f = 0; f < mesh.faces.size(); ++f) {
+        const auto& face = mesh.faces[f];
+        Point c[3];
+        for (int k = 0; k < 3; ++k)
+            c[k] = mesh.vertices[face.indices[k]].position;
+        float s[3];
+        for (int k = 0; k < 3; ++k) {
+            const Point& p = c[k];
+            const Point& q = c[(k + 1) % 3];
+            s[k] = (q.x - p.x) * (y - p.y) - (q.y - p.y) * (x - p.x);
+        }
+        if ((s[0] >= 0 && s[1] >= 0 && s[2] >= 0) || (s[0] <= 0 && s[1] <= 0 && s[2] <= 0))
+            return static_cast<int>(f);
+    }
+    return -1;
+}
+
+} // namespace ContourTest

@@ -1,0 +1,158 @@
+#include "zelk/contours/ToothContour.h"
+
+#include "ContourTestScene.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using ContourTest::Scene;
+using Zelk::Contours::ToothContour;
+using Zelk::Math::GeometryObjectPoint;
+using Zelk::Math::PointD;
+
+namespace {
+
+constexpr int kJaw = 0;
+
+struct GridFixture : ::testing::Test {
+    Scene scene;
+    ToothContour contour { &scene };
+    void SetUp() override { scene.meshes[kJaw] = ContourTest::MakeGrid(20, 1.0); }
+    GeometryObjectPoint At(float x, float y) const
+    {
+        GeometryObjectPoint p(x, y, 0.0f);
+        p.objectType = kJaw;
+        p.elementIndex = ContourTest::FindFaceUnder(scene.meshes.at(kJaw), x, y);
+        return p;
+    }
+};
+
+} // namespace
+
+TEST_F(GridFixture, WalkTowardTheOwnPositionIsRefusedAndChangesNothing)
+{
+    GeometryObjectPoint p = At(5.3f, 5.6f);
+    const GeometryObjectPoint before = p;
+    EXPECT_FALSE(contour.MovePointOnSurface(p, PointD(p.position)));
+    EXPECT_EQ(p.position, before.position);
+    EXPECT_EQ(p.elementIndex, before.elementIndex);
+}
+
+TEST_F(GridFixture, WalkOnAFlatSurfaceEndsAtTheTargetOnTheFaceBelowIt)
+{
+    struct Row {
+        float fromX, fromY, toX, toY;
+    };
+    // Within one face, across a few faces, along a diagonal and backwards.
+    const Row rows[] = { { 5.2f, 5.7f, 5.3f, 5.8f }, { 2.5f, 2.25f, 9.5f, 4.25f }, { 10.2f, 10.1f, 3.3f, 3.4f },
+        { 1.5f, 18.25f, 18.5f, 1.25f } };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.toX);
+        GeometryObjectPoint p = At(row.fromX, row.fromY);
+        ASSERT_TRUE(contour.MovePointOnSurface(p, PointD(row.toX, row.toY, 0.0)));
+        EXPECT_NEAR(p.position.x, row.toX, 1e-4);
+        EXPECT_NEAR(p.position.y, row.toY, 1e-4);
+        EXPECT_EQ(p.elementIndex, ContourTest::FindFaceUnder(scene.meshes.at(kJaw), p.position.x, p.position.y));
+    }
+}
+
+TEST_F(GridFixture, WalkOffTheBorderOrFromNoFaceFails)
+{
+    GeometryObjectPoint p = At(18.5f, 10.5f);
+    const GeometryObjectPoint before = p;
+    EXPECT_FALSE(contour.MovePointOnSurface(p, PointD(30.0, 10.5, 0.0)));
+    EXPECT_EQ(p.position, before.position);
+    p.elementIndex = 100000;
+    EXPECT_FALSE(contour.MovePointOnSurface(p, PointD(10.0, 10.0, 0.0)));
+    p.elementIndex = -1;
+    EXPECT_FALSE(contour.MovePointOnSurface(p, PointD(10.0, 10.0, 0.0)));
+}
+
+TEST_F(GridFixture, WalkOnAMissingObjectKeepsThePointAndCountsAsDone)
+{
+    GeometryObjectPoint p = At(5.5f, 5.5f);
+    p.objectType = 12345;
+    EXPECT_TRUE(contour.MovePointOnSurface(p, PointD(7.0, 7.0, 0.0)));
+    EXPECT_EQ(p.position.x, 5.5f);
+}
+
+TEST(ToothContourMovesTest, WalkOverAFoldFollowsTheSurfaceForTheDistance)
+{
+    Scene scene;
+    scene.meshes[kJaw] = ContourTest::MakeFold(10);
+    ToothContour contour(&scene);
+    // From 2.3 before the fold toward a target 5 away straight ahead in the plane: 2.3 on the top,
+    // 2.7 down the side.
+    GeometryObjectPoint p(-2.3f, 5.2f, 0.0f);
+    p.objectType = kJaw;
+    p.elementIndex = ContourTest::FindFaceUnder(scene.meshes.at(kJaw), -2.3f, 5.2f);
+    ASSERT_GE(p.elementIndex, 0);
+    ASSERT_TRUE(contour.MovePointOnSurface(p, PointD(2.7, 5.2, 0.0)));
+    EXPECT_NEAR(p.position.x, 0.0, 1e-4);
+    EXPECT_NEAR(p.position.z, -2.7, 1e-4);
+    EXPECT_NEAR(p.position.y, 5.2, 1e-4);
+}
+
+TEST(ToothContourMovesTest, WalkRoundAClosedBoxStopsWithinItsBound)
+{
+    Scene scene;
+    scene.meshes[kJaw] = ContourTest::MakeBox(4, 4.0);
+    const ContourTest::TestMesh& box = scene.meshes.at(kJaw);
+    ToothContour contour(&scene);
+    // On the top face, toward a target far beyond the box: the section circles the box for ever.
+    int top = -1;
+    for (std::size_t f = 0; f < box.faces.size() && top < 0; ++f)
+        if (box.faces[f].normal.z > 0.9f)
+            top = static_cast<int>(f);
+    ASSERT_GE(top, 0);
+    GeometryObjectPoint p = ContourTest::PointOnFace(box, kJaw, top);
+    const GeometryObjectPoint before = p;
+    EXPECT_FALSE(contour.MovePointOnSurface(p, PointD(p.position.x + 1000.0, p.position.y + 0.3, p.position.z)));
+    EXPECT_EQ(p.position, before.position);
+}
+
+TEST_F(GridFixture, DragMovesNeighboursByFallingShares)
+{
+    // A straight row of points along x; the middle one is dragged by 2 along y.
+    for (int i = 0; i < 9; ++i)
+        contour.GetPoints().push_back(At(2.5f + 2 * i, 5.25f));
+    scene.ResetCounts();
+    contour.MoveGeometryObjectPoint(4, 3, At(10.5f, 7.25f));
+    const auto& points = contour.GetPoints();
+    EXPECT_NEAR(points[4].position.y, 7.25, 1e-5);
+    const float shares[] = { 0.75f, 0.5f, 0.25f };
+    for (int i = 1; i <= 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(points[4 - i].position.y, 5.25 + 2.0 * shares[i - 1], 1e-4);
+        EXPECT_NEAR(points[4 + i].position.y, 5.25 + 2.0 * shares[i - 1], 1e-4);
+        EXPECT_NEAR(points[4 - i].position.x, 10.5 - 2 * i, 1e-4);
+    }
+    EXPECT_EQ(points[0].position.y, 5.25f);
+    EXPECT_EQ(points[8].position.y, 5.25f);
+    EXPECT_EQ(scene.modified, 1);
+    EXPECT_EQ(scene.geometryChanged, 1);
+    EXPECT_EQ(scene.componentsChanged, 1);
+}
+
+TEST_F(GridFixture, DragWithMoreNeighboursThanPointsMovesEachOtherPointFromBothSides)
+{
+    for (int i = 0; i < 3; ++i)
+        contour.GetPoints().push_back(At(4.5f + 2 * i, 5.25f));
+    // Reduced to 2 neighbours: points 0 and 2 are both one and two away, so each moves twice.
+    contour.MoveGeometryObjectPoint(1, 7, At(6.5f, 8.25f));
+    const auto& points = contour.GetPoints();
+    EXPECT_NEAR(points[0].position.y, 5.25 + 3.0 * (2.0 / 3 + 1.0 / 3), 1e-4);
+    EXPECT_NEAR(points[2].position.y, 5.25 + 3.0 * (2.0 / 3 + 1.0 / 3), 1e-4);
+}
+
+TEST_F(GridFixture, DragOfAPointThatIsNotThereChangesNothing)
+{
+    contour.GetPoints().push_back(At(4.5f, 5.5f));
+    scene.ResetCounts();
+    for (int index : { -1, 1, 100 }) {
+        contour.MoveGeometryObjectPoint(index, 3, At(6.5f, 8.25f));
+        EXPECT_EQ(contour.GetPoints()[0].position.x, 4.5f);
+    }
+    EXPECT_EQ(scene.modified, 0);
+}

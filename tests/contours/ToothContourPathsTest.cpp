@@ -1,0 +1,232 @@
+#include "zelk/contours/GeometryObjectHelperData.h"
+#include "zelk/contours/ToothContour.h"
+
+#include "ContourTestScene.h"
+
+#include "zelk/contours/ContourMesh.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using ContourTest::Scene;
+using Zelk::Contours::GeometryObjectHelperData;
+using Zelk::Contours::ToothContour;
+using Zelk::Math::GeometryObjectPoint;
+
+namespace {
+
+constexpr int kJaw = 65536;
+
+// The search as first written: every vertex settled by scanning the whole candidate list for the
+// least distance, the lower index winning ties. The heap search must give the same paths.
+std::vector<int> ScanSearch(const ContourTest::TestMesh& mesh, const GeometryObjectHelperData& data, int s, int t)
+{
+    const auto& graph = data.GetNeighbours();
+    const std::size_t n = mesh.vertices.size();
+    std::vector<float> distance(n, 100000.0f);
+    std::vector<int> previous(n, -1);
+    std::vector<char> settled(n, 0);
+    const auto cost = [&](std::uint32_t u, std::uint32_t v) {
+        return mesh.concavity[v]
+            * Zelk::Math::PointD(mesh.vertices[v].position).Distance(Zelk::Math::PointD(mesh.vertices[u].position));
+    };
+    settled[static_cast<std::size_t>(s)] = 1;
+    distance[static_cast<std::size_t>(s)] = 0.0f;
+    for (std::uint32_t k = graph.start[s]; k < graph.start[s + 1]; ++k) {
+        const std::uint32_t v = graph.neighbours[k];
+        previous[v] = s;
+        distance[v] = static_cast<float>(cost(static_cast<std::uint32_t>(s), v));
+    }
+    for (;;) {
+        int best = -1;
+        for (std::size_t v = 0; v < n; ++v)
+            if (!settled[v] && distance[v] < 99999.0f && (best < 0 || distance[v] < distance[static_cast<std::size_t>(best)]))
+                best = static_cast<int>(v);
+        if (best < 0)
+            break;
+        const auto u = static_cast<std::uint32_t>(best);
+        for (std::uint32_t k = graph.start[u]; k < graph.start[u + 1]; ++k) {
+            const std::uint32_t v = graph.neighbours[k];
+            const double d = cost(u, v) + distance[u];
+            if (d < distance[v]) {
+                previous[v] = static_cast<int>(u);
+                distance[v] = static_cast<float>(d);
+            }
+        }
+        settled[u] = 1;
+    }
+    std::vector<int> path;
+    for (int v = t; v != s && v >= 0; v = previous[static_cast<std::size_t>(v)])
+        path.insert(path.begin(), v);
+    return path;
+}
+
+std::vector<unsigned> AllFaces(const ContourTest::TestMesh& mesh)
+{
+    std::vector<unsigned> faces(mesh.faces.size());
+    for (std::size_t f = 0; f < faces.size(); ++f)
+        faces[f] = static_cast<unsigned>(f);
+    return faces;
+}
+
+int VertexAt(const ContourTest::TestMesh& mesh, const GeometryObjectPoint& p)
+{
+    for (std::size_t v = 0; v < mesh.vertices.size(); ++v)
+        if (mesh.vertices[v].position == p.position)
+            return static_cast<int>(v);
+    return -1;
+}
+
+} // namespace
+
+TEST(ToothContourPathsTest, NeighbourListsHoldEveryVertexSharingAFaceOnce)
+{
+    Scene scene;
+    scene.meshes[kJaw] = ContourTest::MakeGrid(3, 1.0);
+    GeometryObjectHelperData data(&scene, kJaw);
+    const auto& graph = data.GetNeighbours();
+    ASSERT_EQ(graph.start.size(), 17u);
+    // Corner 0 shares faces with 1, 5 (the diagonal) and 4; an inner vertex has six neighbours.
+    EXPECT_EQ(graph.start[1] - graph.start[0], 3u);
+    EXPECT_EQ(graph.start[6] - graph.start[5], 6u);
+    GeometryObjectHelperData none(&scene, 7);
+    EXPECT_TRUE(none.GetNeighbours().start.empty());
+    EXPECT_FALSE(none.ClearShortestPathVertexData({ 0 }));
+}
+
+TEST(ToothContourPathsTest, ClearingMarksTheCornersOfTheRegionOnly)
+{
+    Scene scene;
+    scene.meshes[kJaw] = ContourTest::MakeGrid(3, 1.0);
+    GeometryObjectHelperData data(&scene, kJaw);
+    ASSERT_TRUE(data.ClearShortestPathVertexData({ 0 }));
+    int marked = 0;
+    for (const auto& r : data.GetRecords()) {
+        marked += r.inRegion;
+        EXPECT_EQ(r.previous, -1);
+        EXPECT_EQ(r.distance, 100000.0f);
+    }
+    EXPECT_EQ(marked, 3);
+    ASSERT_TRUE(data.ClearShortestPathVertexData({}));
+    for (const auto& r : data.GetRecords())
+        EXPECT_EQ(r.inRegion, 0);
+}
+
+TEST(ToothContourPathsTest, PathsHoldTheVerticesAfterTheStartUpToTheTarget)
+{
+    Scene scene;
+    scene.meshes[kJaw] = ContourTest::MakeGrid(10, 1.0);
+    const auto& mesh = scene.meshes.at(kJaw);
+    ToothContour contour(&scene);
+    GeometryObjectPoint first(0.2f, 0.2f, 0.0f);
+    first.objectType = kJaw;
+    contour.GetPoints().push_back(first);
+    GeometryObjectHelperData data(&scene, kJaw);
+
+    // Neighbours: the path is the end vertex alone, with triangle 0 and the contour's type code.
+    ASSERT_TRUE(data.ClearShortestPathVertexData(AllFaces(mesh)));
+    std::vector<GeometryObjectPoint> path;
+    ASSERT_TRUE(contour.FindPathOnRegion(path, &data, 0, 1));
+    ASSERT_EQ(path.size(), 1u);
+    EXPECT_EQ(path[0].position, mesh.Position(1));
+    EXPECT_EQ(path[0].elementIndex, 0);
+    EXPECT_EQ(path[0].objectType, kJaw);
+
+    // A straight row: every vertex after the start, in order, appended to what was there.
+    ASSERT_TRUE(data.ClearShortestPathVertexData(AllFaces(mesh)));
+    ASSERT_TRUE(contour.FindPathOnRegion(path, &data, 0, 5));
+    ASSERT_EQ(path.size(), 6u);
+    for (int i = 1; i <= 5; ++i)
+        EXPECT_EQ(path[static_cast<std::size_t>(i)].position, mesh.Position(static_cast<unsigned>(i)));
+
+    // The start itself, a vertex out of range or no data: nothing.
+    path.clear();
+    ASSERT_TRUE(data.ClearShortestPathVertexData(AllFaces(mesh)));
+    EXPECT_FALSE(contour.FindPathOnRegion(path, &data, 3, 3));
+    EXPECT_FALSE(contour.FindPathOnRegion(path, &data, 3, -1));
+    EXPECT_FALSE(contour.FindPathOnRegion(path, &data, 3, 100000));
+    EXPECT_FALSE(contour.FindPathOnRegion(path, nullptr, 3, 4));
+    EXPECT_TRUE(path.empty());
+}
+
+TEST(ToothContourPathsTest, ATargetOutsideTheRegionIsFoundOverTheWholeObject)
+{
+    Scene scene;
+    scene.meshes[kJaw] = ContourTest::MakeGrid(10, 1.0);
+    const auto& mesh = scene.meshes.at(kJaw);
+    ToothContour contour(&scene);
+    GeometryObjectHelperData data(&scene, kJaw);
+    ASSERT_TRUE(data.ClearShortestPathVertexData({ 0, 1 }));
+    std::vector<GeometryObjectPoint> path;
+    EXPECT_FALSE(contour.FindPathOnRegion(path, &data, 0, 60));
+    EXPECT_TRUE(path.empty());
+
+    // From inside face 0 to inside the far corner's face: joined over the whole object.
+    const GeometryObjectPoint a = ContourTest::PointOnFace(mesh, kJaw, 0, 0.8f, 0.1f);
+    const GeometryObjectPoint b = ContourTest::PointOnFace(mesh, kJaw, 199, 0.1f, 0.1f);
+    ASSERT_TRUE(data.ClearShortestPathVertexData({ 0, 1 }));
+    contour.FindPathBetweenPoints({ 0, 1 }, path, &data, a, b);
+    ASSERT_FALSE(path.empty());
+    // Face 199 is the second half of the far cell; its corner (9, 10) is nearest.
+    EXPECT_EQ(VertexAt(mesh, path.back()), 119);
+    for (const auto& r : data.GetRecords())
+        EXPECT_EQ(r.inRegion, 1);
+}
+
+TEST(ToothContourPathsTest, HeapSearchGivesThePathsOfTheListScan)
+{
+    Scene scene;
+    scene.meshes[kJaw] = ContourTest::MakeJaw().mesh;
+    const auto& mesh = scene.meshes.at(kJaw);
+    ToothContour contour(&scene);
+    GeometryObjectHelperData data(&scene, kJaw);
+    const int count = static_cast<int>(mesh.vertices.size());
+    const int pairs[][2] = { { 0, count - 1 }, { 9000, 9500 } };
+    for (const auto& pair : pairs) {
+        SCOPED_TRACE(pair[0]);
+        ASSERT_TRUE(data.MarkWholeObject());
+        std::vector<GeometryObjectPoint> path;
+        ASSERT_TRUE(contour.FindPathOnRegion(path, &data, pair[0], pair[1]));
+        ASSERT_TRUE(data.MarkWholeObject());
+        const std::vector<int> reference = ScanSearch(mesh, data, pair[0], pair[1]);
+        ASSERT_EQ(path.size(), reference.size());
+        for (std::size_t i = 0; i < path.size(); ++i)
+            EXPECT_EQ(path[i].position, mesh.Position(static_cast<unsigned>(reference[i])));
+    }
+}
+
+TEST(ToothContourPathsTest, ExclusionsLeaveOnlyOneSideAndSpareThinZones)
+{
+    Scene scene;
+    scene.meshes[kJaw] = ContourTest::MakeGrid(20, 1.0);
+    GeometryObjectHelperData data(&scene, kJaw);
+    const auto& mesh = scene.meshes.at(kJaw);
+    using Zelk::Math::Point;
+    auto inRegion = [&]() {
+        int n = 0;
+        for (const auto& r : data.GetRecords())
+            n += r.inRegion;
+        return n;
+    };
+    // The segment along y = 10 with the axis point above it: the plane is vertical, the side below
+    // (y < 10 - 1.5) leaves.
+    ASSERT_TRUE(data.MarkWholeObject());
+    data.ExcludeBelowSegmentPlane(Point(10, 10, 5), Point(10, 10, 5), Point(5, 10, 0), Point(15, 10, 0));
+    int expected = 0;
+    for (const auto& v : mesh.vertices)
+        expected += v.position.y >= 8.5f;
+    const int afterPlane = inRegion();
+    EXPECT_TRUE(afterPlane == expected || afterPlane == 441 - expected);
+
+    // Reference points 0 and 1 two apart: the zone has no width and nothing is taken.
+    ASSERT_TRUE(data.MarkWholeObject());
+    data.ExcludeMeasurementZone(Point(10, 10, 5), Point(10, 10, -5), Point(9, 10, 0), Point(11, 10, 0),
+        Point(10, 5, 0), Point(10, 15, 0));
+    EXPECT_EQ(inRegion(), 441);
+    // A wide zone takes the middle of the tooth.
+    data.ExcludeMeasurementZone(Point(10, 10, 5), Point(10, 10, -5), Point(4, 10, 0), Point(16, 10, 0),
+        Point(10, 4, 0), Point(10, 16, 0));
+    EXPECT_LT(inRegion(), 441);
+    EXPECT_EQ(data.GetRecords()[0].inRegion, 1);
+}

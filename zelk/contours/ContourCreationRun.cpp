@@ -1,0 +1,178 @@
+#include "zelk/contours/ContourCreationRun.h"
+
+#include "zelk/contours/ContourMesh.h"
+#include "zelk/contours/ContourScene.h"
+#include "zelk/contours/GeometryObjectHelperData.h"
+#include "zelk/contours/HistoryCommandToothContour.h"
+#include "zelk/contours/HistoryCommandToothContourPoint.h"
+#include "zelk/contours/ToothContour.h"
+#include "zelk/history/HistorySet.h"
+#include "zelk/utils/Log.h"
+
+#include <vector>
+
+namespace Zelk::Contours {
+
+namespace {
+
+using Math::GeometryObjectPoint;
+using History::Contours::HistoryCommandToothContour;
+using History::Contours::HistoryCommandToothContourPoint;
+
+constexpr int kPointRemoved = 1;
+constexpr int kPointInserted = 2;
+constexpr int kFinishedFlag = 3;
+
+bool Failed(int tooth, const char* where)
+{
+    Utils::Log("ContourCreationRun: the contour of tooth %d failed at %s", tooth, where);
+    return false;
+}
+
+} // namespace
+
+ContourCreationRun::ContourCreationRun(ContourScene* scene)
+    : m_scene(scene)
+{
+}
+
+ContourCreationRun::~ContourCreationRun() = default;
+
+GeometryObjectHelperData* ContourCreationRun::GetSearchData(int typeCode)
+{
+    std::unique_ptr<GeometryObjectHelperData>& data = m_searchData[typeCode];
+    if (!data)
+        data = std::make_unique<GeometryObjectHelperData>(m_scene, typeCode);
+    return data.get();
+}
+
+bool ContourCreationRun::Run(int toothIndex, bool referenceMode, History::HistorySet* set)
+{
+    if (!m_scene)
+        return false;
+    const int tooth = toothIndex < 0 ? m_scene->GetSelectedContourTooth() : toothIndex;
+    ToothContourMap& contours = m_scene->GetCurrentToothContours();
+    const auto found = contours.find(tooth);
+    std::shared_ptr<ToothContour> contour = found == contours.end() ? nullptr : found->second;
+
+    // The picked points, or reference points 2 and 3; the contour itself is only touched at the end.
+    std::vector<GeometryObjectPoint> anchors;
+    GeometryObjectPoint references[4];
+    Math::Point axisA, axisB;
+    ToothContour work(m_scene);
+    if (referenceMode && m_scene->GetToothReferencePoints(tooth, references)) {
+        if (contour && contour->IsFinished())
+            return true;
+        anchors.assign(references, references + 4);
+        work.AddPoint(references[2], false, nullptr);
+        work.AddPoint(references[3], false, nullptr);
+        if (!m_scene->GetToothAxisGuide(tooth, axisA, axisB))
+            anchors.clear();
+    } else {
+        if (!contour)
+            return Failed(tooth, "no contour");
+        if (contour->IsFinished())
+            return true;
+        work.GetPoints() = contour->GetPoints();
+    }
+    const bool anchored = anchors.size() == 4;
+
+    std::vector<unsigned> region;
+    if (referenceMode)
+        work.FindRegionFacesAroundPoints(region, anchors, false);
+    else
+        work.FindRegionFaces(region, false);
+    std::vector<GeometryObjectPoint>& picked = work.GetPoints();
+    work.ProjectPointsOntoRegion(region, picked);
+
+    std::vector<GeometryObjectPoint> path;
+    for (std::size_t i = 0; i < picked.size(); ++i) {
+        const GeometryObjectPoint& from = picked[i];
+        const GeometryObjectPoint& to = picked[(i + 1) % picked.size()];
+        GeometryObjectHelperData* data = GetSearchData(from.objectType);
+        if (!data->ClearShortestPathVertexData(region))
+            return Failed(tooth, "the reset of the search data");
+        if (anchored) {
+            data->ExcludeBelowSegmentPlane(axisA, axisB, from.position, to.position);
+            data->ExcludeMeasurementZone(axisA, axisB, references[0].position, references[1].position,
+                references[2].position, references[3].position);
+        }
+        work.FindPathBetweenPoints(region, path, data, from, to);
+    }
+    if (path.empty())
+        return Failed(tooth, "the path search");
+    ToothContour::ResamplePath(path);
+    if (path.empty())
+        return Failed(tooth, "the resampling");
+    anchored ? ToothContour::SmoothPathWithAnchors(path, anchors) : ToothContour::SmoothPath(path);
+    if (path.empty())
+        return Failed(tooth, "the smoothing");
+    work.ProjectPointsOntoRegion(region, path);
+    if (path.empty())
+        return Failed(tooth, "the projection");
+    ToothContour::RemoveUnprojectedPoints(path);
+    if (path.empty())
+        return Failed(tooth, "the pruning");
+    anchored ? work.RelaxPathOnSurfaceWithAnchors(path, anchors) : work.RelaxPathOnSurface(path);
+    if (path.empty())
+        return Failed(tooth, "the relaxing");
+    if (picked.empty())
+        return Failed(tooth, "the projection of the picked points");
+
+    // Commit: a new contour enters the map, the old points go last first, the new ones come in
+    // order, then the flag; the step undoes all of it.
+    if (!contour) {
+        contour = std::make_shared<ToothContour>(m_scene);
+        contour->SetToothName(static_cast<unsigned>(tooth));
+        contours[tooth] = contour;
+        if (set)
+            set->AddCommand(new HistoryCommandToothContour(set, 1, m_scene, contour, tooth));
+    }
+    std::vector<GeometryObjectPoint>& points = contour->GetPoints();
+    if (set)
+        for (int i = static_cast<int>(points.size()) - 1; i >= 0; --i)
+            set->AddCommand(new HistoryCommandToothContourPoint(set, kPointRemoved, contour.get(), static_cast<unsigned>(i)));
+    points = std::move(path);
+    if (set) {
+        for (unsigned i = 0; i < points.size(); ++i)
+            set->AddCommand(new HistoryCommandToothContourPoint(set, kPointInserted, contour.get(), i));
+        set->AddCommand(new HistoryCommandToothContourPoint(set, contour.get(), kFinishedFlag, contour->IsFinished()));
+    }
+    contour->SetFinished(true);
+
+    m_scene->ResetPickTool();
+    contour->UpdateBracketAxisFromContour(tooth, set);
+    return true;
+}
+
+bool ContourCreationRun::RunAll(bool referenceMode, History::HistorySet* set)
+{
+    if (!m_scene)
+        return false;
+    bool allDone = true;
+    for (int tooth = 0; tooth < 32; ++tooth) {
+        GeometryObjectPoint references[4];
+        const bool hasContour = m_scene->GetCurrentToothContours().count(tooth) != 0;
+        if (!hasContour && !(referenceMode && m_scene->GetToothReferencePoints(tooth, references)))
+            continue;
+        allDone = Run(tooth, referenceMode, set) && allDone;
+    }
+    return allDone;
+}
+
+bool ToothContour::UpdateBracketAxisFromContour(int toothIndex, History::HistorySet* set) const
+{
+    ContourMesh mesh;
+    if (m_points.empty() || !m_owner || !m_owner->GetContourMesh(m_points.front().objectType, mesh, false)
+        || !mesh.IsUsable())
+        return false;
+    Math::VectorD inward;
+    for (const GeometryObjectPoint& p : m_points)
+        if (p.elementIndex >= 0 && static_cast<unsigned>(p.elementIndex) < mesh.faceCount)
+            inward -= Math::VectorD(mesh.faces[p.elementIndex].normal);
+    inward.Normalize();
+    return m_owner->SetToothAxisFromContour(
+        toothIndex, Math::Point(GetCentroid(m_points)), Math::Vector(inward), m_points.front().objectType, set);
+}
+
+} // namespace Zelk::Contours

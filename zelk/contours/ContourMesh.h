@@ -1,0 +1,21 @@
+#pragma once
+
+#include "zelk/math/RenderableFace.h"
+#include "zelk/math/RenderableVertex.h"
+
+namespace Zelk::Contours {
+
+// A read-only view of the mesh of the scene object a contour lies on, valid until the object
+// changes. The face normals are the objects' own: (c2 - c1) x (c0 - c1), normalised.
+struct ContourMesh {
+    const Geometry::RenderableVertex* vertices = nullptr;
+    unsigned vertexCount = 0;
+    const Geometry::RenderableFace* faces = nullptr;
+    unsigned faceCount = 0;
+    // One weight per vertex; null unless asked for and available.
+    const double* concavity = nullptr;
+
+    bool IsUsable() const { return vertices && faces && vertexCount > 0 && faceCount > 0; }
+};
+
+} // namespace Zelk::Contours

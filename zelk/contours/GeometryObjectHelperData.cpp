@@ -1,0 +1,166 @@
+#include "zelk/contours/GeometryObjectHelperData.h"
+
+#include "zelk/contours/ContourMesh.h"
+#include "zelk/contours/ContourScene.h"
+#include "zelk/math/MathConstants.h"
+#include "zelk/math/PlaneD.h"
+#include "zelk/utils/Log.h"
+
+#include <algorithm>
+#include <new>
+
+namespace Zelk::Contours {
+
+GeometryObjectHelperData::GeometryObjectHelperData(ContourScene* scene, int typeCode)
+    : m_scene(scene)
+    , m_typeCode(typeCode)
+{
+    BuildNeighbourLists();
+}
+
+bool GeometryObjectHelperData::GetMesh(ContourMesh& mesh, bool withConcavity) const
+{
+    return m_scene && m_scene->GetContourMesh(m_typeCode, mesh, withConcavity) && mesh.IsUsable();
+}
+
+bool GeometryObjectHelperData::BuildNeighbourLists()
+{
+    ContourMesh mesh;
+    m_neighbours = Mesh::VertexNeighbours();
+    m_distances.clear();
+    if (!GetMesh(mesh, false))
+        return false;
+    // Room for the two other corners of every face at each corner, then each list is cut down to
+    // its distinct entries, in the order they were met.
+    std::vector<std::uint32_t>& start = m_neighbours.start;
+    std::vector<std::uint32_t>& list = m_neighbours.neighbours;
+    start.assign(static_cast<std::size_t>(mesh.vertexCount) + 1, 0);
+    for (unsigned f = 0; f < mesh.faceCount; ++f)
+        for (std::uint32_t v : mesh.faces[f].indices)
+            if (v < mesh.vertexCount)
+                start[v + 1] += 2;
+    for (std::size_t v = 1; v < start.size(); ++v)
+        start[v] += start[v - 1];
+    list.assign(start.back(), 0);
+    std::vector<std::uint32_t> fill(start.begin(), start.end() - 1);
+    for (unsigned f = 0; f < mesh.faceCount; ++f) {
+        const std::uint32_t* c = mesh.faces[f].indices;
+        if (c[0] >= mesh.vertexCount || c[1] >= mesh.vertexCount || c[2] >= mesh.vertexCount)
+            continue;
+        for (int k = 0; k < 3; ++k) {
+            const std::uint32_t v = c[k];
+            for (int o = 1; o < 3; ++o) {
+                const std::uint32_t w = c[(k + o) % 3];
+                const auto first = list.begin() + start[v];
+                const auto end = list.begin() + fill[v];
+                if (w != v && std::find(first, end, w) == end)
+                    list[fill[v]++] = w;
+            }
+        }
+    }
+    // Close the gaps the duplicates left.
+    std::uint32_t out = 0;
+    for (std::size_t v = 0; v + 1 < start.size(); ++v) {
+        const std::uint32_t from = start[v];
+        const std::uint32_t to = fill[v];
+        start[v] = out;
+        for (std::uint32_t k = from; k < to; ++k)
+            list[out++] = list[k];
+    }
+    start.back() = out;
+    list.resize(out);
+    // Edge lengths once, so a search only weighs them.
+    m_distances.resize(out);
+    for (std::size_t v = 0; v + 1 < start.size(); ++v) {
+        const Math::PointD p(mesh.vertices[v].position);
+        for (std::uint32_t k = start[v]; k < start[v + 1]; ++k)
+            m_distances[k] = p.Distance(Math::PointD(mesh.vertices[list[k]].position));
+    }
+    return true;
+}
+
+bool GeometryObjectHelperData::ClearShortestPathVertexData(const std::vector<unsigned>& regionFaces)
+{
+    ContourMesh mesh;
+    if (!GetMesh(mesh, false))
+        return false;
+    try {
+        m_records.assign(mesh.vertexCount, VertexRecord());
+    } catch (const std::bad_alloc&) {
+        m_records.clear();
+    }
+    if (m_records.size() != mesh.vertexCount) {
+        Utils::Log("GeometryObjectHelperData::ClearShortestPathVertexDat memory error");
+        return false;
+    }
+    if (m_neighbours.start.size() != static_cast<std::size_t>(mesh.vertexCount) + 1 && !BuildNeighbourLists())
+        return false;
+    for (unsigned f : regionFaces) {
+        if (f >= mesh.faceCount)
+            continue;
+        for (std::uint32_t v : mesh.faces[f].indices)
+            if (v < mesh.vertexCount)
+                m_records[v].inRegion = 1;
+    }
+    return true;
+}
+
+bool GeometryObjectHelperData::MarkWholeObject()
+{
+    if (!ClearShortestPathVertexData({}))
+        return false;
+    for (VertexRecord& r : m_records)
+        r.inRegion = 1;
+    return true;
+}
+
+void GeometryObjectHelperData::ExcludeBelowSegmentPlane(
+    const Math::Point& a, const Math::Point& b, const Math::Point& s, const Math::Point& e)
+{
+    (void)a;
+    ContourMesh mesh;
+    if (!GetMesh(mesh, false) || m_records.size() != mesh.vertexCount)
+        return;
+    const Math::PointD start(s), end(e), axis(b);
+    Math::VectorD normal = Math::VectorD(axis.x - start.x, axis.y - start.y, axis.z - start.z)
+                               .Cross(Math::VectorD(end.x - start.x, end.y - start.y, end.z - start.z));
+    normal.Normalize();
+    Math::PlaneD shifted;
+    shifted.SetByPointAndNormal(start - normal * 1.5, normal);
+    if (normal.SquaredLength() == 0.0)
+        return;
+    for (unsigned v = 0; v < mesh.vertexCount; ++v)
+        if (m_records[v].inRegion && !shifted.IsPointOnOrAbove(Math::PointD(mesh.vertices[v].position), Math::kEpsilonD))
+            m_records[v].inRegion = 0;
+}
+
+void GeometryObjectHelperData::ExcludeMeasurementZone(const Math::Point& a, const Math::Point& b, const Math::Point& r0,
+    const Math::Point& r1, const Math::Point& r2, const Math::Point& r3)
+{
+    ContourMesh mesh;
+    if (!GetMesh(mesh, false) || m_records.size() != mesh.vertexCount)
+        return;
+    Math::PlaneD planeY;
+    planeY.SetByPoints(Math::PointD(r2), Math::PointD(b), Math::PointD(r3));
+    const Math::PointD m((r0.x + r1.x) * 0.5, (r0.y + r1.y) * 0.5, (r0.z + r1.z) * 0.5);
+    Math::PlaneD planeX;
+    planeX.SetByPoints(m, m + planeY.normal, m + Math::VectorD(a.x - b.x, a.y - b.y, a.z - b.z));
+    if (planeX.normal.SquaredLength() == 0.0 || planeY.normal.SquaredLength() == 0.0)
+        return;
+    const double halfX = std::min(planeX.GetDistance(Math::PointD(r2)), planeX.GetDistance(Math::PointD(r3))) - 1.0;
+    const double halfY = Math::PointD(r0).Distance(Math::PointD(r1)) / 2.0 - 1.0;
+    // A zone without width in either direction excludes nothing (and would divide by zero).
+    if (halfX <= 0.0 || halfY <= 0.0)
+        return;
+    for (unsigned v = 0; v < mesh.vertexCount; ++v) {
+        if (!m_records[v].inRegion)
+            continue;
+        const Math::PointD p(mesh.vertices[v].position);
+        const double dx = planeX.GetDistance(p) / halfX;
+        const double dy = planeY.GetDistance(p) / halfY;
+        if (dx * dx + dy * dy < 1.0)
+            m_records[v].inRegion = 0;
+    }
+}
+
+} // namespace Zelk::Contours

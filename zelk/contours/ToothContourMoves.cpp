@@ -1,0 +1,172 @@
+// Moving contour points over the surface of the object they lie on.
+#include "zelk/contours/ToothContour.h"
+
+#include "zelk/contours/ContourMesh.h"
+#include "zelk/contours/ContourScene.h"
+#include "zelk/contours/SurfaceAdjacency.h"
+#include "zelk/math/MathConstants.h"
+#include "zelk/utils/Log.h"
+
+#include <cmath>
+
+namespace Zelk::Contours {
+
+namespace {
+
+using Math::PointD;
+using Math::VectorD;
+
+PointD Corner(const ContourMesh& mesh, unsigned face, int k)
+{
+    return PointD(mesh.vertices[mesh.faces[face].indices[k]].position);
+}
+
+// Where the edge a-b crosses the plane, when its ends lie on different sides.
+bool CutEdge(const Math::PlaneD& plane, const PointD& a, const PointD& b, PointD& cut)
+{
+    if (plane.IsPointOnOrAbove(a, Math::kEpsilonD) == plane.IsPointOnOrAbove(b, Math::kEpsilonD))
+        return false;
+    cut = plane.IntersectLine(a, b);
+    return true;
+}
+
+constexpr int kEdgeCorners[3][2] = { { 0, 1 }, { 0, 2 }, { 1, 2 } };
+
+} // namespace
+
+bool ToothContour::MovePointOnSurface(Math::GeometryObjectPoint& point, const PointD& target) const
+{
+    ContourMesh mesh;
+    if (!m_owner || !m_owner->GetContourMesh(point.objectType, mesh, false) || !mesh.IsUsable())
+        return true;
+    const SurfaceAdjacency adjacency(mesh);
+    return MovePointOnSurface(mesh, adjacency, point, target);
+}
+
+bool ToothContour::MovePointOnSurface(
+    const ContourMesh& mesh, const SurfaceAdjacency& adjacency, Math::GeometryObjectPoint& point, const PointD& target)
+{
+    const PointD start(point.position);
+    const float distance = static_cast<float>(start.Distance(target));
+    if (distance == 0.0f)
+        return false;
+    if (point.elementIndex < 0 || static_cast<unsigned>(point.elementIndex) >= mesh.faceCount)
+        return false;
+    int face = point.elementIndex;
+    for (int k = 0; k < 3; ++k)
+        if (mesh.faces[face].indices[k] >= mesh.vertexCount)
+            return false;
+
+    // S holds the move and the face normal; F's positive side is the way forward.
+    const VectorD normal(mesh.faces[face].normal);
+    const PointD below = start - normal * 5.0;
+    Math::PlaneD section;
+    section.SetByPoints(start, target, below);
+    const PointD aside = start + section.normal;
+    Math::PlaneD forward;
+    forward.SetByPoints(start, below, aside);
+
+    std::uint32_t edge[2] = { 0, 0 };
+    PointD cut;
+    bool found = false;
+    for (const auto& corners : kEdgeCorners) {
+        PointD c;
+        if (!CutEdge(section, Corner(mesh, face, corners[0]), Corner(mesh, face, corners[1]), c)
+            || !forward.IsPointOnOrAbove(c, Math::kEpsilonD))
+            continue;
+        cut = c;
+        edge[0] = mesh.faces[face].indices[corners[0]];
+        edge[1] = mesh.faces[face].indices[corners[1]];
+        found = true;
+    }
+    if (!found)
+        return false;
+
+    PointD previous = start;
+    float walked = static_cast<float>(start.Distance(cut));
+    // A section that circles a closed part of the surface, or stalls on a vertex, would walk on
+    // for ever: more steps than the mesh has faces mean no progress.
+    const unsigned maxSteps = mesh.faceCount + 2;
+    unsigned steps = 0;
+    while (walked <= distance) {
+        if (++steps > maxSteps) {
+            Utils::Log("ToothContour::MovePointOnSurface walk stopped after %u steps without arriving", maxSteps);
+            return false;
+        }
+        const int next = adjacency.FindFaceAcross(mesh, edge[0], edge[1], face);
+        if (next < 0)
+            return false;
+        found = false;
+        PointD nextCut;
+        std::uint32_t nextEdge[2] = { 0, 0 };
+        for (const auto& corners : kEdgeCorners) {
+            const std::uint32_t a = mesh.faces[next].indices[corners[0]];
+            const std::uint32_t b = mesh.faces[next].indices[corners[1]];
+            if ((a == edge[0] && b == edge[1]) || (a == edge[1] && b == edge[0]))
+                continue;
+            if (a >= mesh.vertexCount || b >= mesh.vertexCount)
+                continue;
+            PointD c;
+            if (!CutEdge(section, PointD(mesh.vertices[a].position), PointD(mesh.vertices[b].position), c))
+                continue;
+            nextCut = c;
+            nextEdge[0] = a;
+            nextEdge[1] = b;
+            found = true;
+        }
+        if (!found)
+            return false;
+        face = next;
+        edge[0] = nextEdge[0];
+        edge[1] = nextEdge[1];
+        previous = cut;
+        cut = nextCut;
+        walked += static_cast<float>(previous.Distance(cut));
+    }
+
+    // Back along the last step by what was walked too far.
+    VectorD back;
+    back.SetFromPoints(previous, cut);
+    back.Normalize();
+    const PointD end = cut + back * static_cast<double>(walked - distance);
+    point.position = Math::Point(end);
+    point.elementIndex = face;
+    return true;
+}
+
+void ToothContour::MoveGeometryObjectPoint(int index, unsigned neighbours, const Math::GeometryObjectPoint& p)
+{
+    const int count = static_cast<int>(m_points.size());
+    if (index < 0 || index >= count)
+        return;
+    Math::GeometryObjectPoint& moved = m_points[static_cast<std::size_t>(index)];
+    VectorD offset;
+    offset.SetFromPoints(PointD(moved.position), PointD(p.position));
+    const float length = static_cast<float>(offset.Length());
+    moved = p;
+
+    if (neighbours > static_cast<unsigned>(count - 1))
+        neighbours = static_cast<unsigned>(count - 1);
+    ContourMesh mesh;
+    const bool hasMesh = neighbours > 0 && m_owner
+        && m_owner->GetContourMesh(m_points.front().objectType, mesh, false) && mesh.IsUsable();
+    if (hasMesh) {
+        const SurfaceAdjacency adjacency(mesh);
+        offset.Normalize();
+        const float share = 1.0f / static_cast<float>(neighbours + 1);
+        for (unsigned i = 1; i <= neighbours; ++i) {
+            const VectorD step = offset * static_cast<double>((1.0f - static_cast<float>(i) * share) * length);
+            const int before = index - static_cast<int>(i) < 0 ? index - static_cast<int>(i) + count : index - static_cast<int>(i);
+            const int after = index + static_cast<int>(i) >= count ? index + static_cast<int>(i) - count : index + static_cast<int>(i);
+            for (int k : { before, after }) {
+                Math::GeometryObjectPoint& neighbour = m_points[static_cast<std::size_t>(k)];
+                MovePointOnSurface(mesh, adjacency, neighbour, PointD(neighbour.position) - step);
+            }
+        }
+    }
+    NotifyModified();
+    NotifyGeometryChanged();
+    NotifyComponentsChanged();
+}
+
+} // namespace Zelk::Contours

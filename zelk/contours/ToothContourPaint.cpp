@@ -1,0 +1,230 @@
+// Drawing contours, tooth axes and cone previews; an OpenGL context is current.
+#include "zelk/contours/ToothContour.h"
+
+#include "zelk/applicationsettings/ApplicationSettings.h"
+#include "zelk/contours/ContourScene.h"
+#include "zelk/math/MathConstants.h"
+#include "zelk/math/PlaneD.h"
+#include "zelk/opengl/Extensions.h"
+
+#include <GL/gl.h>
+#include <GL/glu.h>
+
+#include <cmath>
+#include <vector>
+
+namespace Zelk::Contours {
+
+namespace {
+
+using Math::PointD;
+using Math::VectorD;
+
+constexpr int kSelectedPointColour = 19;
+constexpr int kUnfinishedColour = 20;
+constexpr int kFinishedColour = 21;
+constexpr int kAxisColour = 22;
+
+void SetColour(const Geometry::Color& colour, float alpha)
+{
+    if (OpenGL::Extensions* gl = OpenGL::Extensions::GetInstance())
+        gl->Color4f(colour.r, colour.g, colour.b, alpha);
+    else
+        glColor4f(colour.r, colour.g, colour.b, alpha);
+}
+
+void Vertex(const Math::Point& p)
+{
+    glVertex3f(p.x, p.y, p.z);
+}
+
+VectorD Direction(const PointD& from, const PointD& to)
+{
+    return VectorD(to.x - from.x, to.y - from.y, to.z - from.z);
+}
+
+// The size factor of the cone by tooth: molars and premolars wider than incisors.
+double ConeFactor(int tooth)
+{
+    const int place = tooth % 8;
+    if (place >= 4 && place <= 6)
+        return 0.175;
+    if (place == 3)
+        return 0.1625;
+    if (tooth == 0 || tooth == 8)
+        return 0.13;
+    return 0.115;
+}
+
+// The chord of the open polyline of the points cut by the plane: its first cut to its last.
+VectorD Chord(const std::vector<Math::GeometryObjectPoint>& points, const Math::PlaneD& plane)
+{
+    bool found = false;
+    PointD first, last;
+    for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+        const PointD a(points[i].position), b(points[i + 1].position);
+        if (plane.IsPointOnOrAbove(a, Math::kEpsilonD) == plane.IsPointOnOrAbove(b, Math::kEpsilonD))
+            continue;
+        const PointD cut = plane.IntersectLine(a, b);
+        if (!found)
+            first = cut;
+        last = cut;
+        found = true;
+    }
+    return found ? Direction(first, last) : VectorD();
+}
+
+} // namespace
+
+void ToothContour::PaintContour(int toothIndex) const
+{
+    if (!m_owner)
+        return;
+    const ApplicationSettings::ApplicationSettings& settings = ApplicationSettings::ApplicationSettings::Instance();
+    const bool selected = toothIndex == m_owner->GetSelectedContourTooth();
+    const Geometry::Color blue(0.0f, 0.0f, 1.0f, 1.0f);
+    const Geometry::Color pointColour = selected ? settings.GetColor(kSelectedPointColour) : blue;
+    const Geometry::Color lineColour
+        = selected ? settings.GetColor(m_finished ? kFinishedColour : kUnfinishedColour) : blue;
+    const int width = settings.GetThickness(m_finished ? kFinishedColour : kUnfinishedColour);
+
+    std::vector<Math::Point> placed;
+    placed.reserve(m_points.size());
+    for (const Math::GeometryObjectPoint& p : m_points) {
+        bool visible = false;
+        placed.push_back(p.position * m_owner->GetGeometryObjectMatrixAndVisibility(p.objectType, visible));
+    }
+
+    glEnable(GL_LIGHTING);
+    if (GLUquadric* quadric = gluNewQuadric()) {
+        gluQuadricOrientation(quadric, GLU_INSIDE);
+        SetColour(pointColour, 1.0f);
+        for (const Math::Point& p : placed) {
+            glPushMatrix();
+            glTranslatef(p.x, p.y, p.z);
+            gluSphere(quadric, 0.15, 5, 5);
+            glPopMatrix();
+        }
+        gluDeleteQuadric(quadric);
+    }
+    glDisable(GL_LIGHTING);
+    glLineWidth(static_cast<GLfloat>(width));
+    SetColour(lineColour, 1.0f);
+    glBegin(GL_LINES);
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        Vertex(placed[i]);
+        Vertex(placed[(i + 1) % placed.size()]);
+    }
+    glEnd();
+    glLineWidth(1.0f);
+}
+
+void ToothContour::PaintBracketAxis(int toothIndex) const
+{
+    Math::Point axis[2];
+    if (!m_owner || m_points.empty() || !m_owner->GetToothAxis(toothIndex, axis))
+        return;
+    bool visible = false;
+    const Math::Matrix world = m_owner->GetGeometryObjectMatrixAndVisibility(m_points.front().objectType, visible);
+    const Math::Point a = axis[0] * world, b = axis[1] * world;
+    const Geometry::Color colour = ApplicationSettings::ApplicationSettings::Instance().GetColor(kAxisColour);
+    glDisable(GL_LIGHTING);
+    glLineWidth(3.0f);
+    // Faint through the surface, then solid where it is in front.
+    glDisable(GL_DEPTH_TEST);
+    SetColour(colour, 0.5f);
+    glBegin(GL_LINES);
+    Vertex(a);
+    Vertex(b);
+    glEnd();
+    glEnable(GL_DEPTH_TEST);
+    SetColour(colour, 1.0f);
+    glBegin(GL_LINES);
+    Vertex(a);
+    Vertex(b);
+    glEnd();
+    glLineWidth(1.0f);
+}
+
+void ToothContour::PaintConePreview(int toothIndex) const
+{
+    Math::Point axis[2];
+    if (!m_owner || m_points.empty() || !m_owner->GetToothAxis(toothIndex, axis))
+        return;
+    const PointD a0(axis[0]), a1(axis[1]);
+    VectorD r = Direction(a0, a1);
+    PointD o = GetCentroid(m_points);
+    Math::PlaneD across;
+    across.SetByPointAndNormal(o, r);
+    if (r.SquaredLength() > 0.0)
+        o = across.IntersectLine(a0, a1);
+
+    VectorD d1, d2;
+    Math::GeometryObjectPoint references[4];
+    if (m_owner->GetToothReferencePoints(toothIndex, references)) {
+        d1 = Direction(PointD(references[1].position), PointD(references[0].position));
+        d2 = Direction(PointD(references[3].position), PointD(references[2].position));
+    } else {
+        for (const Math::GeometryObjectPoint& p : m_points) {
+            Math::PlaneD plane;
+            plane.SetByPointAndNormal(o, Direction(o, PointD(p.position)));
+            const VectorD chord = Chord(m_points, plane);
+            if (chord.Length() > d1.Length())
+                d1 = chord;
+        }
+        Math::PlaneD plane;
+        plane.SetByPointAndNormal(o, d1);
+        d2 = Chord(m_points, plane);
+    }
+    if (d1.Length() < 0.2 || d2.Length() < 0.2)
+        return;
+    const double e = (d1.Length() + d2.Length()) * ConeFactor(toothIndex);
+
+    double below = 0.0;
+    across.SetByPointAndNormal(o, r);
+    for (const Math::GeometryObjectPoint& p : m_points)
+        if (!across.IsPointOnOrAbove(PointD(p.position), Math::kEpsilonD))
+            below = std::max(below, across.GetDistance(PointD(p.position)));
+    r.Normalize();
+    o = o - r * (m_owner->GetConeSize() + below);
+
+    across.SetByPointAndNormal(o, r);
+    VectorD g = Direction(o, across.ProjectPoint(PointD(m_points.front().position)));
+    g.Normalize();
+    VectorD h = g.Cross(r);
+    h.Normalize();
+    const double theta = -m_coneRotation * 3.1415 / 180.0;
+    std::vector<PointD> ring;
+    ring.reserve(36);
+    for (int k = 0; k < 36; ++k) {
+        const float angle = static_cast<float>(k * 10) * static_cast<float>(Math::kPi / 180.0);
+        const VectorD v = g * (e * std::cos(angle)) + h * (e * std::sin(angle));
+        VectorD tilt = r * std::cos(theta) - v * std::sin(theta);
+        tilt.Normalize();
+        ring.push_back(o - r + v + tilt);
+    }
+    bool visible = false;
+    const Math::Matrix world = m_owner->GetGeometryObjectMatrixAndVisibility(m_points.front().objectType, visible);
+    const Math::Point centre = Math::Point(o - r) * world;
+
+    glDisable(GL_LIGHTING);
+    glDisable(GL_DEPTH_TEST);
+    SetColour(ApplicationSettings::ApplicationSettings::Instance().GetColor(kAxisColour), 0.5f);
+    glBegin(GL_TRIANGLES);
+    for (std::size_t j = 0; j < ring.size(); ++j) {
+        const Math::Point p = Math::Point(ring[j]) * world;
+        const Math::Point q = Math::Point(ring[(j + 1) % ring.size()]) * world;
+        // Both windings, so the fan shows from either side.
+        Vertex(centre);
+        Vertex(q);
+        Vertex(p);
+        Vertex(centre);
+        Vertex(p);
+        Vertex(q);
+    }
+    glEnd();
+    glEnable(GL_LIGHTING);
+    glLineWidth(1.0f);
+}
+
+} // namespace Zelk::Contours

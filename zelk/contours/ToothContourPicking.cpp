@@ -1,0 +1,77 @@
+// Grabbing contour points with the mouse.
+#include "zelk/contours/ToothContour.h"
+
+#include "zelk/contours/ContourMesh.h"
+#include "zelk/contours/ContourScene.h"
+#include "zelk/history/HistoryManager.h"
+#include "zelk/history/HistorySet.h"
+#include "zelk/math/Vector.h"
+
+#include <cmath>
+#include <memory>
+
+namespace Zelk::Contours {
+
+namespace {
+
+Math::Point Project(const Math::Point& p, const Math::Matrix& world, const Math::Matrix& projection)
+{
+    return (p * world) * projection;
+}
+
+} // namespace
+
+int ToothContour::PickContourPoint(
+    float x, float y, const float& depth, const Math::Matrix& projection, int neighbours, bool startMove)
+{
+    if (!m_owner)
+        return -1;
+    for (std::size_t i = 0; i < m_points.size(); ++i) {
+        const Math::GeometryObjectPoint& point = m_points[i];
+        bool visible = false;
+        const Math::Matrix world = m_owner->GetGeometryObjectMatrixAndVisibility(point.objectType, visible);
+        if (!visible)
+            continue;
+        const Math::Point s = Project(point.position, world, projection);
+        if (!(depth > s.z) || std::hypot(x - s.x, y - s.y) >= 0.01f)
+            continue;
+
+        auto set = std::make_unique<History::HistorySet>();
+        m_owner->RestoreUncutContourObjects(set.get());
+        bool facing = false;
+        ContourMesh mesh;
+        if (m_owner->GetContourMesh(point.objectType, mesh, false) && mesh.IsUsable() && point.elementIndex >= 0
+            && static_cast<unsigned>(point.elementIndex) < mesh.faceCount) {
+            const std::uint32_t* c = mesh.faces[point.elementIndex].indices;
+            if (c[0] < mesh.vertexCount && c[1] < mesh.vertexCount && c[2] < mesh.vertexCount) {
+                const Math::Point v0 = Project(mesh.vertices[c[0]].position, world, projection);
+                const Math::Point v1 = Project(mesh.vertices[c[1]].position, world, projection);
+                const Math::Point v2 = Project(mesh.vertices[c[2]].position, world, projection);
+                Math::VectorD n = Math::VectorD(v2.x - v1.x, v2.y - v1.y, v2.z - v1.z)
+                                      .Cross(Math::VectorD(v0.x - v1.x, v0.y - v1.y, v0.z - v1.z));
+                n.Normalize();
+                facing = n.z > 0.0;
+            }
+        }
+        if (facing) {
+            if (startMove) {
+                AddPointsToHistory(static_cast<int>(i), static_cast<unsigned>(std::max(neighbours, 0)), set.get());
+                m_owner->SelectRememberedContourTooth(set.get());
+            }
+            if (!set->IsEmpty()) {
+                History::HistoryManager::Instance().AddHistorySet(set.release());
+                m_owner->NotifyRepaint();
+                m_owner->NotifyComponentsChanged();
+            }
+            return static_cast<int>(i);
+        }
+        if (!set->IsEmpty()) {
+            History::HistoryManager::Instance().AddHistorySet(set.release());
+            m_owner->NotifyGeometryChanged();
+            m_owner->NotifyRepaint();
+        }
+    }
+    return -1;
+}
+
+} // namespace Zelk::Contours

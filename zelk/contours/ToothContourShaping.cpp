@@ -1,0 +1,362 @@
+// Turning a path of mesh vertices into an even, smooth closed contour on the surface.
+#include "zelk/contours/ToothContour.h"
+
+#include "zelk/contours/ContourMesh.h"
+#include "zelk/contours/ContourScene.h"
+#include "zelk/contours/SurfaceAdjacency.h"
+#include "zelk/math/MathConstants.h"
+#include "zelk/meshlib/TeethContouring.h"
+
+#include <random>
+
+namespace Zelk::Contours {
+
+namespace {
+
+using Math::GeometryObjectPoint;
+using Math::PointD;
+using Math::VectorD;
+namespace Shaping = MeshLib::TeethContouring;
+
+// cos 30 degrees: a resampled contour keeps a sample sooner where it turns by more than this.
+constexpr double kTurnCosine = 0.866025;
+constexpr float kProjectionReach = 2.0f;
+constexpr float kProjectionHit = 0.6f;
+constexpr unsigned kFallbackSeed = 20240531u;
+
+Shaping::Contour ToContour(const std::vector<GeometryObjectPoint>& points)
+{
+    Shaping::Contour contour;
+    contour.reserve(points.size());
+    for (const GeometryObjectPoint& p : points)
+        contour.emplace_back(p.position.x, p.position.y, p.position.z);
+    return contour;
+}
+
+PointD Corner(const ContourMesh& mesh, unsigned face, int k)
+{
+    return PointD(mesh.vertices[mesh.faces[face].indices[k]].position);
+}
+
+bool HasCorners(const ContourMesh& mesh, unsigned face)
+{
+    const std::uint32_t* c = mesh.faces[face].indices;
+    return c[0] < mesh.vertexCount && c[1] < mesh.vertexCount && c[2] < mesh.vertexCount;
+}
+
+// The index of the point nearest to the anchor; the first of equal ones.
+int FindNearestIndex(const std::vector<GeometryObjectPoint>& points, const Math::Point& anchor)
+{
+    int index = 0;
+    float best = 10000.0f;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const float d = points[i].position.Distance(anchor);
+        if (d < best) {
+            best = d;
+            index = static_cast<int>(i);
+        }
+    }
+    return index;
+}
+
+} // namespace
+
+PointD ToothContour::GetCentroid(const std::vector<GeometryObjectPoint>& points)
+{
+    PointD sum;
+    if (points.empty())
+        return sum;
+    for (const GeometryObjectPoint& p : points)
+        sum += PointD(p.position);
+    sum *= static_cast<double>(1.0f / static_cast<float>(points.size()));
+    return sum;
+}
+
+void ToothContour::FindRegionFaces(std::vector<unsigned>& region, bool collectPositions)
+{
+    const std::vector<GeometryObjectPoint> points = m_points;
+    FindRegionFacesAroundPoints(region, points, collectPositions);
+}
+
+void ToothContour::FindRegionFacesAroundPoints(
+    std::vector<unsigned>& region, const std::vector<GeometryObjectPoint>& points, bool collectPositions)
+{
+    if (points.empty() || !m_owner)
+        return;
+    region.clear();
+    ContourMesh mesh;
+    if (!m_owner->GetContourMesh(points.front().objectType, mesh, false) || !mesh.IsUsable())
+        return;
+    const PointD centre = GetCentroid(points);
+    double radius = 0.0;
+    for (const GeometryObjectPoint& p : points)
+        radius = std::max(radius, centre.Distance(PointD(p.position)));
+    std::vector<std::uint8_t> marked(mesh.vertexCount, 0);
+    for (unsigned v = 0; v < mesh.vertexCount; ++v)
+        marked[v] = centre.Distance(PointD(mesh.vertices[v].position)) < 2.0 * radius;
+    for (unsigned f = 0; f < mesh.faceCount; ++f) {
+        if (!HasCorners(mesh, f))
+            continue;
+        const std::uint32_t* c = mesh.faces[f].indices;
+        if (!marked[c[0]] || !marked[c[1]] || !marked[c[2]])
+            continue;
+        region.push_back(f);
+        if (collectPositions)
+            for (int k = 0; k < 3; ++k)
+                m_auxiliaryPoints.push_back(Corner(mesh, f, k));
+    }
+}
+
+void ToothContour::GetRegionAverageNormal(const std::vector<unsigned>& region, VectorD& normal) const
+{
+    if (region.empty() || !m_owner || m_points.empty())
+        return;
+    ContourMesh mesh;
+    if (!m_owner->GetContourMesh(m_points.front().objectType, mesh, false) || !mesh.IsUsable())
+        return;
+    VectorD sum;
+    for (unsigned f : region)
+        if (f < mesh.faceCount)
+            sum += VectorD(mesh.faces[f].normal);
+    sum *= static_cast<double>(1.0f / static_cast<float>(region.size()));
+    sum.Normalize();
+    normal = sum;
+}
+
+GeometryObjectPoint ToothContour::ProjectPointOntoRegion(const std::vector<unsigned>& region,
+    const std::vector<GeometryObjectPoint>& points, int index, const VectorD& direction) const
+{
+    const GeometryObjectPoint& source = points[static_cast<std::size_t>(index)];
+    ContourMesh mesh;
+    if (!m_owner || !m_owner->GetContourMesh(points.front().objectType, mesh, false) || !mesh.IsUsable())
+        return source;
+    const int type = points.front().objectType;
+    const PointD p(source.position);
+    GeometryObjectPoint result = source;
+    result.elementIndex = -1;
+
+    float best = 100.0f;
+    bool found = false;
+    for (unsigned f : region) {
+        if (f >= mesh.faceCount || !HasCorners(mesh, f))
+            continue;
+        const PointD v0 = Corner(mesh, f, 0);
+        if (static_cast<float>(v0.Distance(p)) > kProjectionReach)
+            continue;
+        const PointD v1 = Corner(mesh, f, 1), v2 = Corner(mesh, f, 2);
+        const VectorD n(mesh.faces[f].normal);
+        Math::PlaneD face;
+        face.SetByPoints(v0, v1, v2);
+        const PointD x = face.IntersectLine(p, p + direction);
+        Math::PlaneD side;
+        side.SetByPoints(v0, v1, v1 + n);
+        if (!side.IsPointOnOrAbove(x, Math::kEpsilonD))
+            continue;
+        side.SetByPoints(v1, v2, v2 + n);
+        if (!side.IsPointOnOrAbove(x, Math::kEpsilonD))
+            continue;
+        side.SetByPoints(v2, v0, v0 + n);
+        if (!side.IsPointOnOrAbove(x, Math::kEpsilonD))
+            continue;
+        const float e = static_cast<float>(x.Distance(p));
+        if (e < best) {
+            best = e;
+            if (e < kProjectionHit) {
+                result.position = Math::Point(x);
+                result.elementIndex = static_cast<int>(f);
+                result.objectType = type;
+                found = true;
+            }
+        }
+    }
+    if (found)
+        return result;
+
+    // A point of a face near the nearest corner. The generator is local and seeded alike on every
+    // call, so one input gives one contour and no process-wide state is touched.
+    std::minstd_rand random(kFallbackSeed);
+    float nearest = 1.0f;
+    for (unsigned f : region) {
+        if (f >= mesh.faceCount || !HasCorners(mesh, f))
+            continue;
+        if (static_cast<float>(Corner(mesh, f, 0).Distance(p)) > kProjectionReach)
+            continue;
+        for (int k = 0; k < 3; ++k) {
+            const PointD corner = Corner(mesh, f, k);
+            const float d = static_cast<float>(corner.Distance(p));
+            if (!(d < nearest))
+                continue;
+            nearest = d;
+            const PointD next = Corner(mesh, f, (k + 1) % 3);
+            const PointD last = Corner(mesh, f, (k + 2) % 3);
+            const double r1 = static_cast<double>(static_cast<float>(random() % 6 + 2) * 0.1f);
+            const double r2 = static_cast<double>(static_cast<float>(random() % 6 + 2) * 0.1f);
+            const PointD along = corner + VectorD(next.x - corner.x, next.y - corner.y, next.z - corner.z) * r1;
+            const PointD inside = along + VectorD(last.x - along.x, last.y - along.y, last.z - along.z) * r2;
+            result.position = Math::Point(inside);
+            result.elementIndex = static_cast<int>(f);
+            result.objectType = type;
+        }
+    }
+    return result;
+}
+
+void ToothContour::ProjectPointsOntoRegion(const std::vector<unsigned>& region, std::vector<GeometryObjectPoint>& points) const
+{
+    if (points.size() < 2) {
+        points.clear();
+        return;
+    }
+    VectorD direction;
+    GetRegionAverageNormal(region, direction);
+    std::vector<GeometryObjectPoint> projected;
+    projected.reserve(points.size());
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const GeometryObjectPoint p = ProjectPointOntoRegion(region, points, static_cast<int>(i), direction);
+        if (p.elementIndex != -1)
+            projected.push_back(p);
+    }
+    points.swap(projected);
+}
+
+void ToothContour::ResamplePath(std::vector<GeometryObjectPoint>& points)
+{
+    if (points.empty())
+        return;
+    const int type = points.front().objectType;
+    Shaping::Contour contour = ToContour(points);
+    Shaping::ResampleContour(contour, kTurnCosine);
+    points.clear();
+    points.reserve(contour.size());
+    for (const glm::dvec3& p : contour) {
+        GeometryObjectPoint point(static_cast<float>(p.x), static_cast<float>(p.y), static_cast<float>(p.z));
+        point.objectType = type;
+        point.elementIndex = 0;
+        points.push_back(point);
+    }
+}
+
+void ToothContour::SmoothPath(std::vector<GeometryObjectPoint>& points)
+{
+    const std::size_t n = points.size();
+    if (n < 2) {
+        points.clear();
+        return;
+    }
+    const int type = points.front().objectType;
+    std::vector<PointD> smoothed(n);
+    for (int pass = 0; pass < 2; ++pass) {
+        for (std::size_t i = 0; i < n; ++i) {
+            const Math::Point& p = points[(i + n - 1) % n].position;
+            const Math::Point& q = points[(i + 1) % n].position;
+            const Math::Point& own = points[i].position;
+            const Math::Point a = own * 0.3f, b = p * 0.35f, c = q * 0.35f;
+            smoothed[i] = PointD(double(a.x) + b.x + c.x, double(a.y) + b.y + c.y, double(a.z) + b.z + c.z);
+        }
+        for (std::size_t i = 0; i < n; ++i) {
+            Math::Point& own = points[i].position;
+            const float z = std::fabs(own.z - smoothed[i].z) < 0.1 ? static_cast<float>(smoothed[i].z) : own.z;
+            own = Math::Point(static_cast<float>(smoothed[i].x), static_cast<float>(smoothed[i].y), z);
+            points[i].objectType = type;
+        }
+    }
+}
+
+void ToothContour::SmoothPathWithAnchors(
+    std::vector<GeometryObjectPoint>& points, const std::vector<GeometryObjectPoint>& anchors)
+{
+    if (points.size() < 2) {
+        points.clear();
+        return;
+    }
+    const int type = points.front().objectType;
+    Shaping::Contour contour = ToContour(points);
+    Shaping::SmoothContour(contour, ToContour(anchors));
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        points[i].position = Math::Point(
+            static_cast<float>(contour[i].x), static_cast<float>(contour[i].y), static_cast<float>(contour[i].z));
+        points[i].objectType = type;
+    }
+}
+
+int ToothContour::GetRingDistance(int a, int b, int count)
+{
+    if (count <= 0)
+        return 0;
+    return static_cast<int>(Shaping::CyclicDistance(static_cast<std::size_t>(a), static_cast<std::size_t>(b),
+        static_cast<std::size_t>(count)));
+}
+
+int ToothContour::GetAnchorDistance(int index, int anchor1, int anchor2, int count)
+{
+    return std::min(GetRingDistance(index, anchor1, count), GetRingDistance(index, anchor2, count));
+}
+
+void ToothContour::GetSmoothingWeights(int previous, int own, int next, float& wPrevious, float& wSelf, float& wNext)
+{
+    const Shaping::Weights w = Shaping::SmoothingWeights(static_cast<std::size_t>(std::max(previous, 0)),
+        static_cast<std::size_t>(std::max(own, 0)), static_cast<std::size_t>(std::max(next, 0)));
+    wPrevious = static_cast<float>(w.previous);
+    wSelf = static_cast<float>(w.current);
+    wNext = static_cast<float>(w.next);
+}
+
+void ToothContour::RemoveUnprojectedPoints(std::vector<GeometryObjectPoint>& points)
+{
+    points.erase(std::remove_if(points.begin(), points.end(),
+                     [](const GeometryObjectPoint& p) { return p.elementIndex == -1; }),
+        points.end());
+    if (points.size() < 2)
+        points.clear();
+}
+
+void ToothContour::RelaxPathOnSurface(std::vector<GeometryObjectPoint>& points) const
+{
+    RelaxPath(points, nullptr);
+}
+
+void ToothContour::RelaxPathOnSurfaceWithAnchors(
+    std::vector<GeometryObjectPoint>& points, const std::vector<GeometryObjectPoint>& anchors) const
+{
+    RelaxPath(points, &anchors);
+}
+
+void ToothContour::RelaxPath(std::vector<GeometryObjectPoint>& points, const std::vector<GeometryObjectPoint>* anchors) const
+{
+    ContourMesh mesh;
+    if (points.empty() || !m_owner || !m_owner->GetContourMesh(points.front().objectType, mesh, false)
+        || !mesh.IsUsable())
+        return;
+    const SurfaceAdjacency adjacency(mesh);
+    const int n = static_cast<int>(points.size());
+    const bool anchored = anchors && anchors->size() >= 4;
+    const int k2 = anchored ? FindNearestIndex(points, (*anchors)[2].position) : 0;
+    const int k3 = anchored ? FindNearestIndex(points, (*anchors)[3].position) : 0;
+    const auto faceNormal = [&mesh](const GeometryObjectPoint& p, VectorD& normal) {
+        if (p.elementIndex < 0 || static_cast<unsigned>(p.elementIndex) >= mesh.faceCount)
+            return false;
+        normal = VectorD(mesh.faces[p.elementIndex].normal);
+        return true;
+    };
+    for (int pass = 0; pass < 2; ++pass) {
+        for (int i = 0; i < n; ++i) {
+            const int previous = i == 0 ? n - 1 : i - 1;
+            const int next = i == n - 1 ? 0 : i + 1;
+            VectorD np, nq;
+            if (!faceNormal(points[static_cast<std::size_t>(previous)], np)
+                || !faceNormal(points[static_cast<std::size_t>(next)], nq) || np.Dot(nq) < 0.4)
+                continue;
+            float wPrevious = 0.4f, wSelf = 0.2f, wNext = 0.4f;
+            if (anchored)
+                GetSmoothingWeights(GetAnchorDistance(previous, k2, k3, n), GetAnchorDistance(i, k2, k3, n),
+                    GetAnchorDistance(next, k2, k3, n), wPrevious, wSelf, wNext);
+            const Math::Point a = points[static_cast<std::size_t>(previous)].position * wPrevious;
+            const Math::Point b = points[static_cast<std::size_t>(i)].position * wSelf;
+            const Math::Point c = points[static_cast<std::size_t>(next)].position * wNext;
+            const PointD target(double(a.x) + b.x + c.x, double(a.y) + b.y + c.y, double(a.z) + b.z + c.z);
+            MovePointOnSurface(mesh, adjacency, points[static_cast<std::size_t>(i)], target);
+        }
+    }
+}
+
+} // namespace Zelk::Contours

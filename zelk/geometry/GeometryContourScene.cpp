@@ -1,0 +1,221 @@
+#include "zelk/geometry/GeometryContourScene.h"
+
+#include "zelk/brackets/BracketSettings.h"
+#include "zelk/brackets/HistoryCommandBracketSettings.h"
+#include "zelk/brackets/ToothBracket.h"
+#include "zelk/contours/ContourMesh.h"
+#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/GeometryObject.h"
+#include "zelk/history/HistorySet.h"
+
+#include <cmath>
+#include <map>
+#include <memory>
+#include <mutex>
+
+namespace Zelk::Geometry {
+
+namespace {
+
+// Guards the registry; the services themselves run on the scene's own thread.
+std::mutex g_registryMutex;
+
+std::map<const Geometry*, std::unique_ptr<GeometryContourScene>>& Registry()
+{
+    static std::map<const Geometry*, std::unique_ptr<GeometryContourScene>> registry;
+    return registry;
+}
+
+Math::Point Middle(const Math::Point& a, const Math::Point& b)
+{
+    return Math::Point((a.x + b.x) * 0.5f, (a.y + b.y) * 0.5f, (a.z + b.z) * 0.5f);
+}
+
+} // namespace
+
+GeometryContourScene* GeometryContourScene::Of(Geometry& scene)
+{
+    const std::lock_guard<std::mutex> lock(g_registryMutex);
+    std::unique_ptr<GeometryContourScene>& entry = Registry()[&scene];
+    if (!entry)
+        entry = std::make_unique<GeometryContourScene>(scene);
+    return entry.get();
+}
+
+void GeometryContourScene::Forget(const Geometry* scene)
+{
+    std::unique_ptr<GeometryContourScene> gone;
+    {
+        const std::lock_guard<std::mutex> lock(g_registryMutex);
+        const auto found = Registry().find(scene);
+        if (found == Registry().end())
+            return;
+        gone = std::move(found->second);
+        Registry().erase(found);
+    }
+}
+
+void GeometryContourScene::NotifyGeometryChanged()
+{
+    m_scene.NotifyGeometryChanged();
+}
+
+void GeometryContourScene::NotifyComponentsChanged()
+{
+    m_scene.NotifyComponentsChanged();
+}
+
+void GeometryContourScene::NotifyRepaint()
+{
+    m_scene.NotifyRepaint();
+}
+
+void GeometryContourScene::NotifyModified()
+{
+    m_scene.NotifyModified();
+}
+
+History::HistoryUpdateCounter* GeometryContourScene::GetContourUpdateCounter()
+{
+    return &m_scene;
+}
+
+bool GeometryContourScene::GetContourMesh(int typeCode, Contours::ContourMesh& mesh, bool withConcavity)
+{
+    mesh = Contours::ContourMesh();
+    GeometryObject* object = m_scene.GetGeometryObjectOfType(typeCode);
+    if (!object)
+        return false;
+    if (withConcavity && !object->ShowConcavity())
+        return false;
+    mesh.vertices = object->GetVertices();
+    mesh.vertexCount = object->GetVertexCount();
+    mesh.faces = object->GetFaces();
+    mesh.faceCount = object->GetFaceCount();
+    if (withConcavity) {
+        const std::vector<double>& weights = object->GetConcavity();
+        if (weights.size() < mesh.vertexCount)
+            return false;
+        mesh.concavity = weights.data();
+    }
+    return true;
+}
+
+Math::Matrix GeometryContourScene::GetGeometryObjectMatrixAndVisibility(int code, bool& visible) const
+{
+    return m_scene.GetGeometryObjectMatrixAndVisibility(code, visible);
+}
+
+Contours::ToothContourMap& GeometryContourScene::GetCurrentToothContours()
+{
+    return m_scene.GetToothContourMap(Geometry::CurrentToothContours);
+}
+
+void GeometryContourScene::RestoreUncutContourObjects(History::HistorySet* set)
+{
+    m_scene.RestoreUncutObjects(set, true);
+}
+
+int GeometryContourScene::GetSelectedContourTooth() const
+{
+    return m_scene.GetParameters().currentContourTooth;
+}
+
+void GeometryContourScene::SelectRememberedContourTooth(History::HistorySet* set)
+{
+    const int tooth = m_scene.GetParameters().contourTooth;
+    if (tooth >= 0 && tooth <= 31)
+        m_scene.SetCurrentContourTooth(static_cast<unsigned>(tooth), set);
+}
+
+int GeometryContourScene::GetConeSize() const
+{
+    return m_scene.GetParameters().coneSize;
+}
+
+bool GeometryContourScene::GetToothAxis(int toothIndex, Math::Point axis[2]) const
+{
+    const Brackets::ToothBracket* bracket = m_scene.GetToothBracket(toothIndex);
+    if (!bracket)
+        return false;
+    const Brackets::BracketSettings& settings = bracket->GetSettings();
+    const int first = settings.axisOrder ? 1 : 0;
+    axis[0] = settings.axisPoints[first].position;
+    axis[1] = settings.axisPoints[1 - first].position;
+    return true;
+}
+
+bool GeometryContourScene::GetToothReferencePoints(int toothIndex, Math::GeometryObjectPoint points[4]) const
+{
+    const Brackets::ToothBracket* bracket = m_scene.GetToothBracket(toothIndex);
+    if (!bracket || !bracket->HasAllReferencePoints())
+        return false;
+    for (int i = 0; i < 4; ++i)
+        points[i] = bracket->GetSettings().referencePoints[i];
+    return true;
+}
+
+bool GeometryContourScene::GetToothAxisGuide(int toothIndex, Math::Point& a, Math::Point& b) const
+{
+    const Brackets::ToothBracket* bracket = m_scene.GetToothBracket(toothIndex);
+    if (!bracket)
+        return false;
+    const Brackets::BracketSettings& s = bracket->GetSettings();
+    if (bracket->IsToothMeasured() && bracket->IsIncisorOrCanine()) {
+        a = Middle(s.measurementPoints[0], s.measurementPoints[2]);
+        b = s.measurementPoints[1];
+    } else if (bracket->IsToothMeasured()) {
+        a = Middle(s.measurementPoints[0], s.measurementPoints[3]);
+        b = Middle(s.measurementPoints[1], s.measurementPoints[2]);
+    } else {
+        a = Middle(s.referencePoints[2].position, s.referencePoints[3].position);
+        b = Middle(s.referencePoints[0].position, s.referencePoints[1].position);
+    }
+    return true;
+}
+
+bool GeometryContourScene::SetToothAxisFromContour(int toothIndex, const Math::Point& centroid,
+    const Math::Vector& inward, int typeCode, History::HistorySet* set)
+{
+    if (toothIndex < 0 || toothIndex > 31)
+        return false;
+    // Numbered after the tooth, as every other creator of bracket records numbers it.
+    if (!m_scene.GetToothBracket(toothIndex))
+        m_scene.SetToothBracket(toothIndex, std::make_unique<Brackets::ToothBracket>(&m_scene, toothIndex, 0));
+    Brackets::ToothBracket* bracket = m_scene.GetToothBracket(toothIndex);
+    if (!bracket)
+        return false;
+    Brackets::BracketSettings& s = bracket->GetSettings();
+    if (set)
+        set->AddCommand(new History::Brackets::HistoryCommandBracketSettings(set, 0, &m_scene, toothIndex, false, s));
+    if (bracket->IsToothMeasured()) {
+        if (bracket->IsIncisorOrCanine()) {
+            s.axisPoints[1].position = s.measurementPoints[1];
+            s.axisPoints[0].position = Middle(s.measurementPoints[0], s.measurementPoints[2]);
+        } else {
+            s.axisPoints[1].position = Middle(s.measurementPoints[1], s.measurementPoints[2]);
+            s.axisPoints[0].position = Middle(s.measurementPoints[0], s.measurementPoints[3]);
+        }
+        return true;
+    }
+    for (int i = 0; i < 2; ++i) {
+        s.axisPoints[i] = Math::GeometryObjectPoint();
+        s.axisPoints[i].objectType = typeCode;
+        s.axisPoints[i].elementIndex = 0;
+    }
+    s.axisPoints[0].position = centroid;
+    s.axisPoints[1].position = centroid + inward;
+    // Ten long, unless the points nearly coincide.
+    const Math::Point d = s.axisPoints[1].position - s.axisPoints[0].position;
+    const float length = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
+    if (length > 0.001f)
+        s.axisPoints[1].position = s.axisPoints[0].position + d * (10.0f / length);
+    return true;
+}
+
+void GeometryContourScene::ResetPickTool()
+{
+    m_scene.GetParameters().pickTool = 0;
+}
+
+} // namespace Zelk::Geometry
