@@ -67,10 +67,16 @@ function(zelk_add_test target)
     set(env "QT_QPA_PLATFORM=offscreen")
     set(labels unit)
   endif()
+  # The sanitizer build runs the file-robustness and decoding tests several times slower.
+  if(ZELK_SANITIZE)
+    set(timeout 1200)
+  else()
+    set(timeout 300)
+  endif()
   gtest_discover_tests(${target}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "${env}" LABELS "${labels}" TIMEOUT 300)
+    PROPERTIES ENVIRONMENT "${env}" LABELS "${labels}" TIMEOUT ${timeout})
 endfunction()
 
 # zelk_add_bench(<target> SOURCES ... [LIBS ...])

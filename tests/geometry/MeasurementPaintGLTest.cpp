@@ -2,6 +2,7 @@
 #include "zelk/arches/ArchCurve.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObject.h"
+#include "zelk/measurements/AngleMeasurement.h"
 #include "zelk/measurements/Analyse.h"
 #include "zelk/measurements/GuideLine.h"
 #include "zelk/measurements/OverjetMeasurement.h"
@@ -24,7 +25,8 @@ using Zelk::Math::Point;
 
 namespace {
 
-// Measurements that note their Paint calls instead of drawing.
+// Measurements that note their Paint calls instead of drawing. The scene draws the point kinds
+// itself, so the recorded ones are of a kind that draws through its own Paint.
 std::vector<std::string> g_painted;
 
 template <class Base> class Recorded : public Base {
@@ -92,7 +94,7 @@ protected:
 void AddMeasurements(Geometry& g)
 {
     g.GetMeasurements().push_back(
-        std::make_shared<Recorded<Zelk::Measurements::PointToPointMeasurement>>("ptp"));
+        std::make_shared<Recorded<Zelk::Measurements::AngleMeasurement>>("angle"));
     g.GetMeasurements().push_back(
         std::make_shared<Recorded<Zelk::Measurements::OverjetMeasurement>>("overjet"));
     auto line = std::make_shared<Zelk::Measurements::GuideLine>();
@@ -114,7 +116,7 @@ TEST_F(MeasurementPaintGLTest, MeasurementsPassDrawsWhatThePageShows)
     };
     const Row rows[] = {
         { "nothing shown", [](Geometry&) {}, {}, 0 },
-        { "measurements page", [](Geometry& g) { g.SetMeasurementsTabShown(true, 0); }, { "ptp", "overjet*" },
+        { "measurements page", [](Geometry& g) { g.SetMeasurementsTabShown(true, 0); }, { "angle", "overjet*" },
             1 },
         { "analysis tab: only overjet and overbite", [](Geometry& g) { g.SetAnalysisTabShown(true); },
             { "overjet*" }, 0 },
@@ -136,9 +138,9 @@ TEST_F(MeasurementPaintGLTest, AnalysisPassDrawsTheCurrentAnalysis)
 {
     Geometry scene;
     scene.GetToothMeasurements()[3]
-        = std::make_shared<Recorded<Zelk::Measurements::PointToPointMeasurement>>("tooth 3");
+        = std::make_shared<Recorded<Zelk::Measurements::AngleMeasurement>>("tooth 3");
     scene.GetToothMeasurements()[60]
-        = std::make_shared<Recorded<Zelk::Measurements::PointToPointMeasurement>>("tooth 60");
+        = std::make_shared<Recorded<Zelk::Measurements::AngleMeasurement>>("tooth 60");
     scene.GetSymetry().axisPoints.resize(2);
     scene.GetSymetry().upperJawPoints.resize(3);
     // The PAR index, the last analysis, reads ids 54 to 75.
