@@ -1,14 +1,13 @@
 // The boolean job on scene objects: the delivered object, its placement and colour, and the result
 // checked by admesh from its STL file.
-#include "BooleanMeshes.h"
+#include "BooleanObjects.h"
 
+#include "support/Admesh.h"
 #include "support/TempDir.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryJobBoolean.h"
 #include "zelk/geometry/GeometryObject.h"
 
-#include <QProcess>
-#include <QRegularExpression>
 #include <QStandardPaths>
 
 #include <gtest/gtest.h>
@@ -22,53 +21,8 @@ using Zelk::Math::PointD;
 
 namespace {
 
-struct Releaser {
-    void operator()(GeometryObject* object) const
-    {
-        if (object->Release())
-            delete object;
-    }
-};
-using ObjectPtr = std::unique_ptr<GeometryObject, Releaser>;
-
-ObjectPtr MakeObject(Geometry& scene, const BooleanMeshes::Mesh& mesh)
-{
-    ObjectPtr object(new GeometryObject(&scene, false));
-    object->CreateVertices(static_cast<unsigned>(mesh.positions.size()));
-    object->CreateFaces(static_cast<unsigned>(mesh.faces.size()));
-    for (std::size_t i = 0; i < mesh.positions.size(); ++i)
-        object->GetVertices()[i].position = Zelk::Math::Point(mesh.positions[i]);
-    for (std::size_t i = 0; i < mesh.faces.size(); ++i)
-        object->GetFaces()[i] = mesh.faces[i];
-    object->CalculateNormals();
-    object->CalculateBoundBoxLimits();
-    return object;
-}
-
-struct AdmeshReport {
-    bool ok = false;
-    int parts = 0;
-    int disconnected = 0;
-    double volume = 0.0;
-};
-
-AdmeshReport RunAdmesh(const QString& path)
-{
-    AdmeshReport report;
-    QProcess process;
-    process.start(QStandardPaths::findExecutable("admesh"), { path });
-    if (!process.waitForFinished(60000) || process.exitCode() != 0)
-        return report;
-    const QString text = QString::fromLocal8Bit(process.readAllStandardOutput());
-    const auto parts = QRegularExpression("Number of parts\\s*:\\s*(\\d+)").match(text);
-    const auto volume = QRegularExpression("Volume\\s*:\\s*([-0-9.eE+]+)").match(text);
-    const auto disconnected = QRegularExpression("Facets with\\s+1 disconnected edge\\s*:\\s*(\\d+)").match(text);
-    report.ok = parts.hasMatch() && volume.hasMatch();
-    report.parts = parts.captured(1).toInt();
-    report.volume = volume.captured(1).toDouble();
-    report.disconnected = disconnected.hasMatch() ? disconnected.captured(1).toInt() : -1;
-    return report;
-}
+using BooleanMeshes::MakeObject;
+using BooleanMeshes::ObjectPtr;
 
 class GeometryJobBooleanTest : public ::testing::Test {
 protected:
@@ -112,7 +66,7 @@ TEST_F(GeometryJobBooleanTest, CubesCheckedByAdmesh)
         EXPECT_TRUE(result->CheckMeshEdges(false));
         const QString path = dir.FilePath(QString("boolean%1.stl").arg(c.operation));
         ASSERT_TRUE(result->ExportToSTL(path.toStdWString()));
-        const AdmeshReport report = RunAdmesh(path);
+        const ZelkTest::AdmeshReport report = ZelkTest::RunAdmesh(path);
         ASSERT_TRUE(report.ok);
         EXPECT_EQ(report.parts, 1);
         EXPECT_EQ(report.disconnected, 0);

@@ -1,5 +1,5 @@
 // Removal of loose fragments: the piece search, what the new object keeps, and the progress range.
-#include "BooleanMeshes.h"
+#include "BooleanObjects.h"
 
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryJobRemoveSmallObjects.h"
@@ -22,14 +22,7 @@ using BooleanMeshes::Mesh;
 
 namespace {
 
-struct Releaser {
-    void operator()(GeometryObject* object) const
-    {
-        if (object && object->Release())
-            delete object;
-    }
-};
-using ObjectPtr = std::unique_ptr<GeometryObject, Releaser>;
+using BooleanMeshes::ObjectPtr;
 
 class RecordingProgress : public Zelk::Utils::Progress {
 public:
@@ -58,16 +51,7 @@ class GeometryJobRemoveSmallObjectsTest : public ::testing::Test {
 protected:
     ObjectPtr MakeObject(const Mesh& mesh, unsigned extraVertices = 0)
     {
-        ObjectPtr object(new GeometryObject(&m_scene, false));
-        object->CreateVertices(static_cast<unsigned>(mesh.positions.size()) + extraVertices);
-        object->CreateFaces(static_cast<unsigned>(mesh.faces.size()));
-        for (std::size_t i = 0; i < mesh.positions.size(); ++i)
-            object->GetVertices()[i].position = Zelk::Math::Point(mesh.positions[i]);
-        for (std::size_t i = 0; i < mesh.faces.size(); ++i)
-            object->GetFaces()[i] = mesh.faces[i];
-        object->CalculateNormals();
-        object->CalculateBoundBoxLimits();
-        return object;
+        return BooleanMeshes::MakeObject(m_scene, mesh, extraVertices);
     }
 
     ObjectPtr Run(GeometryObject* source, unsigned threshold, Zelk::Utils::Progress* progress = nullptr)

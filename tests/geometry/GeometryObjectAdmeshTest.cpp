@@ -3,10 +3,9 @@
 
 #include "zelk/math/ClipPlane.h"
 
+#include "support/Admesh.h"
 #include "support/TempDir.h"
 
-#include <QProcess>
-#include <QRegularExpression>
 #include <QStandardPaths>
 
 #include <gtest/gtest.h>
@@ -14,28 +13,6 @@
 using namespace GeometryObjectTest;
 
 namespace {
-
-struct AdmeshReport {
-    bool ok = false;
-    int parts = 0;
-    double volume = 0.0;
-};
-
-AdmeshReport RunAdmesh(const QString& path)
-{
-    AdmeshReport report;
-    QProcess process;
-    process.start(QStandardPaths::findExecutable("admesh"), { path });
-    if (!process.waitForFinished(60000) || process.exitCode() != 0)
-        return report;
-    const QString text = QString::fromLocal8Bit(process.readAllStandardOutput());
-    const auto parts = QRegularExpression("Number of parts\\s*:\\s*(\\d+)").match(text);
-    const auto volume = QRegularExpression("Volume\\s*:\\s*([-0-9.eE+]+)").match(text);
-    report.ok = parts.hasMatch() && volume.hasMatch();
-    report.parts = parts.captured(1).toInt();
-    report.volume = volume.captured(1).toDouble();
-    return report;
-}
 
 // Parts by splitting off the part of face 0 until nothing is left over.
 int CountParts(GeometryObject& object)
@@ -121,7 +98,7 @@ TEST(AgainstAdmesh, VolumeAndParts)
         SCOPED_TRACE(name);
         const QString path = dir.FilePath(QString("case%1.stl").arg(index++));
         ASSERT_TRUE(object->ExportToSTL(path.toStdWString()));
-        const AdmeshReport report = RunAdmesh(path);
+        const ZelkTest::AdmeshReport report = ZelkTest::RunAdmesh(path);
         ASSERT_TRUE(report.ok);
         EXPECT_NEAR(object->GetVolume(), report.volume, 1e-3 * std::max(1.0, report.volume));
         EXPECT_EQ(CountParts(*object), report.parts);

@@ -1,0 +1,27 @@
+#include "support/Admesh.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+
+namespace ZelkTest {
+
+AdmeshReport RunAdmesh(const QString& path)
+{
+    AdmeshReport report;
+    QProcess process;
+    process.start(QStandardPaths::findExecutable("admesh"), { path });
+    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+        return report;
+    const QString text = QString::fromLocal8Bit(process.readAllStandardOutput());
+    const auto parts = QRegularExpression("Number of parts\\s*:\\s*(\\d+)").match(text);
+    const auto volume = QRegularExpression("Volume\\s*:\\s*([-0-9.eE+]+)").match(text);
+    const auto disconnected = QRegularExpression("Facets with\\s+1 disconnected edge\\s*:\\s*(\\d+)").match(text);
+    report.ok = parts.hasMatch() && volume.hasMatch();
+    report.parts = parts.captured(1).toInt();
+    report.volume = volume.captured(1).toDouble();
+    report.disconnected = disconnected.hasMatch() ? disconnected.captured(1).toInt() : -1;
+    return report;
+}
+
+} // namespace ZelkTest
