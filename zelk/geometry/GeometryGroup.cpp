@@ -7,6 +7,7 @@
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/HistoryCommandGeometryGroup.h"
 #include "zelk/geometry/HistoryStepScope.h"
+#include "zelk/geometry/ScrewMovementDraw.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/math/Plane.h"
 #include "zelk/utils/GetNextObjectColor.h"
@@ -321,32 +322,7 @@ void GeometryGroup::DrawPointLists()
     }
     if (!settings.GetScrewMovement())
         return;
-    for (int pass = 0; pass < 2; ++pass) {
-        if (pass == 0)
-            glDisable(GL_DEPTH_TEST);
-        else
-            glEnable(GL_DEPTH_TEST);
-        glPointSize(3.0f);
-        glBegin(GL_POINTS);
-        glColor3f(1.0f, 0.0f, 0.0f);
-        for (const Math::Point& p : m_pointLists[0])
-            glVertex3f(p.x, p.y, p.z);
-        glColor3f(0.0f, 0.0f, 1.0f);
-        for (const Math::Point& p : m_pointLists[1])
-            glVertex3f(p.x, p.y, p.z);
-        glEnd();
-        glLineWidth(2.0f);
-        glBegin(GL_LINES);
-        glColor3f(0.0f, 1.0f, 0.0f);
-        for (std::size_t i = 0; i + 1 < m_pointLists[2].size(); i += 2)
-            glVertex3f(m_pointLists[2][i].x, m_pointLists[2][i].y, m_pointLists[2][i].z),
-                glVertex3f(m_pointLists[2][i + 1].x, m_pointLists[2][i + 1].y, m_pointLists[2][i + 1].z);
-        glColor3f(1.0f, 1.0f, 0.0f);
-        for (std::size_t i = 0; i + 1 < m_pointLists[3].size(); i += 2)
-            glVertex3f(m_pointLists[3][i].x, m_pointLists[3][i].y, m_pointLists[3][i].z),
-                glVertex3f(m_pointLists[3][i + 1].x, m_pointLists[3][i + 1].y, m_pointLists[3][i + 1].z);
-        glEnd();
-    }
+    DrawScrewMovementTraces(m_pointLists[0], m_pointLists[1], m_pointLists[2], m_pointLists[3]);
 }
 
 } // namespace Zelk::Geometry

@@ -4,6 +4,7 @@
 #include "zelk/geometry/Axis.h"
 #include "zelk/geometry/GeometryObjectBracket.h"
 #include "zelk/geometry/GeometryObjectScene.h"
+#include "zelk/geometry/ScrewMovementDraw.h"
 #include "zelk/math/MathConstants.h"
 #include "zelk/math/Plane.h"
 #include "zelk/opengl/Extensions.h"
@@ -195,30 +196,7 @@ void GeometryObject::OGLRenderOverlay()
         return;
     if (m_parameters.overlayLink && m_parameters.overlayLink != this)
         m_parameters.overlayLink->OGLRenderOverlay();
-    for (int pass = 0; pass < 2; ++pass) {
-        if (pass == 0)
-            glDisable(GL_DEPTH_TEST);
-        else
-            glEnable(GL_DEPTH_TEST);
-        glPointSize(3.0f);
-        glBegin(GL_POINTS);
-        glColor3f(1.0f, 0.0f, 0.0f);
-        for (const Math::Point& p : m_ridgePoints[1])
-            Vertex(p);
-        glColor3f(0.0f, 0.0f, 1.0f);
-        for (const Math::Point& p : m_ridgePoints[2])
-            Vertex(p);
-        glEnd();
-        glLineWidth(2.0f);
-        glBegin(GL_LINES);
-        glColor3f(0.0f, 1.0f, 0.0f);
-        for (std::size_t i = 0; i + 1 < m_ridgePoints[3].size(); i += 2)
-            Vertex(m_ridgePoints[3][i]), Vertex(m_ridgePoints[3][i + 1]);
-        glColor3f(1.0f, 1.0f, 0.0f);
-        for (std::size_t i = 0; i + 1 < m_ridgePoints[4].size(); i += 2)
-            Vertex(m_ridgePoints[4][i]), Vertex(m_ridgePoints[4][i + 1]);
-        glEnd();
-    }
+    DrawScrewMovementTraces(m_ridgePoints[1], m_ridgePoints[2], m_ridgePoints[3], m_ridgePoints[4]);
 }
 
 void GeometryObject::OGLRenderRotationSector()
