@@ -38,6 +38,30 @@ Math::Matrix RotationZ(float degrees)
     return m;
 }
 
+// The turn in the gizmo's frame that a drag of the handle asks for: a ring by the drag angle, an
+// arrow by the mouse deltas. In local space the coronal and axial rings turn the other way, as the
+// pivot frame's rings do. Identity for no handle.
+Math::Matrix HandleTurn(int handle, float ringAngle, const Math::Vector& deltas, bool localSpace)
+{
+    const float ringSign = localSpace ? -1.0f : 1.0f;
+    switch (handle) {
+    case Moveable::RingSagittal:
+        return RotationX(ringAngle);
+    case Moveable::RingCoronal:
+        return RotationY(ringSign * ringAngle);
+    case Moveable::RingAxial:
+        return RotationZ(ringSign * ringAngle);
+    case Moveable::ArrowSagittal:
+        return RotationX(-deltas.x);
+    case Moveable::ArrowCoronal:
+        return RotationY(-deltas.y);
+    case Moveable::ArrowAxial:
+        return RotationZ(deltas.z);
+    default:
+        return Math::Matrix();
+    }
+}
+
 // The line of sight under a screen point as two scene points.
 void PickRay(const Math::Matrix& viewMatrix, const Math::Point& screenPoint, Math::Point& p, Math::Point& q)
 {
@@ -196,29 +220,7 @@ float Moveable::RotateInLocalSpace(const Math::Matrix& viewMatrix, const Math::P
         return applied;
     }
 
-    Math::Matrix q;
-    switch (m_selectedHandle) {
-    case RingSagittal:
-        q = RotationX(applied);
-        break;
-    case RingCoronal:
-        q = RotationY(-applied);
-        break;
-    case RingAxial:
-        q = RotationZ(-applied);
-        break;
-    case ArrowSagittal:
-        q = RotationX(-deltas.x);
-        break;
-    case ArrowCoronal:
-        q = RotationY(-deltas.y);
-        break;
-    case ArrowAxial:
-        q = RotationZ(deltas.z);
-        break;
-    default:
-        break;
-    }
+    const Math::Matrix q = HandleTurn(m_selectedHandle, applied, deltas, true);
     Math::Matrix frame = GetGizmoFrame();
     if (IsOnMandible() && m_owner)
         frame.Multiply(m_owner->GetMandibleGingivaRotation());
@@ -236,29 +238,7 @@ float Moveable::RotateObject(const Math::Matrix& viewMatrix, const Math::Point& 
     if (IsMovementLocked())
         return 0.0f;
     const float applied = UpdateDragAngle(viewMatrix, screenPoint, deltas, start);
-    Math::Matrix q;
-    switch (m_selectedHandle) {
-    case RingSagittal:
-        q = RotationX(applied);
-        break;
-    case RingCoronal:
-        q = RotationY(applied);
-        break;
-    case RingAxial:
-        q = RotationZ(applied);
-        break;
-    case ArrowSagittal:
-        q = RotationX(-deltas.x);
-        break;
-    case ArrowCoronal:
-        q = RotationY(-deltas.y);
-        break;
-    case ArrowAxial:
-        q = RotationZ(deltas.z);
-        break;
-    default:
-        break;
-    }
+    const Math::Matrix q = HandleTurn(m_selectedHandle, applied, deltas, false);
     const Math::Matrix frame = GetGizmoFrame();
     const Math::Point pivot = GetPivot();
     const Math::Matrix rotation
