@@ -1,5 +1,6 @@
 #include "zelk/geometry/LabModel.h"
 #include "zelk/geometry/LabModelReader.h"
+#include "zelk/math/LittleEndian.h"
 #include "zelk/math/Point.h"
 #include "zelk/utils/ChunkInput.h"
 #include "zelk/utils/Compression.h"
@@ -74,8 +75,7 @@ void SetColorOfKey(int key, Color& color)
 
 std::uint32_t GetU32(const unsigned char* p)
 {
-    return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16
-        | std::uint32_t(p[3]) << 24;
+    return Math::LoadLittleEndian32(p);
 }
 
 float GetFloat(const unsigned char* p)

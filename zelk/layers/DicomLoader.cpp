@@ -2,6 +2,7 @@
 
 #include "zelk/layers/DicomStream.h"
 #include "zelk/layers/DicomLog.h"
+#include "zelk/math/LittleEndian.h"
 
 #include <QByteArray>
 #include <QString>
@@ -323,8 +324,8 @@ bool DicomLoader::ReadSequence(std::uint64_t length, Encoding encoding, int dept
             return false;
         }
     }
-    const std::uint16_t group = std::uint16_t(tag[0] | (tag[1] << 8));
-    const std::uint16_t number = std::uint16_t(tag[2] | (tag[3] << 8));
+    const std::uint16_t group = Math::LoadLittleEndian16(tag);
+    const std::uint16_t number = Math::LoadLittleEndian16(tag + 2);
     std::uint32_t itemLength = 0;
     if (group == 0xFFFE && number == 0xE0DD) {
         if (!m_stream->ReadU32(itemLength)) {

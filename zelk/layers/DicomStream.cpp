@@ -1,5 +1,7 @@
 #include "zelk/layers/DicomStream.h"
 
+#include "zelk/math/LittleEndian.h"
+
 #include <QFile>
 #include <QString>
 
@@ -60,7 +62,7 @@ bool DicomStream::ReadU16(std::uint16_t& value)
     std::uint8_t bytes[2];
     if (!Read(bytes, 2))
         return false;
-    value = std::uint16_t(bytes[0] | (bytes[1] << 8));
+    value = Math::LoadLittleEndian16(bytes);
     return true;
 }
 
@@ -69,8 +71,7 @@ bool DicomStream::ReadU32(std::uint32_t& value)
     std::uint8_t bytes[4];
     if (!Read(bytes, 4))
         return false;
-    value = std::uint32_t(bytes[0]) | (std::uint32_t(bytes[1]) << 8) | (std::uint32_t(bytes[2]) << 16)
-        | (std::uint32_t(bytes[3]) << 24);
+    value = Math::LoadLittleEndian32(bytes);
     return true;
 }
 

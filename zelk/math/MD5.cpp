@@ -1,5 +1,7 @@
 #include "zelk/math/MD5.h"
 
+#include "zelk/math/LittleEndian.h"
+
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -10,11 +12,6 @@ namespace Zelk::Math {
 namespace {
 
 inline uint32_t RotateLeft(uint32_t v, int s) { return (v << s) | (v >> (32 - s)); }
-
-inline uint32_t LoadLittleEndian(const unsigned char* p)
-{
-    return uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) | (uint32_t(p[3]) << 24);
-}
 
 inline void StoreLittleEndian(unsigned char* p, uint32_t v)
 {
@@ -45,7 +42,7 @@ void MD5::Transform(const unsigned char block[64])
 {
     uint32_t x[16];
     for (int i = 0; i < 16; ++i)
-        x[i] = LoadLittleEndian(block + 4 * i);
+        x[i] = LoadLittleEndian32(block + 4 * i);
 
     uint32_t a = m_state[0], b = m_state[1], c = m_state[2], d = m_state[3];
     // One loop per round keeps the round function out of the inner branch.

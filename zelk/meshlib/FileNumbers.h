@@ -1,5 +1,7 @@
 #pragma once
 
+#include "zelk/math/LittleEndian.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -11,14 +13,11 @@ namespace FileNumbers {
 // Little-endian loads and stores that do not depend on the host's byte order or alignment.
 inline std::uint32_t LoadU32(const char* p)
 {
-    const auto* b = reinterpret_cast<const unsigned char*>(p);
-    return std::uint32_t(b[0]) | (std::uint32_t(b[1]) << 8) | (std::uint32_t(b[2]) << 16) |
-           (std::uint32_t(b[3]) << 24);
+    return Zelk::Math::LoadLittleEndian32(p);
 }
 inline std::uint16_t LoadU16(const char* p)
 {
-    const auto* b = reinterpret_cast<const unsigned char*>(p);
-    return static_cast<std::uint16_t>(b[0] | (b[1] << 8));
+    return Zelk::Math::LoadLittleEndian16(p);
 }
 inline float LoadF32(const char* p)
 {

@@ -1,6 +1,7 @@
 #include "zelk/studies/MeshPacking.h"
 
 #include "zelk/geometry/Renderable.h"
+#include "zelk/math/LittleEndian.h"
 #include "zelk/utils/Compression.h"
 
 #include <climits>
@@ -24,9 +25,7 @@ void PutU32(char* p, std::uint32_t v)
 
 std::uint32_t GetU32(const char* data)
 {
-    const auto* b = reinterpret_cast<const unsigned char*>(data);
-    return std::uint32_t(b[0]) | std::uint32_t(b[1]) << 8 | std::uint32_t(b[2]) << 16
-        | std::uint32_t(b[3]) << 24;
+    return Math::LoadLittleEndian32(data);
 }
 
 void PutFloat(char* p, float f)

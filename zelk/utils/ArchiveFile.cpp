@@ -1,6 +1,7 @@
 #include "zelk/utils/ArchiveFile.h"
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
+#include "zelk/math/LittleEndian.h"
 #include "zelk/utils/Compression.h"
 #include "zelk/utils/Log.h"
 
@@ -30,7 +31,7 @@ QString ToQ(const std::wstring& s) { return QString::fromStdWString(s); }
 
 quint32 DecodeUInt32(const unsigned char* p)
 {
-    return quint32(p[0]) | (quint32(p[1]) << 8) | (quint32(p[2]) << 16) | (quint32(p[3]) << 24);
+    return Math::LoadLittleEndian32(p);
 }
 
 void EncodeUInt32(unsigned char* p, quint32 v)

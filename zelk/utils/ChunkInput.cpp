@@ -1,5 +1,6 @@
 #include "zelk/utils/ChunkInput.h"
 
+#include "zelk/math/LittleEndian.h"
 #include "zelk/math/Matrix.h"
 #include "zelk/math/Point.h"
 #include "zelk/utils/StringUtils.h"
@@ -92,7 +93,7 @@ bool ChunkInput::ReadU16(std::uint16_t& value)
     unsigned char b[2];
     if (!ReadBytes(b, 2))
         return false;
-    value = static_cast<std::uint16_t>(b[0] | b[1] << 8);
+    value = Math::LoadLittleEndian16(b);
     return true;
 }
 
@@ -101,8 +102,7 @@ bool ChunkInput::ReadU32(std::uint32_t& value)
     unsigned char b[4];
     if (!ReadBytes(b, 4))
         return false;
-    value = std::uint32_t(b[0]) | std::uint32_t(b[1]) << 8 | std::uint32_t(b[2]) << 16
-        | std::uint32_t(b[3]) << 24;
+    value = Math::LoadLittleEndian32(b);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "zelk/utils/ChunkReader.h"
 
+#include "zelk/math/LittleEndian.h"
 #include "zelk/utils/ChunkInput.h"
 #include "zelk/utils/Log.h"
 
@@ -7,9 +8,7 @@ namespace Zelk::Utils {
 
 std::uint32_t ChunkReader::GetU32(const char* data)
 {
-    const auto* b = reinterpret_cast<const unsigned char*>(data);
-    return std::uint32_t(b[0]) | std::uint32_t(b[1]) << 8 | std::uint32_t(b[2]) << 16
-        | std::uint32_t(b[3]) << 24;
+    return Math::LoadLittleEndian32(data);
 }
 
 bool ChunkReader::ReadChunks(const char* data, std::size_t size, std::size_t start,

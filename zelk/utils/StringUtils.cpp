@@ -1,5 +1,6 @@
 #include "zelk/utils/StringUtils.h"
 
+#include "zelk/math/LittleEndian.h"
 #include "zelk/utils/Log.h"
 
 #include <QByteArray>
@@ -62,8 +63,7 @@ bool ReadCount(std::istream& in, std::uint32_t& count)
     unsigned char bytes[4];
     if (!in.read(reinterpret_cast<char*>(bytes), 4))
         return false;
-    count = std::uint32_t(bytes[0]) | std::uint32_t(bytes[1]) << 8 | std::uint32_t(bytes[2]) << 16
-        | std::uint32_t(bytes[3]) << 24;
+    count = Math::LoadLittleEndian32(bytes);
     return true;
 }
 
@@ -187,9 +187,7 @@ bool StringUtils::ReadWString(std::istream& in, std::wstring& out)
     std::wstring text(count, L'\0');
     const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
     for (std::uint32_t i = 0; i < count; ++i) {
-        const unsigned char* p = data + 4 * std::size_t(i);
-        const std::uint32_t c = std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16
-            | std::uint32_t(p[3]) << 24;
+        const std::uint32_t c = Math::LoadLittleEndian32(data + 4 * std::size_t(i));
         text[i] = static_cast<wchar_t>(c);
     }
     out.swap(text);
