@@ -38,9 +38,10 @@ TEST(MainWindowServicesTest, OneProgressDialogFedFromWorkerThreads)
     worker->wait();
     EXPECT_EQ(dialog->maximum(), 10);
     EXPECT_EQ(dialog->value(), 7);
-    ASSERT_EQ(values.size(), 2) << "one delivery per accepted value";
-    EXPECT_EQ(values.at(0).at(0).toInt(), 3);
-    EXPECT_EQ(values.at(1).at(0).toInt(), 7);
+    ASSERT_EQ(values.size(), 3) << "the range's start, then one delivery per accepted value";
+    EXPECT_EQ(values.at(0).at(0).toInt(), 0);
+    EXPECT_EQ(values.at(1).at(0).toInt(), 3);
+    EXPECT_EQ(values.at(2).at(0).toInt(), 7);
 }
 
 TEST(MainWindowServicesTest, ReferencePointsAreFoundByExactName)
@@ -56,7 +57,7 @@ TEST(MainWindowServicesTest, ReferencePointsAreFoundByExactName)
         point->SetName(L"Nasion");
         measurements.push_back(point);
     }
-    window.SetStudy(study, true);
+    window.SetCurrentStudy(study, 0);
     EXPECT_EQ(window.FindReferencePointMeasurement(L"Nasion"), points[0].get()) << "the first in list order";
     EXPECT_EQ(window.FindReferencePointMeasurement(L"nasion"), nullptr);
     EXPECT_EQ(window.FindReferencePointMeasurement(L"Nasion "), nullptr);

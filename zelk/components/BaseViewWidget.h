@@ -109,6 +109,10 @@ public:
     virtual void OnViewsChanged();
     virtual void OnSliceViewsChanged();
     virtual void RepaintViews();
+    // The study's layout record or a pane's view direction changed; only layouts made of panes
+    // have anything to do.
+    virtual void UpdateLayoutFromStudy() {}
+    virtual void ApplyPaneViewDirection(int /*pane*/) {}
     virtual void RetranslateUi() {}
 
     void SetShowVolume(bool show, History::HistorySet* set);

@@ -7,8 +7,6 @@
 #include "zelk/opengl/TiledRendering.h"
 #include "zelk/studies/Study.h"
 
-#include <QMouseEvent>
-#include <QWheelEvent>
 #include <QPointer>
 
 #include <GL/gl.h>
@@ -303,67 +301,6 @@ QImage GLWidget::ScreenShot()
     glFinish();
     return grabFrameBuffer(false);
 }
-
-void GLWidget::mousePressEvent(QMouseEvent* event)
-{
-    m_lastMousePosition = event->pos();
-    if (event->button() == Qt::RightButton || m_camera.viewMouseMode == 6)
-        PickAtPress(event->pos());
-    else if (event->button() == Qt::LeftButton)
-        m_leftDragActive = true;
-    event->accept();
-}
-
-void GLWidget::mouseMoveEvent(QMouseEvent* event)
-{
-    const QPoint position = event->pos();
-    if (m_leftDragActive && (event->buttons() & Qt::LeftButton) && m_camera.viewMouseMode == 1 && !IsCameraLocked()) {
-        const float dx = static_cast<float>(position.x() - m_lastMousePosition.x());
-        const float dy = static_cast<float>(position.y() - m_lastMousePosition.y());
-        // Screen-space turn, one degree per pixel: dy about (-1, 0, 0), then dx about (0, -1, 0).
-        Math::Matrix step;
-        step.RotateY(-dx);
-        step.RotateX(-dy);
-        step.Multiply(m_camera.rotation);
-        m_camera.rotation = step;
-        update();
-    }
-    m_lastMousePosition = position;
-}
-
-void GLWidget::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (!event || event->button() == Qt::LeftButton)
-        m_leftDragActive = false;
-    if (!event || event->button() == Qt::RightButton)
-        m_rightButtonHeld = false;
-    // The release ends the pick gesture, so a tab can tell the last point of a multi-point pick.
-    if (m_pendingObjectPick) {
-        m_pendingObjectPick = false;
-        emit FinishGeometryObjectPointPicked(this);
-    }
-}
-
-void GLWidget::wheelEvent(QWheelEvent* event)
-{
-    if (event->buttons() != Qt::NoButton || !OpenGL::Extensions::GetInstance()->IsRenderingEnabled())
-        return;
-    event->accept();
-    const QPoint angle = event->angleDelta();
-    m_wheelRemainder += angle.y() != 0 ? angle.y() : angle.x();
-    const int steps = m_wheelRemainder / 120;
-    m_wheelRemainder -= steps * 120;
-    // Consecutive wheel steps of this view are one undo step while nothing else came between.
-    if (!CanMergeWheelStep()) {
-        m_lastCameraUndoId = RecordCameraUndoStep();
-    }
-    m_camera.zoom = std::clamp(std::exp(std::log(m_camera.zoom) + 0.05f * steps), 0.1f, 15.0f);
-    if (m_owner)
-        m_owner->ViewZoomed(0.05f * steps, this);
-    update();
-}
-
-void GLWidget::mouseDoubleClickEvent(QMouseEvent* /*event*/) { emit DoubleClick(this); }
 
 void GLWidget::focusInEvent(QFocusEvent* event)
 {

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+class QGestureEvent;
+class QKeyEvent;
 class QPainter;
 
 namespace Zelk::Geometry {
@@ -211,9 +213,44 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
 
+    // ---- Input (GLWidgetMouse.cpp, GLWidgetKeys.cpp, GLWidgetPicking.cpp) ----------------------
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    // Pan and pinch; true when the event was handled.
+    virtual bool HandleGesture(QGestureEvent* event);
+    // Distance of the x and y parts; z is ignored.
+    virtual float Distance2D(const Math::Point& a, const Math::Point& b) const;
+
+public:
+    // The cursor the last hover or press chose, by its image name ("main.png", "mouseleftred.png", ...).
+    const QString& GetCursorName() const { return m_cursorName; }
+    bool IsPivotMarkerShown() const { return m_pivotMarkerShown; }
+    // Ends a drag as a release does; a layout calls it when the mouse leaves its views.
+    void EndMouseDrag() { mouseReleaseEvent(nullptr); }
+
+protected:
+
 private:
-    // A right click (or any click in the pick mode): reports what lies under the cursor.
+    // A right click (or any click in the pick mode): reports what lies under the cursor, else
+    // selects by click or opens the context menu.
     void PickAtPress(const QPoint& position);
+    void SelectByClick(Geometry::Geometry& scene, const Math::GeometryObjectPoint& picked);
+    void OpenViewContextMenu(const QPoint& globalPosition);
+    // Mouse steps (GLWidgetMouse.cpp).
+    bool PressHandles(Geometry::Geometry& scene, const QPoint& position, const Math::Matrix& view);
+    void PressLeft(const QPoint& position, const Math::Matrix& view);
+    bool MovePoints(Geometry::Geometry& scene, const QPoint& position, const Math::Matrix& view);
+    void RotateStep(const QPoint& position);
+    void TranslateStep(const QPoint& position);
+    void ZoomStep(const QPoint& position);
+    void ObjectDragStep(const QPoint& position);
+    void UpdateCursor(const QPoint& position);
+    void SetViewCursor(const char* name);
+    void RecordPendingCameraStep();
+    // Two pixel positions at the depth of the origin, unprojected through the inverse of m.
+    Math::Vector UnprojectDelta(const QPoint& from, const QPoint& to, const Math::Matrix& m) const;
+    float GetOriginDepth(const Math::Matrix& m) const;
     Math::Matrix GetProjectionMatrix() const;
     bool IsPerspective() const;
     bool IsStereo() const;
@@ -278,6 +315,26 @@ private:
     // fractions of a step.
     int m_wheelRemainder = 0;
     QPoint m_lastMousePosition;
+
+    // ---- Input state (GLWidgetMouse.cpp, GLWidgetKeys.cpp) ------------------------------------
+    // Drag kinds: 0 none, 1 camera, 2 selection gizmo, 3 implant gizmo, 4 picture.
+    enum DragKind { NoDrag = 0, CameraDrag = 1, GizmoDrag = 2, ImplantDrag = 3, PictureDrag = 4 };
+    int m_gestureState = 0; // bit 0 pan, bit 1 pinch
+    bool m_gestureStepPending = false;
+    QPointF m_panGestureOffset;
+    float m_pinchStartZoom = 1.0f;
+    float m_pinchLastAngle = 0.0f;
+    QPointF m_pinchCentre;
+    bool m_middleDragActive = false;
+    bool m_cameraStepPending = false;
+    bool m_additionalPointDrag = false;
+    bool m_pointDragAfterPick = false;
+    bool m_pressOnSelection = false;
+    int m_dragKind = NoDrag;
+    bool m_centralPress = false;
+    int m_capturedViewMouseMode = 0;
+    int m_lastKeyUndoId = 0;
+    QString m_cursorName;
 };
 
 } // namespace Zelk::Components

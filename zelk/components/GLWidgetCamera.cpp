@@ -344,8 +344,9 @@ void GLWidget::SetVolumeSection(int section, History::HistorySet* set)
 
 void GLWidget::SetObjectMouseMode(int mode, bool undo)
 {
+    // Choosing the tool that is on turns it off.
     if (m_camera.objectMouseMode == mode)
-        return;
+        mode = 0;
     if (undo)
         RecordCameraUndo(nullptr);
     m_camera.objectMouseMode = mode;
@@ -354,10 +355,17 @@ void GLWidget::SetObjectMouseMode(int mode, bool undo)
 
 void GLWidget::SetViewMouseMode(int mode, bool undo)
 {
-    if (m_camera.viewMouseMode == mode)
+    // The same view tool again changes nothing, except the pick tool, which turns off.
+    if (m_camera.viewMouseMode == mode) {
+        if (mode != 6)
+            return;
+        mode = 0;
+    }
+    if (!undo) {
+        m_camera.viewMouseMode = mode;
         return;
-    if (undo)
-        RecordCameraUndo(nullptr);
+    }
+    RecordCameraUndo(nullptr);
     m_camera.viewMouseMode = mode;
     update();
 }

@@ -1,8 +1,15 @@
 #include "zelk/components/GLWidget.h"
 
+#include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/components/BaseViewWidget.h"
 #include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/GeometryGroup.h"
+#include "zelk/geometry/GeometryObject.h"
+#include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/studies/Study.h"
+#include "zelk/utils/KeyboardState.h"
+
+#include <QMenu>
 
 namespace Zelk::Components {
 
@@ -50,8 +57,10 @@ void GLWidget::PickAtPress(const QPoint& position)
 {
     m_rightButtonHeld = true;
     Geometry::Geometry* scene = GetGeometry();
-    if (!m_study || !scene)
+    if (!m_study || !scene) {
+        OpenViewContextMenu(mapToGlobal(position));
         return;
+    }
     float nx = 0.0f, ny = 0.0f;
     ToNormalized(position.x(), position.y(), nx, ny);
     Math::Matrix view;
@@ -63,6 +72,8 @@ void GLWidget::PickAtPress(const QPoint& position)
     bool objectHit = objects && scene->PickGeometryObjectPoint(nx, ny, view, objectPoint, first, last);
     Math::Point additional;
     bool additionalHit = scene->PickAdditionalPoint(nx, ny, view, additional);
+    if (objectHit)
+        SelectByClick(*scene, objectPoint);
     if (objectHit && additionalHit) {
         // The nearer of the two under the view matrix; a tie keeps the additional point.
         Math::Point a = objectPoint.position * scene->GetGeometryObjectMatrix(objectPoint.objectType);
@@ -77,6 +88,16 @@ void GLWidget::PickAtPress(const QPoint& position)
     if ((m_secondModelView || scene->IsCurrentToolAvailable()) && objects && objectHit) {
         m_pendingObjectPick = true;
         emit GeometryObjectPointPicked(this, objectPoint);
+        // Dragging on after a surface pick turns the view, except for the tools that drag what
+        // they picked.
+        const int tool = scene->GetPickTool();
+        if (tool != 21 && tool != 31) {
+            m_lastMousePosition = position;
+            m_leftDragActive = true;
+            m_pointDragAfterPick = true;
+            m_centralPress = true;
+            m_cameraStepPending = true;
+        }
         return;
     }
     if (scene->IsCuttingPolygonTool() && objects) {
@@ -87,8 +108,82 @@ void GLWidget::PickAtPress(const QPoint& position)
         }
         return;
     }
-    if (additionalHit)
+    if (additionalHit) {
         emit AdditionalPointPicked(this, additional);
+        return;
+    }
+    if (scene->HasSeparateTeeth() && objectHit) {
+        const Geometry::GeometryObject* object = scene->GetGeometryObjectOfType(objectPoint.objectType);
+        if (object && (object->IsTooth() || object->IsAttachment())) {
+            scene->SelectGeometryItemById(objectPoint.objectType);
+            return;
+        }
+    }
+    OpenViewContextMenu(mapToGlobal(position));
+}
+
+void GLWidget::SelectByClick(Geometry::Geometry& scene, const Math::GeometryObjectPoint& picked)
+{
+    // Teeth lit by an earlier pick go back to white.
+    const Geometry::Color white { 1.0f, 1.0f, 1.0f, 1.0f };
+    for (Geometry::Moveable* item : scene.GetObjects()) {
+        auto* object = dynamic_cast<Geometry::GeometryObject*>(item);
+        if (object && object->IsTooth() && !object->IsAttachment() && !(object->GetObjectParameters().color == white))
+            object->SetColorValue(white);
+    }
+    Geometry::GeometryObject* object = scene.GetGeometryObjectOfType(picked.objectType);
+    if (!object || Geometry::GeometryObjectTypes::IsMaxillaGingivaType(static_cast<int>(picked.objectType))
+        || Geometry::GeometryObjectTypes::IsMandibleGingivaType(static_cast<int>(picked.objectType)))
+        return;
+    const Geometry::GeometryParameters& parameters = scene.GetParameters();
+    Geometry::Moveable* temporary = nullptr;
+    for (Geometry::Moveable* group : scene.GetGroups())
+        if (auto* each = dynamic_cast<Geometry::GeometryGroup*>(group); each && each->GetId() == Geometry::Moveable::GetTemporaryGroupId())
+            temporary = group;
+    const bool control = Utils::KeyboardState::Instance().IsPressed(Qt::Key_Control);
+    const bool selected = (parameters.selectionIsObject && parameters.selectedObjectType == static_cast<int>(picked.objectType))
+        || (!parameters.selectionIsObject && object->IsInGroup() && object->GetGroupId() == parameters.selectedGroupId);
+    if (temporary && !control) {
+        scene.RemoveTemporaryGroup();
+    } else if (!temporary && control && !selected) {
+        // Control adds the picked tooth to the selection as a temporary group.
+        Geometry::Moveable* other = nullptr;
+        if (!parameters.selectionIsObject) {
+            if (auto* group = dynamic_cast<Geometry::GeometryGroup*>(scene.GetGeometryGroupByID(parameters.selectedGroupId))) {
+                const std::vector<Geometry::Moveable*> members = group->GetMembers();
+                other = members.empty() ? nullptr : members.front();
+            }
+        } else if (Geometry::GeometryObject* current = scene.GetGeometryObjectOfType(parameters.selectedObjectType);
+                   current && current->IsTooth() && !current->IsAttachment()) {
+            other = current;
+        }
+        if (other && scene.CreateTemporaryGroup(other, object))
+            scene.DetectCollisionsOfGroup(Geometry::Moveable::GetTemporaryGroupId());
+    }
+    if (!object->IsInTemporaryGroup()) {
+        if (object->IsInGroup()) {
+            scene.DetectCollisionsOfGroup(object->GetGroupId());
+        } else {
+            scene.DetectCollisionsOfObject(object);
+            scene.CalculateToothCollisions(object);
+        }
+    }
+}
+
+void GLWidget::OpenViewContextMenu(const QPoint& globalPosition)
+{
+    if (!m_contextMenuEnabled || !ApplicationSettings::ApplicationSettings::Instance().GetGeneral().allowModCustomWidget)
+        return;
+    // The pane commands behind these entries belong to the custom layout's panes.
+    QMenu menu(this);
+    QMenu* model = menu.addMenu(tr("Set model"));
+    for (const char* direction : { "Back", "Front", "Top", "Bottom", "Left", "Right" })
+        model->addAction(tr(direction))->setEnabled(false);
+    menu.addAction(tr("Set picture"))->setEnabled(false);
+    QMenu* note = menu.addMenu(tr("Set note"));
+    for (const char* entry : { "Set note", "Set newest note", "Set oldest note" })
+        note->addAction(tr(entry))->setEnabled(false);
+    menu.exec(globalPosition);
 }
 
 } // namespace Zelk::Components

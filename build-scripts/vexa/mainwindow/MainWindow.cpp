@@ -1,6 +1,7 @@
 // The frame: construction, layouts, menus, window state and the updater program.
 #include "mainwindow/MainWindow.h"
 
+#include "mainwindow/HistoryCommandMainWindow.h"
 #include "mainwindow/MainWindowThreadLoadStudy.h"
 #include "mainwindow/MenuStyle.h"
 #include "mainwindow/UserDialogs.h"
@@ -16,8 +17,10 @@
 #include "zelk/components/OneViewWidget.h"
 #include "zelk/components/SixViewWidget.h"
 #include "zelk/components/SuperimpositionViewWidget.h"
+#include "zelk/components/TabVisibility.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistoryNotifier.h"
+#include "zelk/history/HistorySet.h"
 #include "zelk/opengl/Extensions.h"
 #include "zelk/studies/Study.h"
 #include "zelk/utils/FileUtils.h"
@@ -92,6 +95,9 @@ MainWindow::~MainWindow()
     for (Zelk::Components::BaseViewWidget* layout : m_layouts)
         if (layout)
             layout->SetStudy(nullptr);
+    for (Zelk::Components::TabVisibility* tab : m_tabs)
+        if (tab)
+            tab->SetStudy(nullptr);
     m_study.reset();
     m_comparisonStudy.reset();
     m_storedStudy.reset();
@@ -167,9 +173,25 @@ void MainWindow::SetApplicationTitle()
     const Settings& settings = Settings::Instance();
     m_title = settings.GetProductTitle() + L" " + tr("version").toStdWString() + L" " + settings.GetVersionText();
     QString title = QString::fromStdWString(m_title);
-    if (m_study && !m_study->GetSourcePath().empty())
-        title += QStringLiteral(" - ") + QString::fromStdWString(m_study->GetSourcePath());
+    if (m_study) {
+        // The file's name up to its first dot.
+        const std::wstring& path = m_study->GetStudyPath().empty() ? m_study->GetSourcePath() : m_study->GetStudyPath();
+        const QString name = QFileInfo(QString::fromStdWString(path)).fileName().section(QLatin1Char('.'), 0, 0);
+        title += QLatin1Char(' ') + name;
+    }
     setWindowTitle(title);
+}
+
+void MainWindow::MoveTabUp(QWidget* /*tab*/)
+{
+    setUpdatesEnabled(false);
+    setUpdatesEnabled(true);
+}
+
+void MainWindow::MoveTabDown(QWidget* /*tab*/)
+{
+    setUpdatesEnabled(false);
+    setUpdatesEnabled(true);
 }
 
 Zelk::Components::BaseViewWidget* MainWindow::GetLayout(int index) const
@@ -215,7 +237,31 @@ void MainWindow::ExitActionTriggered() { close(); }
 
 void MainWindow::UpdateComponentsSlot() { ComponentsChanged(); }
 
-void MainWindow::ViewDoubleClickSlot(Zelk::Components::GLWidget* /*view*/) {}
+void MainWindow::GetCurrentLayoutState(QPointer<Zelk::Components::BaseViewWidget>& shown, int& second) const
+{
+    shown = m_currentLayout.shown;
+    second = m_currentLayout.second;
+}
+
+void MainWindow::SetCurrentLayoutState(Zelk::Components::BaseViewWidget* shown, int second)
+{
+    m_currentLayout.second = second;
+    SetCurrentView(shown);
+}
+
+void MainWindow::ViewDoubleClickSlot(Zelk::Components::GLWidget* view)
+{
+    auto* one = static_cast<Zelk::Components::OneViewWidget*>(m_layouts[OneView]);
+    if (!view || GetCurrentLayout() == one)
+        return;
+    // The switch and the camera are one undo step.
+    auto* set = new Zelk::History::HistorySet;
+    set->AddCommand(new Zelk::History::Components::HistoryCommandMainWindow(set, this, 1));
+    SetCurrentView(one);
+    one->CopyCameraFrom(view, set);
+    Zelk::History::HistoryManager::Instance().AddHistorySet(set);
+    ComponentsChanged();
+}
 
 void MainWindow::FocusChangedSlot(QWidget* oldWidget, QWidget* /*newWidget*/)
 {

@@ -4,9 +4,11 @@
 #include "zelk/utils/Progress.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class QAction;
 class QActionGroup;
@@ -16,6 +18,7 @@ class QProgressDialog;
 class QSlider;
 class QStackedLayout;
 class QStackedWidget;
+class QThread;
 class QToolBar;
 class QToolButton;
 template <typename T>
@@ -37,6 +40,7 @@ class Study;
 namespace Vexa {
 
 class MainWindowThreadLoadStudy;
+class MainWindowThreadProgressJob;
 
 // The frame of the planning program: the seven view layouts in the central stack, the menus, the
 // current study and the shared progress dialog. Receives the study's notifications and runs its
@@ -239,6 +243,9 @@ public:
     Zelk::Components::BaseViewWidget* GetCurrentLayout() const;
     void SetCurrentView(Zelk::Components::BaseViewWidget* layout);
     QStackedLayout* GetCentralStack() const { return m_centralStack; }
+    // The layout shown and the word kept with it, as undo saves and restores them.
+    void GetCurrentLayoutState(QPointer<Zelk::Components::BaseViewWidget>& shown, int& second) const;
+    void SetCurrentLayoutState(Zelk::Components::BaseViewWidget* shown, int second);
 
     // The process-wide progress dialog, built and wired on the first call.
     QProgressDialog* GetProgressDialog();
@@ -272,8 +279,10 @@ public:
     void UpdateSkin();
     // "Reset software GUI" closed the window and wants the program started again.
     bool IsRestartRequested() const { return m_restartRequested; }
-    // Makes the study (or none) current; the previous one is deleted. Takes ownership.
-    void SetStudy(Zelk::Studies::Study* study, bool resetViews);
+    // The one way a study (or none) becomes current: layouts and tabs let go of the previous one,
+    // which is deleted with the undo history, then take the new one. Takes ownership; the second
+    // argument is not used.
+    void SetCurrentStudy(Zelk::Studies::Study* study, int unused);
     Zelk::Studies::Study* GetStudy() const { return m_study.get(); }
     void SetApplicationTitle();
     void ApplyShortcuts();
@@ -286,6 +295,16 @@ public:
     // Progress: from any thread; worker threads reach the dialog through the two signals.
     void SetRange(int minimum, int maximum) override;
     void SetValue(int value) override;
+    // Runs the stored job on a worker thread behind the dialog and returns when it has ended; from
+    // another thread, or inside a running job, the job runs where it is called.
+    void Run(const std::wstring& label) override;
+    // The job worker's body.
+    void RunPendingJob();
+    // Painting stops while a worker runs and starts again afterwards; the OpenGL context never
+    // leaves the GUI thread.
+    void HandOverGLContext(QThread* worker);
+    void ResumeRendering(QThread* worker);
+    bool IsWorkerRunning() const { return m_workerRunning; }
 
     // Study notifications.
     void ComponentsChanged() override;
@@ -321,6 +340,12 @@ signals:
     void SetProgressDialogRange(int minimum, int maximum);
 
 public slots:
+    // The tabs are pages of one stack, never tabified docks: the order stays as it is.
+    void MoveTabUp(QWidget* tab);
+    void MoveTabDown(QWidget* tab);
+    // The end of a worker object that runs on a thread of its own.
+    void ThreadError(QString error);
+    void ThreadFinished();
     void LoadZELKFileActionTriggered();
     void ExitActionTriggered();
     void CloseStudyActionTriggered();
@@ -371,6 +396,17 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // What a worker does to the views: nothing, stop their painting, or (for loads, saves and
+    // jobs) what the context hand-over asks.
+    enum class WorkerGL { Untouched, SuspendRendering, HandOverContext };
+    // Starts the worker, shows the modal dialog with the label and keeps processing events until
+    // the worker has finished; the dialog is closed however the work ended. False when another
+    // worker still runs (nothing is started then).
+    bool RunWorker(QThread* worker, const QString& label, WorkerGL gl);
+    // The central stack's page when it is a view layout.
+    Zelk::Components::BaseViewWidget* GetLayoutOnScreen() const;
+    float CorrectZoomForPerspective(float zoom) const;
+    std::vector<Zelk::Components::BaseViewWidget*> LayoutsInDetachOrder() const;
     void CreateTabs();
     void CreateActions();
     void CreateColorWindow();
@@ -426,6 +462,8 @@ private:
     QFutureWatcher<void>* m_futureWatcher = nullptr;
     QFutureWatcher<void>* m_batchFutureWatcher = nullptr;
     MainWindowThreadLoadStudy* m_loadThread = nullptr;
+    MainWindowThreadProgressJob* m_jobThread = nullptr;
+    bool m_workerRunning = false;
     std::wstring m_title;
 };
 

@@ -1,74 +1,21 @@
-// The shared progress dialog, the main window's progress and its study notifications.
+// The study's notifications, handed to the layout on screen, its views and the tabs.
 #include "mainwindow/MainWindow.h"
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/components/BaseViewWidget.h"
 #include "zelk/components/GLWidget.h"
-#include "zelk/components/ProgressDialog.h"
+#include "zelk/components/TabVisibility.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/math/Vector.h"
 #include "zelk/measurements/ReferencePointMeasurement.h"
 #include "zelk/studies/Study.h"
 
 #include <QAction>
-#include <QFutureWatcher>
-#include <QPointer>
 #include <QStackedLayout>
-#include <QThread>
+
+#include <vector>
 
 namespace Vexa {
-
-namespace {
-
-// One dialog for the whole program; it goes with the window that made it.
-QPointer<Zelk::Components::ProgressDialog> g_progressDialog;
-
-} // namespace
-
-QProgressDialog* MainWindow::GetProgressDialog()
-{
-    if (g_progressDialog)
-        return g_progressDialog;
-    auto* dialog = new Zelk::Components::ProgressDialog(this, Qt::CustomizeWindowHint);
-    g_progressDialog = dialog;
-    dialog->setWindowModality(Qt::ApplicationModal);
-    dialog->setCancelButton(nullptr);
-    dialog->setMinimumDuration(0);
-    dialog->setFixedHeight(dialog->height());
-    dialog->setFixedWidth(dialog->width());
-    dialog->hide();
-    connect(m_futureWatcher, &QFutureWatcher<void>::finished, dialog, &QProgressDialog::reset);
-    connect(this, &MainWindow::SetProgressDialogValue, dialog, &QProgressDialog::setValue,
-        Qt::BlockingQueuedConnection);
-    connect(this, &MainWindow::SetProgressDialogRange, dialog, &QProgressDialog::setRange,
-        Qt::BlockingQueuedConnection);
-    connect(m_batchFutureWatcher, &QFutureWatcher<void>::finished, dialog, &QProgressDialog::reset);
-    connect(m_batchFutureWatcher, &QFutureWatcher<void>::progressValueChanged, dialog, &QProgressDialog::setValue);
-    connect(m_batchFutureWatcher, &QFutureWatcher<void>::progressRangeChanged, dialog, &QProgressDialog::setRange);
-    return dialog;
-}
-
-void MainWindow::SetRange(int minimum, int maximum)
-{
-    Progress::SetRange(minimum, maximum);
-    // A blocking connection from the GUI thread to itself would never return.
-    if (QThread::currentThread() == thread())
-        GetProgressDialog()->setRange(minimum, maximum);
-    else
-        emit SetProgressDialogRange(minimum, maximum);
-}
-
-void MainWindow::SetValue(int value)
-{
-    const int before = GetValue();
-    Progress::SetValue(value);
-    if (GetValue() == before && value != before)
-        return;
-    if (QThread::currentThread() == thread())
-        GetProgressDialog()->setValue(GetValue());
-    else
-        emit SetProgressDialogValue(GetValue());
-}
 
 Zelk::Components::GLWidget* MainWindow::GetActiveGLWidget() const
 {
@@ -104,6 +51,10 @@ Zelk::Measurements::ReferencePointMeasurement* MainWindow::FindReferencePointMea
 
 void MainWindow::ComponentsChanged()
 {
+    // Every tab edits the current study, none when there is none.
+    for (Zelk::Components::TabVisibility* tab : m_tabs)
+        if (tab)
+            tab->SetStudy(m_study.get());
     SetApplicationTitle();
     m_updatingActions = true;
     // The recent-model entries show their paths; unused ones are hidden.
@@ -128,51 +79,110 @@ void MainWindow::ComponentsChanged()
     m_updatingActions = false;
 }
 
-void MainWindow::ViewsChanged() { RepaintViews(); }
+Zelk::Components::BaseViewWidget* MainWindow::GetLayoutOnScreen() const
+{
+    return m_centralStack ? qobject_cast<Zelk::Components::BaseViewWidget*>(m_centralStack->currentWidget())
+                          : nullptr;
+}
 
-void MainWindow::ViewsHook2() {}
+namespace {
 
-void MainWindow::VolumeChanged() { RepaintViews(); }
+Zelk::Math::Point ToPoint(const Zelk::Math::Vector& v) { return Zelk::Math::Point(v.x, v.y, v.z); }
 
-void MainWindow::GeometryChanged() { RepaintViews(); }
+} // namespace
+
+float MainWindow::CorrectZoomForPerspective(float zoom) const
+{
+    // Scenes give zooms for the orthographic projection; the perspective one shows less.
+    const Zelk::Components::BaseViewWidget* layout = m_currentLayout.shown;
+    if (layout && layout->GetViewState().perspective)
+        return static_cast<float>(static_cast<double>(zoom) * 1.5);
+    return zoom;
+}
+
+void MainWindow::ViewsChanged()
+{
+    if (Zelk::Components::BaseViewWidget* layout = GetLayoutOnScreen())
+        layout->OnViewsChanged();
+}
+
+void MainWindow::ViewsHook2()
+{
+    if (Zelk::Components::BaseViewWidget* layout = GetLayoutOnScreen())
+        layout->OnSliceViewsChanged();
+}
+
+void MainWindow::VolumeChanged()
+{
+    if (Zelk::Components::BaseViewWidget* layout = GetLayoutOnScreen())
+        layout->OnVolumeChanged();
+}
+
+void MainWindow::GeometryChanged()
+{
+    if (Zelk::Components::BaseViewWidget* layout = GetLayoutOnScreen())
+        layout->OnGeometryChanged();
+}
 
 void MainWindow::RepaintViews()
 {
-    if (Zelk::Components::BaseViewWidget* layout = GetCurrentLayout())
+    if (Zelk::Components::BaseViewWidget* layout = GetLayoutOnScreen())
         layout->RepaintViews();
 }
 
-void MainWindow::ViewsHook6() {}
+void MainWindow::ViewsHook6()
+{
+    if (Zelk::Components::BaseViewWidget* layout = GetLayoutOnScreen())
+        layout->UpdateLayoutFromStudy();
+}
 
-void MainWindow::ViewsHook7(int /*pane*/) {}
+void MainWindow::ViewsHook7(int pane)
+{
+    if (m_currentLayout.shown)
+        m_currentLayout.shown->ApplyPaneViewDirection(pane);
+}
 
+// The pictures tab has no picture list of its own yet; it reads the study when it is given one.
 void MainWindow::PicturesChanged() {}
 
-void MainWindow::SetCameraXYZ(const Zelk::Math::Vector& /*translation*/, const Zelk::Math::Vector& /*rotation*/,
-    float /*zoom*/, Zelk::History::HistorySet* /*set*/)
+void MainWindow::SetCameraXYZ(const Zelk::Math::Vector& translation, const Zelk::Math::Vector& rotation, float zoom,
+    Zelk::History::HistorySet* set)
 {
+    if (m_currentLayout.shown)
+        m_currentLayout.shown->SetCameraXYZ(
+            ToPoint(translation), ToPoint(rotation), CorrectZoomForPerspective(zoom), set);
 }
 
-void MainWindow::SetCamera(const Zelk::Math::Vector& /*translation*/, const Zelk::Math::Vector& /*rotation*/,
-    float /*zoom*/, Zelk::History::HistorySet* /*set*/)
+void MainWindow::SetCamera(const Zelk::Math::Vector& translation, const Zelk::Math::Vector& rotation, float zoom,
+    Zelk::History::HistorySet* set)
 {
+    if (m_currentLayout.shown)
+        m_currentLayout.shown->SetCamera(ToPoint(translation), ToPoint(rotation), zoom, set);
 }
 
-void MainWindow::SetCameraOfView(const Zelk::Math::Vector& /*translation*/, const Zelk::Math::Vector& /*rotation*/,
-    float /*zoom*/, int /*view*/, Zelk::History::HistorySet* /*set*/)
+void MainWindow::SetCameraOfView(const Zelk::Math::Vector& translation, const Zelk::Math::Vector& rotation,
+    float zoom, int view, Zelk::History::HistorySet* set)
 {
+    if (m_currentLayout.shown)
+        m_currentLayout.shown->SetCameraOfView(
+            ToPoint(translation), ToPoint(rotation), CorrectZoomForPerspective(zoom), view, set);
 }
 
-void MainWindow::SetJawsVisibilityOfView(bool /*upper*/, bool /*lower*/, int /*view*/,
-    Zelk::History::HistorySet* /*set*/)
+void MainWindow::SetJawsVisibilityOfView(bool upper, bool lower, int view, Zelk::History::HistorySet* set)
 {
+    if (m_currentLayout.shown)
+        m_currentLayout.shown->SetJawsVisibilityOfView(upper, lower, view, set);
 }
 
-void MainWindow::SetJawsVisibility(bool /*upper*/, bool /*lower*/, Zelk::History::HistorySet* /*set*/) {}
+void MainWindow::SetJawsVisibility(bool upper, bool lower, Zelk::History::HistorySet* set)
+{
+    if (m_currentLayout.shown)
+        m_currentLayout.shown->SetJawsVisibility(upper, lower, set);
+}
 
 void MainWindow::GetCamera(Zelk::Math::Vector& translation, Zelk::Math::Vector& rotation, float& zoom)
 {
-    const Zelk::Components::BaseViewWidget* layout = GetCurrentLayout();
+    const Zelk::Components::BaseViewWidget* layout = m_currentLayout.shown;
     if (!layout)
         return;
     // The caller's zoom is taken as an orthographic one.
@@ -185,24 +195,46 @@ void MainWindow::GetCamera(Zelk::Math::Vector& translation, Zelk::Math::Vector& 
     rotation = Zelk::Math::Vector(angles.x, angles.y, angles.z);
 }
 
-void MainWindow::DrawOverlay(const QPointF& /*anchor*/, const QPointF& /*textPoint*/, const std::wstring& /*text*/,
-    int /*colour*/, int /*fontSize*/, int /*flag*/)
+void MainWindow::DrawOverlay(const QPointF& anchor, const QPointF& textPoint, const std::wstring& text, int colour,
+    int fontSize, int flag)
 {
+    Zelk::Components::GLWidget* view = GetActiveGLWidget();
+    if (!view)
+        return;
+    double anchorXY[2] = { anchor.x(), anchor.y() };
+    const double labelXY[2] = { textPoint.x(), textPoint.y() };
+    std::vector<std::wstring> lines;
+    for (const QString& line : QString::fromStdWString(text).split(QLatin1Char('\n')))
+        lines.push_back(line.toStdWString());
+    Zelk::Components::GLWidget::DrawCallouts(view, anchorXY, labelXY, lines, colour, fontSize, flag);
 }
 
-void MainWindow::DrawText(float /*x*/, float /*y*/, const std::wstring& /*text*/, int /*colour*/, float /*pointSize*/)
+void MainWindow::DrawText(float x, float y, const std::wstring& text, int colour, float /*pointSize*/)
 {
+    if (Zelk::Components::GLWidget* view = GetActiveGLWidget())
+        Zelk::Components::GLWidget::DrawTextAtNormalized(view, x, y, text, colour, font().pointSizeF());
 }
 
-void MainWindow::DrawTextAtPixel(int /*x*/, int /*y*/, const std::wstring& /*text*/, int /*colour*/,
-    float /*pointSize*/)
+void MainWindow::DrawTextAtPixel(int x, int y, const std::wstring& text, int colour, float /*pointSize*/)
 {
+    if (Zelk::Components::GLWidget* view = GetActiveGLWidget())
+        Zelk::Components::GLWidget::DrawTextAt(view, x, y, text, colour, font().pointSizeF());
 }
 
-int MainWindow::GetTextWidth(const std::wstring& /*text*/) { return 0; }
+int MainWindow::GetTextWidth(const std::wstring& text)
+{
+    const Zelk::Components::GLWidget* view = GetActiveGLWidget();
+    return view ? view->GetTextWidth(text) : 0;
+}
 
-void MainWindow::TabsChanged() {}
+void MainWindow::TabsChanged()
+{
+    for (Zelk::Components::TabVisibility* tab : m_tabs)
+        if (tab)
+            tab->TabsChanged();
+}
 
+// The cephalometry tab has neither help window nor results table yet.
 void MainWindow::UpdateCephalometryHelp(bool /*value*/) {}
 
 void MainWindow::UpdateCephalometryLiveTable(bool /*value*/) {}

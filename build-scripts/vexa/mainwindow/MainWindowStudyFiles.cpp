@@ -7,6 +7,7 @@
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/components/BaseViewWidget.h"
+#include "zelk/components/TabVisibility.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/studies/Study.h"
@@ -30,24 +31,6 @@ namespace {
 using Settings = Zelk::ApplicationSettings::ApplicationSettings;
 
 std::string LocalPath(const std::wstring& path) { return QString::fromStdWString(path).toLocal8Bit().toStdString(); }
-
-// Runs the thread behind the shared progress dialog and returns when it has ended.
-void RunBehindProgress(QProgressDialog* dialog, QThread* thread, const QString& label)
-{
-    dialog->setLabelText(label);
-    dialog->setRange(0, 0);
-    // The dialog closes when the work ends, whether or not it reported its last value.
-    QObject::connect(thread, &QThread::finished, dialog, &QProgressDialog::reset);
-    thread->start(QThread::InheritPriority);
-    if (!thread->isFinished())
-        dialog->exec();
-    while (thread->isRunning()) {
-        QCoreApplication::processEvents();
-        QThread::msleep(1);
-    }
-    dialog->reset();
-    dialog->hide();
-}
 
 } // namespace
 
@@ -89,7 +72,7 @@ void MainWindow::OpenStudyFile(std::wstring path)
         UserDialogs::Current().ShowCritical(this, tr("Memory error"), tr("Error during memory allocation"));
         return;
     }
-    RunBehindProgress(GetProgressDialog(), m_loadThread, tr("Loading model file"));
+    RunWorker(m_loadThread, tr("Loading model file"), WorkerGL::SuspendRendering);
 
     if (m_loadThread->HasLoaded()) {
         Zelk::Utils::Log("Model file loaded: %s", localPath.c_str());
@@ -97,7 +80,7 @@ void MainWindow::OpenStudyFile(std::wstring path)
         // are looked at in perspective.
         for (Zelk::Components::BaseViewWidget* layout : m_layouts)
             layout->SetPerspective(true);
-        SetStudy(study.release(), true);
+        SetCurrentStudy(study.release(), 0);
         return;
     }
     Zelk::Utils::Log("Error during loading model file %s", localPath.c_str());
@@ -130,20 +113,76 @@ std::wstring MainWindow::GetCDStudyPath()
     return (QCoreApplication::applicationDirPath() + QStringLiteral("/../study/study.qvs")).toStdWString();
 }
 
-void MainWindow::SetStudy(Zelk::Studies::Study* study, bool /*resetViews*/)
+void MainWindow::SetCurrentStudy(Zelk::Studies::Study* study, int /*unused*/)
 {
+    using Zelk::Components::BaseViewWidget;
+    using Zelk::Components::TabVisibility;
+    // A study opens at its final set-up position.
+    if (Zelk::Geometry::Geometry* scene = study ? study->GetCurrentGeometry() : nullptr) {
+        Zelk::Geometry::SetupStepState& steps = scene->GetSetupStepState();
+        steps.translationStep = 1000;
+        steps.rotationStep = 1000;
+        steps.sliderStep = 1000;
+    }
+    // Layouts and tabs let go of the old study before it is deleted.
+    for (BaseViewWidget* layout : LayoutsInDetachOrder())
+        layout->SetStudy(nullptr);
+    for (TabVisibility* tab : m_tabs)
+        if (tab)
+            tab->SetStudy(nullptr);
+    if (study) {
+        SetCurrentView(m_layouts[CustomView]);
+        if (!Settings::Instance().GetGeneral().startCustomWidget)
+            SetCurrentView(m_layouts[SixView]);
+    }
+    // No undo step may refer to the study that goes.
     Zelk::History::HistoryManager::Instance().Clear();
-    std::unique_ptr<Zelk::Studies::Study> previous = std::move(m_study);
     m_study.reset(study);
-    if (m_study)
+    if (m_study) {
+        if (Zelk::Geometry::Geometry* scene = m_study->GetCurrentGeometry()) {
+            scene->SetJobTextAndProgress(this, tr("Cutting objects...").toStdWString());
+            const auto shown = [this](int index) { return m_tabs[index] && m_tabs[index]->IsTabVisible(); };
+            if (m_tabs[CephalometryTab])
+                scene->SetCephalometryMode(shown(CephalometryTab), false, nullptr);
+            if (m_tabs[ArticulatorTab])
+                scene->SetArticulatorTabShown(shown(ArticulatorTab));
+            if (m_tabs[IPATab])
+                scene->SetBracketsTabShown(shown(IPATab));
+            if (m_tabs[MotionTab])
+                scene->SetMotionTabShown(shown(MotionTab));
+            if (m_tabs[MeasurementsTab] && m_tabs[AnalysisTab])
+                scene->SetAnalysisTabShown(shown(AnalysisTab));
+            if (m_tabs[SegmentationTab])
+                scene->SetContourTabShown(shown(SegmentationTab));
+            if (m_tabs[NotesTab])
+                scene->SetNotesTabShown(shown(NotesTab));
+            if (m_tabs[ArchesTab])
+                scene->SetArchesTabShown(shown(ArchesTab));
+        }
         m_study->AddObserver(this);
-    // The layouts let go of the previous study before it is deleted.
-    for (Zelk::Components::BaseViewWidget* layout : m_layouts)
+    }
+    for (TabVisibility* tab : m_tabs)
+        if (tab)
+            tab->SetStudy(m_study.get());
+    ViewsChanged();
+    VolumeChanged();
+    for (BaseViewWidget* layout : LayoutsInDetachOrder())
         layout->SetStudy(m_study.get());
-    previous.reset();
     SetApplicationTitle();
     ComponentsChanged();
+    PicturesChanged();
+    RebuildModelsMenu();
+    ShowTab(m_tabs[Objects3DTab]);
     RepaintViews();
+}
+
+std::vector<Zelk::Components::BaseViewWidget*> MainWindow::LayoutsInDetachOrder() const
+{
+    std::vector<Zelk::Components::BaseViewWidget*> layouts;
+    for (int index : { SixView, CustomView, SuperimpositionView, OneView, FourView, DoubleView, OcclusionView })
+        if (m_layouts[index])
+            layouts.push_back(m_layouts[index]);
+    return layouts;
 }
 
 bool MainWindow::CanCloseStudy()
@@ -176,7 +215,7 @@ void MainWindow::CloseStudyActionTriggered()
 
 void MainWindow::CloseStudy()
 {
-    SetStudy(nullptr, true);
+    SetCurrentStudy(nullptr, 0);
     RebuildModelsMenu();
 }
 
@@ -188,7 +227,7 @@ void MainWindow::NewModelFileActionTrigered()
     auto* study = new Zelk::Studies::Study(true);
     if (Zelk::Geometry::Geometry* model = study->GetCurrentGeometry())
         model->SetName(L"New model");
-    SetStudy(study, true);
+    SetCurrentStudy(study, 0);
     RebuildModelsMenu();
 }
 
@@ -235,7 +274,7 @@ bool MainWindow::SaveStudyAs(const std::wstring& path)
         return false;
     m_study->SetSavePath(path, this, true);
     MainWindowThreadSaveStudy thread(this, m_study.get());
-    RunBehindProgress(GetProgressDialog(), &thread, tr("Saving model file"));
+    RunWorker(&thread, tr("Saving model file"), WorkerGL::HandOverContext);
     if (!thread.HasSaved()) {
         UserDialogs::Current().ShowCritical(this, tr("Saving error"), tr("Error during saving model file(s)"));
         return false;
@@ -266,7 +305,7 @@ void MainWindow::CancelSuperImposeModelsActionTriggered()
     if (!m_storedStudy)
         return;
     m_comparisonStudy.reset();
-    SetStudy(m_storedStudy.release(), false);
+    SetCurrentStudy(m_storedStudy.release(), 0);
     RebuildModelsMenu();
 }
 
@@ -326,7 +365,7 @@ void MainWindow::ResetSoftwareGUIActionTriggered()
     if (!CanCloseStudy())
         return;
     Settings::Instance().SetResetSoftwareGUI(true);
-    SetStudy(nullptr, true);
+    SetCurrentStudy(nullptr, 0);
     // The new copy is started once this one has let go of its single-copy lock (RunProgram).
     m_restartRequested = true;
     close();

@@ -1,0 +1,220 @@
+#include "ViewFixtures.h"
+
+#include "zelk/applicationsettings/ApplicationSettings.h"
+#include "zelk/geometry/GeometryParameters.h"
+#include "zelk/history/HistoryManager.h"
+#include "zelk/opengl/Extensions.h"
+#include "zelk/utils/KeyboardState.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QSignalSpy>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using Zelk::Components::GLWidget;
+using Zelk::History::HistoryManager;
+using Zelk::Math::Matrix;
+using Zelk::Math::Point;
+
+namespace {
+
+// A white box of edge 10 at the origin, seen from the front in a 201 x 201 view.
+class GLWidgetInputTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ViewFixtures::AddBox(*m_study.GetGeometry(0), 0, Point(), 5.0f, Zelk::Geometry::Color(1, 1, 1, 1));
+        m_shown = std::make_unique<ViewFixtures::ShownLayout>(&m_study, 201, 201);
+        ASSERT_TRUE(m_shown->exposed);
+        view = m_shown->view;
+        view->SetViewDirection(GLWidget::Front, false);
+        HistoryManager::Instance().Clear();
+    }
+    void TearDown() override
+    {
+        m_shown.reset();
+        HistoryManager::Instance().Clear();
+    }
+
+    void Drag(Qt::MouseButton button, QPoint from, QPoint to, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QMouseEvent press(QEvent::MouseButtonPress, from, button, button, modifiers);
+        QMouseEvent move(QEvent::MouseMove, to, Qt::NoButton, button, modifiers);
+        QMouseEvent release(QEvent::MouseButtonRelease, to, button, Qt::NoButton, modifiers);
+        QApplication::sendEvent(view, &press);
+        QApplication::sendEvent(view, &move);
+        QApplication::sendEvent(view, &release);
+    }
+
+    Zelk::Studies::Study m_study { true };
+    std::unique_ptr<ViewFixtures::ShownLayout> m_shown;
+    GLWidget* view = nullptr;
+};
+
+void ExpectMatrixNear(const Matrix& a, const Matrix& b, double tolerance)
+{
+    for (int i = 0; i < 16; ++i)
+        EXPECT_NEAR(a[i], b[i], tolerance) << i;
+}
+
+} // namespace
+
+TEST_F(GLWidgetInputTest, SameToolTwiceTurnsObjectToolsAndThePickToolOff)
+{
+    view->SetObjectMouseMode(2, false);
+    view->SetObjectMouseMode(2, false);
+    EXPECT_EQ(view->GetCameraState().objectMouseMode, 0);
+    view->SetViewMouseMode(3, false);
+    view->SetViewMouseMode(3, false);
+    EXPECT_EQ(view->GetCameraState().viewMouseMode, 3);
+    view->SetViewMouseMode(6, true);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
+    view->SetViewMouseMode(6, true);
+    EXPECT_EQ(view->GetCameraState().viewMouseMode, 0);
+}
+
+TEST_F(GLWidgetInputTest, CentralDragTurnsOneDegreePerPixelAsOneUndoStep)
+{
+    const Matrix before = view->GetCameraState().rotation;
+    Drag(Qt::LeftButton, QPoint(100, 100), QPoint(100, 110));
+    Matrix expected;
+    expected.RotateX(-10.0f);
+    expected.Multiply(before);
+    ExpectMatrixNear(view->GetCameraState().rotation, expected, 1e-5);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
+    HistoryManager::Instance().Undo();
+    ExpectMatrixNear(view->GetCameraState().rotation, before, 1e-6);
+}
+
+TEST_F(GLWidgetInputTest, OuterRingTurnsAboutTheViewAxis)
+{
+    const Matrix before = view->GetCameraState().rotation;
+    // Far right, moving down: b = dy, and a = -dx = 0 in the upper half.
+    Drag(Qt::LeftButton, QPoint(195, 20), QPoint(195, 26));
+    Matrix expected;
+    expected.RotateZ(-3.0f);
+    expected.Multiply(before);
+    ExpectMatrixNear(view->GetCameraState().rotation, expected, 1e-5);
+}
+
+TEST_F(GLWidgetInputTest, LeftDragByTheViewMouseMode)
+{
+    struct Row {
+        int mode;
+        bool turns, pans, zooms;
+    };
+    const Row rows[] = { { 2, false, true, false }, { 3, false, false, true }, { 4, false, false, false },
+        { 5, false, false, false } };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.mode);
+        view->SetViewMouseMode(row.mode, false);
+        const GLWidget::CameraState before = view->GetCameraState();
+        Drag(Qt::LeftButton, QPoint(100, 100), QPoint(120, 90));
+        const GLWidget::CameraState& after = view->GetCameraState();
+        EXPECT_EQ(after.rotation != before.rotation, row.turns);
+        EXPECT_EQ(!(after.translation == before.translation), row.pans);
+        EXPECT_EQ(after.zoom != before.zoom, row.zooms);
+        if (row.zooms) {
+            EXPECT_GE(after.zoom, 0.1f);
+            EXPECT_LE(after.zoom, 5.0f);
+        }
+    }
+}
+
+TEST_F(GLWidgetInputTest, MiddleDragPansSoThePointUnderTheCursorFollows)
+{
+    view->SetViewMouseMode(0, false);
+    Matrix m;
+    view->GetViewMatrix(m, false, true, true);
+    Point origin(0, 0, 0);
+    origin.Transform(m);
+    // The scene point under the press, at the depth of the origin.
+    Matrix inverse = m;
+    ASSERT_TRUE(inverse.Invert());
+    Point grabbed = view->ToNormalizedPoint(100, 100, origin.z);
+    grabbed.Transform(inverse);
+    Drag(Qt::MiddleButton, QPoint(100, 100), QPoint(130, 90));
+    view->GetViewMatrix(m, false, true, true);
+    grabbed.Transform(m);
+    const Point released = view->ToNormalizedPoint(130, 90, origin.z);
+    EXPECT_NEAR(grabbed.x, released.x, 1e-4f);
+    EXPECT_NEAR(grabbed.y, released.y, 1e-4f);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
+}
+
+TEST_F(GLWidgetInputTest, InputIsIgnoredWhileRenderingIsOff)
+{
+    const Matrix before = view->GetCameraState().rotation;
+    Zelk::OpenGL::Extensions::GetInstance()->SetRenderingEnabled(false);
+    Drag(Qt::LeftButton, QPoint(100, 100), QPoint(120, 100));
+    Zelk::OpenGL::Extensions::GetInstance()->SetRenderingEnabled(true);
+    EXPECT_EQ(view->GetCameraState().rotation, before);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
+}
+
+TEST_F(GLWidgetInputTest, AltPressSetsThePivotOnTheSurface)
+{
+    Zelk::Utils::KeyboardState::Instance().SetPressed(Qt::Key_Alt, true);
+    QMouseEvent press(QEvent::MouseButtonPress, QPoint(100, 100), Qt::LeftButton, Qt::LeftButton, Qt::AltModifier);
+    QApplication::sendEvent(view, &press);
+    Zelk::Utils::KeyboardState::Instance().SetPressed(Qt::Key_Alt, false);
+    EXPECT_TRUE(view->IsPivotMarkerShown());
+    QMouseEvent release(QEvent::MouseButtonRelease, QPoint(100, 100), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(view, &release);
+    EXPECT_FALSE(view->IsPivotMarkerShown()) << "the release clears the marker";
+}
+
+TEST_F(GLWidgetInputTest, ContextMenuOpensOnlyWhereTheViewAllowsIt)
+{
+    m_study.GetGeometry(0)->GetParameters().pickTool = 0;
+    QStringList shown;
+    const auto watchMenu = [&shown] {
+        QTimer::singleShot(0, [&shown] {
+            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                for (QAction* action : menu->actions())
+                    shown << action->text();
+                menu->close();
+            }
+        });
+    };
+    // A right click beside the box.
+    watchMenu();
+    QTest::mousePress(view, Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
+    QTest::mouseRelease(view, Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
+    QApplication::processEvents();
+    EXPECT_TRUE(shown.isEmpty()) << "the one-view layout's views have no menu";
+
+    view->SetContextMenuEnabled(true);
+    watchMenu();
+    QTest::mousePress(view, Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
+    QTest::mouseRelease(view, Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
+    EXPECT_EQ(shown, (QStringList { "Set model", "Set picture", "Set note" }));
+}
+
+TEST_F(GLWidgetInputTest, ControlAltArrowsMoveTheSelectionAsOneUndoStep)
+{
+    Zelk::Geometry::Geometry* scene = m_study.GetGeometry(0);
+    scene->SelectGeometryItemById(0);
+    auto* box = scene->GetGeometryObjectOfType(0);
+    ASSERT_NE(box, nullptr);
+    const Zelk::Math::Matrix start = box->GetMatrix();
+    const int steps = HistoryManager::Instance().GetUndoCount();
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(view, Qt::Key_Left, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_FALSE(box->GetMatrix() == start) << "the selection moved";
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), steps + 1);
+    HistoryManager::Instance().Undo();
+    EXPECT_TRUE(box->GetMatrix() == start);
+}
+
+TEST_F(GLWidgetInputTest, DoubleClickIsReported)
+{
+    QSignalSpy doubles(view, &GLWidget::DoubleClick);
+    QTest::mouseDClick(view, Qt::LeftButton, Qt::NoModifier, QPoint(100, 100));
+    EXPECT_EQ(doubles.count(), 1);
+}

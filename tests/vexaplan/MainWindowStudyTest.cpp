@@ -1,0 +1,173 @@
+#include "FakeUserDialogs.h"
+#include "ModelFileFixtures.h"
+
+#include "mainwindow/MainWindow.h"
+
+#include "zelk/applicationsettings/ApplicationSettings.h"
+#include "zelk/components/BaseViewWidget.h"
+#include "zelk/components/GLWidget.h"
+#include "zelk/components/TabVisibility.h"
+#include "zelk/geometry/Geometry.h"
+#include "zelk/history/HistoryManager.h"
+#include "zelk/math/Vector.h"
+#include "zelk/studies/Study.h"
+
+#include "support/TempDir.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+
+using Vexa::MainWindow;
+using Zelk::Components::BaseViewWidget;
+using Zelk::Components::GLWidget;
+using Zelk::Components::TabVisibility;
+
+namespace {
+
+// Counts what reaches the window from the study and what the views paint.
+class CountingWindow : public MainWindow {
+public:
+    void ComponentsChanged() override
+    {
+        ++components;
+        MainWindow::ComponentsChanged();
+    }
+    void RepaintViews() override
+    {
+        ++repaints;
+        MainWindow::RepaintViews();
+    }
+    int components = 0;
+    int repaints = 0;
+};
+
+class PaintCounter : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints[watched];
+        return false;
+    }
+    std::map<QObject*, int> paints;
+};
+
+class MainWindowStudyTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.IsValid());
+        m_window = std::make_unique<CountingWindow>();
+        m_window->resize(900, 760);
+        m_window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+    }
+    void TearDown() override { m_window.reset(); }
+
+    void OpenCubeFromFileMenu()
+    {
+        const QString path = m_dir.FilePath(QStringLiteral("case.final.vexa"));
+        ASSERT_TRUE(ModelFileFixtures::WriteStudyFile(path, ModelFileFixtures::Cube()));
+        m_dialogs.nextFile = path;
+        m_window->GetLoadZELKFileAction()->trigger();
+        QApplication::processEvents();
+        ASSERT_TRUE(m_dialogs.criticals.isEmpty()) << m_dialogs.criticals.join(QLatin1Char('\n')).toStdString();
+    }
+    void ExpectEveryTabAndLayoutHolds(const Zelk::Studies::Study* study)
+    {
+        for (int index = 0; index < MainWindow::TabCount; ++index)
+            if (TabVisibility* tab = m_window->GetTab(index))
+                EXPECT_EQ(tab->GetStudy(), study) << tab->GetTabTypeName().toStdString() << " " << index;
+        for (int index = 0; index < MainWindow::LayoutCount; ++index)
+            EXPECT_EQ(m_window->GetLayout(index)->GetStudy(), study) << "layout " << index;
+    }
+
+    ZelkTest::TempDir m_dir;
+    FakeUserDialogs m_dialogs;
+    std::unique_ptr<CountingWindow> m_window;
+};
+
+} // namespace
+
+TEST_F(MainWindowStudyTest, StudyLoadedFromTheFileMenuBecomesCurrentEverywhere)
+{
+    BaseViewWidget* before = m_window->GetCurrentLayout();
+    OpenCubeFromFileMenu();
+    Zelk::Studies::Study* study = m_window->GetStudy();
+    ASSERT_NE(study, nullptr);
+    ExpectEveryTabAndLayoutHolds(study);
+    // Without "StartCustomWidget" the six-view layout is the start layout.
+    EXPECT_NE(m_window->GetCurrentLayout(), before);
+    EXPECT_EQ(m_window->GetCurrentLayout(), m_window->GetLayout(MainWindow::SixView));
+    EXPECT_TRUE(m_window->windowTitle().endsWith(QStringLiteral(" case"))) << m_window->windowTitle().toStdString();
+    EXPECT_TRUE(m_window->GetTab(MainWindow::Objects3DTab)->IsTabVisible()) << "the 3D objects tab comes to front";
+    EXPECT_EQ(Zelk::History::HistoryManager::Instance().GetUndoCount(), 0);
+    EXPECT_EQ(study->GetCurrentGeometry()->GetSetupStep(), 1000) << "opened at the final set-up";
+}
+
+TEST_F(MainWindowStudyTest, SceneNotificationReachesLayoutViewsAndTabsOnce)
+{
+    OpenCubeFromFileMenu();
+    Zelk::Studies::Study* study = m_window->GetStudy();
+    ASSERT_NE(study, nullptr);
+    Zelk::Geometry::Geometry* scene = study->GetCurrentGeometry();
+    ASSERT_GT(scene->CountVisibleObjects(), 0);
+    BaseViewWidget* layout = m_window->GetCurrentLayout();
+    ASSERT_FALSE(layout->GetViews().empty());
+    QTest::qWait(50);
+    QApplication::processEvents();
+
+    PaintCounter painted;
+    for (GLWidget* view : layout->GetViews())
+        view->installEventFilter(&painted);
+    m_window->components = m_window->repaints = 0;
+    scene->HideAllItems();
+    EXPECT_EQ(scene->CountVisibleObjects(), 0);
+    EXPECT_EQ(m_window->components, 1);
+    EXPECT_EQ(m_window->repaints, 1);
+    QApplication::processEvents();
+    for (GLWidget* view : layout->GetViews())
+        if (view->isVisible())
+            EXPECT_EQ(painted.paints[view], 1) << "view " << view->GetViewIndex();
+    ExpectEveryTabAndLayoutHolds(study);
+
+    // Undo goes through the undo core's notifier to the same window.
+    m_window->components = m_window->repaints = 0;
+    Zelk::History::HistoryManager::Instance().Undo();
+    EXPECT_GT(scene->CountVisibleObjects(), 0);
+    EXPECT_EQ(m_window->components, 1);
+    EXPECT_EQ(m_window->repaints, 1);
+}
+
+TEST_F(MainWindowStudyTest, NoStudyLeavesEverythingEmptyAndTheLayoutInPlace)
+{
+    OpenCubeFromFileMenu();
+    BaseViewWidget* shown = m_window->GetCurrentLayout();
+    m_window->SetCurrentStudy(nullptr, 0);
+    EXPECT_EQ(m_window->GetStudy(), nullptr);
+    ExpectEveryTabAndLayoutHolds(nullptr);
+    EXPECT_EQ(m_window->GetCurrentLayout(), shown);
+    EXPECT_FALSE(m_window->windowTitle().contains(QLatin1String("case")));
+    EXPECT_FALSE(m_window->GetAction(MainWindow::Action::SaveStudy)->isEnabled());
+}
+
+TEST_F(MainWindowStudyTest, SceneZoomIsCorrectedForPerspectiveOnlyBySomeCameraSetters)
+{
+    OpenCubeFromFileMenu();
+    BaseViewWidget* layout = m_window->GetCurrentLayout();
+    layout->SetPerspective(true);
+    const Zelk::Math::Vector origin(0, 0, 0);
+    GLWidget* view = layout->GetViewState().activeGLWidget;
+    ASSERT_NE(view, nullptr);
+    m_window->SetCameraXYZ(origin, origin, 2.0f, nullptr);
+    const float corrected = view->GetCameraState().zoom;
+    m_window->SetCamera(origin, origin, 2.0f, nullptr);
+    const float plain = view->GetCameraState().zoom;
+    EXPECT_NEAR(corrected / plain, 1.5f, 1e-5f);
+}

@@ -1,0 +1,548 @@
+// Mouse presses, drags and the hover cursor of the 3D view. The view keeps the drag state and
+// turns pixels into camera steps; every change of the model is the scene's.
+#include "zelk/components/GLWidget.h"
+
+#include "zelk/components/BaseViewWidget.h"
+#include "zelk/components/ViewCursors.h"
+#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/GeometryObject.h"
+#include "zelk/opengl/Extensions.h"
+#include "zelk/studies/Study.h"
+#include "zelk/utils/KeyboardState.h"
+#include "zelk/utils/Log.h"
+
+#include <QGestureEvent>
+#include <QMouseEvent>
+
+#include <algorithm>
+
+namespace Zelk::Components {
+
+namespace {
+
+bool IsRenderingAllowed() { return OpenGL::Extensions::GetInstance()->IsRenderingEnabled(); }
+
+bool IsInputOrPaint(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::Gesture:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::Paint:
+    case QEvent::UpdateRequest:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool IsControlShiftHeld()
+{
+    const Utils::KeyboardState& keys = Utils::KeyboardState::Instance();
+    return keys.IsPressed(Qt::Key_Control) && keys.IsPressed(Qt::Key_Shift);
+}
+
+// The cursor of a gizmo part: red for the x parts, blue for y, yellow for z.
+const char* GizmoCursor(int flags)
+{
+    if (flags == 1 || flags == 8)
+        return "mouseleftred.png";
+    if (flags == 2 || flags == 16)
+        return "mouseleftblue.png";
+    if (flags == 4 || flags == 32)
+        return "mouseleftyellow.png";
+    return "mouseleft.png";
+}
+
+} // namespace
+
+bool GLWidget::event(QEvent* event)
+{
+    // While a worker runs the views neither paint nor react; other events (resizes, deletion)
+    // still reach the widget so nothing is lost.
+    if (!IsRenderingAllowed() && IsInputOrPaint(event->type())) {
+        event->accept();
+        return true;
+    }
+    if (event->type() == QEvent::Gesture)
+        return HandleGesture(static_cast<QGestureEvent*>(event));
+    // Tab and Backtab must reach the view instead of moving the focus.
+    if (event->type() == QEvent::KeyPress) {
+        keyPressEvent(static_cast<QKeyEvent*>(event));
+        return true;
+    }
+    return QGLWidget::event(event);
+}
+
+float GLWidget::GetOriginDepth(const Math::Matrix& m) const
+{
+    Math::Point origin(0.0f, 0.0f, 0.0f);
+    origin.Transform(m);
+    return origin.z;
+}
+
+Math::Vector GLWidget::UnprojectDelta(const QPoint& from, const QPoint& to, const Math::Matrix& m) const
+{
+    Math::Matrix inverse = m;
+    if (!inverse.Invert())
+        return Math::Vector(0.0f, 0.0f, 0.0f);
+    const float depth = GetOriginDepth(m);
+    Math::Point a = ToNormalizedPoint(from.x(), from.y(), depth);
+    Math::Point b = ToNormalizedPoint(to.x(), to.y(), depth);
+    a.Transform(inverse);
+    b.Transform(inverse);
+    return Math::Vector(b.x - a.x, b.y - a.y, b.z - a.z);
+}
+
+void GLWidget::RecordPendingCameraStep()
+{
+    // The first step of a drag records the camera once, so the whole drag is one undo step.
+    if (!m_cameraStepPending)
+        return;
+    m_cameraStepPending = false;
+    RecordCameraUndo(nullptr);
+}
+
+void GLWidget::SetViewCursor(const char* name)
+{
+    const QString fileName = QLatin1String(name);
+    if (fileName == m_cursorName)
+        return;
+    m_cursorName = fileName;
+    setCursor(ViewCursors::Get(fileName));
+}
+
+void GLWidget::mousePressEvent(QMouseEvent* event)
+{
+    if (m_gestureState != 0)
+        return;
+    event->accept();
+    if (m_owner && m_owner->GetViewState().activeGLWidget != this)
+        emit FocusIn(this);
+    if (!IsRenderingAllowed())
+        return;
+    m_additionalPointDrag = false;
+    m_pointDragAfterPick = false;
+    const QPoint position = event->pos();
+    if (event->button() == Qt::MiddleButton) {
+        m_lastMousePosition = position;
+        m_middleDragActive = true;
+        m_cameraStepPending = true;
+        return;
+    }
+    Math::Matrix view;
+    GetViewMatrix(view, true, true, true);
+    Geometry::Geometry* scene = GetGeometry();
+    if (scene && PressHandles(*scene, position, view))
+        return;
+    if (event->button() == Qt::LeftButton)
+        PressLeft(position, view);
+    if (event->button() == Qt::RightButton || m_camera.viewMouseMode == 6)
+        PickAtPress(position);
+    if (m_showLayoutButtons) {
+        if (m_overlayAreas[12].contains(position))
+            emit SetFullScreenView(this);
+        else if (m_overlayAreas[13].contains(position))
+            emit Set2x2View(this);
+        else if (m_overlayAreas[14].contains(position))
+            emit Set1x3View(this);
+    }
+}
+
+bool GLWidget::PressHandles(Geometry::Geometry& scene, const QPoint& position, const Math::Matrix& view)
+{
+    const bool objects = m_owner ? m_owner->AreObjectsShownIn(this) : true;
+    if (!objects)
+        return false;
+    float nx = 0.0f, ny = 0.0f;
+    ToNormalized(position.x(), position.y(), nx, ny);
+    const unsigned first = m_owner ? m_owner->GetFirstPickType(this) : 0u;
+    const unsigned last = m_owner ? m_owner->GetLastPickType(this) : 0xFFFFFFFEu;
+    if (m_secondModelView && scene.CheckMoveSuperimpositionPoint(nx, ny, view, first, last, true))
+        return true;
+    if (scene.CheckMoveGeometryObjectPoint(nx, ny, view, true))
+        return true;
+    if (scene.IsCuttingPolygonTool()) {
+        Math::Point nearPoint, farPoint;
+        if (GetPickRay(nx, ny, view, nearPoint, farPoint)) {
+            const Math::Point d = farPoint - nearPoint;
+            if (scene.CheckMoveCuttingPolygon(view, nearPoint, Math::Vector(d.x, d.y, d.z), true))
+                return true;
+        }
+    }
+    return false;
+}
+
+void GLWidget::PressLeft(const QPoint& position, const Math::Matrix& view)
+{
+    const int w = width(), h = height();
+    m_centralPress = position.x() > w / 4 && position.x() < w - w / 4 && position.y() > h / 4
+        && position.y() < h - h / 4;
+    float nx = 0.0f, ny = 0.0f;
+    ToNormalized(position.x(), position.y(), nx, ny);
+
+    // Alt sets the pivot of the turn to the surface point under the cursor.
+    m_pivotMarkerShown = false;
+    Geometry::Geometry* scene = GetGeometry();
+    if (m_study && scene && Utils::KeyboardState::Instance().IsPressed(Qt::Key_Alt)
+        && (!m_owner || m_owner->AreObjectsShownIn(this))) {
+        Math::GeometryObjectPoint hit;
+        if (PickGeometryObjectPoint(nx, ny, view, hit)) {
+            m_pivotPoint = hit.position * scene->GetGeometryObjectMatrix(hit.objectType);
+            m_pivotMarkerShown = true;
+        }
+    }
+
+    m_dragKind = NoDrag;
+    const int objectMode = m_camera.objectMouseMode;
+    if (m_study && m_owner && scene && objectMode >= 1 && objectMode <= 4) {
+        if (m_owner->AllowsImplantGizmo() && scene->CheckMoveImplantAxis(view, nx, ny, objectMode == 1) != 0)
+            m_dragKind = ImplantDrag;
+        else if (m_owner->AreObjectsShownIn(this) && m_owner->AllowsObjectGizmo()
+            && scene->CheckMoveSelectionAxis(view, nx, ny, objectMode == 1, objectMode == 4) != 0)
+            m_dragKind = GizmoDrag;
+        if (m_dragKind != NoDrag) {
+            m_lastMousePosition = position;
+            m_leftDragActive = true;
+            m_cameraStepPending = true;
+            return;
+        }
+    }
+    if (scene && scene->CheckMoveAdditionalPoint(nx, ny, view, width(), height(), false)) {
+        m_additionalPointDrag = true;
+        m_lastMousePosition = position;
+        m_leftDragActive = true;
+        m_cameraStepPending = true;
+        return;
+    }
+    if (m_camera.viewMouseMode != 6) {
+        m_lastMousePosition = position;
+        m_leftDragActive = true;
+        m_cameraStepPending = true;
+        m_dragKind = CameraDrag;
+        m_capturedViewMouseMode = m_camera.viewMouseMode;
+    }
+}
+
+void GLWidget::mouseMoveEvent(QMouseEvent* event)
+{
+    if (m_gestureState != 0)
+        return;
+    Utils::KeyboardState& keys = Utils::KeyboardState::Instance();
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    keys.SetPressed(Qt::Key_Shift, modifiers & Qt::ShiftModifier);
+    keys.SetPressed(Qt::Key_Control, modifiers & Qt::ControlModifier);
+    keys.SetPressed(Qt::Key_Alt, modifiers & Qt::AltModifier);
+    event->accept();
+    if (event->buttons() == Qt::NoButton) {
+        m_leftDragActive = false;
+        m_rightButtonHeld = false;
+        m_middleDragActive = false;
+    }
+    if (!IsRenderingAllowed())
+        return;
+    const QPoint position = event->pos();
+
+    if (m_middleDragActive && !IsCameraLocked()) {
+        TranslateStep(position);
+        m_lastMousePosition = position;
+        return;
+    }
+    Geometry::Geometry* scene = GetGeometry();
+    Math::Matrix view;
+    GetViewMatrix(view, true, true, true);
+    if (m_study && m_owner && scene && MovePoints(*scene, position, view))
+        return;
+
+    if (!m_leftDragActive) {
+        UpdateCursor(position);
+        return;
+    }
+    if (IsCameraLocked())
+        return;
+    if (m_additionalPointDrag) {
+        if (scene) {
+            const float depth = GetOriginDepth(view);
+            const Math::Point from = ToNormalizedPoint(m_lastMousePosition.x(), m_lastMousePosition.y(), depth);
+            const Math::Point to = ToNormalizedPoint(position.x(), position.y(), depth);
+            scene->MoveAdditionalPoint(view, from, to, UnprojectDelta(m_lastMousePosition, position, view),
+                m_cameraStepPending);
+        }
+        m_cameraStepPending = false;
+    } else if (m_dragKind == ImplantDrag && !m_pointDragAfterPick) {
+        // The implant's gizmo holds the press; the implant itself does not follow the mouse.
+    } else if ((m_dragKind == GizmoDrag && !m_pointDragAfterPick) || IsControlShiftHeld()) {
+        ObjectDragStep(position);
+    } else if (m_dragKind == CameraDrag || m_pointDragAfterPick) {
+        const int mode = m_pointDragAfterPick ? 1 : m_capturedViewMouseMode;
+        if (mode == 1)
+            RotateStep(position);
+        else if (mode == 2)
+            TranslateStep(position);
+        else if (mode == 3)
+            ZoomStep(position);
+        else
+            UpdateCursor(position);
+    }
+    m_lastMousePosition = position;
+}
+
+bool GLWidget::MovePoints(Geometry::Geometry& scene, const QPoint& position, const Math::Matrix& view)
+{
+    const bool objects = m_owner->AreObjectsShownIn(this);
+    if (!objects)
+        return false;
+    float nx = 0.0f, ny = 0.0f;
+    ToNormalized(position.x(), position.y(), nx, ny);
+    const unsigned first = m_owner->GetFirstPickType(this);
+    const unsigned last = m_owner->GetLastPickType(this);
+    if (m_secondModelView && scene.IsListPointDragged(Geometry::Geometry::kModelList)) {
+        scene.MoveSuperimpositionPoint(nx, ny, view, first, last);
+        return true;
+    }
+    if (scene.GetPointDragKind() != 0) {
+        scene.MoveGeometryObjectPoint(nx, ny, view, first, last);
+        return true;
+    }
+    if (scene.IsCuttingPolygonDragged()) {
+        Math::Point nearPoint, farPoint;
+        if (GetPickRay(nx, ny, view, nearPoint, farPoint)) {
+            const Math::Point d = farPoint - nearPoint;
+            scene.MoveCuttingPolygon(view, nearPoint, Math::Vector(d.x, d.y, d.z));
+        }
+        return true;
+    }
+    return false;
+}
+
+void GLWidget::RotateStep(const QPoint& position)
+{
+    RecordPendingCameraStep();
+    const float dx = static_cast<float>(position.x() - m_lastMousePosition.x());
+    const float dy = static_cast<float>(position.y() - m_lastMousePosition.y());
+    Math::Matrix increment;
+    if (m_centralPress) {
+        // About the screen axes, one degree per pixel: dy about (-1, 0, 0), then dx about (0, -1, 0).
+        increment.RotateY(-dx);
+        increment.RotateX(-dy);
+    } else {
+        // The outer ring turns about the view axis, by how far the cursor is from the centre.
+        const float w = static_cast<float>(width()), h = static_cast<float>(height());
+        const float x = static_cast<float>(position.x()), y = static_cast<float>(position.y());
+        float a = 0.0f, b = 0.0f;
+        if (y > h / 2)
+            a = y < h / 2 + h / 4 ? -(y - 0.5f * h) * dx / (0.25f * h) : -dx;
+        else
+            a = y > h / 4 ? (1.0f - (y - 0.25f * h) / (0.25f * h)) * dx : dx;
+        if (x > w / 2)
+            b = x < w / 2 + w / 4 ? (x - 0.5f * w) * dy / (0.25f * w) : dy;
+        else
+            b = x > w / 4 ? -(1.0f - (x - 0.25f * w) / (0.25f * w)) * dy : -dy;
+        increment.RotateZ(-0.5f * (a + b));
+    }
+    if (m_pivotMarkerShown) {
+        // About the pivot: there, turn, and back.
+        Math::Point pivot = m_pivotPoint;
+        pivot.Transform(m_camera.rotation);
+        Math::Matrix about;
+        about.Translate(pivot.x, pivot.y, pivot.z);
+        about.Multiply(increment);
+        about.Translate(-pivot.x, -pivot.y, -pivot.z);
+        increment = about;
+    }
+    Math::Matrix product = increment;
+    product.Multiply(m_camera.rotation);
+    // Rebuilt from its angles, so rounding never skews the rotation over a long drag.
+    Math::Point angles;
+    product.GetEulerAngles(angles);
+    Math::Matrix rotation;
+    rotation.RotateZ(angles.z);
+    rotation.RotateY(angles.y);
+    rotation.RotateX(angles.x);
+    m_camera.rotation = rotation;
+    m_camera.translation = m_camera.translation
+        + Math::Point(static_cast<float>(product[12]), static_cast<float>(product[13]), static_cast<float>(product[14]));
+    update();
+    if (m_owner)
+        m_owner->ViewRotated(increment, this);
+}
+
+void GLWidget::TranslateStep(const QPoint& position)
+{
+    RecordPendingCameraStep();
+    Math::Matrix m;
+    GetViewMatrix(m, false, true, true);
+    // The scene point under the cursor follows the cursor.
+    const Math::Vector delta = UnprojectDelta(m_lastMousePosition, position, m);
+    m_camera.translation = m_camera.translation + Math::Point(delta.x, delta.y, delta.z);
+    update();
+    if (m_owner)
+        m_owner->ViewPanned(delta, this);
+}
+
+void GLWidget::ZoomStep(const QPoint& position)
+{
+    RecordPendingCameraStep();
+    Math::Matrix m;
+    GetViewMatrix(m, false, false, true);
+    const Math::Vector delta = UnprojectDelta(m_lastMousePosition, position, m);
+    const float d = (delta.x + delta.y + delta.z) * -0.02f;
+    m_camera.zoom = std::clamp(m_camera.zoom + d, 0.1f, 5.0f);
+    update();
+    if (m_owner)
+        m_owner->ViewZoomed(d, this);
+}
+
+void GLWidget::ObjectDragStep(const QPoint& position)
+{
+    const int mode = m_camera.objectMouseMode;
+    const bool controlShift = IsControlShiftHeld();
+    Geometry::Geometry* scene = GetGeometry();
+    if (!scene || !(controlShift || (mode >= 1 && mode <= 4)))
+        return;
+    if (m_owner && !m_owner->AreObjectsShownIn(this))
+        return;
+    Math::Matrix view;
+    GetViewMatrix(view, true, true, true);
+    Math::Matrix sceneView = view;
+    sceneView.Multiply(scene->GetParameters().globalMatrix);
+    const Math::Vector delta = UnprojectDelta(m_lastMousePosition, position, sceneView);
+    const Math::Point last = ToNormalizedPoint(m_lastMousePosition.x(), m_lastMousePosition.y(), GetOriginDepth(view));
+    const bool first = m_cameraStepPending;
+    m_cameraStepPending = false;
+    if (mode == 1 || controlShift) {
+        // An arrow moves, a ring turns.
+        const int handle = scene->CheckMoveSelectionAxis(view, last.x, last.y, true, false);
+        if (handle == 1 || handle == 2 || handle == 4)
+            scene->DragSelectedMove(view, last, delta, first);
+        else
+            scene->DragSelectedRotate(view, last, delta, delta, first);
+    } else if (mode == 2) {
+        scene->DragSelectedMove(view, last, delta, first);
+    } else if (mode == 3) {
+        scene->DragSelectedPivot(view, last, delta, first);
+    } else if (mode == 4) {
+        scene->DragSelectedScale(view, last, delta, first);
+    }
+}
+
+void GLWidget::UpdateCursor(const QPoint& position)
+{
+    Geometry::Geometry* scene = GetGeometry();
+    if (!m_study || !scene || m_rightButtonHeld || m_leftDragActive) {
+        SetViewCursor("main.png");
+        return;
+    }
+    const bool objects = m_owner ? m_owner->AreObjectsShownIn(this) : true;
+    Math::Matrix view;
+    GetViewMatrix(view, true, true, true);
+    float nx = 0.0f, ny = 0.0f;
+    ToNormalized(position.x(), position.y(), nx, ny);
+    const int mode = m_camera.objectMouseMode;
+    const bool gizmoAllowed = objects && (!m_owner || m_owner->AllowsObjectGizmo());
+    if (gizmoAllowed && ((mode >= 1 && mode <= 3) || IsControlShiftHeld())) {
+        const int flags = scene->CheckMoveSelectionAxis(view, nx, ny, mode == 1 || IsControlShiftHeld(), false);
+        if (flags != 0) {
+            // The handle under the cursor is the one the next drag takes.
+            const Geometry::GeometryParameters& parameters = scene->GetParameters();
+            if (Geometry::Moveable* item = parameters.selectionIsObject
+                    ? static_cast<Geometry::Moveable*>(scene->GetGeometryObjectOfType(parameters.selectedObjectType))
+                    : scene->GetGeometryGroupByID(parameters.selectedGroupId))
+                item->SetSelectedAxis(flags);
+            SetViewCursor(GizmoCursor(flags));
+            return;
+        }
+    }
+    if (scene->CheckMoveAdditionalPoint(nx, ny, view, width(), height(), true)) {
+        SetViewCursor("mouseleft.png");
+        return;
+    }
+    const unsigned first = m_owner ? m_owner->GetFirstPickType(this) : 0u;
+    const unsigned last = m_owner ? m_owner->GetLastPickType(this) : 0xFFFFFFFEu;
+    if (objects
+        && ((m_secondModelView && scene->CheckMoveSuperimpositionPoint(nx, ny, view, first, last, false))
+            || scene->CheckMoveGeometryObjectPoint(nx, ny, view, false))) {
+        SetViewCursor("mouseboth.png");
+        return;
+    }
+    if (objects && scene->IsCuttingPolygonTool()) {
+        Math::Point nearPoint, farPoint;
+        if (GetPickRay(nx, ny, view, nearPoint, farPoint)) {
+            const Math::Point d = farPoint - nearPoint;
+            if (scene->CheckMoveCuttingPolygon(view, nearPoint, Math::Vector(d.x, d.y, d.z), false)) {
+                const int flags = scene->GetCuttingPolygonRingFlags();
+                SetViewCursor(flags == 8 ? "mousebothred.png"
+                        : flags == 16    ? "mousebothblue.png"
+                        : flags == 32    ? "mousebothyellow.png"
+                                         : "mouseboth.png");
+                return;
+            }
+        }
+    }
+    if (gizmoAllowed && mode >= 1 && mode <= 4) {
+        const int flags = scene->CheckMoveSelectionAxis(view, nx, ny, mode == 1, mode == 4);
+        if (flags != 0) {
+            SetViewCursor(GizmoCursor(flags));
+            return;
+        }
+    }
+    if (m_showLayoutButtons
+        && (m_overlayAreas[12].contains(position) || m_overlayAreas[13].contains(position)
+            || m_overlayAreas[14].contains(position))) {
+        m_cursorName = QStringLiteral("pointing hand");
+        setCursor(Qt::PointingHandCursor);
+        return;
+    }
+    SetViewCursor("main.png");
+}
+
+void GLWidget::mouseReleaseEvent(QMouseEvent* /*event*/)
+{
+    // The event is not read: a layout ends a drag with no event at all.
+    SetViewCursor("main.png");
+    const bool additionalDrag = m_additionalPointDrag;
+    m_leftDragActive = false;
+    m_additionalPointDrag = false;
+    m_rightButtonHeld = false;
+    m_middleDragActive = false;
+    m_pivotMarkerShown = false;
+    if (!IsRenderingAllowed() || !m_study)
+        return;
+    // The release ends the pick gesture, so a tab can tell the last point of a multi-point pick.
+    if (m_pendingObjectPick) {
+        m_pendingObjectPick = false;
+        emit FinishGeometryObjectPointPicked(this);
+    }
+    if (Geometry::Geometry* scene = GetGeometry()) {
+        switch (m_camera.objectMouseMode) {
+        case 1:
+            scene->FinishSelectedRotate();
+            m_pressOnSelection = false;
+            break;
+        case 2: scene->FinishSelectedMove(); break;
+        case 3: scene->FinishSelectedPivot(); break;
+        case 4: scene->FinishSelectedScale(); break;
+        default: break;
+        }
+        // Point drags end here; a point move commits its undo step now.
+        scene->MoveGeometryObjectPointFinished();
+        scene->MoveSuperimpositionPointFinished();
+        scene->MoveCoordinateSystemPointFinished();
+        if (scene->IsCuttingPolygonDragged())
+            scene->MoveCuttingPolygonFinished();
+        if (additionalDrag)
+            scene->MoveAdditionalPointFinished();
+    }
+    m_dragKind = NoDrag;
+    update();
+}
+
+} // namespace Zelk::Components
