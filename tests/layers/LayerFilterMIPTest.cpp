@@ -53,7 +53,7 @@ TEST(LayerFilterMIP, RaysOfEachDirection)
         Zelk::Layers::LayerFilterMIPMax maximum;
         Zelk::Layers::LayerFilterMIP& filter = row.maximum ? static_cast<Zelk::Layers::LayerFilterMIP&>(maximum)
                                                            : static_cast<Zelk::Layers::LayerFilterMIP&>(average);
-        filter.SetSource(&volume, row.direction);
+        filter.Init(&volume, row.direction);
         float horizontal = 0;
         float vertical = 0;
         float depth = 0;
@@ -76,14 +76,14 @@ TEST(LayerFilterMIP, NothingToProject)
     Layer target;
     EXPECT_FALSE(filter.Apply(target));
     LayerContainer empty;
-    filter.SetSource(&empty, 2);
+    filter.Init(&empty, 2);
     EXPECT_FALSE(filter.Apply(target));
 
     // Slices of different sizes are no volume to project.
     LayerContainer uneven;
     ASSERT_TRUE(uneven.AddLayer()->Allocate(4, 2, 16));
     ASSERT_TRUE(uneven.AddLayer()->Allocate(3, 2, 16));
-    filter.SetSource(&uneven, 2);
+    filter.Init(&uneven, 2);
     EXPECT_FALSE(filter.Apply(target));
     EXPECT_EQ(target.GetWidth(), 0u);
 }

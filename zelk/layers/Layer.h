@@ -8,6 +8,7 @@
 namespace Zelk::Layers {
 
 class LayerContainer;
+class LayerFilter;
 
 // One slice of a volume: width x height samples of 16 bits, row by row.
 class Layer {
@@ -39,6 +40,9 @@ public:
     std::uint16_t GetBitsMask() const { return m_bits >= 16 ? 0xFFFF : std::uint16_t((1u << m_bits) - 1u); }
 
 private:
+    // The filters set bits and extremes directly, as their results define them.
+    friend class LayerFilter;
+
     std::uint32_t m_width = 0;
     std::uint32_t m_height = 0;
     std::uint32_t m_bits = 16;

@@ -3,6 +3,7 @@
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/images/ImageBuffer.h"
 #include "zelk/layers/Layer.h"
+#include "zelk/layers/LayerFilterSwap.h"
 #include "zelk/layers/LayerContainerObserver.h"
 #include "zelk/layers/LayerMaskContainer.h"
 #include "zelk/utils/Log.h"
@@ -167,26 +168,17 @@ void LayerContainer::RemoveObserver(LayerContainerObserver* observer)
 
 void LayerContainer::MirrorColumns()
 {
-    for (const std::unique_ptr<Layer>& layer : m_layers) {
-        const std::size_t width = layer->GetWidth();
-        std::vector<std::uint16_t>& samples = layer->GetSamples();
-        for (std::size_t row = 0; row < layer->GetHeight(); ++row)
-            std::reverse(samples.begin() + std::ptrdiff_t(row * width), samples.begin() + std::ptrdiff_t((row + 1) * width));
-        layer->UpdateRange();
-    }
+    LayerFilterSwap swap;
+    for (const std::unique_ptr<Layer>& layer : m_layers)
+        swap.Apply(*layer);
 }
 
 void LayerContainer::MirrorRows()
 {
-    for (const std::unique_ptr<Layer>& layer : m_layers) {
-        const std::size_t width = layer->GetWidth();
-        const std::size_t height = layer->GetHeight();
-        std::vector<std::uint16_t>& samples = layer->GetSamples();
-        for (std::size_t row = 0; row < height / 2; ++row)
-            std::swap_ranges(samples.begin() + std::ptrdiff_t(row * width), samples.begin() + std::ptrdiff_t((row + 1) * width),
-                samples.begin() + std::ptrdiff_t((height - 1 - row) * width));
-        layer->UpdateRange();
-    }
+    LayerFilterSwap swap;
+    swap.swapColumns = false;
+    for (const std::unique_ptr<Layer>& layer : m_layers)
+        swap.Apply(*layer);
 }
 
 void LayerContainer::ReverseLayers() { std::reverse(m_layers.begin(), m_layers.end()); }

@@ -20,11 +20,20 @@ namespace Zelk::Images {
 class ImageBuffer;
 }
 
+namespace Zelk::Math {
+class BoundingBox;
+class EdgeVertexMap;
+class Plane;
+struct IndexedTriangle;
+}
+
 namespace Zelk::Layers {
 
 class Layer;
 class LayerContainerObserver;
 class LayerMaskContainer;
+struct SlicesPane;
+struct VolumePick;
 
 // A CBCT volume: its slices, voxel size, value ranges, view parameters, the names of its source
 // files and the texts the DICOM loader copied from the series (8-bit, as the series had them).
@@ -193,6 +202,75 @@ public:
 
     // The section the operations act on: the current jaw's, or the free one.
     LayerSection& GetChosenSection(bool usePanoramicSection);
+    const LayerSection& GetChosenSection(bool usePanoramicSection) const;
+
+    // The three sections (LayerContainerSections.cpp). u and v are a view's axes before the
+    // section's turn. Without slices these return 0, -1 or the origin and record nothing.
+    // Moves the centre by steps voxels along the view normal; returns the recorded step's id.
+    std::uint32_t MoveSection(const Math::Vector& u, const Math::Vector& v, int steps, float scale, bool addHistory,
+        bool usePanoramicSection);
+    void RotateSectionInPlane(const Math::Vector& u, const Math::Vector& v, const Math::Point& angleDelta,
+        bool addHistory, History::HistorySet* set, bool usePanoramicSection);
+    // Millimetres per pixel that fit the whole volume into a view of that size.
+    float GetSectionScale(unsigned width, unsigned height, const Math::Vector& u, const Math::Vector& v,
+        bool usePanoramicSection) const;
+    Math::Point& GetSectionViewPosition(Math::Point& out, const Math::Vector& u, const Math::Vector& v, float scale,
+        bool usePanoramicSection) const;
+    Math::Point& GetSectionCentre(Math::Point& out, float scale, bool usePanoramicSection) const;
+    Math::Point& GetSectionPoint(Math::Point& out, const Math::Vector& u, const Math::Vector& v, float a, float b,
+        float scale, bool usePanoramicSection) const;
+    // u and v become the view's turned axes.
+    Math::Matrix& GetSectionMatrix(Math::Matrix& out, Math::Vector& u, Math::Vector& v, bool usePanoramicSection) const;
+    double GetSectionDistance(const Math::Vector& u, const Math::Vector& v, bool usePanoramicSection) const;
+    // The centre keeps its place in the view plane and lies mode x amount along the view normal.
+    std::uint32_t MoveSectionBy(float amount, const Math::Vector& u, const Math::Vector& v, int mode, bool addHistory,
+        bool usePanoramicSection);
+    // The free section over section index, as one undo step.
+    void CopyFreeSectionTo(int index);
+    void SetSectionCenterFromView(const Math::Vector& u, const Math::Vector& v, float x, float y, float scale, bool record,
+        History::HistorySet* set, bool usePanoramicSection);
+    // Along the normal of the current jaw's panoramic plane, turned by the section.
+    void MoveSectionAlongNormal(float distance, bool record, bool usePanoramicSection);
+    // The slice view's choice to lay a panoramic curve: the jaw becomes current, the view's axes
+    // become the curve's, and a jaw without points gets the default curve around the view centre.
+    void StartPanoramicCurve(int jaw, const Math::Vector& u, const Math::Vector& v, int viewWidth, int viewHeight,
+        float scale, const Math::Point& pan);
+    // The box of the volume's eight corners (mm, centred) carried by m.
+    void GetBoundingBox(Math::BoundingBox& out, const Math::Matrix& m) const;
+    // The pieces of the triangles on or above the plane; new corners numbered through the table.
+    static void ClipTriangles(std::vector<Math::IndexedTriangle>& out, const std::vector<Math::IndexedTriangle>& in,
+        const Math::Plane& plane, Math::EdgeVertexMap& vertexTable);
+    // Picking of a slice drawn in the 3D view: clipped volume points are ignored.
+    void SetClipPlane(bool enable, const Math::Point& origin, const Math::Vector& normal);
+    bool IsClipPlaneEnabled() const { return m_clipPlaneEnabled; }
+    // One triangle of a drawn slice under the screen point (x, y): the model corners as drawn, the
+    // voxel indices of those corners. True with the pick and its depth when the voxel there is in
+    // the volume window and nearer than bestDepth; true, nothing changed, when bestDepth is nearer.
+    bool PickOnSliceQuad(float x, float y, float& bestDepth, const Math::Matrix& toScreen, const Math::Matrix& fromScreen,
+        const Math::Point modelCorners[3], const Math::Point indexCorners[3], VolumePick& out) const;
+
+    // Panoramic pictures and the editing of the current jaw's curve (LayerContainerPanoramic.cpp).
+    // The slab picture along the curve, strip by strip into out (sized by the caller), with one record
+    // a strip; offset in pixels. Nothing with fewer than two control points.
+    void RenderPanoramicImage(Images::ImageBuffer* out, float scale, const float offset[2], std::vector<SlicesPane>& strips);
+    // The grid of cross sections along the curve from slicesPosition on; without out only the records
+    // of every cut of the curve.
+    void RenderPanoramicSlices(Images::ImageBuffer* out, float scale, const Math::Point& offset,
+        std::vector<SlicesPane>& strips, int sharpenLevel, bool usePanoramicSection);
+    // Millimetres per pixel of one grid pane.
+    float GetSliceScale(unsigned width, unsigned height) const;
+    // The free section's fit scale for the panoramic axes; -1 without a curve.
+    float GetPanoramicViewScale(unsigned width, unsigned height) const;
+    // Signed distance of the chosen section's centre from the panoramic plane.
+    float GetSectionHeight(bool usePanoramicSection) const;
+    // At most five points; each edit is one undo step and re-centres the grid.
+    void AddPanoramicPoint(const Math::Point& p, const Math::Vector& u, const Math::Vector& v);
+    void AddPointAfterPanoramicPoint(unsigned index);
+    void AddPointBeforePanoramicPoint(unsigned index);
+    void RemoveAllPanoramicPoints(History::HistorySet* set);
+    void MovePanoramicPoint(unsigned index, const Math::Vector& delta, bool addHistory);
+    // Every point moves sideways by distance within the panoramic plane; returns the step's id.
+    std::uint32_t OffsetPanoramicCurve(float distance, bool addHistory);
 
     void SetFirstName(std::string text) { m_firstName = std::move(text); }
     void SetLastName(std::string text) { m_lastName = std::move(text); }
@@ -215,6 +293,14 @@ private:
     // set is null. Returns the command's id, 0 when nothing could be recorded.
     std::uint32_t RecordCommand(int kind, History::HistorySet* set);
     void WriteValueRangesToSettings() const;
+    // OpenGL clip plane 0 with the plane's coefficients (LayerContainerOGLInit.cpp).
+    static void EnableOpenGLClipPlane(bool enable, const Math::Point& origin, const Math::Vector& normal);
+    // The grid starts at the middle of the curve.
+    void RecentreSlicesPosition();
+    // The current jaw's panoramic axes turned by the chosen section.
+    void GetPanoramicAxes(Math::Vector& u, Math::Vector& v, bool usePanoramicSection) const;
+    // The current curve's samples in the volume, projected onto the panoramic plane.
+    void GetProjectedCurve(std::vector<Math::Point>& out, const Math::Vector& normal) const;
 
     bool AddNewMask(std::shared_ptr<LayerMaskContainer> mask);
 
@@ -235,6 +321,9 @@ private:
     std::string m_lastName;
     std::string m_birthDate;
     std::vector<std::wstring> m_fileNames;
+    bool m_clipPlaneEnabled = false;
+    Math::Point m_clipOrigin;
+    Math::Vector m_clipNormal;
 
     static bool s_oglInitDone;
     static bool s_texture3DAvailable;

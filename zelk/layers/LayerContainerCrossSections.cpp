@@ -2,8 +2,9 @@
 #include "zelk/layers/LayerContainer.h"
 
 #include "zelk/images/ImageBuffer.h"
-#include "zelk/images/SharpenWeights.h"
 #include "zelk/layers/Layer.h"
+#include "zelk/layers/LayerFilterRange.h"
+#include "zelk/layers/LayerFilterSharpen.h"
 #include "zelk/layers/LayerPool.h"
 #include "zelk/math/ValueForms.h"
 #include "zelk/utils/Log.h"
@@ -21,30 +22,6 @@ double Inverse(float size) { return size > 1e-6f ? 1.0 / double(size) : 1.0; }
 
 // Positions that rounding puts a hair below a voxel centre still count as that voxel.
 constexpr double kCentreNudge = 1e-9;
-
-// Clamps a slice to the window and sharpens it with the 3 x 3 kernel of the level.
-void SharpenInto(const Layer& source, Layer& target, std::uint16_t low, std::uint16_t high, int level)
-{
-    const std::uint32_t w = source.GetWidth(), h = source.GetHeight();
-    const std::vector<std::uint16_t>& in = source.GetSamples();
-    std::vector<std::uint16_t>& out = target.GetSamples();
-    auto clamped = [&](std::uint32_t x, std::uint32_t y) { return double(std::clamp(in[y * w + x], low, high)); };
-    const Images::SharpenWeights weights = Images::GetSharpenWeights(level);
-    for (std::uint32_t y = 0; y < h; ++y) {
-        for (std::uint32_t x = 0; x < w; ++x) {
-            if (x == 0 || y == 0 || x + 1 == w || y + 1 == h) {
-                out[y * w + x] = std::uint16_t(clamped(x, y));
-                continue;
-            }
-            double sum = weights.centre * clamped(x, y);
-            for (int dy = -1; dy <= 1; ++dy)
-                for (int dx = -1; dx <= 1; ++dx)
-                    if (dx != 0 || dy != 0)
-                        sum += weights.neighbour * clamped(x + dx, y + dy);
-            out[y * w + x] = std::uint16_t(std::clamp(sum, 0.0, 65535.0));
-        }
-    }
-}
 
 } // namespace
 
@@ -275,7 +252,14 @@ void LayerContainer::RenderSection(Images::ImageBuffer& out, const Math::Vector 
     PooledLayer sharp(section->GetWidth(), section->GetHeight(), section->GetBits());
     if (!sharp)
         return;
-    SharpenInto(*section.get(), *sharp.get(), low, high, sharpenLevel);
+    // Clamped to the window first, so the sharpening works on what the picture shows.
+    LayerFilterRange range;
+    range.AddRange(low, high);
+    range.SetClampMode(true);
+    range.Apply(*section.get(), *section.get());
+    LayerFilterSharpen sharpen;
+    sharpen.SetLevel(std::int8_t(sharpenLevel));
+    sharpen.Apply(*section.get(), *sharp.get());
     out.WindowToGrey(sharp->GetSampleGrid(), low, high);
 }
 

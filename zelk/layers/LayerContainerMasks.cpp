@@ -6,6 +6,8 @@
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/layers/Layer.h"
+#include "zelk/layers/LayerFilterRange.h"
+#include "zelk/layers/LayerMask.h"
 #include "zelk/layers/LayerMaskContainer.h"
 #include "zelk/utils/Log.h"
 
@@ -97,7 +99,8 @@ bool LayerContainer::CreateNewMaskFromFilter()
         Utils::Log("LayerContainer::CreateNewMaskFromFilter memory error (1)");
         return false;
     }
-    const std::uint16_t low = viewState.imageRange[0], high = viewState.imageRange[1];
+    LayerFilterRange filter;
+    filter.AddRange(viewState.imageRange[0], viewState.imageRange[1]);
     for (const std::unique_ptr<Layer>& layer : m_layers) {
         auto bits = std::unique_ptr<LayerMask>(new (std::nothrow) LayerMask());
         if (!bits) {
@@ -108,15 +111,7 @@ bool LayerContainer::CreateNewMaskFromFilter()
             Utils::Log("LayerContainer::CreateNewMaskFromFilter memory error (3)");
             return false;
         }
-        const std::vector<std::uint16_t>& samples = layer->GetSamples();
-        bool any = false;
-        for (std::size_t p = 0; p < samples.size(); ++p) {
-            if (samples[p] >= low && samples[p] <= high) {
-                bits->Set(p);
-                any = true;
-            }
-        }
-        if (any)
+        if (filter.ApplyToMask(*layer, *bits) && !bits->IsEmpty())
             mask->AddLayerMask(layer.get(), std::move(bits));
     }
     return AddNewMask(std::move(mask));

@@ -2,6 +2,7 @@
 // process-wide volume quality flags.
 #include "zelk/layers/LayerContainer.h"
 
+#include "zelk/math/Plane.h"
 #include "zelk/opengl/Extensions.h"
 #include "zelk/utils/Log.h"
 
@@ -52,6 +53,19 @@ void LayerContainer::OGLInit()
     Utils::Log(extensions->HasActiveTexture() ? "Multitexturing available" : "Multitexturing NOT available");
     extensions->CheckError("LayerContainer::OGLInit After checking multitexturing");
     s_goodVolumeQuality = false;
+}
+
+void LayerContainer::EnableOpenGLClipPlane(bool enable, const Math::Point& origin, const Math::Vector& normal)
+{
+    if (!enable) {
+        glDisable(GL_CLIP_PLANE0);
+        return;
+    }
+    Math::Plane plane;
+    plane.SetByPointAndNormal(origin, normal);
+    const GLdouble equation[4] = { plane.a, plane.b, plane.c, plane.d };
+    glClipPlane(GL_CLIP_PLANE0, equation);
+    glEnable(GL_CLIP_PLANE0);
 }
 
 } // namespace Zelk::Layers

@@ -6,11 +6,11 @@
 
 namespace Zelk::Layers {
 
-bool LayerFilterDICOMBuffer::Apply(Layer& layer) const
+bool LayerFilterDICOMBuffer::Apply(Layer& layer)
 {
-    if (!m_samples || m_count != layer.GetSamples().size())
+    if (!m_samples || m_count != layer.GetSampleCount())
         return false;
-    std::copy(m_samples, m_samples + m_count, layer.GetSamples().begin());
+    std::copy(m_samples, m_samples + m_count, GetSamples(layer).begin());
     layer.UpdateRange();
     return true;
 }

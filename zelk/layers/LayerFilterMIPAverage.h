@@ -4,13 +4,10 @@
 
 namespace Zelk::Layers {
 
-// The mean of each ray, rounded down.
+// The mean of each ray, rounded down (divided by the whole depth).
 class LayerFilterMIPAverage : public LayerFilterMIP {
 public:
-    LayerFilterMIPAverage()
-        : LayerFilterMIP(Reduction::Average)
-    {
-    }
+    bool Apply(Layer& target) override;
 };
 
 } // namespace Zelk::Layers

@@ -7,10 +7,7 @@ namespace Zelk::Layers {
 // The largest sample of each ray.
 class LayerFilterMIPMax : public LayerFilterMIP {
 public:
-    LayerFilterMIPMax()
-        : LayerFilterMIP(Reduction::Maximum)
-    {
-    }
+    bool Apply(Layer& target) override;
 };
 
 } // namespace Zelk::Layers

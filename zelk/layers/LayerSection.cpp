@@ -104,8 +104,9 @@ float LayerSection::GetScale(
         return std::trunc(high - low);
     };
     const float spreadU = spread(u), spreadV = spread(v);
-    const float byWidth = spreadU == 0.0f || width == 0 ? 1.0f : spreadU / float(width);
-    const float byHeight = spreadV == 0.0f || height == 0 ? 1.0f : spreadV / float(height);
+    // A view not yet laid out (0 pixels) counts as one pixel wide.
+    const float byWidth = spreadU == 0.0f ? 1.0f : spreadU / float(std::max(1u, width));
+    const float byHeight = spreadV == 0.0f ? 1.0f : spreadV / float(std::max(1u, height));
     return std::max(byWidth, byHeight);
 }
 

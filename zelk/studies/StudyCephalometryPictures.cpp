@@ -45,7 +45,7 @@ QImage DecodedImage(const Images::InternalImage& picture)
 Images::InternalImage* Study::GenerateCephalometryPicture(Layers::LayerFilterMIP& filter)
 {
     // Along the volume's x axis: the picture's x is the volume's y, its y the volume's z.
-    filter.SetSource(&GetLayerContainer(), 2);
+    filter.Init(&GetLayerContainer(), 2);
     float horizontal = 1.0f;
     float vertical = 1.0f;
     float depth = 1.0f;
