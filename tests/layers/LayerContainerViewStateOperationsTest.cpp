@@ -92,6 +92,9 @@ protected:
         // A 40 mm maxilla curve.
         volume.viewState.panoramicCurves.AddPoint(Point(0, 0, 0));
         volume.viewState.panoramicCurves.AddPoint(Point(40, 0, 0));
+        volume.viewState.panoramicCurves.GetCurve(0).planeVectorA = Vector(1, 0, 0);
+        volume.viewState.panoramicCurves.GetCurve(0).planeVectorB = Vector(0, 1, 0);
+        volume.viewState.sections[2].thickness = Vector(1, 2, 3);
         volume.AddObserver(&observer);
     }
     void TearDown() override
@@ -132,6 +135,22 @@ TEST_F(ViewStateOperations, EveryChangeUndoesExactly)
         { "position", [](LayerContainer& v) { v.SetSlicesPosition(7, true); } },
         { "implant offset", [](LayerContainer& v) { v.SetSlicesImplantOffset(3, true); } },
         { "rotation", [](LayerContainer& v) { v.SetSlicesRotation(15, true); } },
+        { "start curve",
+            [](LayerContainer& v) { v.StartPanoramicCurve(1, Vector(1, 0, 0), Vector(0, 1, 0), 400, 300, 0.1f, Point(10, 5, 0)); } },
+        { "centre from view",
+            [](LayerContainer& v) { v.SetSectionCenterFromView(Vector(1, 0, 0), Vector(0, 1, 0), 3, 4, 0.5f, true, nullptr, false); } },
+        { "along the panoramic normal", [](LayerContainer& v) { v.MoveSectionAlongNormal(2.5f, true, true); } },
+        { "wheel step", [](LayerContainer& v) { v.MoveSection(Vector(1, 0, 0), Vector(0, 1, 0), 2, 1.0f, true, false); } },
+        { "turn in plane",
+            [](LayerContainer& v) { v.RotateSectionInPlane(Vector(1, 0, 0), Vector(0, 1, 0), Point(0, 0, 30), true, nullptr, false); } },
+        { "section to depth", [](LayerContainer& v) { v.MoveSectionBy(3.0f, Vector(1, 0, 0), Vector(0, 1, 0), 1, true, false); } },
+        { "copy free section", [](LayerContainer& v) { v.CopyFreeSectionTo(1); } },
+        { "add curve point", [](LayerContainer& v) { v.AddPanoramicPoint(Point(60, 5, 0), Vector(1, 0, 0), Vector(0, 1, 0)); } },
+        { "insert after", [](LayerContainer& v) { v.AddPointAfterPanoramicPoint(0); } },
+        { "insert before", [](LayerContainer& v) { v.AddPointBeforePanoramicPoint(1); } },
+        { "remove all points", [](LayerContainer& v) { v.RemoveAllPanoramicPoints(nullptr); } },
+        { "move curve point", [](LayerContainer& v) { v.MovePanoramicPoint(1, Vector(0, 4, 0), true); } },
+        { "offset curve", [](LayerContainer& v) { v.OffsetPanoramicCurve(1.5f, true); } },
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

@@ -113,18 +113,20 @@ void LayerContainer::RenderPanoramicImage(
     const int height = out->GetHeight();
     const int startColumn = int(float(out->GetWidth() / 2) + offset[0] - length * 0.5f / scale);
     const int rowOffset = int(offset[1]);
-    double ideal = 0.0;
+    // In float, as the stored values are: 1 mm at 0.4 mm a pixel is 2.5 pixels, not a hair less.
+    const float perStrip = step / scale;
+    float ideal = 0.0f;
     int placed = 0;
     Math::Vector lastDirection = u;
     double arc = 0.0, cut = 0.0;
     Math::Point k;
     WalkCuts(samples, step, arc, cut, k, [&](const Math::Point& from, const Math::Point& to) {
         const Math::Vector s = Math::Unit(Between(to, from));
-        const int width = double(step) / scale + ideal - placed - narrow >= 1.0 ? narrow + 1 : narrow;
+        const int width = perStrip + ideal - float(placed) - float(narrow) >= 1.0f ? narrow + 1 : narrow;
         if (startColumn + placed + width != 0)
             strips.push_back({ s, n, Midpoint(from, to), Math::Point(0, 0, 0), startColumn + placed, rowOffset, width, height });
         placed += width;
-        ideal += double(step) / scale;
+        ideal += perStrip;
         lastDirection = s;
         return true;
     });
