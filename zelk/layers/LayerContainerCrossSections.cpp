@@ -220,12 +220,15 @@ bool LayerContainer::RenderSectionSamples(Layer& out, unsigned width, unsigned h
                 const int ix = int(x + kCentreNudge), iy = int(y + kCentreNudge), iz = int(z + kCentreNudge);
                 if (ix < 1 || ix > lw - 2 || iy < 1 || iy > lh - 2 || iz < 1 || iz > depth - 2)
                     continue;
-                const double fx = std::max(0.0, x - ix), fy = std::max(0.0, y - iy), fz = std::max(0.0, z - iz);
+                // Single precision suffices for weights in 0..1 over 16-bit samples.
+                const float fx = float(std::max(0.0, x - ix)), fy = float(std::max(0.0, y - iy)),
+                            fz = float(std::max(0.0, z - iz));
                 const std::uint16_t* a = slices[std::size_t(iz)] + std::size_t(iy) * plane + std::size_t(ix);
                 const std::uint16_t* b = slices[std::size_t(iz) + 1] + std::size_t(iy) * plane + std::size_t(ix);
-                const double front = (1 - fy) * ((1 - fx) * a[0] + fx * a[1]) + fy * ((1 - fx) * a[plane] + fx * a[plane + 1]);
-                const double back = (1 - fy) * ((1 - fx) * b[0] + fx * b[1]) + fy * ((1 - fx) * b[plane] + fx * b[plane + 1]);
-                sum += (1 - fz) * front + fz * back;
+                const float a0 = a[0] + fx * (float(a[1]) - a[0]), a1 = a[plane] + fx * (float(a[plane + 1]) - a[plane]);
+                const float b0 = b[0] + fx * (float(b[1]) - b[0]), b1 = b[plane] + fx * (float(b[plane + 1]) - b[plane]);
+                const float front = a0 + fy * (a1 - a0), back = b0 + fy * (b1 - b0);
+                sum += double(front + fz * (back - front));
                 ++counted;
             }
             target[std::size_t(r) * width + k] = counted ? std::uint16_t(sum / counted) : 0;
