@@ -1,0 +1,241 @@
+#pragma once
+
+#include "zelk/components/DICOMWidgetViewState.h"
+#include "zelk/components/ImageWidget.h"
+#include "zelk/math/Matrix.h"
+#include "zelk/math/Plane.h"
+#include "zelk/math/Point.h"
+
+#include <QColor>
+#include <QRect>
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+class QAction;
+class QImage;
+class QMenu;
+class QPainter;
+
+namespace Zelk::Layers {
+class LayerContainer;
+}
+
+namespace Zelk::Components {
+
+// The special point of the selected object drawn at the last rebuild: its index, centre and radius
+// in widget pixels.
+struct NerveCircle {
+    int index = 0;
+    Math::Point centre;
+    float radius = 0.0f;
+};
+
+// What the overlay painters need of the section the view shows.
+struct SliceViewGeometry {
+    Math::Plane plane; // through the section position, spanned by the view's axes
+    Math::Vector axisU;
+    Math::Vector axisV;
+    Math::Point position; // mm
+    Math::Matrix inverseMatrix;
+    Math::Matrix matrix;
+    Math::Vector axisMask;
+};
+
+// The traces of the two other sections in the widget: line 1 along the view's turned y direction,
+// line 2 along its x direction; a line is drawn when both of its ends were found.
+struct CrossLineGeometry {
+    struct Line {
+        Math::Plane plane; // through the line, perpendicular to the screen
+        Math::Point ends[2]; // widget pixels
+        int endCount = 0;
+        Math::Point slab[4]; // corners of the slab band
+    };
+    Line lines[2];
+};
+
+// The 2D view of one planar section of the study's volume: the free section shared by the slice
+// views, or the section of the current jaw's panoramic curve. Its own view state changes with undo;
+// the volume's only through the volume's undoable operations. GUI thread only.
+class DICOMWidget : public ImageWidget {
+    Q_OBJECT
+public:
+    // The last argument is accepted and ignored.
+    DICOMWidget(Math::Vector axisU, Math::Vector axisV, float rotationSign, BaseViewWidget* ownerView,
+        bool implantActionsAllowed, bool handleAllowed, int unused = 0);
+    ~DICOMWidget() override;
+
+    void SetStudy(Studies::Study* study) override;
+    void ResetView(History::HistorySet* set) override;
+    void RebuildImage() override;
+    void UpdateImage() override;
+    int GetViewTool() const override { return m_state.viewTool; }
+    void SetViewTool(int tool) override;
+    void SetObjectTool(int tool) override;
+    int GetObjectTool() const override { return m_state.objectTool; }
+    void AdjustScaleToSize(History::HistorySet* set);
+    bool GetShowDensity() const { return m_state.showDensity; }
+    void SetShowDensity(bool show);
+    // 0 off, 1..5; a change is one undo step.
+    void SetSharpenFactor(int factor);
+
+    DICOMWidgetViewState& GetViewState() { return m_state; }
+    const DICOMWidgetViewState& GetViewState() const { return m_state; }
+    // After undo or redo swapped the state: the layout refreshes and the view renders again.
+    void NotifyViewStateRestored();
+    void RecordViewState();
+    void RecordViewStateInto(History::HistorySet* set);
+
+    // Layout operations.
+    void FitView(History::HistorySet* set);
+    void SetAxes(Math::Vector u, Math::Vector v, History::HistorySet* set);
+    void SetUsePanoramicSection(bool use);
+    void ShowPanoramicJaw(int jaw);
+    void SetShowCrossLines(bool now, bool saved);
+    void SetShowCrossLines(bool both) { SetShowCrossLines(both, both); }
+    void SetShowPanoramicCurveText(bool show);
+    void SetButtonsVisible(bool layoutButtons, bool oneByTwoButton);
+    void SaveCrossPointOffset();
+    void RestoreCrossPointOffset(bool record, History::HistorySet* set);
+    void Blank() { m_blanked = true; }
+    void Unblank();
+    void SetColors(const QColor& line1, const QColor& line2, const QColor& labelBackground, const QString& label);
+    // exp(ln scale - steps), within 0.01..1 mm a pixel, the cross point kept in place.
+    void ZoomBy(const float& steps);
+    void AddToPan(const Math::Point& delta);
+
+    // The dialogs opened by the texts, and what their choices do.
+    void ShowThicknessDialog();
+    void ShowPanoramicCurveDialog();
+    void ShowDensityValueDialog();
+    void ShowSharpenFactorDialog();
+    void ApplyThickness(double thickness);
+    // 0 off, 1 maxilla, 2 mandible.
+    void ApplyPanoramicCurveChoice(int choice);
+
+    // Geometry of the picture.
+    SliceViewGeometry GetViewGeometry() const;
+    // Where the section position is drawn, from the widget centre, pan included.
+    Math::Point GetCrossPointOffset() const;
+    // A volume point (mm) of the pixel.
+    Math::Point GetVolumePointAt(int x, int y) const;
+    // A volume point (mm) into widget pixels.
+    Math::Point VolumeToWidget(const Math::Point& volumePoint, const SliceViewGeometry& geometry) const;
+    const CrossLineGeometry& GetCrossLines() const { return m_crossLines; }
+    const QImage* GetImage() const { return m_image.get(); }
+    int GetDensityValue() const { return m_densityValue; }
+    bool IsInfoShown() const { return m_showInfo; }
+    const std::vector<Math::Point>& GetPanoramicPointMarks() const { return m_panoramicPointMarks; }
+    // The numbers written along the panoramic curve's cross-section band at the last rebuild.
+    const std::vector<int>& GetCurveTickNumbers() const { return m_curveTickNumbers; }
+    QRect GetThicknessTextRect() const { return m_thicknessTextRect; }
+    QRect GetDensityTextRect() const { return m_densityTextRect; }
+    QRect GetSharpenTextRect() const { return m_sharpenTextRect; }
+    // The context menu for a right click at the position, or null when no entry applies.
+    QMenu* CreateContextMenu(const QPoint& position);
+    // Ruler tick positions (x) and the tick step in mm for the current width and scale.
+    static std::vector<int> GetRulerTicks(int width, float scale, int& stepMm);
+
+signals:
+    void FocusIn(ImageWidget* view);
+    void CreatePanoramicView(DICOMWidget* view);
+    void SetFullScreenView(DICOMWidget* view);
+    void Set2x2View(DICOMWidget* view);
+    void Set1x3View(DICOMWidget* view);
+    void Set1x2View(DICOMWidget* view);
+    void ToothPositionSelected(int toothNumber);
+    void AddImplantFromLibrary();
+    void PanoramicCurveTypeChanged();
+
+public slots:
+    void CreatePanoramicViewActionTriggered();
+    void RemovePanoramicPointActionTriggered();
+    void AddPointBeforePanoramicPointActionTriggered();
+    void AddPointAfterPanoramicPointActionTriggered();
+    void RemoveAllPanoramicPointActionTriggered();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    Layers::LayerContainer* GetVolume() const;
+    bool IsActiveView() const;
+    // The stored scale, or the fit scale while it is still unset.
+    float GetEffectiveScale() const;
+    float GetFitScale() const;
+    // The thickness component of the view's axis; -1 when the view looks along none.
+    int GetThicknessAxis() const;
+    void ComputeCrossLines(CrossLineGeometry& lines) const;
+    void ComputeSlabBands();
+    void DrawRuler(QPainter* painter);
+    void DrawCrossLines(QPainter* painter);
+    void DrawButtonsAndTexts(QPainter* painter);
+    void DrawOrientationCube(QPainter* painter);
+    static void DrawOrientationCubeFace(QPainter* painter, const Math::Point corners[8], int i0, int i1, int i2, int i3,
+        const QString& text);
+    void DrawPanoramicCurve(QPainter* painter, const SliceViewGeometry& geometry);
+    void DrawToothPositions(QPainter* painter, const SliceViewGeometry& geometry);
+    void UpdateDensity(int x, int y);
+    bool PickToothPosition(const QPoint& position);
+    void DragViewTool(const QPoint& position);
+
+    DICOMWidgetViewState m_state;
+    float m_rotationSign;
+    bool m_implantActionsAllowed;
+    bool m_handleAllowed;
+    std::unique_ptr<QImage> m_image;
+    CrossLineGeometry m_crossLines;
+    bool m_thinSlab[2] = { true, true };
+    std::vector<NerveCircle> m_nerveCircles;
+    std::vector<Math::Point> m_panoramicPointMarks;
+    std::vector<int> m_curveTickNumbers;
+    int m_pickedPanoramicPoint = -1;
+    int m_pickedToothNumber = -1;
+    QPoint m_lastMousePosition;
+    QPoint m_pressPosition;
+    int m_dragMode = 0;
+    int m_dragTool = 0;
+    bool m_newUndoStep = false;
+    bool m_leftButtonDown = false;
+    bool m_middleDrag = false;
+    bool m_blanked = false;
+    bool m_showInfo = true;
+    bool m_showLayoutButtons = true;
+    bool m_showOneByTwoButton = false;
+    bool m_showPanoramicCurveText = false;
+    bool m_savedShowCrossLines = true;
+    int m_lastZoomCommand = 0;
+    int m_lastSectionMoveCommand = 0;
+    int m_lastLinkedZoomCommand = 0;
+    int m_densityValue = 0;
+    int m_brushCircle[3] = { 0, 0, 0 };
+    QRect m_thicknessTextRect;
+    QRect m_densityTextRect;
+    QRect m_sharpenTextRect;
+    QRect m_panoramicCurveTextRect;
+    QRect m_fullScreenButtonRect;
+    QRect m_twoByTwoButtonRect;
+    QRect m_oneByThreeButtonRect;
+    QRect m_oneByTwoButtonRect;
+    QRect m_lastRect;
+    QColor m_crossLineColor1 = Qt::red;
+    QColor m_crossLineColor2 = Qt::green;
+    QColor m_labelBackground;
+    QString m_label;
+    Math::Point m_savedCrossPointOffset;
+
+    QAction* m_createPanoramicViewAction;
+    QAction* m_removePanoramicPointAction;
+    QAction* m_addPointBeforePanoramicPointAction;
+    QAction* m_addPointAfterPanoramicPointAction;
+    QAction* m_removeAllPanoramicPointAction;
+};
+
+} // namespace Zelk::Components
