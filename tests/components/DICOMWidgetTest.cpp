@@ -176,10 +176,10 @@ TEST_F(SliceView, GesturesAreOneUndoStepEach)
     EXPECT_EQ(Bytes(view.GetViewState()), start);
 
     // A pan drag.
-    Send(QEvent::MouseButtonPress, QPoint(60, 50), Qt::LeftButton, Qt::LeftButton);
-    Send(QEvent::MouseMove, QPoint(65, 52), Qt::NoButton, Qt::LeftButton);
-    Send(QEvent::MouseMove, QPoint(70, 55), Qt::NoButton, Qt::LeftButton);
-    Send(QEvent::MouseButtonRelease, QPoint(70, 55), Qt::LeftButton, Qt::NoButton);
+    Send(QEvent::MouseButtonPress, QPoint(30, 20), Qt::LeftButton, Qt::LeftButton);
+    Send(QEvent::MouseMove, QPoint(35, 22), Qt::NoButton, Qt::LeftButton);
+    Send(QEvent::MouseMove, QPoint(40, 25), Qt::NoButton, Qt::LeftButton);
+    Send(QEvent::MouseButtonRelease, QPoint(40, 25), Qt::LeftButton, Qt::NoButton);
     EXPECT_EQ(view.GetViewState().pan.x, 10.0f);
     EXPECT_EQ(view.GetViewState().pan.y, 5.0f);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
@@ -332,4 +332,89 @@ TEST_F(SliceView, PanoramicCurveChoice)
 
     view.ApplyThickness(4.0);
     EXPECT_EQ(Volume().viewState.sections[2].thickness.z, 4.0f);
+}
+
+// The left press on the reference lines of a 300 x 240 view whose cross point is at (150, 120):
+// line 1 vertical, line 2 horizontal.
+TEST_F(SliceView, ReferenceLineHitTests)
+{
+    view.resize(300, 240);
+    view.UpdateImage();
+    struct Row {
+        const char* name;
+        QPoint press;
+        float thicknessX; // mm of the section along axisU
+        int mode;
+    };
+    const std::vector<Row> rows = {
+        { "near line 1 only", QPoint(153, 110), 0.0f, 11 },
+        { "near both lines", QPoint(153, 117), 0.0f, 2 },
+        { "near line 2 only", QPoint(100, 122), 0.0f, 12 },
+        { "30 from an end: turn", QPoint(152, 30), 0.0f, 3 },
+        { "15 from an end of a thin slab: thickness", QPoint(152, 15), 0.0f, 7 },
+        { "3 from the band edge of a thick slab", QPoint(163, 100), 10.0f, 7 },
+        { "nothing near", QPoint(60, 60), 0.0f, 4 },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Volume().viewState.sections[2].thickness = Vector(row.thicknessX, 0, 0);
+        view.UpdateImage();
+        Send(QEvent::MouseButtonPress, row.press, Qt::LeftButton, Qt::LeftButton);
+        EXPECT_EQ(view.GetDragMode(), row.mode);
+        Send(QEvent::MouseButtonRelease, row.press, Qt::LeftButton, Qt::NoButton);
+    }
+    Volume().viewState.sections[2].thickness = Vector(0, 0, 0);
+    view.UpdateImage();
+    HistoryManager::Instance().Clear();
+
+    // Dragging line 1 moves the cross point along line 2: one undo step.
+    Send(QEvent::MouseButtonPress, QPoint(153, 110), Qt::LeftButton, Qt::LeftButton);
+    Send(QEvent::MouseMove, QPoint(160, 105), Qt::NoButton, Qt::LeftButton);
+    Send(QEvent::MouseMove, QPoint(170, 100), Qt::NoButton, Qt::LeftButton);
+    Send(QEvent::MouseButtonRelease, QPoint(170, 100), Qt::LeftButton, Qt::NoButton);
+    EXPECT_NEAR(Volume().viewState.sections[2].center.x, 20 * kVoxel, 1e-4);
+    EXPECT_NEAR(Volume().viewState.sections[2].center.y, 0.0f, 1e-4);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
+    HistoryManager::Instance().Undo();
+    EXPECT_TRUE(Volume().viewState.sections[2].center == Point(0, 0, 0));
+    view.UpdateImage(); // the layout does this when the volume tells it
+
+    // Dragging the thin slab's end handle sets the thickness to twice the distance from the line.
+    Send(QEvent::MouseButtonPress, QPoint(152, 15), Qt::LeftButton, Qt::LeftButton);
+    Send(QEvent::MouseMove, QPoint(155, 15), Qt::NoButton, Qt::LeftButton);
+    Send(QEvent::MouseMove, QPoint(160, 15), Qt::NoButton, Qt::LeftButton);
+    Send(QEvent::MouseButtonRelease, QPoint(160, 15), Qt::LeftButton, Qt::NoButton);
+    EXPECT_NEAR(Volume().viewState.sections[2].thickness.x, 10.0f, 1e-4);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
+}
+
+TEST(SliceViewHandle, RingAndArms)
+{
+    const Point h(200, 200, 0);
+    struct Row {
+        const char* name;
+        Point press;
+        int tool;
+        bool shift, ctrl;
+        int mode;
+    };
+    const float a = 2.5f * 3.1415f / 180.0f;
+    const std::vector<Row> rows = {
+        { "ring, 2 pixels inside", Point(288, 200, 0), 1, false, false, 18 },
+        { "ring at exactly 3", Point(287, 200, 0), 1, false, false, 18 },
+        { "ring between two points", Point(200 + 90 * std::cos(a), 200 + 90 * std::sin(a), 0), 1, false, false, 0 },
+        { "rotate tool centre: pivot", Point(201, 201, 0), 1, false, false, 19 },
+        { "shift turns anywhere", Point(10, 10, 0), 1, true, false, 18 },
+        { "move centre", Point(202, 200, 0), 2, false, false, 15 },
+        { "move vertical arm", Point(201, 215, 0), 2, false, false, 16 },
+        { "move horizontal arm", Point(215, 201, 0), 2, false, false, 17 },
+        { "ctrl moves anywhere", Point(10, 10, 0), 2, false, true, 15 },
+        { "pivot arm", Point(201, 185, 0), 3, false, false, 20 },
+        { "scale arm", Point(185, 201, 0), 4, false, false, 23 },
+        { "no tool", Point(200, 200, 0), 0, false, false, 0 },
+    };
+    for (const Row& row : rows) {
+        Point ring;
+        EXPECT_EQ(DICOMWidget::HitTestHandle(row.press, h, row.tool, row.shift, row.ctrl, &ring), row.mode) << row.name;
+    }
 }

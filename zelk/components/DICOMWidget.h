@@ -134,6 +134,12 @@ public:
     QRect GetSharpenTextRect() const { return m_sharpenTextRect; }
     // The context menu for a right click at the position, or null when no entry applies.
     QMenu* CreateContextMenu(const QPoint& position);
+    // The drag mode chosen by the last left press: 0 none, 2 cross point, 3 turn, 4 view tool, 7 and 8
+    // slab thickness, 10 curve point, 11 and 12 one reference line, 24 tooth position.
+    int GetDragMode() const { return m_dragMode; }
+    // What a press at p does to the manipulator handle at h with the object tool: 15 to 17 move, 18
+    // turn (ringPoint: the grabbed point of the ring), 19 to 21 pivot, 23 scale, 0 nothing.
+    static int HitTestHandle(const Math::Point& p, const Math::Point& h, int tool, bool shift, bool ctrl, Math::Point* ringPoint);
     // Ruler tick positions (x) and the tick step in mm for the current width and scale.
     static std::vector<int> GetRulerTicks(int width, float scale, int& stepMm);
 
@@ -183,8 +189,16 @@ private:
     void DrawPanoramicCurve(QPainter* painter, const SliceViewGeometry& geometry);
     void DrawToothPositions(QPainter* painter, const SliceViewGeometry& geometry);
     void UpdateDensity(int x, int y);
-    bool PickToothPosition(const QPoint& position);
+    bool PickToothPosition(const QPoint& position, History::HistorySet* set);
     void DragViewTool(const QPoint& position);
+    int HitTestReferenceLines(const QPoint& position) const;
+    void PressLeft(const QPoint& position, bool wasActive);
+    void DragMode(const QPoint& position);
+    // A mouse step as a scene vector in the view plane.
+    Math::Vector ScreenDeltaToVolume(const QPoint& from, const QPoint& to) const;
+
+    // Where the last tooth position was picked, across the views.
+    static QPoint s_lastToothPick;
 
     DICOMWidgetViewState m_state;
     float m_rotationSign;

@@ -27,10 +27,13 @@ constexpr int kDragViewTool = 4;
 
 } // namespace
 
+QPoint DICOMWidget::s_lastToothPick(-1, -1);
+
 void DICOMWidget::mousePressEvent(QMouseEvent* event)
 {
     m_dragMode = 0;
-    if (m_ownerView && !IsActiveView())
+    const bool wasActive = !m_ownerView || IsActiveView();
+    if (!wasActive)
         emit FocusIn(this);
     if (!m_image && !m_blanked)
         return;
@@ -74,8 +77,7 @@ void DICOMWidget::mousePressEvent(QMouseEvent* event)
         m_lastMousePosition = m_pressPosition = at;
         m_newUndoStep = true;
         m_leftButtonDown = true;
-        m_dragMode = kDragViewTool;
-        m_dragTool = m_state.viewTool;
+        PressLeft(at, wasActive);
         break;
     default:
         break;
@@ -155,6 +157,8 @@ void DICOMWidget::mouseMoveEvent(QMouseEvent* event)
         m_state.scale = GetFitScale();
     if (m_dragMode == kDragViewTool)
         DragViewTool(at);
+    else if (m_leftButtonDown)
+        DragMode(at);
     m_newUndoStep = false;
     m_lastMousePosition = at;
 }
@@ -166,7 +170,7 @@ void DICOMWidget::mouseReleaseEvent(QMouseEvent*)
     UpdateImage();
 }
 
-bool DICOMWidget::PickToothPosition(const QPoint& position)
+bool DICOMWidget::PickToothPosition(const QPoint& position, History::HistorySet* set)
 {
     Layers::LayerContainer* volume = GetVolume();
     if (volume) {
@@ -180,7 +184,7 @@ bool DICOMWidget::PickToothPosition(const QPoint& position)
             if (std::hypot(q.x - float(position.x()), q.y - float(position.y())) <= tooth.halfWidth / scale) {
                 m_lastMousePosition = QPoint(int(q.x), int(q.y));
                 m_pickedToothNumber = tooth.toothNumber;
-                volume->SelectTooth(tooth.toothNumber, toggle, nullptr);
+                volume->SelectTooth(tooth.toothNumber, toggle, set);
                 return true;
             }
         }
@@ -193,7 +197,7 @@ void DICOMWidget::mouseDoubleClickEvent(QMouseEvent* event)
 {
     if (!m_state.usePanoramicSection || !m_study)
         return;
-    if (PickToothPosition(event->pos()))
+    if (PickToothPosition(event->pos(), nullptr))
         emit AddImplantFromLibrary();
     else
         GetVolume()->SelectTooth(-1, QApplication::keyboardModifiers() & Qt::ShiftModifier, nullptr);

@@ -1,0 +1,235 @@
+// The slice view's left-press hit tests and what each drag mode does on a move: the reference lines
+// (cross point, one line, turning, slab thickness), the panoramic curve's points and tooth
+// positions, the pick-point tool and the manipulator handle's rings.
+#include "zelk/components/DICOMWidget.h"
+
+#include "zelk/components/BaseViewWidget.h"
+#include "zelk/history/CommandsSet.h"
+#include "zelk/history/HistoryManager.h"
+#include "zelk/history/HistorySet.h"
+#include "zelk/layers/LayerContainer.h"
+#include "zelk/math/ValueForms.h"
+#include "zelk/studies/Study.h"
+#include "zelk/utils/SliceUtils.h"
+
+#include <QApplication>
+
+#include <algorithm>
+#include <cmath>
+
+namespace Zelk::Components {
+
+namespace {
+
+constexpr double kSideTolerance = 2.220446049250313e-16;
+constexpr float kDegreesToRadians = 3.1415f / 180.0f;
+constexpr float kRadiansToDegrees = 180.0f / 3.1415f;
+constexpr float kNear = 4.0f;
+
+float PixelDistance(const Math::Point& a, const Math::Point& b) { return std::hypot(a.x - b.x, a.y - b.y); }
+
+// Distance from the line through a and b in the widget plane.
+float DistanceFromLine(const Math::Point& p, const Math::Point& a, const Math::Point& b)
+{
+    Math::Plane plane;
+    plane.SetByPoints(a, b, b + Math::Vector(0, 0, 1));
+    return float(plane.GetDistance(p));
+}
+
+// The turn from last to current about the centre, in degrees; negative unless the current point
+// lies on or above the plane through the centre, last and last + z.
+float SignedAngle(const Math::Point& centre, const Math::Point& last, const Math::Point& current)
+{
+    const Math::Vector a = Math::Unit(Math::Vector(last - centre)), b = Math::Unit(Math::Vector(current - centre));
+    const float cosine = a.Dot(b);
+    const float angle = (cosine > 1.0f ? 0.0f : cosine < -1.0f ? 3.1415f : std::acos(cosine)) * kRadiansToDegrees;
+    Math::Plane side;
+    side.SetByPoints(centre, last, last + Math::Vector(0, 0, 1));
+    return side.IsPointOnOrAbove(current, kSideTolerance) ? angle : -angle;
+}
+
+Math::Point ToPoint(const QPoint& p) { return Math::Point(float(p.x()), float(p.y()), 0.0f); }
+
+} // namespace
+
+int DICOMWidget::HitTestHandle(const Math::Point& p, const Math::Point& h, int tool, bool shift, bool ctrl, Math::Point* ringPoint)
+{
+    const float dx = std::fabs(p.x - h.x), dy = std::fabs(p.y - h.y);
+    const bool centre = PixelDistance(p, h) <= 3.0f;
+    const bool verticalArm = dx < 3.0f && dy < 20.0f, horizontalArm = dy < 3.0f && dx < 20.0f;
+    switch (tool) {
+    case MovePivot:
+        return centre ? 19 : verticalArm ? 20 : horizontalArm ? 21 : 0;
+    case RotateObject:
+        if (shift)
+            return 18;
+        if (centre)
+            return 19;
+        for (int degrees = 0; degrees < 360; degrees += 5) {
+            const float a = float(degrees) * kDegreesToRadians;
+            const Math::Point ring(h.x + 90.0f * std::cos(a), h.y + 90.0f * std::sin(a), 0.0f);
+            if (PixelDistance(ring, p) <= 3.0f) {
+                if (ringPoint)
+                    *ringPoint = ring;
+                return 18;
+            }
+        }
+        return 0;
+    case ScaleObject:
+        return centre || verticalArm || horizontalArm ? 23 : 0;
+    case MoveObject:
+        return ctrl || centre ? 15 : verticalArm ? 16 : horizontalArm ? 17 : 0;
+    default:
+        return 0;
+    }
+}
+
+int DICOMWidget::HitTestReferenceLines(const QPoint& position) const
+{
+    const CrossLineGeometry::Line& one = m_crossLines.lines[0];
+    const CrossLineGeometry::Line& two = m_crossLines.lines[1];
+    if (!m_study || m_study->IsComparison() || !m_state.showCrossLines || !m_showInfo
+        || (one.endCount != 2 && two.endCount != 2))
+        return 0;
+    const Math::Point p = ToPoint(position);
+    const float huge = 1e9f;
+    const float d1 = one.endCount == 2 ? DistanceFromLine(p, one.ends[0], one.ends[1]) : huge;
+    const float d2 = two.endCount == 2 ? DistanceFromLine(p, two.ends[0], two.ends[1]) : huge;
+    auto thickness = [&](const CrossLineGeometry::Line& line, float d, bool thin) {
+        if (line.endCount != 2)
+            return false;
+        if (thin)
+            return d < kNear && (PixelDistance(p, line.ends[0]) < 20.0f || PixelDistance(p, line.ends[1]) < 20.0f);
+        return DistanceFromLine(p, line.slab[0], line.slab[1]) < kNear || DistanceFromLine(p, line.slab[2], line.slab[3]) < kNear;
+    };
+    auto rotation = [&](const CrossLineGeometry::Line& line, float d) {
+        return line.endCount == 2 && d < kNear && (PixelDistance(p, line.ends[0]) < 50.0f || PixelDistance(p, line.ends[1]) < 50.0f);
+    };
+    if (thickness(one, d1, m_thinSlab[0]))
+        return 7;
+    if (rotation(one, d1))
+        return 3;
+    if (thickness(two, d2, m_thinSlab[1]))
+        return 8;
+    if (rotation(two, d2))
+        return 3;
+    if (d1 < kNear)
+        return d2 < kNear ? 2 : 11;
+    return d2 < kNear ? 12 : 0;
+}
+
+void DICOMWidget::PressLeft(const QPoint& position, bool wasActive)
+{
+    Layers::LayerContainer* volume = GetVolume();
+    m_dragMode = HitTestReferenceLines(position);
+    if (m_dragMode != 0)
+        return;
+    for (std::size_t i = 0; i < m_panoramicPointMarks.size(); ++i)
+        if (PixelDistance(m_panoramicPointMarks[i], ToPoint(position)) < 3.5f) {
+            m_pickedPanoramicPoint = int(i);
+            m_dragMode = 10;
+            return;
+        }
+    History::CommandsSet scope(true);
+    if (volume && m_state.usePanoramicSection && PickToothPosition(position, &scope)) {
+        m_dragMode = 24;
+        if (m_lastMousePosition != s_lastToothPick) {
+            const float x = float(m_lastMousePosition.x() - width() / 2) - m_state.pan.x;
+            const float y = float(m_lastMousePosition.y() - height() / 2) - m_state.pan.y;
+            const float scale = GetEffectiveScale();
+            volume->SetSectionCenterFromView(m_state.axisU, m_state.axisV, x, y, scale, false, nullptr, false);
+            volume->SetSectionCenterFromView(m_state.axisU, m_state.axisV, x, y, scale, false, nullptr, true);
+            emit ToothPositionSelected(m_pickedToothNumber);
+        }
+        s_lastToothPick = m_lastMousePosition;
+        return;
+    }
+    if (m_state.viewTool == PickPoint && volume && wasActive && m_state.usePanoramicSection) {
+        Math::Point q = GetVolumePointAt(position.x(), position.y());
+        Utils::MirrorPoint(q);
+        volume->AddPanoramicPoint(q, m_state.axisU, m_state.axisV);
+        m_leftButtonDown = false;
+        return;
+    }
+    m_dragMode = 4;
+    m_dragTool = m_state.viewTool;
+}
+
+Math::Vector DICOMWidget::ScreenDeltaToVolume(const QPoint& from, const QPoint& to) const
+{
+    const float dx = float(to.x() - from.x()), dy = float(to.y() - from.y());
+    const Math::Vector mask = GetViewGeometry().axisMask;
+    Math::Vector d = mask.x > 0.5f ? Math::Vector(0, dx, dy) : mask.y > 0.5f ? Math::Vector(dx, 0, dy) : Math::Vector(dx, dy, 0);
+    d = (d * GetEffectiveScale()) * GetViewGeometry().matrix;
+    Utils::MirrorVector(d);
+    return d;
+}
+
+void DICOMWidget::DragMode(const QPoint& position)
+{
+    Layers::LayerContainer* volume = GetVolume();
+    if (!volume)
+        return;
+    const bool first = m_newUndoStep;
+    const float scale = GetEffectiveScale();
+    const Math::Point centre(float(width() / 2), float(height() / 2), 0.0f);
+    const Math::Point at = ToPoint(position);
+    switch (m_dragMode) {
+    case 2:
+    case 11:
+    case 12: {
+        Math::Point r(at.x - centre.x, at.y - centre.y, 0.0f);
+        if (m_dragMode != 2)
+            r = m_crossLines.lines[m_dragMode == 11 ? 1 : 0].plane.ProjectPoint(r);
+        volume->SetSectionCenterFromView(m_state.axisU, m_state.axisV, r.x - m_state.pan.x, r.y - m_state.pan.y, scale,
+            first, nullptr, m_state.usePanoramicSection);
+        break;
+    }
+    case 3: {
+        const Math::Point cross = GetCrossPointOffset() + centre;
+        const float angle = SignedAngle(cross, ToPoint(m_lastMousePosition), at);
+        History::HistorySet* set = first ? new History::HistorySet() : nullptr;
+        volume->RotateSectionInPlane(m_state.axisU, m_state.axisV,
+            Math::Point(m_state.axisU.Cross(m_state.axisV) * (angle * m_rotationSign)), first, set, m_state.usePanoramicSection);
+        if (set)
+            History::HistoryManager::Instance().AddHistorySet(set);
+        NotifyOwner();
+        break;
+    }
+    case 7:
+    case 8: {
+        const CrossLineGeometry::Line& line = m_crossLines.lines[m_dragMode == 7 ? 0 : 1];
+        if (line.endCount != 2)
+            break;
+        const float t = scale * 2.0f * DistanceFromLine(at, line.ends[0], line.ends[1]);
+        const Math::Vector& a = m_dragMode == 7 ? m_state.axisU : m_state.axisV;
+        Math::Vector thickness = volume->GetChosenSection(m_state.usePanoramicSection).thickness;
+        if (std::fabs(a.x) > 0.5f)
+            thickness.x = t;
+        else if (std::fabs(a.y) > 0.5f)
+            thickness.y = t;
+        else if (std::fabs(a.z) > 0.5f)
+            thickness.z = t;
+        volume->SetSectionThickness(thickness, first, m_state.usePanoramicSection);
+        break;
+    }
+    case 10:
+        if (m_pickedPanoramicPoint >= 0)
+            volume->MovePanoramicPoint(unsigned(m_pickedPanoramicPoint), ScreenDeltaToVolume(m_lastMousePosition, position), first);
+        break;
+    case 24: {
+        const Math::Vector mask = GetViewGeometry().axisMask;
+        const float dx = (at.x - centre.x - m_state.pan.x) * scale, dy = (at.y - centre.y - m_state.pan.y) * scale;
+        Math::Vector q = mask.x > 0.5f ? Math::Vector(0, dx, dy) : mask.y > 0.5f ? Math::Vector(dx, 0, dy) : Math::Vector(dx, dy, 0);
+        q = q * GetViewGeometry().matrix;
+        Utils::MirrorVector(q);
+        volume->MoveToothPosition(m_pickedToothNumber, Math::Point(q), first);
+        break;
+    }
+    default:
+        break;
+    }
+    UpdateImage();
+}
+
+} // namespace Zelk::Components
