@@ -418,3 +418,35 @@ TEST(SliceViewHandle, RingAndArms)
         EXPECT_EQ(DICOMWidget::HitTestHandle(row.press, h, row.tool, row.shift, row.ctrl, &ring), row.mode) << row.name;
     }
 }
+
+// Slab bands against thin lines, where the texts start, and the cube's faces.
+TEST_F(SliceView, SlabsTextsAndCube)
+{
+    view.resize(300, 240);
+    struct Row {
+        float scale, thickness;
+        bool band;
+    };
+    // A 4 mm slab: drawn as a band at 0.3 mm a pixel (8 x 0.3 < 4), as a thin line with end handles at 0.6.
+    for (const Row& row : { Row { 0.3f, 4.0f, true }, Row { 0.6f, 4.0f, false } }) {
+        view.GetViewState().scale = row.scale;
+        Volume().viewState.sections[2].thickness = Vector(row.thickness, row.thickness, 0);
+        view.UpdateImage();
+        const QImage shown = view.grab().toImage();
+        const QImage& cached = *view.GetImage();
+        // Half the slab away from line 1 (x = 150), away from line 2 (y = 120): tinted only by a band.
+        const int x = 150 + int(row.thickness * 0.5f / row.scale) - 2;
+        EXPECT_EQ(shown.pixel(x, 200) != cached.pixel(x, 200), row.band) << row.scale;
+        const auto& line = view.GetCrossLines().lines[0];
+        EXPECT_NEAR(std::fabs(line.slab[0].x - 150.0f), row.thickness * 0.5f / row.scale, 1e-3) << row.scale;
+    }
+    // With the reference lines the label comes first and the texts start one line lower.
+    view.grab();
+    EXPECT_EQ(view.GetThicknessTextRect().bottom(), 32);
+    EXPECT_EQ(view.GetDensityTextRect().bottom(), 32 + 32);
+    EXPECT_EQ(view.GetSharpenTextRect().bottom(), 32 + 48);
+    view.SetShowCrossLines(false);
+    view.grab();
+    EXPECT_EQ(view.GetThicknessTextRect().bottom(), 16);
+    EXPECT_EQ(view.GetThicknessTextRect().left(), 10);
+}
