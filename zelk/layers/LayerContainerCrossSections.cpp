@@ -175,7 +175,10 @@ bool LayerContainer::RenderSectionSamples(Layer& out, unsigned width, unsigned h
     if (m_layers.empty() || width == 0 || height == 0 || !IsNormalized())
         return false;
     const Layer& first = *m_layers.front();
-    if (!out.Allocate(width, height, first.GetBits()))
+    // Every pixel is written below: a pool slice of the right size needs no clearing.
+    const bool sized = out.GetWidth() == width && out.GetHeight() == height && out.GetBits() == first.GetBits()
+        && out.GetSampleCount() == out.GetSamples().size();
+    if (!sized && !out.Allocate(width, height, first.GetBits()))
         return false;
     const int lw = int(first.GetWidth()), lh = int(first.GetHeight()), depth = int(m_layers.size());
     std::vector<const std::uint16_t*> slices;
