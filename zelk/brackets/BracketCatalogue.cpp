@@ -15,13 +15,15 @@ BracketCatalogue::Provider HubProvider()
     hub.torqueName = &::GetNameOfTork;
     hub.torqueValue = &::GetTorkValue;
     hub.distanceToEdge = &::GetDistansToEdge;
+    hub.isBracketAvailable = &::IsBracketAvalible;
+    hub.isLingual = &::IsLingual;
     return hub;
 }
 
 bool IsEmpty(const BracketCatalogue::Provider& p)
 {
     return !p.catalogNumber && !p.additionalInfo && !p.libraryName && !p.torqueName && !p.torqueValue
-        && !p.distanceToEdge;
+        && !p.distanceToEdge && !p.isBracketAvailable && !p.isLingual;
 }
 
 // Set before any worker runs and only read afterwards.
@@ -70,5 +72,17 @@ float BracketCatalogue::GetDistanceToEdge(int library, int bracketNumber, int to
 {
     return Current().distanceToEdge ? Current().distanceToEdge(library, bracketNumber, torqueIndex) : 0.0f;
 }
+
+bool BracketCatalogue::IsBracketAvailable(int library, int bracketNumber, int torqueIndex)
+{
+    return Current().isBracketAvailable && Current().isBracketAvailable(library, bracketNumber, torqueIndex);
+}
+
+bool BracketCatalogue::IsLingual(int library, int bracketNumber, int torqueIndex)
+{
+    return Current().isLingual && Current().isLingual(library, bracketNumber, torqueIndex);
+}
+
+int BracketCatalogue::GetFirstLibraryNumber() { return ::GetNumberOfLibrary() > 0 ? ::GetLibraryID(0) : -1; }
 
 } // namespace Zelk::Brackets

@@ -17,6 +17,8 @@ public:
         const char* (*torqueName)(int library, int bracketNumber, int torqueIndex) = nullptr;
         float (*torqueValue)(int library, int bracketNumber, int torqueIndex) = nullptr;
         float (*distanceToEdge)(int library, int bracketNumber, int torqueIndex) = nullptr;
+        bool (*isBracketAvailable)(int library, int bracketNumber, int torqueIndex) = nullptr;
+        bool (*isLingual)(int library, int bracketNumber, int torqueIndex) = nullptr;
     };
 
     // Substitutes the hub; a provider without any query restores it.
@@ -29,6 +31,10 @@ public:
     static float GetTorqueValue(int library, int bracketNumber, int torqueIndex);
     // Where the catalogue puts the slot from the crown's edge (mm); 0 for a library no pack has.
     static float GetDistanceToEdge(int library, int bracketNumber, int torqueIndex);
+    static bool IsBracketAvailable(int library, int bracketNumber, int torqueIndex);
+    static bool IsLingual(int library, int bracketNumber, int torqueIndex);
+    // The lowest library number the bracket hub filed; -1 when it has none. Asks the hub itself.
+    static int GetFirstLibraryNumber();
 };
 
 } // namespace Zelk::Brackets

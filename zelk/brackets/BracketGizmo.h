@@ -1,5 +1,6 @@
 #pragma once
 
+#include "zelk/math/MathConstants.h"
 #include "zelk/math/Point.h"
 #include "zelk/math/Vector.h"
 
@@ -21,8 +22,8 @@ constexpr int kAngulationRing = 16;
 constexpr int kCoronalRing = 32;
 constexpr int kArmRing = 64;
 
-// The angles of the rings run in degrees turned into radians with this value of pi.
-constexpr float kRingPi = 3.1415f;
+// The angles of the rings run in degrees.
+constexpr float kRingPi = static_cast<float>(Math::kPi);
 
 // Point at angle a (degrees) of the ring centre + sine * sin a + cosine * cos a.
 Math::Point GetRingPoint(const Math::Point& centre, const Math::Vector& sine, const Math::Vector& cosine, float a);

@@ -2,6 +2,7 @@
 
 #include "zelk/math/Matrix.h"
 #include "zelk/math/PickScreenTriangle.h"
+#include "zelk/utils/Log.h"
 
 #include "related_projects/brackethub/BracketHub.h"
 
@@ -30,6 +31,28 @@ bool ReadHubBracket(int library, int bracketNumber, int torqueIndex, BracketMesh
         int a = -1, b = -1, c = -1;
         GetBF(library, bracketNumber, torqueIndex, static_cast<unsigned>(f), &a, &b, &c);
         // A negative index becomes huge and fails the validity check of the caller.
+        out.faces[3 * static_cast<std::size_t>(f)] = static_cast<std::uint32_t>(a);
+        out.faces[3 * static_cast<std::size_t>(f) + 1] = static_cast<std::uint32_t>(b);
+        out.faces[3 * static_cast<std::size_t>(f) + 2] = static_cast<std::uint32_t>(c);
+    }
+    return true;
+}
+
+bool ReadHubJig(int library, int bracketNumber, int torqueIndex, BracketMesh& out)
+{
+    const int pointCount = GetNOJP(library, bracketNumber, torqueIndex);
+    const int faceCount = GetNOJF(library, bracketNumber, torqueIndex);
+    if (pointCount <= 0 || faceCount <= 0)
+        return false;
+    out.points.resize(static_cast<std::size_t>(pointCount));
+    for (int i = 0; i < pointCount; ++i) {
+        Math::Point& p = out.points[static_cast<std::size_t>(i)];
+        GetJP(library, bracketNumber, torqueIndex, static_cast<unsigned>(i), &p.x, &p.y, &p.z);
+    }
+    out.faces.resize(3 * static_cast<std::size_t>(faceCount));
+    for (int f = 0; f < faceCount; ++f) {
+        int a = -1, b = -1, c = -1;
+        GetJF(library, bracketNumber, torqueIndex, static_cast<unsigned>(f), &a, &b, &c);
         out.faces[3 * static_cast<std::size_t>(f)] = static_cast<std::uint32_t>(a);
         out.faces[3 * static_cast<std::size_t>(f) + 1] = static_cast<std::uint32_t>(b);
         out.faces[3 * static_cast<std::size_t>(f) + 2] = static_cast<std::uint32_t>(c);
@@ -139,7 +162,23 @@ bool BracketMeshSource::GetBracketMesh(int library, int bracketNumber, int torqu
 {
     out = BracketMesh();
     const bool delivered = g_bracketProvider && g_bracketProvider(library, bracketNumber, torqueIndex, out);
+    if (delivered && !out.IsEmpty() && !out.IsValid())
+        Utils::Log("Bracket of library %d bracket %d refused: a face names a point the pack does not have", library,
+            bracketNumber);
     if (!delivered || out.IsEmpty() || !out.IsValid()) {
+        out = BracketMesh();
+        return false;
+    }
+    return true;
+}
+
+bool BracketMeshSource::GetJigMesh(int library, int bracketNumber, int torqueIndex, BracketMesh& out)
+{
+    out = BracketMesh();
+    if (!ReadHubJig(library, bracketNumber, torqueIndex, out) || out.IsEmpty() || !out.IsValid()) {
+        if (!out.IsEmpty() && !out.IsValid())
+            Utils::Log("Jig of library %d bracket %d refused: a face names a point the pack does not have", library,
+                bracketNumber);
         out = BracketMesh();
         return false;
     }

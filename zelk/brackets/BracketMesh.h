@@ -54,6 +54,8 @@ public:
     // False, out empty, without a provider or points.
     static bool GetCriticalPoints(int library, int bracketNumber, int torqueIndex, std::vector<Math::Point>& out);
     static bool GetMotionMesh(int library, int length, int variation, bool rightSide, bool upperJaw, BracketMesh& out);
+    // The positioning jig of the bracket from the bracket hub; false, out empty, without a valid one.
+    static bool GetJigMesh(int library, int bracketNumber, int torqueIndex, BracketMesh& out);
 };
 
 } // namespace Zelk::Brackets

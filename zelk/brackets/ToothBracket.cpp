@@ -40,25 +40,17 @@ void Line(const Math::Point& a, const Math::Point& b)
 
 ToothBracket::ToothBracket(Geometry::Geometry* model, int toothIndex, int torqueIndex)
     : m_model(model)
-    , m_toothIndex(toothIndex)
 {
+    m_settings.toothIndex = toothIndex;
     m_settings.type = toothIndex;
     m_settings.tork = torqueIndex;
 }
 
-bool ToothBracket::HasAllReferencePoints() const
-{
-    const bool* set = m_settings.referencePointSet;
-    return set[0] && set[1] && set[2] && set[3];
-}
+bool ToothBracket::HasAllReferencePoints() const { return m_settings.HasAllReferencePoints(); }
 
 bool ToothBracket::HasAllMeasurementPoints() const
 {
-    const int count = IsIncisorOrCanine() ? 3 : 4;
-    for (int i = 0; i < count; ++i)
-        if (!m_settings.measurementPointSet[i])
-            return false;
-    return true;
+    return m_settings.HasAllMeasurementPoints(IsIncisorOrCanine());
 }
 
 bool ToothBracket::IsIncisorOrCanineNumber(int number)
@@ -93,10 +85,7 @@ Math::Point ToothBracket::GetMeasurementPoint(int index) const
     return index >= 0 && index < 4 ? m_settings.measurementPoints[index] : Math::Point();
 }
 
-float ToothBracket::GetAngulation() const
-{
-    return IsAfterPositioningMode() ? m_settings.angulationAfterPositioning : m_settings.angulation;
-}
+float ToothBracket::GetAngulation() const { return m_settings.GetAngulation(); }
 
 Math::Matrix ToothBracket::GetPositionMatrixOf(const BracketSettings& settings)
 {
@@ -115,7 +104,7 @@ Math::Matrix ToothBracket::GetPositionMatrixOf(const BracketSettings& settings)
 void ToothBracket::SetSeat(const Math::Point surface[3], std::vector<Math::Point> sectionPoints, float maxOffset)
 {
     for (int i = 0; i < 3; ++i)
-        m_surface[i] = surface[i];
+        m_settings.pointTripleA[i] = surface[i];
     m_sectionPoints = std::move(sectionPoints);
     m_section.clear();
     for (std::size_t i = 1; i < m_sectionPoints.size(); ++i)
@@ -126,7 +115,7 @@ void ToothBracket::SetSeat(const Math::Point surface[3], std::vector<Math::Point
 void ToothBracket::AddSettingsToHistory(History::HistorySet* set, int kind)
 {
     auto* command = m_model
-        ? new History::Brackets::HistoryCommandBracketSettings(set, kind, m_model, m_toothIndex, false, m_settings)
+        ? new History::Brackets::HistoryCommandBracketSettings(set, kind, m_model, m_settings.toothIndex, false, m_settings)
         : new History::Brackets::HistoryCommandBracketSettings(set, kind, m_settings, m_settings);
     if (set)
         set->AddCommand(command);
@@ -155,11 +144,7 @@ void ToothBracket::SetAroundAxial(float degrees, bool record)
     m_settings.aroundAxial = degrees;
 }
 
-void ToothBracket::ClearReferencePoints()
-{
-    for (bool& set : m_settings.referencePointSet)
-        set = false;
-}
+void ToothBracket::ClearReferencePoints() { m_settings.ClearReferencePointFlags(); }
 
 bool ToothBracket::PlaceOnTooth(float, bool recordUndo, History::HistorySet* set)
 {
@@ -199,7 +184,7 @@ ApplianceGizmo::Seat ToothBracket::GetSeat()
 {
     ApplianceGizmo::Seat seat;
     seat.settings = &m_settings;
-    seat.surface = m_surface;
+    seat.surface = m_settings.pointTripleA;
     seat.hasSection = HasCrossSection();
     seat.maxOffset = m_maxBracketOffset;
     seat.lingual = IsLingual();
@@ -272,9 +257,9 @@ void ToothBracket::Paint(const Math::Matrix& modelView, bool selected, bool toot
         glLineWidth(1.0f);
         glEnable(GL_LIGHTING);
     }
-    m_gizmo.Paint(s, m_surface, false, ApplianceGizmo::GetBracketColours(), onWires);
+    m_gizmo.Paint(s, m_settings.pointTripleA, false, ApplianceGizmo::GetBracketColours(), onWires);
     Colour(1.0f, 0.0f, 0.0f, 1.0f);
-    OpenGL::DrawSphere(m_surface[0], 0.25);
+    OpenGL::DrawSphere(m_settings.pointTripleA[0], 0.25);
     glPopMatrix();
 }
 

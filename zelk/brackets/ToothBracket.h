@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <map>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -59,7 +60,7 @@ public:
     const BracketSettings& GetSettings() const { return m_settings; }
     Geometry::Geometry* GetGeometry() const { return m_model; }
     void SetGeometry(Geometry::Geometry* model) { m_model = model; }
-    int GetToothIndex() const { return m_toothIndex; }
+    int GetToothIndex() const { return m_settings.toothIndex; }
     std::uint8_t GetLingual() const { return m_lingual; }
     void SetLingual(std::uint8_t lingual) { m_lingual = lingual; }
     std::uint8_t GetAllowFreeMovement() const { return m_allowFreeMovement; }
@@ -75,7 +76,7 @@ public:
     Math::Point GetComputedPositionPoint(int index) const override;
     Math::Point GetWirePosition() const override { return m_settings.wirePoint; }
     bool IsAfterPositioningMode() const { return m_settings.afterPositioningMode != 0; }
-    bool IsToothMeasured() const override { return m_settings.toothMeasured != 0; }
+    bool IsToothMeasured() const override { return m_settings.IsToothMeasured(); }
     bool HasAllReferencePoints() const;
     bool IsPositionDefined() const { return HasAllReferencePoints(); }
     // Three points for an incisor or canine, four otherwise.
@@ -83,8 +84,8 @@ public:
     // Bracket numbers 0-2, 8-10, 16-18 and 24-26.
     bool IsIncisorOrCanine() const;
     static bool IsIncisorOrCanineNumber(int bracketNumber);
-    // The lingual flag of the record; no catalogue is asked.
-    bool IsLingual() const override { return m_lingual != 0; }
+    // The bracket's own lingual flag, else the pack's answer.
+    bool IsLingual() const override;
     Math::Point GetLongAxisPoint(int index) const override;
     Math::Point GetAxisPoint(int index) const;
     Math::Point GetReferencePoint(int index) const override;
@@ -96,11 +97,102 @@ public:
     Math::Matrix GetPositionMatrix() const override { return GetPositionMatrixOf(m_settings); }
     static Math::Matrix GetPositionMatrixOf(const BracketSettings& settings);
 
+    int GetTorkIndex() const { return m_settings.tork; }
+    float GetDistanceToPrevious() const { return m_settings.distanceToPrevious; }
+    float GetValueAroundAxial() const { return m_settings.aroundAxial; }
+    float GetValueAroundSagittal() const { return m_settings.aroundSagittal; }
+    float GetOffsetAfterPositioning() const { return m_settings.offsetAfterPositioning; }
+    float GetOffsetLeftRightAfterPositioning() const { return m_settings.offsetLeftRightAfterPositioning; }
+    float GetOffsetUpDownAfterPositioning() const { return m_settings.offsetUpDownAfterPositioning; }
+    Math::GeometryObjectPoint GetReferenceObjectPoint(int index) const { return m_settings.GetReferenceObjectPoint(index); }
+    Math::GeometryObjectPoint GetMeasurementObjectPoint(int index) const { return m_settings.GetMeasurementObjectPoint(index); }
+    bool IsXAxisShown() const { return m_settings.showXAxis; }
+    bool IsYAxisShown() const { return m_settings.showYAxis; }
+    bool IsZAxisShown() const { return m_settings.showZAxis; }
+    bool IsAxialRingShown() const { return m_settings.IsShowAxialRing(); }
+    bool IsCoronalRingShown() const { return m_settings.IsShowCoronalRing(); }
+    // Bracket numbers 5-7, 13-15, 21-23, 29-31.
+    bool IsMolarTooth() const { return IsMolarNumber(m_settings.type); }
+    static bool IsMolarNumber(int bracketNumber) { return bracketNumber >= 0 && bracketNumber < 32 && bracketNumber % 8 >= 5; }
+    // Bracket numbers 16-31.
+    bool IsLowerBracket() const { return m_settings.type >= 16 && m_settings.type < 32; }
+    // Tooth indices 16-31.
+    bool IsLowerJaw() const { return GetToothIndex() >= 16 && GetToothIndex() < 32; }
+    // Tooth indices 0-7 and 24-31.
+    bool IsRightSide() const { return (GetToothIndex() >= 0 && GetToothIndex() < 8) || (GetToothIndex() >= 24 && GetToothIndex() < 32); }
+    // Reference point i with the width points ordered for the tooth's jaw.
+    Math::Point GetSortedReferencePoint(int index) const;
+
+    // ---- Picking points on the tooth ----
+    // Into the next width slot, 0 and 1 in turn.
+    void AddReferencePoint(const Math::GeometryObjectPoint& point);
+    // Incisors and canines fill 0, 1, 2; other teeth 0, 2, 1, 3. The last one of a round computes
+    // the long axis. With a set, the settings before go into it.
+    void AddMeasurementPoint(const Math::GeometryObjectPoint& point, History::HistorySet* set);
+    int GetNextMeasurementPoint() const { return m_nextMeasurementPoint; }
+    int GetNextReferencePoint() const { return m_nextReferencePoint; }
+    // The first measurement point within 0.03 of (x, y) in view, seen through toothWorld (the scene's
+    // world matrix of the selected tooth) and view;
+    // -1 for none. record: the settings as their own step before answering a point.
+    int CheckMoveGeometryObjectPoint(float x, float y, const Math::Matrix& toothWorld, const Math::Matrix& view, bool record);
+    void SwapReferencePoints() { m_settings.SwapFirstReferencePoints(); }
+    // A measured tooth takes its long axis from the axis guide points again.
+    void RecalculateLongAxis();
+
+    // ---- The pack ----
+    std::string GetCatalogNr() const;
+    std::string GetCatalogNrAdditonalInfo() const;
+    // The pack's straight distance from the crown's edge to the slot.
+    float GetDistanceToEdgeOfPack() const;
+    // The bracket numbers the library offers, third molars never.
+    void UpdateAvailableBrackets(int library);
+    const std::vector<int>& GetAvailableBrackets() const { return m_availableBrackets; }
+    // The pack's body or jig taken through m; empty (false) when the pack has none or a face names a
+    // point it does not have.
+    bool CreateBracketMesh(const Math::Matrix& m, BracketMesh& out) const;
+    bool CreateJigMesh(const Math::Matrix& m, BracketMesh& out) const;
+
+    // ---- Setters of the brackets tab; tooth may be null (no placement) ----
+    // Each records its undo step (kind 0, or 1 where the pose depends on the value) and notifies the
+    // scene. record false: no step.
+    void SetUsed(bool used, History::HistorySet* set, bool notify);
+    void SetAccepted(bool accepted);
+    void SetLibrary(int library, const ToothSurface* tooth, bool record, History::HistorySet* set);
+    // A bracket without a library gets the last used one; the old number comes back.
+    int EnsureLibrary(History::HistorySet* set);
+    void SetBracketNr(int number, const ToothSurface* tooth, bool record);
+    void SetTork(int torkIndex, const ToothSurface* tooth, bool record);
+    void SetMesialDistalCenter(const ToothSurface* tooth, float value, bool record);
+    void ResetMesialDistalCenter() { m_settings.mesialDistalCenter = 0.5f; }
+    void SetBracketOffset(const ToothSurface* tooth, float value, bool record);
+    void ResetAngulation() { m_settings.SetAngulation(0.0f); }
+    void SetDistanceToPreviousValue(float distance) { m_settings.distanceToPrevious = distance; }
+    void SetDistanceToPrevious(float distance, bool record);
+    void SetSlotPlayValue(float play) { m_settings.slotPlay = play; }
+    void SetSlotPlay(float play, bool record);
+    void SetAttention(bool attention) { m_settings.attention = attention; }
+    void SetXAxisShown(bool shown);
+    void SetYAxisShown(bool shown);
+    void SetZAxisShown(bool shown);
+    void SetAxialRingShown(bool shown);
+    void SetCoronalRingShown(bool shown);
+    void SetMaxBracketOffset(float offset) { m_maxBracketOffset = offset; }
+
+    // ---- Frames ----
+    // Tooth coordinates to the frame on the width points' middle: x across the long axis and the
+    // width, y along the long axis, both taken through tooth first.
+    Math::Matrix GetBracketMatrix(const Math::Matrix& tooth) const;
+    // The frame the set-up lays the tooth out in; the identity for a tooth never measured. useWidth
+    // centres it between the width points pushed apart by the two shifts.
+    Math::Matrix GetToothMatrix(bool useWidth, float shift0, float shift1) const;
+    // The last cut closes on itself.
+    bool IsCrossSectionClosed() const;
+
     // ---- Seat on the tooth ----
     // The surface points T0 (slot), T1 (mesio-distal) and T2 (towards the edge) and the tooth
     // cross-section the seat was found on, with the longest offset a drag may set.
     void SetSeat(const Math::Point surface[3], std::vector<Math::Point> sectionPoints, float maxOffset);
-    const Math::Point* GetSurfacePoints() const { return m_surface; }
+    const Math::Point* GetSurfacePoints() const { return m_settings.pointTripleA; }
     bool HasCrossSection() const { return !m_section.empty(); }
     const std::vector<Math::Point>& GetSectionPoints() const { return m_sectionPoints; }
     // The chained polyline over the crown as index pairs into the section points.
@@ -216,12 +308,19 @@ private:
     ApplianceGizmo::Seat GetSeat();
     void BuildPickMesh();
 
+    // Notifies the scene in that order (the brackets tab's usual one).
+    void NotifyEdited() const;
+    void NotifyDisplayChanged() const;
+    void Recalculate(const ToothSurface* tooth);
+    void ReleasePickMesh() { m_pickMesh.Reset(); }
+
     BracketSettings m_settings;
     Geometry::Geometry* m_model = nullptr;
-    int m_toothIndex = 0;
+    int m_nextMeasurementPoint = 0;
+    int m_nextReferencePoint = 0;
+    std::vector<int> m_availableBrackets;
     std::uint8_t m_lingual = 0;
     std::uint8_t m_allowFreeMovement = 0;
-    Math::Point m_surface[3];
     // The walk along the cut from the edge point towards its outer end: segments as (from, to).
     std::vector<std::pair<Math::Point, Math::Point>> GetEdgeWalk(const Math::Plane& front, bool& found);
     // The segments counted from the one past the start index, forward or backward, as (from, to).

@@ -277,15 +277,6 @@ namespace {
 // A refined pose must keep every critical point this far off the tooth (mm).
 constexpr float kClearance = 0.01f;
 
-float WrapDegrees(float degrees)
-{
-    while (degrees > 180.0f)
-        degrees -= 360.0f;
-    while (degrees < -180.0f)
-        degrees += 360.0f;
-    return degrees;
-}
-
 } // namespace
 
 bool ToothBracket::TryAfterPositioningPose(const ToothSurface& tooth)
@@ -296,11 +287,11 @@ bool ToothBracket::TryAfterPositioningPose(const ToothSurface& tooth)
     Math::GeometryObjectPoint kept[4];
     Math::Point surface[3];
     std::copy(s.positionPoints, s.positionPoints + 4, kept);
-    std::copy(m_surface, m_surface + 3, surface);
+    std::copy(m_settings.pointTripleA, m_settings.pointTripleA + 3, surface);
     const bool positioned = s.positioned;
     RebuildAfterPositioningPose();
     // A trial leaves the seat and the positioned flag as they were.
-    std::copy(surface, surface + 3, m_surface);
+    std::copy(surface, surface + 3, m_settings.pointTripleA);
     s.positioned = positioned;
 
     std::vector<Math::Point> critical;
@@ -325,14 +316,14 @@ bool ToothBracket::SetAngulation(const ToothSurface& tooth, float degrees, bool 
     BracketSettings& s = m_settings;
     if (IsAfterPositioningMode()) {
         const float old = s.angulationAfterPositioning;
-        s.angulationAfterPositioning = degrees;
+        s.SetAngulation(degrees);
         if (!TryAfterPositioningPose(tooth)) {
             s.angulationAfterPositioning = old;
             return false;
         }
         return true;
     }
-    s.angulation = degrees;
+    s.SetAngulation(degrees);
     CalculatePosition(tooth, false);
     return true;
 }
@@ -341,19 +332,20 @@ bool ToothBracket::SetAfterPositioningOffset(
     float BracketSettings::*field, const ToothSurface& tooth, float value, bool force, bool record)
 {
     BracketSettings& s = m_settings;
+    const BracketSettings before = s;
     const float old = s.*field;
     s.*field = value;
-    bool kept = true;
-    if (TryAfterPositioningPose(tooth)) {
-        if (record) {
-            // The step restores the value from before the change.
-            s.*field = old;
-            AddSettingsToHistory(nullptr);
-            s.*field = value;
-        }
-    } else if (!force) {
+    const bool kept = TryAfterPositioningPose(tooth) || force;
+    if (!kept) {
         s.*field = old;
-        kept = false;
+    } else if (record) {
+        // The step restores the value from before the change; a forced value is kept with its step too.
+        const float newValue = s.*field;
+        const BracketSettings now = s;
+        s = before;
+        AddSettingsToHistory(nullptr);
+        s = now;
+        s.*field = newValue;
     }
     CalculatePosition(tooth, false);
     return kept;
@@ -378,7 +370,7 @@ bool ToothBracket::SetAfterPositioningTurn(float BracketSettings::*field, float 
 {
     BracketSettings& s = m_settings;
     const float old = s.*field;
-    s.*field = WrapDegrees(degrees);
+    s.*field = std::clamp(BracketSettings::WrapDegrees(degrees), -180.0f, 180.0f);
     if (!TryAfterPositioningPose(tooth) && !force) {
         s.*field = old;
         return false;

@@ -15,8 +15,7 @@ namespace Zelk::Brackets {
 namespace {
 
 constexpr double kAbove = Math::kEpsilonD;
-// Angles of the settings in radians with this value of pi.
-constexpr float kPi = 3.1415f;
+constexpr float kPi = static_cast<float>(Math::kPi);
 // A first cut shorter than this is tried again from the outer point.
 constexpr float kShortCut = 2.0f;
 // A start segment within this of the start point is taken at once.
@@ -88,15 +87,7 @@ void OrderWidth(const Math::Plane& pb, const Math::Point& r0, const Math::Point&
 {
     u = Horizontal(r0);
     v = Horizontal(r1);
-    const bool a0 = Above(pb, r0), a1 = Above(pb, r1);
-    bool swap = false;
-    if (a0 != a1)
-        swap = a1 != upper;
-    else if (a0)
-        swap = pb.GetDistance(r0) > pb.GetDistance(r1);
-    else
-        swap = pb.GetDistance(r1) > pb.GetDistance(r0);
-    if (swap)
+    if (BracketSettings::IsPairExchanged(pb, r0, r1, upper))
         std::swap(u, v);
 }
 
@@ -262,7 +253,7 @@ void ToothBracket::CalculateCrossSection(const ToothSurface& tooth, bool force, 
         std::swap(o, t);
     // The width points in the order of the jaw, on the horizontal plane.
     Math::Point u, v;
-    OrderWidth(PlaneOf(o, t, t + Math::Vector(0.0f, 0.0f, 1.0f)), r[0], r[1], m_toothIndex >= 0 && m_toothIndex <= 15, u, v);
+    OrderWidth(PlaneOf(o, t, t + Math::Vector(0.0f, 0.0f, 1.0f)), r[0], r[1], m_settings.toothIndex >= 0 && m_settings.toothIndex <= 15, u, v);
     const Math::Vector width(v - u);
     const Math::Point frontBack = o + Math::Vector(t - o) * s.frontBackCenter;
     const Math::Point mesialDistal = r[0] + width * s.mesialDistalCenter;
@@ -350,7 +341,7 @@ void ToothBracket::CalculateCrossSectionWithAxis(const ToothSurface& tooth, bool
               s.referencePoints[3].position };
     Math::Point u, v;
     OrderWidth(PlaneOf(r[2], r[3], r[3] + Math::Vector(0.0f, 0.0f, 1.0f)), r[0], r[1],
-        m_toothIndex >= 0 && m_toothIndex <= 15, u, v);
+        m_settings.toothIndex >= 0 && m_settings.toothIndex <= 15, u, v);
     s.axisPoints[0].position = s.longAxisPoints[0];
     s.axisPoints[1].position = s.longAxisPoints[1];
     const bool lingual = IsLingual();
@@ -415,9 +406,9 @@ void ToothBracket::WalkToSlot(const std::vector<std::pair<Math::Point, Math::Poi
         if (arc <= offset && arc + length >= offset) {
             const Math::Vector along = Math::Unit(Math::Vector(step.second - step.first));
             m_slotPoint = projection.ProjectPoint(step.first + along * (offset - arc));
-            m_surface[0] = m_slotPoint;
-            m_surface[2] = m_slotPoint - along * kSurfaceArm;
-            m_surface[1] = m_slotPoint + projection.normal * (kSurfaceArm * normalSign);
+            m_settings.pointTripleA[0] = m_slotPoint;
+            m_settings.pointTripleA[2] = m_slotPoint - along * kSurfaceArm;
+            m_settings.pointTripleA[1] = m_slotPoint + projection.normal * (kSurfaceArm * normalSign);
             placed = true;
         } else {
             arc += length;
@@ -428,7 +419,7 @@ void ToothBracket::WalkToSlot(const std::vector<std::pair<Math::Point, Math::Poi
 
 void ToothBracket::BuildPositionPoints()
 {
-    const Math::Point* t = m_surface;
+    const Math::Point* t = m_settings.pointTripleA;
     const Math::Vector a = Math::Unit(Math::Vector(t[2] - t[0]));
     const Math::Vector b = Math::Unit(Math::Vector(t[1] - t[0]));
     const Math::Plane surface = PlaneOf(t[0], t[2], t[1]);
@@ -512,14 +503,14 @@ void ToothBracket::RebuildAfterPositioningPose()
     p[2] = p[1] + sagittal;
     p[0] = p[1] - sagittal;
     p[3] = p[1] + Turn(vertical(), -s.aroundAxial, down());
-    m_surface[0] = p[1];
-    m_surface[1] = p[1] + Math::Unit(Math::Vector(p[1] - p[2])) * kSurfaceArm;
-    m_surface[2] = p[3] + vertical() * kSurfaceArm;
+    m_settings.pointTripleA[0] = p[1];
+    m_settings.pointTripleA[1] = p[1] + Math::Unit(Math::Vector(p[1] - p[2])) * kSurfaceArm;
+    m_settings.pointTripleA[2] = p[3] + vertical() * kSurfaceArm;
     p[3] = p[1] + Turn(vertical(), -ts, down());
-    const Math::Plane surface = PlaneOf(m_surface[0], m_surface[1], m_surface[2]);
+    const Math::Plane surface = PlaneOf(m_settings.pointTripleA[0], m_settings.pointTripleA[1], m_settings.pointTripleA[2]);
     const Math::Vector shift = Math::Unit(-surface.normal) * s.offsetAfterPositioning
-        + Math::Unit(Math::Vector(m_surface[0] - m_surface[1])) * s.offsetLeftRightAfterPositioning
-        + Math::Unit(Math::Vector(m_surface[0] - m_surface[2])) * s.offsetUpDownAfterPositioning;
+        + Math::Unit(Math::Vector(m_settings.pointTripleA[0] - m_settings.pointTripleA[1])) * s.offsetLeftRightAfterPositioning
+        + Math::Unit(Math::Vector(m_settings.pointTripleA[0] - m_settings.pointTripleA[2])) * s.offsetUpDownAfterPositioning;
     for (int i = 0; i < 4; ++i) {
         s.positionPoints[i] = Math::GeometryObjectPoint();
         s.positionPoints[i].position = p[i] + shift;

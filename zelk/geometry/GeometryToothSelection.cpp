@@ -62,12 +62,7 @@ void Geometry::SelectTooth(int toothIndex)
         if (m_uncutRestore)
             m_uncutRestore(*this, set);
         AddParametersToHistory(set);
-        const bool newBracket = bracket->GetLibraryNr() == -1;
-        if (newBracket) {
-            bracket->AddSettingsToHistory(set);
-            bracket->GetSettings().SetLibraryNr(Brackets::BracketSettings::GetLastUsedLibrary());
-            bracket->GetSettings().type = 0;
-        }
+        const bool newBracket = bracket->EnsureLibrary(set) == -1;
         m_parameters.selectionIsObject = false;
         m_parameters.selectedObjectType = GeometryParameters::kNoObjectType;
         m_parameters.pickedTooth = toothIndex;

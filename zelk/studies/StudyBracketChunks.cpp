@@ -276,8 +276,8 @@ void FinishLoaded(BracketSettings& settings, const HeldFields& held, bool open, 
     settings.accept = accept;
     settings.toothMeasured = held.toothMeasured;
     if (settings.toothMeasured == 0)
-        settings.DeriveLongAxis();
-    settings.ResetIncompleteReferencePoints();
+        settings.SetLongAxisFromPositionPoints();
+    settings.DropIncompleteReferencePoints();
 }
 
 constexpr std::size_t kAttachmentRecord2510 = 544;

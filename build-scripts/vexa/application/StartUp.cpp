@@ -5,6 +5,8 @@
 #include "mainwindow/UserDialogs.h"
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
+#include "zelk/brackets/BracketCatalogue.h"
+#include "zelk/brackets/BracketSettings.h"
 #include "zelk/components/LanguageDialog.h"
 #include "zelk/components/SplashScreen.h"
 #include "zelk/math/MathLog.h"
@@ -44,6 +46,8 @@ void StartUp::PrepareProcess()
     settings.CreateWorkingDirectories();
     Zelk::Utils::SetLogFilePrefix(settings.GetLogsDirectory() + settings.GetProductName());
     Zelk::Math::SetMathLogSink(&WriteMathLogLine);
+    // A new bracket without a library gets the first bracket pack until the user picks one.
+    Zelk::Brackets::BracketSettings::SetLastUsedLibrary(Zelk::Brackets::BracketCatalogue::GetFirstLibraryNumber());
 
     const std::string folder
         = Zelk::Utils::FileUtils::GetDirectory(Zelk::Utils::FileUtils::GetExecutablePathLocal8Bit());
