@@ -62,6 +62,9 @@ public:
         bool onWires) const;
 
     int GetActiveHandle() const { return m_activeHandle; }
+    // A ring drag changed the turn about that axis; cleared when the drag ends.
+    bool IsAxialRotated() const { return m_axialRotated; }
+    bool IsCoronalRotated() const { return m_coronalRotated; }
     void SetActiveHandle(int handle) { m_activeHandle = handle; }
     bool IsAngulationArcShown() const { return m_showAngulationArc; }
     float GetAngulationDragStart() const { return m_angulation.start; }

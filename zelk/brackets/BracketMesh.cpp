@@ -172,6 +172,21 @@ bool BracketMeshSource::GetBracketMesh(int library, int bracketNumber, int torqu
     return true;
 }
 
+bool BracketMeshSource::DrawBracket(int library, int bracketNumber, int torqueIndex)
+{
+    if (g_bracketProvider == &ReadHubBracket) {
+        if (GetNOBF(library, bracketNumber, torqueIndex) <= 0)
+            return false;
+        OGLR(library, bracketNumber, torqueIndex);
+        return true;
+    }
+    BracketMesh shape;
+    if (!GetBracketMesh(library, bracketNumber, torqueIndex, shape))
+        return false;
+    shape.Draw();
+    return true;
+}
+
 bool BracketMeshSource::GetJigMesh(int library, int bracketNumber, int torqueIndex, BracketMesh& out)
 {
     out = BracketMesh();

@@ -54,6 +54,9 @@ public:
     // False, out empty, without a provider or points.
     static bool GetCriticalPoints(int library, int bracketNumber, int torqueIndex, std::vector<Math::Point>& out);
     static bool GetMotionMesh(int library, int length, int variation, bool rightSide, bool upperJaw, BracketMesh& out);
+    // Draws the bracket in the current OpenGL frame: the pack draws it from its vertex buffer; a
+    // substituted provider's shape is drawn directly. False when there is nothing to draw.
+    static bool DrawBracket(int library, int bracketNumber, int torqueIndex);
     // The positioning jig of the bracket from the bracket hub; false, out empty, without a valid one.
     static bool GetJigMesh(int library, int bracketNumber, int torqueIndex, BracketMesh& out);
 };

@@ -233,7 +233,7 @@ void ToothBracket::Paint(const Math::Matrix& modelView, bool selected, bool toot
         return;
     glPushMatrix();
     glMultMatrixd(modelView.m);
-    const float total = GetAngulation();
+    const float total = m_settings.GetTotalAngulation();
     if (IsAccepted())
         Colour(0.0f, 1.0f, 0.0f, 1.0f);
     else if (total > 90.0f || total < -90.0f)
@@ -241,23 +241,34 @@ void ToothBracket::Paint(const Math::Matrix& modelView, bool selected, bool toot
     else
         Colour(1.0f, 0.0f, 0.0f, 1.0f);
     if (IsUsedAndPositioned()) {
-        BracketMesh shape;
-        if (BracketMeshSource::GetBracketMesh(s.library, s.type, s.tork, shape)) {
-            glPushMatrix();
-            glMultMatrixd(GetPositionMatrix().m);
-            shape.Draw();
-            glPopMatrix();
-        }
+        glPushMatrix();
+        glMultMatrixd(GetPositionMatrix().m);
+        BracketMeshSource::DrawBracket(s.library, s.type, s.tork);
+        glPopMatrix();
     }
     if (selected && s.positioned) {
         glDisable(GL_LIGHTING);
         glLineWidth(2.0f);
         Colour(0.0f, 1.0f, 0.0f, 1.0f);
+        // The cut the slot was found on, then the bracket's base line.
+        glBegin(GL_LINES);
+        for (const auto& segment : m_section) {
+            const Math::Point& a = m_sectionPoints[segment.first];
+            const Math::Point& b = m_sectionPoints[segment.second];
+            glVertex3f(a.x, a.y, a.z);
+            glVertex3f(b.x, b.y, b.z);
+        }
+        glEnd();
         Line(s.positionPoints[0].position, s.positionPoints[2].position);
         glLineWidth(1.0f);
         glEnable(GL_LIGHTING);
     }
     m_gizmo.Paint(s, m_settings.pointTripleA, false, ApplianceGizmo::GetBracketColours(), onWires);
+    // The crown's edge point (green from the first end of the cut, cyan from the second) and the slot.
+    if (HasCrossSection()) {
+        Colour(0.0f, 1.0f, m_edgeEnd == 0 ? 0.0f : 1.0f, 1.0f);
+        OpenGL::DrawSphere(m_edgePoints[m_edgeEnd & 1], 0.25);
+    }
     Colour(1.0f, 0.0f, 0.0f, 1.0f);
     OpenGL::DrawSphere(m_settings.pointTripleA[0], 0.25);
     glPopMatrix();

@@ -215,6 +215,13 @@ public:
     // pose is rebuilt from the fixed points with the user's angulation, turns and offsets.
     // dropOnly (handle drags): the bracket only drops onto the tooth; the fixed points stay.
     void CalculatePosition(const ToothSurface& tooth, bool dropOnly = false);
+    // The rocking angles in whole degrees: first, first + step, ... up to last.
+    struct RockingRange {
+        int first = 0;
+        int last = 0;
+        int step = 1;
+    };
+    static RockingRange GetRockingRange(int bracketNumber);
     // From p along direction to the nearest near face of the last cut that faces it: a positive
     // distance in front of the surface, a negative one behind it (only without frontOnly).
     bool DistanceToTooth(const ToothSurface& tooth, const Math::Point& p, const Math::Vector& direction,
@@ -292,6 +299,9 @@ public:
         const Math::Point& current, bool isStart, bool onWires);
     // True when the drag changed the bracket.
     bool FinishDrag();
+    // The end of a drag over the tooth: turns made in after-positioning mode are applied again,
+    // forced, and a changed bracket is seated in full once.
+    void FinishDrag(const ToothSurface& tooth);
     int GetActiveHandle() const { return m_gizmo.GetActiveHandle(); }
     // An attachment's placement takes the handle its object's gizmo found under the mouse.
     void SetActiveHandle(int handle) { m_gizmo.SetActiveHandle(handle); }

@@ -49,6 +49,12 @@ Math::Matrix RotationY(float degrees)
 
 } // namespace
 
+ToothBracket::RockingRange ToothBracket::GetRockingRange(int bracketNumber)
+{
+    // Molar crowns are broad and their tubes long: a wider sweep in coarser steps, the same count.
+    return IsMolarNumber(bracketNumber) ? RockingRange { -60, 56, 4 } : RockingRange { -30, 28, 2 };
+}
+
 bool ToothBracket::DistanceToTooth(const ToothSurface& tooth, const Math::Point& p, const Math::Vector& direction,
     Math::Point& hit, float& distance, bool frontOnly) const
 {
@@ -147,8 +153,8 @@ void ToothBracket::SeatOnTooth(const ToothSurface& tooth, bool dropOnly)
         return;
     }
 
-    const bool molar = s.type >= 0 && s.type % 8 >= 5;
-    const int first = molar ? -60 : -30, last = molar ? 56 : 28, step = molar ? 4 : 2;
+    const RockingRange range = GetRockingRange(s.type);
+    const int first = range.first, last = range.last, step = range.step;
     const Math::Point cA = critical[contactA];
 
     // Rocks about a turn through a centre; inside the tooth (negative distance) refuses an angle.
@@ -404,6 +410,20 @@ bool ToothBracket::DragHandle(const ToothSurface& tooth, const Math::Matrix& vie
     }
     CalculatePosition(tooth, true);
     return true;
+}
+
+void ToothBracket::FinishDrag(const ToothSurface& tooth)
+{
+    BracketSettings& s = m_settings;
+    const bool axial = m_gizmo.IsAxialRotated(), coronal = m_gizmo.IsCoronalRotated();
+    if (s.use && HasAllReferencePoints() && IsAfterPositioningMode()) {
+        if (coronal)
+            SetAroundSagittal(s.aroundSagittal, tooth, true);
+        if (axial)
+            SetAroundAxial(s.aroundAxial, tooth, true);
+    }
+    if (FinishDrag())
+        CalculatePosition(tooth, false);
 }
 
 void ToothBracket::CalculateMeasures()

@@ -267,9 +267,7 @@ void Geometry::FinishBracketHandle()
         for (auto& entry : m_toothBrackets) {
             if (!visible(entry.first))
                 continue;
-            if (entry.second->FinishDrag())
-                entry.second->CalculatePosition(
-                    GetToothSurface(*GetToothObjectOrJaw(static_cast<unsigned>(entry.first))));
+            entry.second->FinishDrag(GetToothSurface(*GetToothObjectOrJaw(static_cast<unsigned>(entry.first))));
             NotifyRepaint();
             NotifyComponentsChanged();
         }
