@@ -103,8 +103,6 @@ BENCHMARK(BM_Seat28BracketsAllCores)->Unit(benchmark::kMillisecond)->UseRealTime
 
 // ---- Drawing ----
 
-bool g_triangles = false;
-
 bool BodyFromHubOnce(int library, int number, int torque, BracketMesh& out)
 {
     // The triangles of the body as the pack gives them, kept so that reading is not measured.

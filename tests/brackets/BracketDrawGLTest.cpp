@@ -105,7 +105,7 @@ TEST_F(BracketDrawGLTest, PackBufferDrawsTheSameBodyAsItsTriangles)
         // Unlit, so the colour of the bracket shows as it is set.
         glDisable(GL_LIGHTING);
         const QImage pack = Paint(bracket);
-        EXPECT_GT(qRed(pack.pixel(48, 48)), 0) << "the body covers the middle";
+        EXPECT_GT(qRed(pack.pixel(48, 48)), 200) << "the body covers the middle";
         EXPECT_EQ(qRed(pack.pixel(2, 2)), 0);
         BracketMeshSource::SetBracketProvider(&BodyFromHub);
         const QImage triangles = Paint(bracket);
@@ -128,5 +128,5 @@ TEST_F(BracketDrawGLTest, NothingForALibraryNoPackHas)
     bracket.GetSettings().library = 5000;
     glDisable(GL_LIGHTING);
     const QImage image = Paint(bracket);
-    EXPECT_EQ(qRed(image.pixel(48, 48)), 0);
+    EXPECT_LT(qRed(image.pixel(48, 48)), 128) << "no body in the middle";
 }

@@ -126,16 +126,16 @@ TEST(BracketPackSeatingTest, AfterPositioningRefusesAValueThatBringsThePackNeare
     ToothBracket& bracket = seated.bracket;
     bracket.SetAfterPositioningMode(true, &seated.tooth, false);
     ASSERT_TRUE(bracket.IsAfterPositioningMode());
-    // Moving out is fine; moving in by 0.3 mm brings a critical point within 0.01 mm or inside.
-    EXPECT_TRUE(bracket.SetOffsetAfterPositioning(seated.tooth, -0.5f, false, false));
-    EXPECT_FLOAT_EQ(bracket.GetOffsetAfterPositioning(), -0.5f);
+    // Half a millimetre out is fine; 0.3 mm in from the seat brings a critical point within 0.01 mm.
+    EXPECT_TRUE(bracket.SetOffsetAfterPositioning(seated.tooth, 0.5f, false, false));
+    EXPECT_FLOAT_EQ(bracket.GetOffsetAfterPositioning(), 0.5f);
     const auto before = bracket.GetSettings().positionPoints[1].position;
-    EXPECT_FALSE(bracket.SetOffsetAfterPositioning(seated.tooth, 0.3f, false, false));
-    EXPECT_FLOAT_EQ(bracket.GetOffsetAfterPositioning(), -0.5f);
+    EXPECT_FALSE(bracket.SetOffsetAfterPositioning(seated.tooth, -0.3f, false, false));
+    EXPECT_FLOAT_EQ(bracket.GetOffsetAfterPositioning(), 0.5f);
     EXPECT_EQ(bracket.GetSettings().positionPoints[1].position, before);
     // Forced, it is kept.
-    EXPECT_TRUE(bracket.SetOffsetAfterPositioning(seated.tooth, 0.3f, true, false));
-    EXPECT_FLOAT_EQ(bracket.GetOffsetAfterPositioning(), 0.3f);
+    EXPECT_TRUE(bracket.SetOffsetAfterPositioning(seated.tooth, -0.3f, true, false));
+    EXPECT_FLOAT_EQ(bracket.GetOffsetAfterPositioning(), -0.3f);
 }
 
 // Whole teeth per worker, as the placement job hands them out: the poses do not depend on the count.

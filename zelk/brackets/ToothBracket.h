@@ -76,7 +76,7 @@ public:
     Math::Point GetComputedPositionPoint(int index) const override;
     Math::Point GetWirePosition() const override { return m_settings.wirePoint; }
     bool IsAfterPositioningMode() const { return m_settings.afterPositioningMode != 0; }
-    bool IsToothMeasured() const override { return m_settings.IsToothMeasured(); }
+    bool IsToothMeasured() const override { return m_settings.toothMeasured != 0; }
     bool HasAllReferencePoints() const;
     bool IsPositionDefined() const { return HasAllReferencePoints(); }
     // Three points for an incisor or canine, four otherwise.
@@ -342,7 +342,8 @@ private:
     void WalkToSlot(const std::vector<std::pair<Math::Point, Math::Point>>& walk, bool found, const Math::Plane& projection,
         float normalSign);
     // The distance-to-edge walk shared by both cuts.
-    void ApplyDistanceToEdge(const std::vector<std::pair<Math::Point, Math::Point>>& walk, float distance);
+    // keepArc: the arc length, before the offset's lower limit, is kept beside the offset too.
+    void ApplyDistanceToEdge(const std::vector<std::pair<Math::Point, Math::Point>>& walk, float distance, bool keepArc);
     void BuildPositionPoints();
     void RebuildAfterPositioningPose();
     // Drops the bracket along its normal until a critical point touches, then rocks it about that

@@ -387,7 +387,7 @@ void ToothBracket::SetOffsetFromDistanceToEdgeWithAxis(float x)
     const BracketSettings& s = m_settings;
     const Math::Point m = IsIncisorOrCanine() ? s.measurementPoints[1] : s.measurementPoints[2];
     bool found = false;
-    ApplyDistanceToEdge(GetMeasuredWalk(m, IsLingual(), found), x);
+    ApplyDistanceToEdge(GetMeasuredWalk(m, IsLingual(), found), x, true);
 }
 
 void ToothBracket::WalkToSlot(const std::vector<std::pair<Math::Point, Math::Point>>& walk, bool found,
@@ -454,10 +454,11 @@ void ToothBracket::SetOffsetFromDistanceToEdge(float x)
     const Math::Plane front = PlaneOf(o + Math::Vector(t - o) * std::clamp(s.frontBackCenter, 0.01f, 0.99f),
         s.referencePoints[0].position, s.referencePoints[1].position);
     bool found = false;
-    ApplyDistanceToEdge(GetEdgeWalk(front, found), x);
+    ApplyDistanceToEdge(GetEdgeWalk(front, found), x, false);
 }
 
-void ToothBracket::ApplyDistanceToEdge(const std::vector<std::pair<Math::Point, Math::Point>>& walk, float x)
+void ToothBracket::ApplyDistanceToEdge(
+    const std::vector<std::pair<Math::Point, Math::Point>>& walk, float x, bool keepArc)
 {
     const Math::Point edge = m_edgePoints[m_edgeEnd];
     float arc = 0.0f;
@@ -467,7 +468,10 @@ void ToothBracket::ApplyDistanceToEdge(const std::vector<std::pair<Math::Point, 
             const Math::Point at = d1 == d0 ? step.first
                                             : step.first + Math::Vector(step.second - step.first) * ((x - d0) / (d1 - d0));
             m_slotPoint = at;
-            m_settings.bracketOffset = std::max(1.0f, arc + at.Distance(step.first));
+            const float along = arc + at.Distance(step.first);
+            if (keepArc)
+                m_settings.bracketOffsetDistanceToEdge = along;
+            m_settings.SetBracketOffset(along);
             m_distanceToEdge = at.Distance(edge);
             return;
         }
