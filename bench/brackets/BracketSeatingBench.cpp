@@ -45,8 +45,9 @@ const std::vector<Tooth>& Teeth()
         for (int i = 0; i < 28; ++i) {
             Tooth t;
             t.index = (i / 7) * 8 + i % 7;
-            t.shape = t.index % 8 >= 5 ? GeneratedCrown::Molar() : GeneratedCrown::Incisor();
-            t.shape.centre.x += 12.0f * float(i);
+            const bool molar = t.index % 8 >= 5;
+            t.shape = GeneratedCrown::OnArch(
+                molar ? GeneratedCrown::Molar() : GeneratedCrown::Incisor(), i, 28, molar ? 30.0f : 22.0f);
             t.surface = GeneratedCrown::Make(t.shape, 100, 100);
             all.push_back(std::move(t));
         }
@@ -164,7 +165,7 @@ void Draw28(benchmark::State& state, bool triangles)
     glViewport(0, 0, 512, 512);
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
-    glOrtho(-10, 340, -50, 50, -100, 100);
+    glOrtho(-45, 45, -45, 45, -100, 100);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
     glEnable(GL_DEPTH_TEST);

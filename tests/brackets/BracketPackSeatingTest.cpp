@@ -32,9 +32,9 @@ struct Seated {
     ToothBracket bracket;
 };
 
-Seated Seat(const GeneratedCrown::Shape& shape, int toothIndex)
+Seated Seat(const GeneratedCrown::Shape& shape, int toothIndex, int rings = 48)
 {
-    Seated seated { GeneratedCrown::Make(shape, 48, 48), ToothBracket(nullptr, toothIndex, 0) };
+    Seated seated { GeneratedCrown::Make(shape, rings, rings), ToothBracket(nullptr, toothIndex, 0) };
     GeneratedCrown::PickPoints(seated.bracket, shape);
     seated.bracket.GetSettings().SetLibraryNr(kPack);
     seated.bracket.PlaceOnTooth(seated.tooth, seated.bracket.GetDistanceToEdgeOfPack(), false, nullptr);
@@ -84,21 +84,31 @@ TEST(BracketPackSeatingTest, SeatedBracketTouchesWithoutEntering)
         const char* name;
         GeneratedCrown::Shape shape;
         int toothIndex;
+        int rings;
     };
-    const Row rows[] = { { "upper lateral incisor", GeneratedCrown::Incisor(), 1 },
-        { "upper first molar", GeneratedCrown::Molar(), 5 } };
+    const Row rows[] = { { "upper lateral incisor", GeneratedCrown::Incisor(), 1, 48 },
+        { "upper first molar", GeneratedCrown::Molar(), 5, 48 }, { "fine incisor", GeneratedCrown::Incisor(), 1, 100 },
+        { "fine molar", GeneratedCrown::Molar(), 5, 100 }, { "coarse incisor", GeneratedCrown::Incisor(), 1, 24 },
+        { "incisor turned round the arch", GeneratedCrown::OnArch(GeneratedCrown::Incisor(), 2, 28, 20.0f), 1, 48 },
+        { "molar turned round the arch", GeneratedCrown::OnArch(GeneratedCrown::Molar(), 25, 28, 25.0f), 13, 48 },
+        { "lower incisor", GeneratedCrown::Incisor(), 17, 48 }, { "lower molar", GeneratedCrown::Molar(), 29, 48 } };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        const Seated seated = Seat(row.shape, row.toothIndex);
+        const Seated seated = Seat(row.shape, row.toothIndex, row.rings);
         const auto& s = seated.bracket.GetSettings();
         EXPECT_TRUE(s.positioned);
         EXPECT_TRUE(s.onWire);
+        // A cut through a row of vertices stays on the crown (its outline is under 40 mm).
+        EXPECT_LT(seated.bracket.GetCrossSectionLength(), 40.0f);
         const std::vector<float> d = CriticalDistances(seated);
         ASSERT_FALSE(d.empty());
-        EXPECT_GE(*std::min_element(d.begin(), d.end()), 0.0f);
-        EXPECT_LE(*std::min_element(d.begin(), d.end()), 1e-4f);
+        // Rounding leaves a touching point a hair either side of the surface: within 1e-4 it touches.
+        EXPECT_GE(*std::min_element(d.begin(), d.end()), -1e-4f);
+        EXPECT_LE(std::abs(*std::min_element(d.begin(), d.end())), 1e-4f);
         // On the outer face, near where the pack puts the slot from the biting edge.
-        EXPECT_GT(seated.bracket.GetSlotPoint().y, row.shape.centre.y);
+        const Point slot = seated.bracket.GetSlotPoint();
+        EXPECT_GT(std::hypot(slot.x, slot.y), std::hypot(row.shape.Place(0, row.shape.centre.y, 0).x,
+                                                  row.shape.Place(0, row.shape.centre.y, 0).y));
         EXPECT_NEAR(seated.bracket.GetDistanceToEdge(), seated.bracket.GetDistanceToEdgeOfPack(), 0.2f);
     }
 }
@@ -144,9 +154,9 @@ TEST(BracketPackSeatingTest, PosesDoNotDependOnTheWorkerCount)
     const auto placeAll = [](unsigned workers) {
         std::vector<GeneratedCrown::Shape> shapes;
         for (int i = 0; i < 28; ++i) {
-            GeneratedCrown::Shape shape = i % 8 >= 5 ? GeneratedCrown::Molar() : GeneratedCrown::Incisor();
-            shape.centre.x += float(i) * 12.0f;
-            shapes.push_back(shape);
+            const bool molar = i % 7 >= 5;
+            shapes.push_back(GeneratedCrown::OnArch(
+                molar ? GeneratedCrown::Molar() : GeneratedCrown::Incisor(), i, 28, molar ? 30.0f : 22.0f));
         }
         std::vector<Seated> seated;
         seated.reserve(shapes.size());
@@ -166,6 +176,8 @@ TEST(BracketPackSeatingTest, PosesDoNotDependOnTheWorkerCount)
             });
         for (std::thread& t : threads)
             t.join();
+        for (const Seated& s : seated)
+            EXPECT_TRUE(s.bracket.GetSettings().positioned) << s.bracket.GetToothIndex();
         std::vector<Point> poses;
         for (const Seated& s : seated)
             for (const auto& p : s.bracket.GetSettings().positionPoints)

@@ -16,7 +16,24 @@ struct Shape {
     float halfWidth = 4.0f; // x, mesio-distal
     float halfDepth = 3.0f; // y, labio-lingual; the outer face is the one farther from the z axis
     float halfHeight = 5.5f; // z
+    // The whole crown turned about the model's vertical axis, so crowns stand round an arch.
+    float turnDegrees = 0.0f;
+
+    Zelk::Math::Point Place(float x, float y, float z) const
+    {
+        const double a = turnDegrees * Zelk::Math::kPi / 180.0;
+        const double c = std::cos(a), s = std::sin(a);
+        return Zelk::Math::Point(float(c * x - s * y), float(s * x + c * y), z);
+    }
 };
+
+// Tooth i of n round an arch of the given radius, turned so that its outer face looks away from the axis.
+inline Shape OnArch(Shape shape, int i, int n, float radius)
+{
+    shape.centre = Zelk::Math::Point(0, radius, shape.centre.z);
+    shape.turnDegrees = -80.0f + 160.0f * (float(i) + 0.5f) / float(n);
+    return shape;
+}
 
 inline Shape Incisor() { return { Zelk::Math::Point(0, 10, 0), 4.0f, 3.0f, 5.5f }; }
 inline Shape Molar() { return { Zelk::Math::Point(0, 25, 0), 5.0f, 5.5f, 4.0f }; }
@@ -29,8 +46,8 @@ inline Zelk::Brackets::ToothSurface Make(const Shape& shape, int slices, int rin
     tooth.vertices.reserve(2 + std::size_t(slices) * std::size_t(rings));
     const double pi = Zelk::Math::kPi;
     const auto add = [&](double dx, double dy, double dz) {
-        tooth.vertices.emplace_back(float(shape.centre.x + shape.halfWidth * dx),
-            float(shape.centre.y + shape.halfDepth * dy), float(shape.centre.z + shape.halfHeight * dz));
+        tooth.vertices.push_back(shape.Place(float(shape.centre.x + shape.halfWidth * dx),
+            float(shape.centre.y + shape.halfDepth * dy), float(shape.centre.z + shape.halfHeight * dz)));
     };
     add(0, 0, 1);
     for (int r = 1; r <= rings; ++r) {
@@ -61,18 +78,24 @@ inline Zelk::Brackets::ToothSurface Make(const Shape& shape, int slices, int rin
     return tooth;
 }
 
-// The width points a little towards the gum, the front-back points at the crown's middle depth; an
-// upper tooth, whose biting end is the lower one.
+// The width points a little nearer the gum than the front-back points, both on the gum's half of the
+// crown; the bracket's tooth index says which jaw, so which end of the crown bites.
 inline void PickPoints(Zelk::Brackets::ToothBracket& bracket, const Shape& shape)
 {
     using Zelk::Math::GeometryObjectPoint;
     const Zelk::Math::Point& c = shape.centre;
-    const float z = c.z + 0.35f * shape.halfHeight;
+    // Towards the gum: up on an upper tooth, down on a lower one.
+    const float gum = bracket.GetToothIndex() < 16 ? 1.0f : -1.0f;
+    const float z = c.z + gum * 0.35f * shape.halfHeight;
     auto& s = bracket.GetSettings();
-    s.SetReferencePoint(GeometryObjectPoint(c.x - shape.halfWidth, c.y, z + 1.0f), 0);
-    s.SetReferencePoint(GeometryObjectPoint(c.x + shape.halfWidth, c.y, z + 1.0f), 1);
-    s.SetReferencePoint(GeometryObjectPoint(c.x, c.y - shape.halfDepth, z), 2);
-    s.SetReferencePoint(GeometryObjectPoint(c.x, c.y + shape.halfDepth, z), 3);
+    const auto at = [&](float x, float y, float height) {
+        const Zelk::Math::Point p = shape.Place(x, y, height);
+        return GeometryObjectPoint(p.x, p.y, p.z);
+    };
+    s.SetReferencePoint(at(c.x - shape.halfWidth, c.y, z + gum), 0);
+    s.SetReferencePoint(at(c.x + shape.halfWidth, c.y, z + gum), 1);
+    s.SetReferencePoint(at(c.x, c.y - shape.halfDepth, z), 2);
+    s.SetReferencePoint(at(c.x, c.y + shape.halfDepth, z), 3);
     s.mesialDistalCenter = 0.5f;
     s.frontBackCenter = 0.5f;
     s.use = true;

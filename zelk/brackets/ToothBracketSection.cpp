@@ -111,7 +111,20 @@ std::uint32_t ToothBracket::IntersectEdge(
         return found->second;
     const auto index = static_cast<std::uint32_t>(m_sectionPoints.size());
     row.emplace(hi, index);
-    m_sectionPoints.push_back(cut.IntersectLine(tooth.vertices[a], tooth.vertices[b]));
+    // The crossing of an edge whose ends the cut separates lies on the edge. An edge lying almost in
+    // the plane gives a line crossing far off (the line parameter runs to 100000); it is kept on the
+    // edge instead, or a cut through a row of vertices gets points metres away.
+    const Math::Point& pa = tooth.vertices[a];
+    const Math::Point& pb = tooth.vertices[b];
+    Math::Point crossing = cut.IntersectLine(pa, pb);
+    const double da = cut.GetSignedDistance(pa), db = cut.GetSignedDistance(pb);
+    const double along = Math::Vector(pb - pa).Dot(Math::Vector(crossing - pa));
+    const double length2 = Math::Vector(pb - pa).Dot(Math::Vector(pb - pa));
+    if (!(along >= 0.0 && along <= length2)) {
+        const double t = da == db ? 0.0 : std::clamp(da / (da - db), 0.0, 1.0);
+        crossing = pa + Math::Vector(pb - pa) * float(t);
+    }
+    m_sectionPoints.push_back(crossing);
     return index;
 }
 
