@@ -22,6 +22,18 @@ function(zelk_use_pch target)
   target_precompile_headers(${target} REUSE_FROM zelk_pch)
 endfunction()
 
+# Test code builds at -O1 while the libraries keep their release flags: the tests still exercise
+# release code, and the test files, most of the build's slowest units, spend less time in the optimiser.
+# -Winvalid-pch: a test whose flags drift from the shared header's would silently lose it.
+function(zelk_apply_test_flags target)
+  target_compile_options(${target} PRIVATE $<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-O1> -Winvalid-pch)
+endfunction()
+
+# Test code reuses the tests' own precompiled header (tests/support), which adds gtest to zelk_pch's.
+function(zelk_use_test_pch target)
+  target_precompile_headers(${target} REUSE_FROM zelk_test_pch)
+endfunction()
+
 # zelk_add_library(<target> SOURCES ... [PUBLIC_LIBS ...] [PRIVATE_LIBS ...] [NO_PCH])
 function(zelk_add_library target)
   cmake_parse_arguments(ARG "NO_PCH" "" "SOURCES;PUBLIC_LIBS;PRIVATE_LIBS" ${ARGN})
@@ -55,7 +67,8 @@ function(zelk_add_test target)
   target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
   set_target_properties(${target} PROPERTIES AUTOMOC ON RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests-bin)
   zelk_apply_warnings(${target})
-  zelk_use_pch(${target})
+  zelk_apply_test_flags(${target})
+  zelk_use_test_pch(${target})
   # The test main picks the platform; the environment holds one value only, since a list does not
   # survive test discovery at test time.
   if(ARG_GL)
