@@ -1,4 +1,6 @@
 #include "zelk/geometry/GeometryObject.h"
+#include "zelk/meshlib/Mesh.h"
+#include "zelk/meshlib/Polygon.h"
 
 #include <benchmark/benchmark.h>
 
@@ -70,6 +72,11 @@ void BM_EndEditing(benchmark::State& state)
         auto* object = new GeometryObject(nullptr, false);
         FillRippledSheet(*object, n);
         object->CreateMeshLibMesh();
+        // Arg 1: an edit that removed a face, so the arrays are made anew; 0: same counts, arrays kept.
+        if (state.range(1) != 0) {
+            MeshLib::Mesh& mesh = *object->GetMeshLibMesh();
+            mesh.RemovePolygon(mesh.GetPolygonList().front());
+        }
         state.ResumeTiming();
         object->EndEditing_v2();
         benchmark::DoNotOptimize(object->GetFaceCount());
@@ -86,4 +93,4 @@ void BM_EndEditing(benchmark::State& state)
 // 1000 x 1000 squares: 2M faces.
 BENCHMARK(BM_OptimizeTriangles)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
 // 708 x 708 squares: 1M faces.
-BENCHMARK(BM_EndEditing)->Arg(708)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_EndEditing)->Args({ 708, 0 })->Args({ 708, 1 })->Unit(benchmark::kMillisecond)->Iterations(1);

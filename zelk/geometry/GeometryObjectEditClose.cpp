@@ -7,7 +7,6 @@
 #include "zelk/meshlib/Vertex.h"
 #include "zelk/utils/Log.h"
 
-#include <QDebug>
 #include <QSettings>
 #include <QString>
 
@@ -41,11 +40,6 @@ Color ToColor(const MeshLib::Color& c)
     return Color(c.red, c.green, c.blue, c.alpha);
 }
 
-Math::Vector ToVector(const glm::dvec3& v)
-{
-    return Math::Vector(static_cast<float>(v.x), static_cast<float>(v.y), static_cast<float>(v.z));
-}
-
 } // namespace
 
 bool GeometryObject::WriteBackMeshLibMesh(bool closing, const char* debugName)
@@ -55,8 +49,11 @@ bool GeometryObject::WriteBackMeshLibMesh(bool closing, const char* debugName)
     const auto& sourceVertices = mesh.GetVertexList();
     const auto& sourcePolygons = mesh.GetPolygonList();
     // On failure the polygon mesh stays as it is, so the edit can still be closed later.
-    if (!CreateVertices(static_cast<unsigned>(sourceVertices.size()))
-        || !CreateFaces(static_cast<unsigned>(sourcePolygons.size()))) {
+    // Every element is rewritten below, so arrays of the right size are kept rather than reallocated.
+    const auto vertexCount = static_cast<unsigned>(sourceVertices.size());
+    const auto faceCount = static_cast<unsigned>(sourcePolygons.size());
+    if ((GetVertexCount() != vertexCount && !CreateVertices(vertexCount))
+        || (GetFaceCount() != faceCount && !CreateFaces(faceCount))) {
         Utils::Log("%s memory error", debugName);
         return false;
     }
@@ -64,8 +61,15 @@ bool GeometryObject::WriteBackMeshLibMesh(bool closing, const char* debugName)
     ColourSliders sliders;
     if (closing)
         sliders = ReadColourSliders();
+    // The sliders map each byte the same way, so one table per channel value serves the whole mesh.
     const int shift = std::abs(20 - sliders.contrast);
-    const std::vector<glm::dvec3> normals = mesh.ComputeVertexNormals();
+    float adjusted[256];
+    if (closing) {
+        for (int byte = 0; byte < 256; ++byte)
+            adjusted[byte] = Images::AdjustColor(byte, byte, byte, sliders.gamma, shift, sliders.brightness).r;
+    }
+    // Normals are left to UpdateAfterMeshChange, which every caller runs next and which recomputes
+    // them from the faces.
     RenderableVertex* vertices = GetVertices();
     for (std::size_t i = 0; i < sourceVertices.size(); ++i) {
         const MeshLib::Vertex& source = *sourceVertices[i];
@@ -73,15 +77,13 @@ bool GeometryObject::WriteBackMeshLibMesh(bool closing, const char* debugName)
         target = RenderableVertex();
         const glm::dvec3& p = source.GetPosition();
         target.position = Math::Point(static_cast<float>(p.x), static_cast<float>(p.y), static_cast<float>(p.z));
-        target.normal = ToVector(normals[i]);
         target.meshTag = source.GetLabel();
         if (!closing)
             continue;
         target.color = ToColor(source.GetColor(0));
         target.sourceColor = ToColor(source.GetColor(1));
         const Color& s = target.sourceColor;
-        target.adjustedColor = Images::AdjustColor(s.GetRed(), s.GetGreen(), s.GetBlue(), sliders.gamma, shift,
-            sliders.brightness);
+        target.adjustedColor = Color(adjusted[s.GetRed()], adjusted[s.GetGreen()], adjusted[s.GetBlue()], 1.0f);
         target.original = source.IsOriginal() ? 1 : 0;
     }
 
@@ -92,11 +94,8 @@ bool GeometryObject::WriteBackMeshLibMesh(bool closing, const char* debugName)
         target = RenderableFace();
         for (unsigned k = 0; k < 3; ++k)
             target.indices[k] = source.GetVertex(k)->GetIndex();
-        target.normal = ToVector(source.GetNormal());
         target.flags = static_cast<std::uint8_t>((source.IsSelected() ? RenderableFace::Selected : 0)
             | (source.IsFlat() ? 0 : RenderableFace::Smooth));
-        if (f < 10)
-            qDebug() << debugName << target.flags;
     }
     return true;
 }
