@@ -3,6 +3,8 @@
 #include "zelk/history/HistoryManager.h"
 #include "zelk/layers/Layer.h"
 #include "zelk/layers/LayerContainer.h"
+#include "zelk/layers/LayerMask.h"
+#include "zelk/layers/LayerMaskContainer.h"
 #include "zelk/studies/Study.h"
 
 #include <QApplication>
@@ -449,4 +451,31 @@ TEST_F(SliceView, SlabsTextsAndCube)
     view.grab();
     EXPECT_EQ(view.GetThicknessTextRect().bottom(), 16);
     EXPECT_EQ(view.GetThicknessTextRect().left(), 10);
+}
+
+// One mapping: the pick-point tool with the brush paints the voxel under the click. A view that is
+// not its layout's active one only becomes active on its first click, so this view has no layout.
+TEST_F(SliceView, BrushPaintsTheVoxelUnderTheClick)
+{
+    LayerContainer::SetMaskBytesCommandFactory(nullptr);
+    ASSERT_TRUE(Volume().CreateNewemptyMask());
+    Volume().StartMaskPainting();
+    Volume().viewState.brushSize = 0.4f; // one voxel of 0.5 mm
+    DICOMWidget alone(Vector(1, 0, 0), Vector(0, 1, 0), 1.0f, nullptr, false, false, 0);
+    alone.resize(128, 96);
+    alone.SetStudy(&study);
+    alone.GetViewState().scale = kVoxel;
+    alone.UpdateImage();
+    alone.SetViewTool(6);
+    for (const QPoint at : { QPoint(50, 40), QPoint(71, 60), QPoint(90, 33) }) {
+        QMouseEvent press(QEvent::MouseButtonPress, at, alone.mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&alone, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, alone.mapToGlobal(at), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(&alone, &release);
+        EXPECT_EQ(alone.GetDragMode(), 13);
+        const Zelk::Layers::LayerMask* bits = Volume().GetCurrentMask()->GetMask(Volume().GetLayer(16));
+        ASSERT_NE(bits, nullptr);
+        EXPECT_TRUE(bits->Get(std::size_t(at.y() - 24) * kW + std::size_t(at.x() - 32))) << at.x() << "," << at.y();
+        EXPECT_FALSE(bits->Get(std::size_t(at.y() - 24) * kW + std::size_t(at.x() - 31)));
+    }
 }

@@ -2,13 +2,17 @@
 
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/commands/HistoryCommandLayerContainer.h"
+#include "zelk/history/commands/HistoryCommandLayerMask.h"
 #include "zelk/history/commands/HistoryCommandLayerMaskContainer.h"
+#include "zelk/layers/LayerMask.h"
 #include "zelk/layers/Layer.h"
 #include "zelk/layers/LayerContainer.h"
 #include "zelk/layers/LayerContainerObserver.h"
 #include "zelk/layers/LayerMaskContainer.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 using Zelk::History::HistoryManager;
 using Zelk::Layers::Layer;
@@ -175,4 +179,71 @@ TEST_F(Masks, SliceMasksKeepOneSize)
     EXPECT_EQ(kept->GetMask(bigger), nullptr);
     HistoryManager::Instance().Undo(); // the creation's undo finds nothing to take
     EXPECT_EQ(volume.GetMaskCount(), 0u);
+}
+
+// The round brush at a scene point, with a voxel of 0.3 x 0.3 x 0.3 mm: a 1 mm brush paints the
+// 3 x 3 block around the voxel on its own slice and a cross on the slices 0.3 mm away.
+TEST(LayerMaskBrush, StrokesAndTheirUndo)
+{
+    Zelk::Layers::LayerContainer::SetCommandFactory(&Zelk::History::Layers::HistoryCommandLayerContainer::Make);
+    Zelk::Layers::LayerContainer::SetMaskCommandFactory(&Zelk::History::Layers::HistoryCommandLayerMaskContainer::Make);
+    Zelk::Layers::LayerContainer::SetMaskBytesCommandFactory(&Zelk::History::Layers::HistoryCommandLayerMask::Make);
+    auto& history = Zelk::History::HistoryManager::Instance();
+    history.Clear();
+    Zelk::Layers::LayerContainer volume;
+    constexpr unsigned kW = 20, kH = 16, kD = 10;
+    for (unsigned l = 0; l < kD; ++l)
+        ASSERT_TRUE(volume.AddLayer()->Allocate(kW, kH, 16));
+    volume.SetVoxelSize(0.3f, 0.3f, 0.3f);
+    ASSERT_TRUE(volume.CreateNewemptyMask());
+    history.Clear();
+    volume.StartMaskPainting();
+    EXPECT_EQ(volume.GetMaskEditMode(), 1);
+    // Voxel (7, 9) of slice 3: the scene point whose brush rule names it.
+    const Zelk::Math::Point at(float(kW / 2 - 7) * 0.3f - 0.15f, float(9 - kH / 2) * 0.3f + 0.15f, float(int(kD / 2) - 3) * 0.3f);
+    volume.PaintMask(at);
+    EXPECT_EQ(history.GetUndoCount(), 1);
+    Zelk::Layers::LayerMaskContainer* mask = volume.GetCurrentMask();
+    ASSERT_NE(mask, nullptr);
+    for (unsigned l = 0; l < kD; ++l) {
+        const Zelk::Layers::LayerMask* bits = mask->GetMask(volume.GetLayer(l));
+        ASSERT_NE(bits, nullptr);
+        for (unsigned r = 0; r < kH; ++r)
+            for (unsigned c = 0; c < kW; ++c) {
+                const int dc = std::abs(int(c) - 7), dr = std::abs(int(r) - 9);
+                const bool painted = (l == 3 && dc <= 1 && dr <= 1) || ((l == 2 || l == 4) && dc + dr <= 1);
+                EXPECT_EQ(bits->Get(r * kW + c), painted) << c << "," << r << "," << l;
+            }
+    }
+    // The same spot again sets nothing new; undo of that step keeps the first stroke.
+    volume.PaintMask(at);
+    history.Undo();
+    EXPECT_TRUE(mask->GetMask(volume.GetLayer(3))->Get(9 * kW + 7));
+    history.Undo();
+    EXPECT_FALSE(mask->GetMask(volume.GetLayer(3))->Get(9 * kW + 7));
+    history.Redo();
+    EXPECT_TRUE(mask->GetMask(volume.GetLayer(3))->Get(9 * kW + 7));
+
+    // Erasing clears; a slice without a mask of its own gets one, still empty.
+    volume.StartMaskErasing();
+    const Zelk::Math::Point elsewhere(at.x, at.y, at.z - 0.9f);
+    EXPECT_FALSE(mask->HasLayerMask(volume.GetLayer(6)));
+    volume.PaintMask(elsewhere);
+    EXPECT_TRUE(mask->HasLayerMask(volume.GetLayer(6)));
+    EXPECT_TRUE(mask->GetMask(volume.GetLayer(6))->IsEmpty());
+    volume.PaintMask(at);
+    EXPECT_FALSE(mask->GetMask(volume.GetLayer(3))->Get(9 * kW + 7));
+
+    // Outside the volume, or without a current mask: no step.
+    const int steps = history.GetUndoCount();
+    volume.PaintMask(Zelk::Math::Point(500, 500, 500));
+    volume.viewState.currentMask = 5;
+    volume.PaintMask(at);
+    EXPECT_EQ(history.GetUndoCount(), steps);
+    volume.SelectMask(0);
+    EXPECT_EQ(volume.viewState.currentMask, 0);
+    volume.SetBrushSize(2.0f);
+    history.Undo();
+    EXPECT_EQ(volume.viewState.brushSize, 1.0f);
+    history.Clear();
 }

@@ -144,12 +144,20 @@ void DICOMWidget::PressLeft(const QPoint& position, bool wasActive)
         s_lastToothPick = m_lastMousePosition;
         return;
     }
-    if (m_state.viewTool == PickPoint && volume && wasActive && m_state.usePanoramicSection) {
+    if (m_state.viewTool == PickPoint && volume && wasActive) {
         Math::Point q = GetVolumePointAt(position.x(), position.y());
         Utils::MirrorPoint(q);
-        volume->AddPanoramicPoint(q, m_state.axisU, m_state.axisV);
-        m_leftButtonDown = false;
-        return;
+        if (m_state.usePanoramicSection) {
+            volume->AddPanoramicPoint(q, m_state.axisU, m_state.axisV);
+            m_leftButtonDown = false;
+            return;
+        }
+        if (volume->GetMaskEditMode() != 0) {
+            volume->PaintMask(q);
+            m_dragMode = 13;
+            UpdateImage();
+            return;
+        }
     }
     m_dragMode = 4;
     m_dragTool = m_state.viewTool;
@@ -217,6 +225,12 @@ void DICOMWidget::DragMode(const QPoint& position)
         if (m_pickedPanoramicPoint >= 0)
             volume->MovePanoramicPoint(unsigned(m_pickedPanoramicPoint), ScreenDeltaToVolume(m_lastMousePosition, position), first);
         break;
+    case 13: {
+        Math::Point q = GetVolumePointAt(position.x(), position.y());
+        Utils::MirrorPoint(q);
+        volume->PaintMask(q);
+        break;
+    }
     case 24: {
         const Math::Vector mask = GetViewGeometry().axisMask;
         const float dx = (at.x - centre.x - m_state.pan.x) * scale, dy = (at.y - centre.y - m_state.pan.y) * scale;

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Zelk::History {
@@ -116,6 +117,12 @@ public:
     using MaskCommandFactory = History::HistoryCommand* (*)(History::HistorySet* set, int kind, LayerContainer* volume,
         std::shared_ptr<LayerMaskContainer> mask, int index);
     static void SetMaskCommandFactory(MaskCommandFactory factory) { s_maskCommandFactory = factory; }
+    // One slice's part of a brush stroke: the bytes of its mask as they were before the stroke
+    // touched them (byte index, old value). The command finds mask and slice again by their indices.
+    using MaskBytes = std::vector<std::pair<std::uint32_t, std::uint8_t>>;
+    using MaskBytesCommandFactory = History::HistoryCommand* (*)(History::HistorySet* set, LayerContainer* volume,
+        std::shared_ptr<LayerMaskContainer> mask, std::size_t slice, MaskBytes bytes);
+    static void SetMaskBytesCommandFactory(MaskBytesCommandFactory factory) { s_maskBytesCommandFactory = factory; }
     History::HistoryCommand* MakeMaskCommand(
         History::HistorySet* set, int kind, std::shared_ptr<LayerMaskContainer> mask, int index);
 
@@ -129,6 +136,20 @@ public:
     LayerMaskContainer* GetMask(std::size_t index) const { return index < m_masks.size() ? m_masks[index].get() : nullptr; }
     int GetMaskEditMode() const { return m_maskEditMode; }
     void StopMaskEditing();
+    // Brush strokes (LayerContainerMaskPainting.cpp).
+    void StartMaskPainting();
+    void StartMaskErasing();
+    // One undo step each; no range check.
+    void SelectMask(int index);
+    void SetBrushSize(float diameter);
+    // One stroke of the round brush at a scene point: the voxels of the current mask within the
+    // brush sphere are set (painting) or cleared (erasing), as one undo step.
+    void PaintMask(const Math::Point& p);
+    // The shared mask at an index, null outside the list.
+    std::shared_ptr<LayerMaskContainer> GetSharedMask(std::size_t index) const
+    {
+        return index < m_masks.size() ? m_masks[index] : nullptr;
+    }
     // For the undo commands: out of the volume (its observers cleared), and back at an index.
     std::shared_ptr<LayerMaskContainer> TakeMask(int index);
     void InsertMask(int index, std::shared_ptr<LayerMaskContainer> mask);
@@ -310,6 +331,7 @@ private:
     std::uint32_t m_lastVolumeRangeCommand = 0;
     static CommandFactory s_commandFactory;
     static MaskCommandFactory s_maskCommandFactory;
+    static MaskBytesCommandFactory s_maskBytesCommandFactory;
 
     std::vector<std::unique_ptr<Layer>> m_layers;
     std::vector<LayerContainerObserver*> m_observers;

@@ -42,6 +42,8 @@ public:
     // The slice's own mask, else the shared empty one; null when the slice's size is not the mask's.
     LayerMask* GetMask(const Layer* layer);
     std::size_t GetLayerMaskCount() const { return m_layerMasks.size(); }
+    // Whether the slice has a mask of its own rather than the shared empty one.
+    bool HasLayerMask(const Layer* layer) const { return m_layerMasks.count(layer) != 0; }
     void RemoveAll();
 
     void AddObserver(LayerMaskContainerObserver* observer);

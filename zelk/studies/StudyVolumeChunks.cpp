@@ -3,6 +3,7 @@
 #include "zelk/studies/Study.h"
 
 #include "zelk/history/commands/HistoryCommandLayerContainer.h"
+#include "zelk/history/commands/HistoryCommandLayerMask.h"
 #include "zelk/history/commands/HistoryCommandLayerMaskContainer.h"
 #include "zelk/layers/Layer.h"
 #include "zelk/layers/LayerContainer.h"
@@ -161,6 +162,7 @@ Layers::LayerContainer& Study::GetLayerContainer()
     if (!m_layerContainer) {
         Layers::LayerContainer::SetCommandFactory(&History::Layers::HistoryCommandLayerContainer::Make);
         Layers::LayerContainer::SetMaskCommandFactory(&History::Layers::HistoryCommandLayerMaskContainer::Make);
+        Layers::LayerContainer::SetMaskBytesCommandFactory(&History::Layers::HistoryCommandLayerMask::Make);
         m_layerContainer = std::make_shared<Layers::LayerContainer>();
         m_layerContainer->AddObserver(this);
     }
