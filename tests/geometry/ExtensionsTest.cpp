@@ -94,3 +94,16 @@ TEST(VertexBufferTest, NothingToDrawWithoutTriangles)
     empty.OGLRender(15);
     empty.Upload();
 }
+
+// This binary has no GL context, so no buffer objects: the client arrays are the only copy of the
+// mesh and must survive the free that follows a fill.
+TEST(VertexBufferTest, WithoutBufferObjectsTheClientArraysStay)
+{
+    ASSERT_FALSE(Extensions::GetInstance()->HasBufferObjects());
+    VertexBuffer buffer;
+    ASSERT_TRUE(buffer.Allocate(VertexBuffer::Positions | VertexBuffer::Normals, 2));
+    buffer.Upload();
+    buffer.FreeClientArrays();
+    EXPECT_NE(buffer.GetPositions(), nullptr);
+    EXPECT_NE(buffer.GetNormals(), nullptr);
+}

@@ -99,12 +99,13 @@ bool IsBlack(QRgb c)
 TEST_F(OpenGLTest, EntryPointsResolveOnlyWithACurrentContext)
 {
     Extensions* gl = Extensions::GetInstance();
+    // Code outside any frame (a volume made while a study loads) reloads with no context current:
+    // the table the views resolved stays, or every later mesh would go undrawn.
     m_context.Context()->doneCurrent();
     gl->Reload();
-    EXPECT_FALSE(gl->HasBufferObjects());
-    ASSERT_TRUE(m_context.MakeCurrent());
     gl->Load();
-    EXPECT_FALSE(gl->HasBufferObjects()) << "Load resolves once";
+    EXPECT_TRUE(gl->HasBufferObjects());
+    ASSERT_TRUE(m_context.MakeCurrent());
     gl->Reload();
     EXPECT_TRUE(gl->HasBufferObjects());
     EXPECT_TRUE(gl->HasActiveTexture());

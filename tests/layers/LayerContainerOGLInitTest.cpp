@@ -11,6 +11,12 @@ using Zelk::Layers::LayerContainer;
 // offer once; a second check logs nothing.
 TEST(LayerContainerOGLInit, ChecksOnce)
 {
+    {
+        // A volume made before any context (a study loading) leaves the check for later.
+        ZelkTest::LogCapture early;
+        { LayerContainer volume; }
+        EXPECT_EQ(early.Read().find("OpenGL version "), std::string::npos);
+    }
     ZelkTest::GLContext context;
     ASSERT_TRUE(context.IsValid()) << context.Error().toStdString();
     ZelkTest::LogCapture log;

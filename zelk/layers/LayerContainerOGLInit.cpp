@@ -6,6 +6,8 @@
 #include "zelk/opengl/Extensions.h"
 #include "zelk/utils/Log.h"
 
+#include <QOpenGLContext>
+
 #include <GL/gl.h>
 
 #ifndef GL_MAX_3D_TEXTURE_SIZE
@@ -23,7 +25,8 @@ bool LayerContainer::s_mipVolumeQuality = false;
 
 void LayerContainer::OGLInit()
 {
-    if (s_oglInitDone)
+    // Without a context there is nothing to ask; the first view's initialisation asks again.
+    if (s_oglInitDone || !QOpenGLContext::currentContext())
         return;
     s_oglInitDone = true;
     OpenGL::Extensions* extensions = OpenGL::Extensions::GetInstance();

@@ -98,16 +98,21 @@ void Extensions::Load()
 {
     if (m_loaded)
         return;
-    m_loaded = true;
+    // Code that runs outside any frame (a volume made while a study loads) must not empty a table
+    // the views resolved: every buffer made afterwards would be a client array nobody draws.
     QOpenGLContext* context = QOpenGLContext::currentContext();
+    if (!context)
+        return;
+    m_loaded = true;
     for (const EntryName& e : kEntryNames)
-        m_entryPoints[e.entry] = context ? reinterpret_cast<Proc>(context->getProcAddress(e.name)) : nullptr;
-    m_hasGpuMemoryQuery
-        = context && GetExtensionsString().find("GL_NVX_gpu_memory_info") != std::string::npos;
+        m_entryPoints[e.entry] = reinterpret_cast<Proc>(context->getProcAddress(e.name));
+    m_hasGpuMemoryQuery = GetExtensionsString().find("GL_NVX_gpu_memory_info") != std::string::npos;
 }
 
 void Extensions::Reload()
 {
+    if (!QOpenGLContext::currentContext())
+        return;
     m_loaded = false;
     Load();
 }

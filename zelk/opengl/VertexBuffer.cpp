@@ -24,7 +24,6 @@ VertexBuffer::VertexBuffer() = default;
 
 VertexBuffer::~VertexBuffer()
 {
-    FreeClientArrays();
     Extensions* gl = Extensions::GetInstance();
     if (!gl->HasBufferObjects())
         return;
@@ -171,6 +170,9 @@ void VertexBuffer::OGLRender(unsigned mask)
 void VertexBuffer::FreeClientArrays()
 {
     for (int i = 0; i < 4; ++i) {
+        // Without a GL buffer the client array is what the draw reads.
+        if (m_names[i] == 0)
+            continue;
         m_arrays[i].reset();
         m_arrayTriangles[i] = 0;
     }

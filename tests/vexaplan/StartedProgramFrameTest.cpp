@@ -1,0 +1,106 @@
+#include "ModelFileFixtures.h"
+
+#include "support/TempDir.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QProcess>
+#include <QScreen>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+namespace {
+
+bool IsCubeColour(QRgb pixel)
+{
+    return qRed(pixel) > 90 && qRed(pixel) > 2 * qGreen(pixel) && qRed(pixel) > 2 * qBlue(pixel);
+}
+
+int CountCubePixels(const QImage& image)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            count += IsCubeColour(image.pixel(x, y)) ? 1 : 0;
+    return count;
+}
+
+// The program's log files in its documents folder, one after the other.
+QString ReadLogs(const QString& documents)
+{
+    const QDir logs(documents + QStringLiteral("/Vexaplan/logs"));
+    QString text;
+    for (const QString& name : logs.entryList(QDir::Files, QDir::Name)) {
+        QFile file(logs.filePath(name));
+        if (file.open(QIODevice::ReadOnly))
+            text += QString::fromUtf8(file.readAll());
+    }
+    return text;
+}
+
+// The built program as a user starts it: its own process, its first frames on the X server.
+// A study named on the command line must be visible in the view without any input.
+TEST(StartedProgramFrameTest, ModelOnTheCommandLineIsDrawnInTheFirstFrames)
+{
+    QScreen* screen = QGuiApplication::primaryScreen();
+    ASSERT_NE(screen, nullptr);
+    const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/vexaplan");
+    ASSERT_TRUE(QFileInfo(program).isExecutable()) << program.toStdString();
+
+    ZelkTest::TempDir dir;
+    ASSERT_TRUE(dir.IsValid());
+    const QString model = dir.FilePath(QStringLiteral("case.vexa"));
+    ASSERT_TRUE(ModelFileFixtures::WriteStudyFile(model, ModelFileFixtures::Cube()));
+    const QString config = dir.FilePath(QStringLiteral("config"));
+    const QString documents = dir.FilePath(QStringLiteral("documents"));
+    ASSERT_TRUE(QDir().mkpath(config + QStringLiteral("/Norvane")));
+    {
+        QFile store(config + QStringLiteral("/Norvane/Vexaplan.conf"));
+        ASSERT_TRUE(store.open(QIODevice::WriteOnly));
+        store.write("[General]\nLanguage=1\n");
+    }
+    // Nothing of an earlier program may be on the screen.
+    ASSERT_EQ(CountCubePixels(screen->grabWindow(0).toImage()), 0);
+
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("ZELK_DOCUMENTS_DIR"), documents);
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
+    environment.insert(QStringLiteral("HOME"), dir.Path());
+    process.setProcessEnvironment(environment);
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.start(program, { model });
+    ASSERT_TRUE(process.waitForStarted(10000));
+
+    // The model is loaded a moment after the window shows; its frame comes with the next paints.
+    QElapsedTimer timer;
+    timer.start();
+    QImage shot;
+    int cubePixels = 0;
+    while (timer.elapsed() < 60000 && process.state() == QProcess::Running) {
+        QTest::qWait(250);
+        shot = screen->grabWindow(0).toImage();
+        cubePixels = CountCubePixels(shot);
+        if (cubePixels > 2000)
+            break;
+    }
+    const bool running = process.state() == QProcess::Running;
+    ::kill(static_cast<pid_t>(process.processId()), SIGKILL);
+    process.waitForFinished(10000);
+    if (!qEnvironmentVariableIsEmpty("ZELK_KEEP_SCREENSHOTS"))
+        shot.save(QString::fromLocal8Bit(qgetenv("ZELK_KEEP_SCREENSHOTS")) + QStringLiteral("started.png"));
+    EXPECT_TRUE(running) << "the program ended by itself";
+    EXPECT_GT(cubePixels, 2000) << "the cube of the study is not drawn; log:\n"
+                                << ReadLogs(documents).toStdString();
+}
+
+} // namespace
