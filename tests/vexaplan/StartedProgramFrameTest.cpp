@@ -7,16 +7,16 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QImage>
-#include <QPixmap>
 #include <QProcess>
-#include <QScreen>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <xcb/xcb.h>
+
 #include <csignal>
+#include <cstdlib>
 
 namespace {
 
@@ -33,6 +33,64 @@ int CountCubePixels(const QImage& image)
             count += IsCubeColour(image.pixel(x, y)) ? 1 : 0;
     return count;
 }
+
+// An X server of the test's own, so windows of tests running beside it never show in its pictures.
+class PrivateDisplay {
+public:
+    PrivateDisplay()
+    {
+        m_server.start(QStringLiteral("Xvfb"),
+            { QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
+                QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp") });
+        if (!m_server.waitForStarted(10000))
+            return;
+        QElapsedTimer timer;
+        timer.start();
+        while (!m_server.canReadLine() && timer.elapsed() < 20000)
+            m_server.waitForReadyRead(200);
+        const QByteArray number = m_server.readLine().trimmed();
+        if (!number.isEmpty())
+            m_name = QStringLiteral(":") + QString::fromLatin1(number);
+    }
+    ~PrivateDisplay()
+    {
+        m_server.terminate();
+        if (!m_server.waitForFinished(5000))
+            m_server.kill();
+    }
+    // Empty when the server did not start.
+    const QString& GetName() const { return m_name; }
+
+    // The whole screen, read straight from the server.
+    QImage Grab() const
+    {
+        xcb_connection_t* connection = xcb_connect(m_name.toLatin1().constData(), nullptr);
+        if (!connection || xcb_connection_has_error(connection)) {
+            xcb_disconnect(connection);
+            return QImage();
+        }
+        const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+        QImage image;
+        xcb_get_image_reply_t* reply = xcb_get_image_reply(connection,
+            xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, screen->root, 0, 0, screen->width_in_pixels,
+                screen->height_in_pixels, ~0u),
+            nullptr);
+        if (reply && screen->root_depth == 24) {
+            const int length = xcb_get_image_data_length(reply);
+            if (length >= screen->width_in_pixels * screen->height_in_pixels * 4)
+                image = QImage(xcb_get_image_data(reply), screen->width_in_pixels, screen->height_in_pixels,
+                    QImage::Format_RGB32)
+                            .copy();
+        }
+        std::free(reply);
+        xcb_disconnect(connection);
+        return image;
+    }
+
+private:
+    QProcess m_server;
+    QString m_name;
+};
 
 // The program's log files in its documents folder, one after the other.
 QString ReadLogs(const QString& documents)
@@ -51,8 +109,8 @@ QString ReadLogs(const QString& documents)
 // A study named on the command line must be visible in the view without any input.
 TEST(StartedProgramFrameTest, ModelOnTheCommandLineIsDrawnInTheFirstFrames)
 {
-    QScreen* screen = QGuiApplication::primaryScreen();
-    ASSERT_NE(screen, nullptr);
+    PrivateDisplay display;
+    ASSERT_FALSE(display.GetName().isEmpty()) << "Xvfb did not start";
     const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/vexaplan");
     ASSERT_TRUE(QFileInfo(program).isExecutable()) << program.toStdString();
 
@@ -68,14 +126,15 @@ TEST(StartedProgramFrameTest, ModelOnTheCommandLineIsDrawnInTheFirstFrames)
         ASSERT_TRUE(store.open(QIODevice::WriteOnly));
         store.write("[General]\nLanguage=1\n");
     }
-    // Nothing of an earlier program may be on the screen.
-    ASSERT_EQ(CountCubePixels(screen->grabWindow(0).toImage()), 0);
+    ASSERT_EQ(CountCubePixels(display.Grab()), 0);
 
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("ZELK_DOCUMENTS_DIR"), documents);
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
     environment.insert(QStringLiteral("HOME"), dir.Path());
+    environment.insert(QStringLiteral("DISPLAY"), display.GetName());
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     process.setProcessEnvironment(environment);
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process.start(program, { model });
@@ -88,7 +147,7 @@ TEST(StartedProgramFrameTest, ModelOnTheCommandLineIsDrawnInTheFirstFrames)
     int cubePixels = 0;
     while (timer.elapsed() < 60000 && process.state() == QProcess::Running) {
         QTest::qWait(250);
-        shot = screen->grabWindow(0).toImage();
+        shot = display.Grab();
         cubePixels = CountCubePixels(shot);
         if (cubePixels > 2000)
             break;
