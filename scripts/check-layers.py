@@ -27,6 +27,7 @@ ALLOWED_INCLUDES = {
     ("zelk/brackets/HistoryCommandBracketSettings.cpp", "geometry/GeometryObjectScene.h"),
     ("zelk/brackets/Motion.cpp", "geometry/Geometry.h"),
     ("zelk/brackets/ToothBracket.cpp", "geometry/Geometry.h"),
+    ("zelk/brackets/ToothBracketEdits.cpp", "geometry/Geometry.h"),
     ("zelk/brackets/ToothBracket.h", "geometry/GeometryObjectBracket.h"),
     # The colour is a math-level value that still lives in the scene area; moving it down touches a
     # header of nearly every library, so it moves in a step of its own.
