@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+#include <functional>
+
 // Answers the main window's questions from the test and records the boxes it would have shown.
 class FakeUserDialogs : public Vexa::UserDialogs {
 public:
@@ -36,7 +38,21 @@ public:
         return nextAnswer;
     }
 
+    // Accepts unless told otherwise; the test may change the dialog's fields first.
+    bool ExecDialog(QDialog* dialog) override
+    {
+        ++dialogsRun;
+        lastDialog = dialog;
+        if (beforeAccept)
+            beforeAccept(dialog);
+        return acceptDialogs;
+    }
+
     QString nextFile;
+    bool acceptDialogs = true;
+    int dialogsRun = 0;
+    QDialog* lastDialog = nullptr;
+    std::function<void(QDialog*)> beforeAccept;
     QString nextSaveFile;
     Answer nextAnswer = Answer::No;
     QStringList informations;

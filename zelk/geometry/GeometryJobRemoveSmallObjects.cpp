@@ -49,21 +49,6 @@ GeometryObject* GeometryJobRemoveSmallObjects::TakeResultObject()
     return result;
 }
 
-void GeometryJobRemoveSmallObjects::StartProgress(int steps)
-{
-    m_progressSteps = steps;
-    if (m_progress) {
-        m_progress->SetRange(0, steps);
-        m_progress->SetValue(0);
-    }
-}
-
-void GeometryJobRemoveSmallObjects::StepProgress()
-{
-    if (m_progress)
-        m_progress->SetValue(++m_progressStep);
-}
-
 void GeometryJobRemoveSmallObjects::FindConnectedPieces(const GeometryObject& object,
     const std::vector<VertexConnections>& vertexFaces, std::vector<int>& pieceOfFace, std::vector<unsigned>& pieceSizes)
 {
@@ -136,10 +121,8 @@ bool GeometryJobRemoveSmallObjects::Execute()
         }
     }
 
-    m_progressStep = 0;
-    const int steps = m_optimize ? 25 : 3;
-    StartProgress(steps);
-    const Utils::ProgressValueGuard guard(m_progress, steps);
+    // Three steps, or 25 with the simplification, whose progress fills the rest.
+    const auto guard = StartProgress(m_optimize ? 25 : 3);
 
     std::vector<int> pieceOfFace;
     std::vector<unsigned> pieceSizes;
@@ -171,7 +154,7 @@ bool GeometryJobRemoveSmallObjects::Execute()
     if (!m_resultObject)
         return false;
     if (m_optimize)
-        m_resultObject->OptimizeTriangles(m_optimizeLength, m_optimizeAngle, m_progress);
+        m_resultObject->OptimizeTriangles(m_optimizeLength, m_optimizeAngle, GetProgress());
     return true;
 }
 

@@ -24,8 +24,6 @@ public:
     void SetObjectAndOptimize(GeometryObject* object, unsigned faceThreshold, double angle, double length);
     // The result, now the caller's; null before a run or when nothing could be built.
     GeometryObject* TakeResultObject();
-    // Receives the run's steps (0 to 3, or 0 to 25 with the simplification); may be null.
-    void SetProgressSink(Utils::Progress* sink) { m_progress = sink; }
 
     // Pieces numbered from 0 in the order of their lowest face; pieceOfFace gets each face's piece,
     // pieceSizes each piece's face count. Needs one face list per vertex.
@@ -36,15 +34,10 @@ protected:
     bool Execute() override;
 
 private:
-    void StartProgress(int steps);
-    void StepProgress();
     GeometryObject* BuildObjectFromFaces(const std::vector<bool>& keepFace, unsigned keptCount) const;
 
     GeometryObject* m_resultObject = nullptr;
     GeometryObject* m_sourceObject = nullptr;
-    Utils::Progress* m_progress = nullptr;
-    int m_progressStep = 0;
-    int m_progressSteps = 1;
     float m_faceThreshold = 20000.0f;
     float m_optimizeLength = 0.15f;
     float m_optimizeAngle = 7.0f;

@@ -229,59 +229,91 @@ void GeometryObject::WeldVertices()
         return;
     RenderableVertex* vertices = GetVertices();
 
-    // A spatial hash with cells of the weld tolerance: every partner of a vertex lies in one of the
-    // 27 cells around it, and the comparison is a plain equality test, not a sort order.
+    // A spatial hash of cells 16 tolerances wide, in flat arrays: each cell's representatives form a
+    // list through next[], and a slot holds the first of them. A vertex searches the neighbour cell
+    // of an axis only when it lies within a tolerance of that side, so most searches see one cell.
+    // Of several representatives within reach the lowest index wins.
     struct Key {
         std::int64_t x, y, z;
         bool operator==(const Key& o) const { return x == o.x && y == o.y && z == o.z; }
     };
-    struct KeyHash {
-        std::size_t operator()(const Key& k) const
-        {
-            std::uint64_t h = static_cast<std::uint64_t>(k.x) * 0x9E3779B97F4A7C15ull;
-            h ^= static_cast<std::uint64_t>(k.y) * 0xC2B2AE3D27D4EB4Full + (h << 6) + (h >> 2);
-            h ^= static_cast<std::uint64_t>(k.z) * 0x165667B19E3779F9ull + (h << 6) + (h >> 2);
-            return static_cast<std::size_t>(h);
-        }
-    };
-    const double cell = static_cast<double>(Math::kEpsilonF);
+    constexpr double kCellTolerances = 16.0;
+    const double cell = kCellTolerances * static_cast<double>(Math::kEpsilonF);
     constexpr double kLimit = 4.0e18;
-    auto keyOf = [cell, kLimit](const Math::Point& p, Key& key) {
-        const double kx = std::floor(p.x / cell), ky = std::floor(p.y / cell), kz = std::floor(p.z / cell);
-        if (!(std::fabs(kx) < kLimit && std::fabs(ky) < kLimit && std::fabs(kz) < kLimit))
-            return false;
-        key = { static_cast<std::int64_t>(kx), static_cast<std::int64_t>(ky), static_cast<std::int64_t>(kz) };
+    auto keyOf = [cell, kLimit](const Math::Point& p, Key& key, double fraction[3]) {
+        const double c[3] = { p.x / cell, p.y / cell, p.z / cell };
+        std::int64_t k[3];
+        for (int a = 0; a < 3; ++a) {
+            const double f = std::floor(c[a]);
+            if (!(std::fabs(f) < kLimit))
+                return false;
+            k[a] = static_cast<std::int64_t>(f);
+            if (fraction)
+                fraction[a] = c[a] - f;
+        }
+        key = { k[0], k[1], k[2] };
         return true;
     };
+    auto hashOf = [](const Key& k) {
+        std::uint64_t h = static_cast<std::uint64_t>(k.x) * 0x9E3779B97F4A7C15ull;
+        h ^= (h >> 29) + static_cast<std::uint64_t>(k.y) * 0xC2B2AE3D27D4EB4Full;
+        h ^= (h >> 31) + static_cast<std::uint64_t>(k.z) * 0x165667B19E3779F9ull;
+        return h ^ (h >> 32);
+    };
 
+    constexpr unsigned kNone = 0xFFFFFFFFu;
+    std::size_t capacity = 1024;
+    while (capacity < 2 * std::size_t(count))
+        capacity *= 2;
+    const std::size_t mask = capacity - 1;
+    std::vector<unsigned> table(capacity, kNone);
+    std::vector<unsigned> next(count, kNone);
     std::vector<unsigned> map(count);
-    std::unordered_map<Key, std::vector<unsigned>, KeyHash> grid;
-    grid.reserve(count);
+    // The slot of the cell: the one holding a representative of it, or the empty one it would take.
+    auto slotOf = [&](const Key& key) {
+        for (std::size_t slot = hashOf(key) & mask;; slot = (slot + 1) & mask) {
+            const unsigned head = table[slot];
+            Key headKey;
+            if (head == kNone || (keyOf(vertices[head].position, headKey, nullptr) && headKey == key))
+                return slot;
+        }
+    };
+    // A little slack: a needless neighbour search costs time, a missed one a weld.
+    const double reach = 1.01 / kCellTolerances;
     for (unsigned i = 0; i < count; ++i) {
         map[i] = i;
         Key key;
-        if (!keyOf(vertices[i].position, key))
+        double fraction[3];
+        const Math::Point& p = vertices[i].position;
+        if (!keyOf(p, key, fraction))
             continue; // not finite: equal to nothing
-        bool merged = false;
-        for (int dx = -1; dx <= 1 && !merged; ++dx) {
-            for (int dy = -1; dy <= 1 && !merged; ++dy) {
-                for (int dz = -1; dz <= 1 && !merged; ++dz) {
-                    const auto found = grid.find({ key.x + dx, key.y + dy, key.z + dz });
-                    if (found == grid.end())
-                        continue;
-                    for (unsigned representative : found->second) {
-                        if (vertices[representative].position == vertices[i].position) {
-                            map[i] = representative;
-                            merged = true;
-                            break;
-                        }
-                    }
+        int low[3];
+        int high[3];
+        for (int a = 0; a < 3; ++a) {
+            low[a] = fraction[a] < reach ? -1 : 0;
+            high[a] = 1.0 - fraction[a] < reach ? 1 : 0;
+        }
+        unsigned best = kNone;
+        for (int dx = low[0]; dx <= high[0]; ++dx) {
+            for (int dy = low[1]; dy <= high[1]; ++dy) {
+                for (int dz = low[2]; dz <= high[2]; ++dz) {
+                    const unsigned head = table[slotOf({ key.x + dx, key.y + dy, key.z + dz })];
+                    for (unsigned r = head; r != kNone; r = next[r])
+                        if (r < best && vertices[r].position == p)
+                            best = r;
                 }
             }
         }
-        if (!merged)
-            grid[key].push_back(i);
+        if (best != kNone) {
+            map[i] = best;
+            continue;
+        }
+        const std::size_t slot = slotOf(key);
+        next[i] = table[slot];
+        table[slot] = i;
     }
+    std::vector<unsigned>().swap(table);
+    std::vector<unsigned>().swap(next);
 
     unsigned kept = 0;
     for (unsigned i = 0; i < count; ++i) {

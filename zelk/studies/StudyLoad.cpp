@@ -4,7 +4,9 @@
 #include "zelk/applicationsettings/ApplicationSettings.h"
 
 #include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/GeometryImport.h"
 #include "zelk/geometry/GeometryObject.h"
+#include "zelk/geometry/importers/ImportOptions.h"
 #include "zelk/history/DumbCommandsSet.h"
 #include "zelk/images/InternalImage.h"
 #include "zelk/utils/FileUtils.h"
@@ -29,8 +31,6 @@ using Utils::ChunkInput;
 
 bool Study::Load(History::HistorySet* history, int importFlag, bool dropPictures)
 {
-    (void)history;
-    (void)importFlag;
     switch (m_sourceKind) {
     case 0:
         return LoadDicomSeries();
@@ -42,7 +42,7 @@ bool Study::Load(History::HistorySet* history, int importFlag, bool dropPictures
         return LoadCase(dropPictures);
     case 4:
     case 5:
-        // No scene import exists for a single jaw: nothing is imported, so nothing succeeded.
+        // No source setter selects these yet: the main window imports jaws into the scene itself.
         m_meshImported = false;
         Utils::Log("Study::Load jaw mesh import is not available");
         return false;
@@ -50,10 +50,21 @@ bool Study::Load(History::HistorySet* history, int importFlag, bool dropPictures
         m_jawMotionLoaded = false;
         Utils::Log("Study::Load jaw-motion recordings are not supported");
         return false;
-    case 7:
+    case 7: {
+        // The outcome is the imported flag; the load itself reports false.
         m_meshImported = false;
-        Utils::Log("Study::Load mesh import is not available");
+        Geometry::Geometry* model = GetCurrentGeometry();
+        if (!model) {
+            Utils::Log("Study::Load no current model to import '%ls' into", m_importPath.c_str());
+            return false;
+        }
+        if (Geometry::ImportMeshFile(*model, m_importPath, Geometry::Importers::ImportOptions(), m_progress,
+                m_newObjectType, m_importTexturePath, history, importFlag != 0)) {
+            m_meshImported = true;
+            m_newObjectType = -1;
+        }
         return false;
+    }
     case 8:
         return LoadStudyFolder();
     default:

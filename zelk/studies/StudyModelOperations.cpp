@@ -14,13 +14,9 @@
 #include "zelk/utils/Log.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QString>
 
 #include <cmath>
-#include <cstring>
-#include <map>
-#include <tuple>
 #include <vector>
 
 namespace Zelk::Studies {
@@ -39,49 +35,6 @@ bool IsLowerJawTooth(const std::wstring& tooth)
     return !tooth.empty() && tooth[0] != L'1' && tooth[0] != L'2';
 }
 
-// Binary STL into the object's vertex and face lists, corners at the same position shared.
-bool ReadBinaryStl(const QByteArray& bytes, Geometry::GeometryObject& object)
-{
-    if (bytes.size() < 84)
-        return false;
-    std::uint32_t count = 0;
-    std::memcpy(&count, bytes.constData() + 80, 4);
-    if (count == 0 || (std::uint64_t(bytes.size()) - 84) / 50 < count)
-        return false;
-    std::map<std::tuple<float, float, float>, std::uint32_t> index;
-    std::vector<float> vertices;
-    std::vector<std::uint32_t> faces;
-    for (std::uint32_t f = 0; f < count; ++f) {
-        const char* facet = bytes.constData() + 84 + std::size_t(f) * 50;
-        for (int corner = 0; corner < 3; ++corner) {
-            float xyz[3];
-            std::memcpy(xyz, facet + 12 + corner * 12, 12);
-            const auto key = std::make_tuple(xyz[0], xyz[1], xyz[2]);
-            auto found = index.find(key);
-            if (found == index.end()) {
-                found = index.emplace(key, std::uint32_t(vertices.size() / 3)).first;
-                vertices.insert(vertices.end(), xyz, xyz + 3);
-            }
-            faces.push_back(found->second);
-        }
-    }
-    // V, the vertices, F, the faces: the object's own buffer form.
-    std::string buffer;
-    const auto put = [&buffer](const void* data, std::size_t size) {
-        buffer.append(static_cast<const char*>(data), size);
-    };
-    const std::uint32_t vertexCount = std::uint32_t(vertices.size() / 3);
-    const std::uint32_t faceCount = std::uint32_t(faces.size() / 3);
-    put(&vertexCount, 4);
-    put(vertices.data(), vertices.size() * sizeof(float));
-    put(&faceCount, 4);
-    put(faces.data(), faces.size() * sizeof(std::uint32_t));
-    if (!object.SetMeshFromBuffer(buffer.data(), buffer.size()))
-        return false;
-    object.UpdateAfterMeshChange();
-    return true;
-}
-
 } // namespace
 
 void Study::SetWaxUpMeshFolder(const std::wstring& folder) { WaxUpMeshFolder() = folder; }
@@ -96,23 +49,9 @@ void Study::SetSourceMeshImport(const std::wstring& path, const std::wstring& te
 
 bool Study::ImportMeshIntoCurrentModel()
 {
-    Geometry::Geometry* model = GetCurrentGeometry();
-    if (!model)
-        return false;
-    QFile file(QString::fromStdWString(m_importPath));
-    if (!file.open(QIODevice::ReadOnly)) {
-        Utils::Log("Study::ImportMeshIntoCurrentModel cannot open '%ls'", m_importPath.c_str());
-        return false;
-    }
-    auto* object = new Geometry::GeometryObject(model, false, model);
-    if (!ReadBinaryStl(file.readAll(), *object)) {
-        Utils::Log("Study::ImportMeshIntoCurrentModel no mesh in '%ls'", m_importPath.c_str());
-        delete object;
-        return false;
-    }
-    object->SetType(static_cast<unsigned>(m_newObjectType));
-    model->AdoptObject(object);
-    return true;
+    m_sourceKind = 7;
+    Load(nullptr, 0, false);
+    return m_meshImported;
 }
 
 int Study::GetWaxUpToothType(const std::wstring& tooth) const
@@ -154,7 +93,8 @@ void Study::AddWaxUpTooth(const std::wstring& tooth, Math::Matrix placement, flo
     const int type = GetWaxUpToothType(tooth);
     SetNewObjectType(type);
     Geometry::Geometry* model = GetCurrentGeometry();
-    if (!model || !ImportMeshIntoCurrentModel())
+    Load(&commands, 0, false);
+    if (!model || !m_meshImported)
         return;
     Geometry::GeometryObject* object = model->GetGeometryObjectOfType(type);
     if (!object)

@@ -26,6 +26,7 @@ class QFutureWatcher;
 
 namespace Zelk::Components {
 class BaseViewWidget;
+class STLImportDialog;
 class GLWidget;
 class MyDockWidget;
 class TabVisibility;
@@ -288,6 +289,13 @@ public:
     void ApplyShortcuts();
 
     QAction* GetLoadZELKFileAction() const { return GetAction(Action::LoadZELKFile); }
+    // The File menu's model imports: a mesh file as one more object, as the upper or the lower jaw.
+    enum ModelImportKind { ModelImport, MaxillaImport, MandibleImport, ModelImportKindCount };
+    QAction* GetModelImportAction(ModelImportKind kind) const { return m_modelImports[kind].action; }
+    Zelk::Components::STLImportDialog* GetModelImportOptionsDialog(ModelImportKind kind) const
+    {
+        return m_modelImports[kind].optionsDialog;
+    }
     QAction* GetExitAction() const { return GetAction(Action::Exit); }
     QMenu* GetFileMenu() const { return m_fileMenu; }
     QMenu* GetToolbarsMenu() const { return m_toolbarsMenu; }
@@ -347,6 +355,16 @@ public slots:
     void ThreadError(QString error);
     void ThreadFinished();
     void LoadZELKFileActionTriggered();
+    // Each model import in three steps: the file, the options, the import on the load thread.
+    void ImportSTLFileActionTriggered();
+    void ImportSTLFileActionTriggeredStep2();
+    void ImportSTLFileActionTriggeredStep3();
+    void ImportMaxillaSTLFileActionTriggered();
+    void ImportMaxillaSTLFileActionTriggeredStep2();
+    void ImportMaxillaSTLFileActionTriggeredStep3();
+    void ImportMandibleSTLFileActionTriggered();
+    void ImportMandibleSTLFileActionTriggeredStep2();
+    void ImportMandibleSTLFileActionTriggeredStep3();
     void ExitActionTriggered();
     void CloseStudyActionTriggered();
     void UndoActionTriggered();
@@ -411,6 +429,10 @@ private:
     void CreateActions();
     void CreateColorWindow();
     void CreateMenus();
+    void CreateModelImportActions(QMenu* menu);
+    void ChooseModelImportFile(ModelImportKind kind);
+    void ChooseModelImportOptions(ModelImportKind kind);
+    void RunModelImport(ModelImportKind kind);
     void CreateToolBars();
     void CreateLayouts();
     void ShowTab(Zelk::Components::TabVisibility* tab);
@@ -464,6 +486,13 @@ private:
     MainWindowThreadLoadStudy* m_loadThread = nullptr;
     MainWindowThreadProgressJob* m_jobThread = nullptr;
     bool m_workerRunning = false;
+    // Per model import: its File-menu action, the options dialog it keeps between uses (a child of
+    // the window, made on first use) and the file chosen in its first step.
+    struct ModelImportState {
+        QAction* action = nullptr;
+        Zelk::Components::STLImportDialog* optionsDialog = nullptr;
+        QString path;
+    } m_modelImports[ModelImportKindCount];
     std::wstring m_title;
 };
 

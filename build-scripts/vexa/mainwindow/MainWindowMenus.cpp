@@ -111,6 +111,7 @@ void MainWindow::CreateMenus()
     if (!caller)
         AddEntries(m_fileMenu, *this, { Action::NewModelFile, Action::LoadZELKFile, Action::LoadZELKFileForComparison,
             kSeparator });
+    CreateModelImportActions(m_fileMenu);
     AddEntries(m_fileMenu, *this, { Action::SaveStudy, Action::SaveStudyAs, Action::ModelProperties, kSeparator,
         Action::CloseStudy, kSeparator });
     if (GetAction(Action::Export))

@@ -1,5 +1,6 @@
 #include "mainwindow/UserDialogs.h"
 
+#include <QDialog>
 #include <QFileDialog>
 #include <QMessageBox>
 
@@ -41,6 +42,8 @@ UserDialogs::Answer UserDialogs::AskYesNoCancel(QWidget* parent, const QString& 
         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Cancel);
     return button == QMessageBox::Yes ? Answer::Yes : button == QMessageBox::No ? Answer::No : Answer::Cancel;
 }
+
+bool UserDialogs::ExecDialog(QDialog* dialog) { return dialog && dialog->exec() == QDialog::Accepted; }
 
 UserDialogs& UserDialogs::Current()
 {

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class QDialog;
 class QWidget;
 
 namespace Vexa {
@@ -22,6 +23,9 @@ public:
     enum class Answer { Yes, No, Cancel };
     // A question with Yes, No and Cancel; closing the box counts as Cancel.
     virtual Answer AskYesNoCancel(QWidget* parent, const QString& title, const QString& text);
+
+    // Runs a dialog modally; true when the user accepted it.
+    virtual bool ExecDialog(QDialog* dialog);
 
     // Never null. Not owned; null puts the real dialogs back.
     static UserDialogs& Current();

@@ -1,0 +1,171 @@
+// The scene's side of a model import: new objects, jaws replaced, one undo step, nothing on failure;
+// and the small operations through which objects, nerves and stages enter a scene.
+#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/GeometryGroup.h"
+#include "zelk/geometry/GeometryImport.h"
+#include "zelk/geometry/GeometryObject.h"
+#include "zelk/geometry/GeometrySceneObjects.h"
+#include "zelk/geometry/importers/ImportOptions.h"
+#include "zelk/history/HistoryManager.h"
+#include "zelk/history/HistorySet.h"
+
+#include "support/TempDir.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using Zelk::Geometry::Geometry;
+using Zelk::Geometry::GeometryObject;
+using namespace Zelk::Geometry;
+using Zelk::Geometry::Importers::ImportOptions;
+using Zelk::History::HistoryManager;
+using Zelk::History::HistorySet;
+
+namespace {
+
+const std::wstring kWuson = L"/usr/share/assimp/models/STL/Wuson.stl";
+const std::wstring kSpider = L"/usr/share/assimp/models/STL/Spider_binary.stl";
+
+std::vector<GeometryObject*> ObjectsOfType(const Geometry& scene, int type)
+{
+    std::vector<GeometryObject*> found;
+    for (auto* item : scene.GetObjects())
+        if (auto* object = dynamic_cast<GeometryObject*>(item); object && object->GetType() == type)
+            found.push_back(object);
+    return found;
+}
+
+class GeometryImport : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        HistoryManager::Instance().Clear();
+        ASSERT_TRUE(QFile::exists(QString::fromStdWString(kWuson))) << "run scripts/install-deps.sh";
+    }
+    void TearDown() override { HistoryManager::Instance().Clear(); }
+    Geometry m_scene;
+};
+
+} // namespace
+
+TEST_F(GeometryImport, FileBecomesANamedWorldPlacedObjectUndoneInOneStep)
+{
+    m_scene.GetParameters().globalMatrix.Translate(5, 0, 0);
+    auto set = std::make_unique<HistorySet>();
+    ASSERT_TRUE(ImportGeometryObjects(m_scene, kWuson, ImportOptions(), nullptr, -1, std::wstring(), set.get(), false));
+    HistoryManager::Instance().AddHistorySet(set.release());
+    ASSERT_EQ(m_scene.GetObjects().size(), 1u);
+    auto* object = dynamic_cast<GeometryObject*>(m_scene.GetObjects()[0]);
+    ASSERT_NE(object, nullptr);
+    EXPECT_GE(object->GetType(), 0x20001);
+    EXPECT_EQ(object->GetObjectParameters().name, L"Wuson");
+    EXPECT_EQ(object->GetFaceCount(), 3732u);
+    // The scene's global matrix is undone by the object's own.
+    const Zelk::Math::Matrix world = m_scene.GetMoveableWorldMatrix(object);
+    EXPECT_NEAR(world.m[12], 0.0, 1e-6);
+    HistoryManager::Instance().Undo();
+    EXPECT_TRUE(m_scene.GetObjects().empty());
+    HistoryManager::Instance().Redo();
+    EXPECT_EQ(m_scene.GetObjects().size(), 1u);
+}
+
+TEST_F(GeometryImport, ToothCodeGivesTheToothTypeAndName)
+{
+    ASSERT_TRUE(ImportGeometryObjects(m_scene, kSpider, ImportOptions(), nullptr, 302, L"ignored", nullptr, false));
+    ASSERT_EQ(ObjectsOfType(m_scene, 302 << 8).size(), 1u);
+    EXPECT_EQ(ObjectsOfType(m_scene, 302 << 8)[0]->GetObjectParameters().name, L"Tooth: 46");
+}
+
+TEST_F(GeometryImport, RefusedFilesLeaveTheSceneAsItWas)
+{
+    ZelkTest::TempDir dir;
+    const QString unknown = dir.WriteFile("model.xyz", QByteArray(200, 'x'));
+    const QString broken = dir.WriteFile("model.stl", QByteArray(200, 'x'));
+    for (const QString& path : { unknown, broken, dir.FilePath("missing.stl") }) {
+        SCOPED_TRACE(path.toStdString());
+        auto set = std::make_unique<HistorySet>();
+        EXPECT_FALSE(ImportGeometryObjects(m_scene, 
+            path.toStdWString(), ImportOptions(), nullptr, -1, std::wstring(), set.get(), false));
+        EXPECT_TRUE(m_scene.GetObjects().empty());
+        EXPECT_EQ(set->GetCommandCount(), 0);
+    }
+}
+
+TEST_F(GeometryImport, JawImportsReplaceTheJawInOneUndoStep)
+{
+    struct Case {
+        const char* name;
+        bool upper;
+        int type;
+    } cases[] = { { "maxilla", true, 0 }, { "mandible", false, 0x10000 } };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        Geometry scene;
+        const auto import = [&](const std::wstring& path) {
+            return row.upper ? ImportMaxillaMesh(scene, path, ImportOptions(), nullptr)
+                             : ImportMandibleMesh(scene, path, ImportOptions(), nullptr);
+        };
+        ASSERT_TRUE(import(kWuson));
+        ASSERT_EQ(ObjectsOfType(scene, row.type).size(), 1u);
+        EXPECT_EQ(ObjectsOfType(scene, row.type)[0]->GetFaceCount(), 3732u);
+        ASSERT_TRUE(import(kSpider));
+        ASSERT_EQ(ObjectsOfType(scene, row.type).size(), 1u);
+        EXPECT_EQ(ObjectsOfType(scene, row.type)[0]->GetFaceCount(), 1368u);
+        HistoryManager::Instance().Undo();
+        ASSERT_EQ(ObjectsOfType(scene, row.type).size(), 1u);
+        EXPECT_EQ(ObjectsOfType(scene, row.type)[0]->GetFaceCount(), 3732u);
+        HistoryManager::Instance().Undo();
+        EXPECT_TRUE(ObjectsOfType(scene, row.type).empty());
+        EXPECT_FALSE(import(L"/nonexistent/jaw.stl"));
+        HistoryManager::Instance().Clear();
+    }
+}
+
+TEST_F(GeometryImport, ObjectsAndGroupsEnterTheirLists)
+{
+    GeometryObject* first = AddGeometryObject(m_scene, 0x20005, L"a");
+    GeometryObject* twin = AddGeometryObject(m_scene, 0x20005, L"b");
+    ASSERT_NE(first, nullptr);
+    EXPECT_NE(first, twin); // type codes are not checked for uniqueness
+    EXPECT_EQ(ObjectsOfType(m_scene, 0x20005).size(), 2u);
+    ASSERT_NE(AddGeometryGroup(m_scene), nullptr);
+    EXPECT_EQ(m_scene.GetGroups().size(), 1u);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
+}
+
+TEST_F(GeometryImport, NerveIsSelectedForNervePointsAndUndoneInOneStep)
+{
+    m_scene.GetParameters().pickTool = 2;
+    const int type = m_scene.GetNewGeometryObjectType();
+    GeometryObject* nerve = AddNerve(m_scene, L"Nerve");
+    ASSERT_NE(nerve, nullptr);
+    EXPECT_TRUE(nerve->IsNerve());
+    EXPECT_EQ(nerve->GetType(), type);
+    EXPECT_EQ(m_scene.GetParameters().pickTool, 27);
+    EXPECT_EQ(m_scene.GetParameters().selectedObjectType, nerve->GetType());
+    HistoryManager::Instance().Undo();
+    EXPECT_TRUE(m_scene.GetObjects().empty());
+    EXPECT_EQ(m_scene.GetParameters().pickTool, 2);
+}
+
+TEST_F(GeometryImport, IntermediateStageKeepsTheTeethMatrices)
+{
+    GeometryObject* tooth = AddGeometryObject(m_scene, Geometry::GetTypeOfToothIndex(3), L"tooth");
+    Zelk::Math::Matrix moved;
+    moved.Translate(1, 2, 3);
+    tooth->SetMatrix(moved);
+    AddNewIntermediateMatrix(m_scene);
+    AddNewIntermediateMatrix(m_scene);
+    const auto& table = m_scene.GetNamedMatricesTable();
+    std::vector<std::uint32_t> ids;
+    for (const auto& entry : table.names)
+        if (entry.second == L"Intermediate")
+            ids.push_back(entry.first);
+    ASSERT_EQ(ids.size(), 2u);
+    EXPECT_EQ(ids[1], ids[0] + 1);
+    ASSERT_TRUE(tooth->GetNamedMatrices().HasMatrix(ids[1]));
+    EXPECT_NEAR(tooth->GetNamedMatrices().GetMatrix(ids[1]).m[13], 2.0, 1e-6);
+}

@@ -1,0 +1,258 @@
+// The importer frame and the STL importer, on hand-made facets and on Debian's assimp test models.
+#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/GeometryObject.h"
+#include "zelk/geometry/importers/GeometryObjectImporter.h"
+#include "zelk/geometry/importers/ImportOptions.h"
+#include "zelk/utils/Log.h"
+#include "zelk/utils/Progress.h"
+
+#include "support/Admesh.h"
+#include "support/TempDir.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <vector>
+
+using Zelk::Geometry::Geometry;
+using Zelk::Geometry::GeometryObject;
+using Zelk::Geometry::RenderableFace;
+using Zelk::Geometry::Importers::CreateImporter;
+using Zelk::Geometry::Importers::ImportOptions;
+using Zelk::Math::Point;
+
+namespace {
+
+const QString kModels = QStringLiteral("/usr/share/assimp/models/STL/");
+
+QByteArray BinaryStl(const std::vector<std::array<float, 9>>& facets)
+{
+    QByteArray bytes(80, '\0');
+    const auto count = static_cast<std::uint32_t>(facets.size());
+    bytes.append(reinterpret_cast<const char*>(&count), 4);
+    for (const auto& corners : facets) {
+        const float normal[3] = { 0, 0, 1 };
+        bytes.append(reinterpret_cast<const char*>(normal), 12);
+        bytes.append(reinterpret_cast<const char*>(corners.data()), 36);
+        bytes.append(2, '\0');
+    }
+    return bytes;
+}
+
+struct Imported {
+    std::vector<std::unique_ptr<GeometryObject>> objects;
+    GeometryObject* First() const { return objects.empty() ? nullptr : objects.front().get(); }
+};
+
+Imported Import(Geometry& scene, const QString& path, const ImportOptions& options = ImportOptions(),
+    Zelk::Utils::Progress* progress = nullptr)
+{
+    Imported result;
+    auto importer = CreateImporter(path.toStdWString(), progress, &scene, &options);
+    if (!importer)
+        return result;
+    for (GeometryObject* object : importer->Import())
+        result.objects.emplace_back(object);
+    return result;
+}
+
+class RecordingProgress : public Zelk::Utils::Progress {
+public:
+    void SetRange(int minimum, int maximum) override { Progress::SetRange(minimum, maximum); }
+    void SetValue(int value) override { Progress::SetValue(value); }
+};
+
+class STLImporterLog : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_logDir.IsValid());
+        Zelk::Utils::SetLogFilePrefix((m_logDir.Path() + QStringLiteral("/test")).toStdWString());
+    }
+    void TearDown() override { Zelk::Utils::SetLogFilePrefix(std::wstring()); }
+    QByteArray ReadLog() const
+    {
+        QByteArray all;
+        const QDir dir(m_logDir.Path());
+        for (const QString& name : dir.entryList({ QStringLiteral("*.log") }, QDir::Files)) {
+            QFile file(dir.filePath(name));
+            if (file.open(QIODevice::ReadOnly))
+                all += file.readAll();
+        }
+        return all;
+    }
+
+    ZelkTest::TempDir m_logDir;
+    ZelkTest::TempDir m_dir;
+    Geometry m_scene;
+};
+
+} // namespace
+
+TEST(CreateImporter, ChoosesBySuffixAlone)
+{
+    struct Case {
+        const wchar_t* path;
+        bool importer;
+    } cases[] = {
+        { L"model.stl", true },
+        { L"MODEL.STL", true },
+        { L"a/b/jaw.Stl", true },
+        { L".stl", true },        // four units: still tested
+        { L"stl", false },        // three units
+        { L"model.stl.bak", false },
+        { L"model", false },
+        { L"model.xyz", false },
+    };
+    Geometry scene;
+    const ImportOptions options;
+    for (const Case& row : cases) {
+        SCOPED_TRACE(QString::fromWCharArray(row.path).toStdString());
+        EXPECT_EQ(CreateImporter(row.path, nullptr, &scene, &options) != nullptr, row.importer);
+    }
+}
+
+TEST_F(STLImporterLog, FacetIsMirroredScaledAndOrderedByTheOptions)
+{
+    const QString path = m_dir.WriteFile("one.stl", BinaryStl({ { 0, 0, 0, 1, 0, 0, 0, 1, 0 } }));
+    struct Case {
+        const char* name;
+        bool flip;
+        float scale;
+        Point offset;
+        Point corners[3];
+        unsigned order[3];
+        bool smooth;
+    } cases[] = {
+        { "defaults", false, 1, Point(), { Point(0, 0, 0), Point(-1, 0, 0), Point(0, 1, 0) }, { 0, 1, 2 }, true },
+        { "flipped", true, 1, Point(), { Point(0, 0, 0), Point(-1, 0, 0), Point(0, 1, 0) }, { 2, 1, 0 }, true },
+        { "scaled", false, 2, Point(), { Point(0, 0, 0), Point(-2, 0, 0), Point(0, 2, 0) }, { 0, 1, 2 }, false },
+        { "offset after scale", false, 2, Point(1, 2, 3),
+            { Point(1, 2, 3), Point(-1, 2, 3), Point(1, 4, 3) }, { 0, 1, 2 }, false },
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        ImportOptions options;
+        options.flipWinding = row.flip;
+        options.scale = row.scale;
+        options.offset = row.offset;
+        const Imported imported = Import(m_scene, path, options);
+        ASSERT_EQ(imported.objects.size(), 1u);
+        const GeometryObject& object = *imported.First();
+        ASSERT_EQ(object.GetFaceCount(), 1u);
+        ASSERT_EQ(object.GetVertexCount(), 3u);
+        const RenderableFace& face = object.GetFaces()[0];
+        for (int c = 0; c < 3; ++c)
+            EXPECT_EQ(object.GetVertices()[face.indices[c]].position, row.corners[row.order[c]]) << c;
+        EXPECT_EQ((face.flags & RenderableFace::Smooth) != 0, row.smooth);
+        EXPECT_FLOAT_EQ(face.normal.z, 1.0f); // as stored: neither mirrored nor normalised
+    }
+}
+
+TEST_F(STLImporterLog, CornersAtOnePositionShareAVertex)
+{
+    const QString path = m_dir.WriteFile(
+        "two.stl", BinaryStl({ { 0, 0, 0, 1, 0, 0, 0, 1, 0 }, { 1, 0, 0, 1, 1, 0, 0, 1, 0 } }));
+    const Imported imported = Import(m_scene, path);
+    ASSERT_NE(imported.First(), nullptr);
+    EXPECT_EQ(imported.First()->GetVertexCount(), 4u);
+    EXPECT_EQ(imported.First()->GetFaceCount(), 2u);
+    EXPECT_EQ(imported.First()->GetFaces()[1].indices[0], imported.First()->GetFaces()[0].indices[1]);
+}
+
+TEST_F(STLImporterLog, BrokenFilesAreRefusedWithTheMessage)
+{
+    QByteArray good = BinaryStl({ { 0, 0, 0, 1, 0, 0, 0, 1, 0 }, { 1, 0, 0, 1, 1, 0, 0, 1, 0 } });
+    // 84 + 50 * n is the real size in 32-bit arithmetic: 50 * (2 + 2^31) = 100 + 25 * 2^32.
+    const std::uint32_t count = 2u + (1u << 31);
+    QByteArray wrapping = good;
+    wrapping.replace(80, 4, QByteArray(reinterpret_cast<const char*>(&count), 4));
+    QByteArray solidTruncated = good.left(good.size() - 1);
+    solidTruncated.replace(0, 5, "solid");
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+    } cases[] = {
+        { "no facets", good.left(84).replace(80, 4, QByteArray(4, '\0')) },
+        { "one byte short, header solid", solidTruncated },
+        { "count beyond the bytes", good.left(84 + 50) },
+        { "wrapping count", wrapping },
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        const QString path = m_dir.WriteFile("bad.stl", row.bytes);
+        EXPECT_TRUE(Import(m_scene, path).objects.empty());
+    }
+    EXPECT_EQ(ReadLog().count("Geometry::LoadSTLFile Not valid STL file"), 4);
+}
+
+TEST_F(STLImporterLog, ProgressEndsAtTheFileSizeEvenOnFailure)
+{
+    const QByteArray good = BinaryStl({ { 0, 0, 0, 1, 0, 0, 0, 1, 0 } });
+    for (const QByteArray& bytes : { good, good.left(good.size() - 7) }) {
+        RecordingProgress progress;
+        const QString path = m_dir.WriteFile("p.stl", bytes);
+        Import(m_scene, path, ImportOptions(), &progress);
+        EXPECT_EQ(progress.GetMaximum(), bytes.size());
+        EXPECT_EQ(progress.GetValue(), bytes.size());
+    }
+}
+
+TEST_F(STLImporterLog, ResourcePathsAreReadWithoutATemporaryFile)
+{
+    QFile::copy(kModels + "Spider_binary.stl", m_dir.FilePath("r.stl"));
+    // Qt's search paths stand in for the compiled-in resources: both go through the Qt file layer.
+    QDir::setSearchPaths("zelktest", { m_dir.Path() });
+    const Imported imported = Import(m_scene, QStringLiteral("zelktest:r.stl"));
+    ASSERT_NE(imported.First(), nullptr);
+    EXPECT_EQ(imported.First()->GetFaceCount(), 1368u);
+}
+
+TEST(STLImporterRealFiles, AssimpModelsGiveTheirFacetCounts)
+{
+    struct Case {
+        const char* file;
+        unsigned facets;
+    } cases[] = {
+        { "Wuson.stl", 3732 },
+        { "3DSMaxExport.STL", 2000 }, // upper-case suffix, header not starting with "solid"
+        { "Spider_binary.stl", 1368 },
+        { "Spider_ascii.stl", 1368 },
+    };
+    Geometry scene;
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.file);
+        ASSERT_TRUE(QFile::exists(kModels + row.file)) << "run scripts/install-deps.sh";
+        const Imported imported = Import(scene, kModels + row.file);
+        ASSERT_EQ(imported.objects.size(), 1u);
+        EXPECT_EQ(imported.First()->GetFaceCount(), row.facets);
+        EXPECT_GT(imported.First()->GetVertexCount(), 0u);
+        EXPECT_LT(imported.First()->GetVertexCount(), 3 * row.facets);
+    }
+}
+
+TEST(STLImporterRealFiles, ImportThenExportKeepsFacetsAndSignedVolume)
+{
+    ZelkTest::TempDir dir;
+    Geometry scene;
+    for (const char* file : { "Wuson.stl", "sphereWithHole.stl", "Spider_binary.stl" }) {
+        SCOPED_TRACE(file);
+        const ZelkTest::AdmeshReport source = ZelkTest::RunAdmesh(kModels + file);
+        ASSERT_TRUE(source.ok) << "admesh missing: run scripts/install-deps.sh";
+        const Imported imported = Import(scene, kModels + file);
+        ASSERT_NE(imported.First(), nullptr);
+        const QString out = dir.FilePath(QString(file) + ".out.stl");
+        ASSERT_TRUE(imported.First()->ExportToSTL(out.toStdWString()));
+        QFile exported(out);
+        ASSERT_TRUE(exported.open(QIODevice::ReadOnly));
+        EXPECT_EQ(exported.size(), 84 + 50 * qint64(imported.First()->GetFaceCount()));
+        const ZelkTest::AdmeshReport back = ZelkTest::RunAdmesh(out);
+        ASSERT_TRUE(back.ok);
+        EXPECT_NEAR(back.volume, source.volume, 1e-5 * std::max(1.0, std::abs(source.volume)));
+        EXPECT_EQ(back.parts, source.parts);
+    }
+}

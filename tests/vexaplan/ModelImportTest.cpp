@@ -1,0 +1,194 @@
+// The File menu's model imports end to end: the file and options dialogs (answered by the test),
+// the load thread, the object in the 3D view, saving and reopening, the jaws and the failures.
+#include "FakeUserDialogs.h"
+
+#include "mainwindow/MainWindow.h"
+
+#include "zelk/components/BaseViewWidget.h"
+#include "zelk/components/GLWidget.h"
+#include "zelk/components/STLImportDialog.h"
+#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/GeometryObject.h"
+#include "zelk/geometry/importers/ImportOptions.h"
+#include "zelk/math/BoundingBox.h"
+#include "zelk/studies/Study.h"
+
+#include "support/TempDir.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QImage>
+#include <QProgressDialog>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using Vexa::MainWindow;
+using Zelk::Components::GLWidget;
+using Zelk::Geometry::GeometryObject;
+
+namespace {
+
+const QString kWuson = QStringLiteral("/usr/share/assimp/models/STL/Wuson.stl");
+const QString kSpider = QStringLiteral("/usr/share/assimp/models/STL/Spider_binary.stl");
+
+std::vector<const GeometryObject*> MeshObjects(const Zelk::Geometry::Geometry& scene)
+{
+    std::vector<const GeometryObject*> objects;
+    for (auto* item : scene.GetObjects())
+        if (auto* object = dynamic_cast<const GeometryObject*>(item); object && object->GetFaceCount() > 0)
+            objects.push_back(object);
+    return objects;
+}
+
+class ModelImportTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(QFile::exists(kWuson)) << "run scripts/install-deps.sh";
+        m_window = std::make_unique<MainWindow>();
+        m_window->resize(900, 760);
+        m_window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+        m_window->NewModelFileActionTrigered();
+        ASSERT_NE(m_window->GetStudy(), nullptr);
+    }
+    void TearDown() override { m_window.reset(); }
+
+    Zelk::Geometry::Geometry& Scene() const { return *m_window->GetStudy()->GetCurrentGeometry(); }
+    void Import(MainWindow::ModelImportKind kind, const QString& path)
+    {
+        m_dialogs.nextFile = path;
+        m_window->GetModelImportAction(kind)->trigger();
+        QCoreApplication::processEvents();
+    }
+    void ExpectNoDialogOpen() const
+    {
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        EXPECT_FALSE(m_window->GetProgressDialog()->isVisible());
+    }
+
+    FakeUserDialogs m_dialogs;
+    std::unique_ptr<MainWindow> m_window;
+};
+
+} // namespace
+
+TEST_F(ModelImportTest, ImportedModelIsDrawnAndSurvivesSaveAndReopen)
+{
+    Import(MainWindow::ModelImport, kWuson);
+    EXPECT_TRUE(m_dialogs.criticals.isEmpty()) << m_dialogs.criticals.join('\n').toStdString();
+    EXPECT_EQ(m_dialogs.captions.value(0), QStringLiteral("Import STL file"));
+    EXPECT_TRUE(m_dialogs.filters.value(0).contains(QLatin1String("*.stl")));
+    EXPECT_EQ(m_dialogs.dialogsRun, 1);
+    ExpectNoDialogOpen();
+    std::vector<const GeometryObject*> objects = MeshObjects(Scene());
+    ASSERT_EQ(objects.size(), 1u);
+    EXPECT_EQ(objects[0]->GetFaceCount(), 3732u);
+    const unsigned vertices = objects[0]->GetVertexCount();
+
+    // The object's colour where its box projects in the one-view layout.
+    m_window->GetAction(MainWindow::Action::ResetView)->trigger();
+    GLWidget* view = m_window->GetLayout(MainWindow::OneView)->GetViewState().activeGLWidget;
+    ASSERT_NE(view, nullptr);
+    const QImage image = view->ScreenShot();
+    ASSERT_FALSE(image.isNull());
+    int count = 0;
+    const Zelk::Math::BoundingBox box
+        = Scene().GetVisibleBoundingBoxOfTypeRange(0, 0xFFFFFFFEu, count, Zelk::Math::Matrix());
+    Zelk::Math::Point corners[8];
+    box.GetCorners(corners);
+    Zelk::Math::Matrix matrix;
+    view->GetViewMatrix(matrix, true, true, true);
+    float minX = 1e9f, minY = 1e9f, maxX = -1e9f, maxY = -1e9f;
+    for (Zelk::Math::Point p : corners) {
+        p.Transform(matrix);
+        minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
+    }
+    const int left = int((minX + 1) * 0.5f * image.width()), right = int((maxX + 1) * 0.5f * image.width());
+    const int top = int((1 - maxY) * 0.5f * image.height()), bottom = int((1 - minY) * 0.5f * image.height());
+    ASSERT_LT(left, right);
+    ASSERT_LT(top, bottom);
+    const QRgb background = image.pixel(2, 2);
+    int covered = 0, inside = 0;
+    for (int y = std::max(0, top); y < std::min(image.height(), bottom); y += 2)
+        for (int x = std::max(0, left); x < std::min(image.width(), right); x += 2, ++inside)
+            covered += image.pixel(x, y) != background;
+    EXPECT_GT(covered, inside / 5) << "the model is drawn inside its projected box";
+
+    ZelkTest::TempDir dir;
+    const QString saved = dir.FilePath(QStringLiteral("imported.vexa"));
+    ASSERT_TRUE(m_window->SaveStudyAs(saved.toStdWString()));
+    m_window->OpenStudyFile(saved.toStdWString());
+    ASSERT_NE(m_window->GetStudy(), nullptr);
+    objects = MeshObjects(Scene());
+    ASSERT_EQ(objects.size(), 1u);
+    EXPECT_EQ(objects[0]->GetFaceCount(), 3732u);
+    EXPECT_EQ(objects[0]->GetVertexCount(), vertices);
+}
+
+TEST_F(ModelImportTest, OptionsDialogKeepsItsChoicesPerCommand)
+{
+    m_dialogs.beforeAccept = [](QDialog* dialog) {
+        auto* options = qobject_cast<Zelk::Components::STLImportDialog*>(dialog);
+        ASSERT_NE(options, nullptr);
+        Zelk::Geometry::Importers::ImportOptions chosen = options->GetOptions();
+        chosen.scale = 2.0f;
+        options->SetOptions(chosen);
+    };
+    Import(MainWindow::ModelImport, kSpider);
+    m_dialogs.beforeAccept = nullptr;
+    Import(MainWindow::ModelImport, kSpider);
+    EXPECT_FLOAT_EQ(m_window->GetModelImportOptionsDialog(MainWindow::ModelImport)->GetOptions().scale, 2.0f);
+    Import(MainWindow::MandibleImport, kSpider);
+    EXPECT_FLOAT_EQ(m_window->GetModelImportOptionsDialog(MainWindow::MandibleImport)->GetOptions().scale, 1.0f);
+}
+
+TEST_F(ModelImportTest, JawImportsCreateTheJawsAndOneUndoRemovesEach)
+{
+    Import(MainWindow::MaxillaImport, kWuson);
+    Import(MainWindow::MandibleImport, kSpider);
+    EXPECT_TRUE(m_dialogs.criticals.isEmpty()) << m_dialogs.criticals.join('\n').toStdString();
+    ASSERT_NE(Scene().GetGeometryObjectOfType(0), nullptr);
+    ASSERT_NE(Scene().GetGeometryObjectOfType(0x10000), nullptr);
+    EXPECT_EQ(Scene().GetGeometryObjectOfType(0)->GetFaceCount(), 3732u);
+    EXPECT_EQ(Scene().GetGeometryObjectOfType(0x10000)->GetFaceCount(), 1368u);
+
+    // A second upper jaw asks first; No keeps the one there is.
+    m_dialogs.nextAnswer = FakeUserDialogs::Answer::No;
+    Import(MainWindow::MaxillaImport, kSpider);
+    EXPECT_EQ(m_dialogs.questions.size(), 1);
+    EXPECT_EQ(Scene().GetGeometryObjectOfType(0)->GetFaceCount(), 3732u);
+
+    m_window->GetAction(MainWindow::Action::Undo)->trigger();
+    EXPECT_EQ(Scene().GetGeometryObjectOfType(0x10000), nullptr);
+    EXPECT_NE(Scene().GetGeometryObjectOfType(0), nullptr);
+    m_window->GetAction(MainWindow::Action::Undo)->trigger();
+    EXPECT_EQ(Scene().GetGeometryObjectOfType(0), nullptr);
+}
+
+TEST_F(ModelImportTest, FailedImportShowsTheErrorAndLeavesNoDialogOpen)
+{
+    ZelkTest::TempDir dir;
+    const QString unknown = dir.WriteFile(QStringLiteral("model.xyz"), QByteArray(300, 'x'));
+    const QString truncated = dir.WriteFile(QStringLiteral("cut.stl"), QByteArray(200, '\0'));
+    for (const QString& path : { unknown, truncated }) {
+        SCOPED_TRACE(path.toStdString());
+        m_dialogs.criticals.clear();
+        Import(MainWindow::ModelImport, path);
+        EXPECT_EQ(m_dialogs.criticals, QStringList { QStringLiteral("Loading error / Error during importing STL file") });
+        ExpectNoDialogOpen();
+        EXPECT_TRUE(MeshObjects(Scene()).empty());
+    }
+    // A cancelled file choice or options dialog imports nothing and shows nothing.
+    m_dialogs.criticals.clear();
+    Import(MainWindow::ModelImport, QString());
+    m_dialogs.acceptDialogs = false;
+    Import(MainWindow::ModelImport, kWuson);
+    EXPECT_TRUE(m_dialogs.criticals.isEmpty());
+    EXPECT_TRUE(MeshObjects(Scene()).empty());
+}

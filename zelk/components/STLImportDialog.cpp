@@ -1,0 +1,65 @@
+#include "zelk/components/STLImportDialog.h"
+
+#include <QCheckBox>
+#include <QDoubleSpinBox>
+#include <QFont>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace Zelk::Components {
+
+STLImportDialog::STLImportDialog(QWidget* parent)
+    : QDialog(parent)
+    , m_center(new QCheckBox(tr("Center 3D geometry"), this))
+    , m_invert(new QCheckBox(tr("Invert 3D geometry"), this))
+    , m_scale(new QDoubleSpinBox(this))
+{
+    setWindowTitle(tr("STL Import options"));
+    setWindowModality(Qt::WindowModal);
+    setFixedSize(300, 150);
+    auto* title = new QLabel(tr("Select file import options"), this);
+    QFont bold = title->font();
+    bold.setBold(true);
+    title->setFont(bold);
+    m_center->setChecked(true);
+    m_invert->setChecked(false);
+    m_scale->setRange(0.0, 1000.0);
+    m_scale->setDecimals(1);
+    m_scale->setValue(1.0);
+    auto* ok = new QPushButton(tr("OK"), this);
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto* scaleRow = new QFormLayout;
+    scaleRow->addRow(tr("Scale:"), m_scale);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(title);
+    layout->addWidget(m_center);
+    layout->addWidget(m_invert);
+    layout->addLayout(scaleRow);
+    layout->addLayout(buttons);
+}
+
+Geometry::Importers::ImportOptions STLImportDialog::GetOptions() const
+{
+    Geometry::Importers::ImportOptions options;
+    options.center = m_center->isChecked();
+    options.flipWinding = m_invert->isChecked();
+    options.scale = static_cast<float>(m_scale->value());
+    return options;
+}
+
+void STLImportDialog::SetOptions(const Geometry::Importers::ImportOptions& options)
+{
+    m_center->setChecked(options.center);
+    m_invert->setChecked(options.flipWinding);
+    m_scale->setValue(static_cast<double>(options.scale));
+}
+
+} // namespace Zelk::Components

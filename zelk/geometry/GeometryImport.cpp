@@ -1,0 +1,191 @@
+// Mesh files brought into the scene as new objects.
+#include "zelk/geometry/GeometryImport.h"
+
+#include "zelk/geometry/Geometry.h"
+
+#include "zelk/geometry/GeometryObject.h"
+#include "zelk/geometry/GeometryObjectTypes.h"
+#include "zelk/geometry/HistoryCommandAddedItem.h"
+#include "zelk/geometry/HistoryCommandObjectListing.h"
+#include "zelk/geometry/importers/GeometryObjectImporter.h"
+#include "zelk/history/HistoryManager.h"
+#include "zelk/history/HistorySet.h"
+#include "zelk/utils/FileUtils.h"
+#include "zelk/utils/GetNextObjectColor.h"
+#include "zelk/utils/Log.h"
+
+#include <QCoreApplication>
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+namespace Zelk::Geometry {
+
+namespace {
+
+// Imported objects, deleted unless handed on.
+class ImportedObjects {
+public:
+    ~ImportedObjects()
+    {
+        for (GeometryObject* object : m_objects)
+            delete object;
+    }
+    std::vector<GeometryObject*>& Get() { return m_objects; }
+    std::vector<GeometryObject*> Take() { return std::move(m_objects); }
+
+private:
+    std::vector<GeometryObject*> m_objects;
+};
+
+// Every object of the file, or nothing: an empty object spoils the whole file.
+bool ReadObjects(Geometry* scene, const std::wstring& path, const Importers::ImportOptions& options,
+    Utils::Progress* progress, ImportedObjects& objects)
+{
+    const std::unique_ptr<Importers::GeometryObjectImporter> importer =
+        Importers::CreateImporter(path, progress, scene, &options);
+    if (!importer) {
+        Utils::Log("Geometry::ImportGeometryObjects no importer for '%ls'", path.c_str());
+        return false;
+    }
+    objects.Get() = importer->Import();
+    if (objects.Get().empty()) {
+        Utils::Log("Geometry::ImportGeometryObjects nothing imported from '%ls'", path.c_str());
+        return false;
+    }
+    for (const GeometryObject* object : objects.Get()) {
+        if (object->GetVertexCount() == 0 || object->GetFaceCount() == 0) {
+            Utils::Log("Geometry::ImportGeometryObjects empty object in '%ls'", path.c_str());
+            return false;
+        }
+    }
+    return true;
+}
+
+std::wstring GetFileTitle(const std::wstring& path)
+{
+    return Utils::FileUtils::ChangeExtension(Utils::FileUtils::GetFileName(path), std::wstring());
+}
+
+} // namespace
+
+namespace {
+
+// Colour, world placement and a clean mesh for an object about to enter the scene.
+void PrepareImportedObject(Geometry& scene, GeometryObject& object, const Math::Matrix& globalMatrix)
+{
+    std::wstring colourName;
+    object.GetObjectParameters().color.SetFromRGB(Utils::GetNextObjectColor(colourName));
+    // The file's coordinates are world coordinates whatever the scene's global matrix.
+    Math::Matrix inverse = globalMatrix;
+    if (!inverse.Invert())
+        inverse = globalMatrix;
+    object.SetMatrix(inverse);
+    object.ClearGroupId();
+    object.SetScene(&scene);
+    object.CalculateBoundBox();
+    object.WeldVertices();
+    object.UpdateAfterMeshChange();
+    object.CalculateLocalAxes();
+}
+
+} // namespace
+
+bool ImportGeometryObjects(Geometry& scene, const std::wstring& path, const Importers::ImportOptions& options,
+    Utils::Progress* progress, int toothCode, const std::wstring& name, History::HistorySet* set, bool phantom)
+{
+    (void)phantom; // phantom teeth get their measurement points with the set-up stages
+    ImportedObjects objects;
+    if (!ReadObjects(&scene, path, options, progress, objects))
+        return false;
+    // Each object of a many-object file gets a code of its own.
+    int nextType = scene.GetNewGeometryObjectType();
+    for (GeometryObject* object : objects.Get()) {
+        if (toothCode == -1) {
+            object->SetType(static_cast<unsigned>(nextType++));
+            if (!name.empty())
+                object->SetNameValue(name);
+            else if (object->GetObjectParameters().name.empty())
+                object->SetNameValue(GetFileTitle(path));
+        } else {
+            object->SetType(static_cast<unsigned>(toothCode << 8));
+            const int fdi = toothCode > 256 ? toothCode - 256 : toothCode;
+            const QString text = QCoreApplication::translate("Geometry", "Tooth: ") + QString::number(fdi);
+            object->SetNameValue(text.toStdWString());
+        }
+        PrepareImportedObject(scene, *object, scene.GetParameters().globalMatrix);
+    }
+    for (GeometryObject* object : objects.Take()) {
+        scene.AdoptObject(object);
+        if (set)
+            set->AddCommand(new HistoryCommandAddedItem(set, &scene, object, HistoryCommandAddedItem::Objects));
+    }
+    scene.InitializeNamedMatrices(set);
+    return true;
+}
+
+bool ImportMeshFile(Geometry& scene, const std::wstring& path, const Importers::ImportOptions& options,
+    Utils::Progress* progress, int objectType, const std::wstring& texturePath, History::HistorySet* set, bool flag)
+{
+    (void)texturePath; // read by the importers of textured formats
+    (void)flag;
+    const std::size_t before = scene.GetObjects().size();
+    if (!ImportGeometryObjects(scene, path, options, progress, -1, std::wstring(), set, false))
+        return false;
+    if (objectType != -1 && before < scene.GetObjects().size())
+        if (auto* first = dynamic_cast<GeometryObject*>(scene.GetObjects()[before]))
+            first->SetType(static_cast<unsigned>(objectType));
+    return true;
+}
+
+namespace {
+
+bool ImportJawMesh(Geometry& scene, int type, const std::wstring& path, const Importers::ImportOptions& options,
+    Utils::Progress* progress)
+{
+    ImportedObjects objects;
+    if (!ReadObjects(&scene, path, options, progress, objects))
+        return false;
+    std::vector<GeometryObject*> read = objects.Take();
+    GeometryObject* jaw = read.front();
+    for (std::size_t i = 1; i < read.size(); ++i)
+        delete read[i];
+    if (read.size() > 1)
+        Utils::Log("Geometry::ImportJawMesh only the first of %d objects of '%ls' is the jaw",
+            static_cast<int>(read.size()), path.c_str());
+
+    auto set = std::make_unique<History::HistorySet>();
+    for (Moveable* item : std::vector<Moveable*>(scene.GetObjects())) {
+        auto* old = dynamic_cast<GeometryObject*>(item);
+        if (!old || old->GetType() != type)
+            continue;
+        // The command keeps the scene's reference while the old jaw is out; undo lists it again.
+        const Geometry::ItemRelease release = scene.RemoveItem(old);
+        set->AddCommand(new HistoryCommandObjectListing(set.get(), &scene, old, release, false));
+    }
+    jaw->SetType(static_cast<unsigned>(type));
+    jaw->SetNameValue(GetFileTitle(path));
+    PrepareImportedObject(scene, *jaw, scene.GetParameters().globalMatrix);
+    scene.AdoptObject(jaw);
+    set->AddCommand(new HistoryCommandAddedItem(set.get(), &scene, jaw, HistoryCommandAddedItem::Objects));
+    scene.InitializeNamedMatrices(set.get());
+    History::HistoryManager::Instance().AddHistorySet(set.release());
+    return true;
+}
+
+} // namespace
+
+bool ImportMaxillaMesh(
+    Geometry& scene, const std::wstring& path, const Importers::ImportOptions& options, Utils::Progress* progress)
+{
+    return ImportJawMesh(scene, GeometryObjectTypes::GetMaxillaType(), path, options, progress);
+}
+
+bool ImportMandibleMesh(
+    Geometry& scene, const std::wstring& path, const Importers::ImportOptions& options, Utils::Progress* progress)
+{
+    return ImportJawMesh(scene, GeometryObjectTypes::GetMandibleType(), path, options, progress);
+}
+
+} // namespace Zelk::Geometry

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "zelk/geometry/GeometryJob.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Zelk::History {
+class HistorySet;
+}
+namespace Zelk::Contours {
+class ContourCreationRun;
+}
+
+namespace Zelk::Geometry {
+
+// The teeth-segmentation work on a scene as one job: tracing the contour of the current tooth or of
+// every tooth, clipping the jaws into teeth, closing them with cones, checking that the model was
+// analysed, and the contour search. Every change goes into one history set, so the run is one undo
+// step; a failed run is rolled back by executing that set.
+class GeometryJobContour : public GeometryJob {
+public:
+    explicit GeometryJobContour(Geometry* scene);
+    ~GeometryJobContour() override;
+
+    // With a null set the job makes its own, handed to the history manager on success when
+    // handOverHistory is set (and dropped otherwise); a caller's set stays the caller's.
+    void SetParameters(bool searchContours, bool clipTeeth, bool addCones, bool manualContour, bool analyse,
+        bool fromMeasurementPoints, bool contourAllTeeth, History::HistorySet* set, bool handOverHistory);
+
+    // The teeth whose clipping failed: display names and indices 0 to 31, in the same order.
+    const std::vector<std::wstring>& GetFailedToothNames() const { return m_failedToothNames; }
+    const std::vector<unsigned>& GetFailedTeeth() const { return m_failedTeeth; }
+
+protected:
+    bool Execute() override;
+
+private:
+    bool CreateToothContour(int toothIndex);
+    bool ClipTeethByTeethContour();
+    bool AddCones();
+    bool AnalyseModel();
+    void SearchContours();
+    void Finish(bool result);
+
+    std::unique_ptr<Contours::ContourCreationRun> m_tracer;
+    std::unique_ptr<History::HistorySet> m_ownSet;
+    History::HistorySet* m_set = nullptr;
+    std::vector<std::wstring> m_failedToothNames;
+    std::vector<unsigned> m_failedTeeth;
+    bool m_handOverHistory = false;
+    bool m_clipTeeth = false;
+    bool m_addCones = false;
+    bool m_searchContours = false;
+    bool m_manualContour = false;
+    bool m_analyse = false;
+    bool m_fromMeasurementPoints = false;
+    bool m_contourAllTeeth = false;
+};
+
+} // namespace Zelk::Geometry

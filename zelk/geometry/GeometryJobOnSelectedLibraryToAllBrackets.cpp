@@ -1,0 +1,240 @@
+#include "zelk/geometry/GeometryJobOnSelectedLibraryToAllBrackets.h"
+
+#include "zelk/brackets/BracketCatalogue.h"
+#include "zelk/brackets/ToothBracket.h"
+#include "zelk/brackets/ToothSurface.h"
+#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/GeometryObject.h"
+#include "zelk/history/HistoryCommand.h"
+#include "zelk/history/HistoryManager.h"
+#include "zelk/history/HistorySet.h"
+#include "zelk/utils/Log.h"
+#include "zelk/utils/ProgressValueGuard.h"
+
+#include <QMutexLocker>
+#include <QString>
+#include <QThread>
+
+#include <algorithm>
+
+namespace Zelk::Geometry {
+
+namespace {
+
+constexpr int kTeeth = 32;
+constexpr int kTorqueVariant = 0;
+
+// Keeps a worker's commands in the order they were made, for the job to hand on after the join.
+class CommandBuffer : public History::HistorySet {
+public:
+    ~CommandBuffer() override
+    {
+        for (History::HistoryCommand* command : m_commands) {
+            command->Discard();
+            delete command;
+        }
+    }
+    void AddCommand(History::HistoryCommand* command) override
+    {
+        if (command)
+            m_commands.push_back(command);
+    }
+    void MoveInto(History::HistorySet& target)
+    {
+        for (History::HistoryCommand* command : m_commands)
+            target.AddCommand(command);
+        m_commands.clear();
+    }
+
+private:
+    std::vector<History::HistoryCommand*> m_commands;
+};
+
+class BracketThread : public QThread {
+public:
+    explicit BracketThread(GeometryJobOnSelectedLibraryToAllBrackets* job) : m_job(job) { }
+
+protected:
+    void run() override { m_job->RunWorker(); }
+
+private:
+    GeometryJobOnSelectedLibraryToAllBrackets* m_job;
+};
+
+// The largest bracket number of the library not above the tooth's own; the lowest one offered when
+// all are above; -1 when the library offers none.
+int ChooseBracketNumber(int library, int toothIndex)
+{
+    int lowest = -1;
+    for (int number = kTeeth - 1; number >= 0; --number) {
+        if (!Brackets::BracketCatalogue::IsBracketAvailable(library, number, kTorqueVariant))
+            continue;
+        if (number <= toothIndex)
+            return number;
+        lowest = number;
+    }
+    return lowest;
+}
+
+// The tooth's mesh in its own coordinates: a copy per worker, so workers never share one.
+Brackets::ToothSurface CopyToothSurface(const GeometryObject& tooth)
+{
+    Brackets::ToothSurface surface;
+    surface.vertices.reserve(tooth.GetVertexCount());
+    for (unsigned v = 0; v < tooth.GetVertexCount(); ++v)
+        surface.vertices.push_back(tooth.GetVertices()[v].position);
+    surface.faces.reserve(3 * std::size_t(tooth.GetFaceCount()));
+    for (unsigned f = 0; f < tooth.GetFaceCount(); ++f)
+        surface.faces.insert(surface.faces.end(), tooth.GetFaces()[f].indices, tooth.GetFaces()[f].indices + 3);
+    return surface;
+}
+
+} // namespace
+
+struct GeometryJobOnSelectedLibraryToAllBrackets::ToothResult {
+    CommandBuffer commands;
+    std::wstring error;
+};
+
+GeometryJobOnSelectedLibraryToAllBrackets::GeometryJobOnSelectedLibraryToAllBrackets(
+    Geometry* scene, bool reapplyOnly)
+    : GeometryJob(scene), m_reapplyOnly(reapplyOnly)
+{
+}
+
+GeometryJobOnSelectedLibraryToAllBrackets::~GeometryJobOnSelectedLibraryToAllBrackets() = default;
+
+void GeometryJobOnSelectedLibraryToAllBrackets::SetParameters(
+    int library, bool upper, bool lower, bool resetPositions, History::HistorySet* set)
+{
+    m_library = library;
+    m_upper = upper;
+    m_lower = lower;
+    m_resetPositions = resetPositions;
+    m_set = set;
+}
+
+bool GeometryJobOnSelectedLibraryToAllBrackets::Execute()
+{
+    Geometry* scene = GetScene();
+    if (!scene)
+        return false;
+    m_errors.clear();
+    std::unique_ptr<History::HistorySet> own;
+    History::HistorySet* set = m_set;
+    if (!set) {
+        own = std::make_unique<History::HistorySet>();
+        set = own.get();
+    }
+    const auto guard = StartProgress(kTeeth);
+    scene->RestoreUncutObjects(set, true);
+
+    m_workList.clear();
+    for (int tooth = 0; tooth < kTeeth; ++tooth) {
+        const bool upper = tooth < 16;
+        // Third molars never get a bracket from a library.
+        if (tooth % 8 == 7 || (upper && !m_upper) || (!upper && !m_lower))
+            continue;
+        m_workList.push_back(tooth);
+    }
+    m_results.clear();
+    for (int tooth = 0; tooth < kTeeth; ++tooth)
+        m_results.push_back(std::make_unique<ToothResult>());
+
+    const int threads = std::max(1, m_threadCount > 0 ? m_threadCount : QThread::idealThreadCount());
+    std::vector<std::unique_ptr<BracketThread>> workers;
+    for (int i = 0; i < threads; ++i) {
+        workers.push_back(std::make_unique<BracketThread>(this));
+        workers.back()->start(QThread::InheritPriority);
+    }
+    for (auto& worker : workers)
+        worker->wait();
+
+    // Tooth order, whatever worker did which tooth.
+    for (int tooth = 0; tooth < kTeeth; ++tooth) {
+        m_results[std::size_t(tooth)]->commands.MoveInto(*set);
+        if (!m_results[std::size_t(tooth)]->error.empty())
+            m_errors.push_back(m_results[std::size_t(tooth)]->error);
+    }
+    m_results.clear();
+    for (const std::wstring& error : m_errors)
+        Utils::Log("GeometryJobOnSelectedLibraryToAllBrackets::DoThreadJob %ls", error.c_str());
+    if (own)
+        History::HistoryManager::Instance().AddHistorySet(own.release());
+    return m_errors.empty();
+}
+
+void GeometryJobOnSelectedLibraryToAllBrackets::RunWorker()
+{
+    for (;;) {
+        int tooth = -1;
+        ToothResult* result = nullptr;
+        {
+            QMutexLocker lock(&m_mutex);
+            if (!m_workList.empty()) {
+                tooth = m_workList.front();
+                m_workList.erase(m_workList.begin());
+                result = m_results[std::size_t(tooth)].get();
+            }
+        }
+        if (tooth < 0)
+            return;
+        ApplyToTooth(tooth, *result);
+        QMutexLocker lock(&m_mutex);
+        StepProgress();
+    }
+}
+
+void GeometryJobOnSelectedLibraryToAllBrackets::ApplyToTooth(int tooth, ToothResult& result)
+{
+    Geometry* scene = GetScene();
+    Brackets::ToothBracket* bracket = scene->GetToothBracket(tooth);
+    if (!bracket)
+        return;
+    const GeometryObject* toothObject = scene->GetToothObjectOrJaw(static_cast<unsigned>(tooth));
+    if (m_reapplyOnly) {
+        if (!toothObject || !bracket->HasAllReferencePoints())
+            return;
+        const float height = bracket->GetDistanceToEdge();
+        if (!bracket->PlaceOnTooth(CopyToothSurface(*toothObject), height, false, nullptr))
+            result.error = QString("tooth %1: the bracket could not be placed again").arg(tooth).toStdWString();
+        return;
+    }
+    if (!bracket->HasAllReferencePoints())
+        return;
+    Brackets::BracketSettings& settings = bracket->GetSettings();
+    if (!Brackets::BracketCatalogue::IsBracketAvailable(m_library, tooth, kTorqueVariant)) {
+        if (settings.use) {
+            bracket->AddSettingsToHistory(&result.commands);
+            settings.use = false;
+        }
+        return;
+    }
+    if (!toothObject) {
+        result.error = QString("tooth %1: no tooth object to place the bracket on").arg(tooth).toStdWString();
+        return;
+    }
+    bracket->AddSettingsToHistory(&result.commands);
+    const int previousLibrary = bracket->GetLibraryNr();
+    settings.use = true;
+    settings.SetLibraryNr(m_library);
+    const int number = ChooseBracketNumber(m_library, tooth);
+    settings.type = number < 0 ? tooth : number;
+    settings.tork = kTorqueVariant;
+    settings.accept = 0;
+    settings.SetShowXAxis(true);
+    settings.SetShowYAxis(true);
+    settings.SetShowZAxis(true);
+    if (!m_resetPositions && previousLibrary != -1)
+        return;
+    settings.angulation = 0.0f;
+    // The position ratio between the mesial and distal reference points: the middle.
+    settings.mesialDistalCenter = 0.5f;
+    const float height = Brackets::BracketCatalogue::GetDistanceToEdge(m_library, tooth, kTorqueVariant);
+    if (!bracket->PlaceOnTooth(CopyToothSurface(*toothObject), height, false, &result.commands))
+        result.error = QString("tooth %1: the bracket could not be placed").arg(tooth).toStdWString();
+    else
+        bracket->SetDistanceToEdge(height);
+}
+
+} // namespace Zelk::Geometry

@@ -1,0 +1,207 @@
+#include "zelk/geometry/importers/STLImporter.h"
+
+#include "zelk/geometry/GeometryObject.h"
+#include "zelk/geometry/importers/ImportFile.h"
+#include "zelk/geometry/importers/ImportOptions.h"
+#include "zelk/math/LittleEndian.h"
+#include "zelk/meshlib/StlFile.h"
+#include "zelk/utils/Log.h"
+#include "zelk/utils/Progress.h"
+#include "zelk/utils/ProgressValueGuard.h"
+
+#include <QString>
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <new>
+#include <vector>
+
+namespace Zelk::Geometry::Importers {
+
+namespace {
+
+constexpr std::size_t kHeaderSize = 84;
+constexpr std::size_t kRecordSize = 50;
+
+float LoadFloat(const char* data)
+{
+    const std::uint32_t bits = Math::LoadLittleEndian32(data);
+    float value;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+}
+
+// Finds the vertex of a position among those seen so far: one open-addressed table of vertex
+// numbers over the exact bit patterns, sized once from the corner count.
+class CornerWelder {
+public:
+    bool Reserve(std::size_t corners)
+    {
+        std::size_t capacity = 1024;
+        while (capacity < corners + corners / 2)
+            capacity *= 2;
+        try {
+            m_table.assign(capacity, kEmpty);
+            m_positions.reserve(3 * (corners / 2 + 16));
+        } catch (const std::bad_alloc&) {
+            return false;
+        }
+        m_mask = capacity - 1;
+        return true;
+    }
+
+    // The vertex number of the position, a new one when it was not seen yet.
+    std::uint32_t Find(const float p[3])
+    {
+        std::uint32_t key[3];
+        for (int k = 0; k < 3; ++k) {
+            // -0 and +0 are the same position.
+            const float value = p[k] == 0.0f ? 0.0f : p[k];
+            std::memcpy(&key[k], &value, 4);
+        }
+        std::uint64_t h = key[0] * 0x9E3779B97F4A7C15ull;
+        h ^= (h >> 29) + key[1] * 0xC2B2AE3D27D4EB4Full;
+        h ^= (h >> 31) + key[2] * 0x165667B19E3779F9ull;
+        h ^= h >> 32;
+        for (std::size_t slot = h & m_mask;; slot = (slot + 1) & m_mask) {
+            const std::uint32_t vertex = m_table[slot];
+            if (vertex == kEmpty) {
+                const auto added = static_cast<std::uint32_t>(m_positions.size() / 3);
+                m_table[slot] = added;
+                m_positions.insert(m_positions.end(), key, key + 3);
+                return added;
+            }
+            if (std::memcmp(&m_positions[3 * std::size_t(vertex)], key, 12) == 0)
+                return vertex;
+        }
+    }
+
+    std::size_t GetVertexCount() const { return m_positions.size() / 3; }
+    const std::uint32_t* GetPositionBits() const { return m_positions.data(); }
+    void ReleaseTable() { std::vector<std::uint32_t>().swap(m_table); }
+
+private:
+    static constexpr std::uint32_t kEmpty = 0xFFFFFFFFu;
+    std::vector<std::uint32_t> m_table;
+    std::vector<std::uint32_t> m_positions; // float bits, three per vertex
+    std::size_t m_mask = 0;
+};
+
+} // namespace
+
+std::vector<GeometryObject*> STLImporter::Import()
+{
+    auto* object = new (std::nothrow) GeometryObject(GetGeometry(), false);
+    if (!object) {
+        Utils::Log("Geometry::LoadSTLFile Memory error");
+        return {};
+    }
+    if (!ReadInto(*object, false)) {
+        delete object;
+        return {};
+    }
+    return { object };
+}
+
+bool STLImporter::ImportInto(GeometryObject* target)
+{
+    if (!target) {
+        Utils::Log("Geometry::LoadSTLFile Memory error");
+        return false;
+    }
+    if (!ReadInto(*target, true))
+        return false;
+    target->RebuildMesh();
+    return true;
+}
+
+bool STLImporter::ReadInto(GeometryObject& object, bool allSmooth)
+{
+    // Resources are read straight through the Qt file layer: no temporary copy.
+    ImportFile file(QString::fromStdWString(GetPath()));
+    const bool opened = file.Open();
+    ByteProgress progress(GetProgress(), opened ? file.GetSize() : 0);
+    // Every way out leaves the bar full.
+    Utils::ProgressValueGuard guard(GetProgress(), progress.GetFinal());
+    if (!opened) {
+        Utils::Log("Geometry::LoadSTLFile cannot open '%ls'", GetPath().c_str());
+        return false;
+    }
+    const char* data = file.GetData();
+    const std::size_t size = file.GetSize();
+
+    // Binary records are read in place; anything else goes through the reader's full parse.
+    const std::uint64_t binaryFacets = MeshLib::GetCertainBinaryStlFacetCount(data, size);
+    MeshLib::StlData parsed;
+    std::string reason;
+    if (binaryFacets == 0 && !MeshLib::ParseStl(data, size, parsed, &reason)) {
+        Utils::Log("Geometry::LoadSTLFile Not valid STL file");
+        Utils::Log("Geometry::LoadSTLFile '%ls': %s", GetPath().c_str(), reason.c_str());
+        return false;
+    }
+    const std::uint64_t facets = binaryFacets ? binaryFacets : parsed.GetFacetCount();
+    if (facets == 0 || 3 * facets > std::numeric_limits<std::uint32_t>::max() - 1) {
+        Utils::Log("Geometry::LoadSTLFile Not valid STL file");
+        return false;
+    }
+
+    const ImportOptions& options = GetOptions();
+    CornerWelder welder;
+    if (!welder.Reserve(3 * facets) || !object.CreateFaces(static_cast<unsigned>(facets))) {
+        Utils::Log("Geometry::LoadSTLFile Memory error");
+        return false;
+    }
+    RenderableFace* faces = object.GetFaces();
+    const std::uint64_t bytesPerFacet = binaryFacets ? kRecordSize : size / facets;
+    for (std::uint64_t i = 0; i < facets; ++i) {
+        float normal[3];
+        float corners[9];
+        if (binaryFacets) {
+            const char* record = data + kHeaderSize + i * kRecordSize;
+            for (int k = 0; k < 3; ++k)
+                normal[k] = LoadFloat(record + 4 * k);
+            for (int k = 0; k < 9; ++k)
+                corners[k] = LoadFloat(record + 12 + 4 * k);
+        } else {
+            std::memcpy(normal, &parsed.normals[3 * i], sizeof normal);
+            std::memcpy(corners, &parsed.corners[9 * i], sizeof corners);
+        }
+        Math::Point p[3];
+        for (int c = 0; c < 3; ++c) {
+            // Files keep the other handedness: x is mirrored before scale and offset.
+            p[c].x = -corners[3 * c] * options.scale + options.offset.x;
+            p[c].y = corners[3 * c + 1] * options.scale + options.offset.y;
+            p[c].z = corners[3 * c + 2] * options.scale + options.offset.z;
+        }
+        RenderableFace& face = faces[i];
+        for (int c = 0; c < 3; ++c) {
+            const float xyz[3] = { p[c].x, p[c].y, p[c].z };
+            face.indices[options.flipWinding ? 2 - c : c] = welder.Find(xyz);
+        }
+        const Math::Vector e1(p[1].x - p[0].x, p[1].y - p[0].y, p[1].z - p[0].z);
+        const Math::Vector e2(p[2].x - p[0].x, p[2].y - p[0].y, p[2].z - p[0].z);
+        const double area = 0.5 * e1.Cross(e2).Length();
+        face.flags = allSmooth || area < 1.0 ? RenderableFace::Smooth : 0;
+        face.normal = Math::Vector(normal[0], normal[1], normal[2]);
+        if (i % 1000 == 0)
+            progress.Set(kHeaderSize + (i + 1) * bytesPerFacet);
+    }
+    welder.ReleaseTable();
+    parsed.Clear();
+
+    const std::size_t vertexCount = welder.GetVertexCount();
+    if (!object.CreateVertices(static_cast<unsigned>(vertexCount)))
+        return false;
+    RenderableVertex* vertices = object.GetVertices();
+    const std::uint32_t* bits = welder.GetPositionBits();
+    for (std::size_t v = 0; v < vertexCount; ++v) {
+        float xyz[3];
+        std::memcpy(xyz, bits + 3 * v, sizeof xyz);
+        vertices[v].position = Math::Point(xyz[0], xyz[1], xyz[2]);
+    }
+    return true;
+}
+
+} // namespace Zelk::Geometry::Importers

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "zelk/geometry/importers/GeometryObjectImporter.h"
+
+namespace Zelk::Geometry::Importers {
+
+// STL files, binary or ASCII (read by the mesh library's reader). One object per file; corners at
+// identical positions become one vertex, so the object is a shared-vertex mesh. Each face keeps the
+// normal stored in the file and is smooth when its area is below 1.
+class STLImporter : public GeometryObjectImporter {
+public:
+    using GeometryObjectImporter::GeometryObjectImporter;
+
+    std::vector<GeometryObject*> Import() override;
+    // Replaces the target's arrays; every face smooth. On failure the target's arrays may be gone.
+    bool ImportInto(GeometryObject* target) override;
+
+private:
+    bool ReadInto(GeometryObject& object, bool allSmooth);
+};
+
+} // namespace Zelk::Geometry::Importers
