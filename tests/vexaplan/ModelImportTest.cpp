@@ -79,6 +79,13 @@ protected:
 
 TEST_F(ModelImportTest, ImportedModelIsDrawnAndSurvivesSaveAndReopen)
 {
+    // The model is a unit tall: scaled in the options dialog to the size of a jaw.
+    m_dialogs.beforeAccept = [](QDialog* dialog) {
+        auto* options = qobject_cast<Zelk::Components::STLImportDialog*>(dialog);
+        Zelk::Geometry::Importers::ImportOptions chosen = options->GetOptions();
+        chosen.scale = 40.0f;
+        options->SetOptions(chosen);
+    };
     Import(MainWindow::ModelImport, kWuson);
     EXPECT_TRUE(m_dialogs.criticals.isEmpty()) << m_dialogs.criticals.join('\n').toStdString();
     EXPECT_EQ(m_dialogs.captions.value(0), QStringLiteral("Import STL file"));
@@ -92,7 +99,8 @@ TEST_F(ModelImportTest, ImportedModelIsDrawnAndSurvivesSaveAndReopen)
 
     // The object's colour where its box projects in the one-view layout.
     m_window->GetAction(MainWindow::Action::ResetView)->trigger();
-    GLWidget* view = m_window->GetLayout(MainWindow::OneView)->GetViewState().activeGLWidget;
+    ASSERT_NE(m_window->GetCurrentLayout(), nullptr);
+    GLWidget* view = m_window->GetCurrentLayout()->GetViewState().activeGLWidget;
     ASSERT_NE(view, nullptr);
     const QImage image = view->ScreenShot();
     ASSERT_FALSE(image.isNull());
@@ -113,6 +121,8 @@ TEST_F(ModelImportTest, ImportedModelIsDrawnAndSurvivesSaveAndReopen)
     const int top = int((1 - maxY) * 0.5f * image.height()), bottom = int((1 - minY) * 0.5f * image.height());
     ASSERT_LT(left, right);
     ASSERT_LT(top, bottom);
+
+
     const QRgb background = image.pixel(2, 2);
     int covered = 0, inside = 0;
     for (int y = std::max(0, top); y < std::min(image.height(), bottom); y += 2)

@@ -18,7 +18,6 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QMenu>
-#include <QProgressDialog>
 #include <QStringList>
 #include <QThread>
 
@@ -181,28 +180,15 @@ void MainWindow::RunModelImport(ModelImportKind kind)
         return;
     }
 
-    QProgressDialog* dialog = GetProgressDialog();
-    dialog->setLabelText(tr("Importing STL file"));
-    dialog->setRange(0, 0);
     std::unique_ptr<ModelImportThread> thread(
         new (std::nothrow) ModelImportThread(kind, scene, path, options, this));
     if (!thread) {
         UserDialogs::Current().ShowCritical(this, tr("Memory error"), tr("Error during memory allocation"));
         return;
     }
-    // The dialog ends with the thread, also when the import never reported its last value.
-    connect(thread.get(), &QThread::finished, dialog, &QProgressDialog::reset);
-    thread->start(QThread::InheritPriority);
-    // The upper-jaw import keeps the window live without a modal dialog.
-    if (kind != MaxillaImport && !thread->isFinished())
-        dialog->exec();
-    while (thread->isRunning()) {
-        QCoreApplication::processEvents();
-        QThread::msleep(1);
-    }
-    dialog->reset();
-    dialog->hide();
-
+    // The views do not draw the scene while the thread changes it.
+    if (!RunWorker(thread.get(), tr("Importing STL file"), WorkerGL::SuspendRendering))
+        return;
     if (thread->HasImported()) {
         Zelk::Utils::Log("Model imported from '%ls'", path.c_str());
         scene->NotifyModified();

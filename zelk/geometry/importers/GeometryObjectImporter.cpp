@@ -4,6 +4,7 @@
 #include "zelk/geometry/importers/ObjImporter.h"
 #include "zelk/geometry/importers/PlyImporter.h"
 #include "zelk/geometry/importers/STLImporter.h"
+#include "zelk/geometry/importers/VRMLImporter.h"
 
 #include <algorithm>
 
@@ -11,16 +12,16 @@ namespace Zelk::Geometry::Importers {
 
 namespace {
 
-enum class Format { None, Obj, Ply, Stl };
+enum class Format { None, Obj, Ply, Stl, Wrl };
 
 struct Suffix {
     const wchar_t* text;
     Format format;
 };
 
-// The formats with an importer, in the order they are tested; ".wrl" is refused until its importer
-// exists.
-constexpr Suffix kSuffixes[] = { { L".obj", Format::Obj }, { L".ply", Format::Ply }, { L".stl", Format::Stl } };
+// The formats with an importer, in the order they are tested.
+constexpr Suffix kSuffixes[]
+    = { { L".obj", Format::Obj }, { L".ply", Format::Ply }, { L".stl", Format::Stl }, { L".wrl", Format::Wrl } };
 
 bool EndsWith(const std::wstring& text, const std::wstring& end)
 {
@@ -71,6 +72,8 @@ std::unique_ptr<GeometryObjectImporter> CreateImporter(const std::wstring& path,
         return std::make_unique<PlyImporter>(path, progress, geometry, options);
     case Format::Stl:
         return std::make_unique<STLImporter>(path, progress, geometry, options);
+    case Format::Wrl:
+        return std::make_unique<VRMLImporter>(path, progress, geometry, options);
     case Format::None:
         break;
     }
