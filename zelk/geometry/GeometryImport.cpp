@@ -84,7 +84,7 @@ void PrepareImportedObject(Geometry& scene, GeometryObject& object, const Math::
     object.SetMatrix(inverse);
     object.ClearGroupId();
     object.SetScene(&scene);
-    object.CalculateBoundBox();
+    // Limits and normals now; the cell tree of the bounding box is built by its first query.
     object.WeldVertices();
     object.UpdateAfterMeshChange();
     object.CalculateLocalAxes();

@@ -61,21 +61,6 @@ private:
     GeometryJobOnSelectedLibraryToAllBrackets* m_job;
 };
 
-// The largest bracket number of the library not above the tooth's own; the lowest one offered when
-// all are above; -1 when the library offers none.
-int ChooseBracketNumber(int library, int toothIndex)
-{
-    int lowest = -1;
-    for (int number = kTeeth - 1; number >= 0; --number) {
-        if (!Brackets::BracketCatalogue::IsBracketAvailable(library, number, kTorqueVariant))
-            continue;
-        if (number <= toothIndex)
-            return number;
-        lowest = number;
-    }
-    return lowest;
-}
-
 // The tooth's mesh in its own coordinates: a copy per worker, so workers never share one.
 Brackets::ToothSurface CopyToothSurface(const GeometryObject& tooth)
 {
@@ -202,39 +187,26 @@ void GeometryJobOnSelectedLibraryToAllBrackets::ApplyToTooth(int tooth, ToothRes
     }
     if (!bracket->HasAllReferencePoints())
         return;
-    Brackets::BracketSettings& settings = bracket->GetSettings();
     if (!Brackets::BracketCatalogue::IsBracketAvailable(m_library, tooth, kTorqueVariant)) {
-        if (settings.use) {
-            bracket->AddSettingsToHistory(&result.commands);
-            settings.use = false;
-        }
+        bracket->SetUsed(false, &result.commands, false);
         return;
     }
     if (!toothObject) {
         result.error = QString("tooth %1: no tooth object to place the bracket on").arg(tooth).toStdWString();
         return;
     }
-    bracket->AddSettingsToHistory(&result.commands);
+    bracket->SetUsed(true, &result.commands, false);
     const int previousLibrary = bracket->GetLibraryNr();
-    settings.use = true;
-    settings.SetLibraryNr(m_library);
-    const int number = ChooseBracketNumber(m_library, tooth);
-    settings.type = number < 0 ? tooth : number;
-    settings.tork = kTorqueVariant;
-    settings.accept = 0;
-    settings.SetShowXAxis(true);
-    settings.SetShowYAxis(true);
-    settings.SetShowZAxis(true);
+    bracket->GetSettings().SetBracketNr(tooth);
+    const Brackets::ToothSurface surface = CopyToothSurface(*toothObject);
+    bracket->SetLibrary(m_library, &surface, true, &result.commands);
     if (!m_resetPositions && previousLibrary != -1)
         return;
-    settings.angulation = 0.0f;
-    // The position ratio between the mesial and distal reference points: the middle.
-    settings.mesialDistalCenter = 0.5f;
+    bracket->ResetAngulation();
+    bracket->ResetMesialDistalCenter();
     const float height = Brackets::BracketCatalogue::GetDistanceToEdge(m_library, tooth, kTorqueVariant);
-    if (!bracket->PlaceOnTooth(CopyToothSurface(*toothObject), height, false, &result.commands))
+    if (!bracket->PlaceOnTooth(surface, height, false, &result.commands))
         result.error = QString("tooth %1: the bracket could not be placed").arg(tooth).toStdWString();
-    else
-        bracket->SetDistanceToEdge(height);
 }
 
 } // namespace Zelk::Geometry
