@@ -81,6 +81,14 @@ public:
     void SetDefaultPlaneSizes();
     void SetDefaultArches();
     void SetDefaultPivots();
+    // The four per-tooth set-up factor tables (A to D); never stored.
+    void SetDefaultSetupFactors();
+
+    // Everything the settings dialog's reset to defaults changes. The dialog takes one when it opens
+    // and puts it back on Cancel, so a reset counts only once the user confirms it.
+    struct Preferences;
+    Preferences TakePreferences() const;
+    void RestorePreferences(const Preferences& preferences);
 
     // The General section. The settings dialog changes it as a whole and then saves.
     const GeneralValues& GetGeneral() const { return m_general; }
@@ -230,8 +238,11 @@ public:
     QString updateHost;
 
     // Scrambling key of the library archives (16 bytes). It is part of their file format: an archive
-    // written with one key cannot be read with another.
-    QByteArray archiveKey = QByteArray("\x5A\x17\xC3\x8E\x21\x9B\x64\xF0\x3D\xA2\x77\x0C\xE9\x45\xB8\x16", 16);
+    // written with one key cannot be read with another. It is a setting of the installation, kept in
+    // the secret store (or given as 32 hex digits in ZELK_ARCHIVE_KEY), never in the program or the
+    // settings file; empty when neither has it, and then no archive opens.
+    QByteArray GetArchiveKey();
+    void SetArchiveKey(const QByteArray& key);
 
     // Transform gizmo: design and sizes (mm), read at every hit test and draw of the gizmo.
     bool GetCustomGizmosDesign() const { return m_general.customGizmosDesign; }
@@ -242,6 +253,10 @@ public:
     float GetCustomGizmosLineWidth() const { return m_general.customGizmosLineWidth; }
     float GetCustomGizmosArrowheadLength() const { return m_general.customGizmosArrowheadLength; }
     float GetCustomGizmosArrowheadWidth() const { return m_general.customGizmosArrowheadWidth; }
+    void SetCustomGizmosLineLength(float length) { m_general.customGizmosLineLength = length; }
+    void SetCustomGizmosLineWidth(float width) { m_general.customGizmosLineWidth = width; }
+    void SetCustomGizmosArrowheadLength(float length) { m_general.customGizmosArrowheadLength = length; }
+    void SetCustomGizmosArrowheadWidth(float width) { m_general.customGizmosArrowheadWidth = width; }
     void SetCustomGizmosSizes(float lineLength, float lineWidth, float arrowheadLength, float arrowheadWidth)
     {
         m_general.customGizmosLineLength = lineLength;
@@ -259,6 +274,7 @@ public:
     bool GetGridXY() const { return m_general.gridXY; }
     bool GetGridYZ() const { return m_general.gridYZ; }
     bool GetGridZX() const { return m_general.gridZX; }
+    void SetGridXY(bool shown) { m_general.gridXY = shown; }
     void SetGridPlanes(bool xy, bool yz, bool zx) { m_general.gridXY = xy, m_general.gridYZ = yz, m_general.gridZX = zx; }
     float GetXPosGrid() const { return m_general.xPosGrid; }
     float GetYPosGrid() const { return m_general.yPosGrid; }
@@ -375,6 +391,26 @@ public:
     void SetPivotMeasurement(int index, double value);
     void SetToothValue(int tooth, double value);
     const std::map<int, Shortcut>& GetShortcutTable() const { return m_shortcuts; }
+    // Set-up factor of table 0..3 (A..D) for a tooth code (FDI number << 8, plus 0x10000 in the lower
+    // jaw); 1 for an absent tooth or table. The contour tab changes them for this run only.
+    static int GetSetupFactorToothCode(int fdiTooth) { return (fdiTooth << 8) + (fdiTooth >= 31 ? 0x10000 : 0); }
+    float GetSetupFactor(int table, int toothCode) const;
+    void SetSetupFactor(int table, int toothCode, float factor);
+    // Status colours 0..3 of the interview and clinical-card parts (green, red, orange, cyan by default).
+    QColor GetStatusColor(int index) const;
+    void SetStatusColor(int index, const QColor& color);
+    // Entries of the indexed tables, for the settings dialog and its tests.
+    const std::map<int, Geometry::Color>& GetColorTable() const { return m_colors; }
+    const std::map<int, int>& GetThicknessTable() const { return m_thicknesses; }
+    const std::map<int, int>& GetPlaneSizeTable() const { return m_planeSizes; }
+    const std::map<int, bool>& GetArchTable() const { return m_arches; }
+    const std::map<int, int>& GetArchPartners() const { return m_archPartners; }
+    const std::map<int, double>& GetPivotTable() const { return m_pivotMeasurements; }
+    const std::map<int, double>& GetToothTable() const { return m_toothValues; }
+    // The settings dialog replaces these tables as a whole.
+    void SetColorTable(std::map<int, Geometry::Color> table) { m_colors = std::move(table); }
+    void SetThicknessTable(std::map<int, int> table) { m_thicknesses = std::move(table); }
+    void SetPlaneSizeTable(std::map<int, int> table) { m_planeSizes = std::move(table); }
 
     // Update location of the settings dialog ("UpdatePath").
     bool GetUseUpdatePath() const { return m_useUpdatePath; }
@@ -474,8 +510,28 @@ private:
     std::wstring m_smsApiLogin;
     std::wstring m_smsApiPass;
     QString m_orderServerPassword;
+    std::wstring m_archiveKeyHex;
     bool m_orderServiceRememberLogin = false;
     std::wstring m_orderServiceLogin;
+    std::map<int, float> m_setupFactors[4];
+    QColor m_statusColors[4];
+};
+
+struct ApplicationSettings::Preferences {
+    GeneralValues general;
+    bool useOpenPath = false;
+    bool useUpdatePath = false;
+    std::wstring workingDirectory;
+    std::map<int, Geometry::Color> colors;
+    std::map<int, int> thicknesses;
+    std::map<int, int> planeSizes;
+    std::map<int, bool> arches;
+    std::map<int, double> pivots;
+    bool resetSoftwareGUI = false;
+    int toothNumbering = 1;
+    std::map<int, double> toothValues;
+    bool orderServiceRememberLogin = false;
+    std::wstring orderServiceLogin;
 };
 
 } // namespace Zelk::ApplicationSettings

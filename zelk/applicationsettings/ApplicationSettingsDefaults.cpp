@@ -22,10 +22,98 @@ void ApplicationSettings::SetDefaults()
     ResetLanguage();
     ResetShortcuts();
     m_general.attachementPath = GetAttachmentsDirectory();
+    m_statusColors[0] = QColor(Qt::green);
+    m_statusColors[1] = QColor(Qt::red);
+    m_statusColors[2] = QColor(QStringLiteral("orange"));
+    m_statusColors[3] = QColor(Qt::cyan);
     m_general.measureementPlaneSize = 4.0f;
     m_general.measureementOpacity = 0.5f;
     m_general.measureementDotSize = 2.0f;
     m_general.forceRepresentation = 0;
+    SetDefaultSetupFactors();
+}
+
+void ApplicationSettings::SetDefaultSetupFactors()
+{
+    // Tables A to D: the central incisors of both jaws and the lower laterals, then every other tooth.
+    static const float kFront[4] = { 2.0f, 1.0f, 1.0f, 10.0f };
+    static const float kOther[4] = { 1.0f, 10.0f, 10.0f, 10.0f };
+    for (int table = 0; table < 4; ++table) {
+        m_setupFactors[table].clear();
+        for (const int quadrant : { 10, 20, 30, 40 }) {
+            for (int tooth = 1; tooth <= 8; ++tooth) {
+                const int fdi = quadrant + tooth;
+                const bool front = fdi == 11 || fdi == 12 || fdi == 21 || fdi == 31 || fdi == 32 || fdi == 41;
+                m_setupFactors[table][GetSetupFactorToothCode(fdi)] = front ? kFront[table] : kOther[table];
+            }
+        }
+    }
+}
+
+float ApplicationSettings::GetSetupFactor(int table, int toothCode) const
+{
+    if (table < 0 || table >= 4)
+        return 1.0f;
+    const auto found = m_setupFactors[table].find(toothCode);
+    return found == m_setupFactors[table].end() ? 1.0f : found->second;
+}
+
+void ApplicationSettings::SetSetupFactor(int table, int toothCode, float factor)
+{
+    if (table < 0 || table >= 4)
+        return;
+    const auto found = m_setupFactors[table].find(toothCode);
+    if (found != m_setupFactors[table].end())
+        found->second = factor;
+}
+
+QColor ApplicationSettings::GetStatusColor(int index) const
+{
+    return index >= 0 && index < 4 ? m_statusColors[index] : QColor();
+}
+
+void ApplicationSettings::SetStatusColor(int index, const QColor& color)
+{
+    if (index >= 0 && index < 4)
+        m_statusColors[index] = color;
+}
+
+ApplicationSettings::Preferences ApplicationSettings::TakePreferences() const
+{
+    Preferences p;
+    p.general = m_general;
+    p.useOpenPath = m_useOpenPath;
+    p.useUpdatePath = m_useUpdatePath;
+    p.workingDirectory = m_workingDirectory;
+    p.colors = m_colors;
+    p.thicknesses = m_thicknesses;
+    p.planeSizes = m_planeSizes;
+    p.arches = m_arches;
+    p.pivots = m_pivotMeasurements;
+    p.resetSoftwareGUI = m_resetSoftwareGUI;
+    p.toothNumbering = m_toothNumbering;
+    p.toothValues = m_toothValues;
+    p.orderServiceRememberLogin = m_orderServiceRememberLogin;
+    p.orderServiceLogin = m_orderServiceLogin;
+    return p;
+}
+
+void ApplicationSettings::RestorePreferences(const Preferences& p)
+{
+    m_general = p.general;
+    m_useOpenPath = p.useOpenPath;
+    m_useUpdatePath = p.useUpdatePath;
+    m_workingDirectory = p.workingDirectory;
+    m_colors = p.colors;
+    m_thicknesses = p.thicknesses;
+    m_planeSizes = p.planeSizes;
+    m_arches = p.arches;
+    m_pivotMeasurements = p.pivots;
+    m_resetSoftwareGUI = p.resetSoftwareGUI;
+    m_toothNumbering = p.toothNumbering;
+    m_toothValues = p.toothValues;
+    m_orderServiceRememberLogin = p.orderServiceRememberLogin;
+    m_orderServiceLogin = p.orderServiceLogin;
 }
 
 void ApplicationSettings::SetGeneralDefaults()

@@ -82,6 +82,7 @@ QDomElement SingleValueSection(QDomDocument& document, const char* name, const c
 
 const QString kSmsApiPassKey = QStringLiteral("SmsApiPass");
 const QString kOrderServerPasswordKey = QStringLiteral("OrderServerPassword");
+const QString kArchiveKeyKey = QStringLiteral("ArchiveKey");
 QString DatabasePasswordKey(const std::wstring& key)
 {
     return QStringLiteral("DatabasePassword/") + QString::fromStdWString(key);
@@ -400,6 +401,8 @@ bool ApplicationSettings::StoreSecrets()
             value = m_smsApiPass;
         else if (*it == kOrderServerPasswordKey)
             value = m_orderServerPassword.toStdWString();
+        else if (*it == kArchiveKeyKey)
+            value = m_archiveKeyHex;
         else
             for (const auto& entry : m_databases)
                 if (DatabasePasswordKey(entry.first) == *it)
@@ -440,6 +443,18 @@ void ApplicationSettings::SetOrderServerPassword(const QString& password)
     std::wstring value;
     ChangeSecret(kOrderServerPasswordKey, value, password.toStdWString());
     m_orderServerPassword = password;
+}
+
+QByteArray ApplicationSettings::GetArchiveKey()
+{
+    if (!FetchSecret(kArchiveKeyKey, m_archiveKeyHex))
+        return QByteArray::fromHex(qgetenv("ZELK_ARCHIVE_KEY"));
+    return QByteArray::fromHex(QString::fromStdWString(m_archiveKeyHex).toLatin1());
+}
+
+void ApplicationSettings::SetArchiveKey(const QByteArray& key)
+{
+    ChangeSecret(kArchiveKeyKey, m_archiveKeyHex, QString::fromLatin1(key.toHex()).toStdWString());
 }
 
 std::map<std::wstring, DatabaseConnection> ApplicationSettings::GetDatabaseConnections()

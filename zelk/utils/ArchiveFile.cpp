@@ -44,7 +44,7 @@ void EncodeUInt32(unsigned char* p, quint32 v)
 
 } // namespace
 
-ArchiveFile::ArchiveFile() : ArchiveFile(Zelk::ApplicationSettings::ApplicationSettings::Instance().archiveKey) {}
+ArchiveFile::ArchiveFile() : ArchiveFile(Zelk::ApplicationSettings::ApplicationSettings::Instance().GetArchiveKey()) {}
 
 ArchiveFile::ArchiveFile(const QByteArray& key) : m_key(key) {}
 

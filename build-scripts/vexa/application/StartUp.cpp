@@ -1,5 +1,6 @@
 #include "application/StartUp.h"
 
+#include "application/HandOverBlock.h"
 #include "application/KeychainSecretStore.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/UserDialogs.h"
@@ -65,6 +66,10 @@ StartUp::~StartUp()
 {
     m_mainWindow.reset();
     m_splash.reset();
+    if (m_handOverBlock) {
+        Settings::Instance().SharedMemory = nullptr;
+        m_handOverBlock.reset();
+    }
     if (m_secretStore)
         Settings::Instance().SetSecretStore(nullptr);
 }
@@ -151,15 +156,7 @@ void StartUp::ChooseLanguage()
 
 void StartUp::HandOver(const QString& uuid)
 {
-    Settings& settings = Settings::Instance();
-    auto* block = new QSharedMemory(uuid);
-    settings.SharedMemory = block;
-    if (!block->create(16, QSharedMemory::ReadWrite))
-        Zelk::Utils::Log("Cannot create shared memory");
-    const qint64 windowId = static_cast<qint64>(m_mainWindow->winId());
-    Zelk::Utils::WriteSharedMemoryValue(windowId, block, 0);
-    Zelk::Utils::WriteSharedMemoryValue(2, block, 1);
-    Zelk::Utils::Log("WIN ID %d", static_cast<int>(windowId));
+    m_handOverBlock = HandOverBlock::Create(uuid, static_cast<qint64>(m_mainWindow->winId()));
 }
 
 bool StartUp::IsOnlyCopy()

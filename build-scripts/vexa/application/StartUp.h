@@ -5,6 +5,7 @@
 #include <memory>
 
 class QLockFile;
+class QSharedMemory;
 
 namespace Zelk::Components {
 class SplashScreen;
@@ -48,6 +49,7 @@ private:
     std::unique_ptr<KeychainSecretStore> m_secretStore;
     std::unique_ptr<Zelk::Utils::Updater> m_updater;
     std::unique_ptr<QLockFile> m_copyLock;
+    std::unique_ptr<QSharedMemory> m_handOverBlock;
     std::unique_ptr<Zelk::Components::SplashScreen> m_splash;
     std::unique_ptr<MainWindow> m_mainWindow;
 };
