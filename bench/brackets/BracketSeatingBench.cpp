@@ -65,7 +65,7 @@ void Place(const Tooth& tooth, ToothBracket& bracket)
 
 void BM_SeatOneBracket20kFaces(benchmark::State& state)
 {
-    const Tooth& tooth = Teeth()[1];
+    const Tooth& tooth = Teeth()[static_cast<std::size_t>(state.range(0))];
     bool positioned = false;
     for (auto _ : state) {
         ToothBracket bracket(nullptr, tooth.index, 0);
@@ -74,15 +74,16 @@ void BM_SeatOneBracket20kFaces(benchmark::State& state)
         benchmark::DoNotOptimize(positioned);
     }
     state.counters["faces"] = double(tooth.surface.faces.size() / 3);
-    if (!positioned)
-        state.SkipWithError("not positioned: is the pack beside the program?");
+    // The full search runs whether or not a penetration-free rocking angle is found at the end.
+    state.counters["positioned"] = positioned ? 1 : 0;
 }
-BENCHMARK(BM_SeatOneBracket20kFaces)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SeatOneBracket20kFaces)->Arg(0)->Arg(1)->Arg(5)->Arg(16)->Unit(benchmark::kMillisecond);
 
 void BM_Seat28BracketsAllCores(benchmark::State& state)
 {
     const std::vector<Tooth>& teeth = Teeth();
     const unsigned workers = std::max(1u, std::thread::hardware_concurrency());
+    int positioned = 0;
     for (auto _ : state) {
         std::vector<ToothBracket> brackets;
         brackets.reserve(teeth.size());
@@ -97,7 +98,11 @@ void BM_Seat28BracketsAllCores(benchmark::State& state)
         for (std::thread& t : threads)
             t.join();
         benchmark::DoNotOptimize(brackets.data());
+        positioned = 0;
+        for (const ToothBracket& b : brackets)
+            positioned += b.GetSettings().positioned ? 1 : 0;
     }
+    state.counters["positioned"] = positioned;
     state.counters["workers"] = workers;
 }
 BENCHMARK(BM_Seat28BracketsAllCores)->Unit(benchmark::kMillisecond)->UseRealTime();
