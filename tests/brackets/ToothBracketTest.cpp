@@ -332,3 +332,24 @@ TEST_F(ToothBracketTest, ToothFrameOfAMeasuredTooth)
     const Point shifted = Point(0, 10, 0) * bracket.GetToothMatrix(true, 0.0f, 2.0f);
     EXPECT_NEAR(shifted.Distance(Point()), 1.0f, 1e-4f);
 }
+
+TEST_F(ToothBracketTest, CopyCutsAgainAssignmentKeepsTheCut)
+{
+    ToothBracket bracket = WedgeCrown::MakeBracket(2.5f);
+    bracket.CalculateCrossSection(WedgeCrown::Crown(), true, false);
+    ASSERT_TRUE(bracket.HasCrossSection());
+
+    const ToothBracket copy(bracket);
+    EXPECT_FALSE(copy.HasCrossSection());
+    EXPECT_TRUE(copy.GetSectionPoints().empty());
+    EXPECT_TRUE(SameRecord(copy.GetSettings(), bracket.GetSettings()));
+
+    ToothBracket assigned;
+    assigned = bracket;
+    EXPECT_TRUE(assigned.HasCrossSection());
+    EXPECT_EQ(assigned.GetSectionPoints().size(), bracket.GetSectionPoints().size());
+    // A copy made without force cuts again on its next placement rather than keeping nothing.
+    ToothBracket again(bracket);
+    again.CalculateCrossSection(WedgeCrown::Crown(), false, false);
+    EXPECT_TRUE(again.HasCrossSection());
+}

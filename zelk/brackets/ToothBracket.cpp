@@ -46,6 +46,19 @@ ToothBracket::ToothBracket(Geometry::Geometry* model, int toothIndex, int torque
     m_settings.tork = torqueIndex;
 }
 
+ToothBracket::ToothBracket(const ToothBracket& other)
+    : ToothBracket()
+{
+    *this = other;
+    m_sectionPoints.clear();
+    m_section.clear();
+    m_edgeIntersections.clear();
+    m_nearFaces.clear();
+    m_availableBrackets.clear();
+    m_sectionValid = false;
+    m_measures = Measures();
+}
+
 bool ToothBracket::HasAllReferencePoints() const { return m_settings.HasAllReferencePoints(); }
 
 bool ToothBracket::HasAllMeasurementPoints() const

@@ -55,6 +55,13 @@ public:
     ToothBracket() = default;
     // Bracket number = tooth index; the model is not owned.
     ToothBracket(Geometry::Geometry* model, int toothIndex, int torqueIndex);
+    // A copy keeps the record and the seat but not the cut: it cuts its tooth again when it is next
+    // placed. Assignment copies the cut as well; neither shares the picking shape.
+    ToothBracket(const ToothBracket& other);
+    ToothBracket(ToothBracket&&) = default;
+    ToothBracket& operator=(const ToothBracket&) = default;
+    ToothBracket& operator=(ToothBracket&&) = default;
+    ~ToothBracket() = default;
 
     BracketSettings& GetSettings() { return m_settings; }
     const BracketSettings& GetSettings() const { return m_settings; }
