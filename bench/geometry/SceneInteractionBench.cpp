@@ -76,7 +76,8 @@ void FillSphere(GeometryObject& object, unsigned rings, unsigned segments, float
     object.CalculateBoundBoxLimits();
 }
 
-// The hover test of a mouse move over a million-triangle model.
+// The hover test of a mouse move over a million-triangle model; the face tree is built by the
+// first pick, before the timing starts.
 void BM_HoverPickMillionTriangles(benchmark::State& state)
 {
     Geometry scene;
@@ -84,11 +85,28 @@ void BM_HoverPickMillionTriangles(benchmark::State& state)
     Zelk::Math::Matrix view;
     view.Scale(0.09f, 0.09f, 0.09f);
     Zelk::Math::GeometryObjectPoint hit;
+    scene.PickGeometryObjectPoint(0.0f, 0.0f, view, hit, 0, 0xFFFFFFFEu);
     for (auto _ : state)
         benchmark::DoNotOptimize(scene.PickGeometryObjectPoint(0.013f, -0.021f, view, hit, 0, 0xFFFFFFFEu));
     state.counters["faces"] = 2.0 * 708 * 708;
 }
 BENCHMARK(BM_HoverPickMillionTriangles)->Unit(benchmark::kMillisecond);
+
+// The first pick after the mesh changed: the face tree is built again.
+void BM_FirstPickAfterMeshChangeMillionTriangles(benchmark::State& state)
+{
+    Geometry scene;
+    GeometryObject* object = AddObject(scene, 0);
+    FillSheet(*object, 708, 0.0f);
+    Zelk::Math::Matrix view;
+    view.Scale(0.09f, 0.09f, 0.09f);
+    Zelk::Math::GeometryObjectPoint hit;
+    for (auto _ : state) {
+        object->InvalidatePickTree();
+        benchmark::DoNotOptimize(scene.PickGeometryObjectPoint(0.013f, -0.021f, view, hit, 0, 0xFFFFFFFEu));
+    }
+}
+BENCHMARK(BM_FirstPickAfterMeshChangeMillionTriangles)->Unit(benchmark::kMillisecond);
 
 // One step of a tooth drag: the dragged tooth against the 27 others, its two neighbours touching.
 void BM_CollisionStep28Teeth(benchmark::State& state)

@@ -23,6 +23,7 @@ constexpr double kPlaneTolerance = Math::kEpsilonD;
 
 void GeometryObject::InvalidateMeshAnalyses()
 {
+    InvalidatePickTree();
     m_concavity.clear();
     m_concavity.shrink_to_fit();
     m_edgeCheckList.clear();

@@ -129,6 +129,8 @@ void GeometryObject::CreateMeshLibMesh()
 
 void GeometryObject::CalculateNormals()
 {
+    // Normals are recomputed after every change of the mesh; so is the pick tree.
+    InvalidatePickTree();
     RenderableVertex* vertices = GetVertices();
     RenderableFace* faces = GetFaces();
     const unsigned vertexCount = GetVertexCount();
@@ -158,6 +160,7 @@ void GeometryObject::CalculateNormals()
 
 void GeometryObject::CalculateBoundBoxLimits()
 {
+    InvalidatePickTree();
     const unsigned count = GetVertexCount();
     if (count == 0) {
         m_boundBox = Math::BoundingBox();

@@ -1,5 +1,7 @@
 #include "zelk/geometry/Renderable.h"
 
+#include "zelk/geometry/PickTree.h"
+
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/math/PickScreenTriangle.h"
 #include "zelk/utils/Log.h"
@@ -13,6 +15,7 @@
 #include <GL/gl.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <new>
@@ -20,6 +23,9 @@
 namespace Zelk::Geometry {
 
 namespace {
+
+// Below this many faces a pass over every face is as quick as building and using a tree.
+constexpr unsigned kPickTreeFaceCount = 4096;
 
 // Beside the target: the extension of the file name (not of a folder) is replaced.
 std::wstring TemporaryPathFor(const std::wstring& path)
@@ -74,6 +80,7 @@ int Renderable::GetType() const
 
 bool Renderable::CreateVertices(unsigned count)
 {
+    InvalidatePickTree();
     m_vertices.reset();
     m_vertexCount = 0;
     if (count == 0)
@@ -90,6 +97,7 @@ bool Renderable::CreateVertices(unsigned count)
 
 bool Renderable::CreateFaces(unsigned count)
 {
+    InvalidatePickTree();
     if (count == 0) {
         m_faces.reset();
         m_faceCount = 0;
@@ -250,36 +258,62 @@ bool Renderable::ExportToSTL(Utils::Progress* progress)
     return true;
 }
 
+void Renderable::InvalidatePickTree()
+{
+    if (m_pickTree)
+        m_pickTree->Clear();
+}
+
 bool Renderable::PickPoint(
     float x, float y, float& depth, const Math::Matrix& m, PickHit& out, const PickFilter& filter)
 {
-    m_pickScratch.resize(m_vertexCount);
     const RenderableVertex* vertices = m_vertices.get();
-    for (unsigned i = 0; i < m_vertexCount; ++i)
-        m_pickScratch[i] = vertices[i].position * m;
-
-    const Math::Point* screen = m_pickScratch.data();
     const RenderableFace* faces = m_faces.get();
     bool found = false;
     Math::Point bestHit;
-    for (unsigned i = 0; i < m_faceCount; ++i) {
-        const RenderableFace& face = faces[i];
-        const Math::Point& p0 = screen[face.indices[0]];
-        const Math::Point& p1 = screen[face.indices[1]];
-        const Math::Point& p2 = screen[face.indices[2]];
+    const auto test = [&](std::uint32_t i, const Math::Point& p0, const Math::Point& p1, const Math::Point& p2) {
         Math::Point hit;
         if (!Math::PickScreenTriangle(p0, p1, p2, x, y, depth, hit) || !filter(hit))
-            continue;
+            return;
         bestHit = hit;
         out.faceIndex = i;
         depth = hit.z;
         found = true;
+    };
+    Math::Matrix inverse(m);
+    const bool invertible = inverse.Invert();
+    // Every point of the line through the screen point projects onto it, so only faces whose
+    // boxes that line crosses can be hit; each of them gets the same exact test in face order.
+    Math::Point lineA(x, y, -0.5f), lineB(x, y, 0.5f);
+    lineA.Transform(inverse);
+    lineB.Transform(inverse);
+    const bool lineUsable = invertible && std::isfinite(lineA.x) && std::isfinite(lineA.y) && std::isfinite(lineA.z)
+        && std::isfinite(lineB.x) && std::isfinite(lineB.y) && std::isfinite(lineB.z) && !(lineA == lineB);
+    if (m_faceCount >= kPickTreeFaceCount && lineUsable) {
+        if (!m_pickTree)
+            m_pickTree = std::make_unique<PickTree>();
+        if (!m_pickTree->IsBuiltFor(vertices, m_vertexCount, faces, m_faceCount))
+            m_pickTree->Build(vertices, m_vertexCount, faces, m_faceCount);
+        m_pickTree->CollectFacesAlongLine(lineA, lineB, m_pickCandidates);
+        for (std::uint32_t i : m_pickCandidates) {
+            const RenderableFace& face = faces[i];
+            if (face.indices[0] >= m_vertexCount || face.indices[1] >= m_vertexCount || face.indices[2] >= m_vertexCount)
+                continue;
+            test(i, vertices[face.indices[0]].position * m, vertices[face.indices[1]].position * m,
+                vertices[face.indices[2]].position * m);
+        }
+    } else {
+        m_pickScratch.resize(m_vertexCount);
+        for (unsigned i = 0; i < m_vertexCount; ++i)
+            m_pickScratch[i] = vertices[i].position * m;
+        const Math::Point* screen = m_pickScratch.data();
+        for (unsigned i = 0; i < m_faceCount; ++i) {
+            const RenderableFace& face = faces[i];
+            test(i, screen[face.indices[0]], screen[face.indices[1]], screen[face.indices[2]]);
+        }
     }
-    if (found) {
-        Math::Matrix inverse(m);
-        inverse.Invert();
+    if (found && invertible)
         out.position = bestHit * inverse;
-    }
     return found;
 }
 

@@ -19,6 +19,8 @@ class Progress;
 
 namespace Zelk::Geometry {
 
+class PickTree;
+
 // The mesh arrays of a drawable scene object: vertices, faces and per-face texture coordinates,
 // an optional texture and the target of an STL export. Writers replace an array with the matching
 // Create call and then fill its records in place. This class owns all three arrays.
@@ -75,9 +77,13 @@ public:
 
     // Nearest face under the screen point (x, y); m maps model space to window x, y and depth.
     // depth is the bound to beat on entry and the hit's depth on success; among faces at equal
-    // depth the first wins.
+    // depth the first wins. Large meshes are searched through a tree of face boxes, built on the
+    // first pick after the mesh changed.
     bool PickPoint(
         float x, float y, float& depth, const Math::Matrix& m, PickHit& out, const PickFilter& filter);
+    // Writers that move vertices or rewire faces in place call this (CalculateNormals and the
+    // Create calls do it for them), so the next pick rebuilds its tree.
+    void InvalidatePickTree();
 
 private:
     unsigned m_vertexCount = 0;
@@ -91,6 +97,8 @@ private:
     unsigned m_textureName = 0;
     // Screen positions of the vertices, kept between picks to avoid reallocating.
     std::vector<Math::Point> m_pickScratch;
+    std::unique_ptr<PickTree> m_pickTree;
+    std::vector<std::uint32_t> m_pickCandidates;
 };
 
 } // namespace Zelk::Geometry

@@ -1,0 +1,134 @@
+#include "SceneTestItems.h"
+
+#include "zelk/math/PickScreenTriangle.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+
+using namespace SceneTest;
+using Zelk::Math::Matrix;
+using Zelk::Math::Point;
+
+namespace {
+
+// A sphere of 2 * rings * segments faces, big enough for the tree to be used.
+void MakeSphere(TestItem& item, unsigned rings, unsigned segments, float r)
+{
+    ASSERT_TRUE(item.CreateVertices((rings + 1) * segments));
+    ASSERT_TRUE(item.CreateFaces(2 * rings * segments));
+    for (unsigned j = 0; j <= rings; ++j)
+        for (unsigned i = 0; i < segments; ++i) {
+            const double theta = 3.14159265358979 * j / rings, phi = 2 * 3.14159265358979 * i / segments;
+            item.GetVertices()[j * segments + i].position = Point(float(r * std::sin(theta) * std::cos(phi)),
+                float(r * std::sin(theta) * std::sin(phi)), float(r * std::cos(theta)));
+        }
+    unsigned k = 0;
+    for (unsigned j = 0; j < rings; ++j)
+        for (unsigned i = 0; i < segments; ++i) {
+            const std::uint32_t a = j * segments + i, b = j * segments + (i + 1) % segments;
+            auto* f = item.GetFaces();
+            f[k].indices[0] = a, f[k].indices[1] = a + segments, f[k].indices[2] = b + segments, ++k;
+            f[k].indices[0] = a, f[k].indices[1] = b + segments, f[k].indices[2] = b, ++k;
+        }
+}
+
+// Every face in order, the pick's definition.
+bool PickEveryFace(const TestItem& item, float x, float y, const Matrix& m, unsigned& face, Point& at)
+{
+    float depth = 1e30f;
+    bool found = false;
+    for (unsigned i = 0; i < item.GetFaceCount(); ++i) {
+        const auto& f = item.GetFaces()[i];
+        Point hit;
+        if (Zelk::Math::PickScreenTriangle(item.GetVertices()[f.indices[0]].position * m,
+                item.GetVertices()[f.indices[1]].position * m, item.GetVertices()[f.indices[2]].position * m, x, y,
+                depth, hit)) {
+            depth = hit.z, face = i, at = hit, found = true;
+        }
+    }
+    return found;
+}
+
+Matrix ViewMatrix(bool perspective, float yaw, float pitch)
+{
+    Matrix m;
+    if (perspective) {
+        // A frustum as the views use, looking along +z.
+        const double n = 1.0, f = 50.0, t = 0.3;
+        m[0] = n / t, m[5] = n / t, m[10] = (f + n) / (f - n), m[11] = 1.0, m[14] = -2.0 * f * n / (f - n), m[15] = 0;
+    } else {
+        m.Scale(0.05f, 0.05f, 0.05f);
+    }
+    m.Translate(0.0f, 0.0f, 40.0f);
+    m.RotateY(yaw);
+    m.RotateX(pitch);
+    return m;
+}
+
+} // namespace
+
+TEST(PickTreeTest, TreePickFindsWhatATestOfEveryFaceFinds)
+{
+    TestItem item;
+    MakeSphere(item, 48, 96, 10.0f);
+    ASSERT_GE(item.GetFaceCount(), 4096u);
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> screen(-0.6f, 0.6f), angle(-180.0f, 180.0f);
+    int hits = 0;
+    for (bool perspective : { false, true }) {
+        for (int trial = 0; trial < 200; ++trial) {
+            const Matrix m = ViewMatrix(perspective, angle(random), angle(random));
+            const float x = screen(random), y = screen(random);
+            unsigned expectedFace = 0;
+            Point expectedAt;
+            const bool expected = PickEveryFace(item, x, y, m, expectedFace, expectedAt);
+            float depth = 1e30f;
+            Zelk::Geometry::Renderable::PickHit hit;
+            const bool found = item.PickPoint(x, y, depth, m, hit, [](const Point&) { return true; });
+            ASSERT_EQ(found, expected) << perspective << " " << trial;
+            if (!found)
+                continue;
+            ++hits;
+            EXPECT_EQ(hit.faceIndex, expectedFace);
+            EXPECT_NEAR(depth, expectedAt.z, 1e-6f);
+        }
+    }
+    EXPECT_GT(hits, 100) << "most screen points meet the sphere";
+}
+
+TEST(PickTreeTest, MovedVerticesArePickedWhereTheyAreNow)
+{
+    TestItem item;
+    MakeSphere(item, 48, 96, 10.0f);
+    const Matrix m = ViewMatrix(false, 0.0f, 0.0f);
+    float depth = 1e30f;
+    Zelk::Geometry::Renderable::PickHit hit;
+    const auto any = [](const Point&) { return true; };
+    ASSERT_TRUE(item.PickPoint(0.0f, 0.0f, depth, m, hit, any));
+    // The sphere moves away from the centre of the screen; the next pick must not use the old tree.
+    for (unsigned i = 0; i < item.GetVertexCount(); ++i)
+        item.GetVertices()[i].position.x += 100.0f;
+    item.InvalidatePickTree();
+    depth = 1e30f;
+    EXPECT_FALSE(item.PickPoint(0.0f, 0.0f, depth, m, hit, any));
+    depth = 1e30f;
+    EXPECT_TRUE(item.PickPoint(5.0f, 0.0f, depth, m, hit, any));
+}
+
+TEST(PickTreeTest, ReplacedArraysRebuildTheTree)
+{
+    TestItem item;
+    MakeSphere(item, 48, 96, 10.0f);
+    const Matrix m = ViewMatrix(false, 0.0f, 0.0f);
+    const auto any = [](const Point&) { return true; };
+    float depth = 1e30f;
+    Zelk::Geometry::Renderable::PickHit hit;
+    ASSERT_TRUE(item.PickPoint(0.0f, 0.0f, depth, m, hit, any));
+    MakeSphere(item, 48, 96, 1.0f);
+    depth = 1e30f;
+    EXPECT_FALSE(item.PickPoint(0.2f, 0.0f, depth, m, hit, any)) << "the small sphere is not under x = 0.2";
+    depth = 1e30f;
+    EXPECT_TRUE(item.PickPoint(0.01f, 0.0f, depth, m, hit, any));
+}

@@ -1,0 +1,177 @@
+#include "zelk/geometry/PickTree.h"
+
+#include "zelk/math/RenderableFace.h"
+#include "zelk/math/RenderableVertex.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace Zelk::Geometry {
+
+namespace {
+
+constexpr std::uint32_t kLeafSize = 8;
+
+struct Box {
+    float min[3] = { std::numeric_limits<float>::max(), std::numeric_limits<float>::max(),
+        std::numeric_limits<float>::max() };
+    float max[3] = { -std::numeric_limits<float>::max(), -std::numeric_limits<float>::max(),
+        -std::numeric_limits<float>::max() };
+    void Add(const float p[3])
+    {
+        for (int k = 0; k < 3; ++k) {
+            min[k] = std::min(min[k], p[k]);
+            max[k] = std::max(max[k], p[k]);
+        }
+    }
+    void Add(const Box& o)
+    {
+        for (int k = 0; k < 3; ++k) {
+            min[k] = std::min(min[k], o.min[k]);
+            max[k] = std::max(max[k], o.max[k]);
+        }
+    }
+};
+
+} // namespace
+
+void PickTree::Clear()
+{
+    m_nodes.clear();
+    m_faceOrder.clear();
+    m_vertices = nullptr;
+    m_faces = nullptr;
+    m_vertexCount = m_faceCount = 0;
+}
+
+void PickTree::Build(
+    const RenderableVertex* vertices, unsigned vertexCount, const RenderableFace* faces, unsigned faceCount)
+{
+    Clear();
+    if (!vertices || !faces || faceCount == 0)
+        return;
+    // Per-face boxes and centres, once; the split works on indices only.
+    std::vector<Box> boxes(faceCount);
+    std::vector<float> centres(3 * static_cast<std::size_t>(faceCount));
+    Box all;
+    float growth = 0.0f;
+    for (unsigned i = 0; i < faceCount; ++i) {
+        Box& box = boxes[i];
+        for (std::uint32_t index : faces[i].indices) {
+            // A face pointing past the vertex array is left to the exact test to refuse.
+            const Math::Point& p = vertices[index < vertexCount ? index : 0].position;
+            const float q[3] = { p.x, p.y, p.z };
+            box.Add(q);
+        }
+        for (int k = 0; k < 3; ++k)
+            centres[3 * i + k] = 0.5f * (box.min[k] + box.max[k]);
+        all.Add(box);
+    }
+    for (int k = 0; k < 3; ++k)
+        growth = std::max(growth, all.max[k] - all.min[k]);
+    // Grown a little, so rounding never loses a face that the exact test would take.
+    growth = growth * 1e-5f + 1e-6f;
+
+    m_faceOrder.resize(faceCount);
+    for (unsigned i = 0; i < faceCount; ++i)
+        m_faceOrder[i] = i;
+    m_nodes.reserve(2 * (faceCount / kLeafSize + 1));
+    m_nodes.push_back(Node {});
+    struct Pending {
+        std::uint32_t node, first, count;
+    };
+    std::vector<Pending> stack;
+    stack.push_back({ 0, 0, faceCount });
+    while (!stack.empty()) {
+        const Pending work = stack.back();
+        stack.pop_back();
+        Box box, centreBox;
+        for (std::uint32_t i = work.first; i < work.first + work.count; ++i) {
+            const std::uint32_t face = m_faceOrder[i];
+            box.Add(boxes[face]);
+            centreBox.Add(&centres[3 * static_cast<std::size_t>(face)]);
+        }
+        Node& node = m_nodes[work.node];
+        for (int k = 0; k < 3; ++k) {
+            node.min[k] = box.min[k] - growth;
+            node.max[k] = box.max[k] + growth;
+        }
+        int axis = 0;
+        for (int k = 1; k < 3; ++k)
+            if (centreBox.max[k] - centreBox.min[k] > centreBox.max[axis] - centreBox.min[axis])
+                axis = k;
+        if (work.count <= kLeafSize || centreBox.max[axis] <= centreBox.min[axis]) {
+            node.first = work.first;
+            node.count = work.count;
+            continue;
+        }
+        // Median split along the longest extent of the centres.
+        const std::uint32_t half = work.count / 2;
+        auto begin = m_faceOrder.begin() + work.first;
+        std::nth_element(begin, begin + half, begin + work.count, [&](std::uint32_t a, std::uint32_t b) {
+            return centres[3 * static_cast<std::size_t>(a) + axis] < centres[3 * static_cast<std::size_t>(b) + axis];
+        });
+        const auto left = static_cast<std::uint32_t>(m_nodes.size());
+        node.first = left;
+        node.count = 0;
+        m_nodes.push_back(Node {});
+        m_nodes.push_back(Node {});
+        stack.push_back({ left, work.first, half });
+        stack.push_back({ left + 1, work.first + half, work.count - half });
+    }
+    m_vertices = vertices;
+    m_faces = faces;
+    m_vertexCount = vertexCount;
+    m_faceCount = faceCount;
+}
+
+void PickTree::CollectFacesAlongLine(const Math::Point& a, const Math::Point& b, std::vector<std::uint32_t>& out) const
+{
+    out.clear();
+    if (m_nodes.empty())
+        return;
+    const float origin[3] = { a.x, a.y, a.z };
+    const float direction[3] = { b.x - a.x, b.y - a.y, b.z - a.z };
+    float inverse[3];
+    for (int k = 0; k < 3; ++k)
+        inverse[k] = direction[k] != 0.0f ? 1.0f / direction[k] : 0.0f;
+    // Slab test of the whole line: no limit on the parameter either way.
+    const auto crosses = [&](const Node& node) {
+        float low = -std::numeric_limits<float>::infinity(), high = std::numeric_limits<float>::infinity();
+        for (int k = 0; k < 3; ++k) {
+            if (direction[k] == 0.0f) {
+                if (origin[k] < node.min[k] || origin[k] > node.max[k])
+                    return false;
+                continue;
+            }
+            float t0 = (node.min[k] - origin[k]) * inverse[k];
+            float t1 = (node.max[k] - origin[k]) * inverse[k];
+            if (t0 > t1)
+                std::swap(t0, t1);
+            low = std::max(low, t0);
+            high = std::min(high, t1);
+            if (low > high)
+                return false;
+        }
+        return true;
+    };
+    std::uint32_t stack[64];
+    int top = 0;
+    stack[top++] = 0;
+    while (top > 0) {
+        const Node& node = m_nodes[stack[--top]];
+        if (!crosses(node))
+            continue;
+        if (node.count > 0) {
+            out.insert(out.end(), m_faceOrder.begin() + node.first, m_faceOrder.begin() + node.first + node.count);
+        } else if (top + 2 <= 64) {
+            stack[top++] = node.first;
+            stack[top++] = node.first + 1;
+        }
+    }
+    // The exact test keeps the first of equally deep faces, as a pass over every face would.
+    std::sort(out.begin(), out.end());
+}
+
+} // namespace Zelk::Geometry
