@@ -82,8 +82,9 @@ protected:
     void ExpectEveryTabAndLayoutHolds(const Zelk::Studies::Study* study)
     {
         for (int index = 0; index < MainWindow::TabCount; ++index)
-            if (TabVisibility* tab = m_window->GetTab(index))
+            if (TabVisibility* tab = m_window->GetTab(index)) {
                 EXPECT_EQ(tab->GetStudy(), study) << tab->GetTabTypeName().toStdString() << " " << index;
+            }
         for (int index = 0; index < MainWindow::LayoutCount; ++index)
             EXPECT_EQ(m_window->GetLayout(index)->GetStudy(), study) << "layout " << index;
     }
@@ -133,8 +134,9 @@ TEST_F(MainWindowStudyTest, SceneNotificationReachesLayoutViewsAndTabsOnce)
     EXPECT_EQ(m_window->repaints, 1);
     QApplication::processEvents();
     for (GLWidget* view : layout->GetViews())
-        if (view->isVisible())
+        if (view->isVisible()) {
             EXPECT_EQ(painted.paints[view], 1) << "view " << view->GetViewIndex();
+        }
     ExpectEveryTabAndLayoutHolds(study);
 
     // Undo goes through the undo core's notifier to the same window.
@@ -170,4 +172,29 @@ TEST_F(MainWindowStudyTest, SceneZoomIsCorrectedForPerspectiveOnlyBySomeCameraSe
     m_window->SetCamera(origin, origin, 2.0f, nullptr);
     const float plain = view->GetCameraState().zoom;
     EXPECT_NEAR(corrected / plain, 1.5f, 1e-5f);
+}
+
+TEST_F(MainWindowStudyTest, DoubleClickShowsTheViewAloneAndOneUndoReturns)
+{
+    OpenCubeFromFileMenu();
+    BaseViewWidget* six = m_window->GetCurrentLayout();
+    ASSERT_EQ(six, m_window->GetLayout(MainWindow::SixView));
+    ASSERT_GE(six->GetViews().size(), 2u);
+    GLWidget* clicked = six->GetViews()[1];
+    clicked->SetCamera(Zelk::Math::Point(1, 2, 3), Zelk::Math::Point(10, 20, 30), 1.7f, nullptr);
+    // Already the active view, so the presses of the double click change nothing else.
+    six->FocusInGLWidgetSlot(clicked);
+    Zelk::History::HistoryManager::Instance().Clear();
+    QTest::mouseDClick(clicked, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+
+    BaseViewWidget* one = m_window->GetLayout(MainWindow::OneView);
+    ASSERT_EQ(m_window->GetCurrentLayout(), one);
+    const GLWidget::CameraState& copied = one->GetViews().front()->GetCameraState();
+    EXPECT_EQ(copied.zoom, 1.7f);
+    EXPECT_EQ(copied.rotation, clicked->GetCameraState().rotation);
+    EXPECT_EQ(Zelk::History::HistoryManager::Instance().GetUndoCount(), 1);
+
+    Zelk::History::HistoryManager::Instance().Undo();
+    EXPECT_EQ(m_window->GetCurrentLayout(), six);
+    EXPECT_NE(one->GetViews().front()->GetCameraState().zoom, 1.7f);
 }
