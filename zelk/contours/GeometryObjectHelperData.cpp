@@ -26,51 +26,17 @@ bool GeometryObjectHelperData::GetMesh(ContourMesh& mesh, bool withConcavity) co
 bool GeometryObjectHelperData::BuildNeighbourLists()
 {
     ContourMesh mesh;
-    m_neighbours = Mesh::VertexNeighbours();
+    m_neighbours = MeshLib::VertexNeighbours();
     m_distances.clear();
     if (!GetMesh(mesh, false))
         return false;
-    // Room for the two other corners of every face at each corner, then each list is cut down to
-    // its distinct entries, in the order they were met.
-    std::vector<std::uint32_t>& start = m_neighbours.start;
-    std::vector<std::uint32_t>& list = m_neighbours.neighbours;
-    start.assign(static_cast<std::size_t>(mesh.vertexCount) + 1, 0);
-    for (unsigned f = 0; f < mesh.faceCount; ++f)
-        for (std::uint32_t v : mesh.faces[f].indices)
-            if (v < mesh.vertexCount)
-                start[v + 1] += 2;
-    for (std::size_t v = 1; v < start.size(); ++v)
-        start[v] += start[v - 1];
-    list.assign(start.back(), 0);
-    std::vector<std::uint32_t> fill(start.begin(), start.end() - 1);
-    for (unsigned f = 0; f < mesh.faceCount; ++f) {
-        const std::uint32_t* c = mesh.faces[f].indices;
-        if (c[0] >= mesh.vertexCount || c[1] >= mesh.vertexCount || c[2] >= mesh.vertexCount)
-            continue;
-        for (int k = 0; k < 3; ++k) {
-            const std::uint32_t v = c[k];
-            for (int o = 1; o < 3; ++o) {
-                const std::uint32_t w = c[(k + o) % 3];
-                const auto first = list.begin() + start[v];
-                const auto end = list.begin() + fill[v];
-                if (w != v && std::find(first, end, w) == end)
-                    list[fill[v]++] = w;
-            }
-        }
-    }
-    // Close the gaps the duplicates left.
-    std::uint32_t out = 0;
-    for (std::size_t v = 0; v + 1 < start.size(); ++v) {
-        const std::uint32_t from = start[v];
-        const std::uint32_t to = fill[v];
-        start[v] = out;
-        for (std::uint32_t k = from; k < to; ++k)
-            list[out++] = list[k];
-    }
-    start.back() = out;
-    list.resize(out);
+    m_neighbours = MeshLib::BuildVertexNeighbours(
+        mesh.vertexCount, mesh.faceCount, [&mesh](std::uint32_t f, int c) { return mesh.faces[f].indices[c]; },
+        [](std::uint32_t) { return false; });
+    const std::vector<std::uint32_t>& start = m_neighbours.start;
+    const std::vector<std::uint32_t>& list = m_neighbours.neighbours;
     // Edge lengths once, so a search only weighs them.
-    m_distances.resize(out);
+    m_distances.resize(list.size());
     for (std::size_t v = 0; v + 1 < start.size(); ++v) {
         const Math::PointD p(mesh.vertices[v].position);
         for (std::uint32_t k = start[v]; k < start[v + 1]; ++k)

@@ -2,7 +2,7 @@
 
 #include "zelk/math/Point.h"
 #include "zelk/math/PointD.h"
-#include "zelk/mesh/CheapestPath.h"
+#include "zelk/meshlib/CheapestPath.h"
 
 #include <vector>
 
@@ -17,7 +17,7 @@ struct ContourMesh;
 // data never holds a pointer into a mesh that may change between segments.
 class GeometryObjectHelperData {
 public:
-    using VertexRecord = Mesh::CheapestPathRecord;
+    using VertexRecord = MeshLib::CheapestPathRecord;
 
     GeometryObjectHelperData(ContourScene* scene, int typeCode);
 
@@ -29,7 +29,7 @@ public:
     // One list per vertex of the vertices sharing a face with it, in the order first met over the
     // faces; done by the constructor. False without an object.
     bool BuildNeighbourLists();
-    const Mesh::VertexNeighbours& GetNeighbours() const { return m_neighbours; }
+    const MeshLib::VertexNeighbours& GetNeighbours() const { return m_neighbours; }
     // The length of the edge to each neighbour, entry by entry.
     const std::vector<double>& GetNeighbourDistances() const { return m_distances; }
 
@@ -53,7 +53,7 @@ private:
     ContourScene* m_scene;
     int m_typeCode;
     std::vector<VertexRecord> m_records;
-    Mesh::VertexNeighbours m_neighbours;
+    MeshLib::VertexNeighbours m_neighbours;
     std::vector<double> m_distances;
 };
 

@@ -53,7 +53,7 @@ bool ToothContour::FindPathOnRegion(
     const double* weight = mesh.concavity;
     const double* length = data->GetNeighbourDistances().data();
     const auto cost = [weight, length](std::uint32_t, std::uint32_t v, std::uint32_t k) { return weight[v] * length[k]; };
-    if (!Mesh::FindCheapestPath(data->GetNeighbours(), records, static_cast<std::uint32_t>(start),
+    if (!MeshLib::FindCheapestPath(data->GetNeighbours(), records, static_cast<std::uint32_t>(start),
             static_cast<std::uint32_t>(target), cost))
         return false;
 

@@ -1,18 +1,65 @@
 #include "zelk/mesh/ShortestPath.h"
 
 #include "zelk/mesh/Mesh.h"
+#include "zelk/meshlib/CheapestPath.h"
 
-#include <unordered_map>
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 
 namespace Zelk::Mesh {
 
 namespace {
 
-struct SearchRecord {
-    int parent = -1;
-    bool closed = false;
-    float g = 0.0f;
-    float f = 0.0f;
+// The mesh's edges and their lengths, built once for any number of searches.
+class EdgeGraph {
+public:
+    explicit EdgeGraph(const Mesh& mesh)
+        : m_mesh(mesh)
+        , m_graph(MeshLib::BuildVertexNeighbours(
+              static_cast<std::uint32_t>(mesh.GetVertexArraySize()), static_cast<std::uint32_t>(mesh.GetTriangleArraySize()),
+              [&mesh](std::uint32_t t, int c) { return mesh.GetTriangle(static_cast<int>(t))->vertices[c]; },
+              [&mesh](std::uint32_t t) { return !mesh.IsValidTriangle(static_cast<int>(t)); }))
+    {
+        m_lengths.resize(m_graph.neighbours.size());
+        for (std::uint32_t v = 0; v < m_graph.GetVertexCount(); ++v)
+            for (std::uint32_t k = m_graph.start[v]; k < m_graph.start[v + 1]; ++k)
+                m_lengths[k] = PathDistance(mesh, static_cast<int>(v), static_cast<int>(m_graph.neighbours[k]));
+    }
+
+    // A* over the edge lengths with the straight distance to b as estimate; the path a..b, both
+    // included, a to itself giving a, a.
+    std::vector<int> Find(int a, int b)
+    {
+        if (!m_mesh.IsValidVertex(a) || !m_mesh.IsValidVertex(b))
+            return {};
+        if (a == b)
+            return { a, a };
+        m_records.assign(m_graph.GetVertexCount(), MeshLib::CheapestPathRecordD());
+        for (MeshLib::CheapestPathRecordD& r : m_records)
+            r.inRegion = 1;
+        const Math::Point goal = m_mesh.GetVertexPosition(b);
+        const float* lengths = m_lengths.data();
+        const auto cost = [lengths](std::uint32_t, std::uint32_t, std::uint32_t k) { return static_cast<double>(lengths[k]); };
+        const auto estimate = [this, &goal](std::uint32_t v) {
+            return static_cast<double>(m_mesh.GetVertexPosition(static_cast<int>(v)).Distance(goal));
+        };
+        if (!MeshLib::SearchCheapestPath(m_graph, m_records, static_cast<std::uint32_t>(a), static_cast<std::uint32_t>(b),
+                cost, estimate, std::numeric_limits<double>::infinity()))
+            return {};
+        std::vector<int> path;
+        for (int v = b; v != a; v = m_records[static_cast<std::size_t>(v)].previous)
+            path.push_back(v);
+        path.push_back(a);
+        std::reverse(path.begin(), path.end());
+        return path;
+    }
+
+private:
+    const Mesh& m_mesh;
+    MeshLib::VertexNeighbours m_graph;
+    std::vector<float> m_lengths;
+    std::vector<MeshLib::CheapestPathRecordD> m_records;
 };
 
 } // namespace
@@ -23,56 +70,7 @@ std::vector<int> FindShortestPath(const Mesh& mesh, int a, int b)
 {
     if (!mesh.IsValidVertex(a) || !mesh.IsValidVertex(b))
         return {};
-
-    // A* from b towards a, so that following the parents from a yields the path in order a..b.
-    std::unordered_map<int, SearchRecord> records;
-    records[b] = SearchRecord { b, true, 0.0f, PathDistance(mesh, b, a) };
-    // The open list is kept back to front: its "front" is the vector's end, so inserting at the
-    // front is cheap and the scan for the least f runs from the end, nearer-the-front winning ties.
-    std::vector<int> open { b };
-
-    while (!open.empty()) {
-        std::size_t bestPos = open.size() - 1;
-        float bestF = records[open[bestPos]].f;
-        for (std::size_t i = open.size() - 1; i-- > 0;) {
-            const float f = records[open[i]].f;
-            if (f < bestF) {
-                bestF = f;
-                bestPos = i;
-            }
-        }
-        const int u = open[bestPos];
-        open.erase(open.begin() + static_cast<std::ptrdiff_t>(bestPos));
-        SearchRecord& current = records[u];
-        current.closed = true;
-        if (u == a)
-            break;
-        const float gu = current.g;
-        for (int n : mesh.GetNeighbourVertices(u)) {
-            const float gNew = gu + PathDistance(mesh, u, n);
-            const float fNew = gNew + PathDistance(mesh, n, a);
-            const auto it = records.find(n);
-            if (it == records.end()) {
-                records.emplace(n, SearchRecord { u, false, gNew, fNew });
-                open.push_back(n);
-            } else if (!it->second.closed && gNew < it->second.g) {
-                it->second.parent = u;
-                it->second.g = gNew;
-                it->second.f = fNew;
-            }
-        }
-    }
-
-    if (records.find(a) == records.end())
-        return {};
-    std::vector<int> path { a };
-    // The start b is its own parent; a to itself gives a twice.
-    int v = a;
-    do {
-        v = records[v].parent;
-        path.push_back(v);
-    } while (records[v].parent != v);
-    return path;
+    return EdgeGraph(mesh).Find(a, b);
 }
 
 std::vector<int> ConnectVertices(const Mesh& mesh, const std::vector<int>& controls, bool closed)
@@ -80,8 +78,9 @@ std::vector<int> ConnectVertices(const Mesh& mesh, const std::vector<int>& contr
     std::vector<int> result;
     if (controls.empty())
         return result;
+    EdgeGraph graph(mesh);
     const auto appendLeg = [&](int from, int to) {
-        std::vector<int> leg = FindShortestPath(mesh, from, to);
+        std::vector<int> leg = graph.Find(from, to);
         if (leg.empty())
             return false;
         result.insert(result.end(), leg.begin(), leg.end() - 1);

@@ -1,14 +1,13 @@
 #include "zelk/meshlib/VertexPaths.h"
 
+#include "zelk/meshlib/CheapestPath.h"
 #include "zelk/meshlib/Mesh.h"
 #include "zelk/meshlib/VertexNeighbours.h"
 
 #include <glm/geometric.hpp>
 
 #include <algorithm>
-#include <functional>
-#include <queue>
-#include <unordered_map>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -16,72 +15,84 @@ namespace MeshLib {
 
 namespace {
 
-struct SearchRecord {
-    Vertex* previous;
-    double cost;
-    double estimate;
-    bool closed;
+// The mesh's edges (the corners before and after a vertex in each of its polygons) and their
+// lengths, built once for any number of searches between its vertices.
+class EdgeGraph {
+public:
+    explicit EdgeGraph(const Mesh& mesh) : m_mesh(mesh)
+    {
+        const std::vector<Vertex*>& vertices = mesh.GetVertexList();
+        const std::uint32_t count = static_cast<std::uint32_t>(vertices.size());
+        std::vector<std::uint32_t>& start = m_graph.start;
+        std::vector<std::uint32_t>& list = m_graph.neighbours;
+        start.reserve(static_cast<std::size_t>(count) + 1);
+        start.push_back(0);
+        for (const Vertex* v : vertices) {
+            const std::uint32_t first = static_cast<std::uint32_t>(list.size());
+            ForEachNeighbour(v, [&](const Vertex* w) {
+                const std::uint32_t index = w->GetIndex();
+                if (std::find(list.begin() + first, list.end(), index) == list.end())
+                    list.push_back(index);
+            });
+            start.push_back(static_cast<std::uint32_t>(list.size()));
+        }
+        m_lengths.resize(list.size());
+        for (std::uint32_t v = 0; v < count; ++v)
+            for (std::uint32_t k = start[v]; k < start[v + 1]; ++k)
+                m_lengths[k] = glm::distance(vertices[v]->GetPosition(), vertices[list[k]]->GetPosition());
+    }
+
+    // A* over the edge lengths with the straight distance to the target as estimate, which never
+    // overestimates an edge path; both must be vertices of the mesh.
+    PointerPath<Vertex> Find(Vertex* start, Vertex* target)
+    {
+        if (start == target)
+            return PointerPath<Vertex>{start, start};
+        const std::vector<Vertex*>& vertices = m_mesh.GetVertexList();
+        m_records.assign(vertices.size(), CheapestPathRecordD());
+        for (CheapestPathRecordD& r : m_records)
+            r.inRegion = 1;
+        const glm::dvec3& goal = target->GetPosition();
+        const double* lengths = m_lengths.data();
+        const auto cost = [lengths](std::uint32_t, std::uint32_t, std::uint32_t k) { return lengths[k]; };
+        const auto estimate = [&vertices, &goal](std::uint32_t v) { return glm::distance(vertices[v]->GetPosition(), goal); };
+        const std::uint32_t from = start->GetIndex(), to = target->GetIndex();
+        PointerPath<Vertex> path;
+        if (!SearchCheapestPath(m_graph, m_records, from, to, cost, estimate, std::numeric_limits<double>::infinity()))
+            return path;
+        for (std::uint32_t v = to; v != from; v = static_cast<std::uint32_t>(m_records[v].previous))
+            path.push_back(vertices[v]);
+        path.push_back(start);
+        std::reverse(path.begin(), path.end());
+        return path;
+    }
+
+private:
+    const Mesh& m_mesh;
+    VertexNeighbours m_graph;
+    std::vector<double> m_lengths;
+    std::vector<CheapestPathRecordD> m_records;
 };
+
+// Both vertices of one mesh; null otherwise.
+const Mesh* CommonMesh(const Vertex* start, const Vertex* target)
+{
+    if (!start || !target)
+        return nullptr;
+    const Mesh* mesh = start->GetMesh();
+    if (!mesh || !mesh->ContainsVertex(start) || !mesh->ContainsVertex(target))
+        return nullptr;
+    return mesh;
+}
 
 } // namespace
 
 PointerPath<Vertex> GetShortestPath(Vertex* start, Vertex* target)
 {
-    PointerPath<Vertex> path;
-    if (!start || !target)
-        return path;
-    const Mesh* mesh = start->GetMesh();
-    if (!mesh || !mesh->ContainsVertex(start) || !mesh->ContainsVertex(target))
-        return path;
-
-    const glm::dvec3& goal = target->GetPosition();
-    // A* with the straight-line distance, which never overestimates an edge path, so the first
-    // time the target leaves the queue its path is a shortest one. The queue may hold stale
-    // entries of vertices whose estimate improved; those are skipped.
-    std::unordered_map<Vertex*, SearchRecord> records;
-    using Entry = std::pair<double, Vertex*>;
-    std::priority_queue<Entry, std::vector<Entry>, std::greater<Entry>> open;
-    const double startEstimate = glm::distance(start->GetPosition(), goal);
-    records.emplace(start, SearchRecord{start, 0.0, startEstimate, false});
-    open.emplace(startEstimate, start);
-    while (!open.empty()) {
-        const Entry top = open.top();
-        open.pop();
-        Vertex* u = top.second;
-        SearchRecord& record = records[u];
-        if (record.closed || top.first > record.estimate)
-            continue;
-        record.closed = true;
-        if (u == target)
-            break;
-        const double cost = record.cost;
-        ForEachNeighbour(u, [&](Vertex* w) {
-            const double g = cost + glm::distance(u->GetPosition(), w->GetPosition());
-            auto found = records.find(w);
-            if (found == records.end()) {
-                const double f = g + glm::distance(goal, w->GetPosition());
-                records.emplace(w, SearchRecord{u, g, f, false});
-                open.emplace(f, w);
-            } else if (g < found->second.cost && !found->second.closed) {
-                const double f = g + glm::distance(goal, w->GetPosition());
-                found->second = SearchRecord{u, g, f, false};
-                open.emplace(f, w);
-            }
-        });
-    }
-    auto reached = records.find(target);
-    if (reached == records.end())
-        return path;
-    // From the target back to the start, which is its own previous vertex; so a start equal to
-    // the target comes out twice.
-    Vertex* current = target;
-    path.push_back(current);
-    do {
-        current = records[current].previous;
-        path.push_back(current);
-    } while (records[current].previous != current);
-    std::reverse(path.begin(), path.end());
-    return path;
+    const Mesh* mesh = CommonMesh(start, target);
+    if (!mesh)
+        return PointerPath<Vertex>();
+    return EdgeGraph(*mesh).Find(start, target);
 }
 
 PointerPath<Vertex> GetPathThroughVertices(const PointerPath<Vertex>& waypoints, bool closed)
@@ -89,8 +100,16 @@ PointerPath<Vertex> GetPathThroughVertices(const PointerPath<Vertex>& waypoints,
     PointerPath<Vertex> path;
     if (waypoints.empty())
         return path;
-    const auto appendLeg = [&path](Vertex* from, Vertex* to) {
-        const PointerPath<Vertex> leg = GetShortestPath(from, to);
+    const Mesh* mesh = waypoints.front() ? waypoints.front()->GetMesh() : nullptr;
+    if (waypoints.size() == 1)
+        return CommonMesh(waypoints.front(), waypoints.front()) ? PointerPath<Vertex>{waypoints.front()} : path;
+    if (!mesh)
+        return path;
+    EdgeGraph graph(*mesh);
+    const auto appendLeg = [&](Vertex* from, Vertex* to) {
+        if (CommonMesh(from, to) != mesh)
+            return false;
+        const PointerPath<Vertex> leg = graph.Find(from, to);
         if (leg.empty())
             return false;
         path.insert(path.end(), leg.begin(), leg.end() - 1);
