@@ -2,6 +2,8 @@
 #include "SceneFixtures.h"
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
+#include "zelk/brackets/BracketSettings.h"
+#include "zelk/brackets/ToothBracket.h"
 #include "zelk/contours/ToothContour.h"
 #include "zelk/geometry/GeometryContourScene.h"
 
@@ -19,6 +21,11 @@ using namespace SceneFixtures;
 using Zelk::Geometry::Color;
 
 namespace {
+
+bool IsBlue(const QColor& c) { return c.blue() > 100 && c.red() < 50 && c.green() < 50; }
+bool IsYellow(const QColor& c) { return c.red() > 100 && c.green() > 100 && c.blue() < 50; }
+bool IsCyan(const QColor& c) { return c.green() > 100 && c.blue() > 100 && c.red() < 50; }
+bool IsMagenta(const QColor& c) { return c.red() > 100 && c.blue() > 100 && c.green() < 50; }
 
 // The passes of the frame that the scene draws for owned items, each into a top view of
 // [-10, 10]: colour where its item lies, nothing without items.
@@ -107,7 +114,7 @@ TEST_F(FramePassesGLTest, IntraoralSetPointsSitAtTheirFaceCentres)
     EXPECT_EQ(CountLit(), 0);
 }
 
-TEST_F(FramePassesGLTest, ContourPointsAndOutlinesOnlyOnTheContourTab)
+TEST_F(FramePassesGLTest, ContourPassesDrawThroughTheContoursOnlyOnTheContourTab)
 {
     GeometryObject* jaw = AddObject(m_scene, 0);
     FillSquare(*jaw, 8.0f, 0, 0, -1);
@@ -119,26 +126,71 @@ TEST_F(FramePassesGLTest, ContourPointsAndOutlinesOnlyOnTheContourTab)
         contour->GetPoints().push_back(point);
     }
     m_scene.GetToothContourMap()[3] = contour;
-    Zelk::ApplicationSettings::ApplicationSettings::Instance().SetColor(19, Color(1, 1, 0, 1));
+    Zelk::ApplicationSettings::ApplicationSettings& settings = Zelk::ApplicationSettings::ApplicationSettings::Instance();
+    settings.SetColor(19, Color(1, 0, 0, 1));
+    settings.SetColor(20, Color(1, 1, 0, 1));
+    settings.SetColor(21, Color(0, 1, 1, 1));
+    settings.SetColor(22, Color(1, 0, 1, 1));
     m_scene.GetParameters().modelState = 3;
 
     m_scene.PaintToothContourPoints();
     m_scene.PaintToothContours();
+    m_scene.PaintSelectedContourAxis();
     EXPECT_EQ(CountLit(), 0) << "the contour tab is not shown";
 
+    // Another tooth's contour is blue; the selected tooth's lines take the unfinished or the
+    // finished colour.
     m_scene.SetContourTabShownOwn(true);
+    const struct {
+        const char* name;
+        int selected;
+        bool finished;
+        bool (*expected)(const QColor&);
+    } rows[] = {
+        { "not selected", 99999, false, IsBlue },
+        { "selected, unfinished", 3, false, IsYellow },
+        { "selected, finished", 3, true, IsCyan },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        m_scene.GetParameters().currentContourTooth = row.selected;
+        contour->SetFinished(row.finished);
+        Clear();
+        m_scene.PaintToothContours();
+        const QColor edge = PaintFrame::TopViewColorAt(0, -4);
+        EXPECT_TRUE(row.expected(edge)) << edge.red() << " " << edge.green() << " " << edge.blue();
+        EXPECT_TRUE(IsBlack(PaintFrame::TopViewColorAt(0, 0)));
+    }
+
+    // The points alone while the contour is being laid (model state 2).
+    m_scene.GetParameters().modelState = 2;
+    m_scene.GetParameters().currentContourTooth = 3;
     Clear();
     m_scene.PaintToothContours();
-    const QColor edge = PaintFrame::TopViewColorAt(0, -4);
-    EXPECT_GT(edge.red(), 100);
-    EXPECT_GT(edge.green(), 100);
-    EXPECT_TRUE(IsBlack(PaintFrame::TopViewColorAt(0, 0)));
+    EXPECT_EQ(CountLit(), 0) << "outlines wait for model state 3";
+    m_scene.PaintToothContourPoints();
+    EXPECT_GT(PaintFrame::TopViewColorAt(4, 4).red(), 100);
+
+    // With a bracket record the tooth axis is drawn across the middle, in its own colour, by the
+    // contour pass and by the selected tooth's axis pass.
+    auto bracket = std::make_unique<Zelk::Brackets::ToothBracket>(&m_scene, 3, 0);
+    bracket->GetSettings().axisPoints[0].position = Point(-2, 0, 0);
+    bracket->GetSettings().axisPoints[1].position = Point(2, 0, 0);
+    m_scene.SetToothBracket(3, std::move(bracket));
+    m_scene.GetParameters().modelState = 3;
+    for (const auto& pass : { &Zelk::Geometry::Geometry::PaintToothContours, &Zelk::Geometry::Geometry::PaintSelectedContourAxis }) {
+        Clear();
+        (m_scene.*pass)();
+        const QColor axis = PaintFrame::TopViewColorAt(1, 0);
+        EXPECT_TRUE(IsMagenta(axis)) << axis.red() << " " << axis.green() << " " << axis.blue();
+    }
 
     // The upper jaw hidden: tooth 3 is an upper tooth.
     m_scene.SetJawsVisibility(false, true);
     Clear();
     m_scene.PaintToothContours();
     m_scene.PaintToothContourPoints();
+    m_scene.PaintSelectedContourAxis();
     EXPECT_EQ(CountLit(), 0);
 }
 

@@ -3,6 +3,7 @@
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/brackets/Motion.h"
 #include "zelk/brackets/ToothBracket.h"
+#include "zelk/contours/ToothContour.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/math/ValueForms.h"
@@ -77,10 +78,12 @@ void Geometry::PaintSelectedContourAxis()
     if (m_parameters.modelState != 3 || index == kNoTooth || !m_contourTabShownOwn)
         return;
     const Brackets::ToothBracket* bracket = GetToothBracket(index);
-    if (!bracket || !GetToothContourOfIndex(index))
+    const Contours::ToothContour* contour = GetToothContourOfIndex(index);
+    if (!bracket || !contour)
         return;
     if (IsLowerToothIndex(index) ? !m_lowerJawShown : !m_upperJawShown)
         return;
+    contour->PaintBracketAxis(index);
     const Math::Matrix back = Inverse(m_parameters.globalMatrix);
     for (int i = 0; i < 2; ++i)
         PaintAxisMarker(bracket->GetAxisPoint(i) * back, kMarkerLength, kMarkerConeRadius, kMarkerConeHeight);

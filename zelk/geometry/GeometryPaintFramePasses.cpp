@@ -1,7 +1,6 @@
 #include "zelk/geometry/Geometry.h"
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
-#include "zelk/brackets/ToothBracket.h"
 #include "zelk/contours/ToothContour.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectIndirectMatrix.h"
@@ -20,10 +19,6 @@
 namespace Zelk::Geometry {
 
 namespace {
-
-// Settings colours of the contour points: the current tooth's and the others'.
-constexpr int kCurrentContourPointColour = 21;
-constexpr int kContourPointColour = 19;
 
 void Vertex(const Math::Point& p) { glVertex3f(p.x, p.y, p.z); }
 
@@ -49,61 +44,30 @@ void Geometry::PaintToothContourPoints()
     const int state = m_parameters.modelState;
     if (!m_contourTabShownOwn || (state != 2 && state != 3))
         return;
-    const OpenGL::Extensions* gl = OpenGL::Extensions::GetInstance();
-    const ApplicationSettings::ApplicationSettings& settings = ApplicationSettings::ApplicationSettings::Instance();
-    glDisable(GL_LIGHTING);
-    glPointSize(5.0f);
     for (const auto& [index, contour] : GetToothContourMap()) {
         if (!contour || contour->GetPoints().empty())
             continue;
         if (IsLowerToothIndex(index) ? !m_lowerJawShown : !m_upperJawShown)
             continue;
-        const Color colour = settings.GetColor(
-            index == m_parameters.currentContourTooth ? kCurrentContourPointColour : kContourPointColour);
-        gl->Color4f(colour.r, colour.g, colour.b, 1.0f);
-        glBegin(GL_POINTS);
-        for (const Math::GeometryObjectPoint& p : contour->GetPoints()) {
-            if (GetGeometryObjectOfType(p.objectType))
-                Vertex(p.position * GetGeometryObjectMatrix(p.objectType));
-        }
-        glEnd();
+        contour->PaintContour(index);
     }
-    glPointSize(1.0f);
-    glEnable(GL_LIGHTING);
 }
 
 void Geometry::PaintToothContours()
 {
     if (!m_contourTabShownOwn || m_parameters.modelState <= 2)
         return;
-    const OpenGL::Extensions* gl = OpenGL::Extensions::GetInstance();
-    const Color colour = ApplicationSettings::ApplicationSettings::Instance().GetColor(kContourPointColour);
-    const Math::Matrix back = Inverse(m_parameters.globalMatrix);
-    glDisable(GL_LIGHTING);
-    glLineWidth(2.0f);
     for (int index = 0; index < 32; ++index) {
         if (IsLowerToothIndex(index) ? !m_lowerJawShown : !m_upperJawShown)
             continue;
         const Contours::ToothContour* contour = GetToothContourOfIndex(index);
-        if (!contour || contour->GetPoints().empty())
+        if (!contour)
             continue;
-        // The outline, then the tooth's axis from its bracket record.
-        gl->Color4f(colour.r, colour.g, colour.b, 1.0f);
-        glBegin(GL_LINE_LOOP);
-        for (const Math::GeometryObjectPoint& p : contour->GetPoints()) {
-            if (GetGeometryObjectOfType(p.objectType))
-                Vertex(p.position * GetGeometryObjectMatrix(p.objectType));
-        }
-        glEnd();
-        if (const Brackets::ToothBracket* bracket = GetToothBracket(index)) {
-            glBegin(GL_LINES);
-            Vertex(bracket->GetAxisPoint(0) * back);
-            Vertex(bracket->GetAxisPoint(1) * back);
-            glEnd();
-        }
+        // The cone preview leaves depth testing off; the axis drawn after it turns it back on.
+        contour->PaintContour(index);
+        contour->PaintConePreview(index);
+        contour->PaintBracketAxis(index);
     }
-    glLineWidth(1.0f);
-    glEnable(GL_LIGHTING);
 }
 
 void Geometry::PaintManipulator(bool first, bool second, bool third)
