@@ -4,7 +4,7 @@
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryJobRemoveSmallObjects.h"
 #include "zelk/geometry/GeometryObject.h"
-#include "zelk/geometry/VertexConnections.h"
+#include "zelk/utils/VertexConnections.h"
 #include "zelk/utils/Progress.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "GeometryObjectTestScene.h"
 #include "MeshChecksSupport.h"
 
-#include "zelk/geometry/VertexConnections.h"
+#include "zelk/utils/VertexConnections.h"
 
 #include <gtest/gtest.h>
 

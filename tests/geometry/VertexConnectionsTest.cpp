@@ -1,4 +1,4 @@
-#include "zelk/geometry/VertexConnections.h"
+#include "zelk/utils/VertexConnections.h"
 #include "zelk/geometry/ToothInfluenceTable.h"
 #include "zelk/math/RenderableVertex.h"
 #include "zelk/utils/MemoryPool.h"

@@ -113,7 +113,7 @@ void CutMesh(const TriMesh& mesh, ClipPlane& clip, std::vector<WorkingVertex>& v
             face.face.indices[0] = std::uint32_t(polygon[0]);
             face.face.indices[1] = std::uint32_t(polygon[i]);
             face.face.indices[2] = std::uint32_t(polygon[i + 1]);
-            face.state = state;
+            face.mark = state;
             faces.push_back(face);
         }
     };
@@ -173,7 +173,7 @@ std::vector<std::array<std::uint32_t, 3>> FacesOfState(const std::vector<Working
 {
     std::vector<std::array<std::uint32_t, 3>> out;
     for (const WorkingFace& f : faces) {
-        if (f.state == state)
+        if (f.mark == state)
             out.push_back({ f.face.indices[0], f.face.indices[1], f.face.indices[2] });
     }
     return out;
@@ -299,8 +299,8 @@ TEST_F(ClipPlaneTest, FillingSingleContours)
         for (std::size_t i = 0; i + 1 < faces.size(); i += 2) {
             const auto& up = faces[i].face;
             const auto& down = faces[i + 1].face;
-            EXPECT_EQ(faces[i].state, 10);
-            EXPECT_EQ(faces[i + 1].state, 11);
+            EXPECT_EQ(faces[i].mark, 10);
+            EXPECT_EQ(faces[i + 1].mark, 11);
             // Same corners, opposite winding.
             EXPECT_EQ(up.indices[0], down.indices[0]);
             EXPECT_EQ(up.indices[1], down.indices[2]);
@@ -440,7 +440,7 @@ TEST_F(ClipPlaneTest, TwoHolesGetSeparateBridges)
     EXPECT_EQ(faces.size(), 2u * 14u);
     double area = 0.0;
     for (const WorkingFace& f : faces) {
-        if (f.state != 10)
+        if (f.mark != 10)
             continue;
         const Point& a = fixture.vertices[f.face.indices[0]].vertex.position;
         const Point& b = fixture.vertices[f.face.indices[1]].vertex.position;
@@ -565,13 +565,13 @@ TEST_F(ClipPlaneTest, FacesAreClassifiedByTheirMarkedCorners)
         face.face.indices[0] = std::uint32_t(row.v0);
         face.face.indices[1] = std::uint32_t(row.v1);
         face.face.indices[2] = std::uint32_t(row.v2);
-        face.processed = row.processed;
+        face.partNumber = row.processed ? 1 : 0;
         faces.push_back(face);
     }
     f.clip.ClassifyFacesByPlanes(f.vertices, faces, f.first, f.second);
     for (std::size_t i = 0; i < faces.size(); ++i) {
         SCOPED_TRACE(rows[i].name);
-        EXPECT_EQ(faces[i].state, rows[i].expected);
+        EXPECT_EQ(faces[i].mark, rows[i].expected);
     }
     EXPECT_TRUE(f.vertices[a].used);
     EXPECT_FALSE(f.vertices[up].used);

@@ -6,11 +6,11 @@
 
 namespace ZelkTest {
 
-AdmeshReport RunAdmesh(const QString& path)
+AdmeshReport RunAdmesh(const QString& path, const QStringList& options)
 {
     AdmeshReport report;
     QProcess process;
-    process.start(QStandardPaths::findExecutable("admesh"), { path });
+    process.start(QStandardPaths::findExecutable("admesh"), QStringList(options) << path);
     if (!process.waitForFinished(60000) || process.exitCode() != 0)
         return report;
     const QString text = QString::fromLocal8Bit(process.readAllStandardOutput());

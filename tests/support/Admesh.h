@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace ZelkTest {
 
@@ -12,6 +13,7 @@ struct AdmeshReport {
     double volume = 0.0;
 };
 
-AdmeshReport RunAdmesh(const QString& path);
+// options go before the path, such as "--fill-holes": the report then tells the repaired mesh.
+AdmeshReport RunAdmesh(const QString& path, const QStringList& options = {});
 
 } // namespace ZelkTest

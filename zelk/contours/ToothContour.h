@@ -7,12 +7,22 @@
 #include "zelk/math/PlaneD.h"
 #include "zelk/utils/LifeToken.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
+namespace Zelk::Geometry {
+class VertexConnections;
+struct WorkingFace;
+struct WorkingVertexD;
+} // namespace Zelk::Geometry
 namespace Zelk::History {
 class HistorySet;
+}
+namespace Zelk::Utils {
+class MemoryPool;
 }
 
 namespace Zelk::Contours {
@@ -200,7 +210,89 @@ public:
     // of their faces' inward normals. False without points, scene or object.
     bool UpdateBracketAxisFromContour(int toothIndex, History::HistorySet* set) const;
 
+    // ---- The working mesh of a jaw while its teeth are cut out (ToothContourWorkingMesh.cpp)
+    // Faces and vertices are edited together in place; faces keep their places until one of the
+    // removals rebuilds the face vector.
+
+    // One adjacency list per vertex, every list drawing its storage from one pool of
+    // 10,000,000-byte blocks that goes with the lists.
+    class ConnectionPool {
+    public:
+        explicit ConnectionPool(std::size_t vertexCount);
+        ~ConnectionPool();
+        ConnectionPool(const ConnectionPool&) = delete;
+        ConnectionPool& operator=(const ConnectionPool&) = delete;
+
+    private:
+        std::unique_ptr<Utils::MemoryPool> m_pool;
+
+    public:
+        std::vector<Geometry::VertexConnections> lists;
+    };
+    // Pairs (other vertex, face): each edge once under its smaller vertex, or with bothEnds each
+    // face's edges in both directions. Faces of a piece (part number not 0) are left out and
+    // marked removed, which keeps crowns cut out earlier out of later walks. Each builder is false,
+    // with a log line, when a list would pass 65,535 items or a corner lies beyond the lists.
+    static bool BuildEdgeFaceConnections(
+        std::vector<Geometry::WorkingFace>& faces, std::vector<Geometry::VertexConnections>& lists, bool bothEnds);
+    // Face indices at each corner, removed faces included.
+    static bool BuildVertexFaceConnections(
+        const std::vector<Geometry::WorkingFace>& faces, std::vector<Geometry::VertexConnections>& lists);
+    // The distinct other corners of each vertex's faces, removed faces included.
+    static bool BuildVertexNeighbours(
+        const std::vector<Geometry::WorkingFace>& faces, std::vector<Geometry::VertexConnections>& lists);
+    static void ClearConnections(std::vector<Geometry::VertexConnections>& lists);
+    static void RemoveDeletedFaces(std::vector<Geometry::WorkingFace>& faces);
+    // Keeps the faces of part number 0.
+    static void RemoveLabelledFaces(std::vector<Geometry::WorkingFace>& faces);
+    // Drops the edge-connected pieces of minFaces faces or fewer, but always keeps the largest
+    // piece; every face's mark ends at 1.
+    static bool RemoveSmallPieces(std::vector<Geometry::WorkingFace>& faces,
+        std::vector<Geometry::WorkingVertexD>& vertices, unsigned minFaces);
+    // After the clip: the edge-connected pieces, not crossing the clip records' chains, of the
+    // faces not yet in a piece; the largest above 100 faces becomes jaw (mark and part number 0),
+    // the second largest the crown (both the label), other walked pieces keep their piece number
+    // as part number. False, with a log line, without clip records or without two such pieces.
+    bool FindClipedTeeth(std::vector<Geometry::WorkingFace>& faces, std::vector<Geometry::WorkingVertexD>& vertices,
+        unsigned label) const;
+
+    // ---- Border loops and the ring fill (ToothContourFill.cpp)
+
+    // Every edge reachable from vertex through edges of counter 0 gets the label as counter.
+    static void LabelConnectedEdges(std::vector<Geometry::Edge>& edges, unsigned vertex, unsigned label);
+    // The border loop through vertex, ordered, its edges against their faces. False without a
+    // border or when no border edge touches the vertex.
+    bool FindBoundaryLoop(std::vector<Geometry::WorkingFace>& faces, std::vector<Geometry::WorkingVertexD>& vertices,
+        std::vector<Geometry::Edge>& loop, unsigned vertex, bool collectPoints);
+    // Bridges the contact gap at the contact vertex pair and fills the shorter side; nothing
+    // without a pair.
+    void CloseContactGap(std::vector<Geometry::WorkingFace>& faces, std::vector<Geometry::WorkingVertexD>& vertices);
+    // Keeps the shorter arc of the loop from from to to, closes it by a bridge of five edges and
+    // fills it; with from equal to to the whole loop is filled.
+    static bool BridgeAndFillLoop(std::vector<Geometry::WorkingFace>& faces,
+        std::vector<Geometry::WorkingVertexD>& vertices, std::vector<Geometry::Edge>& loop, unsigned from, unsigned to);
+    // Draws the loop toward the centre in rings, each halving its edges, then fans what is left.
+    static bool FillLoopByRings(std::vector<Geometry::WorkingFace>& faces,
+        std::vector<Geometry::WorkingVertexD>& vertices, std::vector<Geometry::Edge>& loop, const Math::PointD& centre,
+        const float horizontal[4], const float vertical[4], unsigned rings);
+    // Fills every closed border loop found before the first fill; open chains are logged and left.
+    static bool FillAllHoles(std::vector<Geometry::WorkingFace>& faces, std::vector<Geometry::WorkingVertexD>& vertices);
+
+    // ---- Neighbour contours and contact ends (ToothContourNeighbours.cpp)
+
+    // Sets the contours to the left (toward 18, 48) and right (toward 28, 38) along the arch.
+    void FindNeighbourContours(int toothIndex);
+    // Where the contour runs within 2 of its left neighbour's: the nearest own point and the two
+    // ends of that zone; the ends and the contact vertex pair are cleared when there is none.
+    void FindContactPoints();
+    // Some pair of every third point of the two teeth's contours lies closer than 5.
+    bool AreContoursClose(int a, int b) const;
+
 private:
+    // A fill face (flags 1) unless two of its corners are equal: such a face has no area.
+    static void AppendFillFace(std::vector<Geometry::WorkingFace>& faces, std::uint32_t a, std::uint32_t b, std::uint32_t c);
+    // The scene's current contour of the tooth; null without scene or contour.
+    const ToothContour* GetSceneContour(int toothIndex) const;
     void RelaxPath(std::vector<Math::GeometryObjectPoint>& points, const std::vector<Math::GeometryObjectPoint>* anchors) const;
     // Each skipped without a scene.
     void NotifyGeometryChanged() const;

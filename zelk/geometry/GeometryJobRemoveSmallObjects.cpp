@@ -1,7 +1,7 @@
 #include "zelk/geometry/GeometryJobRemoveSmallObjects.h"
 
 #include "zelk/geometry/GeometryObject.h"
-#include "zelk/geometry/VertexConnections.h"
+#include "zelk/utils/VertexConnections.h"
 #include "zelk/utils/Log.h"
 #include "zelk/utils/MemoryPool.h"
 #include "zelk/utils/Progress.h"

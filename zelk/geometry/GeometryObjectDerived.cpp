@@ -50,14 +50,14 @@ GeometryObject* MakeFromWorkingFaces(const std::vector<WorkingFace>& faces, Vert
         v.used = keepAll;
     unsigned faceCount = 0;
     for (const WorkingFace& face : faces)
-        if (!face.processed && face.state == part)
+        if (face.partNumber == 0 && face.mark == part)
             ++faceCount;
     if (faceCount == 0 || !object->CreateFaces(faceCount))
         return nullptr;
     RenderableFace* out = object->GetFaces();
     unsigned next = 0;
     for (const WorkingFace& face : faces) {
-        if (face.processed || face.state != part)
+        if (face.partNumber != 0 || face.mark != part)
             continue;
         out[next++] = face.face;
         for (auto c : face.face.indices)
@@ -247,11 +247,11 @@ void GeometryObject::SplitByPlane(const Math::Matrix& global, const Math::Matrix
         const auto c = faces[f].face.indices;
         const int sum = side[c[0]] + side[c[1]] + side[c[2]];
         if (sum == 3) {
-            faces[f].state = 10;
+            faces[f].mark = 10;
             continue;
         }
         if (sum == 0) {
-            faces[f].state = 11;
+            faces[f].mark = 11;
             continue;
         }
         int lone = 0;
@@ -259,7 +259,7 @@ void GeometryObject::SplitByPlane(const Math::Matrix& global, const Math::Matrix
             if (side[c[k]] != side[c[(k + 1) % 3]] && side[c[k]] != side[c[(k + 2) % 3]])
                 lone = k;
         const std::uint32_t t = c[lone], mid = c[(lone + 1) % 3], o = c[(lone + 2) % 3];
-        faces[f].processed = true;
+        faces[f].partNumber = 1;
         const std::uint32_t a = GetCutVertex(cache, plane, vertices, t, mid);
         const std::uint32_t b = GetCutVertex(cache, plane, vertices, t, o);
         const bool above = side[t] == 1;
@@ -271,7 +271,7 @@ void GeometryObject::SplitByPlane(const Math::Matrix& global, const Math::Matrix
             WorkingFace w;
             w.face = faces[f].face;
             w.face.indices[0] = x, w.face.indices[1] = y, w.face.indices[2] = z;
-            w.state = part;
+            w.mark = part;
             faces.push_back(w);
         };
         add(t, a, b, lonePart);

@@ -2,7 +2,7 @@
 
 #include "zelk/geometry/HistoryCommandGeometryObject.h"
 #include "zelk/geometry/HistoryStepScope.h"
-#include "zelk/geometry/VertexConnections.h"
+#include "zelk/utils/VertexConnections.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/mesh/Mesh.h"

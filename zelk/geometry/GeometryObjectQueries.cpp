@@ -1,6 +1,6 @@
 #include "zelk/geometry/GeometryObject.h"
 
-#include "zelk/geometry/VertexConnections.h"
+#include "zelk/utils/VertexConnections.h"
 #include "zelk/utils/Log.h"
 #include "zelk/utils/MemoryPool.h"
 

@@ -417,8 +417,8 @@ std::vector<WorkingFace> MeshBoolean::GetResultFaces() const
         if (face.removed || face.belonging != 10)
             continue;
         WorkingFace w = face.working;
-        w.state = 10;
-        w.processed = false;
+        w.mark = 10;
+        w.partNumber = 0;
         if (m_flipped[0])
             std::swap(w.face.indices[0], w.face.indices[2]);
         out.push_back(w);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "zelk/geometry/BooleanFace.h"
-#include "zelk/geometry/VertexConnections.h"
+#include "zelk/utils/VertexConnections.h"
 #include "zelk/math/Edge.h"
 #include "zelk/math/PlaneD.h"
 #include "zelk/math/RenderableFace.h"

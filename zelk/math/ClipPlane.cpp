@@ -428,7 +428,7 @@ void ClipPlane::ClassifyFacesByPlanes(Vertices& vertices, std::vector<WorkingFac
     };
 
     for (WorkingFace& face : faces) {
-        if (face.processed || face.state != 0)
+        if (face.partNumber != 0 || face.mark != 0)
             continue;
         const std::uint32_t corner[3] = { face.face.indices[0], face.face.indices[1], face.face.indices[2] };
         int marked = 0;
@@ -437,7 +437,7 @@ void ClipPlane::ClassifyFacesByPlanes(Vertices& vertices, std::vector<WorkingFac
         if (marked == 2) {
             for (std::uint32_t c : corner) {
                 if (!isMarked(c))
-                    face.state = plane.IsPointOnOrAbove(PositionOf(vertices, int(c)), kEpsilonD) ? 10 : 11;
+                    face.mark = plane.IsPointOnOrAbove(PositionOf(vertices, int(c)), kEpsilonD) ? 10 : 11;
             }
         } else if (marked == 1) {
             int onFirst = 0, onSecond = 0;
@@ -464,7 +464,7 @@ void ClipPlane::ClassifyFacesByPlanes(Vertices& vertices, std::vector<WorkingFac
                 const bool side = second.plane.IsPointOnOrAbove(middle, kEpsilonD);
                 inside = sb ? (inside && side) : (inside || side);
             }
-            face.state = inside ? 10 : 11;
+            face.mark = inside ? 10 : 11;
         }
     }
 }

@@ -42,7 +42,7 @@ Geometry::WorkingFace CapFace(int a, int b, int c, int state)
     face.face.indices[0] = static_cast<std::uint32_t>(a);
     face.face.indices[1] = static_cast<std::uint32_t>(b);
     face.face.indices[2] = static_cast<std::uint32_t>(c);
-    face.state = state;
+    face.mark = state;
     return face;
 }
 

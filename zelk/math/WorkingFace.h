@@ -6,13 +6,15 @@
 
 namespace Zelk::Geometry {
 
-// A face while a mesh is split or cut. The cut keeps state 10 for the part on or above the plane,
-// 11 for the part below, 0 when not classified.
+// A face while a mesh is split or cut. partNumber: the piece the face belongs to, 0 for the
+// jaw, a tooth's label for its crown (the plane cut only tells 0 from not 0). mark: the owner
+// label or a step's scratch mark; the plane cut keeps 10 for the part on or above the plane, 11
+// for the part below, 0 when not classified. removed: the face is to be dropped.
 struct WorkingFace {
     RenderableFace face;
-    bool processed = false;
-    std::int32_t state = 0;
-    bool flag = false;
+    std::uint8_t partNumber = 0;
+    std::int32_t mark = 0;
+    bool removed = false;
 };
 
 } // namespace Zelk::Geometry

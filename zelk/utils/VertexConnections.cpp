@@ -1,4 +1,4 @@
-#include "zelk/geometry/VertexConnections.h"
+#include "zelk/utils/VertexConnections.h"
 
 #include "zelk/utils/Log.h"
 #include "zelk/utils/MemoryPool.h"

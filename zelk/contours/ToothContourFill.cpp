@@ -1,0 +1,323 @@
+// Closing the holes the crowns leave in a jaw's working mesh: border loops and the ring fill.
+#include "zelk/contours/ToothContour.h"
+
+#include "zelk/math/WorkingFace.h"
+#include "zelk/math/WorkingVertexD.h"
+#include "zelk/utils/Log.h"
+#include "zelk/utils/VertexConnections.h"
+
+#include <vector>
+
+namespace Zelk::Contours {
+
+namespace {
+
+using Geometry::Edge;
+using Geometry::VertexConnections;
+using Geometry::WorkingFace;
+using Geometry::WorkingVertexD;
+
+constexpr unsigned kRings = 4;
+constexpr float kHorizontalSteps[kRings] = { 0.1f, 0.3f, 0.3f, 0.2f };
+constexpr float kVerticalSteps[kRings] = { 0.0f, 0.6f, 0.25f, 0.1f };
+
+std::uint32_t First(const Edge& e) { return static_cast<std::uint32_t>(e.vertices.first); }
+std::uint32_t Second(const Edge& e) { return static_cast<std::uint32_t>(e.vertices.second); }
+
+// The edges used by one face, each oriented against its face, in vertex order.
+bool CollectBorderEdges(std::vector<WorkingFace>& faces, std::size_t vertexCount, std::vector<Edge>& border)
+{
+    ToothContour::ConnectionPool pool(vertexCount);
+    std::vector<VertexConnections>& lists = pool.lists;
+    if (!ToothContour::BuildEdgeFaceConnections(faces, lists, false))
+        return false;
+    for (std::uint32_t i = 0; i < lists.size(); ++i) {
+        const VertexConnections& list = lists[i];
+        for (unsigned k = 0; k + 1 < list.GetCount(); k += 2) {
+            const std::uint32_t j = list[k];
+            bool shared = false;
+            for (unsigned m = 0; m + 1 < list.GetCount() && !shared; m += 2)
+                shared = m != k && list[m] == j;
+            if (shared)
+                continue;
+            // Against the face: where the face runs from i to j the border edge runs from j to i.
+            const std::uint32_t* c = faces[list[k + 1]].face.indices;
+            bool forward = false;
+            for (int n = 0; n < 3; ++n)
+                forward = forward || (c[n] == i && c[(n + 1) % 3] == j);
+            border.push_back(forward ? Edge(static_cast<int>(j), static_cast<int>(i)) : Edge(static_cast<int>(i), static_cast<int>(j)));
+        }
+    }
+    return true;
+}
+
+// Down to one edge from a vertex to itself, or two edges back and forth between two vertices, the
+// rings have closed the hole: faces over it would lie on the faces already there.
+bool IsClosedUp(const std::vector<Edge>& loop)
+{
+    if (loop.size() == 1)
+        return First(loop[0]) == Second(loop[0]);
+    return loop.size() == 2 && First(loop[0]) == Second(loop[1]) && Second(loop[0]) == First(loop[1]);
+}
+
+std::uint32_t AppendVertex(std::vector<WorkingVertexD>& vertices, const Math::PointD& position)
+{
+    WorkingVertexD v(position);
+    v.newIndex = 0;
+    v.used = false;
+    vertices.push_back(v);
+    return static_cast<std::uint32_t>(vertices.size() - 1);
+}
+
+} // namespace
+
+void ToothContour::AppendFillFace(std::vector<WorkingFace>& faces, std::uint32_t a, std::uint32_t b, std::uint32_t c)
+{
+    // A face with two equal corners has no area and would break the mesh's edges.
+    if (a == b || b == c || c == a)
+        return;
+    WorkingFace f;
+    f.face.indices[0] = a;
+    f.face.indices[1] = b;
+    f.face.indices[2] = c;
+    f.face.flags = 1;
+    faces.push_back(f);
+}
+
+void ToothContour::LabelConnectedEdges(std::vector<Edge>& edges, unsigned vertex, unsigned label)
+{
+    // Its own stack instead of recursion: a jaw's border can be thousands of edges long.
+    std::vector<std::uint32_t> stack { vertex };
+    while (!stack.empty()) {
+        const std::uint32_t v = stack.back();
+        stack.pop_back();
+        // Later vertices first on the stack, so the edges are labelled in the order a recursion
+        // would reach them.
+        std::vector<std::uint32_t> next;
+        for (Edge& e : edges) {
+            if (e.value != 0)
+                continue;
+            if (First(e) == v) {
+                e.value = static_cast<std::int32_t>(label);
+                next.push_back(Second(e));
+            } else if (Second(e) == v) {
+                e.value = static_cast<std::int32_t>(label);
+                next.push_back(First(e));
+            }
+        }
+        stack.insert(stack.end(), next.rbegin(), next.rend());
+    }
+}
+
+bool ToothContour::FindBoundaryLoop(std::vector<WorkingFace>& faces, std::vector<WorkingVertexD>& vertices,
+    std::vector<Edge>& loop, unsigned vertex, bool collectPoints)
+{
+    loop.clear();
+    if (!CollectBorderEdges(faces, vertices.size(), loop) || loop.empty())
+        return false;
+    std::int32_t label = 1;
+    for (Edge& e : loop) {
+        if (e.value != 0)
+            continue;
+        LabelConnectedEdges(loop, First(e), static_cast<unsigned>(label));
+        LabelConnectedEdges(loop, Second(e), static_cast<unsigned>(label));
+        ++label;
+    }
+    const Edge* touching = nullptr;
+    for (const Edge& e : loop)
+        if (First(e) == vertex || Second(e) == vertex) {
+            touching = &e;
+            break;
+        }
+    if (!touching)
+        return false;
+    const std::int32_t kept = touching->value;
+    std::vector<Edge> rest;
+    for (const Edge& e : loop)
+        if (e.value == kept)
+            rest.push_back(e);
+    for (Edge& e : rest)
+        e.value = 0;
+    std::vector<Edge> ordered { rest.front() };
+    rest.front().value = 1;
+    for (bool appended = true; appended;) {
+        appended = false;
+        for (Edge& e : rest) {
+            if (e.value == 0 && First(e) == Second(ordered.back())) {
+                e.value = 1;
+                ordered.push_back(e);
+                appended = true;
+                break;
+            }
+        }
+    }
+    loop.swap(ordered);
+    if (collectPoints) {
+        for (const Edge& e : loop) {
+            m_auxiliaryPoints.push_back(vertices[First(e)].vertex.position);
+            m_auxiliaryPoints.push_back(vertices[Second(e)].vertex.position);
+        }
+    }
+    return true;
+}
+
+void ToothContour::CloseContactGap(std::vector<WorkingFace>& faces, std::vector<WorkingVertexD>& vertices)
+{
+    // Only a pair found for this contour bridges; without one there is nothing of ours to close.
+    if (!m_contactVertexPair)
+        return;
+    const std::uint32_t a = First(*m_contactVertexPair), b = Second(*m_contactVertexPair);
+    if (a >= vertices.size() || b >= vertices.size())
+        return;
+    std::vector<Edge> loop;
+    if (FindBoundaryLoop(faces, vertices, loop, a, false))
+        BridgeAndFillLoop(faces, vertices, loop, a, b);
+}
+
+bool ToothContour::BridgeAndFillLoop(std::vector<WorkingFace>& faces, std::vector<WorkingVertexD>& vertices,
+    std::vector<Edge>& loop, unsigned from, unsigned to)
+{
+    if (loop.empty())
+        return false;
+    if (from != to) {
+        std::size_t start = loop.size();
+        for (std::size_t i = 0; i < loop.size(); ++i)
+            if (First(loop[i]) == from) {
+                start = i;
+                break;
+            }
+        if (start == loop.size())
+            return false;
+        const auto length = [&vertices](const Edge& e) {
+            return vertices[First(e)].vertex.position.Distance(vertices[Second(e)].vertex.position);
+        };
+        std::vector<Edge> firstArc, secondArc;
+        double firstLength = 0.0, secondLength = 0.0;
+        bool second = false;
+        for (std::size_t n = 0; n < loop.size(); ++n) {
+            const Edge& e = loop[(start + n) % loop.size()];
+            second = second || First(e) == to;
+            (second ? secondArc : firstArc).push_back(e);
+            (second ? secondLength : firstLength) += length(e);
+        }
+        const bool keepFirst = firstLength <= secondLength;
+        std::vector<Edge>& kept = keepFirst ? firstArc : secondArc;
+        if (kept.empty())
+            return false;
+        loop.swap(kept);
+        const std::uint32_t s = keepFirst ? from : to;
+        const std::uint32_t t = keepFirst ? to : from;
+        const Math::PointD ps = vertices[s].vertex.position, pt = vertices[t].vertex.position;
+        std::uint32_t previous = t;
+        for (int k = 1; k <= 4; ++k) {
+            const double f = 0.2 * k;
+            const std::uint32_t v = AppendVertex(
+                vertices, Math::PointD(pt.x + (ps.x - pt.x) * f, pt.y + (ps.y - pt.y) * f, pt.z + (ps.z - pt.z) * f));
+            loop.emplace_back(static_cast<int>(previous), static_cast<int>(v));
+            previous = v;
+        }
+        loop.emplace_back(static_cast<int>(previous), static_cast<int>(s));
+    }
+    Math::PointD centre(0.0, 0.0, 0.0);
+    for (const Edge& e : loop)
+        centre += vertices[First(e)].vertex.position;
+    centre *= 1.0 / static_cast<double>(loop.size());
+    return FillLoopByRings(faces, vertices, loop, centre, kHorizontalSteps, kVerticalSteps, kRings);
+}
+
+bool ToothContour::FillLoopByRings(std::vector<WorkingFace>& faces, std::vector<WorkingVertexD>& vertices,
+    std::vector<Edge>& loop, const Math::PointD& centre, const float horizontal[4], const float vertical[4],
+    unsigned rings)
+{
+    const std::uint32_t z = AppendVertex(vertices, centre);
+    // The direction to the centre rides in the vertex's normal and is copied to each ring's copy,
+    // so the moves of all rings add up along one line.
+    for (const Edge& e : loop) {
+        WorkingVertexD& v = vertices[First(e)];
+        v.newIndex = -1;
+        v.vertex.normal = Math::VectorD(centre.x - v.vertex.position.x, centre.y - v.vertex.position.y,
+            centre.z - v.vertex.position.z);
+    }
+    for (unsigned r = 0; r < rings && r < 4 && !IsClosedUp(loop); ++r) {
+        const auto move = [&](std::uint32_t v) -> std::uint32_t {
+            if (vertices[v].newIndex != -1)
+                return static_cast<std::uint32_t>(vertices[v].newIndex);
+            const Math::VectorD d = vertices[v].vertex.normal;
+            const Math::PointD p = vertices[v].vertex.position;
+            const std::uint32_t copy = AppendVertex(vertices,
+                Math::PointD(p.x + horizontal[r] * d.x, p.y + horizontal[r] * d.y, p.z + vertical[r] * d.z));
+            vertices[copy].newIndex = -1;
+            vertices[copy].vertex.normal = d;
+            vertices[v].newIndex = static_cast<std::int32_t>(copy);
+            return copy;
+        };
+        for (std::size_t k = 0; k + 1 < loop.size(); k += 2) {
+            Edge& a = loop[k];
+            Edge& b = loop[k + 1];
+            const std::uint32_t x = First(a), y = Second(a), w = Second(b);
+            const std::uint32_t x2 = move(x), w2 = move(w);
+            AppendFillFace(faces, x, y, x2);
+            AppendFillFace(faces, y, w2, x2);
+            AppendFillFace(faces, y, w, w2);
+            a.vertices.first = static_cast<std::int32_t>(x2);
+            b.vertices.second = static_cast<std::int32_t>(w2);
+        }
+        if (loop.size() % 2 == 1) {
+            Edge& e = loop.back();
+            const std::uint32_t u = First(e), t = Second(e);
+            const std::uint32_t u2 = move(u), t2 = move(t);
+            AppendFillFace(faces, u, t, t2);
+            AppendFillFace(faces, t2, u2, u);
+            e = Edge(static_cast<int>(u2), static_cast<int>(t2));
+        }
+        std::vector<Edge> shrunk;
+        shrunk.reserve(loop.size() / 2 + 1);
+        for (std::size_t k = 0; k < loop.size(); k += 2) {
+            Edge e = loop[k];
+            if (k + 1 < loop.size())
+                e.vertices.second = loop[k + 1].vertices.second;
+            shrunk.push_back(e);
+        }
+        loop.swap(shrunk);
+    }
+    if (!IsClosedUp(loop))
+        for (const Edge& e : loop)
+            AppendFillFace(faces, First(e), Second(e), z);
+    return true;
+}
+
+bool ToothContour::FillAllHoles(std::vector<WorkingFace>& faces, std::vector<WorkingVertexD>& vertices)
+{
+    std::vector<Edge> work;
+    if (!CollectBorderEdges(faces, vertices.size(), work))
+        return true;
+    std::vector<Edge> loop;
+    for (Edge& seed : work) {
+        if (seed.value != 0)
+            continue;
+        seed.value = 1;
+        loop.assign(1, seed);
+        for (bool appended = true; appended;) {
+            appended = false;
+            for (Edge& e : work) {
+                if (e.value == 0 && First(e) == Second(loop.back())) {
+                    e.value = 1;
+                    loop.push_back(e);
+                    appended = true;
+                    break;
+                }
+            }
+        }
+        // A border that branches or ends leaves a chain that does not close: filling it would
+        // leave faces hanging over the hole.
+        if (Second(loop.back()) != First(loop.front())) {
+            Utils::Log("ToothContour::FillAllHoles left an open border chain of %u edges from vertex %u",
+                static_cast<unsigned>(loop.size()), First(loop.front()));
+            continue;
+        }
+        BridgeAndFillLoop(faces, vertices, loop, First(loop.front()), First(loop.front()));
+    }
+    return true;
+}
+
+} // namespace Zelk::Contours

@@ -1,0 +1,362 @@
+// The working mesh of a jaw while its teeth are cut out: adjacency lists and face-set editing.
+#include "zelk/contours/ToothContour.h"
+
+#include "zelk/math/WorkingFace.h"
+#include "zelk/math/WorkingVertexD.h"
+#include "zelk/utils/Log.h"
+#include "zelk/utils/MemoryPool.h"
+#include "zelk/utils/VertexConnections.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+namespace Zelk::Contours {
+
+namespace {
+
+using Geometry::VertexConnections;
+using Geometry::WorkingFace;
+
+constexpr unsigned kPoolBlockSize = 10000000;
+constexpr unsigned kMaxListItems = 65535;
+
+// The two passes of every builder: perCorner(face) items reserved at each corner of a face, then
+// the counts reset for fill. False, with a log line, when a list would pass its 16-bit count, a
+// corner lies beyond the lists or storage cannot be had.
+template <class PerCorner>
+bool ReserveLists(const char* name, const std::vector<WorkingFace>& faces, std::vector<VertexConnections>& lists,
+    PerCorner&& perCorner)
+{
+    std::vector<std::uint32_t> sizes(lists.size(), 0);
+    for (std::size_t f = 0; f < faces.size(); ++f) {
+        const unsigned items = perCorner(faces[f]);
+        for (std::uint32_t c : faces[f].face.indices) {
+            if (c >= lists.size()) {
+                Utils::Log("ToothContour::%s face %u has a corner beyond the vertices", name, static_cast<unsigned>(f));
+                return false;
+            }
+            sizes[c] += items;
+        }
+    }
+    for (std::size_t v = 0; v < lists.size(); ++v) {
+        if (sizes[v] > kMaxListItems) {
+            Utils::Log("ToothContour::%s vertex %u has more than %u connections", name, static_cast<unsigned>(v),
+                kMaxListItems);
+            return false;
+        }
+        lists[v].SetCount(sizes[v] + lists[v].GetCount() > kMaxListItems ? kMaxListItems : sizes[v]);
+        if (!lists[v].MemoryAlloc())
+            return false;
+        lists[v].SetCount(0);
+    }
+    return true;
+}
+
+bool Contains(const VertexConnections& list, std::uint32_t item)
+{
+    for (unsigned i = 0; i < list.GetCount(); ++i)
+        if (list[i] == item)
+            return true;
+    return false;
+}
+
+} // namespace
+
+ToothContour::ConnectionPool::ConnectionPool(std::size_t vertexCount)
+    : m_pool(std::make_unique<Utils::MemoryPool>(kPoolBlockSize))
+    , lists(vertexCount)
+{
+    for (VertexConnections& list : lists)
+        list.SetMemoryPool(m_pool.get());
+}
+
+ToothContour::ConnectionPool::~ConnectionPool() { ClearConnections(lists); }
+
+bool ToothContour::BuildEdgeFaceConnections(
+    std::vector<WorkingFace>& faces, std::vector<VertexConnections>& lists, bool bothEnds)
+{
+    if (!ReserveLists("BuildEdgeFaceConnections", faces, lists,
+            [](const WorkingFace& f) { return f.partNumber == 0 ? 4u : 0u; }))
+        return false;
+    for (std::size_t i = 0; i < faces.size(); ++i) {
+        WorkingFace& f = faces[i];
+        // Crowns cut out before stay out of every later walk.
+        if (f.partNumber != 0) {
+            f.removed = true;
+            continue;
+        }
+        const std::uint32_t face = static_cast<std::uint32_t>(i);
+        const std::uint32_t p = f.face.indices[0], q = f.face.indices[1], r = f.face.indices[2];
+        if (bothEnds) {
+            lists[p].AddConnection(q, face);
+            lists[q].AddConnection(r, face);
+            lists[r].AddConnection(p, face);
+            lists[q].AddConnection(p, face);
+            lists[r].AddConnection(q, face);
+            lists[p].AddConnection(r, face);
+        } else {
+            const std::uint32_t ends[3][2] = { { p, q }, { q, r }, { r, p } };
+            for (const auto& e : ends)
+                lists[std::min(e[0], e[1])].AddConnection(std::max(e[0], e[1]), face);
+        }
+    }
+    return true;
+}
+
+bool ToothContour::BuildVertexFaceConnections(const std::vector<WorkingFace>& faces, std::vector<VertexConnections>& lists)
+{
+    if (!ReserveLists("BuildVertexFaceConnections", faces, lists, [](const WorkingFace&) { return 2u; }))
+        return false;
+    for (std::size_t i = 0; i < faces.size(); ++i)
+        for (std::uint32_t c : faces[i].face.indices)
+            lists[c].AddConnection(static_cast<std::uint32_t>(i));
+    return true;
+}
+
+bool ToothContour::BuildVertexNeighbours(const std::vector<WorkingFace>& faces, std::vector<VertexConnections>& lists)
+{
+    if (!ReserveLists("BuildVertexNeighbours", faces, lists, [](const WorkingFace&) { return 2u; }))
+        return false;
+    const auto add = [&lists](std::uint32_t to, std::uint32_t item) {
+        if (!Contains(lists[to], item))
+            lists[to].AddConnection(item);
+    };
+    for (const WorkingFace& f : faces) {
+        const std::uint32_t p = f.face.indices[0], q = f.face.indices[1], r = f.face.indices[2];
+        add(p, q), add(p, r);
+        add(q, p), add(q, r);
+        add(r, q), add(r, p);
+    }
+    return true;
+}
+
+void ToothContour::ClearConnections(std::vector<VertexConnections>& lists)
+{
+    for (VertexConnections& list : lists)
+        list.Reset();
+    lists.clear();
+}
+
+void ToothContour::RemoveDeletedFaces(std::vector<WorkingFace>& faces)
+{
+    const auto kept = std::count_if(faces.begin(), faces.end(), [](const WorkingFace& f) { return !f.removed; });
+    if (static_cast<std::size_t>(kept) == faces.size())
+        return;
+    std::vector<WorkingFace> rebuilt;
+    rebuilt.reserve(static_cast<std::size_t>(kept));
+    for (const WorkingFace& f : faces)
+        if (!f.removed)
+            rebuilt.push_back(f);
+    faces.swap(rebuilt);
+}
+
+void ToothContour::RemoveLabelledFaces(std::vector<WorkingFace>& faces)
+{
+    std::vector<WorkingFace> rebuilt;
+    rebuilt.reserve(faces.size());
+    for (const WorkingFace& f : faces)
+        if (f.partNumber == 0)
+            rebuilt.push_back(f);
+    faces.swap(rebuilt);
+}
+
+bool ToothContour::RemoveSmallPieces(
+    std::vector<WorkingFace>& faces, std::vector<Geometry::WorkingVertexD>& vertices, unsigned minFaces)
+{
+    ConnectionPool pool(vertices.size());
+    std::vector<VertexConnections>& lists = pool.lists;
+    if (!BuildVertexFaceConnections(faces, lists)) {
+        Utils::Log("ToothContour::RemoveSmallPieces failed");
+        return false;
+    }
+    const std::size_t count = faces.size();
+    for (WorkingFace& f : faces)
+        f.mark = 0;
+    // The walk's stack: each face's parent, or one of two values for a face not entered and for
+    // the first face of a piece.
+    const std::uint32_t unvisited = std::numeric_limits<std::uint32_t>::max();
+    const std::uint32_t root = unvisited - 1;
+    std::vector<std::uint32_t> parent(count, unvisited);
+    std::vector<std::uint32_t> pieceOf(count, 0);
+    std::vector<std::uint32_t> sizes;
+    // The face across an edge: in the lists of both ends, not the current face, not yet entered.
+    const auto across = [&](std::uint32_t current, std::uint32_t a, std::uint32_t b) -> std::uint32_t {
+        const VertexConnections& la = lists[a];
+        for (unsigned i = 0; i < la.GetCount(); ++i) {
+            const std::uint32_t g = la[i];
+            if (g != current && parent[g] == unvisited && Contains(lists[b], g))
+                return g;
+        }
+        return unvisited;
+    };
+    for (std::size_t start = 0; start < count; ++start) {
+        if (faces[start].mark == 1)
+            continue;
+        const std::uint32_t piece = static_cast<std::uint32_t>(sizes.size());
+        std::uint32_t size = 0;
+        std::uint32_t current = static_cast<std::uint32_t>(start);
+        parent[current] = root;
+        while (true) {
+            WorkingFace& f = faces[current];
+            if (f.mark != 1) {
+                f.mark = 1;
+                pieceOf[current] = piece;
+                ++size;
+            }
+            const std::uint32_t* c = f.face.indices;
+            std::uint32_t next = across(current, c[0], c[1]);
+            if (next == unvisited)
+                next = across(current, c[1], c[2]);
+            if (next == unvisited)
+                next = across(current, c[2], c[0]);
+            if (next != unvisited) {
+                parent[next] = current;
+                current = next;
+                continue;
+            }
+            if (parent[current] == root)
+                break;
+            current = parent[current];
+        }
+        sizes.push_back(size);
+    }
+    // The largest piece (the first of equal ones) always stays, so a coarse scan keeps its jaw.
+    const std::size_t largest = sizes.empty() ? 0 : static_cast<std::size_t>(std::max_element(sizes.begin(), sizes.end()) - sizes.begin());
+    for (std::size_t f = 0; f < count; ++f) {
+        const std::uint32_t piece = pieceOf[f];
+        faces[f].removed = !(sizes[piece] > minFaces || piece == largest);
+    }
+    RemoveDeletedFaces(faces);
+    return true;
+}
+
+bool ToothContour::FindClipedTeeth(
+    std::vector<WorkingFace>& faces, std::vector<Geometry::WorkingVertexD>& vertices, unsigned label) const
+{
+    if (m_clipPlanes.empty()) {
+        Utils::Log("FaileedContoursClipPlane");
+        return false;
+    }
+    for (WorkingFace& f : faces)
+        f.removed = false;
+    const std::size_t count = faces.size();
+    std::vector<std::uint32_t> pieceOf;
+    std::vector<std::uint32_t> sizes;
+    {
+        ConnectionPool pool(vertices.size());
+        std::vector<VertexConnections>& lists = pool.lists;
+        if (!BuildEdgeFaceConnections(faces, lists, false)) {
+            Utils::Log("ToothContour::FindClipedTeeth Failed 1");
+            return false;
+        }
+        // Faces on the two sides of a cut edge are no longer neighbours.
+        for (const ContourClipPlane& clip : m_clipPlanes) {
+            for (const Geometry::Edge& e : clip.Chain) {
+                const std::uint32_t a = static_cast<std::uint32_t>(e.vertices.first);
+                const std::uint32_t b = static_cast<std::uint32_t>(e.vertices.second);
+                const std::uint32_t low = std::min(a, b), high = std::max(a, b);
+                if (low >= lists.size())
+                    continue;
+                VertexConnections& list = lists[low];
+                for (unsigned i = 0; i + 1 < list.GetCount();) {
+                    if (list[i] == high)
+                        list.Remove(i, 2);
+                    else
+                        i += 2;
+                }
+            }
+        }
+        const std::uint32_t unvisited = std::numeric_limits<std::uint32_t>::max();
+        const std::uint32_t root = unvisited - 1;
+        const std::uint32_t notWalked = std::numeric_limits<std::uint32_t>::max();
+        std::vector<std::uint32_t> parent;
+        try {
+            parent.assign(count, unvisited);
+            pieceOf.assign(count, notWalked);
+        } catch (const std::bad_alloc&) {
+            Utils::Log("ToothContour::FindClipedTeeth Failed 1");
+            return false;
+        }
+        const auto across = [&](std::uint32_t current, std::uint32_t a, std::uint32_t b) -> std::uint32_t {
+            const std::uint32_t low = std::min(a, b), high = std::max(a, b);
+            const VertexConnections& list = lists[low];
+            for (unsigned i = 0; i + 1 < list.GetCount(); i += 2)
+                if (list[i] == high && list[i + 1] != current && parent[list[i + 1]] == unvisited)
+                    return list[i + 1];
+            return unvisited;
+        };
+        // The removed flag marks faces left out by the builder (earlier crowns); the walk keeps
+        // its own record of the faces it entered.
+        for (std::size_t start = 0; start < count; ++start) {
+            if (faces[start].removed || pieceOf[start] != notWalked)
+                continue;
+            const std::uint32_t piece = static_cast<std::uint32_t>(sizes.size());
+            std::uint32_t size = 0;
+            std::uint32_t current = static_cast<std::uint32_t>(start);
+            parent[current] = root;
+            while (true) {
+                if (pieceOf[current] == notWalked) {
+                    pieceOf[current] = piece;
+                    ++size;
+                }
+                const std::uint32_t* c = faces[current].face.indices;
+                std::uint32_t next = across(current, c[0], c[1]);
+                if (next == unvisited)
+                    next = across(current, c[1], c[2]);
+                if (next == unvisited)
+                    next = across(current, c[2], c[0]);
+                if (next != unvisited) {
+                    parent[next] = current;
+                    current = next;
+                    continue;
+                }
+                if (parent[current] == root)
+                    break;
+                current = parent[current];
+            }
+            sizes.push_back(size);
+        }
+    }
+    for (WorkingFace& f : faces)
+        f.removed = false;
+
+    constexpr std::uint32_t kMinPiece = 100;
+    std::size_t jaw = sizes.size(), crown = sizes.size();
+    for (std::size_t p = 0; p < sizes.size(); ++p) {
+        if (sizes[p] <= kMinPiece)
+            continue;
+        if (jaw == sizes.size() || sizes[p] > sizes[jaw]) {
+            crown = jaw;
+            jaw = p;
+        } else if (crown == sizes.size() || sizes[p] > sizes[crown]) {
+            crown = p;
+        }
+    }
+    if (crown == sizes.size()) {
+        for (std::size_t f = 0; f < count; ++f)
+            if (pieceOf[f] < sizes.size())
+                faces[f].mark = 0;
+        Utils::Log("ToothContour::FindClipedTeeth Failed 2");
+        return false;
+    }
+    // Only faces walked in this call change; earlier crowns keep their labels.
+    for (std::size_t f = 0; f < count; ++f) {
+        const std::uint32_t piece = pieceOf[f];
+        if (piece >= sizes.size())
+            continue;
+        WorkingFace& w = faces[f];
+        if (piece == crown) {
+            w.mark = static_cast<std::int32_t>(label);
+            w.partNumber = static_cast<std::uint8_t>(label);
+        } else if (piece == jaw) {
+            w.mark = 0;
+            w.partNumber = 0;
+        } else {
+            w.partNumber = static_cast<std::uint8_t>(piece);
+        }
+    }
+    return true;
+}
+
+} // namespace Zelk::Contours
