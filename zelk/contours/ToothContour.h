@@ -278,6 +278,28 @@ public:
     // Fills every closed border loop found before the first fill; open chains are logged and left.
     static bool FillAllHoles(std::vector<Geometry::WorkingFace>& faces, std::vector<Geometry::WorkingVertexD>& vertices);
 
+    // ---- Clean-up and smoothing of the fill (ToothContourFillCleanup.cpp)
+
+    // Passes (at least one) collapsing fill edges shorter than minLength, then the edges of fill
+    // faces with an angle within 5 degrees of 0 or 180 at their second corner, each into its
+    // midpoint unless a face around would fold over. Fill faces touching the jaw's own surface
+    // (flags bit 0 clear) never take part. Faces that died come out removed.
+    static void CollapseShortEdges(std::vector<Geometry::WorkingFace>& faces,
+        std::vector<Geometry::WorkingVertexD>& vertices, float minLength, unsigned passes);
+    // During the collapse step: removed set means alive, and the vertex-to-face lists are current.
+    static bool TryCollapseEdge(std::vector<Geometry::WorkingFace>& faces,
+        std::vector<Geometry::WorkingVertexD>& vertices, std::vector<Geometry::VertexConnections>& lists, unsigned a,
+        unsigned b);
+    static bool CollapseEdge(std::vector<Geometry::WorkingFace>& faces, std::vector<Geometry::WorkingVertexD>& vertices,
+        std::vector<Geometry::VertexConnections>& lists, unsigned a, unsigned b);
+    static bool CollapseEdgeTopology(
+        std::vector<Geometry::WorkingFace>& faces, std::vector<Geometry::VertexConnections>& lists, unsigned a, unsigned b);
+    // Moves the fill's vertices toward their neighbours' average, weighted by rings around the
+    // fill faces from firstFace on that died in the collapse, each move limited per axis; the
+    // jaw's own surface stays.
+    static void SmoothFill(std::vector<Geometry::WorkingFace>& faces, std::vector<Geometry::WorkingVertexD>& vertices,
+        unsigned firstFace, unsigned rings, float maxX, float maxY, float maxZ, unsigned iterations);
+
     // ---- Neighbour contours and contact ends (ToothContourNeighbours.cpp)
 
     // Sets the contours to the left (toward 18, 48) and right (toward 28, 38) along the arch.
