@@ -75,6 +75,17 @@ public:
     int axisUpdates = 0;
     Zelk::Math::Point axis[2];
     int pickToolResets = 0;
+    // Tooth axes in drawing order by tooth.
+    std::map<int, std::array<Zelk::Math::Point, 2>> toothAxes;
+    bool GetToothAxis(int toothIndex, Zelk::Math::Point ends[2]) const override
+    {
+        const auto found = toothAxes.find(toothIndex);
+        if (found == toothAxes.end())
+            return false;
+        ends[0] = found->second[0];
+        ends[1] = found->second[1];
+        return true;
+    }
     bool GetToothReferencePoints(int toothIndex, Zelk::Math::GeometryObjectPoint points[4]) const override;
     bool GetToothAxisGuide(int toothIndex, Zelk::Math::Point& a, Zelk::Math::Point& b) const override;
     bool SetToothAxisFromContour(int toothIndex, const Zelk::Math::Point& centroid, const Zelk::Math::Vector& inward,

@@ -25,6 +25,7 @@ ToothContour::ToothContour(const ToothContour& other)
     , m_firstContactEnd(other.m_firstContactEnd)
     , m_secondContactEnd(other.m_secondContactEnd)
     , m_contactPoint(other.m_contactPoint)
+    , m_hasContact(other.m_hasContact)
     , m_finished(other.m_finished)
     , m_coneRotation(other.m_coneRotation)
 {

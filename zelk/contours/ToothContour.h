@@ -256,6 +256,29 @@ public:
     bool FindClipedTeeth(std::vector<Geometry::WorkingFace>& faces, std::vector<Geometry::WorkingVertexD>& vertices,
         unsigned label) const;
 
+    // ---- Preparing the contour for the clip, the contact strip (ToothContourClipPreparation.cpp)
+
+    // Reverses points 1 to n - 1 when the points' winding normal points along the tooth's axis
+    // vector, recording each swap; nothing without points, scene or bracket record.
+    void OrientByToothAxis(unsigned toothIndex, History::HistorySet* set);
+    // Ties each point to the working face under it (within 3 of one of its corners, inside its
+    // side planes); points over no face are erased, each recorded so that undo puts it back.
+    void AnchorPointsToFaces(std::vector<Geometry::WorkingFace>& faces, std::vector<Geometry::WorkingVertexD>& vertices,
+        History::HistorySet* set);
+    // The faces whose corners all lie in the sphere around the tooth: twice the reach of the
+    // bracket's four reference points from their centre, else three times the points' reach from
+    // their centroid. Nothing without a scene.
+    void SelectFacesNearTooth(std::vector<Geometry::WorkingFace>& faces, std::vector<Geometry::WorkingVertexD>& vertices,
+        std::vector<unsigned>& faceList, int toothIndex, bool collectPoints);
+    // Removes the listed jaw faces within 2 of a contact end that lie in the contact zone, widened
+    // by 0.4 at each end, between the planes across the zone's ends along the tooth axis.
+    void CutContactStrip(std::vector<Geometry::WorkingFace>& faces, std::vector<Geometry::WorkingVertexD>& vertices,
+        const std::vector<unsigned>& faceList, unsigned toothIndex, bool collectPoints);
+    // The listed faces' vertices nearest to the two contact ends become the contact vertex pair;
+    // without a contact, or without a vertex within 100 of both ends, there is no pair.
+    void FindContactVertices(std::vector<Geometry::WorkingFace>& faces, std::vector<Geometry::WorkingVertexD>& vertices,
+        const std::vector<unsigned>& faceList);
+
     // ---- Border loops and the ring fill (ToothContourFill.cpp)
 
     // Every edge reachable from vertex through edges of counter 0 gets the label as counter.
@@ -333,6 +356,7 @@ private:
     Math::PointD m_firstContactEnd;
     Math::PointD m_secondContactEnd;
     Math::PointD m_contactPoint;
+    bool m_hasContact = false; // the contact ends were found by the last FindContactPoints
     std::unique_ptr<Geometry::Edge> m_contactVertexPair;
     std::unique_ptr<Math::PlaneD> m_leftSidePlane;
     std::unique_ptr<Math::PlaneD> m_rightSidePlane;

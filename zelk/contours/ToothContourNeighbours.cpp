@@ -100,6 +100,7 @@ void ToothContour::FindContactPoints()
         m_firstContactEnd = Math::PointD();
         m_secondContactEnd = Math::PointD();
         m_contactVertexPair.reset();
+        m_hasContact = false;
     };
     if (m_points.empty() || !left) {
         clearContact();
@@ -139,6 +140,8 @@ void ToothContour::FindContactPoints()
     walk(-1, m_secondContactEnd);
     if (!found)
         clearContact();
+    else
+        m_hasContact = true;
 }
 
 } // namespace Zelk::Contours

@@ -1,0 +1,242 @@
+// Preparing a contour for the clip of its jaw, and the contact strip toward its left neighbour.
+#include "zelk/contours/ToothContour.h"
+
+#include "zelk/contours/ContourScene.h"
+#include "zelk/contours/HistoryCommandToothContourPoint.h"
+#include "zelk/history/HistorySet.h"
+#include "zelk/math/MathConstants.h"
+#include "zelk/math/WorkingFace.h"
+#include "zelk/math/WorkingVertexD.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace Zelk::Contours {
+
+namespace {
+
+using Geometry::WorkingFace;
+using Geometry::WorkingVertexD;
+using History::Contours::HistoryCommandToothContourPoint;
+
+constexpr int kPointChanged = 0;
+constexpr int kPointHeld = 1;
+
+Math::VectorD Between(const Math::PointD& from, const Math::PointD& to)
+{
+    Math::VectorD v;
+    v.SetFromPoints(to, from);
+    return v;
+}
+
+// The tooth's axis vector from its bracket record; false without one.
+bool GetAxisVector(ContourScene* scene, int toothIndex, Math::VectorD& axis)
+{
+    Math::Point ends[2];
+    if (!scene || !scene->GetToothAxis(toothIndex, ends))
+        return false;
+    axis = Between(Math::PointD(ends[0]), Math::PointD(ends[1]));
+    return true;
+}
+
+Math::PointD Moved(const Math::PointD& p, const Math::VectorD& v) { return Math::PointD(p.x + v.x, p.y + v.y, p.z + v.z); }
+
+} // namespace
+
+void ToothContour::OrientByToothAxis(unsigned toothIndex, History::HistorySet* set)
+{
+    const std::size_t n = m_points.size();
+    if (n == 0 || !m_owner)
+        return;
+    std::vector<Math::VectorD> edges(n);
+    for (std::size_t i = 0; i < n; ++i)
+        edges[i] = Between(Math::PointD(m_points[(i + 1) % n].position), Math::PointD(m_points[i].position));
+    Math::VectorD normal;
+    for (std::size_t i = 0; i < n; ++i)
+        normal += edges[i].Cross(edges[(i + 1) % n]);
+    Math::VectorD axis;
+    if (!GetAxisVector(m_owner, static_cast<int>(toothIndex), axis))
+        return;
+    axis.Normalize();
+    if (!(normal.Dot(axis) > 0.0))
+        return;
+    // Points 1 to n - 1 reversed, point 0 staying first.
+    std::vector<bool> swapped(n, false);
+    for (std::size_t j = 1; j < n; ++j) {
+        if (swapped[j])
+            continue;
+        const std::size_t k = n - j;
+        if (set) {
+            set->AddCommand(new HistoryCommandToothContourPoint(set, kPointChanged, this, static_cast<int>(j), m_points[j]));
+            set->AddCommand(new HistoryCommandToothContourPoint(set, kPointChanged, this, static_cast<int>(k), m_points[k]));
+        }
+        std::swap(m_points[j], m_points[k]);
+        swapped[j] = swapped[k] = true;
+    }
+}
+
+void ToothContour::AnchorPointsToFaces(
+    std::vector<WorkingFace>& faces, std::vector<WorkingVertexD>& vertices, History::HistorySet* set)
+{
+    std::vector<Math::GeometryObjectPoint> kept;
+    kept.reserve(m_points.size());
+    for (const Math::GeometryObjectPoint& point : m_points) {
+        const Math::PointD p(point.position);
+        int best = -1;
+        double bestDistance = 1000.0;
+        for (std::size_t f = 0; f < faces.size(); ++f) {
+            const std::uint32_t* c = faces[f].face.indices;
+            const Math::VectorD n(faces[f].face.normal);
+            for (int k = 0; k < 3; ++k) {
+                const double d = p.Distance(vertices[c[k]].vertex.position);
+                if (!(d < bestDistance) || !(d < 3.0))
+                    continue;
+                bool inside = true;
+                for (int s = 0; s < 3 && inside; ++s) {
+                    const Math::PointD& a = vertices[c[s]].vertex.position;
+                    const Math::PointD& b = vertices[c[(s + 1) % 3]].vertex.position;
+                    Math::PlaneD side;
+                    side.SetByPoints(a, b, Moved(b, n));
+                    inside = side.IsPointOnOrAbove(p, Math::kEpsilonD);
+                }
+                if (!inside)
+                    break;
+                best = static_cast<int>(f);
+                bestDistance = d;
+            }
+        }
+        if (best >= 0) {
+            kept.push_back(point);
+            kept.back().elementIndex = best;
+            continue;
+        }
+        // Recorded at its place in the list as it stands, so that undo, newest first, puts the
+        // points back in their order.
+        if (set)
+            set->AddCommand(new HistoryCommandToothContourPoint(set, kPointHeld, this, static_cast<int>(kept.size()), point));
+    }
+    m_points.swap(kept);
+}
+
+void ToothContour::SelectFacesNearTooth(std::vector<WorkingFace>& faces, std::vector<WorkingVertexD>& vertices,
+    std::vector<unsigned>& faceList, int toothIndex, bool collectPoints)
+{
+    if (!m_owner)
+        return;
+    faceList.clear();
+    Math::PointD centre(0.0, 0.0, 0.0);
+    double radius = 0.0;
+    Math::GeometryObjectPoint references[4];
+    if (m_owner->GetToothReferencePoints(toothIndex, references)) {
+        for (const Math::GeometryObjectPoint& r : references)
+            centre += Math::PointD(r.position);
+        centre *= 0.25;
+        for (const Math::GeometryObjectPoint& r : references)
+            radius = std::max(radius, centre.Distance(Math::PointD(r.position)));
+        radius *= 2.0;
+    } else {
+        centre = GetCentroid(m_points);
+        for (const Math::GeometryObjectPoint& p : m_points)
+            radius = std::max(radius, centre.Distance(Math::PointD(p.position)));
+        radius *= 3.0;
+    }
+    for (WorkingVertexD& v : vertices)
+        v.newIndex = 0;
+    for (const WorkingFace& f : faces) {
+        if (f.removed)
+            continue;
+        for (std::uint32_t c : f.face.indices)
+            if (vertices[c].newIndex == 0 && vertices[c].vertex.position.Distance(centre) < radius)
+                vertices[c].newIndex = 1;
+    }
+    for (std::size_t f = 0; f < faces.size(); ++f) {
+        const std::uint32_t* c = faces[f].face.indices;
+        if (vertices[c[0]].newIndex == 1 && vertices[c[1]].newIndex == 1 && vertices[c[2]].newIndex == 1)
+            faceList.push_back(static_cast<unsigned>(f));
+    }
+    if (collectPoints)
+        for (unsigned f : faceList)
+            for (std::uint32_t c : faces[f].face.indices)
+                m_auxiliaryPoints.push_back(vertices[c].vertex.position);
+}
+
+void ToothContour::CutContactStrip(std::vector<WorkingFace>& faces, std::vector<WorkingVertexD>& vertices,
+    const std::vector<unsigned>& faceList, unsigned toothIndex, bool collectPoints)
+{
+    Math::VectorD axis;
+    if (m_points.empty() || !GetAxisVector(m_owner, static_cast<int>(toothIndex), axis))
+        return;
+    const Math::PointD e1 = m_firstContactEnd, e2 = m_secondContactEnd;
+    Math::PlaneD through;
+    through.SetByPoints(e1, Moved(e1, axis), e2);
+    const Math::VectorD n = through.normal;
+    Math::PlaneD first, second;
+    first.SetByPoints(e1, Moved(e1, n), Moved(e1, axis));
+    second.SetByPoints(e2, Moved(e2, n), Moved(e2, axis));
+    // The contact zone widened by 0.4 at each end.
+    Math::VectorD u = Between(e2, e1);
+    u.Normalize();
+    u *= 0.4;
+    first.SetByPointAndNormal(Moved(e1, u), first.normal);
+    Math::VectorD back = u;
+    back *= -1.0;
+    second.SetByPointAndNormal(Moved(e2, back), second.normal);
+    for (unsigned f : faceList) {
+        WorkingFace& face = faces[f];
+        if (face.partNumber != 0 || face.removed)
+            continue;
+        const std::uint32_t* c = face.face.indices;
+        const Math::PointD& p = vertices[c[0]].vertex.position;
+        const Math::PointD& q = vertices[c[1]].vertex.position;
+        const Math::PointD& r = vertices[c[2]].vertex.position;
+        // A quarter each of P and Q, half of R.
+        const Math::PointD m(((p.x + q.x) / 2.0 + r.x) / 2.0, ((p.y + q.y) / 2.0 + r.y) / 2.0,
+            ((p.z + q.z) / 2.0 + r.z) / 2.0);
+        if (!(m.Distance(e1) < 2.0) && !(m.Distance(e2) < 2.0))
+            continue;
+        if (first.IsPointOnOrAbove(m, Math::kEpsilonD) != second.IsPointOnOrAbove(m, Math::kEpsilonD)) {
+            face.removed = true;
+            if (collectPoints)
+                for (int k = 0; k < 3; ++k)
+                    m_auxiliaryPoints.push_back(vertices[c[k]].vertex.position);
+        }
+    }
+}
+
+void ToothContour::FindContactVertices(
+    std::vector<WorkingFace>& faces, std::vector<WorkingVertexD>& vertices, const std::vector<unsigned>& faceList)
+{
+    for (const WorkingFace& f : faces)
+        for (std::uint32_t c : f.face.indices)
+            vertices[c].used = false;
+    m_contactVertexPair.reset();
+    // Without a contact the ends are no place of this tooth: a pair near them would bridge a hole
+    // that has nothing to do with it.
+    if (!m_hasContact)
+        return;
+    auto pair = std::make_unique<Geometry::Edge>(0, 0);
+    double best1 = 100.0, best2 = 100.0;
+    for (unsigned f : faceList) {
+        for (std::uint32_t c : faces[f].face.indices) {
+            WorkingVertexD& v = vertices[c];
+            if (v.used)
+                continue;
+            const double d1 = v.vertex.position.Distance(m_firstContactEnd);
+            if (d1 < best1) {
+                best1 = d1;
+                pair->vertices.first = static_cast<std::int32_t>(c);
+                v.used = true;
+            }
+            const double d2 = v.vertex.position.Distance(m_secondContactEnd);
+            if (d2 < best2) {
+                best2 = d2;
+                pair->vertices.second = static_cast<std::int32_t>(c);
+                v.used = true;
+            }
+        }
+    }
+    if (best1 < 100.0 && best2 < 100.0)
+        m_contactVertexPair = std::move(pair);
+}
+
+} // namespace Zelk::Contours
