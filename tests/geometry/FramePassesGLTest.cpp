@@ -169,7 +169,7 @@ TEST_F(FramePassesGLTest, ContourPassesDrawThroughTheContoursOnlyOnTheContourTab
     m_scene.PaintToothContours();
     EXPECT_EQ(CountLit(), 0) << "outlines wait for model state 3";
     m_scene.PaintToothContourPoints();
-    EXPECT_GT(PaintFrame::TopViewColorAt(4, 4).red(), 100);
+    EXPECT_TRUE(IsCyan(PaintFrame::TopViewColorAt(0, -4))) << "the finished contour of the selected tooth";
 
     // With a bracket record the tooth axis is drawn across the middle, in its own colour, by the
     // contour pass and by the selected tooth's axis pass.
