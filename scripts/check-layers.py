@@ -42,8 +42,6 @@ ALLOWED_INCLUDES = {
     ("zelk/measurements/GuideLine.h", "geometry/Color.h"),
     ("zelk/measurements/MeasurementParameters.h", "geometry/Color.h"),
     ("zelk/opengl/Extensions.cpp", "geometry/Color.h"),
-    # The study keeps the custom view layout record, which the view components declare.
-    ("zelk/studies/Study.h", "components/CustomViewWidgetLayout.h"),
 }
 # Pairs (lower area, higher area) whose libraries may still share an upward symbol; none today.
 ALLOWED_SYMBOLS = set()

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "zelk/components/CustomViewWidgetLayout.h"
 #include "zelk/geometry/GeometryObserver.h"
 #include "zelk/layers/LayerContainerObserver.h"
+#include "zelk/studies/CustomViewWidgetLayout.h"
 
 #include <array>
 #include <cstdint>
