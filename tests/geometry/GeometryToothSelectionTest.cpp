@@ -163,7 +163,7 @@ TEST_F(ToothSelectionTest, ABracketWithoutLibraryTakesTheLastUsedOne)
     bracket->GetSettings().type = 3;
     scene.SelectTooth(9);
     EXPECT_EQ(bracket->GetLibraryNr(), 4);
-    EXPECT_EQ(bracket->GetBracketNr(), 0);
+    EXPECT_EQ(bracket->GetBracketNr(), 3) << "the bracket keeps its own number, not the first of the library";
     ASSERT_EQ(HistoryManager::Instance().GetUndoCount(), 1) << "one step with the bracket's settings";
     HistoryManager::Instance().Undo();
     EXPECT_EQ(bracket->GetLibraryNr(), -1);

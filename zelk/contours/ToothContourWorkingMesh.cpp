@@ -61,6 +61,37 @@ bool Contains(const VertexConnections& list, std::uint32_t item)
     return false;
 }
 
+// Walks every face joined to start across shared edges, without recursion: parent holds the way
+// back (kUnvisited for a face not entered yet) and across(current, a, b) names the face beyond the
+// edge a-b, or kUnvisited. stand(face) is called on each step, so more than once for some faces.
+constexpr std::uint32_t kUnvisited = std::numeric_limits<std::uint32_t>::max();
+
+template <class Across, class Stand>
+void WalkPiece(const std::vector<WorkingFace>& faces, std::uint32_t start, std::vector<std::uint32_t>& parent,
+    Across&& across, Stand&& stand)
+{
+    const std::uint32_t root = kUnvisited - 1;
+    std::uint32_t current = start;
+    parent[current] = root;
+    while (true) {
+        stand(current);
+        const std::uint32_t* c = faces[current].face.indices;
+        std::uint32_t next = across(current, c[0], c[1]);
+        if (next == kUnvisited)
+            next = across(current, c[1], c[2]);
+        if (next == kUnvisited)
+            next = across(current, c[2], c[0]);
+        if (next != kUnvisited) {
+            parent[next] = current;
+            current = next;
+            continue;
+        }
+        if (parent[current] == root)
+            break;
+        current = parent[current];
+    }
+}
+
 } // namespace
 
 ToothContour::ConnectionPool::ConnectionPool(std::size_t vertexCount)
@@ -173,11 +204,7 @@ bool ToothContour::RemoveSmallPieces(
     const std::size_t count = faces.size();
     for (WorkingFace& f : faces)
         f.mark = 0;
-    // The walk's stack: each face's parent, or one of two values for a face not entered and for
-    // the first face of a piece.
-    const std::uint32_t unvisited = std::numeric_limits<std::uint32_t>::max();
-    const std::uint32_t root = unvisited - 1;
-    std::vector<std::uint32_t> parent(count, unvisited);
+    std::vector<std::uint32_t> parent(count, kUnvisited);
     std::vector<std::uint32_t> pieceOf(count, 0);
     std::vector<std::uint32_t> sizes;
     // The face across an edge: in the lists of both ends, not the current face, not yet entered.
@@ -185,40 +212,24 @@ bool ToothContour::RemoveSmallPieces(
         const VertexConnections& la = lists[a];
         for (unsigned i = 0; i < la.GetCount(); ++i) {
             const std::uint32_t g = la[i];
-            if (g != current && parent[g] == unvisited && Contains(lists[b], g))
+            if (g != current && parent[g] == kUnvisited && Contains(lists[b], g))
                 return g;
         }
-        return unvisited;
+        return kUnvisited;
     };
     for (std::size_t start = 0; start < count; ++start) {
         if (faces[start].mark == 1)
             continue;
         const std::uint32_t piece = static_cast<std::uint32_t>(sizes.size());
         std::uint32_t size = 0;
-        std::uint32_t current = static_cast<std::uint32_t>(start);
-        parent[current] = root;
-        while (true) {
+        WalkPiece(faces, static_cast<std::uint32_t>(start), parent, across, [&](std::uint32_t current) {
             WorkingFace& f = faces[current];
             if (f.mark != 1) {
                 f.mark = 1;
                 pieceOf[current] = piece;
                 ++size;
             }
-            const std::uint32_t* c = f.face.indices;
-            std::uint32_t next = across(current, c[0], c[1]);
-            if (next == unvisited)
-                next = across(current, c[1], c[2]);
-            if (next == unvisited)
-                next = across(current, c[2], c[0]);
-            if (next != unvisited) {
-                parent[next] = current;
-                current = next;
-                continue;
-            }
-            if (parent[current] == root)
-                break;
-            current = parent[current];
-        }
+        });
         sizes.push_back(size);
     }
     // The largest piece (the first of equal ones) always stays, so a coarse scan keeps its jaw.
@@ -267,12 +278,10 @@ bool ToothContour::FindClipedTeeth(
                 }
             }
         }
-        const std::uint32_t unvisited = std::numeric_limits<std::uint32_t>::max();
-        const std::uint32_t root = unvisited - 1;
         const std::uint32_t notWalked = std::numeric_limits<std::uint32_t>::max();
         std::vector<std::uint32_t> parent;
         try {
-            parent.assign(count, unvisited);
+            parent.assign(count, kUnvisited);
             pieceOf.assign(count, notWalked);
         } catch (const std::bad_alloc&) {
             Utils::Log("ToothContour::FindClipedTeeth Failed 1");
@@ -282,9 +291,9 @@ bool ToothContour::FindClipedTeeth(
             const std::uint32_t low = std::min(a, b), high = std::max(a, b);
             const VertexConnections& list = lists[low];
             for (unsigned i = 0; i + 1 < list.GetCount(); i += 2)
-                if (list[i] == high && list[i + 1] != current && parent[list[i + 1]] == unvisited)
+                if (list[i] == high && list[i + 1] != current && parent[list[i + 1]] == kUnvisited)
                     return list[i + 1];
-            return unvisited;
+            return kUnvisited;
         };
         // The removed flag marks faces left out by the builder (earlier crowns); the walk keeps
         // its own record of the faces it entered.
@@ -293,28 +302,12 @@ bool ToothContour::FindClipedTeeth(
                 continue;
             const std::uint32_t piece = static_cast<std::uint32_t>(sizes.size());
             std::uint32_t size = 0;
-            std::uint32_t current = static_cast<std::uint32_t>(start);
-            parent[current] = root;
-            while (true) {
+            WalkPiece(faces, static_cast<std::uint32_t>(start), parent, across, [&](std::uint32_t current) {
                 if (pieceOf[current] == notWalked) {
                     pieceOf[current] = piece;
                     ++size;
                 }
-                const std::uint32_t* c = faces[current].face.indices;
-                std::uint32_t next = across(current, c[0], c[1]);
-                if (next == unvisited)
-                    next = across(current, c[1], c[2]);
-                if (next == unvisited)
-                    next = across(current, c[2], c[0]);
-                if (next != unvisited) {
-                    parent[next] = current;
-                    current = next;
-                    continue;
-                }
-                if (parent[current] == root)
-                    break;
-                current = parent[current];
-            }
+            });
             sizes.push_back(size);
         }
     }

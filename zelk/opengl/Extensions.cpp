@@ -3,6 +3,7 @@
 #include "zelk/geometry/Color.h"
 #include "zelk/utils/Log.h"
 
+#include <QCoreApplication>
 #include <QGLWidget>
 #include <QOpenGLContext>
 #include <QOpenGLWidget>
@@ -100,6 +101,10 @@ void Extensions::Load()
         return;
     // Code that runs outside any frame (a volume made while a study loads) must not empty a table
     // the views resolved: every buffer made afterwards would be a client array nobody draws.
+    // Without an application there is no context, and the question itself would crash in
+    // destructors that run at exit.
+    if (!QCoreApplication::instance())
+        return;
     QOpenGLContext* context = QOpenGLContext::currentContext();
     if (!context)
         return;
@@ -111,7 +116,7 @@ void Extensions::Load()
 
 void Extensions::Reload()
 {
-    if (!QOpenGLContext::currentContext())
+    if (!QCoreApplication::instance() || !QOpenGLContext::currentContext())
         return;
     m_loaded = false;
     Load();
