@@ -18,23 +18,30 @@ namespace {
 // How near the cursor a measurement point must be to be taken (view units).
 constexpr float kMeasurementPointReach = 0.03f;
 
+// The bracket only reports its changes, through the interface the scene gives its objects: a call
+// typed on the scene itself would tie this library to the scene's library.
+Geometry::GeometryObjectObserver* SceneObserver(Geometry::Geometry* model)
+{
+    return model;
+}
+
 } // namespace
 
 void ToothBracket::NotifyEdited() const
 {
     if (!m_model)
         return;
-    m_model->NotifyModified();
-    m_model->NotifyRepaint();
-    m_model->NotifyComponentsChanged();
+    SceneObserver(m_model)->NotifyModified();
+    SceneObserver(m_model)->NotifyRepaint();
+    SceneObserver(m_model)->NotifyComponentsChanged();
 }
 
 void ToothBracket::NotifyDisplayChanged() const
 {
     if (!m_model)
         return;
-    m_model->NotifyGeometryChanged();
-    m_model->NotifyComponentsChanged();
+    SceneObserver(m_model)->NotifyGeometryChanged();
+    SceneObserver(m_model)->NotifyComponentsChanged();
 }
 
 void ToothBracket::Recalculate(const ToothSurface* tooth)
@@ -140,9 +147,9 @@ void ToothBracket::SetAccepted(bool accepted)
     if (IsAfterPositioningMode())
         s.showAfterPositioningAxis1 = s.showAfterPositioningAxis2 = !accepted;
     if (m_model) {
-        m_model->NotifyGeometryChanged();
-        m_model->NotifyComponentsChanged();
-        m_model->NotifyModified();
+        SceneObserver(m_model)->NotifyGeometryChanged();
+        SceneObserver(m_model)->NotifyComponentsChanged();
+        SceneObserver(m_model)->NotifyModified();
     }
 }
 
