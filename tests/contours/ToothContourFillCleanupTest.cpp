@@ -1,3 +1,4 @@
+#include "contours/WorkingMeshFixture.h"
 #include "zelk/contours/ToothContour.h"
 #include "zelk/math/WorkingFace.h"
 #include "zelk/math/WorkingVertexD.h"
@@ -12,27 +13,9 @@ using Zelk::Geometry::WorkingFace;
 using Zelk::Geometry::WorkingVertexD;
 using Zelk::Math::PointD;
 
+using ZelkTest::WorkingMesh;
+
 namespace {
-
-struct WorkingMesh {
-    std::vector<WorkingFace> faces;
-    std::vector<WorkingVertexD> vertices;
-
-    unsigned AddVertex(double x, double y, double z)
-    {
-        vertices.emplace_back(PointD(x, y, z));
-        return static_cast<unsigned>(vertices.size() - 1);
-    }
-    void AddFace(unsigned a, unsigned b, unsigned c, std::uint8_t flags)
-    {
-        WorkingFace f;
-        f.face.indices[0] = a;
-        f.face.indices[1] = b;
-        f.face.indices[2] = c;
-        f.face.flags = flags;
-        faces.push_back(f);
-    }
-};
 
 constexpr unsigned kCells = 6;
 

@@ -1,5 +1,6 @@
 #include "ContourTestScene.h"
 
+#include "contours/WorkingMeshFixture.h"
 #include "zelk/contours/ToothContour.h"
 #include "zelk/math/WorkingFace.h"
 #include "zelk/math/WorkingVertexD.h"
@@ -26,21 +27,9 @@ using Zelk::Geometry::VertexConnections;
 using Zelk::Geometry::WorkingFace;
 using Zelk::Geometry::WorkingVertexD;
 
+using ZelkTest::WorkingMesh;
+
 namespace {
-
-struct WorkingMesh {
-    std::vector<WorkingFace> faces;
-    std::vector<WorkingVertexD> vertices;
-
-    void AddFace(unsigned a, unsigned b, unsigned c)
-    {
-        WorkingFace f;
-        f.face.indices[0] = a;
-        f.face.indices[1] = b;
-        f.face.indices[2] = c;
-        faces.push_back(f);
-    }
-};
 
 // A flat grid of nx by ny unit cells, two faces per cell: (v00, v10, v11) and (v00, v11, v01).
 WorkingMesh MakeGrid(unsigned nx, unsigned ny)
