@@ -144,13 +144,13 @@ TEST_F(GLWidgetPixelTest, PickHintsAppearInTheUpperLeftCorner)
     Zelk::Geometry::Geometry* scene = m_study.GetGeometry(0);
     scene->GetParameters().pickTool = 0;
     const QImage quiet = shown.view->ScreenShot();
-    // Tool 2 has one line at the first text row (baseline 45).
+    // Tool 2 has one line, below the "Selected:" line of the first row (baseline 45).
     scene->GetParameters().pickTool = 2;
     const QImage hinted = shown.view->ScreenShot();
-    const QRect firstRow(10, 35, 120, 11);
-    EXPECT_EQ(whiteIn(quiet, firstRow), 0);
-    EXPECT_GT(whiteIn(hinted, firstRow), 20);
-    EXPECT_EQ(whiteIn(hinted, QRect(10, 48, 120, 12)), 0) << "one line only";
+    const QRect secondRow(10, 49, 120, 11);
+    EXPECT_EQ(whiteIn(quiet, secondRow), 0);
+    EXPECT_GT(whiteIn(hinted, secondRow), 20);
+    EXPECT_EQ(whiteIn(hinted, QRect(10, 62, 120, 12)), 0) << "one line only";
     scene->GetParameters().pickTool = 0;
 }
 

@@ -472,8 +472,10 @@ bool BaseViewWidget::SaveScreenShot(int width, int height, int quality, const QS
     std::unique_ptr<QImage> image(ScreenShot(width, height));
     if (!image)
         return false;
-    // The answer is about the picture; a failed write is the caller's to find.
-    image->save(fileName, nullptr, quality);
+    if (!image->save(fileName, nullptr, quality)) {
+        Utils::Log("Cannot write the picture of the views to %s", qPrintable(fileName));
+        return false;
+    }
     return true;
 }
 
@@ -497,18 +499,16 @@ int BaseViewWidget::GetHeight() const
 
 void BaseViewWidget::RenderViewInto(GLWidget* view, QPainter& painter, const QRect& target)
 {
-    const int tileWidth = std::max(1, view->width());
-    const int tileHeight = std::max(1, view->height());
+    // A tile is what the view's buffer holds: device pixels.
+    const int tileWidth = std::max(1, view->ToDevicePixels(view->width()));
+    const int tileHeight = std::max(1, view->ToDevicePixels(view->height()));
     if (!OpenGL::BeginTiledRendering(target.width(), target.height(), tileWidth, tileHeight))
         return;
+    // Tiles are drawn offscreen: the back buffer of a covered or hidden view holds nothing defined.
     do {
-        view->makeCurrent();
-        view->updateGL();
-        glReadBuffer(GL_BACK);
-        const QImage tile = view->grabFrameBuffer(!GrabOpaque);
+        const QImage tile = view->RenderOffscreen(!GrabOpaque);
         painter.drawImage(target.x() + OpenGL::GetTileOffsetX(), target.y() + OpenGL::GetTileOffsetY(), tile);
     } while (OpenGL::NextTile());
-    glReadBuffer(GL_FRONT);
 }
 
 QImage* BaseViewWidget::ScreenShot(int width, int height)

@@ -142,7 +142,7 @@ public:
     virtual bool CanShowOutline() const { return false; }
     virtual bool AllowsJawSelection() const { return true; }
 
-    // Writes ScreenShot's picture; false only when no picture could be made.
+    // Writes ScreenShot's picture; false when no picture could be made or written.
     bool SaveScreenShot(int width, int height, int quality, const QString& fileName);
     // A picture of the layout's views at the given size, owned by the caller; null on failure.
     virtual QImage* ScreenShot(int width, int height);

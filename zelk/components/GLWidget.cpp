@@ -2,12 +2,18 @@
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/components/BaseViewWidget.h"
+#include "zelk/components/GLFramebufferObject.h"
+#include "zelk/components/Slider.h"
+#include "zelk/components/ViewCamera.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/layers/LayerContainer.h"
 #include "zelk/opengl/Extensions.h"
 #include "zelk/opengl/TiledRendering.h"
 #include "zelk/studies/Study.h"
+#include "zelk/utils/Log.h"
 
+#include <QGLFramebufferObject>
+#include <QPainter>
 #include <QPointer>
 
 #include <GL/gl.h>
@@ -29,32 +35,6 @@ QGLFormat ViewFormat()
 {
     QGLFormat format(QGL::DoubleBuffer | QGL::DepthBuffer | QGL::Rgba);
     return format;
-}
-
-Math::Matrix OrthoMatrix(double l, double r, double b, double t, double n, double f)
-{
-    Math::Matrix m;
-    m[0] = 2.0 / (r - l);
-    m[5] = 2.0 / (t - b);
-    m[10] = -2.0 / (f - n);
-    m[12] = -(r + l) / (r - l);
-    m[13] = -(t + b) / (t - b);
-    m[14] = -(f + n) / (f - n);
-    return m;
-}
-
-Math::Matrix FrustumMatrix(double l, double r, double b, double t, double n, double f)
-{
-    Math::Matrix m;
-    m[0] = 2.0 * n / (r - l);
-    m[5] = 2.0 * n / (t - b);
-    m[8] = (r + l) / (r - l);
-    m[9] = (t + b) / (t - b);
-    m[10] = -(f + n) / (f - n);
-    m[11] = -1.0;
-    m[14] = -2.0 * f * n / (f - n);
-    m[15] = 0.0;
-    return m;
 }
 
 } // namespace
@@ -87,6 +67,7 @@ GLWidget::GLWidget(QWidget* parent, BaseViewWidget* ownerView, int viewDirection
     grabGesture(Qt::PanGesture);
     grabGesture(Qt::PinchGesture);
     OpenGL::Extensions::GetInstance()->AddGLWidget(this);
+    CreateActions();
 }
 
 GLWidget::~GLWidget() { --g_instanceCount; }
@@ -117,16 +98,7 @@ void GLWidget::SetPivotMarker(bool shown, const Math::Point& at)
 
 Math::Matrix GLWidget::GetProjectionMatrix() const
 {
-    const double aspect = height() > 0 ? static_cast<double>(width()) / height() : 1.0;
-    Math::Matrix projection;
-    if (IsPerspective()) {
-        const double t = std::tan(30.0 / aspect * 3.14159 / 360.0);
-        projection = FrustumMatrix(-aspect * t, aspect * t, -t, t, 1.0, 50.0);
-    } else {
-        projection = OrthoMatrix(-aspect, aspect, -1.0, 1.0, 1.0, 50.0);
-    }
-    projection.Scale(1.0f, 1.0f, -1.0f);
-    return projection;
+    return ViewCamera::ProjectionMatrix(width(), height(), IsPerspective());
 }
 
 void GLWidget::GetViewMatrix(Math::Matrix& out, bool withRotation, bool withZoom, bool withTranslation) const
@@ -135,15 +107,7 @@ void GLWidget::GetViewMatrix(Math::Matrix& out, bool withRotation, bool withZoom
         out.SetIdentity();
         return;
     }
-    out = GetProjectionMatrix();
-    out.Translate(0.0f, 0.0f, 10.0f);
-    out.Scale(0.05f, 0.05f, 0.05f);
-    if (withZoom)
-        out.Scale(m_camera.zoom, m_camera.zoom, m_camera.zoom);
-    if (withTranslation)
-        out.Translate(m_camera.translation.x, m_camera.translation.y, m_camera.translation.z);
-    if (withRotation)
-        out.Multiply(m_camera.rotation);
+    out = ViewCamera::ComposeViewMatrix(GetProjectionMatrix(), m_camera, withRotation, withZoom, withTranslation);
 }
 
 void GLWidget::SetupProjection()
@@ -250,6 +214,10 @@ void GLWidget::resizeGL(int /*width*/, int /*height*/)
         return;
     glViewport(0, 0, ToDevicePixels(width()), ToDevicePixels(height()));
     SetupProjection();
+    if (m_setupSlider) {
+        m_setupSlider->setFixedWidth(static_cast<int>(width() * 0.5));
+        m_setupSlider->setFixedHeight(static_cast<int>(height() * 0.03));
+    }
     // A view that had no size could not fit its camera yet.
     if (m_fitPending && GetGeometry())
         SetViewDirection(m_initialViewDirection, false);
@@ -297,12 +265,70 @@ void GLWidget::paintGL()
         swapBuffers();
 }
 
-QImage GLWidget::ScreenShot()
+QPaintDevice* GLWidget::GetPaintDevice() { return m_paintDevice ? m_paintDevice : this; }
+
+QImage GLWidget::RenderOffscreen(bool keepAlpha)
 {
+    if (!OpenGL::Extensions::GetInstance()->IsRenderingEnabled())
+        return QImage();
     makeCurrent();
+    const QSize size(ToDevicePixels(width()), ToDevicePixels(height()));
+    if (size.isEmpty())
+        return QImage();
+    if (!m_offscreen || m_offscreen->size() != size) {
+        m_offscreen.reset();
+        m_offscreen = std::make_unique<QGLFramebufferObject>(size, QGLFramebufferObject::Depth, GL_TEXTURE_2D, GL_RGBA8);
+    }
+    if (!m_offscreen->isValid() || !m_offscreen->bind()) {
+        Utils::Log("GLWidget: no offscreen buffer of %dx%d for a picture of the view", size.width(), size.height());
+        m_offscreen.reset();
+        return QImage();
+    }
+    m_paintDevice = m_offscreen.get();
     RenderFrame();
-    glFinish();
-    return grabFrameBuffer(false);
+    m_paintDevice = nullptr;
+    // The painter may have left its own buffer bound.
+    m_offscreen->bind();
+    const QImage image = GLFramebufferObject::ReadPixels(size.width(), size.height(), keepAlpha);
+    m_offscreen->release();
+    return image;
+}
+
+QImage GLWidget::ScreenShot() { return RenderOffscreen(false); }
+
+float GLWidget::GetPixelsPerUnit() const
+{
+    Math::Matrix zoomOnly;
+    GetViewMatrix(zoomOnly, false, true, false);
+    return ViewCamera::PixelsPerUnit(zoomOnly, width());
+}
+
+QImage* GLWidget::ScreenShot(int imageWidth, int imageHeight, float& pixelsPerUnit)
+{
+    pixelsPerUnit = GetPixelsPerUnit();
+    auto image = std::make_unique<QImage>(std::max(0, imageWidth), std::max(0, imageHeight), QImage::Format_ARGB32);
+    if (image->isNull()) {
+        Utils::Log("GLWidget::ScreenShot Memory error (1)");
+        return nullptr;
+    }
+    const Geometry::Color background = ApplicationSettings::ApplicationSettings::Instance().GetColor(0);
+    image->fill(BaseViewWidget::RenderForPrint ? QColor(255, 255, 255, 0)
+                                               : QColor::fromRgbF(background.r, background.g, background.b, 0.0));
+    QPainter painter;
+    if (!painter.begin(image.get())) {
+        Utils::Log("GLWidget::ScreenShot Memory error (2)");
+        return nullptr;
+    }
+    // This view alone; the layouts compose several views the same way.
+    const int tileWidth = std::max(1, ToDevicePixels(width()));
+    const int tileHeight = std::max(1, ToDevicePixels(height()));
+    OpenGL::BeginTiledRendering(imageWidth, imageHeight, tileWidth, tileHeight);
+    do {
+        const QImage tile = RenderOffscreen(!BaseViewWidget::GrabOpaque);
+        painter.drawImage(OpenGL::GetTileOffsetX(), OpenGL::GetTileOffsetY(), tile);
+    } while (OpenGL::NextTile());
+    painter.end();
+    return image.release();
 }
 
 void GLWidget::focusInEvent(QFocusEvent* event)

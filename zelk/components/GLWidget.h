@@ -9,15 +9,21 @@
 #include <QGLWidget>
 #include <QPoint>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 class QGestureEvent;
 class QKeyEvent;
+class QAction;
+class QGLFramebufferObject;
+class QPaintDevice;
 class QPainter;
 
 namespace Zelk::Geometry {
 class Geometry;
+class GeometryObject;
 }
 namespace Zelk::History {
 class HistorySet;
@@ -29,6 +35,7 @@ class Study;
 namespace Zelk::Components {
 
 class BaseViewWidget;
+class Slider;
 
 // The 3D view: draws the current scene of a study with fixed-function OpenGL and turns it with the
 // mouse. Owned by its layout (the owner, may be null); the study is not owned. GUI thread only.
@@ -171,8 +178,19 @@ public:
 
     // Draws one frame of the scene; the context must be current and the viewport set.
     void OGLRender();
-    // Renders a frame into the back buffer and reads it back (device pixels).
+    // One frame at the view's device size, drawn offscreen and read back: a covered or hidden view
+    // gives the same picture. Opaque.
     QImage ScreenShot();
+    // A picture of width x height assembled from tiles of this view, owned by the caller; null on
+    // failure. pixelsPerUnit gets the view's on-screen pixels per scene unit.
+    virtual QImage* ScreenShot(int width, int height, float& pixelsPerUnit);
+    // The frame, or the current tile of a tiled rendering, drawn into a buffer of the view's own
+    // and read back, with its alpha or opaque. Null when no buffer can be made.
+    QImage RenderOffscreen(bool keepAlpha);
+    // Screen pixels per scene unit at the current zoom; 0 when it cannot be measured.
+    float GetPixelsPerUnit() const;
+    // Where this frame's painter texts go: the offscreen buffer while one is drawn, else the view.
+    QPaintDevice* GetPaintDevice();
     // Where the passes of a frame go; null gives the scene's own operations back.
     void SetScenePasses(ScenePasses* passes);
     // The eye of the frame being drawn: -1, +1, or 0 without stereo.
@@ -190,6 +208,19 @@ public:
 
     // Ruler step for units per 1024 pixels: (units, parts).
     static void GetRulerStep(float unitsPer1024, int& step, int& parts);
+
+    // Sets the texts of the view's direction and context actions in the current language.
+    void RetranslateUi();
+    // The child slider that scrubs through the set-up steps; shown in the set-up work modes.
+    Slider* GetSetupSlider() const { return m_setupSlider; }
+    // The four movement texts of the selected tooth, in drawing order, bound to the scene and the
+    // tooth; each fills its text and returns 0 white, 1 yellow, 2 red.
+    static std::vector<std::function<int()>> MakeMovementTexts(
+        const Geometry::Geometry& scene, const Geometry::GeometryObject* tooth, QString& text);
+
+public slots:
+    void SetupSliderValueChangedSlot(int value, bool bAddHistory);
+    void SetupSliderReleasedSlot();
 
 signals:
     void GeometryObjectPointPicked(Zelk::Components::GLWidget* view, Zelk::Math::GeometryObjectPoint point);
@@ -274,6 +305,16 @@ private:
     void DrawRuler(QPainter* painter);
     void DrawModelName(QPainter* painter);
     void DrawOcclusionLegend(QPainter* painter);
+    // Selection texts, the pivot marker of a Ctrl or Shift drag, the large prompts of the picking
+    // states, the cut plane and the arch-centre points (GLWidgetSelection.cpp).
+    int DrawSelectionInfo(QPainter& painter, Geometry::Geometry& scene, int y);
+    int DrawArticulatorLines(QPainter& painter, const Geometry::Geometry& scene, int y);
+    void DrawSelectedPointMarker(QPainter* painter, Geometry::Geometry* scene);
+    void DrawCentredPrompts(QPainter& painter);
+    void DrawCutPlane();
+    void DrawArchCentrePoints(Geometry::Geometry& scene);
+    void UpdateSetupSlider(Geometry::Geometry* scene);
+    void CreateActions();
 
     BaseViewWidget* m_owner;
     Studies::Study* m_study = nullptr;
@@ -335,6 +376,19 @@ private:
     int m_capturedViewMouseMode = 0;
     int m_lastKeyUndoId = 0;
     QString m_cursorName;
+
+    // The buffer offscreen frames are drawn into, kept while the view's size stays; the painter
+    // target while one is drawn.
+    std::unique_ptr<QGLFramebufferObject> m_offscreen;
+    QPaintDevice* m_paintDevice = nullptr;
+
+    // ---- Set-up slider and actions (GLWidgetSelection.cpp) --------------------------------------
+    Slider* m_setupSlider = nullptr;
+    // Top, Bottom, Left, Right, Front, Back, with their direction as data.
+    QAction* m_directionActions[6] = {};
+    // Set picture, Set note, Set newest note, Set oldest note, Set minimal tooth distance, Set tooth
+    // mesial stripping, Set tooth distal stripping.
+    QAction* m_contextActions[7] = {};
 };
 
 } // namespace Zelk::Components

@@ -2,6 +2,7 @@
 
 #include "zelk/components/BaseViewWidget.h"
 #include "zelk/components/HistoryCommandGLWidget.h"
+#include "zelk/components/ViewCamera.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
@@ -14,13 +15,6 @@
 #include <utility>
 
 namespace Zelk::Components {
-
-namespace {
-
-// Largest number of zoom steps the fit tries; a box of 0.001 mm fills the view long before.
-constexpr int kMostFitSteps = 200000;
-
-} // namespace
 
 void GLWidget::SetStudy(Studies::Study* study, int viewDirection)
 {
@@ -426,61 +420,12 @@ void GLWidget::SetInitialViewDirection(int direction)
 
 void GLWidget::FitZoom()
 {
-    Geometry::Geometry* scene = GetGeometry();
-    if (!scene)
+    const Geometry::Geometry* scene = GetGeometry();
+    if (!scene || !OpenGL::Extensions::GetInstance()->IsRenderingEnabled())
         return;
     const unsigned first = m_owner ? m_owner->GetFirstPickType(this) : 0u;
     const unsigned last = m_owner ? m_owner->GetLastPickType(this) : 0xFFFFFFFEu;
-    int count = 0;
-    const Math::BoundingBox box = scene->GetVisibleBoundingBoxOfTypeRange(first, last, count, Math::Matrix());
-    const Math::Point extent = box.max - box.min;
-    if (count == 0 || extent.x < 0.001f || extent.y < 0.001f || extent.z < 0.001f)
-        return;
-    Math::Point corners[8];
-    box.GetCorners(corners);
-
-    const CameraState before = m_camera;
-    Math::Matrix view;
-    Math::BoundingBox screen;
-    m_camera.zoom = 0.1f;
-    for (int step = 0; step < kMostFitSteps; ++step) {
-        GetViewMatrix(view, true, true, true);
-        if (std::fabs(m_sagittalRotation) <= 0.01f) {
-            for (int i = 0; i < 8; ++i) {
-                Math::Point p = corners[i];
-                p.Transform(view);
-                if (i == 0)
-                    screen.Reset(p);
-                else
-                    screen.AddPoint(p);
-            }
-        } else {
-            int transformed = 0;
-            screen = scene->GetVisibleBoundingBoxOfTypeRange(first, last, transformed, view);
-        }
-        if (screen.max.x - screen.min.x > 2.0f || screen.max.y - screen.min.y > 2.0f)
-            break;
-        m_camera.zoom += 0.05f;
-    }
-    if (!std::isfinite(m_camera.zoom)) {
-        m_camera = before;
-        return;
-    }
-
-    // Centre: the screen centre of the box moves to the view's centre. The shift is taken at the
-    // box's own depth: at the origin's depth a model far from the origin stays off centre in
-    // perspective and the fitted zoom cuts part of it off.
-    const Math::Point centre = screen.GetCenter();
-    Math::Matrix unproject;
-    GetViewMatrix(unproject, false, true, true);
-    if (unproject.Invert()) {
-        Math::Point from(centre.x, centre.y, centre.z);
-        Math::Point to(0.0f, 0.0f, centre.z);
-        from.Transform(unproject);
-        to.Transform(unproject);
-        m_camera.translation += to - from;
-    }
-    m_camera.zoom = std::max(0.1f, m_camera.zoom - 0.05f);
+    ViewCamera::FitZoom(*scene, first, last, std::fabs(m_sagittalRotation) > 0.01f, GetProjectionMatrix(), m_camera);
 }
 
 } // namespace Zelk::Components

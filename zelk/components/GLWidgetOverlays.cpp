@@ -2,7 +2,9 @@
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/components/BaseViewWidget.h"
+#include "zelk/components/ViewCamera.h"
 #include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/GeometryObject.h"
 #include "zelk/opengl/Extensions.h"
 #include "zelk/opengl/TiledRendering.h"
 #include "zelk/studies/Study.h"
@@ -29,6 +31,17 @@ bool IsRenderingAllowed() { return OpenGL::Extensions::GetInstance()->IsRenderin
 constexpr int kLegendColours[9][3] = { { 0, 0, 255 }, { 0, 0, 0 }, { 223, 0, 25 }, { 233, 68, 9 }, { 247, 163, 0 },
     { 255, 234, 0 }, { 255, 255, 73 }, { 255, 255, 178 }, { 255, 255, 255 } };
 
+// Some tooth keeps the data of a contact that collision detection found.
+bool HasCollisionContacts(const Geometry::Geometry& scene)
+{
+    for (const Geometry::Moveable* item : scene.GetObjects()) {
+        const auto* object = dynamic_cast<const Geometry::GeometryObject*>(item);
+        if (object && !object->GetCollisionContacts().empty())
+            return true;
+    }
+    return false;
+}
+
 QString OneDecimal(double value) { return QString::number(value, 'f', 1); }
 
 // The overlay font and its metrics, made once for the process.
@@ -46,6 +59,13 @@ OverlayFont& GetOverlayFont(const QWidget& view)
         overlay.metrics = std::make_unique<QFontMetrics>(*overlay.font);
     }
     return overlay;
+}
+
+// A view draws its texts where its frame is being drawn, offscreen or on screen.
+QPaintDevice* PaintDeviceOf(QWidget* view)
+{
+    auto* gl = qobject_cast<GLWidget*>(view);
+    return gl ? gl->GetPaintDevice() : view;
 }
 
 } // namespace
@@ -73,7 +93,7 @@ void GLWidget::GetRulerStep(float unitsPer1024, int& step, int& parts)
 void GLWidget::PaintOverlays(Geometry::Geometry* scene, bool objectsShown)
 {
     QPainter painter;
-    if (!painter.begin(this))
+    if (!painter.begin(GetPaintDevice()))
         return;
     painter.setPen(Qt::white);
     QFont small(painter.font().family(), 7, 50);
@@ -92,10 +112,19 @@ void GLWidget::PaintOverlays(Geometry::Geometry* scene, bool objectsShown)
     painter.setPen(Qt::white);
 
     int y = 45;
+    if (m_study && m_owner && scene && !m_previewView) {
+        painter.drawText(10, 45, Label("Selected: %1").arg(QString::fromStdWString(scene->GetSelectionDescription())));
+        y = 59;
+    }
+    if (m_study && m_owner && m_showSelectionInfo && scene && objectsShown && scene->IsEditingAllowed())
+        y = DrawSelectionInfo(painter, *scene, y);
     if (scene && !OpenGL::IsTiledRendering())
         y = DrawPickHints(painter, *scene, y);
-    if (m_study && scene)
+    if (m_study && scene) {
         DrawContourHints(painter, *scene, y);
+        DrawSelectedPointMarker(&painter, scene);
+    }
+    DrawCentredPrompts(painter);
     painter.end();
 }
 
@@ -117,6 +146,7 @@ int GLWidget::DrawPickHints(QPainter& painter, Geometry::Geometry& scene, int y)
         return y;
     }
     const Geometry::GeometryParameters& parameters = scene.GetParameters();
+    const bool collisionsShown = parameters.occlusionShown && parameters.occlusionDisplayKind == 2;
     if (m_owner) {
         const int tool = scene.GetPickTool();
         const bool measuring = scene.IsMeasurementsPageShown();
@@ -149,9 +179,11 @@ int GLWidget::DrawPickHints(QPainter& painter, Geometry::Geometry& scene, int y)
             line(Label("You can't pick more than one point on the same side of the 'y' axis at the same time"));
         } else if (tool == 26 && m_showPickHints)
             line(Label("Right mouse click to pick drill guide points"));
-        if (parameters.occlusionShown && parameters.occlusionDisplayKind == 2)
+        if (collisionsShown)
             line(Label("Collision detected"));
     }
+    if (collisionsShown && HasCollisionContacts(scene))
+        line(Label("Collision detected"));
     return y;
 }
 
@@ -222,56 +254,7 @@ void GLWidget::DrawRuler(QPainter* painter)
         return;
     Math::Matrix m;
     GetViewMatrix(m, false, true, false);
-    Math::Matrix inverse = m;
-    if (!inverse.Invert())
-        return;
-    Math::Point o;
-    o.Transform(m);
-    Math::Point e(1.0f, 0.0f, o.z);
-    o.Transform(inverse);
-    e.Transform(inverse);
-    const float f = std::fabs(e.x - o.x);
-    if (!(f > 0.0f) || width() <= 0)
-        return;
-    const float pixelsPerUnit = width() / (2.0f * f);
-    const bool print = OpenGL::IsTiledRendering() && BaseViewWidget::RenderForPrint;
-    int step = 1, parts = 10;
-    GetRulerStep(1024.0f / width() * 2.0f * f, step, parts);
-    const int h = height();
-    if (painter)
-        painter->setPen(print ? QColor(Qt::black) : QColor(204, 204, 204));
-    else {
-        if (print)
-            OpenGL::Extensions::GetInstance()->Color4f(0.0f, 0.0f, 0.0f, 0.8f);
-        else
-            OpenGL::Extensions::GetInstance()->Color4f(0.8f, 0.8f, 0.8f, 0.8f);
-        glBegin(GL_LINES);
-        glVertex2i(10, h - 10);
-        glVertex2i(width() - 20, h - 10);
-        glEnd();
-    }
-    float x = 0.0f;
-    int value = 0;
-    while (x <= width() - 30) {
-        if (painter)
-            painter->drawText(static_cast<int>(x), 30, value == 0 ? QString("%1 [mm]").arg(value) : QString::number(value));
-        value += step;
-        const float next = pixelsPerUnit * value;
-        if (!painter) {
-            glBegin(GL_LINES);
-            glVertex2f(x, h - 10.0f);
-            glVertex2f(x, h - 20.0f);
-            for (int i = 1; i < parts; ++i) {
-                const float minor = x + i * (next - x) / parts;
-                if (minor > width() - 30)
-                    break;
-                glVertex2f(minor, h - 10.0f);
-                glVertex2f(minor, h - 15.0f);
-            }
-            glEnd();
-        }
-        x = next;
-    }
+    ViewCamera::DrawRuler(painter, m, width(), height());
     DrawModelName(painter);
 }
 
@@ -335,7 +318,7 @@ void GLWidget::DrawTextAt(QWidget* view, int x, int yFromBottom, const std::wstr
     if (!view || !IsRenderingAllowed())
         return;
     QPainter painter;
-    if (!painter.begin(view))
+    if (!painter.begin(PaintDeviceOf(view)))
         return;
     QFont font = painter.font();
     if (pointSize > 0.0f)
@@ -369,7 +352,7 @@ void GLWidget::DrawCallouts(QWidget* view, double anchor[2], const double label[
     if (!view || !IsRenderingAllowed())
         return;
     QPainter painter;
-    if (!painter.begin(view))
+    if (!painter.begin(PaintDeviceOf(view)))
         return;
     const auto colour = [](int bgr) { return QColor(bgr & 255, (bgr >> 8) & 255, (bgr >> 16) & 255); };
     const QPen textPen(colour(textColour));

@@ -81,8 +81,10 @@ void GLWidget::OGLRender()
 
     const bool objectsShown = m_owner ? m_owner->AreObjectsShownIn(this) : true;
     Geometry::Geometry* scene = m_study ? GetGeometry() : nullptr;
-    if (m_study)
+    if (m_study) {
+        UpdateSetupSlider(scene);
         PaintScenePasses(scene, objectsShown);
+    }
 
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_LIGHTING);
@@ -199,6 +201,8 @@ void GLWidget::PaintScenePasses(Geometry::Geometry* scene, bool objectsShown)
     if (m_showOrientationAids)
         Pass(*scene, ScenePass::CoordinateSystemPoints);
     Pass(*scene, ScenePass::SuperimpositionView, Flags(false, false));
+    DrawCutPlane();
+    DrawArchCentrePoints(*scene);
 }
 
 void GLWidget::DrawPivotMarker()

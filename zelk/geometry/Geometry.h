@@ -628,6 +628,9 @@ public:
     void SelectGeometryItemByIndex(int index);
     // Repairs a selection that names no existing item.
     void ValidateSelection(History::HistorySet* set);
+    // What the views write after "Selected: ": the selected object's shown name, else the selected
+    // group's name, else the translated "None".
+    std::wstring GetSelectionDescription() const;
     void SetCurrentMeasurementIndex(int index);
     void SetCurrentPlaneIndex(int index);
     // The outermost group holding the item, or the item itself when it is in no group.
@@ -804,6 +807,8 @@ public:
     void SetContourTabShownOwn(bool shown);
     bool IsContourTabShownOwn() const { return m_contourTabShownOwn; }
     void SetCutWindowMode(bool mode) { m_cutWindowMode = mode; }
+    // While the cut window is open the views show the cut plane at the cut position.
+    bool IsCutWindowMode() const { return m_cutWindowMode; }
     void SetSuperimpositionMode() { m_superimpositionMode = true; }
     void SetMovementRestriction(bool on) { m_movementRestriction = on; }
     void SetCurrentSegmentationTooth(int tooth) { m_currentSegmentationTooth = tooth; }
@@ -900,6 +905,7 @@ public:
     AxisHandle& GetSliceFrameHandle(int index);
     // Whether the upper (0) or lower (1) arch-positioning mode is on.
     void SetArchPositioningMode(int jaw, bool on) { m_archPositioning[jaw] = on; }
+    bool IsArchPositioningMode(int jaw) const { return m_archPositioning[jaw]; }
     void SetArticulatorActive(bool on) { m_articulatorActive = on; }
     void SetHasJawMotion(bool has) { m_hasJawMotion = has; }
 
@@ -1038,6 +1044,7 @@ public:
     bool AcceptsPicksWithoutObjects() const;
     bool PickAdditionalPoint(float x, float y, const Math::Matrix& view, Math::Point& out);
     const Math::Point& GetCutPosition() const { return m_cutPosition; }
+    void SetCutPosition(const Math::Point& at) { m_cutPosition = at; }
     int GetCutPermille() const { return m_cutPermille; }
     // The view shows a hint while set; the segmentation tab sets it when it opens the cut window.
     bool IsCutPositionHintShown() const { return m_cutPositionHint; }

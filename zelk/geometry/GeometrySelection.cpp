@@ -1,10 +1,13 @@
 #include "zelk/geometry/Geometry.h"
 
+#include "zelk/geometry/GeometryGroup.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectParameters.h"
 #include "zelk/geometry/SceneImplant.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
+
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <memory>
@@ -281,6 +284,19 @@ bool Geometry::SelectMoveableAt(float x, float y, Math::Matrix view, bool& impla
     }
     NotifyComponentsChanged();
     return true;
+}
+
+std::wstring Geometry::GetSelectionDescription() const
+{
+    std::wstring text;
+    const Moveable* selected = GetSelectedMoveable();
+    if (const auto* object = dynamic_cast<const GeometryObject*>(selected))
+        text = object->GetDisplayName();
+    else if (const auto* group = dynamic_cast<const GeometryGroup*>(selected))
+        text = group->GetName();
+    if (text.empty())
+        text = QCoreApplication::translate("Geometry", "None").toStdWString();
+    return text;
 }
 
 } // namespace Zelk::Geometry

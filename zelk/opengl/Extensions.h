@@ -18,8 +18,9 @@ namespace Zelk::OpenGL {
 // The process-wide table of the OpenGL entry points beyond 1.x, the recycled buffer names, the
 // rendering switch over the registered GL widgets and the colour multipliers. An entry point the
 // driver lacks is not an error: its forwarding method does nothing and returns 0. Entry points are
-// resolved through the current context, so the first Load should happen with one current; a Load
-// without one resolves nothing and Reload must be called later. GUI thread only.
+// resolved through the current context: without one, Load and Reload leave the table as it is (a
+// table resolved earlier stays usable), and the first call made with a context resolves it.
+// GUI thread only.
 class Extensions {
 public:
     // Loads on first use; never null.
@@ -28,8 +29,9 @@ public:
     Extensions(const Extensions&) = delete;
     Extensions& operator=(const Extensions&) = delete;
 
-    // Resolves the table once, even when that yields nothing.
+    // Resolves the table once a context is current; nothing without one.
     void Load();
+    // Resolves again through the current context; nothing without one.
     void Reload();
 
     std::string GetExtensionsString() const;

@@ -26,6 +26,8 @@ public:
     void Upload();
     // Draws the filled triangles with the attributes flagged in both mask and the buffer.
     void OGLRender(unsigned mask);
+    // Frees the client arrays of the attributes that have a GL buffer; the others keep theirs, which
+    // the draw reads when buffer objects are missing.
     void FreeClientArrays();
 
     unsigned GetFlags() const { return m_flags; }

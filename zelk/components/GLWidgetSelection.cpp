@@ -1,0 +1,383 @@
+#include "zelk/components/GLWidget.h"
+
+#include "zelk/components/Slider.h"
+#include "zelk/geometry/Axis.h"
+#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/GeometryGroup.h"
+#include "zelk/geometry/GeometryObject.h"
+#include "zelk/geometry/GeometryObjectIndirectMatrix.h"
+#include "zelk/geometry/GeometryParameters.h"
+#include "zelk/geometry/HistoryCommandGeometry.h"
+#include "zelk/history/HistoryManager.h"
+#include "zelk/history/HistorySet.h"
+#include "zelk/math/Plane.h"
+#include "zelk/opengl/Extensions.h"
+#include "zelk/studies/Study.h"
+#include "zelk/utils/StringUtils.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QSignalBlocker>
+
+#include <GL/gl.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace Zelk::Components {
+
+namespace {
+
+QString Label(const char* text) { return QApplication::translate("QLabel", text); }
+
+QString TwoDecimals(float value)
+{
+    return QString::fromStdString(Utils::StringUtils::FloatToString(value, 2));
+}
+
+bool IsSetupWorkMode(int mode) { return mode == 3 || mode == 9 || mode == 10; }
+
+// Direction actions in creation order, with the direction each sets.
+struct DirectionAction {
+    const char* text;
+    int direction;
+};
+constexpr DirectionAction kDirectionActions[6] = { { "Top", 5 }, { "Bottom", 4 }, { "Left", 2 }, { "Right", 3 },
+    { "Front", 0 }, { "Back", 1 } };
+constexpr const char* kContextActions[7] = { "Set picture", "Set note", "Set newest note", "Set oldest note",
+    "Set minimal tooth distance", "Set tooth mesial stripping", "Set tooth distal stripping" };
+constexpr const char* kArchPrompts[4] = { "Pick first arch center on incisors", "Pick second arch center on incisors",
+    "Pick first side arch point", "Pick second side arch point" };
+
+} // namespace
+
+void GLWidget::CreateActions()
+{
+    for (int i = 0; i < 6; ++i) {
+        m_directionActions[i] = new QAction(this);
+        m_directionActions[i]->setData(kDirectionActions[i].direction);
+    }
+    for (QAction*& action : m_contextActions)
+        action = new QAction(this);
+
+    m_setupSlider = new Slider(Qt::Horizontal, this);
+    m_setupSlider->setRange(0, 1000);
+    m_setupSlider->setValue(0);
+    connect(m_setupSlider, QOverload<int, bool>::of(&Slider::valueChanged), this,
+        &GLWidget::SetupSliderValueChangedSlot);
+    connect(m_setupSlider, &QSlider::sliderReleased, this, &GLWidget::SetupSliderReleasedSlot);
+    m_setupSlider->hide();
+    m_setupSlider->setStyleSheet(QStringLiteral("QSlider { border-radius: 7px; padding: 0px; }"
+                                                "QSlider::groove:horizontal { height: 22px; background: #bbb; "
+                                                "border-radius: 7px; margin: 20px 0; padding: 0px; }"
+                                                "QSlider::handle:horizontal { background: #2f3740; width: 21px; "
+                                                "height: 10px; margin: 0px 0px; border-radius: 4px; }"));
+    m_setupSlider->move(width() / 2 - m_setupSlider->width() / 2, height() - m_setupSlider->height() - 25);
+    RetranslateUi();
+}
+
+void GLWidget::RetranslateUi()
+{
+    for (int i = 0; i < 6; ++i)
+        if (m_directionActions[i])
+            m_directionActions[i]->setText(tr(kDirectionActions[i].text));
+    for (int i = 0; i < 7; ++i)
+        if (m_contextActions[i])
+            m_contextActions[i]->setText(tr(kContextActions[i]));
+}
+
+// ---- Set-up slider ---------------------------------------------------------------------------
+
+void GLWidget::UpdateSetupSlider(Geometry::Geometry* scene)
+{
+    if (!m_setupSlider)
+        return;
+    const Geometry::Geometry* current = m_study ? m_study->GetCurrentGeometry() : nullptr;
+    if (current && IsSetupWorkMode(current->GetWorkMode())) {
+        m_setupSlider->move(width() / 2 - m_setupSlider->width() / 2, height() - m_setupSlider->height() - 25);
+        // The frame only shows the step; writing it must not set the step again.
+        const QSignalBlocker quiet(m_setupSlider);
+        // The scene keeps no aligner stage counts yet, so the aligner mode shows the first stage.
+        m_setupSlider->setValue(current->GetWorkMode() == 9 ? 0 : current->GetSetupStep());
+    }
+    m_setupSlider->setVisible(scene && IsSetupWorkMode(scene->GetWorkMode()) && !m_previewView);
+}
+
+void GLWidget::SetupSliderValueChangedSlot(int value, bool bAddHistory)
+{
+    Geometry::Geometry* scene = m_study ? m_study->GetCurrentGeometry() : nullptr;
+    // The aligner stages are not kept by the scene yet.
+    if (!scene || scene->GetWorkMode() == 9)
+        return;
+    const int step = std::clamp(value, 0, 1000);
+    Geometry::SetupStepState& state = scene->GetSetupStepState();
+    if (state.translationStep != step || state.rotationStep != step) {
+        if (bAddHistory) {
+            auto* set = new History::HistorySet;
+            set->AddCommand(new Geometry::HistoryCommandGeometry(set, Geometry::HistoryCommandGeometry::SetupStep, scene));
+            History::HistoryManager::Instance().AddHistorySet(set);
+        }
+        state.translationStep = step;
+        state.rotationStep = step;
+        scene->NotifyGeometryChanged();
+    }
+    state.sliderStep = step;
+}
+
+void GLWidget::SetupSliderReleasedSlot()
+{
+    if (!m_study)
+        return;
+    Geometry::Geometry* setup = m_study->GetSetupGeometry();
+    Geometry::Geometry* scene = m_study->GetCurrentGeometry();
+    if (!setup || !scene)
+        return;
+    auto* set = new History::HistorySet;
+    scene->ReapplyCuttingPlanes(set);
+    const Geometry::GeometryParameters& selection = scene->GetParameters();
+    if (selection.selectionIsObject) {
+        if (Geometry::GeometryObject* object = scene->GetGeometryObjectOfType(selection.selectedObjectType))
+            scene->DetectCollisionsOfObject(object);
+    } else if (scene->GetGeometryGroupByID(selection.selectedGroupId)) {
+        scene->DetectCollisionsOfGroup(selection.selectedGroupId);
+    }
+    History::HistoryManager::Instance().AddHistorySet(set);
+    scene->NotifyGeometryChanged();
+    scene->NotifyComponentsChanged();
+}
+
+// ---- Selection texts -------------------------------------------------------------------------
+
+std::vector<std::function<int()>> GLWidget::MakeMovementTexts(
+    const Geometry::Geometry& scene, const Geometry::GeometryObject* tooth, QString& text)
+{
+    return { [&scene, tooth, &text] { return scene.GetRotationMovement(tooth, text); },
+        [&scene, tooth, &text] { return scene.GetAPMovement(tooth, text); },
+        [&scene, tooth, &text] { return scene.GetExtrusionIntrusion(tooth, text, false); },
+        [&scene, tooth, &text] { return scene.GetRootMovement(tooth, text); } };
+}
+
+int GLWidget::DrawSelectionInfo(QPainter& painter, Geometry::Geometry& scene, int y)
+{
+    const Geometry::GeometryObject* object = scene.GetSelectedGeometryObject();
+    if (object && object->IsVisible() && scene.IsSelectedMoveableMovable() && !m_previewView) {
+        QString text;
+        for (const std::function<int()>& produce : MakeMovementTexts(scene, object, text)) {
+            text.clear();
+            const int grade = produce();
+            if (text.isEmpty())
+                continue;
+            painter.setPen(grade == 2 ? Qt::red : grade == 1 ? Qt::yellow : Qt::white);
+            painter.drawText(10, y, text);
+            painter.setPen(Qt::white);
+            y += 14;
+        }
+        const QString help = QStringList { tr("CTRL - translate"), tr("SHIFT - rotation"),
+            tr("CTRL + SHIFT - rotation around long axis"), tr("ALT + M.WHEEL - slow movement") }
+                                 .join(QLatin1Char('\n'));
+        const int flags = Qt::AlignLeft | Qt::AlignRight;
+        const QRect box = painter.boundingRect(QRect(width() - 20, 45, 2, 2), flags, help);
+        painter.drawText(box, flags, help);
+        painter.setPen(Qt::white);
+        y += box.height();
+    }
+    if (object && object->IsVisible() && object->GetMoveableParameters().lowerJaw)
+        y = DrawArticulatorLines(painter, scene, y);
+    const Geometry::GeometryParameters& selection = scene.GetParameters();
+    const auto* group = selection.selectionIsObject
+        ? nullptr
+        : dynamic_cast<const Geometry::GeometryGroup*>(scene.GetGeometryGroupByID(selection.selectedGroupId));
+    if (!group || !group->IsVisible())
+        return y;
+    Math::Vector rotation, translation;
+    if (scene.GetGroupCommonPoints(group, rotation, translation)) {
+        const QString sagittal = Brackets::GetSagittalAxis()->letter;
+        const QString axial = Brackets::GetAxialAxis()->letter;
+        const QString coronal = Brackets::GetCoronalAxis()->letter;
+        painter.drawText(10, y,
+            Label("Rotation %4: %1, %5: %2, %6: %3")
+                .arg(TwoDecimals(rotation.x), TwoDecimals(-rotation.z), TwoDecimals(rotation.y), sagittal, axial,
+                    coronal));
+        painter.drawText(10, y + 14,
+            Label("Panning %4: %1, %5: %2, %6: %3")
+                .arg(TwoDecimals(-translation.x), TwoDecimals(translation.z), TwoDecimals(-translation.y), sagittal,
+                    axial, coronal));
+        y += 28;
+    }
+    if (group->GetMoveableParameters().lowerJaw)
+        y = DrawArticulatorLines(painter, scene, y);
+    return y;
+}
+
+int GLWidget::DrawArticulatorLines(QPainter& painter, const Geometry::Geometry& scene, int y)
+{
+    // Only the mandible follows the articulator, so its values are shown with lower-jaw items; a
+    // value at rest says nothing and is left out.
+    const Geometry::GeometryObjectScene::Articulator articulator = scene.GetArticulator();
+    const auto line = [&](const char* text, float value) {
+        if (std::fabs(value) <= 0.001f)
+            return;
+        painter.drawText(10, y, Label(text).arg(TwoDecimals(value)));
+        y += 14;
+    };
+    line("Virtual articulator protrusion: %1", articulator.condylesProtrusion);
+    line("Virtual articulator rotation around condyles: %1", articulator.openingAngle);
+    if (articulator.rotateAround == 2)
+        line("Virtual articulator rotation around right condyle: %1", articulator.rightCondyleRotationAngle);
+    if (articulator.rotateAround == 1)
+        line("Virtual articulator rotation around left condyle: %1", articulator.leftCondyleRotationAngle);
+    return y;
+}
+
+void GLWidget::DrawSelectedPointMarker(QPainter* painter, Geometry::Geometry* scene)
+{
+    const Qt::KeyboardModifiers modifiers = QGuiApplication::keyboardModifiers();
+    const bool control = modifiers == Qt::ControlModifier;
+    const bool shift = modifiers == Qt::ShiftModifier;
+    if (!painter || !scene || !(control || shift) || !scene->IsSelectedMoveableMovable())
+        return;
+    const Geometry::GeometryParameters& selection = scene->GetParameters();
+    const Geometry::Moveable* item = selection.selectionIsObject
+        ? static_cast<const Geometry::Moveable*>(scene->GetSelectedGeometryObject())
+        : scene->GetGeometryGroupByID(selection.selectedGroupId);
+    if (!item)
+        return;
+    const Geometry::MoveableParameters& parameters = item->GetMoveableParameters();
+    const int pivot = std::clamp(parameters.currentPoint, 0, 4);
+    Math::Point at = parameters.points[pivot];
+    at.Transform(scene->GetGlobalMatrix());
+    Math::Matrix view;
+    GetViewMatrix(view, true, true, true);
+    at.Transform(view);
+    const int x = static_cast<int>(width() / 2 + width() * at.x * 0.5f);
+    const int y = static_cast<int>(height() / 2 - height() * at.y * 0.5f);
+    const QPen pen = painter->pen();
+    const QBrush brush = painter->brush();
+    const QColor green(0, 255, 0);
+    painter->setPen(green);
+    painter->setBrush(green);
+    painter->drawRect(x - 2, y - 2, 5, 5);
+    if (control) {
+        painter->drawLine(x - 20, y, x + 20, y);
+        painter->drawLine(x, y - 20, x, y + 20);
+    } else {
+        painter->setBrush(Qt::NoBrush);
+        painter->drawEllipse(x - 90, y - 90, 180, 180);
+    }
+    painter->setPen(pen);
+    painter->setBrush(brush);
+}
+
+void GLWidget::DrawCentredPrompts(QPainter& painter)
+{
+    const Geometry::Geometry* current = m_study ? m_study->GetCurrentGeometry() : nullptr;
+    if (!current)
+        return;
+    QStringList prompts;
+    if (current->IsCutPositionHintShown() && !m_previewView)
+        prompts << Label("Select point for cut");
+    const Math::Point* points = current->GetParameters().archPositioningPoints;
+    for (int jaw = 0; jaw < 2; ++jaw) {
+        if (!current->IsArchPositioningMode(jaw))
+            continue;
+        QString prompt;
+        for (int i = 0; i < 4 && prompt.isEmpty(); ++i) {
+            const Math::Point& p = points[jaw * 4 + i];
+            if (p.x == 0.0f && p.y == 0.0f && p.z == 0.0f)
+                prompt = Label(kArchPrompts[i]);
+        }
+        prompts << prompt;
+    }
+    if (prompts.isEmpty())
+        return;
+    const QFont font = painter.font();
+    const QPen pen = painter.pen();
+    painter.setFont(QFont(QStringLiteral("Arial"), 24, 75));
+    painter.setPen(QColor(255, 255, 255, 128));
+    const QFontMetrics metrics(painter.font());
+    for (const QString& prompt : prompts)
+        painter.drawText(width() / 2 - metrics.horizontalAdvance(prompt) / 2, height() - 60, prompt);
+    painter.setFont(font);
+    painter.setPen(pen);
+}
+
+// ---- GL marks of the picking states ---------------------------------------------------------
+
+void GLWidget::DrawCutPlane()
+{
+    const Geometry::Geometry* current = m_study ? m_study->GetCurrentGeometry() : nullptr;
+    if (!current || !current->IsCutWindowMode())
+        return;
+    const Math::Point cut = current->GetCutPosition();
+    // The vertical plane through the z axis and the cut point, anchored at the cut point.
+    Math::Plane plane;
+    plane.SetByPoints(Math::Point(0.0f, 0.0f, 0.0f), cut, Math::Point(0.0f, 0.0f, 1.0f));
+    plane.SetByPointAndNormal(cut, plane.normal);
+    const std::vector<Math::PointD> corners = plane.GetSquareCorners(10.0);
+    if (corners.size() < 4)
+        return;
+    const OpenGL::Extensions* gl = OpenGL::Extensions::GetInstance();
+    const GLboolean culling = glIsEnabled(GL_CULL_FACE);
+    glDisable(GL_LIGHTING);
+    glDisable(GL_CULL_FACE);
+    gl->Color4f(0.0f, 0.0f, 0.0f, 0.5f);
+    // Four triangles around the cut point, seen from both sides.
+    glBegin(GL_TRIANGLES);
+    for (int i = 0; i < 4; ++i) {
+        const Math::PointD& a = corners[static_cast<std::size_t>(i)];
+        const Math::PointD& b = corners[static_cast<std::size_t>((i + 1) % 4)];
+        glVertex3f(cut.x, cut.y, cut.z);
+        glVertex3d(a.x, a.y, a.z);
+        glVertex3d(b.x, b.y, b.z);
+    }
+    glEnd();
+    if (culling)
+        glEnable(GL_CULL_FACE);
+    glEnable(GL_LIGHTING);
+}
+
+void GLWidget::DrawArchCentrePoints(Geometry::Geometry& scene)
+{
+    static const float kColours[4][3] = { { 1.0f, 0.0f, 0.0f }, { 0.5f, 0.0f, 0.0f }, { 0.0f, 1.0f, 0.0f },
+        { 0.0f, 0.0f, 1.0f } };
+    const bool upper = scene.IsArchPositioningMode(0);
+    const bool lower = scene.IsArchPositioningMode(1);
+    if (!upper && !lower)
+        return;
+    const OpenGL::Extensions* gl = OpenGL::Extensions::GetInstance();
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_LIGHTING);
+    glPointSize(20.0f);
+    const Math::Point* points = scene.GetParameters().archPositioningPoints;
+    const auto draw = [&](int jaw, const Math::Matrix* matrix) {
+        glBegin(GL_POINTS);
+        for (int i = 0; i < 4; ++i) {
+            Math::Point p = points[jaw * 4 + i];
+            if (matrix)
+                p.Transform(*matrix);
+            gl->Color4f(kColours[i][0], kColours[i][1], kColours[i][2], 1.0f);
+            glVertex3f(p.x, p.y, p.z);
+        }
+        glEnd();
+    };
+    if (upper)
+        draw(0, nullptr);
+    if (lower) {
+        // The lower jaw's points move with its articulator matrix.
+        const Geometry::GeometryObject* jaw = scene.GetGeometryObjectOfType(65536);
+        if (!jaw)
+            jaw = scene.GetGeometryObjectOfType(67328);
+        Math::Matrix matrix;
+        if (jaw)
+            matrix = Geometry::GeometryObjectIndirectMatrix(&scene, Geometry::GeometryObjectIndirectMatrix::Articulator).GetMatrix(jaw);
+        draw(1, jaw ? &matrix : nullptr);
+    }
+    glPointSize(1.0f);
+    glEnable(GL_LIGHTING);
+    glEnable(GL_DEPTH_TEST);
+}
+
+} // namespace Zelk::Components

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "zelk/components/GLWidget.h"
+#include "zelk/math/Matrix.h"
+
+class QPainter;
+
+namespace Zelk::Geometry {
+class Geometry;
+}
+
+namespace Zelk::Components {
+
+// The camera arithmetic shared by the on-screen view and the offscreen frame buffer: both project
+// the same way, fit the zoom the same way and measure their ruler the same way.
+namespace ViewCamera {
+
+Math::Matrix OrthoMatrix(double left, double right, double bottom, double top, double nearPlane, double farPlane);
+Math::Matrix FrustumMatrix(double left, double right, double bottom, double top, double nearPlane, double farPlane);
+// The projection of a view of this size: perspective or orthographic, looking along +z.
+Math::Matrix ProjectionMatrix(int width, int height, bool perspective);
+// Projection times the base modelview and the parts of the camera asked for.
+Math::Matrix ComposeViewMatrix(const Math::Matrix& projection, const GLWidget::CameraState& camera,
+    bool withRotation, bool withZoom, bool withTranslation);
+
+// Grows the zoom from 0.1 until the visible objects of the type range fill the view, then moves
+// them to its centre and backs off one step. False, and the camera untouched, for an empty or flat
+// scene. A sagittally turned view measures every vertex instead of the box corners.
+bool FitZoom(const Geometry::Geometry& scene, unsigned firstType, unsigned lastType, bool turnedSagittally,
+    const Math::Matrix& projection, GLWidget::CameraState& camera);
+
+// Screen pixels per scene unit across a view of this width; 0 when the matrix (rotation off, zoom
+// on, translation off) cannot be measured.
+float PixelsPerUnit(const Math::Matrix& zoomOnly, int width);
+
+// The ruler along the top edge in pixel coordinates: with a painter its labels, without one its
+// lines. Black when a printed picture is tiled.
+void DrawRuler(QPainter* painter, const Math::Matrix& zoomOnly, int width, int height);
+
+} // namespace ViewCamera
+
+} // namespace Zelk::Components
