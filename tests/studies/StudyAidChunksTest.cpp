@@ -350,6 +350,41 @@ TEST(StudyAidChunksTest, CustomViewLayout)
     EXPECT_EQ(old.GetCustomViewLayout().viewDirections[5], 2);
 }
 
+TEST(StudyAidChunksTest, CustomViewLayoutValuesOutOfRangeAreClamped)
+{
+    struct Row {
+        const char* name;
+        std::int32_t kind, direction, model;
+        std::int32_t wantKind, wantDirection, wantModel;
+    } rows[] = {
+        { "too large", 7, 9, 40, 2, 6, 9 },
+        { "negative", -3, -1, -5, 0, 0, 0 },
+        { "in range", 1, 4, 2, 1, 4, 2 },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ChunkOutput payload;
+        for (int i = 0; i < 6; ++i)
+            payload.WriteI32(row.kind);
+        for (int i = 0; i < 6; ++i)
+            payload.WriteU8(254);
+        for (int i = 0; i < 6; ++i)
+            payload.WriteI32(-1);
+        for (int i = 0; i < 6; ++i)
+            payload.WriteI32(row.direction);
+        for (int i = 0; i < 6; ++i)
+            payload.WriteI32(row.model);
+        Study study(false);
+        ASSERT_TRUE(Load(study, WithModel(ChunkBytes(0x1011, payload.GetPayload()))));
+        const auto& layout = study.GetCustomViewLayout();
+        for (int slot = 0; slot < 6; ++slot) {
+            EXPECT_EQ(layout.contentKinds[slot], row.wantKind);
+            EXPECT_EQ(layout.viewDirections[slot], row.wantDirection);
+            EXPECT_EQ(layout.modelIndices[slot], row.wantModel);
+        }
+    }
+}
+
 TEST(StudyAidChunksTest, EveryTruncationOfARichFileFailsCleanly)
 {
     Study original(true);

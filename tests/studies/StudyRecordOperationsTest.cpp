@@ -114,7 +114,7 @@ TEST(StudyRecordOperations, NewestNoteIsFoundByTimeThenBody)
     }
 }
 
-TEST(StudyRecordOperations, NoteTextNamesNoteByRegionOrNewest)
+TEST(StudyRecordOperations, NoteTextNamesNoteByRegionNewestOrOldest)
 {
     Study empty(true);
     EXPECT_TRUE(empty.GetNoteText(255).isNull());
@@ -127,8 +127,9 @@ TEST(StudyRecordOperations, NoteTextNamesNoteByRegionOrNewest)
     AddNote(*study.GetGeometry(1), 7, L"second model", 0);
     EXPECT_EQ(study.GetNoteText(3), QString("2024.3.5\n\nHeader 3\n\nolder"));
     EXPECT_EQ(study.GetNoteText(7), QString("2024.3.5\n\nHeader 7\n\nsecond model"));
-    EXPECT_EQ(study.GetNoteText(255), QString("2024.3.5\n\nHeader 4\n\nnewer"));
-    EXPECT_EQ(study.GetNoteText(254), study.GetNoteText(255));
+    // 254 names the newest note and 255 the oldest; they differ once there are two notes.
+    EXPECT_EQ(study.GetNoteText(254), QString("2024.3.5\n\nHeader 4\n\nnewer"));
+    EXPECT_EQ(study.GetNoteText(255), QString("2024.3.5\n\nHeader 3\n\nolder"));
     EXPECT_TRUE(study.GetNoteText(9).isNull());
 }
 

@@ -27,6 +27,8 @@ std::unique_ptr<Layout> Study::LoadChunkCUSTOM_VIEW_LAYOUT(Utils::ChunkInput& in
     if (id >= StudyChunkIds::kCustomViewLayout)
         for (auto& index : layout->modelIndices)
             in.ReadI32(index);
+    // A damaged or hostile file must not steer a pane outside what the panes can show.
+    layout->ClampToRanges();
     return layout;
 }
 

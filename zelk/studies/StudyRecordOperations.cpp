@@ -92,18 +92,29 @@ Images::InternalImage* Study::GetInternalImageByNumber(int number)
     return nullptr;
 }
 
-unsigned Study::GetNewestRegionNoteIndex() const
+std::vector<unsigned> Study::SortRegionNotesByDate() const
 {
     const std::vector<const Notes::RegionNote*> notes = GetRegionNoteList(true);
-    if (notes.empty())
-        return 0;
     std::vector<QString> texts;
+    texts.reserve(notes.size());
     for (const Notes::RegionNote* note : notes)
         texts.push_back(NoteSortText(*note));
     std::vector<unsigned> order(notes.size());
     std::iota(order.begin(), order.end(), 0u);
     std::stable_sort(order.begin(), order.end(), [&texts](unsigned a, unsigned b) { return texts[a] < texts[b]; });
-    return order.back();
+    return order;
+}
+
+unsigned Study::GetNewestRegionNoteIndex() const
+{
+    const std::vector<unsigned> order = SortRegionNotesByDate();
+    return order.empty() ? 0 : order.back();
+}
+
+unsigned Study::GetOldestRegionNoteIndex() const
+{
+    const std::vector<unsigned> order = SortRegionNotesByDate();
+    return order.empty() ? 0 : order.front();
 }
 
 QString Study::GetNoteText(unsigned char key) const
@@ -114,9 +125,13 @@ QString Study::GetNoteText(unsigned char key) const
             for (const auto& entry : model->GetRegionNotes())
                 notes.emplace_back(entry.first, entry.second.get());
     const Notes::RegionNote* found = nullptr;
-    if ((key == 255 || key == 254) && !notes.empty()) {
+    if ((key == Components::CustomViewWidgetLayout::kNewestNote
+            || key == Components::CustomViewWidgetLayout::kOldestNote)
+        && !notes.empty()) {
         // The index counts the first model's notes, which lead the list of all notes.
-        found = notes[GetNewestRegionNoteIndex()].second;
+        found = notes[key == Components::CustomViewWidgetLayout::kOldestNote ? GetOldestRegionNoteIndex()
+                                                                           : GetNewestRegionNoteIndex()]
+                    .second;
     } else {
         for (const auto& entry : notes)
             if (entry.first == key) {

@@ -260,6 +260,11 @@ public:
     // Opens a study file or a laboratory model file as the current case, on the load thread behind
     // the progress dialog. A failed open shows an error and keeps the previous study.
     void OpenStudyFile(std::wstring path);
+    // The same with the save question first and the study's temporary and laboratory flags; true
+    // when the file became the current study.
+    bool OpenModelFileByPath(const std::wstring& path, bool temporary, bool fromLabServer);
+    // Loads a chosen study file as the current study ("Open study").
+    bool OpenStudyFileAsCurrent(const QString& path);
     // With exactly one file on the command line, opens it.
     void OpenCommandLineFile();
     // The program runs from a written case image: its folder is "software" on a medium with no free
@@ -271,10 +276,23 @@ public:
     bool CanCloseStudy();
     void CloseStudy();
     // Saves to the study's own path on the save thread behind the progress dialog; true when saved.
+    // A failed save says so and leaves the file on disk and the study's modified mark as they were.
     bool SaveCurrentStudy();
     bool SaveStudyAs(const std::wstring& path);
     void SetViewDirection(int direction);
-    void SetPerspectiveView(bool perspective);
+    // Projection of every layout; with a set the steps join it, without one nothing is recorded.
+    void SetPerspectiveView(bool perspective, Zelk::History::HistorySet* set = nullptr);
+    void SetPerspectiveViewWithoutViewReset(bool perspective, Zelk::History::HistorySet* set);
+    void ResetViews(Zelk::History::HistorySet* set);
+    // Mouse modes and view directions of the active view of the layout on screen.
+    void ApplyViewMouseMode(int mode);
+    void ApplyObjectMouseMode(int mode);
+    void ApplyViewDirection(int direction);
+    void ApplyViewDirectionJawsHidden(int direction);
+    // A picture of the layout on screen written to the file; false when none could be written.
+    bool SaveCurrentViewScreenShot(int width, int height, int quality, const QString& fileName);
+    // Set by a downloaded model; the save-as command is not offered for it.
+    bool IsDownloadedModel() const { return m_downloadedModel; }
     void RebuildModelsMenu();
     // Reloads the skin's icons of the actions that follow the skin.
     void UpdateSkin();
@@ -396,6 +414,40 @@ public slots:
     void LastOpenedModel3ActionTriggered();
     void AboutActionTriggered();
     void NewModelFileActionTrigered();
+    void OpenStudyActionTriggered();
+    void OpenStudyForComparisonActionTriggered();
+    void StereoViewActionTriggered();
+    void RotateViewActionTriggered();
+    void TranslateViewActionTriggered();
+    void TranslateSingleViewActionTriggered();
+    void TranslateAllViewsActionTriggered();
+    void ScaleViewActionTriggered();
+    void ScaleSingleViewActionTriggered();
+    void ScaleAllViewsActionTriggered();
+    void PickPointActionTriggered();
+    void RotateObjectActionTriggered();
+    void TranslateObjectActionTriggered();
+    void TranslatePivotActionTriggered();
+    void ScaleObjectActionTriggered();
+    void UpperJawActionTriggered();
+    void LowerJawActionTriggered();
+    void BothJawActionTriggered();
+    void PanoramicViewActionTriggered();
+    void ShowTabObject3DActionTriggered();
+    void ShowTabVectorsActionTriggered();
+    void ShowTabAutoSetupActionTriggered();
+    void ShowTabAnalysisActionTriggered();
+    void ShowTabNotesActionTriggered();
+    void ShowTabMeasurementActionTriggered();
+    void ShowTabArchesActionTriggered();
+    void ShowTabArticulatorActionTriggered();
+    void ShowTabPicturesActionTriggered();
+    void ShowTabSetupActionTriggered();
+    void ShowTabAlignersActionTriggered();
+    void ShowTabCefalometryActionTriggered();
+    void ShowTabIPAActionTriggered();
+    void ShowTabMotionActionTriggered();
+    void ShowTabRusActionTriggered();
     void ResetSoftwareGUIActionTriggered();
     void LanguageChangingActionTriggered();
     void CancelSuperImposeModelsActionTriggered();
@@ -436,6 +488,22 @@ private:
     void CreateToolBars();
     void CreateLayouts();
     void ShowTab(Zelk::Components::TabVisibility* tab);
+    // Brings one tab to front with the dock titled after it; the set-up step action is usable only
+    // for the set-up and auto set-up tabs.
+    void ShowTabWithTitle(int index, const char* title, bool setupStep);
+    // Records the switch as its own undo step; nothing when the layout is already shown.
+    void SwitchLayout(int index);
+    // Loads a new study from a study file on the load thread; null (after the error box) when it
+    // did not load.
+    std::unique_ptr<Zelk::Studies::Study> LoadStudyForComparison(const QString& path);
+    // Saves the current study to the path behind the progress dialog; a failure is told in a box.
+    bool RunSave(const std::wstring& path, bool saveAs);
+    // Each part of the refresh in the order the refresh runs them.
+    void UpdateTabsEnabled(bool study, bool comparison, bool zeroModel, bool objectsShown);
+    void UpdateLayoutActions(const Zelk::Components::BaseViewWidget* layout, bool cephShown);
+    void UpdateMouseModeActions(Zelk::Components::BaseViewWidget* layout, bool cephShown);
+    void UpdateMeasurementActions(bool zeroModel);
+    bool IsTabShown(int index) const;
     void OpenLastOpenedModel(unsigned position);
     void ApplySkin(int skin);
     void RestoreWindowState();
@@ -486,6 +554,9 @@ private:
     MainWindowThreadLoadStudy* m_loadThread = nullptr;
     MainWindowThreadProgressJob* m_jobThread = nullptr;
     bool m_workerRunning = false;
+    bool m_downloadedModel = false;
+    // Starts set: the first refresh after the set-up tab came to front shows the one-view layout.
+    bool m_contourSwitchPending = true;
     // Per model import: its File-menu action, the options dialog it keeps between uses (a child of
     // the window, made on first use) and the file chosen in its first step.
     struct ModelImportState {

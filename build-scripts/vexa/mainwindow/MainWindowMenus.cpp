@@ -22,6 +22,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QMenuBar>
@@ -235,15 +236,23 @@ void MainWindow::CreateToolBars()
         const char* text;
         const char* icon;
         int tab; // TabCount: no tab to show
+        void (MainWindow::*slot)();
     } selections[] = {
-        { QT_TR_NOOP("Object 3D"), "tab_object3d", Objects3DTab }, { QT_TR_NOOP("Vectors"), "tab_vectors", VectorsTab },
-        { QT_TR_NOOP("Auto setup"), "tab_autosetup", AutoSetupTab }, { QT_TR_NOOP("Analysis"), "tab_analysis", AnalysisTab },
-        { QT_TR_NOOP("Notes"), "tab_notes", NotesTab }, { QT_TR_NOOP("Measurement"), "tab_measurement", MeasurementsTab },
-        { QT_TR_NOOP("Arches"), "tab_arches", ArchesTab }, { QT_TR_NOOP("Articulator"), "tab_articulator", ArticulatorTab },
-        { QT_TR_NOOP("Pictures"), "tab_pictures", PicturesTab }, { QT_TR_NOOP("Setup"), "tab_setup", SegmentationTab },
-        { QT_TR_NOOP("Aligners"), "tab_aligner", AlignersTab }, { QT_TR_NOOP("Cefalometry"), "tab_cefalometry", CephalometryTab },
-        { QT_TR_NOOP("IPA"), "tab_ipa", IPATab }, { QT_TR_NOOP("MotionBar"), "tab_motion", MotionTab },
-        { QT_TR_NOOP("RUS"), "tab_rus", TabCount },
+        { QT_TR_NOOP("Object 3D"), "tab_object3d", Objects3DTab, &MainWindow::ShowTabObject3DActionTriggered },
+        { QT_TR_NOOP("Vectors"), "tab_vectors", VectorsTab, &MainWindow::ShowTabVectorsActionTriggered },
+        { QT_TR_NOOP("Auto setup"), "tab_autosetup", AutoSetupTab, &MainWindow::ShowTabAutoSetupActionTriggered },
+        { QT_TR_NOOP("Analysis"), "tab_analysis", AnalysisTab, &MainWindow::ShowTabAnalysisActionTriggered },
+        { QT_TR_NOOP("Notes"), "tab_notes", NotesTab, &MainWindow::ShowTabNotesActionTriggered },
+        { QT_TR_NOOP("Measurement"), "tab_measurement", MeasurementsTab, &MainWindow::ShowTabMeasurementActionTriggered },
+        { QT_TR_NOOP("Arches"), "tab_arches", ArchesTab, &MainWindow::ShowTabArchesActionTriggered },
+        { QT_TR_NOOP("Articulator"), "tab_articulator", ArticulatorTab, &MainWindow::ShowTabArticulatorActionTriggered },
+        { QT_TR_NOOP("Pictures"), "tab_pictures", PicturesTab, &MainWindow::ShowTabPicturesActionTriggered },
+        { QT_TR_NOOP("Setup"), "tab_setup", SegmentationTab, &MainWindow::ShowTabSetupActionTriggered },
+        { QT_TR_NOOP("Aligners"), "tab_aligner", AlignersTab, &MainWindow::ShowTabAlignersActionTriggered },
+        { QT_TR_NOOP("Cefalometry"), "tab_cefalometry", CephalometryTab, &MainWindow::ShowTabCefalometryActionTriggered },
+        { QT_TR_NOOP("IPA"), "tab_ipa", IPATab, &MainWindow::ShowTabIPAActionTriggered },
+        { QT_TR_NOOP("MotionBar"), "tab_motion", MotionTab, &MainWindow::ShowTabMotionActionTriggered },
+        { QT_TR_NOOP("RUS"), "tab_rus", TabCount, &MainWindow::ShowTabRusActionTriggered },
     };
     for (const auto& selection : selections) {
         auto* action = new QAction(CreateIconWithDisabledState(QStringLiteral(":/resources/tabs/%1.png").arg(
@@ -252,7 +261,7 @@ void MainWindow::CreateToolBars()
         action->setObjectName(QLatin1String(selection.text));
         action->setCheckable(true);
         action->setData(selection.tab);
-        connect(action, &QAction::triggered, this, &MainWindow::ShowTabActionTriggered);
+        connect(action, &QAction::triggered, this, selection.slot);
         m_tabActions.push_back(action);
     }
     enum { Objects, Vectors, AutoSetup, Analysis, Notes, Measurement, Arches, Articulator, Pictures, Setup,
@@ -318,6 +327,59 @@ void MainWindow::ShowTab(Zelk::Components::TabVisibility* tab)
     m_tabDock->setWindowTitle(tab->windowTitle());
     m_tabDock->show();
     tab->visibilityChangedSlot(true);
+}
+
+void MainWindow::ShowTabWithTitle(int index, const char* title, bool setupStep)
+{
+    Zelk::Components::TabVisibility* target = GetTab(index);
+    if (!target)
+        return;
+    // Every other tab hears that it is hidden, also one that was not shown.
+    for (Zelk::Components::TabVisibility* other : m_tabList)
+        if (other && other != target)
+            other->visibilityChangedSlot(false);
+    m_tabStack->setCurrentWidget(target);
+    m_tabDock->setWindowTitle(QCoreApplication::translate("MainWindow", title));
+    target->visibilityChangedSlot(true);
+    if (m_finalPositionAction)
+        m_finalPositionAction->setEnabled(setupStep);
+}
+
+void MainWindow::ShowTabObject3DActionTriggered() { ShowTabWithTitle(Objects3DTab, QT_TR_NOOP("Objects 3D"), false); }
+void MainWindow::ShowTabVectorsActionTriggered() { ShowTabWithTitle(VectorsTab, QT_TR_NOOP("Vectors"), false); }
+void MainWindow::ShowTabAutoSetupActionTriggered() { ShowTabWithTitle(AutoSetupTab, QT_TR_NOOP("Auto setup"), true); }
+void MainWindow::ShowTabAnalysisActionTriggered() { ShowTabWithTitle(AnalysisTab, QT_TR_NOOP("Analysis"), false); }
+void MainWindow::ShowTabNotesActionTriggered() { ShowTabWithTitle(NotesTab, QT_TR_NOOP("Notes"), false); }
+void MainWindow::ShowTabMeasurementActionTriggered()
+{
+    ShowTabWithTitle(MeasurementsTab, QT_TR_NOOP("Measurements"), false);
+}
+void MainWindow::ShowTabArchesActionTriggered() { ShowTabWithTitle(ArchesTab, QT_TR_NOOP("Arches"), false); }
+void MainWindow::ShowTabArticulatorActionTriggered()
+{
+    ShowTabWithTitle(ArticulatorTab, QT_TR_NOOP("Articulator"), false);
+}
+void MainWindow::ShowTabPicturesActionTriggered() { ShowTabWithTitle(PicturesTab, QT_TR_NOOP("Pictures"), false); }
+void MainWindow::ShowTabAlignersActionTriggered() { ShowTabWithTitle(AlignersTab, QT_TR_NOOP("Aligners"), false); }
+void MainWindow::ShowTabCefalometryActionTriggered()
+{
+    ShowTabWithTitle(CephalometryTab, QT_TR_NOOP("Cephalometry"), false);
+}
+void MainWindow::ShowTabIPAActionTriggered() { ShowTabWithTitle(IPATab, QT_TR_NOOP("IPA"), false); }
+void MainWindow::ShowTabMotionActionTriggered() { ShowTabWithTitle(MotionTab, QT_TR_NOOP("MotionBar"), false); }
+void MainWindow::ShowTabRusActionTriggered() {}
+
+void MainWindow::ShowTabSetupActionTriggered()
+{
+    ShowTabWithTitle(SegmentationTab, QT_TR_NOOP("Setup"), true);
+    // The set-up step action and the commands follow the tab now shown.
+    ComponentsChanged();
+}
+
+bool MainWindow::IsTabShown(int index) const
+{
+    const Zelk::Components::TabVisibility* tab = GetTab(index);
+    return tab && tab->IsTabVisible();
 }
 
 void MainWindow::HideShowActionTriggered()

@@ -49,36 +49,6 @@ Zelk::Measurements::ReferencePointMeasurement* MainWindow::FindReferencePointMea
     return nullptr;
 }
 
-void MainWindow::ComponentsChanged()
-{
-    // Every tab edits the current study, none when there is none.
-    for (Zelk::Components::TabVisibility* tab : m_tabs)
-        if (tab)
-            tab->SetStudy(m_study.get());
-    SetApplicationTitle();
-    m_updatingActions = true;
-    // The recent-model entries show their paths; unused ones are hidden.
-    const Action recent[] = { Action::LastOpenedModel0, Action::LastOpenedModel1, Action::LastOpenedModel2,
-        Action::LastOpenedModel3 };
-    const auto& settings = Zelk::ApplicationSettings::ApplicationSettings::Instance();
-    for (unsigned position = 0; position < 4; ++position) {
-        if (QAction* action = GetAction(recent[position])) {
-            const QString path = QString::fromStdWString(settings.GetLastOpenedModel(position));
-            action->setText(path);
-            action->setVisible(!path.isEmpty());
-        }
-    }
-    const Zelk::Components::BaseViewWidget* layout = GetCurrentLayout();
-    if (QAction* perspective = GetAction(Action::PerspectiveOrIsometricView)) {
-        perspective->setEnabled(m_study != nullptr);
-        perspective->setChecked(layout && layout->GetViewState().perspective);
-    }
-    for (const Action needsStudy : { Action::SaveStudy, Action::SaveStudyAs, Action::CloseStudy })
-        if (QAction* action = GetAction(needsStudy))
-            action->setEnabled(m_study != nullptr);
-    m_updatingActions = false;
-}
-
 Zelk::Components::BaseViewWidget* MainWindow::GetLayoutOnScreen() const
 {
     return m_centralStack ? qobject_cast<Zelk::Components::BaseViewWidget*>(m_centralStack->currentWidget())

@@ -92,6 +92,127 @@ void MainWindow::OpenStudyFile(std::wstring path)
     UserDialogs::Current().ShowCritical(this, tr("Loading error"), tr("Error during loading model file"));
 }
 
+bool MainWindow::OpenModelFileByPath(const std::wstring& path, bool temporary, bool fromLabServer)
+{
+    if (!CanCloseStudy())
+        return false;
+    const Zelk::Studies::Study* before = m_study.get();
+    OpenStudyFile(path);
+    if (m_study.get() == before || !m_study)
+        return false;
+    m_study->ViewOnlyFlag() = temporary;
+    m_study->FromLabServerFlag() = fromLabServer;
+    ComponentsChanged();
+    return true;
+}
+
+void MainWindow::OpenStudyActionTriggered()
+{
+    Settings& settings = Settings::Instance();
+    settings.SaveSettings();
+    if (!CanCloseStudy())
+        return;
+    const QString path = UserDialogs::Current().GetOpenFileName(this, tr("Load study file"),
+        QString::fromStdWString(settings.GetModelsDirectory()), tr("Study files (*.qvs)"));
+    if (path.isEmpty())
+        return;
+    OpenStudyFileAsCurrent(path);
+}
+
+namespace {
+
+// The folder of a chosen file with its closing separator, as the working directory is kept.
+std::wstring FolderOf(const QString& path) { return QFileInfo(path).absolutePath().toStdWString() + L"/"; }
+
+} // namespace
+
+bool MainWindow::OpenStudyFileAsCurrent(const QString& path)
+{
+    if (path.isEmpty())
+        return false;
+    Settings::Instance().SetWorkingDirectory(FolderOf(path));
+    std::unique_ptr<Zelk::Studies::Study> study(new (std::nothrow) Zelk::Studies::Study(false));
+    if (!study) {
+        UserDialogs::Current().ShowCritical(this, tr("Loading error"), tr("Error during memory allocation"));
+        return false;
+    }
+    study->SetSourceStudyFile(path.toStdWString(), this);
+    MainWindowThreadLoadStudy thread(this, study.get(), 0);
+    RunWorker(&thread, tr("Loading study file"), WorkerGL::HandOverContext);
+    if (!thread.HasLoaded()) {
+        Zelk::Utils::Log("Error during loading study file %s", path.toLocal8Bit().constData());
+        UserDialogs::Current().ShowCritical(this, tr("Loading error"), tr("Error during loading study file"));
+        return false;
+    }
+    SetCurrentStudy(study.release(), 0);
+    return true;
+}
+
+std::unique_ptr<Zelk::Studies::Study> MainWindow::LoadStudyForComparison(const QString& path)
+{
+    Settings::Instance().SetWorkingDirectory(FolderOf(path));
+    std::unique_ptr<Zelk::Studies::Study> study(new (std::nothrow) Zelk::Studies::Study(false));
+    if (!study) {
+        UserDialogs::Current().ShowCritical(this, tr("Loading error"), tr("Error during memory allocation"));
+        return nullptr;
+    }
+    // Only the jaws are compared: the volume and the object preparation are not needed.
+    study->SetSkipVolumeBitmaps();
+    study->SetSkipMeshPreparation();
+    study->SetSourceStudyFile(path.toStdWString(), this);
+    MainWindowThreadLoadStudy thread(this, study.get(), 0);
+    RunWorker(&thread, tr("Loading study file"), WorkerGL::HandOverContext);
+    if (!thread.HasLoaded()) {
+        UserDialogs::Current().ShowCritical(this, tr("Loading error"), tr("Error during loading study file"));
+        return nullptr;
+    }
+    return study;
+}
+
+void MainWindow::OpenStudyForComparisonActionTriggered()
+{
+    Settings& settings = Settings::Instance();
+    settings.SaveSettings();
+    // A comparison needs two new files unless an ordinary study is open to compare with.
+    const bool secondNeeded = !m_study || m_study->IsComparison();
+    if (!CanCloseStudy())
+        return;
+    const QString firstPath = UserDialogs::Current().GetOpenFileName(
+        this, tr("Load study file"), QString::fromStdWString(settings.GetOpenPath()), tr("Study files (*.qvs)"));
+    if (firstPath.isEmpty())
+        return;
+    std::unique_ptr<Zelk::Studies::Study> first = LoadStudyForComparison(firstPath);
+    if (!first)
+        return;
+    std::unique_ptr<Zelk::Studies::Study> second;
+    if (secondNeeded) {
+        const QString secondPath = UserDialogs::Current().GetOpenFileName(
+            this, tr("Load study file"), QString::fromStdWString(settings.GetOpenPath()), tr("Study files (*.qvs)"));
+        if (secondPath.isEmpty())
+            return;
+        second = LoadStudyForComparison(secondPath);
+        if (!second)
+            return;
+    }
+    std::unique_ptr<Zelk::Studies::Study> comparison(new (std::nothrow) Zelk::Studies::Study(false));
+    if (!comparison) {
+        UserDialogs::Current().ShowCritical(this, tr("Loading error"), tr("Error during memory allocation"));
+        return;
+    }
+    Zelk::Studies::Study* older = secondNeeded ? first.get() : m_study.get();
+    Zelk::Studies::Study* newer = secondNeeded ? second.get() : first.get();
+    if (!comparison->CreateComparisonModel(older, newer)) {
+        UserDialogs::Current().ShowCritical(this, tr("Loading error"), tr("Error during loading study file"));
+        return;
+    }
+    comparison->SetComparison(true);
+    // The sources go before the previous current study does.
+    first.reset();
+    second.reset();
+    SetCurrentStudy(comparison.release(), 0);
+    RebuildModelsMenu();
+}
+
 void MainWindow::OpenCommandLineFile()
 {
     const QStringList arguments = QCoreApplication::arguments();
@@ -226,7 +347,8 @@ void MainWindow::NewModelFileActionTrigered()
     CloseStudy();
     auto* study = new Zelk::Studies::Study(true);
     if (Zelk::Geometry::Geometry* model = study->GetCurrentGeometry())
-        model->SetName(L"New model");
+        model->SetName(tr("New model").toStdWString());
+    study->SetEmptyStudy(true);
     SetCurrentStudy(study, 0);
     RebuildModelsMenu();
 }
@@ -235,6 +357,7 @@ void MainWindow::SaveStudyActionTriggered()
 {
     if (!m_study)
         return;
+    // Nowhere to write yet, or only a read-only copy: the user names the file.
     if (m_study->GetStudyPath().empty() || m_study->ViewOnlyFlag()) {
         SaveStudyAsActionTriggered();
         return;
@@ -254,8 +377,15 @@ void MainWindow::SaveStudyAsActionTriggered()
     if (m_study->FromLabServerFlag())
         UserDialogs::Current().ShowInformation(this, tr("Study saving"),
             tr("This file will be saved on your local machine. It will not change on Halvec's server."));
-    const QString path = UserDialogs::Current().GetSaveFileName(this, tr("Save model file as"),
-        QString::fromStdWString(Settings::Instance().GetModelsDirectory()), tr("Model file (*.vexa)"));
+    const Settings& settings = Settings::Instance();
+    const QString folder
+        = QString::fromStdWString(m_study->HasFile() ? settings.GetOpenPath() : settings.GetModelsDirectory());
+    // A laboratory model file is offered under its own name without its extension.
+    QString preselected = QString::fromStdWString(m_study->GetStudyPath());
+    preselected.remove(QStringLiteral(".qvr"));
+    const QString start = preselected.isEmpty() ? folder : preselected;
+    const QString path
+        = UserDialogs::Current().GetSaveFileName(this, tr("Save model file as"), start, tr("Model file (*.vexa)"));
     if (path.isEmpty())
         return;
     SaveStudyAs(path.toStdWString());
@@ -265,33 +395,51 @@ bool MainWindow::SaveCurrentStudy()
 {
     if (!m_study)
         return false;
-    return SaveStudyAs(m_study->GetStudyPath());
+    return RunSave(m_study->GetStudyPath(), false);
 }
 
 bool MainWindow::SaveStudyAs(const std::wstring& path)
 {
     if (!m_study || path.empty())
         return false;
+    if (m_study->HasFile())
+        Settings::Instance().SetWorkingDirectory(FolderOf(QString::fromStdWString(path)));
+    return RunSave(path, true);
+}
+
+bool MainWindow::RunSave(const std::wstring& path, bool saveAs)
+{
+    if (path.empty())
+        return false;
+    Settings& settings = Settings::Instance();
+    // While set, the study writes to the chosen file even for a program that handed a file over.
+    settings.SaveAsRunning = saveAs;
     m_study->SetSavePath(path, this, true);
     MainWindowThreadSaveStudy thread(this, m_study.get());
     RunWorker(&thread, tr("Saving model file"), WorkerGL::HandOverContext);
-    if (!thread.HasSaved()) {
-        UserDialogs::Current().ShowCritical(this, tr("Saving error"), tr("Error during saving model file(s)"));
-        return false;
+    settings.SaveAsRunning = false;
+    const bool saved = thread.HasSaved();
+    if (saved) {
+        // Saved under a name of the user's own: no longer the read-only copy it came from.
+        m_study->ViewOnlyFlag() = false;
+    } else {
+        Zelk::Utils::Log("Saving the study failed; the file on disk was left as it was");
+        UserDialogs::Current().ShowCritical(this, tr("Saving error"),
+            saveAs ? tr("Error during saving model file") : tr("Error during saving model file(s)"));
     }
-    // Saved under a name of the user's own: no longer the read-only copy it came from.
-    m_study->ViewOnlyFlag() = false;
     SetApplicationTitle();
     ComponentsChanged();
-    return true;
+    return saved;
 }
 
 void MainWindow::OpenLastOpenedModel(unsigned position)
 {
-    const std::wstring path = Settings::Instance().GetLastOpenedModel(position);
-    if (path.empty() || !CanCloseStudy())
+    const Action recent[] = { Action::LastOpenedModel0, Action::LastOpenedModel1, Action::LastOpenedModel2,
+        Action::LastOpenedModel3 };
+    const QAction* action = position < 4 ? GetAction(recent[position]) : nullptr;
+    if (!action || action->text().isEmpty())
         return;
-    OpenStudyFile(path);
+    OpenModelFileByPath(action->text().toStdWString(), false, false);
 }
 
 void MainWindow::LastOpenedModel0ActionTriggered() { OpenLastOpenedModel(0); }

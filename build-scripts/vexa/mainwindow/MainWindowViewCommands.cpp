@@ -1,70 +1,333 @@
-// Commands that change what the window shows: layouts, view directions, projection, skin, language.
+// Commands that change what the window shows: layouts, view directions, projection, stereo, mouse
+// modes, jaws, skin and language.
 #include "mainwindow/MainWindow.h"
 
+#include "mainwindow/HistoryCommandMainWindow.h"
 #include "mainwindow/UserDialogs.h"
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/components/BaseViewWidget.h"
 #include "zelk/components/GLWidget.h"
 #include "zelk/components/LanguageDialog.h"
+#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/GeometryObject.h"
+#include "zelk/geometry/GeometryObjectTypes.h"
+#include "zelk/history/HistoryManager.h"
+#include "zelk/history/HistorySet.h"
+#include "zelk/measurements/Measurement.h"
+#include "zelk/studies/Study.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QStackedLayout>
 
 namespace Vexa {
 
 namespace {
 
 using Settings = Zelk::ApplicationSettings::ApplicationSettings;
+using Zelk::Components::BaseViewWidget;
 
 } // namespace
 
-void MainWindow::SixViewActionTriggered() { SetCurrentView(m_layouts[SixView]); }
-void MainWindow::CustomViewActionTriggered() { SetCurrentView(m_layouts[CustomView]); }
-void MainWindow::SuperimpositionViewActionTriggered() { SetCurrentView(m_layouts[SuperimpositionView]); }
-void MainWindow::OneViewActionTriggered() { SetCurrentView(m_layouts[OneView]); }
-void MainWindow::FourViewActionTriggered() { SetCurrentView(m_layouts[FourView]); }
-void MainWindow::DoubleViewActionTriggered() { SetCurrentView(m_layouts[DoubleView]); }
-void MainWindow::OcclusionViewActionTriggered() { SetCurrentView(m_layouts[OcclusionView]); }
-
-void MainWindow::SetViewDirection(int direction)
+void MainWindow::SwitchLayout(int index)
 {
-    if (Zelk::Components::GLWidget* view = GetActiveGLWidget())
-        view->SetViewDirection(direction);
+    BaseViewWidget* target = GetLayout(index);
+    if (!target || target == m_currentLayout.shown)
+        return;
+    auto* set = new Zelk::History::HistorySet;
+    set->AddCommand(new Zelk::History::Components::HistoryCommandMainWindow(set, this, 1));
+    Zelk::History::HistoryManager::Instance().AddHistorySet(set);
+    SetCurrentView(target);
+    ComponentsChanged();
 }
 
-void MainWindow::FrontViewActionTriggered() { SetViewDirection(Zelk::Components::GLWidget::Front); }
-void MainWindow::BackViewActionTriggered() { SetViewDirection(Zelk::Components::GLWidget::Back); }
-void MainWindow::LeftViewActionTriggered() { SetViewDirection(Zelk::Components::GLWidget::Left); }
-void MainWindow::RightViewActionTriggered() { SetViewDirection(Zelk::Components::GLWidget::Right); }
-void MainWindow::TopViewActionTriggered() { SetViewDirection(Zelk::Components::GLWidget::Top); }
-void MainWindow::BottomViewActionTriggered() { SetViewDirection(Zelk::Components::GLWidget::Bottom); }
-
-void MainWindow::ResetViewActionTriggered()
+void MainWindow::SixViewActionTriggered()
 {
-    if (Zelk::Components::BaseViewWidget* layout = GetCurrentLayout())
-        layout->ResetViews(nullptr);
-    RepaintViews();
+    SwitchLayout(SixView);
+    // Even when it was on screen already its views take the current state again.
+    m_layouts[SixView]->UpdateViewStates();
 }
 
-void MainWindow::SetPerspectiveView(bool perspective)
+void MainWindow::CustomViewActionTriggered() { SwitchLayout(CustomView); }
+void MainWindow::SuperimpositionViewActionTriggered() { SwitchLayout(SuperimpositionView); }
+void MainWindow::OneViewActionTriggered() { SwitchLayout(OneView); }
+void MainWindow::FourViewActionTriggered() { SwitchLayout(FourView); }
+void MainWindow::DoubleViewActionTriggered() { SwitchLayout(DoubleView); }
+
+// This build has no panoramic layout: the command keeps the layout on screen.
+void MainWindow::PanoramicViewActionTriggered() { ComponentsChanged(); }
+
+void MainWindow::OcclusionViewActionTriggered()
 {
-    for (Zelk::Components::BaseViewWidget* layout : m_layouts) {
-        if (layout->GetViewState().perspective != perspective)
-            layout->SetPerspective(perspective);
-        layout->ResetViews(nullptr);
+    BaseViewWidget* target = m_layouts[OcclusionView];
+    if (target == m_currentLayout.shown)
+        return;
+    auto* set = new Zelk::History::HistorySet;
+    set->AddCommand(new Zelk::History::Components::HistoryCommandMainWindow(set, this, 1));
+    Zelk::History::HistoryManager::Instance().AddHistorySet(set);
+    SetCurrentView(target);
+    ComponentsChanged();
+    GeometryChanged();
+}
+
+void MainWindow::SetViewDirection(int direction) { ApplyViewDirection(direction); }
+
+void MainWindow::ApplyViewDirection(int direction)
+{
+    if (BaseViewWidget* layout = GetLayoutOnScreen())
+        layout->SetActiveViewDirection(direction, true);
+}
+
+void MainWindow::ApplyViewDirectionJawsHidden(int direction)
+{
+    if (BaseViewWidget* layout = GetLayoutOnScreen())
+        layout->SetActiveViewDirectionJawsHidden(direction, true);
+}
+
+void MainWindow::FrontViewActionTriggered() { ApplyViewDirection(Zelk::Components::GLWidget::Front); }
+void MainWindow::BackViewActionTriggered() { ApplyViewDirection(Zelk::Components::GLWidget::Back); }
+void MainWindow::BottomViewActionTriggered() { ApplyViewDirection(Zelk::Components::GLWidget::Bottom); }
+void MainWindow::TopViewActionTriggered() { ApplyViewDirection(Zelk::Components::GLWidget::Top); }
+
+void MainWindow::LeftViewActionTriggered()
+{
+    if (IsTabShown(CephalometryTab))
+        ApplyViewDirectionJawsHidden(Zelk::Components::GLWidget::Left);
+    else
+        ApplyViewDirection(Zelk::Components::GLWidget::Left);
+}
+
+void MainWindow::RightViewActionTriggered()
+{
+    if (IsTabShown(CephalometryTab))
+        ApplyViewDirectionJawsHidden(Zelk::Components::GLWidget::Right);
+    else
+        ApplyViewDirection(Zelk::Components::GLWidget::Right);
+}
+
+void MainWindow::ApplyViewMouseMode(int mode)
+{
+    if (BaseViewWidget* layout = GetLayoutOnScreen())
+        layout->SetViewMouseMode(mode);
+}
+
+void MainWindow::ApplyObjectMouseMode(int mode)
+{
+    if (BaseViewWidget* layout = GetLayoutOnScreen())
+        layout->SetObjectMouseMode(mode);
+    if (Zelk::Geometry::Geometry* scene = m_study ? m_study->GetCurrentGeometry() : nullptr) {
+        scene->GeometryChanged();
+        scene->Repaint();
     }
+}
+
+void MainWindow::RotateViewActionTriggered()
+{
+    if (!IsTabShown(CephalometryTab))
+        ApplyViewMouseMode(1);
+    ComponentsChanged();
+}
+
+void MainWindow::TranslateViewActionTriggered()
+{
+    ApplyViewMouseMode(2);
+    ComponentsChanged();
+}
+
+void MainWindow::TranslateSingleViewActionTriggered() { TranslateViewActionTriggered(); }
+
+void MainWindow::TranslateAllViewsActionTriggered()
+{
+    ApplyViewMouseMode(4);
+    ComponentsChanged();
+}
+
+void MainWindow::ScaleViewActionTriggered()
+{
+    ApplyViewMouseMode(3);
+    ComponentsChanged();
+}
+
+void MainWindow::ScaleSingleViewActionTriggered() { ScaleViewActionTriggered(); }
+
+void MainWindow::ScaleAllViewsActionTriggered()
+{
+    ApplyViewMouseMode(5);
+    ComponentsChanged();
+}
+
+void MainWindow::PickPointActionTriggered()
+{
+    ApplyViewMouseMode(6);
+    ComponentsChanged();
+}
+
+void MainWindow::RotateObjectActionTriggered()
+{
+    ApplyObjectMouseMode(1);
+    ComponentsChanged();
+}
+
+void MainWindow::TranslateObjectActionTriggered()
+{
+    ApplyObjectMouseMode(2);
+    ComponentsChanged();
+}
+
+void MainWindow::TranslatePivotActionTriggered()
+{
+    ApplyObjectMouseMode(3);
+    ComponentsChanged();
+}
+
+void MainWindow::ScaleObjectActionTriggered()
+{
+    ApplyObjectMouseMode(4);
+    ComponentsChanged();
+}
+
+void MainWindow::ResetViews(Zelk::History::HistorySet* set)
+{
+    for (int page = 0; page < m_centralStack->count(); ++page)
+        if (auto* layout = qobject_cast<BaseViewWidget*>(m_centralStack->widget(page)))
+            layout->ResetViews(set);
+}
+
+void MainWindow::SetPerspectiveView(bool perspective, Zelk::History::HistorySet* set)
+{
+    const BaseViewWidget* current = GetLayoutOnScreen();
+    if (!current)
+        return;
+    const bool same = current->GetViewState().perspective == perspective;
+    for (int page = 0; page < m_centralStack->count(); ++page)
+        if (auto* layout = qobject_cast<BaseViewWidget*>(m_centralStack->widget(page))) {
+            if (!same)
+                layout->SetPerspective(perspective, set);
+            layout->ResetViews(set);
+        }
+}
+
+void MainWindow::SetPerspectiveViewWithoutViewReset(bool perspective, Zelk::History::HistorySet* set)
+{
+    const BaseViewWidget* current = GetLayoutOnScreen();
+    if (!current || current->GetViewState().perspective == perspective)
+        return;
+    for (int page = 0; page < m_centralStack->count(); ++page)
+        if (auto* layout = qobject_cast<BaseViewWidget*>(m_centralStack->widget(page)))
+            layout->SetPerspective(perspective, set);
 }
 
 void MainWindow::PerspectiveOrIsometricViewActionTriggered()
 {
-    const Zelk::Components::BaseViewWidget* layout = GetCurrentLayout();
-    if (!layout)
-        return;
-    SetPerspectiveView(!layout->GetViewState().perspective);
+    auto* set = new Zelk::History::HistorySet;
+    if (const BaseViewWidget* current = GetLayoutOnScreen()) {
+        const bool perspective = !current->GetViewState().perspective;
+        // Every layout takes the new value, also one that had it already.
+        for (int page = 0; page < m_centralStack->count(); ++page)
+            if (auto* layout = qobject_cast<BaseViewWidget*>(m_centralStack->widget(page))) {
+                layout->SetPerspective(perspective, set);
+                layout->ResetViews(set);
+            }
+    }
+    Zelk::History::HistoryManager::Instance().AddHistorySet(set);
     ComponentsChanged();
     RepaintViews();
+}
+
+void MainWindow::StereoViewActionTriggered()
+{
+    auto* set = new Zelk::History::HistorySet;
+    if (const BaseViewWidget* current = GetLayoutOnScreen()) {
+        const bool stereo = !current->GetViewState().stereo;
+        // The scene's render data carry the eye colours: rebuilt with the next paint.
+        if (Zelk::Geometry::Geometry* scene = m_study ? m_study->GetCurrentGeometry() : nullptr)
+            scene->GeometryChanged();
+        for (int page = 0; page < m_centralStack->count(); ++page)
+            if (auto* layout = qobject_cast<BaseViewWidget*>(m_centralStack->widget(page)))
+                layout->SetStereo(m_study.get(), stereo, set);
+    }
+    Zelk::History::HistoryManager::Instance().AddHistorySet(set);
+    ComponentsChanged();
+    RepaintViews();
+}
+
+void MainWindow::UpperJawActionTriggered()
+{
+    BaseViewWidget* layout = GetLayoutOnScreen();
+    if (!layout)
+        return;
+    auto* set = new Zelk::History::HistorySet;
+    layout->SetJawsVisibility(true, false, set);
+    Zelk::History::HistoryManager::Instance().AddHistorySet(set);
+    ComponentsChanged();
+    RepaintViews();
+}
+
+void MainWindow::LowerJawActionTriggered()
+{
+    BaseViewWidget* layout = GetLayoutOnScreen();
+    if (!layout)
+        return;
+    auto* set = new Zelk::History::HistorySet;
+    layout->SetJawsVisibility(false, true, set);
+    Zelk::History::HistoryManager::Instance().AddHistorySet(set);
+    ComponentsChanged();
+    RepaintViews();
+}
+
+void MainWindow::BothJawActionTriggered()
+{
+    BaseViewWidget* layout = GetLayoutOnScreen();
+    if (!layout)
+        return;
+    auto* set = new Zelk::History::HistorySet;
+    layout->SetJawsVisibility(true, true, set);
+    Zelk::History::HistoryManager::Instance().AddHistorySet(set);
+    ComponentsChanged();
+    RepaintViews();
+}
+
+void MainWindow::ResetViewActionTriggered()
+{
+    Settings::Instance().SetHideNotOriginal(false);
+    if (BaseViewWidget* layout = GetLayoutOnScreen()) {
+        auto* set = new Zelk::History::HistorySet;
+        if (Zelk::Geometry::Geometry* scene = m_study ? m_study->GetCurrentGeometry() : nullptr) {
+            scene->RestoreUncutObjects(set, true);
+            m_layouts[OneView]->SetViewMouseMode(1);
+            // Helper objects and the clipped teeth stay hidden; everything else is shown again.
+            using Types = Zelk::Geometry::GeometryObjectTypes;
+            for (Zelk::Geometry::Moveable* item : scene->GetObjects()) {
+                auto* object = dynamic_cast<Zelk::Geometry::GeometryObject*>(item);
+                if (!object)
+                    continue;
+                const int type = object->GetType();
+                const bool helper = type == 0x200 || type == 0x201;
+                object->GetMoveableParameters().visible
+                    = !helper && !Types::IsClippedTeethType(type) && !Types::IsLowerClippedTeethType(type);
+            }
+            for (const auto& measurement : scene->GetMeasurements())
+                if (measurement)
+                    measurement->SetVisible(false);
+        }
+        if (IsTabShown(CephalometryTab)) {
+            ApplyViewDirectionJawsHidden(Zelk::Components::GLWidget::Right);
+            m_layouts[OneView]->SetViewMouseMode(0);
+            m_layouts[OneView]->SetObjectMouseMode(0);
+        } else {
+            layout->ResetViews(set);
+        }
+        Zelk::History::HistoryManager::Instance().AddHistorySet(set);
+    }
+    ComponentsChanged();
+}
+
+bool MainWindow::SaveCurrentViewScreenShot(int width, int height, int quality, const QString& fileName)
+{
+    BaseViewWidget* layout = GetLayoutOnScreen();
+    return layout && layout->SaveScreenShot(width, height, quality, fileName);
 }
 
 void MainWindow::ApplySkin(int skin)

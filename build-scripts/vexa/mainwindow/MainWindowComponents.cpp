@@ -1,0 +1,428 @@
+// The one refresh of the window's commands: every action, tool bar and tab takes the enabled,
+// checked and visible state that the current study, its scene, the layout on screen and the undo
+// history call for. It reads state and writes widget state only, so calling it again changes nothing.
+#include "mainwindow/MainWindow.h"
+
+#include "zelk/applicationsettings/ApplicationSettings.h"
+#include "zelk/components/BaseViewWidget.h"
+#include "zelk/components/IconWithDisabledState.h"
+#include "zelk/components/TabVisibility.h"
+#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/GeometryObject.h"
+#include "zelk/geometry/GeometryObjectTypes.h"
+#include "zelk/history/HistoryManager.h"
+#include "zelk/studies/Study.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSettings>
+#include <QSlider>
+#include <QStackedLayout>
+#include <QStackedWidget>
+#include <QToolButton>
+
+#include <cstdio>
+
+namespace Vexa {
+
+namespace {
+
+using Settings = Zelk::ApplicationSettings::ApplicationSettings;
+using Action = MainWindow::Action;
+using Types = Zelk::Geometry::GeometryObjectTypes;
+using Zelk::Components::BaseViewWidget;
+
+void SetEnabled(const MainWindow& window, Action id, bool enabled)
+{
+    if (QAction* action = window.GetAction(id))
+        action->setEnabled(enabled);
+}
+
+void SetChecked(const MainWindow& window, Action id, bool checked)
+{
+    if (QAction* action = window.GetAction(id))
+        action->setChecked(checked);
+}
+
+void SetVisible(const MainWindow& window, Action id, bool visible)
+{
+    if (QAction* action = window.GetAction(id))
+        action->setVisible(visible);
+}
+
+Zelk::Geometry::Geometry* SceneOf(Zelk::Studies::Study* study)
+{
+    return study ? study->GetCurrentGeometry() : nullptr;
+}
+
+} // namespace
+
+void MainWindow::ComponentsChanged()
+{
+    if (isFullScreen()) {
+        std::fputs("Updated menu BAR\n", stderr);
+        menuBar()->update();
+        menuBar()->repaint();
+    }
+    Zelk::Studies::Study* study = m_study.get();
+    // Every tab edits the current study, none when there is none.
+    for (int index : { Objects3DTab, VectorsTab, AutoSetupTab, ArticulatorTab, PicturesTab, AnalysisTab,
+             MeasurementsTab, NotesTab, ArchesTab, MotionTab, IPATab, CephalometryTab, SegmentationTab,
+             AlignersTab })
+        if (m_tabs[index])
+            m_tabs[index]->SetStudy(study);
+    SetApplicationTitle();
+
+    const bool cephShown = IsTabShown(CephalometryTab);
+    if (m_tabs[CephalometryTab])
+        for (const Action id : { Action::OneView, Action::DoubleView, Action::FourView, Action::SixView,
+                 Action::CustomView, Action::OcclusionView, Action::UpdateOclussion,
+                 Action::ShowOclussionOnlyContact })
+            SetEnabled(*this, id, !cephShown);
+
+    BaseViewWidget* layout = GetLayoutOnScreen();
+    if (!layout)
+        return;
+
+    Zelk::Geometry::Geometry* scene = SceneOf(study);
+    const bool has = study != nullptr;
+    const bool comparison = has && study->IsComparison();
+    const bool noComparison = !comparison;
+    const bool zeroModel = has && study->IsEmptyStudy();
+    const bool temporary = has && study->ViewOnlyFlag();
+    const bool hasFile = has && study->HasFile();
+    const bool superimposed = has && study->IsSuperimposition();
+    const bool jaws = has && layout->AllowsJawSelection();
+    const bool objectsShown = layout->AreObjectsShownIn(nullptr);
+    const int planes = scene ? static_cast<int>(scene->GetCustomPlanes().size()) : 0;
+    const Zelk::Geometry::GeometryParameters* parameters = scene ? &scene->GetParameters() : nullptr;
+
+    // Jaws, sides and projection.
+    const bool jawCommands = jaws && noComparison && !cephShown;
+    SetEnabled(*this, Action::HideBases, jawCommands);
+    SetEnabled(*this, Action::HideLeft, jawCommands);
+    SetEnabled(*this, Action::HideRight, jawCommands);
+    // The scene keeps neither a bases switch nor a hidden side in this build.
+    SetChecked(*this, Action::HideBases, false);
+    SetChecked(*this, Action::HideLeft, false);
+    SetChecked(*this, Action::HideRight, false);
+    SetVisible(*this, Action::HideLeft, false);
+    SetVisible(*this, Action::HideRight, false);
+    const bool jawChoice = jaws && !cephShown;
+    const bool upper = layout->IsMaxillaShown();
+    const bool lower = layout->IsMandibleShown();
+    SetEnabled(*this, Action::UpperJaw, jawChoice);
+    SetEnabled(*this, Action::LowerJaw, jawChoice);
+    SetEnabled(*this, Action::BothJaw, jawChoice);
+    SetChecked(*this, Action::UpperJaw, upper && !lower);
+    SetChecked(*this, Action::LowerJaw, lower && !upper);
+    SetChecked(*this, Action::BothJaw, upper && lower);
+    SetEnabled(*this, Action::ShowGrid, has && !cephShown);
+    SetChecked(*this, Action::ShowGrid, scene && scene->IsGridShown());
+    SetEnabled(*this, Action::PerspectiveOrIsometricView, has && !cephShown);
+    SetChecked(*this, Action::PerspectiveOrIsometricView, layout->GetViewState().perspective);
+    SetEnabled(*this, Action::StereoView, has && !cephShown);
+    SetChecked(*this, Action::StereoView, layout->GetViewState().stereo);
+
+    // File, print and layout availability.
+    for (const Action id : { Action::LoadArticulatorFile, Action::CloseStudy, Action::ModelProperties,
+             Action::LockStudy, Action::Print1To1Front, Action::Print1To1Left, Action::Print1To1Right,
+             Action::Print1To1Top, Action::Print1To1Bottom })
+        SetEnabled(*this, id, has);
+    SetEnabled(*this, Action::Export, has && !temporary);
+    SetEnabled(*this, Action::ExportVisibleObjectsSeperately, has && !temporary);
+    SetVisible(*this, Action::ExportVisibleObjectsSeperately, false);
+    SetEnabled(*this, Action::SaveStudy, has && hasFile && !temporary);
+    SetEnabled(*this, Action::SaveStudyAs, has && !m_downloadedModel && !temporary);
+    SetEnabled(*this, Action::PrintOcclusion, has && noComparison);
+    SetEnabled(*this, Action::PrintMeasurements, has && !zeroModel);
+    SetEnabled(*this, Action::SetupSuperimposition, has && !zeroModel);
+    SetEnabled(*this, Action::ProjectOnPlane, has && !zeroModel && planes >= 1);
+    SetEnabled(*this, Action::SuperimpositionView, comparison);
+    SetVisible(*this, Action::SuperimpositionView, comparison);
+    SetEnabled(*this, Action::OcclusionView, noComparison && !cephShown);
+
+    // Volume, display and occlusion.
+    const bool volume = has && layout->CanShowVolume() && noComparison;
+    SetEnabled(*this, Action::ShowVolume, volume);
+    SetChecked(*this, Action::ShowVolume, layout->CanShowVolume() && layout->IsVolumeShownIn(nullptr));
+    SetEnabled(*this, Action::ShowOutline, has && layout->CanShowOutline() && noComparison && objectsShown);
+    SetChecked(*this, Action::ShowOutline, layout->IsOutlineShownIn(nullptr));
+    SetEnabled(*this, Action::ShowPlanes, has && layout->CanShowPlanes() && noComparison);
+    SetChecked(*this, Action::ShowPlanes, has && layout->CanShowPlanes() && layout->ArePlanesShownIn(nullptr));
+    SetEnabled(*this, Action::Show3DObjects, has && layout->CanShow3DObjects());
+    SetChecked(*this, Action::Show3DObjects, has && layout->CanShow3DObjects() && objectsShown);
+    const bool quality = has && layout->CanSetVolumeQuality() && noComparison;
+    SetEnabled(*this, Action::ShowGoodVolumeQuality, quality);
+    SetEnabled(*this, Action::ShowMIPVolumeQuality, quality);
+    SetChecked(*this, Action::ShowGoodVolumeQuality, false);
+    SetChecked(*this, Action::ShowMIPVolumeQuality, false);
+    const bool occlusion = has && objectsShown && noComparison && !cephShown;
+    SetEnabled(*this, Action::ShowOclussion, occlusion);
+    SetEnabled(*this, Action::UpdateOclussion, occlusion);
+    SetEnabled(*this, Action::ShowOclussionOnlyContact, occlusion);
+    SetChecked(*this, Action::ShowOclussion,
+        parameters && parameters->occlusionShown && parameters->occlusionDisplayKind == 1);
+    SetChecked(*this, Action::ShowOclussionOnlyContact, parameters && parameters->occlusionOnlyContact);
+    SetEnabled(*this, Action::ShowCollision, has && objectsShown && noComparison);
+    SetChecked(*this, Action::ShowCollision,
+        parameters && parameters->occlusionShown && parameters->occlusionDisplayKind == 2);
+    SetVisible(*this, Action::ShowCollision, scene && scene->HasSeparateTeeth());
+    SetEnabled(*this, Action::ReplaceZELKFile, has && noComparison);
+
+    UpdateTabsEnabled(has, comparison, zeroModel, objectsShown);
+
+    // Undo.
+    const Zelk::History::HistoryManager& history = Zelk::History::HistoryManager::Instance();
+    SetEnabled(*this, Action::Undo, (history.GetUndoCount() > 0));
+    SetEnabled(*this, Action::Redo, (history.GetRedoCount() > 0));
+    SetEnabled(*this, Action::ClearHistory, (history.GetUndoCount() > 0) || (history.GetRedoCount() > 0));
+
+    UpdateLayoutActions(layout, cephShown);
+    UpdateMouseModeActions(layout, cephShown);
+
+    // View directions and scene options.
+    const bool hasView = layout->GetViewState().activeGLWidget != nullptr;
+    for (const Action id : { Action::FrontView, Action::BackView, Action::LeftView, Action::RightView,
+             Action::TopView, Action::BottomView })
+        SetEnabled(*this, id, has && hasView);
+    for (const Action id : { Action::ResetView, Action::HideShow, Action::ShowBracketsOnWires, Action::ShowGingiva,
+             Action::ShowAllTabs })
+        SetEnabled(*this, id, has);
+    SetChecked(*this, Action::ShowBracketsOnWires, parameters && parameters->bracketsOnWires);
+    for (const Action id : { Action::SwapFrontWithBackLayers, Action::SwapRightLeftDICOMPixels,
+             Action::SwapTopWithBottomLayers })
+        SetEnabled(*this, id, has && noComparison);
+
+    UpdateMeasurementActions(zeroModel);
+
+    // The last opened models, newest first; unused entries are hidden.
+    const Settings& settings = Settings::Instance();
+    const Action recent[] = { Action::LastOpenedModel0, Action::LastOpenedModel1, Action::LastOpenedModel2,
+        Action::LastOpenedModel3 };
+    for (unsigned position = 0; position < 4; ++position)
+        if (QAction* action = GetAction(recent[position])) {
+            const QString path = QString::fromStdWString(settings.GetLastOpenedModel(position));
+            action->setVisible(!path.isEmpty());
+            if (!path.isEmpty())
+                action->setText(path);
+        }
+
+    // The first refresh after the teeth-segmentation tab came to front shows the one-view layout.
+    const bool segmentationShown = IsTabShown(SegmentationTab);
+    if (scene && scene->GetParameters().contourTabVisible != segmentationShown)
+        scene->GetParameters().contourTabVisible = segmentationShown;
+    if (segmentationShown && m_contourSwitchPending) {
+        m_contourSwitchPending = false;
+        if (m_currentLayout.shown != m_layouts[OneView]) {
+            SetCurrentView(m_layouts[OneView]);
+            SetChecked(*this, Action::OneView, true);
+        }
+    } else if (!segmentationShown) {
+        m_contourSwitchPending = true;
+    }
+
+    if (m_tabs[CephalometryTab] && has)
+        m_tabs[CephalometryTab]->setEnabled(!comparison);
+
+    m_updatingActions = true;
+    if (m_finalPositionAction) {
+        const bool teeth = scene && scene->HasSeparateTeeth();
+        m_finalPositionAction->setEnabled(teeth);
+        const bool finalPosition = teeth && scene->GetSetupStep() == 0;
+        m_finalPositionAction->setChecked(finalPosition);
+        m_finalPositionAction->setText(finalPosition ? tr("Final position") : tr("Begin position"));
+        m_finalPositionAction->setIcon(Zelk::Components::CreateIconWithDisabledState(settings.GetLayoutResourcePath(
+            finalPosition ? QStringLiteral("toolbar/begin_position.png") : QStringLiteral("toolbar/end_position.png"))));
+        // Whatever came before: usable exactly while the teeth-segmentation tab is the page shown.
+        m_finalPositionAction->setEnabled(m_tabs[SegmentationTab] && m_tabStack
+            && m_tabStack->currentWidget() == m_tabs[SegmentationTab]);
+    }
+    if (m_gammaSlider && m_contrastSlider && m_brightnessSlider) {
+        const std::unique_ptr<QSettings> store = settings.OpenStore();
+        m_gammaSlider->setValue(store->value(QStringLiteral("m_pGammaColor"), 50).toInt());
+        m_contrastSlider->setValue(store->value(QStringLiteral("m_pContrastColor"), 10).toInt());
+        m_brightnessSlider->setValue(store->value(QStringLiteral("m_pBrightnesColor"), 100).toInt());
+    }
+    m_updatingActions = false;
+
+    for (const Action id : { Action::OpenNextModel, Action::MenageModels, Action::SuperImposeModels })
+        SetEnabled(*this, id, has && !comparison);
+    SetEnabled(*this, Action::CancelSuperImposeModels, has && comparison && superimposed);
+    SetEnabled(*this, Action::OpenPersonalDialog, has);
+}
+
+void MainWindow::UpdateTabsEnabled(bool study, bool comparison, bool zeroModel, bool objectsShown)
+{
+    const bool noComparison = !comparison;
+    const auto enable = [this](int index, bool enabled) {
+        if (m_tabs[index])
+            m_tabs[index]->setEnabled(enabled);
+    };
+    for (int index : { Objects3DTab, VectorsTab, AutoSetupTab })
+        enable(index, study && objectsShown && !zeroModel);
+    for (int index : { ArticulatorTab, AnalysisTab, ArchesTab, SegmentationTab })
+        enable(index, study && noComparison && !zeroModel);
+    for (int index : { MeasurementsTab, IPATab, MotionTab })
+        enable(index, study && !zeroModel);
+    enable(NotesTab, study);
+    enable(AlignersTab, study && noComparison && !zeroModel);
+    // The aligners tab and its button show only for a scene that carries aligner data.
+    const Zelk::Geometry::Geometry* scene = SceneOf(m_study.get());
+    const bool aligners = scene
+        && (!scene->GetParameters().alignerMapA.empty() || !scene->GetParameters().alignerMapB.empty()
+            || !scene->GetParameters().alignerIndexPairs.empty());
+    if (m_tabs[AlignersTab])
+        m_tabs[AlignersTab]->setVisible(aligners);
+    enum { AlignersButton = 10 };
+    if (m_tabActions.size() > AlignersButton)
+        m_tabActions[AlignersButton]->setVisible(aligners);
+}
+
+void MainWindow::UpdateLayoutActions(const BaseViewWidget* layout, bool /*cephShown*/)
+{
+    const struct {
+        Action action;
+        int index;
+    } layouts[] = {
+        { Action::SuperimpositionView, SuperimpositionView },
+        { Action::OneView, OneView },
+        { Action::FourView, FourView },
+        { Action::DoubleView, DoubleView },
+        { Action::OcclusionView, OcclusionView },
+        { Action::SixView, SixView },
+        { Action::CustomView, CustomView },
+    };
+    // The group is exclusive: checking one unchecks the others; DICOM and panoramic stay off.
+    SetChecked(*this, Action::DicomView, false);
+    SetChecked(*this, Action::PanoramicView, false);
+    for (const auto& entry : layouts)
+        SetChecked(*this, entry.action, m_layouts[entry.index] == layout);
+}
+
+void MainWindow::UpdateMouseModeActions(BaseViewWidget* layout, bool cephShown)
+{
+    Zelk::Studies::Study* study = m_study.get();
+    Zelk::Geometry::Geometry* scene = SceneOf(study);
+    // Only the DICOM and panoramic layouts, which this build does not have, restrict these.
+    const bool hasView = true;
+    const bool rotate = !cephShown;
+    const int viewMode = layout->GetViewMouseMode();
+    int objectMode = layout->GetObjectMouseMode();
+
+    bool objectTools = false;
+    if (scene) {
+        const bool shown = layout->AreObjectsShownIn(nullptr);
+        const bool movable = scene->IsSelectedMoveableMovable();
+        objectTools = hasView ? shown && movable
+                              : layout->CanShowOutline() && layout->IsOutlineShownIn(nullptr) && shown && movable;
+        if (scene->IsObjectMovementLocked())
+            objectTools = false;
+    }
+    bool scaleEnabled = objectTools;
+    bool pivotEnabled = objectTools;
+    const auto resetMode = [&](std::initializer_list<int> modes) {
+        for (const int mode : modes)
+            if (objectMode == mode) {
+                layout->SetObjectMouseModeNoHistory(1);
+                objectMode = 1;
+                return;
+            }
+    };
+    if (scene) {
+        const Zelk::Geometry::GeometryParameters& parameters = scene->GetParameters();
+        const Zelk::Geometry::GeometryObject* selected = scene->GetSelectedGeometryObject();
+        if (!parameters.selectionIsObject && parameters.selectedGroupId != parameters.kNoGroup) {
+            scaleEnabled = false;
+            pivotEnabled = objectTools;
+            resetMode({ 4 });
+        } else if (selected) {
+            const int type = selected->GetType();
+            if (type < 0 && type != Types::GetNoneType()) {
+                // An attachment moves only with its tooth.
+                scaleEnabled = false;
+                pivotEnabled = false;
+                resetMode({ 3, 4 });
+            } else if (!Types::IsToothType(type)) {
+                scaleEnabled = false;
+                if (Types::IsMandibleGingivaType(type)) {
+                    resetMode({ 4 });
+                } else {
+                    pivotEnabled = false;
+                    resetMode({ 3, 4 });
+                }
+            } else {
+                scaleEnabled = false;
+                resetMode({ 4 });
+            }
+        }
+    }
+
+    SetEnabled(*this, Action::RotateView, rotate);
+    SetChecked(*this, Action::RotateView, viewMode == 1 && rotate);
+    SetEnabled(*this, Action::TranslateView, true);
+    SetChecked(*this, Action::TranslateView, viewMode == 2 || viewMode == 4);
+    SetEnabled(*this, Action::ScaleView, true);
+    SetChecked(*this, Action::ScaleView, viewMode == 3 || viewMode == 5);
+    SetEnabled(*this, Action::RotateObject, objectTools);
+    SetChecked(*this, Action::RotateObject, objectMode == 1);
+    SetEnabled(*this, Action::TranslateObject, objectTools && layout->IsTranslateObjectAvailable());
+    SetChecked(*this, Action::TranslateObject, objectMode == 2);
+    SetEnabled(*this, Action::ScaleObject, scaleEnabled);
+    SetChecked(*this, Action::ScaleObject, objectMode == 4);
+    SetEnabled(*this, Action::TranslatePivot, pivotEnabled && layout->IsTranslatePivotAvailable());
+    SetChecked(*this, Action::TranslatePivot, objectMode == 3);
+    SetEnabled(*this, Action::PickPoint, study && scene && layout->HasActiveViewGeometry());
+    SetChecked(*this, Action::PickPoint, viewMode == 6);
+    for (const Action id : { Action::RotateObject, Action::TranslateObject, Action::ScaleObject,
+             Action::TranslatePivot })
+        SetVisible(*this, id, study != nullptr);
+    // The single/all menus belong to the DICOM layout without a 3D view only.
+    if (m_zoomButton && m_panButton) {
+        m_zoomButton->setMenu(nullptr);
+        m_panButton->setMenu(nullptr);
+    }
+}
+
+void MainWindow::UpdateMeasurementActions(bool zeroModel)
+{
+    Zelk::Studies::Study* study = m_study.get();
+    const Zelk::Geometry::Geometry* scene = SceneOf(study);
+    const bool has = study != nullptr;
+    const int planes = scene ? static_cast<int>(scene->GetCustomPlanes().size()) : 0;
+    const struct {
+        Action action;
+        bool enabled;
+        int pickTool; // 0: never checked by the pick tool
+    } rows[] = {
+        { Action::HorizontalPlane, has && !zeroModel, 14 },
+        { Action::SagittalPlane, has && !zeroModel, 12 },
+        { Action::FrontalPlane, has && !zeroModel, 13 },
+        { Action::PointToPointMeasurement, has && !zeroModel, 7 },
+        { Action::PointToPlaneMeasurement, has && scene && planes >= 1, 11 },
+        { Action::PlaneToPlaneMeasurement, has && scene && planes >= 2, 0 },
+        { Action::AngleMeasurement, has && !zeroModel, 10 },
+        { Action::SegmentMeasurement, has && !zeroModel, 8 },
+        { Action::ReferencePointMeasurement, has, 25 },
+        { Action::OverjetMeasurement, has && !zeroModel, 18 },
+        { Action::OverbiteMeasurement, has && !zeroModel, 17 },
+        { Action::SectionByPlane, has && scene && planes >= 1, 0 },
+        { Action::MovePlaneAnteriorly, has && scene && planes >= 1, 0 },
+        { Action::MovePlaneAnteriorlySmall, has && scene && planes >= 1, 0 },
+        { Action::MovePlanePosteriorly, has && scene && planes >= 1, 0 },
+        { Action::MovePlanePosteriorlySmall, has && scene && planes >= 1, 0 },
+    };
+    for (const auto& row : rows) {
+        SetEnabled(*this, row.action, row.enabled);
+        // Without a study or scene the checks stay as they are.
+        if (scene && row.pickTool != 0)
+            SetChecked(*this, row.action, scene->GetParameters().pickTool == row.pickTool);
+    }
+    // A section was applied and can be inverted or undone.
+    const bool sectioned = scene && !scene->GetParameters().appliedClipPlanes.empty();
+    SetEnabled(*this, Action::InverseSection, has && sectioned);
+    SetEnabled(*this, Action::ResetSection, has && sectioned);
+}
+
+} // namespace Vexa
