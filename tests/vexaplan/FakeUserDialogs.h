@@ -16,6 +16,8 @@ public:
     {
         captions << caption;
         filters << filter;
+        if (!fileQueue.isEmpty())
+            return fileQueue.takeFirst();
         return nextFile;
     }
     void ShowCritical(QWidget*, const QString& title, const QString& text) override
@@ -49,6 +51,8 @@ public:
     }
 
     QString nextFile;
+    // Answers of the next open-file questions, in order, before nextFile is used.
+    QStringList fileQueue;
     bool acceptDialogs = true;
     int dialogsRun = 0;
     QDialog* lastDialog = nullptr;

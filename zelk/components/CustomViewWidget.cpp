@@ -1,12 +1,243 @@
 #include "zelk/components/CustomViewWidget.h"
 
+#include "zelk/components/CustomPictureWidget.h"
+#include "zelk/components/GLWidget.h"
+#include "zelk/components/ScrollTextWidget.h"
+#include "zelk/geometry/Geometry.h"
+#include "zelk/images/InternalImage.h"
+#include "zelk/studies/Study.h"
+
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QSplitter>
+#include <QStackedWidget>
+
+#include <algorithm>
+
 namespace Zelk::Components {
+
+namespace {
+
+constexpr int kPaneCount = CustomViewWidgetLayout::kPaneCount;
+// The panes in the order their views are made, which is the order of the view numbers the study
+// uses for one view of the layout.
+constexpr int kViewOrder[kPaneCount] = { 0, 1, 2, 5, 4, 3 };
+
+bool ValidPane(int pane) { return pane >= 0 && pane < kPaneCount; }
+
+} // namespace
 
 CustomViewWidget::CustomViewWidget(QWidget* parent)
     : BaseViewWidget(parent)
 {
     setObjectName(QStringLiteral("CustomViewWidget"));
-    CreateViews({ { 0, 0, 3, 1.0f }, { 0, 1, 0, 1.0f }, { 0, 2, 2, 1.0f }, { 1, 0, 5, 1.0f }, { 1, 1, 1, 1.0f }, { 1, 2, 4, 1.0f } });
+    UseFixedLayoutState();
+    m_outerSplitter = new QSplitter(Qt::Horizontal);
+    m_innerSplitter = new QSplitter(Qt::Horizontal, m_outerSplitter);
+    m_columns[0] = new QSplitter(Qt::Vertical, m_outerSplitter);
+    m_columns[1] = new QSplitter(Qt::Vertical, m_innerSplitter);
+    m_columns[2] = new QSplitter(Qt::Vertical, m_innerSplitter);
+    m_outerSplitter->addWidget(m_columns[0]);
+    m_outerSplitter->addWidget(m_innerSplitter);
+    m_innerSplitter->addWidget(m_columns[1]);
+    m_innerSplitter->addWidget(m_columns[2]);
+    for (QSplitter* splitter : { m_outerSplitter, m_innerSplitter, m_columns[0], m_columns[1], m_columns[2] })
+        splitter->setHandleWidth(1);
+    // Left column: panes 0 over 5; middle: 1 over 4; right: 2 over 3.
+    const int columnOf[kPaneCount] = { 0, 1, 2, 2, 1, 0 };
+    const int paneOrder[kPaneCount] = { 0, 5, 1, 4, 2, 3 };
+    for (const int pane : paneOrder) {
+        auto* stack = new QStackedWidget(m_columns[columnOf[pane]]);
+        m_stacks[pane] = stack;
+        m_pictures[pane] = new CustomPictureWidget(stack, pane);
+        m_notes[pane] = new ScrollTextWidget(stack, pane);
+        m_pictures[pane]->setMinimumSize(250, 250);
+        m_notes[pane]->setMinimumSize(250, 250);
+        stack->addWidget(m_pictures[pane]);
+        stack->addWidget(m_notes[pane]);
+        m_columns[columnOf[pane]]->addWidget(stack);
+    }
+    auto* box = new QHBoxLayout(this);
+    box->setContentsMargins(0, 0, 0, 0);
+    box->addWidget(m_outerSplitter);
+}
+
+void CustomViewWidget::BuildViews()
+{
+    const Studies::Study* study = GetStudy();
+    for (const int pane : kViewOrder) {
+        const int direction = CustomViewWidgetLayout::GetDefaultViewDirection(pane);
+        GLWidget* view = MakeView(m_stacks[pane], direction, 0.7f, pane);
+        view->setMinimumSize(250, 250);
+        view->SetShowAnnotations(true);
+        view->SetShowOrientationAids(true);
+        view->SetShowPickHints(true);
+        view->SetContextMenuEnabled(true);
+        if (pane == 3) {
+            view->SetShowSelectionInfo(true);
+            view->SetShowOverlays(true);
+        }
+        connect(view, &GLWidget::DoubleClick, this, &BaseViewWidget::ViewDoubleClick);
+        m_stacks[pane]->insertWidget(ViewPage, view);
+        m_paneViews[pane] = view;
+    }
+    SetActiveGLWidget(m_paneViews[1]);
+    if (study)
+        UpdateLayoutFromStudy();
+    else
+        for (QStackedWidget* stack : m_stacks)
+            stack->setCurrentIndex(ViewPage);
+}
+
+CustomViewWidget::Page CustomViewWidget::GetShownPage(int pane) const
+{
+    if (!ValidPane(pane))
+        return ViewPage;
+    const QWidget* shown = m_stacks[pane]->currentWidget();
+    if (shown == m_pictures[pane])
+        return PicturePage;
+    if (shown == m_notes[pane])
+        return NotePage;
+    return ViewPage;
+}
+
+CustomPictureWidget* CustomViewWidget::GetPicturePane(int pane) const { return ValidPane(pane) ? m_pictures[pane] : nullptr; }
+ScrollTextWidget* CustomViewWidget::GetNoteStrip(int pane) const { return ValidPane(pane) ? m_notes[pane] : nullptr; }
+GLWidget* CustomViewWidget::GetPaneView(int pane) const { return ValidPane(pane) ? m_paneViews[pane] : nullptr; }
+
+void CustomViewWidget::ShowPage(int pane, Page page)
+{
+    QWidget* target = page == PicturePage ? static_cast<QWidget*>(m_pictures[pane])
+        : page == NotePage                ? static_cast<QWidget*>(m_notes[pane])
+                                          : static_cast<QWidget*>(m_paneViews[pane]);
+    // Before the views exist the empty picture page stands in for the view.
+    m_stacks[pane]->setCurrentWidget(target ? target : m_pictures[pane]);
+}
+
+void CustomViewWidget::SetStudy(Studies::Study* study)
+{
+    for (CustomPictureWidget* picture : m_pictures) {
+        picture->study = study;
+        picture->update();
+    }
+    const int w = width();
+    m_outerSplitter->setSizes({ w / 3, 2 * w / 3 });
+    m_innerSplitter->setSizes({ w / 3, w / 3 });
+    BaseViewWidget::SetStudy(study);
+    UpdateLayoutFromStudy();
+    for (int pane = 0; pane < kPaneCount; ++pane) {
+        m_pictures[pane]->study = study;
+        m_pictures[pane]->update();
+        m_notes[pane]->SetStudy(study);
+        if (GLWidget* view = m_paneViews[pane])
+            view->SetStudy(study, study ? study->GetCustomViewLayout().GetPaneViewDirection(pane) : -1);
+    }
+    const int h = height();
+    for (QSplitter* column : m_columns)
+        column->setSizes({ 2 * h, 2 * h });
+    for (int pane = 0; pane < kPaneCount; ++pane)
+        ApplyPaneViewDirection(pane);
+}
+
+void CustomViewWidget::UpdateLayoutFromStudy()
+{
+    Studies::Study* study = GetStudy();
+    if (!study) {
+        for (int pane = 0; pane < kPaneCount; ++pane) {
+            m_pictures[pane]->SetPictureNumber(-1);
+            ShowPage(pane, ViewPage);
+        }
+        RepaintViews();
+        return;
+    }
+    if (!study->GetCurrentGeometry())
+        return;
+    const CustomViewWidgetLayout& record = study->GetCustomViewLayout();
+    const int lastModel = std::max(0, static_cast<int>(study->GetGeometryCount()) - 1);
+    for (const int pane : { 2, 3, 5, 0, 4, 1 }) {
+        switch (record.GetPaneKind(pane)) {
+        case CustomViewWidgetLayout::Picture: {
+            const Images::InternalImage* picture = study->GetInternalImageByNumber(record.GetPanePicture(pane));
+            if (picture) {
+                m_pictures[pane]->SetPictureNumber(picture->GetNumber());
+                m_pictures[pane]->SetCaption(QString::fromStdWString(picture->GetName()));
+                ShowPage(pane, PicturePage);
+            } else {
+                ShowPage(pane, ViewPage);
+            }
+            break;
+        }
+        case CustomViewWidgetLayout::Note: {
+            const QString text = study->GetNoteText(record.GetPaneNoteKey(pane));
+            if (!text.isEmpty()) {
+                m_notes[pane]->SetText(text);
+                ShowPage(pane, NotePage);
+            } else {
+                ShowPage(pane, ViewPage);
+            }
+            break;
+        }
+        default:
+            // A record from another study may name a model this one does not have.
+            if (GLWidget* view = m_paneViews[pane])
+                view->SetGeometryIndex(std::clamp(record.GetPaneModel(pane), 0, lastModel));
+            ShowPage(pane, ViewPage);
+            break;
+        }
+    }
+}
+
+void CustomViewWidget::ApplyPaneViewDirection(int pane)
+{
+    const Studies::Study* study = GetStudy();
+    if (!study || !ValidPane(pane) || !m_paneViews[pane])
+        return;
+    m_paneViews[pane]->SetViewDirection(study->GetCustomViewLayout().GetPaneViewDirection(pane), true);
+}
+
+void CustomViewWidget::ReleasePanes()
+{
+    for (int pane = 0; pane < kPaneCount; ++pane) {
+        m_pictures[pane]->SetPictureNumber(-1);
+        ShowPage(pane, PicturePage);
+    }
+    QCoreApplication::processEvents();
+    RepaintViews();
+}
+
+void CustomViewWidget::SetRenderingEnabled(bool enabled) { BaseViewWidget::SetRenderingEnabled(enabled); }
+
+bool CustomViewWidget::HasActiveViewGeometry() const
+{
+    const GLWidget* active = GetOwnActiveView();
+    return active && active->HasVisibleGeometry();
+}
+
+bool CustomViewWidget::IsCameraLocked(const GLWidget* view) const
+{
+    const Geometry::Geometry* scene = GetStudy() ? GetStudy()->GetCurrentGeometry() : nullptr;
+    return scene && !scene->GetParameters().cuttingPolygon.empty() && view == ViewPointPickingView;
+}
+
+bool CustomViewWidget::IsViewPointPickingAllowed(const GLWidget* view) const
+{
+    const Geometry::Geometry* scene = GetStudy() ? GetStudy()->GetCurrentGeometry() : nullptr;
+    if (!scene)
+        return false;
+    return scene->GetParameters().cuttingPolygon.empty() || view == ViewPointPickingView;
+}
+
+void CustomViewWidget::OnGeometryChanged() { RepaintViews(); }
+
+void CustomViewWidget::OnVolumeChanged() { RepaintViews(); }
+
+void CustomViewWidget::RepaintViews()
+{
+    BaseViewWidget::RepaintViews();
+    for (CustomPictureWidget* picture : m_pictures)
+        picture->update();
+    if (GLWidget* active = GetOwnActiveView())
+        active->ApplyViewStateToGeometry();
 }
 
 } // namespace Zelk::Components

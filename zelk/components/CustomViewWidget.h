@@ -2,12 +2,60 @@
 
 #include "zelk/components/BaseViewWidget.h"
 
+class QSplitter;
+class QStackedWidget;
+
 namespace Zelk::Components {
 
-// Six panes the user arranges; each pane starts as a 3D view.
+class CustomPictureWidget;
+class ScrollTextWidget;
+
+// Six panes in three columns and two rows; each shows a 3D view of one of the study's models, one
+// of its pictures or one of its notes, as the study's custom-view record says. The record belongs to
+// the study; the layout only follows it. Panes are numbered 0, 1, 2 along the top row and 5, 4, 3
+// along the bottom row.
 class CustomViewWidget : public BaseViewWidget {
 public:
     explicit CustomViewWidget(QWidget* parent = nullptr);
+
+    enum Page { ViewPage, PicturePage, NotePage };
+    // What a pane's stack shows now; the view page before the views are made counts as the view.
+    Page GetShownPage(int pane) const;
+    CustomPictureWidget* GetPicturePane(int pane) const;
+    ScrollTextWidget* GetNoteStrip(int pane) const;
+    // The 3D view of the pane; null before the views are made.
+    GLWidget* GetPaneView(int pane) const;
+
+    void SetStudy(Studies::Study* study) override;
+    void SetRenderingEnabled(bool enabled) override;
+    bool HasActiveViewGeometry() const override;
+    bool IsCameraLocked(const GLWidget* view) const override;
+    bool IsViewPointPickingAllowed(const GLWidget* view) const override;
+    void OnGeometryChanged() override;
+    void OnVolumeChanged() override;
+    void OnViewsChanged() override {}
+    void OnSliceViewsChanged() override {}
+    void RepaintViews() override;
+    void UpdateLayoutFromStudy() override;
+    void ApplyPaneViewDirection(int pane) override;
+    bool CanShowPlanes() const override { return false; }
+    // Every picture pane lets go of its picture and every stack shows its empty picture page, so a
+    // hidden layout draws no view.
+    void ReleasePanes();
+
+protected:
+    void BuildViews() override;
+
+private:
+    void ShowPage(int pane, Page page);
+
+    QSplitter* m_outerSplitter = nullptr;
+    QSplitter* m_innerSplitter = nullptr;
+    QSplitter* m_columns[3] = {};
+    CustomPictureWidget* m_pictures[6] = {};
+    ScrollTextWidget* m_notes[6] = {};
+    QStackedWidget* m_stacks[6] = {};
+    GLWidget* m_paneViews[6] = {};
 };
 
 } // namespace Zelk::Components

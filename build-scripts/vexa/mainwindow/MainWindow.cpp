@@ -209,11 +209,22 @@ void MainWindow::SetCurrentView(Zelk::Components::BaseViewWidget* layout)
 {
     if (!layout)
         return;
-    m_centralStack->setCurrentWidget(layout);
     for (Zelk::Components::BaseViewWidget* each : m_layouts)
         each->SetRenderingEnabled(each == layout);
-    m_currentLayout.shown = layout;
+    // A hidden custom layout keeps no pictures and draws no view.
+    auto* custom = static_cast<Zelk::Components::CustomViewWidget*>(m_layouts[CustomView]);
+    if (m_currentLayout.shown == custom && custom != layout)
+        custom->ReleasePanes();
+    m_centralStack->setCurrentWidget(layout);
+    if (layout == m_layouts[SixView]) {
+        layout->EnsureViews();
+        if (!layout->GetViews().empty())
+            layout->GetViews().front()->setFocus(Qt::OtherFocusReason);
+    } else if (layout == custom) {
+        custom->UpdateLayoutFromStudy();
+    }
     layout->OnShow();
+    m_currentLayout.shown = layout;
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

@@ -15,6 +15,7 @@
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/measurements/Measurement.h"
+#include "zelk/opengl/Extensions.h"
 #include "zelk/studies/Study.h"
 
 #include <QAction>
@@ -241,9 +242,17 @@ void MainWindow::StereoViewActionTriggered()
     auto* set = new Zelk::History::HistorySet;
     if (const BaseViewWidget* current = GetLayoutOnScreen()) {
         const bool stereo = !current->GetViewState().stereo;
+        Zelk::OpenGL::Extensions* gl = Zelk::OpenGL::Extensions::GetInstance();
+        if (stereo) {
+            const auto& display = Settings::Instance().GetGeneral();
+            const float cyan = display.maximumCyanColorInStereoMode / 255.0f;
+            gl->SetColorMultipliers(display.maximumRedColorInStereoMode / 255.0f, cyan, cyan);
+        } else {
+            gl->SetColorMultipliers(1.0f, 1.0f, 1.0f);
+        }
         // The scene's render data carry the eye colours: rebuilt with the next paint.
-        if (Zelk::Geometry::Geometry* scene = m_study ? m_study->GetCurrentGeometry() : nullptr)
-            scene->GeometryChanged();
+        if (m_study)
+            m_study->InvalidateCurrentModel();
         for (int page = 0; page < m_centralStack->count(); ++page)
             if (auto* layout = qobject_cast<BaseViewWidget*>(m_centralStack->widget(page)))
                 layout->SetStereo(m_study.get(), stereo, set);

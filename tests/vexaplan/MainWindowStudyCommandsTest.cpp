@@ -1,0 +1,457 @@
+// The study commands of the main window driven through its actions: open, compare, save, save as,
+// recent models and new file; the refresh of every command's state; layouts, projection, mouse
+// modes and the tab buttons.
+#include "FakeUserDialogs.h"
+#include "ModelFileFixtures.h"
+
+#include "mainwindow/MainWindow.h"
+
+#include "zelk/applicationsettings/ApplicationSettings.h"
+#include "zelk/applicationsettings/MemorySecretStore.h"
+#include "zelk/components/BaseViewWidget.h"
+#include "zelk/components/MyDockWidget.h"
+#include "zelk/components/TabVisibility.h"
+#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/GeometryObject.h"
+#include "zelk/history/HistoryManager.h"
+#include "zelk/studies/Study.h"
+
+#include "support/TempDir.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStackedWidget>
+#include <QTest>
+#include <QToolBar>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+#include <unistd.h>
+
+using Vexa::MainWindow;
+using Settings = Zelk::ApplicationSettings::ApplicationSettings;
+using Action = MainWindow::Action;
+
+namespace {
+
+Zelk::Geometry::GeometryObject* FirstObject(Zelk::Studies::Study* study)
+{
+    Zelk::Geometry::Geometry* scene = study ? study->GetCurrentGeometry() : nullptr;
+    if (!scene)
+        return nullptr;
+    for (Zelk::Geometry::Moveable* item : scene->GetObjects())
+        if (auto* object = dynamic_cast<Zelk::Geometry::GeometryObject*>(item))
+            return object;
+    return nullptr;
+}
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+class MainWindowStudyCommandsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.IsValid());
+        Settings& settings = Settings::Instance();
+        settings.SetDocumentsDirectory(m_dir.FilePath(QStringLiteral("documents")).toStdWString());
+        settings.SetSecretStore(&m_secrets);
+        settings.SetDefaults();
+        settings.ClearLastOpenedModels();
+        settings.StartedWithHandOverFile = false;
+        m_window = std::make_unique<MainWindow>();
+        m_window->resize(900, 760);
+        m_window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+    }
+    void TearDown() override
+    {
+        m_window.reset();
+        Settings& settings = Settings::Instance();
+        settings.ClearLastOpenedModels();
+        settings.SetSecretStore(nullptr);
+        settings.SetDocumentsDirectory(std::wstring());
+    }
+    QString WriteCase(const QString& name, float half = 10.0f)
+    {
+        const QString path = m_dir.FilePath(name);
+        ModelFileFixtures::Cube cube;
+        cube.half = half;
+        EXPECT_TRUE(ModelFileFixtures::WriteStudyFile(path, cube));
+        return path;
+    }
+    void OpenStudy(const QString& path)
+    {
+        m_dialogs.nextFile = path;
+        m_window->GetAction(Action::OpenStudy)->trigger();
+        ASSERT_TRUE(m_dialogs.criticals.isEmpty()) << m_dialogs.criticals.join('\n').toStdString();
+        ASSERT_NE(m_window->GetStudy(), nullptr);
+    }
+    bool Enabled(Action action) const { return m_window->GetAction(action)->isEnabled(); }
+    bool Checked(Action action) const { return m_window->GetAction(action)->isChecked(); }
+    bool Visible(Action action) const { return m_window->GetAction(action)->isVisible(); }
+
+    ZelkTest::TempDir m_dir;
+    Zelk::ApplicationSettings::MemorySecretStore m_secrets;
+    FakeUserDialogs m_dialogs;
+    std::unique_ptr<MainWindow> m_window;
+};
+
+} // namespace
+
+TEST_F(MainWindowStudyCommandsTest, OpenEditSaveAndReopenGiveTheSameObjects)
+{
+    const QString path = WriteCase(QStringLiteral("case.vexa"));
+    OpenStudy(path);
+    EXPECT_EQ(m_dialogs.captions.last(), "Load study file");
+    EXPECT_EQ(m_dialogs.filters.last(), "Study files (*.qvs)");
+    Zelk::Studies::Study* study = m_window->GetStudy();
+    EXPECT_EQ(m_window->GetLayout(MainWindow::OneView)->GetStudy(), study);
+    const std::size_t objects = study->GetCurrentGeometry()->GetObjects().size();
+
+    FirstObject(study)->SetNameValue(L"Edited maxilla");
+    study->Modified();
+    m_window->ComponentsChanged();
+    ASSERT_TRUE(Enabled(Action::SaveStudy));
+    m_window->GetAction(Action::SaveStudy)->trigger();
+    EXPECT_TRUE(m_dialogs.criticals.isEmpty()) << m_dialogs.criticals.join('\n').toStdString();
+    EXPECT_FALSE(study->IsModified());
+
+    OpenStudy(path);
+    ASSERT_NE(m_window->GetStudy(), study);
+    EXPECT_EQ(m_window->GetStudy()->GetCurrentGeometry()->GetObjects().size(), objects);
+    EXPECT_EQ(FirstObject(m_window->GetStudy())->GetName(), L"Edited maxilla");
+}
+
+TEST_F(MainWindowStudyCommandsTest, SaveAsMakesTheNewFileTheStudysPathAndTitle)
+{
+    OpenStudy(WriteCase(QStringLiteral("first.vexa")));
+    const QString copy = m_dir.FilePath(QStringLiteral("renamed.vexa"));
+    m_dialogs.nextSaveFile = copy;
+    m_window->GetAction(Action::SaveStudyAs)->trigger();
+    EXPECT_EQ(m_dialogs.captions.last(), "Save model file as");
+    EXPECT_EQ(m_dialogs.filters.last(), "Model file (*.vexa)");
+    EXPECT_TRUE(m_dialogs.criticals.isEmpty()) << m_dialogs.criticals.join('\n').toStdString();
+    EXPECT_TRUE(QFileInfo::exists(copy));
+    EXPECT_EQ(QString::fromStdWString(m_window->GetStudy()->GetStudyPath()), copy);
+    EXPECT_TRUE(m_window->windowTitle().endsWith(QStringLiteral(" renamed")))
+        << m_window->windowTitle().toStdString();
+}
+
+TEST_F(MainWindowStudyCommandsTest, FailedSaveSaysSoAndKeepsTheStudyModifiedAndTheFile)
+{
+    const QString path = WriteCase(QStringLiteral("kept.vexa"));
+    const QByteArray before = ReadAll(path);
+    OpenStudy(path);
+    m_window->GetStudy()->Modified();
+
+    // A folder that cannot be written: a plain file stands where the folder should be (the tests may
+    // run as root, to whom permission bits mean nothing), and a read-only folder for other users.
+    const QString blocker = m_dir.FilePath(QStringLiteral("not a folder"));
+    ASSERT_TRUE(QFile(blocker).open(QIODevice::WriteOnly));
+    QStringList targets { blocker + QStringLiteral("/copy.vexa") };
+    if (::geteuid() != 0) {
+        const QString locked = m_dir.FilePath(QStringLiteral("locked"));
+        ASSERT_TRUE(QDir().mkpath(locked));
+        QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        targets << locked + QStringLiteral("/copy.vexa");
+    }
+    for (const QString& target : targets) {
+        SCOPED_TRACE(target.toStdString());
+        m_dialogs.criticals.clear();
+        m_dialogs.nextSaveFile = target;
+        m_window->GetAction(Action::SaveStudyAs)->trigger();
+        EXPECT_EQ(m_dialogs.criticals, QStringList { "Saving error / Error during saving model file" });
+        EXPECT_TRUE(m_window->GetStudy()->IsModified());
+        EXPECT_EQ(QString::fromStdWString(m_window->GetStudy()->GetStudyPath()), path);
+        EXPECT_FALSE(QFileInfo::exists(target));
+    }
+    EXPECT_EQ(ReadAll(path), before);
+
+    // A plain save whose write fails halfway leaves the old file byte for byte.
+    m_dialogs.criticals.clear();
+    m_window->GetStudy()->SetWriteFunction([](int fd, const char* data, std::size_t size) -> long long {
+        if (::write(fd, data, size / 2) < 0)
+            return -1;
+        return -1;
+    });
+    ASSERT_TRUE(m_window->GetStudy()->HasFile());
+    m_window->GetAction(Action::SaveStudy)->trigger();
+    EXPECT_EQ(m_dialogs.criticals, QStringList { "Saving error / Error during saving model file(s)" });
+    EXPECT_TRUE(m_window->GetStudy()->IsModified());
+    EXPECT_EQ(ReadAll(path), before);
+}
+
+TEST_F(MainWindowStudyCommandsTest, RecentEntryReopensItsFileAndAMissingOneKeepsTheStudy)
+{
+    const QString first = WriteCase(QStringLiteral("recent one.vexa"));
+    const QString second = WriteCase(QStringLiteral("recent two.vexa"));
+    m_window->OpenStudyFile(first.toStdWString());
+    m_window->OpenStudyFile(second.toStdWString());
+    QAction* older = m_window->GetAction(Action::LastOpenedModel1);
+    ASSERT_TRUE(older->isVisible());
+    EXPECT_EQ(older->text(), first);
+    EXPECT_FALSE(m_window->GetAction(Action::LastOpenedModel2)->isVisible());
+    older->trigger();
+    EXPECT_EQ(QString::fromStdWString(m_window->GetStudy()->GetSourcePath()), first);
+
+    Zelk::Studies::Study* current = m_window->GetStudy();
+    ASSERT_TRUE(QFile::remove(second));
+    m_window->GetAction(Action::LastOpenedModel1)->trigger();
+    EXPECT_EQ(m_dialogs.criticals, QStringList { "Loading error / Error during loading model file" });
+    EXPECT_EQ(m_window->GetStudy(), current);
+}
+
+TEST_F(MainWindowStudyCommandsTest, CancelledSaveQuestionOpensNoFileChoice)
+{
+    OpenStudy(WriteCase(QStringLiteral("asked.vexa")));
+    Zelk::Studies::Study* study = m_window->GetStudy();
+    study->Modified();
+    m_dialogs.captions.clear();
+    m_dialogs.nextAnswer = FakeUserDialogs::Answer::Cancel;
+    m_window->GetAction(Action::OpenStudy)->trigger();
+    EXPECT_EQ(m_dialogs.questions.size(), 1);
+    EXPECT_TRUE(m_dialogs.captions.isEmpty());
+    EXPECT_EQ(m_window->GetStudy(), study);
+}
+
+TEST_F(MainWindowStudyCommandsTest, ComparisonOfTheOpenStudyOrOfTwoNewFiles)
+{
+    const QString first = WriteCase(QStringLiteral("before.vexa"), 10.0f);
+    const QString second = WriteCase(QStringLiteral("after.vexa"), 12.0f);
+    struct Row {
+        const char* name;
+        bool openFirst;
+        QStringList answers;
+        int questions;
+    } rows[] = {
+        { "with the open study", true, { second }, 1 },
+        { "two new files", false, { first, second }, 2 },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        m_window->CloseStudy();
+        if (row.openFirst)
+            m_window->OpenStudyFile(first.toStdWString());
+        m_dialogs.captions.clear();
+        m_dialogs.fileQueue = row.answers;
+        m_window->GetAction(Action::OpenStudyForComparison)->trigger();
+        EXPECT_TRUE(m_dialogs.criticals.isEmpty()) << m_dialogs.criticals.join('\n').toStdString();
+        EXPECT_EQ(m_dialogs.captions.size(), row.questions);
+        Zelk::Studies::Study* comparison = m_window->GetStudy();
+        ASSERT_NE(comparison, nullptr);
+        EXPECT_TRUE(comparison->IsComparison());
+        EXPECT_EQ(comparison->GetCurrentGeometry()->GetName(), L"Comparison study");
+        EXPECT_TRUE(Enabled(Action::SuperimpositionView));
+        EXPECT_TRUE(Visible(Action::SuperimpositionView));
+        EXPECT_FALSE(Enabled(Action::ReplaceZELKFile));
+        EXPECT_FALSE(m_window->GetTab(MainWindow::CephalometryTab)->isEnabled());
+    }
+    // A comparison study open: the next comparison asks for two new files.
+    m_dialogs.captions.clear();
+    m_dialogs.fileQueue = { first, QString() };
+    Zelk::Studies::Study* comparison = m_window->GetStudy();
+    m_window->GetAction(Action::OpenStudyForComparison)->trigger();
+    EXPECT_EQ(m_dialogs.captions.size(), 2);
+    EXPECT_EQ(m_window->GetStudy(), comparison) << "no second file: nothing changes";
+}
+
+TEST_F(MainWindowStudyCommandsTest, RefreshFollowsTheStudyTheTabAndTheHistory)
+{
+    const QString path = WriteCase(QStringLiteral("refresh.vexa"));
+    const QString other = WriteCase(QStringLiteral("refresh other.vexa"), 12.0f);
+    struct Expect {
+        Action action;
+        bool enabled;
+    };
+    struct Row {
+        const char* name;
+        std::function<void()> prepare;
+        std::vector<Expect> expected;
+        bool objectActionsVisible;
+    };
+    const Row rows[] = {
+        { "no study", [this] { m_window->CloseStudy(); },
+            { { Action::SaveStudy, false }, { Action::SaveStudyAs, false }, { Action::CloseStudy, false },
+                { Action::FrontView, false }, { Action::PerspectiveOrIsometricView, false },
+                { Action::SuperimpositionView, false }, { Action::OcclusionView, true }, { Action::OneView, true } },
+            false },
+        { "study from a file", [&] { m_window->OpenStudyFile(path.toStdWString()); },
+            { { Action::SaveStudy, true }, { Action::SaveStudyAs, true }, { Action::CloseStudy, true },
+                { Action::FrontView, true }, { Action::PrintMeasurements, true }, { Action::ReplaceZELKFile, true },
+                { Action::SuperimpositionView, false }, { Action::PointToPlaneMeasurement, false } },
+            true },
+        { "new file", [this] { m_window->NewModelFileActionTrigered(); },
+            { { Action::SaveStudy, false }, { Action::SaveStudyAs, true }, { Action::PrintMeasurements, false },
+                { Action::SetupSuperimposition, false }, { Action::HorizontalPlane, false } },
+            true },
+        { "comparison",
+            [&] {
+                m_window->OpenStudyFile(path.toStdWString());
+                m_dialogs.nextFile = other;
+                m_window->GetAction(Action::OpenStudyForComparison)->trigger();
+            },
+            { { Action::SuperimpositionView, true }, { Action::ReplaceZELKFile, false },
+                { Action::PrintOcclusion, false }, { Action::ShowOclussion, false },
+                { Action::SwapRightLeftDICOMPixels, false }, { Action::CancelSuperImposeModels, false } },
+            true },
+        { "cephalometry tab shown",
+            [&] {
+                m_window->OpenStudyFile(path.toStdWString());
+                m_window->ShowTabCefalometryActionTriggered();
+                m_window->ComponentsChanged();
+            },
+            { { Action::RotateView, false }, { Action::UpperJaw, false }, { Action::PerspectiveOrIsometricView, false },
+                { Action::OneView, false }, { Action::CustomView, false }, { Action::OcclusionView, false },
+                { Action::UpdateOclussion, false }, { Action::ShowOclussionOnlyContact, false } },
+            true },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        m_window->ShowTabObject3DActionTriggered();
+        row.prepare();
+        for (const Expect& expect : row.expected)
+            EXPECT_EQ(Enabled(expect.action), expect.enabled)
+                << m_window->GetAction(expect.action)->objectName().toStdString();
+        EXPECT_EQ(Visible(Action::RotateObject), row.objectActionsVisible);
+        EXPECT_EQ(Visible(Action::ScaleObject), row.objectActionsVisible);
+        // A second refresh changes nothing.
+        QList<bool> states;
+        for (int index = 0; index < static_cast<int>(Action::Count); ++index)
+            if (QAction* action = m_window->GetAction(static_cast<Action>(index)))
+                states << action->isEnabled() << action->isChecked() << action->isVisible();
+        m_window->ComponentsChanged();
+        QList<bool> again;
+        for (int index = 0; index < static_cast<int>(Action::Count); ++index)
+            if (QAction* action = m_window->GetAction(static_cast<Action>(index)))
+                again << action->isEnabled() << action->isChecked() << action->isVisible();
+        EXPECT_EQ(states, again);
+    }
+
+    // The undo actions follow the history, with or without a study.
+    m_window->ShowTabObject3DActionTriggered();
+    m_window->CloseStudy();
+    EXPECT_FALSE(Enabled(Action::Undo));
+    m_window->GetAction(Action::FourView)->trigger();
+    EXPECT_TRUE(Enabled(Action::Undo));
+    EXPECT_FALSE(Enabled(Action::Redo));
+    EXPECT_TRUE(Enabled(Action::ClearHistory));
+    m_window->GetAction(Action::Undo)->trigger();
+    EXPECT_FALSE(Enabled(Action::Undo));
+    EXPECT_TRUE(Enabled(Action::Redo));
+}
+
+TEST_F(MainWindowStudyCommandsTest, LayoutSwitchesAreUndoStepsAndOnlyOneIsChecked)
+{
+    auto& history = Zelk::History::HistoryManager::Instance();
+    history.Clear();
+    m_window->GetAction(Action::OneView)->trigger();
+    EXPECT_EQ(history.GetUndoCount(), 0) << "the layout on screen records nothing";
+
+    m_window->GetAction(Action::SixView)->trigger();
+    EXPECT_EQ(m_window->GetCurrentLayout(), m_window->GetLayout(MainWindow::SixView));
+    m_window->GetAction(Action::SixView)->trigger();
+    EXPECT_EQ(history.GetUndoCount(), 1);
+    m_window->GetAction(Action::FourView)->trigger();
+    EXPECT_EQ(history.GetUndoCount(), 2);
+    EXPECT_TRUE(Checked(Action::FourView));
+    EXPECT_FALSE(Checked(Action::SixView));
+
+    m_window->GetAction(Action::Undo)->trigger();
+    EXPECT_EQ(m_window->GetCurrentLayout(), m_window->GetLayout(MainWindow::SixView));
+    EXPECT_TRUE(Checked(Action::SixView));
+    EXPECT_FALSE(Checked(Action::FourView));
+    m_window->GetAction(Action::Redo)->trigger();
+    EXPECT_EQ(m_window->GetCurrentLayout(), m_window->GetLayout(MainWindow::FourView));
+}
+
+TEST_F(MainWindowStudyCommandsTest, ProjectionStereoAndMouseModesReachEveryLayout)
+{
+    m_window->OpenStudyFile(WriteCase(QStringLiteral("views.vexa")).toStdWString());
+    auto& history = Zelk::History::HistoryManager::Instance();
+    history.Clear();
+    // One layout already orthographic: the toggle still gives every layout the same new value.
+    const bool before = m_window->GetCurrentLayout()->GetViewState().perspective;
+    m_window->GetLayout(MainWindow::FourView)->SetPerspective(!before);
+    m_window->GetAction(Action::PerspectiveOrIsometricView)->trigger();
+    for (int index = 0; index < MainWindow::LayoutCount; ++index)
+        EXPECT_EQ(m_window->GetLayout(index)->GetViewState().perspective, !before) << index;
+    EXPECT_EQ(Checked(Action::PerspectiveOrIsometricView), !before);
+    EXPECT_EQ(history.GetUndoCount(), 1);
+    m_window->GetAction(Action::Undo)->trigger();
+    EXPECT_EQ(m_window->GetLayout(MainWindow::OneView)->GetViewState().perspective, before);
+
+    m_window->GetAction(Action::StereoView)->trigger();
+    for (int index = 0; index < MainWindow::LayoutCount; ++index)
+        EXPECT_TRUE(m_window->GetLayout(index)->GetViewState().stereo) << index;
+    EXPECT_TRUE(Checked(Action::StereoView));
+
+    m_window->GetAction(Action::TranslateView)->trigger();
+    EXPECT_EQ(m_window->GetCurrentLayout()->GetViewMouseMode(), 2);
+    EXPECT_TRUE(Checked(Action::TranslateView));
+    EXPECT_FALSE(Checked(Action::RotateView));
+    m_window->GetAction(Action::ScaleAllViews)->trigger();
+    EXPECT_EQ(m_window->GetCurrentLayout()->GetViewMouseMode(), 5);
+    EXPECT_TRUE(Checked(Action::ScaleView));
+
+    // Rotate is refused while the cephalometry tab is shown, but the refresh still runs.
+    m_window->ShowTabCefalometryActionTriggered();
+    m_window->GetAction(Action::RotateView)->trigger();
+    EXPECT_EQ(m_window->GetCurrentLayout()->GetViewMouseMode(), 5);
+    EXPECT_FALSE(Enabled(Action::RotateView));
+}
+
+TEST_F(MainWindowStudyCommandsTest, TabButtonsShowOneTabAndTitleTheDock)
+{
+    m_window->OpenStudyFile(WriteCase(QStringLiteral("tabs.vexa")).toStdWString());
+    QAction* finalPosition = m_window->findChild<QAction*>(QStringLiteral("Final position"));
+    ASSERT_NE(finalPosition, nullptr);
+    struct Row {
+        const char* button;
+        int tab;
+        const char* title;
+        bool setupStep;
+    } rows[] = {
+        { "Measurement", MainWindow::MeasurementsTab, "Measurements", false },
+        { "Setup", MainWindow::SegmentationTab, "Setup", true },
+        { "Pictures", MainWindow::PicturesTab, "Pictures", false },
+        { "Object 3D", MainWindow::Objects3DTab, "Objects 3D", false },
+        { "Cefalometry", MainWindow::CephalometryTab, "Cephalometry", false },
+        { "Cefalometry", MainWindow::CephalometryTab, "Cephalometry", false },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.button);
+        QAction* button = m_window->GetTabSelector()->findChild<QAction*>(QLatin1String(row.button));
+        if (!button)
+            for (QAction* action : m_window->GetTabSelector()->actions())
+                if (action->objectName() == QLatin1String(row.button))
+                    button = action;
+        ASSERT_NE(button, nullptr);
+        button->trigger();
+        EXPECT_EQ(m_window->GetTabStack()->currentWidget(), m_window->GetTab(row.tab));
+        EXPECT_EQ(m_window->GetTabDock()->windowTitle(), QLatin1String(row.title));
+        for (int index = 0; index < MainWindow::TabCount; ++index)
+            if (Zelk::Components::TabVisibility* tab = m_window->GetTab(index)) {
+                EXPECT_EQ(tab->IsTabVisible(), index == row.tab) << index;
+            }
+        EXPECT_EQ(finalPosition->isEnabled(), row.setupStep);
+    }
+    // The set-up tab forces the one-view layout on its first refresh only.
+    m_window->GetAction(Action::FourView)->trigger();
+    m_window->ShowTabSetupActionTriggered();
+    EXPECT_EQ(m_window->GetCurrentLayout(), m_window->GetLayout(MainWindow::OneView));
+    m_window->GetAction(Action::FourView)->trigger();
+    m_window->ComponentsChanged();
+    EXPECT_EQ(m_window->GetCurrentLayout(), m_window->GetLayout(MainWindow::FourView));
+    // The auto set-up button enables the step action without a refresh.
+    m_window->ShowTabAutoSetupActionTriggered();
+    EXPECT_TRUE(finalPosition->isEnabled());
+}
