@@ -24,7 +24,8 @@
 
 namespace {
 
-// A grid of n x n vertices bent into a jaw-like arch: 2 (n-1)^2 faces. n = 388 gives about 300k.
+// A grid of n x n vertices bent into a jaw-like arch: 2 (n-1)^2 faces. n = 388 gives about 300k,
+// n = 708 about 1M.
 Zelk::Geometry::GeometryObject* AddScan(Zelk::Geometry::Geometry& model, unsigned n, unsigned type)
 {
     auto* object = new Zelk::Geometry::GeometryObject(&model, false, &model);
@@ -124,7 +125,7 @@ void BM_SaveStudy(benchmark::State& state)
     state.counters["file MB"] = double(bytes.size()) / 1e6;
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(bytes.size()));
 }
-BENCHMARK(BM_SaveStudy)->Arg(100)->Arg(388)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveStudy)->Arg(100)->Arg(388)->Arg(708)->Unit(benchmark::kMillisecond);
 
 // The same meshes packed and compressed with zlib alone; "study/zlib" is the save time of the
 // whole study over this.
@@ -154,7 +155,47 @@ void BM_ZlibAlone(benchmark::State& state)
     }
     state.counters["study/zlib"] = zlibSeconds > 0.0 ? studySeconds / zlibSeconds : 0.0;
 }
-BENCHMARK(BM_ZlibAlone)->Arg(100)->Arg(388)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ZlibAlone)->Arg(100)->Arg(388)->Arg(708)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Inflating the same payloads with zlib alone; "load/zlib" is the load time of the whole study over
+// this.
+void BM_ZlibInflateAlone(benchmark::State& state)
+{
+    Quiet();
+    std::string saved;
+    std::vector<std::string> packed;
+    std::vector<std::size_t> sizes;
+    {
+        Zelk::Studies::Study study(true);
+        FillStudy(study, static_cast<unsigned>(state.range(0)));
+        for (unsigned m = 0; m < study.GetGeometryCount(); ++m)
+            for (const auto* item : study.GetGeometry(m)->GetObjects()) {
+                std::string unpacked;
+                Zelk::Studies::MeshPacking::PackMesh(*dynamic_cast<const Zelk::Geometry::Renderable*>(item), unpacked);
+                packed.emplace_back();
+                Zelk::Studies::MeshPacking::Deflate(unpacked, packed.back());
+                sizes.push_back(unpacked.size());
+            }
+        study.SaveStudyToBuffer(saved);
+    }
+    const auto start = std::chrono::steady_clock::now();
+    {
+        Zelk::Studies::Study study(false);
+        study.LoadStudyFromBuffer(saved.data(), saved.size(), false);
+    }
+    const double loadSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    double zlibSeconds = 0.0;
+    std::string unpacked;
+    for (auto _ : state) {
+        const auto begin = std::chrono::steady_clock::now();
+        for (std::size_t i = 0; i < packed.size(); ++i)
+            Zelk::Studies::MeshPacking::Inflate(packed[i].data(), packed[i].size(), sizes[i], unpacked);
+        zlibSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+        benchmark::DoNotOptimize(unpacked.data());
+    }
+    state.counters["load/zlib"] = zlibSeconds > 0.0 ? loadSeconds / zlibSeconds : 0.0;
+}
+BENCHMARK(BM_ZlibInflateAlone)->Arg(388)->Arg(708)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_LoadStudy(benchmark::State& state)
 {
@@ -184,6 +225,6 @@ void BM_LoadStudy(benchmark::State& state)
     state.counters["mesh MB"] = double(meshBytes) / 1e6;
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(bytes.size()));
 }
-BENCHMARK(BM_LoadStudy)->Arg(388)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadStudy)->Arg(388)->Arg(100)->Arg(708)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -22,6 +22,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
+#include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
 #include <QToolBar>
@@ -129,6 +131,37 @@ TEST_F(MainWindowStudyCommandsTest, OpenEditSaveAndReopenGiveTheSameObjects)
     ASSERT_NE(m_window->GetStudy(), study);
     EXPECT_EQ(m_window->GetStudy()->GetCurrentGeometry()->GetObjects().size(), objects);
     EXPECT_EQ(FirstObject(m_window->GetStudy())->GetName(), L"Edited maxilla");
+}
+
+TEST_F(MainWindowStudyCommandsTest, LongLoadShowsGrowingProgress)
+{
+    // Forty boxes: the load reports one step per object.
+    const QString path = m_dir.FilePath(QStringLiteral("many.vexa"));
+    {
+        Zelk::Studies::Study study(true);
+        Zelk::Geometry::Geometry* model = study.GetGeometry(0);
+        for (int index = 0; index < 40; ++index) {
+            auto* object = new Zelk::Geometry::GeometryObject(model, false, model);
+            model->AdoptObject(object);
+            object->SetType(static_cast<unsigned>(0x1100 + index));
+            object->CreateBox(Zelk::Math::Point(float(index), 0, 0), Zelk::Math::Vector(1, 0, 0),
+                Zelk::Math::Vector(0, 1, 0), Zelk::Math::Vector(0, 0, 1));
+            object->CalculateBoundBoxLimits();
+        }
+        study.SetSavePath(path.toStdWString(), nullptr, false);
+        ASSERT_TRUE(study.SaveStudy());
+    }
+    QSignalSpy values(m_window.get(), &MainWindow::SetProgressDialogValue);
+    OpenStudy(path);
+    ASSERT_GE(values.size(), 3);
+    int previous = -1;
+    QSet<int> distinct;
+    for (const QList<QVariant>& value : values) {
+        EXPECT_GE(value.at(0).toInt(), previous);
+        previous = value.at(0).toInt();
+        distinct.insert(previous);
+    }
+    EXPECT_GE(distinct.size(), 3);
 }
 
 TEST_F(MainWindowStudyCommandsTest, SaveAsMakesTheNewFileTheStudysPathAndTitle)

@@ -11,6 +11,7 @@
 #include "zelk/studies/Study.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDate>
 #include <QDialog>
 #include <QGridLayout>
@@ -18,6 +19,7 @@
 #include <QListView>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStringListModel>

@@ -19,8 +19,17 @@
 #include <QDateTime>
 #include <QString>
 
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
 #include <cmath>
+#include <mutex>
+#include <new>
 #include <ostream>
+#include <system_error>
+#include <thread>
+#include <unordered_map>
+#include <vector>
 
 namespace Zelk::Studies {
 
@@ -35,6 +44,104 @@ namespace {
 constexpr int kArticulatorOldType = 512;
 constexpr int kArticulatorType = 513;
 constexpr std::uint32_t kGeometry303Size = 216;
+
+// The meshes of a save, packed and deflated ahead of the writing on several threads; the writer
+// takes them in file order, so the bytes are those of a packing done one object at a time.
+struct PackedMesh {
+    std::size_t unpackedSize = 0;
+    std::string packed;
+    bool ok = false;
+};
+using PackedMeshes = std::unordered_map<const Geometry::GeometryObject*, PackedMesh>;
+
+// Set while SaveGeometry runs on this thread; a writer that finds no entry packs the mesh itself.
+thread_local PackedMeshes* t_packedMeshes = nullptr;
+
+bool PackAndDeflate(const Geometry::GeometryObject& object, std::size_t& unpackedSize, std::string& packed)
+{
+    std::string unpacked;
+    try {
+        MeshPacking::PackMesh(object, unpacked);
+    } catch (const std::bad_alloc&) {
+        Utils::Log("Study::SaveGeometry Memory allocation error (2)");
+        return false;
+    }
+    if (!MeshPacking::Deflate(unpacked, packed)) {
+        Utils::Log("Study::SaveGeometry compression error");
+        return false;
+    }
+    unpackedSize = unpacked.size();
+    return true;
+}
+
+// Packs every object on helper threads, up to one per core; the objects are only read meanwhile.
+// The calling thread reports one step per packed object, so the progress moves while the meshes are
+// deflated; without helpers it packs them itself.
+void PackAll(const std::vector<const Geometry::GeometryObject*>& objects, PackedMeshes& meshes,
+    Utils::Progress* progress)
+{
+    meshes.reserve(objects.size());
+    // One slot per object, even when an object is listed twice, so no two threads share a slot.
+    std::vector<PackedMesh*> slots(objects.size(), nullptr);
+    std::vector<PackedMesh> repeats(objects.size());
+    for (std::size_t index = 0; index < objects.size(); ++index) {
+        const auto inserted = meshes.emplace(objects[index], PackedMesh());
+        slots[index] = inserted.second ? &inserted.first->second : &repeats[index];
+    }
+    std::atomic<std::size_t> next { 0 };
+    std::mutex mutex;
+    std::condition_variable doneChanged;
+    std::size_t done = 0; // guarded by mutex
+    const auto packOne = [&](std::size_t index) {
+        slots[index]->ok = PackAndDeflate(*objects[index], slots[index]->unpackedSize, slots[index]->packed);
+    };
+    const auto work = [&] {
+        for (std::size_t index = next++; index < objects.size(); index = next++) {
+            packOne(index);
+            const std::lock_guard<std::mutex> lock(mutex);
+            ++done;
+            doneChanged.notify_one();
+        }
+    };
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    const std::size_t wanted = cores > 1 ? std::min<std::size_t>(cores, objects.size()) : 0;
+    std::vector<std::thread> threads;
+    try {
+        for (std::size_t t = 0; t < wanted; ++t)
+            threads.emplace_back(work);
+    } catch (const std::system_error&) {
+        // Fewer threads than asked: the ones running share the work.
+    }
+    if (threads.empty()) {
+        for (std::size_t index = 0; index < objects.size(); ++index) {
+            packOne(index);
+            if (progress)
+                progress->Step();
+        }
+        return;
+    }
+    std::size_t reported = 0;
+    while (reported < objects.size()) {
+        std::unique_lock<std::mutex> lock(mutex);
+        doneChanged.wait(lock, [&] { return done > reported; });
+        const std::size_t now = done;
+        lock.unlock();
+        for (; reported < now; ++reported)
+            if (progress)
+                progress->Step();
+    }
+    for (std::thread& thread : threads)
+        thread.join();
+}
+
+// Clears the thread's packed meshes however SaveGeometry leaves.
+class PackedMeshesScope {
+public:
+    explicit PackedMeshesScope(PackedMeshes& meshes) { t_packedMeshes = &meshes; }
+    ~PackedMeshesScope() { t_packedMeshes = nullptr; }
+    PackedMeshesScope(const PackedMeshesScope&) = delete;
+    PackedMeshesScope& operator=(const PackedMeshesScope&) = delete;
+};
 
 } // namespace
 
@@ -400,16 +507,16 @@ bool Study::LoadChunkGEOMETRYOBJECT_VERTEX_EXTRA(ChunkInput& in)
 bool Study::SaveChunkGEOMETRYOBJECT(std::ostream& out, const Geometry::GeometryObject& object)
 {
     const Geometry::GeometryObjectParameters& parameters = object.GetObjectParameters();
-    std::string unpacked;
-    std::string packed;
-    try {
-        MeshPacking::PackMesh(object, unpacked);
-    } catch (const std::bad_alloc&) {
-        Utils::Log("Study::SaveGeometry Memory allocation error (2)");
-        return false;
-    }
-    if (!MeshPacking::Deflate(unpacked, packed)) {
-        Utils::Log("Study::SaveGeometry compression error");
+    std::size_t unpackedSize = 0;
+    std::string ownPacked;
+    const std::string* packed = &ownPacked;
+    const auto found = t_packedMeshes ? t_packedMeshes->find(&object) : PackedMeshes::iterator();
+    if (t_packedMeshes && found != t_packedMeshes->end()) {
+        if (!found->second.ok)
+            return false;
+        unpackedSize = found->second.unpackedSize;
+        packed = &found->second.packed;
+    } else if (!PackAndDeflate(object, unpackedSize, ownPacked)) {
         return false;
     }
     ChunkOutput chunk;
@@ -422,9 +529,9 @@ bool Study::SaveChunkGEOMETRYOBJECT(std::ostream& out, const Geometry::GeometryO
     chunk.WriteI32(parameters.groupId);
     chunk.WriteU32(object.GetFaceCount());
     chunk.WriteU32(object.GetVertexCount());
-    chunk.WriteU32(static_cast<std::uint32_t>(unpacked.size()));
-    chunk.WriteU32(static_cast<std::uint32_t>(packed.size()));
-    chunk.WriteBytes(packed.data(), packed.size());
+    chunk.WriteU32(static_cast<std::uint32_t>(unpackedSize));
+    chunk.WriteU32(static_cast<std::uint32_t>(packed->size()));
+    chunk.WriteBytes(packed->data(), packed->size());
     chunk.WriteFlagByte(parameters.lowerJaw);
     return chunk.WriteChunk(out, StudyChunkIds::kGeometryObjectWritten);
 }
@@ -503,6 +610,16 @@ bool Study::SaveChunkVERSION_HISTORY(std::ostream& out)
 
 bool Study::SaveGeometry(std::ostream& out)
 {
+    // Deflating the meshes is most of a save, and each mesh is deflated on its own.
+    std::vector<const Geometry::GeometryObject*> objects;
+    for (const auto& model : m_models)
+        if (model)
+            for (const Geometry::Moveable* item : model->GetObjects())
+                if (const Geometry::GeometryObject* object = GetStoredObject(item))
+                    objects.push_back(object);
+    PackedMeshes meshes;
+    PackAll(objects, meshes, m_progress);
+    const PackedMeshesScope scope(meshes);
     for (const auto& model : m_models) {
         if (!model)
             continue;
@@ -516,8 +633,6 @@ bool Study::SaveGeometry(std::ostream& out)
             if (!SaveChunkGEOMETRYOBJECT(out, *object) || !SaveChunkGEOMETRYOBJECT_SURGERY_SCALE(out, *object)
                 || !SaveChunkGEOMETRYOBJECT_NAMEDMATRICES(out, *object) || !SaveChunkGEOMETRYOBJECT_TEXTURES(out, *object))
                 return false;
-            if (m_progress)
-                m_progress->Step();
         }
         if (!SaveChunkGeometryGroups(out))
             return false;

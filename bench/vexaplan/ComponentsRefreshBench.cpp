@@ -1,0 +1,56 @@
+// The refresh of every command's state runs after each command and layout signal: its cost with no
+// study and with an opened study of two models.
+#include "mainwindow/MainWindow.h"
+
+#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/GeometryObject.h"
+#include "zelk/studies/Study.h"
+#include "zelk/utils/Log.h"
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+QApplication& Application()
+{
+    static int argc = 1;
+    static char name[] = "components_refresh_bench";
+    static char* argv[] = { name, nullptr };
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QApplication application(argc, argv);
+    return application;
+}
+
+void BM_ComponentsRefresh(benchmark::State& state)
+{
+    Application();
+    Zelk::Utils::SetLogFilePrefix(L"/nonexistent-zelk-bench-logs/");
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    Vexa::MainWindow window;
+    if (state.range(0) != 0) {
+        auto* study = new Zelk::Studies::Study(true);
+        study->AddGeometry(std::make_shared<Zelk::Geometry::Geometry>());
+        for (unsigned m = 0; m < 2; ++m) {
+            Zelk::Geometry::Geometry* model = study->GetGeometry(m);
+            // Twenty-eight teeth and two jaws, as a segmented case has.
+            for (int index = 0; index < 30; ++index) {
+                auto* object = new Zelk::Geometry::GeometryObject(model, false, model);
+                model->AdoptObject(object);
+                object->SetType(static_cast<unsigned>(0x1100 + index));
+                object->CreateBox(Zelk::Math::Point(float(index), 0, 0), Zelk::Math::Vector(1, 0, 0),
+                    Zelk::Math::Vector(0, 1, 0), Zelk::Math::Vector(0, 0, 1));
+            }
+        }
+        window.SetCurrentStudy(study, 0);
+    }
+    for (auto _ : state)
+        window.ComponentsChanged();
+}
+BENCHMARK(BM_ComponentsRefresh)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+} // namespace
