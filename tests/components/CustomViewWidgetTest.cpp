@@ -8,6 +8,7 @@
 #include "zelk/history/HistoryManager.h"
 #include "zelk/images/InternalImage.h"
 #include "zelk/notes/RegionNote.h"
+#include "zelk/studies/CustomViewPanes.h"
 #include "zelk/studies/Study.h"
 #include "zelk/studies/StudyObserver.h"
 
@@ -23,6 +24,7 @@
 using Zelk::Components::CustomPictureWidget;
 using Zelk::Components::CustomViewWidget;
 using Zelk::Components::CustomViewWidgetLayout;
+namespace CustomViewPanes = Zelk::Components::CustomViewPanes;
 using Zelk::Geometry::Geometry;
 using Zelk::Images::InternalImage;
 using Zelk::Studies::Study;
@@ -134,12 +136,12 @@ protected:
 TEST_F(CustomViewWidgetTest, PanesShowWhatTheRecordSays)
 {
     CustomViewWidgetLayout& record = m_study->GetCustomViewLayout();
-    record.SetPanePicture(0, 5);
-    record.SetPaneNote(1, CustomViewWidgetLayout::kOldestNote, 0);
-    record.SetPaneNote(2, CustomViewWidgetLayout::kNewestNote, 0);
-    record.SetPaneNote(3, 9, 0); // no such note
-    record.SetPanePicture(4, 77); // no such picture
-    record.SetPaneModel(5, 4, 40); // more models than the study has
+    CustomViewPanes::SetPanePicture(record, 0, 5);
+    CustomViewPanes::SetPaneNote(record, 1, CustomViewPanes::kOldestNoteKey, 0);
+    CustomViewPanes::SetPaneNote(record, 2, CustomViewPanes::kNewestNoteKey, 0);
+    CustomViewPanes::SetPaneNote(record, 3, 9, 0); // no such note
+    CustomViewPanes::SetPanePicture(record, 4, 77); // no such picture
+    CustomViewPanes::SetPaneModel(record, 5, 4, 40); // more models than the study has
     m_layout->SetStudy(m_study.get());
 
     struct Row {
@@ -183,16 +185,16 @@ TEST_F(CustomViewWidgetTest, PaneCommandsAreOneUndoStepEach)
     const CustomViewWidgetLayout before = m_study->GetCustomViewLayout();
 
     pane->SetOldestNoteActionTriggered();
-    EXPECT_EQ(m_study->GetCustomViewLayout().GetPaneNoteKey(4), CustomViewWidgetLayout::kOldestNote);
+    EXPECT_EQ(CustomViewPanes::GetPaneNoteKey(m_study->GetCustomViewLayout(), 4), CustomViewPanes::kOldestNoteKey);
     EXPECT_EQ(m_layout->GetShownPage(4), CustomViewWidget::NotePage);
     EXPECT_TRUE(m_layout->GetNoteStrip(4)->GetText().endsWith(QStringLiteral("older note")));
     pane->SetNewestNoteActionTriggered();
-    EXPECT_EQ(m_study->GetCustomViewLayout().GetPaneNoteKey(4), CustomViewWidgetLayout::kNewestNote);
+    EXPECT_EQ(CustomViewPanes::GetPaneNoteKey(m_study->GetCustomViewLayout(), 4), CustomViewPanes::kNewestNoteKey);
     EXPECT_TRUE(m_layout->GetNoteStrip(4)->GetText().endsWith(QStringLiteral("newer note")));
     pane->SetModelActionTriggered(pane->GetAction(0)); // Top
-    EXPECT_EQ(m_study->GetCustomViewLayout().GetPaneKind(4), CustomViewWidgetLayout::ModelView);
-    EXPECT_EQ(m_study->GetCustomViewLayout().GetPaneViewDirection(4), 5);
-    EXPECT_EQ(m_study->GetCustomViewLayout().GetPaneModel(4), static_cast<int>(m_study->GetCurrentGeometryIndex()));
+    EXPECT_EQ(CustomViewPanes::GetPaneKind(m_study->GetCustomViewLayout(), 4), CustomViewWidgetLayout::ModelView);
+    EXPECT_EQ(CustomViewPanes::GetPaneViewDirection(m_study->GetCustomViewLayout(), 4), 5);
+    EXPECT_EQ(CustomViewPanes::GetPaneModel(m_study->GetCustomViewLayout(), 4), static_cast<int>(m_study->GetCurrentGeometryIndex()));
     EXPECT_EQ(m_layout->GetShownPage(4), CustomViewWidget::ViewPage);
     EXPECT_EQ(history.GetUndoCount(), 3);
     EXPECT_TRUE(m_study->IsModified());
@@ -227,12 +229,12 @@ TEST_F(CustomViewWidgetTest, PictureChoiceListsEveryPictureAndAppliesTheChosenOn
     EXPECT_EQ(history.GetUndoCount(), 0);
     pane->ApplyPictureRow(1);
     EXPECT_EQ(history.GetUndoCount(), 1);
-    EXPECT_EQ(m_study->GetCustomViewLayout().GetPanePicture(2), 6);
+    EXPECT_EQ(CustomViewPanes::GetPanePicture(m_study->GetCustomViewLayout(), 2), 6);
     EXPECT_EQ(m_layout->GetShownPage(2), CustomViewWidget::PicturePage);
 
     const std::vector<CustomPictureWidget::NoteRow> notes = pane->GetNoteRows();
     ASSERT_EQ(notes.size(), 2u);
     pane->ApplyNoteRow(1);
-    EXPECT_EQ(m_study->GetCustomViewLayout().GetPaneNoteKey(2), notes[1].key);
+    EXPECT_EQ(CustomViewPanes::GetPaneNoteKey(m_study->GetCustomViewLayout(), 2), notes[1].key);
     EXPECT_EQ(m_layout->GetShownPage(2), CustomViewWidget::NotePage);
 }

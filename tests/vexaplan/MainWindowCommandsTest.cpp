@@ -162,7 +162,8 @@ TEST_F(MainWindowCommandsTest, ToolBarsTabSelectorAndTabStack)
     for (const QAction* action : m_window->GetTabSelector()->actions())
         if (action->isVisible())
             shown << action->text();
-    EXPECT_EQ(shown.join(','), "Object 3D,Analysis,Notes,Measurement,Arches,Articulator,Pictures,Setup,Aligners,"
+    // Without a study there are no aligner data, so the aligners button is hidden.
+    EXPECT_EQ(shown.join(','), "Object 3D,Analysis,Notes,Measurement,Arches,Articulator,Pictures,Setup,"
                                "Cefalometry,IPA,Vectors,MotionBar");
 
     const QStackedWidget* stack = m_window->GetTabStack();

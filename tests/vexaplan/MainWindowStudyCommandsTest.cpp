@@ -130,7 +130,7 @@ TEST_F(MainWindowStudyCommandsTest, OpenEditSaveAndReopenGiveTheSameObjects)
     OpenStudy(path);
     ASSERT_NE(m_window->GetStudy(), study);
     EXPECT_EQ(m_window->GetStudy()->GetCurrentGeometry()->GetObjects().size(), objects);
-    EXPECT_EQ(FirstObject(m_window->GetStudy())->GetName(), L"Edited maxilla");
+    EXPECT_EQ(FirstObject(m_window->GetStudy())->GetObjectParameters().name, L"Edited maxilla");
 }
 
 TEST_F(MainWindowStudyCommandsTest, LongLoadShowsGrowingProgress)
@@ -290,7 +290,7 @@ TEST_F(MainWindowStudyCommandsTest, ComparisonOfTheOpenStudyOrOfTwoNewFiles)
     }
     // A comparison study open: the next comparison asks for two new files.
     m_dialogs.captions.clear();
-    m_dialogs.fileQueue = { first, QString() };
+    m_dialogs.fileQueue = QStringList { first, QString() };
     Zelk::Studies::Study* comparison = m_window->GetStudy();
     m_window->GetAction(Action::OpenStudyForComparison)->trigger();
     EXPECT_EQ(m_dialogs.captions.size(), 2);

@@ -8,6 +8,7 @@
 #include "zelk/history/HistorySet.h"
 #include "zelk/images/InternalImage.h"
 #include "zelk/notes/RegionNote.h"
+#include "zelk/studies/CustomViewPanes.h"
 #include "zelk/studies/Study.h"
 
 #include <QAction>
@@ -152,7 +153,7 @@ void CustomPictureWidget::SetModelActionTriggered(QAction* action)
     if (!study || !action)
         return;
     RecordChange();
-    study->GetCustomViewLayout().SetPaneModel(
+    CustomViewPanes::SetPaneModel(study->GetCustomViewLayout(), 
         m_paneIndex, action->data().toInt(), static_cast<int>(study->GetCurrentGeometryIndex()));
     study->NotifyViewsHook7(m_paneIndex);
     study->Modified();
@@ -165,7 +166,7 @@ void CustomPictureWidget::SetNewestNoteActionTriggered()
     if (!study)
         return;
     RecordChange();
-    study->GetCustomViewLayout().SetPaneNote(m_paneIndex, CustomViewWidgetLayout::kNewestNote, 0);
+    CustomViewPanes::SetPaneNote(study->GetCustomViewLayout(), m_paneIndex, CustomViewPanes::kNewestNoteKey, 0);
     study->Modified();
     study->NotifyViewsHook6();
 }
@@ -175,7 +176,7 @@ void CustomPictureWidget::SetOldestNoteActionTriggered()
     if (!study)
         return;
     RecordChange();
-    study->GetCustomViewLayout().SetPaneNote(m_paneIndex, CustomViewWidgetLayout::kOldestNote, 0);
+    CustomViewPanes::SetPaneNote(study->GetCustomViewLayout(), m_paneIndex, CustomViewPanes::kOldestNoteKey, 0);
     study->Modified();
     study->NotifyViewsHook6();
 }
@@ -231,7 +232,7 @@ void CustomPictureWidget::ApplyPictureRow(int row)
     if (row < 0 || row >= static_cast<int>(pictures.size()))
         return;
     RecordChange();
-    study->GetCustomViewLayout().SetPanePicture(m_paneIndex, pictures[static_cast<std::size_t>(row)]->GetNumber());
+    CustomViewPanes::SetPanePicture(study->GetCustomViewLayout(), m_paneIndex, pictures[static_cast<std::size_t>(row)]->GetNumber());
     study->Modified();
     study->ComponentsChanged();
     study->NotifyViewsHook6();
@@ -244,7 +245,7 @@ void CustomPictureWidget::ApplyNoteRow(int row)
         return;
     RecordChange();
     const NoteRow& chosen = rows[static_cast<std::size_t>(row)];
-    study->GetCustomViewLayout().SetPaneNote(m_paneIndex, chosen.key, chosen.model);
+    CustomViewPanes::SetPaneNote(study->GetCustomViewLayout(), m_paneIndex, chosen.key, chosen.model);
     study->Modified();
     study->ComponentsChanged();
     study->NotifyViewsHook6();

@@ -5,6 +5,7 @@
 #include "zelk/components/ScrollTextWidget.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/images/InternalImage.h"
+#include "zelk/studies/CustomViewPanes.h"
 #include "zelk/studies/Study.h"
 
 #include <QCoreApplication>
@@ -18,7 +19,7 @@ namespace Zelk::Components {
 
 namespace {
 
-constexpr int kPaneCount = CustomViewWidgetLayout::kPaneCount;
+constexpr int kPaneCount = CustomViewPanes::kPaneCount;
 // The panes in the order their views are made, which is the order of the view numbers the study
 // uses for one view of the layout.
 constexpr int kViewOrder[kPaneCount] = { 0, 1, 2, 5, 4, 3 };
@@ -64,9 +65,9 @@ CustomViewWidget::CustomViewWidget(QWidget* parent)
 
 void CustomViewWidget::BuildViews()
 {
-    const Studies::Study* study = GetStudy();
+    Studies::Study* study = GetStudy();
     for (const int pane : kViewOrder) {
-        const int direction = CustomViewWidgetLayout::GetDefaultViewDirection(pane);
+        const int direction = CustomViewPanes::GetDefaultViewDirection(pane);
         GLWidget* view = MakeView(m_stacks[pane], direction, 0.7f, pane);
         view->setMinimumSize(250, 250);
         view->SetShowAnnotations(true);
@@ -114,6 +115,26 @@ void CustomViewWidget::ShowPage(int pane, Page page)
     m_stacks[pane]->setCurrentWidget(target ? target : m_pictures[pane]);
 }
 
+void CustomViewWidget::HideOtherPages()
+{
+    for (QStackedWidget* stack : m_stacks)
+        for (int page = 0; page < stack->count(); ++page)
+            if (stack->widget(page) != stack->currentWidget())
+                stack->widget(page)->hide();
+}
+
+void CustomViewWidget::showEvent(QShowEvent* event)
+{
+    BaseViewWidget::showEvent(event);
+    HideOtherPages();
+}
+
+void CustomViewWidget::OnShow()
+{
+    BaseViewWidget::OnShow();
+    HideOtherPages();
+}
+
 void CustomViewWidget::SetStudy(Studies::Study* study)
 {
     for (CustomPictureWidget* picture : m_pictures) {
@@ -130,7 +151,7 @@ void CustomViewWidget::SetStudy(Studies::Study* study)
         m_pictures[pane]->update();
         m_notes[pane]->SetStudy(study);
         if (GLWidget* view = m_paneViews[pane])
-            view->SetStudy(study, study ? study->GetCustomViewLayout().GetPaneViewDirection(pane) : -1);
+            view->SetStudy(study, study ? CustomViewPanes::GetPaneViewDirection(study->GetCustomViewLayout(), pane) : -1);
     }
     const int h = height();
     for (QSplitter* column : m_columns)
@@ -155,9 +176,9 @@ void CustomViewWidget::UpdateLayoutFromStudy()
     const CustomViewWidgetLayout& record = study->GetCustomViewLayout();
     const int lastModel = std::max(0, static_cast<int>(study->GetGeometryCount()) - 1);
     for (const int pane : { 2, 3, 5, 0, 4, 1 }) {
-        switch (record.GetPaneKind(pane)) {
+        switch (CustomViewPanes::GetPaneKind(record, pane)) {
         case CustomViewWidgetLayout::Picture: {
-            const Images::InternalImage* picture = study->GetInternalImageByNumber(record.GetPanePicture(pane));
+            const Images::InternalImage* picture = study->GetInternalImageByNumber(CustomViewPanes::GetPanePicture(record, pane));
             if (picture) {
                 m_pictures[pane]->SetPictureNumber(picture->GetNumber());
                 m_pictures[pane]->SetCaption(QString::fromStdWString(picture->GetName()));
@@ -168,7 +189,7 @@ void CustomViewWidget::UpdateLayoutFromStudy()
             break;
         }
         case CustomViewWidgetLayout::Note: {
-            const QString text = study->GetNoteText(record.GetPaneNoteKey(pane));
+            const QString text = study->GetNoteText(CustomViewPanes::GetPaneNoteKey(record, pane));
             if (!text.isEmpty()) {
                 m_notes[pane]->SetText(text);
                 ShowPage(pane, NotePage);
@@ -180,7 +201,7 @@ void CustomViewWidget::UpdateLayoutFromStudy()
         default:
             // A record from another study may name a model this one does not have.
             if (GLWidget* view = m_paneViews[pane])
-                view->SetGeometryIndex(std::clamp(record.GetPaneModel(pane), 0, lastModel));
+                view->SetGeometryIndex(std::clamp(CustomViewPanes::GetPaneModel(record, pane), 0, lastModel));
             ShowPage(pane, ViewPage);
             break;
         }
@@ -189,10 +210,10 @@ void CustomViewWidget::UpdateLayoutFromStudy()
 
 void CustomViewWidget::ApplyPaneViewDirection(int pane)
 {
-    const Studies::Study* study = GetStudy();
+    Studies::Study* study = GetStudy();
     if (!study || !ValidPane(pane) || !m_paneViews[pane])
         return;
-    m_paneViews[pane]->SetViewDirection(study->GetCustomViewLayout().GetPaneViewDirection(pane), true);
+    m_paneViews[pane]->SetViewDirection(CustomViewPanes::GetPaneViewDirection(study->GetCustomViewLayout(), pane), true);
 }
 
 void CustomViewWidget::ReleasePanes()

@@ -42,12 +42,16 @@ public:
     // Every picture pane lets go of its picture and every stack shows its empty picture page, so a
     // hidden layout draws no view.
     void ReleasePanes();
+    void OnShow() override;
 
 protected:
     void BuildViews() override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void ShowPage(int pane, Page page);
+    // Views made while the layout is visible are shown whole; only each stack's current page may be.
+    void HideOtherPages();
 
     QSplitter* m_outerSplitter = nullptr;
     QSplitter* m_innerSplitter = nullptr;

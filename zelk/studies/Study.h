@@ -535,11 +535,7 @@ public:
     Images::InternalImage* GetInternalImageByNumber(int number);
     // Index of the newest of the first model's region notes in its note list; 0 without notes.
     unsigned GetNewestRegionNoteIndex() const;
-    // The same for the oldest note; 0 without notes.
-    unsigned GetOldestRegionNoteIndex() const;
-    // Positions in the first model's note list, oldest first.
-    std::vector<unsigned> SortRegionNotesByDate() const;
-    // Date, header and body of the note a pane names by key (254 the newest, 255 the oldest); a null text
+    // Date, header and body of the note a pane names by key (254 and 255: the newest); a null text
     // when there is no such note.
     QString GetNoteText(unsigned char key) const;
     // The current model takes over the case's records from other's first model: a copy of its

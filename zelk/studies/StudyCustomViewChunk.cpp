@@ -1,6 +1,7 @@
 // The six-pane custom view layout. Every model's run carries a copy; on reading, the last one stands.
 #include "zelk/studies/Study.h"
 
+#include "zelk/studies/CustomViewPanes.h"
 #include "zelk/studies/StudyChunkIds.h"
 #include "zelk/utils/ChunkInput.h"
 #include "zelk/utils/ChunkOutput.h"
@@ -28,7 +29,7 @@ std::unique_ptr<Layout> Study::LoadChunkCUSTOM_VIEW_LAYOUT(Utils::ChunkInput& in
         for (auto& index : layout->modelIndices)
             in.ReadI32(index);
     // A damaged or hostile file must not steer a pane outside what the panes can show.
-    layout->ClampToRanges();
+    Components::CustomViewPanes::ClampToRanges(*layout);
     return layout;
 }
 

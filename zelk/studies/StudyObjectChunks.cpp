@@ -82,18 +82,18 @@ void PackAll(const std::vector<const Geometry::GeometryObject*>& objects, Packed
 {
     meshes.reserve(objects.size());
     // One slot per object, even when an object is listed twice, so no two threads share a slot.
-    std::vector<PackedMesh*> slots(objects.size(), nullptr);
+    std::vector<PackedMesh*> targets(objects.size(), nullptr);
     std::vector<PackedMesh> repeats(objects.size());
     for (std::size_t index = 0; index < objects.size(); ++index) {
         const auto inserted = meshes.emplace(objects[index], PackedMesh());
-        slots[index] = inserted.second ? &inserted.first->second : &repeats[index];
+        targets[index] = inserted.second ? &inserted.first->second : &repeats[index];
     }
     std::atomic<std::size_t> next { 0 };
     std::mutex mutex;
     std::condition_variable doneChanged;
     std::size_t done = 0; // guarded by mutex
     const auto packOne = [&](std::size_t index) {
-        slots[index]->ok = PackAndDeflate(*objects[index], slots[index]->unpackedSize, slots[index]->packed);
+        targets[index]->ok = PackAndDeflate(*objects[index], targets[index]->unpackedSize, targets[index]->packed);
     };
     const auto work = [&] {
         for (std::size_t index = next++; index < objects.size(); index = next++) {

@@ -2,6 +2,8 @@
 // shows, and the taking over of a case's records when the next model of the case is opened.
 #include "zelk/studies/Study.h"
 
+#include "zelk/studies/CustomViewPanes.h"
+
 #include "zelk/cephalometry/Cephalometry.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/history/HistorySet.h"
@@ -42,6 +44,19 @@ QString NoteSortText(const Notes::RegionNote& note)
         text += line;
     }
     return text;
+}
+
+// Positions in the note list, oldest first; equal dates keep their list order.
+std::vector<unsigned> SortRegionNotesByDate(const std::vector<const Notes::RegionNote*>& notes)
+{
+    std::vector<QString> texts;
+    texts.reserve(notes.size());
+    for (const Notes::RegionNote* note : notes)
+        texts.push_back(NoteSortText(*note));
+    std::vector<unsigned> order(notes.size());
+    std::iota(order.begin(), order.end(), 0u);
+    std::stable_sort(order.begin(), order.end(), [&texts](unsigned a, unsigned b) { return texts[a] < texts[b]; });
+    return order;
 }
 
 } // namespace
@@ -92,29 +107,10 @@ Images::InternalImage* Study::GetInternalImageByNumber(int number)
     return nullptr;
 }
 
-std::vector<unsigned> Study::SortRegionNotesByDate() const
-{
-    const std::vector<const Notes::RegionNote*> notes = GetRegionNoteList(true);
-    std::vector<QString> texts;
-    texts.reserve(notes.size());
-    for (const Notes::RegionNote* note : notes)
-        texts.push_back(NoteSortText(*note));
-    std::vector<unsigned> order(notes.size());
-    std::iota(order.begin(), order.end(), 0u);
-    std::stable_sort(order.begin(), order.end(), [&texts](unsigned a, unsigned b) { return texts[a] < texts[b]; });
-    return order;
-}
-
 unsigned Study::GetNewestRegionNoteIndex() const
 {
-    const std::vector<unsigned> order = SortRegionNotesByDate();
+    const std::vector<unsigned> order = SortRegionNotesByDate(GetRegionNoteList(true));
     return order.empty() ? 0 : order.back();
-}
-
-unsigned Study::GetOldestRegionNoteIndex() const
-{
-    const std::vector<unsigned> order = SortRegionNotesByDate();
-    return order.empty() ? 0 : order.front();
 }
 
 QString Study::GetNoteText(unsigned char key) const
@@ -125,13 +121,14 @@ QString Study::GetNoteText(unsigned char key) const
             for (const auto& entry : model->GetRegionNotes())
                 notes.emplace_back(entry.first, entry.second.get());
     const Notes::RegionNote* found = nullptr;
-    if ((key == Components::CustomViewWidgetLayout::kNewestNote
-            || key == Components::CustomViewWidgetLayout::kOldestNote)
+    if ((key == Components::CustomViewPanes::kNewestNoteKey || key == Components::CustomViewPanes::kOldestNoteKey)
         && !notes.empty()) {
         // The index counts the first model's notes, which lead the list of all notes.
-        found = notes[key == Components::CustomViewWidgetLayout::kOldestNote ? GetOldestRegionNoteIndex()
-                                                                           : GetNewestRegionNoteIndex()]
-                    .second;
+        const std::vector<unsigned> order = SortRegionNotesByDate(GetRegionNoteList(true));
+        const unsigned index = order.empty() ? 0
+            : key == Components::CustomViewPanes::kOldestNoteKey ? order.front()
+                                                                  : order.back();
+        found = notes[index].second;
     } else {
         for (const auto& entry : notes)
             if (entry.first == key) {

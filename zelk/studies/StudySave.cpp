@@ -36,6 +36,8 @@ bool Study::SaveStudyToBuffer(std::string& bytes)
 
 bool Study::SaveStudy()
 {
+    // A failed save leaves the file on disk as it was, and so the study's tie to it.
+    const bool hadFile = m_hasFile;
     m_hasFile = false;
     auto& settings = ApplicationSettings::ApplicationSettings::Instance();
     // A program that handed a file over gets that file back on a plain save.
@@ -55,6 +57,7 @@ bool Study::SaveStudy()
     }
     if (m_savePath.empty()) {
         Utils::Log("Study name not set");
+        m_hasFile = hadFile;
         return false;
     }
     // A save that does not reach the disk must leave no trace in the study either.
@@ -62,6 +65,7 @@ bool Study::SaveStudy()
     std::string bytes;
     if (!SaveStudyToBuffer(bytes) || !StudyFile::WriteFileReplacing(m_savePath, bytes, m_writeFunction)) {
         m_versionHistory.resize(historySize);
+        m_hasFile = hadFile;
         return false;
     }
     // The file holds every model's count raised by one; the models follow only now that it exists.

@@ -40,6 +40,7 @@
 #include <QSettings>
 #include <QStackedLayout>
 #include <QTabBar>
+#include <QWindow>
 
 namespace Vexa {
 
@@ -218,8 +219,10 @@ void MainWindow::SetCurrentView(Zelk::Components::BaseViewWidget* layout)
     m_centralStack->setCurrentWidget(layout);
     if (layout == m_layouts[SixView]) {
         layout->EnsureViews();
-        if (!layout->GetViews().empty())
-            layout->GetViews().front()->setFocus(Qt::OtherFocusReason);
+        // A view whose window the display has not mapped yet cannot take the focus.
+        QWidget* first = layout->GetViews().empty() ? nullptr : layout->GetViews().front();
+        if (first && first->windowHandle() && first->windowHandle()->isExposed())
+            first->setFocus(Qt::OtherFocusReason);
     } else if (layout == custom) {
         custom->UpdateLayoutFromStudy();
     }

@@ -230,11 +230,14 @@ void MainWindow::ComponentsChanged()
     if (m_finalPositionAction) {
         const bool teeth = scene && scene->HasSeparateTeeth();
         m_finalPositionAction->setEnabled(teeth);
-        const bool finalPosition = teeth && scene->GetSetupStep() == 0;
-        m_finalPositionAction->setChecked(finalPosition);
-        m_finalPositionAction->setText(finalPosition ? tr("Final position") : tr("Begin position"));
-        m_finalPositionAction->setIcon(Zelk::Components::CreateIconWithDisabledState(settings.GetLayoutResourcePath(
-            finalPosition ? QStringLiteral("toolbar/begin_position.png") : QStringLiteral("toolbar/end_position.png"))));
+        if (teeth) {
+            const bool finalPosition = scene->GetSetupStep() == 0;
+            m_finalPositionAction->setChecked(finalPosition);
+            m_finalPositionAction->setText(finalPosition ? tr("Final position") : tr("Begin position"));
+            m_finalPositionAction->setIcon(Zelk::Components::CreateIconWithDisabledState(
+                settings.GetLayoutResourcePath(finalPosition ? QStringLiteral("toolbar/begin_position.png")
+                                                             : QStringLiteral("toolbar/end_position.png"))));
+        }
         // Whatever came before: usable exactly while the teeth-segmentation tab is the page shown.
         m_finalPositionAction->setEnabled(m_tabs[SegmentationTab] && m_tabStack
             && m_tabStack->currentWidget() == m_tabs[SegmentationTab]);

@@ -119,8 +119,8 @@ void MainWindow::ApplyObjectMouseMode(int mode)
     if (BaseViewWidget* layout = GetLayoutOnScreen())
         layout->SetObjectMouseMode(mode);
     if (Zelk::Geometry::Geometry* scene = m_study ? m_study->GetCurrentGeometry() : nullptr) {
-        scene->GeometryChanged();
-        scene->Repaint();
+        scene->NotifyGeometryChanged();
+        scene->NotifyRepaint();
     }
 }
 
