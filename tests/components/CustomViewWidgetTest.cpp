@@ -13,6 +13,7 @@
 #include "zelk/studies/StudyObserver.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QBuffer>
 #include <QImage>
 #include <QTest>
@@ -237,4 +238,23 @@ TEST_F(CustomViewWidgetTest, PictureChoiceListsEveryPictureAndAppliesTheChosenOn
     pane->ApplyNoteRow(1);
     EXPECT_EQ(CustomViewPanes::GetPaneNoteKey(m_study->GetCustomViewLayout(), 2), notes[1].key);
     EXPECT_EQ(m_layout->GetShownPage(2), CustomViewWidget::NotePage);
+}
+
+TEST_F(CustomViewWidgetTest, ScreenShotDrawsPicturePanesInTheirPlace)
+{
+    CustomViewPanes::SetPanePicture(m_study->GetCustomViewLayout(), 0, 5);
+    CustomViewPanes::SetPaneNote(m_study->GetCustomViewLayout(), 3, CustomViewPanes::kNewestNoteKey, 0);
+    m_layout->SetStudy(m_study.get());
+    QApplication::processEvents();
+    const int width = 2 * m_layout->GetWidth();
+    const int height = 2 * m_layout->GetHeight();
+    ASSERT_GT(width, 0);
+    std::unique_ptr<QImage> picture(m_layout->ScreenShot(width, height));
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->size(), QSize(width, height));
+    // Pane 0 is the left column's upper half; its picture is red.
+    const QColor centre = picture->pixelColor(width / 6, height / 4);
+    EXPECT_GT(centre.red(), 200);
+    EXPECT_LT(centre.green(), 60);
+    EXPECT_LT(centre.blue(), 60);
 }

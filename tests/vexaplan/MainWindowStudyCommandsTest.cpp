@@ -260,14 +260,20 @@ TEST_F(MainWindowStudyCommandsTest, ComparisonOfTheOpenStudyOrOfTwoNewFiles)
 {
     const QString first = WriteCase(QStringLiteral("before.vexa"), 10.0f);
     const QString second = WriteCase(QStringLiteral("after.vexa"), 12.0f);
+    const QString laboratory = m_dir.FilePath(QStringLiteral("after.qvr"));
+    ASSERT_TRUE(ModelFileFixtures::WriteLabModelFile(laboratory, ModelFileFixtures::Cube()));
     struct Row {
         const char* name;
+        Action command;
         bool openFirst;
         QStringList answers;
         int questions;
+        const char* caption;
     } rows[] = {
-        { "with the open study", true, { second }, 1 },
-        { "two new files", false, { first, second }, 2 },
+        { "with the open study", Action::OpenStudyForComparison, true, { second }, 1, "Load study file" },
+        { "two new files", Action::OpenStudyForComparison, false, { first, second }, 2, "Load study file" },
+        { "model files from the File menu", Action::LoadZELKFileForComparison, false, { first, laboratory }, 2,
+            "Open model file" },
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -276,9 +282,10 @@ TEST_F(MainWindowStudyCommandsTest, ComparisonOfTheOpenStudyOrOfTwoNewFiles)
             m_window->OpenStudyFile(first.toStdWString());
         m_dialogs.captions.clear();
         m_dialogs.fileQueue = row.answers;
-        m_window->GetAction(Action::OpenStudyForComparison)->trigger();
+        m_window->GetAction(row.command)->trigger();
         EXPECT_TRUE(m_dialogs.criticals.isEmpty()) << m_dialogs.criticals.join('\n').toStdString();
         EXPECT_EQ(m_dialogs.captions.size(), row.questions);
+        EXPECT_EQ(m_dialogs.captions.value(0), QLatin1String(row.caption));
         Zelk::Studies::Study* comparison = m_window->GetStudy();
         ASSERT_NE(comparison, nullptr);
         EXPECT_TRUE(comparison->IsComparison());

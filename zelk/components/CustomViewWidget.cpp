@@ -7,13 +7,18 @@
 #include "zelk/images/InternalImage.h"
 #include "zelk/studies/CustomViewPanes.h"
 #include "zelk/studies/Study.h"
+#include "zelk/utils/Log.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
+#include <QImage>
+#include <QPainter>
+#include <QPixmap>
 #include <QSplitter>
 #include <QStackedWidget>
 
 #include <algorithm>
+#include <memory>
 
 namespace Zelk::Components {
 
@@ -246,6 +251,63 @@ bool CustomViewWidget::IsViewPointPickingAllowed(const GLWidget* view) const
     if (!scene)
         return false;
     return scene->GetParameters().cuttingPolygon.empty() || view == ViewPointPickingView;
+}
+
+QRect CustomViewWidget::GetViewRect(const GLWidget* view) const
+{
+    return QRect(view->mapTo(this, QPoint(0, 0)), view->size());
+}
+
+int CustomViewWidget::GetWidth() const { return m_stacks[1]->width() + m_stacks[0]->width() + m_stacks[2]->width(); }
+
+int CustomViewWidget::GetHeight() const { return m_stacks[2]->height() + m_stacks[3]->height(); }
+
+QImage* CustomViewWidget::ScreenShot(int width, int height)
+{
+    std::unique_ptr<QImage> image(BaseViewWidget::ScreenShot(width, height));
+    if (!image)
+        return nullptr;
+    const float sx = float(width) / float(std::max(1, GetWidth()));
+    const float sy = float(height) / float(std::max(1, m_stacks[0]->height() + m_stacks[5]->height()));
+    // Top row from the left: panes 0, 1, 2; bottom row: 5, 4, 3.
+    int x[kPaneCount] = {};
+    int y[kPaneCount] = {};
+    x[1] = int(float(m_stacks[0]->width()) * sx);
+    x[2] = int(float(m_stacks[1]->width()) * sx) + x[1];
+    x[4] = int(float(m_stacks[5]->width()) * sx);
+    x[3] = int(float(m_stacks[4]->width()) * sx) + x[4];
+    for (const int pane : { 3, 4, 5 })
+        y[pane] = int(float(m_stacks[0]->height()) * sy);
+    QPainter painter;
+    if (!painter.begin(image.get())) {
+        Utils::Log("Cannot paint the panes of the custom view");
+        return nullptr;
+    }
+    Studies::Study* study = GetStudy();
+    for (int pane = 0; pane < kPaneCount; ++pane) {
+        const QRect target(x[pane], y[pane], int(float(m_stacks[pane]->width()) * sx),
+            int(float(m_stacks[pane]->height()) * sy));
+        const Page page = GetShownPage(pane);
+        if (page == PicturePage && study && study->GetCurrentGeometry()) {
+            const Images::InternalImage* picture = study->GetInternalImageByNumber(m_pictures[pane]->GetPictureNumber());
+            QImage decoded;
+            if (picture)
+                decoded.loadFromData(reinterpret_cast<const uchar*>(picture->GetData().data()),
+                    static_cast<int>(picture->GetData().size()));
+            if (!decoded.isNull()) {
+                const QImage scaled = decoded.scaled(target.size(), Qt::KeepAspectRatio, Qt::FastTransformation);
+                painter.fillRect(target, Qt::black);
+                painter.drawImage(target.x() + (target.width() - scaled.width()) / 2,
+                    target.y() + (target.height() - scaled.height()) / 2, scaled);
+            }
+        } else if (page == NotePage) {
+            QPixmap note(m_stacks[pane]->size());
+            m_stacks[pane]->render(&note, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+            painter.drawPixmap(target, note);
+        }
+    }
+    painter.end();
+    return image.release();
 }
 
 void CustomViewWidget::OnGeometryChanged() { RepaintViews(); }

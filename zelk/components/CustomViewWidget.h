@@ -43,10 +43,18 @@ public:
     // hidden layout draws no view.
     void ReleasePanes();
     void OnShow() override;
+    // The views, pictures and notes of the six panes in one picture of the given size; null when no
+    // picture could be made.
+    QImage* ScreenShot(int width, int height) override;
+    // The top row's width and the right column's height.
+    int GetWidth() const override;
+    int GetHeight() const override;
 
 protected:
     void BuildViews() override;
     void showEvent(QShowEvent* event) override;
+    // A view's place in the layout, not in its pane.
+    QRect GetViewRect(const GLWidget* view) const override;
 
 private:
     void ShowPage(int pane, Page page);

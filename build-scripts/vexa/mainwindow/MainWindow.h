@@ -416,6 +416,7 @@ public slots:
     void NewModelFileActionTrigered();
     void OpenStudyActionTriggered();
     void OpenStudyForComparisonActionTriggered();
+    void LoadZELKFileForComparisonActionTriggered();
     void StereoViewActionTriggered();
     void RotateViewActionTriggered();
     void TranslateViewActionTriggered();
@@ -495,7 +496,11 @@ private:
     void SwitchLayout(int index);
     // Loads a new study from a study file on the load thread; null (after the error box) when it
     // did not load.
-    std::unique_ptr<Zelk::Studies::Study> LoadStudyForComparison(const QString& path);
+    std::unique_ptr<Zelk::Studies::Study> LoadStudyForComparison(const QString& path, bool modelFile);
+    // Builds a comparison study from the open study and one new file, or from two new files.
+    void OpenForComparison(bool modelFiles);
+    // Loaded cases are looked at in perspective, set without an undo step.
+    void CheckSetupStripping(Zelk::Studies::Study* study);
     // Saves the current study to the path behind the progress dialog; a failure is told in a box.
     bool RunSave(const std::wstring& path, bool saveAs);
     // Each part of the refresh in the order the refresh runs them.

@@ -124,7 +124,7 @@ const ActionRow kActionRows[] = {
     { Action::SkinMoon, QT_TRANSLATE_NOOP("MainWindow", "Moon"), nullptr, "", 0, -1, nullptr },
     { Action::LoadZELKFile, QT_TRANSLATE_NOOP("MainWindow", "Open model file"), nullptr, "toolbar/open.png", kSkippedForCaller, 0, &MainWindow::LoadZELKFileActionTriggered },
     { Action::LoadArticulatorFile, QT_TRANSLATE_NOOP("MainWindow", "Open articulator file"), nullptr, "toolbar/open.png", 0, -1, nullptr },
-    { Action::LoadZELKFileForComparison, QT_TRANSLATE_NOOP("MainWindow", "Open model file for comparison"), nullptr, "toolbar/compare.png", 0, 1, nullptr },
+    { Action::LoadZELKFileForComparison, QT_TRANSLATE_NOOP("MainWindow", "Open model file for comparison"), nullptr, "toolbar/compare.png", 0, 1, &MainWindow::LoadZELKFileForComparisonActionTriggered },
     { Action::LoadAttachment, QT_TRANSLATE_NOOP("MainWindow", "Load attachement"), nullptr, "toolbar/attachment.png", 0, -1, nullptr },
     { Action::LoadAttachementCube05, QT_TRANSLATE_NOOP("MainWindow", "Load cube"), " 0.5 mm", "", 0, -1, nullptr },
     { Action::LoadAttachementCube10, QT_TRANSLATE_NOOP("MainWindow", "Load cube"), " 1.0 mm", "", 0, -1, nullptr },

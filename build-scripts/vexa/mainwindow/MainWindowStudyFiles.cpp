@@ -10,6 +10,7 @@
 #include "zelk/components/TabVisibility.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/history/HistoryManager.h"
+#include "zelk/history/HistorySet.h"
 #include "zelk/studies/Study.h"
 #include "zelk/utils/Log.h"
 #include "zelk/utils/SharedMemoryValue.h"
@@ -76,10 +77,7 @@ void MainWindow::OpenStudyFile(std::wstring path)
 
     if (m_loadThread->HasLoaded()) {
         Zelk::Utils::Log("Model file loaded: %s", localPath.c_str());
-        // Stripping is computed by the set-up stages, which this build does not have; loaded cases
-        // are looked at in perspective.
-        for (Zelk::Components::BaseViewWidget* layout : m_layouts)
-            layout->SetPerspective(true);
+        CheckSetupStripping(study.get());
         SetCurrentStudy(study.release(), 0);
         return;
     }
@@ -144,11 +142,23 @@ bool MainWindow::OpenStudyFileAsCurrent(const QString& path)
         UserDialogs::Current().ShowCritical(this, tr("Loading error"), tr("Error during loading study file"));
         return false;
     }
+    CheckSetupStripping(study.get());
     SetCurrentStudy(study.release(), 0);
     return true;
 }
 
-std::unique_ptr<Zelk::Studies::Study> MainWindow::LoadStudyForComparison(const QString& path)
+void MainWindow::CheckSetupStripping(Zelk::Studies::Study* /*study*/)
+{
+    // Loaded cases are looked at in perspective, without an undo step. The stripping of the set-up
+    // is computed by the set-up stages, which this build does not have.
+    for (Zelk::Components::BaseViewWidget* layout : m_layouts) {
+        layout->SetPerspective(true);
+        Zelk::History::HistorySet discarded;
+        layout->ResetViews(&discarded);
+    }
+}
+
+std::unique_ptr<Zelk::Studies::Study> MainWindow::LoadStudyForComparison(const QString& path, bool modelFile)
 {
     Settings::Instance().SetWorkingDirectory(FolderOf(path));
     std::unique_ptr<Zelk::Studies::Study> study(new (std::nothrow) Zelk::Studies::Study(false));
@@ -156,43 +166,58 @@ std::unique_ptr<Zelk::Studies::Study> MainWindow::LoadStudyForComparison(const Q
         UserDialogs::Current().ShowCritical(this, tr("Loading error"), tr("Error during memory allocation"));
         return nullptr;
     }
-    // Only the jaws are compared: the volume and the object preparation are not needed.
-    study->SetSkipVolumeBitmaps();
-    study->SetSkipMeshPreparation();
-    study->SetSourceStudyFile(path.toStdWString(), this);
+    if (modelFile) {
+        study->SetSourceModelFile(path.toStdWString(), this);
+    } else {
+        // Only the jaws are compared: the volume and the object preparation are not needed.
+        study->SetSkipVolumeBitmaps();
+        study->SetSkipMeshPreparation();
+        study->SetSourceStudyFile(path.toStdWString(), this);
+    }
     MainWindowThreadLoadStudy thread(this, study.get(), 0);
-    RunWorker(&thread, tr("Loading study file"), WorkerGL::HandOverContext);
+    RunWorker(&thread, modelFile ? tr("Loading model file") : tr("Loading study file"),
+        modelFile ? WorkerGL::Untouched : WorkerGL::HandOverContext);
     if (!thread.HasLoaded()) {
-        UserDialogs::Current().ShowCritical(this, tr("Loading error"), tr("Error during loading study file"));
+        UserDialogs::Current().ShowCritical(this, tr("Loading error"),
+            modelFile ? tr("Error during loading model file") : tr("Error during loading study file"));
         return nullptr;
     }
     return study;
 }
 
-void MainWindow::OpenStudyForComparisonActionTriggered()
+void MainWindow::OpenStudyForComparisonActionTriggered() { OpenForComparison(false); }
+
+void MainWindow::LoadZELKFileForComparisonActionTriggered() { OpenForComparison(true); }
+
+void MainWindow::OpenForComparison(bool modelFiles)
 {
     Settings& settings = Settings::Instance();
-    settings.SaveSettings();
+    if (!modelFiles)
+        settings.SaveSettings();
     // A comparison needs two new files unless an ordinary study is open to compare with.
     const bool secondNeeded = !m_study || m_study->IsComparison();
     if (!CanCloseStudy())
         return;
+    const QString caption = modelFiles ? tr("Open model file") : tr("Load study file");
+    const QString filter = modelFiles ? tr("Model files (*.vexa;*.qvr)") : tr("Study files (*.qvs)");
     const QString firstPath = UserDialogs::Current().GetOpenFileName(
-        this, tr("Load study file"), QString::fromStdWString(settings.GetOpenPath()), tr("Study files (*.qvs)"));
+        this, caption, QString::fromStdWString(settings.GetOpenPath()), filter);
     if (firstPath.isEmpty())
         return;
-    std::unique_ptr<Zelk::Studies::Study> first = LoadStudyForComparison(firstPath);
+    std::unique_ptr<Zelk::Studies::Study> first = LoadStudyForComparison(firstPath, modelFiles);
     if (!first)
         return;
     std::unique_ptr<Zelk::Studies::Study> second;
     if (secondNeeded) {
         const QString secondPath = UserDialogs::Current().GetOpenFileName(
-            this, tr("Load study file"), QString::fromStdWString(settings.GetOpenPath()), tr("Study files (*.qvs)"));
+            this, caption, QString::fromStdWString(settings.GetOpenPath()), filter);
         if (secondPath.isEmpty())
             return;
-        second = LoadStudyForComparison(secondPath);
+        second = LoadStudyForComparison(secondPath, modelFiles);
         if (!second)
             return;
+        if (!modelFiles)
+            CheckSetupStripping(second.get());
     }
     std::unique_ptr<Zelk::Studies::Study> comparison(new (std::nothrow) Zelk::Studies::Study(false));
     if (!comparison) {
