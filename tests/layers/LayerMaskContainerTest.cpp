@@ -247,3 +247,185 @@ TEST(LayerMaskBrush, StrokesAndTheirUndo)
     EXPECT_EQ(volume.viewState.brushSize, 1.0f);
     history.Clear();
 }
+
+namespace {
+
+// A 20 x 16 x 10 volume of 0.3 mm voxels with one empty current mask, and the brush factories set.
+class Brush : public ::testing::Test {
+protected:
+    static constexpr unsigned kW = 20, kH = 16, kD = 10;
+    void SetUp() override
+    {
+        LayerContainer::SetCommandFactory(&Zelk::History::Layers::HistoryCommandLayerContainer::Make);
+        LayerContainer::SetMaskCommandFactory(&Zelk::History::Layers::HistoryCommandLayerMaskContainer::Make);
+        LayerContainer::SetMaskBytesCommandFactory(&Zelk::History::Layers::HistoryCommandLayerMask::Make);
+        HistoryManager::Instance().Clear();
+        for (unsigned l = 0; l < kD; ++l)
+            ASSERT_TRUE(volume.AddLayer()->Allocate(kW, kH, 16));
+        volume.SetVoxelSize(0.3f, 0.3f, 0.3f);
+        ASSERT_TRUE(volume.CreateNewemptyMask());
+        HistoryManager::Instance().Clear();
+    }
+    void TearDown() override { HistoryManager::Instance().Clear(); }
+
+    // The scene point whose brush rule names voxel (column, row) of a slice.
+    static Zelk::Math::Point At(int column, int row, int slice)
+    {
+        return Zelk::Math::Point(float(int(kW / 2) - column) * 0.3f - 0.15f, float(row - int(kH / 2)) * 0.3f + 0.15f,
+            float(int(kD / 2) - slice) * 0.3f);
+    }
+    std::vector<std::uint8_t> Bytes(std::size_t maskIndex = 0) const
+    {
+        std::vector<std::uint8_t> all;
+        LayerMaskContainer* mask = volume.GetMask(maskIndex);
+        for (unsigned l = 0; l < kD; ++l) {
+            const LayerMask* bits = mask->GetMask(volume.GetLayer(l));
+            all.insert(all.end(), bits->GetBits().begin(), bits->GetBits().end());
+        }
+        return all;
+    }
+    int SetBits() const
+    {
+        int count = 0;
+        for (std::uint8_t b : Bytes())
+            for (int i = 0; i < 8; ++i)
+                count += (b >> i) & 1;
+        return count;
+    }
+
+    LayerContainer volume;
+};
+
+} // namespace
+
+// Each stroke is one undo step restoring exactly the bytes it changed; the ones that touch nothing
+// record nothing; a brush wider than the volume paints it whole without walking the brush square.
+TEST_F(Brush, StrokeCases)
+{
+    struct Case {
+        const char* name;
+        float brush;
+        int mode; // 0 none, 1 paint, 2 erase
+        Zelk::Math::Point at;
+        int currentMask;
+        bool prePaint; // the whole volume painted before the stroke
+        int steps;
+        int bitsAfter;
+    };
+    const Case cases[] = {
+        // the 3 x 3 block on its slice, a cross on the slices 0.3 mm away
+        { "1 mm at 0.3 mm voxels", 1.0f, 1, At(7, 9, 3), 0, false, 1, 9 + 5 + 5 },
+        { "sphere wholly outside", 1.0f, 1, Zelk::Math::Point(500, 500, 500), 0, false, 0, 0 },
+        { "far beyond int", 1.0f, 1, Zelk::Math::Point(-3e12f, 4e12f, 0.0f), 0, false, 0, 0 },
+        { "no mode still records", 1.0f, 0, At(7, 9, 3), 0, false, 1, 0 },
+        { "mask index out of range", 1.0f, 1, At(7, 9, 3), 5, false, 0, 0 },
+        { "erasing", 1.0f, 2, At(7, 9, 3), 0, true, 1, int(kW * kH * kD) - 19 },
+        { "brush wider than the volume", 1.0e9f, 1, At(7, 9, 3), 0, false, 1, int(kW * kH * kD) },
+        { "corner of the volume", 1.0f, 1, At(0, 0, 0), 0, false, 1, 4 + 3 },
+    };
+    auto& history = HistoryManager::Instance();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        history.Clear();
+        volume.viewState.currentMask = 0;
+        LayerMaskContainer* mask = volume.GetMask(0);
+        for (unsigned l = 0; l < kD; ++l) {
+            ASSERT_TRUE(mask->AddLayerMask(volume.GetLayer(l), nullptr));
+            if (c.prePaint)
+                std::fill(mask->GetMask(volume.GetLayer(l))->GetBits().begin(),
+                    mask->GetMask(volume.GetLayer(l))->GetBits().end(), std::uint8_t(0xFF));
+        }
+        const std::vector<std::uint8_t> before = Bytes();
+        volume.viewState.currentMask = c.currentMask;
+        volume.viewState.brushSize = c.brush;
+        if (c.mode == 1)
+            volume.StartMaskPainting();
+        else if (c.mode == 2)
+            volume.StartMaskErasing();
+        else
+            volume.StopMaskEditing();
+        volume.PaintMask(c.at);
+        EXPECT_EQ(history.GetUndoCount(), c.steps);
+        if (c.prePaint) {
+            // the padding bits past the last pixel stay as they were
+            int cleared = 0;
+            const std::vector<std::uint8_t> after = Bytes();
+            for (std::size_t i = 0; i < after.size(); ++i)
+                for (int b = 0; b < 8; ++b)
+                    cleared += ((before[i] >> b) & 1) && !((after[i] >> b) & 1);
+            EXPECT_EQ(cleared, 19);
+        } else {
+            EXPECT_EQ(SetBits(), c.bitsAfter);
+        }
+        if (c.steps) {
+            history.Undo();
+            EXPECT_EQ(Bytes(), before);
+        }
+    }
+}
+
+TEST_F(Brush, SameSpotTwiceAndItsUndo)
+{
+    auto& history = HistoryManager::Instance();
+    volume.StartMaskPainting();
+    volume.PaintMask(At(7, 9, 3));
+    const std::vector<std::uint8_t> once = Bytes();
+    volume.PaintMask(At(7, 9, 3));
+    EXPECT_EQ(history.GetUndoCount(), 2);
+    EXPECT_EQ(Bytes(), once);
+    history.Undo();
+    EXPECT_EQ(Bytes(), once);
+    history.Undo();
+    EXPECT_EQ(SetBits(), 0);
+    history.Redo();
+    history.Redo();
+    EXPECT_EQ(Bytes(), once);
+}
+
+TEST_F(Brush, RemoveCurrentMaskAndUndo)
+{
+    auto& history = HistoryManager::Instance();
+    ASSERT_TRUE(volume.CreateNewemptyMask());
+    LayerMaskContainer* first = volume.GetMask(0);
+    LayerMaskContainer* second = volume.GetMask(1);
+    history.Clear();
+    volume.viewState.currentMask = -1;
+    volume.RemoveCurrentMask();
+    EXPECT_EQ(history.GetUndoCount(), 0);
+    EXPECT_EQ(volume.GetMaskCount(), 2u);
+
+    volume.SelectMask(0);
+    EXPECT_EQ(history.GetUndoCount(), 1);
+    volume.RemoveCurrentMask();
+    EXPECT_EQ(history.GetUndoCount(), 2);
+    EXPECT_EQ(volume.GetMaskCount(), 1u);
+    EXPECT_EQ(volume.GetMask(0), second);
+    EXPECT_EQ(volume.viewState.currentMask, -1);
+    history.Undo();
+    EXPECT_EQ(volume.GetMaskCount(), 2u);
+    EXPECT_EQ(volume.GetMask(0), first);
+    EXPECT_EQ(volume.viewState.currentMask, 0);
+    history.Redo();
+    EXPECT_EQ(volume.GetMask(0), second);
+}
+
+// Strokes recorded on one series, then the volume reloaded with slices of another size: undo and
+// redo of the old strokes find their mask gone and write nothing (the sanitizer build watches).
+TEST_F(Brush, ReloadNeverAppliesAnOldMask)
+{
+    auto& history = HistoryManager::Instance();
+    volume.StartMaskPainting();
+    volume.viewState.brushSize = 3.0f;
+    volume.PaintMask(At(7, 9, 3));
+    volume.PaintMask(At(19, 15, 9));
+    volume.Clear();
+    for (unsigned l = 0; l < 3; ++l)
+        ASSERT_TRUE(volume.AddLayer()->Allocate(2, 2, 16));
+    ASSERT_TRUE(volume.CreateNewemptyMask());
+    ASSERT_TRUE(volume.GetMask(0)->AddLayerMask(volume.GetLayer(1), nullptr));
+    while (history.GetUndoCount() > 0)
+        history.Undo();
+    while (history.GetRedoCount() > 0)
+        history.Redo();
+    EXPECT_TRUE(volume.GetMask(0)->GetMask(volume.GetLayer(1))->IsEmpty());
+}

@@ -142,6 +142,8 @@ public:
     // One undo step each; no range check.
     void SelectMask(int index);
     void SetBrushSize(float diameter);
+    // Takes the current mask out of the volume, as one undo step; nothing without one.
+    void RemoveCurrentMask();
     // One stroke of the round brush at a scene point: the voxels of the current mask within the
     // brush sphere are set (painting) or cleared (erasing), as one undo step.
     void PaintMask(const Math::Point& p);

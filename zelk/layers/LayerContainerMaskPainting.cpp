@@ -48,6 +48,34 @@ void LayerContainer::SetBrushSize(float diameter)
     NotifyComponentsChanged();
 }
 
+void LayerContainer::RemoveCurrentMask()
+{
+    const int index = viewState.currentMask;
+    if (index < 0 || std::size_t(index) >= m_masks.size())
+        return;
+    auto* set = new History::HistorySet();
+    RecordCommand(0, set);
+    // The command keeps the mask alive while it is out of the volume and puts it back on undo.
+    set->AddCommand(MakeMaskCommand(set, 1, m_masks[std::size_t(index)], index));
+    History::HistoryManager::Instance().AddHistorySet(set);
+    TakeMask(index);
+    viewState.currentMask = -1;
+    NotifyVolumeModified();
+    NotifyComponentsChanged();
+    NotifyVolumeViewsChanged();
+}
+
+namespace {
+
+// A voxel index from a brush coordinate, kept far enough inside int that a point miles away
+// neither overflows nor lands in the volume.
+int ToIndex(float value)
+{
+    return int(std::clamp(value, -1.0e7f, 1.0e7f));
+}
+
+} // namespace
+
 void LayerContainer::PaintMask(const Math::Point& p)
 {
     unsigned width = 0, height = 0, depth = 0;
@@ -56,10 +84,13 @@ void LayerContainer::PaintMask(const Math::Point& p)
     const float vx = m_voxelSize[0] > 1e-6f ? m_voxelSize[0] : 1.0f;
     const float vy = m_voxelSize[1] > 1e-6f ? m_voxelSize[1] : 1.0f;
     const float vz = m_voxelSize[2];
-    const int cx = int(float(width / 2) - p.x / vx);
-    const int cy = int(p.y / vy + float(height / 2));
+    const int cx = ToIndex(float(width / 2) - p.x / vx);
+    const int cy = ToIndex(p.y / vy + float(height / 2));
     const float radius = viewState.brushSize * 0.5f;
-    const int r = int(radius / vx + 1.0f);
+    // A brush wider than the slice visits nothing more than the slice: the loops stay inside it.
+    const int r = ToIndex(radius / vx + 1.0f);
+    const int rowFirst = std::max(-r, -cy), rowEnd = std::min(r, int(height) - cy);
+    const int columnFirst = std::max(-r, -cx), columnEnd = std::min(r, int(width) - cx);
     const int current = viewState.currentMask;
     std::shared_ptr<LayerMaskContainer> container
         = current >= 0 ? GetSharedMask(std::size_t(current)) : std::shared_ptr<LayerMaskContainer>();
@@ -86,14 +117,10 @@ void LayerContainer::PaintMask(const Math::Point& p)
         record.clear();
         std::vector<std::uint8_t>& bytes = mask->GetBits();
         const std::size_t maskWidth = mask->GetWidth();
-        for (int dy = -r; dy < r; ++dy) {
+        for (int dy = rowFirst; dy < rowEnd; ++dy) {
             const int row = cy + dy;
-            if (row < 0 || row >= int(height))
-                continue;
-            for (int dx = -r; dx < r; ++dx) {
+            for (int dx = columnFirst; dx < columnEnd; ++dx) {
                 const int column = cx + dx;
-                if (column < 0 || column >= int(width))
-                    continue;
                 const float ex = float(dx) * vx, ey = float(dy) * vy;
                 if (!(std::sqrt(ex * ex + ey * ey + dz * dz) < radius))
                     continue;
@@ -101,7 +128,9 @@ void LayerContainer::PaintMask(const Math::Point& p)
                 const std::uint32_t byte = std::uint32_t(bit / 8);
                 if (byte >= bytes.size())
                     continue;
-                if (std::none_of(record.begin(), record.end(), [byte](const auto& e) { return e.first == byte; }))
+                // Rows and columns run forward, so the bytes come in rising order: a byte already
+                // recorded is the last one.
+                if (record.empty() || record.back().first != byte)
                     record.emplace_back(byte, bytes[byte]);
                 if (m_maskEditMode == 1)
                     bytes[byte] = std::uint8_t(bytes[byte] | (1u << (bit % 8)));
