@@ -6,6 +6,7 @@
 #include "zelk/layers/LayerFilterSwap.h"
 #include "zelk/layers/LayerContainerObserver.h"
 #include "zelk/layers/LayerMaskContainer.h"
+#include "zelk/layers/VolumeTextures.h"
 #include "zelk/utils/Log.h"
 
 #include <algorithm>
@@ -14,12 +15,14 @@
 namespace Zelk::Layers {
 
 LayerContainer::LayerContainer()
+    : m_textures(std::make_unique<VolumeTextures>())
 {
     OGLInit();
     s_mipVolumeQuality = ApplicationSettings::ApplicationSettings::Instance().GetGeneral().mpiVisualizationEnabled;
 }
 LayerContainer::~LayerContainer()
 {
+    ReleaseTextures();
     for (const std::shared_ptr<LayerMaskContainer>& mask : m_masks)
         mask->ClearObservers();
 }
@@ -42,6 +45,7 @@ void LayerContainer::Clear()
     m_masks.clear();
     m_layers.clear();
     m_fileNames.clear();
+    ReleaseTextures();
 }
 
 void LayerContainer::RecalculateMinMax()
@@ -171,6 +175,7 @@ void LayerContainer::MirrorColumns()
     LayerFilterSwap swap;
     for (const std::unique_ptr<Layer>& layer : m_layers)
         swap.Apply(*layer);
+    InvalidateTextures();
 }
 
 void LayerContainer::MirrorRows()
@@ -179,9 +184,14 @@ void LayerContainer::MirrorRows()
     swap.swapColumns = false;
     for (const std::unique_ptr<Layer>& layer : m_layers)
         swap.Apply(*layer);
+    InvalidateTextures();
 }
 
-void LayerContainer::ReverseLayers() { std::reverse(m_layers.begin(), m_layers.end()); }
+void LayerContainer::ReverseLayers()
+{
+    std::reverse(m_layers.begin(), m_layers.end());
+    InvalidateTextures();
+}
 
 template <class Op> void LayerContainer::Notify(Op op)
 {

@@ -19,6 +19,11 @@ class HistorySet;
 
 namespace Zelk::Images {
 class ImageBuffer;
+struct ColorStop;
+}
+
+namespace Zelk::Utils {
+class Progress;
 }
 
 namespace Zelk::Math {
@@ -33,8 +38,11 @@ namespace Zelk::Layers {
 class Layer;
 class LayerContainerObserver;
 class LayerMaskContainer;
+struct SectionOutlineEdge;
 struct SlicesPane;
 struct VolumePick;
+struct VolumeSliceQuad;
+struct VolumeTextures;
 
 // A CBCT volume: its slices, voxel size, value ranges, view parameters, the names of its source
 // files and the texts the DICOM loader copied from the series (8-bit, as the series had them).
@@ -103,6 +111,66 @@ public:
     static bool GetMIPVolumeQuality() { return s_mipVolumeQuality; }
     static void SetGoodVolumeQuality(bool on) { s_goodVolumeQuality = on; }
     static void SetMIPVolumeQuality(bool on) { s_mipVolumeQuality = on; }
+
+    // ---- Textures of the volume and its drawing in the 3D view (LayerContainerTextures.cpp,
+    // LayerContainerDrawing.cpp). GL calls need the caller's context current, on the GUI thread.
+    // The largest texture side of the builds, chosen once (quality 2: 512, 1: 256, else 128, never
+    // above the implementation's limit) and only halved afterwards.
+    static void ChooseTextureSizeLimit(int quality);
+    static int GetTextureSizeLimit() { return s_textureSizeLimit; }
+    static bool GetUse3DTextures() { return s_use3DTextures; }
+    // Forgets the chosen limit, so the next build chooses again.
+    static void ResetTextureSizeLimit();
+    // The glTexImage3D the builds call; null (the default) is the extension table's. Lets a test
+    // stand in for a driver that refuses big textures.
+    using TexImage3DCall = void (*)(unsigned target, int level, int internalFormat, int width, int height, int depth,
+        int border, unsigned format, unsigned type, const void* pixels);
+    static void SetTexImage3DCall(TexImage3DCall call) { s_texImage3DCall = call; }
+    // The jobs of the volume (texture images, the 3D object) run through this runner; null runs
+    // them at once. Not owned.
+    void SetProgress(Utils::Progress* progress) { m_progress = progress; }
+    // The colour points of the 3D transfer table; the histogram's recalculation empties them.
+    void SetTransferPoints(const std::vector<Images::ColorStop>& points);
+    // Rebuilds the texture set when it no longer matches the volume, its window or (2D textures)
+    // the direction; force rebuilds anyway.
+    void UpdateTextures(int direction, bool force);
+    // Builds, halving the size limit after each failure; at 32 or less gives up with a log line.
+    void CreateTexturesWithFallback();
+    // The slice images coloured on the job (a worker when a runner is set), then uploaded here.
+    bool CreateTextures();
+    void UploadTransferTexture();
+    // Deletes the volume's texture names now when a context is current, else at the next build.
+    void ReleaseTextures();
+    bool AreTexturesBuilt() const;
+    // The 3D texture, or the first 2D slice texture; 0 when none.
+    unsigned GetVolumeTextureName() const;
+    unsigned GetVolumeTextureCount() const;
+    // Width, height and slices of the last build.
+    void GetTextureSize(int out[3]) const;
+    int GetTextureDirection() const;
+    // Slice images 1 to 3 of directions 0 (at xIndex), 1 (at zIndex) and 2 (at yIndex) as grey and
+    // alpha textures, when an index, the volume window or the volume changed since the last call.
+    void UpdateSliceImages(int xIndex, int yIndex, int zIndex);
+    // The texture of slice image 1, 2 or 3; 0 before the first upload.
+    unsigned GetSliceImageName(int k) const;
+    // The slice stack of the direction that faces a view turned by viewRotation (volume points to
+    // eye directions), ordered back to front; returns the direction (0 across z, 1 across y,
+    // 2 across x), -1 without slices.
+    int GetVolumeSliceStack(const Math::Matrix& viewRotation, std::vector<VolumeSliceQuad>& out) const;
+    // Draws the built texture set as that stack, blended; the modelview must take volume points.
+    void DrawVolume(const Math::Matrix& viewRotation);
+    // The three planes of the chosen section as outlines clipped to the volume box.
+    void GetSectionOutlines(bool usePanoramicSection, std::vector<SectionOutlineEdge>& out) const;
+    void DrawSectionOutlines(bool usePanoramicSection);
+    // The boundary of triangles (volume points, corner keys 0 to 3) clipped to the volume box, in
+    // scene coordinates.
+    void GetClippedOutline(const std::vector<Math::IndexedTriangle>& triangles, int plane,
+        std::vector<SectionOutlineEdge>& out) const;
+    void DrawClippedOutline(const std::vector<Math::IndexedTriangle>& triangles);
+    // The nearest voxel inside the volume window under the screen point (x, y) on the slice stack
+    // facing the view; toScreen takes volume points to window coordinates (smaller depth nearer).
+    bool PickVolumePoint(const Math::Matrix& viewRotation, float x, float y, const Math::Matrix& toScreen,
+        VolumePick& out) const;
 
     // Everything the volume views show besides the samples; undo swaps it whole.
     LayerContainerViewState viewState;
@@ -348,6 +416,19 @@ private:
     bool m_clipPlaneEnabled = false;
     Math::Point m_clipOrigin;
     Math::Vector m_clipNormal;
+
+    // The colour of each texture slice and its upload are split: the job colours, the GUI uploads.
+    bool ColorTextureImages();
+    bool UploadTextureImages();
+    void InvalidateTextures();
+    // Runs the job of a kind through the runner, or at once.
+    void RunJob(int kind, const std::wstring& message);
+
+    std::unique_ptr<VolumeTextures> m_textures;
+    Utils::Progress* m_progress = nullptr;
+    static int s_textureSizeLimit;
+    static bool s_use3DTextures;
+    static TexImage3DCall s_texImage3DCall;
 
     static bool s_oglInitDone;
     static bool s_texture3DAvailable;
