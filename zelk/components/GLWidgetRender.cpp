@@ -3,6 +3,7 @@
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/components/BaseViewWidget.h"
 #include "zelk/components/GeometryScenePasses.h"
+#include "zelk/components/VolumeViewPass.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/opengl/Extensions.h"
 #include "zelk/opengl/TiledRendering.h"
@@ -132,7 +133,7 @@ void GLWidget::PaintScenePasses(Geometry::Geometry* scene, bool objectsShown)
     Pass(*scene, ScenePass::SuperimpositionView, Flags(m_superimpositionHighlight, false));
     Pass(*scene, ScenePass::JawsVisibility, Flags(m_camera.upperJawShown, m_camera.lowerJawShown));
 
-    // Implants behind drawn surfaces show through. The volume is not drawn in 3D yet.
+    // Implants behind drawn surfaces show through.
     glDepthMask(GL_FALSE);
     glDepthFunc(GL_GREATER);
     Pass(*scene, ScenePass::Implants, Alpha(0.4f));
@@ -189,6 +190,10 @@ void GLWidget::PaintScenePasses(Geometry::Geometry* scene, bool objectsShown)
     } else {
         Pass(*scene, ScenePass::Measurements);
     }
+
+    // The volume is see-through: after the solid objects, so they show inside it.
+    if (m_owner && m_owner->IsVolumeShownIn(this))
+        PaintVolumeInView(*m_study, m_drawSlicePlane);
 
     if (m_showSuperimpositionPointsB)
         Pass(*scene, ScenePass::SuperimpositionReferencePoints);
