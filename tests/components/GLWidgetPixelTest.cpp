@@ -2,6 +2,9 @@
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/geometry/GeometryParameters.h"
+#include "zelk/images/ImageBuffer.h"
+#include "zelk/layers/Layer.h"
+#include "zelk/layers/LayerContainer.h"
 
 #include <QApplication>
 #include <QSignalSpy>
@@ -215,4 +218,41 @@ TEST_F(GLWidgetPixelTest, RightClickReportsThePointUnderTheCursor)
     QTest::mousePress(shown.view, Qt::RightButton, Qt::NoModifier, QPoint(100, 100));
     QTest::mouseRelease(shown.view, Qt::RightButton, Qt::NoModifier, QPoint(100, 100));
     EXPECT_EQ(picked.count(), 1);
+}
+
+// The study's volume drawn from its textures: a cube of samples inside the volume window, coloured
+// red by the transfer table, fills the middle of the view while the layout shows the volume.
+TEST(GLWidgetVolumeTest, VolumeShownThroughItsTextures)
+{
+    Zelk::Studies::Study study { true };
+    Zelk::Layers::LayerContainer& volume = study.GetLayerContainer();
+    for (int l = 0; l < 20; ++l) {
+        Zelk::Layers::Layer* layer = volume.AddLayer();
+        ASSERT_TRUE(layer->Allocate(20, 20, 16));
+        std::fill(layer->GetSamples().begin(), layer->GetSamples().end(), std::uint16_t(1800));
+    }
+    volume.RecalculateMinMax();
+    volume.SetVoxelSize(8.0f, 8.0f, 8.0f);
+    volume.viewState.volumeRange[0] = 0;
+    volume.viewState.volumeRange[1] = 2000;
+    std::vector<Zelk::Images::ColorStop> red(2);
+    red[0].red = red[1].red = 1.0f;
+    red[1].position = 4096;
+    volume.SetTransferPoints(red);
+    ViewFixtures::ShownLayout shown(&study, 160, 160);
+    shown.view->SetViewDirection(GLWidget::Front, false);
+    shown.layout.SetShowVolume(true);
+    ASSERT_TRUE(shown.layout.IsVolumeShownIn(shown.view));
+    QImage image = shown.view->ScreenShot();
+    // The frame's own markers may be red too: the volume is what fills the middle.
+    const int cx = image.width() / 2, cy = image.height() / 2;
+    int shownRed = 0;
+    for (int j = cy - 5; j <= cy + 5; ++j)
+        for (int i = cx - 5; i <= cx + 5; ++i)
+            shownRed += ViewFixtures::HueOf(image.pixel(i, j)) == Hue::Red;
+    EXPECT_EQ(shownRed, 121);
+    EXPECT_TRUE(volume.AreTexturesBuilt());
+    shown.layout.SetShowVolume(false);
+    image = shown.view->ScreenShot();
+    EXPECT_NE(ViewFixtures::HueOf(image.pixel(cx, cy)), Hue::Red);
 }
