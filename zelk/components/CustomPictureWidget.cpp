@@ -1,32 +1,19 @@
 #include "zelk/components/CustomPictureWidget.h"
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
-#include "zelk/components/HistoryCommandCustomViewWidget.h"
+#include "zelk/components/CustomViewPaneCommands.h"
 #include "zelk/components/PictureWidget.h"
 #include "zelk/geometry/Geometry.h"
-#include "zelk/history/HistoryManager.h"
-#include "zelk/history/HistorySet.h"
 #include "zelk/images/InternalImage.h"
-#include "zelk/notes/RegionNote.h"
-#include "zelk/studies/CustomViewPanes.h"
 #include "zelk/studies/Study.h"
 
 #include <QAction>
-#include <QCoreApplication>
-#include <QDate>
-#include <QDialog>
-#include <QGridLayout>
 #include <QLabel>
-#include <QListView>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPixmap>
-#include <QPushButton>
 #include <QScrollArea>
-#include <QStringListModel>
 #include <QVBoxLayout>
-
-#include <memory>
 
 namespace Zelk::Components {
 
@@ -49,30 +36,6 @@ Images::InternalImage* FindPicture(Studies::Study* study, int number)
     if (!study || !study->GetCurrentGeometry() || number < 0)
         return nullptr;
     return study->GetInternalImageByNumber(number);
-}
-
-// A modal list of rows with Apply and Cancel; the chosen row, or -1.
-int PickRow(const QString& title, const QStringList& rows)
-{
-    std::unique_ptr<QDialog> dialog(new QDialog(nullptr));
-    dialog->setWindowTitle(title);
-    dialog->setMinimumSize(300, 500);
-    auto* grid = new QGridLayout(dialog.get());
-    auto* list = new QListView(dialog.get());
-    list->setViewMode(QListView::ListMode);
-    auto* model = new QStringListModel(rows, list);
-    list->setModel(model);
-    auto* apply = new QPushButton(QCoreApplication::translate("CustomPictureWidget", "Apply"), dialog.get());
-    auto* cancel = new QPushButton(QCoreApplication::translate("CustomPictureWidget", "Cancel"), dialog.get());
-    QObject::connect(apply, &QPushButton::clicked, dialog.get(), &QDialog::accept);
-    QObject::connect(cancel, &QPushButton::clicked, dialog.get(), &QDialog::reject);
-    grid->addWidget(list, 0, 0, 1, 2);
-    grid->addWidget(apply, 1, 0);
-    grid->addWidget(cancel, 1, 1);
-    if (dialog->exec() != QDialog::Accepted)
-        return -1;
-    const QModelIndexList selected = list->selectionModel()->selectedIndexes();
-    return selected.isEmpty() ? -1 : selected.first().row();
 }
 
 } // namespace
@@ -141,119 +104,46 @@ void CustomPictureWidget::RefreshPicture()
     m_canvas->SetImage(m_shownPicture);
 }
 
-void CustomPictureWidget::RecordChange()
-{
-    auto* set = new History::HistorySet;
-    set->AddCommand(new History::Components::HistoryCommandCustomViewWidget(set, study));
-    History::HistoryManager::Instance().AddHistorySet(set);
-}
-
 void CustomPictureWidget::SetModelActionTriggered(QAction* action)
 {
     if (!study || !action)
         return;
-    RecordChange();
-    CustomViewPanes::SetPaneModel(study->GetCustomViewLayout(), 
-        m_paneIndex, action->data().toInt(), static_cast<int>(study->GetCurrentGeometryIndex()));
-    study->NotifyViewsHook7(m_paneIndex);
-    study->Modified();
-    study->ComponentsChanged();
-    study->NotifyViewsHook6();
+    CustomViewPaneCommands::SetModel(study, m_paneIndex, action->data().toInt());
 }
 
 void CustomPictureWidget::SetNewestNoteActionTriggered()
 {
-    if (!study)
-        return;
-    RecordChange();
-    CustomViewPanes::SetPaneNote(study->GetCustomViewLayout(), m_paneIndex, CustomViewPanes::kNewestNoteKey, 0);
-    study->Modified();
-    study->NotifyViewsHook6();
+    CustomViewPaneCommands::SetNewestNote(study, m_paneIndex);
 }
 
 void CustomPictureWidget::SetOldestNoteActionTriggered()
 {
-    if (!study)
-        return;
-    RecordChange();
-    CustomViewPanes::SetPaneNote(study->GetCustomViewLayout(), m_paneIndex, CustomViewPanes::kOldestNoteKey, 0);
-    study->Modified();
-    study->NotifyViewsHook6();
+    CustomViewPaneCommands::SetOldestNote(study, m_paneIndex);
 }
 
 QStringList CustomPictureWidget::GetPictureRowTexts() const
 {
-    QStringList rows;
-    const Geometry::Geometry* current = study ? study->GetCurrentGeometry() : nullptr;
-    if (!current)
-        return rows;
-    const int xrayIndex = current->GetParameters().xrayIndex;
-    const std::vector<Images::InternalImage*> pictures = study->GetInternalImageList();
-    for (std::size_t row = 0; row < pictures.size(); ++row) {
-        const Images::InternalImage& picture = *pictures[row];
-        QString text = QString::fromStdWString(picture.GetName());
-        if (picture.IsCalibrated())
-            text += QStringLiteral(" (CA)");
-        if (static_cast<int>(row) == xrayIndex)
-            text += QStringLiteral(" (*)");
-        if (picture.HasDate()) {
-            int day = 0, month = 0, year = 0;
-            picture.GetDate(day, month, year);
-            text += QDate(year, month, day).toString(QStringLiteral(" [yyyy-MM-dd]"));
-        } else {
-            text += tr(" [no date]");
-        }
-        rows << text;
-    }
-    return rows;
+    return CustomViewPaneCommands::GetPictureRows(study);
 }
 
 std::vector<CustomPictureWidget::NoteRow> CustomPictureWidget::GetNoteRows() const
 {
-    std::vector<NoteRow> rows;
-    if (!study || !study->GetCurrentGeometry())
-        return rows;
-    for (std::size_t model = 0; model < study->GetGeometryCount(); ++model) {
-        const Geometry::Geometry* scene = study->GetGeometry(static_cast<unsigned>(model));
-        if (!scene)
-            continue;
-        for (const auto& entry : scene->GetRegionNotes())
-            if (entry.second)
-                rows.push_back({ QString::fromStdWString(entry.second->body), entry.first, static_cast<int>(model) });
-    }
-    return rows;
+    return CustomViewPaneCommands::GetNoteRows(study);
 }
 
 void CustomPictureWidget::ApplyPictureRow(int row)
 {
-    if (!study || !study->GetCurrentGeometry())
-        return;
-    const std::vector<Images::InternalImage*> pictures = study->GetInternalImageList();
-    if (row < 0 || row >= static_cast<int>(pictures.size()))
-        return;
-    RecordChange();
-    CustomViewPanes::SetPanePicture(study->GetCustomViewLayout(), m_paneIndex, pictures[static_cast<std::size_t>(row)]->GetNumber());
-    study->Modified();
-    study->ComponentsChanged();
-    study->NotifyViewsHook6();
+    CustomViewPaneCommands::ApplyPictureRow(study, m_paneIndex, row);
 }
 
 void CustomPictureWidget::ApplyNoteRow(int row)
 {
-    const std::vector<NoteRow> rows = GetNoteRows();
-    if (row < 0 || row >= static_cast<int>(rows.size()))
-        return;
-    RecordChange();
-    const NoteRow& chosen = rows[static_cast<std::size_t>(row)];
-    CustomViewPanes::SetPaneNote(study->GetCustomViewLayout(), m_paneIndex, chosen.key, chosen.model);
-    study->Modified();
-    study->ComponentsChanged();
-    study->NotifyViewsHook6();
+    CustomViewPaneCommands::ApplyNoteRow(study, m_paneIndex, row);
 }
 
 void CustomPictureWidget::SetPictureActionTriggered()
 {
-    ApplyPictureRow(PickRow(tr("Pick picture"), GetPictureRowTexts()));
+    ApplyPictureRow(CustomViewPaneCommands::PickRow(tr("Pick picture"), GetPictureRowTexts()));
 }
 
 void CustomPictureWidget::SetNoteActionTriggered()
@@ -261,7 +151,7 @@ void CustomPictureWidget::SetNoteActionTriggered()
     QStringList texts;
     for (const NoteRow& row : GetNoteRows())
         texts << row.text;
-    ApplyNoteRow(PickRow(tr("Pick note"), texts));
+    ApplyNoteRow(CustomViewPaneCommands::PickRow(tr("Pick note"), texts));
 }
 
 void CustomPictureWidget::mousePressEvent(QMouseEvent* event)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "zelk/components/CustomViewPaneCommands.h"
+
 #include <QImage>
 #include <QString>
 #include <QWidget>
@@ -43,11 +45,7 @@ public:
 
     // The rows the pick dialogs list: every picture and every region note of every model, when the
     // study has a current model.
-    struct NoteRow {
-        QString text;
-        std::uint8_t key;
-        int model;
-    };
+    using NoteRow = CustomViewPaneCommands::NoteRow;
     QStringList GetPictureRowTexts() const;
     std::vector<NoteRow> GetNoteRows() const;
     // The choice of a dialog row as one undo step; a row outside the list changes nothing.
@@ -72,8 +70,6 @@ protected:
 
 private:
     static constexpr int kActionCount = 10;
-    // One undo step holding the whole record as it is now.
-    void RecordChange();
 
     QImage m_shownPicture;
     QString m_caption;

@@ -18,6 +18,7 @@ class QGestureEvent;
 class QKeyEvent;
 class QAction;
 class QGLFramebufferObject;
+class QMenu;
 class QPaintDevice;
 class QPainter;
 
@@ -218,7 +219,18 @@ public:
     static std::vector<std::function<int()>> MakeMovementTexts(
         const Geometry::Geometry& scene, const Geometry::GeometryObject* tooth, QString& text);
 
+    // The view's own menu of what its pane of the custom view shows: "Set model" with the six
+    // directions, "Set picture", and "Set note" with the note choices. The caller owns it.
+    QMenu* CreateViewContextMenu();
+
 public slots:
+    // What this view's pane of the study's custom view shows, each change one undo step; nothing
+    // without a study. The picture and note commands ask for their row in a modal list.
+    void SetModelActionTriggered(QAction* action);
+    void SetNoteActionTriggered();
+    void SetPictureActionTriggered();
+    void SetNewestNoteActionTriggered();
+    void SetOldestNoteActionTriggered();
     void SetupSliderValueChangedSlot(int value, bool bAddHistory);
     void SetupSliderReleasedSlot();
 

@@ -11,6 +11,8 @@
 
 #include <QMenu>
 
+#include <memory>
+
 namespace Zelk::Components {
 
 namespace {
@@ -174,16 +176,8 @@ void GLWidget::OpenViewContextMenu(const QPoint& globalPosition)
 {
     if (!m_contextMenuEnabled || !ApplicationSettings::ApplicationSettings::Instance().GetGeneral().allowModCustomWidget)
         return;
-    // The pane commands behind these entries belong to the custom layout's panes.
-    QMenu menu(this);
-    QMenu* model = menu.addMenu(tr("Set model"));
-    for (const char* direction : { "Back", "Front", "Top", "Bottom", "Left", "Right" })
-        model->addAction(tr(direction))->setEnabled(false);
-    menu.addAction(tr("Set picture"))->setEnabled(false);
-    QMenu* note = menu.addMenu(tr("Set note"));
-    for (const char* entry : { "Set note", "Set newest note", "Set oldest note" })
-        note->addAction(tr(entry))->setEnabled(false);
-    menu.exec(globalPosition);
+    const std::unique_ptr<QMenu> menu(CreateViewContextMenu());
+    menu->exec(globalPosition);
 }
 
 } // namespace Zelk::Components

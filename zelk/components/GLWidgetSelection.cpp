@@ -62,6 +62,10 @@ void GLWidget::CreateActions()
     }
     for (QAction*& action : m_contextActions)
         action = new QAction(this);
+    connect(m_contextActions[0], &QAction::triggered, this, &GLWidget::SetPictureActionTriggered);
+    connect(m_contextActions[1], &QAction::triggered, this, &GLWidget::SetNoteActionTriggered);
+    connect(m_contextActions[2], &QAction::triggered, this, &GLWidget::SetNewestNoteActionTriggered);
+    connect(m_contextActions[3], &QAction::triggered, this, &GLWidget::SetOldestNoteActionTriggered);
 
     m_setupSlider = new Slider(Qt::Horizontal, this);
     m_setupSlider->setRange(0, 1000);
