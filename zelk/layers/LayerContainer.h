@@ -42,6 +42,7 @@ struct SectionOutlineEdge;
 struct SlicesPane;
 struct VolumePick;
 struct VolumeSliceQuad;
+struct VolumeSurface;
 struct VolumeTextures;
 
 // A CBCT volume: its slices, voxel size, value ranges, view parameters, the names of its source
@@ -153,6 +154,10 @@ public:
     void UpdateSliceImages(int xIndex, int yIndex, int zIndex);
     // The texture of slice image 1, 2 or 3; 0 before the first upload.
     unsigned GetSliceImageName(int k) const;
+    // The surface of the samples inside the volume window, finer with higher quality (0 to 4), as
+    // the volume's job (through the runner when one is set). False when there is none; the caller
+    // turns it into a scene object.
+    bool Create3DObject(int quality, VolumeSurface& out);
     // The slice stack of the direction that faces a view turned by viewRotation (volume points to
     // eye directions), ordered back to front; returns the direction (0 across z, 1 across y,
     // 2 across x), -1 without slices.
@@ -426,6 +431,10 @@ private:
 
     std::unique_ptr<VolumeTextures> m_textures;
     Utils::Progress* m_progress = nullptr;
+    // The 3D object request while its job runs.
+    VolumeSurface* m_surface = nullptr;
+    int m_surfaceStep = 1;
+    bool m_surfaceBuilt = false;
     static int s_textureSizeLimit;
     static bool s_use3DTextures;
     static TexImage3DCall s_texImage3DCall;

@@ -5,6 +5,7 @@
 #include "zelk/layers/Layer.h"
 #include "zelk/layers/LayerFilterRange.h"
 #include "zelk/layers/LayerPool.h"
+#include "zelk/layers/VolumeSurface.h"
 #include "zelk/layers/VolumeTextures.h"
 #include "zelk/opengl/Extensions.h"
 #include "zelk/utils/Log.h"
@@ -158,11 +159,26 @@ unsigned LayerContainer::GetSliceImageName(int k) const
     return k >= 1 && k <= 3 ? m_textures->sliceImageNames[k - 1] : 0u;
 }
 
+bool LayerContainer::Create3DObject(int quality, VolumeSurface& out)
+{
+    // Every sample at the best quality; the lower ones skip samples along each axis.
+    static const int kSteps[5] = { 4, 3, 2, 1, 1 };
+    m_surfaceStep = kSteps[std::clamp(quality, 0, 4)];
+    m_surface = &out;
+    m_surfaceBuilt = false;
+    RunJob(1, QCoreApplication::translate("LayerContainer", "Creating 3D object").toStdWString());
+    m_surface = nullptr;
+    return m_surfaceBuilt;
+}
+
 void LayerContainer::RunJob(int kind, const std::wstring& message)
 {
     VolumeJob job([this, kind] {
         if (kind == 0)
             m_textures->stagingReady = ColorTextureImages();
+        else if (kind == 1 && m_surface)
+            m_surfaceBuilt = ExtractVolumeSurface(
+                *this, viewState.volumeRange[0], viewState.volumeRange[1], m_surfaceStep, *m_surface);
     });
     job.SetMessage(message);
     if (m_progress)
