@@ -249,10 +249,19 @@ int FilterTabWidget::GetBrightnessValue(int start, int minimum, int maximum)
 std::pair<std::uint16_t, std::uint16_t> FilterTabWidget::GetBrightnessWindow(
     int brightness, int start, int end, int minimum, int maximum)
 {
-    // Kept inside the sample range instead of wrapping round it; the width shrinks at the edges.
     const long long newStart = 2LL * (maximum - minimum) * (100 - brightness) / 100 + 2LL * minimum - maximum;
-    const long long newEnd = newStart + (end - start);
-    const std::uint16_t s = Clamp16(newStart), e = Clamp16(newEnd);
+    long long newEnd = newStart + (end - start);
+    long long first = newStart;
+    // Moved back inside the sample range instead of wrapping round it, keeping the width.
+    if (first < 0) {
+        newEnd -= first;
+        first = 0;
+    }
+    if (newEnd > 65535) {
+        first -= newEnd - 65535;
+        newEnd = 65535;
+    }
+    const std::uint16_t s = Clamp16(first), e = Clamp16(newEnd);
     return { s, std::max(s, e) };
 }
 

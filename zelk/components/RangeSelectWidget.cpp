@@ -120,7 +120,8 @@ void RangeSelectWidget::mouseMoveEvent(QMouseEvent* event)
         setCursor(Qt::ClosedHandCursor);
         if (offset == 0)
             return;
-        if (start != m_startAtPress || stop != m_stopAtPress)
+        // Only a real change is told: a move that lands on the same values again says nothing.
+        if (start != m_rangeStart || stop != m_rangeStop)
             emit RangeChangedSignal(std::uint16_t(start), std::uint16_t(stop));
         m_rangeStart = std::uint16_t(start);
         m_rangeStop = std::uint16_t(stop);
