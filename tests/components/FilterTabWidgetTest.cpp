@@ -228,3 +228,66 @@ TEST_F(FilterTab, LanguageChangeRetranslates)
     EXPECT_EQ(m_tab.GetPresetCombo()->itemText(3), "Bones");
     EXPECT_EQ(m_tab.GetQualityButton(4)->text(), "Very high (3D printer only)");
 }
+
+namespace {
+
+void Send(QWidget* w, QEvent::Type type, int x, Qt::MouseButtons buttons)
+{
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, QPointF(x, 40), button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(w, &event);
+}
+
+} // namespace
+
+// The handles keep their distances and the edges; the band stops at 0 with its width; an empty
+// histogram ignores the mouse; a move without buttons ends a drag whose release was missed.
+TEST(RangeSelectWidgetTest, HandleAndBandDrags)
+{
+    Zelk::Components::RangeSelectWidget range;
+    range.resize(400, 80);
+    std::vector<std::pair<int, int>> told;
+    QObject::connect(&range, &Zelk::Components::RangeSelectWidget::RangeChangedSignal,
+        [&](std::uint16_t s, std::uint16_t e) { told.emplace_back(s, e); });
+    range.SetRange(100, 200);
+    Send(&range, QEvent::MouseButtonPress, range.ValueToX(150), Qt::LeftButton);
+    Send(&range, QEvent::MouseMove, 0, Qt::LeftButton);
+    EXPECT_TRUE(told.empty());
+
+    range.SetData(std::vector<std::uint32_t>(400, 5), 100, 200, 0, 400);
+    // Left handle dragged past the right one: stops one pixel short of it.
+    Send(&range, QEvent::MouseButtonPress, 100, Qt::LeftButton);
+    Send(&range, QEvent::MouseMove, 390, Qt::LeftButton);
+    Send(&range, QEvent::MouseButtonRelease, 390, Qt::NoButton);
+    EXPECT_EQ(range.GetRangeStart(), 199);
+    // ... and left of x = 1: stops at 1.
+    Send(&range, QEvent::MouseButtonPress, 199, Qt::LeftButton);
+    Send(&range, QEvent::MouseMove, -50, Qt::LeftButton);
+    Send(&range, QEvent::MouseButtonRelease, -50, Qt::NoButton);
+    EXPECT_EQ(range.GetRangeStart(), 1);
+    // Right handle: never within 3 pixels of the left one, never past W - 1.
+    Send(&range, QEvent::MouseButtonPress, 200, Qt::LeftButton);
+    Send(&range, QEvent::MouseMove, 0, Qt::LeftButton);
+    EXPECT_EQ(range.GetRangeStop(), 4);
+    Send(&range, QEvent::MouseMove, 1000, Qt::LeftButton);
+    Send(&range, QEvent::MouseButtonRelease, 1000, Qt::NoButton);
+    EXPECT_EQ(range.GetRangeStop(), 399);
+
+    // The band from (100, 200) dragged 150 to the left: start 0, the same width.
+    range.SetRange(100, 200);
+    told.clear();
+    Send(&range, QEvent::MouseButtonPress, 150, Qt::LeftButton);
+    Send(&range, QEvent::MouseMove, 0, Qt::LeftButton);
+    EXPECT_EQ(range.GetRangeStart(), 0);
+    EXPECT_EQ(range.GetRangeStop(), 100);
+    // Back to the press position: the range returns, told once; there again: nothing new.
+    Send(&range, QEvent::MouseMove, 150, Qt::LeftButton);
+    Send(&range, QEvent::MouseMove, 150, Qt::LeftButton);
+    EXPECT_EQ(told.size(), 2u);
+    EXPECT_EQ(range.GetRangeStart(), 100);
+    // The release happened elsewhere: a plain move ends the drag.
+    Send(&range, QEvent::MouseMove, 20, Qt::NoButton);
+    Send(&range, QEvent::MouseMove, 40, Qt::LeftButton);
+    EXPECT_EQ(told.size(), 2u);
+    EXPECT_EQ(range.GetRangeStart(), 100);
+}

@@ -117,9 +117,8 @@ void RangeSelectWidget::mouseMoveEvent(QMouseEvent* event)
             start -= stop - 65535;
             stop = 65535;
         }
+        // Back at the press position the band returns to where it was (and says so once).
         setCursor(Qt::ClosedHandCursor);
-        if (offset == 0)
-            return;
         // Only a real change is told: a move that lands on the same values again says nothing.
         if (start != m_rangeStart || stop != m_rangeStop)
             emit RangeChangedSignal(std::uint16_t(start), std::uint16_t(stop));
