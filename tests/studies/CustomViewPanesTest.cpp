@@ -1,5 +1,8 @@
 #include "zelk/studies/CustomViewPanes.h"
 
+#include "zelk/geometry/Geometry.h"
+#include "zelk/studies/Study.h"
+
 #include <gtest/gtest.h>
 
 using Zelk::Components::CustomViewWidgetLayout;
@@ -57,6 +60,20 @@ TEST(CustomViewPanesTest, RemovingAModelMovesItsPanesToModelZero)
     EXPECT_EQ(CustomViewPanes::GetPaneViewDirection(layout, 1), CustomViewPanes::GetDefaultViewDirection(1));
     EXPECT_EQ(CustomViewPanes::GetPaneViewDirection(layout, 3), CustomViewPanes::GetDefaultViewDirection(3));
     EXPECT_EQ(CustomViewPanes::GetPaneViewDirection(layout, 0), 6);
+}
+
+TEST(CustomViewPanesTest, StudyRemovingAModelKeepsThePanesOnTheirModels)
+{
+    Zelk::Studies::Study study(true);
+    study.AddGeometry(std::make_shared<Zelk::Geometry::Geometry>());
+    study.AddGeometry(std::make_shared<Zelk::Geometry::Geometry>());
+    CustomViewWidgetLayout& layout = study.GetCustomViewLayout();
+    CustomViewPanes::SetPaneModel(layout, 0, 4, 2);
+    CustomViewPanes::SetPaneModel(layout, 1, 4, 1);
+    study.RemoveGeometry(1);
+    EXPECT_EQ(CustomViewPanes::GetPaneModel(layout, 0), 1);
+    EXPECT_EQ(CustomViewPanes::GetPaneModel(layout, 1), 0);
+    EXPECT_EQ(CustomViewPanes::GetPaneViewDirection(layout, 1), CustomViewPanes::GetDefaultViewDirection(1));
 }
 
 TEST(CustomViewPanesTest, RemovedNotesAndPicturesLeaveTheirPanes)

@@ -1,5 +1,7 @@
 #include "zelk/studies/Study.h"
 
+#include "zelk/studies/CustomViewPanes.h"
+
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/studies/StudyModelAids.h"
@@ -123,6 +125,8 @@ void Study::RemoveGeometry(unsigned index)
         m_currentModelIndex = 0;
     m_models[index].reset();
     m_models.erase(m_models.begin() + index);
+    // Panes of the custom view keep pointing at the same models.
+    Components::CustomViewPanes::RemoveModel(m_customViewLayout, static_cast<int>(index));
 }
 
 void Study::SwapGeometries(unsigned a, unsigned b)
