@@ -135,9 +135,12 @@ void LayerContainer::ReleaseTextures()
         names.push_back(t.transferName);
     t.transferName = 0;
     InvalidateTextures();
-    if (!names.empty() && CanTouchGL()) {
+    // Only in the context group that made them: the same numbers name other textures elsewhere.
+    QOpenGLContext* context = QOpenGLContext::currentContext();
+    if (!names.empty() && CanTouchGL() && (!t.group || context->shareGroup() == t.group)) {
         glDeleteTextures(GLsizei(names.size()), names.data());
         names.clear();
+        t.group = nullptr;
     }
 }
 
@@ -232,7 +235,10 @@ bool LayerContainer::CreateTextures()
     extensions->LogGPUMemory();
     VolumeTextures& t = *m_textures;
     if (!t.namesToDelete.empty()) {
-        glDeleteTextures(GLsizei(t.namesToDelete.size()), t.namesToDelete.data());
+        // Names of another context group are that group's to free; here they would hit others.
+        QOpenGLContext* context = QOpenGLContext::currentContext();
+        if (context && (!t.group || context->shareGroup() == t.group))
+            glDeleteTextures(GLsizei(t.namesToDelete.size()), t.namesToDelete.data());
         t.namesToDelete.clear();
     }
     QElapsedTimer timer;
@@ -333,6 +339,7 @@ bool LayerContainer::UploadTextureImages()
     if (s_use3DTextures) {
         GLuint name = 0;
         glGenTextures(1, &name);
+        t.group = QOpenGLContext::currentContext() ? QOpenGLContext::currentContext()->shareGroup() : nullptr;
         t.volumeNames.push_back(name);
         glBindTexture(GL_TEXTURE_3D, name);
         LogError("OpenGL error glBindTexture(GL_TEXTURE_3D, ...): 0x%x");
@@ -356,6 +363,7 @@ bool LayerContainer::UploadTextureImages()
     }
     t.volumeNames.resize(std::size_t(slices));
     glGenTextures(slices, t.volumeNames.data());
+    t.group = QOpenGLContext::currentContext() ? QOpenGLContext::currentContext()->shareGroup() : nullptr;
     for (int i = 0; i < slices; ++i) {
         glBindTexture(GL_TEXTURE_2D, t.volumeNames[std::size_t(i)]);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE,
@@ -393,8 +401,10 @@ void LayerContainer::UploadTransferTexture()
         return;
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    if (!t.transferName)
+    if (!t.transferName) {
         glGenTextures(1, &t.transferName);
+        t.group = QOpenGLContext::currentContext()->shareGroup();
+    }
     glBindTexture(GL_TEXTURE_1D, t.transferName);
     glTexImage1D(GL_TEXTURE_1D, 0, GL_RGBA, t.transferImage.GetWidth(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
         t.transferImage.GetPixels());
@@ -430,8 +440,10 @@ void LayerContainer::UpdateSliceImages(int xIndex, int yIndex, int zIndex)
         t.axisSliceImage.WindowLayer(layer->GetSampleGrid(), true, int(maxSize), -1, 0, nullptr);
         t.axisSliceImage.SetAlpha(255);
         unsigned& name = t.sliceImageNames[direction];
-        if (!name)
+        if (!name) {
             glGenTextures(1, &name);
+            t.group = QOpenGLContext::currentContext() ? QOpenGLContext::currentContext()->shareGroup() : nullptr;
+        }
         glBindTexture(GL_TEXTURE_2D, name);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_LUMINANCE_ALPHA, t.axisSliceImage.GetWidth(), t.axisSliceImage.GetHeight(), 0,
             GL_LUMINANCE_ALPHA, GL_UNSIGNED_BYTE, t.axisSliceImage.GetPixels());

@@ -14,8 +14,10 @@ struct VolumeTextures {
     std::vector<unsigned> volumeNames;
     unsigned transferName = 0;
     unsigned sliceImageNames[3] = { 0, 0, 0 };
-    // Names of a dropped set that wait for a current context.
+    // Names of a dropped set that wait for a current context of their group.
     std::vector<unsigned> namesToDelete;
+    // The context group the names were made in (a QOpenGLContextGroup), null before any.
+    const void* group = nullptr;
 
     int textureSize[3] = { 256, 256, 256 };
     bool built = false;
