@@ -31,57 +31,15 @@ namespace {
 constexpr int kJaw = 65536;
 constexpr int kTooth = 18;
 
-// A face holding the vertex, and the vertex as a picked point on it.
 GeometryObjectPoint PickVertex(const ContourTest::TestMesh& mesh, unsigned v)
 {
-    GeometryObjectPoint p;
-    p.position = mesh.vertices[v].position;
-    p.objectType = kJaw;
-    p.elementIndex = -1;
-    for (std::size_t f = 0; f < mesh.faces.size() && p.elementIndex < 0; ++f)
-        for (std::uint32_t c : mesh.faces[f].indices)
-            if (c == v)
-                p.elementIndex = static_cast<int>(f);
-    return p;
+    return ContourTest::PickVertex(mesh, kJaw, v);
 }
 
-// Picks around a centre in the horizontal plane: for each direction the vertex of the slice
-// farthest along it.
-std::vector<GeometryObjectPoint> PickRing(const ContourTest::TestMesh& mesh, int count, double height,
-    double tolerance, std::function<bool(const Point&)> accept, int heightAxis)
+std::vector<GeometryObjectPoint> PickRing(const ContourTest::TestMesh& mesh, int count, double height, double tolerance,
+    const std::function<bool(const Point&)>& accept, int heightAxis)
 {
-    std::vector<unsigned> slice;
-    double cx = 0, cz = 0;
-    const int a1 = (heightAxis + 1) % 3, a2 = (heightAxis + 2) % 3;
-    const auto coord = [](const Point& p, int axis) { return axis == 0 ? p.x : axis == 1 ? p.y : p.z; };
-    for (unsigned v = 0; v < mesh.vertices.size(); ++v) {
-        const Point& p = mesh.vertices[v].position;
-        if (std::fabs(coord(p, heightAxis) - height) < tolerance && accept(p)) {
-            slice.push_back(v);
-            cx += coord(p, a1);
-            cz += coord(p, a2);
-        }
-    }
-    std::vector<GeometryObjectPoint> picks;
-    if (slice.empty())
-        return picks;
-    cx /= slice.size();
-    cz /= slice.size();
-    for (int k = 0; k < count; ++k) {
-        const double angle = 2 * M_PI * k / count;
-        unsigned best = slice.front();
-        double bestValue = -1e30;
-        for (unsigned v : slice) {
-            const Point& p = mesh.vertices[v].position;
-            const double value = (coord(p, a1) - cx) * std::cos(angle) + (coord(p, a2) - cz) * std::sin(angle);
-            if (value > bestValue) {
-                bestValue = value;
-                best = v;
-            }
-        }
-        picks.push_back(PickVertex(mesh, best));
-    }
-    return picks;
+    return ContourTest::PickRing(mesh, kJaw, count, height, tolerance, accept, heightAxis);
 }
 
 // Closed, dense, on the surface and finished.

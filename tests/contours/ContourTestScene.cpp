@@ -189,6 +189,121 @@ Jaw MakeJaw()
     return jaw;
 }
 
+Jaw MakeArchJaw(int crowns, double cell)
+{
+    Jaw jaw;
+    jaw.neckRadius = 3.5f;
+    const auto arch = [](double x) { return x * x / 20.0; };
+    // The arch sampled finely, then the crowns placed by arc length, symmetric about x = 0.
+    std::vector<PointD> curve;
+    for (double x = -40.0; x <= 40.0; x += 0.01)
+        curve.emplace_back(x, arch(x), 0.0);
+    std::vector<double> length(curve.size(), 0.0);
+    std::size_t middle = 0;
+    for (std::size_t i = 1; i < curve.size(); ++i) {
+        length[i] = length[i - 1] + curve[i].Distance(curve[i - 1]);
+        if (std::fabs(curve[i].x) < std::fabs(curve[middle].x))
+            middle = i;
+    }
+    for (int k = 0; k < crowns; ++k) {
+        const double along = length[middle] + (k - (crowns - 1) / 2.0) * 7.5;
+        const std::size_t i = static_cast<std::size_t>(std::lower_bound(length.begin(), length.end(), along) - length.begin());
+        jaw.crownCentres.emplace_back(static_cast<float>(curve[i].x), static_cast<float>(curve[i].y), 0.0f);
+    }
+    double x0 = 1e9, x1 = -1e9, y1 = -1e9;
+    for (const Point& c : jaw.crownCentres) {
+        x0 = std::min(x0, static_cast<double>(c.x));
+        x1 = std::max(x1, static_cast<double>(c.x));
+        y1 = std::max(y1, static_cast<double>(c.y));
+    }
+    x0 -= 7.0;
+    x1 += 7.0;
+    const double y0 = -6.0;
+    y1 += 6.0;
+    const int nx = static_cast<int>(std::ceil((x1 - x0) / cell)), ny = static_cast<int>(std::ceil((y1 - y0) / cell));
+    const auto height = [&](double x, double y) {
+        double best = 1e9;
+        for (double t = -40.0; t <= 40.0; t += 0.25) {
+            const double dx = x - t, dy = y - arch(t);
+            best = std::min(best, dx * dx + dy * dy);
+        }
+        double z = 4.0 * std::exp(-best / 32.0);
+        for (const Point& c : jaw.crownCentres) {
+            const double r = std::hypot(x - c.x, y - c.y) / jaw.neckRadius;
+            if (r < 1.0)
+                z += 4.0 * std::sqrt(1.0 - r * r);
+        }
+        return z;
+    };
+    jaw.mesh.vertices.reserve(static_cast<std::size_t>((nx + 1) * (ny + 1)));
+    jaw.mesh.faces.reserve(static_cast<std::size_t>(2 * nx * ny));
+    for (int j = 0; j <= ny; ++j)
+        for (int i = 0; i <= nx; ++i) {
+            const double x = x0 + i * cell, y = y0 + j * cell;
+            jaw.mesh.AddVertex(x, y, height(x, y));
+        }
+    const auto at = [nx](int i, int j) { return static_cast<unsigned>(j * (nx + 1) + i); };
+    for (int j = 0; j < ny; ++j)
+        for (int i = 0; i < nx; ++i) {
+            jaw.mesh.AddFace(at(i, j), at(i + 1, j), at(i + 1, j + 1));
+            jaw.mesh.AddFace(at(i, j), at(i + 1, j + 1), at(i, j + 1));
+        }
+    for (Point& c : jaw.crownCentres)
+        c.z = static_cast<float>(height(c.x, c.y));
+    ComputeConcavity(jaw.mesh);
+    return jaw;
+}
+
+Zelk::Math::GeometryObjectPoint PickVertex(const TestMesh& mesh, int type, unsigned v)
+{
+    Zelk::Math::GeometryObjectPoint p;
+    p.position = mesh.vertices[v].position;
+    p.objectType = type;
+    p.elementIndex = -1;
+    for (std::size_t f = 0; f < mesh.faces.size() && p.elementIndex < 0; ++f)
+        for (std::uint32_t c : mesh.faces[f].indices)
+            if (c == v)
+                p.elementIndex = static_cast<int>(f);
+    return p;
+}
+
+std::vector<Zelk::Math::GeometryObjectPoint> PickRing(const TestMesh& mesh, int type, int count, double height,
+    double tolerance, const std::function<bool(const Point&)>& accept, int heightAxis)
+{
+    std::vector<unsigned> slice;
+    double cx = 0, cz = 0;
+    const int a1 = (heightAxis + 1) % 3, a2 = (heightAxis + 2) % 3;
+    const auto coord = [](const Point& p, int axis) { return axis == 0 ? p.x : axis == 1 ? p.y : p.z; };
+    for (unsigned v = 0; v < mesh.vertices.size(); ++v) {
+        const Point& p = mesh.vertices[v].position;
+        if (std::fabs(coord(p, heightAxis) - height) < tolerance && accept(p)) {
+            slice.push_back(v);
+            cx += coord(p, a1);
+            cz += coord(p, a2);
+        }
+    }
+    std::vector<Zelk::Math::GeometryObjectPoint> picks;
+    if (slice.empty())
+        return picks;
+    cx /= slice.size();
+    cz /= slice.size();
+    for (int k = 0; k < count; ++k) {
+        const double angle = 2 * M_PI * k / count;
+        unsigned best = slice.front();
+        double bestValue = -1e30;
+        for (unsigned v : slice) {
+            const Point& p = mesh.vertices[v].position;
+            const double value = (coord(p, a1) - cx) * std::cos(angle) + (coord(p, a2) - cz) * std::sin(angle);
+            if (value > bestValue) {
+                bestValue = value;
+                best = v;
+            }
+        }
+        picks.push_back(PickVertex(mesh, type, best));
+    }
+    return picks;
+}
+
 bool ReadOff(const std::string& path, TestMesh& mesh, double scale)
 {
     std::ifstream in(path);

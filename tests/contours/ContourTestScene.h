@@ -6,6 +6,7 @@
 #include "zelk/math/GeometryObjectPoint.h"
 
 #include <array>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -38,8 +39,18 @@ struct Jaw {
     float neckRadius = 0.0f;
 };
 Jaw MakeJaw();
+// A U-shaped arch (y = x^2 / 20) of the given number of crowns, 7.5 apart along the arch, neck
+// radius 3.5, on a grid of square cells of the given size.
+Jaw MakeArchJaw(int crowns, double cell);
 // Reads an OFF file (triangles only), every coordinate times scale; false on anything else.
 bool ReadOff(const std::string& path, TestMesh& mesh, double scale = 1.0);
+
+// A face holding the vertex, and the vertex as a picked point on it of the given object type.
+Zelk::Math::GeometryObjectPoint PickVertex(const TestMesh& mesh, int type, unsigned v);
+// Picks around a centre in the slice at the given height along heightAxis (0 x, 1 y, 2 z): for each
+// of count directions the accepted vertex of the slice farthest along it.
+std::vector<Zelk::Math::GeometryObjectPoint> PickRing(const TestMesh& mesh, int type, int count, double height,
+    double tolerance, const std::function<bool(const Zelk::Math::Point&)>& accept, int heightAxis);
 
 // The closest distance from p to any face of the mesh.
 double DistanceToMesh(const TestMesh& mesh, const Zelk::Math::Point& p);

@@ -1,4 +1,5 @@
 #include "ContourTestScene.h"
+#include "WorkingMeshChecks.h"
 
 #include "contours/WorkingMeshFixture.h"
 #include "zelk/contours/ToothContour.h"
@@ -48,69 +49,6 @@ WorkingMesh MakeRing(unsigned n, double inner, double outer, double z)
     return mesh;
 }
 
-// Edges by how many faces use them, in either direction; and whether each direction is used once.
-struct EdgeCounts {
-    std::size_t border = 0;
-    std::size_t overused = 0;
-    std::size_t misoriented = 0;
-};
-
-EdgeCounts CountEdges(const std::vector<WorkingFace>& faces)
-{
-    std::map<std::pair<unsigned, unsigned>, int> directed;
-    for (const WorkingFace& f : faces)
-        for (int k = 0; k < 3; ++k)
-            ++directed[{ f.face.indices[k], f.face.indices[(k + 1) % 3] }];
-    EdgeCounts counts;
-    for (const auto& [edge, n] : directed) {
-        const auto back = directed.find({ edge.second, edge.first });
-        const int reverse = back == directed.end() ? 0 : back->second;
-        if (n > 1)
-            ++counts.misoriented;
-        if (reverse == 0)
-            ++counts.border;
-        if (n + reverse > 2)
-            ++counts.overused;
-    }
-    return counts;
-}
-
-bool WriteBinaryStl(const QString& path, const WorkingMesh& mesh)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    char header[80] = {};
-    file.write(header, 80);
-    const std::uint32_t count = static_cast<std::uint32_t>(mesh.faces.size());
-    file.write(reinterpret_cast<const char*>(&count), 4);
-    for (const WorkingFace& f : mesh.faces) {
-        float record[12] = {};
-        const PointD& p0 = mesh.vertices[f.face.indices[0]].vertex.position;
-        const PointD& p1 = mesh.vertices[f.face.indices[1]].vertex.position;
-        const PointD& p2 = mesh.vertices[f.face.indices[2]].vertex.position;
-        const double ux = p1.x - p0.x, uy = p1.y - p0.y, uz = p1.z - p0.z;
-        const double vx = p2.x - p0.x, vy = p2.y - p0.y, vz = p2.z - p0.z;
-        const double nx = uy * vz - uz * vy, ny = uz * vx - ux * vz, nz = ux * vy - uy * vx;
-        const double length = std::sqrt(nx * nx + ny * ny + nz * nz);
-        if (length > 0.0) {
-            record[0] = static_cast<float>(nx / length);
-            record[1] = static_cast<float>(ny / length);
-            record[2] = static_cast<float>(nz / length);
-        }
-        for (int k = 0; k < 3; ++k) {
-            const PointD& p = mesh.vertices[f.face.indices[k]].vertex.position;
-            record[3 + 3 * k] = static_cast<float>(p.x);
-            record[4 + 3 * k] = static_cast<float>(p.y);
-            record[5 + 3 * k] = static_cast<float>(p.z);
-        }
-        file.write(reinterpret_cast<const char*>(record), sizeof record);
-        const std::uint16_t attributes = 0;
-        file.write(reinterpret_cast<const char*>(&attributes), 2);
-    }
-    return file.error() == QFileDevice::NoError;
-}
-
 } // namespace
 
 TEST(ToothContourFillTest, RingFill)
@@ -148,7 +86,7 @@ TEST(ToothContourFillTest, RingFill)
             EXPECT_FALSE(f.removed);
         }
         // Closed over the loop: only the loop's own edges are open, each once.
-        const EdgeCounts counts = CountEdges(mesh.faces);
+        const ContourTest::EdgeCounts counts = ContourTest::CountEdges(mesh.faces);
         EXPECT_EQ(counts.border, row.edges);
         EXPECT_EQ(counts.overused, 0u);
         EXPECT_EQ(counts.misoriented, 0u);
@@ -208,9 +146,9 @@ TEST(ToothContourFillTest, BridgeKeepsTheShorterArc)
 TEST(ToothContourFillTest, FillAllHolesClosesARing)
 {
     WorkingMesh mesh = MakeRing(16, 10.0, 12.0, 0.0);
-    ASSERT_EQ(CountEdges(mesh.faces).border, 32u);
+    ASSERT_EQ(ContourTest::CountEdges(mesh.faces).border, 32u);
     ASSERT_TRUE(ToothContour::FillAllHoles(mesh.faces, mesh.vertices));
-    const EdgeCounts counts = CountEdges(mesh.faces);
+    const ContourTest::EdgeCounts counts = ContourTest::CountEdges(mesh.faces);
     EXPECT_EQ(counts.border, 0u);
     EXPECT_EQ(counts.overused, 0u);
     EXPECT_EQ(counts.misoriented, 0u);
@@ -261,16 +199,16 @@ TEST(ToothContourFillTest, FillAllHolesOnRealMeshes)
             mesh.AddVertex(v.position.x, v.position.y, v.position.z);
         for (const auto& f : source.faces)
             mesh.AddFace(f.indices[0], f.indices[1], f.indices[2]);
-        ASSERT_GT(CountEdges(mesh.faces).border, 0u);
+        ASSERT_GT(ContourTest::CountEdges(mesh.faces).border, 0u);
         const QString original = dir.filePath(QStringLiteral("original.stl"));
-        ASSERT_TRUE(WriteBinaryStl(original, mesh));
+        ASSERT_TRUE(ContourTest::WriteBinaryStl(original, mesh.faces, mesh.vertices));
 
         ASSERT_TRUE(ToothContour::FillAllHoles(mesh.faces, mesh.vertices));
-        const EdgeCounts counts = CountEdges(mesh.faces);
+        const ContourTest::EdgeCounts counts = ContourTest::CountEdges(mesh.faces);
         EXPECT_EQ(counts.border, 0u);
         EXPECT_EQ(counts.overused, 0u);
         const QString filled = dir.filePath(QStringLiteral("filled.stl"));
-        ASSERT_TRUE(WriteBinaryStl(filled, mesh));
+        ASSERT_TRUE(ContourTest::WriteBinaryStl(filled, mesh.faces, mesh.vertices));
         const ZelkTest::AdmeshReport ours = ZelkTest::RunAdmesh(filled);
         // admesh's own fill, measured as a file of its own like ours.
         const QString admeshFilled = dir.filePath(QStringLiteral("admesh.stl"));

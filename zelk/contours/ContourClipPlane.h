@@ -6,6 +6,11 @@
 
 #include <vector>
 
+namespace Zelk::Geometry {
+struct WorkingFace;
+struct WorkingVertexD;
+} // namespace Zelk::Geometry
+
 namespace Zelk::Contours {
 
 // The clip record of one contour segment, from its contour point to the next (the last point's
@@ -31,6 +36,64 @@ struct ContourClipPlane {
     std::vector<CutFace> CutFaces;
     unsigned StartVertex = static_cast<unsigned>(-1);
     unsigned EndVertex = static_cast<unsigned>(-1);
+
+    using Faces = std::vector<Geometry::WorkingFace>;
+    using Vertices = std::vector<Geometry::WorkingVertexD>;
+    using Records = std::vector<ContourClipPlane>;
+
+    void Clear();
+    void ClearSplitEdges();
+    void ClearChain() { Chain.clear(); }
+    void ClearCutFaces() { CutFaces.clear(); }
+
+    // ---- The segment's set-up (ContourClipPlane.cpp)
+
+    // The candidate faces not yet marked near (mark 1) that come within 2.5 segment lengths of
+    // sample points along the segment's line; every candidate's mark is reset first.
+    void FindNearestFaces(Faces& faces, const Vertices& vertices, const std::vector<unsigned>& candidates, bool debug);
+    // The direction into the surface beside the segment: minus the weighted normals of the near
+    // faces that straddle the segment close to its ends or middle; the ends' mean normal when
+    // nothing qualifies.
+    void CalculateAvgNormal(Faces& faces, const Vertices& vertices, const std::vector<unsigned>& candidates);
+    // The plane through the segment holding the avg normal.
+    void CreateClipPlane(bool debug);
+    // The planes through the ends that bisect the turns toward the neighbouring segments.
+    void CreateBoundaryPlanes(const Records& records, bool debug);
+
+    // ---- Split vertices and the cut path (ContourClipPath.cpp)
+
+    // The vertex where the plane crosses the edge a-b, appended on the first request for that edge.
+    unsigned GetSplitVertex(unsigned a, unsigned b, Vertices& vertices);
+    bool FindSplitVertex(unsigned a, unsigned b, unsigned& vertex) const;
+    // One end of the entry's cut lies within one unit beyond the segment's ends along its line.
+    bool IsCutNearSegment(const Vertices& vertices, const CutFace& entry) const;
+    // Keeps the run of cut faces holding the given entries (the longest without them) and marks
+    // on it the shortest way from the entry at the segment's start to the one beyond its end.
+    bool FindCutPath(unsigned previousEntry, unsigned nextEntry, const Vertices& vertices);
+
+    // ---- The cut (ContourClipCut.cpp)
+
+    // Replaces the path faces by their parts above and below the plane, collects the cut edges as
+    // the chain, joins it to the neighbouring chains it crosses and splits the near faces beside
+    // every split edge so that no vertex hangs in an edge.
+    void ClipFaces(Faces& faces, Vertices& vertices, std::vector<unsigned>& candidates, Records& records);
+    // Splits the chain edge a-b at x (first asking the records further on in the direction, up to
+    // six beyond the origin); true when the edge was there and the chain is still one run.
+    bool SplitChainEdge(Records& records, unsigned origin, bool towardsNext, int depth, unsigned a, unsigned b,
+        unsigned x);
+    // The chain as one run from its start junction (or first edge) on; what does not join is dropped.
+    void OrderChain();
+    bool HasChainEdge(unsigned a, unsigned b) const;
 };
+
+// Whether the record's clip plane cuts the near faces in one run that meets the neighbouring chains
+// and spans the segment; leaves that run in the record's cut faces with its path marked. The
+// working vertices end as long as they started.
+bool TestClip(ContourClipPlane& record, ContourClipPlane::Faces& faces, ContourClipPlane::Vertices& vertices,
+    ContourClipPlane::Records& records);
+// Whether the path faces meet the chains the neighbouring segments cut already; diagnosed in the log
+// when they do not.
+bool CheckingContinuousContour(ContourClipPlane& record, const ContourClipPlane::Faces& faces,
+    ContourClipPlane::Vertices& vertices, const ContourClipPlane::Records& records);
 
 } // namespace Zelk::Contours

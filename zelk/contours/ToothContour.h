@@ -256,6 +256,16 @@ public:
     bool FindClipedTeeth(std::vector<Geometry::WorkingFace>& faces, std::vector<Geometry::WorkingVertexD>& vertices,
         unsigned label) const;
 
+    // ---- Clipping the tooth out of the jaw (ToothContourClip.cpp)
+
+    // Cuts the working mesh along the closed contour, one plane per segment turned about the
+    // segment through up to 35 angles until its cut is clean and meets the cuts beside it. True
+    // when every segment was cut; the clip records' chains then hold the edge loop along the
+    // contour. Cut faces come out removed, new faces are appended to the candidates. Nothing is
+    // rolled back on failure.
+    bool ClipToothByToothContour(std::vector<Geometry::WorkingFace>& faces,
+        std::vector<Geometry::WorkingVertexD>& vertices, std::vector<unsigned>& candidates);
+
     // ---- Preparing the contour for the clip, the contact strip (ToothContourClipPreparation.cpp)
 
     // Reverses points 1 to n - 1 when the points' winding normal points along the tooth's axis

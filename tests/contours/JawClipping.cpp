@@ -1,0 +1,132 @@
+#include "JawClipping.h"
+
+#include "zelk/contours/ToothContour.h"
+
+#include <chrono>
+#include <cmath>
+
+namespace ContourTest {
+
+using Zelk::Contours::ToothContour;
+using Zelk::Math::GeometryObjectPoint;
+using Zelk::Math::Point;
+
+WorkingJaw ToWorkingJaw(const TestMesh& mesh)
+{
+    WorkingJaw w;
+    w.vertices.reserve(mesh.vertices.size());
+    for (const auto& v : mesh.vertices)
+        w.vertices.emplace_back(Zelk::Math::PointD(v.position));
+    w.faces.resize(mesh.faces.size());
+    for (std::size_t f = 0; f < mesh.faces.size(); ++f)
+        w.faces[f].face = mesh.faces[f];
+    return w;
+}
+
+int ArchTooth(int crown)
+{
+    static const int kLowerArch[16] = { 31, 30, 29, 28, 27, 26, 25, 24, 16, 17, 18, 19, 20, 21, 22, 23 };
+    return kLowerArch[crown + 1];
+}
+
+void AddArchContours(Scene& scene, const Jaw& jaw)
+{
+    const TestMesh& mesh = jaw.mesh;
+    scene.meshes[kLowerJaw] = mesh;
+    const double radius = jaw.neckRadius;
+    const int count = static_cast<int>(std::ceil(2.0 * M_PI * radius / 0.5));
+    for (std::size_t c = 0; c < jaw.crownCentres.size(); ++c) {
+        const int tooth = ArchTooth(static_cast<int>(c));
+        const Point& centre = jaw.crownCentres[c];
+        auto contour = std::make_shared<ToothContour>(&scene);
+        contour->SetToothName(static_cast<unsigned>(tooth));
+        for (int k = 0; k < count; ++k) {
+            const double a = 2.0 * M_PI * k / count + 0.05;
+            const float x = centre.x + static_cast<float>(radius * std::cos(a));
+            const float y = centre.y + static_cast<float>(radius * std::sin(a));
+            GeometryObjectPoint p(x, y, 0.0f);
+            p.objectType = kLowerJaw;
+            p.elementIndex = FindFaceUnder(mesh, x, y);
+            if (p.elementIndex < 0)
+                continue;
+            // On the face: its plane's height above (x, y).
+            const auto& f = mesh.faces[static_cast<std::size_t>(p.elementIndex)];
+            const Point a0 = mesh.Position(f.indices[0]);
+            const Zelk::Math::Vector& n = f.normal;
+            p.position.z = a0.z - (n.x * (x - a0.x) + n.y * (y - a0.y)) / n.z;
+            contour->GetPoints().push_back(p);
+        }
+        contour->SetFinished(true);
+        scene.contours[tooth] = contour;
+        scene.toothAxes[tooth] = { Point(centre.x, centre.y, centre.z), Point(centre.x, centre.y, centre.z - 10.0f) };
+    }
+}
+
+JawClipping::JawClipping(Scene& scene, WorkingJaw& jaw) : m_scene(scene), m_jaw(jaw)
+{
+    for (int t = 16; t < 32; ++t) {
+        const auto found = scene.contours.find(t);
+        if (found != scene.contours.end() && found->second && !found->second->GetPoints().empty()
+            && scene.toothAxes.count(t))
+            m_teeth.push_back(t);
+    }
+}
+
+bool JawClipping::ClipCrowns(std::vector<double>* seconds)
+{
+    for (auto& f : m_jaw.faces)
+        f.removed = false;
+    for (int t : m_teeth) {
+        const auto start = std::chrono::steady_clock::now();
+        ToothContour& contour = *m_scene.contours.at(t);
+        contour.FindNeighbourContours(t);
+        contour.OrientByToothAxis(static_cast<unsigned>(t), nullptr);
+        contour.AnchorPointsToFaces(m_jaw.faces, m_jaw.vertices, nullptr);
+        contour.SelectFacesNearTooth(m_jaw.faces, m_jaw.vertices, m_jaw.candidates, t, false);
+        if (!contour.ClipToothByToothContour(m_jaw.faces, m_jaw.vertices, m_jaw.candidates))
+            return false;
+        ToothContour::RemoveDeletedFaces(m_jaw.faces);
+        if (!contour.FindClipedTeeth(m_jaw.faces, m_jaw.vertices, static_cast<unsigned>(t + 11)))
+            return false;
+        if (seconds)
+            seconds->push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    return true;
+}
+
+void JawClipping::CloseContactGaps()
+{
+    ToothContour::RemoveLabelledFaces(m_jaw.faces);
+    for (auto& f : m_jaw.faces)
+        f.removed = false;
+    for (int t : m_teeth) {
+        ToothContour& contour = *m_scene.contours.at(t);
+        contour.SelectFacesNearTooth(m_jaw.faces, m_jaw.vertices, m_jaw.candidates, t, false);
+        contour.FindContactPoints();
+        contour.CutContactStrip(m_jaw.faces, m_jaw.vertices, m_jaw.candidates, static_cast<unsigned>(t), false);
+        ToothContour::RemoveDeletedFaces(m_jaw.faces);
+    }
+    ToothContour::RemoveSmallPieces(m_jaw.faces, m_jaw.vertices, 5000);
+    for (int t : m_teeth) {
+        ToothContour& contour = *m_scene.contours.at(t);
+        contour.SelectFacesNearTooth(m_jaw.faces, m_jaw.vertices, m_jaw.candidates, t, false);
+        contour.FindContactVertices(m_jaw.faces, m_jaw.vertices, m_jaw.candidates);
+    }
+    m_firstFill = static_cast<unsigned>(m_jaw.faces.size());
+    // Along the arch: 38 to 31, then 41 to 48.
+    for (int t : { 23, 22, 21, 20, 19, 18, 17, 16, 24, 25, 26, 27, 28, 29, 30, 31 }) {
+        const auto found = m_scene.contours.find(t);
+        if (found != m_scene.contours.end() && found->second && found->second->GetContactVertexPair())
+            found->second->CloseContactGap(m_jaw.faces, m_jaw.vertices);
+    }
+}
+
+void JawClipping::FillHoles()
+{
+    ToothContour::FillAllHoles(m_jaw.faces, m_jaw.vertices);
+    ToothContour::CollapseShortEdges(m_jaw.faces, m_jaw.vertices, 0.15f, 5);
+    ToothContour::SmoothFill(m_jaw.faces, m_jaw.vertices, m_firstFill, 6, 5.0f, 5.0f, 5.0f, 8);
+    ToothContour::RemoveDeletedFaces(m_jaw.faces);
+}
+
+} // namespace ContourTest

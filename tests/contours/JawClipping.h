@@ -1,0 +1,53 @@
+#pragma once
+
+#include "ContourTestScene.h"
+
+#include "zelk/math/WorkingFace.h"
+#include "zelk/math/WorkingVertexD.h"
+
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace ContourTest {
+
+constexpr int kLowerJaw = 65536;
+
+// A jaw's working mesh as the contour job copies it: every face with its normal, vertices in
+// double, and the candidate list the steps share.
+struct WorkingJaw {
+    std::vector<Zelk::Geometry::WorkingFace> faces;
+    std::vector<Zelk::Geometry::WorkingVertexD> vertices;
+    std::vector<unsigned> candidates;
+};
+WorkingJaw ToWorkingJaw(const TestMesh& mesh);
+
+// The lower teeth from the left end of the arch to the right, skipping the last molars (48, 38):
+// the teeth of the generated jaw's crowns in order.
+int ArchTooth(int crown);
+
+// A generated jaw in a scene: the mesh as the lower jaw, each crown's contour on its neck line
+// (points 0.5 apart, counter-clockwise from above) and its axis pointing into the jaw.
+void AddArchContours(Scene& scene, const Jaw& jaw);
+
+// The clipping of the lower jaw in the contour job's order, in three phases the tests look between.
+class JawClipping {
+public:
+    JawClipping(Scene& scene, WorkingJaw& jaw);
+    // Cuts each tooth with a contour out along it and labels its crown with the tooth index + 11.
+    // False at the first tooth whose clip or separation fails; seconds per tooth when asked.
+    bool ClipCrowns(std::vector<double>* seconds = nullptr);
+    // Takes the crowns out, cuts the contact strips, drops small pieces and bridges the contact gaps.
+    void CloseContactGaps();
+    // Fills every hole left, cleans and smooths the fill.
+    void FillHoles();
+    const std::vector<int>& GetTeeth() const { return m_teeth; }
+
+private:
+    Scene& m_scene;
+    WorkingJaw& m_jaw;
+    std::vector<int> m_teeth; // ascending, those with a contour with points and an axis
+    unsigned m_firstFill = 0;
+};
+
+} // namespace ContourTest
