@@ -311,6 +311,42 @@ public:
     // Fills every closed border loop found before the first fill; open chains are logged and left.
     static bool FillAllHoles(std::vector<Geometry::WorkingFace>& faces, std::vector<Geometry::WorkingVertexD>& vertices);
 
+    // ---- The working mesh of a crown (ToothContourCrownMesh.cpp; FindBorderLoop in
+    // ToothContourFill.cpp beside the jaw's border search)
+
+    // Appends the face (i, j, k), smooth, of part 0; with updateNormals its normal is computed.
+    static void AddFace(std::vector<Geometry::WorkingFace>& faces, std::vector<Geometry::WorkingVertexD>& vertices,
+        int i, int j, int k, bool updateNormals);
+    // The face normal (P2 - P1) x (P0 - P1) in single precision; a smooth face adds it, unnormalised,
+    // to its corners' vertex normals, each renormalised; then the face normal is normalised.
+    static void ComputeFaceNormal(
+        std::vector<Geometry::WorkingFace>& faces, std::vector<Geometry::WorkingVertexD>& vertices, unsigned face);
+    static double GetFaceArea(const std::vector<Geometry::WorkingFace>& faces,
+        const std::vector<Geometry::WorkingVertexD>& vertices, unsigned face);
+    static double GetTriangleArea(const std::vector<Geometry::WorkingVertexD>& vertices, unsigned i, unsigned j, unsigned k);
+    // The longest open border of the mesh (the first of equal ones), ordered so that each edge ends
+    // where the next begins, each edge against its face. False without a border.
+    static bool FindBorderLoop(std::vector<Geometry::WorkingFace>& faces,
+        std::vector<Geometry::WorkingVertexD>& vertices, std::vector<Geometry::Edge>& loop);
+    // Border edges shorter than threshold collapse into their midpoints, their face dropped, unless a
+    // face around would turn over; sweeps until one collapses nothing.
+    static void CollapseShortBorderEdges(
+        std::vector<Geometry::WorkingFace>& faces, std::vector<Geometry::WorkingVertexD>& vertices, float threshold);
+
+    // ---- The cone stump under a crown and the merge with it (ToothContourCone.cpp)
+
+    // A stump one unit long of 36 sides with a flat cap, below the crown's border along the tooth
+    // axis by the scene's cone size, its radius from the tooth's kind and diameters. The loop gets
+    // its upper ring (36 edges). False, adding nothing, when the crown has no open border or the
+    // tooth has no axis.
+    bool GenerateCone(std::vector<Geometry::WorkingFace>& faces, std::vector<Geometry::WorkingVertexD>& vertices,
+        std::vector<Geometry::Edge>& loop, int toothIndex) const;
+    // Closes the crown: its border is drawn toward the stump in four rings and zipped to the stump's
+    // ring. False when there is no border or stump, or either has fewer than two edges; the mesh is
+    // then as it was.
+    bool MergeToothAndCone(
+        std::vector<Geometry::WorkingFace>& faces, std::vector<Geometry::WorkingVertexD>& vertices, int toothIndex) const;
+
     // ---- Clean-up and smoothing of the fill (ToothContourFillCleanup.cpp)
 
     // Passes (at least one) collapsing fill edges shorter than minLength, then the edges of fill

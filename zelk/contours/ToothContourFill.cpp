@@ -6,6 +6,7 @@
 #include "zelk/utils/Log.h"
 #include "zelk/utils/VertexConnections.h"
 
+#include <deque>
 #include <vector>
 
 namespace Zelk::Contours {
@@ -24,8 +25,10 @@ constexpr float kVerticalSteps[kRings] = { 0.0f, 0.6f, 0.25f, 0.1f };
 std::uint32_t First(const Edge& e) { return static_cast<std::uint32_t>(e.vertices.first); }
 std::uint32_t Second(const Edge& e) { return static_cast<std::uint32_t>(e.vertices.second); }
 
-// The edges used by one face, each oriented against its face, in vertex order.
-bool CollectBorderEdges(std::vector<WorkingFace>& faces, std::size_t vertexCount, std::vector<Edge>& border)
+// The edges used by one face, each oriented against its face, in vertex order. With logCrowded an
+// edge of more than two faces is logged once per face on it.
+bool CollectBorderEdges(
+    std::vector<WorkingFace>& faces, std::size_t vertexCount, std::vector<Edge>& border, bool logCrowded = false)
 {
     ToothContour::ConnectionPool pool(vertexCount);
     std::vector<VertexConnections>& lists = pool.lists;
@@ -35,10 +38,12 @@ bool CollectBorderEdges(std::vector<WorkingFace>& faces, std::size_t vertexCount
         const VertexConnections& list = lists[i];
         for (unsigned k = 0; k + 1 < list.GetCount(); k += 2) {
             const std::uint32_t j = list[k];
-            bool shared = false;
-            for (unsigned m = 0; m + 1 < list.GetCount() && !shared; m += 2)
-                shared = m != k && list[m] == j;
-            if (shared)
+            int sharing = 0;
+            for (unsigned m = 0; m + 1 < list.GetCount(); m += 2)
+                sharing += list[m] == j ? 1 : 0;
+            if (sharing > 2 && logCrowded)
+                Utils::Log("edge connected with %d triangles", sharing);
+            if (sharing != 1)
                 continue;
             // Against the face: where the face runs from i to j the border edge runs from j to i.
             const std::uint32_t* c = faces[list[k + 1]].face.indices;
@@ -67,6 +72,20 @@ std::uint32_t AppendVertex(std::vector<WorkingVertexD>& vertices, const Math::Po
     v.used = false;
     vertices.push_back(v);
     return static_cast<std::uint32_t>(vertices.size() - 1);
+}
+
+// Every border edge labelled by the connected border it belongs to, from 1 on in list order.
+std::int32_t LabelBorders(std::vector<Edge>& border)
+{
+    std::int32_t label = 1;
+    for (Edge& e : border) {
+        if (e.value != 0)
+            continue;
+        ToothContour::LabelConnectedEdges(border, First(e), static_cast<unsigned>(label));
+        ToothContour::LabelConnectedEdges(border, Second(e), static_cast<unsigned>(label));
+        ++label;
+    }
+    return label - 1;
 }
 
 } // namespace
@@ -115,14 +134,7 @@ bool ToothContour::FindBoundaryLoop(std::vector<WorkingFace>& faces, std::vector
     loop.clear();
     if (!CollectBorderEdges(faces, vertices.size(), loop) || loop.empty())
         return false;
-    std::int32_t label = 1;
-    for (Edge& e : loop) {
-        if (e.value != 0)
-            continue;
-        LabelConnectedEdges(loop, First(e), static_cast<unsigned>(label));
-        LabelConnectedEdges(loop, Second(e), static_cast<unsigned>(label));
-        ++label;
-    }
+    LabelBorders(loop);
     const Edge* touching = nullptr;
     for (const Edge& e : loop)
         if (First(e) == vertex || Second(e) == vertex) {
@@ -158,6 +170,51 @@ bool ToothContour::FindBoundaryLoop(std::vector<WorkingFace>& faces, std::vector
             m_auxiliaryPoints.push_back(vertices[Second(e)].vertex.position);
         }
     }
+    return true;
+}
+
+bool ToothContour::FindBorderLoop(
+    std::vector<WorkingFace>& faces, std::vector<WorkingVertexD>& vertices, std::vector<Edge>& loop)
+{
+    loop.clear();
+    if (!CollectBorderEdges(faces, vertices.size(), loop, true) || loop.empty())
+        return false;
+    const std::int32_t labels = LabelBorders(loop);
+    // The longest border, the first of equal ones.
+    std::vector<std::size_t> counts(static_cast<std::size_t>(labels) + 1, 0);
+    for (const Edge& e : loop)
+        ++counts[static_cast<std::size_t>(e.value)];
+    std::int32_t kept = 1;
+    for (std::int32_t l = 2; l <= labels; ++l)
+        if (counts[static_cast<std::size_t>(l)] > counts[static_cast<std::size_t>(kept)])
+            kept = l;
+    std::vector<Edge> rest;
+    rest.reserve(counts[static_cast<std::size_t>(kept)]);
+    for (const Edge& e : loop)
+        if (e.value == kept)
+            rest.push_back(e);
+    for (Edge& e : rest)
+        e.value = 0;
+    std::deque<Edge> ordered { rest.front() };
+    rest.front().value = 1;
+    for (bool taken = true; taken;) {
+        taken = false;
+        for (Edge& e : rest) {
+            if (e.value != 0)
+                continue;
+            if (First(e) == Second(ordered.back()))
+                ordered.push_back(e);
+            else if (Second(e) == First(ordered.front()))
+                ordered.push_front(e);
+            else
+                continue;
+            e.value = 1;
+            taken = true;
+        }
+    }
+    loop.assign(ordered.begin(), ordered.end());
+    for (Edge& e : loop)
+        e.value = 0;
     return true;
 }
 

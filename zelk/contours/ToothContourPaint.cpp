@@ -2,6 +2,7 @@
 #include "zelk/contours/ToothContour.h"
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
+#include "zelk/contours/ConeGeometry.h"
 #include "zelk/contours/ContourScene.h"
 #include "zelk/math/MathConstants.h"
 #include "zelk/math/PlaneD.h"
@@ -41,37 +42,6 @@ void Vertex(const Math::Point& p)
 VectorD Direction(const PointD& from, const PointD& to)
 {
     return VectorD(to.x - from.x, to.y - from.y, to.z - from.z);
-}
-
-// The size factor of the cone by tooth: molars and premolars wider than incisors.
-double ConeFactor(int tooth)
-{
-    const int place = tooth % 8;
-    if (place >= 4 && place <= 6)
-        return 0.175;
-    if (place == 3)
-        return 0.1625;
-    if (tooth == 0 || tooth == 8)
-        return 0.13;
-    return 0.115;
-}
-
-// The chord of the open polyline of the points cut by the plane: its first cut to its last.
-VectorD Chord(const std::vector<Math::GeometryObjectPoint>& points, const Math::PlaneD& plane)
-{
-    bool found = false;
-    PointD first, last;
-    for (std::size_t i = 0; i + 1 < points.size(); ++i) {
-        const PointD a(points[i].position), b(points[i + 1].position);
-        if (plane.IsPointOnOrAbove(a, Math::kEpsilonD) == plane.IsPointOnOrAbove(b, Math::kEpsilonD))
-            continue;
-        const PointD cut = plane.IntersectLine(a, b);
-        if (!found)
-            first = cut;
-        last = cut;
-        found = true;
-    }
-    return found ? Direction(first, last) : VectorD();
 }
 
 } // namespace
@@ -160,39 +130,22 @@ void ToothContour::PaintConePreview(int toothIndex) const
         o = across.IntersectLine(a0, a1);
 
     VectorD d1, d2;
-    Math::GeometryObjectPoint references[4];
-    if (m_owner->GetToothReferencePoints(toothIndex, references)) {
-        d1 = Direction(PointD(references[1].position), PointD(references[0].position));
-        d2 = Direction(PointD(references[3].position), PointD(references[2].position));
-    } else {
-        for (const Math::GeometryObjectPoint& p : m_points) {
-            Math::PlaneD plane;
-            plane.SetByPointAndNormal(o, Direction(o, PointD(p.position)));
-            const VectorD chord = Chord(m_points, plane);
-            if (chord.Length() > d1.Length())
-                d1 = chord;
-        }
-        Math::PlaneD plane;
-        plane.SetByPointAndNormal(o, d1);
-        d2 = Chord(m_points, plane);
-    }
+    ConeGeometry::GetDiameters(*m_owner, toothIndex, m_points, o, d1, d2);
     if (d1.Length() < 0.2 || d2.Length() < 0.2)
         return;
-    const double e = (d1.Length() + d2.Length()) * ConeFactor(toothIndex);
+    const double e = (d1.Length() + d2.Length()) * ConeGeometry::GetSizeFactor(toothIndex);
 
-    double below = 0.0;
     across.SetByPointAndNormal(o, r);
+    std::vector<PointD> positions;
+    positions.reserve(m_points.size());
     for (const Math::GeometryObjectPoint& p : m_points)
-        if (!across.IsPointOnOrAbove(PointD(p.position), Math::kEpsilonD))
-            below = std::max(below, across.GetDistance(PointD(p.position)));
+        positions.emplace_back(p.position);
+    const double below = ConeGeometry::GetDepthBelow(across, positions);
     r.Normalize();
     o = o - r * (m_owner->GetConeSize() + below);
 
-    across.SetByPointAndNormal(o, r);
-    VectorD g = Direction(o, across.ProjectPoint(PointD(m_points.front().position)));
-    g.Normalize();
-    VectorD h = g.Cross(r);
-    h.Normalize();
+    VectorD g, h;
+    ConeGeometry::GetFrame(o, r, PointD(m_points.front().position), g, h);
     const double theta = -m_coneRotation * 3.1415 / 180.0;
     std::vector<PointD> ring;
     ring.reserve(36);

@@ -1,0 +1,416 @@
+#include "ContourTestScene.h"
+#include "WorkingMeshChecks.h"
+
+#include "contours/WorkingMeshFixture.h"
+#include "zelk/contours/ConeGeometry.h"
+#include "zelk/contours/ToothContour.h"
+#include "zelk/math/WorkingFace.h"
+#include "zelk/math/WorkingVertexD.h"
+#include "zelk/utils/Log.h"
+
+#include "support/Admesh.h"
+#include "support/TempDir.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using ContourTest::Scene;
+using Zelk::Contours::ToothContour;
+using Zelk::Geometry::Edge;
+using Zelk::Geometry::WorkingFace;
+using Zelk::Geometry::WorkingVertexD;
+using Zelk::Math::GeometryObjectPoint;
+using Zelk::Math::Point;
+using Zelk::Math::PointD;
+using Zelk::Math::VectorD;
+using ZelkTest::WorkingMesh;
+
+namespace {
+
+constexpr int kTooth = 5;
+constexpr int kType = 256;
+
+WorkingMesh FromTestMesh(const ContourTest::TestMesh& source, const std::vector<bool>* keep = nullptr)
+{
+    WorkingMesh mesh;
+    for (const auto& v : source.vertices)
+        mesh.AddVertex(v.position.x, v.position.y, v.position.z);
+    for (std::size_t f = 0; f < source.faces.size(); ++f) {
+        if (keep && !(*keep)[f])
+            continue;
+        const auto& c = source.faces[f].indices;
+        mesh.AddFace(c[0], c[1], c[2], 1);
+        mesh.faces.back().face.normal = source.faces[f].normal;
+    }
+    return mesh;
+}
+
+// A dome: a ring of count vertices of the given radius, tilted so that it runs from tilt below its
+// centre to tilt above, fanned to an apex 5 above, every face turned outward.
+WorkingMesh MakeDome(int count, double radius, double tilt)
+{
+    WorkingMesh mesh;
+    for (int k = 0; k < count; ++k) {
+        const double a = 2.0 * M_PI * k / count;
+        mesh.AddVertex(radius * std::cos(a), radius * std::sin(a), -tilt * std::cos(a));
+    }
+    const unsigned apex = mesh.AddVertex(0, 0, 5);
+    for (int k = 0; k < count; ++k)
+        mesh.AddFace(apex, static_cast<unsigned>(k), static_cast<unsigned>((k + 1) % count), 1);
+    return mesh;
+}
+
+void ExpectClosedLoop(const std::vector<Edge>& loop)
+{
+    for (std::size_t i = 0; i < loop.size(); ++i)
+        EXPECT_EQ(loop[i].vertices.second, loop[(i + 1) % loop.size()].vertices.first) << i;
+}
+
+class LogCapture {
+public:
+    LogCapture() { Zelk::Utils::SetLogFilePrefix((m_dir.Path() + QStringLiteral("/cone")).toStdWString()); }
+    ~LogCapture() { Zelk::Utils::SetLogFilePrefix(std::wstring()); }
+    std::size_t Count(const std::string& text) const
+    {
+        std::ifstream in(QString::fromStdWString(Zelk::Utils::GetLogFileName()).toStdString());
+        std::stringstream s;
+        s << in.rdbuf();
+        const std::string all = s.str();
+        std::size_t n = 0;
+        for (std::size_t at = all.find(text); at != std::string::npos; at = all.find(text, at + 1))
+            ++n;
+        return n;
+    }
+
+private:
+    ZelkTest::TempDir m_dir;
+};
+
+// A scene with the tooth's axis from (0, 0, 0) toward +z: the stump goes to -z.
+struct ConeScene {
+    Scene scene;
+    ToothContour contour { &scene };
+
+    explicit ConeScene(const PointD& firstPoint = PointD(1, 0, 0))
+    {
+        scene.toothAxes[kTooth] = { Point(0, 0, 0), Point(0, 0, 1) };
+        GeometryObjectPoint p;
+        p.position = Point(firstPoint);
+        p.objectType = kType;
+        contour.GetPoints().push_back(p);
+    }
+    void SetReferences(double half)
+    {
+        std::array<GeometryObjectPoint, 4> refs;
+        const Point at[4] = { Point(static_cast<float>(half), 0, 0), Point(static_cast<float>(-half), 0, 0),
+            Point(0, static_cast<float>(half), 0), Point(0, static_cast<float>(-half), 0) };
+        for (int k = 0; k < 4; ++k)
+            refs[static_cast<std::size_t>(k)].position = at[k];
+        scene.references[kTooth] = refs;
+    }
+};
+
+} // namespace
+
+TEST(ToothContourConeTest, BorderLoopOfACrown)
+{
+    // A closed box has no border.
+    WorkingMesh box = FromTestMesh(ContourTest::MakeBox(10, 10.0));
+    std::vector<Edge> loop { Edge(1, 2) };
+    EXPECT_FALSE(ToothContour::FindBorderLoop(box.faces, box.vertices, loop));
+    EXPECT_TRUE(loop.empty());
+
+    // Two holes, of 12 and 30 edges: the longer is the loop, in either order of the holes.
+    const auto cellOf = [](const ContourTest::TestMesh& mesh, std::size_t f, int axis, double side) {
+        Point c(0, 0, 0);
+        for (auto v : mesh.faces[f].indices) {
+            const Point& p = mesh.vertices[v].position;
+            c = Point(c.x + p.x / 3, c.y + p.y / 3, c.z + p.z / 3);
+        }
+        const float coord[3] = { c.x, c.y, c.z };
+        return std::fabs(coord[axis] - side) < 1e-3 ? Point(coord[(axis + 1) % 3], coord[(axis + 2) % 3], 0) : Point(-1, -1, -1);
+    };
+    for (bool smallFirst : { true, false }) {
+        SCOPED_TRACE(smallFirst ? "small hole on the first side" : "large hole on the first side");
+        const ContourTest::TestMesh source = ContourTest::MakeBox(10, 10.0);
+        std::vector<bool> keep(source.faces.size(), true);
+        for (std::size_t f = 0; f < source.faces.size(); ++f) {
+            const Point bottom = cellOf(source, f, 2, 0.0), top = cellOf(source, f, 2, 10.0);
+            const Point& small = smallFirst ? bottom : top;
+            const Point& large = smallFirst ? top : bottom;
+            if (small.x > 2 && small.x < 5 && small.y > 2 && small.y < 5)
+                keep[f] = false; // 3 x 3 cells
+            if (large.x > 1 && large.x < 8 && large.y > 1 && large.y < 9)
+                keep[f] = false; // 7 x 8 cells
+        }
+        WorkingMesh mesh = FromTestMesh(source, &keep);
+        ASSERT_TRUE(ToothContour::FindBorderLoop(mesh.faces, mesh.vertices, loop));
+        EXPECT_EQ(loop.size(), 30u);
+        ExpectClosedLoop(loop);
+    }
+
+    // One triangle A B D: its three edges against its winding.
+    WorkingMesh single;
+    single.AddVertex(0, 0, 0);
+    single.AddVertex(1, 0, 0);
+    single.AddVertex(0, 1, 0);
+    single.AddFace(0, 1, 2);
+    ASSERT_TRUE(ToothContour::FindBorderLoop(single.faces, single.vertices, loop));
+    ASSERT_EQ(loop.size(), 3u);
+    ExpectClosedLoop(loop);
+    std::set<std::pair<int, int>> edges;
+    for (const Edge& e : loop)
+        edges.emplace(e.vertices.first, e.vertices.second);
+    EXPECT_EQ(edges, (std::set<std::pair<int, int>> { { 1, 0 }, { 0, 2 }, { 2, 1 } }));
+
+    // An edge of three faces is logged for each and belongs to no border.
+    WorkingMesh fin = single;
+    fin.AddVertex(1, 1, 0);
+    fin.AddVertex(0.5, 0.5, 1);
+    fin.AddFace(2, 1, 3);
+    fin.AddFace(1, 2, 4);
+    LogCapture log;
+    ASSERT_TRUE(ToothContour::FindBorderLoop(fin.faces, fin.vertices, loop));
+    EXPECT_EQ(log.Count("edge connected with 3 triangles"), 3u);
+    for (const Edge& e : loop)
+        EXPECT_FALSE(std::min(e.vertices.first, e.vertices.second) == 1 && std::max(e.vertices.first, e.vertices.second) == 2);
+}
+
+TEST(ToothContourConeTest, FacesAndNormals)
+{
+    WorkingMesh mesh;
+    mesh.AddVertex(0, 0, 0);
+    mesh.AddVertex(2, 0, 0);
+    mesh.AddVertex(0, 3, 0);
+    mesh.AddVertex(4, 0, 0);
+    ToothContour::AddFace(mesh.faces, mesh.vertices, 0, 1, 2, true);
+    const WorkingFace& f = mesh.faces.back();
+    EXPECT_EQ(f.face.flags, 1);
+    EXPECT_FLOAT_EQ(f.face.normal.z, 1.0f);
+    EXPECT_EQ(mesh.vertices[0].vertex.normal, VectorD(0, 0, 1));
+    EXPECT_DOUBLE_EQ(ToothContour::GetFaceArea(mesh.faces, mesh.vertices, 0), 3.0);
+    EXPECT_DOUBLE_EQ(ToothContour::GetTriangleArea(mesh.vertices, 0, 3, 2), 6.0);
+
+    // A flat face adds nothing to its corners; a degenerate one keeps a zero normal.
+    mesh.vertices[1].vertex.normal = VectorD(1, 0, 0);
+    ToothContour::AddFace(mesh.faces, mesh.vertices, 1, 3, 2, false);
+    mesh.faces.back().face.flags = 0;
+    ToothContour::ComputeFaceNormal(mesh.faces, mesh.vertices, 1);
+    EXPECT_EQ(mesh.vertices[1].vertex.normal, VectorD(1, 0, 0));
+    ToothContour::AddFace(mesh.faces, mesh.vertices, 0, 1, 3, true);
+    EXPECT_FLOAT_EQ(mesh.faces.back().face.normal.x, 0.0f);
+    EXPECT_FLOAT_EQ(mesh.faces.back().face.normal.y, 0.0f);
+    EXPECT_FLOAT_EQ(mesh.faces.back().face.normal.z, 0.0f);
+}
+
+TEST(ToothContourConeTest, CollapseShortBorderEdges)
+{
+    // A strip of triangles between a bottom border at x = 0, 1, 1 + gap, 2 + gap, 3 + gap and a top
+    // one at x = 0 to 4.
+    const auto strip = [](double gap) {
+        WorkingMesh mesh;
+        for (double x : { 0.0, 1.0, 1 + gap, 2 + gap, 3 + gap })
+            mesh.AddVertex(x, 0, 0);
+        for (double x : { 0.0, 1.0, 2.0, 3.0, 4.0 })
+            mesh.AddVertex(x, 1, 0);
+        for (unsigned i = 0; i < 4; ++i) {
+            mesh.AddFace(i, i + 1, i + 6, 1);
+            mesh.AddFace(i, i + 6, i + 5, 1);
+        }
+        for (unsigned f = 0; f < mesh.faces.size(); ++f)
+            mesh.faces[f].face.normal = Zelk::Math::Vector(0, 0, 1);
+        return mesh;
+    };
+    const struct {
+        const char* name;
+        double gap;
+        float threshold;
+        std::size_t faces;
+    } rows[] = {
+        { "a 0.2 edge at 0.22", 0.2, 0.22f, 7 },
+        { "all edges long enough", 0.2, 0.19f, 8 },
+        { "a 0.3 edge at 0.22", 0.3, 0.22f, 8 },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        WorkingMesh mesh = strip(row.gap);
+        std::vector<Edge> before;
+        ASSERT_TRUE(ToothContour::FindBorderLoop(mesh.faces, mesh.vertices, before));
+        ToothContour::CollapseShortBorderEdges(mesh.faces, mesh.vertices, row.threshold);
+        EXPECT_EQ(mesh.faces.size(), row.faces);
+        std::vector<Edge> after;
+        ASSERT_TRUE(ToothContour::FindBorderLoop(mesh.faces, mesh.vertices, after));
+        EXPECT_EQ(after.size() + (8 - row.faces), before.size());
+        EXPECT_EQ(ContourTest::CountEdges(mesh.faces).overused, 0u);
+        if (row.faces == 7) {
+            // One end of the edge stays, at its middle; the other is no face's corner any more.
+            std::set<unsigned> used;
+            for (const WorkingFace& f : mesh.faces)
+                used.insert(f.face.indices, f.face.indices + 3);
+            ASSERT_NE(used.count(1) + used.count(2), 2u);
+            const unsigned kept = used.count(1) ? 1 : 2;
+            EXPECT_NEAR(mesh.vertices[kept].vertex.position.x, 1.1, 1e-12);
+        }
+    }
+
+    // A neighbour that would turn over keeps the edge: the middle of 1-2 lies beyond the plane
+    // standing on the edge 5-4 of the face (1, 5, 4).
+    WorkingMesh wedge;
+    wedge.AddVertex(0, 0, 0);    // 0
+    wedge.AddVertex(1, 0, 0);    // 1
+    wedge.AddVertex(1.2, 0, 0);  // 2
+    wedge.AddVertex(2.2, 0, 0);  // 3
+    wedge.AddVertex(1.15, 5, 0); // 4: far above, making the faces at 1 and 2 tall and thin
+    wedge.AddVertex(1.05, 0.05, 0); // 5: just above the short edge, left of its middle
+    wedge.AddFace(0, 1, 4, 1);
+    wedge.AddFace(1, 5, 4, 1);
+    wedge.AddFace(1, 2, 5, 1);
+    wedge.AddFace(2, 4, 5, 1);
+    wedge.AddFace(2, 3, 4, 1);
+    for (auto& f : wedge.faces)
+        f.face.normal = Zelk::Math::Vector(0, 0, 1);
+    ToothContour::CollapseShortBorderEdges(wedge.faces, wedge.vertices, 0.22f);
+    EXPECT_EQ(wedge.faces.size(), 5u);
+    EXPECT_DOUBLE_EQ(wedge.vertices[1].vertex.position.x, 1.0);
+}
+
+TEST(ToothContourConeTest, ConeStumpUnderACrown)
+{
+    const struct {
+        const char* name;
+        int tooth;
+        double factor;
+    } factors[] = {
+        { "16", 5, 0.175 }, { "14", 3, 0.1625 }, { "11", 0, 0.13 }, { "21", 8, 0.13 }, { "12", 1, 0.115 }, { "48", 31, 0.115 },
+        { "35", 20, 0.175 },
+    };
+    for (const auto& row : factors)
+        EXPECT_DOUBLE_EQ(Zelk::Contours::ConeGeometry::GetSizeFactor(row.tooth), row.factor) << row.name;
+
+    // A dome whose border runs from 2 below its centre to 2 above; reference points 10 apart.
+    ConeScene cone(PointD(0, 6, 3));
+    cone.SetReferences(5.0);
+    WorkingMesh mesh = MakeDome(24, 4.0, 2.0);
+    const std::size_t faces = mesh.faces.size(), vertices = mesh.vertices.size();
+    std::vector<Edge> stump;
+    ASSERT_TRUE(cone.contour.GenerateCone(mesh.faces, mesh.vertices, stump, kTooth));
+    EXPECT_EQ(mesh.faces.size(), faces + 108);
+    EXPECT_EQ(mesh.vertices.size(), vertices + 73);
+    ASSERT_EQ(stump.size(), 36u);
+    ExpectClosedLoop(stump);
+    // Radius 0.175 x 20; the upper ring 3 + 2 below the border's centre, the cap centre 6.
+    const PointD& first = mesh.vertices[static_cast<std::size_t>(stump[0].vertices.first)].vertex.position;
+    EXPECT_NEAR(first.z, -5.0, 1e-6);
+    EXPECT_NEAR(std::hypot(first.x, first.y), 3.5, 1e-6);
+    EXPECT_NEAR(mesh.vertices.back().vertex.position.z, -6.0, 1e-6);
+    // Toward the first picked point, projected: +y.
+    EXPECT_NEAR(first.y, 3.5, 1e-6);
+    std::size_t flat = 0;
+    for (std::size_t f = faces; f < mesh.faces.size(); ++f)
+        flat += (mesh.faces[f].face.flags & 1) == 0 ? 1 : 0;
+    EXPECT_EQ(flat, 36u);
+
+    // Without reference points the diameters are the contour's chords.
+    ConeScene chords(PointD(0, 6, 3));
+    for (int k = 0; k < 16; ++k) {
+        GeometryObjectPoint p;
+        p.position = Point(static_cast<float>(6 * std::cos(2 * M_PI * k / 16)), static_cast<float>(6 * std::sin(2 * M_PI * k / 16)), 0);
+        chords.contour.GetPoints().push_back(p);
+    }
+    chords.contour.GetPoints().erase(chords.contour.GetPoints().begin());
+    WorkingMesh other = MakeDome(24, 4.0, 2.0);
+    ASSERT_TRUE(chords.contour.GenerateCone(other.faces, other.vertices, stump, kTooth));
+    // Each chord at most the circle's diameter, the first one close to it.
+    const PointD& ring = other.vertices[static_cast<std::size_t>(stump[0].vertices.first)].vertex.position;
+    EXPECT_GT(std::hypot(ring.x, ring.y), 0.175 * 11.5);
+    EXPECT_LE(std::hypot(ring.x, ring.y), 0.175 * 24 + 1e-6);
+    EXPECT_GT(std::fabs(std::hypot(ring.x, ring.y) - 3.5), 0.01) << "not the reference points' size";
+
+    // A closed mesh has no border: nothing is added.
+    WorkingMesh closed = FromTestMesh(ContourTest::MakeBox(2, 2.0));
+    const std::size_t closedFaces = closed.faces.size();
+    EXPECT_FALSE(cone.contour.GenerateCone(closed.faces, closed.vertices, stump, kTooth));
+    EXPECT_EQ(closed.faces.size(), closedFaces);
+    EXPECT_TRUE(stump.empty());
+}
+
+TEST(ToothContourConeTest, MergeClosesTheCrown)
+{
+    ConeScene cone(PointD(0, 6, 3));
+    cone.SetReferences(5.0);
+    WorkingMesh mesh = MakeDome(24, 4.0, 2.0);
+    const std::size_t faces = mesh.faces.size(), vertices = mesh.vertices.size();
+    ASSERT_TRUE(cone.contour.MergeToothAndCone(mesh.faces, mesh.vertices, kTooth));
+    // The stump, four rings of two faces per border edge, and the zipper.
+    EXPECT_EQ(mesh.faces.size(), faces + 108 + 8 * 24 + 24 + 36);
+    EXPECT_EQ(mesh.vertices.size(), vertices + 73 + 4 * 24);
+    const ContourTest::EdgeCounts counts = ContourTest::CountEdges(mesh.faces);
+    EXPECT_EQ(counts.border, 0u);
+    EXPECT_EQ(counts.overused, 0u);
+    EXPECT_EQ(counts.misoriented, 0u);
+
+    // A tooth without an axis gets no stump, and the crown stays as it was.
+    ConeScene without;
+    without.scene.toothAxes.clear();
+    WorkingMesh open = MakeDome(24, 4.0, 2.0);
+    EXPECT_FALSE(without.contour.MergeToothAndCone(open.faces, open.vertices, kTooth));
+    EXPECT_EQ(open.faces.size(), faces);
+    EXPECT_EQ(open.vertices.size(), vertices);
+}
+
+TEST(ToothContourConeTest, TheEndOfTheFemurClosedByItsStump)
+{
+    QTemporaryDir dir;
+    if (QProcess::execute(QStringLiteral("tar"),
+            { QStringLiteral("-xzf"), QStringLiteral("/usr/share/doc/libcgal-dev/data.tar.gz"), QStringLiteral("-C"),
+                dir.path(), QStringLiteral("data/meshes/femur.off") })
+        != 0)
+        GTEST_SKIP() << "libcgal-demo's data is not installed";
+    ContourTest::TestMesh femur;
+    ASSERT_TRUE(ContourTest::ReadOff(dir.filePath(QStringLiteral("data/meshes/femur.off")).toStdString(), femur, 60.0));
+    ASSERT_EQ(femur.faces.size(), 7798u);
+    // The head end: the faces wholly above z = 21 (the bone runs from -30 to 30).
+    std::vector<bool> keep(femur.faces.size());
+    for (std::size_t f = 0; f < femur.faces.size(); ++f) {
+        keep[f] = true;
+        for (auto v : femur.faces[f].indices)
+            keep[f] = keep[f] && femur.vertices[v].position.z > 21.0f;
+    }
+    WorkingMesh mesh = FromTestMesh(femur, &keep);
+    std::vector<Edge> border;
+    ASSERT_TRUE(ToothContour::FindBorderLoop(mesh.faces, mesh.vertices, border));
+    ASSERT_GT(border.size(), 20u);
+    ASSERT_EQ(ContourTest::CountEdges(mesh.faces).border, border.size()) << "one open border";
+
+    // Its bracket: the axis up the bone, reference points across the cut.
+    ConeScene cone(mesh.vertices[static_cast<std::size_t>(border[0].vertices.first)].vertex.position);
+    cone.scene.toothAxes[kTooth] = { Point(0, 0, 21), Point(0, 0, 30) };
+    cone.SetReferences(4.0);
+    for (auto& r : cone.scene.references[kTooth])
+        r.position.z = 21;
+    const std::size_t faces = mesh.faces.size();
+    ASSERT_TRUE(cone.contour.MergeToothAndCone(mesh.faces, mesh.vertices, kTooth));
+    EXPECT_EQ(mesh.faces.size(), faces + 108 + 9 * border.size() + 36);
+    const ContourTest::EdgeCounts counts = ContourTest::CountEdges(mesh.faces);
+    EXPECT_EQ(counts.border, 0u);
+    EXPECT_EQ(counts.overused, 0u);
+
+    const QString path = dir.filePath(QStringLiteral("closed.stl"));
+    ASSERT_TRUE(ContourTest::WriteBinaryStl(path, mesh.faces, mesh.vertices));
+    const ZelkTest::AdmeshReport report = ZelkTest::RunAdmesh(path);
+    ASSERT_TRUE(report.ok);
+    EXPECT_EQ(report.disconnected, 0);
+    EXPECT_EQ(report.parts, 1);
+}
