@@ -333,6 +333,18 @@ public:
     static void CollapseShortBorderEdges(
         std::vector<Geometry::WorkingFace>& faces, std::vector<Geometry::WorkingVertexD>& vertices, float threshold);
 
+    // ---- A crown's border cleaned and its band smoothed (ToothContourCrownShape.cpp)
+
+    // Erodes faces that fold away from their neighbourhood (more than 10 degrees) along the border,
+    // never deeper than 0.5 along the edges from the border as it started, then drops faces that
+    // hang on a single corner. False, changing nothing, without an open border.
+    static bool ToothShapeValidation(
+        std::vector<Geometry::WorkingFace>& faces, std::vector<Geometry::WorkingVertexD>& vertices);
+    // Moves the corners of the listed faces toward the mean of their neighbours, at most limit per
+    // axis and pass, every move of a pass from the positions before it.
+    static void SmoothListedFaces(std::vector<Geometry::WorkingFace>& faces,
+        std::vector<Geometry::WorkingVertexD>& vertices, const std::vector<unsigned>& listed, float limit, unsigned passes);
+
     // ---- The cone stump under a crown and the merge with it (ToothContourCone.cpp)
 
     // A stump one unit long of 36 sides with a flat cap, below the crown's border along the tooth

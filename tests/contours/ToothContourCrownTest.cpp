@@ -124,7 +124,7 @@ struct ConeScene {
 
 } // namespace
 
-TEST(ToothContourConeTest, BorderLoopOfACrown)
+TEST(ToothContourCrownTest, BorderLoopOfACrown)
 {
     // A closed box has no border.
     WorkingMesh box = FromTestMesh(ContourTest::MakeBox(10, 10.0));
@@ -188,7 +188,7 @@ TEST(ToothContourConeTest, BorderLoopOfACrown)
         EXPECT_FALSE(std::min(e.vertices.first, e.vertices.second) == 1 && std::max(e.vertices.first, e.vertices.second) == 2);
 }
 
-TEST(ToothContourConeTest, FacesAndNormals)
+TEST(ToothContourCrownTest, FacesAndNormals)
 {
     WorkingMesh mesh;
     mesh.AddVertex(0, 0, 0);
@@ -215,7 +215,7 @@ TEST(ToothContourConeTest, FacesAndNormals)
     EXPECT_FLOAT_EQ(mesh.faces.back().face.normal.z, 0.0f);
 }
 
-TEST(ToothContourConeTest, CollapseShortBorderEdges)
+TEST(ToothContourCrownTest, CollapseShortBorderEdges)
 {
     // A strip of triangles between a bottom border at x = 0, 1, 1 + gap, 2 + gap, 3 + gap and a top
     // one at x = 0 to 4.
@@ -286,7 +286,7 @@ TEST(ToothContourConeTest, CollapseShortBorderEdges)
     EXPECT_DOUBLE_EQ(wedge.vertices[1].vertex.position.x, 1.0);
 }
 
-TEST(ToothContourConeTest, ConeStumpUnderACrown)
+TEST(ToothContourCrownTest, ConeStumpUnderACrown)
 {
     const struct {
         const char* name;
@@ -346,7 +346,7 @@ TEST(ToothContourConeTest, ConeStumpUnderACrown)
     EXPECT_TRUE(stump.empty());
 }
 
-TEST(ToothContourConeTest, MergeClosesTheCrown)
+TEST(ToothContourCrownTest, MergeClosesTheCrown)
 {
     ConeScene cone(PointD(0, 6, 3));
     cone.SetReferences(5.0);
@@ -370,7 +370,7 @@ TEST(ToothContourConeTest, MergeClosesTheCrown)
     EXPECT_EQ(open.vertices.size(), vertices);
 }
 
-TEST(ToothContourConeTest, TheEndOfTheFemurClosedByItsStump)
+TEST(ToothContourCrownTest, TheEndOfTheFemurClosedByItsStump)
 {
     QTemporaryDir dir;
     if (QProcess::execute(QStringLiteral("tar"),
@@ -413,4 +413,87 @@ TEST(ToothContourConeTest, TheEndOfTheFemurClosedByItsStump)
     ASSERT_TRUE(report.ok);
     EXPECT_EQ(report.disconnected, 0);
     EXPECT_EQ(report.parts, 1);
+}
+
+TEST(ToothContourCrownTest, ShapeValidationStaysInTheBand)
+{
+    // A 3 x 3 sheet of 0.1 cells, with or without a sawtooth of 0.1 along x: creased everywhere,
+    // every border vertex disagrees with its neighbourhood.
+    const auto sheet = [](bool sawtooth) {
+        WorkingMesh mesh;
+        const int n = 30;
+        for (int j = 0; j <= n; ++j)
+            for (int i = 0; i <= n; ++i)
+                mesh.AddVertex(i * 0.1, j * 0.1, sawtooth ? 0.1 * (i % 2) : 0.0);
+        const auto at = [n](int i, int j) { return j * (n + 1) + i; };
+        for (int j = 0; j < n; ++j)
+            for (int i = 0; i < n; ++i) {
+                ToothContour::AddFace(mesh.faces, mesh.vertices, at(i, j), at(i + 1, j), at(i + 1, j + 1), true);
+                ToothContour::AddFace(mesh.faces, mesh.vertices, at(i, j), at(i + 1, j + 1), at(i, j + 1), true);
+            }
+        return mesh;
+    };
+    // Flat: only the two corner faces that hang on a single corner go.
+    WorkingMesh flat = sheet(false);
+    ASSERT_TRUE(ToothContour::ToothShapeValidation(flat.faces, flat.vertices));
+    EXPECT_EQ(flat.faces.size(), 1800u - 2u);
+
+    WorkingMesh creased = sheet(true);
+    const WorkingMesh before = creased;
+    ASSERT_TRUE(ToothContour::ToothShapeValidation(creased.faces, creased.vertices));
+    EXPECT_LT(creased.faces.size(), before.faces.size());
+    // Every face whose corners all lie farther than 0.5 plus one cell from the border stays.
+    std::set<std::array<std::uint32_t, 3>> kept;
+    for (const WorkingFace& f : creased.faces)
+        kept.insert({ f.face.indices[0], f.face.indices[1], f.face.indices[2] });
+    std::size_t inner = 0;
+    for (const WorkingFace& f : before.faces) {
+        bool deep = true;
+        for (auto c : f.face.indices) {
+            const PointD& p = before.vertices[c].vertex.position;
+            deep = deep && std::min({ p.x, p.y, 3.0 - p.x, 3.0 - p.y }) > 0.65;
+        }
+        if (!deep)
+            continue;
+        ++inner;
+        EXPECT_EQ(kept.count({ f.face.indices[0], f.face.indices[1], f.face.indices[2] }), 1u);
+    }
+    EXPECT_GT(inner, 400u);
+
+    // A closed mesh has no border: false and unchanged.
+    WorkingMesh closed = FromTestMesh(ContourTest::MakeBox(2, 2.0));
+    const std::size_t faces = closed.faces.size();
+    EXPECT_FALSE(ToothContour::ToothShapeValidation(closed.faces, closed.vertices));
+    EXPECT_EQ(closed.faces.size(), faces);
+}
+
+TEST(ToothContourCrownTest, SmoothListedFaces)
+{
+    // A fan from vertex 0 at the origin over a ring of eight around (1, 0, 0): the neighbours'
+    // mean lies 1 away along x.
+    WorkingMesh fan;
+    fan.AddVertex(0, 0, 0);
+    for (int k = 0; k < 8; ++k)
+        fan.AddVertex(1 + 0.5 * std::cos(2 * M_PI * k / 8), 0.5 * std::sin(2 * M_PI * k / 8), 0);
+    for (unsigned k = 0; k < 8; ++k)
+        fan.AddFace(0, 1 + k, 1 + (k + 1) % 8);
+    const struct {
+        const char* name;
+        std::vector<unsigned> listed;
+        double x;
+    } rows[] = {
+        { "nothing listed moves nothing", {}, 0.0 },
+        { "the move is held to the limit", { 0, 1, 2, 3, 4, 5, 6, 7 }, 0.4 },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        WorkingMesh mesh = fan;
+        ToothContour::SmoothListedFaces(mesh.faces, mesh.vertices, row.listed, 0.4f, 1);
+        EXPECT_NEAR(mesh.vertices[0].vertex.position.x, row.x, 1e-6) << "the limit is a float";
+        EXPECT_NEAR(mesh.vertices[0].vertex.position.y, 0.0, 1e-12);
+        if (!row.listed.empty())
+            continue;
+        for (std::size_t v = 0; v < mesh.vertices.size(); ++v)
+            EXPECT_EQ(mesh.vertices[v].vertex.position, fan.vertices[v].vertex.position);
+    }
 }
