@@ -8,6 +8,7 @@
 #include "zelk/studies/Study.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QImage>
 #include <QTest>
 
@@ -43,9 +44,13 @@ public:
         layout.show();
         exposed = QTest::qWaitForWindowExposed(&layout);
         layout.EnsureViews();
-        layout.SetStudy(study);
         view = layout.GetViews().front();
         view->resize(width, height);
+        // The camera is fitted to the view's size when the study comes: a loaded machine may not
+        // have laid the window out yet.
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        layout.SetStudy(study);
         QTest::qWait(20);
     }
     Zelk::Components::OneViewWidget layout;
