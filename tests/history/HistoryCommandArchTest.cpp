@@ -1,5 +1,5 @@
-#include "zelk/history/commands/HistoryCommandArch.h"
-#include "zelk/history/commands/HistoryCommandArchCurve.h"
+#include "zelk/arches/HistoryCommandArch.h"
+#include "zelk/arches/HistoryCommandArchCurve.h"
 #include "zelk/history/commands/HistoryCommandGavartArch.h"
 
 #include "zelk/arches/ArchMaxilla.h"

@@ -1,99 +1,37 @@
 #include "zelk/arches/Arch.h"
 
-#include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/arches/ArchScene.h"
-#include "zelk/math/MathConstants.h"
+#include "zelk/arches/HistoryCommandArch.h"
+#include "zelk/history/HistoryManager.h"
+#include "zelk/history/HistorySet.h"
 #include "zelk/math/Matrix.h"
 #include "zelk/math/Plane.h"
 
 #include <QDebug>
-#include <QtGui/qopengl.h>
+
+#include <memory>
 
 namespace Zelk::Arches {
 
 namespace {
 
-// Tolerance of the side tests, the machine epsilon of double.
-constexpr double kSideTolerance = Math::kEpsilonD;
-constexpr double kLinePickDistance = 0.01;
-
-// The next id of the quadrant; false at its last tooth (7, 15, 23, 31) and outside 0..31.
-bool StepToothId(int& toothId)
+// The frame shared by the two frame getters: x across the chord, z along it, y up.
+Math::Matrix FrameAt(const Math::Matrix& model, const Math::Point& origin, const Math::Vector& chord)
 {
-    if (toothId < 0 || toothId > 31 || toothId % 8 == 7)
-        return false;
-    ++toothId;
-    return true;
+    Math::Vector up(Math::Point(0.0f, 0.0f, 1.0f) * model - Math::Point(0.0f, 0.0f, 0.0f) * model);
+    up.Normalize();
+    Math::Vector d = chord;
+    d.Normalize();
+    const Math::Vector side = up.Cross(d);
+    const Math::Vector up2 = d.Cross(side);
+    Math::Matrix rotation;
+    rotation.SetAxes(side, up2);
+    rotation.Invert();
+    Math::Matrix frame;
+    frame.Translate(origin.x, origin.y, origin.z);
+    frame.Multiply(rotation);
+    return frame;
 }
-
-// Whether q lies within the line distance of the segment a-b and between its end planes.
-bool IsBesideSegment(const Math::Point& q, const Math::Point& a, const Math::Point& b)
-{
-    if (a.Distance(b) <= 0.0f)
-        return false;
-    Math::Plane line;
-    line.SetByPoints(a, b, b + Math::Point(0.0f, 0.0f, 1.0f));
-    if (!(line.GetDistance(q) < kLinePickDistance))
-        return false;
-    const Math::Point v = a - b;
-    const Math::Vector normal(v.x, v.y, v.z);
-    Math::Plane atA;
-    Math::Plane atB;
-    atA.SetByPointAndNormal(a, normal);
-    atB.SetByPointAndNormal(b, normal);
-    return atA.IsPointOnOrAbove(q, kSideTolerance) != atB.IsPointOnOrAbove(q, kSideTolerance);
-}
-
-// Lays one side's teeth along the polyline from its first point on; entries keep (later, earlier)
-// in the wire's order, which is (second, first) walking forward and (first, second) walking back.
-class SideLayout {
-public:
-    SideLayout(const Arch& arch, Arch::ToothEnds& out, bool forward)
-        : m_arch(arch)
-        , m_out(out)
-        , m_forward(forward)
-    {
-    }
-
-    void Run(const std::vector<Math::Point>& points, int start, float target)
-    {
-        int id = start;
-        float width = 0.0f;
-        if (!m_arch.FirstToothMeasurement(id, width))
-            return;
-        target += m_arch.GetToothValue(id);
-        float covered = 0.0f;
-        bool first = true;
-        Math::Point begin;
-        const std::size_t n = points.size();
-        for (std::size_t k = 1; k < n; ++k) {
-            const Math::Point& a = m_forward ? points[k - 1] : points[n - k];
-            const Math::Point& b = m_forward ? points[k] : points[n - k - 1];
-            const Math::Point v = b - a;
-            const float length = v.Distance(Math::Point());
-            while (target >= covered && covered + length > target) {
-                const Math::Point x = a + v * ((target - covered) / length);
-                if (first) {
-                    begin = x;
-                    target += width;
-                    first = false;
-                    continue;
-                }
-                m_out[id] = m_forward ? std::make_pair(x, begin) : std::make_pair(begin, x);
-                if (!m_arch.NextToothMeasurement(id, width))
-                    return;
-                target += m_arch.GetToothValue(id);
-                first = true;
-            }
-            covered += length;
-        }
-    }
-
-private:
-    const Arch& m_arch;
-    Arch::ToothEnds& m_out;
-    bool m_forward;
-};
 
 } // namespace
 
@@ -106,14 +44,38 @@ Arch::~Arch() = default;
 
 Math::Matrix Arch::GetModelMatrix() const
 {
+    Math::Matrix m = GetPlacementMatrix();
+    const ArchParameters& p = Parameters;
+    m.Scale(p.Scale.x, p.Scale.y, p.Scale.z);
+    return m;
+}
+
+Math::Matrix Arch::GetPlacementMatrix() const
+{
     Math::Matrix m;
     const ArchParameters& p = Parameters;
     m.Translate(p.Position.x, p.Position.y, p.Position.z);
     m.RotateX(p.Rotation.x);
     m.RotateY(p.Rotation.y);
     m.RotateZ(p.Rotation.z);
-    m.Scale(p.Scale.x, p.Scale.y, p.Scale.z);
     return m;
+}
+
+Math::Matrix Arch::GetScaleMatrix() const
+{
+    Math::Matrix m;
+    m.Scale(Parameters.Scale.x, Parameters.Scale.y, Parameters.Scale.z);
+    return m;
+}
+
+Math::Matrix Arch::GetFrameBetweenPoints(const Math::Point& a, const Math::Point& b) const
+{
+    return FrameAt(GetModelMatrix(), (a + b) * 0.5f, Math::Vector(b - a));
+}
+
+Math::Matrix Arch::GetFrameAtPoint(const Math::Point& origin, const Math::Point& from, const Math::Point& to) const
+{
+    return FrameAt(GetModelMatrix(), origin, Math::Vector(to - from));
 }
 
 std::int32_t Arch::GetWireID() const
@@ -124,31 +86,6 @@ std::int32_t Arch::GetWireID() const
 float Arch::GetLength() const
 {
     return Parameters.CurrentShape ? Parameters.CurrentShape->GetLength(this) : 0.0f;
-}
-
-std::int32_t Arch::HitTest(float x, float y, const Math::Matrix& view) const
-{
-    const std::int32_t tooth = HitTestTeeth(x, y, view, GetFirstSideStart(), GetSecondSideStart());
-    return tooth >= 0 ? tooth : HitTestLine(x, y, view);
-}
-
-std::int32_t Arch::HitTestLine(float x, float y, const Math::Matrix& view) const
-{
-    const ArchShape* shape = Parameters.CurrentShape;
-    if (!shape || Parameters.Locked)
-        return -1;
-    Math::Matrix t = view;
-    t.Multiply(GetModelMatrix());
-    const Math::Point q(x, y, 0.0f);
-    for (std::size_t i = 1; i < shape->Points.size(); ++i) {
-        Math::Point a = shape->Points[i - 1] * t;
-        Math::Point b = shape->Points[i] * t;
-        a.z = 0.0f;
-        b.z = 0.0f;
-        if (IsBesideSegment(q, a, b))
-            return kWholeArch;
-    }
-    return -1;
 }
 
 void Arch::Move(const Math::Vector& delta)
@@ -176,45 +113,202 @@ void Arch::PositionArchByPoints(const Math::Point points[4])
     Parameters.Rotation = Math::Vector(-angles.x, -angles.y, -(angles.z + 90.0f));
 }
 
-void Arch::OGLRender() const
+void Arch::AddUndoStep()
 {
-    if (!Parameters.CurrentShape)
-        return;
-    glDisable(GL_DEPTH_TEST);
-    RenderPass(0.3f);
-    glEnable(GL_DEPTH_TEST);
-    RenderPass(1.0f);
+    History::HistoryManager::Instance().AddCommand(
+        new History::Arches::HistoryCommandArch(nullptr, 0, this, &Parameters));
 }
 
-void Arch::RenderPass(float alpha) const
+void Arch::RefreshView()
+{
+    if (!m_scene)
+        return;
+    m_scene->NotifyRepaint();
+    m_scene->NotifyComponentsChanged();
+    m_scene->NotifyModified();
+}
+
+void Arch::RefreshWire()
+{
+    if (m_scene)
+        m_scene->PutOnWire(false, false, nullptr);
+    RefreshView();
+}
+
+void Arch::SetPosition(const Math::Point& position, bool addHistory)
+{
+    if (addHistory)
+        AddUndoStep();
+    Parameters.Position = position;
+    RefreshWire();
+}
+
+void Arch::SetRotation(const Math::Vector& rotation, bool addHistory)
+{
+    if (addHistory)
+        AddUndoStep();
+    Parameters.Rotation = rotation;
+    RefreshWire();
+}
+
+void Arch::SetScale(const Math::Vector& scale, bool addHistory)
+{
+    if (addHistory)
+        AddUndoStep();
+    Parameters.Scale = scale;
+    RefreshWire();
+}
+
+void Arch::SetMiddlePointOffset(float offset, bool addHistory)
+{
+    if (addHistory)
+        AddUndoStep();
+    Parameters.MiddlePointOffset = offset;
+    RefreshWire();
+}
+
+void Arch::SetBeginClipping(float length, bool addHistory)
+{
+    if (addHistory)
+        AddUndoStep();
+    Parameters.BeginClipping = length;
+    RefreshView();
+}
+
+void Arch::SetEndClipping(float length, bool addHistory)
+{
+    if (addHistory)
+        AddUndoStep();
+    Parameters.EndClipping = length;
+    RefreshView();
+}
+
+void Arch::SetLocked(bool locked)
+{
+    if (Parameters.Locked == locked)
+        return;
+    AddUndoStep();
+    Parameters.Locked = locked;
+    RefreshView();
+}
+
+void Arch::SetShowBolton(bool show)
+{
+    if (Parameters.ShowBolton == show)
+        return;
+    AddUndoStep();
+    Parameters.ShowBolton = show;
+    RefreshView();
+}
+
+void Arch::SetBoltonDisplayMode(std::int32_t mode)
+{
+    if (Parameters.BoltonDisplayMode == mode)
+        return;
+    AddUndoStep();
+    Parameters.BoltonDisplayMode = mode;
+    RefreshView();
+}
+
+void Arch::SelectShapeByWireID(std::int32_t wireID, History::HistorySet* history)
+{
+    ArchShape* found = nullptr;
+    for (const auto& shape : Shapes)
+        if (shape->WireID == wireID) {
+            found = shape.get();
+            break;
+        }
+    if (!found)
+        return;
+    if (history) {
+        history->AddCommand(new History::Arches::HistoryCommandArch(nullptr, 0, this, &Parameters));
+        Parameters.CurrentShape = found;
+        return;
+    }
+    AddUndoStep();
+    Parameters.CurrentShape = found;
+    RefreshWire();
+}
+
+bool Arch::SelectShapeByIndex(std::size_t index)
+{
+    if (index >= Shapes.size() || Shapes[index].get() == Parameters.CurrentShape)
+        return false;
+    AddUndoStep();
+    Parameters.CurrentShape = Shapes[index].get();
+    RefreshWire();
+    return true;
+}
+
+bool Arch::RestoreShapeByIndex(std::size_t index)
+{
+    if (index >= Shapes.size())
+        return false;
+    Parameters.CurrentShape = Shapes[index].get();
+    return true;
+}
+
+std::size_t Arch::GetCurrentShapeIndex() const
+{
+    for (std::size_t i = 0; i < Shapes.size(); ++i)
+        if (Shapes[i].get() == Parameters.CurrentShape)
+            return i;
+    return 0;
+}
+
+void Arch::ResetToShape(ArchShape* shape)
+{
+    AddUndoStep();
+    Parameters.Position = Math::Point(0.0f, 0.0f, 0.0f);
+    Parameters.Rotation = Math::Vector(0.0f, 0.0f, 0.0f);
+    Parameters.Scale = Math::Vector(1.0f, 1.0f, 1.0f);
+    Parameters.CurrentShape = shape;
+}
+
+void Arch::CalculateBeginClipping(const Math::Point& reference)
+{
+    if (Parameters.CurrentShape)
+        Parameters.CurrentShape->CalculateBeginClipping(this, reference);
+}
+
+void Arch::CalculateEndClipping(const Math::Point& reference)
+{
+    if (Parameters.CurrentShape)
+        Parameters.CurrentShape->CalculateEndClipping(this, reference);
+}
+
+void Arch::SetRightEndPoints(const Math::Point& nearPoint, const Math::Point& farPoint)
+{
+    SetEndPoints(nearPoint, farPoint);
+}
+
+void Arch::SetLeftEndPoints(const Math::Point& nearPoint, const Math::Point& farPoint)
+{
+    SetEndPoints(nearPoint, farPoint);
+}
+
+void Arch::SetEndPoints(const Math::Point& nearPoint, const Math::Point& farPoint)
 {
     const ArchShape* shape = Parameters.CurrentShape;
-    const Geometry::Color colour
-        = ApplicationSettings::ApplicationSettings::Instance().GetColor(GetArchColorIndex());
-    glColor4f(colour.r, colour.g, colour.b, alpha);
-    if (shape->Points.size() >= 2) {
-        glPushMatrix();
-        glMultMatrixd(GetModelMatrix().Data());
-        glBegin(GL_LINE_STRIP);
-        for (const Math::Point& p : shape->Points)
-            glVertex3f(p.x, p.y, p.z);
-        glEnd();
-        glPopMatrix();
-    }
-    if (!Parameters.ShowBolton)
+    if (!shape || shape->Points.size() < 2)
         return;
-    const Geometry::Color bolton
-        = ApplicationSettings::ApplicationSettings::Instance().GetColor(GetBoltonColorIndex());
-    glColor4f(bolton.r, bolton.g, bolton.b, alpha);
-    // The layout is in scene coordinates already.
-    glBegin(GL_LINES);
-    for (const auto& entry : LayoutTeeth(GetFirstSideStart(), GetSecondSideStart())) {
-        const Math::Point& a = entry.second.first;
-        const Math::Point& b = entry.second.second;
-        glVertex3f(a.x, a.y, a.z);
-        glVertex3f(b.x, b.y, b.z);
-    }
-    glEnd();
+    // Which end of the wire this side is does not depend on the form's point order: the end nearer
+    // to the side's two points is the one shortened.
+    const Math::Matrix m = GetModelMatrix();
+    const Math::Point middle = (nearPoint + farPoint) * 0.5f;
+    const Math::Point first = shape->Points.front() * m;
+    const Math::Point last = shape->Points.back() * m;
+    if (first.Distance(middle) <= last.Distance(middle))
+        CalculateBeginClipping(farPoint);
+    else
+        CalculateEndClipping(farPoint);
+}
+
+void Arch::SetToothValue(int toothId, float value, History::HistorySet* history)
+{
+    if (history)
+        history->AddCommand(new History::Arches::HistoryCommandArch(nullptr, 0, this, &Parameters));
+    StoreToothValue(toothId, value);
 }
 
 float Arch::GetToothValue(int toothId) const
@@ -230,73 +324,26 @@ void Arch::StoreToothValue(int toothId, float value)
         Parameters.ToothGaps[slot] = value;
 }
 
-bool Arch::SelectShapeByIndex(std::size_t index)
+std::wstring Arch::GetToothLabel(int toothId) const
 {
-    if (index >= Shapes.size())
-        return false;
-    Parameters.CurrentShape = Shapes[index].get();
-    return true;
+    if (!IsJawTooth(toothId))
+        return std::wstring();
+    const int fdi = (toothId / 8 + 1) * 10 + toothId % 8 + 1;
+    return std::to_wstring(fdi);
 }
 
-bool Arch::FirstToothMeasurement(int& toothId, float& width) const
+float Arch::GetTeethWidthSum() const
 {
-    for (;;) {
-        if (!IsJawTooth(toothId))
-            return false;
-        if (m_scene && m_scene->GetToothWidth(toothId, width))
-            return true;
-        if (!StepToothId(toothId))
-            return false;
+    if (!m_scene)
+        return 0.0f;
+    int hundredths = 0;
+    const int first = GetFirstSideStart() < GetSecondSideStart() ? GetFirstSideStart() : GetSecondSideStart();
+    for (int id = first; id < first + 16; ++id) {
+        float width = 0.0f;
+        if (m_scene->GetToothWidth(id, width))
+            hundredths += static_cast<int>(width * 100.0f + 0.5f); // in float, as the widths are
     }
-}
-
-bool Arch::NextToothMeasurement(int& toothId, float& width) const
-{
-    int next = toothId;
-    if (!StepToothId(next) || !FirstToothMeasurement(next, width))
-        return false;
-    toothId = next;
-    return true;
-}
-
-Arch::ToothEnds Arch::LayoutTeeth(int firstSideStart, int secondSideStart) const
-{
-    ToothEnds ends;
-    const ArchShape* shape = Parameters.CurrentShape;
-    if (!shape || shape->Points.size() < 2)
-        return ends;
-    const Math::Matrix m = GetModelMatrix();
-    std::vector<Math::Point> points;
-    points.reserve(shape->Points.size());
-    double length = 0.0;
-    for (const Math::Point& p : shape->Points) {
-        points.push_back(p * m);
-        if (points.size() > 1)
-            length += points.back().Distance(points[points.size() - 2]);
-    }
-    const float half = static_cast<float>(length * 0.5);
-    SideLayout(*this, ends, true).Run(points, firstSideStart, half + Parameters.MiddlePointOffset);
-    SideLayout(*this, ends, false).Run(points, secondSideStart, half - Parameters.MiddlePointOffset);
-    return ends;
-}
-
-std::int32_t Arch::HitTestTeeth(
-    float x, float y, const Math::Matrix& view, int firstSideStart, int secondSideStart) const
-{
-    if (!Parameters.ShowBolton || Parameters.Locked || !Parameters.CurrentShape)
-        return -1;
-    const ToothEnds ends = LayoutTeeth(firstSideStart, secondSideStart);
-    const Math::Point q(x, y, 0.0f);
-    for (int start : { firstSideStart, secondSideStart })
-        for (int id = start; id < start + 8; ++id) {
-            const auto found = ends.find(id);
-            if (found == ends.end())
-                continue;
-            // The depths stay as transformed, unlike the line test.
-            if (IsBesideSegment(q, found->second.first * view, found->second.second * view))
-                return id;
-        }
-    return -1;
+    return static_cast<float>(static_cast<double>(hundredths) * 0.01);
 }
 
 int Arch::GetGapSlot(int toothId, int firstSideStart, int secondSideStart)

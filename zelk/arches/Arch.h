@@ -6,11 +6,16 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
 namespace Zelk::Math {
 class Matrix;
+}
+
+namespace Zelk::History {
+class HistorySet;
 }
 
 namespace Zelk::Arches {
@@ -19,11 +24,13 @@ class ArchScene;
 
 // Base of the two wire arches of a scene. Holds every wire form of its jaw, the block of undoable
 // settings and the owning scene; the jaw classes give the jaw's tooth ids and colours.
-// Undo records are made by the caller (the scene), which owns the history commands of arches.
+// Distances are millimetres of the model, angles degrees.
 class Arch {
 public:
     // Hit code of the arch line as a whole.
     static constexpr std::int32_t kWholeArch = 99999;
+    // Tube width of the drawn wire.
+    static constexpr float kWireWidth = 0.4f;
 
     // The scene is not owned and may be null.
     explicit Arch(ArchScene* scene);
@@ -36,7 +43,15 @@ public:
 
     // p x M places a point p of a wire form in the scene: T(Position) Rx Ry Rz S(Scale).
     Math::Matrix GetModelMatrix() const;
-    // The wire id of the current form, 0 without one.
+    // The model matrix without the scale.
+    Math::Matrix GetPlacementMatrix() const;
+    Math::Matrix GetScaleMatrix() const;
+    // A frame at the middle of a and b whose x axis runs across the chord a-b, its y axis along the
+    // arch's up direction made square to the chord.
+    Math::Matrix GetFrameBetweenPoints(const Math::Point& a, const Math::Point& b) const;
+    // The same frame at origin, with the chord direction from `from` to `to`.
+    Math::Matrix GetFrameAtPoint(const Math::Point& origin, const Math::Point& from, const Math::Point& to) const;
+    // The wire id of the current form, 0 without one (every wire is accepted by the hub anyway).
     std::int32_t GetWireID() const;
     float GetLength() const;
 
@@ -44,23 +59,64 @@ public:
     // display on), else kWholeArch on the arch line, -1 for none (also while locked or without a
     // current form).
     virtual std::int32_t HitTest(float x, float y, const Math::Matrix& view) const;
-    // Moves the whole arch by delta (scene coordinates); the hit code does not matter.
+    // Moves the whole arch by delta (scene coordinates); the hit code does not matter. The scene
+    // records the drag's undo step and makes this its active arch in the same step.
     void Move(const Math::Vector& delta);
+    // A drag of a tooth of the Bolton layout changes that tooth's gap by the drag's length: toward
+    // the midline shorter, away longer, kept within 0 to 10. The whole-arch code moves the arch.
+    void MovePoint(const Math::Matrix& view, std::int32_t hitCode, const Math::Vector& delta, bool addHistory);
     // Places the arch from its four positioning points: two front points, then one in each side view.
     // Position is the middle of the front points; the rotation turns the arch's frame onto the plane
     // through that middle and the side points. No undo, no notification.
     void PositionArchByPoints(const Math::Point points[4]);
-    // The current form as a line strip through its model matrix, faintly through the models and
-    // fully where it is in front, in the jaw's arch colour; with the Bolton display on, each laid-out
-    // tooth as a line in the jaw's Bolton colour. GUI thread, with the view's context current.
+    // Faintly through the models, then fully where it is in front: the wire as a tube with its
+    // clipping plates in the jaw's arch colour and, with the Bolton display on, each laid-out tooth
+    // with its end plates and label. GUI thread, with the view's context current.
     virtual void OGLRender() const;
+
+    // Setters: with addHistory (or, for the flags, when the value changes) the block before the change
+    // becomes an undo step of its own. Position, rotation, scale and the midline put the teeth on the
+    // wires again; every setter then asks the scene to repaint.
+    void SetPosition(const Math::Point& position, bool addHistory);
+    void SetRotation(const Math::Vector& rotation, bool addHistory);
+    void SetScale(const Math::Vector& scale, bool addHistory);
+    void SetMiddlePointOffset(float offset, bool addHistory);
+    void SetBeginClipping(float length, bool addHistory);
+    void SetEndClipping(float length, bool addHistory);
+    void SetLocked(bool locked);
+    void SetShowBolton(bool show);
+    void SetBoltonDisplayMode(std::int32_t mode);
+
+    // Selects the first form with the wire id. With a set the undo record goes into it and nothing is
+    // notified (the caller finishes the step); without one it is an undo step of its own. An id no
+    // form carries changes and records nothing.
+    void SelectShapeByWireID(std::int32_t wireID, History::HistorySet* history);
+    // One undo step; false, nothing changed, for an index past the end or the current form.
+    bool SelectShapeByIndex(std::size_t index);
+    // The selection a file stores: no undo, no notification; false for an index past the end.
+    bool RestoreShapeByIndex(std::size_t index);
+    // Position of the current form in Shapes, 0 without one.
+    std::size_t GetCurrentShapeIndex() const;
+    // One undo step: the given form at the origin, unturned and unscaled; nothing is notified.
+    void ResetToShape(ArchShape* shape);
+
+    // Clipping lengths from a reference point in scene coordinates beside the wire (no undo step);
+    // a point beyond either end leaves the length unchanged.
+    void CalculateBeginClipping(const Math::Point& reference);
+    void CalculateEndClipping(const Math::Point& reference);
+    // The wire end nearer to a side's two points is clipped at the far point.
+    void SetRightEndPoints(const Math::Point& nearPoint, const Math::Point& farPoint);
+    void SetLeftEndPoints(const Math::Point& nearPoint, const Math::Point& farPoint);
 
     // Per-tooth gap of a tooth id of the jaw; ids of the other jaw read 0 and are not stored.
     virtual float GetToothValue(int toothId) const;
     virtual void StoreToothValue(int toothId, float value);
-
-    // The current form becomes Shapes[index]; false, nothing changed, for an index past the end.
-    bool SelectShapeByIndex(std::size_t index);
+    // With a set, the block before the change is recorded into it first. Nothing is notified.
+    void SetToothValue(int toothId, float value, History::HistorySet* history);
+    // The tooth's two-digit FDI number, empty for an id outside the jaw.
+    std::wstring GetToothLabel(int toothId) const;
+    // The jaw's measured widths, each to the nearest hundredth (halves upward), summed.
+    float GetTeethWidthSum() const;
 
     // The Bolton layout in scene coordinates: the measured widths laid along the wire from its
     // midline (half the length plus MiddlePointOffset), each tooth after its gap; per tooth id its two
@@ -73,6 +129,14 @@ public:
     // (NextToothMeasurement) with a usable width; false at the end of the quadrant.
     bool FirstToothMeasurement(int& toothId, float& width) const;
     bool NextToothMeasurement(int& toothId, float& width) const;
+
+    // Both end plates of a tooth chord a-b, each a square of side 2 x size across it; b is moved
+    // 0.005 into the tooth so that neighbouring plates do not coincide. Inside one triangle batch.
+    static void DrawSeparatorPlates(const Math::Point& a, Math::Point& b, bool atA, bool atB, float size);
+    // The four plate corners around a for the chord a-b (k0, k1, k2, k3).
+    static void GetPlateCorners(const Math::Point& a, const Math::Point& b, float size, Math::Point corners[4]);
+    // The text centred over a scene point, drawn by the scene.
+    void DrawLabel(const Math::Point& at, const std::wstring& text, std::int32_t colour) const;
 
     std::vector<std::unique_ptr<ArchShape>> Shapes;
     ArchParameters Parameters;
@@ -97,6 +161,13 @@ private:
     // kWholeArch on the arch line, else -1.
     std::int32_t HitTestLine(float x, float y, const Math::Matrix& view) const;
     void RenderPass(float alpha) const;
+    // The block as it is now becomes an undo step of its own.
+    void AddUndoStep();
+    // Puts the teeth on the wires again, then the view refresh.
+    void RefreshWire();
+    // Repaint, components changed, modified.
+    void RefreshView();
+    void SetEndPoints(const Math::Point& nearPoint, const Math::Point& farPoint);
     ArchScene* m_scene;
 };
 

@@ -5,8 +5,8 @@
 #include "zelk/arches/ArchCurve.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
-#include "zelk/history/commands/HistoryCommandArch.h"
-#include "zelk/history/commands/HistoryCommandArchCurve.h"
+#include "zelk/arches/HistoryCommandArch.h"
+#include "zelk/arches/HistoryCommandArchCurve.h"
 #include "zelk/math/Vector.h"
 #include "zelk/utils/KeyboardState.h"
 

@@ -106,7 +106,7 @@ void SetArch(Arches::Arch& arch, const LabArch& source, int firstToothIndex)
     if (source.present) {
         // A form the arch does not have keeps the current one.
         if (source.formIndex >= 0)
-            arch.SelectShapeByIndex(static_cast<std::size_t>(source.formIndex));
+            arch.RestoreShapeByIndex(static_cast<std::size_t>(source.formIndex));
         Arches::ArchParameters& p = arch.Parameters;
         p.Scale = Math::Vector(source.scale.x, source.scale.y, source.scale.z);
         p.Rotation = Math::Vector(source.rotation.x, source.rotation.y, source.rotation.z);

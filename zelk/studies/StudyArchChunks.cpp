@@ -21,10 +21,11 @@ namespace {
 // no arch curve.
 constexpr std::uint64_t kSparePoints = 65536;
 
-void WriteArch(ChunkOutput& out, const Arches::ArchParameters& p)
+void WriteArch(ChunkOutput& out, const Arches::Arch& arch)
 {
-    // The wire forms come from the plug-ins, which are not loaded here: the first one.
-    out.WriteU32(0);
+    const Arches::ArchParameters& p = arch.Parameters;
+    // The current form by its position among the forms the wire packs gave the arch.
+    out.WriteU32(static_cast<std::uint32_t>(arch.GetCurrentShapeIndex()));
     out.WriteFlagByte(p.Locked);
     out.WriteFloat(p.BeginClipping);
     out.WriteFloat(p.EndClipping);
@@ -55,7 +56,8 @@ bool Study::LoadChunkArch(ChunkInput& in, bool upper)
     std::uint32_t shape = 0;
     if (!in.ReadU32(shape))
         return fail(1);
-    // No wire forms are loaded, so every index is past the list and the current form stays.
+    // A position past the forms the arch has keeps the current one.
+    arch->RestoreShapeByIndex(shape);
     Math::Point scale;
     Math::Point rotation;
     if (!in.ReadFlagByte(p.Locked))
@@ -157,7 +159,7 @@ bool Study::SaveChunkArches(std::ostream& out)
         if (!arch)
             continue;
         ChunkOutput chunk;
-        WriteArch(chunk, arch->Parameters);
+        WriteArch(chunk, *arch);
         if (!chunk.WriteChunk(out, jaw == 0 ? StudyChunkIds::kMaxillaArch : StudyChunkIds::kMandibleArch))
             return false;
     }

@@ -1,4 +1,4 @@
-#include "zelk/history/commands/HistoryCommandArch.h"
+#include "zelk/arches/HistoryCommandArch.h"
 
 #include "zelk/arches/Arch.h"
 #include "zelk/arches/ArchScene.h"

@@ -1,4 +1,4 @@
-#include "zelk/history/commands/HistoryCommandArchCurve.h"
+#include "zelk/arches/HistoryCommandArchCurve.h"
 
 #include "zelk/arches/ArchCurve.h"
 #include "zelk/arches/ArchScene.h"
