@@ -133,7 +133,7 @@ TEST(ArchCurveTest, MovePointWithAndWithoutItsMirror)
         SCOPED_TRACE(row.name);
         ArchCurve curve(nullptr, 16, 24);
         curve.Points = { Point(0, 0, 0), Point(10, 0, 0), Point(20, 0, 0) };
-        curve.MovePoint(row.index, d, row.mirror);
+        curve.MoveControlPoint(row.index, d, row.mirror);
         EXPECT_EQ(curve.Points, row.expected);
     }
 }

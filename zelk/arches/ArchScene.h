@@ -2,6 +2,10 @@
 
 #include <string>
 
+namespace Zelk::Math {
+class Point;
+}
+
 namespace Zelk::History {
 class HistorySet;
 }
@@ -37,6 +41,42 @@ public:
         (void)text;
         (void)colour;
         (void)pointSize;
+    }
+
+    virtual void NotifyGeometryChanged() {}
+    // A point (index 0 or 1) of a tooth id's width measurement in the tooth's own coordinates; false
+    // when that point is not set.
+    virtual bool GetToothWidthPoint(int toothId, int index, Math::Point& point) const
+    {
+        (void)toothId;
+        (void)index;
+        (void)point;
+        return false;
+    }
+    // Places the bracketed teeth on both jaws' arch curves in the "Temporary layout" stage.
+    virtual void ApplyTemporaryLayout() {}
+    // Whether the scene holds an object of a type code.
+    virtual bool HasObjectOfType(int typeCode) const
+    {
+        (void)typeCode;
+        return false;
+    }
+    // Whether the meshes of the objects of two type codes collide where they are now.
+    virtual bool IsCollisionBetweenTypes(int typeA, int typeB)
+    {
+        (void)typeA;
+        (void)typeB;
+        return false;
+    }
+    // A tooth's value on an arch (target 2: the arch curve of its jaw, kind 1 mesial, 2 distal
+    // space), recorded into the set when one is given; the teeth of the temporary layout follow.
+    virtual void SetToothArchValue(int toothType, int target, int kind, float value, History::HistorySet* set)
+    {
+        (void)toothType;
+        (void)target;
+        (void)kind;
+        (void)value;
+        (void)set;
     }
 
 protected:

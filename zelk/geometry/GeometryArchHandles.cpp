@@ -6,11 +6,7 @@
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/arches/HistoryCommandArch.h"
-#include "zelk/arches/HistoryCommandArchCurve.h"
 #include "zelk/math/Vector.h"
-#include "zelk/utils/KeyboardState.h"
-
-#include <Qt>
 
 #include <memory>
 
@@ -109,12 +105,8 @@ void Geometry::MoveArchCurveHandle(const Math::Vector& delta, bool firstMove)
         = m_handle.kind == kLowerCurveKind ? m_lowerArchCurve.get() : m_upperArchCurve.get();
     if (!curve || m_handle.index < 0 || m_handle.index >= static_cast<int>(curve->Points.size()))
         return;
-    if (firstMove) {
-        auto set = std::make_unique<History::HistorySet>();
-        set->AddCommand(new History::Arches::HistoryCommandArchCurve(set.get(), 0, curve, curve));
-        History::HistoryManager::Instance().AddHistorySet(set.release());
-    }
-    curve->MovePoint(m_handle.index, delta, Utils::KeyboardState::Instance().IsPressed(Qt::Key_Shift));
+    // The first move of a drag records the curve; Shift moves the mirrored point too.
+    curve->MovePoint(m_handle.index, delta, firstMove);
     NotifyComponentsChanged();
     NotifyRepaint();
     NotifyModified();
