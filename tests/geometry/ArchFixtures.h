@@ -23,7 +23,7 @@ inline void GiveArchesForms(Geometry& g)
         auto shape = std::make_unique<ArchShape>();
         shape->Points = { Point(0, 0, 0), Point(100, 0, 0) };
         arch->Shapes.push_back(std::move(shape));
-        arch->SelectShapeByIndex(0);
+        arch->RestoreShapeByIndex(0);
     }
     g.GetLowerArch()->Parameters.Position = Point(0, -40, 0);
 }

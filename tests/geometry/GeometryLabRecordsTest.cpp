@@ -156,7 +156,7 @@ TEST(GeometryLabRecordsTest, RecordsJoinWhatTheSceneHolds)
         shape->WireID = 40 + i;
         scene.GetUpperArch()->Shapes.push_back(std::move(shape));
     }
-    scene.GetUpperArch()->SelectShapeByIndex(0);
+    scene.GetUpperArch()->RestoreShapeByIndex(0);
 
     scene.AddLabModelRecords(model);
 

@@ -164,12 +164,15 @@ TEST_F(MeasurementPaintGLTest, AnalysisPassDrawsTheCurrentAnalysis)
 
 TEST_F(MeasurementPaintGLTest, ArchAndCurvePassesFollowTheirSwitches)
 {
+    // A wire of two segments as a tube: two triangles per face, four faces per segment, two end
+    // caps, and a clipping plate of four triangles at each end.
+    constexpr int kWirePass = 2 * 4 * 2 + 2 * 2 + 2 * 4;
     Geometry scene;
     for (Zelk::Arches::Arch* arch : { scene.GetUpperArch(), scene.GetLowerArch() }) {
         auto shape = std::make_unique<Zelk::Arches::ArchShape>();
         shape->Points = { Point(-50, 0, 0), Point(0, 30, 0), Point(50, 0, 0) };
         arch->Shapes.push_back(std::move(shape));
-        arch->SelectShapeByIndex(0);
+        arch->RestoreShapeByIndex(0);
     }
     scene.GetUpperArchCurve()->Points = { Point(-40, 0, 0), Point(0, 40, 0), Point(40, 0, 0) };
 
@@ -178,19 +181,26 @@ TEST_F(MeasurementPaintGLTest, ArchAndCurvePassesFollowTheirSwitches)
     // The object pass draws them twice among its sub-passes (once more through the auxiliary
     // pass), and leaves the lighting as it found it.
     glEnable(GL_LIGHTING);
-    EXPECT_EQ(Count([&scene] { scene.PaintAllObjects(); }).lines, 16);
+    const Primitives all = Count([&scene] { scene.PaintAllObjects(); });
+    EXPECT_EQ(all.lines, 0);
+    EXPECT_EQ(all.polygons, 4 * kWirePass);
     EXPECT_TRUE(glIsEnabled(GL_LIGHTING));
-    // Each wire twice, faint through the models and full in front: two segments each time.
-    EXPECT_EQ(Count([&scene] { scene.PaintArches(); }).lines, 8);
+    // Each wire twice, faint through the models and full in front.
+    const Primitives arches = Count([&scene] { scene.PaintArches(); });
+    EXPECT_EQ(arches.lines, 0);
+    EXPECT_EQ(arches.polygons, 4 * kWirePass);
     scene.SetJawsVisibility(true, false);
-    EXPECT_EQ(Count([&scene] { scene.PaintArches(); }).lines, 4);
+    EXPECT_EQ(Count([&scene] { scene.PaintArches(); }).polygons, 2 * kWirePass);
     // The Bolton display adds its laid-out teeth: tooth 21 is 10 wide.
     auto width = std::make_shared<Zelk::Measurements::PointToPointMeasurement>();
     width->GetPoints()[0].defined = width->GetPoints()[1].defined = true;
     width->GetPoints()[1].point.position = Point(10, 0, 0);
     scene.GetToothMeasurements()[8] = width;
     scene.GetUpperArch()->Parameters.ShowBolton = true;
-    EXPECT_EQ(Count([&scene] { scene.PaintArches(); }).lines, 6);
+    // Per pass its chord and a plate of four triangles at each end.
+    const Primitives bolton = Count([&scene] { scene.PaintArches(); });
+    EXPECT_EQ(bolton.lines, 2);
+    EXPECT_EQ(bolton.polygons, 2 * kWirePass + 2 * 8);
 
     EXPECT_EQ(Count([&scene] { scene.PaintArchCurves(); }).points, 0);
     scene.GetParameters().showCurves = true;

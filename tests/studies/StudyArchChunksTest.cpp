@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -136,4 +137,25 @@ TEST(StudyArchChunksTest, ShortAndOddPayloads)
                 break;
         }
     }
+}
+
+TEST(StudyArchChunksTest, TheCurrentWireFormIsStoredByItsPosition)
+{
+    Study original(true);
+    Zelk::Arches::Arch& arch = *original.GetGeometry(0)->GetUpperArch();
+    arch.Shapes.clear();
+    for (int i = 0; i < 3; ++i) {
+        auto shape = std::make_unique<Zelk::Arches::ArchShape>();
+        shape->WireID = 300 + i;
+        arch.Shapes.push_back(std::move(shape));
+    }
+    ASSERT_TRUE(arch.RestoreShapeByIndex(2));
+    std::string stored;
+    for (const auto& [id, payload] : Chunks(Save(original)))
+        if (id == 0x630)
+            stored = payload;
+    ASSERT_GE(stored.size(), 4u);
+    std::uint32_t position = 0;
+    std::memcpy(&position, stored.data(), 4);
+    EXPECT_EQ(position, 2u);
 }

@@ -93,6 +93,7 @@ class SceneImplant;
 class Grid;
 struct LabModel;
 class Selection;
+struct ToothLayoutRequest;
 
 // Whether items of type T take an observer of type O, so adopting them can register the scene.
 template <class T, class = void> struct HasClearObservers : std::false_type {
@@ -1850,6 +1851,20 @@ public:
     // ArchScene: the distance of the two points of the tooth's width measurement, when both are
     // defined and the measurement is not skipped.
     bool GetToothWidth(int toothId, float& width) const override;
+    // ArchScene for the arch curves (GeometryTemporaryLayout.cpp): a width point in the tooth's own
+    // coordinates; the bracketed teeth laid out on both curves in the "Temporary layout" stage, not
+    // an undo step; objects and collisions by type code; a tooth's spaces on its jaw's curve, after
+    // which the temporary layout follows.
+    bool GetToothWidthPoint(int toothId, int index, Math::Point& point) const override;
+    void ApplyTemporaryLayout() override;
+    bool HasObjectOfType(int typeCode) const override;
+    bool IsCollisionBetweenTypes(int typeA, int typeB) override;
+    void SetToothArchValue(int toothType, int target, int kind, float value, History::HistorySet* set) override;
+    // The matrix of the request's tooth on the arch curve of its jaw: the wire arch's frame at the
+    // tooth's Bolton pair, the prescription's tip, torque and in/out (negated for an upper tooth),
+    // then the bracket's tooth frame. The identity for an object that is not a tooth, has no bracket
+    // or has no entry in the request's maps.
+    Math::Matrix CalculateToothMatrixOnArch(const ToothLayoutRequest& request) const;
 
     // Files what a read laboratory model carries besides its objects: tooth measurements, free
     // measurements, guide lines, symmetry points, PAR scores, tooth contours, both arches with their
