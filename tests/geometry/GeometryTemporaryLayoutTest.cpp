@@ -1,4 +1,5 @@
 #include "zelk/arches/ArchCurve.h"
+#include "zelk/brackets/ToothBracket.h"
 #include "zelk/brackets/ToothPrescriptionRoth.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObject.h"
@@ -43,9 +44,15 @@ TEST(GeometryTemporaryLayoutTest, ToothMatrixOnTheArchCarriesThePrescription)
     GeometryObject* lower31 = AddObject(scene, LowerType(31));
     GeometryObject* upper12 = AddObject(scene, UpperType(12));
     GeometryObject* jaw = AddObject(scene, 65536);
+    // Brackets not yet seated: their tooth frame is the identity, so the arch and the prescription
+    // alone place the tooth.
+    for (int index : { 0, 1, 16 })
+        scene.SetToothBracket(index, std::make_unique<Zelk::Brackets::ToothBracket>(&scene, index, 0));
+    GeometryObject* upper13 = AddObject(scene, UpperType(13));
     const Zelk::Brackets::ToothPrescriptionRoth roth;
     // Both teeth centred on the origin of their chord; tooth 12 is not laid out.
-    const ArchCurve::ToothEnds upper = { { 0, { Point(4, 0, 0), Point(-4, 0, 0) } } };
+    const ArchCurve::ToothEnds upper
+        = { { 0, { Point(4, 0, 0), Point(-4, 0, 0) } }, { 2, { Point(12, 0, 0), Point(6, 0, 0) } } };
     const ArchCurve::ToothEnds lower = { { 16, { Point(3, 0, 0), Point(-3, 0, 0) } } };
     struct Row {
         const char* name;
@@ -59,6 +66,7 @@ TEST(GeometryTemporaryLayoutTest, ToothMatrixOnTheArchCarriesThePrescription)
         { "lower central incisor: in/out 1", lower31, false, false, 1.0f },
         { "without tip and in/out only the torque turns", upper11, true, false, 0.0f },
         { "a tooth with no entry", upper12, false, true, 0.0f },
+        { "a tooth without a bracket", upper13, false, true, 0.0f },
         { "not a tooth", jaw, false, true, 0.0f },
         { "no object", nullptr, false, true, 0.0f },
     };

@@ -183,7 +183,7 @@ TEST_F(MeasurementPaintGLTest, ArchAndCurvePassesFollowTheirSwitches)
     glEnable(GL_LIGHTING);
     const Primitives all = Count([&scene] { scene.PaintAllObjects(); });
     EXPECT_EQ(all.lines, 0);
-    EXPECT_EQ(all.polygons, 4 * kWirePass);
+    EXPECT_EQ(all.polygons, 8 * kWirePass);
     EXPECT_TRUE(glIsEnabled(GL_LIGHTING));
     // Each wire twice, faint through the models and full in front.
     const Primitives arches = Count([&scene] { scene.PaintArches(); });
