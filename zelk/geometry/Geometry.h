@@ -368,7 +368,7 @@ public:
     // Always delivered.
     virtual void DrawOverlay(const QPointF& anchor, const QPointF& textPoint, const std::wstring& text,
         int colour, int fontSize, int flag);
-    virtual void DrawText(float x, float y, const std::wstring& text, int colour, float pointSize);
+    void DrawText(float x, float y, const std::wstring& text, int colour, float pointSize) override;
     virtual void DrawTextAtPixel(int x, int y, const std::wstring& text, int colour, float pointSize);
     // Asks the first observer only; 0 without observers.
     virtual int GetTextWidth(const std::wstring& text);
