@@ -41,6 +41,7 @@ TEST(ArchTest, HitTestOfTheArchLine)
     };
     const Row rows[] = {
         { "on the line", [](Arch&) {}, 25.0f, -19.995f, Arch::kWholeArch },
+        { "0.009 beside the line", [](Arch&) {}, 25.0f, -19.991f, Arch::kWholeArch },
         { "0.01 beside the line", [](Arch&) {}, 25.0f, -19.99f, -1 },
         { "past the end of the wire", [](Arch&) {}, 100.5f, -20.0f, -1 },
         { "locked", [](Arch& a) { a.Parameters.Locked = true; }, 25.0f, -20.0f, -1 },
