@@ -2,6 +2,7 @@
 #include "zelk/arches/ArchCurve.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObject.h"
+#include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/measurements/AngleMeasurement.h"
 #include "zelk/measurements/Analyse.h"
 #include "zelk/measurements/GuideLine.h"
@@ -25,21 +26,26 @@ using Zelk::Math::Point;
 
 namespace {
 
-// Measurements that note their Paint calls instead of drawing. The scene draws the point kinds
-// itself, so the recorded ones are of a kind that draws through its own Paint.
-std::vector<std::string> g_painted;
+// Points on no object are always shown and need no scene matrix.
+const int kNoObject = Zelk::Geometry::GeometryObjectTypes::GetNoneType();
 
-template <class Base> class Recorded : public Base {
-public:
-    explicit Recorded(std::string name)
-        : m_name(std::move(name))
-    {
+// The first count points of a measurement or line picked at x along the x axis.
+template <class T> void Pick(T& points, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        points[static_cast<std::size_t>(i)].point.position = Point(10.0f * static_cast<float>(i), 5.0f, 0.0f);
+        points[static_cast<std::size_t>(i)].point.objectType = kNoObject;
+        points[static_cast<std::size_t>(i)].defined = true;
     }
-    void Paint(bool selected) const override { g_painted.push_back(m_name + (selected ? "*" : "")); }
+}
 
-private:
-    std::string m_name;
-};
+// An angle with its two first points: one arm, drawn faint and solid, two lines.
+std::shared_ptr<Zelk::Measurements::AngleMeasurement> MakeHalfAngle()
+{
+    auto angle = std::make_shared<Zelk::Measurements::AngleMeasurement>();
+    Pick(angle->GetPoints(), 2);
+    return angle;
+}
 
 struct Primitives {
     int points = 0;
@@ -85,21 +91,20 @@ protected:
         glOrtho(-200, 200, -200, 200, -200, 200);
         glMatrixMode(GL_MODELVIEW);
         glLoadIdentity();
-        g_painted.clear();
     }
 
     ZelkTest::GLContext m_gl;
 };
 
+// Lines each one draws: the half angle 2, the overjet its one measured line, the guide line 2.
 void AddMeasurements(Geometry& g)
 {
-    g.GetMeasurements().push_back(
-        std::make_shared<Recorded<Zelk::Measurements::AngleMeasurement>>("angle"));
-    g.GetMeasurements().push_back(
-        std::make_shared<Recorded<Zelk::Measurements::OverjetMeasurement>>("overjet"));
+    g.GetMeasurements().push_back(MakeHalfAngle());
+    auto overjet = std::make_shared<Zelk::Measurements::OverjetMeasurement>();
+    Pick(overjet->GetPoints(), 3);
+    g.GetMeasurements().push_back(overjet);
     auto line = std::make_shared<Zelk::Measurements::GuideLine>();
-    line->points[0].defined = line->points[1].defined = true;
-    line->points[1].point.position = Point(10, 0, 0);
+    Pick(line->points, 2);
     g.GetGuideLines().push_back(line);
     g.GetParameters().selectedMeasurement = 1;
 }
@@ -111,36 +116,31 @@ TEST_F(MeasurementPaintGLTest, MeasurementsPassDrawsWhatThePageShows)
     struct Row {
         const char* name;
         std::function<void(Geometry&)> show;
-        std::vector<std::string> painted;
-        int guideLines;
+        int lines;
+        bool squares; // the active overjet's level square
     };
     const Row rows[] = {
-        { "nothing shown", [](Geometry&) {}, {}, 0 },
-        { "measurements page", [](Geometry& g) { g.SetMeasurementsTabShown(true, 0); }, { "angle", "overjet*" },
-            1 },
-        { "analysis tab: only overjet and overbite", [](Geometry& g) { g.SetAnalysisTabShown(true); },
-            { "overjet*" }, 0 },
-        { "macro page: guide lines only", [](Geometry& g) { g.SetMeasurementsTabShown(true, 1); }, {}, 1 },
+        { "nothing shown", [](Geometry&) {}, 0, false },
+        { "measurements page", [](Geometry& g) { g.SetMeasurementsTabShown(true, 0); }, 2 + 1 + 2, true },
+        { "analysis tab: only overjet and overbite", [](Geometry& g) { g.SetAnalysisTabShown(true); }, 1, true },
+        { "macro page: guide lines only", [](Geometry& g) { g.SetMeasurementsTabShown(true, 1); }, 2, false },
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        g_painted.clear();
         Geometry scene;
         AddMeasurements(scene);
         row.show(scene);
         const Primitives drawn = Count([&scene] { scene.PaintMeasurements(); });
-        EXPECT_EQ(g_painted, row.painted);
-        EXPECT_EQ(drawn.lines, row.guideLines);
+        EXPECT_EQ(drawn.lines, row.lines);
+        EXPECT_EQ(drawn.polygons > 0, row.squares);
     }
 }
 
 TEST_F(MeasurementPaintGLTest, AnalysisPassDrawsTheCurrentAnalysis)
 {
     Geometry scene;
-    scene.GetToothMeasurements()[3]
-        = std::make_shared<Recorded<Zelk::Measurements::AngleMeasurement>>("tooth 3");
-    scene.GetToothMeasurements()[60]
-        = std::make_shared<Recorded<Zelk::Measurements::AngleMeasurement>>("tooth 60");
+    scene.GetToothMeasurements()[3] = MakeHalfAngle();
+    scene.GetToothMeasurements()[60] = MakeHalfAngle();
     scene.GetSymetry().axisPoints.resize(2);
     scene.GetSymetry().upperJawPoints.resize(3);
     // The PAR index, the last analysis, reads ids 54 to 75.
@@ -148,16 +148,13 @@ TEST_F(MeasurementPaintGLTest, AnalysisPassDrawsTheCurrentAnalysis)
     scene.GetParameters().toothMeasurementId = 60;
 
     EXPECT_EQ(Count([&scene] { scene.PaintAnalysis(); }).points, 0);
-    EXPECT_TRUE(g_painted.empty());
 
+    // Only the PAR index's tooth 60, not tooth 3.
     scene.SetAnalysisTabShown(true);
-    scene.PaintAnalysis();
-    EXPECT_EQ(g_painted, std::vector<std::string> { "tooth 60*" });
+    EXPECT_EQ(Count([&scene] { scene.PaintAnalysis(); }).lines, 2);
 
-    g_painted.clear();
     scene.GetParameters().currentAnalysis = scene.GetAnalyses().at(8); // the symmetry analysis
     const Primitives drawn = Count([&scene] { scene.PaintAnalysis(); });
-    EXPECT_TRUE(g_painted.empty());
     EXPECT_EQ(drawn.points, 5);
     EXPECT_EQ(drawn.lines, 1);
 }

@@ -5,19 +5,28 @@
 
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryMeasurementEdits.h"
+#include "zelk/geometry/GeometryMeasurementRemoval.h"
 #include "zelk/geometry/GeometryMeasurements.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/LabModel.h"
 #include "zelk/geometry/LabModelReader.h"
 #include "zelk/geometry/LabModelWriter.h"
 #include "zelk/history/HistoryManager.h"
+#include "zelk/measurements/AngleMeasurement.h"
 #include "zelk/measurements/BoltonAnalyse.h"
+#include "zelk/measurements/CustomPlane.h"
 #include "zelk/measurements/Measurement.h"
+#include "zelk/measurements/OverbiteMeasurement.h"
+#include "zelk/measurements/OverjetMeasurement.h"
 #include "zelk/measurements/PARIndexAnalyse.h"
+#include "zelk/measurements/PlaneToPlaneMeasurement.h"
+#include "zelk/measurements/PointToPlaneMeasurement.h"
+#include "zelk/measurements/SegmentAreaMeasurement.h"
 #include "zelk/studies/Study.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -238,5 +247,122 @@ TEST_F(MeasurementFilesTest, RunningTheScenesAnalysesAddsNoUndoStep)
     for (const auto& entry : model.GetToothMeasurements()) {
         SCOPED_TRACE(entry.first);
         EXPECT_FALSE(entry.second->IsSkipped()) << "an unmeasured tooth is not absent";
+    }
+}
+
+namespace {
+
+std::shared_ptr<Zelk::Measurements::CustomPlane> AddCustomPlane(Geometry& model, const Zelk::Math::Point (&p)[3])
+{
+    auto plane = std::make_shared<Zelk::Measurements::CustomPlane>();
+    for (int k = 0; k < 3; ++k)
+        plane->points[k] = { At(p[k].x, p[k].y, p[k].z, kUpperJaw), true };
+    model.GetCustomPlanes().push_back(plane);
+    return plane;
+}
+
+template <class T> std::shared_ptr<T> Picked(Geometry& model, const wchar_t* name, std::vector<GeometryObjectPoint> points)
+{
+    auto m = std::make_shared<T>();
+    m->SetName(name);
+    m->GetPoints().resize(std::max<std::size_t>(points.size(), m->GetPoints().size()));
+    for (std::size_t i = 0; i < points.size(); ++i)
+        m->GetPoints()[i] = { points[i], true };
+    model.GetMeasurements().push_back(m);
+    return m;
+}
+
+// One measurement of every kind the tools add, on the moved lower jaw where it matters.
+void AddEveryKind(Geometry& model)
+{
+    using namespace Zelk::Measurements;
+    const Zelk::Math::Point horizontal[3] = { { 0, 0, 0 }, { 0, 1, 0 }, { 1, 0, 0 } };
+    const Zelk::Math::Point tilted[3] = { { 0, 0, 0 }, { 0, 1, 1 }, { 1, 0, 0 } };
+    auto a = AddCustomPlane(model, horizontal);
+    auto b = AddCustomPlane(model, tilted);
+    Picked<AngleMeasurement>(model, L"angle", { At(4, 0, 0, kUpperJaw), At(0, 0, 0, kUpperJaw), At(0, 3, 0, kLowerJaw) });
+    Picked<OverjetMeasurement>(model, L"overjet", { At(9, 9, 9, kUpperJaw), At(0, 2, 5, kUpperJaw), At(0, -1, 2, kLowerJaw) });
+    Picked<OverbiteMeasurement>(model, L"overbite", { At(9, 9, 9, kUpperJaw), At(0, 2, 5, kUpperJaw), At(0, -1, 2, kLowerJaw) });
+    auto p2p = Picked<PlaneToPlaneMeasurement>(model, L"planes", {});
+    p2p->GetPlaneA().plane = a;
+    p2p->GetPlaneB().plane = b;
+    auto p2plane = Picked<PointToPlaneMeasurement>(model, L"height", { At(3, 3, 4, kLowerJaw) });
+    p2plane->GetPlane().plane = a;
+    auto segment = Picked<SegmentMeasurement>(model, L"segment",
+        { At(0, 0, 0, kUpperJaw), At(3, 0, 0, kUpperJaw), At(3, 4, 0, kLowerJaw) });
+    segment->SetAllFinished(true);
+    segment->SetSkipped(true);
+    Picked<SegmentAreaMeasurement>(model, L"area",
+        { At(-5, -5, 4, kUpperJaw), At(-5, 5, 4, kUpperJaw), At(5, 5, 4, kUpperJaw), At(5, -5, 4, kUpperJaw) });
+}
+
+} // namespace
+
+TEST_F(MeasurementFilesTest, EveryKindMeasuresTheSameAfterSaveAndLoad)
+{
+    Study original(true);
+    Geometry& model = *original.GetGeometry(0);
+    AddJaws(model);
+    AddEveryKind(model);
+    std::vector<float> values;
+    for (const auto& m : model.GetMeasurements())
+        values.push_back(GM::GetValue(model, *m));
+    EXPECT_GT(values[7], 0.0f) << "the area covers part of the upper jaw";
+
+    ZelkTest::TempDir dir;
+    const QString path = dir.FilePath(QStringLiteral("kinds.vexa"));
+    original.SetSavePath(path.toStdWString(), nullptr, true);
+    ASSERT_TRUE(original.SaveStudy());
+    Study loaded(false);
+    loaded.SetSourceStudyFile(path.toStdWString(), nullptr);
+    ASSERT_TRUE(loaded.Load());
+    Geometry& back = *loaded.GetGeometry(0);
+    ASSERT_EQ(back.GetMeasurements().size(), values.size());
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const Measurement& m = *back.GetMeasurements()[i];
+        SCOPED_TRACE(QString::fromStdWString(m.GetName()).toStdString());
+        EXPECT_EQ(m.GetMeasurementType(), model.GetMeasurements()[i]->GetMeasurementType());
+        EXPECT_NEAR(GM::GetValue(back, m), values[i], 1e-4f);
+        EXPECT_EQ(GM::GetDescription(back, m), GM::GetDescription(model, *model.GetMeasurements()[i]));
+    }
+    const auto& segment = static_cast<const Zelk::Measurements::SegmentMeasurement&>(*back.GetMeasurements()[5]);
+    EXPECT_TRUE(segment.IsAllFinished());
+    EXPECT_TRUE(segment.IsComplete());
+}
+
+TEST_F(MeasurementFilesTest, RemovalsAreUndoneByteForByte)
+{
+    Study study(true);
+    Geometry& model = *study.GetGeometry(0);
+    AddJaws(model);
+    AddEveryKind(model);
+    model.GetMeasurements()[2]->SetVisible(false);
+    HistoryManager::Instance().Clear();
+    std::vector<std::string> files { Saved(study) };
+    struct Step {
+        const char* name;
+        std::function<void()> apply;
+    };
+    const Step steps[] = {
+        { "remove the selected area", [&] { model.GetParameters().selectedMeasurement = 7; GM::RemoveSelectedMeasurement(model); } },
+        { "remove the visible ones", [&] { GM::RemoveVisibleMeasurements(model); } },
+        { "remove a plane", [&] { model.GetParameters().selectedPlane = 1; GM::RemoveSelectedPlane(model); } },
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.apply();
+        files.push_back(Saved(study));
+        EXPECT_NE(files.back(), files[files.size() - 2]) << "the step changed nothing in the file";
+    }
+    EXPECT_EQ(model.GetMeasurements().size(), 1u) << "only the hidden overbite stays";
+    for (std::size_t k = std::size(steps); k > 0; --k) {
+        SCOPED_TRACE(steps[k - 1].name);
+        HistoryManager::Instance().Undo();
+        EXPECT_EQ(Saved(study), files[k - 1]) << "undo";
+    }
+    for (std::size_t k = 1; k <= std::size(steps); ++k) {
+        SCOPED_TRACE(steps[k - 1].name);
+        HistoryManager::Instance().Redo();
+        EXPECT_EQ(Saved(study), files[k]) << "redo";
     }
 }

@@ -5,6 +5,7 @@
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryMeasurements.h"
 #include "zelk/measurements/AngleMeasurement.h"
+#include "zelk/measurements/MacroPrograms.h"
 #include "zelk/measurements/OverbiteMeasurement.h"
 #include "zelk/measurements/OverjetMeasurement.h"
 #include "zelk/measurements/PARIndexAnalyse.h"
@@ -77,7 +78,7 @@ void ExpectSameMeasurement(const Measurement& a, const Measurement& b)
 void Fill(Study& study)
 {
     Geometry* model = study.GetGeometry(0);
-    StudyModelRecords& records = *study.GetModelRecords(model);
+    Zelk::Measurements::MacroPrograms& macros = model->GetMacroPrograms();
     Zelk::Measurements::MacroProgram program;
     program.name = L"Arch widths";
     std::vector<std::unique_ptr<Measurement>> kinds;
@@ -95,8 +96,8 @@ void Fill(Study& study)
         item.mandible = f > 20.0f;
         program.items.push_back(std::move(item));
     }
-    records.macroPrograms.programs.push_back(std::move(program));
-    records.macroPrograms.programs.push_back(Zelk::Measurements::MacroProgram { L"Empty", {} });
+    macros.programs.push_back(std::move(program));
+    macros.programs.push_back(Zelk::Measurements::MacroProgram { L"Empty", {} });
     const int upper = FirstId(Zelk::Geometry::GeometryMeasurements::IsMaxillaToothMeasurement);
     const int lower = FirstId(Zelk::Geometry::GeometryMeasurements::IsMandibleToothMeasurement);
     // Written in ascending id order whatever order they were made in; the kind comes from the id.
@@ -120,19 +121,19 @@ TEST(StudyToothMeasurementChunksTest, ScoresProgramsAndToothMeasurementsRoundTri
     const std::string file = Save(original);
     Study loaded(false);
     ASSERT_TRUE(Load(loaded, file));
-    const StudyModelRecords& a = *original.GetModelRecords(original.GetGeometry(0));
-    const StudyModelRecords& b = *loaded.GetModelRecords(loaded.GetGeometry(0));
+    const Zelk::Measurements::MacroPrograms& a = original.GetGeometry(0)->GetMacroPrograms();
+    const Zelk::Measurements::MacroPrograms& b = loaded.GetGeometry(0)->GetMacroPrograms();
 
     EXPECT_EQ(ParOf(loaded.GetGeometry(0))->GetScores(), ParOf(original.GetGeometry(0))->GetScores());
     EXPECT_EQ(ParOf(loaded.GetGeometry(0))->GetScores()[1], -1);
 
-    ASSERT_EQ(b.macroPrograms.programs.size(), 2u);
-    EXPECT_TRUE(b.macroPrograms.programs[1].items.empty());
-    const auto& items = b.macroPrograms.programs[0].items;
+    ASSERT_EQ(b.programs.size(), 2u);
+    EXPECT_TRUE(b.programs[1].items.empty());
+    const auto& items = b.programs[0].items;
     ASSERT_EQ(items.size(), 4u);
     for (std::size_t i = 0; i < items.size(); ++i) {
         SCOPED_TRACE(i);
-        const auto& x = a.macroPrograms.programs[0].items[i];
+        const auto& x = a.programs[0].items[i];
         ExpectSameMeasurement(*x.measurement, *items[i].measurement);
         EXPECT_EQ(std::vector<float>({ x.rotate[1], x.translation[2], x.scale }),
             std::vector<float>({ items[i].rotate[1], items[i].translation[2], items[i].scale }));

@@ -58,6 +58,7 @@ class Analyse;
 class Measurement;
 class PARIndexAnalyse;
 struct GuideLine;
+struct MacroPrograms;
 struct Symetry;
 } // namespace Zelk::Measurements
 namespace Zelk::OpenGL {
@@ -263,6 +264,8 @@ public:
         m_lowerJawShown = lower;
     }
     bool IsGridShown() const { return m_gridShown; }
+    // The reference grid's display flag; no undo, no notification.
+    void SetGridShown(bool shown) { m_gridShown = shown; }
     // The views hand over their own grid flag; the scene's grid follows its own switch instead.
     void SetGridVisible(bool /*shown*/) {}
     // The teeth-segmentation tab's set-up picture control and the picture's angle, which tilts the
@@ -1844,6 +1847,9 @@ public:
     Measurements::GuideLine* GetGuideLine(int index) const;
     // Made on first use; lives as long as the scene.
     Measurements::Symetry& GetSymetry();
+    // The measurement macro programs with their current program and item; made on first use, lives
+    // as long as the scene (GeometryMacroPrograms edits it).
+    Measurements::MacroPrograms& GetMacroPrograms();
     // The first analysis of the scene that is the PAR index; null when there is none.
     Measurements::PARIndexAnalyse* GetPARIndexAnalyse() const;
     // Empties the measurements, tooth measurements, guide lines and symmetry points; no undo.
@@ -1911,6 +1917,7 @@ private:
     ToothMeasurementMap m_toothMeasurements;
     GuideLineList m_guideLines;
     std::shared_ptr<Measurements::Symetry> m_symetry;
+    std::shared_ptr<Measurements::MacroPrograms> m_macroPrograms;
 
     // ---- Bracket seating and settings undo (GeometryBracketSeating.cpp) -------------------------
 public:

@@ -25,7 +25,8 @@ namespace Zelk::Geometry::GeometryCustomPlanes {
 enum class ProjectionRole { Measurements, MaxillaTeeth, MandibleTeeth };
 
 // Offers a picked point: the first missing point takes it (a one-point plane only its first); false
-// when the plane needs no more points, and then nothing is recorded.
+// when the plane needs no more points, and with a log line for a third point on the line of the
+// first two; then nothing is recorded.
 bool AddPoint(Geometry& scene, const std::shared_ptr<Measurements::CustomPlane>& plane,
     const Math::GeometryObjectPoint& point, History::HistorySet* set);
 // Stores point index 0..2 and shows the plane; no undo. Other indices are ignored.

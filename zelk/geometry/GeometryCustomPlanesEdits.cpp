@@ -6,7 +6,10 @@
 #include "zelk/geometry/HistoryCommandCustomPlane.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
+#include "zelk/math/Plane.h"
 #include "zelk/measurements/CustomPlane.h"
+#include "zelk/measurements/CustomPlaneRef.h"
+#include "zelk/utils/Log.h"
 
 namespace Zelk::Geometry::GeometryCustomPlanes {
 
@@ -57,6 +60,17 @@ bool AddPoint(Geometry& scene, const std::shared_ptr<Measurements::CustomPlane>&
         index = 2;
     if (index < 0)
         return false;
+    if (index == 2) {
+        // Three points on one line span no plane; every measurement on it would read nothing.
+        Math::Plane spanned;
+        spanned.SetByPoints(GeometryMeasurements::GetWorldPosition(scene, plane->points[0].point),
+            GeometryMeasurements::GetWorldPosition(scene, plane->points[1].point),
+            GeometryMeasurements::GetWorldPosition(scene, point));
+        if (!Measurements::HasNormal(spanned)) {
+            Utils::Log("CustomPlane::AddPoint collinear points(2)");
+            return false;
+        }
+    }
     Record(scene, plane, set);
     plane->points[index].point = point;
     plane->points[index].defined = true;

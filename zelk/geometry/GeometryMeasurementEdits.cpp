@@ -5,10 +5,20 @@
 #include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
+#include "zelk/history/commands/HistoryCommandAngleMeasurement.h"
+#include "zelk/history/commands/HistoryCommandOverbiteMeasurement.h"
+#include "zelk/history/commands/HistoryCommandOverjetMeasurement.h"
+#include "zelk/history/commands/HistoryCommandPlaneToPlaneMeasurement.h"
 #include "zelk/history/commands/HistoryCommandPointToPTPMeasurement.h"
+#include "zelk/history/commands/HistoryCommandPointToPlaneMeasurement.h"
 #include "zelk/history/commands/HistoryCommandPointToPointMeasurement.h"
 #include "zelk/history/commands/HistoryCommandReferencePointMeasurement.h"
+#include "zelk/history/commands/HistoryCommandSegmentAreaMeasurement.h"
+#include "zelk/history/commands/HistoryCommandSegmentMeasurement.h"
+#include "zelk/math/Vector.h"
 #include "zelk/measurements/PointToPointMeasurement.h"
+#include "zelk/measurements/SegmentAreaMeasurement.h"
+#include "zelk/utils/Log.h"
 
 #include <QCoreApplication>
 
@@ -28,6 +38,20 @@ History::HistoryCommand* MakeCommand(History::HistorySet* set, int kind, Geometr
         return new History::Measurements::HistoryCommandPointToPTPMeasurement(set, kind, &scene, m, nullptr);
     case Type::ReferencePoint:
         return new History::Measurements::HistoryCommandReferencePointMeasurement(set, kind, &scene, m, nullptr);
+    case Type::Angle:
+        return new History::Measurements::HistoryCommandAngleMeasurement(set, kind, &scene, m, nullptr);
+    case Type::Overbite:
+        return new History::Measurements::HistoryCommandOverbiteMeasurement(set, kind, &scene, m, nullptr);
+    case Type::Overjet:
+        return new History::Measurements::HistoryCommandOverjetMeasurement(set, kind, &scene, m, nullptr);
+    case Type::PlaneToPlane:
+        return new History::Measurements::HistoryCommandPlaneToPlaneMeasurement(set, kind, &scene, m, nullptr);
+    case Type::PointToPlane:
+        return new History::Measurements::HistoryCommandPointToPlaneMeasurement(set, kind, &scene, m, nullptr);
+    case Type::Segment:
+        return new History::Measurements::HistoryCommandSegmentMeasurement(set, kind, &scene, m, nullptr);
+    case Type::SegmentArea:
+        return new History::Measurements::HistoryCommandSegmentAreaMeasurement(set, kind, &scene, m, nullptr);
     default:
         return new HistoryCommandMeasurement(set, kind, &scene, m, nullptr);
     }
@@ -55,7 +79,8 @@ void Record(Geometry& scene, const MeasurementPtr& m, History::HistorySet* set)
 void NotifyView(Geometry& scene, const Measurements::Measurement& m)
 {
     const Type type = m.GetMeasurementType();
-    if (type == Type::PointToPTP || type == Type::Overbite || type == Type::Overjet)
+    if (type == Type::PointToPTP || type == Type::Overbite || type == Type::Overjet || type == Type::PointToPlane
+        || type == Type::PlaneToPlane)
         scene.NotifyGeometryChanged();
     else
         scene.NotifyRepaint();
@@ -106,9 +131,45 @@ int GetAddedPointIndex(const Measurements::Measurement& m, bool& startOver)
     case Type::PointToPTP:
     case Type::ReferencePoint:
         return 0;
+    case Type::Angle:
+        if (p[0].defined && !p[1].defined)
+            return 1;
+        if (p[0].defined && p[1].defined && !p[2].defined)
+            return 2;
+        startOver = true;
+        return 0;
+    case Type::Overbite:
+    case Type::Overjet:
+        // A further point replaces the second of the pair; the section point stays.
+        return !p[0].defined ? 0 : (!p[1].defined ? 1 : 2);
+    case Type::PointToPlane:
+        return p[0].defined ? -1 : 0;
     default:
         return -1;
     }
+}
+
+bool IsPolyline(const Measurements::Measurement& m)
+{
+    return m.GetMeasurementType() == Type::Segment || m.GetMeasurementType() == Type::SegmentArea;
+}
+
+// An arm of no length has no direction, so an angle through it would be a guess.
+bool IsOnVertex(const Geometry& scene, const Measurements::Measurement& m, int index, const Math::GeometryObjectPoint& point)
+{
+    if (m.GetMeasurementType() != Type::Angle || (index != 1 && index != 2))
+        return false;
+    const Math::Point previous = GetWorldPosition(scene, m.GetPoints()[static_cast<std::size_t>(index - 1)].point);
+    return GetWorldPosition(scene, point).Distance(previous) <= 0.0f;
+}
+
+// The first point of an overjet or overbite: the scene is cut across the jaw (the plane x = const)
+// through the picked point where it lies now, and the view turns to look at that section.
+void ShowIncisorSection(Geometry& scene, const Math::GeometryObjectPoint& point, History::HistorySet* set)
+{
+    const Math::Point w = GetWorldPosition(scene, point);
+    scene.CutObjectsByPlane(w, w + Math::Vector(0.0f, 1.0f, 0.0f), w + Math::Vector(0.0f, 0.0f, 1.0f), set);
+    scene.SetCamera(Math::Vector(0.0f, 0.0f, 0.0f), Math::Vector(90.0f, 180.0f, -90.0f), 0.6f, set);
 }
 
 } // namespace
@@ -159,6 +220,12 @@ void Skip(Geometry& scene, const MeasurementPtr& measurement, History::HistorySe
     if (!measurement || measurement->IsSkipped())
         return;
     Record(scene, measurement, set);
+    // A polyline has no points to mark: skipping empties it and leaves its flag to AddPoint.
+    if (IsPolyline(*measurement)) {
+        measurement->GetPoints().clear();
+        NotifyAll(scene, *measurement);
+        return;
+    }
     measurement->SetSkipped(true);
     for (Measurements::MeasurementPoint& p : measurement->GetPoints())
         p = Measurements::MeasurementPoint();
@@ -175,6 +242,8 @@ void ResetPoints(Geometry& scene, const MeasurementPtr& measurement, History::Hi
     if (!measurement)
         return;
     Record(scene, measurement, set);
+    if (IsPolyline(*measurement))
+        measurement->GetPoints().clear();
     for (Measurements::MeasurementPoint& p : measurement->GetPoints())
         p.defined = false;
     NotifyAll(scene, *measurement);
@@ -231,20 +300,33 @@ bool AddPoint(Geometry& scene, const MeasurementPtr& measurement, const Math::Ge
     if (!measurement)
         return false;
     bool startOver = false;
-    const int index = GetAddedPointIndex(*measurement, startOver);
+    const bool polyline = IsPolyline(*measurement);
+    const int index = polyline ? measurement->GetNumberOfPoints() : GetAddedPointIndex(*measurement, startOver);
     if (index < 0)
         return false;
+    if (IsOnVertex(scene, *measurement, index, point)) {
+        Utils::Log("AngleMeasurement::AddPoint point on the vertex(%d)", index);
+        return false;
+    }
     // A caller without a set gets one step of its own.
     std::unique_ptr<History::HistorySet> own;
     if (!set && RecordsUndo(*measurement))
         own = std::make_unique<History::HistorySet>();
-    Record(scene, measurement, set ? set : own.get());
-    if (startOver)
+    History::HistorySet* target = set ? set : own.get();
+    Record(scene, measurement, target);
+    const Type type = measurement->GetMeasurementType();
+    if ((type == Type::Overjet || type == Type::Overbite) && index == 0 && target)
+        ShowIncisorSection(scene, point, target);
+    if (polyline) {
+        measurement->GetPoints().push_back(Measurements::MeasurementPoint { point, true });
+    } else if (startOver) {
         ClearAndStore(*measurement, index, point);
-    else
+    } else {
         Take(measurement->GetPoints()[static_cast<std::size_t>(index)], point);
+    }
     measurement->SetVisible(true);
-    measurement->SetSkipped(false);
+    // The polyline's unavailable flag is what completes it.
+    measurement->SetSkipped(polyline);
     if (own)
         History::HistoryManager::Instance().AddHistorySet(own.release());
     scene.NotifyModified();
@@ -303,6 +385,11 @@ void AddMeasurement(Geometry& scene, const MeasurementPtr& measurement, History:
     scene.NotifyComponentsChanged();
 }
 
+History::HistoryCommand* MakeRemovalCommand(Geometry& scene, History::HistorySet* set, const MeasurementPtr& measurement)
+{
+    return MakeCommand(set, HistoryCommandMeasurement::Removed, scene, measurement);
+}
+
 bool RemoveMeasurement(Geometry& scene, int index, History::HistorySet* set)
 {
     auto& list = scene.GetMeasurements();
@@ -339,6 +426,28 @@ void AddPointToPointMeasurementPoint(Geometry& scene, const Math::GeometryObject
     auto created = std::make_shared<Measurements::PointToPointMeasurement>();
     created->SetName(QCoreApplication::translate("Geometry", "Point to point").toStdWString());
     Take(created->GetPoints()[0], point);
+    AddMeasurement(scene, created, nullptr);
+}
+
+void AddSegmentMeasurementPoint(Geometry& scene, const Math::GeometryObjectPoint& point, bool area)
+{
+    const Type wanted = area ? Type::SegmentArea : Type::Segment;
+    for (const MeasurementPtr& m : scene.GetMeasurements()) {
+        if (!m || m->GetMeasurementType() != wanted)
+            continue;
+        if (static_cast<const Measurements::SegmentMeasurement&>(*m).IsAllFinished())
+            continue;
+        AddPoint(scene, m, point, nullptr);
+        return;
+    }
+    std::shared_ptr<Measurements::SegmentMeasurement> created;
+    if (area)
+        created = std::make_shared<Measurements::SegmentAreaMeasurement>();
+    else
+        created = std::make_shared<Measurements::SegmentMeasurement>();
+    created->SetName(QCoreApplication::translate("Geometry", area ? "Segment Area" : "Segment").toStdWString());
+    created->SetKind(1);
+    created->GetPoints().push_back(Measurements::MeasurementPoint { point, true });
     AddMeasurement(scene, created, nullptr);
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 namespace Zelk::History {
+class HistoryCommand;
 class HistorySet;
 } // namespace Zelk::History
 
@@ -54,9 +55,12 @@ void MovePoint(Geometry& scene, const MeasurementPtr& measurement, int index, co
 int PickPoint(Geometry& scene, const MeasurementPtr& measurement, float x, float y, const Math::Matrix& view,
     bool recordUndo);
 // Offers a picked point: the next missing point takes it, a complete measurement starts over with
-// it, a one-point measurement replaces its point. Without a set the change is an undo step of its
-// own. False when the kind takes no point this way (a point-to-line measurement with its first and
-// third point but not its second, kinds edited elsewhere).
+// it, a one-point measurement replaces its point, a polyline appends it. The first point of an
+// overjet or overbite also cuts the scene across the jaw through the point's world position and
+// turns the view to the section, in the same undo step. Without a set the change is an undo step of
+// its own. False when the kind takes no point this way (a point-to-line measurement with its first
+// and third point but not its second, a point-to-plane measurement that has its point, a
+// plane-to-plane measurement) and, with a log line, for an angle point on the vertex.
 bool AddPoint(Geometry& scene, const MeasurementPtr& measurement, const Math::GeometryObjectPoint& point,
     History::HistorySet* set);
 // Binds the points to new jaw objects after the jaws were replaced; no notification.
@@ -73,22 +77,30 @@ void UpdateOcclusionMeasurement(Geometry& scene, Measurements::Measurement& meas
 
 // Appends a measurement to the scene's list and selects it, as one undo step with the selection.
 void AddMeasurement(Geometry& scene, const MeasurementPtr& measurement, History::HistorySet* set);
+// The undo command of the measurement's class that keeps it while it is out of the list; made while
+// the measurement is still in the list, so undo puts it back at that place.
+History::HistoryCommand* MakeRemovalCommand(Geometry& scene, History::HistorySet* set, const MeasurementPtr& measurement);
 // Takes the measurement at index out of the list, as one undo step with the selection; false for an
 // index outside the list.
 bool RemoveMeasurement(Geometry& scene, int index, History::HistorySet* set);
 // The pick tool of point-to-point measurements: the first measurement of the list still missing a
 // point takes the picked point; otherwise a new one named "Point to point" starts with it.
 void AddPointToPointMeasurementPoint(Geometry& scene, const Math::GeometryObjectPoint& point);
+// The pick tools of segment and segment area measurements: the first measurement of the class whose
+// point input is still open takes the picked point; otherwise a new one named "Segment" or
+// "Segment Area" (kind 1) starts with it.
+void AddSegmentMeasurementPoint(Geometry& scene, const Math::GeometryObjectPoint& point, bool area);
 
 // Draws a measurement in the colours of the settings, brighter when it is the active one; hidden
 // measurements and those whose picked points all lie on hidden objects draw nothing
 // (GeometryMeasurementPaint.cpp). GUI thread, context current.
 void Paint(const Geometry& scene, const Measurements::Measurement& measurement, bool active);
 
-// The text of the lists: "(PROJECTED) " before projected point-to-point, segment and angle
-// measurements, then the description.
+// The text of the lists: "(PROJECTED) " before projected point-to-point and segment measurements,
+// then the description; an angle adds its angle on each shown plane of the reference grid.
 std::wstring GetFullName(const Geometry& scene, const Measurements::Measurement& measurement);
-// The value with two decimals, " mm. " and the name; for a reference point its name and three lines
+// The value with two decimals, the unit, ". " and the name ("(PROJECTED)" first for a projected
+// angle); for a reference point its name and three lines
 // of coordinates with their offsets.
 std::wstring GetDescription(const Geometry& scene, const Measurements::Measurement& measurement);
 

@@ -1,7 +1,8 @@
-// The scene's measurements, tooth measurements, guide lines and symmetry points.
+// The scene's measurements, tooth measurements, guide lines, symmetry points and macro programs.
 #include "zelk/geometry/Geometry.h"
 
 #include "zelk/measurements/GuideLine.h"
+#include "zelk/measurements/MacroPrograms.h"
 #include "zelk/measurements/Measurement.h"
 #include "zelk/measurements/PARIndexAnalyse.h"
 #include "zelk/measurements/Symetry.h"
@@ -20,6 +21,13 @@ Measurements::Symetry& Geometry::GetSymetry()
     if (!m_symetry)
         m_symetry = std::make_shared<Measurements::Symetry>();
     return *m_symetry;
+}
+
+Measurements::MacroPrograms& Geometry::GetMacroPrograms()
+{
+    if (!m_macroPrograms)
+        m_macroPrograms = std::make_shared<Measurements::MacroPrograms>();
+    return *m_macroPrograms;
 }
 
 Measurements::PARIndexAnalyse* Geometry::GetPARIndexAnalyse() const

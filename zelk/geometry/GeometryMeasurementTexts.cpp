@@ -1,8 +1,12 @@
 // The texts of the measurement lists.
 #include "zelk/geometry/GeometryMeasurementEdits.h"
 
+#include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryMeasurements.h"
-#include "zelk/measurements/Measurement.h"
+#include "zelk/geometry/Grid.h"
+#include "zelk/math/Plane.h"
+#include "zelk/measurements/AngleMeasurement.h"
+#include "zelk/measurements/CustomPlane.h"
 #include "zelk/utils/StringUtils.h"
 
 #include <QCoreApplication>
@@ -32,13 +36,61 @@ std::wstring GetReferencePointDescription(const Geometry& scene, const Measureme
     return text.str();
 }
 
+// The three points of a complete angle, projected onto the measurement plane when asked; false
+// while a point is missing.
+bool GetAnglePoints(const Geometry& scene, const Measurements::Measurement& measurement, Math::Point p[3])
+{
+    const auto& points = measurement.GetPoints();
+    for (std::size_t i = 0; i < 3; ++i) {
+        if (points.size() < 3 || !points[i].defined)
+            return false;
+        p[i] = GetWorldPosition(scene, points[i].point);
+    }
+    Math::Plane plane;
+    const Measurements::CustomPlane* projection = GetProjectionPlane(scene, 1);
+    if (measurement.IsProjected() && projection && GetCustomPlanePlane(scene, *projection, plane))
+        for (int i = 0; i < 3; ++i)
+            p[i] = plane.ProjectPoint(p[i]);
+    return true;
+}
+
+// The angle again on each shown plane of the reference grid, one line each.
+std::wstring GetAngleGridLines(const Geometry& scene, const Measurements::Measurement& measurement)
+{
+    Math::Point p[3];
+    if (!scene.IsGridShown() || !GetAnglePoints(scene, measurement, p))
+        return std::wstring();
+    // The grid is made on first use only; a shown grid has been made already.
+    const Grid* grid = const_cast<Geometry&>(scene).GetGrid();
+    if (!grid)
+        return std::wstring();
+    const GridParameters& shown = grid->GetParameters();
+    const struct {
+        bool show;
+        Math::Plane plane;
+        const wchar_t* label;
+    } rows[3] = { { shown.showXY, grid->GetPlaneXY(), L"\n XY: " }, { shown.showYZ, grid->GetPlaneYZ(), L"\n YZ: " },
+        { shown.showZX, grid->GetPlaneZX(), L"\n ZX: " } };
+    std::wstring text;
+    for (const auto& row : rows) {
+        if (!row.show)
+            continue;
+        const float angle = Measurements::AngleMeasurement::GetAngle(
+            row.plane.ProjectPoint(p[0]), row.plane.ProjectPoint(p[1]), row.plane.ProjectPoint(p[2]));
+        text += row.label + Utils::StringUtils::FloatToWString(angle, 2) + L" deg.";
+    }
+    return text;
+}
+
 } // namespace
 
 std::wstring GetFullName(const Geometry& scene, const Measurements::Measurement& measurement)
 {
     const Type type = measurement.GetMeasurementType();
+    if (type == Type::Angle)
+        return GetDescription(scene, measurement) + GetAngleGridLines(scene, measurement);
     std::wstring text;
-    if (measurement.IsProjected() && (type == Type::PointToPoint || type == Type::Segment || type == Type::Angle))
+    if (measurement.IsProjected() && (type == Type::PointToPoint || type == Type::Segment))
         text = L"(PROJECTED) ";
     return text + GetDescription(scene, measurement);
 }
@@ -47,6 +99,9 @@ std::wstring GetDescription(const Geometry& scene, const Measurements::Measureme
 {
     if (measurement.GetMeasurementType() == Type::ReferencePoint)
         return GetReferencePointDescription(scene, measurement);
+    if (measurement.GetMeasurementType() == Type::Angle && measurement.IsProjected())
+        return L"(PROJECTED)" + Utils::StringUtils::FloatToWString(GetValue(scene, measurement), 2) + L" deg. "
+            + measurement.GetName();
     return Utils::StringUtils::FloatToWString(GetValue(scene, measurement), 2) + L" " + measurement.GetUnit() + L". "
         + measurement.GetName();
 }

@@ -8,6 +8,7 @@
 
 namespace Zelk::Measurements {
 class CustomPlane;
+struct CustomPlaneRef;
 class Measurement;
 } // namespace Zelk::Measurements
 
@@ -38,12 +39,16 @@ int GetToothMeasurementKind(unsigned id);
 // Measurements keep their points in the coordinates of the object they were picked on, so every
 // value is taken from the objects' current matrices (GeometryMeasurementsValues.cpp).
 Math::Point GetWorldPosition(const Geometry& scene, const Math::GeometryObjectPoint& point);
-// The custom plane in world coordinates; false while the plane lacks a point.
+// The custom plane in world coordinates; false while the plane lacks a point and when its points lie
+// on one line.
 bool GetCustomPlanePlane(const Geometry& scene, const Measurements::CustomPlane& customPlane, Math::Plane& out);
 // The first custom plane holding the projection role of a measurement kind: 1 ordinary
 // measurements, 2 upper teeth, 3 lower teeth; null for other kinds or when no plane holds it.
 const Measurements::CustomPlane* GetProjectionPlane(const Geometry& scene, int kind);
-// Millimetres for the distance kinds; 0 while points are missing and for kinds without one value.
+// A measurement's copy of a custom plane takes the plane's present world form while the scene still
+// holds it and it spans a plane; otherwise the copy stays the last known plane.
+void RefreshPlaneCopy(const Geometry& scene, const Measurements::CustomPlaneRef& ref);
+// Millimetres for the distance kinds, degrees for angles, square millimetres for areas; 0 while points are missing and for kinds without one value.
 float GetValue(const Geometry& scene, const Measurements::Measurement& measurement);
 // A reference point's position with the scene's global transform taken out, and how far its object
 // moved it, both in the displayed axes (X = -x, Y = z, Z = -y); zeros while the point is missing.

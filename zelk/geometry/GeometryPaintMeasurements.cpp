@@ -3,6 +3,8 @@
 
 #include "zelk/arches/Arch.h"
 #include "zelk/arches/ArchCurve.h"
+#include "zelk/geometry/GeometryGuideLines.h"
+#include "zelk/geometry/GeometryMacroPrograms.h"
 #include "zelk/geometry/GeometryMeasurementEdits.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectIndirectMatrix.h"
@@ -113,7 +115,9 @@ void Geometry::PaintMeasurements()
     if (m_measurementsPageShown || m_macroPageShown)
         for (const auto& line : m_guideLines)
             if (line)
-                line->Paint();
+                GeometryGuideLines::Paint(*this, *line);
+    if (m_macroPageShown)
+        GeometryMacroPrograms::Paint(*this);
     glEnable(GL_LIGHTING);
 }
 

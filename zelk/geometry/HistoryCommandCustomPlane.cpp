@@ -14,6 +14,8 @@ HistoryCommandCustomPlane::HistoryCommandCustomPlane(
     , m_plane(std::move(plane))
     , m_stored(*m_plane)
 {
+    if (m_kind == Removed)
+        m_scene->GetCustomPlaneIndex(m_plane.get(), m_index);
 }
 
 void HistoryCommandCustomPlane::Prepare()
@@ -23,10 +25,23 @@ void HistoryCommandCustomPlane::Prepare()
 
 void HistoryCommandCustomPlane::SwapState()
 {
-    const int mode = m_plane->mode;
-    std::swap(*m_plane, m_stored);
-    m_plane->mode = mode;
-    m_stored.mode = mode;
+    if (m_kind == State) {
+        const int mode = m_plane->mode;
+        std::swap(*m_plane, m_stored);
+        m_plane->mode = mode;
+        m_stored.mode = mode;
+        return;
+    }
+    auto& list = m_scene->GetCustomPlanes();
+    if (m_kind == Removed) {
+        const bool inRange = m_index >= 0 && static_cast<std::size_t>(m_index) <= list.size();
+        list.insert(inRange ? list.begin() + m_index : list.end(), m_plane);
+        m_kind = Added;
+    } else {
+        if (m_scene->GetCustomPlaneIndex(m_plane.get(), m_index))
+            list.erase(list.begin() + m_index);
+        m_kind = Removed;
+    }
 }
 
 void HistoryCommandCustomPlane::Finish()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "zelk/math/Point.h"
 #include "zelk/measurements/Measurement.h"
 
 namespace Zelk::Measurements {
@@ -13,6 +14,10 @@ public:
     }
 
     std::wstring GetUnit() const override { return L"deg"; }
+
+    // The angle at vertex between the arms to p and q, in degrees 0..180; 0 when an arm has no
+    // length, since there is no angle to measure then.
+    static float GetAngle(const Math::Point& p, const Math::Point& vertex, const Math::Point& q);
 
     std::unique_ptr<Measurement> Clone() const override
     {

@@ -7,15 +7,13 @@
 
 namespace Zelk::Measurements {
 
-// A line between two picked points that guides the measurement tools.
+// A line between two picked points that guides the measurement tools; the scene edits, picks and
+// draws it (GeometryGuideLines). Undo copies the whole record.
 struct GuideLine {
     std::wstring name;
     MeasurementPoint points[2];
     bool visible = true;
     Geometry::Color color { 1.0f, 1.0f, 1.0f, 1.0f };
-
-    // The line once both points are defined, while visible. GUI thread, context current.
-    void Paint() const;
 };
 
 } // namespace Zelk::Measurements

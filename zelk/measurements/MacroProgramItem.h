@@ -7,10 +7,11 @@
 namespace Zelk::Measurements {
 
 // One step of a macro program: a measurement (point to point, angle, overjet or overbite) and the
-// placement it is taken in.
+// camera and jaws it is taken with. The item owns its measurement; an undo step may share it while
+// the item holds another.
 struct MacroProgramItem {
-    std::unique_ptr<Measurement> measurement;
-    float rotate[3] = { 0.0f, 0.0f, 0.0f }; // RotateX, RotateY, RotateZ
+    std::shared_ptr<Measurement> measurement;
+    float rotate[3] = { 0.0f, 0.0f, 0.0f }; // RotateX, RotateY, RotateZ, degrees
     float translation[3] = { 0.0f, 0.0f, 0.0f }; // TranslationX, TranslationY, TranslationZ
     float scale = 1.0f;
     bool maxilla = true;

@@ -1,6 +1,5 @@
-// Drawing of measurements, guide lines and symmetry points; GUI thread, with the view's context
+// Drawing of measurements and symmetry points; GUI thread, with the view's context
 // current and the caller's matrix loaded.
-#include "zelk/measurements/GuideLine.h"
 #include "zelk/measurements/Measurement.h"
 #include "zelk/measurements/Symetry.h"
 
@@ -48,17 +47,6 @@ void Measurement::Paint(bool selected) const
             Vertex(p.point.position);
     glEnd();
     glLineWidth(1.0f);
-}
-
-void GuideLine::Paint() const
-{
-    if (!visible || !points[0].defined || !points[1].defined)
-        return;
-    glColor4f(color.r, color.g, color.b, 1.0f);
-    glBegin(GL_LINES);
-    Vertex(points[0].point.position);
-    Vertex(points[1].point.position);
-    glEnd();
 }
 
 void Symetry::Paint() const

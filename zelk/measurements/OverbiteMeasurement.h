@@ -1,5 +1,6 @@
 #pragma once
 
+#include "zelk/math/Vector.h"
 #include "zelk/measurements/Measurement.h"
 
 namespace Zelk::Measurements {
@@ -11,6 +12,9 @@ public:
         : Measurement(Type::Overbite, 0, 3)
     {
     }
+
+    // The value is the distance of the third point from the second along this axis.
+    static Math::Vector GetAxis() { return Math::Vector(0.0f, 0.0f, 1.0f); }
 
     std::unique_ptr<Measurement> Clone() const override
     {

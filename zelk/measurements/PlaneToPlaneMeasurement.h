@@ -17,6 +17,12 @@ public:
     {
         return std::unique_ptr<Measurement>(new PlaneToPlaneMeasurement(*this));
     }
+    std::wstring GetUnit() const override { return L"deg"; }
+    // Made complete: there is nothing to pick.
+    bool IsComplete() const override { return true; }
+
+    // The angle between the planes folded into 0..90 degrees; 0 when either plane has no normal.
+    static float GetAngle(const Math::Plane& a, const Math::Plane& b);
 
     CustomPlaneRef& GetPlaneA() { return m_planes[0]; }
     const CustomPlaneRef& GetPlaneA() const { return m_planes[0]; }

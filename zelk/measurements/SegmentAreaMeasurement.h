@@ -1,5 +1,6 @@
 #pragma once
 
+#include "zelk/math/Plane.h"
 #include "zelk/measurements/SegmentMeasurement.h"
 
 namespace Zelk::Measurements {
@@ -18,6 +19,13 @@ public:
     {
         return std::unique_ptr<Measurement>(new SegmentAreaMeasurement(*this));
     }
+
+    // One plane through every three cyclically consecutive outline points, starting at the first.
+    // Three consecutive points on one line span no plane: they are left out, so the outline still
+    // bounds the area with its other corners. Empty below three points.
+    static std::vector<Math::Plane> GetOutlinePlanes(const std::vector<Math::Point>& outline);
+    // A point counts as inside when it lies strictly below every outline plane.
+    static bool IsInside(const std::vector<Math::Plane>& planes, const Math::Point& p);
 };
 
 } // namespace Zelk::Measurements

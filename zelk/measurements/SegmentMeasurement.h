@@ -1,6 +1,9 @@
 #pragma once
 
+#include "zelk/math/Point.h"
 #include "zelk/measurements/Measurement.h"
+
+#include <vector>
 
 namespace Zelk::Measurements {
 
@@ -16,6 +19,12 @@ public:
     {
         return std::unique_ptr<Measurement>(new SegmentMeasurement(*this));
     }
+
+    // The unavailable flag: set once a second point was added, it is what completes the polyline.
+    bool IsComplete() const override { return IsSkipped(); }
+
+    // Length of the open polyline through the points, in their units.
+    static float GetLength(const std::vector<Math::Point>& points);
 
     // The user finished the point input.
     bool IsAllFinished() const { return m_allFinished; }

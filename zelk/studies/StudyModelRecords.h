@@ -1,6 +1,5 @@
 #pragma once
 
-#include "zelk/measurements/MacroPrograms.h"
 #include "zelk/measurements/Measurement.h"
 #include "zelk/studies/RusianData.h"
 
@@ -11,10 +10,9 @@
 
 namespace Zelk::Studies {
 
-// What the study file stores of a model that its scene has no list for yet: its macro programs.
-// One record per model (Study::GetModelRecords).
+// What the study file stores of a model that its scene has no list for yet. One record per model
+// (Study::GetModelRecords).
 struct StudyModelRecords {
-    Measurements::MacroPrograms macroPrograms;
     // The study's clinical card, kept by its first model only.
     std::unique_ptr<RusianData> clinicalCard;
 };

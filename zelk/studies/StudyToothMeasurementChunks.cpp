@@ -3,6 +3,7 @@
 
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryMeasurements.h"
+#include "zelk/measurements/MacroPrograms.h"
 #include "zelk/measurements/PARIndexAnalyse.h"
 #include "zelk/measurements/PointToLineMeasurement.h"
 #include "zelk/measurements/PointToPTPMeasurement.h"
@@ -150,11 +151,10 @@ bool Study::LoadChunkPOINT_TO_PTP_TOOTH_MEASUREMENT(ChunkInput& in)
 
 bool Study::SaveChunkMacroPrograms(std::ostream& out)
 {
-    const StudyModelRecords* records = GetModelRecords(m_loadingModel.get());
-    if (!records)
+    if (!m_loadingModel)
         return true;
     using Type = Measurement::Type;
-    for (const Measurements::MacroProgram& program : records->macroPrograms.programs) {
+    for (const Measurements::MacroProgram& program : m_loadingModel->GetMacroPrograms().programs) {
         ChunkOutput chunk;
         chunk.WriteText(program.name);
         for (const Measurements::MacroProgramItem& item : program.items) {
@@ -191,9 +191,6 @@ bool Study::LoadChunkMACROPROGRAM(ChunkInput& in)
 {
     if (!m_loadingModel)
         return MacroFailed("geometry not found");
-    StudyModelRecords* records = GetModelRecords(m_loadingModel.get());
-    if (!records)
-        return MacroFailed("macro not found");
     Measurements::MacroProgram program;
     if (!in.ReadText(program.name))
         return MacroFailed("read error(1)");
@@ -238,7 +235,8 @@ bool Study::LoadChunkMACROPROGRAM(ChunkInput& in)
             return MacroFailed("read error(8)");
         program.items.push_back(std::move(item));
     }
-    records->macroPrograms.programs.push_back(std::move(program));
+    // Appended without undo; the current program and item stay.
+    m_loadingModel->GetMacroPrograms().programs.push_back(std::move(program));
     return true;
 }
 

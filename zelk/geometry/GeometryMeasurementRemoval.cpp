@@ -1,0 +1,213 @@
+#include "zelk/geometry/GeometryMeasurementRemoval.h"
+
+#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/GeometryMeasurementEdits.h"
+#include "zelk/geometry/GeometryMeasurements.h"
+#include "zelk/geometry/HistoryCommandCustomPlane.h"
+#include "zelk/geometry/HistoryCommandGuideLine.h"
+#include "zelk/history/HistoryManager.h"
+#include "zelk/history/HistorySet.h"
+#include "zelk/history/commands/HistoryCommandMeasurement.h"
+#include "zelk/math/Vector.h"
+#include "zelk/measurements/CustomPlane.h"
+#include "zelk/measurements/GuideLine.h"
+#include "zelk/measurements/PlaneToPlaneMeasurement.h"
+#include "zelk/measurements/PointToPlaneMeasurement.h"
+
+#include <memory>
+
+namespace Zelk::Geometry::GeometryMeasurements {
+
+namespace {
+
+using Type = Measurements::Measurement::Type;
+using History::Measurements::HistoryCommandMeasurement;
+
+void NotifyRemoved(Geometry& scene, bool geometry)
+{
+    if (geometry)
+        scene.NotifyGeometryChanged();
+    else
+        scene.NotifyRepaint();
+    scene.NotifyModified();
+    scene.NotifyComponentsChanged();
+}
+
+// Measurements that refer to planes about to leave the scene take their present form first, so
+// they keep measuring against the plane as it was last seen.
+void KeepPlaneCopies(Geometry& scene)
+{
+    for (const auto& m : scene.GetMeasurements()) {
+        if (!m)
+            continue;
+        if (m->GetMeasurementType() == Type::PointToPlane)
+            RefreshPlaneCopy(scene, static_cast<const Measurements::PointToPlaneMeasurement&>(*m).GetPlane());
+        else if (m->GetMeasurementType() == Type::PlaneToPlane) {
+            const auto& p = static_cast<const Measurements::PlaneToPlaneMeasurement&>(*m);
+            RefreshPlaneCopy(scene, p.GetPlaneA());
+            RefreshPlaneCopy(scene, p.GetPlaneB());
+        }
+    }
+}
+
+void RunSection(Geometry& scene, int n)
+{
+    auto& list = scene.GetMeasurements();
+    if (n < 0 || static_cast<std::size_t>(n) >= list.size() || !list[static_cast<std::size_t>(n)])
+        return;
+    Math::Point p;
+    if (!GetPointPosition(scene, *list[static_cast<std::size_t>(n)], 0, p))
+        return;
+    auto set = std::make_unique<History::HistorySet>();
+    scene.AddParametersToHistory(set.get());
+    scene.GetParameters().selectedMeasurement = n;
+    scene.RestoreUncutObjects(set.get(), true);
+    scene.SetCamera(Math::Vector(0.0f, 0.0f, 0.0f), Math::Vector(90.0f, 180.0f, -90.0f), 0.6f, set.get());
+    scene.SetJawsVisibility(true, true, set.get());
+    scene.CutObjectsByPlane(p, p + Math::Vector(0.0f, 1.0f, 0.0f), p + Math::Vector(0.0f, 0.0f, 1.0f), set.get());
+    History::HistoryManager::Instance().AddHistorySet(set.release());
+    scene.NotifyGeometryChanged();
+    scene.NotifyComponentsChanged();
+}
+
+void ShowNthSection(Geometry& scene, Type type, int n)
+{
+    const auto& list = scene.GetMeasurements();
+    int count = 0;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (!list[i] || list[i]->GetMeasurementType() != type)
+            continue;
+        if (count == n) {
+            RunSection(scene, static_cast<int>(i));
+            return;
+        }
+        ++count;
+    }
+}
+
+} // namespace
+
+void RemoveSelectedMeasurement(Geometry& scene)
+{
+    const int index = scene.GetParameters().selectedMeasurement;
+    if (index < 0 || static_cast<std::size_t>(index) >= scene.GetMeasurements().size())
+        return;
+    RemoveMeasurement(scene, index, nullptr);
+}
+
+void RemoveVisibleMeasurements(Geometry& scene)
+{
+    auto set = std::make_unique<History::HistorySet>();
+    auto& list = scene.GetMeasurements();
+    std::size_t i = 0;
+    while (i < list.size()) {
+        const MeasurementPtr m = list[i];
+        if (!m || !m->IsVisible()) {
+            ++i;
+            continue;
+        }
+        // Made while the measurement is still at i, so undo, running backwards, puts each back there.
+        set->AddCommand(MakeRemovalCommand(scene, set.get(), m));
+        list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+    scene.AddParametersToHistory(set.get());
+    scene.GetParameters().selectedMeasurement = 0;
+    History::HistoryManager::Instance().AddHistorySet(set.release());
+    NotifyRemoved(scene, false);
+}
+
+void RemoveSelectedPlane(Geometry& scene)
+{
+    auto& planes = scene.GetCustomPlanes();
+    const int index = scene.GetParameters().selectedPlane;
+    if (index < 0 || static_cast<std::size_t>(index) >= planes.size())
+        return;
+    KeepPlaneCopies(scene);
+    auto set = std::make_unique<History::HistorySet>();
+    const auto plane = planes[static_cast<std::size_t>(index)];
+    if (plane)
+        set->AddCommand(new HistoryCommandCustomPlane(set.get(), HistoryCommandCustomPlane::Removed, &scene, plane));
+    scene.AddParametersToHistory(set.get());
+    planes.erase(planes.begin() + index);
+    scene.GetParameters().selectedPlane = 0;
+    History::HistoryManager::Instance().AddHistorySet(set.release());
+    NotifyRemoved(scene, true);
+}
+
+void RemoveVisiblePlanes(Geometry& scene)
+{
+    KeepPlaneCopies(scene);
+    auto set = std::make_unique<History::HistorySet>();
+    auto& planes = scene.GetCustomPlanes();
+    std::size_t i = 0;
+    while (i < planes.size()) {
+        const auto plane = planes[i];
+        if (!plane || !plane->visible) {
+            ++i;
+            continue;
+        }
+        set->AddCommand(new HistoryCommandCustomPlane(set.get(), HistoryCommandCustomPlane::Removed, &scene, plane));
+        planes.erase(planes.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+    scene.AddParametersToHistory(set.get());
+    scene.GetParameters().selectedPlane = 0;
+    History::HistoryManager::Instance().AddHistorySet(set.release());
+    NotifyRemoved(scene, false);
+}
+
+bool RemoveGuide(Geometry& scene, int index)
+{
+    auto& lines = scene.GetGuideLines();
+    if (index < 0 || static_cast<std::size_t>(index) >= lines.size())
+        return false;
+    auto set = std::make_unique<History::HistorySet>();
+    const auto line = lines[static_cast<std::size_t>(index)];
+    if (line)
+        set->AddCommand(new HistoryCommandGuideLine(set.get(), HistoryCommandGuideLine::Removed, &scene, line));
+    lines.erase(lines.begin() + index);
+    History::HistoryManager::Instance().AddHistorySet(set.release());
+    NotifyRemoved(scene, true);
+    return true;
+}
+
+void RemoveVisibleGuides(Geometry& scene)
+{
+    auto set = std::make_unique<History::HistorySet>();
+    auto& lines = scene.GetGuideLines();
+    std::size_t i = 0;
+    while (i < lines.size()) {
+        const auto line = lines[i];
+        if (!line || !line->visible) {
+            ++i;
+            continue;
+        }
+        set->AddCommand(new HistoryCommandGuideLine(set.get(), HistoryCommandGuideLine::Removed, &scene, line));
+        lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+    // Nothing visible: no undo step (the history drops an empty set).
+    History::HistoryManager::Instance().AddHistorySet(set.release());
+    NotifyRemoved(scene, true);
+}
+
+void ShowMeasurementSection(Geometry& scene)
+{
+    const int n = scene.GetParameters().selectedMeasurement;
+    const auto& list = scene.GetMeasurements();
+    if (n < 0 || static_cast<std::size_t>(n) >= list.size() || !list[static_cast<std::size_t>(n)])
+        return;
+    const Type type = list[static_cast<std::size_t>(n)]->GetMeasurementType();
+    if (type == Type::Overjet || type == Type::Overbite)
+        RunSection(scene, n);
+}
+
+void ShowOverbiteSection(Geometry& scene, int n)
+{
+    ShowNthSection(scene, Type::Overbite, n);
+}
+
+void ShowOverjetSection(Geometry& scene, int n)
+{
+    ShowNthSection(scene, Type::Overjet, n);
+}
+
+} // namespace Zelk::Geometry::GeometryMeasurements
