@@ -307,7 +307,8 @@ TEST_F(MeasurementFilesTest, EveryKindMeasuresTheSameAfterSaveAndLoad)
     std::vector<float> values;
     for (const auto& m : model.GetMeasurements())
         values.push_back(GM::GetValue(model, *m));
-    EXPECT_GT(values[7], 0.0f) << "the area covers part of the upper jaw";
+    ASSERT_EQ(values.size(), 7u);
+    EXPECT_GT(values[6], 0.0f) << "the area covers part of the upper jaw";
 
     ZelkTest::TempDir dir;
     const QString path = dir.FilePath(QStringLiteral("kinds.vexa"));
@@ -344,7 +345,7 @@ TEST_F(MeasurementFilesTest, RemovalsAreUndoneByteForByte)
         std::function<void()> apply;
     };
     const Step steps[] = {
-        { "remove the selected area", [&] { model.GetParameters().selectedMeasurement = 7; GM::RemoveSelectedMeasurement(model); } },
+        { "remove the selected area", [&] { model.GetParameters().selectedMeasurement = 6; GM::RemoveSelectedMeasurement(model); } },
         { "remove the visible ones", [&] { GM::RemoveVisibleMeasurements(model); } },
         { "remove a plane", [&] { model.GetParameters().selectedPlane = 1; GM::RemoveSelectedPlane(model); } },
     };
@@ -352,17 +353,18 @@ TEST_F(MeasurementFilesTest, RemovalsAreUndoneByteForByte)
         SCOPED_TRACE(step.name);
         step.apply();
         files.push_back(Saved(study));
-        EXPECT_NE(files.back(), files[files.size() - 2]) << "the step changed nothing in the file";
+        EXPECT_TRUE(files.back() != files[files.size() - 2]) << "the step changed nothing in the file";
     }
     EXPECT_EQ(model.GetMeasurements().size(), 1u) << "only the hidden overbite stays";
+    // Compared as flags: a byte dump of two study files helps nobody.
     for (std::size_t k = std::size(steps); k > 0; --k) {
         SCOPED_TRACE(steps[k - 1].name);
         HistoryManager::Instance().Undo();
-        EXPECT_EQ(Saved(study), files[k - 1]) << "undo";
+        EXPECT_TRUE(Saved(study) == files[k - 1]) << "undo";
     }
     for (std::size_t k = 1; k <= std::size(steps); ++k) {
         SCOPED_TRACE(steps[k - 1].name);
         HistoryManager::Instance().Redo();
-        EXPECT_EQ(Saved(study), files[k]) << "redo";
+        EXPECT_TRUE(Saved(study) == files[k]) << "redo";
     }
 }
