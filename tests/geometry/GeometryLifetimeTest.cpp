@@ -1,4 +1,5 @@
 #include "SceneTestItems.h"
+#include "zelk/applicationsettings/ApplicationSettings.h"
 
 #include "zelk/arches/Arch.h"
 #include "zelk/arches/ArchCurve.h"
@@ -133,6 +134,21 @@ TEST_F(GeometryLifetimeTest, ANewSceneStandsReady)
     EXPECT_EQ(scene.GetLowerArchCurve()->FirstSideStart, 16);
     EXPECT_EQ(scene.GetLowerArchCurve()->SecondSideStart, 24);
     EXPECT_EQ(scene.GetSetupStepState().translationStep, 0);
+}
+
+TEST_F(GeometryLifetimeTest, ANewSceneTakesTheGridAndStrippingPreferences)
+{
+    auto& preferences = Zelk::ApplicationSettings::ApplicationSettings::Instance().ChangeGeneral();
+    const Zelk::ApplicationSettings::GeneralValues kept = preferences;
+    for (const bool on : { false, true }) {
+        SCOPED_TRACE(on);
+        preferences.showGridAtStartup = on;
+        preferences.showStrippingForAllTeeth = !on;
+        Geometry scene;
+        EXPECT_EQ(scene.IsGridShown(), on);
+        EXPECT_EQ(scene.GetParameters().strippingForAllTeeth, !on);
+    }
+    preferences = kept;
 }
 
 TEST_F(GeometryLifetimeTest, SliceFramesStandAroundTheCentre)

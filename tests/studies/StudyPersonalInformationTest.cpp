@@ -2,6 +2,7 @@
 #include "StudyFileBuilder.h"
 #include "StudyTestSupport.h"
 
+#include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/studies/PersonalInformation.h"
 #include "zelk/studies/Study.h"
 #include "zelk/utils/ChunkOutput.h"
@@ -98,6 +99,40 @@ TEST(StudyPersonalInformationTest, RecordWithPhotoAndGuardiansRoundTrips)
     EXPECT_EQ(b.guardians, a.guardians);
     EXPECT_EQ(b.guardians[0].id, 3);
     EXPECT_EQ(b.guardians[0].status, 2);
+}
+
+TEST(StudyPersonalInformationTest, ALargePhotoIsStoredWithinThePictureLimits)
+{
+    auto& general = Zelk::ApplicationSettings::ApplicationSettings::Instance().ChangeGeneral();
+    const Zelk::ApplicationSettings::GeneralValues kept = general;
+    struct Row {
+        const char* name;
+        int maxWidth;
+        int maxHeight;
+        bool doNotCrop;
+        QSize expected;
+    };
+    const Row rows[] = {
+        { "default limits", 1920, 1920, false, QSize(1920, 720) },
+        { "height first, then width", 1000, 1200, false, QSize(1000, 375) },
+        { "pictures kept whole", 1920, 1920, true, QSize(4000, 1500) },
+        { "an unreadable limit limits nothing", 0, 1920, false, QSize(4000, 1500) },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        general.maxPicturesWidth = row.maxWidth;
+        general.maxPicturesHeight = row.maxHeight;
+        general.doNotCropPictures = row.doNotCrop;
+        Study original(true);
+        QImage photo(4000, 1500, QImage::Format_ARGB32);
+        photo.fill(QColor(20, 120, 220));
+        original.GetPersonalInformation()->photo = photo;
+        Study loaded(false);
+        ASSERT_TRUE(Load(loaded, Save(original)));
+        EXPECT_EQ(loaded.GetPersonalInformation()->photo.size(), row.expected);
+        EXPECT_EQ(original.GetPersonalInformation()->photo.size(), QSize(4000, 1500)) << "the record keeps its photo";
+    }
+    general = kept;
 }
 
 TEST(StudyPersonalInformationTest, NewRecordStoresANullBirthDateAndNoPhoto)

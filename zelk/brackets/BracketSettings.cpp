@@ -1,5 +1,7 @@
 #include "zelk/brackets/BracketSettings.h"
 
+#include "related_projects/brackethub/BracketHub.h"
+
 #include "zelk/math/MathConstants.h"
 #include "zelk/math/Plane.h"
 #include "zelk/math/ValueForms.h"
@@ -43,6 +45,8 @@ void BracketSettings::SetLibraryNr(std::int32_t number)
 std::int32_t BracketSettings::GetLastUsedLibrary() { return g_lastUsedLibrary; }
 
 void BracketSettings::SetLastUsedLibrary(std::int32_t number) { g_lastUsedLibrary = number; }
+
+void BracketSettings::SetUpLastUsedLibrary() { g_lastUsedLibrary = GetNumberOfLibrary() > 0 ? GetLibraryID(0) : 0; }
 
 void BracketSettings::SetMesialDistalCenter(float fraction)
 {

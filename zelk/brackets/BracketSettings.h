@@ -227,6 +227,9 @@ struct BracketSettings {
     static void SetLastUsedLibrary(std::int32_t number);
     // Into [-180, 180] by whole turns; 180 and -180 stay.
     static float WrapDegrees(float degrees);
+    // Starts the last used library at the hub's first library (0 when it has none). Called by the
+    // program's start-up, not while statics are made, so the hub is asked at a known moment.
+    static void SetUpLastUsedLibrary();
 };
 
 } // namespace Zelk::Brackets

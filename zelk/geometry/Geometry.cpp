@@ -1,5 +1,6 @@
 #include "zelk/geometry/Geometry.h"
 
+#include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/arches/ArchCurve.h"
 #include "zelk/arches/ArchMandible.h"
 #include "zelk/arches/ArchMaxilla.h"
@@ -53,6 +54,10 @@ Geometry::Geometry(Studies::Study* study)
         m_upperArchCurve = std::make_unique<Arches::ArchCurve>(this, 8, 0);
         m_lowerArchCurve = std::make_unique<Arches::ArchCurve>(this, 16, 24);
         PlaceSliceFrames();
+        // A new scene starts with the user's choices for the grid and the stripping display.
+        const ApplicationSettings::GeneralValues& preferences = ApplicationSettings::ApplicationSettings::Instance().GetGeneral();
+        m_gridShown = preferences.showGridAtStartup;
+        m_parameters.strippingForAllTeeth = preferences.showStrippingForAllTeeth;
     } catch (...) {
         DeleteOwnedMembers();
         throw;

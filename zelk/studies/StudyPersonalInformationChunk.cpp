@@ -1,6 +1,7 @@
 // The patient record and its guardians in the study file.
 #include "zelk/studies/Study.h"
 
+#include "zelk/images/PictureReduction.h"
 #include "zelk/studies/PersonalInformation.h"
 #include "zelk/studies/StudyChunkEncoding.h"
 #include "zelk/studies/StudyChunkIds.h"
@@ -10,6 +11,7 @@
 
 #include <QBuffer>
 #include <QByteArray>
+#include <QImage>
 
 namespace Zelk::Studies {
 
@@ -104,7 +106,9 @@ bool Study::SaveChunkPersonalInformation(std::ostream& out)
     QByteArray photo;
     if (!record.photo.isNull()) {
         QBuffer buffer(&photo);
-        if (!buffer.open(QIODevice::WriteOnly) || !record.photo.save(&buffer, "JPG")) {
+        // Stored no larger than the picture limits allow; a photo is never taken as an X-ray.
+        const QImage stored = Images::ReducePictureForStorage(record.photo, true, false, Images::PictureLimits::FromSettings());
+        if (!buffer.open(QIODevice::WriteOnly) || !stored.save(&buffer, "JPG")) {
             Utils::Log("Study::SaveChunkPersonalInformation memory error (2)");
             return false;
         }

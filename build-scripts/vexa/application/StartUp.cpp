@@ -6,9 +6,11 @@
 #include "mainwindow/UserDialogs.h"
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
+#include "zelk/applicationsettings/MessageHistory.h"
 #include "zelk/brackets/BracketCatalogue.h"
 #include "zelk/brackets/BracketSettings.h"
 #include "zelk/components/LanguageDialog.h"
+#include "zelk/components/MessageWidget.h"
 #include "zelk/components/SplashScreen.h"
 #include "zelk/math/MathLog.h"
 #include "zelk/utils/FileUtils.h"
@@ -18,6 +20,9 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLocale>
 #include <QLockFile>
 #include <QProcess>
@@ -45,6 +50,9 @@ void StartUp::PrepareProcess()
     qSetMessagePattern(QStringLiteral("%{time HH:mm:ss} %{type} %{function}: %{message}"));
     Settings& settings = Settings::Instance();
     settings.CreateWorkingDirectories();
+    // Process-wide values made here in a known order rather than while statics are initialised.
+    Zelk::ApplicationSettings::MessageHistory::SetUp();
+    Zelk::Brackets::BracketSettings::SetUpLastUsedLibrary();
     Zelk::Utils::SetLogFilePrefix(settings.GetLogsDirectory() + settings.GetProductName());
     Zelk::Math::SetMathLogSink(&WriteMathLogLine);
     // A new bracket without a library gets the first bracket pack until the user picks one.
@@ -113,6 +121,7 @@ bool StartUp::Run(const QStringList& arguments)
     m_splash->show();
     QCoreApplication::processEvents();
 
+    ShowServerMessages();
     m_mainWindow = std::make_unique<MainWindow>();
     if (settings.StartedWithHandOverFile && !uuid.isEmpty())
         HandOver(uuid);
@@ -131,6 +140,41 @@ bool StartUp::Run(const QStringList& arguments)
     else if (arguments.size() >= 2)
         m_mainWindow->OpenStudyFile(arguments.at(1).toStdWString());
     return true;
+}
+
+QByteArray& StartUp::ServerMessagesText()
+{
+    static QByteArray text;
+    return text;
+}
+
+std::vector<Zelk::ApplicationSettings::ServerMessage> StartUp::ParseServerMessages(const QByteArray& text)
+{
+    std::vector<Zelk::ApplicationSettings::ServerMessage> messages;
+    const QJsonArray array = QJsonDocument::fromJson(text).array();
+    for (const QJsonValue& element : array) {
+        if (!element.isObject()) {
+            Zelk::Utils::Log("Invalid JSON object");
+            continue;
+        }
+        const QJsonObject object = element.toObject();
+        messages.push_back({ object.value(QStringLiteral("id")).toInt(), object.value(QStringLiteral("message")).toString(),
+            object.value(QStringLiteral("href")).toString(), object.value(QStringLiteral("url")).toString() });
+    }
+    if (messages.empty())
+        Zelk::Utils::Log("Ivalid JSON array");
+    return messages;
+}
+
+void StartUp::ShowServerMessages()
+{
+    if (ServerMessagesText().isEmpty())
+        return;
+    const auto messages = ParseServerMessages(ServerMessagesText());
+    if (messages.empty())
+        return;
+    Zelk::Components::MessageWidget widget(messages, nullptr);
+    widget.Run();
 }
 
 void StartUp::ApplyStyleSheet()

@@ -3,10 +3,14 @@
 #include <QStringList>
 
 #include <memory>
+#include <vector>
 
 class QLockFile;
 class QSharedMemory;
 
+namespace Zelk::ApplicationSettings {
+struct ServerMessage;
+}
 namespace Zelk::Components {
 class SplashScreen;
 }
@@ -36,11 +40,17 @@ public:
     // another copy runs and only one is allowed; the window is then not shown.
     bool Run(const QStringList& arguments);
     MainWindow* GetMainWindow() const { return m_mainWindow.get(); }
+    // The maker's server messages, a JSON array of objects with "id", "message", "href" and "url";
+    // anything else gives no message. Elements that are no object are skipped with a log line.
+    static std::vector<Zelk::ApplicationSettings::ServerMessage> ParseServerMessages(const QByteArray& text);
+    // The program-wide text of server messages; empty until the message service delivers some.
+    static QByteArray& ServerMessagesText();
     // The lock file that marks the running copy (in the application data folder).
     static QString GetLockFilePath();
 
 private:
     void ApplyStyleSheet();
+    void ShowServerMessages();
     void ChooseLanguage();
     void HandOver(const QString& uuid);
     bool IsOnlyCopy();

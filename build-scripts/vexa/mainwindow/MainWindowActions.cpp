@@ -3,7 +3,9 @@
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/components/IconWithDisabledState.h"
+#include "zelk/geometry/ApplyColorSliders.h"
 #include "zelk/geometry/Geometry.h"
+#include "zelk/images/ColorAdjustment.h"
 #include "zelk/studies/Study.h"
 #include "zelk/utils/Log.h"
 
@@ -333,8 +335,10 @@ void MainWindow::CreateColorWindow()
         int fallback;
     } sliders[] = {
         { QT_TR_NOOP("Gamma"), &m_gammaSlider, 0, 100, "m_pGammaColor", 50 },
-        { QT_TR_NOOP("Contrast"), &m_contrastSlider, 0, 20, "m_pContrastColor", 10 },
-        { QT_TR_NOOP("Brightness"), &m_brightnessSlider, 50, 150, "m_pBrightnesColor", 100 },
+        // The value stored as contrast shifts the brightness and the one stored as brightness
+        // stretches the contrast; each slider is labelled by what it does.
+        { QT_TR_NOOP("Brightness"), &m_contrastSlider, 0, 20, "m_pContrastColor", 10 },
+        { QT_TR_NOOP("Contrast"), &m_brightnessSlider, 50, 150, "m_pBrightnesColor", 100 },
     };
     const std::unique_ptr<QSettings> store = Settings::Instance().OpenStore();
     for (const auto& entry : sliders) {
@@ -346,6 +350,8 @@ void MainWindow::CreateColorWindow()
     }
     m_colorWindow->setModal(false);
     m_colorWindow->hide();
+    // The shift is |maximum - value|: right must brighten.
+    m_contrastSlider->setInvertedAppearance(true);
     for (const auto& entry : sliders)
         connect(*entry.slider, &QSlider::valueChanged, this, &MainWindow::ColorSliderChanged);
 }
@@ -358,10 +364,21 @@ void MainWindow::ShowColorWindowActionTriggered()
 
 void MainWindow::ColorSliderChanged()
 {
-    const std::unique_ptr<QSettings> store = Settings::Instance().OpenStore();
-    store->setValue(QStringLiteral("m_pGammaColor"), m_gammaSlider->value());
-    store->setValue(QStringLiteral("m_pContrastColor"), m_contrastSlider->value());
-    store->setValue(QStringLiteral("m_pBrightnesColor"), m_brightnessSlider->value());
+    if (!m_gammaSlider || !m_contrastSlider || !m_brightnessSlider)
+        return;
+    Zelk::Images::ColorSliderValues sliders;
+    sliders.gamma = m_gammaSlider->value();
+    sliders.shift = m_contrastSlider->value();
+    sliders.stretch = m_brightnessSlider->value();
+    if (m_study && m_study->GetCurrentGeometry())
+        Zelk::Geometry::ApplyColorSliders(*m_study->GetCurrentGeometry(), sliders);
+    if (!m_updatingActions) {
+        const std::unique_ptr<QSettings> store = Settings::Instance().OpenStore();
+        store->setValue(QStringLiteral("m_pGammaColor"), sliders.gamma);
+        store->setValue(QStringLiteral("m_pContrastColor"), sliders.shift);
+        store->setValue(QStringLiteral("m_pBrightnesColor"), sliders.stretch);
+    }
+    RepaintViews();
 }
 
 void MainWindow::NotAvailableActionTriggered()
