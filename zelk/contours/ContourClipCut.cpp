@@ -167,15 +167,7 @@ void ContourClipPlane::ClipFaces(Faces& faces, Vertices& vertices, std::vector<u
         faces[entry.Face].removed = true;
 
         int first = -1, second = -1;
-        for (int k = 0; k < nAbove; ++k) {
-            if (above[k] < firstNew)
-                continue;
-            if (first < 0)
-                first = k;
-            else if (second < 0)
-                second = k;
-        }
-        if (first < 0 || second < 0)
+        if (!FindTwoNewCorners(above, nAbove, firstNew, first, second))
             continue;
         unsigned from = above[first], to = above[second];
         if (second == first + 1)

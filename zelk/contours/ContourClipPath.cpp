@@ -117,15 +117,7 @@ bool TestClip(ContourClipPlane& record, ContourClipPlane::Faces& faces, ContourC
         // The two new vertices of the part above, ordered so that the cut runs along the winding
         // of the part below.
         int first = -1, second = -1;
-        for (int k = 0; k < count; ++k) {
-            if (above[k] < firstNew)
-                continue;
-            if (first < 0)
-                first = k;
-            else if (second < 0)
-                second = k;
-        }
-        if (first < 0 || second < 0)
+        if (!FindTwoNewCorners(above, count, firstNew, first, second))
             continue;
         CutFace entry(f);
         entry.From = above[first];

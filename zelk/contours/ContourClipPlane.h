@@ -4,6 +4,7 @@
 #include "zelk/math/Edge.h"
 #include "zelk/math/PlaneD.h"
 
+#include <cstddef>
 #include <vector>
 
 namespace Zelk::Geometry {
@@ -95,5 +96,21 @@ bool TestClip(ContourClipPlane& record, ContourClipPlane::Faces& faces, ContourC
 // when they do not.
 bool CheckingContinuousContour(ContourClipPlane& record, const ContourClipPlane::Faces& faces,
     ContourClipPlane::Vertices& vertices, const ContourClipPlane::Records& records);
+
+// Positions in a split face's corner list of its first two vertices made by the split (index at or
+// past firstNew); false when the split made fewer than two.
+inline bool FindTwoNewCorners(const unsigned* corners, int count, std::size_t firstNew, int& first, int& second)
+{
+    first = second = -1;
+    for (int k = 0; k < count; ++k) {
+        if (corners[k] < firstNew)
+            continue;
+        if (first < 0)
+            first = k;
+        else if (second < 0)
+            second = k;
+    }
+    return first >= 0 && second >= 0;
+}
 
 } // namespace Zelk::Contours

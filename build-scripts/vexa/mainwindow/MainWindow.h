@@ -476,6 +476,7 @@ private:
     bool RunWorker(QThread* worker, const QString& label, WorkerGL gl);
     // The central stack's page when it is a view layout.
     Zelk::Components::BaseViewWidget* GetLayoutOnScreen() const;
+    void ShowJaws(bool upper, bool lower);
     float CorrectZoomForPerspective(float zoom) const;
     std::vector<Zelk::Components::BaseViewWidget*> LayoutsInDetachOrder() const;
     void CreateTabs();

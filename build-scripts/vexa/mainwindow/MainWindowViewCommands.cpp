@@ -262,41 +262,24 @@ void MainWindow::StereoViewActionTriggered()
     RepaintViews();
 }
 
-void MainWindow::UpperJawActionTriggered()
+// Shows the jaws asked for in the layout on screen, as one undo step.
+void MainWindow::ShowJaws(bool upper, bool lower)
 {
     BaseViewWidget* layout = GetLayoutOnScreen();
     if (!layout)
         return;
     auto* set = new Zelk::History::HistorySet;
-    layout->SetJawsVisibility(true, false, set);
+    layout->SetJawsVisibility(upper, lower, set);
     Zelk::History::HistoryManager::Instance().AddHistorySet(set);
     ComponentsChanged();
     RepaintViews();
 }
 
-void MainWindow::LowerJawActionTriggered()
-{
-    BaseViewWidget* layout = GetLayoutOnScreen();
-    if (!layout)
-        return;
-    auto* set = new Zelk::History::HistorySet;
-    layout->SetJawsVisibility(false, true, set);
-    Zelk::History::HistoryManager::Instance().AddHistorySet(set);
-    ComponentsChanged();
-    RepaintViews();
-}
+void MainWindow::UpperJawActionTriggered() { ShowJaws(true, false); }
 
-void MainWindow::BothJawActionTriggered()
-{
-    BaseViewWidget* layout = GetLayoutOnScreen();
-    if (!layout)
-        return;
-    auto* set = new Zelk::History::HistorySet;
-    layout->SetJawsVisibility(true, true, set);
-    Zelk::History::HistoryManager::Instance().AddHistorySet(set);
-    ComponentsChanged();
-    RepaintViews();
-}
+void MainWindow::LowerJawActionTriggered() { ShowJaws(false, true); }
+
+void MainWindow::BothJawActionTriggered() { ShowJaws(true, true); }
 
 void MainWindow::ResetViewActionTriggered()
 {
