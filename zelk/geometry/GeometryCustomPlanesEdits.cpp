@@ -1,6 +1,7 @@
 #include "zelk/geometry/GeometryCustomPlanes.h"
 
 #include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/GeometryMeasurementEdits.h"
 #include "zelk/geometry/GeometryMeasurements.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/geometry/HistoryCommandCustomPlane.h"
@@ -104,23 +105,10 @@ int PickPoint(Geometry& scene, const std::shared_ptr<Measurements::CustomPlane>&
 {
     if (!plane || !plane->visible)
         return -1;
-    for (int i = 0; i < 3; ++i) {
-        const Measurements::MeasurementPoint& p = plane->points[i];
-        if (!p.defined)
-            continue;
-        bool visible = false;
-        const Math::Matrix matrix = scene.GetGeometryObjectMatrixAndVisibility(p.point.objectType, visible);
-        if (!visible)
-            continue;
-        Math::Point s = (p.point.position * matrix) * view;
-        s.z = 0.0f;
-        if (s.Distance(Math::Point(x, y, 0.0f)) < 0.01f) {
-            if (recordUndo)
-                Record(scene, plane, nullptr);
-            return i;
-        }
-    }
-    return -1;
+    const int picked = GeometryMeasurements::FindPointNear(scene, plane->points, 3, x, y, view);
+    if (picked >= 0 && recordUndo)
+        Record(scene, plane, nullptr);
+    return picked;
 }
 
 void SetVisible(Geometry& scene, const std::shared_ptr<Measurements::CustomPlane>& plane, bool visible)

@@ -1,6 +1,7 @@
 #include "zelk/geometry/GeometryGuideLines.h"
 
 #include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/GeometryMeasurementEdits.h"
 #include "zelk/geometry/GeometryMeasurements.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/geometry/Grid.h"
@@ -143,23 +144,10 @@ int PickPoint(Geometry& scene, const GuideLinePtr& line, float x, float y, const
 {
     if (!line || !line->visible)
         return -1;
-    for (int k = 0; k < 2; ++k) {
-        const Measurements::MeasurementPoint& p = line->points[k];
-        if (!p.defined)
-            continue;
-        bool visible = false;
-        const Math::Matrix matrix = scene.GetGeometryObjectMatrixAndVisibility(p.point.objectType, visible);
-        if (!visible)
-            continue;
-        Math::Point s = (p.point.position * matrix) * view;
-        s.z = 0.0f;
-        if (s.Distance(Math::Point(x, y, 0.0f)) < 0.01f) {
-            if (recordUndo)
-                Record(scene, line, nullptr);
-            return k;
-        }
-    }
-    return -1;
+    const int picked = GeometryMeasurements::FindPointNear(scene, line->points, 2, x, y, view);
+    if (picked >= 0 && recordUndo)
+        Record(scene, line, nullptr);
+    return picked;
 }
 
 bool PickOnLine(const Geometry& scene, const Measurements::GuideLine& line, double x, double y, float& depth,

@@ -270,13 +270,10 @@ void MovePoint(Geometry& scene, const MeasurementPtr& measurement, int index, co
     SetPoint(scene, measurement, index, point);
 }
 
-int PickPoint(Geometry& scene, const MeasurementPtr& measurement, float x, float y, const Math::Matrix& view,
-    bool recordUndo)
+int FindPointNear(const Geometry& scene, const Measurements::MeasurementPoint* points, std::size_t count, float x,
+    float y, const Math::Matrix& view)
 {
-    if (!measurement || !measurement->IsVisible())
-        return -1;
-    const auto& points = measurement->GetPoints();
-    for (std::size_t i = 0; i < points.size(); ++i) {
+    for (std::size_t i = 0; i < count; ++i) {
         if (!points[i].defined)
             continue;
         bool visible = false;
@@ -285,13 +282,22 @@ int PickPoint(Geometry& scene, const MeasurementPtr& measurement, float x, float
             continue;
         Math::Point s = (points[i].point.position * matrix) * view;
         s.z = 0.0f;
-        if (s.Distance(Math::Point(x, y, 0.0f)) < 0.01f) {
-            if (recordUndo)
-                Record(scene, measurement, nullptr);
+        if (s.Distance(Math::Point(x, y, 0.0f)) < 0.01f)
             return static_cast<int>(i);
-        }
     }
     return -1;
+}
+
+int PickPoint(Geometry& scene, const MeasurementPtr& measurement, float x, float y, const Math::Matrix& view,
+    bool recordUndo)
+{
+    if (!measurement || !measurement->IsVisible())
+        return -1;
+    const auto& points = measurement->GetPoints();
+    const int picked = FindPointNear(scene, points.data(), points.size(), x, y, view);
+    if (picked >= 0 && recordUndo)
+        Record(scene, measurement, nullptr);
+    return picked;
 }
 
 bool AddPoint(Geometry& scene, const MeasurementPtr& measurement, const Math::GeometryObjectPoint& point,

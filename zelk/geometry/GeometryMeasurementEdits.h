@@ -4,6 +4,7 @@
 #include "zelk/math/Matrix.h"
 #include "zelk/math/Point.h"
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -14,6 +15,7 @@ class HistorySet;
 
 namespace Zelk::Measurements {
 class Measurement;
+struct MeasurementPoint;
 } // namespace Zelk::Measurements
 
 namespace Zelk::Geometry {
@@ -52,6 +54,11 @@ void MovePoint(Geometry& scene, const MeasurementPtr& measurement, int index, co
 // Index of the first picked point on a visible object whose screen position (x, y only) lies within
 // 0.01 of the cursor; -1 when none or the measurement is hidden. A hit starts an undo step when asked,
 // so the drag that follows is undone as one.
+// The first of count points that is defined, on a shown object and drawn within 0.01 of (x, y) in
+// the view's screen coordinates; -1 when none is. Measurements, custom planes and guide lines pick
+// their points by it.
+int FindPointNear(const Geometry& scene, const Measurements::MeasurementPoint* points, std::size_t count, float x,
+    float y, const Math::Matrix& view);
 int PickPoint(Geometry& scene, const MeasurementPtr& measurement, float x, float y, const Math::Matrix& view,
     bool recordUndo);
 // Offers a picked point: the next missing point takes it, a complete measurement starts over with
