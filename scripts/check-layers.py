@@ -29,19 +29,6 @@ ALLOWED_INCLUDES = {
     ("zelk/brackets/ToothBracket.cpp", "geometry/Geometry.h"),
     ("zelk/brackets/ToothBracketEdits.cpp", "geometry/Geometry.h"),
     ("zelk/brackets/ToothBracket.h", "geometry/GeometryObjectBracket.h"),
-    # The colour is a math-level value that still lives in the scene area; moving it down touches a
-    # header of nearly every library, so it moves in a step of its own.
-    ("zelk/applicationsettings/ApplicationSettings.h", "geometry/Color.h"),
-    ("zelk/applicationsettings/SettingsValue.h", "geometry/Color.h"),
-    ("zelk/images/ColorAdjustment.h", "geometry/Color.h"),
-    ("zelk/math/GavartVectors.h", "geometry/Color.h"),
-    ("zelk/math/Plane.cpp", "geometry/Color.h"),
-    ("zelk/math/PlaneSquare.h", "geometry/Color.h"),
-    ("zelk/math/RenderableVertex.h", "geometry/Color.h"),
-    ("zelk/measurements/CustomPlane.h", "geometry/Color.h"),
-    ("zelk/measurements/GuideLine.h", "geometry/Color.h"),
-    ("zelk/measurements/MeasurementParameters.h", "geometry/Color.h"),
-    ("zelk/opengl/Extensions.cpp", "geometry/Color.h"),
 }
 # Pairs (lower area, higher area) whose libraries may still share an upward symbol; none today.
 ALLOWED_SYMBOLS = set()

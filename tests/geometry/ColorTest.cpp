@@ -1,4 +1,4 @@
-#include "zelk/geometry/Color.h"
+#include "zelk/math/Color.h"
 #include "zelk/geometry/Axis.h"
 #include "zelk/math/Normalize.h"
 

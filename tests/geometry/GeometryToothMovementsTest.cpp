@@ -2,7 +2,7 @@
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/brackets/ToothBracket.h"
-#include "zelk/geometry/Color.h"
+#include "zelk/math/Color.h"
 
 #include <QString>
 

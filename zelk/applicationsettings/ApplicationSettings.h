@@ -2,7 +2,7 @@
 
 #include "zelk/Version.h"
 #include "zelk/applicationsettings/GeneralValues.h"
-#include "zelk/geometry/Color.h"
+#include "zelk/math/Color.h"
 
 #include <QColor>
 #include <QString>
@@ -285,20 +285,20 @@ public:
     float GetZRotGrid() const { return m_general.zRotGrid; }
     void SetGridRotation(float x, float y, float z) { m_general.xRotGrid = x, m_general.yRotGrid = y, m_general.zRotGrid = z; }
     // The colour stored under an index (1: the grid); opaque grey 127/255 when there is none.
-    Geometry::Color GetColor(int index) const
+    Math::Color GetColor(int index) const
     {
         const auto found = m_colors.find(index);
         constexpr float kGrey = 127.0f / 255.0f;
-        return found == m_colors.end() ? Geometry::Color(kGrey, kGrey, kGrey, 1.0f) : found->second;
+        return found == m_colors.end() ? Math::Color(kGrey, kGrey, kGrey, 1.0f) : found->second;
     }
     // Black over a colour whose red is above 0.49, white otherwise; for text drawn over it.
-    Geometry::Color GetContrastColor(int index) const;
+    Math::Color GetContrastColor(int index) const;
     // Lookups never insert; an absent index gives the table's fallback.
     int GetThickness(int index) const;
     int GetPlaneSize(int index) const;
     double GetPivotMeasurement(int index) const;
     double GetToothValue(int tooth) const;
-    void SetColor(int index, const Geometry::Color& color) { m_colors[index] = color; }
+    void SetColor(int index, const Math::Color& color) { m_colors[index] = color; }
     // Display switches read by scene objects while they fill their buffers and draw: scan colours
     // without the colour multipliers, force vectors and screw axes, the biomechanics plane.
     bool GetShowScanColors() const { return m_showScanColors; }
@@ -400,7 +400,7 @@ public:
     QColor GetStatusColor(int index) const;
     void SetStatusColor(int index, const QColor& color);
     // Entries of the indexed tables, for the settings dialog and its tests.
-    const std::map<int, Geometry::Color>& GetColorTable() const { return m_colors; }
+    const std::map<int, Math::Color>& GetColorTable() const { return m_colors; }
     const std::map<int, int>& GetThicknessTable() const { return m_thicknesses; }
     const std::map<int, int>& GetPlaneSizeTable() const { return m_planeSizes; }
     const std::map<int, bool>& GetArchTable() const { return m_arches; }
@@ -408,7 +408,7 @@ public:
     const std::map<int, double>& GetPivotTable() const { return m_pivotMeasurements; }
     const std::map<int, double>& GetToothTable() const { return m_toothValues; }
     // The settings dialog replaces these tables as a whole.
-    void SetColorTable(std::map<int, Geometry::Color> table) { m_colors = std::move(table); }
+    void SetColorTable(std::map<int, Math::Color> table) { m_colors = std::move(table); }
     void SetThicknessTable(std::map<int, int> table) { m_thicknesses = std::move(table); }
     void SetPlaneSizeTable(std::map<int, int> table) { m_planeSizes = std::move(table); }
 
@@ -457,7 +457,7 @@ private:
     int m_versionPatch = ZELK_VERSION_FOURTH;
 
     std::atomic<bool> m_hideNotOriginal { false };
-    std::map<int, Geometry::Color> m_colors;
+    std::map<int, Math::Color> m_colors;
     bool m_showScanColors = false;
     bool m_screwMovement = false;
     bool m_biomechanicsPlane = false;
@@ -522,7 +522,7 @@ struct ApplicationSettings::Preferences {
     bool useOpenPath = false;
     bool useUpdatePath = false;
     std::wstring workingDirectory;
-    std::map<int, Geometry::Color> colors;
+    std::map<int, Math::Color> colors;
     std::map<int, int> thicknesses;
     std::map<int, int> planeSizes;
     std::map<int, bool> arches;

@@ -8,9 +8,9 @@ namespace Zelk::ApplicationSettings {
 
 namespace {
 
-Geometry::Color FromBytes(int red, int green, int blue)
+Math::Color FromBytes(int red, int green, int blue)
 {
-    return Geometry::Color(float(red) / 255.0f, float(green) / 255.0f, float(blue) / 255.0f, 1.0f);
+    return Math::Color(float(red) / 255.0f, float(green) / 255.0f, float(blue) / 255.0f, 1.0f);
 }
 
 } // namespace

@@ -18,12 +18,12 @@ Value LookUp(const Map& table, int index, Value fallback)
 
 } // namespace
 
-Geometry::Color ApplicationSettings::GetContrastColor(int index) const
+Math::Color ApplicationSettings::GetContrastColor(int index) const
 {
     // Only red decides; the fallback grey (127/255) counts as light.
     if (static_cast<double>(GetColor(index).r) > 0.49)
-        return Geometry::Color(0.0f, 0.0f, 0.0f, 1.0f);
-    return Geometry::Color(1.0f, 1.0f, 1.0f, 1.0f);
+        return Math::Color(0.0f, 0.0f, 0.0f, 1.0f);
+    return Math::Color(1.0f, 1.0f, 1.0f, 1.0f);
 }
 
 int ApplicationSettings::GetThickness(int index) const { return LookUp(m_thicknesses, index, 2); }

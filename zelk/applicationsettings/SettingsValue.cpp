@@ -61,7 +61,7 @@ QString FormatSettingsValue(SettingsValueType type, const SettingsValueTarget& t
     case SettingsValueType::Double:
         return FormatReal(*Target<double>(target));
     case SettingsValueType::Colour: {
-        const Geometry::Color& colour = *Target<Geometry::Color>(target);
+        const Math::Color& colour = *Target<Math::Color>(target);
         const unsigned packed = ColourByte(colour.r) + 256u * ColourByte(colour.g) + 65536u * ColourByte(colour.b);
         return QString::number(packed);
     }
@@ -112,7 +112,7 @@ void ParseSettingsValue(SettingsValueType type, const QString& text, const Setti
     case SettingsValueType::Colour: {
         const uint packed = text.toUInt(&ok, 10);
         const uint value = ok ? packed : 0u;
-        Geometry::Color& colour = *Target<Geometry::Color>(target);
+        Math::Color& colour = *Target<Math::Color>(target);
         colour.r = static_cast<float>(value & 0xFF) / 255.0f;
         colour.g = static_cast<float>((value >> 8) & 0xFF) / 255.0f;
         colour.b = static_cast<float>((value >> 16) & 0xFF) / 255.0f;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "zelk/geometry/Color.h"
+#include "zelk/math/Color.h"
 
 #include <QString>
 
@@ -14,7 +14,7 @@ namespace Zelk::ApplicationSettings {
 enum class SettingsValueType { Bool, Int, Unsigned, Byte, Flag, IntViaFloat, Float, Double, Colour, String };
 
 // Where a value lives in the settings object: bool for Bool and Flag, int for the whole-number kinds.
-using SettingsValueTarget = std::variant<bool*, int*, float*, double*, Geometry::Color*, std::wstring*>;
+using SettingsValueTarget = std::variant<bool*, int*, float*, double*, Math::Color*, std::wstring*>;
 
 // One key of a section, bound to the member that holds its value.
 struct SettingsBinding {

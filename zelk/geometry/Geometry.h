@@ -2,7 +2,7 @@
 
 #include "zelk/arches/ArchScene.h"
 #include "zelk/geometry/AxisHandle.h"
-#include "zelk/geometry/Color.h"
+#include "zelk/math/Color.h"
 #include "zelk/geometry/GeometryGroupObserver.h"
 #include "zelk/geometry/GeometryObjectObserver.h"
 #include "zelk/geometry/GeometryObjectScene.h"

@@ -2,6 +2,7 @@
 
 #include "zelk/geometry/Item3D.h"
 #include "zelk/geometry/MoveableParameters.h"
+#include "zelk/math/Color.h"
 #include "zelk/math/Matrix.h"
 #include "zelk/math/Point.h"
 #include "zelk/math/Vector.h"
@@ -10,7 +11,6 @@ namespace Zelk::Geometry {
 
 class Geometry;
 class HistoryStepScope;
-struct Color;
 
 // An item the user moves, rotates and scales through the gizmo around its pivot, with undo.
 // The persistent state lives in the MoveableParameters that every concrete item embeds; the fields

@@ -2,7 +2,7 @@
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/geometry/Axis.h"
-#include "zelk/geometry/Color.h"
+#include "zelk/math/Color.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GizmoRing.h"
 #include "zelk/geometry/TextLabels.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "zelk/geometry/Color.h"
+#include "zelk/math/Color.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -12,7 +12,7 @@ namespace Zelk::Images {
 // stretched about 127 by factor percent, then gamma-corrected with the exponent 100 / gamma. The
 // result has alpha 1. Gamma 0 is the limit of that curve: every byte below 255 becomes 0 and 255
 // stays, with no division by zero.
-inline Geometry::Color AdjustColor(int red, int green, int blue, int gamma, int shift, int factor)
+inline Math::Color AdjustColor(int red, int green, int blue, int gamma, int shift, int factor)
 {
     const double exponent = gamma > 0 ? 100.0 / gamma : 0.0;
     auto adjust = [&](int byte) {
@@ -23,7 +23,7 @@ inline Geometry::Color AdjustColor(int red, int green, int blue, int gamma, int 
         const double corrected = 255.0 * std::pow(value / 255.0, exponent);
         return static_cast<float>(std::clamp(static_cast<int>(corrected), 0, 255)) / 255.0f;
     };
-    return Geometry::Color(adjust(red), adjust(green), adjust(blue), 1.0f);
+    return Math::Color(adjust(red), adjust(green), adjust(blue), 1.0f);
 }
 
 // The three colour sliders of the main window as stored in the platform settings store
@@ -39,7 +39,7 @@ struct ColorSliderValues {
     int stretch = 100; // stored as "m_pBrightnesColor"
 };
 
-inline Geometry::Color AdjustColor(int red, int green, int blue, const ColorSliderValues& sliders)
+inline Math::Color AdjustColor(int red, int green, int blue, const ColorSliderValues& sliders)
 {
     const int shift = std::abs(ColorSliderValues::kShiftMaximum - sliders.shift);
     return AdjustColor(red, green, blue, sliders.gamma, shift, sliders.stretch);

@@ -260,13 +260,13 @@ unsigned GavartVectors::ChooseResultCode(const GavartVectorsScene& scene)
     return 100200;
 }
 
-Geometry::Color GavartVectors::MakeRandomColor(std::mt19937& rng)
+Math::Color GavartVectors::MakeRandomColor(std::mt19937& rng)
 {
     auto draw = [&rng]() { return float(rng() >> 8) * (1.0f / 16777216.0f); };
     const float r1 = draw();
     const float r2 = draw();
     const float r3 = draw();
-    return Geometry::Color(r3, r2, r1, 1.0f);
+    return Math::Color(r3, r2, r1, 1.0f);
 }
 
 void GavartVectors::valueChanged(int angle)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "zelk/geometry/Color.h"
+#include "zelk/math/Color.h"
 #include "zelk/math/Matrix.h"
 #include "zelk/math/Vector.h"
 
@@ -68,7 +68,7 @@ public:
     // are taken.
     static unsigned ChooseResultCode(const GavartVectorsScene& scene);
     // Opaque colour from three draws r1, r2, r3 of the top 24 bits: (r3, r2, r1).
-    static Geometry::Color MakeRandomColor(std::mt19937& rng);
+    static Math::Color MakeRandomColor(std::mt19937& rng);
 
     GavartVectorsScene* scene;
     std::int32_t index = 1;
@@ -82,7 +82,7 @@ public:
     bool resultsExpanded = true;
     bool cutEnabled = true;
     float secondPointDistance = 0.0f;
-    Geometry::Color color { 1.0f, 1.0f, 1.0f, 1.0f };
+    Math::Color color { 1.0f, 1.0f, 1.0f, 1.0f };
     std::vector<std::uint32_t> inputs;
     std::vector<std::uint32_t> results;
     Point centerPoint;

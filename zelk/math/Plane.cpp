@@ -1,6 +1,6 @@
 #include "zelk/math/Plane.h"
 
-#include "zelk/geometry/Color.h"
+#include "zelk/math/Color.h"
 #include "zelk/math/EdgeVertexMap.h"
 #include "zelk/math/ValueForms.h"
 
@@ -60,7 +60,7 @@ void Plane::SetByPoints(const Point& p1, const Point& p2, const Point& p3)
     ScaleToUnitNormal();
 }
 
-void Plane::SetByPoints(const Geometry::Color& p1, const Geometry::Color& p2, const Geometry::Color& p3)
+void Plane::SetByPoints(const Math::Color& p1, const Math::Color& p2, const Math::Color& p3)
 {
     const Coefficients k = CoefficientsFromPoints(p1.r, p1.g, p1.b, p2.r, p2.g, p2.b, p3.r, p3.g, p3.b);
     a = k.a;
@@ -143,9 +143,9 @@ double Plane::GetSignedDistance(const Point& p) const
     return Evaluate(p) / std::sqrt(a * a + b * b + c * c);
 }
 
-double Plane::GetSignedDistance(const Geometry::Color& q) const
+double Plane::GetSignedDistance(const Math::Color& q) const
 {
-    const Geometry::Color foot = ProjectPoint(q);
+    const Math::Color foot = ProjectPoint(q);
     const float dx = q.r - foot.r, dy = q.g - foot.g, dz = q.b - foot.b;
     const float length = std::sqrt(dx * dx + dy * dy + dz * dz);
     const double value = a * q.r + b * q.g + c * q.b + d;
@@ -160,7 +160,7 @@ int Plane::ClassifyPoint(const Point& p, double tolerance) const
     return s > tolerance ? 1 : 0;
 }
 
-int Plane::ClassifyPoint(const Geometry::Color& q, double tolerance) const
+int Plane::ClassifyPoint(const Math::Color& q, double tolerance) const
 {
     const double s = GetSignedDistance(q);
     if (s < -tolerance)
@@ -183,7 +183,7 @@ Point Plane::IntersectLine(const Point& p, const Point& q) const
     return Point(static_cast<float>(q.x + t * ux), static_cast<float>(q.y + t * uy), static_cast<float>(q.z + t * uz));
 }
 
-Geometry::Color Plane::IntersectLine(const Geometry::Color& p, const Geometry::Color& q) const
+Math::Color Plane::IntersectLine(const Math::Color& p, const Math::Color& q) const
 {
     const double ux = static_cast<double>(p.r) - q.r;
     const double uy = static_cast<double>(p.g) - q.g;
@@ -193,7 +193,7 @@ Geometry::Color Plane::IntersectLine(const Geometry::Color& p, const Geometry::C
     // The collision code relies on this overload's own parallel rule: an exact zero only, and then
     // the numerator itself as parameter.
     const double t = den == 0.0 ? num : num / den;
-    return Geometry::Color(static_cast<float>(q.r + t * ux), static_cast<float>(q.g + t * uy),
+    return Math::Color(static_cast<float>(q.r + t * ux), static_cast<float>(q.g + t * uy),
         static_cast<float>(q.b + t * uz), 1.0f);
 }
 
@@ -202,9 +202,9 @@ Point Plane::ProjectPoint(const Point& p) const
     return IntersectLine(p, p + normal);
 }
 
-Geometry::Color Plane::ProjectPoint(const Geometry::Color& q) const
+Math::Color Plane::ProjectPoint(const Math::Color& q) const
 {
-    const Geometry::Color above(q.r + normal.x, q.g + normal.y, q.b + normal.z, q.a);
+    const Math::Color above(q.r + normal.x, q.g + normal.y, q.b + normal.z, q.a);
     return IntersectLine(q, above);
 }
 

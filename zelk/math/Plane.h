@@ -5,11 +5,9 @@
 
 #include <vector>
 
-namespace Zelk::Geometry {
-struct Color;
-}
-
 namespace Zelk::Math {
+
+struct Color;
 
 class EdgeVertexMap;
 
@@ -31,7 +29,7 @@ public:
 
     void SetByPoints(const Point& p1, const Point& p2, const Point& p3);
     // Positions held in colour records; coefficients stay unscaled, origin and center unchanged.
-    void SetByPoints(const Geometry::Color& p1, const Geometry::Color& p2, const Geometry::Color& p3);
+    void SetByPoints(const Math::Color& p1, const Math::Color& p2, const Math::Color& p3);
     void SetByPointAndNormal(const Point& p, const Vector& n);
     void SetByCoefficients(double ca, double cb, double cc, double cd);
     // Least-squares plane through the points; false (plane unchanged apart from center) when there
@@ -41,20 +39,20 @@ public:
     double Evaluate(const Point& p) const;
     double GetDistance(const Point& p) const;
     double GetSignedDistance(const Point& p) const;
-    double GetSignedDistance(const Geometry::Color& q) const;
+    double GetSignedDistance(const Math::Color& q) const;
     // -1 below, 0 within tolerance, 1 above.
     int ClassifyPoint(const Point& p, double tolerance) const;
-    int ClassifyPoint(const Geometry::Color& q, double tolerance) const;
+    int ClassifyPoint(const Math::Color& q, double tolerance) const;
     bool IsPointOnOrAbove(const Point& p, double tolerance) const { return ClassifyPoint(p, tolerance) >= 0; }
-    bool IsPointOnOrAbove(const Geometry::Color& q, double tolerance) const { return ClassifyPoint(q, tolerance) >= 0; }
+    bool IsPointOnOrAbove(const Math::Color& q, double tolerance) const { return ClassifyPoint(q, tolerance) >= 0; }
     bool IsPointOn(const Point& p, double tolerance) const { return ClassifyPoint(p, tolerance) == 0; }
 
     // Crossing of the infinite line through p and q; a line parallel to the plane gives the point
     // at parameter +-100000 from q, on the side of the plane.
     Point IntersectLine(const Point& p, const Point& q) const;
-    Geometry::Color IntersectLine(const Geometry::Color& p, const Geometry::Color& q) const;
+    Math::Color IntersectLine(const Math::Color& p, const Math::Color& q) const;
     Point ProjectPoint(const Point& p) const;
-    Geometry::Color ProjectPoint(const Geometry::Color& q) const;
+    Math::Color ProjectPoint(const Math::Color& q) const;
 
     // 0 parallel, 1 same plane, 2 crossing line through out[0] and out[1]. Uses origin and normal,
     // so both planes must have been set from points.

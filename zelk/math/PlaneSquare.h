@@ -1,6 +1,6 @@
 #pragma once
 
-#include "zelk/geometry/Color.h"
+#include "zelk/math/Color.h"
 #include "zelk/math/Plane.h"
 
 namespace Zelk::Math {
@@ -17,7 +17,7 @@ struct PlaneSquare {
     float angle2 = 0.0f;
     float angle3 = 0.0f;
     float halfSize = 1.0f;
-    Geometry::Color color { 0.0f, 0.0f, 0.0f, 0.5f };
+    Math::Color color { 0.0f, 0.0f, 0.0f, 0.5f };
 
     // A vertical rectangle standing on the edge from a to b.
     void SetFromEdge(const Point& a, const Point& b, float height);

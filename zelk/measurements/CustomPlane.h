@@ -1,6 +1,6 @@
 #pragma once
 
-#include "zelk/geometry/Color.h"
+#include "zelk/math/Color.h"
 #include "zelk/measurements/MeasurementPoint.h"
 
 #include <string>
@@ -15,7 +15,7 @@ public:
     std::wstring name;
     MeasurementPoint points[3];
     bool visible = true;
-    Geometry::Color color { 1.0f, 1.0f, 1.0f, 1.0f };
+    Math::Color color { 1.0f, 1.0f, 1.0f, 1.0f };
     // Receives the projection of ordinary, upper-jaw tooth and lower-jaw tooth measurements.
     bool projectMeasurements = false;
     bool projectUpperToothMeasurements = false;

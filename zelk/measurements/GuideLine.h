@@ -1,6 +1,6 @@
 #pragma once
 
-#include "zelk/geometry/Color.h"
+#include "zelk/math/Color.h"
 #include "zelk/measurements/MeasurementPoint.h"
 
 #include <string>
@@ -13,7 +13,7 @@ struct GuideLine {
     std::wstring name;
     MeasurementPoint points[2];
     bool visible = true;
-    Geometry::Color color { 1.0f, 1.0f, 1.0f, 1.0f };
+    Math::Color color { 1.0f, 1.0f, 1.0f, 1.0f };
 };
 
 } // namespace Zelk::Measurements

@@ -54,8 +54,8 @@ public:
     void SetSkipped(bool skipped) { m_parameters.skipped = skipped; }
     // Skipped, or every point picked.
     virtual bool IsComplete() const;
-    const Geometry::Color& GetColor() const { return m_parameters.color; }
-    void SetColor(const Geometry::Color& color) { m_parameters.color = color; }
+    const Math::Color& GetColor() const { return m_parameters.color; }
+    void SetColor(const Math::Color& color) { m_parameters.color = color; }
     // The state an undo step keeps: exchanged whole, the type, kind and projection stay.
     const MeasurementParameters& GetParameters() const { return m_parameters; }
     void SwapParameters(MeasurementParameters& other) { std::swap(m_parameters, other); }

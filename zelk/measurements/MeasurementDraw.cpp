@@ -28,7 +28,7 @@ void Measurement::Paint(bool selected) const
 {
     if (!IsVisible() || IsSkipped())
         return;
-    const Geometry::Color& color = GetColor();
+    const Math::Color& color = GetColor();
     const std::vector<MeasurementPoint>& points = GetPoints();
     const float boost = selected ? 1.0f : 0.75f;
     glColor4f(color.r * boost, color.g * boost, color.b * boost, 1.0f);

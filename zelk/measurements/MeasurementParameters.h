@@ -1,6 +1,6 @@
 #pragma once
 
-#include "zelk/geometry/Color.h"
+#include "zelk/math/Color.h"
 #include "zelk/measurements/MeasurementPoint.h"
 
 #include <string>
@@ -15,7 +15,7 @@ struct MeasurementParameters {
     std::vector<MeasurementPoint> points;
     bool visible = true;
     bool skipped = false;
-    Geometry::Color color { 1.0f, 1.0f, 1.0f, 1.0f };
+    Math::Color color { 1.0f, 1.0f, 1.0f, 1.0f };
 };
 
 } // namespace Zelk::Measurements

@@ -1,6 +1,6 @@
 #include "zelk/opengl/Extensions.h"
 
-#include "zelk/geometry/Color.h"
+#include "zelk/math/Color.h"
 #include "zelk/utils/Log.h"
 
 #include <QCoreApplication>
@@ -449,7 +449,7 @@ void Extensions::Color4f(float r, float g, float b, float a) const
     ::glColor4f(r * m_redMultiplier, g * m_greenMultiplier, b * m_blueMultiplier, a);
 }
 
-void Extensions::Color4f(const Geometry::Color& colour) const
+void Extensions::Color4f(const Math::Color& colour) const
 {
     Color4f(colour.r, colour.g, colour.b, colour.a);
 }

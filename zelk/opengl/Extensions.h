@@ -9,7 +9,7 @@
 
 class QWidget;
 
-namespace Zelk::Geometry {
+namespace Zelk::Math {
 struct Color;
 }
 
@@ -102,7 +102,7 @@ public:
 
     // glColor4f scaled by the colour multipliers (alpha unscaled).
     void Color4f(float r, float g, float b, float a) const;
-    void Color4f(const Geometry::Color& colour) const;
+    void Color4f(const Math::Color& colour) const;
     void SetColorMultipliers(float r, float g, float b);
     float GetRedMultiplier() const { return m_redMultiplier; }
     float GetGreenMultiplier() const { return m_greenMultiplier; }

@@ -4,14 +4,12 @@
 
 #include <cstdint>
 
-namespace Zelk::Geometry {
+namespace Zelk::Math {
 
 // Four floats red, green, blue, alpha, in this order with nothing between them. Settings, scene
 // items and both file formats store colours through the packed forms below, so their byte layout is
 // part of those formats. Vertex arrays and the plane routines also keep positions in such records,
 // the first three components then being x, y and z.
-//
-// Header-only: the math area uses it and sits below the scene library.
 struct Color {
     float r = 0.0f;
     float g = 0.0f;
@@ -93,4 +91,9 @@ private:
     }
 };
 
+} // namespace Zelk::Math
+
+namespace Zelk::Geometry {
+// The scene's items and files name the colour as their own.
+using Color = Math::Color;
 } // namespace Zelk::Geometry
