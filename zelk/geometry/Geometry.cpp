@@ -131,6 +131,15 @@ void Geometry::AddObject(Moveable* object, ItemRelease release)
         m_owned[object] = Owned { release };
 }
 
+void Geometry::MoveObjectBefore(Moveable* object, Moveable* before)
+{
+    const auto found = std::find(m_objects.begin(), m_objects.end(), object);
+    if (found == m_objects.end() || object == before)
+        return;
+    m_objects.erase(found);
+    m_objects.insert(std::find(m_objects.begin(), m_objects.end(), before), object);
+}
+
 void Geometry::AddGroup(Moveable* group, ItemRelease release)
 {
     if (!group)

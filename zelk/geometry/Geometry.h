@@ -203,6 +203,9 @@ public:
     }
     // Appends an item that stays its creator's (release null): the scene only lists it.
     void AddObject(Moveable* object, ItemRelease release = nullptr);
+    // Moves a listed object to just before another listed one (to the end when before is null or
+    // not listed).
+    void MoveObjectBefore(Moveable* object, Moveable* before);
     void AddGroup(Moveable* group, ItemRelease release = nullptr);
     // Takes the item out of the lists without releasing it: whoever removes it (an undo command)
     // takes over the scene's reference or ownership. Returns that release, null for a listed item.
@@ -794,6 +797,21 @@ public:
     void SetToothPositionFrom(bool value);
     void SetCollisionDetection(bool on);
     void SetStrippingForAllTeeth(bool on);
+    // Bases hidden and the hidden side (0 none, 1 left, 2 right): a change is one undo step of its own
+    // and refreshes the components and the views; the same value changes nothing.
+    void SetHideBases(bool hide);
+    bool GetHideBases() const { return m_parameters.basesHidden; }
+    void SetHiddenSide(int side);
+    int GetHiddenSide() const { return m_parameters.hiddenSide; }
+    // Colour-scanned models drawn in their scan colours; no undo.
+    void SetScanColorsShown(bool shown) { m_parameters.scanColorsShown = shown; }
+    bool AreScanColorsShown() const { return m_parameters.scanColorsShown; }
+    // Rows the aligners tab has selected; the tab keeps them here while the scene lives.
+    std::vector<int>& GetAlignerRowSelections() { return m_alignerRowSelections; }
+    // Unites the insert layers of the first two implants, each placed by its implant, into one new
+    // object; the union and both parts join the object list with new type codes. Nothing with fewer
+    // than two implants or when the union fails. False when nothing was added.
+    bool UniteFirstTwoImplants();
     void SetAttachmentsDisabled(bool disabled);
     void SetNegativeAttachmentsDisabled(bool disabled);
     void SetOtherAttachmentsDisabled(bool disabled);
@@ -1143,6 +1161,7 @@ private:
     std::vector<Math::Point> m_upperRestrictionPoints;
     std::vector<Math::Point> m_lowerRestrictionPoints;
     bool m_alignerDisplay = false;
+    std::vector<int> m_alignerRowSelections;
     int m_alignerUpperStage = 0;
     int m_alignerLowerStage = 0;
     int m_alignerBothStage = -1;

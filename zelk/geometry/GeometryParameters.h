@@ -125,6 +125,9 @@ public:
     int sideClip = 0; // with the jaw clip: 1 keeps x >= 0, else x <= 0
     bool occlusionShown = false;
     int occlusionDisplayKind = 0; // 1 occlusion, 2 collision colouring
+    bool basesHidden = false;
+    int hiddenSide = 0; // 0 none, 1 left, 2 right
+    bool scanColorsShown = false; // colour-scanned models show their own colours
 
     // Tools and current records; not owned.
     Measurements::Measurement* measurementUnderConstruction = nullptr;

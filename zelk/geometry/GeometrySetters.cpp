@@ -410,3 +410,23 @@ void Geometry::SetAllObjectsColor(const Color& colour, History::HistorySet* set)
 }
 
 } // namespace Zelk::Geometry
+
+namespace Zelk::Geometry {
+
+void Geometry::SetHideBases(bool hide)
+{
+    if (!ChangeParameter(m_parameters.basesHidden, hide, nullptr))
+        return;
+    NotifyComponentsChanged();
+    NotifyRepaint();
+}
+
+void Geometry::SetHiddenSide(int side)
+{
+    if (!ChangeParameter(m_parameters.hiddenSide, side, nullptr))
+        return;
+    NotifyComponentsChanged();
+    NotifyRepaint();
+}
+
+} // namespace Zelk::Geometry

@@ -31,6 +31,9 @@ class GLWidget;
 class MyDockWidget;
 class TabVisibility;
 }
+namespace Zelk::Geometry {
+class Geometry;
+}
 namespace Zelk::Measurements {
 class ReferencePointMeasurement;
 }
@@ -462,6 +465,19 @@ public slots:
     void UpdateComponentsSlot();
     void ViewDoubleClickSlot(Zelk::Components::GLWidget* view);
     void FocusChangedSlot(QWidget* oldWidget, QWidget* newWidget);
+    // View, visibility and scene-tool commands (MainWindowVisibilityCommands.cpp,
+    // MainWindowSceneToolCommands.cpp).
+    void HideBasesActionTriggered();
+    void HideLeftActionTriggered();
+    void HideRightActionTriggered();
+    void HideNotOrginalActionTriggered();
+    void ImageRangeChangedSlot(int wRangeStart, int wRangeEnd);
+    void AngleMeasurementButtonButtonClickedSlot();
+    void FrontalPlaneButtonClickedSlot();
+    void HorizontalPlaneButtonClickedSlot();
+    void BooleanActionTriggered();
+    void CutToothWithAttachmentsActionTriggered();
+    void ClearAligners();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -514,6 +530,9 @@ private:
     void ApplySkin(int skin);
     void RestoreWindowState();
     void StartUpdater();
+    // The current study's current scene; null without either.
+    Zelk::Geometry::Geometry* GetCurrentModel() const;
+    void ToggleMeasurementTool(void (Zelk::Geometry::Geometry::*toggle)());
 
     std::unique_ptr<Zelk::Studies::Study> m_study;
     std::unique_ptr<Zelk::Studies::Study> m_comparisonStudy;

@@ -83,7 +83,7 @@ void MainWindow::CreateTabs()
     m_tabs[CephalometryTab] = new CephalometryTabWidget(tr("Cephalometry"), this, none);
     auto* contour = new ContourTabWidget(tr("Teeth Segmentation"), this, none);
     m_tabs[SegmentationTab] = contour;
-    connect(contour, &ContourTabWidget::claerAligners, this, &MainWindow::NotAvailableActionTriggered);
+    connect(contour, &ContourTabWidget::claerAligners, this, &MainWindow::ClearAligners);
     m_tabs[AlignersTab] = new AlignersTabWidget(tr("Aligners"), this, none);
     m_tabs[NotesTab] = new NotesTabWidget(tr("Notes"), this, none);
     m_tabs[ArchesTab] = new ArchesTabWidget(tr("Arches"), this, none);

@@ -38,7 +38,7 @@ int MainWindow::GetCurrentViewHeight() const
 Zelk::Measurements::ReferencePointMeasurement* MainWindow::FindReferencePointMeasurement(
     const std::wstring& name) const
 {
-    const Zelk::Geometry::Geometry* scene = m_study ? m_study->GetCurrentGeometry() : nullptr;
+    const Zelk::Geometry::Geometry* scene = GetCurrentModel();
     if (!scene)
         return nullptr;
     for (const auto& measurement : scene->GetMeasurements()) {

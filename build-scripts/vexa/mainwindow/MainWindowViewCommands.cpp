@@ -118,7 +118,7 @@ void MainWindow::ApplyObjectMouseMode(int mode)
 {
     if (BaseViewWidget* layout = GetLayoutOnScreen())
         layout->SetObjectMouseMode(mode);
-    if (Zelk::Geometry::Geometry* scene = m_study ? m_study->GetCurrentGeometry() : nullptr) {
+    if (Zelk::Geometry::Geometry* scene = GetCurrentModel()) {
         scene->NotifyGeometryChanged();
         scene->NotifyRepaint();
     }
@@ -286,7 +286,7 @@ void MainWindow::ResetViewActionTriggered()
     Settings::Instance().SetHideNotOriginal(false);
     if (BaseViewWidget* layout = GetLayoutOnScreen()) {
         auto* set = new Zelk::History::HistorySet;
-        if (Zelk::Geometry::Geometry* scene = m_study ? m_study->GetCurrentGeometry() : nullptr) {
+        if (Zelk::Geometry::Geometry* scene = GetCurrentModel()) {
             scene->RestoreUncutObjects(set, true);
             m_layouts[OneView]->SetViewMouseMode(1);
             // Helper objects and the clipped teeth stay hidden; everything else is shown again.

@@ -1,0 +1,59 @@
+// Commands that start tools and operations on the current model: the measurement-plane buttons,
+// the implant union, teeth combined with their attachments and the aligner list cleared.
+#include "mainwindow/MainWindow.h"
+
+#include "zelk/components/TabVisibility.h"
+#include "zelk/geometry/CombineTeethWithAttachments.h"
+#include "zelk/geometry/Geometry.h"
+#include "zelk/studies/Study.h"
+
+namespace Vexa {
+
+void MainWindow::ToggleMeasurementTool(void (Zelk::Geometry::Geometry::*toggle)())
+{
+    Zelk::Geometry::Geometry* model = GetCurrentModel();
+    if (!model)
+        return;
+    ShowTab(m_tabs[MeasurementsTab]);
+    (model->*toggle)();
+}
+
+void MainWindow::AngleMeasurementButtonButtonClickedSlot()
+{
+    ToggleMeasurementTool(&Zelk::Geometry::Geometry::SetAngleMeasurementMode);
+}
+
+void MainWindow::FrontalPlaneButtonClickedSlot()
+{
+    ToggleMeasurementTool(&Zelk::Geometry::Geometry::SetFrontalPlaneMode);
+}
+
+void MainWindow::HorizontalPlaneButtonClickedSlot()
+{
+    ToggleMeasurementTool(&Zelk::Geometry::Geometry::SetHorizontalPlaneMode);
+}
+
+void MainWindow::BooleanActionTriggered()
+{
+    if (Zelk::Geometry::Geometry* model = GetCurrentModel())
+        model->UniteFirstTwoImplants();
+}
+
+void MainWindow::CutToothWithAttachmentsActionTriggered()
+{
+    Zelk::Geometry::Geometry* model = GetCurrentModel();
+    if (!model)
+        return;
+    Zelk::Geometry::CombineTeethWithAttachments(*model);
+    RepaintViews();
+    ComponentsChanged();
+}
+
+void MainWindow::ClearAligners()
+{
+    // The aligners tab keeps no rows of its own yet; the scene's selections are all there is.
+    if (Zelk::Geometry::Geometry* model = GetCurrentModel())
+        model->GetAlignerRowSelections().clear();
+}
+
+} // namespace Vexa

@@ -1,0 +1,162 @@
+#include "FakeUserDialogs.h"
+
+#include "mainwindow/MainWindow.h"
+
+#include "zelk/applicationsettings/ApplicationSettings.h"
+#include "zelk/applicationsettings/MemorySecretStore.h"
+#include "zelk/components/BaseViewWidget.h"
+#include "zelk/geometry/Geometry.h"
+#include "zelk/history/HistoryManager.h"
+#include "zelk/studies/Study.h"
+
+#include "support/TempDir.h"
+
+#include <QAction>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using Settings = Zelk::ApplicationSettings::ApplicationSettings;
+using Vexa::MainWindow;
+
+namespace {
+
+// A window with an empty study as its current case and an empty undo history.
+class MainWindowVisibilityCommandsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.IsValid());
+        Settings& settings = Settings::Instance();
+        settings.SetDocumentsDirectory(m_dir.FilePath(QStringLiteral("documents")).toStdWString());
+        settings.SetSecretStore(&m_secrets);
+        m_window = std::make_unique<MainWindow>();
+        m_window->resize(900, 760);
+        m_window->SetStudy(new Zelk::Studies::Study(true), true);
+        History().Clear();
+    }
+    void TearDown() override
+    {
+        m_window.reset();
+        History().Clear();
+        Settings::Instance().SetSecretStore(nullptr);
+        Settings::Instance().SetDocumentsDirectory(std::wstring());
+    }
+    static Zelk::History::HistoryManager& History() { return Zelk::History::HistoryManager::Instance(); }
+    Zelk::Geometry::Geometry& Model() const { return *m_window->GetStudy()->GetCurrentGeometry(); }
+
+    ZelkTest::TempDir m_dir;
+    Zelk::ApplicationSettings::MemorySecretStore m_secrets;
+    FakeUserDialogs m_dialogs;
+    std::unique_ptr<MainWindow> m_window;
+};
+
+} // namespace
+
+TEST_F(MainWindowVisibilityCommandsTest, EachCommandIsOneUndoStepThatUndoRestores)
+{
+    struct Row {
+        const char* name;
+        std::function<void(MainWindow&)> command;
+        std::function<int(MainWindow&, Zelk::Geometry::Geometry&)> state;
+        int stepsAdded;
+        int before;
+        int after;
+    };
+    auto layout = [](MainWindow& w, Zelk::Geometry::Geometry&) {
+        for (int i = 0; i < MainWindow::LayoutCount; ++i)
+            if (w.GetLayout(i) == w.GetCurrentLayout())
+                return i;
+        return -1;
+    };
+    auto side = [](MainWindow&, Zelk::Geometry::Geometry& m) { return m.GetHiddenSide(); };
+    auto tool = [](MainWindow&, Zelk::Geometry::Geometry& m) { return m.GetPickTool(); };
+    const Row rows[] = {
+        { "four views", [](MainWindow& w) { w.GetAction(MainWindow::Action::FourView)->trigger(); }, layout, 1,
+            MainWindow::OneView, MainWindow::FourView },
+        { "two views", [](MainWindow& w) { w.DoubleViewActionTriggered(); }, layout, 1, MainWindow::OneView,
+            MainWindow::DoubleView },
+        { "the layout already shown", [](MainWindow& w) { w.OneViewActionTriggered(); }, layout, 0,
+            MainWindow::OneView, MainWindow::OneView },
+        { "hide left", [](MainWindow& w) { w.HideLeftActionTriggered(); }, side, 1, 0, 1 },
+        { "hide right", [](MainWindow& w) { w.HideRightActionTriggered(); }, side, 1, 0, 2 },
+        { "angle tool", [](MainWindow& w) { w.AngleMeasurementButtonButtonClickedSlot(); }, tool, 1, 0, 10 },
+        { "frontal plane", [](MainWindow& w) { w.FrontalPlaneButtonClickedSlot(); }, tool, 1, 0, 13 },
+        { "horizontal plane", [](MainWindow& w) { w.HorizontalPlaneButtonClickedSlot(); }, tool, 1, 0, 14 },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        m_window->OneViewActionTriggered();
+        History().Clear();
+        ASSERT_EQ(row.state(*m_window, Model()), row.before);
+        row.command(*m_window);
+        EXPECT_EQ(row.state(*m_window, Model()), row.after);
+        ASSERT_EQ(History().GetUndoCount(), row.stepsAdded);
+        if (row.stepsAdded == 0)
+            continue;
+        History().Undo();
+        EXPECT_EQ(row.state(*m_window, Model()), row.before);
+        History().Redo();
+        EXPECT_EQ(row.state(*m_window, Model()), row.after);
+        History().Undo();
+    }
+}
+
+TEST_F(MainWindowVisibilityCommandsTest, RepeatedTogglesAndTheirUndo)
+{
+    m_window->HideLeftActionTriggered();
+    m_window->HideLeftActionTriggered();
+    EXPECT_EQ(Model().GetHiddenSide(), 0) << "hiding the left side twice shows it again";
+    EXPECT_EQ(History().GetUndoCount(), 2);
+    History().Undo();
+    EXPECT_EQ(Model().GetHiddenSide(), 1);
+
+    m_window->HideLeftActionTriggered();
+    m_window->HideRightActionTriggered();
+    EXPECT_EQ(Model().GetHiddenSide(), 2) << "then hiding the right side leaves only the right hidden";
+
+    History().Clear();
+    m_window->AngleMeasurementButtonButtonClickedSlot();
+    m_window->AngleMeasurementButtonButtonClickedSlot();
+    EXPECT_EQ(Model().GetPickTool(), 0) << "the same button twice switches its tool off again";
+    EXPECT_EQ(History().GetUndoCount(), 2);
+    History().Undo();
+    EXPECT_EQ(Model().GetPickTool(), 10);
+
+    QAction* hideBases = m_window->GetAction(MainWindow::Action::HideBases);
+    ASSERT_NE(hideBases, nullptr);
+    History().Clear();
+    hideBases->setChecked(true);
+    m_window->HideBasesActionTriggered();
+    m_window->HideBasesActionTriggered();
+    EXPECT_TRUE(Model().GetHideBases());
+    EXPECT_EQ(History().GetUndoCount(), 1) << "an unchanged flag records nothing";
+    History().Undo();
+    EXPECT_FALSE(Model().GetHideBases());
+}
+
+TEST_F(MainWindowVisibilityCommandsTest, HideNotOriginalTogglesTheSwitchAndTheModelsScanColours)
+{
+    Settings& settings = Settings::Instance();
+    settings.SetHideNotOriginal(false);
+    settings.SetShowScanColors(false);
+    m_window->HideNotOrginalActionTriggered();
+    EXPECT_TRUE(settings.GetHideNotOriginal());
+    EXPECT_TRUE(Model().AreScanColorsShown());
+    m_window->HideNotOrginalActionTriggered();
+    EXPECT_FALSE(settings.GetHideNotOriginal());
+    EXPECT_FALSE(Model().AreScanColorsShown());
+    EXPECT_EQ(History().GetUndoCount(), 0);
+}
+
+TEST_F(MainWindowVisibilityCommandsTest, CommandsWithoutAStudyDoNothing)
+{
+    m_window->SetStudy(nullptr, true);
+    m_window->HideLeftActionTriggered();
+    m_window->AngleMeasurementButtonButtonClickedSlot();
+    m_window->BooleanActionTriggered();
+    m_window->CutToothWithAttachmentsActionTriggered();
+    m_window->ClearAligners();
+    EXPECT_EQ(History().GetUndoCount(), 0);
+}
