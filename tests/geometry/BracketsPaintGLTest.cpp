@@ -6,7 +6,6 @@
 #include "zelk/brackets/Motion.h"
 #include "zelk/brackets/ToothBracket.h"
 #include "zelk/contours/ToothContour.h"
-#include "zelk/geometry/GeometryContourScene.h"
 #include "zelk/history/HistoryManager.h"
 
 #include <QColor>
@@ -206,7 +205,7 @@ TEST_F(BracketsPaintGLTest, ContourAxisMarkersNeedTheEditedContourToothAndItsJaw
         bracket->GetSettings().axisPoints[1].position = Point(3, 0, 0);
         scene.SetToothBracket(3, std::move(bracket));
         if (row.contour)
-            scene.GetToothContourMap()[3] = std::make_shared<Zelk::Contours::ToothContour>(Zelk::Geometry::GeometryContourScene::Of(scene));
+            scene.GetToothContourMap()[3] = std::make_shared<Zelk::Contours::ToothContour>(&scene);
         scene.SetContourTabShownOwn(true);
         scene.GetParameters().currentContourTooth = 3;
         scene.GetParameters().modelState = row.modelState;

@@ -5,7 +5,6 @@
 #include "zelk/brackets/BracketSettings.h"
 #include "zelk/brackets/ToothBracket.h"
 #include "zelk/contours/ToothContour.h"
-#include "zelk/geometry/GeometryContourScene.h"
 
 #include "support/GLContext.h"
 
@@ -118,7 +117,7 @@ TEST_F(FramePassesGLTest, ContourPassesDrawThroughTheContoursOnlyOnTheContourTab
 {
     GeometryObject* jaw = AddObject(m_scene, 0);
     FillSquare(*jaw, 8.0f, 0, 0, -1);
-    auto contour = std::make_shared<Zelk::Contours::ToothContour>(Zelk::Geometry::GeometryContourScene::Of(m_scene));
+    auto contour = std::make_shared<Zelk::Contours::ToothContour>(&m_scene);
     for (const Point& p : { Point(-4, -4, 0), Point(4, -4, 0), Point(4, 4, 0), Point(-4, 4, 0) }) {
         Zelk::Math::GeometryObjectPoint point;
         point.objectType = 0;

@@ -10,7 +10,6 @@
 #include "zelk/brackets/Motion.h"
 #include "zelk/brackets/ToothBracket.h"
 #include "zelk/contours/ToothContour.h"
-#include "zelk/geometry/GeometryContourScene.h"
 #include "zelk/geometry/GeometryConfirmation.h"
 #include "zelk/geometry/GeometryJobSaveBracketsXml.h"
 #include "zelk/geometry/LabModel.h"
@@ -330,7 +329,7 @@ TEST_F(GeometryBracketsTest, HandleRowsOfBracketsAndMotionAppliances)
     };
     const auto contours = [](Geometry& g) {
         g.SetContourTabShownOwn(true);
-        g.GetToothContourMap()[3] = std::make_shared<Zelk::Contours::ToothContour>(Zelk::Geometry::GeometryContourScene::Of(g));
+        g.GetToothContourMap()[3] = std::make_shared<Zelk::Contours::ToothContour>(&g);
         g.GetParameters().currentContourTooth = 3;
         g.GetParameters().modelState = 3;
     };
@@ -415,7 +414,7 @@ TEST_F(GeometryBracketsTest, AxisPointDragIsOneUndoStep)
         s.axisPoints[1].position = Point(30, 0, 0);
         s.longAxisPoints[1] = Point(30, 0, 0);
         scene.SetContourTabShownOwn(true);
-        scene.GetToothContourMap()[3] = std::make_shared<Zelk::Contours::ToothContour>(Zelk::Geometry::GeometryContourScene::Of(scene));
+        scene.GetToothContourMap()[3] = std::make_shared<Zelk::Contours::ToothContour>(&scene);
         scene.GetParameters().currentContourTooth = 3;
         scene.GetParameters().modelState = 3;
         scene.SetRootsAdjustment(row.roots);

@@ -2,7 +2,6 @@
 
 #include "zelk/contours/ToothContour.h"
 #include "zelk/geometry/Geometry.h"
-#include "zelk/geometry/GeometryContourScene.h"
 #include "zelk/history/HistoryManager.h"
 
 #include <gtest/gtest.h>
@@ -32,7 +31,7 @@ protected:
     void SetUp() override
     {
         HistoryManager::Instance().Clear();
-        contour = std::make_shared<ToothContour>(Zelk::Geometry::GeometryContourScene::Of(scene));
+        contour = std::make_shared<ToothContour>(&scene);
         for (int i = 0; i < 4; ++i)
             contour->GetPoints().push_back(GeometryObjectPoint(static_cast<float>(2 * i), 0.0f, 0.0f));
         contour->SetFinished(true);

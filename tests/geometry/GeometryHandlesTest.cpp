@@ -9,7 +9,6 @@
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/contours/ToothContour.h"
-#include "zelk/geometry/GeometryContourScene.h"
 #include "zelk/geometry/BigImageWithMatrix.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObject.h"
@@ -477,7 +476,7 @@ void ShowContourTooth(Geometry& g)
 {
     SeatAppliances(g);
     g.SetContourTabShownOwn(true);
-    g.GetToothContourMap()[3] = std::make_shared<Zelk::Contours::ToothContour>(Zelk::Geometry::GeometryContourScene::Of(g));
+    g.GetToothContourMap()[3] = std::make_shared<Zelk::Contours::ToothContour>(&g);
     g.GetParameters().currentContourTooth = 3;
     g.GetParameters().modelState = 3;
 }

@@ -4,7 +4,6 @@
 
 #include "zelk/brackets/ToothBracket.h"
 #include "zelk/contours/ToothContour.h"
-#include "zelk/geometry/GeometryContourScene.h"
 #include "zelk/geometry/GeometryJobContour.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
@@ -48,7 +47,7 @@ bool RunJob(Geometry& scene, const Flags& f, HistorySet* set, bool handOver, Cou
 
 void AddContour(Geometry& scene, int tooth)
 {
-    auto contour = std::make_shared<Zelk::Contours::ToothContour>(Zelk::Geometry::GeometryContourScene::Of(scene));
+    auto contour = std::make_shared<Zelk::Contours::ToothContour>(&scene);
     contour->SetToothName(static_cast<unsigned>(tooth));
     scene.GetToothContourMap()[tooth] = contour;
 }

@@ -3,7 +3,6 @@
 
 #include "zelk/arches/Arch.h"
 #include "zelk/contours/ToothContour.h"
-#include "zelk/geometry/GeometryContourScene.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/Grid.h"
@@ -149,7 +148,7 @@ TEST(GeometryLabRecordsTest, RecordsJoinWhatTheSceneHolds)
     // Already held: a free measurement, a guide line and the contour of tooth index 3.
     scene.GetMeasurements().push_back(std::make_shared<Zelk::Measurements::PointToPlaneMeasurement>());
     scene.GetGuideLines().push_back(std::make_shared<Zelk::Measurements::GuideLine>());
-    auto kept = std::make_shared<Zelk::Contours::ToothContour>(Zelk::Geometry::GeometryContourScene::Of(scene));
+    auto kept = std::make_shared<Zelk::Contours::ToothContour>(&scene);
     scene.GetToothContourMap()[3] = kept;
     for (int i = 0; i < 2; ++i) {
         auto shape = std::make_unique<Zelk::Arches::ArchShape>();

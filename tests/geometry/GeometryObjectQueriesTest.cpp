@@ -154,11 +154,15 @@ TEST(ObjectQueries, ConnectionLists)
     SetMesh(*object, { Point(0, 0, 0), Point(1, 0, 0), Point(0, 1, 0), Point(1, 1, 0) },
         { { 0, 1, 2 }, { 2, 1, 3 } });
     std::vector<VertexConnections> neighbours(4);
-    object->PrepareVertexNeighbours(neighbours);
+    object->BuildVertexConnections(neighbours);
     ASSERT_EQ(neighbours[1].GetCount(), 3u);
     EXPECT_EQ(neighbours[1][0], 0u);
     EXPECT_EQ(neighbours[1][1], 2u);
     EXPECT_EQ(neighbours[1][2], 3u);
+    std::vector<VertexConnections> tooFew(3);
+    object->BuildVertexConnections(tooFew);
+    for (const VertexConnections& list : tooFew)
+        EXPECT_EQ(list.GetCount(), 0u);
 
     std::vector<VertexConnections> ids(4);
     unsigned edgeCount = 0;

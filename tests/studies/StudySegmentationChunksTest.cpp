@@ -4,7 +4,6 @@
 
 #include "zelk/contours/ToothContour.h"
 #include "zelk/geometry/Geometry.h"
-#include "zelk/geometry/GeometryContourScene.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/studies/Study.h"
 #include "zelk/utils/ChunkOutput.h"
@@ -35,7 +34,7 @@ constexpr int kNerve = 0x20100;
 
 void AddContour(Geometry& model, Geometry::ToothContourSet set, int tooth, int points, bool finished)
 {
-    auto contour = std::make_shared<ToothContour>(Zelk::Geometry::GeometryContourScene::Of(model));
+    auto contour = std::make_shared<ToothContour>(&model);
     contour->SetToothName(unsigned(tooth));
     for (int i = 0; i < points; ++i) {
         GeometryObjectPoint p(float(i), float(tooth), -float(i));

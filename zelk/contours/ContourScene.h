@@ -5,7 +5,6 @@
 #include "zelk/math/Matrix.h"
 #include "zelk/math/Vector.h"
 #include "zelk/math/Point.h"
-#include "zelk/utils/LifeToken.h"
 
 #include <memory>
 
@@ -88,13 +87,15 @@ public:
     virtual void ResetPickTool() { }
 
     // Expires when the scene is destroyed, so an undo step kept longer does nothing.
-    std::weak_ptr<const void> WatchContourSceneLife() const { return m_contourSceneLife.Watch(); }
+    std::weak_ptr<const void> WatchContourSceneLife() const { return m_contourSceneLife; }
 
 protected:
     ~ContourScene() = default;
+    // A scene ends its contours' life first thing in its destructor, before its parts go.
+    void EndContourSceneLife() { m_contourSceneLife.reset(); }
 
 private:
-    Utils::LifeToken m_contourSceneLife;
+    std::shared_ptr<const void> m_contourSceneLife = std::make_shared<char>(0);
 };
 
 } // namespace Zelk::Contours

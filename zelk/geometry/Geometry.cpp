@@ -5,7 +5,6 @@
 #include "zelk/arches/ArchMandible.h"
 #include "zelk/arches/ArchMaxilla.h"
 #include "zelk/geometry/BigImageWithMatrix.h"
-#include "zelk/geometry/GeometryContourScene.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/geometry/Moveable.h"
 #include "zelk/measurements/AnterioAnalyse.h"
@@ -82,7 +81,7 @@ void Geometry::PlaceSliceFrames()
 
 Geometry::~Geometry()
 {
-    GeometryContourScene::Forget(this);
+    EndContourSceneLife();
     ReleaseOwnedItems();
     DeleteOwnedMembers();
 }

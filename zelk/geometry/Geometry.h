@@ -1,6 +1,7 @@
 #pragma once
 
 #include "zelk/arches/ArchScene.h"
+#include "zelk/contours/ContourScene.h"
 #include "zelk/geometry/AxisHandle.h"
 #include "zelk/math/Color.h"
 #include "zelk/geometry/GeometryGroupObserver.h"
@@ -137,6 +138,7 @@ class Geometry : public GeometryObjectObserver,
                  public NamedMatrices::NamedMatricesManager,
                  public Arches::ArchScene,
                  public Measurements::MeasurementScene,
+                 public Contours::ContourScene,
                  public GeometryObjectScene {
 public:
     // Releases an owned item when the scene lets go of it.
@@ -522,7 +524,7 @@ public:
 
     // Indirect correction x global matrix x model matrix; identity for -1 and a missing code.
     Math::Matrix GetGeometryObjectMatrix(int code) const;
-    Math::Matrix GetGeometryObjectMatrixAndVisibility(int code, bool& visible) const;
+    Math::Matrix GetGeometryObjectMatrixAndVisibility(int code, bool& visible) const override;
     // Without the indirect correction.
     Math::Matrix GetGeometryObjectSceneMatrix(int code) const;
     Math::Matrix GetMoveableWorldMatrix(const Moveable* item) const;
@@ -1821,8 +1823,7 @@ private:
 public:
     // ---- Tooth contours, retained objects, before-set-up lengths (GeometryToothContours.cpp)
 
-    // Tooth index 0 to 31 -> contour; at most one contour per tooth.
-    using ToothContourMap = std::map<int, std::shared_ptr<Contours::ToothContour>>;
+    using ToothContourMap = Contours::ToothContourMap;
     // The current contours and the two sets the segmentation wizard saves to step back to.
     enum ToothContourSet { CurrentToothContours = 0, FirstSavedToothContours = 1, SecondSavedToothContours = 2 };
     ToothContourMap& GetToothContourMap(ToothContourSet set = CurrentToothContours);
@@ -1835,6 +1836,22 @@ public:
     // The Cracow values recorded before the set-up, in the order the study file keeps them.
     std::array<float, 8>& GetBeforeSetupLengths() { return m_beforeSetupLengths; }
     const std::array<float, 8>& GetBeforeSetupLengths() const { return m_beforeSetupLengths; }
+
+    // What the tooth contours ask of their scene (GeometryContourScene.cpp).
+    History::HistoryUpdateCounter* GetContourUpdateCounter() override { return this; }
+    bool GetContourMesh(int typeCode, Contours::ContourMesh& mesh, bool withConcavity) override;
+    ToothContourMap& GetCurrentToothContours() override { return m_toothContourMaps[CurrentToothContours]; }
+    void RestoreUncutContourObjects(History::HistorySet* set) override;
+    int GetSelectedContourTooth() const override;
+    void SelectRememberedContourTooth(History::HistorySet* set) override;
+    int GetConeSize() const override;
+    bool GetToothAxis(int toothIndex, Math::Point axis[2]) const override;
+    bool GetToothReferencePoints(int toothIndex, Math::GeometryObjectPoint points[4]) const override;
+    bool GetToothAxisGuide(int toothIndex, Math::Point& a, Math::Point& b) const override;
+    // A tooth without a bracket record gets one numbered after the tooth.
+    bool SetToothAxisFromContour(int toothIndex, const Math::Point& centroid, const Math::Vector& inward, int typeCode,
+        History::HistorySet* set) override;
+    void ResetPickTool() override;
 
 private:
     ToothContourMap m_toothContourMaps[3];

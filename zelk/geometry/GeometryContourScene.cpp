@@ -1,30 +1,19 @@
-#include "zelk/geometry/GeometryContourScene.h"
+// What the tooth contours ask of the scene that holds them.
+#include "zelk/geometry/Geometry.h"
 
 #include "zelk/brackets/BracketSettings.h"
 #include "zelk/brackets/HistoryCommandBracketSettings.h"
 #include "zelk/brackets/ToothBracket.h"
 #include "zelk/contours/ContourMesh.h"
-#include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/history/HistorySet.h"
 
 #include <cmath>
-#include <map>
 #include <memory>
-#include <mutex>
 
 namespace Zelk::Geometry {
 
 namespace {
-
-// Guards the registry; the services themselves run on the scene's own thread.
-std::mutex g_registryMutex;
-
-std::map<const Geometry*, std::unique_ptr<GeometryContourScene>>& Registry()
-{
-    static std::map<const Geometry*, std::unique_ptr<GeometryContourScene>> registry;
-    return registry;
-}
 
 Math::Point Middle(const Math::Point& a, const Math::Point& b)
 {
@@ -33,57 +22,10 @@ Math::Point Middle(const Math::Point& a, const Math::Point& b)
 
 } // namespace
 
-GeometryContourScene* GeometryContourScene::Of(Geometry& scene)
-{
-    const std::lock_guard<std::mutex> lock(g_registryMutex);
-    std::unique_ptr<GeometryContourScene>& entry = Registry()[&scene];
-    if (!entry)
-        entry = std::make_unique<GeometryContourScene>(scene);
-    return entry.get();
-}
-
-void GeometryContourScene::Forget(const Geometry* scene)
-{
-    std::unique_ptr<GeometryContourScene> gone;
-    {
-        const std::lock_guard<std::mutex> lock(g_registryMutex);
-        const auto found = Registry().find(scene);
-        if (found == Registry().end())
-            return;
-        gone = std::move(found->second);
-        Registry().erase(found);
-    }
-}
-
-void GeometryContourScene::NotifyGeometryChanged()
-{
-    m_scene.NotifyGeometryChanged();
-}
-
-void GeometryContourScene::NotifyComponentsChanged()
-{
-    m_scene.NotifyComponentsChanged();
-}
-
-void GeometryContourScene::NotifyRepaint()
-{
-    m_scene.NotifyRepaint();
-}
-
-void GeometryContourScene::NotifyModified()
-{
-    m_scene.NotifyModified();
-}
-
-History::HistoryUpdateCounter* GeometryContourScene::GetContourUpdateCounter()
-{
-    return &m_scene;
-}
-
-bool GeometryContourScene::GetContourMesh(int typeCode, Contours::ContourMesh& mesh, bool withConcavity)
+bool Geometry::GetContourMesh(int typeCode, Contours::ContourMesh& mesh, bool withConcavity)
 {
     mesh = Contours::ContourMesh();
-    GeometryObject* object = m_scene.GetGeometryObjectOfType(typeCode);
+    GeometryObject* object = GetGeometryObjectOfType(typeCode);
     if (!object)
         return false;
     if (withConcavity && !object->ShowConcavity())
@@ -101,41 +43,31 @@ bool GeometryContourScene::GetContourMesh(int typeCode, Contours::ContourMesh& m
     return true;
 }
 
-Math::Matrix GeometryContourScene::GetGeometryObjectMatrixAndVisibility(int code, bool& visible) const
+void Geometry::RestoreUncutContourObjects(History::HistorySet* set)
 {
-    return m_scene.GetGeometryObjectMatrixAndVisibility(code, visible);
+    RestoreUncutObjects(set, true);
 }
 
-Contours::ToothContourMap& GeometryContourScene::GetCurrentToothContours()
+int Geometry::GetSelectedContourTooth() const
 {
-    return m_scene.GetToothContourMap(Geometry::CurrentToothContours);
+    return GetParameters().currentContourTooth;
 }
 
-void GeometryContourScene::RestoreUncutContourObjects(History::HistorySet* set)
+void Geometry::SelectRememberedContourTooth(History::HistorySet* set)
 {
-    m_scene.RestoreUncutObjects(set, true);
-}
-
-int GeometryContourScene::GetSelectedContourTooth() const
-{
-    return m_scene.GetParameters().currentContourTooth;
-}
-
-void GeometryContourScene::SelectRememberedContourTooth(History::HistorySet* set)
-{
-    const int tooth = m_scene.GetParameters().contourTooth;
+    const int tooth = GetParameters().contourTooth;
     if (tooth >= 0 && tooth <= 31)
-        m_scene.SetCurrentContourTooth(static_cast<unsigned>(tooth), set);
+        SetCurrentContourTooth(static_cast<unsigned>(tooth), set);
 }
 
-int GeometryContourScene::GetConeSize() const
+int Geometry::GetConeSize() const
 {
-    return m_scene.GetParameters().coneSize;
+    return GetParameters().coneSize;
 }
 
-bool GeometryContourScene::GetToothAxis(int toothIndex, Math::Point axis[2]) const
+bool Geometry::GetToothAxis(int toothIndex, Math::Point axis[2]) const
 {
-    const Brackets::ToothBracket* bracket = m_scene.GetToothBracket(toothIndex);
+    const Brackets::ToothBracket* bracket = GetToothBracket(toothIndex);
     if (!bracket)
         return false;
     const Brackets::BracketSettings& settings = bracket->GetSettings();
@@ -145,9 +77,9 @@ bool GeometryContourScene::GetToothAxis(int toothIndex, Math::Point axis[2]) con
     return true;
 }
 
-bool GeometryContourScene::GetToothReferencePoints(int toothIndex, Math::GeometryObjectPoint points[4]) const
+bool Geometry::GetToothReferencePoints(int toothIndex, Math::GeometryObjectPoint points[4]) const
 {
-    const Brackets::ToothBracket* bracket = m_scene.GetToothBracket(toothIndex);
+    const Brackets::ToothBracket* bracket = GetToothBracket(toothIndex);
     if (!bracket || !bracket->HasAllReferencePoints())
         return false;
     for (int i = 0; i < 4; ++i)
@@ -155,9 +87,9 @@ bool GeometryContourScene::GetToothReferencePoints(int toothIndex, Math::Geometr
     return true;
 }
 
-bool GeometryContourScene::GetToothAxisGuide(int toothIndex, Math::Point& a, Math::Point& b) const
+bool Geometry::GetToothAxisGuide(int toothIndex, Math::Point& a, Math::Point& b) const
 {
-    const Brackets::ToothBracket* bracket = m_scene.GetToothBracket(toothIndex);
+    const Brackets::ToothBracket* bracket = GetToothBracket(toothIndex);
     if (!bracket)
         return false;
     const Brackets::BracketSettings& s = bracket->GetSettings();
@@ -174,20 +106,20 @@ bool GeometryContourScene::GetToothAxisGuide(int toothIndex, Math::Point& a, Mat
     return true;
 }
 
-bool GeometryContourScene::SetToothAxisFromContour(int toothIndex, const Math::Point& centroid,
+bool Geometry::SetToothAxisFromContour(int toothIndex, const Math::Point& centroid,
     const Math::Vector& inward, int typeCode, History::HistorySet* set)
 {
     if (toothIndex < 0 || toothIndex > 31)
         return false;
     // Numbered after the tooth, as every other creator of bracket records numbers it.
-    if (!m_scene.GetToothBracket(toothIndex))
-        m_scene.SetToothBracket(toothIndex, std::make_unique<Brackets::ToothBracket>(&m_scene, toothIndex, 0));
-    Brackets::ToothBracket* bracket = m_scene.GetToothBracket(toothIndex);
+    if (!GetToothBracket(toothIndex))
+        SetToothBracket(toothIndex, std::make_unique<Brackets::ToothBracket>(this, toothIndex, 0));
+    Brackets::ToothBracket* bracket = GetToothBracket(toothIndex);
     if (!bracket)
         return false;
     Brackets::BracketSettings& s = bracket->GetSettings();
     if (set)
-        set->AddCommand(new History::Brackets::HistoryCommandBracketSettings(set, 0, &m_scene, toothIndex, false, s));
+        set->AddCommand(new History::Brackets::HistoryCommandBracketSettings(set, 0, this, toothIndex, false, s));
     if (bracket->IsToothMeasured()) {
         if (bracket->IsIncisorOrCanine()) {
             s.axisPoints[1].position = s.measurementPoints[1];
@@ -213,9 +145,9 @@ bool GeometryContourScene::SetToothAxisFromContour(int toothIndex, const Math::P
     return true;
 }
 
-void GeometryContourScene::ResetPickTool()
+void Geometry::ResetPickTool()
 {
-    m_scene.GetParameters().pickTool = 0;
+    GetParameters().pickTool = 0;
 }
 
 } // namespace Zelk::Geometry

@@ -5,7 +5,6 @@
 #include "zelk/contours/HistoryCommandToothContourPoint.h"
 #include "zelk/contours/ToothContour.h"
 #include "zelk/geometry/Geometry.h"
-#include "zelk/geometry/GeometryContourScene.h"
 #include "zelk/geometry/HistoryCommandGeometry.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
@@ -90,7 +89,7 @@ bool GeometryJobContour::Execute()
             m_set->AddCommand(new History::Contours::HistoryCommandToothContourPoint(m_set, 0, contour.get(), i));
     }
 
-    m_tracer = std::make_unique<Contours::ContourCreationRun>(GeometryContourScene::Of(*scene));
+    m_tracer = std::make_unique<Contours::ContourCreationRun>(scene);
     bool result = true;
     if (m_searchContours) {
         SearchContours();

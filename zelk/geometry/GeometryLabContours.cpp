@@ -2,7 +2,6 @@
 #include "zelk/geometry/Geometry.h"
 
 #include "zelk/contours/ToothContour.h"
-#include "zelk/geometry/GeometryContourScene.h"
 #include "zelk/geometry/LabModel.h"
 
 namespace Zelk::Geometry {
@@ -14,7 +13,7 @@ void Geometry::AddLabToothContours(const LabModel& model)
         if (entry.first < 0 || entry.first > 31 || contours.count(entry.first))
             continue;
         const LabToothContour& source = entry.second;
-        auto contour = std::make_shared<Contours::ToothContour>(GeometryContourScene::Of(*this));
+        auto contour = std::make_shared<Contours::ToothContour>(this);
         contour->SetToothName(static_cast<unsigned>(entry.first));
         contour->SetFinished(source.finished);
         auto& points = contour->GetPoints();

@@ -289,8 +289,10 @@ public:
     void RebuildFromRenderable(const Renderable& source);
     void ApplyTriangleMesh();
 
-    // Mesh queries (GeometryObjectQueries.cpp); lists hold one entry per vertex.
-    void PrepareVertexNeighbours(std::vector<VertexConnections>& lists) const;
+    // Mesh queries (GeometryObjectQueries.cpp); lists hold one entry per vertex. The vertex
+    // connections: each vertex's list gets the other corners of its faces, each once; a face with a
+    // corner beyond the lists leaves them untouched, with a log line.
+    void BuildVertexConnections(std::vector<VertexConnections>& lists) const;
     void PrepareEdgeFaces(std::vector<VertexConnections>& lists, bool directed) const;
     void PrepareEdgeIds(std::vector<VertexConnections>& lists, unsigned& edgeCount) const;
     void GetEdgeIds(const std::vector<VertexConnections>& lists, unsigned face, int& e01, int& e12, int& e20) const;

@@ -41,10 +41,16 @@ Math::Vector EdgeVector(const Math::Point& a, const Math::Point& b)
 
 } // namespace
 
-void GeometryObject::PrepareVertexNeighbours(std::vector<VertexConnections>& lists) const
+void GeometryObject::BuildVertexConnections(std::vector<VertexConnections>& lists) const
 {
     const RenderableFace* faces = GetFaces();
     const unsigned faceCount = GetFaceCount();
+    for (unsigned f = 0; f < faceCount; ++f)
+        for (auto c : faces[f].indices)
+            if (c >= lists.size()) {
+                Utils::Log("GeometryObject::BuildVertexConnections face %u has a corner beyond the vertex lists", f);
+                return;
+            }
     BuildLists(
         lists, faces, faceCount, 2,
         [&]() {

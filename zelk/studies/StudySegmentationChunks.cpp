@@ -4,7 +4,6 @@
 
 #include "zelk/contours/ToothContour.h"
 #include "zelk/geometry/Geometry.h"
-#include "zelk/geometry/GeometryContourScene.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/studies/StudyChunkEncoding.h"
 #include "zelk/studies/StudyChunkIds.h"
@@ -97,7 +96,7 @@ bool Study::LoadChunkTOOTH_CONTOUR(ChunkInput& in, bool firstSaved, bool secondS
         Utils::Log("Study::LoadChunkTOOTH_CONTOUR geometry no found");
         return false;
     }
-    auto contour = std::make_shared<Contours::ToothContour>(Geometry::GeometryContourScene::Of(*model));
+    auto contour = std::make_shared<Contours::ToothContour>(model);
     std::uint32_t tooth = 0;
     if (!in.ReadU32(tooth))
         return ReadFailed(reader, "(1)");
