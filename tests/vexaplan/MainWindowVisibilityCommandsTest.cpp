@@ -33,7 +33,7 @@ protected:
         settings.SetSecretStore(&m_secrets);
         m_window = std::make_unique<MainWindow>();
         m_window->resize(900, 760);
-        m_window->SetStudy(new Zelk::Studies::Study(true), true);
+        m_window->SetCurrentStudy(new Zelk::Studies::Study(true), 0);
         History().Clear();
     }
     void TearDown() override
@@ -152,7 +152,7 @@ TEST_F(MainWindowVisibilityCommandsTest, HideNotOriginalTogglesTheSwitchAndTheMo
 
 TEST_F(MainWindowVisibilityCommandsTest, CommandsWithoutAStudyDoNothing)
 {
-    m_window->SetStudy(nullptr, true);
+    m_window->SetCurrentStudy(nullptr, 0);
     m_window->HideLeftActionTriggered();
     m_window->AngleMeasurementButtonButtonClickedSlot();
     m_window->BooleanActionTriggered();

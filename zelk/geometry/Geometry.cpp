@@ -202,7 +202,7 @@ Math::Matrix Geometry::GetMandibleGingivaRotation() const
     return Math::Matrix();
 }
 
-void Geometry::OnObjectTransformChanged(int) { }
+void Geometry::OnObjectTransformChanged(int) const { }
 
 std::vector<NamedMatrices::NamedMatricesOwner*> Geometry::GetOwners() const
 {

@@ -225,7 +225,7 @@ public:
     Math::Matrix GetMandibleGingivaRotation() const;
 
     // Called with 1 after an item's transform or pivot changed at the end of a drag.
-    void OnObjectTransformChanged(int reason);
+    void OnObjectTransformChanged(int reason) const override;
 
     // ---- Parameters and state -----------------------------------------------------------------
 
@@ -607,7 +607,7 @@ public:
 
     // ---- State queries (GeometryState.cpp) ----------------------------------------------------
 
-    bool HasSeparateTeeth() const;
+    bool HasSeparateTeeth() const override;
     bool IsToothSelected() const;
     bool IsActiveObjectSelected() const;
     bool CanPickNervePoint() const;
@@ -644,7 +644,7 @@ public:
     void SetCurrentPlaneIndex(int index);
     // The outermost group holding the item, or the item itself when it is in no group.
     Moveable* GetOutermostGroup(Moveable* item) const;
-    int GetOutermostGroupID(const Moveable* item) const;
+    int GetOutermostGroupID(const Moveable* item) const override;
     // A group's own id; -1 for an item that is no group of this scene.
     using GroupIdOf = int (*)(const Moveable*);
     void SetGroupIdReader(GroupIdOf reader) { m_groupIdOf = reader; }

@@ -103,10 +103,10 @@ void MainWindow::ComponentsChanged()
     SetEnabled(*this, Action::HideBases, jawCommands);
     SetEnabled(*this, Action::HideLeft, jawCommands);
     SetEnabled(*this, Action::HideRight, jawCommands);
-    // The scene keeps neither a bases switch nor a hidden side in this build.
-    SetChecked(*this, Action::HideBases, false);
-    SetChecked(*this, Action::HideLeft, false);
-    SetChecked(*this, Action::HideRight, false);
+    SetChecked(*this, Action::HideBases, scene && scene->GetHideBases());
+    SetChecked(*this, Action::HideLeft, scene && scene->GetHiddenSide() == 1);
+    SetChecked(*this, Action::HideRight, scene && scene->GetHiddenSide() == 2);
+    // The side switches are offered once the Gavart arch is complete; the scene has no such arch yet.
     SetVisible(*this, Action::HideLeft, false);
     SetVisible(*this, Action::HideRight, false);
     const bool jawChoice = jaws && !cephShown;
