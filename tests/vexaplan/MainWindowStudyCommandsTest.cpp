@@ -442,10 +442,12 @@ TEST_F(MainWindowStudyCommandsTest, ProjectionStereoAndMouseModesReachEveryLayou
     EXPECT_EQ(m_window->GetCurrentLayout()->GetViewMouseMode(), 5);
     EXPECT_TRUE(Checked(Action::ScaleView));
 
-    // Rotate is refused while the cephalometry tab is shown, but the refresh still runs.
+    // Rotate is refused while the cephalometry tab is shown; the refresh that still runs puts the
+    // frame into tracing: the one view, without a camera tool.
     m_window->ShowTabCefalometryActionTriggered();
     m_window->GetAction(Action::RotateView)->trigger();
-    EXPECT_EQ(m_window->GetCurrentLayout()->GetViewMouseMode(), 5);
+    EXPECT_EQ(m_window->GetCurrentLayout(), m_window->GetLayout(MainWindow::OneView));
+    EXPECT_EQ(m_window->GetCurrentLayout()->GetViewMouseMode(), 0);
     EXPECT_FALSE(Enabled(Action::RotateView));
 }
 

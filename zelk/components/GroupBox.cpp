@@ -1,43 +1,77 @@
 #include "zelk/components/GroupBox.h"
 
 #include <QMouseEvent>
-#include <QStyleOptionGroupBox>
 
 namespace Zelk::Components {
+
+namespace {
+
+// Height of the title strip whose click folds an expanded box.
+constexpr int kTitleStrip = 12;
+
+QString& HoverStyleSheet()
+{
+    static QString styleSheet;
+    return styleSheet;
+}
+
+} // namespace
 
 GroupBox::GroupBox(QWidget* parent)
     : QGroupBox(parent)
 {
+    setAttribute(Qt::WA_MouseTracking);
 }
 
-void GroupBox::SetContentWidget(QWidget* content)
+GroupBox::GroupBox(const QString& title, QWidget* parent)
+    : QGroupBox(title, parent)
 {
-    m_content = content;
-    if (m_content)
-        m_content->setVisible(m_expanded);
+    setAttribute(Qt::WA_MouseTracking);
 }
+
+void GroupBox::SetHoverStyleSheet(const QString& styleSheet) { HoverStyleSheet() = styleSheet; }
+
+const QString& GroupBox::GetHoverStyleSheet() { return HoverStyleSheet(); }
+
+void GroupBox::SetContentWidget(QWidget* content) { m_content = content; }
 
 void GroupBox::SetExpanded(bool expanded)
 {
     if (!m_content)
         return;
-    m_expanded = expanded;
     m_content->setVisible(expanded);
+    m_expanded = expanded;
 }
 
-void GroupBox::mousePressEvent(QMouseEvent* event)
+void GroupBox::SetHover(bool hover)
 {
-    QStyleOptionGroupBox option;
-    initStyleOption(&option);
-    const QRect title = style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, this);
-    // The whole strip above the content folds, not only the caption's letters.
-    const QRect strip(0, 0, width(), std::max(title.bottom() + 1, fontMetrics().height()));
-    if (m_content && event->button() == Qt::LeftButton && strip.contains(event->pos())) {
-        SetExpanded(!m_expanded);
-        emit ColapseChanged();
+    m_hover = hover;
+    setStyleSheet(hover ? HoverStyleSheet() : QString());
+    setCursor(hover ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
+
+void GroupBox::enterEvent(QEvent*)
+{
+    if (!m_expanded && isEnabled())
+        SetHover(true);
+    else
+        m_hover = false;
+}
+
+void GroupBox::mouseMoveEvent(QMouseEvent* event)
+{
+    if (m_expanded)
+        SetHover(event->pos().y() < kTitleStrip);
+}
+
+void GroupBox::leaveEvent(QEvent*) { SetHover(false); }
+
+void GroupBox::mousePressEvent(QMouseEvent*)
+{
+    if (!m_hover)
         return;
-    }
-    QGroupBox::mousePressEvent(event);
+    SetExpanded(!m_expanded);
+    emit ColapseChanged();
 }
 
 } // namespace Zelk::Components

@@ -17,8 +17,9 @@ QIcon CreateIconWithDisabledState(const QString& fileName)
     for (int y = 0; y < grey.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(grey.scanLine(y));
         for (int x = 0; x < grey.width(); ++x) {
-            const int value = qGray(line[x]);
-            line[x] = qRgba(value, value, value, qAlpha(line[x]) / 2);
+            // Weights summing to 32 shifted by 7: a quarter as bright as plain grey, a third as opaque.
+            const int value = (11 * qRed(line[x]) + 16 * qGreen(line[x]) + 5 * qBlue(line[x])) >> 7;
+            line[x] = qRgba(value, value, value, qAlpha(line[x]) / 3);
         }
     }
     icon.addPixmap(QPixmap::fromImage(grey), QIcon::Disabled);

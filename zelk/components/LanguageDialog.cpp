@@ -51,8 +51,11 @@ void LanguageDialog::SelectLanguage(int language)
 void LanguageDialog::ApplyClickedSlot()
 {
     const int row = m_languages->currentRow();
+    ApplicationSettings::ApplicationSettings& settings = ApplicationSettings::ApplicationSettings::Instance();
     if (row >= 0)
-        ApplicationSettings::ApplicationSettings::Instance().SetLanguage(row + 1);
+        settings.SetLanguage(row + 1);
+    // The choice survives a crash of the session that made it.
+    settings.SaveSettings();
     accept();
 }
 

@@ -76,6 +76,9 @@ bool Study::LoadStudyFileKind(bool fromSourcePath, bool dropPictures)
 {
     m_loadingModel = CreateModel();
     m_loadingModel->SetProgress(m_progress);
+    // A file added to an open case that fails takes back only what it added.
+    const std::size_t modelsBefore = m_models.size();
+    const unsigned currentBefore = m_currentModelIndex;
     const std::wstring kept = m_studyPath;
     if (fromSourcePath)
         m_studyPath = m_sourcePath;
@@ -86,7 +89,8 @@ bool Study::LoadStudyFileKind(bool fromSourcePath, bool dropPictures)
     if (!loaded) {
         if (m_firstModelPending)
             m_loadingModel.reset();
-        m_models.clear();
+        m_models.resize(std::min(modelsBefore, m_models.size()));
+        m_currentModelIndex = currentBefore;
         return false;
     }
     if (m_firstModelPending) {

@@ -68,7 +68,7 @@ MainWindow::MainWindow()
     CreateActions();
     CreateMenus();
     CreateToolBars();
-    UpdateSkin();
+    ApplySkinIcons();
 
     m_futureWatcher = new QFutureWatcher<void>(this);
     m_batchFutureWatcher = new QFutureWatcher<void>(this);

@@ -26,6 +26,7 @@ class QFutureWatcher;
 
 namespace Zelk::Components {
 class BaseViewWidget;
+class ChooseModelForSuperimpositionDialog;
 class STLImportDialog;
 class GLWidget;
 class MyDockWidget;
@@ -308,6 +309,19 @@ public:
     Zelk::Studies::Study* GetStudy() const { return m_study.get(); }
     void SetApplicationTitle();
     void ApplyShortcuts();
+    // Language switch (MainWindowLanguage.cpp): every text of the frame applied again.
+    void RetranslateUi();
+    void RetranslateActions();
+    void RetranslateMenus();
+    void RetranslateToolBars();
+    void RetranslateViews();
+    // The bare product and version title.
+    void UpdateWindowTitle();
+    // The icons that follow the skin and the group boxes' hover style.
+    void ApplySkinIcons();
+    // "QGroupBox" and the block of the sheet's "QGroupBox#COLLAPSE_EXPAND" rule; empty without it.
+    static QString GetGroupBoxHoverStyle(const QString& styleSheet);
+    bool IsInCephalometryState() const { return m_cephalometryState; }
 
     QAction* GetLoadZELKFileAction() const { return GetAction(Action::LoadZELKFile); }
     // The File menu's model imports: a mesh file as one more object, as the upper or the lower jaw.
@@ -478,6 +492,56 @@ public slots:
     void BooleanActionTriggered();
     void CutToothWithAttachmentsActionTriggered();
     void ClearAligners();
+    // Model file commands (MainWindowModelFileCommands.cpp).
+    void ReplaceZELKFileActionTriggered();
+    void OpenNextModelActionTriggered();
+    void LoadArticulatorFileActionTriggered();
+    // Display toggles (MainWindowDisplayCommands.cpp); each reads its own action's checked state.
+    void ShowVolumeActionTriggered();
+    void ShowOutlineActionTriggered();
+    void ShowPlanesActionTriggered();
+    void Show3DObjectsActionTriggered();
+    void ShowOclussionActionTriggered();
+    void UpdateOclussionActionTriggered();
+    void ShowOclussionOnlyContactActionTriggered();
+    void ShowCollisionActionTriggered();
+    void DetectCollisionsActionTriggered();
+    void ShowRTGGlobalActionTriggered();
+    void ShowGingivaAction();
+    void ShowAllObjectsAction();
+    void ShowGridActionTriggered();
+    void RevertSoftTissueObjectType();
+    void ShowBracketsOnWiresActionTriggered();
+    void SetupStepActionTriggered();
+    void SwapFrontWithBackLayersActionTriggered();
+    void SwapRightLeftDICOMPixelsActionTriggered();
+    void SwapTopWithBottomLayersActionTriggered();
+    void VolumeRangeChangedSlot(int start, int end);
+    // Measurement, plane and section commands (MainWindowMeasurementCommands.cpp).
+    void PointToPointMeasurementButtonClickedSlot();
+    void PointToPlaneMeasurementButtonClickedSlot();
+    void SegmentMeasurementButtonButtonClickedSlot();
+    void ReferencePointMeasurementButtonButtonClickedSlot();
+    void SagittalPlaneButtonClickedSlot();
+    void OverbiteMeasurementButtonClickedSlot();
+    void OverjetMeasurementButtonClickedSlot();
+    void SectionByPlaneClickedSlot();
+    void InverseSectionClickedSlot();
+    void ResetSectionClickedSlot();
+    void MovePlaneAnteriorlyActionTriggered();
+    void MovePlaneAnteriorlySmallActionTriggered();
+    void MovePlanePosteriorlyActionTriggered();
+    void MovePlanePosteriorlySmallActionTriggered();
+    // Case models (MainWindowCaseModelCommands.cpp).
+    void SuperImposeModelsActionTriggered();
+    void SuperImposeModelsActionTriggeredStep2();
+    // Frame state (MainWindowFrameState.cpp): the argument says whether the tab is shown.
+    void UpdateCefalometryActions(bool on);
+    void UpdateContourActions(bool on);
+    // Skins (MainWindowSkins.cpp).
+    void SkinBeigeActionTriggered();
+    void SkinMoonActionTriggered();
+    void SkinGreyActionTriggered();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -533,6 +597,18 @@ private:
     // The current study's current scene; null without either.
     Zelk::Geometry::Geometry* GetCurrentModel() const;
     void ToggleMeasurementTool(void (Zelk::Geometry::Geometry::*toggle)());
+    // Loads the study's chosen source on the load thread; true when the study reports it loaded.
+    bool RunStudyLoad(Zelk::Studies::Study* study, const QString& label, int mode, WorkerGL gl);
+    void AddModelFile(const QString& path, bool addOnlyModel);
+    void MoveCurrentPlane(float distance);
+    // Gives focus to the layout on screen, so keys reach the views after a tool-bar click.
+    void FocusLayoutOnScreen();
+    // Disables the commands that would change the 3D view while tracing; with unlock, enables
+    // them again outside it.
+    void ApplyCephalometryLocks(bool unlock);
+    // What follows every undo and redo: collisions of the selection tested again, the jaws opaque,
+    // then the refresh.
+    void AfterUndoOrRedo();
 
     std::unique_ptr<Zelk::Studies::Study> m_study;
     std::unique_ptr<Zelk::Studies::Study> m_comparisonStudy;
@@ -590,6 +666,9 @@ private:
         QString path;
     } m_modelImports[ModelImportKindCount];
     std::wstring m_title;
+    bool m_cephalometryState = false;
+    // Made on first use with the window as parent, kept for the window's life.
+    Zelk::Components::ChooseModelForSuperimpositionDialog* m_superimpositionChooser = nullptr;
 };
 
 } // namespace Vexa

@@ -75,11 +75,7 @@ void MainWindow::ComponentsChanged()
     SetApplicationTitle();
 
     const bool cephShown = IsTabShown(CephalometryTab);
-    if (m_tabs[CephalometryTab])
-        for (const Action id : { Action::OneView, Action::DoubleView, Action::FourView, Action::SixView,
-                 Action::CustomView, Action::OcclusionView, Action::UpdateOclussion,
-                 Action::ShowOclussionOnlyContact })
-            SetEnabled(*this, id, !cephShown);
+    UpdateCefalometryActions(cephShown);
 
     BaseViewWidget* layout = GetLayoutOnScreen();
     if (!layout)
@@ -214,11 +210,8 @@ void MainWindow::ComponentsChanged()
     if (scene && scene->GetParameters().contourTabVisible != segmentationShown)
         scene->GetParameters().contourTabVisible = segmentationShown;
     if (segmentationShown && m_contourSwitchPending) {
-        m_contourSwitchPending = false;
-        if (m_currentLayout.shown != m_layouts[OneView]) {
-            SetCurrentView(m_layouts[OneView]);
-            SetChecked(*this, Action::OneView, true);
-        }
+        UpdateContourActions(true);
+        SetChecked(*this, Action::OneView, m_currentLayout.shown == m_layouts[OneView]);
     } else if (!segmentationShown) {
         m_contourSwitchPending = true;
     }
@@ -254,6 +247,8 @@ void MainWindow::ComponentsChanged()
         SetEnabled(*this, id, has && !comparison);
     SetEnabled(*this, Action::CancelSuperImposeModels, has && comparison && superimposed);
     SetEnabled(*this, Action::OpenPersonalDialog, has);
+    // While tracing, the commands that would change the 3D view stay off whatever came before.
+    ApplyCephalometryLocks(false);
 }
 
 void MainWindow::UpdateTabsEnabled(bool study, bool comparison, bool zeroModel, bool objectsShown)

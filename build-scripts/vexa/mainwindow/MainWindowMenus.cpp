@@ -223,7 +223,7 @@ void MainWindow::CreateToolBars()
     m_finalPositionAction->setCheckable(true);
     m_finalPositionAction->setChecked(false);
     m_finalPositionAction->setEnabled(false);
-    connect(m_finalPositionAction, &QAction::triggered, this, &MainWindow::NotAvailableActionTriggered);
+    connect(m_finalPositionAction, &QAction::triggered, this, &MainWindow::SetupStepActionTriggered);
     m_modelsToolBar->addAction(m_finalPositionAction);
     for (QToolBar* bar : { m_editToolBar, m_viewsToolBar, m_modelsToolBar }) {
         bar->setWindowOpacity(0.5);

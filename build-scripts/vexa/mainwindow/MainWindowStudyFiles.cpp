@@ -472,16 +472,6 @@ void MainWindow::LastOpenedModel1ActionTriggered() { OpenLastOpenedModel(1); }
 void MainWindow::LastOpenedModel2ActionTriggered() { OpenLastOpenedModel(2); }
 void MainWindow::LastOpenedModel3ActionTriggered() { OpenLastOpenedModel(3); }
 
-void MainWindow::CancelSuperImposeModelsActionTriggered()
-{
-    // Without a kept study there is no superimposition to give up.
-    if (!m_storedStudy)
-        return;
-    m_comparisonStudy.reset();
-    SetCurrentStudy(m_storedStudy.release(), 0);
-    RebuildModelsMenu();
-}
-
 void MainWindow::GeometryIndexChanged(QAction* action)
 {
     if (m_updatingActions || !m_study || !action || !action->data().isValid())
@@ -521,16 +511,16 @@ void MainWindow::ClearHistoryActionTriggered()
 
 void MainWindow::UndoActionTriggered()
 {
+    FocusLayoutOnScreen();
     Zelk::History::HistoryManager::Instance().Undo();
-    ComponentsChanged();
-    RepaintViews();
+    AfterUndoOrRedo();
 }
 
 void MainWindow::RedoActionTriggered()
 {
+    FocusLayoutOnScreen();
     Zelk::History::HistoryManager::Instance().Redo();
-    ComponentsChanged();
-    RepaintViews();
+    AfterUndoOrRedo();
 }
 
 void MainWindow::ResetSoftwareGUIActionTriggered()

@@ -8,7 +8,6 @@
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/components/BaseViewWidget.h"
 #include "zelk/components/GLWidget.h"
-#include "zelk/components/LanguageDialog.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
@@ -322,37 +321,12 @@ bool MainWindow::SaveCurrentViewScreenShot(int width, int height, int quality, c
     return layout && layout->SaveScreenShot(width, height, quality, fileName);
 }
 
-void MainWindow::ApplySkin(int skin)
-{
-    Settings& settings = Settings::Instance();
-    settings.SetLayout(skin);
-    QFile file(Settings::GetStyleSheetPath(settings.GetLayout()));
-    if (file.open(QIODevice::ReadOnly))
-        qApp->setStyleSheet(QString::fromUtf8(file.readAll()));
-    UpdateSkin();
-    RepaintViews();
-}
-
-void MainWindow::SkinDarkActionTriggered() { ApplySkin(0); }
-void MainWindow::SkinLightActionTriggered() { ApplySkin(1); }
-
 void MainWindow::AboutActionTriggered()
 {
     const Settings& settings = Settings::Instance();
     UserDialogs::Current().ShowInformation(this, tr("About"),
         QString::fromStdWString(settings.GetProductTitle()) + QLatin1Char(' ') + tr("version") + QLatin1Char(' ')
             + QString::fromStdWString(settings.GetVersionText()));
-}
-
-void MainWindow::LanguageChangingActionTriggered()
-{
-    Settings& settings = Settings::Instance();
-    Zelk::Components::LanguageDialog dialog(this);
-    dialog.SelectLanguage(settings.GetLanguage());
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    // The texts made so far stay as they are until the next start.
-    settings.InstallTranslators();
 }
 
 } // namespace Vexa

@@ -1,0 +1,223 @@
+// Display toggles of the layout on screen and of the current scene, the volume corrections, and
+// the set-up step. Each reads its own action's checked state (Qt has toggled it already) and ends
+// with the refresh, which brings that state back in line with the model.
+#include "mainwindow/MainWindow.h"
+
+#include "zelk/components/BaseViewWidget.h"
+#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/GeometryObject.h"
+#include "zelk/geometry/GeometryObjectTypes.h"
+#include "zelk/geometry/SceneDisplaySwitches.h"
+#include "zelk/layers/LayerContainer.h"
+#include "zelk/studies/Study.h"
+
+#include <QAction>
+
+namespace Vexa {
+
+namespace {
+
+using Action = MainWindow::Action;
+
+bool IsChecked(const MainWindow& window, Action id)
+{
+    const QAction* action = window.GetAction(id);
+    return action && action->isChecked();
+}
+
+} // namespace
+
+void MainWindow::FocusLayoutOnScreen()
+{
+    if (Zelk::Components::BaseViewWidget* layout = GetLayoutOnScreen())
+        layout->setFocus(Qt::OtherFocusReason);
+}
+
+void MainWindow::ShowVolumeActionTriggered()
+{
+    if (Zelk::Components::BaseViewWidget* layout = GetLayoutOnScreen())
+        layout->SetShowVolume(IsChecked(*this, Action::ShowVolume));
+    ComponentsChanged();
+}
+
+void MainWindow::ShowOutlineActionTriggered()
+{
+    if (Zelk::Components::BaseViewWidget* layout = GetLayoutOnScreen())
+        layout->SetShowOutline(IsChecked(*this, Action::ShowOutline));
+    ComponentsChanged();
+}
+
+void MainWindow::ShowPlanesActionTriggered()
+{
+    if (Zelk::Components::BaseViewWidget* layout = GetLayoutOnScreen())
+        layout->SetShowPlanes(IsChecked(*this, Action::ShowPlanes));
+    ComponentsChanged();
+}
+
+void MainWindow::Show3DObjectsActionTriggered()
+{
+    if (Zelk::Components::BaseViewWidget* layout = GetLayoutOnScreen())
+        layout->SetShow3DObjects(IsChecked(*this, Action::Show3DObjects));
+    ComponentsChanged();
+}
+
+void MainWindow::ShowOclussionActionTriggered()
+{
+    if (Zelk::Geometry::Geometry* scene = GetCurrentModel()) {
+        FocusLayoutOnScreen();
+        Zelk::Geometry::ShowOcclusion(*scene, IsChecked(*this, Action::ShowOclussion), nullptr);
+    }
+    ComponentsChanged();
+}
+
+void MainWindow::UpdateOclussionActionTriggered()
+{
+    if (Zelk::Geometry::Geometry* scene = GetCurrentModel()) {
+        FocusLayoutOnScreen();
+        if (IsChecked(*this, Action::ShowOclussion))
+            scene->UpdateOcclusion();
+    }
+    ComponentsChanged();
+}
+
+void MainWindow::ShowOclussionOnlyContactActionTriggered()
+{
+    if (m_updatingActions)
+        return;
+    if (Zelk::Geometry::Geometry* scene = GetCurrentModel()) {
+        FocusLayoutOnScreen();
+        const bool only = IsChecked(*this, Action::ShowOclussionOnlyContact);
+        Zelk::Geometry::SetShowOcclusionContactOnly(*scene, only);
+        // Contacts are part of the occlusion colouring: asking for them switches it on.
+        if (only && !IsChecked(*this, Action::ShowOclussion)) {
+            GetAction(Action::ShowOclussion)->setChecked(true);
+            Zelk::Geometry::ShowOcclusion(*scene, true, nullptr);
+        }
+    }
+    ComponentsChanged();
+}
+
+void MainWindow::ShowCollisionActionTriggered()
+{
+    if (Zelk::Geometry::Geometry* scene = GetCurrentModel()) {
+        FocusLayoutOnScreen();
+        Zelk::Geometry::ShowCollisions(*scene, IsChecked(*this, Action::ShowCollision));
+    }
+    ComponentsChanged();
+}
+
+void MainWindow::DetectCollisionsActionTriggered()
+{
+    if (Zelk::Geometry::Geometry* scene = GetCurrentModel())
+        scene->SetCollisionDetection(IsChecked(*this, Action::DetectCollisions));
+}
+
+void MainWindow::ShowRTGGlobalActionTriggered()
+{
+    if (Zelk::Geometry::Geometry* scene = GetCurrentModel())
+        Zelk::Geometry::SetShowRTG(*scene, IsChecked(*this, Action::ShowRTGGlobal));
+}
+
+void MainWindow::ShowGingivaAction()
+{
+    Zelk::Geometry::Geometry* scene = m_study ? m_study->GetSetupGeometry() : nullptr;
+    if (!scene)
+        return;
+    Zelk::Geometry::SetGingivaShown(*scene, !Zelk::Geometry::IsGingivaShown(*scene));
+    ComponentsChanged();
+}
+
+void MainWindow::ShowAllObjectsAction()
+{
+    if (Zelk::Geometry::Geometry* scene = GetCurrentModel())
+        Zelk::Geometry::ShowAllObjects(*scene);
+    ComponentsChanged();
+}
+
+void MainWindow::ShowGridActionTriggered()
+{
+    Zelk::Geometry::Geometry* scene = GetCurrentModel();
+    if (scene && GetLayoutOnScreen())
+        scene->SetGridShown(!scene->IsGridShown());
+    ComponentsChanged();
+    RepaintViews();
+}
+
+void MainWindow::RevertSoftTissueObjectType()
+{
+    if (Zelk::Geometry::Geometry* scene = GetCurrentModel())
+        Zelk::Geometry::RevertSoftTissueObjectTypes(*scene);
+}
+
+void MainWindow::ShowBracketsOnWiresActionTriggered()
+{
+    Zelk::Geometry::Geometry* scene = m_study ? m_study->GetSetupGeometry() : nullptr;
+    if (!scene)
+        return;
+    if (!IsChecked(*this, Action::ShowBracketsOnWires)) {
+        Zelk::Geometry::SetBracketsOnWires(*scene, false, nullptr);
+    } else {
+        // Every wire accepts brackets: the wire hub makes no exception.
+        Zelk::Geometry::SetBracketsOnWires(*scene, true, nullptr);
+        scene->GetParameters().archesShown = true;
+        scene->GetParameters().bracketsShown = scene->HasSeparateTeeth();
+        scene->NotifyComponentsChanged();
+        scene->NotifyGeometryChanged();
+    }
+    ComponentsChanged();
+}
+
+void MainWindow::SetupStepActionTriggered()
+{
+    if (m_updatingActions)
+        return;
+    if (Zelk::Geometry::Geometry* scene = GetCurrentModel()) {
+        const int step = m_finalPositionAction && m_finalPositionAction->isChecked() ? 0 : 1000;
+        Zelk::Geometry::SetSetupStep(*scene, step, false);
+        scene->GetSetupStepState().sliderStep = step;
+    }
+    ComponentsChanged();
+    GeometryChanged();
+}
+
+void MainWindow::SwapFrontWithBackLayersActionTriggered()
+{
+    if (m_study)
+        m_study->GetLayerContainer().SwapFrontWithBackLayers();
+}
+
+void MainWindow::SwapRightLeftDICOMPixelsActionTriggered()
+{
+    if (m_study)
+        m_study->GetLayerContainer().SwapRightLeftDICOMPixels();
+}
+
+void MainWindow::SwapTopWithBottomLayersActionTriggered()
+{
+    if (m_study)
+        m_study->GetLayerContainer().SwapTopWithBottomLayers();
+}
+
+void MainWindow::VolumeRangeChangedSlot(int start, int end)
+{
+    if (m_study)
+        m_study->GetLayerContainer().SetVolumeRange(static_cast<std::uint16_t>(start), static_cast<std::uint16_t>(end));
+}
+
+void MainWindow::AfterUndoOrRedo()
+{
+    if (Zelk::Geometry::Geometry* scene = GetCurrentModel()) {
+        const Zelk::Geometry::GeometryParameters& parameters = scene->GetParameters();
+        const Zelk::Geometry::GeometryObject* selected = scene->GetSelectedGeometryObject();
+        if (parameters.selectionIsObject && selected
+            && Zelk::Geometry::GeometryObjectTypes::IsToothType(selected->GetType()))
+            scene->DetectCollisionsOfObject(scene->GetGeometryObjectOfType(selected->GetType()));
+        else if (!parameters.selectionIsObject)
+            scene->DetectCollisionsOfGroup(parameters.selectedGroupId);
+        Zelk::Geometry::SetJawsTransparency(*scene, 1.0f, false);
+    }
+    ComponentsChanged();
+    GeometryChanged();
+}
+
+} // namespace Vexa

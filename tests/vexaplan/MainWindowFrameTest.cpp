@@ -1,0 +1,231 @@
+#include "FakeUserDialogs.h"
+
+#include "mainwindow/MainWindow.h"
+
+#include "zelk/applicationsettings/ApplicationSettings.h"
+#include "zelk/applicationsettings/MemorySecretStore.h"
+#include "zelk/components/BaseViewWidget.h"
+#include "zelk/components/ChooseModelForSuperimpositionDialog.h"
+#include "zelk/components/GroupBox.h"
+#include "zelk/components/LanguageDialog.h"
+#include "zelk/components/MyDockWidget.h"
+#include "zelk/geometry/Geometry.h"
+#include "zelk/studies/Study.h"
+
+#include "geometry/SceneFixtures.h"
+#include "support/TempDir.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+using Settings = Zelk::ApplicationSettings::ApplicationSettings;
+using Vexa::MainWindow;
+using Action = MainWindow::Action;
+
+namespace {
+
+class MainWindowFrameTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.IsValid());
+        Settings& settings = Settings::Instance();
+        settings.SetDocumentsDirectory(m_dir.FilePath(QStringLiteral("documents")).toStdWString());
+        settings.SetSecretStore(&m_secrets);
+        settings.ResetLanguage();
+        m_window = std::make_unique<MainWindow>();
+        m_window->resize(1000, 760);
+    }
+    void TearDown() override
+    {
+        m_window.reset();
+        qApp->setStyleSheet(QString());
+        Settings& settings = Settings::Instance();
+        QCoreApplication::removeTranslator(settings.GetProgramTranslator());
+        QCoreApplication::removeTranslator(settings.GetQtTranslator());
+        settings.SetSecretStore(nullptr);
+        settings.SetDocumentsDirectory(std::wstring());
+    }
+    // Applies the language with the given number as the dialog's Apply button would.
+    void ChooseLanguage(int language, bool accept = true)
+    {
+        m_dialogs.acceptDialogs = accept;
+        m_dialogs.beforeAccept = [language, accept](QDialog* dialog) {
+            auto* choice = qobject_cast<Zelk::Components::LanguageDialog*>(dialog);
+            if (choice && accept) {
+                choice->SelectLanguage(language);
+                choice->ApplyClickedSlot();
+            }
+        };
+        m_window->LanguageChangingActionTriggered();
+    }
+    QString MenuTitle(const char* name) const { return m_window->findChild<QMenu*>(QLatin1String(name))->title(); }
+    // A case of two models, each with an upper and a lower jaw.
+    Zelk::Studies::Study* TwoModelCase()
+    {
+        auto* study = new Zelk::Studies::Study(true);
+        study->AddGeometry(std::make_shared<Zelk::Geometry::Geometry>(study));
+        for (unsigned i = 0; i < 2; ++i) {
+            Zelk::Geometry::Geometry& model = *study->GetGeometry(i);
+            model.SetName(i == 0 ? L"before" : L"after");
+            SceneFixtures::FillCube(*SceneFixtures::AddObject(model, 0), 5.0f, Zelk::Math::Point(0, 0, 5));
+            SceneFixtures::FillCube(*SceneFixtures::AddObject(model, 0x10000), 5.0f, Zelk::Math::Point(0, 0, -5));
+        }
+        return study;
+    }
+    void Superimpose()
+    {
+        m_window->SuperImposeModelsActionTriggered();
+        auto* chooser = m_window->findChild<Zelk::Components::ChooseModelForSuperimpositionDialog*>();
+        ASSERT_NE(chooser, nullptr);
+        chooser->GetFirstList()->setCurrentRow(0);
+        chooser->GetSecondList()->setCurrentRow(0);
+        ASSERT_TRUE(chooser->GetCompareButton()->isEnabled())
+            << chooser->GetFirstList()->count() << " " << chooser->GetSecondList()->count() << " "
+            << chooser->GetFirstList()->currentRow() << " " << chooser->GetSecondList()->currentRow();
+        chooser->GetCompareButton()->click();
+    }
+
+    ZelkTest::TempDir m_dir;
+    Zelk::ApplicationSettings::MemorySecretStore m_secrets;
+    FakeUserDialogs m_dialogs;
+    std::unique_ptr<MainWindow> m_window;
+};
+
+} // namespace
+
+TEST_F(MainWindowFrameTest, LanguageSwitchRetitlesTheFrame)
+{
+    EXPECT_EQ(MenuTitle("FileMenu"), QStringLiteral("&File"));
+    // Cancelled: nothing changes.
+    ChooseLanguage(2, false);
+    EXPECT_EQ(MenuTitle("FileMenu"), QStringLiteral("&File"));
+
+    ChooseLanguage(2);
+    EXPECT_EQ(Settings::Instance().GetLanguage(), 2);
+    EXPECT_EQ(MenuTitle("FileMenu"), QStringLiteral("&Plik"));
+    EXPECT_EQ(MenuTitle("EditMenu"), QStringLiteral("&Edycja"));
+    EXPECT_EQ(MenuTitle("ViewMenu"), QStringLiteral("&View")) << "untranslated texts fall back to the source";
+    EXPECT_EQ(m_window->GetAction(Action::Undo)->text(), QStringLiteral("Cofnij"));
+    // The size stays in its English form; the kind is translated.
+    EXPECT_EQ(m_window->GetAction(Action::LoadAttachementCube25)->text(), QString::fromUtf8("Wczytaj sześcian 2.5 mm"));
+    EXPECT_EQ(m_window->GetAction(Action::LoadAttachmentTrapezoid50)->text(), QStringLiteral("Load trapezoid 5.0 mm"));
+    // Texts that differ from the creation texts.
+    EXPECT_EQ(m_window->GetAction(Action::ShowMIPVolumeQuality)->text(), QString::fromUtf8("Pokaż MIP"));
+    EXPECT_EQ(m_window->GetAction(Action::LoadAttachementBall05)->text(), QStringLiteral("Load sphere 0.5 mm"));
+    EXPECT_EQ(m_window->GetTabDock()->windowTitle(), QString::fromUtf8("Zakładki"));
+    EXPECT_TRUE(m_window->windowTitle().contains(QStringLiteral(" wersja ")));
+    EXPECT_TRUE(m_window->windowTitle().endsWith(QLatin1Char(' ')));
+
+    ChooseLanguage(1);
+    EXPECT_EQ(MenuTitle("FileMenu"), QStringLiteral("&File"));
+    EXPECT_EQ(m_window->GetAction(Action::Undo)->text(), QStringLiteral("Undo"));
+    EXPECT_TRUE(m_window->windowTitle().contains(QStringLiteral(" version ")));
+}
+
+TEST_F(MainWindowFrameTest, DarkAndLightSkinsRender)
+{
+    m_window->show();
+    const QString artefacts = QCoreApplication::applicationDirPath() + QStringLiteral("/../artefacts");
+    ASSERT_TRUE(QDir().mkpath(artefacts));
+    const struct {
+        Action action;
+        const char* sheet;
+        const char* picture;
+        QColor menuBar;
+    } skins[] = {
+        { Action::SkinLight, ":/light.qss", "skin-light.png", QColor(0xf2, 0xf3, 0xf5) },
+        { Action::SkinDark, ":/dark.qss", "skin-dark.png", QColor(0x2b, 0x2f, 0x36) },
+    };
+    for (const auto& skin : skins) {
+        SCOPED_TRACE(skin.picture);
+        m_window->GetAction(skin.action)->trigger();
+        QFile file(QLatin1String(skin.sheet));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QString sheet = QString::fromLatin1(file.readAll());
+        EXPECT_EQ(qApp->styleSheet(), sheet);
+        EXPECT_EQ(Zelk::Components::GroupBox::GetHoverStyleSheet(), MainWindow::GetGroupBoxHoverStyle(sheet));
+        EXPECT_TRUE(Zelk::Components::GroupBox::GetHoverStyleSheet().startsWith(QStringLiteral("QGroupBox{")));
+        QApplication::processEvents();
+        const QImage picture = m_window->grab().toImage();
+        EXPECT_TRUE(picture.save(artefacts + QLatin1Char('/') + QLatin1String(skin.picture)));
+        const QPoint inBar = m_window->menuBar()->geometry().bottomRight() - QPoint(5, 5);
+        EXPECT_EQ(picture.pixelColor(inBar), skin.menuBar);
+    }
+    EXPECT_EQ(Settings::Instance().GetLayout(), 0);
+    // Skins without resources give no sheet and leave the hover style of the last skin.
+    const QString hover = Zelk::Components::GroupBox::GetHoverStyleSheet();
+    m_window->GetAction(Action::SkinGrey)->trigger();
+    EXPECT_TRUE(qApp->styleSheet().isEmpty());
+    EXPECT_EQ(Zelk::Components::GroupBox::GetHoverStyleSheet(), hover);
+    EXPECT_TRUE(MainWindow::GetGroupBoxHoverStyle(QStringLiteral("QGroupBox { color: red; }")).isEmpty());
+}
+
+TEST_F(MainWindowFrameTest, SuperimposingParksTheCaseAndCancellingAsksBeforeDroppingWork)
+{
+    m_window->SetCurrentStudy(TwoModelCase(), 0);
+    Zelk::Studies::Study* caseStudy = m_window->GetStudy();
+    caseStudy->Modified();
+    Superimpose();
+    Zelk::Studies::Study* superimposition = m_window->GetStudy();
+    ASSERT_NE(superimposition, caseStudy);
+    EXPECT_TRUE(superimposition->IsSuperimposition());
+    EXPECT_TRUE(superimposition->IsComparison());
+
+    // Again while a superimposition is current: refused, the parked case stays.
+    m_window->SuperImposeModelsActionTriggeredStep2();
+    EXPECT_EQ(m_window->GetStudy(), superimposition);
+    ASSERT_EQ(m_dialogs.informations.size(), 1);
+
+    // Cancelling a modified superimposition asks; "Cancel" keeps it.
+    superimposition->Modified();
+    m_dialogs.nextAnswer = FakeUserDialogs::Answer::Cancel;
+    m_window->CancelSuperImposeModelsActionTriggered();
+    EXPECT_EQ(m_window->GetStudy(), superimposition);
+    ASSERT_EQ(m_dialogs.questions.size(), 1);
+    EXPECT_EQ(m_dialogs.questions.front(), QStringLiteral("Modified model file / Do you want to save model file ?"));
+
+    m_dialogs.nextAnswer = FakeUserDialogs::Answer::No;
+    m_window->CancelSuperImposeModelsActionTriggered();
+    EXPECT_EQ(m_window->GetStudy(), caseStudy) << "the case comes back as it was";
+    EXPECT_TRUE(caseStudy->IsModified());
+    EXPECT_EQ(caseStudy->GetGeometryCount(), 2u);
+}
+
+TEST_F(MainWindowFrameTest, CephalometryTabPutsTheFrameIntoItsTracingState)
+{
+    m_window->SetCurrentStudy(new Zelk::Studies::Study(true), 0);
+    m_window->FourViewActionTriggered();
+    const Action locked[] = { Action::OneView, Action::DoubleView, Action::FourView, Action::SixView,
+        Action::CustomView, Action::OcclusionView, Action::ShowOclussion, Action::ShowColorWindow,
+        Action::UpdateOclussion, Action::ShowOclussionOnlyContact, Action::TopView, Action::BottomView,
+        Action::FrontView, Action::BackView, Action::HideBases, Action::ShowRTGGlobal, Action::HideLeft,
+        Action::HideRight, Action::UpperJaw, Action::LowerJaw, Action::BothJaw, Action::ShowGrid, Action::RotateView };
+
+    m_window->ShowTabCefalometryActionTriggered();
+    m_window->ComponentsChanged();
+    ASSERT_TRUE(m_window->IsInCephalometryState());
+    Zelk::Components::BaseViewWidget* one = m_window->GetLayout(MainWindow::OneView);
+    EXPECT_EQ(m_window->GetCurrentLayout(), one);
+    EXPECT_FALSE(one->AreObjectsShownIn(nullptr));
+    EXPECT_EQ(one->GetViewMouseMode(), 0);
+    for (const Action id : locked)
+        EXPECT_FALSE(m_window->GetAction(id)->isEnabled()) << m_window->GetAction(id)->objectName().toStdString();
+
+    m_window->ShowTabObject3DActionTriggered();
+    m_window->ComponentsChanged();
+    EXPECT_FALSE(m_window->IsInCephalometryState());
+    EXPECT_TRUE(one->AreObjectsShownIn(nullptr));
+    EXPECT_EQ(one->GetViewMouseMode(), 1);
+    for (const Action id : { Action::OneView, Action::FourView, Action::ShowColorWindow, Action::ShowGrid })
+        EXPECT_TRUE(m_window->GetAction(id)->isEnabled()) << m_window->GetAction(id)->objectName().toStdString();
+}

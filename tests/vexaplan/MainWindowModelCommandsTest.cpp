@@ -1,0 +1,376 @@
+#include "FakeUserDialogs.h"
+#include "ModelFileFixtures.h"
+
+#include "mainwindow/MainWindow.h"
+
+#include "zelk/applicationsettings/ApplicationSettings.h"
+#include "zelk/applicationsettings/MemorySecretStore.h"
+#include "zelk/components/BaseViewWidget.h"
+#include "zelk/components/HowAddNewModelDialog.h"
+#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/GeometryObject.h"
+#include "zelk/history/HistoryManager.h"
+#include "zelk/history/HistorySet.h"
+#include "zelk/math/BoundingBox.h"
+#include "zelk/measurements/CustomPlane.h"
+#include "zelk/studies/Study.h"
+
+#include "geometry/SceneFixtures.h"
+#include "support/TempDir.h"
+
+#include <QAction>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <vector>
+
+using Settings = Zelk::ApplicationSettings::ApplicationSettings;
+using Vexa::MainWindow;
+using Action = MainWindow::Action;
+using Zelk::Geometry::GeometryObject;
+
+namespace {
+
+class MainWindowModelCommandsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.IsValid());
+        Settings& settings = Settings::Instance();
+        settings.SetDocumentsDirectory(m_dir.FilePath(QStringLiteral("documents")).toStdWString());
+        settings.SetSecretStore(&m_secrets);
+        m_window = std::make_unique<MainWindow>();
+        m_window->resize(900, 760);
+        History().Clear();
+    }
+    void TearDown() override
+    {
+        m_window.reset();
+        History().Clear();
+        Settings::Instance().SetSecretStore(nullptr);
+        Settings::Instance().SetDocumentsDirectory(std::wstring());
+    }
+    static Zelk::History::HistoryManager& History() { return Zelk::History::HistoryManager::Instance(); }
+    Zelk::Geometry::Geometry& Model() const { return *m_window->GetStudy()->GetCurrentGeometry(); }
+    QString LabFile(const QString& name, float half, Zelk::Math::Point centre = {})
+    {
+        const QString path = m_dir.FilePath(name);
+        ModelFileFixtures::Cube cube;
+        cube.half = half;
+        cube.centre = centre;
+        EXPECT_TRUE(ModelFileFixtures::WriteLabModelFile(path, cube));
+        return path;
+    }
+    // Answers the add-model question with the given code.
+    void AnswerAddQuestion(int code)
+    {
+        m_dialogs.beforeAccept = [code](QDialog* dialog) {
+            if (qobject_cast<Zelk::Components::HowAddNewModelDialog*>(dialog))
+                dialog->done(code);
+        };
+    }
+    // The scene's extent along x: the cube's edge.
+    float ModelWidth() const
+    {
+        int count = 0;
+        const Zelk::Math::BoundingBox box
+            = Model().GetVisibleBoundingBoxOfTypeRange(0, 0xFFFFFFFEu, count, Zelk::Math::Matrix());
+        return count ? box.max.x - box.min.x : 0.0f;
+    }
+    void Trigger(Action id)
+    {
+        QAction* action = m_window->GetAction(id);
+        ASSERT_NE(action, nullptr);
+        action->setEnabled(true);
+        action->trigger();
+    }
+
+    ZelkTest::TempDir m_dir;
+    Zelk::ApplicationSettings::MemorySecretStore m_secrets;
+    FakeUserDialogs m_dialogs;
+    std::unique_ptr<MainWindow> m_window;
+};
+
+} // namespace
+
+TEST_F(MainWindowModelCommandsTest, ModelsAreAddedUpToTenAndTheEleventhIsRefused)
+{
+    m_window->SetCurrentStudy(new Zelk::Studies::Study(true), 0);
+    const QString path = LabFile(QStringLiteral("added.qvr"), 5.0f);
+    AnswerAddQuestion(Zelk::Components::HowAddNewModelDialog::AddOnlyModel);
+    m_dialogs.nextFile = path;
+    const Zelk::Studies::Study* study = m_window->GetStudy();
+    while (m_window->GetStudy()->GetGeometryCount() < 10) {
+        const std::size_t before = m_window->GetStudy()->GetGeometryCount();
+        m_window->OpenNextModelActionTriggered();
+        ASSERT_EQ(m_window->GetStudy()->GetGeometryCount(), before + 1) << m_dialogs.criticals.join(QLatin1Char('\n')).toStdString();
+    }
+    EXPECT_EQ(m_window->GetStudy(), study) << "models join the case that is open";
+    EXPECT_TRUE(m_dialogs.criticals.isEmpty());
+    EXPECT_TRUE(m_window->GetStudy()->IsModified());
+    EXPECT_EQ(QString::fromStdWString(m_window->GetStudy()->GetGeometry(9)->GetName()), QStringLiteral("added.qvr"));
+
+    const int questions = m_dialogs.dialogsRun;
+    m_window->OpenNextModelActionTriggered();
+    EXPECT_EQ(m_window->GetStudy()->GetGeometryCount(), 10u);
+    EXPECT_EQ(m_dialogs.dialogsRun, questions) << "a full case asks nothing";
+    ASSERT_EQ(m_dialogs.criticals.size(), 1);
+    EXPECT_EQ(m_dialogs.criticals.front(), QStringLiteral("Error! / You can not add more models to this case"));
+}
+
+TEST_F(MainWindowModelCommandsTest, AddingModelsAskedOffOrFailingLeavesTheCase)
+{
+    m_window->SetCurrentStudy(new Zelk::Studies::Study(true), 0);
+    // The question closed without an answer: no file is asked for.
+    m_window->OpenNextModelActionTriggered();
+    EXPECT_TRUE(m_dialogs.captions.isEmpty());
+    EXPECT_EQ(m_window->GetStudy()->GetGeometryCount(), 1u);
+
+    // A broken study file added to the case takes nothing of the case with it.
+    AnswerAddQuestion(Zelk::Components::HowAddNewModelDialog::MergeModel);
+    m_dialogs.nextFile = LabFile(QStringLiteral("first.qvr"), 5.0f);
+    m_window->OpenNextModelActionTriggered();
+    ASSERT_EQ(m_window->GetStudy()->GetGeometryCount(), 2u);
+    const QString study = m_dir.FilePath(QStringLiteral("case.vexa"));
+    ASSERT_TRUE(ModelFileFixtures::WriteStudyFile(study, ModelFileFixtures::Cube()));
+    const QString broken = m_dir.FilePath(QStringLiteral("broken.vexa"));
+    ASSERT_TRUE(ModelFileFixtures::WriteTruncatedCopy(study, broken, QFileInfo(study).size() - 7));
+    m_dialogs.nextFile = broken;
+    m_window->OpenNextModelActionTriggered();
+    EXPECT_EQ(m_window->GetStudy()->GetGeometryCount(), 2u);
+    ASSERT_EQ(m_dialogs.criticals.size(), 1);
+    EXPECT_EQ(m_dialogs.criticals.front(), QStringLiteral("Loading error / Error during loading study file"));
+
+    // Without a study the command opens a model file as the case.
+    m_window->SetCurrentStudy(nullptr, 0);
+    m_dialogs.nextFile = LabFile(QStringLiteral("alone.qvr"), 5.0f);
+    m_window->OpenNextModelActionTriggered();
+    ASSERT_NE(m_window->GetStudy(), nullptr);
+    EXPECT_EQ(m_dialogs.captions.last(), QStringLiteral("Open model file"));
+}
+
+TEST_F(MainWindowModelCommandsTest, ReplacingTheModelIsOneUndoStepAndAFailureKeepsTheStudy)
+{
+    m_window->OpenStudyFile(LabFile(QStringLiteral("before.qvr"), 10.0f).toStdWString());
+    ASSERT_NE(m_window->GetStudy(), nullptr);
+    const Zelk::Studies::Study* study = m_window->GetStudy();
+    EXPECT_NEAR(ModelWidth(), 20.0f, 1e-3f);
+    History().Clear();
+
+    m_dialogs.nextFile = LabFile(QStringLiteral("after.qvr"), 4.0f);
+    Trigger(Action::ReplaceZELKFile);
+    EXPECT_EQ(m_dialogs.filters.last(), QStringLiteral("Model files (*.qvr)"));
+    EXPECT_TRUE(m_dialogs.criticals.isEmpty());
+    EXPECT_EQ(m_window->GetStudy(), study);
+    EXPECT_NEAR(ModelWidth(), 8.0f, 1e-3f);
+    EXPECT_TRUE(m_window->GetStudy()->IsModified());
+    ASSERT_EQ(History().GetUndoCount(), 1);
+    m_window->ComponentsChanged();
+    Trigger(Action::Undo);
+    EXPECT_NEAR(ModelWidth(), 20.0f, 1e-3f);
+    Trigger(Action::Redo);
+    EXPECT_NEAR(ModelWidth(), 8.0f, 1e-3f);
+
+    // A study file is no laboratory model file: refused, nothing changes.
+    const QString studyFile = m_dir.FilePath(QStringLiteral("other.vexa"));
+    ASSERT_TRUE(ModelFileFixtures::WriteStudyFile(studyFile, ModelFileFixtures::Cube()));
+    m_dialogs.nextFile = studyFile;
+    m_window->ReplaceZELKFileActionTriggered();
+    ASSERT_EQ(m_dialogs.criticals.size(), 1);
+    EXPECT_EQ(m_dialogs.criticals.front(), QStringLiteral("Loading error / Error during loading model file"));
+    EXPECT_EQ(m_window->GetStudy(), study);
+    EXPECT_NEAR(ModelWidth(), 8.0f, 1e-3f);
+}
+
+TEST_F(MainWindowModelCommandsTest, ArticulatorFileWithoutItsReaderSaysSo)
+{
+    m_window->SetCurrentStudy(new Zelk::Studies::Study(true), 0);
+    const QString path = m_dir.FilePath(QStringLiteral("motion.txt"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("0 0 0\n");
+    file.close();
+    m_dialogs.nextFile = path;
+    m_window->LoadArticulatorFileActionTriggered();
+    EXPECT_EQ(m_dialogs.filters.last(), QStringLiteral("Articulator files (*.txt)"));
+    ASSERT_EQ(m_dialogs.criticals.size(), 1);
+    EXPECT_EQ(m_dialogs.criticals.front(), QStringLiteral("Loading error / Error during loading articulator file"));
+}
+
+namespace {
+
+// Every object's matrix (as bits) and visibility, in list order.
+struct SceneSnapshot {
+    std::vector<unsigned char> matrices;
+    std::vector<bool> visible;
+    bool operator==(const SceneSnapshot& other) const
+    {
+        return matrices == other.matrices && visible == other.visible;
+    }
+};
+
+SceneSnapshot Snapshot(const Zelk::Geometry::Geometry& scene)
+{
+    SceneSnapshot snapshot;
+    for (const Zelk::Geometry::Moveable* item : scene.GetObjects()) {
+        const Zelk::Math::Matrix m = item->GetMatrix();
+        const auto* bytes = reinterpret_cast<const unsigned char*>(&m);
+        snapshot.matrices.insert(snapshot.matrices.end(), bytes, bytes + sizeof m);
+        snapshot.visible.push_back(item->IsVisible());
+    }
+    return snapshot;
+}
+
+} // namespace
+
+TEST_F(MainWindowModelCommandsTest, UndoAndRedoFromTheEditMenuRestoreTheSceneExactly)
+{
+    m_window->SetCurrentStudy(new Zelk::Studies::Study(true), 0);
+    GeometryObject* first = SceneFixtures::AddObject(Model(), 0);
+    GeometryObject* second = SceneFixtures::AddObject(Model(), 0x10000);
+    SceneFixtures::FillCube(*first, 1.0f, Zelk::Math::Point(0, 0, 0));
+    SceneFixtures::FillCube(*second, 1.0f, Zelk::Math::Point(3, 0, 0));
+    History().Clear();
+    const SceneSnapshot before = Snapshot(Model());
+
+    second->SetVisible(false, nullptr);
+    auto* set = new Zelk::History::HistorySet;
+    Zelk::Math::Matrix moved = first->GetMatrix();
+    moved.Translate(0.1f, -2.3f, 7.7f);
+    first->SetMatrix(moved, set);
+    History().AddHistorySet(set);
+    const SceneSnapshot after = Snapshot(Model());
+    ASSERT_FALSE(after == before);
+
+    m_window->ComponentsChanged();
+    Trigger(Action::Undo);
+    Trigger(Action::Undo);
+    EXPECT_TRUE(Snapshot(Model()) == before);
+    EXPECT_EQ(History().GetRedoCount(), 2);
+    Trigger(Action::Redo);
+    Trigger(Action::Redo);
+    EXPECT_TRUE(Snapshot(Model()) == after);
+    // With nothing left to undo the command still refreshes.
+    History().Clear();
+    m_window->UndoActionTriggered();
+    EXPECT_FALSE(m_window->GetAction(Action::Undo)->isEnabled());
+    EXPECT_TRUE(Snapshot(Model()) == after);
+}
+
+TEST_F(MainWindowModelCommandsTest, DisplayTogglesSwitchTheirFlagWithOrWithoutAnUndoStep)
+{
+    m_window->SetCurrentStudy(new Zelk::Studies::Study(true), 0);
+    m_window->OneViewActionTriggered();
+    const auto params = [this]() -> const Zelk::Geometry::GeometryParameters& { return Model().GetParameters(); };
+    const auto layout = [this] { return m_window->GetCurrentLayout(); };
+    struct Row {
+        const char* name;
+        Action action;
+        std::function<bool()> flag;
+        int undoSteps;
+    };
+    const Row rows[] = {
+        { "occlusion", Action::ShowOclussion, [&] { return params().occlusionShown && params().occlusionDisplayKind == 1; }, 1 },
+        { "collisions", Action::ShowCollision, [&] { return params().occlusionShown && params().occlusionDisplayKind == 2; }, 1 },
+        // Contacts switch the occlusion colouring on as well: two steps.
+        { "occlusion contact", Action::ShowOclussionOnlyContact, [&] { return params().occlusionOnlyContact && params().occlusionDisplayKind == 1; }, 2 },
+        { "x-ray everywhere", Action::ShowRTGGlobal, [&] { return params().xrayShownEverywhere; }, 1 },
+        { "collision detection", Action::DetectCollisions, [&] { return params().collisionDetection; }, 1 },
+        { "grid", Action::ShowGrid, [&] { return Model().IsGridShown(); }, 0 },
+        { "3D objects hidden", Action::Show3DObjects, [&] { return !layout()->AreObjectsShownIn(nullptr); }, 1 },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        History().Clear();
+        m_window->ComponentsChanged();
+        ASSERT_FALSE(row.flag());
+        QAction* action = m_window->GetAction(row.action);
+        ASSERT_NE(action, nullptr);
+        // A refresh writes the model's state back: for detection the action starts checked while
+        // the new scene has it off.
+        if (row.action == Action::DetectCollisions)
+            action->setChecked(false);
+        Trigger(row.action);
+        EXPECT_TRUE(row.flag());
+        EXPECT_EQ(History().GetUndoCount(), row.undoSteps);
+        for (int i = 0; i < row.undoSteps; ++i)
+            History().Undo();
+        if (row.undoSteps)
+            EXPECT_FALSE(row.flag()) << "undo switches it back";
+        else
+            Trigger(row.action);
+        ASSERT_FALSE(row.flag());
+    }
+}
+
+TEST_F(MainWindowModelCommandsTest, DetectCollisionsStartsChecked)
+{
+    ASSERT_NE(m_window->GetAction(Action::DetectCollisions), nullptr);
+    EXPECT_TRUE(m_window->GetAction(Action::DetectCollisions)->isChecked());
+}
+
+TEST_F(MainWindowModelCommandsTest, MeasurementToolsStartFromTheToolBarAndASecondClickEndsThem)
+{
+    m_window->SetCurrentStudy(new Zelk::Studies::Study(true), 0);
+    const struct {
+        Action action;
+        int tool;
+    } rows[] = {
+        { Action::PointToPointMeasurement, 7 }, { Action::SegmentMeasurement, 8 },
+        { Action::PointToPlaneMeasurement, 11 }, { Action::SagittalPlane, 12 }, { Action::OverbiteMeasurement, 17 },
+        { Action::OverjetMeasurement, 18 }, { Action::ReferencePointMeasurement, 25 },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.tool);
+        History().Clear();
+        Trigger(row.action);
+        EXPECT_EQ(Model().GetPickTool(), row.tool);
+        Trigger(row.action);
+        EXPECT_EQ(Model().GetPickTool(), 0);
+        EXPECT_EQ(History().GetUndoCount(), 2);
+    }
+    // Without a scene nothing happens.
+    m_window->SetCurrentStudy(nullptr, 0);
+    m_window->PointToPointMeasurementButtonClickedSlot();
+    m_window->MovePlaneAnteriorlySmallActionTriggered();
+}
+
+TEST_F(MainWindowModelCommandsTest, SectionByTheActivePlaneAndItsResetRestoreTheObjects)
+{
+    m_window->SetCurrentStudy(new Zelk::Studies::Study(true), 0);
+    GeometryObject* jaw = SceneFixtures::AddObject(Model(), 0);
+    GeometryObject* gingiva = SceneFixtures::AddObject(Model(), 0x700);
+    SceneFixtures::FillCube(*jaw, 1.0f, Zelk::Math::Point(0, 0, 0));
+    SceneFixtures::FillCube(*gingiva, 1.0f, Zelk::Math::Point(5, 0, 0));
+    auto plane = std::make_shared<Zelk::Measurements::CustomPlane>();
+    plane->mode = 2;
+    const Zelk::Math::Point corners[3] = { { -5, -5, 0 }, { 5, -5, 0 }, { 0, 5, 0 } };
+    for (int k = 0; k < 3; ++k) {
+        plane->points[k].point.position = corners[k];
+        plane->points[k].point.objectType = 0;
+        plane->points[k].defined = true;
+    }
+    Model().GetCustomPlanes().push_back(plane);
+    Model().GetParameters().selectedPlane = 0;
+    History().Clear();
+
+    Trigger(Action::SectionByPlane);
+    auto listed = [this](std::size_t i) { return dynamic_cast<GeometryObject*>(Model().GetObjects().at(i)); };
+    ASSERT_EQ(listed(0)->GetCutOriginal(), jaw);
+    EXPECT_NEAR(listed(0)->GetBoundBox().max.z, 0.0f, 1e-2f);
+
+    Trigger(Action::ResetSection);
+    EXPECT_EQ(listed(0), jaw);
+    EXPECT_EQ(listed(1), gingiva);
+    EXPECT_EQ(jaw->GetBoundBox().max.z, 1.0f);
+
+    // Moving the current plane: one step, along its normal.
+    const int steps = History().GetUndoCount();
+    Trigger(Action::MovePlaneAnteriorly);
+    EXPECT_EQ(History().GetUndoCount(), steps + 1);
+    Model().GetParameters().selectedPlane = 3;
+    Trigger(Action::MovePlanePosteriorlySmall);
+    EXPECT_EQ(History().GetUndoCount(), steps + 1) << "no current plane: nothing moves";
+}

@@ -1,0 +1,22 @@
+#include "zelk/components/HowAddNewModelDialog.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+
+namespace Zelk::Components {
+
+HowAddNewModelDialog::HowAddNewModelDialog(QWidget* parent)
+    : QDialog(parent)
+    , m_addOnly(new QPushButton(tr("Add only 3D model"), this))
+    , m_merge(new QPushButton(tr("Merge it another model"), this))
+{
+    setWindowTitle(tr("How to add a new model?"));
+    setModal(true);
+    auto* layout = new QHBoxLayout(this);
+    layout->addWidget(m_addOnly);
+    layout->addWidget(m_merge);
+    connect(m_addOnly, &QPushButton::clicked, this, [this] { done(AddOnlyModel); });
+    connect(m_merge, &QPushButton::clicked, this, [this] { done(MergeModel); });
+}
+
+} // namespace Zelk::Components

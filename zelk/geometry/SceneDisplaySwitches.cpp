@@ -1,0 +1,195 @@
+#include "zelk/geometry/SceneDisplaySwitches.h"
+
+#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/GeometryObject.h"
+#include "zelk/geometry/GeometryObjectTypes.h"
+#include "zelk/geometry/HistoryCommandGeometry.h"
+#include "zelk/history/HistoryManager.h"
+#include "zelk/history/HistorySet.h"
+
+#include <memory>
+
+namespace Zelk::Geometry {
+
+namespace {
+
+// The caller's set, or a step of our own that Commit hands to the history.
+class Step {
+public:
+    explicit Step(History::HistorySet* set)
+        : m_set(set)
+    {
+        if (!m_set) {
+            m_own = std::make_unique<History::HistorySet>();
+            m_set = m_own.get();
+        }
+    }
+    History::HistorySet* Get() const { return m_set; }
+    void Commit()
+    {
+        if (m_own && !m_own->IsEmpty())
+            History::HistoryManager::Instance().AddHistorySet(m_own.release());
+    }
+
+private:
+    History::HistorySet* m_set;
+    std::unique_ptr<History::HistorySet> m_own;
+};
+
+void RecordParameters(Geometry& scene, History::HistorySet* set)
+{
+    set->AddCommand(new HistoryCommandGeometry(set, HistoryCommandGeometry::Parameters, &scene));
+}
+
+void NotifyDisplayChanged(Geometry& scene)
+{
+    scene.NotifyModified();
+    scene.NotifyGeometryChanged();
+    scene.NotifyRepaint();
+    scene.NotifyComponentsChanged();
+}
+
+bool IsJawOrGingiva(int type)
+{
+    using Types = GeometryObjectTypes;
+    return type == Types::GetMaxillaType() || type == Types::GetMandibleType() || Types::IsMaxillaGingivaType(type)
+        || Types::IsMandibleGingivaType(type);
+}
+
+template <typename Visit>
+void ForEachObject(const Geometry& scene, Visit visit)
+{
+    for (Moveable* item : scene.GetObjects())
+        if (auto* object = dynamic_cast<GeometryObject*>(item))
+            visit(*object);
+}
+
+void SetOcclusionDisplay(Geometry& scene, bool show, int kind, History::HistorySet* set)
+{
+    GeometryParameters& parameters = scene.GetParameters();
+    const bool shown = parameters.occlusionShown && parameters.occlusionDisplayKind == kind;
+    if (shown == show)
+        return;
+    Step step(set);
+    RecordParameters(scene, step.Get());
+    parameters.occlusionShown = show;
+    parameters.occlusionDisplayKind = show ? kind : 0;
+    step.Commit();
+    if (show && kind == 1)
+        scene.UpdateOcclusion();
+    NotifyDisplayChanged(scene);
+}
+
+} // namespace
+
+void ShowOcclusion(Geometry& scene, bool show, History::HistorySet* set) { SetOcclusionDisplay(scene, show, 1, set); }
+
+void ShowCollisions(Geometry& scene, bool show) { SetOcclusionDisplay(scene, show, 2, nullptr); }
+
+void SetShowOcclusionContactOnly(Geometry& scene, bool only)
+{
+    Step step(nullptr);
+    RecordParameters(scene, step.Get());
+    scene.GetParameters().occlusionOnlyContact = only;
+    step.Commit();
+    scene.UpdateOcclusion();
+    NotifyDisplayChanged(scene);
+}
+
+void SetShowRTG(Geometry& scene, bool show)
+{
+    if (scene.GetParameters().xrayShownEverywhere == show)
+        return;
+    Step step(nullptr);
+    RecordParameters(scene, step.Get());
+    scene.GetParameters().xrayShownEverywhere = show;
+    step.Commit();
+    NotifyDisplayChanged(scene);
+}
+
+bool IsRTGShown(const Geometry& scene) { return scene.GetParameters().xrayShownEverywhere; }
+
+void ShowAllObjects(Geometry& scene)
+{
+    Step step(nullptr);
+    for (Moveable* group : scene.GetGroups())
+        group->SetVisible(true, step.Get());
+    for (Moveable* item : scene.GetObjects())
+        item->SetVisible(true, step.Get());
+    if (step.Get()->IsEmpty())
+        return;
+    step.Commit();
+    NotifyDisplayChanged(scene);
+}
+
+void SetGingivaShown(Geometry& scene, bool shown)
+{
+    Step step(nullptr);
+    ForEachObject(scene, [&](GeometryObject& object) {
+        if (IsJawOrGingiva(object.GetType()))
+            object.SetVisible(shown, step.Get());
+    });
+    if (step.Get()->IsEmpty())
+        return;
+    step.Commit();
+    NotifyDisplayChanged(scene);
+}
+
+bool IsGingivaShown(const Geometry& scene)
+{
+    bool shown = false;
+    ForEachObject(scene, [&](GeometryObject& object) { shown = shown || (IsJawOrGingiva(object.GetType()) && object.IsVisible()); });
+    return shown;
+}
+
+void SetBracketsOnWires(Geometry& scene, bool on, History::HistorySet* set)
+{
+    if (scene.GetParameters().bracketsOnWires == on)
+        return;
+    Step step(set);
+    RecordParameters(scene, step.Get());
+    scene.GetParameters().bracketsOnWires = on;
+    step.Commit();
+    NotifyDisplayChanged(scene);
+}
+
+void SetSetupStep(Geometry& scene, int step, bool addToHistory)
+{
+    SetupStepState& state = scene.GetSetupStepState();
+    if (state.translationStep == step && state.rotationStep == step)
+        return;
+    Step own(nullptr);
+    if (addToHistory)
+        own.Get()->AddCommand(new HistoryCommandGeometry(own.Get(), HistoryCommandGeometry::SetupStep, &scene));
+    state.translationStep = step;
+    state.rotationStep = step;
+    own.Commit();
+    NotifyDisplayChanged(scene);
+}
+
+void SetJawsTransparency(Geometry& scene, float alpha, bool addToHistory)
+{
+    Step step(nullptr);
+    ForEachObject(scene, [&](GeometryObject& object) {
+        if (IsJawOrGingiva(object.GetType()) && object.IsVisible() && object.GetObjectParameters().color.a != alpha)
+            object.SetTransparency(alpha, addToHistory ? step.Get() : nullptr);
+    });
+    step.Commit();
+    scene.NotifyRepaint();
+}
+
+int RevertSoftTissueObjectTypes(Geometry& scene)
+{
+    int changed = 0;
+    ForEachObject(scene, [&](GeometryObject& object) {
+        if (object.GetType() == 15) {
+            object.SetType(0xF00u);
+            ++changed;
+        }
+    });
+    if (changed)
+        NotifyDisplayChanged(scene);
+    return changed;
+}
+
+} // namespace Zelk::Geometry

@@ -1,0 +1,38 @@
+#pragma once
+
+namespace Zelk::History {
+class HistorySet;
+}
+
+namespace Zelk::Geometry {
+
+class Geometry;
+
+// Display switches of a scene that the window's show commands call. Each records what it changes
+// as one undo step (into the given set, or a step of its own when none is given), does nothing
+// when the value already holds, and notifies the scene's observers. GUI thread.
+
+// Occlusion colouring on or off; switching it on drops the collision colouring.
+void ShowOcclusion(Geometry& scene, bool show, History::HistorySet* set);
+// Collision colouring on or off; switching it on drops the occlusion colouring.
+void ShowCollisions(Geometry& scene, bool show);
+// Only the contact areas of the occlusion colouring.
+void SetShowOcclusionContactOnly(Geometry& scene, bool only);
+// The X-ray pictures shown in every view, not only while tracing.
+void SetShowRTG(Geometry& scene, bool show);
+bool IsRTGShown(const Geometry& scene);
+// Every group and every object visible.
+void ShowAllObjects(Geometry& scene);
+// The jaw and gingiva objects shown or hidden together.
+void SetGingivaShown(Geometry& scene, bool shown);
+// True while any jaw or gingiva object is visible.
+bool IsGingivaShown(const Geometry& scene);
+void SetBracketsOnWires(Geometry& scene, bool on, History::HistorySet* set);
+// 0 the initial position, 1000 the final set-up; the scene's step record only.
+void SetSetupStep(Geometry& scene, int step, bool addToHistory);
+// The alpha of the visible jaw and gingiva objects.
+void SetJawsTransparency(Geometry& scene, float alpha, bool addToHistory);
+// Objects of type 15 (soft tissue read from older files) become ordinary objects (0xF00); no undo.
+int RevertSoftTissueObjectTypes(Geometry& scene);
+
+} // namespace Zelk::Geometry
