@@ -40,6 +40,15 @@ public:
         return nextAnswer;
     }
 
+    QString GetItem(QWidget*, const QString& title, const QString&, const QStringList& items, bool, bool* ok) override
+    {
+        itemQuestions << title;
+        offeredItems = items;
+        if (ok)
+            *ok = !nextItem.isEmpty();
+        return nextItem;
+    }
+
     // Accepts unless told otherwise; the test may change the dialog's fields first.
     bool ExecDialog(QDialog* dialog) override
     {
@@ -58,6 +67,10 @@ public:
     QDialog* lastDialog = nullptr;
     std::function<void(QDialog*)> beforeAccept;
     QString nextSaveFile;
+    // The answer to the next choice among items; empty: cancelled.
+    QString nextItem;
+    QStringList itemQuestions;
+    QStringList offeredItems;
     Answer nextAnswer = Answer::No;
     QStringList informations;
     QStringList questions;

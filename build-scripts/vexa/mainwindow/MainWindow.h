@@ -542,6 +542,11 @@ public slots:
     void SkinBeigeActionTriggered();
     void SkinMoonActionTriggered();
     void SkinGreyActionTriggered();
+    // Model assembly (MainWindowModelAssemblyCommands.cpp).
+    void MergeUpperAttachmentsActionTriggered();
+    void MergeLowerAttachmentsActionTriggered();
+    void ReplaceGeometryObjectActionTriggered();
+    void LoadAttachmentActionTriggered();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

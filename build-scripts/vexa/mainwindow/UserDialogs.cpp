@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QMessageBox>
 
 namespace Vexa {
@@ -34,6 +35,12 @@ void UserDialogs::ShowCritical(QWidget* parent, const QString& title, const QStr
 void UserDialogs::ShowInformation(QWidget* parent, const QString& title, const QString& text)
 {
     QMessageBox::information(parent, title, text, QMessageBox::Ok);
+}
+
+QString UserDialogs::GetItem(QWidget* parent, const QString& title, const QString& label, const QStringList& items,
+    bool editable, bool* ok)
+{
+    return QInputDialog::getItem(parent, title, label, items, 0, editable, ok, Qt::WindowCloseButtonHint);
 }
 
 UserDialogs::Answer UserDialogs::AskYesNoCancel(QWidget* parent, const QString& title, const QString& text)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class QDialog;
 class QWidget;
@@ -23,6 +24,9 @@ public:
     enum class Answer { Yes, No, Cancel };
     // A question with Yes, No and Cancel; closing the box counts as Cancel.
     virtual Answer AskYesNoCancel(QWidget* parent, const QString& title, const QString& text);
+    // One of the items, the first one offered first; ok false when the user cancelled.
+    virtual QString GetItem(QWidget* parent, const QString& title, const QString& label, const QStringList& items,
+        bool editable, bool* ok);
 
     // Runs a dialog modally; true when the user accepted it.
     virtual bool ExecDialog(QDialog* dialog);

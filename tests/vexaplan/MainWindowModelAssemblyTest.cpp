@@ -1,0 +1,157 @@
+#include "FakeUserDialogs.h"
+
+#include "mainwindow/MainWindow.h"
+
+#include "zelk/applicationsettings/ApplicationSettings.h"
+#include "zelk/applicationsettings/MemorySecretStore.h"
+#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/GeometryObject.h"
+#include "zelk/history/HistoryManager.h"
+#include "zelk/math/BoundingBox.h"
+#include "zelk/studies/Study.h"
+
+#include "geometry/SceneFixtures.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+using Settings = Zelk::ApplicationSettings::ApplicationSettings;
+using Vexa::MainWindow;
+using Zelk::Geometry::GeometryObject;
+
+namespace {
+
+// Tooth codes: the kind is the code / 256.
+constexpr int kUpperIncisor = 11 * 256;
+constexpr int kUpperLateral = 12 * 256;
+constexpr int kLowerIncisor = 287 * 256;
+constexpr int kUpperGingiva = 0x700;
+
+const QString kSphere = QStringLiteral("/usr/share/assimp/models/STL/sphereWithHole.stl");
+const QString kWuson = QStringLiteral("/usr/share/assimp/models/STL/Wuson.stl");
+
+class MainWindowModelAssemblyTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.IsValid());
+        Settings& settings = Settings::Instance();
+        settings.SetDocumentsDirectory(m_dir.FilePath(QStringLiteral("documents")).toStdWString());
+        settings.SetSecretStore(&m_secrets);
+        m_window = std::make_unique<MainWindow>();
+        m_window->SetCurrentStudy(new Zelk::Studies::Study(true), 0);
+        History().Clear();
+    }
+    void TearDown() override
+    {
+        m_window.reset();
+        History().Clear();
+        Settings::Instance().SetSecretStore(nullptr);
+        Settings::Instance().SetDocumentsDirectory(std::wstring());
+    }
+    static Zelk::History::HistoryManager& History() { return Zelk::History::HistoryManager::Instance(); }
+    Zelk::Geometry::Geometry& Model() const { return *m_window->GetStudy()->GetCurrentGeometry(); }
+    GeometryObject* Cube(int type, float half, Zelk::Math::Point centre, const wchar_t* name)
+    {
+        GeometryObject* object = SceneFixtures::AddObject(Model(), type);
+        SceneFixtures::FillCube(*object, half, centre);
+        object->SetName(name, false);
+        return object;
+    }
+    GeometryObject* Last() const { return dynamic_cast<GeometryObject*>(Model().GetObjects().back()); }
+
+    ZelkTest::TempDir m_dir;
+    Zelk::ApplicationSettings::MemorySecretStore m_secrets;
+    FakeUserDialogs m_dialogs;
+    std::unique_ptr<MainWindow> m_window;
+};
+
+} // namespace
+
+TEST_F(MainWindowModelAssemblyTest, UpperMergeTakesVisibleTeethAndTheJawIntoANewObject)
+{
+    Cube(kUpperIncisor, 1.0f, { 0, 0, 0 }, L"incisor");
+    GeometryObject* hidden = Cube(kUpperLateral, 1.0f, { 10, 0, 0 }, L"lateral");
+    hidden->SetVisible(false, nullptr);
+    Cube(kUpperGingiva, 1.0f, { 0, 5, 0 }, L"gingiva");
+    Cube(kLowerIncisor, 1.0f, { 0, -20, 0 }, L"lower");
+    const std::size_t before = Model().GetObjects().size();
+    History().Clear();
+
+    m_window->MergeUpperAttachmentsActionTriggered();
+    ASSERT_EQ(Model().GetObjects().size(), before + 1);
+    GeometryObject* merged = Last();
+    EXPECT_EQ(merged->GetDisplayName(), L"Upper atachement");
+    EXPECT_GE(merged->GetType(), 0x20001);
+    EXPECT_EQ(History().GetUndoCount(), 0) << "the merge records no undo step";
+    merged->CalculateBoundBoxLimits();
+    const Zelk::Math::BoundingBox& box = merged->GetBoundBox();
+    EXPECT_NEAR(box.max.y, 6.0f, 1e-3f) << "the jaw is part of it";
+    EXPECT_NEAR(box.min.y, -1.0f, 1e-3f) << "the lower tooth is not";
+    EXPECT_LT(box.max.x, 5.0f) << "the hidden tooth is not";
+    EXPECT_FALSE(hidden->GetDisplayName().empty());
+}
+
+TEST_F(MainWindowModelAssemblyTest, LowerMergeWithNothingLowerStillAddsAnEmptyObject)
+{
+    Cube(kUpperIncisor, 1.0f, { 0, 0, 0 }, L"incisor");
+    m_window->MergeLowerAttachmentsActionTriggered();
+    GeometryObject* merged = Last();
+    EXPECT_EQ(merged->GetDisplayName(), L"Lower atachement");
+    EXPECT_EQ(merged->GetFaceCount(), 0u);
+}
+
+TEST_F(MainWindowModelAssemblyTest, ReplacingAMeshKeepsTheObjectAndUndoRestoresTheMesh)
+{
+    GeometryObject* target = Cube(kUpperIncisor, 1.0f, { 0, 0, 0 }, L"incisor");
+    Cube(kUpperGingiva, 1.0f, { 0, 5, 0 }, L"gingiva");
+    const unsigned faces = target->GetFaceCount();
+    const int type = target->GetType();
+
+    // A cancelled choice changes nothing.
+    m_dialogs.nextFile = kWuson;
+    m_window->ReplaceGeometryObjectActionTriggered();
+    EXPECT_EQ(m_dialogs.criticals, QStringList { QStringLiteral("Error / Import failed") });
+    EXPECT_EQ(target->GetFaceCount(), faces);
+    EXPECT_EQ(m_dialogs.offeredItems, (QStringList { QStringLiteral("incisor"), QStringLiteral("gingiva") }));
+
+    m_dialogs.nextItem = QStringLiteral("incisor");
+    m_window->ReplaceGeometryObjectActionTriggered();
+    EXPECT_GT(target->GetFaceCount(), faces);
+    EXPECT_EQ(target->GetType(), type);
+    EXPECT_EQ(target->GetDisplayName(), L"incisor");
+    EXPECT_EQ(Model().GetObjects().size(), 2u) << "the imported object does not stay";
+    ASSERT_EQ(History().GetUndoCount(), 1);
+    const unsigned replaced = target->GetFaceCount();
+    History().Undo();
+    EXPECT_EQ(target->GetFaceCount(), faces);
+    History().Redo();
+    EXPECT_EQ(target->GetFaceCount(), replaced);
+}
+
+TEST_F(MainWindowModelAssemblyTest, AnImportedAttachmentJoinsTheChosenToothWithUndo)
+{
+    GeometryObject* tooth = Cube(kUpperIncisor, 1.0f, { 0, 0, 0 }, L"incisor");
+    Cube(kUpperLateral, 1.0f, { 5, 0, 0 }, L"lateral");
+    const std::size_t before = Model().GetObjects().size();
+    m_dialogs.nextFile = kSphere;
+
+    // No tooth chosen: the import goes again.
+    m_window->LoadAttachmentActionTriggered();
+    EXPECT_EQ(m_dialogs.itemQuestions, QStringList { QStringLiteral("Attachment import") });
+    EXPECT_EQ(m_dialogs.offeredItems, (QStringList { QStringLiteral("incisor"), QStringLiteral("lateral") }));
+    EXPECT_EQ(Model().GetObjects().size(), before);
+
+    m_dialogs.nextItem = QStringLiteral("incisor");
+    m_window->LoadAttachmentActionTriggered();
+    ASSERT_EQ(Model().GetObjects().size(), before + 1);
+    GeometryObject* attachment = Last();
+    EXPECT_TRUE(attachment->IsAttachment());
+    EXPECT_EQ(attachment->GetType(), -(kUpperIncisor * 10));
+    ASSERT_EQ(tooth->GetObjectParameters().attachments.size(), 1u);
+    EXPECT_EQ(tooth->GetObjectParameters().attachments.front(), attachment);
+    ASSERT_EQ(History().GetUndoCount(), 1);
+    History().Undo();
+    EXPECT_EQ(Model().GetObjects().size(), before);
+    EXPECT_TRUE(tooth->GetObjectParameters().attachments.empty());
+}

@@ -1,0 +1,63 @@
+#include "zelk/geometry/AttachObjectsToTooth.h"
+
+#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/GeometryObject.h"
+#include "zelk/geometry/HistoryCommandAddedItem.h"
+#include "zelk/geometry/HistoryCommandGeometryObject.h"
+#include "zelk/history/HistoryManager.h"
+#include "zelk/history/HistorySet.h"
+#include "zelk/utils/Log.h"
+
+#include <memory>
+
+namespace Zelk::Geometry {
+
+namespace {
+
+constexpr int kMostAttachments = 9;
+
+} // namespace
+
+int AttachObjectsToTooth(Geometry& scene, GeometryObject& tooth, const std::vector<GeometryObject*>& objects)
+{
+    auto set = std::make_unique<History::HistorySet>();
+    set->AddCommand(new HistoryCommandGeometryObject(set.get(), HistoryCommandGeometryObject::Parameters, &tooth));
+    int attached = 0;
+    int slot = 0;
+    for (GeometryObject* object : objects) {
+        if (!object)
+            continue;
+        // Attachment codes of a tooth are -(10 x tooth code + slot).
+        int code = 0;
+        while (slot < kMostAttachments) {
+            code = -(tooth.GetType() * 10 + slot);
+            ++slot;
+            if (!scene.GetGeometryObjectOfType(code))
+                break;
+            code = 0;
+        }
+        if (code == 0) {
+            Utils::Log("AttachObjectsToTooth: tooth %d carries no more attachments", tooth.GetType());
+            if (object->Release())
+                delete object;
+            continue;
+        }
+        object->SetAttachmentOf(static_cast<unsigned>(code), &tooth);
+        object->GetObjectParameters().lowerJaw = tooth.GetObjectParameters().lowerJaw;
+        object->CalculateLocalAxes();
+        scene.AdoptObject(object);
+        set->AddCommand(new HistoryCommandAddedItem(set.get(), &scene, object, HistoryCommandAddedItem::Objects));
+        tooth.GetObjectParameters().attachments.push_back(object);
+        ++attached;
+    }
+    if (attached == 0)
+        return 0;
+    History::HistoryManager::Instance().AddHistorySet(set.release());
+    scene.NotifyModified();
+    scene.NotifyGeometryChanged();
+    scene.NotifyComponentsChanged();
+    scene.NotifyRepaint();
+    return attached;
+}
+
+} // namespace Zelk::Geometry
