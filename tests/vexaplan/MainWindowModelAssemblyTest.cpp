@@ -13,6 +13,8 @@
 #include "geometry/SceneFixtures.h"
 #include "support/TempDir.h"
 
+#include <QProgressDialog>
+
 #include <gtest/gtest.h>
 
 using Settings = Zelk::ApplicationSettings::ApplicationSettings;
@@ -154,4 +156,30 @@ TEST_F(MainWindowModelAssemblyTest, AnImportedAttachmentJoinsTheChosenToothWithU
     History().Undo();
     EXPECT_EQ(Model().GetObjects().size(), before);
     EXPECT_TRUE(tooth->GetObjectParameters().attachments.empty());
+}
+
+TEST_F(MainWindowModelAssemblyTest, TeethMergedForTheSetUpGiveOneModelPerStage)
+{
+    Cube(kUpperIncisor, 1.0f, { 0, 0, 0 }, L"incisor");
+    Cube(kUpperGingiva, 1.0f, { 0, 5, 0 }, L"gingiva");
+    Model().GetParameters().alignerMapA = { { 0, L"Start" }, { 1, L"Stage 1" }, { 2, L"Stage 2" } };
+    const std::size_t before = Model().GetObjects().size();
+
+    m_window->MergeTeethForSetup(true);
+    EXPECT_TRUE(m_dialogs.criticals.isEmpty()) << m_dialogs.criticals.join(QLatin1Char('\n')).toStdString();
+    ASSERT_EQ(Model().GetObjects().size(), before + 2);
+    const auto merged = [this](std::size_t i) { return dynamic_cast<GeometryObject*>(Model().GetObjects().at(i)); };
+    EXPECT_EQ(merged(before)->GetType(), 0x1D00);
+    EXPECT_EQ(merged(before + 1)->GetType(), 0x1D01);
+    EXPECT_EQ(merged(before + 1)->GetDisplayName(), L"Stage 2 upper - merged");
+    EXPECT_GT(merged(before)->GetFaceCount(), 0u);
+    EXPECT_FALSE(Model().IsStageMode()) << "the stage display returns to what it was";
+    EXPECT_FALSE(m_window->GetProgressDialog()->isVisible());
+
+    // Without upper teeth the merge reports and adds nothing; the dialog is closed all the same.
+    m_window->SetCurrentStudy(new Zelk::Studies::Study(true), 0);
+    m_window->MergeTeethForSetup(true);
+    EXPECT_EQ(m_dialogs.criticals, QStringList { QStringLiteral("Error / No teeth") });
+    EXPECT_TRUE(Model().GetObjects().empty());
+    EXPECT_FALSE(m_window->GetProgressDialog()->isVisible());
 }

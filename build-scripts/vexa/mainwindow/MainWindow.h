@@ -547,6 +547,11 @@ public slots:
     void MergeLowerAttachmentsActionTriggered();
     void ReplaceGeometryObjectActionTriggered();
     void LoadAttachmentActionTriggered();
+    // The teeth of one jaw merged for the set-up, one model per aligner stage, on a worker thread
+    // behind the progress dialog with the views paused.
+    void MergeTeethForSetup(bool upper);
+    void MergeUpperObjectsActionTriggered() { MergeTeethForSetup(true); }
+    void MergeLowerObjectsActionTriggered() { MergeTeethForSetup(false); }
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -8,6 +8,7 @@
 #include "zelk/geometry/AttachObjectsToTooth.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObject.h"
+#include "zelk/geometry/GeometryJobMerger.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/geometry/HistoryCommandObjectMesh.h"
 #include "zelk/geometry/MergeJawObjects.h"
@@ -18,6 +19,8 @@
 #include "zelk/studies/Study.h"
 
 #include <QFileInfo>
+#include <QProgressDialog>
+#include <QThread>
 #include <QStringList>
 
 #include <vector>
@@ -166,6 +169,34 @@ void MainWindow::LoadAttachmentActionTriggered()
     else
         Zelk::Geometry::AttachObjectsToTooth(*scene, *tooth, imported);
     ComponentsChanged();
+}
+
+void MainWindow::MergeTeethForSetup(bool upper)
+{
+    Zelk::Geometry::Geometry* scene = GetCurrentModel();
+    if (!scene)
+        return;
+    // The merger edits the scene on its thread: the views do not paint meanwhile, and the dialog
+    // closes when the thread ends, however the merge ended.
+    QThread thread;
+    Zelk::Geometry::GeometryJobMerger merger(scene);
+    merger.moveToThread(&thread);
+    QProgressDialog* dialog = GetProgressDialog();
+    QString error;
+    connect(&merger, &Zelk::Geometry::GeometryJobMerger::setProgress, dialog, &QProgressDialog::setValue);
+    connect(&merger, &Zelk::Geometry::GeometryJobMerger::setWindowTitle, dialog, &QProgressDialog::setLabelText);
+    connect(&thread, &QThread::started, &merger,
+        upper ? &Zelk::Geometry::GeometryJobMerger::mergeUpperObjects : &Zelk::Geometry::GeometryJobMerger::mergeLowerObjects);
+    connect(&merger, &Zelk::Geometry::GeometryJobMerger::returnError, &thread, [&error, &thread](const QString& text) {
+        error = text;
+        thread.quit();
+    }, Qt::DirectConnection);
+    connect(&merger, &Zelk::Geometry::GeometryJobMerger::finished, &thread, &QThread::quit, Qt::DirectConnection);
+    RunWorker(&thread, upper ? tr("Merging upper teeth") : tr("Merging lower teeth"), WorkerGL::SuspendRendering);
+    if (!error.isEmpty())
+        UserDialogs::Current().ShowCritical(this, tr("Error"), error);
+    ComponentsChanged();
+    RepaintViews();
 }
 
 } // namespace Vexa
