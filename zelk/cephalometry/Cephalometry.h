@@ -206,10 +206,29 @@ public:
     Math::Point GetContourPointPosition(int contour, int pointIndex) const;
 
     void NotifyChanged();
-    // Lines, help lines, contours and placed points on the picture plane, through the scene's
-    // global matrix. second draws the comparison tracing.
-    void Paint(const Math::Matrix& global, bool second, bool showLines, bool showPoints, bool showContours,
-        bool first, bool secondMode) const;
+    // The tab shows the help picture of the current point.
+    void NotifyCurrentPointChanged();
+    // Shows only the points and lines a measure is computed from, for the drawing of its
+    // construction; the same row again shows everything. Point arguments are IDs, line arguments
+    // list positions, as the task reads them.
+    void HighlightMeasure(
+        int task, int arg1, int arg2, int arg3, int arg4, int row, float value, bool angle, int function);
+
+    // Draws the tracing over the picture, with the view's context current: placed points, and once
+    // every point is placed the lines and derived points, then contours, help lines and the
+    // highlighted measure. comparison draws this analysis over another one, moved by its
+    // comparison placement; ring and cross mark the current contour's turning and moving handles.
+    void Paint(const Math::Matrix& picture, bool comparison, bool lines, bool points, bool contours, bool ring,
+        bool cross) const;
+    // Where the line through from and towards, continued beyond anchor in the direction towards -
+    // from, leaves the picture of half size width x height; empty when it meets no edge.
+    static std::optional<Math::Point> GetLineEndAtPictureBorder(const Math::Point& anchor, const Math::Point& towards,
+        const Math::Point& from, float width, float height);
+    // The crossing of the lines a1a2 and b1b2 in y and z, at x = 0; empty for parallel lines.
+    static std::optional<Math::Point> IntersectLinesYZ(
+        const Math::Point& a1, const Math::Point& a2, const Math::Point& b1, const Math::Point& b2);
+    // next = angle + 5 degrees, at most end; false on the last step.
+    static bool StepRingAngle(float angle, float end, float& next);
 
     // What the undo steps keep and restore.
     struct TracingState {
@@ -227,6 +246,13 @@ public:
     std::weak_ptr<const void> WatchLife() const { return m_lifeToken.Watch(); }
 
 private:
+    void AddHighlightLine(int position, bool bothEnds);
+    void AddHighlightLineById(int id);
+    void AddNamedHighlightElements(int task, const int (&arguments)[4]);
+    void DrawContour(const CephalometryContour& contour, bool comparison, bool current, bool ring, bool cross,
+        float radius) const;
+    void DrawHelpLine(const CephalometryHelpLine& line, bool selected, float radius) const;
+    void DrawHighlighting() const;
     bool IsContourIndex(int index) const { return index >= 0 && index < static_cast<int>(m_contours.size()); }
     void RecordState(History::HistorySet* set);
     void RequestUpdate();

@@ -2,16 +2,178 @@
 
 #include "zelk/components/TabVisibility.h"
 
+#include <string>
+#include <vector>
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QScrollArea;
+class QSlider;
+class QToolBox;
+
+namespace Zelk::Cephalometry {
+class Cephalometry;
+}
+namespace Zelk::Geometry {
+class Geometry;
+}
+namespace Zelk::History {
+class HistorySet;
+}
+namespace Zelk::Images {
+class InternalImage;
+}
+
 namespace Zelk::Components {
 
-// The right-panel tab of the cephalometry (type id 4). Its editor comes with the work on that subject;
-// until then the tab is an empty page.
+class CephalometryLiveTable;
+class CustomCephalometryHelp;
+class GroupBox;
+class ListWidget;
+class PictureListView;
+class ViewPictureWidget;
+
+// The right-panel tab "Cephalometry" (type id 4): choosing an analysis definition, tracing it on the
+// study's X-ray picture point by point, the picture adjustments, the comparison switches and the
+// soft-tissue and help-line tools. It owns no model data: every action asks the study for its
+// current scene and that scene for the analysis on its X-ray picture. It owns the floating help
+// picture, results table and calibration windows.
 class CephalometryTabWidget : public TabVisibility {
+    Q_OBJECT
 public:
-    CephalometryTabWidget(const QString& title, QWidget* parent, Qt::WindowFlags flags)
-        : TabVisibility(title, parent, flags, 4)
-    {
-    }
+    CephalometryTabWidget(const QString& title, QWidget* parent, Qt::WindowFlags flags);
+    ~CephalometryTabWidget() override;
+
+    // Keeps the study and sets every control from it, its current scene and the analysis.
+    void SetStudy(Studies::Study* study) override;
+    void TabsChanged() override { }
+    // The scene's cephalometry notifications, passed on by the main window.
+    void UpdateHelpPicture(bool show);
+    void UpdateResultsTable(bool show);
+    void HideFloatingWindows();
+
+    // Controls, for the main window's shortcuts and the tests.
+    QToolBox* GetToolBox() const { return m_toolBox; }
+    QComboBox* GetDefinitionsBox() const { return m_definitions; }
+    QListWidget* GetPointList() const { return m_pointList; }
+    ListWidget* GetHelpLineList() const { return m_helpLineList; }
+    const std::vector<std::wstring>& GetDefinitionPaths() const { return m_definitionPaths; }
+    const std::wstring& GetCurrentDefinitionPath() const { return m_currentDefinitionPath; }
+    CustomCephalometryHelp* GetHelpWindow() const { return m_helpWindow; }
+    CephalometryLiveTable* GetResultsTableWindow() const { return m_resultsTableWindow; }
+    ViewPictureWidget* GetPictureViewer() const { return m_pictureViewer; }
+    QScrollArea* GetPictureWindow() const { return m_pictureWindow; }
+    bool IsUpdating() const { return m_updating; }
+
+public slots:
+    void visibilityChangedSlot(bool visible) override;
+
+    void CreateCephalometryClickedSlot();
+    void EditCephalometryClickedSlot();
+    void CephalometriesIndexChange(int index);
+    void PointSelectClickedSlot() { }
+    void ValueSliderChanged(int value);
+    void SliderRelased();
+    void ResetAdjustmentsClickedSLot();
+    void ShowCephalometryNamesChangedSlot(int state);
+    void ShowHelpPictureChangedSlot(int state);
+    void ShowPointsActionTriggered();
+    void ShowLinesActionTriggered();
+    void ShowSoftTisuesActionTriggered();
+    void CephalometryWidgetCurrentChanged(int page);
+    void DrawSoftTisueActionTriggered();
+    void EraseSoftTisueActionTriggered();
+    void CepehalometryHelpLineActionClickedSlot();
+    void LinesListRowChangedSlot(int row);
+    void customContextMenuRequestedLinesListSlot(const QPoint& pos);
+    void RenameHelpLineActionTriggered();
+    void RemoveHelpLineActionTriggered();
+    void CephalometryMoveAlongLine(int state);
+
+    void StartCephalometryClickedSlot();
+    void CalibratePictureActionTriggered();
+    void CalibrationDoneSlot();
+    void NextStepClickedSlot();
+    void PrevStepClickedSlot();
+    void ResetAllClickedSlot();
+    void TryFocusMainWindow();
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void CreateActions();
+    void CreateBasePage();
+    void CreateTracingPage();
+    void CreateComparePage();
+    void CreateSurgeryPage();
+    void RetranslateUi();
+    void ListDefinitions();
+    void RefreshTracingPage(Geometry::Geometry* scene);
+    void SetSceneControlsEnabled(bool enabled);
+    // The scene and, with analysis, its analysis; null when a piece is missing.
+    Geometry::Geometry* GetScene() const;
+    Cephalometry::Cephalometry* GetAnalysis() const;
+    // The study picture at the scene's X-ray index; null for none or an index past the list.
+    Images::InternalImage* GetXRayPicture(Geometry::Geometry* scene) const;
+    void NotifyStudy(bool components, bool geometry);
+    void ApplyAdjustments(bool record);
+    void SetPickTool(int tool);
+    void Step(bool next);
+    void DeleteFloatingWindows();
+    void PickCephalometryPicture(History::HistorySet* set);
+    bool LoadCephalometry(Geometry::Geometry* scene, History::HistorySet* set);
+
+    Studies::Study* m_currentStudy = nullptr;
+    bool m_updating = false;
+    std::vector<std::wstring> m_definitionPaths;
+    std::wstring m_currentDefinitionPath;
+    QScrollArea* m_pictureWindow = nullptr;
+    ViewPictureWidget* m_pictureViewer = nullptr;
+    CustomCephalometryHelp* m_helpWindow = nullptr;
+    CephalometryLiveTable* m_resultsTableWindow = nullptr;
+
+    QToolBox* m_toolBox = nullptr;
+    QComboBox* m_definitions = nullptr;
+    QPushButton* m_startButton = nullptr;
+    QLabel* m_nameLabel = nullptr;
+    QCheckBox* m_showNames = nullptr;
+    QCheckBox* m_showHelpPicture = nullptr;
+    GroupBox* m_adjustments = nullptr;
+    QPushButton* m_resetAdjustments = nullptr;
+    QLabel* m_sliderLabels[5] = {};
+    // gamma, brightness, contrast, point size, label size
+    QSlider* m_sliders[5] = {};
+    QListWidget* m_pointList = nullptr;
+    QPushButton* m_prevButton = nullptr;
+    QPushButton* m_nextButton = nullptr;
+    QPushButton* m_resetAllButton = nullptr;
+    QPushButton* m_resultsButton = nullptr;
+    QPushButton* m_printButton = nullptr;
+    QLabel* m_compareToLabel = nullptr;
+    QLabel* m_compareWithLabel = nullptr;
+    PictureListView* m_compareTo = nullptr;
+    PictureListView* m_compareWith = nullptr;
+    QPushButton* m_compareButton = nullptr;
+    QCheckBox* m_moveAlongLine = nullptr;
+    ListWidget* m_helpLineList = nullptr;
+
+    QAction* m_addAction = nullptr;
+    QAction* m_editAction = nullptr;
+    QAction* m_drawSoftTissue = nullptr;
+    QAction* m_eraseSoftTissue = nullptr;
+    QAction* m_showPoints = nullptr;
+    QAction* m_showLines = nullptr;
+    QAction* m_showSoftTissue = nullptr;
+    QAction* m_compareValues = nullptr;
+    QAction* m_addHelpLine = nullptr;
+    QAction* m_printReport = nullptr;
+    QAction* m_renameHelpLine = nullptr;
+    QAction* m_removeHelpLine = nullptr;
 };
 
 } // namespace Zelk::Components

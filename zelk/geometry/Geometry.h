@@ -1434,6 +1434,9 @@ public:
     // A second tracing drawn over the first for comparison, with its three drawing switches (lines,
     // points, contours); not owned.
     void SetSecondTracing(Cephalometry::Cephalometry* tracing, bool shown, bool lines, bool points, bool contours);
+    // One drawing switch of the comparison tracing: 0 lines, 1 points, 2 contours.
+    bool IsSecondTracingPartShown(int part) const { return m_secondTracingFlags[std::size_t(part)]; }
+    void SetSecondTracingPartShown(int part, bool shown) { m_secondTracingFlags[std::size_t(part)] = shown; }
     void InvalidateSetupPicture() { m_setupPictureRebuild = true; }
     bool IsSetupPictureRebuildPending() const { return m_setupPictureRebuild; }
 

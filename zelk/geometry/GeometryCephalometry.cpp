@@ -13,6 +13,7 @@
 #include <QGuiApplication>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace Zelk::Geometry {
@@ -35,6 +36,22 @@ float Cross2D(const Math::Point& a, const Math::Point& b, float x, float y)
 }
 
 } // namespace
+
+void Geometry::PatientRecords::GetPictureHalfSize(float& width, float& height) const
+{
+    // The picture's corner (W, 0, H) of its own frame; its x is y of the analysis frame.
+    const Math::Point& corner = scene.GetXRayImage(0).GetCorner(0);
+    width = std::abs(corner.x);
+    height = std::abs(corner.z);
+}
+
+bool Geometry::PatientRecords::IsPictureCalibrated() const
+{
+    const int index = scene.GetParameters().xrayIndex;
+    const std::vector<Images::InternalImage*> list = scene.GetStudyPictureList();
+    return index >= 0 && index < static_cast<int>(list.size()) && list[std::size_t(index)]
+        && list[std::size_t(index)]->IsCalibrated();
+}
 
 Cephalometry::Cephalometry* Geometry::GetCurrentCephalometry() const
 {

@@ -32,6 +32,14 @@ struct Geometry::PatientRecords final : Notes::RegionNoteOwner, Cephalometry::Ce
     void NotifyRepaint() override { scene.NotifyRepaint(); }
     void NotifyModified() override { scene.NotifyModified(); }
     void NotifyCephalometryChanged(bool currentPoint) override { scene.NotifyCephalometryHelp(currentPoint); }
+    int GetPointSize() const override { return scene.GetParameters().xrayPointSize; }
+    int GetTextSize() const override { return scene.GetParameters().xrayLabelSize; }
+    void GetPictureHalfSize(float& width, float& height) const override;
+    void PaintText(const Math::Point& at, const std::wstring& text, int colour, int placement, float scale) override
+    {
+        scene.PaintText(at, text.c_str(), colour, placement, scale);
+    }
+    bool IsPictureCalibrated() const override;
     Math::Matrix GetObjectMatrix(int objectType) const override
     {
         return scene.GetGeometryObjectMatrix(objectType);

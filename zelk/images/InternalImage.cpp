@@ -53,6 +53,11 @@ void InternalImage::SetCephalometry(std::unique_ptr<Cephalometry::Cephalometry> 
     m_cephalometry = std::move(analysis);
 }
 
+std::unique_ptr<Cephalometry::Cephalometry> InternalImage::TakeCephalometry()
+{
+    return std::move(m_cephalometry);
+}
+
 void InternalImage::AddObserver(InternalImageObserver* observer)
 {
     if (observer && std::find(m_observers.begin(), m_observers.end(), observer) == m_observers.end())

@@ -52,6 +52,8 @@ public:
     // The cephalometric analysis traced on the picture, at most one; owned.
     Cephalometry::Cephalometry* GetCephalometry() const { return m_cephalometry.get(); }
     void SetCephalometry(std::unique_ptr<Cephalometry::Cephalometry> analysis);
+    // Hands the analysis over to the caller; the picture keeps none.
+    std::unique_ptr<Cephalometry::Cephalometry> TakeCephalometry();
 
     // Not owned; the scene that keeps the picture hears of its changes.
     void AddObserver(InternalImageObserver* observer);

@@ -1,0 +1,163 @@
+#pragma once
+
+#include "zelk/applicationsettings/ApplicationSettings.h"
+#include "zelk/cephalometry/Cephalometry.h"
+#include "zelk/components/CephalometryTabWidget.h"
+#include "zelk/geometry/Geometry.h"
+#include "zelk/history/HistoryManager.h"
+#include "zelk/images/InternalImage.h"
+#include "zelk/studies/Study.h"
+#include "zelk/studies/StudyObserver.h"
+
+#include "support/TempDir.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QBuffer>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QMessageBox>
+#include <QTimer>
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace CephalometryTabTest {
+
+// Plays the main window: a components change refreshes the tab, the scene's cephalometry
+// notifications reach its help picture and results table.
+class MainWindowStub final : public Zelk::Studies::StudyObserver {
+public:
+    Zelk::Components::CephalometryTabWidget* tab = nullptr;
+    Zelk::Studies::Study* study = nullptr;
+    int refreshes = 0;
+    int depth = 0;
+    // Whether the tab still guarded its controls after each nested refresh returned.
+    std::vector<bool> guardAfterNested;
+
+    void ComponentsChanged() override
+    {
+        if (!tab)
+            return;
+        ++refreshes;
+        ++depth;
+        tab->SetStudy(study);
+        --depth;
+        if (depth > 0 || tab->IsUpdating())
+            guardAfterNested.push_back(tab->IsUpdating());
+    }
+    void UpdateCephalometryHelp(bool value) override
+    {
+        if (tab)
+            tab->UpdateHelpPicture(value);
+    }
+    void UpdateCephalometryLiveTable(bool value) override
+    {
+        if (tab)
+            tab->UpdateResultsTable(value);
+    }
+    void ViewsChanged() override { }
+    void ViewsHook2() override { }
+    void VolumeChanged() override { }
+    void GeometryChanged() override { }
+    void RepaintViews() override { }
+    void ViewsHook6() override { }
+    void ViewsHook7(int) override { }
+    void PicturesChanged() override { }
+    void SetCameraXYZ(const Zelk::Math::Vector&, const Zelk::Math::Vector&, float, Zelk::History::HistorySet*) override
+    {
+    }
+    void SetCamera(const Zelk::Math::Vector&, const Zelk::Math::Vector&, float, Zelk::History::HistorySet*) override
+    {
+    }
+    void SetCameraOfView(
+        const Zelk::Math::Vector&, const Zelk::Math::Vector&, float, int, Zelk::History::HistorySet*) override
+    {
+    }
+    void SetJawsVisibilityOfView(bool, bool, int, Zelk::History::HistorySet*) override { }
+    void SetJawsVisibility(bool, bool, Zelk::History::HistorySet*) override { }
+    void GetCamera(Zelk::Math::Vector&, Zelk::Math::Vector&, float&) override { }
+    void DrawOverlay(const QPointF&, const QPointF&, const std::wstring&, int, int, int) override { }
+    void DrawText(float, float, const std::wstring&, int, float) override { }
+    void DrawTextAtPixel(int, int, const std::wstring&, int, float) override { }
+    int GetTextWidth(const std::wstring&) override { return 0; }
+    void TabsChanged() override { }
+    void SelectedImplantChanged(int) override { }
+};
+
+// Answers the modal windows that open, in order: each answer gets the window and acts on it.
+class ModalAnswers {
+public:
+    using Answer = std::function<void(QWidget*)>;
+    ~ModalAnswers() { m_timer.stop(); }
+    void Add(Answer answer)
+    {
+        m_answers.push_back(std::move(answer));
+        if (!m_timer.isActive()) {
+            QObject::connect(&m_timer, &QTimer::timeout, [this] { Poll(); });
+            m_timer.start(5);
+        }
+    }
+    // Clicks the button of a message box and records its title and text.
+    void Button(QMessageBox::StandardButton button)
+    {
+        Add([this, button](QWidget* window) {
+            auto* box = qobject_cast<QMessageBox*>(window);
+            if (!box) {
+                seen.push_back(QStringLiteral("<not a message box>"));
+                static_cast<QDialog*>(window)->reject();
+                return;
+            }
+            seen.push_back(box->windowTitle() + QStringLiteral(": ") + box->text());
+            box->button(button)->click();
+        });
+    }
+    int Pending() const { return static_cast<int>(m_answers.size()); }
+    std::vector<QString> seen;
+
+private:
+    void Poll()
+    {
+        QWidget* window = QApplication::activeModalWidget();
+        if (!window || m_answers.empty())
+            return;
+        Answer answer = std::move(m_answers.front());
+        m_answers.pop_front();
+        answer(window);
+        if (m_answers.empty())
+            m_timer.stop();
+    }
+    QTimer m_timer;
+    std::deque<Answer> m_answers;
+};
+
+inline std::string EncodedPicture(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(qRgb(90, 90, 90));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes.toStdString();
+}
+
+// The definitions folder holds the given files (name, bytes), nothing else.
+inline void FillDefinitions(const std::vector<std::pair<QString, QByteArray>>& files)
+{
+    const QString folder
+        = QString::fromStdWString(Zelk::ApplicationSettings::ApplicationSettings::Instance().GetCephalometryDirectory());
+    QDir(folder).removeRecursively();
+    QDir().mkpath(folder);
+    for (const auto& [name, bytes] : files) {
+        QFile file(folder + name);
+        file.open(QIODevice::WriteOnly);
+        file.write(bytes);
+    }
+}
+
+} // namespace CephalometryTabTest
