@@ -17,10 +17,12 @@ AdmeshReport RunAdmesh(const QString& path, const QStringList& options)
     const auto parts = QRegularExpression("Number of parts\\s*:\\s*(\\d+)").match(text);
     const auto volume = QRegularExpression("Volume\\s*:\\s*([-0-9.eE+]+)").match(text);
     const auto disconnected = QRegularExpression("Facets with\\s+1 disconnected edge\\s*:\\s*(\\d+)").match(text);
+    const auto total = QRegularExpression("Total disconnected facets\\s*:\\s*(\\d+)").match(text);
     report.ok = parts.hasMatch() && volume.hasMatch();
     report.parts = parts.captured(1).toInt();
     report.volume = volume.captured(1).toDouble();
     report.disconnected = disconnected.hasMatch() ? disconnected.captured(1).toInt() : -1;
+    report.totalDisconnected = total.hasMatch() ? total.captured(1).toInt() : -1;
     return report;
 }
 

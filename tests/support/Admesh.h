@@ -10,6 +10,7 @@ struct AdmeshReport {
     bool ok = false;
     int parts = 0;
     int disconnected = -1;
+    int totalDisconnected = -1; // facets with one, two or three open edges
     double volume = 0.0;
 };
 
