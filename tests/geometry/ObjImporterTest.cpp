@@ -5,7 +5,10 @@
 #include "zelk/geometry/importers/ImportOptions.h"
 #include "zelk/geometry/importers/ObjImporter.h"
 
+#include "support/TempDir.h"
+
 #include <QFile>
+#include <QImage>
 
 #include <gtest/gtest.h>
 
@@ -139,4 +142,130 @@ TEST(ObjImporter, FilesWithoutFacesOrBrokenAreRefused)
         SCOPED_TRACE(file);
         EXPECT_EQ(ImportOne(scene, kModels + file), nullptr);
     }
+}
+
+namespace {
+
+std::vector<std::unique_ptr<GeometryObject>> ImportAll(Geometry& scene, const QString& path)
+{
+    const ImportOptions options;
+    auto importer = CreateImporter(path.toStdWString(), nullptr, &scene, &options);
+    std::vector<std::unique_ptr<GeometryObject>> result;
+    if (!importer)
+        return result;
+    for (GeometryObject* object : importer->Import())
+        result.emplace_back(object);
+    return result;
+}
+
+void WriteText(const QString& path, const char* text)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text);
+}
+
+} // namespace
+
+TEST(ObjImporter, SpiderTakesTheTextureOfItsLastMaterial)
+{
+    Geometry scene;
+    const auto objects = ImportAll(scene, kModels + "OBJ/spider.obj");
+    // Groups are not objects: the file has no object line.
+    ASSERT_EQ(objects.size(), 1u);
+    const GeometryObject& spider = *objects[0];
+    EXPECT_GT(spider.GetFaceCount(), 1000u);
+    EXPECT_FALSE(spider.GetTextureImage().isNull());
+    EXPECT_EQ(spider.GetTextureImage().size(), QImage(kModels + "OBJ/engineflare1.jpg").size());
+    ASSERT_EQ(spider.GetTextureCoordinateCount(), spider.GetFaceCount());
+}
+
+TEST(ObjImporter, ObjectLinesSplitTheFileAndCarryTheirOwnMaterial)
+{
+    ZelkTest::TempDir dir;
+    ASSERT_TRUE(dir.IsValid());
+    QImage picture(4, 4, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(picture.save(dir.FilePath("skin.png")));
+    WriteText(dir.FilePath("parts.mtl"), "# colours play no part\nnewmtl Skin\nKd 1 0 0\nmap_Kd .\\skin.png\n"
+                                         "newmtl Plain\nKd 0 1 0\n");
+    WriteText(dir.FilePath("parts.obj"),
+        "usemtl Skin\n" // before the library: not found, nothing chosen
+        "mtllib parts.mtl\n"
+        "v 0 0 0\nv 1 0 0\nv 1 1 0\nv 0 1 0\n"
+        "vt 0 0\nvt 1 0\nvt 1 1\n"
+        "f 1 2 3\n"
+        "o first\n"
+        "v 0 0 1\nv 1 0 1\nv 1 1 1\n"
+        "usemtl Skin\n"
+        "f 5/1 6/2 7/3\n"
+        "o second\n"
+        "v 0 0 2\nv 1 0 2\nv 1 1 2\nv 0 1 2\nv 0.5 2 2\n"
+        "f 8 9 10 11 12\n"
+        "f 1 8 9\n" // uses a vertex of the first part
+        "o empty\n");
+    Geometry scene;
+    const auto objects = ImportAll(scene, dir.FilePath("parts.obj"));
+    ASSERT_EQ(objects.size(), 3u);
+
+    const GeometryObject& before = *objects[0];
+    EXPECT_TRUE(before.GetObjectParameters().name.empty());
+    EXPECT_EQ(before.GetVertexCount(), 4u);
+    EXPECT_EQ(before.GetFaceCount(), 1u);
+    EXPECT_EQ(before.GetTextureCoordinateCount(), 0u);
+
+    const GeometryObject& first = *objects[1];
+    EXPECT_EQ(first.GetObjectParameters().name, L"first");
+    ASSERT_EQ(first.GetVertexCount(), 3u);
+    ASSERT_EQ(first.GetFaceCount(), 1u);
+    EXPECT_EQ(first.GetFaces()[0].indices[0], 0u);
+    EXPECT_EQ(first.GetFaces()[0].indices[2], 2u);
+    EXPECT_FALSE(first.GetTextureImage().isNull());
+    ASSERT_EQ(first.GetTextureCoordinateCount(), 1u);
+    const auto& uv = first.GetTextureCoordinates()[0].uv;
+    const float expected[3][2] = { { 0, 1 }, { 1, 1 }, { 1, 0 } };
+    for (int c = 0; c < 3; ++c) {
+        EXPECT_FLOAT_EQ(uv[c][0], expected[c][0]);
+        EXPECT_FLOAT_EQ(uv[c][1], expected[c][1]);
+    }
+
+    // No material carries over; a pentagon gives three triangles; the borrowed vertex is copied.
+    const GeometryObject& second = *objects[2];
+    EXPECT_EQ(second.GetObjectParameters().name, L"second");
+    EXPECT_TRUE(second.GetTextureImage().isNull());
+    EXPECT_EQ(second.GetFaceCount(), 4u);
+    EXPECT_EQ(second.GetVertexCount(), 6u);
+    for (unsigned f = 0; f < second.GetFaceCount(); ++f)
+        for (unsigned index : second.GetFaces()[f].indices)
+            EXPECT_LT(index, second.GetVertexCount());
+}
+
+TEST(ObjImporter, BadTextureNumbersAndMissingMaterialsKeepTheShape)
+{
+    ZelkTest::TempDir dir;
+    ASSERT_TRUE(dir.IsValid());
+    Geometry scene;
+    // A texture number beyond the list leaves its corner untextured; the shape stays.
+    QImage picture(2, 2, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    ASSERT_TRUE(picture.save(dir.FilePath("t.png")));
+    WriteText(dir.FilePath("t.mtl"), "newmtl T\nmap_Kd t.png\n");
+    WriteText(dir.FilePath("bad.obj"), "mtllib t.mtl\nusemtl T\nv 0 0 0\nv 1 0 0\nv 1 1 0\nvt 0.25 0.5\n"
+                                       "f 1/1 2/9 3/x\n");
+    const auto bad = ImportAll(scene, dir.FilePath("bad.obj"));
+    ASSERT_EQ(bad.size(), 1u);
+    ASSERT_EQ(bad[0]->GetTextureCoordinateCount(), 1u);
+    const auto& uv = bad[0]->GetTextureCoordinates()[0].uv;
+    EXPECT_FLOAT_EQ(uv[0][0], 0.25f);
+    EXPECT_FLOAT_EQ(uv[0][1], 0.5f);
+    EXPECT_FLOAT_EQ(uv[1][0], 0.0f);
+    // A missing library or texture leaves the mesh without texture.
+    WriteText(dir.FilePath("lost.obj"), "mtllib nowhere.mtl\nusemtl Skin\nv 0 0 0\nv 1 0 0\nv 1 1 0\nvt 0 0\n"
+                                        "f 1/1 2/1 3/1\n");
+    const auto lost = ImportAll(scene, dir.FilePath("lost.obj"));
+    ASSERT_EQ(lost.size(), 1u);
+    EXPECT_EQ(lost[0]->GetTextureCoordinateCount(), 0u);
+    // Object lines without any vertex give nothing.
+    WriteText(dir.FilePath("names.obj"), "o a\no b\n");
+    EXPECT_TRUE(ImportAll(scene, dir.FilePath("names.obj")).empty());
 }

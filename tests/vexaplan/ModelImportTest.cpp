@@ -65,6 +65,40 @@ protected:
         m_window->GetModelImportAction(kind)->trigger();
         QCoreApplication::processEvents();
     }
+    // The objects' colour where their box projects in the one-view layout.
+    void ExpectDrawnInsideItsBox() const
+    {
+        m_window->GetAction(MainWindow::Action::ResetView)->trigger();
+        ASSERT_NE(m_window->GetCurrentLayout(), nullptr);
+        GLWidget* view = m_window->GetCurrentLayout()->GetViewState().activeGLWidget;
+        ASSERT_NE(view, nullptr);
+        const QImage image = view->ScreenShot();
+        ASSERT_FALSE(image.isNull());
+        int count = 0;
+        const Zelk::Math::BoundingBox box
+            = Scene().GetVisibleBoundingBoxOfTypeRange(0, 0xFFFFFFFEu, count, Zelk::Math::Matrix());
+        Zelk::Math::Point corners[8];
+        box.GetCorners(corners);
+        Zelk::Math::Matrix matrix;
+        view->GetViewMatrix(matrix, true, true, true);
+        float minX = 1e9f, minY = 1e9f, maxX = -1e9f, maxY = -1e9f;
+        for (Zelk::Math::Point p : corners) {
+            p.Transform(matrix);
+            minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
+            minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
+        }
+        const int left = int((minX + 1) * 0.5f * image.width()), right = int((maxX + 1) * 0.5f * image.width());
+        const int top = int((1 - maxY) * 0.5f * image.height()), bottom = int((1 - minY) * 0.5f * image.height());
+        ASSERT_LT(left, right);
+        ASSERT_LT(top, bottom);
+        const QRgb background = image.pixel(2, 2);
+        int covered = 0, inside = 0;
+        for (int y = std::max(0, top); y < std::min(image.height(), bottom); y += 2)
+            for (int x = std::max(0, left); x < std::min(image.width(), right); x += 2, ++inside)
+                covered += image.pixel(x, y) != background;
+        // The figure fills a part of its box, not all of it.
+        EXPECT_GT(covered, inside / 20) << "the model is drawn inside its projected box";
+    }
     void ExpectNoDialogOpen() const
     {
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
@@ -97,39 +131,7 @@ TEST_F(ModelImportTest, ImportedModelIsDrawnAndSurvivesSaveAndReopen)
     EXPECT_EQ(objects[0]->GetFaceCount(), 3732u);
     const unsigned vertices = objects[0]->GetVertexCount();
 
-    // The object's colour where its box projects in the one-view layout.
-    m_window->GetAction(MainWindow::Action::ResetView)->trigger();
-    ASSERT_NE(m_window->GetCurrentLayout(), nullptr);
-    GLWidget* view = m_window->GetCurrentLayout()->GetViewState().activeGLWidget;
-    ASSERT_NE(view, nullptr);
-    const QImage image = view->ScreenShot();
-    ASSERT_FALSE(image.isNull());
-    int count = 0;
-    const Zelk::Math::BoundingBox box
-        = Scene().GetVisibleBoundingBoxOfTypeRange(0, 0xFFFFFFFEu, count, Zelk::Math::Matrix());
-    Zelk::Math::Point corners[8];
-    box.GetCorners(corners);
-    Zelk::Math::Matrix matrix;
-    view->GetViewMatrix(matrix, true, true, true);
-    float minX = 1e9f, minY = 1e9f, maxX = -1e9f, maxY = -1e9f;
-    for (Zelk::Math::Point p : corners) {
-        p.Transform(matrix);
-        minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
-        minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
-    }
-    const int left = int((minX + 1) * 0.5f * image.width()), right = int((maxX + 1) * 0.5f * image.width());
-    const int top = int((1 - maxY) * 0.5f * image.height()), bottom = int((1 - minY) * 0.5f * image.height());
-    ASSERT_LT(left, right);
-    ASSERT_LT(top, bottom);
-
-
-    const QRgb background = image.pixel(2, 2);
-    int covered = 0, inside = 0;
-    for (int y = std::max(0, top); y < std::min(image.height(), bottom); y += 2)
-        for (int x = std::max(0, left); x < std::min(image.width(), right); x += 2, ++inside)
-            covered += image.pixel(x, y) != background;
-    // The figure fills a part of its box, not all of it.
-    EXPECT_GT(covered, inside / 20) << "the model is drawn inside its projected box";
+    ExpectDrawnInsideItsBox();
 
     ZelkTest::TempDir dir;
     const QString saved = dir.FilePath(QStringLiteral("imported.vexa"));
@@ -140,6 +142,54 @@ TEST_F(ModelImportTest, ImportedModelIsDrawnAndSurvivesSaveAndReopen)
     ASSERT_EQ(objects.size(), 1u);
     EXPECT_EQ(objects[0]->GetFaceCount(), 3732u);
     EXPECT_EQ(objects[0]->GetVertexCount(), vertices);
+}
+
+TEST_F(ModelImportTest, PlyAndObjModelsAreDrawnAndSurviveSaveAndReopen)
+{
+    const QString ply = QStringLiteral("/usr/share/assimp/models/PLY/Wuson.ply");
+    const QString obj = QStringLiteral("/usr/share/assimp/models/OBJ/WusonOBJ.obj");
+    m_dialogs.beforeAccept = [](QDialog* dialog) {
+        auto* options = qobject_cast<Zelk::Components::STLImportDialog*>(dialog);
+        Zelk::Geometry::Importers::ImportOptions chosen = options->GetOptions();
+        chosen.scale = 40.0f;
+        options->SetOptions(chosen);
+    };
+    Import(MainWindow::ModelImport, ply);
+    EXPECT_TRUE(m_dialogs.filters.value(0).contains(QLatin1String("*.ply")));
+    EXPECT_TRUE(m_dialogs.filters.value(0).contains(QLatin1String("*.obj")));
+    ASSERT_EQ(MeshObjects(Scene()).size(), 1u);
+    ExpectDrawnInsideItsBox();
+    // Beside the first, moved out of its way.
+    m_dialogs.beforeAccept = [](QDialog* dialog) {
+        auto* options = qobject_cast<Zelk::Components::STLImportDialog*>(dialog);
+        Zelk::Geometry::Importers::ImportOptions chosen = options->GetOptions();
+        chosen.scale = 40.0f;
+        chosen.offset.x = 60.0f;
+        options->SetOptions(chosen);
+    };
+    Import(MainWindow::ModelImport, obj);
+    EXPECT_TRUE(m_dialogs.criticals.isEmpty()) << m_dialogs.criticals.join('\n').toStdString();
+    ExpectNoDialogOpen();
+    std::vector<const GeometryObject*> objects = MeshObjects(Scene());
+    ASSERT_EQ(objects.size(), 2u);
+    EXPECT_EQ(objects[0]->GetFaceCount(), 3732u);
+    EXPECT_EQ(objects[1]->GetFaceCount(), 3732u);
+    const unsigned plyVertices = objects[0]->GetVertexCount();
+    const unsigned objVertices = objects[1]->GetVertexCount();
+    ExpectDrawnInsideItsBox();
+
+    ZelkTest::TempDir dir;
+    const QString saved = dir.FilePath(QStringLiteral("ply-and-obj.vexa"));
+    ASSERT_TRUE(m_window->SaveStudyAs(saved.toStdWString()));
+    m_window->OpenStudyFile(saved.toStdWString());
+    ASSERT_NE(m_window->GetStudy(), nullptr);
+    objects = MeshObjects(Scene());
+    ASSERT_EQ(objects.size(), 2u);
+    EXPECT_EQ(objects[0]->GetFaceCount(), 3732u);
+    EXPECT_EQ(objects[0]->GetVertexCount(), plyVertices);
+    EXPECT_EQ(objects[1]->GetFaceCount(), 3732u);
+    EXPECT_EQ(objects[1]->GetVertexCount(), objVertices);
+    ExpectDrawnInsideItsBox();
 }
 
 TEST_F(ModelImportTest, OptionsDialogKeepsItsChoicesPerCommand)

@@ -36,6 +36,27 @@ bool LooksLikeUtf16(const char* data, std::size_t size)
     return false;
 }
 
+// The line's rest without blanks at either end.
+std::string_view Trim(std::string_view text)
+{
+    while (!text.empty() && TextScanner::IsSpace(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && TextScanner::IsSpace(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+// A 1-based or negative index against the count read so far; false when it is out of range.
+bool ResolveIndex(std::int64_t index, std::int64_t available, std::uint32_t& out)
+{
+    if (index < 0)
+        index += available + 1;
+    if (index < 1 || index > available)
+        return false;
+    out = static_cast<std::uint32_t>(index - 1);
+    return true;
+}
+
 } // namespace
 
 bool ParseObj(const char* data, std::size_t size, ObjData& obj, std::string* error)
@@ -50,6 +71,7 @@ bool ParseObj(const char* data, std::size_t size, ObjData& obj, std::string* err
     TextScanner scanner(data, size);
     std::size_t lineNumber = 0;
     std::size_t coloredVertices = 0;
+    bool textured = false; // some corner named a texture coordinate
     while (!scanner.AtEnd()) {
         ++lineNumber;
         const std::string_view command = scanner.NextWordOnLine();
@@ -79,8 +101,23 @@ bool ParseObj(const char* data, std::size_t size, ObjData& obj, std::string* err
             } else if (coloredVertices > 0) {
                 result.colors.insert(result.colors.end(), 3, 1.0f);
             }
+        } else if (command == "vt") {
+            float uv[2] = { 0.0f, 0.0f };
+            int count = 0;
+            for (std::string_view word = scanner.NextWordOnLine(); !word.empty() && word[0] != '#' && count < 2;
+                 word = scanner.NextWordOnLine()) {
+                double value = 0.0;
+                std::size_t consumed = 0;
+                if (!TextScanner::ParseLeadingDouble(word, value, consumed))
+                    return Fail(error, "bad texture coordinate", lineNumber);
+                uv[count++] = static_cast<float>(value);
+            }
+            // A one-number coordinate (a line texture) is no use to a surface: not counted.
+            if (count == 2)
+                result.textureCoordinates.insert(result.textureCoordinates.end(), uv, uv + 2);
         } else if (command == "f") {
             const std::int64_t available = static_cast<std::int64_t>(result.GetVertexCount());
+            const std::int64_t availableUV = static_cast<std::int64_t>(result.textureCoordinates.size() / 2);
             std::uint32_t corners = 0;
             for (std::string_view word = scanner.NextWordOnLine(); !word.empty() && word[0] != '#';
                  word = scanner.NextWordOnLine()) {
@@ -89,16 +126,50 @@ bool ParseObj(const char* data, std::size_t size, ObjData& obj, std::string* err
                 if (!TextScanner::ParseLeadingInt64(word, index, consumed) ||
                     (consumed < word.size() && word[consumed] != '/'))
                     return Fail(error, "bad face index", lineNumber);
-                if (index < 0)
-                    index += available + 1;
-                if (index < 1 || index > available)
+                std::uint32_t vertex = 0;
+                if (!ResolveIndex(index, available, vertex))
                     return Fail(error, "face index out of range", lineNumber);
-                result.faceIndices.push_back(static_cast<std::uint32_t>(index - 1));
+                result.faceIndices.push_back(vertex);
+                std::uint32_t uv = ObjData::kNoTexture;
+                if (consumed + 1 < word.size() && word[consumed + 1] != '/') {
+                    // Readers of the shape alone must not lose a file to its texture part: a
+                    // texture number that is bad or out of range leaves the corner untextured.
+                    const std::string_view rest = word.substr(consumed + 1);
+                    std::size_t used = 0;
+                    std::uint32_t resolved = 0;
+                    if (TextScanner::ParseLeadingInt64(rest, index, used) && (used == rest.size() || rest[used] == '/')
+                        && ResolveIndex(index, availableUV, resolved))
+                        uv = resolved;
+                    else
+                        ++result.badTextureCorners;
+                }
+                if (uv != ObjData::kNoTexture && !textured) {
+                    result.faceTextureIndices.assign(result.faceIndices.size() - 1, ObjData::kNoTexture);
+                    textured = true;
+                }
+                if (textured)
+                    result.faceTextureIndices.push_back(uv);
                 if (corners == std::numeric_limits<std::uint32_t>::max())
                     return Fail(error, "face too long", lineNumber);
                 ++corners;
             }
             result.faceSizes.push_back(corners);
+        } else if (command == "o" || command == "mtllib" || command == "usemtl") {
+            ObjStatement statement;
+            statement.kind = command == "o" ? ObjStatement::Object
+                : command == "mtllib"       ? ObjStatement::MaterialLibrary
+                                            : ObjStatement::UseMaterial;
+            std::string_view text = Trim(scanner.TakeLine());
+            if (statement.kind == ObjStatement::Object) {
+                std::size_t blank = 0;
+                while (blank < text.size() && !TextScanner::IsSpace(text[blank]))
+                    ++blank;
+                text = text.substr(0, blank);
+            }
+            statement.text = std::string(text);
+            statement.vertex = result.GetVertexCount();
+            statement.face = result.GetFaceCount();
+            result.statements.push_back(std::move(statement));
         }
         scanner.SkipOneLine();
     }
@@ -106,6 +177,8 @@ bool ParseObj(const char* data, std::size_t size, ObjData& obj, std::string* err
         return Fail(error, "no vertices and no faces");
     if (coloredVertices > 0)
         result.colors.resize(result.GetVertexCount() * 3, 1.0f);
+    if (!result.faceTextureIndices.empty())
+        result.faceTextureIndices.resize(result.faceIndices.size(), ObjData::kNoTexture);
     obj = std::move(result);
     return true;
 }

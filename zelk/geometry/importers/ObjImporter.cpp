@@ -3,12 +3,18 @@
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/importers/ImportFile.h"
 #include "zelk/geometry/importers/ImportOptions.h"
+#include "zelk/geometry/RenderableTextureCoordinates.h"
 #include "zelk/meshlib/ObjFile.h"
+#include "zelk/meshlib/TextScanner.h"
 #include "zelk/utils/Log.h"
 #include "zelk/utils/ProgressValueGuard.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QString>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <new>
@@ -119,6 +125,101 @@ void TriangulatePolygon(const double* positions, const std::uint32_t* corners, s
         triangles.push_back(corners[k]);
 }
 
+void ParseMtl(const char* data, std::size_t size, std::vector<ObjMaterial>& materials)
+{
+    MeshLib::TextScanner scanner(data, size);
+    ObjMaterial* current = nullptr;
+    while (!scanner.AtEnd()) {
+        const std::string_view keyword = scanner.NextWordOnLine();
+        if (keyword == "newmtl" || keyword == "map_Kd") {
+            const std::string_view value = scanner.NextWordOnLine();
+            const std::wstring text = QString::fromUtf8(value.data(), static_cast<int>(value.size())).toStdWString();
+            if (keyword == "newmtl") {
+                materials.push_back({ text, std::wstring() });
+                current = &materials.back();
+            } else if (current) {
+                current->textureFile = text;
+            } else {
+                Utils::Log("ObjImporter: map_Kd before any newmtl line ignored");
+            }
+        }
+        scanner.SkipOneLine();
+    }
+}
+
+namespace {
+
+// One object of the file: its vertex range, its faces and the material chosen last within it.
+struct ObjPart {
+    std::string name;
+    std::size_t firstVertex = 0;
+    std::size_t endVertex = 0;
+    std::size_t firstFace = 0;
+    std::size_t endFace = 0;
+    std::wstring textureFile;
+};
+
+std::wstring ToWide(const std::string& text) { return QString::fromStdString(text).toStdWString(); }
+
+// Files written on Windows name their textures with backslashes.
+QString InFolder(const QString& folder, const std::wstring& name)
+{
+    QString relative = QString::fromStdWString(name);
+    relative.replace('\\', '/');
+    return QDir(folder).filePath(relative);
+}
+
+void ReadMaterialFile(const QString& path, std::vector<ObjMaterial>& materials)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        Utils::Log("Can't open material file %ls", path.toStdWString().c_str());
+        return;
+    }
+    const QByteArray bytes = file.readAll();
+    ParseMtl(bytes.constData(), static_cast<std::size_t>(bytes.size()), materials);
+}
+
+// Splits the file at its object lines and finds each part's material.
+std::vector<ObjPart> SplitParts(const MeshLib::ObjData& obj, const QString& folder)
+{
+    std::vector<ObjMaterial> materials;
+    std::vector<ObjPart> parts(1);
+    const auto complete = [&obj](ObjPart& part, std::size_t vertex, std::size_t face) {
+        part.endVertex = vertex;
+        part.endFace = face;
+        (void)obj;
+    };
+    for (const MeshLib::ObjStatement& statement : obj.statements) {
+        switch (statement.kind) {
+        case MeshLib::ObjStatement::MaterialLibrary:
+            ReadMaterialFile(InFolder(folder, ToWide(statement.text)), materials);
+            break;
+        case MeshLib::ObjStatement::UseMaterial: {
+            const std::wstring name = ToWide(statement.text);
+            auto found = std::find_if(materials.begin(), materials.end(),
+                [&name](const ObjMaterial& material) { return material.name == name; });
+            if (found == materials.end())
+                Utils::Log("Material not found in mtl file");
+            else
+                parts.back().textureFile = found->textureFile;
+            break;
+        }
+        case MeshLib::ObjStatement::Object:
+            complete(parts.back(), statement.vertex, statement.face);
+            parts.emplace_back();
+            parts.back().name = statement.text;
+            parts.back().firstVertex = statement.vertex;
+            parts.back().firstFace = statement.face;
+            break;
+        }
+    }
+    complete(parts.back(), obj.GetVertexCount(), obj.GetFaceCount());
+    return parts;
+}
+
+} // namespace
+
 std::vector<GeometryObject*> ObjImporter::Import()
 {
     ImportFile file(QString::fromStdWString(GetPath()));
@@ -133,44 +234,111 @@ std::vector<GeometryObject*> ObjImporter::Import()
         return Fail(error, GetPath());
     if (obj.GetFaceCount() == 0)
         return Fail("no faces", GetPath());
-
-    std::vector<std::uint32_t> triangles;
-    triangles.reserve(obj.faceIndices.size());
-    std::size_t start = 0;
-    for (const std::uint32_t size : obj.faceSizes) {
+    if (obj.badTextureCorners > 0)
+        Utils::Log("ObjImporter: %d corners with a bad texture number are left untextured",
+            static_cast<int>(obj.badTextureCorners));
+    for (const std::uint32_t size : obj.faceSizes)
         if (size < 3)
             return Fail("a face with fewer than three corners", GetPath());
-        TriangulatePolygon(obj.positions.data(), obj.faceIndices.data() + start, size, triangles);
-        start += size;
-    }
-    if (triangles.empty())
-        return Fail("no faces", GetPath());
 
-    std::unique_ptr<GeometryObject> object(new (std::nothrow) GeometryObject(GetGeometry(), false));
-    const std::size_t vertexCount = obj.GetVertexCount();
-    const std::size_t faceCount = triangles.size() / 3;
-    if (!object || !object->CreateVertices(static_cast<unsigned>(vertexCount))
-        || !object->CreateFaces(static_cast<unsigned>(faceCount)))
-        return Fail("memory error", GetPath());
-    const ImportOptions& options = GetOptions();
-    RenderableVertex* vertices = object->GetVertices();
-    const bool coloured = obj.colors.size() == 3 * vertexCount;
-    for (std::size_t i = 0; i < vertexCount; ++i) {
-        const double* p = &obj.positions[3 * i];
-        vertices[i].position = Math::Point(static_cast<float>(-p[0] * options.scale + options.offset.x),
-            static_cast<float>(p[1] * options.scale + options.offset.y),
-            static_cast<float>(p[2] * options.scale + options.offset.z));
-        if (coloured) {
-            vertices[i].sourceColor = Color(obj.colors[3 * i], obj.colors[3 * i + 1], obj.colors[3 * i + 2], 1.0f);
-            vertices[i].color = vertices[i].adjustedColor = vertices[i].sourceColor;
+    const QString folder = QFileInfo(QString::fromStdWString(GetPath())).absolutePath();
+    const std::vector<ObjPart> parts = SplitParts(obj, folder);
+    std::vector<std::size_t> faceStarts(obj.GetFaceCount() + 1, 0);
+    for (std::size_t f = 0; f < obj.GetFaceCount(); ++f)
+        faceStarts[f + 1] = faceStarts[f] + obj.faceSizes[f];
+
+    std::vector<std::unique_ptr<GeometryObject>> objects;
+    std::vector<std::uint32_t> triangles;
+    std::vector<std::uint32_t> triangleFaces;
+    std::vector<std::int64_t> localIndex(obj.GetVertexCount(), -1);
+    std::vector<std::uint32_t> vertexList;
+    for (const ObjPart& part : parts) {
+        triangles.clear();
+        triangleFaces.clear();
+        for (std::size_t f = part.firstFace; f < part.endFace; ++f) {
+            const std::size_t before = triangles.size();
+            TriangulatePolygon(obj.positions.data(), obj.faceIndices.data() + faceStarts[f], obj.faceSizes[f], triangles);
+            triangleFaces.insert(triangleFaces.end(), (triangles.size() - before) / 3, static_cast<std::uint32_t>(f));
         }
+        if (triangles.empty()) {
+            if (!part.name.empty())
+                Utils::Log("ObjImporter: object %s has no faces and is left out", part.name.c_str());
+            continue;
+        }
+        // The part's own vertices in file order; a face may also use a vertex of an earlier part,
+        // which the part then gets a copy of.
+        vertexList.clear();
+        for (std::size_t v = part.firstVertex; v < part.endVertex; ++v) {
+            localIndex[v] = static_cast<std::int64_t>(vertexList.size());
+            vertexList.push_back(static_cast<std::uint32_t>(v));
+        }
+        for (std::uint32_t v : triangles) {
+            if (localIndex[v] < 0) {
+                localIndex[v] = static_cast<std::int64_t>(vertexList.size());
+                vertexList.push_back(v);
+            }
+        }
+        std::unique_ptr<GeometryObject> object(new (std::nothrow) GeometryObject(GetGeometry(), false));
+        const std::size_t faceCount = triangles.size() / 3;
+        if (!object || !object->CreateVertices(static_cast<unsigned>(vertexList.size()))
+            || !object->CreateFaces(static_cast<unsigned>(faceCount)))
+            return Fail("memory error", GetPath());
+        if (!part.name.empty())
+            object->SetNameValue(ToWide(part.name));
+        const ImportOptions& options = GetOptions();
+        RenderableVertex* vertices = object->GetVertices();
+        const bool coloured = obj.colors.size() == 3 * obj.GetVertexCount();
+        for (std::size_t i = 0; i < vertexList.size(); ++i) {
+            const std::size_t source = vertexList[i];
+            const double* p = &obj.positions[3 * source];
+            vertices[i].position = Math::Point(static_cast<float>(-p[0] * options.scale + options.offset.x),
+                static_cast<float>(p[1] * options.scale + options.offset.y),
+                static_cast<float>(p[2] * options.scale + options.offset.z));
+            if (coloured) {
+                const float* c = &obj.colors[3 * source];
+                vertices[i].sourceColor = Color(c[0], c[1], c[2], 1.0f);
+                vertices[i].color = vertices[i].adjustedColor = vertices[i].sourceColor;
+            }
+        }
+        const bool textured = !part.textureFile.empty() && !obj.faceTextureIndices.empty()
+            && object->SetTexture(InFolder(folder, part.textureFile).toStdWString())
+            && object->CreateTextureCooridnates(static_cast<unsigned>(faceCount));
+        if (!part.textureFile.empty() && !textured)
+            Utils::Log("ObjImporter: texture %ls not loaded", part.textureFile.c_str());
+        RenderableFace* faces = object->GetFaces();
+        RenderableTextureCoordinates* uv = textured ? object->GetTextureCoordinates() : nullptr;
+        for (std::size_t t = 0; t < faceCount; ++t) {
+            const std::size_t polygon = triangleFaces[t];
+            for (int c = 0; c < 3; ++c) {
+                const std::uint32_t vertex = triangles[3 * t + std::size_t(c)];
+                const int slot = options.flipWinding ? 2 - c : c;
+                faces[t].indices[slot] = static_cast<std::uint32_t>(localIndex[vertex]);
+                if (!uv)
+                    continue;
+                // The corner of the polygon that the triangle's vertex came from.
+                for (std::size_t k = faceStarts[polygon]; k < faceStarts[polygon + 1]; ++k) {
+                    if (obj.faceIndices[k] != vertex)
+                        continue;
+                    const std::uint32_t coordinate = obj.faceTextureIndices[k];
+                    if (coordinate != MeshLib::ObjData::kNoTexture) {
+                        uv[t].uv[slot][0] = obj.textureCoordinates[2 * std::size_t(coordinate)];
+                        uv[t].uv[slot][1] = 1.0f - obj.textureCoordinates[2 * std::size_t(coordinate) + 1];
+                    }
+                    break;
+                }
+            }
+        }
+        for (std::uint32_t v : vertexList)
+            localIndex[v] = -1;
+        objects.push_back(std::move(object));
     }
-    RenderableFace* faces = object->GetFaces();
-    for (std::size_t f = 0; f < faceCount; ++f) {
-        for (int c = 0; c < 3; ++c)
-            faces[f].indices[options.flipWinding ? 2 - c : c] = triangles[3 * f + std::size_t(c)];
-    }
-    return { object.release() };
+    if (objects.empty())
+        return Fail("no faces", GetPath());
+    std::vector<GeometryObject*> result;
+    result.reserve(objects.size());
+    for (auto& object : objects)
+        result.push_back(object.release());
+    return result;
 }
 
 } // namespace Zelk::Geometry::Importers

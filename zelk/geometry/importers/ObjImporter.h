@@ -4,12 +4,24 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace Zelk::Geometry::Importers {
 
-// Wavefront OBJ files (read by the mesh library's reader) as one object: the vertex list as the file
-// gives it, with its colours, and every polygon split into triangles, concave ones too.
+// A material of an MTL file: only its diffuse texture plays a part.
+struct ObjMaterial {
+    std::wstring name;
+    std::wstring textureFile; // as the file names it, empty without "map_Kd"
+};
+
+// Appends the materials of an MTL text ("newmtl" and "map_Kd" lines; the rest is ignored).
+void ParseMtl(const char* data, std::size_t size, std::vector<ObjMaterial>& materials);
+
+// Wavefront OBJ files (read by the mesh library's reader): one object per "o" line, plus one for
+// what comes before the first. Each takes its own vertices, with their colours, and every polygon
+// split into triangles, concave ones too. The texture of the material last chosen in an object,
+// from the MTL files in the OBJ file's folder, is loaded with the faces' texture coordinates.
 class ObjImporter : public GeometryObjectImporter {
 public:
     using GeometryObjectImporter::GeometryObjectImporter;
