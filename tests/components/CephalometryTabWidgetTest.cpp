@@ -297,6 +297,21 @@ TEST_F(CephalometryTab, StartWithAnInvalidDefinitionKeepsTheOldAnalysis)
     EXPECT_EQ(old->GetCurrentPointIndex(), 2);
     EXPECT_TRUE(old->GetPoints()[1].placed);
     EXPECT_EQ(UndoCount(), before);
+
+    // A picture chosen on the way stays chosen, and its choice can be undone.
+    m_scene->GetParameters().xrayIndex = -1;
+    m_answers.Add([](QWidget* window) {
+        auto* list = window->findChild<QListView*>();
+        list->setCurrentIndex(list->model()->index(0, 0));
+        static_cast<QDialog*>(window)->accept();
+    });
+    m_answers.Button(QMessageBox::Ok);
+    Button(QStringLiteral("Start"))->click();
+    EXPECT_EQ(m_scene->GetParameters().xrayIndex, 0);
+    EXPECT_EQ(m_scene->GetCurrentCephalometry(), old);
+    EXPECT_EQ(UndoCount(), before + 1);
+    HistoryManager::Instance().Undo();
+    EXPECT_EQ(m_scene->GetParameters().xrayIndex, -1);
 }
 
 TEST_F(CephalometryTab, StartWithoutPictureAsksForOneAndRecordsTheChoice)
