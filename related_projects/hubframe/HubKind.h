@@ -8,6 +8,7 @@ struct HubKind {
     const char* const* names = nullptr;
     int nameCount = 0;
     int numberFunction = 0; // index into names; the function takes no argument and returns int
+    bool announceNames = false; // a debug message with each file name before it is loaded
 };
 
 } // namespace Zelk::Hubs

@@ -14,6 +14,10 @@ const char* const kWireNames[WireName::Count] = { "GetID", "GetMaxillaWiresSize"
     "GetMandibleWirePointsSize", "GetMandibleWirePoints", "GetMaxillaWirePoints", "GetLibraryVersion",
     "GetMaxillaWireCanUseIPA", "GetMandibleWireCanUseIPA" };
 
+const char* const kMotionNames[MotionName::Count] = { "GetCatalogNr", "GetCatalogNrAdditonalInfo", "GetMotionLengthName", "GetMotionLength", "GetAvalibleMotion", "GetNumberOfAvalibleVariations", "GetNameOfVariation", "GetNumberOfCriticalPointsForHead", "GetNumberOfCriticalPointsForArm", "GetNumberOfVerticesForHead", "GetNumberOfVerticesForArm", "GetNumberOfFaceForHead", "GetNumberOfFaceForArm", "GetCriticalPointsForHeadAtIndex", "GetCriticalPointsForArmAtIndex", "GetVerticeForHeadAtIndex", "GetVerticeForArmAtIndex", "GetFaceForHeadAtIndex", "GetFaceForArmAtIndex", "OGLRenderHead", "OGLRenderArm", "GetMotionhubNr", "GetLibraryVersion", "GetMotionhubName" };
+
+const char* const kAttachmentNames[AttachmentName::Count] = { "A_GetDistansToEdge", "A_OGLR", "A_GetCP", "A_GetBP", "A_GetNOCP", "A_GetNOBP", "A_GetNOBF", "A_GetBF", "A_GetLibraryNr", "A_GetType", "A_GetImage", "A_GetNumberOfAttachments", "A_GetSizes", "A_GetNames", "A_GetLibraryVersion" };
+
 } // namespace
 
 const HubKind& GetBracketKind()
@@ -25,6 +29,18 @@ const HubKind& GetBracketKind()
 const HubKind& GetWireKind()
 {
     static const HubKind kind { kWireNames, WireName::Count, WireName::GetID };
+    return kind;
+}
+
+const HubKind& GetMotionKind()
+{
+    static const HubKind kind { kMotionNames, MotionName::Count, MotionName::GetMotionhubNr };
+    return kind;
+}
+
+const HubKind& GetAttachmentKind()
+{
+    static const HubKind kind { kAttachmentNames, AttachmentName::Count, AttachmentName::A_GetLibraryNr, true };
     return kind;
 }
 

@@ -55,7 +55,63 @@ enum {
 };
 }
 
+// The names a motion pack must offer, in lookup order.
+namespace MotionName {
+enum {
+    GetCatalogNr,
+    GetCatalogNrAdditonalInfo,
+    GetMotionLengthName,
+    GetMotionLength,
+    GetAvalibleMotion,
+    GetNumberOfAvalibleVariations,
+    GetNameOfVariation,
+    GetNumberOfCriticalPointsForHead,
+    GetNumberOfCriticalPointsForArm,
+    GetNumberOfVerticesForHead,
+    GetNumberOfVerticesForArm,
+    GetNumberOfFaceForHead,
+    GetNumberOfFaceForArm,
+    GetCriticalPointsForHeadAtIndex,
+    GetCriticalPointsForArmAtIndex,
+    GetVerticeForHeadAtIndex,
+    GetVerticeForArmAtIndex,
+    GetFaceForHeadAtIndex,
+    GetFaceForArmAtIndex,
+    OGLRenderHead,
+    OGLRenderArm,
+    GetMotionhubNr,
+    GetLibraryVersion,
+    GetMotionhubName,
+    Count
+};
+}
+
+// The names an attachment pack must offer, in lookup order; the version is looked up last.
+namespace AttachmentName {
+enum {
+    A_GetDistansToEdge,
+    A_OGLR,
+    A_GetCP,
+    A_GetBP,
+    A_GetNOCP,
+    A_GetNOBP,
+    A_GetNOBF,
+    A_GetBF,
+    A_GetLibraryNr,
+    A_GetType,
+    A_GetImage,
+    A_GetNumberOfAttachments,
+    A_GetSizes,
+    A_GetNames,
+    A_GetLibraryVersion,
+    Count
+};
+}
+
 const HubKind& GetBracketKind();
 const HubKind& GetWireKind();
+const HubKind& GetMotionKind();
+// Announces every file name it tries as a debug message before loading it.
+const HubKind& GetAttachmentKind();
 
 } // namespace Zelk::Hubs

@@ -2,6 +2,9 @@
 
 #include "related_projects/hubframe/HubPaths.h"
 
+#include <QDebug>
+#include <QString>
+
 #include <iterator>
 #include <vector>
 
@@ -56,6 +59,9 @@ void PluginHub::LoadLibrary(const std::wstring& fileName)
 {
     // A plug-in that throws costs only its own entry; the scan goes on with the next name.
     try {
+        if (m_kind.announceNames)
+            QMessageLogger("related_projects/attachhub/DllLib", 0, "DllLib::DllLib(std::wstring)")
+                .debug() << QString::fromStdWString(fileName);
         auto record = std::make_unique<DllLib>(m_folder, fileName, m_kind);
         if (!record->IsValid())
             return;

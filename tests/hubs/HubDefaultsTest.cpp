@@ -1,6 +1,8 @@
 // The process-wide hubs of a test program: its folder holds no plug-ins, so every export answers its
 // fixed default and leaves out-values as they were.
+#include "related_projects/attachmenthub/AttachHub.h"
 #include "related_projects/brackethub/BracketHub.h"
+#include "related_projects/motionhub/MotionHub.h"
 #include "related_projects/wirehub/WireHub.h"
 
 #include <gtest/gtest.h>
@@ -73,6 +75,64 @@ TEST(WireHubDefaultsTest, NothingFiledGivesTheFixedAnswers)
     }
     for (int wire : { 0, 300, -5 })
         EXPECT_TRUE(GetAcceptWireByWirehub(wire));
+}
+
+TEST(MotionHubDefaultsTest, NothingFiledGivesTheFixedAnswers)
+{
+    EXPECT_EQ(GetNumberOfMotionhub(), 0);
+    EXPECT_EQ(GetMotionhubID(0), 0);
+    for (int length = 12; length <= 34; ++length)
+        EXPECT_FALSE(GetAvalibleMotion(4, length, 0, true, true));
+    for (int library : { 4, 5, 0 }) {
+        SCOPED_TRACE(library);
+        EXPECT_STREQ(GetMotionhubName(library), "Unknown");
+        EXPECT_STREQ(GetMotionhubVersion(library), "UnknowLibrary");
+        EXPECT_STREQ(GetMotionCatalogNr(library, 22, 0, true, true), "UnknowLibrary");
+        EXPECT_STREQ(GetMotionCatalogNrAdditonalInfo(library, 22, 0, true, true), "UnknowLibrary");
+        EXPECT_STREQ(GetMotionLengthName(library, 22, 0, true, true), "UnknowLibrary");
+        EXPECT_STREQ(GetNameOfVariation(library, 22, 0, true, true), "UnknowLibrary");
+        EXPECT_EQ(GetMotionLength(library, 22, 0, true, true), 0);
+        EXPECT_EQ(GetNumberOfAvalibleVariations(library, 22, true, true), 0);
+        EXPECT_EQ(GetNumberOfVerticesForArm(library, 22, 0, true, true), 0);
+        EXPECT_EQ(GetNumberOfFaceForHead(library, 22, 0, true, true), 0);
+        EXPECT_EQ(GetNumberOfCriticalPointsForHead(library, 22, 0, true, true), 0);
+        OGLRenderArm(library, 22, 0, true, true); // draws nothing, needs no context
+        OGLRenderHead(library, 22, 0, true, true);
+        int a = 1, b = 2, c = 3;
+        GetFaceForArmAtIndex(library, 22, 0, true, true, 0, &a, &b, &c);
+        EXPECT_EQ(a + b * 10 + c * 100, 321);
+        float x = 7, y = 8, z = 9;
+        GetVerticeForHeadAtIndex(library, 22, 0, true, true, 0, &x, &y, &z);
+        GetCriticalPointsForArmAtIndex(library, 22, 0, true, true, 0, &x, &y, &z);
+        EXPECT_EQ(x + y + z, 24.0f);
+    }
+}
+
+TEST(AttachHubDefaultsTest, NothingFiledGivesTheFixedAnswers)
+{
+    EXPECT_EQ(A_GetNumberOfLibrary(), 0);
+    EXPECT_EQ(A_GetLibraryID(0), 0);
+    for (int library : { 1000, 1003, 0 }) {
+        SCOPED_TRACE(library);
+        EXPECT_STREQ(A_GetLibraryVersion(library), "none");
+        EXPECT_EQ(A_GetType(library), 0);
+        EXPECT_EQ(A_GetNumberOfAttachments(library), 0);
+        EXPECT_EQ(A_GetNames(library), nullptr);
+        EXPECT_EQ(A_GetSizes(library), nullptr);
+        EXPECT_TRUE(A_GetImage(library).empty());
+        EXPECT_EQ(A_GetNOBP(library, 3), 0);
+        EXPECT_EQ(A_GetNOBF(library, 3), 0);
+        EXPECT_EQ(A_GetNOCP(library, 3), 0);
+        EXPECT_EQ(A_GetDistansToEdge(library, 3), 0.0f);
+        A_OGLR(library, 3);
+        float x = 7, y = 8, z = 9;
+        A_GetBP(library, 3, 0, &x, &y, &z);
+        A_GetCP(library, 3, 0, &x, &y, &z);
+        EXPECT_EQ(x + y + z, 24.0f);
+        int a = 1, b = 2, c = 3;
+        A_GetBF(library, 3, 0, &a, &b, &c);
+        EXPECT_EQ(a + b * 10 + c * 100, 321);
+    }
 }
 
 } // namespace
