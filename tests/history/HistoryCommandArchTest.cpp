@@ -155,13 +155,15 @@ TEST(HistoryCommandArchCurveTest, DisabledOrSceneless)
 TEST(HistoryCommandGavartArchTest, UndoAndRedoExchangeBothTablesValuesAndRebuildTheArch)
 {
     GavartArch arch;
-    arch.upperPoints = { Point(1, 0, 0) };
-    arch.Update();
+    arch.upperPoints = { Point(0, 0, 0) };
+    arch.pointLists[0] = { Point(6, 0, 0), Point(5, 0, 0) };
+    arch.Recompute();
+    EXPECT_TRUE(arch.laidPoints[0].empty()); // one point is no arch form yet
     HistorySet set;
     set.AddCommand(new Zelk::History::Arches::HistoryCommandGavartArch(&set, 0, &arch, &arch));
     arch.upperTable.SetMesialSpace(3, 0.5f);
     arch.lowerTable.SetGapBefore(20, 1.25f);
-    arch.upperPoints.push_back(Point(2, 0, 0));
+    arch.upperPoints.push_back(Point(10, 0, 0));
     for (int round = 0; round < 2; ++round) {
         set.Execute();
         EXPECT_EQ(arch.upperTable.GetMesialSpace(3), 0.0f);
@@ -169,8 +171,8 @@ TEST(HistoryCommandGavartArchTest, UndoAndRedoExchangeBothTablesValuesAndRebuild
         // Quadrant starts are the arch's own and stay.
         EXPECT_EQ(arch.upperTable.FirstSideStart, 8);
         EXPECT_EQ(arch.lowerTable.FirstSideStart, 16);
-        // The derived list follows the arch's current points.
-        EXPECT_EQ(arch.upperSequence.size(), 2u);
+        // The layout follows the arch's current points.
+        EXPECT_EQ(arch.laidPoints[0].size(), 2u);
         set.Execute();
         EXPECT_EQ(arch.upperTable.GetMesialSpace(3), 0.5f);
         EXPECT_EQ(arch.lowerTable.GetGapBefore(20), 1.25f);

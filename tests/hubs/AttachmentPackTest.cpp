@@ -35,9 +35,9 @@ const std::vector<PackRow>& Packs()
         { 1006, 2, { "3mm" }, { 100 } },
         { 1007, 2, { "3mm" }, { 110 } },
         { 1008, 0,
-            { "3mm x 2.5mm x 1.5mm", "3.5mm x  2.5mm x 1.5mm", "4mm x  2.5mm x 1.5mm", "4.5mm x  2.5mm x 1.5mm",
-                "5mm x  2.5mm x 1.5mm", "3mm x 2.5mm x 2mm", "3.5mm x  2.5mm x 2mm", "4mm x  2.5mm x 2mm",
-                "4.5mm x  2.5mm x 2mm", "5mm x  2.5mm x 2mm" },
+            { "3mm x 2.5mm x 1.5mm", "3.5mm x  2.5mm x 1.5mm", "4mm x  2.5mm x 1.5mm",
+                "4.5mm x  2.5mm x 1.5mm", "5mm x  2.5mm x 1.5mm", "3mm x 2.5mm x 2mm", "3.5mm x  2.5mm x 2mm",
+                "4mm x  2.5mm x 2mm", "4.5mm x  2.5mm x 2mm", "5mm x  2.5mm x 2mm" },
             { 120, 121, 122, 123, 124, 125, 126, 127, 128, 129 } },
     };
     return rows;
@@ -125,8 +125,8 @@ TEST(AttachmentPackTest, ModulesKeepTheirCounts)
 
 TEST(AttachmentPackTest, CubeCodeThreeIsTheWorkedExample)
 {
-    const float points[8][3] = { { -1, 1, -1 }, { -1, -1, -1 }, { 1, -1, -1 }, { 1, 1, -1 }, { -1, 1, 1 }, { 1, 1, 1 },
-        { -1, -1, 1 }, { 1, -1, 1 } };
+    const float points[8][3] = { { -1, 1, -1 }, { -1, -1, -1 }, { 1, -1, -1 }, { 1, 1, -1 }, { -1, 1, 1 },
+        { 1, 1, 1 }, { -1, -1, 1 }, { 1, -1, 1 } };
     const int faces[12][3] = { { 0, 1, 2 }, { 2, 3, 0 }, { 4, 5, 7 }, { 7, 6, 4 }, { 0, 4, 6 }, { 6, 1, 0 },
         { 1, 6, 7 }, { 7, 2, 1 }, { 2, 7, 5 }, { 5, 3, 2 }, { 4, 0, 3 }, { 3, 5, 4 } };
     float read[8][3];
@@ -176,7 +176,8 @@ TEST(AttachmentPackTest, PreviewIsA512SquareRgbaPng)
         const std::string text = A_GetImage(row.library);
         ASSERT_FALSE(text.empty());
         EXPECT_EQ(text.find('\n'), std::string::npos);
-        const QByteArray png = QByteArray::fromBase64(QByteArray::fromStdString(text), QByteArray::AbortOnBase64DecodingErrors);
+        const QByteArray png = QByteArray::fromBase64(
+            QByteArray::fromStdString(text), QByteArray::AbortOnBase64DecodingErrors);
         ASSERT_GT(png.size(), 33);
         // IHDR: width, height, bit depth 8, colour type 6 (RGBA).
         EXPECT_EQ(png.mid(1, 3), QByteArray("PNG"));

@@ -45,7 +45,8 @@ TEST(MotionPackTest, OnlyUpperLengths22To25AreOffered)
         for (bool right : { false, true })
             for (bool upper : { false, true }) {
                 const bool expected = upper && length >= 22 && length <= 25;
-                EXPECT_EQ(GetAvalibleMotion(kMotion, length, 0, right, upper), expected) << length << right << upper;
+                EXPECT_EQ(GetAvalibleMotion(kMotion, length, 0, right, upper), expected)
+                    << length << right << upper;
                 EXPECT_EQ(GetMotionLength(kMotion, length, 0, right, upper), expected ? length : 0);
                 EXPECT_EQ(GetNumberOfAvalibleVariations(kMotion, length, right, upper), expected ? 1 : 0);
             }
@@ -84,7 +85,8 @@ TEST(MotionPackTest, CatalogueTexts)
 
 TEST(MotionPackTest, ModulesKeepTheirCounts)
 {
-    const int counts[4][3] = { { 5568, 11132, 13 }, { 5752, 11462, 14 }, { 6151, 12298, 15 }, { 6458, 12912, 15 } };
+    const int counts[4][3]
+        = { { 5568, 11132, 13 }, { 5752, 11462, 14 }, { 6151, 12298, 15 }, { 6458, 12912, 15 } };
     for (int i = 0; i < 4; ++i)
         for (bool right : { false, true }) {
             const int length = 22 + i;
@@ -104,7 +106,8 @@ TEST(MotionPackTest, ModulesKeepTheirCounts)
                     = (arm ? GetNumberOfFaceForArm : GetNumberOfFaceForHead)(kMotion, length, 0, right, true);
                 for (int f = 0; f < faces; ++f) {
                     int a = -1, b = -1, c = -1;
-                    (arm ? GetFaceForArmAtIndex : GetFaceForHeadAtIndex)(kMotion, length, 0, right, true, f, &a, &b, &c);
+                    (arm ? GetFaceForArmAtIndex : GetFaceForHeadAtIndex)(
+                        kMotion, length, 0, right, true, f, &a, &b, &c);
                     ASSERT_TRUE(a >= 0 && a < points && b >= 0 && b < points && c >= 0 && c < points) << f;
                 }
             }

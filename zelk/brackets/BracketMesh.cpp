@@ -1,5 +1,7 @@
 #include "zelk/brackets/BracketMesh.h"
 
+#include "zelk/brackets/MotionShape.h"
+
 #include "zelk/math/Matrix.h"
 #include "zelk/math/PickScreenTriangle.h"
 #include "zelk/utils/Log.h"
@@ -76,8 +78,12 @@ bool ReadHubCriticalPoints(int library, int bracketNumber, int torqueIndex, std:
 // The bracket hub unless a test substitutes its own shapes. Set before any worker runs.
 BracketMeshSource::BracketProvider g_bracketProvider = &ReadHubBracket;
 BracketMeshSource::CriticalPointProvider g_criticalPointProvider = &ReadHubCriticalPoints;
-// Motion appliance heads have no hub yet: none until a provider is set.
-BracketMeshSource::MotionProvider g_motionProvider = nullptr;
+// Motion appliance heads from the motion hub unless a test substitutes its own.
+bool ReadHubMotionHead(int library, int length, int variation, bool right, bool upper, BracketMesh& out)
+{
+    return MotionShape::ReadHead(library, length, variation, right, upper, out);
+}
+BracketMeshSource::MotionProvider g_motionProvider = &ReadHubMotionHead;
 
 } // namespace
 
@@ -156,7 +162,10 @@ bool BracketMeshSource::GetCriticalPoints(int library, int bracketNumber, int to
     return !out.empty();
 }
 
-void BracketMeshSource::SetMotionProvider(MotionProvider provider) { g_motionProvider = provider; }
+void BracketMeshSource::SetMotionProvider(MotionProvider provider)
+{
+    g_motionProvider = provider ? provider : &ReadHubMotionHead;
+}
 
 bool BracketMeshSource::GetBracketMesh(int library, int bracketNumber, int torqueIndex, BracketMesh& out)
 {

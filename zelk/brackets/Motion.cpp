@@ -1,6 +1,7 @@
 #include "zelk/brackets/Motion.h"
 
 #include "zelk/brackets/HistoryCommandBracketSettings.h"
+#include "zelk/brackets/MotionShape.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
@@ -15,9 +16,70 @@ Motion::Motion(Geometry::Geometry* model, int toothIndex, int variant)
     : m_model(model)
     , m_toothIndex(toothIndex)
 {
-    m_settings.library = 0;
-    m_settings.type = toothIndex;
+    // The appliance's own field only: a motion library is no bracket line.
+    m_settings.SetApplianceLibraryNr(0);
+    m_settings.toothIndex = toothIndex;
+    m_settings.type = 0;
     m_settings.tork = variant;
+    m_settings.motionKind = 0;
+    m_settings.motionOption1 = 1;
+    m_settings.motionOption2 = 1;
+    m_settings.motionValue1 = 30.0f;
+    m_settings.motionValue2 = 0.0f;
+}
+
+void Motion::SetUp(int toothIndex, int library, int length, int variation, bool right, bool upper)
+{
+    m_toothIndex = toothIndex;
+    m_settings.toothIndex = toothIndex;
+    m_settings.SetApplianceLibraryNr(library);
+    m_settings.type = length;
+    m_settings.motionKind = variation;
+    m_settings.motionOption1 = right ? 1 : 0;
+    m_settings.motionOption2 = upper ? 1 : 0;
+    m_settings.use = true;
+    m_pickMesh.Reset();
+    m_canineStepPending = true;
+}
+
+const char* Motion::GetCatalogNr() const { return MotionShape::GetCatalogNr(m_settings); }
+
+const char* Motion::GetCatalogNrAdditonalInfo() const { return MotionShape::GetCatalogNrAdditonalInfo(m_settings); }
+
+void Motion::SetAccepted(bool accepted)
+{
+    m_settings.SetAccepted(accepted);
+    m_settings.SetShowXAxis(!accepted);
+    m_settings.SetShowYAxis(!accepted);
+    m_settings.SetShowZAxis(!accepted);
+    m_settings.SetShowRing(!accepted);
+    m_showRing = !accepted;
+}
+
+Math::Matrix Motion::GetArmMatrix() const
+{
+    Math::Matrix arm = GetPositionMatrix();
+    arm.RotateZ(m_settings.motionValue1);
+    arm.RotateX(m_settings.motionValue2);
+    return arm;
+}
+
+std::vector<Math::Point> Motion::GetHeadCriticalPoints() const
+{
+    std::vector<Math::Point> points = MotionShape::ReadHeadCriticalPoints(m_settings);
+    const Math::Matrix position = GetPositionMatrix();
+    for (Math::Point& p : points)
+        p = p * position;
+    return points;
+}
+
+std::vector<Math::Point> Motion::GetArmCriticalPoints() const
+{
+    std::vector<Math::Point> points = MotionShape::ReadArmCriticalPoints(m_settings);
+    const Math::Matrix arm = GetArmMatrix();
+    for (Math::Point& p : points)
+        p = p * arm;
+    return points;
 }
 
 bool Motion::IsFirstMolarIndex(int toothIndex)
@@ -128,6 +190,13 @@ void Motion::Paint(const Math::Matrix& modelView, bool selected, bool onWires) c
     glMultMatrixd(GetPositionMatrix().m);
     head.Draw();
     glPopMatrix();
+    // The arm hangs off a positioned head only.
+    if (m_settings.IsUsedAndPositioned()) {
+        glPushMatrix();
+        glMultMatrixd(GetArmMatrix().m);
+        MotionShape::DrawArm(m_settings);
+        glPopMatrix();
+    }
     if (selected)
         m_gizmo.Paint(m_settings, m_surface, m_showRing, ApplianceGizmo::GetMotionColours(), onWires);
     glPopMatrix();

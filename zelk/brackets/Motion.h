@@ -23,8 +23,26 @@ namespace Zelk::Brackets {
 // glue angle, value 2 = arm turn (-7 to 7 degrees).
 class Motion {
 public:
-    // Library 0, bracket number = tooth index, torque index = variant; the model is not owned.
+    // Library 0, length 0, variation 0, right side, upper jaw, glue angle 30, arm turn 0; torque
+    // index = variant. The model is not owned. The last used bracket library stays as it was.
     Motion(Geometry::Geometry* model, int toothIndex, int variant);
+
+    // A new appliance from a motion library: sets only this appliance's record (never the last used
+    // bracket library), puts it in use and asks for the canine step on the next full fit.
+    void SetUp(int toothIndex, int library, int length, int variation, bool right, bool upper);
+    bool IsCanineStepPending() const { return m_canineStepPending; }
+    bool IsLowerJaw() const { return m_toothIndex >= 16; }
+    bool IsRightSide() const { return m_toothIndex < 8 || m_toothIndex >= 24; }
+    // The pack's catalogue texts for this appliance.
+    const char* GetCatalogNr() const;
+    const char* GetCatalogNrAdditonalInfo() const;
+    // Accepting hides the three axis handles and the arm ring; withdrawing shows them again.
+    void SetAccepted(bool accepted);
+    // The arm's frame: the position matrix turned by the glue angle about z, then the arm turn about x.
+    Math::Matrix GetArmMatrix() const;
+    // The pack's critical points taken into the tooth's frame.
+    std::vector<Math::Point> GetHeadCriticalPoints() const;
+    std::vector<Math::Point> GetArmCriticalPoints() const;
 
     BracketSettings& GetSettings() { return m_settings; }
     const BracketSettings& GetSettings() const { return m_settings; }
@@ -68,6 +86,7 @@ private:
     Geometry::Geometry* m_model = nullptr;
     int m_toothIndex = 0;
     bool m_showRing = false;
+    bool m_canineStepPending = false;
     Math::Point m_surface[3];
     std::vector<Math::Point> m_sectionPoints;
     float m_maxBracketOffset = 0.0f;

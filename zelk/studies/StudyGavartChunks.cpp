@@ -77,7 +77,7 @@ bool Study::LoadChunkGAVARTARCH_POINTS(ChunkInput& in)
         if (list <= 3)
             appliances->gavartArch.pointLists[list].push_back(point);
     }
-    appliances->gavartArch.Update();
+    appliances->gavartArch.Recompute();
     return true;
 }
 

@@ -33,7 +33,7 @@ void HistoryCommandGavartArch::SwapState()
         return;
     ExchangeValues(m_arch->upperTable, m_upper);
     ExchangeValues(m_arch->lowerTable, m_lower);
-    m_arch->Update();
+    m_arch->Recompute();
 }
 
 } // namespace Zelk::History::Arches

@@ -1,0 +1,143 @@
+#include "zelk/arches/GavartArch.h"
+
+#include "zelk/math/Matrix.h"
+#include "zelk/math/Plane.h"
+#include "zelk/math/Vector.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Zelk::Arches::GavartArch;
+using Zelk::Math::Point;
+using Zelk::Math::Vector;
+
+void ExpectNear(const Point& actual, const Point& expected)
+{
+    EXPECT_NEAR(actual.x, expected.x, 1e-4f);
+    EXPECT_NEAR(actual.y, expected.y, 1e-4f);
+    EXPECT_NEAR(actual.z, expected.z, 1e-4f);
+}
+
+bool IsIdentity(const Zelk::Math::Matrix& m)
+{
+    for (int i = 0; i < 16; ++i)
+        if (m.m[i] != (i % 5 == 0 ? 1.0 : 0.0))
+            return false;
+    return true;
+}
+
+// A straight arch form along x; the second side walks towards -x, the first towards +x.
+GavartArch StraightArch()
+{
+    GavartArch arch;
+    arch.upperPoints = { Point(-30, 0, 0), Point(0, 0, 0), Point(30, 0, 0) };
+    arch.lowerPoints = arch.upperPoints;
+    // Central incisor 8 wide, a missing lateral, a canine 5 wide.
+    arch.pointLists[0] = { Point(-0.5f, 1, 0), Point(-8.5f, 1, 0), Point(-9, 1, 0), Point(-9, 1, 0),
+        Point(-12, 1, 0), Point(-17, 1, 0) };
+    arch.pointLists[1] = { Point(0.5f, 1, 0), Point(7.5f, 1, 0) };
+    arch.pointLists[2] = { Point(-1, -1, 0), Point(-6, -1, 0) };
+    arch.pointLists[3] = { Point(1, -1, 0), Point(6, -1, 0) };
+    return arch;
+}
+
+TEST(GavartArchTest, TeethAreLaidEndToEndAndAMissingToothTakesNoRoom)
+{
+    GavartArch arch = StraightArch();
+    arch.upperTable.SetGapBefore(2, 0.5f);
+    arch.upperTable.SetMesialSpace(2, 0.25f);
+    arch.Recompute();
+    const auto& second = arch.laidPoints[0];
+    ASSERT_EQ(second.size(), 6u);
+    // The first real tooth starts at the projection of its own first point.
+    ExpectNear(second[0], Point(-0.5f, 0, 0));
+    ExpectNear(second[1], Point(-8.5f, 0, 0));
+    ExpectNear(second[2], Point());
+    ExpectNear(second[3], Point());
+    // The canine follows the incisor after its gap, with its picked width plus its spaces.
+    ExpectNear(second[4], Point(-9.0f, 0, 0));
+    ExpectNear(second[5], Point(-14.25f, 0, 0));
+    const auto& first = arch.laidPoints[1];
+    ASSERT_EQ(first.size(), 2u);
+    ExpectNear(first[0], Point(0.5f, 0, 0));
+    ExpectNear(first[1], Point(7.5f, 0, 0));
+}
+
+TEST(GavartArchTest, EmptyOrShortArchFormsEndTheLayout)
+{
+    GavartArch arch = StraightArch();
+    arch.upperPoints.clear();
+    // Leading missing tooth, then a real one that finds no arch form.
+    arch.pointLists[0].insert(arch.pointLists[0].begin(), { Point(3, 3, 3), Point(3, 3, 3) });
+    arch.Recompute();
+    ASSERT_EQ(arch.laidPoints[0].size(), 2u);
+    ExpectNear(arch.laidPoints[0][0], Point());
+    EXPECT_TRUE(arch.laidPoints[1].empty());
+    // A walk past the form's end stops that side where it is.
+    arch.lowerPoints = { Point(-30, 0, 0), Point(-3, 0, 0) };
+    arch.Recompute();
+    EXPECT_TRUE(arch.laidPoints[2].size() == 2u);
+    EXPECT_TRUE(arch.laidPoints[3].empty());
+}
+
+TEST(GavartArchTest, ToothMatrixFollowsTheLaidTooth)
+{
+    GavartArch arch = StraightArch();
+    arch.Recompute();
+    const Zelk::Math::Matrix m = arch.GetToothMatrix(11, Vector(0, 0, 1));
+    ExpectNear(Point(0, 0, 0) * m, Point(-4.5f, 0, 0));
+    // x points towards the polyline's start, z along the normal.
+    ExpectNear(Point(1, 0, 0) * m, Point(-5.5f, 0, 0));
+    ExpectNear(Point(0, 0, 1) * m, Point(-4.5f, 0, 1));
+    const Zelk::Math::Matrix left = arch.GetToothMatrix(21, Vector(0, 0, 1));
+    ExpectNear(Point(1, 0, 0) * left, Point(3.0f, 0, 0));
+    for (int kind : { 18, 28, 294, 304, 0, 400 })
+        EXPECT_TRUE(IsIdentity(arch.GetToothMatrix(kind, Vector(0, 0, 1)))) << kind;
+    arch.pointLists[3].clear();
+    EXPECT_FALSE(arch.IsComplete());
+    EXPECT_TRUE(IsIdentity(arch.GetToothMatrix(11, Vector(0, 0, 1))));
+}
+
+TEST(GavartArchTest, TablesOfTypesAndKinds)
+{
+    GavartArch arch = StraightArch();
+    const int lowerCanine = (33 << 8) + 65536;
+    arch.SetToothValue(lowerCanine, 1, 0.75f);
+    EXPECT_EQ(arch.lowerTable.GetMesialSpace(18), 0.75f);
+    EXPECT_EQ(arch.upperTable.GetMesialSpace(18), 0.0f);
+    EXPECT_EQ(arch.GetToothValue(lowerCanine, 1), 0.75f);
+    EXPECT_EQ(arch.GetToothValue(lowerCanine, 3), 0.0f);
+    arch.SetToothValue(11 << 8, 2, 1.5f);
+    EXPECT_EQ(arch.upperTable.GetDistalSpace(0), 1.5f);
+    // Re-laid: the incisor got longer.
+    ExpectNear(arch.laidPoints[0][1], Point(-10.0f, 0, 0));
+    for (int kind : { 18, 28, 294, 304 }) {
+        arch.SetToothGap(kind, 2.0f);
+        EXPECT_EQ(arch.GetToothGap(kind), 0.0f) << kind;
+    }
+    arch.SetToothGap(297, 2.0f);
+    EXPECT_EQ(arch.lowerTable.GetGapBefore(24), 2.0f);
+    EXPECT_EQ(arch.GetToothGap(297), 2.0f);
+    arch.ClearGaps();
+    EXPECT_EQ(arch.GetToothGap(297), 0.0f);
+}
+
+TEST(GavartArchTest, OcclusalPlaneThroughFrontAndHindmostPairs)
+{
+    GavartArch arch;
+    EXPECT_EQ(arch.GetOcclusalPlane().normal.Length(), 0.0);
+    for (int list = 0; list < 4; ++list) {
+        const float z = list < 2 ? 1.0f : -1.0f;
+        const float side = list == 0 || list == 2 ? -1.0f : 1.0f;
+        for (int k = 0; k < 7; ++k) {
+            arch.pointLists[list].push_back(Point(side * (1 + 3 * k), 10.0f - k, z));
+            arch.pointLists[list].push_back(Point(side * (3 + 3 * k), 10.0f - k, z));
+        }
+    }
+    const Zelk::Math::Plane plane = arch.GetOcclusalPlane();
+    EXPECT_NEAR(std::abs(plane.normal.z), 1.0f, 1e-5f);
+    EXPECT_NEAR(plane.GetDistance(Point(5, 5, 0)), 0.0, 1e-5);
+}
+
+} // namespace
