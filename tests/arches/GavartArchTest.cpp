@@ -75,9 +75,9 @@ TEST(GavartArchTest, EmptyOrShortArchFormsEndTheLayout)
     ExpectNear(arch.laidPoints[0][0], Point());
     EXPECT_TRUE(arch.laidPoints[1].empty());
     // A walk past the form's end stops that side where it is.
-    arch.lowerPoints = { Point(-30, 0, 0), Point(-3, 0, 0) };
+    arch.lowerPoints = { Point(-30, 0, 0), Point(3, 0, 0) };
     arch.Recompute();
-    EXPECT_TRUE(arch.laidPoints[2].size() == 2u);
+    EXPECT_EQ(arch.laidPoints[2].size(), 2u);
     EXPECT_TRUE(arch.laidPoints[3].empty());
 }
 

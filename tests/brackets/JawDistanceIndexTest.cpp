@@ -40,7 +40,7 @@ TEST(JawDistanceIndexTest, MovedMeshesAreMeasuredWhereTheyAre)
     EXPECT_NEAR(d, 4.0f, 1e-5f);
     EXPECT_NEAR(hit.x, 9.0f, 1e-5f);
     // Where the box was stored nothing is found any more.
-    EXPECT_FALSE(jaw.Distance(Point(-5, 0, 0), Vector(1, 0, 0), hit, d, false));
+    EXPECT_FALSE(jaw.Distance(Point(0, 5, 0), Vector(0, -1, 0), hit, d, false));
     EXPECT_EQ(d, 10000.0f);
     // Inside: behind the face turned towards the incoming point, a negative distance unless only the front counts.
     ASSERT_TRUE(jaw.Distance(Point(10.5f, 0, 0), Vector(1, 0, 0), hit, d, false));

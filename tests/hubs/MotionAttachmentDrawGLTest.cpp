@@ -57,16 +57,16 @@ protected:
 TEST_F(MotionAttachmentDrawGLTest, ArmAndHeadAreDrawnFromTheirBuffers)
 {
     // One pixel per mm; image rows run downwards. Near its far end the left arm (negative y) passes
-    // x = 6.5, y = -20.5 (column 38, row 52); the right arm is it mirrored to row 12.
+    // x = 6.5, y = -20.5 (column 38, row 52); the right arm is it mirrored to row 11.
     const auto arm = [] { OGLRenderArm(4, 22, 0, false, true); };
     const auto head = [] { OGLRenderHead(4, 22, 0, false, true); };
     EXPECT_EQ(Draw(arm, 38, 52), 255); // the arm first builds both buffers
-    EXPECT_EQ(Draw(arm, 38, 12), 0); // the left arm never reaches positive y
+    EXPECT_EQ(Draw(arm, 38, 11), 0); // the left arm never reaches positive y
     EXPECT_EQ(Draw(head, 32, 32), 255);
     EXPECT_EQ(Draw(head, 38, 52), 0);
-    EXPECT_EQ(Draw([] { OGLRenderArm(4, 22, 0, true, true); }, 38, 12), 255); // the right arm
-    EXPECT_EQ(Draw([] { OGLRenderArm(4, 22, 0, true, false); }, 38, 12), 0); // no lower appliance
-    EXPECT_EQ(Draw([] { OGLRenderArm(5, 22, 0, true, true); }, 38, 12), 0); // no such pack
+    EXPECT_EQ(Draw([] { OGLRenderArm(4, 22, 0, true, true); }, 38, 11), 255); // the right arm
+    EXPECT_EQ(Draw([] { OGLRenderArm(4, 22, 0, true, false); }, 38, 11), 0); // no lower appliance
+    EXPECT_EQ(Draw([] { OGLRenderArm(5, 22, 0, true, true); }, 38, 11), 0); // no such pack
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 }
 

@@ -122,12 +122,12 @@ bool JawDistanceIndex::TestFace(std::uint32_t f, const Math::Point& p, const Mat
         found = true;
         return true;
     }
-    // Behind the face: inside the jaw. Counted only when asked for, but it bounds the search either way.
+    // Behind the face: inside the jaw. The nearest face decides, so when only the front counts this
+    // face takes back an answer a farther face gave.
     distance = frontOnly ? e : -e;
-    if (!frontOnly) {
+    found = !frontOnly;
+    if (!frontOnly)
         hit = p + dir * t;
-        found = true;
-    }
     return true;
 }
 
