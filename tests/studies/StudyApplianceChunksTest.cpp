@@ -444,7 +444,7 @@ TEST(StudyApplianceChunksTest, LabBracketMakesTheMotionApplianceOfFirstMolarsOnl
     ASSERT_EQ(model.GetToothMotionIndices(), std::vector<int> { 5 });
     const BracketSettings& motion = model.GetToothMotion(5)->GetSettings();
     EXPECT_EQ(motion.library, 0);
-    EXPECT_EQ(motion.type, 5);
+    EXPECT_EQ(motion.type, 0); // the length: none until the appliance is set up
     EXPECT_TRUE(motion.use);
     EXPECT_EQ(motion.accept, 0);
     EXPECT_TRUE(motion.showXAxis && motion.showYAxis && motion.showZAxis);
