@@ -7,18 +7,21 @@
 #include "zelk/applicationsettings/MemorySecretStore.h"
 #include "zelk/components/BaseViewWidget.h"
 #include "zelk/components/HowAddNewModelDialog.h"
+#include "zelk/components/PlaneToPlaneMeasurementWidget.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/math/BoundingBox.h"
 #include "zelk/measurements/CustomPlane.h"
+#include "zelk/measurements/PlaneToPlaneMeasurement.h"
 #include "zelk/studies/Study.h"
 
 #include "geometry/SceneFixtures.h"
 #include "support/TempDir.h"
 
 #include <QAction>
+#include <QComboBox>
 
 #include <gtest/gtest.h>
 
@@ -373,4 +376,41 @@ TEST_F(MainWindowModelCommandsTest, SectionByTheActivePlaneAndItsResetRestoreThe
     Model().GetParameters().selectedPlane = 3;
     Trigger(Action::MovePlanePosteriorlySmall);
     EXPECT_EQ(History().GetUndoCount(), steps + 1) << "no current plane: nothing moves";
+}
+
+TEST_F(MainWindowModelCommandsTest, PlaneToPlaneMeasurementIsMadeOnlyWhenTheDialogIsAccepted)
+{
+    m_window->SetCurrentStudy(new Zelk::Studies::Study(true), 0);
+    for (const wchar_t* name : { L"occlusal", L"sagittal" }) {
+        auto plane = std::make_shared<Zelk::Measurements::CustomPlane>();
+        plane->name = name;
+        Model().GetCustomPlanes().push_back(plane);
+    }
+    const std::size_t before = Model().GetMeasurements().size();
+    m_dialogs.acceptDialogs = false;
+    Trigger(Action::PlaneToPlaneMeasurement);
+    EXPECT_EQ(Model().GetMeasurements().size(), before) << "cancelled: nothing is made";
+
+    m_dialogs.acceptDialogs = true;
+    // The same plane in both boxes is passed on as chosen.
+    m_dialogs.beforeAccept = [](QDialog* dialog) {
+        if (auto* choice = qobject_cast<Zelk::Components::PlaneToPlaneMeasurementWidget*>(dialog)) {
+            choice->GetFirstBox()->setCurrentIndex(1);
+            choice->GetSecondBox()->setCurrentIndex(1);
+        }
+    };
+    Trigger(Action::PlaneToPlaneMeasurement);
+    ASSERT_EQ(Model().GetMeasurements().size(), before + 1);
+    auto* made = dynamic_cast<Zelk::Measurements::PlaneToPlaneMeasurement*>(Model().GetMeasurements().back().get());
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->GetPlaneA().plane, Model().GetCustomPlanes()[1]);
+    EXPECT_EQ(made->GetPlaneB().plane, Model().GetCustomPlanes()[1]);
+    History().Undo();
+    EXPECT_EQ(Model().GetMeasurements().size(), before);
+
+    // One plane only: the scene refuses.
+    Model().GetCustomPlanes().pop_back();
+    m_dialogs.beforeAccept = nullptr;
+    Trigger(Action::PlaneToPlaneMeasurement);
+    EXPECT_EQ(Model().GetMeasurements().size(), before);
 }

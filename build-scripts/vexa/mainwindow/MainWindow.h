@@ -532,6 +532,7 @@ public slots:
     void MovePlaneAnteriorlySmallActionTriggered();
     void MovePlanePosteriorlyActionTriggered();
     void MovePlanePosteriorlySmallActionTriggered();
+    void PlaneToPlaneMeasurementButtonClickedSlot();
     // Case models (MainWindowCaseModelCommands.cpp).
     void SuperImposeModelsActionTriggered();
     void SuperImposeModelsActionTriggeredStep2();

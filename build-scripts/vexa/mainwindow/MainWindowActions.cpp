@@ -180,7 +180,7 @@ const ActionRow kActionRows[] = {
     { Action::AngleMeasurement, QT_TRANSLATE_NOOP("MainWindow", "Angle measurement"), nullptr, "toolbar/angle.png", kCheckable, 77, &MainWindow::AngleMeasurementButtonButtonClickedSlot },
     { Action::SegmentMeasurement, QT_TRANSLATE_NOOP("MainWindow", "Segment measurement"), nullptr, "toolbar/segment.png", kCheckable, 109, &MainWindow::SegmentMeasurementButtonButtonClickedSlot },
     { Action::ReferencePointMeasurement, QT_TRANSLATE_NOOP("MainWindow", "Reference point measurement"), nullptr, "toolbar/referencepoint.png", kCheckable, 110, &MainWindow::ReferencePointMeasurementButtonButtonClickedSlot },
-    { Action::PlaneToPlaneMeasurement, QT_TRANSLATE_NOOP("MainWindow", "Plane to plane measurement"), nullptr, "toolbar/planetoplane.png", 0, 78, nullptr },
+    { Action::PlaneToPlaneMeasurement, QT_TRANSLATE_NOOP("MainWindow", "Plane to plane measurement"), nullptr, "toolbar/planetoplane.png", 0, 78, &MainWindow::PlaneToPlaneMeasurementButtonClickedSlot },
     { Action::OverjetMeasurement, QT_TRANSLATE_NOOP("MainWindow", "Overjet"), nullptr, "toolbar/overjet.png", kCheckable, 80, &MainWindow::OverjetMeasurementButtonClickedSlot },
     { Action::OverbiteMeasurement, QT_TRANSLATE_NOOP("MainWindow", "Overbite"), nullptr, "toolbar/overbite.png", kCheckable, 79, &MainWindow::OverbiteMeasurementButtonClickedSlot },
     { Action::ProjectOnPlane, QT_TRANSLATE_NOOP("MainWindow", "Project on plane"), nullptr, "", 0, 94, nullptr },

@@ -4,6 +4,10 @@
 // sees what is being built.
 #include "mainwindow/MainWindow.h"
 
+#include "mainwindow/UserDialogs.h"
+
+#include "zelk/components/PlaneToPlaneMeasurementWidget.h"
+#include "zelk/geometry/CreatePlaneToPlaneMeasurement.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/studies/Study.h"
 
@@ -73,5 +77,20 @@ void MainWindow::MovePlaneAnteriorlyActionTriggered() { MoveCurrentPlane(1.0f); 
 void MainWindow::MovePlaneAnteriorlySmallActionTriggered() { MoveCurrentPlane(0.1f); }
 void MainWindow::MovePlanePosteriorlyActionTriggered() { MoveCurrentPlane(-1.0f); }
 void MainWindow::MovePlanePosteriorlySmallActionTriggered() { MoveCurrentPlane(-0.1f); }
+
+void MainWindow::PlaneToPlaneMeasurementButtonClickedSlot()
+{
+    Geometry* scene = GetCurrentModel();
+    if (!scene)
+        return;
+    ShowTab(m_tabs[MeasurementsTab]);
+    Zelk::Components::PlaneToPlaneMeasurementWidget dialog(this);
+    dialog.Fill(scene->GetCustomPlanes());
+    if (!UserDialogs::Current().ExecDialog(&dialog))
+        return;
+    // The scene refuses fewer than two planes or a choice out of range.
+    Zelk::Geometry::CreatePlaneToPlaneMeasurement(*scene, static_cast<unsigned>(dialog.GetFirstIndex()),
+        static_cast<unsigned>(dialog.GetSecondIndex()));
+}
 
 } // namespace Vexa

@@ -497,8 +497,10 @@ void MainWindow::RebuildModelsMenu()
         return;
     for (std::size_t index = 0; index < m_study->GetGeometryCount(); ++index) {
         const Zelk::Geometry::Geometry* model = m_study->GetGeometry(static_cast<unsigned>(index));
-        const QString name = model ? QString::fromStdWString(model->GetName()) : QString();
-        QAction* entry = m_modelsMenu->addAction(QStringLiteral("%1 - %2").arg(QChar('A' + int(index % 26)), name));
+        if (!model)
+            continue;
+        const QString name = QString::fromStdWString(model->GetName());
+        QAction* entry = m_modelsMenu->addAction(QStringLiteral("%1 - %2").arg(QChar('A' + int(index)), name));
         entry->setData(static_cast<int>(index));
     }
 }

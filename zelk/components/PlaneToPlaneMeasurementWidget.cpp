@@ -1,0 +1,41 @@
+#include "zelk/components/PlaneToPlaneMeasurementWidget.h"
+
+#include "zelk/measurements/CustomPlane.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+
+namespace Zelk::Components {
+
+PlaneToPlaneMeasurementWidget::PlaneToPlaneMeasurementWidget(QWidget* parent)
+    : QDialog(parent)
+    , m_first(new QComboBox(this))
+    , m_second(new QComboBox(this))
+{
+    setWindowTitle(tr("Plane to plane measurement"));
+    auto* layout = new QFormLayout(this);
+    layout->addRow(tr("First plane"), m_first);
+    layout->addRow(tr("Second plane"), m_second);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    layout->addRow(buttons);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+}
+
+void PlaneToPlaneMeasurementWidget::Fill(const std::vector<std::shared_ptr<Measurements::CustomPlane>>& planes)
+{
+    m_first->clear();
+    m_second->clear();
+    for (const auto& plane : planes) {
+        const QString name = plane ? QString::fromStdWString(plane->name) : QString();
+        m_first->addItem(name);
+        m_second->addItem(name);
+    }
+}
+
+int PlaneToPlaneMeasurementWidget::GetFirstIndex() const { return m_first->currentIndex(); }
+
+int PlaneToPlaneMeasurementWidget::GetSecondIndex() const { return m_second->currentIndex(); }
+
+} // namespace Zelk::Components

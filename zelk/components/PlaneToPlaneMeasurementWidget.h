@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QDialog>
+
+#include <memory>
+#include <vector>
+
+class QComboBox;
+
+namespace Zelk::Measurements {
+class CustomPlane;
+}
+
+namespace Zelk::Components {
+
+// Chooses the two custom planes of a plane-to-plane measurement; the indices are valid after the
+// dialog was accepted.
+class PlaneToPlaneMeasurementWidget : public QDialog {
+    Q_OBJECT
+public:
+    explicit PlaneToPlaneMeasurementWidget(QWidget* parent);
+
+    // Both boxes list the planes by name, in the scene's order.
+    void Fill(const std::vector<std::shared_ptr<Measurements::CustomPlane>>& planes);
+    int GetFirstIndex() const;
+    int GetSecondIndex() const;
+    QComboBox* GetFirstBox() const { return m_first; }
+    QComboBox* GetSecondBox() const { return m_second; }
+
+private:
+    QComboBox* m_first;
+    QComboBox* m_second;
+};
+
+} // namespace Zelk::Components
