@@ -1,5 +1,6 @@
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryMeasurementEdits.h"
+#include "zelk/geometry/GeometryMeasurementPicks.h"
 #include "zelk/geometry/GeometryMeasurements.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/history/HistoryManager.h"
@@ -156,4 +157,46 @@ TEST_F(MeasurementOcclusionTest, OtherKindsAndAddPointDoNotSearch)
     auto occlusion = Occlusion();
     GM::AddPoint(m_scene, occlusion, On(kUpperJaw, 0, 0, 10), nullptr);
     EXPECT_FALSE(occlusion->GetPoints()[1].defined);
+}
+
+TEST_F(MeasurementOcclusionTest, AMovedJawIsMeasuredWhereItIsShown)
+{
+    AddPlate(m_scene, kUpperJaw, 0, 0, 12, false);
+    GeometryObject* lower = AddPlate(m_scene, kLowerJaw, 0, 0, 0, true);
+    auto before = Occlusion();
+    GM::SetPoint(m_scene, before, 0, On(kUpperJaw, 0, 0, 10));
+    ASSERT_TRUE(before->GetPoints()[1].defined);
+    const float gap = GM::GetValue(m_scene, *before);
+    EXPECT_NEAR(gap, 10.0f, 1e-4f);
+
+    Zelk::Math::Matrix down;
+    down.Translate(0.0f, 0.0f, -2.0f);
+    lower->SetCurrentMatrix(down, nullptr);
+    auto after = Occlusion();
+    GM::SetPoint(m_scene, after, 0, On(kUpperJaw, 0, 0, 10));
+    ASSERT_TRUE(after->GetPoints()[1].defined);
+    EXPECT_NEAR(GM::GetValue(m_scene, *after), gap + 2.0f, 1e-4f);
+    // The far point is kept on the lower jaw, in its own frame.
+    EXPECT_NEAR(after->GetPoints()[1].point.position.z, 0.0f, 1e-4f);
+}
+
+TEST_F(MeasurementOcclusionTest, OneClickAddsAnOcclusionMeasurementAsOneUndoStep)
+{
+    auto& history = Zelk::History::HistoryManager::Instance();
+    history.Clear();
+    AddPlate(m_scene, kUpperJaw, 0, 0, 12, false);
+    AddPlate(m_scene, kLowerJaw, 0, 0, 0, true);
+    EXPECT_FALSE(GM::AddOcclusionMeasurementPoint(m_scene, On(kUpperJaw, 50, 50, 10)));
+    EXPECT_TRUE(m_scene.GetMeasurements().empty());
+    EXPECT_EQ(history.GetUndoCount(), 0);
+
+    ASSERT_TRUE(GM::AddOcclusionMeasurementPoint(m_scene, On(kUpperJaw, 0, 0, 10)));
+    ASSERT_EQ(m_scene.GetMeasurements().size(), 1u);
+    const auto& m = *m_scene.GetMeasurements().front();
+    EXPECT_EQ(m.GetKind(), kOcclusion);
+    EXPECT_EQ(m.GetName(), L"Occlusion measurement");
+    EXPECT_NEAR(GM::GetValue(m_scene, m), 10.0f, 1e-4f);
+    EXPECT_EQ(history.GetUndoCount(), 1);
+    history.Undo();
+    EXPECT_TRUE(m_scene.GetMeasurements().empty());
 }

@@ -4,6 +4,7 @@
 #include "zelk/components/GLWidget.h"
 #include "zelk/components/HistoryCommandBaseViewWidget.h"
 #include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/GeometryMeasurementPicks.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/math/Point.h"
@@ -62,6 +63,11 @@ GLWidget* BaseViewWidget::MakeView(QWidget* parent, int direction, float zoom, i
     connect(view, &GLWidget::FocusIn, this, &BaseViewWidget::FocusInGLWidgetSlot);
     connect(view, &GLWidget::ViewPointPicked, this, &BaseViewWidget::ViewPointPickedSlot);
     connect(view, &GLWidget::AdditionalPointPicked, this, &BaseViewWidget::AdditionalPointPickedSlot);
+    // A point picked on an object goes where the scene's pick tool routes it.
+    connect(view, &GLWidget::GeometryObjectPointPicked, this, [this](GLWidget*, Math::GeometryObjectPoint point) {
+        if (Geometry::Geometry* scene = m_study ? m_study->GetCurrentGeometry() : nullptr)
+            Geometry::GeometryMeasurements::AddMeasurementPoint(*scene, point);
+    });
     view->SetRenderingEnabled(m_renderingEnabled);
     m_views.push_back(view);
     return view;

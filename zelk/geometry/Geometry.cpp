@@ -5,6 +5,7 @@
 #include "zelk/arches/ArchMandible.h"
 #include "zelk/arches/ArchMaxilla.h"
 #include "zelk/geometry/BigImageWithMatrix.h"
+#include "zelk/geometry/GeometryContactColouring.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/geometry/Moveable.h"
 #include "zelk/measurements/AnterioAnalyse.h"
@@ -219,6 +220,11 @@ void Geometry::DoThreadJob()
     switch (m_jobKind) {
     case JobCutObjects:
         // The cutting itself runs before the job; the job only reports success.
+        m_jobResult = true;
+        break;
+    case JobOcclusion:
+    case JobCollisions:
+        GeometryContactColouring::RunJob(*this, m_jobKind);
         m_jobResult = true;
         break;
     default:

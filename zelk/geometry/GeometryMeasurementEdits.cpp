@@ -418,7 +418,7 @@ bool RemoveMeasurement(Geometry& scene, int index, History::HistorySet* set)
     return true;
 }
 
-void AddPointToPointMeasurementPoint(Geometry& scene, const Math::GeometryObjectPoint& point)
+bool AddPointToPointMeasurementPoint(Geometry& scene, const Math::GeometryObjectPoint& point)
 {
     for (const MeasurementPtr& m : scene.GetMeasurements()) {
         if (!m || m->GetMeasurementType() != Type::PointToPoint)
@@ -427,15 +427,16 @@ void AddPointToPointMeasurementPoint(Geometry& scene, const Math::GeometryObject
         if (p[0].defined && p[1].defined)
             continue;
         AddPoint(scene, m, point, nullptr);
-        return;
+        return true;
     }
     auto created = std::make_shared<Measurements::PointToPointMeasurement>();
     created->SetName(QCoreApplication::translate("Geometry", "Point to point").toStdWString());
     Take(created->GetPoints()[0], point);
     AddMeasurement(scene, created, nullptr);
+    return true;
 }
 
-void AddSegmentMeasurementPoint(Geometry& scene, const Math::GeometryObjectPoint& point, bool area)
+bool AddSegmentMeasurementPoint(Geometry& scene, const Math::GeometryObjectPoint& point, bool area)
 {
     const Type wanted = area ? Type::SegmentArea : Type::Segment;
     for (const MeasurementPtr& m : scene.GetMeasurements()) {
@@ -444,7 +445,7 @@ void AddSegmentMeasurementPoint(Geometry& scene, const Math::GeometryObjectPoint
         if (static_cast<const Measurements::SegmentMeasurement&>(*m).IsAllFinished())
             continue;
         AddPoint(scene, m, point, nullptr);
-        return;
+        return true;
     }
     std::shared_ptr<Measurements::SegmentMeasurement> created;
     if (area)
@@ -455,6 +456,7 @@ void AddSegmentMeasurementPoint(Geometry& scene, const Math::GeometryObjectPoint
     created->SetKind(1);
     created->GetPoints().push_back(Measurements::MeasurementPoint { point, true });
     AddMeasurement(scene, created, nullptr);
+    return true;
 }
 
 } // namespace Zelk::Geometry::GeometryMeasurements

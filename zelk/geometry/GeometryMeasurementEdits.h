@@ -92,11 +92,12 @@ History::HistoryCommand* MakeRemovalCommand(Geometry& scene, History::HistorySet
 bool RemoveMeasurement(Geometry& scene, int index, History::HistorySet* set);
 // The pick tool of point-to-point measurements: the first measurement of the list still missing a
 // point takes the picked point; otherwise a new one named "Point to point" starts with it.
-void AddPointToPointMeasurementPoint(Geometry& scene, const Math::GeometryObjectPoint& point);
+// Always true: the point is taken.
+bool AddPointToPointMeasurementPoint(Geometry& scene, const Math::GeometryObjectPoint& point);
 // The pick tools of segment and segment area measurements: the first measurement of the class whose
 // point input is still open takes the picked point; otherwise a new one named "Segment" or
 // "Segment Area" (kind 1) starts with it.
-void AddSegmentMeasurementPoint(Geometry& scene, const Math::GeometryObjectPoint& point, bool area);
+bool AddSegmentMeasurementPoint(Geometry& scene, const Math::GeometryObjectPoint& point, bool area);
 
 // Draws a measurement in the colours of the settings, brighter when it is the active one; hidden
 // measurements and those whose picked points all lie on hidden objects draw nothing

@@ -2,6 +2,7 @@
 #include "zelk/geometry/GeometryMeasurementEdits.h"
 
 #include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/GeometryMeasurements.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/measurements/Measurement.h"
@@ -33,14 +34,29 @@ bool IsJawModelOrGingiva(int type)
         || GeometryObjectTypes::IsMaxillaGingivaType(type) || GeometryObjectTypes::IsMandibleGingivaType(type);
 }
 
-// The ray meets the object's mesh as it is stored: both jaws' local frames are taken as one.
-Mesh::RayHitResult Cast(GeometryObject& object, const Math::Point& origin, const Math::Vector& direction, bool bothSides)
+// The ray is given in world coordinates and taken into the object's own frame, so jaws and teeth
+// that were moved are measured where they are shown; the hit comes back in world coordinates.
+Mesh::RayHitResult Cast(const Geometry& scene, GeometryObject& object, const Math::Point& origin,
+    const Math::Vector& direction, bool bothSides)
 {
     if (!object.GetMesh())
         object.RebuildMesh();
     if (!object.GetMesh())
         return {};
-    return Mesh::RayHit(*object.GetMesh(), origin, direction, kRayLength, bothSides);
+    const Math::Matrix world = scene.GetGeometryObjectMatrix(object.GetType());
+    Math::Matrix inverse = world;
+    if (!inverse.Invert())
+        return {};
+    Math::Point localOrigin = origin;
+    localOrigin.Transform(inverse);
+    Math::Point localAhead = origin + direction;
+    localAhead.Transform(inverse);
+    const Math::Point step = localAhead - localOrigin;
+    const Math::Vector localDirection(step.x, step.y, step.z);
+    Mesh::RayHitResult hit = Mesh::RayHit(*object.GetMesh(), localOrigin, localDirection, kRayLength, bothSides);
+    if (hit.found)
+        hit.point.Transform(world);
+    return hit;
 }
 
 } // namespace
@@ -60,6 +76,7 @@ void UpdateOcclusionMeasurement(Geometry& scene, Measurements::Measurement& meas
     const bool fromUpper = GeometryObjectTypes::IsUpperJawType(startType);
     const Math::Vector direction(0.0f, 0.0f, fromUpper ? -1.0f : 1.0f);
     const bool separateTeeth = scene.HasSeparateTeeth();
+    const Math::Point origin = GetWorldPosition(scene, start);
 
     bool found = false;
     Math::Point best;
@@ -73,7 +90,7 @@ void UpdateOcclusionMeasurement(Geometry& scene, Measurements::Measurement& meas
             // Without separate teeth the first object met wins.
             if (type == startType)
                 continue;
-            const Mesh::RayHitResult hit = Cast(*object, start.position, direction, true);
+            const Mesh::RayHitResult hit = Cast(scene, *object, origin, direction, true);
             if (hit.found) {
                 found = true;
                 best = hit.point;
@@ -96,12 +113,12 @@ void UpdateOcclusionMeasurement(Geometry& scene, Measurements::Measurement& meas
             continue;
         }
         qDebug().noquote() << "Calculate for object: " + NameOf(*object);
-        const Mesh::RayHitResult hit = Cast(*object, start.position, direction, false);
+        const Mesh::RayHitResult hit = Cast(scene, *object, origin, direction, false);
         if (found && hit.found)
-            qDebug().nospace() << "Curent: " << start.position.Distance(best) << " calculated: "
-                               << start.position.Distance(hit.point);
+            qDebug().nospace() << "Curent: " << origin.Distance(best) << " calculated: "
+                               << origin.Distance(hit.point);
         qDebug().noquote() << "Used for object: " + NameOf(*object);
-        if (hit.found && (!found || start.position.Distance(hit.point) < start.position.Distance(best))) {
+        if (hit.found && (!found || origin.Distance(hit.point) < origin.Distance(best))) {
             found = true;
             best = hit.point;
             bestType = type;
@@ -109,6 +126,11 @@ void UpdateOcclusionMeasurement(Geometry& scene, Measurements::Measurement& meas
     }
     if (!found)
         return;
+    // Stored on the object it lies on, like every picked point.
+    Math::Matrix inverse = scene.GetGeometryObjectMatrix(bestType);
+    if (!inverse.Invert())
+        return;
+    best.Transform(inverse);
     points[1].point = Math::GeometryObjectPoint();
     points[1].point.position = best;
     points[1].point.objectType = bestType;

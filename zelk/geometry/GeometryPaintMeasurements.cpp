@@ -98,6 +98,30 @@ Math::Matrix Geometry::GetJawPaintMatrix(bool lower) const
     return m;
 }
 
+namespace {
+
+// The value beside the measurement: at the middle of its picked points.
+void PaintMeasurementLabel(Geometry& scene, const Measurements::Measurement& measurement)
+{
+    if (!measurement.IsVisible())
+        return;
+    Math::Point sum;
+    int count = 0;
+    for (int i = 0; i < measurement.GetNumberOfPoints(); ++i) {
+        Math::Point p;
+        if (!GeometryMeasurements::GetPointPosition(scene, measurement, i, p))
+            continue;
+        sum += p;
+        ++count;
+    }
+    if (count == 0)
+        return;
+    const std::wstring text = GeometryMeasurements::GetDescription(scene, measurement);
+    scene.PaintText(sum * (1.0f / static_cast<float>(count)), text.c_str(), 0xFFFFFF, 0, 0.0f);
+}
+
+} // namespace
+
 void Geometry::PaintMeasurements()
 {
     const bool analysisTab = m_analysisTabShown;
@@ -110,6 +134,8 @@ void Geometry::PaintMeasurements()
             if (!m || (!m_measurementsPageShown && !IsIncisorRelation(*m)))
                 continue;
             GeometryMeasurements::Paint(*this, *m, static_cast<int>(i) == m_parameters.selectedMeasurement);
+            if (m_measurementsPageShown)
+                PaintMeasurementLabel(*this, *m);
         }
     }
     if (m_measurementsPageShown || m_macroPageShown)

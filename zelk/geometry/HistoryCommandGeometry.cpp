@@ -1,6 +1,7 @@
 #include "zelk/geometry/HistoryCommandGeometry.h"
 
 #include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/GeometryContactColouring.h"
 
 #include <utility>
 
@@ -32,10 +33,11 @@ void HistoryCommandGeometry::SwapState()
 void HistoryCommandGeometry::Finish()
 {
     m_scene->Decrement();
-    if (m_kind == Marker)
-        return;
-    // The occlusion and collision colourings are not recalculated here yet: the calculations are
-    // not part of the scene so far.
+    // The colours follow the objects as undo and redo put them back.
+    if (m_kind == Occlusion)
+        GeometryContactColouring::RunJob(*m_scene, Geometry::JobOcclusion);
+    else if (m_kind == Collisions)
+        GeometryContactColouring::RunJob(*m_scene, Geometry::JobCollisions);
     m_scene->NotifyGeometryChanged();
     m_scene->NotifyComponentsChanged();
     m_scene->NotifyModified();

@@ -17,8 +17,9 @@ public:
         Parameters = 0,
         // Recalculates the occlusion colouring on undo and redo.
         Occlusion = 1,
-        // Changes nothing; marks a step that other commands fill.
-        Marker = 2,
+        // Recalculates the collision colouring on undo and redo.
+        Collisions = 2,
+        Marker = Collisions,
         SetupStep = 3,
     };
 

@@ -4,9 +4,11 @@
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryParameters.h"
+#include "zelk/geometry/GeometryToothMeasurementPicks.h"
 #include "zelk/geometry/LabModel.h"
 #include "zelk/geometry/LabModelAppliances.h"
 #include "zelk/geometry/LabModelReader.h"
+#include "zelk/history/HistorySet.h"
 #include "zelk/images/InternalImage.h"
 #include "zelk/math/MD5.h"
 #include "zelk/math/RenderableFace.h"
@@ -102,6 +104,11 @@ void AddLabModelToScene(const LabModel& model, Geometry& scene)
     scene.SetModificationCounter(model.modificationCounter);
     AddLabAppliancesToScene(model, scene);
     AddLabModelRecordsToScene(model, scene);
+    {
+        // Derived from the widths just read; the step recording them is thrown away.
+        History::HistorySet discarded;
+        GeometryMeasurements::CalculateParIndexSegments(scene, &discarded);
+    }
     // The laboratory's digest matched: the scene as built now is the untouched original.
     if (model.original) {
         Math::MD5 digest;

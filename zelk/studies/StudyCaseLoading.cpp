@@ -8,6 +8,7 @@
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectBracket.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
+#include "zelk/geometry/GeometryToothMeasurementSets.h"
 #include "zelk/images/InternalImage.h"
 #include "zelk/math/MD5.h"
 #include "zelk/measurements/Measurement.h"
@@ -232,6 +233,8 @@ void Study::FinishLoadedCase()
     for (const auto& model : m_models) {
         if (!model)
             continue;
+        Geometry::GeometryMeasurements::CreateToothWidthMeasurementsFromContours(*model);
+        Geometry::GeometryMeasurements::AddLundstromMeasurements(*model);
         if (!model->GetObjects().empty())
             m_emptyStudy = false;
         BindToothMeasurements(*model);

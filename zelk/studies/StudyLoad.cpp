@@ -6,8 +6,10 @@
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryImport.h"
 #include "zelk/geometry/GeometryObject.h"
+#include "zelk/geometry/GeometryToothMeasurementPicks.h"
 #include "zelk/geometry/importers/ImportOptions.h"
 #include "zelk/history/DumbCommandsSet.h"
+#include "zelk/history/HistorySet.h"
 #include "zelk/images/InternalImage.h"
 #include "zelk/utils/FileUtils.h"
 #include "zelk/utils/ChunkInput.h"
@@ -350,6 +352,11 @@ bool Study::LoadStudyFromBuffer(const char* data, std::size_t size, bool dropPic
         return finish(false);
     }
     if (Geometry::Geometry* model = m_loadingModel.get()) {
+        {
+            // The segments are derived data: the step that records them is thrown away.
+            History::HistorySet discarded;
+            Geometry::GeometryMeasurements::CalculateParIndexSegments(*model, &discarded);
+        }
         if (dropPictures)
             DropPicturesOf(model);
         model->ValidateSelection(nullptr);

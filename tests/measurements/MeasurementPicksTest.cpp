@@ -1,0 +1,209 @@
+#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/GeometryMeasurementPicks.h"
+#include "zelk/geometry/GeometryMeasurements.h"
+#include "zelk/geometry/GeometryObject.h"
+#include "zelk/history/HistoryManager.h"
+#include "zelk/measurements/CustomPlane.h"
+#include "zelk/measurements/Measurement.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using Zelk::Geometry::Geometry;
+using Zelk::Geometry::GeometryObject;
+using Zelk::History::HistoryManager;
+using Zelk::Math::GeometryObjectPoint;
+using Zelk::Math::Point;
+using Zelk::Measurements::Measurement;
+namespace GM = Zelk::Geometry::GeometryMeasurements;
+
+namespace {
+
+constexpr int kUpperJaw = 0;
+constexpr int kLowerJaw = 0x10000;
+
+GeometryObjectPoint At(float x, float y, float z, int type = kUpperJaw)
+{
+    GeometryObjectPoint p(x, y, z);
+    p.objectType = type;
+    return p;
+}
+
+class MeasurementPicksTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        HistoryManager::Instance().Clear();
+        for (int type : { kUpperJaw, kLowerJaw }) {
+            auto* object = new GeometryObject(&m_scene, false, &m_scene);
+            object->SetType(static_cast<unsigned>(type));
+            m_scene.AdoptObject(object);
+        }
+        m_scene.SetMeasurementsTabShown(true, 0);
+    }
+    void TearDown() override { HistoryManager::Instance().Clear(); }
+    void Tool(int tool) { m_scene.GetParameters().pickTool = tool; }
+    int UndoCount() const { return HistoryManager::Instance().GetUndoCount(); }
+    std::size_t Count() const { return m_scene.GetMeasurements().size(); }
+
+    Geometry m_scene;
+};
+
+} // namespace
+
+TEST_F(MeasurementPicksTest, ATooledPickGoesToItsMeasurementKindOneUndoStepEach)
+{
+    Tool(10);
+    ASSERT_TRUE(GM::AddMeasurementPoint(m_scene, At(1, 0, 0)));
+    ASSERT_EQ(Count(), 1u);
+    EXPECT_EQ(m_scene.GetMeasurements()[0]->GetName(), L"Angle");
+    EXPECT_EQ(m_scene.GetParameters().selectedMeasurement, 0);
+    // The second and third clicks complete it; the fourth starts a new angle.
+    EXPECT_TRUE(GM::AddMeasurementPoint(m_scene, At(0, 0, 0)));
+    EXPECT_TRUE(GM::AddMeasurementPoint(m_scene, At(0, 1, 0)));
+    EXPECT_EQ(Count(), 1u);
+    EXPECT_TRUE(m_scene.GetMeasurements()[0]->IsComplete());
+    EXPECT_NEAR(GM::GetValue(m_scene, *m_scene.GetMeasurements()[0]), 90.0f, 1e-3f);
+    EXPECT_TRUE(GM::AddMeasurementPoint(m_scene, At(5, 5, 5)));
+    EXPECT_EQ(Count(), 2u);
+    EXPECT_EQ(m_scene.GetParameters().selectedMeasurement, 1);
+    EXPECT_EQ(UndoCount(), 4);
+
+    HistoryManager::Instance().Undo();
+    EXPECT_EQ(Count(), 1u);
+
+    struct Row {
+        int tool;
+        const wchar_t* name;
+        Measurement::Type type;
+    };
+    const Row rows[] = {
+        { 7, L"Point to point", Measurement::Type::PointToPoint },
+        { 8, L"Segment", Measurement::Type::Segment },
+        { 9, L"Segment Area", Measurement::Type::SegmentArea },
+        { 25, L"Reference point", Measurement::Type::ReferencePoint },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.tool);
+        Tool(row.tool);
+        const std::size_t before = Count();
+        EXPECT_TRUE(GM::AddMeasurementPoint(m_scene, At(2, 2, 2)));
+        ASSERT_EQ(Count(), before + 1);
+        EXPECT_EQ(m_scene.GetMeasurements().back()->GetName(), row.name);
+        EXPECT_EQ(m_scene.GetMeasurements().back()->GetMeasurementType(), row.type);
+    }
+}
+
+TEST_F(MeasurementPicksTest, ToolsTheShownTabsDoNotOfferTakeNothing)
+{
+    Tool(10);
+    m_scene.SetMeasurementsTabShown(false, 0);
+    EXPECT_FALSE(GM::AddMeasurementPoint(m_scene, At(1, 0, 0)));
+    Tool(0);
+    m_scene.SetMeasurementsTabShown(true, 0);
+    EXPECT_FALSE(GM::AddMeasurementPoint(m_scene, At(1, 0, 0)));
+    // The slice views serve only the measurement tools and the nerve points.
+    Tool(2);
+    EXPECT_FALSE(GM::AddSliceMeasurementPoint(m_scene, Point(1, 0, 0)));
+    Tool(7);
+    EXPECT_TRUE(GM::AddSliceMeasurementPoint(m_scene, Point(1, 0, 0)));
+    EXPECT_EQ(m_scene.GetMeasurements().back()->GetPoints()[0].point.objectType, -1);
+    EXPECT_EQ(Count(), 1u);
+}
+
+TEST_F(MeasurementPicksTest, PickedPointsKeepTwoMillimetresApartAndStopAtFour)
+{
+    Tool(2);
+    auto& list = m_scene.GetParameters().coordinateSystemPoints;
+    EXPECT_TRUE(GM::AddMeasurementPoint(m_scene, At(0, 0, 0)));
+    EXPECT_FALSE(GM::AddMeasurementPoint(m_scene, At(1.99f, 0, 0)));
+    EXPECT_TRUE(GM::AddMeasurementPoint(m_scene, At(2.0f, 0, 0)));
+    EXPECT_TRUE(GM::AddMeasurementPoint(m_scene, At(0, 5, 0)));
+    EXPECT_TRUE(GM::AddMeasurementPoint(m_scene, At(0, 10, 0)));
+    EXPECT_EQ(list.size(), 4u);
+    EXPECT_TRUE(GM::AddMeasurementPoint(m_scene, At(0, 20, 0)));
+    EXPECT_EQ(list.size(), 4u);
+    EXPECT_EQ(UndoCount(), 4);
+    HistoryManager::Instance().Undo();
+    EXPECT_EQ(m_scene.GetParameters().coordinateSystemPoints.size(), 3u);
+}
+
+TEST_F(MeasurementPicksTest, CondylePointsAlternateAndTheContactColouringGoesOff)
+{
+    m_scene.StartCondylePoints();
+    m_scene.GetParameters().occlusionShown = true;
+    m_scene.GetParameters().occlusionDisplayKind = 2;
+    EXPECT_TRUE(GM::AddMeasurementPoint(m_scene, At(7, 0, 0)));
+    EXPECT_EQ(m_scene.GetPickTool(), 4);
+    EXPECT_FALSE(m_scene.GetParameters().occlusionShown);
+    EXPECT_TRUE(m_scene.IsArticulatorPoseActive());
+    EXPECT_TRUE(GM::AddMeasurementPoint(m_scene, At(-7, 0, 0)));
+    EXPECT_EQ(m_scene.GetPickTool(), 3);
+    EXPECT_TRUE(GM::AddMeasurementPoint(m_scene, At(8, 0, 0)));
+    EXPECT_EQ(m_scene.GetPickTool(), 4);
+    EXPECT_EQ(m_scene.GetParameters().rightCondylePoint.x, 8.0f);
+    EXPECT_EQ(m_scene.GetParameters().leftCondylePoint.x, -7.0f);
+    // A point on an object the scene does not hold is refused.
+    EXPECT_FALSE(GM::AddMeasurementPoint(m_scene, At(9, 0, 0, 0x30000)));
+}
+
+TEST_F(MeasurementPicksTest, OverbiteTakesItsPointsOneByOneAndRefusesTheOtherTool)
+{
+    Tool(17);
+    EXPECT_TRUE(GM::AddMeasurementPoint(m_scene, At(0, 0, 10)));
+    ASSERT_EQ(Count(), 1u);
+    EXPECT_EQ(m_scene.GetMeasurements()[0]->GetName(), L"Overbite");
+    EXPECT_EQ(m_scene.GetParameters().measurementUnderConstruction, m_scene.GetMeasurements()[0].get());
+    EXPECT_TRUE(GM::AddMeasurementPoint(m_scene, At(0, 1, 9)));
+    EXPECT_TRUE(m_scene.GetMeasurements()[0]->GetPoints()[1].defined);
+    Tool(18);
+    EXPECT_FALSE(GM::AddMeasurementPoint(m_scene, At(0, 1, 8)));
+    EXPECT_EQ(Count(), 1u);
+}
+
+TEST_F(MeasurementPicksTest, CustomPlanesAndThePlaneMeasurements)
+{
+    Tool(11);
+    EXPECT_FALSE(GM::AddMeasurementPoint(m_scene, At(0, 0, 0)));
+    Tool(12);
+    EXPECT_TRUE(GM::AddMeasurementPoint(m_scene, At(0, 0, 0)));
+    ASSERT_EQ(m_scene.GetCustomPlanes().size(), 1u);
+    EXPECT_EQ(m_scene.GetCustomPlanes()[0]->name, L"Sagittal plane");
+    EXPECT_EQ(m_scene.GetCustomPlanes()[0]->mode, 0);
+    EXPECT_FALSE(GM::AddPlaneToPlaneMeasurement(m_scene, 0, 0));
+    // A horizontal plane takes three picks.
+    Tool(14);
+    for (const Point& p : { Point(0, 0, 1), Point(1, 0, 1), Point(0, 1, 1) })
+        EXPECT_TRUE(GM::AddMeasurementPoint(m_scene, At(p.x, p.y, p.z)));
+    ASSERT_EQ(m_scene.GetCustomPlanes().size(), 2u);
+    EXPECT_TRUE(m_scene.GetCustomPlanes()[1]->IsComplete());
+    EXPECT_EQ(m_scene.GetParameters().selectedPlane, 1);
+    EXPECT_FALSE(GM::AddPlaneToPlaneMeasurement(m_scene, 0, 2));
+    EXPECT_TRUE(GM::AddPlaneToPlaneMeasurement(m_scene, 1, 1));
+    EXPECT_EQ(m_scene.GetMeasurements().back()->GetName(), L"Plane to plane");
+    // A point-to-plane measurement refers to the current plane and takes further picks itself.
+    Tool(11);
+    EXPECT_TRUE(GM::AddMeasurementPoint(m_scene, At(0, 0, 5)));
+    EXPECT_NEAR(GM::GetValue(m_scene, *m_scene.GetMeasurements().back()), 4.0f, 1e-4f);
+}
+
+TEST_F(MeasurementPicksTest, CoordinatePlanesAreMadeOnlyWhereTheExactNameIsMissing)
+{
+    auto xy = std::make_shared<Zelk::Measurements::CustomPlane>();
+    xy->name = L"XY";
+    auto lower = std::make_shared<Zelk::Measurements::CustomPlane>();
+    lower->name = L"yz";
+    m_scene.GetCustomPlanes() = { xy, lower };
+    GM::AddCoordinatePlanes(m_scene);
+    const auto& planes = m_scene.GetCustomPlanes();
+    ASSERT_EQ(planes.size(), 4u);
+    EXPECT_EQ(planes[2]->name, L"XZ");
+    EXPECT_EQ(planes[3]->name, L"YZ");
+    EXPECT_TRUE(planes[3]->IsComplete());
+    EXPECT_EQ(planes[3]->points[2].point.position.z, 1.0f);
+    EXPECT_EQ(m_scene.GetParameters().selectedPlane, 0);
+    EXPECT_EQ(UndoCount(), 1);
+    HistoryManager::Instance().Undo();
+    EXPECT_EQ(m_scene.GetCustomPlanes().size(), 2u);
+}

@@ -1,0 +1,166 @@
+#include "zelk/applicationsettings/ApplicationSettings.h"
+#include "zelk/brackets/ToothBracket.h"
+#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/GeometryMeasurements.h"
+#include "zelk/geometry/GeometryObject.h"
+#include "zelk/geometry/GeometryToothMeasurementPicks.h"
+#include "zelk/geometry/GeometryToothMeasurementSets.h"
+#include "zelk/history/HistoryManager.h"
+#include "zelk/history/HistorySet.h"
+#include "zelk/measurements/Measurement.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using Zelk::Brackets::BracketSettings;
+using Zelk::Brackets::ToothBracket;
+using Zelk::Geometry::Geometry;
+using Zelk::Geometry::GeometryObject;
+using Zelk::History::HistoryManager;
+using Zelk::Math::GeometryObjectPoint;
+using Zelk::Math::Point;
+using Settings = Zelk::ApplicationSettings::ApplicationSettings;
+namespace GM = Zelk::Geometry::GeometryMeasurements;
+
+namespace {
+
+int IndexOf(int fdi) { return (fdi / 10 - 1) * 8 + fdi % 10 - 1; }
+
+// A tooth record centred at x along the arch: its measurement points span the plane x = const,
+// its two reference points lie half a millimetre to either side of it.
+void AddRecord(Geometry& scene, int fdi, float x)
+{
+    auto bracket = std::make_unique<ToothBracket>(&scene, IndexOf(fdi), 0);
+    BracketSettings& s = bracket->GetSettings();
+    s.measurementPoints[0] = Point(x, 0, 0);
+    s.measurementPoints[1] = Point(x, 1, 0);
+    s.measurementPoints[2] = Point(x, 0, 1);
+    s.referencePoints[0].position = Point(x + 0.5f, 0, 0);
+    s.referencePoints[1].position = Point(x - 0.5f, 0, 0);
+    scene.SetToothBracket(IndexOf(fdi), std::move(bracket));
+}
+
+float Length(const Geometry& scene, int id)
+{
+    const auto& table = scene.GetToothMeasurements();
+    const auto found = table.find(id);
+    if (found == table.end())
+        return -1.0f;
+    const auto& p = found->second->GetPoints();
+    return p[0].point.position.Distance(p[1].point.position);
+}
+
+GeometryObjectPoint At(float x, float y, float z, int type = 0)
+{
+    GeometryObjectPoint p(x, y, z);
+    p.objectType = type;
+    return p;
+}
+
+class ToothMeasurementSetsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        HistoryManager::Instance().Clear();
+        m_parSegments = Settings::Instance().GetGeneral().createParIndexSegments;
+    }
+    void TearDown() override
+    {
+        Settings::Instance().ChangeGeneral().createParIndexSegments = m_parSegments;
+        HistoryManager::Instance().Clear();
+    }
+    void MeasureWidth(int id, const Point& a, const Point& b)
+    {
+        m_scene.GetParameters().toothMeasurementId = id;
+        EXPECT_TRUE(GM::AddToothMeasurementPoint(m_scene, At(a.x, a.y, a.z)));
+        EXPECT_TRUE(GM::AddToothMeasurementPoint(m_scene, At(b.x, b.y, b.z)));
+    }
+
+    Geometry m_scene;
+    bool m_parSegments = false;
+};
+
+} // namespace
+
+TEST_F(ToothMeasurementSetsTest, LundstromSegmentsTakeTheNeighbourWhenATeethIsMissing)
+{
+    // 17 is missing: S1 starts at 16's far side; S2 spans 15 and 14 (13 and 12 missing there).
+    AddRecord(m_scene, 16, 0);
+    AddRecord(m_scene, 15, 10);
+    AddRecord(m_scene, 14, 20);
+    AddRecord(m_scene, 36, 0);
+    AddRecord(m_scene, 34, 20);
+    GM::AddLundstromMeasurements(m_scene);
+    EXPECT_NEAR(Length(m_scene, 136), 20.0f, 1e-5f);
+    const auto& table = m_scene.GetToothMeasurements();
+    ASSERT_TRUE(table.count(136));
+    EXPECT_EQ(table.at(136)->GetName(), L"TM_LUNDSTROM_S1");
+    EXPECT_EQ(table.at(136)->GetKind(), 2);
+    EXPECT_EQ(table.at(136)->GetPoints()[0].point.objectType, 0);
+    // S2 needs 13 or 12 at its far end.
+    EXPECT_FALSE(table.count(137));
+    // A lower segment lies on the lower jaw.
+    ASSERT_TRUE(table.count(142));
+    EXPECT_EQ(table.at(142)->GetKind(), 3);
+    EXPECT_EQ(table.at(142)->GetPoints()[1].point.objectType, 0x10000);
+    EXPECT_NEAR(Length(m_scene, 142), 20.0f, 1e-5f);
+}
+
+TEST_F(ToothMeasurementSetsTest, WithoutTheFirstMolarsTheFirstSegmentIsLeftAsItWas)
+{
+    AddRecord(m_scene, 15, 10);
+    AddRecord(m_scene, 14, 20);
+    AddRecord(m_scene, 13, 30);
+    GM::AddLundstromMeasurements(m_scene);
+    const auto& table = m_scene.GetToothMeasurements();
+    EXPECT_FALSE(table.count(136));
+    ASSERT_TRUE(table.count(137));
+    EXPECT_NEAR(Length(m_scene, 137), 20.0f, 1e-5f);
+}
+
+TEST_F(ToothMeasurementSetsTest, ParSegmentsJoinTheNearestEndsAndFollowARemeasuredWidth)
+{
+    Settings::Instance().ChangeGeneral().createParIndexSegments = false;
+    MeasureWidth(4, Point(0, 0, 0), Point(7, 0, 0));
+    MeasureWidth(5, Point(8, 0, 0), Point(18, 0, 0));
+    EXPECT_FALSE(m_scene.GetToothMeasurements().count(54));
+
+    Settings::Instance().ChangeGeneral().createParIndexSegments = true;
+    MeasureWidth(5, Point(8, 0, 0), Point(18, 0, 0));
+    ASSERT_TRUE(m_scene.GetToothMeasurements().count(54));
+    EXPECT_NEAR(Length(m_scene, 54), 1.0f, 1e-5f);
+    const int steps = HistoryManager::Instance().GetUndoCount();
+
+    // Measured again, the width's near end moved: the segment follows in the same undo step.
+    MeasureWidth(5, Point(18, 0, 0), Point(9.5f, 0, 0));
+    EXPECT_NEAR(Length(m_scene, 54), 2.5f, 1e-5f);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), steps + 2);
+    HistoryManager::Instance().Undo();
+    EXPECT_NEAR(Length(m_scene, 54), 1.0f, 1e-5f);
+}
+
+TEST_F(ToothMeasurementSetsTest, ParSegmentsAcrossTheMidlineAndTheWholeTable)
+{
+    Settings::Instance().ChangeGeneral().createParIndexSegments = true;
+    m_scene.GetParameters().toothMeasurementId = 8;
+    // Widths of 21 (id 8), 11 (id 0), 41 (id 24) and 31 (id 16), set directly.
+    struct Width {
+        int id;
+        Point a, b;
+    };
+    const Width widths[] = {
+        { 8, Point(1, 0, 0), Point(9, 0, 0) },
+        { 0, Point(-1, 0, 0), Point(-9, 0, 0) },
+        { 24, Point(1, 0, -5), Point(6, 0, -5) },
+        { 16, Point(-0.5f, 0, -5), Point(-6, 0, -5) },
+    };
+    for (const Width& w : widths)
+        MeasureWidth(w.id, w.a, w.b);
+    auto set = std::make_unique<Zelk::History::HistorySet>();
+    GM::CalculateParIndexSegments(m_scene, set.get());
+    EXPECT_NEAR(Length(m_scene, 59), 2.0f, 1e-5f);
+    EXPECT_NEAR(Length(m_scene, 70), 1.5f, 1e-5f);
+    EXPECT_EQ(m_scene.GetToothMeasurements().at(70)->GetKind(), 3);
+    EXPECT_FALSE(m_scene.GetToothMeasurements().count(58));
+}

@@ -1,0 +1,176 @@
+// The road of a user who measures a model: open, view, measure, save, reopen.
+#include "FakeUserDialogs.h"
+#include "ModelFileFixtures.h"
+
+#include "mainwindow/MainWindow.h"
+
+#include "../geometry/NullGeometryObserver.h"
+#include "zelk/components/BaseViewWidget.h"
+#include "zelk/components/GLWidget.h"
+#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/GeometryMeasurements.h"
+#include "zelk/history/HistoryManager.h"
+#include "zelk/measurements/Measurement.h"
+#include "zelk/studies/Study.h"
+
+#include "support/TempDir.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+using Vexa::MainWindow;
+using Zelk::Components::GLWidget;
+namespace GM = Zelk::Geometry::GeometryMeasurements;
+
+namespace {
+
+class LabelRecorder : public SceneTest::NullGeometryObserver {
+public:
+    std::vector<std::wstring> texts;
+    void DrawText(float, float, const std::wstring& text, int, float) override { texts.push_back(text); }
+};
+
+class MeasurementRoadTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.IsValid());
+        Zelk::History::HistoryManager::Instance().Clear();
+        m_window = std::make_unique<MainWindow>();
+        m_window->resize(900, 760);
+        m_window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+    }
+    void TearDown() override
+    {
+        m_window.reset();
+        Zelk::History::HistoryManager::Instance().Clear();
+    }
+    GLWidget* ShownView() const
+    {
+        return m_window->GetCurrentLayout() ? m_window->GetCurrentLayout()->GetViewState().activeGLWidget : nullptr;
+    }
+    Zelk::Geometry::Geometry* Scene() const
+    {
+        return m_window->GetStudy() ? m_window->GetStudy()->GetCurrentGeometry() : nullptr;
+    }
+    void Open(const QString& path)
+    {
+        m_dialogs.nextFile = path;
+        m_window->GetLoadZELKFileAction()->trigger();
+        QCoreApplication::processEvents();
+    }
+    // The tool bar's button of the action when a tool bar shows it; the action itself otherwise.
+    void Press(QAction* action)
+    {
+        for (QToolBar* bar : m_window->findChildren<QToolBar*>()) {
+            if (auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(action)); button && button->isVisible()) {
+                QTest::mouseClick(button, Qt::LeftButton);
+                return;
+            }
+        }
+        action->trigger();
+    }
+    void RightClick(GLWidget* view, const QPoint& at)
+    {
+        QMouseEvent press(QEvent::MouseButtonPress, at, Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, Qt::RightButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(view, &press);
+        QApplication::sendEvent(view, &release);
+        QCoreApplication::processEvents();
+    }
+    // Where the view's pick ray through the pixel meets the model, in world coordinates.
+    bool SurfacePoint(GLWidget* view, const QPoint& at, Zelk::Math::Point& out) const
+    {
+        const float nx = float(at.x() - view->width() / 2) / float(view->width() / 2);
+        const float ny = float(view->height() / 2 - at.y()) / float(view->height() / 2);
+        Zelk::Math::Matrix matrix;
+        view->GetViewMatrix(matrix, true, true, true);
+        Zelk::Math::GeometryObjectPoint hit;
+        if (!Scene()->PickGeometryObjectPoint(nx, ny, matrix, hit, 0, 0xFFFFFFFEu))
+            return false;
+        out = hit.position * Scene()->GetGeometryObjectMatrix(hit.objectType);
+        return true;
+    }
+
+    ZelkTest::TempDir m_dir;
+    FakeUserDialogs m_dialogs;
+    std::unique_ptr<MainWindow> m_window;
+};
+
+} // namespace
+
+TEST_F(MeasurementRoadTest, OpenMeasureUndoSaveAndReopen)
+{
+    const QString path = m_dir.FilePath(QStringLiteral("case.qvr"));
+    ASSERT_TRUE(ModelFileFixtures::WriteLabModelFile(path, ModelFileFixtures::Cube()));
+    Open(path);
+    ASSERT_NE(Scene(), nullptr);
+    GLWidget* view = ShownView();
+    ASSERT_NE(view, nullptr);
+
+    Press(m_window->GetAction(MainWindow::Action::PointToPointMeasurement));
+    ASSERT_EQ(Scene()->GetPickTool(), 7);
+    ASSERT_TRUE(Scene()->IsCurrentToolAvailable());
+
+    // Two pixels a little either side of the view's centre, both on the cube's face.
+    const QPoint centre(view->width() / 2, view->height() / 2);
+    const QPoint first = centre + QPoint(-view->width() / 20, 0);
+    const QPoint second = centre + QPoint(view->width() / 20, view->height() / 30);
+    Zelk::Math::Point a, b;
+    ASSERT_TRUE(SurfacePoint(view, first, a));
+    ASSERT_TRUE(SurfacePoint(view, second, b));
+    const float expected = a.Distance(b);
+    ASSERT_GT(expected, 1.0f);
+
+    RightClick(view, first);
+    RightClick(view, second);
+    ASSERT_EQ(Scene()->GetMeasurements().size(), 1u);
+    const Zelk::Measurements::Measurement& m = *Scene()->GetMeasurements().front();
+    EXPECT_EQ(m.GetMeasurementType(), Zelk::Measurements::Measurement::Type::PointToPoint);
+    EXPECT_NEAR(GM::GetValue(*Scene(), m), expected, 0.05f);
+
+    // The view labels the measurement with its value.
+    LabelRecorder labels;
+    Scene()->AddObserver(&labels);
+    view->ScreenShot();
+    Scene()->RemoveObserver(&labels);
+    const std::wstring description = GM::GetDescription(*Scene(), m);
+    bool labelled = false;
+    for (const std::wstring& text : labels.texts)
+        labelled = labelled || text == description;
+    EXPECT_TRUE(labelled) << QString::fromStdWString(description).toStdString();
+
+    // Undo takes the second pick and then the measurement away; redo brings both back.
+    m_window->GetAction(MainWindow::Action::Undo)->trigger();
+    m_window->GetAction(MainWindow::Action::Undo)->trigger();
+    EXPECT_TRUE(Scene()->GetMeasurements().empty());
+    m_window->GetAction(MainWindow::Action::Redo)->trigger();
+    m_window->GetAction(MainWindow::Action::Redo)->trigger();
+    ASSERT_EQ(Scene()->GetMeasurements().size(), 1u);
+    const float value = GM::GetValue(*Scene(), *Scene()->GetMeasurements().front());
+    EXPECT_NEAR(value, expected, 0.05f);
+
+    const QString copy = m_dir.FilePath(QStringLiteral("measured.vexa"));
+    m_dialogs.nextSaveFile = copy;
+    m_window->GetAction(MainWindow::Action::SaveStudyAs)->trigger();
+    EXPECT_TRUE(m_dialogs.criticals.isEmpty()) << m_dialogs.criticals.join('\n').toStdString();
+
+    m_window->GetAction(MainWindow::Action::CloseStudy)->trigger();
+    m_dialogs.nextFile = copy;
+    m_window->GetAction(MainWindow::Action::OpenStudy)->trigger();
+    QCoreApplication::processEvents();
+    ASSERT_NE(Scene(), nullptr);
+    ASSERT_EQ(Scene()->GetMeasurements().size(), 1u);
+    EXPECT_NEAR(GM::GetValue(*Scene(), *Scene()->GetMeasurements().front()), value, 1e-4f);
+}

@@ -1,0 +1,260 @@
+#include "zelk/geometry/ContactTests.h"
+
+#include "zelk/geometry/GeometryObject.h"
+#include "zelk/math/BoundingBox.h"
+#include "zelk/math/Plane.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <unordered_set>
+
+namespace Zelk::Geometry::ContactTests {
+
+namespace {
+
+constexpr double kSideTolerance = 2.220446049250313e-16;
+constexpr float kFlatMargin = 1e-3f;
+
+struct Limits {
+    float distance;
+    double cosine;
+};
+constexpr Limits kOcclusion { 1.5f, 0.7 };
+constexpr Limits kSearch { 1.2f, 0.3 };
+
+Math::Vector Between(const Math::Point& from, const Math::Point& to)
+{
+    return Math::Vector(to.x - from.x, to.y - from.y, to.z - from.z);
+}
+
+// Calls leaf for every pair of overlapping leaves below the two nodes. Inner nodes are never
+// compared element by element: the root lists every vertex of its object, and comparing it would
+// cost the product of the mesh sizes.
+// Boxes are widened first: surfaces a little apart still meet in the distance tests though their
+// boxes may not overlap, and a flat piece of surface has a box of no thickness, which the box test
+// would never see overlap.
+template <typename Leaf>
+void Walk(const ContactSide& a, const Math::BoundingBox& nodeA, const ContactSide& b,
+    const Math::BoundingBox& nodeB, float reach, Leaf&& leaf)
+{
+    const float margin = std::max(reach * 0.5f, kFlatMargin);
+    const Math::Point r(margin, margin, margin);
+    const Math::BoundingBox wideA(nodeA.min - r, nodeA.max + r, nodeA.level);
+    const Math::BoundingBox wideB(nodeB.min - r, nodeB.max + r, nodeB.level);
+    if (!wideA.Intersects(a.world, wideB, b.world))
+        return;
+    if (!nodeA.children.empty()) {
+        for (const Math::BoundingBox& child : nodeA.children)
+            Walk(a, child, b, nodeB, reach, leaf);
+        return;
+    }
+    if (!nodeB.children.empty()) {
+        for (const Math::BoundingBox& child : nodeB.children)
+            Walk(a, nodeA, b, child, reach, leaf);
+        return;
+    }
+    if (nodeA.faces.empty() || nodeB.faces.empty())
+        return;
+    leaf(nodeA, nodeB);
+}
+
+// The world normal of a vertex: the matrix applied to the tip of its normal, less its world place.
+Math::Vector WorldNormal(const ContactSide& side, int vertex)
+{
+    const RenderableVertex& v = side.object->GetVertices()[vertex];
+    const Math::Point tip = (v.position + v.normal) * side.world;
+    Math::Vector n = Between((*side.vertices)[static_cast<std::size_t>(vertex)].world, tip);
+    n.Normalize();
+    return n;
+}
+
+bool IsVertex(const ContactSide& side, int vertex)
+{
+    return vertex >= 0 && static_cast<unsigned>(vertex) < side.object->GetVertexCount()
+        && static_cast<std::size_t>(vertex) < side.vertices->size();
+}
+
+void CompareVertices(ContactSide& a, const Math::BoundingBox& leafA, ContactSide& b,
+    const Math::BoundingBox& leafB, const Limits& limits, bool updateA, bool updateB)
+{
+    for (int g : leafA.vertices) {
+        if (!IsVertex(a, g))
+            continue;
+        ContactVertex& cg = (*a.vertices)[static_cast<std::size_t>(g)];
+        Math::Vector nA;
+        bool normalReady = false;
+        for (int h : leafB.vertices) {
+            if (!IsVertex(b, h))
+                continue;
+            ContactVertex& ch = (*b.vertices)[static_cast<std::size_t>(h)];
+            const float d = cg.world.Distance(ch.world);
+            if (!(d < limits.distance))
+                continue;
+            if (!normalReady) {
+                nA = WorldNormal(a, g);
+                normalReady = true;
+            }
+            // The world normal of h, turned round so that both look along u when they face each other.
+            const Math::Vector nB = -WorldNormal(b, h);
+            Math::Vector u = Between(cg.world, ch.world);
+            u.Normalize();
+            const float cA = nA.Dot(u);
+            const float cB = nB.Dot(u);
+            float value;
+            if (cA <= limits.cosine && cB <= limits.cosine)
+                value = d;
+            else if (cA > limits.cosine && cB > limits.cosine)
+                value = -d;
+            else
+                continue;
+            if (updateA)
+                cg.value = std::min(cg.value, value);
+            if (updateB)
+                ch.value = std::min(ch.value, value);
+        }
+    }
+}
+
+bool Corners(const ContactSide& side, int face, Math::Point out[3], std::uint32_t indices[3])
+{
+    if (face < 0 || static_cast<unsigned>(face) >= side.object->GetFaceCount())
+        return false;
+    const std::uint32_t* f = side.object->GetFaces()[face].indices;
+    for (int k = 0; k < 3; ++k) {
+        if (f[k] >= side.vertices->size())
+            return false;
+        indices[k] = f[k];
+        out[k] = (*side.vertices)[f[k]].world;
+    }
+    return true;
+}
+
+// Whether an edge of the other triangle that crosses this one's plane meets this triangle;
+// separated is set when all the other's corners lie on one side of the plane.
+bool EdgeMeets(const Math::Point self[3], const Math::Point other[3], bool& separated)
+{
+    Math::Plane plane;
+    plane.SetByPoints(self[0], self[1], self[2]);
+    bool side[3];
+    for (int i = 0; i < 3; ++i)
+        side[i] = plane.IsPointOnOrAbove(other[i], kSideTolerance);
+    separated = side[0] == side[1] && side[1] == side[2];
+    if (separated)
+        return false;
+    const Math::Vector& n = plane.normal;
+    Math::Plane edges[3];
+    edges[0].SetByPoints(self[1] + n, self[0], self[1]);
+    edges[1].SetByPoints(self[2] + n, self[1], self[2]);
+    edges[2].SetByPoints(self[0] + n, self[2], self[0]);
+    for (int i = 0; i < 3; ++i) {
+        const int j = (i + 1) % 3;
+        if (side[i] == side[j])
+            continue;
+        const Math::Point hit = plane.IntersectLine(other[i], other[j]);
+        const bool e0 = edges[0].IsPointOnOrAbove(hit, kSideTolerance);
+        const bool e1 = edges[1].IsPointOnOrAbove(hit, kSideTolerance);
+        const bool e2 = edges[2].IsPointOnOrAbove(hit, kSideTolerance);
+        if (e0 == e1 && e1 == e2)
+            return true;
+    }
+    return false;
+}
+
+void Search(ContactSide& a, const Math::BoundingBox& nodeA, ContactSide& b, const Math::BoundingBox& nodeB,
+    bool updateA, bool updateB)
+{
+    if (!a.object || !b.object || !a.vertices || !b.vertices)
+        return;
+    Walk(a, nodeA, b, nodeB, kSearch.distance, [&](const Math::BoundingBox& la, const Math::BoundingBox& lb) {
+        CompareVertices(a, la, b, lb, kSearch, updateA, updateB);
+    });
+}
+
+} // namespace
+
+void PrepareSide(ContactSide& side, std::vector<ContactVertex>& list, const GeometryObject& object,
+    const Math::Matrix& world, float start)
+{
+    side.object = &object;
+    side.world = world;
+    side.vertices = &list;
+    const unsigned count = object.GetVertexCount();
+    list.resize(count);
+    const RenderableVertex* vertices = object.GetVertices();
+    for (unsigned i = 0; i < count; ++i) {
+        list[i].world = vertices[i].position * world;
+        list[i].value = start;
+    }
+}
+
+void AccumulateOcclusionContacts(ContactSide& a, const Math::BoundingBox& nodeA, ContactSide& b,
+    const Math::BoundingBox& nodeB, bool updateA, bool updateB)
+{
+    if ((!updateA && !updateB) || !a.object || !b.object || !a.vertices || !b.vertices)
+        return;
+    Walk(a, nodeA, b, nodeB, kOcclusion.distance, [&](const Math::BoundingBox& la, const Math::BoundingBox& lb) {
+        CompareVertices(a, la, b, lb, kOcclusion, updateA, updateB);
+    });
+}
+
+void AccumulateCollisions(ContactSide& a, const Math::BoundingBox& nodeA, ContactSide& b,
+    const Math::BoundingBox& nodeB, int& collidingFaceCount)
+{
+    if (!a.object || !b.object || !a.vertices || !b.vertices)
+        return;
+    // A face crossing several cells is listed in each: every pair is judged and counted once.
+    std::unordered_set<std::uint64_t> judged;
+    Walk(a, nodeA, b, nodeB, 0.0f, [&](const Math::BoundingBox& la, const Math::BoundingBox& lb) {
+        Math::Point ta[3], tb[3];
+        std::uint32_t ia[3], ib[3];
+        for (int e : la.faces) {
+            if (!Corners(a, e, ta, ia))
+                continue;
+            for (int f : lb.faces) {
+                const std::uint64_t key = (static_cast<std::uint64_t>(static_cast<std::uint32_t>(e)) << 32)
+                    | static_cast<std::uint32_t>(f);
+                if (!judged.insert(key).second || !Corners(b, f, tb, ib))
+                    continue;
+                // A face wholly on one side of the other's plane never collides with it.
+                bool separated = false;
+                bool meets = EdgeMeets(ta, tb, separated);
+                if (!meets && !separated)
+                    meets = EdgeMeets(tb, ta, separated);
+                if (!meets)
+                    continue;
+                collidingFaceCount += 2;
+                for (int k = 0; k < 3; ++k) {
+                    (*a.vertices)[ia[k]].value = 0.0f;
+                    (*b.vertices)[ib[k]].value = 0.0f;
+                }
+            }
+        }
+    });
+}
+
+void AccumulateSearchContactsBoth(
+    ContactSide& a, const Math::BoundingBox& nodeA, ContactSide& b, const Math::BoundingBox& nodeB)
+{
+    Search(a, nodeA, b, nodeB, true, true);
+}
+
+void AccumulateSearchContactsFirst(
+    ContactSide& a, const Math::BoundingBox& nodeA, ContactSide& b, const Math::BoundingBox& nodeB)
+{
+    Search(a, nodeA, b, nodeB, true, false);
+}
+
+void AccumulateSearchContactsSecond(
+    ContactSide& a, const Math::BoundingBox& nodeA, ContactSide& b, const Math::BoundingBox& nodeB)
+{
+    Search(a, nodeA, b, nodeB, false, true);
+}
+
+float GetSearchOffset(unsigned index, unsigned count, float spacing)
+{
+    if (count == 0)
+        return 0.0f;
+    return static_cast<float>(index) * spacing - static_cast<float>(count - 1) * spacing * 0.5f;
+}
+
+} // namespace Zelk::Geometry::ContactTests

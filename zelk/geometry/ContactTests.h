@@ -1,0 +1,59 @@
+#pragma once
+
+#include "zelk/math/Matrix.h"
+#include "zelk/math/Point.h"
+
+#include <vector>
+
+namespace Zelk::Math {
+class BoundingBox;
+} // namespace Zelk::Math
+
+namespace Zelk::Geometry {
+
+class GeometryObject;
+
+// A vertex's place in the world and its contact value while a contact calculation runs; a list of
+// them is indexed like the object's vertices.
+struct ContactVertex {
+    Math::Point world;
+    float value = 0.0f;
+};
+
+// One side of a contact test: the object (its vertex normals and faces), its world matrix and the
+// list its world positions are read from and its values written to.
+struct ContactSide {
+    const GeometryObject* object = nullptr;
+    Math::Matrix world;
+    std::vector<ContactVertex>* vertices = nullptr;
+};
+
+// The tests walk the two objects' box trees together from the given nodes (the roots, for the
+// callers) and compare elements only in overlapping leaves (ContactTests.cpp).
+namespace ContactTests {
+
+// Fills the list with the object's world positions and every value set to start.
+void PrepareSide(ContactSide& side, std::vector<ContactVertex>& list, const GeometryObject& object,
+    const Math::Matrix& world, float start);
+
+// Vertices nearer than 1.5 whose normals both face the other vertex (cosines at most 0.7) get the
+// distance, both facing away (above 0.7) minus the distance; a value only ever goes down.
+void AccumulateOcclusionContacts(ContactSide& a, const Math::BoundingBox& nodeA, ContactSide& b,
+    const Math::BoundingBox& nodeB, bool updateA, bool updateB);
+// Faces that cross each other set the values of their corners to 0 and add 2 to the count.
+void AccumulateCollisions(ContactSide& a, const Math::BoundingBox& nodeA, ContactSide& b,
+    const Math::BoundingBox& nodeB, int& collidingFaceCount);
+// The best-occlusion search: the limits 1.2 and 0.3, and the values go to both lists, only the
+// first or only the second.
+void AccumulateSearchContactsBoth(
+    ContactSide& a, const Math::BoundingBox& nodeA, ContactSide& b, const Math::BoundingBox& nodeB);
+void AccumulateSearchContactsFirst(
+    ContactSide& a, const Math::BoundingBox& nodeA, ContactSide& b, const Math::BoundingBox& nodeB);
+void AccumulateSearchContactsSecond(
+    ContactSide& a, const Math::BoundingBox& nodeA, ContactSide& b, const Math::BoundingBox& nodeB);
+// The offset of the index-th of count candidates spaced evenly around 0.
+float GetSearchOffset(unsigned index, unsigned count, float spacing);
+
+} // namespace ContactTests
+
+} // namespace Zelk::Geometry

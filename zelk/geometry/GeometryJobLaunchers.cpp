@@ -1,0 +1,82 @@
+#include "zelk/geometry/GeometryJobLaunchers.h"
+
+#include "zelk/brackets/ToothBracket.h"
+#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/GeometryJobCalculateSetupSteps.h"
+#include "zelk/geometry/GeometryJobContour.h"
+#include "zelk/geometry/GeometryJobOnSelectedLibraryToAllBrackets.h"
+#include "zelk/history/HistoryManager.h"
+#include "zelk/history/HistorySet.h"
+
+#include <QCoreApplication>
+
+#include <memory>
+
+namespace Zelk::Geometry::GeometryJobLaunchers {
+
+namespace {
+
+std::wstring Translated(const char* text)
+{
+    return QCoreApplication::translate("QLabel", text).toStdWString();
+}
+
+} // namespace
+
+bool ApplyBracketLibraryToAllTeeth(
+    Geometry& scene, int library, bool upper, bool lower, bool resetPositions, History::HistorySet* set)
+{
+    GeometryJobOnSelectedLibraryToAllBrackets job(&scene, false);
+    job.SetParameters(library, upper, lower, resetPositions, set);
+    job.Run(scene.GetProgress(), Translated("Creating brackets set..."));
+    scene.NotifyGeometryChanged();
+    scene.NotifyComponentsChanged();
+    scene.NotifyModified();
+    return true;
+}
+
+bool CalculateRequiredSteps(Geometry& scene)
+{
+    GeometryJobCalculateSetupSteps job(&scene);
+    job.SetLimits(scene.GetParameters().requiredMaxDistance, scene.GetParameters().requiredMaxRotation);
+    job.Run(scene.GetProgress(), Translated("Calculating setup steps..."));
+    if (!job.GetResult())
+        return false;
+    auto set = std::make_unique<History::HistorySet>();
+    scene.AddParametersToHistory(set.get());
+    History::HistoryManager::Instance().AddHistorySet(set.release());
+    scene.GetParameters().setupSteps = job.GetSteps();
+    scene.NotifyModified();
+    scene.NotifyGeometryChanged();
+    scene.NotifyComponentsChanged();
+    return true;
+}
+
+bool RunModelAnalysis(Geometry& scene)
+{
+    GeometryJobContour job(&scene);
+    job.SetParameters(false, false, false, false, true, false, false, nullptr, false);
+    job.Run(scene.GetProgress(), Translated("Analysing model..."));
+    if (job.GetResult()) {
+        scene.SetModelState(1, nullptr);
+        return true;
+    }
+    for (int tooth = 0; tooth < scene.GetToothBracketCount(); ++tooth)
+        if (Brackets::ToothBracket* bracket = scene.GetToothBracket(tooth))
+            bracket->RecalculateLongAxis();
+    return false;
+}
+
+void CancelLastAction(Geometry& scene)
+{
+    auto set = std::make_unique<History::HistorySet>();
+    scene.RestoreUncutObjects(set.get(), true);
+    scene.AddParametersToHistory(set.get());
+    History::HistoryManager::Instance().AddHistorySet(set.release());
+    scene.GetParameters().pickTool = 0;
+    scene.NotifyModified();
+    scene.NotifyRepaint();
+    scene.NotifyComponentsChanged();
+}
+
+} // namespace Zelk::Geometry::GeometryJobLaunchers

@@ -1,0 +1,28 @@
+#pragma once
+
+namespace Zelk::History {
+class HistorySet;
+} // namespace Zelk::History
+
+namespace Zelk::Geometry {
+class Geometry;
+} // namespace Zelk::Geometry
+
+// What the tabs call to run the scene-wide jobs (GeometryJobLaunchers.cpp). Each job runs through
+// the scene's progress runner, inline without one; the observers hear of the result afterwards.
+namespace Zelk::Geometry::GeometryJobLaunchers {
+
+// Brackets of one library on every tooth of the chosen jaws; library 0 takes them off. With a null
+// set the run is one undo step of its own. Always true.
+bool ApplyBracketLibraryToAllTeeth(Geometry& scene, int library, bool upper, bool lower, bool resetPositions,
+    History::HistorySet* set);
+// The set-up steps within the scene's two per-step limits become its step list, as one undo step;
+// false, changing nothing, when a single thousandth already exceeds a limit.
+bool CalculateRequiredSteps(Geometry& scene);
+// The analysis of the teeth contour job; an analysed model gets state 1, otherwise every bracket
+// record recalculates its long axis.
+bool RunModelAnalysis(Geometry& scene);
+// Puts back the objects a cut produced and leaves the pick tool, as one undo step.
+void CancelLastAction(Geometry& scene);
+
+} // namespace Zelk::Geometry::GeometryJobLaunchers

@@ -1,0 +1,174 @@
+#include "zelk/geometry/GeometryToothMeasurementPicks.h"
+
+#include "zelk/applicationsettings/ApplicationSettings.h"
+#include "zelk/brackets/ToothBracket.h"
+#include "zelk/contours/HistoryCommandToothContour.h"
+#include "zelk/contours/ToothContour.h"
+#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/GeometryMeasurementEdits.h"
+#include "zelk/geometry/GeometryMeasurements.h"
+#include "zelk/geometry/GeometryToothMeasurementSets.h"
+#include "zelk/geometry/GeometryObjectTypes.h"
+#include "zelk/history/HistoryManager.h"
+#include "zelk/history/HistorySet.h"
+#include "zelk/measurements/PointToPointMeasurement.h"
+#include "zelk/utils/Log.h"
+
+#include <memory>
+
+namespace Zelk::Geometry::GeometryMeasurements {
+
+namespace {
+
+using Type = Measurements::Measurement::Type;
+
+MeasurementPtr FindToothMeasurement(Geometry& scene, int id)
+{
+    const auto& table = scene.GetToothMeasurements();
+    const auto found = table.find(id);
+    return found == table.end() ? nullptr : found->second;
+}
+
+bool IsComplete(const MeasurementPtr& m)
+{
+    return m && m->GetMeasurementType() == Type::PointToPoint && m->GetPoints()[0].defined
+        && m->GetPoints()[1].defined;
+}
+
+bool SamePoint(const Measurements::MeasurementPoint& stored, const Math::GeometryObjectPoint& p)
+{
+    return stored.defined && stored.point.objectType == p.objectType && stored.point.position.x == p.position.x
+        && stored.point.position.y == p.position.y && stored.point.position.z == p.position.z;
+}
+
+struct ParSegment {
+    int segment;
+    int first;
+    int second;
+};
+
+// Upper contacts from 15-16 round to 25-26, lower ones from 35-36 round to 45-46.
+constexpr ParSegment kParSegments[] = {
+    { 54, 4, 5 }, { 55, 3, 4 }, { 56, 2, 3 }, { 57, 1, 2 }, { 58, 0, 1 }, { 59, 8, 0 }, { 60, 8, 9 },
+    { 61, 9, 10 }, { 62, 10, 11 }, { 63, 11, 12 }, { 64, 12, 13 }, { 65, 20, 21 }, { 66, 19, 20 },
+    { 67, 18, 19 }, { 68, 17, 18 }, { 69, 16, 17 }, { 70, 24, 16 }, { 71, 24, 25 }, { 72, 25, 26 },
+    { 73, 26, 27 }, { 74, 27, 28 }, { 75, 28, 29 },
+};
+
+} // namespace
+
+bool AddToothMeasurementPoint(Geometry& scene, const Math::GeometryObjectPoint& point)
+{
+    const int id = scene.GetParameters().toothMeasurementId;
+    if (id < 0)
+        return false;
+    if ((id == 128 || id == 129) && !FindToothMeasurement(scene, id))
+        AddModellMeasurements(scene);
+    if (!GetToothMeasurement(scene, static_cast<unsigned>(id))) {
+        Utils::Log("Geometry::AddToothMeasurementPoint Memory error");
+        return false;
+    }
+    const MeasurementPtr m = FindToothMeasurement(scene, id);
+    const Type type = m->GetMeasurementType();
+    if ((id == 126 || id == 127) && type == Type::ReferencePoint) {
+        auto set = std::make_unique<History::HistorySet>();
+        const bool taken = AddPoint(scene, m, point, set.get());
+        History::HistoryManager::Instance().AddHistorySet(set.release());
+        scene.NotifyComponentsChanged();
+        scene.NotifyGeometryChanged();
+        return taken;
+    }
+    if ((id >= 108 && id <= 119 && type == Type::PointToLine) || type == Type::PointToPoint) {
+        auto set = std::make_unique<History::HistorySet>();
+        const bool taken = AddPoint(scene, m, point, set.get());
+        CalculateParIndexSegments(scene, set.get());
+        if (type == Type::PointToPoint && scene.GetToothMeasurementMode() != 0)
+            if (Brackets::ToothBracket* bracket = scene.GetToothBracket(id))
+                bracket->AddReferencePoint(point);
+        History::HistoryManager::Instance().AddHistorySet(set.release());
+        scene.NotifyComponentsChanged();
+        scene.NotifyGeometryChanged();
+        return taken;
+    }
+    if (type == Type::PointToPTP) {
+        // Its reference width decides the value; the point alone is no undo step.
+        const int index = 0;
+        m->GetPoints()[index].point = point;
+        m->GetPoints()[index].defined = true;
+        m->SetVisible(true);
+        return true;
+    }
+    return false;
+}
+
+void CalculateParIndexSegmentFromTeethMeasurements(
+    Geometry& scene, int firstId, int secondId, int segmentId, History::HistorySet* set)
+{
+    const MeasurementPtr a = FindToothMeasurement(scene, firstId);
+    const MeasurementPtr b = FindToothMeasurement(scene, secondId);
+    MeasurementPtr target = FindToothMeasurement(scene, segmentId);
+    if (target && target->GetMeasurementType() != Type::PointToPoint)
+        return;
+    if (!IsComplete(a) || !IsComplete(b))
+        return;
+    // The nearest pair of end points; a later pair wins only when strictly nearer.
+    int bestA = 0, bestB = 0;
+    float best = 0.0f;
+    for (int i = 0; i < 2; ++i)
+        for (int j = 0; j < 2; ++j) {
+            const float d = a->GetPoints()[i].point.position.Distance(b->GetPoints()[j].point.position);
+            if ((i == 0 && j == 0) || d < best) {
+                best = d;
+                bestA = i;
+                bestB = j;
+            }
+        }
+    const Math::GeometryObjectPoint& pa = a->GetPoints()[bestA].point;
+    const Math::GeometryObjectPoint& pb = b->GetPoints()[bestB].point;
+    if (!target) {
+        auto made = std::make_shared<Measurements::PointToPointMeasurement>();
+        made->SetKind(GetToothMeasurementKind(static_cast<unsigned>(segmentId)));
+        scene.GetToothMeasurements()[segmentId] = made;
+        target = made;
+    }
+    // A width measured again moves its end: the segment follows instead of keeping stale ends.
+    if (SamePoint(target->GetPoints()[0], pa) && SamePoint(target->GetPoints()[1], pb))
+        return;
+    if (target->GetPoints()[0].defined && !target->GetPoints()[1].defined)
+        ResetPoints(scene, target, set);
+    AddPoint(scene, target, pa, set);
+    AddPoint(scene, target, pb, set);
+}
+
+void CalculateParIndexSegments(Geometry& scene, History::HistorySet* set)
+{
+    if (!ApplicationSettings::ApplicationSettings::Instance().GetGeneral().createParIndexSegments)
+        return;
+    for (const ParSegment& row : kParSegments)
+        CalculateParIndexSegmentFromTeethMeasurements(scene, row.first, row.second, row.segment, set);
+}
+
+bool AddToothContourPoint(Geometry& scene, const Math::GeometryObjectPoint& point)
+{
+    const int tooth = scene.GetParameters().currentContourTooth;
+    const auto id = static_cast<std::uint32_t>(tooth);
+    const bool upper = IsMaxillaToothMeasurement(id) && GeometryObjectTypes::IsUpperJawType(point.objectType);
+    const bool lower = IsMandibleToothMeasurement(id) && GeometryObjectTypes::IsLowerJawType(point.objectType);
+    if (tooth < 0 || (!upper && !lower))
+        return false;
+    auto set = std::make_unique<History::HistorySet>();
+    Contours::ToothContour* contour = scene.GetToothContourOfIndex(tooth);
+    if (!contour) {
+        auto made = std::make_shared<Contours::ToothContour>(&scene);
+        made->SetToothName(static_cast<unsigned>(tooth));
+        scene.GetToothContourMap()[tooth] = made;
+        set->AddCommand(new History::Contours::HistoryCommandToothContour(set.get(), 1, &scene, made, tooth));
+        contour = made.get();
+    }
+    if (scene.GetModelState() == 0)
+        scene.SetModelState(2, nullptr);
+    contour->AddPoint(point, true, set.release());
+    return true;
+}
+
+} // namespace Zelk::Geometry::GeometryMeasurements

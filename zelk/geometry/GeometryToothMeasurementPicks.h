@@ -1,0 +1,31 @@
+#pragma once
+
+#include "zelk/math/GeometryObjectPoint.h"
+
+namespace Zelk::History {
+class HistorySet;
+} // namespace Zelk::History
+
+namespace Zelk::Geometry {
+class Geometry;
+} // namespace Zelk::Geometry
+
+// Picks into the tooth measurements and tooth contours, and the PAR-index contact segments derived
+// from the tooth widths (GeometryToothMeasurementPicks.cpp).
+namespace Zelk::Geometry::GeometryMeasurements {
+
+// Tool 15: the active tooth measurement takes the point, made on first use; the PAR segments follow
+// in the same undo step. With the brackets tab's tooth-measurement toggle on, a tooth width's point
+// also goes to the tooth's bracket record.
+bool AddToothMeasurementPoint(Geometry& scene, const Math::GeometryObjectPoint& point);
+// The contact segment under segmentId between the nearest end points of two complete tooth widths.
+// A segment is brought up to date when a width was measured again; records into set.
+void CalculateParIndexSegmentFromTeethMeasurements(
+    Geometry& scene, int firstId, int secondId, int segmentId, History::HistorySet* set);
+// All 22 contact segments, while the setting "CreateParIndexSegments" is on.
+void CalculateParIndexSegments(Geometry& scene, History::HistorySet* set);
+// Tool 23: the point joins the contour of the active contour tooth, started when the tooth has none;
+// a point on the other jaw is refused.
+bool AddToothContourPoint(Geometry& scene, const Math::GeometryObjectPoint& point);
+
+} // namespace Zelk::Geometry::GeometryMeasurements

@@ -1,0 +1,156 @@
+#include "zelk/geometry/GeometryToothMeasurementSets.h"
+
+#include "zelk/brackets/ToothBracket.h"
+#include "zelk/contours/ToothContour.h"
+#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/GeometryObject.h"
+#include "zelk/geometry/GeometryObjectTypes.h"
+#include "zelk/math/Plane.h"
+#include "zelk/measurements/PointToPointMeasurement.h"
+
+#include <memory>
+
+namespace Zelk::Geometry::GeometryMeasurements {
+
+namespace {
+
+constexpr double kSideTolerance = 2.220446049250313e-16;
+constexpr int kUpperJawType = 0;
+constexpr int kLowerJawType = 0x10000;
+
+int ToothIndexOfFdi(int fdi)
+{
+    const int quadrant = fdi / 10;
+    const int tooth = fdi % 10;
+    if (quadrant < 1 || quadrant > 4 || tooth < 1 || tooth > 8)
+        return -1;
+    return (quadrant - 1) * 8 + tooth - 1;
+}
+
+// A tooth's record: with separate teeth that of its tooth object, otherwise the one stored for the
+// tooth; objectType gets the type code of the tooth object when there is one.
+const Brackets::ToothBracket* GetRecord(const Geometry& scene, int fdi, bool separate, int& objectType)
+{
+    const int index = ToothIndexOfFdi(fdi);
+    if (index < 0)
+        return nullptr;
+    if (separate) {
+        const GeometryObject* tooth = scene.GetToothObjectOfNumber(fdi);
+        if (!tooth)
+            return nullptr;
+        objectType = tooth->GetType();
+    }
+    return scene.GetToothBracket(index);
+}
+
+Math::Point SideReferencePoint(const Brackets::ToothBracket& record, bool positive)
+{
+    Math::Plane plane;
+    plane.SetByPoints(record.GetMeasurementPoint(0), record.GetMeasurementPoint(1), record.GetMeasurementPoint(2));
+    const Math::Point r0 = record.GetReferencePoint(0);
+    const Math::Point r1 = record.GetReferencePoint(1);
+    const bool above = plane.IsPointOnOrAbove(r0, kSideTolerance);
+    return positive == above ? r0 : r1;
+}
+
+struct SegmentEnd {
+    int preferred;
+    bool preferredPositive;
+    int fallback;
+    bool fallbackPositive;
+};
+
+struct LundstromSegment {
+    int id;
+    const wchar_t* name;
+    int kind;
+    SegmentEnd first;
+    SegmentEnd second;
+};
+
+constexpr bool P = true;
+constexpr bool N = false;
+
+constexpr LundstromSegment kSegments[] = {
+    { 136, L"TM_LUNDSTROM_S1", 2, { 17, P, 16, N }, { 14, N, 15, P } },
+    { 137, L"TM_LUNDSTROM_S2", 2, { 15, P, 14, N }, { 12, N, 13, P } },
+    { 138, L"TM_LUNDSTROM_S3", 2, { 13, P, 12, N }, { 21, N, 11, P } },
+    { 139, L"TM_LUNDSTROM_S4", 2, { 11, P, 21, N }, { 23, N, 22, P } },
+    { 140, L"TM_LUNDSTROM_S5", 2, { 25, N, 24, P }, { 22, P, 23, N } },
+    { 141, L"TM_LUNDSTROM_S6", 2, { 27, N, 26, P }, { 24, P, 25, N } },
+    { 142, L"TM_LUNDSTROM_S7", 3, { 37, P, 36, N }, { 34, N, 35, P } },
+    { 143, L"TM_LUNDSTROM_S8", 3, { 35, P, 34, N }, { 32, N, 33, P } },
+    { 144, L"TM_LUNDSTROM_S9", 3, { 33, P, 32, N }, { 41, N, 31, P } },
+    { 145, L"TM_LUNDSTROM_S10", 3, { 31, P, 41, N }, { 43, N, 42, P } },
+    { 146, L"TM_LUNDSTROM_S11", 3, { 45, N, 44, P }, { 42, P, 43, N } },
+    { 147, L"TM_LUNDSTROM_S12", 3, { 47, N, 46, P }, { 44, P, 45, N } },
+};
+
+// The contact point from whichever tooth at the contact is present; false when neither is.
+bool GetEnd(const Geometry& scene, const SegmentEnd& end, bool separate, int jawType, Math::GeometryObjectPoint& out)
+{
+    const int candidates[2] = { end.preferred, end.fallback };
+    const bool sides[2] = { end.preferredPositive, end.fallbackPositive };
+    for (int i = 0; i < 2; ++i) {
+        int type = jawType;
+        const Brackets::ToothBracket* record = GetRecord(scene, candidates[i], separate, type);
+        if (!record)
+            continue;
+        out = Math::GeometryObjectPoint();
+        out.position = SideReferencePoint(*record, sides[i]);
+        out.objectType = type;
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
+void AddLundstromMeasurements(Geometry& scene)
+{
+    const bool separate = scene.HasSeparateTeeth();
+    for (const LundstromSegment& row : kSegments) {
+        const int jawType = row.kind == 2 ? kUpperJawType : kLowerJawType;
+        Math::GeometryObjectPoint first, second;
+        if (!GetEnd(scene, row.first, separate, jawType, first) || !GetEnd(scene, row.second, separate, jawType, second))
+            continue;
+        auto made = std::make_shared<Measurements::PointToPointMeasurement>();
+        made->SetKind(row.kind);
+        made->SetName(row.name);
+        made->SetVisible(true);
+        made->GetPoints()[0] = Measurements::MeasurementPoint { first, true };
+        made->GetPoints()[1] = Measurements::MeasurementPoint { second, true };
+        scene.GetToothMeasurements()[row.id] = made;
+    }
+}
+
+void CreateToothWidthMeasurementsFromContours(Geometry& scene)
+{
+    constexpr int kHeightBase = 76;
+    const bool separate = scene.HasSeparateTeeth();
+    for (int tooth = 0; tooth < 32; ++tooth) {
+        const Contours::ToothContour* contour = scene.GetToothContourOfIndex(tooth);
+        const Brackets::ToothBracket* record = scene.GetToothBracket(tooth);
+        if (!contour || !contour->IsFinished() || !record)
+            continue;
+        const Math::GeometryObjectPoint a = record->GetMeasurementObjectPoint(0);
+        const Math::GeometryObjectPoint b = record->GetMeasurementObjectPoint(1);
+        if (a.position.Distance(b.position) <= 0.0f)
+            continue;
+        auto& slot = scene.GetToothMeasurements()[tooth + kHeightBase];
+        if (slot && slot->IsComplete())
+            continue;
+        const bool upper = tooth < 16;
+        const int type = separate ? (upper ? 0x700 : 0x10700) : (upper ? kUpperJawType : kLowerJawType);
+        auto made = std::make_shared<Measurements::PointToPointMeasurement>();
+        made->SetKind(upper ? 2 : 3);
+        made->SetVisible(true);
+        made->GetPoints()[0] = Measurements::MeasurementPoint { a, true };
+        made->GetPoints()[1] = Measurements::MeasurementPoint { b, true };
+        made->GetPoints()[0].point.objectType = type;
+        made->GetPoints()[1].point.objectType = type;
+        slot = made;
+    }
+}
+
+} // namespace Zelk::Geometry::GeometryMeasurements
