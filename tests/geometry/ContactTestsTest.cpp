@@ -163,3 +163,16 @@ TEST(ContactColouring, ShowingAndHidingIsUndoneWithTheColours)
     EXPECT_EQ(scene.GetParameters().occlusionDisplayKind, 1);
     HistoryManager::Instance().Clear();
 }
+
+TEST(ContactTests, CollisionPointsAreTheCornersBesideTheCrossing)
+{
+    Pair pair;
+    FillTriangle(*pair.a, Point(0, 0, 0), Point(4, 0, 0), Point(0, 4, 0));
+    FillTriangle(*pair.b, Point(1, 1, -1), Point(1, 1, 1), Point(2, 0.5f, 1));
+    std::vector<Point> points;
+    CT::AddCollisionPoints(*pair.a, pair.a->GetBoundBox(), Matrix(), *pair.b, pair.b->GetBoundBox(), Matrix(), points);
+    // Two of B's edges cross A inside it, each giving its first corner; A's edges pass beside B.
+    ASSERT_EQ(points.size(), 2u);
+    EXPECT_EQ(points[0], Point(1, 1, -1));
+    EXPECT_EQ(points[1], Point(2, 0.5f, 1));
+}

@@ -5,6 +5,8 @@
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryToothMeasurementPicks.h"
 #include "zelk/geometry/GeometryToothMeasurementSets.h"
+#include "zelk/geometry/LabModel.h"
+#include "zelk/geometry/LabModelScene.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/measurements/Measurement.h"
@@ -163,4 +165,25 @@ TEST_F(ToothMeasurementSetsTest, ParSegmentsAcrossTheMidlineAndTheWholeTable)
     EXPECT_NEAR(Length(m_scene, 70), 1.5f, 1e-5f);
     EXPECT_EQ(m_scene.GetToothMeasurements().at(70)->GetKind(), 3);
     EXPECT_FALSE(m_scene.GetToothMeasurements().count(58));
+}
+
+TEST_F(ToothMeasurementSetsTest, AReadLaboratoryModelGetsItsParSegments)
+{
+    Settings::Instance().ChangeGeneral().createParIndexSegments = true;
+    Zelk::Geometry::LabModel lab;
+    const float ends[2][2] = { { 0.0f, 7.0f }, { 8.0f, 18.0f } };
+    for (int k = 0; k < 2; ++k) {
+        Zelk::Geometry::LabToothMeasurement width;
+        width.kind = 2;
+        width.visible = true;
+        for (int i = 0; i < 2; ++i) {
+            width.points[i].position = Point(ends[k][i], 0, 0);
+            width.points[i].defined = true;
+        }
+        lab.toothMeasurements[4 + k] = width;
+    }
+    Zelk::Geometry::AddLabModelToScene(lab, m_scene);
+    EXPECT_NEAR(Length(m_scene, 54), 1.0f, 1e-5f);
+    // The load is no step the user can undo.
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
 }

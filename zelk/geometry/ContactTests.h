@@ -51,6 +51,10 @@ void AccumulateSearchContactsFirst(
     ContactSide& a, const Math::BoundingBox& nodeA, ContactSide& b, const Math::BoundingBox& nodeB);
 void AccumulateSearchContactsSecond(
     ContactSide& a, const Math::BoundingBox& nodeA, ContactSide& b, const Math::BoundingBox& nodeB);
+// The triangle corners next to where faces of the two objects cross, in world coordinates, each
+// appended once per crossing edge found (the collision points of two objects).
+void AddCollisionPoints(const GeometryObject& a, const Math::BoundingBox& nodeA, const Math::Matrix& ma,
+    const GeometryObject& b, const Math::BoundingBox& nodeB, const Math::Matrix& mb, std::vector<Math::Point>& points);
 // The offset of the index-th of count candidates spaced evenly around 0.
 float GetSearchOffset(unsigned index, unsigned count, float spacing);
 
