@@ -4,6 +4,12 @@
 #include "support/TempDir.h"
 
 #include <QCheckBox>
+#include <QImage>
+#include <QPushButton>
+#include <QTest>
+#include <QUrl>
+
+#include "zelk/components/ClickableLabel.h"
 
 #include <gtest/gtest.h>
 
@@ -30,10 +36,27 @@ std::vector<int> Ids(const MessageWidget& widget)
     return ids;
 }
 
+// Pictures come from the test, never from the network.
+class NoNetwork {
+public:
+    NoNetwork()
+    {
+        MessageWidget::SetPictureFetch([this](const QString& url, QImage* image) {
+            fetched << url;
+            *image = QImage(40, 20, QImage::Format_RGB32);
+            image->fill(Qt::green);
+            return true;
+        });
+    }
+    ~NoNetwork() { MessageWidget::SetPictureFetch({}); }
+    QStringList fetched;
+};
+
 } // namespace
 
 TEST(MessageWidgetTest, MessagesAreShownUntilTheUserDismissesThem)
 {
+    NoNetwork network;
     ZelkTest::TempDir dir;
     ASSERT_TRUE(dir.IsValid());
     const std::wstring path = dir.FilePath(QStringLiteral("VexaplanMessages.xml")).toStdWString();
@@ -63,4 +86,81 @@ TEST(MessageWidgetTest, MessagesAreShownUntilTheUserDismissesThem)
     MessageWidget none(Messages({ 1, 3, 4 }), nullptr);
     EXPECT_TRUE(none.GetMessages().empty());
     EXPECT_EQ(none.Run(), QDialog::Rejected) << "nothing left: the pop-up does not open";
+}
+
+TEST(MessageWidgetTest, OnlyWebLinksOpen)
+{
+    ZelkTest::TempDir dir;
+    ASSERT_TRUE(dir.IsValid());
+    MessageHistory::SetUp(dir.FilePath(QStringLiteral("VexaplanMessages.xml")).toStdWString());
+    NoNetwork network;
+    QList<QUrl> opened;
+    MessageWidget::SetLinkOpener([&opened](const QUrl& link) {
+        opened << link;
+        return true;
+    });
+    const struct {
+        const char* href;
+        bool opens;
+    } rows[] = {
+        { "https://example.com/news", true },
+        { "http://example.com/news", true },
+        { "file:///etc/passwd", false },
+        { "javascript:alert(1)", false },
+        { "JavaScript:alert(1)", false },
+        { "/home/user/run.sh", false },
+        { "vbscript:msgbox", false },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.href);
+        opened.clear();
+        MessageWidget widget({ ServerMessage { 40, QStringLiteral("text"), QLatin1String(row.href), QString() } }, nullptr);
+        QTest::mouseClick(widget.GetTextLabel(), Qt::LeftButton);
+        QTest::mouseClick(widget.GetTextLabel(), Qt::RightButton);
+        ASSERT_EQ(opened.size(), row.opens ? 1 : 0);
+        if (row.opens) {
+            EXPECT_EQ(opened.front(), QUrl(QLatin1String(row.href)));
+        }
+    }
+    MessageWidget::SetLinkOpener({});
+}
+
+TEST(MessageWidgetTest, ButtonsFollowThePage)
+{
+    ZelkTest::TempDir dir;
+    ASSERT_TRUE(dir.IsValid());
+    MessageHistory::SetUp(dir.FilePath(QStringLiteral("VexaplanMessages.xml")).toStdWString());
+    NoNetwork network;
+    {
+        MessageWidget one(Messages({ 1 }), nullptr);
+        EXPECT_FALSE(one.GetPreviousButton()->isVisibleTo(&one));
+        EXPECT_FALSE(one.GetNextButton()->isVisibleTo(&one));
+        EXPECT_TRUE(one.GetCloseButton()->isEnabled());
+        EXPECT_EQ(network.fetched, QStringList { QStringLiteral("https://example.invalid/1") });
+    }
+    MessageWidget three(Messages({ 11, 12, 13 }), nullptr);
+    EXPECT_TRUE(three.GetNextButton()->isVisibleTo(&three));
+    EXPECT_FALSE(three.GetPreviousButton()->isEnabled());
+    EXPECT_FALSE(three.GetCloseButton()->isEnabled());
+    three.NextClickedSlot();
+    EXPECT_FALSE(three.GetCloseButton()->isEnabled());
+    three.NextClickedSlot();
+    EXPECT_TRUE(three.GetCloseButton()->isEnabled());
+    EXPECT_FALSE(three.GetNextButton()->isEnabled());
+
+    // Ticked on the first page: Next shows the former second page as the first one.
+    MessageWidget again(Messages({ 21, 22, 23 }), nullptr);
+    again.findChild<QCheckBox*>()->setChecked(true);
+    again.NextClickedSlot();
+    EXPECT_EQ(Ids(again), (std::vector<int> { 22, 23 }));
+    EXPECT_EQ(again.GetCurrentPage(), 0);
+    EXPECT_FALSE(again.GetPreviousButton()->isEnabled());
+}
+
+TEST(MessageWidgetTest, PicturesFitEightyPercentOfTheScreen)
+{
+    EXPECT_EQ(MessageWidget::FitPictureSize(QSize(4000, 1000), QSize(1920, 1080)), QSize(1536, 384));
+    EXPECT_EQ(MessageWidget::FitPictureSize(QSize(400, 300), QSize(1920, 1080)), QSize(400, 300));
+    EXPECT_EQ(MessageWidget::FitPictureSize(QSize(1000, 2000), QSize(1920, 1080)), QSize(432, 864));
+    EXPECT_EQ(MessageWidget::FitPictureSize(QSize(10, 0), QSize(1920, 1080)), QSize(0, 0));
 }

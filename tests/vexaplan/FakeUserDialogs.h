@@ -5,6 +5,8 @@
 #include <QStringList>
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 // Answers the main window's questions from the test and records the boxes it would have shown.
 class FakeUserDialogs : public Vexa::UserDialogs {
@@ -48,6 +50,23 @@ public:
             *ok = !nextItem.isEmpty();
         return nextItem;
     }
+    bool AskYesNo(QWidget*, const QString& title, const QString& text) override
+    {
+        questions << title + QStringLiteral(" / ") + text;
+        return nextYes;
+    }
+    bool AskText(QWidget*, const QString& title, const QString& label, QString& text) override
+    {
+        questions << title + QStringLiteral(" / ") + label;
+        if (textAnswers.empty()) {
+            text.clear();
+            return false;
+        }
+        const auto answer = textAnswers.front();
+        textAnswers.erase(textAnswers.begin());
+        text = answer.second;
+        return answer.first;
+    }
 
     // Accepts unless told otherwise; the test may change the dialog's fields first.
     bool ExecDialog(QDialog* dialog) override
@@ -72,6 +91,9 @@ public:
     QStringList itemQuestions;
     QStringList offeredItems;
     Answer nextAnswer = Answer::No;
+    bool nextYes = false;
+    // Answers of the next text questions: OK pressed, and the text; none left is a cancel.
+    std::vector<std::pair<bool, QString>> textAnswers;
     QStringList informations;
     QStringList questions;
     QStringList captions;

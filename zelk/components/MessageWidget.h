@@ -4,45 +4,73 @@
 
 #include <QDialog>
 
+#include <functional>
 #include <vector>
 
 class QCheckBox;
-class QLabel;
+class QEvent;
+class QImage;
+class QMouseEvent;
 class QPushButton;
+class QUrl;
 
 namespace Zelk::Components {
 
-// The paged pop-up of the maker's server messages. It keeps the messages that the message history
-// has not marked as not to be shown again (and enters their ids there), shows one per page with a
-// "Don't show again." tick box, and drops a message whose box is ticked when the user turns the page.
+class ClickableLabel;
+
+// The paged pop-up of the maker's server messages: a picture, a text, a "Don't show again." box and
+// Previous, Next and Close. It keeps the messages that the message history has not marked as not to
+// be shown again (and enters their ids there) and drops a message whose box is ticked when the user
+// turns the page. A click on the picture or the text opens the message's link, web links only.
 class MessageWidget : public QDialog {
     Q_OBJECT
 public:
     MessageWidget(const std::vector<ApplicationSettings::ServerMessage>& messages, QWidget* parent);
 
-    // Shows the pop-up modally when a message is left; QDialog::Rejected without one.
-    int Run();
+    // QDialog::Rejected at once when no message is left; otherwise the modal run.
+    int exec() override;
+    int Run() { return exec(); }
+    void ShowMessage(int index);
     const std::vector<ApplicationSettings::ServerMessage>& GetMessages() const { return m_messages; }
     int GetCurrentPage() const { return m_page; }
+    ClickableLabel* GetPictureLabel() const { return m_picture; }
+    ClickableLabel* GetTextLabel() const { return m_text; }
+    QPushButton* GetPreviousButton() const { return m_previous; }
+    QPushButton* GetNextButton() const { return m_next; }
+    QPushButton* GetCloseButton() const { return m_close; }
+
+    // The size a picture is shown at on a screen of the given size: at most 80 % of it each way.
+    static QSize FitPictureSize(const QSize& picture, const QSize& screen);
+    // Only http and https links are opened; anything else from the network opens nothing.
+    static bool IsOpenableLink(const QUrl& link);
+    // Where pictures come from and how links open; the defaults fetch over the network and ask the
+    // desktop. Tests put their own in place; an empty function restores the default.
+    using PictureFetch = std::function<bool(const QString& url, QImage* image)>;
+    using LinkOpener = std::function<bool(const QUrl& link)>;
+    static void SetPictureFetch(PictureFetch fetch);
+    static void SetLinkOpener(LinkOpener opener);
 
 public slots:
     void NextClickedSlot();
     void PreviousClickedSlot();
+    void CloseClickedSlot();
     void DontShowAgainToggledSlot(bool skip);
+    void LabelPressedSlot(QMouseEvent* event);
+    void LabelEnteredSlot(QEvent* event);
+    void LabelLeftSlot(QEvent* event);
 
 private:
-    void ShowPage(int page);
-    // Takes out every message now marked in the history; keeps the page in range.
-    void DropSkipped();
+    bool IsCurrentSkipped() const;
+    void RemoveCurrent();
 
     std::vector<ApplicationSettings::ServerMessage> m_messages;
     int m_page = 0;
-    QLabel* m_text = nullptr;
-    QLabel* m_link = nullptr;
-    QLabel* m_pageNumber = nullptr;
+    ClickableLabel* m_picture = nullptr;
+    ClickableLabel* m_text = nullptr;
     QCheckBox* m_dontShowAgain = nullptr;
     QPushButton* m_previous = nullptr;
     QPushButton* m_next = nullptr;
+    QPushButton* m_close = nullptr;
 };
 
 } // namespace Zelk::Components

@@ -42,7 +42,7 @@ QImage ApplyToneTable(const QImage& source, int control, int type)
         QVector<QRgb> colours = copy.colorTable();
         for (QRgb& c : colours)
             c = qRgba(table[std::size_t(qRed(c))], table[std::size_t(qGreen(c))],
-                table[std::size_t(qBlue(c))], 255);
+                table[std::size_t(qBlue(c))], qAlpha(c));
         copy.setColorTable(colours);
         return copy;
     }

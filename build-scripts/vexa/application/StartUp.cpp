@@ -6,6 +6,7 @@
 #include "mainwindow/UserDialogs.h"
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
+#include "zelk/applicationsettings/LaboratoryMailSettings.h"
 #include "zelk/applicationsettings/MessageHistory.h"
 #include "zelk/brackets/BracketCatalogue.h"
 #include "zelk/brackets/BracketSettings.h"
@@ -78,8 +79,10 @@ StartUp::~StartUp()
         Settings::Instance().SharedMemory = nullptr;
         m_handOverBlock.reset();
     }
-    if (m_secretStore)
+    if (m_secretStore) {
         Settings::Instance().SetSecretStore(nullptr);
+        Zelk::ApplicationSettings::LaboratoryMailSettings::SetSecretStore(nullptr);
+    }
 }
 
 QString StartUp::GetLockFilePath()
@@ -95,6 +98,7 @@ bool StartUp::Run(const QStringList& arguments)
     // Passwords go to the desktop's keyring, which needs the application object.
     m_secretStore = std::make_unique<KeychainSecretStore>(QString::fromStdWString(settings.GetProductName()));
     settings.SetSecretStore(m_secretStore.get());
+    Zelk::ApplicationSettings::LaboratoryMailSettings::SetSecretStore(m_secretStore.get());
     Zelk::Utils::Log("Argc : %d", arguments.size());
 
     QString uuid = QStringLiteral("xxxx");

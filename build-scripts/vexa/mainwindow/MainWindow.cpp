@@ -9,6 +9,7 @@
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/components/BaseViewWidget.h"
 #include "zelk/components/CustomViewWidget.h"
+#include "zelk/components/DICOMViewWidget.h"
 #include "zelk/components/MyDockWidget.h"
 #include "zelk/components/DoubleViewWidget.h"
 #include "zelk/components/FourViewWidget.h"
@@ -121,6 +122,7 @@ void MainWindow::CreateLayouts()
     m_layouts[FourView] = new FourViewWidget(nullptr);
     m_layouts[OcclusionView] = new OcclusionViewWidget(nullptr);
     m_layouts[OneView] = new OneViewWidget(nullptr);
+    m_layouts[DicomView] = new DICOMViewWidget(false, true, false, nullptr);
     m_centralStack = new QStackedLayout(central);
     for (int index = 0; index < LayoutCount; ++index) {
         BaseViewWidget* layout = m_layouts[index];
@@ -232,18 +234,22 @@ void MainWindow::SetCurrentView(Zelk::Components::BaseViewWidget* layout)
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
+    if (m_colorWindow)
+        m_colorWindow->hide();
     if (!CanCloseStudy()) {
         event->ignore();
         return;
     }
+    // The study goes first: the layout written below is the one of an empty window.
+    if (m_study)
+        SetCurrentStudy(nullptr, 0);
     const std::unique_ptr<QSettings> store = Settings::Instance().OpenStore();
     if (m_tabDock)
         store->setValue(QStringLiteral("dockGeometry"), m_tabDock->saveGeometry());
     store->setValue(QStringLiteral("geometry"), saveGeometry());
     store->setValue(QStringLiteral("state"), saveState(0));
     Settings::Instance().SaveSettings();
-    if (m_colorWindow)
-        m_colorWindow->hide();
+    emit CloseClicked();
     event->accept();
 }
 

@@ -32,6 +32,9 @@ class GLWidget;
 class MyDockWidget;
 class TabVisibility;
 }
+namespace Zelk::FTP {
+class FtpHandler;
+}
 namespace Zelk::Geometry {
 class Geometry;
 }
@@ -232,7 +235,7 @@ public:
     QAction* GetAction(Action action) const { return m_actions[static_cast<int>(action)]; }
     // The right-panel tabs in the order they are made; the tab stack shows them in list order.
     enum TabIndex { PicturesTab, Objects3DTab, VectorsTab, AutoSetupTab, ArticulatorTab, AnalysisTab, IPATab,
-        MotionTab, CephalometryTab, SegmentationTab, AlignersTab, NotesTab, ArchesTab, MeasurementsTab, TabCount };
+        MotionTab, CephalometryTab, SegmentationTab, AlignersTab, NotesTab, ArchesTab, MeasurementsTab, FilterTab, TabCount };
     Zelk::Components::TabVisibility* GetTab(int index) const
     {
         return index >= 0 && index < TabCount ? m_tabs[index] : nullptr;
@@ -243,7 +246,7 @@ public:
 
     // Layouts in the order of the central stack.
     enum LayoutIndex { OneView, FourView, DoubleView, SixView, CustomView, OcclusionView, SuperimpositionView,
-        LayoutCount };
+        DicomView, LayoutCount };
     Zelk::Components::BaseViewWidget* GetLayout(int index) const;
     Zelk::Components::BaseViewWidget* GetCurrentLayout() const;
     void SetCurrentView(Zelk::Components::BaseViewWidget* layout);
@@ -322,6 +325,19 @@ public:
     // "QGroupBox" and the block of the sheet's "QGroupBox#COLLAPSE_EXPAND" rule; empty without it.
     static QString GetGroupBoxHoverStyle(const QString& styleSheet);
     bool IsInCephalometryState() const { return m_cephalometryState; }
+    // The action property that holds the settings index of an action's shortcut (-1: none).
+    static constexpr const char* kShortcutEntryProperty = "shortcutEntry";
+    // The text the shortcut dialog shows for a settings index; empty for an index it does not list.
+    QString GetShortcutOperationText(int index) const;
+    // The instructions for use beside the program.
+    static QString GetInstructionsPath();
+    // Helpers of the measurements report: a negative value is a missing count.
+    static void AddIfNotNegative(int& sum, int value);
+    static QString FormatCountOrDash(int value);
+    // Sends one mail to the laboratory's inbox without waiting; false when the account is not set up.
+    bool SendLaboratoryMail(const QString& title, const QString& message, const QStringList& attachments);
+    // The model number of the order: the digits of the scene's laboratory text.
+    static QString GetModelNumber(const std::wstring& laboratoryText);
 
     QAction* GetLoadZELKFileAction() const { return GetAction(Action::LoadZELKFile); }
     // The File menu's model imports: a mesh file as one more object, as the upper or the lower jaw.
@@ -381,6 +397,11 @@ public:
 signals:
     void SetProgressDialogValue(int value);
     void SetProgressDialogRange(int minimum, int maximum);
+    // The window has decided to close.
+    void CloseClicked();
+    // Answers to a background transfer's questions.
+    void UserYesNoResponse(bool yes);
+    void UserTextRespone(QString text);
 
 public slots:
     // The tabs are pages of one stack, never tabified docks: the order stays as it is.
@@ -451,6 +472,21 @@ public slots:
     void LowerJawActionTriggered();
     void BothJawActionTriggered();
     void PanoramicViewActionTriggered();
+    void DicomViewActionTriggered();
+    void ShortcutsSettingsActionTriggered();
+    // Help documents and the questions of background transfers (MainWindowQuestions.cpp).
+    void OpenPDFWithInstructions();
+    void OnUserAskYesNoQuestion(QString question);
+    void OnUserAskTextQuestion(QString question);
+    // Mail to the laboratory's order inbox; a failure is shown when the mailer reports it.
+    void SendMailToHalvec_AlignerRelated(QString title, QString message);
+    // Uploads of the current study to the laboratory's order server (MainWindowUploads.cpp).
+    void UploadModel();
+    void UploadIPAModel();
+    void UploadModelForClientToCheck();
+    void UploadModelError(QString message);
+    void UploadModelInfo(QString message);
+    void UploadModelSuccessful();
     void ShowTabObject3DActionTriggered();
     void ShowTabVectorsActionTriggered();
     void ShowTabAutoSetupActionTriggered();
@@ -571,6 +607,12 @@ private:
     float CorrectZoomForPerspective(float zoom) const;
     std::vector<Zelk::Components::BaseViewWidget*> LayoutsInDetachOrder() const;
     void CreateTabs();
+    void CreateFilterTab();
+    void UpdateFilterTab();
+    void StartOrderUpload(bool ipa);
+    Zelk::FTP::FtpHandler* CreateStudyUploadHandler(const QString& client);
+    // Runs the handler's upload on a thread of its own; the results come back through the slots.
+    void StartUploadThread(Zelk::FTP::FtpHandler* handler, void (Zelk::FTP::FtpHandler::*upload)(), bool mail);
     void CreateActions();
     void CreateColorWindow();
     void CreateMenus();

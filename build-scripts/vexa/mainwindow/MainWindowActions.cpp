@@ -57,7 +57,7 @@ const ActionRow kActionRows[] = {
     { Action::ReplaceZELKFile, QT_TRANSLATE_NOOP("MainWindow", "Open model file"), nullptr, "toolbar/qvrt.png", 0, 10, &MainWindow::ReplaceZELKFileActionTriggered },
     { Action::OpenNextModel, QT_TRANSLATE_NOOP("MainWindow", "Open next model"), nullptr, "toolbar/open.png", 0, -1, &MainWindow::OpenNextModelActionTriggered },
     { Action::MenageModels, QT_TRANSLATE_NOOP("MainWindow", "Manage models"), nullptr, "toolbar/open.png", 0, -1, nullptr },
-    { Action::UploadModel, QT_TRANSLATE_NOOP("MainWindow", "Upload model"), nullptr, "arrow_up.png", kHidden, -1, nullptr },
+    { Action::UploadModel, QT_TRANSLATE_NOOP("MainWindow", "Upload model"), nullptr, "arrow_up.png", kHidden, -1, &MainWindow::UploadModel },
     { Action::SuperImposeModels, QT_TRANSLATE_NOOP("MainWindow", "Superimpose models"), nullptr, "toolbar/superimpose.png", 0, -1, &MainWindow::SuperImposeModelsActionTriggered },
     { Action::CancelSuperImposeModels, QT_TRANSLATE_NOOP("MainWindow", "Cancel superimposition"), nullptr, "toolbar/cancel.png", 0, -1, &MainWindow::CancelSuperImposeModelsActionTriggered },
     { Action::Export, QT_TRANSLATE_NOOP("MainWindow", "Export"), nullptr, "", 0, 9, nullptr },
@@ -80,7 +80,7 @@ const ActionRow kActionRows[] = {
     { Action::ShowOclussionOnlyContact, QT_TRANSLATE_NOOP("MainWindow", "Show occlusion contact"), nullptr, "", kCheckable, -1, &MainWindow::ShowOclussionOnlyContactActionTriggered },
     { Action::ShowCollision, QT_TRANSLATE_NOOP("MainWindow", "Show collisions"), nullptr, "toolbar/collision.png", kCheckable, 92, &MainWindow::ShowCollisionActionTriggered },
     { Action::DetectCollisions, QT_TRANSLATE_NOOP("MainWindow", "Detect collisions"), nullptr, "toolbar/detect.png", kCheckable|kChecked, -1, &MainWindow::DetectCollisionsActionTriggered },
-    { Action::DicomView, QT_TRANSLATE_NOOP("MainWindow", "DICOM view"), nullptr, "toolbar/dicomview.png", kCheckable|kChecked, 34, nullptr },
+    { Action::DicomView, QT_TRANSLATE_NOOP("MainWindow", "DICOM view"), nullptr, "toolbar/dicomview.png", kCheckable|kChecked, 34, &MainWindow::DicomViewActionTriggered },
     { Action::PanoramicView, QT_TRANSLATE_NOOP("MainWindow", "Panoramic view"), nullptr, "toolbar/panoramicview.png", kCheckable|kChecked, -1, &MainWindow::PanoramicViewActionTriggered },
     { Action::SixView, QT_TRANSLATE_NOOP("MainWindow", "Six views"), nullptr, "", kCheckable|kChecked|kLayoutGroup, 36, &MainWindow::SixViewActionTriggered },
     { Action::CustomView, QT_TRANSLATE_NOOP("MainWindow", "Custom views"), nullptr, "", kCheckable|kChecked|kLayoutGroup, 114, &MainWindow::CustomViewActionTriggered },
@@ -188,7 +188,7 @@ const ActionRow kActionRows[] = {
     { Action::SetupSuperimposition, QT_TRANSLATE_NOOP("MainWindow", "Setup superimposition"), nullptr, "", kDisabled, -1, nullptr },
     { Action::TakePicture, QT_TRANSLATE_NOOP("MainWindow", "Take picture"), nullptr, "toolbar/screenshot.png", 0, 82, nullptr },
     { Action::ApplicationSettings, QT_TRANSLATE_NOOP("MainWindow", "Application settings"), nullptr, "", 0, 84, nullptr },
-    { Action::ShortcutsSettings, QT_TRANSLATE_NOOP("MainWindow", "Keyboard shortcuts"), nullptr, "", 0, 83, nullptr },
+    { Action::ShortcutsSettings, QT_TRANSLATE_NOOP("MainWindow", "Keyboard shortcuts"), nullptr, "", 0, 83, &MainWindow::ShortcutsSettingsActionTriggered },
     { Action::LanguageChanging, QT_TRANSLATE_NOOP("MainWindow", "Change language"), nullptr, "toolbar/lang.png", 0, 98, &MainWindow::LanguageChangingActionTriggered },
     { Action::PrintView, QT_TRANSLATE_NOOP("MainWindow", "Print view"), nullptr, "", 0, 14, nullptr },
     { Action::PrintViewWhite, QT_TRANSLATE_NOOP("MainWindow", "Print view (white background)"), nullptr, "", 0, 15, nullptr },
@@ -217,7 +217,7 @@ const ActionRow kActionRows[] = {
     { Action::OpenFTPManagementDialog, QT_TRANSLATE_NOOP("MainWindow", "Open management dialog"), nullptr, "", 0, -1, nullptr },
     { Action::OpenPersonalDialog, QT_TRANSLATE_NOOP("MainWindow", "Personal information"), nullptr, "", 0, 116, nullptr },
     { Action::NewModelFile, QT_TRANSLATE_NOOP("MainWindow", "New file"), nullptr, "toolbar/new-file.png", kSkippedForCaller, 117, &MainWindow::NewModelFileActionTrigered },
-    { Action::OpenPDFWithInstructions, QT_TRANSLATE_NOOP("MainWindow", "Instructions for use"), nullptr, "", 0, -1, nullptr },
+    { Action::OpenPDFWithInstructions, QT_TRANSLATE_NOOP("MainWindow", "Instructions for use"), nullptr, "", 0, -1, &MainWindow::OpenPDFWithInstructions },
     { Action::GenerateXML, QT_TRANSLATE_NOOP("MainWindow", "Generate XML"), nullptr, "", 0, -1, nullptr },
     { Action::ShowAllObjects, QT_TRANSLATE_NOOP("MainWindow", "Show all"), nullptr, "", kNotTranslated, -1, &MainWindow::ShowAllObjectsAction },
 };
@@ -296,8 +296,10 @@ void MainWindow::CreateActions()
             m_translateMenu->addAction(action);
     // Keep each action's command name for tests and the log.
     for (const ActionRow& row : kActionRows)
-        if (QAction* action = m_actions[static_cast<int>(row.id)])
+        if (QAction* action = m_actions[static_cast<int>(row.id)]) {
             action->setObjectName(QLatin1String(row.text));
+            action->setProperty(kShortcutEntryProperty, row.shortcutEntry);
+        }
     ApplyShortcuts();
 }
 

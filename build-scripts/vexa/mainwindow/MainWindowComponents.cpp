@@ -72,6 +72,7 @@ void MainWindow::ComponentsChanged()
              AlignersTab })
         if (m_tabs[index])
             m_tabs[index]->SetStudy(study);
+    UpdateFilterTab();
     SetApplicationTitle();
 
     const bool cephShown = IsTabShown(CephalometryTab);
@@ -291,9 +292,9 @@ void MainWindow::UpdateLayoutActions(const BaseViewWidget* layout, bool /*cephSh
         { Action::OcclusionView, OcclusionView },
         { Action::SixView, SixView },
         { Action::CustomView, CustomView },
+        { Action::DicomView, DicomView },
     };
-    // The group is exclusive: checking one unchecks the others; DICOM and panoramic stay off.
-    SetChecked(*this, Action::DicomView, false);
+    // The group is exclusive: checking one unchecks the others; panoramic stays off.
     SetChecked(*this, Action::PanoramicView, false);
     for (const auto& entry : layouts)
         SetChecked(*this, entry.action, m_layouts[entry.index] == layout);

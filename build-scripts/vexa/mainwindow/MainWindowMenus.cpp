@@ -78,7 +78,7 @@ void MainWindow::CreateTabs()
     m_tabs[AnalysisTab] = new AnalisysTabWidget(tr("Analysis"), this, none);
     auto* ipa = new BracketsTabWidget(tr("IPA"), this, none);
     m_tabs[IPATab] = ipa;
-    connect(ipa, &BracketsTabWidget::SendModelOnServer, this, &MainWindow::NotAvailableActionTriggered);
+    connect(ipa, &BracketsTabWidget::SendModelOnServer, this, &MainWindow::UploadIPAModel);
     m_tabs[MotionTab] = new MotionTabWidget(tr("MotionBar"), this, none);
     m_tabs[CephalometryTab] = new CephalometryTabWidget(tr("Cephalometry"), this, none);
     auto* contour = new ContourTabWidget(tr("Teeth Segmentation"), this, none);
@@ -95,6 +95,7 @@ void MainWindow::CreateTabs()
         m_tabs[CephalometryTab], m_tabs[VectorsTab], m_tabs[AutoSetupTab], m_tabs[IPATab], m_tabs[MotionTab] };
     for (TabVisibility* tab : m_tabList)
         m_tabStack->addWidget(tab);
+    CreateFilterTab();
 }
 
 void MainWindow::CreateMenus()

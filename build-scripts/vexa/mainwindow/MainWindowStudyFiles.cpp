@@ -325,7 +325,7 @@ void MainWindow::SetCurrentStudy(Zelk::Studies::Study* study, int /*unused*/)
 std::vector<Zelk::Components::BaseViewWidget*> MainWindow::LayoutsInDetachOrder() const
 {
     std::vector<Zelk::Components::BaseViewWidget*> layouts;
-    for (int index : { SixView, CustomView, SuperimpositionView, OneView, FourView, DoubleView, OcclusionView })
+    for (int index : { DicomView, SixView, CustomView, SuperimpositionView, OneView, FourView, DoubleView, OcclusionView })
         if (m_layouts[index])
             layouts.push_back(m_layouts[index]);
     return layouts;

@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 
 namespace Vexa {
@@ -48,6 +49,18 @@ UserDialogs::Answer UserDialogs::AskYesNoCancel(QWidget* parent, const QString& 
     const auto button = QMessageBox::question(parent, title, text,
         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Cancel);
     return button == QMessageBox::Yes ? Answer::Yes : button == QMessageBox::No ? Answer::No : Answer::Cancel;
+}
+
+bool UserDialogs::AskYesNo(QWidget* parent, const QString& title, const QString& text)
+{
+    return QMessageBox::question(parent, title, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+bool UserDialogs::AskText(QWidget* parent, const QString& title, const QString& label, QString& text)
+{
+    bool ok = false;
+    text = QInputDialog::getText(parent, title, label, QLineEdit::Normal, QString(), &ok);
+    return ok;
 }
 
 bool UserDialogs::ExecDialog(QDialog* dialog) { return dialog && dialog->exec() == QDialog::Accepted; }

@@ -27,6 +27,10 @@ public:
     // One of the items, the first one offered first; ok false when the user cancelled.
     virtual QString GetItem(QWidget* parent, const QString& title, const QString& label, const QStringList& items,
         bool editable, bool* ok);
+    // A question with Yes and No; closing the box counts as No.
+    virtual bool AskYesNo(QWidget* parent, const QString& title, const QString& text);
+    // A line of text; false when the user cancelled.
+    virtual bool AskText(QWidget* parent, const QString& title, const QString& label, QString& text);
 
     // Runs a dialog modally; true when the user accepted it.
     virtual bool ExecDialog(QDialog* dialog);

@@ -1,0 +1,171 @@
+#include "zelk/components/DICOMViewWidget.h"
+#include "zelk/components/DICOMWidget.h"
+#include "zelk/components/GLWidget.h"
+#include "zelk/history/HistoryManager.h"
+#include "zelk/layers/Layer.h"
+#include "zelk/layers/LayerContainer.h"
+#include "zelk/studies/Study.h"
+
+#include <QLayout>
+#include <QSplitter>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+using Zelk::Components::DICOMViewWidget;
+using Zelk::History::HistoryManager;
+
+namespace {
+
+// A small volume whose samples grow along every axis, so each section shows a gradient.
+void FillVolume(Zelk::Studies::Study& study)
+{
+    constexpr unsigned kW = 32, kH = 24, kD = 16;
+    Zelk::Layers::LayerContainer& volume = study.GetLayerContainer();
+    for (unsigned l = 0; l < kD; ++l) {
+        Zelk::Layers::Layer* layer = volume.AddLayer();
+        ASSERT_TRUE(layer->Allocate(kW, kH, 16));
+        for (unsigned r = 0; r < kH; ++r)
+            for (unsigned c = 0; c < kW; ++c)
+                layer->GetSamples()[r * kW + c] = std::uint16_t(0x8000 + 40 * c + 60 * r + 100 * l);
+    }
+    volume.SetVoxelSize(0.5f, 0.5f, 0.5f);
+    volume.RecalculateMinMax();
+    volume.viewState.imageRange[0] = 0x8000;
+    volume.viewState.imageRange[1] = 0x8000 + 4000;
+}
+
+std::vector<QWidget*> Children(const QSplitter* splitter)
+{
+    std::vector<QWidget*> out;
+    for (int i = 0; i < splitter->count(); ++i)
+        out.push_back(splitter->widget(i));
+    return out;
+}
+
+class DICOMLayout : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        HistoryManager::Instance().Clear();
+        FillVolume(study);
+        layout.resize(800, 600);
+        layout.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&layout));
+        layout.EnsureViews();
+        layout.SetStudy(&study);
+        QTest::qWait(20);
+        HistoryManager::Instance().Clear();
+    }
+    void TearDown() override
+    {
+        layout.SetStudy(nullptr);
+        HistoryManager::Instance().Clear();
+    }
+
+    Zelk::Studies::Study study { false };
+    DICOMViewWidget layout { false, true, false };
+};
+
+} // namespace
+
+TEST_F(DICOMLayout, ArrangementsPlaceTheFourViews)
+{
+    QWidget* coronal = layout.GetCoronalView();
+    QWidget* axial = layout.GetAxialView();
+    QWidget* sagittal = layout.GetSagittalView();
+    QWidget* view3D = layout.Get3DView();
+    ASSERT_NE(view3D, nullptr);
+    QSplitter* top = layout.GetTopSplitter();
+    QSplitter* left = layout.GetLeftSplitter();
+    QSplitter* right = layout.GetRightSplitter();
+
+    // After construction: coronal over axial on the left, sagittal over the 3D view on the right.
+    EXPECT_EQ(layout.GetArrangement(), DICOMViewWidget::TwoByTwo);
+    EXPECT_EQ(Children(top), (std::vector<QWidget*> { left, right }));
+    EXPECT_EQ(Children(left), (std::vector<QWidget*> { coronal, axial }));
+    EXPECT_EQ(Children(right), (std::vector<QWidget*> { sagittal, view3D }));
+    EXPECT_NEAR(coronal->width(), 400, 4);
+    EXPECT_NEAR(coronal->height(), 300, 4);
+
+    // 1x3 from the axial view: it takes three quarters; the right column stacks the other three.
+    layout.Set1x3ViewSlot(axial);
+    QTest::qWait(10);
+    EXPECT_EQ(layout.GetArrangement(), DICOMViewWidget::OneByThree);
+    EXPECT_EQ(layout.GetMainView(), axial);
+    EXPECT_EQ(Children(top), (std::vector<QWidget*> { axial, right }));
+    EXPECT_EQ(Children(right), (std::vector<QWidget*> { coronal, left }));
+    EXPECT_EQ(Children(left), (std::vector<QWidget*> { sagittal, view3D }));
+    EXPECT_NEAR(axial->width(), 600, 4);
+    EXPECT_NEAR(coronal->height(), 200, 4);
+    EXPECT_NEAR(sagittal->height(), 200, 4);
+    EXPECT_EQ(layout.GetViewState().activeImageWidget, layout.GetAxialView());
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
+
+    // Undo brings 2x2 back in one step.
+    HistoryManager::Instance().Undo();
+    QTest::qWait(10);
+    EXPECT_EQ(layout.GetArrangement(), DICOMViewWidget::TwoByTwo);
+    EXPECT_EQ(Children(left), (std::vector<QWidget*> { coronal, axial }));
+    EXPECT_EQ(Children(right), (std::vector<QWidget*> { sagittal, view3D }));
+    EXPECT_EQ(layout.GetViewState().activeGLWidget, layout.Get3DView());
+    HistoryManager::Instance().Redo();
+    EXPECT_EQ(layout.GetArrangement(), DICOMViewWidget::OneByThree);
+    EXPECT_EQ(Children(top), (std::vector<QWidget*> { axial, right }));
+
+    // Full screen from the 3D view: nothing else is in the layout.
+    layout.SetFullScreenViewSlot(view3D);
+    QTest::qWait(10);
+    EXPECT_EQ(layout.GetArrangement(), DICOMViewWidget::FullScreen);
+    ASSERT_EQ(layout.layout()->count(), 1);
+    EXPECT_EQ(layout.layout()->itemAt(0)->widget(), view3D);
+    EXPECT_FALSE(top->isVisible());
+    for (QWidget* view : { coronal, axial, sagittal })
+        EXPECT_FALSE(view->isVisible());
+    EXPECT_NEAR(view3D->width(), 800, 4);
+}
+
+TEST_F(DICOMLayout, ScreenShotComposesTheSlicesInEveryArrangement)
+{
+    layout.SetFullScreenViewSlot(layout.Get3DView());
+    std::unique_ptr<QImage> picture(layout.ScreenShot(400, 300));
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->size(), QSize(400, 300));
+    // The coronal quarter holds the slice view's own picture, not the background.
+    const QImage coronal = layout.GetCoronalView()->grab().toImage().scaled(200, 150);
+    const QPoint middle(100, 75);
+    EXPECT_EQ(picture->pixel(middle), coronal.pixel(middle));
+
+    layout.SetArrangement(DICOMViewWidget::OneByThree, layout.GetSagittalView(), nullptr, false);
+    picture.reset(layout.ScreenShot(400, 300));
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->size(), QSize(400, 300));
+    EXPECT_EQ(layout.ScreenShot(0, 300), nullptr);
+}
+
+TEST_F(DICOMLayout, SplitterDragsAreOneUndoStep)
+{
+    QSplitter* top = layout.GetTopSplitter();
+    const float before = layout.GetCoronalView()->GetViewState().scale;
+    for (int x : { 300, 320, 350 }) {
+        top->setSizes({ x, 800 - x });
+        layout.SplitterMovedSlot(x, 1);
+    }
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
+    HistoryManager::Instance().Undo();
+    EXPECT_FLOAT_EQ(layout.GetCoronalView()->GetViewState().scale, before);
+}
+
+TEST_F(DICOMLayout, FocusOnASliceViewMakesItActive)
+{
+    emit layout.GetSagittalView()->FocusIn(layout.GetSagittalView());
+    EXPECT_EQ(layout.GetViewState().activeImageWidget, layout.GetSagittalView());
+    EXPECT_EQ(layout.GetViewState().activeGLWidget, nullptr);
+    EXPECT_FALSE(layout.IsRotateViewAvailable());
+    EXPECT_TRUE(layout.IsScaleViewAvailable());
+    HistoryManager::Instance().Undo();
+    EXPECT_EQ(layout.GetViewState().activeGLWidget, layout.Get3DView());
+}

@@ -1,0 +1,121 @@
+#include "FakeUserDialogs.h"
+
+#include "mainwindow/MainWindow.h"
+
+#include "zelk/applicationsettings/ApplicationSettings.h"
+#include "zelk/applicationsettings/LaboratoryMailSettings.h"
+#include "zelk/applicationsettings/MemorySecretStore.h"
+
+#include "support/TempDir.h"
+#include "utils/net/PythonServer.h"
+#include "utils/net/TlsServerTest.h"
+
+#include <QDir>
+#include <QSettings>
+#include <QFile>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using Settings = Zelk::ApplicationSettings::ApplicationSettings;
+using Zelk::ApplicationSettings::LaboratoryMailSettings;
+using Vexa::MainWindow;
+
+namespace {
+
+const QString kAccount = QStringLiteral("clinic@example.com");
+const QString kPassword = QStringLiteral("mail-pass");
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+class MainWindowMailTest : public ZelkTest::TlsServerTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(s_ready);
+        ASSERT_TRUE(m_dir.IsValid());
+        Settings::Instance().SetDocumentsDirectory(m_dir.FilePath(QStringLiteral("documents")).toStdWString());
+        Settings::Instance().SetSecretStore(&m_secrets);
+        LaboratoryMailSettings::SetSecretStore(&m_secrets);
+        m_out = m_dir.FilePath(QStringLiteral("out"));
+        QDir().mkpath(m_out);
+        m_server = std::make_unique<ZelkTest::PythonServer>(ZelkTest::NetScript(QStringLiteral("smtp_server.py")),
+            ZelkTest::CertificateArguments(s_certs->Path(), QStringLiteral("server"))
+                + QStringList { QStringLiteral("--out"), m_out, QStringLiteral("--user"), kAccount,
+                    QStringLiteral("--password"), kPassword });
+        ASSERT_TRUE(m_server->Start()) << m_server->Error().toStdString();
+        m_window = std::make_unique<MainWindow>();
+    }
+    void TearDown() override
+    {
+        m_window.reset();
+        m_server.reset();
+        Settings::Instance().OpenStore()->remove(QStringLiteral("LaboratoryMail"));
+        LaboratoryMailSettings::SetSecretStore(nullptr);
+        Settings::Instance().SetSecretStore(nullptr);
+        Settings::Instance().SetDocumentsDirectory(std::wstring());
+    }
+    void SetAccount(const QString& password)
+    {
+        LaboratoryMailSettings mail;
+        mail.host = QStringLiteral("127.0.0.1");
+        mail.port = m_server->Port();
+        mail.account = kAccount;
+        mail.password = password;
+        mail.sender = QStringLiteral("noreply@example.com");
+        mail.inbox = QStringLiteral("orders@lab.example.com");
+        ASSERT_TRUE(mail.Write());
+    }
+    // Waits (bounded) until the condition holds.
+    static bool WaitFor(const std::function<bool()>& condition)
+    {
+        for (int i = 0; i < 200 && !condition(); ++i)
+            QTest::qWait(50);
+        return condition();
+    }
+
+    ZelkTest::TempDir m_dir;
+    QString m_out;
+    Zelk::ApplicationSettings::MemorySecretStore m_secrets;
+    FakeUserDialogs m_dialogs;
+    std::unique_ptr<ZelkTest::PythonServer> m_server;
+    std::unique_ptr<MainWindow> m_window;
+};
+
+} // namespace
+
+TEST_F(MainWindowMailTest, MailArrivesWithItsAttachment)
+{
+    SetAccount(kPassword);
+    const QString attachment = m_dir.WriteFile(QStringLiteral("order.txt"), QByteArray("order 17\n"));
+    ASSERT_TRUE(m_window->SendLaboratoryMail(QStringLiteral("Order 17"), QStringLiteral("Please check."), { attachment }));
+    const QString mail = m_out + QStringLiteral("/mail1/");
+    ASSERT_TRUE(WaitFor([&] { return QFile::exists(mail + QStringLiteral("attachment1.bin")); }));
+    EXPECT_EQ(ReadAll(mail + QStringLiteral("envelope.txt")), QByteArray("noreply@example.com\norders@lab.example.com\n"));
+    EXPECT_EQ(ReadAll(mail + QStringLiteral("subject.txt")), QByteArray("Order 17"));
+    EXPECT_EQ(ReadAll(mail + QStringLiteral("attachment1.bin")), QByteArray("order 17\n"));
+    QTest::qWait(200);
+    EXPECT_TRUE(m_dialogs.criticals.isEmpty()) << m_dialogs.criticals.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(MainWindowMailTest, RefusedLoginIsShown)
+{
+    SetAccount(QStringLiteral("wrong"));
+    m_window->SendMailToHalvec_AlignerRelated(QStringLiteral("Order"), QStringLiteral("text"));
+    ASSERT_TRUE(WaitFor([&] { return !m_dialogs.criticals.isEmpty(); }));
+    EXPECT_TRUE(m_dialogs.criticals.front().startsWith(QStringLiteral("Mail to the laboratory / ")));
+    EXPECT_FALSE(QFile::exists(m_out + QStringLiteral("/mail1")));
+}
+
+TEST_F(MainWindowMailTest, MissingAccountIsShown)
+{
+    m_window->SendMailToHalvec_AlignerRelated(QStringLiteral("Order"), QStringLiteral("text"));
+    ASSERT_EQ(m_dialogs.criticals.size(), 1);
+    EXPECT_TRUE(m_dialogs.criticals.front().contains(QStringLiteral("not set up")));
+}

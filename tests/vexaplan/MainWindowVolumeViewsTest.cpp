@@ -1,0 +1,99 @@
+#include "FakeUserDialogs.h"
+
+#include "mainwindow/MainWindow.h"
+
+#include "zelk/applicationsettings/ApplicationSettings.h"
+#include "zelk/applicationsettings/MemorySecretStore.h"
+#include "zelk/components/DICOMViewWidget.h"
+#include "zelk/components/FilterTabWidget.h"
+#include "zelk/history/HistoryManager.h"
+#include "zelk/layers/Layer.h"
+#include "zelk/layers/LayerContainer.h"
+#include "zelk/studies/Study.h"
+
+#include "support/TempDir.h"
+
+#include <QAction>
+#include <QSpinBox>
+#include <QStackedWidget>
+
+#include <gtest/gtest.h>
+
+using Settings = Zelk::ApplicationSettings::ApplicationSettings;
+using Vexa::MainWindow;
+
+namespace {
+
+class MainWindowVolumeViewsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.IsValid());
+        Settings& settings = Settings::Instance();
+        settings.SetDocumentsDirectory(m_dir.FilePath(QStringLiteral("documents")).toStdWString());
+        settings.SetSecretStore(&m_secrets);
+        m_window = std::make_unique<MainWindow>();
+        m_window->resize(900, 760);
+        auto* study = new Zelk::Studies::Study(true);
+        Zelk::Layers::LayerContainer& volume = study->GetLayerContainer();
+        for (unsigned l = 0; l < 8; ++l) {
+            Zelk::Layers::Layer* layer = volume.AddLayer();
+            ASSERT_TRUE(layer->Allocate(16, 16, 16));
+            for (unsigned i = 0; i < 16 * 16; ++i)
+                layer->GetSamples()[i] = std::uint16_t(0x8000 + 10 * i + 100 * l);
+        }
+        volume.SetVoxelSize(0.5f, 0.5f, 0.5f);
+        volume.RecalculateMinMax();
+        volume.viewState.volumeRange[0] = 0x8000 + 100;
+        volume.viewState.volumeRange[1] = 0x8000 + 900;
+        m_window->SetCurrentStudy(study, 0);
+        History().Clear();
+    }
+    void TearDown() override
+    {
+        m_window.reset();
+        History().Clear();
+        Settings::Instance().SetSecretStore(nullptr);
+        Settings::Instance().SetDocumentsDirectory(std::wstring());
+    }
+    static Zelk::History::HistoryManager& History() { return Zelk::History::HistoryManager::Instance(); }
+
+    ZelkTest::TempDir m_dir;
+    Zelk::ApplicationSettings::MemorySecretStore m_secrets;
+    FakeUserDialogs m_dialogs;
+    std::unique_ptr<MainWindow> m_window;
+};
+
+} // namespace
+
+TEST_F(MainWindowVolumeViewsTest, DicomCommandShowsTheLayoutAndTheFilterTab)
+{
+    auto* dicom = qobject_cast<Zelk::Components::DICOMViewWidget*>(m_window->GetLayout(MainWindow::DicomView));
+    ASSERT_NE(dicom, nullptr);
+    EXPECT_EQ(dicom->GetStudy(), m_window->GetStudy());
+    Zelk::Components::BaseViewWidget* before = m_window->GetCurrentLayout();
+    ASSERT_NE(before, dicom);
+
+    m_window->GetAction(MainWindow::Action::DicomView)->trigger();
+    EXPECT_EQ(m_window->GetCurrentLayout(), dicom);
+    EXPECT_TRUE(m_window->GetAction(MainWindow::Action::DicomView)->isChecked());
+    auto* filter = qobject_cast<Zelk::Components::FilterTabWidget*>(m_window->GetTab(MainWindow::FilterTab));
+    ASSERT_NE(filter, nullptr);
+    EXPECT_EQ(m_window->GetTabStack()->currentWidget(), filter);
+    EXPECT_TRUE(filter->isEnabled());
+    EXPECT_EQ(filter->GetStudy(), m_window->GetStudy());
+    // The 3D view is active: the tab windows the volume range.
+    EXPECT_FALSE(filter->IsImageMode());
+    EXPECT_EQ(filter->GetMinimumSpin()->value(), 100);
+    EXPECT_EQ(filter->GetMaximumSpin()->value(), 900);
+    EXPECT_EQ(History().GetUndoCount(), 1);
+
+    m_window->GetAction(MainWindow::Action::Undo)->trigger();
+    EXPECT_EQ(m_window->GetCurrentLayout(), before);
+    EXPECT_FALSE(m_window->GetAction(MainWindow::Action::DicomView)->isChecked());
+
+    m_window->SetCurrentStudy(nullptr, 0);
+    EXPECT_EQ(dicom->GetStudy(), nullptr);
+    EXPECT_EQ(filter->GetStudy(), nullptr);
+    EXPECT_FALSE(filter->isEnabled());
+}

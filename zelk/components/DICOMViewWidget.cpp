@@ -1,0 +1,379 @@
+#include "zelk/components/DICOMViewWidget.h"
+
+#include "zelk/components/DICOMWidget.h"
+#include "zelk/components/GLWidget.h"
+#include "zelk/components/HistoryCommandBaseViewWidget.h"
+#include "zelk/components/HistoryCommandDICOMViewWidget.h"
+#include "zelk/geometry/Axis.h"
+#include "zelk/history/HistoryManager.h"
+#include "zelk/history/HistorySet.h"
+#include "zelk/layers/LayerContainer.h"
+#include "zelk/studies/Study.h"
+
+#include <QHBoxLayout>
+#include <QSplitter>
+
+#include <memory>
+
+namespace Zelk::Components {
+
+namespace {
+
+const QColor kRed(255, 64, 64);
+const QColor kYellow(255, 255, 64);
+const QColor kBlue(64, 64, 255);
+
+// Each view leaves its splitter or the outer layout but stays a (hidden) child of the layout, so
+// a view that no arrangement places is still deleted with it.
+void Detach(QWidget* widget, QWidget* layout)
+{
+    if (!widget)
+        return;
+    widget->hide();
+    widget->setParent(layout);
+}
+
+void AddTo(QSplitter* splitter, QWidget* widget)
+{
+    if (!widget)
+        return;
+    splitter->addWidget(widget);
+    widget->show();
+}
+
+} // namespace
+
+DICOMViewWidget::DICOMViewWidget(bool implantActionsAllowed, bool handleAllowed, bool implantFocus, QWidget* parent)
+    : BaseViewWidget(parent)
+    , m_topSplitter(new QSplitter(Qt::Horizontal, this))
+    , m_leftSplitter(new QSplitter(Qt::Vertical, this))
+    , m_rightSplitter(new QSplitter(Qt::Vertical, this))
+    , m_implantFocus(implantFocus)
+{
+    setObjectName(QStringLiteral("DICOMViewWidget"));
+    m_viewState.showVolume = true;
+    m_viewState.showPlanes = true;
+    m_viewState.show3DObjects = true;
+    for (QSplitter* splitter : { m_topSplitter, m_leftSplitter, m_rightSplitter }) {
+        splitter->setHandleWidth(1);
+        // A pane dragged to nothing would leave a slice view of no size to fit.
+        splitter->setChildrenCollapsible(false);
+        connect(splitter, &QSplitter::splitterMoved, this, &DICOMViewWidget::SplitterMovedSlot);
+    }
+    m_coronalView = MakeSliceView(Math::Vector(1, 0, 0), Math::Vector(0, 0, 1), -1.0f, implantActionsAllowed, handleAllowed);
+    m_axialView = MakeSliceView(Math::Vector(1, 0, 0), Math::Vector(0, 1, 0), 1.0f, implantActionsAllowed, handleAllowed);
+    m_sagittalView = MakeSliceView(Math::Vector(0, 1, 0), Math::Vector(0, 0, 1), 1.0f, implantActionsAllowed, handleAllowed);
+    m_coronalView->SetColors(kRed, kYellow, kBlue, Geometry::Axis::GetCoronal()->name);
+    m_axialView->SetColors(kRed, kBlue, kYellow, Geometry::Axis::GetAxial()->name);
+    m_sagittalView->SetColors(kBlue, kYellow, kRed, Geometry::Axis::GetSagittal()->name);
+    // Only the axial view offers the choice of the panoramic curve.
+    m_axialView->SetShowPanoramicCurveText(true);
+
+    m_outerLayout = new QHBoxLayout(this);
+    m_outerLayout->setContentsMargins(0, 0, 0, 0);
+    SetArrangement(TwoByTwo, nullptr, nullptr, false);
+}
+
+DICOMViewWidget::~DICOMViewWidget() = default;
+
+DICOMWidget* DICOMViewWidget::MakeSliceView(
+    const Math::Vector& axisU, const Math::Vector& axisV, float sign, bool implantActions, bool handles)
+{
+    auto* view = new DICOMWidget(axisU, axisV, sign, this, implantActions, handles, 3);
+    view->setParent(this);
+    view->SetButtonsVisible(true, false);
+    connect(view, &DICOMWidget::FocusIn, this, &DICOMViewWidget::FocusInImageWidgetSlot);
+    connect(view, &DICOMWidget::CreatePanoramicView, this, &DICOMViewWidget::CreatePanoramicViewSlot);
+    connect(view, &DICOMWidget::SetFullScreenView, this, &DICOMViewWidget::SetFullScreenViewSlot);
+    connect(view, &DICOMWidget::Set2x2View, this, &DICOMViewWidget::Set2x2ViewSlot);
+    connect(view, &DICOMWidget::Set1x3View, this, &DICOMViewWidget::Set1x3ViewSlot);
+    return view;
+}
+
+void DICOMViewWidget::BuildViews()
+{
+    m_3DView = MakeView(this, GLWidget::Front, 0.7f, -1);
+    m_3DView->setMinimumSize(200, 200);
+    m_3DView->SetShowLayoutButtons(true);
+    m_3DView->SetShowAnnotations(true);
+    m_3DView->SetShowPickHints(true);
+    m_3DView->SetShowOverlays(true);
+    connect(m_3DView, &GLWidget::DoubleClick, this, &DICOMViewWidget::ViewDoubleClickSlot);
+    connect(m_3DView, &GLWidget::SetFullScreenView, this, &DICOMViewWidget::SetFullScreenViewSlot);
+    connect(m_3DView, &GLWidget::Set2x2View, this, &DICOMViewWidget::Set2x2ViewSlot);
+    connect(m_3DView, &GLWidget::Set1x3View, this, &DICOMViewWidget::Set1x3ViewSlot);
+    SetActiveGLWidget(m_3DView);
+    m_3DView->hide();
+    SetArrangement(m_arrangement, m_mainView, nullptr, false);
+}
+
+std::vector<DICOMWidget*> DICOMViewWidget::SliceViews() const { return { m_sagittalView, m_coronalView, m_axialView }; }
+
+// ---- Arrangements ------------------------------------------------------------------------------
+
+void DICOMViewWidget::SwapArrangement(int& arrangement, QWidget*& mainView)
+{
+    std::swap(m_arrangement, arrangement);
+    std::swap(m_mainView, mainView);
+}
+
+void DICOMViewWidget::SetArrangement(int arrangement, QWidget* mainView, QWidget* focusView, bool record)
+{
+    auto set = std::make_unique<History::HistorySet>();
+    set->AddCommand(new History::Components::HistoryCommandDICOMViewWidget(set.get(), this));
+    // Without a main view the enlarged arrangements show the 3D view, or the coronal view before it exists.
+    if (!mainView && arrangement != TwoByTwo)
+        mainView = m_3DView ? static_cast<QWidget*>(m_3DView) : m_coronalView;
+
+    setUpdatesEnabled(false);
+    while (m_outerLayout->count() > 0)
+        delete m_outerLayout->takeAt(0);
+    for (QWidget* widget : std::initializer_list<QWidget*> { m_topSplitter, m_leftSplitter, m_rightSplitter,
+             m_coronalView, m_axialView, m_sagittalView, m_3DView })
+        Detach(widget, this);
+
+    if (arrangement == FullScreen) {
+        m_outerLayout->addWidget(mainView);
+        mainView->show();
+    } else if (arrangement == OneByThree) {
+        std::vector<QWidget*> rest;
+        for (QWidget* view : std::initializer_list<QWidget*> { m_coronalView, m_axialView, m_sagittalView, m_3DView })
+            if (view && view != mainView)
+                rest.push_back(view);
+        AddTo(m_topSplitter, mainView);
+        AddTo(m_topSplitter, m_rightSplitter);
+        if (!rest.empty())
+            AddTo(m_rightSplitter, rest[0]);
+        AddTo(m_rightSplitter, m_leftSplitter);
+        for (std::size_t i = 1; i < rest.size(); ++i)
+            AddTo(m_leftSplitter, rest[i]);
+        m_outerLayout->addWidget(m_topSplitter);
+        m_topSplitter->show();
+    } else {
+        AddTo(m_topSplitter, m_leftSplitter);
+        AddTo(m_topSplitter, m_rightSplitter);
+        AddTo(m_leftSplitter, m_coronalView);
+        AddTo(m_leftSplitter, m_axialView);
+        AddTo(m_rightSplitter, m_sagittalView);
+        AddTo(m_rightSplitter, m_3DView);
+        m_outerLayout->addWidget(m_topSplitter);
+        m_topSplitter->show();
+    }
+    m_arrangement = arrangement;
+    m_mainView = mainView;
+    ApplySplitterSizes();
+
+    if (auto* slice = qobject_cast<DICOMWidget*>(focusView))
+        SetActiveImageWidgetWithHistory(slice, set.get());
+    else if (auto* view = qobject_cast<GLWidget*>(focusView))
+        SetActiveGLWidgetWithHistory(view, set.get());
+    for (DICOMWidget* view : SliceViews())
+        view->AdjustScaleToSize(set.get());
+
+    if (record) {
+        History::HistoryManager::Instance().AddHistorySet(set.release());
+        emit UpdateComponentsSignal();
+    }
+    setUpdatesEnabled(true);
+}
+
+void DICOMViewWidget::ApplySplitterSizes()
+{
+    const int w = width();
+    const int h = height();
+    if (m_arrangement == TwoByTwo) {
+        m_topSplitter->setSizes({ w / 2, w / 2 });
+        m_rightSplitter->setSizes({ h / 2, h / 2 });
+        m_leftSplitter->setSizes({ h / 2, h / 2 });
+    } else if (m_arrangement == OneByThree) {
+        m_topSplitter->setSizes({ w * 3 / 4, w / 4 });
+        m_rightSplitter->setSizes({ h / 3, 2 * h / 3 });
+        m_leftSplitter->setSizes({ h / 3, h / 3 });
+    }
+}
+
+void DICOMViewWidget::SetFullScreenViewSlot(QWidget* view) { SetArrangement(FullScreen, view, view, true); }
+void DICOMViewWidget::Set2x2ViewSlot(QWidget* view) { SetArrangement(TwoByTwo, view, view, true); }
+void DICOMViewWidget::Set1x3ViewSlot(QWidget* view) { SetArrangement(OneByThree, view, view, true); }
+
+void DICOMViewWidget::SetActiveImageWidgetWithHistory(DICOMWidget* view, History::HistorySet* set)
+{
+    if (view == m_viewState.activeImageWidget)
+        return;
+    RecordViewState(set);
+    ImageWidget* previous = m_viewState.activeImageWidget;
+    m_viewState.activeImageWidget = view;
+    m_viewState.activeGLWidget = nullptr;
+    if (previous)
+        previous->update();
+    if (view)
+        view->update();
+    if (m_3DView)
+        m_3DView->update();
+    emit UpdateComponentsSignal();
+}
+
+void DICOMViewWidget::FocusInImageWidgetSlot(ImageWidget* view)
+{
+    auto* slice = qobject_cast<DICOMWidget*>(view);
+    if (!slice || slice == m_viewState.activeImageWidget)
+        return;
+    auto* set = new History::HistorySet;
+    SetActiveImageWidgetWithHistory(slice, set);
+    History::HistoryManager::Instance().AddHistorySet(set);
+}
+
+void DICOMViewWidget::CreatePanoramicViewSlot(DICOMWidget* view) { emit CreatePanoramicView(view); }
+
+void DICOMViewWidget::ViewDoubleClickSlot(GLWidget* view) { emit ViewDoubleClick(view); }
+
+// ---- Zoom fit ----------------------------------------------------------------------------------
+
+void DICOMViewWidget::FitZoomToSizes()
+{
+    History::HistoryManager& history = History::HistoryManager::Instance();
+    if (history.IsInUndoRedo())
+        return;
+    if (m_lastFitStepId != 0 && history.LastUndoSetHasID(m_lastFitStepId)) {
+        for (DICOMWidget* view : { m_coronalView, m_sagittalView, m_axialView })
+            view->FitView(nullptr);
+        return;
+    }
+    auto set = std::make_unique<History::HistorySet>();
+    for (DICOMWidget* view : { m_coronalView, m_sagittalView, m_axialView })
+        view->FitView(set.get());
+    if (set->IsEmpty())
+        return;
+    m_lastFitStepId = set->GetFirstCommandID();
+    history.AddHistorySet(set.release());
+    emit UpdateComponentsSignal();
+}
+
+void DICOMViewWidget::SplitterMovedSlot(int /*pos*/, int /*index*/) { FitZoomToSizes(); }
+
+void DICOMViewWidget::resizeEvent(QResizeEvent* event)
+{
+    // Without a study there is nothing to fit, and nothing worth an undo step.
+    if (GetStudy())
+        FitZoomToSizes();
+    QWidget::resizeEvent(event);
+}
+
+void DICOMViewWidget::ZoomImageViews(float delta)
+{
+    for (DICOMWidget* view : SliceViews())
+        view->ZoomBy(delta);
+}
+
+void DICOMViewWidget::PanImageViews(const Math::Point& delta)
+{
+    for (DICOMWidget* view : SliceViews())
+        view->AddToPan(delta);
+}
+
+// ---- Layout interface --------------------------------------------------------------------------
+
+bool DICOMViewWidget::IsRotateViewAvailable() const { return m_viewState.activeGLWidget != nullptr; }
+
+bool DICOMViewWidget::HasActiveViewGeometry() const
+{
+    if (m_3DView && m_viewState.activeGLWidget == m_3DView)
+        return m_3DView->HasVisibleGeometry();
+    // A slice view picks on the volume whenever there is a scene to take the point.
+    return GetStudy() && GetStudy()->GetCurrentGeometry();
+}
+
+int DICOMViewWidget::GetViewMouseMode() const
+{
+    if (m_viewState.activeImageWidget)
+        return m_viewState.activeImageWidget->GetViewTool();
+    return BaseViewWidget::GetViewMouseMode();
+}
+
+int DICOMViewWidget::GetObjectMouseMode() const
+{
+    if (m_viewState.activeImageWidget)
+        return m_viewState.activeImageWidget->GetObjectTool();
+    return BaseViewWidget::GetObjectMouseMode();
+}
+
+void DICOMViewWidget::SetStudy(Studies::Study* study)
+{
+    ApplySplitterSizes();
+    BaseViewWidget::SetStudy(study);
+    for (DICOMWidget* view : SliceViews())
+        view->SetStudy(study);
+    History::HistorySet discarded;
+    for (DICOMWidget* view : SliceViews())
+        view->ResetView(&discarded);
+    // Nothing of a new study's first picture is undoable.
+    History::HistoryManager::Instance().DiscardCurrentSet();
+    OnViewsChanged();
+}
+
+void DICOMViewWidget::SetRenderingEnabled(bool enabled) { BaseViewWidget::SetRenderingEnabled(enabled); }
+
+void DICOMViewWidget::OnGeometryChanged()
+{
+    if (m_3DView)
+        m_3DView->update();
+}
+
+void DICOMViewWidget::OnVolumeChanged() { OnGeometryChanged(); }
+
+void DICOMViewWidget::OnViewsChanged()
+{
+    for (DICOMWidget* view : SliceViews()) {
+        if (GetStudy())
+            view->UpdateImage();
+        else
+            view->update();
+    }
+    if (GetStudy() && m_viewState.showPlanes && m_3DView)
+        m_3DView->update();
+}
+
+void DICOMViewWidget::OnSliceViewsChanged()
+{
+    for (DICOMWidget* view : SliceViews()) {
+        if (GetStudy())
+            view->UpdateImage();
+        else
+            view->update();
+    }
+}
+
+void DICOMViewWidget::RepaintViews()
+{
+    if (!m_viewState.showPlanes && m_3DView)
+        m_3DView->update();
+    OnViewsChanged();
+}
+
+void DICOMViewWidget::RetranslateUi()
+{
+    if (m_3DView)
+        m_3DView->RetranslateUi();
+    Geometry::Axis::RetranslateAxes();
+    m_coronalView->SetColors(kRed, kYellow, kBlue, Geometry::Axis::GetCoronal()->name);
+    m_axialView->SetColors(kRed, kBlue, kYellow, Geometry::Axis::GetAxial()->name);
+    m_sagittalView->SetColors(kBlue, kYellow, kRed, Geometry::Axis::GetSagittal()->name);
+}
+
+void DICOMViewWidget::ResetViews(History::HistorySet* set)
+{
+    ApplySplitterSizes();
+    if (Studies::Study* study = GetStudy())
+        study->GetLayerContainer().ResetSection(set, false);
+    BaseViewWidget::ResetViews(set);
+    for (DICOMWidget* view : { m_axialView, m_coronalView, m_sagittalView })
+        view->ResetView(set);
+}
+
+void DICOMViewWidget::OnShow()
+{
+    BaseViewWidget::OnShow();
+    OnViewsChanged();
+}
+
+} // namespace Zelk::Components

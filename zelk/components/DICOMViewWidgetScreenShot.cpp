@@ -1,0 +1,107 @@
+// The DICOM layout's natural size and its composed picture of all four views.
+#include "zelk/components/DICOMViewWidget.h"
+
+#include "zelk/applicationsettings/ApplicationSettings.h"
+#include "zelk/components/DICOMWidget.h"
+#include "zelk/components/GLWidget.h"
+#include "zelk/opengl/TiledRendering.h"
+#include "zelk/utils/Log.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QPixmap>
+
+#include <algorithm>
+#include <memory>
+
+namespace Zelk::Components {
+
+int DICOMViewWidget::GetWidth() const
+{
+    if (m_arrangement == OneByThree && m_mainView) {
+        const QWidget* beside = m_mainView == m_coronalView ? static_cast<QWidget*>(m_axialView) : m_coronalView;
+        return m_mainView->width() + beside->width();
+    }
+    return m_coronalView->width() + m_sagittalView->width();
+}
+
+int DICOMViewWidget::GetHeight() const
+{
+    if (m_arrangement == OneByThree && m_mainView)
+        return m_mainView->height();
+    return m_coronalView->height() + m_axialView->height();
+}
+
+void DICOMViewWidget::RenderViewAt(QWidget* view, QPainter& painter, const QRect& target)
+{
+    if (!view || target.width() <= 0 || target.height() <= 0)
+        return;
+    auto* glView = qobject_cast<GLWidget*>(view);
+    if (!glView) {
+        painter.drawPixmap(target, view->grab());
+        return;
+    }
+    const int tileWidth = std::max(1, glView->ToDevicePixels(glView->width()));
+    const int tileHeight = std::max(1, glView->ToDevicePixels(glView->height()));
+    if (!OpenGL::BeginTiledRendering(target.width(), target.height(), tileWidth, tileHeight))
+        return;
+    do {
+        const QImage tile = glView->RenderOffscreen(!GrabOpaque);
+        painter.drawImage(target.x() + OpenGL::GetTileOffsetX(), target.y() + OpenGL::GetTileOffsetY(), tile);
+    } while (OpenGL::NextTile());
+}
+
+QImage* DICOMViewWidget::ScreenShot(int width, int height)
+{
+    EnsureViews();
+    const bool oneByThree = m_arrangement == OneByThree && m_mainView;
+    // Full screen pictures all four views as 2x2, at the sizes they had when last placed.
+    const int naturalWidth = oneByThree ? GetWidth() : m_coronalView->width() + m_sagittalView->width();
+    const int naturalHeight = oneByThree ? GetHeight() : m_coronalView->height() + m_axialView->height();
+    if (width <= 0 || height <= 0 || naturalWidth <= 0 || naturalHeight <= 0) {
+        Utils::Log("DICOMViewWidget::ScreenShot Memory error (1)");
+        return nullptr;
+    }
+    auto image = std::make_unique<QImage>(width, height, QImage::Format_RGB32);
+    if (image->isNull()) {
+        Utils::Log("DICOMViewWidget::ScreenShot Memory error (1)");
+        return nullptr;
+    }
+    const Geometry::Color background = ApplicationSettings::ApplicationSettings::Instance().GetColor(0);
+    image->fill(RenderForPrint ? QColor(Qt::white)
+                               : QColor(int(background.r * 255), int(background.g * 255), int(background.b * 255)));
+    QPainter painter;
+    if (!painter.begin(image.get())) {
+        Utils::Log("DICOMViewWidget::ScreenShot Memory error (2)");
+        return nullptr;
+    }
+    const auto scaledSize = [&](const QWidget* view) {
+        return QSize(view->width() * width / naturalWidth, view->height() * height / naturalHeight);
+    };
+    if (oneByThree) {
+        RenderViewAt(m_mainView, painter, QRect(QPoint(0, 0), scaledSize(m_mainView)));
+        const int x = m_mainView->width() * width / naturalWidth;
+        int y = 0;
+        for (QWidget* view : std::initializer_list<QWidget*> { m_coronalView, m_axialView, m_sagittalView, m_3DView }) {
+            if (!view || view == m_mainView)
+                continue;
+            const QSize size = scaledSize(view);
+            RenderViewAt(view, painter, QRect(QPoint(x, y), size));
+            y += size.height();
+        }
+    } else {
+        const int column = m_coronalView->width() * width / naturalWidth;
+        RenderViewAt(m_coronalView, painter, QRect(QPoint(0, 0), scaledSize(m_coronalView)));
+        RenderViewAt(m_sagittalView, painter, QRect(QPoint(column, 0), scaledSize(m_sagittalView)));
+        RenderViewAt(m_axialView, painter,
+            QRect(QPoint(0, m_coronalView->height() * height / naturalHeight), scaledSize(m_axialView)));
+        if (m_3DView)
+            RenderViewAt(m_3DView, painter,
+                QRect(QPoint(m_axialView->width() * width / naturalWidth, m_sagittalView->height() * height / naturalHeight),
+                    scaledSize(m_3DView)));
+    }
+    painter.end();
+    return image.release();
+}
+
+} // namespace Zelk::Components
