@@ -77,8 +77,10 @@ TEST_F(DICOMLayout, ArrangementsPlaceTheFourViews)
     QWidget* coronal = layout.GetCoronalView();
     QWidget* axial = layout.GetAxialView();
     QWidget* sagittal = layout.GetSagittalView();
-    QWidget* view3D = layout.Get3DView();
-    ASSERT_NE(view3D, nullptr);
+    ASSERT_NE(layout.Get3DView(), nullptr);
+    // The 3D view is placed through its pane.
+    QWidget* view3D = layout.Get3DPane();
+    EXPECT_EQ(layout.Get3DView()->parentWidget(), view3D);
     QSplitter* top = layout.GetTopSplitter();
     QSplitter* left = layout.GetLeftSplitter();
     QSplitter* right = layout.GetRightSplitter();
@@ -117,8 +119,9 @@ TEST_F(DICOMLayout, ArrangementsPlaceTheFourViews)
     EXPECT_EQ(Children(top), (std::vector<QWidget*> { axial, right }));
 
     // Full screen from the 3D view: nothing else is in the layout.
-    layout.SetFullScreenViewSlot(view3D);
+    layout.SetFullScreenViewSlot(layout.Get3DView());
     QTest::qWait(10);
+    EXPECT_EQ(layout.GetMainView(), layout.Get3DView());
     EXPECT_EQ(layout.GetArrangement(), DICOMViewWidget::FullScreen);
     ASSERT_EQ(layout.layout()->count(), 1);
     EXPECT_EQ(layout.layout()->itemAt(0)->widget(), view3D);

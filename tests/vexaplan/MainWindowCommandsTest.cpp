@@ -167,9 +167,11 @@ TEST_F(MainWindowCommandsTest, ToolBarsTabSelectorAndTabStack)
                                "Cefalometry,IPA,Vectors,MotionBar");
 
     const QStackedWidget* stack = m_window->GetTabStack();
-    ASSERT_EQ(stack->count(), 14);
+    ASSERT_EQ(stack->count(), 15);
     EXPECT_EQ(stack->widget(0)->windowTitle(), "Objects 3D");
     EXPECT_EQ(stack->widget(13)->windowTitle(), "MotionBar");
+    // The filters tab has no button: it comes with the DICOM layout.
+    EXPECT_EQ(stack->widget(14)->windowTitle(), "Filters");
 
     // A selector button brings its tab to the front; the others turn off.
     QAction* notes = m_window->GetTabSelector()->actions().at(2);

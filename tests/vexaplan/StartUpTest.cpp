@@ -7,6 +7,7 @@
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/components/BaseViewWidget.h"
 #include "zelk/components/CustomViewWidget.h"
+#include "zelk/components/DICOMViewWidget.h"
 #include "zelk/components/DoubleViewWidget.h"
 #include "zelk/components/FourViewWidget.h"
 #include "zelk/components/OcclusionViewWidget.h"
@@ -136,12 +137,13 @@ TEST_F(StartUpTest, FirstStartShowsLanguageThenSplashThenTheMaximisedWindow)
     EXPECT_TRUE(window->isMaximized());
     EXPECT_TRUE(window->windowTitle().startsWith(QStringLiteral("Vexaplan version 3.10.0_2026")));
     QStackedLayout* stack = window->GetCentralStack();
-    ASSERT_EQ(stack->count(), 7);
+    ASSERT_EQ(stack->count(), 8);
     const std::type_info* expected[] = { &typeid(Zelk::Components::OneViewWidget),
         &typeid(Zelk::Components::FourViewWidget), &typeid(Zelk::Components::DoubleViewWidget),
         &typeid(Zelk::Components::SixViewWidget), &typeid(Zelk::Components::CustomViewWidget),
-        &typeid(Zelk::Components::OcclusionViewWidget), &typeid(Zelk::Components::SuperimpositionViewWidget) };
-    for (int i = 0; i < 7; ++i)
+        &typeid(Zelk::Components::OcclusionViewWidget), &typeid(Zelk::Components::SuperimpositionViewWidget),
+        &typeid(Zelk::Components::DICOMViewWidget) };
+    for (int i = 0; i < 8; ++i)
         EXPECT_EQ(typeid(*stack->widget(i)), *expected[i]) << "page " << i;
     EXPECT_EQ(stack->currentIndex(), 0);
     // Only the layout on show has made its 3D views.

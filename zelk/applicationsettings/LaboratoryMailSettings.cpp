@@ -31,6 +31,7 @@ LaboratoryMailSettings LaboratoryMailSettings::Read()
     mail.account = store->value(QStringLiteral("LaboratoryMail/Account")).toString();
     mail.sender = store->value(QStringLiteral("LaboratoryMail/Sender")).toString();
     mail.inbox = store->value(QStringLiteral("LaboratoryMail/Inbox")).toString();
+    mail.feedback = store->value(QStringLiteral("LaboratoryMail/Feedback")).toString();
     mail.port = store->value(QStringLiteral("LaboratoryMail/Port"), 465).toInt();
     if (g_secretStore)
         g_secretStore->Read(kPasswordKey, mail.password);
@@ -44,6 +45,7 @@ bool LaboratoryMailSettings::Write() const
     store->setValue(QStringLiteral("LaboratoryMail/Account"), account);
     store->setValue(QStringLiteral("LaboratoryMail/Sender"), sender);
     store->setValue(QStringLiteral("LaboratoryMail/Inbox"), inbox);
+    store->setValue(QStringLiteral("LaboratoryMail/Feedback"), feedback);
     store->setValue(QStringLiteral("LaboratoryMail/Port"), port);
     return g_secretStore && g_secretStore->Write(kPasswordKey, password);
 }

@@ -15,6 +15,8 @@ struct LaboratoryMailSettings {
     QString password;
     QString sender;
     QString inbox;
+    // The maker's feedback address, copied on every feedback mail when it differs from support.
+    QString feedback;
     int port = 465; // SMTP over TLS from the first byte
 
     // Everything a mail needs is set.

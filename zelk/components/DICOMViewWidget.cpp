@@ -48,8 +48,12 @@ DICOMViewWidget::DICOMViewWidget(bool implantActionsAllowed, bool handleAllowed,
     , m_topSplitter(new QSplitter(Qt::Horizontal, this))
     , m_leftSplitter(new QSplitter(Qt::Vertical, this))
     , m_rightSplitter(new QSplitter(Qt::Vertical, this))
+    , m_3DPane(new QWidget(this))
     , m_implantFocus(implantFocus)
 {
+    auto* paneLayout = new QHBoxLayout(m_3DPane);
+    paneLayout->setContentsMargins(0, 0, 0, 0);
+    m_3DPane->setMinimumSize(200, 200);
     setObjectName(QStringLiteral("DICOMViewWidget"));
     m_viewState.showVolume = true;
     m_viewState.showPlanes = true;
@@ -90,10 +94,16 @@ DICOMWidget* DICOMViewWidget::MakeSliceView(
     return view;
 }
 
+QWidget* DICOMViewWidget::PlacedWidget(QWidget* view) const
+{
+    return view && view == m_3DView ? m_3DPane : view;
+}
+
 void DICOMViewWidget::BuildViews()
 {
-    m_3DView = MakeView(this, GLWidget::Front, 0.7f, -1);
-    m_3DView->setMinimumSize(200, 200);
+    // Made inside its pane once; moving a native GL window between parents loses it to the display.
+    m_3DView = MakeView(m_3DPane, GLWidget::Front, 0.7f, -1);
+    m_3DPane->layout()->addWidget(m_3DView);
     m_3DView->SetShowLayoutButtons(true);
     m_3DView->SetShowAnnotations(true);
     m_3DView->SetShowPickHints(true);
@@ -103,8 +113,8 @@ void DICOMViewWidget::BuildViews()
     connect(m_3DView, &GLWidget::Set2x2View, this, &DICOMViewWidget::Set2x2ViewSlot);
     connect(m_3DView, &GLWidget::Set1x3View, this, &DICOMViewWidget::Set1x3ViewSlot);
     SetActiveGLWidget(m_3DView);
-    m_3DView->hide();
-    SetArrangement(m_arrangement, m_mainView, nullptr, false);
+    if (m_3DPane->isVisible())
+        m_3DView->show();
 }
 
 std::vector<DICOMWidget*> DICOMViewWidget::SliceViews() const { return { m_sagittalView, m_coronalView, m_axialView }; }
@@ -124,23 +134,24 @@ void DICOMViewWidget::SetArrangement(int arrangement, QWidget* mainView, QWidget
     // Without a main view the enlarged arrangements show the 3D view, or the coronal view before it exists.
     if (!mainView && arrangement != TwoByTwo)
         mainView = m_3DView ? static_cast<QWidget*>(m_3DView) : m_coronalView;
+    QWidget* mainPane = PlacedWidget(mainView);
 
     setUpdatesEnabled(false);
     while (m_outerLayout->count() > 0)
         delete m_outerLayout->takeAt(0);
     for (QWidget* widget : std::initializer_list<QWidget*> { m_topSplitter, m_leftSplitter, m_rightSplitter,
-             m_coronalView, m_axialView, m_sagittalView, m_3DView })
+             m_coronalView, m_axialView, m_sagittalView, m_3DPane })
         Detach(widget, this);
 
     if (arrangement == FullScreen) {
-        m_outerLayout->addWidget(mainView);
-        mainView->show();
+        m_outerLayout->addWidget(mainPane);
+        mainPane->show();
     } else if (arrangement == OneByThree) {
         std::vector<QWidget*> rest;
-        for (QWidget* view : std::initializer_list<QWidget*> { m_coronalView, m_axialView, m_sagittalView, m_3DView })
-            if (view && view != mainView)
+        for (QWidget* view : std::initializer_list<QWidget*> { m_coronalView, m_axialView, m_sagittalView, m_3DPane })
+            if (view != mainPane)
                 rest.push_back(view);
-        AddTo(m_topSplitter, mainView);
+        AddTo(m_topSplitter, mainPane);
         AddTo(m_topSplitter, m_rightSplitter);
         if (!rest.empty())
             AddTo(m_rightSplitter, rest[0]);
@@ -155,7 +166,7 @@ void DICOMViewWidget::SetArrangement(int arrangement, QWidget* mainView, QWidget
         AddTo(m_leftSplitter, m_coronalView);
         AddTo(m_leftSplitter, m_axialView);
         AddTo(m_rightSplitter, m_sagittalView);
-        AddTo(m_rightSplitter, m_3DView);
+        AddTo(m_rightSplitter, m_3DPane);
         m_outerLayout->addWidget(m_topSplitter);
         m_topSplitter->show();
     }

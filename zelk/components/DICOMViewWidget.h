@@ -34,6 +34,9 @@ public:
     DICOMWidget* GetSagittalView() const { return m_sagittalView; }
     // Null until the views are made.
     GLWidget* Get3DView() const { return m_3DView; }
+    // The plain widget that holds the 3D view: the arrangements move it, never the view's own
+    // native window.
+    QWidget* Get3DPane() const { return m_3DPane; }
     QSplitter* GetTopSplitter() const { return m_topSplitter; }
     QSplitter* GetLeftSplitter() const { return m_leftSplitter; }
     QSplitter* GetRightSplitter() const { return m_rightSplitter; }
@@ -91,6 +94,8 @@ private:
     DICOMWidget* MakeSliceView(const Math::Vector& axisU, const Math::Vector& axisV, float sign, bool implantActions,
         bool handles);
     std::vector<DICOMWidget*> SliceViews() const;
+    // The widget placed for a view: the pane for the 3D view, the view itself otherwise.
+    QWidget* PlacedWidget(QWidget* view) const;
     void ApplySplitterSizes();
     // Each slice view fits its zoom to its size; a run of resizes is one undo step.
     void FitZoomToSizes();
@@ -105,6 +110,7 @@ private:
     DICOMWidget* m_sagittalView;
     DICOMWidget* m_axialView;
     GLWidget* m_3DView = nullptr;
+    QWidget* m_3DPane;
     QHBoxLayout* m_outerLayout;
     int m_lastFitStepId = 0;
     bool m_implantFocus;

@@ -83,7 +83,7 @@ QImage* DICOMViewWidget::ScreenShot(int width, int height)
         const int x = m_mainView->width() * width / naturalWidth;
         int y = 0;
         for (QWidget* view : std::initializer_list<QWidget*> { m_coronalView, m_axialView, m_sagittalView, m_3DView }) {
-            if (!view || view == m_mainView)
+            if (!view || PlacedWidget(view) == PlacedWidget(m_mainView))
                 continue;
             const QSize size = scaledSize(view);
             RenderViewAt(view, painter, QRect(QPoint(x, y), size));
