@@ -141,7 +141,7 @@ TEST(GeometryArchHandlesTest, MouseOverAnswersWithoutGrabbing)
     Geometry scene;
     ShowCurves(scene);
     EXPECT_TRUE(scene.CheckMoveAdditionalPoint(20, 10, Matrix(), 800, 600, true));
-    EXPECT_EQ(scene.GetHandleState().kind, 0);
+    EXPECT_EQ(scene.GetHandleState().kind, Zelk::Geometry::Geometry::NoHandle);
     EXPECT_EQ(scene.GetHandleState().axis, 2);
 }
 
@@ -209,7 +209,7 @@ TEST(GeometryArchHandlesTest, EachKindDraggedIsOneUndoStep)
             }
             keys.SetPressed(Qt::Key_Shift, false);
             scene.MoveAdditionalPointFinished();
-            EXPECT_EQ(scene.GetHandleState().kind, 0);
+            EXPECT_EQ(scene.GetHandleState().kind, Zelk::Geometry::Geometry::NoHandle);
             row.checkMoved(scene);
             EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
             HistoryManager::Instance().Undo();
@@ -258,7 +258,7 @@ TEST(GeometryArchHandlesTest, DraggingAPositioningPointPlacesTheArchAgain)
         scene.SetArchPositioningMode(0, true);
         // The Y arm of point 1's tripod.
         ASSERT_TRUE(scene.CheckMoveAdditionalPoint(10.01f, -0.5f, Matrix(), 800, 600, false));
-        ASSERT_EQ(scene.GetHandleState().kind, 20);
+        ASSERT_EQ(scene.GetHandleState().kind, Zelk::Geometry::Geometry::UpperArchPositioningHandle);
         scene.MoveAdditionalPoint(Matrix(), Point(), Point(), Vector(4, 0, 0), true);
         scene.MoveAdditionalPointFinished();
         // The middle of the two front points, the first of them moved by 4.

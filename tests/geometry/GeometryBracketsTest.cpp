@@ -387,7 +387,7 @@ TEST_F(GeometryBracketsTest, HandleRowsOfBracketsAndMotionAppliances)
         row.setUp(scene);
         const bool hit = row.kind != 0;
         EXPECT_EQ(scene.CheckMoveAdditionalPoint(row.x, row.y, View(), 800, 600, true), hit);
-        EXPECT_EQ(scene.GetHandleState().kind, 0) << "a test-only call grabs nothing";
+        EXPECT_EQ(scene.GetHandleState().kind, Zelk::Geometry::Geometry::NoHandle) << "a test-only call grabs nothing";
         EXPECT_EQ(scene.CheckMoveAdditionalPoint(row.x, row.y, View(), 800, 600, false), hit);
         EXPECT_EQ(scene.GetHandleState().kind, row.kind);
         EXPECT_EQ(scene.GetHandleState().axis, row.axis);
@@ -423,7 +423,7 @@ TEST_F(GeometryBracketsTest, AxisPointDragIsOneUndoStep)
         for (int move = 0; move < 3; ++move)
             scene.MoveAdditionalPoint(View(), Point(), Point(), Vector(1.0f, 2.0f, 3.0f), move == 0);
         scene.MoveAdditionalPointFinished();
-        EXPECT_EQ(scene.GetHandleState().kind, 0);
+        EXPECT_EQ(scene.GetHandleState().kind, Zelk::Geometry::Geometry::NoHandle);
         const Point moved = row.kind == 6 ? s.axisPoints[1].position : s.longAxisPoints[1];
         EXPECT_EQ(moved, Point(30, 6, 0)) << "only the grabbed arm's axis moves";
         EXPECT_EQ(UndoSteps(), 1);
@@ -442,7 +442,7 @@ TEST_F(GeometryBracketsTest, BracketGizmoDragMovesTheBracketAsOneStep)
     SceneTest::EventLog log;
     scene.AddObserver(&log);
     ASSERT_TRUE(scene.CheckMoveAdditionalPoint(0.0f, 0.05f, View(), 800, 600, false));
-    ASSERT_EQ(scene.GetHandleState().kind, 7);
+    ASSERT_EQ(scene.GetHandleState().kind, Zelk::Geometry::Geometry::BracketGizmoHandle);
     // Up the screen along the handle line: the bracket moves away from the edge.
     scene.MoveAdditionalPoint(View(), Point(0, 0, 0), Point(0, 0.02f, 0), Vector(), true);
     scene.MoveAdditionalPoint(View(), Point(0, 0.02f, 0), Point(0, 0.05f, 0), Vector(), false);
@@ -658,6 +658,6 @@ TEST_F(GeometryBracketsTest, PlacedBracketSitsOnItsToothAndOffersItsHandles)
     scene.GetParameters().pickedTooth = 3;
     const Point slot = bracket->GetSlotPoint();
     ASSERT_TRUE(scene.CheckMoveAdditionalPoint(0.1f * slot.x, 0.1f * slot.y, view, 800, 600, false));
-    EXPECT_EQ(scene.GetHandleState().kind, 7);
+    EXPECT_EQ(scene.GetHandleState().kind, Zelk::Geometry::Geometry::BracketGizmoHandle);
     EXPECT_EQ(scene.GetHandleState().axis, 4);
 }

@@ -191,7 +191,7 @@ TEST_F(GeometryCephalometryGLTest, ClickPlacesTheCurrentLandmarkAndDragMovesIt)
 
     const Point press = Screen(5.3f, 2.0f);
     ASSERT_TRUE(m_scene.CheckMoveAdditionalPoint(press.x, press.y, m_view, kSize, kSize, false));
-    EXPECT_EQ(m_scene.GetHandleState().kind, 9);
+    EXPECT_EQ(m_scene.GetHandleState().kind, Zelk::Geometry::Geometry::CephalometryPointHandle);
     EXPECT_EQ(m_scene.GetHandleState().index, 0);
     m_events.events.clear();
     Drag(press, Screen(7, 4), 4);
@@ -225,7 +225,7 @@ TEST_F(GeometryCephalometryGLTest, LandmarkIsGrabbedBeforeASliceFrameHandleUnder
 
     const Point press = Screen(5.3f, 2.0f);
     ASSERT_TRUE(m_scene.CheckMoveAdditionalPoint(press.x, press.y, m_view, kSize, kSize, false));
-    EXPECT_EQ(m_scene.GetHandleState().kind, 17) << "no landmark placed yet";
+    EXPECT_EQ(m_scene.GetHandleState().kind, Zelk::Geometry::Geometry::SliceFrameArrowHandle) << "no landmark placed yet";
     EXPECT_EQ(m_scene.GetHandleState().axis, 2);
 
     Point out;
@@ -233,7 +233,7 @@ TEST_F(GeometryCephalometryGLTest, LandmarkIsGrabbedBeforeASliceFrameHandleUnder
     m_scene.PickAdditionalPoint(click.x, click.y, m_view, out);
     ASSERT_TRUE(m_tracing->GetPoints()[0].placed);
     ASSERT_TRUE(m_scene.CheckMoveAdditionalPoint(press.x, press.y, m_view, kSize, kSize, false));
-    EXPECT_EQ(m_scene.GetHandleState().kind, 9);
+    EXPECT_EQ(m_scene.GetHandleState().kind, Zelk::Geometry::Geometry::CephalometryPointHandle);
     EXPECT_EQ(m_scene.GetHandleState().index, 0);
 }
 

@@ -131,7 +131,7 @@ TEST(GeometryHandlesTest, MouseOverWritesTheAxisButGrabsNothing)
     Geometry scene;
     SetPlanePoints(scene);
     EXPECT_TRUE(scene.CheckMoveAdditionalPoint(100.01f, -10, Matrix(), 800, 600, true));
-    EXPECT_EQ(scene.GetHandleState().kind, 0);
+    EXPECT_EQ(scene.GetHandleState().kind, Zelk::Geometry::Geometry::NoHandle);
     EXPECT_EQ(scene.GetHandleState().axis, 2);
 }
 
@@ -142,7 +142,7 @@ TEST(GeometryHandlesTest, TheGlobalMatrixPlacesTheTripods)
     // Points are stored in scene coordinates and drawn through the global matrix.
     scene.GetParameters().globalMatrix.Translate(0, 0, 50);
     EXPECT_TRUE(scene.CheckMoveAdditionalPoint(-10, 0.01f, Matrix(), 800, 600, false));
-    EXPECT_EQ(scene.GetHandleState().kind, 1);
+    EXPECT_EQ(scene.GetHandleState().kind, Zelk::Geometry::Geometry::PlanePointHandle);
 }
 
 namespace {
@@ -210,7 +210,7 @@ TEST(GeometryHandlesTest, EachKindDraggedAndReleasedIsOneUndoStep)
                 scene.MoveAdditionalPoint(Matrix(), press, to, row.delta, move == 0);
             }
             scene.MoveAdditionalPointFinished();
-            EXPECT_EQ(scene.GetHandleState().kind, 0);
+            EXPECT_EQ(scene.GetHandleState().kind, Zelk::Geometry::Geometry::NoHandle);
             row.checkMoved(scene, frameBefore);
             EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
             HistoryManager::Instance().Undo();
@@ -405,7 +405,7 @@ TEST_F(SetupGrabTest, ExactlyOneOfShiftAndCtrlGrabsTheSelectedTooth)
     EXPECT_FALSE(Grab()) << "both keys held";
     Press(Qt::Key_Shift, false);
     ASSERT_TRUE(Grab());
-    EXPECT_EQ(scene.GetHandleState().kind, 10);
+    EXPECT_EQ(scene.GetHandleState().kind, Zelk::Geometry::Geometry::SetupToothHandle);
     EXPECT_EQ(scene.GetHandleState().index, tooth->GetType());
     EXPECT_EQ(scene.GetHandleState().axis, 2);
 

@@ -72,10 +72,10 @@ TEST(GeometryNotesTest, NoteLabelIsGrabbedAndDraggedAsOneStep)
         << "labels take no press while the notes tab is hidden";
     scene.SetNotesTabShown(true);
     EXPECT_TRUE(scene.CheckMoveAdditionalPoint(-0.45f, 0.02f, view, 400, 400, true));
-    EXPECT_EQ(scene.GetHandleState().kind, 0) << "a test-only call grabs nothing";
+    EXPECT_EQ(scene.GetHandleState().kind, Zelk::Geometry::Geometry::NoHandle) << "a test-only call grabs nothing";
     EXPECT_FALSE(scene.CheckMoveAdditionalPoint(0.9f, 0.9f, view, 400, 400, false));
     ASSERT_TRUE(scene.CheckMoveAdditionalPoint(-0.45f, 0.02f, view, 400, 400, false));
-    EXPECT_EQ(scene.GetHandleState().kind, 3);
+    EXPECT_EQ(scene.GetHandleState().kind, Zelk::Geometry::Geometry::RegionNoteLabelHandle);
     EXPECT_EQ(scene.GetHandleState().index, 1) << "the later note lies on top";
 
     const int stepsBefore = HistoryManager::Instance().GetUndoCount();
@@ -86,7 +86,7 @@ TEST(GeometryNotesTest, NoteLabelIsGrabbedAndDraggedAsOneStep)
     EXPECT_NEAR(top->position.x, 0.0f, 1e-5f);
     EXPECT_NEAR(top->position.y, 0.25f, 1e-5f);
     EXPECT_EQ(top->position.z, 0.0f);
-    EXPECT_EQ(scene.GetHandleState().kind, 0);
+    EXPECT_EQ(scene.GetHandleState().kind, Zelk::Geometry::Geometry::NoHandle);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), stepsBefore + 1);
     HistoryManager::Instance().Undo();
     EXPECT_FLOAT_EQ(top->position.x, -0.5f);

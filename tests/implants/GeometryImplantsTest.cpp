@@ -144,7 +144,7 @@ TEST_F(SceneImplantTest, CtrlDragMovesTheImplantInOneUndoStepAndReleaseClearsIts
     EXPECT_NEAR(moved.x, 2.0f, 1e-4f) << "two screen steps of 0.1 are 2 scene units";
     scene.MoveAdditionalPointFinished();
     EXPECT_FALSE(implant->IsDragging());
-    EXPECT_EQ(scene.GetHandleState().kind, 0);
+    EXPECT_EQ(scene.GetHandleState().kind, Zelk::Geometry::Geometry::NoHandle);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
     HistoryManager::Instance().Undo();
     EXPECT_EQ(implant->GetMatrix(), before);
@@ -344,7 +344,7 @@ TEST_F(SceneImplantTest, AToothDragKeepsItsStartAndMarksUntilTheRelease)
     scene.GetParameters().selectedObjectType = tooth->GetType();
     Press(Qt::Key_Control, true);
     ASSERT_TRUE(Grab(0.0f, 0.0f));
-    ASSERT_EQ(scene.GetHandleState().kind, 10);
+    ASSERT_EQ(scene.GetHandleState().kind, Zelk::Geometry::Geometry::SetupToothHandle);
     scene.MoveAdditionalPoint(ImplantFixtures::View(), Point(0, 0, 0), Point(0.1f, 0, 0), Vector(), true);
     EXPECT_FLOAT_EQ(tooth->GetDragStartTranslation().z, 0.5f);
     scene.MoveAdditionalPoint(ImplantFixtures::View(), Point(0.1f, 0, 0), Point(0.2f, 0, 0), Vector(), false);

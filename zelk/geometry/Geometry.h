@@ -890,14 +890,37 @@ public:
 
     // ---- Handles: hit test and dragging (GeometryHandles.cpp) ----------------------------------
 
-    // What a press grabbed; kind 0 is none.
+    // What a press grabbed. The values are stable: the 3D view compares the articulator's.
+    enum HandleKind {
+        NoHandle = 0,
+        PlanePointHandle = 1, // a reference-plane point's tripod
+        ArticulatorPointHandle = 2, // a condyle's or the incisal point's tripod
+        RegionNoteLabelHandle = 3,
+        UpperArchHandle = 4,
+        LowerArchHandle = 5,
+        ContourBracketAxisPointHandle = 6, // tripod of the contour tooth's bracket axis point
+        BracketGizmoHandle = 7,
+        DrillGuideOutlineHandle = 8,
+        CephalometryPointHandle = 9, // a landmark or a soft-tissue contour point
+        SetupToothHandle = 10, // the selected tooth or attachment itself
+        CephalometryHelpLineHandle = 11,
+        ImplantHandle = 13,
+        BracketLongAxisPointHandle = 14, // in the tooth's own frame
+        UpperArchCurveHandle = 15,
+        LowerArchCurveHandle = 16,
+        SliceFrameArrowHandle = 17,
+        MotionGizmoHandle = 18,
+        ContourBracketLongAxisPointHandle = 19, // while the roots are adjusted
+        UpperArchPositioningHandle = 20,
+        LowerArchPositioningHandle = 21,
+    };
     struct HandleState {
-        int kind = 0;
+        HandleKind kind = NoHandle;
         int index = 0;
         int axis = 0; // 1 X, 2 Y, 4 Z
         int dragMode = 0; // 1 Ctrl move, 2 Shift rotate
         // A tripod arm under the cursor: the axis is kept on every call, what it belongs to only on a press.
-        bool GrabArm(int arm, int grabKind, int grabIndex, bool testOnly)
+        bool GrabArm(int arm, HandleKind grabKind, int grabIndex, bool testOnly)
         {
             if (arm == 0)
                 return false;
@@ -1202,7 +1225,7 @@ private:
     bool IsStudyLocked(int lock) const;
     void SetStudyLock(int lock, const std::string& password, const std::string& owner);
     void UnlockStudyLock(int lock, const std::string& password);
-    // Steps 1 and 2 of every tool switch; the caller's set or an own step.
+    // Records the parameters before any tool switch, in the caller's set or an own step.
     void RecordToolSwitch(History::HistorySet* set);
     void ToggleTool(int tool, bool notifyModified = false);
     void ToggleCameraTool(int tool);
@@ -1665,12 +1688,13 @@ private:
     // One STL file per used bracket, prefix + "bracket-" + tooth index + ".stl", from its catalogue
     // shape placed on its tooth; false when a file failed. Brackets without a shape are left out.
     bool ExportBracketsSeparately(const std::wstring& prefix);
-    // Rows 8 to 12 of the handle hit test; r is view x global matrix.
+    // The bracket and motion handles: tripods of the bracket's axis points, then the appliances'
+    // gizmos; r is view x global matrix.
     bool CheckBracketHandles(float x, float y, const Math::Matrix& view, bool testOnly);
-    // Handle kinds 6, 7, 14, 18 and 19; false for any other kind.
+    // The bracket and motion handle kinds; false for any other kind.
     bool MoveBracketHandle(const Math::Matrix& view, const Math::Point& from, const Math::Point& to,
         const Math::Vector& delta, bool firstMove);
-    // The release of kinds 7 and 18.
+    // The release of a bracket or motion gizmo.
     void FinishBracketHandle();
     // The tooth's mesh in its own coordinates, for placing its appliances.
     static Brackets::ToothSurface GetToothSurface(const GeometryObject& tooth);
@@ -1811,12 +1835,12 @@ private:
     // selected group id.
     std::vector<Moveable*> GetSelectedHandleItems() const;
     int HoverHandleOf(const Math::Matrix& view, Moveable* item, float x, float y);
-    // Row 15 of the handle test for implants, after the objects with their running depth: grabs the
+    // The implant handle test, after the objects with their running depth: grabs the
     // selected implant when it is nearer than every hit so far; a nearer other implant cancels.
     bool CheckImplantHandle(float x, float y, const Math::Matrix& view, float& depth);
     void MoveImplantHandle(const Math::Matrix& view, const Math::Point& from, const Math::Point& to, bool firstMove);
     void FinishImplantHandle();
-    // Kind 10 released: the drag marks of the tooth, or of its outermost group, go back to zero.
+    // A set-up tooth released: the drag marks of the tooth, or of its outermost group, go back to zero.
     void FinishSetupToothHandle();
     // The selected implant when the implant drag steps may act on it.
     Moveable* GetDraggableSelectedImplant() const;

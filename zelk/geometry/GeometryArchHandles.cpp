@@ -12,15 +12,6 @@
 
 namespace Zelk::Geometry {
 
-namespace {
-
-constexpr int kUpperArchKind = 4;
-constexpr int kLowerArchKind = 5;
-constexpr int kUpperCurveKind = 15;
-constexpr int kLowerCurveKind = 16;
-
-} // namespace
-
 bool Geometry::CheckArchCurveHandles(
     float x, float y, const Math::Matrix& r, const Math::Matrix& view, bool testOnly)
 {
@@ -36,7 +27,7 @@ bool Geometry::CheckArchCurveHandles(
             continue;
         m_handle.axis = 2;
         if (!testOnly) {
-            m_handle.kind = jaw == 0 ? kUpperCurveKind : kLowerCurveKind;
+            m_handle.kind = jaw == 0 ? UpperArchCurveHandle : LowerArchCurveHandle;
             m_handle.index = point;
         }
         return true;
@@ -60,7 +51,7 @@ bool Geometry::CheckArchHandles(
             continue;
         m_handle.axis = hit == Arches::Arch::kWholeArch ? 0 : 2;
         if (!testOnly) {
-            m_handle.kind = jaw == 0 ? kUpperArchKind : kLowerArchKind;
+            m_handle.kind = jaw == 0 ? UpperArchHandle : LowerArchHandle;
             m_handle.index = hit;
         }
         return true;
@@ -71,7 +62,7 @@ bool Geometry::CheckArchHandles(
 void Geometry::MoveArchHandle(const Math::Matrix& view, const Math::Point& from, const Math::Point& to,
     const Math::Vector& delta, bool firstMove)
 {
-    const bool lower = m_handle.kind == kLowerArchKind;
+    const bool lower = m_handle.kind == LowerArchHandle;
     Arches::Arch* arch = lower ? m_lowerArch : m_upperArch;
     if (!arch)
         return;
@@ -102,7 +93,7 @@ void Geometry::MoveArchCurveHandle(const Math::Vector& delta, bool firstMove)
     if (!AreCurvesDrawn())
         return;
     Arches::ArchCurve* curve
-        = m_handle.kind == kLowerCurveKind ? m_lowerArchCurve.get() : m_upperArchCurve.get();
+        = m_handle.kind == LowerArchCurveHandle ? m_lowerArchCurve.get() : m_upperArchCurve.get();
     if (!curve || m_handle.index < 0 || m_handle.index >= static_cast<int>(curve->Points.size()))
         return;
     // The first move of a drag records the curve; Shift moves the mirrored point too.
@@ -127,7 +118,7 @@ void Geometry::PositionArchFromPoints(int jaw)
 
 void Geometry::FinishArchHandleDrag()
 {
-    if (m_handle.kind != kUpperArchKind && m_handle.kind != kLowerArchKind)
+    if (m_handle.kind != UpperArchHandle && m_handle.kind != LowerArchHandle)
         return;
     UpdateOcclusion();
     NotifyComponentsChanged();

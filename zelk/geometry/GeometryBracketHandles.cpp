@@ -118,25 +118,25 @@ bool Geometry::CheckBracketHandles(float x, float y, const Math::Matrix& view, b
     const Math::Matrix& global = m_parameters.globalMatrix;
     const Math::Matrix r = Product(view, global);
     const Math::Matrix inverseGlobal = Inverse(global);
-    const auto grab = [&](int axis, int kind, int index) { return m_handle.GrabArm(axis, kind, index, testOnly); };
+    const auto grab = [&](int axis, HandleKind kind, int index) { return m_handle.GrabArm(axis, kind, index, testOnly); };
 
-    // Rows 8 and 9: the axis and long-axis points of the current contour tooth's bracket.
+    // The axis and long-axis points of the current contour tooth's bracket.
     const int contourTooth = m_parameters.currentContourTooth;
     const Brackets::ToothBracket* contourBracket = GetToothBracket(contourTooth);
     if (m_contourTabShownOwn && contourBracket && GetToothContourOfIndex(contourTooth)
         && m_parameters.modelState == 3 && !m_rootsAdjustment) {
         for (int i = 0; i < 2; ++i)
-            if (grab(PickAxisHandleNear(contourBracket->GetAxisPoint(i) * inverseGlobal, kBracketTripod, r, x, y), 6, i))
+            if (grab(PickAxisHandleNear(contourBracket->GetAxisPoint(i) * inverseGlobal, kBracketTripod, r, x, y), ContourBracketAxisPointHandle, i))
                 return true;
     }
     if (m_rootsAdjustment && contourBracket) {
         for (int i = 0; i < 2; ++i)
             if (grab(PickAxisHandleNear(contourBracket->GetLongAxisPoint(i) * inverseGlobal, kBracketTripod, r, x, y),
-                    19, i))
+                    ContourBracketLongAxisPointHandle, i))
                 return true;
     }
 
-    // Row 10: the long-axis points of the chosen tooth's bracket, in the tooth's own frame.
+    // The long-axis points of the chosen tooth's bracket, in the tooth's own frame.
     if (m_bracketAxisHandles) {
         const GeometryObject* target = nullptr;
         if (m_contourTabShownOwn && m_parameters.selectionIsObject)
@@ -148,13 +148,13 @@ bool Geometry::CheckBracketHandles(float x, float y, const Math::Matrix& view, b
         if (target && target->IsVisible() && bracket && bracket->IsToothMeasured()) {
             const Math::Matrix m = Product(r, GetGeometryObjectMatrix(target->GetType()));
             for (int i = 0; i < 2; ++i)
-                if (grab(PickAxisHandleNear(bracket->GetLongAxisPoint(i), kBracketTripod, m, x, y), 14, i))
+                if (grab(PickAxisHandleNear(bracket->GetLongAxisPoint(i), kBracketTripod, m, x, y), BracketLongAxisPointHandle, i))
                     return true;
         }
     }
 
-    // Rows 11 and 12: a gizmo counts only when no mesh lies in front of it.
-    const auto gizmo = [&](bool clip, auto pick, int kind, int toothIndex) {
+    // A gizmo counts only when no mesh lies in front of it.
+    const auto gizmo = [&](bool clip, auto pick, HandleKind kind, int toothIndex) {
         const float meshDepth = GetNearestMeshDepth(x, y, view, clip);
         Math::Matrix m;
         int axis = 0;
@@ -175,7 +175,7 @@ bool Geometry::CheckBracketHandles(float x, float y, const Math::Matrix& view, b
             const auto pick = [&](const Math::Matrix& m, float& depth) {
                 return bracket->PickHandle(m, Math::Point(x, y, 0.0f), depth);
             };
-            if (gizmo(true, pick, 7, m_parameters.pickedTooth))
+            if (gizmo(true, pick, BracketGizmoHandle, m_parameters.pickedTooth))
                 return true;
         }
     }
@@ -184,7 +184,7 @@ bool Geometry::CheckBracketHandles(float x, float y, const Math::Matrix& view, b
             const auto pick = [&](const Math::Matrix& m, float& depth) {
                 return motion->PickHandle(m, Math::Point(x, y, 0.0f), depth);
             };
-            if (gizmo(false, pick, 18, m_parameters.currentMotionTooth))
+            if (gizmo(false, pick, MotionGizmoHandle, m_parameters.currentMotionTooth))
                 return true;
         }
     }
@@ -197,18 +197,18 @@ bool Geometry::MoveBracketHandle(const Math::Matrix& view, const Math::Point& fr
     const int index = m_handle.index;
     const bool onWires = m_parameters.bracketsOnWires && HasSeparateTeeth();
     switch (m_handle.kind) {
-    case 6:
-    case 19: {
+    case ContourBracketAxisPointHandle:
+    case ContourBracketLongAxisPointHandle: {
         Brackets::ToothBracket* bracket = GetToothBracket(m_parameters.currentContourTooth);
         if (!bracket || index < 0 || index > 1)
             return true;
         if (firstMove)
             bracket->AddSettingsToHistory(nullptr);
         Brackets::BracketSettings& s = bracket->GetSettings();
-        MoveAxisStep(m_handle.kind == 6 ? s.axisPoints[index].position : s.longAxisPoints[index], m_handle.axis, delta);
+        MoveAxisStep(m_handle.kind == ContourBracketAxisPointHandle ? s.axisPoints[index].position : s.longAxisPoints[index], m_handle.axis, delta);
         return true;
     }
-    case 14: {
+    case BracketLongAxisPointHandle: {
         const GeometryObject* target = nullptr;
         if (m_contourTabShownOwn && m_parameters.selectionIsObject)
             target = GetGeometryObjectOfType(m_parameters.selectedObjectType);
@@ -227,7 +227,7 @@ bool Geometry::MoveBracketHandle(const Math::Matrix& view, const Math::Point& fr
         p = world * Inverse(w);
         return true;
     }
-    case 7: {
+    case BracketGizmoHandle: {
         Brackets::ToothBracket* bracket = GetToothBracket(m_parameters.pickedTooth);
         Math::Matrix m;
         // The bracket follows its values over the tooth while it is dragged.
@@ -240,7 +240,7 @@ bool Geometry::MoveBracketHandle(const Math::Matrix& view, const Math::Point& fr
         }
         return true;
     }
-    case 18: {
+    case MotionGizmoHandle: {
         Brackets::Motion* motion = GetToothMotion(m_parameters.currentMotionTooth);
         Math::Matrix m;
         if (motion && GetToothPickMatrix(view, m_parameters.currentMotionTooth, m)
@@ -257,13 +257,13 @@ bool Geometry::MoveBracketHandle(const Math::Matrix& view, const Math::Point& fr
 
 void Geometry::FinishBracketHandle()
 {
-    if (m_handle.kind != 7 && m_handle.kind != 18)
+    if (m_handle.kind != BracketGizmoHandle && m_handle.kind != MotionGizmoHandle)
         return;
     const auto visible = [this](int toothIndex) {
         const GeometryObject* tooth = GetToothObjectOrJaw(static_cast<unsigned>(toothIndex));
         return tooth && tooth->IsVisible();
     };
-    if (m_handle.kind == 7) {
+    if (m_handle.kind == BracketGizmoHandle) {
         for (auto& entry : m_toothBrackets) {
             if (!visible(entry.first))
                 continue;

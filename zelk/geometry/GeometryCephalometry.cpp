@@ -194,7 +194,7 @@ bool Geometry::CheckCephalometryHandles(float x, float y, const Math::Matrix& vi
     m_cephalometryIndices = { -1, -1 };
     const int landmark = tracing->FindNearestPoint(hit.position, kLandmarkRadius);
     if (landmark >= 0) {
-        m_handle.kind = 9;
+        m_handle.kind = CephalometryPointHandle;
         m_handle.index = landmark;
         return true;
     }
@@ -203,13 +203,13 @@ bool Geometry::CheckCephalometryHandles(float x, float y, const Math::Matrix& vi
     if ((tool == 33 || tool == 34)
         && tracing->FindNearestContour(hit.position, kSoftTissueRadius, line, point)) {
         tracing->SetCurrentContour(line);
-        m_handle.kind = 9;
+        m_handle.kind = CephalometryPointHandle;
         m_handle.index = -1;
         m_cephalometryIndices = { line, point };
         return true;
     }
     if (tool == 32 && tracing->FindNearestHelpLine(hit.position, kSoftTissueRadius, line, point)) {
-        m_handle.kind = 11;
+        m_handle.kind = CephalometryHelpLineHandle;
         m_handle.index = line;
         m_cephalometryIndices = { line, point };
         return true;
@@ -225,7 +225,7 @@ void Geometry::MoveCephalometryHandle(const Math::Matrix& view, const Math::Poin
         return;
     const int tool = m_parameters.pickTool;
     const auto [first, second] = m_cephalometryIndices;
-    if (m_handle.kind == 11) {
+    if (m_handle.kind == CephalometryHelpLineHandle) {
         tracing->MoveHelpLineEnd(hit.position, first, second, firstMove);
         return;
     }

@@ -63,17 +63,17 @@ bool Geometry::CheckMoveAdditionalPoint(
     const Math::Matrix& global = m_parameters.globalMatrix;
     const Math::Matrix r = Product(view, global);
     const Math::Matrix inverseGlobal = Inverse(global);
-    m_handle.kind = 0;
+    m_handle.kind = NoHandle;
     m_handle.axis = 0;
     // Point handles write their axis on every call, what they grab only on a press.
-    auto grabTripod = [&](const Math::Point& local, float length, int kind, int index) {
+    auto grabTripod = [&](const Math::Point& local, float length, HandleKind kind, int index) {
         return m_handle.GrabArm(PickAxisHandleNear(local, length, r, x, y), kind, index, testOnly);
     };
 
     if (m_parameters.planePoints.size() >= 3) {
         for (int i = 0; i < 3; ++i)
             if (grabTripod(m_parameters.planePoints[static_cast<std::size_t>(i)] * inverseGlobal,
-                    kPlaneTripod, 1, i))
+                    kPlaneTripod, PlanePointHandle, i))
                 return true;
     }
     if (m_articulatorActive && !m_parameters.articulatorHandlesHidden) {
@@ -81,7 +81,7 @@ bool Geometry::CheckMoveAdditionalPoint(
             = { m_parameters.rightCondylePoint, m_parameters.leftCondylePoint, m_parameters.incisalPoint };
         const int count = m_hasJawMotion ? 3 : 2;
         for (int i = 0; i < count; ++i)
-            if (grabTripod(points[i] * inverseGlobal, kPlaneTripod, 2, i))
+            if (grabTripod(points[i] * inverseGlobal, kPlaneTripod, ArticulatorPointHandle, i))
                 return true;
     }
     if (CheckRegionNoteHandles(x, y, width, height, testOnly))
@@ -90,13 +90,13 @@ bool Geometry::CheckMoveAdditionalPoint(
         return true;
     if (m_archPositioning[0]) {
         for (int i = 0; i < 4; ++i)
-            if (grabTripod(m_parameters.archPositioningPoints[i] * inverseGlobal, kPositioningTripod, 20, i))
+            if (grabTripod(m_parameters.archPositioningPoints[i] * inverseGlobal, kPositioningTripod, UpperArchPositioningHandle, i))
                 return true;
     }
     if (m_archPositioning[1]) {
         for (int i = 0; i < 4; ++i)
             if (grabTripod(
-                    m_parameters.archPositioningPoints[4 + i] * inverseGlobal, kPositioningTripod, 21, i))
+                    m_parameters.archPositioningPoints[4 + i] * inverseGlobal, kPositioningTripod, LowerArchPositioningHandle, i))
                 return true;
     }
     if (CheckArchHandles(x, y, r, view, testOnly))
@@ -107,7 +107,7 @@ bool Geometry::CheckMoveAdditionalPoint(
         const int point = m_parameters.additionalPoints.PickOutlinePoint(x, y, r);
         if (point >= 0) {
             if (!testOnly) {
-                m_handle.kind = 8;
+                m_handle.kind = DrillGuideOutlineHandle;
                 m_handle.index = point;
             }
             return true;
@@ -124,7 +124,7 @@ bool Geometry::CheckMoveAdditionalPoint(
         const int arrow = handle.PickAxis(x, y, r);
         if (arrow == AxisHandle::None)
             continue;
-        m_handle.kind = 17;
+        m_handle.kind = SliceFrameArrowHandle;
         m_handle.index = frame;
         m_handle.axis = arrow == AxisHandle::ArrowX ? 1 : arrow == AxisHandle::ArrowY ? 2 : 4;
         return true;
@@ -151,14 +151,14 @@ void Geometry::MoveAdditionalPoint(const Math::Matrix& view, const Math::Point& 
     GeometryParameters& p = m_parameters;
     const int index = m_handle.index;
     switch (m_handle.kind) {
-    case 1:
+    case PlanePointHandle:
         if (index < 0 || index >= static_cast<int>(p.planePoints.size()))
             break;
         if (firstMove)
             AddParametersToHistory(nullptr);
         MoveAxisStep(p.planePoints[static_cast<std::size_t>(index)], m_handle.axis, delta);
         break;
-    case 2: {
+    case ArticulatorPointHandle: {
         if (index < 0 || index > 2)
             break;
         if (firstMove) {
@@ -188,7 +188,7 @@ void Geometry::MoveAdditionalPoint(const Math::Matrix& view, const Math::Point& 
         *points[index] = local * global;
         break;
     }
-    case 8: {
+    case DrillGuideOutlineHandle: {
         Math::Point hit;
         if (!PickAdditionalPoint(to.x, to.y, view, hit))
             break;
@@ -202,46 +202,46 @@ void Geometry::MoveAdditionalPoint(const Math::Matrix& view, const Math::Point& 
         }
         break;
     }
-    case 20:
-    case 21: {
+    case UpperArchPositioningHandle:
+    case LowerArchPositioningHandle: {
         if (index < 0 || index > 3)
             break;
         if (firstMove)
             AddParametersToHistory(nullptr);
-        Math::Point& point = p.archPositioningPoints[(m_handle.kind == 21 ? 4 : 0) + index];
+        Math::Point& point = p.archPositioningPoints[(m_handle.kind == LowerArchPositioningHandle ? 4 : 0) + index];
         point = (point * Inverse(p.globalMatrix) + delta) * p.globalMatrix;
-        PositionArchFromPoints(m_handle.kind == 21 ? 1 : 0);
+        PositionArchFromPoints(m_handle.kind == LowerArchPositioningHandle ? 1 : 0);
         break;
     }
-    case 6:
-    case 7:
-    case 14:
-    case 18:
-    case 19:
+    case ContourBracketAxisPointHandle:
+    case BracketGizmoHandle:
+    case BracketLongAxisPointHandle:
+    case MotionGizmoHandle:
+    case ContourBracketLongAxisPointHandle:
         MoveBracketHandle(view, from, to, delta, firstMove);
         break;
-    case 3:
+    case RegionNoteLabelHandle:
         MoveRegionNoteLabel(from, to, firstMove);
         break;
-    case 9:
-    case 11:
+    case CephalometryPointHandle:
+    case CephalometryHelpLineHandle:
         MoveCephalometryHandle(view, to, firstMove);
         break;
-    case 4:
-    case 5:
+    case UpperArchHandle:
+    case LowerArchHandle:
         MoveArchHandle(view, from, to, delta, firstMove);
         return;
-    case 15:
-    case 16:
+    case UpperArchCurveHandle:
+    case LowerArchCurveHandle:
         MoveArchCurveHandle(delta, firstMove);
         return;
-    case 10:
+    case SetupToothHandle:
         MoveSetupTooth(view, from, to, firstMove);
         break;
-    case 13:
+    case ImplantHandle:
         MoveImplantHandle(view, from, to, firstMove);
         break;
-    case 17: {
+    case SliceFrameArrowHandle: {
         if (index < 0 || index > 3)
             break;
         const float dx = m_handle.axis == 1 ? delta.x : 0.0f;
@@ -259,22 +259,22 @@ void Geometry::MoveAdditionalPoint(const Math::Matrix& view, const Math::Point& 
 void Geometry::MoveAdditionalPointFinished()
 {
     m_articulatorDrag = false;
-    if (m_handle.kind == 8)
+    if (m_handle.kind == DrillGuideOutlineHandle)
         NotifyComponentsChanged();
     FinishBracketHandle();
     FinishArchHandleDrag();
-    if (m_handle.kind == 10)
+    if (m_handle.kind == SetupToothHandle)
         FinishSetupToothHandle();
-    if (m_handle.kind == 13)
+    if (m_handle.kind == ImplantHandle)
         FinishImplantHandle();
-    if (m_handle.kind == 10 && m_collisionsPending) {
+    if (m_handle.kind == SetupToothHandle && m_collisionsPending) {
         m_collisionsPending = false;
         if (IsOcclusionColouringShown() && m_parameters.automaticOcclusionUpdate) {
             m_collidingObjects = GetOpposingJawContacts(m_parameters.selectedObjectType);
             UpdateOcclusion();
         }
     }
-    m_handle.kind = 0;
+    m_handle.kind = NoHandle;
     m_handle.dragMode = 0;
 }
 
@@ -356,7 +356,7 @@ bool Geometry::CheckSetupToothHandle(float x, float y, const Math::Matrix& view,
     if (m_setupStepState.translationStep != kSetupStep || !HasSeparateTeeth() || shift == ctrl
         || m_parameters.bracketsOnWires || m_bracketsTabShown || m_archesTabShown)
         return false;
-    m_handle.kind = 0;
+    m_handle.kind = NoHandle;
     m_handle.axis = shift ? 1 : 2;
     if (!IsEditingAllowed())
         return false;
@@ -378,14 +378,14 @@ bool Geometry::CheckSetupToothHandle(float x, float y, const Math::Matrix& view,
             ? type == m_parameters.selectedObjectType
             : outer && GetOutermostGroupID(object) == m_parameters.selectedGroupId;
         if (movable && selected) {
-            m_handle.kind = 10;
+            m_handle.kind = SetupToothHandle;
             m_handle.index = type;
         } else {
-            m_handle.kind = 0;
+            m_handle.kind = NoHandle;
         }
     }
     CheckImplantHandle(x, y, view, depth);
-    if (m_handle.kind == 0)
+    if (m_handle.kind == NoHandle)
         return false;
     NotifyGeometryChanged();
     return true;

@@ -62,7 +62,7 @@ bool Geometry::HoverSelectedHandles(const Math::Matrix& view, float x, float y)
 int Geometry::GetGrabbedHandleBits() const
 {
     // The view picks its cursor by the bits 1, 2 and 4; the grabbed handle's axis is one of them.
-    return m_handle.kind == 0 ? 0 : m_handle.axis;
+    return m_handle.kind == NoHandle ? 0 : m_handle.axis;
 }
 
 } // namespace Zelk::Geometry

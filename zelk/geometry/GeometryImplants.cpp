@@ -70,11 +70,11 @@ bool Geometry::CheckImplantHandle(float x, float y, const Math::Matrix& view, fl
             continue;
         // Only the selected implant is grabbed; another one in front of it hides it.
         if (static_cast<int>(i) == m_parameters.selectedImplant) {
-            m_handle.kind = 13;
+            m_handle.kind = ImplantHandle;
             m_handle.index = static_cast<int>(i);
             grabbed = true;
         } else {
-            m_handle.kind = 0;
+            m_handle.kind = NoHandle;
             grabbed = false;
         }
     }

@@ -161,7 +161,7 @@ bool Geometry::CheckRegionNoteHandles(float x, float y, int width, int height, b
         if (!it->second->HitTest(x, y, width, height))
             continue;
         if (!testOnly) {
-            m_handle.kind = 3;
+            m_handle.kind = RegionNoteLabelHandle;
             m_handle.index = position;
             m_handle.axis = 0;
         }

@@ -134,7 +134,7 @@ void Geometry::PaintArticulator()
     glLineWidth(1.0f);
 
     for (int i = 0; i < shown; ++i) {
-        const bool dragged = m_articulatorDrag && m_handle.kind == 2 && m_handle.index == i;
+        const bool dragged = m_articulatorDrag && m_handle.kind == ArticulatorPointHandle && m_handle.index == i;
         const std::wstring label = GetArticulatorLabel(i, dragged, m_articulatorAccumulator);
         PaintText(points[i], label.c_str(), 0x00FFFF, 1, 0.0f);
     }
