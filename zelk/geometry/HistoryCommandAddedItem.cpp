@@ -11,12 +11,9 @@ HistoryCommandAddedItem::HistoryCommandAddedItem(
 void HistoryCommandAddedItem::SwapState()
 {
     if (!m_outOfList) {
-        m_release = m_scene->RemoveItem(m_item);
-    } else if (m_list == Groups) {
-        m_scene->AddGroup(m_item, m_release);
-        m_release = nullptr;
+        m_release = m_scene->TakeOutItem(m_item, m_list);
     } else {
-        m_scene->AddObject(m_item, m_release);
+        m_scene->RestoreRemovedItem(m_item, m_list, m_release);
         m_release = nullptr;
     }
     m_outOfList = !m_outOfList;

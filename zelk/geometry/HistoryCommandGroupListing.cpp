@@ -29,7 +29,9 @@ void HistoryCommandGroupListing::SwapState()
         for (Moveable* member : m_unrecordedMembers)
             if (member->GetGroupId() == Moveable::GetTemporaryGroupId())
                 member->ClearGroupId();
-        m_scene->RemoveItem(m_group);
+        // A scene that owned the group hands its release over, so the group is freed once.
+        if (const Geometry::ItemRelease release = m_scene->RemoveItem(m_group))
+            m_release = release;
     } else {
         m_scene->AddGroup(m_group, m_release);
     }

@@ -21,7 +21,9 @@ class Geometry;
 // Programs and items are found by index: the steps before a command are undone before it runs.
 class HistoryCommandMacro : public History::HistoryCommand {
 public:
-    enum Kind { Indices, ProgramAdded, ProgramRemoved, ItemAdded, ItemRemoved, ProgramName, ItemView };
+    // The numbers recording callers pass: a removed program or item is out and held (1, 3), an added
+    // one is in its list (2, 4).
+    enum Kind { Indices = 0, ProgramRemoved = 1, ProgramAdded = 2, ItemRemoved = 3, ItemAdded = 4, ProgramName = 5, ItemView = 6 };
 
     // Keeps the current indices. The scene must outlive the command.
     HistoryCommandMacro(History::HistorySet* set, Geometry* scene);

@@ -22,10 +22,13 @@ HistoryCommandObjectListing::~HistoryCommandObjectListing()
 
 void HistoryCommandObjectListing::SwapState()
 {
-    if (m_listed)
-        m_scene->RemoveItem(m_object);
-    else
+    // A scene that owned the object hands its release over, so the object is freed once.
+    if (m_listed) {
+        if (const Geometry::ItemRelease release = m_scene->RemoveItem(m_object))
+            m_release = release;
+    } else {
         m_scene->AddObject(m_object, m_release);
+    }
     m_listed = !m_listed;
 }
 

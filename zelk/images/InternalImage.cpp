@@ -41,6 +41,33 @@ void InternalImage::SetDate(int day, int month, int year, bool hasDate)
     m_hasDate = hasDate;
 }
 
+InternalImageRecord InternalImage::GetRecord() const
+{
+    InternalImageRecord record;
+    record.number = m_number;
+    record.name = m_name;
+    record.description = m_description;
+    record.calibrated = m_calibrated;
+    record.cephalogram = m_cephalogram;
+    record.noseRight = m_noseRight;
+    record.day = m_day;
+    record.month = m_month;
+    record.year = m_year;
+    record.hasDate = m_hasDate;
+    return record;
+}
+
+void InternalImage::SetRecord(const InternalImageRecord& record)
+{
+    m_number = record.number;
+    m_name = record.name;
+    m_description = record.description;
+    m_calibrated = record.calibrated;
+    m_cephalogram = record.cephalogram;
+    m_noseRight = record.noseRight;
+    SetDate(record.day, record.month, record.year, record.hasDate);
+}
+
 void InternalImage::GetDate(int& day, int& month, int& year) const
 {
     day = m_day;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "zelk/images/InternalImageRecord.h"
 #include "zelk/utils/LifeToken.h"
 
 #include <QPointF>
@@ -48,6 +49,9 @@ public:
     void SetDate(int day, int month, int year, bool hasDate);
     void GetDate(int& day, int& month, int& year) const;
     bool HasDate() const { return m_hasDate; }
+    // Everything but the bytes; no notification.
+    InternalImageRecord GetRecord() const;
+    void SetRecord(const InternalImageRecord& record);
 
     // The cephalometric analysis traced on the picture, at most one; owned.
     Cephalometry::Cephalometry* GetCephalometry() const { return m_cephalometry.get(); }

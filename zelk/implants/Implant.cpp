@@ -73,6 +73,30 @@ bool Implant::Generate()
     return true;
 }
 
+bool Implant::ReplaceDefinition(const ImplantDefinition& requested, History::HistorySet* set)
+{
+    auto copy = std::make_unique<ImplantDefinition>(requested);
+    std::unique_ptr<ImplantDefinition> old = ExchangeDefinition(std::move(copy));
+    auto* command = new History::Implants::HistoryCommandImplant(set, m_owner, this, std::move(old));
+    if (set)
+        set->AddCommand(command);
+    else
+        History::HistoryManager::Instance().AddCommand(command);
+    const bool built = Generate();
+    NotifyGeometryChanged();
+    NotifyModified();
+    return built;
+}
+
+std::unique_ptr<ImplantDefinition> Implant::ExchangeDefinition(std::unique_ptr<ImplantDefinition> definition)
+{
+    if (!definition)
+        return nullptr;
+    m_definition.swap(definition);
+    m_shapes.clear();
+    return definition;
+}
+
 void Implant::AddToHistory(History::HistorySet* set)
 {
     auto* command = new History::Implants::HistoryCommandImplant(

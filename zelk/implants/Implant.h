@@ -38,6 +38,13 @@ public:
     // Rebuilds the derived layers and the meshes of all layers; false when a layer's mesh cannot
     // be built.
     bool Generate() override;
+    // Records the present definition (into set, or as an undo step of its own), then builds the
+    // implant from a copy of requested. False when the copy's meshes cannot be built; the implant
+    // then keeps the copy as built so far, and undo restores the old definition.
+    bool ReplaceDefinition(const ImplantDefinition& requested, History::HistorySet* set);
+    // Undo support: puts definition in place and hands the one in place back; what the implant
+    // derives from its definition is dropped, to be built again from the new one.
+    std::unique_ptr<ImplantDefinition> ExchangeDefinition(std::unique_ptr<ImplantDefinition> definition);
 
     // Records the parameters (into set, or as an undo step of its own), applies change, then tells
     // the scene: modified, and without a set also geometry and components changed.
