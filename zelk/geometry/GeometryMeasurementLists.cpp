@@ -20,6 +20,7 @@ Measurements::Symetry& Geometry::GetSymetry()
 {
     if (!m_symetry)
         m_symetry = std::make_shared<Measurements::Symetry>();
+    m_symetry->scene = this;
     return *m_symetry;
 }
 
@@ -55,8 +56,10 @@ void Geometry::ClearMeasurementRecords()
     m_measurements.clear();
     m_toothMeasurements.clear();
     m_guideLines.clear();
-    if (m_symetry)
+    if (m_symetry) {
         *m_symetry = Measurements::Symetry();
+        m_symetry->scene = this;
+    }
 }
 
 } // namespace Zelk::Geometry

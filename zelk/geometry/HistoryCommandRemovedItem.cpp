@@ -2,11 +2,33 @@
 
 #include "zelk/geometry/Moveable.h"
 
+#include <algorithm>
+
 namespace Zelk::Geometry {
+
+namespace {
+
+const std::vector<Moveable*>& ListOf(const Geometry& scene, int list)
+{
+    if (list == HistoryCommandRemovedItem::Groups)
+        return scene.GetGroups();
+    if (list == HistoryCommandRemovedItem::Implants)
+        return scene.GetImplants();
+    return scene.GetObjects();
+}
+
+int IndexIn(const std::vector<Moveable*>& items, const Moveable* item)
+{
+    const auto found = std::find(items.begin(), items.end(), item);
+    return found == items.end() ? -1 : static_cast<int>(found - items.begin());
+}
+
+} // namespace
 
 HistoryCommandRemovedItem::HistoryCommandRemovedItem(
     History::HistorySet* set, Geometry* scene, Moveable* item, int list)
     : HistoryCommandListedItem(set, scene, item, list, true)
+    , m_index(scene ? IndexIn(ListOf(*scene, list), item) : -1)
 {
 }
 
@@ -16,6 +38,14 @@ void HistoryCommandRemovedItem::SwapState()
         m_scene->RestoreRemovedItem(m_item, m_list, m_release);
         m_release = nullptr;
         m_outOfList = false;
+        // Appended: the items that stood after it go round to the end again, behind it.
+        const std::vector<Moveable*> items = ListOf(*m_scene, m_list);
+        if (m_index < 0 || static_cast<std::size_t>(m_index) + 1 >= items.size())
+            return;
+        for (std::size_t i = static_cast<std::size_t>(m_index); i + 1 < items.size(); ++i) {
+            Moveable* other = items[i];
+            m_scene->RestoreRemovedItem(other, m_list, m_scene->TakeOutItem(other, m_list));
+        }
     } else {
         m_release = m_scene->TakeOutItem(m_item, m_list);
         m_outOfList = true;

@@ -4,8 +4,8 @@
 
 namespace Zelk::Geometry {
 
-// An item taken out of one of the scene's lists (objects, groups, implants). Undo appends it to the
-// end of that list again, redo takes it out.
+// An item taken out of one of the scene's lists (objects, groups, implants). Undo puts it back at
+// its old place in that list, redo takes it out.
 class HistoryCommandRemovedItem : public HistoryCommandListedItem {
 public:
     enum List { Objects = 0, Groups = 1, Implants = 2 };
@@ -18,6 +18,10 @@ public:
 
     void SwapState() override;
     void Finish() override;
+
+private:
+    // Where the item stood when the command was made.
+    int m_index;
 };
 
 } // namespace Zelk::Geometry
