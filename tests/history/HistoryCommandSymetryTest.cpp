@@ -25,6 +25,7 @@ class Scene : public Zelk::Measurements::MeasurementScene {
 public:
     MeasurementList& GetMeasurements() override { return m_list; }
     Zelk::History::HistoryUpdateCounter& GetHistoryUpdateCounter() override { return counter; }
+    struct Counter : Zelk::History::HistoryUpdateCounter { };
     void NotifyModified() override { }
     void NotifyComponentsChanged() override
     {
@@ -39,7 +40,7 @@ public:
         return false;
     }
 
-    Zelk::History::HistoryUpdateCounter counter;
+    Counter counter;
     int components = 0;
 
 private:

@@ -1,6 +1,7 @@
 #include "DicomTestSupport.h"
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
+#include "zelk/history/HistoryManager.h"
 #include "zelk/history/commands/HistoryCommandLayerContainer.h"
 #include "zelk/layers/Layer.h"
 #include "zelk/layers/LayerContainer.h"
@@ -105,6 +106,41 @@ TEST(LayerContainer, MirrorsTwiceLeaveTheVolume)
     volume.MirrorRows();
     volume.MirrorColumns();
     EXPECT_EQ(volume.GetLayer(0)->GetSamples(), first);
+}
+
+// Each flip's command applies the flip again on undo and on redo.
+TEST(LayerContainer, FlipsAreUndoneAndRedone)
+{
+    auto& history = Zelk::History::HistoryManager::Instance();
+    for (int kind : { 1, 2, 3 }) {
+        SCOPED_TRACE(kind);
+        history.Clear();
+        LayerContainer volume;
+        Fill(volume, { 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12 }, 3, 2);
+        auto samples = [&volume] {
+            std::vector<std::uint16_t> all = volume.GetLayer(0)->GetSamples();
+            const std::vector<std::uint16_t>& second = volume.GetLayer(1)->GetSamples();
+            all.insert(all.end(), second.begin(), second.end());
+            return all;
+        };
+        const auto before = samples();
+        history.AddCommand(HistoryCommandLayerContainer::Make(nullptr, kind, &volume, nullptr));
+        if (kind == 1)
+            volume.MirrorColumns();
+        else if (kind == 2)
+            volume.ReverseLayers();
+        else
+            volume.MirrorRows();
+        const auto after = samples();
+        ASSERT_NE(before, after);
+        history.Undo();
+        EXPECT_EQ(samples(), before);
+        history.Redo();
+        EXPECT_EQ(samples(), after);
+        history.Undo();
+        EXPECT_EQ(samples(), before);
+        history.Clear();
+    }
 }
 
 // The snapshot command swaps the whole block; the volume's reports wait until it is applied.
