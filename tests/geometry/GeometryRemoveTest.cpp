@@ -286,7 +286,8 @@ TEST_F(GeometryRemoveTest, ImplantRemovalUndoesAndRedoes)
     EXPECT_EQ(scene.GetImplants(), std::vector<Moveable*> { second });
     EXPECT_EQ(Steps(), 1);
     HistoryManager::Instance().Undo();
-    EXPECT_EQ(scene.GetImplants(), (std::vector<Moveable*> { second, first }));
+    // Back at its old place.
+    EXPECT_EQ(scene.GetImplants(), (std::vector<Moveable*> { first, second }));
     HistoryManager::Instance().Redo();
     EXPECT_EQ(scene.GetImplants(), std::vector<Moveable*> { second });
     // The step still holding the implant frees it (the sanitizer build checks).

@@ -38,9 +38,10 @@ void HistoryCommandRemovedItem::SwapState()
         m_scene->RestoreRemovedItem(m_item, m_list, m_release);
         m_release = nullptr;
         m_outOfList = false;
-        // Appended: the items that stood after it go round to the end again, behind it.
+        // Objects and groups go to the end of their lists; an implant goes back to its place: the
+        // implants that stood after it go round to the end again, behind it.
         const std::vector<Moveable*> items = ListOf(*m_scene, m_list);
-        if (m_index < 0 || static_cast<std::size_t>(m_index) + 1 >= items.size())
+        if (m_list != Implants || m_index < 0 || static_cast<std::size_t>(m_index) + 1 >= items.size())
             return;
         for (std::size_t i = static_cast<std::size_t>(m_index); i + 1 < items.size(); ++i) {
             Moveable* other = items[i];

@@ -4,8 +4,8 @@
 
 namespace Zelk::Geometry {
 
-// An item taken out of one of the scene's lists (objects, groups, implants). Undo puts it back at
-// its old place in that list, redo takes it out.
+// An item taken out of one of the scene's lists (objects, groups, implants). Undo puts it back, redo
+// takes it out: an object or group at the end of its list, an implant at its old place.
 class HistoryCommandRemovedItem : public HistoryCommandListedItem {
 public:
     enum List { Objects = 0, Groups = 1, Implants = 2 };
