@@ -11,8 +11,8 @@
 #include "zelk/geometry/HistoryCommandGroupListing.h"
 #include "zelk/geometry/HistoryCommandNoteEntry.h"
 #include "zelk/geometry/HistoryCommandObjectListing.h"
+#include "zelk/geometry/HistoryCommandObjectMesh.h"
 #include "zelk/geometry/HistoryCommandRemovedItem.h"
-#include "zelk/geometry/HistoryCommandReplacedMesh.h"
 #include "zelk/geometry/HistoryCommandReverseFaces.h"
 #include "zelk/notes/HistoryCommandRegionNote.h"
 #include "zelk/utils/Log.h"
@@ -55,7 +55,7 @@ History::HistoryCommand* MakeObjectCommand(History::HistorySet* set, int kind, G
     case ObjectInvertedFaces:
         return new (std::nothrow) HistoryCommandReverseFaces(set, object);
     case ObjectReplacedMesh:
-        return new (std::nothrow) HistoryCommandReplacedMesh(set, object);
+        return new (std::nothrow) HistoryCommandObjectMesh(set, object);
     default:
         Utils::Log("Scene object command: kind %d is not recorded this way", kind);
         return nullptr;
