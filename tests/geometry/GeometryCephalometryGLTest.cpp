@@ -361,12 +361,23 @@ TEST_F(GeometryCephalometryGLTest, TracingIsDrawnOverThePicture)
     m_tracing->GetPoints()[0].colour[0] = 0;
     m_tracing->GetPoints()[0].colour[1] = 255;
     m_tracing->GetPoints()[0].colour[2] = 0;
+    // Points are lit spheres: full ambient light shows their colour whatever the normal.
+    const GLfloat white[4] = { 1.0f, 1.0f, 1.0f, 1.0f };
+    glLightModelfv(GL_LIGHT_MODEL_AMBIENT, white);
+    glEnable(GL_COLOR_MATERIAL);
+    glColorMaterial(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE);
+    // A traced point has its own colour; the current one is red.
+    m_tracing->SetCurrentPointIndex(1);
     m_scene.PaintCephalometry(nullptr, false, false);
     const QColor at = Pixel(0.25f, 0.1f);
     EXPECT_GT(at.green(), 200);
     EXPECT_LT(at.red(), 50);
+    m_tracing->SetCurrentPointIndex(0);
+    m_scene.PaintCephalometry(nullptr, false, false);
+    EXPECT_GT(Pixel(0.25f, 0.1f).red(), 200);
+    EXPECT_LT(Pixel(0.25f, 0.1f).green(), 50);
 
-    // The comparison tracing goes over it, darker, only while switched on.
+    // The comparison tracing goes over it, its points red, only while switched on.
     Cephalometry second;
     second.GetPoints().resize(1);
     second.GetPoints()[0].position = Point(0, -5, -2);
@@ -377,8 +388,8 @@ TEST_F(GeometryCephalometryGLTest, TracingIsDrawnOverThePicture)
     EXPECT_EQ(Pixel(-0.25f, -0.1f), before);
     m_scene.SetSecondTracing(&second, true, true, true, true);
     m_scene.PaintCephalometry(nullptr, false, false);
-    EXPECT_GT(Pixel(-0.25f, -0.1f).green(), 100);
-    EXPECT_LT(Pixel(-0.25f, -0.1f).green(), 200);
+    EXPECT_GT(Pixel(-0.25f, -0.1f).red(), 100);
+    EXPECT_LT(Pixel(-0.25f, -0.1f).green(), 50);
     m_scene.SetSecondTracing(nullptr, false, true, true, true);
 }
 

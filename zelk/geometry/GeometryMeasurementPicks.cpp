@@ -290,7 +290,7 @@ bool AddOverjetMeasurementPoint(Geometry& scene, const Math::GeometryObjectPoint
 bool AddPlaneToPlaneMeasurement(Geometry& scene, unsigned first, unsigned second)
 {
     const auto& planes = scene.GetCustomPlanes();
-    if (planes.size() < 2 || first >= planes.size() || second >= planes.size())
+    if (planes.size() < 2 || first >= planes.size() || second >= planes.size() || !planes[first] || !planes[second])
         return false;
     auto created = std::make_shared<Measurements::PlaneToPlaneMeasurement>();
     created->SetName(Translated("Plane to plane"));

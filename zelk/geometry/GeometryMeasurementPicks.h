@@ -34,7 +34,8 @@ bool AddCustomPlanePoint(Geometry& scene, const Math::GeometryObjectPoint& point
 // one is under construction is refused.
 bool AddOverbiteMeasurementPoint(Geometry& scene, const Math::GeometryObjectPoint& point);
 bool AddOverjetMeasurementPoint(Geometry& scene, const Math::GeometryObjectPoint& point);
-// Between two custom planes of the list (the same one twice is allowed); false for an index past it.
+// Between two custom planes of the list (the same one twice is allowed), as one undo step, selected;
+// false, with nothing added, for fewer than two planes or an index past the list.
 bool AddPlaneToPlaneMeasurement(Geometry& scene, unsigned first, unsigned second);
 // Three-point planes "XZ", "XY" and "YZ" through the origin, each only when no plane of that exact
 // name exists; one undo step, no notification.

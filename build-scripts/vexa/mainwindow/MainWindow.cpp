@@ -8,6 +8,7 @@
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/components/BaseViewWidget.h"
+#include "zelk/components/CephalometryTabWidget.h"
 #include "zelk/components/CustomViewWidget.h"
 #include "zelk/components/DICOMViewWidget.h"
 #include "zelk/components/MyDockWidget.h"
@@ -240,6 +241,9 @@ void MainWindow::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
+    // The tab's help picture and results table are windows of their own.
+    if (auto* tab = qobject_cast<Zelk::Components::CephalometryTabWidget*>(m_tabs[CephalometryTab]))
+        tab->HideFloatingWindows();
     // The study goes first: the layout written below is the one of an empty window.
     if (m_study)
         SetCurrentStudy(nullptr, 0);

@@ -7,7 +7,7 @@
 #include "mainwindow/UserDialogs.h"
 
 #include "zelk/components/PlaneToPlaneMeasurementWidget.h"
-#include "zelk/geometry/CreatePlaneToPlaneMeasurement.h"
+#include "zelk/geometry/GeometryMeasurementPicks.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/studies/Study.h"
 
@@ -89,7 +89,7 @@ void MainWindow::PlaneToPlaneMeasurementButtonClickedSlot()
     if (!UserDialogs::Current().ExecDialog(&dialog))
         return;
     // The scene refuses fewer than two planes or a choice out of range.
-    Zelk::Geometry::CreatePlaneToPlaneMeasurement(*scene, static_cast<unsigned>(dialog.GetFirstIndex()),
+    Zelk::Geometry::GeometryMeasurements::AddPlaneToPlaneMeasurement(*scene, static_cast<unsigned>(dialog.GetFirstIndex()),
         static_cast<unsigned>(dialog.GetSecondIndex()));
 }
 

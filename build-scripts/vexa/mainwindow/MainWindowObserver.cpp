@@ -3,6 +3,7 @@
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/components/BaseViewWidget.h"
+#include "zelk/components/CephalometryTabWidget.h"
 #include "zelk/components/GLWidget.h"
 #include "zelk/components/TabVisibility.h"
 #include "zelk/geometry/Geometry.h"
@@ -204,10 +205,17 @@ void MainWindow::TabsChanged()
             tab->TabsChanged();
 }
 
-// The cephalometry tab has neither help window nor results table yet.
-void MainWindow::UpdateCephalometryHelp(bool /*value*/) {}
+void MainWindow::UpdateCephalometryHelp(bool value)
+{
+    if (auto* tab = qobject_cast<Zelk::Components::CephalometryTabWidget*>(m_tabs[CephalometryTab]))
+        tab->UpdateHelpPicture(value);
+}
 
-void MainWindow::UpdateCephalometryLiveTable(bool /*value*/) {}
+void MainWindow::UpdateCephalometryLiveTable(bool value)
+{
+    if (auto* tab = qobject_cast<Zelk::Components::CephalometryTabWidget*>(m_tabs[CephalometryTab]))
+        tab->UpdateResultsTable(value);
+}
 
 void MainWindow::SelectedImplantChanged(int /*index*/) {}
 
