@@ -180,6 +180,8 @@ public slots:
     void AdditionalPointPickedSlot(Zelk::Components::GLWidget* view, Zelk::Math::Point point);
 
 protected:
+    // The view's picture drawn offscreen in tiles into target, so a covered view pictures correctly.
+    void RenderViewInto(GLWidget* view, QPainter& painter, const QRect& target);
     struct ViewPlacement {
         int row;
         int column;
@@ -204,7 +206,6 @@ protected:
     bool m_firstShowPending = true;
 
 private:
-    void RenderViewInto(GLWidget* view, QPainter& painter, const QRect& target);
 
     Studies::Study* m_study = nullptr;
     std::vector<ViewPlacement> m_placements;

@@ -4,7 +4,6 @@
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/components/DICOMWidget.h"
 #include "zelk/components/GLWidget.h"
-#include "zelk/opengl/TiledRendering.h"
 #include "zelk/utils/Log.h"
 
 #include <QImage>
@@ -41,14 +40,7 @@ void DICOMViewWidget::RenderViewAt(QWidget* view, QPainter& painter, const QRect
         painter.drawPixmap(target, view->grab());
         return;
     }
-    const int tileWidth = std::max(1, glView->ToDevicePixels(glView->width()));
-    const int tileHeight = std::max(1, glView->ToDevicePixels(glView->height()));
-    if (!OpenGL::BeginTiledRendering(target.width(), target.height(), tileWidth, tileHeight))
-        return;
-    do {
-        const QImage tile = glView->RenderOffscreen(!GrabOpaque);
-        painter.drawImage(target.x() + OpenGL::GetTileOffsetX(), target.y() + OpenGL::GetTileOffsetY(), tile);
-    } while (OpenGL::NextTile());
+    RenderViewInto(glView, painter, target);
 }
 
 QImage* DICOMViewWidget::ScreenShot(int width, int height)
