@@ -1,4 +1,4 @@
-#include "FakeUserDialogs.h"
+#include "MainWindowFixture.h"
 
 #include "mainwindow/MainWindow.h"
 
@@ -22,23 +22,18 @@ using Vexa::MainWindow;
 
 namespace {
 
-class MainWindowClosingTest : public ::testing::Test {
+class MainWindowClosingTest : public MainWindowFixture {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_dir.IsValid());
-        Settings& settings = Settings::Instance();
-        settings.SetDocumentsDirectory(m_dir.FilePath(QStringLiteral("documents")).toStdWString());
-        settings.SetSecretStore(&m_secrets);
-        settings.SetResetSoftwareGUI(false);
+        MainWindowFixture::SetUp();
+        Settings::Instance().SetResetSoftwareGUI(false);
         Settings::Instance().OpenStore()->clear();
     }
     void TearDown() override
     {
-        Zelk::History::HistoryManager::Instance().Clear();
         Settings::Instance().OpenStore()->clear();
-        Settings::Instance().SetSecretStore(nullptr);
-        Settings::Instance().SetDocumentsDirectory(std::wstring());
+        MainWindowFixture::TearDown();
     }
     // A shown window of the size, closed again; true when it closed.
     static bool ShowAndClose(MainWindow& window, const QSize& size)
@@ -51,9 +46,6 @@ protected:
         return window.close();
     }
 
-    ZelkTest::TempDir m_dir;
-    Zelk::ApplicationSettings::MemorySecretStore m_secrets;
-    FakeUserDialogs m_dialogs;
 };
 
 } // namespace

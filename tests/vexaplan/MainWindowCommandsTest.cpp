@@ -1,4 +1,4 @@
-#include "FakeUserDialogs.h"
+#include "MainWindowFixture.h"
 #include "ModelFileFixtures.h"
 
 #include "mainwindow/MainWindow.h"
@@ -51,27 +51,22 @@ QMenu* FindMenu(const MainWindow& window, const QString& title)
     return nullptr;
 }
 
-class MainWindowCommandsTest : public ::testing::Test {
+class MainWindowCommandsTest : public MainWindowFixture {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_dir.IsValid());
+        MainWindowFixture::SetUp();
         Settings& settings = Settings::Instance();
-        settings.SetDocumentsDirectory(m_dir.FilePath(QStringLiteral("documents")).toStdWString());
-        settings.SetSecretStore(&m_secrets);
         settings.SetDefaults();
         settings.ClearLastOpenedModels();
         settings.StartedWithHandOverFile = false;
-        m_window = std::make_unique<MainWindow>();
-        m_window->resize(900, 760);
+        OpenWindow();
     }
     void TearDown() override
     {
         m_window.reset();
-        Settings& settings = Settings::Instance();
-        settings.ClearLastOpenedModels();
-        settings.SetSecretStore(nullptr);
-        settings.SetDocumentsDirectory(std::wstring());
+        Settings::Instance().ClearLastOpenedModels();
+        MainWindowFixture::TearDown();
     }
     QString WriteCase(const QString& name)
     {
@@ -81,10 +76,6 @@ protected:
         return path;
     }
 
-    ZelkTest::TempDir m_dir;
-    Zelk::ApplicationSettings::MemorySecretStore m_secrets;
-    FakeUserDialogs m_dialogs;
-    std::unique_ptr<MainWindow> m_window;
 };
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "FakeUserDialogs.h"
+#include "MainWindowFixture.h"
 
 #include "mainwindow/MainWindow.h"
 
@@ -33,17 +33,13 @@ using Action = MainWindow::Action;
 
 namespace {
 
-class MainWindowFrameTest : public ::testing::Test {
+class MainWindowFrameTest : public MainWindowFixture {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_dir.IsValid());
-        Settings& settings = Settings::Instance();
-        settings.SetDocumentsDirectory(m_dir.FilePath(QStringLiteral("documents")).toStdWString());
-        settings.SetSecretStore(&m_secrets);
-        settings.ResetLanguage();
-        m_window = std::make_unique<MainWindow>();
-        m_window->resize(1000, 760);
+        MainWindowFixture::SetUp();
+        Settings::Instance().ResetLanguage();
+        OpenWindow(1000, 760);
     }
     void TearDown() override
     {
@@ -52,8 +48,7 @@ protected:
         Settings& settings = Settings::Instance();
         QCoreApplication::removeTranslator(settings.GetProgramTranslator());
         QCoreApplication::removeTranslator(settings.GetQtTranslator());
-        settings.SetSecretStore(nullptr);
-        settings.SetDocumentsDirectory(std::wstring());
+        MainWindowFixture::TearDown();
     }
     // Applies the language with the given number as the dialog's Apply button would.
     void ChooseLanguage(int language, bool accept = true)
@@ -95,10 +90,6 @@ protected:
         chooser->GetCompareButton()->click();
     }
 
-    ZelkTest::TempDir m_dir;
-    Zelk::ApplicationSettings::MemorySecretStore m_secrets;
-    FakeUserDialogs m_dialogs;
-    std::unique_ptr<MainWindow> m_window;
 };
 
 } // namespace

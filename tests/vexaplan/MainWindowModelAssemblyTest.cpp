@@ -1,4 +1,4 @@
-#include "FakeUserDialogs.h"
+#include "MainWindowFixture.h"
 
 #include "mainwindow/MainWindow.h"
 
@@ -32,27 +32,13 @@ constexpr int kUpperGingiva = 0x700;
 const QString kSphere = QStringLiteral("/usr/share/assimp/models/STL/sphereWithHole.stl");
 const QString kWuson = QStringLiteral("/usr/share/assimp/models/STL/Wuson.stl");
 
-class MainWindowModelAssemblyTest : public ::testing::Test {
+class MainWindowModelAssemblyTest : public MainWindowFixture {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_dir.IsValid());
-        Settings& settings = Settings::Instance();
-        settings.SetDocumentsDirectory(m_dir.FilePath(QStringLiteral("documents")).toStdWString());
-        settings.SetSecretStore(&m_secrets);
-        m_window = std::make_unique<MainWindow>();
-        m_window->SetCurrentStudy(new Zelk::Studies::Study(true), 0);
-        History().Clear();
+        MainWindowFixture::SetUp();
+        OpenWindowWithEmptyStudy(0);
     }
-    void TearDown() override
-    {
-        m_window.reset();
-        History().Clear();
-        Settings::Instance().SetSecretStore(nullptr);
-        Settings::Instance().SetDocumentsDirectory(std::wstring());
-    }
-    static Zelk::History::HistoryManager& History() { return Zelk::History::HistoryManager::Instance(); }
-    Zelk::Geometry::Geometry& Model() const { return *m_window->GetStudy()->GetCurrentGeometry(); }
     GeometryObject* Cube(int type, float half, Zelk::Math::Point centre, const wchar_t* name)
     {
         GeometryObject* object = SceneFixtures::AddObject(Model(), type);
@@ -61,11 +47,6 @@ protected:
         return object;
     }
     GeometryObject* Last() const { return dynamic_cast<GeometryObject*>(Model().GetObjects().back()); }
-
-    ZelkTest::TempDir m_dir;
-    Zelk::ApplicationSettings::MemorySecretStore m_secrets;
-    FakeUserDialogs m_dialogs;
-    std::unique_ptr<MainWindow> m_window;
 };
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "FakeUserDialogs.h"
+#include "MainWindowFixture.h"
 #include "ModelFileFixtures.h"
 
 #include "mainwindow/MainWindow.h"
@@ -36,27 +36,14 @@ using Zelk::Geometry::GeometryObject;
 
 namespace {
 
-class MainWindowModelCommandsTest : public ::testing::Test {
+class MainWindowModelCommandsTest : public MainWindowFixture {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_dir.IsValid());
-        Settings& settings = Settings::Instance();
-        settings.SetDocumentsDirectory(m_dir.FilePath(QStringLiteral("documents")).toStdWString());
-        settings.SetSecretStore(&m_secrets);
-        m_window = std::make_unique<MainWindow>();
-        m_window->resize(900, 760);
+        MainWindowFixture::SetUp();
+        OpenWindow();
         History().Clear();
     }
-    void TearDown() override
-    {
-        m_window.reset();
-        History().Clear();
-        Settings::Instance().SetSecretStore(nullptr);
-        Settings::Instance().SetDocumentsDirectory(std::wstring());
-    }
-    static Zelk::History::HistoryManager& History() { return Zelk::History::HistoryManager::Instance(); }
-    Zelk::Geometry::Geometry& Model() const { return *m_window->GetStudy()->GetCurrentGeometry(); }
     QString LabFile(const QString& name, float half, Zelk::Math::Point centre = {})
     {
         const QString path = m_dir.FilePath(name);
@@ -89,11 +76,6 @@ protected:
         action->setEnabled(true);
         action->trigger();
     }
-
-    ZelkTest::TempDir m_dir;
-    Zelk::ApplicationSettings::MemorySecretStore m_secrets;
-    FakeUserDialogs m_dialogs;
-    std::unique_ptr<MainWindow> m_window;
 };
 
 } // namespace

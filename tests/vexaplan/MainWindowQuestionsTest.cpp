@@ -1,4 +1,4 @@
-#include "FakeUserDialogs.h"
+#include "MainWindowFixture.h"
 
 #include "mainwindow/MainWindow.h"
 
@@ -18,26 +18,13 @@ using Vexa::MainWindow;
 
 namespace {
 
-class MainWindowQuestionsTest : public ::testing::Test {
+class MainWindowQuestionsTest : public MainWindowFixture {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_dir.IsValid());
-        Settings::Instance().SetDocumentsDirectory(m_dir.FilePath(QStringLiteral("documents")).toStdWString());
-        Settings::Instance().SetSecretStore(&m_secrets);
-        m_window = std::make_unique<MainWindow>();
+        MainWindowFixture::SetUp();
+        OpenWindow(0);
     }
-    void TearDown() override
-    {
-        m_window.reset();
-        Settings::Instance().SetSecretStore(nullptr);
-        Settings::Instance().SetDocumentsDirectory(std::wstring());
-    }
-
-    ZelkTest::TempDir m_dir;
-    Zelk::ApplicationSettings::MemorySecretStore m_secrets;
-    FakeUserDialogs m_dialogs;
-    std::unique_ptr<MainWindow> m_window;
 };
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "FakeUserDialogs.h"
+#include "MainWindowFixture.h"
 
 #include "mainwindow/MainWindow.h"
 
@@ -24,24 +24,18 @@ using Zelk::Components::ShortcutsDialog;
 
 namespace {
 
-class MainWindowShortcutsTest : public ::testing::Test {
+class MainWindowShortcutsTest : public MainWindowFixture {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_dir.IsValid());
-        Settings& settings = Settings::Instance();
-        settings.ResetShortcuts();
-        settings.SetDocumentsDirectory(m_dir.FilePath(QStringLiteral("documents")).toStdWString());
-        settings.SetSecretStore(&m_secrets);
-        m_window = std::make_unique<MainWindow>();
+        MainWindowFixture::SetUp();
+        Settings::Instance().ResetShortcuts();
+        OpenWindow(0);
     }
     void TearDown() override
     {
-        m_window.reset();
-        Zelk::History::HistoryManager::Instance().Clear();
+        MainWindowFixture::TearDown();
         Settings::Instance().ResetShortcuts();
-        Settings::Instance().SetSecretStore(nullptr);
-        Settings::Instance().SetDocumentsDirectory(std::wstring());
     }
     QString Keys(Action action) const { return m_window->GetAction(action)->shortcut().toString(QKeySequence::PortableText); }
     // Gives "Undo" the combination typed into the dialog, then closes it with Ok or Cancel.
@@ -63,10 +57,6 @@ protected:
         m_window->GetAction(Action::ShortcutsSettings)->trigger();
     }
 
-    ZelkTest::TempDir m_dir;
-    Zelk::ApplicationSettings::MemorySecretStore m_secrets;
-    FakeUserDialogs m_dialogs;
-    std::unique_ptr<MainWindow> m_window;
 };
 
 } // namespace

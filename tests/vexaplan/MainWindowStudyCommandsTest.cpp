@@ -1,7 +1,7 @@
 // The study commands of the main window driven through its actions: open, compare, save, save as,
 // recent models and new file; the refresh of every command's state; layouts, projection, mouse
 // modes and the tab buttons.
-#include "FakeUserDialogs.h"
+#include "MainWindowFixture.h"
 #include "ModelFileFixtures.h"
 
 #include "mainwindow/MainWindow.h"
@@ -58,29 +58,24 @@ QByteArray ReadAll(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-class MainWindowStudyCommandsTest : public ::testing::Test {
+class MainWindowStudyCommandsTest : public MainWindowFixture {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_dir.IsValid());
+        MainWindowFixture::SetUp();
         Settings& settings = Settings::Instance();
-        settings.SetDocumentsDirectory(m_dir.FilePath(QStringLiteral("documents")).toStdWString());
-        settings.SetSecretStore(&m_secrets);
         settings.SetDefaults();
         settings.ClearLastOpenedModels();
         settings.StartedWithHandOverFile = false;
-        m_window = std::make_unique<MainWindow>();
-        m_window->resize(900, 760);
+        OpenWindow();
         m_window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
     }
     void TearDown() override
     {
         m_window.reset();
-        Settings& settings = Settings::Instance();
-        settings.ClearLastOpenedModels();
-        settings.SetSecretStore(nullptr);
-        settings.SetDocumentsDirectory(std::wstring());
+        Settings::Instance().ClearLastOpenedModels();
+        MainWindowFixture::TearDown();
     }
     QString WriteCase(const QString& name, float half = 10.0f)
     {
@@ -101,10 +96,6 @@ protected:
     bool Checked(Action action) const { return m_window->GetAction(action)->isChecked(); }
     bool Visible(Action action) const { return m_window->GetAction(action)->isVisible(); }
 
-    ZelkTest::TempDir m_dir;
-    Zelk::ApplicationSettings::MemorySecretStore m_secrets;
-    FakeUserDialogs m_dialogs;
-    std::unique_ptr<MainWindow> m_window;
 };
 
 } // namespace

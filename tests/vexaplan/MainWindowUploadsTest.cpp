@@ -1,4 +1,4 @@
-#include "FakeUserDialogs.h"
+#include "MainWindowFixture.h"
 #include "ModelFileFixtures.h"
 
 #include "mainwindow/MainWindow.h"
@@ -22,21 +22,19 @@ using Vexa::MainWindow;
 
 namespace {
 
-class MainWindowUploadsTest : public ::testing::Test {
+class MainWindowUploadsTest : public MainWindowFixture {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_dir.IsValid());
+        MainWindowFixture::SetUp();
         Settings& settings = Settings::Instance();
-        settings.SetDocumentsDirectory(m_dir.FilePath(QStringLiteral("documents")).toStdWString());
-        settings.SetSecretStore(&m_secrets);
         // A port nobody listens on: the order server refuses at once.
         QTcpServer probe;
         ASSERT_TRUE(probe.listen(QHostAddress::LocalHost));
         settings.orderServerHost = QStringLiteral("127.0.0.1");
         settings.orderServerPort = probe.serverPort();
         probe.close();
-        m_window = std::make_unique<MainWindow>();
+        OpenWindow(0);
         const QString path = m_dir.FilePath(QStringLiteral("case.vexa"));
         ASSERT_TRUE(ModelFileFixtures::WriteStudyFile(path, ModelFileFixtures::Cube {}));
         m_dialogs.nextFile = path;
@@ -46,14 +44,12 @@ protected:
     void TearDown() override
     {
         m_window.reset();
-        Zelk::History::HistoryManager::Instance().Clear();
         Settings& settings = Settings::Instance();
         settings.orderServerHost.clear();
         settings.orderServerPort = 21;
         settings.LoggedIn = false;
         settings.UserId.clear();
-        settings.SetSecretStore(nullptr);
-        settings.SetDocumentsDirectory(std::wstring());
+        MainWindowFixture::TearDown();
     }
     bool WaitForCritical()
     {
@@ -62,10 +58,6 @@ protected:
         return !m_dialogs.criticals.isEmpty();
     }
 
-    ZelkTest::TempDir m_dir;
-    Zelk::ApplicationSettings::MemorySecretStore m_secrets;
-    FakeUserDialogs m_dialogs;
-    std::unique_ptr<MainWindow> m_window;
 };
 
 } // namespace

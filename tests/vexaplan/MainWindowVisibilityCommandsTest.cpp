@@ -1,4 +1,4 @@
-#include "FakeUserDialogs.h"
+#include "MainWindowFixture.h"
 
 #include "mainwindow/MainWindow.h"
 
@@ -23,33 +23,13 @@ using Vexa::MainWindow;
 namespace {
 
 // A window with an empty study as its current case and an empty undo history.
-class MainWindowVisibilityCommandsTest : public ::testing::Test {
+class MainWindowVisibilityCommandsTest : public MainWindowFixture {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_dir.IsValid());
-        Settings& settings = Settings::Instance();
-        settings.SetDocumentsDirectory(m_dir.FilePath(QStringLiteral("documents")).toStdWString());
-        settings.SetSecretStore(&m_secrets);
-        m_window = std::make_unique<MainWindow>();
-        m_window->resize(900, 760);
-        m_window->SetCurrentStudy(new Zelk::Studies::Study(true), 0);
-        History().Clear();
+        MainWindowFixture::SetUp();
+        OpenWindowWithEmptyStudy();
     }
-    void TearDown() override
-    {
-        m_window.reset();
-        History().Clear();
-        Settings::Instance().SetSecretStore(nullptr);
-        Settings::Instance().SetDocumentsDirectory(std::wstring());
-    }
-    static Zelk::History::HistoryManager& History() { return Zelk::History::HistoryManager::Instance(); }
-    Zelk::Geometry::Geometry& Model() const { return *m_window->GetStudy()->GetCurrentGeometry(); }
-
-    ZelkTest::TempDir m_dir;
-    Zelk::ApplicationSettings::MemorySecretStore m_secrets;
-    FakeUserDialogs m_dialogs;
-    std::unique_ptr<MainWindow> m_window;
 };
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "FakeUserDialogs.h"
+#include "MainWindowFixture.h"
 
 #include "mainwindow/MainWindow.h"
 
@@ -24,16 +24,12 @@ using Vexa::MainWindow;
 
 namespace {
 
-class MainWindowVolumeViewsTest : public ::testing::Test {
+class MainWindowVolumeViewsTest : public MainWindowFixture {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_dir.IsValid());
-        Settings& settings = Settings::Instance();
-        settings.SetDocumentsDirectory(m_dir.FilePath(QStringLiteral("documents")).toStdWString());
-        settings.SetSecretStore(&m_secrets);
-        m_window = std::make_unique<MainWindow>();
-        m_window->resize(900, 760);
+        MainWindowFixture::SetUp();
+        OpenWindow();
         auto* study = new Zelk::Studies::Study(true);
         Zelk::Layers::LayerContainer& volume = study->GetLayerContainer();
         for (unsigned l = 0; l < 8; ++l) {
@@ -49,19 +45,6 @@ protected:
         m_window->SetCurrentStudy(study, 0);
         History().Clear();
     }
-    void TearDown() override
-    {
-        m_window.reset();
-        History().Clear();
-        Settings::Instance().SetSecretStore(nullptr);
-        Settings::Instance().SetDocumentsDirectory(std::wstring());
-    }
-    static Zelk::History::HistoryManager& History() { return Zelk::History::HistoryManager::Instance(); }
-
-    ZelkTest::TempDir m_dir;
-    Zelk::ApplicationSettings::MemorySecretStore m_secrets;
-    FakeUserDialogs m_dialogs;
-    std::unique_ptr<MainWindow> m_window;
 };
 
 } // namespace

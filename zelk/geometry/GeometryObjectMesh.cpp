@@ -243,7 +243,7 @@ void GeometryObject::WeldVertices()
     constexpr double kCellTolerances = 16.0;
     const double cell = kCellTolerances * static_cast<double>(Math::kEpsilonF);
     constexpr double kLimit = 4.0e18;
-    auto keyOf = [cell, kLimit](const Math::Point& p, Key& key, double fraction[3]) {
+    auto keyOf = [cell](const Math::Point& p, Key& key, double fraction[3]) {
         const double c[3] = { p.x / cell, p.y / cell, p.z / cell };
         std::int64_t k[3];
         for (int a = 0; a < 3; ++a) {

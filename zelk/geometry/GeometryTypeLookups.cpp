@@ -11,7 +11,6 @@ namespace Zelk::Geometry {
 
 namespace {
 
-constexpr unsigned kNoneCode = 0xFFFFFFFFu;
 constexpr int kComparisonFirst = 0x20000;
 constexpr int kComparisonLast = 0x203FF;
 constexpr int kFirstFreeCode = 0x20001;

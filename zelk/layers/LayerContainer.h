@@ -47,7 +47,7 @@ struct VolumeTextures;
 
 // A CBCT volume: its slices, voxel size, value ranges, view parameters, the names of its source
 // files and the texts the DICOM loader copied from the series (8-bit, as the series had them).
-class LayerContainer : public History::HistoryUpdateCounter, public LayerMaskContainerObserver {
+class LayerContainer final : public History::HistoryUpdateCounter, public LayerMaskContainerObserver {
 public:
     // The first volume of the process runs the OpenGL capability check.
     LayerContainer();

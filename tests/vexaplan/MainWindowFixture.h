@@ -1,0 +1,63 @@
+#pragma once
+
+#include "FakeUserDialogs.h"
+
+#include "mainwindow/MainWindow.h"
+
+#include "zelk/applicationsettings/ApplicationSettings.h"
+#include "zelk/applicationsettings/MemorySecretStore.h"
+#include "zelk/geometry/Geometry.h"
+#include "zelk/history/HistoryManager.h"
+#include "zelk/studies/Study.h"
+
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+// The settings point at a scratch documents folder and a secret store in memory, and the window's
+// questions go to the fake dialogs. A derived fixture changes the settings it needs in its own SetUp,
+// after this one's, and then opens the window.
+class MainWindowFixture : public ::testing::Test {
+protected:
+    using Settings = Zelk::ApplicationSettings::ApplicationSettings;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.IsValid());
+        Settings& settings = Settings::Instance();
+        settings.SetDocumentsDirectory(m_dir.FilePath(QStringLiteral("documents")).toStdWString());
+        settings.SetSecretStore(&m_secrets);
+    }
+    void TearDown() override
+    {
+        m_window.reset();
+        History().Clear();
+        Settings& settings = Settings::Instance();
+        settings.SetSecretStore(nullptr);
+        settings.SetDocumentsDirectory(std::wstring());
+    }
+    // A width of zero leaves the window at the size it chose itself.
+    void OpenWindow(int width = 900, int height = 760)
+    {
+        m_window = std::make_unique<Vexa::MainWindow>();
+        if (width > 0)
+            m_window->resize(width, height);
+    }
+    // The window with an empty case as its current study and nothing to undo.
+    void OpenWindowWithEmptyStudy(int width = 900, int height = 760)
+    {
+        OpenWindow(width, height);
+        m_window->SetCurrentStudy(new Zelk::Studies::Study(true), 0);
+        History().Clear();
+    }
+    static Zelk::History::HistoryManager& History() { return Zelk::History::HistoryManager::Instance(); }
+    Zelk::Geometry::Geometry& Model() const { return *m_window->GetStudy()->GetCurrentGeometry(); }
+
+    ZelkTest::TempDir m_dir;
+    Zelk::ApplicationSettings::MemorySecretStore m_secrets;
+    FakeUserDialogs m_dialogs;
+    std::unique_ptr<Vexa::MainWindow> m_window;
+};
