@@ -168,5 +168,12 @@ TEST_F(MeasurementRoadTest, OpenMeasureUndoAndSave)
     m_window->GetAction(MainWindow::Action::SaveStudyAs)->trigger();
     EXPECT_TRUE(m_dialogs.criticals.isEmpty()) << m_dialogs.criticals.join('\n').toStdString();
 
-    EXPECT_TRUE(QFileInfo::exists(copy));
+    ASSERT_TRUE(QFileInfo::exists(copy));
+
+    // The saved case, opened again from the File menu, brings the measurement back.
+    Open(copy);
+    ASSERT_TRUE(m_dialogs.criticals.isEmpty()) << m_dialogs.criticals.join('\n').toStdString();
+    ASSERT_NE(Scene(), nullptr);
+    ASSERT_EQ(Scene()->GetMeasurements().size(), 1u);
+    EXPECT_NEAR(GM::GetValue(*Scene(), *Scene()->GetMeasurements().front()), expected, 0.05f);
 }
