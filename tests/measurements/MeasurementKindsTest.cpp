@@ -352,6 +352,80 @@ TEST_F(MeasurementKindsTest, AngleTakesItsPointsInOrderAndStartsOver)
     EXPECT_EQ(TwoDecimals(GM::GetValue(m_scene, *m)), L"90.00");
 }
 
+TEST_F(MeasurementKindsTest, SignedAngleTakesItsSideFromThePlaneAlongX)
+{
+    // Vertex at the origin, point 0 on +y: the plane through them and (1, 0, 0) is z = 0, its normal
+    // side where SetByPoints puts it.
+    Zelk::Math::Plane side;
+    side.SetByPoints(Point(0, 1, 0), Point(0, 0, 0), Point(1, 0, 0));
+    const float normalSide = side.c > 0 ? 1.0f : -1.0f;
+    struct Case {
+        const char* name;
+        Point q;
+        float expected;
+    };
+    const Case cases[] = {
+        { "normal side", Point(0, 0, normalSide), -90.0f },
+        { "far side", Point(0, 0, -normalSide), 90.0f },
+        { "on the plane", Point(0, -1, 0), -180.0f },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AngleMeasurement m;
+        Put(m, 0, Point(0, 1, 0));
+        Put(m, 1, Point(0, 0, 0));
+        EXPECT_EQ(GM::GetSignedAngle(m_scene, m, true), 0.0f) << "the third point is missing";
+        Put(m, 2, c.q);
+        EXPECT_NEAR(GM::GetSignedAngle(m_scene, m, true), c.expected, 1e-4f);
+        EXPECT_NEAR(GM::GetSignedAngle(m_scene, m, false), std::fabs(c.expected), 1e-4f);
+    }
+    // The measurement plane projects the points even when the angle is not marked projected.
+    AddPlane(Point(0, 0, 0), 0, 0, 1)->projectMeasurements = true;
+    AngleMeasurement m;
+    Put(m, 0, Point(1, 0, 1));
+    Put(m, 1, Point(0, 0, 0));
+    Put(m, 2, Point(1, 1, 0));
+    EXPECT_EQ(TwoDecimals(GM::GetValue(m_scene, m)), L"60.00");
+    EXPECT_EQ(TwoDecimals(std::fabs(GM::GetSignedAngle(m_scene, m, true))), L"45.00");
+}
+
+TEST_F(MeasurementKindsTest, AddPointNoHistoryFillsTheAngleWithoutAnUndoStep)
+{
+    auto m = std::make_shared<AngleMeasurement>();
+    m_scene.GetMeasurements().push_back(m);
+    const Point points[4] = { Point(4, 0, 0), Point(0, 0, 0), Point(0, 3, 0), Point(1, 1, 1) };
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(GM::AddPointNoHistory(m_scene, m, At(points[i])));
+    EXPECT_EQ(TwoDecimals(GM::GetValue(m_scene, *m)), L"90.00");
+    EXPECT_TRUE(m->IsVisible());
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
+    // A fourth point starts over, as with undo.
+    EXPECT_TRUE(GM::AddPointNoHistory(m_scene, m, At(points[3])));
+    EXPECT_TRUE(m->GetPoints()[0].defined);
+    EXPECT_FALSE(m->GetPoints()[1].defined);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
+}
+
+TEST_F(MeasurementKindsTest, SkipRecordsAStepExceptForPlaneToPlane)
+{
+    auto angle = std::make_shared<AngleMeasurement>();
+    Put(*angle, 0, Point(1, 0, 0));
+    m_scene.GetMeasurements().push_back(angle);
+    GM::Skip(m_scene, angle, nullptr);
+    EXPECT_TRUE(angle->IsSkipped());
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
+    HistoryManager::Instance().Undo();
+    EXPECT_FALSE(angle->IsSkipped());
+    EXPECT_TRUE(angle->GetPoints()[0].defined);
+
+    HistoryManager::Instance().Clear();
+    auto planes = std::make_shared<PlaneToPlaneMeasurement>();
+    m_scene.GetMeasurements().push_back(planes);
+    GM::Skip(m_scene, planes, nullptr);
+    EXPECT_TRUE(planes->IsSkipped());
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
+}
+
 TEST_F(MeasurementKindsTest, DegenerateInputIsRefusedWithAMessage)
 {
     LogCapture log;

@@ -219,7 +219,9 @@ void Skip(Geometry& scene, const MeasurementPtr& measurement, History::HistorySe
 {
     if (!measurement || measurement->IsSkipped())
         return;
-    Record(scene, measurement, set);
+    // Skipping a plane-to-plane measurement is for good: there is nothing to undo it to.
+    if (measurement->GetMeasurementType() != Type::PlaneToPlane)
+        Record(scene, measurement, set);
     // A polyline has no points to mark: skipping empties it and leaves its flag to AddPoint.
     if (IsPolyline(*measurement)) {
         measurement->GetPoints().clear();
@@ -300,8 +302,10 @@ int PickPoint(Geometry& scene, const MeasurementPtr& measurement, float x, float
     return picked;
 }
 
-bool AddPoint(Geometry& scene, const MeasurementPtr& measurement, const Math::GeometryObjectPoint& point,
-    History::HistorySet* set)
+namespace {
+
+bool AddPointRecording(Geometry& scene, const MeasurementPtr& measurement, const Math::GeometryObjectPoint& point,
+    History::HistorySet* set, bool record)
 {
     if (!measurement)
         return false;
@@ -316,10 +320,11 @@ bool AddPoint(Geometry& scene, const MeasurementPtr& measurement, const Math::Ge
     }
     // A caller without a set gets one step of its own.
     std::unique_ptr<History::HistorySet> own;
-    if (!set && RecordsUndo(*measurement))
+    if (!set && record && RecordsUndo(*measurement))
         own = std::make_unique<History::HistorySet>();
     History::HistorySet* target = set ? set : own.get();
-    Record(scene, measurement, target);
+    if (record)
+        Record(scene, measurement, target);
     const Type type = measurement->GetMeasurementType();
     if ((type == Type::Overjet || type == Type::Overbite) && index == 0 && target)
         ShowIncisorSection(scene, point, target);
@@ -341,6 +346,19 @@ bool AddPoint(Geometry& scene, const MeasurementPtr& measurement, const Math::Ge
         NotifyView(scene, *measurement);
     }
     return true;
+}
+
+} // namespace
+
+bool AddPoint(Geometry& scene, const MeasurementPtr& measurement, const Math::GeometryObjectPoint& point,
+    History::HistorySet* set)
+{
+    return AddPointRecording(scene, measurement, point, set, true);
+}
+
+bool AddPointNoHistory(Geometry& scene, const MeasurementPtr& measurement, const Math::GeometryObjectPoint& point)
+{
+    return AddPointRecording(scene, measurement, point, nullptr, false);
 }
 
 void ReassignJawObjects(Geometry& scene, const MeasurementPtr& measurement, int lowerJawType, int upperJawType,

@@ -41,7 +41,8 @@ void SetVisible(Geometry& scene, const MeasurementPtr& measurement, bool visible
 // Nothing for the same text.
 void SetName(Geometry& scene, const MeasurementPtr& measurement, const std::wstring& name);
 // Marks the measurement as not measurable: every point is cleared. A skipped point-to-point
-// measurement refreshes the lists and views only when it is part of a caller's set.
+// measurement refreshes the lists and views only when it is part of a caller's set. Skipping a
+// plane-to-plane measurement is for good and records no undo step.
 void Skip(Geometry& scene, const MeasurementPtr& measurement, History::HistorySet* set);
 // Every point counts as not picked again; the positions stay.
 void ResetPoints(Geometry& scene, const MeasurementPtr& measurement, History::HistorySet* set);
@@ -70,6 +71,8 @@ int PickPoint(Geometry& scene, const MeasurementPtr& measurement, float x, float
 // plane-to-plane measurement) and, with a log line, for an angle point on the vertex.
 bool AddPoint(Geometry& scene, const MeasurementPtr& measurement, const Math::GeometryObjectPoint& point,
     History::HistorySet* set);
+// AddPoint for a measurement that is only worked with, never shown to the user as an edit: no undo.
+bool AddPointNoHistory(Geometry& scene, const MeasurementPtr& measurement, const Math::GeometryObjectPoint& point);
 // Binds the points to new jaw objects after the jaws were replaced; no notification.
 void ReassignJawObjects(Geometry& scene, const MeasurementPtr& measurement, int lowerJawType, int upperJawType,
     History::HistorySet* set);

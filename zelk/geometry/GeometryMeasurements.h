@@ -50,6 +50,11 @@ const Measurements::CustomPlane* GetProjectionPlane(const Geometry& scene, int k
 void RefreshPlaneCopy(const Geometry& scene, const Measurements::CustomPlaneRef& ref);
 // Millimetres for the distance kinds, degrees for angles, square millimetres for areas; 0 while points are missing and for kinds without one value.
 float GetValue(const Geometry& scene, const Measurements::Measurement& measurement);
+// The angle at point 1 of an angle measurement, its points projected onto the measurement plane
+// whenever the scene has one (projected or not). With signedResult the angle is negative when point 2
+// lies on or above the plane through point 0, the vertex and the vertex + (1, 0, 0). 0 while a point
+// is missing.
+float GetSignedAngle(const Geometry& scene, const Measurements::Measurement& angle, bool signedResult);
 // A reference point's position with the scene's global transform taken out, and how far its object
 // moved it, both in the displayed axes (X = -x, Y = z, Z = -y); zeros while the point is missing.
 void GetReferencePointCoordinates(const Geometry& scene, const Measurements::Measurement& measurement,

@@ -79,6 +79,28 @@ float GetAngleValue(const Geometry& scene, const Measurements::Measurement& meas
     return Measurements::AngleMeasurement::GetAngle(p[0], p[1], p[2]);
 }
 
+} // namespace
+
+float GetSignedAngle(const Geometry& scene, const Measurements::Measurement& angle, bool signedResult)
+{
+    if (!AllDefined(angle, 3))
+        return 0.0f;
+    Math::Point p[3] = { WorldPoint(scene, angle, 0), WorldPoint(scene, angle, 1), WorldPoint(scene, angle, 2) };
+    Math::Plane plane;
+    const Measurements::CustomPlane* projection = GetProjectionPlane(scene, 1);
+    if (projection && GetCustomPlanePlane(scene, *projection, plane))
+        for (Math::Point& q : p)
+            q = plane.ProjectPoint(q);
+    const float theta = Measurements::AngleMeasurement::GetAngle(p[0], p[1], p[2]);
+    if (!signedResult)
+        return theta;
+    Math::Plane side;
+    side.SetByPoints(p[0], p[1], p[1] + Math::Vector(1.0f, 0.0f, 0.0f));
+    return side.IsPointOnOrAbove(p[2], 2.220446049250313e-16) ? -theta : theta;
+}
+
+namespace {
+
 // Point 0 only chose the section; the value is the distance of point 2 from point 1 along the axis.
 float GetIncisorOverlap(const Geometry& scene, const Measurements::Measurement& measurement, const Math::Vector& axis)
 {
