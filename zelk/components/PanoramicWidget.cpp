@@ -1,0 +1,323 @@
+// The panoramic view: construction, its undoable view state, the layout's operations, the dialogs of
+// its texts, the implant and nerve-point actions and the context menu.
+#include "zelk/components/PanoramicWidget.h"
+
+#include "zelk/applicationsettings/ApplicationSettings.h"
+#include "zelk/components/BaseViewWidget.h"
+#include "zelk/components/HistoryCommandPanoramicWidget.h"
+#include "zelk/components/ImplantInserter.h"
+#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/GeometryObject.h"
+#include "zelk/history/CommandsSet.h"
+#include "zelk/history/HistoryManager.h"
+#include "zelk/history/HistorySet.h"
+#include "zelk/layers/LayerContainer.h"
+#include "zelk/layers/PanoramicCurves.h"
+#include "zelk/studies/Study.h"
+#include "zelk/utils/SliceUtils.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QImage>
+#include <QInputDialog>
+#include <QMenu>
+
+#include <algorithm>
+
+namespace Zelk::Components {
+
+namespace {
+
+Math::Point Mirrored(Math::Point p)
+{
+    Utils::MirrorPoint(p);
+    return p;
+}
+
+} // namespace
+
+PanoramicWidget::PanoramicWidget(BaseViewWidget* layout, bool implantActionsAllowed)
+    : ImageWidget(layout)
+    , m_implantActionsAllowed(implantActionsAllowed)
+    , m_implantInserter(new Implants::ImplantInserter(layout ? static_cast<QObject*>(layout) : this))
+{
+    m_state.sharpenFactor
+        = std::uint8_t(std::clamp(ApplicationSettings::ApplicationSettings::Instance().GetSharpenFactor(), 0, 5));
+    m_addMaxillaImplantAction = new QAction(tr("Add maxilla implant"), this);
+    m_addMandibleImplantAction = new QAction(tr("Add mandible implant"), this);
+    m_addImplantAction = new QAction(tr("Add implant"), this);
+    m_removeSpecialPointAction = new QAction(tr("Remove point"), this);
+    m_addPointBeforeSpecialPointAction = new QAction(tr("Add point before"), this);
+    m_addPointAfterSpecialPointAction = new QAction(tr("Add point after"), this);
+    m_finishSetNerveObjectPointsAction = new QAction(tr("Finish nerve points"), this);
+    connect(m_addMaxillaImplantAction, &QAction::triggered, this, [this] { AddImplantActionTriggered(true); });
+    connect(m_addMandibleImplantAction, &QAction::triggered, this, [this] { AddImplantActionTriggered(false); });
+    connect(m_addImplantAction, &QAction::triggered, this, [this] {
+        const Layers::LayerContainer* volume = GetVolume();
+        AddImplantActionTriggered(!volume || volume->viewState.panoramicCurves.GetCurrentJaw() == 0);
+    });
+    connect(m_removeSpecialPointAction, &QAction::triggered, this, &PanoramicWidget::RemoveSpecialPointActionTriggered);
+    connect(m_addPointBeforeSpecialPointAction, &QAction::triggered, this,
+        &PanoramicWidget::AddPointBeforeSpecialPointActionTriggered);
+    connect(m_addPointAfterSpecialPointAction, &QAction::triggered, this,
+        &PanoramicWidget::AddPointAfterSpecialPointActionTriggered);
+    connect(m_finishSetNerveObjectPointsAction, &QAction::triggered, this,
+        &PanoramicWidget::FinishSetNerveObjectPointsActionTriggered);
+    grabGesture(Qt::PanGesture);
+    grabGesture(Qt::PinchGesture);
+}
+
+PanoramicWidget::~PanoramicWidget() = default;
+
+Layers::LayerContainer* PanoramicWidget::GetVolume() const { return m_study ? &m_study->GetLayerContainer() : nullptr; }
+
+Geometry::Geometry* PanoramicWidget::GetScene() const { return m_study ? m_study->GetCurrentGeometry() : nullptr; }
+
+bool PanoramicWidget::IsActiveView() const
+{
+    return m_ownerView && m_ownerView->GetViewState().activeImageWidget == this;
+}
+
+// ---- View state --------------------------------------------------------------------------------
+
+int PanoramicWidget::RecordViewState()
+{
+    int id = 0;
+    {
+        History::CommandsSet scope(true);
+        auto* command = new History::Components::HistoryCommandPanoramicWidget(&scope, 0, this);
+        id = command->GetID();
+        scope.AddCommand(command);
+    }
+    NotifyOwner();
+    return id;
+}
+
+void PanoramicWidget::RecordViewStateInto(History::HistorySet* set)
+{
+    if (set)
+        set->AddCommand(new History::Components::HistoryCommandPanoramicWidget(set, 0, this));
+}
+
+void PanoramicWidget::NotifyViewStateRestored()
+{
+    NotifyOwner();
+    UpdateImage();
+}
+
+void PanoramicWidget::SetStudy(Studies::Study* study)
+{
+    ImageWidget::SetStudy(study);
+    if (!study) {
+        m_state.scale = -1.0f;
+        m_state.pan = Math::Point(0, 0, 0);
+        m_state.viewTool = NoViewTool;
+    }
+}
+
+void PanoramicWidget::ResetView(History::HistorySet* set)
+{
+    RecordViewStateInto(set);
+    m_state.scale = -1.0f;
+    m_state.pan = Math::Point(0, 0, 0);
+    if (set)
+        set->UpdateObserver5();
+    else
+        UpdateImage();
+}
+
+void PanoramicWidget::ResetZoom(History::HistorySet* set)
+{
+    const Layers::LayerContainer* volume = GetVolume();
+    if (!volume)
+        return;
+    const float fit = volume->GetPanoramicViewScale(unsigned(std::max(0, width())), unsigned(std::max(0, height())));
+    RecordViewStateInto(set);
+    m_state.scale = fit;
+    m_state.pan = Math::Point(0, 0, 0);
+    UpdateImage();
+}
+
+void PanoramicWidget::SetViewTool(int tool)
+{
+    RecordViewState();
+    m_state.viewTool = m_state.viewTool == tool ? NoViewTool : tool;
+}
+
+void PanoramicWidget::SetObjectTool(int tool)
+{
+    RecordViewState();
+    m_state.objectTool = m_state.objectTool == tool ? NoObjectTool : tool;
+}
+
+bool PanoramicWidget::HandleGesture(QEvent*) { return false; }
+
+bool PanoramicWidget::event(QEvent* event)
+{
+    if (event->type() == QEvent::Gesture)
+        return HandleGesture(event);
+    return ImageWidget::event(event);
+}
+
+void PanoramicWidget::SetShowDensity(bool show)
+{
+    if (show == m_state.showDensity)
+        return;
+    RecordViewState();
+    m_state.showDensity = show;
+    UpdateImage();
+    NotifyOwner();
+}
+
+void PanoramicWidget::SetSharpenFactor(int factor)
+{
+    if (factor < 0 || factor > 5 || factor == m_state.sharpenFactor)
+        return;
+    RecordViewState();
+    m_state.sharpenFactor = std::uint8_t(factor);
+    UpdateImage();
+    NotifyOwner();
+}
+
+void PanoramicWidget::CenterVerticalOffset()
+{
+    const Layers::LayerContainer* volume = GetVolume();
+    if (!volume)
+        return;
+    // An unfitted scale is refitted at the next rebuild, which centres the line itself.
+    if (m_state.scale >= 0.001f)
+        m_state.pan.y = -volume->GetSectionHeight(true) / m_state.scale;
+    UpdateImage();
+}
+
+// ---- Dialogs -----------------------------------------------------------------------------------
+
+void PanoramicWidget::ShowThicknessDialog()
+{
+    Layers::LayerContainer* volume = GetVolume();
+    if (!volume)
+        return;
+    bool ok = false;
+    const double value = QInputDialog::getDouble(
+        this, tr("Change thickness"), tr("Thickness:"), volume->viewState.panoramicThickness, 0.0, 20.0, 1, &ok);
+    if (ok)
+        volume->SetPanoramicThickness(float(value));
+}
+
+void PanoramicWidget::ShowDistanceDialog()
+{
+    Layers::LayerContainer* volume = GetVolume();
+    if (!volume)
+        return;
+    bool ok = false;
+    const double value = QInputDialog::getDouble(this, tr("Change distanse between slices"), tr("Distance:"),
+        volume->viewState.slicesDistance, 1.0, 8.0, 1, &ok);
+    if (ok)
+        volume->SetSlicesDistance(float(value));
+}
+
+void PanoramicWidget::ShowDensityDialog()
+{
+    if (!m_study)
+        return;
+    bool show = m_state.showDensity;
+    if (AskShowDensity(m_state.showDensity, show))
+        SetShowDensity(show);
+}
+
+void PanoramicWidget::ShowSharpenDialog()
+{
+    if (!m_study)
+        return;
+    int factor = m_state.sharpenFactor;
+    if (AskSharpenFactor(m_state.sharpenFactor, factor))
+        SetSharpenFactor(factor);
+}
+
+// ---- Actions -----------------------------------------------------------------------------------
+
+void PanoramicWidget::AddImplantActionTriggered(bool maxillary)
+{
+    if (!m_study)
+        return;
+    for (std::size_t i = 0; i < m_panes.size(); ++i) {
+        const Layers::SlicesPane& pane = m_panes[i];
+        if (m_lastMousePos.x() < pane.x || m_lastMousePos.x() >= pane.x + pane.width || m_lastMousePos.y() < pane.y
+            || m_lastMousePos.y() >= pane.y + pane.height)
+            continue;
+        Math::Point p = GetPanePoint(int(i), float(m_lastMousePos.x()), float(m_lastMousePos.y()));
+        p = Mirrored(p);
+        m_implantInserter->AddImplant(m_study, pane.axisU, pane.axisV, p, maxillary, this);
+    }
+}
+
+void PanoramicWidget::EditSpecialPoint(int mode)
+{
+    Geometry::Geometry* scene = GetScene();
+    if (!scene)
+        return;
+    auto* nerve = const_cast<Geometry::GeometryObject*>(scene->GetSelectedGeometryObject());
+    if (!nerve || !nerve->IsNerve())
+        return;
+    nerve->EditNervePoint(unsigned(std::max(0, m_pickedNerveCircle.index)), mode);
+}
+
+void PanoramicWidget::RemoveSpecialPointActionTriggered() { EditSpecialPoint(0); }
+void PanoramicWidget::AddPointBeforeSpecialPointActionTriggered() { EditSpecialPoint(1); }
+void PanoramicWidget::AddPointAfterSpecialPointActionTriggered() { EditSpecialPoint(2); }
+
+void PanoramicWidget::FinishSetNerveObjectPointsActionTriggered()
+{
+    if (Geometry::Geometry* scene = GetScene())
+        scene->ClearPickedPoints();
+}
+
+QMenu* PanoramicWidget::CreateContextMenu(const QPoint& position)
+{
+    m_lastMousePos = position;
+    Geometry::Geometry* scene = GetScene();
+    const bool enabled = !(scene && scene->IsImplantsMovementLocked());
+    auto menu = std::make_unique<QMenu>(this);
+    const auto addGroup = [&menu](std::initializer_list<QAction*> actions) {
+        if (!menu->isEmpty())
+            menu->addSeparator();
+        for (QAction* action : actions) {
+            if (action)
+                menu->addAction(action);
+            else
+                menu->addSeparator();
+        }
+    };
+    for (QAction* action : { m_addMaxillaImplantAction, m_addMandibleImplantAction, m_addImplantAction,
+             m_removeSpecialPointAction, m_addPointBeforeSpecialPointAction, m_addPointAfterSpecialPointAction })
+        action->setEnabled(enabled);
+    if (m_implantActionsAllowed && scene && (scene->IsImplantsTabShown() || scene->IsDrillGuideTabShown())) {
+        const Layers::LayerContainer* volume = GetVolume();
+        bool toothSelected = false;
+        if (volume)
+            for (const auto& tooth : volume->viewState.panoramicCurves.GetCurrentCurve().toothPositions)
+                toothSelected = toothSelected || tooth.selected;
+        if (toothSelected)
+            addGroup({ m_addImplantAction });
+        else
+            addGroup({ m_addMaxillaImplantAction, m_addMandibleImplantAction });
+    }
+    const Math::Point press(float(position.x()), float(position.y()), 0.0f);
+    for (const NerveCircle& circle : m_nerveCircles) {
+        if (press.Distance(circle.centre) < circle.radius) {
+            m_pickedNerveCircle = circle;
+            addGroup({ m_removeSpecialPointAction, nullptr, m_addPointBeforeSpecialPointAction,
+                m_addPointAfterSpecialPointAction });
+            break;
+        }
+    }
+    if (scene && scene->IsActiveObjectSelected()) {
+        m_finishSetNerveObjectPointsAction->setEnabled(true);
+        addGroup({ m_finishSetNerveObjectPointsAction });
+    }
+    if (menu->isEmpty())
+        return nullptr;
+    return menu.release();
+}
+
+} // namespace Zelk::Components
