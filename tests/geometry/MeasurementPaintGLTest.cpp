@@ -1,15 +1,22 @@
 #include "zelk/arches/Arch.h"
 #include "zelk/arches/ArchCurve.h"
 #include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/GeometryCustomPlanes.h"
+#include "zelk/geometry/GeometryMeasurements.h"
+#include "zelk/math/BoundingBox.h"
+#include "zelk/math/Plane.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/measurements/AngleMeasurement.h"
 #include "zelk/measurements/Analyse.h"
+#include "zelk/measurements/CustomPlane.h"
 #include "zelk/measurements/GuideLine.h"
 #include "zelk/measurements/OverjetMeasurement.h"
+#include "zelk/measurements/PlaneToPlaneMeasurement.h"
 #include "zelk/measurements/PointToPointMeasurement.h"
 #include "zelk/measurements/Symetry.h"
 
+#include "SceneFixtures.h"
 #include "support/GLContext.h"
 
 #include <GL/gl.h>
@@ -232,4 +239,109 @@ TEST_F(MeasurementPaintGLTest, RestrictionSpheresOfTheSelectedToothsJaw)
     EXPECT_EQ(depthFunction, GL_LESS);
     scene.GetParameters().contourTabVisible = false;
     EXPECT_EQ(Count([&scene] { scene.PaintArches(); }).polygons, 0);
+}
+
+TEST(CustomPlaneQuadTest, PlaneMeetsTheBoxFaceThatFacesItMost)
+{
+    Zelk::Math::BoundingBox box(Point(-80, -80, -80), Point(80, 80, 80), 0);
+    Point corners[8];
+    box.GetCorners(corners);
+    Zelk::Math::Plane plane;
+    // Through (0, 0, 5) with its normal up: the top face, lowered onto the plane.
+    plane.SetByPoints(Point(0, 0, 5), Point(0, 1, 5), Point(1, 0, 5));
+    ASSERT_GT(plane.normal.z, 0.9f);
+    Point quad[4];
+    Zelk::Geometry::GeometryCustomPlanes::GetPlaneQuad(corners, plane, quad);
+    const Point expected[4] = { Point(80, 80, 5), Point(80, -80, 5), Point(-80, -80, 5), Point(-80, 80, 5) };
+    for (int k = 0; k < 4; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_NEAR(quad[k].x, expected[k].x, 1e-3f);
+        EXPECT_NEAR(quad[k].y, expected[k].y, 1e-3f);
+        EXPECT_NEAR(quad[k].z, expected[k].z, 1e-3f);
+    }
+}
+
+TEST_F(MeasurementPaintGLTest, CustomPlanesShowOnTheMeasurementsPage)
+{
+    using Zelk::Measurements::CustomPlane;
+    struct Row {
+        const char* name;
+        int mode;
+        int pointsPicked;
+        bool visible;
+        int lines;      // three sides faint, two solid
+        int points;     // each picked point twice
+        int triangles;  // the surface from both sides
+    };
+    const Row rows[] = {
+        { "horizontal plane", 2, 3, true, 3 + 2, 6, 4 },
+        { "horizontal plane missing its third point", 2, 2, true, 1 + 1, 4, 0 },
+        { "sagittal plane", 0, 1, true, 0, 2, 4 },
+        { "hidden plane", 2, 3, false, 0, 0, 0 },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Geometry scene;
+        auto plane = std::make_shared<CustomPlane>();
+        plane->mode = row.mode;
+        plane->visible = row.visible;
+        const Point at[3] = { Point(0, 0, 5), Point(0, 10, 5), Point(10, 0, 5) };
+        for (int k = 0; k < row.pointsPicked; ++k) {
+            plane->points[k].point.position = at[k];
+            plane->points[k].point.objectType = kNoObject;
+            plane->points[k].defined = true;
+        }
+        scene.GetCustomPlanes().push_back(plane);
+        EXPECT_EQ(Count([&scene] { scene.PaintMeasurements(); }).polygons, 0) << "the page is not shown";
+        scene.SetMeasurementsTabShown(true, 0);
+        const Primitives drawn = Count([&scene] { scene.PaintMeasurements(); });
+        EXPECT_EQ(drawn.lines, row.lines);
+        EXPECT_EQ(drawn.points, row.points);
+        EXPECT_EQ(drawn.polygons, row.triangles);
+    }
+}
+
+TEST_F(MeasurementPaintGLTest, PlaneToPlaneDrawsThePlanesTheSceneNoLongerHolds)
+{
+    using Zelk::Measurements::CustomPlane;
+    Geometry scene;
+    SceneFixtures::FillCube(*SceneFixtures::AddObject(scene, 0), 100.0f, Point(0, 0, 0));
+    std::shared_ptr<CustomPlane> planes[2];
+    const Point at[2][3] = { { Point(0, 0, 5), Point(0, 10, 5), Point(10, 0, 5) },
+        { Point(0, 0, 0), Point(0, 10, 0), Point(0, 0, 10) } };
+    auto measurement = std::make_shared<Zelk::Measurements::PlaneToPlaneMeasurement>();
+    for (int i = 0; i < 2; ++i) {
+        planes[i] = std::make_shared<CustomPlane>();
+        for (int k = 0; k < 3; ++k) {
+            planes[i]->points[k].point.position = at[i][k];
+            planes[i]->points[k].point.objectType = kNoObject;
+            planes[i]->points[k].defined = true;
+        }
+        planes[i]->visible = false; // only the measurement draws
+        scene.GetCustomPlanes().push_back(planes[i]);
+    }
+    measurement->GetPlaneA().plane = planes[0];
+    measurement->GetPlaneB().plane = planes[1];
+    scene.GetMeasurements().push_back(measurement);
+    scene.SetMeasurementsTabShown(true, 0);
+    // Reading the value takes the planes' present forms.
+    EXPECT_NEAR(Zelk::Geometry::GeometryMeasurements::GetValue(scene, *measurement), 90.0f, 0.01f);
+
+    struct Row {
+        const char* name;
+        std::size_t planesLeft;
+        int triangles;
+    };
+    const Row rows[] = {
+        { "both planes held", 2, 0 },
+        { "plane B deleted", 1, 4 },
+        { "both deleted", 0, 8 },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        scene.GetCustomPlanes().resize(row.planesLeft);
+        const Primitives drawn = Count([&scene] { scene.PaintMeasurements(); });
+        EXPECT_EQ(drawn.polygons, row.triangles);
+        EXPECT_EQ(drawn.lines, 3 * 2) << "the angle mark, faint and solid";
+    }
 }

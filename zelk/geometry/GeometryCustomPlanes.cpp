@@ -1,5 +1,6 @@
 #include "zelk/geometry/Geometry.h"
 
+#include "zelk/geometry/GeometryCustomPlanes.h"
 #include "zelk/geometry/HistoryCommandCustomPlane.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/math/Plane.h"
@@ -9,23 +10,8 @@ namespace Zelk::Geometry {
 
 namespace {
 
-// The turn of the global matrix alone, rebuilt from its angles so no translation or scale enters.
-Math::Matrix GetSceneRotation(const Math::Matrix& global)
-{
-    Math::Vector angles;
-    global.GetEulerAngles(angles);
-    Math::Matrix r;
-    r.RotateZ(angles.z);
-    r.RotateY(angles.y);
-    r.RotateX(angles.x);
-    return r;
-}
-
-Math::Vector GetSceneAxis(const Math::Matrix& rotation, int axis)
-{
-    const Math::Point unit(axis == 0 ? 1.0f : 0.0f, axis == 1 ? 1.0f : 0.0f, axis == 2 ? 1.0f : 0.0f);
-    return Math::Vector(unit * rotation);
-}
+using GeometryCustomPlanes::GetSceneAxis;
+using GeometryCustomPlanes::GetSceneRotation;
 
 } // namespace
 

@@ -10,6 +10,10 @@ namespace Zelk::History {
 class HistorySet;
 } // namespace Zelk::History
 
+namespace Zelk::Math {
+class Plane;
+} // namespace Zelk::Math
+
 namespace Zelk::Measurements {
 class CustomPlane;
 } // namespace Zelk::Measurements
@@ -47,5 +51,21 @@ void SetProjectionRole(Geometry& scene, const std::shared_ptr<Measurements::Cust
 // Binds the defining points to new jaw objects after the jaws were replaced; no notification.
 void ReassignJawObjects(Geometry& scene, const std::shared_ptr<Measurements::CustomPlane>& plane, int lowerJawType,
     int upperJawType, History::HistorySet* set);
+
+// The turn of the scene's global matrix alone, rebuilt from its angles so no translation or scale
+// enters: the frame of the scene axes that the one-point planes and the plane surfaces follow.
+Math::Matrix GetSceneRotation(const Math::Matrix& global);
+// Axis 0, 1 or 2 of that frame.
+Math::Vector GetSceneAxis(const Math::Matrix& rotation, int axis);
+// Where the plane crosses the box of the eight corners (ordered as BoundingBox::GetCorners): the
+// corners of the box face that most faces the plane, each moved along that face's normal onto the
+// plane.
+void GetPlaneQuad(const Math::Point corners[8], const Math::Plane& plane, Math::Point quad[4]);
+// Draws the quad from both sides in the current colour.
+void DrawQuad(const Math::Point quad[4]);
+// The plane's picked points and the lines between them, faintly through the model and solidly where
+// nothing hides them, and its surface inside a 160 mm cube about the scene origin; nothing for a
+// hidden plane. GUI thread, the view's context current (GeometryCustomPlanePaint.cpp).
+void Paint(const Geometry& scene, const Measurements::CustomPlane& plane, bool active);
 
 } // namespace Zelk::Geometry::GeometryCustomPlanes

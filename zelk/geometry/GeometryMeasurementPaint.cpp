@@ -4,8 +4,10 @@
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/GeometryCustomPlanes.h"
 #include "zelk/geometry/GeometryMeasurements.h"
 #include "zelk/geometry/Grid.h"
+#include "zelk/math/BoundingBox.h"
 #include "zelk/measurements/CustomPlane.h"
 #include "zelk/measurements/DrawEndSquares.h"
 #include "zelk/measurements/OverbiteMeasurement.h"
@@ -345,14 +347,31 @@ void PaintPointToPlane(const Geometry& scene, const Measurements::PointToPlaneMe
     }
 }
 
-void PaintPlaneToPlane(const Measurements::PlaneToPlaneMeasurement& m, bool active)
+void PaintPlaneToPlane(const Geometry& scene, const Measurements::PlaneToPlaneMeasurement& m, bool active)
 {
     const Math::Plane& a = m.GetPlaneA().copy;
     const Math::Plane& b = m.GetPlaneB().copy;
     if (!Measurements::HasNormal(a) || !Measurements::HasNormal(b))
         return;
-    // The mark stands on plane A where it passes nearest the scene's origin.
-    const Math::Point q = a.ProjectPoint(Math::Point(0.0f, 0.0f, 0.0f));
+    // A deleted plane no longer draws itself: the measurement shows its last form, cut from the
+    // scene's box drawn in towards the origin.
+    Math::BoundingBox box = scene.GetSceneBoundingBox();
+    box.Scale(0.1f);
+    Math::Point corners[8];
+    box.GetCorners(corners);
+    Math::Point quadA[4], quadB[4];
+    GeometryCustomPlanes::GetPlaneQuad(corners, a, quadA);
+    const auto held = [&scene](const Measurements::CustomPlaneRef& ref) {
+        return ref.plane && scene.HasCustomPlane(ref.plane.get());
+    };
+    if (!held(m.GetPlaneB())) {
+        GeometryCustomPlanes::GetPlaneQuad(corners, b, quadB);
+        GeometryCustomPlanes::DrawQuad(quadB);
+    }
+    if (!held(m.GetPlaneA()))
+        GeometryCustomPlanes::DrawQuad(quadA);
+    // The mark stands at the middle of A's quad.
+    const Math::Point q = (quadA[0] + quadA[1] + quadA[2] + quadA[3]) * 0.25f;
     Math::Point s = b.IntersectLine(q, q + b.normal);
     if (s.Distance(q) > 100.0f) {
         Math::Vector d(s - q);
@@ -436,7 +455,7 @@ void Paint(const Geometry& scene, const Measurements::Measurement& measurement, 
         PaintPointToPlane(scene, static_cast<const Measurements::PointToPlaneMeasurement&>(measurement), active);
         break;
     case Type::PlaneToPlane:
-        PaintPlaneToPlane(static_cast<const Measurements::PlaneToPlaneMeasurement&>(measurement), active);
+        PaintPlaneToPlane(scene, static_cast<const Measurements::PlaneToPlaneMeasurement&>(measurement), active);
         break;
     case Type::Segment:
     case Type::SegmentArea:

@@ -3,6 +3,7 @@
 
 #include "zelk/arches/Arch.h"
 #include "zelk/arches/ArchCurve.h"
+#include "zelk/geometry/GeometryCustomPlanes.h"
 #include "zelk/geometry/GeometryGuideLines.h"
 #include "zelk/geometry/GeometryMacroPrograms.h"
 #include "zelk/geometry/GeometryMeasurementEdits.h"
@@ -138,6 +139,11 @@ void Geometry::PaintMeasurements()
                 PaintMeasurementLabel(*this, *m);
         }
     }
+    if (m_measurementsPageShown)
+        for (std::size_t i = 0; i < m_customPlanes.size(); ++i)
+            if (m_customPlanes[i])
+                GeometryCustomPlanes::Paint(
+                    *this, *m_customPlanes[i], static_cast<int>(i) == m_parameters.selectedPlane);
     if (m_measurementsPageShown || m_macroPageShown)
         for (const auto& line : m_guideLines)
             if (line)
