@@ -2,6 +2,7 @@
 
 #include "zelk/components/DICOMWidgetViewState.h"
 #include "zelk/components/ImageWidget.h"
+#include "zelk/components/NerveCircle.h"
 #include "zelk/math/Matrix.h"
 #include "zelk/math/Plane.h"
 #include "zelk/math/Point.h"
@@ -23,14 +24,6 @@ class LayerContainer;
 }
 
 namespace Zelk::Components {
-
-// The special point of the selected object drawn at the last rebuild: its index, centre and radius
-// in widget pixels.
-struct NerveCircle {
-    int index = 0;
-    Math::Point centre;
-    float radius = 0.0f;
-};
 
 // What the overlay painters need of the section the view shows.
 struct SliceViewGeometry {

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "zelk/geometry/Geometry.h"
+#include "zelk/implants/Implant.h"
+#include "zelk/implants/ImplantLayer.h"
+#include "zelk/layers/Layer.h"
+#include "zelk/layers/LayerContainer.h"
+#include "zelk/studies/Study.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+namespace PanoramicSlicesFixture {
+
+constexpr unsigned kW = 60, kH = 60, kD = 40;
+constexpr float kVoxel = 0.5f;
+
+// Linear in every index, so trilinear sampling reproduces it exactly.
+inline double Analytic(double c, double r, double l) { return 1000.0 + 7.0 * c + 5.0 * r + 11.0 * l; }
+
+// A 30 x 30 x 20 mm phantom with a straight maxillary curve from scene x -10 to 10 in the axial
+// plane: nineteen cross sections 1 mm apart, rows along z.
+inline void FillStudy(Zelk::Studies::Study& study)
+{
+    Zelk::Layers::LayerContainer& volume = study.GetLayerContainer();
+    for (unsigned l = 0; l < kD; ++l) {
+        Zelk::Layers::Layer* layer = volume.AddLayer();
+        ASSERT_TRUE(layer->Allocate(kW, kH, 16));
+        for (unsigned r = 0; r < kH; ++r)
+            for (unsigned c = 0; c < kW; ++c)
+                layer->GetSamples()[r * kW + c] = std::uint16_t(Analytic(c, r, l));
+    }
+    volume.SetVoxelSize(kVoxel, kVoxel, kVoxel);
+    volume.RecalculateMinMax();
+    volume.viewState.imageRange[0] = 0;
+    volume.viewState.imageRange[1] = 4095;
+    auto& curve = volume.viewState.panoramicCurves.GetCurrentCurve();
+    curve.controlPoints = { Zelk::Math::Point(-10, 0, 0), Zelk::Math::Point(10, 0, 0) };
+    curve.planeVectorA = Zelk::Math::Vector(1, 0, 0);
+    curve.planeVectorB = Zelk::Math::Vector(0, 1, 0);
+    volume.viewState.slicesDistance = 1.0f;
+    volume.viewState.slicesPaneSize = 20.0f;
+    volume.viewState.slicesPosition = 0;
+}
+
+// An implant of the current scene whose body is a cylinder of radius 2 from local z = bodyBottom to
+// bodyBottom + 10, placed by the matrix; the scene owns it and plans implants.
+inline Zelk::Implants::Implant* AddImplant(Zelk::Geometry::Geometry& scene, const Zelk::Math::Matrix& placement,
+    double bodyBottom = -5.0)
+{
+    auto* implant = new Zelk::Implants::Implant(&scene);
+    Zelk::Implants::ImplantLayer* body = implant->GetDefinition()->GetLayer(0);
+    body->numberOfSegments = 24;
+    body->radiusVector = { 2.0 };
+    body->heightVector = { 10.0 };
+    body->offset = bodyBottom;
+    implant->Generate();
+    implant->Zelk::Geometry::Moveable::SetMatrix(placement);
+    scene.AddImplant(
+        implant, [](Zelk::Geometry::Moveable* item) { delete static_cast<Zelk::Implants::Implant*>(item); });
+    scene.SetImplantsTabShown(true);
+    return implant;
+}
+
+} // namespace PanoramicSlicesFixture
