@@ -1,6 +1,7 @@
 #include "PanoramicSlicesFixture.h"
 
 #include "zelk/components/BaseViewWidget.h"
+#include "zelk/components/ImplantInserter.h"
 #include "zelk/components/PanoramicSlicesWidget.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometrySceneObjects.h"
@@ -409,4 +410,33 @@ TEST_F(CrossSections, PanZoomDragsAreOneStepAndPanIsRefusedWhilePositioning)
     const Point pan = view.GetViewState().pan;
     Drag(QPoint(100, 100), QPoint(140, 100), Qt::ShiftModifier);
     EXPECT_TRUE(view.GetViewState().pan == pan);
+}
+
+TEST_F(CrossSections, AddImplantHandsThePickedPointToTheInserter)
+{
+    view.Nuber2x1SlicesActionTriggered();
+    view.UpdateImage();
+    ASSERT_EQ(view.GetPanes().size(), 2u);
+    struct Request {
+        bool maxillary;
+        Matrix placement;
+    };
+    std::vector<Request> requests;
+    QObject::connect(view.GetImplantInserter(), &Zelk::Implants::ImplantInserter::LibraryRequested, &view,
+        [&requests](bool maxillary, const Matrix& placement) { requests.push_back({ maxillary, placement }); });
+    // Where the last press was: in the second pane.
+    Mouse(QEvent::MouseButtonPress, QPoint(300, 120), Qt::MiddleButton, Qt::MiddleButton);
+    Mouse(QEvent::MouseButtonRelease, QPoint(300, 120), Qt::MiddleButton, Qt::NoButton);
+    view.AddImplantActionTriggered(true);
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_TRUE(requests[0].maxillary);
+    const Point expected = Mirrored(view.GetVolumePointAt(1, 300, 120));
+    EXPECT_NEAR(float(requests[0].placement[12]), expected.x, 1e-4);
+    EXPECT_NEAR(float(requests[0].placement[13]), expected.y, 1e-4);
+    EXPECT_NEAR(float(requests[0].placement[14]), expected.z, 1e-4);
+    // A pick outside every pane adds nothing.
+    requests.clear();
+    Mouse(QEvent::MouseButtonPress, QPoint(-5, 10), Qt::MiddleButton, Qt::MiddleButton);
+    view.AddImplantActionTriggered(false);
+    EXPECT_TRUE(requests.empty());
 }

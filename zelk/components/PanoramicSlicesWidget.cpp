@@ -5,6 +5,7 @@
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/components/BaseViewWidget.h"
 #include "zelk/components/HistoryCommandPanoramicSlicesWidget.h"
+#include "zelk/components/ImplantInserter.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/history/CommandsSet.h"
@@ -27,6 +28,7 @@ PanoramicSlicesWidget::PanoramicSlicesWidget(BaseViewWidget* ownerView, bool sho
     : ImageWidget(ownerView)
     , m_showImplantActions(showImplantActions)
 {
+    m_implantInserter = new Implants::ImplantInserter(ownerView ? static_cast<QObject*>(ownerView) : this);
     m_state.sharpenFactor
         = std::uint8_t(std::clamp(ApplicationSettings::ApplicationSettings::Instance().GetSharpenFactor(), 0, 5));
     m_nuber1x1SlicesAction = new QAction(tr("1 x 1"), this);
@@ -235,9 +237,8 @@ void PanoramicSlicesWidget::AddImplantActionTriggered(bool maxillary)
         const Layers::SlicesPane& pane = m_panes[std::size_t(i)];
         if (!QRect(pane.x, pane.y, pane.width, pane.height).contains(m_lastMouse))
             continue;
-        Math::Point p = GetVolumePointAt(i, m_lastMouse.x(), m_lastMouse.y());
-        p = Layers::LayerContainer::SceneToVolume(p);
-        emit AddImplantRequested(p, pane.axisU, pane.axisV, maxillary);
+        const Math::Point p = Layers::LayerContainer::SceneToVolume(GetVolumePointAt(i, m_lastMouse.x(), m_lastMouse.y()));
+        m_implantInserter->AddImplant(m_study, pane.axisU, pane.axisV, p, maxillary, this);
     }
 }
 

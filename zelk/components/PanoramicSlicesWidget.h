@@ -23,6 +23,9 @@ class QPainter;
 namespace Zelk::Geometry {
 class Geometry;
 }
+namespace Zelk::Implants {
+class ImplantInserter;
+}
 namespace Zelk::Layers {
 class LayerContainer;
 }
@@ -103,6 +106,8 @@ public:
     // The interaction state the press chose: 0 none, 1 view tool, 2 move implant, 3 rotate implant,
     // 4 nerve point, 5 measurement point, 6 custom-plane point.
     int GetDragMode() const { return m_dragMode; }
+    // A child of the layout (of the view without one).
+    Implants::ImplantInserter* GetImplantInserter() const { return m_implantInserter; }
 
     // Section numbers are drawn in yellow beside each pane but the first; steps of the rulers.
     static void DrawHorizontalRuler(QPainter* painter, int x, int width, int y, int height, float scale);
@@ -114,10 +119,6 @@ signals:
     void ImplantPositioningMaxilla();
     void ImplantPositioningMandible();
     void SwapViews();
-    // The implant entries of the context menu: a volume pick (scene coordinates) with the pane's
-    // axes, for whoever inserts implants.
-    void AddImplantRequested(Zelk::Math::Point scenePoint, Zelk::Math::Vector axisU, Zelk::Math::Vector axisV,
-        bool maxillary);
 
 public slots:
     void Nuber1x1SlicesActionTriggered();
@@ -203,6 +204,7 @@ private:
     int m_draggedPoint = -1;
     int m_draggedPane = -1;
     int m_densityValue = 0;
+    Implants::ImplantInserter* m_implantInserter = nullptr;
 
     QAction* m_nuber1x1SlicesAction;
     QAction* m_nuber2x1SlicesAction;
