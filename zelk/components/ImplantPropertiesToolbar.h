@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QObject>
+
+class QAction;
+class QToolBar;
+class QToolButton;
+
+namespace Zelk::Studies {
+class Study;
+}
+
+namespace Zelk::Components {
+
+// The controls of the implant properties tool bar: the implant, its abutment and its guiding. The
+// tool bar and the controls belong to the window that holds the tool bar; this object owns none of
+// them.
+class ImplantPropertiesToolbar : public QObject {
+    Q_OBJECT
+public:
+    enum Control {
+        Brand, Type, Diameter, Length,
+        AbutmentAngle, AbutmentRotation, GingivalLength, CrownLength,
+        GuidingType, GuidingLength, CylinderDistance, InnerDiameter, GuidingRotation, HeightAboveImplant,
+        ControlCount
+    };
+
+    // Makes the controls as children of the tool bar, which must be set before; does not place them.
+    void CreateControls();
+    QToolButton* GetControl(Control control) const { return m_controls[control]; }
+
+    QToolBar* toolBar = nullptr;
+    Studies::Study* study = nullptr;
+    QAction* lockImplantsAction = nullptr;
+
+public slots:
+    // Locks or unlocks the selected implant; the scene keeps no lock per implant yet, so nothing
+    // changes without one.
+    void LockSelectedImplantTriggered();
+
+private:
+    QToolButton* m_controls[ControlCount] = {};
+};
+
+} // namespace Zelk::Components
