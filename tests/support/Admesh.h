@@ -9,6 +9,7 @@ namespace ZelkTest {
 struct AdmeshReport {
     bool ok = false;
     int parts = 0;
+    int facets = -1; // of the file as read, before any repair
     int disconnected = -1;
     int totalDisconnected = -1; // facets with one, two or three open edges
     double volume = 0.0;

@@ -32,6 +32,15 @@ public:
         filters << filter;
         return nextSaveFile;
     }
+    void ShowWarning(QWidget*, const QString& title, const QString& text) override
+    {
+        warnings << title + QStringLiteral(" / ") + text;
+    }
+    QString GetExistingDirectory(QWidget*, const QString& caption, const QString&) override
+    {
+        captions << caption;
+        return nextDirectory;
+    }
     void ShowInformation(QWidget*, const QString& title, const QString& text) override
     {
         informations << title + QStringLiteral(" / ") + text;
@@ -95,6 +104,8 @@ public:
     // Answers of the next text questions: OK pressed, and the text; none left is a cancel.
     std::vector<std::pair<bool, QString>> textAnswers;
     QStringList informations;
+    QStringList warnings;
+    QString nextDirectory;
     QStringList questions;
     QStringList captions;
     QStringList filters;

@@ -14,6 +14,8 @@ class QAction;
 class QActionGroup;
 class QDialog;
 class QMenu;
+class QPainter;
+class QScrollArea;
 class QProgressDialog;
 class QSlider;
 class QStackedLayout;
@@ -26,6 +28,7 @@ class QFutureWatcher;
 
 namespace Zelk::Components {
 class BaseViewWidget;
+class ViewPictureWidget;
 class ChooseModelForSuperimpositionDialog;
 class STLImportDialog;
 class GLWidget;
@@ -47,6 +50,7 @@ class Study;
 
 namespace Vexa {
 
+class MainWindowThreadCreateCDContainer;
 class MainWindowThreadLoadStudy;
 class MainWindowThreadProgressJob;
 
@@ -589,6 +593,52 @@ public slots:
     void MergeTeethForSetup(bool upper);
     void MergeUpperObjectsActionTriggered() { MergeTeethForSetup(true); }
     void MergeLowerObjectsActionTriggered() { MergeTeethForSetup(false); }
+    // DICOM, X-ray and cephalometry imports (MainWindowImageImports.cpp): each step asks for its
+    // file and goes on to the next step itself.
+    void ImportDICOMFilesActionTriggered();
+    void ImportDICOMFilesActionTriggeredStep2();
+    void ImportXRayFileActionTriggered();
+    void ImportXRayFileActionTriggeredStep2();
+    void ImportXRayFileCalibrationDoneSlot();
+    void ImportCefalometryActionTiggered();
+    void ImportCefalometryActionTiggeredStep2();
+    // The aligner order: a copy without personal data to the laboratory (MainWindowOrderUpload.cpp).
+    void AcceptAndUploadStrippedModel();
+    void AcceptAndUploadStrippedModelError(QString message);
+    void AcceptAndUploadStrippedModelSuccessful();
+    // Exports (MainWindowExports.cpp).
+    void ExportActionTriggered();
+    void ExportVisibleObjectsSeperatelyTriggered();
+    void ExportCefalometryActionTiggered();
+    void ExportCefalometryActionTiggeredStep2();
+    void ExportCefalometryActionTiggeredStep3();
+    void DeleteCefalometryActionTiggered();
+    void DeleteCefalometryActionTiggeredStep2();
+    void CopyAttachementSTL_MacOS();
+    void CopyAttachementSTL_MacOS_Step2();
+    // Help and settings (MainWindowHelpSettings.cpp).
+    void HelpActionTriggered();
+    void ApplicationSettingsActionTriggered();
+    // The case with the program as an ISO image (MainWindowCDImage.cpp).
+    void CreateCDContainerActionTriggered();
+    void CreateCDContainerActionTriggeredStep2();
+
+public:
+    // The File menu's DICOM and X-ray imports.
+    void CreateImageImportActions(QMenu* menu);
+    // The help file for a language number: Polish has its own.
+    static QString GetHelpFilePath(int language);
+    // A table of texts below a heading band of 3 / (rows + 3) of the height; the first row bold.
+    static void DrawTable(QPainter& painter, int x, int y, int width, int height,
+        const std::vector<std::vector<std::wstring>>& rows);
+    // Whether a program folder is the "software" folder at the root of a read-only medium without
+    // free space (a written case image); the rule of IsRunningFromCD.
+    static bool IsCDProgramFolder(const QString& programFolder, const QString& mediumRoot, bool readOnly,
+        qint64 bytesAvailable);
+    // The folder the CD command builds its image in: the temporary folder + "ISO/".
+    static std::wstring GetCDImageRoot();
+    // The last image's worker; null before the first.
+    MainWindowThreadCreateCDContainer* GetCDContainerThread() const { return m_cdThread; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -612,7 +662,9 @@ private:
     void StartOrderUpload(bool ipa);
     Zelk::FTP::FtpHandler* CreateStudyUploadHandler(const QString& client);
     // Runs the handler's upload on a thread of its own; the results come back through the slots.
-    void StartUploadThread(Zelk::FTP::FtpHandler* handler, void (Zelk::FTP::FtpHandler::*upload)(), bool mail);
+    void StartUploadThread(Zelk::FTP::FtpHandler* handler, void (Zelk::FTP::FtpHandler::*upload)(), bool mail,
+        void (MainWindow::*onError)(QString) = &MainWindow::UploadModelError,
+        void (MainWindow::*onFinished)() = &MainWindow::UploadModelSuccessful);
     void CreateActions();
     void CreateColorWindow();
     void CreateMenus();
@@ -722,6 +774,18 @@ private:
     bool m_cephalometryState = false;
     // Made on first use with the window as parent, kept for the window's life.
     Zelk::Components::ChooseModelForSuperimpositionDialog* m_superimpositionChooser = nullptr;
+    // The imports' and exports' files between their steps, and the X-ray viewer with its window
+    // (replaced by each X-ray import, deleted with the window).
+    QString m_dicomImportPath;
+    QString m_xrayImportPath;
+    QString m_cephalometryImportPath;
+    QString m_cephalometryExportSource;
+    QString m_cephalometryExportTarget;
+    QString m_cephalometryDeletePath;
+    QString m_cdImagePath;
+    QPointer<QScrollArea> m_xrayFrame;
+    QPointer<Zelk::Components::ViewPictureWidget> m_xrayViewer;
+    MainWindowThreadCreateCDContainer* m_cdThread = nullptr;
 };
 
 } // namespace Vexa

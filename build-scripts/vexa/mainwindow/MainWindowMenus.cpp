@@ -114,6 +114,7 @@ void MainWindow::CreateMenus()
         AddEntries(m_fileMenu, *this, { Action::NewModelFile, Action::LoadZELKFile, Action::LoadZELKFileForComparison,
             kSeparator });
     CreateModelImportActions(m_fileMenu);
+    CreateImageImportActions(m_fileMenu);
     AddEntries(m_fileMenu, *this, { Action::SaveStudy, Action::SaveStudyAs, Action::ModelProperties, kSeparator,
         Action::CloseStudy, kSeparator });
     if (GetAction(Action::Export))

@@ -247,11 +247,9 @@ void MainWindow::OpenCommandLineFile()
 
 bool MainWindow::IsRunningFromCD()
 {
-    const QDir folder(QCoreApplication::applicationDirPath());
-    if (folder.dirName() != QLatin1String("software"))
-        return false;
-    const QStorageInfo disk(folder.absolutePath());
-    return disk.isValid() && (disk.isReadOnly() || (disk.bytesAvailable() == 0 && disk.bytesFree() == 0));
+    const QString folder = QCoreApplication::applicationDirPath();
+    const QStorageInfo disk(folder);
+    return disk.isValid() && IsCDProgramFolder(folder, disk.rootPath(), disk.isReadOnly(), disk.bytesAvailable());
 }
 
 std::wstring MainWindow::GetCDStudyPath()

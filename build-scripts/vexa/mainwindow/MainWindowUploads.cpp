@@ -118,7 +118,8 @@ Zelk::FTP::FtpHandler* MainWindow::CreateStudyUploadHandler(const QString& clien
         QString::fromStdWString(Zelk::Utils::FileUtils::GetFileName(path)), client, number, true);
 }
 
-void MainWindow::StartUploadThread(Zelk::FTP::FtpHandler* handler, void (Zelk::FTP::FtpHandler::*upload)(), bool mail)
+void MainWindow::StartUploadThread(Zelk::FTP::FtpHandler* handler, void (Zelk::FTP::FtpHandler::*upload)(), bool mail,
+    void (MainWindow::*onError)(QString), void (MainWindow::*onFinished)())
 {
     using Zelk::FTP::FtpHandler;
     auto* thread = new QThread;
@@ -127,9 +128,9 @@ void MainWindow::StartUploadThread(Zelk::FTP::FtpHandler* handler, void (Zelk::F
         [progress](qint64 minimum, qint64 maximum) { progress->setRange(int(minimum), int(maximum)); });
     connect(handler, &FtpHandler::setProgress, progress, [progress](qint64 value) { progress->setValue(int(value)); });
     connect(thread, &QThread::started, handler, upload);
-    connect(handler, &FtpHandler::returnError, this, &MainWindow::UploadModelError);
+    connect(handler, &FtpHandler::returnError, this, onError);
     connect(handler, &FtpHandler::returnInfo, this, &MainWindow::UploadModelInfo);
-    connect(handler, &FtpHandler::finished, this, &MainWindow::UploadModelSuccessful);
+    connect(handler, &FtpHandler::finished, this, onFinished);
     for (auto end : { &FtpHandler::returnError, &FtpHandler::returnInfo }) {
         connect(handler, end, thread, &QThread::quit);
         connect(handler, end, handler, &QObject::deleteLater);

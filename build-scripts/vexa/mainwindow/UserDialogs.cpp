@@ -33,6 +33,16 @@ void UserDialogs::ShowCritical(QWidget* parent, const QString& title, const QStr
     QMessageBox::critical(parent, title, text, QMessageBox::Ok);
 }
 
+void UserDialogs::ShowWarning(QWidget* parent, const QString& title, const QString& text)
+{
+    QMessageBox::warning(parent, title, text, QMessageBox::Ok);
+}
+
+QString UserDialogs::GetExistingDirectory(QWidget* parent, const QString& caption, const QString& folder)
+{
+    return QFileDialog::getExistingDirectory(parent, caption, folder);
+}
+
 void UserDialogs::ShowInformation(QWidget* parent, const QString& title, const QString& text)
 {
     QMessageBox::information(parent, title, text, QMessageBox::Ok);

@@ -20,6 +20,7 @@ public:
     virtual QString GetSaveFileName(QWidget* parent, const QString& caption, const QString& folder,
         const QString& filter);
     virtual void ShowCritical(QWidget* parent, const QString& title, const QString& text);
+    virtual void ShowWarning(QWidget* parent, const QString& title, const QString& text);
     virtual void ShowInformation(QWidget* parent, const QString& title, const QString& text);
     enum class Answer { Yes, No, Cancel };
     // A question with Yes, No and Cancel; closing the box counts as Cancel.
@@ -32,6 +33,8 @@ public:
     // A line of text; false when the user cancelled.
     virtual bool AskText(QWidget* parent, const QString& title, const QString& label, QString& text);
 
+    // The chosen folder, or the empty text when the user cancelled.
+    virtual QString GetExistingDirectory(QWidget* parent, const QString& caption, const QString& folder);
     // Runs a dialog modally; true when the user accepted it.
     virtual bool ExecDialog(QDialog* dialog);
 

@@ -1,0 +1,149 @@
+// The export commands: the model as one STL file, every visible object in a file of its own, and the
+// cephalometric analysis definitions copied out of or removed from the program's folder.
+#include "mainwindow/MainWindow.h"
+
+#include "mainwindow/UserDialogs.h"
+
+#include "zelk/applicationsettings/ApplicationSettings.h"
+#include "zelk/geometry/Geometry.h"
+#include "zelk/studies/Study.h"
+#include "zelk/utils/Log.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringList>
+
+namespace Vexa {
+
+namespace {
+
+using Settings = Zelk::ApplicationSettings::ApplicationSettings;
+
+QString CephalometryFolder()
+{
+    return QString::fromStdWString(Settings::Instance().GetCephalometryDirectory());
+}
+
+// The names of the definitions the program offers, in name order.
+QStringList ListCephalometryDefinitions()
+{
+    return QDir(CephalometryFolder()).entryList({ QStringLiteral("*.xml") }, QDir::Files, QDir::Name);
+}
+
+// A definition chosen from the folder's list; empty when the user chose nothing.
+QString ChooseCephalometryDefinition(QWidget* parent, const QString& title, const QString& label)
+{
+    const QStringList names = ListCephalometryDefinitions();
+    bool ok = false;
+    const QString name = UserDialogs::Current().GetItem(parent, title, label, names, false, &ok);
+    if (!ok || name.isEmpty() || !names.contains(name))
+        return QString();
+    return QDir(CephalometryFolder()).filePath(name);
+}
+
+} // namespace
+
+void MainWindow::ExportActionTriggered()
+{
+    if (!m_study)
+        return;
+    const QString path = UserDialogs::Current().GetSaveFileName(this, tr("Export"), QString(), tr("STL (*.stl)"));
+    Zelk::Geometry::Geometry* scene = m_study->GetCurrentGeometry();
+    if (path.isEmpty() || !scene)
+        return;
+    if (!scene->ExportToSTL(path.toStdWString())) {
+        Zelk::Utils::Log("Export of the model to '%s' failed", path.toLocal8Bit().constData());
+        UserDialogs::Current().ShowCritical(this, tr("Export error"), tr("Error during exporting model"));
+    }
+}
+
+void MainWindow::ExportVisibleObjectsSeperatelyTriggered()
+{
+    Zelk::Geometry::Geometry* scene = GetCurrentModel();
+    if (!scene)
+        return;
+    const QString folder = UserDialogs::Current().GetExistingDirectory(this, tr("Export"), QString());
+    if (folder.isEmpty())
+        return;
+    if (!scene->ExportVisibleObjectsSeperately((folder + QLatin1Char('/')).toStdWString())) {
+        Zelk::Utils::Log("Export of the visible objects to '%s' failed", folder.toLocal8Bit().constData());
+        UserDialogs::Current().ShowCritical(this, tr("Export error"), tr("Error during exporting objects"));
+    }
+}
+
+void MainWindow::ExportCefalometryActionTiggered()
+{
+    m_cephalometryExportSource
+        = ChooseCephalometryDefinition(this, tr("Export cephalometry"), tr("Cephalometry"));
+    if (!m_cephalometryExportSource.isEmpty())
+        ExportCefalometryActionTiggeredStep2();
+}
+
+void MainWindow::ExportCefalometryActionTiggeredStep2()
+{
+    if (m_cephalometryExportSource.isEmpty())
+        return;
+    const QString start = QDir(QString::fromStdWString(Settings::Instance().GetOpenPath()))
+                              .filePath(QFileInfo(m_cephalometryExportSource).fileName());
+    m_cephalometryExportTarget = UserDialogs::Current().GetSaveFileName(
+        this, tr("Export picture"), start, tr("Cephalometry file (*.xml)"));
+    if (!m_cephalometryExportTarget.isEmpty())
+        ExportCefalometryActionTiggeredStep3();
+}
+
+void MainWindow::ExportCefalometryActionTiggeredStep3()
+{
+    if (m_cephalometryExportSource.isEmpty() || m_cephalometryExportTarget.isEmpty())
+        return;
+    QString target = m_cephalometryExportTarget;
+    if (QFileInfo(target).suffix().isEmpty())
+        target += QStringLiteral(".xml");
+    // The save dialog has asked about an existing file already: the copy replaces it, through a
+    // temporary name so that a failed copy keeps the old one.
+    const QString partial = target + QStringLiteral(".part");
+    QFile::remove(partial);
+    bool copied = QFile::copy(m_cephalometryExportSource, partial);
+    if (copied) {
+        QFile::remove(target);
+        copied = QFile::rename(partial, target);
+    }
+    QFile::remove(partial);
+    if (!copied) {
+        Zelk::Utils::Log("Copying the cephalometry '%s' to '%s' failed",
+            m_cephalometryExportSource.toLocal8Bit().constData(), target.toLocal8Bit().constData());
+        UserDialogs::Current().ShowCritical(this, tr("Export error"), tr("Error during exporting cephalometry"));
+    }
+}
+
+void MainWindow::DeleteCefalometryActionTiggered()
+{
+    m_cephalometryDeletePath = ChooseCephalometryDefinition(this, tr("Delete cephalometry"), tr("Cephalometry"));
+    if (!m_cephalometryDeletePath.isEmpty())
+        DeleteCefalometryActionTiggeredStep2();
+}
+
+void MainWindow::DeleteCefalometryActionTiggeredStep2()
+{
+    if (m_cephalometryDeletePath.isEmpty())
+        return;
+    if (!UserDialogs::Current().AskYesNo(
+            nullptr, tr("Remove?"), tr("Do you want remove this cephalometry? This action can not be undone!")))
+        return;
+    if (!QFile::remove(m_cephalometryDeletePath)) {
+        Zelk::Utils::Log("Removing the cephalometry '%s' failed", m_cephalometryDeletePath.toLocal8Bit().constData());
+        UserDialogs::Current().ShowCritical(this, tr("Remove error"), tr("Error during removing cephalometry"));
+    }
+    ComponentsChanged();
+}
+
+void MainWindow::CopyAttachementSTL_MacOS()
+{
+    if (!UserDialogs::Current().GetExistingDirectory(this, tr("Export attachements"), QString()).isEmpty())
+        CopyAttachementSTL_MacOS_Step2();
+}
+
+// The attachments have no files of their own to write yet.
+void MainWindow::CopyAttachementSTL_MacOS_Step2() { }
+
+} // namespace Vexa

@@ -1,0 +1,106 @@
+// The help file, the settings dialog with the settings that take effect at once, and the table painter
+// of the printed reports.
+#include "mainwindow/MainWindow.h"
+
+#include "mainwindow/UserDialogs.h"
+
+#include "zelk/applicationsettings/ApplicationSettings.h"
+#include "zelk/components/ApplicationSettingsDialog.h"
+#include "zelk/components/BaseViewWidget.h"
+#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/Grid.h"
+#include "zelk/opengl/Extensions.h"
+#include "zelk/studies/Study.h"
+#include "zelk/utils/Log.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QLocale>
+#include <QPainter>
+#include <QUrl>
+
+namespace Vexa {
+
+namespace {
+
+using Settings = Zelk::ApplicationSettings::ApplicationSettings;
+
+constexpr int kPolish = 2;
+
+} // namespace
+
+QString MainWindow::GetHelpFilePath(int language)
+{
+    return QCoreApplication::applicationDirPath()
+        + (language == kPolish ? QStringLiteral("/help_pl.chm") : QStringLiteral("/help.chm"));
+}
+
+void MainWindow::HelpActionTriggered()
+{
+    // The desktop's own viewer opens the file; a missing file or viewer is only logged.
+    const QString path = GetHelpFilePath(Settings::Instance().GetLanguage());
+    if (!QFileInfo(path).isFile() || !QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+        Zelk::Utils::Log("Help file not opened: %s", path.toLocal8Bit().constData());
+}
+
+void MainWindow::ApplicationSettingsActionTriggered()
+{
+    {
+        Zelk::Components::ApplicationSettingsDialog dialog(this, m_study.get());
+        UserDialogs::Current().ExecDialog(&dialog);
+    }
+    // Whatever the dialog's answer, the settings as they now stand are applied.
+    const Settings& settings = Settings::Instance();
+    QLocale::setDefault(settings.GetDecimalSeparator() ? QLocale(QLocale::C, QLocale::AnyCountry) : QLocale::system());
+    setLocale(QLocale());
+
+    const Zelk::Components::BaseViewWidget* layout = GetCurrentLayout();
+    const bool stereo = layout && layout->GetViewState().stereo;
+    const float red = stereo ? settings.GetGeneral().maximumRedColorInStereoMode / 255.0f : 1.0f;
+    const float cyan = stereo ? settings.GetGeneral().maximumCyanColorInStereoMode / 255.0f : 1.0f;
+    Zelk::OpenGL::Extensions::GetInstance()->SetColorMultipliers(red, cyan, cyan);
+
+    if (m_study)
+        m_study->InvalidateCurrentModel();
+    if (Zelk::Geometry::Geometry* scene = GetCurrentModel()) {
+        scene->GetGrid()->ReloadFromSettings();
+        scene->RegenerateImplants();
+        for (std::size_t index = 0; index < m_study->GetGeometryCount(); ++index)
+            if (Zelk::Geometry::Geometry* model = m_study->GetGeometry(static_cast<unsigned>(index)))
+                model->ApplyDefaultColors();
+    }
+    ComponentsChanged();
+    RepaintViews();
+}
+
+void MainWindow::DrawTable(QPainter& painter, int x, int y, int width, int height,
+    const std::vector<std::vector<std::wstring>>& rows)
+{
+    const int n = static_cast<int>(rows.size());
+    if (n == 0)
+        return;
+    const QFont kept = painter.font();
+    const int heading = 3 * height / (n + 3);
+    const int top = y + heading;
+    const int h = height - heading;
+    painter.setPen(QPen(painter.pen().color(), 1));
+    for (int i = 0; i <= n; ++i)
+        painter.drawLine(x, top + i * h / n, x + width, top + i * h / n);
+    const int m = static_cast<int>(rows.front().size());
+    for (int j = 0; j <= m && m > 0; ++j)
+        painter.drawLine(x + j * width / m, top, x + j * width / m, y + height);
+    QFont font = kept;
+    font.setPointSize(14);
+    for (int i = 0; i < n; ++i) {
+        font.setWeight(i == 0 ? QFont::Bold : QFont::Normal);
+        painter.setFont(font);
+        const int k = static_cast<int>(rows[i].size());
+        for (int j = 0; j < k; ++j)
+            painter.drawText(QRect(x + j * width / k, top + i * h / n, width / k, h / n), Qt::AlignCenter,
+                QString::fromStdWString(rows[i][j]));
+    }
+    painter.setFont(kept);
+}
+
+} // namespace Vexa

@@ -1,0 +1,87 @@
+// The help file's name, the settings command and the table painter of the reports.
+#include "MainWindowFileCommandsFixture.h"
+
+#include "zelk/components/ApplicationSettingsDialog.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QImage>
+#include <QLocale>
+#include <QPainter>
+#include <QPushButton>
+#include <QSpinBox>
+
+using Vexa::MainWindow;
+
+TEST(MainWindowHelp, PolishHasItsOwnFile)
+{
+    for (int language : { 0, 1, 3, 14 })
+        EXPECT_TRUE(MainWindow::GetHelpFilePath(language).endsWith(QStringLiteral("/help.chm"))) << language;
+    EXPECT_TRUE(MainWindow::GetHelpFilePath(2).endsWith(QStringLiteral("/help_pl.chm")));
+}
+
+TEST(MainWindowDrawTable, LinesFollowTheRowsAndTheFirstRowsCells)
+{
+    QImage picture(301, 101, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    {
+        QPainter painter(&picture);
+        painter.setPen(Qt::black);
+        MainWindow::DrawTable(painter, 0, 0, 300, 100, { { L"A", L"B", L"C" }, { L"1", L"2" } });
+    }
+    const auto dark = [&picture](int x, int y) { return qGray(picture.pixel(x, y)) < 128; };
+    // Heading band of 3 * 100 / 5 = 60, rows of 20.
+    for (int y : { 60, 80, 100 })
+        EXPECT_TRUE(dark(5, y)) << y;
+    for (int y : { 30, 59, 70, 90 })
+        EXPECT_FALSE(dark(5, y)) << y;
+    for (int x : { 0, 100, 200, 300 })
+        EXPECT_TRUE(dark(x, 65) && dark(x, 95)) << x;
+    // The second row has wider cells, but the lines follow the first row only.
+    EXPECT_FALSE(dark(150, 95));
+    EXPECT_FALSE(dark(100, 30)) << "no line in the heading band";
+
+    QImage untouched(50, 50, QImage::Format_RGB32);
+    untouched.fill(Qt::white);
+    QPainter painter(&untouched);
+    const QFont font = painter.font();
+    MainWindow::DrawTable(painter, 0, 0, 50, 50, {});
+    EXPECT_EQ(painter.font(), font);
+    painter.end();
+    EXPECT_EQ(untouched.pixel(0, 49), QColor(Qt::white).rgb());
+}
+
+TEST_F(MainWindowFileCommandsTest, SettingsApplyWhateverTheDialogSays)
+{
+    Settings& settings = Settings::Instance();
+    settings.SetDecimalSeparator(false);
+    // Accepted with the dot ticked: stored and applied.
+    m_dialogs.beforeAccept = [](QDialog* dialog) {
+        auto* settingsDialog = qobject_cast<Zelk::Components::ApplicationSettingsDialog*>(dialog);
+        ASSERT_NE(settingsDialog, nullptr);
+        settingsDialog->GetDecimalDotBox()->setChecked(true);
+        settingsDialog->GetMaximumRedBox()->setValue(128);
+        settingsDialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    };
+    m_window->GetAction(MainWindow::Action::ApplicationSettings)->trigger();
+    EXPECT_EQ(m_dialogs.dialogsRun, 1);
+    EXPECT_TRUE(settings.GetDecimalSeparator());
+    EXPECT_EQ(settings.GetGeneral().maximumRedColorInStereoMode, 128);
+    EXPECT_EQ(QLocale().decimalPoint(), QLatin1Char('.'));
+    EXPECT_EQ(m_window->locale().decimalPoint(), QLatin1Char('.'));
+
+    // Cancelled: nothing stored, the settings as they stand still applied.
+    m_dialogs.beforeAccept = [](QDialog* dialog) {
+        auto* settingsDialog = qobject_cast<Zelk::Components::ApplicationSettingsDialog*>(dialog);
+        ASSERT_NE(settingsDialog, nullptr);
+        settingsDialog->GetDecimalDotBox()->setChecked(false);
+    };
+    m_dialogs.acceptDialogs = false;
+    settings.ChangeGeneral().maximumRedColorInStereoMode = 255;
+    m_window->ApplicationSettingsActionTriggered();
+    EXPECT_TRUE(settings.GetDecimalSeparator());
+    EXPECT_EQ(settings.GetGeneral().maximumRedColorInStereoMode, 255);
+    EXPECT_EQ(QLocale().decimalPoint(), QLatin1Char('.'));
+    settings.SetDecimalSeparator(false);
+    QLocale::setDefault(QLocale::system());
+}

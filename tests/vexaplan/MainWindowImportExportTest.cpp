@@ -1,0 +1,236 @@
+// The main window's DICOM and cephalometry imports and its exports, on real files.
+#include "MainWindowFileCommandsFixture.h"
+
+#include "layers/DicomTestSupport.h"
+
+#include "zelk/geometry/Geometry.h"
+#include "zelk/layers/LayerContainer.h"
+#include "zelk/studies/Study.h"
+
+#include "support/Admesh.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <unistd.h>
+
+using Vexa::MainWindow;
+
+namespace {
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Slices of one small series in the folder; an empty "values" list writes no pixels.
+bool WriteDicomSeries(const ZelkTest::TempDir& scratch, const QString& folder, int count, bool withPixels)
+{
+    QDir().mkpath(folder);
+    QJsonArray list;
+    for (int i = 0; i < count; ++i) {
+        QJsonObject object;
+        object["path"] = QDir(folder).filePath(QStringLiteral("slice%1.dcm").arg(i));
+        object["rows"] = 3;
+        object["columns"] = 4;
+        object["bits"] = 16;
+        object["seed"] = i;
+        object["instance"] = i + 1;
+        object["patient"] = QStringLiteral("Kowalski,Jan");
+        object["position"] = QJsonArray { 0.0, 0.0, double(i) };
+        if (!withPixels)
+            object["values"] = QJsonArray();
+        list.append(object);
+    }
+    return ZelkTest::MakeDicomFiles(QJsonDocument(list).toJson(QJsonDocument::Compact), scratch);
+}
+
+} // namespace
+
+TEST_F(MainWindowFileCommandsTest, DicomFolderIsFoundAndLoaded)
+{
+    const QString folder = m_dir.FilePath(QStringLiteral("series"));
+    ASSERT_TRUE(WriteDicomSeries(m_dir, folder, 3, true)) << "python3-pydicom from scripts/install-deps.sh";
+    const Zelk::Studies::Study* before = m_window->GetStudy();
+    m_dialogs.nextFile = QDir(folder).filePath(QStringLiteral("slice1.dcm"));
+
+    // Cancel: nothing changes, but the folder is remembered.
+    m_dialogs.nextAnswer = Vexa::UserDialogs::Answer::Cancel;
+    m_window->ImportDICOMFilesActionTriggered();
+    ASSERT_EQ(m_dialogs.questions.size(), 1);
+    EXPECT_EQ(m_dialogs.questions.front(),
+        QStringLiteral("Found 3 DICOM files / Patient: Kowalski Jan\nDo you want to import all files from directory ?"));
+    EXPECT_EQ(m_window->GetStudy(), before);
+    EXPECT_EQ(QDir(QString::fromStdWString(Settings::Instance().GetWorkingDirectory())).absolutePath(),
+        QDir(folder).absolutePath());
+
+    // Yes: the whole series becomes the current study.
+    m_dialogs.nextAnswer = Vexa::UserDialogs::Answer::Yes;
+    m_window->ImportDICOMFilesActionTriggered();
+    ASSERT_TRUE(m_dialogs.criticals.isEmpty()) << m_dialogs.criticals.join('\n').toStdString();
+    ASSERT_NE(m_window->GetStudy(), nullptr);
+    EXPECT_NE(m_window->GetStudy(), before);
+    EXPECT_EQ(m_window->GetStudy()->GetLayerContainer().GetLayerCount(), 3u);
+
+    // No: only the chosen file.
+    m_dialogs.nextAnswer = Vexa::UserDialogs::Answer::No;
+    m_window->ImportDICOMFilesActionTriggered();
+    ASSERT_TRUE(m_dialogs.criticals.isEmpty()) << m_dialogs.criticals.join('\n').toStdString();
+    EXPECT_EQ(m_window->GetStudy()->GetLayerContainer().GetLayerCount(), 1u);
+
+    // Without the question the folder loads at once.
+    Settings::Instance().ChangeGeneral().showImportDICOMInformationDialog = false;
+    m_dialogs.questions.clear();
+    m_window->ImportDICOMFilesActionTriggered();
+    Settings::Instance().ChangeGeneral().showImportDICOMInformationDialog = true;
+    EXPECT_TRUE(m_dialogs.questions.filter(QStringLiteral("Found")).isEmpty());
+    EXPECT_EQ(m_window->GetStudy()->GetLayerContainer().GetLayerCount(), 3u);
+}
+
+TEST_F(MainWindowFileCommandsTest, DicomErrorsKeepTheCurrentStudy)
+{
+    const Zelk::Studies::Study* before = m_window->GetStudy();
+    struct Case {
+        const char* name;
+        QString file;
+        QString error;
+    };
+    const QString broken = m_dir.FilePath(QStringLiteral("broken"));
+    ASSERT_TRUE(WriteDicomSeries(m_dir, broken, 1, false));
+    const Case cases[] = {
+        { "not DICOM", m_dir.WriteFile(QStringLiteral("notes/readme.txt"), "plain text, not a data set"),
+            QStringLiteral("Loading error / Selected file is not valid DICOM file") },
+        { "no pixels", QDir(broken).filePath(QStringLiteral("slice0.dcm")),
+            QStringLiteral("Loading error / Error during loading DICOM file(s)") },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_dialogs.criticals.clear();
+        m_dialogs.nextFile = c.file;
+        m_window->ImportDICOMFilesActionTriggered();
+        EXPECT_EQ(m_dialogs.criticals, QStringList { c.error });
+        EXPECT_EQ(m_window->GetStudy(), before);
+    }
+}
+
+TEST_F(MainWindowFileCommandsTest, CephalometryImportReplacesOnYes)
+{
+    const QString folder = QString::fromStdWString(Settings::Instance().GetCephalometryDirectory());
+    const QString source = m_dir.WriteFile(QStringLiteral("incoming/Steiner.xml"), "<new/>");
+    m_dialogs.nextFile = source;
+    m_window->ImportCefalometryActionTiggered();
+    const QString target = QDir(folder).filePath(QStringLiteral("Steiner.xml"));
+    EXPECT_EQ(ReadAll(target), QByteArray("<new/>"));
+    EXPECT_TRUE(m_dialogs.questions.isEmpty());
+
+    for (const bool yes : { false, true }) {
+        SCOPED_TRACE(yes);
+        QFile::remove(target);
+        QFile old(target);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("<old/>");
+        old.close();
+        m_dialogs.questions.clear();
+        m_dialogs.nextYes = yes;
+        m_window->ImportCefalometryActionTiggered();
+        ASSERT_EQ(m_dialogs.questions.size(), 1);
+        EXPECT_EQ(ReadAll(target), yes ? QByteArray("<new/>") : QByteArray("<old/>"));
+    }
+    EXPECT_TRUE(m_dialogs.criticals.isEmpty());
+}
+
+TEST_F(MainWindowFileCommandsTest, CephalometryExportAndDelete)
+{
+    const QString folder = QString::fromStdWString(Settings::Instance().GetCephalometryDirectory());
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QFile definition(QDir(folder).filePath(QStringLiteral("Ricketts.xml")));
+    ASSERT_TRUE(definition.open(QIODevice::WriteOnly));
+    definition.write("<ricketts/>");
+    definition.close();
+
+    // A target typed with forward slashes is written where it says.
+    const QString target = m_dir.FilePath(QStringLiteral("out/sub/copy.xml"));
+    ASSERT_TRUE(QDir().mkpath(m_dir.FilePath(QStringLiteral("out/sub"))));
+    m_dialogs.nextItem = QStringLiteral("Ricketts.xml");
+    m_dialogs.nextSaveFile = target;
+    m_window->ExportCefalometryActionTiggered();
+    EXPECT_TRUE(m_dialogs.offeredItems.contains(QStringLiteral("Ricketts.xml")));
+    EXPECT_EQ(ReadAll(target), QByteArray("<ricketts/>"));
+    EXPECT_TRUE(m_dialogs.criticals.isEmpty());
+
+    // A folder that does not exist: the failure is said.
+    m_dialogs.nextSaveFile = m_dir.FilePath(QStringLiteral("missing/folder/copy.xml"));
+    m_window->ExportCefalometryActionTiggered();
+    EXPECT_EQ(m_dialogs.criticals, QStringList { QStringLiteral("Export error / Error during exporting cephalometry") });
+
+    // Nothing chosen: nothing asked further.
+    m_dialogs.criticals.clear();
+    m_dialogs.nextItem.clear();
+    const int saveQuestions = m_dialogs.captions.size();
+    m_window->ExportCefalometryActionTiggered();
+    EXPECT_EQ(m_dialogs.captions.size(), saveQuestions);
+
+    // Delete: No keeps the file, Yes removes it.
+    m_dialogs.nextItem = QStringLiteral("Ricketts.xml");
+    m_dialogs.nextYes = false;
+    m_window->DeleteCefalometryActionTiggered();
+    EXPECT_TRUE(QFile::exists(definition.fileName()));
+    m_dialogs.nextYes = true;
+    m_window->DeleteCefalometryActionTiggered();
+    EXPECT_FALSE(QFile::exists(definition.fileName()));
+    EXPECT_TRUE(m_dialogs.questions.last().startsWith(QStringLiteral("Remove? / ")));
+    EXPECT_TRUE(m_dialogs.criticals.isEmpty());
+}
+
+TEST_F(MainWindowFileCommandsTest, ModelAndVisibleObjectsAreExported)
+{
+    const QString model = m_dir.FilePath(QStringLiteral("model.stl"));
+    m_dialogs.nextSaveFile = model;
+    m_window->GetAction(MainWindow::Action::Export)->trigger();
+    ASSERT_TRUE(m_dialogs.criticals.isEmpty()) << m_dialogs.criticals.join('\n').toStdString();
+    const ZelkTest::AdmeshReport whole = ZelkTest::RunAdmesh(model);
+    ASSERT_TRUE(whole.ok) << "admesh from scripts/install-deps.sh";
+    EXPECT_EQ(whole.facets, 12);
+
+    const QString folder = m_dir.FilePath(QStringLiteral("objects"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    m_dialogs.nextDirectory = folder;
+    m_window->ExportVisibleObjectsSeperatelyTriggered();
+    ASSERT_TRUE(m_dialogs.criticals.isEmpty()) << m_dialogs.criticals.join('\n').toStdString();
+    const QStringList files = QDir(folder).entryList({ QStringLiteral("*.stl") }, QDir::Files);
+    ASSERT_FALSE(files.isEmpty());
+    for (const QString& file : files) {
+        SCOPED_TRACE(file.toStdString());
+        EXPECT_EQ(ZelkTest::RunAdmesh(QDir(folder).filePath(file)).facets, 12);
+    }
+
+    // Cancelled: nothing is written, nothing said.
+    m_dialogs.nextSaveFile.clear();
+    m_window->ExportActionTriggered();
+    EXPECT_TRUE(m_dialogs.criticals.isEmpty());
+}
+
+TEST_F(MainWindowFileCommandsTest, FailedExportIsSaidAndKeepsTheOldFile)
+{
+    const QString folder = m_dir.FilePath(QStringLiteral("protected"));
+    const QString model = m_dir.WriteFile(QStringLiteral("protected/model.stl"), "old");
+    // Permissions do not stop the superuser: a folder in place of the export's temporary file does.
+    if (geteuid() == 0) {
+        ASSERT_TRUE(QDir().mkpath(model + QStringLiteral(".tmpsave")));
+    }
+    ASSERT_TRUE(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+    m_dialogs.nextSaveFile = model;
+    m_window->ExportActionTriggered();
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_EQ(m_dialogs.criticals, QStringList { QStringLiteral("Export error / Error during exporting model") });
+    EXPECT_EQ(ReadAll(model), QByteArray("old"));
+
+    m_dialogs.criticals.clear();
+    m_dialogs.nextDirectory = m_dir.FilePath(QStringLiteral("no/such/folder"));
+    m_window->ExportVisibleObjectsSeperatelyTriggered();
+    EXPECT_EQ(m_dialogs.criticals, QStringList { QStringLiteral("Export error / Error during exporting objects") });
+}

@@ -1,0 +1,131 @@
+// The aligner order against a loopback FTP server: the order's names, a copy without personal data,
+// and the study left as it was.
+#include "MainWindowFileCommandsFixture.h"
+
+#include "ftp/FtpTestServer.h"
+
+#include "zelk/geometry/Geometry.h"
+#include "zelk/studies/PersonalInformation.h"
+#include "zelk/studies/Study.h"
+
+#include <QDir>
+#include <QProgressDialog>
+#include <QTest>
+
+using Vexa::MainWindow;
+
+namespace {
+
+const QString kUser = QStringLiteral("lab");
+const QString kPassword = QStringLiteral("pa55");
+
+class MainWindowOrderUploadTest : public MainWindowFileCommandsTest {
+protected:
+    void SetUp() override
+    {
+        MainWindowFileCommandsTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(QDir().mkpath(Root()));
+        m_server = std::make_unique<ZelkTest::FtpTestServer>(Root(), kUser, kPassword);
+        ASSERT_TRUE(m_server->Start()) << m_server->Error().toStdString();
+        Settings& settings = Settings::Instance();
+        settings.orderServerHost = QStringLiteral("127.0.0.1");
+        settings.orderServerPort = m_server->Port();
+        settings.orderServerUser = kUser;
+        settings.SetOrderServerPassword(kPassword);
+        settings.LoggedIn = true;
+        settings.UserId = QStringLiteral("77");
+        Zelk::Studies::Study* study = m_window->GetStudy();
+        study->GetCurrentGeometry()->SetChunk9990Text(L"AB-0012 x3");
+        study->GetPersonalInformation()->surname = L"Nowakowska";
+        study->GetPersonalInformation()->firstName = L"Zofia";
+    }
+    void TearDown() override
+    {
+        m_server.reset();
+        Settings& settings = Settings::Instance();
+        settings.orderServerHost.clear();
+        settings.orderServerPort = 21;
+        settings.orderServerUser.clear();
+        MainWindowFileCommandsTest::TearDown();
+    }
+    QString Root() const { return m_dir.FilePath(QStringLiteral("server")); }
+    // Waits until the order has ended in one of its two boxes.
+    bool WaitForOutcome()
+    {
+        const auto ended = [this] {
+            return m_dialogs.informations.contains(QStringLiteral("Upload / Order placed successfully."))
+                || m_dialogs.criticals.filter(QStringLiteral("Error / ")).size() > 0;
+        };
+        for (int i = 0; i < 300 && !ended(); ++i)
+            QTest::qWait(50);
+        return ended();
+    }
+
+    std::unique_ptr<ZelkTest::FtpTestServer> m_server;
+};
+
+} // namespace
+
+TEST_F(MainWindowOrderUploadTest, StrippedCopyIsUploadedUnderTheOrderName)
+{
+    m_dialogs.nextYes = true;
+    m_window->AcceptAndUploadStrippedModel();
+    ASSERT_TRUE(WaitForOutcome());
+    ASSERT_TRUE(m_dialogs.questions.front().startsWith(QStringLiteral("Accepting model / ")));
+    EXPECT_TRUE(m_dialogs.informations.contains(QStringLiteral("Upload / Order placed successfully.")))
+        << m_dialogs.criticals.join('\n').toStdString();
+    const QString uploaded = Root() + QStringLiteral("/77/00123/00123_aligner_ok.vexa");
+    ASSERT_TRUE(QFile::exists(uploaded));
+
+    Zelk::Studies::Study copy(false);
+    copy.SetSourceStudyFile(uploaded.toStdWString(), nullptr);
+    ASSERT_TRUE(copy.Load());
+    EXPECT_TRUE(copy.GetPersonalInformation()->surname.empty());
+    EXPECT_TRUE(copy.GetPersonalInformation()->firstName.empty());
+    QFile raw(uploaded);
+    ASSERT_TRUE(raw.open(QIODevice::ReadOnly));
+    const QByteArray bytes = raw.readAll();
+    for (const QByteArray& encoded : { QByteArray("Nowakowska"), QString("Nowakowska").toUtf8(),
+             QByteArray(reinterpret_cast<const char*>(QString("Nowakowska").utf16()), 20) })
+        EXPECT_FALSE(bytes.contains(encoded));
+
+    // The study keeps its own file and its personal data.
+    Zelk::Studies::Study* study = m_window->GetStudy();
+    EXPECT_EQ(QString::fromStdWString(study->GetStudyPath()), m_studyPath);
+    EXPECT_EQ(study->GetPersonalInformation()->surname, L"Nowakowska");
+    EXPECT_FALSE(m_window->GetProgressDialog()->isVisible());
+
+    // The same order a second time is refused by the server's "ok" file.
+    m_dialogs.informations.clear();
+    m_dialogs.criticals.clear();
+    m_window->AcceptAndUploadStrippedModel();
+    ASSERT_TRUE(WaitForOutcome());
+    EXPECT_TRUE(m_dialogs.criticals.contains(
+        QStringLiteral("Error / Order already placed. Contact Halvec's office for more information")));
+}
+
+TEST_F(MainWindowOrderUploadTest, NoAnswerOrFailedCopySendsNothing)
+{
+    m_dialogs.nextYes = false;
+    m_window->AcceptAndUploadStrippedModel();
+    QTest::qWait(300);
+    EXPECT_TRUE(QDir(Root()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+
+    // The copy cannot be written where the temporary folder should be.
+    const QString temporary = QString::fromStdWString(Settings::Instance().GetTemporaryDirectory());
+    QDir(temporary).removeRecursively();
+    QDir().mkpath(QFileInfo(QDir::cleanPath(temporary)).absolutePath());
+    QFile blocker(QDir::cleanPath(temporary));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    m_dialogs.nextYes = true;
+    m_window->AcceptAndUploadStrippedModel();
+    QTest::qWait(500);
+    EXPECT_TRUE(m_dialogs.criticals.contains(QStringLiteral("Saving error / Error during saving model file(s)")))
+        << m_dialogs.criticals.join('\n').toStdString();
+    EXPECT_TRUE(QDir(Root()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+    EXPECT_EQ(QString::fromStdWString(m_window->GetStudy()->GetStudyPath()), m_studyPath);
+    QFile::remove(QDir::cleanPath(temporary));
+}
