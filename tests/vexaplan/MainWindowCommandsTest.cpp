@@ -94,7 +94,7 @@ TEST_F(MainWindowCommandsTest, MenuBarHoldsEveryCommandInItsPlace)
     // The four recent-model entries have no text until a model was opened.
     const Row rows[] = {
         { "&File", "New file,Open model file,Open model file for comparison,|,Import STL file,Import maxilla STL file,"
-                   "Import mandible STL file,|,Save model file,Save model file as,"
+                   "Import mandible STL file,|,Import DICOM files,Import XRay file,|,Save model file,Save model file as,"
                    "Model information,|,Close model file,|,Export,Export visible objects seperately,|,"
                    "Open articulator file,|,Print view,Print view (white background),Print occlusion,"
                    "<Print model 1:1>,|,Personal information,|,,,,,|,Import cefalometry,Export cefalometry,"

@@ -3,6 +3,7 @@
 
 #include "layers/DicomTestSupport.h"
 
+#include "zelk/components/ViewPictureWidget.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/layers/LayerContainer.h"
 #include "zelk/studies/Study.h"
@@ -11,6 +12,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QPushButton>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -233,4 +236,45 @@ TEST_F(MainWindowFileCommandsTest, FailedExportIsSaidAndKeepsTheOldFile)
     m_dialogs.nextDirectory = m_dir.FilePath(QStringLiteral("no/such/folder"));
     m_window->ExportVisibleObjectsSeperatelyTriggered();
     EXPECT_EQ(m_dialogs.criticals, QStringList { QStringLiteral("Export error / Error during exporting objects") });
+}
+
+TEST_F(MainWindowFileCommandsTest, CalibratedXRayBecomesTheVolume)
+{
+    const Zelk::Studies::Study* before = m_window->GetStudy();
+    QImage picture(40, 20, QImage::Format_RGB32);
+    picture.fill(QColor(200, 100, 50));
+    const QString path = m_dir.FilePath(QStringLiteral("xray.png"));
+    ASSERT_TRUE(picture.save(path));
+    m_dialogs.nextFile = m_dir.WriteFile(QStringLiteral("broken.png"), "not a picture");
+    m_window->ImportXRayFileActionTriggered();
+    EXPECT_EQ(m_dialogs.criticals, QStringList { QStringLiteral("Loading error / Can not open selected image file") });
+
+    m_dialogs.criticals.clear();
+    m_dialogs.nextFile = path;
+    m_window->ImportXRayFileActionTriggered();
+    auto* viewer = m_window->findChild<Zelk::Components::ViewPictureWidget*>();
+    ASSERT_NE(viewer, nullptr);
+    const auto button = [&viewer](const char* text) {
+        for (QPushButton* candidate : viewer->findChildren<QPushButton*>())
+            if (candidate->text() == QLatin1String(text))
+                return candidate;
+        return static_cast<QPushButton*>(nullptr);
+    };
+    // "Ok" before a calibration imports nothing.
+    button("Ok")->click();
+    EXPECT_EQ(m_window->GetStudy(), before);
+
+    // 40 pixels for 10 mm: 4 pixels a millimetre, the picture keeps its size.
+    m_window->ImportXRayFileActionTriggered();
+    viewer = m_window->findChild<Zelk::Components::ViewPictureWidget*>();
+    ASSERT_NE(viewer, nullptr);
+    viewer->PickPoint(QPointF(0, 10));
+    viewer->PickPoint(QPointF(40, 10));
+    viewer->SetLength(10);
+    button("Calibrate")->click();
+    ASSERT_TRUE(viewer->IsCalibrated());
+    button("Ok")->click();
+    ASSERT_NE(m_window->GetStudy(), before);
+    EXPECT_EQ(m_window->GetStudy()->GetLayerContainer().GetLayerCount(), 20u);
+    EXPECT_TRUE(m_dialogs.criticals.isEmpty());
 }

@@ -7,6 +7,7 @@
 #include "mainwindow/UserDialogs.h"
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
+#include "zelk/components/MainActionsGenerator.h"
 #include "zelk/studies/Study.h"
 #include "zelk/utils/Log.h"
 
@@ -21,6 +22,10 @@ namespace Vexa {
 namespace {
 
 using Settings = Zelk::ApplicationSettings::ApplicationSettings;
+
+// The actions generator lies below the window and asks about the disc through this hook.
+[[maybe_unused]] const bool g_discQueryInstalled
+    = (Zelk::ApplicationSettings::MainActionsGenerator::SetRunningFromCDQuery(&MainWindow::IsRunningFromCD), true);
 
 } // namespace
 
