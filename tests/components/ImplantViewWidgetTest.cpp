@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using Zelk::Components::ImplantViewWidget;
 using Zelk::History::HistoryManager;
 using Zelk::Layers::LayerContainer;
@@ -166,4 +168,25 @@ TEST_F(ImplantLayout, SplitterRunsFitTheSectionsInOneStep)
     layout.GetAcrossView()->SetViewTool(3);
     layout.SplitterMovedSlot(130, 1);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 3);
+}
+
+// The across section lies at the bar's place along the axis, in tenths of a millimetre from the
+// body's end; the along section contains the axis.
+TEST_F(ImplantLayout, SectionsFollowTheSelectedImplantAndTheBar)
+{
+    Matrix placement;
+    placement.Translate(1, 2, 3);
+    Add(placement, -5.0); // body from z -5 to 5: its middle is the implant's origin
+    layout.GetPositionBar()->setRange(-100, 100);
+    layout.GetPositionBar()->setValue(30);
+    layout.OnViewsChanged();
+    ASSERT_EQ(layout.GetAlongView()->GetPanes().size(), 1u);
+    ASSERT_EQ(layout.GetAcrossView()->GetPanes().size(), 1u);
+    const Point middle = LayerContainer::SceneToVolume(Point(1, 2, 3));
+    EXPECT_NEAR(layout.GetAlongView()->GetPaneMapping(0).GetSignedDistance(middle), 0.0f, 1e-4);
+    // Local z of the body end plus 3 mm (and the 0.01 that keeps the cut off the end face).
+    const Point cut = LayerContainer::SceneToVolume(Point(1, 2, 3 - 5 + 3.0f + 0.01f));
+    const auto across = layout.GetAcrossView()->GetPaneMapping(0);
+    EXPECT_NEAR(across.GetSignedDistance(cut), 0.0f, 1e-3);
+    EXPECT_NEAR(std::fabs(across.GetNormal().z), 1.0f, 1e-4);
 }

@@ -305,9 +305,19 @@ TEST_F(CrossSections, HandleMovesAndTurnsTheImplant)
     const float scale = view.GetViewState().scale;
     const SlicesPane pane = view.GetPanes()[0];
 
+    // Hovering shows what a press would do: size-all over the midpoint, a hand along the line.
+    Mouse(QEvent::MouseMove, QPoint(int(std::lround(mid.x)), int(std::lround(mid.y))), Qt::NoButton, Qt::NoButton);
+    EXPECT_EQ(view.cursor().shape(), Qt::SizeAllCursor);
+    const Point nearEnd = handle.firstEnd + Vector(handle.secondEnd - handle.firstEnd) * 0.1f;
+    Mouse(QEvent::MouseMove, QPoint(int(std::lround(nearEnd.x)), int(std::lround(nearEnd.y))), Qt::NoButton, Qt::NoButton);
+    EXPECT_EQ(view.cursor().shape(), Qt::PointingHandCursor);
+    Mouse(QEvent::MouseMove, QPoint(20, 280), Qt::NoButton, Qt::NoButton);
+    EXPECT_EQ(view.cursor().shape(), Qt::ArrowCursor);
+
     // A press 5 pixels from the midpoint moves; the drag of 10 pixels moves 10 * scale mm in the plane.
     const Point before = Translation(implant->GetMatrix());
     const QPoint press(int(std::lround(mid.x + side.x * 5.0f)), int(std::lround(mid.y + side.y * 5.0f)));
+    ASSERT_NEAR(std::hypot(float(press.x()) - mid.x, float(press.y()) - mid.y), 5.0f, 1e-3);
     Drag(press, press + QPoint(10, 0));
     EXPECT_EQ(view.GetDragMode(), 2);
     const Point moved = Translation(implant->GetMatrix());
@@ -439,4 +449,91 @@ TEST_F(CrossSections, AddImplantHandsThePickedPointToTheInserter)
     Mouse(QEvent::MouseButtonPress, QPoint(-5, 10), Qt::MiddleButton, Qt::MiddleButton);
     view.AddImplantActionTriggered(false);
     EXPECT_TRUE(requests.empty());
+}
+
+TEST_F(CrossSections, DensityReadOutIsTheSampleUnderTheCursor)
+{
+    view.Nuber1x1SlicesActionTriggered();
+    view.UpdateImage();
+    Mouse(QEvent::MouseMove, QPoint(210, 140), Qt::NoButton, Qt::NoButton);
+    EXPECT_EQ(view.GetDensityValue(), 0); // off: not tracked
+    view.SetShowDensity(true);
+    for (const QPoint& at : { QPoint(210, 140), QPoint(180, 170), QPoint(230, 120) }) {
+        Mouse(QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton);
+        const Point voxel = Volume().VolumePointToVoxel(view.GetVolumePointAt(0, at.x(), at.y()));
+        const int expected
+            = int(PanoramicSlicesFixture::Analytic(int(voxel.x), int(voxel.y), int(voxel.z))) - 32768;
+        EXPECT_EQ(view.GetDensityValue(), expected) << at.x() << "," << at.y();
+    }
+}
+
+TEST_F(CrossSections, ContextMenuOffersWhatApplies)
+{
+    auto texts = [](QMenu* menu) {
+        QStringList out;
+        for (QAction* action : menu->actions())
+            if (!action->isSeparator())
+                out << action->text() + (action->isEnabled() ? "" : " (disabled)");
+        return out;
+    };
+    view.Nuber1x1SlicesActionTriggered();
+    view.UpdateImage();
+    // Nothing to offer: no menu at all.
+    EXPECT_EQ(view.CreateContextMenu(QPoint(200, 150)), nullptr);
+    Scene().SetImplantsTabShown(true);
+    std::unique_ptr<QMenu> menu(view.CreateContextMenu(QPoint(200, 150)));
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(texts(menu.get()), QStringList({ "Add maxilla implant", "Add mandible implant" }));
+    // A selected tooth position of the curve: one entry; the implants lock disables it.
+    auto& curve = Volume().viewState.panoramicCurves.GetCurrentCurve();
+    curve.toothPositions.resize(1);
+    curve.toothPositions[0].toothNumber = 11;
+    curve.toothPositions[0].selected = true;
+    Zelk::Geometry::Geometry locking;
+    locking.SetImplantsMovementLock("secret", "owner");
+    Scene().SetStoredLockDigests(locking.GetStoredLockDigests());
+    menu.reset(view.CreateContextMenu(QPoint(200, 150)));
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(texts(menu.get()), QStringList({ "Add implant (disabled)" }));
+    // Without the implant actions the planning entries never appear.
+    PanoramicSlicesWidget plain(&layout, false);
+    plain.resize(400, 300);
+    plain.SetStudy(&study);
+    EXPECT_EQ(plain.CreateContextMenu(QPoint(200, 150)), nullptr);
+    plain.SetStudy(nullptr);
+}
+
+TEST_F(CrossSections, NervePointsArePickedAndDraggedInThePanes)
+{
+    view.Nuber1x1SlicesActionTriggered();
+    view.UpdateImage();
+    Zelk::Geometry::GeometryObject* nerve = Zelk::Geometry::AddNerve(Scene(), L"Canal");
+    ASSERT_NE(nerve, nullptr);
+    nerve->GetObjectParameters().nerveDiameter = 3.0f;
+    view.SetViewTool(6); // pick point
+    HistoryManager::Instance().Clear();
+    Mouse(QEvent::MouseButtonPress, QPoint(190, 160), Qt::LeftButton, Qt::LeftButton);
+    Mouse(QEvent::MouseButtonRelease, QPoint(190, 160), Qt::LeftButton, Qt::NoButton);
+    ASSERT_EQ(nerve->GetNervePoints().size(), 1u);
+    const Point picked = nerve->GetNervePoints()[0];
+    const Point expected = Mirrored(view.GetVolumePointAt(0, 190, 160));
+    EXPECT_NEAR(picked.x, expected.x, 1e-4);
+    EXPECT_NEAR(picked.y, expected.y, 1e-4);
+    EXPECT_NEAR(picked.z, expected.z, 1e-4);
+
+    // The disc drawn for it is grabbed and dragged: the point follows, as one undo step.
+    view.SetViewTool(2);
+    view.UpdateImage();
+    ASSERT_EQ(view.GetNerveCircles().size(), 1u);
+    HistoryManager::Instance().Clear();
+    Drag(QPoint(190, 160), QPoint(205, 150));
+    EXPECT_EQ(view.GetDragMode(), 4);
+    const Point moved = nerve->GetNervePoints()[0];
+    const Point target = Mirrored(view.GetVolumePointAt(0, 205, 150));
+    EXPECT_NEAR(moved.x, target.x, 1e-4);
+    EXPECT_NEAR(moved.z, target.z, 1e-4);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
+    // "Finish nerve points" ends the picking.
+    view.FinishSetNerveObjectPointsActionTriggered();
+    EXPECT_NE(Scene().GetParameters().pickTool, 27);
 }

@@ -6,6 +6,7 @@
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryCustomPlanes.h"
 #include "zelk/geometry/GeometryMeasurementEdits.h"
+#include "zelk/geometry/GeometryMeasurementPicks.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/implants/Implant.h"
@@ -14,7 +15,6 @@
 #include "zelk/math/Matrix.h"
 #include "zelk/math/Plane.h"
 #include "zelk/math/ValueForms.h"
-#include "zelk/math/VolumePoint.h"
 #include "zelk/measurements/CustomPlane.h"
 #include "zelk/measurements/Measurement.h"
 #include "zelk/studies/Study.h"
@@ -256,7 +256,7 @@ void PanoramicSlicesWidget::PressLeft(QMouseEvent* event)
     }
     if (pane >= 0 && m_state.viewTool == PickPoint && scene && scene->IsMeasurementPickActive()) {
         const Math::Point v = GetVolumePointAt(pane, position.x(), position.y());
-        scene->AddPickedVolumePoint(Math::VolumePoint(Mirrored(v), 0));
+        Geometry::GeometryMeasurements::AddSliceMeasurementPoint(*scene, Mirrored(v));
         m_leftButtonDown = false;
         return;
     }
