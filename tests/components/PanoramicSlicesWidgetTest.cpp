@@ -4,12 +4,14 @@
 #include "zelk/components/ImplantInserter.h"
 #include "zelk/components/PanoramicSlicesWidget.h"
 #include "zelk/geometry/GeometryObject.h"
+#include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/geometry/GeometrySceneObjects.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/images/ImageBuffer.h"
 #include "zelk/layers/SlicesPane.h"
 #include "zelk/math/Matrix.h"
 #include "zelk/math/ValueForms.h"
+#include "zelk/measurements/PointToPointMeasurement.h"
 
 #include <QApplication>
 #include <QImage>
@@ -536,4 +538,47 @@ TEST_F(CrossSections, NervePointsArePickedAndDraggedInThePanes)
     // "Finish nerve points" ends the picking.
     view.FinishSetNerveObjectPointsActionTriggered();
     EXPECT_NE(Scene().GetParameters().pickTool, 27);
+}
+
+TEST_F(CrossSections, MeasurementPointsAreDrawnNearTheSectionAndDragged)
+{
+    view.Nuber1x1SlicesActionTriggered();
+    view.UpdateImage();
+    Scene().SetMeasurementsTabShown(true, 0);
+    const SlicesPane pane = view.GetPanes()[0];
+    const Vector normal = Zelk::Math::Unit(pane.axisU.Cross(pane.axisV));
+    auto measurement = std::make_shared<Zelk::Measurements::PointToPointMeasurement>();
+    auto place = [&](int index, const Point& volumePoint) {
+        Zelk::Measurements::MeasurementPoint& p = measurement->GetPoints()[std::size_t(index)];
+        p.point.position = Mirrored(volumePoint);
+        p.point.objectType = Zelk::Geometry::GeometryObjectTypes::GetNoneType();
+        p.defined = true;
+    };
+    place(0, pane.centre + pane.axisU * 2.0f);
+    place(1, pane.centre - pane.axisV * 3.0f);
+    Scene().GetMeasurements().push_back(measurement);
+    Scene().GetParameters().selectedMeasurement = 0;
+    view.UpdateImage();
+    const auto mapping = view.GetPaneMapping(0);
+    const Point a = mapping.ToPixel(pane.centre + pane.axisU * 2.0f);
+    EXPECT_EQ(view.GetImage()->pixel(int(a.x), int(a.y)), qRgb(255, 0, 0));
+    // 0.2 mm off the section: the point-to-point measurement is not drawn in this pane.
+    place(1, pane.centre - pane.axisV * 3.0f + normal * 0.2f);
+    view.UpdateImage();
+    EXPECT_NE(view.GetImage()->pixel(int(a.x), int(a.y)), qRgb(255, 0, 0));
+
+    // Grabbing a point within 4 pixels and dragging it puts it under the cursor, one undo step.
+    place(1, pane.centre - pane.axisV * 3.0f);
+    view.UpdateImage();
+    HistoryManager::Instance().Clear();
+    const QPoint from(int(a.x) + 2, int(a.y) + 1);
+    Drag(from, from + QPoint(12, 7));
+    EXPECT_EQ(view.GetDragMode(), 5);
+    Point moved;
+    ASSERT_TRUE(Scene().GetMeasurementPointPosition(*measurement, 0, moved));
+    const Point target = Mirrored(view.GetVolumePointAt(0, from.x() + 12, from.y() + 7));
+    EXPECT_NEAR(moved.x, target.x, 1e-4);
+    EXPECT_NEAR(moved.y, target.y, 1e-4);
+    EXPECT_NEAR(moved.z, target.z, 1e-4);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
 }
