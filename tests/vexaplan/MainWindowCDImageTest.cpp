@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QThread>
 
 using Vexa::MainWindow;
 using Vexa::MainWindowThreadCreateCDContainer;
@@ -179,19 +180,37 @@ TEST_F(MainWindowCDImageTest, ToolFailuresAreSaidAndKeepAnEarlierImage)
     }
 }
 
-TEST_F(MainWindowCDImageTest, SlowToolIsStoppedAtItsTimeLimit)
+TEST_F(MainWindowCDImageTest, SlowToolIsStoppedAtItsTimeLimitOrOnCancel)
 {
     const QString tool = m_dir.WriteFile(QStringLiteral("tools/slow"), "#!/bin/sh\nexec sleep 30\n");
     ASSERT_TRUE(QFile::setPermissions(tool, QFile::ReadOwner | QFile::ExeOwner));
-    const QString root = m_dir.FilePath(QStringLiteral("image/"));
-    MainWindowThreadCreateCDContainer worker(nullptr, nullptr);
-    worker.SetPaths(root.toStdWString(), (root + "software/").toStdWString(), (root + "dicoms/").toStdWString(),
-        m_dir.FilePath(QStringLiteral("slow.iso")).toStdWString());
-    worker.SetImageTool(tool);
-    worker.SetTimeLimit(300);
-    worker.start();
-    ASSERT_TRUE(worker.wait(20000));
-    EXPECT_FALSE(worker.HasSucceeded());
-    EXPECT_EQ(worker.GetError(), QStringLiteral("The program that writes ISO files did not finish in time."));
-    EXPECT_FALSE(QFile::exists(m_dir.FilePath(QStringLiteral("slow.iso"))));
+    const struct {
+        const char* name;
+        int limit;
+        bool cancel;
+        const char* error;
+    } rows[] = {
+        { "time limit", 300, false, "The program that writes ISO files did not finish in time." },
+        { "cancel", 0, true, "Creating the ISO file was cancelled." },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const QString root = m_dir.FilePath(QStringLiteral("image/"));
+        const QString iso = m_dir.FilePath(QStringLiteral("slow.iso"));
+        MainWindowThreadCreateCDContainer worker(nullptr, nullptr);
+        worker.SetPaths(root.toStdWString(), (root + "software/").toStdWString(), (root + "dicoms/").toStdWString(),
+            iso.toStdWString());
+        worker.SetImageTool(tool);
+        worker.SetTimeLimit(row.limit);
+        worker.start();
+        if (row.cancel) {
+            QThread::msleep(300);
+            worker.RequestCancel();
+        }
+        ASSERT_TRUE(worker.wait(20000));
+        EXPECT_FALSE(worker.HasSucceeded());
+        EXPECT_EQ(worker.GetError(), QLatin1String(row.error));
+        EXPECT_FALSE(QFile::exists(iso));
+        EXPECT_FALSE(QFile::exists(iso + QStringLiteral(".part")));
+    }
 }

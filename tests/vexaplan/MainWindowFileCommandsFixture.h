@@ -1,34 +1,19 @@
 #pragma once
 
-#include "FakeUserDialogs.h"
+#include "MainWindowFixture.h"
 #include "ModelFileFixtures.h"
-
-#include "mainwindow/MainWindow.h"
-
-#include "zelk/applicationsettings/ApplicationSettings.h"
-#include "zelk/applicationsettings/MemorySecretStore.h"
-#include "zelk/history/HistoryManager.h"
-
-#include "support/TempDir.h"
 
 #include <QAction>
 
-#include <gtest/gtest.h>
-
-#include <memory>
-
-// A main window with its documents in a folder of the test and the cube study open.
-class MainWindowFileCommandsTest : public ::testing::Test {
+// The window with the cube study opened through "Open study", as a user would have it.
+class MainWindowFileCommandsTest : public MainWindowFixture {
 protected:
-    using Settings = Zelk::ApplicationSettings::ApplicationSettings;
-
     void SetUp() override
     {
-        ASSERT_TRUE(m_dir.IsValid());
-        Settings& settings = Settings::Instance();
-        settings.SetDocumentsDirectory(m_dir.FilePath(QStringLiteral("documents")).toStdWString());
-        settings.SetSecretStore(&m_secrets);
-        m_window = std::make_unique<Vexa::MainWindow>();
+        MainWindowFixture::SetUp();
+        if (HasFatalFailure())
+            return;
+        OpenWindow();
         m_studyPath = m_dir.FilePath(QStringLiteral("case.vexa"));
         ASSERT_TRUE(ModelFileFixtures::WriteStudyFile(m_studyPath, ModelFileFixtures::Cube {}));
         m_dialogs.nextFile = m_studyPath;
@@ -38,18 +23,11 @@ protected:
     }
     void TearDown() override
     {
-        m_window.reset();
-        Zelk::History::HistoryManager::Instance().Clear();
         Settings& settings = Settings::Instance();
         settings.LoggedIn = false;
         settings.UserId.clear();
-        settings.SetSecretStore(nullptr);
-        settings.SetDocumentsDirectory(std::wstring());
+        MainWindowFixture::TearDown();
     }
 
-    ZelkTest::TempDir m_dir;
-    Zelk::ApplicationSettings::MemorySecretStore m_secrets;
-    FakeUserDialogs m_dialogs;
-    std::unique_ptr<Vexa::MainWindow> m_window;
     QString m_studyPath;
 };
