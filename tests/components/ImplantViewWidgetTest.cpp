@@ -67,6 +67,8 @@ TEST_F(ImplantLayout, StudyPutsTheVolumeIntoImplantSections)
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
     EXPECT_EQ(layout.GetAlongView()->GetDisplayMode(), 0);
     EXPECT_EQ(layout.GetAcrossView()->GetDisplayMode(), 1);
+    EXPECT_FALSE(layout.IsViewPointPickingAllowed(nullptr));
+    EXPECT_EQ(layout.ScreenShot(200, 100), nullptr);
 }
 
 TEST_F(ImplantLayout, SelectingAnImplantLaysTheFreeSectionThroughItsBody)

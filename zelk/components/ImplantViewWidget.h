@@ -41,6 +41,8 @@ public:
     int GetViewMouseMode() const override;
     int GetObjectMouseMode() const override;
     bool IsCameraLocked(const GLWidget* /*view*/) const override { return false; }
+    // The 3D view never adds points of the cutting polygon.
+    bool IsViewPointPickingAllowed(const GLWidget* /*view*/) const override { return false; }
     void SetStudy(Studies::Study* study) override;
     void SetRenderingEnabled(bool enabled) override;
     void OnGeometryChanged() override;
