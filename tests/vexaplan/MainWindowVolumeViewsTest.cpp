@@ -11,9 +11,11 @@
 #include "zelk/layers/LayerContainer.h"
 #include "zelk/studies/Study.h"
 
+#include "support/GLContext.h"
 #include "support/TempDir.h"
 
 #include <QAction>
+#include <QProgressDialog>
 #include <QSpinBox>
 #include <QStackedWidget>
 
@@ -79,4 +81,18 @@ TEST_F(MainWindowVolumeViewsTest, DicomCommandShowsTheLayoutAndTheFilterTab)
     EXPECT_EQ(dicom->GetStudy(), nullptr);
     EXPECT_EQ(filter->GetStudy(), nullptr);
     EXPECT_FALSE(filter->isEnabled());
+}
+
+TEST_F(MainWindowVolumeViewsTest, VolumeTexturesAreColouredBehindTheWindowsProgress)
+{
+    ZelkTest::GLContext gl;
+    ASSERT_TRUE(gl.IsValid()) << gl.Error().toStdString();
+    ASSERT_TRUE(gl.MakeCurrent());
+    Zelk::Layers::LayerContainer& volume = m_window->GetStudy()->GetLayerContainer();
+    volume.UpdateTextures(0, true);
+    EXPECT_TRUE(volume.AreTexturesBuilt());
+    // The colouring reported its slices to the window, and the dialog is gone again.
+    EXPECT_EQ(m_window->GetMaximum(), 8);
+    EXPECT_EQ(m_window->GetValue(), 8);
+    EXPECT_FALSE(m_window->GetProgressDialog()->isVisible());
 }

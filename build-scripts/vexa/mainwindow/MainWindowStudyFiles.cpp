@@ -11,6 +11,7 @@
 #include "zelk/geometry/Geometry.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
+#include "zelk/layers/LayerContainer.h"
 #include "zelk/studies/Study.h"
 #include "zelk/utils/Log.h"
 #include "zelk/utils/SharedMemoryValue.h"
@@ -283,6 +284,8 @@ void MainWindow::SetCurrentStudy(Zelk::Studies::Study* study, int /*unused*/)
     Zelk::History::HistoryManager::Instance().Clear();
     m_study.reset(study);
     if (m_study) {
+        // The volume colours its textures behind the window's progress dialog.
+        m_study->GetLayerContainer().SetProgress(this);
         if (Zelk::Geometry::Geometry* scene = m_study->GetCurrentGeometry()) {
             scene->SetJobTextAndProgress(this, tr("Cutting objects...").toStdWString());
             const auto shown = [this](int index) { return m_tabs[index] && m_tabs[index]->IsTabVisible(); };
