@@ -18,6 +18,7 @@ PACKAGES=(
   clang libclang-rt-14-dev
   libboost-graph-dev libcgal-demo
   libxml2-utils pngcheck xorriso
+  poppler-utils
 )
 
 missing=()

@@ -19,6 +19,7 @@
 #include <QFile>
 #include <QImage>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTimer>
 
 #include <deque>
@@ -123,8 +124,10 @@ private:
     void Poll()
     {
         QWidget* window = QApplication::activeModalWidget();
-        if (!window || m_answers.empty())
+        // A window answered once may still be closing.
+        if (!window || m_answers.empty() || window == m_answered)
             return;
+        m_answered = window;
         Answer answer = std::move(m_answers.front());
         m_answers.pop_front();
         answer(window);
@@ -133,6 +136,7 @@ private:
     }
     QTimer m_timer;
     std::deque<Answer> m_answers;
+    QPointer<QWidget> m_answered;
 };
 
 inline std::string EncodedPicture(int width, int height)

@@ -1,6 +1,7 @@
 #include "zelk/cephalometry/Cephalometry.h"
 
 #include "zelk/cephalometry/CephalometryEvaluation.h"
+#include "zelk/cephalometry/CephalometryHelpPictures.h"
 #include "zelk/utils/Log.h"
 
 #include <QByteArray>
@@ -12,14 +13,6 @@
 namespace Zelk::Cephalometry {
 
 namespace {
-
-// Default help pictures; a point's help picture ID indexes this list.
-const char* const kHelpPictures[] = {
-    ":/resources/cephalometry/cephalometry_right.png",
-    ":/resources/cephalometry/cephalometry_left.png",
-    ":/resources/cephalometry/cephalometry_rus.png",
-    ":/resources/cephalometry/cephalometry_SWIP.png",
-};
 
 int ReadInt(const QDomElement& element, const char* name, int fallback)
 {
@@ -230,10 +223,9 @@ bool Cephalometry::ReadDefinition(const QByteArray& xml, const std::wstring& pat
         valid = ValidateFunctionElement(element, pathText) && valid;
         m_functions.push_back(ReadFunction(element));
     });
-    for (const char* resource : kHelpPictures) {
-        QFile picture(QString::fromLatin1(resource));
-        m_helpPictures.push_back(picture.open(QIODevice::ReadOnly) ? picture.readAll().toStdString() : std::string());
-    }
+    // A point's help picture ID indexes this list.
+    for (int i = 0; i < CephalometryHelpPictures::kCount; ++i)
+        m_helpPictures.push_back(CephalometryHelpPictures::GetEncoded(i));
 
     if (CephalometryEvaluation(*this).HasCycle()) {
         Utils::Log("Error in cephalometry file %ls: derived points or sums of functions refer to themselves",

@@ -10,7 +10,7 @@ std::wstring GetDifferenceStars(float value, float expected, float deviation)
         return std::wstring();
     const double steps = std::floor(std::abs(double(value) - double(expected)) / double(deviation));
     if (steps >= 5.0)
-        return L"(*)";
+        return L"****(*)";
     return std::wstring(static_cast<std::size_t>(steps), L'*');
 }
 

@@ -9,6 +9,7 @@
 #include "zelk/components/IconWithDisabledState.h"
 #include "zelk/components/ListWidget.h"
 #include "zelk/components/PictureListView.h"
+#include "zelk/components/PushButtonWithModifier.h"
 #include "zelk/components/ViewPictureWidget.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/images/InternalImage.h"
@@ -18,6 +19,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QImage>
 #include <QGridLayout>
 #include <QInputDialog>
 #include <QLabel>
@@ -108,15 +110,11 @@ void CephalometryTabWidget::CreateActions()
     m_showLines = make("toolbar/show-lines.png", true, &CephalometryTabWidget::ShowLinesActionTriggered);
     m_showSoftTissue
         = make("toolbar/show-soft-tissue.png", true, &CephalometryTabWidget::ShowSoftTisuesActionTriggered);
-    // Comparing values and printing the report belong to the results of a finished tracing.
-    m_compareValues = new QAction(
-        CreateIconWithDisabledState(Settings().GetLayoutResourcePath(QStringLiteral("toolbar/compare-cephalometry.png"))),
-        QString(), this);
+    m_compareValues = make("toolbar/compare-cephalometry.png", false, &CephalometryTabWidget::CompareValuesActionTriggered);
     m_addHelpLine
         = make("toolbar/addmacro.png", true, &CephalometryTabWidget::CepehalometryHelpLineActionClickedSlot);
-    m_printReport = new QAction(
-        CreateIconWithDisabledState(Settings().GetLayoutResourcePath(QStringLiteral("toolbar/printselectednote.png"))),
-        QString(), this);
+    m_printReport
+        = make("toolbar/printselectednote.png", false, &CephalometryTabWidget::PrintSurgeryReportActionClickedSlot);
     m_renameHelpLine = new QAction(this);
     connect(m_renameHelpLine, &QAction::triggered, this, &CephalometryTabWidget::RenameHelpLineActionTriggered);
     m_removeHelpLine = new QAction(this);
@@ -203,8 +201,9 @@ void CephalometryTabWidget::CreateTracingPage()
     connect(m_resetAllButton, &QPushButton::clicked, this, &CephalometryTabWidget::ResetAllClickedSlot);
     layout->addWidget(steps);
     m_resultsButton = new QPushButton(page);
+    connect(m_resultsButton, &QPushButton::clicked, this, &CephalometryTabWidget::FinshCephalometryClickedSlot);
     layout->addWidget(m_resultsButton);
-    m_printButton = new QPushButton(page);
+    m_printButton = new PushButtonWithModifier(this, page);
     m_printButton->setEnabled(false);
     layout->addWidget(m_printButton);
     layout->addWidget(new QWidget(page), 5000);
@@ -221,6 +220,7 @@ void CephalometryTabWidget::CreateComparePage()
     m_compareWithLabel = new QLabel(page);
     m_compareWith = new PictureListView(page);
     m_compareButton = new QPushButton(page);
+    connect(m_compareButton, &QPushButton::clicked, this, &CephalometryTabWidget::CompareActionTriggered);
     for (QWidget* widget :
         std::initializer_list<QWidget*> { m_compareToLabel, m_compareTo, m_compareWithLabel, m_compareWith,
             m_compareButton })

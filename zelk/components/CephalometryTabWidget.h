@@ -2,11 +2,14 @@
 
 #include "zelk/components/TabVisibility.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
 class QAction;
 class QCheckBox;
+class QImage;
+class QPrinter;
 class QComboBox;
 class QLabel;
 class QListWidget;
@@ -35,6 +38,7 @@ class CustomCephalometryHelp;
 class GroupBox;
 class ListWidget;
 class PictureListView;
+class PushButtonWithModifier;
 class ViewPictureWidget;
 
 // The right-panel tab "Cephalometry" (type id 4): choosing an analysis definition, tracing it on the
@@ -68,6 +72,17 @@ public:
     ViewPictureWidget* GetPictureViewer() const { return m_pictureViewer; }
     QScrollArea* GetPictureWindow() const { return m_pictureWindow; }
     bool IsUpdating() const { return m_updating; }
+    QPushButton* GetResultsButton() const { return m_resultsButton; }
+    QPushButton* GetPrintButton() const;
+    QPushButton* GetCompareButton() const { return m_compareButton; }
+    QAction* GetCompareValuesAction() const { return m_compareValues; }
+    QAction* GetPrintReportAction() const { return m_printReport; }
+    QAction* GetAddAction() const { return m_addAction; }
+    QAction* GetEditAction() const { return m_editAction; }
+    PictureListView* GetCompareToList() const { return m_compareTo; }
+    PictureListView* GetCompareWithList() const { return m_compareWith; }
+    // The results picture of the last finish or "Compare values".
+    const QImage& GetResultsPicture() const;
 
 public slots:
     void visibilityChangedSlot(bool visible) override;
@@ -102,6 +117,16 @@ public slots:
     void ResetAllClickedSlot();
     void TryFocusMainWindow();
 
+    // Results of a finished tracing (CephalometryTabResults.cpp).
+    void FinshCephalometryClickedSlot();
+    void CompareActionTriggered();
+    void CompareValuesActionTriggered();
+    // Ctrl exports the results as text, anything else as PDF.
+    void OnPrintResultTableToFilePushButtonClicked(Qt::KeyboardModifier mod);
+    void OnPrintResultTableToFilePushButtonClicked();
+    void PrintSurgeryReportActionClickedSlot();
+    void paintRequestedPrintSurgeryReport(QPrinter* printer);
+
 protected:
     void changeEvent(QEvent* event) override;
 
@@ -127,6 +152,20 @@ private:
     void DeleteFloatingWindows();
     void PickCephalometryPicture(History::HistorySet* set);
     bool LoadCephalometry(Geometry::Geometry* scene, History::HistorySet* set);
+    // False, with the message and the first unplaced point made current, while a point is unplaced.
+    bool CheckAllPointsPlaced(Cephalometry::Cephalometry* analysis);
+    bool IsXRayCalibrated(Geometry::Geometry* scene) const;
+    void RenderResultsPicture();
+    void OfferResultsPicture();
+    // A calibration point of each analysis, by ID; false when the dialog is not accepted.
+    bool ChooseCalibrationPoints(const QString& title, const Cephalometry::Cephalometry& current,
+        const Cephalometry::Cephalometry& comparison, int& currentId, int& comparisonId);
+    QString GetPatientText();
+    QString GetModelText() const;
+    bool WriteResultsText(const QString& path, const QString& header, Cephalometry::Cephalometry& analysis,
+        Geometry::Geometry* scene);
+    bool WriteResultsPdf(const QString& path, const QString& patient, const QString& model,
+        Cephalometry::Cephalometry& analysis, Geometry::Geometry* scene);
 
     Studies::Study* m_currentStudy = nullptr;
     bool m_updating = false;
@@ -136,6 +175,7 @@ private:
     ViewPictureWidget* m_pictureViewer = nullptr;
     CustomCephalometryHelp* m_helpWindow = nullptr;
     CephalometryLiveTable* m_resultsTableWindow = nullptr;
+    std::unique_ptr<QImage> m_resultsPicture;
 
     QToolBox* m_toolBox = nullptr;
     QComboBox* m_definitions = nullptr;
@@ -153,7 +193,7 @@ private:
     QPushButton* m_nextButton = nullptr;
     QPushButton* m_resetAllButton = nullptr;
     QPushButton* m_resultsButton = nullptr;
-    QPushButton* m_printButton = nullptr;
+    PushButtonWithModifier* m_printButton = nullptr;
     QLabel* m_compareToLabel = nullptr;
     QLabel* m_compareWithLabel = nullptr;
     PictureListView* m_compareTo = nullptr;
