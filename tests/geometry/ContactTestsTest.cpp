@@ -70,8 +70,9 @@ TEST(ContactTests, OcclusionValuesByDistanceAndFacing)
     };
     // A lies above B. Facing each other: A's front down, B's front up.
     const Row rows[] = {
-        { "facing, 1.4 apart", 1.4f, false, true, -1.4f },
-        { "turned away, 1.4 apart", 1.4f, true, false, 1.4f },
+        // A gap between facing surfaces is positive, surfaces through each other negative.
+        { "facing, 1.4 apart", 1.4f, false, true, 1.4f },
+        { "through each other, 1.4 apart", 1.4f, true, false, -1.4f },
         { "one facing only", 1.4f, false, false, 10.0f },
         { "1.6 apart", 1.6f, false, true, 10.0f },
     };
@@ -83,7 +84,7 @@ TEST(ContactTests, OcclusionValuesByDistanceAndFacing)
         SetNormals(*pair.a, row.aUp ? 1.0f : -1.0f);
         SetNormals(*pair.b, row.bUp ? 1.0f : -1.0f);
         pair.Prepare(10.0f);
-        CT::AccumulateOcclusionContacts(pair.sa, pair.a->GetBoundBox(), pair.sb, pair.b->GetBoundBox(), true, false);
+        CT::AccumulateOcclusionContacts(pair.sa, pair.sb, true, false);
         EXPECT_NEAR(pair.la[0].value, row.expected, 1e-5f);
         EXPECT_EQ(pair.lb[0].value, 10.0f); // B was not asked for
     }
@@ -138,7 +139,7 @@ TEST(ContactColouring, ShowingAndHidingIsUndoneWithTheColours)
     Colouring::ShowOcclusion(scene, true, nullptr);
     EXPECT_TRUE(scene.GetParameters().occlusionShown);
     EXPECT_EQ(scene.GetParameters().occlusionDisplayKind, 1);
-    EXPECT_NE(upper->GetVertices()[0].color.g, white.g);
+    EXPECT_NE(upper->GetVertices()[0].color.b, white.b); // 1 mm apart: pale yellow
 
     Colouring::ShowCollisions(scene, true);
     EXPECT_EQ(scene.GetParameters().occlusionDisplayKind, 2);

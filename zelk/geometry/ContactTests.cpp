@@ -1,5 +1,6 @@
 #include "zelk/geometry/ContactTests.h"
 
+#include "zelk/geometry/ContactPointGrid.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/math/BoundingBox.h"
 #include "zelk/math/Plane.h"
@@ -74,44 +75,86 @@ bool IsVertex(const ContactSide& side, int vertex)
         && static_cast<std::size_t>(vertex) < side.vertices->size();
 }
 
-void CompareVertices(ContactSide& a, const Math::BoundingBox& leafA, ContactSide& b,
-    const Math::BoundingBox& leafB, const Limits& limits, bool updateA, bool updateB)
+// The world box of a list of positions; false for an empty list.
+bool WorldBox(const std::vector<ContactVertex>& list, Math::Point& low, Math::Point& high)
 {
-    for (int g : leafA.vertices) {
+    if (list.empty())
+        return false;
+    low = high = list.front().world;
+    for (const ContactVertex& v : list) {
+        low = Math::Point(std::min(low.x, v.world.x), std::min(low.y, v.world.y), std::min(low.z, v.world.z));
+        high = Math::Point(std::max(high.x, v.world.x), std::max(high.y, v.world.y), std::max(high.z, v.world.z));
+    }
+    return true;
+}
+
+// Every vertex pair nearer than the limit, found through a grid over B's positions in reach of A.
+// Our meshes' normals point out of the surface, so two surfaces facing across a gap have normals
+// pointing along u and at each other; the gap counts as the distance, surfaces through each other
+// (both normals turned away from u) as minus the distance, so that keeping the smaller value keeps
+// the nearest gap or the deepest overlap.
+void CompareVertices(ContactSide& a, ContactSide& b, const Limits& limits, bool updateA, bool updateB)
+{
+    std::vector<ContactVertex>& listA = *a.vertices;
+    std::vector<ContactVertex>& listB = *b.vertices;
+    Math::Point lowA, highA, lowB, highB;
+    if (!WorldBox(listA, lowA, highA) || !WorldBox(listB, lowB, highB))
+        return;
+    const Math::Point reach(limits.distance, limits.distance, limits.distance);
+    ContactPointGrid grid;
+    grid.Build(listB, lowA - reach, highA + reach, limits.distance);
+    if (grid.IsEmpty())
+        return;
+    const std::size_t entries = grid.GetEntryCount();
+    std::vector<Math::Vector> normalsB(entries);
+    std::vector<std::uint8_t> validB(entries, 0);
+    for (std::size_t e = 0; e < entries; ++e) {
+        const int h = static_cast<int>(grid.GetVertex(e));
+        if (!IsVertex(b, h))
+            continue;
+        validB[e] = 1;
+        normalsB[e] = -WorldNormal(b, h);
+    }
+    lowB = lowB - reach;
+    highB = highB + reach;
+    const double threshold = -limits.cosine;
+    for (std::size_t gi = 0; gi < listA.size(); ++gi) {
+        ContactVertex& cg = listA[gi];
+        const Math::Point& p = cg.world;
+        if (p.x < lowB.x || p.y < lowB.y || p.z < lowB.z || p.x > highB.x || p.y > highB.y || p.z > highB.z)
+            continue;
+        const int g = static_cast<int>(gi);
         if (!IsVertex(a, g))
             continue;
-        ContactVertex& cg = (*a.vertices)[static_cast<std::size_t>(g)];
         Math::Vector nA;
         bool normalReady = false;
-        for (int h : leafB.vertices) {
-            if (!IsVertex(b, h))
-                continue;
-            ContactVertex& ch = (*b.vertices)[static_cast<std::size_t>(h)];
-            const float d = cg.world.Distance(ch.world);
+        grid.ForEachNear(p, [&](std::size_t e) {
+            if (!validB[e])
+                return;
+            ContactVertex& ch = listB[grid.GetVertex(e)];
+            const float d = p.Distance(ch.world);
             if (!(d < limits.distance))
-                continue;
+                return;
             if (!normalReady) {
                 nA = WorldNormal(a, g);
                 normalReady = true;
             }
-            // The world normal of h, turned round so that both look along u when they face each other.
-            const Math::Vector nB = -WorldNormal(b, h);
-            Math::Vector u = Between(cg.world, ch.world);
+            Math::Vector u = Between(p, ch.world);
             u.Normalize();
             const float cA = nA.Dot(u);
-            const float cB = nB.Dot(u);
+            const float cB = normalsB[e].Dot(u);
             float value;
-            if (cA <= limits.cosine && cB <= limits.cosine)
+            if (cA >= threshold && cB >= threshold)
                 value = d;
-            else if (cA > limits.cosine && cB > limits.cosine)
+            else if (cA < threshold && cB < threshold)
                 value = -d;
             else
-                continue;
+                return;
             if (updateA)
                 cg.value = std::min(cg.value, value);
             if (updateB)
                 ch.value = std::min(ch.value, value);
-        }
+        });
     }
 }
 
@@ -160,14 +203,11 @@ bool EdgeMeets(const Math::Point self[3], const Math::Point other[3], bool& sepa
     return false;
 }
 
-void Search(ContactSide& a, const Math::BoundingBox& nodeA, ContactSide& b, const Math::BoundingBox& nodeB,
-    bool updateA, bool updateB)
+void Search(ContactSide& a, ContactSide& b, bool updateA, bool updateB)
 {
     if (!a.object || !b.object || !a.vertices || !b.vertices)
         return;
-    Walk(a, nodeA, b, nodeB, kSearch.distance, [&](const Math::BoundingBox& la, const Math::BoundingBox& lb) {
-        CompareVertices(a, la, b, lb, kSearch, updateA, updateB);
-    });
+    CompareVertices(a, b, kSearch, updateA, updateB);
 }
 
 } // namespace
@@ -187,14 +227,11 @@ void PrepareSide(ContactSide& side, std::vector<ContactVertex>& list, const Geom
     }
 }
 
-void AccumulateOcclusionContacts(ContactSide& a, const Math::BoundingBox& nodeA, ContactSide& b,
-    const Math::BoundingBox& nodeB, bool updateA, bool updateB)
+void AccumulateOcclusionContacts(ContactSide& a, ContactSide& b, bool updateA, bool updateB)
 {
     if ((!updateA && !updateB) || !a.object || !b.object || !a.vertices || !b.vertices)
         return;
-    Walk(a, nodeA, b, nodeB, kOcclusion.distance, [&](const Math::BoundingBox& la, const Math::BoundingBox& lb) {
-        CompareVertices(a, la, b, lb, kOcclusion, updateA, updateB);
-    });
+    CompareVertices(a, b, kOcclusion, updateA, updateB);
 }
 
 void AccumulateCollisions(ContactSide& a, const Math::BoundingBox& nodeA, ContactSide& b,
@@ -232,22 +269,19 @@ void AccumulateCollisions(ContactSide& a, const Math::BoundingBox& nodeA, Contac
     });
 }
 
-void AccumulateSearchContactsBoth(
-    ContactSide& a, const Math::BoundingBox& nodeA, ContactSide& b, const Math::BoundingBox& nodeB)
+void AccumulateSearchContactsBoth(ContactSide& a, ContactSide& b)
 {
-    Search(a, nodeA, b, nodeB, true, true);
+    Search(a, b, true, true);
 }
 
-void AccumulateSearchContactsFirst(
-    ContactSide& a, const Math::BoundingBox& nodeA, ContactSide& b, const Math::BoundingBox& nodeB)
+void AccumulateSearchContactsFirst(ContactSide& a, ContactSide& b)
 {
-    Search(a, nodeA, b, nodeB, true, false);
+    Search(a, b, true, false);
 }
 
-void AccumulateSearchContactsSecond(
-    ContactSide& a, const Math::BoundingBox& nodeA, ContactSide& b, const Math::BoundingBox& nodeB)
+void AccumulateSearchContactsSecond(ContactSide& a, ContactSide& b)
 {
-    Search(a, nodeA, b, nodeB, false, true);
+    Search(a, b, false, true);
 }
 
 void AddCollisionPoints(const GeometryObject& a, const Math::BoundingBox& nodeA, const Math::Matrix& ma,

@@ -28,29 +28,28 @@ struct ContactSide {
     std::vector<ContactVertex>* vertices = nullptr;
 };
 
-// The tests walk the two objects' box trees together from the given nodes (the roots, for the
-// callers) and compare elements only in overlapping leaves (ContactTests.cpp).
+// The collision tests walk the two objects' box trees together from the given nodes (the roots, for
+// the callers) and compare faces only in overlapping leaves; the distance tests find the vertex
+// pairs in reach through a grid over the second side's positions (ContactTests.cpp).
 namespace ContactTests {
 
 // Fills the list with the object's world positions and every value set to start.
 void PrepareSide(ContactSide& side, std::vector<ContactVertex>& list, const GeometryObject& object,
     const Math::Matrix& world, float start);
 
-// Vertices nearer than 1.5 whose normals both face the other vertex (cosines at most 0.7) get the
-// distance, both facing away (above 0.7) minus the distance; a value only ever goes down.
-void AccumulateOcclusionContacts(ContactSide& a, const Math::BoundingBox& nodeA, ContactSide& b,
-    const Math::BoundingBox& nodeB, bool updateA, bool updateB);
+// Vertices nearer than 1.5 get their signed distance: the gap where the surfaces face each other
+// (neither normal turned away by a cosine below -0.7), minus the distance where both normals are
+// turned away (the surfaces pass through each other); a value only ever goes down.
+void AccumulateOcclusionContacts(ContactSide& a, ContactSide& b, bool updateA, bool updateB);
 // Faces that cross each other set the values of their corners to 0 and add 2 to the count.
 void AccumulateCollisions(ContactSide& a, const Math::BoundingBox& nodeA, ContactSide& b,
     const Math::BoundingBox& nodeB, int& collidingFaceCount);
 // The best-occlusion search: the limits 1.2 and 0.3, and the values go to both lists, only the
-// first or only the second.
-void AccumulateSearchContactsBoth(
-    ContactSide& a, const Math::BoundingBox& nodeA, ContactSide& b, const Math::BoundingBox& nodeB);
-void AccumulateSearchContactsFirst(
-    ContactSide& a, const Math::BoundingBox& nodeA, ContactSide& b, const Math::BoundingBox& nodeB);
-void AccumulateSearchContactsSecond(
-    ContactSide& a, const Math::BoundingBox& nodeA, ContactSide& b, const Math::BoundingBox& nodeB);
+// first or only the second. Reads the objects and the lists only otherwise, so workers with lists
+// of their own may run it at once.
+void AccumulateSearchContactsBoth(ContactSide& a, ContactSide& b);
+void AccumulateSearchContactsFirst(ContactSide& a, ContactSide& b);
+void AccumulateSearchContactsSecond(ContactSide& a, ContactSide& b);
 // The triangle corners next to where faces of the two objects cross, in world coordinates, each
 // appended once per crossing edge found (the collision points of two objects).
 void AddCollisionPoints(const GeometryObject& a, const Math::BoundingBox& nodeA, const Math::Matrix& ma,

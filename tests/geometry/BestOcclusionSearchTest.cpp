@@ -1,0 +1,131 @@
+#include "WavyJawFixtures.h"
+
+#include "zelk/geometry/BestOcclusionSearch.h"
+#include "zelk/history/HistoryManager.h"
+
+#include <gtest/gtest.h>
+
+using Zelk::Geometry::BestOcclusionParameters;
+using Zelk::Geometry::BestOcclusionSearch;
+using Zelk::Geometry::Geometry;
+using Zelk::Geometry::GeometryObject;
+using Zelk::History::HistoryManager;
+using Zelk::Math::Matrix;
+using Zelk::Math::Point;
+
+namespace {
+
+// The lower jaw 0.5 mm beside its place in x, with a gap of 0.5 mm to the upper one.
+class BestOcclusionTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        HistoryManager::Instance().Clear();
+        upper = WavyJawFixtures::AddJaw(scene, 0);
+        lower = WavyJawFixtures::AddJaw(scene, 0x10000);
+        WavyJawFixtures::FillWavySheet(*upper, 40, 5.0f, 0.5f, false);
+        WavyJawFixtures::FillWavySheet(*lower, 40, 5.0f, 0.0f, true);
+        Matrix offset;
+        offset.Translate(0.5f, 0.0f, 0.0f);
+        lower->SetMatrix(offset);
+    }
+    void TearDown() override { HistoryManager::Instance().Clear(); }
+
+    static BestOcclusionParameters Translations(int steps, float step)
+    {
+        BestOcclusionParameters p;
+        p.useTranslation = p.translateX = p.translateY = p.translateZ = true;
+        p.translationSteps = steps;
+        p.translationStep = step;
+        p.targetId = 0x10000;
+        return p;
+    }
+
+    Geometry scene;
+    GeometryObject* upper = nullptr;
+    GeometryObject* lower = nullptr;
+};
+
+} // namespace
+
+TEST(BestOcclusionSearchAxes, PositionsAreCentredOnZero)
+{
+    using V = std::vector<float>;
+    EXPECT_EQ(BestOcclusionSearch::GetAxisPositions(true, 3, 0.5f), (V { -0.5f, 0.0f, 0.5f }));
+    EXPECT_EQ(BestOcclusionSearch::GetAxisPositions(true, 2, 0.5f), (V { -0.25f, 0.25f }));
+    EXPECT_EQ(BestOcclusionSearch::GetAxisPositions(false, 3, 0.5f), (V { 0.0f }));
+    EXPECT_TRUE(BestOcclusionSearch::GetAxisPositions(true, 0, 0.5f).empty());
+}
+
+TEST(BestOcclusionSearchAxes, TrialTurnsAboutThePivotThenMoves)
+{
+    const Matrix m = BestOcclusionSearch::GetTrialTransform(Point(1, 0, 0), Point(0, 0, 2), 0, 0, 90);
+    const Point p = Point(2, 0, 0) * m;
+    EXPECT_NEAR(p.x, 1.0f, 1e-5f);
+    EXPECT_NEAR(p.y, 1.0f, 1e-5f);
+    EXPECT_NEAR(p.z, 2.0f, 1e-5f);
+}
+
+TEST_F(BestOcclusionTest, RecoversAKnownOffsetInAFiveByFiveByFiveGrid)
+{
+    BestOcclusionSearch search(scene, Translations(5, 0.25f));
+    ASSERT_TRUE(search.Run());
+    EXPECT_EQ(search.GetTrialCount(), 126); // the identity, then the grid
+    const Matrix& best = search.GetBestMatrix();
+    EXPECT_NEAR(best.m[12], -0.5f, 1e-5f);
+    EXPECT_NEAR(best.m[13], 0.0f, 1e-5f);
+    EXPECT_NEAR(best.m[14], 0.5f, 1e-5f);
+    // The lower jaw is back under the upper one and closed onto it.
+    const Matrix& placed = lower->GetMoveableParameters().transformation;
+    EXPECT_NEAR(placed.m[12], 0.0f, 1e-5f);
+    EXPECT_NEAR(placed.m[14], 0.5f, 1e-5f);
+    EXPECT_LT(search.GetBestScore(), 1.0f);
+    EXPECT_TRUE(scene.GetParameters().occlusionShown);
+
+    // One undo step puts the jaw back.
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
+    HistoryManager::Instance().Undo();
+    EXPECT_NEAR(lower->GetMoveableParameters().transformation.m[12], 0.5f, 1e-6f);
+    EXPECT_FALSE(scene.GetParameters().occlusionShown);
+}
+
+TEST_F(BestOcclusionTest, OneWorkerFindsWhatManyFind)
+{
+    BestOcclusionSearch one(scene, Translations(3, 0.5f));
+    ASSERT_TRUE(one.Run(1));
+    const float single = one.GetBestScore();
+    HistoryManager::Instance().Undo();
+    BestOcclusionSearch many(scene, Translations(3, 0.5f));
+    ASSERT_TRUE(many.Run(4));
+    EXPECT_EQ(many.GetBestScore(), single);
+    EXPECT_NEAR(many.GetBestMatrix().m[12], -0.5f, 1e-5f);
+}
+
+TEST_F(BestOcclusionTest, WithoutAxesOnlyTheIdentityRunsAndIsRecorded)
+{
+    BestOcclusionParameters p = Translations(5, 0.25f);
+    p.useTranslation = false;
+    BestOcclusionSearch search(scene, p);
+    ASSERT_TRUE(search.Run());
+    EXPECT_EQ(search.GetTrialCount(), 1);
+    EXPECT_EQ(search.GetBestMatrix(), Matrix());
+    EXPECT_NEAR(lower->GetMoveableParameters().transformation.m[12], 0.5f, 1e-6f);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
+}
+
+TEST_F(BestOcclusionTest, AMissingTargetChangesNothing)
+{
+    BestOcclusionParameters p = Translations(3, 0.5f);
+    p.targetId = 0x10100;
+    BestOcclusionSearch search(scene, p);
+    EXPECT_FALSE(search.Run());
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
+    EXPECT_NEAR(lower->GetMoveableParameters().transformation.m[12], 0.5f, 1e-6f);
+}
+
+TEST_F(BestOcclusionTest, TheSceneJobMovesTheJawAndShowsTheOcclusion)
+{
+    BestOcclusionSearch::FindBestOcclusion(scene, Translations(5, 0.25f));
+    EXPECT_NEAR(lower->GetMoveableParameters().transformation.m[12], 0.0f, 1e-5f);
+    EXPECT_EQ(scene.GetParameters().occlusionDisplayKind, 1);
+}
