@@ -5,6 +5,8 @@
 #include "zelk/geometry/Geometry.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
+#include "zelk/history/commands/HistoryCommandPointToPointMeasurement.h"
+#include "zelk/measurements/Measurement.h"
 #include "zelk/math/Plane.h"
 
 #include <cmath>
@@ -18,7 +20,64 @@ constexpr int kContoursDefined = 3;
 constexpr int kNoTooth = 99999;
 constexpr int kPointHeld = 1;
 
+// Segment and arch measurement ids with the FDI numbers of the teeth their first and second point
+// lie on.
+struct SegmentTeeth {
+    int id;
+    int first;
+    int second;
+};
+constexpr SegmentTeeth kSegmentTeeth[] = {
+    { 32, 15, 16 }, { 33, 13, 14 }, { 34, 11, 12 }, { 35, 21, 22 }, { 36, 23, 24 }, { 37, 25, 26 },
+    { 38, 35, 36 }, { 39, 33, 34 }, { 40, 31, 32 }, { 41, 41, 42 }, { 42, 43, 44 }, { 43, 45, 46 },
+    { 44, 13, 15 }, { 45, 23, 25 }, { 46, 33, 35 }, { 47, 43, 45 }, { 48, 16, 26 }, { 49, 14, 24 },
+    { 50, 34, 44 }, { 51, 36, 46 }, { 54, 15, 16 }, { 55, 14, 15 }, { 56, 13, 14 }, { 57, 12, 13 },
+    { 58, 11, 12 }, { 59, 21, 11 }, { 60, 21, 22 }, { 61, 22, 23 }, { 62, 23, 24 }, { 63, 24, 25 },
+    { 64, 25, 26 }, { 65, 35, 36 }, { 66, 34, 35 }, { 67, 33, 34 }, { 68, 32, 33 }, { 69, 31, 32 },
+    { 70, 41, 31 }, { 71, 41, 42 }, { 72, 42, 43 }, { 73, 43, 44 }, { 74, 44, 45 }, { 75, 45, 46 },
+    { 121, 13, 23 }, { 122, 16, 26 }, { 124, 33, 43 }, { 125, 36, 46 },
+};
+
+unsigned ToothIndexOfFdi(int fdi)
+{
+    return static_cast<unsigned>((fdi / 10 - 1) * 8 + fdi % 10 - 1);
+}
+
+// The point moved onto the tooth: where it is in the world stays, its coordinates become the tooth's.
+void BindPoint(const Geometry& scene, Measurements::MeasurementPoint& point, int fdi)
+{
+    const int tooth = Geometry::GetTypeOfToothIndex(ToothIndexOfFdi(fdi));
+    if (point.point.objectType == tooth || !scene.GetGeometryObjectOfType(tooth))
+        return;
+    Math::Matrix toTooth = scene.GetGeometryObjectMatrix(tooth);
+    if (!toTooth.Invert())
+        return;
+    const Math::Point world = point.point.position * scene.GetGeometryObjectMatrix(point.point.objectType);
+    point.point.position = world * toTooth;
+    point.point.objectType = tooth;
+}
+
 } // namespace
+
+void BindSegmentMeasurementsToTeeth(Geometry& scene, History::HistorySet* given)
+{
+    std::unique_ptr<History::HistorySet> own;
+    if (!given)
+        own = std::make_unique<History::HistorySet>();
+    History::HistorySet* set = given ? given : own.get();
+    for (const SegmentTeeth& s : kSegmentTeeth) {
+        auto found = scene.GetToothMeasurements().find(s.id);
+        if (found == scene.GetToothMeasurements().end() || !found->second
+            || found->second->GetMeasurementType() != Measurements::Measurement::Type::PointToPoint)
+            continue;
+        const std::shared_ptr<Measurements::Measurement>& m = found->second;
+        set->AddCommand(new History::Measurements::HistoryCommandPointToPointMeasurement(set, 0, &scene, m, nullptr));
+        BindPoint(scene, m->GetPoints()[0], s.first);
+        BindPoint(scene, m->GetPoints()[1], s.second);
+    }
+    if (own)
+        History::HistoryManager::Instance().AddHistorySet(own.release());
+}
 
 void AcceptToothContours(Geometry& scene, History::HistorySet* set)
 {

@@ -41,9 +41,16 @@ bool HasTooth(const Geometry::Geometry& model)
 }
 
 // The object both points of a tooth measurement lie on: the jaw without separate teeth, else the
-// jaw's gingiva; 0 keeps the points as they are.
-int GetToothMeasurementObject(int key, bool separateTeeth)
+// jaw's gingiva; a tooth's height (ids 76 to 107) lies on the tooth itself while it is there, so
+// that it follows the tooth. -1 keeps the points as they are.
+int GetToothMeasurementObject(const Geometry::Geometry& model, int key, bool separateTeeth)
 {
+    const bool height = key >= 76 && key <= 107;
+    if (separateTeeth && height) {
+        const int tooth = Geometry::Geometry::GetTypeOfToothIndex(static_cast<unsigned>(key - 76));
+        if (model.GetGeometryObjectOfType(tooth))
+            return tooth;
+    }
     const bool upper = (key >= 0 && key <= 15) || (separateTeeth && key >= 76 && key <= 91);
     const bool lower = (key >= 16 && key <= 31) || (separateTeeth && key >= 92 && key <= 107);
     if (!upper && !lower)
@@ -217,7 +224,7 @@ void Study::BindToothMeasurements(Geometry::Geometry& model)
     for (auto& [key, measurement] : model.GetToothMeasurements()) {
         if (!measurement || measurement->GetMeasurementType() != Measurements::Measurement::Type::PointToPoint)
             continue;
-        const int object = GetToothMeasurementObject(key, separateTeeth);
+        const int object = GetToothMeasurementObject(model, key, separateTeeth);
         if (object < 0)
             continue;
         for (Measurements::MeasurementPoint& point : measurement->GetPoints())

@@ -6,6 +6,8 @@
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryImport.h"
 #include "zelk/geometry/GeometryObject.h"
+#include "zelk/geometry/BracketPointMeasurements.h"
+#include "zelk/geometry/GeometrySegmentationSteps.h"
 #include "zelk/geometry/GeometryToothMeasurementPicks.h"
 #include "zelk/geometry/importers/ImportOptions.h"
 #include "zelk/history/DumbCommandsSet.h"
@@ -361,6 +363,12 @@ bool Study::LoadStudyFromBuffer(const char* data, std::size_t size, bool dropPic
             DropPicturesOf(model);
         model->ValidateSelection(nullptr);
         model->UpdateSavedVisibility();
+        if (model->HasSeparateTeeth()) {
+            // A loaded study starts without undo steps.
+            History::HistorySet discarded;
+            Geometry::GeometrySegmentationSteps::BindSegmentMeasurementsToTeeth(*model, &discarded);
+        }
+        Geometry::BracketPointMeasurements::CreateToothHeightMeasurements(*model);
     }
     SelectFirstVisibleObject();
     Utils::Log("Study loaded");
