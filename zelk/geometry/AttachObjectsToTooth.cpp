@@ -1,5 +1,6 @@
 #include "zelk/geometry/AttachObjectsToTooth.h"
 
+#include "zelk/geometry/AttachmentsOnTeeth.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/HistoryCommandAddedItem.h"
@@ -12,30 +13,15 @@
 
 namespace Zelk::Geometry {
 
-namespace {
-
-constexpr int kMostAttachments = 9;
-
-} // namespace
-
 int AttachObjectsToTooth(Geometry& scene, GeometryObject& tooth, const std::vector<GeometryObject*>& objects)
 {
     auto set = std::make_unique<History::HistorySet>();
     set->AddCommand(new HistoryCommandGeometryObject(set.get(), HistoryCommandGeometryObject::Parameters, &tooth));
     int attached = 0;
-    int slot = 0;
     for (GeometryObject* object : objects) {
         if (!object)
             continue;
-        // Attachment codes of a tooth are -(10 x tooth code + slot).
-        int code = 0;
-        while (slot < kMostAttachments) {
-            code = -(tooth.GetType() * 10 + slot);
-            ++slot;
-            if (!scene.GetGeometryObjectOfType(code))
-                break;
-            code = 0;
-        }
+        const int code = AttachmentsOnTeeth::GetNextAttachmentCode(scene, tooth);
         if (code == 0) {
             Utils::Log("AttachObjectsToTooth: tooth %d carries no more attachments", tooth.GetType());
             if (object->Release())

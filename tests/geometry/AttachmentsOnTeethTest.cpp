@@ -1,0 +1,146 @@
+#include "BracketFixtures.h"
+#include "SceneFixtures.h"
+
+#include "zelk/brackets/AttachmentShapeSource.h"
+#include "zelk/geometry/AttachmentsOnTeeth.h"
+#include "zelk/history/HistoryManager.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace BracketFixtures;
+using Zelk::Brackets::AttachmentShape;
+using Zelk::Brackets::AttachmentShapeSource;
+using Zelk::History::HistoryManager;
+namespace Attach = Zelk::Geometry::AttachmentsOnTeeth;
+
+namespace {
+
+const Point kCritical[4] = { Point(0, -0.5f, -0.5f), Point(0, 0.5f, -0.5f), Point(0, 0.5f, 0.5f), Point(0, -0.5f, 0.5f) };
+
+// Library 1000: a small box of every size; size 99 names a ninth point the box does not have.
+bool TestPack(int library, int size, AttachmentShape& out)
+{
+    if (library != 1000)
+        return false;
+    for (int i = 0; i < 8; ++i)
+        out.mesh.points.emplace_back((i & 1) ? 0.5f : 0.0f, (i & 2) ? 0.5f : -0.5f, (i & 4) ? 0.5f : -0.5f);
+    out.mesh.faces = { 0, 2, 3, 0, 3, 1, 4, 5, 7, 4, 7, 6, 0, 1, 5, 0, 5, 4, 2, 6, 7, 2, 7, 3, 0, 4, 6, 0, 6, 2, 1,
+        3, 7, 1, 7, 5 };
+    if (size == 99)
+        out.mesh.faces[4] = 8;
+    out.criticalPoints.assign(std::begin(kCritical), std::end(kCritical));
+    return true;
+}
+
+class AttachmentsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        HistoryManager::Instance().Clear();
+        AttachmentShapeSource::SetProvider(&TestPack);
+        tooth = AddTooth(scene, 3);
+    }
+    void TearDown() override
+    {
+        AttachmentShapeSource::SetProvider(nullptr);
+        HistoryManager::Instance().Clear();
+    }
+
+    Geometry scene;
+    GeometryObject* tooth = nullptr;
+};
+
+// A wall of the tooth in the plane x = -3, facing +x, towards the attachment's frame at the origin.
+void FillWall(GeometryObject& object)
+{
+    object.CreateVertices(4);
+    object.CreateFaces(2);
+    const Point corners[4] = { Point(-3, -5, -5), Point(-3, 5, -5), Point(-3, 5, 5), Point(-3, -5, 5) };
+    for (unsigned i = 0; i < 4; ++i)
+        object.GetVertices()[i].position = corners[i];
+    const unsigned faces[2][3] = { { 0, 1, 2 }, { 0, 2, 3 } };
+    for (unsigned f = 0; f < 2; ++f)
+        std::memcpy(object.GetFaces()[f].indices, faces[f], sizeof faces[f]);
+    object.CalculateNormals();
+}
+
+} // namespace
+
+TEST_F(AttachmentsTest, ThePackShapeBecomesTheMeshAndBadFacesAreRefused)
+{
+    std::unique_ptr<GeometryObject> made(Attach::CreateAttachmentObject(scene, 1000, 1));
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->GetVertexCount(), 8u);
+    EXPECT_EQ(made->GetFaceCount(), 12u);
+    EXPECT_EQ(made->GetFaces()[0].flags & 1, 1);
+    EXPECT_EQ(Attach::CreateAttachmentObject(scene, 1000, 99), nullptr); // a face index out of range
+    EXPECT_EQ(Attach::CreateAttachmentObject(scene, 7, 1), nullptr);     // no pack
+}
+
+TEST_F(AttachmentsTest, CodesNamesAndTheLimitOfNine)
+{
+    const int t = tooth->GetType();
+    for (int n = 1; n <= Attach::kMostAttachmentsPerTooth; ++n) {
+        SCOPED_TRACE(n);
+        GeometryObject* a = Attach::CreateAttachmentObject(scene, 1000, 1);
+        ASSERT_TRUE(Attach::AddAttachmentToTooth(scene, tooth, a, 1));
+        EXPECT_EQ(a->GetType(), -(10 * t) - n);
+        EXPECT_EQ(Zelk::Geometry::Geometry::GetItemType(a), -(10 * t) - n);
+        EXPECT_TRUE(a->IsAttachment());
+        const std::wstring suffix = L" - Attachment " + std::to_wstring(n);
+        EXPECT_EQ(a->GetDisplayName().substr(a->GetDisplayName().size() - suffix.size()), suffix);
+    }
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), Attach::kMostAttachmentsPerTooth);
+    EXPECT_EQ(tooth->GetObjectParameters().attachments.size(), 9u);
+    // The tenth would carry the code of another tooth: refused, nothing recorded.
+    EXPECT_EQ(Attach::GetNextAttachmentCode(scene, *tooth), 0);
+    EXPECT_FALSE(Attach::AddAttachmentToTooth(scene, tooth, Attach::CreateAttachmentObject(scene, 1000, 1), 1));
+    EXPECT_EQ(tooth->GetObjectParameters().attachments.size(), 9u);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), Attach::kMostAttachmentsPerTooth);
+
+    // Undoing the last one frees its code again.
+    HistoryManager::Instance().Undo();
+    EXPECT_EQ(Attach::GetNextAttachmentCode(scene, *tooth), -(10 * t) - 9);
+}
+
+TEST_F(AttachmentsTest, ARecessedAttachmentLeavesItsToothSeeThrough)
+{
+    GeometryObject* a = Attach::CreateAttachmentObject(scene, 1000, 1);
+    ASSERT_TRUE(Attach::AddAttachmentToTooth(scene, tooth, a, 2));
+    EXPECT_FLOAT_EQ(tooth->GetObjectParameters().color.a, 0.4f);
+    EXPECT_EQ(scene.GetSelectedGeometryObject(), a);
+    HistoryManager::Instance().Undo();
+    EXPECT_FLOAT_EQ(tooth->GetObjectParameters().color.a, 1.0f);
+}
+
+TEST_F(AttachmentsTest, SnapsOntoTheToothSurface)
+{
+    FillWall(*tooth);
+    for (bool keepOrientation : { true, false }) {
+        SCOPED_TRACE(keepOrientation);
+        GeometryObject* a = Attach::CreateAttachmentObject(scene, 1000, 1);
+        ASSERT_TRUE(Attach::AddAttachmentToTooth(scene, tooth, a, 1));
+        ToothBracket placement(&scene, 3, 0);
+        Seat(placement.GetSettings(), 0.0f);
+        const std::vector<Point> critical(std::begin(kCritical), std::end(kCritical));
+        Attach::PlaceAttachmentOnTooth(tooth, a, placement, critical, keepOrientation);
+        const Matrix placed = a->GetMoveableParameters().transformation;
+        EXPECT_EQ(placed, ToothBracket::GetPositionMatrixOf(placement.GetSettings()));
+        for (const Point& c : critical)
+            EXPECT_NEAR((c * placed).x, -3.0f, 0.01f);
+    }
+}
+
+TEST_F(AttachmentsTest, NothingMovesWithoutAHit)
+{
+    GeometryObject* a = Attach::CreateAttachmentObject(scene, 1000, 1);
+    ASSERT_TRUE(Attach::AddAttachmentToTooth(scene, tooth, a, 1));
+    ToothBracket placement(&scene, 3, 0);
+    Seat(placement.GetSettings(), 0.0f);
+    const Matrix before = a->GetMoveableParameters().transformation;
+    // The tooth square lies at z = 5, out of the attachment's way along -x.
+    Attach::PlaceAttachmentOnTooth(tooth, a, placement, { kCritical[0] }, false);
+    EXPECT_EQ(a->GetMoveableParameters().transformation, before);
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "zelk/math/Point.h"
+
+#include <vector>
+
+namespace Zelk::Brackets {
+class ToothBracket;
+}
+
+namespace Zelk::Geometry {
+
+class Geometry;
+class GeometryObject;
+
+// Attachments on teeth: their meshes from the attachment packs, their type codes, adding them to a
+// tooth and seating them on its surface (AttachmentsOnTeeth.cpp). GUI thread.
+namespace AttachmentsOnTeeth {
+
+// A tooth carries at most this many attachments: their codes -(10 T) - 1 down to -(10 T) - 9 all
+// name the tooth T, the next one would name another tooth.
+constexpr int kMostAttachmentsPerTooth = 9;
+
+// The code the next attachment of the tooth gets: one below the smallest code among its attachments,
+// -(10 T) - 1 for the first, the highest free one when that would leave the tooth's codes; 0 when
+// the tooth carries the most it may.
+int GetNextAttachmentCode(const Geometry& scene, const GeometryObject& tooth);
+
+// A new object of the scene (not in its list yet) with the pack's mesh of that library and size
+// number, its faces smooth; null, with a log line, when the pack gives no valid shape.
+GeometryObject* CreateAttachmentObject(Geometry& scene, int library, int size);
+
+// Adds a freshly created attachment of the kind (1 classic, 2 recessed, 3 other) to the tooth and
+// the scene as one undo step: its code, the name "<tooth> - Attachment <n>", the tooth's list;
+// selected unless its kind is hidden, and a recessed one leaves its tooth see-through. The scene
+// owns the attachment afterwards; refused (false, attachment deleted, nothing recorded) when the
+// tooth carries the most attachments it may.
+bool AddAttachmentToTooth(Geometry& scene, GeometryObject* tooth, GeometryObject* attachment, int kind);
+
+// Seats the attachment on the tooth surface by its placement record and its pack's critical
+// points (in its own frame): moved along its direction until the nearest critical point touches,
+// then, unless keepOrientation, tilted about that contact and rolled about the line to the second
+// contact (even angles from -90 to 88 degrees) so that the others lie closest to the surface. The
+// attachment's matrix becomes the record's position matrix. Nothing happens without a tooth, all
+// four reference points or a critical point that meets the tooth.
+void PlaceAttachmentOnTooth(const GeometryObject* tooth, GeometryObject* attachment, Brackets::ToothBracket& placement,
+    const std::vector<Math::Point>& criticalPoints, bool keepOrientation);
+
+} // namespace AttachmentsOnTeeth
+
+} // namespace Zelk::Geometry
