@@ -35,6 +35,7 @@ protected:
 TEST_F(BracketDisplayTest, OnlyTheSelectedToothAndBackAgain)
 {
     scene.SelectGeometryItem(a->GetType(), true, nullptr);
+    HistoryManager::Instance().Clear();
     Switches::ShowOnlySelectedTooth(scene, true, true, nullptr);
     EXPECT_TRUE(Shown(a));
     EXPECT_FALSE(Shown(b));
@@ -60,6 +61,7 @@ TEST_F(BracketDisplayTest, OnlyTheSelectedToothAndBackAgain)
 TEST_F(BracketDisplayTest, ShowingBracketsClearsTheSelectionAndRestoresOnlyWithRecord)
 {
     scene.SelectGeometryItem(a->GetType(), true, nullptr);
+    HistoryManager::Instance().Clear();
     Switches::ShowOnlySelectedTooth(scene, true, false, nullptr);
     Switches::SetShowBrackets(scene, true, false, nullptr);
     EXPECT_TRUE(scene.GetParameters().bracketsShown);

@@ -7,6 +7,7 @@
 #include "zelk/geometry/BigImageWithMatrix.h"
 #include "zelk/geometry/GeometryContactColouring.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
+#include "zelk/geometry/WaferJob.h"
 #include "zelk/geometry/Moveable.h"
 #include "zelk/measurements/AnterioAnalyse.h"
 #include "zelk/measurements/BoltonAnalyse.h"
@@ -218,6 +219,9 @@ std::vector<NamedMatrices::NamedMatricesOwner*> Geometry::GetOwners() const
 void Geometry::DoThreadJob()
 {
     switch (m_jobKind) {
+    case JobWafer:
+        m_jobResult = WaferJob::ThreadCreateWafer(*this);
+        break;
     case JobCutObjects:
         // The cutting itself runs before the job; the job only reports success.
         m_jobResult = true;
