@@ -1,0 +1,62 @@
+#include "zelk/components/SceneNoteRemoval.h"
+
+#include "zelk/geometry/Geometry.h"
+#include "zelk/history/HistoryManager.h"
+#include "zelk/studies/Study.h"
+
+#include <gtest/gtest.h>
+
+using Zelk::History::HistoryManager;
+namespace Notes = Zelk::Components::SceneNoteRemoval;
+
+TEST(SceneNoteRemoval, FreeConsultationKeys)
+{
+    Zelk::Geometry::Geometry scene;
+    std::uint8_t key = 9;
+    EXPECT_TRUE(Notes::GetFreeConsultationNoteKey(scene, key));
+    EXPECT_EQ(key, 0);
+    for (int k : { 0, 1, 3 })
+        scene.AddConsultationNote(static_cast<std::uint8_t>(k));
+    EXPECT_TRUE(Notes::GetFreeConsultationNoteKey(scene, key));
+    EXPECT_EQ(key, 2);
+    EXPECT_NE(Notes::FindConsultationNote(scene, 3), nullptr);
+    EXPECT_EQ(Notes::FindConsultationNote(scene, 2), nullptr);
+    for (int k = 0; k <= 254; ++k)
+        scene.AddConsultationNote(static_cast<std::uint8_t>(k));
+    EXPECT_FALSE(Notes::GetFreeConsultationNoteKey(scene, key));
+    EXPECT_EQ(key, 0);
+}
+
+TEST(SceneNoteRemoval, RemovedNotesLeaveTheirPanesAndComeBackOnUndo)
+{
+    HistoryManager::Instance().Clear();
+    Zelk::Studies::Study study(true);
+    Zelk::Geometry::Geometry& scene = *study.GetCurrentGeometry();
+    scene.AddRegionNote(3);
+    scene.AddConsultationNote(4);
+    auto& panes = study.GetCustomViewLayout().noteKeys;
+    panes[0] = 3;
+    panes[4] = 3;
+    panes[2] = 4;
+
+    Notes::RemoveRegionNote(scene, 3, &study);
+    EXPECT_EQ(scene.GetRegionNotes().count(3), 0u);
+    EXPECT_EQ(panes[0], 255);
+    EXPECT_EQ(panes[4], 255);
+    EXPECT_EQ(panes[2], 4);
+    Notes::RemoveConsultationNote(scene, 4, &study);
+    EXPECT_EQ(scene.GetConsultationNotes().count(4), 0u);
+    EXPECT_EQ(panes[2], 255);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 2);
+    Notes::RemoveRegionNote(scene, 3, &study); // gone already: nothing recorded
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 2);
+
+    HistoryManager::Instance().Undo();
+    HistoryManager::Instance().Undo();
+    EXPECT_EQ(scene.GetRegionNotes().count(3), 1u);
+    EXPECT_EQ(scene.GetConsultationNotes().count(4), 1u);
+    EXPECT_EQ(panes[0], 3);
+    EXPECT_EQ(panes[4], 3);
+    EXPECT_EQ(panes[2], 4);
+    HistoryManager::Instance().Clear();
+}
