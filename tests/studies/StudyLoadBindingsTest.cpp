@@ -1,4 +1,5 @@
 #include "StudyTestSupport.h"
+#include "support/TempDir.h"
 
 #include "../geometry/BracketFixtures.h"
 #include "zelk/geometry/Geometry.h"
@@ -71,4 +72,41 @@ TEST(StudyLoadBindings, SeparateTeethGetTheirSegmentMeasurementsAndHeights)
     ASSERT_EQ(back->GetToothMeasurements().count(76 + 3), 1u);
     EXPECT_EQ(back->GetToothMeasurements().at(76 + 3)->GetPoints()[0].point.objectType, ToothType(14));
     EXPECT_EQ(Zelk::History::HistoryManager::Instance().GetUndoCount(), steps);
+}
+
+TEST(StudyLoadBindings, ALoadedCaseKeepsItsHeightsOnTheTeeth)
+{
+    ZelkTest::TempDir dir;
+    const QString path = dir.FilePath(QStringLiteral("heights.vexa"));
+    {
+        Study saved(true);
+        Geometry* model = saved.GetGeometry(0);
+        AddTetrahedron(*model, 0, L"Maxilla");
+        AddTetrahedron(*model, 0x700, L"Gingiva");
+        AddTetrahedron(*model, ToothType(14), L"Tooth 14");
+        Zelk::Brackets::ToothBracket* bracket = BracketFixtures::AddBracket(*model, 3);
+        const Point points[4] = { Point(0, 0, 0), Point(0, 0, 8), Point(3, 0, 1), Point(3, 1, 6) };
+        for (int k = 0; k < 4; ++k) {
+            Zelk::Math::GeometryObjectPoint q;
+            q.position = points[k];
+            bracket->GetSettings().SetMeasurementPoint(q, k);
+        }
+        saved.SetSavePath(path.toStdWString(), nullptr, false);
+        ASSERT_TRUE(saved.SaveStudy());
+    }
+    Study loaded(false);
+    loaded.SetSourceModelFile(path.toStdWString(), nullptr);
+    ASSERT_TRUE(loaded.Load());
+    int found = 0;
+    for (std::size_t i = 0; i < loaded.GetGeometryCount(); ++i) {
+        const Geometry* model = loaded.GetGeometry(static_cast<unsigned>(i));
+        const auto height = model->GetToothMeasurements().find(76 + 3);
+        if (height == model->GetToothMeasurements().end())
+            continue;
+        ++found;
+        EXPECT_EQ(height->second->GetPoints()[0].point.objectType, ToothType(14));
+        EXPECT_EQ(height->second->GetPoints()[1].point.objectType, ToothType(14));
+    }
+    EXPECT_GT(found, 0);
+    Zelk::History::HistoryManager::Instance().Clear();
 }

@@ -1,0 +1,106 @@
+#include "zelk/implants/SceneImplants.h"
+
+#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/HistoryCommandGeometry.h"
+#include "zelk/history/HistoryManager.h"
+#include "zelk/history/HistorySet.h"
+#include "zelk/implants/Implant.h"
+#include "zelk/implants/ImplantCommands.h"
+#include "zelk/implants/ImplantDefinition.h"
+#include "zelk/utils/Log.h"
+
+#include <memory>
+#include <new>
+
+namespace Zelk::Implants::SceneImplants {
+
+namespace {
+
+void Release(Geometry::Moveable* item)
+{
+    delete static_cast<Implant*>(item);
+}
+
+Implant* SelectedImplant(Geometry::Geometry& scene)
+{
+    const int index = scene.GetParameters().selectedImplant;
+    const auto& implants = scene.GetImplants();
+    if (index < 0 || static_cast<std::size_t>(index) >= implants.size())
+        return nullptr;
+    return dynamic_cast<Implant*>(implants[static_cast<std::size_t>(index)]);
+}
+
+} // namespace
+
+bool CreateImplant(Geometry::Geometry& scene, const ImplantDefinition* definition, const Math::Matrix& placement)
+{
+    if (!definition)
+        return false;
+    std::unique_ptr<Implant> implant(new (std::nothrow) Implant(&scene));
+    if (!implant) {
+        Utils::Log("Geometry::CreateImplant() memory error (0)");
+        return false;
+    }
+    implant->ExchangeDefinition(std::make_unique<ImplantDefinition>(*definition));
+    // The scene draws its implants after its global matrix.
+    Math::Matrix local = scene.GetParameters().globalMatrix;
+    if (!local.Invert())
+        local.SetIdentity();
+    local.Multiply(placement);
+    implant->SetMatrix(local, false);
+    if (!implant->Generate()) {
+        Utils::Log("Geometry::CreateImplant the implant's meshes cannot be built");
+        return false;
+    }
+    auto set = std::make_unique<History::HistorySet>();
+    set->AddCommand(new Geometry::HistoryCommandGeometry(set.get(), Geometry::HistoryCommandGeometry::Parameters, &scene));
+    Implant* added = implant.release();
+    scene.AddImplant(added, &Release);
+    set->AddCommand(ImplantCommands::MakeImplantCommand(set.get(), ImplantCommands::Added, &scene, added));
+    scene.GetParameters().selectedImplant = static_cast<int>(scene.GetImplants().size()) - 1;
+    History::HistoryManager::Instance().AddHistorySet(set.release());
+    scene.NotifyModified();
+    scene.NotifyGeometryChanged();
+    scene.NotifyComponentsChanged();
+    return true;
+}
+
+void RemoveVisibleImplants(Geometry::Geometry& scene)
+{
+    auto set = std::make_unique<History::HistorySet>();
+    set->AddCommand(new Geometry::HistoryCommandGeometry(set.get(), Geometry::HistoryCommandGeometry::Parameters, &scene));
+    // Each removal takes the implant out at once, so the list is walked again from its start.
+    for (bool removed = true; removed;) {
+        removed = false;
+        for (Geometry::Moveable* item : scene.GetImplants()) {
+            auto* implant = dynamic_cast<Implant*>(item);
+            if (!implant || !implant->IsVisible())
+                continue;
+            set->AddCommand(ImplantCommands::MakeImplantCommand(set.get(), ImplantCommands::Removed, &scene, implant));
+            removed = true;
+            break;
+        }
+    }
+    scene.GetParameters().selectedImplant = 0;
+    History::HistoryManager::Instance().AddHistorySet(set.release());
+    scene.NotifyRepaint();
+    scene.NotifyModified();
+    scene.NotifyComponentsChanged();
+}
+
+Implant* ReplaceSelectedImplantDefinition(Geometry::Geometry& scene, const ImplantDefinition& definition)
+{
+    Implant* implant = SelectedImplant(scene);
+    if (!implant)
+        return nullptr;
+    auto set = std::make_unique<History::HistorySet>();
+    implant->ReplaceDefinition(definition, set.get());
+    implant->SetName(definition.name, set.get());
+    implant->SetColor(definition.color, set.get());
+    History::HistoryManager::Instance().AddHistorySet(set.release());
+    scene.NotifyRepaint();
+    scene.NotifyComponentsChanged();
+    return implant;
+}
+
+} // namespace Zelk::Implants::SceneImplants
