@@ -7,6 +7,7 @@
 #include "zelk/implants/Implant.h"
 #include "zelk/implants/ImplantCommands.h"
 #include "zelk/implants/ImplantDefinition.h"
+#include "zelk/implants/ImplantMeasures.h"
 #include "zelk/utils/Log.h"
 
 #include <memory>
@@ -19,15 +20,6 @@ namespace {
 void Release(Geometry::Moveable* item)
 {
     delete static_cast<Implant*>(item);
-}
-
-Implant* SelectedImplant(Geometry::Geometry& scene)
-{
-    const int index = scene.GetParameters().selectedImplant;
-    const auto& implants = scene.GetImplants();
-    if (index < 0 || static_cast<std::size_t>(index) >= implants.size())
-        return nullptr;
-    return dynamic_cast<Implant*>(implants[static_cast<std::size_t>(index)]);
 }
 
 } // namespace
@@ -90,7 +82,7 @@ void RemoveVisibleImplants(Geometry::Geometry& scene)
 
 Implant* ReplaceSelectedImplantDefinition(Geometry::Geometry& scene, const ImplantDefinition& definition)
 {
-    Implant* implant = SelectedImplant(scene);
+    Implant* implant = GetSelectedImplant(scene);
     if (!implant)
         return nullptr;
     auto set = std::make_unique<History::HistorySet>();
