@@ -60,8 +60,9 @@ protected:
         return teeth[teeth.size() / 2];
     }
 
-    // A closed 4 x 4 x 10 mm box as the body, standing along z on the tooth position.
-    Zelk::Implants::Implant* AddImplant()
+    // A closed 4 x 4 x 10 mm box as the body, standing along z on the tooth position (raised by lift
+    // mm); planning switches the scene's implant mode on.
+    Zelk::Implants::Implant* AddImplant(float lift = 0.0f, bool planning = true)
     {
         auto* implant = new Zelk::Implants::Implant(&Scene());
         Zelk::Implants::ImplantLayer* body = implant->GetDefinition()->GetLayer(0);
@@ -75,12 +76,13 @@ protected:
                 { corner(f[0]), corner(f[1]), corner(f[2]), corner(f[0]), corner(f[2]), corner(f[3]) });
         const Point at = MiddleTooth().position;
         Zelk::Math::Matrix placement;
-        placement.Translate(at.x, at.y, at.z);
+        placement.Translate(at.x, at.y, at.z + lift);
         implant->Zelk::Geometry::Moveable::SetMatrix(placement);
         implant->GetImplantParameters().tooth = MiddleTooth().toothNumber;
         implant->GetMoveableParameters().color = Zelk::Math::Color(0.0f, 1.0f, 0.0f, 1.0f);
         Scene().AddImplant(implant, [](Zelk::Geometry::Moveable* item) { delete static_cast<Zelk::Implants::Implant*>(item); });
-        Scene().SetImplantsTabShown(true);
+        if (planning)
+            Scene().SetImplantsTabShown(true);
         return implant;
     }
 

@@ -283,6 +283,136 @@ TEST_F(PanoramicView, ShiftAndCtrlOverrideTheHitTests)
     EXPECT_FLOAT_EQ(view.GetViewState().scale, FittedScale());
 }
 
+TEST_F(PanoramicView, ImplantCutsCarryHandlesAndDoubleClickSelects)
+{
+    // Without an implant mode nothing is drawn.
+    Zelk::Implants::Implant* implant = AddImplant(0.0f, false);
+    view.UpdateImage();
+    EXPECT_TRUE(view.GetImplantHandles().empty());
+    Scene().SetImplantsTabShown(true);
+    view.UpdateImage();
+    const auto& handles = view.GetImplantHandles();
+    ASSERT_GE(handles.size(), 2u);
+    std::set<int> panes;
+    for (const Zelk::Components::ImplantHandle& h : handles) {
+        EXPECT_EQ(h.implant, implant);
+        panes.insert(h.pane);
+        // The grip runs vertically, 15 pixels beyond the 10 mm body at each end.
+        const float scale = view.GetViewState().scale;
+        EXPECT_NEAR(std::fabs(h.secondEnd.y - h.firstEnd.y), 10.0f / scale + 30.0f, 2.0f);
+        EXPECT_NEAR(h.secondEnd.x, h.firstEnd.x, 0.5f);
+    }
+    EXPECT_EQ(panes.size(), handles.size());
+    const Zelk::Components::ImplantHandle& first = handles.front();
+    ASSERT_FALSE(first.outline.isEmpty());
+    // The body is drawn in the implant's colour.
+    const QPointF inside = first.outline.boundingRect().center();
+    EXPECT_EQ(view.GetImage()->pixel(inside.toPoint()), qRgb(0, 255, 0));
+
+    std::vector<Zelk::Implants::Implant*> selected;
+    QObject::connect(&view, &PanoramicWidget::ImplantSelected, &view,
+        [&selected](Zelk::Implants::Implant* chosen) { selected.push_back(chosen); });
+    Send(QEvent::MouseButtonDblClick, inside.toPoint(), Qt::LeftButton, Qt::LeftButton);
+    ASSERT_EQ(selected.size(), 1u);
+    EXPECT_EQ(selected.front(), implant);
+    Send(QEvent::MouseButtonDblClick, QPoint(5, 5), Qt::LeftButton, Qt::LeftButton);
+    EXPECT_EQ(selected.size(), 1u);
+
+    // A locked implant keeps its cut and loses its grips.
+    implant->GetMoveableParameters().movementLocked = true;
+    view.UpdateImage();
+    EXPECT_TRUE(view.GetImplantHandles().empty());
+    EXPECT_EQ(view.GetImage()->pixel(inside.toPoint()), qRgb(0, 255, 0));
+}
+
+TEST_F(PanoramicView, ImplantDraggedAcrossPanesAccumulatesTheDisplacement)
+{
+    // Raised off the section line, which a press would grab first.
+    Zelk::Implants::Implant* implant = AddImplant(3.0f);
+    view.UpdateImage();
+    ASSERT_FALSE(view.GetImplantHandles().empty());
+    // The grip drawn inside its own strip: the others fall outside theirs and are clipped away.
+    QPoint grab(-1, -1);
+    for (const Zelk::Components::ImplantHandle& handle : view.GetImplantHandles()) {
+        const Point mid = handle.GetMidpoint();
+        if (view.FindPane(int(mid.x), int(mid.y)) == handle.pane)
+            grab = QPoint(int(mid.x), int(mid.y));
+    }
+    ASSERT_GE(grab.x(), 0);
+    const QPoint to = grab + QPoint(60, 10);
+    const int startPane = view.FindPane(grab.x(), grab.y());
+    const int endPane = view.FindPane(to.x() - 1, grab.y() + 10 * 59 / 60);
+    ASSERT_NE(startPane, endPane);
+    const Point start = view.GetPanePoint(startPane, float(grab.x()), float(grab.y()));
+    const Point end = view.GetPanePoint(endPane, float(to.x() - 1), float(grab.y() + 10 * 59 / 60));
+    Zelk::Math::Point t0, t1;
+    implant->GetMatrix().GetTranslation(t0);
+
+    Send(QEvent::MouseButtonPress, grab, Qt::LeftButton, Qt::LeftButton);
+    ASSERT_EQ(view.GetDragMode(), PanoramicWidget::DragMoveImplant);
+    Send(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
+    Send(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+    implant->GetMatrix().GetTranslation(t1);
+    // Scene x and z are the volume's mirrored.
+    EXPECT_NEAR(t1.x - t0.x, -(end.x - start.x), 1e-3f);
+    EXPECT_NEAR(t1.y - t0.y, end.y - start.y, 1e-3f);
+    EXPECT_NEAR(t1.z - t0.z, -(end.z - start.z), 1e-3f);
+    // The path follows the curve: the end is not where a straight move in the first pane would be.
+    const Point straight = view.GetPanePoint(startPane, float(to.x() - 1), float(grab.y() + 10 * 59 / 60));
+    EXPECT_GT(straight.Distance(end), 0.05f);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
+    HistoryManager::Instance().Undo();
+    implant->GetMatrix().GetTranslation(t1);
+    EXPECT_FLOAT_EQ(t1.x, t0.x);
+    EXPECT_FLOAT_EQ(t1.y, t0.y);
+}
+
+TEST_F(PanoramicView, NerveSectionsAndPointDiscs)
+{
+    Zelk::Geometry::GeometryObject* nerve = AddNerve();
+    view.UpdateImage();
+    const auto& circles = view.GetNerveCircles();
+    ASSERT_FALSE(circles.empty());
+    const float scale = view.GetViewState().scale;
+    for (const auto& c : circles) {
+        EXPECT_LE(c.radius, 0.75f / scale + 1e-3f);
+        EXPECT_GE(c.index, 0);
+        EXPECT_LT(c.index, 3);
+    }
+    // The canal's middle point sits on the curve: its disc has (nearly) the full radius, half the diameter.
+    float largest = 0.0f;
+    for (const auto& c : circles)
+        if (c.index == 1)
+            largest = std::max(largest, c.radius);
+    EXPECT_NEAR(largest, 0.75f / scale, 0.1f / scale);
+
+    // A drag of a disc moves that point, one undo step.
+    const auto circle = circles.front();
+    const Point before = nerve->GetObjectParameters().nervePoints[std::size_t(circle.index)];
+    const QPoint at(int(circle.centre.x), int(circle.centre.y));
+    Send(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+    EXPECT_EQ(view.GetDragMode(), PanoramicWidget::DragNervePoint);
+    Send(QEvent::MouseMove, at + QPoint(0, 20), Qt::NoButton, Qt::LeftButton);
+    Send(QEvent::MouseButtonRelease, at + QPoint(0, 20), Qt::LeftButton, Qt::NoButton);
+    const Point after = nerve->GetObjectParameters().nervePoints[std::size_t(circle.index)];
+    EXPECT_NEAR(after.z - before.z, -20.0f * scale, 2.0f * scale);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
+
+    // The menu over a disc offers the point group; the nerve-end group follows.
+    view.UpdateImage();
+    const auto& again = view.GetNerveCircles();
+    ASSERT_FALSE(again.empty());
+    const auto texts = MenuTexts(QPoint(int(again.front().centre.x), int(again.front().centre.y)));
+    const std::vector<QString> expected = { "Remove point", "-", "Add point before", "Add point after", "-",
+        "Finish nerve points" };
+    EXPECT_EQ(texts, expected);
+
+    // A canal of no radius draws no discs.
+    nerve->GetObjectParameters().nerveDiameter = 0.0f;
+    view.UpdateImage();
+    EXPECT_TRUE(view.GetNerveCircles().empty());
+}
+
 TEST_F(PanoramicView, ContextMenuGroups)
 {
     view.UpdateImage();

@@ -2,15 +2,14 @@
 
 #include "zelk/components/ImageWidget.h"
 #include "zelk/components/PanoramicWidgetViewState.h"
-#include "zelk/components/DICOMWidget.h"
+#include "zelk/components/NerveCircle.h"
+#include "zelk/components/SectionPainter.h"
 #include "zelk/layers/SlicesPane.h"
 #include "zelk/math/Point.h"
 
 #include <QPoint>
-#include <QPolygonF>
 #include <QRect>
 
-#include <list>
 #include <memory>
 #include <vector>
 
@@ -41,17 +40,6 @@ class PanoramicViewWidget;
 class PanoramicWidget : public ImageWidget {
     Q_OBJECT
 public:
-    // The grip of an implant cut by one strip: the drawn axis (pixels; the arrow at axisEnd), the
-    // scene point under its middle and the last closed outline of the cut.
-    struct ImplantHandle {
-        Math::Point axisStart;
-        Math::Point axisEnd;
-        Math::Point centre; // scene coordinates
-        Implants::Implant* implant = nullptr; // not owned
-        int paneIndex = 0;
-        QPolygonF outline; // pixels; empty when no cut closed
-    };
-
     // What a left drag does.
     enum DragMode {
         DragNone = 0,
@@ -101,7 +89,7 @@ public:
     // What the last rebuild left for the mouse to hit.
     const QImage* GetImage() const { return m_image.get(); }
     const std::vector<Layers::SlicesPane>& GetPanes() const { return m_panes; }
-    const std::list<ImplantHandle>& GetImplantHandles() const { return m_implantHandles; }
+    const std::vector<ImplantHandle>& GetImplantHandles() const { return m_implantHandles; }
     const std::vector<NerveCircle>& GetNerveCircles() const { return m_nerveCircles; }
     bool IsSlicesMarkerVisible() const { return m_slicesMarkerVisible; }
     int GetSlicesMarkerX() const { return m_slicesMarkerX; }
@@ -118,6 +106,8 @@ public:
     const NerveCircle& GetPickedNerveCircle() const { return m_pickedNerveCircle; }
     Implants::ImplantInserter* GetImplantInserter() const { return m_implantInserter; }
 
+    // The shared painter's mapping of a strip of the last rebuild; the strip must exist.
+    SectionMapping GetPaneMapping(int pane) const;
     // The pane under a pixel, -1 when none.
     int FindPane(int x, int y) const;
     // The volume point (mm) shown at a pixel of a pane.
@@ -187,7 +177,7 @@ private:
     std::vector<Layers::SlicesPane> m_panes;
     ImplantHandle m_pickedImplant;
     Math::Point m_implantGrabPoint;
-    std::list<ImplantHandle> m_implantHandles;
+    std::vector<ImplantHandle> m_implantHandles;
     bool m_slicesMarkerVisible = false;
     int m_slicesMarkerX = 0;
     int m_sectionMarkerY = 0;

@@ -39,20 +39,20 @@ Math::Point Mirrored(Math::Point p)
 
 Math::Point ToPoint(const QPoint& p) { return Math::Point(float(p.x()), float(p.y()), 0.0f); }
 
-Math::Point Middle(const PanoramicWidget::ImplantHandle& h) { return (h.axisStart + h.axisEnd) * 0.5f; }
+Math::Point Middle(const ImplantHandle& h) { return (h.firstEnd + h.secondEnd) * 0.5f; }
 
-bool IsOverCentre(const PanoramicWidget::ImplantHandle& h, const Math::Point& q) { return q.Distance(Middle(h)) <= 5.0f; }
+bool IsOverCentre(const ImplantHandle& h, const Math::Point& q) { return q.Distance(Middle(h)) <= 5.0f; }
 
-bool IsOverAxis(const PanoramicWidget::ImplantHandle& h, const Math::Point& q)
+bool IsOverAxis(const ImplantHandle& h, const Math::Point& q)
 {
     const Math::Vector up(0, 0, 1);
     Math::Plane along;
-    along.SetByPoints(h.axisStart, h.axisEnd, h.axisEnd + up);
+    along.SetByPoints(h.firstEnd, h.secondEnd, h.secondEnd + up);
     if (!(along.GetDistance(q) < 4.0))
         return false;
     Math::Plane atStart, atEnd;
-    atStart.SetByPoints(h.axisStart, h.axisStart + along.normal, h.axisStart + up);
-    atEnd.SetByPoints(h.axisEnd, h.axisEnd + along.normal, h.axisEnd + up);
+    atStart.SetByPoints(h.firstEnd, h.firstEnd + along.normal, h.firstEnd + up);
+    atEnd.SetByPoints(h.secondEnd, h.secondEnd + along.normal, h.secondEnd + up);
     return atStart.ClassifyPoint(q, kSideTolerance) * atEnd.ClassifyPoint(q, kSideTolerance) < 0;
 }
 
@@ -188,8 +188,8 @@ void PanoramicWidget::PressLeft(QMouseEvent* event)
         }
     }
     if (pane >= 0) {
-        for (const PanoramicWidget::ImplantHandle& handle : m_implantHandles) {
-            if (handle.paneIndex != pane)
+        for (const ImplantHandle& handle : m_implantHandles) {
+            if (handle.pane != pane)
                 continue;
             if (IsOverCentre(handle, q)) {
                 m_dragMode = DragMoveImplant;
@@ -236,8 +236,8 @@ void PanoramicWidget::UpdateHoverCursor(const QPoint& at)
     }
     const int pane = FindPane(at.x(), at.y());
     if (pane >= 0)
-        for (const PanoramicWidget::ImplantHandle& handle : m_implantHandles) {
-            if (handle.paneIndex != pane)
+        for (const ImplantHandle& handle : m_implantHandles) {
+            if (handle.pane != pane)
                 continue;
             if (IsOverCentre(handle, q)) {
                 kind = kind ? kind : 3;
@@ -378,7 +378,7 @@ void PanoramicWidget::MoveImplant(const QPoint& at)
     const Layers::LayerContainer* volume = GetVolume();
     Math::Vector moved(0, 0, 0);
     if (at.x() == m_lastMousePos.x()) {
-        const int index = m_pickedImplant.paneIndex;
+        const int index = m_pickedImplant.pane;
         if (index >= 0 && std::size_t(index) < m_panes.size()) {
             const Layers::SlicesPane& pane = m_panes[std::size_t(index)];
             Math::Point now;
@@ -400,7 +400,7 @@ void PanoramicWidget::MoveImplant(const QPoint& at)
                 pane = under;
             if (pane < 0)
                 continue;
-            m_pickedImplant.paneIndex = pane;
+            m_pickedImplant.pane = pane;
             const Math::Point now = GetPanePoint(pane, float(x), float(y));
             moved += Math::Vector(now - m_implantGrabPoint);
             m_implantGrabPoint = now;
@@ -433,7 +433,7 @@ void PanoramicWidget::RotateImplant(const QPoint& at)
         theta = -theta;
     Implants::Implant* implant = m_pickedImplant.implant;
     Geometry::Geometry* scene = GetScene();
-    const int index = m_pickedImplant.paneIndex;
+    const int index = m_pickedImplant.pane;
     if (!implant || !scene || index < 0 || std::size_t(index) >= m_panes.size())
         return;
     Math::Vector u = m_panes[std::size_t(index)].axisU, v = m_panes[std::size_t(index)].axisV;
@@ -458,7 +458,7 @@ void PanoramicWidget::mouseReleaseEvent(QMouseEvent*)
 
 void PanoramicWidget::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    for (const PanoramicWidget::ImplantHandle& handle : m_implantHandles)
+    for (const ImplantHandle& handle : m_implantHandles)
         if (handle.outline.containsPoint(QPointF(event->pos()), Qt::OddEvenFill)) {
             emit ImplantSelected(handle.implant);
             return;

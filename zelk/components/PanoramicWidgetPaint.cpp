@@ -105,12 +105,47 @@ void PanoramicWidget::RebuildImage()
     }
 }
 
-// The implant and nerve cuts come with the painter the 2D volume views share.
-void PanoramicWidget::DrawImplants(QPainter*) { m_implantHandles.clear(); }
+SectionMapping PanoramicWidget::GetPaneMapping(int index) const
+{
+    SectionMapping mapping = SectionMapping::FromPane(m_panes[std::size_t(index)], m_state.scale, GetVolume());
+    // The strips' rows are drawn shifted by the view's pan, which the records leave out.
+    mapping.originY += m_state.pan.y;
+    return mapping;
+}
 
-void PanoramicWidget::DrawNerveSections(QPainter*) {}
+void PanoramicWidget::DrawImplants(QPainter* painter)
+{
+    m_implantHandles.clear();
+    const Geometry::Geometry* scene = GetScene();
+    if (!scene)
+        return;
+    const SectionPainter overlays(*scene);
+    ImplantDrawStyle style;
+    style.outlineOnly = ApplicationSettings::ApplicationSettings::Instance().GetGeneral().showImplantsOutlineOnly;
+    style.bodyAxis = false;
+    for (std::size_t i = 0; i < m_panes.size(); ++i)
+        overlays.DrawImplants(*painter, GetPaneMapping(int(i)), int(i), style, m_implantHandles);
+}
 
-void PanoramicWidget::DrawNerveCircles(QPainter*) {}
+void PanoramicWidget::DrawNerveSections(QPainter* painter)
+{
+    const Geometry::Geometry* scene = GetScene();
+    if (!scene)
+        return;
+    const SectionPainter overlays(*scene);
+    for (std::size_t i = 0; i < m_panes.size(); ++i)
+        overlays.DrawObjectOutlines(*painter, GetPaneMapping(int(i)), false, false);
+}
+
+void PanoramicWidget::DrawNerveCircles(QPainter* painter)
+{
+    const Geometry::Geometry* scene = GetScene();
+    if (!scene)
+        return;
+    const SectionPainter overlays(*scene);
+    for (std::size_t i = 0; i < m_panes.size(); ++i)
+        overlays.DrawNerveCircles(*painter, GetPaneMapping(int(i)), m_nerveCircles);
+}
 
 void PanoramicWidget::paintEvent(QPaintEvent*)
 {

@@ -287,6 +287,7 @@ void SectionPainter::DrawImplants(QPainter& painter, const SectionMapping& mappi
         const QColor implantColour = ToQColor(implant->GetImplantParameters().color);
         bool bodyCut = false;
         float nearest = 0.0f, farthest = 0.0f;
+        QPolygonF outline;
         for (const ImplantLayerLook& look : looks) {
             // A type the definition lacks is skipped; the implant's other layers are still drawn.
             const Implants::ImplantLayer* layer = implant->GetDefinition()->GetLayer(look.type);
@@ -314,7 +315,11 @@ void SectionPainter::DrawImplants(QPainter& painter, const SectionMapping& mappi
             }
             if (look.type != 6 && !style.outlineOnly && cut.IsClosed()) {
                 painter.setBrush(brush.alpha() > 0 ? QBrush(brush) : QBrush(Qt::NoBrush));
-                painter.drawPath(cut.GetRings());
+                const QPainterPath rings = cut.GetRings();
+                painter.drawPath(rings);
+                const QList<QPolygonF> loops = rings.toSubpathPolygons();
+                if (!loops.isEmpty())
+                    outline = loops.last();
             } else {
                 const std::vector<Math::Point>& points = cut.GetPoints();
                 for (const SectionCut::Link& link : cut.GetLinks())
@@ -324,7 +329,7 @@ void SectionPainter::DrawImplants(QPainter& painter, const SectionMapping& mappi
         if (!bodyCut)
             continue;
         Math::Point bodyLow, bodyHigh;
-        if (parameters.implantLayers[0] && Implants::GetLayerBox(*implant, 0, bodyLow, bodyHigh)) {
+        if (style.bodyAxis && parameters.implantLayers[0] && Implants::GetLayerBox(*implant, 0, bodyLow, bodyHigh)) {
             const Math::Point top((bodyLow.x + bodyHigh.x) * 0.5f, (bodyLow.y + bodyHigh.y) * 0.5f, bodyHigh.z);
             const Math::Point tip = top + Math::Point(0.0f, 0.0f, style.axisLength);
             const Math::Vector axis = Math::Unit(Math::Vector(SceneToVolume(tip * world) - SceneToVolume(top * world)));
@@ -342,6 +347,7 @@ void SectionPainter::DrawImplants(QPainter& painter, const SectionMapping& mappi
         handle.secondEnd = o + d * (kFarPlaneDistance - (farthest + style.handleOffsetSecond));
         handle.implant = implant;
         handle.pane = paneIndex;
+        handle.outline = outline;
         const Math::Point mid = handle.GetMidpoint();
         handle.centre = SceneToVolume(mapping.ToVolume(mid.x, mid.y));
         const Math::Vector back = Math::Unit(Math::Vector(handle.firstEnd - handle.secondEnd));

@@ -4,6 +4,7 @@
 #include "zelk/math/Point.h"
 #include "zelk/math/Vector.h"
 
+#include <QPolygonF>
 #include <QRect>
 
 #include <vector>
@@ -55,6 +56,7 @@ struct ImplantHandle {
     Math::Point centre; // scene point under the midpoint: the centre of a rotation drag
     Implants::Implant* implant = nullptr; // not owned
     int pane = -1;
+    QPolygonF outline; // pixels: the last closed ring drawn for the implant in the pane; empty when none closed
 
     Math::Point GetMidpoint() const { return (firstEnd + secondEnd) * 0.5f; }
 };
@@ -66,6 +68,7 @@ struct ImplantDrawStyle {
     float axisLength = 30.0f; // mm of body axis drawn beyond the body's top
     bool outlineOnly = false; // cuts drawn as lines, never filled
     bool handles = true; // the view offers implant handles at all
+    bool bodyAxis = true; // the dashed body axis beyond the body's top
 };
 
 // Draws what the 2D volume views show of the scene over a section: implant cuts with their axes and
