@@ -11,6 +11,7 @@
 #include "zelk/components/CephalometryTabWidget.h"
 #include "zelk/components/CustomViewWidget.h"
 #include "zelk/components/DICOMViewWidget.h"
+#include "zelk/components/DICOMWidget.h"
 #include "zelk/components/MyDockWidget.h"
 #include "zelk/components/DoubleViewWidget.h"
 #include "zelk/components/FourViewWidget.h"
@@ -124,6 +125,8 @@ void MainWindow::CreateLayouts()
     m_layouts[OcclusionView] = new OcclusionViewWidget(nullptr);
     m_layouts[OneView] = new OneViewWidget(nullptr);
     m_layouts[DicomView] = new DICOMViewWidget(false, true, false, nullptr);
+    connect(static_cast<DICOMViewWidget*>(m_layouts[DicomView]), &DICOMViewWidget::CreatePanoramicView, this,
+        &MainWindow::CreatePanoramicViewSlot);
     m_centralStack = new QStackedLayout(central);
     for (int index = 0; index < LayoutCount; ++index) {
         BaseViewWidget* layout = m_layouts[index];

@@ -29,6 +29,8 @@ class QFutureWatcher;
 namespace Zelk::Components {
 class BaseViewWidget;
 class ViewPictureWidget;
+class DICOMWidget;
+class PanoramicViewWidget;
 class ChooseModelForSuperimpositionDialog;
 class STLImportDialog;
 class GLWidget;
@@ -659,6 +661,10 @@ private:
     void CreateTabs();
     void CreateFilterTab();
     void UpdateFilterTab();
+    // The panoramic layout's bars follow the volume; with no such layout nothing happens.
+    void UpdatePanoramicLayout();
+    // Shows the panoramic layout on the plane of the slice view, curve points removed, as one step.
+    void CreatePanoramicViewSlot(Zelk::Components::DICOMWidget* view);
     void StartOrderUpload(bool ipa);
     Zelk::FTP::FtpHandler* CreateStudyUploadHandler(const QString& client);
     // Runs the handler's upload on a thread of its own; the results come back through the slots.
@@ -720,6 +726,8 @@ private:
     std::unique_ptr<Zelk::Studies::Study> m_storedStudy;
     // Layouts have no parent until the stack takes them; the stack's widget then owns them.
     Zelk::Components::BaseViewWidget* m_layouts[LayoutCount] = {};
+    // The window places no panoramic layout; the place for one stays empty.
+    Zelk::Components::PanoramicViewWidget* m_panoramicLayout = nullptr;
     QStackedLayout* m_centralStack = nullptr;
     // The layout shown and a second word that undo of a layout change restores with it.
     struct CurrentLayout {

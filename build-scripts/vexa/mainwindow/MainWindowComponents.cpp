@@ -73,6 +73,7 @@ void MainWindow::ComponentsChanged()
         if (m_tabs[index])
             m_tabs[index]->SetStudy(study);
     UpdateFilterTab();
+    UpdatePanoramicLayout();
     SetApplicationTitle();
 
     const bool cephShown = IsTabShown(CephalometryTab);

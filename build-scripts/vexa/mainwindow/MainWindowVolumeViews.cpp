@@ -1,8 +1,11 @@
-// The volume's filter tab and the DICOM layout command.
+// The volume's filter tab, the DICOM layout command and the place of the panoramic layout.
 #include "mainwindow/MainWindow.h"
 
 #include "zelk/components/BaseViewWidget.h"
+#include "zelk/components/DICOMWidget.h"
 #include "zelk/components/FilterTabWidget.h"
+#include "zelk/components/PanoramicViewWidget.h"
+#include "zelk/history/CommandsSet.h"
 #include "zelk/layers/LayerContainer.h"
 #include "zelk/studies/Study.h"
 
@@ -59,6 +62,25 @@ void MainWindow::DicomViewActionTriggered()
     SwitchLayout(DicomView);
     // The filter tab has no button of its own: it comes with the layout that shows the volume.
     ShowTab(m_tabs[FilterTab]);
+    ComponentsChanged();
+}
+
+void MainWindow::UpdatePanoramicLayout()
+{
+    if (m_panoramicLayout)
+        m_panoramicLayout->UpdateScrollbars();
+}
+
+void MainWindow::CreatePanoramicViewSlot(Zelk::Components::DICOMWidget* view)
+{
+    if (!m_panoramicLayout || !view || !m_study || m_panoramicLayout == m_currentLayout.shown)
+        return;
+    {
+        Zelk::History::CommandsSet scope(true);
+        m_panoramicLayout->SetSliceAxes(view->GetViewState().axisU, view->GetViewState().axisV, &scope);
+        m_study->GetLayerContainer().RemoveAllPanoramicPoints(&scope);
+    }
+    SetCurrentView(m_panoramicLayout);
     ComponentsChanged();
 }
 
