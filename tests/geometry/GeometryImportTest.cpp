@@ -1,6 +1,8 @@
 // The scene's side of a model import: new objects, jaws replaced, one undo step, nothing on failure;
 // and the small operations through which objects, nerves and stages enter a scene.
+#include "zelk/brackets/ToothBracket.h"
 #include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/PhantomTeeth.h"
 #include "zelk/geometry/GeometryGroup.h"
 #include "zelk/geometry/GeometryImport.h"
 #include "zelk/geometry/GeometryObject.h"
@@ -8,6 +10,7 @@
 #include "zelk/geometry/importers/ImportOptions.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
+#include "zelk/measurements/Measurement.h"
 
 #include "support/TempDir.h"
 
@@ -77,6 +80,73 @@ TEST_F(GeometryImport, ToothCodeGivesTheToothTypeAndName)
     ASSERT_TRUE(ImportGeometryObjects(m_scene, kSpider, ImportOptions(), nullptr, 302, L"ignored", nullptr, false));
     ASSERT_EQ(ObjectsOfType(m_scene, 302 << 8).size(), 1u);
     EXPECT_EQ(ObjectsOfType(m_scene, 302 << 8)[0]->GetObjectParameters().name, L"Tooth: 46");
+}
+
+TEST_F(GeometryImport, PhantomToothGetsItsStandardPointsWithUndo)
+{
+    constexpr int kIndex = 29; // tooth 46
+    auto bracket = std::make_unique<Zelk::Brackets::ToothBracket>(&m_scene, kIndex, 0);
+    Zelk::Brackets::ToothBracket* held = bracket.get();
+    m_scene.SetToothBracket(kIndex, std::move(bracket));
+    auto set = std::make_unique<HistorySet>();
+    ASSERT_TRUE(ImportGeometryObjects(m_scene, kSpider, ImportOptions(), nullptr, 302, L"", set.get(), true));
+    HistoryManager::Instance().AddHistorySet(set.release());
+
+    const auto phantoms = ObjectsOfType(m_scene, 302 << 8);
+    ASSERT_EQ(phantoms.size(), 1u);
+    EXPECT_EQ(phantoms[0]->GetObjectParameters().name, L"Tooth: 46 (Phantom)");
+    EXPECT_TRUE(phantoms[0]->IsPhantom());
+
+    const PhantomToothPoints* row = FindPhantomToothPoints(302);
+    ASSERT_NE(row, nullptr);
+    Zelk::Measurements::Measurement* width = m_scene.GetToothMeasurement(kIndex);
+    ASSERT_NE(width, nullptr);
+    ASSERT_EQ(width->GetNumberOfPoints(), 2);
+    const Zelk::Math::Point expected[2] = { row->firstWidthPoint, row->secondWidthPoint };
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        const auto& point = width->GetPoints()[i];
+        EXPECT_TRUE(point.defined);
+        EXPECT_EQ(point.point.objectType, 302 << 8);
+        EXPECT_FLOAT_EQ(point.point.position.x, expected[i].x);
+        EXPECT_FLOAT_EQ(point.point.position.z, expected[i].z);
+        EXPECT_FLOAT_EQ(held->GetReferencePoint(i).y, expected[i].y);
+    }
+    EXPECT_FLOAT_EQ(expected[0].x, 24.4836f);
+    // Four points round the molar: all of them filed, so the long axis was computed.
+    for (int i = 0; i < 4; ++i)
+        EXPECT_TRUE(held->GetSettings().measurementPointSet[i]) << i;
+
+    // One undo takes the phantom out and its points with it.
+    HistoryManager::Instance().Undo();
+    EXPECT_TRUE(ObjectsOfType(m_scene, 302 << 8).empty());
+    EXPECT_FALSE(width->GetPoints()[0].defined);
+    EXPECT_FALSE(held->GetSettings().measurementPointSet[0]);
+}
+
+TEST_F(GeometryImport, PhantomWithoutBracketDataStillImports)
+{
+    ASSERT_TRUE(ImportGeometryObjects(m_scene, kSpider, ImportOptions(), nullptr, 11, L"", nullptr, true));
+    const auto phantoms = ObjectsOfType(m_scene, 11 << 8);
+    ASSERT_EQ(phantoms.size(), 1u);
+    EXPECT_EQ(phantoms[0]->GetObjectParameters().name, L"Tooth: 11 (Phantom)");
+    EXPECT_TRUE(phantoms[0]->IsPhantom());
+    EXPECT_EQ(m_scene.GetToothBracket(0), nullptr);
+}
+
+TEST(PhantomTeeth, TableHoldsEveryToothWithItsPointCount)
+{
+    for (int quadrant = 1; quadrant <= 4; ++quadrant)
+        for (int tooth = 1; tooth <= 8; ++tooth) {
+            const int fdi = quadrant * 10 + tooth;
+            const int code = quadrant >= 3 ? fdi + 256 : fdi;
+            const PhantomToothPoints* row = FindPhantomToothPoints(code);
+            ASSERT_NE(row, nullptr) << fdi;
+            EXPECT_EQ(row->measurementPointCount, tooth <= 3 ? 3 : 4) << fdi;
+            EXPECT_GT(row->firstWidthPoint.Distance(row->secondWidthPoint), 4.0f) << fdi;
+        }
+    EXPECT_EQ(FindPhantomToothPoints(19), nullptr);
+    EXPECT_EQ(FindPhantomToothPoints(46), nullptr);
 }
 
 TEST_F(GeometryImport, RefusedFilesLeaveTheSceneAsItWas)

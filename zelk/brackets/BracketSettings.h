@@ -39,7 +39,7 @@ struct BracketSettings {
     bool positioned = false;
     bool onWire = false;
     std::uint8_t extraFlag = 0;
-    float wireValue = 0.0f;
+    float wireValue = 0.0f; // the wire angle at the wire point, degrees about z
     Math::Point wirePoint;
     std::uint32_t placementValue1 = 0;
     std::uint32_t placementValue2 = 0;

@@ -82,6 +82,8 @@ public:
     bool IsOnWire() const override { return m_settings.onWire; }
     Math::Point GetComputedPositionPoint(int index) const override;
     Math::Point GetWirePosition() const override { return m_settings.wirePoint; }
+    // The wire's direction at the wire point, turned about z (degrees); nothing about y.
+    float GetWireAngle(int which) const override { return which == 0 ? m_settings.wireValue : 0.0f; }
     bool IsAfterPositioningMode() const { return m_settings.afterPositioningMode != 0; }
     bool IsToothMeasured() const override { return m_settings.toothMeasured != 0; }
     bool HasAllReferencePoints() const;

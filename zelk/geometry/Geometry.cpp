@@ -9,6 +9,8 @@
 #include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/geometry/WaferJob.h"
 #include "zelk/geometry/Moveable.h"
+#include "zelk/geometry/SceneTreatmentState.h"
+#include "zelk/geometry/TeethOnWire.h"
 #include "zelk/measurements/AnterioAnalyse.h"
 #include "zelk/measurements/BoltonAnalyse.h"
 #include "zelk/measurements/KorkhausAnalyse.h"
@@ -28,6 +30,7 @@ namespace Zelk::Geometry {
 
 Geometry::Geometry(Studies::Study* study)
     : m_study(study)
+    , m_treatmentState(std::make_unique<SceneTreatmentState>())
 {
     // A failed allocation frees what was built and passes the failure on to the creator.
     try {
@@ -224,6 +227,10 @@ void Geometry::DoThreadJob()
         break;
     case JobCutObjects:
         // The cutting itself runs before the job; the job only reports success.
+        m_jobResult = true;
+        break;
+    case JobTeethOnWire:
+        ThreadPutOnWire(*this);
         m_jobResult = true;
         break;
     case JobOcclusion:

@@ -94,6 +94,7 @@ class Moveable;
 class SceneImplant;
 class Grid;
 struct LabModel;
+class SceneTreatmentState;
 class Selection;
 struct ToothLayoutRequest;
 
@@ -1093,6 +1094,7 @@ public:
     const Math::Point& GetCutPosition() const { return m_cutPosition; }
     void SetCutPosition(const Math::Point& at) { m_cutPosition = at; }
     int GetCutPermille() const { return m_cutPermille; }
+    void SetCutPermille(int permille) { m_cutPermille = permille; }
     // The view shows a hint while set; the segmentation tab sets it when it opens the cut window.
     bool IsCutPositionHintShown() const { return m_cutPositionHint; }
     void SetCutPositionHint(bool shown) { m_cutPositionHint = shown; }
@@ -2011,6 +2013,22 @@ private:
     bool m_pendingRefresh = false;
     bool m_showBracketsInArches = false;
     bool m_comparisonModel = false;
+
+    // ---- Treatment operations: set-up stages, tooth distances, previews, superimposition ----
+public:
+    // Their state lives in a record of its own (SceneTreatmentState.h), so that it grows without
+    // touching this header.
+    SceneTreatmentState& GetTreatmentState() const { return *m_treatmentState; }
+    // The registration of the picked superimposition point pairs (SuperimposeByPoints.cpp).
+    Math::Matrix GetSuperimpositionMatrix() const override;
+    // The placement of the jaw's arch: its translation, then its turns about x, y and z.
+    Math::Matrix GetArchPlacementMatrix(bool lower) const override;
+    // Gives every used bracket a place on its jaw's wire (TeethOnWire.cpp); with checkCollisions
+    // through the job runner, as one undo step of bracket settings.
+    void PutOnWire(bool checkCollisions, bool resetPosition, History::HistorySet* set) override;
+
+private:
+    std::unique_ptr<SceneTreatmentState> m_treatmentState;
 
     // ---- The scene's appliance lists as the study file walks them (GeometryStudyRecords.cpp) ----
 public:

@@ -1,4 +1,5 @@
 #include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/ObjectCollision.h"
 
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectIndirectMatrix.h"
@@ -233,6 +234,14 @@ bool Geometry::IsTriangleCollision(const Math::Point a[3], const Math::Point b[3
     const TrianglePlanes pb(b);
     bool unused = false;
     return EdgesPierce(pb, a, unused);
+}
+
+bool AreObjectsColliding(
+    const GeometryObject& a, const Math::Matrix& ma, const GeometryObject& b, const Math::Matrix& mb)
+{
+    WorldMesh wa { &a, ma, {} };
+    WorldMesh wb { &b, mb, {} };
+    return BoxesCollide(a.GetBoundBox(), wa, b.GetBoundBox(), wb);
 }
 
 bool Geometry::IsCollisionBetween(GeometryObject* a, GeometryObject* b)

@@ -7,6 +7,7 @@
 #include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/geometry/HistoryCommandAddedItem.h"
 #include "zelk/geometry/HistoryCommandObjectListing.h"
+#include "zelk/geometry/PhantomTeeth.h"
 #include "zelk/geometry/importers/GeometryObjectImporter.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
@@ -95,7 +96,6 @@ void PrepareImportedObject(Geometry& scene, GeometryObject& object, const Math::
 bool ImportGeometryObjects(Geometry& scene, const std::wstring& path, const Importers::ImportOptions& options,
     Utils::Progress* progress, int toothCode, const std::wstring& name, History::HistorySet* set, bool phantom)
 {
-    (void)phantom; // phantom teeth get their measurement points with the set-up stages
     ImportedObjects objects;
     if (!ReadObjects(&scene, path, options, progress, objects))
         return false;
@@ -111,7 +111,13 @@ bool ImportGeometryObjects(Geometry& scene, const std::wstring& path, const Impo
         } else {
             object->SetType(static_cast<unsigned>(toothCode << 8));
             const int fdi = toothCode > 256 ? toothCode - 256 : toothCode;
-            const QString text = QCoreApplication::translate("Geometry", "Tooth: ") + QString::number(fdi);
+            QString text = QCoreApplication::translate("Geometry", "Tooth: ") + QString::number(fdi);
+            if (phantom) {
+                text += QLatin1Char(' ') + QCoreApplication::translate("Geometry", "(Phantom)");
+                object->SetPhantom(true);
+                // Filled before the object is listed, so its bracket data and width are ready with it.
+                SetPhantomMeasuremenst(scene, toothCode << 8, set);
+            }
             object->SetNameValue(text.toStdWString());
         }
         PrepareImportedObject(scene, *object, scene.GetParameters().globalMatrix);

@@ -19,7 +19,8 @@ struct ImportOptions;
 // The scene's model import. Every object of the file, coloured and placed where the file puts it in
 // world space, is appended to the object list with one added-object command each into set (no undo
 // with a null set). toothCode -1 gives each object a new type code and the name (or the file's
-// name); otherwise the tooth's type code and name. False, with the scene unchanged, when no importer
+// name); otherwise the tooth's type code and name, and with phantom the tooth's standard measurement
+// points (SetPhantomMeasuremenst). False, with the scene unchanged, when no importer
 // reads the file or it gives no object or an empty one. The caller notifies.
 bool ImportGeometryObjects(Geometry& scene, const std::wstring& path, const Importers::ImportOptions& options,
     Utils::Progress* progress, int toothCode, const std::wstring& name, History::HistorySet* set, bool phantom);

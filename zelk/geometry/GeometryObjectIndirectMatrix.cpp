@@ -177,6 +177,17 @@ Math::Matrix GeometryObjectIndirectMatrix::GetMatrix(const GeometryObject* objec
 
 Math::Matrix GeometryObjectIndirectMatrix::GetToothOnWire(const GeometryObject* object) const
 {
+    const GeometryObjectBracket* bracket = object && m_scene && GeometryObjectTypes::IsToothType(object->GetType())
+        ? m_scene->GetToothBracketOfType(object->GetType())
+        : nullptr;
+    if (!bracket)
+        return Math::Matrix();
+    return GetToothOnWireAt(object, bracket->GetWirePosition(), bracket->GetWireAngle(0));
+}
+
+Math::Matrix GeometryObjectIndirectMatrix::GetToothOnWireAt(
+    const GeometryObject* object, const Math::Point& wirePoint, float wireAngle) const
+{
     Math::Matrix result;
     if (!object || !m_scene)
         return result;
@@ -190,8 +201,8 @@ Math::Matrix GeometryObjectIndirectMatrix::GetToothOnWire(const GeometryObject* 
         qDebug("attachment");
     const bool lower = GeometryObjectTypes::IsLowerJawType(type);
     result.Multiply(m_scene->GetArchPlacementMatrix(lower));
-    TranslateBy(result, bracket->GetWirePosition());
-    result.RotateZ(bracket->GetWireAngle(0));
+    TranslateBy(result, wirePoint);
+    result.RotateZ(wireAngle);
     result.RotateY(bracket->GetWireAngle(1));
     result.Translate(bracket->IsLingual() ? -0.4f : 0.4f, 0.0f, 0.0f);
     if (lower)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "zelk/math/Matrix.h"
+#include "zelk/math/Point.h"
 
 namespace Zelk::Geometry {
 
@@ -23,6 +24,9 @@ public:
     Math::Matrix GetMatrix(const GeometryObject* object) const;
     // Placement of a bracketed tooth on its arch wire.
     Math::Matrix GetToothOnWire(const GeometryObject* object) const;
+    // The same with the bracket's wire point and wire angle replaced, for trying places on the wire
+    // without changing the bracket.
+    Math::Matrix GetToothOnWireAt(const GeometryObject* object, const Math::Point& wirePoint, float wireAngle) const;
 
     const Math::Matrix& GetArticulator() const { return m_articulatorMatrix; }
 

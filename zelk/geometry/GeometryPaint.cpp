@@ -83,6 +83,7 @@ void Geometry::PaintObjects(unsigned firstType, unsigned lastType, bool previewV
     PaintSelectedBracketAxis();
     PaintArches();
     PaintContactValues();
+    m_parameters.toothDistances.PaintLabels(this);
     PaintArchCurves();
     PaintDrillGuideRegion();
     PaintIntraoralSetPoints();

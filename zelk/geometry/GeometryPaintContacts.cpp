@@ -278,6 +278,12 @@ Geometry::ContextItem Geometry::PickContextItem(float x, float y, const Math::Ma
     ContextItem item;
     if (!m_parameters.showCurves || !(m_parameters.showCurvesInGlobalScope || m_contourTabShownOwn))
         return item;
+    const int distanceLabel = m_parameters.toothDistances.HitTestLabel(this, x, y, view);
+    if (distanceLabel != -1) {
+        item.id = distanceLabel;
+        item.kind = 1;
+        return item;
+    }
     if (!m_contactLabelPositions.empty()) {
         for (const auto& entry : m_contactLabelPositions) {
             const GeometryObject* a = GetGeometryObjectOfType(entry.first.first);

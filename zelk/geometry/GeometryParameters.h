@@ -2,6 +2,7 @@
 
 #include "zelk/geometry/DrillGuideRegion.h"
 #include "zelk/geometry/SetupDistances.h"
+#include "zelk/geometry/ToothDistanceTable.h"
 #include "zelk/math/GeometryObjectPoint.h"
 #include "zelk/math/Matrix.h"
 #include "zelk/math/Point.h"
@@ -63,6 +64,8 @@ public:
     std::vector<Math::Point> planePoints;
     DrillGuideRegion additionalPoints;
     SetupDistances setupDistances;
+    // Gaps between neighbouring teeth of the set-up and their labels.
+    ToothDistanceTable toothDistances;
     std::vector<Math::Point> cuttingPolygon;
     // Set by the first corner: view direction times the depth of the cut.
     Math::Vector polygonDepthVector;

@@ -142,31 +142,6 @@ bool IsGingivaShown(const Geometry& scene)
     return shown;
 }
 
-void SetBracketsOnWires(Geometry& scene, bool on, History::HistorySet* set)
-{
-    if (scene.GetParameters().bracketsOnWires == on)
-        return;
-    Step step(set);
-    RecordParameters(scene, step.Get());
-    scene.GetParameters().bracketsOnWires = on;
-    step.Commit();
-    NotifyDisplayChanged(scene);
-}
-
-void SetSetupStep(Geometry& scene, int step, bool addToHistory)
-{
-    SetupStepState& state = scene.GetSetupStepState();
-    if (state.translationStep == step && state.rotationStep == step)
-        return;
-    Step own(nullptr);
-    if (addToHistory)
-        own.Get()->AddCommand(new HistoryCommandGeometry(own.Get(), HistoryCommandGeometry::SetupStep, &scene));
-    state.translationStep = step;
-    state.rotationStep = step;
-    own.Commit();
-    NotifyDisplayChanged(scene);
-}
-
 void SetJawsTransparency(Geometry& scene, float alpha, bool addToHistory)
 {
     Step step(nullptr);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "zelk/geometry/SetupSteps.h"
+#include "zelk/geometry/TeethOnWire.h"
+
 namespace Zelk::History {
 class HistorySet;
 }
@@ -27,9 +30,6 @@ void ShowAllObjects(Geometry& scene);
 void SetGingivaShown(Geometry& scene, bool shown);
 // True while any jaw or gingiva object is visible.
 bool IsGingivaShown(const Geometry& scene);
-void SetBracketsOnWires(Geometry& scene, bool on, History::HistorySet* set);
-// 0 the initial position, 1000 the final set-up; the scene's step record only.
-void SetSetupStep(Geometry& scene, int step, bool addToHistory);
 // The alpha of the visible jaw and gingiva objects.
 void SetJawsTransparency(Geometry& scene, float alpha, bool addToHistory);
 // Objects of type 15 (soft tissue read from older files) become ordinary objects (0xF00); no undo.

@@ -9,6 +9,7 @@
 #include "zelk/geometry/GeometryObjectBracket.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/geometry/GeometryToothMeasurementSets.h"
+#include "zelk/geometry/PivotPointModes.h"
 #include "zelk/images/InternalImage.h"
 #include "zelk/math/MD5.h"
 #include "zelk/measurements/Measurement.h"
@@ -153,6 +154,8 @@ void Study::PrepareLoadedModels()
     for (const auto& model : m_models) {
         if (!model)
             continue;
+        // Loaded teeth turn about their own pivot, shown at the set-up.
+        Geometry::SetUseSecondPivotPoint(*model, true);
         for (Geometry::Moveable* item : model->GetObjects()) {
             auto* object = dynamic_cast<Geometry::GeometryObject*>(item);
             if (object && object->GetType() < 0)

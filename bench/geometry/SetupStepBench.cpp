@@ -1,0 +1,145 @@
+// The set-up step: the displayed matrices of 32 measured teeth at one step, and a drag of the set-up
+// slider that changes the step and draws all teeth each frame (frames per second under the
+// platform's OpenGL; run with xvfb-run and QT_QPA_PLATFORM=xcb for Mesa).
+#include "zelk/brackets/ToothBracket.h"
+#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/GeometryObject.h"
+#include "zelk/geometry/GeometryObjectIndirectMatrix.h"
+#include "zelk/geometry/SetupSteps.h"
+#include "zelk/opengl/Extensions.h"
+
+#include <QGuiApplication>
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
+#include <QOpenGLFramebufferObject>
+
+#include <GL/gl.h>
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+using Zelk::Brackets::ToothBracket;
+using Zelk::Geometry::Geometry;
+using Zelk::Geometry::GeometryObject;
+using Zelk::Math::Matrix;
+using Zelk::Math::Point;
+
+namespace {
+
+// A closed tube of 2 n^2 faces around the z axis, 8 mm wide and 10 mm tall: a stand-in crown.
+void FillTooth(GeometryObject& tooth, unsigned n)
+{
+    tooth.CreateVertices(n * (n + 1));
+    tooth.CreateFaces(2 * n * n);
+    for (unsigned ring = 0; ring <= n; ++ring)
+        for (unsigned k = 0; k < n; ++k) {
+            const float a = 6.2831853f * static_cast<float>(k) / static_cast<float>(n);
+            tooth.GetVertices()[ring * n + k].position
+                = Point(4.0f * std::cos(a), 4.0f * std::sin(a), 10.0f * static_cast<float>(ring) / n - 10.0f);
+        }
+    unsigned f = 0;
+    for (unsigned ring = 0; ring < n; ++ring)
+        for (unsigned k = 0; k < n; ++k) {
+            const unsigned a = ring * n + k, b = ring * n + (k + 1) % n, c = a + n, d = b + n;
+            auto* faces = tooth.GetFaces();
+            faces[f].indices[0] = a, faces[f].indices[1] = b, faces[f].indices[2] = d, faces[f++].flags = 1;
+            faces[f].indices[0] = a, faces[f].indices[1] = d, faces[f].indices[2] = c, faces[f++].flags = 1;
+        }
+    tooth.UpdateAfterMeshChange();
+}
+
+// 32 measured teeth round an arch, each with a set-up position turned and moved from its start.
+std::unique_ptr<Geometry> MakeScene(unsigned facesRoot)
+{
+    auto scene = std::make_unique<Geometry>();
+    std::vector<GeometryObject*> teeth;
+    for (int index = 0; index < 32; ++index) {
+        auto* tooth = new GeometryObject(scene.get(), false, scene.get());
+        tooth->SetType(static_cast<unsigned>(Geometry::GetTypeOfToothIndex(static_cast<unsigned>(index))));
+        FillTooth(*tooth, facesRoot);
+        scene->AdoptObject(tooth);
+        auto bracket = std::make_unique<ToothBracket>(scene.get(), index, 0);
+        auto& s = bracket->GetSettings();
+        s.longAxisPoints[0] = Point(0, 0, -10);
+        s.longAxisPoints[1] = Point(0, 0, 0);
+        for (int i = 0; i < 4; ++i)
+            s.measurementPoints[i] = Point(i < 2 ? (i ? -4.0f : 4.0f) : 0.0f, i >= 2 ? (i == 2 ? 4.0f : -4.0f) : 0.0f, 0);
+        s.toothMeasured = 1;
+        scene->SetToothBracket(index, std::move(bracket));
+        Matrix start;
+        const float angle = 11.25f * static_cast<float>(index);
+        start.RotateZ(angle);
+        start.Translate(30.0f, 0.0f, index >= 16 ? -5.0f : 5.0f);
+        tooth->SetMatrix(start);
+        teeth.push_back(tooth);
+    }
+    scene->InitializeNamedMatrices(nullptr);
+    for (GeometryObject* tooth : teeth) {
+        Matrix setup = tooth->GetMatrix();
+        setup.Translate(1.5f, -0.5f, 0.3f);
+        setup.RotateZ(12.0f);
+        setup.RotateX(-5.0f);
+        tooth->SetMatrix(setup);
+    }
+    return scene;
+}
+
+void BM_ToothMatricesOfOneStep(benchmark::State& state)
+{
+    auto scene = MakeScene(8);
+    Zelk::Geometry::SetSetupStep(*scene, 500, false);
+    for (auto _ : state)
+        for (Zelk::Geometry::Moveable* item : scene->GetObjects())
+            benchmark::DoNotOptimize(static_cast<GeometryObject*>(item)->GetModelMatrix());
+    state.SetItemsProcessed(state.iterations() * 32);
+}
+BENCHMARK(BM_ToothMatricesOfOneStep);
+
+void BM_SetupSliderDrag(benchmark::State& state)
+{
+    static int argc = 1;
+    static char name[] = "bench";
+    static char* argv[] = { name, nullptr };
+    static QGuiApplication application(argc, argv);
+    QOffscreenSurface surface;
+    surface.create();
+    QOpenGLContext context;
+    if (!context.create() || !context.makeCurrent(&surface)) {
+        state.SkipWithError("no OpenGL context");
+        return;
+    }
+    Zelk::OpenGL::Extensions::GetInstance()->Reload();
+    QOpenGLFramebufferObject target(800, 600, QOpenGLFramebufferObject::Depth);
+    target.bind();
+    glViewport(0, 0, 800, 600);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(-50, 50, -40, 40, -100, 100);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glEnable(GL_DEPTH_TEST);
+    auto scene = MakeScene(static_cast<unsigned>(state.range(0)));
+    const Matrix& global = scene->GetParameters().globalMatrix;
+    int step = 0;
+    for (auto _ : state) {
+        step = (step + 17) % 1001;
+        Zelk::Geometry::SetSetupStep(*scene, step, false);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        const Zelk::Geometry::GeometryObjectIndirectMatrix indirect(scene.get(), 255);
+        for (Zelk::Geometry::Moveable* item : scene->GetObjects()) {
+            auto* tooth = static_cast<GeometryObject*>(item);
+            tooth->OGLRender(global, indirect.GetMatrix(tooth), false, false, false, 1.0f, false);
+        }
+        glFinish();
+    }
+    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    target.release();
+    context.doneCurrent();
+}
+// 32 teeth of 2 x 40^2 = 3200 faces each, about 100,000 faces a frame.
+BENCHMARK(BM_SetupSliderDrag)->Arg(40)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace

@@ -1,0 +1,87 @@
+// Movement ranges of the bracketed teeth between the initial position and the set-up step.
+#include "SceneFixtures.h"
+
+#include "zelk/brackets/ToothBracket.h"
+#include "zelk/geometry/SetupSteps.h"
+#include "zelk/geometry/TeethMovementRanges.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+using namespace SceneFixtures;
+using Zelk::Brackets::ToothBracket;
+using Zelk::Geometry::GetJawMovementRange;
+using Zelk::Geometry::GetTeethMovementRange;
+using Zelk::Math::Matrix;
+
+namespace {
+
+GeometryObject* AddMeasuredTooth(Geometry& scene, int index)
+{
+    GeometryObject* tooth = AddObject(scene, Geometry::GetTypeOfToothIndex(static_cast<unsigned>(index)));
+    FillCube(*tooth, 1.0f, Point(0, 0, -1));
+    auto bracket = std::make_unique<ToothBracket>(&scene, index, 0);
+    auto& s = bracket->GetSettings();
+    s.longAxisPoints[0] = Point(0, 0, -10);
+    s.longAxisPoints[1] = Point(0, 0, 0);
+    s.measurementPoints[0] = Point(1, 0, 0);
+    s.measurementPoints[1] = Point(-1, 0, 0);
+    s.measurementPoints[2] = Point(0, 1, 0);
+    s.measurementPoints[3] = Point(0, -1, 0);
+    s.toothMeasured = 1;
+    scene.SetToothBracket(index, std::move(bracket));
+    return tooth;
+}
+
+} // namespace
+
+TEST(TeethMovementRanges, NoTeethGiveZeroRangesAndUnitCosines)
+{
+    Geometry scene;
+    float v[9];
+    for (float& x : v)
+        x = -1.0f;
+    GetTeethMovementRange(scene, &v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6], &v[7], &v[8]);
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(v[i], 0.0f) << i;
+    for (int i = 6; i < 9; ++i)
+        EXPECT_EQ(v[i], 1.0f) << i;
+}
+
+TEST(TeethMovementRanges, MovedTeethFillTheMapAndTheStepIsKept)
+{
+    Geometry scene;
+    GeometryObject* upper = AddMeasuredTooth(scene, 0);
+    GeometryObject* lower = AddMeasuredTooth(scene, 16);
+    scene.InitializeNamedMatrices(nullptr);
+    Matrix shifted;
+    shifted.Translate(2.0f, 0.0f, 0.0f);
+    upper->SetMatrix(shifted);
+    Matrix turned;
+    turned.RotateZ(30.0f);
+    lower->SetMatrix(turned);
+    Zelk::Geometry::SetSetupStep(scene, 1000, false);
+    scene.GetSetupStepState().rotationStep = 400;
+    scene.GetParameters().selectedObjectType = upper->GetType();
+
+    float selMin, selMax, lowerMin, upperMin, lowerMax, upperMax, selCos, lowerCos, upperCos;
+    GetTeethMovementRange(
+        scene, &selMin, &selMax, &lowerMin, &upperMin, &lowerMax, &upperMax, &selCos, &lowerCos, &upperCos);
+    EXPECT_NEAR(upperMin, 2.0f, 1e-4f);
+    EXPECT_NEAR(upperMax, 2.0f, 1e-4f);
+    EXPECT_NEAR(selMax, 2.0f, 1e-4f);
+    EXPECT_NEAR(upperCos, 1.0f, 1e-5f);
+    // A 30-degree turn moves the unit points by 2 sin 15 degrees.
+    EXPECT_NEAR(lowerMax, 2.0f * std::sin(15.0f * 3.14159265f / 180.0f), 1e-4f);
+    EXPECT_NEAR(lowerCos, std::cos(30.0f * 3.14159265f / 180.0f), 1e-4f);
+    EXPECT_NEAR(scene.GetToothMovements().at(lower->GetType()).rotation, 30.0f, 0.05f);
+    EXPECT_EQ(scene.GetSetupStep(), 1000);
+    EXPECT_EQ(scene.GetSelectedToothStep(), 400);
+
+    float min, max, jawSelMin, jawSelMax, jawSelCos, jawCos;
+    GetJawMovementRange(scene, &jawSelMin, &jawSelMax, &min, &max, &jawSelCos, &jawCos, 2);
+    EXPECT_NEAR(max, lowerMax, 1e-6f);
+    EXPECT_EQ(jawSelMax, 0.0f);
+}

@@ -1,0 +1,123 @@
+// Teeth placed along the arch wire, with and without the collision search.
+#include "SceneFixtures.h"
+
+#include "zelk/arches/Arch.h"
+#include "zelk/brackets/ToothBracket.h"
+#include "zelk/geometry/GeometryObjectIndirectMatrix.h"
+#include "zelk/geometry/ObjectCollision.h"
+#include "zelk/geometry/TeethOnWire.h"
+#include "zelk/history/HistoryManager.h"
+#include "zelk/math/Vector.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+using namespace SceneFixtures;
+using Zelk::Arches::ArchShape;
+using Zelk::Brackets::ToothBracket;
+using Zelk::Geometry::GeometryObjectIndirectMatrix;
+using Zelk::Geometry::GetWireTangentAngle;
+using Zelk::History::HistoryManager;
+using Zelk::Math::Matrix;
+using Zelk::Math::Vector;
+
+namespace {
+
+class TeethOnWireTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        HistoryManager::Instance().Clear();
+        auto shape = std::make_unique<ArchShape>();
+        shape->Points = { Point(-50, 0, 0), Point(0, 0, 0), Point(50, 0, 0) };
+        m_scene.GetUpperArch()->Shapes.push_back(std::move(shape));
+        m_scene.GetUpperArch()->RestoreShapeByIndex(0);
+        for (int index : { 0, 1, 8 })
+            AddBracketedTooth(index);
+    }
+    void TearDown() override { HistoryManager::Instance().Clear(); }
+    // A cube tooth 4 wide with a used bracket on the wire.
+    ToothBracket* AddBracketedTooth(int index)
+    {
+        GeometryObject* tooth = AddObject(m_scene, Geometry::GetTypeOfToothIndex(static_cast<unsigned>(index)));
+        FillCube(*tooth, 2.0f, Point());
+        auto bracket = std::make_unique<ToothBracket>(&m_scene, index, 0);
+        auto& s = bracket->GetSettings();
+        s.use = true;
+        s.positioned = true;
+        s.onWire = true;
+        ToothBracket* held = bracket.get();
+        m_scene.SetToothBracket(index, std::move(bracket));
+        return held;
+    }
+    Point WirePointOf(int index) const { return m_scene.GetToothBracket(index)->GetWirePosition(); }
+    Geometry m_scene;
+};
+
+} // namespace
+
+TEST(WireTangentAngle, TurnsCounterclockwiseFromTheAxis)
+{
+    const Vector axis(0, 1, 0);
+    const Point o(0, 0, 0);
+    // Along the axis itself the angle is 360, along +x 270, along -x 90.
+    EXPECT_NEAR(GetWireTangentAngle(Point(0, -1, 0), o, Point(0, 10, 0), Point(0, 11, 0), 0.5f, axis), 360.0f, 1e-3f);
+    EXPECT_NEAR(GetWireTangentAngle(Point(-1, 0, 0), o, Point(10, 0, 0), Point(11, 0, 0), 0.5f, axis), 270.0f, 1e-3f);
+    EXPECT_NEAR(GetWireTangentAngle(Point(1, 0, 0), o, Point(-10, 0, 0), Point(-11, 0, 0), 0.5f, axis), 90.0f, 1e-3f);
+    // At the corner of a right-angled bend 1.5 mm of each side count, plus the segment itself.
+    const float corner = 360.0f - static_cast<float>(std::atan2(30.0, 31.0) * 180.0 / M_PI);
+    EXPECT_NEAR(GetWireTangentAngle(Point(-10, 0, 0), o, Point(0, 10, 0), Point(0, 20, 0), 0.0f, axis), corner, 1e-3f);
+}
+
+TEST_F(TeethOnWireTest, WithoutWidthsTeethSitTheDefaultDistanceApartAndKeepItUnstored)
+{
+    m_scene.PutOnWire(false, false, nullptr);
+    EXPECT_NEAR(WirePointOf(0).x, -1.4f, 1e-5f);
+    EXPECT_NEAR(WirePointOf(1).x, -2.8f, 1e-5f);
+    EXPECT_NEAR(WirePointOf(8).x, 0.0f, 1e-5f); // 1.4 beyond 11, across the midline
+    EXPECT_EQ(m_scene.GetToothBracket(1)->GetSettings().distanceToPrevious, -1.0f);
+    EXPECT_NEAR(m_scene.GetToothBracket(0)->GetWireAngle(0), 270.0f, 1e-3f);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
+
+    // A midline offset moves every tooth of the jaw along the wire.
+    m_scene.GetUpperArch()->Parameters.MiddlePointOffset = 3.0f;
+    m_scene.PutOnWire(false, false, nullptr);
+    EXPECT_NEAR(WirePointOf(0).x, 1.6f, 1e-5f);
+    EXPECT_NEAR(WirePointOf(8).x, 3.0f, 1e-5f);
+}
+
+TEST_F(TeethOnWireTest, CollisionSearchFreesEveryToothWithinAFineStepAndUndoesInOneStep)
+{
+    m_scene.GetParameters().bracketsOnWires = true;
+    m_scene.PutOnWire(true, true, nullptr);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
+
+    const GeometryObjectIndirectMatrix indirect(&m_scene, 255);
+    const auto worldOf = [&](int index) {
+        const GeometryObject* tooth = m_scene.GetToothObjectOfIndex(static_cast<unsigned>(index));
+        Matrix m = indirect.GetMatrix(tooth);
+        m.Multiply(m_scene.GetParameters().globalMatrix);
+        m.Multiply(tooth->GetModelMatrix());
+        return m;
+    };
+    // On the wire the indirect matrix places the tooth: its centre is its bracket's place.
+    const Point centre = Point() * worldOf(0);
+    EXPECT_NEAR(centre.y, -20.0f + 0.0f, 0.5f);
+    EXPECT_NE(indirect.GetMatrix(m_scene.GetToothObjectOfIndex(0)), Matrix());
+
+    for (auto [a, b] : { std::pair<int, int> { 0, 1 }, std::pair<int, int> { 0, 8 } }) {
+        SCOPED_TRACE(b);
+        const GeometryObject* ta = m_scene.GetToothObjectOfIndex(static_cast<unsigned>(a));
+        const GeometryObject* tb = m_scene.GetToothObjectOfIndex(static_cast<unsigned>(b));
+        EXPECT_FALSE(Zelk::Geometry::AreObjectsColliding(*ta, worldOf(a), *tb, worldOf(b)));
+        const float gap = WirePointOf(a).Distance(WirePointOf(b)) - 4.0f;
+        EXPECT_GE(gap, 0.0f);
+        EXPECT_LT(gap, 0.025f + 1e-4f);
+        EXPECT_NEAR(m_scene.GetToothBracket(b)->GetSettings().distanceToPrevious, 4.0f + gap, 1e-4f);
+    }
+    HistoryManager::Instance().Undo();
+    EXPECT_EQ(WirePointOf(1), Point());
+    EXPECT_EQ(m_scene.GetToothBracket(1)->GetSettings().distanceToPrevious, -1.0f);
+}

@@ -1,0 +1,89 @@
+// Minimum distances and stripping re-seat the teeth along the arch curve.
+#include "SceneFixtures.h"
+
+#include "zelk/arches/ArchCurve.h"
+#include "zelk/brackets/ToothBracket.h"
+#include "zelk/geometry/ToothDistanceTable.h"
+#include "zelk/geometry/ToothStripping.h"
+#include "zelk/history/HistoryManager.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace SceneFixtures;
+using Zelk::Brackets::ToothBracket;
+using Zelk::Geometry::RecomputeToothDistances;
+using Zelk::Geometry::SetMinimumToothDistanceOnArch;
+using Zelk::Geometry::SetToothDistanceValue;
+using Zelk::History::HistoryManager;
+
+namespace {
+
+class ToothStrippingTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        HistoryManager::Instance().Clear();
+        AddTooth(0, 0.0f);
+        AddTooth(1, 1.0f); // 12 overlaps 11 by 1 mm; the curve has no layout, so nothing moves
+    }
+    void TearDown() override { HistoryManager::Instance().Clear(); }
+    void AddTooth(int index, float x)
+    {
+        GeometryObject* tooth = AddObject(m_scene, Geometry::GetTypeOfToothIndex(static_cast<unsigned>(index)));
+        FillCube(*tooth, 1.0f, Point(x, 0, 0));
+        auto bracket = std::make_unique<ToothBracket>(&m_scene, index, 0);
+        bracket->GetSettings().referencePoints[0].position = Point(x + 1, 0, 0);
+        bracket->GetSettings().referencePoints[1].position = Point(x - 1, 0, 0);
+        m_scene.SetToothBracket(index, std::move(bracket));
+    }
+    float SpacingOf(int index) const { return m_scene.GetUpperArchCurve()->GetGapBefore(index); }
+    Geometry m_scene;
+};
+
+} // namespace
+
+TEST_F(ToothStrippingTest, MinimumNeverMetStopsAfterFiveHundredRaisesInOneUndoStep)
+{
+    SetMinimumToothDistanceOnArch(m_scene, 0, 1, 2.0f);
+    EXPECT_NEAR(SpacingOf(1), 50.0f, 0.01f);
+    EXPECT_EQ(SpacingOf(0), 0.0f);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
+    // The labels were measured again.
+    EXPECT_FALSE(m_scene.GetParameters().toothDistances.IsEmpty());
+    HistoryManager::Instance().Undo();
+    EXPECT_EQ(SpacingOf(1), 0.0f);
+}
+
+TEST_F(ToothStrippingTest, MinimumAlreadyMetKeepsNoSpacingAndStillMakesAStep)
+{
+    SetMinimumToothDistanceOnArch(m_scene, 0, 1, -5.0f);
+    EXPECT_EQ(SpacingOf(1), 0.0f);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
+    // Missing teeth stop it with nothing recorded.
+    SetMinimumToothDistanceOnArch(m_scene, 0, 30, 1.0f);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
+}
+
+TEST_F(ToothStrippingTest, DistanceEntriesActOnlyWhileLabelled)
+{
+    const int type11 = Geometry::GetTypeOfToothIndex(0);
+    // No labels yet: the minimum-distance entry does nothing.
+    SetToothDistanceValue(m_scene, type11, 1, 0, 2.0f);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
+    // Stripping of one side is kept by the curve, one undo step.
+    SetToothDistanceValue(m_scene, type11, 2, 1, -0.3f);
+    EXPECT_FLOAT_EQ(m_scene.GetUpperArchCurve()->GetMesialSpace(0), -0.3f);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
+    // Another kind only seats the teeth again, still one step.
+    SetToothDistanceValue(m_scene, type11, 7, 1, 1.0f);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 2);
+    HistoryManager::Instance().Undo();
+    HistoryManager::Instance().Undo();
+    EXPECT_EQ(m_scene.GetUpperArchCurve()->GetMesialSpace(0), 0.0f);
+
+    RecomputeToothDistances(m_scene.GetParameters().toothDistances, &m_scene);
+    SetToothDistanceValue(m_scene, type11, 1, 0, -5.0f);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
+}

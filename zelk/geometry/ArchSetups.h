@@ -1,0 +1,25 @@
+#pragma once
+
+namespace Zelk::Math {
+class Matrix;
+}
+
+namespace Zelk::Geometry {
+
+class Geometry;
+class GeometryObject;
+
+// Final set-ups built in one go and stored as a named stage that becomes the current stage; each
+// is one undo step, and the tooth-distance labels are measured again afterwards. GUI thread.
+
+// Every bracketed tooth seated on its jaw's arch curve by the Roth prescription (stage "Setup from
+// arch"); attachments follow their tooth, other objects keep their place.
+void SetupFromArch(Geometry& scene);
+// Every tooth where its bracket sits on the wire (stage "Setup from brackets"); the first time the
+// teeth are arranged on the wire with collision checks.
+void SetupFromBrackets(Geometry& scene);
+// The set-up frame of one tooth on the arch curves as they are now; the identity for an object
+// that is not a bracketed tooth on a curve.
+Math::Matrix GetToothFrameOnArch(const Geometry& scene, const GeometryObject& tooth);
+
+} // namespace Zelk::Geometry

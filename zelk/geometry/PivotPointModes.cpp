@@ -1,0 +1,85 @@
+#include "zelk/geometry/PivotPointModes.h"
+
+#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/GeometryObject.h"
+#include "zelk/geometry/HistoryCommandGeometryObject.h"
+#include "zelk/geometry/SceneTreatmentState.h"
+#include "zelk/geometry/SetupSteps.h"
+#include "zelk/history/HistoryManager.h"
+#include "zelk/history/HistorySet.h"
+
+#include <QDebug>
+
+#include <memory>
+
+namespace Zelk::Geometry {
+
+namespace {
+
+bool FindAnchor(const std::map<int, Math::Point>& anchors, int key, Math::Point& out)
+{
+    const auto found = anchors.find(key);
+    if (found == anchors.end())
+        return false;
+    out = found->second;
+    return true;
+}
+
+void SwitchPivots(Geometry& scene, bool useFirst, int objectPivot)
+{
+    auto set = std::make_unique<History::HistorySet>();
+    SetSetupStep(scene, 1000, false);
+    const SceneTreatmentState& state = scene.GetTreatmentState();
+    const GeometryParameters& p = scene.GetParameters();
+    const int selectedType = p.selectionIsObject ? p.selectedObjectType : GeometryParameters::kNoObjectType;
+    for (Moveable* item : scene.GetObjects()) {
+        auto* object = dynamic_cast<GeometryObject*>(item);
+        if (!object)
+            continue;
+        set->AddCommand(new HistoryCommandGeometryObject(set.get(), HistoryCommandGeometryObject::Parameters, object));
+        MoveableParameters& m = object->GetMoveableParameters();
+        if (useFirst) {
+            m.currentPoint = 1;
+            m.points[4] = m.points[1];
+            continue;
+        }
+        Math::Point anchor;
+        const auto& anchors = objectPivot == 2 ? state.secondPivotAnchors : state.thirdPivotAnchors;
+        if (object->GetType() == selectedType && FindAnchor(anchors, object->GetType(), anchor)) {
+            if (objectPivot == 2)
+                qDebug() << anchor.x << anchor.y << anchor.z;
+            m.points[objectPivot] = anchor * object->GetModelMatrix();
+        }
+        m.currentPoint = objectPivot;
+    }
+    // Groups are not recorded: they keep their new pivot after an undo.
+    for (Moveable* group : scene.GetGroups()) {
+        MoveableParameters& m = group->GetMoveableParameters();
+        m.currentPoint = useFirst ? 1 : 2;
+        const Math::Point& second = m.points[2];
+        Math::Point anchor;
+        if (!useFirst && second.x == 0.0f && second.y == 0.0f && second.z == 0.0f
+            && FindAnchor(state.groupPivotAnchors, group->GetGroupId(), anchor))
+            m.points[2] = anchor * group->GetModelMatrix();
+    }
+    History::HistoryManager::Instance().AddHistorySet(set.release());
+}
+
+} // namespace
+
+void SetUseSecondPivotPoint(Geometry& scene, bool useFirst) { SwitchPivots(scene, useFirst, 2); }
+
+void SetUseAdditionalCenterOfRotation(Geometry& scene, bool useFirst) { SwitchPivots(scene, useFirst, 3); }
+
+void SetPivotAnchor(Geometry& scene, int type, int which, const Math::Point& anchor, bool group)
+{
+    SceneTreatmentState& state = scene.GetTreatmentState();
+    if (group)
+        state.groupPivotAnchors[type] = anchor;
+    else if (which == 2)
+        state.secondPivotAnchors[type] = anchor;
+    else if (which == 3)
+        state.thirdPivotAnchors[type] = anchor;
+}
+
+} // namespace Zelk::Geometry

@@ -1,0 +1,135 @@
+#include "zelk/geometry/SetupSteps.h"
+
+#include "zelk/applicationsettings/ApplicationSettings.h"
+#include "zelk/geometry/CutTeethPreview.h"
+#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/GeometryObject.h"
+#include "zelk/geometry/HistoryCommandGeometry.h"
+#include "zelk/geometry/SceneTreatmentState.h"
+#include "zelk/geometry/SoftTissueSimulation.h"
+#include "zelk/history/HistoryManager.h"
+#include "zelk/history/HistorySet.h"
+#include "zelk/opengl/Extensions.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QString>
+
+#include <memory>
+
+namespace Zelk::Geometry {
+
+namespace {
+
+void SetRendering(bool enabled)
+{
+    if (OpenGL::Extensions* gl = OpenGL::Extensions::GetInstance())
+        gl->SetRenderingEnabled(enabled);
+}
+
+// The colouring, the parameter block and the step record, then the colouring off and the cut
+// objects cut again: what a step change must be able to undo.
+std::unique_ptr<History::HistorySet> OpenStepChange(Geometry& scene)
+{
+    auto set = std::make_unique<History::HistorySet>();
+    GeometryParameters& p = scene.GetParameters();
+    if (p.occlusionShown) {
+        const int kind = p.occlusionDisplayKind == 1 ? HistoryCommandGeometry::Occlusion : HistoryCommandGeometry::Collisions;
+        set->AddCommand(new HistoryCommandGeometry(set.get(), kind, &scene));
+    }
+    set->AddCommand(new HistoryCommandGeometry(set.get(), HistoryCommandGeometry::Parameters, &scene));
+    set->AddCommand(new HistoryCommandGeometry(set.get(), HistoryCommandGeometry::SetupStep, &scene));
+    p.occlusionShown = false;
+    p.occlusionDisplayKind = 0;
+    scene.ReapplyCuttingPlanes(set.get());
+    return set;
+}
+
+void PlacePhantoms(Geometry& scene, int step)
+{
+    std::map<int, Math::Matrix>& saved = scene.GetTreatmentState().phantomMatrices;
+    const Math::Matrix identity;
+    const bool tabShown = scene.GetParameters().contourTabVisible;
+    for (Moveable* item : scene.GetObjects()) {
+        auto* phantom = dynamic_cast<GeometryObject*>(item);
+        if (!phantom || !phantom->IsPhantom())
+            continue;
+        const int type = phantom->GetType();
+        const auto found = saved.find(type);
+        const Math::Matrix kept = found == saved.end() ? identity : found->second;
+        if (tabShown) {
+            if (step != 0 && kept != identity) {
+                phantom->SetMatrix(kept);
+                saved.erase(type);
+            }
+        } else if (step == 0) {
+            if (kept == identity)
+                saved[type] = phantom->GetModelMatrix();
+            phantom->SetMatrix(phantom->GetNamedMatricesManager() ? phantom->GetInitialMatrix() : identity);
+        }
+    }
+}
+
+} // namespace
+
+void SetSetupStep(Geometry& scene, int step, bool addToHistory)
+{
+    SetupStepState& state = scene.GetSetupStepState();
+    if (state.translationStep == step)
+        return;
+    SetRendering(false);
+    std::unique_ptr<History::HistorySet> set = addToHistory ? OpenStepChange(scene) : nullptr;
+    PlacePhantoms(scene, step);
+    state.translationStep = step;
+    state.rotationStep = step;
+    UpdateSoftTissueMovement(scene, true, true, set.get(), addToHistory);
+    if (set)
+        History::HistoryManager::Instance().AddHistorySet(set.release());
+    // The labels were measured at the old step; a set-up operation measures them again.
+    scene.GetParameters().toothDistances.Clear();
+    UpdateCutPreview(scene);
+    if (ApplicationSettings::ApplicationSettings::Instance().GetBiomechanicsPlane())
+        scene.OnObjectTransformChanged(1);
+    SetRendering(true);
+    scene.NotifyGeometryChanged();
+    scene.NotifyRepaint();
+    scene.NotifyComponentsChanged();
+}
+
+void SetToothSetupStep(Geometry& scene, int step, bool addToHistory)
+{
+    std::unique_ptr<History::HistorySet> set = addToHistory ? OpenStepChange(scene) : nullptr;
+    scene.GetSetupStepState().rotationStep = step;
+    UpdateSoftTissueMovement(scene, true, true, set.get(), addToHistory);
+    if (set)
+        History::HistoryManager::Instance().AddHistorySet(set.release());
+    scene.GetParameters().toothDistances.Clear();
+    scene.NotifyGeometryChanged();
+    scene.NotifyRepaint();
+    scene.NotifyComponentsChanged();
+}
+
+void SetSetupSliderValue(Geometry& scene, int value) { scene.GetSetupStepState().sliderStep = value; }
+
+std::uint32_t SetSetupFinalPositionFromCurrentPosition(
+    Geometry& scene, int number, History::HistorySet* history, bool final, int jaw)
+{
+    static const char* const kPrefixes[3]
+        = { "Aligner position - ", "Upper Aligner position - ", "Lower Aligner position - " };
+    static const char* const kFinals[3]
+        = { "Aligner final position", "Upper Aligner final position", "Lower Aligner final position" };
+    const bool known = jaw >= 0 && jaw <= 2;
+    QString name;
+    if (final)
+        name = known ? QCoreApplication::translate("Geometry", kFinals[jaw]) : QString();
+    else
+        name = (known ? QCoreApplication::translate("Geometry", kPrefixes[jaw]) : QString()) + QString::number(number);
+    const std::uint32_t id = scene.AddNamedMatrix(name.toStdWString(), history);
+    qDebug() << "Nowa macierz z ID: " << id;
+    for (Moveable* item : scene.GetObjects())
+        if (auto* object = dynamic_cast<GeometryObject*>(item))
+            scene.SetOwnerMatrix(object, id, object->GetModelMatrix(), history);
+    return id;
+}
+
+} // namespace Zelk::Geometry

@@ -1,0 +1,98 @@
+#include "zelk/geometry/SoftTissueSimulation.h"
+
+#include "zelk/applicationsettings/ApplicationSettings.h"
+#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/GeometryObject.h"
+#include "zelk/geometry/GeometryObjectTypes.h"
+#include "zelk/history/HistoryManager.h"
+#include "zelk/history/HistorySet.h"
+#include "zelk/math/Vector.h"
+
+#include <map>
+#include <memory>
+
+namespace Zelk::Geometry {
+
+namespace {
+
+constexpr int kUpperJaw = 0;
+constexpr int kUpperGingiva = 0x700;
+constexpr int kLowerJaw = 0x10000;
+constexpr int kLowerGingiva = 0x10700;
+
+GeometryObject* GetGingiva(Geometry& scene, bool lower, bool jawInstead)
+{
+    if (GeometryObject* gingiva = scene.GetGeometryObjectOfType(lower ? kLowerGingiva : kUpperGingiva))
+        return gingiva;
+    return jawInstead ? scene.GetGeometryObjectOfType(lower ? kLowerJaw : kUpperJaw) : nullptr;
+}
+
+void MoveGingiva(Geometry& scene, GeometryObject& gingiva, bool lower, History::HistorySet* set, bool record)
+{
+    Math::Matrix toGum = gingiva.GetModelMatrix();
+    if (!toGum.Invert())
+        return;
+    const float multiplier = ApplicationSettings::ApplicationSettings::Instance().GetSoftTissueMovementMultiplier();
+    std::map<unsigned, ToothInfluenceTable::Sphere> spheres;
+    std::map<unsigned, Math::Vector> movement;
+    for (Moveable* item : scene.GetObjects()) {
+        auto* tooth = dynamic_cast<GeometryObject*>(item);
+        if (!tooth || tooth->IsAttachment() || !GeometryObjectTypes::IsToothType(tooth->GetType())
+            || GeometryObjectTypes::IsLowerJawType(tooth->GetType()) != lower)
+            continue;
+        const Math::BoundingBox& box = tooth->GetBoundBox();
+        const Math::Point centre = box.GetCenter();
+        const Math::Matrix initial
+            = tooth->GetNamedMatricesManager() ? tooth->GetInitialMatrix() : tooth->GetMatrix();
+        const Math::Point start = centre * initial * toGum;
+        const Math::Point now = centre * tooth->GetModelMatrix() * toGum;
+        const unsigned key = static_cast<unsigned>(tooth->GetType());
+        // The gum within about a tooth's size of its crown follows it.
+        spheres[key] = { start, box.min.Distance(box.max) * 0.75f };
+        movement[key] = Math::Vector(now - start) * multiplier;
+    }
+    gingiva.BuildToothInfluence(spheres);
+    gingiva.SetSoftTissueMovement(movement, {}, set, record);
+}
+
+} // namespace
+
+void UpdateSoftTissueMovement(Geometry& scene, bool upper, bool lower, History::HistorySet* set, bool record)
+{
+    if (!scene.GetParameters().softTissueOn)
+        return;
+    for (bool jaw : { false, true }) {
+        if (jaw ? !lower : !upper)
+            continue;
+        if (GeometryObject* gingiva = GetGingiva(scene, jaw, false))
+            MoveGingiva(scene, *gingiva, jaw, set, record);
+    }
+}
+
+void SetSimulateSoftTissue(Geometry& scene, bool on)
+{
+    if (scene.GetParameters().softTissueOn == on)
+        return;
+    auto set = std::make_unique<History::HistorySet>();
+    scene.AddParametersToHistory(set.get());
+    scene.GetParameters().softTissueOn = on;
+    if (on) {
+        UpdateSoftTissueMovement(scene, true, true, set.get(), true);
+    } else {
+        for (bool lower : { true, false })
+            if (GeometryObject* gingiva = GetGingiva(scene, lower, false))
+                gingiva->SetSoftTissueMovement({}, {}, set.get(), true);
+    }
+    History::HistoryManager::Instance().AddHistorySet(set.release());
+    scene.NotifyRepaint();
+    scene.NotifyComponentsChanged();
+}
+
+void ClearSoftTissueMovementData(Geometry& scene)
+{
+    for (bool lower : { true, false })
+        if (GeometryObject* gingiva = GetGingiva(scene, lower, true))
+            gingiva->GetToothInfluence().Clear();
+}
+
+} // namespace Zelk::Geometry

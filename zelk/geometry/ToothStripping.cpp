@@ -1,0 +1,174 @@
+#include "zelk/geometry/ToothStripping.h"
+
+#include "zelk/arches/ArchCurve.h"
+#include "zelk/brackets/ToothBracket.h"
+#include "zelk/geometry/ArchSetups.h"
+#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/GeometryObject.h"
+#include "zelk/geometry/GeometryObjectTypes.h"
+#include "zelk/geometry/SoftTissueSimulation.h"
+#include "zelk/geometry/ToothDistanceTable.h"
+#include "zelk/history/HistoryManager.h"
+#include "zelk/history/HistorySet.h"
+#include "zelk/utils/Log.h"
+
+#include <map>
+#include <memory>
+
+namespace Zelk::Geometry {
+
+namespace {
+
+constexpr int kMaximumRaises = 500;
+constexpr float kSpacingStep = 0.1f;
+
+const Brackets::ToothBracket* GetBracketOf(const Geometry& scene, const GeometryObject& object)
+{
+    const int index = Arches::ArchCurve::GetToothIdOfType(object.GetType());
+    return index >= 0 ? scene.GetToothBracket(index) : nullptr;
+}
+
+// The set-up frame of every bracketed tooth on the arch curves as they are now, by type code.
+std::map<int, Math::Matrix> GetToothFrames(const Geometry& scene)
+{
+    std::map<int, Math::Matrix> frames;
+    for (Moveable* item : scene.GetObjects()) {
+        const auto* tooth = dynamic_cast<const GeometryObject*>(item);
+        if (tooth && !tooth->IsAttachment() && GeometryObjectTypes::IsToothType(tooth->GetType())
+            && GetBracketOf(scene, *tooth))
+            frames[tooth->GetType()] = GetToothFrameOnArch(scene, *tooth);
+    }
+    return frames;
+}
+
+// The tooth's matrix carried from its old frame on the arch to its new one.
+Math::Matrix MoveBetweenFrames(
+    const Brackets::ToothBracket& bracket, const Math::Matrix& from, const Math::Matrix& to, const Math::Matrix& model)
+{
+    Math::Matrix result = bracket.GetBracketMatrix(to);
+    if (!result.Invert())
+        return model;
+    result.Multiply(bracket.GetBracketMatrix(from));
+    result.Multiply(model);
+    return result;
+}
+
+void SeatTeeth(Geometry& scene, const std::map<int, Math::Matrix>& before, const std::map<int, Math::Matrix>& after,
+    History::HistorySet* set)
+{
+    for (Moveable* item : scene.GetObjects()) {
+        auto* tooth = dynamic_cast<GeometryObject*>(item);
+        if (!tooth)
+            continue;
+        const auto from = before.find(tooth->GetType());
+        const auto to = after.find(tooth->GetType());
+        const Brackets::ToothBracket* bracket = GetBracketOf(scene, *tooth);
+        if (from == before.end() || to == after.end() || !bracket)
+            continue;
+        tooth->SetCurrentMatrix(MoveBetweenFrames(*bracket, from->second, to->second, tooth->GetModelMatrix()), set);
+        tooth->CalculateLocalAxes();
+    }
+}
+
+} // namespace
+
+void SetToothStrippingOnArch(
+    Geometry& scene, int toothType, int kind, int side, float value, History::HistorySet* set, bool commit)
+{
+    if (set)
+        scene.AddParametersToHistory(set);
+    const std::map<int, Math::Matrix> before = GetToothFrames(scene);
+    if (kind == 2) {
+        const bool upperTooth = GeometryObjectTypes::IsUpperJawType(toothType);
+        Arches::ArchCurve* curve = upperTooth ? scene.GetUpperArchCurve() : scene.GetLowerArchCurve();
+        if (curve)
+            curve->SetToothValue(toothType, side, value, set);
+    }
+    SeatTeeth(scene, before, GetToothFrames(scene), set);
+    UpdateSoftTissueMovement(scene, GeometryObjectTypes::IsUpperJawType(toothType),
+        GeometryObjectTypes::IsLowerJawType(toothType), set, set != nullptr);
+    if (!commit)
+        return;
+    if (set)
+        History::HistoryManager::Instance().AddHistorySet(set);
+    RecomputeToothDistances(scene.GetParameters().toothDistances, &scene);
+    scene.NotifyGeometryChanged();
+    scene.NotifyComponentsChanged();
+}
+
+void SetMinimumToothDistanceOnArch(Geometry& scene, int fromIndex, int toIndex, float minimum)
+{
+    GeometryObject* a = scene.GetToothObjectOrJaw(static_cast<unsigned>(fromIndex));
+    GeometryObject* b = scene.GetToothObjectOrJaw(static_cast<unsigned>(toIndex));
+    if (!a || !b) {
+        Utils::Log("Stripping: from or to object not found");
+        return;
+    }
+    if (!GeometryObjectTypes::IsToothType(a->GetType()) || !GeometryObjectTypes::IsToothType(b->GetType())) {
+        Utils::Log("Stripping: from or to object are not tooth");
+        return;
+    }
+    const bool towardsMidline = (fromIndex >= 0 && fromIndex <= 7) || (fromIndex >= 16 && fromIndex <= 23);
+    const int changing = towardsMidline ? toIndex : fromIndex;
+    const bool lower = GeometryObjectTypes::IsLowerJawType(b->GetType());
+    Arches::ArchCurve* curve = lower ? scene.GetLowerArchCurve() : scene.GetUpperArchCurve();
+    if (!curve)
+        return;
+    const Brackets::ToothBracket* bracketA = GetBracketOf(scene, *a);
+    const Brackets::ToothBracket* bracketB = GetBracketOf(scene, *b);
+
+    auto set = std::make_unique<History::HistorySet>();
+    scene.AddParametersToHistory(set.get());
+    const std::map<int, Math::Matrix> before = GetToothFrames(scene);
+    float spacing = 0.0f;
+    curve->SetToothGap(changing, spacing, set.get());
+    std::map<int, Math::Matrix> after = GetToothFrames(scene);
+    for (int raises = 0;;) {
+        if (bracketA && bracketB && before.count(a->GetType()) && after.count(a->GetType())
+            && before.count(b->GetType()) && after.count(b->GetType())) {
+            const Math::Matrix ma = MoveBetweenFrames(
+                *bracketA, before.at(a->GetType()), after.at(a->GetType()), a->GetModelMatrix());
+            const Math::Matrix mb = MoveBetweenFrames(
+                *bracketB, before.at(b->GetType()), after.at(b->GetType()), b->GetModelMatrix());
+            if (ComputeToothDistance(&scene, a, ma, b, mb).distance > minimum)
+                break;
+        }
+        // The first record already brings the curve back on undo.
+        spacing += kSpacingStep;
+        curve->SetToothGap(changing, spacing, nullptr);
+        after = GetToothFrames(scene);
+        if (++raises == kMaximumRaises)
+            break;
+    }
+    SeatTeeth(scene, before, after, set.get());
+    UpdateSoftTissueMovement(scene, !lower, lower, set.get(), true);
+    History::HistoryManager::Instance().AddHistorySet(set.release());
+    RecomputeToothDistances(scene.GetParameters().toothDistances, &scene);
+    scene.NotifyGeometryChanged();
+    scene.NotifyComponentsChanged();
+}
+
+void SetMinimumDistance(Geometry& scene, int toothType, float minimum)
+{
+    const ToothDistanceTable& table = scene.GetParameters().toothDistances;
+    for (const auto& [pair, index] : table.pairIndex) {
+        (void)index;
+        if (pair.first != toothType)
+            continue;
+        SetMinimumToothDistanceOnArch(scene, Geometry::GetToothIndexOfType(static_cast<unsigned>(pair.first)),
+            Geometry::GetToothIndexOfType(static_cast<unsigned>(pair.second)), minimum);
+        return;
+    }
+}
+
+void SetToothDistanceValue(Geometry& scene, int toothType, int kind, int side, float value)
+{
+    if (kind == 1) {
+        if (!scene.GetParameters().toothDistances.IsEmpty())
+            SetMinimumDistance(scene, toothType, value);
+        return;
+    }
+    SetToothStrippingOnArch(scene, toothType, kind, side, value, new History::HistorySet(), true);
+}
+
+} // namespace Zelk::Geometry
