@@ -54,7 +54,7 @@ TEST(CutTeethPreview, SectionFollowsTheArchPointOnlyWhileShown)
     Geometry scene;
     auto& curve = *scene.GetUpperArchCurve();
     curve.Points = { Point(-20, 10, 0), Point(-10, -10, 0), Point(0, -15, 0), Point(10, -10, 0), Point(20, 10, 0) };
-    GeometryObject* tooth = AddObject(scene, 1 << 8);
+    GeometryObject* tooth = AddObject(scene, 11 << 8);
     FillCube(*tooth, 2.0f, Point(0, -15, 0));
     scene.SetCutPermille(500);
 
@@ -85,8 +85,8 @@ TEST(SoftTissueSwitch, GingivaFollowsTheTeethAndUndoBringsTheSwitchBack)
     HistoryManager::Instance().Clear();
     Geometry scene;
     GeometryObject* gingiva = AddObject(scene, 0x700);
-    FillCube(*gingiva, 5.0f, Point());
-    GeometryObject* tooth = AddObject(scene, 1 << 8);
+    FillCube(*gingiva, 1.0f, Point(1, 0, -0.5f)); // every gum vertex near the tooth
+    GeometryObject* tooth = AddObject(scene, 11 << 8);
     FillCube(*tooth, 1.0f, Point(1, 0, 0));
     scene.InitializeNamedMatrices(nullptr);
     Zelk::Math::Matrix moved;

@@ -25,6 +25,25 @@ using Zelk::Math::Vector;
 
 namespace {
 
+// A lopsided diamond about 4 wide: unlike a cube or a regular diamond, two copies side by side
+// meet face through face, never only along shared planes.
+void FillOctahedron(GeometryObject& object, float r)
+{
+    const Point v[6] = { Point(r, 0.3f, 0.2f), Point(-r, -0.2f, 0.3f), Point(0.1f, r, -0.2f), Point(0.2f, -r, 0.1f),
+        Point(0.3f, 0.1f, r), Point(-0.1f, 0.2f, -r) };
+    const unsigned f[8][3] = { { 0, 2, 4 }, { 2, 1, 4 }, { 1, 3, 4 }, { 3, 0, 4 }, { 2, 0, 5 }, { 1, 2, 5 }, { 3, 1, 5 },
+        { 0, 3, 5 } };
+    object.CreateVertices(6);
+    object.CreateFaces(8);
+    for (unsigned i = 0; i < 6; ++i)
+        object.GetVertices()[i].position = v[i];
+    for (unsigned i = 0; i < 8; ++i)
+        for (int k = 0; k < 3; ++k)
+            object.GetFaces()[i].indices[k] = f[i][k];
+    object.CalculateNormals();
+    object.CalculateBoundBoxLimits();
+}
+
 class TeethOnWireTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -38,11 +57,11 @@ protected:
             AddBracketedTooth(index);
     }
     void TearDown() override { HistoryManager::Instance().Clear(); }
-    // A cube tooth 4 wide with a used bracket on the wire.
+    // A tooth 4 wide with a used bracket on the wire.
     ToothBracket* AddBracketedTooth(int index)
     {
         GeometryObject* tooth = AddObject(m_scene, Geometry::GetTypeOfToothIndex(static_cast<unsigned>(index)));
-        FillCube(*tooth, 2.0f, Point());
+        FillOctahedron(*tooth, 2.0f);
         auto bracket = std::make_unique<ToothBracket>(&m_scene, index, 0);
         auto& s = bracket->GetSettings();
         s.use = true;
@@ -88,7 +107,7 @@ TEST_F(TeethOnWireTest, WithoutWidthsTeethSitTheDefaultDistanceApartAndKeepItUns
     EXPECT_NEAR(WirePointOf(8).x, 3.0f, 1e-5f);
 }
 
-TEST_F(TeethOnWireTest, CollisionSearchFreesEveryToothWithinAFineStepAndUndoesInOneStep)
+TEST_F(TeethOnWireTest, CollisionSearchFreesEveryToothByTheFewestFineStepsAndUndoesInOneStep)
 {
     m_scene.GetParameters().bracketsOnWires = true;
     m_scene.PutOnWire(true, true, nullptr);
@@ -107,15 +126,17 @@ TEST_F(TeethOnWireTest, CollisionSearchFreesEveryToothWithinAFineStepAndUndoesIn
     EXPECT_NEAR(centre.y, -20.0f + 0.0f, 0.5f);
     EXPECT_NE(indirect.GetMatrix(m_scene.GetToothObjectOfIndex(0)), Matrix());
 
+    // Each tooth is free of its predecessor, and one fine step back towards it would touch it.
     for (auto [a, b] : { std::pair<int, int> { 0, 1 }, std::pair<int, int> { 0, 8 } }) {
         SCOPED_TRACE(b);
         const GeometryObject* ta = m_scene.GetToothObjectOfIndex(static_cast<unsigned>(a));
         const GeometryObject* tb = m_scene.GetToothObjectOfIndex(static_cast<unsigned>(b));
         EXPECT_FALSE(Zelk::Geometry::AreObjectsColliding(*ta, worldOf(a), *tb, worldOf(b)));
-        const float gap = WirePointOf(a).Distance(WirePointOf(b)) - 4.0f;
-        EXPECT_GE(gap, 0.0f);
-        EXPECT_LT(gap, 0.025f + 1e-4f);
-        EXPECT_NEAR(m_scene.GetToothBracket(b)->GetSettings().distanceToPrevious, 4.0f + gap, 1e-4f);
+        const Point back = WirePointOf(b) + (WirePointOf(a) - WirePointOf(b)) * (0.025f / WirePointOf(a).Distance(WirePointOf(b)));
+        const Matrix closer = indirect.GetToothOnWireAt(tb, back, m_scene.GetToothBracket(b)->GetWireAngle(0));
+        EXPECT_TRUE(Zelk::Geometry::AreObjectsColliding(*ta, worldOf(a), *tb, closer));
+        EXPECT_NEAR(m_scene.GetToothBracket(b)->GetSettings().distanceToPrevious,
+            WirePointOf(a).Distance(WirePointOf(b)), 1e-3f);
     }
     HistoryManager::Instance().Undo();
     EXPECT_EQ(WirePointOf(1), Point());

@@ -69,7 +69,7 @@ TEST(FitRotation, AMirroredSetStillGivesAProperRotation)
     EXPECT_NEAR(Determinant(fitted), 1.0, 1e-9);
 }
 
-TEST(FitRotation, NoisyPairsStayCloseAndTooFewPairsGiveTheIdentity)
+TEST(FitRotation, NoisyPairsGetTheLeastSquaresTurnAndTooFewPairsTheIdentity)
 {
     std::mt19937 random(7);
     std::normal_distribution<float> noise(0.0f, 0.1f);
@@ -77,6 +77,30 @@ TEST(FitRotation, NoisyPairsStayCloseAndTooFewPairsGiveTheIdentity)
     std::vector<Point> target;
     for (const Point& p : kSource)
         target.push_back(p * turn + Point(noise(random), noise(random), noise(random)));
-    EXPECT_LT(AngleBetween(FitRotation(kSource.data(), target.data(), kSource.size()), turn), 0.5);
+    const Matrix fitted = FitRotation(kSource.data(), target.data(), kSource.size());
+    EXPECT_LT(AngleBetween(fitted, turn), 1.0);
+    // No turn about the means fits better: neither the true one nor small turns away from the fit.
+    const auto residual = [&](const Matrix& r) {
+        Point ps, qs;
+        for (std::size_t i = 0; i < kSource.size(); ++i)
+            ps += kSource[i], qs += target[i];
+        ps *= 1.0f / kSource.size();
+        qs *= 1.0f / kSource.size();
+        double sum = 0.0;
+        for (std::size_t i = 0; i < kSource.size(); ++i) {
+            const Point d = (kSource[i] - ps) * r - (target[i] - qs);
+            sum += double(d.x) * d.x + double(d.y) * d.y + double(d.z) * d.z;
+        }
+        return sum;
+    };
+    EXPECT_LE(residual(fitted), residual(turn) + 1e-6);
+    for (float nudge : { -0.3f, 0.3f }) {
+        Matrix away = fitted;
+        away.RotateX(nudge);
+        EXPECT_LE(residual(fitted), residual(away) + 1e-6);
+        away = fitted;
+        away.RotateZ(nudge);
+        EXPECT_LE(residual(fitted), residual(away) + 1e-6);
+    }
     EXPECT_EQ(FitRotation(kSource.data(), target.data(), 1), Matrix());
 }

@@ -343,11 +343,17 @@ float GetWireTangentAngle(const Math::Point& p0, const Math::Point& p1, const Ma
         sum += current * static_cast<float>(behind) + before * static_cast<float>(30 - behind);
     else
         sum += current * 30.0f;
-    sum.Normalize();
-    const float cosine = std::max(-1.0f, std::min(1.0f, sum.Dot(axis)));
-    const float a = static_cast<float>(std::acos(cosine) * 180.0 / M_PI);
-    const float side = sum.Dot(axis.Cross(Math::Vector(0.0f, 0.0f, 1.0f)));
-    return side < 0.0f ? a : 360.0f - a;
+    // In double, so that a wire exactly along the axis reads 360 and not a hair less.
+    const double length = std::sqrt(double(sum.x) * sum.x + double(sum.y) * sum.y + double(sum.z) * sum.z);
+    if (!(length > 0.0))
+        return 360.0f;
+    const double x = sum.x / length, y = sum.y / length, z = sum.z / length;
+    const double cosine = std::max(-1.0, std::min(1.0, x * axis.x + y * axis.y + z * axis.z));
+    const double a = std::acos(cosine) * 180.0 / M_PI;
+    // Side of the axis: the component along axis x (0, 0, 1).
+    const Math::Vector across = axis.Cross(Math::Vector(0.0f, 0.0f, 1.0f));
+    const double side = x * across.x + y * across.y + z * across.z;
+    return static_cast<float>(side < 0.0 ? a : 360.0 - a);
 }
 
 void ThreadPutOnWire(Geometry& scene) { WireArrangement(scene).Run(); }
