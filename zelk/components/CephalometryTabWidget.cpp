@@ -4,6 +4,7 @@
 #include "zelk/cephalometry/Cephalometry.h"
 #include "zelk/cephalometry/CephalometryDefinitionFiles.h"
 #include "zelk/components/CephalometryLiveTable.h"
+#include "zelk/components/CephalometryWizard.h"
 #include "zelk/components/CustomCephalometryHelp.h"
 #include "zelk/components/GroupBox.h"
 #include "zelk/components/IconWithDisabledState.h"
@@ -643,9 +644,31 @@ void CephalometryTabWidget::CephalometryMoveAlongLine(int)
 
 void CephalometryTabWidget::CreateCephalometryClickedSlot()
 {
-    // The definition wizard is a piece of its own; without it there is nothing to open.
+    auto wizard = std::make_unique<CephalometryWizard>(tr("Creating cephalometry"), this);
+    wizard->setWindowFlags(wizard->windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    if (wizard->exec() == QDialog::Accepted)
+        wizard->SaveDefinition();
+    wizard.reset();
+    // The refresh lists the folder again.
+    if (m_currentStudy)
+        NotifyStudy(true, false);
+    else
+        ListDefinitions();
 }
 
-void CephalometryTabWidget::EditCephalometryClickedSlot() { }
+void CephalometryTabWidget::EditCephalometryClickedSlot()
+{
+    const int index = m_definitions->currentIndex();
+    if (index >= 0 && index < static_cast<int>(m_definitionPaths.size())) {
+        auto wizard = std::make_unique<CephalometryWizard>(tr("Edit cephalometry"), this);
+        wizard->LoadDefinition(m_definitionPaths[std::size_t(index)]);
+        if (wizard->exec() == QDialog::Accepted)
+            wizard->SaveDefinition();
+    }
+    if (m_currentStudy)
+        NotifyStudy(true, false);
+    else
+        ListDefinitions();
+}
 
 } // namespace Zelk::Components
