@@ -5,12 +5,18 @@
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/applicationsettings/LaboratoryMailSettings.h"
 #include "zelk/applicationsettings/MemorySecretStore.h"
+#include "zelk/components/SendFeedbackDialog.h"
 
 #include "support/TempDir.h"
 #include "utils/net/PythonServer.h"
 #include "utils/net/TlsServerTest.h"
 
+#include <QAction>
+#include <QCheckBox>
 #include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTextEdit>
 #include <QSettings>
 #include <QFile>
 #include <QTest>
@@ -118,4 +124,55 @@ TEST_F(MainWindowMailTest, MissingAccountIsShown)
     m_window->SendMailToHalvec_AlignerRelated(QStringLiteral("Order"), QStringLiteral("text"));
     ASSERT_EQ(m_dialogs.criticals.size(), 1);
     EXPECT_TRUE(m_dialogs.criticals.front().contains(QStringLiteral("not set up")));
+}
+
+TEST_F(MainWindowMailTest, FeedbackGoesToSupportTheMakerAndTheUser)
+{
+    SetAccount(kPassword);
+    LaboratoryMailSettings mail = LaboratoryMailSettings::Read();
+    mail.feedback = QStringLiteral("feedback@maker.example.com");
+    ASSERT_TRUE(mail.Write());
+    qputenv("ZELK_SUPPORT_EMAIL", "support@maker.example.com");
+    QStringList boxes;
+    Zelk::Components::SendFeedbackDialog::SetMessageSink(
+        [&boxes](const QString& title, const QString& text, bool) { boxes << title + QStringLiteral(" / ") + text; });
+
+    m_window->GetAction(MainWindow::Action::SendFeedback)->trigger();
+    Zelk::Components::SendFeedbackDialog* dialog = m_window->GetSendFeedbackDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isVisible());
+    dialog->GetNameEdit()->setText(QStringLiteral("Anna"));
+    dialog->GetEmailEdit()->setText(QStringLiteral("anna@clinic.example.com"));
+    dialog->GetSubjectEdit()->setText(QStringLiteral("Slow start"));
+    dialog->GetMessageEdit()->setPlainText(QStringLiteral("It takes a minute."));
+    dialog->GetCopyBox()->setChecked(true);
+    dialog->GetSendButton()->click();
+
+    // One mail each, the success box after the last of them, and the form closes.
+    ASSERT_TRUE(WaitFor([&] { return !boxes.isEmpty(); }));
+    EXPECT_EQ(boxes, QStringList { QStringLiteral("Server / Message sent!\n\n") });
+    EXPECT_FALSE(dialog->isVisible());
+    QStringList recipients;
+    for (int i = 1; i <= 3; ++i) {
+        const QString folder = m_out + QStringLiteral("/mail%1/").arg(i);
+        const QList<QByteArray> envelope = ReadAll(folder + QStringLiteral("envelope.txt")).split('\n');
+        ASSERT_GE(envelope.size(), 2) << i;
+        recipients << QString::fromUtf8(envelope[1]);
+        EXPECT_EQ(ReadAll(folder + QStringLiteral("subject.txt")), QByteArray("Slow start"));
+        const QByteArray body = ReadAll(folder + QStringLiteral("body.txt")).replace("\r\n", "\n");
+        EXPECT_TRUE(body.startsWith("Name: Anna\nEmail: anna@clinic.example.com\n")) << body.constData();
+        EXPECT_TRUE(body.endsWith("Subject: Slow start\n\nIt takes a minute.")) << body.constData();
+    }
+    recipients.sort();
+    EXPECT_EQ(recipients, (QStringList { QStringLiteral("anna@clinic.example.com"),
+                              QStringLiteral("feedback@maker.example.com"), QStringLiteral("support@maker.example.com") }));
+
+    // Opened again, the form is empty.
+    m_window->GetAction(MainWindow::Action::SendFeedback)->trigger();
+    EXPECT_EQ(m_window->GetSendFeedbackDialog(), dialog);
+    EXPECT_TRUE(dialog->GetNameEdit()->text().isEmpty());
+    EXPECT_FALSE(dialog->GetCopyBox()->isChecked());
+    dialog->reject();
+    Zelk::Components::SendFeedbackDialog::SetMessageSink({});
+    qunsetenv("ZELK_SUPPORT_EMAIL");
 }

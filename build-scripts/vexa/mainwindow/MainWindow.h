@@ -32,6 +32,7 @@ class ViewPictureWidget;
 class DICOMWidget;
 class PanoramicViewWidget;
 class ChooseModelForSuperimpositionDialog;
+class SendFeedbackDialog;
 class STLImportDialog;
 class GLWidget;
 class MyDockWidget;
@@ -486,6 +487,9 @@ public slots:
     void OnUserAskTextQuestion(QString question);
     // Mail to the laboratory's order inbox; a failure is shown when the mailer reports it.
     void SendMailToHalvec_AlignerRelated(QString title, QString message);
+    // The feedback form, made on first use and kept; opened empty each time, without waiting.
+    void SendFeedbackActionTriggered();
+    Zelk::Components::SendFeedbackDialog* GetSendFeedbackDialog() const;
     // Uploads of the current study to the laboratory's order server (MainWindowUploads.cpp).
     void UploadModel();
     void UploadIPAModel();
@@ -793,6 +797,7 @@ private:
     QString m_cdImagePath;
     QPointer<QScrollArea> m_xrayFrame;
     QPointer<Zelk::Components::ViewPictureWidget> m_xrayViewer;
+    QPointer<Zelk::Components::SendFeedbackDialog> m_sendFeedbackDialog;
     MainWindowThreadCreateCDContainer* m_cdThread = nullptr;
 };
 

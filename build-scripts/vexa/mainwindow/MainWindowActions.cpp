@@ -115,7 +115,7 @@ const ActionRow kActionRows[] = {
     { Action::ShowGingiva, QT_TRANSLATE_NOOP("MainWindow", ""), nullptr, "/toolbar/show_gingiva.png", kCheckable, -1, &MainWindow::ShowGingivaAction },
     { Action::OpenAccountWindow, QT_TRANSLATE_NOOP("MainWindow", "&Account"), nullptr, "", 0, -1, nullptr },
     { Action::Help, QT_TRANSLATE_NOOP("MainWindow", "Help"), nullptr, "", 0, 95, &MainWindow::HelpActionTriggered },
-    { Action::SendFeedback, QT_TRANSLATE_NOOP("MainWindow", "Send feedback"), nullptr, "", 0, -1, nullptr },
+    { Action::SendFeedback, QT_TRANSLATE_NOOP("MainWindow", "Send feedback"), nullptr, "", 0, -1, &MainWindow::SendFeedbackActionTriggered },
     { Action::SwapRightLeftDICOMPixels, QT_TRANSLATE_NOOP("MainWindow", "Swap DICOMs right with left"), nullptr, "", 0, 26, &MainWindow::SwapRightLeftDICOMPixelsActionTriggered },
     { Action::SwapTopWithBottomLayers, QT_TRANSLATE_NOOP("MainWindow", "Swap DICOMs head with foot"), nullptr, "", 0, 105, &MainWindow::SwapTopWithBottomLayersActionTriggered },
     { Action::SwapFrontWithBackLayers, QT_TRANSLATE_NOOP("MainWindow", "Swap DICOMs anterior with posterior"), nullptr, "", 0, 105, &MainWindow::SwapFrontWithBackLayersActionTriggered },

@@ -1,9 +1,10 @@
-// Mail to the laboratory's order inbox.
+// Mail to the laboratory's order inbox, and the feedback form.
 #include "mainwindow/MainWindow.h"
 
 #include "mainwindow/UserDialogs.h"
 
 #include "zelk/applicationsettings/LaboratoryMailSettings.h"
+#include "zelk/components/SendFeedbackDialog.h"
 #include "zelk/utils/EmailIUtils.h"
 #include "zelk/utils/Log.h"
 
@@ -15,6 +16,20 @@ constexpr int kMailTimeout = 30000;
 const QString kMailSent = QStringLiteral("Message sent");
 
 } // namespace
+
+Zelk::Components::SendFeedbackDialog* MainWindow::GetSendFeedbackDialog() const
+{
+    return m_sendFeedbackDialog;
+}
+
+void MainWindow::SendFeedbackActionTriggered()
+{
+    if (!m_sendFeedbackDialog)
+        m_sendFeedbackDialog = new Zelk::Components::SendFeedbackDialog(this);
+    m_sendFeedbackDialog->ResetForm();
+    m_sendFeedbackDialog->setModal(true);
+    m_sendFeedbackDialog->open();
+}
 
 void MainWindow::SendMailToHalvec_AlignerRelated(QString title, QString message)
 {
