@@ -130,7 +130,7 @@ TEST_F(MainWindowModelAssemblyTest, AnImportedAttachmentJoinsTheChosenToothWithU
     ASSERT_EQ(Model().GetObjects().size(), before + 1);
     GeometryObject* attachment = Last();
     EXPECT_TRUE(attachment->IsAttachment());
-    EXPECT_EQ(attachment->GetType(), -(kUpperIncisor * 10));
+    EXPECT_EQ(attachment->GetType(), -(kUpperIncisor * 10) - 1);
     ASSERT_EQ(tooth->GetObjectParameters().attachments.size(), 1u);
     EXPECT_EQ(tooth->GetObjectParameters().attachments.front(), attachment);
     ASSERT_EQ(History().GetUndoCount(), 1);
