@@ -176,6 +176,13 @@ bool MeshBoolean::BuildWorkingMesh()
             else
                 range.boxTree.AddPoint(input.positions[i]);
         }
+        // Every face is checked before any of them is read.
+        for (std::uint32_t f = 0; f < faceCount[k]; ++f)
+            for (int c = 0; c < 3; ++c)
+                if (input.faces[f].indices[c] >= vertexCount[k]) {
+                    Utils::Log("GeometryJobBoolean: face %u of operand %d uses a missing vertex", f, k);
+                    return false;
+                }
         // The classification works with outward right-hand normals; a mesh wound the other way is
         // turned here, and the result is turned back to operand A's winding.
         m_flipped[k] = SignedVolume6(input.positions, input.faces) < 0.0;
@@ -183,10 +190,6 @@ bool MeshBoolean::BuildWorkingMesh()
             BooleanFace& face = m_faces[faceBase + f];
             face.working.face = input.faces[f];
             for (int c = 0; c < 3; ++c) {
-                if (input.faces[f].indices[c] >= vertexCount[k]) {
-                    Utils::Log("GeometryJobBoolean: face %u of operand %d uses a missing vertex", f, k);
-                    return false;
-                }
                 face.Vertex(c) = input.faces[f].indices[c] + vertexBase;
             }
             if (m_flipped[k])
