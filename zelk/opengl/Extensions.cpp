@@ -90,9 +90,11 @@ Extensions::~Extensions() = default;
 
 Extensions* Extensions::GetInstance()
 {
-    static Extensions instance;
-    instance.Load();
-    return &instance;
+    // Never destroyed: objects still held by other process-wide holders (the undo history) release
+    // their buffers through it after the function-local statics are gone at exit.
+    static Extensions* const instance = new Extensions;
+    instance->Load();
+    return instance;
 }
 
 void Extensions::Load()
