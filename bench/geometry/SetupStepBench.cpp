@@ -100,10 +100,6 @@ BENCHMARK(BM_ToothMatricesOfOneStep);
 
 void BM_SetupSliderDrag(benchmark::State& state)
 {
-    static int argc = 1;
-    static char name[] = "bench";
-    static char* argv[] = { name, nullptr };
-    static QGuiApplication application(argc, argv);
     QOffscreenSurface surface;
     surface.create();
     QOpenGLContext context;
@@ -143,3 +139,16 @@ void BM_SetupSliderDrag(benchmark::State& state)
 BENCHMARK(BM_SetupSliderDrag)->Arg(40)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
+
+// The application lives on main's stack: as a function-local static it was destroyed after Qt's own
+// statics at exit, and the program crashed once its results were printed.
+int main(int argc, char** argv)
+{
+    QGuiApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
