@@ -1,12 +1,8 @@
 // Vertex buffer filling, one frame under the platform's OpenGL and the hole search, each on a mesh
 // of about a million faces. The frame needs a display (xvfb-run with QT_QPA_PLATFORM=xcb).
+#include "bench/support/BenchShapes.h"
+#include "bench/support/OffscreenGL.h"
 #include "zelk/geometry/GeometryObject.h"
-#include "zelk/opengl/Extensions.h"
-
-#include <QGuiApplication>
-#include <QOffscreenSurface>
-#include <QOpenGLContext>
-#include <QOpenGLFramebufferObject>
 
 #include <GL/gl.h>
 
@@ -24,22 +20,10 @@ namespace {
 std::unique_ptr<GeometryObject> MakeGrid(unsigned n)
 {
     auto object = std::make_unique<GeometryObject>(nullptr, false);
-    object->CreateVertices((n + 1) * (n + 1));
-    object->CreateFaces(2 * n * n);
-    for (unsigned y = 0; y <= n; ++y)
-        for (unsigned x = 0; x <= n; ++x)
-            object->GetVertices()[y * (n + 1) + x].position = Point(x * 0.1f, y * 0.1f, 0.0f);
-    unsigned f = 0;
-    for (unsigned y = 0; y < n; ++y) {
-        for (unsigned x = 0; x < n; ++x) {
-            const unsigned v = y * (n + 1) + x;
-            auto* faces = object->GetFaces();
-            faces[f].indices[0] = v, faces[f].indices[1] = v + 1, faces[f].indices[2] = v + n + 2;
-            faces[f++].flags = 1;
-            faces[f].indices[0] = v, faces[f].indices[1] = v + n + 2, faces[f].indices[2] = v + n + 1;
-            faces[f++].flags = 1;
-        }
-    }
+    ZelkBench::SheetShape shape;
+    shape.step = 0.1f;
+    shape.faceFlags = 1;
+    ZelkBench::FillSheet(*object, n, shape);
     object->UpdateAfterMeshChange();
     return object;
 }
@@ -59,21 +43,11 @@ BENCHMARK(BM_FillVertexBuffer)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_DrawFrame(benchmark::State& state)
 {
-    static int argc = 1;
-    static char name[] = "bench";
-    static char* argv[] = { name, nullptr };
-    static QGuiApplication application(argc, argv);
-    QOffscreenSurface surface;
-    surface.create();
-    QOpenGLContext context;
-    if (!context.create() || !context.makeCurrent(&surface)) {
+    ZelkBench::OffscreenGL gl(512, 512);
+    if (!gl.IsValid()) {
         state.SkipWithError("no OpenGL context");
         return;
     }
-    Zelk::OpenGL::Extensions::GetInstance()->Reload();
-    QOpenGLFramebufferObject target(512, 512, QOpenGLFramebufferObject::Depth);
-    target.bind();
-    glViewport(0, 0, 512, 512);
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
     glOrtho(0, 70.8, 0, 70.8, -10, 10);
@@ -90,8 +64,6 @@ void BM_DrawFrame(benchmark::State& state)
         glFinish();
     }
     state.SetItemsProcessed(state.iterations() * object->GetFaceCount());
-    target.release();
-    context.doneCurrent();
 }
 BENCHMARK(BM_DrawFrame)->Unit(benchmark::kMillisecond);
 
@@ -107,3 +79,8 @@ void BM_GetMeshHoles(benchmark::State& state)
 BENCHMARK(BM_GetMeshHoles)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+int main(int argc, char** argv)
+{
+    return ZelkBench::RunWithGuiApplication(argc, argv);
+}

@@ -1,10 +1,10 @@
+#include "bench/support/BenchShapes.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/meshlib/Mesh.h"
 #include "zelk/meshlib/Polygon.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cmath>
 
 using Zelk::Geometry::GeometryObject;
 
@@ -14,35 +14,11 @@ namespace {
 // vertices flat.
 void FillRippledSheet(GeometryObject& object, unsigned n)
 {
-    const unsigned side = n + 1;
-    object.CreateVertices(side * side);
-    auto* v = object.GetVertices();
-    for (unsigned j = 0; j < side; ++j) {
-        for (unsigned i = 0; i < side; ++i) {
-            const float x = 0.2f * static_cast<float>(i);
-            const float y = 0.2f * static_cast<float>(j);
-            v[j * side + i].position = Zelk::Math::Point(x, y, 0.5f * std::sin(x * 0.3f) * std::cos(y * 0.2f));
-        }
-    }
-    object.CreateFaces(2 * n * n);
-    auto* f = object.GetFaces();
-    unsigned k = 0;
-    for (unsigned j = 0; j < n; ++j) {
-        for (unsigned i = 0; i < n; ++i) {
-            const std::uint32_t a = j * side + i;
-            const std::uint32_t b = a + 1;
-            const std::uint32_t c = a + side;
-            const std::uint32_t d = c + 1;
-            f[k].indices[0] = a;
-            f[k].indices[1] = b;
-            f[k].indices[2] = d;
-            f[k++].flags = 1;
-            f[k].indices[0] = a;
-            f[k].indices[1] = d;
-            f[k].indices[2] = c;
-            f[k++].flags = 1;
-        }
-    }
+    ZelkBench::SheetShape shape;
+    shape.step = 0.2f;
+    shape.ripple = 0.5f, shape.waveX = 0.3f, shape.waveY = 0.2f;
+    shape.faceFlags = 1;
+    ZelkBench::FillSheet(object, n, shape);
 }
 
 void BM_OptimizeTriangles(benchmark::State& state)

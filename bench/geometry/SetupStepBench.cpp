@@ -1,17 +1,12 @@
 // The set-up step: the displayed matrices of 32 measured teeth at one step, and a drag of the set-up
 // slider that changes the step and draws all teeth each frame (frames per second under the
 // platform's OpenGL; run with xvfb-run and QT_QPA_PLATFORM=xcb for Mesa).
+#include "bench/support/OffscreenGL.h"
 #include "zelk/brackets/ToothBracket.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectIndirectMatrix.h"
 #include "zelk/geometry/SetupSteps.h"
-#include "zelk/opengl/Extensions.h"
-
-#include <QGuiApplication>
-#include <QOffscreenSurface>
-#include <QOpenGLContext>
-#include <QOpenGLFramebufferObject>
 
 #include <GL/gl.h>
 
@@ -100,17 +95,11 @@ BENCHMARK(BM_ToothMatricesOfOneStep);
 
 void BM_SetupSliderDrag(benchmark::State& state)
 {
-    QOffscreenSurface surface;
-    surface.create();
-    QOpenGLContext context;
-    if (!context.create() || !context.makeCurrent(&surface)) {
+    ZelkBench::OffscreenGL gl(800, 600);
+    if (!gl.IsValid()) {
         state.SkipWithError("no OpenGL context");
         return;
     }
-    Zelk::OpenGL::Extensions::GetInstance()->Reload();
-    QOpenGLFramebufferObject target(800, 600, QOpenGLFramebufferObject::Depth);
-    target.bind();
-    glViewport(0, 0, 800, 600);
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
     glOrtho(-50, 50, -40, 40, -100, 100);
@@ -132,23 +121,13 @@ void BM_SetupSliderDrag(benchmark::State& state)
         glFinish();
     }
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-    target.release();
-    context.doneCurrent();
 }
 // 32 teeth of 2 x 40^2 = 3200 faces each, about 100,000 faces a frame.
 BENCHMARK(BM_SetupSliderDrag)->Arg(40)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 
-// The application lives on main's stack: as a function-local static it was destroyed after Qt's own
-// statics at exit, and the program crashed once its results were printed.
 int main(int argc, char** argv)
 {
-    QGuiApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return ZelkBench::RunWithGuiApplication(argc, argv);
 }

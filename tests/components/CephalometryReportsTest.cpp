@@ -1,4 +1,5 @@
 #include "CephalometryTabFixture.h"
+#include "support/LockedFolder.h"
 
 #include "zelk/cephalometry/CephalometryResults.h"
 #include "zelk/components/BaseViewWidget.h"
@@ -21,14 +22,10 @@
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
-#include <unistd.h>
-
 #include <cmath>
 
 using namespace CephalometryTabTest;
+using ZelkTest::LockedFolder;
 using Zelk::Cephalometry::Cephalometry;
 using Zelk::Components::CephalometryTabWidget;
 using Zelk::History::HistoryManager;
@@ -50,48 +47,6 @@ public:
     }
     std::vector<QSize> shots;
     bool printFlag = false;
-};
-
-// Keeps a folder from taking new files, also for root (immutable); false where that is not possible.
-class LockedFolder {
-public:
-    explicit LockedFolder(const QString& path)
-        : m_path(path.toLocal8Bit())
-    {
-        if (geteuid() != 0) {
-            m_locked = chmod(m_path.constData(), 0555) == 0;
-            return;
-        }
-        m_locked = SetImmutable(true);
-    }
-    ~LockedFolder()
-    {
-        if (!m_locked)
-            return;
-        if (geteuid() != 0)
-            chmod(m_path.constData(), 0755);
-        else
-            SetImmutable(false);
-    }
-    bool IsLocked() const { return m_locked; }
-
-private:
-    bool SetImmutable(bool on)
-    {
-        const int fd = open(m_path.constData(), O_RDONLY | O_DIRECTORY);
-        if (fd < 0)
-            return false;
-        int flags = 0;
-        bool done = ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-        if (done) {
-            flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
-            done = ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-        }
-        close(fd);
-        return done;
-    }
-    QByteArray m_path;
-    bool m_locked = false;
 };
 
 // The tool's output; poppler writes "ff", "fi" and "fl" as ligatures.

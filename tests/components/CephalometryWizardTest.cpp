@@ -1,4 +1,5 @@
 #include "CephalometryTabFixture.h"
+#include "support/LockedFolder.h"
 
 #include "zelk/cephalometry/CephalometryDefinitionWriter.h"
 #include "zelk/components/CephalometryHelpPicture.h"
@@ -15,14 +16,10 @@
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
-#include <unistd.h>
-
 #include <map>
 
 using namespace CephalometryTabTest;
+using ZelkTest::LockedFolder;
 using Zelk::Cephalometry::Cephalometry;
 using Zelk::Cephalometry::CephalometryFunction;
 using Zelk::Cephalometry::CephalometryLine;
@@ -30,44 +27,6 @@ using Zelk::Cephalometry::CephalometryPoint;
 using Zelk::Components::CephalometryWizard;
 
 namespace {
-
-// Keeps a folder from taking new files, also for root (immutable); false where that is not possible.
-class LockedFolder {
-public:
-    explicit LockedFolder(const QString& path)
-        : m_path(path.toLocal8Bit())
-    {
-        m_locked = geteuid() != 0 ? chmod(m_path.constData(), 0555) == 0 : SetImmutable(true);
-    }
-    ~LockedFolder()
-    {
-        if (!m_locked)
-            return;
-        if (geteuid() != 0)
-            chmod(m_path.constData(), 0755);
-        else
-            SetImmutable(false);
-    }
-    bool IsLocked() const { return m_locked; }
-
-private:
-    bool SetImmutable(bool on)
-    {
-        const int fd = open(m_path.constData(), O_RDONLY | O_DIRECTORY);
-        if (fd < 0)
-            return false;
-        int flags = 0;
-        bool done = ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-        if (done) {
-            flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
-            done = ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-        }
-        close(fd);
-        return done;
-    }
-    QByteArray m_path;
-    bool m_locked = false;
-};
 
 class Wizard : public testing::Test {
 protected:

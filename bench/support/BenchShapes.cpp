@@ -1,0 +1,81 @@
+#include "bench/support/BenchShapes.h"
+
+#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/GeometryObject.h"
+
+#include <cmath>
+#include <cstdint>
+
+namespace ZelkBench {
+
+Zelk::Geometry::GeometryObject* AddObject(Zelk::Geometry::Geometry& scene, int type)
+{
+    auto* object = new Zelk::Geometry::GeometryObject(&scene, false, &scene);
+    object->SetType(static_cast<unsigned>(type));
+    scene.AdoptObject(object);
+    return object;
+}
+
+void FillSheet(Zelk::Geometry::GeometryObject& object, unsigned n, const SheetShape& shape)
+{
+    const unsigned side = n + 1;
+    object.CreateVertices(side * side);
+    auto* v = object.GetVertices();
+    for (unsigned j = 0; j < side; ++j)
+        for (unsigned i = 0; i < side; ++i) {
+            const float x = shape.x0 + shape.step * static_cast<float>(i);
+            const float y = shape.y0 + shape.step * static_cast<float>(j);
+            const float z = shape.ripple != 0.0f
+                ? shape.z + shape.ripple * std::sin(x * shape.waveX) * std::cos(y * shape.waveY)
+                : shape.z;
+            v[j * side + i].position = Zelk::Math::Point(x, y, z);
+        }
+    object.CreateFaces(2 * n * n);
+    auto* f = object.GetFaces();
+    unsigned k = 0;
+    for (unsigned j = 0; j < n; ++j)
+        for (unsigned i = 0; i < n; ++i) {
+            const std::uint32_t a = j * side + i, b = a + 1, c = a + side, d = c + 1;
+            const std::uint32_t first[3] = { a, shape.up ? b : d, shape.up ? d : b };
+            const std::uint32_t second[3] = { a, shape.up ? d : c, shape.up ? c : d };
+            for (const std::uint32_t* corners : { first, second }) {
+                for (int e = 0; e < 3; ++e)
+                    f[k].indices[e] = corners[e];
+                f[k++].flags = shape.faceFlags;
+            }
+        }
+    object.CalculateNormals();
+    object.CalculateBoundBoxLimits();
+}
+
+void FillSphere(Zelk::Geometry::GeometryObject& object, unsigned rings, unsigned segments, float r,
+    const Zelk::Math::Point& centre)
+{
+    const double pi = 3.14159265358979;
+    object.CreateVertices((rings + 1) * segments);
+    auto* v = object.GetVertices();
+    for (unsigned j = 0; j <= rings; ++j) {
+        const double theta = pi * j / rings;
+        for (unsigned i = 0; i < segments; ++i) {
+            const double phi = 2 * pi * i / segments;
+            v[j * segments + i].position = Zelk::Math::Point(
+                centre.x + r * static_cast<float>(std::sin(theta) * std::cos(phi)),
+                centre.y + r * static_cast<float>(std::sin(theta) * std::sin(phi)),
+                centre.z + r * static_cast<float>(std::cos(theta)));
+        }
+    }
+    object.CreateFaces(2 * rings * segments);
+    auto* f = object.GetFaces();
+    unsigned k = 0;
+    for (unsigned j = 0; j < rings; ++j)
+        for (unsigned i = 0; i < segments; ++i) {
+            const std::uint32_t a = j * segments + i, b = j * segments + (i + 1) % segments;
+            const std::uint32_t c = a + segments, d = b + segments;
+            f[k].indices[0] = a, f[k].indices[1] = c, f[k].indices[2] = d, ++k;
+            f[k].indices[0] = a, f[k].indices[1] = d, f[k].indices[2] = b, ++k;
+        }
+    object.CalculateNormals();
+    object.CalculateBoundBoxLimits();
+}
+
+} // namespace ZelkBench

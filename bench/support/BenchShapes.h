@@ -1,0 +1,37 @@
+#pragma once
+
+namespace Zelk::Geometry {
+class Geometry;
+class GeometryObject;
+}
+namespace Zelk::Math {
+class Point;
+}
+
+namespace ZelkBench {
+
+// A new empty object of the type, owned by the scene.
+Zelk::Geometry::GeometryObject* AddObject(Zelk::Geometry::Geometry& scene, int type);
+
+// A square sheet of 2 n^2 triangles: corner (x0, y0), squares of side step, lying at height
+// z + ripple * sin(x * waveX) * cos(y * waveY). Its faces face up, or down when up is false, and
+// carry faceFlags. The normals and bound box are worked out; nothing else of the object is updated.
+struct SheetShape {
+    float x0 = 0.0f;
+    float y0 = 0.0f;
+    float step = 1.0f;
+    float z = 0.0f;
+    float ripple = 0.0f;
+    float waveX = 0.0f;
+    float waveY = 0.0f;
+    bool up = true;
+    unsigned char faceFlags = 0;
+};
+void FillSheet(Zelk::Geometry::GeometryObject& object, unsigned n, const SheetShape& shape);
+
+// A closed sphere of (rings + 1) x segments vertices and 2 rings x segments triangles, radius r
+// around centre, finished as FillSheet's.
+void FillSphere(Zelk::Geometry::GeometryObject& object, unsigned rings, unsigned segments, float r,
+    const Zelk::Math::Point& centre);
+
+} // namespace ZelkBench
