@@ -167,12 +167,12 @@ std::optional<Math::Point> CephalometryEvaluation::PointPosition(int id)
     return PointAtIndex(index);
 }
 
-std::optional<Math::Point> CephalometryEvaluation::PointAtIndex(int index)
+template <class T, class Derive>
+std::optional<T> CephalometryEvaluation::Memoised(State& state, T& stored, Derive derive)
 {
-    const std::size_t i = static_cast<std::size_t>(index);
-    switch (m_pointState[i]) {
+    switch (state) {
     case State::Done:
-        return m_pointPosition[i];
+        return stored;
     case State::Missing:
         return std::nullopt;
     case State::Running:
@@ -181,14 +181,23 @@ std::optional<Math::Point> CephalometryEvaluation::PointAtIndex(int index)
     case State::Open:
         break;
     }
-    m_pointState[i] = State::Running;
-    std::optional<Math::Point> position = DerivePoint(m_analysis.GetPoints()[i]);
-    if (position && !IsFinite(*position))
-        position.reset();
-    m_pointState[i] = position ? State::Done : State::Missing;
-    if (position)
-        m_pointPosition[i] = *position;
-    return position;
+    state = State::Running;
+    const std::optional<T> value = derive();
+    state = value ? State::Done : State::Missing;
+    if (value)
+        stored = *value;
+    return value;
+}
+
+std::optional<Math::Point> CephalometryEvaluation::PointAtIndex(int index)
+{
+    const std::size_t i = static_cast<std::size_t>(index);
+    return Memoised(m_pointState[i], m_pointPosition[i], [this, i]() {
+        std::optional<Math::Point> position = DerivePoint(m_analysis.GetPoints()[i]);
+        if (position && !IsFinite(*position))
+            position.reset();
+        return position;
+    });
 }
 
 std::optional<Math::Point> CephalometryEvaluation::StoredOrDerivedPosition(int id)
@@ -305,23 +314,8 @@ MeasureValue CephalometryEvaluation::FunctionValue(int index)
     if (!function)
         return std::nullopt;
     const std::size_t i = static_cast<std::size_t>(index);
-    switch (m_functionState[i]) {
-    case State::Done:
-        return m_functionValue[i];
-    case State::Missing:
-        return std::nullopt;
-    case State::Running:
-        ++m_cycleHits;
-        return std::nullopt;
-    case State::Open:
-        break;
-    }
-    m_functionState[i] = State::Running;
-    const MeasureValue value = Value(function->task, function->arguments, function->angle);
-    m_functionState[i] = value ? State::Done : State::Missing;
-    if (value)
-        m_functionValue[i] = *value;
-    return value;
+    return Memoised(m_functionState[i], m_functionValue[i],
+        [this, function]() { return Value(function->task, function->arguments, function->angle); });
 }
 
 bool CephalometryEvaluation::HasCycle()

@@ -31,6 +31,10 @@ public:
 
 private:
     enum class State : unsigned char { Open, Running, Done, Missing };
+    // The value of a point or function worked out once: derive runs only from Open, and a value asked
+    // for while its own derivation runs counts as a cycle and reads missing.
+    template <class T, class Derive>
+    std::optional<T> Memoised(State& state, T& stored, Derive derive);
 
     const CephalometryPoint* PointById(int id, int& index) const;
     std::optional<Math::Point> DerivePoint(const CephalometryPoint& point);
