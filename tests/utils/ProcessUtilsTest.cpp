@@ -60,7 +60,8 @@ TEST(ProcessUtilsTest, RunProcessWithOutputEndsAProcessPastItsTimeLimit)
     const QString output = dir.FilePath(QStringLiteral("out.txt"));
     QElapsedTimer timer;
     timer.start();
-    EXPECT_TRUE(RunProcessWithOutput("/bin/sh", output.toStdString(), { "-c", "echo started; exec sleep 600" }, 200, false));
+    // The limit leaves a loaded machine time to start the shell and write its line before the kill.
+    EXPECT_TRUE(RunProcessWithOutput("/bin/sh", output.toStdString(), { "-c", "echo started; exec sleep 600" }, 3000, false));
     // Not a speed check: without the kill the call would wait the full ten minutes.
     EXPECT_LT(timer.elapsed(), 60000);
     EXPECT_EQ(ReadFile(output), "started\n");

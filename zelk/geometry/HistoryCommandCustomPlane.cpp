@@ -1,6 +1,7 @@
 #include "zelk/geometry/HistoryCommandCustomPlane.h"
 
 #include "zelk/geometry/Geometry.h"
+#include "zelk/history/HistoryListEntry.h"
 
 #include <utility>
 
@@ -34,12 +35,10 @@ void HistoryCommandCustomPlane::SwapState()
     }
     auto& list = m_scene->GetCustomPlanes();
     if (m_kind == Removed) {
-        const bool inRange = m_index >= 0 && static_cast<std::size_t>(m_index) <= list.size();
-        list.insert(inRange ? list.begin() + m_index : list.end(), m_plane);
+        History::PutBackListEntry(list, m_plane, m_index);
         m_kind = Added;
     } else {
-        if (m_scene->GetCustomPlaneIndex(m_plane.get(), m_index))
-            list.erase(list.begin() + m_index);
+        m_index = History::TakeOutListEntry(list, m_plane.get());
         m_kind = Removed;
     }
 }

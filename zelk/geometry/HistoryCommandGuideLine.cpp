@@ -1,6 +1,7 @@
 #include "zelk/geometry/HistoryCommandGuideLine.h"
 
 #include "zelk/geometry/Geometry.h"
+#include "zelk/history/HistoryListEntry.h"
 
 #include <utility>
 
@@ -15,16 +16,7 @@ HistoryCommandGuideLine::HistoryCommandGuideLine(
     , m_stored(*m_line)
 {
     if (m_kind == Removed)
-        m_index = FindIndex();
-}
-
-int HistoryCommandGuideLine::FindIndex() const
-{
-    const auto& list = m_scene->GetGuideLines();
-    for (std::size_t i = 0; i < list.size(); ++i)
-        if (list[i] == m_line)
-            return static_cast<int>(i);
-    return -1;
+        m_index = History::FindListEntry(m_scene->GetGuideLines(), m_line.get());
 }
 
 void HistoryCommandGuideLine::Prepare()
@@ -40,13 +32,10 @@ void HistoryCommandGuideLine::SwapState()
     }
     auto& list = m_scene->GetGuideLines();
     if (m_kind == Removed) {
-        const bool inRange = m_index >= 0 && static_cast<std::size_t>(m_index) <= list.size();
-        list.insert(inRange ? list.begin() + m_index : list.end(), m_line);
+        History::PutBackListEntry(list, m_line, m_index);
         m_kind = Added;
     } else {
-        m_index = FindIndex();
-        if (m_index >= 0)
-            list.erase(list.begin() + m_index);
+        m_index = History::TakeOutListEntry(list, m_line.get());
         m_kind = Removed;
     }
 }

@@ -30,8 +30,6 @@ public:
     int GetKind() const { return m_kind; }
 
 private:
-    int FindIndex() const;
-
     int m_kind;
     Geometry* m_scene;
     std::shared_ptr<Measurements::GuideLine> m_line;

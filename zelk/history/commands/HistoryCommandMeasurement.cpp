@@ -1,26 +1,13 @@
 #include "zelk/history/commands/HistoryCommandMeasurement.h"
 
+#include "zelk/history/HistoryListEntry.h"
 #include "zelk/history/HistoryUpdateCounter.h"
 #include "zelk/measurements/Measurement.h"
 #include "zelk/measurements/MeasurementScene.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace Zelk::History::Measurements {
-
-namespace {
-
-int FindIndex(Zelk::Measurements::MeasurementScene& scene, const Zelk::Measurements::Measurement* measurement)
-{
-    const auto& list = scene.GetMeasurements();
-    for (std::size_t i = 0; i < list.size(); ++i)
-        if (list[i].get() == measurement)
-            return static_cast<int>(i);
-    return -1;
-}
-
-} // namespace
 
 HistoryCommandMeasurement::HistoryCommandMeasurement(HistorySet* set, int kind,
     Zelk::Measurements::MeasurementScene* scene, std::shared_ptr<Zelk::Measurements::Measurement> measurement,
@@ -33,7 +20,7 @@ HistoryCommandMeasurement::HistoryCommandMeasurement(HistorySet* set, int kind,
     if (m_kind == State && m_measurement)
         m_stored = parameters ? *parameters : m_measurement->GetParameters();
     if (m_kind == Removed && m_scene)
-        m_index = FindIndex(*m_scene, m_measurement.get());
+        m_index = FindListEntry(m_scene->GetMeasurements(), m_measurement.get());
 }
 
 void HistoryCommandMeasurement::Prepare()
@@ -54,13 +41,10 @@ void HistoryCommandMeasurement::SwapState()
         return;
     auto& list = m_scene->GetMeasurements();
     if (m_kind == Removed) {
-        const bool inRange = m_index >= 0 && static_cast<std::size_t>(m_index) <= list.size();
-        list.insert(inRange ? list.begin() + m_index : list.end(), m_measurement);
+        PutBackListEntry(list, m_measurement, m_index);
         m_kind = Added;
     } else {
-        m_index = FindIndex(*m_scene, m_measurement.get());
-        if (m_index >= 0)
-            list.erase(list.begin() + m_index);
+        m_index = TakeOutListEntry(list, m_measurement.get());
         m_kind = Removed;
     }
 }
