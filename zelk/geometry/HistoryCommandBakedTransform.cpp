@@ -31,6 +31,18 @@ HistoryCommandBakedTransform::HistoryCommandBakedTransform(History::HistorySet* 
         m_positions.push_back(vertices[i].position);
 }
 
+void HistoryCommandBakedTransform::KeepPositions()
+{
+    if (!m_object || m_keepsPositions)
+        return;
+    m_keepsPositions = true;
+    const unsigned count = m_object->GetVertexCount();
+    const RenderableVertex* vertices = m_object->GetVertices();
+    m_positions.reserve(count);
+    for (unsigned i = 0; i < count; ++i)
+        m_positions.push_back(vertices[i].position);
+}
+
 HistoryCommandBakedTransform::~HistoryCommandBakedTransform()
 {
     if (m_object && m_object->Release())

@@ -30,6 +30,10 @@ public:
     void Discard() override { }
 
     bool KeepsPositions() const { return m_keepsPositions; }
+    // Keeps the vertex positions from before the change and exchanges them on every swap, so undo
+    // gives back the very numbers rather than the product of an inverted matrix. Call before the
+    // matrix is applied.
+    void KeepPositions();
 
 private:
     Geometry* m_scene;

@@ -41,6 +41,18 @@ public:
     // The triangles (three corners each, in the implant's own coordinates) of one layer of its
     // definition; false when the definition has no layer of that type.
     virtual bool GetLayerTriangles(unsigned, std::vector<Math::Point>&) const { return false; }
+    // What the safety-zone check names an implant by; tooth is the FDI number, negative for none.
+    virtual std::wstring GetImplantName() const { return std::wstring(); }
+    virtual int GetToothNumber() const { return -1; }
+    // The height of the body (layer 0); with onlyWhenShown 0 while the scene hides the bodies.
+    virtual double GetBodyLength(bool) const { return 0.0; }
+    // The placement, the pivot carried along; with addToHistory one undo step.
+    virtual void SetPlacement(const Math::Matrix&, bool) { }
+    // The abutment's top segment: a turn about the layer's y axis, then about its z axis, degrees.
+    // False when the definition has no abutment.
+    virtual bool GetAbutmentTopAngles(double&, double&) const { return false; }
+    // Records the definition as one undo step, then sets the angles and rebuilds the abutment.
+    virtual bool SetAbutmentTopAngles(double, double) { return false; }
     // The parts the scene's layer switches show, in the current OpenGL context; sceneMatrix goes
     // before the implant's own matrix.
     virtual void Draw(const Math::Matrix&, float, bool, bool) const {}

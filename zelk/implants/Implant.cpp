@@ -141,6 +141,43 @@ void Implant::SetName(const std::wstring& name, History::HistorySet* set)
     ChangeParameters(set, [&name](ImplantParameters& p) { p.name = name; });
 }
 
+double Implant::GetBodyLength(bool onlyWhenShown) const
+{
+    const ImplantLayer* body = m_definition ? m_definition->GetLayer(0) : nullptr;
+    if (!body || (onlyWhenShown && m_owner && !m_owner->GetParameters().implantLayers[kShowImplants]))
+        return 0.0;
+    return body->GetLength();
+}
+
+bool Implant::GetAbutmentTopAngles(double& tilt, double& turn) const
+{
+    const ImplantLayer* abutment = m_definition ? m_definition->GetLayer(1) : nullptr;
+    if (!abutment)
+        return false;
+    tilt = abutment->topSegmentAngle;
+    turn = abutment->rotationAngle;
+    return true;
+}
+
+bool Implant::SetAbutmentTopAngles(double tilt, double turn)
+{
+    if (!m_definition || !m_definition->GetLayer(1))
+        return false;
+    auto set = std::make_unique<History::HistorySet>();
+    ReplaceDefinition(*m_definition, set.get());
+    History::HistoryManager::Instance().AddHistorySet(set.release());
+    ImplantLayer* abutment = m_definition->GetLayer(1);
+    abutment->topSegmentAngle = tilt;
+    abutment->rotationAngle = turn;
+    const bool built = abutment->BuildMesh();
+    m_shapes.erase(1u);
+    if (m_owner) {
+        m_owner->NotifyRepaint();
+        m_owner->NotifyComponentsChanged();
+    }
+    return built;
+}
+
 ImplantLayerShape* Implant::GetLayerShape(unsigned layerType)
 {
     const ImplantLayer* layer = m_definition->GetLayer(layerType);

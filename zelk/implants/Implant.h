@@ -64,6 +64,13 @@ public:
         return true;
     }
 
+    std::wstring GetImplantName() const override { return m_parameters.name; }
+    int GetToothNumber() const override { return m_parameters.tooth; }
+    double GetBodyLength(bool onlyWhenShown) const override;
+    void SetPlacement(const Math::Matrix& matrix, bool addToHistory) override { SetMatrix(matrix, addToHistory); }
+    bool GetAbutmentTopAngles(double& tilt, double& turn) const override;
+    bool SetAbutmentTopAngles(double tilt, double turn) override;
+
     // Body, abutment, sleeve and insert, each while the scene shows its layer, with alpha; the
     // selected implant's box, and the body's axis when asked. Abutment axis, guiding and scan body
     // are not drawn yet.

@@ -22,21 +22,68 @@ bool ImplantLayer::BuildMesh()
     for (std::size_t i = 0; i < radiusVector.size(); ++i)
         if (!std::isfinite(radiusVector[i]) || !std::isfinite(heightVector[i]) || radiusVector[i] < 0.0)
             return false;
-    const double step = 2.0 * M_PI / double(numberOfSegments);
+    // The profile from the axis at the bottom, up each step's side and across to the next step,
+    // back to the axis at the top: turned about z it encloses the layer, so cutters and exports are
+    // closed solids.
+    struct ProfilePoint {
+        double radius;
+        double z;
+        bool top; // part of the top step, which the top-segment angles tilt
+    };
+    const std::size_t steps = radiusVector.size();
+    std::vector<ProfilePoint> profile;
+    profile.reserve(2 * steps + 2);
     double bottom = offset;
-    for (std::size_t i = 0; i < radiusVector.size(); ++i) {
+    for (std::size_t i = 0; i < steps; ++i) {
         const double radius = outerRadiusOverride ? outerRadius : radiusVector[i];
-        const double top = bottom + heightVector[i];
+        const bool top = steps > 1 && i + 1 == steps;
+        if (i == 0)
+            profile.push_back({ 0.0, bottom, top });
+        profile.push_back({ radius, bottom, top });
+        bottom += heightVector[i];
+        profile.push_back({ radius, bottom, top });
+    }
+    profile.push_back({ 0.0, bottom, steps > 1 });
+    const double topBase = bottom - heightVector.back();
+    const bool tilted = steps > 1 && (topSegmentAngle != 0.0 || rotationAngle != 0.0);
+    const double ty = topSegmentAngle * M_PI / 180.0;
+    const double tz = rotationAngle * M_PI / 180.0;
+    const auto place = [&](const ProfilePoint& p, double angle) {
+        double x = p.radius * std::cos(angle);
+        double y = p.radius * std::sin(angle);
+        double z = p.z;
+        if (tilted && p.top) {
+            // About y, then about z, around the foot of the top step.
+            const double h = z - topBase;
+            const double x1 = x * std::cos(ty) + h * std::sin(ty);
+            const double z1 = -x * std::sin(ty) + h * std::cos(ty);
+            x = x1 * std::cos(tz) - y * std::sin(tz);
+            y = x1 * std::sin(tz) + y * std::cos(tz);
+            z = topBase + z1;
+        }
+        return Math::Point(float(x), float(y), float(z));
+    };
+    const double step = 2.0 * M_PI / double(numberOfSegments);
+    triangles.reserve((profile.size() - 1) * numberOfSegments * 6);
+    for (std::size_t i = 0; i + 1 < profile.size(); ++i) {
+        const ProfilePoint& from = profile[i];
+        const ProfilePoint& to = profile[i + 1];
+        if (from.radius == to.radius && from.z == to.z)
+            continue;
         for (std::uint32_t k = 0; k < numberOfSegments; ++k) {
             const double a = step * k;
-            const double b = step * (k + 1);
-            const Math::Point p0(float(radius * std::cos(a)), float(radius * std::sin(a)), float(bottom));
-            const Math::Point p1(float(radius * std::cos(b)), float(radius * std::sin(b)), float(bottom));
-            const Math::Point p2(float(radius * std::cos(b)), float(radius * std::sin(b)), float(top));
-            const Math::Point p3(float(radius * std::cos(a)), float(radius * std::sin(a)), float(top));
-            triangles.insert(triangles.end(), { p0, p1, p2, p0, p2, p3 });
+            // The last segment ends on the very angle the first starts at, so the seam welds.
+            const double b = step * ((k + 1) % numberOfSegments);
+            const Math::Point p0 = place(from, a);
+            const Math::Point p1 = place(from, b);
+            const Math::Point p2 = place(to, b);
+            const Math::Point p3 = place(to, a);
+            // A corner on the axis makes one of the two triangles a sliver of no area.
+            if (from.radius > 0.0)
+                triangles.insert(triangles.end(), { p0, p1, p2 });
+            if (to.radius > 0.0)
+                triangles.insert(triangles.end(), { p0, p2, p3 });
         }
-        bottom = top;
     }
     return true;
 }

@@ -1,0 +1,671 @@
+#include "zelk/geometry/GeometryJobCreateDrillGuide.h"
+
+#include "zelk/geometry/DrillGuideRegion.h"
+#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/GeometryJobBoolean.h"
+#include "zelk/geometry/GeometryObject.h"
+#include "zelk/geometry/GeometryObjectIndirectMatrix.h"
+#include "zelk/geometry/ImplantLayerObject.h"
+#include "zelk/geometry/SceneImplant.h"
+#include "zelk/geometry/ZBuffer.h"
+#include "zelk/math/Matrix.h"
+#include "zelk/math/Plane.h"
+#include "zelk/math/Vector.h"
+#include "zelk/utils/Log.h"
+#include "zelk/utils/ProgressValueGuard.h"
+#include "zelk/utils/Progress.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <new>
+
+namespace Zelk::Geometry {
+
+namespace {
+
+constexpr float kCell = 0.1f;
+constexpr float kCellsPerUnit = 10.0f;
+constexpr float kGridMargin = 5.0f;
+constexpr double kEpsilon = 2.220446049250313e-16;
+
+// The guide's orthonormal frame: rows x, y, n about the origin.
+struct Frame {
+    Math::Vector x, y, n;
+    Math::Point origin;
+
+    Math::Point To(const Math::Point& q) const
+    {
+        const Math::Vector d(q - origin);
+        return Math::Point(x.Dot(d), y.Dot(d), n.Dot(d));
+    }
+    Math::Point From(const Math::Point& f) const { return origin + x * f.x + y * f.y + n * f.z; }
+};
+
+// A height field with its region and the cells written.
+struct HeightGrid {
+    ZBuffer buffer;
+    std::vector<std::uint8_t> region;
+    std::vector<std::uint8_t> written;
+    float lower = 0.0f;
+    float upper = 0.0f;
+
+    bool Create(std::uint32_t columns, std::uint32_t rows)
+    {
+        if (!buffer.Create(columns, rows, 0.0f, 0.0f))
+            return false;
+        try {
+            region.assign(buffer.depths.size(), 0);
+            written.assign(buffer.depths.size(), 0);
+        } catch (const std::bad_alloc&) {
+            return false;
+        }
+        return true;
+    }
+    // Every depth to value and no cell written; the accepted band (lower, upper).
+    void Fill(float value, float bandLower, float bandUpper)
+    {
+        std::fill(buffer.depths.begin(), buffer.depths.end(), value);
+        std::fill(written.begin(), written.end(), 0);
+        lower = bandLower;
+        upper = bandUpper;
+    }
+    // What CreateObjectFromZTopAndBottomZBuffers reads as empty and as the far end.
+    void SetBounds(float background, float limit)
+    {
+        buffer.background = background;
+        buffer.limit = limit;
+    }
+    std::size_t Size() const { return buffer.depths.size(); }
+};
+
+// The cells whose centre lies in the triangle (x and y in cells, z a depth), with their depths.
+template <class Visit>
+void Rasterise(const HeightGrid& grid, const Math::Point& a, const Math::Point& b, const Math::Point& c, Visit visit)
+{
+    const double area = (double(b.x) - a.x) * (double(c.y) - a.y) - (double(b.y) - a.y) * (double(c.x) - a.x);
+    if (std::fabs(area) < 1e-12)
+        return;
+    const long columns = static_cast<long>(grid.buffer.columns);
+    const long rows = static_cast<long>(grid.buffer.rows);
+    const long x0 = std::max(0L, static_cast<long>(std::floor(std::min({ a.x, b.x, c.x }) - 0.5f)));
+    const long x1 = std::min(columns - 1, static_cast<long>(std::ceil(std::max({ a.x, b.x, c.x }))));
+    const long y0 = std::max(0L, static_cast<long>(std::floor(std::min({ a.y, b.y, c.y }) - 0.5f)));
+    const long y1 = std::min(rows - 1, static_cast<long>(std::ceil(std::max({ a.y, b.y, c.y }))));
+    for (long y = y0; y <= y1; ++y) {
+        const double py = y + 0.5;
+        for (long x = x0; x <= x1; ++x) {
+            const double px = x + 0.5;
+            const double wa = ((double(b.x) - px) * (double(c.y) - py) - (double(b.y) - py) * (double(c.x) - px)) / area;
+            const double wb = ((double(c.x) - px) * (double(a.y) - py) - (double(c.y) - py) * (double(a.x) - px)) / area;
+            const double wc = 1.0 - wa - wb;
+            if (wa < 0.0 || wb < 0.0 || wc < 0.0)
+                continue;
+            const float z = static_cast<float>(wa * a.z + wb * b.z + wc * c.z);
+            visit(static_cast<std::size_t>(y) * static_cast<std::size_t>(columns) + static_cast<std::size_t>(x), z);
+        }
+    }
+}
+
+// The model surface: the lowest depth within the band and the region; a surface below the band
+// takes the cell out of the region.
+void KeepLowest(HeightGrid& grid, std::size_t cell, float z)
+{
+    if (!grid.region[cell])
+        return;
+    if (z <= grid.lower) {
+        grid.region[cell] = 0;
+        grid.written[cell] = 0;
+        return;
+    }
+    if (z >= grid.upper)
+        return;
+    float& depth = grid.buffer.depths[cell];
+    if (!grid.written[cell] || z < depth) {
+        depth = z;
+        grid.written[cell] = 1;
+    }
+}
+
+void Release(GeometryObject*& object)
+{
+    ReleaseGeometryObject(object);
+    object = nullptr;
+}
+
+// A voxel surface made in grid coordinates, taken back to scene coordinates.
+void PlaceSolid(GeometryObject& solid, const Frame& frame, const Math::Point& gridOrigin, const Math::Matrix& inverseGlobal)
+{
+    RenderableVertex* vertices = solid.GetVertices();
+    for (unsigned i = 0; i < solid.GetVertexCount(); ++i) {
+        Math::Point p = vertices[i].position;
+        p.x += gridOrigin.x;
+        p.y += gridOrigin.y;
+        vertices[i].position = frame.From(p);
+    }
+    solid.Moveable::SetMatrix(inverseGlobal);
+    solid.CalculateNormals();
+    solid.CalculateBoundBoxLimits();
+}
+
+GeometryObject* RunBoolean(Geometry* scene, GeometryObject* a, GeometryObject* b, int operation, double tolerance, bool& ran)
+{
+    std::unique_ptr<GeometryJobBoolean> job(new (std::nothrow) GeometryJobBoolean(scene, tolerance));
+    ran = job != nullptr;
+    if (!job)
+        return nullptr;
+    job->SetOperands(a, b, operation);
+    job->Run(nullptr, std::wstring());
+    return job->TakeResultObject();
+}
+
+} // namespace
+
+GeometryJobCreateDrillGuide::~GeometryJobCreateDrillGuide()
+{
+    Release(guide);
+    Release(sleeveCut);
+}
+
+void GeometryJobCreateDrillGuide::SetParameters(const DrillGuideRegion& region, bool withSleeves, bool flatBottom)
+{
+    if (&region.points != &points)
+        points = region.points;
+    height = region.height;
+    additionalHeight = region.additionalHeight;
+    thickness = region.thickness;
+    bWithSleeves = withSleeves;
+    bFlatBottom = flatBottom;
+}
+
+GeometryObject* GeometryJobCreateDrillGuide::TakeGuide()
+{
+    GeometryObject* result = guide;
+    guide = nullptr;
+    return result;
+}
+
+bool GeometryJobCreateDrillGuide::TriangulatePolygon(
+    const std::vector<Math::Point>& points, std::list<int>& ring, std::vector<int>& faces, const Math::Vector& reference)
+{
+    Math::Vector r = reference;
+    r.Normalize();
+    bool strict = true;
+    // Within 3 to 177 degrees.
+    constexpr double kWidestCos = 0.9986295;
+    const auto cosAt = [&points](int at, int from, int to) {
+        Math::Vector u(points[from] - points[at]);
+        Math::Vector v(points[to] - points[at]);
+        const double lu = u.Length(), lv = v.Length();
+        if (lu <= 0.0 || lv <= 0.0)
+            return 1.0;
+        return double(u.Dot(v)) / (lu * lv);
+    };
+    const auto next = [&ring](std::list<int>::iterator it) {
+        ++it;
+        return it == ring.end() ? ring.begin() : it;
+    };
+    while (ring.size() >= 3) {
+        bool found = false;
+        auto p = ring.begin();
+        for (std::size_t tried = 0; tried < ring.size(); ++tried, p = next(p)) {
+            const auto q = next(p);
+            const auto s = next(q);
+            Math::Plane plane;
+            plane.SetByPoints(points[*p], points[*q], points[*s]);
+            const Math::Vector m = plane.normal;
+            if (m.Dot(r) <= 0.01f)
+                continue;
+            if (strict
+                && (std::fabs(cosAt(*q, *p, *s)) > kWidestCos || std::fabs(cosAt(*s, *q, *p)) > kWidestCos
+                    || std::fabs(cosAt(*p, *s, *q)) > kWidestCos))
+                continue;
+            // The three planes through the edges, standing on the triangle.
+            Math::Plane sides[3];
+            const int corners[3] = { *p, *q, *s };
+            for (int k = 0; k < 3; ++k) {
+                const Math::Point& e0 = points[corners[k]];
+                const Math::Point& e1 = points[corners[(k + 1) % 3]];
+                sides[k].SetByPoints(e0, e1, e1 - m);
+            }
+            bool empty = true;
+            for (int other : ring) {
+                if (other == *p || other == *q || other == *s)
+                    continue;
+                const Math::Point& x = points[other];
+                const int s0 = sides[0].ClassifyPoint(x, kEpsilon);
+                const int s1 = sides[1].ClassifyPoint(x, kEpsilon);
+                const int s2 = sides[2].ClassifyPoint(x, kEpsilon);
+                // On or on the inner side of all three: the inner side is the one the third corner
+                // lies on.
+                const int i0 = sides[0].ClassifyPoint(points[corners[2]], kEpsilon);
+                const int i1 = sides[1].ClassifyPoint(points[corners[0]], kEpsilon);
+                const int i2 = sides[2].ClassifyPoint(points[corners[1]], kEpsilon);
+                if ((s0 == 0 || s0 == i0) && (s1 == 0 || s1 == i1) && (s2 == 0 || s2 == i2)) {
+                    empty = false;
+                    break;
+                }
+            }
+            if (!empty)
+                continue;
+            faces.insert(faces.end(), { *p, *s, *q, *p, *q, *s });
+            if (ring.size() == 3) {
+                ring.clear();
+                return true;
+            }
+            ring.erase(q);
+            found = true;
+            break;
+        }
+        if (!found) {
+            if (!strict)
+                return false;
+            strict = false;
+        }
+    }
+    return ring.empty();
+}
+
+GeometryObject* GeometryJobCreateDrillGuide::GetAllImplantLayersObject(unsigned layerType, double tolerance)
+{
+    Geometry* scene = GetScene();
+    if (!scene || scene->GetImplants().empty())
+        return nullptr;
+    const Math::Matrix global = scene->GetGlobalMatrix();
+    Math::Matrix inverseGlobal = global;
+    if (!inverseGlobal.Invert())
+        inverseGlobal = Math::Matrix();
+    const std::vector<Moveable*>& implants = scene->GetImplants();
+    GeometryObject* result = nullptr;
+    for (std::size_t i = 0; i < implants.size(); ++i) {
+        const SceneImplant* implant = scene->GetSceneImplant(static_cast<int>(i));
+        std::vector<Math::Point> triangles;
+        if (!implant || !implants[i]->IsVisible() || !implant->GetLayerTriangles(layerType, triangles)
+            || triangles.empty())
+            continue;
+        Math::Matrix placed = global;
+        placed.Multiply(implants[i]->GetModelMatrix());
+        GeometryObject* part = CreateImplantLayerObject(nullptr, triangles, placed);
+        if (!part) {
+            Utils::Log("GeometryJobCreateDrillGuide::GetAllImplantLayersObject boolean operation problem");
+            bProblem = true;
+            Release(result);
+            return nullptr;
+        }
+        part->Moveable::SetMatrix(inverseGlobal);
+        if (!result) {
+            result = part;
+            continue;
+        }
+        bool ran = false;
+        GeometryObject* joined = RunBoolean(scene, result, part, GeometryJobBoolean::Union, tolerance, ran);
+        Release(part);
+        Release(result);
+        if (!joined) {
+            Utils::Log("GeometryJobCreateDrillGuide::GetAllImplantLayersObject boolean operation problem");
+            bProblem = true;
+            return nullptr;
+        }
+        result = joined;
+    }
+    return result;
+}
+
+bool GeometryJobCreateDrillGuide::Execute()
+{
+    bProblem = false;
+    Release(guide);
+    Release(sleeveCut);
+    if (!GetScene())
+        return false;
+    const bool built = Build();
+    Release(sleeveCut);
+    if (!built)
+        Release(guide);
+    return built && guide;
+}
+
+bool GeometryJobCreateDrillGuide::Build()
+{
+    Geometry* scene = GetScene();
+    const float H = height;
+    const float A = additionalHeight;
+    const float T = thickness;
+    const int range = static_cast<int>(scene->GetObjects().size()) + 38 + (bWithSleeves ? 33 : 0);
+    const auto guard = StartProgress(range);
+    int value = 0;
+    const auto advance = [this, &value](int by) {
+        value += by;
+        if (GetProgress())
+            GetProgress()->SetValue(value);
+    };
+    if (points.size() < 6) {
+        Utils::Log("GeometryJobCreateDrillGuide::DoThreadJob region needs three plane and three outline points");
+        return false;
+    }
+
+    // Frame and grid.
+    Math::Plane base;
+    base.SetByPoints(points[0], points[1], points[2]);
+    Frame frame;
+    frame.n = base.normal;
+    frame.y = Math::Vector(points[0] - points[1]);
+    frame.y.Normalize();
+    frame.x = frame.y.Cross(frame.n);
+    frame.x.Normalize();
+    frame.origin = points[1] - frame.n * A;
+    const Math::Point mean = (points[0] + points[1] + points[2]) * (1.0f / 3.0f);
+    Math::Plane cutPlane;
+    const Math::Vector lift = frame.n * (H - A - 0.5f);
+    cutPlane.SetByPoints(points[2] + lift, points[1] + lift, points[0] + lift);
+
+    const GeometryObjectIndirectMatrix indirect(scene, GeometryObjectIndirectMatrix::Full);
+    const Math::Matrix global = scene->GetGlobalMatrix();
+    Math::Matrix inverseGlobal = global;
+    if (!inverseGlobal.Invert())
+        inverseGlobal = Math::Matrix();
+    struct Visible {
+        GeometryObject* object;
+        Math::Matrix world;
+    };
+    std::vector<Visible> visible;
+    for (Moveable* item : scene->GetObjects()) {
+        auto* object = dynamic_cast<GeometryObject*>(item);
+        if (!object || !object->IsVisible())
+            continue;
+        const Moveable* top = scene->GetOutermostItem(object);
+        if (top && top != object && !top->IsVisible())
+            continue;
+        Math::Matrix world = indirect.GetMatrix(object);
+        world.Multiply(global);
+        world.Multiply(object->GetModelMatrix());
+        visible.push_back({ object, world });
+    }
+    Math::Point lo(std::numeric_limits<float>::max(), std::numeric_limits<float>::max(), 0.0f);
+    Math::Point hi(-std::numeric_limits<float>::max(), -std::numeric_limits<float>::max(), 0.0f);
+    for (const Visible& v : visible) {
+        const RenderableVertex* vertices = v.object->GetVertices();
+        for (unsigned i = 0; i < v.object->GetVertexCount(); ++i) {
+            const Math::Point f = frame.To(vertices[i].position * v.world);
+            lo.x = std::min(lo.x, f.x);
+            lo.y = std::min(lo.y, f.y);
+            hi.x = std::max(hi.x, f.x);
+            hi.y = std::max(hi.y, f.y);
+        }
+    }
+    if (lo.x > hi.x) {
+        Utils::Log("GeometryJobCreateDrillGuide::DoThreadJob no visible model");
+        return false;
+    }
+    lo = lo - Math::Point(kGridMargin, kGridMargin, 0.0f);
+    hi = hi + Math::Point(kGridMargin, kGridMargin, 0.0f);
+    const Math::Point gridOrigin(lo.x, lo.y, 0.0f);
+    const auto width = static_cast<std::uint32_t>((hi.x - lo.x) * kCellsPerUnit);
+    const auto rows = static_cast<std::uint32_t>((hi.y - lo.y) * kCellsPerUnit);
+    const auto toGrid = [&](const Math::Point& f) {
+        return Math::Point((f.x - gridOrigin.x) * kCellsPerUnit, (f.y - gridOrigin.y) * kCellsPerUnit, f.z);
+    };
+
+    HeightGrid surface, sleeveGrid, filter;
+    if (!surface.Create(width, rows)) {
+        Utils::Log("Memory error during creation of ZBuffer");
+        return false;
+    }
+    if (!sleeveGrid.Create(width, rows)) {
+        Utils::Log("Memory error during creation of sleeve cut ZBuffer");
+        return false;
+    }
+    if (!filter.Create(width, rows)) {
+        Utils::Log("Memory error during creation of filter ZBuffer");
+        return false;
+    }
+    const float sleeveEmpty = float(H + 1.0f) + 5.0f;
+    surface.Fill(H + 5.0f, -A - T, H);
+    sleeveGrid.Fill(sleeveEmpty, -A - T, H + 1.0f);
+
+    // Region polygon in frame coordinates at depth 0.5.
+    std::vector<Math::Point> outline;
+    std::list<int> ring;
+    for (std::size_t i = DrillGuideRegion::kFirstOutlinePoint; i < points.size(); ++i) {
+        Math::Point f = frame.To(points[i]);
+        f.z = 0.5f;
+        ring.push_back(static_cast<int>(outline.size()));
+        outline.push_back(f);
+    }
+    std::vector<int> polygon;
+    if (!TriangulatePolygon(outline, ring, polygon, Math::Vector(0.0f, 0.0f, 1.0f))) {
+        ring.clear();
+        for (int i = 0; i < static_cast<int>(outline.size()); ++i)
+            ring.push_back(i);
+        polygon.clear();
+        if (!TriangulatePolygon(outline, ring, polygon, Math::Vector(0.0f, 0.0f, -1.0f))) {
+            Utils::Log("Triangulation error");
+            return false;
+        }
+    }
+    filter.Fill(0.0f, 0.0f, 1.0f);
+    for (std::size_t t = 0; t + 2 < polygon.size(); t += 3)
+        Rasterise(filter, toGrid(outline[polygon[t]]), toGrid(outline[polygon[t + 1]]), toGrid(outline[polygon[t + 2]]),
+            [&filter](std::size_t cell, float z) {
+                if (z > filter.lower && z < filter.upper && (!filter.written[cell] || z > filter.buffer.depths[cell])) {
+                    filter.buffer.depths[cell] = z;
+                    filter.written[cell] = 1;
+                }
+            });
+    std::size_t regionCells = 0;
+    for (std::size_t i = 0; i < filter.Size(); ++i) {
+        const float d = filter.buffer.depths[i];
+        const std::uint8_t inside = d > 0.4f && d < 0.6f ? 1 : 0;
+        surface.region[i] = inside;
+        sleeveGrid.region[i] = inside;
+        regionCells += inside;
+    }
+    if (regionCells == 0) {
+        Utils::Log("Create filter error");
+        return false;
+    }
+
+    // The model surface seen from the guide's side.
+    int objectsDone = 0;
+    for (const Visible& v : visible) {
+        const RenderableVertex* vertices = v.object->GetVertices();
+        const RenderableFace* faces = v.object->GetFaces();
+        for (unsigned f = 0; f < v.object->GetFaceCount(); ++f) {
+            Math::Point c[3];
+            for (int k = 0; k < 3; ++k)
+                c[k] = toGrid(frame.To(vertices[faces[f].indices[k]].position * v.world));
+            const Math::Vector u(c[0] - c[1]);
+            const Math::Vector w(c[2] - c[1]);
+            if (u.Cross(w).z >= 0.0f)
+                continue;
+            Rasterise(surface, c[0], c[1], c[2], [&surface](std::size_t cell, float z) { KeepLowest(surface, cell, z); });
+            Rasterise(sleeveGrid, c[0], c[1], c[2],
+                [&sleeveGrid](std::size_t cell, float z) { KeepLowest(sleeveGrid, cell, z); });
+        }
+        value = ++objectsDone;
+        if (GetProgress())
+            GetProgress()->SetValue(value);
+    }
+    surface.SetBounds(H + 5.0f, -A - T - 5.0f);
+    sleeveGrid.SetBounds(sleeveEmpty, -A - T - 5.0f);
+
+    if (bWithSleeves) {
+        filter.Fill(-A - T - 5.0f, -A - T - 5.0f, H + 1.0f + 5.0f);
+        filter.SetBounds(-A - T - 5.0f, H + 1.0f + 5.0f);
+        for (std::size_t i = 0; i < filter.Size(); ++i) {
+            if (!sleeveGrid.region[i] || !sleeveGrid.written[i])
+                continue;
+            filter.buffer.depths[i] = sleeveGrid.buffer.depths[i] + 0.05f;
+            filter.written[i] = 1;
+            sleeveGrid.buffer.depths[i] = H + 1.0f;
+        }
+        for (std::size_t i = 0; i < filter.Size(); ++i)
+            if (!sleeveGrid.region[i] || !filter.written[i])
+                sleeveGrid.buffer.depths[i] = sleeveEmpty;
+        sleeveCut = GeometryObject::CreateObjectFromZTopAndBottomZBuffers(
+            sleeveGrid.buffer, filter.buffer, kCell, kCell, kCell, scene);
+        if (!sleeveCut)
+            return false;
+        PlaceSolid(*sleeveCut, frame, gridOrigin, inverseGlobal);
+        advance(1);
+        sleeveCut->OptimizeTriangles(0.3f, 5.0f, GetProgress());
+        advance(22);
+        for (unsigned f = 0; f < sleeveCut->GetFaceCount(); ++f)
+            sleeveCut->GetFaces()[f].flags = 0;
+    }
+
+    // The shell's outer side: flat at the frame plane, or the surface offset by the thickness.
+    filter.Fill(-A - T - 5.0f, -A - T - 5.0f, H + 5.0f);
+    filter.SetBounds(-A - T - 5.0f, H + 5.0f);
+    const long columns = static_cast<long>(width);
+    if (bFlatBottom) {
+        for (std::size_t i = 0; i < filter.Size(); ++i)
+            if (surface.region[i] && !filter.written[i]) {
+                filter.buffer.depths[i] = 0.0f;
+                filter.written[i] = 1;
+            }
+    } else {
+        const long reach = static_cast<long>(T * kCellsPerUnit);
+        struct Offset {
+            long dx, dy;
+            float drop;
+        };
+        std::vector<Offset> disc;
+        disc.reserve(static_cast<std::size_t>((2 * reach + 1) * (2 * reach + 1)));
+        for (long dy = -reach; dy <= reach; ++dy)
+            for (long dx = -reach; dx <= reach; ++dx) {
+                const float d2 = float(dx * dx + dy * dy) * kCell * kCell;
+                if (d2 <= T * T)
+                    disc.push_back({ dx, dy, std::sqrt(T * T - d2) });
+            }
+        for (long y = 0; y < static_cast<long>(rows); ++y)
+            for (long x = 0; x < columns; ++x) {
+                const std::size_t u = static_cast<std::size_t>(y * columns + x);
+                if (!surface.region[u])
+                    continue;
+                float best = std::numeric_limits<float>::max();
+                for (const Offset& o : disc) {
+                    const long wx = x + o.dx, wy = y + o.dy;
+                    if (wx < 0 || wy < 0 || wx >= columns || wy >= static_cast<long>(rows))
+                        continue;
+                    const std::size_t w = static_cast<std::size_t>(wy * columns + wx);
+                    if (surface.written[w])
+                        best = std::min(best, surface.buffer.depths[w] - o.drop);
+                }
+                if (best != std::numeric_limits<float>::max()) {
+                    filter.buffer.depths[u] = best;
+                    filter.written[u] = 1;
+                }
+            }
+    }
+    for (std::size_t i = 0; i < surface.Size(); ++i)
+        if (surface.region[i] && filter.written[i] && !surface.written[i])
+            surface.buffer.depths[i] = H;
+    guide = GeometryObject::CreateObjectFromZTopAndBottomZBuffers(surface.buffer, filter.buffer, kCell, kCell, kCell, scene);
+    if (!guide)
+        return false;
+    PlaceSolid(*guide, frame, gridOrigin, inverseGlobal);
+    advance(1);
+    guide->OptimizeTriangles(0.15f, 3.0f, GetProgress());
+    advance(22);
+
+    double tolerance = 1e-4;
+    if (bWithSleeves) {
+        Utils::Log("Creating sleeves");
+        GeometryObject* sleeves = GetAllImplantLayersObject(4, 1e-4);
+        if (sleeves) {
+            // Only the part of the sleeves on the guide's side of the cut plane stays.
+            const Math::Point c0 = cutPlane.ProjectPoint(mean);
+            Math::Plane pa, pb;
+            pa.SetByPointAndNormal(c0, frame.y);
+            pb.SetByPointAndNormal(c0, frame.y.Cross(cutPlane.normal));
+            double a0 = std::numeric_limits<double>::max(), a1 = -a0, b0 = a0, b1 = -a0;
+            for (unsigned i = 0; i < sleeves->GetVertexCount(); ++i) {
+                const Math::Point& p = sleeves->GetVertices()[i].position;
+                a0 = std::min(a0, pa.GetSignedDistance(p));
+                a1 = std::max(a1, pa.GetSignedDistance(p));
+                b0 = std::min(b0, pb.GetSignedDistance(p));
+                b1 = std::max(b1, pb.GetSignedDistance(p));
+            }
+            Utils::Log("Creating cut box values %.2f %.2f and %.2f %.2f", a0, a1, b0, b1);
+            auto* box = new (std::nothrow) GeometryObject(scene, false);
+            bool ran = false;
+            if (box) {
+                const Math::Point corner = c0 + pb.normal * float(b0 - 1.0) + pa.normal * float(a0 - 1.0);
+                box->CreateBox(corner, cutPlane.normal * -40.0f, pa.normal * float(std::fabs(a1 - a0) + 2.0),
+                    pb.normal * float(std::fabs(b1 - b0) + 2.0));
+                box->Moveable::SetMatrix(inverseGlobal);
+                Utils::Log("Creating cut box");
+                GeometryObject* cut = RunBoolean(scene, sleeves, box, GeometryJobBoolean::Difference, 1e-5, ran);
+                if (cut) {
+                    Release(sleeves);
+                    sleeves = cut;
+                } else {
+                    Utils::Log("GeometryJobCreateDrillGuide::DoThreadJob sleve cut problem");
+                }
+                Utils::Log("Creating cut box finished %s", cut ? "true" : " false");
+                ReleaseGeometryObject(box);
+            }
+            tolerance = ran ? 1e-6 : 1e-5;
+            GeometryObject* joined = RunBoolean(scene, guide, sleeves, GeometryJobBoolean::Union, tolerance, ran);
+            if (joined) {
+                Release(guide);
+                guide = joined;
+            } else {
+                Utils::Log("GeometryJobCreateDrillGuide::DoThreadJob sleve plus drill guide problem");
+                bProblem = true;
+            }
+            if (ran)
+                tolerance /= 10.0;
+        }
+        Utils::Log("Creating sleeves finished %s", sleeves ? "true" : " false");
+        Release(sleeves);
+        advance(10);
+    }
+
+    Utils::Log("Creating holes");
+    const bool problemBefore = bProblem;
+    GeometryObject* holes = GetAllImplantLayersObject(5, tolerance);
+    if (bProblem && !problemBefore) {
+        // The holes could not be gathered: a guide without them must not go out.
+        Utils::Log("GeometryJobCreateDrillGuide::DoThreadJob holes could not be made");
+        return false;
+    }
+    if (holes) {
+        tolerance /= 10.0;
+        bool ran = false;
+        GeometryObject* cut = RunBoolean(scene, guide, holes, GeometryJobBoolean::Difference, tolerance, ran);
+        if (ran)
+            tolerance /= 10.0;
+        Utils::Log("Creating holes finished %s", cut ? "true" : " false");
+        Release(holes);
+        if (!cut) {
+            Utils::Log("GeometryJobCreateDrillGuide::DoThreadJob drill guide minus insert problem");
+            return false;
+        }
+        Release(guide);
+        guide = cut;
+    }
+    advance(10);
+
+    if (bWithSleeves && sleeveCut) {
+        Utils::Log("Cutting holes");
+        bool ran = false;
+        GeometryObject* cut
+            = RunBoolean(scene, guide, sleeveCut, GeometryJobBoolean::DifferenceDroppingUnreached, tolerance / 10.0, ran);
+        if (!cut) {
+            Utils::Log("GeometryJobCreateDrillGuide::DoThreadJob cut inserts problem");
+            bProblem = true;
+        }
+        Utils::Log("Cutting holes finished %s (%d %d)", cut ? "true" : " false",
+            static_cast<int>(guide->GetFaceCount()), static_cast<int>(sleeveCut->GetFaceCount()));
+        if (cut) {
+            Release(guide);
+            guide = cut;
+        }
+    }
+    return true;
+}
+
+} // namespace Zelk::Geometry
