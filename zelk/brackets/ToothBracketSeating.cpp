@@ -3,6 +3,8 @@
 #include "zelk/brackets/BracketCatalogue.h"
 #include "zelk/brackets/BracketMesh.h"
 #include "zelk/brackets/BracketVectors.h"
+#include "zelk/brackets/NearFaceGrid.h"
+#include "zelk/brackets/ToothSurface.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/math/Plane.h"
@@ -47,24 +49,14 @@ Math::Matrix RotationY(float degrees)
     return m;
 }
 
-} // namespace
-
-ToothBracket::RockingRange ToothBracket::GetRockingRange(int bracketNumber)
+// From p along the unit direction dir, over the listed faces in their order: the search of
+// DistanceToTooth. distance comes in as kNoDistance.
+bool SearchFaces(const ToothSurface& tooth, const std::uint32_t* faces, std::size_t count, const Math::Point& p,
+    const Math::Vector& dir, Math::Point& hit, float& distance, bool frontOnly)
 {
-    // Molar crowns are broad and their tubes long: a wider sweep in coarser steps, the same count.
-    return IsMolarNumber(bracketNumber) ? RockingRange { -60, 56, 4 } : RockingRange { -30, 28, 2 };
-}
-
-bool ToothBracket::DistanceToTooth(const ToothSurface& tooth, const Math::Point& p, const Math::Vector& direction,
-    Math::Point& hit, float& distance, bool frontOnly) const
-{
-    distance = kNoDistance;
     bool found = false;
-    if (!tooth.IsValid())
-        return false;
-    const Math::Vector dir = Math::Unit(direction);
-    for (std::uint32_t face : m_nearFaces) {
-        const std::size_t f = 3 * std::size_t(face);
+    for (std::size_t n = 0; n < count; ++n) {
+        const std::size_t f = 3 * std::size_t(faces[n]);
         if (f + 2 >= tooth.faces.size())
             continue;
         const Math::Point& k1 = tooth.vertices[tooth.faces[f]];
@@ -97,6 +89,53 @@ bool ToothBracket::DistanceToTooth(const ToothSurface& tooth, const Math::Point&
         }
     }
     return found;
+}
+
+// DistanceToTooth for many points: the near faces are filed once, and each search tests only the
+// faces in the boxes its line crosses.
+class SeatingSearch {
+public:
+    SeatingSearch(const ToothSurface& tooth, const std::vector<std::uint32_t>& nearFaces)
+        : m_tooth(tooth)
+        , m_valid(tooth.IsValid())
+    {
+        if (m_valid)
+            m_grid.Build(tooth, nearFaces);
+    }
+    void SetDirection(const Math::Vector& direction) { m_dir = Math::Unit(direction); }
+    bool Distance(const Math::Point& p, Math::Point& hit, float& distance, bool frontOnly)
+    {
+        distance = kNoDistance;
+        // A zero or undefined direction meets nothing, as the search over every face finds.
+        if (!m_valid || !(m_dir.Length() > 0.0))
+            return false;
+        m_grid.CollectOnLine(p, m_dir, m_candidates);
+        return SearchFaces(m_tooth, m_candidates.data(), m_candidates.size(), p, m_dir, hit, distance, frontOnly);
+    }
+
+private:
+    const ToothSurface& m_tooth;
+    const bool m_valid;
+    Math::Vector m_dir;
+    NearFaceGrid m_grid;
+    std::vector<std::uint32_t> m_candidates;
+};
+
+} // namespace
+
+ToothBracket::RockingRange ToothBracket::GetRockingRange(int bracketNumber)
+{
+    // Molar crowns are broad and their tubes long: a wider sweep in coarser steps, the same count.
+    return IsMolarNumber(bracketNumber) ? RockingRange { -60, 56, 4 } : RockingRange { -30, 28, 2 };
+}
+
+bool ToothBracket::DistanceToTooth(const ToothSurface& tooth, const Math::Point& p, const Math::Vector& direction,
+    Math::Point& hit, float& distance, bool frontOnly) const
+{
+    distance = kNoDistance;
+    if (!tooth.IsValid())
+        return false;
+    return SearchFaces(tooth, m_nearFaces.data(), m_nearFaces.size(), p, Math::Unit(direction), hit, distance, frontOnly);
 }
 
 Math::Vector ToothBracket::GetSeatingNormal() const
@@ -136,10 +175,12 @@ void ToothBracket::SeatOnTooth(const ToothSurface& tooth, bool dropOnly)
     Math::Matrix h = GetPositionMatrix();
     float best = kNoDistance;
     std::size_t contactA = critical.size();
+    SeatingSearch search(tooth, m_nearFaces);
+    search.SetDirection(w);
     for (std::size_t i = 0; i < critical.size(); ++i) {
         Math::Point hit;
         float d = 0.0f;
-        if (DistanceToTooth(tooth, critical[i] * h, w, hit, d, true) && d > 0.0f && d < best) {
+        if (search.Distance(critical[i] * h, hit, d, true) && d > 0.0f && d < best) {
             best = d;
             contactA = i;
         }
@@ -173,7 +214,7 @@ void ToothBracket::SeatOnTooth(const ToothSurface& tooth, bool dropOnly)
         Math::Point p[4];
         for (int i = 0; i < 4; ++i)
             p[i] = s.positionPoints[i].position * moved;
-        const Math::Vector rocked = GetFrameNormal(p) * sign;
+        search.SetDirection(GetFrameNormal(p) * sign);
         bool anyHit = false, inside = false;
         float nearest = 100000.0f;
         for (std::size_t i = 0; i < critical.size(); ++i) {
@@ -181,7 +222,7 @@ void ToothBracket::SeatOnTooth(const ToothSurface& tooth, bool dropOnly)
                 continue;
             Math::Point hit;
             float d = 0.0f;
-            if (!DistanceToTooth(tooth, critical[i] * toTooth, rocked, hit, d, false)) {
+            if (!search.Distance(critical[i] * toTooth, hit, d, false)) {
                 trial.sum += kMissPenalty;
                 continue;
             }
@@ -303,11 +344,12 @@ bool ToothBracket::TryAfterPositioningPose(const ToothSurface& tooth)
     std::vector<Math::Point> critical;
     BracketMeshSource::GetCriticalPoints(s.library, s.type, s.tork, critical);
     const Math::Matrix h = GetPositionMatrix();
-    const Math::Vector w = GetSeatingNormal();
+    SeatingSearch search(tooth, m_nearFaces);
+    search.SetDirection(GetSeatingNormal());
     for (const Math::Point& c : critical) {
         Math::Point hit;
         float d = 0.0f;
-        if (DistanceToTooth(tooth, c * h, w, hit, d, false) && d < kClearance) {
+        if (search.Distance(c * h, hit, d, false) && d < kClearance) {
             std::copy(kept, kept + 4, s.positionPoints);
             return false;
         }
