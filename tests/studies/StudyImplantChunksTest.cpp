@@ -97,7 +97,9 @@ TEST(StudyImplantChunksTest, ImplantRoundTripsWithAlphaMeshesAndDerivedLayers)
     EXPECT_DOUBLE_EQ(d.boneLevelOffset, 0.75);
     EXPECT_EQ(d.GetLayer(1)->meshFile, std::string(3000, 'a') + "solid");
     EXPECT_TRUE(d.GetLayer(4)->outerRadiusOverride);
-    EXPECT_EQ(d.GetLayer(0)->triangles.size(), 16u * 2 * 6);
+    // Closed: per segment a side quad for each of the two steps, one across between them, and a
+    // cap triangle at each end.
+    EXPECT_EQ(d.GetLayer(0)->triangles.size(), 16u * (3 * 6 + 2 * 3));
     // The sleeve is not stored and comes back from the body: as high, 0.2 wider.
     const ImplantLayer& sleeve = *d.GetLayer(9);
     EXPECT_TRUE(sleeve.derived);
@@ -169,7 +171,7 @@ TEST(StudyImplantChunksTest, OlderVersionsReadTheirLayout)
     EXPECT_TRUE(implant->GetImplantParameters().movementLocked);
     EXPECT_EQ(implant->GetDefinition()->name, L"Catalogue");
     EXPECT_DOUBLE_EQ(implant->GetDefinition()->GetLayer(0)->radiusVector[0], 1.75);
-    EXPECT_EQ(implant->GetDefinition()->GetLayer(0)->triangles.size(), 8u * 6);
+    EXPECT_EQ(implant->GetDefinition()->GetLayer(0)->triangles.size(), 8u * (6 + 2 * 3)); // side and two caps
     EXPECT_NE(log.Read().find("unknown layer 77"), std::string::npos);
 }
 
