@@ -66,15 +66,15 @@ void Place(const Tooth& tooth, ToothBracket& bracket)
 void BM_SeatOneBracket20kFaces(benchmark::State& state)
 {
     const Tooth& tooth = Teeth()[static_cast<std::size_t>(state.range(0))];
-    bool positioned = false;
+    bool positioned = true;
     for (auto _ : state) {
         ToothBracket bracket(nullptr, tooth.index, 0);
         Place(tooth, bracket);
-        positioned = bracket.GetSettings().positioned;
-        benchmark::DoNotOptimize(positioned);
+        // Every run must seat: one that does not clears the flag for good.
+        positioned = positioned && bracket.GetSettings().positioned;
+        benchmark::ClobberMemory();
     }
     state.counters["faces"] = double(tooth.surface.faces.size() / 3);
-    // The full search runs whether or not a penetration-free rocking angle is found at the end.
     state.counters["positioned"] = positioned ? 1 : 0;
 }
 BENCHMARK(BM_SeatOneBracket20kFaces)->Arg(0)->Arg(1)->Arg(5)->Arg(16)->Unit(benchmark::kMillisecond);
