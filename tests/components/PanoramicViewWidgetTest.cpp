@@ -7,6 +7,7 @@
 #include "zelk/components/PanoramicWidget.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/implants/ImplantDefinition.h"
+#include "zelk/implants/ImplantMeasures.h"
 
 #include <QScrollBar>
 #include <QSplitter>
@@ -194,6 +195,13 @@ TEST_F(PanoramicLayout, SelectingAnImplantMovesTheSectionsToIt)
     Volume().viewState.slicesDistance = 2.0f;
     layout.ImplantSelectedSlot(implant);
     EXPECT_FLOAT_EQ(Volume().viewState.slicesPaneSize, 45.0f);
+    // The slice view is centred on the implant's body.
+    const Zelk::Components::DICOMWidget* slice = layout.GetSliceView();
+    EXPECT_FLOAT_EQ(slice->GetViewState().scale,
+        float(Zelk::Implants::GetBodyLength(*implant, true) + 40.0) / float(slice->height()));
+    const Point middle = slice->GetSectionMapping().ToPixel(Zelk::Layers::LayerContainer::SceneToVolume(MiddleTooth().position));
+    EXPECT_NEAR(middle.x, float(slice->width() / 2), 0.01f);
+    EXPECT_NEAR(middle.y, float(slice->height() / 2), 0.01f);
     EXPECT_EQ(Volume().viewState.slicesGridMode, 1);
     EXPECT_EQ(Volume().viewState.slicesPosition, int(MiddleTooth().distance / 2.0f));
     EXPECT_FALSE(layout.GetViewState().showVolume);

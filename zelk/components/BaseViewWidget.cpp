@@ -68,6 +68,10 @@ GLWidget* BaseViewWidget::MakeView(QWidget* parent, int direction, float zoom, i
         if (Geometry::Geometry* scene = m_study ? m_study->GetCurrentGeometry() : nullptr)
             Geometry::GeometryMeasurements::AddMeasurementPoint(*scene, point);
     });
+    connect(view, &GLWidget::VolumePointPicked, this, [this](GLWidget*, Math::VolumePoint point) {
+        if (Geometry::Geometry* scene = m_study ? m_study->GetCurrentGeometry() : nullptr)
+            Geometry::GeometryMeasurements::AddMeasurementPointInVolume(*scene, point.position);
+    });
     view->SetRenderingEnabled(m_renderingEnabled);
     m_views.push_back(view);
     return view;

@@ -5,8 +5,11 @@
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/components/BaseViewWidget.h"
 #include "zelk/components/HistoryCommandDICOMWidget.h"
+#include "zelk/geometry/Geometry.h"
 #include "zelk/history/CommandsSet.h"
 #include "zelk/history/HistorySet.h"
+#include "zelk/implants/Implant.h"
+#include "zelk/implants/ImplantMeasures.h"
 #include "zelk/layers/LayerContainer.h"
 #include "zelk/studies/Study.h"
 
@@ -54,6 +57,8 @@ DICOMWidget::~DICOMWidget() = default;
 
 Layers::LayerContainer* DICOMWidget::GetVolume() const { return m_study ? &m_study->GetLayerContainer() : nullptr; }
 
+Geometry::Geometry* DICOMWidget::GetScene() const { return m_study ? m_study->GetCurrentGeometry() : nullptr; }
+
 bool DICOMWidget::IsActiveView() const
 {
     return m_ownerView && m_ownerView->GetViewState().activeImageWidget == this;
@@ -94,6 +99,7 @@ void DICOMWidget::NotifyViewStateRestored()
 
 void DICOMWidget::SetStudy(Studies::Study* study)
 {
+    m_implantOutlines.clear();
     ImageWidget::SetStudy(study);
     if (!study) {
         m_state.scale = -1.0f;
@@ -257,6 +263,27 @@ void DICOMWidget::ZoomBy(const float& steps)
 }
 
 void DICOMWidget::AddToPan(const Math::Point& delta) { m_state.pan += delta; }
+
+void DICOMWidget::CenterOnImplant(Implants::Implant* implant)
+{
+    const Geometry::Geometry* scene = GetScene();
+    if (m_state.usePanoramicSection || !implant || !scene || height() <= 0)
+        return;
+    {
+        History::CommandsSet scope(true);
+        RecordViewStateInto(&scope);
+        m_state.scale = float(Implants::GetBodyLength(*implant, true) + 40.0) / float(height());
+        Math::Point low, high;
+        if (Implants::GetLayerBox(*implant, 0, low, high)) {
+            Math::Point centre = (low + high) * 0.5f;
+            centre.Transform(scene->GetMoveableWorldMatrix(implant));
+            const Math::Point at = GetSectionMapping().ToPixel(Layers::LayerContainer::SceneToVolume(centre));
+            m_state.pan += Math::Point(float(width() / 2) - at.x, float(height() / 2) - at.y, 0.0f);
+        }
+    }
+    NotifyOwner();
+    UpdateImage();
+}
 
 int DICOMWidget::GetThicknessAxis() const
 {

@@ -3,6 +3,7 @@
 #include "zelk/components/DICOMWidgetViewState.h"
 #include "zelk/components/ImageWidget.h"
 #include "zelk/components/NerveCircle.h"
+#include "zelk/components/SectionPainter.h"
 #include "zelk/math/Matrix.h"
 #include "zelk/math/Plane.h"
 #include "zelk/math/Point.h"
@@ -19,6 +20,12 @@ class QImage;
 class QMenu;
 class QPainter;
 
+namespace Zelk::Geometry {
+class Geometry;
+}
+namespace Zelk::Implants {
+class Implant;
+}
 namespace Zelk::Layers {
 class LayerContainer;
 }
@@ -97,6 +104,9 @@ public:
     // exp(ln scale - steps), within 0.01..1 mm a pixel, the cross point kept in place.
     void ZoomBy(const float& steps);
     void AddToPan(const Math::Point& delta);
+    // Scales the free section to the implant's body and 40 mm more over the widget height and pans
+    // the body's centre to the middle, as one undo step; nothing in panoramic-section mode.
+    void CenterOnImplant(Implants::Implant* implant);
 
     // The dialogs opened by the texts, and what their choices do.
     void ShowThicknessDialog();
@@ -120,6 +130,11 @@ public:
     int GetDensityValue() const { return m_densityValue; }
     bool IsInfoShown() const { return m_showInfo; }
     const std::vector<Math::Point>& GetPanoramicPointMarks() const { return m_panoramicPointMarks; }
+    // The implants cut at the last rebuild, with their handles, for hit tests.
+    const std::vector<ImplantHandle>& GetImplantOutlines() const { return m_implantOutlines; }
+    const std::vector<NerveCircle>& GetNerveCircles() const { return m_nerveCircles; }
+    // The shown section as the overlay painters map it: section plane, turned axes, scale and pan.
+    SectionMapping GetSectionMapping() const;
     // The numbers written along the panoramic curve's cross-section band at the last rebuild.
     const std::vector<int>& GetCurveTickNumbers() const { return m_curveTickNumbers; }
     QRect GetThicknessTextRect() const { return m_thicknessTextRect; }
@@ -133,6 +148,15 @@ public:
     // What a press at p does to the manipulator handle at h with the object tool: 15 to 17 move, 18
     // turn (ringPoint: the grabbed point of the ring), 19 to 21 pivot, 23 scale, 0 nothing.
     static int HitTestHandle(const Math::Point& p, const Math::Point& h, int tool, bool shift, bool ctrl, Math::Point* ringPoint);
+    // Where the manipulator handle of the selected object or group shows, in widget pixels; false
+    // when this view offers none (no objects shown, handles not allowed, nothing movable selected).
+    bool GetHandlePosition(Math::Point& out) const;
+    bool IsHandleVisible() const { return m_handleVisible; }
+    // The object tool, replaced by rotate while Shift and by move while Ctrl is held.
+    int GetActiveObjectTool() const { return m_activeObjectTool; }
+    // What the cursor shows over a pixel with no button held: 0 arrow, 1 pointing hand, 2 rotate,
+    // 3 move all, 4 and 5 horizontal and vertical splitter, 6 and 7 horizontal and vertical resize.
+    int GetHoverCursorClass(const QPoint& position) const;
     // Ruler tick positions (x) and the tick step in mm for the current width and scale.
     static std::vector<int> GetRulerTicks(int width, float scale, int& stepMm);
 
@@ -143,6 +167,7 @@ signals:
     void Set2x2View(DICOMWidget* view);
     void Set1x3View(DICOMWidget* view);
     void Set1x2View(DICOMWidget* view);
+    void ImplantSelected(Zelk::Implants::Implant* implant);
     void ToothPositionSelected(int toothNumber);
     void AddImplantFromLibrary();
     void PanoramicCurveTypeChanged();
@@ -162,9 +187,13 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
     Layers::LayerContainer* GetVolume() const;
+    Geometry::Geometry* GetScene() const;
+    // Measurements, object sections, implants and nerve points of the current scene over the section.
+    void DrawSceneOverlays(QPainter* painter);
     bool IsActiveView() const;
     // The stored scale, or the fit scale while it is still unset.
     float GetEffectiveScale() const;
@@ -181,6 +210,18 @@ private:
         const QString& text);
     void DrawPanoramicCurve(QPainter* painter, const SliceViewGeometry& geometry);
     void DrawToothPositions(QPainter* painter, const SliceViewGeometry& geometry);
+    // The manipulator handle of the selected object for the active object tool.
+    void DrawObjectHandle(QPainter* painter);
+    void UpdateObjectToolFromModifiers(Qt::KeyboardModifiers modifiers);
+    // One arrow-key step of the selected implant (implants mode) or of the selected object.
+    void MoveWithArrowKey(int key, Qt::KeyboardModifiers modifiers);
+    // The widget-pixel step as a scene vector in the section.
+    Math::Vector PixelStepToScene(float dx, float dy) const;
+    void MoveImplantBy(Implants::Implant* implant, const Math::Vector& sceneStep, bool newStep);
+    void RotateImplantBy(const ImplantHandle& outline, float degrees, bool newStep);
+    void RotateSelectedBy(float degrees, bool newStep);
+    bool HitTestCurrentMeasurementPoint(const QPoint& position) const;
+    void UpdateHoverCursor(const QPoint& position);
     void UpdateDensity(int x, int y);
     bool PickToothPosition(const QPoint& position, History::HistorySet* set);
     void DragViewTool(const QPoint& position);
@@ -201,6 +242,13 @@ private:
     CrossLineGeometry m_crossLines;
     bool m_thinSlab[2] = { true, true };
     std::vector<NerveCircle> m_nerveCircles;
+    std::vector<ImplantHandle> m_implantOutlines;
+    ImplantHandle m_pickedImplantOutline;
+    Math::Point m_handlePosition;
+    bool m_handleVisible = false;
+    int m_activeObjectTool = 2;
+    int m_lastObjectKeyCommand = 0;
+    int m_lastImplantKeyCommand = 0;
     std::vector<Math::Point> m_panoramicPointMarks;
     std::vector<int> m_curveTickNumbers;
     int m_pickedPanoramicPoint = -1;

@@ -4,11 +4,16 @@
 #include "zelk/components/DICOMWidget.h"
 
 #include "zelk/components/BaseViewWidget.h"
+#include "zelk/components/ViewCursors.h"
+#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/GeometryMeasurementPicks.h"
 #include "zelk/history/CommandsSet.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/layers/LayerContainer.h"
 #include "zelk/math/ValueForms.h"
+#include "zelk/measurements/CustomPlane.h"
+#include "zelk/measurements/Measurement.h"
 #include "zelk/studies/Study.h"
 #include "zelk/utils/SliceUtils.h"
 
@@ -49,6 +54,17 @@ float SignedAngle(const Math::Point& centre, const Math::Point& last, const Math
 }
 
 Math::Point ToPoint(const QPoint& p) { return Math::Point(float(p.x()), float(p.y()), 0.0f); }
+
+// Whether p lies between the planes through a and through b that stand across the line a-b.
+bool IsBetween(const Math::Point& p, const Math::Point& a, const Math::Point& b)
+{
+    const Math::Vector along(b - a);
+    const float length = float(along.Dot(along));
+    if (!(length > 0.0f))
+        return false;
+    const float t = float(Math::Vector(p - a).Dot(along)) / length;
+    return t >= 0.0f && t <= 1.0f;
+}
 
 } // namespace
 
@@ -118,6 +134,116 @@ int DICOMWidget::HitTestReferenceLines(const QPoint& position) const
     return d2 < kNear ? 12 : 0;
 }
 
+bool DICOMWidget::HitTestCurrentMeasurementPoint(const QPoint& position) const
+{
+    const Geometry::Geometry* scene = GetScene();
+    if (!scene || !scene->IsMeasurementsPageShown())
+        return false;
+    const SectionMapping mapping = GetSectionMapping();
+    const Math::Point p = ToPoint(position);
+    auto near = [&](const Math::Point& scenePoint) {
+        return PixelDistance(mapping.ToPixel(Layers::LayerContainer::SceneToVolume(scenePoint)), p) < kNear;
+    };
+    const auto& measurements = scene->GetMeasurements();
+    const int current = scene->GetParameters().selectedMeasurement;
+    if (current >= 0 && std::size_t(current) < measurements.size() && measurements[std::size_t(current)]
+        && measurements[std::size_t(current)]->IsVisible()) {
+        const Measurements::Measurement& measurement = *measurements[std::size_t(current)];
+        for (int j = 0; j < measurement.GetNumberOfPoints(); ++j) {
+            Math::Point q;
+            if (scene->GetMeasurementPointPosition(measurement, j, q) && near(q))
+                return true;
+        }
+    }
+    if (const Measurements::CustomPlane* plane = scene->GetCurrentCustomPlane(); plane && plane->visible)
+        for (int k = 0; k < plane->GetNumberOfPoints(); ++k) {
+            Math::Point q;
+            if (scene->GetCustomPlaneDefiningPoint(*plane, k, q) && near(q))
+                return true;
+        }
+    return false;
+}
+
+int DICOMWidget::GetHoverCursorClass(const QPoint& position) const
+{
+    const Math::Point p = ToPoint(position);
+    if (m_study && m_showInfo) {
+        const bool onText = m_thicknessTextRect.contains(position) || m_densityTextRect.contains(position)
+            || m_sharpenTextRect.contains(position) || (m_showPanoramicCurveText && m_panoramicCurveTextRect.contains(position));
+        const bool onButton = (m_showLayoutButtons
+                                  && (m_fullScreenButtonRect.contains(position) || m_twoByTwoButtonRect.contains(position)
+                                      || m_oneByThreeButtonRect.contains(position)))
+            || (m_showOneByTwoButton && m_oneByTwoButtonRect.contains(position));
+        if (onText || onButton)
+            return 1;
+    }
+    const Geometry::Geometry* scene = GetScene();
+    if (scene && !scene->IsImplantsMovementLocked())
+        for (const NerveCircle& circle : m_nerveCircles)
+            if (PixelDistance(circle.centre, p) < circle.radius)
+                return 1;
+    for (const Math::Point& mark : m_panoramicPointMarks)
+        if (PixelDistance(mark, p) < 3.5f)
+            return 1;
+    switch (HitTestReferenceLines(position)) {
+    case 7: return 4;
+    case 8: return 5;
+    case 3: return 2;
+    case 2: return 3;
+    case 11: return 6;
+    case 12: return 7;
+    default: break;
+    }
+    for (const ImplantHandle& outline : m_implantOutlines) {
+        if (PixelDistance(outline.firstEnd, outline.secondEnd) < 0.5f) {
+            if (PixelDistance(outline.firstEnd, p) < kNear)
+                return 3;
+            continue;
+        }
+        if (!(DistanceFromLine(p, outline.firstEnd, outline.secondEnd) < kNear))
+            continue;
+        if (IsBetween(p, outline.bodyFirst, outline.bodySecond))
+            return 3;
+        if (IsBetween(p, outline.firstEnd, outline.secondEnd))
+            return 2;
+    }
+    if (HitTestCurrentMeasurementPoint(position))
+        return 1;
+    if (!m_handleVisible)
+        return 0;
+    const Math::Point& h = m_handlePosition;
+    const float dx = std::fabs(p.x - h.x), dy = std::fabs(p.y - h.y);
+    const bool centre = PixelDistance(p, h) <= 3.0f;
+    const bool verticalArm = dx < 3.0f && dy < 20.0f, horizontalArm = dy < 3.0f && dx < 20.0f;
+    switch (m_activeObjectTool) {
+    case MoveObject:
+    case MovePivot:
+        if (!scene || !scene->IsEditingAllowed())
+            return 0;
+        return centre ? 3 : verticalArm ? 6 : horizontalArm ? 7 : 0;
+    case RotateObject:
+        if (centre)
+            return 3;
+        return HitTestHandle(p, h, RotateObject, false, false, nullptr) == 18 ? 2 : 0;
+    case ScaleObject:
+        return centre || verticalArm || horizontalArm ? 7 : 0;
+    default:
+        return 0;
+    }
+}
+
+void DICOMWidget::UpdateHoverCursor(const QPoint& position)
+{
+    const int kind = GetHoverCursorClass(position);
+    if (kind == 2) {
+        setCursor(ViewCursors::Get(QStringLiteral("rotate.png")));
+        return;
+    }
+    static const Qt::CursorShape kShapes[] = { Qt::ArrowCursor, Qt::PointingHandCursor, Qt::ArrowCursor, Qt::SizeAllCursor,
+        Qt::SplitHCursor, Qt::SplitVCursor, Qt::SizeHorCursor, Qt::SizeVerCursor };
+    setCursor(kShapes[kind]);
+}
+
 void DICOMWidget::PressLeft(const QPoint& position, bool wasActive)
 {
     Layers::LayerContainer* volume = GetVolume();
@@ -150,6 +276,12 @@ void DICOMWidget::PressLeft(const QPoint& position, bool wasActive)
         if (m_state.usePanoramicSection) {
             volume->AddPanoramicPoint(q, m_state.axisU, m_state.axisV);
             m_leftButtonDown = false;
+            return;
+        }
+        if (Geometry::Geometry* scene = GetScene(); scene && scene->IsMeasurementPickActive()) {
+            Geometry::GeometryMeasurements::AddSliceMeasurementPoint(*scene, q);
+            m_leftButtonDown = false;
+            UpdateImage();
             return;
         }
         if (volume->GetMaskEditMode() != 0) {

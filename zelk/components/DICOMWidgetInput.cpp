@@ -11,7 +11,6 @@
 #include "zelk/utils/SliceUtils.h"
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QWheelEvent>
@@ -149,8 +148,10 @@ void DICOMWidget::mouseMoveEvent(QMouseEvent* event)
             update();
         }
     }
-    if ((!m_leftButtonDown && !m_middleDrag) || m_blanked)
+    if ((!m_leftButtonDown && !m_middleDrag) || m_blanked) {
+        UpdateHoverCursor(at);
         return;
+    }
     if (!m_study)
         return;
     if (m_state.scale < 0.0f)
@@ -195,6 +196,9 @@ bool DICOMWidget::PickToothPosition(const QPoint& position, History::HistorySet*
 
 void DICOMWidget::mouseDoubleClickEvent(QMouseEvent* event)
 {
+    for (const ImplantHandle& outline : m_implantOutlines)
+        if (outline.Contains(QPointF(event->pos())))
+            return emit ImplantSelected(outline.implant);
     if (!m_state.usePanoramicSection || !m_study)
         return;
     if (PickToothPosition(event->pos(), nullptr))
@@ -230,15 +234,6 @@ void DICOMWidget::wheelEvent(QWheelEvent* event)
         volume->NotifyVolumeViewsChanged();
     }
     UpdateImage();
-}
-
-void DICOMWidget::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Return) {
-        m_showInfo = !m_showInfo;
-        update();
-    }
-    QWidget::keyPressEvent(event);
 }
 
 } // namespace Zelk::Components

@@ -1,9 +1,10 @@
-// The slice view's picture: the section rendered into a cached image with the panoramic curve over
-// it, and on every paint the reference lines, ruler, buttons, texts, orientation cube and frames.
+// The slice view's picture: the section rendered into a cached image with the scene's overlays and
+// the panoramic curve over it, and on every paint the reference lines, ruler, buttons, texts, orientation cube and frames.
 #include "zelk/components/DICOMWidget.h"
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/components/BaseViewWidget.h"
+#include "zelk/geometry/Geometry.h"
 #include "zelk/images/ImageBuffer.h"
 #include "zelk/layers/LayerContainer.h"
 #include "zelk/layers/PanoramicCurves.h"
@@ -98,9 +99,54 @@ Math::Point DICOMWidget::VolumeToWidget(const Math::Point& volumePoint, const Sl
     return Math::Point(kept.x + float(width() / 2) + m_state.pan.x, kept.y + float(height() / 2) + m_state.pan.y, 0.0f);
 }
 
+SectionMapping DICOMWidget::GetSectionMapping() const
+{
+    SectionMapping m;
+    m.volume = GetVolume();
+    m.scale = GetEffectiveScale();
+    m.originX = float(width() / 2) + m_state.pan.x;
+    m.originY = float(height() / 2) + m_state.pan.y;
+    m.clip = rect();
+    m.axisU = m_state.axisU;
+    m.axisV = m_state.axisV;
+    if (!m.volume)
+        return m;
+    Math::Matrix matrix;
+    m.volume->GetSectionMatrix(matrix, m.axisU, m.axisV, m_state.usePanoramicSection);
+    // The section's point under the widget centre (pan aside): the section point with no in-plane part.
+    const Math::Vector n = Math::Unit(m.axisU.Cross(m.axisV));
+    const float along = float(Math::Vector(m.volume->GetChosenSection(m_state.usePanoramicSection).center).Dot(n));
+    m.centre = Math::Point(n * along);
+    return m;
+}
+
+void DICOMWidget::DrawSceneOverlays(QPainter* painter)
+{
+    const Geometry::Geometry* scene = GetScene();
+    if (!scene)
+        return;
+    const SectionMapping mapping = GetSectionMapping();
+    const SectionPainter overlays(*scene);
+    overlays.DrawMeasurements(*painter, mapping);
+    const bool showObjects
+        = m_ownerView && m_ownerView->GetViewState().showOutline && m_ownerView->GetViewState().show3DObjects;
+    overlays.DrawObjectOutlines(*painter, mapping, showObjects,
+        ApplicationSettings::ApplicationSettings::Instance().GetShow3DObjectsOutlineAnd2DProjection());
+    DrawObjectHandle(painter);
+    ImplantDrawStyle style;
+    style.handleOffsetFirst = 25.0f;
+    style.handleOffsetSecond = 20.0f;
+    style.axisLength = 20.0f;
+    style.recordEndOn = true;
+    overlays.DrawImplants(*painter, mapping, 0, style, m_implantOutlines);
+    overlays.DrawNerveCircles(*painter, mapping, m_nerveCircles);
+}
+
 void DICOMWidget::RebuildImage()
 {
     m_nerveCircles.clear();
+    m_implantOutlines.clear();
+    m_handleVisible = false;
     m_panoramicPointMarks.clear();
     m_curveTickNumbers.clear();
     Layers::LayerContainer* volume = GetVolume();
@@ -123,6 +169,7 @@ void DICOMWidget::RebuildImage()
     ComputeSlabBands();
     QPainter painter(m_image.get());
     painter.setRenderHint(QPainter::Antialiasing, false);
+    DrawSceneOverlays(&painter);
     const SliceViewGeometry geometry = GetViewGeometry();
     DrawPanoramicCurve(&painter, geometry);
 }

@@ -5,6 +5,7 @@
 #include "zelk/math/GeometryObjectPoint.h"
 #include "zelk/math/Matrix.h"
 #include "zelk/math/Point.h"
+#include "zelk/math/VolumePoint.h"
 
 #include <QGLWidget>
 #include <QPoint>
@@ -28,6 +29,9 @@ class GeometryObject;
 }
 namespace Zelk::History {
 class HistorySet;
+}
+namespace Zelk::Implants {
+class Implant;
 }
 namespace Zelk::Studies {
 class Study;
@@ -174,6 +178,11 @@ public:
     bool PickGeometryObjectPoint(float nx, float ny, const Math::Matrix& m, Math::GeometryObjectPoint& out);
     bool PickAdditionalPoint(float nx, float ny, const Math::Matrix& m, Math::Point& out);
     bool PickBracketPoint(float nx, float ny, const Math::Matrix& m, Math::GeometryObjectPoint& out);
+    // The nearest shown voxel of the study's volume under the normalised point, in scene
+    // coordinates; false without study, without owner or while the owner hides the volume here.
+    bool PickVolumePoint(float nx, float ny, const Math::Matrix& m, Math::VolumePoint& out);
+    // The nearest visible implant of the scene under the normalised point, or null.
+    Implants::Implant* PickImplant(float nx, float ny, const Math::Matrix& m) const;
 
     // ---- Drawing (GLWidgetRender.cpp, GLWidgetOverlays.cpp) ---------------------------------
 
@@ -237,6 +246,10 @@ public slots:
 signals:
     void GeometryObjectPointPicked(Zelk::Components::GLWidget* view, Zelk::Math::GeometryObjectPoint point);
     void FinishGeometryObjectPointPicked(Zelk::Components::GLWidget* view);
+    void VolumePointPicked(Zelk::Components::GLWidget* view, Zelk::Math::VolumePoint point);
+    void FinishVolumePointPicked(Zelk::Components::GLWidget* view);
+    // A left click (press and release without a drag) on an implant.
+    void ImplantSelected(Zelk::Implants::Implant* implant);
     void ViewPointPicked(Zelk::Components::GLWidget* view, Zelk::Math::Point origin, Zelk::Math::Vector direction);
     void AdditionalPointPicked(Zelk::Components::GLWidget* view, Zelk::Math::Point point);
     void FocusIn(Zelk::Components::GLWidget* view);
@@ -364,6 +377,10 @@ private:
     bool m_leftDragActive = false;
     bool m_rightButtonHeld = false;
     bool m_pendingObjectPick = false;
+    bool m_pendingVolumePick = false;
+    // The implant under the last left press; reported at the release unless the mouse moved.
+    Implants::Implant* m_pressedImplant = nullptr;
+    QPoint m_implantPressPosition;
     // Wheel angle not yet turned into whole steps: high-resolution wheels and touchpads send
     // fractions of a step.
     int m_wheelRemainder = 0;

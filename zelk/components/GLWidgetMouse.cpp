@@ -6,6 +6,7 @@
 #include "zelk/components/ViewCursors.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObject.h"
+#include "zelk/implants/Implant.h"
 #include "zelk/opengl/Extensions.h"
 #include "zelk/studies/Study.h"
 #include "zelk/utils/KeyboardState.h"
@@ -131,6 +132,7 @@ void GLWidget::mousePressEvent(QMouseEvent* event)
         return;
     m_additionalPointDrag = false;
     m_pointDragAfterPick = false;
+    m_pressedImplant = nullptr;
     const QPoint position = event->pos();
     if (event->button() == Qt::MiddleButton) {
         m_lastMousePosition = position;
@@ -223,6 +225,11 @@ void GLWidget::PressLeft(const QPoint& position, const Math::Matrix& view)
         m_cameraStepPending = true;
         return;
     }
+    // A click on an implant tells the layout which one; a drag from it still turns the view.
+    if (m_study && scene) {
+        m_pressedImplant = PickImplant(nx, ny, view);
+        m_implantPressPosition = position;
+    }
     if (m_camera.viewMouseMode != 6) {
         m_lastMousePosition = position;
         m_leftDragActive = true;
@@ -250,6 +257,9 @@ void GLWidget::mouseMoveEvent(QMouseEvent* event)
     if (!IsRenderingAllowed())
         return;
     const QPoint position = event->pos();
+    // A press that became a drag is no click on its implant.
+    if (m_pressedImplant && (position - m_implantPressPosition).manhattanLength() > 3)
+        m_pressedImplant = nullptr;
 
     if (m_middleDragActive && !IsCameraLocked()) {
         TranslateStep(position);
@@ -504,9 +514,11 @@ void GLWidget::UpdateCursor(const QPoint& position)
     SetViewCursor("main.png");
 }
 
-void GLWidget::mouseReleaseEvent(QMouseEvent* /*event*/)
+void GLWidget::mouseReleaseEvent(QMouseEvent* event)
 {
-    // The event is not read: a layout ends a drag with no event at all.
+    // A layout ends a drag with no event at all: only a real release finishes a click.
+    Implants::Implant* clicked = event ? m_pressedImplant : nullptr;
+    m_pressedImplant = nullptr;
     SetViewCursor("main.png");
     const bool additionalDrag = m_additionalPointDrag;
     m_leftDragActive = false;
@@ -520,6 +532,10 @@ void GLWidget::mouseReleaseEvent(QMouseEvent* /*event*/)
     if (m_pendingObjectPick) {
         m_pendingObjectPick = false;
         emit FinishGeometryObjectPointPicked(this);
+    }
+    if (m_pendingVolumePick) {
+        m_pendingVolumePick = false;
+        emit FinishVolumePointPicked(this);
     }
     if (Geometry::Geometry* scene = GetGeometry()) {
         switch (m_camera.objectMouseMode) {
@@ -543,6 +559,11 @@ void GLWidget::mouseReleaseEvent(QMouseEvent* /*event*/)
     }
     m_dragKind = NoDrag;
     update();
+    if (Geometry::Geometry* scene = clicked ? GetGeometry() : nullptr) {
+        const auto& implants = scene->GetImplants();
+        if (std::find(implants.begin(), implants.end(), static_cast<Geometry::Moveable*>(clicked)) != implants.end())
+            emit ImplantSelected(clicked);
+    }
 }
 
 } // namespace Zelk::Components

@@ -2,10 +2,14 @@
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/components/BaseViewWidget.h"
+#include "zelk/components/ViewCamera.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryGroup.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
+#include "zelk/implants/Implant.h"
+#include "zelk/layers/LayerContainer.h"
+#include "zelk/layers/VolumePick.h"
 #include "zelk/studies/Study.h"
 #include "zelk/utils/KeyboardState.h"
 
@@ -55,6 +59,59 @@ bool GLWidget::PickBracketPoint(float nx, float ny, const Math::Matrix& m, Math:
     return m_study && m_owner && scene && scene->PickBracketPoint(nx, ny, m, out);
 }
 
+bool GLWidget::PickVolumePoint(float nx, float ny, const Math::Matrix& m, Math::VolumePoint& out)
+{
+    if (!m_study || !m_owner || !m_owner->IsVolumeShownIn(this))
+        return false;
+    Layers::LayerContainer& volume = m_study->GetLayerContainer();
+    // Volume points are scene points with x and z mirrored: the same turn as the volume is drawn with.
+    Math::Matrix toScreen = m;
+    toScreen.Scale(-1.0f, 1.0f, -1.0f);
+    Math::Matrix rotation = ViewCamera::ComposeViewMatrix(Math::Matrix(), m_camera, true, true, false);
+    rotation[12] = rotation[13] = rotation[14] = 0.0;
+    rotation.Scale(-1.0f, 1.0f, -1.0f);
+    static const Math::Vector kSectionNormals[3] = { { 1, 0, 0 }, { -1, 0, 0 }, { 0, -1, 0 } };
+    const int section = m_camera.volumeSection;
+    const bool clipped = section >= 1 && section <= 3;
+    // The clip plane is OpenGL state too, so it goes to this view's context.
+    if (clipped) {
+        makeCurrent();
+        volume.SetClipPlane(true, Math::Point(0, 0, 0), kSectionNormals[section - 1]);
+    }
+    Layers::VolumePick pick;
+    const bool hit = volume.PickVolumePoint(rotation, nx, ny, toScreen, pick);
+    if (clipped)
+        volume.SetClipPlane(false, Math::Point(0, 0, 0), Math::Vector(1, 0, 0));
+    if (!hit)
+        return false;
+    out = Math::VolumePoint(Layers::LayerContainer::SceneToVolume(pick.point), std::int16_t(int(pick.value) - 32768));
+    return true;
+}
+
+Implants::Implant* GLWidget::PickImplant(float nx, float ny, const Math::Matrix& m) const
+{
+    Geometry::Geometry* scene = GetGeometry();
+    if (!m_study || !scene)
+        return nullptr;
+    Math::Matrix implantView = m;
+    implantView.Multiply(scene->GetGlobalMatrix());
+    const auto filter = [scene, &m](const Math::Point& ndc) { return scene->PassesClipPlanes(ndc, m); };
+    Implants::Implant* nearest = nullptr;
+    float best = 10000.0f;
+    for (Geometry::Moveable* item : scene->GetImplants()) {
+        auto* implant = dynamic_cast<Implants::Implant*>(item);
+        if (!implant || !implant->IsVisible())
+            continue;
+        float depth = 10000.0f;
+        Math::GeometryObjectPoint hit;
+        if (implant->PickPoint(nx, ny, depth, implantView, hit, filter) && depth < best) {
+            best = depth;
+            nearest = implant;
+        }
+    }
+    return nearest;
+}
+
 void GLWidget::PickAtPress(const QPoint& position)
 {
     m_rightButtonHeld = true;
@@ -72,10 +129,24 @@ void GLWidget::PickAtPress(const QPoint& position)
     const unsigned first = m_owner ? m_owner->GetFirstPickType(this) : 0u;
     const unsigned last = m_owner ? m_owner->GetLastPickType(this) : 0xFFFFFFFEu;
     bool objectHit = objects && scene->PickGeometryObjectPoint(nx, ny, view, objectPoint, first, last);
+    const bool volumeShown = m_owner && m_owner->IsVolumeShownIn(this);
+    Math::VolumePoint volumePoint;
+    bool volumeHit = volumeShown && PickVolumePoint(nx, ny, view, volumePoint);
     Math::Point additional;
     bool additionalHit = scene->PickAdditionalPoint(nx, ny, view, additional);
     if (objectHit)
         SelectByClick(*scene, objectPoint);
+    if (objectHit && volumeHit) {
+        // The nearer of the two; a tie keeps the volume point.
+        Math::Point a = objectPoint.position * scene->GetGeometryObjectMatrix(objectPoint.objectType);
+        Math::Point v = volumePoint.position;
+        a.Transform(view);
+        v.Transform(view);
+        if (v.z <= a.z)
+            objectHit = false;
+        else
+            volumeHit = false;
+    }
     if (objectHit && additionalHit) {
         // The nearer of the two under the view matrix; a tie keeps the additional point.
         Math::Point a = objectPoint.position * scene->GetGeometryObjectMatrix(objectPoint.objectType);
@@ -86,6 +157,16 @@ void GLWidget::PickAtPress(const QPoint& position)
             additionalHit = false;
         else
             objectHit = false;
+    }
+    if (volumeHit && additionalHit) {
+        Math::Point v = volumePoint.position;
+        Math::Point b = additional;
+        v.Transform(view);
+        b.Transform(view);
+        if (b.z <= v.z)
+            volumeHit = false;
+        else
+            additionalHit = false;
     }
     if ((m_secondModelView || scene->IsCurrentToolAvailable()) && objects && objectHit) {
         m_pendingObjectPick = true;
@@ -100,6 +181,11 @@ void GLWidget::PickAtPress(const QPoint& position)
             m_centralPress = true;
             m_cameraStepPending = true;
         }
+        return;
+    }
+    if ((m_secondModelView || IsVolumeTool(scene->GetPickTool())) && volumeShown && volumeHit) {
+        m_pendingVolumePick = true;
+        emit VolumePointPicked(this, volumePoint);
         return;
     }
     if (scene->IsCuttingPolygonTool() && objects) {

@@ -110,6 +110,7 @@ void ImplantViewWidget::BuildViews()
     m_3DPane->layout()->addWidget(m_view3D);
     m_view3D->setMinimumSize(200, 200);
     m_view3D->SetVolumeOptions(false, true);
+    connect(m_view3D, &GLWidget::ImplantSelected, this, &ImplantViewWidget::ImplantSelectedSlot);
     SetActiveGLWidget(m_view3D);
     if (m_3DPane->isVisible())
         m_view3D->show();

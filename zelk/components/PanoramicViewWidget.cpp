@@ -5,7 +5,6 @@
 #include "zelk/components/PanoramicSlicesWidget.h"
 #include "zelk/components/PanoramicWidget.h"
 #include "zelk/geometry/Geometry.h"
-#include "zelk/geometry/GeometryMeasurementPicks.h"
 #include "zelk/history/CommandsSet.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
@@ -16,7 +15,6 @@
 #include "zelk/layers/SlicesPane.h"
 #include "zelk/math/Matrix.h"
 #include "zelk/math/Plane.h"
-#include "zelk/math/VolumePoint.h"
 #include "zelk/studies/Study.h"
 
 #include <QGridLayout>
@@ -105,6 +103,7 @@ PanoramicViewWidget::PanoramicViewWidget(bool implantActions, bool objectHandle,
     connect(m_sliceView, &DICOMWidget::FocusIn, this, &PanoramicViewWidget::FocusInImageWidgetSlot);
     connect(m_slicesView, &PanoramicSlicesWidget::FocusIn, this, &PanoramicViewWidget::FocusInImageWidgetSlot);
     connect(m_panoramicView, &PanoramicWidget::ImplantSelected, this, &PanoramicViewWidget::ImplantSelectedSlot);
+    connect(m_sliceView, &DICOMWidget::ImplantSelected, this, &PanoramicViewWidget::ImplantSelectedSlot);
     connect(m_sliceView, &DICOMWidget::ToothPositionSelected, this, &PanoramicViewWidget::ToothPositionSelectedSlot);
     connect(m_sliceView, &DICOMWidget::PanoramicCurveTypeChanged, m_panoramicView, &PanoramicWidget::CenterVerticalOffset);
     connect(m_slicesPositionBar, &QScrollBar::valueChanged, this, &PanoramicViewWidget::SlicesScrollBarValueChangedSlot);
@@ -129,6 +128,7 @@ void PanoramicViewWidget::BuildViews()
     m_view3D->SetShowOverlays(true);
     m_view3D->SetVolumeOptions(false, true);
     connect(m_view3D, &GLWidget::DoubleClick, this, &PanoramicViewWidget::ViewDoubleClickSlot);
+    connect(m_view3D, &GLWidget::ImplantSelected, this, &PanoramicViewWidget::ImplantSelectedSlot);
     if (GetStudy())
         m_view3D->SetStudy(GetStudy(), -1);
     if (m_3DPane->isVisible())
@@ -385,13 +385,6 @@ void PanoramicViewWidget::SlicesScrollBarActionTriggeredSlot(int) {}
 
 // ---- Picks and links between the views ---------------------------------------------------------
 
-void PanoramicViewWidget::VolumePointPickedSlot(GLWidget*, Math::VolumePoint point)
-{
-    Studies::Study* study = GetStudy();
-    if (Geometry::Geometry* scene = study ? study->GetCurrentGeometry() : nullptr)
-        Geometry::GeometryMeasurements::AddMeasurementPointInVolume(*scene, point.position);
-}
-
 void PanoramicViewWidget::ViewPointMovedSlot(GLWidget*, Math::Point, Math::Vector) {}
 
 void PanoramicViewWidget::ViewDoubleClickSlot(GLWidget* view) { emit ViewDoubleClick(view); }
@@ -437,6 +430,7 @@ void PanoramicViewWidget::ImplantSelectedSlot(Implants::Implant* implant)
     const int index = int(found - implants.begin());
     if (index != scene->GetParameters().selectedImplant)
         scene->SetSelectedImplant(index, &scope);
+    m_sliceView->CenterOnImplant(implant);
     const int tooth = implant->GetImplantParameters().tooth;
     if (tooth >= 0) {
         const auto position = volume.viewState.panoramicCurves.GetToothPosition(tooth);

@@ -2,7 +2,6 @@
 
 #include "zelk/components/BaseViewWidget.h"
 #include "zelk/math/Vector.h"
-#include "zelk/math/VolumePoint.h"
 
 #include <cstdint>
 
@@ -82,7 +81,6 @@ public:
 
 public slots:
     void FocusInImageWidgetSlot(Zelk::Components::ImageWidget* view);
-    void VolumePointPickedSlot(Zelk::Components::GLWidget* view, Zelk::Math::VolumePoint point);
     void ViewPointMovedSlot(Zelk::Components::GLWidget* view, Zelk::Math::Point point, Zelk::Math::Vector direction);
     void ViewDoubleClickSlot(Zelk::Components::GLWidget* view);
     void SlicesScrollBarValueChangedSlot(int value);

@@ -459,7 +459,7 @@ void PanoramicWidget::mouseReleaseEvent(QMouseEvent*)
 void PanoramicWidget::mouseDoubleClickEvent(QMouseEvent* event)
 {
     for (const ImplantHandle& handle : m_implantHandles)
-        if (handle.outline.containsPoint(QPointF(event->pos()), Qt::OddEvenFill)) {
+        if (handle.Contains(QPointF(event->pos()))) {
             emit ImplantSelected(handle.implant);
             return;
         }

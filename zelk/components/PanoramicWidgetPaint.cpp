@@ -121,7 +121,6 @@ void PanoramicWidget::DrawImplants(QPainter* painter)
         return;
     const SectionPainter overlays(*scene);
     ImplantDrawStyle style;
-    style.outlineOnly = ApplicationSettings::ApplicationSettings::Instance().GetGeneral().showImplantsOutlineOnly;
     style.bodyAxis = false;
     for (std::size_t i = 0; i < m_panes.size(); ++i)
         overlays.DrawImplants(*painter, GetPaneMapping(int(i)), int(i), style, m_implantHandles);

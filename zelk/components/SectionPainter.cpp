@@ -229,6 +229,11 @@ Math::Point SectionMapping::ToVolume(float x, float y) const
     return out;
 }
 
+bool ImplantHandle::Contains(const QPointF& pixel) const
+{
+    return std::any_of(areas.begin(), areas.end(), [&pixel](const QPainterPath& area) { return area.contains(pixel); });
+}
+
 // ---- Scene state ---------------------------------------------------------------------------------
 
 SectionPainter::SectionPainter(const Geometry::Geometry& scene)
@@ -264,6 +269,7 @@ void SectionPainter::DrawImplants(QPainter& painter, const SectionMapping& mappi
         { 8u, 2, true, QColor(), QColor() },
     };
     const bool studyLocked = m_scene.IsImplantsMovementLocked();
+    const bool outlineOnly = ApplicationSettings::ApplicationSettings::Instance().GetGeneral().showImplantsOutlineOnly;
     painter.save();
     painter.setClipRect(mapping.clip);
     painter.setRenderHint(QPainter::Antialiasing, false);
@@ -288,6 +294,7 @@ void SectionPainter::DrawImplants(QPainter& painter, const SectionMapping& mappi
         bool bodyCut = false;
         float nearest = 0.0f, farthest = 0.0f;
         QPolygonF outline;
+        std::vector<QPainterPath> areas;
         for (const ImplantLayerLook& look : looks) {
             // A type the definition lacks is skipped; the implant's other layers are still drawn.
             const Implants::ImplantLayer* layer = implant->GetDefinition()->GetLayer(look.type);
@@ -313,10 +320,11 @@ void SectionPainter::DrawImplants(QPainter& painter, const SectionMapping& mappi
                     first = false;
                 }
             }
-            if (look.type != 6 && !style.outlineOnly && cut.IsClosed()) {
+            if (look.type != 6 && !outlineOnly && cut.IsClosed()) {
                 painter.setBrush(brush.alpha() > 0 ? QBrush(brush) : QBrush(Qt::NoBrush));
                 const QPainterPath rings = cut.GetRings();
                 painter.drawPath(rings);
+                areas.push_back(rings);
                 const QList<QPolygonF> loops = rings.toSubpathPolygons();
                 if (!loops.isEmpty())
                     outline = loops.last();
@@ -340,14 +348,30 @@ void SectionPainter::DrawImplants(QPainter& painter, const SectionMapping& mappi
                 painter.drawLine(ToQt(toPixel(top)), ToQt(toPixel(tip)));
             }
         }
-        if (!style.handles || !hasLine || studyLocked || implant->IsMovementLocked())
+        if (!style.handles || studyLocked || implant->IsMovementLocked())
             continue;
+        if (!hasLine) {
+            if (!style.recordEndOn)
+                continue;
+            ImplantHandle endOn;
+            endOn.firstEnd = endOn.secondEnd = endOn.bodyFirst = endOn.bodySecond = o;
+            endOn.centre = SceneToVolume(mapping.ToVolume(o.x, o.y));
+            endOn.implant = implant;
+            endOn.pane = paneIndex;
+            endOn.outline = outline;
+            endOn.areas = std::move(areas);
+            handles.push_back(std::move(endOn));
+            continue;
+        }
         ImplantHandle handle;
         handle.firstEnd = o + d * (kFarPlaneDistance - (nearest - style.handleOffsetFirst));
         handle.secondEnd = o + d * (kFarPlaneDistance - (farthest + style.handleOffsetSecond));
+        handle.bodyFirst = o + d * (kFarPlaneDistance - nearest);
+        handle.bodySecond = o + d * (kFarPlaneDistance - farthest);
         handle.implant = implant;
         handle.pane = paneIndex;
         handle.outline = outline;
+        handle.areas = std::move(areas);
         const Math::Point mid = handle.GetMidpoint();
         handle.centre = SceneToVolume(mapping.ToVolume(mid.x, mid.y));
         const Math::Vector back = Math::Unit(Math::Vector(handle.firstEnd - handle.secondEnd));

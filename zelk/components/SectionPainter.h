@@ -4,6 +4,7 @@
 #include "zelk/math/Point.h"
 #include "zelk/math/Vector.h"
 
+#include <QPainterPath>
 #include <QPolygonF>
 #include <QRect>
 
@@ -53,12 +54,17 @@ struct SectionMapping {
 struct ImplantHandle {
     Math::Point firstEnd; // pixels, beyond the implant end with the larger local z
     Math::Point secondEnd; // pixels, the arrowhead end
+    Math::Point bodyFirst; // pixels: where the body's cut ends on the axis towards firstEnd
+    Math::Point bodySecond; // and towards secondEnd
     Math::Point centre; // scene point under the midpoint: the centre of a rotation drag
     Implants::Implant* implant = nullptr; // not owned
     int pane = -1;
     QPolygonF outline; // pixels: the last closed ring drawn for the implant in the pane; empty when none closed
+    std::vector<QPainterPath> areas; // pixels: the filled cut of each layer, holes left open (odd-even)
 
     Math::Point GetMidpoint() const { return (firstEnd + secondEnd) * 0.5f; }
+    // Whether the pixel lies in a filled cut of the implant (not in a hole of a hollow part).
+    bool Contains(const QPointF& pixel) const;
 };
 
 // What differs between the views that draw implants.
@@ -66,9 +72,9 @@ struct ImplantDrawStyle {
     float handleOffsetFirst = 15.0f; // pixels beyond the body cut at the first end
     float handleOffsetSecond = 15.0f; // and at the second end
     float axisLength = 30.0f; // mm of body axis drawn beyond the body's top
-    bool outlineOnly = false; // cuts drawn as lines, never filled
     bool handles = true; // the view offers implant handles at all
     bool bodyAxis = true; // the dashed body axis beyond the body's top
+    bool recordEndOn = false; // an implant seen along its axis still gets a record, both ends on its axis point
 };
 
 // Draws what the 2D volume views show of the scene over a section: implant cuts with their axes and
@@ -80,6 +86,7 @@ public:
     explicit SectionPainter(const Geometry::Geometry& scene);
 
     // Only while the scene's implant planning is on; handles are appended for the pane's implants.
+    // With the setting "ShowImplantsOutlineOnly" the cuts are lines, never filled.
     void DrawImplants(QPainter& painter, const SectionMapping& mapping, int paneIndex, const ImplantDrawStyle& style,
         std::vector<ImplantHandle>& handles) const;
     // The points of the selected nerve canal within its radius of the section, while the scene

@@ -30,10 +30,31 @@ QCursor DrawMouseCursor(bool left, bool right, const QColor& fill)
     return QCursor(pixmap, 0, 0);
 }
 
+// A round arrow around the hot spot (9, 10): the 2D views' cursor over what turns.
+QCursor DrawRotateCursor()
+{
+    QPixmap pixmap(20, 20);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF ring(3, 4, 12, 12);
+    for (const auto& pen : { QPen(Qt::white, 4), QPen(Qt::black, 2) }) {
+        painter.setPen(pen);
+        painter.drawArc(ring, 60 * 16, 300 * 16);
+    }
+    const QPointF head[] = { { 12, 0 }, { 17, 6 }, { 10, 7 } };
+    painter.setPen(QPen(Qt::white, 1));
+    painter.setBrush(Qt::black);
+    painter.drawPolygon(head, 3);
+    return QCursor(pixmap, 9, 10);
+}
+
 QCursor MakeCursor(const QString& name)
 {
     if (name == QLatin1String("main.png"))
         return QCursor(Qt::ArrowCursor);
+    if (name == QLatin1String("rotate.png"))
+        return DrawRotateCursor();
     const bool left = name.startsWith(QLatin1String("mouseleft")) || name.startsWith(QLatin1String("mouseboth"));
     const bool right = name.startsWith(QLatin1String("mouseright")) || name.startsWith(QLatin1String("mouseboth"));
     if (!left && !right)
