@@ -1,5 +1,6 @@
 // The slice view's picture: the section rendered into a cached image with the scene's overlays and
-// the panoramic curve over it, and on every paint the reference lines, ruler, buttons, texts, orientation cube and frames.
+// the panoramic curve over it, and on every paint the reference lines, ruler, buttons, texts,
+// orientation cube and frames.
 #include "zelk/components/DICOMWidget.h"
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
