@@ -229,6 +229,35 @@ TEST_F(MeasurementFilesTest, PAREntriesSurviveSaveAndLoad)
     EXPECT_EQ(read->GetScores()[2], 2);
 }
 
+TEST_F(MeasurementFilesTest, ToothMeasurementReferencePointsSurviveSaveAndLoad)
+{
+    Study study(true);
+    Geometry& model = *study.GetGeometry(0);
+    AddJaws(model);
+    GM::AddPoint(model, Tooth(model, 126), At(1.0f, 2.0f, 3.0f, kUpperJaw), nullptr);
+    GM::AddPoint(model, Tooth(model, 127), At(-4.0f, 5.5f, -1.0f, kLowerJaw), nullptr);
+    ZelkTest::TempDir dir;
+    const QString path = dir.FilePath(QStringLiteral("reference.vexa"));
+    study.SetSavePath(path.toStdWString(), nullptr, true);
+    ASSERT_TRUE(study.SaveStudy());
+    Study loaded(false);
+    loaded.SetSourceStudyFile(path.toStdWString(), nullptr);
+    ASSERT_TRUE(loaded.Load());
+    Geometry& read = *loaded.GetGeometry(0);
+    for (const int id : { 126, 127 }) {
+        SCOPED_TRACE(id);
+        const auto found = read.GetToothMeasurements().find(id);
+        ASSERT_NE(found, read.GetToothMeasurements().end());
+        const Measurement& m = *found->second;
+        const Measurement& picked = *Tooth(model, static_cast<unsigned>(id));
+        EXPECT_EQ(m.GetMeasurementType(), Measurement::Type::ReferencePoint);
+        EXPECT_EQ(m.GetKind(), picked.GetKind());
+        ASSERT_TRUE(m.GetPoints()[0].defined);
+        EXPECT_EQ(m.GetPoints()[0].point.position, picked.GetPoints()[0].point.position);
+        EXPECT_EQ(m.GetPoints()[0].point.objectType, picked.GetPoints()[0].point.objectType);
+    }
+}
+
 TEST_F(MeasurementFilesTest, RunningTheScenesAnalysesAddsNoUndoStep)
 {
     Study study(true);

@@ -97,6 +97,9 @@ constexpr std::uint32_t kModelState = 0x960;
 constexpr std::uint32_t kConeSize = 0x1850;
 constexpr std::uint32_t kToothMeasurementPointToPTP = 0x450;
 constexpr std::uint32_t kToothMeasurementPointToLine = 0x1B20;
+// The upper and lower reference points of the tooth-measurement table (ids 126, 127); readers that
+// do not know the id skip it.
+constexpr std::uint32_t kToothMeasurementReferencePoint = 0x451;
 constexpr std::uint32_t kAlignersMatrices = 0x2300;
 constexpr std::uint32_t kAlignersDistances = 0x2450;
 constexpr std::uint32_t kSetupDistances = 0x2500;

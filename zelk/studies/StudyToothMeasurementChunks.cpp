@@ -50,6 +50,28 @@ template <class T> bool LoadToothMeasurementOfJaw(Geometry::Geometry* model, Chu
     return true;
 }
 
+// A reference point of the table: its kind and arguments are those the scene gives the id, the
+// rest is read into a copy first, so a damaged chunk leaves the table as it was.
+bool LoadToothMeasurementReferencePoint(Geometry::Geometry* model, ChunkInput& in)
+{
+    if (!model)
+        return false;
+    FieldReader r(in, "TOOTH_MEASUREMENT_REFERENCE_POINT");
+    std::int32_t id = 0;
+    if (!r.I32(id, "(0)"))
+        return false;
+    Measurement* made = id >= 0 ? model->GetToothMeasurement(static_cast<unsigned>(id)) : nullptr;
+    if (!made || made->GetMeasurementType() != Measurement::Type::ReferencePoint) {
+        Utils::Log("Study::LoadChunkTOOTH_MEASUREMENT_REFERENCE_POINT no reference point for id %d", int(id));
+        return true;
+    }
+    std::shared_ptr<Measurement> read(made->Clone());
+    if (!StudyChunkEncoding::ReadMeasurementBody(r, *read, false))
+        return false;
+    model->GetToothMeasurements()[id] = std::move(read);
+    return true;
+}
+
 bool MacroFailed(const char* text)
 {
     Utils::Log("Study::LoadChunkMACROPROGRAM %s", text);
@@ -111,8 +133,9 @@ bool Study::SaveChunkToothMeasurements(std::ostream& out)
         } else if (type == Type::PointToPTP) {
             id = StudyChunkIds::kToothMeasurementPointToPTP;
             chunk.WriteI32(static_cast<const Measurements::PointToPTPMeasurement&>(*entry.second).GetReferenceId());
+        } else if (type == Type::ReferencePoint) {
+            id = StudyChunkIds::kToothMeasurementReferencePoint;
         } else {
-            // The reference points of the table are made again on first use.
             continue;
         }
         StudyChunkEncoding::WriteMeasurementBody(chunk, *entry.second);
@@ -250,6 +273,8 @@ int Study::DispatchToothMeasurementChunk(std::uint32_t id, ChunkInput& in)
         return result(LoadChunkTOOTH_MEASUREMENT_POINT_TO_LINE(in));
     case StudyChunkIds::kToothMeasurementPointToPTP:
         return result(LoadChunkPOINT_TO_PTP_TOOTH_MEASUREMENT(in));
+    case StudyChunkIds::kToothMeasurementReferencePoint:
+        return result(LoadToothMeasurementReferencePoint(m_loadingModel.get(), in));
     case StudyChunkIds::kParIndex:
         return result(LoadChunkPARINDEX(in));
     case StudyChunkIds::kMacroProgram:
