@@ -74,7 +74,7 @@ TEST(StudyToothMeasurementKindsTest, LineAndPTPMeasurementsRoundTripWithTheKindO
     Study loaded(false);
     ASSERT_TRUE(Load(loaded, file));
     const auto& table = loaded.GetGeometry(0)->GetToothMeasurements();
-    // The reference point of the table is made again on first use, not stored.
+    // A reference point under an id that holds none in a scene is not read back.
     ASSERT_EQ(table.size(), 3u);
     struct Row {
         int id;

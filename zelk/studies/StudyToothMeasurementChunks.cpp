@@ -50,6 +50,9 @@ template <class T> bool LoadToothMeasurementOfJaw(Geometry::Geometry* model, Chu
     return true;
 }
 
+constexpr std::int32_t kUpperReferencePoint = 126;
+constexpr std::int32_t kLowerReferencePoint = 127;
+
 // A reference point of the table: its kind and arguments are those the scene gives the id, the
 // rest is read into a copy first, so a damaged chunk leaves the table as it was.
 bool LoadToothMeasurementReferencePoint(Geometry::Geometry* model, ChunkInput& in)
@@ -60,7 +63,9 @@ bool LoadToothMeasurementReferencePoint(Geometry::Geometry* model, ChunkInput& i
     std::int32_t id = 0;
     if (!r.I32(id, "(0)"))
         return false;
-    Measurement* made = id >= 0 ? model->GetToothMeasurement(static_cast<unsigned>(id)) : nullptr;
+    // Only the ids the scene keeps reference points under; asking for another would add an entry.
+    const bool referenceId = id == kUpperReferencePoint || id == kLowerReferencePoint;
+    Measurement* made = referenceId ? model->GetToothMeasurement(static_cast<unsigned>(id)) : nullptr;
     if (!made || made->GetMeasurementType() != Measurement::Type::ReferencePoint) {
         Utils::Log("Study::LoadChunkTOOTH_MEASUREMENT_REFERENCE_POINT no reference point for id %d", int(id));
         return true;
@@ -133,7 +138,8 @@ bool Study::SaveChunkToothMeasurements(std::ostream& out)
         } else if (type == Type::PointToPTP) {
             id = StudyChunkIds::kToothMeasurementPointToPTP;
             chunk.WriteI32(static_cast<const Measurements::PointToPTPMeasurement&>(*entry.second).GetReferenceId());
-        } else if (type == Type::ReferencePoint) {
+        } else if (type == Type::ReferencePoint
+            && (entry.first == kUpperReferencePoint || entry.first == kLowerReferencePoint)) {
             id = StudyChunkIds::kToothMeasurementReferencePoint;
         } else {
             continue;
