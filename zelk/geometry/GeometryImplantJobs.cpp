@@ -2,7 +2,9 @@
 
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryJobCheckImplantsSafetyZones.h"
+#include "zelk/geometry/GeometryJobCreateDrillGuide.h"
 #include "zelk/geometry/GeometryJobCutObjectByInserts.h"
+#include "zelk/geometry/HistoryCommandAddedItem.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/HistoryCommandReplacedObject.h"
 #include "zelk/history/HistoryManager.h"
@@ -73,6 +75,34 @@ bool CheckImplantsSafetyZones(Geometry& scene, Utils::Progress* runner, std::wst
     first = job.GetFirstName();
     second = job.GetSecondName();
     return job.IsAllClear();
+}
+
+GeometryObject* CreateDrillGuide(Geometry& scene, bool withSleeves, bool flatBottom, Utils::Progress* runner, bool& problem)
+{
+    problem = false;
+    const DrillGuideRegion& region = scene.GetParameters().additionalPoints;
+    if (region.points.size() < 6)
+        return nullptr;
+    GeometryJobCreateDrillGuide job(&scene);
+    job.SetParameters(region, withSleeves, flatBottom);
+    job.Run(runner, L"Creating drill guide...");
+    problem = job.HasProblem();
+    GeometryObject* guide = job.TakeGuide();
+    if (!guide)
+        return nullptr;
+    guide->SetNameValue(L"Drill guide");
+    guide->SetType(static_cast<unsigned>(scene.GetNewDrillGuideType()));
+    guide->CalculateLocalAxes();
+    scene.AdoptObject(guide);
+    auto set = std::make_unique<History::HistorySet>();
+    set->AddCommand(new HistoryCommandAddedItem(set.get(), &scene, guide, HistoryCommandAddedItem::Objects));
+    History::HistoryManager::Instance().AddHistorySet(set.release());
+    scene.GetParameters().pickTool = 0;
+    scene.SortGeometryObjectsByType();
+    scene.NotifyModified();
+    scene.NotifyRepaint();
+    scene.NotifyComponentsChanged();
+    return guide;
 }
 
 } // namespace Zelk::Geometry

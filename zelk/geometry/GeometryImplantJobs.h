@@ -25,4 +25,10 @@ bool CutObjectByInserts(Geometry& scene, GeometryObject* object, bool subtract, 
 // zones..."); false names the two parties in first and second.
 bool CheckImplantsSafetyZones(Geometry& scene, Utils::Progress* runner, std::wstring& first, std::wstring& second);
 
+// A drill guide over the scene's drill-guide region ("Creating drill guide..."): named "Drill guide",
+// given the next drill-guide type and added as one undo step; the pick tool is cleared. Null when
+// no guide could be made (then nothing changed); problem tells that a sleeve step failed. Needs
+// three plane points and at least three outline points.
+GeometryObject* CreateDrillGuide(Geometry& scene, bool withSleeves, bool flatBottom, Utils::Progress* runner, bool& problem);
+
 } // namespace Zelk::Geometry

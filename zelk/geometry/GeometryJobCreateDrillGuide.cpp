@@ -475,9 +475,11 @@ bool GeometryJobCreateDrillGuide::Build()
             Math::Point c[3];
             for (int k = 0; k < 3; ++k)
                 c[k] = toGrid(frame.To(vertices[faces[f].indices[k]].position * v.world));
+            // Only the faces turned towards the guide, whose outward normal points against the
+            // frame's n; the meshes are wound counter-clockwise seen from outside.
             const Math::Vector u(c[0] - c[1]);
             const Math::Vector w(c[2] - c[1]);
-            if (u.Cross(w).z >= 0.0f)
+            if (u.Cross(w).z <= 0.0f)
                 continue;
             Rasterise(surface, c[0], c[1], c[2], [&surface](std::size_t cell, float z) { KeepLowest(surface, cell, z); });
             Rasterise(sleeveGrid, c[0], c[1], c[2],

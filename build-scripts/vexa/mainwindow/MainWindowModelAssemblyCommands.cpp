@@ -176,10 +176,12 @@ void MainWindow::MergeTeethForSetup(bool upper)
     Zelk::Geometry::Geometry* scene = GetCurrentModel();
     if (!scene)
         return;
-    // The merger edits the scene on its thread: the views do not paint meanwhile, and the dialog
-    // closes when the thread ends, however the merge ended.
+    // The merger copies what it needs here and merges the copy on its thread; the models join the
+    // scene here once the thread has ended. The dialog closes when the thread ends, however the
+    // merge ended.
     QThread thread;
     Zelk::Geometry::GeometryJobMerger merger(scene);
+    merger.TakeSnapshot(upper);
     merger.moveToThread(&thread);
     QProgressDialog* dialog = GetProgressDialog();
     QString error;
@@ -193,7 +195,9 @@ void MainWindow::MergeTeethForSetup(bool upper)
     }, Qt::DirectConnection);
     connect(&merger, &Zelk::Geometry::GeometryJobMerger::finished, &thread, &QThread::quit, Qt::DirectConnection);
     RunWorker(&thread, upper ? tr("Merging upper teeth") : tr("Merging lower teeth"), WorkerGL::SuspendRendering);
-    if (!error.isEmpty())
+    if (error.isEmpty())
+        merger.AddResultsToScene();
+    else
         UserDialogs::Current().ShowCritical(this, tr("Error"), error);
     ComponentsChanged();
     RepaintViews();
