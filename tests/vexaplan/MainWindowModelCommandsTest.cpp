@@ -5,6 +5,7 @@
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/applicationsettings/MemorySecretStore.h"
+#include "zelk/applicationsettings/RunTimeFlags.h"
 #include "zelk/components/BaseViewWidget.h"
 #include "zelk/components/HowAddNewModelDialog.h"
 #include "zelk/components/PlaneToPlaneMeasurementWidget.h"
@@ -12,9 +13,12 @@
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
+#include "zelk/images/InternalImage.h"
+#include "zelk/layers/LayerContainer.h"
 #include "zelk/math/BoundingBox.h"
 #include "zelk/measurements/CustomPlane.h"
 #include "zelk/measurements/PlaneToPlaneMeasurement.h"
+#include "zelk/notes/RegionNote.h"
 #include "zelk/studies/Study.h"
 
 #include "geometry/SceneFixtures.h"
@@ -22,6 +26,8 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDialog>
+#include <QSettings>
 
 #include <gtest/gtest.h>
 
@@ -136,6 +142,34 @@ TEST_F(MainWindowModelCommandsTest, AddingModelsAskedOffOrFailingLeavesTheCase)
     EXPECT_EQ(m_dialogs.captions.last(), QStringLiteral("Open model file"));
 }
 
+TEST_F(MainWindowModelCommandsTest, AModelAddedToAnEmptyCaseKeepsWhatTheCaseHeld)
+{
+    m_window->NewModelFileActionTrigered();
+    Zelk::Studies::Study* empty = m_window->GetStudy();
+    ASSERT_TRUE(empty->IsEmptyStudy());
+    auto* picture = new Zelk::Images::InternalImage(-1);
+    ASSERT_TRUE(picture->Allocate(0, L"intraoral", L"before"));
+    picture->GetData() = "jpeg bytes";
+    Model().AddInternalImage(picture, nullptr, false);
+    Zelk::Notes::RegionNote* note = Model().AddRegionNote(3);
+    ASSERT_NE(note, nullptr);
+    note->body = L"crowding";
+
+    AnswerAddQuestion(Zelk::Components::HowAddNewModelDialog::MergeModel);
+    m_dialogs.nextFile = LabFile(QStringLiteral("scan.qvr"), 5.0f);
+    m_window->OpenNextModelActionTriggered();
+    ASSERT_TRUE(m_dialogs.criticals.isEmpty()) << m_dialogs.criticals.join('\n').toStdString();
+    ASSERT_NE(m_window->GetStudy(), empty);
+    EXPECT_FALSE(m_window->GetStudy()->IsEmptyStudy());
+    EXPECT_EQ(Model().GetName(), L"New model");
+    ASSERT_EQ(Model().GetInternalImages().size(), 1u);
+    EXPECT_EQ(Model().GetInternalImages().front()->GetName(), L"intraoral");
+    EXPECT_EQ(Model().GetInternalImages().front()->GetData(), "jpeg bytes");
+    ASSERT_EQ(Model().GetRegionNotes().size(), 1u);
+    EXPECT_EQ(Model().GetRegionNotes().begin()->second->body, L"crowding");
+    EXPECT_GT(ModelWidth(), 0.0f);
+}
+
 TEST_F(MainWindowModelCommandsTest, ReplacingTheModelIsOneUndoStepAndAFailureKeepsTheStudy)
 {
     m_window->OpenStudyFile(LabFile(QStringLiteral("before.qvr"), 10.0f).toStdWString());
@@ -242,6 +276,24 @@ TEST_F(MainWindowModelCommandsTest, UndoAndRedoFromTheEditMenuRestoreTheSceneExa
     m_window->UndoActionTriggered();
     EXPECT_FALSE(m_window->GetAction(Action::Undo)->isEnabled());
     EXPECT_TRUE(Snapshot(Model()) == after);
+}
+
+TEST_F(MainWindowModelCommandsTest, OcclusionLayoutShowsTheOcclusionInTheSameUndoStep)
+{
+    m_window->SetCurrentStudy(new Zelk::Studies::Study(true), 0);
+    m_window->OneViewActionTriggered();
+    History().Clear();
+    Settings::Instance().SetShowScanColors(true);
+    m_window->OcclusionViewActionTriggered();
+    const Zelk::Geometry::GeometryParameters& parameters = Model().GetParameters();
+    EXPECT_TRUE(parameters.occlusionShown);
+    EXPECT_EQ(parameters.occlusionDisplayKind, 1);
+    EXPECT_FALSE(Settings::Instance().GetShowScanColors());
+    EXPECT_EQ(m_window->GetCurrentLayout(), m_window->GetLayout(MainWindow::OcclusionView));
+    EXPECT_EQ(History().GetUndoCount(), 1);
+    m_window->UndoActionTriggered();
+    EXPECT_FALSE(Model().GetParameters().occlusionShown);
+    EXPECT_EQ(m_window->GetCurrentLayout(), m_window->GetLayout(MainWindow::OneView));
 }
 
 TEST_F(MainWindowModelCommandsTest, DisplayTogglesSwitchTheirFlagWithOrWithoutAnUndoStep)
@@ -395,4 +447,66 @@ TEST_F(MainWindowModelCommandsTest, PlaneToPlaneMeasurementIsMadeOnlyWhenTheDial
     m_dialogs.beforeAccept = nullptr;
     Trigger(Action::PlaneToPlaneMeasurement);
     EXPECT_EQ(Model().GetMeasurements().size(), before);
+}
+
+TEST_F(MainWindowModelCommandsTest, OriginalColoursOpenTheColourWindowOnlyTheFirstTime)
+{
+    m_window->SetCurrentStudy(new Zelk::Studies::Study(true), 0);
+    const std::unique_ptr<QSettings> store = Settings::Instance().OpenStore();
+    for (const char* key : { "m_pColorDialog", "m_pColorDialogX", "m_pColorDialogY" })
+        store->remove(QLatin1String(key));
+    store->sync();
+    Settings::Instance().SetShowScanColors(false);
+    m_window->GetAction(Action::ShowOclussion)->setChecked(true);
+    QDialog* colours = m_window->GetColorWindow();
+    ASSERT_NE(colours, nullptr);
+
+    m_window->ShowOrginalColorsActionTriggered();
+    EXPECT_TRUE(Settings::Instance().GetShowScanColors());
+    EXPECT_TRUE(Model().AreScanColorsShown());
+    EXPECT_FALSE(m_window->GetAction(Action::ShowOclussion)->isChecked());
+    EXPECT_TRUE(colours->isVisible());
+    EXPECT_EQ(colours->pos(), QPoint(100, 100));
+    EXPECT_FALSE(Settings::Instance().OpenStore()->value(QStringLiteral("m_pColorDialog"), true).toBool());
+
+    colours->move(140, 160);
+    m_window->ShowOrginalColorsActionTriggered();
+    EXPECT_FALSE(Settings::Instance().GetShowScanColors());
+    EXPECT_FALSE(Model().AreScanColorsShown());
+    EXPECT_FALSE(colours->isVisible());
+    EXPECT_EQ(Settings::Instance().OpenStore()->value(QStringLiteral("m_pColorDialogX")).toInt(), colours->x());
+
+    // Switched on again, the window stays closed.
+    m_window->ShowOrginalColorsActionTriggered();
+    EXPECT_FALSE(colours->isVisible());
+    m_window->ShowOrginalColorsActionTriggered();
+    for (const char* key : { "m_pColorDialog", "m_pColorDialogX", "m_pColorDialogY" })
+        Settings::Instance().OpenStore()->remove(QLatin1String(key));
+}
+
+TEST_F(MainWindowModelCommandsTest, VolumeQualityAndSetupSuperimpositionSwitchTheirFlags)
+{
+    using Layers = Zelk::Layers::LayerContainer;
+    using Flags = Zelk::ApplicationSettings::RunTimeFlags;
+    m_window->SetCurrentStudy(new Zelk::Studies::Study(true), 0);
+    const bool good = Layers::GetGoodVolumeQuality();
+    const bool mip = Layers::GetMIPVolumeQuality();
+    m_window->GetAction(Action::ShowGoodVolumeQuality)->setChecked(!good);
+    m_window->ShowGoodVolumeQualityActionTriggered();
+    EXPECT_EQ(Layers::GetGoodVolumeQuality(), !good);
+    m_window->GetAction(Action::ShowMIPVolumeQuality)->setChecked(!mip);
+    m_window->ShowMIPVolumeQualityActionTriggered();
+    EXPECT_EQ(Layers::GetMIPVolumeQuality(), !mip);
+    Layers::SetGoodVolumeQuality(good);
+    Layers::SetMIPVolumeQuality(mip);
+
+    const bool setup = Flags::GetSetupSuperimposition();
+    m_window->SetupSuperimpositionActionTriggered();
+    EXPECT_EQ(Flags::GetSetupSuperimposition(), !setup);
+    m_window->SetupSuperimpositionActionTriggered();
+    EXPECT_EQ(Flags::GetSetupSuperimposition(), setup);
+    // Without a study nothing changes.
+    m_window->SetCurrentStudy(nullptr, 0);
+    m_window->SetupSuperimpositionActionTriggered();
+    EXPECT_EQ(Flags::GetSetupSuperimposition(), setup);
 }

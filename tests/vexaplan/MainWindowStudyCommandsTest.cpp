@@ -488,3 +488,52 @@ TEST_F(MainWindowStudyCommandsTest, TabButtonsShowOneTabAndTitleTheDock)
     m_window->ShowTabAutoSetupActionTriggered();
     EXPECT_TRUE(finalPosition->isEnabled());
 }
+
+TEST_F(MainWindowStudyCommandsTest, DownloadedModelOpensWithoutARecentEntryAndItsFileGoes)
+{
+    const QString download = WriteCase(QStringLiteral("order 12.vexa"));
+    ASSERT_TRUE(m_window->OpenDownloadedModelFile(12, download, L"order text"));
+    ASSERT_NE(m_window->GetStudy(), nullptr);
+    EXPECT_FALSE(QFileInfo::exists(download));
+    EXPECT_TRUE(m_window->IsDownloadedModel());
+    EXPECT_EQ(m_window->GetDownloadedModelNumber(), 12);
+    EXPECT_EQ(m_window->GetDownloadedOrderText(), L"order text");
+    EXPECT_FALSE(Visible(Action::LastOpenedModel0));
+    EXPECT_FALSE(Enabled(Action::SaveStudyAs));
+
+    // A modified study kept by the user keeps everything, the download included.
+    const QString next = WriteCase(QStringLiteral("order 13.vexa"));
+    Zelk::Studies::Study* current = m_window->GetStudy();
+    current->Modified();
+    m_dialogs.nextAnswer = FakeUserDialogs::Answer::Cancel;
+    EXPECT_FALSE(m_window->OpenDownloadedModelFile(13, next, L"other"));
+    EXPECT_EQ(m_window->GetStudy(), current);
+    EXPECT_TRUE(QFileInfo::exists(next));
+
+    // A download that does not open stays on disk.
+    m_dialogs.nextAnswer = FakeUserDialogs::Answer::No;
+    const QString broken = m_dir.FilePath(QStringLiteral("broken.vexa"));
+    QFile brokenFile(broken);
+    ASSERT_TRUE(brokenFile.open(QIODevice::WriteOnly));
+    brokenFile.write("this is no model file");
+    brokenFile.close();
+    EXPECT_FALSE(m_window->OpenDownloadedModelFile(14, broken, L"broken"));
+    EXPECT_TRUE(QFileInfo::exists(broken));
+    EXPECT_EQ(m_window->GetDownloadedModelNumber(), 12);
+}
+
+TEST_F(MainWindowStudyCommandsTest, TrialLoadOfAFolderKeepsTheCurrentStudy)
+{
+    const QString first = WriteCase(QStringLiteral("trial one.vexa"));
+    WriteCase(QStringLiteral("trial two.vexa"));
+    // Without a file chosen before there is no folder to try.
+    m_window->TestOpenActionTriggered();
+    EXPECT_EQ(m_window->GetStudy(), nullptr);
+    OpenStudy(first);
+    m_dialogs.nextFile = first;
+    m_window->GetAction(Action::LoadZELKFile)->trigger();
+    Zelk::Studies::Study* current = m_window->GetStudy();
+    m_window->TestOpenActionTriggered();
+    EXPECT_EQ(m_window->GetStudy(), current);
+    EXPECT_TRUE(m_dialogs.criticals.isEmpty());
+}

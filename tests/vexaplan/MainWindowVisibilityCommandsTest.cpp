@@ -6,9 +6,12 @@
 #include "zelk/applicationsettings/MemorySecretStore.h"
 #include "zelk/components/BaseViewWidget.h"
 #include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/GeometryObject.h"
 #include "zelk/history/HistoryManager.h"
+#include "zelk/history/HistorySet.h"
 #include "zelk/studies/Study.h"
 
+#include "geometry/SceneFixtures.h"
 #include "support/TempDir.h"
 
 #include <QAction>
@@ -139,4 +142,59 @@ TEST_F(MainWindowVisibilityCommandsTest, CommandsWithoutAStudyDoNothing)
     m_window->CutToothWithAttachmentsActionTriggered();
     m_window->ClearAligners();
     EXPECT_EQ(History().GetUndoCount(), 0);
+}
+
+namespace {
+
+int ToothType(int tooth) { return (tooth >= 30 ? 256 + tooth : tooth) * 256; }
+
+} // namespace
+
+TEST_F(MainWindowVisibilityCommandsTest, PrintedGuideVisibilityByJawAndSideIsUndone)
+{
+    using Zelk::Geometry::GeometryObject;
+    GeometryObject* maxilla = SceneFixtures::AddObject(Model(), 0);
+    const struct {
+        int tooth;
+        bool shown;
+    } rows[] = { { 11, false }, { 21, true }, { 36, false }, { 46, false } };
+    std::vector<GeometryObject*> teeth;
+    for (const auto& row : rows)
+        teeth.push_back(SceneFixtures::AddObject(Model(), ToothType(row.tooth)));
+
+    auto* set = new Zelk::History::HistorySet();
+    m_window->SetObjectsVisibilityByJawAndSide(set, true, false, true, false);
+    History().AddHistorySet(set);
+    EXPECT_TRUE(maxilla->IsVisible());
+    for (std::size_t i = 0; i < teeth.size(); ++i)
+        EXPECT_EQ(teeth[i]->IsVisible(), rows[i].shown) << rows[i].tooth;
+
+    History().Undo();
+    EXPECT_TRUE(maxilla->IsVisible());
+    for (GeometryObject* tooth : teeth)
+        EXPECT_TRUE(tooth->IsVisible());
+
+    // Per jaw: the lower right only.
+    set = new Zelk::History::HistorySet();
+    m_window->SetObjectsVisibilityByJawSides(set, false, true, true, true, false, true);
+    History().AddHistorySet(set);
+    EXPECT_FALSE(maxilla->IsVisible());
+    EXPECT_FALSE(teeth[2]->IsVisible());
+    EXPECT_TRUE(teeth[3]->IsVisible());
+}
+
+TEST_F(MainWindowVisibilityCommandsTest, DrillGuidesStaySolidInPrintedGuides)
+{
+    using Zelk::Geometry::GeometryObject;
+    GeometryObject* guide = SceneFixtures::AddObject(Model(), 0x1F500);
+    GeometryObject* jaw = SceneFixtures::AddObject(Model(), 0);
+    guide->ChangeTransparency(0.3f, false);
+    auto* set = new Zelk::History::HistorySet();
+    m_window->SetDrillGuidePrintTransparency(set);
+    History().AddHistorySet(set);
+    EXPECT_FLOAT_EQ(guide->GetObjectParameters().color.a, 1.0f);
+    EXPECT_FLOAT_EQ(jaw->GetObjectParameters().color.a, 0.8f);
+    History().Undo();
+    EXPECT_FLOAT_EQ(guide->GetObjectParameters().color.a, 0.3f);
+    EXPECT_FLOAT_EQ(jaw->GetObjectParameters().color.a, 1.0f);
 }

@@ -143,7 +143,8 @@ void CustomPictureWidget::ApplyNoteRow(int row)
 
 void CustomPictureWidget::SetPictureActionTriggered()
 {
-    ApplyPictureRow(CustomViewPaneCommands::PickRow(tr("Pick picture"), GetPictureRowTexts()));
+    ApplyPictureRow(CustomViewPaneCommands::PickRow(
+        tr("Pick picture"), GetPictureRowTexts(), study ? study->GetCurrentGeometry() : nullptr));
 }
 
 void CustomPictureWidget::SetNoteActionTriggered()

@@ -1,6 +1,7 @@
 #include "zelk/components/CustomViewPaneCommands.h"
 
 #include "zelk/components/HistoryCommandCustomViewWidget.h"
+#include "zelk/components/PicturesItemDelegate.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
@@ -140,7 +141,7 @@ void ApplyNoteRow(Studies::Study* study, int pane, int row)
     study->NotifyViewsHook6();
 }
 
-int PickRow(const QString& title, const QStringList& rows)
+int PickRow(const QString& title, const QStringList& rows, Geometry::Geometry* pictureScene)
 {
     std::unique_ptr<QDialog> dialog(new QDialog(nullptr));
     dialog->setWindowTitle(title);
@@ -150,6 +151,11 @@ int PickRow(const QString& title, const QStringList& rows)
     list->setViewMode(QListView::ListMode);
     auto* model = new QStringListModel(rows, list);
     list->setModel(model);
+    if (pictureScene) {
+        auto* delegate = new PicturesItemDelegate(list);
+        delegate->SetGeometry(pictureScene);
+        list->setItemDelegate(delegate);
+    }
     auto* apply = new QPushButton(Text("Apply"), dialog.get());
     auto* cancel = new QPushButton(Text("Cancel"), dialog.get());
     QObject::connect(apply, &QPushButton::clicked, dialog.get(), &QDialog::accept);

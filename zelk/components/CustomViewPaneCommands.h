@@ -6,6 +6,9 @@
 #include <cstdint>
 #include <vector>
 
+namespace Zelk::Geometry {
+class Geometry;
+}
 namespace Zelk::Studies {
 class Study;
 }
@@ -36,8 +39,9 @@ std::vector<NoteRow> GetNoteRows(const Studies::Study* study);
 void ApplyPictureRow(Studies::Study* study, int pane, int row);
 void ApplyNoteRow(Studies::Study* study, int pane, int row);
 
-// A modal list of rows with "Apply" and "Cancel"; the chosen row, or -1.
-int PickRow(const QString& title, const QStringList& rows);
+// A modal list of rows with "Apply" and "Cancel"; the chosen row, or -1. Rows of the pictures of the
+// scene's study show each picture's thumbnail.
+int PickRow(const QString& title, const QStringList& rows, Geometry::Geometry* pictureScene = nullptr);
 
 } // namespace CustomViewPaneCommands
 

@@ -1,6 +1,7 @@
 #include "zelk/components/GLWidget.h"
 
 #include "zelk/components/CustomViewPaneCommands.h"
+#include "zelk/studies/Study.h"
 
 #include <QAction>
 #include <QMenu>
@@ -41,7 +42,8 @@ void GLWidget::SetPictureActionTriggered()
 {
     if (!m_study)
         return;
-    const int row = CustomViewPaneCommands::PickRow(tr("Pick picture"), CustomViewPaneCommands::GetPictureRows(m_study));
+    const int row = CustomViewPaneCommands::PickRow(
+        tr("Pick picture"), CustomViewPaneCommands::GetPictureRows(m_study), m_study->GetCurrentGeometry());
     CustomViewPaneCommands::ApplyPictureRow(m_study, m_viewIndex, row);
 }
 

@@ -48,6 +48,9 @@ void SetName(Geometry& scene, const std::shared_ptr<Measurements::CustomPlane>& 
 // Without a set the change is one undo step of its own and the lists and views are refreshed.
 void SetProjectionRole(Geometry& scene, const std::shared_ptr<Measurements::CustomPlane>& plane, ProjectionRole role,
     bool value, History::HistorySet* set);
+// Each plane holds each role exactly when it is the chosen plane of that role (index into the scene's
+// list, -1 for none); one undo step for all changes, none when nothing changes.
+void SetProjectionPlanes(Geometry& scene, int measurements, int maxillaTeeth, int mandibleTeeth);
 // Binds the defining points to new jaw objects after the jaws were replaced; no notification.
 void ReassignJawObjects(Geometry& scene, const std::shared_ptr<Measurements::CustomPlane>& plane, int lowerJawType,
     int upperJawType, History::HistorySet* set);

@@ -151,6 +151,25 @@ void SetProjectionRole(Geometry& scene, const std::shared_ptr<Measurements::Cust
     }
 }
 
+void SetProjectionPlanes(Geometry& scene, int measurements, int maxillaTeeth, int mandibleTeeth)
+{
+    auto* set = new History::HistorySet();
+    const auto& planes = scene.GetCustomPlanes();
+    for (std::size_t i = 0; i < planes.size(); ++i) {
+        const int index = static_cast<int>(i);
+        SetProjectionRole(scene, planes[i], ProjectionRole::Measurements, index == measurements, set);
+        SetProjectionRole(scene, planes[i], ProjectionRole::MaxillaTeeth, index == maxillaTeeth, set);
+        SetProjectionRole(scene, planes[i], ProjectionRole::MandibleTeeth, index == mandibleTeeth, set);
+    }
+    if (set->IsEmpty()) {
+        delete set;
+        return;
+    }
+    History::HistoryManager::Instance().AddHistorySet(set);
+    scene.NotifyComponentsChanged();
+    scene.NotifyRepaint();
+}
+
 void ReassignJawObjects(Geometry& scene, const std::shared_ptr<Measurements::CustomPlane>& plane, int lowerJawType,
     int upperJawType, History::HistorySet* set)
 {

@@ -32,6 +32,7 @@ class ViewPictureWidget;
 class DICOMWidget;
 class PanoramicViewWidget;
 class ChooseModelForSuperimpositionDialog;
+class MenageModelWidget;
 class SendFeedbackDialog;
 class STLImportDialog;
 class GLWidget;
@@ -240,6 +241,20 @@ public:
     };
     // Null for a command this build does not make.
     QAction* GetAction(Action action) const { return m_actions[static_cast<int>(action)]; }
+    // The side file beside a picture of the picture folder: the study file's name and the
+    // picture's description. False (with a log line) when it could not be written.
+    static bool WritePictureSideFile(const QString& picturePath, const QString& model, const QString& description);
+    // Visibility for the printed guide reports, recorded into the report's set: groups and loose
+    // objects faded, drill guides solid; items shown by their jaw and side (a tooth lies on its own
+    // side, other objects on both, a group on its members' sides).
+    void SetDrillGuidePrintTransparency(Zelk::History::HistorySet* set);
+    void SetObjectsVisibilityByJawAndSide(Zelk::History::HistorySet* set, bool upper, bool lower, bool left, bool right);
+    void SetObjectsVisibilityByJawSides(Zelk::History::HistorySet* set, bool upper, bool lower, bool upperLeft,
+        bool upperRight, bool lowerLeft, bool lowerRight);
+    // The model-management dialog; null before its first use.
+    Zelk::Components::MenageModelWidget* GetMenageModelWidget() const { return m_menageModelWidget; }
+    // Identifies this installation to the study locks placed here.
+    static std::string GetInstallationIdentifier();
     // The right-panel tabs in the order they are made; the tab stack shows them in list order.
     enum TabIndex { PicturesTab, Objects3DTab, VectorsTab, AutoSetupTab, ArticulatorTab, AnalysisTab, IPATab,
         MotionTab, CephalometryTab, SegmentationTab, AlignersTab, NotesTab, ArchesTab, MeasurementsTab, FilterTab, TabCount };
@@ -307,6 +322,12 @@ public:
     bool SaveCurrentViewScreenShot(int width, int height, int quality, const QString& fileName);
     // Set by a downloaded model; the save-as command is not offered for it.
     bool IsDownloadedModel() const { return m_downloadedModel; }
+    // Opens a model file downloaded from the laboratory as the current study (after the save
+    // question) and deletes the download; keeps the order's model number and text. False when the
+    // file did not open or the user kept the current study.
+    bool OpenDownloadedModelFile(int modelNumber, const QString& path, const std::wstring& orderText);
+    int GetDownloadedModelNumber() const { return m_downloadedModelNumber; }
+    const std::wstring& GetDownloadedOrderText() const { return m_downloadedOrderText; }
     void RebuildModelsMenu();
     // Reloads the skin's icons of the actions that follow the skin.
     void UpdateSkin();
@@ -548,6 +569,16 @@ public slots:
     void ShowPlanesActionTriggered();
     void Show3DObjectsActionTriggered();
     void ShowOclussionActionTriggered();
+    void ShowGoodVolumeQualityActionTriggered();
+    void ShowMIPVolumeQualityActionTriggered();
+    void ShowOrginalColorsActionTriggered();
+    void SetupSuperimpositionActionTriggered();
+    // A picture of the view on screen into the case or the picture folder (MainWindowTakePicture.cpp).
+    void TakePictureActionTriggered();
+    // Loads every study file of the folder of the last chosen model file, to try them; nothing is
+    // kept. No command leads here.
+    void TestOpenActionTriggered();
+    QDialog* GetColorWindow() const { return m_colorWindow.get(); }
     void UpdateOclussionActionTriggered();
     void ShowOclussionOnlyContactActionTriggered();
     void ShowCollisionActionTriggered();
@@ -582,6 +613,11 @@ public slots:
     // Case models (MainWindowCaseModelCommands.cpp).
     void SuperImposeModelsActionTriggered();
     void SuperImposeModelsActionTriggeredStep2();
+    void MenageModelsActionTriggered();
+    void MenageModelsActionTriggeredStep2();
+    void ModelPropertiesActionTriggered();
+    void LockStudyActionTriggered();
+    void ProjectOnPlaneActionTriggered();
     // Frame state (MainWindowFrameState.cpp): the argument says whether the tab is shown.
     void UpdateCefalometryActions(bool on);
     void UpdateContourActions(bool on);
@@ -773,6 +809,10 @@ private:
     MainWindowThreadProgressJob* m_jobThread = nullptr;
     bool m_workerRunning = false;
     bool m_downloadedModel = false;
+    int m_downloadedModelNumber = 0;
+    std::wstring m_downloadedOrderText;
+    // The last file chosen by "Open model file"; the folder trial load starts from it.
+    QString m_lastModelFileChoice;
     // Starts set: the first refresh after the set-up tab came to front shows the one-view layout.
     bool m_contourSwitchPending = true;
     // Per model import: its File-menu action, the options dialog it keeps between uses (a child of
@@ -786,6 +826,7 @@ private:
     bool m_cephalometryState = false;
     // Made on first use with the window as parent, kept for the window's life.
     Zelk::Components::ChooseModelForSuperimpositionDialog* m_superimpositionChooser = nullptr;
+    Zelk::Components::MenageModelWidget* m_menageModelWidget = nullptr;
     // The imports' and exports' files between their steps, and the X-ray viewer with its window
     // (replaced by each X-ray import, deleted with the window).
     QString m_dicomImportPath;

@@ -56,7 +56,7 @@ const ActionRow kActionRows[] = {
     { Action::CloseStudy, QT_TRANSLATE_NOOP("MainWindow", "Close model file"), nullptr, "", kSkippedForCaller, 8, &MainWindow::CloseStudyActionTriggered },
     { Action::ReplaceZELKFile, QT_TRANSLATE_NOOP("MainWindow", "Open model file"), nullptr, "toolbar/qvrt.png", 0, 10, &MainWindow::ReplaceZELKFileActionTriggered },
     { Action::OpenNextModel, QT_TRANSLATE_NOOP("MainWindow", "Open next model"), nullptr, "toolbar/open.png", 0, -1, &MainWindow::OpenNextModelActionTriggered },
-    { Action::MenageModels, QT_TRANSLATE_NOOP("MainWindow", "Manage models"), nullptr, "toolbar/open.png", 0, -1, nullptr },
+    { Action::MenageModels, QT_TRANSLATE_NOOP("MainWindow", "Manage models"), nullptr, "toolbar/open.png", 0, -1, &MainWindow::MenageModelsActionTriggered },
     { Action::UploadModel, QT_TRANSLATE_NOOP("MainWindow", "Upload model"), nullptr, "arrow_up.png", kHidden, -1, &MainWindow::UploadModel },
     { Action::SuperImposeModels, QT_TRANSLATE_NOOP("MainWindow", "Superimpose models"), nullptr, "toolbar/superimpose.png", 0, -1, &MainWindow::SuperImposeModelsActionTriggered },
     { Action::CancelSuperImposeModels, QT_TRANSLATE_NOOP("MainWindow", "Cancel superimposition"), nullptr, "toolbar/cancel.png", 0, -1, &MainWindow::CancelSuperImposeModelsActionTriggered },
@@ -71,8 +71,8 @@ const ActionRow kActionRows[] = {
     { Action::ShowVolume, QT_TRANSLATE_NOOP("MainWindow", "Show volume"), nullptr, "toolbar/volume.png", kCheckable, 87, &MainWindow::ShowVolumeActionTriggered },
     { Action::ShowOutline, QT_TRANSLATE_NOOP("MainWindow", "Show outline"), nullptr, "toolbar/outline.png", kCheckable, 88, &MainWindow::ShowOutlineActionTriggered },
     { Action::ShowPlanes, QT_TRANSLATE_NOOP("MainWindow", "Show planes"), nullptr, "toolbar/planes.png", kCheckable|kChecked, 89, &MainWindow::ShowPlanesActionTriggered },
-    { Action::ShowMIPVolumeQuality, QT_TRANSLATE_NOOP("MainWindow", "Show MPI"), nullptr, "toolbar/mip.png", kCheckable, 108, nullptr },
-    { Action::ShowGoodVolumeQuality, QT_TRANSLATE_NOOP("MainWindow", "Show good volume quality"), nullptr, "toolbar/quality.png", kCheckable, 90, nullptr },
+    { Action::ShowMIPVolumeQuality, QT_TRANSLATE_NOOP("MainWindow", "Show MPI"), nullptr, "toolbar/mip.png", kCheckable, 108, &MainWindow::ShowMIPVolumeQualityActionTriggered },
+    { Action::ShowGoodVolumeQuality, QT_TRANSLATE_NOOP("MainWindow", "Show good volume quality"), nullptr, "toolbar/quality.png", kCheckable, 90, &MainWindow::ShowGoodVolumeQualityActionTriggered },
     { Action::Show3DObjects, QT_TRANSLATE_NOOP("MainWindow", "Show 3D objects"), nullptr, "toolbar/model.png", kCheckable|kChecked, 91, &MainWindow::Show3DObjectsActionTriggered },
     { Action::ShowOclussion, QT_TRANSLATE_NOOP("MainWindow", "Show occlusion"), nullptr, "", kCheckable, 97, &MainWindow::ShowOclussionActionTriggered },
     { Action::ShowColorWindow, QT_TRANSLATE_NOOP("MainWindow", "Show original colors adjustments"), nullptr, ":/resources/pictures/occlusion.png", 0, -1, &MainWindow::ShowColorWindowActionTriggered },
@@ -108,7 +108,7 @@ const ActionRow kActionRows[] = {
     { Action::TopView, QT_TRANSLATE_NOOP("MainWindow", "Top view"), nullptr, "toolbar/topview.png", 0, 45, &MainWindow::TopViewActionTriggered },
     { Action::BottomView, QT_TRANSLATE_NOOP("MainWindow", "Bottom view"), nullptr, "toolbar/bottomview.png", 0, 46, &MainWindow::BottomViewActionTriggered },
     { Action::ResetView, QT_TRANSLATE_NOOP("MainWindow", "Reset view"), nullptr, "", 0, 40, &MainWindow::ResetViewActionTriggered },
-    { Action::ShowOrginalColors, QT_TRANSLATE_NOOP("MainWindow", "Show orginal colors"), nullptr, ":/resources/pictures/occlusion.png", 0, -1, nullptr },
+    { Action::ShowOrginalColors, QT_TRANSLATE_NOOP("MainWindow", "Show orginal colors"), nullptr, ":/resources/pictures/occlusion.png", 0, -1, &MainWindow::ShowOrginalColorsActionTriggered },
     { Action::HideNotOrginal, QT_TRANSLATE_NOOP("MainWindow", "Hide not orginal"), nullptr, ":/resources/pictures/show_real_part_only.png", 0, -1, &MainWindow::HideNotOrginalActionTriggered },
     { Action::HideShow, QT_TRANSLATE_NOOP("MainWindow", "Show/Hide all tabs"), nullptr, "toolbar/hidepanels.png", 0, 96, &MainWindow::HideShowActionTriggered },
     { Action::ShowBracketsOnWires, QT_TRANSLATE_NOOP("MainWindow", ""), nullptr, "toolbar/brackets_on_the_wire.png", kCheckable, -1, &MainWindow::ShowBracketsOnWiresActionTriggered },
@@ -183,10 +183,10 @@ const ActionRow kActionRows[] = {
     { Action::PlaneToPlaneMeasurement, QT_TRANSLATE_NOOP("MainWindow", "Plane to plane measurement"), nullptr, "toolbar/planetoplane.png", 0, 78, &MainWindow::PlaneToPlaneMeasurementButtonClickedSlot },
     { Action::OverjetMeasurement, QT_TRANSLATE_NOOP("MainWindow", "Overjet"), nullptr, "toolbar/overjet.png", kCheckable, 80, &MainWindow::OverjetMeasurementButtonClickedSlot },
     { Action::OverbiteMeasurement, QT_TRANSLATE_NOOP("MainWindow", "Overbite"), nullptr, "toolbar/overbite.png", kCheckable, 79, &MainWindow::OverbiteMeasurementButtonClickedSlot },
-    { Action::ProjectOnPlane, QT_TRANSLATE_NOOP("MainWindow", "Project on plane"), nullptr, "", 0, 94, nullptr },
+    { Action::ProjectOnPlane, QT_TRANSLATE_NOOP("MainWindow", "Project on plane"), nullptr, "", 0, 94, &MainWindow::ProjectOnPlaneActionTriggered },
     { Action::PrintMeasurements, QT_TRANSLATE_NOOP("MainWindow", "Print measurements"), nullptr, "", kDisabled, 81, nullptr },
-    { Action::SetupSuperimposition, QT_TRANSLATE_NOOP("MainWindow", "Setup superimposition"), nullptr, "", kDisabled, -1, nullptr },
-    { Action::TakePicture, QT_TRANSLATE_NOOP("MainWindow", "Take picture"), nullptr, "toolbar/screenshot.png", 0, 82, nullptr },
+    { Action::SetupSuperimposition, QT_TRANSLATE_NOOP("MainWindow", "Setup superimposition"), nullptr, "", kDisabled, -1, &MainWindow::SetupSuperimpositionActionTriggered },
+    { Action::TakePicture, QT_TRANSLATE_NOOP("MainWindow", "Take picture"), nullptr, "toolbar/screenshot.png", 0, 82, &MainWindow::TakePictureActionTriggered },
     { Action::ApplicationSettings, QT_TRANSLATE_NOOP("MainWindow", "Application settings"), nullptr, "", 0, 84, &MainWindow::ApplicationSettingsActionTriggered },
     { Action::ShortcutsSettings, QT_TRANSLATE_NOOP("MainWindow", "Keyboard shortcuts"), nullptr, "", 0, 83, &MainWindow::ShortcutsSettingsActionTriggered },
     { Action::LanguageChanging, QT_TRANSLATE_NOOP("MainWindow", "Change language"), nullptr, "toolbar/lang.png", 0, 98, &MainWindow::LanguageChangingActionTriggered },
@@ -203,8 +203,8 @@ const ActionRow kActionRows[] = {
     { Action::LastOpenedModel1, QT_TRANSLATE_NOOP("MainWindow", ""), nullptr, "", kSkippedForCaller, 3, &MainWindow::LastOpenedModel1ActionTriggered },
     { Action::LastOpenedModel2, QT_TRANSLATE_NOOP("MainWindow", ""), nullptr, "", kSkippedForCaller, 4, &MainWindow::LastOpenedModel2ActionTriggered },
     { Action::LastOpenedModel3, QT_TRANSLATE_NOOP("MainWindow", ""), nullptr, "", kSkippedForCaller, 5, &MainWindow::LastOpenedModel3ActionTriggered },
-    { Action::ModelProperties, QT_TRANSLATE_NOOP("MainWindow", "Model information"), nullptr, "", 0, 13, nullptr },
-    { Action::LockStudy, QT_TRANSLATE_NOOP("MainWindow", "Lock study"), nullptr, "", 0, -1, nullptr },
+    { Action::ModelProperties, QT_TRANSLATE_NOOP("MainWindow", "Model information"), nullptr, "", 0, 13, &MainWindow::ModelPropertiesActionTriggered },
+    { Action::LockStudy, QT_TRANSLATE_NOOP("MainWindow", "Lock study"), nullptr, "", 0, -1, &MainWindow::LockStudyActionTriggered },
     { Action::About, QT_TRANSLATE_NOOP("MainWindow", "About"), nullptr, "toolbar/about.png", 0, 93, &MainWindow::AboutActionTriggered },
     { Action::VersionHistory, QT_TRANSLATE_NOOP("MainWindow", "Version history"), nullptr, "", 0, 99, nullptr },
     { Action::ShowAllTabs, QT_TRANSLATE_NOOP("MainWindow", "Show default tabs"), nullptr, "", kHidden, -1, &MainWindow::ShowAllTabsActionTriggered },
@@ -360,8 +360,13 @@ void MainWindow::CreateColorWindow()
 
 void MainWindow::ShowColorWindowActionTriggered()
 {
-    if (m_colorWindow)
-        m_colorWindow->show();
+    if (!m_colorWindow)
+        return;
+    const std::unique_ptr<QSettings> store = Settings::Instance().OpenStore();
+    m_colorWindow->setMinimumSize(150, 100);
+    m_colorWindow->show();
+    m_colorWindow->move(store->value(QStringLiteral("m_pColorDialogX"), 100).toInt(),
+        store->value(QStringLiteral("m_pColorDialogY"), 100).toInt());
 }
 
 void MainWindow::ColorSliderChanged()

@@ -1,11 +1,16 @@
-// Models of the case: two of them superimposed in a study of their own while the case waits
-// aside, and the way back to the case.
+// Models of the case: managed, described and locked, two of them superimposed in a study of their
+// own while the case waits aside, and the way back to the case.
 #include "mainwindow/MainWindow.h"
 
 #include "mainwindow/UserDialogs.h"
 
 #include "zelk/components/ChooseModelForSuperimpositionDialog.h"
+#include "zelk/components/LockStudyDialog.h"
+#include "zelk/components/MenageModelWidget.h"
+#include "zelk/components/ModelInfoDialog.h"
 #include "zelk/studies/Study.h"
+
+#include <QSysInfo>
 
 #include <new>
 
@@ -47,6 +52,52 @@ void MainWindow::SuperImposeModelsActionTriggeredStep2()
     m_comparisonStudy.reset(new Zelk::Studies::Study(true));
     SetCurrentStudy(superimposition.release(), 0);
     RebuildModelsMenu();
+}
+
+void MainWindow::MenageModelsActionTriggered()
+{
+    if (!m_menageModelWidget) {
+        m_menageModelWidget = new Zelk::Components::MenageModelWidget(m_study.get(), this);
+        connect(m_menageModelWidget, &QDialog::accepted, this, &MainWindow::MenageModelsActionTriggeredStep2);
+        connect(m_menageModelWidget, &QDialog::rejected, this, &MainWindow::MenageModelsActionTriggeredStep2);
+    }
+    m_menageModelWidget->SetStudy(m_study.get());
+    m_menageModelWidget->setModal(true);
+    m_menageModelWidget->open();
+}
+
+void MainWindow::MenageModelsActionTriggeredStep2()
+{
+    RebuildModelsMenu();
+    if (!m_study)
+        return;
+    m_study->GeometryChanged();
+    m_study->Repaint();
+    m_study->ViewsChanged();
+}
+
+void MainWindow::ModelPropertiesActionTriggered()
+{
+    Zelk::Components::ModelInfoDialog dialog(this);
+    if (m_study)
+        dialog.SetStudy(m_study.get());
+    UserDialogs::Current().ExecDialog(&dialog);
+}
+
+std::string MainWindow::GetInstallationIdentifier()
+{
+    const QByteArray machine = QSysInfo::machineUniqueId();
+    return machine.isEmpty() ? QSysInfo::machineHostName().toStdString() : machine.toStdString();
+}
+
+void MainWindow::LockStudyActionTriggered()
+{
+    Zelk::Components::LockStudyDialog dialog(this);
+    if (m_study && m_study->GetCurrentGeometry())
+        dialog.SetGeometry(m_study->GetCurrentGeometry(), GetInstallationIdentifier());
+    UserDialogs::Current().ExecDialog(&dialog);
+    ComponentsChanged();
+    RepaintViews();
 }
 
 void MainWindow::CancelSuperImposeModelsActionTriggered()

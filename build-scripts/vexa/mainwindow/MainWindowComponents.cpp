@@ -6,12 +6,15 @@
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/components/BaseViewWidget.h"
 #include "zelk/components/IconWithDisabledState.h"
+#include "zelk/components/PanoramicViewWidget.h"
 #include "zelk/components/TabVisibility.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/history/HistoryManager.h"
+#include "zelk/layers/LayerContainer.h"
 #include "zelk/studies/Study.h"
+#include "zelk/studies/StudyModelAppliances.h"
 
 #include <QAction>
 #include <QMenu>
@@ -104,9 +107,11 @@ void MainWindow::ComponentsChanged()
     SetChecked(*this, Action::HideBases, scene && scene->GetHideBases());
     SetChecked(*this, Action::HideLeft, scene && scene->GetHiddenSide() == 1);
     SetChecked(*this, Action::HideRight, scene && scene->GetHiddenSide() == 2);
-    // The side switches are offered once the Gavart arch is complete; the scene has no such arch yet.
-    SetVisible(*this, Action::HideLeft, false);
-    SetVisible(*this, Action::HideRight, false);
+    // The side switches are offered once the Gavart arch of the model is complete.
+    const Zelk::Studies::StudyModelAppliances* appliances = scene ? study->GetModelAppliances(scene) : nullptr;
+    const bool sides = jaws && noComparison && appliances && appliances->gavartArch.IsComplete();
+    SetVisible(*this, Action::HideLeft, sides);
+    SetVisible(*this, Action::HideRight, sides);
     const bool jawChoice = jaws && !cephShown;
     const bool upper = layout->IsMaxillaShown();
     const bool lower = layout->IsMandibleShown();
@@ -154,8 +159,10 @@ void MainWindow::ComponentsChanged()
     const bool quality = has && layout->CanSetVolumeQuality() && noComparison;
     SetEnabled(*this, Action::ShowGoodVolumeQuality, quality);
     SetEnabled(*this, Action::ShowMIPVolumeQuality, quality);
-    SetChecked(*this, Action::ShowGoodVolumeQuality, false);
-    SetChecked(*this, Action::ShowMIPVolumeQuality, false);
+    SetChecked(*this, Action::ShowGoodVolumeQuality,
+        layout->CanSetVolumeQuality() && Zelk::Layers::LayerContainer::GetGoodVolumeQuality());
+    SetChecked(*this, Action::ShowMIPVolumeQuality,
+        layout->CanSetVolumeQuality() && Zelk::Layers::LayerContainer::GetMIPVolumeQuality());
     const bool occlusion = has && objectsShown && noComparison && !cephShown;
     SetEnabled(*this, Action::ShowOclussion, occlusion);
     SetEnabled(*this, Action::UpdateOclussion, occlusion);
@@ -305,9 +312,14 @@ void MainWindow::UpdateMouseModeActions(BaseViewWidget* layout, bool cephShown)
 {
     Zelk::Studies::Study* study = m_study.get();
     Zelk::Geometry::Geometry* scene = SceneOf(study);
-    // Only the DICOM and panoramic layouts, which this build does not have, restrict these.
-    const bool hasView = true;
-    const bool rotate = !cephShown;
+    // Only the DICOM and panoramic layouts restrict these; every other layout offers them all.
+    const bool sliceLayout = layout == m_layouts[DicomView] || (m_panoramicLayout && layout == m_panoramicLayout);
+    const bool hasView = !sliceLayout || layout->GetViewState().activeGLWidget != nullptr;
+    const bool rotate = (!sliceLayout || layout->IsRotateViewAvailable()) && !cephShown;
+    const bool pan = !sliceLayout || layout->IsTranslateViewAvailable();
+    const bool zoom = !sliceLayout || layout->IsScaleViewAvailable();
+    const bool translateObject = !sliceLayout || layout->IsTranslateObjectAvailable();
+    const bool pivot = !sliceLayout || layout->IsTranslatePivotAvailable();
     const int viewMode = layout->GetViewMouseMode();
     int objectMode = layout->GetObjectMouseMode();
 
@@ -344,6 +356,12 @@ void MainWindow::UpdateMouseModeActions(BaseViewWidget* layout, bool cephShown)
                 scaleEnabled = false;
                 pivotEnabled = false;
                 resetMode({ 3, 4 });
+            } else if (selected->IsPhantom()) {
+                // A phantom tooth is sized only outside teeth segmentation.
+                if (scene->IsContourTabVisible()) {
+                    scaleEnabled = false;
+                    resetMode({ 4 });
+                }
             } else if (!Types::IsToothType(type)) {
                 scaleEnabled = false;
                 if (Types::IsMandibleGingivaType(type)) {
@@ -361,17 +379,17 @@ void MainWindow::UpdateMouseModeActions(BaseViewWidget* layout, bool cephShown)
 
     SetEnabled(*this, Action::RotateView, rotate);
     SetChecked(*this, Action::RotateView, viewMode == 1 && rotate);
-    SetEnabled(*this, Action::TranslateView, true);
+    SetEnabled(*this, Action::TranslateView, pan);
     SetChecked(*this, Action::TranslateView, viewMode == 2 || viewMode == 4);
-    SetEnabled(*this, Action::ScaleView, true);
+    SetEnabled(*this, Action::ScaleView, zoom);
     SetChecked(*this, Action::ScaleView, viewMode == 3 || viewMode == 5);
     SetEnabled(*this, Action::RotateObject, objectTools);
     SetChecked(*this, Action::RotateObject, objectMode == 1);
-    SetEnabled(*this, Action::TranslateObject, objectTools && layout->IsTranslateObjectAvailable());
+    SetEnabled(*this, Action::TranslateObject, objectTools && translateObject);
     SetChecked(*this, Action::TranslateObject, objectMode == 2);
     SetEnabled(*this, Action::ScaleObject, scaleEnabled);
     SetChecked(*this, Action::ScaleObject, objectMode == 4);
-    SetEnabled(*this, Action::TranslatePivot, pivotEnabled && layout->IsTranslatePivotAvailable());
+    SetEnabled(*this, Action::TranslatePivot, pivotEnabled && pivot);
     SetChecked(*this, Action::TranslatePivot, objectMode == 3);
     SetEnabled(*this, Action::PickPoint, study && scene && layout->HasActiveViewGeometry());
     SetChecked(*this, Action::PickPoint, viewMode == 6);
@@ -380,8 +398,9 @@ void MainWindow::UpdateMouseModeActions(BaseViewWidget* layout, bool cephShown)
         SetVisible(*this, id, study != nullptr);
     // The single/all menus belong to the DICOM layout without a 3D view only.
     if (m_zoomButton && m_panButton) {
-        m_zoomButton->setMenu(nullptr);
-        m_panButton->setMenu(nullptr);
+        const bool menus = layout == m_layouts[DicomView] && !hasView;
+        m_zoomButton->setMenu(menus ? m_scaleMenu.get() : nullptr);
+        m_panButton->setMenu(menus ? m_translateMenu.get() : nullptr);
     }
 }
 

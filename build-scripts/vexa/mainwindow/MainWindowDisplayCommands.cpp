@@ -3,15 +3,20 @@
 // with the refresh, which brings that state back in line with the model.
 #include "mainwindow/MainWindow.h"
 
+#include "zelk/applicationsettings/ApplicationSettings.h"
+#include "zelk/applicationsettings/RunTimeFlags.h"
 #include "zelk/components/BaseViewWidget.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/geometry/SceneDisplaySwitches.h"
 #include "zelk/layers/LayerContainer.h"
+#include "zelk/opengl/Extensions.h"
 #include "zelk/studies/Study.h"
 
 #include <QAction>
+#include <QDialog>
+#include <QSettings>
 
 namespace Vexa {
 
@@ -61,8 +66,22 @@ void MainWindow::Show3DObjectsActionTriggered()
     ComponentsChanged();
 }
 
+void MainWindow::ShowGoodVolumeQualityActionTriggered()
+{
+    Zelk::Layers::LayerContainer::SetGoodVolumeQuality(IsChecked(*this, Action::ShowGoodVolumeQuality));
+    VolumeChanged();
+}
+
+void MainWindow::ShowMIPVolumeQualityActionTriggered()
+{
+    Zelk::Layers::LayerContainer::SetMIPVolumeQuality(IsChecked(*this, Action::ShowMIPVolumeQuality));
+    VolumeChanged();
+}
+
 void MainWindow::ShowOclussionActionTriggered()
 {
+    // Occlusion colours replace the scan's own colours.
+    Zelk::ApplicationSettings::ApplicationSettings::Instance().SetShowScanColors(false);
     if (Zelk::Geometry::Geometry* scene = GetCurrentModel()) {
         FocusLayoutOnScreen();
         Zelk::Geometry::ShowOcclusion(*scene, IsChecked(*this, Action::ShowOclussion), nullptr);
@@ -101,6 +120,7 @@ void MainWindow::ShowCollisionActionTriggered()
 {
     if (Zelk::Geometry::Geometry* scene = GetCurrentModel()) {
         FocusLayoutOnScreen();
+        Zelk::ApplicationSettings::ApplicationSettings::Instance().SetShowScanColors(false);
         Zelk::Geometry::ShowCollisions(*scene, IsChecked(*this, Action::ShowCollision));
     }
     ComponentsChanged();
@@ -110,6 +130,53 @@ void MainWindow::DetectCollisionsActionTriggered()
 {
     if (Zelk::Geometry::Geometry* scene = GetCurrentModel())
         scene->SetCollisionDetection(IsChecked(*this, Action::DetectCollisions));
+}
+
+void MainWindow::ShowOrginalColorsActionTriggered()
+{
+    using Settings = Zelk::ApplicationSettings::ApplicationSettings;
+    Zelk::OpenGL::Extensions::GetInstance()->SetRenderingEnabled(false);
+    Settings& settings = Settings::Instance();
+    const bool shown = !settings.GetShowScanColors();
+    settings.SetShowScanColors(shown);
+    for (const Action id : { Action::ShowOclussion, Action::ShowCollision })
+        if (QAction* action = GetAction(id))
+            action->setChecked(false);
+    const std::unique_ptr<QSettings> store = settings.OpenStore();
+    if (shown) {
+        // The colour window opens by itself only the first time.
+        if (m_colorWindow && store->value(QStringLiteral("m_pColorDialog"), true).toBool()) {
+            m_colorWindow->setMinimumSize(150, 100);
+            m_colorWindow->show();
+            m_colorWindow->move(store->value(QStringLiteral("m_pColorDialogX"), 100).toInt(),
+                store->value(QStringLiteral("m_pColorDialogY"), 100).toInt());
+        }
+        store->setValue(QStringLiteral("m_pColorDialog"), false);
+    } else if (m_colorWindow) {
+        store->setValue(QStringLiteral("m_pColorDialogX"), m_colorWindow->x());
+        store->setValue(QStringLiteral("m_pColorDialogY"), m_colorWindow->y());
+        m_colorWindow->hide();
+    }
+    if (m_study) {
+        ColorSliderChanged();
+        if (Zelk::Geometry::Geometry* scene = GetCurrentModel()) {
+            scene->SetScanColorsShown(shown || settings.GetHideNotOriginal());
+            for (Zelk::Geometry::Moveable* item : scene->GetObjects())
+                if (auto* object = dynamic_cast<Zelk::Geometry::GeometryObject*>(item))
+                    object->SetBuffersDirty(true);
+        }
+    }
+    Zelk::OpenGL::Extensions::GetInstance()->SetRenderingEnabled(true);
+    RepaintViews();
+}
+
+void MainWindow::SetupSuperimpositionActionTriggered()
+{
+    if (!m_study)
+        return;
+    using Flags = Zelk::ApplicationSettings::RunTimeFlags;
+    Flags::SetSetupSuperimposition(!Flags::GetSetupSuperimposition());
+    m_study->ComponentsChanged();
 }
 
 void MainWindow::ShowRTGGlobalActionTriggered()

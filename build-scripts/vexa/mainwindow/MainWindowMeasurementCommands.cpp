@@ -7,6 +7,7 @@
 #include "mainwindow/UserDialogs.h"
 
 #include "zelk/components/PlaneToPlaneMeasurementWidget.h"
+#include "zelk/components/ProjectOnPlaneWidget.h"
 #include "zelk/geometry/GeometryMeasurementPicks.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/studies/Study.h"
@@ -91,6 +92,16 @@ void MainWindow::PlaneToPlaneMeasurementButtonClickedSlot()
     // The scene refuses fewer than two planes or a choice out of range.
     Zelk::Geometry::GeometryMeasurements::AddPlaneToPlaneMeasurement(*scene, static_cast<unsigned>(dialog.GetFirstIndex()),
         static_cast<unsigned>(dialog.GetSecondIndex()));
+}
+
+void MainWindow::ProjectOnPlaneActionTriggered()
+{
+    if (!m_study)
+        return;
+    // The dialog applies the choice itself.
+    Zelk::Components::ProjectOnPlaneWidget dialog(this);
+    dialog.SetGeometry(GetCurrentModel());
+    UserDialogs::Current().ExecDialog(&dialog);
 }
 
 } // namespace Vexa

@@ -100,13 +100,21 @@ void MainWindow::AddModelFile(const QString& path, bool addOnlyModel)
             UserDialogs::Current().ShowCritical(this, tr("Loading error"), tr("Error during memory allocation"));
             return;
         }
+        // The case keeps its file: the new study is saved where the empty one was.
+        if (!m_study->GetStudyPath().empty())
+            study->SetSourceStudyFile(m_study->GetStudyPath(), this);
         study->SetSourceModelFile(path.toStdWString(), this);
         if (!RunStudyLoad(study.get(), tr("Loading study file"), 0, WorkerGL::SuspendRendering)) {
             UserDialogs::Current().ShowCritical(this, tr("Loading error"), tr("Error during loading study file"));
             return;
         }
         CheckSetupStripping(study.get());
+        // What the empty case already holds (pictures, notes, patient data) stays with it.
+        study->TakeOverRecordsFrom(m_study.get(), addOnlyModel);
         study->SetEmptyStudy(false);
+        const Zelk::Geometry::Geometry* emptyModel = m_study->GetCurrentGeometry();
+        if (Zelk::Geometry::Geometry* model = study->GetCurrentGeometry(); model && emptyModel)
+            model->SetName(emptyModel->GetName());
         SetCurrentStudy(study.release(), 0);
     } else {
         const std::size_t before = m_study->GetGeometryCount();

@@ -46,6 +46,7 @@ void MainWindow::LoadZELKFileActionTriggered()
         QString::fromStdWString(settings.GetOpenPath()), tr("Model files (*.vexa *.qvs *.qvr)"));
     if (path.isEmpty())
         return;
+    m_lastModelFileChoice = path;
     settings.SetWorkingDirectory(QFileInfo(path).absolutePath().toStdWString() + L"/");
     OpenStudyFile(path.toStdWString());
 }

@@ -11,6 +11,7 @@
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
+#include "zelk/geometry/SceneDisplaySwitches.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/measurements/Measurement.h"
@@ -66,6 +67,11 @@ void MainWindow::OcclusionViewActionTriggered()
         return;
     auto* set = new Zelk::History::HistorySet;
     set->AddCommand(new Zelk::History::Components::HistoryCommandMainWindow(set, this, 1));
+    // The occlusion layout shows the occlusion colours, in the same undo step.
+    if (Zelk::Geometry::Geometry* scene = GetCurrentModel()) {
+        Settings::Instance().SetShowScanColors(false);
+        Zelk::Geometry::ShowOcclusion(*scene, true, set);
+    }
     Zelk::History::HistoryManager::Instance().AddHistorySet(set);
     SetCurrentView(target);
     ComponentsChanged();

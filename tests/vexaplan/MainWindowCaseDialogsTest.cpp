@@ -1,0 +1,144 @@
+// The case dialogs reached from the window's menus: project on plane, manage models, model
+// information and lock study.
+#include "MainWindowFixture.h"
+
+#include "mainwindow/MainWindow.h"
+
+#include "zelk/components/CheckBox.h"
+#include "zelk/components/LockStudyDialog.h"
+#include "zelk/components/MenageModelWidget.h"
+#include "zelk/components/ModelInfoDialog.h"
+#include "zelk/components/ProjectOnPlaneWidget.h"
+#include "zelk/geometry/Geometry.h"
+#include "zelk/measurements/CustomPlane.h"
+#include "zelk/studies/Study.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using Vexa::MainWindow;
+using Action = MainWindow::Action;
+
+namespace {
+
+class MainWindowCaseDialogsTest : public MainWindowFixture {
+protected:
+    QStringList ModelsMenuEntries() const
+    {
+        QStringList entries;
+        for (QAction* title : m_window->menuBar()->actions())
+            if (title->menu() && title->text() == QStringLiteral("&Manage models"))
+                for (QAction* entry : title->menu()->actions())
+                    if (!entry->isSeparator() && entry->data().isValid())
+                        entries << entry->text();
+        return entries;
+    }
+};
+
+TEST_F(MainWindowCaseDialogsTest, ProjectOnPlaneAppliesTheChoiceAsOneUndoStep)
+{
+    OpenWindowWithEmptyStudy();
+    auto plane = std::make_shared<Zelk::Measurements::CustomPlane>();
+    plane->name = L"occlusal";
+    Model().GetCustomPlanes().push_back(plane);
+    m_window->ComponentsChanged();
+    ASSERT_TRUE(m_window->GetAction(Action::ProjectOnPlane)->isEnabled());
+    m_dialogs.beforeAccept = [](QDialog* dialog) {
+        auto* project = qobject_cast<Zelk::Components::ProjectOnPlaneWidget*>(dialog);
+        ASSERT_NE(project, nullptr);
+        project->GetMaxillaList()->setCurrentIndex(1);
+        project->GetOkButton()->click();
+    };
+    m_window->GetAction(Action::ProjectOnPlane)->trigger();
+    EXPECT_EQ(m_dialogs.dialogsRun, 1);
+    EXPECT_TRUE(plane->projectUpperToothMeasurements);
+    EXPECT_FALSE(plane->projectMeasurements);
+    m_window->UndoActionTriggered();
+    EXPECT_FALSE(plane->projectUpperToothMeasurements);
+}
+
+TEST_F(MainWindowCaseDialogsTest, ProjectOnPlaneWithoutStudyOpensNothing)
+{
+    OpenWindow();
+    m_window->ProjectOnPlaneActionTriggered();
+    EXPECT_EQ(m_dialogs.dialogsRun, 0);
+}
+
+TEST_F(MainWindowCaseDialogsTest, ManageModelsRenamesAndTheMenuFollowsEvenOnCancel)
+{
+    OpenWindowWithEmptyStudy();
+    m_window->GetStudy()->AddGeometry(std::make_shared<Zelk::Geometry::Geometry>(m_window->GetStudy()));
+    m_window->GetStudy()->GetGeometry(1)->SetName(L"second");
+    m_window->RebuildModelsMenu();
+
+    m_window->GetAction(Action::MenageModels)->trigger();
+    Zelk::Components::MenageModelWidget* dialog = m_window->GetMenageModelWidget();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_TRUE(dialog->isModal());
+    ASSERT_EQ(dialog->GetModelList()->count(), 2);
+    dialog->GetModelList()->setCurrentRow(1);
+    dialog->GetNameEdit()->setText(QStringLiteral("after treatment"));
+    dialog->GetRenameButton()->click();
+    EXPECT_TRUE(m_window->GetStudy()->IsModified());
+    dialog->reject();
+    EXPECT_TRUE(ModelsMenuEntries().contains(QStringLiteral("B - after treatment")));
+
+    // The kept dialog is reused with the study of the moment.
+    m_window->SetCurrentStudy(new Zelk::Studies::Study(true), 0);
+    m_window->GetAction(Action::MenageModels)->trigger();
+    EXPECT_EQ(m_window->GetMenageModelWidget(), dialog);
+    EXPECT_EQ(dialog->GetModelList()->count(), 1);
+    dialog->reject();
+}
+
+TEST_F(MainWindowCaseDialogsTest, ModelInformationListsTheModelsOfTheCase)
+{
+    OpenWindowWithEmptyStudy();
+    Model().SetName(L"ORIGINAL");
+    int models = -1;
+    m_dialogs.beforeAccept = [&models](QDialog* dialog) {
+        auto* info = qobject_cast<Zelk::Components::ModelInfoDialog*>(dialog);
+        ASSERT_NE(info, nullptr);
+        models = info->GetModelBox()->count();
+        EXPECT_EQ(info->GetModelBox()->currentText(), QStringLiteral("ORIGINAL"));
+    };
+    m_window->GetAction(Action::ModelProperties)->trigger();
+    EXPECT_EQ(models, static_cast<int>(m_window->GetStudy()->GetGeometryCount()));
+
+    // Without a study it opens empty.
+    m_window->SetCurrentStudy(nullptr, 0);
+    m_dialogs.beforeAccept = [&models](QDialog* dialog) {
+        models = qobject_cast<Zelk::Components::ModelInfoDialog*>(dialog)->GetModelBox()->count();
+    };
+    m_window->ModelPropertiesActionTriggered();
+    EXPECT_EQ(models, 0);
+}
+
+TEST_F(MainWindowCaseDialogsTest, LockStudyShowsTheLocksOfTheCurrentScene)
+{
+    OpenWindowWithEmptyStudy();
+    Model().SetObjectGroupingLock("grouping", "someone else");
+    Model().SetStoredLockDigests(Model().GetStoredLockDigests());
+    QString buttons;
+    m_dialogs.beforeAccept = [&buttons](QDialog* dialog) {
+        auto* lock = qobject_cast<Zelk::Components::LockStudyDialog*>(dialog);
+        ASSERT_NE(lock, nullptr);
+        for (int row = 0; row < Zelk::Components::LockStudyDialog::RowCount; ++row)
+            buttons += lock->GetRowButton(row)->text() + QLatin1Char(',');
+    };
+    m_window->GetAction(Action::LockStudy)->trigger();
+    EXPECT_EQ(buttons, QStringLiteral("Lock,Lock,Unlock,"));
+    EXPECT_FALSE(MainWindow::GetInstallationIdentifier().empty());
+}
+
+} // namespace
