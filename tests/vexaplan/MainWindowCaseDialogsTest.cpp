@@ -9,9 +9,13 @@
 #include "zelk/components/MenageModelWidget.h"
 #include "zelk/components/ModelInfoDialog.h"
 #include "zelk/components/ProjectOnPlaneWidget.h"
+#include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/measurements/CustomPlane.h"
 #include "zelk/studies/Study.h"
+#include "zelk/studies/StudyModelAppliances.h"
+
+#include "geometry/SceneFixtures.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -139,6 +143,49 @@ TEST_F(MainWindowCaseDialogsTest, LockStudyShowsTheLocksOfTheCurrentScene)
     m_window->GetAction(Action::LockStudy)->trigger();
     EXPECT_EQ(buttons, QStringLiteral("Lock,Lock,Unlock,"));
     EXPECT_FALSE(MainWindow::GetInstallationIdentifier().empty());
+}
+
+} // namespace
+
+namespace {
+
+class MainWindowRefreshRowsTest : public MainWindowFixture {
+};
+
+TEST_F(MainWindowRefreshRowsTest, SideSwitchesFollowTheGavartArchAndQualityChecksFollowTheFlags)
+{
+    OpenWindowWithEmptyStudy();
+    m_window->OneViewActionTriggered();
+    m_window->ComponentsChanged();
+    EXPECT_FALSE(m_window->GetAction(Action::HideLeft)->isVisible());
+    Zelk::Studies::StudyModelAppliances* appliances = m_window->GetStudy()->GetModelAppliances(&Model());
+    ASSERT_NE(appliances, nullptr);
+    for (auto& list : appliances->gavartArch.pointLists)
+        list.assign(2, Zelk::Math::Point());
+    m_window->ComponentsChanged();
+    EXPECT_TRUE(m_window->GetAction(Action::HideLeft)->isVisible());
+    EXPECT_TRUE(m_window->GetAction(Action::HideRight)->isVisible());
+}
+
+TEST_F(MainWindowRefreshRowsTest, APhantomToothIsScaledOnlyOutsideTeethSegmentation)
+{
+    OpenWindowWithEmptyStudy();
+    m_window->OneViewActionTriggered();
+    Zelk::Geometry::GeometryObject* tooth = SceneFixtures::AddObject(Model(), 11 * 256);
+    SceneFixtures::FillCube(*tooth, 2.0f, Zelk::Math::Point());
+    tooth->SetPhantom(true);
+    Model().GetParameters().selectionIsObject = true;
+    Model().GetParameters().selectedObjectType = 11 * 256;
+    m_window->ComponentsChanged();
+    EXPECT_TRUE(m_window->GetAction(Action::ScaleObject)->isEnabled());
+    // The refresh reads the scene's mirror of the segmentation tab before it brings it in line.
+    Model().GetParameters().contourTabVisible = true;
+    m_window->ComponentsChanged();
+    EXPECT_FALSE(m_window->GetAction(Action::ScaleObject)->isEnabled());
+    // An ordinary tooth is never scaled.
+    tooth->SetPhantom(false);
+    m_window->ComponentsChanged();
+    EXPECT_FALSE(m_window->GetAction(Action::ScaleObject)->isEnabled());
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "zelk/components/YesNoDialog.h"
 #include "zelk/geometry/Geometry.h"
+#include "zelk/history/HistoryManager.h"
 #include "zelk/studies/Study.h"
 
 #include <QGridLayout>
@@ -144,6 +145,9 @@ void MenageModelWidget::SwapModels(int a, int b)
         if (Geometry::Geometry* model = m_study->GetGeometry(static_cast<unsigned>(index)))
             model->RestoreUncutObjects(nullptr, false);
     m_study->SwapGeometries(static_cast<unsigned>(a), static_cast<unsigned>(b));
+    m_study->Modified();
+    m_study->GeometryChanged();
+    m_study->ViewsChanged();
 }
 
 void MenageModelWidget::MoveUpClickedSlot()
@@ -180,6 +184,8 @@ void MenageModelWidget::RemoveClickedSlot()
 
 void MenageModelWidget::RemoveModel(int index)
 {
+    // Undo steps may point into the model that goes; none of them may run afterwards.
+    History::HistoryManager::Instance().Clear();
     m_study->RemoveGeometry(static_cast<unsigned>(index));
     // A lone model is the case's original again, with a fresh set-up after it.
     if (m_study->GetGeometryCount() == 1) {
@@ -192,6 +198,8 @@ void MenageModelWidget::RemoveModel(int index)
         }
     }
     m_study->Modified();
+    m_study->GeometryChanged();
+    m_study->ViewsChanged();
 }
 
 void MenageModelWidget::RemoveClickedSlotStep2()
