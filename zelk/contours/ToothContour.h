@@ -345,6 +345,109 @@ public:
     static void SmoothListedFaces(std::vector<Geometry::WorkingFace>& faces,
         std::vector<Geometry::WorkingVertexD>& vertices, const std::vector<unsigned>& listed, float limit, unsigned passes);
 
+    // ---- Side loops and side planes of a jaw's crowns (ToothContourSideLoops.cpp)
+    // A crown is given by its working arrays in the crown object's own order, so the side loops'
+    // vertex indices address the crown object's vertices.
+
+    // The shorter border arc of the crown between the edges nearest the two contact ends with the
+    // left neighbour; fewer than 10 edges empty the loop. Nothing changes without a left neighbour,
+    // with contact ends closer than 0.2, or without a border edge within 100 of both ends.
+    void UpdateLeftSideLoop(std::vector<Geometry::WorkingFace>& faces, std::vector<Geometry::WorkingVertexD>& vertices);
+    // The same toward the right neighbour, from that neighbour's contact ends, kept at any length;
+    // nothing without a right neighbour with a contour.
+    void UpdateRightSideLoop(std::vector<Geometry::WorkingFace>& faces, std::vector<Geometry::WorkingVertexD>& vertices);
+    // The plane where this crown meets its left neighbour's, through the midpoints of the two side
+    // loops' ends and of the two crowns' tips (lowest for an upper jaw, highest for a lower one).
+    // The neighbour's right side plane is a copy unless the tips lie within 1.5 of the line through
+    // the ends. Nothing without the neighbour's contour, vertices or either side loop.
+    void CalculateSidePlanes(const std::vector<Geometry::WorkingVertexD>& neighbourVertices,
+        const std::vector<Geometry::WorkingVertexD>& ownVertices, bool upperJaw);
+    // Drops the clip planes, side loops, contact vertex pair and side planes.
+    void ClearWorkData();
+
+    // ---- The front of a side fill (ToothContourSideFront.cpp)
+
+    // The guide planes of one side fill.
+    struct SideGuides {
+        Math::PlaneD side;
+        Math::PlaneD chord;
+        Math::PlaneD apex;
+    };
+    // Per front edge its surface plane (through its start, normal against the faces' winding,
+    // smoothed along the front) and side normal (within the surface, toward the existing mesh).
+    // False for an empty front or an edge whose vertices touch no face.
+    static bool CalculateFrontNormals(std::vector<Geometry::WorkingFace>& faces,
+        std::vector<Geometry::WorkingVertexD>& vertices, const std::vector<Geometry::Edge>& front,
+        std::vector<Math::VectorD>& sideNormals, std::vector<Math::PlaneD>& surfacePlanes);
+    // p stepped against direction by 0.05 * weight and pulled toward the side and apex planes
+    // (0.2) and the chord plane (0.025); the step is at most 0.3 long.
+    static Math::PointD PlaceFrontPoint(
+        const SideGuides& guides, const Math::PointD& p, const Math::VectorD& direction, float weight);
+    // Cuts off every corner of the front at most acos(cosLimit) wide whose far end lies below the
+    // first edge's wall, with one triangle, a fan to new points on the mouth, or a new point; new
+    // points are placed by the guides where neither corner edge was made in this pass. Bounded by a
+    // multiple of the front's length (logged when reached). Always true.
+    static bool CloseFrontCorners(std::vector<Geometry::WorkingFace>& faces,
+        std::vector<Geometry::WorkingVertexD>& vertices, std::vector<unsigned>& newFaces,
+        std::vector<Geometry::Edge>& front, std::vector<Math::VectorD>& sideNormals,
+        std::vector<Math::PlaneD>& surfacePlanes, const SideGuides& guides, float cosLimit, float weight);
+    // One row of new points a step inward from every front vertex, the band triangulated and the
+    // row made the front; points outside the fill area are rejected and left unconnected. A front
+    // of fewer than 5 edges is emptied (false). True when half the points were rejected or the new
+    // front has fewer than 6 edges: the fill should stop.
+    static bool GenerateFrontRow(std::vector<Geometry::WorkingFace>& faces,
+        std::vector<Geometry::WorkingVertexD>& vertices, std::vector<unsigned>& newFaces,
+        std::vector<Geometry::Edge>& front, const std::vector<Math::VectorD>& sideNormals,
+        const std::vector<Math::PlaneD>& surfacePlanes, const SideGuides& guides, const Math::PointD& reference,
+        float weight);
+    // Points every spacing on the straight segment, each joined to corner; the edges go to the new
+    // front.
+    static void SubdivideRowSegment(std::vector<Geometry::WorkingFace>& faces,
+        std::vector<Geometry::WorkingVertexD>& vertices, std::vector<unsigned>& newFaces,
+        std::vector<Geometry::Edge>& newFront, unsigned from, unsigned to, unsigned corner, float spacing);
+    // The point lies on or above the wall of the edge (the mesh side).
+    static bool IsOutsideEdgeWall(const std::vector<Geometry::WorkingVertexD>& vertices, const Geometry::Edge& edge,
+        const Math::PlaneD& surfacePlane, const Math::PointD& point);
+    // The point lies more than 0.05 below the chord plane moved one unit against its normal
+    // through the reference point's projection.
+    static bool IsBeyondChordPlane(const Math::PointD& point, const Math::PlaneD& chord, const Math::PointD& reference);
+    static bool IsFoldedBack(const std::vector<Geometry::WorkingVertexD>& vertices, const Math::PointD& previous,
+        const Math::PointD& point, const Geometry::Edge& edge, const Math::PlaneD& surfacePlane);
+    // The segment from source to point passes through the wall of another front edge between the
+    // planes across that edge at its two ends.
+    static bool CrossesFrontWall(const std::vector<Geometry::WorkingVertexD>& vertices,
+        const std::vector<Geometry::Edge>& front, const std::vector<Math::PlaneD>& surfacePlanes,
+        const std::vector<Math::VectorD>& sideNormals, const Math::PointD& source, const Math::PointD& point,
+        std::size_t edge);
+
+    // ---- Filling the sides of a crown (ToothContourSideFill.cpp)
+
+    // Whether some vertex of the side loop lies more than 0.8 off the plane of its chord and the
+    // reference point; loops of fewer than 10 edges are never curved.
+    bool IsSideLoopCurved(const std::vector<Geometry::WorkingVertexD>& vertices, const Math::PointD& reference,
+        int side) const;
+    // Grows surface over the crown's side (0 left, 1 right) from its side loop, in at most ten
+    // passes, pulled toward the side plane. True when there was nothing to fill; false without a
+    // side plane or when the front ran out. The faces made stay either way.
+    bool FillToothSide(std::vector<Geometry::WorkingFace>& faces, std::vector<Geometry::WorkingVertexD>& vertices,
+        std::vector<unsigned>& newFaces, const Math::PointD& reference, int side) const;
+    // Cuts off every sharp inward corner of the crown's border, corner by corner, until none is
+    // at most acos(cosLimit) wide; bounded by a multiple of the border's length (logged).
+    static void FillBorderCorners(std::vector<Geometry::WorkingFace>& faces,
+        std::vector<Geometry::WorkingVertexD>& vertices, std::vector<unsigned>& newFaces, float cosLimit);
+
+    // ---- Extra border layers (ToothContourLayers.cpp)
+
+    // The faces at the side loop's vertices join the list, which is then sorted without repeats.
+    void CollectSideFaces(std::vector<Geometry::WorkingFace>& faces, std::vector<Geometry::WorkingVertexD>& vertices,
+        std::vector<unsigned>& newFaces, int side) const;
+    // Rings grown outward from the border and bent toward the root (against axis): the first with
+    // one vertex per firstStep edges, the others one per edge. False without a border or when the
+    // inward directions cannot be had; the rings made stay.
+    static bool GenerateAdditionalLayer(std::vector<Geometry::WorkingFace>& faces,
+        std::vector<Geometry::WorkingVertexD>& vertices, std::vector<unsigned>& newFaces, const Math::VectorD& axis,
+        unsigned firstStep, unsigned layers);
+
     // ---- The cone stump under a crown and the merge with it (ToothContourCone.cpp)
 
     // A stump one unit long of 36 sides with a flat cap, below the crown's border along the tooth

@@ -1,0 +1,232 @@
+// Filling the missing sides of a crown toward its neighbours, and closing sharp corners of its
+// border.
+#include "zelk/contours/ToothContour.h"
+
+#include "zelk/math/WorkingFace.h"
+#include "zelk/math/WorkingVertexD.h"
+#include "zelk/utils/Log.h"
+#include "zelk/utils/VertexConnections.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace Zelk::Contours {
+
+namespace {
+
+using Geometry::Edge;
+using Geometry::VertexConnections;
+using Geometry::WorkingFace;
+using Geometry::WorkingVertexD;
+using Math::PlaneD;
+using Math::PointD;
+using Math::VectorD;
+
+constexpr double kSideTolerance = 2.220446049250313e-16;
+constexpr std::size_t kMinSideLoop = 10;
+constexpr double kCurvedOffset = 0.8;
+constexpr int kFillPasses = 10;
+const float kFrontCosLimit = static_cast<float>(std::cos(130.0 * 3.14159 / 180.0));
+const double kMaxTurn = std::cos(0.9599027777777778); // 55 degrees
+constexpr double kSingleMouth = 0.5;
+// Corner closings per border edge before the closing gives up: a lifted point keeps the border as
+// long as before, so the repetition needs a bound.
+constexpr std::size_t kClosingsPerEdge = 4;
+
+std::uint32_t Start(const Edge& e) { return static_cast<std::uint32_t>(e.vertices.first); }
+std::uint32_t End(const Edge& e) { return static_cast<std::uint32_t>(e.vertices.second); }
+
+VectorD Between(const PointD& from, const PointD& to) { return VectorD(to.x - from.x, to.y - from.y, to.z - from.z); }
+
+const PointD& At(const std::vector<WorkingVertexD>& vertices, std::uint32_t i) { return vertices[i].vertex.position; }
+
+PointD Midpoint(const PointD& a, const PointD& b) { return PointD((a.x + b.x) * 0.5, (a.y + b.y) * 0.5, (a.z + b.z) * 0.5); }
+
+PlaneD PlaneThrough(const PointD& a, const PointD& b, const PointD& c)
+{
+    PlaneD plane;
+    plane.SetByPoints(a, b, c);
+    return plane;
+}
+
+std::uint32_t AppendVertex(std::vector<WorkingVertexD>& vertices, const PointD& position)
+{
+    vertices.emplace_back(position);
+    return static_cast<std::uint32_t>(vertices.size() - 1);
+}
+
+void MakeFace(std::vector<WorkingFace>& faces, std::vector<WorkingVertexD>& vertices, std::vector<unsigned>& newFaces,
+    std::uint32_t a, std::uint32_t b, std::uint32_t c)
+{
+    ToothContour::AddFace(faces, vertices, static_cast<int>(a), static_cast<int>(b), static_cast<int>(c), true);
+    newFaces.push_back(static_cast<unsigned>(faces.size() - 1));
+}
+
+// The first corner of the border no wider than the limit whose far end lies below the wall of
+// its first edge; its position in the loop and the first edge's face, or false.
+bool FindSharpCorner(const std::vector<WorkingFace>& faces, const std::vector<WorkingVertexD>& vertices,
+    const std::vector<VertexConnections>& lists, const std::vector<Edge>& loop, float cosLimit, std::size_t& corner,
+    std::uint32_t& face)
+{
+    for (std::size_t i = 0; i < loop.size(); ++i) {
+        const std::uint32_t ia = Start(loop[i]), im = End(loop[i]), ib = End(loop[(i + 1) % loop.size()]);
+        const PointD& a = At(vertices, ia);
+        const PointD& m = At(vertices, im);
+        const PointD& b = At(vertices, ib);
+        VectorD u = Between(m, a), v = Between(m, b);
+        if (u.Normalize() == 0.0 || v.Normalize() == 0.0 || u.Dot(v) < cosLimit)
+            continue;
+        bool found = false;
+        const VertexConnections& list = lists[ia];
+        for (unsigned k = 0; k + 1 < list.GetCount(); k += 2)
+            if (list[k] == im) {
+                face = list[k + 1];
+                found = true;
+            }
+        if (!found)
+            continue;
+        const VectorD n(faces[face].face.normal);
+        if (!PlaneThrough(a, m, a - n).IsPointOnOrAbove(b, kSideTolerance)) {
+            corner = i;
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+bool ToothContour::IsSideLoopCurved(const std::vector<WorkingVertexD>& vertices, const PointD& reference, int side) const
+{
+    if (side != 0 && side != 1)
+        return false;
+    const std::vector<Edge> loop = side == 0 ? m_leftSideLoop : m_rightSideLoop;
+    if (loop.size() < kMinSideLoop)
+        return false;
+    for (const Edge& e : loop)
+        if (Start(e) >= vertices.size() || End(e) >= vertices.size())
+            return false;
+    const PointD& s = At(vertices, Start(loop.front()));
+    const PointD& t = At(vertices, End(loop.back()));
+    PlaneD across;
+    across.SetByPointAndNormal(s, Between(s, t));
+    const PlaneD chord = PlaneThrough(s, across.ProjectPoint(reference), t);
+    for (std::size_t i = 1; i < loop.size(); ++i)
+        if (chord.GetDistance(At(vertices, Start(loop[i]))) > kCurvedOffset)
+            return true;
+    return false;
+}
+
+bool ToothContour::FillToothSide(std::vector<WorkingFace>& faces, std::vector<WorkingVertexD>& vertices,
+    std::vector<unsigned>& newFaces, const PointD& reference, int side) const
+{
+    if (!IsSideLoopCurved(vertices, reference, side))
+        return true;
+    std::vector<Edge> front = side == 0 ? m_leftSideLoop : m_rightSideLoop;
+    const PlaneD* sidePlane = side == 0 ? m_leftSidePlane.get() : m_rightSidePlane.get();
+    if (!sidePlane)
+        return false;
+
+    SideGuides guides;
+    guides.side = *sidePlane;
+    const PointD s = At(vertices, Start(front.front()));
+    const PointD t = At(vertices, End(front.back()));
+    const PointD q = side == 0 ? t + guides.side.normal : t - guides.side.normal;
+    guides.chord = PlaneThrough(s, t, q);
+    // The origin and distance 0 to start: a front lying in the chord plane keeps the origin.
+    PointD apex;
+    double farthest = 0.0;
+    for (const Edge& e : front) {
+        const double d = guides.chord.GetDistance(At(vertices, Start(e)));
+        if (d > farthest) {
+            farthest = d;
+            apex = At(vertices, Start(e));
+        }
+    }
+    const PointD middle = Midpoint(s, t);
+    guides.apex = PlaneThrough(middle, apex, guides.side.ProjectPoint(middle));
+
+    std::vector<VectorD> sideNormals;
+    std::vector<PlaneD> surfacePlanes;
+    for (int pass = 0; pass < kFillPasses; ++pass) {
+        if (!CalculateFrontNormals(faces, vertices, front, sideNormals, surfacePlanes))
+            return false;
+        const float weight = pass == 0 ? 1.0f : 1.0f / static_cast<float>(pass);
+        CloseFrontCorners(faces, vertices, newFaces, front, sideNormals, surfacePlanes, guides, kFrontCosLimit, weight);
+        if (GenerateFrontRow(faces, vertices, newFaces, front, sideNormals, surfacePlanes, guides, reference, weight))
+            break;
+    }
+    return true;
+}
+
+void ToothContour::FillBorderCorners(
+    std::vector<WorkingFace>& faces, std::vector<WorkingVertexD>& vertices, std::vector<unsigned>& newFaces, float cosLimit)
+{
+    std::vector<Edge> loop;
+    std::vector<std::uint32_t> around;
+    std::size_t bound = 0;
+    for (std::size_t closings = 0;; ++closings) {
+        if (!FindBorderLoop(faces, vertices, loop) || loop.empty())
+            return;
+        if (closings == 0)
+            bound = kClosingsPerEdge * loop.size() + 1;
+        if (closings >= bound) {
+            Utils::Log("ToothContour::FillBorderCorners stopped after %zu closings", closings);
+            return;
+        }
+        ConnectionPool pool(vertices.size());
+        std::vector<VertexConnections>& lists = pool.lists;
+        if (!BuildEdgeFaceConnections(faces, lists, true))
+            return;
+        std::size_t corner = 0;
+        std::uint32_t face = 0;
+        if (!FindSharpCorner(faces, vertices, lists, loop, cosLimit, corner, face))
+            return;
+
+        const std::uint32_t ia = Start(loop[corner]), im = End(loop[corner]);
+        const std::uint32_t ib = End(loop[(corner + 1) % loop.size()]);
+        const PointD a = At(vertices, ia), m = At(vertices, im), b = At(vertices, ib);
+        const VectorD turned = PlaneThrough(a, m, b).normal;
+        const VectorD outward = -VectorD(faces[face].face.normal);
+        if (outward.Dot(turned) >= kMaxTurn) {
+            const double mouth = a.Distance(b);
+            if (mouth <= kSingleMouth) {
+                MakeFace(faces, vertices, newFaces, ia, im, ib);
+                continue;
+            }
+            const int g = static_cast<int>(std::floor(2.0 * mouth));
+            const VectorD step = Between(a, b) * (1.0 / (g + 1));
+            std::uint32_t prev = ia;
+            for (int i = 1; i <= g; ++i) {
+                const std::uint32_t added = AppendVertex(vertices, a + step * i);
+                MakeFace(faces, vertices, newFaces, prev, im, added);
+                prev = added;
+            }
+            MakeFace(faces, vertices, newFaces, prev, im, ib);
+            continue;
+        }
+        // The triangle would turn too far: a point lifted off the corner along its faces' normal.
+        around.clear();
+        const VertexConnections& list = lists[im];
+        for (unsigned k = 0; k + 1 < list.GetCount(); k += 2)
+            around.push_back(list[k + 1]);
+        std::sort(around.begin(), around.end());
+        around.erase(std::unique(around.begin(), around.end()), around.end());
+        VectorD d;
+        for (std::uint32_t f : around) {
+            const auto& c = faces[f].face.indices;
+            d += PlaneThrough(At(vertices, c[0]), At(vertices, c[1]), At(vertices, c[2])).normal
+                * GetFaceArea(faces, vertices, f);
+        }
+        d.Normalize();
+        const VectorD p = PlaneThrough(a, m + d, b).normal;
+        const PointD h = m + p * static_cast<double>(0.2f);
+        const PointD lifted = h + Between(h, Midpoint(a, b)) * static_cast<double>(0.3f);
+        const std::uint32_t added = AppendVertex(vertices, lifted);
+        MakeFace(faces, vertices, newFaces, ia, im, added);
+        MakeFace(faces, vertices, newFaces, im, ib, added);
+    }
+}
+
+} // namespace Zelk::Contours
