@@ -226,6 +226,16 @@ void ClearSelection(Mesh* mesh)
         vertex->SetSelected(false);
 }
 
+void MarkAllOriginal(Mesh* mesh)
+{
+    if (!mesh)
+        return;
+    for (Polygon* polygon : mesh->GetPolygonList())
+        polygon->SetOriginal(true);
+    for (Vertex* vertex : mesh->GetVertexList())
+        vertex->SetOriginal(true);
+}
+
 void CopyPart(Mesh* source, Mesh* target, const std::unordered_set<int>& indices, bool removeFromSource)
 {
     if (!source || !target)

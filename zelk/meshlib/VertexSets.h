@@ -48,6 +48,9 @@ PointerSet<Vertex> CloseByDistance(const Mesh* mesh, const PointerSet<Vertex>& s
 void SelectVerticesOnSide(const std::vector<Vertex*>& vertices, const Plane& plane, int side);
 // Clears the selected flag of every polygon and every vertex.
 void ClearSelection(Mesh* mesh);
+// Sets the original flag of every polygon and every vertex, so that what is added later can be
+// told apart (and removed by Mesh::RemoveNotOriginal).
+void MarkAllOriginal(Mesh* mesh);
 
 // Adds the indexed source vertices (position and layer-1 colour) to the target, welded by the
 // target's tolerance, and every source polygon whose corners all lie in the index set, whole and
