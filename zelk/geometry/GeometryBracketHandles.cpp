@@ -5,6 +5,9 @@
 #include "zelk/brackets/ToothSurface.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
+#include "zelk/geometry/HistoryCommandObjectMesh.h"
+#include "zelk/geometry/HistoryStepScope.h"
+#include "zelk/geometry/ToothRootRegrowth.h"
 #include "zelk/math/GeometryObjectPoint.h"
 #include "zelk/math/ValueForms.h"
 #include "zelk/math/Vector.h"
@@ -199,13 +202,25 @@ bool Geometry::MoveBracketHandle(const Math::Matrix& view, const Math::Point& fr
     switch (m_handle.kind) {
     case ContourBracketAxisPointHandle:
     case ContourBracketLongAxisPointHandle: {
-        Brackets::ToothBracket* bracket = GetToothBracket(m_parameters.currentContourTooth);
+        const int toothIndex = m_parameters.currentContourTooth;
+        Brackets::ToothBracket* bracket = GetToothBracket(toothIndex);
         if (!bracket || index < 0 || index > 1)
             return true;
-        if (firstMove)
-            bracket->AddSettingsToHistory(nullptr);
+        // While the roots are adjusted the root follows the long axis: the tooth's mesh is
+        // recorded with the axis, so one undo restores both.
+        GeometryObject* tooth = m_handle.kind == ContourBracketLongAxisPointHandle && m_rootsAdjustment && toothIndex >= 0
+            ? GetToothObjectOfIndex(static_cast<unsigned>(toothIndex))
+            : nullptr;
+        if (firstMove) {
+            HistoryStepScope step(nullptr);
+            bracket->AddSettingsToHistory(step.Get());
+            if (tooth)
+                step.Get()->AddCommand(new HistoryCommandObjectMesh(step.Get(), tooth));
+        }
         Brackets::BracketSettings& s = bracket->GetSettings();
         MoveAxisStep(m_handle.kind == ContourBracketAxisPointHandle ? s.axisPoints[index].position : s.longAxisPoints[index], m_handle.axis, delta);
+        if (tooth && RegrowToothRoot(*tooth, *bracket, static_cast<unsigned>(toothIndex)))
+            NotifyGeometryChanged();
         return true;
     }
     case BracketLongAxisPointHandle: {
