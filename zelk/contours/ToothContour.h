@@ -448,6 +448,29 @@ public:
         std::vector<Geometry::WorkingVertexD>& vertices, std::vector<unsigned>& newFaces, const Math::VectorD& axis,
         unsigned firstStep, unsigned layers);
 
+    // ---- The crown steps of the cone pass, in their order (ToothContourConePass.cpp)
+
+    // Which crown steps failed on one crown; each is logged as it fails and the steps go on.
+    struct CrownStepFailures {
+        bool shape = false;
+        bool leftSide = false;
+        bool rightSide = false;
+        bool layers = false;
+        bool merge = false;
+        bool Any() const { return shape || leftSide || rightSide || layers || merge; }
+    };
+    // Right after the crown was cut out: short border edges collapsed (0.22), folded border faces
+    // removed, notches of the border up to 40 degrees closed.
+    void TrimCrown(std::vector<Geometry::WorkingFace>& faces, std::vector<Geometry::WorkingVertexD>& vertices,
+        CrownStepFailures& failures) const;
+    // Closes the trimmed crown: its sides toward the neighbours filled (side loops and planes
+    // computed before), corners up to 160 degrees closed, three rings grown toward the root, the
+    // band smoothed, and the cone stump merged in. reference: the centre of the bracket's
+    // reference points; axis: the tooth axis vector.
+    void CloseCrownWithCone(std::vector<Geometry::WorkingFace>& faces,
+        std::vector<Geometry::WorkingVertexD>& vertices, const Math::PointD& reference, const Math::VectorD& axis,
+        int toothIndex, CrownStepFailures& failures) const;
+
     // ---- The cone stump under a crown and the merge with it (ToothContourCone.cpp)
 
     // A stump one unit long of 36 sides with a flat cap, below the crown's border along the tooth

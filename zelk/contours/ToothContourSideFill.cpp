@@ -63,6 +63,13 @@ void MakeFace(std::vector<WorkingFace>& faces, std::vector<WorkingVertexD>& vert
     newFaces.push_back(static_cast<unsigned>(faces.size() - 1));
 }
 
+// Whether the face runs from a to b.
+bool IsFaceEdge(const WorkingFace& face, std::uint32_t a, std::uint32_t b)
+{
+    const auto& c = face.face.indices;
+    return (c[0] == a && c[1] == b) || (c[1] == a && c[2] == b) || (c[2] == a && c[0] == b);
+}
+
 // The first corner of the border no wider than the limit whose far end lies below the wall of
 // its first edge; its position in the loop and the first edge's face, or false.
 bool FindSharpCorner(const std::vector<WorkingFace>& faces, const std::vector<WorkingVertexD>& vertices,
@@ -78,13 +85,19 @@ bool FindSharpCorner(const std::vector<WorkingFace>& faces, const std::vector<Wo
         if (u.Normalize() == 0.0 || v.Normalize() == 0.0 || u.Dot(v) < cosLimit)
             continue;
         bool found = false;
+        // A mouth that is already an edge of the mesh, other than the third side of a triangular
+        // hole, would be given a third face: such a corner is left open.
+        bool mouthTaken = false;
         const VertexConnections& list = lists[ia];
-        for (unsigned k = 0; k + 1 < list.GetCount(); k += 2)
+        for (unsigned k = 0; k + 1 < list.GetCount(); k += 2) {
             if (list[k] == im) {
                 face = list[k + 1];
                 found = true;
             }
-        if (!found)
+            if (list[k] == ib && !IsFaceEdge(faces[list[k + 1]], ia, ib))
+                mouthTaken = true;
+        }
+        if (!found || mouthTaken)
             continue;
         const VectorD n(faces[face].face.normal);
         if (!PlaneThrough(a, m, a - n).IsPointOnOrAbove(b, kSideTolerance)) {

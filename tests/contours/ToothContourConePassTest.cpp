@@ -1,0 +1,76 @@
+#include "ConePass.h"
+#include "ContourTestScene.h"
+#include "JawClipping.h"
+#include "WorkingMeshChecks.h"
+
+#include "zelk/contours/ToothContour.h"
+
+#include "support/Admesh.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <vector>
+
+using ContourTest::ConePass;
+using ContourTest::Crown;
+using Zelk::Contours::ToothContour;
+
+TEST(ToothContourConePassTest, CrownsOfAGeneratedJawBecomeClosedTeeth)
+{
+    // The lower jaw of 14 crowns, 45 to 35 along the arch: incisors, canines, premolars, molars.
+    const ContourTest::Jaw jaw = ContourTest::MakeArchJaw(14, 0.3);
+    ContourTest::Scene scene;
+    ContourTest::AddArchContours(scene, jaw);
+    ConePass pass(scene, jaw);
+    ASSERT_TRUE(pass.Clip());
+    ASSERT_EQ(pass.GetCrowns().size(), 14u);
+    pass.Trim();
+    pass.FindSides();
+    std::size_t sideLoops = 0, sidePlanes = 0;
+    for (const Crown& crown : pass.GetCrowns()) {
+        const ToothContour& contour = *scene.contours.at(crown.tooth);
+        sideLoops += !const_cast<ToothContour&>(contour).GetLeftSideLoop().empty();
+        sideLoops += !const_cast<ToothContour&>(contour).GetRightSideLoop().empty();
+        sidePlanes += contour.GetLeftSidePlane() != nullptr;
+    }
+    // Neighbouring crowns touch: most have side loops, and planes between them.
+    EXPECT_GT(sideLoops, 14u);
+    EXPECT_GT(sidePlanes, 6u);
+
+    pass.Close(false);
+    ZelkTest::TempDir dir;
+    std::set<int> kinds;
+    for (const Crown& crown : pass.GetCrowns()) {
+        SCOPED_TRACE(ToothContour::GetFdiNumber(static_cast<unsigned>(crown.tooth)));
+        EXPECT_FALSE(crown.failures.merge);
+        const ContourTest::EdgeCounts counts = ContourTest::CountEdges(crown.faces);
+        EXPECT_EQ(counts.border, 0u);
+        EXPECT_EQ(counts.overused, 0u);
+        const QString path = dir.Path() + QStringLiteral("/tooth.stl");
+        ASSERT_TRUE(ContourTest::WriteBinaryStl(path, crown.faces, crown.vertices));
+        const ZelkTest::AdmeshReport report = ZelkTest::RunAdmesh(path);
+        ASSERT_TRUE(report.ok);
+        EXPECT_EQ(report.disconnected, 0);
+        EXPECT_EQ(report.parts, 1);
+        kinds.insert(ToothContour::GetFdiNumber(static_cast<unsigned>(crown.tooth)) % 10);
+    }
+    EXPECT_EQ(kinds, (std::set<int> { 1, 2, 3, 4, 5, 6, 7 }));
+
+    // A tooth without an axis: its merge fails and is reported; the crown stays open, without a
+    // stump or skirt.
+    ContourTest::Scene other;
+    ContourTest::AddArchContours(other, jaw);
+    ConePass broken(other, jaw);
+    ASSERT_TRUE(broken.Clip());
+    broken.Trim();
+    broken.FindSides();
+    other.toothAxes.erase(broken.GetCrowns()[3].tooth);
+    broken.Close(false);
+    for (std::size_t c = 0; c < broken.GetCrowns().size(); ++c) {
+        const Crown& crown = broken.GetCrowns()[c];
+        EXPECT_EQ(crown.failures.merge, c == 3);
+        EXPECT_EQ(ContourTest::CountEdges(crown.faces).border > 0, c == 3);
+    }
+}

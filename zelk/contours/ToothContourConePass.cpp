@@ -1,0 +1,66 @@
+// The crown steps of the cone pass on one crown, in their order, each failure logged and passed on
+// so the job can name the teeth whose steps failed.
+#include "zelk/contours/ToothContour.h"
+
+#include "zelk/math/WorkingFace.h"
+#include "zelk/math/WorkingVertexD.h"
+#include "zelk/utils/Log.h"
+
+#include <cmath>
+#include <vector>
+
+namespace Zelk::Contours {
+
+namespace {
+
+// The angles with pi taken as 3.14159, as the limits always were.
+const float kCos40 = static_cast<float>(std::cos(40.0 * 3.14159 / 180.0));
+const float kCos160 = static_cast<float>(std::cos(160.0 * 3.14159 / 180.0));
+constexpr float kShortBorderEdge = 0.22f;
+constexpr unsigned kFirstLayerStep = 2;
+constexpr unsigned kLayers = 3;
+constexpr float kBandLimit = 0.4f;
+constexpr unsigned kBandPasses = 4;
+
+} // namespace
+
+void ToothContour::TrimCrown(
+    std::vector<Geometry::WorkingFace>& faces, std::vector<Geometry::WorkingVertexD>& vertices, CrownStepFailures& failures) const
+{
+    CollapseShortBorderEdges(faces, vertices, kShortBorderEdge);
+    if (!ToothShapeValidation(faces, vertices)) {
+        Utils::Log("GeometryJobContour::ToothShapeValidation failed for %ls ", m_name.c_str());
+        failures.shape = true;
+    }
+    std::vector<unsigned> made;
+    FillBorderCorners(faces, vertices, made, kCos40);
+}
+
+void ToothContour::CloseCrownWithCone(std::vector<Geometry::WorkingFace>& faces,
+    std::vector<Geometry::WorkingVertexD>& vertices, const Math::PointD& reference, const Math::VectorD& axis,
+    int toothIndex, CrownStepFailures& failures) const
+{
+    std::vector<unsigned> listed;
+    CollectSideFaces(faces, vertices, listed, 0);
+    CollectSideFaces(faces, vertices, listed, 1);
+    if (!FillToothSide(faces, vertices, listed, reference, 0)) {
+        Utils::Log("GeometryJobContour::FillToothSide (Left) failed for %ls ", m_name.c_str());
+        failures.leftSide = true;
+    }
+    if (!FillToothSide(faces, vertices, listed, reference, 1)) {
+        Utils::Log("GeometryJobContour::FillToothSide (Right) failed for %ls ", m_name.c_str());
+        failures.rightSide = true;
+    }
+    FillBorderCorners(faces, vertices, listed, kCos160);
+    if (!GenerateAdditionalLayer(faces, vertices, listed, axis, kFirstLayerStep, kLayers)) {
+        Utils::Log("GeometryJobContour::GenerateAdditionalLayer() failed for %ls ", m_name.c_str());
+        failures.layers = true;
+    }
+    SmoothListedFaces(faces, vertices, listed, kBandLimit, kBandPasses);
+    if (!MergeToothAndCone(faces, vertices, toothIndex)) {
+        Utils::Log("GeometryJobContour::MergeToothAndCone() failed for %ls ", m_name.c_str());
+        failures.merge = true;
+    }
+}
+
+} // namespace Zelk::Contours
