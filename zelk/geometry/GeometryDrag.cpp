@@ -1,8 +1,11 @@
 #include "zelk/geometry/Geometry.h"
 
+#include "zelk/geometry/GeometryApplyTransformations.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectIndirectMatrix.h"
+#include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/geometry/HistoryCommandGeometry.h"
+#include "zelk/geometry/SoftTissueSimulation.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 
@@ -140,11 +143,17 @@ void Geometry::DragSelectedMove(
             if (set)
                 object->AddToHistory(set.get());
             object->MoveMandible(working, point, vector, first, set.get());
-        } else if (object->IsAttachment()) {
-            object->MoveInLocalSpace(working, point, vector, first, set.get(), true);
-        } else if (IsRestrictedMoveAllowed(object, vector)) {
-            object->MoveInLocalSpace(working, point, vector, first, set.get(), false);
-            DetectCollisionsOfObject(object);
+            // The gum's influence tables were made for the mandible where it was.
+            ClearSoftTissueMovementData(*this);
+        } else {
+            if (object->IsAttachment()) {
+                object->MoveInLocalSpace(working, point, vector, first, set.get(), true);
+            } else if (IsRestrictedMoveAllowed(object, vector)) {
+                object->MoveInLocalSpace(working, point, vector, first, set.get(), false);
+                DetectCollisionsOfObject(object);
+            }
+            UpdateSoftTissueMovement(*this, GeometryObjectTypes::IsUpperJawType(object->GetType()),
+                GeometryObjectTypes::IsLowerJawType(object->GetType()), set.get(), first);
         }
         CompleteObjectDragStep(std::move(set));
         return;
@@ -183,10 +192,13 @@ void Geometry::DragSelectedRotate(const Math::Matrix& view, const Math::Point& p
             if (set)
                 object->AddToHistory(set.get());
             object->RotateObject(working, point, a, b, first, set.get());
+            ClearSoftTissueMovementData(*this);
         } else {
             object->RotateInLocalSpace(working, point, a, b, first, set.get(), object->IsAttachment());
             if (!object->IsAttachment())
                 DetectCollisionsOfObject(object);
+            UpdateSoftTissueMovement(*this, GeometryObjectTypes::IsUpperJawType(object->GetType()),
+                GeometryObjectTypes::IsLowerJawType(object->GetType()), set.get(), first);
         }
         CompleteObjectDragStep(std::move(set));
         return;
@@ -373,6 +385,10 @@ void Geometry::CompleteObjectDragStep(std::unique_ptr<History::HistorySet> set)
 void Geometry::CompleteGroupDragStep(Moveable* group, std::unique_ptr<History::HistorySet> set)
 {
     DetectCollisionsOfGroup(OwnGroupId(group));
+    // Only the first step of a drag opens a set, and only it records the gum.
+    bool upper = false, lower = false;
+    GetJawsPresent(*this, upper, lower);
+    UpdateSoftTissueMovement(*this, upper, lower, set.get(), set != nullptr);
     DropOcclusionDisplay(set.get());
     if (set) {
         AddParametersToHistory(set.get());

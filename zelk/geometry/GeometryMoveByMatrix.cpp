@@ -1,6 +1,9 @@
 #include "zelk/geometry/Geometry.h"
 
+#include "zelk/geometry/GeometryApplyTransformations.h"
 #include "zelk/geometry/GeometryObject.h"
+#include "zelk/geometry/GeometryObjectTypes.h"
+#include "zelk/geometry/SoftTissueSimulation.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 
@@ -156,12 +159,18 @@ void Geometry::TransformSelectedFromPanel(
             m = placeAt(*object);
         }
         object->ApplyMatrix(m, set.get());
+        UpdateSoftTissueMovement(*this, GeometryObjectTypes::IsUpperJawType(object->GetType()),
+            GeometryObjectTypes::IsLowerJawType(object->GetType()), set.get(), addToHistory);
     } else if (group) {
-        for (Moveable* listed : m_objects)
+        for (Moveable* listed : m_objects) {
             if (auto* member = dynamic_cast<GeometryObject*>(listed);
                 member && GetOutermostGroup(member) == group)
                 member->ApplyMatrix(
                     localAxes ? aboutPivot(group->GetPivot(), r) : placeAt(*member), set.get());
+        }
+        bool upper = false, lower = false;
+        GetJawsPresent(*this, upper, lower);
+        UpdateSoftTissueMovement(*this, upper, lower, set.get(), addToHistory);
     }
     if (addToHistory && (object || group)) {
         AddParametersToHistory(set.get());

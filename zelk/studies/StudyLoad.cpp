@@ -4,11 +4,13 @@
 #include "zelk/applicationsettings/ApplicationSettings.h"
 
 #include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/GeometryApplyTransformations.h"
 #include "zelk/geometry/GeometryImport.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/BracketPointMeasurements.h"
 #include "zelk/geometry/GeometrySegmentationSteps.h"
 #include "zelk/geometry/GeometryToothMeasurementPicks.h"
+#include "zelk/geometry/SoftTissueSimulation.h"
 #include "zelk/geometry/importers/ImportOptions.h"
 #include "zelk/history/DumbCommandsSet.h"
 #include "zelk/history/HistorySet.h"
@@ -362,6 +364,8 @@ bool Study::LoadStudyFromBuffer(const char* data, std::size_t size, bool dropPic
         if (dropPictures)
             DropPicturesOf(model);
         model->ValidateSelection(nullptr);
+        // The gum is stored at rest; with the simulation on it follows the loaded teeth again.
+        Geometry::UpdateSoftTissueMovement(*model, true, true, nullptr, false);
         model->UpdateSavedVisibility();
         if (model->HasSeparateTeeth()) {
             // A loaded study starts without undo steps.
@@ -369,6 +373,7 @@ bool Study::LoadStudyFromBuffer(const char* data, std::size_t size, bool dropPic
             Geometry::GeometrySegmentationSteps::BindSegmentMeasurementsToTeeth(*model, &discarded);
         }
         Geometry::BracketPointMeasurements::CreateToothHeightMeasurements(*model);
+        Geometry::CalculateAllLocalAxes(*model);
     }
     SelectFirstVisibleObject();
     Utils::Log("Study loaded");
