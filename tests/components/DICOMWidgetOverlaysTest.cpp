@@ -3,6 +3,7 @@
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/components/BaseViewWidget.h"
 #include "zelk/components/DICOMWidget.h"
+#include "zelk/components/ImplantInserter.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/geometry/GeometrySceneObjects.h"
@@ -16,6 +17,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
 
 #include <gtest/gtest.h>
@@ -408,4 +410,166 @@ TEST_F(SliceOverlays, HoverCursorFollowsWhatAPressWouldGrab)
     EXPECT_EQ(coronal.GetHoverCursorClass(QPoint(int(std::lround(beyond.x)), int(std::lround(beyond.y)))), 2);
     EXPECT_EQ(coronal.GetHoverCursorClass(QPoint(int(middle.x) + 20, int(middle.y))), 0);
     coronal.SetStudy(nullptr);
+}
+
+// The context menu's groups in order: implants, the special point under the click, the end of
+// nerve picking, and in panoramic-section mode the curve's points; "Add implant" hands the
+// scene point under the click to the inserter.
+TEST_F(SliceOverlays, ContextMenuGroupsAndTheImplantPoint)
+{
+    auto texts = [](QMenu* menu) {
+        QStringList out;
+        for (QAction* action : menu->actions())
+            out << (action->isSeparator() ? QStringLiteral("-") : action->text() + (action->isEnabled() ? "" : " (disabled)"));
+        return out;
+    };
+    EXPECT_EQ(view.CreateContextMenu(QPoint(150, 150)), nullptr) << "nothing applies";
+    Scene().SetImplantsTabShown(true);
+    Zelk::Geometry::GeometryObject* nerve = Zelk::Geometry::AddNerve(Scene(), L"Canal");
+    ASSERT_NE(nerve, nullptr);
+    nerve->GetObjectParameters().nerveDiameter = 2.0f;
+    nerve->GetNervePoints() = { Point(2, 0, 0), Point(-2, 0, 0) };
+    view.UpdateImage();
+    ASSERT_EQ(view.GetNerveCircles().size(), 2u);
+    const QPoint onSecond = Pixel(-2, 0);
+    std::unique_ptr<QMenu> menu(view.CreateContextMenu(onSecond));
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(texts(menu.get()),
+        QStringList({ "Add maxilla implant", "Add mandible implant", "-", "Remove point", "-", "Add point before",
+            "Add point after", "-", "Finish nerve points" }));
+    EXPECT_EQ(view.GetPickedSpecialPoint().index, 1);
+    // "Add point after" on the last point appends a copy of it.
+    view.AddPointAfterSpecialPointActionTriggered();
+    ASSERT_EQ(nerve->GetNervePoints().size(), 3u);
+    EXPECT_NEAR(nerve->GetNervePoints()[2].x, -2.0f, 1e-5);
+
+    // A selected tooth position: "Add implant" alone; the implants lock disables the entries.
+    auto& curve = Volume().viewState.panoramicCurves.GetCurrentCurve();
+    curve.toothPositions.resize(1);
+    curve.toothPositions[0].toothNumber = 11;
+    curve.toothPositions[0].selected = true;
+    Zelk::Geometry::Geometry locking;
+    locking.SetImplantsMovementLock("secret", "owner");
+    Scene().SetStoredLockDigests(locking.GetStoredLockDigests());
+    menu.reset(view.CreateContextMenu(QPoint(150, 150)));
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(texts(menu.get()), QStringList({ "Add implant (disabled)", "-", "Finish nerve points" }));
+
+    // The implant goes to the scene point under the press, for the jaw of the curve.
+    struct Request {
+        bool maxillary;
+        Matrix placement;
+    };
+    std::vector<Request> requests;
+    QObject::connect(view.GetImplantInserter(), &Zelk::Implants::ImplantInserter::LibraryRequested, &view,
+        [&requests](bool maxillary, const Matrix& placement) { requests.push_back({ maxillary, placement }); });
+    std::vector<int> asked;
+    QObject::connect(&view, &DICOMWidget::AddImplantFromLibrary, &view, [&asked] { asked.push_back(1); });
+    const QPoint at = Pixel(4, 3);
+    QMouseEvent press(QEvent::MouseButtonPress, at, view.mapToGlobal(at), Qt::MiddleButton, Qt::MiddleButton, Qt::NoModifier);
+    QApplication::sendEvent(&view, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, view.mapToGlobal(at), Qt::MiddleButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&view, &release);
+    menu->actions()[0]->setEnabled(true);
+    menu->actions()[0]->trigger();
+    EXPECT_EQ(asked.size(), 1u) << "the layout is asked first";
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_TRUE(requests[0].maxillary);
+    EXPECT_NEAR(float(requests[0].placement[12]), 4.0f, 0.25f);
+    EXPECT_NEAR(float(requests[0].placement[13]), 3.0f, 0.25f);
+}
+
+// Grabbed on its axis within the body an implant follows the cursor; beyond the body it turns about
+// its handle's middle. Each drag is one undo step.
+TEST_F(SliceOverlays, ImplantAxisDragsMoveAndTurn)
+{
+    DICOMWidget coronal(Vector(1, 0, 0), Vector(0, 0, 1), -1.0f, &layout, true, true, 0);
+    coronal.resize(200, 200);
+    coronal.SetStudy(&study);
+    coronal.GetViewState().scale = 0.25f;
+    coronal.SetShowCrossLines(false);
+    Zelk::Implants::Implant* implant = AddImplant(-10, 0);
+    coronal.UpdateImage();
+    ASSERT_EQ(coronal.GetImplantOutlines().size(), 1u);
+    HistoryManager::Instance().Clear();
+    auto drag = [&](const QPoint& from, const QPoint& to) {
+        const QPoint half((from.x() + to.x()) / 2, (from.y() + to.y()) / 2);
+        QMouseEvent press(QEvent::MouseButtonPress, from, coronal.mapToGlobal(from), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&coronal, &press);
+        for (const QPoint& at : { half, to }) {
+            QMouseEvent move(QEvent::MouseMove, at, coronal.mapToGlobal(at), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(&coronal, &move);
+        }
+        QMouseEvent release(QEvent::MouseButtonRelease, to, coronal.mapToGlobal(to), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(&coronal, &release);
+    };
+    const Matrix start = implant->GetMatrix();
+    const ImplantHandle handle = coronal.GetImplantOutlines()[0];
+    const Point body = (handle.bodyFirst + handle.bodySecond) * 0.5f;
+    const QPoint grab(int(std::lround(body.x)), int(std::lround(body.y)));
+    drag(grab, grab + QPoint(8, 0));
+    EXPECT_EQ(coronal.GetDragMode(), 5);
+    EXPECT_NEAR(implant->GetMatrix()[12], start[12] - 2.0, 1e-3) << "8 pixels along the volume's x";
+    EXPECT_NEAR(implant->GetMatrix()[14], start[14], 1e-3);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
+    HistoryManager::Instance().Undo();
+    EXPECT_DOUBLE_EQ(implant->GetMatrix()[12], start[12]);
+
+    HistoryManager::Instance().Clear();
+    coronal.UpdateImage();
+    const ImplantHandle again = coronal.GetImplantOutlines()[0];
+    const Point beyond = again.bodyFirst + (again.firstEnd - again.bodyFirst) * 0.5f;
+    const QPoint ring(int(std::lround(beyond.x)), int(std::lround(beyond.y)));
+    drag(ring, ring + QPoint(10, 0));
+    EXPECT_EQ(coronal.GetDragMode(), 6);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
+    const Matrix& turned = implant->GetMatrix();
+    EXPECT_LT(turned[10], 0.999) << "the axis turned";
+    EXPECT_NEAR(turned[9], 0.0, 1e-6) << "about the view normal";
+    coronal.SetStudy(nullptr);
+}
+
+// A nerve point and a point of the current measurement follow the cursor.
+TEST_F(SliceOverlays, NerveAndMeasurementPointsAreDragged)
+{
+    Zelk::Geometry::GeometryObject* nerve = Zelk::Geometry::AddNerve(Scene(), L"Canal");
+    ASSERT_NE(nerve, nullptr);
+    nerve->GetObjectParameters().nerveDiameter = 2.0f;
+    nerve->GetNervePoints() = { Point(2, 0, 0) };
+    view.SetShowCrossLines(false);
+    view.UpdateImage();
+    HistoryManager::Instance().Clear();
+    auto drag = [&](const QPoint& from, const QPoint& to) {
+        QMouseEvent press(QEvent::MouseButtonPress, from, view.mapToGlobal(from), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&view, &press);
+        QMouseEvent move(QEvent::MouseMove, to, view.mapToGlobal(to), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&view, &move);
+        QMouseEvent release(QEvent::MouseButtonRelease, to, view.mapToGlobal(to), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(&view, &release);
+    };
+    drag(Pixel(2, 0), Pixel(2, 0) + QPoint(-4, 8));
+    EXPECT_EQ(view.GetDragMode(), 1);
+    EXPECT_NEAR(nerve->GetNervePoints()[0].x, 3.0f, 1e-4);
+    EXPECT_NEAR(nerve->GetNervePoints()[0].y, 2.0f, 1e-4);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
+
+    Scene().SetMeasurementsTabShown(true, 0);
+    auto measurement = std::make_shared<Zelk::Measurements::PointToPointMeasurement>();
+    for (int i = 0; i < 2; ++i) {
+        Zelk::Measurements::MeasurementPoint& p = measurement->GetPoints()[std::size_t(i)];
+        p.point.position = Point(-5.0f + 10.0f * float(i), -5, 0);
+        p.point.objectType = Zelk::Geometry::GeometryObjectTypes::GetNoneType();
+        p.defined = true;
+    }
+    Scene().GetMeasurements().push_back(measurement);
+    Scene().GetParameters().selectedMeasurement = 0;
+    view.UpdateImage();
+    HistoryManager::Instance().Clear();
+    drag(Pixel(5, -5) + QPoint(1, 1), Pixel(5, -5) + QPoint(9, 1));
+    EXPECT_EQ(view.GetDragMode(), 9);
+    Point moved;
+    ASSERT_TRUE(Scene().GetMeasurementPointPosition(*measurement, 1, moved));
+    EXPECT_NEAR(moved.x, 3.0f, 1e-4);
+    EXPECT_NEAR(moved.y, -5.0f, 1e-4);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
 }

@@ -11,6 +11,7 @@
 #include "zelk/implants/Implant.h"
 #include "zelk/implants/ImplantMeasures.h"
 #include "zelk/layers/LayerContainer.h"
+#include "zelk/layers/PanoramicCurves.h"
 #include "zelk/studies/Study.h"
 
 #include <QAction>
@@ -48,6 +49,7 @@ DICOMWidget::DICOMWidget(Math::Vector axisU, Math::Vector axisV, float rotationS
         &DICOMWidget::AddPointAfterPanoramicPointActionTriggered);
     connect(m_removeAllPanoramicPointAction, &QAction::triggered, this,
         &DICOMWidget::RemoveAllPanoramicPointActionTriggered);
+    connect(this, &DICOMWidget::AddImplantFromLibrary, this, [this] { ImageWidget::AddImplantForCurrentJaw(); });
     grabGesture(Qt::PanGesture);
     grabGesture(Qt::PinchGesture);
     m_lastRect = rect();
@@ -376,6 +378,24 @@ void DICOMWidget::ApplyPanoramicCurveChoice(int choice)
     UpdateImage();
 }
 
+bool DICOMWidget::GetImplantPoint(Math::Point& volumePoint, Math::Vector& right, Math::Vector& down) const
+{
+    const Layers::LayerContainer* volume = GetVolume();
+    if (!volume)
+        return false;
+    // A selected tooth position puts the implant on the jaw's panoramic section.
+    const auto& teeth = volume->viewState.panoramicCurves.GetCurrentCurve().toothPositions;
+    const bool toothSelected = std::any_of(teeth.begin(), teeth.end(), [](const auto& tooth) { return tooth.selected; });
+    volume->GetSectionPoint(volumePoint, m_state.axisU, m_state.axisV,
+        float(m_lastMousePosition.x() - width() / 2) - m_state.pan.x, float(m_lastMousePosition.y() - height() / 2) - m_state.pan.y,
+        GetEffectiveScale(), toothSelected);
+    right = m_state.axisU;
+    down = m_state.axisV;
+    return true;
+}
+
+void DICOMWidget::AddImplantForCurrentJaw() { emit AddImplantFromLibrary(); }
+
 void DICOMWidget::CreatePanoramicViewActionTriggered() { emit CreatePanoramicView(this); }
 
 void DICOMWidget::RemovePanoramicPointActionTriggered()
@@ -409,14 +429,10 @@ QMenu* DICOMWidget::CreateContextMenu(const QPoint& position)
         if (!menu->actions().isEmpty())
             menu->addSeparator();
     };
-    // Special points of the selected object under the click.
-    for (const NerveCircle& circle : m_nerveCircles) {
-        const float dx = circle.centre.x - float(position.x()), dy = circle.centre.y - float(position.y());
-        if (std::sqrt(dx * dx + dy * dy) < circle.radius) {
-            group();
-            break;
-        }
-    }
+    AddImplantGroup(menu, m_implantActionsAllowed);
+    AddSpecialPointGroup(menu, m_nerveCircles, position);
+    if (const Geometry::Geometry* scene = GetScene(); scene && SectionPainter::IsNervePointToolActive(*scene))
+        AddFinishNerveGroup(menu);
     if (m_state.usePanoramicSection && m_study) {
         group();
         for (std::size_t i = 0; i < m_panoramicPointMarks.size(); ++i) {

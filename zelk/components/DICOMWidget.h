@@ -180,6 +180,9 @@ public slots:
     void RemoveAllPanoramicPointActionTriggered();
 
 protected:
+    bool GetImplantPoint(Math::Point& volumePoint, Math::Vector& right, Math::Vector& down) const override;
+    // "Add implant" asks the layout through AddImplantFromLibrary, which this view answers itself.
+    void AddImplantForCurrentJaw() override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -220,7 +223,12 @@ private:
     void MoveImplantBy(Implants::Implant* implant, const Math::Vector& sceneStep, bool newStep);
     void RotateImplantBy(const ImplantHandle& outline, float degrees, bool newStep);
     void RotateSelectedBy(float degrees, bool newStep);
-    bool HitTestCurrentMeasurementPoint(const QPoint& position) const;
+    // A point of the current measurement (plane false) or a defining point of the current custom
+    // plane (plane true) within reach of the position.
+    bool HitTestCurrentMeasurementPoint(const QPoint& position, int* index = nullptr, bool* plane = nullptr) const;
+    // 5 on the implant's axis within its body (or its axis point seen end-on), 6 on the axis beyond
+    // the body up to the handle's ends, 0 elsewhere.
+    static int HitTestImplantOutline(const ImplantHandle& outline, const QPoint& position);
     void UpdateHoverCursor(const QPoint& position);
     void UpdateDensity(int x, int y);
     bool PickToothPosition(const QPoint& position, History::HistorySet* set);
@@ -244,6 +252,8 @@ private:
     std::vector<NerveCircle> m_nerveCircles;
     std::vector<ImplantHandle> m_implantOutlines;
     ImplantHandle m_pickedImplantOutline;
+    Math::Point m_pressVolumePoint; // volume point under the last step of an implant move
+    int m_pickedMeasurementPoint = -1;
     Math::Point m_handlePosition;
     bool m_handleVisible = false;
     int m_activeObjectTool = 2;

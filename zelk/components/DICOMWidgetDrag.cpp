@@ -6,10 +6,15 @@
 #include "zelk/components/BaseViewWidget.h"
 #include "zelk/components/ViewCursors.h"
 #include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/GeometryCustomPlanes.h"
+#include "zelk/geometry/GeometryMeasurementEdits.h"
 #include "zelk/geometry/GeometryMeasurementPicks.h"
+#include "zelk/geometry/GeometryObject.h"
+#include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/history/CommandsSet.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
+#include "zelk/implants/Implant.h"
 #include "zelk/layers/LayerContainer.h"
 #include "zelk/math/ValueForms.h"
 #include "zelk/measurements/CustomPlane.h"
@@ -134,7 +139,7 @@ int DICOMWidget::HitTestReferenceLines(const QPoint& position) const
     return d2 < kNear ? 12 : 0;
 }
 
-bool DICOMWidget::HitTestCurrentMeasurementPoint(const QPoint& position) const
+bool DICOMWidget::HitTestCurrentMeasurementPoint(const QPoint& position, int* index, bool* plane) const
 {
     const Geometry::Geometry* scene = GetScene();
     if (!scene || !scene->IsMeasurementsPageShown())
@@ -144,6 +149,13 @@ bool DICOMWidget::HitTestCurrentMeasurementPoint(const QPoint& position) const
     auto near = [&](const Math::Point& scenePoint) {
         return PixelDistance(mapping.ToPixel(Layers::LayerContainer::SceneToVolume(scenePoint)), p) < kNear;
     };
+    auto found = [&](int k, bool onPlane) {
+        if (index)
+            *index = k;
+        if (plane)
+            *plane = onPlane;
+        return true;
+    };
     const auto& measurements = scene->GetMeasurements();
     const int current = scene->GetParameters().selectedMeasurement;
     if (current >= 0 && std::size_t(current) < measurements.size() && measurements[std::size_t(current)]
@@ -152,16 +164,28 @@ bool DICOMWidget::HitTestCurrentMeasurementPoint(const QPoint& position) const
         for (int j = 0; j < measurement.GetNumberOfPoints(); ++j) {
             Math::Point q;
             if (scene->GetMeasurementPointPosition(measurement, j, q) && near(q))
-                return true;
+                return found(j, false);
         }
     }
-    if (const Measurements::CustomPlane* plane = scene->GetCurrentCustomPlane(); plane && plane->visible)
-        for (int k = 0; k < plane->GetNumberOfPoints(); ++k) {
+    if (const Measurements::CustomPlane* customPlane = scene->GetCurrentCustomPlane(); customPlane && customPlane->visible)
+        for (int k = 0; k < customPlane->GetNumberOfPoints(); ++k) {
             Math::Point q;
-            if (scene->GetCustomPlaneDefiningPoint(*plane, k, q) && near(q))
-                return true;
+            if (scene->GetCustomPlaneDefiningPoint(*customPlane, k, q) && near(q))
+                return found(k, true);
         }
     return false;
+}
+
+int DICOMWidget::HitTestImplantOutline(const ImplantHandle& outline, const QPoint& position)
+{
+    const Math::Point p = ToPoint(position);
+    if (PixelDistance(outline.firstEnd, outline.secondEnd) < 0.5f)
+        return PixelDistance(outline.firstEnd, p) < kNear ? 5 : 0;
+    if (!(DistanceFromLine(p, outline.firstEnd, outline.secondEnd) < kNear))
+        return 0;
+    if (IsBetween(p, outline.bodyFirst, outline.bodySecond))
+        return 5;
+    return IsBetween(p, outline.firstEnd, outline.secondEnd) ? 6 : 0;
 }
 
 int DICOMWidget::GetHoverCursorClass(const QPoint& position) const
@@ -194,19 +218,9 @@ int DICOMWidget::GetHoverCursorClass(const QPoint& position) const
     case 12: return 7;
     default: break;
     }
-    for (const ImplantHandle& outline : m_implantOutlines) {
-        if (PixelDistance(outline.firstEnd, outline.secondEnd) < 0.5f) {
-            if (PixelDistance(outline.firstEnd, p) < kNear)
-                return 3;
-            continue;
-        }
-        if (!(DistanceFromLine(p, outline.firstEnd, outline.secondEnd) < kNear))
-            continue;
-        if (IsBetween(p, outline.bodyFirst, outline.bodySecond))
-            return 3;
-        if (IsBetween(p, outline.firstEnd, outline.secondEnd))
-            return 2;
-    }
+    for (const ImplantHandle& outline : m_implantOutlines)
+        if (const int mode = HitTestImplantOutline(outline, position))
+            return mode == 5 ? 3 : 2;
     if (HitTestCurrentMeasurementPoint(position))
         return 1;
     if (!m_handleVisible)
@@ -250,6 +264,21 @@ void DICOMWidget::PressLeft(const QPoint& position, bool wasActive)
     m_dragMode = HitTestReferenceLines(position);
     if (m_dragMode != 0)
         return;
+    for (const ImplantHandle& outline : m_implantOutlines) {
+        m_dragMode = HitTestImplantOutline(outline, position);
+        if (m_dragMode == 0)
+            continue;
+        m_pickedImplantOutline = outline;
+        m_pressVolumePoint = GetVolumePointAt(position.x(), position.y());
+        return;
+    }
+    if (const Geometry::Geometry* scene = GetScene(); scene && !scene->IsImplantsMovementLocked())
+        for (const NerveCircle& circle : m_nerveCircles)
+            if (PixelDistance(circle.centre, ToPoint(position)) < circle.radius) {
+                m_pickedSpecialPoint = circle;
+                m_dragMode = 1;
+                return;
+            }
     for (std::size_t i = 0; i < m_panoramicPointMarks.size(); ++i)
         if (PixelDistance(m_panoramicPointMarks[i], ToPoint(position)) < 3.5f) {
             m_pickedPanoramicPoint = int(i);
@@ -268,6 +297,11 @@ void DICOMWidget::PressLeft(const QPoint& position, bool wasActive)
             emit ToothPositionSelected(m_pickedToothNumber);
         }
         s_lastToothPick = m_lastMousePosition;
+        return;
+    }
+    bool onPlane = false;
+    if (HitTestCurrentMeasurementPoint(position, &m_pickedMeasurementPoint, &onPlane)) {
+        m_dragMode = onPlane ? 14 : 9;
         return;
     }
     if (m_state.viewTool == PickPoint && volume && wasActive) {
@@ -351,6 +385,65 @@ void DICOMWidget::DragMode(const QPoint& position)
         else if (std::fabs(a.z) > 0.5f)
             thickness.z = t;
         volume->SetSectionThickness(thickness, first, m_state.usePanoramicSection);
+        break;
+    }
+    case 1: {
+        Geometry::Geometry* scene = GetScene();
+        auto* nerve = scene ? const_cast<Geometry::GeometryObject*>(scene->GetSelectedGeometryObject()) : nullptr;
+        const int index = m_pickedSpecialPoint.index;
+        if (!nerve || !nerve->IsNerve() || index < 0 || std::size_t(index) >= nerve->GetNervePoints().size())
+            break;
+        const Math::Point moved = nerve->GetNervePoints()[std::size_t(index)] + ScreenDeltaToVolume(m_lastMousePosition, position);
+        nerve->SetNervePoint(unsigned(index), moved, first);
+        break;
+    }
+    case 5:
+    case 6: {
+        Implants::Implant* implant = m_pickedImplantOutline.implant;
+        const Geometry::Geometry* scene = GetScene();
+        if (!implant || !scene)
+            break;
+        const auto& implants = scene->GetImplants();
+        if (std::find(implants.begin(), implants.end(), static_cast<Geometry::Moveable*>(implant)) == implants.end())
+            break;
+        if (m_dragMode == 5) {
+            const Math::Point now = GetVolumePointAt(position.x(), position.y());
+            Math::Vector step(now - m_pressVolumePoint);
+            Utils::MirrorVector(step);
+            m_pressVolumePoint = now;
+            MoveImplantBy(implant, step, first);
+        } else {
+            const Math::Point middle = m_pickedImplantOutline.GetMidpoint();
+            RotateImplantBy(m_pickedImplantOutline, SignedAngle(middle, ToPoint(m_lastMousePosition), at), first);
+        }
+        break;
+    }
+    case 9:
+    case 14: {
+        Geometry::Geometry* scene = GetScene();
+        if (!scene)
+            break;
+        Math::GeometryObjectPoint point;
+        point.objectType = Geometry::GeometryObjectTypes::GetNoneType();
+        const Math::Vector step = ScreenDeltaToVolume(m_lastMousePosition, position);
+        if (m_dragMode == 9) {
+            const int index = scene->GetParameters().selectedMeasurement;
+            const auto& list = scene->GetMeasurements();
+            if (index < 0 || std::size_t(index) >= list.size() || !list[std::size_t(index)]
+                || !scene->GetMeasurementPointPosition(*list[std::size_t(index)], m_pickedMeasurementPoint, point.position))
+                break;
+            point.position = point.position + step;
+            Geometry::GeometryMeasurements::MovePoint(*scene, list[std::size_t(index)], m_pickedMeasurementPoint, point, first);
+        } else {
+            const Measurements::CustomPlane* current = scene->GetCurrentCustomPlane();
+            for (const auto& plane : scene->GetCustomPlanes()) {
+                if (plane.get() != current
+                    || !scene->GetCustomPlaneDefiningPoint(*plane, m_pickedMeasurementPoint, point.position))
+                    continue;
+                point.position = point.position + step;
+                Geometry::GeometryCustomPlanes::MovePoint(*scene, plane, m_pickedMeasurementPoint, point, first);
+            }
+        }
         break;
     }
     case 10:

@@ -5,8 +5,11 @@
 #include "zelk/components/BaseViewWidget.h"
 #include "zelk/history/CommandsSetWithLastID.h"
 #include "zelk/history/HistoryManager.h"
+#include "zelk/implants/Implant.h"
+#include "zelk/implants/ImplantMeasures.h"
 #include "zelk/layers/Layer.h"
 #include "zelk/layers/LayerContainer.h"
+#include "zelk/layers/PanoramicCurves.h"
 #include "zelk/studies/Study.h"
 #include "zelk/utils/SliceUtils.h"
 
@@ -166,6 +169,16 @@ void DICOMWidget::mouseMoveEvent(QMouseEvent* event)
 
 void DICOMWidget::mouseReleaseEvent(QMouseEvent*)
 {
+    // An implant moved or turned on its tooth position tells the layout.
+    Implants::Implant* implant = m_pickedImplantOutline.implant;
+    const Layers::LayerContainer* volume = GetVolume();
+    if ((m_dragMode == 5 || m_dragMode == 6) && implant && volume && GetScene() && m_state.usePanoramicSection
+        && implant == Implants::GetSelectedImplant(*GetScene())) {
+        const int tooth = implant->GetImplantParameters().tooth;
+        const auto& teeth = volume->viewState.panoramicCurves.GetCurrentCurve().toothPositions;
+        if (tooth >= 0 && std::any_of(teeth.begin(), teeth.end(), [tooth](const auto& t) { return t.selected && t.toothNumber == tooth; }))
+            emit ImplantSelected(implant);
+    }
     m_leftButtonDown = false;
     m_middleDrag = false;
     UpdateImage();

@@ -1,18 +1,151 @@
 #include "zelk/components/ImageWidget.h"
 
 #include "zelk/components/BaseViewWidget.h"
+#include "zelk/components/ImplantInserter.h"
+#include "zelk/components/SectionPainter.h"
+#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/GeometryObject.h"
+#include "zelk/layers/LayerContainer.h"
+#include "zelk/layers/PanoramicCurves.h"
+#include "zelk/studies/Study.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QInputDialog>
+#include <QMenu>
+
+#include <algorithm>
+#include <cmath>
 
 namespace Zelk::Components {
+
+namespace {
+
+// Texts of the shared actions, translated with the view's own class.
+QString Translate(const QObject* view, const char* text)
+{
+    return QCoreApplication::translate(view->metaObject()->className(), text);
+}
+
+} // namespace
 
 ImageWidget::ImageWidget(BaseViewWidget* ownerView)
     : QWidget(nullptr)
     , m_ownerView(ownerView)
+    , m_implantInserter(new Implants::ImplantInserter(ownerView ? static_cast<QObject*>(ownerView) : this))
 {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_MouseTracking);
+    m_addMaxillaImplantAction = new QAction(this);
+    m_addMandibleImplantAction = new QAction(this);
+    m_addImplantAction = new QAction(this);
+    m_removeSpecialPointAction = new QAction(this);
+    m_addPointBeforeSpecialPointAction = new QAction(this);
+    m_addPointAfterSpecialPointAction = new QAction(this);
+    m_finishSetNerveObjectPointsAction = new QAction(this);
+    connect(m_addMaxillaImplantAction, &QAction::triggered, this, [this] { AddImplantActionTriggered(true); });
+    connect(m_addMandibleImplantAction, &QAction::triggered, this, [this] { AddImplantActionTriggered(false); });
+    connect(m_addImplantAction, &QAction::triggered, this, [this] { AddImplantForCurrentJaw(); });
+    connect(m_removeSpecialPointAction, &QAction::triggered, this, &ImageWidget::RemoveSpecialPointActionTriggered);
+    connect(m_addPointBeforeSpecialPointAction, &QAction::triggered, this,
+        &ImageWidget::AddPointBeforeSpecialPointActionTriggered);
+    connect(m_addPointAfterSpecialPointAction, &QAction::triggered, this,
+        &ImageWidget::AddPointAfterSpecialPointActionTriggered);
+    connect(m_finishSetNerveObjectPointsAction, &QAction::triggered, this,
+        &ImageWidget::FinishSetNerveObjectPointsActionTriggered);
+}
+
+void ImageWidget::EditSpecialPoint(int mode)
+{
+    Geometry::Geometry* scene = m_study ? m_study->GetCurrentGeometry() : nullptr;
+    auto* nerve = scene ? const_cast<Geometry::GeometryObject*>(scene->GetSelectedGeometryObject()) : nullptr;
+    if (!nerve || !nerve->IsNerve() || m_pickedSpecialPoint.index < 0)
+        return;
+    nerve->EditNervePoint(unsigned(m_pickedSpecialPoint.index), mode);
+    m_study->GetLayerContainer().NotifyVolumeViewsChanged();
+    UpdateImage();
+}
+
+void ImageWidget::RemoveSpecialPointActionTriggered() { EditSpecialPoint(0); }
+
+void ImageWidget::AddPointBeforeSpecialPointActionTriggered() { EditSpecialPoint(1); }
+
+void ImageWidget::AddPointAfterSpecialPointActionTriggered() { EditSpecialPoint(2); }
+
+void ImageWidget::FinishSetNerveObjectPointsActionTriggered()
+{
+    if (Geometry::Geometry* scene = m_study ? m_study->GetCurrentGeometry() : nullptr)
+        scene->ClearPickedPoints();
+}
+
+void ImageWidget::AddImplantActionTriggered(bool maxillary)
+{
+    Math::Point point;
+    Math::Vector right, down;
+    if (!m_study || !GetImplantPoint(point, right, down))
+        return;
+    m_implantInserter->AddImplant(m_study, right, down, Layers::LayerContainer::SceneToVolume(point), maxillary, this);
+}
+
+void ImageWidget::AddImplantForCurrentJaw()
+{
+    AddImplantActionTriggered(m_study && m_study->GetLayerContainer().viewState.panoramicCurves.GetCurrentJaw() == 0);
+}
+
+void ImageWidget::AddImplantGroup(QMenu* menu, bool allowed)
+{
+    const Geometry::Geometry* scene = m_study ? m_study->GetCurrentGeometry() : nullptr;
+    if (!allowed || !scene || !SectionPainter::IsImplantPlanningOn(*scene))
+        return;
+    const auto& teeth = m_study->GetLayerContainer().viewState.panoramicCurves.GetCurrentCurve().toothPositions;
+    const bool toothSelected = std::any_of(teeth.begin(), teeth.end(), [](const auto& tooth) { return tooth.selected; });
+    if (!menu->isEmpty())
+        menu->addSeparator();
+    m_addImplantAction->setText(Translate(this, "Add implant"));
+    m_addMaxillaImplantAction->setText(Translate(this, "Add maxilla implant"));
+    m_addMandibleImplantAction->setText(Translate(this, "Add mandible implant"));
+    const bool enabled = !scene->IsImplantsMovementLocked();
+    for (QAction* action : { m_addImplantAction, m_addMaxillaImplantAction, m_addMandibleImplantAction })
+        action->setEnabled(enabled);
+    if (toothSelected) {
+        menu->addAction(m_addImplantAction);
+    } else {
+        menu->addAction(m_addMaxillaImplantAction);
+        menu->addAction(m_addMandibleImplantAction);
+    }
+}
+
+bool ImageWidget::AddSpecialPointGroup(QMenu* menu, const std::vector<NerveCircle>& circles, const QPoint& position)
+{
+    const Math::Point at(float(position.x()), float(position.y()), 0.0f);
+    const auto found = std::find_if(circles.begin(), circles.end(),
+        [&at](const NerveCircle& circle) { return std::hypot(circle.centre.x - at.x, circle.centre.y - at.y) < circle.radius; });
+    if (found == circles.end())
+        return false;
+    m_pickedSpecialPoint = *found;
+    if (!menu->isEmpty())
+        menu->addSeparator();
+    m_removeSpecialPointAction->setText(Translate(this, "Remove point"));
+    m_addPointBeforeSpecialPointAction->setText(Translate(this, "Add point before"));
+    m_addPointAfterSpecialPointAction->setText(Translate(this, "Add point after"));
+    const Geometry::Geometry* scene = m_study ? m_study->GetCurrentGeometry() : nullptr;
+    const bool enabled = !(scene && scene->IsImplantsMovementLocked());
+    menu->addAction(m_removeSpecialPointAction);
+    menu->addSeparator();
+    menu->addAction(m_addPointBeforeSpecialPointAction);
+    menu->addAction(m_addPointAfterSpecialPointAction);
+    for (QAction* action : { m_removeSpecialPointAction, m_addPointBeforeSpecialPointAction, m_addPointAfterSpecialPointAction })
+        action->setEnabled(enabled);
+    return true;
+}
+
+void ImageWidget::AddFinishNerveGroup(QMenu* menu)
+{
+    if (!menu->isEmpty())
+        menu->addSeparator();
+    m_finishSetNerveObjectPointsAction->setText(Translate(this, "Finish nerve points"));
+    m_finishSetNerveObjectPointsAction->setEnabled(true);
+    menu->addAction(m_finishSetNerveObjectPointsAction);
 }
 
 void ImageWidget::SetStudy(Studies::Study* study)

@@ -1,9 +1,21 @@
 #pragma once
 
+#include "zelk/components/NerveCircle.h"
+#include "zelk/math/Point.h"
+#include "zelk/math/Vector.h"
+
 #include <QWidget>
+
+#include <vector>
+
+class QAction;
+class QMenu;
 
 namespace Zelk::History {
 class HistorySet;
+}
+namespace Zelk::Implants {
+class ImplantInserter;
 }
 namespace Zelk::Studies {
 class Study;
@@ -14,7 +26,8 @@ namespace Zelk::Components {
 class BaseViewWidget;
 
 // The base of the 2D views of a volume: the layout that made the view and the study it shows (both
-// not owned), the view and object tools, and the settings dialogs the three views share.
+// not owned), the view and object tools, and the settings dialogs, special-point, nerve and implant
+// actions the three views share.
 class ImageWidget : public QWidget {
     Q_OBJECT
 public:
@@ -41,14 +54,41 @@ public:
 
     BaseViewWidget* GetOwnerView() const { return m_ownerView; }
     Studies::Study* GetStudy() const { return m_study; }
+    Implants::ImplantInserter* GetImplantInserter() const { return m_implantInserter; }
+    // The special point the last context menu was opened over.
+    const NerveCircle& GetPickedSpecialPoint() const { return m_pickedSpecialPoint; }
 
     // The items of the sharpen dialog in order: "Off", "x 1" .. "x 5"; and the position of a chosen
     // text among them, -1 when it is none of them.
     static QStringList GetSharpenItems();
     static int FindSharpenItem(const QString& text);
 
+public slots:
+    // Edits of the selected nerve canal's point under the last context menu: removed, or a point
+    // inserted before or after it.
+    void RemoveSpecialPointActionTriggered();
+    void AddPointBeforeSpecialPointActionTriggered();
+    void AddPointAfterSpecialPointActionTriggered();
+    // Ends the picking of nerve points.
+    void FinishSetNerveObjectPointsActionTriggered();
+    // An implant from the library at the volume point under the last context menu.
+    void AddImplantActionTriggered(bool maxillary = true);
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    // Where a new implant goes: the volume point under the last context menu and the section's two
+    // screen axes there; false when the menu was opened over nothing that takes one.
+    virtual bool GetImplantPoint(Math::Point& volumePoint, Math::Vector& right, Math::Vector& down) const = 0;
+    // "Add implant" (a tooth position is selected): the implant for the current jaw.
+    virtual void AddImplantForCurrentJaw();
+    // The context menu's shared groups, each after a separator when the menu has entries already.
+    // Implants: while allowed and the scene plans implants, for the selected tooth position or for
+    // either jaw; disabled while the scene locks its implants.
+    void AddImplantGroup(QMenu* menu, bool allowed);
+    // The special points: for the first circle under the position, which becomes the picked one;
+    // false when there is none.
+    bool AddSpecialPointGroup(QMenu* menu, const std::vector<NerveCircle>& circles, const QPoint& position);
+    void AddFinishNerveGroup(QMenu* menu);
     // The shared dialogs, parented to the view and translated with its class. Each returns false
     // when cancelled.
     bool AskThickness(double current, double& out);
@@ -59,6 +99,18 @@ protected:
 
     BaseViewWidget* m_ownerView;
     Studies::Study* m_study = nullptr;
+    NerveCircle m_pickedSpecialPoint { -1, Math::Point(), 0.0f };
+    Implants::ImplantInserter* m_implantInserter; // owned by the layout, or by the view without one
+    QAction* m_addMaxillaImplantAction;
+    QAction* m_addMandibleImplantAction;
+    QAction* m_addImplantAction;
+    QAction* m_removeSpecialPointAction;
+    QAction* m_addPointBeforeSpecialPointAction;
+    QAction* m_addPointAfterSpecialPointAction;
+    QAction* m_finishSetNerveObjectPointsAction;
+
+private:
+    void EditSpecialPoint(int mode);
 };
 
 } // namespace Zelk::Components

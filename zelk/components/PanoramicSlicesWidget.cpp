@@ -5,7 +5,6 @@
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/components/BaseViewWidget.h"
 #include "zelk/components/HistoryCommandPanoramicSlicesWidget.h"
-#include "zelk/components/ImplantInserter.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/history/CommandsSet.h"
@@ -28,7 +27,6 @@ PanoramicSlicesWidget::PanoramicSlicesWidget(BaseViewWidget* ownerView, bool sho
     : ImageWidget(ownerView)
     , m_showImplantActions(showImplantActions)
 {
-    m_implantInserter = new Implants::ImplantInserter(ownerView ? static_cast<QObject*>(ownerView) : this);
     m_state.sharpenFactor
         = std::uint8_t(std::clamp(ApplicationSettings::ApplicationSettings::Instance().GetSharpenFactor(), 0, 5));
     m_nuber1x1SlicesAction = new QAction(tr("1 x 1"), this);
@@ -37,13 +35,6 @@ PanoramicSlicesWidget::PanoramicSlicesWidget(BaseViewWidget* ownerView, bool sho
     m_nuber4x3SlicesAction = new QAction(tr("4 x 3"), this);
     m_implantPositioningMaxillaSlicesAction = new QAction(tr("Maxilla implant positioning"), this);
     m_implantPositioningMandibleSlicesAction = new QAction(tr("Mandible implant positioning"), this);
-    m_addMaxillaImplantAction = new QAction(tr("Add maxilla implant"), this);
-    m_addMandibleImplantAction = new QAction(tr("Add mandible implant"), this);
-    m_addImplantAction = new QAction(tr("Add implant"), this);
-    m_removeSpecialPointAction = new QAction(tr("Remove point"), this);
-    m_addPointBeforeSpecialPointAction = new QAction(tr("Add point before"), this);
-    m_addPointAfterSpecialPointAction = new QAction(tr("Add point after"), this);
-    m_finishSetNerveObjectPointsAction = new QAction(tr("Finish nerve points"), this);
     connect(m_nuber1x1SlicesAction, &QAction::triggered, this, &PanoramicSlicesWidget::Nuber1x1SlicesActionTriggered);
     connect(m_nuber2x1SlicesAction, &QAction::triggered, this, &PanoramicSlicesWidget::Nuber2x1SlicesActionTriggered);
     connect(m_nuber3x2SlicesAction, &QAction::triggered, this, &PanoramicSlicesWidget::Nuber3x2SlicesActionTriggered);
@@ -52,20 +43,6 @@ PanoramicSlicesWidget::PanoramicSlicesWidget(BaseViewWidget* ownerView, bool sho
         &PanoramicSlicesWidget::ImplantPositioningMaxillaSlicesActionTriggered);
     connect(m_implantPositioningMandibleSlicesAction, &QAction::triggered, this,
         &PanoramicSlicesWidget::ImplantPositioningMandibleSlicesActionTriggered);
-    connect(m_addMaxillaImplantAction, &QAction::triggered, this, [this] { AddImplantActionTriggered(true); });
-    connect(m_addMandibleImplantAction, &QAction::triggered, this, [this] { AddImplantActionTriggered(false); });
-    connect(m_addImplantAction, &QAction::triggered, this, [this] {
-        const Layers::LayerContainer* volume = GetVolume();
-        AddImplantActionTriggered(volume && volume->viewState.panoramicCurves.GetCurrentJaw() == 0);
-    });
-    connect(m_removeSpecialPointAction, &QAction::triggered, this,
-        &PanoramicSlicesWidget::RemoveSpecialPointActionTriggered);
-    connect(m_addPointBeforeSpecialPointAction, &QAction::triggered, this,
-        &PanoramicSlicesWidget::AddPointBeforeSpecialPointActionTriggered);
-    connect(m_addPointAfterSpecialPointAction, &QAction::triggered, this,
-        &PanoramicSlicesWidget::AddPointAfterSpecialPointActionTriggered);
-    connect(m_finishSetNerveObjectPointsAction, &QAction::triggered, this,
-        &PanoramicSlicesWidget::FinishSetNerveObjectPointsActionTriggered);
 }
 
 PanoramicSlicesWidget::~PanoramicSlicesWidget() = default;
@@ -229,39 +206,18 @@ void PanoramicSlicesWidget::ScrollSlices(int index) { SetSlicesPositionMerged(in
 
 // ---- Implants and special points ---------------------------------------------------------------------
 
-void PanoramicSlicesWidget::AddImplantActionTriggered(bool maxillary)
+bool PanoramicSlicesWidget::GetImplantPoint(Math::Point& volumePoint, Math::Vector& right, Math::Vector& down) const
 {
-    if (!m_study)
-        return;
     for (int i = 0; i < int(m_panes.size()); ++i) {
         const Layers::SlicesPane& pane = m_panes[std::size_t(i)];
         if (!QRect(pane.x, pane.y, pane.width, pane.height).contains(m_lastMouse))
             continue;
-        const Math::Point p = Layers::LayerContainer::SceneToVolume(GetVolumePointAt(i, m_lastMouse.x(), m_lastMouse.y()));
-        m_implantInserter->AddImplant(m_study, pane.axisU, pane.axisV, p, maxillary, this);
+        volumePoint = GetVolumePointAt(i, m_lastMouse.x(), m_lastMouse.y());
+        right = pane.axisU;
+        down = pane.axisV;
+        return true;
     }
-}
-
-void PanoramicSlicesWidget::EditSpecialPoint(int operation)
-{
-    Geometry::Geometry* scene = GetScene();
-    auto* object = scene ? const_cast<Geometry::GeometryObject*>(scene->GetSelectedGeometryObject()) : nullptr;
-    if (!object || !object->IsNerve() || m_pickedNerveCircle.index < 0)
-        return;
-    object->EditNervePoint(unsigned(m_pickedNerveCircle.index), operation);
-    if (Layers::LayerContainer* volume = GetVolume())
-        volume->NotifyVolumeViewsChanged();
-    UpdateImage();
-}
-
-void PanoramicSlicesWidget::RemoveSpecialPointActionTriggered() { EditSpecialPoint(0); }
-void PanoramicSlicesWidget::AddPointBeforeSpecialPointActionTriggered() { EditSpecialPoint(1); }
-void PanoramicSlicesWidget::AddPointAfterSpecialPointActionTriggered() { EditSpecialPoint(2); }
-
-void PanoramicSlicesWidget::FinishSetNerveObjectPointsActionTriggered()
-{
-    if (Geometry::Geometry* scene = GetScene())
-        scene->ClearPickedPoints();
+    return false;
 }
 
 // ---- Dialogs -----------------------------------------------------------------------------------------
@@ -324,44 +280,10 @@ QMenu* PanoramicSlicesWidget::CreateContextMenu(const QPoint& position)
 {
     auto menu = std::make_unique<QMenu>(this);
     Geometry::Geometry* scene = GetScene();
-    const bool locked = scene && scene->IsImplantsMovementLocked();
-    if (m_showImplantActions && m_study && scene && SectionPainter::IsImplantPlanningOn(*scene)) {
-        bool toothSelected = false;
-        if (const Layers::LayerContainer* volume = GetVolume())
-            for (const auto& tooth : volume->viewState.panoramicCurves.GetCurrentCurve().toothPositions)
-                toothSelected = toothSelected || tooth.selected;
-        if (toothSelected) {
-            menu->addAction(m_addImplantAction);
-        } else {
-            menu->addAction(m_addMaxillaImplantAction);
-            menu->addAction(m_addMandibleImplantAction);
-        }
-        m_addImplantAction->setEnabled(!locked);
-        m_addMaxillaImplantAction->setEnabled(!locked);
-        m_addMandibleImplantAction->setEnabled(!locked);
-    }
-    for (const NerveCircle& circle : m_nerveCircles) {
-        const float dx = float(position.x()) - circle.centre.x, dy = float(position.y()) - circle.centre.y;
-        if (dx * dx + dy * dy >= circle.radius * circle.radius)
-            continue;
-        m_pickedNerveCircle = circle;
-        if (!menu->isEmpty())
-            menu->addSeparator();
-        menu->addAction(m_removeSpecialPointAction);
-        menu->addSeparator();
-        menu->addAction(m_addPointBeforeSpecialPointAction);
-        menu->addAction(m_addPointAfterSpecialPointAction);
-        for (QAction* action : { m_removeSpecialPointAction, m_addPointBeforeSpecialPointAction,
-                 m_addPointAfterSpecialPointAction })
-            action->setEnabled(!locked);
-        break;
-    }
-    if (scene && SectionPainter::IsNervePointToolActive(*scene)) {
-        if (!menu->isEmpty())
-            menu->addSeparator();
-        menu->addAction(m_finishSetNerveObjectPointsAction);
-        m_finishSetNerveObjectPointsAction->setEnabled(true);
-    }
+    AddImplantGroup(menu.get(), m_showImplantActions);
+    AddSpecialPointGroup(menu.get(), m_nerveCircles, position);
+    if (scene && SectionPainter::IsNervePointToolActive(*scene))
+        AddFinishNerveGroup(menu.get());
     if (menu->isEmpty())
         return nullptr;
     return menu.release();

@@ -23,9 +23,6 @@ class QPainter;
 namespace Zelk::Geometry {
 class Geometry;
 }
-namespace Zelk::Implants {
-class ImplantInserter;
-}
 namespace Zelk::Layers {
 class LayerContainer;
 }
@@ -107,7 +104,6 @@ public:
     // 4 nerve point, 5 measurement point, 6 custom-plane point.
     int GetDragMode() const { return m_dragMode; }
     // A child of the layout (of the view without one).
-    Implants::ImplantInserter* GetImplantInserter() const { return m_implantInserter; }
 
     // Section numbers are drawn in yellow beside each pane but the first; steps of the rulers.
     static void DrawHorizontalRuler(QPainter* painter, int x, int width, int y, int height, float scale);
@@ -127,11 +123,6 @@ public slots:
     void Nuber4x3SlicesActionTriggered();
     void ImplantPositioningMaxillaSlicesActionTriggered();
     void ImplantPositioningMandibleSlicesActionTriggered();
-    void AddImplantActionTriggered(bool maxillary);
-    void RemoveSpecialPointActionTriggered();
-    void AddPointBeforeSpecialPointActionTriggered();
-    void AddPointAfterSpecialPointActionTriggered();
-    void FinishSetNerveObjectPointsActionTriggered();
     void ChangeSlicesThickness();
     void ChangeSlicesPaneSize();
     void ChangeDensityDisplay();
@@ -145,6 +136,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool GetImplantPoint(Math::Point& volumePoint, Math::Vector& right, Math::Vector& down) const override;
 
 private:
     Layers::LayerContainer* GetVolume() const;
@@ -159,7 +151,6 @@ private:
     void RenderImplantSections();
     void DrawOverlays();
     void DrawTexts(QPainter& painter);
-    void EditSpecialPoint(int operation);
     // Press helpers.
     bool PressHotRectangles(const QPoint& position);
     void PressLeft(QMouseEvent* event);
@@ -188,7 +179,6 @@ private:
     std::vector<ImplantHandle> m_implantHandles;
     std::vector<NerveCircle> m_nerveCircles;
     std::vector<int> m_sectionNumbers;
-    NerveCircle m_pickedNerveCircle;
     Math::Point m_frozenFrame[3];
     float m_frozenBodyLength = 0.0f;
     bool m_freezeFrame = false;
@@ -204,7 +194,6 @@ private:
     int m_draggedPoint = -1;
     int m_draggedPane = -1;
     int m_densityValue = 0;
-    Implants::ImplantInserter* m_implantInserter = nullptr;
 
     QAction* m_nuber1x1SlicesAction;
     QAction* m_nuber2x1SlicesAction;
@@ -212,13 +201,6 @@ private:
     QAction* m_nuber4x3SlicesAction;
     QAction* m_implantPositioningMaxillaSlicesAction;
     QAction* m_implantPositioningMandibleSlicesAction;
-    QAction* m_addMaxillaImplantAction;
-    QAction* m_addMandibleImplantAction;
-    QAction* m_addImplantAction;
-    QAction* m_removeSpecialPointAction;
-    QAction* m_addPointBeforeSpecialPointAction;
-    QAction* m_addPointAfterSpecialPointAction;
-    QAction* m_finishSetNerveObjectPointsAction;
 };
 
 } // namespace Zelk::Components

@@ -240,7 +240,7 @@ void PanoramicSlicesWidget::PressLeft(QMouseEvent* event)
     if (scene && !scene->IsImplantsMovementLocked()) {
         for (const NerveCircle& circle : m_nerveCircles) {
             if (PixelDistance(circle.centre, ToPoint(position)) < circle.radius) {
-                m_pickedNerveCircle = circle;
+                m_pickedSpecialPoint = circle;
                 m_dragMode = 4;
                 return;
             }
@@ -375,10 +375,10 @@ void PanoramicSlicesWidget::DragLeft(const QPoint& position)
     case 4: {
         auto* nerve = scene ? const_cast<Geometry::GeometryObject*>(scene->GetSelectedGeometryObject()) : nullptr;
         const int pane = FindPane(position);
-        if (!nerve || !nerve->IsNerve() || pane < 0 || m_pickedNerveCircle.index < 0
-            || std::size_t(m_pickedNerveCircle.index) >= nerve->GetNervePoints().size())
+        if (!nerve || !nerve->IsNerve() || pane < 0 || m_pickedSpecialPoint.index < 0
+            || std::size_t(m_pickedSpecialPoint.index) >= nerve->GetNervePoints().size())
             return;
-        nerve->SetNervePoint(unsigned(m_pickedNerveCircle.index),
+        nerve->SetNervePoint(unsigned(m_pickedSpecialPoint.index),
             Mirrored(GetVolumePointAt(pane, position.x(), position.y())), m_firstMove);
         m_firstMove = false;
         volume->NotifyVolumeViewsChanged();

@@ -1,11 +1,10 @@
 // The panoramic view: construction, its undoable view state, the layout's operations, the dialogs of
-// its texts, the implant and nerve-point actions and the context menu.
+// its texts and the context menu.
 #include "zelk/components/PanoramicWidget.h"
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/components/BaseViewWidget.h"
 #include "zelk/components/HistoryCommandPanoramicWidget.h"
-#include "zelk/components/ImplantInserter.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/history/CommandsSet.h"
@@ -16,7 +15,6 @@
 #include "zelk/studies/Study.h"
 #include "zelk/utils/SliceUtils.h"
 
-#include <QAction>
 #include <QEvent>
 #include <QImage>
 #include <QInputDialog>
@@ -26,43 +24,12 @@
 
 namespace Zelk::Components {
 
-namespace {
-
-Math::Point Mirrored(Math::Point p)
-{
-    Utils::MirrorPoint(p);
-    return p;
-}
-
-} // namespace
-
 PanoramicWidget::PanoramicWidget(BaseViewWidget* layout, bool implantActionsAllowed)
     : ImageWidget(layout)
     , m_implantActionsAllowed(implantActionsAllowed)
-    , m_implantInserter(new Implants::ImplantInserter(layout ? static_cast<QObject*>(layout) : this))
 {
     m_state.sharpenFactor
         = std::uint8_t(std::clamp(ApplicationSettings::ApplicationSettings::Instance().GetSharpenFactor(), 0, 5));
-    m_addMaxillaImplantAction = new QAction(tr("Add maxilla implant"), this);
-    m_addMandibleImplantAction = new QAction(tr("Add mandible implant"), this);
-    m_addImplantAction = new QAction(tr("Add implant"), this);
-    m_removeSpecialPointAction = new QAction(tr("Remove point"), this);
-    m_addPointBeforeSpecialPointAction = new QAction(tr("Add point before"), this);
-    m_addPointAfterSpecialPointAction = new QAction(tr("Add point after"), this);
-    m_finishSetNerveObjectPointsAction = new QAction(tr("Finish nerve points"), this);
-    connect(m_addMaxillaImplantAction, &QAction::triggered, this, [this] { AddImplantActionTriggered(true); });
-    connect(m_addMandibleImplantAction, &QAction::triggered, this, [this] { AddImplantActionTriggered(false); });
-    connect(m_addImplantAction, &QAction::triggered, this, [this] {
-        const Layers::LayerContainer* volume = GetVolume();
-        AddImplantActionTriggered(!volume || volume->viewState.panoramicCurves.GetCurrentJaw() == 0);
-    });
-    connect(m_removeSpecialPointAction, &QAction::triggered, this, &PanoramicWidget::RemoveSpecialPointActionTriggered);
-    connect(m_addPointBeforeSpecialPointAction, &QAction::triggered, this,
-        &PanoramicWidget::AddPointBeforeSpecialPointActionTriggered);
-    connect(m_addPointAfterSpecialPointAction, &QAction::triggered, this,
-        &PanoramicWidget::AddPointAfterSpecialPointActionTriggered);
-    connect(m_finishSetNerveObjectPointsAction, &QAction::triggered, this,
-        &PanoramicWidget::FinishSetNerveObjectPointsActionTriggered);
     grabGesture(Qt::PanGesture);
     grabGesture(Qt::PinchGesture);
 }
@@ -236,85 +203,30 @@ void PanoramicWidget::ShowSharpenDialog()
 
 // ---- Actions -----------------------------------------------------------------------------------
 
-void PanoramicWidget::AddImplantActionTriggered(bool maxillary)
+bool PanoramicWidget::GetImplantPoint(Math::Point& volumePoint, Math::Vector& right, Math::Vector& down) const
 {
-    if (!m_study)
-        return;
     for (std::size_t i = 0; i < m_panes.size(); ++i) {
         const Layers::SlicesPane& pane = m_panes[i];
         if (m_lastMousePos.x() < pane.x || m_lastMousePos.x() >= pane.x + pane.width || m_lastMousePos.y() < pane.y
             || m_lastMousePos.y() >= pane.y + pane.height)
             continue;
-        Math::Point p = GetPanePoint(int(i), float(m_lastMousePos.x()), float(m_lastMousePos.y()));
-        p = Mirrored(p);
-        m_implantInserter->AddImplant(m_study, pane.axisU, pane.axisV, p, maxillary, this);
+        volumePoint = GetPanePoint(int(i), float(m_lastMousePos.x()), float(m_lastMousePos.y()));
+        right = pane.axisU;
+        down = pane.axisV;
+        return true;
     }
-}
-
-void PanoramicWidget::EditSpecialPoint(int mode)
-{
-    Geometry::Geometry* scene = GetScene();
-    if (!scene)
-        return;
-    auto* nerve = const_cast<Geometry::GeometryObject*>(scene->GetSelectedGeometryObject());
-    if (!nerve || !nerve->IsNerve())
-        return;
-    nerve->EditNervePoint(unsigned(std::max(0, m_pickedNerveCircle.index)), mode);
-}
-
-void PanoramicWidget::RemoveSpecialPointActionTriggered() { EditSpecialPoint(0); }
-void PanoramicWidget::AddPointBeforeSpecialPointActionTriggered() { EditSpecialPoint(1); }
-void PanoramicWidget::AddPointAfterSpecialPointActionTriggered() { EditSpecialPoint(2); }
-
-void PanoramicWidget::FinishSetNerveObjectPointsActionTriggered()
-{
-    if (Geometry::Geometry* scene = GetScene())
-        scene->ClearPickedPoints();
+    return false;
 }
 
 QMenu* PanoramicWidget::CreateContextMenu(const QPoint& position)
 {
     m_lastMousePos = position;
     Geometry::Geometry* scene = GetScene();
-    const bool enabled = !(scene && scene->IsImplantsMovementLocked());
     auto menu = std::make_unique<QMenu>(this);
-    const auto addGroup = [&menu](std::initializer_list<QAction*> actions) {
-        if (!menu->isEmpty())
-            menu->addSeparator();
-        for (QAction* action : actions) {
-            if (action)
-                menu->addAction(action);
-            else
-                menu->addSeparator();
-        }
-    };
-    for (QAction* action : { m_addMaxillaImplantAction, m_addMandibleImplantAction, m_addImplantAction,
-             m_removeSpecialPointAction, m_addPointBeforeSpecialPointAction, m_addPointAfterSpecialPointAction })
-        action->setEnabled(enabled);
-    if (m_implantActionsAllowed && scene && (scene->IsImplantsTabShown() || scene->IsDrillGuideTabShown())) {
-        const Layers::LayerContainer* volume = GetVolume();
-        bool toothSelected = false;
-        if (volume)
-            for (const auto& tooth : volume->viewState.panoramicCurves.GetCurrentCurve().toothPositions)
-                toothSelected = toothSelected || tooth.selected;
-        if (toothSelected)
-            addGroup({ m_addImplantAction });
-        else
-            addGroup({ m_addMaxillaImplantAction, m_addMandibleImplantAction });
-    }
-    const Math::Point press(float(position.x()), float(position.y()), 0.0f);
-    for (const NerveCircle& circle : m_nerveCircles) {
-        if (press.Distance(circle.centre) < circle.radius) {
-            m_pickedNerveCircle = circle;
-            addGroup({ m_removeSpecialPointAction, nullptr, m_addPointBeforeSpecialPointAction,
-                m_addPointAfterSpecialPointAction });
-            break;
-        }
-    }
-    if (scene && scene->IsActiveObjectSelected()) {
-        m_finishSetNerveObjectPointsAction->setEnabled(true);
-        addGroup({ m_finishSetNerveObjectPointsAction });
-    }
+    AddImplantGroup(menu.get(), m_implantActionsAllowed);
+    AddSpecialPointGroup(menu.get(), m_nerveCircles, position);
+    if (scene && scene->IsActiveObjectSelected())
+        AddFinishNerveGroup(menu.get());
     if (menu->isEmpty())
         return nullptr;
     return menu.release();

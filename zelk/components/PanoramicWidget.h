@@ -26,7 +26,6 @@ class Geometry;
 }
 namespace Zelk::Implants {
 class Implant;
-class ImplantInserter;
 }
 
 namespace Zelk::Components {
@@ -103,8 +102,6 @@ public:
     int GetDragMode() const { return m_dragMode; }
     int GetDragTool() const { return m_dragTool; }
     const ImplantHandle& GetPickedImplant() const { return m_pickedImplant; }
-    const NerveCircle& GetPickedNerveCircle() const { return m_pickedNerveCircle; }
-    Implants::ImplantInserter* GetImplantInserter() const { return m_implantInserter; }
 
     // The shared painter's mapping of a strip of the last rebuild; the strip must exist.
     SectionMapping GetPaneMapping(int pane) const;
@@ -125,11 +122,6 @@ signals:
 public slots:
     // Puts the current jaw's section line at the vertical centre; no undo step.
     void CenterVerticalOffset();
-    void AddImplantActionTriggered(bool maxillary = true);
-    void RemoveSpecialPointActionTriggered();
-    void AddPointBeforeSpecialPointActionTriggered();
-    void AddPointAfterSpecialPointActionTriggered();
-    void FinishSetNerveObjectPointsActionTriggered();
 
 protected:
     bool event(QEvent* event) override;
@@ -140,6 +132,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool GetImplantPoint(Math::Point& volumePoint, Math::Vector& right, Math::Vector& down) const override;
 
 private:
     Layers::LayerContainer* GetVolume() const;
@@ -150,7 +143,6 @@ private:
     void DrawNerveCircles(QPainter* painter);
     void DrawTexts(QPainter* painter);
     void DrawScale(QPainter* painter);
-    void EditSpecialPoint(int mode);
     // Where the cross sections are taken and the free section's height, in pixels; false without a
     // curve.
     bool GetZoomFixedPoint(Math::Point& out) const;
@@ -183,19 +175,10 @@ private:
     int m_sectionMarkerY = 0;
     int m_curveOffsetCommandId = 0;
     std::vector<NerveCircle> m_nerveCircles;
-    NerveCircle m_pickedNerveCircle;
     int m_dragTool = 0;
     int m_densityValue = 0;
-    Implants::ImplantInserter* m_implantInserter;
     bool m_showInfo = true;
 
-    QAction* m_addMaxillaImplantAction;
-    QAction* m_addMandibleImplantAction;
-    QAction* m_addImplantAction;
-    QAction* m_removeSpecialPointAction;
-    QAction* m_addPointBeforeSpecialPointAction;
-    QAction* m_addPointAfterSpecialPointAction;
-    QAction* m_finishSetNerveObjectPointsAction;
 };
 
 } // namespace Zelk::Components

@@ -119,7 +119,7 @@ void PanoramicWidget::mousePressEvent(QMouseEvent* event)
     m_leftButtonDown = false;
     m_middleButtonDrag = false;
     m_pickedImplant = ImplantHandle();
-    m_pickedNerveCircle = NerveCircle();
+    m_pickedSpecialPoint = NerveCircle { -1, Math::Point(), 0.0f };
     const QPoint at = event->pos();
     if (m_study && m_showInfo) {
         const std::pair<QRect, void (PanoramicWidget::*)()> texts[] = {
@@ -207,7 +207,7 @@ void PanoramicWidget::PressLeft(QMouseEvent* event)
             for (const NerveCircle& circle : m_nerveCircles)
                 if (q.Distance(circle.centre) < circle.radius) {
                     m_dragMode = DragNervePoint;
-                    m_pickedNerveCircle = circle;
+                    m_pickedSpecialPoint = circle;
                     return;
                 }
         if (m_state.viewTool == PickPoint && scene && scene->CanPickNervePoint() && scene->IsMeasurementPickActive()) {
@@ -321,7 +321,7 @@ void PanoramicWidget::mouseMoveEvent(QMouseEvent* event)
         const Geometry::GeometryObject* selected = scene ? scene->GetSelectedGeometryObject() : nullptr;
         if (pane >= 0 && selected) {
             if (Geometry::GeometryObject* object = scene->GetGeometryObjectOfType(selected->GetType())) {
-                object->SetNervePoint(unsigned(std::max(0, m_pickedNerveCircle.index)),
+                object->SetNervePoint(unsigned(std::max(0, m_pickedSpecialPoint.index)),
                     Mirrored(GetPanePoint(pane, float(at.x()), float(at.y()))), m_firstMove);
                 m_firstMove = false;
             }
