@@ -1,0 +1,95 @@
+// Region and consultation notes: numbers, colours, undo, and the brush that paints their faces.
+#include "ImplantJobFixtures.h"
+
+#include "zelk/geometry/RegionNoteBrush.h"
+#include "zelk/history/HistoryManager.h"
+#include "zelk/math/GeometryObjectPoint.h"
+#include "zelk/notes/RegionNote.h"
+
+#include <gtest/gtest.h>
+
+using Zelk::Geometry::Color;
+using Zelk::Geometry::Geometry;
+using Zelk::Geometry::GeometryObject;
+using Zelk::Geometry::RegionNoteBrush;
+using Zelk::Geometry::RenderableFace;
+using Zelk::History::HistoryManager;
+using namespace ImplantJobs;
+
+namespace {
+
+class RegionNoteBrushTest : public ::testing::Test {
+protected:
+    void SetUp() override { HistoryManager::Instance().Clear(); }
+    void TearDown() override { HistoryManager::Instance().Clear(); }
+
+    Geometry m_scene;
+};
+
+TEST_F(RegionNoteBrushTest, NotesTakeTheSmallestFreeNumberAndUndoTakesThemOut)
+{
+    for (std::uint8_t n : { 0, 1, 3 })
+        m_scene.AddRegionNote(n)->colour = 0xFF000000u | n;
+    EXPECT_EQ(Zelk::Geometry::AddRegionNote(m_scene, L"gum", 2026, 12, 17, false, Color()), 2);
+    EXPECT_EQ(m_scene.GetParameters().currentRegionNote, 2);
+    EXPECT_EQ(m_scene.GetParameters().pickTool, 21);
+    // Without a colour of its own it takes the colour of the note with the largest number.
+    EXPECT_EQ(m_scene.GetRegionNotes().at(2)->colour, 0xFF000003u);
+    EXPECT_EQ(m_scene.GetRegionNotes().at(2)->body, L"gum");
+    // A consultation note takes its colour from the region notes too.
+    EXPECT_EQ(Zelk::Geometry::AddConsultationNote(m_scene, L"talk", 2026, 12, 17, false, Color()), 0);
+    EXPECT_EQ(m_scene.GetConsultationNotes().at(0)->colour, 0xFF000003u);
+
+    HistoryManager::Instance().Undo();
+    HistoryManager::Instance().Undo();
+    EXPECT_EQ(m_scene.GetRegionNotes().count(2), 0u);
+    EXPECT_TRUE(m_scene.GetConsultationNotes().empty());
+    HistoryManager::Instance().Redo();
+    EXPECT_EQ(m_scene.GetRegionNotes().count(2), 1u);
+}
+
+TEST_F(RegionNoteBrushTest, StrokePaintsNearFacesAsOneUndoStep)
+{
+    // A strip of faces along x, one per mm.
+    std::vector<Point> strip;
+    for (int i = 0; i < 10; ++i)
+        strip.insert(strip.end(), { Point(float(i), 0, 0), Point(float(i + 1), 0, 0), Point(float(i), 1, 0) });
+    GeometryObject* object = MakeObject(m_scene, strip);
+    RenderableFace* faces = object->GetFaces();
+    faces[2].flags |= RenderableFace::InRegion;
+    faces[2].regionId = 2;
+    Zelk::Geometry::SetCurrentRegionNote(m_scene, 5);
+    HistoryManager::Instance().Clear();
+
+    RegionNoteBrush brush(m_scene);
+    Zelk::Math::GeometryObjectPoint point(1.5f, 0.0f, 0.0f);
+    point.objectType = object->GetType();
+    ASSERT_TRUE(brush.AddRegionNotePoint(point));
+    ASSERT_TRUE(brush.AddRegionNotePoint(point));
+    brush.FinishStroke();
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
+    // Faces 0 to 2 have a corner nearer than 1.5; face 3's nearest corner is exactly 1.5 away.
+    for (unsigned f = 0; f < object->GetFaceCount(); ++f) {
+        SCOPED_TRACE(f);
+        const bool painted = (faces[f].flags & RenderableFace::InRegion) && faces[f].regionId == 5;
+        EXPECT_EQ(painted, f <= 2);
+    }
+    HistoryManager::Instance().Undo();
+    EXPECT_EQ(faces[2].regionId, 2);
+    EXPECT_TRUE(faces[2].flags & RenderableFace::InRegion);
+    EXPECT_FALSE(faces[1].flags & RenderableFace::InRegion);
+}
+
+TEST_F(RegionNoteBrushTest, HiddenNoteIsNotPainted)
+{
+    GeometryObject* object = MakeObject(m_scene, MakeBoxTriangles(Point(0, 0, 0), Point(1, 1, 1)));
+    m_scene.AddRegionNote(4)->region = false;
+    m_scene.GetParameters().currentRegionNote = 4;
+    RegionNoteBrush brush(m_scene);
+    Zelk::Math::GeometryObjectPoint point(0.0f, 0.0f, 0.0f);
+    point.objectType = object->GetType();
+    EXPECT_FALSE(brush.AddRegionNotePoint(point));
+    EXPECT_FALSE(brush.IsStrokeOpen());
+}
+
+} // namespace
