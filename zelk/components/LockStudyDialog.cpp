@@ -17,10 +17,9 @@ LockStudyDialog::LockStudyDialog(QWidget* parent)
 {
     setWindowTitle(tr("Lock study information"));
     setWindowModality(Qt::WindowModal);
-    setFixedSize(500, 200);
     auto* layout = new QGridLayout(this);
-    layout->addWidget(new QLabel(tr("Locked by password"), this), 0, 1);
-    layout->addWidget(new QLabel(tr("Current session lock"), this), 0, 2);
+    layout->addWidget(new QLabel(tr("Locked by password"), this), 0, 1, Qt::AlignCenter);
+    layout->addWidget(new QLabel(tr("Current session lock"), this), 0, 2, Qt::AlignCenter);
     const char* const labels[RowCount] = { QT_TR_NOOP("Implants movements"), QT_TR_NOOP("Object movements"),
         QT_TR_NOOP("Object grouping") };
     void (LockStudyDialog::*const rowSlots[RowCount])() = { &LockStudyDialog::ImplantsButtonClickSlot,
@@ -46,6 +45,10 @@ LockStudyDialog::LockStudyDialog(QWidget* parent)
     m_ok = new QPushButton(QStringLiteral(" ") + tr("Ok") + QStringLiteral(" "), this);
     layout->addWidget(m_ok, 5, 1, 1, 2, Qt::AlignCenter);
     connect(m_ok, &QPushButton::clicked, this, &LockStudyDialog::OkClickSlot);
+    // Never smaller than its texts need, whatever the font.
+    layout->setSizeConstraint(QLayout::SetMinimumSize);
+    setMinimumSize(500, 200);
+    resize(500, 200);
 }
 
 void LockStudyDialog::SetGeometry(Geometry::Geometry* scene, const std::string& owner)

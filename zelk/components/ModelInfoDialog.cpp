@@ -30,7 +30,6 @@ ModelInfoDialog::ModelInfoDialog(QWidget* parent)
     , m_history(new QListWidget(this))
 {
     setWindowModality(Qt::WindowModal);
-    setFixedSize(300, 300);
     setWindowTitle(tr("Model information"));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     auto* layout = new QVBoxLayout(this);
@@ -51,6 +50,10 @@ ModelInfoDialog::ModelInfoDialog(QWidget* parent)
     layout->addWidget(m_history);
     connect(m_models, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
         &ModelInfoDialog::OnCurrentIndexChanged);
+    // Never smaller than the digest and the texts need, whatever the font.
+    layout->setSizeConstraint(QLayout::SetMinimumSize);
+    setMinimumSize(300, 300);
+    resize(300, 300);
 }
 
 void ModelInfoDialog::SetStudy(Studies::Study* study)

@@ -29,7 +29,6 @@ ProjectOnPlaneWidget::ProjectOnPlaneWidget(QWidget* parent)
     : QDialog(parent)
 {
     setWindowModality(Qt::WindowModal);
-    setFixedSize(350, 250);
     setWindowTitle(tr("Project on plane"));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     auto* layout = new QVBoxLayout(this);
@@ -40,6 +39,10 @@ ProjectOnPlaneWidget::ProjectOnPlaneWidget(QWidget* parent)
     m_ok->setFixedWidth(100);
     layout->addWidget(m_ok, 0, Qt::AlignCenter);
     connect(m_ok, &QPushButton::clicked, this, &ProjectOnPlaneWidget::OkClickSlot);
+    // Never smaller than the list titles need, whatever the font.
+    layout->setSizeConstraint(QLayout::SetMinimumSize);
+    setMinimumSize(350, 250);
+    resize(350, 250);
 }
 
 void ProjectOnPlaneWidget::SetGeometry(Geometry::Geometry* scene)
