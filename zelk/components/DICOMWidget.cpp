@@ -104,8 +104,7 @@ void DICOMWidget::SetStudy(Studies::Study* study)
     m_implantOutlines.clear();
     ImageWidget::SetStudy(study);
     if (!study) {
-        m_state.scale = -1.0f;
-        m_state.pan = Math::Point(0, 0, 0);
+        ForgetScaleAndPan(m_state);
         m_state.usePanoramicSection = false;
     }
 }
@@ -113,8 +112,7 @@ void DICOMWidget::SetStudy(Studies::Study* study)
 void DICOMWidget::ResetView(History::HistorySet* set)
 {
     RecordViewStateInto(set);
-    m_state.scale = -1.0f;
-    m_state.pan = Math::Point(0, 0, 0);
+    ForgetScaleAndPan(m_state);
     UpdateImage();
     m_lastRect = rect();
 }

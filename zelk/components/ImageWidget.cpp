@@ -5,6 +5,7 @@
 #include "zelk/components/SectionPainter.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObject.h"
+#include "zelk/history/HistorySet.h"
 #include "zelk/layers/LayerContainer.h"
 #include "zelk/layers/PanoramicCurves.h"
 #include "zelk/studies/Study.h"
@@ -198,6 +199,14 @@ bool ImageWidget::AskSharpenFactor(int current, int& out)
     if (ok)
         out = FindSharpenItem(chosen);
     return ok;
+}
+
+void ImageWidget::RefreshAfterReset(History::HistorySet* set)
+{
+    if (set)
+        set->UpdateObserver5();
+    else
+        UpdateImage();
 }
 
 void ImageWidget::NotifyOwner()

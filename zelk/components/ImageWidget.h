@@ -96,6 +96,15 @@ protected:
     bool AskSharpenFactor(int current, int& out);
     // Tells the owner layout that menus and tool bars should refresh.
     void NotifyOwner();
+    // Forgets a view state's scale and pan, which every view's state has: the fit scale and the
+    // centred picture come back at the next rebuild.
+    template <class State> static void ForgetScaleAndPan(State& state)
+    {
+        state.scale = -1.0f;
+        state.pan = Math::Point(0, 0, 0);
+    }
+    // After a reset into the layout's set the views repaint when the set closes; without one now.
+    void RefreshAfterReset(History::HistorySet* set);
 
     BaseViewWidget* m_ownerView;
     Studies::Study* m_study = nullptr;

@@ -94,8 +94,7 @@ void PanoramicSlicesWidget::SetStudy(Studies::Study* study)
 {
     ImageWidget::SetStudy(study);
     if (!study) {
-        m_state.scale = -1.0f;
-        m_state.pan = Math::Point(0, 0, 0);
+        ForgetScaleAndPan(m_state);
         m_state.viewTool = 0;
     }
     m_implantHandles.clear();
@@ -104,12 +103,8 @@ void PanoramicSlicesWidget::SetStudy(Studies::Study* study)
 void PanoramicSlicesWidget::ResetView(History::HistorySet* set)
 {
     RecordViewStateInto(set);
-    m_state.scale = -1.0f;
-    m_state.pan = Math::Point(0, 0, 0);
-    if (set)
-        set->UpdateObserver5();
-    else
-        UpdateImage();
+    ForgetScaleAndPan(m_state);
+    RefreshAfterReset(set);
 }
 
 void PanoramicSlicesWidget::ResetZoom(History::HistorySet* set)

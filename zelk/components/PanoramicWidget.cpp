@@ -76,8 +76,7 @@ void PanoramicWidget::SetStudy(Studies::Study* study)
 {
     ImageWidget::SetStudy(study);
     if (!study) {
-        m_state.scale = -1.0f;
-        m_state.pan = Math::Point(0, 0, 0);
+        ForgetScaleAndPan(m_state);
         m_state.viewTool = NoViewTool;
     }
 }
@@ -85,12 +84,8 @@ void PanoramicWidget::SetStudy(Studies::Study* study)
 void PanoramicWidget::ResetView(History::HistorySet* set)
 {
     RecordViewStateInto(set);
-    m_state.scale = -1.0f;
-    m_state.pan = Math::Point(0, 0, 0);
-    if (set)
-        set->UpdateObserver5();
-    else
-        UpdateImage();
+    ForgetScaleAndPan(m_state);
+    RefreshAfterReset(set);
 }
 
 void PanoramicWidget::ResetZoom(History::HistorySet* set)
