@@ -153,9 +153,10 @@ TEST_F(MainWindowCommandsTest, ToolBarsTabSelectorAndTabStack)
     for (const QAction* action : m_window->GetTabSelector()->actions())
         if (action->isVisible())
             shown << action->text();
-    // Without a study there are no aligner data, so the aligners button is hidden.
+    // Without a study there are no aligner data, so the aligners button is hidden; without a motion
+    // pack beside the test program the MotionBar button is hidden too.
     EXPECT_EQ(shown.join(','), "Object 3D,Analysis,Notes,Measurement,Arches,Articulator,Pictures,Setup,"
-                               "Cefalometry,IPA,Vectors,MotionBar");
+                               "Cefalometry,IPA,Vectors");
 
     const QStackedWidget* stack = m_window->GetTabStack();
     ASSERT_EQ(stack->count(), 15);

@@ -16,6 +16,8 @@
 #include "zelk/studies/Study.h"
 #include "zelk/studies/StudyModelAppliances.h"
 
+#include "related_projects/motionhub/MotionHub.h"
+
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
@@ -285,6 +287,10 @@ void MainWindow::UpdateTabsEnabled(bool study, bool comparison, bool zeroModel, 
     enum { AlignersButton = 10 };
     if (m_tabActions.size() > AlignersButton)
         m_tabActions[AlignersButton]->setVisible(aligners);
+    // The MotionBar tab has something to offer only with a motion pack beside the program.
+    enum { MotionButton = 13 };
+    if (m_tabs[MotionTab] && m_tabActions.size() > MotionButton)
+        m_tabActions[MotionButton]->setVisible(GetNumberOfMotionhub() > 0);
 }
 
 void MainWindow::UpdateLayoutActions(const BaseViewWidget* layout, bool /*cephShown*/)
