@@ -2,7 +2,9 @@
 // undo puts them back.
 #include "ImplantJobFixtures.h"
 
+#include "zelk/brackets/ToothBracket.h"
 #include "zelk/geometry/ImplantLayerObject.h"
+#include "zelk/math/GeometryObjectPoint.h"
 #include "zelk/geometry/SoftTissueSimulation.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/math/Vector.h"
@@ -75,6 +77,33 @@ TEST(GeometrySoftTissueTest, MovedToothPullsTheNearGumAndUndoPutsItBack)
     scene.TransformSelectedFromPanel(Point(0, 0, 0), Point(1, 0, 0), true, true);
     EXPECT_EQ(Offset(*gum, 1.0f), 0.0f);
     HistoryManager::Instance().Clear();
+}
+
+TEST(GeometrySoftTissueTest, BracketAnchorPullsAtMostTenWithinItsReferenceWidth)
+{
+    HistoryManager::Instance().Clear();
+    Geometry scene;
+    GeometryObject* gum = MakeObject(scene, MakeStrip());
+    gum->SetType(0x700);
+    GeometryObject* tooth = MakeObject(scene, MakeBoxTriangles(Point(0, 0, 0), Point(2, 2, 2)));
+    tooth->SetType(11 << 8);
+    // Tooth index 0 is FDI 11: reference width 2, anchor at (1, 1, 0).
+    auto bracket = std::make_unique<Zelk::Brackets::ToothBracket>(&scene, 0, 0);
+    const Point references[4] = { Point(0, 0, 1), Point(2, 0, 1), Point(1, 0, 0), Point(1, 2, 0) };
+    for (int i = 0; i < 4; ++i)
+        bracket->GetSettings().SetReferencePoint(Zelk::Math::GeometryObjectPoint(references[i].x, references[i].y, references[i].z), i);
+    scene.SetToothBracket(0, std::move(bracket));
+    Matrix far;
+    far.Translate(25.0f, 0.0f, 0.0f);
+    tooth->Zelk::Geometry::Moveable::SetMatrix(far);
+    scene.GetParameters().softTissueOn = true;
+    // With the lower jaw only, the upper gum stays.
+    Zelk::Geometry::UpdateSoftTissueMovement(scene, false, true, nullptr, false);
+    EXPECT_EQ(Offset(*gum, 1.0f), 0.0f);
+    Zelk::Geometry::UpdateSoftTissueMovement(scene, true, true, nullptr, false);
+    // The vertex at (1, 0, 0) lies 1 from the anchor: half of the capped pull of 10.
+    EXPECT_NEAR(Offset(*gum, 1.0f), 5.0f, 1e-4f);
+    EXPECT_EQ(Offset(*gum, 4.0f), 0.0f);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObject.h"
+#include "zelk/geometry/GeometryObjectBracket.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
@@ -19,6 +20,7 @@ constexpr int kUpperJaw = 0;
 constexpr int kUpperGingiva = 0x700;
 constexpr int kLowerJaw = 0x10000;
 constexpr int kLowerGingiva = 0x10700;
+constexpr double kLongestPull = 10.0;
 
 GeometryObject* GetGingiva(Geometry& scene, bool lower, bool jawInstead)
 {
@@ -33,6 +35,10 @@ void MoveGingiva(Geometry& scene, GeometryObject& gingiva, bool lower, History::
     if (!toGum.Invert())
         return;
     const float multiplier = ApplicationSettings::ApplicationSettings::Instance().GetSoftTissueMovementMultiplier();
+    // The bracket anchors move in the scene's drawing frame; the gum's offsets are in its own.
+    Math::Matrix worldToGum = scene.GetGeometryObjectMatrix(gingiva.GetType());
+    if (!worldToGum.Invert())
+        worldToGum = toGum;
     std::map<unsigned, ToothInfluenceTable::Sphere> spheres;
     std::map<unsigned, Math::Vector> movement;
     for (Moveable* item : scene.GetObjects()) {
@@ -40,13 +46,39 @@ void MoveGingiva(Geometry& scene, GeometryObject& gingiva, bool lower, History::
         if (!tooth || tooth->IsAttachment() || !GeometryObjectTypes::IsToothType(tooth->GetType())
             || GeometryObjectTypes::IsLowerJawType(tooth->GetType()) != lower)
             continue;
+        if (tooth->IsPhantom())
+            continue;
+        const unsigned key = static_cast<unsigned>(tooth->GetType());
+        if (const GeometryObjectBracket* bracket = scene.GetToothBracketOfType(tooth->GetType())) {
+            // A measured tooth pulls from its bracket's anchor, as far as its reference width
+            // reaches; the pull is at most 10.
+            const Math::Point r0 = bracket->GetReferencePoint(0);
+            const Math::Point r1 = bracket->GetReferencePoint(1);
+            const float radius = r0.Distance(r1) * multiplier;
+            if (radius > 0.0f) {
+                const Math::Point anchor = (bracket->GetReferencePoint(2) + bracket->GetReferencePoint(3)) * 0.5f;
+                Math::Point placed = anchor;
+                Math::Point rest = anchor;
+                if (lower) {
+                    placed = anchor * scene.GetMandibleMatrix();
+                    if (const GeometryObject* jaw = GetGingiva(scene, true, true))
+                        rest = placed * scene.GetGeometryObjectMatrix(jaw->GetType());
+                }
+                Math::Vector pull(placed * scene.GetGeometryObjectMatrix(tooth->GetType()) - rest);
+                const double length = pull.Length();
+                if (length > kLongestPull)
+                    pull = pull * static_cast<float>(kLongestPull / length);
+                spheres[key] = { anchor, radius };
+                movement[key] = Math::Vector((rest + pull) * worldToGum - rest * worldToGum);
+                continue;
+            }
+        }
         const Math::BoundingBox& box = tooth->GetBoundBox();
         const Math::Point centre = box.GetCenter();
         const Math::Matrix initial
             = tooth->GetNamedMatricesManager() ? tooth->GetInitialMatrix() : tooth->GetMatrix();
         const Math::Point start = centre * initial * toGum;
         const Math::Point now = centre * tooth->GetModelMatrix() * toGum;
-        const unsigned key = static_cast<unsigned>(tooth->GetType());
         // The gum within about a tooth's size of its crown follows it.
         spheres[key] = { start, box.min.Distance(box.max) * 0.75f };
         movement[key] = Math::Vector(now - start) * multiplier;
