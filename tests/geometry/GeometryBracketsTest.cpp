@@ -22,6 +22,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstring>
 #include <memory>
 #include <sstream>
 
@@ -430,6 +432,68 @@ TEST_F(GeometryBracketsTest, AxisPointDragIsOneUndoStep)
         HistoryManager::Instance().Undo();
         EXPECT_EQ(row.kind == 6 ? s.axisPoints[1].position : s.longAxisPoints[1], Point(30, 0, 0));
     }
+}
+
+TEST_F(GeometryBracketsTest, RootFollowsTheDraggedLongAxisAndUndoRestoresBoth)
+{
+    HistoryManager::Instance().Clear();
+    Geometry scene;
+    // An upper crown cut out at its neck: a cup open toward +z, its tip at z = -7.
+    GeometryObject* tooth = AddObject(scene, ToothType(3));
+    constexpr unsigned kSegments = 24, kRings = 6;
+    tooth->CreateVertices(kSegments * kRings + 1);
+    tooth->CreateFaces(2 * kSegments * (kRings - 1) + kSegments);
+    for (unsigned k = 0; k < kRings; ++k)
+        for (unsigned j = 0; j < kSegments; ++j) {
+            const double t = 1.5707963 * k / kRings, a = 6.2831853 * j / kSegments;
+            tooth->GetVertices()[k * kSegments + j].position = Point(static_cast<float>(4 * std::cos(t) * std::cos(a)),
+                static_cast<float>(4 * std::cos(t) * std::sin(a)), static_cast<float>(-7 * std::sin(t)));
+        }
+    tooth->GetVertices()[kSegments * kRings].position = Point(0, 0, -7);
+    unsigned f = 0;
+    const auto face = [&](unsigned a, unsigned b, unsigned c) {
+        const unsigned corners[3] = { a, b, c };
+        std::memcpy(tooth->GetFaces()[f++].indices, corners, sizeof corners);
+    };
+    const auto at = [&](unsigned k, unsigned j) { return k * kSegments + j % kSegments; };
+    for (unsigned k = 0; k + 1 < kRings; ++k)
+        for (unsigned j = 0; j < kSegments; ++j) {
+            face(at(k, j), at(k + 1, j + 1), at(k, j + 1));
+            face(at(k, j), at(k + 1, j), at(k + 1, j + 1));
+        }
+    for (unsigned j = 0; j < kSegments; ++j)
+        face(kSegments * kRings, at(kRings - 1, j + 1), at(kRings - 1, j));
+    tooth->CalculateNormals();
+    tooth->CalculateBoundBoxLimits();
+    const unsigned crownVertices = tooth->GetVertexCount();
+
+    BracketSettings& s = AddBracket(scene, 3)->GetSettings();
+    s.longAxisPoints[0] = Point(0, 0, 8);
+    s.longAxisPoints[1] = Point(30, 0, 0);
+    const Point references[4] = { Point(3, 0, -4), Point(-3, 0, -4), Point(0, 3, -4), Point(0, -3, -4) };
+    for (int i = 0; i < 4; ++i)
+        s.referencePoints[i].position = references[i];
+    scene.GetToothContourMap()[3] = std::make_shared<Zelk::Contours::ToothContour>(&scene);
+    scene.GetParameters().currentContourTooth = 3;
+    scene.GetParameters().modelState = 3;
+    scene.SetRootsAdjustment(true);
+    ASSERT_TRUE(scene.CheckMoveAdditionalPoint(3.0f, -0.35f, View(), 800, 600, false));
+    ASSERT_EQ(scene.GetHandleState().kind, 19);
+    // The grabbed arm moves point 1 along y only.
+    scene.MoveAdditionalPoint(View(), Point(), Point(), Vector(1.0f, 2.0f, 3.0f), true);
+    scene.MoveAdditionalPoint(View(), Point(), Point(), Vector(1.0f, 2.0f, 3.0f), false);
+    scene.MoveAdditionalPointFinished();
+    ASSERT_EQ(s.longAxisPoints[1], Point(30, 4, 0));
+    const unsigned grown = tooth->GetVertexCount();
+    EXPECT_GT(grown, crownVertices + 1000) << "the root follows the axis";
+    EXPECT_EQ(UndoSteps(), 1);
+
+    HistoryManager::Instance().Undo();
+    EXPECT_EQ(s.longAxisPoints[1], Point(30, 0, 0));
+    EXPECT_EQ(tooth->GetVertexCount(), crownVertices) << "the crown without the root of the moved axis";
+    HistoryManager::Instance().Redo();
+    EXPECT_EQ(s.longAxisPoints[1], Point(30, 4, 0));
+    EXPECT_EQ(tooth->GetVertexCount(), grown);
 }
 
 TEST_F(GeometryBracketsTest, BracketGizmoDragMovesTheBracketAsOneStep)
