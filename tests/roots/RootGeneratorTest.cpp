@@ -287,6 +287,16 @@ TEST(RootGeneratorTest, CrownsThatGetNoRoot)
     EXPECT_FALSE(closed.Grow());
     EXPECT_EQ(closed.mesh->GetVertexCount(), closed.original->GetVertexCount());
 
+    // A crown whose vertices carry no original marks (as a fresh object's mesh comes): all of it
+    // is the crown, and it gets its root.
+    Tooth unmarked(3, glm::dvec3(0, 0, 0), glm::dvec3(0, 0, 1));
+    const std::size_t crownVertices = unmarked.original->GetVertexCount();
+    for (MeshLib::Vertex* v : unmarked.original->GetVertexList())
+        v->SetOriginal(false);
+    ASSERT_TRUE(unmarked.Grow());
+    EXPECT_EQ(unmarked.original->GetVertexCount(), crownVertices);
+    EXPECT_GT(unmarked.mesh->GetVertexCount(), crownVertices + 1000);
+
     // A tooth without a template: the crown alone, handed back.
     Tooth none(40, glm::dvec3(0, 0, 0), glm::dvec3(0, 0, 1));
     EXPECT_TRUE(none.Grow());

@@ -81,6 +81,15 @@ RootGenerator::RootGenerator(const RootToothAxis& tooth, Mesh* mesh, Mesh* origi
 {
 }
 
+const PointerLoop<Vertex>& RootGenerator::GetCrownLoop() const
+{
+    if (!m_crownLoopKnown) {
+        m_crownLoop = MeshLib::GetLargestHole(m_mesh);
+        m_crownLoopKnown = true;
+    }
+    return m_crownLoop;
+}
+
 Vertex* RootGenerator::GetFirst(const PointerLoop<Vertex>& loop)
 {
     Vertex* first = nullptr;
@@ -107,13 +116,18 @@ bool RootGenerator::Create()
         return false;
     }
     m_busy = true;
-    // Every run starts from the crown alone, whatever an earlier run added.
+    // Every run starts from the crown alone, whatever an earlier run added. A crown no run has
+    // touched yet may carry no original marks at all: then all of it is the crown.
+    const auto& kept = m_original->GetVertexList();
+    if (std::none_of(kept.begin(), kept.end(), [](const Vertex* v) { return v->IsOriginal(); }))
+        MeshLib::MarkAllOriginal(m_original);
     m_original->RemoveNotOriginal();
     m_mesh->Clear();
     m_original->CopyTo(m_mesh);
     MeshLib::MarkAllOriginal(m_mesh);
+    m_crownLoopKnown = false;
 
-    if (MeshLib::GetLargestHole(m_mesh).IsEmpty()) {
+    if (GetCrownLoop().IsEmpty()) {
         qDebug() << "Tooth" << m_tooth.toothIndex << "No tooth side edges!";
         m_busy = false;
         return false;
@@ -198,7 +212,7 @@ std::unique_ptr<Mesh> RootGenerator::BuildRootMesh(const glm::dvec3& p, const gl
     }
 
     const MeshLib::Plane across(p, d);
-    const PointerLoop<Vertex> crownLoop = MeshLib::GetLargestHole(m_mesh);
+    const PointerLoop<Vertex>& crownLoop = GetCrownLoop();
     if (!crownLoop.IsEmpty()) {
         const double crownRadius = ProjectedRadius(GetPath(crownLoop), MeshLib::GetLoopCentroid(crownLoop), across);
         const double templateRadius
@@ -209,9 +223,9 @@ std::unique_ptr<Mesh> RootGenerator::BuildRootMesh(const glm::dvec3& p, const gl
             const glm::dmat3 scale = glm::dmat3(j) + (1.0 - j) * glm::outerProduct(d, d);
             mesh->Transform(Translation(p) * glm::dmat4(scale) * Translation(-p));
         }
-        const PointerLoop<Vertex> movedLoop = MeshLib::GetLargestHole(mesh.get());
+        // The scale moved the template's vertices, not its border: the loop still holds.
         const glm::dvec3 shift = across.ProjectPoint(MeshLib::GetLoopCentroid(crownLoop))
-            - across.ProjectPoint(MeshLib::GetLoopCentroid(movedLoop));
+            - across.ProjectPoint(MeshLib::GetLoopCentroid(templateLoop));
         mesh->Transform(Translation(shift));
     }
     return mesh;
@@ -219,7 +233,9 @@ std::unique_ptr<Mesh> RootGenerator::BuildRootMesh(const glm::dvec3& p, const gl
 
 void RootGenerator::CloseBoundaryNotches()
 {
-    const PointerLoop<Vertex> crown = MeshLib::GetLargestHole(m_mesh);
+    const PointerLoop<Vertex> crown = GetCrownLoop();
+    // The zips below change the crown's border.
+    m_crownLoopKnown = false;
     MeshLib::PointerPath<Vertex> path(GetPath(crown));
     path.Smooth(20, 0.5, 1.0);
     if (crown.IsEmpty())

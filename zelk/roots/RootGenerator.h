@@ -63,11 +63,16 @@ public:
     static std::vector<MeshLib::Vertex*> GetPath(const MeshLib::PointerLoop<MeshLib::Vertex>& loop);
 
 private:
+    // The crown's border, found once while the crown is unchanged.
+    const MeshLib::PointerLoop<MeshLib::Vertex>& GetCrownLoop() const;
+
     RootToothAxis m_tooth;
     MeshLib::Mesh* m_mesh;
     MeshLib::Mesh* m_original;
     glm::dvec3 m_axis[2];
     bool m_busy = false;
+    mutable MeshLib::PointerLoop<MeshLib::Vertex> m_crownLoop;
+    mutable bool m_crownLoopKnown = false;
 };
 
 } // namespace Zelk::Roots
