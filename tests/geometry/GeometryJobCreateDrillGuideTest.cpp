@@ -151,6 +151,28 @@ TEST_F(GeometryJobCreateDrillGuideTest, SceneOperationAddsTheGuideAsOneStep)
     EXPECT_EQ(m_scene.GetObjects().size(), 1u);
 }
 
+TEST_F(GeometryJobCreateDrillGuideTest, SleevesJoinTheGuideAboveItsHole)
+{
+    ObjectPtr plain = Run(false);
+    ASSERT_TRUE(plain);
+    FakeImplant* implant = AddInsertImplant(10.0f);
+    // A sleeve of radius 2 standing through the shell and 2 above it.
+    implant->layers[4] = MakeCylinder(2.0f, 3.0f, 8.0f);
+    GeometryJobCreateDrillGuide job(&m_scene);
+    job.SetParameters(m_region, true, false);
+    job.Run(nullptr, L"Creating drill guide...");
+    ObjectPtr guide(job.TakeGuide());
+    ASSERT_TRUE(guide);
+    EXPECT_FALSE(job.HasProblem());
+    EXPECT_TRUE(guide->CheckMeshEdges(false));
+    // More than the shell alone, still with the insert's hole through it.
+    EXPECT_GT(std::fabs(guide->GetVolume()), std::fabs(plain->GetVolume()));
+    float zmax = -1e9f;
+    for (unsigned v = 0; v < guide->GetVertexCount(); ++v)
+        zmax = std::max(zmax, guide->GetVertices()[v].position.z);
+    EXPECT_GT(zmax, 6.5f);
+}
+
 TEST(DrillGuideTriangulationTest, EitherTurningDirectionAndSlivers)
 {
     const struct {
