@@ -123,6 +123,8 @@ bool RootGenerator::Create()
         MeshLib::MarkAllOriginal(m_original);
     m_original->RemoveNotOriginal();
     m_mesh->Clear();
+    // Room for the crown, the root and the seam at once, so no run regrows the lists.
+    m_mesh->Reserve(2 * m_original->GetVertexCount() + 20000, 2 * m_original->GetPolygonCount() + 40000);
     m_original->CopyTo(m_mesh);
     MeshLib::MarkAllOriginal(m_mesh);
     m_crownLoopKnown = false;
@@ -180,14 +182,6 @@ bool RootGenerator::Create()
 
 std::unique_ptr<Mesh> RootGenerator::BuildRootMesh(const glm::dvec3& p, const glm::dvec3& q) const
 {
-    const std::string name = RootTemplates::GetTemplateFileName(m_tooth.toothIndex);
-    std::unique_ptr<Mesh> mesh = RootTemplates::LoadTemplate(name);
-    mesh->SetTolerance(Mesh::kDefaultTolerance);
-    if (mesh->GetPolygonCount() == 0) {
-        Utils::Log("RootGenerator: tooth %u has no template root", m_tooth.toothIndex);
-        return std::make_unique<Mesh>();
-    }
-
     const glm::dvec3 d = Unit(p - q);
     const glm::dvec3 k = p + kRootSide * d;
     const glm::dvec3& r0 = m_tooth.references[0];
@@ -201,6 +195,17 @@ std::unique_ptr<Mesh> RootGenerator::BuildRootMesh(const glm::dvec3& p, const gl
     // rows are x, y and z, formed in single precision and widened.
     const glm::mat3 rows = glm::transpose(glm::mat3(glm::vec3(x), glm::vec3(y), glm::vec3(z)));
     const glm::dmat3 rotation(glm::inverse(rows));
+
+    // Only what the cut below keeps is copied: the cut plane taken into the template's frame, with
+    // a margin for the rounding of the frame.
+    const std::string name = RootTemplates::GetTemplateFileName(m_tooth.toothIndex);
+    const glm::dmat3 back = glm::transpose(rotation);
+    std::unique_ptr<Mesh> mesh = RootTemplates::LoadTemplateBelow(name, back * (k - p), back * -d, 0.01);
+    mesh->SetTolerance(Mesh::kDefaultTolerance);
+    if (mesh->GetPolygonCount() == 0) {
+        Utils::Log("RootGenerator: tooth %u has no template root", m_tooth.toothIndex);
+        return std::make_unique<Mesh>();
+    }
     mesh->Transform(Translation(p) * glm::dmat4(rotation));
 
     // The template's crown goes: only the part more than 2 beyond p, away from q, stays.

@@ -180,10 +180,43 @@ std::unique_ptr<MeshLib::Mesh> RootTemplates::LoadTemplate(const std::string& fi
     auto mesh = std::make_unique<MeshLib::Mesh>();
     if (const MeshLib::Mesh* shape = GetCachedShape(fileName)) {
         // Append only reads the shape, so several threads may copy it at once.
+        mesh->Reserve(shape->GetVertexCount(), shape->GetPolygonCount());
         mesh->Append(shape);
         for (MeshLib::Vertex* v : mesh->GetVertexList())
             v->SetOriginal(true);
         for (MeshLib::Polygon* p : mesh->GetPolygonList())
+            p->SetOriginal(true);
+    }
+    return mesh;
+}
+
+std::unique_ptr<MeshLib::Mesh> RootTemplates::LoadTemplateBelow(
+    const std::string& fileName, const glm::dvec3& origin, const glm::dvec3& normal, double margin)
+{
+    auto mesh = std::make_unique<MeshLib::Mesh>();
+    const MeshLib::Mesh* shape = GetCachedShape(fileName);
+    if (!shape)
+        return mesh;
+    mesh->Reserve(shape->GetVertexCount(), shape->GetPolygonCount());
+    std::vector<MeshLib::Vertex*> copies(shape->GetVertexCount(), nullptr);
+    const auto below = [&](const MeshLib::Vertex* v) {
+        const glm::dvec3 r = v->GetPosition() - origin;
+        return r.x * normal.x + r.y * normal.y + r.z * normal.z < margin;
+    };
+    for (const MeshLib::Polygon* polygon : shape->GetPolygonList()) {
+        const auto corners = polygon->GetVertices();
+        if (std::none_of(corners.begin(), corners.end(), below))
+            continue;
+        MeshLib::Vertex* added[3] = {};
+        for (std::size_t i = 0; i < 3 && i < corners.size(); ++i) {
+            MeshLib::Vertex*& copy = copies[corners[i]->GetIndex()];
+            if (!copy) {
+                copy = mesh->AddVertex(corners[i]->GetPosition());
+                copy->SetOriginal(true);
+            }
+            added[i] = copy;
+        }
+        if (MeshLib::Polygon* p = mesh->AddPolygon(added, 3, false))
             p->SetOriginal(true);
     }
     return mesh;

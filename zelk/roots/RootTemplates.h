@@ -1,5 +1,7 @@
 #pragma once
 
+#include <glm/vec3.hpp>
+
 #include <memory>
 #include <string>
 
@@ -23,6 +25,10 @@ public:
     static double GetWidthFactor(unsigned toothIndex);
     // A copy of the named template; an empty mesh for an unknown name. Safe from several threads.
     static std::unique_ptr<MeshLib::Mesh> LoadTemplate(const std::string& fileName);
+    // The same, with only the triangles that have a corner less than margin above the plane
+    // through origin with the unit normal (template coordinates): what a cut by that plane keeps.
+    static std::unique_ptr<MeshLib::Mesh> LoadTemplateBelow(
+        const std::string& fileName, const glm::dvec3& origin, const glm::dvec3& normal, double margin);
     // The number of triangles of the named template; 0 for an unknown name.
     static std::size_t GetTemplateTriangleCount(const std::string& fileName);
 };
