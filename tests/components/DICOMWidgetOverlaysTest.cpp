@@ -1,4 +1,5 @@
 #include "PanoramicSlicesFixture.h"
+#include "ViewFixtures.h"
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/components/BaseViewWidget.h"
@@ -572,4 +573,57 @@ TEST_F(SliceOverlays, NerveAndMeasurementPointsAreDragged)
     EXPECT_NEAR(moved.x, 3.0f, 1e-4);
     EXPECT_NEAR(moved.y, -5.0f, 1e-4);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
+}
+
+// The selected object's handle, shown while the layout draws objects in its 2D views: the move
+// handle's centre drags the object, an arm only along its axis, the pivot handle only the pivot,
+// and the arrow keys step it a pixel; each gesture is one undo step.
+TEST_F(SliceOverlays, ObjectHandleDragsAndArrowKeys)
+{
+    Zelk::Geometry::GeometryObject* box = ViewFixtures::AddBox(Scene(), 0, Point(4, -2, 0), 2.0f, Zelk::Geometry::Color(1, 1, 1, 1));
+    Scene().GetParameters().selectionIsObject = true;
+    Scene().GetParameters().selectedObjectType = box->GetType();
+    view.SetShowCrossLines(false);
+    view.UpdateImage();
+    EXPECT_FALSE(view.IsHandleVisible()) << "the layout shows no objects in its 2D views";
+    layout.SetShowOutline(true, nullptr);
+    view.UpdateImage();
+    ASSERT_TRUE(view.IsHandleVisible());
+    HistoryManager::Instance().Clear();
+    auto drag = [&](const QPoint& from, const QPoint& to) {
+        QMouseEvent press(QEvent::MouseButtonPress, from, view.mapToGlobal(from), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&view, &press);
+        const QPoint half((from.x() + to.x()) / 2, (from.y() + to.y()) / 2);
+        for (const QPoint& at : { half, to }) {
+            QMouseEvent move(QEvent::MouseMove, at, view.mapToGlobal(at), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(&view, &move);
+        }
+        QMouseEvent release(QEvent::MouseButtonRelease, to, view.mapToGlobal(to), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(&view, &release);
+    };
+    const Point start = view.GetHandleScreenPosition();
+    const QPoint h(int(std::lround(start.x)), int(std::lround(start.y)));
+    drag(h, h + QPoint(8, 4));
+    EXPECT_EQ(view.GetDragMode(), 15);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
+    EXPECT_NEAR(view.GetHandleScreenPosition().x, start.x + 8.0f, 0.01f);
+    EXPECT_NEAR(view.GetHandleScreenPosition().y, start.y + 4.0f, 0.01f);
+
+    // The vertical arm moves along the widget's x only.
+    const Point second = view.GetHandleScreenPosition();
+    const QPoint arm(int(std::lround(second.x)), int(std::lround(second.y)) + 12);
+    drag(arm, arm + QPoint(-8, 6));
+    EXPECT_EQ(view.GetDragMode(), 16);
+    EXPECT_NEAR(view.GetHandleScreenPosition().x, second.x - 8.0f, 0.01f);
+    EXPECT_NEAR(view.GetHandleScreenPosition().y, second.y, 0.01f);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 2);
+
+    // Arrow keys step the object a pixel, one undo step for the run.
+    const Point third = view.GetHandleScreenPosition();
+    for (int i = 0; i < 3; ++i) {
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+        QApplication::sendEvent(&view, &key);
+    }
+    EXPECT_NEAR(view.GetHandleScreenPosition().y, third.y + 3.0f, 0.01f);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 3);
 }

@@ -152,6 +152,7 @@ public:
     // when this view offers none (no objects shown, handles not allowed, nothing movable selected).
     bool GetHandlePosition(Math::Point& out) const;
     bool IsHandleVisible() const { return m_handleVisible; }
+    const Math::Point& GetHandleScreenPosition() const { return m_handlePosition; }
     // The object tool, replaced by rotate while Shift and by move while Ctrl is held.
     int GetActiveObjectTool() const { return m_activeObjectTool; }
     // What the cursor shows over a pixel with no button held: 0 arrow, 1 pointing hand, 2 rotate,
@@ -236,6 +237,9 @@ private:
     int HitTestReferenceLines(const QPoint& position) const;
     void PressLeft(const QPoint& position, bool wasActive);
     void DragMode(const QPoint& position);
+    // The volume point a handle drag follows: under the cursor, or on the centre row or column for
+    // the arms.
+    Math::Point GetHandleDragPoint(const QPoint& position) const;
     // A mouse step as a scene vector in the view plane.
     Math::Vector ScreenDeltaToVolume(const QPoint& from, const QPoint& to) const;
 
@@ -253,6 +257,9 @@ private:
     std::vector<ImplantHandle> m_implantOutlines;
     ImplantHandle m_pickedImplantOutline;
     Math::Point m_pressVolumePoint; // volume point under the last step of an implant move
+    Math::Point m_lastVolumePoint; // under the last step of a handle drag
+    Math::Point m_scaleStartPoint; // widget point of the last step of a scale drag
+    Qt::KeyboardModifiers m_pressModifiers;
     int m_pickedMeasurementPoint = -1;
     Math::Point m_handlePosition;
     bool m_handleVisible = false;

@@ -11,6 +11,8 @@
 #include "zelk/geometry/GeometryMeasurementPicks.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
+#include "zelk/geometry/GeometryParameters.h"
+#include "zelk/geometry/Moveable.h"
 #include "zelk/history/CommandsSet.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
@@ -304,6 +306,22 @@ void DICOMWidget::PressLeft(const QPoint& position, bool wasActive)
         m_dragMode = onPlane ? 14 : 9;
         return;
     }
+    if (m_handleVisible) {
+        UpdateObjectToolFromModifiers(m_pressModifiers);
+        const Math::Point p = ToPoint(position);
+        Math::Point ring;
+        int mode = HitTestHandle(p, m_handlePosition, m_activeObjectTool, m_pressModifiers & Qt::ShiftModifier,
+            m_pressModifiers & Qt::ControlModifier, &ring);
+        const Geometry::Geometry* scene = GetScene();
+        if (mode >= 15 && mode <= 17 && !(scene && scene->IsEditingAllowed()))
+            mode = 0;
+        if (mode != 0) {
+            m_dragMode = mode;
+            m_lastVolumePoint = GetHandleDragPoint(position);
+            m_scaleStartPoint = p;
+            return;
+        }
+    }
     if (m_state.viewTool == PickPoint && volume && wasActive) {
         Math::Point q = GetVolumePointAt(position.x(), position.y());
         Utils::MirrorPoint(q);
@@ -327,6 +345,18 @@ void DICOMWidget::PressLeft(const QPoint& position, bool wasActive)
     }
     m_dragMode = 4;
     m_dragTool = m_state.viewTool;
+}
+
+Math::Point DICOMWidget::GetHandleDragPoint(const QPoint& position) const
+{
+    // The arms move along one widget axis only: the other coordinate stays at the centre.
+    switch (m_dragMode) {
+    case 16:
+    case 20: return GetVolumePointAt(position.x(), height() / 2);
+    case 17:
+    case 21: return GetVolumePointAt(width() / 2, position.y());
+    default: return GetVolumePointAt(position.x(), position.y());
+    }
 }
 
 Math::Vector DICOMWidget::ScreenDeltaToVolume(const QPoint& from, const QPoint& to) const
@@ -443,6 +473,56 @@ void DICOMWidget::DragMode(const QPoint& position)
                 point.position = point.position + step;
                 Geometry::GeometryCustomPlanes::MovePoint(*scene, plane, m_pickedMeasurementPoint, point, first);
             }
+        }
+        break;
+    }
+    case 15:
+    case 16:
+    case 17:
+    case 19:
+    case 20:
+    case 21: {
+        Geometry::Geometry* scene = GetScene();
+        if (!scene)
+            break;
+        const Math::Point now = GetHandleDragPoint(position);
+        Math::Vector step(now - m_lastVolumePoint);
+        Utils::MirrorVector(step);
+        m_lastVolumePoint = now;
+        Math::Matrix move;
+        move.Translate(step.x, step.y, step.z);
+        if (m_dragMode <= 17)
+            scene->MoveSelectedByMatrix(move, first);
+        else
+            scene->MoveSelectedPivotByMatrix(move, first);
+        break;
+    }
+    case 18: {
+        const float angle = SignedAngle(m_handlePosition, ToPoint(m_lastMousePosition), at);
+        if (angle != 0.0f)
+            RotateSelectedBy(angle, first);
+        break;
+    }
+    case 23: {
+        Geometry::Geometry* scene = GetScene();
+        if (!scene)
+            break;
+        const Geometry::GeometryParameters& selection = scene->GetParameters();
+        Geometry::Moveable* item = selection.selectionIsObject
+            ? static_cast<Geometry::Moveable*>(const_cast<Geometry::GeometryObject*>(scene->GetSelectedGeometryObject()))
+            : scene->GetGeometryGroupByID(selection.selectedGroupId);
+        if (!item || !item->IsVisible())
+            break;
+        // Up grows, down shrinks, by the root of the pixels moved.
+        const float pixels = m_scaleStartPoint.y - at.y;
+        const float f = std::sqrt(std::fabs(pixels)) * 0.025f * (pixels > 0.0f ? 1.0f : -1.0f);
+        m_scaleStartPoint = at;
+        if (first) {
+            History::CommandsSet scope(true);
+            item->AddScaleInScreenSpace(Math::Vector(f, f, -f), true, &scope);
+            scope.UpdateObserver5();
+        } else {
+            item->AddScaleInScreenSpace(Math::Vector(f, f, -f), false, nullptr);
         }
         break;
     }

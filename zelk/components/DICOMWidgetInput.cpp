@@ -34,6 +34,7 @@ QPoint DICOMWidget::s_lastToothPick(-1, -1);
 void DICOMWidget::mousePressEvent(QMouseEvent* event)
 {
     m_dragMode = 0;
+    m_pressModifiers = event->modifiers();
     const bool wasActive = !m_ownerView || IsActiveView();
     if (!wasActive)
         emit FocusIn(this);
