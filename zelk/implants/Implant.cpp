@@ -1,5 +1,6 @@
 #include "zelk/implants/Implant.h"
 
+#include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/history/CommandsSet.h"
 #include "zelk/history/HistoryManager.h"
@@ -20,6 +21,8 @@ constexpr int kShowImplants = 0;
 constexpr int kShowAbutments = 1;
 constexpr int kShowInserts = 2;
 constexpr int kShowSleeves = 3;
+constexpr unsigned kSafetyZoneLayer = 6;
+constexpr unsigned kBodyCutterLayer = 7;
 
 } // namespace
 
@@ -67,10 +70,43 @@ bool Implant::Generate()
             sleeve->offset = body->offset;
         }
     }
+    DeriveBodyLayers();
     for (auto& entry : m_definition->layers)
         if (entry.second && !entry.second->BuildMesh())
             return false;
     return true;
+}
+
+void Implant::DeriveBodyLayers()
+{
+    const ImplantLayer* body = m_definition->GetLayer(0);
+    if (!body || body->heightVector.empty() || body->radiusVector.size() != body->heightVector.size())
+        return;
+    const auto derives = [](const ImplantLayer* layer) {
+        return layer && (layer->derived || (layer->radiusVector.empty() && layer->meshFile.empty()));
+    };
+    // The safety zone: the body widened on every side by the settings' safety distance, kept as one
+    // turned step around the widest ring, so the zone never falls short of the body's reach.
+    ImplantLayer* zone = m_definition->GetLayer(kSafetyZoneLayer);
+    if (derives(zone)) {
+        const double margin = ApplicationSettings::ApplicationSettings::Instance().GetSafetyZoneSize();
+        zone->derived = true;
+        zone->numberOfSegments = std::max<std::uint32_t>(body->numberOfSegments, 24);
+        zone->offset = body->offset - margin;
+        zone->radiusVector = { *std::max_element(body->radiusVector.begin(), body->radiusVector.end()) + margin };
+        zone->heightVector = { body->GetLength() + 2.0 * margin };
+    }
+    // The hole cut for the body: the body's steps, reaching 10 further out at its foot.
+    ImplantLayer* cutter = m_definition->GetLayer(kBodyCutterLayer);
+    if (derives(cutter)) {
+        cutter->derived = true;
+        cutter->numberOfSegments = body->numberOfSegments;
+        cutter->offset = body->offset - 10.0;
+        cutter->radiusVector = body->radiusVector;
+        cutter->radiusVector.insert(cutter->radiusVector.begin(), body->radiusVector.front());
+        cutter->heightVector = body->heightVector;
+        cutter->heightVector.insert(cutter->heightVector.begin(), 10.0);
+    }
 }
 
 bool Implant::ReplaceDefinition(const ImplantDefinition& requested, History::HistorySet* set)

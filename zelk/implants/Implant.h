@@ -96,6 +96,8 @@ public:
     void AddToHistory(History::HistorySet* set) override;
 
 private:
+    // The safety zone and the body's hole cutter from the body, unless the definition has its own.
+    void DeriveBodyLayers();
     // The triangles of the layer as a pickable shape; null for a layer without triangles.
     ImplantLayerShape* GetLayerShape(unsigned layerType);
 
