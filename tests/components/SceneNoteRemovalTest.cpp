@@ -1,6 +1,7 @@
 #include "zelk/components/SceneNoteRemoval.h"
 
 #include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/GeometryObject.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/studies/Study.h"
 
@@ -58,5 +59,33 @@ TEST(SceneNoteRemoval, RemovedNotesLeaveTheirPanesAndComeBackOnUndo)
     EXPECT_EQ(panes[0], 3);
     EXPECT_EQ(panes[4], 3);
     EXPECT_EQ(panes[2], 4);
+    HistoryManager::Instance().Clear();
+}
+
+TEST(SceneNoteRemoval, ARemovedRegionNoteTakesItsPaintAlong)
+{
+    using Zelk::Geometry::RenderableFace;
+    HistoryManager::Instance().Clear();
+    Zelk::Studies::Study study(true);
+    Zelk::Geometry::Geometry& scene = *study.GetCurrentGeometry();
+    auto* jaw = new Zelk::Geometry::GeometryObject(&scene, false, &scene);
+    jaw->SetType(0);
+    jaw->CreateVertices(3);
+    jaw->CreateFaces(2);
+    jaw->GetFaces()[0].flags = RenderableFace::InRegion;
+    jaw->GetFaces()[0].regionId = 3;
+    jaw->GetFaces()[1].flags = RenderableFace::InRegion;
+    jaw->GetFaces()[1].regionId = 5;
+    scene.AdoptObject(jaw);
+    scene.AddRegionNote(3);
+
+    Notes::RemoveRegionNote(scene, 3, &study);
+    EXPECT_FALSE(jaw->GetFaces()[0].flags & RenderableFace::InRegion);
+    EXPECT_TRUE(jaw->GetFaces()[1].flags & RenderableFace::InRegion);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
+    HistoryManager::Instance().Undo();
+    EXPECT_TRUE(jaw->GetFaces()[0].flags & RenderableFace::InRegion);
+    EXPECT_EQ(jaw->GetFaces()[0].regionId, 3);
+    EXPECT_EQ(scene.GetRegionNotes().count(3), 1u);
     HistoryManager::Instance().Clear();
 }

@@ -3,6 +3,7 @@
 #include "zelk/components/HistoryCommandCustomViewWidget.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/HistoryCommandNoteEntry.h"
+#include "zelk/geometry/RegionPaint.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/notes/RegionNote.h"
@@ -38,6 +39,9 @@ void Remove(Geometry::Geometry& scene, std::uint8_t number, Studies::Study* stud
     else
         set->AddCommand(new Geometry::HistoryCommandConsultationNote(
             set.get(), Geometry::HistoryCommandNoteEntry::Removed, &scene, note, number));
+    // The removed note's region goes with it; undo paints it again.
+    if (region)
+        Geometry::RegionPaint::UnpaintRegion(scene, number, *set);
     History::HistoryManager::Instance().AddHistorySet(set.release());
     scene.NotifyModified();
     scene.InvalidateObjects(true);

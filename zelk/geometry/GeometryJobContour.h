@@ -15,6 +15,8 @@ class ContourCreationRun;
 
 namespace Zelk::Geometry {
 
+class GeometryObject;
+
 // The teeth-segmentation work on a scene as one job: tracing the contour of the current tooth or of
 // every tooth, clipping the jaws into teeth, closing them with cones, checking that the model was
 // analysed, and the contour search. Every change goes into one history set, so the run is one undo
@@ -38,7 +40,14 @@ protected:
 
 private:
     bool CreateToothContour(int toothIndex);
+    // Replaces each jaw model that its teeth's contours cut by a gingiva and one object per tooth.
     bool ClipTeethByTeethContour();
+    // One jaw's working mesh cut along the contours of its teeth that have a bracket record: the new
+    // teeth in ascending tooth index and the gingiva (null when no face is left), observed by the
+    // scene and not yet listed. False, with the tooth in the failure lists, when a cut fails.
+    bool ClipJawByTeethContour(bool upper, GeometryObject*& gingiva, std::vector<GeometryObject*>& teeth);
+    // Measurements on the replaced jaws move to the new teeth, or to the gingiva types given.
+    void ReassignJawMeasurements(int lowerType, int upperType);
     bool AddCones();
     bool AnalyseModel();
     void SearchContours();

@@ -8,6 +8,7 @@
 #include "zelk/geometry/GeometryMeasurementEdits.h"
 #include "zelk/geometry/GeometryMeasurements.h"
 #include "zelk/geometry/GeometryObject.h"
+#include "zelk/geometry/GeometryObjectJobs.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/geometry/GeometryToothMeasurementPicks.h"
 #include "zelk/geometry/HistoryCommandCustomPlane.h"
@@ -129,6 +130,9 @@ bool AddMeasurementPoint(Geometry& scene, const Math::GeometryObjectPoint& point
         if (!ObjectExists(scene, point.objectType))
             return false;
         return AddCondylePoint(scene, GetWorldPosition(scene, point));
+    case 6:
+        GeometryObjectJobs::SplitObjectAtPoint(scene, point);
+        return true;
     case 7:
         return AddPointToPointMeasurementPoint(scene, point);
     case 8:

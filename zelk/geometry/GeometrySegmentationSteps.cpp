@@ -1,14 +1,28 @@
 #include "zelk/geometry/GeometrySegmentationSteps.h"
 
+#include "zelk/brackets/ToothBracket.h"
+#include "zelk/contours/HistoryCommandToothContour.h"
 #include "zelk/contours/HistoryCommandToothContourPoint.h"
 #include "zelk/contours/ToothContour.h"
 #include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/GeometryJobContour.h"
+#include "zelk/geometry/GeometryObject.h"
+#include "zelk/geometry/HistoryCommandAddedItem.h"
+#include "zelk/geometry/HistoryCommandGeometry.h"
+#include "zelk/geometry/HistoryCommandRemovedItem.h"
+#include "zelk/math/WorkingFace.h"
+#include "zelk/math/VertexD.h"
+#include "zelk/math/WorkingVertexD.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/history/commands/HistoryCommandPointToPointMeasurement.h"
 #include "zelk/measurements/Measurement.h"
 #include "zelk/math/Plane.h"
+#include "zelk/utils/Log.h"
 
+#include <QCoreApplication>
+
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -22,12 +36,12 @@ constexpr int kPointHeld = 1;
 
 // Segment and arch measurement ids with the FDI numbers of the teeth their first and second point
 // lie on.
-struct SegmentTeeth {
+struct SegmentToothPair {
     int id;
     int first;
     int second;
 };
-constexpr SegmentTeeth kSegmentTeeth[] = {
+constexpr SegmentToothPair kSegmentTeeth[] = {
     { 32, 15, 16 }, { 33, 13, 14 }, { 34, 11, 12 }, { 35, 21, 22 }, { 36, 23, 24 }, { 37, 25, 26 },
     { 38, 35, 36 }, { 39, 33, 34 }, { 40, 31, 32 }, { 41, 41, 42 }, { 42, 43, 44 }, { 43, 45, 46 },
     { 44, 13, 15 }, { 45, 23, 25 }, { 46, 33, 35 }, { 47, 43, 45 }, { 48, 16, 26 }, { 49, 14, 24 },
@@ -65,7 +79,7 @@ void BindSegmentMeasurementsToTeeth(Geometry& scene, History::HistorySet* given)
     if (!given)
         own = std::make_unique<History::HistorySet>();
     History::HistorySet* set = given ? given : own.get();
-    for (const SegmentTeeth& s : kSegmentTeeth) {
+    for (const SegmentToothPair& s : kSegmentTeeth) {
         auto found = scene.GetToothMeasurements().find(s.id);
         if (found == scene.GetToothMeasurements().end() || !found->second
             || found->second->GetMeasurementType() != Measurements::Measurement::Type::PointToPoint)
@@ -145,5 +159,508 @@ void AddEllipticSpot(
         }
     }
 }
+
+// ---- The wizard's runs of the contour job
+
+namespace {
+
+constexpr int kContouredState = 2;
+constexpr int kClippedState = 3;
+constexpr int kContourPickTool = 23;
+constexpr unsigned kUpperContourStep = 3;
+constexpr unsigned kLowerContourStep = 4;
+constexpr unsigned kSegmentedStep = 7;
+constexpr int kFirstLowerTooth = 16;
+constexpr int kTeeth = 32;
+constexpr std::size_t kPickedPoints = 4;
+
+std::wstring Translated(const char* text)
+{
+    return QCoreApplication::translate("Geometry", text).toStdWString();
+}
+
+struct JobOptions {
+    bool search = false;
+    bool clip = false;
+    bool cones = false;
+    bool currentTooth = false;
+    bool withoutContours = false;
+    bool allTeeth = false;
+};
+
+bool RunContourJob(Geometry& scene, const JobOptions& o, History::HistorySet* set, bool commit,
+    const char* message, std::wstring* failedNames = nullptr, std::vector<unsigned>* failedTeeth = nullptr)
+{
+    GeometryJobContour job(&scene);
+    job.SetParameters(o.search, o.clip, o.cones, o.currentTooth, false, o.withoutContours, o.allTeeth, set, commit);
+    job.Run(scene.GetProgress(), Translated(message));
+    if (!job.GetResult() && failedNames && failedTeeth) {
+        failedNames->clear();
+        for (const std::wstring& name : job.GetFailedToothNames())
+            *failedNames += name + L" ";
+        *failedTeeth = job.GetFailedTeeth();
+    }
+    return job.GetResult();
+}
+
+void NotifyAfterJob(Geometry& scene)
+{
+    scene.NotifyRepaint();
+    scene.NotifyComponentsChanged();
+    scene.NotifyModified();
+}
+
+// The colouring's own undo command, so undo brings the colours back; nothing while it is off.
+void RecordColouring(Geometry& scene, History::HistorySet* set)
+{
+    const GeometryParameters& p = scene.GetParameters();
+    if (!p.occlusionShown)
+        return;
+    const int kind = p.occlusionDisplayKind == 1 ? HistoryCommandGeometry::Occlusion : HistoryCommandGeometry::Collisions;
+    set->AddCommand(new HistoryCommandGeometry(set, kind, &scene));
+}
+
+// Contours that count as picked have four points, present ones at least one.
+bool HasContour(const Geometry& scene, int tooth, std::size_t minimum)
+{
+    const Contours::ToothContour* contour = scene.GetToothContourOfIndex(tooth);
+    return contour && contour->GetPoints().size() >= minimum;
+}
+
+std::vector<int> UpperArchOrder()
+{
+    std::vector<int> order;
+    for (int t = 7; t >= 0; --t)
+        order.push_back(t);
+    for (int t = 8; t <= 15; ++t)
+        order.push_back(t);
+    return order;
+}
+
+std::vector<int> LowerArchOrder()
+{
+    std::vector<int> order;
+    for (int t = 23; t >= 16; --t)
+        order.push_back(t);
+    for (int t = 24; t <= 31; ++t)
+        order.push_back(t);
+    return order;
+}
+
+void TakeOutAllObjects(Geometry& scene, History::HistorySet& set)
+{
+    const std::vector<Moveable*> objects = scene.GetObjects();
+    for (Moveable* object : objects) {
+        auto* command = new HistoryCommandRemovedItem(&set, &scene, object, HistoryCommandRemovedItem::Objects);
+        command->SetRelease(scene.RemoveItem(object));
+        set.AddCommand(command);
+    }
+}
+
+// The jaws kept before clipping come back in place of whatever the scene holds now. False, with
+// nothing changed, when none were kept.
+bool BringBackUnclippedObjects(Geometry& scene, History::HistorySet& set)
+{
+    const std::vector<GeometryObject*> kept = scene.GetRetainedObjects();
+    if (kept.empty())
+        return false;
+    TakeOutAllObjects(scene, set);
+    for (GeometryObject* object : kept) {
+        object->AddRef();
+        scene.AdoptObject(object);
+        set.AddCommand(new HistoryCommandAddedItem(&set, &scene, object, HistoryCommandAddedItem::Objects));
+    }
+    return true;
+}
+
+void RemoveAllContours(Geometry& scene, History::HistorySet& set)
+{
+    Geometry::ToothContourMap& contours = scene.GetToothContourMap();
+    Geometry::ToothContourMap taken;
+    taken.swap(contours);
+    for (auto& [tooth, contour] : taken)
+        if (contour)
+            set.AddCommand(new History::Contours::HistoryCommandToothContour(&set, 0, &scene, contour, tooth));
+}
+
+void RestoreContoursFrom(Geometry& scene, Geometry::ToothContourSet source, History::HistorySet& set)
+{
+    RemoveAllContours(scene, set);
+    Geometry::ToothContourMap& contours = scene.GetToothContourMap();
+    for (const auto& [tooth, kept] : scene.GetToothContourMap(source)) {
+        if (!kept)
+            continue;
+        auto copy = std::make_shared<Contours::ToothContour>(*kept);
+        contours[tooth] = copy;
+        set.AddCommand(new History::Contours::HistoryCommandToothContour(&set, 1, &scene, copy, tooth));
+    }
+}
+
+} // namespace
+
+void SearchContours(Geometry& scene, History::HistorySet* set)
+{
+    JobOptions o;
+    o.search = true;
+    RunContourJob(scene, o, set, false, "Searching contours...");
+    scene.SetModelState(kContouredState, set);
+    NotifyAfterJob(scene);
+}
+
+bool CreateAllToothContours(Geometry& scene, History::HistorySet* set, bool commit)
+{
+    JobOptions o;
+    o.withoutContours = true;
+    o.allTeeth = true;
+    const bool result = RunContourJob(scene, o, set, commit, "Conturing...");
+    scene.SetModelState(kContouredState, set);
+    scene.GetParameters().contourStep = 0;
+    scene.SetContourStep(kUpperContourStep, set);
+    NotifyAfterJob(scene);
+    return result;
+}
+
+bool ContourAllTeeth(Geometry& scene, History::HistorySet* set)
+{
+    Geometry::ToothContourMap& before = scene.GetToothContourMap(Geometry::SecondSavedToothContours);
+    before.clear();
+    for (const auto& [tooth, contour] : scene.GetToothContourMap())
+        if (contour)
+            before[tooth] = std::make_shared<Contours::ToothContour>(*contour);
+    JobOptions o;
+    o.allTeeth = true;
+    const bool result = RunContourJob(scene, o, set, true, "Conturing...");
+    scene.SetModelState(kContouredState, set);
+    NotifyAfterJob(scene);
+    return result;
+}
+
+bool CreateToothContour(Geometry& scene, ToothContourCheck* check)
+{
+    ToothContourCheck found = ToothContourCheck::Started;
+    // Points are picked for the current contour tooth, which is also the one the job traces.
+    const Contours::ToothContour* contour = scene.GetToothContourOfIndex(scene.GetParameters().currentContourTooth);
+    if (!contour)
+        found = ToothContourCheck::NoContour;
+    else if (contour->IsFinished())
+        found = ToothContourCheck::AlreadyCreated;
+    else if (contour->GetPoints().size() < kPickedPoints)
+        found = ToothContourCheck::TooFewPoints;
+    if (check)
+        *check = found;
+    if (found != ToothContourCheck::Started)
+        return true;
+    JobOptions o;
+    o.currentTooth = true;
+    const bool result = RunContourJob(scene, o, nullptr, true, "Creating tooth contour...");
+    NotifyAfterJob(scene);
+    return result;
+}
+
+bool SegmentTeeth(
+    Geometry& scene, History::HistorySet* set, std::wstring& failedNames, std::vector<unsigned>& failedTeeth)
+{
+    JobOptions o;
+    o.clip = true;
+    return RunContourJob(scene, o, set, true, "Teeth segmentation...", &failedNames, &failedTeeth);
+}
+
+bool AddCones(Geometry& scene, History::HistorySet* set, std::wstring& failedNames, std::vector<unsigned>& failedTeeth)
+{
+    JobOptions o;
+    o.cones = true;
+    const bool result = RunContourJob(scene, o, set, true, "Adding cones...", &failedNames, &failedTeeth);
+    scene.NotifyRepaint();
+    return result;
+}
+
+bool SegmentTeethWithCones(Geometry& scene)
+{
+    JobOptions o;
+    o.clip = true;
+    o.cones = true;
+    const bool result = RunContourJob(scene, o, nullptr, true, "Teeth segmentation...");
+    NotifyAfterJob(scene);
+    scene.NotifyTabsChanged();
+    return result;
+}
+
+bool SegmentTeethAndAddCones(Geometry& scene, std::wstring& failedNames, History::HistorySet* given)
+{
+    std::unique_ptr<History::HistorySet> own;
+    if (!given)
+        own = std::make_unique<History::HistorySet>();
+    History::HistorySet* set = given ? given : own.get();
+    scene.AddParametersToHistory(set);
+    GeometryParameters& p = scene.GetParameters();
+    p.bracketsOnWires = false;
+    p.firstWireCollisionCheck = true;
+    RecordColouring(scene, set);
+
+    std::vector<unsigned> failedTeeth;
+    bool result = SegmentTeeth(scene, set, failedNames, failedTeeth);
+    QCoreApplication::processEvents();
+    if (result) {
+        result = AddCones(scene, set, failedNames, failedTeeth);
+        QCoreApplication::processEvents();
+        if (result) {
+            p.occlusionShown = false;
+            scene.SetContourStep(kSegmentedStep, set);
+            own.release();
+            History::HistoryManager::Instance().AddHistorySet(set);
+        } else {
+            own.reset();
+        }
+    } else {
+        own.reset();
+        if (!failedTeeth.empty()) {
+            // The first failed tooth is opened again for picking in its jaw's step.
+            std::unique_ptr<History::HistorySet> retry;
+            History::HistorySet* target = given;
+            if (!target) {
+                retry = std::make_unique<History::HistorySet>();
+                target = retry.get();
+            }
+            const unsigned tooth = failedTeeth.front();
+            scene.SetContourStep(tooth < kFirstLowerTooth ? kUpperContourStep : kLowerContourStep, target);
+            if (Contours::ToothContour* contour = scene.GetToothContourOfIndex(static_cast<int>(tooth))) {
+                contour->ClearContour(target);
+                StartToothContour(scene, tooth, target);
+                scene.SetCurrentContourTooth(tooth, target);
+            }
+            if (retry)
+                History::HistoryManager::Instance().AddHistorySet(retry.release());
+        }
+    }
+    QCoreApplication::processEvents();
+    if (!given) {
+        scene.NotifyComponentsChanged();
+        scene.NotifyGeometryChanged();
+    }
+    return result;
+}
+
+// ---- Picking contours, going back
+
+void StartToothContour(Geometry& scene, unsigned tooth, History::HistorySet* given)
+{
+    std::unique_ptr<History::HistorySet> own;
+    if (!given)
+        own = std::make_unique<History::HistorySet>();
+    History::HistorySet* set = given ? given : own.get();
+    scene.RestoreUncutObjects(set, true);
+    scene.AddParametersToHistory(set);
+    GeometryParameters& p = scene.GetParameters();
+    const Contours::ToothContour* contour = scene.GetToothContourOfIndex(static_cast<int>(tooth));
+    p.pickTool = contour && contour->IsFinished() ? 0 : kContourPickTool;
+    p.currentContourTooth = kNoTooth;
+    p.contourTooth = static_cast<int>(tooth);
+    if (tooth < static_cast<unsigned>(kFirstLowerTooth))
+        scene.SetJawsVisibility(true, false);
+    else if (tooth < static_cast<unsigned>(kTeeth))
+        scene.SetJawsVisibility(false, true);
+    if (!own)
+        return;
+    History::HistoryManager::Instance().AddHistorySet(own.release());
+    scene.NotifyRepaint();
+    scene.NotifyComponentsChanged();
+}
+
+void ResetSegmentation(Geometry& scene, History::HistorySet* given)
+{
+    std::unique_ptr<History::HistorySet> own;
+    if (!given)
+        own = std::make_unique<History::HistorySet>();
+    History::HistorySet* set = given ? given : own.get();
+    // Without kept jaws, taking the objects out would leave an empty scene.
+    if (!BringBackUnclippedObjects(scene, *set))
+        Utils::Log("Segmentation reset: no jaws kept from before clipping, the objects stay");
+    RemoveAllContours(scene, *set);
+    scene.SetModelState(kContouredState, set);
+    scene.AddParametersToHistory(set);
+    scene.GetParameters().contourStep = 0;
+    scene.SortGeometryObjectsByType();
+    if (!own)
+        return;
+    History::HistoryManager::Instance().AddHistorySet(own.release());
+    scene.NotifyComponentsChanged();
+    scene.NotifyRepaint();
+}
+
+void RestoreClippedState(Geometry& scene, History::HistorySet& set)
+{
+    if (!BringBackUnclippedObjects(scene, set))
+        Utils::Log("Segmentation: no jaws kept from before clipping, the objects stay");
+    Geometry::ToothContourMap& contours = scene.GetToothContourMap();
+    contours.clear();
+    for (const auto& [tooth, kept] : scene.GetToothContourMap(Geometry::FirstSavedToothContours))
+        if (kept)
+            contours[tooth] = std::make_shared<Contours::ToothContour>(*kept);
+    scene.SetModelState(kClippedState, &set);
+    scene.SortGeometryObjectsByType();
+}
+
+void RestoreContoursBeforeContouring(Geometry& scene, History::HistorySet& set)
+{
+    RestoreContoursFrom(scene, Geometry::SecondSavedToothContours, set);
+}
+
+void RestoreAcceptedContours(Geometry& scene, History::HistorySet& set)
+{
+    RestoreContoursFrom(scene, Geometry::FirstSavedToothContours, set);
+}
+
+void ShowOnlyToothContours(Geometry& scene, bool show)
+{
+    auto set = std::make_unique<History::HistorySet>();
+    for (Moveable* item : scene.GetObjects()) {
+        auto* object = dynamic_cast<GeometryObject*>(item);
+        if (!object)
+            continue;
+        object->AddToHistory(set.get());
+        GeometryObjectParameters& p = object->GetObjectParameters();
+        if (show) {
+            p.savedVisible = p.visible;
+            p.visible = false;
+        } else {
+            p.visible = p.savedVisible;
+        }
+    }
+    History::HistoryManager::Instance().AddHistorySet(set.release());
+    scene.NotifyRepaint();
+    scene.NotifyComponentsChanged();
+}
+
+bool IsEditingToothContour(const Geometry& scene)
+{
+    return scene.IsSegmentationEditing() && scene.GetToothContourOfIndex(scene.GetParameters().currentContourTooth)
+        && scene.GetModelState() == kClippedState;
+}
+
+// ---- The teeth the wizard walks through
+
+std::vector<unsigned> PrepareSegmentationTeethList(Geometry& scene)
+{
+    std::vector<unsigned> list;
+    const int state = scene.GetModelState();
+    const int step = scene.GetContourStep();
+    auto take = [&](const std::vector<int>& order, std::size_t minimum) {
+        for (int t : order)
+            if (minimum == 0 || HasContour(scene, t, minimum))
+                list.push_back(static_cast<unsigned>(t));
+    };
+    if (state == 0 || state == kContouredState) {
+        if (step != 2 && step != 4)
+            take(UpperArchOrder(), step == 3 ? kPickedPoints : 0);
+        if (step != 1 && step != 3)
+            take(LowerArchOrder(), step == 4 ? kPickedPoints : 0);
+    } else if (state == kClippedState || state == 4) {
+        if (step != 6)
+            take(UpperArchOrder(), 1);
+        if (step != 5)
+            take(LowerArchOrder(), 1);
+    }
+    scene.SetSegmentationWalkOrder(list);
+    return list;
+}
+
+void SelectNextTooth(Geometry& scene)
+{
+    constexpr int kBracketMode = 1;
+    constexpr int kContourMode = 3;
+    const int mode = scene.GetWorkMode();
+    if (mode == kBracketMode) {
+        std::vector<int> teeth;
+        for (const std::vector<int>& order : { UpperArchOrder(), LowerArchOrder() })
+            for (int t : order)
+                if (scene.GetToothBracket(t))
+                    teeth.push_back(t);
+        if (teeth.empty())
+            return;
+        const auto at = std::find(teeth.begin(), teeth.end(), scene.GetParameters().pickedTooth);
+        scene.SelectTooth(at == teeth.end() || at + 1 == teeth.end() ? teeth.front() : *(at + 1));
+        return;
+    }
+    if (mode != kContourMode)
+        return;
+    std::vector<unsigned> list = scene.GetSegmentationWalkOrder();
+    if (list.empty())
+        list = PrepareSegmentationTeethList(scene);
+    if (list.empty())
+        return;
+    auto next = [&list](std::vector<unsigned>::const_iterator at) {
+        return at + 1 == list.end() ? list.front() : *(at + 1);
+    };
+    auto set = std::make_unique<History::HistorySet>();
+    const int state = scene.GetModelState();
+    if (state == kClippedState || state == 4) {
+        const auto at = std::find(list.cbegin(), list.cend(), static_cast<unsigned>(scene.GetParameters().currentContourTooth));
+        if (at == list.cend())
+            return;
+        scene.SetCurrentContourTooth(next(at), set.get());
+    } else if (state == 0 || state == kContouredState) {
+        const auto at = std::find(list.cbegin(), list.cend(), static_cast<unsigned>(scene.GetCurrentSegmentationTooth()));
+        const unsigned tooth = at == list.cend() ? list.front() : next(at);
+        StartToothContour(scene, tooth, set.get());
+        scene.SetCurrentContourTooth(tooth, set.get());
+        scene.SetCurrentSegmentationTooth(static_cast<int>(tooth));
+    } else {
+        return;
+    }
+    History::HistoryManager::Instance().AddHistorySet(set.release());
+    scene.NotifyComponentsChanged();
+    scene.NotifyRepaint();
+}
+
+void GoToPreviousRequiredStep(Geometry& scene)
+{
+    auto set = std::make_unique<History::HistorySet>();
+    RecordColouring(scene, set.get());
+    scene.AddParametersToHistory(set.get());
+    History::HistoryManager::Instance().AddHistorySet(set.release());
+    scene.GetParameters().occlusionShown = false;
+    SetupStepState& state = scene.GetSetupStepState();
+    int previous = 0;
+    for (int step : scene.GetParameters().setupSteps) {
+        if (step >= state.translationStep)
+            break;
+        previous = step;
+    }
+    state.translationStep = previous;
+    state.rotationStep = previous;
+    scene.NotifyModified();
+    scene.NotifyGeometryChanged();
+    scene.NotifyComponentsChanged();
+}
+
+void CollectJawMesh(const Geometry& scene, int jaw, std::vector<WorkingFace>& faces,
+    std::vector<WorkingVertexD>& vertices)
+{
+    faces.clear();
+    vertices.clear();
+    const int first = jaw == 1 ? 0 : 0x10000;
+    const int last = first + 0xFF;
+    for (const Moveable* item : scene.GetObjects()) {
+        const auto* object = dynamic_cast<const GeometryObject*>(item);
+        if (!object || object->GetType() < first || object->GetType() > last)
+            continue;
+        const auto offset = static_cast<std::uint32_t>(vertices.size());
+        faces.reserve(faces.size() + object->GetFaceCount());
+        vertices.reserve(vertices.size() + object->GetVertexCount());
+        for (unsigned f = 0; f < object->GetFaceCount(); ++f) {
+            WorkingFace face;
+            face.face = object->GetFaces()[f];
+            for (auto& c : face.face.indices)
+                c += offset;
+            faces.push_back(face);
+        }
+        for (unsigned v = 0; v < object->GetVertexCount(); ++v) {
+            WorkingVertexD vertex;
+            vertex.vertex = VertexD(object->GetVertices()[v]);
+            vertices.push_back(vertex);
+        }
+    }
+}
+
 
 } // namespace Zelk::Geometry::GeometrySegmentationSteps

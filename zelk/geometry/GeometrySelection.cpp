@@ -294,6 +294,24 @@ std::wstring Geometry::GetSelectionDescription() const
         text = object->GetDisplayName();
     else if (const auto* group = dynamic_cast<const GeometryGroup*>(selected))
         text = group->GetName();
+    const int implant = m_parameters.selectedImplant;
+    if (const SceneImplant* selectedImplant
+        = implant >= 0 && implant < static_cast<int>(GetImplants().size()) ? GetSceneImplant(implant) : nullptr) {
+        if (text.empty())
+            text = selectedImplant->GetImplantName();
+        else
+            text += L", " + QCoreApplication::translate("Geometry", "implant").toStdWString() + L": "
+                + selectedImplant->GetImplantName();
+        double first = 0.0, length = 0.0, last = 0.0;
+        selectedImplant->GetBodyMeasures(first, length, last);
+        const QString times(QChar(0x00D7));
+        text += QString(" (%1 %4 %2 %4 %3)")
+                    .arg(first, 0, 'f', 2)
+                    .arg(length, 0, 'f', 2)
+                    .arg(last, 0, 'f', 2)
+                    .arg(times)
+                    .toStdWString();
+    }
     if (text.empty())
         text = QCoreApplication::translate("Geometry", "None").toStdWString();
     return text;

@@ -53,6 +53,12 @@ public:
     virtual bool GetAbutmentTopAngles(double&, double&) const { return false; }
     // Records the definition as one undo step, then sets the angles and rebuilds the abutment.
     virtual bool SetAbutmentTopAngles(double, double) { return false; }
+    // What the selection text shows beside the name: twice the first and last radius of the body's
+    // profile with the body's length (mm); all 0 without a body profile.
+    virtual void GetBodyMeasures(double& firstDiameter, double& length, double& lastDiameter) const
+    {
+        firstDiameter = length = lastDiameter = 0.0;
+    }
     // The parts the scene's layer switches show, in the current OpenGL context; sceneMatrix goes
     // before the implant's own matrix.
     virtual void Draw(const Math::Matrix&, float, bool, bool) const {}

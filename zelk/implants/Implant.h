@@ -53,6 +53,7 @@ public:
     void SetLeading(const bool& leading, History::HistorySet* set) override;
     void SetLeadingAbutment(const bool& leading, History::HistorySet* set) override;
     void SetName(const std::wstring& name, History::HistorySet* set) override;
+    void GetBodyMeasures(double& firstDiameter, double& length, double& lastDiameter) const override;
     bool IsLeading() const override { return m_parameters.leading; }
     bool IsLeadingAbutment() const override { return m_parameters.leadingAbutment; }
     bool GetLayerTriangles(unsigned layerType, std::vector<Math::Point>& triangles) const override

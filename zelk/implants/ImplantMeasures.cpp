@@ -95,6 +95,15 @@ double GetBodyLength(const Implant& implant, bool onlyWhenShown)
     return LayerLength(implant, kBodyLayer);
 }
 
+void Implant::GetBodyMeasures(double& firstDiameter, double& length, double& lastDiameter) const
+{
+    const ImplantLayer* body = m_definition ? m_definition->GetLayer(kBodyLayer) : nullptr;
+    const bool profiled = body && !body->radiusVector.empty();
+    firstDiameter = profiled ? 2.0 * body->radiusVector.front() : 0.0;
+    lastDiameter = profiled ? 2.0 * body->radiusVector.back() : 0.0;
+    length = GetBodyLength(false);
+}
+
 double GetInsertOrSleeveLength(const Implant& implant)
 {
     if (!IsSwitchOn(implant, kInsertsSwitch) && !IsSwitchOn(implant, kSleevesSwitch))
