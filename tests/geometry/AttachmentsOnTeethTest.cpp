@@ -144,3 +144,78 @@ TEST_F(AttachmentsTest, NothingMovesWithoutAHit)
     Attach::PlaceAttachmentOnTooth(tooth, a, placement, { kCritical[0] }, false);
     EXPECT_EQ(a->GetMoveableParameters().transformation, before);
 }
+
+TEST_F(AttachmentsTest, EditingReplacesTheAttachmentInOneUndoStep)
+{
+    FillWall(*tooth);
+    GeometryObject* a = Attach::CreateAttachmentObject(scene, 1000, 1);
+    ASSERT_TRUE(Attach::AddAttachmentToTooth(scene, tooth, a, 1));
+    const int code = a->GetType();
+    const std::wstring name = a->GetObjectParameters().name;
+    ToothBracket placement(&scene, 3, 0);
+    Seat(placement.GetSettings(), 0.0f);
+    placement.GetSettings().library = 1000;
+    placement.GetSettings().type = 1;
+    HistoryManager::Instance().Clear();
+
+    Attach::AttachmentChoice choice;
+    ASSERT_TRUE(Attach::GetAttachmentChoice(*a, &placement, choice));
+    EXPECT_EQ(choice.kind, 1);
+    EXPECT_EQ(choice.library, 1000);
+    EXPECT_EQ(choice.size, 1);
+    EXPECT_FALSE(Attach::EditAttachment(scene, a, &placement, choice)); // nothing changed
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
+
+    choice.kind = 2;
+    choice.size = 2;
+    ASSERT_TRUE(Attach::EditAttachment(scene, a, &placement, choice));
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
+    GeometryObject* made = scene.GetGeometryObjectOfType(code);
+    ASSERT_NE(made, nullptr);
+    EXPECT_NE(made, a);
+    EXPECT_EQ(made->GetObjectParameters().name, name);
+    EXPECT_EQ(made->GetObjectParameters().attachmentType, 2);
+    EXPECT_EQ(placement.GetSettings().type, 2);
+    EXPECT_FLOAT_EQ(tooth->GetObjectParameters().color.a, 0.4f);
+    ASSERT_EQ(tooth->GetObjectParameters().attachments.size(), 1u);
+    EXPECT_EQ(tooth->GetObjectParameters().attachments.front(), made);
+    // Seated on the wall again.
+    for (const Point& c : kCritical)
+        EXPECT_NEAR((c * made->GetMoveableParameters().transformation).x, -3.0f, 0.01f);
+
+    HistoryManager::Instance().Undo();
+    EXPECT_EQ(scene.GetGeometryObjectOfType(code), a);
+    EXPECT_EQ(tooth->GetObjectParameters().attachments.front(), a);
+    EXPECT_EQ(placement.GetSettings().type, 1);
+    EXPECT_FLOAT_EQ(tooth->GetObjectParameters().color.a, 1.0f);
+}
+
+TEST_F(AttachmentsTest, DeletingAndRefusedEdits)
+{
+    GeometryObject* a = Attach::CreateAttachmentObject(scene, 1000, 1);
+    ASSERT_TRUE(Attach::AddAttachmentToTooth(scene, tooth, a, 2));
+    ToothBracket placement(&scene, 3, 0);
+    placement.GetSettings().library = 1000;
+    placement.GetSettings().type = 1;
+    HistoryManager::Instance().Clear();
+
+    Attach::AttachmentChoice choice;
+    EXPECT_FALSE(Attach::GetAttachmentChoice(*a, nullptr, choice)); // no placement record
+    placement.GetSettings().type = 0;
+    EXPECT_FALSE(Attach::GetAttachmentChoice(*a, &placement, choice)); // no size
+    placement.GetSettings().type = 1;
+    ASSERT_TRUE(Attach::GetAttachmentChoice(*a, &placement, choice));
+    choice.library = 7; // no pack has it
+    EXPECT_FALSE(Attach::EditAttachment(scene, a, &placement, choice));
+    EXPECT_EQ(scene.GetGeometryObjectOfType(a->GetType()), a);
+
+    choice.remove = true;
+    const int code = a->GetType();
+    ASSERT_TRUE(Attach::EditAttachment(scene, a, &placement, choice));
+    EXPECT_EQ(scene.GetGeometryObjectOfType(code), nullptr);
+    EXPECT_TRUE(tooth->GetObjectParameters().attachments.empty());
+    EXPECT_FLOAT_EQ(tooth->GetObjectParameters().color.a, 1.0f);
+    HistoryManager::Instance().Undo();
+    EXPECT_EQ(scene.GetGeometryObjectOfType(code), a);
+    EXPECT_EQ(tooth->GetObjectParameters().attachments.size(), 1u);
+}

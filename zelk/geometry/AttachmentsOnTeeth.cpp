@@ -1,7 +1,9 @@
 #include "zelk/geometry/AttachmentsOnTeeth.h"
 
+#include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/brackets/AttachmentShapeSource.h"
 #include "zelk/brackets/BracketSettings.h"
+#include "zelk/brackets/HistoryCommandBracketSettings.h"
 #include "zelk/brackets/ToothBracket.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObject.h"
@@ -27,6 +29,9 @@ namespace {
 
 constexpr int kClassic = 1;
 constexpr int kRecessed = 2;
+constexpr int kOther = 3;
+// The settings' colours of the three kinds, classic first.
+constexpr int kFirstAttachmentColour = 30;
 constexpr float kSeeThrough = 0.4f;
 constexpr float kOpaque = 1.0f;
 constexpr float kNoHit = 10000.0f;
@@ -357,6 +362,89 @@ void PlaceAttachmentOnTooth(const GeometryObject* tooth, GeometryObject* attachm
         s.afterPositioningPoints[3].position = p[1] + towards;
     }
     attachment->SetMatrix(Brackets::ToothBracket::GetPositionMatrixOf(s));
+}
+
+bool GetAttachmentChoice(
+    const GeometryObject& attachment, const Brackets::ToothBracket* placement, AttachmentChoice& out)
+{
+    if (!placement)
+        return false;
+    out = AttachmentChoice();
+    out.kind = attachment.GetObjectParameters().attachmentType;
+    out.library = placement->GetSettings().library;
+    out.size = placement->GetSettings().type;
+    out.freeMovement = attachment.GetObjectParameters().bracket.allowFreeMovement;
+    return out.kind >= kClassic && out.kind <= kOther && out.library >= 1 && out.size >= 1;
+}
+
+bool EditAttachment(Geometry& scene, GeometryObject* attachment, Brackets::ToothBracket* placement,
+    const AttachmentChoice& choice)
+{
+    AttachmentChoice current;
+    if (!attachment || !GetAttachmentChoice(*attachment, placement, current))
+        return false;
+    GeometryObject* tooth = attachment->GetObjectParameters().attachmentTooth;
+    const int code = attachment->GetType();
+    auto set = std::make_unique<History::HistorySet>();
+    if (tooth)
+        set->AddCommand(new HistoryCommandGeometryObject(set.get(), HistoryCommandGeometryObject::Parameters, tooth));
+    std::vector<GeometryObject*> none;
+    std::vector<GeometryObject*>& list = tooth ? tooth->GetObjectParameters().attachments : none;
+    const auto listed = std::find(list.begin(), list.end(), attachment);
+    if (choice.remove) {
+        if (tooth && current.kind == kRecessed && tooth->GetObjectParameters().color.a == kSeeThrough)
+            tooth->SetTransparency(kOpaque, set.get());
+        if (listed != list.end())
+            list.erase(listed);
+        scene.RemoveGeometryObjectOfType(static_cast<unsigned>(code), set.get(), true);
+    } else {
+        if (choice.IsSameAs(current))
+            return false;
+        GeometryObject* made = CreateAttachmentObject(scene, choice.library, choice.size);
+        if (!made)
+            return false;
+        const std::wstring name = attachment->GetObjectParameters().name;
+        const Math::Matrix matrix = attachment->GetMoveableParameters().transformation;
+        const GeometryObjectBracketRecord record = attachment->GetObjectParameters().bracket;
+        scene.RemoveGeometryObjectOfType(static_cast<unsigned>(code), set.get(), true);
+        made->SetNameValue(name);
+        GeometryObjectParameters& p = made->GetObjectParameters();
+        p.attachmentType = choice.kind;
+        p.color = ApplicationSettings::ApplicationSettings::Instance().GetColor(kFirstAttachmentColour + choice.kind - 1);
+        p.bracket = record;
+        p.bracket.allowFreeMovement = choice.freeMovement;
+        p.lowerJaw = tooth ? tooth->GetObjectParameters().lowerJaw : p.lowerJaw;
+        made->SetAttachmentOf(static_cast<unsigned>(code), tooth);
+        made->GetMoveableParameters().transformation = matrix;
+        made->CalculateBoundBox();
+        made->CalculateLocalAxes();
+        scene.AdoptObject(made);
+        set->AddCommand(new HistoryCommandAddedItem(set.get(), &scene, made, HistoryCommandAddedItem::Objects));
+        if (listed != list.end())
+            *listed = made;
+        else if (tooth)
+            list.push_back(made);
+        scene.SelectGeometryItem(code, true, set.get());
+        if (tooth && current.kind == kRecessed && choice.kind != kRecessed)
+            tooth->SetTransparency(kOpaque, set.get());
+        else if (tooth && choice.kind == kRecessed)
+            tooth->SetTransparency(kSeeThrough, set.get());
+        // The record is the study's, not a tooth bracket of the scene: recorded by itself.
+        set->AddCommand(new History::Brackets::HistoryCommandBracketSettings(
+            set.get(), 0, placement->GetSettings(), placement->GetSettings()));
+        placement->GetSettings().library = choice.library;
+        placement->GetSettings().type = choice.size;
+        if (!choice.freeMovement && tooth) {
+            Brackets::AttachmentShape shape;
+            if (Brackets::AttachmentShapeSource::GetAttachmentShape(choice.library, choice.size, shape))
+                PlaceAttachmentOnTooth(tooth, made, *placement, shape.criticalPoints, false);
+        }
+    }
+    History::HistoryManager::Instance().AddHistorySet(set.release());
+    scene.NotifyModified();
+    scene.NotifyComponentsChanged();
+    scene.NotifyGeometryChanged();
+    return true;
 }
 
 } // namespace Zelk::Geometry::AttachmentsOnTeeth

@@ -46,6 +46,33 @@ bool AddAttachmentToTooth(Geometry& scene, GeometryObject* tooth, GeometryObject
 void PlaceAttachmentOnTooth(const GeometryObject* tooth, GeometryObject* attachment, Brackets::ToothBracket& placement,
     const std::vector<Math::Point>& criticalPoints, bool keepOrientation);
 
+// What the attachment dialog shows and gives back.
+struct AttachmentChoice {
+    bool remove = false;
+    int kind = 0; // 1 classic, 2 recessed, 3 other
+    int library = 0; // the pack's library number: the shape
+    int size = 0;
+    bool freeMovement = false;
+
+    bool IsSameAs(const AttachmentChoice& o) const
+    {
+        return kind == o.kind && library == o.library && size == o.size && freeMovement == o.freeMovement;
+    }
+};
+
+// The attachment's values from its object and its placement record (library and size number);
+// false when it cannot be edited: no placement, a kind other than 1 to 3, or a library or size
+// below 1.
+bool GetAttachmentChoice(
+    const GeometryObject& attachment, const Brackets::ToothBracket* placement, AttachmentChoice& out);
+// The dialog's answer applied as one undo step: the attachment deleted, or, when a value changed,
+// replaced by a new one of the chosen shape with its name, code, tooth, matrix and placement, seated
+// on the tooth unless it may move freely. The placement record is updated with the new library and
+// size. True when something changed; false, with nothing recorded, when nothing did or the new
+// shape cannot be made.
+bool EditAttachment(Geometry& scene, GeometryObject* attachment, Brackets::ToothBracket* placement,
+    const AttachmentChoice& choice);
+
 } // namespace AttachmentsOnTeeth
 
 } // namespace Zelk::Geometry

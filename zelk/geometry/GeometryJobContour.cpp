@@ -128,19 +128,6 @@ bool GeometryJobContour::CreateToothContour(int toothIndex)
     return traced;
 }
 
-bool GeometryJobContour::ClipTeethByTeethContour()
-{
-    // Clipping the jaws into teeth and gingiva is not part of this build: the run fails and is undone.
-    Utils::Log("GeometryJobContour: clipping the jaws into teeth is not available");
-    return false;
-}
-
-bool GeometryJobContour::AddCones()
-{
-    Utils::Log("GeometryJobContour: adding cones to the teeth is not available");
-    return false;
-}
-
 bool GeometryJobContour::AnalyseModel()
 {
     const Geometry* scene = GetScene();

@@ -48,7 +48,11 @@ private:
     bool ClipJawByTeethContour(bool upper, GeometryObject*& gingiva, std::vector<GeometryObject*>& teeth);
     // Measurements on the replaced jaws move to the new teeth, or to the gingiva types given.
     void ReassignJawMeasurements(int lowerType, int upperType);
+    // Closes every clipped crown that has its contour and bracket record with a cone stump; the
+    // crowns as they were stay hidden, merged per jaw; the contours leave the scene.
     bool AddCones();
+    bool AddConesToJaw(bool upper);
+    bool CreateClippedTeethObject(bool upper, const std::vector<GeometryObject*>& teeth);
     bool AnalyseModel();
     void SearchContours();
     void Finish(bool result);

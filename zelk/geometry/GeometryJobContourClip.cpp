@@ -60,6 +60,7 @@ std::vector<WorkingFace> FacesMarked(const std::vector<WorkingFace>& faces, int 
         if (face.mark == mark && !face.removed) {
             picked.push_back(face);
             picked.back().partNumber = 0;
+            picked.back().mark = 0;
         }
     return picked;
 }
@@ -107,6 +108,13 @@ bool GeometryJobContour::ClipTeethByTeethContour()
         for (GeometryObject* made : upperTeeth)
             Drop(made);
         Drop(upperGingiva);
+        return false;
+    }
+    if (upperTeeth.empty() && lowerTeeth.empty()) {
+        // Nothing was cut: the model must not count as clipped.
+        Utils::Log("GeometryJobContour: no tooth with a contour and a bracket record to clip");
+        Drop(upperGingiva);
+        Drop(lowerGingiva);
         return false;
     }
     // The jaws as they were stay with the scene for the way back.

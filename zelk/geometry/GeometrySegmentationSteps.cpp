@@ -414,13 +414,10 @@ bool SegmentTeethAndAddCones(Geometry& scene, std::wstring& failedNames, History
     } else {
         own.reset();
         if (!failedTeeth.empty()) {
-            // The first failed tooth is opened again for picking in its jaw's step.
-            std::unique_ptr<History::HistorySet> retry;
-            History::HistorySet* target = given;
-            if (!target) {
-                retry = std::make_unique<History::HistorySet>();
-                target = retry.get();
-            }
+            // The first failed tooth is opened again for picking in its jaw's step, as a step of its
+            // own: the failed run has already taken back what the given set held.
+            auto retry = std::make_unique<History::HistorySet>();
+            History::HistorySet* target = retry.get();
             const unsigned tooth = failedTeeth.front();
             scene.SetContourStep(tooth < kFirstLowerTooth ? kUpperContourStep : kLowerContourStep, target);
             if (Contours::ToothContour* contour = scene.GetToothContourOfIndex(static_cast<int>(tooth))) {
@@ -428,8 +425,7 @@ bool SegmentTeethAndAddCones(Geometry& scene, std::wstring& failedNames, History
                 StartToothContour(scene, tooth, target);
                 scene.SetCurrentContourTooth(tooth, target);
             }
-            if (retry)
-                History::HistoryManager::Instance().AddHistorySet(retry.release());
+            History::HistoryManager::Instance().AddHistorySet(retry.release());
         }
     }
     QCoreApplication::processEvents();

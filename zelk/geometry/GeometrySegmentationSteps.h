@@ -51,8 +51,9 @@ bool AddCones(Geometry& scene, History::HistorySet* set, std::wstring& failedNam
 // Clipping and cones as one undo step of the job's own.
 bool SegmentTeethWithCones(Geometry& scene);
 // The wizard's step after the contours: clipping, then cones, then contour step 7, handed to the
-// history as one step (a caller's set too, which the history then owns). On failure nothing is
-// kept of an own set; a failed tooth is opened again for picking in its jaw's contour step.
+// history as one step (a caller's set too, which the history then owns). On failure the run is
+// taken back (a caller's set then holds only what redoes it: drop it), and the first failed tooth
+// is opened again for picking in its jaw's contour step, as an undo step of its own.
 bool SegmentTeethAndAddCones(Geometry& scene, std::wstring& failedNames, History::HistorySet* set);
 
 // ---- Picking contours, going back

@@ -1,0 +1,251 @@
+// The contour job's clipping of a jaw into teeth and gingiva, on a generated lower jaw whose crowns
+// rise steeply from their neck circles.
+#include "SceneFixtures.h"
+
+#include "zelk/brackets/ToothBracket.h"
+#include "zelk/contours/ToothContour.h"
+#include "zelk/geometry/GeometryJobContour.h"
+#include "zelk/geometry/SemiautomaticSetup.h"
+#include "zelk/history/HistoryManager.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <memory>
+#include <vector>
+
+using namespace SceneFixtures;
+using Zelk::Geometry::GeometryJobContour;
+using Zelk::History::HistoryManager;
+using Zelk::Math::GeometryObjectPoint;
+
+namespace {
+
+constexpr int kLowerJaw = 0x10000;
+constexpr float kCell = 0.25f;
+constexpr int kColumns = 128;
+constexpr int kRows = 64;
+constexpr float kLeft = -16.0f;
+constexpr float kFront = -8.0f;
+constexpr float kNeckRadius = 3.5f;
+const float kCrowns[3] = { -7.5f, 0.0f, 7.5f };
+const int kTeeth[3] = { 25, 24, 16 }; // 42, 41, 31 along the arch
+
+float Height(float x, float y)
+{
+    float z = 4.0f * std::exp(-y * y / 32.0f);
+    for (float cx : kCrowns) {
+        const float r = std::hypot(x - cx, y) / kNeckRadius;
+        if (r < 1.0f)
+            z += 4.0f * std::sqrt(1.0f - r * r);
+    }
+    return z;
+}
+
+void FillJaw(GeometryObject& jaw)
+{
+    const unsigned row = kColumns + 1;
+    jaw.CreateVertices(row * (kRows + 1));
+    jaw.CreateFaces(2 * kColumns * kRows);
+    for (int j = 0; j <= kRows; ++j)
+        for (int i = 0; i <= kColumns; ++i) {
+            const float x = kLeft + i * kCell, y = kFront + j * kCell;
+            jaw.GetVertices()[j * row + i].position = Point(x, y, Height(x, y));
+        }
+    unsigned f = 0;
+    for (int j = 0; j < kRows; ++j)
+        for (int i = 0; i < kColumns; ++i) {
+            const unsigned a = j * row + i, b = a + 1, c = a + row + 1, d = a + row;
+            const unsigned lower[3] = { a, b, c }, upper[3] = { a, c, d };
+            std::copy(lower, lower + 3, jaw.GetFaces()[f++].indices);
+            std::copy(upper, upper + 3, jaw.GetFaces()[f++].indices);
+        }
+    jaw.CalculateNormals();
+    jaw.CalculateBoundBoxLimits();
+}
+
+// The face of the grid under (x, y): the cell's lower-right triangle first, then its upper-left.
+int FaceUnder(float x, float y)
+{
+    const int i = static_cast<int>(std::floor((x - kLeft) / kCell));
+    const int j = static_cast<int>(std::floor((y - kFront) / kCell));
+    const float u = (x - kLeft) / kCell - i, v = (y - kFront) / kCell - j;
+    return 2 * (j * kColumns + i) + (v > u ? 1 : 0);
+}
+
+void AddTooth(Geometry& scene, const GeometryObject& jaw, int tooth, float cx, bool withBracket)
+{
+    auto contour = std::make_shared<Zelk::Contours::ToothContour>(&scene);
+    contour->SetToothName(static_cast<unsigned>(tooth));
+    const int count = static_cast<int>(std::ceil(2.0 * M_PI * kNeckRadius / 0.5));
+    for (int k = 0; k < count; ++k) {
+        const double a = 2.0 * M_PI * k / count + 0.05;
+        const float x = cx + kNeckRadius * static_cast<float>(std::cos(a));
+        const float y = kNeckRadius * static_cast<float>(std::sin(a));
+        GeometryObjectPoint p(x, y, 0.0f);
+        p.objectType = kLowerJaw;
+        p.elementIndex = FaceUnder(x, y);
+        // On the face: its plane's height above (x, y).
+        const auto& face = jaw.GetFaces()[p.elementIndex];
+        const Point a0 = jaw.GetVertices()[face.indices[0]].position;
+        const Zelk::Math::Vector& n = face.normal;
+        p.position.z = a0.z - (n.x * (x - a0.x) + n.y * (y - a0.y)) / n.z;
+        contour->GetPoints().push_back(p);
+    }
+    contour->SetFinished(true);
+    scene.GetToothContourMap()[tooth] = contour;
+    if (!withBracket)
+        return;
+    auto bracket = std::make_unique<Zelk::Brackets::ToothBracket>(&scene, tooth, 0);
+    bracket->GetSettings().axisPoints[0].position = Point(cx, 0.0f, Height(cx, 0.0f));
+    bracket->GetSettings().axisPoints[1].position = Point(cx, 0.0f, Height(cx, 0.0f) - 10.0f);
+    scene.SetToothBracket(tooth, std::move(bracket));
+}
+
+// Edges that only one face uses: the openings of a mesh.
+unsigned CountOpenEdges(const GeometryObject& object)
+{
+    std::map<std::pair<unsigned, unsigned>, int> uses;
+    for (unsigned f = 0; f < object.GetFaceCount(); ++f) {
+        const auto& c = object.GetFaces()[f].indices;
+        for (int k = 0; k < 3; ++k) {
+            const unsigned a = c[k], b = c[(k + 1) % 3];
+            ++uses[{ std::min(a, b), std::max(a, b) }];
+        }
+    }
+    unsigned open = 0;
+    for (const auto& [edge, count] : uses)
+        open += count == 1 ? 1 : 0;
+    return open;
+}
+
+bool Clip(Geometry& scene)
+{
+    GeometryJobContour job(&scene);
+    job.SetParameters(false, true, false, false, false, false, false, nullptr, true);
+    job.Run(nullptr, L"Teeth segmentation...");
+    return job.GetResult();
+}
+
+class GeometryJobContourClipTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        HistoryManager::Instance().Clear();
+        m_jaw = AddObject(m_scene, kLowerJaw);
+        FillJaw(*m_jaw);
+    }
+    void TearDown() override { HistoryManager::Instance().Clear(); }
+
+    Geometry m_scene;
+    GeometryObject* m_jaw = nullptr;
+};
+
+TEST_F(GeometryJobContourClipTest, EveryContouredToothBecomesAnObjectBesideTheGingiva)
+{
+    for (int c = 0; c < 3; ++c)
+        AddTooth(m_scene, *m_jaw, kTeeth[c], kCrowns[c], c != 1);
+
+    ASSERT_TRUE(Clip(m_scene));
+    EXPECT_EQ(m_scene.GetModelState(), 4);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
+    EXPECT_EQ(m_scene.GetGeometryObjectOfType(kLowerJaw), nullptr);
+    const GeometryObject* gingiva = m_scene.GetGeometryObjectOfType(0x10700);
+    ASSERT_NE(gingiva, nullptr);
+    EXPECT_GT(gingiva->GetFaceCount(), 5000u);
+    for (int c : { 0, 2 }) {
+        const GeometryObject* tooth = m_scene.GetGeometryObjectOfType(Geometry::GetTypeOfToothIndex(kTeeth[c]));
+        ASSERT_NE(tooth, nullptr) << kTeeth[c];
+        EXPECT_GT(tooth->GetFaceCount(), 500u);
+        // The crown lies within its neck circle and above the gum.
+        for (unsigned v = 0; v < tooth->GetVertexCount(); ++v) {
+            const Point& p = tooth->GetVertices()[v].position;
+            EXPECT_LT(std::hypot(p.x - kCrowns[c], p.y), kNeckRadius + 1.0f);
+        }
+    }
+    // A tooth without a bracket record stays in the gingiva.
+    EXPECT_EQ(m_scene.GetGeometryObjectOfType(Geometry::GetTypeOfToothIndex(kTeeth[1])), nullptr);
+    EXPECT_EQ(m_scene.GetRetainedObjects().size(), 1u);
+
+    HistoryManager::Instance().Undo();
+    EXPECT_EQ(m_scene.GetGeometryObjectOfType(kLowerJaw), m_jaw);
+    EXPECT_EQ(m_scene.GetObjects().size(), 1u);
+    EXPECT_EQ(m_scene.GetModelState(), 0);
+}
+
+TEST_F(GeometryJobContourClipTest, NothingToCutFailsAndChangesNothing)
+{
+    AddTooth(m_scene, *m_jaw, kTeeth[0], kCrowns[0], false);
+    EXPECT_FALSE(Clip(m_scene));
+    EXPECT_EQ(m_scene.GetObjects().size(), 1u);
+    EXPECT_EQ(m_scene.GetModelState(), 0);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(GeometryJobContourClipTest, ConesCloseTheClippedCrownsAndTheContoursLeave)
+{
+    for (int c = 0; c < 3; ++c)
+        AddTooth(m_scene, *m_jaw, kTeeth[c], kCrowns[c], true);
+    GeometryJobContour job(&m_scene);
+    job.SetParameters(false, true, true, false, false, false, false, nullptr, true);
+    job.Run(nullptr, L"Teeth segmentation...");
+    ASSERT_TRUE(job.GetResult());
+    EXPECT_EQ(m_scene.GetModelState(), 5);
+    EXPECT_TRUE(m_scene.GetToothContourMap().empty());
+    for (int tooth : kTeeth) {
+        const GeometryObject* closed = m_scene.GetGeometryObjectOfType(Geometry::GetTypeOfToothIndex(tooth));
+        ASSERT_NE(closed, nullptr) << tooth;
+        EXPECT_EQ(CountOpenEdges(*closed), 0u) << tooth;
+    }
+    const GeometryObject* crowns = m_scene.GetGeometryObjectOfType(0x10600);
+    ASSERT_NE(crowns, nullptr);
+    EXPECT_FALSE(crowns->GetVisibleFlag());
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
+
+    HistoryManager::Instance().Undo();
+    EXPECT_EQ(m_scene.GetObjects().size(), 1u);
+    EXPECT_EQ(m_scene.GetToothContourMap().size(), 3u);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(GeometryJobContourClipTest, SemiautomaticSetupIsOneUndoStepAfterTheOnesBefore)
+{
+    for (int c = 0; c < 3; ++c)
+        AddTooth(m_scene, *m_jaw, kTeeth[c], kCrowns[c], true);
+    m_scene.AddParametersToHistory(nullptr); // a step from before, which must survive
+    ASSERT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
+
+    ASSERT_TRUE(Zelk::Geometry::SemiautomaticSetup::RunSemiautomaticSetup(m_scene, 7, 7));
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 2);
+    EXPECT_EQ(m_scene.GetModelState(), 5);
+    EXPECT_EQ(m_scene.GetContourStep(), 8);
+    EXPECT_TRUE(m_scene.GetParameters().bracketsOnWires);
+    EXPECT_FALSE(m_scene.GetGeometryObjectOfType(0x10700)->GetVisibleFlag());
+
+    HistoryManager::Instance().Undo();
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
+    EXPECT_EQ(m_scene.GetObjects().size(), 1u);
+    EXPECT_EQ(m_scene.GetGeometryObjectOfType(kLowerJaw), m_jaw);
+    EXPECT_EQ(m_scene.GetModelState(), 0);
+    EXPECT_EQ(m_scene.GetToothContourMap().size(), 3u);
+    EXPECT_FALSE(m_scene.GetParameters().bracketsOnWires);
+}
+
+TEST_F(GeometryJobContourClipTest, SemiautomaticSetupStopsWhenTheTeethCannotBeCut)
+{
+    AddTooth(m_scene, *m_jaw, kTeeth[0], kCrowns[0], false); // no bracket record: nothing to cut
+    EXPECT_FALSE(Zelk::Geometry::SemiautomaticSetup::RunSemiautomaticSetup(m_scene, 7, 7));
+    EXPECT_EQ(m_scene.GetObjects().size(), 1u);
+    EXPECT_EQ(m_scene.GetGeometryObjectOfType(kLowerJaw), m_jaw);
+    EXPECT_FALSE(m_scene.GetParameters().bracketsOnWires);
+}
+
+} // namespace

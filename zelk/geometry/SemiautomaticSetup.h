@@ -1,0 +1,21 @@
+#pragma once
+
+namespace Zelk::Geometry {
+class Geometry;
+} // namespace Zelk::Geometry
+
+// The scan to a first set-up in one command (SemiautomaticSetup.cpp). GUI thread.
+namespace Zelk::Geometry::SemiautomaticSetup {
+
+// Segments the teeth, puts each jaw's bracket library on its teeth, arranges them on the wires with
+// collision checks, hides the gingiva and places the arches from the brackets of the premolars and
+// first molars. Everything is one undo step; the history before it stays. Each step goes on when
+// the one before it found nothing to do; a failed segmentation ends it (false), the scene as it
+// was but for the failed tooth opened for picking again.
+bool RunSemiautomaticSetup(Geometry& scene, int upperLibrary, int lowerLibrary);
+
+// The arches from the brackets of 15 and 25 (front points) and 16 and 26 (sides), the lower one from
+// 35, 45, 36 and 46; an arch whose four brackets are not all placed stays. No undo.
+void PositionArchesFromBrackets(Geometry& scene);
+
+} // namespace Zelk::Geometry::SemiautomaticSetup
