@@ -11,12 +11,16 @@
 #include "zelk/geometry/HistoryCommandRemovedItem.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/math/Color.h"
+#include "zelk/math/PointD.h"
+#include "zelk/math/VectorD.h"
 #include "zelk/math/VertexD.h"
 #include "zelk/math/WorkingFace.h"
 #include "zelk/math/WorkingVertexD.h"
 #include "zelk/utils/Log.h"
 
 #include <QCoreApplication>
+
+#include <algorithm>
 
 namespace Zelk::Geometry {
 
@@ -73,39 +77,93 @@ bool GeometryJobContour::AddConesToJaw(bool upper)
     if (!teeth.empty() && !CreateClippedTeethObject(upper, teeth))
         Utils::Log(upper ? "GeometryJobContour::CreateUpperSubObjectCliped() failed"
                          : "GeometryJobContour::CreateLowerSubObjectCliped() failed");
-    for (GeometryObject* crown : teeth) {
+
+    // The trimmed crowns, kept as working meshes until their cones are merged in.
+    struct Crown {
+        GeometryObject* tooth;
+        int index;
+        Contours::ToothContour* contour;
+        std::vector<WorkingFace> faces;
+        std::vector<WorkingVertexD> vertices;
+        Contours::ToothContour::CrownStepFailures failures;
+    };
+    std::vector<Crown> crowns;
+    for (GeometryObject* tooth : teeth) {
         StepProgress();
-        const int index = Geometry::GetToothIndexOfExactType(static_cast<unsigned>(crown->GetType()));
+        const int index = Geometry::GetToothIndexOfExactType(static_cast<unsigned>(tooth->GetType()));
         Contours::ToothContour* contour = scene->GetToothContourOfIndex(index);
-        if (!contour || !scene->GetToothBracket(index))
+        if (!contour)
             continue; // keeps its place and gets no cone
-        std::vector<WorkingFace> faces(crown->GetFaceCount());
-        std::vector<WorkingVertexD> vertices(crown->GetVertexCount());
-        for (unsigned f = 0; f < crown->GetFaceCount(); ++f)
-            faces[f].face = crown->GetFaces()[f];
-        for (unsigned v = 0; v < crown->GetVertexCount(); ++v)
-            vertices[v].vertex = VertexD(crown->GetVertices()[v]);
+        Crown crown { tooth, index, contour, std::vector<WorkingFace>(tooth->GetFaceCount()),
+            std::vector<WorkingVertexD>(tooth->GetVertexCount()), {} };
+        for (unsigned f = 0; f < tooth->GetFaceCount(); ++f)
+            crown.faces[f].face = tooth->GetFaces()[f];
+        for (unsigned v = 0; v < tooth->GetVertexCount(); ++v)
+            crown.vertices[v].vertex = VertexD(tooth->GetVertices()[v]);
         contour->FindNeighbourContours(index);
         contour->FindContactPoints();
-        if (!Contours::ToothContour::ToothShapeValidation(faces, vertices))
+        contour->TrimCrown(crown.faces, crown.vertices, crown.failures);
+        if (crown.failures.shape)
             Utils::Log("GeometryJobContour::ToothShapeValidation failed for %ls ", contour->GetName().c_str());
-        if (!contour->MergeToothAndCone(faces, vertices, index))
-            Utils::Log("GeometryJobContour::MergeToothAndCone() failed for %ls ", contour->GetName().c_str());
-        for (WorkingFace& face : faces) {
+        crowns.push_back(std::move(crown));
+    }
+    // The sides toward the neighbours, from the trimmed crowns of both.
+    for (Crown& crown : crowns) {
+        crown.contour->UpdateLeftSideLoop(crown.faces, crown.vertices);
+        crown.contour->UpdateRightSideLoop(crown.faces, crown.vertices);
+    }
+    StepProgress();
+    for (Crown& crown : crowns) {
+        const int left = crown.contour->GetLeftNeighbourIndex();
+        for (const Crown& other : crowns)
+            if (other.index == left)
+                crown.contour->CalculateSidePlanes(other.vertices, crown.vertices, upper);
+    }
+    StepProgress();
+    for (Crown& crown : crowns) {
+        StepProgress();
+        const Brackets::ToothBracket* bracket = scene->GetToothBracket(crown.index);
+        Math::Point axis[2];
+        if (!bracket || !scene->GetToothAxis(crown.index, axis))
+            continue;
+        Math::PointD reference;
+        if (bracket->HasAllReferencePoints()) {
+            for (int i = 0; i < 4; ++i)
+                reference += Math::PointD(bracket->GetReferencePoint(i));
+            reference *= 0.25;
+        } else {
+            for (const WorkingVertexD& v : crown.vertices)
+                reference += v.vertex.position;
+            reference *= 1.0 / static_cast<double>(std::max<std::size_t>(1, crown.vertices.size()));
+        }
+        const Math::VectorD direction(axis[1].x - axis[0].x, axis[1].y - axis[0].y, axis[1].z - axis[0].z);
+        crown.contour->CloseCrownWithCone(
+            crown.faces, crown.vertices, reference, direction, crown.index, crown.failures);
+        const wchar_t* name = crown.contour->GetName().c_str();
+        if (crown.failures.leftSide)
+            Utils::Log("GeometryJobContour::FillToothSide (Left) failed for %ls ", name);
+        if (crown.failures.rightSide)
+            Utils::Log("GeometryJobContour::FillToothSide (Right) failed for %ls ", name);
+        if (crown.failures.layers)
+            Utils::Log("GeometryJobContour::GenerateAdditionalLayer() failed for %ls ", name);
+        if (crown.failures.merge)
+            Utils::Log("GeometryJobContour::MergeToothAndCone() failed for %ls ", name);
+        for (WorkingFace& face : crown.faces) {
             face.mark = 0;
             face.partNumber = 0;
         }
-        Contours::ToothContour::RemoveDeletedFaces(faces);
+        Contours::ToothContour::RemoveDeletedFaces(crown.faces);
+        // Every failure only logs: the tooth is built from what the working mesh holds.
         GeometryObject* closed = GeometryObject::CreateObjectFromWorkingFaces(
-            faces, vertices, 0, crown->GetObjectParameters(), {}, scene);
+            crown.faces, crown.vertices, 0, crown.tooth->GetObjectParameters(), {}, scene);
         StepProgress();
         if (!closed)
             continue;
-        closed->SetType(static_cast<unsigned>(crown->GetType()));
+        closed->SetType(static_cast<unsigned>(crown.tooth->GetType()));
         closed->SetScene(scene);
-        auto* removal = new HistoryCommandRemovedItem(m_set, scene, crown, HistoryCommandRemovedItem::Objects);
-        removal->SetRelease(scene->RemoveItem(crown));
-        crown->ClearObservers();
+        auto* removal = new HistoryCommandRemovedItem(m_set, scene, crown.tooth, HistoryCommandRemovedItem::Objects);
+        removal->SetRelease(scene->RemoveItem(crown.tooth));
+        crown.tooth->ClearObservers();
         m_set->AddCommand(removal);
         scene->AdoptObject(closed);
         m_set->AddCommand(new HistoryCommandAddedItem(m_set, scene, closed, HistoryCommandAddedItem::Objects));
