@@ -3,6 +3,7 @@
 #include "related_projects/brackethub/BracketHub.h"
 
 #include "support/GLContext.h"
+#include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/brackets/BracketMesh.h"
 #include "zelk/brackets/ToothBracket.h"
 #include "zelk/math/Matrix.h"
@@ -14,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 
 using Zelk::Brackets::BracketMesh;
@@ -129,4 +131,45 @@ TEST_F(BracketDrawGLTest, NothingForALibraryNoPackHas)
     glDisable(GL_LIGHTING);
     const QImage image = Paint(bracket);
     EXPECT_LT(qRed(image.pixel(48, 48)), 128) << "no body in the middle";
+}
+
+// The handles and rings are drawn as thick as the user's settings say: a thicker up-down handle
+// covers more of the picture, and the mesio-distal one and the rings follow their own entries.
+TEST_F(BracketDrawGLTest, HandlesAndRingsTakeTheirThicknessFromTheSettings)
+{
+    auto& settings = Zelk::ApplicationSettings::ApplicationSettings::Instance();
+    const std::map<int, int> kept = settings.GetThicknessTable();
+    const auto covered = [&](bool upDown, bool mesialDistal, bool ring, const std::map<int, int>& table) {
+        settings.SetThicknessTable(table);
+        ToothBracket bracket = MakeBracket(1);
+        auto& s = bracket.GetSettings();
+        s.positioned = false; // handles only, no body
+        s.showYAxis = upDown;
+        s.showXAxis = mesialDistal;
+        s.showAfterPositioningAxis2 = ring;
+        s.pointTripleA[0] = Point(0, 0, 0);
+        s.pointTripleA[1] = Point(-1.5f, 0, 0);
+        s.pointTripleA[2] = Point(0, -1.5f, 0);
+        s.afterPositioningPoints[1].position = Point(0, 0, 0);
+        s.afterPositioningPoints[0].position = Point(0, 0, 1);
+        s.afterPositioningPoints[3].position = Point(0, 1, 0);
+        s.afterPositioningPoints[2].position = Point(1, 0, 0);
+        glDisable(GL_LIGHTING);
+        const QImage image = Paint(bracket);
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb p = image.pixel(x, y);
+                count += (qGreen(p) > 40 || qBlue(p) > 40) ? 1 : 0; // not the red slot mark
+            }
+        return count;
+    };
+    const int thinUpDown = covered(true, false, false, { { 28, 1 } });
+    const int thickUpDown = covered(true, false, false, { { 28, 6 } });
+    EXPECT_GT(thinUpDown, 0);
+    EXPECT_GT(thickUpDown, thinUpDown + 3 * 24) << "the handle is about 24 pixels long";
+    EXPECT_EQ(covered(true, false, false, { { 28, 1 }, { 29, 6 }, { 30, 6 } }), thinUpDown);
+    EXPECT_GT(covered(false, true, false, { { 29, 6 } }), covered(false, true, false, { { 29, 1 } }) + 3 * 24);
+    EXPECT_GT(covered(false, false, true, { { 30, 5 } }), covered(false, false, true, { { 30, 1 } }) + 100);
+    settings.SetThicknessTable(kept);
 }

@@ -105,6 +105,7 @@ TEST_F(GeometryBracketsTest, LabBracketsAndMotionsBecomeSceneMembers)
     upper.axisReversed = true;
     upper.toothMeasured = true;
     upper.longAxisPoints[0].position = Point(0, 0, 4);
+    upper.longAxisPoints[1].position = Point(0, 0, -4);
     upper.measurementPoints[2].position = Point(5, 0, 0);
     upper.measurementPoints[2].defined = true;
     upper.firstCarriedValue = 0x3F800000; // 1.0f
@@ -164,6 +165,8 @@ TEST_F(GeometryBracketsTest, LabBracketAxisCheckSwapsReferencePointsBelowTheMeas
         Geometry scene;
         BracketSettings& s = AddBracket(scene, row.tooth)->GetSettings();
         s.toothMeasured = row.measured ? 1 : 0;
+        s.longAxisPoints[0] = Point(0, 0, 4);
+        s.longAxisPoints[1] = Point(0, 0, -4);
         s.measurementPoints[0] = Point(0, 0, 0);
         s.measurementPoints[1] = Point(0, 1, 0);
         s.measurementPoints[2] = s.measurementPoints[3] = Point(1, 0, 0);
@@ -644,6 +647,8 @@ TEST_F(GeometryBracketsTest, BracketChunksWrittenFromTheSceneReadBackTheSame)
         s.measurementPointSet[1] = 1;
         s.longAxisPoints[0] = Point(0, 0, 9);
         s.longAxisPointSet[0] = 1;
+        s.longAxisPoints[1] = Point(0, 0, -9);
+        s.longAxisPointSet[1] = 1;
     }
     std::ostringstream out(std::ios::binary);
     ASSERT_TRUE(Zelk::Geometry::LabModelWriter::WriteHeader(out, 3));

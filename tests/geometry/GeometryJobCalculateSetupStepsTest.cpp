@@ -32,7 +32,7 @@ protected:
         BracketSettings& s = bracket->GetSettings();
         s.toothMeasured = 1;
         s.longAxisPoints[0] = Point(0, 0, -10);
-        s.longAxisPoints[1] = Point(0, 0, 0);
+        s.longAxisPoints[1] = Point(0, 0, 1); // a point at the origin counts as not measured
         const Point points[4] = { Point(-2, 0, 0), Point(2, 0, 0), Point(0, 2, 0), Point(0, -2, 0) };
         for (int i = 0; i < 4; ++i) {
             s.measurementPoints[i] = points[i];

@@ -104,6 +104,8 @@ TEST_F(GeometryJobContourTest, AnalysisFindsAMeasuredToothAnywhere)
         for (bool& set : bracket->GetSettings().referencePointSet)
             set = true;
         bracket->GetSettings().toothMeasured = 1;
+        bracket->GetSettings().longAxisPoints[0] = Zelk::Math::Point(0, 0, -10);
+        bracket->GetSettings().longAxisPoints[1] = Zelk::Math::Point(0, 0, 1);
         scene.SetToothBracket(tooth, std::move(bracket));
         CountingProgress progress;
         EXPECT_TRUE(RunJob(scene, analyse, nullptr, false, &progress));

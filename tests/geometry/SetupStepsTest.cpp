@@ -34,7 +34,7 @@ GeometryObject* AddMeasuredTooth(Geometry& scene, int index)
     FillCube(*tooth, 1.0f, Point(0, 0, -1));
     auto bracket = std::make_unique<ToothBracket>(&scene, index, 0);
     bracket->GetSettings().longAxisPoints[0] = Point(0, 0, -10);
-    bracket->GetSettings().longAxisPoints[1] = Point(0, 0, 0);
+    bracket->GetSettings().longAxisPoints[1] = Point(0, 0, 1); // a point at the origin counts as not measured
     bracket->GetSettings().toothMeasured = 1;
     scene.SetToothBracket(index, std::move(bracket));
     return tooth;

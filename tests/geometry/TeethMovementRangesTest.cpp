@@ -25,7 +25,7 @@ GeometryObject* AddMeasuredTooth(Geometry& scene, int index)
     auto bracket = std::make_unique<ToothBracket>(&scene, index, 0);
     auto& s = bracket->GetSettings();
     s.longAxisPoints[0] = Point(0, 0, -10);
-    s.longAxisPoints[1] = Point(0, 0, 0);
+    s.longAxisPoints[1] = Point(0, 0, 1); // a point at the origin counts as not measured
     s.measurementPoints[0] = Point(1, 0, 0);
     s.measurementPoints[1] = Point(-1, 0, 0);
     s.measurementPoints[2] = Point(0, 1, 0);

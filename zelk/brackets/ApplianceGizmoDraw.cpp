@@ -1,5 +1,6 @@
 #include "zelk/brackets/ApplianceGizmo.h"
 
+#include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/brackets/BracketGizmo.h"
 #include "zelk/brackets/BracketSettings.h"
 #include "zelk/brackets/BracketVectors.h"
@@ -18,6 +19,10 @@ namespace {
 constexpr float kRingRadius = 5.0f;
 constexpr float kArcRadius = 7.5f;
 constexpr float kConeRadius = 0.3f;
+// The settings' line thicknesses of the up-down handle, the mesio-distal handle and the rings.
+constexpr int kUpDownThickness = 28;
+constexpr int kMesialDistalThickness = 29;
+constexpr int kRingThickness = 30;
 
 void Colour(const float rgb[3], float alpha)
 {
@@ -71,18 +76,23 @@ void ApplianceGizmo::Paint(const BracketSettings& s, const Math::Point surface[3
     const Math::Point* t = surface;
     const Math::Point hy = t[0] + (t[0] - t[2]);
     const Math::Point hx = t[0] + (t[0] - t[1]);
+    // Each handle and the rings take their line thickness from the user's settings.
+    const auto& settings = ApplicationSettings::ApplicationSettings::Instance();
     glDisable(GL_LIGHTING);
-    glLineWidth(2.0f);
-    glBegin(GL_LINES);
     if (s.showYAxis) {
+        glLineWidth(static_cast<GLfloat>(settings.GetThickness(kUpDownThickness)));
         Colour(colours.occlusalGingival, 1.0f);
+        glBegin(GL_LINES);
         Vertex(hy), Vertex(t[2]);
+        glEnd();
     }
     if (s.showXAxis) {
+        glLineWidth(static_cast<GLfloat>(settings.GetThickness(kMesialDistalThickness)));
         Colour(colours.mesialDistal, 1.0f);
+        glBegin(GL_LINES);
         Vertex(hx), Vertex(t[1]);
+        glEnd();
     }
-    glEnd();
     const Math::Vector j = Math::Unit(Math::Vector(t[2] - hy));
     const Math::Vector k = Math::Unit(Math::Vector(t[1] - hx));
     const Math::Vector l = Math::Unit(j.Cross(k));
@@ -103,6 +113,7 @@ void ApplianceGizmo::Paint(const BracketSettings& s, const Math::Point surface[3
     const Math::Vector down = Math::Unit(-q.normal);
     const Math::Vector up13 = BracketGizmo::ScaledDirection(f[1], f[3], kRingRadius);
     const Math::Vector up01 = BracketGizmo::ScaledDirection(f[0], f[1], kRingRadius);
+    glLineWidth(static_cast<GLfloat>(settings.GetThickness(kRingThickness)));
     if (m_kind == Kind::Motion && showArmRing) {
         const float length = static_cast<float>(s.type);
         Colour(colours.arm, 1.0f);

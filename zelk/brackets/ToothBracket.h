@@ -85,7 +85,7 @@ public:
     // The wire's direction at the wire point, turned about z (degrees); nothing about y.
     float GetWireAngle(int which) const override { return which == 0 ? m_settings.wireValue : 0.0f; }
     bool IsAfterPositioningMode() const { return m_settings.afterPositioningMode != 0; }
-    bool IsToothMeasured() const override { return m_settings.toothMeasured != 0; }
+    bool IsToothMeasured() const override { return m_settings.IsToothMeasured(); }
     bool HasAllReferencePoints() const;
     bool IsPositionDefined() const { return HasAllReferencePoints(); }
     // Three points for an incisor or canine, four otherwise.
