@@ -141,9 +141,9 @@ TEST_F(GeometrySettersTest, PicturePlanesAlreadyEmptyOnlyTakeTheFlag)
 TEST_F(GeometrySettersTest, OutOfRangeAnalysisChangesNothing)
 {
     const auto count = static_cast<unsigned>(scene.GetAnalyses().size());
-    scene.SetCurrentAnalysisIndex(count);
+    scene.SetCurrentAnalyse(count);
     EXPECT_EQ(Steps(), 0);
-    scene.SetCurrentAnalysisIndex(count - 1);
+    scene.SetCurrentAnalyse(count - 1);
     EXPECT_EQ(scene.GetParameters().currentAnalysis, scene.GetAnalyses().back());
     EXPECT_EQ(Steps(), 1);
 }

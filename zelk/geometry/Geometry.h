@@ -83,6 +83,9 @@ class Study;
 namespace Zelk::Utils {
 class Progress;
 }
+namespace Zebris {
+struct JawMotionData;
+}
 
 namespace Zelk::Geometry {
 
@@ -94,6 +97,7 @@ class Moveable;
 class SceneImplant;
 class Grid;
 struct LabModel;
+class SceneDisplayState;
 class SceneTreatmentState;
 class Selection;
 struct ToothLayoutRequest;
@@ -827,7 +831,6 @@ public:
     void ResetPicturePlanes(bool addToHistory, bool flag, History::HistorySet* set);
     void SetXRayAdjustments(int brightness, int contrast, int gamma, int pointSize, int labelSize, bool addToHistory);
     void SetCurrentArch(Arches::Arch* arch, History::HistorySet* set);
-    void SetCurrentAnalysisIndex(unsigned index);
     void SetCurrentMotionTooth(int tooth) { m_parameters.currentMotionTooth = tooth; }
     void SetContourTabShownOwn(bool shown);
     bool IsContourTabShownOwn() const { return m_contourTabShownOwn; }
@@ -2063,6 +2066,47 @@ public:
 private:
     // The picked tooth's bracket and the mesh it sits on (the jaw's when the tooth is missing).
     Brackets::ToothBracket* GetSelectedBracketAndSurface(Brackets::ToothSurface& surface) const;
+
+    // ---- The current analysis, tooth-measurement and symmetry picking, the jaw-motion recording,
+    // display state outside the undoable block (GeometryAnalysisPicks.cpp, GeometryDisplayState.cpp)
+public:
+    // The analysis at index of GetAnalyses() becomes the current one in one undo step, with the
+    // picking it needs: symmetry points for the symmetry analysis, else tooth measuring from its
+    // start id. An index past the list changes nothing.
+    void SetCurrentAnalyse(unsigned index);
+    // Pick tool 15 for the tooth-measurement id, the camera turned towards that tooth and its jaw
+    // shown alone; an id without a view keeps the camera and hides both jaws. Records into set and
+    // leaves the notifications to its owner; without a set, one undo step of its own.
+    void StartToothMeasurement(unsigned id, History::HistorySet* set);
+    // Pick tool 16, every picked point going to the symmetry tool, with the camera from above or
+    // below onto its jaw. Records into set; without a set, an undo step of its own only with ownStep.
+    void StartSymmetryPoints(History::HistorySet* set, bool ownStep);
+    // MeasurementScene: world positions and visibility of picked points, lines out to the scene's box.
+    bool GetGeometryObjectPointWorldPosition(const Math::GeometryObjectPoint& point, Math::Point& out) const override;
+    bool IsGeometryObjectPointVisible(const Math::GeometryObjectPoint& point) const override;
+    void ExtendLineToBoundingBox(Math::Point& a, Math::Point& b) const override;
+    // The recording the articulator plays, shared with the undo steps that hold an earlier one.
+    // Replacing it is one undo step; the examined frame and the selected recording go back to 0.
+    void SetJawMotionData(std::shared_ptr<Zebris::JawMotionData> data);
+    const std::shared_ptr<Zebris::JawMotionData>& GetJawMotionData() const;
+    // Settings and switches the tabs keep on the scene without undo (SceneDisplayState.h); made on
+    // first use, one per scene.
+    SceneDisplayState& GetDisplayState() const;
+    // Whether the superimposition compares two studies rather than a model with volume data.
+    bool IsSuperimpositionCompare() const { return m_superimpositionMode; }
+    // The implants, 3D objects, contour or vectors tab is the active one, so the views' mouse
+    // edits the selected item.
+    bool IsObjectEditingTabActive() const
+    {
+        return m_manipulatorSwitches[0] || m_manipulatorSwitches[1] || m_manipulatorSwitches[3]
+            || m_parameters.contourTabVisible;
+    }
+    bool IsBracketsTabShown() const { return m_bracketsTabShown; }
+    bool IsMotionTabShown() const { return m_motionTabShown; }
+    bool IsArchesTabShown() const { return m_archesTabShown; }
+
+private:
+    mutable std::unique_ptr<SceneDisplayState, void (*)(SceneDisplayState*)> m_displayState { nullptr, nullptr };
 };
 
 } // namespace Zelk::Geometry

@@ -1,6 +1,7 @@
 // The pick tools' dispatch and the measurement kinds a pick creates.
 #include "zelk/geometry/GeometryMeasurementPicks.h"
 
+
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryCustomPlanes.h"
 #include "zelk/geometry/GeometryGuideLines.h"
@@ -12,6 +13,7 @@
 #include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/geometry/GeometryToothMeasurementPicks.h"
 #include "zelk/geometry/HistoryCommandCustomPlane.h"
+#include "zelk/geometry/SymetryEdits.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/measurements/AngleMeasurement.h"
@@ -149,6 +151,8 @@ bool AddMeasurementPoint(Geometry& scene, const Math::GeometryObjectPoint& point
         return AddCustomPlanePoint(scene, point);
     case 15:
         return AddToothMeasurementPoint(scene, point);
+    case 16:
+        return SymetryEdits::AddPoint(scene, point);
     case 17:
         return AddOverbiteMeasurementPoint(scene, point);
     case 18:

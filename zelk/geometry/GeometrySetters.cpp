@@ -242,16 +242,6 @@ void Geometry::SetCurrentArch(Arches::Arch* arch, History::HistorySet* set)
     m_parameters.currentArch = arch;
 }
 
-void Geometry::SetCurrentAnalysisIndex(unsigned index)
-{
-    if (index >= m_analyses.size())
-        return;
-    AddParametersStep(*this);
-    m_parameters.currentAnalysis = m_analyses[index];
-    NotifyComponentsChanged();
-    NotifyGeometryChanged();
-}
-
 void Geometry::SetContourTabShownOwn(bool shown)
 {
     if (m_contourTabShownOwn == shown)

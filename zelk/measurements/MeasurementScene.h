@@ -9,6 +9,7 @@ class HistoryUpdateCounter;
 
 namespace Zelk::Math {
 class Point;
+struct GeometryObjectPoint;
 } // namespace Zelk::Math
 
 namespace Zelk::Measurements {
@@ -36,6 +37,17 @@ public:
     virtual float GetMeasurementValue(const Measurement& measurement) const = 0;
     // World position of a picked point; false for a missing point.
     virtual bool GetMeasurementPointPosition(const Measurement& measurement, int index, Math::Point& out) const = 0;
+
+    // What the symmetry tool needs. The defaults suit a scene whose objects never move and are
+    // always shown.
+    virtual void NotifyGeometryChanged() {}
+    // The point through the world matrix of its object; false, out unchanged, when no object of its
+    // type exists.
+    virtual bool GetGeometryObjectPointWorldPosition(const Math::GeometryObjectPoint& point, Math::Point& out) const;
+    // Whether the object the point lies on is shown.
+    virtual bool IsGeometryObjectPointVisible(const Math::GeometryObjectPoint& point) const;
+    // Moves both points along their line (in x and y) out to the border of the scene's box.
+    virtual void ExtendLineToBoundingBox(Math::Point& a, Math::Point& b) const;
 
 protected:
     ~MeasurementScene() = default;

@@ -1,0 +1,160 @@
+#include "SceneEventLog.h"
+
+#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/SceneDisplaySettings.h"
+#include "zelk/geometry/SceneDisplayState.h"
+#include "zelk/history/HistoryManager.h"
+#include "zelk/history/HistorySet.h"
+#include "zelk/math/Point.h"
+#include "zelk/math/Vector.h"
+
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+using Zelk::Geometry::Geometry;
+using Zelk::History::HistoryManager;
+using Zelk::Math::Point;
+using Zelk::Math::Vector;
+using Events = std::vector<std::string>;
+namespace Geo = Zelk::Geometry;
+
+namespace {
+
+class SceneDisplaySettingsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        HistoryManager::Instance().Clear();
+        scene.AddObserver(&log);
+    }
+    void TearDown() override { HistoryManager::Instance().Clear(); }
+
+    int Steps() const { return HistoryManager::Instance().GetUndoCount(); }
+
+    Geometry scene;
+    SceneTest::EventLog log;
+};
+
+} // namespace
+
+TEST_F(SceneDisplaySettingsTest, UndoableSwitchesRecordAndReportAsTheirCallersNeed)
+{
+    // The curves always record and refresh, even unchanged.
+    Geo::SetShowCurves(scene, false);
+    EXPECT_EQ(Steps(), 1);
+    EXPECT_EQ(log.events, (Events { "RP", "CC" }));
+    Geo::SetShowCurvesInGlobalScope(scene, true);
+    EXPECT_TRUE(scene.GetParameters().showCurvesInGlobalScope);
+
+    // The safety zones only on a change; into a caller's set only the change is reported.
+    HistoryManager::Instance().Clear();
+    log.events.clear();
+    Geo::SetShowImplantSafetyZones(scene, false, nullptr);
+    EXPECT_EQ(Steps(), 0);
+    EXPECT_TRUE(log.events.empty());
+    auto set = std::make_unique<Zelk::History::HistorySet>();
+    Geo::SetShowImplantSafetyZones(scene, true, set.get());
+    EXPECT_EQ(log.events, (Events { "MD" }));
+    HistoryManager::Instance().AddHistorySet(set.release());
+    HistoryManager::Instance().Undo();
+    EXPECT_FALSE(scene.GetParameters().safetyZonesShown);
+    log.events.clear();
+    Geo::SetShowImplantSafetyZones(scene, true, nullptr);
+    EXPECT_EQ(log.events, (Events { "MD", "RP", "CC" }));
+}
+
+TEST_F(SceneDisplaySettingsTest, SetupPictureOfTheSameIndexOnlyAsksForARefresh)
+{
+    Geo::SetSetupPicture(scene, -1, false, true, nullptr);
+    EXPECT_TRUE(scene.GetDisplayState().setupPictureRefresh);
+    EXPECT_EQ(Steps(), 0);
+    EXPECT_TRUE(log.events.empty());
+    EXPECT_FALSE(Geo::HasSetupPicture(scene));
+
+    Geo::SetSetupPicture(scene, 2, true, false, nullptr);
+    EXPECT_TRUE(Geo::HasSetupPicture(scene));
+    EXPECT_FALSE(scene.GetDisplayState().setupPictureRefresh);
+    EXPECT_EQ(Steps(), 1);
+    EXPECT_EQ(log.events, (Events { "MD", "CC", "RP" }));
+    // Without history: stored silently.
+    log.events.clear();
+    Geo::SetSetupPicture(scene, 3, false, true, nullptr);
+    EXPECT_EQ(scene.GetParameters().setupPictureIndex, 3);
+    EXPECT_EQ(Steps(), 1);
+    EXPECT_TRUE(log.events.empty());
+    HistoryManager::Instance().Undo();
+    EXPECT_EQ(scene.GetParameters().setupPictureIndex, -1);
+}
+
+TEST_F(SceneDisplaySettingsTest, MovementHandlesFollowTheKeysHeld)
+{
+    const struct {
+        const char* name;
+        Qt::KeyboardModifiers keys;
+        bool first;
+        bool second;
+    } rows[] = {
+        { "no key", Qt::NoModifier, true, false },
+        { "ctrl and shift", Qt::ControlModifier | Qt::ShiftModifier, false, true },
+        { "ctrl alone", Qt::ControlModifier, false, false },
+        { "shift alone", Qt::ShiftModifier, false, false },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Geo::UpdateGizmoFromKeyboard(scene, row.keys);
+        EXPECT_EQ(scene.GetParameters().gizmoFlags[0], row.first);
+        EXPECT_EQ(Geo::IsSecondGizmoFlagSet(scene), row.second);
+        EXPECT_EQ(Geo::IsGizmoVisible(scene), row.first || row.second);
+    }
+    EXPECT_EQ(Steps(), 0);
+}
+
+TEST(SceneDisplayLookupsTest, NextToothAlongTheArchRunsFromTheSecondQuadrantRoundToTheFirst)
+{
+    for (const unsigned base : { 0u, 16u }) {
+        SCOPED_TRACE(base);
+        unsigned index = base + 15;
+        std::vector<unsigned> walk { index };
+        while (Geo::GetNextToothAlongArch(index))
+            walk.push_back(index);
+        std::vector<unsigned> expected;
+        for (unsigned i = 15; i >= 8; --i)
+            expected.push_back(base + i);
+        for (unsigned i = 0; i <= 7; ++i)
+            expected.push_back(base + i);
+        EXPECT_EQ(walk, expected);
+        EXPECT_EQ(index, base + 7);
+    }
+    unsigned other = 32;
+    EXPECT_FALSE(Geo::GetNextToothAlongArch(other));
+    EXPECT_EQ(other, 32u);
+}
+
+TEST(SceneDisplayLookupsTest, SegmentAndPlane)
+{
+    const Vector n(0, 0, 1); // z = 2
+    const double d = -2.0;
+    EXPECT_EQ(Geo::IntersectSegmentWithPlane(n, d, Point(1, 1, 4), Point(1, 1, 0)), Point(1, 1, 2));
+    // Parallel: far along (a - b) on the side the sign of n . b + d points to.
+    EXPECT_EQ(Geo::IntersectSegmentWithPlane(n, d, Point(1, 0, 0), Point(0, 0, 0)), Point(100000, 0, 0));
+    EXPECT_EQ(Geo::IntersectSegmentWithPlane(n, d, Point(1, 0, 5), Point(0, 0, 5)), Point(-100000, 0, 5));
+}
+
+TEST(SceneDisplayLookupsTest, HeightImageGreysOnlyValuesAboveTheThreshold)
+{
+    QImage image(3, 1, QImage::Format_ARGB32);
+    image.fill(qRgba(1, 2, 3, 4));
+    const float values[3] = { 0.2f, 0.75f, 1.0f };
+    Geo::FillHeightImage(0.5f, values, 3, 1, &image);
+    EXPECT_EQ(image.pixel(0, 0), qRgba(1, 2, 3, 4));
+    EXPECT_EQ(image.pixel(1, 0), qRgba(127, 127, 127, 255));
+    EXPECT_EQ(image.pixel(2, 0), qRgba(255, 255, 255, 255));
+    Geo::FillHeightImage(0.5f, values, 3, 1, nullptr);
+    EXPECT_TRUE(Geo::IsUpperToothNumber(15));
+    EXPECT_FALSE(Geo::IsUpperToothNumber(16));
+}

@@ -1,0 +1,188 @@
+#include "SceneEventLog.h"
+
+#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/GeometryObjectTypes.h"
+#include "zelk/geometry/SceneMeasurementModes.h"
+#include "zelk/history/HistoryManager.h"
+#include "zelk/math/GeometryObjectPoint.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using Zelk::Geometry::Geometry;
+using Zelk::History::HistoryManager;
+using Events = std::vector<std::string>;
+namespace Geo = Zelk::Geometry;
+
+namespace {
+
+class SceneMeasurementModesTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        HistoryManager::Instance().Clear();
+        scene.AddObserver(&log);
+    }
+    void TearDown() override { HistoryManager::Instance().Clear(); }
+
+    int Steps() const { return HistoryManager::Instance().GetUndoCount(); }
+    // A points on no object (their positions are world positions) at x = 0 and x = f, B points at
+    // x = 0 and x = g.
+    void SetPairs(int countA, float f, int countB, float g)
+    {
+        auto& p = scene.GetParameters();
+        p.superimpositionPoints.clear();
+        p.superimpositionTargets.clear();
+        for (int i = 0; i < countA; ++i) {
+            Zelk::Math::GeometryObjectPoint a(i == countA - 1 ? f : 0.0f, 0.0f, 0.0f);
+            a.objectType = Geo::GeometryObjectTypes::GetNoneType();
+            p.superimpositionPoints.push_back(a);
+        }
+        for (int i = 0; i < countB; ++i)
+            p.superimpositionTargets.push_back({ Zelk::Math::Point(i == countB - 1 ? g : 0.0f, 0.0f, 0.0f), 0 });
+    }
+
+    Geometry scene;
+    SceneTest::EventLog log;
+};
+
+} // namespace
+
+TEST_F(SceneMeasurementModesTest, ParButtonsTurnTheCameraOnlyForOcclusionAndCentreLine)
+{
+    const struct {
+        int button;
+        bool turns;
+        float z;
+    } rows[] = { { 1, false, 0 }, { 6, false, 0 }, { 7, true, -90 }, { 8, false, 0 }, { 9, false, 0 },
+        { 10, true, 0 }, { 11, true, 90 } };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.button);
+        HistoryManager::Instance().Clear();
+        log.events.clear();
+        scene.GetParameters().pickTool = 7;
+        Geo::PreparePARAssessmentView(scene, row.button);
+        EXPECT_EQ(Steps(), row.turns ? 1 : 0);
+        if (!row.turns) {
+            EXPECT_TRUE(log.events.empty());
+            EXPECT_EQ(scene.GetPickTool(), 7);
+            continue;
+        }
+        EXPECT_EQ(log.events, (Events { "Camera", "JawsUL", "RP", "CC" }));
+        EXPECT_EQ(log.cameraRotation, Zelk::Math::Vector(90.0f, 180.0f, row.z));
+        EXPECT_EQ(scene.GetPickTool(), 0);
+        HistoryManager::Instance().Undo();
+        EXPECT_EQ(scene.GetPickTool(), 7);
+    }
+}
+
+TEST_F(SceneMeasurementModesTest, CancelsResetTheToolAndDropOnlyTheirOwnPoints)
+{
+    const struct {
+        const char* name;
+        void (*cancel)(Geometry&);
+        bool keepsPicked;
+        bool keepsPolygon;
+    } rows[] = {
+        { "condyle points", Geo::CancelCondylePoints, true, true },
+        { "split object", Geo::CancelSplitObject, true, true },
+        { "orientation", Geo::CancelOrientationPoints, false, true },
+        { "surgery", Geo::CancelSurgeryPoints, true, false },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        HistoryManager::Instance().Clear();
+        auto& p = scene.GetParameters();
+        p.pickTool = 3;
+        p.coordinateSystemPoints = { Zelk::Math::GeometryObjectPoint(1, 2, 3) };
+        p.cuttingPolygon = { { 0, 0, 0 }, { 1, 0, 0 }, { 0, 1, 0 } };
+        log.events.clear();
+        row.cancel(scene);
+        EXPECT_EQ(Steps(), 1);
+        EXPECT_EQ(scene.GetPickTool(), 0);
+        EXPECT_EQ(p.coordinateSystemPoints.empty(), !row.keepsPicked);
+        EXPECT_EQ(p.cuttingPolygon.empty(), !row.keepsPolygon);
+        EXPECT_EQ(log.events, (Events { "MD", "RP", "CC" }));
+        HistoryManager::Instance().Undo();
+        EXPECT_EQ(scene.GetPickTool(), 3);
+        EXPECT_EQ(p.coordinateSystemPoints.size(), 1u);
+        EXPECT_EQ(p.cuttingPolygon.size(), 3u);
+    }
+}
+
+TEST_F(SceneMeasurementModesTest, ToolQueries)
+{
+    const struct {
+        int tool;
+        bool point;
+        bool erase;
+    } rows[] = { { 0, false, false }, { 1, false, false }, { 2, true, false }, { 4, true, false }, { 5, false, false },
+        { 7, true, false }, { 10, true, false }, { 11, false, false }, { 34, false, true } };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.tool);
+        scene.GetParameters().pickTool = row.tool;
+        EXPECT_EQ(Geo::IsPointMeasurementTool(scene), row.point);
+        EXPECT_EQ(Geo::IsEraseSoftTissueTool(scene), row.erase);
+    }
+    scene.GetParameters().cuttingPolygon = { { 0, 0, 0 }, { 1, 0, 0 } };
+    EXPECT_FALSE(Geo::HasCuttingPolygon(scene));
+    scene.GetParameters().cuttingPolygon.push_back({ 0, 1, 0 });
+    EXPECT_TRUE(Geo::HasCuttingPolygon(scene));
+}
+
+TEST_F(SceneMeasurementModesTest, SuperimpositionListsChangeInUndoSteps)
+{
+    Geo::RemoveLastSuperimpositionPointA(scene);
+    Geo::RemoveLastSuperimpositionPointB(scene);
+    Geo::SetSuperimpositionSingleMode(scene, false);
+    EXPECT_EQ(Steps(), 0);
+    EXPECT_TRUE(log.events.empty());
+
+    SetPairs(3, 1.0f, 2, 1.0f);
+    Geo::RemoveLastSuperimpositionPointA(scene);
+    Geo::RemoveLastSuperimpositionPointB(scene);
+    EXPECT_EQ(scene.GetParameters().superimpositionPoints.size(), 2u);
+    EXPECT_EQ(scene.GetParameters().superimpositionTargets.size(), 1u);
+    Geo::ClearSuperimpositionPoints(scene);
+    EXPECT_TRUE(scene.GetParameters().superimpositionPoints.empty());
+    EXPECT_TRUE(scene.GetParameters().superimpositionTargets.empty());
+    Geo::SetSuperimpositionSingleMode(scene, true);
+    EXPECT_EQ(Steps(), 4);
+    HistoryManager::Instance().Undo();
+    HistoryManager::Instance().Undo();
+    EXPECT_FALSE(scene.GetParameters().superimpositionSingleMode);
+    EXPECT_EQ(scene.GetParameters().superimpositionPoints.size(), 2u);
+    EXPECT_EQ(scene.GetParameters().superimpositionTargets.size(), 1u);
+}
+
+TEST_F(SceneMeasurementModesTest, SuspiciousPairsWarnAboveFiveMillimetres)
+{
+    const struct {
+        const char* name;
+        int countA;
+        float f;
+        int countB;
+        float g;
+        bool warns;
+    } rows[] = {
+        { "difference 5.01", 2, 10.0f, 2, 15.01f, true },
+        { "difference exactly 5", 2, 10.0f, 2, 15.0f, false },
+        { "B behind A: no check yet", 3, 10.0f, 2, 30.0f, false },
+        { "one pair only", 1, 0.0f, 1, 0.0f, false },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        SetPairs(row.countA, row.f, row.countB, row.g);
+        QString warning = "stale";
+        EXPECT_TRUE(Geo::CheckSuperimpositionPointsOnModel(scene, warning));
+        EXPECT_EQ(!warning.isEmpty(), row.warns);
+    }
+    SetPairs(2, 10.0f, 2, 16.0f);
+    QString warning;
+    Geo::CheckSuperimpositionPointsInVolume(scene, warning);
+    EXPECT_EQ(warning,
+        "Distance between point 1 and 2 is\n    10.00 mm on Zelk model\n    16.00 mm on volume data (DICOM files)\n\n"
+        "Please check if points are picked correctly");
+}

@@ -1,0 +1,42 @@
+#include "zelk/geometry/Geometry.h"
+
+#include "zelk/geometry/HistoryCommandGeometry.h"
+#include "zelk/geometry/HistoryCommandJawMotionData.h"
+#include "zelk/geometry/SceneDisplayState.h"
+#include "zelk/history/HistoryManager.h"
+#include "zelk/history/HistorySet.h"
+#include "zelk/zebris/JawMotionData.h"
+
+#include <memory>
+#include <utility>
+
+namespace Zelk::Geometry {
+
+SceneDisplayState& Geometry::GetDisplayState() const
+{
+    if (!m_displayState)
+        m_displayState = { new SceneDisplayState(), [](SceneDisplayState* state) { delete state; } };
+    return *m_displayState;
+}
+
+const std::shared_ptr<Zebris::JawMotionData>& Geometry::GetJawMotionData() const
+{
+    return GetDisplayState().jawMotion;
+}
+
+void Geometry::SetJawMotionData(std::shared_ptr<Zebris::JawMotionData> data)
+{
+    auto set = std::make_unique<History::HistorySet>();
+    set->AddCommand(new HistoryCommandGeometry(set.get(), HistoryCommandGeometry::Parameters, this));
+    set->AddCommand(new HistoryCommandJawMotionData(set.get(), this));
+    History::HistoryManager::Instance().AddHistorySet(set.release());
+    m_parameters.jawMotionSample = 0;
+    m_parameters.jawMotionIndex = 0;
+    GetDisplayState().jawMotion = std::move(data);
+    m_hasJawMotion = GetDisplayState().jawMotion != nullptr;
+    NotifyModified();
+    NotifyComponentsChanged();
+    NotifyGeometryChanged();
+}
+
+} // namespace Zelk::Geometry

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <memory>
+
+namespace Zebris {
+struct JawMotionData;
+}
+
+namespace Zelk::Geometry {
+
+// What the tabs and the main window keep on a scene outside its undoable parameter block: they set
+// it again whenever a tab is shown or a study opens. Owned by the scene, one per scene; GUI thread.
+class SceneDisplayState {
+public:
+    // The recording the articulator plays; undo steps may hold earlier ones.
+    std::shared_ptr<Zebris::JawMotionData> jawMotion;
+    // Asks the next drawing to upload the set-up picture again.
+    bool setupPictureRefresh = false;
+};
+
+} // namespace Zelk::Geometry

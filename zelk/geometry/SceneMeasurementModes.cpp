@@ -1,0 +1,221 @@
+#include "zelk/geometry/SceneMeasurementModes.h"
+
+#include "zelk/geometry/Geometry.h"
+#include "zelk/history/HistoryManager.h"
+#include "zelk/history/HistorySet.h"
+#include "zelk/math/Vector.h"
+
+#include <QCoreApplication>
+
+#include <cmath>
+#include <cstddef>
+#include <memory>
+
+namespace Zelk::Geometry {
+
+namespace {
+
+// Differences between the two lists' pair distances up to this many millimetres are picking noise.
+constexpr float kSuspiciousDifference = 5.0f;
+
+void ClearPointLists(GeometryParameters& p)
+{
+    p.coordinateSystemPoints.clear();
+    p.cuttingPolygon.clear();
+    p.planePoints.clear();
+    p.additionalPoints.Reset();
+}
+
+void NotifyModeChanged(Geometry& scene)
+{
+    scene.NotifyModified();
+    scene.NotifyRepaint();
+    scene.NotifyComponentsChanged();
+}
+
+// The parameter block as it is now, as an undo step of its own.
+void RecordStep(Geometry& scene)
+{
+    auto set = std::make_unique<History::HistorySet>();
+    scene.AddParametersToHistory(set.get());
+    History::HistoryManager::Instance().AddHistorySet(set.release());
+}
+
+void CancelPickTool(Geometry& scene, bool dropPickedPoints, bool dropPolygon)
+{
+    RecordStep(scene);
+    GeometryParameters& p = scene.GetParameters();
+    if (dropPickedPoints)
+        p.coordinateSystemPoints.clear();
+    p.pickTool = 0;
+    if (dropPolygon)
+        p.cuttingPolygon.clear();
+    NotifyModeChanged(scene);
+}
+
+bool CheckPairs(const Geometry& scene, bool afterPointA, QString& warning)
+{
+    warning.clear();
+    const GeometryParameters& p = scene.GetParameters();
+    const std::size_t countA = p.superimpositionPoints.size();
+    const std::size_t countB = p.superimpositionTargets.size();
+    if (countA < 2 || countB < 2)
+        return true;
+    if ((afterPointA && countB < countA) || (!afterPointA && countA < countB))
+        return true;
+    const std::size_t e = (afterPointA ? countA : countB) - 1;
+    Math::Point a0 = p.superimpositionPoints[e - 1].position;
+    Math::Point a1 = p.superimpositionPoints[e].position;
+    scene.GetGeometryObjectPointWorldPosition(p.superimpositionPoints[e - 1], a0);
+    scene.GetGeometryObjectPointWorldPosition(p.superimpositionPoints[e], a1);
+    const float f = a0.Distance(a1);
+    const float g = p.superimpositionTargets[e - 1].point.Distance(p.superimpositionTargets[e].point);
+    if (std::fabs(f - g) <= kSuspiciousDifference)
+        return true;
+    const char* text = scene.IsSuperimpositionCompare()
+        ? "Distance between point %1 and %2 is\n    %3 mm on first compared study\n    %4 mm on second compared "
+          "study\n\nPlease check if points are picked correctly"
+        : "Distance between point %1 and %2 is\n    %3 mm on Zelk model\n    %4 mm on volume data (DICOM "
+          "files)\n\nPlease check if points are picked correctly";
+    warning = QCoreApplication::translate("Geometry", text)
+                  .arg(static_cast<qulonglong>(e))
+                  .arg(static_cast<qulonglong>(e + 1))
+                  .arg(static_cast<double>(f), 0, 'f', 2)
+                  .arg(static_cast<double>(g), 0, 'f', 2);
+    return true;
+}
+
+} // namespace
+
+void PreparePARAssessmentView(Geometry& scene, int button)
+{
+    float turn = 0.0f;
+    switch (button) {
+    case 7: // right buccal occlusion
+        turn = -90.0f;
+        break;
+    case 10: // centre line
+        turn = 0.0f;
+        break;
+    case 11: // left buccal occlusion
+        turn = 90.0f;
+        break;
+    default:
+        return;
+    }
+    auto set = std::make_unique<History::HistorySet>();
+    scene.AddParametersToHistory(set.get());
+    ClearPointLists(scene.GetParameters());
+    scene.GetParameters().pickTool = 0;
+    scene.SetCameraXYZ(Math::Vector(0.0f, 0.0f, 0.0f), Math::Vector(90.0f, 180.0f, turn), 0.6f, set.get());
+    scene.SetJawsVisibility(true, true, set.get());
+    History::HistoryManager::Instance().AddHistorySet(set.release());
+    scene.NotifyRepaint();
+    scene.NotifyComponentsChanged();
+}
+
+void StartCuttingPolygon(Geometry& scene)
+{
+    RecordStep(scene);
+    ClearPointLists(scene.GetParameters());
+    scene.GetParameters().pickTool = 1;
+    NotifyModeChanged(scene);
+}
+
+void CancelCondylePoints(Geometry& scene)
+{
+    CancelPickTool(scene, false, false);
+}
+
+void CancelSplitObject(Geometry& scene)
+{
+    CancelPickTool(scene, false, false);
+}
+
+void CancelOrientationPoints(Geometry& scene)
+{
+    CancelPickTool(scene, true, false);
+}
+
+void CancelSurgeryPoints(Geometry& scene)
+{
+    CancelPickTool(scene, false, true);
+}
+
+void SetDrawSoftTissue(Geometry& scene, bool on)
+{
+    scene.SetPickMode(on ? 33 : 0, nullptr);
+}
+
+bool IsEraseSoftTissueTool(const Geometry& scene)
+{
+    return scene.GetPickTool() == 34;
+}
+
+bool IsPointMeasurementTool(const Geometry& scene)
+{
+    const int tool = scene.GetPickTool();
+    return (tool >= 2 && tool <= 4) || (tool >= 7 && tool <= 10);
+}
+
+bool HasCuttingPolygon(const Geometry& scene)
+{
+    return scene.GetParameters().cuttingPolygon.size() > 2;
+}
+
+void RemoveLastSuperimpositionPointA(Geometry& scene)
+{
+    if (scene.GetParameters().superimpositionPoints.empty())
+        return;
+    scene.AddParametersToHistory(nullptr);
+    scene.GetParameters().superimpositionPoints.pop_back();
+    scene.NotifyRepaint();
+    scene.NotifyComponentsChanged();
+}
+
+void RemoveLastSuperimpositionPointB(Geometry& scene)
+{
+    if (scene.GetParameters().superimpositionTargets.empty())
+        return;
+    scene.AddParametersToHistory(nullptr);
+    scene.GetParameters().superimpositionTargets.pop_back();
+    scene.NotifyRepaint();
+    scene.NotifyComponentsChanged();
+}
+
+void ClearSuperimpositionPoints(Geometry& scene)
+{
+    scene.AddParametersToHistory(nullptr);
+    scene.GetParameters().superimpositionPoints.clear();
+    scene.GetParameters().superimpositionTargets.clear();
+    scene.NotifyRepaint();
+    scene.NotifyComponentsChanged();
+}
+
+void SetSuperimpositionSingleMode(Geometry& scene, bool single)
+{
+    if (scene.GetParameters().superimpositionSingleMode == single)
+        return;
+    RecordStep(scene);
+    scene.GetParameters().superimpositionSingleMode = single;
+    scene.NotifyComponentsChanged();
+    scene.NotifyRepaint();
+}
+
+bool CheckSuperimpositionPointsOnModel(const Geometry& scene, QString& warning)
+{
+    const bool afterPointA = !scene.IsSuperimpositionCompare() || scene.GetLastPickSide() == 1;
+    return CheckPairs(scene, afterPointA, warning);
+}
+
+bool CheckSuperimpositionPointsInVolume(const Geometry& scene, QString& warning)
+{
+    return CheckPairs(scene, false, warning);
+}
+
+QString GetSuspiciousPointsTitle()
+{
+    return QCoreApplication::translate("Geometry", "Suspicious points");
+}
+
+} // namespace Zelk::Geometry
