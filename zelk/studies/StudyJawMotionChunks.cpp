@@ -5,8 +5,8 @@
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryParameters.h"
+#include "zelk/geometry/SceneDisplayState.h"
 #include "zelk/studies/StudyChunkIds.h"
-#include "zelk/studies/StudyModelAppliances.h"
 #include "zelk/utils/ChunkInput.h"
 #include "zelk/utils/ChunkOutput.h"
 #include "zelk/utils/Log.h"
@@ -32,8 +32,7 @@ constexpr int kColorDefaults[3] = { 50, 10, 100 };
 
 bool Study::LoadZerbisData(ChunkInput& in)
 {
-    StudyModelAppliances* appliances = GetModelAppliances(m_loadingModel.get());
-    if (!appliances)
+    if (!m_loadingModel)
         return false;
     auto data = std::make_shared<Zebris::JawMotionData>();
     for (std::wstring& text : data->headerTexts)
@@ -71,7 +70,8 @@ bool Study::LoadZerbisData(ChunkInput& in)
                     return fail();
         }
     }
-    appliances->jawMotion = std::move(data);
+    // A loaded recording is no edit: no undo step.
+    m_loadingModel->GetDisplayState().jawMotion = std::move(data);
     m_loadingModel->SetHasJawMotion(true);
     m_loadingModel->GetParameters().jawMotionIndex = 0;
     m_loadingModel->GetParameters().jawMotionSample = 0;
@@ -80,10 +80,9 @@ bool Study::LoadZerbisData(ChunkInput& in)
 
 bool Study::SaveZerbisData(std::ostream& out)
 {
-    StudyModelAppliances* appliances = GetModelAppliances(m_loadingModel.get());
-    if (!appliances || !appliances->jawMotion)
+    if (!m_loadingModel || !m_loadingModel->GetJawMotionData())
         return true;
-    const Zebris::JawMotionData& data = *appliances->jawMotion;
+    const Zebris::JawMotionData& data = *m_loadingModel->GetJawMotionData();
     ChunkOutput chunk;
     for (const std::wstring& text : data.headerTexts)
         chunk.WriteText(text);

@@ -3,7 +3,6 @@
 #include "zelk/arches/GavartArch.h"
 #include "zelk/brackets/ToothBracket.h"
 #include "zelk/math/GavartVectors.h"
-#include "zelk/zebris/JawMotionData.h"
 
 #include <map>
 #include <memory>
@@ -13,13 +12,12 @@
 namespace Zelk::Studies {
 
 // The bracket-workflow and aligner data of one model that the scene has no place for yet:
-// attachment placements and aligner limits by object type, and the jaw-motion recording.
+// attachment placements and aligner limits by object type.
 struct StudyModelAppliances {
     std::map<int, Brackets::ToothBracket> attachmentPlacements;
     bool collisionCheckPending = false;
     std::map<int, std::map<std::int32_t, float>> alignerLimitations;
     std::map<int, std::map<std::int32_t, std::pair<float, float>>> alignerMaxMoveRotation;
-    std::shared_ptr<Zebris::JawMotionData> jawMotion;
     // The force-vector method: its arch, its calculations and the switch the segmentation tab reads.
     Arches::GavartArch gavartArch;
     std::vector<std::unique_ptr<Math::GavartVectors>> gavartVectors;
