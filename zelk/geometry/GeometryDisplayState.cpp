@@ -12,10 +12,20 @@
 
 namespace Zelk::Geometry {
 
+namespace {
+
+void DeleteDisplayState(SceneDisplayState* state)
+{
+    delete state;
+}
+
+} // namespace
+
 SceneDisplayState& Geometry::GetDisplayState() const
 {
     if (!m_displayState)
-        m_displayState = { new SceneDisplayState(), [](SceneDisplayState* state) { delete state; } };
+        m_displayState = std::unique_ptr<SceneDisplayState, void (*)(SceneDisplayState*)>(
+            new SceneDisplayState(), &DeleteDisplayState);
     return *m_displayState;
 }
 
