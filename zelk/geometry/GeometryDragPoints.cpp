@@ -4,8 +4,10 @@
 #include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/geometry/HistoryCommandGeometry.h"
 #include "zelk/geometry/Moveable.h"
+#include "zelk/geometry/SymetryEdits.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/math/VolumePoint.h"
+#include "zelk/measurements/SymetryAnalyse.h"
 
 #include <cmath>
 
@@ -16,6 +18,7 @@ namespace Zelk::Geometry {
 namespace {
 
 constexpr int kDrillGuidePlanePointDrag = 9;
+constexpr int kSymetryPointDrag = 16;
 constexpr int kDrillGuideTool = 26;
 // Screen distance within which a landmark point is grabbed.
 constexpr float kListPickRadius = 0.01f;
@@ -39,6 +42,16 @@ bool Geometry::CheckMoveGeometryObjectPoint(float x, float y, const Math::Matrix
             return true;
         }
     }
+    if (m_analysisTabShown && dynamic_cast<const Measurements::SymetryAnalyse*>(m_parameters.currentAnalysis)) {
+        const int point = SymetryEdits::PickPoint(*this, x, y, view, grab);
+        if (point >= 0) {
+            if (grab) {
+                m_pointDrag.kind = kSymetryPointDrag;
+                m_pointDrag.point = point;
+            }
+            return true;
+        }
+    }
     return false;
 }
 
@@ -54,11 +67,15 @@ bool Geometry::MoveDrillGuidePlanePoint(const Math::Point& p)
 bool Geometry::MoveGeometryObjectPoint(
     float x, float y, const Math::Matrix& view, unsigned firstType, unsigned lastType)
 {
-    if (m_pointDrag.kind != kDrillGuidePlanePointDrag)
+    if (m_pointDrag.kind != kDrillGuidePlanePointDrag && m_pointDrag.kind != kSymetryPointDrag)
         return false;
     Math::GeometryObjectPoint hit;
     if (!PickGeometryObjectPoint(x, y, view, hit, firstType, lastType))
         return false;
+    if (m_pointDrag.kind == kSymetryPointDrag) {
+        SymetryEdits::MovePoint(*this, m_pointDrag.point, hit);
+        return true;
+    }
     return MoveDrillGuidePlanePoint(hit.position * GetGeometryObjectMatrix(hit.objectType));
 }
 
