@@ -1,4 +1,5 @@
 #include "SceneEventLog.h"
+#include "SceneFixtures.h"
 
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
@@ -185,4 +186,30 @@ TEST_F(SceneMeasurementModesTest, SuspiciousPairsWarnAboveFiveMillimetres)
     EXPECT_EQ(warning,
         "Distance between point 1 and 2 is\n    10.00 mm on Zelk model\n    16.00 mm on volume data (DICOM files)\n\n"
         "Please check if points are picked correctly");
+}
+
+TEST_F(SceneMeasurementModesTest, PreparedCuttingPolygonSurroundsTheModelsUnlessOneIsThere)
+{
+    // Nothing to surround: the step is still taken, with no polygon.
+    scene.GetParameters().pickTool = 1;
+    Geo::PrepareCuttingPolygon(scene);
+    EXPECT_EQ(Steps(), 1);
+    EXPECT_TRUE(scene.GetParameters().cuttingPolygon.empty());
+    EXPECT_EQ(scene.GetPickTool(), 0);
+
+    SceneFixtures::FillCube(*SceneFixtures::AddObject(scene, 0), 1.0f, Zelk::Math::Point(3, 4, 0));
+    Geo::PrepareCuttingPolygon(scene);
+    const auto& polygon = scene.GetParameters().cuttingPolygon;
+    ASSERT_EQ(polygon.size(), 4u);
+    EXPECT_EQ(polygon[0], Zelk::Math::Point(0, 1, 6));
+    EXPECT_EQ(polygon[2], Zelk::Math::Point(6, 7, 6));
+    EXPECT_EQ(scene.GetParameters().polygonDepthVector, Zelk::Math::Vector(0, 0, -12));
+    EXPECT_EQ(log.events.back(), "CC");
+
+    // A polygon of three corners stays as it is.
+    const int steps = Steps();
+    Geo::PrepareCuttingPolygon(scene);
+    EXPECT_EQ(Steps(), steps);
+    HistoryManager::Instance().Undo();
+    EXPECT_TRUE(scene.GetParameters().cuttingPolygon.empty());
 }

@@ -3,6 +3,7 @@
 #include "zelk/geometry/Geometry.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
+#include "zelk/math/BoundingBox.h"
 #include "zelk/math/Vector.h"
 
 #include <QCoreApplication>
@@ -120,6 +121,33 @@ void StartCuttingPolygon(Geometry& scene)
     ClearPointLists(scene.GetParameters());
     scene.GetParameters().pickTool = 1;
     NotifyModeChanged(scene);
+}
+
+void PrepareCuttingPolygon(Geometry& scene)
+{
+    GeometryParameters& p = scene.GetParameters();
+    if (p.cuttingPolygon.size() >= 3)
+        return;
+    scene.AddParametersToHistory(nullptr);
+    p.pickTool = 0;
+    p.coordinateSystemPoints.clear();
+    p.additionalPoints.Reset();
+    p.cuttingPolygon.clear();
+    // The study models, without the compared ones.
+    int count = 0;
+    const Math::BoundingBox box = scene.GetBoundingBoxOfTypeRange(0, 0x1FFFF, count);
+    if (count > 0) {
+        constexpr float kSideMargin = 2.0f;
+        constexpr float kDepthMargin = 5.0f;
+        const float top = box.max.z + kDepthMargin;
+        p.cuttingPolygon = { Math::Point(box.min.x - kSideMargin, box.min.y - kSideMargin, top),
+            Math::Point(box.max.x + kSideMargin, box.min.y - kSideMargin, top),
+            Math::Point(box.max.x + kSideMargin, box.max.y + kSideMargin, top),
+            Math::Point(box.min.x - kSideMargin, box.max.y + kSideMargin, top) };
+        p.polygonDepthVector = Math::Vector(0.0f, 0.0f, -(box.max.z - box.min.z + 2.0f * kDepthMargin));
+    }
+    scene.NotifyGeometryChanged();
+    scene.NotifyComponentsChanged();
 }
 
 void CancelCondylePoints(Geometry& scene)

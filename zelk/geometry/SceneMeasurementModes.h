@@ -17,6 +17,10 @@ class Geometry;
 void PreparePARAssessmentView(Geometry& scene, int button);
 // Pick tool 1 with empty point lists; one undo step.
 void StartCuttingPolygon(Geometry& scene);
+// A cutting polygon of three corners or more stays. Otherwise one undo step: no pick tool, and the
+// default polygon, a rectangle seen from above 2 mm around the models, as deep as the models
+// with 5 mm to spare on either side; no polygon when the scene has no model.
+void PrepareCuttingPolygon(Geometry& scene);
 // Leaving a tab's pick mode, one undo step each: the articulator's condyle points and the 3D
 // objects tab's split keep their lists; the orientation tab drops its picked points, the surgery
 // tab its polygon.
