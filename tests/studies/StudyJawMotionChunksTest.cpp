@@ -5,8 +5,8 @@
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/SceneDisplayState.h"
 #include "zelk/studies/Study.h"
-#include "zelk/studies/StudyModelAppliances.h"
 #include "zelk/zebris/JawMotionData.h"
 
 #include <QFile>
@@ -69,7 +69,7 @@ TEST(StudyJawMotionChunksTest, RecordingTravelsWithItsModelOnly)
     Study original(true);
     auto second = std::make_shared<Geometry>(&original);
     original.AddGeometry(second);
-    original.GetModelAppliances(second.get())->jawMotion = Recording();
+    second->GetDisplayState().jawMotion = Recording();
     const std::string file = Save(original);
     int jawMotionChunks = 0;
     for (const auto& chunk : Chunks(file))
@@ -79,8 +79,8 @@ TEST(StudyJawMotionChunksTest, RecordingTravelsWithItsModelOnly)
     Study loaded(false);
     ASSERT_TRUE(loaded.LoadStudyFromBuffer(file.data(), file.size(), false));
     ASSERT_EQ(loaded.GetGeometryCount(), 2u);
-    EXPECT_FALSE(loaded.GetModelAppliances(loaded.GetGeometry(0))->jawMotion);
-    const auto data = loaded.GetModelAppliances(loaded.GetGeometry(1))->jawMotion;
+    EXPECT_FALSE(loaded.GetGeometry(0)->GetJawMotionData());
+    const auto data = loaded.GetGeometry(1)->GetJawMotionData();
     ASSERT_TRUE(data);
     EXPECT_EQ(data->headerTexts[0], L"Patient \U0001F9B7");
     EXPECT_EQ(data->headerTexts[7], L"device");
@@ -129,7 +129,7 @@ TEST(StudyJawMotionChunksTest, CutAndHostilePayloadsFailCleanly)
 {
     SettingsSandbox sandbox;
     Study original(true);
-    original.GetModelAppliances(original.GetGeometry(0))->jawMotion = Recording();
+    original.GetGeometry(0)->GetDisplayState().jawMotion = Recording();
     const std::string file = Save(original);
     ZelkTest::LogCapture log;
     for (std::uint32_t kind : { 0x1000u, 0x4123u, 0x4150u }) {
