@@ -78,8 +78,8 @@ TEST(StudyTest, RemovingModels)
     };
     const Row rows[] = {
         { "removing the current model makes model 0 current", 1, 1, 0, 0 },
-        { "removing one before the current moves the index onto the next model", 1, 0, 1, 2 },
-        { "removing one before the current last model leaves no current model", 2, 0, 2, -1 },
+        { "removing one before the current keeps the current model", 1, 0, 0, 1 },
+        { "removing one before the current last model keeps it current", 2, 0, 1, 2 },
         { "removing one after the current", 0, 2, 0, 0 },
     };
     for (const Row& row : rows) {

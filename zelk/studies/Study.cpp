@@ -121,8 +121,11 @@ void Study::AddGeometry(std::shared_ptr<Geometry::Geometry> model)
 
 void Study::RemoveGeometry(unsigned index)
 {
+    // The current model stays current when one before it goes.
     if (index == m_currentModelIndex)
         m_currentModelIndex = 0;
+    else if (index < m_currentModelIndex)
+        --m_currentModelIndex;
     m_models[index].reset();
     m_models.erase(m_models.begin() + index);
     // Panes of the custom view keep pointing at the same models.
