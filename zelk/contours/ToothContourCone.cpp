@@ -2,6 +2,7 @@
 #include "zelk/contours/ToothContour.h"
 
 #include "zelk/contours/ConeGeometry.h"
+#include "zelk/contours/ContourEdgeEnds.h"
 #include "zelk/contours/ContourScene.h"
 #include "zelk/math/MathConstants.h"
 #include "zelk/math/WorkingFace.h"
@@ -24,8 +25,6 @@ using Math::VectorD;
 constexpr int kSides = 36;
 constexpr int kRings = 4;
 constexpr double kRingStep = 0.2;
-
-std::uint32_t Start(const Edge& e) { return static_cast<std::uint32_t>(e.vertices.first); }
 
 VectorD Between(const PointD& from, const PointD& to) { return VectorD(to.x - from.x, to.y - from.y, to.z - from.z); }
 

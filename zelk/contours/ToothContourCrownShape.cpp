@@ -1,6 +1,7 @@
 // Cleaning a crown's border of folds and spikes, and smoothing a band of listed faces.
 #include "zelk/contours/ToothContour.h"
 
+#include "zelk/contours/ContourEdgeEnds.h"
 #include "zelk/math/WorkingFace.h"
 #include "zelk/math/WorkingVertexD.h"
 #include "zelk/utils/VertexConnections.h"
@@ -23,9 +24,6 @@ using Math::VectorD;
 constexpr float kBand = 0.5f;
 constexpr float kUnreached = 100.0f;
 constexpr float kAgreement = 0.984807753012208f; // cos 10 degrees
-
-std::uint32_t Start(const Edge& e) { return static_cast<std::uint32_t>(e.vertices.first); }
-std::uint32_t End(const Edge& e) { return static_cast<std::uint32_t>(e.vertices.second); }
 
 // The negated stored normals of the faces, summed.
 VectorD InwardSum(const std::vector<WorkingFace>& faces, const std::vector<std::uint32_t>& list)

@@ -2,6 +2,7 @@
 // band smoothing takes.
 #include "zelk/contours/ToothContour.h"
 
+#include "zelk/contours/ContourEdgeEnds.h"
 #include "zelk/math/WorkingFace.h"
 #include "zelk/math/WorkingVertexD.h"
 #include "zelk/utils/VertexConnections.h"
@@ -22,9 +23,6 @@ using Math::PointD;
 using Math::VectorD;
 
 constexpr double kLayerStep = 0.2;
-
-std::uint32_t Start(const Edge& e) { return static_cast<std::uint32_t>(e.vertices.first); }
-std::uint32_t End(const Edge& e) { return static_cast<std::uint32_t>(e.vertices.second); }
 
 VectorD Unit(VectorD v)
 {

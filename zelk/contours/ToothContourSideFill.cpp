@@ -2,6 +2,7 @@
 // border.
 #include "zelk/contours/ToothContour.h"
 
+#include "zelk/contours/ContourEdgeEnds.h"
 #include "zelk/math/WorkingFace.h"
 #include "zelk/math/WorkingVertexD.h"
 #include "zelk/utils/Log.h"
@@ -33,9 +34,6 @@ constexpr double kSingleMouth = 0.5;
 // Corner closings per border edge before the closing gives up: a lifted point keeps the border as
 // long as before, so the repetition needs a bound.
 constexpr std::size_t kClosingsPerEdge = 4;
-
-std::uint32_t Start(const Edge& e) { return static_cast<std::uint32_t>(e.vertices.first); }
-std::uint32_t End(const Edge& e) { return static_cast<std::uint32_t>(e.vertices.second); }
 
 VectorD Between(const PointD& from, const PointD& to) { return VectorD(to.x - from.x, to.y - from.y, to.z - from.z); }
 

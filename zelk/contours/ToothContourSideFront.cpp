@@ -2,6 +2,7 @@
 // sharp corners and the growth of a new row.
 #include "zelk/contours/ToothContour.h"
 
+#include "zelk/contours/ContourEdgeEnds.h"
 #include "zelk/math/WorkingFace.h"
 #include "zelk/math/WorkingVertexD.h"
 #include "zelk/utils/Log.h"
@@ -32,9 +33,6 @@ constexpr double kChordMargin = 0.05;
 // Corner closings per front edge before the closing gives up: the lifted point keeps the front as
 // long as before, so the repetition needs a bound.
 constexpr std::size_t kClosingsPerEdge = 8;
-
-std::uint32_t Start(const Edge& e) { return static_cast<std::uint32_t>(e.vertices.first); }
-std::uint32_t End(const Edge& e) { return static_cast<std::uint32_t>(e.vertices.second); }
 
 VectorD Between(const PointD& from, const PointD& to) { return VectorD(to.x - from.x, to.y - from.y, to.z - from.z); }
 

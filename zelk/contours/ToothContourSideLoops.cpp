@@ -2,6 +2,7 @@
 // meet.
 #include "zelk/contours/ToothContour.h"
 
+#include "zelk/contours/ContourEdgeEnds.h"
 #include "zelk/contours/ContourScene.h"
 #include "zelk/math/WorkingFace.h"
 #include "zelk/math/WorkingVertexD.h"
@@ -23,9 +24,6 @@ constexpr double kSearchLimit = 100.0;
 constexpr double kMinContactSpan = 0.2;
 constexpr std::size_t kMinLeftLoop = 10;
 constexpr double kMinTipOffset = 1.5;
-
-std::uint32_t Start(const Edge& e) { return static_cast<std::uint32_t>(e.vertices.first); }
-std::uint32_t End(const Edge& e) { return static_cast<std::uint32_t>(e.vertices.second); }
 
 // The crown positions are floats in the object: sums are taken in floats, halved in doubles.
 PointD FloatMidpoint(const PointD& a, const PointD& b)

@@ -23,12 +23,7 @@ HistoryCommandBakedTransform::HistoryCommandBakedTransform(History::HistorySet* 
     Math::Matrix probe = baked;
     if (probe.Invert())
         return;
-    m_keepsPositions = true;
-    const unsigned count = m_object->GetVertexCount();
-    const RenderableVertex* vertices = m_object->GetVertices();
-    m_positions.reserve(count);
-    for (unsigned i = 0; i < count; ++i)
-        m_positions.push_back(vertices[i].position);
+    KeepPositions();
 }
 
 void HistoryCommandBakedTransform::KeepPositions()
