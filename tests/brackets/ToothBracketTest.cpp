@@ -5,6 +5,7 @@
 #include "zelk/brackets/ToothBracket.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/math/Matrix.h"
+#include "zelk/math/Plane.h"
 
 #include <gtest/gtest.h>
 
@@ -352,4 +353,67 @@ TEST_F(ToothBracketTest, CopyCutsAgainAssignmentKeepsTheCut)
     ToothBracket again(bracket);
     again.CalculateCrossSection(WedgeCrown::Crown(), false, false);
     EXPECT_TRUE(again.HasCrossSection());
+}
+
+namespace {
+
+bool ThreePointBody(int, int, int, BracketMesh& out)
+{
+    out.points = { Point(0, 0, 2), Point(1, 0, 5), Point(0, 1, -3) };
+    out.faces = { 0, 1, 2 };
+    return true;
+}
+
+} // namespace
+
+TEST_F(ToothBracketTest, MeasurementReferenceAndBaseFrames)
+{
+    ToothBracket unmeasured(nullptr, 1, 0);
+    const Matrix identity = unmeasured.GetMeasurementMatrix();
+    for (int i = 0; i < 16; ++i)
+        EXPECT_EQ(identity.m[i], Matrix().m[i]);
+
+    // An upper incisor on z whose measurement points lean back, so the plane is neither across nor
+    // along the long axis.
+    ToothBracket bracket(nullptr, 1, 0);
+    auto& s = bracket.GetSettings();
+    s.toothMeasured = 1;
+    s.longAxisPoints[0] = Point(0, 10, -5);
+    s.longAxisPoints[1] = Point(0, 10, 10);
+    s.measurementPoints[0] = Point(0, 10, 6);
+    s.measurementPoints[1] = Point(-4, 12, 0);
+    s.measurementPoints[2] = Point(4, 12, 0);
+    const Matrix measured = bracket.GetMeasurementMatrix();
+    const Point slot = bracket.GetSlotPoint() * measured;
+    EXPECT_NEAR(slot.Distance(Point()), 0.0f, 1e-5f);
+    const Point along = (bracket.GetSlotPoint() + Zelk::Math::Vector(0, 0, 1)) * measured;
+    EXPECT_NEAR(along.z, 1.0f, 1e-5f) << "the long axis is the frame's z";
+
+    // Reference points 0 and 1 across x: the mesio-distal direction runs from 0 to 1 on an upper tooth.
+    s.SetReferencePoint(GeometryObjectPoint(-4, 10, 0), 0);
+    s.SetReferencePoint(GeometryObjectPoint(4, 10, 0), 1);
+    Zelk::Math::Vector up(0, 0.5f, 1);
+    Matrix lift;
+    lift.Translate(0, 0, 3);
+    const Matrix reference = bracket.GetReferenceMatrix(up, lift);
+    EXPECT_NEAR(up.Dot(Zelk::Math::Vector(1, 0, 0)), 0.0f, 1e-5f) << "up is made square to the direction";
+    EXPECT_GT(up.z, 0.0f);
+    const Point middle = Point(0, 10, 3) * reference;
+    EXPECT_NEAR(middle.Distance(Point()), 0.0f, 1e-5f) << "the middle of the points, taken through m";
+    ToothBracket lower(nullptr, 17, 0);
+    lower.GetSettings().SetReferencePoint(GeometryObjectPoint(-4, 10, 0), 0);
+    lower.GetSettings().SetReferencePoint(GeometryObjectPoint(4, 10, 0), 1);
+    Zelk::Math::Vector lowerUp(0, 0, 1);
+    const Point lowerSide = Point(1, 10, 0) * lower.GetReferenceMatrix(lowerUp, Matrix());
+    const Point upperSide = Point(1, 10, 3) * reference;
+    EXPECT_NEAR(lowerSide.y, -upperSide.y, 1e-4f) << "a lower tooth runs the other way";
+
+    // The base distance: the pack's points through m, nearest to the plane.
+    Zelk::Math::Plane floor;
+    floor.SetByPoints(Point(0, 0, 0), Point(1, 0, 0), Point(0, 1, 0));
+    BracketMeshSource::SetBracketProvider(&ThreePointBody);
+    EXPECT_NEAR(bracket.GetBaseDistanceToPlane(Matrix(), floor), 2.0f, 1e-5f);
+    EXPECT_NEAR(bracket.GetBaseDistanceToPlane(lift, floor), 0.0f, 1e-5f) << "the point at -3 lifted by 3";
+    BracketMeshSource::SetBracketProvider(nullptr);
+    EXPECT_EQ(bracket.GetBaseDistanceToPlane(Matrix(), floor), 100000.0f) << "no pack here";
 }

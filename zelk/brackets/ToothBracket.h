@@ -194,6 +194,15 @@ public:
     // The frame the set-up lays the tooth out in; the identity for a tooth never measured. useWidth
     // centres it between the width points pushed apart by the two shifts.
     Math::Matrix GetToothMatrix(bool useWidth, float shift0, float shift1) const;
+    // The frame on the slot point with z along the long axis and y along the long axis's part
+    // within the measurement points' plane; the identity for a tooth never measured.
+    Math::Matrix GetMeasurementMatrix() const;
+    // The frame on the middle of the first two reference points (taken through m), z along up and y
+    // across up and the mesio-distal direction; up is made square to that direction and written back.
+    Math::Matrix GetReferenceMatrix(Math::Vector& up, const Math::Matrix& m) const;
+    // The smallest distance of the pack's bracket points, taken through m, from the plane; 100000
+    // without a bracket shape.
+    float GetBaseDistanceToPlane(const Math::Matrix& m, const Math::Plane& plane) const;
     // The last cut closes on itself.
     bool IsCrossSectionClosed() const;
 

@@ -2,8 +2,11 @@
 
 #include "zelk/brackets/BracketCatalogue.h"
 #include "zelk/math/Matrix.h"
+#include "zelk/math/Plane.h"
 #include "zelk/math/ValueForms.h"
 #include "zelk/math/Vector.h"
+
+#include <algorithm>
 
 namespace Zelk::Brackets {
 
@@ -67,6 +70,45 @@ Math::Matrix ToothBracket::GetToothMatrix(bool useWidth, float shift0, float shi
     if (useWidth)
         s = m.Cross(n);
     return AxesThenShift(n, s, centre);
+}
+
+Math::Matrix ToothBracket::GetMeasurementMatrix() const
+{
+    if (!IsToothMeasured())
+        return Math::Matrix();
+    const BracketSettings& st = m_settings;
+    Math::Plane plane;
+    if (IsIncisorOrCanine())
+        plane.SetByPoints(st.measurementPoints[0], st.measurementPoints[1], st.measurementPoints[2]);
+    else
+        plane.SetByPoints(st.measurementPoints[0], (st.measurementPoints[1] + st.measurementPoints[2]) * 0.5f,
+            st.measurementPoints[3]);
+    const Math::Vector v = Math::Unit(Math::Vector(st.longAxisPoints[1] - st.longAxisPoints[0]));
+    const Math::Vector a = v.Cross(plane.normal);
+    const Math::Vector b = plane.normal.Cross(a);
+    return AxesThenShift(b, v, m_slotPoint);
+}
+
+Math::Matrix ToothBracket::GetReferenceMatrix(Math::Vector& up, const Math::Matrix& m) const
+{
+    const Math::Point p0 = m_settings.referencePoints[0].position * m;
+    const Math::Point p1 = m_settings.referencePoints[1].position * m;
+    const Math::Point centre = (p0 + p1) * 0.5f;
+    const Math::Vector r = Math::Unit(IsLowerJaw() ? Math::Vector(p0 - p1) : Math::Vector(p1 - p0));
+    const Math::Vector a = up.Cross(r);
+    up = r.Cross(a);
+    return AxesThenShift(a, up, centre);
+}
+
+float ToothBracket::GetBaseDistanceToPlane(const Math::Matrix& m, const Math::Plane& plane) const
+{
+    BracketMesh mesh;
+    float nearest = 100000.0f;
+    if (!BracketMeshSource::GetBracketMesh(m_settings.library, m_settings.type, m_settings.tork, mesh))
+        return nearest;
+    for (const Math::Point& p : mesh.points)
+        nearest = std::min(nearest, static_cast<float>(plane.GetDistance(p * m)));
+    return nearest;
 }
 
 bool ToothBracket::CreateBracketMesh(const Math::Matrix& m, BracketMesh& out) const
