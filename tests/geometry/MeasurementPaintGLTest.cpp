@@ -148,7 +148,9 @@ TEST_F(MeasurementPaintGLTest, AnalysisPassDrawsTheCurrentAnalysis)
     Geometry scene;
     scene.GetToothMeasurements()[3] = MakeHalfAngle();
     scene.GetToothMeasurements()[60] = MakeHalfAngle();
+    // An axis of two points: their marks and the axis line; pairs need the third point.
     scene.GetSymetry().axisPoints.resize(2);
+    scene.GetSymetry().axisPoints[1].position = Point(0, 10, 0);
     scene.GetSymetry().upperJawPoints.resize(3);
     // The PAR index, the last analysis, reads ids 54 to 75.
     scene.GetParameters().currentAnalysis = scene.GetAnalyses().back();
@@ -162,7 +164,7 @@ TEST_F(MeasurementPaintGLTest, AnalysisPassDrawsTheCurrentAnalysis)
 
     scene.GetParameters().currentAnalysis = scene.GetAnalyses().at(8); // the symmetry analysis
     const Primitives drawn = Count([&scene] { scene.PaintAnalysis(); });
-    EXPECT_EQ(drawn.points, 5);
+    EXPECT_EQ(drawn.points, 2);
     EXPECT_EQ(drawn.lines, 1);
 }
 
