@@ -54,6 +54,8 @@ bool GeometryJobContour::Execute()
 {
     m_failedToothNames.clear();
     m_failedTeeth.clear();
+    m_crownStepFailedNames.clear();
+    m_crownStepFailedTeeth.clear();
     Geometry* scene = GetScene();
     if (!scene)
         return false;

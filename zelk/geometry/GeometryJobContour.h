@@ -34,6 +34,10 @@ public:
     // The teeth whose clipping failed: display names and indices 0 to 31, in the same order.
     const std::vector<std::wstring>& GetFailedToothNames() const { return m_failedToothNames; }
     const std::vector<unsigned>& GetFailedTeeth() const { return m_failedTeeth; }
+    // The teeth closed with a cone although one of their crown steps failed (the tooth is built
+    // from what its working mesh held), as above.
+    const std::vector<std::wstring>& GetCrownStepFailedToothNames() const { return m_crownStepFailedNames; }
+    const std::vector<unsigned>& GetCrownStepFailedTeeth() const { return m_crownStepFailedTeeth; }
 
 protected:
     bool Execute() override;
@@ -62,6 +66,8 @@ private:
     History::HistorySet* m_set = nullptr;
     std::vector<std::wstring> m_failedToothNames;
     std::vector<unsigned> m_failedTeeth;
+    std::vector<std::wstring> m_crownStepFailedNames;
+    std::vector<unsigned> m_crownStepFailedTeeth;
     bool m_handOverHistory = false;
     bool m_clipTeeth = false;
     bool m_addCones = false;

@@ -103,8 +103,6 @@ bool GeometryJobContour::AddConesToJaw(bool upper)
         contour->FindNeighbourContours(index);
         contour->FindContactPoints();
         contour->TrimCrown(crown.faces, crown.vertices, crown.failures);
-        if (crown.failures.shape)
-            Utils::Log("GeometryJobContour::ToothShapeValidation failed for %ls ", contour->GetName().c_str());
         crowns.push_back(std::move(crown));
     }
     // The sides toward the neighbours, from the trimmed crowns of both.
@@ -139,15 +137,6 @@ bool GeometryJobContour::AddConesToJaw(bool upper)
         const Math::VectorD direction(axis[1].x - axis[0].x, axis[1].y - axis[0].y, axis[1].z - axis[0].z);
         crown.contour->CloseCrownWithCone(
             crown.faces, crown.vertices, reference, direction, crown.index, crown.failures);
-        const wchar_t* name = crown.contour->GetName().c_str();
-        if (crown.failures.leftSide)
-            Utils::Log("GeometryJobContour::FillToothSide (Left) failed for %ls ", name);
-        if (crown.failures.rightSide)
-            Utils::Log("GeometryJobContour::FillToothSide (Right) failed for %ls ", name);
-        if (crown.failures.layers)
-            Utils::Log("GeometryJobContour::GenerateAdditionalLayer() failed for %ls ", name);
-        if (crown.failures.merge)
-            Utils::Log("GeometryJobContour::MergeToothAndCone() failed for %ls ", name);
         for (WorkingFace& face : crown.faces) {
             face.mark = 0;
             face.partNumber = 0;
@@ -168,6 +157,12 @@ bool GeometryJobContour::AddConesToJaw(bool upper)
         scene->AdoptObject(closed);
         m_set->AddCommand(new HistoryCommandAddedItem(m_set, scene, closed, HistoryCommandAddedItem::Objects));
     }
+    // The steps have logged their failures; the teeth also go on the job's list for the user.
+    for (const Crown& crown : crowns)
+        if (crown.failures.Any()) {
+            m_crownStepFailedNames.push_back(crown.contour->GetName());
+            m_crownStepFailedTeeth.push_back(static_cast<unsigned>(crown.index));
+        }
     StepProgress();
     return true;
 }

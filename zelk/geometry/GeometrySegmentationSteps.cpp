@@ -188,16 +188,25 @@ struct JobOptions {
     bool allTeeth = false;
 };
 
+std::wstring JoinNames(const std::vector<std::wstring>& names)
+{
+    std::wstring joined;
+    for (const std::wstring& name : names)
+        joined += name + L" ";
+    return joined;
+}
+
 bool RunContourJob(Geometry& scene, const JobOptions& o, History::HistorySet* set, bool commit,
-    const char* message, std::wstring* failedNames = nullptr, std::vector<unsigned>* failedTeeth = nullptr)
+    const char* message, std::wstring* failedNames = nullptr, std::vector<unsigned>* failedTeeth = nullptr,
+    std::wstring* crownStepFailures = nullptr)
 {
     GeometryJobContour job(&scene);
     job.SetParameters(o.search, o.clip, o.cones, o.currentTooth, false, o.withoutContours, o.allTeeth, set, commit);
     job.Run(scene.GetProgress(), Translated(message));
+    if (crownStepFailures)
+        *crownStepFailures = JoinNames(job.GetCrownStepFailedToothNames());
     if (!job.GetResult() && failedNames && failedTeeth) {
-        failedNames->clear();
-        for (const std::wstring& name : job.GetFailedToothNames())
-            *failedNames += name + L" ";
+        *failedNames = JoinNames(job.GetFailedToothNames());
         *failedTeeth = job.GetFailedTeeth();
     }
     return job.GetResult();
@@ -365,11 +374,13 @@ bool SegmentTeeth(
     return RunContourJob(scene, o, set, true, "Teeth segmentation...", &failedNames, &failedTeeth);
 }
 
-bool AddCones(Geometry& scene, History::HistorySet* set, std::wstring& failedNames, std::vector<unsigned>& failedTeeth)
+bool AddCones(Geometry& scene, History::HistorySet* set, std::wstring& failedNames, std::vector<unsigned>& failedTeeth,
+    std::wstring* crownStepFailures)
 {
     JobOptions o;
     o.cones = true;
-    const bool result = RunContourJob(scene, o, set, true, "Adding cones...", &failedNames, &failedTeeth);
+    const bool result
+        = RunContourJob(scene, o, set, true, "Adding cones...", &failedNames, &failedTeeth, crownStepFailures);
     scene.NotifyRepaint();
     return result;
 }
@@ -385,7 +396,8 @@ bool SegmentTeethWithCones(Geometry& scene)
     return result;
 }
 
-bool SegmentTeethAndAddCones(Geometry& scene, std::wstring& failedNames, History::HistorySet* given)
+bool SegmentTeethAndAddCones(
+    Geometry& scene, std::wstring& failedNames, History::HistorySet* given, std::wstring* crownStepFailures)
 {
     std::unique_ptr<History::HistorySet> own;
     if (!given)
@@ -401,7 +413,7 @@ bool SegmentTeethAndAddCones(Geometry& scene, std::wstring& failedNames, History
     bool result = SegmentTeeth(scene, set, failedNames, failedTeeth);
     QCoreApplication::processEvents();
     if (result) {
-        result = AddCones(scene, set, failedNames, failedTeeth);
+        result = AddCones(scene, set, failedNames, failedTeeth, crownStepFailures);
         QCoreApplication::processEvents();
         if (result) {
             p.occlusionShown = false;

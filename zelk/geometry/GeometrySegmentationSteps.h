@@ -46,15 +46,19 @@ bool CreateToothContour(Geometry& scene, ToothContourCheck* check = nullptr);
 // and their indices.
 bool SegmentTeeth(
     Geometry& scene, History::HistorySet* set, std::wstring& failedNames, std::vector<unsigned>& failedTeeth);
-// Closes the clipped teeth with cones; failures as SegmentTeeth.
-bool AddCones(Geometry& scene, History::HistorySet* set, std::wstring& failedNames, std::vector<unsigned>& failedTeeth);
+// Closes the clipped teeth with cones; failures as SegmentTeeth. crownStepFailures, when given, gets
+// the names of the teeth closed although one of their crown steps failed, each followed by a blank.
+bool AddCones(Geometry& scene, History::HistorySet* set, std::wstring& failedNames, std::vector<unsigned>& failedTeeth,
+    std::wstring* crownStepFailures = nullptr);
 // Clipping and cones as one undo step of the job's own.
 bool SegmentTeethWithCones(Geometry& scene);
 // The wizard's step after the contours: clipping, then cones, then contour step 7, handed to the
 // history as one step (a caller's set too, which the history then owns). On failure the run is
 // taken back (a caller's set then holds only what redoes it: drop it), and the first failed tooth
 // is opened again for picking in its jaw's contour step, as an undo step of its own.
-bool SegmentTeethAndAddCones(Geometry& scene, std::wstring& failedNames, History::HistorySet* set);
+// crownStepFailures as for AddCones.
+bool SegmentTeethAndAddCones(Geometry& scene, std::wstring& failedNames, History::HistorySet* set,
+    std::wstring* crownStepFailures = nullptr);
 
 // ---- Picking contours, going back
 
