@@ -543,3 +543,35 @@ TEST(MeshTest, LongVertexListsKeepTheirOrderAndOptionalValuesFollowTheirElements
     EXPECT_EQ(fresh->GetColor(1), MeshLib::Color());
     EXPECT_EQ(fresh->GetPolygonCount(), 0u);
 }
+
+TEST(MeshTest, EmptyKeepsItsRoomAndAMeshBuiltAgainIsAsNew)
+{
+    // A fan whose centre's polygon list lives on the heap, with colours and labels set; each
+    // round empties the mesh and builds the same fan again in the room the last one left.
+    Mesh mesh;
+    const Vertex* firstVertex = nullptr;
+    for (int round = 0; round < 3; ++round) {
+        ASSERT_EQ(mesh.GetVertexCount(), 0u);
+        ASSERT_EQ(mesh.FindVertex({0, 0, 0}), nullptr);
+        Vertex* centre = mesh.AddVertex(0, 0, 0);
+        EXPECT_EQ(centre->GetLabel(), 0);
+        EXPECT_EQ(centre->GetColor(1), MeshLib::Color());
+        if (round == 0)
+            firstVertex = centre;
+        else
+            EXPECT_EQ(centre, firstVertex) << "the first slot is used again";
+        std::vector<Vertex*> rim;
+        for (int i = 0; i < 12; ++i) {
+            const double angle = 2.0 * M_PI * i / 12.0;
+            rim.push_back(mesh.AddVertex(std::cos(angle), std::sin(angle), 0.0));
+            rim.back()->SetLabel(100 + i)->SetColor(1, MeshLib::Color{0.0f, 0.5f, 0.5f, 1.0f});
+        }
+        for (int i = 0; i < 12; ++i)
+            ASSERT_NE(mesh.AddPolygon({centre, rim[i], rim[(i + 1) % 12]}, false), nullptr);
+        ExpectConsistent(mesh);
+        EXPECT_EQ(centre->GetPolygonCount(), 12u);
+        EXPECT_EQ(mesh.FindVertex(rim[5]->GetPosition()), rim[5]);
+        EXPECT_EQ(rim[11]->GetLabel(), 111);
+        mesh.Empty();
+    }
+}

@@ -46,6 +46,8 @@ public:
             m_values.reserve(count);
     }
     void Clear() { std::vector<T>().swap(m_values); }
+    // As Clear, keeping the room; the array is unused again until a value is set.
+    void Empty() { m_values.clear(); }
 
 private:
     std::vector<T> m_values;

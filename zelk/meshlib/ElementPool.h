@@ -28,9 +28,9 @@ public:
         if (slot) {
             m_free = slot->next;
         } else {
-            if (m_used == m_blockSize || m_blocks.empty())
-                AddBlock();
-            slot = &m_blocks.back()[m_used++];
+            if (m_blocks.empty() || m_used == m_sizes[m_current])
+                NextBlock();
+            slot = &m_blocks[m_current][m_used++];
         }
         return ::new (static_cast<void*>(slot->storage)) T(std::forward<Args>(args)...);
     }
@@ -50,9 +50,20 @@ public:
     void Release()
     {
         m_blocks.clear();
+        m_sizes.clear();
+        m_current = 0;
         m_free = nullptr;
         m_used = 0;
         m_blockSize = kFirstBlockSize;
+    }
+
+    // As Release, but the blocks stay to be filled again in their order: a mesh rebuilt many
+    // times pays for its memory, and its page faults, once.
+    void Recycle()
+    {
+        m_current = 0;
+        m_free = nullptr;
+        m_used = 0;
     }
 
 private:
@@ -76,8 +87,13 @@ private:
     // Blocks grow to two huge pages, which a large mesh fills whole.
     static constexpr std::size_t kLargestBlockSize = 2 * kHugePageSize / sizeof(Slot);
 
-    void AddBlock()
+    void NextBlock()
     {
+        m_used = 0;
+        if (!m_blocks.empty() && m_current + 1 < m_blocks.size()) {
+            ++m_current;
+            return;
+        }
         if (!m_blocks.empty() && m_blockSize < kLargestBlockSize)
             m_blockSize = std::min(2 * m_blockSize, kLargestBlockSize);
         const std::size_t bytes = m_blockSize * sizeof(Slot);
@@ -85,10 +101,13 @@ private:
             m_blocks.emplace_back(static_cast<Slot*>(AllocateHugeBlock(bytes)), BlockDeleter{true});
         else
             m_blocks.emplace_back(new Slot[m_blockSize], BlockDeleter{false});
-        m_used = 0;
+        m_sizes.push_back(m_blockSize);
+        m_current = m_blocks.size() - 1;
     }
 
     std::vector<std::unique_ptr<Slot[], BlockDeleter>> m_blocks;
+    std::vector<std::size_t> m_sizes;
+    std::size_t m_current = 0;
     Slot* m_free = nullptr;
     std::size_t m_used = 0;
     std::size_t m_blockSize = kFirstBlockSize;

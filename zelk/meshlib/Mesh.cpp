@@ -226,6 +226,16 @@ bool Mesh::RemoveVertex(Vertex* vertex)
 
 void Mesh::Clear()
 {
+    ReleaseElements(false);
+}
+
+void Mesh::Empty()
+{
+    ReleaseElements(true);
+}
+
+void Mesh::ReleaseElements(bool keepRoom)
+{
     // Everything goes at once: the pools give back their blocks whole, and only the lists that
     // live on the heap need a visit.
     if (m_heapLists > 0) {
@@ -235,19 +245,28 @@ void Mesh::Clear()
             vertex->m_polygons.Release();
     }
     m_heapLists = 0;
-    std::vector<Polygon*>().swap(m_polygons);
-    std::vector<Vertex*>().swap(m_vertices);
-    m_positionIndex.Clear();
-    m_polygonPool.Release();
-    m_vertexPool.Release();
-    m_vertexNormals.Clear();
-    m_vertexColors[0].Clear();
-    m_vertexColors[1].Clear();
-    m_textureCoordinates.Clear();
-    m_vertexMarks.Clear();
-    m_vertexLabels.Clear();
-    m_polygonColors.Clear();
-    m_polygonTags.Clear();
+    if (keepRoom) {
+        m_polygons.clear();
+        m_vertices.clear();
+        m_positionIndex.Empty();
+        m_polygonPool.Recycle();
+        m_vertexPool.Recycle();
+    } else {
+        std::vector<Polygon*>().swap(m_polygons);
+        std::vector<Vertex*>().swap(m_vertices);
+        m_positionIndex.Clear();
+        m_polygonPool.Release();
+        m_vertexPool.Release();
+    }
+    const auto clear = [keepRoom](auto& attributes) { keepRoom ? attributes.Empty() : attributes.Clear(); };
+    clear(m_vertexNormals);
+    clear(m_vertexColors[0]);
+    clear(m_vertexColors[1]);
+    clear(m_textureCoordinates);
+    clear(m_vertexMarks);
+    clear(m_vertexLabels);
+    clear(m_polygonColors);
+    clear(m_polygonTags);
 }
 
 void Mesh::Reserve(std::size_t vertices, std::size_t polygons)

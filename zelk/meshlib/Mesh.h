@@ -71,6 +71,9 @@ public:
     // Removes the vertex with every polygon that uses it.
     bool RemoveVertex(Vertex* vertex);
     void Clear();
+    // As Clear, but the room of the lists and of the elements stays for the mesh built next (a
+    // mesh rebuilt on every mouse move).
+    void Empty();
     // Makes room for this many elements in all, so that a reader that knows its counts fills
     // the mesh without regrowing.
     void Reserve(std::size_t vertices, std::size_t polygons);
@@ -123,6 +126,7 @@ private:
     friend class Polygon;
 
     void MoveVertex(Vertex* vertex, const glm::dvec3& position);
+    void ReleaseElements(bool keepRoom);
     Polygon* FindPolygon(const Vertex* const* path, std::size_t count) const;
     void LinkPolygon(Polygon* polygon);
     void UnlinkPolygon(Polygon* polygon);

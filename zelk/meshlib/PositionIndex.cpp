@@ -3,6 +3,7 @@
 #include "zelk/meshlib/HugePages.h"
 #include "zelk/meshlib/Vertex.h"
 
+#include <algorithm>
 #include <glm/geometric.hpp>
 
 #include <cmath>
@@ -149,6 +150,14 @@ void PositionIndex::Clear()
 {
     std::vector<Entry>().swap(m_entries);
     std::vector<Handle>().swap(m_buckets);
+    m_free = kNone;
+    m_size = 0;
+}
+
+void PositionIndex::Empty()
+{
+    m_entries.clear();
+    std::fill(m_buckets.begin(), m_buckets.end(), kNone);
     m_free = kNone;
     m_size = 0;
 }

@@ -34,6 +34,8 @@ public:
     Handle Insert(const glm::dvec3& position, Vertex* vertex);
     void Erase(Handle handle);
     void Clear();
+    // As Clear, keeping the arrays' room.
+    void Empty();
     std::size_t Size() const { return m_size; }
     Handle End() const { return kNone; }
 

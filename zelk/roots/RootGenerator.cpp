@@ -122,7 +122,7 @@ bool RootGenerator::Create()
     if (std::none_of(kept.begin(), kept.end(), [](const Vertex* v) { return v->IsOriginal(); }))
         MeshLib::MarkAllOriginal(m_original);
     m_original->RemoveNotOriginal();
-    m_mesh->Clear();
+    m_mesh->Empty();
     // Room for the crown, the root and the seam at once, so no run regrows the lists.
     m_mesh->Reserve(2 * m_original->GetVertexCount() + 20000, 2 * m_original->GetPolygonCount() + 40000);
     m_original->CopyTo(m_mesh);
