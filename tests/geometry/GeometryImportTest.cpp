@@ -203,6 +203,15 @@ TEST_F(GeometryImport, ObjectsAndGroupsEnterTheirLists)
     EXPECT_EQ(ObjectsOfType(m_scene, 0x20005).size(), 2u);
     ASSERT_NE(AddGeometryGroup(m_scene), nullptr);
     EXPECT_EQ(m_scene.GetGroups().size(), 1u);
+    // A backup object is kept aside: in the backup list, never in the object list.
+    Zelk::Math::Matrix placed;
+    placed.Translate(4, 0, 0);
+    GeometryObject* kept = AddBackupGeometryObject(m_scene, 0x10000, L"jaw", placed);
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(m_scene.GetRetainedObjects(), std::vector<GeometryObject*>{ kept });
+    EXPECT_EQ(m_scene.GetObjects().size(), 2u);
+    EXPECT_EQ(kept->GetType(), 0x10000);
+    EXPECT_EQ(kept->GetModelMatrix().m[12], 4.0f);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
 }
 

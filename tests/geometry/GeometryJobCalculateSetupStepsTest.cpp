@@ -117,3 +117,16 @@ TEST_F(SetupStepsTest, WithoutMeasuredTeethTheWayIsOneStep)
     ASSERT_TRUE(job.GetResult());
     EXPECT_EQ(job.GetSteps(), (std::vector<int> { 0, 1000 }));
 }
+
+// Measuring the teeth distances again is one undo step that brings the old table back.
+TEST_F(SetupStepsTest, TeethDistancesAreMeasuredAgainAsOneUndoStep)
+{
+    scene.GetParameters().toothDistances.distances.push_back({ Point(1, 2, 3), 0.5f });
+    Zelk::Geometry::GeometryJobLaunchers::CalculateTeethDistances(scene);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
+    const auto& after = scene.GetParameters().toothDistances.distances;
+    EXPECT_TRUE(after.empty() || after.front().distance != 0.5f);
+    HistoryManager::Instance().Undo();
+    ASSERT_EQ(scene.GetParameters().toothDistances.distances.size(), 1u);
+    EXPECT_EQ(scene.GetParameters().toothDistances.distances.front().distance, 0.5f);
+}

@@ -8,6 +8,11 @@
 #include "zelk/geometry/SemiautomaticSetup.h"
 #include "zelk/history/HistoryManager.h"
 
+#include "support/Admesh.h"
+#include "support/TempDir.h"
+
+#include <QStandardPaths>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -206,6 +211,20 @@ TEST_F(GeometryJobContourClipTest, ConesCloseTheClippedCrownsAndTheContoursLeave
         ASSERT_NE(closed, nullptr) << tooth;
         EXPECT_EQ(CountOpenEdges(*closed), 0u) << tooth;
     }
+    // The admesh tool agrees: each tooth one part without an open facet.
+    if (!QStandardPaths::findExecutable("admesh").isEmpty()) {
+        ZelkTest::TempDir dir;
+        for (int tooth : kTeeth) {
+            SCOPED_TRACE(tooth);
+            GeometryObject* closed = m_scene.GetGeometryObjectOfType(Geometry::GetTypeOfToothIndex(tooth));
+            const QString path = dir.FilePath(QString("tooth%1.stl").arg(tooth));
+            ASSERT_TRUE(closed->ExportToSTL(path.toStdWString()));
+            const ZelkTest::AdmeshReport report = ZelkTest::RunAdmesh(path);
+            ASSERT_TRUE(report.ok);
+            EXPECT_EQ(report.parts, 1);
+            EXPECT_EQ(report.totalDisconnected, 0);
+        }
+    }
     const GeometryObject* crowns = m_scene.GetGeometryObjectOfType(0x10600);
     ASSERT_NE(crowns, nullptr);
     EXPECT_FALSE(crowns->GetVisibleFlag());
@@ -250,6 +269,21 @@ TEST_F(GeometryJobContourClipTest, SemiautomaticSetupStopsWhenTheTeethCannotBeCu
     EXPECT_EQ(m_scene.GetObjects().size(), 1u);
     EXPECT_EQ(m_scene.GetGeometryObjectOfType(kLowerJaw), m_jaw);
     EXPECT_FALSE(m_scene.GetParameters().bracketsOnWires);
+}
+
+// Only a clipping of the same run smooths tooth borders: an analysis leaves an open tooth as it came.
+TEST_F(GeometryJobContourClipTest, AnalysisLeavesOpenTeethAlone)
+{
+    GeometryObject* tooth = AddObject(m_scene, 0x0B00);
+    FillJaw(*tooth);
+    std::vector<Point> before;
+    for (unsigned v = 0; v < tooth->GetVertexCount(); ++v)
+        before.push_back(tooth->GetVertices()[v].position);
+    GeometryJobContour job(&m_scene);
+    job.SetParameters(false, false, false, false, true, false, false, nullptr, false);
+    job.Run(nullptr, L"Analysing model...");
+    for (unsigned v = 0; v < tooth->GetVertexCount(); ++v)
+        ASSERT_EQ(tooth->GetVertices()[v].position.z, before[v].z) << v;
 }
 
 } // namespace

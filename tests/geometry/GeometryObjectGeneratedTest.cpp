@@ -1,6 +1,8 @@
 #include "GeometryObjectTestScene.h"
 #include "MeshChecksSupport.h"
 
+#include "zelk/geometry/PhantomArrow.h"
+#include "zelk/math/Matrix.h"
 #include "zelk/mesh/Mesh.h"
 
 #include <gtest/gtest.h>
@@ -107,6 +109,33 @@ TEST(GeneratedMeshes, VectorArrow)
     ASSERT_TRUE(pyramid);
     EXPECT_EQ(pyramid->GetFaceCount(), 6u);
     EXPECT_TRUE(IsClosedAndOriented(*pyramid));
+}
+
+// The rotation arrow comes from the program's own resource: a closed ring about +z whose head,
+// after the import's mirroring, points the positive way round, placed by the given matrix.
+TEST(GeneratedMeshes, PhantomArrowIsTheClosedRotationArrow)
+{
+    ObjectPtr arrow = MakeObject(100002);
+    Zelk::Math::Matrix placement;
+    placement.Translate(1, 2, 3);
+    ASSERT_TRUE(Zelk::Geometry::CreatePhantomArrow(*arrow, &placement));
+    EXPECT_EQ(arrow->GetFaceCount(), 226u);
+    EXPECT_FALSE(arrow->IsMeshBuilt());
+    EXPECT_TRUE(IsClosedAndOriented(*arrow));
+    EXPECT_GT(arrow->GetVolume(), 10.0);
+    EXPECT_EQ(arrow->GetModelMatrix().m[14], 3.0f);
+    // The ring starts on +x and runs through +y; the head's tip lies past 270 degrees, at +x, -y.
+    Point tip(0, 0, 0);
+    float furthest = -1.0f;
+    for (unsigned i = 0; i < arrow->GetVertexCount(); ++i) {
+        const Point& p = arrow->GetVertices()[i].position;
+        if (p.x - p.y > furthest) {
+            furthest = p.x - p.y;
+            tip = p;
+        }
+    }
+    EXPECT_NEAR(tip.x, 2.0f, 1e-4f);
+    EXPECT_NEAR(tip.y, -4.0f, 1e-4f);
 }
 
 TEST(GeneratedMeshes, BoxIsClosedWithTheSpannedVolume)

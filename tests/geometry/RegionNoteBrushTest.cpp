@@ -1,7 +1,10 @@
 // Region and consultation notes: numbers, colours, undo, and the brush that paints their faces.
 #include "ImplantJobFixtures.h"
 
+#include "zelk/geometry/GeometryBrushPicks.h"
+#include "zelk/geometry/GeometryMeasurementPicks.h"
 #include "zelk/geometry/RegionNoteBrush.h"
+#include "zelk/geometry/Selection.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/math/GeometryObjectPoint.h"
 #include "zelk/notes/RegionNote.h"
@@ -90,6 +93,97 @@ TEST_F(RegionNoteBrushTest, HiddenNoteIsNotPainted)
     point.objectType = object->GetType();
     EXPECT_FALSE(brush.AddRegionNotePoint(point));
     EXPECT_FALSE(brush.IsStrokeOpen());
+}
+
+// Picks with tools 21 and 31 go to the two brushes; each stroke ends as one undo step when the
+// button is released, and only then.
+TEST_F(RegionNoteBrushTest, BrushToolPicksPaintUntilTheStrokeEnds)
+{
+    namespace Picks = Zelk::Geometry::GeometryMeasurements;
+    namespace Brushes = Zelk::Geometry::GeometryBrushPicks;
+    std::vector<Point> strip;
+    for (int i = 0; i < 10; ++i)
+        strip.insert(strip.end(), { Point(float(i), 0, 0), Point(float(i + 1), 0, 0), Point(float(i), 1, 0) });
+    GeometryObject* object = MakeObject(m_scene, strip);
+    const RenderableFace* faces = object->GetFaces();
+    Zelk::Math::GeometryObjectPoint near(1.5f, 0.0f, 0.0f), far(8.5f, 0.0f, 0.0f);
+    near.objectType = far.objectType = object->GetType();
+
+    // Region notes paint only while the notes tab is shown.
+    Zelk::Geometry::SetCurrentRegionNote(m_scene, 3);
+    HistoryManager::Instance().Clear();
+    EXPECT_FALSE(Picks::AddMeasurementPoint(m_scene, near));
+    m_scene.SetNotesTabShown(true);
+    ASSERT_TRUE(Picks::AddMeasurementPoint(m_scene, near));
+    ASSERT_TRUE(Picks::AddMeasurementPoint(m_scene, far));
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
+    Brushes::FinishStrokes(m_scene);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
+    EXPECT_EQ(faces[1].regionId, 3);
+    EXPECT_EQ(faces[8].regionId, 3);
+    EXPECT_FALSE(faces[5].flags & RenderableFace::InRegion);
+    // A release without a stroke adds nothing.
+    Brushes::FinishStrokes(m_scene);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
+    HistoryManager::Instance().Undo();
+    EXPECT_FALSE(faces[1].flags & RenderableFace::InRegion);
+    EXPECT_FALSE(faces[8].flags & RenderableFace::InRegion);
+
+    // The face-selection brush: off, a pick selects nothing; on, one stroke is one undo step.
+    m_scene.GetParameters().pickTool = 31;
+    EXPECT_FALSE(Picks::AddMeasurementPoint(m_scene, near));
+    m_scene.GetFaceSelection()->Start();
+    HistoryManager::Instance().Clear();
+    ASSERT_TRUE(Picks::AddMeasurementPoint(m_scene, near));
+    ASSERT_TRUE(Picks::AddMeasurementPoint(m_scene, far));
+    Brushes::FinishStrokes(m_scene);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
+    EXPECT_TRUE(faces[1].flags & RenderableFace::Selected);
+    EXPECT_TRUE(faces[8].flags & RenderableFace::Selected);
+    EXPECT_FALSE(faces[5].flags & RenderableFace::Selected);
+    HistoryManager::Instance().Undo();
+    EXPECT_FALSE(faces[1].flags & RenderableFace::Selected);
+    EXPECT_FALSE(faces[8].flags & RenderableFace::Selected);
+}
+
+// A scene that goes away in the middle of a stroke leaves no undo step behind.
+TEST_F(RegionNoteBrushTest, OpenStrokeDiesWithItsScene)
+{
+    {
+        Geometry scene;
+        GeometryObject* object = MakeObject(scene, MakeBoxTriangles(Point(0, 0, 0), Point(1, 1, 1)));
+        scene.SetNotesTabShown(true);
+        Zelk::Geometry::SetCurrentRegionNote(scene, 1);
+        HistoryManager::Instance().Clear();
+        Zelk::Math::GeometryObjectPoint point(0.0f, 0.0f, 0.0f);
+        point.objectType = object->GetType();
+        ASSERT_TRUE(Zelk::Geometry::GeometryMeasurements::AddMeasurementPoint(scene, point));
+    }
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
+}
+
+// Tool 30 gives the selected object its three points; the fourth pick starts a new triple, and
+// every pick is an undo step of its own. Without a selection the tool cannot be used.
+TEST_F(RegionNoteBrushTest, ObjectPointsGoToTheSelectedObjectInTriples)
+{
+    GeometryObject* object = MakeObject(m_scene, MakeBoxTriangles(Point(0, 0, 0), Point(1, 1, 1)));
+    m_scene.GetParameters().pickTool = 30;
+    Zelk::Math::GeometryObjectPoint point(0.5f, 0.5f, 1.0f);
+    point.objectType = object->GetType();
+    EXPECT_FALSE(Zelk::Geometry::GeometryMeasurements::AddMeasurementPoint(m_scene, point));
+    m_scene.SelectGeometryItem(object->GetType(), true, nullptr);
+    m_scene.GetParameters().pickTool = 30;
+    HistoryManager::Instance().Clear();
+    for (int i = 0; i < 4; ++i) {
+        point.position.x = float(i);
+        ASSERT_TRUE(Zelk::Geometry::GeometryMeasurements::AddMeasurementPoint(m_scene, point));
+    }
+    const auto& points = object->GetObjectParameters().holeRimPoints;
+    ASSERT_EQ(points.size(), 1u);
+    EXPECT_EQ(points[0].position.x, 3.0f);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 4);
+    HistoryManager::Instance().Undo();
+    EXPECT_EQ(object->GetObjectParameters().holeRimPoints.size(), 3u);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "zelk/brackets/BracketCatalogue.h"
 
 #include "related_projects/brackethub/BracketHub.h"
+#include "related_projects/motionhub/MotionHub.h"
 
 namespace Zelk::Brackets {
 
@@ -17,13 +18,14 @@ BracketCatalogue::Provider HubProvider()
     hub.distanceToEdge = &::GetDistansToEdge;
     hub.isBracketAvailable = &::IsBracketAvalible;
     hub.isLingual = &::IsLingual;
+    hub.isMotionAvailable = &::GetAvalibleMotion;
     return hub;
 }
 
 bool IsEmpty(const BracketCatalogue::Provider& p)
 {
     return !p.catalogNumber && !p.additionalInfo && !p.libraryName && !p.torqueName && !p.torqueValue
-        && !p.distanceToEdge && !p.isBracketAvailable && !p.isLingual;
+        && !p.distanceToEdge && !p.isBracketAvailable && !p.isLingual && !p.isMotionAvailable;
 }
 
 // Set before any worker runs and only read afterwards.
@@ -81,6 +83,11 @@ bool BracketCatalogue::IsBracketAvailable(int library, int bracketNumber, int to
 bool BracketCatalogue::IsLingual(int library, int bracketNumber, int torqueIndex)
 {
     return Current().isLingual && Current().isLingual(library, bracketNumber, torqueIndex);
+}
+
+bool BracketCatalogue::IsMotionAvailable(int library, int length, int variation, bool right, bool upper)
+{
+    return Current().isMotionAvailable && Current().isMotionAvailable(library, length, variation, right, upper);
 }
 
 int BracketCatalogue::GetFirstLibraryNumber() { return ::GetNumberOfLibrary() > 0 ? ::GetLibraryID(0) : -1; }

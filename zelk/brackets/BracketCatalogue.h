@@ -4,7 +4,8 @@
 
 namespace Zelk::Brackets {
 
-// The catalogue of the bracket packs as the bracket hub answers it: a library no pack has gives the
+// The catalogue of the bracket packs as the bracket hub answers it, and which lengths the motion
+// packs offer as the motion hub answers it: a library no pack has gives the
 // hub's fixed answers ("UnknowLibrary", "Unknown", 0).
 class BracketCatalogue {
 public:
@@ -19,6 +20,8 @@ public:
         float (*distanceToEdge)(int library, int bracketNumber, int torqueIndex) = nullptr;
         bool (*isBracketAvailable)(int library, int bracketNumber, int torqueIndex) = nullptr;
         bool (*isLingual)(int library, int bracketNumber, int torqueIndex) = nullptr;
+        // The motion hub: whether the library has an appliance of that length (mm) for the side.
+        bool (*isMotionAvailable)(int library, int length, int variation, bool right, bool upper) = nullptr;
     };
 
     // Substitutes the hub; a provider without any query restores it.
@@ -33,6 +36,7 @@ public:
     static float GetDistanceToEdge(int library, int bracketNumber, int torqueIndex);
     static bool IsBracketAvailable(int library, int bracketNumber, int torqueIndex);
     static bool IsLingual(int library, int bracketNumber, int torqueIndex);
+    static bool IsMotionAvailable(int library, int length, int variation, bool right, bool upper);
     // The lowest library number the bracket hub filed; -1 when it has none. Asks the hub itself.
     static int GetFirstLibraryNumber();
 };

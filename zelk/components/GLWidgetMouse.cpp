@@ -5,6 +5,7 @@
 #include "zelk/components/BaseViewWidget.h"
 #include "zelk/components/ViewCursors.h"
 #include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/GeometryBrushPicks.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/implants/Implant.h"
 #include "zelk/opengl/Extensions.h"
@@ -318,6 +319,8 @@ bool GLWidget::MovePoints(Geometry::Geometry& scene, const QPoint& position, con
         scene.MoveSuperimpositionPoint(nx, ny, view, first, last);
         return true;
     }
+    if (Geometry::GeometryBrushPicks::ContinueStroke(scene, nx, ny, view, first, last))
+        return true;
     if (scene.GetPointDragKind() != 0) {
         scene.MoveGeometryObjectPoint(nx, ny, view, first, last);
         return true;
@@ -548,7 +551,8 @@ void GLWidget::mouseReleaseEvent(QMouseEvent* event)
         case 4: scene->FinishSelectedScale(); break;
         default: break;
         }
-        // Point drags end here; a point move commits its undo step now.
+        // Point drags and brush strokes end here; each commits its undo step now.
+        Geometry::GeometryBrushPicks::FinishStrokes(*scene);
         scene->MoveGeometryObjectPointFinished();
         scene->MoveSuperimpositionPointFinished();
         scene->MoveCoordinateSystemPointFinished();

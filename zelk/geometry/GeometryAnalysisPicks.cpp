@@ -2,6 +2,8 @@
 // tooth, and symmetry points.
 #include "zelk/geometry/Geometry.h"
 
+#include "zelk/geometry/ExtendLineToSceneBox.h"
+
 #include "zelk/math/BoundingBox.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
@@ -178,34 +180,7 @@ bool Geometry::IsGeometryObjectPointVisible(const Math::GeometryObjectPoint& poi
 
 void Geometry::ExtendLineToBoundingBox(Math::Point& a, Math::Point& b) const
 {
-    const Math::BoundingBox box = GetSceneBoundingBox();
-    const float d[2] = { b.x - a.x, b.y - a.y };
-    const float from[2] = { a.x, a.y };
-    const float low[2] = { box.min.x, box.min.y };
-    const float high[2] = { box.max.x, box.max.y };
-    // The parameters where the line enters and leaves the box's rectangle (a at 0, b at 1).
-    double enter = -std::numeric_limits<double>::max();
-    double leave = std::numeric_limits<double>::max();
-    for (int axis = 0; axis < 2; ++axis) {
-        if (std::fabs(d[axis]) <= std::numeric_limits<float>::epsilon()) {
-            if (from[axis] < low[axis] || from[axis] > high[axis])
-                return;
-            continue;
-        }
-        double t0 = (low[axis] - from[axis]) / static_cast<double>(d[axis]);
-        double t1 = (high[axis] - from[axis]) / static_cast<double>(d[axis]);
-        if (t0 > t1)
-            std::swap(t0, t1);
-        enter = std::max(enter, t0);
-        leave = std::min(leave, t1);
-    }
-    // A line that misses the box, or a point instead of a line, stays as it is.
-    if (enter > leave || enter == -std::numeric_limits<double>::max())
-        return;
-    const Math::Point start = a;
-    const Math::Point delta = b - a;
-    a = start + delta * static_cast<float>(enter);
-    b = start + delta * static_cast<float>(leave);
+    ExtendLineToSceneBox(*this, a, b);
 }
 
 } // namespace Zelk::Geometry

@@ -103,9 +103,15 @@ bool GeometryJobContour::Execute()
             CreateToothContour(tooth);
         result = true;
     }
-    if (m_clipTeeth && !ClipTeethByTeethContour()) {
-        Utils::Log("GeometryJobContour::ClipTeethByTeethContour() failed");
-        result = false;
+    if (m_clipTeeth) {
+        if (ClipTeethByTeethContour()) {
+            // Only after a clipping of this run: an analysis or a tracing must never reshape teeth
+            // that came open from elsewhere.
+            SmoothToothBorders();
+        } else {
+            Utils::Log("GeometryJobContour::ClipTeethByTeethContour() failed");
+            result = false;
+        }
     }
     if (m_addCones && result && !AddCones()) {
         Utils::Log("GeometryJobContour::AddCones() failed");

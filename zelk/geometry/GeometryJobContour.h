@@ -50,6 +50,9 @@ private:
     // teeth in ascending tooth index and the gingiva (null when no face is left), observed by the
     // scene and not yet listed. False, with the tooth in the failure lists, when a cut fails.
     bool ClipJawByTeethContour(bool upper, GeometryObject*& gingiva, std::vector<GeometryObject*>& teeth);
+    // Smooths the band of five edge rings along the open borders of every tooth object; closed
+    // teeth stay as they are. Without undo: it runs only on teeth the same run has just clipped.
+    void SmoothToothBorders();
     // Measurements on the replaced jaws move to the new teeth, or to the gingiva types given.
     void ReassignJawMeasurements(int lowerType, int upperType);
     // Closes every clipped crown that has its contour and bracket record with a cone stump; the

@@ -10,6 +10,8 @@
 #include "zelk/geometry/GeometryMeasurementEdits.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometrySegmentationSteps.h"
+#include "zelk/geometry/GeometryObjectTypes.h"
+#include "zelk/geometry/SmoothOpenBorders.h"
 #include "zelk/geometry/HistoryCommandAddedItem.h"
 #include "zelk/geometry/HistoryCommandRemovedItem.h"
 #include "zelk/history/HistorySet.h"
@@ -299,6 +301,16 @@ void GeometryJobContour::ReassignJawMeasurements(int lowerType, int upperType)
         for (auto& item : program.items)
             if (item.measurement)
                 GeometryMeasurements::ReassignJawObjects(*scene, item.measurement, lowerType, upperType, m_set);
+}
+
+void GeometryJobContour::SmoothToothBorders()
+{
+    Geometry* scene = GetScene();
+    for (Moveable* item : scene->GetObjects()) {
+        auto* object = dynamic_cast<GeometryObject*>(item);
+        if (object && GeometryObjectTypes::IsToothType(object->GetType()))
+            SmoothOpenBorders(*object);
+    }
 }
 
 } // namespace Zelk::Geometry

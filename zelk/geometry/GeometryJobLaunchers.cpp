@@ -5,6 +5,8 @@
 #include "zelk/geometry/GeometryJobCalculateSetupSteps.h"
 #include "zelk/geometry/GeometryJobContour.h"
 #include "zelk/geometry/GeometryJobOnSelectedLibraryToAllBrackets.h"
+#include "zelk/geometry/GeometryJobOnSelectedLibraryToAllMotion.h"
+#include "zelk/geometry/ToothDistanceTable.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 
@@ -32,6 +34,20 @@ bool ApplyBracketLibraryToAllTeeth(
     scene.NotifyGeometryChanged();
     scene.NotifyComponentsChanged();
     scene.NotifyModified();
+    return true;
+}
+
+bool ApplyMotionSetToAllTeeth(Geometry& scene, int library, bool upper, bool lower, bool resetPositions,
+    History::HistorySet* set, std::wstring* errorText)
+{
+    GeometryJobOnSelectedLibraryToAllMotion job(&scene);
+    job.SetParameters(library, upper, lower, resetPositions, set);
+    job.Run(scene.GetProgress(), Translated("Creating motion set..."));
+    scene.NotifyGeometryChanged();
+    scene.NotifyComponentsChanged();
+    scene.NotifyModified();
+    if (errorText)
+        *errorText = job.GetErrorText();
     return true;
 }
 
@@ -65,6 +81,15 @@ bool RunModelAnalysis(Geometry& scene)
         if (Brackets::ToothBracket* bracket = scene.GetToothBracket(tooth))
             bracket->RecalculateLongAxis();
     return false;
+}
+
+void CalculateTeethDistances(Geometry& scene)
+{
+    auto set = std::make_unique<History::HistorySet>();
+    scene.AddParametersToHistory(set.get());
+    History::HistoryManager::Instance().AddHistorySet(set.release());
+    RecomputeToothDistances(scene.GetParameters().toothDistances, &scene);
+    scene.NotifyGeometryChanged();
 }
 
 void CancelLastAction(Geometry& scene)

@@ -5,6 +5,7 @@
 #include "zelk/brackets/ToothSurface.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObject.h"
+#include "zelk/geometry/OrderedCommandBuffer.h"
 #include "zelk/history/HistoryCommand.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
@@ -23,32 +24,6 @@ namespace {
 
 constexpr int kTeeth = 32;
 constexpr int kTorqueVariant = 0;
-
-// Keeps a worker's commands in the order they were made, for the job to hand on after the join.
-class CommandBuffer : public History::HistorySet {
-public:
-    ~CommandBuffer() override
-    {
-        for (History::HistoryCommand* command : m_commands) {
-            command->Discard();
-            delete command;
-        }
-    }
-    void AddCommand(History::HistoryCommand* command) override
-    {
-        if (command)
-            m_commands.push_back(command);
-    }
-    void MoveInto(History::HistorySet& target)
-    {
-        for (History::HistoryCommand* command : m_commands)
-            target.AddCommand(command);
-        m_commands.clear();
-    }
-
-private:
-    std::vector<History::HistoryCommand*> m_commands;
-};
 
 class BracketThread : public QThread {
 public:
@@ -77,7 +52,7 @@ Brackets::ToothSurface CopyToothSurface(const GeometryObject& tooth)
 } // namespace
 
 struct GeometryJobOnSelectedLibraryToAllBrackets::ToothResult {
-    CommandBuffer commands;
+    OrderedCommandBuffer commands;
     std::wstring error;
 };
 

@@ -3,6 +3,7 @@
 
 
 #include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/GeometryBrushPicks.h"
 #include "zelk/geometry/GeometryCustomPlanes.h"
 #include "zelk/geometry/GeometryGuideLines.h"
 #include "zelk/geometry/GeometryMacroPrograms.h"
@@ -157,6 +158,8 @@ bool AddMeasurementPoint(Geometry& scene, const Math::GeometryObjectPoint& point
         return AddOverbiteMeasurementPoint(scene, point);
     case 18:
         return AddOverjetMeasurementPoint(scene, point);
+    case 21:
+        return GeometryBrushPicks::AddRegionNotePoint(scene, point);
     case 22:
         GeometryGuideLines::AddGuideLinePoint(scene, point);
         return true;
@@ -169,6 +172,14 @@ bool AddMeasurementPoint(Geometry& scene, const Math::GeometryObjectPoint& point
     case 26:
         AddDrillGuidePoint(scene, point);
         return true;
+    case 30:
+        // The selected object's three points; with nothing selected the pick is still taken.
+        if (const GeometryObject* selected = scene.GetSelectedGeometryObject())
+            if (GeometryObject* object = scene.GetGeometryObjectOfType(selected->GetType()))
+                object->AddHoleRimPoint(point);
+        return true;
+    case 31:
+        return GeometryBrushPicks::PaintFaceSelection(scene, point);
     case 36:
         return AddOcclusionMeasurementPoint(scene, point);
     default:

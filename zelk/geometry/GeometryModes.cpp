@@ -183,6 +183,9 @@ bool Geometry::IsCurrentToolAvailable() const
         return m_notesTabShown;
     case 26:
         return m_drillGuideTabShown && m_parameters.additionalPoints.points.size() < 3;
+    case 30:
+        // The intraoral points go to the selected object; without one a pick has nowhere to go.
+        return GetSelectedGeometryObject() != nullptr;
     default:
         return false;
     }

@@ -51,6 +51,14 @@ GeometryObject* AddGeometryObject(Geometry& scene, int type, const std::wstring&
     return object;
 }
 
+GeometryObject* AddBackupGeometryObject(
+    Geometry& scene, int type, const std::wstring& name, const Math::Matrix& matrix)
+{
+    GeometryObject* object = MakeObject(&scene, false, type, name, matrix);
+    scene.AdoptRetainedObject(object);
+    return object;
+}
+
 void AddGeometryObjectToHistory(GeometryObject* object, History::HistorySet* set)
 {
     if (!object)

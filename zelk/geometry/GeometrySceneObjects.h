@@ -21,6 +21,10 @@ class GeometryObject;
 GeometryGroup* AddGeometryGroup(Geometry& scene);
 GeometryObject* AddGeometryObject(
     Geometry& scene, int type, const std::wstring& name, const Math::Matrix& matrix = Math::Matrix());
+// The same, appended to the scene's backup list (the objects kept aside from before the
+// segmentation, saved with the study) instead of its object list.
+GeometryObject* AddBackupGeometryObject(
+    Geometry& scene, int type, const std::wstring& name, const Math::Matrix& matrix = Math::Matrix());
 // The object's whole parameter block into the set, or as an undo step of its own with a null set.
 void AddGeometryObjectToHistory(GeometryObject* object, History::HistorySet* set);
 // A nerve in world coordinates, selected and taking nerve points (pick tool 27); one undo step.

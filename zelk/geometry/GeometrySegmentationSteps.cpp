@@ -381,7 +381,7 @@ bool AddCones(Geometry& scene, History::HistorySet* set, std::wstring& failedNam
     o.cones = true;
     const bool result
         = RunContourJob(scene, o, set, true, "Adding cones...", &failedNames, &failedTeeth, crownStepFailures);
-    scene.NotifyRepaint();
+    NotifyAfterJob(scene);
     return result;
 }
 

@@ -162,4 +162,10 @@ void RegionNoteBrush::FinishStroke()
         History::HistoryManager::Instance().AddHistorySet(m_stroke.release());
 }
 
+void RegionNoteBrush::AbandonStroke()
+{
+    m_commands.clear();
+    m_stroke.reset();
+}
+
 } // namespace Zelk::Geometry

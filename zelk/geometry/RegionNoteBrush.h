@@ -48,6 +48,8 @@ public:
     bool AddRegionNotePoint(const Math::GeometryObjectPoint& point);
     // The mouse was released: the stroke becomes one undo step.
     void FinishStroke();
+    // Drops the open stroke without an undo step: its objects are going away with the scene.
+    void AbandonStroke();
     bool IsStrokeOpen() const { return m_stroke != nullptr; }
 
 private:

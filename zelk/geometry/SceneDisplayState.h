@@ -8,6 +8,8 @@ struct JawMotionData;
 
 namespace Zelk::Geometry {
 
+class RegionNoteBrush;
+
 // What the tabs and the main window keep on a scene outside its undoable parameter block: they set
 // it again whenever a tab is shown or a study opens. Owned by the scene, one per scene; GUI thread.
 class SceneDisplayState {
@@ -16,6 +18,11 @@ public:
     std::shared_ptr<Zebris::JawMotionData> jawMotion;
     // Asks the next drawing to upload the set-up picture again.
     bool setupPictureRefresh = false;
+    // The region-note brush (pick tool 21), made on its first dab; its stroke ends with the mouse
+    // button (GeometryBrushPicks.h).
+    std::shared_ptr<RegionNoteBrush> regionBrush;
+    // A stroke of the face-selection brush (pick tool 31) has painted since the button went down.
+    bool faceStrokeOpen = false;
 };
 
 } // namespace Zelk::Geometry

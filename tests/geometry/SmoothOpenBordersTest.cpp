@@ -1,0 +1,87 @@
+// Smoothing the band along the open borders that clipping leaves on a tooth.
+#include "SceneFixtures.h"
+
+#include "zelk/geometry/SmoothOpenBorders.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+using namespace SceneFixtures;
+
+namespace {
+
+constexpr int kSide = 21;
+
+// A flat square grid of 1 mm cells whose front row zigzags up and down by 1 mm.
+void FillJaggedPatch(GeometryObject& object)
+{
+    object.CreateVertices(kSide * kSide);
+    object.CreateFaces(2 * (kSide - 1) * (kSide - 1));
+    for (int j = 0; j < kSide; ++j)
+        for (int i = 0; i < kSide; ++i)
+            object.GetVertices()[j * kSide + i].position
+                = Point(float(i), float(j), j == 0 ? (i % 2 ? 1.0f : -1.0f) : 0.0f);
+    unsigned f = 0;
+    for (int j = 0; j + 1 < kSide; ++j)
+        for (int i = 0; i + 1 < kSide; ++i) {
+            const unsigned a = j * kSide + i, b = a + 1, c = a + kSide + 1, d = a + kSide;
+            const unsigned t[2][3] = { { a, b, c }, { a, c, d } };
+            for (const auto& tri : t)
+                std::copy(tri, tri + 3, object.GetFaces()[f++].indices);
+        }
+    object.CalculateNormals();
+    object.CalculateBoundBoxLimits();
+}
+
+float FrontRowRoughness(const GeometryObject& object)
+{
+    float sum = 0.0f;
+    for (int i = 2; i + 2 < kSide; ++i)
+        sum += std::fabs(object.GetVertices()[i].position.z);
+    return sum;
+}
+
+TEST(SmoothOpenBordersTest, BorderBandIsSmoothedAndTheInsideStays)
+{
+    Geometry scene;
+    GeometryObject* patch = AddObject(scene, 0x0B00);
+    FillJaggedPatch(*patch);
+    const float before = FrontRowRoughness(*patch);
+    const Point centre = patch->GetVertices()[10 * kSide + 10].position;
+
+    ASSERT_TRUE(Zelk::Geometry::SmoothOpenBorders(*patch));
+    EXPECT_LT(FrontRowRoughness(*patch), 0.5f * before);
+    // Ten rings from every border: outside the band.
+    const Point after = patch->GetVertices()[10 * kSide + 10].position;
+    EXPECT_EQ(after.x, centre.x);
+    EXPECT_EQ(after.y, centre.y);
+    EXPECT_EQ(after.z, centre.z);
+    EXPECT_EQ(patch->GetVertexCount(), unsigned(kSide * kSide));
+    EXPECT_FALSE(patch->IsMeshBuilt());
+}
+
+TEST(SmoothOpenBordersTest, ClosedOrBusyMeshesAreLeftAlone)
+{
+    Geometry scene;
+    GeometryObject* cube = AddObject(scene, 0x0B00);
+    FillCube(*cube, 1.0f, Point(0, 0, 0));
+    std::vector<Point> corners;
+    for (unsigned v = 0; v < cube->GetVertexCount(); ++v)
+        corners.push_back(cube->GetVertices()[v].position);
+    EXPECT_FALSE(Zelk::Geometry::SmoothOpenBorders(*cube));
+    for (unsigned v = 0; v < cube->GetVertexCount(); ++v)
+        EXPECT_EQ(cube->GetVertices()[v].position.z, corners[v].z);
+
+    // A mesh model someone is editing may not match the arrays: no change.
+    GeometryObject* patch = AddObject(scene, 0x0C00);
+    FillJaggedPatch(*patch);
+    patch->CreateMesh(false);
+    patch->SetMeshBuilt(true);
+    const float before = FrontRowRoughness(*patch);
+    EXPECT_FALSE(Zelk::Geometry::SmoothOpenBorders(*patch));
+    EXPECT_EQ(FrontRowRoughness(*patch), before);
+}
+
+} // namespace

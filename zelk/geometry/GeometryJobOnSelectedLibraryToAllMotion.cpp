@@ -1,0 +1,209 @@
+#include "zelk/geometry/GeometryJobOnSelectedLibraryToAllMotion.h"
+
+#include "zelk/brackets/BracketCatalogue.h"
+#include "zelk/brackets/HistoryCommandBracketSettings.h"
+#include "zelk/brackets/Motion.h"
+#include "zelk/brackets/ToothBracket.h"
+#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/OrderedCommandBuffer.h"
+#include "zelk/history/HistoryManager.h"
+#include "zelk/history/HistorySet.h"
+#include "zelk/utils/Log.h"
+#include "zelk/utils/ProgressValueGuard.h"
+
+#include <QCoreApplication>
+#include <QMutexLocker>
+#include <QThread>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace Zelk::Geometry {
+
+namespace {
+
+constexpr int kTeeth = 32;
+constexpr int kMolars = 4;
+constexpr int kShortest = 12; // mm
+constexpr int kLongest = 34;
+constexpr int kVariant = 0;
+constexpr int kCanineOffset = 3;
+constexpr int kFirstLowerBracket = 16;
+constexpr float kUpperHeight = 2.5f; // mm from the crown's edge
+constexpr float kLowerHeight = 3.5f;
+
+bool IsRightSide(int tooth) { return tooth < 8 || tooth >= 24; }
+
+class MotionThread : public QThread {
+public:
+    explicit MotionThread(GeometryJobOnSelectedLibraryToAllMotion* job) : m_job(job) { }
+
+protected:
+    void run() override { m_job->RunWorker(); }
+
+private:
+    GeometryJobOnSelectedLibraryToAllMotion* m_job;
+};
+
+} // namespace
+
+struct GeometryJobOnSelectedLibraryToAllMotion::MolarResult {
+    OrderedCommandBuffer commands;
+    std::wstring error;
+};
+
+GeometryJobOnSelectedLibraryToAllMotion::GeometryJobOnSelectedLibraryToAllMotion(Geometry* scene)
+    : GeometryJob(scene)
+{
+}
+
+GeometryJobOnSelectedLibraryToAllMotion::~GeometryJobOnSelectedLibraryToAllMotion() = default;
+
+void GeometryJobOnSelectedLibraryToAllMotion::SetParameters(
+    int library, bool upper, bool lower, bool resetPositions, History::HistorySet* set)
+{
+    m_library = library;
+    m_upper = upper;
+    m_lower = lower;
+    m_resetPositions = resetPositions;
+    m_set = set;
+}
+
+int GeometryJobOnSelectedLibraryToAllMotion::ChooseLength(const std::vector<int>& lengths, int k)
+{
+    if (lengths.empty())
+        return -1;
+    const auto offers = [&lengths](int length) { return std::binary_search(lengths.begin(), lengths.end(), length); };
+    const int reach = std::max(std::abs(k - lengths.front()), std::abs(k - lengths.back()));
+    for (int d = 0; d <= reach; ++d) {
+        if (offers(k + d))
+            return k + d;
+        if (d > 0 && offers(k - d))
+            return k - d;
+    }
+    return -1;
+}
+
+const std::vector<int>& GeometryJobOnSelectedLibraryToAllMotion::GetLengths(bool upper, bool right) const
+{
+    return m_lengths[(upper ? 0 : 2) + (right ? 0 : 1)];
+}
+
+bool GeometryJobOnSelectedLibraryToAllMotion::Execute()
+{
+    Geometry* scene = GetScene();
+    if (!scene)
+        return false;
+    m_errorText.clear();
+    std::unique_ptr<History::HistorySet> own;
+    History::HistorySet* set = m_set;
+    if (!set) {
+        own = std::make_unique<History::HistorySet>();
+        set = own.get();
+    }
+    const auto guard = StartProgress(kMolars);
+    scene->RestoreUncutObjects(set, true);
+
+    m_workList.clear();
+    if (m_upper)
+        m_workList.insert(m_workList.end(), { 5, 13 });
+    if (m_lower)
+        m_workList.insert(m_workList.end(), { 21, 29 });
+    for (auto& lengths : m_lengths)
+        lengths.clear();
+    // Asked once here, so the workers never call into the hub.
+    for (int length = kShortest; length <= kLongest; ++length) {
+        for (int i = 0; i < kMolars; ++i) {
+            const bool upper = i < 2, right = i % 2 == 0;
+            if (Brackets::BracketCatalogue::IsMotionAvailable(m_library, length, kVariant, right, upper))
+                m_lengths[std::size_t(i)].push_back(length);
+        }
+    }
+    m_results.clear();
+    for (int tooth = 0; tooth < kTeeth; ++tooth)
+        m_results.push_back(std::make_unique<MolarResult>());
+
+    const int threads = std::max(1, m_threadCount > 0 ? m_threadCount : QThread::idealThreadCount());
+    std::vector<std::unique_ptr<MotionThread>> workers;
+    for (int i = 0; i < threads; ++i) {
+        workers.push_back(std::make_unique<MotionThread>(this));
+        workers.back()->start(QThread::InheritPriority);
+    }
+    for (auto& worker : workers)
+        worker->wait();
+
+    for (int tooth = 0; tooth < kTeeth; ++tooth) {
+        MolarResult& result = *m_results[std::size_t(tooth)];
+        result.commands.MoveInto(*set);
+        m_errorText += result.error;
+    }
+    m_results.clear();
+    if (!m_errorText.empty())
+        Utils::Log("GeometryJobOnSelectedLibraryToAllMotion::DoThreadJob %ls", m_errorText.c_str());
+    if (own)
+        History::HistoryManager::Instance().AddHistorySet(own.release());
+    return true;
+}
+
+void GeometryJobOnSelectedLibraryToAllMotion::RunWorker()
+{
+    for (;;) {
+        int tooth = -1;
+        MolarResult* result = nullptr;
+        {
+            QMutexLocker lock(&m_mutex);
+            if (!m_workList.empty()) {
+                tooth = m_workList.front();
+                m_workList.erase(m_workList.begin());
+                result = m_results[std::size_t(tooth)].get();
+            }
+        }
+        if (tooth < 0)
+            return;
+        ApplyToMolar(tooth, *result);
+        QMutexLocker lock(&m_mutex);
+        StepProgress();
+    }
+}
+
+void GeometryJobOnSelectedLibraryToAllMotion::ApplyToMolar(int tooth, MolarResult& result)
+{
+    Geometry* scene = GetScene();
+    const Brackets::ToothBracket* molar = scene->GetToothBracket(tooth);
+    const Brackets::ToothBracket* canine = scene->GetToothBracket(tooth - kCanineOffset);
+    if (!molar || !canine) {
+        result.error = L"Missing tooth algorithm will not work\n";
+        return;
+    }
+    if (!molar->HasAllReferencePoints() || !canine->HasAllReferencePoints()) {
+        result.error = QCoreApplication::translate("QObject",
+            "Missing tooth or tooth does not have all the measurements cause the algorithm will NOT work")
+                           .toStdWString();
+        return;
+    }
+    const double distance = Math::Vector(molar->GetMeasurementPoint(1) - canine->GetMeasurementPoint(1)).Length();
+    const int k = static_cast<int>(distance);
+    const bool upper = molar->GetSettings().GetBracketNr() < kFirstLowerBracket;
+    const bool right = IsRightSide(tooth);
+    const int length = ChooseLength(GetLengths(upper, right), k);
+    if (length < 0)
+        return;
+    Brackets::Motion* motion = scene->GetToothMotion(tooth);
+    if (!motion)
+        return;
+    // The appliance as it was, so the run's undo step takes the fit back.
+    result.commands.AddCommand(new History::Brackets::HistoryCommandBracketSettings(
+        &result.commands, 0, scene, tooth, true, motion->GetSettings()));
+    Brackets::BracketSettings& settings = motion->GetSettings();
+    settings.SetAccepted(false);
+    settings.SetMesialDistalCenter(0.5f);
+    settings.SetAngulation(0.0f);
+    settings.SetShowXAxis(true);
+    settings.SetShowYAxis(true);
+    settings.SetShowZAxis(true);
+    const bool upperSide = tooth < 16;
+    motion->SetUp(tooth, m_library, length, kVariant, IsRightSide(tooth), upperSide);
+    motion->PlaceOnTooth(upperSide ? kUpperHeight : kLowerHeight, false, nullptr);
+}
+
+} // namespace Zelk::Geometry
