@@ -200,10 +200,10 @@ TEST_F(GeometryJobContourClipTest, ConesCloseTheClippedCrownsAndTheContoursLeave
     job.SetParameters(false, true, true, false, false, false, false, nullptr, true);
     job.Run(nullptr, L"Teeth segmentation...");
     ASSERT_TRUE(job.GetResult());
-    // On this flat jaw the side toward the next tooth along the arch cannot be filled for the two
-    // teeth that have one; they are listed, and closed all the same.
-    EXPECT_EQ(job.GetCrownStepFailedTeeth(), (std::vector<unsigned>{ 24, 25 }));
-    EXPECT_EQ(job.GetCrownStepFailedToothNames().size(), 2u);
+    // Once the clipped borders are smoothed, every side of this flat jaw's crowns can be filled, so
+    // no crown step fails; a tooth that is listed would be named once and still closed below.
+    EXPECT_TRUE(job.GetCrownStepFailedTeeth().empty());
+    EXPECT_EQ(job.GetCrownStepFailedToothNames().size(), job.GetCrownStepFailedTeeth().size());
     EXPECT_EQ(m_scene.GetModelState(), 5);
     EXPECT_TRUE(m_scene.GetToothContourMap().empty());
     for (int tooth : kTeeth) {
