@@ -525,8 +525,23 @@ TEST(CaseDialogsTest, PictureRowsShowThumbnails)
     QStringListModel rows(QStringList { QStringLiteral("smile [no date]"), QStringLiteral("broken [no date]") });
     QStyleOptionViewItem option;
     option.font = QApplication::font();
-    EXPECT_GT(delegate.sizeHint(option, rows.index(0)).height(), PicturesItemDelegate::kThumbnailHeight);
-    EXPECT_LT(delegate.sizeHint(option, rows.index(1)).height(), PicturesItemDelegate::kThumbnailHeight);
+    // Every row has room for a line and a half of text above the thumbnail, with or without one.
+    const int line = QFontMetrics(option.font).height();
+    for (int row : { 0, 1 })
+        EXPECT_EQ(delegate.sizeHint(option, rows.index(row)).height(), line + line / 2 + 150) << row;
+
+    // The caption comes from the picture, not from the model's text.
+    std::vector<Zelk::Images::InternalImage*> all = study->GetInternalImageList();
+    all[0]->SetCalibrated(true);
+    all[0]->SetDate(7, 3, 2015, true);
+    scene.GetParameters().xrayIndex = 0;
+    EXPECT_EQ(PicturesItemDelegate::GetCaption(&scene, 0), QStringLiteral("smile (CA) (*) [2015-03-07]"));
+    EXPECT_EQ(PicturesItemDelegate::GetCaption(&scene, 1), QStringLiteral("broken [no date]"));
+    EXPECT_EQ(PicturesItemDelegate::GetCaption(&scene, 2), QString());
+    EXPECT_EQ(PicturesItemDelegate::GetCaption(nullptr, 0), QString());
+    scene.GetParameters().xrayIndex = -1;
+    all[0]->SetCalibrated(false);
+    all[0]->SetDate(0, 0, 0, false);
     // Painting a row draws the thumbnail's colour at the bottom.
     QImage canvas(300, delegate.sizeHint(option, rows.index(0)).height(), QImage::Format_RGB32);
     canvas.fill(Qt::white);

@@ -363,14 +363,17 @@ TEST_F(CephalometryReports, ComparisonAlignsTheCalibrationPoints)
 {
     InternalImage* second = AddPicture(L"Later X-ray");
     Cephalometry* later = Trace(second, 4, 30.0f, Zelk::Math::Point(0, 120, -70));
+    // The study's pictures in list order: the lateral X-ray, then the later one.
     for (Zelk::Components::PictureListView* list : { m_tab->GetCompareToList(), m_tab->GetCompareWithList() }) {
         list->Clear();
-        list->AddPicture(m_picture);
-        list->AddPicture(second);
+        list->SetStudy(&m_study);
+        list->AddPicture(0);
+        list->AddPicture(1);
         list->UpdateLayout();
     }
-    m_tab->GetCompareToList()->setCurrentRow(0);
-    m_tab->GetCompareWithList()->setCurrentRow(1);
+    m_tab->GetCompareToList()->SetSelectedItem(0, false);
+    m_tab->GetCompareWithList()->SetSelectedItem(1, false);
+    ASSERT_EQ(m_tab->GetCompareWithList()->GetSelectedPicture(), second);
     bool chooseStartsDisabled = true;
     const auto choose = [&](int current, int compared) {
         m_answers.Add([&, current, compared](QWidget* window) {
@@ -410,12 +413,13 @@ TEST_F(CephalometryReports, RejectedCalibrationDialogLeavesModelRecordAndPicture
     Cephalometry* later = Trace(second, 4, 30.0f);
     for (Zelk::Components::PictureListView* list : { m_tab->GetCompareToList(), m_tab->GetCompareWithList() }) {
         list->Clear();
-        list->AddPicture(second);
-        list->AddPicture(m_picture);
+        list->SetStudy(&m_study);
+        list->AddPicture(1);
+        list->AddPicture(0);
         list->UpdateLayout();
-        list->setCurrentRow(0);
+        list->SetSelectedItem(0, false);
     }
-    m_tab->GetCompareWithList()->setCurrentRow(1);
+    m_tab->GetCompareWithList()->SetSelectedItem(1, false);
     m_answers.Add([](QWidget* window) { static_cast<QDialog*>(window)->reject(); });
     m_tab->CompareActionTriggered();
     EXPECT_EQ(m_answers.Pending(), 0);

@@ -10,6 +10,7 @@
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/math/Matrix.h"
+#include "zelk/zebris/JawMotionData.h"
 
 #include <gtest/gtest.h>
 
@@ -265,8 +266,9 @@ TEST(SceneCommandsTest, KindsWithoutTheirTargetsAreNotMade)
     for (int kind = 0; kind <= 12; ++kind)
         EXPECT_EQ(Commands::MakeObjectCommand(nullptr, kind, &scene, nullptr), nullptr) << kind;
     GeometryObject* object = Adopt(scene);
-    // Jaw-motion data is the study's; nothing of the scene's list is made without a scene.
+    // Jaw-motion data has a maker of its own; nothing of the scene's list is made without a scene.
     EXPECT_EQ(Commands::MakeObjectCommand(nullptr, Commands::ObjectJawMotion, &scene, object), nullptr);
+    EXPECT_EQ(Commands::MakeJawMotionCommand(nullptr, nullptr), nullptr);
     EXPECT_EQ(Commands::MakeObjectCommand(nullptr, Commands::ObjectAdded, nullptr, object), nullptr);
     EXPECT_EQ(Commands::MakeObjectCommand(nullptr, 13, &scene, object), nullptr);
 }
@@ -365,5 +367,41 @@ TEST(SceneCommandsTest, GroupKindsTakeTheGroupOutAndBack)
         HistoryManager::Instance().Undo();
         // Whichever side holds the group now frees it once: ASan reports a leak or a double free.
         HistoryManager::Instance().ClearRedo();
+    }
+}
+
+// Kind 9: the recording out of the scene lives as long as the step that keeps it, no longer.
+TEST(SceneCommandsTest, JawMotionRecordingsAreKeptByTheirStepOnly)
+{
+    struct Case {
+        const char* name;
+        bool undone; // the replacement was undone before the history is cleared
+        bool firstAlive;
+        bool secondAlive;
+    };
+    const Case cases[] = {
+        { "replacement kept: the old recording goes with the step", false, false, true },
+        { "replacement undone: the new recording goes with the redo list", true, true, false },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HistoryGuard guard;
+        Geometry scene;
+        auto first = std::make_shared<Zebris::JawMotionData>();
+        auto second = std::make_shared<Zebris::JawMotionData>();
+        const std::weak_ptr<Zebris::JawMotionData> firstLife = first, secondLife = second;
+        scene.SetJawMotionData(std::move(first));
+        HistoryManager::Instance().Clear();
+        scene.SetJawMotionData(std::move(second));
+        if (c.undone) {
+            HistoryManager::Instance().Undo();
+            EXPECT_EQ(scene.GetJawMotionData(), firstLife.lock());
+            HistoryManager::Instance().Redo();
+            EXPECT_EQ(scene.GetJawMotionData(), secondLife.lock());
+            HistoryManager::Instance().Undo();
+        }
+        HistoryManager::Instance().Clear();
+        EXPECT_EQ(!firstLife.expired(), c.firstAlive);
+        EXPECT_EQ(!secondLife.expired(), c.secondAlive);
     }
 }

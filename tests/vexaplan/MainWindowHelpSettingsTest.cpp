@@ -2,6 +2,9 @@
 #include "MainWindowFileCommandsFixture.h"
 
 #include "zelk/components/ApplicationSettingsDialog.h"
+#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/GeometryObject.h"
+#include "zelk/studies/Study.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -84,4 +87,20 @@ TEST_F(MainWindowFileCommandsTest, SettingsApplyWhateverTheDialogSays)
     EXPECT_EQ(QLocale().decimalPoint(), QLatin1Char('.'));
     settings.SetDecimalSeparator(false);
     QLocale::setDefault(QLocale::system());
+}
+
+TEST_F(MainWindowFileCommandsTest, SettingsDropTheGumInfluenceTablesOfTheCurrentModel)
+{
+    Zelk::Geometry::Geometry* scene = m_window->GetStudy()->GetCurrentGeometry();
+    ASSERT_NE(scene, nullptr);
+    ASSERT_FALSE(scene->GetObjects().empty());
+    auto* jaw = dynamic_cast<Zelk::Geometry::GeometryObject*>(scene->GetObjects().front());
+    ASSERT_NE(jaw, nullptr);
+    // Without a gingiva the jaw carries the gum's tables.
+    jaw->SetType(0u);
+    jaw->GetToothInfluence().Build(nullptr, 0, {});
+    ASSERT_TRUE(jaw->GetToothInfluence().IsBuilt());
+    m_dialogs.acceptDialogs = false;
+    m_window->ApplicationSettingsActionTriggered();
+    EXPECT_FALSE(jaw->GetToothInfluence().IsBuilt()) << "a changed multiplier must rebuild the tables";
 }

@@ -388,8 +388,8 @@ void CephalometryTabWidget::SetStudy(Studies::Study* study)
             m_showPoints->setChecked(scene->IsSecondTracingPartShown(ComparePoints));
             m_showLines->setChecked(scene->IsSecondTracingPartShown(CompareLines));
             m_showSoftTissue->setChecked(scene->IsSecondTracingPartShown(CompareSoftTissue));
-            m_compareTo->viewport()->update();
-            m_compareWith->viewport()->update();
+            m_compareTo->RepaintItems();
+            m_compareWith->RepaintItems();
         }
         if (Cephalometry::Cephalometry* analysis = scene->GetCurrentCephalometry()) {
             for (const Cephalometry::CephalometryHelpLine& line : analysis->GetHelpLines())
@@ -548,18 +548,21 @@ void CephalometryTabWidget::CephalometryWidgetCurrentChanged(int page)
         scene->SetCephalometryCompareMode(true);
         m_compareTo->Clear();
         m_compareWith->Clear();
-        for (Images::InternalImage* picture : m_currentStudy->GetInternalImageList()) {
-            const Cephalometry::Cephalometry* analysis = picture ? picture->GetCephalometry() : nullptr;
-            if (analysis && analysis->AreAllPointsPlaced()) {
-                m_compareTo->AddPicture(picture);
-                m_compareWith->AddPicture(picture);
-            }
-        }
         for (PictureListView* list : { m_compareTo, m_compareWith }) {
             list->SetOnlyActiveModel(false);
+            list->SetFilterText(QString());
             list->SetStudy(m_currentStudy);
-            list->UpdateLayout();
         }
+        const std::vector<Images::InternalImage*> pictures = m_compareTo->GetPictureList();
+        for (std::size_t index = 0; index < pictures.size(); ++index) {
+            const Cephalometry::Cephalometry* analysis = pictures[index] ? pictures[index]->GetCephalometry() : nullptr;
+            if (analysis && analysis->AreAllPointsPlaced()) {
+                m_compareTo->AddPicture(static_cast<int>(index));
+                m_compareWith->AddPicture(static_cast<int>(index));
+            }
+        }
+        for (PictureListView* list : { m_compareTo, m_compareWith })
+            list->UpdateLayout();
         m_currentStudy->PicturesChanged();
     } else {
         scene->SetCephalometryCompareMode(false);

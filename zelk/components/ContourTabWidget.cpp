@@ -1,10 +1,118 @@
 #include "zelk/components/ContourTabWidget.h"
 
+#include "zelk/components/CutTeethFloatingWindow.h"
+#include "zelk/components/HistoryCommandContourTabWidget.h"
+#include "zelk/components/UpdateCutTeethPreview.h"
+#include "zelk/contours/CutTeethGlobals.h"
+#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/SceneTreatmentState.h"
+#include "zelk/history/HistoryManager.h"
+#include "zelk/history/HistorySet.h"
+#include "zelk/studies/Study.h"
+
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <memory>
+
 namespace Zelk::Components {
 
 ContourTabWidget::ContourTabWidget(const QString& title, QWidget* parent, Qt::WindowFlags flags)
     : TabVisibility(title, parent, flags, 5)
 {
+    auto* layout = new QVBoxLayout(this);
+    auto* form = new QFormLayout();
+    m_neighbourBox = new QSpinBox(this);
+    m_neighbourBox->setObjectName(QStringLiteral("NeighbourPointsSpinBox"));
+    m_neighbourBox->setRange(0, kMaximumNeighbourPoints);
+    m_neighbourBox->setValue(m_neighbourPoints);
+    form->addRow(tr("Neighbour points:"), m_neighbourBox);
+    layout->addLayout(form);
+    m_archCollisionBox = new QCheckBox(tr("Check collisions after move"), this);
+    m_archCollisionBox->setObjectName(QStringLiteral("Check3DArchCollisionCheckBox"));
+    layout->addWidget(m_archCollisionBox);
+    layout->addStretch(5000);
+
+    // A window of its own, which goes with the tab.
+    m_cutTeethWindow = new CutTeethFloatingWindow(nullptr);
+    Contours::SetCutTeethWindow(Contours::GetCutTeethWindowSlot(), m_cutTeethWindow);
+
+    connect(m_neighbourBox, qOverload<int>(&QSpinBox::valueChanged), this, &ContourTabWidget::NeighbourBoxChanged);
+    connect(m_archCollisionBox, &QCheckBox::clicked, this, &ContourTabWidget::Check3DArchCollisionCheckBoxClicked);
+    connect(m_cutTeethWindow, &CutTeethFloatingWindow::OnChange, this, &ContourTabWidget::CutTeethSlot);
+    connect(m_cutTeethWindow, &CutTeethFloatingWindow::OnReleased, this, &ContourTabWidget::CutTeethSlot);
+}
+
+ContourTabWidget::~ContourTabWidget()
+{
+    // The scene must not reach a window that is gone.
+    Contours::CutTeethPreviewWindow** slot = Contours::GetCutTeethWindowSlot();
+    if (*slot == m_cutTeethWindow)
+        Contours::SetCutTeethWindow(slot, nullptr);
+    delete m_cutTeethWindow;
+}
+
+void ContourTabWidget::SetStudy(Studies::Study* study)
+{
+    TabVisibility::SetStudy(study);
+    if (Geometry::Geometry* scene = study ? study->GetCurrentGeometry() : nullptr)
+        scene->GetTreatmentState().contourNeighbourCount = m_neighbourPoints;
+    m_filling = true;
+    m_archCollisionBox->setChecked(*Contours::GetArchCollisionCheckFlag());
+    SetControl(m_neighbourPoints);
+    m_filling = false;
+}
+
+void ContourTabWidget::SetControl(int n)
+{
+    const bool filling = m_filling;
+    m_filling = true;
+    m_neighbourBox->setValue(n);
+    m_filling = filling;
+}
+
+void ContourTabWidget::SwapNeighbourPoints(int& value)
+{
+    std::swap(m_neighbourPoints, value);
+    SetControl(m_neighbourPoints);
+}
+
+void ContourTabWidget::NeighbourBoxChanged(int n)
+{
+    if (!m_filling)
+        valueChangedSpinBoxSlot(n, true);
+}
+
+void ContourTabWidget::valueChangedSpinBoxSlot(int n, bool addHistory)
+{
+    n = std::clamp(n, 0, kMaximumNeighbourPoints);
+    SetControl(n);
+    if (n == m_neighbourPoints)
+        return;
+    if (addHistory) {
+        auto set = std::make_unique<History::HistorySet>();
+        set->AddCommand(new History::Components::HistoryCommandContourTabWidget(
+            set.get(), 0, this, GetStudy(), &m_neighbourPoints));
+        History::HistoryManager::Instance().AddHistorySet(set.release());
+    }
+    m_neighbourPoints = n;
+    if (Geometry::Geometry* scene = GetStudy() ? GetStudy()->GetCurrentGeometry() : nullptr)
+        scene->GetTreatmentState().contourNeighbourCount = n;
+}
+
+void ContourTabWidget::Check3DArchCollisionCheckBoxClicked(bool checked)
+{
+    if (!m_filling)
+        *Contours::GetArchCollisionCheckFlag() = checked;
+}
+
+void ContourTabWidget::CutTeethSlot()
+{
+    if (GetStudy())
+        Contours::UpdateCutTeethPreview(Contours::GetCutTeethWindowSlot(), GetStudy());
 }
 
 } // namespace Zelk::Components

@@ -2,17 +2,55 @@
 
 #include "zelk/components/TabVisibility.h"
 
+class QCheckBox;
+class QSpinBox;
+
 namespace Zelk::Components {
 
-// The right-panel tab of the teeth segmentation (type id 5). Its editor comes with the work on that subject;
-// until then the tab is an empty page.
+class CutTeethFloatingWindow;
+
+// The right-panel tab of the teeth segmentation (type id 5). Of its editor only what the scene and
+// the undo history reach is here yet: the neighbour count of contour-point drags, the arch collision
+// switch and the "Cut teeth" window, which the contour code finds through its process-wide slot.
 class ContourTabWidget : public TabVisibility {
     Q_OBJECT
 public:
+    static constexpr int kMaximumNeighbourPoints = 10;
+
     ContourTabWidget(const QString& title, QWidget* parent, Qt::WindowFlags flags);
+    ~ContourTabWidget() override;
+
+    // Keeps the study and gives its current scene the tab's neighbour count.
+    void SetStudy(Studies::Study* study) override;
+    int GetNeighbourPoints() const { return m_neighbourPoints; }
+    // The undo command's exchange: the tab's value becomes value, value the tab's old one.
+    void SwapNeighbourPoints(int& value);
+    QSpinBox* GetNeighbourPointsBox() const { return m_neighbourBox; }
+    QCheckBox* GetArchCollisionBox() const { return m_archCollisionBox; }
+    CutTeethFloatingWindow* GetCutTeethWindow() const { return m_cutTeethWindow; }
 
 signals:
     void claerAligners();
+
+public slots:
+    // Clamps n to 0 to 10 and stores it; with addHistory the old value is one undo step of its own.
+    void valueChangedSpinBoxSlot(int n, bool addHistory);
+    void Check3DArchCollisionCheckBoxClicked(bool checked);
+    // The preview follows the window's slider.
+    void CutTeethSlot();
+
+private slots:
+    void NeighbourBoxChanged(int n);
+
+private:
+    void SetControl(int n);
+
+    int m_neighbourPoints = 3;
+    // True while the tab sets its own controls: their signals change nothing.
+    bool m_filling = false;
+    QSpinBox* m_neighbourBox;
+    QCheckBox* m_archCollisionBox;
+    CutTeethFloatingWindow* m_cutTeethWindow;
 };
 
 } // namespace Zelk::Components

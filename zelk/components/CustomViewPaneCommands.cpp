@@ -77,24 +77,9 @@ QStringList GetPictureRows(const Studies::Study* study)
     const Geometry::Geometry* current = study ? study->GetCurrentGeometry() : nullptr;
     if (!current)
         return rows;
-    const int xrayIndex = current->GetParameters().xrayIndex;
-    const std::vector<Images::InternalImage*> pictures = study->GetInternalImageList();
-    for (std::size_t row = 0; row < pictures.size(); ++row) {
-        const Images::InternalImage& picture = *pictures[row];
-        QString text = QString::fromStdWString(picture.GetName());
-        if (picture.IsCalibrated())
-            text += QStringLiteral(" (CA)");
-        if (static_cast<int>(row) == xrayIndex)
-            text += QStringLiteral(" (*)");
-        if (picture.HasDate()) {
-            int day = 0, month = 0, year = 0;
-            picture.GetDate(day, month, year);
-            text += QDate(year, month, day).toString(QStringLiteral(" [yyyy-MM-dd]"));
-        } else {
-            text += Text(" [no date]");
-        }
-        rows << text;
-    }
+    const std::size_t count = study->GetInternalImageList().size();
+    for (std::size_t row = 0; row < count; ++row)
+        rows << PicturesItemDelegate::GetCaption(current, static_cast<int>(row));
     return rows;
 }
 

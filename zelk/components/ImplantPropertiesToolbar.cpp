@@ -1,6 +1,12 @@
 #include "zelk/components/ImplantPropertiesToolbar.h"
 
-#include "zelk/utils/Log.h"
+#include "zelk/applicationsettings/ApplicationSettings.h"
+#include "zelk/components/IconWithDisabledState.h"
+#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/Moveable.h"
+#include "zelk/studies/Study.h"
+
+#include <QAction>
 
 #include <QCoreApplication>
 #include <QToolBar>
@@ -38,9 +44,21 @@ void ImplantPropertiesToolbar::CreateControls()
 
 void ImplantPropertiesToolbar::LockSelectedImplantTriggered()
 {
-    if (!study)
+    Geometry::Geometry* scene = study ? study->GetCurrentGeometry() : nullptr;
+    if (!scene)
         return;
-    Utils::Log("Implant lock asked for; the scene keeps no lock per implant");
+    const std::vector<Geometry::Moveable*>& implants = scene->GetImplants();
+    const int selected = scene->GetParameters().selectedImplant;
+    if (selected < 0 || selected >= static_cast<int>(implants.size()) || !implants[std::size_t(selected)])
+        return;
+    Geometry::Moveable* implant = implants[std::size_t(selected)];
+    const bool locked = implant->IsMovementLocked();
+    if (lockImplantsAction) {
+        const QString icon = locked ? QStringLiteral("toolbar/lock2.png") : QStringLiteral("toolbar/unlock2.png");
+        lockImplantsAction->setIcon(CreateIconWithDisabledState(
+            ApplicationSettings::ApplicationSettings::Instance().GetLayoutResourcePath(icon)));
+    }
+    implant->SetMovementLocked(!locked);
 }
 
 } // namespace Zelk::Components

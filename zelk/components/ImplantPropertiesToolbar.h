@@ -34,8 +34,8 @@ public:
     QAction* lockImplantsAction = nullptr;
 
 public slots:
-    // Locks or unlocks the selected implant; the scene keeps no lock per implant yet, so nothing
-    // changes without one.
+    // Toggles the movement lock of the current scene's selected implant, one undo step. The lock
+    // action's icon shows the state from before the click until the controls are next filled.
     void LockSelectedImplantTriggered();
 
 private:

@@ -1,38 +1,136 @@
 #include "zelk/components/PictureListView.h"
 
+#include "zelk/components/SinglePictureDelegate.h"
+#include "zelk/geometry/Geometry.h"
 #include "zelk/images/InternalImage.h"
+#include "zelk/studies/Study.h"
+
+#include <QMouseEvent>
+#include <QScrollArea>
+#include <QVBoxLayout>
 
 namespace Zelk::Components {
 
 PictureListView::PictureListView(QWidget* parent)
-    : QListWidget(parent)
+    : QWidget(parent)
 {
-    setSelectionMode(QAbstractItemView::SingleSelection);
+    m_scrollArea = new QScrollArea(this);
+    m_scrollArea->setWidgetResizable(true);
+    m_inner = new QWidget();
+    m_itemLayout = new QVBoxLayout(m_inner);
+    m_itemLayout->setContentsMargins(0, 0, 0, 0);
+    m_itemLayout->setSpacing(0);
+    m_scrollArea->setWidget(m_inner);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_scrollArea);
+    for (Qt::GestureType gesture : { Qt::CustomGesture, Qt::PanGesture, Qt::PinchGesture, Qt::SwipeGesture,
+             Qt::TapAndHoldGesture, Qt::TapGesture })
+        m_scrollArea->grabGesture(gesture);
 }
 
-void PictureListView::Clear()
+PictureListView::~PictureListView()
 {
-    m_pictures.clear();
-    clear();
+    Clear();
 }
 
-void PictureListView::AddPicture(Images::InternalImage* picture)
+void PictureListView::AddPicture(int pictureIndex)
 {
-    if (picture)
-        m_pictures.push_back(picture);
+    auto* item = new SinglePictureDelegate(pictureIndex, this, static_cast<int>(m_items.size()));
+    m_items.push_back(item);
+    m_itemLayout->addWidget(item);
 }
 
 void PictureListView::UpdateLayout()
 {
-    clear();
-    for (const Images::InternalImage* picture : m_pictures)
-        addItem(QString::fromStdWString(picture->GetName()));
+    const int height = GetItemHeight() * static_cast<int>(m_items.size());
+    m_inner->setMinimumHeight(height);
+    m_inner->setMaximumHeight(height);
+    RepaintItems();
+}
+
+void PictureListView::RepaintItems()
+{
+    for (SinglePictureDelegate* item : m_items)
+        item->repaint();
+}
+
+void PictureListView::Clear()
+{
+    for (SinglePictureDelegate* item : m_items) {
+        m_itemLayout->removeWidget(item);
+        delete item;
+    }
+    m_items.clear();
+}
+
+void PictureListView::SetSelectedItem(unsigned position, bool emitSignal)
+{
+    if (position < m_items.size()) {
+        for (SinglePictureDelegate* item : m_items)
+            if (item->IsSelected()) {
+                item->SetSelected(false);
+                item->repaint();
+            }
+        m_items[position]->SetSelected(true);
+        m_items[position]->repaint();
+        m_selected = static_cast<int>(position);
+    }
+    if (emitSignal)
+        emit mouseDoubleClicked();
+}
+
+bool PictureListView::HasSelection() const
+{
+    return m_selected >= 0 && m_selected < static_cast<int>(m_items.size());
+}
+
+int PictureListView::GetSelectedPictureIndex() const
+{
+    return HasSelection() ? m_items[std::size_t(m_selected)]->GetPictureIndex() : 0;
+}
+
+SinglePictureDelegate* PictureListView::GetItem(int position) const
+{
+    return position >= 0 && position < static_cast<int>(m_items.size()) ? m_items[std::size_t(position)] : nullptr;
+}
+
+std::vector<Images::InternalImage*> PictureListView::GetPictureList() const
+{
+    std::vector<Images::InternalImage*> pictures;
+    if (!m_study)
+        return pictures;
+    if (m_onlyActiveModel) {
+        if (const Geometry::Geometry* scene = m_study->GetCurrentGeometry())
+            pictures = scene->GetInternalImages();
+    } else {
+        pictures = m_study->GetInternalImageList();
+    }
+    if (!m_filterText.isEmpty()) {
+        std::vector<Images::InternalImage*> kept;
+        kept.reserve(pictures.size());
+        for (Images::InternalImage* picture : pictures)
+            if (picture && QString::fromStdWString(picture->GetName()).contains(m_filterText))
+                kept.push_back(picture);
+        pictures.swap(kept);
+    }
+    return pictures;
 }
 
 Images::InternalImage* PictureListView::GetSelectedPicture() const
 {
-    const int row = currentRow();
-    return row >= 0 && row < static_cast<int>(m_pictures.size()) ? m_pictures[std::size_t(row)] : nullptr;
+    if (!HasSelection())
+        return nullptr;
+    const std::vector<Images::InternalImage*> pictures = GetPictureList();
+    const int index = GetSelectedPictureIndex();
+    return index >= 0 && index < static_cast<int>(pictures.size()) ? pictures[std::size_t(index)] : nullptr;
+}
+
+void PictureListView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    event->accept();
+    emit mouseDoubleClicked();
 }
 
 } // namespace Zelk::Components

@@ -1,8 +1,12 @@
 #pragma once
 
-#include <QListWidget>
+#include <QString>
+#include <QWidget>
 
 #include <vector>
+
+class QScrollArea;
+class QVBoxLayout;
 
 namespace Zelk::Images {
 class InternalImage;
@@ -13,27 +17,64 @@ class Study;
 
 namespace Zelk::Components {
 
-// A list of study pictures shown by name, one row each; the pictures belong to the study.
-class PictureListView : public QListWidget {
+class SinglePictureDelegate;
+
+// A scrolling column of the study's pictures, one 200-pixel item each, with single selection and a
+// double-click signal. Items name their picture by its index in GetPictureList, which the list
+// computes from its study, only-active-model flag and filter text each time an item paints; set those
+// before adding pictures, add them, then call UpdateLayout. The pictures belong to the study.
+class PictureListView : public QWidget {
+    Q_OBJECT
 public:
     explicit PictureListView(QWidget* parent = nullptr);
+    ~PictureListView() override;
 
-    void Clear();
-    void AddPicture(Images::InternalImage* picture);
     void SetStudy(Studies::Study* study) { m_study = study; }
     Studies::Study* GetStudy() const { return m_study; }
+    void SetFilterText(const QString& text) { m_filterText = text; }
+    const QString& GetFilterText() const { return m_filterText; }
     void SetOnlyActiveModel(bool only) { m_onlyActiveModel = only; }
-    bool IsOnlyActiveModel() const { return m_onlyActiveModel; }
-    // Rebuilds the rows from the pictures added.
+    bool GetOnlyActiveModel() const { return m_onlyActiveModel; }
+
+    void AddPicture(int pictureIndex);
+    // Fixes the column's height to the items and repaints them.
     void UpdateLayout();
-    const std::vector<Images::InternalImage*>& GetPictures() const { return m_pictures; }
-    // The picture of the selected row; null without one.
+    int GetItemHeight() const { return 200; }
+    void RepaintItems();
+    // Deletes every item; the selected position stays as it was.
+    void Clear();
+    // Marks the item at position (when there is one); with emitSignal mouseDoubleClicked follows,
+    // whatever the position.
+    void SetSelectedItem(unsigned position, bool emitSignal);
+    int GetSelectedIndex() const { return m_selected; }
+    bool HasSelection() const;
+    // The picture index of the selected item; 0 without one, so test HasSelection first.
+    int GetSelectedPictureIndex() const;
+    int GetItemCount() const { return static_cast<int>(m_items.size()); }
+    SinglePictureDelegate* GetItem(int position) const;
+    QWidget* GetInnerWidget() const { return m_inner; }
+
+    // The study's pictures of the current model, or of every model one after the other, whose names
+    // contain the filter text.
+    std::vector<Images::InternalImage*> GetPictureList() const;
+    // The picture of the selected item; null without a selection or when its index is past the list.
     Images::InternalImage* GetSelectedPicture() const;
+
+signals:
+    void mouseDoubleClicked();
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     Studies::Study* m_study = nullptr;
-    bool m_onlyActiveModel = true;
-    std::vector<Images::InternalImage*> m_pictures;
+    QScrollArea* m_scrollArea;
+    QWidget* m_inner;
+    QVBoxLayout* m_itemLayout;
+    int m_selected = -1;
+    bool m_onlyActiveModel = false;
+    std::vector<SinglePictureDelegate*> m_items;
+    QString m_filterText;
 };
 
 } // namespace Zelk::Components

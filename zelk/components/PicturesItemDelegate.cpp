@@ -4,19 +4,13 @@
 #include "zelk/images/InternalImage.h"
 #include "zelk/studies/Study.h"
 
-#include <QStyle>
+#include <QCoreApplication>
+#include <QDate>
 #include <QImage>
 #include <QPainter>
-
-#include <algorithm>
+#include <QStyle>
 
 namespace Zelk::Components {
-
-namespace {
-
-constexpr int kMargin = 2;
-
-} // namespace
 
 PicturesItemDelegate::PicturesItemDelegate(QObject* parent) : QStyledItemDelegate(parent) { }
 
@@ -26,13 +20,42 @@ void PicturesItemDelegate::SetGeometry(Geometry::Geometry* scene)
     m_thumbnails.clear();
 }
 
-const Images::InternalImage* PicturesItemDelegate::GetPicture(int row) const
+namespace {
+
+const Images::InternalImage* FindPicture(const Geometry::Geometry* scene, int row)
 {
-    const Studies::Study* study = m_scene ? m_scene->GetStudy() : nullptr;
+    const Studies::Study* study = scene ? scene->GetStudy() : nullptr;
     if (!study || row < 0)
         return nullptr;
     const std::vector<Images::InternalImage*> pictures = study->GetInternalImageList();
     return static_cast<std::size_t>(row) < pictures.size() ? pictures[static_cast<std::size_t>(row)] : nullptr;
+}
+
+} // namespace
+
+const Images::InternalImage* PicturesItemDelegate::GetPicture(int row) const
+{
+    return FindPicture(m_scene, row);
+}
+
+QString PicturesItemDelegate::GetCaption(const Geometry::Geometry* scene, int row)
+{
+    const Images::InternalImage* picture = FindPicture(scene, row);
+    if (!picture)
+        return QString();
+    QString caption = QString::fromStdWString(picture->GetName());
+    if (picture->IsCalibrated())
+        caption += QStringLiteral(" (CA)");
+    if (row == scene->GetParameters().xrayIndex)
+        caption += QStringLiteral(" (*)");
+    if (picture->HasDate()) {
+        int day = 0, month = 0, year = 0;
+        picture->GetDate(day, month, year);
+        caption += QDate(year, month, day).toString(QStringLiteral(" [yyyy-MM-dd]"));
+    } else {
+        caption += QCoreApplication::translate("PicturesItemDelegate", " [no date]");
+    }
+    return caption;
 }
 
 QPixmap PicturesItemDelegate::GetThumbnail(int row) const
@@ -54,36 +77,32 @@ QPixmap PicturesItemDelegate::GetThumbnail(int row) const
 
 void PicturesItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
+    if (!painter)
+        return;
     const bool selected = option.state & QStyle::State_Selected;
+    const QPalette::ColorGroup group = option.state & QStyle::State_Enabled
+        ? (option.state & QStyle::State_Active ? QPalette::Active : QPalette::Inactive)
+        : QPalette::Disabled;
     painter->save();
-    painter->fillRect(option.rect, selected ? option.palette.highlight() : option.palette.base());
-    painter->setPen(selected ? option.palette.highlightedText().color() : option.palette.text().color());
+    painter->fillRect(option.rect, option.palette.color(group, selected ? QPalette::Highlight : QPalette::Window));
+    painter->setPen(option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
+    painter->setFont(option.font);
+    const QRect& r = option.rect;
+    const QString caption = GetCaption(m_scene, index.row());
     const QFontMetrics metrics(option.font);
-    const QRect textRect(option.rect.left(), option.rect.top() + kMargin, option.rect.width(), metrics.height());
-    painter->drawText(textRect, Qt::AlignHCenter | Qt::AlignTop, index.data(Qt::DisplayRole).toString());
+    painter->drawText(r.left() + (r.right() - r.left() - metrics.horizontalAdvance(caption)) / 2,
+        r.top() + metrics.height(), caption);
     const QPixmap thumbnail = GetThumbnail(index.row());
-    if (!thumbnail.isNull()) {
-        const QRect available = option.rect.adjusted(kMargin, metrics.height() + 2 * kMargin, -kMargin, -kMargin);
-        QPixmap shown = thumbnail.width() > available.width()
-            ? thumbnail.scaledToWidth(available.width(), Qt::SmoothTransformation)
-            : thumbnail;
-        // Centred at the bottom of the row.
-        const QPoint corner(available.left() + (available.width() - shown.width()) / 2,
-            available.bottom() + 1 - shown.height());
-        painter->drawPixmap(corner, shown);
-    }
+    if (!thumbnail.isNull())
+        painter->drawPixmap(r.left() + (r.right() - r.left() - thumbnail.width()) / 2, r.bottom() - thumbnail.height(),
+            thumbnail);
     painter->restore();
 }
 
 QSize PicturesItemDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
-    QSize size = QStyledItemDelegate::sizeHint(option, index);
-    const QPixmap thumbnail = GetThumbnail(index.row());
-    if (!thumbnail.isNull()) {
-        size.setWidth(std::max(size.width(), thumbnail.width() + 2 * kMargin));
-        size.setHeight(QFontMetrics(option.font).height() + kThumbnailHeight + 3 * kMargin);
-    }
-    return size;
+    const int line = QFontMetrics(option.font).height();
+    return QSize(QStyledItemDelegate::sizeHint(option, index).width(), line + line / 2 + kThumbnailHeight);
 }
 
 } // namespace Zelk::Components

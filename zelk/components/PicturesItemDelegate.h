@@ -14,8 +14,8 @@ class InternalImage;
 namespace Zelk::Components {
 
 // Paints the rows of a list of the study's pictures (row = position in the study's picture list):
-// the background by selection, the row's text at the top and the picture's thumbnail, 150 pixels
-// high, below it. Offers no editor.
+// the background by selection, the picture's caption at the top and its thumbnail, 150 pixels high,
+// standing on the row's bottom edge. Offers no editor.
 class PicturesItemDelegate : public QStyledItemDelegate {
 public:
     static constexpr int kThumbnailHeight = 150;
@@ -31,6 +31,9 @@ public:
 
     // The thumbnail of a row; null when the row has no picture or it does not decode.
     QPixmap GetThumbnail(int row) const;
+    // The row's caption: the picture's name, " (CA)" when calibrated, " (*)" when it is the scene's
+    // X-ray picture, then its date as " [yyyy-MM-dd]" or " [no date]"; empty without a picture.
+    static QString GetCaption(const Geometry::Geometry* scene, int row);
 
 private:
     const Images::InternalImage* GetPicture(int row) const;

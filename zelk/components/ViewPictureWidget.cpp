@@ -7,21 +7,18 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-#include <algorithm>
 #include <cmath>
 
 namespace Zelk::Components {
 
 namespace {
 
-constexpr double kPixelsPerMillimetre = 4.0;
 constexpr int kPanelWidth = 200;
 
 } // namespace
@@ -38,14 +35,20 @@ ViewPictureWidget::ViewPictureWidget(QWidget* holder, bool hideOnClick, bool cep
 
     auto* outer = new QHBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    m_calibrationPanel = new QGroupBox(tr("Calibrate"), this);
-    m_calibrationPanel->setFixedWidth(kPanelWidth);
-    m_calibrationPanel->hide();
-    outer->addWidget(m_calibrationPanel);
+    auto* side = new QWidget(this);
+    auto* sideLayout = new QVBoxLayout(side);
+    sideLayout->setContentsMargins(0, 0, 0, 0);
+    m_calibrationPanel = new QGroupBox(tr("Calibrate"), side);
+    m_adjustmentsPanel = new QGroupBox(tr("Adjustments"), side);
+    for (QGroupBox* panel : { m_calibrationPanel, m_adjustmentsPanel }) {
+        panel->setFixedWidth(kPanelWidth);
+        panel->hide();
+        sideLayout->addWidget(panel);
+    }
+    outer->addWidget(side);
     m_scrollArea = new QScrollArea(this);
     m_canvas = new PictureWidget(m_scrollArea);
     m_scrollArea->setWidget(m_canvas);
-    m_canvas->installEventFilter(this);
     outer->addWidget(m_scrollArea);
 
     auto* panelLayout = new QVBoxLayout(m_calibrationPanel);
@@ -79,23 +82,48 @@ ViewPictureWidget::ViewPictureWidget(QWidget* holder, bool hideOnClick, bool cep
     m_cephalometryBox->setVisible(cephalometryMode);
     m_noseDirectionPanel->setVisible(cephalometryMode);
 
+    auto* adjustmentsLayout = new QVBoxLayout(m_adjustmentsPanel);
+    m_mirrorVertically = new QPushButton(tr("Mirror vertically"), m_adjustmentsPanel);
+    m_mirrorHorizontally = new QPushButton(tr("Mirror horizontally"), m_adjustmentsPanel);
+    adjustmentsLayout->addWidget(m_mirrorVertically);
+    adjustmentsLayout->addWidget(m_mirrorHorizontally);
+    adjustmentsLayout->addWidget(new QWidget(m_adjustmentsPanel), 5000);
+
+    connect(m_canvas, &PictureWidget::CalibratePointsReady, this, &ViewPictureWidget::CalibratePointsReadySlot);
+    connect(m_canvas, &PictureWidget::CalibratePointsCleared, this, &ViewPictureWidget::CalibratePointsClearedSlot);
+    connect(m_canvas, &PictureWidget::Clicked, this, &ViewPictureWidget::ClickedSlot);
     connect(m_calibrateButton, &QPushButton::clicked, this, &ViewPictureWidget::CalibrateClickedSlot);
     connect(m_okButton, &QPushButton::clicked, this, &ViewPictureWidget::OkClickedSlot);
     connect(m_cancelButton, &QPushButton::clicked, this, &ViewPictureWidget::CancelClickedSlot);
+    connect(m_mirrorVertically, &QPushButton::clicked, this, &ViewPictureWidget::MirrorVerticallyPushButtonClickedSlot);
+    connect(m_mirrorHorizontally, &QPushButton::clicked, this,
+        &ViewPictureWidget::MirrorHorizontallyPushButtonClickedSlot);
     connect(m_cephalometryBox, &QCheckBox::stateChanged, this, &ViewPictureWidget::SetAsCephalometryChanged);
 }
 
 void ViewPictureWidget::SetImage(const QImage& picture)
 {
     m_canvas->SetImage(picture);
-    m_canvas->setFixedSize(picture.size());
     resize(picture.width() + 10 + (m_calibrationMode ? kPanelWidth : 0), picture.height() + 10);
 }
 
 void ViewPictureWidget::SetCalibrationMode(bool on)
 {
     m_calibrationMode = on;
+    m_canvas->SetCalibrationMode(on);
     m_calibrationPanel->setVisible(on);
+}
+
+void ViewPictureWidget::ShowAdjustments(bool on)
+{
+    m_adjustmentsShown = on;
+    m_canvas->SetOrientationLabelsVisible(on);
+    m_adjustmentsPanel->setVisible(on);
+}
+
+QImage ViewPictureWidget::GetImage() const
+{
+    return m_canvas->GetCalibratedImage();
 }
 
 bool ViewPictureWidget::IsSetAsCephalometry() const
@@ -110,10 +138,7 @@ bool ViewPictureWidget::IsNoseDirectionRight() const
 
 void ViewPictureWidget::PickPoint(const QPointF& point)
 {
-    if (m_points.size() >= 2)
-        m_points.clear();
-    m_points.push_back(point);
-    m_calibrateButton->setEnabled(m_points.size() == 2);
+    m_canvas->PickPoint(QPoint(int(std::lround(point.x())), int(std::lround(point.y()))));
 }
 
 void ViewPictureWidget::SetLength(int millimetres)
@@ -121,30 +146,35 @@ void ViewPictureWidget::SetLength(int millimetres)
     m_lengthBox->setValue(millimetres);
 }
 
-void ViewPictureWidget::CalibrateClickedSlot()
+void ViewPictureWidget::CalibratePointsReadySlot()
 {
-    if (m_points.size() != 2)
-        return;
-    const QImage& source = m_canvas->GetImage();
-    const QPointF d = m_points[1] - m_points[0];
-    const double distance = std::hypot(d.x(), d.y());
-    m_points.clear();
-    m_calibrateButton->setEnabled(false);
-    // Two picks on one pixel give no scale.
-    if (!(distance > 0.0) || source.isNull())
-        return;
-    const double scale = m_lengthBox->value() * kPixelsPerMillimetre / distance;
-    const QSize size(std::max(1, int(std::lround(source.width() * scale))),
-        std::max(1, int(std::lround(source.height() * scale))));
-    m_calibratedImage = source.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    m_calibrated = true;
-    m_okButton->setEnabled(true);
+    m_calibrateButton->setEnabled(true);
 }
 
-void ViewPictureWidget::HideHolder()
+void ViewPictureWidget::CalibratePointsClearedSlot()
 {
+    m_calibrateButton->setEnabled(false);
+}
+
+void ViewPictureWidget::ClickedSlot()
+{
+    if (!m_hideOnClick)
+        return;
     if (m_holder)
         m_holder->hide();
+    hide();
+}
+
+void ViewPictureWidget::CalibrateClickedSlot()
+{
+    const unsigned pairs = m_canvas->GetPointCount();
+    m_canvas->Calibrate(static_cast<unsigned>(m_lengthBox->value()));
+    m_calibrateButton->setEnabled(false);
+    // A pair on one pixel gives no copy; the viewer stays as it was.
+    if (pairs != 2 || m_canvas->GetCalibratedImage().isNull())
+        return;
+    m_okButton->setEnabled(true);
+    m_calibrated = true;
 }
 
 void ViewPictureWidget::OkClickedSlot()
@@ -159,32 +189,24 @@ void ViewPictureWidget::OkClickedSlot()
 
 void ViewPictureWidget::CancelClickedSlot()
 {
-    HideHolder();
+    if (m_holder)
+        m_holder->hide();
     hide();
+}
+
+void ViewPictureWidget::MirrorVerticallyPushButtonClickedSlot()
+{
+    m_canvas->MirrorVertically();
+}
+
+void ViewPictureWidget::MirrorHorizontallyPushButtonClickedSlot()
+{
+    m_canvas->MirrorHorizontally();
 }
 
 void ViewPictureWidget::SetAsCephalometryChanged(int)
 {
     m_noseDirectionPanel->setVisible(m_cephalometryBox->isChecked());
-}
-
-bool ViewPictureWidget::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == m_canvas && event->type() == QEvent::MouseButtonPress) {
-        const auto* mouse = static_cast<QMouseEvent*>(event);
-        const bool picking = mouse->button() != Qt::LeftButton && mouse->button() != Qt::MiddleButton;
-        if (m_calibrationMode && picking) {
-            PickPoint(mouse->localPos());
-            m_canvas->update();
-            return true;
-        }
-        if (!m_calibrationMode && picking && m_hideOnClick) {
-            HideHolder();
-            hide();
-            return true;
-        }
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 } // namespace Zelk::Components

@@ -4,8 +4,6 @@
 #include <QPointF>
 #include <QWidget>
 
-#include <vector>
-
 class QCheckBox;
 class QGroupBox;
 class QPushButton;
@@ -19,7 +17,7 @@ class PictureWidget;
 
 // Shows one picture at its own size and, in calibration mode, scales it to 4 pixels per millimetre
 // from two picked points and their real distance. In cephalometry mode it also asks whether the
-// picture becomes the X-ray picture and where the nose points.
+// picture becomes the X-ray picture and where the nose points; its adjustments mirror the picture.
 class ViewPictureWidget : public QWidget {
     Q_OBJECT
 public:
@@ -28,13 +26,17 @@ public:
 
     void SetImage(const QImage& picture);
     void SetCalibrationMode(bool on);
-    // The calibrated copy; null before the first calibration.
-    QImage GetImage() const { return m_calibratedImage; }
+    // The mirror buttons and the canvas's orientation words.
+    void ShowAdjustments(bool on);
+    bool AreAdjustmentsShown() const { return m_adjustmentsShown; }
+    // The calibrated copy; null before the first calibration, and not changed by later mirroring.
+    QImage GetImage() const;
     bool IsSetAsCephalometry() const;
     bool IsNoseDirectionRight() const;
     bool IsCalibrated() const { return m_calibrated; }
-    // A picked point in picture pixels: the first, the second (ready to calibrate), a third starts
-    // over. Right clicks on the picture pick in calibration mode.
+    PictureWidget* GetCanvas() const { return m_canvas; }
+    // A pick as the picking button makes it, in canvas pixels: the first, the second (ready to
+    // calibrate), a third starts over.
     void PickPoint(const QPointF& point);
     // The distance of the picked points in millimetres.
     void SetLength(int millimetres);
@@ -44,17 +46,17 @@ signals:
     void CalibrationDone();
 
 private slots:
+    void CalibratePointsReadySlot();
+    void CalibratePointsClearedSlot();
+    void ClickedSlot();
     void CalibrateClickedSlot();
     void OkClickedSlot();
     void CancelClickedSlot();
+    void MirrorVerticallyPushButtonClickedSlot();
+    void MirrorHorizontallyPushButtonClickedSlot();
     void SetAsCephalometryChanged(int state);
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
-    void HideHolder();
-
     QWidget* m_holder;
     bool m_hideOnClick;
     QGroupBox* m_calibrationPanel;
@@ -68,10 +70,12 @@ private:
     QGroupBox* m_noseDirectionPanel;
     QRadioButton* m_noseRight;
     QRadioButton* m_noseLeft;
+    QGroupBox* m_adjustmentsPanel;
+    QPushButton* m_mirrorVertically;
+    QPushButton* m_mirrorHorizontally;
     bool m_calibrationMode = false;
+    bool m_adjustmentsShown = false;
     bool m_calibrated = false;
-    std::vector<QPointF> m_points;
-    QImage m_calibratedImage;
 };
 
 } // namespace Zelk::Components

@@ -1,7 +1,7 @@
 #include "zelk/geometry/Geometry.h"
 
 #include "zelk/geometry/HistoryCommandGeometry.h"
-#include "zelk/geometry/HistoryCommandJawMotionData.h"
+#include "zelk/geometry/SceneCommands.h"
 #include "zelk/geometry/SceneDisplayState.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
@@ -38,7 +38,7 @@ void Geometry::SetJawMotionData(std::shared_ptr<Zebris::JawMotionData> data)
 {
     auto set = std::make_unique<History::HistorySet>();
     set->AddCommand(new HistoryCommandGeometry(set.get(), HistoryCommandGeometry::Parameters, this));
-    set->AddCommand(new HistoryCommandJawMotionData(set.get(), this));
+    set->AddCommand(SceneCommands::MakeJawMotionCommand(set.get(), this));
     History::HistoryManager::Instance().AddHistorySet(set.release());
     m_parameters.jawMotionSample = 0;
     m_parameters.jawMotionIndex = 0;

@@ -9,6 +9,7 @@
 #include "zelk/geometry/HistoryCommandGeometryGroup.h"
 #include "zelk/geometry/HistoryCommandGeometryObject.h"
 #include "zelk/geometry/HistoryCommandGroupListing.h"
+#include "zelk/geometry/HistoryCommandJawMotionData.h"
 #include "zelk/geometry/HistoryCommandNoteEntry.h"
 #include "zelk/geometry/HistoryCommandObjectListing.h"
 #include "zelk/geometry/HistoryCommandObjectMesh.h"
@@ -60,6 +61,11 @@ History::HistoryCommand* MakeObjectCommand(History::HistorySet* set, int kind, G
         Utils::Log("Scene object command: kind %d is not recorded this way", kind);
         return nullptr;
     }
+}
+
+History::HistoryCommand* MakeJawMotionCommand(History::HistorySet* set, Geometry* scene)
+{
+    return scene ? new (std::nothrow) HistoryCommandJawMotionData(set, scene) : nullptr;
 }
 
 History::HistoryCommand* MakeBakedTransformCommand(History::HistorySet* set, Geometry* scene, GeometryObject* object,

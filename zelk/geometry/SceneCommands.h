@@ -54,11 +54,14 @@ enum GroupKind {
     GroupCreated = 3,
 };
 
-// Every object kind but 3 (the matrix below) and 9 (jaw-motion data stays with the study).
+// Every object kind but 3 (the matrix below) and 9 (the scene's jaw-motion recording, below).
 History::HistoryCommand* MakeObjectCommand(History::HistorySet* set, int kind, Geometry* scene, GeometryObject* object);
 // Kind 3, made before the matrix is multiplied into the vertices.
 History::HistoryCommand* MakeBakedTransformCommand(History::HistorySet* set, Geometry* scene, GeometryObject* object,
     const GeometryObjectParameters* state, const Math::Matrix& baked);
+// Kind 9, made before the scene's jaw-motion recording is replaced; the command shares the recording
+// it keeps, so a dropped step frees a recording nothing else holds.
+History::HistoryCommand* MakeJawMotionCommand(History::HistorySet* set, Geometry* scene);
 History::HistoryCommand* MakeGroupCommand(History::HistorySet* set, int kind, Geometry* scene, Moveable* group);
 
 enum NoteKind {

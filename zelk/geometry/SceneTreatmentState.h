@@ -32,6 +32,9 @@ class SceneTreatmentState {
 public:
     // The cut-teeth preview is computed only while this is on.
     bool cutPreviewOn = false;
+    // How many points on each side follow a dragged contour point: the segmentation tab's value,
+    // kept outside the undoable parameter block.
+    int contourNeighbourCount = 1;
     // Per tooth type code: the section of the last preview and each vertex's side of its plane
     // (-1, 0, 1).
     std::map<int, std::vector<Mesh::SectionSegment>> sectionSegments;

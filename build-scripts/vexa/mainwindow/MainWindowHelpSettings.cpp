@@ -9,6 +9,7 @@
 #include "zelk/components/BaseViewWidget.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/Grid.h"
+#include "zelk/geometry/SoftTissueSimulation.h"
 #include "zelk/opengl/Extensions.h"
 #include "zelk/studies/Study.h"
 #include "zelk/utils/Log.h"
@@ -66,6 +67,8 @@ void MainWindow::ApplicationSettingsActionTriggered()
     if (Zelk::Geometry::Geometry* scene = GetCurrentModel()) {
         scene->GetGrid()->ReloadFromSettings();
         scene->RegenerateImplants();
+        // The multiplier may have changed: the influence tables are built again on the next move.
+        Zelk::Geometry::ClearSoftTissueMovementData(*scene);
         for (std::size_t index = 0; index < m_study->GetGeometryCount(); ++index)
             if (Zelk::Geometry::Geometry* model = m_study->GetGeometry(static_cast<unsigned>(index)))
                 model->ApplyDefaultColors();

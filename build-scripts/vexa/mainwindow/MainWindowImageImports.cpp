@@ -160,6 +160,7 @@ void MainWindow::ImportXRayFileActionTriggeredStep2()
     connect(m_xrayViewer, &Zelk::Components::ViewPictureWidget::CalibrationDone, this,
         &MainWindow::ImportXRayFileCalibrationDoneSlot);
     m_xrayViewer->SetCalibrationMode(true);
+    m_xrayViewer->ShowAdjustments(true);
     m_xrayViewer->SetImage(picture);
     const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     const QRect desktop = screen ? screen->availableGeometry() : QRect(0, 0, 1280, 1024);

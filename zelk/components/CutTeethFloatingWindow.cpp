@@ -1,0 +1,47 @@
+#include "zelk/components/CutTeethFloatingWindow.h"
+
+#include "zelk/components/OneViewWidget.h"
+
+#include <QSlider>
+#include <QVBoxLayout>
+
+namespace Zelk::Components {
+
+CutTeethFloatingWindow::CutTeethFloatingWindow(QWidget* parent)
+    : QWidget(parent, Qt::Tool)
+{
+    setWindowTitle(tr("Cut teeth"));
+    auto* layout = new QVBoxLayout(this);
+    m_slider = new QSlider(Qt::Horizontal, this);
+    m_slider->setRange(0, 999);
+    m_slider->setValue(0);
+    m_view = new OneViewWidget(this);
+    layout->addWidget(m_slider);
+    layout->addWidget(m_view, 1);
+    connect(m_slider, &QSlider::valueChanged, this, &CutTeethFloatingWindow::OnChange);
+    connect(m_slider, &QSlider::sliderReleased, this, &CutTeethFloatingWindow::OnReleased);
+}
+
+int CutTeethFloatingWindow::GetSliderValue() const
+{
+    return m_slider->value();
+}
+
+void CutTeethFloatingWindow::SetSliderValue(int value)
+{
+    m_slider->setValue(value);
+}
+
+void CutTeethFloatingWindow::SetPreviewCamera(
+    const Math::Point& translation, const Math::Point& angles, float zoom, History::HistorySet* set)
+{
+    m_view->EnsureViews();
+    m_view->SetCamera(translation, angles, zoom, set);
+}
+
+void CutTeethFloatingWindow::RefreshPreview()
+{
+    m_view->OnGeometryChanged();
+}
+
+} // namespace Zelk::Components

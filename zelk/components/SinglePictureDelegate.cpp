@@ -1,0 +1,76 @@
+#include "zelk/components/SinglePictureDelegate.h"
+
+#include "zelk/components/PictureListView.h"
+#include "zelk/images/InternalImage.h"
+
+#include <QImage>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace Zelk::Components {
+
+namespace {
+
+constexpr int kMargin = 4;
+
+} // namespace
+
+SinglePictureDelegate::SinglePictureDelegate(int pictureIndex, PictureListView* list, int position)
+    : QWidget(list ? list->GetInnerWidget() : nullptr)
+    , m_pictureIndex(pictureIndex)
+    , m_list(list)
+    , m_position(position)
+{
+    const int height = list ? list->GetItemHeight() : 200;
+    setMinimumHeight(height);
+    setMaximumHeight(height);
+}
+
+Images::InternalImage* SinglePictureDelegate::GetPicture() const
+{
+    if (!m_list || m_pictureIndex < 0)
+        return nullptr;
+    const std::vector<Images::InternalImage*> pictures = m_list->GetPictureList();
+    return m_pictureIndex < static_cast<int>(pictures.size()) ? pictures[std::size_t(m_pictureIndex)] : nullptr;
+}
+
+void SinglePictureDelegate::paintEvent(QPaintEvent* /*event*/)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().color(m_selected ? QPalette::Highlight : QPalette::Base));
+    const Images::InternalImage* picture = GetPicture();
+    if (!picture)
+        return;
+    painter.setPen(palette().color(m_selected ? QPalette::HighlightedText : QPalette::Text));
+    const int line = fontMetrics().height();
+    painter.drawText(QRect(kMargin, kMargin, width() - 2 * kMargin, line), Qt::AlignHCenter | Qt::AlignTop,
+        QString::fromStdWString(picture->GetName()));
+    const QSize room(std::max(1, width() - 2 * kMargin), std::max(1, height() - line - 3 * kMargin));
+    if (m_shownPicture != picture || m_shownRoom != room) {
+        QImage decoded;
+        const std::string& bytes = picture->GetData();
+        m_shown = decoded.loadFromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<int>(bytes.size()))
+            ? QPixmap::fromImage(decoded.scaled(room, Qt::KeepAspectRatio, Qt::SmoothTransformation))
+            : QPixmap();
+        m_shownPicture = picture;
+        m_shownRoom = room;
+    }
+    if (!m_shown.isNull())
+        painter.drawPixmap((width() - m_shown.width()) / 2, line + 2 * kMargin, m_shown);
+}
+
+void SinglePictureDelegate::mousePressEvent(QMouseEvent* event)
+{
+    event->accept();
+    if (m_list)
+        m_list->SetSelectedItem(static_cast<unsigned>(m_position), false);
+}
+
+void SinglePictureDelegate::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    event->accept();
+    if (m_list)
+        m_list->SetSelectedItem(static_cast<unsigned>(m_position), true);
+}
+
+} // namespace Zelk::Components
