@@ -83,7 +83,8 @@ TEST_F(ContourTab, PreviewTurnsToTheArchPointWithoutAnUndoStep)
         EXPECT_EQ(window->GetSlider()->maximum(), 999);
         Zelk::Arches::ArchCurve& curve = *Scene().GetUpperArchCurve();
         const Point first = curve.GetPointAtPermille(0);
-        EXPECT_NEAR(first.Distance(curve.Points.front()), 0.0f, 1e-4f) << "slider 0 is the curve's first sample";
+        EXPECT_NEAR(first.Distance(curve.GetCurveInterpolationPoints().front()), 0.0f, 1e-4f)
+            << "slider 0 is the curve's first sample";
 
         for (int permille : { 999, 0, 500 }) {
             SCOPED_TRACE(permille);
@@ -100,11 +101,11 @@ TEST_F(ContourTab, PreviewTurnsToTheArchPointWithoutAnUndoStep)
             EXPECT_FLOAT_EQ(zoom, 3.0f);
             EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
         }
-        // Two ends of the arch look from two sides.
-        Point atStart, atEnd, unused;
-        ExpectedCamera(curve.GetPointAtPermille(0), atStart, unused);
-        ExpectedCamera(curve.GetPointAtPermille(999), atEnd, unused);
-        EXPECT_GT(atStart.Distance(atEnd), 1.0f);
+        // The two ends of the arch are looked at from two sides.
+        Point unused, atStart, atEnd;
+        ExpectedCamera(curve.GetPointAtPermille(0), unused, atStart);
+        ExpectedCamera(curve.GetPointAtPermille(999), unused, atEnd);
+        EXPECT_GT(atStart.Distance(atEnd), 10.0f);
     }
     // The tab is gone: the slot must not keep its window.
     EXPECT_EQ(*Zelk::Contours::GetCutTeethWindowSlot(), nullptr);

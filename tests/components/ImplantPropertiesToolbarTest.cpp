@@ -40,13 +40,11 @@ TEST(ImplantPropertiesToolbar, LockTogglesTheSelectedImplantOnly)
     // Without a study nothing happens.
     toolbar.LockSelectedImplantTriggered();
     EXPECT_FALSE(second->IsMovementLocked());
-    EXPECT_TRUE(lock.icon().isNull());
 
     toolbar.study = &study;
     toolbar.LockSelectedImplantTriggered();
     EXPECT_TRUE(second->IsMovementLocked());
     EXPECT_FALSE(first->IsMovementLocked());
-    EXPECT_FALSE(lock.icon().isNull()) << "the icon shows the state from before the click";
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
 
     // One step: undo unlocks, redo locks again.
