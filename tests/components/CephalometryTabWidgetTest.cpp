@@ -2,6 +2,8 @@
 
 #include "zelk/components/CephalometryLiveTable.h"
 #include "zelk/components/CustomCephalometryHelp.h"
+#include "zelk/components/PictureListView.h"
+#include "zelk/components/SinglePictureDelegate.h"
 #include "zelk/components/ViewPictureWidget.h"
 
 #include <QAction>
@@ -105,6 +107,30 @@ protected:
 };
 
 } // namespace
+
+// Both picture lists of the compare page offer exactly the completely traced pictures.
+TEST_F(CephalometryTab, ComparePageListsOnlyCompleteTracings)
+{
+    for (int placed : { 2, kUserPoints }) {
+        SCOPED_TRACE(placed);
+        m_tab.SetStudy(&m_study);
+        m_tab.GetToolBox()->setCurrentIndex(0);
+        Trace(placed);
+        m_tab.GetToolBox()->setCurrentIndex(2);
+        for (Zelk::Components::PictureListView* list : { m_tab.GetCompareToList(), m_tab.GetCompareWithList() }) {
+            EXPECT_FALSE(list->GetOnlyActiveModel());
+            EXPECT_EQ(list->GetStudy(), &m_study);
+            ASSERT_EQ(list->GetItemCount(), placed == kUserPoints ? 1 : 0);
+            if (list->GetItemCount() == 1) {
+                EXPECT_EQ(list->GetItem(0)->GetPicture(), m_picture);
+                list->SetSelectedItem(0, false);
+                EXPECT_EQ(list->GetSelectedPicture(), m_picture);
+            }
+        }
+    }
+    m_tab.GetToolBox()->setCurrentIndex(0);
+    EXPECT_FALSE(m_scene->IsCephalometryCompareMode());
+}
 
 TEST_F(CephalometryTab, RefreshSetsEveryControlFromTheStudy)
 {

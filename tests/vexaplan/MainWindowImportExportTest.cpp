@@ -254,6 +254,8 @@ TEST_F(MainWindowFileCommandsTest, CalibratedXRayBecomesTheVolume)
     m_window->ImportXRayFileActionTriggered();
     auto* viewer = m_window->findChild<Zelk::Components::ViewPictureWidget*>();
     ASSERT_NE(viewer, nullptr);
+    EXPECT_TRUE(viewer->AreAdjustmentsShown()) << "the X-ray may be mirrored before it is calibrated";
+    EXPECT_FALSE(viewer->IsSetAsCephalometry());
     const auto button = [&viewer](const char* text) {
         for (QPushButton* candidate : viewer->findChildren<QPushButton*>())
             if (candidate->text() == QLatin1String(text))
