@@ -1,7 +1,11 @@
+#include "PanoramicSlicesFixture.h"
+
 #include "zelk/components/DICOMViewWidget.h"
 #include "zelk/components/DICOMWidget.h"
 #include "zelk/components/GLWidget.h"
+#include "zelk/geometry/GeometryParameters.h"
 #include "zelk/history/HistoryManager.h"
+#include "zelk/implants/ImplantMeasures.h"
 #include "zelk/layers/Layer.h"
 #include "zelk/layers/LayerContainer.h"
 #include "zelk/studies/Study.h"
@@ -171,4 +175,109 @@ TEST_F(DICOMLayout, FocusOnASliceViewMakesItActive)
     EXPECT_TRUE(layout.IsScaleViewAvailable());
     HistoryManager::Instance().Undo();
     EXPECT_EQ(layout.GetViewState().activeGLWidget, layout.Get3DView());
+}
+
+// An implant chosen in any view turns the free section to it and centres it, selected, in one undo
+// step that undo takes back whole.
+TEST_F(DICOMLayout, ImplantFocusCentresTheSectionOnTheImplant)
+{
+    Zelk::Studies::Study withScene(true);
+    FillVolume(withScene);
+    layout.SetStudy(&withScene);
+    Zelk::Studies::Study& study = withScene;
+    Zelk::Geometry::Geometry& scene = *study.GetCurrentGeometry();
+    Zelk::Math::Matrix placement;
+    placement.Translate(2.0f, 3.0f, 1.0f);
+    Zelk::Implants::Implant* implant = PanoramicSlicesFixture::AddImplant(scene, placement);
+    implant->GetImplantParameters().jaw = 1;
+    scene.GetParameters().selectedImplant = -1;
+    HistoryManager::Instance().Clear();
+    const Zelk::Layers::LayerSection before = study.GetLayerContainer().viewState.sections[2];
+
+    emit layout.GetCoronalView()->ImplantSelected(implant);
+    EXPECT_EQ(scene.GetParameters().selectedImplant, 0);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
+    Zelk::Math::Point low, high;
+    ASSERT_TRUE(Zelk::Implants::GetLayersBox(*implant, low, high));
+    Zelk::Math::Point centre = (low + high) * 0.5f;
+    centre.Transform(scene.GetMoveableWorldMatrix(implant));
+    const Zelk::Math::Point& section = study.GetLayerContainer().viewState.sections[2].center;
+    EXPECT_NEAR(section.x, -centre.x, 1e-3);
+    EXPECT_NEAR(section.y, centre.y, 1e-3);
+    EXPECT_NEAR(section.z, -centre.z, 1e-3);
+
+    HistoryManager::Instance().Undo();
+    const Zelk::Layers::LayerSection& after = study.GetLayerContainer().viewState.sections[2];
+    EXPECT_FLOAT_EQ(after.center.x, before.center.x);
+    EXPECT_FLOAT_EQ(after.rotation.z, before.rotation.z);
+
+    // By index: an index outside the implants does nothing.
+    layout.SelectImplant(3);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
+    layout.SelectImplant(0);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
+    layout.SetStudy(nullptr);
+}
+
+TEST_F(DICOMLayout, ToothFocusAndPanoramicSwitches)
+{
+    Zelk::Layers::LayerContainer& volume = study.GetLayerContainer();
+    auto& curves = volume.viewState.panoramicCurves;
+    curves.SetCurrentJaw(0);
+    for (const Zelk::Math::Point& p : { Zelk::Math::Point(-5, 2, 0), Zelk::Math::Point(0, -3, 0), Zelk::Math::Point(5, 2, 0) })
+        curves.AddPoint(p);
+    ASSERT_FALSE(curves.GetCurrentCurve().toothPositions.empty());
+    const int tooth = curves.GetCurrentCurve().toothPositions.front().toothNumber;
+    HistoryManager::Instance().Clear();
+
+    emit layout.GetAxialView()->ToothPositionSelected(tooth);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
+    for (Zelk::Components::DICOMWidget* view : { layout.GetCoronalView(), layout.GetSagittalView() }) {
+        const Zelk::Math::Point offset = view->GetCrossPointOffset();
+        EXPECT_NEAR(offset.x, 0.0f, 0.5f);
+        EXPECT_NEAR(offset.y, 0.0f, 0.5f);
+    }
+
+    // The lower jaw has no curve: the free section is its section, shown by the axial view.
+    layout.SelectPanoramicJaw(1);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 2);
+    EXPECT_TRUE(layout.GetAxialView()->GetViewState().usePanoramicSection);
+    EXPECT_FALSE(layout.GetAxialView()->GetViewState().showCrossLines);
+    EXPECT_FLOAT_EQ(volume.viewState.sections[1].center.x, volume.viewState.sections[2].center.x);
+    layout.ShowAxialSection();
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 3);
+    EXPECT_FALSE(layout.GetAxialView()->GetViewState().usePanoramicSection);
+    EXPECT_TRUE(layout.GetAxialView()->GetViewState().showCrossLines);
+}
+
+// With implant focus and no selected implant, a study whose only curve is the lower one shows the
+// 3D view from below, the volume hidden and outlines shown; nothing of it is undoable.
+TEST(DICOMLayoutImplantFocus, FirstPictureFacesTheJawWithACurve)
+{
+    HistoryManager::Instance().Clear();
+    Zelk::Studies::Study study(false);
+    FillVolume(study);
+    auto& curves = study.GetLayerContainer().viewState.panoramicCurves;
+    curves.SetCurrentJaw(1);
+    for (const Zelk::Math::Point& p : { Zelk::Math::Point(-5, 2, 0), Zelk::Math::Point(0, -3, 0), Zelk::Math::Point(5, 2, 0) })
+        curves.AddPoint(p);
+    DICOMViewWidget layout(false, true, true);
+    layout.resize(400, 300);
+    layout.SetStudy(&study);
+    EXPECT_EQ(layout.GetPendingViewDirection(), int(Zelk::Components::GLWidget::Bottom));
+    EXPECT_TRUE(layout.GetAxialView()->GetViewState().usePanoramicSection);
+    EXPECT_FALSE(layout.GetViewState().showVolume);
+    EXPECT_TRUE(layout.GetViewState().showOutline);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
+    layout.SetStudy(nullptr);
+
+    // Without implant focus the axial view keeps its cross lines and the free section.
+    DICOMViewWidget plain(false, true, false);
+    plain.resize(400, 300);
+    plain.SetStudy(&study);
+    EXPECT_EQ(plain.GetPendingViewDirection(), -1);
+    EXPECT_FALSE(plain.GetAxialView()->GetViewState().usePanoramicSection);
+    EXPECT_TRUE(plain.GetAxialView()->GetViewState().showCrossLines);
+    plain.SetStudy(nullptr);
+    HistoryManager::Instance().Clear();
 }

@@ -5,6 +5,7 @@
 #include "zelk/components/BaseViewWidget.h"
 #include "zelk/components/DICOMWidget.h"
 #include "zelk/components/ImplantInserter.h"
+#include "zelk/components/ImplantsLibraryDialog.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/geometry/GeometrySceneObjects.h"
@@ -20,6 +21,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -463,7 +465,11 @@ TEST_F(SliceOverlays, ContextMenuGroupsAndTheImplantPoint)
     };
     std::vector<Request> requests;
     QObject::connect(view.GetImplantInserter(), &Zelk::Implants::ImplantInserter::LibraryRequested, &view,
-        [&requests](bool maxillary, const Matrix& placement) { requests.push_back({ maxillary, placement }); });
+        [&](bool maxillary, const Matrix& placement) {
+            requests.push_back({ maxillary, placement });
+            // The library is refused, so nothing is placed.
+            QTimer::singleShot(0, view.GetImplantInserter()->GetChooser(), &QDialog::reject);
+        });
     std::vector<int> asked;
     QObject::connect(&view, &DICOMWidget::AddImplantFromLibrary, &view, [&asked] { asked.push_back(1); });
     const QPoint at = Pixel(4, 3);
@@ -626,4 +632,80 @@ TEST_F(SliceOverlays, ObjectHandleDragsAndArrowKeys)
     }
     EXPECT_NEAR(view.GetHandleScreenPosition().y, third.y + 3.0f, 0.01f);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 3);
+}
+
+// The swept arc of a turn drag: radius 100 from the grabbed ring point's direction to the cursor's,
+// in 5-degree steps, ending exactly at the cursor; drawn only while the ring drag lasts.
+TEST(SliceViewSweptArc, AnglesAndEnds)
+{
+    const Point c(100, 100, 0);
+    struct Row {
+        const char* name;
+        Point start, current;
+        std::size_t points;
+        QPointF first, last;
+    };
+    const std::vector<Row> rows = {
+        // The angles use 3.1415, so right lies a little short of 270 degrees: one more step.
+        { "right to down: a quarter turn", Point(190, 100, 0), Point(100, 150, 0), 20, QPointF(200, 100), QPointF(100, 200) },
+        { "down to left: past the seam", Point(100, 190, 0), Point(10, 100, 0), 19, QPointF(100, 200), QPointF(0, 100) },
+        { "no turn: one point", Point(130, 100, 0), Point(160, 100, 0), 1, QPointF(200, 100), QPointF(200, 100) },
+        { "not on a step: ends at the cursor", Point(190, 100, 0), Point(100 + 50 * std::cos(0.3f), 100 + 50 * std::sin(0.3f), 0), 5,
+            QPointF(200, 100), QPointF(100 + 100 * std::cos(0.3f), 100 + 100 * std::sin(0.3f)) },
+    };
+    for (const Row& row : rows) {
+        const std::vector<QPointF> arc = DICOMWidget::GetSweptArc(c, row.start, row.current);
+        ASSERT_EQ(arc.size(), row.points) << row.name;
+        EXPECT_NEAR(arc.front().x(), row.first.x(), 0.1) << row.name;
+        EXPECT_NEAR(arc.front().y(), row.first.y(), 0.1) << row.name;
+        EXPECT_NEAR(arc.back().x(), row.last.x(), 0.1) << row.name;
+        EXPECT_NEAR(arc.back().y(), row.last.y(), 0.1) << row.name;
+        for (const QPointF& p : arc)
+            EXPECT_NEAR(std::hypot(p.x() - 100.0, p.y() - 100.0), 100.0, 0.05) << row.name;
+    }
+}
+
+TEST_F(SliceOverlays, RingDragDrawsTheSweptArc)
+{
+    Zelk::Geometry::GeometryObject* box = ViewFixtures::AddBox(Scene(), 0, Point(4, -2, 0), 2.0f, Zelk::Geometry::Color(1, 1, 1, 1));
+    Scene().GetParameters().selectionIsObject = true;
+    Scene().GetParameters().selectedObjectType = box->GetType();
+    view.SetShowCrossLines(false);
+    layout.SetShowOutline(true, nullptr);
+    view.GetViewState().objectTool = 1;
+    view.UpdateImage();
+    ASSERT_TRUE(view.IsHandleVisible());
+    const Point h = view.GetHandleScreenPosition();
+    const QPoint centre(int(std::lround(h.x)), int(std::lround(h.y)));
+    // Lines of one pixel land within a pixel of where they are computed.
+    const auto green = [&](const QPointF& at) {
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx) {
+                const QRgb c = view.GetImage()->pixel(int(std::lround(at.x())) + dx, int(std::lround(at.y())) + dy);
+                if (qGreen(c) == 255 && qRed(c) == 0 && qBlue(c) == 0)
+                    return true;
+            }
+        return false;
+    };
+    const QPointF onArc(centre.x() + 100 * std::sin(3.1415 / 4), centre.y() + 100 * std::cos(3.1415 / 4));
+    EXPECT_FALSE(green(onArc)) << "no arc before the drag";
+
+    const QPoint grab = centre + QPoint(90, 0);
+    QMouseEvent press(QEvent::MouseButtonPress, grab, view.mapToGlobal(grab), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&view, &press);
+    ASSERT_EQ(view.GetDragMode(), 18);
+    EXPECT_TRUE(view.IsRingGrabbed());
+    const QPoint to = centre + QPoint(0, 60);
+    QMouseEvent move(QEvent::MouseMove, to, view.mapToGlobal(to), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&view, &move);
+    view.UpdateImage();
+    EXPECT_TRUE(green(onArc)) << "the arc between right and down";
+    EXPECT_TRUE(green(QPointF(centre.x() + 50, centre.y()))) << "the radius line to the grabbed point";
+    EXPECT_FALSE(green(QPointF(centre.x() - 100 * std::sin(3.1415 / 4), centre.y() + 100 * std::cos(3.1415 / 4))))
+        << "nothing on the side not swept";
+
+    QMouseEvent release(QEvent::MouseButtonRelease, to, view.mapToGlobal(to), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&view, &release);
+    EXPECT_FALSE(view.IsRingGrabbed());
+    EXPECT_FALSE(green(onArc)) << "the arc goes with the release";
 }

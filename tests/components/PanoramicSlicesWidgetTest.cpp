@@ -2,6 +2,7 @@
 
 #include "zelk/components/BaseViewWidget.h"
 #include "zelk/components/ImplantInserter.h"
+#include "zelk/components/ImplantsLibraryDialog.h"
 #include "zelk/components/PanoramicSlicesWidget.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
@@ -17,6 +18,7 @@
 #include <QImage>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QTimer>
 #include <QWheelEvent>
 
 #include <gtest/gtest.h>
@@ -435,7 +437,11 @@ TEST_F(CrossSections, AddImplantHandsThePickedPointToTheInserter)
     };
     std::vector<Request> requests;
     QObject::connect(view.GetImplantInserter(), &Zelk::Implants::ImplantInserter::LibraryRequested, &view,
-        [&requests](bool maxillary, const Matrix& placement) { requests.push_back({ maxillary, placement }); });
+        [&](bool maxillary, const Matrix& placement) {
+            requests.push_back({ maxillary, placement });
+            // The library is refused, so nothing is placed.
+            QTimer::singleShot(0, view.GetImplantInserter()->GetChooser(), &QDialog::reject);
+        });
     // Where the last press was: in the second pane.
     Mouse(QEvent::MouseButtonPress, QPoint(300, 120), Qt::MiddleButton, Qt::MiddleButton);
     Mouse(QEvent::MouseButtonRelease, QPoint(300, 120), Qt::MiddleButton, Qt::NoButton);

@@ -5,13 +5,21 @@
 #include "zelk/components/HistoryCommandBaseViewWidget.h"
 #include "zelk/components/HistoryCommandDICOMViewWidget.h"
 #include "zelk/geometry/Axis.h"
+#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/GeometryParameters.h"
+#include "zelk/history/CommandsSet.h"
 #include "zelk/history/HistoryManager.h"
+#include "zelk/implants/Implant.h"
+#include "zelk/implants/ImplantMeasures.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/layers/LayerContainer.h"
 #include "zelk/studies/Study.h"
+#include "zelk/utils/SliceUtils.h"
 
 #include <QHBoxLayout>
 #include <QSplitter>
+
+#include <algorithm>
 
 #include <memory>
 
@@ -91,6 +99,8 @@ DICOMWidget* DICOMViewWidget::MakeSliceView(
     connect(view, &DICOMWidget::SetFullScreenView, this, &DICOMViewWidget::SetFullScreenViewSlot);
     connect(view, &DICOMWidget::Set2x2View, this, &DICOMViewWidget::Set2x2ViewSlot);
     connect(view, &DICOMWidget::Set1x3View, this, &DICOMViewWidget::Set1x3ViewSlot);
+    connect(view, &DICOMWidget::ImplantSelected, this, &DICOMViewWidget::ImplantSelectedSlot);
+    connect(view, &DICOMWidget::ToothPositionSelected, this, &DICOMViewWidget::ToothPositionSelectedSlot);
     return view;
 }
 
@@ -112,7 +122,12 @@ void DICOMViewWidget::BuildViews()
     connect(m_3DView, &GLWidget::SetFullScreenView, this, &DICOMViewWidget::SetFullScreenViewSlot);
     connect(m_3DView, &GLWidget::Set2x2View, this, &DICOMViewWidget::Set2x2ViewSlot);
     connect(m_3DView, &GLWidget::Set1x3View, this, &DICOMViewWidget::Set1x3ViewSlot);
+    connect(m_3DView, &GLWidget::ImplantSelected, this, &DICOMViewWidget::ImplantSelectedSlot);
     SetActiveGLWidget(m_3DView);
+    if (m_pendingViewDirection >= 0) {
+        m_3DView->SetViewDirectionStep(m_pendingViewDirection, false);
+        m_pendingViewDirection = -1;
+    }
     if (m_3DPane->isVisible())
         m_3DView->show();
 }
@@ -314,12 +329,186 @@ void DICOMViewWidget::SetStudy(Studies::Study* study)
     BaseViewWidget::SetStudy(study);
     for (DICOMWidget* view : SliceViews())
         view->SetStudy(study);
-    History::HistorySet discarded;
-    for (DICOMWidget* view : SliceViews())
-        view->ResetView(&discarded);
-    // Nothing of a new study's first picture is undoable.
+    {
+        History::CommandsSet scope(true);
+        for (DICOMWidget* view : SliceViews())
+            view->ResetView(&scope);
+        Geometry::Geometry* scene = study ? study->GetCurrentGeometry() : nullptr;
+        if (m_implantFocus && scene) {
+            int jaw = -1;
+            if (Implants::Implant* implant = Implants::GetSelectedImplant(*scene)) {
+                FocusOnImplant(implant, false, &scope);
+                const int tooth = implant->GetImplantParameters().tooth;
+                if (tooth >= 0) {
+                    const int toothJaw = tooth >= 30 ? 1 : 0;
+                    if (!study->GetLayerContainer().viewState.panoramicCurves.GetCurve(toothJaw).controlPoints.empty())
+                        jaw = toothJaw;
+                    study->GetLayerContainer().SelectTooth(tooth, false, &scope);
+                }
+            } else {
+                jaw = GetJawWithCurve();
+            }
+            if (jaw >= 0)
+                ApplyJawStep(jaw, &scope);
+        } else if (!m_implantFocus) {
+            m_axialView->SetShowCrossLines(true, true);
+        }
+        // Nothing of a new study's first picture is undoable.
+        scope.DiscardCollected();
+    }
     History::HistoryManager::Instance().DiscardCurrentSet();
     OnViewsChanged();
+    OnViewsChanged();
+    for (DICOMWidget* view : SliceViews())
+        view->update();
+}
+
+int DICOMViewWidget::GetJawWithCurve() const
+{
+    Studies::Study* study = GetStudy();
+    if (!study)
+        return -1;
+    const auto& curves = study->GetLayerContainer().viewState.panoramicCurves;
+    for (int jaw : { 0, 1 })
+        if (!curves.GetCurve(jaw).controlPoints.empty())
+            return jaw;
+    return -1;
+}
+
+void DICOMViewWidget::ApplyJawStep(int jaw, History::HistorySet* set)
+{
+    m_axialView->ShowPanoramicJaw(jaw);
+    m_axialView->SetShowCrossLines(false, true);
+    m_coronalView->SetButtonsVisible(false, false);
+    m_sagittalView->SetButtonsVisible(false, false);
+    // A 3D view not made yet takes the direction when it is.
+    m_pendingViewDirection = jaw == 0 ? GLWidget::Top : GLWidget::Bottom;
+    if (m_3DView) {
+        m_3DView->SetViewDirectionStep(m_pendingViewDirection, false);
+        m_pendingViewDirection = -1;
+    }
+    SetShowVolume(false, set);
+    SetShowOutline(true, set);
+}
+
+// ---- Focus on an implant or a tooth ------------------------------------------------------------
+
+void DICOMViewWidget::FocusOnImplant(Implants::Implant* implant, bool allSliceViews, History::HistorySet* set)
+{
+    Studies::Study* study = GetStudy();
+    Geometry::Geometry* scene = study ? study->GetCurrentGeometry() : nullptr;
+    if (!scene)
+        return;
+    Layers::LayerContainer& volume = study->GetLayerContainer();
+    Math::Matrix m = scene->GetMoveableWorldMatrix(implant);
+    if (implant->GetImplantParameters().jaw == 0)
+        m.RotateX(180.0f);
+    m.RotateZ(90.0f);
+    Math::Point angles;
+    m.GetEulerAngles(angles);
+    Utils::MirrorPoint(angles);
+    volume.SetSection(Math::Vector(angles), set, false);
+    const std::vector<DICOMWidget*> views = allSliceViews ? std::vector<DICOMWidget*> { m_coronalView, m_axialView, m_sagittalView }
+                                                          : std::vector<DICOMWidget*> { m_coronalView, m_sagittalView };
+    for (DICOMWidget* view : views)
+        view->CenterOnImplant(implant);
+    Math::Point low, high, centre;
+    if (Implants::GetLayersBox(*implant, low, high))
+        centre = (low + high) * 0.5f;
+    centre.Transform(scene->GetMoveableWorldMatrix(implant));
+    Utils::MirrorPoint(centre);
+    volume.SetSectionCenter(centre, true, set, false);
+}
+
+void DICOMViewWidget::ImplantSelectedSlot(Implants::Implant* implant)
+{
+    Studies::Study* study = GetStudy();
+    Geometry::Geometry* scene = study ? study->GetCurrentGeometry() : nullptr;
+    if (!scene || !implant)
+        return;
+    const auto& implants = scene->GetImplants();
+    if (std::find(implants.begin(), implants.end(), static_cast<Geometry::Moveable*>(implant)) == implants.end())
+        return;
+    History::CommandsSet scope(true);
+    scene->SelectImplant(implant, &scope);
+    FocusOnImplant(implant, true, &scope);
+    scope.UpdateObserver1();
+    scope.UpdateObserver0();
+}
+
+void DICOMViewWidget::SelectImplant(int index)
+{
+    Studies::Study* study = GetStudy();
+    Geometry::Geometry* scene = study ? study->GetCurrentGeometry() : nullptr;
+    if (!scene || index < 0 || std::size_t(index) >= scene->GetImplants().size())
+        return;
+    ImplantSelectedSlot(dynamic_cast<Implants::Implant*>(scene->GetImplants()[std::size_t(index)]));
+}
+
+void DICOMViewWidget::ToothPositionSelectedSlot(int toothNumber)
+{
+    Studies::Study* study = GetStudy();
+    if (!study)
+        return;
+    Layers::LayerContainer& volume = study->GetLayerContainer();
+    History::CommandsSet scope(true);
+    const DICOMWidgetViewState& axial = m_axialView->GetViewState();
+    Math::Vector normal = axial.axisV.Cross(axial.axisU);
+    normal.x = -normal.x;
+    normal.z = -normal.z;
+    const auto tooth = volume.viewState.panoramicCurves.GetToothPosition(toothNumber);
+    Math::Matrix axes;
+    axes.SetAxes(tooth.direction, normal);
+    axes.Invert();
+    Math::Matrix r;
+    r.Translate(tooth.position.x, tooth.position.y, tooth.position.z);
+    r.Multiply(axes);
+    r.RotateZ(-90.0f);
+    Math::Point angles;
+    r.GetEulerAngles(angles);
+    Utils::MirrorPoint(angles);
+    volume.SetSection(Math::Vector(angles), &scope, false);
+    for (DICOMWidget* view : { m_coronalView, m_sagittalView }) {
+        const Math::Point centre = view->GetCrossPointOffset();
+        view->AddToPan(Math::Point(-centre.x, -centre.y, -centre.z));
+    }
+    scope.UpdateObserver1();
+}
+
+void DICOMViewWidget::SelectPanoramicJaw(int jaw)
+{
+    Studies::Study* study = GetStudy();
+    if (!study)
+        return;
+    jaw = jaw == 1 ? 1 : 0;
+    Layers::LayerContainer& volume = study->GetLayerContainer();
+    History::CommandsSet scope(true);
+    if (volume.viewState.panoramicCurves.GetCurve(jaw).controlPoints.empty())
+        volume.CopyFreeSectionTo(jaw);
+    m_axialView->ShowPanoramicJaw(jaw);
+    m_axialView->SetShowCrossLines(false, false);
+    scope.UpdateObserver1();
+}
+
+void DICOMViewWidget::ShowAxialSection()
+{
+    Studies::Study* study = GetStudy();
+    if (!study)
+        return;
+    History::CommandsSet scope(true);
+    study->GetLayerContainer().SetPanoramicCurveEnabled(false);
+    m_axialView->SetShowCrossLines(true, true);
+    m_axialView->SetUsePanoramicSection(false);
+    scope.UpdateObserver1();
+}
+
+bool DICOMViewWidget::IsViewPointPickingAllowed(const GLWidget* view) const
+{
+    const Studies::Study* study = GetStudy();
+    const Geometry::Geometry* scene = study ? study->GetCurrentGeometry() : nullptr;
+    if (!scene)
+        return false;
+    return scene->GetParameters().cuttingPolygon.empty() || view == ViewPointPickingView;
 }
 
 void DICOMViewWidget::SetRenderingEnabled(bool enabled) { BaseViewWidget::SetRenderingEnabled(enabled); }

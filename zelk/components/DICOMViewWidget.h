@@ -5,6 +5,10 @@
 class QHBoxLayout;
 class QSplitter;
 
+namespace Zelk::Implants {
+class Implant;
+}
+
 namespace Zelk::Components {
 
 class DICOMWidget;
@@ -28,6 +32,8 @@ public:
     // Undo and redo exchange the arrangement with a saved one and place the views again.
     void SwapArrangement(int& arrangement, QWidget*& mainView);
     int GetArrangement() const { return m_arrangement; }
+    // The direction the 3D view takes when it is made, -1 none.
+    int GetPendingViewDirection() const { return m_pendingViewDirection; }
     QWidget* GetMainView() const { return m_mainView; }
     DICOMWidget* GetCoronalView() const { return m_coronalView; }
     DICOMWidget* GetAxialView() const { return m_axialView; }
@@ -69,6 +75,12 @@ public:
     void ResetViews(History::HistorySet* set) override;
     void OnShow() override;
 
+    // The model's implant at the index, as if it were chosen in a view; other indices do nothing.
+    void SelectImplant(int index);
+    // Whether the 3D view may pick the point of a cutting polygon: any view while the scene has
+    // none, then only the view that began it.
+    bool IsViewPointPickingAllowed(const GLWidget* view) const override;
+
     // Zoom and pan of the three slice views together, as the all-views tools ask.
     void ZoomImageViews(float delta);
     void PanImageViews(const Math::Point& delta);
@@ -85,6 +97,16 @@ public slots:
     void Set1x3ViewSlot(QWidget* view);
     void ViewDoubleClickSlot(Zelk::Components::GLWidget* view);
     void SplitterMovedSlot(int pos, int index);
+    // Selects the implant and turns and centres every section on it; one undo step.
+    void ImplantSelectedSlot(Zelk::Implants::Implant* implant);
+    // Turns the free section to the tooth position of the panoramic curve and centres the coronal
+    // and sagittal views on it; one undo step.
+    void ToothPositionSelectedSlot(int toothNumber);
+    // The axial view shows the jaw's panoramic section (0 upper, 1 lower), the free section copied
+    // over a jaw without curve points first; one undo step.
+    void SelectPanoramicJaw(int jaw);
+    // The axial view shows the free section again; one undo step.
+    void ShowAxialSection();
 
 protected:
     void BuildViews() override;
@@ -100,6 +122,12 @@ private:
     // Each slice view fits its zoom to its size; a run of resizes is one undo step.
     void FitZoomToSizes();
     void RenderViewAt(QWidget* view, QPainter& painter, const QRect& target);
+    // A study's first picture: the axial view on the jaw's panoramic section, the others without
+    // their buttons, the 3D view from that jaw's side, volume hidden and outlines shown.
+    void ApplyJawStep(int jaw, History::HistorySet* set);
+    // The upper jaw when its curve has points, else the lower, else -1.
+    int GetJawWithCurve() const;
+    void FocusOnImplant(Implants::Implant* implant, bool allSliceViews, History::HistorySet* set);
 
     QSplitter* m_topSplitter;
     QSplitter* m_leftSplitter;
@@ -114,6 +142,7 @@ private:
     QHBoxLayout* m_outerLayout;
     int m_lastFitStepId = 0;
     bool m_implantFocus;
+    int m_pendingViewDirection = -1;
 };
 
 } // namespace Zelk::Components

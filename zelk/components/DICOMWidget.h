@@ -9,6 +9,7 @@
 #include "zelk/math/Point.h"
 
 #include <QColor>
+#include <QPointF>
 #include <QRect>
 #include <QString>
 
@@ -160,6 +161,11 @@ public:
     int GetHoverCursorClass(const QPoint& position) const;
     // Ruler tick positions (x) and the tick step in mm for the current width and scale.
     static std::vector<int> GetRulerTicks(int width, float scale, int& stepMm);
+    // The arc of radius 100 around the handle centre swept by a turn drag from the grabbed point to
+    // the cursor, in 5-degree steps, ending exactly at the cursor's direction.
+    static std::vector<QPointF> GetSweptArc(const Math::Point& centre, const Math::Point& start, const Math::Point& current);
+    // A turn drag that grabbed the handle's ring, until the release.
+    bool IsRingGrabbed() const { return m_ringGrabbed; }
 
 signals:
     void FocusIn(ImageWidget* view);
@@ -263,6 +269,9 @@ private:
     int m_pickedMeasurementPoint = -1;
     Math::Point m_handlePosition;
     bool m_handleVisible = false;
+    bool m_ringGrabbed = false;
+    Math::Point m_ringGrabPoint;
+    Math::Point m_rotationCurrentPoint;
     int m_activeObjectTool = 2;
     int m_lastObjectKeyCommand = 0;
     int m_lastImplantKeyCommand = 0;

@@ -317,6 +317,10 @@ void DICOMWidget::PressLeft(const QPoint& position, bool wasActive)
             mode = 0;
         if (mode != 0) {
             m_dragMode = mode;
+            // Only a grab of the ring itself knows where the swept arc starts.
+            m_ringGrabbed = mode == 18 && !(m_pressModifiers & Qt::ShiftModifier) && m_activeObjectTool == RotateObject;
+            m_ringGrabPoint = ring;
+            m_rotationCurrentPoint = ring;
             m_lastVolumePoint = GetHandleDragPoint(position);
             m_scaleStartPoint = p;
             return;
@@ -498,6 +502,7 @@ void DICOMWidget::DragMode(const QPoint& position)
         break;
     }
     case 18: {
+        m_rotationCurrentPoint = at;
         const float angle = SignedAngle(m_handlePosition, ToPoint(m_lastMousePosition), at);
         if (angle != 0.0f)
             RotateSelectedBy(angle, first);

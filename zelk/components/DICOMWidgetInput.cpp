@@ -34,6 +34,7 @@ QPoint DICOMWidget::s_lastToothPick(-1, -1);
 void DICOMWidget::mousePressEvent(QMouseEvent* event)
 {
     m_dragMode = 0;
+    m_ringGrabbed = false;
     m_pressModifiers = event->modifiers();
     const bool wasActive = !m_ownerView || IsActiveView();
     if (!wasActive)
@@ -182,6 +183,7 @@ void DICOMWidget::mouseReleaseEvent(QMouseEvent*)
     }
     m_leftButtonDown = false;
     m_middleDrag = false;
+    m_ringGrabbed = false;
     UpdateImage();
 }
 

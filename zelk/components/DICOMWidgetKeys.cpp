@@ -83,6 +83,46 @@ void DICOMWidget::UpdateObjectToolFromModifiers(Qt::KeyboardModifiers modifiers)
         m_activeObjectTool = MoveObject;
 }
 
+namespace {
+
+// Degrees from the downward screen direction, counted through -x first, in [0, 360]; the turn
+// drag's arc is drawn with the same 3.1415 as its angles.
+float ArcAngle(const Math::Point& centre, const Math::Point& to)
+{
+    constexpr float kPi = 3.1415f;
+    Math::Vector d(to.x - centre.x, to.y - centre.y, 0.0f);
+    const float length = std::hypot(d.x, d.y);
+    if (length > 0.0f)
+        d = d * (1.0f / length);
+    const float c = std::clamp(d.y, -1.0f, 1.0f);
+    float degrees = std::acos(c) * 180.0f / kPi;
+    if (d.x >= 0.0f)
+        degrees = 360.0f - degrees;
+    return degrees;
+}
+
+} // namespace
+
+std::vector<QPointF> DICOMWidget::GetSweptArc(const Math::Point& centre, const Math::Point& start, const Math::Point& current)
+{
+    constexpr float kPi = 3.1415f;
+    constexpr float kRadius = 100.0f;
+    const float from = ArcAngle(centre, start);
+    float to = ArcAngle(centre, current);
+    if (to < from)
+        to += 360.0f;
+    std::vector<QPointF> arc;
+    arc.reserve(std::size_t((to - from) / 5.0f) + 2);
+    const auto at = [&](float degrees) {
+        const float r = degrees * kPi / 180.0f;
+        return QPointF(centre.x - kRadius * std::sin(r), centre.y + kRadius * std::cos(r));
+    };
+    for (float degrees = from; degrees < to; degrees += 5.0f)
+        arc.push_back(at(degrees));
+    arc.push_back(at(to));
+    return arc;
+}
+
 void DICOMWidget::DrawObjectHandle(QPainter* painter)
 {
     m_handleVisible = false;
@@ -101,6 +141,14 @@ void DICOMWidget::DrawObjectHandle(QPainter* painter)
     if (tool == RotateObject) {
         painter->setBrush(Qt::NoBrush);
         painter->drawEllipse(QPointF(p.x, p.y), 90.0, 90.0);
+        if (m_ringGrabbed && m_dragMode == 18) {
+            const std::vector<QPointF> arc = GetSweptArc(p, m_ringGrabPoint, m_rotationCurrentPoint);
+            if (!arc.empty()) {
+                painter->drawLine(QPointF(p.x, p.y), arc.front());
+                painter->drawLine(QPointF(p.x, p.y), arc.back());
+                painter->drawPolyline(arc.data(), int(arc.size()));
+            }
+        }
     } else {
         painter->drawLine(x - 20, y, x + 20, y);
         painter->drawLine(x, y - 20, x, y + 20);

@@ -1,42 +1,169 @@
 #include "zelk/components/ImplantInserter.h"
 
+#include "zelk/components/ImplantsLibraryDialog.h"
+#include "zelk/geometry/Geometry.h"
+#include "zelk/history/CommandsSet.h"
+#include "zelk/implants/Implant.h"
+#include "zelk/implants/ImplantDefinition.h"
+#include "zelk/implants/ImplantMeasures.h"
+#include "zelk/implants/ImplantsLibrary.h"
+#include "zelk/implants/SceneImplants.h"
+#include "zelk/layers/LayerContainer.h"
 #include "zelk/studies/Study.h"
 #include "zelk/utils/Log.h"
 
+#include <QMessageBox>
+#include <QWidget>
+
 namespace Zelk::Implants {
+
+namespace {
+
+double GetBodyOffset(const ImplantDefinition& definition)
+{
+    const ImplantLayer* body = definition.GetLayer(0);
+    return body ? body->offset : 0.0;
+}
+
+Math::Matrix Placement(const Math::Vector& a, const Math::Vector& b, const Math::Point& point)
+{
+    Math::Matrix axes;
+    axes.SetAxes(a, b);
+    axes.Invert();
+    Math::Matrix placement;
+    placement.Translate(point.x, point.y, point.z);
+    placement.Multiply(axes);
+    return placement;
+}
+
+// The first implant of the scene on the tooth, or -1.
+int FindImplantOnTooth(const Geometry::Geometry& scene, int tooth)
+{
+    const std::vector<Geometry::Moveable*>& implants = scene.GetImplants();
+    for (std::size_t i = 0; i < implants.size(); ++i)
+        if (const auto* implant = dynamic_cast<const Implant*>(implants[i]); implant && implant->GetImplantParameters().tooth == tooth)
+            return int(i);
+    return -1;
+}
+
+void ShowFailure(QWidget* parent)
+{
+    QMessageBox::critical(parent, QObject::tr("Error"), QObject::tr("Generating implant failed!"));
+}
+
+} // namespace
 
 ImplantInserter::ImplantInserter(QObject* parent)
     : QObject(parent)
 {
 }
 
-Math::Matrix ImplantInserter::GetPlacement(
-    const Math::Vector& right, const Math::Vector& down, const Math::Point& point, bool maxillary)
+ImplantInserter::~ImplantInserter() { delete m_chooser.data(); }
+
+Components::ImplantsLibraryDialog* ImplantInserter::GetChooser()
 {
-    Math::Vector x = right;
-    x.Normalize();
-    Math::Vector z = down * -1.0f;
-    z.Normalize();
-    Math::Vector y = z.Cross(x);
-    y.Normalize();
-    Math::Matrix m;
-    m[0] = x.x, m[1] = x.y, m[2] = x.z;
-    m[4] = y.x, m[5] = y.y, m[6] = y.z;
-    m[8] = z.x, m[9] = z.y, m[10] = z.z;
-    m[12] = point.x, m[13] = point.y, m[14] = point.z;
-    if (maxillary)
-        m.RotateX(180.0f);
-    return m;
+    if (!m_chooser)
+        m_chooser = new Components::ImplantsLibraryDialog(qobject_cast<QWidget*>(parent()), false);
+    return m_chooser;
 }
 
-bool ImplantInserter::AddImplant(Studies::Study* study, const Math::Vector& right, const Math::Vector& down,
-    const Math::Point& point, bool maxillary, QWidget*)
+Math::Matrix ImplantInserter::GetPlacement(
+    const Math::Vector& rightVector, const Math::Vector& downVector, const Math::Point& point, bool maxillary)
+{
+    const Math::Vector right(-rightVector.x, rightVector.y, -rightVector.z);
+    const Math::Vector down(downVector.x, -downVector.y, downVector.z);
+    Math::Matrix placement = Placement(right, down, point);
+    if (maxillary)
+        placement.RotateX(180.0f);
+    return placement;
+}
+
+Math::Matrix ImplantInserter::GetToothPlacement(
+    const Math::Vector& toothDirection, const Math::Vector& normal, const Math::Point& point, bool maxillary)
+{
+    Math::Matrix placement = Placement(toothDirection, normal, point);
+    if (!maxillary)
+        placement.RotateX(180.0f);
+    return placement;
+}
+
+bool ImplantInserter::AddImplant(Studies::Study* study, const Math::Vector& rightVector, const Math::Vector& downVector,
+    const Math::Point& point, bool maxillary, QWidget* parent)
 {
     if (!study || !study->GetCurrentGeometry())
         return false;
-    emit LibraryRequested(maxillary, GetPlacement(right, down, point, maxillary));
-    Utils::Log("ImplantInserter: no implants library to choose an implant from");
-    return false;
+    emit LibraryRequested(maxillary, GetPlacement(rightVector, downVector, point, maxillary));
+    Components::ImplantsLibraryDialog* chooser = GetChooser();
+    chooser->maxillary = maxillary;
+    if (chooser->exec() != QDialog::Accepted)
+        return false;
+    Geometry::Geometry* scene = study->GetCurrentGeometry();
+    if (!scene)
+        return false;
+
+    History::CommandsSet scope(true);
+    const ImplantDefinition* definition = ImplantsLibrary::Instance()->GetDefinition(std::size_t(chooser->GetSelectedImplantIndex()));
+    Layers::LayerContainer& volume = study->GetLayerContainer();
+    const auto& curves = volume.viewState.panoramicCurves;
+    const std::vector<Layers::PanoramicCurves::ToothPositionOnCurve> positions = curves.GetSelectedToothPositions();
+    const int jaw = maxillary ? 0 : 1;
+
+    if (positions.empty()) {
+        if (!definition)
+            return false;
+        Math::Matrix placement = GetPlacement(rightVector, downVector, point, maxillary);
+        placement.Translate(0.0f, 0.0f, float(GetBodyOffset(*definition) + kLift));
+        if (!SceneImplants::CreateImplant(*scene, definition, placement)) {
+            ShowFailure(parent);
+            return false;
+        }
+        if (Implant* implant = GetSelectedImplant(*scene))
+            implant->ChangeParameters(&scope, [jaw](ImplantParameters& p) { p.jaw = jaw; });
+        scope.UpdateObserver0();
+        return true;
+    }
+
+    const Layers::PanoramicCurves::Curve& curve = curves.GetCurrentCurve();
+    const Math::Vector right = curve.planeVectorA;
+    const Math::Vector down = curve.planeVectorB;
+    Math::Vector n = right.Cross(down);
+    n.x = -n.x;
+    n.z = -n.z;
+    Implant* last = nullptr;
+    bool placed = false;
+    for (const auto& position : positions) {
+        const int existing = FindImplantOnTooth(*scene, position.toothNumber);
+        if (existing >= 0) {
+            const QMessageBox::StandardButton answer = QMessageBox::question(parent, tr("Implant placing"),
+                tr("You already have an implant on tooth %1. Are you sure you want to replace it?").arg(position.toothNumber),
+                QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton);
+            if (answer != QMessageBox::Yes)
+                continue;
+            scene->RemoveImplant(existing, &scope);
+        }
+        if (definition) {
+            Math::Matrix placement = GetToothPlacement(position.direction, n, position.position, maxillary);
+            placement.Translate(0.0f, 0.0f, float(GetBodyOffset(*definition) + float(kLift)));
+            if (!SceneImplants::CreateImplant(*scene, definition, placement)) {
+                ShowFailure(parent);
+                // Nothing of this insertion stays.
+                scope.RevertCollected();
+                return false;
+            }
+            last = GetSelectedImplant(*scene);
+            placed = true;
+            if (last) {
+                const int tooth = position.toothNumber;
+                last->ChangeParameters(&scope, [jaw, tooth](ImplantParameters& p) {
+                    p.jaw = jaw;
+                    p.tooth = tooth;
+                });
+            }
+        }
+        emit ImplantSelected(last);
+    }
+    scope.UpdateObserver0();
+    return placed;
 }
 
 } // namespace Zelk::Implants

@@ -66,7 +66,7 @@ bool Implant::Generate()
             sleeve->radiusVector
                 = { *std::max_element(body->radiusVector.begin(), body->radiusVector.end()) + 0.2 };
             sleeve->heightVector = { body->GetLength() };
-            sleeve->numberOfSegments = body->numberOfSegments;
+            sleeve->numberOfSegments = body->GetSidesAround();
             sleeve->offset = body->offset;
         }
     }
@@ -80,7 +80,8 @@ bool Implant::Generate()
 void Implant::DeriveBodyLayers()
 {
     const ImplantLayer* body = m_definition->GetLayer(0);
-    if (!body || body->heightVector.empty() || body->radiusVector.size() != body->heightVector.size())
+    if (!body || body->heightVector.empty()
+        || (body->radiusVector.size() != body->heightVector.size() && !body->IsCatalogueProfile()))
         return;
     const auto derives = [](const ImplantLayer* layer) {
         return layer && (layer->derived || (layer->radiusVector.empty() && layer->meshFile.empty()));
@@ -91,7 +92,7 @@ void Implant::DeriveBodyLayers()
     if (derives(zone)) {
         const double margin = ApplicationSettings::ApplicationSettings::Instance().GetSafetyZoneSize();
         zone->derived = true;
-        zone->numberOfSegments = std::max<std::uint32_t>(body->numberOfSegments, 24);
+        zone->numberOfSegments = std::max<std::uint32_t>(body->GetSidesAround(), 24);
         zone->offset = body->offset - margin;
         zone->radiusVector = { *std::max_element(body->radiusVector.begin(), body->radiusVector.end()) + margin };
         zone->heightVector = { body->GetLength() + 2.0 * margin };
@@ -100,12 +101,12 @@ void Implant::DeriveBodyLayers()
     ImplantLayer* cutter = m_definition->GetLayer(kBodyCutterLayer);
     if (derives(cutter)) {
         cutter->derived = true;
-        cutter->numberOfSegments = body->numberOfSegments;
         cutter->offset = body->offset - 10.0;
         cutter->radiusVector = body->radiusVector;
         cutter->radiusVector.insert(cutter->radiusVector.begin(), body->radiusVector.front());
         cutter->heightVector = body->heightVector;
         cutter->heightVector.insert(cutter->heightVector.begin(), 10.0);
+        cutter->numberOfSegments = body->IsCatalogueProfile() ? std::uint32_t(cutter->heightVector.size()) : body->numberOfSegments;
     }
 }
 

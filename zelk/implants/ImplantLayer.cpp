@@ -4,6 +4,7 @@
 
 namespace Zelk::Implants {
 
+
 double ImplantLayer::GetLength() const
 {
     double length = 0.0;
@@ -17,11 +18,21 @@ bool ImplantLayer::BuildMesh()
     triangles.clear();
     if (!meshFile.empty() || (radiusVector.empty() && heightVector.empty()))
         return true;
-    if (numberOfSegments < 3 || numberOfSegments > 4096 || radiusVector.size() != heightVector.size())
+    // A catalogue profile has one radius more than heights, each segment running from one radius
+    // to the next, and counts its segments; it is turned with a fixed number of sides.
+    const bool catalogueProfile = IsCatalogueProfile();
+    if (catalogueProfile && numberOfSegments != heightVector.size())
         return false;
-    for (std::size_t i = 0; i < radiusVector.size(); ++i)
-        if (!std::isfinite(radiusVector[i]) || !std::isfinite(heightVector[i]) || radiusVector[i] < 0.0)
+    if (!catalogueProfile && (numberOfSegments < 3 || numberOfSegments > 4096 || radiusVector.size() != heightVector.size()))
+        return false;
+    for (double h : heightVector)
+        if (!std::isfinite(h))
             return false;
+    for (double r : radiusVector)
+        if (!std::isfinite(r) || r < 0.0)
+            return false;
+    if (catalogueProfile && heightVector.empty())
+        return true;
     // The profile from the axis at the bottom, up each step's side and across to the next step,
     // back to the axis at the top: turned about z it encloses the layer, so cutters and exports are
     // closed solids.
@@ -30,10 +41,18 @@ bool ImplantLayer::BuildMesh()
         double z;
         bool top; // part of the top step, which the top-segment angles tilt
     };
-    const std::size_t steps = radiusVector.size();
+    const std::size_t steps = catalogueProfile ? 0 : radiusVector.size();
     std::vector<ProfilePoint> profile;
-    profile.reserve(2 * steps + 2);
+    profile.reserve(2 * radiusVector.size() + 2);
     double bottom = offset;
+    if (catalogueProfile) {
+        profile.push_back({ 0.0, bottom, false });
+        for (std::size_t i = 0; i < radiusVector.size(); ++i) {
+            profile.push_back({ outerRadiusOverride ? outerRadius : radiusVector[i], bottom, false });
+            if (i < heightVector.size())
+                bottom += heightVector[i];
+        }
+    }
     for (std::size_t i = 0; i < steps; ++i) {
         const double radius = outerRadiusOverride ? outerRadius : radiusVector[i];
         const bool top = steps > 1 && i + 1 == steps;
@@ -43,8 +62,8 @@ bool ImplantLayer::BuildMesh()
         bottom += heightVector[i];
         profile.push_back({ radius, bottom, top });
     }
-    profile.push_back({ 0.0, bottom, steps > 1 });
-    const double topBase = bottom - heightVector.back();
+    profile.push_back({ 0.0, catalogueProfile ? profile.back().z : bottom, steps > 1 });
+    const double topBase = heightVector.empty() ? bottom : bottom - heightVector.back();
     const bool tilted = steps > 1 && (topSegmentAngle != 0.0 || rotationAngle != 0.0);
     const double ty = topSegmentAngle * M_PI / 180.0;
     const double tz = rotationAngle * M_PI / 180.0;
@@ -63,17 +82,18 @@ bool ImplantLayer::BuildMesh()
         }
         return Math::Point(float(x), float(y), float(z));
     };
-    const double step = 2.0 * M_PI / double(numberOfSegments);
-    triangles.reserve((profile.size() - 1) * numberOfSegments * 6);
+    const std::uint32_t around = GetSidesAround();
+    const double step = 2.0 * M_PI / double(around);
+    triangles.reserve((profile.size() - 1) * around * 6);
     for (std::size_t i = 0; i + 1 < profile.size(); ++i) {
         const ProfilePoint& from = profile[i];
         const ProfilePoint& to = profile[i + 1];
         if (from.radius == to.radius && from.z == to.z)
             continue;
-        for (std::uint32_t k = 0; k < numberOfSegments; ++k) {
+        for (std::uint32_t k = 0; k < around; ++k) {
             const double a = step * k;
             // The last segment ends on the very angle the first starts at, so the seam welds.
-            const double b = step * ((k + 1) % numberOfSegments);
+            const double b = step * ((k + 1) % around);
             const Math::Point p0 = place(from, a);
             const Math::Point p1 = place(from, b);
             const Math::Point p2 = place(to, b);

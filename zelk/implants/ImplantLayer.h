@@ -18,6 +18,11 @@ public:
 
     // The sum of the step heights.
     double GetLength() const;
+    // A catalogue profile: one radius more than heights, each segment from one radius to the next.
+    bool IsCatalogueProfile() const { return radiusVector.size() == heightVector.size() + 1; }
+    // Sides of the turned mesh: a catalogue profile has a fixed number, a stepped one its own.
+    std::uint32_t GetSidesAround() const { return IsCatalogueProfile() ? kCatalogueSides : numberOfSegments; }
+    static constexpr std::uint32_t kCatalogueSides = 40;
     // Sets the outer-radius override and its flag.
     void update(double value)
     {

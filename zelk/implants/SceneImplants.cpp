@@ -2,6 +2,7 @@
 
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/HistoryCommandGeometry.h"
+#include "zelk/history/CommandsSet.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/implants/Implant.h"
@@ -44,13 +45,15 @@ bool CreateImplant(Geometry::Geometry& scene, const ImplantDefinition* definitio
         Utils::Log("Geometry::CreateImplant the implant's meshes cannot be built");
         return false;
     }
-    auto set = std::make_unique<History::HistorySet>();
-    set->AddCommand(new Geometry::HistoryCommandGeometry(set.get(), Geometry::HistoryCommandGeometry::Parameters, &scene));
-    Implant* added = implant.release();
-    scene.AddImplant(added, &Release);
-    set->AddCommand(ImplantCommands::MakeImplantCommand(set.get(), ImplantCommands::Added, &scene, added));
-    scene.GetParameters().selectedImplant = static_cast<int>(scene.GetImplants().size()) - 1;
-    History::HistoryManager::Instance().AddHistorySet(set.release());
+    {
+        // One step of its own, or part of the caller's open scope.
+        History::CommandsSet scope(true);
+        scope.AddCommand(new Geometry::HistoryCommandGeometry(&scope, Geometry::HistoryCommandGeometry::Parameters, &scene));
+        Implant* added = implant.release();
+        scene.AddImplant(added, &Release);
+        scope.AddCommand(ImplantCommands::MakeImplantCommand(&scope, ImplantCommands::Added, &scene, added));
+        scene.GetParameters().selectedImplant = static_cast<int>(scene.GetImplants().size()) - 1;
+    }
     scene.NotifyModified();
     scene.NotifyGeometryChanged();
     scene.NotifyComponentsChanged();

@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -664,8 +665,23 @@ public slots:
     // The case with the program as an ISO image (MainWindowCDImage.cpp).
     void CreateCDContainerActionTriggered();
     void CreateCDContainerActionTriggeredStep2();
+    // Laboratory model files segmented one after another into new study files
+    // (MainWindowTeethSegmentationBatch.cpp).
+    void TeethSegmentationBatchActionTriggered();
 
 public:
+    // Where the batch writes a source's result: "<name>_semi_pro" with the study file extension,
+    // beside the source.
+    static QString GetSemiProPath(const QString& source);
+    // Loads the laboratory model file, traces its teeth contours and saves the result; false when
+    // any of that fails. Touches no shared state: no window, no undo history, no GL.
+    static bool SegmentModelFile(const QString& source);
+    // Each source in turn on the calling thread; returns the sources that gave no result. A result
+    // that would overwrite a listed source is refused. progress gets the count done after each.
+    static QStringList SegmentModelFiles(const QStringList& sources, const std::function<void(int)>& progress = nullptr);
+    // Whether the file may join the batch: it loads and its teeth are neither unsegmentable nor
+    // segmented already; the user is told why when not.
+    bool CheckModelForBatchSegmentation(const std::wstring& path);
     // The File menu's DICOM and X-ray imports.
     void CreateImageImportActions(QMenu* menu);
     // The help file for a language number: Polish has its own.

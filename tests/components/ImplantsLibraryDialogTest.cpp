@@ -1,0 +1,327 @@
+#include "PanoramicSlicesFixture.h"
+#include "support/TempDir.h"
+
+#include "zelk/components/ImplantInserter.h"
+#include "zelk/components/ImplantsLibraryDialog.h"
+#include "zelk/history/HistoryManager.h"
+#include "zelk/implants/Implant.h"
+#include "zelk/implants/ImplantDefinition.h"
+#include "zelk/implants/ImplantsLibrary.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSortFilterProxyModel>
+#include <QStandardItemModel>
+#include <QTimer>
+#include <QTreeView>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using Zelk::Components::ImplantsLibraryDialog;
+using Zelk::History::HistoryManager;
+using Zelk::Implants::Implant;
+using Zelk::Implants::ImplantDefinition;
+using Zelk::Implants::ImplantInserter;
+using Zelk::Implants::ImplantsLibrary;
+using Zelk::Math::Matrix;
+using Zelk::Math::Point;
+using Zelk::Math::Vector;
+
+namespace {
+
+// The library archive is scrambled with the workstation's key; tests bring their own.
+void UseArchiveKey() { qputenv("ZELK_ARCHIVE_KEY", "00112233445566778899aabbccddeeff"); }
+
+ImplantDefinition Make(const wchar_t* name, const wchar_t* producer, const wchar_t* line, double length, double radius)
+{
+    ImplantDefinition d;
+    d.name = name;
+    d.producer = producer;
+    d.line = line;
+    Zelk::Implants::ImplantLayer& body = *d.GetLayer(0);
+    body.numberOfSegments = 1;
+    body.radiusVector = { radius + 0.5, radius };
+    body.heightVector = { length };
+    body.offset = 1.0;
+    return d;
+}
+
+// Runs once the next modal window is up, then lets the caller's exec() go on.
+void WhenModal(std::function<void(QWidget*)> act)
+{
+    QTimer::singleShot(0, [act] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal)
+            return WhenModal(act);
+        act(modal);
+    });
+}
+
+// The row of the view showing the implant named so.
+int RowOf(const ImplantsLibraryDialog& dialog, const QString& name)
+{
+    const QSortFilterProxyModel* proxy = dialog.GetProxy();
+    for (int row = 0; row < proxy->rowCount(); ++row)
+        if (proxy->index(row, ImplantsLibraryDialog::ModelColumn).data().toString() == name)
+            return row;
+    return -1;
+}
+
+void Select(ImplantsLibraryDialog& dialog, const QString& name)
+{
+    const int row = RowOf(dialog, name);
+    ASSERT_GE(row, 0) << name.toStdString();
+    dialog.GetView()->selectionModel()->select(dialog.GetProxy()->index(row, 0),
+        QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+// A library of four implants: two lines of producer P and one of Q; D lacks a body.
+class LibraryDialog : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        HistoryManager::Instance().Clear();
+        UseArchiveKey();
+        library().OpenLibrary(dir.FilePath(QStringLiteral("VexaplanImplants.il")).toStdWString());
+        ASSERT_TRUE(library().AddDefinition(Make(L"Alpha", L"P", L"One", 10.0, 2.0)));
+        ASSERT_TRUE(library().AddDefinition(Make(L"Beta", L"P", L"One", 9.0, 2.0)));
+        ImplantDefinition gamma = Make(L"Gamma", L"P", L"Two", 10.0, 2.5);
+        gamma.GetLayer(1)->numberOfSegments = 2;
+        ASSERT_TRUE(library().AddDefinition(gamma));
+        ImplantDefinition delta = Make(L"Delta", L"Q", L"One", 11.0, 2.0);
+        delta.layers.erase(0u);
+        ASSERT_TRUE(library().AddDefinition(delta));
+    }
+    void TearDown() override
+    {
+        library().OpenLibrary(idle.FilePath(QStringLiteral("Idle.il")).toStdWString());
+        HistoryManager::Instance().Clear();
+    }
+    ImplantsLibrary& library() { return *ImplantsLibrary::Instance(); }
+    QString Cell(ImplantsLibraryDialog& dialog, const QString& name, int column)
+    {
+        return dialog.GetProxy()->index(RowOf(dialog, name), column).data().toString();
+    }
+    int Check(ImplantsLibraryDialog& dialog, const QString& name, int column)
+    {
+        return dialog.GetProxy()->index(RowOf(dialog, name), column).data(Qt::CheckStateRole).toInt();
+    }
+
+    ZelkTest::TempDir dir;
+    ZelkTest::TempDir idle;
+};
+
+} // namespace
+
+TEST_F(LibraryDialog, RowsShowEachImplantsMeasures)
+{
+    ImplantsLibraryDialog dialog(nullptr, false);
+    ASSERT_EQ(dialog.GetProxy()->rowCount(), 4);
+    EXPECT_EQ(dialog.GetProxy()->index(0, ImplantsLibraryDialog::ModelColumn).data().toString(), QStringLiteral("Alpha"))
+        << "sorted by model";
+    EXPECT_EQ(Cell(dialog, "Alpha", ImplantsLibraryDialog::LengthColumn), QStringLiteral("10.00"));
+    EXPECT_EQ(Cell(dialog, "Alpha", ImplantsLibraryDialog::TopColumn), QStringLiteral("5.00"));
+    EXPECT_EQ(Cell(dialog, "Alpha", ImplantsLibraryDialog::BottomColumn), QStringLiteral("4.00"));
+    EXPECT_EQ(Cell(dialog, "Delta", ImplantsLibraryDialog::LengthColumn), QStringLiteral("0.00")) << "no body";
+    EXPECT_EQ(Check(dialog, "Gamma", ImplantsLibraryDialog::AbutmentColumn), int(Qt::Checked));
+    EXPECT_EQ(Check(dialog, "Alpha", ImplantsLibraryDialog::AbutmentColumn), int(Qt::Unchecked));
+    EXPECT_EQ(Check(dialog, "Alpha", ImplantsLibraryDialog::ImplantColumn), int(Qt::Checked));
+    EXPECT_EQ(Check(dialog, "Alpha", ImplantsLibraryDialog::CheckColumn), int(Qt::Unchecked));
+
+    // Sorting by length compares the texts: 10 before 9.
+    dialog.GetView()->sortByColumn(ImplantsLibraryDialog::LengthColumn, Qt::AscendingOrder);
+    EXPECT_LT(RowOf(dialog, "Alpha"), RowOf(dialog, "Beta"));
+}
+
+TEST_F(LibraryDialog, ChooseModeAcceptsOneSelectedImplant)
+{
+    ImplantsLibraryDialog dialog(nullptr, false);
+    EXPECT_FALSE(dialog.GetOkButton()->isVisibleTo(&dialog));
+    EXPECT_TRUE(dialog.GetUseButton()->isVisibleTo(&dialog));
+    EXPECT_FALSE(dialog.GetUseButton()->isEnabled());
+    EXPECT_FALSE(dialog.GetImportAction()->isEnabled());
+    EXPECT_FALSE(dialog.GetRemoveAction()->isEnabled());
+
+    dialog.GetUseButton()->click();
+    EXPECT_EQ(dialog.result(), int(QDialog::Rejected)) << "nothing selected";
+    Select(dialog, "Gamma");
+    EXPECT_TRUE(dialog.GetUseButton()->isEnabled());
+    EXPECT_FALSE(dialog.GetRemoveAction()->isEnabled()) << "no maintenance while choosing";
+    dialog.GetUseButton()->click();
+    EXPECT_EQ(dialog.result(), int(QDialog::Accepted));
+    EXPECT_EQ(dialog.GetSelectedImplantIndex(), int(library().FindDefinition(L"P", L"Two", L"Gamma")));
+
+    // A double click chooses too.
+    dialog.setResult(QDialog::Rejected);
+    Select(dialog, "Beta");
+    dialog.ImplantsListDoubleClicked(dialog.GetView()->currentIndex());
+    EXPECT_EQ(dialog.result(), int(QDialog::Accepted));
+    EXPECT_EQ(dialog.GetSelectedImplantIndex(), int(library().FindDefinition(L"P", L"One", L"Beta")));
+}
+
+TEST_F(LibraryDialog, ManageModeAndWaxUp)
+{
+    ImplantsLibraryDialog dialog(nullptr, false);
+    dialog.SetManageMode(true);
+    EXPECT_TRUE(dialog.GetOkButton()->isVisibleTo(&dialog));
+    EXPECT_FALSE(dialog.GetUseButton()->isVisibleTo(&dialog));
+    EXPECT_TRUE(dialog.GetImportAction()->isEnabled());
+    EXPECT_TRUE(dialog.GetExportAction()->isEnabled());
+    Select(dialog, "Alpha");
+    EXPECT_TRUE(dialog.GetRemoveAction()->isEnabled());
+
+    // Remove answered No keeps the library.
+    WhenModal([](QWidget* box) { static_cast<QMessageBox*>(box)->button(QMessageBox::No)->click(); });
+    dialog.RemoveImplantActionTriggered();
+    EXPECT_EQ(library().GetDefinitionCount(), 4u);
+    WhenModal([](QWidget* box) { static_cast<QMessageBox*>(box)->button(QMessageBox::Yes)->click(); });
+    dialog.RemoveImplantActionTriggered();
+    EXPECT_EQ(library().GetDefinitionCount(), 3u);
+    EXPECT_EQ(RowOf(dialog, "Alpha"), -1);
+
+    EXPECT_FALSE(dialog.IsWaxUpEnabled());
+    dialog.SetWaxUpEnabled(true);
+    EXPECT_TRUE(dialog.IsWaxUpEnabled());
+}
+
+// The search is a case-blind regular expression over every column; the filter definition narrows
+// by producer, line and body measures.
+TEST_F(LibraryDialog, SearchAndFilter)
+{
+    ImplantsLibraryDialog dialog(nullptr, false);
+    struct Row {
+        const char* search;
+        int rows;
+    };
+    for (const Row& row : { Row { "", 4 }, Row { "alp", 1 }, Row { "g.mma", 1 }, Row { "^q$", 1 }, Row { "one", 3 },
+             Row { "zzz", 0 } }) {
+        dialog.GetSearchEdit()->setText(QString::fromLatin1(row.search));
+        EXPECT_EQ(dialog.GetProxy()->rowCount(), row.rows) << row.search;
+    }
+    dialog.GetSearchEdit()->clear();
+
+    struct FilterRow {
+        const wchar_t* producer;
+        const wchar_t* line;
+        double length, radius;
+        int rows;
+    };
+    for (const FilterRow& row : { FilterRow { L"", L"One", 0, 0, 4 }, FilterRow { L"P", L"", 0, 0, 3 },
+             FilterRow { L"P", L"One", 0, 0, 2 }, FilterRow { L"P", L"One", 9.0, 0, 1 },
+             FilterRow { L"P", L"One", 0, 2.5, 0 }, FilterRow { L"Q", L"One", 10.0, 2.0, 1 } }) {
+        auto reference = std::make_unique<ImplantDefinition>(Make(L"", row.producer, row.line, row.length, row.radius));
+        if (row.length == 0.0)
+            reference->GetLayer(0)->heightVector = { 0.0 };
+        dialog.SetFilterDefinition(std::move(reference));
+        dialog.FillImplantsList();
+        EXPECT_EQ(dialog.GetProxy()->rowCount(), row.rows) << row.producer << "/" << row.line << " " << row.length;
+    }
+    dialog.SetFilterDefinition(nullptr);
+    dialog.FillImplantsList();
+    EXPECT_EQ(dialog.GetProxy()->rowCount(), 4);
+}
+
+// The chooser's implant is placed at the picked point as one undo step; a refused chooser places
+// nothing.
+TEST_F(LibraryDialog, InserterPlacesTheChosenImplant)
+{
+    Zelk::Studies::Study study(true);
+    PanoramicSlicesFixture::FillStudy(study);
+    Zelk::Geometry::Geometry& scene = *study.GetCurrentGeometry();
+    HistoryManager::Instance().Clear();
+    ImplantInserter inserter(nullptr);
+
+    WhenModal([](QWidget* chooser) { static_cast<QDialog*>(chooser)->reject(); });
+    EXPECT_FALSE(inserter.AddImplant(&study, Vector(1, 0, 0), Vector(0, 1, 0), Point(2, 3, 4), false, nullptr));
+    EXPECT_TRUE(scene.GetImplants().empty());
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
+
+    for (bool maxillary : { false, true }) {
+        WhenModal([](QWidget* chooser) {
+            auto* dialog = static_cast<ImplantsLibraryDialog*>(chooser);
+            Select(*dialog, "Beta");
+            dialog->GetUseButton()->click();
+        });
+        ASSERT_TRUE(inserter.AddImplant(&study, Vector(1, 0, 0), Vector(0, 0, 1), Point(2, 3, 4), maxillary, nullptr));
+        EXPECT_EQ(inserter.GetChooser()->maxillary, maxillary);
+    }
+    ASSERT_EQ(scene.GetImplants().size(), 2u);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 2) << "one step each";
+    const auto* lower = dynamic_cast<const Implant*>(scene.GetImplants()[0]);
+    const auto* upper = dynamic_cast<const Implant*>(scene.GetImplants()[1]);
+    ASSERT_TRUE(lower && upper);
+    EXPECT_EQ(lower->GetDefinition()->name, L"Beta");
+    EXPECT_EQ(lower->GetImplantParameters().jaw, 1);
+    EXPECT_EQ(upper->GetImplantParameters().jaw, 0);
+    EXPECT_EQ(lower->GetImplantParameters().tooth, -1);
+    // Raised by the body offset and the lift along the implant's axis, which the maxilla turns over.
+    const Matrix m = lower->GetModelMatrix();
+    const Matrix u = upper->GetModelMatrix();
+    const float lift = float(1.0 + ImplantInserter::kLift);
+    EXPECT_NEAR(float(m[12]), 2.0f + lift * float(m[8]), 1e-4);
+    EXPECT_NEAR(float(m[13]), 3.0f + lift * float(m[9]), 1e-4);
+    EXPECT_NEAR(float(m[14]), 4.0f + lift * float(m[10]), 1e-4);
+    EXPECT_NEAR(float(u[10]), -float(m[10]), 1e-5);
+    EXPECT_NEAR(float(u[9]), -float(m[9]), 1e-5);
+    HistoryManager::Instance().Undo();
+    EXPECT_EQ(scene.GetImplants().size(), 1u);
+}
+
+// On selected tooth positions: one implant per tooth; an implant already on a tooth is replaced
+// only when the user says so.
+TEST_F(LibraryDialog, InserterFillsSelectedToothPositions)
+{
+    Zelk::Studies::Study study(true);
+    PanoramicSlicesFixture::FillStudy(study);
+    Zelk::Geometry::Geometry& scene = *study.GetCurrentGeometry();
+    auto& curves = study.GetLayerContainer().viewState.panoramicCurves;
+    curves.CalculateTeethPositions();
+    auto& teeth = curves.GetCurrentCurve().toothPositions;
+    ASSERT_GE(teeth.size(), 2u);
+    teeth[0].selected = teeth[1].selected = true;
+    Implant* old = PanoramicSlicesFixture::AddImplant(scene, Matrix());
+    old->GetImplantParameters().tooth = teeth[0].toothNumber;
+    HistoryManager::Instance().Clear();
+
+    ImplantInserter inserter(nullptr);
+    std::vector<Implant*> selected;
+    QObject::connect(&inserter, &ImplantInserter::ImplantSelected, [&](Implant* i) { selected.push_back(i); });
+    WhenModal([](QWidget* chooser) {
+        auto* dialog = static_cast<ImplantsLibraryDialog*>(chooser);
+        Select(*dialog, "Alpha");
+        dialog->GetUseButton()->click();
+        WhenModal([](QWidget* box) { static_cast<QMessageBox*>(box)->button(QMessageBox::No)->click(); });
+    });
+    ASSERT_TRUE(inserter.AddImplant(&study, Vector(1, 0, 0), Vector(0, 1, 0), Point(), true, nullptr));
+    ASSERT_EQ(scene.GetImplants().size(), 2u) << "the old implant kept, one new one";
+    EXPECT_EQ(scene.GetImplants()[0], old);
+    ASSERT_EQ(selected.size(), 1u) << "nothing said for the kept tooth";
+    const auto* placed = dynamic_cast<const Implant*>(scene.GetImplants()[1]);
+    EXPECT_EQ(placed->GetImplantParameters().tooth, teeth[1].toothNumber);
+    EXPECT_EQ(placed->GetImplantParameters().jaw, 0);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
+
+    // Yes replaces it; all in one step.
+    selected.clear();
+    WhenModal([](QWidget* chooser) {
+        auto* dialog = static_cast<ImplantsLibraryDialog*>(chooser);
+        Select(*dialog, "Alpha");
+        dialog->GetUseButton()->click();
+        WhenModal([](QWidget* box) {
+            static_cast<QMessageBox*>(box)->button(QMessageBox::Yes)->click();
+            WhenModal([](QWidget* second) { static_cast<QMessageBox*>(second)->button(QMessageBox::Yes)->click(); });
+        });
+    });
+    ASSERT_TRUE(inserter.AddImplant(&study, Vector(1, 0, 0), Vector(0, 1, 0), Point(), true, nullptr));
+    EXPECT_EQ(selected.size(), 2u);
+    EXPECT_EQ(scene.GetImplants().size(), 2u) << "both teeth replaced";
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 2);
+    HistoryManager::Instance().Undo();
+    ASSERT_EQ(scene.GetImplants().size(), 2u);
+    EXPECT_EQ(scene.GetImplants()[0], old);
+}

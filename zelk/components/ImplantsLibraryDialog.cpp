@@ -1,0 +1,438 @@
+#include "zelk/components/ImplantsLibraryDialog.h"
+
+#include "zelk/applicationsettings/ApplicationSettings.h"
+#include "zelk/components/ImplantsLibraryActionsGenerator.h"
+#include "zelk/components/ImportImplantsLibraryDialog.h"
+#include "zelk/implants/ImplantDefinition.h"
+#include "zelk/implants/ImplantsLibrary.h"
+#include "zelk/utils/FileUtils.h"
+#include "zelk/utils/Log.h"
+#include "zelk/utils/StringUtils.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QPushButton>
+#include <QSortFilterProxyModel>
+#include <QStandardItemModel>
+#include <QToolBar>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace Zelk::Components {
+
+namespace {
+
+constexpr double kTolerance = 1e-5;
+
+Implants::ImplantsLibrary& Library() { return *Implants::ImplantsLibrary::Instance(); }
+
+QString Number(double value)
+{
+    return QString::fromStdString(Utils::StringUtils::FloatToString(float(value), 2));
+}
+
+double BottomRadius(const Implants::ImplantLayer& body)
+{
+    return body.radiusVector.empty() ? 0.0 : body.radiusVector.back();
+}
+
+Qt::CheckState HasSegments(const Implants::ImplantDefinition& definition, unsigned type)
+{
+    const Implants::ImplantLayer* layer = definition.GetLayer(type);
+    return layer && layer->numberOfSegments > 0 ? Qt::Checked : Qt::Unchecked;
+}
+
+QGroupBox* Boxed(QWidget* content, QWidget* parent)
+{
+    auto* box = new QGroupBox(parent);
+    auto* layout = new QVBoxLayout(box);
+    layout->addWidget(content);
+    return box;
+}
+
+} // namespace
+
+ImplantsLibraryDialog::ImplantsLibraryDialog(QWidget* parent, bool manageMode)
+    : QDialog(parent)
+    , m_manageMode(manageMode)
+{
+    setModal(false);
+    setMinimumSize(950, 600);
+    setMaximumSize(1100, 700);
+
+    m_model = new QStandardItemModel(0, ColumnCount, this);
+    m_proxy = new QSortFilterProxyModel(this);
+    m_proxy->setSourceModel(m_model);
+    m_proxy->setDynamicSortFilter(true);
+    m_proxy->setFilterKeyColumn(-1);
+    m_view = new QTreeView(this);
+    m_view->setModel(m_proxy);
+    m_view->setRootIsDecorated(false);
+    m_view->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_view->setSortingEnabled(true);
+    m_view->sortByColumn(ModelColumn, Qt::AscendingOrder);
+    m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_view->setColumnWidth(CheckColumn, 30);
+    for (int column : { ImplantColumn, InsertColumn, AbutmentColumn })
+        m_view->setColumnWidth(column, 60);
+
+    {
+        ApplicationSettings::ImplantsLibraryActionsGeneratorImpl generator(this);
+        m_createAction = generator.GetAction("Create new implant");
+        m_editAction = generator.GetAction("Edit implant");
+        m_removeAction = generator.GetAction("Remove implant");
+        m_importAction = generator.GetAction("Import library");
+        m_exportAction = generator.GetAction("Export library");
+    }
+    const int iconSize = ApplicationSettings::ApplicationSettings::Instance().GetToolBarIconSize();
+    m_toolBar = new QToolBar(this);
+    m_toolBar->setIconSize(QSize(iconSize, iconSize));
+    bool first = false, second = false;
+    for (QAction* action : { m_createAction, m_editAction, m_removeAction })
+        if (action) {
+            m_toolBar->addAction(action);
+            first = true;
+        }
+    second = m_importAction || m_exportAction;
+    if (first && second)
+        m_toolBar->addSeparator();
+    for (QAction* action : { m_importAction, m_exportAction })
+        if (action)
+            m_toolBar->addAction(action);
+    for (QAction* action : { m_editAction, m_removeAction })
+        if (action)
+            action->setEnabled(false);
+
+    m_okButton = new QPushButton(this);
+    m_useButton = new QPushButton(this);
+    m_useButton->setEnabled(false);
+    m_useButton->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    m_cancelButton = new QPushButton(this);
+    connect(m_okButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_useButton, &QPushButton::clicked, this, &ImplantsLibraryDialog::UseImplantClickSlot);
+    connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+
+    m_searchEdit = new QLineEdit(this);
+    connect(m_searchEdit, &QLineEdit::textChanged, this, &ImplantsLibraryDialog::SearchLineEditChanged);
+    m_addWaxUp = new QCheckBox(this);
+    m_searchBox = Boxed(m_searchEdit, this);
+    m_libraryBox = Boxed(m_view, this);
+    m_waxUpBox = Boxed(m_addWaxUp, this);
+    m_waxUpBox->hide();
+
+    auto* layout = new QGridLayout(this);
+    int row = 0;
+    layout->addWidget(m_toolBar, row++, 0, 1, 2);
+    layout->addWidget(m_searchBox, row++, 0, 1, 2);
+    layout->addWidget(m_libraryBox, row++, 0, 1, 2);
+    layout->addWidget(m_waxUpBox, row++, 0, 1, 2);
+    layout->addWidget(m_useButton, row, 0, Qt::AlignRight);
+    layout->addWidget(m_cancelButton, row++, 1, Qt::AlignLeft);
+    layout->addWidget(m_okButton, row, 0, 1, 2, Qt::AlignCenter);
+
+    connect(m_view->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+        &ImplantsLibraryDialog::ListSelectionChanged);
+    connect(m_view, &QTreeView::doubleClicked, this, &ImplantsLibraryDialog::ImplantsListDoubleClicked);
+    RetranslateUi();
+
+    m_okButton->setVisible(m_manageMode);
+    m_useButton->setVisible(!m_manageMode);
+    m_cancelButton->setVisible(!m_manageMode);
+    FillImplantsList();
+    m_selectedImplantIndex = 0;
+    m_searchEdit->setFocus(Qt::OtherFocusReason);
+    ImportWaitingImplants();
+}
+
+ImplantsLibraryDialog::~ImplantsLibraryDialog() = default;
+
+void ImplantsLibraryDialog::RetranslateUi()
+{
+    setWindowTitle(tr("Implants library"));
+    m_model->setHorizontalHeaderLabels({ QString(), tr("Producer"), tr("Line"), tr("Model"), tr("Length"), tr("Top"),
+        tr("Bottom"), tr("Color"), tr("Implant"), tr("Insert"), tr("Abutment") });
+    const std::pair<QAction*, const char*> actions[] = { { m_createAction, QT_TR_NOOP("Create new implant") },
+        { m_editAction, QT_TR_NOOP("Edit implant") }, { m_removeAction, QT_TR_NOOP("Remove implant") },
+        { m_importAction, QT_TR_NOOP("Import library") }, { m_exportAction, QT_TR_NOOP("Export library") } };
+    for (const auto& [action, text] : actions)
+        if (action)
+            action->setText(tr(text));
+    m_okButton->setText(tr("Ok"));
+    m_useButton->setText(tr("Use implant"));
+    m_cancelButton->setText(tr("Cancel"));
+    m_searchBox->setTitle(tr("Search"));
+    m_libraryBox->setTitle(tr("Implants library"));
+    m_waxUpBox->setTitle(tr("Wax-up"));
+    m_addWaxUp->setText(tr("Add wax-up"));
+}
+
+void ImplantsLibraryDialog::SetManageMode(bool manage)
+{
+    m_manageMode = manage;
+    m_okButton->setVisible(manage);
+    m_useButton->setVisible(!manage);
+    m_cancelButton->setVisible(!manage);
+    FillImplantsList();
+    m_selectedImplantIndex = 0;
+    m_searchEdit->setFocus(Qt::OtherFocusReason);
+    ImportWaitingImplants();
+}
+
+void ImplantsLibraryDialog::SetWaxUpEnabled(bool enabled)
+{
+    m_waxUpEnabled = enabled;
+    m_waxUpBox->setVisible(enabled);
+}
+
+bool ImplantsLibraryDialog::IsAddWaxUpChecked() const { return m_addWaxUp->isChecked(); }
+
+void ImplantsLibraryDialog::SetFilterDefinition(std::unique_ptr<Implants::ImplantDefinition> reference)
+{
+    m_filterDefinition = std::move(reference);
+}
+
+void ImplantsLibraryDialog::open()
+{
+    m_addWaxUp->setChecked(false);
+    QDialog::open();
+}
+
+bool ImplantsLibraryDialog::MatchesFilter(const Implants::ImplantDefinition* reference, const Implants::ImplantDefinition& definition)
+{
+    if (!reference || reference->producer.empty())
+        return true;
+    if (definition.producer != reference->producer)
+        return false;
+    if (reference->line.empty())
+        return true;
+    if (definition.line != reference->line)
+        return false;
+    const Implants::ImplantLayer* mine = definition.GetLayer(0);
+    const Implants::ImplantLayer* theirs = reference->GetLayer(0);
+    if (!mine || !theirs)
+        return true;
+    if (std::fabs(BottomRadius(*theirs)) > kTolerance && std::fabs(BottomRadius(*mine) - BottomRadius(*theirs)) > kTolerance)
+        return false;
+    if (std::fabs(theirs->GetLength()) > kTolerance)
+        return std::fabs(mine->GetLength() - theirs->GetLength()) <= kTolerance;
+    return true;
+}
+
+void ImplantsLibraryDialog::FillImplantsList()
+{
+    m_model->setRowCount(0);
+    Implants::ImplantsLibrary& library = Library();
+    for (std::size_t i = 0; i < library.GetDefinitionCount(); ++i) {
+        const Implants::ImplantDefinition& definition = *library.PeekDefinition(i);
+        if (!MatchesFilter(m_filterDefinition.get(), definition))
+            continue;
+        QList<QStandardItem*> items;
+        auto* check = new QStandardItem;
+        check->setCheckable(true);
+        check->setCheckState(Qt::Unchecked);
+        items << check;
+        auto* producer = new QStandardItem(QString::fromStdWString(definition.producer));
+        producer->setData(int(i), Qt::UserRole);
+        items << producer << new QStandardItem(QString::fromStdWString(definition.line))
+              << new QStandardItem(QString::fromStdWString(definition.name));
+        const Implants::ImplantLayer* body = definition.GetLayer(0);
+        const double length = body ? body->GetLength() : 0.0;
+        const double top = body && !body->radiusVector.empty() ? 2.0 * body->radiusVector.front() : 0.0;
+        const double bottom = body ? 2.0 * BottomRadius(*body) : 0.0;
+        items << new QStandardItem(Number(length)) << new QStandardItem(Number(top)) << new QStandardItem(Number(bottom));
+        QPixmap swatch(16, 16);
+        swatch.fill(QColor(definition.color.GetRed(), definition.color.GetGreen(), definition.color.GetBlue(), 255));
+        auto* colour = new QStandardItem;
+        colour->setData(swatch, Qt::DecorationRole);
+        items << colour;
+        for (Qt::CheckState state : { Qt::Checked, HasSegments(definition, 2), HasSegments(definition, 1) }) {
+            auto* item = new QStandardItem;
+            item->setData(state, Qt::CheckStateRole);
+            item->setFlags(item->flags() & ~Qt::ItemIsUserCheckable);
+            items << item;
+        }
+        for (int column = 1; column < ColumnCount; ++column)
+            items[column]->setFlags(items[column]->flags() & ~Qt::ItemIsUserCheckable);
+        m_model->insertRow(0, items);
+    }
+    m_useButton->setEnabled(false);
+    for (QAction* action : { m_editAction, m_removeAction })
+        if (action)
+            action->setEnabled(false);
+    // Creating needs the implant creator, which this edition lacks.
+    if (m_createAction)
+        m_createAction->setEnabled(false);
+    for (QAction* action : { m_importAction, m_exportAction })
+        if (action)
+            action->setEnabled(m_manageMode);
+}
+
+int ImplantsLibraryDialog::GetSelectedLibraryIndex() const
+{
+    const QModelIndexList rows = m_view->selectionModel()->selectedRows(0);
+    if (rows.size() != 1)
+        return -1;
+    const QModelIndex source = m_proxy->mapToSource(rows.front());
+    return m_model->item(source.row(), ProducerColumn)->data(Qt::UserRole).toInt();
+}
+
+void ImplantsLibraryDialog::ListSelectionChanged(const QItemSelection&, const QItemSelection&)
+{
+    const bool one = m_view->selectionModel()->selectedRows(0).size() == 1;
+    m_useButton->setEnabled(one);
+    // Editing waits for the implant creator.
+    if (m_removeAction)
+        m_removeAction->setEnabled(one && m_manageMode);
+}
+
+void ImplantsLibraryDialog::UseImplantClickSlot()
+{
+    m_selectedImplantIndex = 0;
+    const int index = GetSelectedLibraryIndex();
+    if (index < 0)
+        return;
+    m_selectedImplantIndex = index;
+    accept();
+}
+
+void ImplantsLibraryDialog::ImplantsListDoubleClicked(const QModelIndex&)
+{
+    if (m_manageMode)
+        EditImplantActionTriggered();
+    else
+        UseImplantClickSlot();
+}
+
+void ImplantsLibraryDialog::CreateNewImplantActionTriggered()
+{
+    Utils::Log("ImplantsLibraryDialog: no implant creator to make a new implant with");
+}
+
+void ImplantsLibraryDialog::EditImplantActionTriggered()
+{
+    Utils::Log("ImplantsLibraryDialog: no implant creator to edit an implant with");
+}
+
+void ImplantsLibraryDialog::RemoveImplantActionTriggered()
+{
+    const QMessageBox::StandardButton answer = QMessageBox::question(this, tr("Remove implant"),
+        tr("Are you sure to remove selected implant ?"), QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    if (answer != QMessageBox::Yes)
+        return;
+    const int index = GetSelectedLibraryIndex();
+    if (index < 0)
+        return;
+    Library().RemoveDefinition(std::size_t(index));
+    FillImplantsList();
+}
+
+void ImplantsLibraryDialog::SearchLineEditChanged(const QString& text)
+{
+    m_proxy->setFilterRegExp(QRegExp(text, Qt::CaseInsensitive, QRegExp::RegExp));
+}
+
+void ImplantsLibraryDialog::ExportLibraryActionTriggered()
+{
+    Implants::ImplantsLibrary& library = Library();
+    std::vector<bool> selection(library.GetDefinitionCount(), false);
+    int checked = 0;
+    for (int row = 0; row < m_model->rowCount(); ++row) {
+        if (m_model->item(row, CheckColumn)->checkState() != Qt::Checked)
+            continue;
+        const int index = m_model->item(row, ProducerColumn)->data(Qt::UserRole).toInt();
+        if (index >= 0 && std::size_t(index) < selection.size())
+            selection[std::size_t(index)] = true;
+        ++checked;
+    }
+    bool onlySelected = false;
+    if (checked > 0) {
+        const QMessageBox::StandardButton answer = QMessageBox::question(this, tr("Export implants library"),
+            tr("Export only selected implants [Yes] or export all implants [No] ?"),
+            QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        if (answer == QMessageBox::Yes)
+            onlySelected = true;
+        else if (answer != QMessageBox::No)
+            return;
+    }
+    const QString path = QFileDialog::getSaveFileName(this, tr("Export implants library"),
+        QString::fromStdWString(ApplicationSettings::ApplicationSettings::Instance().GetOpenPath()),
+        tr("Implants library (*.il)"));
+    if (path.isEmpty())
+        return;
+    if (onlySelected)
+        library.ExportSelected(path.toStdWString(), selection);
+    else
+        library.ExportLibrary(path.toStdWString());
+}
+
+int ImplantsLibraryDialog::AskImportMode()
+{
+    ImportImplantsLibraryDialog options(this);
+    if (options.exec() != QDialog::Accepted)
+        return -1;
+    return options.GetImportMode();
+}
+
+void ImplantsLibraryDialog::ShowImportCounts(unsigned added, unsigned skipped, unsigned overwritten)
+{
+    QMessageBox::information(this, tr("Import finished succesfully"),
+        tr("Imported %1 implants. Skiped %2 implants. Overwritten %3 implants.").arg(added).arg(skipped).arg(overwritten));
+}
+
+void ImplantsLibraryDialog::ImportLibraryActionTriggered()
+{
+    const QString path = QFileDialog::getOpenFileName(
+        this, tr("Import library"), QString(), tr("Implants library (*.il);;Implants library (*.xml)"));
+    if (path.isEmpty())
+        return;
+    const int mode = AskImportMode();
+    if (mode < 0)
+        return;
+    Implants::ImplantsLibrary& library = Library();
+    if (!library.Import(path.toStdWString(), mode, true)) {
+        QMessageBox::critical(this, tr("Import error"), tr("Error during importing library"));
+        return;
+    }
+    ShowImportCounts(library.GetAddedCount(), library.GetSkippedCount(), library.GetOverwrittenCount());
+    FillImplantsList();
+}
+
+void ImplantsLibraryDialog::ImportWaitingImplants()
+{
+    const std::wstring directory = ApplicationSettings::ApplicationSettings::Instance().GetApplicationDataDirectory();
+    std::vector<std::wstring> files;
+    Utils::FileUtils::GetFileList(files, directory, L"*.eil", 1, false);
+    if (files.empty())
+        return;
+    QMessageBox::information(this, tr("Implant import"), tr("Found %1 implants ready to import").arg(files.size()));
+    const int mode = AskImportMode();
+    if (mode >= 0) {
+        Implants::ImplantsLibrary& library = Library();
+        unsigned added = 0, skipped = 0, overwritten = 0;
+        for (const std::wstring& file : files) {
+            const std::wstring path = directory + file;
+            if (!library.Import(path, mode, true)) {
+                QMessageBox::critical(this, tr("Import error"), tr("Error during importing library"));
+                continue;
+            }
+            added += library.GetAddedCount();
+            skipped += library.GetSkippedCount();
+            overwritten += library.GetOverwrittenCount();
+            Utils::FileUtils::DeleteFile(path);
+        }
+        ShowImportCounts(added, skipped, overwritten);
+    }
+    FillImplantsList();
+}
+
+} // namespace Zelk::Components

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class QByteArray;
+class QDomDocument;
+
+namespace Zelk::Utils {
+class ArchiveFile;
+}
+
+namespace Zelk::Implants {
+
+class ImplantDefinition;
+
+// The workstation's catalogue of implant models: one archive in the application data folder holding
+// the XML catalogue and the layers' mesh files. Created and loaded on first use; every change is
+// written back at once. GUI thread only.
+class ImplantsLibrary {
+public:
+    enum ImportMode { OverwriteLibrary = 0, AppendSkipExisting = 1, AppendOverwriteExisting = 2 };
+
+    static ImplantsLibrary* Instance();
+    ~ImplantsLibrary();
+    ImplantsLibrary(const ImplantsLibrary&) = delete;
+    ImplantsLibrary& operator=(const ImplantsLibrary&) = delete;
+
+    // Saves, then reads the library of another archive (a stand-alone catalogue beside it is taken
+    // in as for the default library). For tests and a moved data folder.
+    void OpenLibrary(const std::wstring& libraryPath);
+    const std::wstring& GetLibraryPath() const { return m_libraryPath; }
+
+    std::size_t GetDefinitionCount() const { return m_definitions.size(); }
+    // Without loading meshes: for listing and filtering. Null out of range.
+    const ImplantDefinition* PeekDefinition(std::size_t index) const;
+    // The library's own definition with its layers' meshes read; null out of range. Keep or change
+    // a copy.
+    ImplantDefinition* GetDefinition(std::size_t index);
+    // The index of the first definition with that identity, or the count when none has it.
+    std::size_t FindDefinition(const std::wstring& producer, const std::wstring& line, const std::wstring& name) const;
+    bool Contains(const std::wstring& producer, const std::wstring& line, const std::wstring& name) const;
+
+    // Stores a copy with its meshes, sorts by name, saves.
+    bool AddDefinition(const ImplantDefinition& definition);
+    // False out of range; the list keeps its order.
+    bool ReplaceDefinition(std::size_t index, const ImplantDefinition& definition);
+    // Also drops the mesh entries no other definition uses; out of range does nothing.
+    void RemoveDefinition(std::size_t index);
+    // Reads a library archive or a bare catalogue; with backup the library is first copied beside
+    // itself under a time-stamped name.
+    bool Import(const std::wstring& path, int mode, bool backup);
+    bool ExportLibrary(const std::wstring& path);
+    // A new archive with the flagged definitions (one flag per definition) and their meshes.
+    bool ExportSelected(const std::wstring& path, const std::vector<bool>& selection);
+    void Save();
+
+    // Of the last catalogue read.
+    unsigned GetAddedCount() const { return m_addedCount; }
+    unsigned GetSkippedCount() const { return m_skippedCount; }
+    unsigned GetOverwrittenCount() const { return m_overwrittenCount; }
+
+    // Catalogue entry name inside every library archive.
+    static std::wstring GetCatalogueEntryName();
+
+private:
+    explicit ImplantsLibrary(const std::wstring& libraryPath);
+    void Load();
+    void Clear();
+    bool LoadFromXml(const QDomDocument& document, int mode, std::vector<std::wstring>& meshFileNames);
+    void WriteXml(QByteArray& out, const std::vector<bool>& selection) const;
+    void StoreMeshes(const ImplantDefinition& definition);
+    void Backup();
+    std::wstring GetSiblingPath(const std::wstring& suffix) const;
+
+    std::wstring m_libraryPath;
+    std::vector<std::unique_ptr<ImplantDefinition>> m_definitions;
+    std::unique_ptr<Utils::ArchiveFile> m_archive;
+    unsigned m_addedCount = 0;
+    unsigned m_skippedCount = 0;
+    unsigned m_overwrittenCount = 0;
+};
+
+} // namespace Zelk::Implants
