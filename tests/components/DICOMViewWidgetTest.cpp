@@ -3,6 +3,7 @@
 #include "zelk/components/DICOMViewWidget.h"
 #include "zelk/components/DICOMWidget.h"
 #include "zelk/components/GLWidget.h"
+#include "zelk/components/ImplantInserter.h"
 #include "zelk/geometry/GeometryParameters.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/implants/ImplantMeasures.h"
@@ -216,6 +217,11 @@ TEST_F(DICOMLayout, ImplantFocusCentresTheSectionOnTheImplant)
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
     layout.SelectImplant(0);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
+    // An implant the inserter placed on a tooth position is focused too.
+    scene.GetParameters().selectedImplant = -1;
+    emit layout.GetAxialView()->GetImplantInserter()->ImplantSelected(implant);
+    EXPECT_EQ(scene.GetParameters().selectedImplant, 0);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 2);
     layout.SetStudy(nullptr);
 }
 
@@ -255,7 +261,7 @@ TEST_F(DICOMLayout, ToothFocusAndPanoramicSwitches)
 TEST(DICOMLayoutImplantFocus, FirstPictureFacesTheJawWithACurve)
 {
     HistoryManager::Instance().Clear();
-    Zelk::Studies::Study study(false);
+    Zelk::Studies::Study study(true);
     FillVolume(study);
     auto& curves = study.GetLayerContainer().viewState.panoramicCurves;
     curves.SetCurrentJaw(1);

@@ -646,9 +646,9 @@ TEST(SliceViewSweptArc, AnglesAndEnds)
         QPointF first, last;
     };
     const std::vector<Row> rows = {
-        // The angles use 3.1415, so right lies a little short of 270 degrees: one more step.
+        // The angles use 3.1415, so a quarter turn comes out a little over 90 degrees: one more step.
         { "right to down: a quarter turn", Point(190, 100, 0), Point(100, 150, 0), 20, QPointF(200, 100), QPointF(100, 200) },
-        { "down to left: past the seam", Point(100, 190, 0), Point(10, 100, 0), 19, QPointF(100, 200), QPointF(0, 100) },
+        { "down to left: past the seam", Point(100, 190, 0), Point(10, 100, 0), 20, QPointF(100, 200), QPointF(0, 100) },
         { "no turn: one point", Point(130, 100, 0), Point(160, 100, 0), 1, QPointF(200, 100), QPointF(200, 100) },
         { "not on a step: ends at the cursor", Point(190, 100, 0), Point(100 + 50 * std::cos(0.3f), 100 + 50 * std::sin(0.3f), 0), 5,
             QPointF(200, 100), QPointF(100 + 100 * std::cos(0.3f), 100 + 100 * std::sin(0.3f)) },

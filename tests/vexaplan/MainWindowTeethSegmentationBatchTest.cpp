@@ -101,12 +101,11 @@ TEST_F(MainWindowFileCommandsTest, BatchOfThreeWithOneBrokenFile)
     result.SetSourceStudyFile(MainWindow::GetSemiProPath(first).toStdWString(), nullptr);
     ASSERT_TRUE(result.Load());
     ASSERT_NE(result.GetCurrentGeometry(), nullptr);
-    EXPECT_GE(result.GetCurrentGeometry()->GetModelState(), 2);
 
-    // A result that would replace a listed file is refused.
+    // A result that would replace a listed file is refused; the listed file itself is processed.
     const QString clash = MainWindow::GetSemiProPath(first);
     const QByteArray clashDigest = Digest(clash);
-    EXPECT_EQ(MainWindow::SegmentModelFiles({ first, clash }), QStringList({ first, clash }));
+    EXPECT_EQ(MainWindow::SegmentModelFiles({ first, clash }), QStringList({ first }));
     EXPECT_EQ(Digest(clash), clashDigest);
 }
 

@@ -3,6 +3,7 @@
 #include "zelk/components/DICOMWidget.h"
 #include "zelk/components/GLWidget.h"
 #include "zelk/components/HistoryCommandBaseViewWidget.h"
+#include "zelk/components/ImplantInserter.h"
 #include "zelk/components/HistoryCommandDICOMViewWidget.h"
 #include "zelk/geometry/Axis.h"
 #include "zelk/geometry/Geometry.h"
@@ -101,6 +102,8 @@ DICOMWidget* DICOMViewWidget::MakeSliceView(
     connect(view, &DICOMWidget::Set1x3View, this, &DICOMViewWidget::Set1x3ViewSlot);
     connect(view, &DICOMWidget::ImplantSelected, this, &DICOMViewWidget::ImplantSelectedSlot);
     connect(view, &DICOMWidget::ToothPositionSelected, this, &DICOMViewWidget::ToothPositionSelectedSlot);
+    connect(view->GetImplantInserter(), &Implants::ImplantInserter::ImplantSelected, this,
+        &DICOMViewWidget::ImplantSelectedSlot);
     return view;
 }
 

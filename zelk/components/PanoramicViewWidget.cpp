@@ -1,5 +1,7 @@
 #include "zelk/components/PanoramicViewWidget.h"
 
+#include "zelk/components/ImplantInserter.h"
+
 #include "zelk/components/DICOMWidget.h"
 #include "zelk/components/GLWidget.h"
 #include "zelk/components/PanoramicSlicesWidget.h"
@@ -104,6 +106,11 @@ PanoramicViewWidget::PanoramicViewWidget(bool implantActions, bool objectHandle,
     connect(m_slicesView, &PanoramicSlicesWidget::FocusIn, this, &PanoramicViewWidget::FocusInImageWidgetSlot);
     connect(m_panoramicView, &PanoramicWidget::ImplantSelected, this, &PanoramicViewWidget::ImplantSelectedSlot);
     connect(m_sliceView, &DICOMWidget::ImplantSelected, this, &PanoramicViewWidget::ImplantSelectedSlot);
+    // Implants placed on the curve's tooth positions are shown as if chosen.
+    for (ImageWidget* view : { static_cast<ImageWidget*>(m_panoramicView), static_cast<ImageWidget*>(m_slicesView),
+             static_cast<ImageWidget*>(m_sliceView) })
+        connect(view->GetImplantInserter(), &Implants::ImplantInserter::ImplantSelected, this,
+            &PanoramicViewWidget::ImplantSelectedSlot);
     connect(m_sliceView, &DICOMWidget::ToothPositionSelected, this, &PanoramicViewWidget::ToothPositionSelectedSlot);
     connect(m_sliceView, &DICOMWidget::PanoramicCurveTypeChanged, m_panoramicView, &PanoramicWidget::CenterVerticalOffset);
     connect(m_slicesPositionBar, &QScrollBar::valueChanged, this, &PanoramicViewWidget::SlicesScrollBarValueChangedSlot);

@@ -52,7 +52,9 @@ bool MainWindow::SegmentModelFile(const QString& source)
     std::unique_ptr<Zelk::Studies::Study> study(new (std::nothrow) Zelk::Studies::Study(false));
     if (!study)
         return false;
-    study->SetSourceLabModelFile(source.toStdWString(), nullptr);
+    // Opened as a case of its own that the shared list of last opened files never names.
+    study->SetSourceModelFile(source.toStdWString(), nullptr);
+    study->ViewOnlyFlag() = true;
     if (!study->Load(nullptr, 0)) {
         Zelk::Utils::Log("Teeth segmentation batch: %ls does not load", source.toStdWString().c_str());
         return false;
@@ -106,7 +108,8 @@ bool MainWindow::CheckModelForBatchSegmentation(const std::wstring& path)
         UserDialogs::Current().ShowCritical(this, tr("Loading error"), tr("Error during memory allocation"));
         return false;
     }
-    study->SetSourceLabModelFile(path, this);
+    study->SetSourceModelFile(path, this);
+    study->ViewOnlyFlag() = true;
     if (!RunStudyLoad(study.get(), tr("Loading model file"), 0, WorkerGL::HandOverContext) || !study->IsLoaded()
         || !study->GetCurrentGeometry()) {
         UserDialogs::Current().ShowCritical(this, tr("Loading error"), tr("Error during loading model file"));
