@@ -1,7 +1,9 @@
 // Rebuilds the slice view's picture of an 800 x 600 view with a 2 mm slab of a 200 x 512 x 512
 // volume on one thread, offscreen, and prints
 // REBUILD<TAB>median seconds of 9<TAB>grey at the view centre
+// SECTION<TAB>median seconds of 9 of the section picture alone (the volume's part of the rebuild)
 #include "zelk/components/DICOMWidget.h"
+#include "zelk/images/ImageBuffer.h"
 #include "zelk/layers/Layer.h"
 #include "zelk/layers/LayerContainer.h"
 #include "zelk/studies/Study.h"
@@ -47,5 +49,17 @@ int main(int argc, char** argv)
     }
     std::sort(seconds.begin(), seconds.end());
     std::printf("REBUILD\t%.4f\t%d\n", seconds[4], qRed(view.GetImage()->pixel(400, 300)));
+    Zelk::Images::ImageBuffer buffer(0);
+    if (!buffer.Resize(800, 600, false))
+        return 1;
+    std::vector<double> section;
+    for (int run = 0; run < 9; ++run) {
+        const auto start = std::chrono::steady_clock::now();
+        volume.RenderSectionImage(buffer, Zelk::Math::Vector(1, 0, 0), Zelk::Math::Vector(0, 1, 0), view.GetViewState().scale,
+            view.GetViewState().pan, 0, false);
+        section.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::sort(section.begin(), section.end());
+    std::printf("SECTION\t%.4f\n", section[4]);
     return 0;
 }

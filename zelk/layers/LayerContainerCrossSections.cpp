@@ -207,7 +207,14 @@ bool LayerContainer::RenderSectionSamples(Layer& out, unsigned width, unsigned h
         }
     const std::size_t plane = std::size_t(lw);
     std::vector<std::uint16_t>& target = out.GetSamples();
+    // A slab along the slices (or a single sample) keeps x and y over a pixel's run: the bilinear
+    // value of each slice it crosses is read once and shared by the two samples beside it.
+    const bool alongSlices = n == 1 || (d0[0] == 0.0 && d0[1] == 0.0 && d1[0] == 0.0 && d1[1] == 0.0);
+    std::vector<float> planeValues(std::size_t(std::max(depth, 1)));
+    std::vector<int> planeStamp(std::size_t(std::max(depth, 1)), -1);
+    int stamp = 0;
     for (unsigned r = 0; r < height; ++r) {
+        std::uint16_t* row = target.data() + std::size_t(r) * width;
         for (unsigned k = 0; k < width; ++k) {
             const double q = width > 1 ? double(k) / (width - 1) : 0.0;
             double e[3], step[3];
@@ -218,6 +225,37 @@ bool LayerContainer::RenderSectionSamples(Layer& out, unsigned width, unsigned h
             }
             double sum = 0.0;
             int counted = 0;
+            if (alongSlices) {
+                const double x = e[0], y = e[1];
+                const int ix = int(x + kCentreNudge), iy = int(y + kCentreNudge);
+                if (ix >= 1 && ix <= lw - 2 && iy >= 1 && iy <= lh - 2) {
+                    const float fx = float(std::max(0.0, x - ix)), fy = float(std::max(0.0, y - iy));
+                    const std::size_t at = std::size_t(iy) * plane + std::size_t(ix);
+                    ++stamp;
+                    const auto slice = [&](int iz) {
+                        if (planeStamp[std::size_t(iz)] != stamp) {
+                            const std::uint16_t* a = slices[std::size_t(iz)] + at;
+                            const float a0 = a[0] + fx * (float(a[1]) - a[0]);
+                            const float a1 = a[plane] + fx * (float(a[plane + 1]) - a[plane]);
+                            planeValues[std::size_t(iz)] = a0 + fy * (a1 - a0);
+                            planeStamp[std::size_t(iz)] = stamp;
+                        }
+                        return planeValues[std::size_t(iz)];
+                    };
+                    for (int s = 0; s < n; ++s) {
+                        const double z = e[2] + s * step[2];
+                        const int iz = int(z + kCentreNudge);
+                        if (iz < 1 || iz > depth - 2)
+                            continue;
+                        const float fz = float(std::max(0.0, z - iz));
+                        const float front = slice(iz), back = slice(iz + 1);
+                        sum += double(front + fz * (back - front));
+                        ++counted;
+                    }
+                }
+                row[k] = counted ? std::uint16_t(sum / counted) : 0;
+                continue;
+            }
             for (int s = 0; s < n; ++s) {
                 const double x = e[0] + s * step[0], y = e[1] + s * step[1], z = e[2] + s * step[2];
                 const int ix = int(x + kCentreNudge), iy = int(y + kCentreNudge), iz = int(z + kCentreNudge);
@@ -234,7 +272,7 @@ bool LayerContainer::RenderSectionSamples(Layer& out, unsigned width, unsigned h
                 sum += double(front + fz * (back - front));
                 ++counted;
             }
-            target[std::size_t(r) * width + k] = counted ? std::uint16_t(sum / counted) : 0;
+            row[k] = counted ? std::uint16_t(sum / counted) : 0;
         }
     }
     return true;
