@@ -213,6 +213,60 @@ bool LayerContainer::RenderSectionSamples(Layer& out, unsigned width, unsigned h
     std::vector<float> planeValues(std::size_t(std::max(depth, 1)));
     std::vector<int> planeStamp(std::size_t(std::max(depth, 1)), -1);
     int stamp = 0;
+    // An unturned axial section: every pixel averages the same slices with the same weights, and
+    // a row keeps its y, so the slices are combined once per row and each pixel only interpolates
+    // along x.
+    const bool unturned = alongSlices && d0 == d1 && du[1] == 0.0 && du[2] == 0.0 && dv[0] == 0.0 && dv[2] == 0.0;
+    if (unturned) {
+        std::vector<double> weights(std::size_t(std::max(depth, 1)), 0.0);
+        int counted = 0;
+        const double step2 = n > 1 ? d0[2] : 0.0;
+        const double z0 = p0[2] - step2 * 0.5 * (n - 1);
+        for (int s = 0; s < n; ++s) {
+            const double z = z0 + s * step2;
+            const int iz = int(z + kCentreNudge);
+            if (iz < 1 || iz > depth - 2)
+                continue;
+            const double fz = std::max(0.0, z - iz);
+            weights[std::size_t(iz)] += 1.0 - fz;
+            weights[std::size_t(iz) + 1] += fz;
+            ++counted;
+        }
+        std::vector<double> combined(plane, 0.0);
+        for (unsigned r = 0; r < height; ++r) {
+            std::uint16_t* row = target.data() + std::size_t(r) * width;
+            const double y = p0[1] + r * dv[1];
+            const int iy = int(y + kCentreNudge);
+            if (counted == 0 || iy < 1 || iy > lh - 2) {
+                std::fill(row, row + width, std::uint16_t(0));
+                continue;
+            }
+            const double fy = std::max(0.0, y - iy);
+            std::fill(combined.begin(), combined.end(), 0.0);
+            for (int iz = 0; iz < depth; ++iz) {
+                const double w = weights[std::size_t(iz)] / counted;
+                if (w == 0.0)
+                    continue;
+                const std::uint16_t* a = slices[std::size_t(iz)] + std::size_t(iy) * plane;
+                const std::uint16_t* b = a + plane;
+                for (std::size_t x = 0; x < plane; ++x)
+                    combined[x] += w * (a[x] + fy * (double(b[x]) - a[x]));
+            }
+            for (unsigned k = 0; k < width; ++k) {
+                const double x = p0[0] + k * du[0];
+                const int ix = int(x + kCentreNudge);
+                if (ix < 1 || ix > lw - 2) {
+                    row[k] = 0;
+                    continue;
+                }
+                const double fx = std::max(0.0, x - ix);
+                const double value = combined[std::size_t(ix)] + fx * (combined[std::size_t(ix) + 1] - combined[std::size_t(ix)]);
+                // Rounding noise must not take a whole sample off.
+                row[k] = std::uint16_t(std::clamp(value + 1e-6, 0.0, 65535.0));
+            }
+        }
+        return true;
+    }
     for (unsigned r = 0; r < height; ++r) {
         std::uint16_t* row = target.data() + std::size_t(r) * width;
         for (unsigned k = 0; k < width; ++k) {
