@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace SceneFixtures;
 using Zelk::History::HistoryManager;
 using Zelk::Math::Matrix;
@@ -252,4 +254,62 @@ TEST_F(GeometryDragTest, ScaleDragIsOneUndoStep)
     m_scene.DragSelectedScale(SceneTest::ObliqueView(), arrow, Vector(1.0f, 0, 0), true);
     m_object->GetScaleMatrix().GetScale(&sx, &sy, &sz);
     EXPECT_NEAR(sx, 1.0f, 1e-5) << "an unscalable object keeps its size";
+}
+
+TEST_F(GeometryDragTest, WheelTurnsAboutTheRingAsOneUndoStepEach)
+{
+    struct Row {
+        const char* name;
+        int type;
+        float sign; // of the turn about the ring's axis for a positive wheel
+    };
+    // delta 20 is 1 degree; the sign follows the jaw and the side.
+    const Row rows[] = {
+        { "upper object outside the left quadrants", 0x20001, -1.0f },
+        { "upper left tooth", 0x1500, 1.0f },
+        { "lower left tooth", 0x11F00, -1.0f },
+        { "lower right tooth", 0x12900, 1.0f },
+    };
+    Point reference;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        GeometryObject* object = row.type == 0x20001 ? m_object : Add(row.type);
+        object->SetTransformation(Matrix());
+        m_scene.SelectGeometryItem(row.type, true, nullptr);
+        const Point before = Point(1, 0, 0) * object->GetMatrix();
+        int handle = 16, delta = 20;
+        const int steps = HistoryManager::Instance().GetUndoCount();
+        m_scene.WheelRotateSelected(handle, delta);
+        const Point after = Point(1, 0, 0) * object->GetMatrix();
+        const Point moved(after.x - before.x, after.y - before.y, after.z - before.z);
+        const float turned = std::sqrt(moved.x * moved.x + moved.y * moved.y + moved.z * moved.z);
+        EXPECT_NEAR(turned, 2.0f * std::sin(0.5f * 3.14159265f / 180.0f), 1e-4) << "one degree about the pivot";
+        if (&row == rows)
+            reference = Point(moved.x * row.sign, moved.y * row.sign, moved.z * row.sign);
+        EXPECT_NEAR(moved.x, reference.x * row.sign, 1e-5);
+        EXPECT_NEAR(moved.y, reference.y * row.sign, 1e-5);
+        EXPECT_NEAR(moved.z, reference.z * row.sign, 1e-5);
+        EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), steps + 1);
+        int opposite = -20;
+        handle = 16;
+        m_scene.WheelRotateSelected(handle, opposite);
+        const Point back = Point(1, 0, 0) * object->GetMatrix();
+        EXPECT_NEAR(back.x, before.x, 1e-4);
+        EXPECT_NEAR(back.y, before.y, 1e-4);
+        EXPECT_NEAR(back.z, before.z, 1e-4);
+    }
+}
+
+TEST_F(GeometryDragTest, WheelTurnOnAnArrowOrWithoutSwitchesDoesNothing)
+{
+    const Matrix start = m_object->GetMatrix();
+    int arrow = 1, delta = 20;
+    m_scene.WheelRotateSelected(arrow, delta);
+    EXPECT_TRUE(m_object->GetMatrix() == start) << "an arrow is no ring";
+    m_scene.SetManipulatorSwitch(1, false);
+    int ring = 16;
+    const int steps = HistoryManager::Instance().GetUndoCount();
+    m_scene.WheelRotateSelected(ring, delta);
+    EXPECT_TRUE(m_object->GetMatrix() == start);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), steps);
 }

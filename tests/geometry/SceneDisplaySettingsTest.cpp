@@ -1,6 +1,10 @@
 #include "SceneEventLog.h"
 
+#include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/GeometryObject.h"
+#include "zelk/geometry/SceneDisplaySwitches.h"
+#include "zelk/images/InternalImage.h"
 #include "zelk/geometry/SceneDisplaySettings.h"
 #include "zelk/geometry/SceneDisplayState.h"
 #include "zelk/history/HistoryManager.h"
@@ -157,4 +161,75 @@ TEST(SceneDisplayLookupsTest, HeightImageGreysOnlyValuesAboveTheThreshold)
     Geo::FillHeightImage(0.5f, values, 3, 1, nullptr);
     EXPECT_TRUE(Geo::IsUpperToothNumber(15));
     EXPECT_FALSE(Geo::IsUpperToothNumber(16));
+}
+
+TEST_F(SceneDisplaySettingsTest, GingivaGoesHalfTransparentOrStaysNearlyOpaqueWhileChangedModelsFade)
+{
+    using Settings = Zelk::ApplicationSettings::ApplicationSettings;
+    const auto add = [this](int type) {
+        auto* object = new Zelk::Geometry::GeometryObject(&scene, false, &scene);
+        object->SetType(static_cast<unsigned>(type));
+        scene.AdoptObject(object);
+        return object;
+    };
+    Zelk::Geometry::GeometryObject* upper = add(0x700);
+    Zelk::Geometry::GeometryObject* lower = add(0x10700);
+    Zelk::Geometry::GeometryObject* jaw = add(0x10000);
+    lower->SetVisible(false, nullptr);
+    struct Row {
+        bool fading;
+        float expected;
+    };
+    for (const Row& row : { Row { false, 0.5f }, Row { true, 0.9f } }) {
+        SCOPED_TRACE(row.fading);
+        upper->GetObjectParameters().color.a = 1.0f;
+        Settings::Instance().SetHideNotOriginal(row.fading);
+        Geo::SetJawsTransparency(scene, 0.5f, false);
+        EXPECT_FLOAT_EQ(upper->GetObjectParameters().color.a, row.expected);
+        EXPECT_FLOAT_EQ(lower->GetObjectParameters().color.a, 1.0f) << "a hidden gingiva is left alone";
+        EXPECT_FLOAT_EQ(jaw->GetObjectParameters().color.a, 1.0f) << "only the gingiva";
+    }
+    Settings::Instance().SetHideNotOriginal(false);
+    EXPECT_EQ(Steps(), 0);
+    float l = -1.0f, u = -1.0f;
+    Geo::GetGingivaTransparency(scene, l, u);
+    EXPECT_FLOAT_EQ(u, 0.9f);
+    Geo::SetGingivaTransparency(scene, l, 1.0f, false);
+    EXPECT_FLOAT_EQ(upper->GetObjectParameters().color.a, 1.0f);
+}
+
+TEST_F(SceneDisplaySettingsTest, SetupStagePositionCountsTheIntermediateStages)
+{
+    struct Row {
+        std::vector<std::uint32_t> stages;
+        std::uint32_t current;
+        unsigned position, count;
+    };
+    const Row rows[] = { { {}, 3, 0, 0 }, { { 4, 7, 9 }, 7, 2, 3 }, { { 4, 7, 9 }, 5, 0, 3 }, { { 4 }, 4, 1, 1 } };
+    for (const Row& row : rows) {
+        scene.GetParameters().intermediateStageIds = row.stages;
+        scene.GetNamedMatricesTable().finalId = row.current;
+        unsigned position = 99, count = 99;
+        Geo::GetSetupStagePosition(scene, position, count);
+        EXPECT_EQ(position, row.position);
+        EXPECT_EQ(count, row.count);
+    }
+}
+
+TEST_F(SceneDisplaySettingsTest, SwappingPicturesExchangesTwoEntriesOnly)
+{
+    const auto& pictures = scene.GetInternalImages();
+    auto* a = new Zelk::Images::InternalImage();
+    auto* b = new Zelk::Images::InternalImage();
+    scene.InsertInternalImage(a, -1);
+    scene.InsertInternalImage(b, -1);
+    log.events.clear();
+    Geo::SwapPictures(scene, 0, 1);
+    EXPECT_EQ(pictures, (std::vector<Zelk::Images::InternalImage*> { b, a }));
+    for (const auto& outside : { std::pair { 0, 2 }, std::pair { -1, 0 } }) {
+        Geo::SwapPictures(scene, outside.first, outside.second);
+        EXPECT_EQ(pictures, (std::vector<Zelk::Images::InternalImage*> { b, a }));
+    }
+    EXPECT_TRUE(log.events.empty());
+    EXPECT_EQ(Steps(), 0);
 }

@@ -87,3 +87,52 @@ TEST_F(ToothStrippingTest, DistanceEntriesActOnlyWhileLabelled)
     SetToothDistanceValue(m_scene, type11, 1, 0, -5.0f);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
 }
+
+TEST_F(ToothStrippingTest, DistanceValuesReadBackWhatTheEntriesKeep)
+{
+    const int type11 = Geometry::GetTypeOfToothIndex(0);
+    EXPECT_EQ(Zelk::Geometry::GetToothDistanceValue(m_scene, type11, 2, 1), 0.0f);
+    SetToothDistanceValue(m_scene, type11, 2, 1, -0.4f);
+    EXPECT_FLOAT_EQ(Zelk::Geometry::GetToothDistanceValue(m_scene, type11, 2, 1), -0.4f);
+    EXPECT_EQ(Zelk::Geometry::GetToothDistanceValue(m_scene, type11, 2, 2), 0.0f) << "the other side";
+    EXPECT_EQ(Zelk::Geometry::GetToothDistanceValue(m_scene, type11, 1, 0), 0.0f) << "no labels yet";
+    RecomputeToothDistances(m_scene.GetParameters().toothDistances, &m_scene);
+    EXPECT_FLOAT_EQ(Zelk::Geometry::GetToothDistanceValue(m_scene, type11, 1, 0),
+        m_scene.GetParameters().toothDistances.GetDistanceOfTooth(type11));
+}
+
+TEST(ToothStrippingSideTest, DistalIsSideOneInTheSecondAndFourthQuadrants)
+{
+    struct Row {
+        int fdi;
+        int distal, mesial;
+    };
+    const Row rows[] = { { 14, 2, 1 }, { 21, 1, 2 }, { 24, 1, 2 }, { 28, 1, 2 }, { 31, 2, 1 }, { 41, 1, 2 },
+        { 48, 1, 2 } };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.fdi);
+        const int type = (row.fdi << 8) + (row.fdi >= 30 ? 0x10000 : 0);
+        EXPECT_EQ(Zelk::Geometry::GetStrippingSide(type, true), row.distal);
+        EXPECT_EQ(Zelk::Geometry::GetStrippingSide(type, false), row.mesial);
+    }
+}
+
+TEST_F(ToothStrippingTest, DistanceElementsAnswerOnlyWhileShown)
+{
+    const Zelk::Math::Matrix view;
+    EXPECT_FALSE(Zelk::Geometry::AreToothDistancesShown(m_scene));
+    const Zelk::Geometry::ToothDistanceHit none = Zelk::Geometry::PickToothDistance(m_scene, 0, 0, view);
+    EXPECT_EQ(none.kind, 0);
+    EXPECT_EQ(none.toothType, Zelk::Geometry::GeometryObjectTypes::GetNoneType());
+    m_scene.GetParameters().showCurves = true;
+    EXPECT_FALSE(Zelk::Geometry::AreToothDistancesShown(m_scene)) << "only in the contour tab or when asked";
+    m_scene.GetParameters().showCurvesInGlobalScope = true;
+    EXPECT_TRUE(Zelk::Geometry::AreToothDistancesShown(m_scene));
+    RecomputeToothDistances(m_scene.GetParameters().toothDistances, &m_scene);
+    const auto& distances = m_scene.GetParameters().toothDistances.distances;
+    ASSERT_FALSE(distances.empty());
+    const Point label = distances.front().midpoint;
+    const Zelk::Geometry::ToothDistanceHit hit = Zelk::Geometry::PickToothDistance(m_scene, label.x, label.y, view);
+    EXPECT_EQ(hit.kind, 1);
+    EXPECT_EQ(hit.toothType, m_scene.GetParameters().toothDistances.pairIndex.begin()->first.first);
+}

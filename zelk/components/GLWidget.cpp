@@ -13,6 +13,7 @@
 #include "zelk/utils/Log.h"
 
 #include <QGLFramebufferObject>
+#include <QMenu>
 #include <QPainter>
 #include <QPointer>
 

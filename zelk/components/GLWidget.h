@@ -231,6 +231,11 @@ public:
     // The view's own menu of what its pane of the custom view shows: "Set model" with the six
     // directions, "Set picture", and "Set note" with the note choices. The caller owns it.
     QMenu* CreateViewContextMenu();
+    // A right press on a tooth-distance label or an arch tooth: that tooth becomes the context tooth
+    // and the distance menu runs at the press; false, with nothing shown, when none lies there.
+    bool OpenDistanceMenu(const QPoint& position);
+    // The tooth the distance commands act on, or the none type.
+    int GetContextTooth() const { return m_contextTooth; }
 
 public slots:
     // What this view's pane of the study's custom view shows, each change one undo step; nothing
@@ -240,6 +245,10 @@ public slots:
     void SetPictureActionTriggered();
     void SetNewestNoteActionTriggered();
     void SetOldestNoteActionTriggered();
+    // The tooth-distance commands on the context tooth; nothing without a study or when cancelled.
+    void SetMinimumToothDistanceTriggered();
+    void SetToothMesialStrippingTriggered();
+    void SetToothDistalStrippingTriggered();
     void SetupSliderValueChangedSlot(int value, bool bAddHistory);
     void SetupSliderReleasedSlot();
 
@@ -405,6 +414,9 @@ private:
     int m_capturedViewMouseMode = 0;
     int m_lastKeyUndoId = 0;
     QString m_cursorName;
+    // The lower and upper gingiva alphas at the press, put back at the release.
+    float m_savedGingivaAlpha[2] = { 1.0f, 1.0f };
+    bool m_gingivaAlphaSaved = false;
 
     // The buffer offscreen frames are drawn into, kept while the view's size stays; the painter
     // target while one is drawn.
@@ -418,6 +430,10 @@ private:
     // Set picture, Set note, Set newest note, Set oldest note, Set minimal tooth distance, Set tooth
     // mesial stripping, Set tooth distal stripping.
     QAction* m_contextActions[7] = {};
+    // Refilled on every right press on a tooth distance.
+    std::unique_ptr<QMenu> m_distanceMenu;
+    int m_contextTooth = -1;
+    void SetToothStrippingTriggered(bool distal);
 };
 
 } // namespace Zelk::Components

@@ -1,9 +1,11 @@
 // Wheel, keyboard, double click and touch gestures of the 3D view.
 #include "zelk/components/GLWidget.h"
 
+#include "zelk/components/AttachmentDialogCommands.h"
 #include "zelk/components/BaseViewWidget.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObject.h"
+#include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/opengl/Extensions.h"
@@ -58,9 +60,15 @@ void GLWidget::wheelEvent(QWheelEvent* event)
         const QPoint cursor = event->position().toPoint();
         ToNormalized(cursor.x(), cursor.y(), nx, ny);
         int handle = scene->CheckMoveSelectionAxis(view, nx, ny, mode == 1, false);
+        // An arrow moves along its axis, a ring turns about it.
         if (handle == 1 || handle == 2 || handle == 4) {
             if (steps != 0)
                 scene->WheelMoveSelected(handle, steps);
+            return;
+        }
+        if ((handle == 8 && mode == 1) || handle == 16 || handle == 32) {
+            if (steps != 0)
+                scene->WheelRotateSelected(handle, steps);
             return;
         }
     }
@@ -143,6 +151,9 @@ void GLWidget::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     case Qt::Key_Tab:
+        // The next tooth of the current tool.
+        if (scene)
+            scene->TabKeyPressed();
         event->accept();
         return;
     case Qt::Key_Return:
@@ -172,6 +183,27 @@ void GLWidget::mouseDoubleClickEvent(QMouseEvent* event)
     event->accept();
     // The layouts pass it on; the window then shows this view alone with the same camera.
     emit DoubleClick(this);
+    Geometry::Geometry* scene = m_study ? m_study->GetCurrentGeometry() : nullptr;
+    if (!scene)
+        return;
+    Math::Matrix view;
+    GetViewMatrix(view, true, true, true);
+    float nx = 0.0f, ny = 0.0f;
+    ToNormalized(event->pos().x(), event->pos().y(), nx, ny);
+    Math::GeometryObjectPoint hit;
+    if (!PickGeometryObjectPoint(nx, ny, view, hit))
+        return;
+    // Force vectors (right button in work mode 8) need the scene's force calculations, which it
+    // does not keep yet.
+    if (event->button() == Qt::RightButton && scene->GetWorkMode() == 8)
+        return;
+    Geometry::GeometryObject* object = scene->GetGeometryObjectOfType(hit.objectType);
+    if (!object)
+        return;
+    if (object->IsAttachment())
+        AttachmentDialogCommands::EditByDialog(*scene, object);
+    else if (Geometry::GeometryObjectTypes::IsToothType(object->GetType()))
+        AttachmentDialogCommands::AddByDialog(*scene, object);
 }
 
 bool GLWidget::HandleGesture(QGestureEvent* event)

@@ -7,6 +7,8 @@
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryBrushPicks.h"
 #include "zelk/geometry/GeometryObject.h"
+#include "zelk/geometry/SceneDisplaySettings.h"
+#include "zelk/geometry/SceneDisplaySwitches.h"
 #include "zelk/implants/Implant.h"
 #include "zelk/opengl/Extensions.h"
 #include "zelk/studies/Study.h"
@@ -144,10 +146,18 @@ void GLWidget::mousePressEvent(QMouseEvent* event)
     Math::Matrix view;
     GetViewMatrix(view, true, true, true);
     Geometry::Geometry* scene = GetGeometry();
+    if (scene) {
+        // An object drag fades the gingiva; the release puts back what the press found.
+        m_savedGingivaAlpha[0] = m_savedGingivaAlpha[1] = 1.0f;
+        Geometry::GetGingivaTransparency(*scene, m_savedGingivaAlpha[0], m_savedGingivaAlpha[1]);
+        m_gingivaAlphaSaved = true;
+    }
     if (scene && PressHandles(*scene, position, view))
         return;
     if (event->button() == Qt::LeftButton)
         PressLeft(position, view);
+    if (event->button() == Qt::RightButton && OpenDistanceMenu(position))
+        return;
     if (event->button() == Qt::RightButton || m_camera.viewMouseMode == 6)
         PickAtPress(position);
     if (m_showLayoutButtons) {
@@ -322,6 +332,21 @@ bool GLWidget::MovePoints(Geometry::Geometry& scene, const QPoint& position, con
     if (Geometry::GeometryBrushPicks::ContinueStroke(scene, nx, ny, view, first, last))
         return true;
     if (scene.GetPointDragKind() != 0) {
+        // A measurement point goes to the volume where the volume lies nearer than the surface.
+        Math::VolumePoint voxel;
+        if (scene.IsMeasurementsPageShown() && PickVolumePoint(nx, ny, view, voxel)) {
+            Math::GeometryObjectPoint hit;
+            bool volumeNearer = !PickGeometryObjectPoint(nx, ny, view, hit);
+            if (!volumeNearer) {
+                Math::Point onObject = hit.position * scene.GetGeometryObjectMatrix(hit.objectType);
+                onObject.Transform(view);
+                Math::Point inVolume = voxel.position;
+                inVolume.Transform(view);
+                volumeNearer = inVolume.z <= onObject.z;
+            }
+            if (volumeNearer && scene.MoveMeasurementPointInVolume(voxel.position))
+                return true;
+        }
         scene.MoveGeometryObjectPoint(nx, ny, view, first, last);
         return true;
     }
@@ -431,6 +456,11 @@ void GLWidget::ObjectDragStep(const QPoint& position)
     const Math::Point last = ToNormalizedPoint(m_lastMousePosition.x(), m_lastMousePosition.y(), GetOriginDepth(view));
     const bool first = m_cameraStepPending;
     m_cameraStepPending = false;
+    // The gingiva goes half transparent while a selection is moved or turned, so teeth show through.
+    const bool fade = (mode == 1 || mode == 2 || controlShift)
+        && !(mode == 1 && !controlShift && m_pressOnSelection && scene->GetSelectedGeometryObject());
+    if (fade)
+        Geometry::SetJawsTransparency(*scene, 0.5f, false);
     if (mode == 1 || controlShift) {
         // An arrow moves, a ring turns.
         const int handle = scene->CheckMoveSelectionAxis(view, last.x, last.y, true, false);
@@ -560,7 +590,10 @@ void GLWidget::mouseReleaseEvent(QMouseEvent* event)
             scene->MoveCuttingPolygonFinished();
         if (additionalDrag)
             scene->MoveAdditionalPointFinished();
+        if (m_gingivaAlphaSaved)
+            Geometry::SetGingivaTransparency(*scene, m_savedGingivaAlpha[0], m_savedGingivaAlpha[1], false);
     }
+    m_gingivaAlphaSaved = false;
     m_dragKind = NoDrag;
     update();
     if (Geometry::Geometry* scene = clicked ? GetGeometry() : nullptr) {

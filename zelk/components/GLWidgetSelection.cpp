@@ -8,6 +8,8 @@
 #include "zelk/geometry/GeometryObjectIndirectMatrix.h"
 #include "zelk/geometry/GeometryParameters.h"
 #include "zelk/geometry/HistoryCommandGeometry.h"
+#include "zelk/geometry/SceneTreatmentState.h"
+#include "zelk/geometry/SetupSteps.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/math/Plane.h"
@@ -66,6 +68,9 @@ void GLWidget::CreateActions()
     connect(m_contextActions[1], &QAction::triggered, this, &GLWidget::SetNoteActionTriggered);
     connect(m_contextActions[2], &QAction::triggered, this, &GLWidget::SetNewestNoteActionTriggered);
     connect(m_contextActions[3], &QAction::triggered, this, &GLWidget::SetOldestNoteActionTriggered);
+    connect(m_contextActions[4], &QAction::triggered, this, &GLWidget::SetMinimumToothDistanceTriggered);
+    connect(m_contextActions[5], &QAction::triggered, this, &GLWidget::SetToothMesialStrippingTriggered);
+    connect(m_contextActions[6], &QAction::triggered, this, &GLWidget::SetToothDistalStrippingTriggered);
 
     m_setupSlider = new Slider(Qt::Horizontal, this);
     m_setupSlider->setRange(0, 1000);
@@ -95,6 +100,19 @@ void GLWidget::RetranslateUi()
 
 // ---- Set-up slider ---------------------------------------------------------------------------
 
+namespace {
+
+// Where the slider stands for the scene's aligner stage: the start of the stage's span.
+int GetAlignerSliderValue(const Geometry::Geometry& scene)
+{
+    const Geometry::SceneTreatmentState& treatment = scene.GetTreatmentState();
+    const int* counts = scene.GetParameters().alignerCounts;
+    const int count = std::max(counts[0], counts[1]);
+    return count > 0 ? std::clamp(treatment.currentAlignerStage * 1000 / count, 0, 1000) : 0;
+}
+
+} // namespace
+
 void GLWidget::UpdateSetupSlider(Geometry::Geometry* scene)
 {
     if (!m_setupSlider)
@@ -104,8 +122,7 @@ void GLWidget::UpdateSetupSlider(Geometry::Geometry* scene)
         m_setupSlider->move(width() / 2 - m_setupSlider->width() / 2, height() - m_setupSlider->height() - 25);
         // The frame only shows the step; writing it must not set the step again.
         const QSignalBlocker quiet(m_setupSlider);
-        // The scene keeps no aligner stage counts yet, so the aligner mode shows the first stage.
-        m_setupSlider->setValue(current->GetWorkMode() == 9 ? 0 : current->GetSetupStep());
+        m_setupSlider->setValue(current->GetWorkMode() == 9 ? GetAlignerSliderValue(*current) : current->GetSetupStep());
     }
     m_setupSlider->setVisible(scene && IsSetupWorkMode(scene->GetWorkMode()) && !m_previewView);
 }
@@ -113,22 +130,23 @@ void GLWidget::UpdateSetupSlider(Geometry::Geometry* scene)
 void GLWidget::SetupSliderValueChangedSlot(int value, bool bAddHistory)
 {
     Geometry::Geometry* scene = m_study ? m_study->GetCurrentGeometry() : nullptr;
-    // The aligner stages are not kept by the scene yet.
-    if (!scene || scene->GetWorkMode() == 9)
+    if (!scene)
         return;
-    const int step = std::clamp(value, 0, 1000);
-    Geometry::SetupStepState& state = scene->GetSetupStepState();
-    if (state.translationStep != step || state.rotationStep != step) {
-        if (bAddHistory) {
-            auto* set = new History::HistorySet;
-            set->AddCommand(new Geometry::HistoryCommandGeometry(set, Geometry::HistoryCommandGeometry::SetupStep, scene));
-            History::HistoryManager::Instance().AddHistorySet(set);
+    if (scene->GetWorkMode() == 9) {
+        // The aligners: the slider's 0 to 1000 spans the stages of the jaw with more of them.
+        Geometry::SceneTreatmentState& treatment = scene->GetTreatmentState();
+        const int* counts = scene->GetParameters().alignerCounts;
+        const int count = std::max(counts[0], counts[1]);
+        const int stage = static_cast<int>(count * (std::clamp(value, 0, 1000) / 1000.0));
+        if (stage != treatment.currentAlignerStage) {
+            treatment.currentAlignerStage = stage;
+            scene->NotifyComponentsChanged();
         }
-        state.translationStep = step;
-        state.rotationStep = step;
-        scene->NotifyGeometryChanged();
+        return;
     }
-    state.sliderStep = step;
+    const int step = std::clamp(value, 0, 1000);
+    Geometry::SetSetupStep(*scene, step, bAddHistory);
+    Geometry::SetSetupSliderValue(*scene, step);
 }
 
 void GLWidget::SetupSliderReleasedSlot()

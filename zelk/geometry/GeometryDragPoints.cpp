@@ -1,12 +1,18 @@
 #include "zelk/geometry/Geometry.h"
 
 #include "zelk/geometry/GeometryObject.h"
+#include "zelk/geometry/GeometryCustomPlanes.h"
+#include "zelk/geometry/GeometryGuideLines.h"
+#include "zelk/geometry/GeometryMacroPrograms.h"
+#include "zelk/geometry/GeometryMeasurementEdits.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/geometry/HistoryCommandGeometry.h"
 #include "zelk/geometry/Moveable.h"
 #include "zelk/geometry/SymetryEdits.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/math/VolumePoint.h"
+#include "zelk/measurements/Analyse.h"
+#include "zelk/measurements/Measurement.h"
 #include "zelk/measurements/SymetryAnalyse.h"
 
 #include <cmath>
@@ -17,11 +23,82 @@ namespace Zelk::Geometry {
 
 namespace {
 
+// What a press grabbed: the point-drag kinds.
+constexpr int kMeasurementPointDrag = 1;
+constexpr int kCustomPlanePointDrag = 2;
+constexpr int kToothMeasurementPointDrag = 3;
+constexpr int kSymetryPointDrag = 4;
+constexpr int kGuideLinePointDrag = 5;
+constexpr int kMacroPointDrag = 6;
 constexpr int kDrillGuidePlanePointDrag = 9;
-constexpr int kSymetryPointDrag = 16;
 constexpr int kDrillGuideTool = 26;
 // Screen distance within which a landmark point is grabbed.
 constexpr float kListPickRadius = 0.01f;
+
+using MeasurementPtr = std::shared_ptr<Measurements::Measurement>;
+
+template <typename List>
+typename List::value_type MeasurementAt(const List& list, int index)
+{
+    return index >= 0 && static_cast<std::size_t>(index) < list.size() ? list[static_cast<std::size_t>(index)]
+                                                                      : typename List::value_type();
+}
+
+bool IsOverjetOrOverbite(const Measurements::Measurement& measurement)
+{
+    const auto type = measurement.GetMeasurementType();
+    return type == Measurements::Measurement::Type::Overjet || type == Measurements::Measurement::Type::Overbite;
+}
+
+// The grabbed point takes the new place; items that went away meanwhile take nothing. A point
+// move records nothing: the press recorded the step the whole drag belongs to.
+bool MoveDraggedPointTo(Geometry& scene, int kind, int item, int point, const Math::GeometryObjectPoint& to)
+{
+    const bool measuring = scene.IsMeasurementsPageShown() || scene.IsAnalysisTabShown();
+    switch (kind) {
+    case kMeasurementPointDrag:
+        if (const MeasurementPtr m = MeasurementAt(scene.GetMeasurements(), item); m && measuring) {
+            GeometryMeasurements::MovePoint(scene, m, point, to, false);
+            return true;
+        }
+        return false;
+    case kCustomPlanePointDrag:
+        if (const auto plane = MeasurementAt(scene.GetCustomPlanes(), item); plane && measuring) {
+            GeometryCustomPlanes::MovePoint(scene, plane, point, to, false);
+            return true;
+        }
+        return false;
+    case kGuideLinePointDrag:
+        if (const auto line = MeasurementAt(scene.GetGuideLines(), item);
+            line && (scene.IsMeasurementsPageShown() || scene.IsMacroPageShown())) {
+            GeometryGuideLines::SetPoint(scene, *line, point, to);
+            return true;
+        }
+        return false;
+    case kMacroPointDrag:
+        if (!scene.IsMacroPageShown())
+            return false;
+        GeometryMacroPrograms::MovePoint(scene, point, to);
+        return true;
+    case kToothMeasurementPointDrag: {
+        const auto& table = scene.GetToothMeasurements();
+        const auto found = table.find(item);
+        if (!scene.IsAnalysisTabShown() || found == table.end() || !found->second)
+            return false;
+        GeometryMeasurements::MovePoint(scene, found->second, point, to, false);
+        return true;
+    }
+    case kSymetryPointDrag:
+        if (!scene.IsAnalysisTabShown())
+            return false;
+        SymetryEdits::MovePoint(scene, point, to);
+        return true;
+    case kDrillGuidePlanePointDrag:
+        return scene.MoveDrillGuidePlanePoint(to.position * scene.GetGeometryObjectMatrix(to.objectType));
+    default:
+        return false;
+    }
+}
 
 } // namespace
 
@@ -29,12 +106,19 @@ bool Geometry::CheckMoveGeometryObjectPoint(float x, float y, const Math::Matrix
 {
     if (grab)
         m_pointDrag.kind = 0;
+    const auto take = [&](int kind, int item, int point) {
+        if (grab) {
+            m_pointDrag.kind = kind;
+            m_pointDrag.item = item;
+            m_pointDrag.point = point;
+        }
+        return true;
+    };
     if (m_drillGuideTabShown) {
         const int point = m_parameters.additionalPoints.PickPlanePoint(x, y, view);
         if (point >= 0) {
             if (grab) {
-                m_pointDrag.kind = kDrillGuidePlanePointDrag;
-                m_pointDrag.point = point;
+                take(kDrillGuidePlanePointDrag, 0, point);
                 AddParametersToHistory(nullptr);
                 NotifyRepaint();
                 NotifyComponentsChanged();
@@ -42,14 +126,52 @@ bool Geometry::CheckMoveGeometryObjectPoint(float x, float y, const Math::Matrix
             return true;
         }
     }
-    if (m_analysisTabShown && dynamic_cast<const Measurements::SymetryAnalyse*>(m_parameters.currentAnalysis)) {
-        const int point = SymetryEdits::PickPoint(*this, x, y, view, grab);
-        if (point >= 0) {
-            if (grab) {
-                m_pointDrag.kind = kSymetryPointDrag;
-                m_pointDrag.point = point;
-            }
-            return true;
+    // The current measurement, and on the measurements page the current custom plane. The
+    // analysis tab edits only the overjet and overbite it shows.
+    const int measurementIndex = m_parameters.selectedMeasurement;
+    if (m_measurementsPageShown || m_analysisTabShown) {
+        const MeasurementPtr measurement = MeasurementAt(m_measurements, measurementIndex);
+        if (measurement && (m_measurementsPageShown || IsOverjetOrOverbite(*measurement))) {
+            const int point = GeometryMeasurements::PickPoint(*this, measurement, x, y, view, grab);
+            if (point >= 0)
+                return take(kMeasurementPointDrag, measurementIndex, point);
+        }
+    }
+    if (m_measurementsPageShown) {
+        const int planeIndex = m_parameters.selectedPlane;
+        if (planeIndex >= 0 && static_cast<std::size_t>(planeIndex) < m_customPlanes.size()) {
+            const int point = GeometryCustomPlanes::PickPoint(
+                *this, m_customPlanes[static_cast<std::size_t>(planeIndex)], x, y, view, grab);
+            if (point >= 0)
+                return take(kCustomPlanePointDrag, planeIndex, point);
+        }
+    }
+    if (m_analysisTabShown && m_parameters.currentAnalysis) {
+        // A width the current analysis does not read is neither drawn nor dragged.
+        const int id = m_parameters.toothMeasurementId;
+        const auto found = m_toothMeasurements.find(id);
+        if (id >= 0 && found != m_toothMeasurements.end()
+            && m_parameters.currentAnalysis->UsesToothMeasurement(static_cast<unsigned>(id))) {
+            const int point = GeometryMeasurements::PickPoint(*this, found->second, x, y, view, grab);
+            if (point >= 0)
+                return take(kToothMeasurementPointDrag, id, point);
+        }
+        if (dynamic_cast<const Measurements::SymetryAnalyse*>(m_parameters.currentAnalysis)) {
+            const int point = SymetryEdits::PickPoint(*this, x, y, view, grab);
+            if (point >= 0)
+                return take(kSymetryPointDrag, 0, point);
+        }
+    }
+    if (m_measurementsPageShown || m_macroPageShown) {
+        for (std::size_t i = 0; i < m_guideLines.size(); ++i) {
+            const int point = GeometryGuideLines::PickPoint(*this, m_guideLines[i], x, y, view, grab);
+            if (point >= 0)
+                return take(kGuideLinePointDrag, static_cast<int>(i), point);
+        }
+        if (m_macroPageShown) {
+            const int point = GeometryMacroPrograms::PickPoint(*this, x, y, view, grab);
+            if (point >= 0)
+                return take(kMacroPointDrag, 0, point);
         }
     }
     return false;
@@ -67,16 +189,24 @@ bool Geometry::MoveDrillGuidePlanePoint(const Math::Point& p)
 bool Geometry::MoveGeometryObjectPoint(
     float x, float y, const Math::Matrix& view, unsigned firstType, unsigned lastType)
 {
-    if (m_pointDrag.kind != kDrillGuidePlanePointDrag && m_pointDrag.kind != kSymetryPointDrag)
+    const int kind = m_pointDrag.kind;
+    if (kind == 0)
         return false;
     Math::GeometryObjectPoint hit;
     if (!PickGeometryObjectPoint(x, y, view, hit, firstType, lastType))
         return false;
-    if (m_pointDrag.kind == kSymetryPointDrag) {
-        SymetryEdits::MovePoint(*this, m_pointDrag.point, hit);
-        return true;
-    }
-    return MoveDrillGuidePlanePoint(hit.position * GetGeometryObjectMatrix(hit.objectType));
+    return MoveDraggedPointTo(*this, m_pointDrag.kind, m_pointDrag.item, m_pointDrag.point, hit);
+}
+
+bool Geometry::MoveMeasurementPointInVolume(const Math::Point& p)
+{
+    if (!m_measurementsPageShown || m_pointDrag.kind != kMeasurementPointDrag)
+        return false;
+    Math::GeometryObjectPoint point;
+    point.position = p;
+    point.objectType = GeometryObjectTypes::GetNoneType();
+    point.elementIndex = 0;
+    return MoveDraggedPointTo(*this, m_pointDrag.kind, m_pointDrag.item, m_pointDrag.point, point);
 }
 
 bool Geometry::MoveCoordinateSystemPoint(

@@ -1,5 +1,6 @@
 #include "zelk/geometry/SceneDisplaySettings.h"
 
+#include "zelk/cephalometry/Cephalometry.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
@@ -172,6 +173,46 @@ void GetGingivaTransparency(const Geometry& scene, float& lower, float& upper)
         lower = object->GetObjectParameters().color.a;
     if (const GeometryObject* object = scene.GetGeometryObjectOfType(kUpperGingiva))
         upper = object->GetObjectParameters().color.a;
+}
+
+void GetSetupStagePosition(const Geometry& scene, unsigned& position, unsigned& count)
+{
+    const std::vector<std::uint32_t>& stages = scene.GetParameters().intermediateStageIds;
+    count = static_cast<unsigned>(stages.size());
+    const auto at = std::find(stages.begin(), stages.end(), scene.GetFinalMatrixID());
+    position = at == stages.end() ? 0u : static_cast<unsigned>(at - stages.begin()) + 1u;
+}
+
+void SwapPictures(Geometry& scene, int a, int b)
+{
+    const int size = static_cast<int>(scene.GetInternalImages().size());
+    if (a < 0 || b < 0 || a >= size || b >= size || a == b)
+        return;
+    // The later one first, so the earlier index still holds.
+    const int first = std::min(a, b), second = std::max(a, b);
+    Images::InternalImage* later = scene.TakeInternalImage(second);
+    Images::InternalImage* earlier = scene.TakeInternalImage(first);
+    scene.InsertInternalImage(later, first);
+    scene.InsertInternalImage(earlier, second);
+}
+
+bool CephalometryPointerMove(Geometry& scene, const Math::Point& p, bool first, int end)
+{
+    Cephalometry::Cephalometry* tracing = scene.GetCurrentCephalometry();
+    if (!tracing || (end != 0 && end != 1))
+        return false;
+    const int line = tracing->GetCurrentHelpLine();
+    if (line < 0 || line >= static_cast<int>(tracing->GetHelpLines().size()))
+        return false;
+    return tracing->MoveHelpLineEnd(p, line, end, first);
+}
+
+bool CephalometryContourPointerMove(Geometry& scene, const Math::Point& p, bool first, int pointIndex)
+{
+    Cephalometry::Cephalometry* tracing = scene.GetCurrentCephalometry();
+    if (!tracing || !tracing->HasCurrentContour())
+        return false;
+    return tracing->MoveContourPoint(p, tracing->GetCurrentContour(), pointIndex, first);
 }
 
 Measurements::Measurement* GetSelectedMeasurement(const Geometry& scene)

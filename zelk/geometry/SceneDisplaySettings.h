@@ -68,6 +68,18 @@ Moveable* FindImplantWithSecondFlag(const Geometry& scene);
 // flag an object of that jaw while the scene shows that jaw.
 bool IsObjectShownForJaws(const Geometry& scene, const GeometryObject& object, bool upper, bool lower);
 
+// count: the intermediate stages; position: the 1-based place of the current stage among them, 0
+// when it is none of them.
+void GetSetupStagePosition(const Geometry& scene, unsigned& position, unsigned& count);
+// Exchanges two pictures of the scene's list (the picture tab's move up and down); no undo, no
+// notification, nothing for an index outside the list.
+void SwapPictures(Geometry& scene, int a, int b);
+// A pointer move of a view on the current cephalometric tracing: the end (0 or 1) of the current
+// help line, or the point of the current soft-tissue contour, follows p. The press (first) starts
+// the undo step the drag belongs to. False when there is no such element to move.
+bool CephalometryPointerMove(Geometry& scene, const Math::Point& p, bool first, int end);
+bool CephalometryContourPointerMove(Geometry& scene, const Math::Point& p, bool first, int pointIndex);
+
 // Teeth 11 to 28 have the indices 0 to 15.
 inline bool IsUpperToothNumber(unsigned index)
 {

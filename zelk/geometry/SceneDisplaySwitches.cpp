@@ -1,5 +1,6 @@
 #include "zelk/geometry/SceneDisplaySwitches.h"
 
+#include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
@@ -144,12 +145,13 @@ bool IsGingivaShown(const Geometry& scene)
 
 void SetJawsTransparency(Geometry& scene, float alpha, bool addToHistory)
 {
-    Step step(nullptr);
-    ForEachObject(scene, [&](GeometryObject& object) {
-        if (IsJawOrGingiva(object.GetType()) && object.IsVisible() && object.GetObjectParameters().color.a != alpha)
-            object.SetTransparency(alpha, addToHistory ? step.Get() : nullptr);
-    });
-    step.Commit();
+    // While changed models are faded, the gingiva stays nearly opaque so the faded faces show.
+    const bool fading = ApplicationSettings::ApplicationSettings::Instance().GetHideNotOriginal();
+    for (const int type : { 0x700, 0x10700 }) {
+        GeometryObject* object = scene.GetGeometryObjectOfType(type);
+        if (object && object->IsVisible() && object->GetObjectParameters().color.a != alpha)
+            object->ChangeTransparency(fading ? 0.9f : alpha, addToHistory);
+    }
     scene.NotifyRepaint();
 }
 

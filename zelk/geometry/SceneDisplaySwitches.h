@@ -30,7 +30,8 @@ void ShowAllObjects(Geometry& scene);
 void SetGingivaShown(Geometry& scene, bool shown);
 // True while any jaw or gingiva object is visible.
 bool IsGingivaShown(const Geometry& scene);
-// The alpha of the visible jaw and gingiva objects.
+// The alpha of the visible upper (0x700) and lower (0x10700) gingiva objects that differ from it;
+// 0.9 instead while the changed models are faded.
 void SetJawsTransparency(Geometry& scene, float alpha, bool addToHistory);
 // Objects of type 15 (soft tissue read from older files) become ordinary objects (0xF00); no undo.
 int RevertSoftTissueObjectTypes(Geometry& scene);

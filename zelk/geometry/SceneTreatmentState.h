@@ -48,6 +48,9 @@ public:
     std::map<int, Math::Point> thirdPivotAnchors;
     std::map<int, Math::Point> groupPivotAnchors;
 
+    // The aligner stage the set-up slider shows, 0 to the larger aligner count.
+    int currentAlignerStage = 0;
+
     // The last arrangement on the wire: its switches and undo set, and what it computed (written by
     // the job, applied to the brackets on the GUI thread).
     bool wireCollisionCheck = false;

@@ -161,6 +161,48 @@ void SetMinimumDistance(Geometry& scene, int toothType, float minimum)
     }
 }
 
+bool AreToothDistancesShown(const Geometry& scene)
+{
+    const GeometryParameters& p = scene.GetParameters();
+    return p.showCurves && (p.showCurvesInGlobalScope || scene.IsContourTabShownOwn());
+}
+
+ToothDistanceHit PickToothDistance(const Geometry& scene, float x, float y, const Math::Matrix& view)
+{
+    ToothDistanceHit none { GeometryObjectTypes::GetNoneType(), 0 };
+    if (!AreToothDistancesShown(scene))
+        return none;
+    const Geometry::ContextItem item = scene.PickContextItem(x, y, view);
+    if (item.kind == 1)
+        return { item.id, 1 };
+    // An arch answers with its tooth number, quadrant by quadrant (0 is tooth 11), or with the
+    // whole arch, which is no tooth.
+    if (item.kind == 2 && item.id >= 0 && item.id < 32) {
+        const int quadrant = item.id / 8 + 1;
+        const int fdi = quadrant * 10 + item.id % 8 + 1;
+        return { (fdi << 8) + (quadrant >= 3 ? 0x10000 : 0), 2 };
+    }
+    return none;
+}
+
+float GetToothDistanceValue(const Geometry& scene, int toothType, int kind, int side)
+{
+    if (kind == 1)
+        return scene.GetParameters().toothDistances.GetDistanceOfTooth(toothType);
+    if (kind != 2)
+        return 0.0f;
+    const Arches::ArchCurve* curve
+        = GeometryObjectTypes::IsUpperJawType(toothType) ? scene.GetUpperArchCurve() : scene.GetLowerArchCurve();
+    return curve ? curve->GetToothValue(toothType, side) : 0.0f;
+}
+
+int GetStrippingSide(int toothType, bool distal)
+{
+    const bool secondOrFourth
+        = (toothType >= 0x1500 && toothType <= 0x1CFF) || (toothType >= 0x12900 && toothType <= 0x130FF);
+    return secondOrFourth == distal ? 1 : 2;
+}
+
 void SetToothDistanceValue(Geometry& scene, int toothType, int kind, int side, float value)
 {
     if (kind == 1) {

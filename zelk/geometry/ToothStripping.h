@@ -3,6 +3,9 @@
 namespace Zelk::History {
 class HistorySet;
 }
+namespace Zelk::Math {
+class Matrix;
+}
 
 namespace Zelk::Geometry {
 
@@ -11,6 +14,24 @@ class Geometry;
 // Stripping of a tooth side and a minimum distance to the neighbour: both change the jaw's arch
 // curve and then seat every bracketed tooth again on it (moved from its old to its new frame).
 // GUI thread.
+
+// What a right click on the tooth distances reaches: kind 1 the distance label of a contact (the
+// tooth its distance is kept under), kind 2 a tooth of an arch; kind 0 nothing, with the none type.
+struct ToothDistanceHit {
+    int toothType;
+    int kind = 0;
+};
+// The distance labels and arches show while the curves are shown, outside the contour tab too
+// when asked.
+bool AreToothDistancesShown(const Geometry& scene);
+// x, y normalised; view as the scene's other picks take it.
+ToothDistanceHit PickToothDistance(const Geometry& scene, float x, float y, const Math::Matrix& view);
+// kind 1: the distance of the contact that begins at the tooth; kind 2: the stripping of the side
+// (1 or 2) on its jaw's arch curve; 0 when there is none.
+float GetToothDistanceValue(const Geometry& scene, int toothType, int kind, int side);
+// The side a tooth's distal (or mesial) stripping is kept under: distal is 1 in the second and
+// fourth quadrants, 2 in the others.
+int GetStrippingSide(int toothType, bool distal);
 
 // kind 1: the minimum distance from the tooth to its next neighbour (side ignored), only while the
 // distance labels are filled; kind 2: the stripping of one side (1 or 2); any other kind seats the

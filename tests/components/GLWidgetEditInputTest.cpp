@@ -1,0 +1,192 @@
+#include "ViewFixtures.h"
+
+#include "zelk/applicationsettings/ApplicationSettings.h"
+#include "zelk/brackets/AttachmentShapeSource.h"
+#include "zelk/components/AttachmentDialogCommands.h"
+#include "zelk/geometry/AttachmentsOnTeeth.h"
+#include "zelk/geometry/GeometryParameters.h"
+#include "zelk/geometry/SceneTreatmentState.h"
+#include "zelk/geometry/SetupStepState.h"
+#include "zelk/history/HistoryManager.h"
+#include "zelk/utils/KeyboardState.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTest>
+#include <QWheelEvent>
+
+#include <gtest/gtest.h>
+
+using Zelk::Components::GLWidget;
+using Zelk::Geometry::GeometryObject;
+using Zelk::History::HistoryManager;
+using Zelk::Math::Matrix;
+using Zelk::Math::Point;
+namespace Attach = Zelk::Geometry::AttachmentsOnTeeth;
+namespace Dialogs = Zelk::Components::AttachmentDialogCommands;
+
+namespace {
+
+// Library 1000: a small box of every size.
+bool TestPack(int library, int /*size*/, Zelk::Brackets::AttachmentShape& out)
+{
+    if (library != 1000)
+        return false;
+    for (int i = 0; i < 8; ++i)
+        out.mesh.points.emplace_back((i & 1) ? 0.5f : 0.0f, (i & 2) ? 0.5f : -0.5f, (i & 4) ? 0.5f : -0.5f);
+    out.mesh.faces = { 0, 2, 3, 0, 3, 1, 4, 5, 7, 4, 7, 6, 0, 1, 5, 0, 5, 4, 2, 6, 7, 2, 7, 3, 0, 4, 6, 0, 6, 2, 1,
+        3, 7, 1, 7, 5 };
+    return true;
+}
+
+// Tooth 21 as a red box of edge 10 at the origin and the upper gingiva beside it, seen from the
+// front in a 201 x 201 view.
+class GLWidgetEditInputTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        scene = m_study.GetGeometry(0);
+        tooth = ViewFixtures::AddBox(*scene, kTooth, Point(), 5.0f, Zelk::Geometry::Color(1, 0, 0, 1));
+        gingiva = ViewFixtures::AddBox(*scene, 0x700, Point(30, 0, 0), 2.0f, Zelk::Geometry::Color(0, 1, 0, 1));
+        m_shown = std::make_unique<ViewFixtures::ShownLayout>(&m_study, 201, 201);
+        ASSERT_TRUE(m_shown->exposed);
+        view = m_shown->view;
+        view->SetViewDirection(GLWidget::Front, false);
+        HistoryManager::Instance().Clear();
+    }
+    void TearDown() override
+    {
+        Zelk::Utils::KeyboardState::Instance().SetPressed(Qt::Key_Alt, false);
+        Dialogs::SetDialog(nullptr);
+        Zelk::Brackets::AttachmentShapeSource::SetProvider(nullptr);
+        m_shown.reset();
+        HistoryManager::Instance().Clear();
+    }
+    void SendWheel(QPoint at, int delta)
+    {
+        QWheelEvent wheel(QPointF(at), view->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+            Qt::AltModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(view, &wheel);
+    }
+    int Steps() const { return HistoryManager::Instance().GetUndoCount(); }
+
+    static constexpr int kTooth = 21 << 8;
+    Zelk::Studies::Study m_study { true };
+    std::unique_ptr<ViewFixtures::ShownLayout> m_shown;
+    Zelk::Geometry::Geometry* scene = nullptr;
+    GeometryObject* tooth = nullptr;
+    GeometryObject* gingiva = nullptr;
+    GLWidget* view = nullptr;
+};
+
+} // namespace
+
+TEST_F(GLWidgetEditInputTest, AltWheelOverARingTurnsTheToothAndOverNothingZooms)
+{
+    scene->SetManipulatorSwitch(1, true);
+    scene->SelectGeometryItemById(kTooth);
+    view->SetObjectMouseMode(1, false);
+    Matrix m;
+    view->GetViewMatrix(m, true, true, true);
+    // Find a pixel of a ring of the tooth's gizmo.
+    QPoint ring(-1, -1);
+    for (int y = 0; y < 201 && ring.x() < 0; ++y)
+        for (int x = 0; x < 201 && ring.x() < 0; ++x) {
+            float nx = 0, ny = 0;
+            view->ToNormalized(x, y, nx, ny);
+            const int handle = scene->CheckMoveSelectionAxis(m, nx, ny, true, false);
+            if (handle == 8 || handle == 16 || handle == 32)
+                ring = QPoint(x, y);
+        }
+    ASSERT_GE(ring.x(), 0) << "the gizmo shows a ring";
+    Zelk::Utils::KeyboardState::Instance().SetPressed(Qt::Key_Alt, true);
+    const Matrix before = tooth->GetMatrix();
+    const float zoom = view->GetCameraState().zoom;
+    SendWheel(ring, 120 * 4);
+    EXPECT_FALSE(tooth->GetMatrix() == before) << "the tooth turned";
+    EXPECT_EQ(view->GetCameraState().zoom, zoom) << "no zoom";
+    EXPECT_EQ(Steps(), 1);
+    HistoryManager::Instance().Undo();
+    EXPECT_TRUE(tooth->GetMatrix() == before);
+
+    SendWheel(QPoint(2, 2), 120);
+    EXPECT_TRUE(tooth->GetMatrix() == before);
+    EXPECT_GT(view->GetCameraState().zoom, zoom) << "away from the gizmo the wheel zooms";
+}
+
+TEST_F(GLWidgetEditInputTest, ObjectDragFadesTheGingivaAndTheReleaseRestoresIt)
+{
+    scene->SetManipulatorSwitch(1, true);
+    scene->SelectGeometryItemById(kTooth);
+    view->SetObjectMouseMode(2, false);
+    gingiva->GetObjectParameters().color.a = 0.8f;
+    Zelk::Utils::KeyboardState& keys = Zelk::Utils::KeyboardState::Instance();
+    keys.SetPressed(Qt::Key_Control, true);
+    keys.SetPressed(Qt::Key_Shift, true);
+    const Qt::KeyboardModifiers both = Qt::ControlModifier | Qt::ShiftModifier;
+    QMouseEvent press(QEvent::MouseButtonPress, QPoint(100, 100), Qt::LeftButton, Qt::LeftButton, both);
+    QMouseEvent move(QEvent::MouseMove, QPoint(110, 100), Qt::NoButton, Qt::LeftButton, both);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPoint(110, 100), Qt::LeftButton, Qt::NoButton, both);
+    QApplication::sendEvent(view, &press);
+    QApplication::sendEvent(view, &move);
+    EXPECT_FLOAT_EQ(gingiva->GetObjectParameters().color.a, 0.5f) << "faded while the tooth moves";
+    QApplication::sendEvent(view, &release);
+    keys.SetPressed(Qt::Key_Control, false);
+    keys.SetPressed(Qt::Key_Shift, false);
+    EXPECT_FLOAT_EQ(gingiva->GetObjectParameters().color.a, 0.8f) << "back as the press found it";
+}
+
+TEST_F(GLWidgetEditInputTest, DoubleClickOnAToothAddsAnAttachmentThroughTheDialog)
+{
+    Zelk::Brackets::AttachmentShapeSource::SetProvider(&TestPack);
+    int asked = 0;
+    Dialogs::SetDialog([&asked](Attach::AttachmentChoice& choice, bool edit) {
+        ++asked;
+        EXPECT_FALSE(edit);
+        choice.kind = 1;
+        choice.library = 1000;
+        choice.size = 1;
+        return true;
+    });
+    const std::size_t objects = scene->GetObjects().size();
+    QTest::mouseDClick(view, Qt::LeftButton, Qt::NoModifier, QPoint(100, 100));
+    EXPECT_EQ(asked, 0) << "only while the teeth-segmentation tab shows";
+    scene->SetContourTabShown(true);
+    QTest::mouseDClick(view, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+    EXPECT_EQ(asked, 0) << "nothing under the cursor";
+    QTest::mouseDClick(view, Qt::LeftButton, Qt::NoModifier, QPoint(100, 100));
+    EXPECT_EQ(asked, 1);
+    ASSERT_EQ(scene->GetObjects().size(), objects + 1);
+    EXPECT_EQ(tooth->GetObjectParameters().attachments.size(), 1u);
+    EXPECT_EQ(Steps(), 1);
+    HistoryManager::Instance().Undo();
+    EXPECT_EQ(scene->GetObjects().size(), objects);
+
+    Dialogs::SetDialog([&asked](Attach::AttachmentChoice&, bool) { return ++asked, false; });
+    QTest::mouseDClick(view, Qt::LeftButton, Qt::NoModifier, QPoint(100, 100));
+    EXPECT_EQ(scene->GetObjects().size(), objects) << "a cancelled dialog adds nothing";
+}
+
+TEST_F(GLWidgetEditInputTest, AlignerSliderSpansTheStagesOfTheLongerJaw)
+{
+    scene->SetWorkMode(9);
+    struct Row {
+        int upper, lower, value, stage;
+    };
+    const Row rows[] = { { 10, 4, 500, 5 }, { 3, 7, 1000, 7 }, { 3, 7, 999, 6 }, { 0, 0, 800, 0 }, { 4, 4, 0, 0 } };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.value);
+        scene->GetParameters().alignerCounts[0] = row.upper;
+        scene->GetParameters().alignerCounts[1] = row.lower;
+        view->SetupSliderValueChangedSlot(row.value, true);
+        EXPECT_EQ(scene->GetTreatmentState().currentAlignerStage, row.stage);
+    }
+    EXPECT_EQ(Steps(), 0) << "an aligner stage is no undo step";
+    EXPECT_EQ(scene->GetSetupStep(), 0) << "the set-up step stays";
+
+    scene->SetWorkMode(0);
+    view->SetupSliderValueChangedSlot(400, true);
+    EXPECT_EQ(scene->GetSetupStep(), 400);
+    EXPECT_EQ(scene->GetSetupStepState().sliderStep, 400);
+    EXPECT_EQ(Steps(), 1);
+}
