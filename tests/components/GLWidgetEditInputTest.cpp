@@ -7,15 +7,21 @@
 #include "zelk/geometry/GeometryParameters.h"
 #include "zelk/geometry/SceneTreatmentState.h"
 #include "zelk/geometry/SetupStepState.h"
+#include "zelk/geometry/ToothDistanceTable.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/utils/KeyboardState.h"
 
 #include <QApplication>
+#include <QInputDialog>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QTest>
+#include <QTimer>
 #include <QWheelEvent>
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 using Zelk::Components::GLWidget;
 using Zelk::Geometry::GeometryObject;
@@ -69,6 +75,24 @@ protected:
         QApplication::sendEvent(view, &wheel);
     }
     int Steps() const { return HistoryManager::Instance().GetUndoCount(); }
+    // The pixel nearest to where the view draws p.
+    QPoint PixelOf(const Point& p) const
+    {
+        Matrix m;
+        view->GetViewMatrix(m, true, true, true);
+        const Point at = p * m;
+        QPoint best(-1, -1);
+        float nearest = 1e9f;
+        for (int y = 0; y < 201; ++y)
+            for (int x = 0; x < 201; ++x) {
+                float nx = 0, ny = 0;
+                view->ToNormalized(x, y, nx, ny);
+                const float d = std::hypot(nx - at.x, ny - at.y);
+                if (d < nearest)
+                    nearest = d, best = QPoint(x, y);
+            }
+        return best;
+    }
 
     static constexpr int kTooth = 21 << 8;
     Zelk::Studies::Study m_study { true };
@@ -84,6 +108,7 @@ protected:
 TEST_F(GLWidgetEditInputTest, AltWheelOverARingTurnsTheToothAndOverNothingZooms)
 {
     scene->SetManipulatorSwitch(1, true);
+    tooth->CalculateLocalAxes();
     scene->SelectGeometryItemById(kTooth);
     view->SetObjectMouseMode(1, false);
     Matrix m;
@@ -149,12 +174,13 @@ TEST_F(GLWidgetEditInputTest, DoubleClickOnAToothAddsAnAttachmentThroughTheDialo
         return true;
     });
     const std::size_t objects = scene->GetObjects().size();
-    QTest::mouseDClick(view, Qt::LeftButton, Qt::NoModifier, QPoint(100, 100));
+    const QPoint onTooth = PixelOf(Point());
+    QTest::mouseDClick(view, Qt::LeftButton, Qt::NoModifier, onTooth);
     EXPECT_EQ(asked, 0) << "only while the teeth-segmentation tab shows";
     scene->SetContourTabShown(true);
     QTest::mouseDClick(view, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
     EXPECT_EQ(asked, 0) << "nothing under the cursor";
-    QTest::mouseDClick(view, Qt::LeftButton, Qt::NoModifier, QPoint(100, 100));
+    QTest::mouseDClick(view, Qt::LeftButton, Qt::NoModifier, onTooth);
     EXPECT_EQ(asked, 1);
     ASSERT_EQ(scene->GetObjects().size(), objects + 1);
     EXPECT_EQ(tooth->GetObjectParameters().attachments.size(), 1u);
@@ -163,7 +189,7 @@ TEST_F(GLWidgetEditInputTest, DoubleClickOnAToothAddsAnAttachmentThroughTheDialo
     EXPECT_EQ(scene->GetObjects().size(), objects);
 
     Dialogs::SetDialog([&asked](Attach::AttachmentChoice&, bool) { return ++asked, false; });
-    QTest::mouseDClick(view, Qt::LeftButton, Qt::NoModifier, QPoint(100, 100));
+    QTest::mouseDClick(view, Qt::LeftButton, Qt::NoModifier, onTooth);
     EXPECT_EQ(scene->GetObjects().size(), objects) << "a cancelled dialog adds nothing";
 }
 
@@ -176,8 +202,8 @@ TEST_F(GLWidgetEditInputTest, AlignerSliderSpansTheStagesOfTheLongerJaw)
     const Row rows[] = { { 10, 4, 500, 5 }, { 3, 7, 1000, 7 }, { 3, 7, 999, 6 }, { 0, 0, 800, 0 }, { 4, 4, 0, 0 } };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.value);
-        scene->GetParameters().alignerCounts[0] = row.upper;
-        scene->GetParameters().alignerCounts[1] = row.lower;
+        scene->GetTreatmentState().alignerStageCounts[0] = row.upper;
+        scene->GetTreatmentState().alignerStageCounts[1] = row.lower;
         view->SetupSliderValueChangedSlot(row.value, true);
         EXPECT_EQ(scene->GetTreatmentState().currentAlignerStage, row.stage);
     }
@@ -189,4 +215,54 @@ TEST_F(GLWidgetEditInputTest, AlignerSliderSpansTheStagesOfTheLongerJaw)
     EXPECT_EQ(scene->GetSetupStep(), 400);
     EXPECT_EQ(scene->GetSetupStepState().sliderStep, 400);
     EXPECT_EQ(Steps(), 1);
+}
+
+TEST_F(GLWidgetEditInputTest, RightClickOnADistanceLabelOffersTheMinimalDistance)
+{
+    ViewFixtures::AddBox(*scene, 22 << 8, Point(12, 0, 0), 5.0f, Zelk::Geometry::Color(0, 0, 1, 1));
+    Zelk::Geometry::ToothDistanceTable& table = scene->GetParameters().toothDistances;
+    table.distances.push_back({ Point(6, 0, 0), 1.25f });
+    table.pairIndex[{ kTooth, 22 << 8 }] = 0;
+    const QPoint at = PixelOf(Point(6, 0, 0));
+    ASSERT_GE(at.x(), 0);
+
+    QStringList shown;
+    double offered = -1.0;
+    const auto answerMenu = [&] {
+        QTimer::singleShot(0, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            for (QAction* action : menu->actions())
+                shown << action->text();
+            QAction* first = menu->actions().value(0);
+            menu->close();
+            if (!first)
+                return;
+            // The distance dialog runs from the action; it is cancelled after its value is read.
+            QTimer::singleShot(0, [&] {
+                if (auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget())) {
+                    offered = dialog->doubleValue();
+                    dialog->reject();
+                }
+            });
+            first->trigger();
+        });
+    };
+    answerMenu();
+    QTest::mousePress(view, Qt::RightButton, Qt::NoModifier, at);
+    QTest::mouseRelease(view, Qt::RightButton, Qt::NoModifier, at);
+    QApplication::processEvents();
+    EXPECT_TRUE(shown.isEmpty()) << "labels hidden: no distance menu";
+
+    scene->GetParameters().showCurves = true;
+    scene->GetParameters().showCurvesInGlobalScope = true;
+    answerMenu();
+    QTest::mousePress(view, Qt::RightButton, Qt::NoModifier, at);
+    QTest::mouseRelease(view, Qt::RightButton, Qt::NoModifier, at);
+    QApplication::processEvents();
+    EXPECT_EQ(shown, QStringList { "Set minimal tooth distance" });
+    EXPECT_EQ(view->GetContextTooth(), kTooth);
+    EXPECT_NEAR(offered, 1.25, 1e-6) << "the dialog starts at the labelled distance";
+    EXPECT_EQ(Steps(), 0) << "a cancelled dialog changes nothing";
 }

@@ -17,6 +17,8 @@
 #include "zelk/geometry/LabModelWriter.h"
 #include "zelk/history/HistoryManager.h"
 
+#include "zelk/geometry/SelectionKeySteps.h"
+
 #include <QFile>
 #include <QStringList>
 
@@ -187,6 +189,24 @@ TEST_F(GeometryBracketsTest, BracketsTeethListWalksTheArchOfDefinedBrackets)
         AddBracket(scene, index);
     scene.GetToothBracket(9)->GetSettings().referencePointSet[0] = false;
     EXPECT_EQ(scene.PrepareBracketsTeethList(), (std::vector<int> { 3, 0, 20, 16, 31 }));
+}
+
+TEST_F(GeometryBracketsTest, TabStepsThePickedToothAlongTheWalkAndWraps)
+{
+    Geometry scene;
+    for (int index : { 0, 3, 16 })
+        AddBracket(scene, index);
+    Zelk::Geometry::TabKeyPressed(scene);
+    EXPECT_EQ(scene.GetParameters().pickedTooth, kNone) << "only in the bracket work";
+    scene.SetWorkMode(1);
+    // The walk is 3, 0, 16; a start outside it begins at its first tooth.
+    for (int expected : { 3, 0, 16, 3 }) {
+        Zelk::Geometry::TabKeyPressed(scene);
+        EXPECT_EQ(scene.GetParameters().pickedTooth, expected);
+    }
+    EXPECT_EQ(UndoSteps(), 4);
+    HistoryManager::Instance().Undo();
+    EXPECT_EQ(scene.GetParameters().pickedTooth, 16);
 }
 
 TEST_F(GeometryBracketsTest, ArrowKeysNudgeThePickedBracket)

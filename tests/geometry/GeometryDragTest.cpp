@@ -2,6 +2,7 @@
 #include "SceneTestItems.h"
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
+#include "zelk/geometry/SelectionKeySteps.h"
 #include "zelk/history/HistoryManager.h"
 
 #include <gtest/gtest.h>
@@ -261,42 +262,33 @@ TEST_F(GeometryDragTest, WheelTurnsAboutTheRingAsOneUndoStepEach)
     struct Row {
         const char* name;
         int type;
-        float sign; // of the turn about the ring's axis for a positive wheel
+        float degrees; // the turn about the ring for a wheel delta of 20
     };
-    // delta 20 is 1 degree; the sign follows the jaw and the side.
+    // 0.05 degrees per step, negated below the upper jaw and again outside the left quadrants.
     const Row rows[] = {
         { "upper object outside the left quadrants", 0x20001, -1.0f },
         { "upper left tooth", 0x1500, 1.0f },
         { "lower left tooth", 0x11F00, -1.0f },
         { "lower right tooth", 0x12900, 1.0f },
     };
-    Point reference;
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         GeometryObject* object = row.type == 0x20001 ? m_object : Add(row.type);
         object->SetTransformation(Matrix());
         m_scene.SelectGeometryItem(row.type, true, nullptr);
-        const Point before = Point(1, 0, 0) * object->GetMatrix();
         int handle = 16, delta = 20;
         const int steps = HistoryManager::Instance().GetUndoCount();
-        m_scene.WheelRotateSelected(handle, delta);
-        const Point after = Point(1, 0, 0) * object->GetMatrix();
-        const Point moved(after.x - before.x, after.y - before.y, after.z - before.z);
-        const float turned = std::sqrt(moved.x * moved.x + moved.y * moved.y + moved.z * moved.z);
-        EXPECT_NEAR(turned, 2.0f * std::sin(0.5f * 3.14159265f / 180.0f), 1e-4) << "one degree about the pivot";
-        if (&row == rows)
-            reference = Point(moved.x * row.sign, moved.y * row.sign, moved.z * row.sign);
-        EXPECT_NEAR(moved.x, reference.x * row.sign, 1e-5);
-        EXPECT_NEAR(moved.y, reference.y * row.sign, 1e-5);
-        EXPECT_NEAR(moved.z, reference.z * row.sign, 1e-5);
+        Zelk::Geometry::RotateSelectedByWheel(m_scene, handle, delta);
         EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), steps + 1);
-        int opposite = -20;
-        handle = 16;
-        m_scene.WheelRotateSelected(handle, opposite);
-        const Point back = Point(1, 0, 0) * object->GetMatrix();
-        EXPECT_NEAR(back.x, before.x, 1e-4);
-        EXPECT_NEAR(back.y, before.y, 1e-4);
-        EXPECT_NEAR(back.z, before.z, 1e-4);
+        const Matrix turned = object->GetMatrix();
+        EXPECT_FALSE(turned == Matrix());
+        HistoryManager::Instance().Undo();
+        EXPECT_TRUE(object->GetMatrix() == Matrix());
+        // The same turn made directly about the ring.
+        object->SetSelectedAxis(16);
+        object->RotateInLocalSpaceByAngle(row.degrees, nullptr, false);
+        for (int i = 0; i < 16; ++i)
+            EXPECT_NEAR(object->GetMatrix()[i], turned[i], 1e-5) << i;
     }
 }
 
@@ -304,12 +296,12 @@ TEST_F(GeometryDragTest, WheelTurnOnAnArrowOrWithoutSwitchesDoesNothing)
 {
     const Matrix start = m_object->GetMatrix();
     int arrow = 1, delta = 20;
-    m_scene.WheelRotateSelected(arrow, delta);
+    Zelk::Geometry::RotateSelectedByWheel(m_scene, arrow, delta);
     EXPECT_TRUE(m_object->GetMatrix() == start) << "an arrow is no ring";
     m_scene.SetManipulatorSwitch(1, false);
     int ring = 16;
     const int steps = HistoryManager::Instance().GetUndoCount();
-    m_scene.WheelRotateSelected(ring, delta);
+    Zelk::Geometry::RotateSelectedByWheel(m_scene, ring, delta);
     EXPECT_TRUE(m_object->GetMatrix() == start);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), steps);
 }

@@ -1,6 +1,7 @@
 #include "SceneFixtures.h"
 
 #include "zelk/geometry/GeometryParameters.h"
+#include "zelk/geometry/PointDragSteps.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/measurements/Analyse.h"
 #include "zelk/measurements/BoltonAnalyse.h"
@@ -27,7 +28,7 @@ constexpr int kSurface = 0x20001;
 // A square of the scene seen straight on (the identity view: normalised x, y are scene x, y) and a
 // measurement whose two points lie on it.
 class GeometryMeasurementDragTest : public ::testing::Test {
-protected:
+public:
     void SetUp() override
     {
         HistoryManager::Instance().Clear();
@@ -99,9 +100,9 @@ TEST_F(GeometryMeasurementDragTest, AMeasurementPointTakesAVolumePointWithoutObj
     scene.GetMeasurements().push_back(measurement);
     scene.GetParameters().selectedMeasurement = 0;
     scene.SetMeasurementsTabShown(true, 0);
-    EXPECT_FALSE(scene.MoveMeasurementPointInVolume(Point(1, 2, 3))) << "nothing grabbed";
+    EXPECT_FALSE(Zelk::Geometry::MoveMeasurementPointInVolume(scene, Point(1, 2, 3))) << "nothing grabbed";
     ASSERT_TRUE(scene.CheckMoveGeometryObjectPoint(0.2f, 0.2f, Matrix(), true));
-    EXPECT_TRUE(scene.MoveMeasurementPointInVolume(Point(1, 2, 3)));
+    EXPECT_TRUE(Zelk::Geometry::MoveMeasurementPointInVolume(scene, Point(1, 2, 3)));
     const GeometryObjectPoint& point = measurement->GetPoints()[0].point;
     EXPECT_EQ(point.position, Point(1, 2, 3));
     EXPECT_EQ(point.objectType, Zelk::Geometry::GeometryObjectTypes::GetNoneType());

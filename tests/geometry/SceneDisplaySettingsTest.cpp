@@ -4,6 +4,7 @@
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/SceneDisplaySwitches.h"
+#include "zelk/geometry/SceneTreatmentState.h"
 #include "zelk/images/InternalImage.h"
 #include "zelk/geometry/SceneDisplaySettings.h"
 #include "zelk/geometry/SceneDisplayState.h"
@@ -176,6 +177,7 @@ TEST_F(SceneDisplaySettingsTest, GingivaGoesHalfTransparentOrStaysNearlyOpaqueWh
     Zelk::Geometry::GeometryObject* lower = add(0x10700);
     Zelk::Geometry::GeometryObject* jaw = add(0x10000);
     lower->SetVisible(false, nullptr);
+    const int steps = Steps();
     struct Row {
         bool fading;
         float expected;
@@ -190,7 +192,7 @@ TEST_F(SceneDisplaySettingsTest, GingivaGoesHalfTransparentOrStaysNearlyOpaqueWh
         EXPECT_FLOAT_EQ(jaw->GetObjectParameters().color.a, 1.0f) << "only the gingiva";
     }
     Settings::Instance().SetHideNotOriginal(false);
-    EXPECT_EQ(Steps(), 0);
+    EXPECT_EQ(Steps(), steps) << "no undo step while dragging";
     float l = -1.0f, u = -1.0f;
     Geo::GetGingivaTransparency(scene, l, u);
     EXPECT_FLOAT_EQ(u, 0.9f);
@@ -207,7 +209,7 @@ TEST_F(SceneDisplaySettingsTest, SetupStagePositionCountsTheIntermediateStages)
     };
     const Row rows[] = { { {}, 3, 0, 0 }, { { 4, 7, 9 }, 7, 2, 3 }, { { 4, 7, 9 }, 5, 0, 3 }, { { 4 }, 4, 1, 1 } };
     for (const Row& row : rows) {
-        scene.GetParameters().intermediateStageIds = row.stages;
+        scene.GetTreatmentState().intermediateStageIds = row.stages;
         scene.GetNamedMatricesTable().finalId = row.current;
         unsigned position = 99, count = 99;
         Geo::GetSetupStagePosition(scene, position, count);

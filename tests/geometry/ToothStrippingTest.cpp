@@ -92,11 +92,12 @@ TEST_F(ToothStrippingTest, DistanceValuesReadBackWhatTheEntriesKeep)
 {
     const int type11 = Geometry::GetTypeOfToothIndex(0);
     EXPECT_EQ(Zelk::Geometry::GetToothDistanceValue(m_scene, type11, 2, 1), 0.0f);
+    EXPECT_EQ(Zelk::Geometry::GetToothDistanceValue(m_scene, type11, 1, 0), 0.0f) << "no labels yet";
+    // The stripping measures the labels again.
     SetToothDistanceValue(m_scene, type11, 2, 1, -0.4f);
     EXPECT_FLOAT_EQ(Zelk::Geometry::GetToothDistanceValue(m_scene, type11, 2, 1), -0.4f);
     EXPECT_EQ(Zelk::Geometry::GetToothDistanceValue(m_scene, type11, 2, 2), 0.0f) << "the other side";
-    EXPECT_EQ(Zelk::Geometry::GetToothDistanceValue(m_scene, type11, 1, 0), 0.0f) << "no labels yet";
-    RecomputeToothDistances(m_scene.GetParameters().toothDistances, &m_scene);
+    ASSERT_FALSE(m_scene.GetParameters().toothDistances.IsEmpty());
     EXPECT_FLOAT_EQ(Zelk::Geometry::GetToothDistanceValue(m_scene, type11, 1, 0),
         m_scene.GetParameters().toothDistances.GetDistanceOfTooth(type11));
 }

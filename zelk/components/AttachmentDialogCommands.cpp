@@ -54,7 +54,8 @@ bool EditByDialog(Geometry::Geometry& scene, Geometry::GeometryObject* attachmen
 {
     if (!attachment || !attachment->IsAttachment() || !GetDialog())
         return false;
-    Brackets::ToothBracket* placement = scene.GetAttachmentPlacement(attachment);
+    // The attachment's placement record comes from the scene's owner; none is kept yet.
+    Brackets::ToothBracket* placement = nullptr;
     Attach::AttachmentChoice choice;
     if (!Attach::GetAttachmentChoice(*attachment, placement, choice))
         return false;

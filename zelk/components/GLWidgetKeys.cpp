@@ -6,6 +6,7 @@
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
+#include "zelk/geometry/SelectionKeySteps.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/opengl/Extensions.h"
@@ -68,7 +69,7 @@ void GLWidget::wheelEvent(QWheelEvent* event)
         }
         if ((handle == 8 && mode == 1) || handle == 16 || handle == 32) {
             if (steps != 0)
-                scene->WheelRotateSelected(handle, steps);
+                Geometry::RotateSelectedByWheel(*scene, handle, steps);
             return;
         }
     }
@@ -153,7 +154,7 @@ void GLWidget::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Tab:
         // The next tooth of the current tool.
         if (scene)
-            scene->TabKeyPressed();
+            Geometry::TabKeyPressed(*scene);
         event->accept();
         return;
     case Qt::Key_Return:

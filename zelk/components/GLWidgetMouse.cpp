@@ -7,6 +7,7 @@
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryBrushPicks.h"
 #include "zelk/geometry/GeometryObject.h"
+#include "zelk/geometry/PointDragSteps.h"
 #include "zelk/geometry/SceneDisplaySettings.h"
 #include "zelk/geometry/SceneDisplaySwitches.h"
 #include "zelk/implants/Implant.h"
@@ -344,7 +345,7 @@ bool GLWidget::MovePoints(Geometry::Geometry& scene, const QPoint& position, con
                 inVolume.Transform(view);
                 volumeNearer = inVolume.z <= onObject.z;
             }
-            if (volumeNearer && scene.MoveMeasurementPointInVolume(voxel.position))
+            if (volumeNearer && Geometry::MoveMeasurementPointInVolume(scene, voxel.position))
                 return true;
         }
         scene.MoveGeometryObjectPoint(nx, ny, view, first, last);

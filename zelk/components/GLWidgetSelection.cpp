@@ -106,7 +106,7 @@ namespace {
 int GetAlignerSliderValue(const Geometry::Geometry& scene)
 {
     const Geometry::SceneTreatmentState& treatment = scene.GetTreatmentState();
-    const int* counts = scene.GetParameters().alignerCounts;
+    const int* counts = treatment.alignerStageCounts;
     const int count = std::max(counts[0], counts[1]);
     return count > 0 ? std::clamp(treatment.currentAlignerStage * 1000 / count, 0, 1000) : 0;
 }
@@ -135,7 +135,7 @@ void GLWidget::SetupSliderValueChangedSlot(int value, bool bAddHistory)
     if (scene->GetWorkMode() == 9) {
         // The aligners: the slider's 0 to 1000 spans the stages of the jaw with more of them.
         Geometry::SceneTreatmentState& treatment = scene->GetTreatmentState();
-        const int* counts = scene->GetParameters().alignerCounts;
+        const int* counts = treatment.alignerStageCounts;
         const int count = std::max(counts[0], counts[1]);
         const int stage = static_cast<int>(count * (std::clamp(value, 0, 1000) / 1000.0));
         if (stage != treatment.currentAlignerStage) {

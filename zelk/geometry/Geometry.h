@@ -966,8 +966,6 @@ public:
     int GetPointDragKind() const { return m_pointDrag.kind; }
     int GetPointDragIndex() const { return m_pointDrag.point; }
     void MoveGeometryObjectPointFinished() { m_pointDrag.kind = 0; }
-    // A measurement point being dragged takes a point of the volume (no object) instead.
-    bool MoveMeasurementPointInVolume(const Math::Point& p);
     // The drill-guide region's plane point to p (scene coordinates); geometry-changed.
     bool MoveDrillGuidePlanePoint(const Math::Point& p);
     // A mouse move of a point drag: the surface under the mouse over the view's type range.
@@ -1065,8 +1063,6 @@ public:
     void FinishSelectedScale();
     // Wheel over an axis arrow (handle 1, 2 or 4): shift along that axis.
     void WheelMoveSelected(int& handle, int& delta);
-    // Turns the selection about the ring handle under the cursor by 0.05 degrees per wheel step.
-    void WheelRotateSelected(int& handle, int& delta);
     void DropOcclusionDisplay(History::HistorySet* set);
     void RecordOcclusionDisplay(History::HistorySet* set);
     // The four manipulator switches: implants tab, 3D objects tab, segmentation editing, vectors tab.
@@ -1279,7 +1275,6 @@ private:
     struct PointDrag {
         int kind = 0;
         int point = 0;
-        int item = 0; // the measurement, plane or guide line index, or the tooth-measurement id
     };
     GeometryConfirmation* m_confirmation = nullptr;
     // Implants with how each is let go; released when the scene dies.
@@ -1666,8 +1661,6 @@ public:
     void NudgeSelectedBracketLeft() { NudgeSelectedBracket(-1, 0); }
     void NudgeSelectedBracketUp() { NudgeSelectedBracket(0, 1); }
     void NudgeSelectedBracketDown() { NudgeSelectedBracket(0, -1); }
-    // Tab in work mode 1: the next tooth of the key walk becomes the picked tooth, wrapping.
-    void TabKeyPressed();
     // The nearest bracket hit goes into out with the tooth index as its type; the lowest tooth
     // index wins among brackets hit.
     bool PickBracketPoint(float x, float y, const Math::Matrix& view, Math::GeometryObjectPoint& out);
@@ -1813,8 +1806,6 @@ public:
     // when the placement moved. The placement records are the owner's: it hands them out by code.
     using AttachmentPlacementLookup = std::function<Brackets::ToothBracket*(int code)>;
     void SetAttachmentPlacementLookup(AttachmentPlacementLookup lookup) { m_attachmentPlacements = std::move(lookup); }
-    // The placement record of the attachment by its code; null without one.
-    Brackets::ToothBracket* GetAttachmentPlacement(const GeometryObject* attachment) const;
     void AttachmentDragStart(const Math::Matrix& view, const Math::Point& screenPoint);
     void AttachmentDrag(const Math::Matrix& view, const Math::Point& from, const Math::Point& to);
     void AttachmentDragFinished();
@@ -1836,6 +1827,7 @@ private:
     int m_heldContourPoint = -1;
     // The selected object when it is an attachment with its tooth.
     bool GetDraggedAttachment(GeometryObject*& attachment, GeometryObject*& tooth) const;
+    Brackets::ToothBracket* GetAttachmentPlacement(const GeometryObject* attachment) const;
     void PlaceAttachmentByPlacement(GeometryObject& attachment, const Brackets::ToothBracket& placement);
     AttachmentPlacementLookup m_attachmentPlacements;
     void SetXRayAdjustment(int& field, int value);

@@ -13,8 +13,6 @@
 #include <QCoreApplication>
 #include <QDebug>
 
-#include <algorithm>
-#include <iterator>
 #include <utility>
 
 namespace Zelk::Geometry {
@@ -122,19 +120,6 @@ const std::vector<int>& Geometry::PrepareBracketsTeethList()
     for (int i = 24; i <= 31; ++i)
         add(i);
     return m_bracketsTeethList;
-}
-
-void Geometry::TabKeyPressed()
-{
-    if (m_workMode != 1)
-        return;
-    const std::vector<int> walk = PrepareBracketsTeethList();
-    if (walk.empty())
-        return;
-    // A picked tooth outside the walk (none, or one whose bracket lost its place) starts it over.
-    const auto at = std::find(walk.begin(), walk.end(), m_parameters.pickedTooth);
-    const int next = at == walk.end() || std::next(at) == walk.end() ? walk.front() : *std::next(at);
-    SelectTooth(next);
 }
 
 Brackets::ToothSurface Geometry::GetToothSurface(const GeometryObject& tooth)

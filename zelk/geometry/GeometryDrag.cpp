@@ -318,46 +318,6 @@ void Geometry::WheelMoveSelected(int& handle, int& delta)
     NotifyRepaint();
 }
 
-void Geometry::WheelRotateSelected(int& handle, int& delta)
-{
-    if (!IsMouseEditingEnabled() || !IsSelectedMoveableMovable())
-        return;
-    if (!IsEditingAllowed() || IsObjectMovementLocked()) {
-        NotifyRepaint();
-        return;
-    }
-    const float step = static_cast<float>(delta) * 0.05f;
-    if (m_parameters.selectionIsObject) {
-        GeometryObject* object = GetGeometryObjectOfType(m_parameters.selectedObjectType);
-        if (!object)
-            return;
-        const int type = object->GetType();
-        // The same wheel direction turns the same way on screen for both jaws and both sides.
-        float angle = GeometryObjectTypes::IsUpperJawType(type) ? step : -step;
-        if (type < 5376 || type > 75519)
-            angle = -angle;
-        object->SetSelectedAxis(handle);
-        object->RotateInLocalSpaceByAngle(angle, nullptr, object->IsAttachment());
-        if (!object->IsAttachment())
-            DetectCollisionsOfObject(object);
-        object->RotationFinished();
-        if (IsPenetrationTooth(object) && ConfirmSetupChange())
-            CalculateToothCollisions(object);
-    } else if (Moveable* group = GetGeometryGroupByID(m_parameters.selectedGroupId)) {
-        group->SetSelectedAxis(handle);
-        group->SetDragging(true);
-        auto set = std::make_unique<History::HistorySet>();
-        group->RotateInLocalSpaceByAngle(step, set.get(), false);
-        History::HistoryManager::Instance().AddHistorySet(set.release());
-        if (group->IsTransforming()) {
-            group->RotationFinished();
-            FinishGroupTeeth(OwnGroupId(group), &Moveable::RotationFinished, ConfirmSetupChange());
-        }
-        DetectCollisionsOfGroup(OwnGroupId(group));
-    }
-    NotifyRepaint();
-}
-
 void Geometry::DragSelectedScale(
     const Math::Matrix& view, const Math::Point& point, const Math::Vector& vector, bool first)
 {

@@ -1,4 +1,5 @@
 #include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/PointDragSteps.h"
 
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryCustomPlanes.h"
@@ -37,6 +38,12 @@ constexpr float kListPickRadius = 0.01f;
 
 using MeasurementPtr = std::shared_ptr<Measurements::Measurement>;
 
+// The drag index holds the item (measurement, plane or guide-line index, tooth-measurement id) and
+// the point within it; items have far fewer points than this.
+constexpr int kItemStride = 1024;
+
+int EncodeDraggedPoint(int item, int point) { return item * kItemStride + point; }
+
 template <typename List>
 typename List::value_type MeasurementAt(const List& list, int index)
 {
@@ -52,8 +59,10 @@ bool IsOverjetOrOverbite(const Measurements::Measurement& measurement)
 
 // The grabbed point takes the new place; items that went away meanwhile take nothing. A point
 // move records nothing: the press recorded the step the whole drag belongs to.
-bool MoveDraggedPointTo(Geometry& scene, int kind, int item, int point, const Math::GeometryObjectPoint& to)
+bool MoveDraggedPointTo(Geometry& scene, int kind, int dragged, const Math::GeometryObjectPoint& to)
 {
+    const int item = dragged / kItemStride;
+    const int point = dragged % kItemStride;
     const bool measuring = scene.IsMeasurementsPageShown() || scene.IsAnalysisTabShown();
     switch (kind) {
     case kMeasurementPointDrag:
@@ -109,8 +118,7 @@ bool Geometry::CheckMoveGeometryObjectPoint(float x, float y, const Math::Matrix
     const auto take = [&](int kind, int item, int point) {
         if (grab) {
             m_pointDrag.kind = kind;
-            m_pointDrag.item = item;
-            m_pointDrag.point = point;
+            m_pointDrag.point = EncodeDraggedPoint(item, point);
         }
         return true;
     };
@@ -195,18 +203,7 @@ bool Geometry::MoveGeometryObjectPoint(
     Math::GeometryObjectPoint hit;
     if (!PickGeometryObjectPoint(x, y, view, hit, firstType, lastType))
         return false;
-    return MoveDraggedPointTo(*this, m_pointDrag.kind, m_pointDrag.item, m_pointDrag.point, hit);
-}
-
-bool Geometry::MoveMeasurementPointInVolume(const Math::Point& p)
-{
-    if (!m_measurementsPageShown || m_pointDrag.kind != kMeasurementPointDrag)
-        return false;
-    Math::GeometryObjectPoint point;
-    point.position = p;
-    point.objectType = GeometryObjectTypes::GetNoneType();
-    point.elementIndex = 0;
-    return MoveDraggedPointTo(*this, m_pointDrag.kind, m_pointDrag.item, m_pointDrag.point, point);
+    return MoveDraggedPointTo(*this, m_pointDrag.kind, m_pointDrag.point, hit);
 }
 
 bool Geometry::MoveCoordinateSystemPoint(
@@ -377,6 +374,17 @@ bool Geometry::AreNervesVisible() const
         const auto* object = dynamic_cast<const GeometryObject*>(item);
         return !object || !object->IsNerve() || object->GetMoveableParameters().visible;
     });
+}
+
+bool MoveMeasurementPointInVolume(Geometry& scene, const Math::Point& p)
+{
+    if (!scene.IsMeasurementsPageShown() || scene.GetPointDragKind() != kMeasurementPointDrag)
+        return false;
+    Math::GeometryObjectPoint point;
+    point.position = p;
+    point.objectType = GeometryObjectTypes::GetNoneType();
+    point.elementIndex = 0;
+    return MoveDraggedPointTo(scene, kMeasurementPointDrag, scene.GetPointDragIndex(), point);
 }
 
 } // namespace Zelk::Geometry

@@ -195,10 +195,6 @@ public:
     std::map<std::int32_t, std::wstring> alignerMapB;
     // The aligner positions: (upper stage, lower stage) in the order the aligners tab uses them.
     std::vector<std::pair<int, int>> alignerIndexPairs;
-    // How many aligner stages the upper and the lower jaw have; the set-up slider spans the larger.
-    int alignerCounts[2] = { 0, 0 };
-    // The stage ids between the initial and the final set-up, in their order.
-    std::vector<std::uint32_t> intermediateStageIds;
     // Four upper, then four lower; (0, 0, 0) not yet picked.
     Math::Point archPositioningPoints[8];
     // Set-up switches of the teeth-segmentation tab.

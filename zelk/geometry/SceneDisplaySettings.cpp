@@ -5,6 +5,7 @@
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/geometry/SceneDisplayState.h"
+#include "zelk/geometry/SceneTreatmentState.h"
 #include "zelk/geometry/SceneImplant.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
@@ -177,7 +178,7 @@ void GetGingivaTransparency(const Geometry& scene, float& lower, float& upper)
 
 void GetSetupStagePosition(const Geometry& scene, unsigned& position, unsigned& count)
 {
-    const std::vector<std::uint32_t>& stages = scene.GetParameters().intermediateStageIds;
+    const std::vector<std::uint32_t>& stages = scene.GetTreatmentState().intermediateStageIds;
     count = static_cast<unsigned>(stages.size());
     const auto at = std::find(stages.begin(), stages.end(), scene.GetFinalMatrixID());
     position = at == stages.end() ? 0u : static_cast<unsigned>(at - stages.begin()) + 1u;

@@ -48,8 +48,12 @@ public:
     std::map<int, Math::Point> thirdPivotAnchors;
     std::map<int, Math::Point> groupPivotAnchors;
 
-    // The aligner stage the set-up slider shows, 0 to the larger aligner count.
+    // How many aligner stages the upper and the lower jaw have, and the stage the set-up slider
+    // shows (0 to the larger count).
+    int alignerStageCounts[2] = { 0, 0 };
     int currentAlignerStage = 0;
+    // The stage ids between the initial and the final set-up, in their order.
+    std::vector<std::uint32_t> intermediateStageIds;
 
     // The last arrangement on the wire: its switches and undo set, and what it computed (written by
     // the job, applied to the brackets on the GUI thread).
