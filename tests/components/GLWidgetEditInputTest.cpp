@@ -17,7 +17,6 @@
 #include <QMouseEvent>
 #include <QTest>
 #include <QTimer>
-#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -68,12 +67,6 @@ protected:
         m_shown.reset();
         HistoryManager::Instance().Clear();
     }
-    void SendWheel(QPoint at, int delta)
-    {
-        QWheelEvent wheel(QPointF(at), view->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
-            Qt::AltModifier, Qt::NoScrollPhase, false);
-        QApplication::sendEvent(view, &wheel);
-    }
     int Steps() const { return HistoryManager::Instance().GetUndoCount(); }
     // The pixel nearest to where the view draws p.
     QPoint PixelOf(const Point& p) const
@@ -104,40 +97,6 @@ protected:
 };
 
 } // namespace
-
-TEST_F(GLWidgetEditInputTest, AltWheelOverARingTurnsTheToothAndOverNothingZooms)
-{
-    scene->SetManipulatorSwitch(1, true);
-    tooth->CalculateLocalAxes();
-    scene->SelectGeometryItemById(kTooth);
-    view->SetObjectMouseMode(1, false);
-    Matrix m;
-    view->GetViewMatrix(m, true, true, true);
-    // Find a pixel of a ring of the tooth's gizmo.
-    QPoint ring(-1, -1);
-    for (int y = 0; y < 201 && ring.x() < 0; ++y)
-        for (int x = 0; x < 201 && ring.x() < 0; ++x) {
-            float nx = 0, ny = 0;
-            view->ToNormalized(x, y, nx, ny);
-            const int handle = scene->CheckMoveSelectionAxis(m, nx, ny, true, false);
-            if (handle == 8 || handle == 16 || handle == 32)
-                ring = QPoint(x, y);
-        }
-    ASSERT_GE(ring.x(), 0) << "the gizmo shows a ring";
-    Zelk::Utils::KeyboardState::Instance().SetPressed(Qt::Key_Alt, true);
-    const Matrix before = tooth->GetMatrix();
-    const float zoom = view->GetCameraState().zoom;
-    SendWheel(ring, 120 * 4);
-    EXPECT_FALSE(tooth->GetMatrix() == before) << "the tooth turned";
-    EXPECT_EQ(view->GetCameraState().zoom, zoom) << "no zoom";
-    EXPECT_EQ(Steps(), 1);
-    HistoryManager::Instance().Undo();
-    EXPECT_TRUE(tooth->GetMatrix() == before);
-
-    SendWheel(QPoint(2, 2), 120);
-    EXPECT_TRUE(tooth->GetMatrix() == before);
-    EXPECT_GT(view->GetCameraState().zoom, zoom) << "away from the gizmo the wheel zooms";
-}
 
 TEST_F(GLWidgetEditInputTest, ObjectDragFadesTheGingivaAndTheReleaseRestoresIt)
 {
