@@ -145,21 +145,43 @@ TEST_F(BracketsPaintGLTest, BracketsAndMotionsDrawOverTheirVisibleTeeth)
     }
 }
 
-TEST_F(BracketsPaintGLTest, MotionAppliancesDrawOnlyOnTheMotionTab)
+TEST_F(BracketsPaintGLTest, MotionAppliancesDrawOnlyOnTheMotionTabInTheColourOfTheirState)
 {
-    for (bool tab : { false, true }) {
-        SCOPED_TRACE(tab ? "motion tab" : "other tab");
+    struct Row {
+        const char* name;
+        bool tab, positioned, accepted;
+        float angulation;
+        QColor centre;
+    };
+    const QColor grey(128, 128, 128);
+    const Row rows[] = {
+        { "other tab", false, true, false, 0.0f, grey },
+        { "motion tab", true, true, false, 0.0f, QColor(255, 0, 0) },
+        { "accepted", true, true, true, 0.0f, QColor(0, 255, 0) },
+        { "turned past 90 degrees", true, true, false, 91.0f, QColor(0, 102, 153) },
+        { "turned exactly 90 degrees", true, true, false, 90.0f, QColor(255, 0, 0) },
+        { "not positioned: no head", true, false, false, 0.0f, grey },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         Geometry scene;
         AddGreyTooth(scene, 5);
         auto motion = std::make_unique<Zelk::Brackets::Motion>(&scene, 5, 0);
-        Seat(motion->GetSettings());
+        BracketSettings& s = motion->GetSettings();
+        Seat(s);
+        s.positioned = row.positioned;
+        s.accept = row.accepted ? 1 : 0;
+        s.angulation = row.angulation;
         scene.AddToothMotion(5, std::move(motion));
-        scene.GetParameters().currentMotionTooth = 5;
-        scene.SetMotionTabShown(tab);
+        // Not the selected appliance: its construction marks stay out of the picture.
+        scene.GetParameters().currentMotionTooth = 13;
+        scene.SetMotionTabShown(row.tab);
         scene.PaintObjects(0, kAllTypes, false);
-        // The current motion tooth's appliance is drawn light green.
-        EXPECT_NEAR(At(0.5f, 0.5f).green(), tab ? 255 : 128, 2);
+        const QColor centre = At(0.5f, 0.5f);
+        EXPECT_NEAR(centre.red(), row.centre.red(), 2);
+        EXPECT_NEAR(centre.green(), row.centre.green(), 2);
+        EXPECT_NEAR(centre.blue(), row.centre.blue(), 2);
     }
 }
 

@@ -10,6 +10,9 @@
 
 #include <GL/gl.h>
 
+#include <algorithm>
+#include <limits>
+
 namespace Zelk::Brackets {
 
 Motion::Motion(Geometry::Geometry* model, int toothIndex, int variant)
@@ -26,6 +29,9 @@ Motion::Motion(Geometry::Geometry* model, int toothIndex, int variant)
     m_settings.motionOption2 = 1;
     m_settings.motionValue1 = 30.0f;
     m_settings.motionValue2 = 0.0f;
+    // The head is long: faces far from the crown's middle may meet it, and a measured tooth's cut
+    // takes every face on the appliance's side.
+    m_cut.SetCutReach(10.5f, std::numeric_limits<float>::max());
 }
 
 void Motion::SetUp(int toothIndex, int library, int length, int variation, bool right, bool upper)
@@ -40,6 +46,162 @@ void Motion::SetUp(int toothIndex, int library, int length, int variation, bool 
     m_settings.use = true;
     m_pickMesh.Reset();
     m_canineStepPending = true;
+}
+
+void Motion::SetUp(int toothIndex, int library, int length, int variation, bool right, bool upper,
+    const ToothSurface* tooth, const MotionFitScene& scene)
+{
+    SetUp(toothIndex, library, length, variation, right, upper);
+    if (tooth)
+        PlaceOnTooth(*tooth, upper ? 2.5f : 3.5f, scene);
+}
+
+namespace {
+
+// The appliance only reports its changes, through the interface the scene gives its objects.
+Geometry::GeometryObjectObserver* SceneObserver(Geometry::Geometry* model) { return model; }
+
+} // namespace
+
+void Motion::NotifyEdited() const
+{
+    if (!m_model)
+        return;
+    SceneObserver(m_model)->NotifyModified();
+    SceneObserver(m_model)->NotifyRepaint();
+    SceneObserver(m_model)->NotifyComponentsChanged();
+}
+
+void Motion::NotifyDisplayChanged() const
+{
+    if (!m_model)
+        return;
+    SceneObserver(m_model)->NotifyGeometryChanged();
+    SceneObserver(m_model)->NotifyComponentsChanged();
+}
+
+void Motion::Refit(const ToothSurface* tooth, const MotionFitScene& scene)
+{
+    if (tooth)
+        GlueBracket(*tooth, false, scene);
+}
+
+void Motion::Reset(const ToothSurface* tooth, const MotionFitScene& scene)
+{
+    m_settings.accept = 0;
+    m_canineStepPending = true;
+    m_settings.mesialDistalCenter = 0.5f;
+    m_settings.SetAngulation(0.0f);
+    m_settings.showXAxis = m_settings.showYAxis = m_settings.showZAxis = true;
+    if (tooth)
+        PlaceOnTooth(*tooth, 2.5f, scene);
+    if (m_model) {
+        SceneObserver(m_model)->NotifyModified();
+        SceneObserver(m_model)->NotifyGeometryChanged();
+        SceneObserver(m_model)->NotifyComponentsChanged();
+    }
+}
+
+void Motion::SetLength(int length, const ToothSurface* tooth, const MotionFitScene& scene)
+{
+    m_settings.type = length;
+    m_pickMesh.Reset();
+    Refit(tooth, scene);
+}
+
+void Motion::SetAngulation(const ToothSurface* tooth, float degrees, const MotionFitScene& scene)
+{
+    m_settings.SetAngulation(degrees);
+    Refit(tooth, scene);
+    NotifyEdited();
+}
+
+void Motion::SetBracketOffset(const ToothSurface* tooth, float offset, const MotionFitScene& scene)
+{
+    m_settings.SetBracketOffset(offset);
+    Refit(tooth, scene);
+    NotifyEdited();
+}
+
+void Motion::SetMesialDistalCenter(const ToothSurface* tooth, float fraction, const MotionFitScene& scene)
+{
+    m_settings.SetMesialDistalCenter(fraction);
+    Refit(tooth, scene);
+    NotifyEdited();
+}
+
+void Motion::SetUsed(bool used, bool notify)
+{
+    m_settings.use = used;
+    if (notify)
+        NotifyEdited();
+}
+
+void Motion::SetXAxisShown(bool shown)
+{
+    m_settings.showXAxis = shown;
+    NotifyDisplayChanged();
+}
+
+void Motion::SetYAxisShown(bool shown)
+{
+    m_settings.showYAxis = shown;
+    NotifyDisplayChanged();
+}
+
+void Motion::SetZAxisShown(bool shown)
+{
+    m_settings.showZAxis = shown;
+    NotifyDisplayChanged();
+}
+
+void Motion::SetCoronalRingShown(bool shown)
+{
+    m_settings.SetShowCoronalRing(shown);
+    NotifyDisplayChanged();
+}
+
+void Motion::SetAxialRingShown(bool shown)
+{
+    m_settings.SetShowAxialRing(shown);
+    NotifyDisplayChanged();
+}
+
+void Motion::SetAroundAxial(float degrees)
+{
+    m_settings.SetAroundAxial(degrees);
+    NotifyDisplayChanged();
+}
+
+void Motion::SetAroundSagittal(float degrees)
+{
+    m_settings.SetAroundSagittal(degrees);
+    NotifyDisplayChanged();
+}
+
+void Motion::SetMotionValue(float degrees)
+{
+    m_settings.motionValue2 = std::clamp(BracketSettings::WrapDegrees(degrees), -180.0f, 180.0f);
+    NotifyDisplayChanged();
+}
+
+void Motion::GetPaintColour(float rgb[3]) const
+{
+    const float angulation = m_settings.GetAngulation();
+    if (m_settings.accept) {
+        rgb[0] = 0.0f;
+        rgb[1] = 1.0f;
+        rgb[2] = 0.0f;
+    } else if (angulation > 90.0f || angulation < -90.0f) {
+        // Turned round: the arm points backwards.
+        rgb[0] = 0.0f;
+        rgb[1] = 0.4f;
+        rgb[2] = 0.6f;
+    } else {
+        rgb[0] = 1.0f;
+        rgb[1] = 0.0f;
+        rgb[2] = 0.0f;
+    }
 }
 
 const char* Motion::GetCatalogNr() const { return MotionShape::GetCatalogNr(m_settings); }
@@ -174,32 +336,101 @@ bool Motion::DragHandle(
 
 bool Motion::FinishDrag() { return m_gizmo.FinishDrag(GetSeat()); }
 
+bool Motion::DragHandle(const ToothSurface& tooth, const Math::Matrix& view, const Math::Point& previous,
+    const Math::Point& current, bool isStart, bool onWires, const MotionFitScene& scene)
+{
+    if (!DragHandle(view, previous, current, isStart, onWires))
+        return false;
+    // Only the head's drop while the mouse moves; the release fits it in full.
+    GlueBracket(tooth, true, scene);
+    return true;
+}
+
+void Motion::FinishDrag(const ToothSurface& tooth, const MotionFitScene& scene)
+{
+    if (FinishDrag())
+        GlueBracket(tooth, false, scene);
+}
+
 void Motion::Paint(const Math::Matrix& modelView, bool selected, bool onWires) const
 {
     if (!m_settings.use || !HasAllReferencePoints())
         return;
-    BracketMesh head;
-    BracketMeshSource::GetMotionMesh(m_settings.library, m_settings.type, m_settings.motionKind,
-        m_settings.motionOption1 != 0, m_settings.motionOption2 != 0, head);
-    const float green = selected ? 1.0f : 0.6f;
-    if (const OpenGL::Extensions* gl = OpenGL::Extensions::GetInstance())
-        gl->Color4f(0.6f, green, 0.6f, 1.0f);
+    const OpenGL::Extensions* gl = OpenGL::Extensions::GetInstance();
+    float rgb[3];
+    GetPaintColour(rgb);
+    if (gl)
+        gl->Color4f(rgb[0], rgb[1], rgb[2], 1.0f);
     glPushMatrix();
     glMultMatrixd(modelView.m);
-    glPushMatrix();
-    glMultMatrixd(GetPositionMatrix().m);
-    head.Draw();
-    glPopMatrix();
-    // The arm hangs off a positioned head only.
+    // The head and the arm hang off a positioned appliance only.
     if (m_settings.IsUsedAndPositioned()) {
+        BracketMesh head;
+        BracketMeshSource::GetMotionMesh(m_settings.library, m_settings.type, m_settings.motionKind,
+            m_settings.motionOption1 != 0, m_settings.motionOption2 != 0, head);
+        glPushMatrix();
+        glMultMatrixd(GetPositionMatrix().m);
+        head.Draw();
+        glPopMatrix();
         glPushMatrix();
         glMultMatrixd(GetArmMatrix().m);
         MotionShape::DrawArm(m_settings);
         glPopMatrix();
     }
-    if (selected)
+    if (selected) {
+        PaintConstruction();
         m_gizmo.Paint(m_settings, m_surface, m_showRing, ApplianceGizmo::GetMotionColours(), onWires);
+    }
     glPopMatrix();
+}
+
+void Motion::PaintConstruction() const
+{
+    const OpenGL::Extensions* gl = OpenGL::Extensions::GetInstance();
+    if (!gl)
+        return;
+    glDisable(GL_LIGHTING);
+    const auto vertex = [](const Math::Point& p) { glVertex3f(p.x, p.y, p.z); };
+    gl->Color4f(0.0f, 1.0f, 0.0f, 1.0f);
+    glLineWidth(2.0f);
+    glBegin(GL_LINES);
+    for (const auto& segment : m_cut.GetSection()) {
+        if (segment.first < m_sectionPoints.size() && segment.second < m_sectionPoints.size()) {
+            vertex(m_sectionPoints[segment.first]);
+            vertex(m_sectionPoints[segment.second]);
+        }
+    }
+    glEnd();
+    glBegin(GL_LINE_STRIP);
+    for (int i = 0; i < 3; ++i)
+        vertex(m_settings.positionPoints[i].position);
+    glEnd();
+    glPointSize(7.0f);
+    if (m_settings.IsToothMeasured()) {
+        gl->Color4f(1.0f, 0.55f, 0.0f, 1.0f);
+        glLineWidth(3.0f);
+        glBegin(GL_LINES);
+        vertex(m_settings.longAxisPoints[0]);
+        vertex(m_settings.longAxisPoints[1]);
+        glEnd();
+        glBegin(GL_POINTS);
+        vertex(m_settings.longAxisPoints[0]);
+        vertex(m_settings.longAxisPoints[1]);
+        glEnd();
+    }
+    glBegin(GL_POINTS);
+    gl->Color4f(1.0f, 0.0f, 0.0f, 1.0f);
+    for (const Math::Point& p : m_settings.measurementPoints)
+        vertex(p);
+    gl->Color4f(1.0f, 0.0f, 1.0f, 1.0f);
+    for (const Math::Point& p : GetHeadCriticalPoints())
+        vertex(p);
+    for (const Math::Point& p : GetArmCriticalPoints())
+        vertex(p);
+    glEnd();
+    glPointSize(1.0f);
+    glLineWidth(1.0f);
+    glEnable(GL_LIGHTING);
 }
 
 } // namespace Zelk::Brackets

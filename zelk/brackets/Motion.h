@@ -2,8 +2,9 @@
 
 #include "zelk/brackets/ApplianceGizmo.h"
 #include "zelk/brackets/BracketSettings.h"
-#include "zelk/math/Matrix.h"
+#include "zelk/brackets/MotionFitScene.h"
 #include "zelk/brackets/ToothBracket.h"
+#include "zelk/math/Matrix.h"
 
 #include <functional>
 #include <vector>
@@ -28,8 +29,11 @@ public:
     Motion(Geometry::Geometry* model, int toothIndex, int variant);
 
     // A new appliance from a motion library: sets only this appliance's record (never the last used
-    // bracket library), puts it in use and asks for the canine step on the next full fit.
+    // bracket library), puts it in use and asks for the canine step on the next full fit. With a
+    // tooth it is then placed 2.5 mm (upper jaw) or 3.5 mm (lower) from the crown's edge and fitted.
     void SetUp(int toothIndex, int library, int length, int variation, bool right, bool upper);
+    void SetUp(int toothIndex, int library, int length, int variation, bool right, bool upper,
+        const ToothSurface* tooth, const MotionFitScene& scene);
     bool IsCanineStepPending() const { return m_canineStepPending; }
     bool IsLowerJaw() const { return m_toothIndex >= 16; }
     bool IsRightSide() const { return m_toothIndex < 8 || m_toothIndex >= 24; }
@@ -64,6 +68,45 @@ public:
     // points; recordUndo: a settings command into set, or its own step.
     bool PlaceOnTooth(float distanceToEdge, bool recordUndo, History::HistorySet* set);
 
+    // ---- Fitting on the tooth (mesh in the tooth's own coordinates) ----
+    // A new seat as above, the tooth cut, the straight distance from the crown's edge turned into
+    // the offset along the cut, then the full fit. Records no undo.
+    bool PlaceOnTooth(const ToothSurface& tooth, float distanceToEdge, const MotionFitScene& scene);
+    // Cuts the tooth again and drops the head onto it along the appliance's normal until its first
+    // critical point touches. quick stops there (handle drags). Otherwise the head is rocked about
+    // that contact and then about the line through two contacts, the canine's bracket is placed
+    // and the appliance turned towards it once after a set-up or reset, and the arm is swept about
+    // its own axis to the first angle that keeps it out of the jaw.
+    void GlueBracket(const ToothSurface& tooth, bool quick, const MotionFitScene& scene);
+    // From p along dir to the nearest head-side face of the last cut, as the bracket's search.
+    bool DistanceToTooth(const ToothSurface& tooth, const Math::Point& p, const Math::Vector& dir, Math::Point& hit,
+        float& distance, bool frontOnly) const;
+    float GetCrossSectionLength() const { return m_cut.GetCrossSectionLength(); }
+    const std::vector<Math::Point>& GetSectionPoints() const { return m_sectionPoints; }
+    const Math::Point* GetSurfacePoints() const { return m_surface; }
+    float GetMaxBracketOffset() const { return m_maxBracketOffset; }
+
+    // ---- Edits of the motion tab; each notifies the scene. tooth may be null (no fit) ----
+    // Back to the middle of the tooth, no angulation, the axes shown, placed 2.5 mm from the edge.
+    void Reset(const ToothSurface* tooth, const MotionFitScene& scene);
+    void SetLength(int length, const ToothSurface* tooth, const MotionFitScene& scene);
+    void SetAngulation(const ToothSurface* tooth, float degrees, const MotionFitScene& scene);
+    void SetBracketOffset(const ToothSurface* tooth, float offset, const MotionFitScene& scene);
+    void SetMesialDistalCenter(const ToothSurface* tooth, float fraction, const MotionFitScene& scene);
+    void ResetMesialDistalCenter() { m_settings.mesialDistalCenter = 0.5f; }
+    void SetUsed(bool used, bool notify);
+    void SetXAxisShown(bool shown);
+    void SetYAxisShown(bool shown);
+    void SetZAxisShown(bool shown);
+    void SetCoronalRingShown(bool shown);
+    void SetAxialRingShown(bool shown);
+    // Wrapped into [-180, 180]; none of them moves the appliance.
+    void SetAroundAxial(float degrees);
+    void SetAroundSagittal(float degrees);
+    void SetMotionValue(float degrees);
+    // The appliance's colour: green accepted, blue-green turned past 90 degrees, red otherwise.
+    void GetPaintColour(float rgb[3]) const;
+
     // The head shape placed by the position matrix; m maps tooth coordinates to the screen.
     bool PickPoint(float x, float y, float& depth, const Math::Matrix& m, Math::GeometryObjectPoint& out,
         const std::function<bool(const Math::Point&)>& filter);
@@ -72,15 +115,38 @@ public:
     bool DragHandle(const Math::Matrix& view, const Math::Point& previous, const Math::Point& current, bool isStart,
         bool onWires);
     bool FinishDrag();
+    // The same over the tooth: every move drops the head again, the release fits it in full.
+    bool DragHandle(const ToothSurface& tooth, const Math::Matrix& view, const Math::Point& previous,
+        const Math::Point& current, bool isStart, bool onWires, const MotionFitScene& scene);
+    void FinishDrag(const ToothSurface& tooth, const MotionFitScene& scene);
     int GetActiveHandle() const { return m_gizmo.GetActiveHandle(); }
+    const ApplianceGizmo& GetGizmo() const { return m_gizmo; }
 
     // The selected appliance also draws its handles; onWires: no swept angle is drawn.
     void Paint(const Math::Matrix& modelView, bool selected, bool onWires = false) const;
+    // The cut, the frame, the long axis, the measurement and critical points of the selected one.
+    void PaintConstruction() const;
 
 private:
     // A settings command that finds this appliance again through its scene at undo time.
     History::HistoryCommand* NewSettingsCommand(History::HistorySet* set);
     ApplianceGizmo::Seat GetSeat();
+    void NotifyEdited() const;
+    void NotifyDisplayChanged() const;
+    void Refit(const ToothSurface* tooth, const MotionFitScene& scene);
+
+    // Fitting steps (MotionFit.cpp).
+    // The cut of the tooth through the bracket's cut, whose record follows this one's.
+    void CutTooth(const ToothSurface& tooth);
+    void TakeCut();
+    // Drops the head; false when no critical point meets the tooth. contact: the touching point's index.
+    bool DropHead(const ToothSurface& tooth, const std::vector<Math::Point>& head, std::size_t& contact);
+    void RockHead(const ToothSurface& tooth, const std::vector<Math::Point>& head, std::size_t contactA);
+    // The angulation that turns the arm towards the canine's slot; false without a canine.
+    bool MeasureCanineAngle(const MotionFitScene& scene, float& degrees);
+    void SweepArm(const MotionFitScene& scene);
+    // The appliance's normal, turned towards the tooth.
+    Math::Vector GetToothwardNormal(const Math::Point p[4]) const;
 
     BracketSettings m_settings;
     Geometry::Geometry* m_model = nullptr;
@@ -92,6 +158,8 @@ private:
     float m_maxBracketOffset = 0.0f;
     ApplianceGizmo m_gizmo { ApplianceGizmo::Kind::Motion };
     PickMeshCache m_pickMesh;
+    // Cuts the tooth as a bracket would, with the appliance's reach.
+    ToothBracket m_cut;
 };
 
 } // namespace Zelk::Brackets

@@ -228,6 +228,14 @@ public:
     // Turns a straight distance from the edge point into BracketOffset on the current cut.
     void SetOffsetFromDistanceToEdge(float distance);
     void SetOffsetFromDistanceToEdgeWithAxis(float distance);
+    // How far from the reference points' centre a face may lie and still take part in a cut, in
+    // multiples of their farthest distance from it: plain for the cut between the width points,
+    // measured for the cut of a measured tooth. The motion appliance's head reaches farther.
+    void SetCutReach(float plain, float measured)
+    {
+        m_cutReach = plain;
+        m_measuredCutReach = measured;
+    }
     // Critical points of the bracket's catalogue shape seat it on the tooth; without them the
     // placement ends with the cut and the bracket stays unpositioned. In after-positioning mode the
     // pose is rebuilt from the fixed points with the user's angulation, turns and offsets.
@@ -379,7 +387,7 @@ private:
     float GetSlotTorque() const;
     // The segments of the near faces that lie above the filter and cross the cut, in face order.
     std::vector<std::pair<std::uint32_t, std::uint32_t>> CutTooth(
-        const ToothSurface& tooth, const Math::Plane& cut, const Math::Plane& filter);
+        const ToothSurface& tooth, const Math::Plane& cut, const Math::Plane& filter, float reach);
     // The polyline grown from the chosen start segment; the other pieces of the cut are dropped.
     void ChainSection(std::vector<std::pair<std::uint32_t, std::uint32_t>> pieces, std::size_t start);
     // Clears the cut; false without reference points or a usable tooth mesh.
@@ -396,6 +404,8 @@ private:
     bool m_sectionValid = false;
     float m_maxBracketOffset = 0.0f;
     float m_distanceToEdge = 0.0f;
+    float m_cutReach = 2.5f;
+    float m_measuredCutReach = 2.5f;
     ApplianceGizmo m_gizmo { ApplianceGizmo::Kind::Bracket };
     PickMeshCache m_pickMesh;
     Measures m_measures;

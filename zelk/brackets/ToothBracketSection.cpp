@@ -206,7 +206,8 @@ bool ToothBracket::BeginCut(const ToothSurface& tooth, bool force, bool& keep)
     return true;
 }
 
-std::vector<Segment> ToothBracket::CutTooth(const ToothSurface& tooth, const Math::Plane& cut, const Math::Plane& filter)
+std::vector<Segment> ToothBracket::CutTooth(
+    const ToothSurface& tooth, const Math::Plane& cut, const Math::Plane& filter, float reach)
 {
     const BracketSettings& s = m_settings;
     Math::Point centre;
@@ -219,7 +220,7 @@ std::vector<Segment> ToothBracket::CutTooth(const ToothSurface& tooth, const Mat
     for (std::size_t f = 0; f + 2 < tooth.faces.size(); f += 3) {
         const std::uint32_t k[3] = { tooth.faces[f], tooth.faces[f + 1], tooth.faces[f + 2] };
         const Math::Point* x[3] = { &tooth.vertices[k[0]], &tooth.vertices[k[1]], &tooth.vertices[k[2]] };
-        const bool near = std::any_of(x, x + 3, [&](const Math::Point* p) { return p->Distance(centre) < 2.5f * radius; });
+        const bool near = std::any_of(x, x + 3, [&](const Math::Point* p) { return p->Distance(centre) < reach * radius; });
         if (!near || !std::all_of(x, x + 3, [&](const Math::Point* p) { return Above(filter, *p); }))
             continue;
         m_nearFaces.push_back(static_cast<std::uint32_t>(f / 3));
@@ -277,7 +278,7 @@ void ToothBracket::CalculateCrossSection(const ToothSurface& tooth, bool force, 
     const Math::Plane cut = PlaneAt(u + half, -half);
     const Math::Plane filter = PlaneOf(t, o, o + cut.normal);
 
-    std::vector<Segment> pieces = CutTooth(tooth, cut, filter);
+    std::vector<Segment> pieces = CutTooth(tooth, cut, filter, m_cutReach);
     if (!pieces.empty()) {
         // The start: the segment reaching farthest from the start point, unless one lies close.
         const Math::Point start = useOuter ? t : o;
@@ -366,7 +367,7 @@ void ToothBracket::CalculateCrossSectionWithAxis(const ToothSurface& tooth, bool
     const Math::Plane cut = PlaneOf(r[3], through, r[2]);
     const Math::Vector halfWidth = Math::Vector(u - v) * 0.5f;
     const Math::Plane filter = PlaneOf(r[3] + halfWidth, r[2] + halfWidth, r[2] + cut.normal + halfWidth);
-    std::vector<Segment> pieces = CutTooth(tooth, cut, filter);
+    std::vector<Segment> pieces = CutTooth(tooth, cut, filter, m_measuredCutReach);
     if (!pieces.empty()) {
         // The start: the segment nearest to the front-back point on the bracket's side.
         const Math::Point& start = lingual ? r[2] : r[3];

@@ -7,6 +7,7 @@
 #include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/geometry/HistoryCommandObjectMesh.h"
 #include "zelk/geometry/HistoryStepScope.h"
+#include "zelk/geometry/MotionFitContext.h"
 #include "zelk/geometry/ToothRootRegrowth.h"
 #include "zelk/math/GeometryObjectPoint.h"
 #include "zelk/math/ValueForms.h"
@@ -258,8 +259,12 @@ bool Geometry::MoveBracketHandle(const Math::Matrix& view, const Math::Point& fr
     case MotionGizmoHandle: {
         Brackets::Motion* motion = GetToothMotion(m_parameters.currentMotionTooth);
         Math::Matrix m;
-        if (motion && GetToothPickMatrix(view, m_parameters.currentMotionTooth, m)
-            && motion->DragHandle(m, from, to, firstMove, onWires)) {
+        if (!motion || !GetToothPickMatrix(view, m_parameters.currentMotionTooth, m))
+            return true;
+        // The head drops onto the tooth again after every move.
+        MotionFitContext fit(*this, m_parameters.currentMotionTooth);
+        if (fit.GetTooth() ? motion->DragHandle(*fit.GetTooth(), m, from, to, firstMove, onWires, fit.GetScene())
+                           : motion->DragHandle(m, from, to, firstMove, onWires)) {
             NotifyModified();
             NotifyComponentsChanged();
         }
@@ -290,7 +295,8 @@ void Geometry::FinishBracketHandle()
         for (auto& entry : m_toothMotions) {
             if (!visible(entry.first))
                 continue;
-            entry.second->FinishDrag();
+            MotionFitContext fit(*this, entry.first);
+            entry.second->FinishDrag(*fit.GetTooth(), fit.GetScene());
             NotifyRepaint();
             NotifyComponentsChanged();
         }

@@ -6,6 +6,7 @@
 #include "zelk/brackets/ToothSurface.h"
 #include "zelk/geometry/GeometryJobSaveBracketsXml.h"
 #include "zelk/geometry/GeometryObject.h"
+#include "zelk/geometry/MotionFitContext.h"
 #include "zelk/math/Plane.h"
 #include "zelk/math/RenderableFace.h"
 #include "zelk/math/RenderableVertex.h"
@@ -122,19 +123,7 @@ const std::vector<int>& Geometry::PrepareBracketsTeethList()
     return m_bracketsTeethList;
 }
 
-Brackets::ToothSurface Geometry::GetToothSurface(const GeometryObject& tooth)
-{
-    Brackets::ToothSurface surface;
-    const unsigned vertexCount = tooth.GetVertexCount();
-    const unsigned faceCount = tooth.GetFaceCount();
-    surface.vertices.reserve(vertexCount);
-    for (unsigned v = 0; v < vertexCount; ++v)
-        surface.vertices.push_back(tooth.GetVertices()[v].position);
-    surface.faces.reserve(3 * std::size_t(faceCount));
-    for (unsigned f = 0; f < faceCount; ++f)
-        surface.faces.insert(surface.faces.end(), tooth.GetFaces()[f].indices, tooth.GetFaces()[f].indices + 3);
-    return surface;
-}
+Brackets::ToothSurface Geometry::GetToothSurface(const GeometryObject& tooth) { return GetObjectSurface(tooth); }
 
 void Geometry::PlaceToothBracket(int toothIndex, double height, bool flag)
 {
@@ -159,8 +148,12 @@ void Geometry::PlaceToothMotion(int toothIndex, double height, bool flag)
     if (!tooth)
         return;
     Brackets::Motion* motion = GetToothMotion(toothIndex);
-    if (tooth->IsVisible() && motion)
-        motion->PlaceOnTooth(static_cast<float>(height), flag, nullptr);
+    (void)flag;
+    if (tooth->IsVisible() && motion) {
+        // Placing a motion appliance records no undo.
+        MotionFitContext fit(*this, toothIndex);
+        motion->PlaceOnTooth(*fit.GetTooth(), static_cast<float>(height), fit.GetScene());
+    }
     NotifyComponentsChanged();
     NotifyGeometryChanged();
     NotifyModified();

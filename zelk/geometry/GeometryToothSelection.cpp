@@ -6,6 +6,7 @@
 #include "zelk/brackets/ToothSurface.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/HistoryStepScope.h"
+#include "zelk/geometry/MotionFitContext.h"
 #include "zelk/math/Vector.h"
 
 namespace Zelk::Geometry {
@@ -147,8 +148,12 @@ void Geometry::SetSelectedBracketNumber(int number)
 
 void Geometry::SetSelectedMotionAngulation(float degrees, bool addToHistory)
 {
-    if (Brackets::Motion* motion = GetToothMotion(m_parameters.currentMotionTooth))
-        motion->SetAngulation(degrees, addToHistory);
+    Brackets::Motion* motion = GetToothMotion(m_parameters.currentMotionTooth);
+    if (!motion)
+        return;
+    motion->SetAngulation(degrees, addToHistory);
+    MotionFitContext fit(*this, m_parameters.currentMotionTooth);
+    motion->SetAngulation(fit.GetTooth(), degrees, fit.GetScene());
 }
 
 void Geometry::SetSelectedMotionType(int type)
@@ -156,7 +161,8 @@ void Geometry::SetSelectedMotionType(int type)
     Brackets::Motion* motion = GetToothMotion(m_parameters.currentMotionTooth);
     if (!motion)
         return;
-    motion->SetType(type);
+    MotionFitContext fit(*this, m_parameters.currentMotionTooth);
+    motion->SetLength(type, fit.GetTooth(), fit.GetScene());
     NotifyGeometryChanged();
     NotifyComponentsChanged();
     NotifyModified();

@@ -1,0 +1,250 @@
+// The motion appliance fitted with the real motion pack on generated crowns standing round an arch:
+// run from the program folder, where the motion hub finds the pack.
+#include "GeneratedCrown.h"
+
+#include "zelk/brackets/BracketVectors.h"
+#include "zelk/brackets/JawDistanceIndex.h"
+#include "zelk/brackets/Motion.h"
+#include "zelk/history/HistorySet.h"
+#include "zelk/math/Matrix.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+namespace {
+
+using Zelk::Brackets::BracketSettings;
+using Zelk::Brackets::JawDistanceIndex;
+using Zelk::Brackets::Motion;
+using Zelk::Brackets::MotionFitScene;
+using Zelk::Brackets::ToothBracket;
+using Zelk::Brackets::ToothSurface;
+using Zelk::Math::Matrix;
+using Zelk::Math::Point;
+using Zelk::Math::Vector;
+
+constexpr int kMotionPack = 4;
+constexpr int kLength = 23;
+
+// One quadrant of an upper arch: teeth 0 (central incisor) to 7 round an arch of radius 30; the
+// right quadrant stands on one side of the midline, the left on the other.
+struct Quadrant {
+    bool right = true;
+    int base = 0; // tooth index of the central incisor
+    GeneratedCrown::Shape shapes[8];
+    ToothSurface teeth[8];
+    JawDistanceIndex jaw;
+    ToothBracket canine;
+
+    explicit Quadrant(bool rightSide)
+        : right(rightSide)
+        , base(rightSide ? 0 : 8)
+        , canine(nullptr, base + 2, 0)
+    {
+        for (int k = 0; k < 8; ++k) {
+            const bool molar = k >= 5;
+            GeneratedCrown::Shape shape = molar ? GeneratedCrown::Molar() : GeneratedCrown::Incisor();
+            shape.halfWidth = molar ? 4.5f : 3.5f;
+            // Sixteen places round the arch, the incisors in the middle.
+            const int place = right ? 7 - k : 8 + k;
+            shapes[k] = GeneratedCrown::OnArch(shape, place, 16, 30.0f);
+            teeth[k] = GeneratedCrown::Make(shapes[k], 40, 40);
+            jaw.AddMesh(teeth[k], Matrix());
+        }
+        jaw.Build();
+        GeneratedCrown::PickPoints(canine, shapes[2]);
+        canine.GetSettings().SetLibraryNr(-1);
+    }
+
+    MotionFitScene Scene(Zelk::History::HistorySet* history = nullptr)
+    {
+        MotionFitScene scene;
+        scene.jaw = [this]() { return &jaw; };
+        scene.canine = &canine;
+        scene.canineTooth = &teeth[2];
+        scene.history = history;
+        return scene;
+    }
+
+    // A motion appliance on the first molar with the points a user picks.
+    std::unique_ptr<Motion> MakeMotion()
+    {
+        auto motion = std::make_unique<Motion>(nullptr, base + 5, 0);
+        ToothBracket picker(nullptr, base + 5, 0);
+        GeneratedCrown::PickPoints(picker, shapes[5]);
+        const BracketSettings& picked = picker.GetSettings();
+        BracketSettings& s = motion->GetSettings();
+        for (int i = 0; i < 4; ++i)
+            s.SetReferencePoint(picked.referencePoints[i], i);
+        s.mesialDistalCenter = picked.mesialDistalCenter;
+        s.frontBackCenter = picked.frontBackCenter;
+        return motion;
+    }
+};
+
+Vector TowardsTooth(const BracketSettings& s, const Zelk::Math::GeometryObjectPoint* points)
+{
+    Point p[4];
+    for (int i = 0; i < 4; ++i)
+        p[i] = points[i].position;
+    const Vector n = Zelk::Brackets::GetFrameNormal(p);
+    return n.Dot(Vector(s.GetReferenceCenter() - p[1])) < 0.0f ? -n : n;
+}
+
+// Each head critical point's distance to the tooth along the appliance's normal; misses left out.
+std::vector<float> HeadDistances(const Motion& motion, const ToothSurface& tooth)
+{
+    const BracketSettings& s = motion.GetSettings();
+    const Vector w = TowardsTooth(s, s.positionPoints);
+    std::vector<float> d;
+    for (const Point& p : motion.GetHeadCriticalPoints()) {
+        Point hit;
+        float distance = 0.0f;
+        if (motion.DistanceToTooth(tooth, p, w, hit, distance, false))
+            d.push_back(distance);
+    }
+    return d;
+}
+
+} // namespace
+
+TEST(MotionFitTest, FullFitSeatsTheHeadTurnsTowardsTheCanineAndKeepsTheArmOutOfTheJaw)
+{
+    for (bool right : { true, false }) {
+        SCOPED_TRACE(right ? "upper right" : "upper left");
+        Quadrant quadrant(right);
+        auto motion = quadrant.MakeMotion();
+        motion->SetUp(quadrant.base + 5, kMotionPack, kLength, 0, right, true, &quadrant.teeth[5], quadrant.Scene());
+        const BracketSettings& s = motion->GetSettings();
+        ASSERT_TRUE(s.positioned);
+        EXPECT_TRUE(s.onWire);
+        EXPECT_FALSE(motion->IsCanineStepPending());
+        EXPECT_EQ(s.motionValue2, 0.0f);
+
+        // The head touches its tooth and does not enter it.
+        const std::vector<float> d = HeadDistances(*motion, quadrant.teeth[5]);
+        ASSERT_FALSE(d.empty());
+        EXPECT_GE(*std::min_element(d.begin(), d.end()), -1e-4f);
+        EXPECT_LE(std::abs(*std::min_element(d.begin(), d.end())), 1e-4f);
+
+        // The canine's bracket was placed and the appliance turned towards it: minus the angle on
+        // the right, plus on the left.
+        EXPECT_TRUE(quadrant.canine.GetSettings().positioned || quadrant.canine.HasCrossSection());
+        EXPECT_NE(s.angulation, 0.0f);
+        EXPECT_EQ(s.angulation < 0.0f, right);
+
+        // No arm critical point inside the jaw.
+        const Vector u = TowardsTooth(s, s.afterPositioningPoints);
+        for (const Point& a : motion->GetArmCriticalPoints()) {
+            Point hit;
+            float distance = 0.0f;
+            if (quadrant.jaw.Distance(a, u, hit, distance, false)) {
+                EXPECT_GE(distance, 0.0f);
+            }
+        }
+        // The sweep took an angle strictly inside its range, on the side's own sense.
+        EXPECT_LT(std::abs(s.motionValue1), 30.0f);
+
+        // The fixed vertical lies 1 mm from the fixed centre.
+        EXPECT_NEAR(s.afterPositioningPoints[3].position.Distance(s.afterPositioningPoints[1].position), 1.0f, 1e-5f);
+    }
+}
+
+TEST(MotionFitTest, MirroredQuadrantsTurnByOppositeAngles)
+{
+    float angulation[2] = { 0.0f, 0.0f };
+    for (int side = 0; side < 2; ++side) {
+        Quadrant quadrant(side == 0);
+        auto motion = quadrant.MakeMotion();
+        motion->SetUp(
+            quadrant.base + 5, kMotionPack, kLength, 0, side == 0, true, &quadrant.teeth[5], quadrant.Scene());
+        angulation[side] = motion->GetSettings().angulation;
+    }
+    // The crowns are turned copies, not mirror images, of each other: their facets differ a little.
+    EXPECT_NEAR(angulation[0], -angulation[1], 2.0f);
+}
+
+TEST(MotionFitTest, QuickGlueDropsTheHeadOnly)
+{
+    Quadrant quadrant(true);
+    auto motion = quadrant.MakeMotion();
+    motion->SetUp(5, kMotionPack, kLength, 0, true, true, &quadrant.teeth[5], quadrant.Scene());
+    BracketSettings& s = motion->GetSettings();
+    Point fixed[4];
+    for (int i = 0; i < 4; ++i)
+        fixed[i] = s.afterPositioningPoints[i].position;
+    s.onWire = false;
+    s.motionValue1 = 5.0f;
+    motion->GlueBracket(quadrant.teeth[5], true, quadrant.Scene());
+    EXPECT_TRUE(s.positioned);
+    EXPECT_FALSE(s.onWire);
+    EXPECT_EQ(s.motionValue1, 30.0f);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(s.afterPositioningPoints[i].position, fixed[i]) << i;
+    // Still touching after the drop alone.
+    const std::vector<float> d = HeadDistances(*motion, quadrant.teeth[5]);
+    ASSERT_FALSE(d.empty());
+    EXPECT_LE(std::abs(*std::min_element(d.begin(), d.end())), 1e-4f);
+}
+
+TEST(MotionFitTest, CanineStepRecordsTheCanineIntoTheGivenStep)
+{
+    Quadrant quadrant(true);
+    const BracketSettings before = quadrant.canine.GetSettings();
+    auto motion = quadrant.MakeMotion();
+    auto* step = new Zelk::History::HistorySet();
+    motion->SetUp(5, kMotionPack, kLength, 0, true, true, &quadrant.teeth[5], quadrant.Scene(step));
+    EXPECT_FALSE(step->IsEmpty());
+    // Undoing the step puts the canine's bracket back as it was.
+    step->Execute();
+    const BracketSettings& after = quadrant.canine.GetSettings();
+    EXPECT_EQ(after.bracketOffset, before.bracketOffset);
+    EXPECT_EQ(after.positionPoints[1].position, before.positionPoints[1].position);
+    delete step;
+}
+
+TEST(MotionFitTest, WithoutReferencePointsCanineOrPackNothingMovesOrTheArmStaysAtItsLimit)
+{
+    Quadrant quadrant(true);
+    {
+        SCOPED_TRACE("no reference points");
+        Motion motion(nullptr, 5, 0);
+        motion.SetUp(5, kMotionPack, kLength, 0, true, true, &quadrant.teeth[5], quadrant.Scene());
+        EXPECT_FALSE(motion.GetSettings().positioned);
+        EXPECT_TRUE(motion.IsCanineStepPending());
+    }
+    {
+        SCOPED_TRACE("a library no pack has");
+        auto motion = quadrant.MakeMotion();
+        motion->SetUp(5, 7, kLength, 0, true, true, &quadrant.teeth[5], quadrant.Scene());
+        EXPECT_FALSE(motion->GetSettings().positioned);
+        EXPECT_TRUE(motion->IsCanineStepPending());
+    }
+    {
+        SCOPED_TRACE("no canine, no jaw");
+        auto motion = quadrant.MakeMotion();
+        motion->SetUp(5, kMotionPack, kLength, 0, true, true, &quadrant.teeth[5], MotionFitScene());
+        const BracketSettings& s = motion->GetSettings();
+        EXPECT_TRUE(s.positioned);
+        EXPECT_FALSE(motion->IsCanineStepPending());
+        EXPECT_EQ(s.angulation, 0.0f);
+        EXPECT_EQ(s.motionValue1, 30.0f);
+    }
+}
+
+TEST(MotionFitTest, LowerJawSkipsTheArmSweep)
+{
+    Quadrant quadrant(true);
+    auto motion = quadrant.MakeMotion();
+    BracketSettings& s = motion->GetSettings();
+    s.motionValue1 = 12.0f;
+    // The pack has no lower appliance, so its head meets nothing: the fit stops unpositioned and
+    // the glue angle stays.
+    motion->SetUp(5, kMotionPack, kLength, 0, true, false, &quadrant.teeth[5], quadrant.Scene());
+    EXPECT_FALSE(s.positioned);
+    EXPECT_EQ(s.motionValue1, 12.0f);
+}

@@ -1,0 +1,104 @@
+#include "zelk/geometry/MotionFitContext.h"
+
+#include "zelk/brackets/ToothBracket.h"
+#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/GeometryObject.h"
+#include "zelk/geometry/GeometryObjectTypes.h"
+#include "zelk/math/Matrix.h"
+#include "zelk/math/RenderableFace.h"
+#include "zelk/math/RenderableVertex.h"
+#include "zelk/math/ValueForms.h"
+
+namespace Zelk::Geometry {
+
+namespace {
+
+// The canine stands three places forward of the first molar in the tooth index order.
+constexpr int kCanineOffset = 3;
+
+// The jaw's own model, its teeth and its gingiva.
+bool IsJawPart(int type, bool lower)
+{
+    if (lower ? !GeometryObjectTypes::IsLowerJawType(type) : !GeometryObjectTypes::IsUpperJawType(type))
+        return false;
+    return GeometryObjectTypes::IsToothType(type)
+        || (lower ? GeometryObjectTypes::IsMandibleType(type) || GeometryObjectTypes::IsMandibleGingivaType(type)
+                  : GeometryObjectTypes::IsMaxillaType(type) || GeometryObjectTypes::IsMaxillaGingivaType(type));
+}
+
+// Takes p through first, then second.
+Math::Matrix Then(const Math::Matrix& first, const Math::Matrix& second)
+{
+    Math::Matrix m = second;
+    m.Multiply(first);
+    return m;
+}
+
+} // namespace
+
+Brackets::ToothSurface GetObjectSurface(const GeometryObject& object)
+{
+    Brackets::ToothSurface surface;
+    const unsigned vertexCount = object.GetVertexCount();
+    const unsigned faceCount = object.GetFaceCount();
+    surface.vertices.reserve(vertexCount);
+    for (unsigned v = 0; v < vertexCount; ++v)
+        surface.vertices.push_back(object.GetVertices()[v].position);
+    surface.faces.reserve(3 * std::size_t(faceCount));
+    for (unsigned f = 0; f < faceCount; ++f)
+        surface.faces.insert(surface.faces.end(), object.GetFaces()[f].indices, object.GetFaces()[f].indices + 3);
+    return surface;
+}
+
+MotionFitContext::MotionFitContext(const Geometry& scene, int toothIndex, History::HistorySet* history)
+    : m_scene(scene)
+    , m_toothIndex(toothIndex)
+{
+    m_fit.history = history;
+    m_fit.jaw = [this]() { return GetJaw(); };
+    if (toothIndex < 0)
+        return;
+    const GeometryObject* tooth = scene.GetToothObjectOrJaw(static_cast<unsigned>(toothIndex));
+    if (!tooth)
+        return;
+    m_tooth = GetObjectSurface(*tooth);
+    m_hasTooth = true;
+    const int canineIndex = toothIndex - kCanineOffset;
+    if (canineIndex < 0)
+        return;
+    Brackets::ToothBracket* canine = scene.GetToothBracket(canineIndex);
+    const GeometryObject* canineTooth = scene.GetToothObjectOrJaw(static_cast<unsigned>(canineIndex));
+    if (!canine || !canineTooth)
+        return;
+    m_canineTooth = GetObjectSurface(*canineTooth);
+    m_fit.canine = canine;
+    m_fit.canineTooth = &m_canineTooth;
+    // The canine's slot is measured where the canine stands against the appliance's tooth.
+    m_fit.canineToTooth = Then(scene.GetGeometryObjectMatrix(canineTooth->GetType()),
+        Math::Inverse(scene.GetGeometryObjectMatrix(tooth->GetType())));
+}
+
+const Brackets::JawDistanceIndex* MotionFitContext::GetJaw()
+{
+    if (m_jaw)
+        return m_jaw.get();
+    m_jaw = std::make_unique<Brackets::JawDistanceIndex>();
+    const GeometryObject* tooth
+        = m_hasTooth ? m_scene.GetToothObjectOrJaw(static_cast<unsigned>(m_toothIndex)) : nullptr;
+    if (!tooth)
+        return m_jaw.get();
+    const Math::Matrix toTooth = Math::Inverse(m_scene.GetGeometryObjectMatrix(tooth->GetType()));
+    const bool lower = m_toothIndex >= 16;
+    for (Moveable* item : m_scene.GetObjects()) {
+        const auto* object = dynamic_cast<const GeometryObject*>(item);
+        if (!object || !IsJawPart(object->GetType(), lower))
+            continue;
+        // Moved teeth and jaws are measured where they are drawn.
+        m_jaw->AddMesh(
+            GetObjectSurface(*object), Then(m_scene.GetGeometryObjectMatrix(object->GetType()), toTooth));
+    }
+    m_jaw->Build();
+    return m_jaw.get();
+}
+
+} // namespace Zelk::Geometry
