@@ -1,10 +1,14 @@
 #include "zelk/arches/GavartArch.h"
 
+#include "zelk/arches/ArchToothMarks.h"
 #include "zelk/math/Matrix.h"
 #include "zelk/math/Plane.h"
 #include "zelk/math/Vector.h"
 
 #include <gtest/gtest.h>
+
+#include <map>
+#include <vector>
 
 namespace {
 
@@ -141,3 +145,88 @@ TEST(GavartArchTest, OcclusalPlaneThroughFrontAndHindmostPairs)
 }
 
 } // namespace
+
+namespace {
+
+// Marks the test places by hand: per tooth id a point and a type code, for picking or drawing.
+class PlacedMarks final : public Zelk::Arches::ArchToothMarks {
+public:
+    struct Mark {
+        Point at;
+        int type;
+    };
+    std::map<int, Mark> picking;
+    std::map<int, Mark> drawing;
+    mutable std::vector<int> asked;
+
+    bool GetToothMark(int toothId, bool forPicking, Point& mark, int& typeCode) const override
+    {
+        asked.push_back(toothId);
+        const auto& marks = forPicking ? picking : drawing;
+        const auto found = marks.find(toothId);
+        if (found == marks.end())
+            return false;
+        mark = found->second.at;
+        typeCode = found->second.type;
+        return true;
+    }
+};
+
+} // namespace
+
+TEST(GavartArchTest, ToothMarksAreFoundUpperJawFirstThenFirstSideFirst)
+{
+    struct Row {
+        const char* name;
+        std::map<int, PlacedMarks::Mark> marks;
+        Point cursor;
+        int expected;
+    };
+    const Row rows[] = {
+        { "none within reach", { { 8, { Point(1, 0, 0), 2 << 8 } } }, Point(), -1 },
+        { "just within reach", { { 8, { Point(0.019f, 0, 0), 21 << 8 } } }, Point(), 21 << 8 },
+        { "just out of reach", { { 8, { Point(0.021f, 0, 0), 21 << 8 } } }, Point(), -1 },
+        { "depth does not count", { { 3, { Point(0, 0.01f, 50), 14 << 8 } } }, Point(), 14 << 8 },
+        { "upper jaw wins over a nearer lower mark",
+            { { 5, { Point(0.015f, 0, 0), 16 << 8 } }, { 29, { Point(0, 0, 0), (256 + 46) << 8 } } }, Point(), 16 << 8 },
+        { "first side wins over a nearer second-side mark",
+            { { 0, { Point(0, 0, 0), 11 << 8 } }, { 9, { Point(0.015f, 0, 0), 22 << 8 } } }, Point(), 22 << 8 },
+        { "the lower jaw when the upper has none",
+            { { 20, { Point(0.5f, 0.5f, 0), (256 + 35) << 8 } } }, Point(0.5f, 0.5f, 0), (256 + 35) << 8 },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        PlacedMarks marks;
+        marks.picking = row.marks;
+        GavartArch arch;
+        arch.toothMarks = &marks;
+        EXPECT_EQ(arch.FindToothMarkAt(row.cursor.x, row.cursor.y, Zelk::Math::Matrix()), row.expected);
+    }
+}
+
+TEST(GavartArchTest, ToothMarksAreSeenThroughTheViewAndNeedTheScene)
+{
+    PlacedMarks marks;
+    marks.picking[10] = { Point(3, 4, 0), 23 << 8 };
+    GavartArch arch;
+    EXPECT_EQ(arch.FindToothMarkAt(0, 0, Zelk::Math::Matrix()), -1) << "without the scene's marks";
+    arch.toothMarks = &marks;
+    Zelk::Math::Matrix view;
+    view.Translate(-3, -4, 0);
+    EXPECT_EQ(arch.FindToothMarkAt(0, 0, view), 23 << 8);
+    EXPECT_EQ(arch.FindToothMarkAt(3, 4, view), -1);
+}
+
+TEST(GavartArchTest, ToothMarksWalkEveryIdOfBothSidesOfBothJaws)
+{
+    PlacedMarks marks;
+    GavartArch arch;
+    arch.toothMarks = &marks;
+    EXPECT_EQ(arch.FindToothMarkAt(0, 0, Zelk::Math::Matrix()), -1);
+    // Upper first side 8..15, second 0..7, lower first side 16..23, second 24..31: third molars too.
+    std::vector<int> expected;
+    for (int start : { 8, 0, 16, 24 })
+        for (int id = start; id < start + 8; ++id)
+            expected.push_back(id);
+    EXPECT_EQ(marks.asked, expected);
+}

@@ -248,3 +248,62 @@ TEST(MotionFitTest, LowerJawSkipsTheArmSweep)
     EXPECT_FALSE(s.positioned);
     EXPECT_EQ(s.motionValue1, 12.0f);
 }
+
+namespace {
+
+// A view that looks at the appliance's seat square on: T0 at the origin, x towards T1, y towards T2,
+// in millimetres.
+Matrix SeatView(const Motion& motion)
+{
+    const Point* t = motion.GetSurfacePoints();
+    const Vector e1 = Zelk::Math::Unit(Vector(t[1] - t[0]));
+    const Vector e2 = Zelk::Math::Unit(Vector(t[2] - t[0]));
+    const Vector n = Zelk::Math::Unit(e1.Cross(e2));
+    const Vector o(t[0]);
+    Matrix view;
+    const Vector rows[3] = { e1, e2, n };
+    for (int r = 0; r < 3; ++r) {
+        view.m[r] = rows[r].x;
+        view.m[4 + r] = rows[r].y;
+        view.m[8 + r] = rows[r].z;
+        view.m[12 + r] = -rows[r].Dot(o);
+    }
+    return view;
+}
+
+} // namespace
+
+TEST(MotionFitTest, HandleDragsDropTheHeadAndTheReleaseFitsInFull)
+{
+    Quadrant quadrant(true);
+    auto motion = quadrant.MakeMotion();
+    const MotionFitScene scene = quadrant.Scene();
+    motion->SetUp(5, kMotionPack, kLength, 0, true, true, &quadrant.teeth[5], scene);
+    BracketSettings& s = motion->GetSettings();
+    ASSERT_TRUE(s.onWire);
+    const float offset = s.bracketOffset;
+    const Matrix view = SeatView(*motion);
+    float depth = 0.0f;
+    ASSERT_EQ(motion->PickHandle(view, Point(0, 5, 0), depth), 4);
+    // Half a millimetre towards T2: the slot moves half a millimetre towards the edge.
+    ASSERT_TRUE(motion->DragHandle(quadrant.teeth[5], view, Point(0, 5, 0), Point(0, 5.5f, 0), true, false, scene));
+    EXPECT_NEAR(s.bracketOffset, offset - 0.5f, 1e-4f);
+    EXPECT_TRUE(s.positioned);
+    EXPECT_FALSE(s.onWire) << "a move only drops the head";
+    const std::vector<float> d = HeadDistances(*motion, quadrant.teeth[5]);
+    ASSERT_FALSE(d.empty());
+    EXPECT_LE(std::abs(*std::min_element(d.begin(), d.end())), 1e-4f);
+
+    motion->FinishDrag(quadrant.teeth[5], scene);
+    EXPECT_TRUE(s.positioned);
+    EXPECT_TRUE(s.onWire);
+    EXPECT_NEAR(s.afterPositioningPoints[3].position.Distance(s.afterPositioningPoints[1].position), 1.0f, 1e-5f);
+
+    // An accepted appliance ignores drags and has nothing to fit on release.
+    s.accept = 1;
+    s.onWire = false;
+    ASSERT_EQ(motion->PickHandle(view, Point(0, 5, 0), depth), 4);
+    EXPECT_FALSE(motion->DragHandle(quadrant.teeth[5], view, Point(0, 5, 0), Point(0, 6, 0), true, false, scene));
+    motion->FinishDrag(quadrant.teeth[5], scene);
+    EXPECT_FALSE(s.onWire);
+}

@@ -1,5 +1,6 @@
 #include "zelk/arches/GavartArch.h"
 
+#include "zelk/arches/ArchToothMarks.h"
 #include "zelk/math/Matrix.h"
 #include "zelk/math/Plane.h"
 #include "zelk/math/Vector.h"
@@ -285,6 +286,15 @@ Math::Matrix GavartArch::GetToothMatrix(int toothKind, const Math::Vector& norma
     result.m[13] = mid.y;
     result.m[14] = mid.z;
     return result;
+}
+
+int GavartArch::FindToothMarkAt(float x, float y, const Math::Matrix& m) const
+{
+    if (!toothMarks)
+        return -1;
+    // An upper tooth within reach wins over a nearer lower one.
+    const int upper = Arches::FindToothMarkAt(upperTable, *toothMarks, x, y, m);
+    return upper != -1 ? upper : Arches::FindToothMarkAt(lowerTable, *toothMarks, x, y, m);
 }
 
 } // namespace Zelk::Arches

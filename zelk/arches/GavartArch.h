@@ -13,6 +13,8 @@ class Vector;
 
 namespace Zelk::Arches {
 
+class ArchToothMarks;
+
 // The arch of the force-vector method: per jaw an arch form as a polyline and the teeth picked in
 // pairs (two points per tooth). Recompute lays the teeth end to end along the arch form with their
 // picked widths and the tables' spaces; the laid pairs give every tooth its placement.
@@ -53,9 +55,16 @@ struct GavartArch {
     // z about normal; the identity while not complete or for a kind without a position.
     Math::Matrix GetToothMatrix(int toothKind, const Math::Vector& normal) const;
 
-    // Needs the view's OpenGL context.
+    // The type code of the tooth whose mark lies within reach of (x, y) on the screen (m takes the
+    // scene there): the upper jaw's teeth first, then the lower's; -1 for none or without marks.
+    int FindToothMarkAt(float x, float y, const Math::Matrix& m) const;
+
+    // Needs the view's OpenGL context. The tooth marks are drawn when the scene gives them.
     void RenderUpper() const;
     void RenderLower() const;
+
+    // Where the scene shows its bracketed teeth; not owned, not copied by CopyFrom.
+    const ArchToothMarks* toothMarks = nullptr;
 };
 
 } // namespace Zelk::Arches

@@ -1,5 +1,6 @@
 #include "zelk/arches/GavartArch.h"
 
+#include "zelk/arches/ArchToothMarks.h"
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/opengl/Extensions.h"
 
@@ -79,24 +80,29 @@ void DrawJaw(const JawStyle& jaw, float alpha)
     glLineWidth(1.0f);
 }
 
-void DrawBothPasses(const JawStyle& jaw)
+// Hidden parts faint first, then what is in front in full.
+void DrawBothPasses(const JawStyle& jaw, const ArchToothTable& table, const ArchToothMarks* marks)
 {
     glDisable(GL_DEPTH_TEST);
     DrawJaw(jaw, 0.3f);
+    if (marks)
+        DrawToothMarks(table, *marks, 0.4f);
     glEnable(GL_DEPTH_TEST);
     DrawJaw(jaw, 1.0f);
+    if (marks)
+        DrawToothMarks(table, *marks, 1.0f);
 }
 
 } // namespace
 
 void GavartArch::RenderUpper() const
 {
-    DrawBothPasses({ 23, &upperPoints, { &pointLists[0], &pointLists[1] }, false });
+    DrawBothPasses({ 23, &upperPoints, { &pointLists[0], &pointLists[1] }, false }, upperTable, toothMarks);
 }
 
 void GavartArch::RenderLower() const
 {
-    DrawBothPasses({ 24, &lowerPoints, { &pointLists[2], &pointLists[3] }, true });
+    DrawBothPasses({ 24, &lowerPoints, { &pointLists[2], &pointLists[3] }, true }, lowerTable, toothMarks);
 }
 
 } // namespace Zelk::Arches

@@ -207,6 +207,8 @@ void JawDistanceIndex::WalkCells(const Math::Point& p, const Math::Vector& w, co
 bool JawDistanceIndex::Distance(
     const Math::Point& p, const Math::Vector& direction, Math::Point& hit, float& distance, bool frontOnly) const
 {
+    if (m_searchEveryFace)
+        return DistanceByFaceLoop(p, direction, hit, distance, frontOnly);
     distance = kNoDistance;
     bool found = false;
     if (m_cellStart.empty())

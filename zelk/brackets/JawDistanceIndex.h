@@ -33,6 +33,8 @@ public:
     // The nearest face decides whatever the order of the faces. False without such a face; distance
     // is then 10000.
     bool Distance(const Math::Point& p, const Math::Vector& dir, Math::Point& hit, float& distance, bool frontOnly) const;
+    // Distance tests every face instead of walking the grid: for measuring what the grid saves.
+    void SetSearchEveryFace(bool every) { m_searchEveryFace = every; }
     // The same answer by testing every face, without the grid.
     bool DistanceByFaceLoop(
         const Math::Point& p, const Math::Vector& dir, Math::Point& hit, float& distance, bool frontOnly) const;
@@ -54,6 +56,7 @@ private:
     int m_cells[3] = { 0, 0, 0 };
     std::vector<std::uint32_t> m_cellStart;
     std::vector<std::uint32_t> m_cellFaces;
+    bool m_searchEveryFace = false;
 };
 
 } // namespace Zelk::Brackets

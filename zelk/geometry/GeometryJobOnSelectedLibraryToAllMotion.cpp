@@ -5,6 +5,7 @@
 #include "zelk/brackets/Motion.h"
 #include "zelk/brackets/ToothBracket.h"
 #include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/MotionFitContext.h"
 #include "zelk/geometry/OrderedCommandBuffer.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
@@ -202,8 +203,12 @@ void GeometryJobOnSelectedLibraryToAllMotion::ApplyToMolar(int tooth, MolarResul
     settings.SetShowYAxis(true);
     settings.SetShowZAxis(true);
     const bool upperSide = tooth < 16;
-    motion->SetUp(tooth, m_library, length, kVariant, IsRightSide(tooth), upperSide);
-    motion->PlaceOnTooth(upperSide ? kUpperHeight : kLowerHeight, false, nullptr);
+    // The fit places the canine's bracket too: that is recorded into this molar's commands, so the
+    // run's undo step takes the canine back with the appliance.
+    MotionFitContext fit(*scene, tooth, &result.commands);
+    motion->SetUp(tooth, m_library, length, kVariant, IsRightSide(tooth), upperSide, fit.GetTooth(), fit.GetScene());
+    if (!fit.GetTooth())
+        motion->PlaceOnTooth(upperSide ? kUpperHeight : kLowerHeight, false, nullptr);
 }
 
 } // namespace Zelk::Geometry
