@@ -1,3 +1,4 @@
+#include "zelk/arches/GavartArch.h"
 #include "StudyFileBuilder.h"
 #include "StudyTestSupport.h"
 
@@ -271,7 +272,7 @@ TEST(StudyModelsTest, SetupCopyTakesTheRecordsOfTheFirstModel)
     original->GetToothBracket(13)->GetSettings().tork = 7;
     original->AddToothMotion(5, std::make_unique<Zelk::Brackets::Motion>(original, 5, 1));
     original->GetToothMotion(5)->GetSettings().type = 3;
-    appliances->gavartArch.upperPoints = { Zelk::Math::Point(1.0f, 2.0f, 3.0f) };
+    original->GetGavartArch().upperPoints = { Zelk::Math::Point(1.0f, 2.0f, 3.0f) };
     original->SetToothBracket(20, std::make_unique<Zelk::Brackets::ToothBracket>(original, 20, 1));
     original->AddToothMotion(29, std::make_unique<Zelk::Brackets::Motion>(original, 29, 0));
     auto measurement = std::make_unique<Zelk::Measurements::PointToPointMeasurement>();
@@ -310,7 +311,7 @@ TEST(StudyModelsTest, SetupCopyTakesTheRecordsOfTheFirstModel)
     ASSERT_NE(setup->GetToothMotion(5), nullptr);
     EXPECT_EQ(setup->GetToothMotion(5)->GetSettings().type, 3);
     EXPECT_EQ(setup->GetToothMotion(5)->GetGeometry(), setup.get());
-    ASSERT_EQ(copied->gavartArch.upperPoints.size(), 1u);
+    ASSERT_EQ(setup->GetGavartArch().upperPoints.size(), 1u);
     ASSERT_NE(setup->GetToothBracket(20), nullptr);
     EXPECT_NE(setup->GetToothBracket(20), original->GetToothBracket(20));
     EXPECT_EQ(setup->GetToothBracket(20)->GetGeometry(), setup.get());

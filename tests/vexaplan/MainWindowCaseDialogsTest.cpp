@@ -1,3 +1,4 @@
+#include "zelk/arches/GavartArch.h"
 // The case dialogs reached from the window's menus: project on plane, manage models, model
 // information and lock study.
 #include "MainWindowFixture.h"
@@ -158,9 +159,7 @@ TEST_F(MainWindowRefreshRowsTest, SideSwitchesFollowTheGavartArchAndQualityCheck
     m_window->OneViewActionTriggered();
     m_window->ComponentsChanged();
     EXPECT_FALSE(m_window->GetAction(Action::HideLeft)->isVisible());
-    Zelk::Studies::StudyModelAppliances* appliances = m_window->GetStudy()->GetModelAppliances(&Model());
-    ASSERT_NE(appliances, nullptr);
-    for (auto& list : appliances->gavartArch.pointLists)
+    for (auto& list : Model().GetGavartArch().pointLists)
         list.assign(2, Zelk::Math::Point());
     m_window->ComponentsChanged();
     EXPECT_TRUE(m_window->GetAction(Action::HideLeft)->isVisible());

@@ -339,8 +339,9 @@ float Arch::GetTeethWidthSum() const
     int hundredths = 0;
     const int first = GetFirstSideStart() < GetSecondSideStart() ? GetFirstSideStart() : GetSecondSideStart();
     for (int id = first; id < first + 16; ++id) {
+        // Every measurement the scene holds counts, complete, skipped or not.
         float width = 0.0f;
-        if (m_scene->GetToothWidth(id, width))
+        if (m_scene->GetToothMeasurementValue(id, width))
             hundredths += static_cast<int>(width * 100.0f + 0.5f); // in float, as the widths are
     }
     return static_cast<float>(static_cast<double>(hundredths) * 0.01);

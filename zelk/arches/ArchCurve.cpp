@@ -418,6 +418,11 @@ int ArchCurve::HitTestPoint(float x, float y, const Math::Matrix& matrix) const
     return -1;
 }
 
+int ArchCurve::FindToothMarkAt(float x, float y, const Math::Matrix& matrix) const
+{
+    return ToothTable.FindToothMarkAt(m_scene, x, y, matrix);
+}
+
 void ArchCurve::MovePoint(int index, const Math::Vector& delta, bool addHistory)
 {
     if (index < 0 || index >= static_cast<int>(Points.size()))
@@ -482,8 +487,10 @@ void ArchCurve::Render() const
 {
     glDisable(GL_DEPTH_TEST);
     OGLRender(0.4f);
+    ToothTable.DrawToothMarks(m_scene, 0.4f);
     glEnable(GL_DEPTH_TEST);
     OGLRender(1.0f);
+    ToothTable.DrawToothMarks(m_scene, 1.0f);
 }
 
 void ArchCurve::ApplyTemporaryLayout()

@@ -69,6 +69,9 @@ public:
     // Index of the first control point whose projection (z dropped) lies closer than 0.01 to (x, y);
     // -1 when none.
     int HitTestPoint(float x, float y, const Math::Matrix& matrix) const;
+    // Type code of the bracketed tooth whose mark lies within 0.02 of (x, y) on the screen, the first
+    // side before the second; -1 when none.
+    int FindToothMarkAt(float x, float y, const Math::Matrix& matrix) const;
     // A drag of a control point: with addHistory an undo step of its own; while Shift is held the
     // mirrored point moves too. The teeth are laid out again.
     void MovePoint(int index, const Math::Vector& delta, bool addHistory);
@@ -83,7 +86,9 @@ public:
     // Control points and curve at the given alpha, with the caller's matrix loaded; GUI thread with
     // the view's context current. Only reads the curve.
     void OGLRender(float alpha) const;
-    // Faint through the models, full where in front. Only reads the curve: an empty one draws nothing.
+    // Faint through the models, full where in front, with the marks of the bracketed teeth. Only
+    // reads the curve: an empty one draws nothing (the scene builds it when the measurements or the
+    // tab ask).
     void Render() const;
 
     // The scene places the bracketed teeth on both jaws' curves in its "Temporary layout" stage.

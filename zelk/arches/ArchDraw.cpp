@@ -167,7 +167,8 @@ void Arch::RenderPass(float alpha) const
             float width = 0.0f;
             if (Parameters.BoltonDisplayMode == 0)
                 label = GetToothLabel(entry.first);
-            else if (Parameters.BoltonDisplayMode == 1 && m_scene && m_scene->GetToothWidth(entry.first, width))
+            else if (Parameters.BoltonDisplayMode == 1 && m_scene
+                && m_scene->GetToothMeasurementValue(entry.first, width))
                 label = Utils::StringUtils::FloatToWString(width, 2);
             if (!label.empty())
                 DrawLabel(at, label, bolton.GetRGB());

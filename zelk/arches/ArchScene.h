@@ -26,6 +26,19 @@ public:
         (void)width;
         return false;
     }
+    // The value of a tooth id's width measurement whenever the scene holds one, complete, skipped or
+    // not; a scene that only knows measured widths gives those.
+    virtual bool GetToothMeasurementValue(int toothId, float& value) const { return GetToothWidth(toothId, value); }
+    // Where a bracketed tooth's mark lies in the world (the middle of its bracket's reference points 2
+    // and 3 through the tooth object's world matrix) with the tooth object's type code; false when the
+    // scene holds no bracket for the tooth id or no visible tooth object of it.
+    virtual bool GetToothMark(int toothId, Math::Point& mark, int& typeCode) const
+    {
+        (void)toothId;
+        (void)mark;
+        (void)typeCode;
+        return false;
+    }
     // Places the bracketed teeth on the wires again after an arch changed.
     virtual void PutOnWire(bool checkCollisions, bool resetPosition, History::HistorySet* set)
     {

@@ -1,8 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+
+namespace Zelk::Math {
+class Matrix;
+}
 
 namespace Zelk::Arches {
+
+class ArchScene;
 
 // Extra spaces per tooth of one jaw. Entries 0..7 belong to the first side (tooth ids 8..15 or
 // 16..23), entries 8..15 to the second side (ids 0..7 or 24..31).
@@ -29,6 +36,15 @@ public:
     void SetMesialSpace(int toothId, float value);
     void SetDistalSpace(int toothId, float value);
     void SetGapBefore(int toothId, float value);
+
+    // A blue ball on every bracketed, visible tooth of the table's jaw; the view's context current.
+    void DrawToothMarks(const ArchScene* scene, float alpha) const;
+    // Type code of the first tooth (first side before second) whose mark, through matrix and with its
+    // depth dropped, lies closer than 0.02 to (x, y); -1 when none.
+    int FindToothMarkAt(const ArchScene* scene, float x, float y, const Math::Matrix& matrix) const;
+    // The tooth ids of both sides in mark order: the first side from its central incisor backwards,
+    // then the second.
+    void ForEachToothId(const std::function<bool(int)>& visit) const;
 
     std::int32_t FirstSideStart;
     std::int32_t SecondSideStart;

@@ -176,9 +176,11 @@ public:
     void SetBracketOffset(const ToothSurface* tooth, float value, bool record);
     void ResetAngulation() { m_settings.SetAngulation(0.0f); }
     void SetDistanceToPreviousValue(float distance) { m_settings.distanceToPrevious = distance; }
-    void SetDistanceToPrevious(float distance, bool record);
+    // With putOnWire the teeth are placed on the wires again, and while the scene checks collisions
+    // between teeth this bracket's tooth has its collisions computed again.
+    void SetDistanceToPrevious(float distance, bool record, bool putOnWire);
     void SetSlotPlayValue(float play) { m_settings.slotPlay = play; }
-    void SetSlotPlay(float play, bool record);
+    void SetSlotPlay(float play, bool record, bool putOnWire);
     void SetAttention(bool attention) { m_settings.attention = attention; }
     void SetXAxisShown(bool shown);
     void SetYAxisShown(bool shown);

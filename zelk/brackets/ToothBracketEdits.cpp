@@ -1,6 +1,7 @@
 #include "zelk/brackets/ToothBracket.h"
 
 #include "zelk/brackets/BracketCatalogue.h"
+#include "zelk/brackets/BracketScene.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
@@ -21,6 +22,12 @@ constexpr float kMeasurementPointReach = 0.03f;
 // The bracket only reports its changes, through the interface the scene gives its objects: a call
 // typed on the scene itself would tie this library to the scene's library.
 Geometry::GeometryObjectObserver* SceneObserver(Geometry::Geometry* model)
+{
+    return model;
+}
+
+// The scene's wire placement and tooth collisions, through the interface this library declares.
+BracketScene* SceneOf(Geometry::Geometry* model)
 {
     return model;
 }
@@ -235,19 +242,27 @@ void ToothBracket::SetBracketOffset(const ToothSurface* tooth, float value, bool
     NotifyEdited();
 }
 
-void ToothBracket::SetDistanceToPrevious(float distance, bool record)
+void ToothBracket::SetDistanceToPrevious(float distance, bool record, bool putOnWire)
 {
     if (record)
         AddSettingsToHistory(nullptr);
     m_settings.distanceToPrevious = distance;
+    if (putOnWire && m_model) {
+        BracketScene* scene = SceneOf(m_model);
+        scene->PutOnWire(false, false, nullptr);
+        if (scene->ChecksToothCollisions())
+            scene->CalculateToothIndexCollisions(GetBracketNr());
+    }
     NotifyDisplayChanged();
 }
 
-void ToothBracket::SetSlotPlay(float play, bool record)
+void ToothBracket::SetSlotPlay(float play, bool record, bool putOnWire)
 {
     if (record)
         AddSettingsToHistory(nullptr);
     m_settings.slotPlay = play;
+    if (putOnWire && m_model)
+        SceneOf(m_model)->PutOnWire(false, false, nullptr);
     NotifyDisplayChanged();
 }
 

@@ -4,6 +4,7 @@
 #include "zelk/arches/ArchCurve.h"
 #include "zelk/arches/ArchMandible.h"
 #include "zelk/arches/ArchMaxilla.h"
+#include "zelk/arches/GavartArch.h"
 #include "zelk/geometry/BigImageWithMatrix.h"
 #include "zelk/geometry/GeometryContactColouring.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
@@ -57,6 +58,7 @@ Geometry::Geometry(Studies::Study* study)
         m_parameters.currentArch = m_lowerArch;
         m_upperArchCurve = std::make_unique<Arches::ArchCurve>(this, 8, 0);
         m_lowerArchCurve = std::make_unique<Arches::ArchCurve>(this, 16, 24);
+        m_gavartArch = std::make_unique<Arches::GavartArch>();
         PlaceSliceFrames();
         // A new scene starts with the user's choices for the grid and the stripping display.
         const ApplicationSettings::GeneralValues& preferences = ApplicationSettings::ApplicationSettings::Instance().GetGeneral();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "zelk/arches/ArchScene.h"
+#include "zelk/brackets/BracketScene.h"
 #include "zelk/contours/ContourScene.h"
 #include "zelk/geometry/AxisHandle.h"
 #include "zelk/math/Color.h"
@@ -36,6 +37,7 @@ class QString;
 namespace Zelk::Arches {
 class Arch;
 class ArchCurve;
+struct GavartArch;
 } // namespace Zelk::Arches
 namespace Zelk::Contours {
 class ToothContour;
@@ -142,6 +144,7 @@ class Geometry : public GeometryObjectObserver,
                  public Images::ExternalImageObserver,
                  public NamedMatrices::NamedMatricesManager,
                  public Arches::ArchScene,
+                 public Brackets::BracketScene,
                  public Measurements::MeasurementScene,
                  public Contours::ContourScene,
                  public GeometryObjectScene {
@@ -310,6 +313,9 @@ public:
     Arches::Arch* GetLowerArch() const { return m_lowerArch; }
     Arches::ArchCurve* GetUpperArchCurve() const { return m_upperArchCurve.get(); }
     Arches::ArchCurve* GetLowerArchCurve() const { return m_lowerArchCurve.get(); }
+    // The force-vector method's arch; the study and laboratory files read and write it here.
+    Arches::GavartArch& GetGavartArch() { return *m_gavartArch; }
+    const Arches::GavartArch& GetGavartArch() const { return *m_gavartArch; }
 
     // Chunk 9990 text of the laboratory model file; the set-up copy takes it over.
     const std::wstring& GetChunk9990Text() const { return m_chunk9990Text; }
@@ -1162,6 +1168,7 @@ private:
     Arches::Arch* m_lowerArch = nullptr; // owned
     std::unique_ptr<Arches::ArchCurve> m_upperArchCurve;
     std::unique_ptr<Arches::ArchCurve> m_lowerArchCurve;
+    std::unique_ptr<Arches::GavartArch> m_gavartArch;
     std::vector<unsigned> m_bracketWalkOrder;
     std::vector<unsigned> m_segmentationWalkOrder;
     std::vector<unsigned> m_measurementWalkOrder;
@@ -1925,6 +1932,13 @@ public:
     // ArchScene: the distance of the two points of the tooth's width measurement, when both are
     // defined and the measurement is not skipped.
     bool GetToothWidth(int toothId, float& width) const override;
+    // ArchScene: the value of the tooth's width measurement whenever the scene holds one; the mark
+    // of a bracketed, visible tooth in the world (GeometryTemporaryLayout.cpp).
+    bool GetToothMeasurementValue(int toothId, float& value) const override;
+    bool GetToothMark(int toothId, Math::Point& mark, int& typeCode) const override;
+    // BracketScene: the collision switch of the parameters, and the collisions of a tooth by index.
+    bool ChecksToothCollisions() const override;
+    void CalculateToothIndexCollisions(int toothIndex) override;
     // ArchScene for the arch curves (GeometryTemporaryLayout.cpp): a width point in the tooth's own
     // coordinates; the bracketed teeth laid out on both curves in the "Temporary layout" stage, not
     // an undo step; objects and collisions by type code; a tooth's spaces on its jaw's curve, after

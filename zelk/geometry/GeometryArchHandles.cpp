@@ -84,6 +84,7 @@ void Geometry::MoveArchHandle(const Math::Matrix& view, const Math::Point& from,
         History::HistoryManager::Instance().AddHistorySet(set.release());
     }
     arch->Move(displacement);
+    PutOnWire(false, false, nullptr);
     NotifyRepaint();
     NotifyModified();
 }

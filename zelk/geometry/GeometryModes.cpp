@@ -1,5 +1,7 @@
 #include "zelk/geometry/Geometry.h"
 
+#include "zelk/geometry/ArchCurvesBuild.h"
+
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
@@ -236,6 +238,7 @@ void Geometry::SetContourTabShown(bool shown)
         return;
     // A tab flag, not an edit: it is not undone.
     m_parameters.contourTabVisible = shown;
+    BuildArchCurves(*this);
     NotifyTabsChanged();
 }
 

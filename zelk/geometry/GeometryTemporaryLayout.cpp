@@ -8,6 +8,7 @@
 #include "zelk/brackets/ToothPrescriptionRoth.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
+#include "zelk/geometry/SoftTissueSimulation.h"
 #include "zelk/geometry/ToothLayoutRequest.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/math/Matrix.h"
@@ -20,6 +21,80 @@
 #include <memory>
 
 namespace Zelk::Geometry {
+
+namespace {
+
+// The "Temporary layout" stage by its translated name, the last of equal names; none when missing.
+std::uint32_t FindTemporaryLayoutStage(const Geometry& scene)
+{
+    const std::wstring name = QObject::tr("Temporary layout").toStdWString();
+    std::uint32_t stage = NamedMatrices::kNoNamedMatrix;
+    for (const auto& entry : scene.GetNamedMatricesTable().names)
+        if (entry.second == name)
+            stage = entry.first;
+    return stage;
+}
+
+// An attachment sits on its tooth's bracket, a millimetre off the tooth along its long axis; false
+// when the tooth or its bracket is missing.
+bool GetAttachmentLayoutMatrix(
+    const Geometry& scene, GeometryObject& attachment, const Math::Matrix& toothMatrix, Math::Matrix& placed)
+{
+    const int toothIndex = Arches::ArchCurve::GetToothIdOfType(attachment.GetType());
+    const Brackets::ToothBracket* bracket = toothIndex >= 0 ? scene.GetToothBracket(toothIndex) : nullptr;
+    const GeometryObject* tooth = scene.GetGeometryObjectOfType(attachment.GetType());
+    if (!bracket || !tooth)
+        return false;
+    attachment.CalculateLocalAxes();
+    const Math::Point middle
+        = (bracket->GetMeasurementPoint(0) * toothMatrix + bracket->GetMeasurementPoint(1) * toothMatrix) * 0.5f;
+    Math::Vector up = tooth->GetAxis(2);
+    up.Normalize();
+    const Math::Point offset = middle - Math::Point(0.0f, 0.0f, 0.0f) * toothMatrix + up;
+    placed = Math::Matrix();
+    placed.Translate(offset.x, offset.y, offset.z);
+    placed.Multiply(toothMatrix);
+    return true;
+}
+
+// The object's matrix of the stage, and its live matrix while the stage is the current one; with a
+// set both are recorded first.
+void PlaceInLayout(Geometry& scene, GeometryObject& object, std::uint32_t stage, const Math::Matrix& matrix,
+    bool live, History::HistorySet* set)
+{
+    scene.SetOwnerMatrix(&object, stage, matrix, set);
+    if (!live)
+        return;
+    if (set)
+        object.AddToHistory(set);
+    object.SetCurrentMatrix(matrix, set);
+}
+
+} // namespace
+
+bool Geometry::GetToothMeasurementValue(int toothId, float& value) const
+{
+    const auto found = m_toothMeasurements.find(toothId);
+    if (toothId < 0 || toothId > 31 || found == m_toothMeasurements.end() || !found->second)
+        return false;
+    value = found->second->GetValue();
+    return true;
+}
+
+bool Geometry::GetToothMark(int toothId, Math::Point& mark, int& typeCode) const
+{
+    if (toothId < 0 || toothId > 31)
+        return false;
+    const Brackets::ToothBracket* bracket = GetToothBracket(toothId);
+    const GeometryObject* tooth = bracket ? GetToothObjectOfIndex(static_cast<unsigned>(toothId)) : nullptr;
+    if (!tooth || !tooth->IsVisible() || !GeometryObjectTypes::IsToothType(tooth->GetType()))
+        return false;
+    bool visible = false;
+    const Math::Matrix world = GetGeometryObjectMatrixAndVisibility(tooth->GetType(), visible);
+    mark = (bracket->GetSortedReferencePoint(2) + bracket->GetSortedReferencePoint(3)) * 0.5f * world;
+    typeCode = tooth->GetType();
+    return true;
+}
 
 bool Geometry::GetToothWidthPoint(int toothId, int index, Math::Point& point) const
 {
@@ -49,19 +124,49 @@ void Geometry::SetToothArchValue(int toothType, int target, int kind, float valu
 {
     if (target != 2)
         return;
-    Arches::ArchCurve* curve
-        = GeometryObjectTypes::IsUpperJawType(toothType) ? m_upperArchCurve.get() : m_lowerArchCurve.get();
-    if (!curve)
+    const bool upper = GeometryObjectTypes::IsUpperJawType(toothType);
+    Arches::ArchCurve* curve = upper ? m_upperArchCurve.get() : m_lowerArchCurve.get();
+    if (!curve || !m_upperArchCurve || !m_lowerArchCurve)
         return;
-    if (set) {
-        // The teeth's live matrices come back with the spaces.
-        for (Moveable* item : m_objects)
-            if (auto* object = dynamic_cast<GeometryObject*>(item))
-                if (GeometryObjectTypes::IsToothType(object->GetType()))
-                    object->AddToHistory(set);
-    }
     curve->SetToothValue(toothType, kind, value, set);
-    ApplyTemporaryLayout();
+    // Only the teeth of this jaw that the change moves follow, in the layout stage as it stands.
+    const std::uint32_t stage = FindTemporaryLayoutStage(*this);
+    if (stage == NamedMatrices::kNoNamedMatrix)
+        return;
+    const Brackets::ToothPrescriptionRoth roth;
+    const Arches::ArchCurve::ToothEnds upperEnds = m_upperArchCurve->GetBoltonPoints();
+    const Arches::ArchCurve::ToothEnds lowerEnds = m_lowerArchCurve->GetBoltonPoints();
+    ToothLayoutRequest request;
+    request.prescription = &roth;
+    request.upper = &upperEnds;
+    request.lower = &lowerEnds;
+    const bool live = stage == GetFinalMatrixID();
+    std::map<int, Math::Matrix> moved;
+    for (Moveable* item : m_objects) {
+        auto* object = dynamic_cast<GeometryObject*>(item);
+        if (!object || object->IsAttachment() || !GeometryObjectTypes::IsToothType(object->GetType())
+            || GeometryObjectTypes::IsUpperJawType(object->GetType()) != upper)
+            continue;
+        const int toothIndex = Arches::ArchCurve::GetToothIdOfType(object->GetType());
+        if (toothIndex < 0 || !GetToothBracket(toothIndex))
+            continue;
+        request.tooth = object;
+        const Math::Matrix e = CalculateToothMatrixOnArch(request);
+        const Math::Matrix before = live ? object->GetModelMatrix() : object->GetNamedMatrices().GetMatrix(stage);
+        if (e == before)
+            continue;
+        PlaceInLayout(*this, *object, stage, e, live, set);
+        moved[object->GetType()] = e;
+    }
+    for (Moveable* item : m_objects) {
+        auto* attachment = dynamic_cast<GeometryObject*>(item);
+        if (!attachment || !attachment->IsAttachment())
+            continue;
+        const auto found = moved.find(attachment->GetType());
+        Math::Matrix placed;
+        if (found != moved.end() && GetAttachmentLayoutMatrix(*this, *attachment, found->second, placed))
+            PlaceInLayout(*this, *attachment, stage, placed, live, set);
+    }
 }
 
 Math::Matrix Geometry::CalculateToothMatrixOnArch(const ToothLayoutRequest& request) const
@@ -107,16 +212,11 @@ void Geometry::ApplyTemporaryLayout()
     request.upper = &upper;
     request.lower = &lower;
 
-    // The stage is found by its translated name, the last of equal names.
-    const std::wstring name = QObject::tr("Temporary layout").toStdWString();
-    std::uint32_t stage = NamedMatrices::kNoNamedMatrix;
-    for (const auto& entry : GetNamedMatricesTable().names)
-        if (entry.second == name)
-            stage = entry.first;
     // Recorded only so that the changes are made the usual way; the layout is no undo step.
     History::HistorySet set;
+    std::uint32_t stage = FindTemporaryLayoutStage(*this);
     if (stage == NamedMatrices::kNoNamedMatrix)
-        stage = AddNamedMatrix(name, &set);
+        stage = AddNamedMatrix(QObject::tr("Temporary layout").toStdWString(), &set);
 
     std::map<int, Math::Matrix> toothMatrices;
     for (Moveable* item : m_objects) {
@@ -135,30 +235,17 @@ void Geometry::ApplyTemporaryLayout()
         SetOwnerMatrix(object, stage, e, &set);
         toothMatrices[object->GetType()] = e;
     }
-    // An attachment sits on its tooth's bracket, a millimetre off the tooth along its long axis.
     for (Moveable* item : m_objects) {
         auto* attachment = dynamic_cast<GeometryObject*>(item);
         if (!attachment || !attachment->IsAttachment())
             continue;
         const auto found = toothMatrices.find(attachment->GetType());
-        const int toothIndex = Arches::ArchCurve::GetToothIdOfType(attachment->GetType());
-        const Brackets::ToothBracket* bracket = toothIndex >= 0 ? GetToothBracket(toothIndex) : nullptr;
-        const GeometryObject* tooth = GetGeometryObjectOfType(attachment->GetType());
-        if (found == toothMatrices.end() || !bracket || !tooth)
-            continue;
-        attachment->CalculateLocalAxes();
-        const Math::Matrix& e = found->second;
-        const Math::Point middle
-            = (bracket->GetMeasurementPoint(0) * e + bracket->GetMeasurementPoint(1) * e) * 0.5f;
-        Math::Vector up = tooth->GetAxis(2);
-        up.Normalize();
-        const Math::Point offset = middle - Math::Point(0.0f, 0.0f, 0.0f) * e + up;
         Math::Matrix placed;
-        placed.Translate(offset.x, offset.y, offset.z);
-        placed.Multiply(e);
-        SetOwnerMatrix(attachment, stage, placed, &set);
+        if (found != toothMatrices.end() && GetAttachmentLayoutMatrix(*this, *attachment, found->second, placed))
+            SetOwnerMatrix(attachment, stage, placed, &set);
     }
     SetFinalMatrixID(stage, &set);
+    UpdateSoftTissueMovement(*this, true, true, &set, true);
     // The set goes out of scope unhanded: its commands are discarded.
     m_setupStepState.translationStep = 1000;
     NotifyComponentsChanged();

@@ -5,6 +5,7 @@
 #include "zelk/contours/HistoryCommandToothContour.h"
 #include "zelk/contours/ToothContour.h"
 #include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/ArchCurvesBuild.h"
 #include "zelk/geometry/GeometryMeasurementEdits.h"
 #include "zelk/geometry/GeometryMeasurements.h"
 #include "zelk/geometry/GeometryToothMeasurementSets.h"
@@ -86,6 +87,9 @@ bool AddToothMeasurementPoint(Geometry& scene, const Math::GeometryObjectPoint& 
             if (Brackets::ToothBracket* bracket = scene.GetToothBracket(id))
                 bracket->AddReferencePoint(point);
         History::HistoryManager::Instance().AddHistorySet(set.release());
+        // A newly measured tooth width may give a jaw enough teeth for its arch curve.
+        if (taken && id >= 0 && id <= 31)
+            BuildArchCurves(scene);
         scene.NotifyComponentsChanged();
         scene.NotifyGeometryChanged();
         return taken;

@@ -102,3 +102,26 @@ bool Geometry::ConfirmSetupChange()
 }
 
 } // namespace Zelk::Geometry
+
+namespace Zelk::Geometry {
+
+bool Geometry::ChecksToothCollisions() const
+{
+    return m_parameters.collisionDetection;
+}
+
+void Geometry::CalculateToothIndexCollisions(int toothIndex)
+{
+    if (toothIndex < 0 || toothIndex > 31)
+        return;
+    const int code = GetTypeOfToothIndex(static_cast<unsigned>(toothIndex));
+    for (Moveable* item : m_objects) {
+        auto* object = dynamic_cast<GeometryObject*>(item);
+        if (object && object->GetType() == code && IsPenetrationTooth(object)) {
+            CalculateToothCollisions(object);
+            return;
+        }
+    }
+}
+
+} // namespace Zelk::Geometry

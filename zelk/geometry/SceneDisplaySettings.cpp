@@ -1,6 +1,7 @@
 #include "zelk/geometry/SceneDisplaySettings.h"
 
 #include "zelk/cephalometry/Cephalometry.h"
+#include "zelk/geometry/ArchCurvesBuild.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
@@ -66,11 +67,13 @@ Moveable* FirstImplantWith(const Geometry& scene, bool (SceneImplant::*flag)() c
 void SetShowCurves(Geometry& scene, bool show)
 {
     SetCurvesFlag(scene, &GeometryParameters::showCurves, show);
+    BuildArchCurves(scene);
 }
 
 void SetShowCurvesInGlobalScope(Geometry& scene, bool show)
 {
     SetCurvesFlag(scene, &GeometryParameters::showCurvesInGlobalScope, show);
+    BuildArchCurves(scene);
 }
 
 void SetShowImplantSafetyZones(Geometry& scene, bool show, History::HistorySet* set)

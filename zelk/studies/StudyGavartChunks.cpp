@@ -1,6 +1,7 @@
 // The force-vector method of a model: its arch, the vector objects and their calculations.
 #include "zelk/studies/Study.h"
 
+#include "zelk/arches/GavartArch.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
@@ -44,7 +45,7 @@ bool Study::LoadChunkGavartArchPoints(ChunkInput& in, bool upper)
         Utils::Log("Study::LoadChunkGAVARTARCH_%s geometry not found", name);
         return false;
     }
-    auto& points = upper ? appliances->gavartArch.upperPoints : appliances->gavartArch.lowerPoints;
+    auto& points = upper ? m_loadingModel->GetGavartArch().upperPoints : m_loadingModel->GetGavartArch().lowerPoints;
     while (in.GetRemaining() > 0) {
         Math::Point point;
         if (!in.ReadPoint(point)) {
@@ -75,9 +76,9 @@ bool Study::LoadChunkGAVARTARCH_POINTS(ChunkInput& in)
             return false;
         }
         if (list <= 3)
-            appliances->gavartArch.pointLists[list].push_back(point);
+            m_loadingModel->GetGavartArch().pointLists[list].push_back(point);
     }
-    appliances->gavartArch.Recompute();
+    m_loadingModel->GetGavartArch().Recompute();
     return true;
 }
 
@@ -88,7 +89,7 @@ bool Study::LoadChunkGAVARTARCH_TOOTH_PARAMETERS(ChunkInput& in)
         Utils::Log("Study::LoadChunkGAVARTARCH_TOOTH_PARAMETERS geometry not found");
         return false;
     }
-    Arches::ArchToothTable* tables[2] = { &appliances->gavartArch.upperTable, &appliances->gavartArch.lowerTable };
+    Arches::ArchToothTable* tables[2] = { &m_loadingModel->GetGavartArch().upperTable, &m_loadingModel->GetGavartArch().lowerTable };
     for (int group = 0; group < 4; ++group) {
         Arches::ArchToothTable& table = *tables[group / 2];
         for (int i = 0; i < 8; ++i) {
@@ -212,7 +213,7 @@ bool Study::SaveChunkGavartArch(std::ostream& out)
     StudyModelAppliances* appliances = GetModelAppliances(m_loadingModel.get());
     if (!appliances)
         return true;
-    const Arches::GavartArch& arch = appliances->gavartArch;
+    const Arches::GavartArch& arch = m_loadingModel->GetGavartArch();
     for (int jaw = 0; jaw < 2; ++jaw) {
         ChunkOutput chunk;
         for (const Math::Point& point : jaw == 0 ? arch.upperPoints : arch.lowerPoints)

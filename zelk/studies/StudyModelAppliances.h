@@ -1,6 +1,5 @@
 #pragma once
 
-#include "zelk/arches/GavartArch.h"
 #include "zelk/brackets/ToothBracket.h"
 #include "zelk/math/GavartVectors.h"
 
@@ -18,8 +17,8 @@ struct StudyModelAppliances {
     bool collisionCheckPending = false;
     std::map<int, std::map<std::int32_t, float>> alignerLimitations;
     std::map<int, std::map<std::int32_t, std::pair<float, float>>> alignerMaxMoveRotation;
-    // The force-vector method: its arch, its calculations and the switch the segmentation tab reads.
-    Arches::GavartArch gavartArch;
+    // The force-vector method's calculations and the switch the segmentation tab reads; its arch is
+    // the scene's.
     std::vector<std::unique_ptr<Math::GavartVectors>> gavartVectors;
     bool forceVectorFlag = false;
 };

@@ -2,6 +2,7 @@
 // appliances, the named stages, the measurements and tooth measurements and the force-vector arch.
 #include "zelk/studies/Study.h"
 
+#include "zelk/arches/GavartArch.h"
 #include "zelk/brackets/Motion.h"
 #include "zelk/brackets/ToothBracket.h"
 #include "zelk/geometry/Geometry.h"
@@ -54,7 +55,7 @@ void Study::CopySetupRecords(
     StudyModelAppliances* target = GetModelAppliances(to.get());
     if (!source || !target)
         return;
-    target->gavartArch = source->gavartArch;
+    to->GetGavartArch() = from->GetGavartArch();
     CopySceneAppliances(*from, to);
 
     // Stages the copy has no name for yet.

@@ -3,6 +3,7 @@
 // history call for. It reads state and writes widget state only, so calling it again changes nothing.
 #include "mainwindow/MainWindow.h"
 
+#include "zelk/arches/GavartArch.h"
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/components/BaseViewWidget.h"
 #include "zelk/components/IconWithDisabledState.h"
@@ -110,8 +111,7 @@ void MainWindow::ComponentsChanged()
     SetChecked(*this, Action::HideLeft, scene && scene->GetHiddenSide() == 1);
     SetChecked(*this, Action::HideRight, scene && scene->GetHiddenSide() == 2);
     // The side switches are offered once the Gavart arch of the model is complete.
-    const Zelk::Studies::StudyModelAppliances* appliances = scene ? study->GetModelAppliances(scene) : nullptr;
-    const bool sides = jaws && noComparison && appliances && appliances->gavartArch.IsComplete();
+    const bool sides = jaws && noComparison && scene && scene->GetGavartArch().IsComplete();
     SetVisible(*this, Action::HideLeft, sides);
     SetVisible(*this, Action::HideRight, sides);
     const bool jawChoice = jaws && !cephShown;
