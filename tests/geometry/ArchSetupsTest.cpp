@@ -2,9 +2,12 @@
 #include "SceneFixtures.h"
 
 #include "zelk/arches/Arch.h"
+#include "zelk/arches/ArchCurve.h"
+#include "zelk/arches/GavartArch.h"
 #include "zelk/brackets/ToothBracket.h"
 #include "zelk/geometry/ArchSetups.h"
 #include "zelk/geometry/GeometryObjectIndirectMatrix.h"
+#include "zelk/geometry/ToothStripping.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/namedmatrices/NamedMatrices.h"
 
@@ -55,7 +58,82 @@ protected:
     std::vector<GeometryObject*> m_teeth;
 };
 
+// A complete 3D arch: straight arch forms along x (the lower 5 below), two picked teeth per side
+// of each jaw, 8 wide, from the midline outward.
+void MakeComplete3DArch(Zelk::Arches::GavartArch& arch)
+{
+    arch.upperPoints = { Point(-40, 0, 0), Point(0, 0, 0), Point(40, 0, 0) };
+    arch.lowerPoints = { Point(-40, 0, -5), Point(0, 0, -5), Point(40, 0, -5) };
+    const float z[4] = { 0, 0, -5, -5 };
+    const float sign[4] = { -1, 1, -1, 1 };
+    for (int list = 0; list < 4; ++list)
+        arch.pointLists[list] = { Point(sign[list] * 0.5f, 0, z[list]), Point(sign[list] * 8.5f, 0, z[list]),
+            Point(sign[list] * 9.0f, 0, z[list]), Point(sign[list] * 16.0f, 0, z[list]) };
+    arch.Recompute();
+}
+
 } // namespace
+
+TEST_F(ArchSetupsTest, From3DArchSeatsTheTeethButTheThirdMolarsAndResetsTheSpaces)
+{
+    Zelk::Arches::GavartArch& arch = m_scene.GetGavartArch();
+    MakeComplete3DArch(arch);
+    ASSERT_TRUE(arch.IsComplete());
+    // A bracketed third molar that stays where it is.
+    GeometryObject* molar = AddObject(m_scene, Geometry::GetTypeOfToothIndex(7));
+    FillCube(*molar, 2.0f, Point());
+    m_scene.SetToothBracket(7, std::make_unique<ToothBracket>(&m_scene, 7, 0));
+    Matrix molarAt;
+    molarAt.Translate(30.0f, 0.0f, 0.0f);
+    molar->SetMatrix(molarAt);
+    m_scene.InitializeNamedMatrices(nullptr);
+    arch.upperTable.SetGapBefore(0, 2.5f);
+    arch.Recompute();
+    HistoryManager::Instance().Clear();
+
+    Zelk::Geometry::SetupFrom3DArch(m_scene);
+    EXPECT_EQ(CurrentStageName(), L"Setup from arch");
+    EXPECT_EQ(arch.upperTable.GetGapBefore(0), 0.0f);
+    for (GeometryObject* tooth : m_teeth) {
+        const Matrix frame = Zelk::Geometry::GetToothFrameOn3DArch(m_scene, *tooth);
+        EXPECT_NE(frame, Matrix());
+        EXPECT_EQ(tooth->GetMatrix(), frame);
+    }
+    EXPECT_NE(m_teeth[0]->GetMatrix(), m_teeth[1]->GetMatrix());
+    EXPECT_EQ(molar->GetMatrix(), molarAt);
+    EXPECT_EQ(m_jaw->GetMatrix(), Matrix());
+    EXPECT_EQ(Zelk::Geometry::GetToothFrameOn3DArch(m_scene, *m_jaw), Matrix());
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
+
+    HistoryManager::Instance().Undo();
+    EXPECT_EQ(CurrentStageName(), L"Manual setup");
+    EXPECT_EQ(arch.upperTable.GetGapBefore(0), 2.5f);
+    for (GeometryObject* tooth : m_teeth)
+        EXPECT_EQ(tooth->GetMatrix(), Matrix());
+    EXPECT_EQ(molar->GetMatrix(), molarAt);
+}
+
+TEST_F(ArchSetupsTest, WithA3DArchStrippingActsOnItInsteadOfTheCurves)
+{
+    Zelk::Arches::GavartArch& arch = m_scene.GetGavartArch();
+    MakeComplete3DArch(arch);
+    const int type11 = Geometry::GetTypeOfToothIndex(0);
+    Zelk::Geometry::SetToothDistanceValue(m_scene, type11, 2, 1, -0.3f);
+    EXPECT_FLOAT_EQ(arch.upperTable.GetMesialSpace(0), -0.3f);
+    EXPECT_EQ(m_scene.GetUpperArchCurve()->GetMesialSpace(0), 0.0f);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
+    HistoryManager::Instance().Undo();
+    EXPECT_EQ(arch.upperTable.GetMesialSpace(0), 0.0f);
+
+    // The minimum distance raises the 3D arch's gap of the tooth farther from the midline (21 of
+    // the pair 11-21) up to the stop, in one step.
+    Zelk::Geometry::SetMinimumToothDistanceOn3DArch(m_scene, 0, 8, 1000.0f);
+    EXPECT_NEAR(arch.GetToothGap(21), 50.0f, 0.01f);
+    EXPECT_EQ(arch.GetToothGap(11), 0.0f);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
+    HistoryManager::Instance().Undo();
+    EXPECT_EQ(arch.GetToothGap(21), 0.0f);
+}
 
 TEST_F(ArchSetupsTest, FromBracketsTheTeethTakeTheirPlacesOnTheWireAsTheCurrentStage)
 {

@@ -750,3 +750,48 @@ TEST_F(GeometryBracketsTest, PlacedBracketSitsOnItsToothAndOffersItsHandles)
     EXPECT_EQ(scene.GetHandleState().kind, Zelk::Geometry::Geometry::BracketGizmoHandle);
     EXPECT_EQ(scene.GetHandleState().axis, 4);
 }
+
+TEST_F(GeometryBracketsTest, DistanceToPreviousOnTheWireRecomputesTheToothCollisionsWhenChecked)
+{
+    Geometry scene;
+    GeometryObject* tooth = AddObject(scene, Geometry::GetTypeOfToothIndex(8));
+    FillCube(*tooth, 1.0f, Point());
+    scene.SetToothBracket(8, std::make_unique<ToothBracket>(&scene, 8, 0));
+    ToothBracket* bracket = scene.GetToothBracket(8);
+    auto& rows = scene.GetParameters().setupDistances.finalRows;
+    Zelk::Brackets::BracketScene& asBracketScene = scene;
+    struct Row {
+        const char* name;
+        bool checking, putOnWire;
+        bool measured;
+    };
+    const Row rows_[] = {
+        { "not checking", false, true, false },
+        { "checking but not on the wire", true, false, false },
+        { "checking on the wire", true, true, true },
+    };
+    for (const Row& row : rows_) {
+        SCOPED_TRACE(row.name);
+        rows.clear();
+        scene.GetParameters().collisionDetection = row.checking;
+        EXPECT_EQ(asBracketScene.ChecksToothCollisions(), row.checking);
+        bracket->SetDistanceToPrevious(0.4f, false, row.putOnWire);
+        EXPECT_EQ(bracket->GetSettings().distanceToPrevious, 0.4f);
+        // A measured tooth gets a row for the current stage, empty without neighbours.
+        EXPECT_EQ(rows.size(), row.measured ? 1u : 0u);
+    }
+    // Recorded, one undo step restores the value.
+    HistoryManager::Instance().Clear();
+    bracket->SetDistanceToPrevious(0.9f, true, true);
+    bracket->SetSlotPlay(0.2f, true, true);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 2);
+    HistoryManager::Instance().Undo();
+    HistoryManager::Instance().Undo();
+    EXPECT_EQ(scene.GetToothBracket(8)->GetSettings().distanceToPrevious, 0.4f);
+    // Indices without a tooth are passed over.
+    rows.clear();
+    asBracketScene.CalculateToothIndexCollisions(9);
+    asBracketScene.CalculateToothIndexCollisions(-1);
+    asBracketScene.CalculateToothIndexCollisions(32);
+    EXPECT_TRUE(rows.empty());
+}

@@ -2,10 +2,13 @@
 
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObject.h"
+#include "zelk/geometry/ToothStageRecords.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/namedmatrices/NamedMatrices.h"
 
 #include <gtest/gtest.h>
+
+#include <map>
 
 using Zelk::Geometry::Geometry;
 using Zelk::Geometry::GeometryObject;
@@ -142,4 +145,44 @@ TEST(ToothStepMovementsTest, OneStepLeavesBothMapsEmpty)
     scene.CalculateToothStepMovements(tooth);
     EXPECT_TRUE(tooth->GetObjectParameters().alignerValuesA.empty());
     EXPECT_TRUE(tooth->GetObjectParameters().alignerValuesB.empty());
+}
+
+TEST(ToothStepMovementsTest, RecordsOutOfStepAreRebuiltOthersKept)
+{
+    struct Row {
+        const char* name;
+        std::map<int, float> a, b;
+        bool attachment;
+        bool rebuilt;
+    };
+    const Row rows[] = {
+        { "both mark the same steps", { { 0, 0.0f }, { 1, 9.0f } }, { { 0, 0.0f }, { 1, 4.0f } }, false, false },
+        { "one marks a step more", { { 0, 0.0f }, { 1, 9.0f } }, { { 0, 0.0f } }, false, true },
+        { "they mark different steps", { { 0, 0.0f }, { 2, 9.0f } }, { { 0, 0.0f }, { 1, 4.0f } }, false, true },
+        { "an attachment is left alone", { { 0, 0.0f }, { 1, 9.0f } }, {}, true, false },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Geometry scene;
+        GeometryObject* tooth = SceneFixtures::AddObject(scene, Geometry::GetTypeOfToothIndex(4));
+        SceneFixtures::FillCube(*tooth, 1.0f, Zelk::Math::Point());
+        tooth->GetObjectParameters().isAttachment = row.attachment;
+        scene.GetParameters().setupSteps = { 7, 8 };
+        tooth->GetNamedMatrices().SetMatrix(7, Matrix(), nullptr);
+        tooth->GetNamedMatrices().SetMatrix(8, Shift(2), nullptr);
+        tooth->GetObjectParameters().alignerValuesA = row.a;
+        tooth->GetObjectParameters().alignerValuesB = row.b;
+        Zelk::Geometry::UpdateToothStages(scene, tooth);
+        const auto& p = tooth->GetObjectParameters();
+        if (!row.rebuilt) {
+            EXPECT_EQ(p.alignerValuesA, row.a);
+            EXPECT_EQ(p.alignerValuesB, row.b);
+            continue;
+        }
+        EXPECT_FALSE(Zelk::Geometry::AreToothStagesOutOfStep(*tooth));
+        ASSERT_EQ(p.alignerValuesA.size(), 2u);
+        EXPECT_GT(p.alignerValuesA.at(1), 0.0f);
+    }
+    Geometry scene;
+    Zelk::Geometry::UpdateToothStages(scene, nullptr);
 }

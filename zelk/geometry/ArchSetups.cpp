@@ -1,17 +1,21 @@
 #include "zelk/geometry/ArchSetups.h"
 
 #include "zelk/arches/ArchCurve.h"
+#include "zelk/arches/GavartArch.h"
 #include "zelk/brackets/ToothBracket.h"
 #include "zelk/brackets/ToothPrescriptionRoth.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectIndirectMatrix.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
+#include "zelk/geometry/SetupDistancesCalculator.h"
 #include "zelk/geometry/SoftTissueSimulation.h"
 #include "zelk/geometry/ToothDistanceTable.h"
 #include "zelk/geometry/ToothLayoutRequest.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
+#include "zelk/history/commands/HistoryCommandGavartArch.h"
+#include "zelk/math/Plane.h"
 #include "zelk/math/Vector.h"
 
 #include <QCoreApplication>
@@ -33,12 +37,16 @@ std::uint32_t AddStage(Geometry& scene, const char* name, History::HistorySet* s
     return scene.AddNamedMatrix(QCoreApplication::translate("Geometry", name).toStdWString(), set);
 }
 
-void FinishSetup(Geometry& scene, std::uint32_t stage, std::unique_ptr<History::HistorySet> set, bool softTissue)
+void FinishSetup(Geometry& scene, std::uint32_t stage, std::unique_ptr<History::HistorySet> set, bool softTissue,
+    bool setupDistances = false)
 {
     scene.SetCurrentStage(static_cast<int>(stage), set.get());
     if (softTissue)
         UpdateSoftTissueMovement(scene, true, true, set.get(), true);
     History::HistoryManager::Instance().AddHistorySet(set.release());
+    if (setupDistances)
+        if (SetupDistancesCalculator* calculator = GetSetupDistancesCalculator())
+            calculator->CalculateSetupDistances(scene, nullptr);
     RecomputeToothDistances(scene.GetParameters().toothDistances, &scene);
     scene.NotifyGeometryChanged();
     scene.NotifyComponentsChanged();
@@ -59,6 +67,61 @@ Math::Matrix GetToothFrameOnArch(const Geometry& scene, const GeometryObject& to
     // Seated by its contact points the tooth takes neither the tip nor the in/out value.
     request.withoutTipAndInOut = scene.GetParameters().toothDistances.positionFromContacts;
     return scene.CalculateToothMatrixOnArch(request);
+}
+
+Math::Matrix GetToothFrameOn3DArch(const Geometry& scene, const GeometryObject& tooth)
+{
+    if (!GeometryObjectTypes::IsToothType(tooth.GetType()))
+        return Math::Matrix();
+    const Brackets::ToothBracket* bracket = GetBracketOf(scene, tooth);
+    if (!bracket)
+        return Math::Matrix();
+    const Arches::GavartArch& arch = scene.GetGavartArch();
+    const bool upper = GeometryObjectTypes::IsUpperJawType(tooth.GetType());
+    const float sign = upper ? -1.0f : 1.0f;
+    const int code = tooth.GetType() / 256;
+    const bool fromContacts = scene.GetParameters().toothDistances.positionFromContacts;
+    const Brackets::ToothPrescriptionRoth roth;
+    Math::Matrix m = arch.GetToothMatrix(code, arch.GetOcclusalPlane().normal);
+    if (!fromContacts)
+        m.RotateY(sign * roth.GetTip(code));
+    m.RotateX(sign * roth.GetTorque(code));
+    if (!fromContacts)
+        m.Translate(0.0f, 0.0f, sign * roth.GetInOut(code));
+    const Arches::ArchToothTable& table = upper ? arch.upperTable : arch.lowerTable;
+    const int id = Arches::ArchCurve::GetToothIdOfType(tooth.GetType());
+    m.Multiply(bracket->GetToothMatrix(fromContacts, table.GetMesialSpace(id), table.GetDistalSpace(id)));
+    return m;
+}
+
+void SetupFrom3DArch(Geometry& scene)
+{
+    auto set = std::make_unique<History::HistorySet>();
+    scene.AddParametersToHistory(set.get());
+    // The arch's spaces start again from nothing; undo brings them back.
+    Arches::GavartArch& arch = scene.GetGavartArch();
+    set->AddCommand(new History::Arches::HistoryCommandGavartArch(set.get(), 0, &arch, &arch));
+    const Arches::ArchToothTable cleared[2] = { Arches::ArchToothTable(8, 0), Arches::ArchToothTable(16, 24) };
+    arch.upperTable.CopyValues(cleared[0]);
+    arch.lowerTable.CopyValues(cleared[1]);
+    arch.Recompute();
+    const std::uint32_t stage = AddStage(scene, "Setup from arch", set.get());
+    for (Moveable* item : scene.GetObjects()) {
+        auto* object = dynamic_cast<GeometryObject*>(item);
+        if (!object)
+            continue;
+        const int type = object->GetType();
+        if (GeometryObjectTypes::IsToothType(type) && !GeometryObjectTypes::IsThirdMolarType(type)) {
+            // An attachment carries its tooth's type code and so takes its tooth's frame.
+            if (!GetBracketOf(scene, *object))
+                continue;
+            scene.SetOwnerMatrix(object, stage, GetToothFrameOn3DArch(scene, *object), set.get());
+        } else {
+            scene.SetOwnerMatrix(object, stage, object->GetModelMatrix(), set.get());
+        }
+        object->CalculateLocalAxes();
+    }
+    FinishSetup(scene, stage, std::move(set), true);
 }
 
 void SetupFromArch(Geometry& scene)
@@ -133,7 +196,7 @@ void SetupFromBrackets(Geometry& scene)
             object->CalculateLocalAxes();
         }
     }
-    FinishSetup(scene, stage, std::move(set), false);
+    FinishSetup(scene, stage, std::move(set), false, true);
 }
 
 } // namespace Zelk::Geometry

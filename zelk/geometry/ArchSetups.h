@@ -21,5 +21,13 @@ void SetupFromBrackets(Geometry& scene);
 // The set-up frame of one tooth on the arch curves as they are now; the identity for an object
 // that is not a bracketed tooth on a curve.
 Math::Matrix GetToothFrameOnArch(const Geometry& scene, const GeometryObject& tooth);
+// Every bracketed tooth but the third molars seated on the scene's 3D (force-vector) arch (stage
+// "Setup from arch"); the arch's per-tooth spaces are reset first. Other objects, third molars
+// among them, keep their place.
+void SetupFrom3DArch(Geometry& scene);
+// The set-up frame of one tooth on the 3D arch: its frame on the laid arch about the occlusal
+// plane's normal, the prescription, then the bracket's tooth frame with the arch's spaces. The
+// identity for an object that is not a bracketed tooth.
+Math::Matrix GetToothFrameOn3DArch(const Geometry& scene, const GeometryObject& tooth);
 
 } // namespace Zelk::Geometry

@@ -77,7 +77,7 @@ bool Geometry::GetToothMeasurementValue(int toothId, float& value) const
     const auto found = m_toothMeasurements.find(toothId);
     if (toothId < 0 || toothId > 31 || found == m_toothMeasurements.end() || !found->second)
         return false;
-    value = found->second->GetValue();
+    value = GetMeasurementValue(*found->second);
     return true;
 }
 

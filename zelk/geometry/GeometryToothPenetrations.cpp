@@ -4,10 +4,12 @@
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectIndirectMatrix.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
+#include "zelk/geometry/ToothPenetrationDepth.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/mesh/DepthMeasures.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace Zelk::Geometry {
 
@@ -27,6 +29,13 @@ Mesh::DepthObject MakeDepthObject(const Geometry& scene, GeometryObject& object)
 }
 
 } // namespace
+
+float CalculateToothPenetrationDepth(const Geometry& scene, GeometryObject& first, GeometryObject& second)
+{
+    const Mesh::DepthResult depth
+        = Mesh::CalculatePenetrationDept(MakeDepthObject(scene, first), MakeDepthObject(scene, second));
+    return depth.status == Mesh::DepthStatus::Measured ? depth.distance : std::numeric_limits<float>::quiet_NaN();
+}
 
 bool Geometry::IsPenetrationTooth(const GeometryObject* object)
 {

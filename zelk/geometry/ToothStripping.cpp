@@ -1,6 +1,7 @@
 #include "zelk/geometry/ToothStripping.h"
 
 #include "zelk/arches/ArchCurve.h"
+#include "zelk/arches/GavartArch.h"
 #include "zelk/brackets/ToothBracket.h"
 #include "zelk/geometry/ArchSetups.h"
 #include "zelk/geometry/Geometry.h"
@@ -10,6 +11,7 @@
 #include "zelk/geometry/ToothDistanceTable.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
+#include "zelk/history/commands/HistoryCommandGavartArch.h"
 #include "zelk/utils/Log.h"
 
 #include <map>
@@ -28,15 +30,17 @@ const Brackets::ToothBracket* GetBracketOf(const Geometry& scene, const Geometry
     return index >= 0 ? scene.GetToothBracket(index) : nullptr;
 }
 
-// The set-up frame of every bracketed tooth on the arch curves as they are now, by type code.
-std::map<int, Math::Matrix> GetToothFrames(const Geometry& scene)
+// The set-up frame of every bracketed tooth on the arch curves (or the 3D arch) as they are now, by
+// type code.
+std::map<int, Math::Matrix> GetToothFrames(const Geometry& scene, bool on3DArch = false)
 {
     std::map<int, Math::Matrix> frames;
     for (Moveable* item : scene.GetObjects()) {
         const auto* tooth = dynamic_cast<const GeometryObject*>(item);
         if (tooth && !tooth->IsAttachment() && GeometryObjectTypes::IsToothType(tooth->GetType())
             && GetBracketOf(scene, *tooth))
-            frames[tooth->GetType()] = GetToothFrameOnArch(scene, *tooth);
+            frames[tooth->GetType()]
+                = on3DArch ? GetToothFrameOn3DArch(scene, *tooth) : GetToothFrameOnArch(scene, *tooth);
     }
     return frames;
 }
@@ -70,7 +74,32 @@ void SeatTeeth(Geometry& scene, const std::map<int, Math::Matrix>& before, const
     }
 }
 
+// The 3D arch as it is now goes into the set; its tables come back on undo.
+void RecordGavartArch(Geometry& scene, History::HistorySet* set)
+{
+    Arches::GavartArch& arch = scene.GetGavartArch();
+    set->AddCommand(new History::Arches::HistoryCommandGavartArch(set, 0, &arch, &arch));
+}
+
 } // namespace
+
+void SetToothStrippingOn3DArch(Geometry& scene, int toothType, int kind, int side, float value)
+{
+    auto set = std::make_unique<History::HistorySet>();
+    scene.AddParametersToHistory(set.get());
+    const std::map<int, Math::Matrix> before = GetToothFrames(scene, true);
+    if (kind == 2) {
+        RecordGavartArch(scene, set.get());
+        scene.GetGavartArch().SetToothValue(toothType, side, value);
+    }
+    SeatTeeth(scene, before, GetToothFrames(scene, true), set.get());
+    UpdateSoftTissueMovement(scene, GeometryObjectTypes::IsUpperJawType(toothType),
+        GeometryObjectTypes::IsLowerJawType(toothType), set.get(), true);
+    History::HistoryManager::Instance().AddHistorySet(set.release());
+    RecomputeToothDistances(scene.GetParameters().toothDistances, &scene);
+    scene.NotifyGeometryChanged();
+    scene.NotifyComponentsChanged();
+}
 
 void SetToothStrippingOnArch(
     Geometry& scene, int toothType, int kind, int side, float value, History::HistorySet* set, bool commit)
@@ -96,7 +125,10 @@ void SetToothStrippingOnArch(
     scene.NotifyComponentsChanged();
 }
 
-void SetMinimumToothDistanceOnArch(Geometry& scene, int fromIndex, int toIndex, float minimum)
+namespace {
+
+// The minimum distance on the arch curves or, with on3DArch, on the 3D arch.
+void SetMinimumToothDistance(Geometry& scene, int fromIndex, int toIndex, float minimum, bool on3DArch)
 {
     GeometryObject* a = scene.GetToothObjectOrJaw(static_cast<unsigned>(fromIndex));
     GeometryObject* b = scene.GetToothObjectOrJaw(static_cast<unsigned>(toIndex));
@@ -112,17 +144,28 @@ void SetMinimumToothDistanceOnArch(Geometry& scene, int fromIndex, int toIndex, 
     const int changing = towardsMidline ? toIndex : fromIndex;
     const bool lower = GeometryObjectTypes::IsLowerJawType(b->GetType());
     Arches::ArchCurve* curve = lower ? scene.GetLowerArchCurve() : scene.GetUpperArchCurve();
-    if (!curve)
+    if (!curve && !on3DArch)
         return;
+    Arches::GavartArch& arch = scene.GetGavartArch();
+    const int changingKind = Geometry::GetTypeOfToothIndex(static_cast<unsigned>(changing)) / 256;
+    // The 3D arch records every raise; the curve's first record already brings it back on undo.
+    const auto setSpacing = [&](float spacing, History::HistorySet* set, bool first) {
+        if (!on3DArch) {
+            curve->SetToothGap(changing, spacing, first ? set : nullptr);
+            return;
+        }
+        RecordGavartArch(scene, set);
+        arch.SetToothGap(changingKind, spacing);
+    };
     const Brackets::ToothBracket* bracketA = GetBracketOf(scene, *a);
     const Brackets::ToothBracket* bracketB = GetBracketOf(scene, *b);
 
     auto set = std::make_unique<History::HistorySet>();
     scene.AddParametersToHistory(set.get());
-    const std::map<int, Math::Matrix> before = GetToothFrames(scene);
+    const std::map<int, Math::Matrix> before = GetToothFrames(scene, on3DArch);
     float spacing = 0.0f;
-    curve->SetToothGap(changing, spacing, set.get());
-    std::map<int, Math::Matrix> after = GetToothFrames(scene);
+    setSpacing(spacing, set.get(), true);
+    std::map<int, Math::Matrix> after = GetToothFrames(scene, on3DArch);
     for (int raises = 0;;) {
         if (bracketA && bracketB && before.count(a->GetType()) && after.count(a->GetType())
             && before.count(b->GetType()) && after.count(b->GetType())) {
@@ -133,10 +176,9 @@ void SetMinimumToothDistanceOnArch(Geometry& scene, int fromIndex, int toIndex, 
             if (ComputeToothDistance(&scene, a, ma, b, mb).distance > minimum)
                 break;
         }
-        // The first record already brings the curve back on undo.
         spacing += kSpacingStep;
-        curve->SetToothGap(changing, spacing, nullptr);
-        after = GetToothFrames(scene);
+        setSpacing(spacing, set.get(), false);
+        after = GetToothFrames(scene, on3DArch);
         if (++raises == kMaximumRaises)
             break;
     }
@@ -148,6 +190,18 @@ void SetMinimumToothDistanceOnArch(Geometry& scene, int fromIndex, int toIndex, 
     scene.NotifyComponentsChanged();
 }
 
+} // namespace
+
+void SetMinimumToothDistanceOnArch(Geometry& scene, int fromIndex, int toIndex, float minimum)
+{
+    SetMinimumToothDistance(scene, fromIndex, toIndex, minimum, false);
+}
+
+void SetMinimumToothDistanceOn3DArch(Geometry& scene, int fromIndex, int toIndex, float minimum)
+{
+    SetMinimumToothDistance(scene, fromIndex, toIndex, minimum, true);
+}
+
 void SetMinimumDistance(Geometry& scene, int toothType, float minimum)
 {
     const ToothDistanceTable& table = scene.GetParameters().toothDistances;
@@ -155,8 +209,12 @@ void SetMinimumDistance(Geometry& scene, int toothType, float minimum)
         (void)index;
         if (pair.first != toothType)
             continue;
-        SetMinimumToothDistanceOnArch(scene, Geometry::GetToothIndexOfType(static_cast<unsigned>(pair.first)),
-            Geometry::GetToothIndexOfType(static_cast<unsigned>(pair.second)), minimum);
+        const int from = Geometry::GetToothIndexOfType(static_cast<unsigned>(pair.first));
+        const int to = Geometry::GetToothIndexOfType(static_cast<unsigned>(pair.second));
+        if (scene.GetGavartArch().IsComplete())
+            SetMinimumToothDistanceOn3DArch(scene, from, to, minimum);
+        else
+            SetMinimumToothDistanceOnArch(scene, from, to, minimum);
         return;
     }
 }
@@ -210,7 +268,10 @@ void SetToothDistanceValue(Geometry& scene, int toothType, int kind, int side, f
             SetMinimumDistance(scene, toothType, value);
         return;
     }
-    SetToothStrippingOnArch(scene, toothType, kind, side, value, new History::HistorySet(), true);
+    if (scene.GetGavartArch().IsComplete())
+        SetToothStrippingOn3DArch(scene, toothType, kind, side, value);
+    else
+        SetToothStrippingOnArch(scene, toothType, kind, side, value, new History::HistorySet(), true);
 }
 
 } // namespace Zelk::Geometry

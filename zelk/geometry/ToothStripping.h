@@ -33,6 +33,7 @@ float GetToothDistanceValue(const Geometry& scene, int toothType, int kind, int 
 // fourth quadrants, 2 in the others.
 int GetStrippingSide(int toothType, bool distal);
 
+// Both paths act on the 3D (force-vector) arch instead of the arch curves while it is complete.
 // kind 1: the minimum distance from the tooth to its next neighbour (side ignored), only while the
 // distance labels are filled; kind 2: the stripping of one side (1 or 2); any other kind seats the
 // teeth again without changing the arch. One undo step.
@@ -41,9 +42,13 @@ void SetToothDistanceValue(Geometry& scene, int toothType, int kind, int side, f
 // goes to the history, the labels are measured again and the views hear of it.
 void SetToothStrippingOnArch(
     Geometry& scene, int toothType, int kind, int side, float value, History::HistorySet* set, bool commit);
+// The stripping path on the 3D arch; its own undo step.
+void SetToothStrippingOn3DArch(Geometry& scene, int toothType, int kind, int side, float value);
 // Raises the spacing of the tooth farther from the midline in 0.1 mm steps (at most 500) until the
 // two teeth (indices 0 to 31) are more than minimum apart. One undo step.
 void SetMinimumToothDistanceOnArch(Geometry& scene, int fromIndex, int toIndex, float minimum);
+// The same on the 3D arch, where every raise is recorded.
+void SetMinimumToothDistanceOn3DArch(Geometry& scene, int fromIndex, int toIndex, float minimum);
 // The minimum-distance path of the distance table: the first labelled pair whose left tooth has
 // that type.
 void SetMinimumDistance(Geometry& scene, int toothType, float minimum);

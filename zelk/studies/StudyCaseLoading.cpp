@@ -10,6 +10,7 @@
 #include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/geometry/GeometryToothMeasurementSets.h"
 #include "zelk/geometry/PivotPointModes.h"
+#include "zelk/geometry/ToothStageRecords.h"
 #include "zelk/images/InternalImage.h"
 #include "zelk/math/MD5.h"
 #include "zelk/measurements/Measurement.h"
@@ -158,6 +159,8 @@ void Study::PrepareLoadedModels()
         Geometry::SetUseSecondPivotPoint(*model, true);
         for (Geometry::Moveable* item : model->GetObjects()) {
             auto* object = dynamic_cast<Geometry::GeometryObject*>(item);
+            // A tooth whose per-step records mark different steps gets them rebuilt.
+            Geometry::UpdateToothStages(*model, object);
             if (object && object->GetType() < 0)
                 AttachToParentTooth(*model, *object);
         }

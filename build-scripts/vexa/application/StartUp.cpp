@@ -10,6 +10,7 @@
 #include "zelk/applicationsettings/MessageHistory.h"
 #include "zelk/brackets/BracketCatalogue.h"
 #include "zelk/brackets/BracketSettings.h"
+#include "zelk/components/AlignersToothDistancesObject.h"
 #include "zelk/components/LanguageDialog.h"
 #include "zelk/components/MessageWidget.h"
 #include "zelk/components/SplashScreen.h"
@@ -58,6 +59,8 @@ void StartUp::PrepareProcess()
     Zelk::Math::SetMathLogSink(&WriteMathLogLine);
     // A new bracket without a library gets the first bracket pack until the user picks one.
     Zelk::Brackets::BracketSettings::SetLastUsedLibrary(Zelk::Brackets::BracketCatalogue::GetFirstLibraryNumber());
+    // The set-up distances that the scene and the study ask for are the treatment tabs' worker's.
+    Zelk::Components::RegisterSetupDistancesCalculator();
 
     const std::string folder
         = Zelk::Utils::FileUtils::GetDirectory(Zelk::Utils::FileUtils::GetExecutablePathLocal8Bit());

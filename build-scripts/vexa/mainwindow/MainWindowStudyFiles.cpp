@@ -7,12 +7,15 @@
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/components/BaseViewWidget.h"
+#include "zelk/components/ProgressDialog.h"
 #include "zelk/components/TabVisibility.h"
 #include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/SetupDistancesCalculator.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/layers/LayerContainer.h"
 #include "zelk/studies/Study.h"
+#include "zelk/studies/StudySetupDistances.h"
 #include "zelk/utils/Log.h"
 #include "zelk/utils/SharedMemoryValue.h"
 
@@ -149,15 +152,29 @@ bool MainWindow::OpenStudyFileAsCurrent(const QString& path)
     return true;
 }
 
-void MainWindow::CheckSetupStripping(Zelk::Studies::Study* /*study*/)
+void MainWindow::CheckSetupStripping(Zelk::Studies::Study* study)
 {
-    // Loaded cases are looked at in perspective, without an undo step. The stripping of the set-up
-    // is computed by the set-up stages, which this build does not have.
+    // Loaded cases are looked at in perspective, without an undo step.
     for (Zelk::Components::BaseViewWidget* layout : m_layouts) {
         layout->SetPerspective(true);
         Zelk::History::HistorySet discarded;
         layout->ResetViews(&discarded);
     }
+    if (!study || !Zelk::Geometry::GetSetupDistancesCalculator())
+        return;
+    // The set-up stages that still lack their stripping get it now, behind a dialog of its own.
+    auto* dialog = new Zelk::Components::ProgressDialog(this, Qt::CustomizeWindowHint);
+    dialog->setWindowModality(Qt::ApplicationModal);
+    dialog->setCancelButton(nullptr);
+    dialog->setLabelText(tr("Calculating stripping"));
+    dialog->setRange(0, 100);
+    dialog->setFixedHeight(dialog->sizeHint().height() * 3 / 2);
+    dialog->setFixedWidth(dialog->sizeHint().width());
+    dialog->show();
+    QCoreApplication::processEvents();
+    Zelk::Studies::CalculateSetupDistances(*study, dialog);
+    dialog->hide();
+    dialog->deleteLater();
 }
 
 std::unique_ptr<Zelk::Studies::Study> MainWindow::LoadStudyForComparison(const QString& path, bool modelFile)

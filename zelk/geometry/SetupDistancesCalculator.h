@@ -1,0 +1,25 @@
+#pragma once
+
+class QObject;
+
+namespace Zelk::Geometry {
+
+class Geometry;
+
+// Fills a scene's set-up distance table: per stage (but the first) the depths of the neighbouring
+// teeth that run into each other. The scene and the study ask for it; the treatment tabs' worker
+// answers it and registers itself at start-up. GUI thread, with an OpenGL context current.
+class SetupDistancesCalculator {
+public:
+    // With a progress dialog, its value and label follow the calculation.
+    virtual void CalculateSetupDistances(Geometry& scene, QObject* progressDialog) = 0;
+
+protected:
+    ~SetupDistancesCalculator() = default;
+};
+
+// The process-wide calculator; null until one is registered, and then nothing is calculated.
+void SetSetupDistancesCalculator(SetupDistancesCalculator* calculator);
+SetupDistancesCalculator* GetSetupDistancesCalculator();
+
+} // namespace Zelk::Geometry
