@@ -202,6 +202,18 @@ TEST(GeometryTemporaryLayoutTest, ArchValueMovesOnlyTheTeethItMoves)
         EXPECT_EQ(scene.GetUpperArchCurve()->GetDistalSpace(8), 0.0f);
         EXPECT_EQ(jaws.Of(21), before[21]);
         EXPECT_EQ(jaws.Of(22), before[22]);
+
+        // A recording call that moves nothing, then unrecorded trials (as the spacing makes them):
+        // undo brings back both the value and where the teeth stood.
+        auto step = std::make_unique<HistorySet>();
+        scene.SetToothArchValue(UpperType(11), 2, 1, 0.0f, step.get());
+        scene.SetToothArchValue(UpperType(11), 2, 1, 2.0f, nullptr);
+        EXPECT_NE(jaws.Of(11), before[11]);
+        HistoryManager::Instance().AddHistorySet(step.release());
+        HistoryManager::Instance().Undo();
+        EXPECT_EQ(scene.GetUpperArchCurve()->GetMesialSpace(0), 0.0f);
+        EXPECT_EQ(jaws.Of(11), before[11]);
+        EXPECT_EQ(jaws.Of(12), before[12]);
     }
     {
         // Without a layout stage only the value changes.

@@ -1,6 +1,9 @@
 #include "LabFileBuilder.h"
 
+#include "zelk/arches/GavartArch.h"
+#include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/LabModel.h"
+#include "zelk/geometry/LabModelScene.h"
 #include "zelk/geometry/LabModelReader.h"
 #include "zelk/math/Point.h"
 
@@ -100,6 +103,14 @@ TEST(LabModelAppliancesTest, ForceVectorPointsAreMirroredThenTurned)
     EXPECT_TRUE(model.forceVectorArch.classified[0].empty());
     ASSERT_EQ(model.forceVectorArch.classified[2].size(), 1u);
     EXPECT_EQ(model.forceVectorArch.classified[2][0], Point(-2, -1, 3));
+
+    // The scene keeps the arch; a file without one leaves the scene's alone.
+    Zelk::Geometry::Geometry scene;
+    Zelk::Geometry::AddLabModelRecordsToScene(model, scene);
+    ASSERT_EQ(scene.GetGavartArch().upperPoints.size(), 1u);
+    EXPECT_EQ(scene.GetGavartArch().pointLists[2], model.forceVectorArch.classified[2]);
+    Zelk::Geometry::AddLabModelRecordsToScene(LabModel(), scene);
+    EXPECT_EQ(scene.GetGavartArch().upperPoints.size(), 1u);
 }
 
 TEST(LabModelAppliancesTest, GridPositionIsTurned)

@@ -298,3 +298,31 @@ TEST(StudySaveLoadTest, LoadingAddsNoUndoStep)
     EXPECT_EQ(ObjectsOf(loaded.GetGeometry(1)).size(), 1u);
     EXPECT_EQ(Zelk::History::HistoryManager::Instance().GetUndoCount(), before);
 }
+
+TEST(StudySaveLoadTest, ACaseWithBothStandardStagesAndAMovedToothSavesAgainUnchanged)
+{
+    TempDir dir;
+    const QString path = dir.FilePath(QStringLiteral("setup.vexa"));
+    Study original(true);
+    FillTwoModels(original);
+    original.InitializeNamedMatricesOfModels();
+    // The set-up tooth stands elsewhere than in its initial position.
+    Geometry* setup = original.GetGeometry(1);
+    Zelk::Math::Matrix moved;
+    moved.Translate(1.5f, 0.0f, 0.0f);
+    ObjectsOf(setup)[0]->SetMatrix(moved);
+    original.SetSavePath(ToWide(path), nullptr, true);
+    ASSERT_TRUE(original.SaveStudy());
+    const std::string first = AsString(ReadAll(path));
+
+    Study loaded(false);
+    loaded.SetSourceStudyFile(ToWide(path), nullptr);
+    ASSERT_TRUE(loaded.Load());
+    ASSERT_EQ(loaded.GetGeometryCount(), 2u);
+    const auto& stages = loaded.GetGeometry(1)->GetNamedMatricesTable().names;
+    ASSERT_EQ(stages.size(), 2u);
+    EXPECT_EQ(ObjectsOf(loaded.GetGeometry(1))[0]->GetMatrix(), moved);
+    loaded.SetSavePath(ToWide(path), nullptr, true);
+    ASSERT_TRUE(loaded.SaveStudy());
+    EXPECT_EQ(ZelkTest::WithoutSaveFields(AsString(ReadAll(path))), ZelkTest::WithoutSaveFields(first));
+}

@@ -57,17 +57,14 @@ bool GetAttachmentLayoutMatrix(
     return true;
 }
 
-// The object's matrix of the stage, and its live matrix while the stage is the current one; with a
-// set both are recorded first.
+// The object's matrix of the stage (recorded into the set when one is given), and its live matrix
+// while the stage is the current one.
 void PlaceInLayout(Geometry& scene, GeometryObject& object, std::uint32_t stage, const Math::Matrix& matrix,
     bool live, History::HistorySet* set)
 {
     scene.SetOwnerMatrix(&object, stage, matrix, set);
-    if (!live)
-        return;
-    if (set)
-        object.AddToHistory(set);
-    object.SetCurrentMatrix(matrix, set);
+    if (live)
+        object.SetCurrentMatrix(matrix, set);
 }
 
 } // namespace
@@ -150,6 +147,10 @@ void Geometry::SetToothArchValue(int toothType, int target, int kind, float valu
         const int toothIndex = Arches::ArchCurve::GetToothIdOfType(object->GetType());
         if (toothIndex < 0 || !GetToothBracket(toothIndex))
             continue;
+        // Recorded whether or not it moves now: later unrecorded calls (the spacing's trials) may
+        // move it, and undo must bring back where it stood at this step.
+        if (set && live)
+            object->AddToHistory(set);
         request.tooth = object;
         const Math::Matrix e = CalculateToothMatrixOnArch(request);
         const Math::Matrix before = live ? object->GetModelMatrix() : object->GetNamedMatrices().GetMatrix(stage);
@@ -162,6 +163,8 @@ void Geometry::SetToothArchValue(int toothType, int target, int kind, float valu
         auto* attachment = dynamic_cast<GeometryObject*>(item);
         if (!attachment || !attachment->IsAttachment())
             continue;
+        if (set && live && GeometryObjectTypes::IsUpperJawType(attachment->GetType()) == upper)
+            attachment->AddToHistory(set);
         const auto found = moved.find(attachment->GetType());
         Math::Matrix placed;
         if (found != moved.end() && GetAttachmentLayoutMatrix(*this, *attachment, found->second, placed))

@@ -1,5 +1,6 @@
 #include "zelk/geometry/LabModelScene.h"
 
+#include "zelk/arches/GavartArch.h"
 #include "zelk/geometry/AttachedFile.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObject.h"
@@ -147,6 +148,19 @@ void AddLabModelRecordsToScene(const LabModel& model, Geometry& scene)
         scene.SetChunk9990Text(model.comment);
     if (model.hasIpa)
         scene.SetIpaValue(model.ipa);
+    // The force-vector arch of the laboratory becomes the scene's.
+    const LabForceVectorArch& lab = model.forceVectorArch;
+    bool anyArch = !lab.upper.empty() || !lab.lower.empty();
+    for (const auto& list : lab.classified)
+        anyArch = anyArch || !list.empty();
+    if (anyArch) {
+        Arches::GavartArch& arch = scene.GetGavartArch();
+        arch.upperPoints = lab.upper;
+        arch.lowerPoints = lab.lower;
+        for (int list = 0; list < 4; ++list)
+            arch.pointLists[list] = lab.classified[list];
+        arch.Recompute();
+    }
 }
 
 void ReplaceSceneModelObjects(Geometry& target, Geometry& source)
