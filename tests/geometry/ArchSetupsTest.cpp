@@ -126,7 +126,12 @@ TEST_F(ArchSetupsTest, WithA3DArchStrippingActsOnItInsteadOfTheCurves)
     EXPECT_EQ(arch.upperTable.GetMesialSpace(0), 0.0f);
 
     // The minimum distance raises the 3D arch's gap of the tooth farther from the midline (21 of
-    // the pair 11-21) up to the stop, in one step.
+    // the pair 11-21) up to the stop, in one step. The distance needs the contact points.
+    for (int index : { 0, 8 }) {
+        auto& settings = m_scene.GetToothBracket(index)->GetSettings();
+        settings.referencePoints[0].position = Point(1, 0, 0);
+        settings.referencePoints[1].position = Point(-1, 0, 0);
+    }
     Zelk::Geometry::SetMinimumToothDistanceOn3DArch(m_scene, 0, 8, 1000.0f);
     EXPECT_NEAR(arch.GetToothGap(21), 50.0f, 0.01f);
     EXPECT_EQ(arch.GetToothGap(11), 0.0f);
