@@ -104,6 +104,40 @@ TEST_F(RenderableTest, CreateCallsReplaceOrFreeTheArrays)
     EXPECT_EQ(item.GetTextureCoordinates(), nullptr);
 }
 
+TEST_F(RenderableTest, ResizeKeepsAnArrayItFillsAtLeastHalfOf)
+{
+    TestItem item;
+    ASSERT_TRUE(item.CreateVertices(10));
+    ASSERT_TRUE(item.CreateFaces(10));
+    const void* vertices = item.GetVertices();
+    const void* faces = item.GetFaces();
+    // count, whether the arrays of ten stay
+    const struct {
+        unsigned count;
+        bool kept;
+    } cases[] = { { 9, true }, { 5, true }, { 10, true }, { 4, false }, { 11, false } };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(item.CreateVertices(10));
+        ASSERT_TRUE(item.CreateFaces(10));
+        vertices = item.GetVertices();
+        faces = item.GetFaces();
+        ASSERT_TRUE(item.ResizeVertices(c.count));
+        ASSERT_TRUE(item.ResizeFaces(c.count));
+        EXPECT_EQ(item.GetVertexCount(), c.count);
+        EXPECT_EQ(item.GetFaceCount(), c.count);
+        EXPECT_EQ(item.GetVertices() == vertices, c.kept) << c.count;
+        EXPECT_EQ(item.GetFaces() == faces, c.kept) << c.count;
+    }
+    // Shrinking step by step measures against the array as made, not the last count.
+    ASSERT_TRUE(item.CreateFaces(10));
+    faces = item.GetFaces();
+    ASSERT_TRUE(item.ResizeFaces(6));
+    ASSERT_TRUE(item.ResizeFaces(4));
+    EXPECT_NE(item.GetFaces(), faces);
+    ASSERT_TRUE(item.ResizeFaces(0));
+    EXPECT_EQ(item.GetFaces(), nullptr);
+}
+
 // Corners are the export matrix applied to the positions with x mirrored; normals go out as stored.
 TEST_F(RenderableTest, ExportWritesTransformedMirroredCorners)
 {

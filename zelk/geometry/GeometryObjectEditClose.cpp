@@ -52,8 +52,8 @@ bool GeometryObject::WriteBackMeshLibMesh(bool closing, const char* debugName)
     // Every element is rewritten below, so arrays of the right size are kept rather than reallocated.
     const auto vertexCount = static_cast<unsigned>(sourceVertices.size());
     const auto faceCount = static_cast<unsigned>(sourcePolygons.size());
-    if ((GetVertexCount() != vertexCount && !CreateVertices(vertexCount))
-        || (GetFaceCount() != faceCount && !CreateFaces(faceCount))) {
+    if ((GetVertexCount() != vertexCount && !ResizeVertices(vertexCount))
+        || (GetFaceCount() != faceCount && !ResizeFaces(faceCount))) {
         Utils::Log("%s memory error", debugName);
         return false;
     }
@@ -88,7 +88,14 @@ bool GeometryObject::WriteBackMeshLibMesh(bool closing, const char* debugName)
     }
 
     RenderableFace* faces = GetFaces();
+    // The corners lie anywhere in the vertex pool: they are fetched some faces ahead.
+    constexpr std::size_t kAhead = 16;
     for (std::size_t f = 0; f < sourcePolygons.size(); ++f) {
+        if (f + kAhead < sourcePolygons.size()) {
+            const MeshLib::Polygon& ahead = *sourcePolygons[f + kAhead];
+            for (unsigned k = 0; k < 3; ++k)
+                __builtin_prefetch(ahead.GetVertex(k));
+        }
         const MeshLib::Polygon& source = *sourcePolygons[f];
         RenderableFace& target = faces[f];
         target = RenderableFace();

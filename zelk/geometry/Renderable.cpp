@@ -83,6 +83,7 @@ bool Renderable::CreateVertices(unsigned count)
     InvalidatePickTree();
     m_vertices.reset();
     m_vertexCount = 0;
+    m_vertexCapacity = 0;
     if (count == 0)
         return true;
     RenderableVertex* vertices = new (std::nothrow) RenderableVertex[count];
@@ -91,6 +92,16 @@ bool Renderable::CreateVertices(unsigned count)
         return false;
     }
     m_vertices.reset(vertices);
+    m_vertexCount = count;
+    m_vertexCapacity = count;
+    return true;
+}
+
+bool Renderable::ResizeVertices(unsigned count)
+{
+    if (count == 0 || count > m_vertexCapacity || count < m_vertexCapacity / 2)
+        return CreateVertices(count);
+    InvalidatePickTree();
     m_vertexCount = count;
     return true;
 }
@@ -101,6 +112,7 @@ bool Renderable::CreateFaces(unsigned count)
     if (count == 0) {
         m_faces.reset();
         m_faceCount = 0;
+        m_faceCapacity = 0;
         return true;
     }
     RenderableFace* faces = new (std::nothrow) RenderableFace[count];
@@ -109,6 +121,16 @@ bool Renderable::CreateFaces(unsigned count)
         return false;
     }
     m_faces.reset(faces);
+    m_faceCount = count;
+    m_faceCapacity = count;
+    return true;
+}
+
+bool Renderable::ResizeFaces(unsigned count)
+{
+    if (count == 0 || count > m_faceCapacity || count < m_faceCapacity / 2)
+        return CreateFaces(count);
+    InvalidatePickTree();
     m_faceCount = count;
     return true;
 }

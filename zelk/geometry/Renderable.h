@@ -53,6 +53,11 @@ public:
     bool CreateVertices(unsigned count);
     bool CreateFaces(unsigned count);
     bool CreateTextureCooridnates(unsigned count);
+    // As CreateVertices and CreateFaces, for a caller that rewrites every element: the array is
+    // kept when the count fits in it and fills at least half of it, which spares a large mesh the
+    // page faults of a new one.
+    bool ResizeVertices(unsigned count);
+    bool ResizeFaces(unsigned count);
 
     unsigned GetVertexCount() const { return m_vertexCount; }
     unsigned GetFaceCount() const { return m_faceCount; }
@@ -87,7 +92,9 @@ public:
 
 private:
     unsigned m_vertexCount = 0;
+    unsigned m_vertexCapacity = 0;
     unsigned m_faceCount = 0;
+    unsigned m_faceCapacity = 0;
     unsigned m_textureCoordinateCount = 0;
     std::unique_ptr<RenderableVertex[]> m_vertices;
     std::unique_ptr<RenderableFace[]> m_faces;

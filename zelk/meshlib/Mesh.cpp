@@ -392,7 +392,12 @@ void Mesh::SetTolerance(double tolerance)
 std::size_t Mesh::TriangulatePolygons()
 {
     std::size_t refused = 0;
-    const std::vector<Polygon*> polygons = m_polygons;
+    // Most meshes hold triangles only: then the list is not copied.
+    const auto larger = std::find_if(
+        m_polygons.begin(), m_polygons.end(), [](const Polygon* p) { return p->GetVertexCount() != 3; });
+    if (larger == m_polygons.end())
+        return 0;
+    const std::vector<Polygon*> polygons(larger, m_polygons.end());
     for (Polygon* polygon : polygons) {
         if (polygon->GetVertexCount() == 3)
             continue;
