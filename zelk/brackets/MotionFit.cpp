@@ -5,6 +5,7 @@
 #include "zelk/brackets/BracketVectors.h"
 #include "zelk/brackets/JawDistanceIndex.h"
 #include "zelk/brackets/MotionShape.h"
+#include "zelk/brackets/SeatingMatrices.h"
 #include "zelk/brackets/ToothSurface.h"
 #include "zelk/math/Plane.h"
 #include "zelk/math/Vector.h"
@@ -19,6 +20,8 @@
 namespace Zelk::Brackets {
 
 namespace {
+
+using namespace SeatingMatrices;
 
 constexpr float kNoDistance = 10000.0f;
 // What a critical point that meets no face adds to a rocking sum.
@@ -35,34 +38,11 @@ constexpr float kGlueAngle = 30.0f;
 // The canine's bracket is placed this far from its crown's edge.
 constexpr float kCanineDistanceToEdge = 4.0f;
 
-Math::Matrix InverseOrIdentity(Math::Matrix m)
-{
-    if (!m.Invert())
-        m.SetIdentity();
-    return m;
-}
-
 // p taken through first, then second.
 Math::Matrix Then(const Math::Matrix& first, const Math::Matrix& second)
 {
     Math::Matrix m = second;
     m.Multiply(first);
-    return m;
-}
-
-Math::Matrix RotationAbout(const Math::Point& centre, const Math::Matrix& turn)
-{
-    Math::Matrix m;
-    m.Translate(centre.x, centre.y, centre.z);
-    m.Multiply(turn);
-    m.Translate(-centre.x, -centre.y, -centre.z);
-    return m;
-}
-
-Math::Matrix RotationY(float degrees)
-{
-    Math::Matrix m;
-    m.RotateY(degrees);
     return m;
 }
 

@@ -4,6 +4,7 @@
 #include "zelk/brackets/BracketMesh.h"
 #include "zelk/brackets/BracketVectors.h"
 #include "zelk/brackets/NearFaceGrid.h"
+#include "zelk/brackets/SeatingMatrices.h"
 #include "zelk/brackets/ToothSurface.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
@@ -18,36 +19,14 @@ namespace Zelk::Brackets {
 
 namespace {
 
+using namespace SeatingMatrices;
+
 // Nothing is nearer than this; a drop farther than 9999 found no tooth.
 constexpr float kNoDistance = 10000.0f;
 // What a critical point without a hit adds to a rocking sum.
 constexpr float kMissPenalty = 10.0f;
 // Rounding leaves a point that touches the tooth on the rocking axis a hair behind the surface.
 constexpr float kTouching = 1e-4f;
-
-// Identity for a singular matrix, unlike Math::Inverse.
-Math::Matrix InverseOrIdentity(Math::Matrix m)
-{
-    if (!m.Invert())
-        m.SetIdentity();
-    return m;
-}
-
-Math::Matrix RotationAbout(const Math::Point& centre, const Math::Matrix& turn)
-{
-    Math::Matrix m;
-    m.Translate(centre.x, centre.y, centre.z);
-    m.Multiply(turn);
-    m.Translate(-centre.x, -centre.y, -centre.z);
-    return m;
-}
-
-Math::Matrix RotationY(float degrees)
-{
-    Math::Matrix m;
-    m.RotateY(degrees);
-    return m;
-}
 
 // From p along the unit direction dir, over the listed faces in their order: the search of
 // DistanceToTooth. distance comes in as kNoDistance.
