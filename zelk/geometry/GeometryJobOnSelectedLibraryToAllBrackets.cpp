@@ -5,18 +5,16 @@
 #include "zelk/brackets/ToothSurface.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObject.h"
-#include "zelk/geometry/OrderedCommandBuffer.h"
+#include "zelk/geometry/PerToothWorkers.h"
 #include "zelk/history/HistoryCommand.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/utils/Log.h"
 #include "zelk/utils/ProgressValueGuard.h"
 
-#include <QMutexLocker>
 #include <QString>
-#include <QThread>
 
-#include <algorithm>
+#include <memory>
 
 namespace Zelk::Geometry {
 
@@ -24,17 +22,6 @@ namespace {
 
 constexpr int kTeeth = 32;
 constexpr int kTorqueVariant = 0;
-
-class BracketThread : public QThread {
-public:
-    explicit BracketThread(GeometryJobOnSelectedLibraryToAllBrackets* job) : m_job(job) { }
-
-protected:
-    void run() override { m_job->RunWorker(); }
-
-private:
-    GeometryJobOnSelectedLibraryToAllBrackets* m_job;
-};
 
 // The tooth's mesh in its own coordinates: a copy per worker, so workers never share one.
 Brackets::ToothSurface CopyToothSurface(const GeometryObject& tooth)
@@ -50,11 +37,6 @@ Brackets::ToothSurface CopyToothSurface(const GeometryObject& tooth)
 }
 
 } // namespace
-
-struct GeometryJobOnSelectedLibraryToAllBrackets::ToothResult {
-    OrderedCommandBuffer commands;
-    std::wstring error;
-};
 
 GeometryJobOnSelectedLibraryToAllBrackets::GeometryJobOnSelectedLibraryToAllBrackets(
     Geometry* scene, bool reapplyOnly)
@@ -89,34 +71,17 @@ bool GeometryJobOnSelectedLibraryToAllBrackets::Execute()
     const auto guard = StartProgress(kTeeth);
     scene->RestoreUncutObjects(set, true);
 
-    m_workList.clear();
+    std::vector<int> teeth;
     for (int tooth = 0; tooth < kTeeth; ++tooth) {
         const bool upper = tooth < 16;
         // Third molars never get a bracket from a library.
         if (tooth % 8 == 7 || (upper && !m_upper) || (!upper && !m_lower))
             continue;
-        m_workList.push_back(tooth);
+        teeth.push_back(tooth);
     }
-    m_results.clear();
-    for (int tooth = 0; tooth < kTeeth; ++tooth)
-        m_results.push_back(std::make_unique<ToothResult>());
-
-    const int threads = std::max(1, m_threadCount > 0 ? m_threadCount : QThread::idealThreadCount());
-    std::vector<std::unique_ptr<BracketThread>> workers;
-    for (int i = 0; i < threads; ++i) {
-        workers.push_back(std::make_unique<BracketThread>(this));
-        workers.back()->start(QThread::InheritPriority);
-    }
-    for (auto& worker : workers)
-        worker->wait();
-
-    // Tooth order, whatever worker did which tooth.
-    for (int tooth = 0; tooth < kTeeth; ++tooth) {
-        m_results[std::size_t(tooth)]->commands.MoveInto(*set);
-        if (!m_results[std::size_t(tooth)]->error.empty())
-            m_errors.push_back(m_results[std::size_t(tooth)]->error);
-    }
-    m_results.clear();
+    m_errors = RunPerToothWorkers(
+        teeth, m_threadCount, [this](int tooth, ToothWorkResult& result) { ApplyToTooth(tooth, result); },
+        [this]() { StepProgress(); }, *set);
     for (const std::wstring& error : m_errors)
         Utils::Log("GeometryJobOnSelectedLibraryToAllBrackets::DoThreadJob %ls", error.c_str());
     if (own)
@@ -124,28 +89,7 @@ bool GeometryJobOnSelectedLibraryToAllBrackets::Execute()
     return m_errors.empty();
 }
 
-void GeometryJobOnSelectedLibraryToAllBrackets::RunWorker()
-{
-    for (;;) {
-        int tooth = -1;
-        ToothResult* result = nullptr;
-        {
-            QMutexLocker lock(&m_mutex);
-            if (!m_workList.empty()) {
-                tooth = m_workList.front();
-                m_workList.erase(m_workList.begin());
-                result = m_results[std::size_t(tooth)].get();
-            }
-        }
-        if (tooth < 0)
-            return;
-        ApplyToTooth(tooth, *result);
-        QMutexLocker lock(&m_mutex);
-        StepProgress();
-    }
-}
-
-void GeometryJobOnSelectedLibraryToAllBrackets::ApplyToTooth(int tooth, ToothResult& result)
+void GeometryJobOnSelectedLibraryToAllBrackets::ApplyToTooth(int tooth, ToothWorkResult& result)
 {
     Geometry* scene = GetScene();
     Brackets::ToothBracket* bracket = scene->GetToothBracket(tooth);

@@ -2,9 +2,6 @@
 
 #include "zelk/geometry/GeometryJob.h"
 
-#include <QMutex>
-
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,6 +10,8 @@ class HistorySet;
 }
 
 namespace Zelk::Geometry {
+
+struct ToothWorkResult;
 
 // Gives every tooth of the chosen jaws (third molars aside) a bracket of one library, placed at the
 // library's distance to the crown's edge; or, reapplying only, places every bracket again at its
@@ -31,21 +30,13 @@ public:
     // One line per tooth whose bracket could not be placed, in tooth order.
     const std::vector<std::wstring>& GetErrors() const { return m_errors; }
 
-    // A worker's loop: teeth from the shared list until it is empty.
-    void RunWorker();
-
 protected:
     bool Execute() override;
 
 private:
-    struct ToothResult;
+    // Called on a worker thread; records only into the tooth's own result.
+    void ApplyToTooth(int tooth, ToothWorkResult& result);
 
-    void ApplyToTooth(int tooth, ToothResult& result);
-
-    // Guards m_workList, every progress step and m_errorsByTooth.
-    QMutex m_mutex;
-    std::vector<int> m_workList;
-    std::vector<std::unique_ptr<ToothResult>> m_results; // by tooth index; each written by one worker
     std::vector<std::wstring> m_errors;
     History::HistorySet* m_set = nullptr;
     int m_library = 0;

@@ -6,15 +6,13 @@
 #include "zelk/brackets/ToothBracket.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/MotionFitContext.h"
-#include "zelk/geometry/OrderedCommandBuffer.h"
+#include "zelk/geometry/PerToothWorkers.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/utils/Log.h"
 #include "zelk/utils/ProgressValueGuard.h"
 
 #include <QCoreApplication>
-#include <QMutexLocker>
-#include <QThread>
 
 #include <algorithm>
 #include <cstdlib>
@@ -35,23 +33,7 @@ constexpr float kLowerHeight = 3.5f;
 
 bool IsRightSide(int tooth) { return tooth < 8 || tooth >= 24; }
 
-class MotionThread : public QThread {
-public:
-    explicit MotionThread(GeometryJobOnSelectedLibraryToAllMotion* job) : m_job(job) { }
-
-protected:
-    void run() override { m_job->RunWorker(); }
-
-private:
-    GeometryJobOnSelectedLibraryToAllMotion* m_job;
-};
-
 } // namespace
-
-struct GeometryJobOnSelectedLibraryToAllMotion::MolarResult {
-    OrderedCommandBuffer commands;
-    std::wstring error;
-};
 
 GeometryJobOnSelectedLibraryToAllMotion::GeometryJobOnSelectedLibraryToAllMotion(Geometry* scene)
     : GeometryJob(scene)
@@ -105,11 +87,11 @@ bool GeometryJobOnSelectedLibraryToAllMotion::Execute()
     const auto guard = StartProgress(kMolars);
     scene->RestoreUncutObjects(set, true);
 
-    m_workList.clear();
+    std::vector<int> molars;
     if (m_upper)
-        m_workList.insert(m_workList.end(), { 5, 13 });
+        molars.insert(molars.end(), { 5, 13 });
     if (m_lower)
-        m_workList.insert(m_workList.end(), { 21, 29 });
+        molars.insert(molars.end(), { 21, 29 });
     for (auto& lengths : m_lengths)
         lengths.clear();
     // Asked once here, so the workers never call into the hub.
@@ -120,25 +102,11 @@ bool GeometryJobOnSelectedLibraryToAllMotion::Execute()
                 m_lengths[std::size_t(i)].push_back(length);
         }
     }
-    m_results.clear();
-    for (int tooth = 0; tooth < kTeeth; ++tooth)
-        m_results.push_back(std::make_unique<MolarResult>());
-
-    const int threads = std::max(1, m_threadCount > 0 ? m_threadCount : QThread::idealThreadCount());
-    std::vector<std::unique_ptr<MotionThread>> workers;
-    for (int i = 0; i < threads; ++i) {
-        workers.push_back(std::make_unique<MotionThread>(this));
-        workers.back()->start(QThread::InheritPriority);
-    }
-    for (auto& worker : workers)
-        worker->wait();
-
-    for (int tooth = 0; tooth < kTeeth; ++tooth) {
-        MolarResult& result = *m_results[std::size_t(tooth)];
-        result.commands.MoveInto(*set);
-        m_errorText += result.error;
-    }
-    m_results.clear();
+    const std::vector<std::wstring> errors = RunPerToothWorkers(
+        molars, m_threadCount, [this](int tooth, ToothWorkResult& result) { ApplyToMolar(tooth, result); },
+        [this]() { StepProgress(); }, *set);
+    for (const std::wstring& error : errors)
+        m_errorText += error;
     if (!m_errorText.empty())
         Utils::Log("GeometryJobOnSelectedLibraryToAllMotion::DoThreadJob %ls", m_errorText.c_str());
     if (own)
@@ -146,28 +114,7 @@ bool GeometryJobOnSelectedLibraryToAllMotion::Execute()
     return true;
 }
 
-void GeometryJobOnSelectedLibraryToAllMotion::RunWorker()
-{
-    for (;;) {
-        int tooth = -1;
-        MolarResult* result = nullptr;
-        {
-            QMutexLocker lock(&m_mutex);
-            if (!m_workList.empty()) {
-                tooth = m_workList.front();
-                m_workList.erase(m_workList.begin());
-                result = m_results[std::size_t(tooth)].get();
-            }
-        }
-        if (tooth < 0)
-            return;
-        ApplyToMolar(tooth, *result);
-        QMutexLocker lock(&m_mutex);
-        StepProgress();
-    }
-}
-
-void GeometryJobOnSelectedLibraryToAllMotion::ApplyToMolar(int tooth, MolarResult& result)
+void GeometryJobOnSelectedLibraryToAllMotion::ApplyToMolar(int tooth, ToothWorkResult& result)
 {
     Geometry* scene = GetScene();
     const Brackets::ToothBracket* molar = scene->GetToothBracket(tooth);

@@ -2,10 +2,7 @@
 
 #include "zelk/geometry/GeometryJob.h"
 
-#include <QMutex>
-
 #include <array>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,6 +11,8 @@ class HistorySet;
 }
 
 namespace Zelk::Geometry {
+
+struct ToothWorkResult;
 
 // Fits a motion appliance of one library on every first molar of the chosen jaws, with the length
 // the library offers nearest to the distance from the molar to the canine of its quadrant (the
@@ -37,22 +36,14 @@ public:
     // empty list.
     static int ChooseLength(const std::vector<int>& lengths, int k);
 
-    // A worker's loop: molars from the shared list until it is empty.
-    void RunWorker();
-
 protected:
     bool Execute() override;
 
 private:
-    struct MolarResult;
-
-    void ApplyToMolar(int tooth, MolarResult& result);
+    // Called on a worker thread; records only into the molar's own result.
+    void ApplyToMolar(int tooth, ToothWorkResult& result);
     const std::vector<int>& GetLengths(bool upper, bool right) const;
 
-    // Guards m_workList and every progress step.
-    QMutex m_mutex;
-    std::vector<int> m_workList;
-    std::vector<std::unique_ptr<MolarResult>> m_results; // by tooth index; each written by one worker
     // Lengths in mm the library offers: upper right, upper left, lower right, lower left.
     std::array<std::vector<int>, 4> m_lengths;
     std::wstring m_errorText;
