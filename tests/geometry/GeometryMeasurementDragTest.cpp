@@ -168,8 +168,9 @@ TEST_F(GeometryMeasurementDragTest, WhatAPressGrabsByTabAndAnalysis)
         scene.SetMeasurementsTabShown(false, 0);
         scene.SetAnalysisTabShown(false);
         row.setUp(fixture);
-        if (row.kind == 3)
+        if (row.kind == 3) {
             ASSERT_NE(scene.GetParameters().currentAnalysis, nullptr);
+        }
         EXPECT_EQ(scene.CheckMoveGeometryObjectPoint(row.x, row.y, Matrix(), true), row.kind != 0);
         EXPECT_EQ(scene.GetPointDragKind(), row.kind);
         if (row.kind == 0)
