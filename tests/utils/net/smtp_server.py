@@ -21,7 +21,10 @@ class Store:
 
     async def handle_DATA(self, server, session, envelope):
         self.count += 1
-        folder = os.path.join(self.out, "mail%d" % self.count)
+        # Written under a working name and renamed at the end: a test that sees the folder sees
+        # every file of the mail complete.
+        final = os.path.join(self.out, "mail%d" % self.count)
+        folder = final + ".part"
         os.makedirs(folder, exist_ok=True)
         with open(os.path.join(folder, "raw.eml"), "wb") as f:
             f.write(envelope.original_content or envelope.content)
@@ -43,6 +46,7 @@ class Store:
             elif part.get_content_type() == "text/plain":
                 with open(os.path.join(folder, "body.txt"), "wb") as f:
                     f.write(part.get_content().encode("utf-8"))
+        os.rename(folder, final)
         return "250 OK"
 
 
