@@ -1,5 +1,7 @@
 // The segmentation tab's pieces that the scene and the undo history reach: the cut-teeth window
 // slot and its preview, the arch collision switch and the undoable neighbour count.
+#include "ViewFixtures.h"
+
 #include "zelk/arches/ArchCurve.h"
 #include "zelk/components/ContourTabWidget.h"
 #include "zelk/components/CutTeethFloatingWindow.h"
@@ -110,6 +112,51 @@ TEST_F(ContourTab, PreviewTurnsToTheArchPointWithoutAnUndoStep)
     // The tab is gone: the slot must not keep its window.
     EXPECT_EQ(*Zelk::Contours::GetCutTeethWindowSlot(), nullptr);
     Zelk::Contours::UpdateCutTeethPreview(Zelk::Contours::GetCutTeethWindowSlot(), m_study.get());
+}
+
+TEST_F(ContourTab, ArticulatorAndCutPickOfTheSceneMoveThePreview)
+{
+    ContourTabWidget tab(QStringLiteral("Teeth Segmentation"), nullptr, Qt::WindowFlags());
+    tab.SetStudy(m_study.get());
+    Zelk::Components::CutTeethFloatingWindow* window = tab.GetCutTeethWindow();
+    window->GetSlider()->setValue(700);
+    ASSERT_EQ(Scene().GetCutPermille(), 700);
+
+    // A new jaw pose: the section is cut again at the slider, and the preview adds no undo step.
+    Scene().SetCutPermille(5);
+    Scene().SetArticulatorRotationAngle(3.0f, false);
+    EXPECT_EQ(Scene().GetCutPermille(), 700);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
+    Scene().SetCutPermille(5);
+    Scene().SetLeftCondyleRotationAngle(2.0f, true);
+    EXPECT_EQ(Scene().GetCutPermille(), 700);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1) << "the angle's own step only";
+
+    // The scene of another study does not move this preview.
+    {
+        Zelk::Studies::Study other(true);
+        Scene().SetCutPermille(5);
+        other.GetCurrentGeometry()->SetBothCondylesProtrusion(1.0f, false);
+        EXPECT_EQ(Scene().GetCutPermille(), 5);
+    }
+
+    // Picking the cut position on the model moves the slider there and turns the preview to it.
+    ViewFixtures::AddBox(Scene(), 11 << 8, Point(-10, -10, 0), 1.0f, Zelk::Geometry::Color(1, 1, 1, 1));
+    Scene().SetCutWindowMode(true);
+    Point at;
+    ASSERT_TRUE(Scene().PickAdditionalPoint(-10.0f, -10.0f, Zelk::Math::Matrix(), at));
+    const int picked = window->GetSlider()->value();
+    // (-10, -10) is the curve's second point, a third of its length from the start.
+    EXPECT_GT(picked, 250);
+    EXPECT_LT(picked, 420);
+    EXPECT_EQ(Scene().GetCutPermille(), picked);
+    Point translation, angles, expectedTranslation, expectedAngles;
+    float zoom = 0.0f;
+    window->GetView()->GetCamera(translation, angles, zoom);
+    ExpectedCamera(Scene().GetUpperArchCurve()->GetPointAtPermille(picked), expectedTranslation, expectedAngles);
+    EXPECT_NEAR(translation.Distance(expectedTranslation), 0.0f, 1e-3f);
+    EXPECT_NEAR(angles.Distance(expectedAngles), 0.0f, 1e-2f);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
 }
 
 TEST_F(ContourTab, ArchCollisionSwitchIsWrittenOnlyByTheUser)

@@ -38,6 +38,7 @@ ContourTabWidget::ContourTabWidget(const QString& title, QWidget* parent, Qt::Wi
 
     // A window of its own, which goes with the tab.
     m_cutTeethWindow = new CutTeethFloatingWindow(nullptr);
+    m_cutTeethWindow->SetStudySource([this] { return GetStudy(); });
     Contours::SetCutTeethWindow(Contours::GetCutTeethWindowSlot(), m_cutTeethWindow);
 
     connect(m_neighbourBox, qOverload<int>(&QSpinBox::valueChanged), this, &ContourTabWidget::NeighbourBoxChanged);

@@ -1,6 +1,10 @@
 #include "zelk/components/CutTeethFloatingWindow.h"
 
 #include "zelk/components/OneViewWidget.h"
+#include "zelk/components/UpdateCutTeethPreview.h"
+#include "zelk/contours/ContourScene.h"
+#include "zelk/geometry/Geometry.h"
+#include "zelk/studies/Study.h"
 
 #include <QSlider>
 #include <QVBoxLayout>
@@ -42,6 +46,20 @@ void CutTeethFloatingWindow::SetPreviewCamera(
 void CutTeethFloatingWindow::RefreshPreview()
 {
     m_view->OnGeometryChanged();
+}
+
+void CutTeethFloatingWindow::UpdatePreviewOf(const Contours::ContourScene* scene)
+{
+    Studies::Study* study = m_studySource ? m_studySource() : nullptr;
+    if (!study || !scene)
+        return;
+    // A scene of another study (a comparison, a batch) leaves this preview alone.
+    for (std::size_t i = 0; i < study->GetGeometryCount(); ++i)
+        if (static_cast<const Contours::ContourScene*>(study->GetGeometry(static_cast<unsigned>(i))) == scene) {
+            Contours::CutTeethPreviewWindow* self = this;
+            Contours::UpdateCutTeethPreview(&self, study);
+            return;
+        }
 }
 
 } // namespace Zelk::Components

@@ -4,7 +4,13 @@
 
 #include <QWidget>
 
+#include <functional>
+
 class QSlider;
+
+namespace Zelk::Studies {
+class Study;
+}
 
 namespace Zelk::Components {
 
@@ -22,6 +28,9 @@ public:
     void SetPreviewCamera(const Math::Point& translation, const Math::Point& angles, float zoom,
         History::HistorySet* set) override;
     void RefreshPreview() override;
+    void UpdatePreviewOf(const Contours::ContourScene* scene) override;
+    // Where the window finds the study it shows, asked anew at each update (the tab's study).
+    void SetStudySource(std::function<Studies::Study*()> source) { m_studySource = std::move(source); }
 
     QSlider* GetSlider() const { return m_slider; }
     OneViewWidget* GetView() const { return m_view; }
@@ -33,6 +42,7 @@ signals:
 private:
     QSlider* m_slider;
     OneViewWidget* m_view;
+    std::function<Studies::Study*()> m_studySource;
 };
 
 } // namespace Zelk::Components

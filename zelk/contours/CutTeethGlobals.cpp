@@ -33,4 +33,10 @@ void SetCutTeethSliderValue(CutTeethPreviewWindow** slot, int value)
         (*slot)->SetSliderValue(value);
 }
 
+void UpdateCutTeethPreviewOf(CutTeethPreviewWindow** slot, const ContourScene* scene)
+{
+    if (slot && *slot && scene)
+        (*slot)->UpdatePreviewOf(scene);
+}
+
 } // namespace Zelk::Contours

@@ -2,6 +2,7 @@
 
 namespace Zelk::Contours {
 
+class ContourScene;
 class CutTeethPreviewWindow;
 
 // Process-wide state the segmentation tab shares with the scene. GUI thread only.
@@ -15,5 +16,8 @@ CutTeethPreviewWindow** GetCutTeethWindowSlot();
 void SetCutTeethWindow(CutTeethPreviewWindow** slot, CutTeethPreviewWindow* window);
 // Moves the slider of the window in the slot; nothing without one.
 void SetCutTeethSliderValue(CutTeethPreviewWindow** slot, int value);
+// The scene's way to the preview: the window in the slot follows its slider again when it shows the
+// study of scene; nothing without a window.
+void UpdateCutTeethPreviewOf(CutTeethPreviewWindow** slot, const ContourScene* scene);
 
 } // namespace Zelk::Contours

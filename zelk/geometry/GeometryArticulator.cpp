@@ -1,5 +1,6 @@
 #include "zelk/geometry/Geometry.h"
 
+#include "zelk/contours/CutTeethGlobals.h"
 #include "zelk/geometry/HistoryCommandGeometry.h"
 #include "zelk/geometry/HistoryStepScope.h"
 #include "zelk/history/HistorySet.h"
@@ -16,6 +17,8 @@ void Geometry::SetArticulatorValue(float& field, float value, bool addToHistory)
     }
     field = value;
     m_articulatorPoseActive = true;
+    // The section through the teeth follows the new jaw pose.
+    Contours::UpdateCutTeethPreviewOf(Contours::GetCutTeethWindowSlot(), this);
     NotifyModified();
     NotifyGeometryChanged();
     NotifyComponentsChanged();

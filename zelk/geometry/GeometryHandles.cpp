@@ -1,5 +1,8 @@
 #include "zelk/geometry/Geometry.h"
 
+#include "zelk/arches/ArchCurve.h"
+#include "zelk/arches/GavartArch.h"
+#include "zelk/contours/CutTeethGlobals.h"
 #include "zelk/geometry/BigImageWithMatrix.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
@@ -263,6 +266,13 @@ void Geometry::MoveAdditionalPointFinished()
         NotifyComponentsChanged();
     FinishBracketHandle();
     FinishArchHandleDrag();
+    if ((m_handle.kind == UpperArchCurveHandle || m_handle.kind == LowerArchCurveHandle)
+        && *Contours::GetArchCollisionCheckFlag() && AreCurvesDrawn() && !m_gavartArch->IsComplete()) {
+        // The segmentation tab asked for it: the teeth make room for each other on the edited curve.
+        const bool upper = m_handle.kind == UpperArchCurveHandle;
+        if (Arches::ArchCurve* curve = upper ? m_upperArchCurve.get() : m_lowerArchCurve.get())
+            curve->SpaceTeethAlongCurve(upper);
+    }
     if (m_handle.kind == SetupToothHandle)
         FinishSetupToothHandle();
     if (m_handle.kind == ImplantHandle)

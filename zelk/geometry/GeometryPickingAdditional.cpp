@@ -1,6 +1,7 @@
 #include "zelk/geometry/Geometry.h"
 
 #include "zelk/arches/ArchCurve.h"
+#include "zelk/contours/CutTeethGlobals.h"
 #include "zelk/math/Plane.h"
 #include "zelk/utils/Log.h"
 
@@ -88,6 +89,9 @@ bool Geometry::PickAdditionalPoint(float x, float y, const Math::Matrix& view, M
         m_cutPermille = permille;
         m_cutPositionHint = false;
         out = at;
+        Contours::CutTeethPreviewWindow** window = Contours::GetCutTeethWindowSlot();
+        Contours::SetCutTeethSliderValue(window, permille);
+        Contours::UpdateCutTeethPreviewOf(window, this);
         NotifyComponentsChanged();
         return true;
     }
