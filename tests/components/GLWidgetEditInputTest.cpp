@@ -1,6 +1,8 @@
 #include "ViewFixtures.h"
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
+#include "zelk/arches/Arch.h"
+#include "zelk/arches/ArchCurve.h"
 #include "zelk/brackets/AttachmentShapeSource.h"
 #include "zelk/components/AttachmentDialogCommands.h"
 #include "zelk/geometry/AttachmentsOnTeeth.h"
@@ -9,12 +11,16 @@
 #include "zelk/geometry/SetupStepState.h"
 #include "zelk/geometry/ToothDistanceTable.h"
 #include "zelk/history/HistoryManager.h"
+#include "zelk/measurements/PointToPointMeasurement.h"
 #include "zelk/utils/KeyboardState.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QDoubleSpinBox>
 #include <QInputDialog>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
@@ -224,4 +230,113 @@ TEST_F(GLWidgetEditInputTest, RightClickOnADistanceLabelOffersTheMinimalDistance
     EXPECT_EQ(view->GetContextTooth(), kTooth);
     EXPECT_NEAR(offered, 1.25, 1e-6) << "the dialog starts at the labelled distance";
     EXPECT_EQ(Steps(), 0) << "a cancelled dialog changes nothing";
+}
+
+TEST_F(GLWidgetEditInputTest, RightClickOnAnArchToothSetsItsStripping)
+{
+    // The upper arch's Bolton display with tooth 21 measured 10 wide: from the midline at x = 50 of
+    // the wire to x = 60, moved so that it runs through the red box along x.
+    Zelk::Arches::Arch& arch = *scene->GetUpperArch();
+    auto shape = std::make_unique<Zelk::Arches::ArchShape>();
+    shape->Points = { Point(0, 0, 0), Point(100, 0, 0) };
+    arch.Shapes.push_back(std::move(shape));
+    arch.RestoreShapeByIndex(0);
+    arch.Parameters.Position = Point(-55, 0, 0);
+    arch.Parameters.ShowBolton = true;
+    auto width = std::make_shared<Zelk::Measurements::PointToPointMeasurement>();
+    width->GetPoints()[0].defined = width->GetPoints()[1].defined = true;
+    width->GetPoints()[1].point.position = Point(10, 0, 0);
+    scene->GetToothMeasurements()[8] = width;
+    scene->GetParameters().showCurves = true;
+    scene->GetParameters().showCurvesInGlobalScope = true;
+    Zelk::Arches::ArchCurve& curve = *scene->GetUpperArchCurve();
+    // Tooth 21 lies in the second quadrant: its distal side is side 1, its mesial side 2.
+    curve.SetToothValue(kTooth, 2, -0.2f, nullptr);
+    view->update();
+    QApplication::processEvents();
+
+    // Where the view draws the middle of the tooth on the wire.
+    Matrix m;
+    view->GetViewMatrix(m, true, true, true);
+    m.Multiply(arch.GetModelMatrix());
+    const Point middle = Point(55, 0, 0) * m;
+    QPoint at(-1, -1);
+    float nearest = 1e9f;
+    for (int y = 0; y < 201; ++y)
+        for (int x = 0; x < 201; ++x) {
+            float nx = 0, ny = 0;
+            view->ToNormalized(x, y, nx, ny);
+            const float d = std::hypot(nx - middle.x, ny - middle.y);
+            if (d < nearest)
+                nearest = d, at = QPoint(x, y);
+        }
+    ASSERT_LT(nearest, 0.01f);
+
+    struct Row {
+        const char* name;
+        int action; // 0 mesial, 1 distal
+        bool accept;
+        double typed;
+        int side;
+        double offered; // the value the dialog starts at
+        float kept;
+        int steps;
+        const char* title;
+    };
+    const Row rows[] = {
+        { "mesial, cancelled", 0, false, -0.5, 2, -0.2, -0.2f, 0, "Set tooth mesial stripping (-)" },
+        { "mesial, accepted", 0, true, -0.5, 2, -0.2, -0.5f, 1, "Set tooth mesial stripping (-)" },
+        { "distal, accepted", 1, true, -0.3, 1, 0.0, -0.3f, 2, "Set tooth distal stripping (-)" },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        QStringList shown;
+        QString title;
+        double offered = -99.0;
+        QTimer::singleShot(0, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            for (QAction* action : menu->actions())
+                shown << action->text();
+            QAction* chosen = menu->actions().value(row.action);
+            menu->close();
+            if (!chosen)
+                return;
+            // The stripping dialog runs from the action: a value is typed, then accepted or cancelled.
+            QTimer::singleShot(0, [&] {
+                auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+                if (!dialog)
+                    return;
+                title = dialog->windowTitle();
+                auto* box = dialog->findChild<QDoubleSpinBox*>();
+                if (!box) {
+                    dialog->reject();
+                    return;
+                }
+                offered = box->value();
+                box->setValue(row.typed);
+                if (!row.accept) {
+                    dialog->reject();
+                    return;
+                }
+                for (QPushButton* button : dialog->findChildren<QPushButton*>())
+                    if (button->text() == QStringLiteral("Accept"))
+                        button->click();
+            });
+            chosen->trigger();
+        });
+        QTest::mousePress(view, Qt::RightButton, Qt::NoModifier, at);
+        QTest::mouseRelease(view, Qt::RightButton, Qt::NoModifier, at);
+        QApplication::processEvents();
+        EXPECT_EQ(shown, (QStringList { "Set tooth mesial stripping", "Set tooth distal stripping" }));
+        EXPECT_EQ(view->GetContextTooth(), kTooth);
+        EXPECT_EQ(title, QString::fromLatin1(row.title));
+        EXPECT_NEAR(offered, row.offered, 1e-6) << "the dialog starts at the kept value";
+        EXPECT_FLOAT_EQ(curve.GetToothValue(kTooth, row.side), row.kept);
+        EXPECT_EQ(Steps(), row.steps);
+    }
+    HistoryManager::Instance().Undo();
+    EXPECT_FLOAT_EQ(curve.GetToothValue(kTooth, 1), 0.0f) << "undo takes the distal stripping back";
+    EXPECT_FLOAT_EQ(curve.GetToothValue(kTooth, 2), -0.5f);
 }
