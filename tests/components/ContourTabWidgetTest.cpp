@@ -1,30 +1,45 @@
 // The segmentation tab's pieces that the scene and the undo history reach: the cut-teeth window
-// slot and its preview, the arch collision switch and the undoable neighbour count.
+// slot and its preview, the arch collision switch, the undoable neighbour count, and the set-ups
+// made in one go with the distances run behind the shared progress dialog.
 #include "ViewFixtures.h"
+#include "geometry/SceneFixtures.h"
 
+#include "zelk/arches/Arch.h"
 #include "zelk/arches/ArchCurve.h"
+#include "zelk/arches/ArchShape.h"
+#include "zelk/brackets/ToothBracket.h"
 #include "zelk/components/ContourTabWidget.h"
 #include "zelk/components/CutTeethFloatingWindow.h"
 #include "zelk/components/GLWidget.h"
 #include "zelk/components/HistoryCommandContourTabWidget.h"
 #include "zelk/components/OneViewWidget.h"
+#include "zelk/components/AlignersToothDistancesObject.h"
+#include "zelk/components/ProgressDialog.h"
+#include "zelk/components/SharedProgressDialog.h"
 #include "zelk/components/UpdateCutTeethPreview.h"
 #include "zelk/contours/CutTeethGlobals.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/SceneTreatmentState.h"
+#include "zelk/geometry/SetupDistancesCalculator.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/math/Matrix.h"
 #include "zelk/math/Plane.h"
+#include "zelk/namedmatrices/NamedMatrices.h"
 #include "zelk/studies/Study.h"
 
 #include <QCheckBox>
+#include <QEvent>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 using Zelk::Components::ContourTabWidget;
 using Zelk::History::HistoryManager;
@@ -233,4 +248,146 @@ TEST_F(ContourTab, CommandOfAGoneTabDoesNothing)
     Zelk::History::Components::HistoryCommandContourTabWidget command(nullptr, 1, &other, m_study.get(), &value);
     command.SwapState();
     EXPECT_EQ(other.GetNeighbourPoints(), 3);
+}
+
+namespace {
+
+// What the shared progress dialog showed while a set-up ran behind it.
+class DialogWatch : public QObject {
+public:
+    explicit DialogWatch(Zelk::Components::ProgressDialog* dialog) : m_dialog(dialog)
+    {
+        dialog->installEventFilter(this);
+        connect(dialog->findChild<QProgressBar*>(), &QProgressBar::valueChanged, this,
+            [this](int value) { values.push_back(value); });
+    }
+    ~DialogWatch() override { m_dialog->removeEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+            labelsAtShow.push_back(m_dialog->labelText());
+        return false;
+    }
+    std::vector<QString> labelsAtShow;
+    std::vector<int> values;
+
+private:
+    Zelk::Components::ProgressDialog* m_dialog;
+};
+
+// A study whose one model is a set-up: a jaw and the two upper central incisors, bracketed on a
+// straight wire, with the two standard stages.
+class SetupButtons : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        HistoryManager::Instance().Clear();
+        Zelk::Components::RegisterSetupDistancesCalculator();
+        auto model = std::make_shared<Zelk::Geometry::Geometry>();
+        model->SetSetupCopy(true);
+        model->SetName(L"SETUP");
+        auto shape = std::make_unique<Zelk::Arches::ArchShape>();
+        shape->Points = { Point(-50, 0, 0), Point(0, 0, 0), Point(50, 0, 0) };
+        model->GetUpperArch()->Shapes.push_back(std::move(shape));
+        model->GetUpperArch()->RestoreShapeByIndex(0);
+        SceneFixtures::FillCube(*SceneFixtures::AddObject(*model, 0), 10.0f, Point());
+        for (int index : { 0, 8 }) {
+            const int type = Zelk::Geometry::Geometry::GetTypeOfToothIndex(static_cast<unsigned>(index));
+            SceneFixtures::FillCube(*SceneFixtures::AddObject(*model, type), 2.0f, Point());
+            auto bracket = std::make_unique<Zelk::Brackets::ToothBracket>(model.get(), index, 0);
+            bracket->GetSettings().use = true;
+            bracket->GetSettings().positioned = true;
+            bracket->GetSettings().onWire = true;
+            model->SetToothBracket(index, std::move(bracket));
+        }
+        model->InitializeNamedMatrices(nullptr);
+        m_scene = model.get();
+        m_study = std::make_unique<Zelk::Studies::Study>(false);
+        m_study->AddGeometry(model);
+        HistoryManager::Instance().Clear();
+    }
+    void TearDown() override
+    {
+        Zelk::Geometry::SetSetupDistancesCalculator(nullptr);
+        HistoryManager::Instance().Clear();
+    }
+    std::wstring CurrentStageName() const
+    {
+        return m_scene->GetNamedMatricesTable().names.at(m_scene->GetFinalMatrixID());
+    }
+
+    std::unique_ptr<Zelk::Studies::Study> m_study;
+    Zelk::Geometry::Geometry* m_scene = nullptr;
+};
+
+} // namespace
+
+TEST_F(SetupButtons, LayoutFromBracketsRunsTheDistancesBehindTheSharedDialog)
+{
+    ContourTabWidget tab(QStringLiteral("Teeth Segmentation"), nullptr, Qt::WindowFlags());
+    tab.SetStudy(m_study.get());
+    auto* button = tab.findChild<QPushButton*>(QStringLiteral("CopyFromBracketsButton"));
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->text(), QStringLiteral("Create layout from brackets on wire"));
+    Zelk::Components::ProgressDialog* dialog = Zelk::Components::GetSharedProgressDialog();
+    ASSERT_EQ(dialog, Zelk::Components::GetSharedProgressDialog()) << "one dialog for every call";
+    EXPECT_TRUE(dialog->isModal());
+    EXPECT_TRUE(dialog->windowFlags() & Qt::WindowStaysOnTopHint);
+    DialogWatch watch(dialog);
+
+    button->click();
+
+    EXPECT_EQ(CurrentStageName(), L"Setup from brackets");
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1) << "the distances add no step of their own";
+    // Opened with its own label over 0 to 100, followed by the worker to the end, closed after.
+    ASSERT_EQ(watch.labelsAtShow.size(), 1u);
+    EXPECT_EQ(watch.labelsAtShow[0], QStringLiteral("Calculating setup distances"));
+    EXPECT_EQ(dialog->minimum(), 0);
+    EXPECT_EQ(dialog->maximum(), 100);
+    ASSERT_FALSE(watch.values.empty());
+    EXPECT_EQ(watch.values.back(), 100);
+    EXPECT_TRUE(std::is_sorted(watch.values.begin(), watch.values.end()));
+    EXPECT_EQ(dialog->labelText(), QStringLiteral("Calculating stripping for \nSETUP"));
+    EXPECT_FALSE(dialog->isVisible());
+    // One row per stage but the initial position: "Manual setup" and the new one.
+    const auto& rows = m_scene->GetParameters().setupDistances.finalRows;
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].id, 2);
+    EXPECT_EQ(rows[1].id, static_cast<int>(m_scene->GetFinalMatrixID()));
+}
+
+TEST_F(SetupButtons, DialogClosesAlsoWhenTheDistancesStopAtAnError)
+{
+    // A set-up model without teeth: the worker stops before its last value, which would have
+    // closed the dialog.
+    auto model = std::make_shared<Zelk::Geometry::Geometry>();
+    model->SetSetupCopy(true);
+    SceneFixtures::FillCube(*SceneFixtures::AddObject(*model, 0), 10.0f, Point());
+    model->InitializeNamedMatrices(nullptr);
+    Zelk::Studies::Study study(false);
+    study.AddGeometry(model);
+    ContourTabWidget tab(QStringLiteral("Teeth Segmentation"), nullptr, Qt::WindowFlags());
+    tab.SetStudy(&study);
+    DialogWatch watch(Zelk::Components::GetSharedProgressDialog());
+    tab.findChild<QPushButton*>(QStringLiteral("CopyFromBracketsButton"))->click();
+    EXPECT_EQ(model->GetNamedMatricesTable().names.at(model->GetFinalMatrixID()), L"Setup from brackets");
+    EXPECT_EQ(watch.labelsAtShow.size(), 1u);
+    EXPECT_TRUE(std::find(watch.values.begin(), watch.values.end(), 100) == watch.values.end());
+    EXPECT_FALSE(Zelk::Components::GetSharedProgressDialog()->isVisible());
+}
+
+TEST_F(SetupButtons, ArchButtonsMakeTheirStagesAndNothingWithoutAStudy)
+{
+    ContourTabWidget tab(QStringLiteral("Teeth Segmentation"), nullptr, Qt::WindowFlags());
+    // No study: nothing happens.
+    for (const char* name : { "CopyFromBracketsButton", "CopyFrom3DArchButton", "CopyFromArchButton" })
+        tab.findChild<QPushButton*>(QLatin1String(name))->click();
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
+    tab.SetStudy(m_study.get());
+    tab.findChild<QPushButton*>(QStringLiteral("CopyFromArchButton"))->click();
+    EXPECT_EQ(CurrentStageName(), L"Setup from arch");
+    tab.findChild<QPushButton*>(QStringLiteral("CopyFrom3DArchButton"))->click();
+    EXPECT_EQ(CurrentStageName(), L"Setup from arch");
+    EXPECT_EQ(m_scene->GetNamedMatricesTable().names.size(), 4u);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 2);
 }

@@ -147,41 +147,48 @@ TEST(ToothStepMovementsTest, OneStepLeavesBothMapsEmpty)
     EXPECT_TRUE(tooth->GetObjectParameters().alignerValuesB.empty());
 }
 
-TEST(ToothStepMovementsTest, RecordsOutOfStepAreRebuiltOthersKept)
+// A file keeps a tooth's stage positions (its aligner matrices) but not its per-step movement
+// records: a loaded tooth whose records do not cover its positions gets them rebuilt from them.
+TEST(ToothStepMovementsTest, RecordsOutOfStepWithThePositionsAreRebuiltOthersKept)
 {
+    Matrix turned = Shift(2);
+    turned.RotateZ(90.0f);
+    const std::map<int, Matrix> twoPositions { { 0, Matrix() }, { 1, Shift(2) } };
+    const std::map<int, Matrix> threePositions { { 0, Matrix() }, { 1, Shift(2) }, { 2, turned } };
     struct Row {
         const char* name;
+        std::map<int, Matrix> positions;
         std::map<int, float> a, b;
         bool attachment;
-        bool rebuilt;
+        std::map<int, float> expectedA, expectedB;
     };
     const Row rows[] = {
-        { "both mark the same steps", { { 0, 0.0f }, { 1, 9.0f } }, { { 0, 0.0f }, { 1, 4.0f } }, false, false },
-        { "one marks a step more", { { 0, 0.0f }, { 1, 9.0f } }, { { 0, 0.0f } }, false, true },
-        { "they mark different steps", { { 0, 0.0f }, { 2, 9.0f } }, { { 0, 0.0f }, { 1, 4.0f } }, false, true },
-        { "an attachment is left alone", { { 0, 0.0f }, { 1, 9.0f } }, {}, true, false },
+        { "as loaded: positions, no records", threePositions, {}, {}, false, { { 0, 0.0f }, { 1, 2.0f }, { 2, 2.0f } },
+            { { 0, 0.0f }, { 1, 0.0f }, { 2, 90.0f } } },
+        { "records of both kinds agree but miss a position", threePositions, { { 0, 0.0f }, { 1, 9.0f } },
+            { { 0, 0.0f }, { 1, 4.0f } }, false, { { 0, 0.0f }, { 1, 2.0f }, { 2, 2.0f } },
+            { { 0, 0.0f }, { 1, 0.0f }, { 2, 90.0f } } },
+        { "a record beyond the positions", twoPositions, { { 0, 0.0f }, { 1, 9.0f }, { 2, 1.0f } }, {}, false,
+            { { 0, 0.0f }, { 1, 2.0f } }, { { 0, 0.0f }, { 1, 0.0f } } },
+        { "records cover the positions: kept as they are", twoPositions, { { 0, 0.0f }, { 1, 9.0f } },
+            { { 0, 0.0f }, { 1, 4.0f } }, false, { { 0, 0.0f }, { 1, 9.0f } }, { { 0, 0.0f }, { 1, 4.0f } } },
+        { "one position gives no records", { { 0, Matrix() } }, { { 0, 5.0f }, { 1, 3.0f } }, {}, false, {}, {} },
+        { "an attachment is left alone", threePositions, {}, {}, true, {}, {} },
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         Geometry scene;
         GeometryObject* tooth = SceneFixtures::AddObject(scene, Geometry::GetTypeOfToothIndex(4));
         SceneFixtures::FillCube(*tooth, 1.0f, Zelk::Math::Point());
-        tooth->GetObjectParameters().isAttachment = row.attachment;
-        scene.GetParameters().setupSteps = { 7, 8 };
-        tooth->GetNamedMatrices().SetMatrix(7, Matrix(), nullptr);
-        tooth->GetNamedMatrices().SetMatrix(8, Shift(2), nullptr);
-        tooth->GetObjectParameters().alignerValuesA = row.a;
-        tooth->GetObjectParameters().alignerValuesB = row.b;
+        auto& p = tooth->GetObjectParameters();
+        p.isAttachment = row.attachment;
+        p.alignerMatrices = row.positions;
+        p.alignerValuesA = row.a;
+        p.alignerValuesB = row.b;
         Zelk::Geometry::UpdateToothStages(scene, tooth);
-        const auto& p = tooth->GetObjectParameters();
-        if (!row.rebuilt) {
-            EXPECT_EQ(p.alignerValuesA, row.a);
-            EXPECT_EQ(p.alignerValuesB, row.b);
-            continue;
-        }
-        EXPECT_FALSE(Zelk::Geometry::AreToothStagesOutOfStep(*tooth));
-        ASSERT_EQ(p.alignerValuesA.size(), 2u);
-        EXPECT_GT(p.alignerValuesA.at(1), 0.0f);
+        EXPECT_EQ(p.alignerValuesA, row.expectedA);
+        EXPECT_EQ(p.alignerValuesB, row.expectedB);
+        EXPECT_EQ(p.alignerMatrices, row.positions) << "the positions are only read";
     }
     Geometry scene;
     Zelk::Geometry::UpdateToothStages(scene, nullptr);

@@ -142,6 +142,42 @@ TEST(StudyCaseLoadingTest, OpenedCaseBindsToothMeasurementsToItsObjects)
     }
 }
 
+// The file keeps a tooth's stage positions but not its per-step movements: opening the case
+// measures them again, so the aligner steps in which a tooth moves are known after a load.
+TEST(StudyCaseLoadingTest, OpenedCaseMeasuresTheTeethsStepsFromTheirStagePositions)
+{
+    TempDir dir;
+    const QString path = dir.FilePath(QStringLiteral("case.vexa"));
+    Study original(true);
+    Geometry* model = original.GetGeometry(0);
+    AddTetrahedron(*model, 0, L"Maxilla");
+    Zelk::Geometry::GeometryObject* tooth = AddTetrahedron(*model, 0x1100, L"Tooth 11");
+    Zelk::Math::Matrix moved;
+    moved.Translate(1.5f, 0.0f, 0.0f);
+    tooth->GetObjectParameters().alignerMatrices = { { 0, Zelk::Math::Matrix() }, { 1, moved }, { 2, moved } };
+    original.SetSavePath(path.toStdWString(), nullptr, false);
+    ASSERT_TRUE(original.SaveStudy());
+
+    Study study(false);
+    study.SetSourceModelFile(path.toStdWString(), nullptr);
+    ASSERT_TRUE(study.Load());
+    int withPositions = 0;
+    for (unsigned m = 0; m < study.GetGeometryCount(); ++m) {
+        SCOPED_TRACE(m);
+        const Zelk::Geometry::GeometryObject* loaded = study.GetGeometry(m)->GetGeometryObjectOfType(0x1100);
+        if (!loaded || loaded->GetObjectParameters().alignerMatrices.empty())
+            continue;
+        ++withPositions;
+        const auto& p = loaded->GetObjectParameters();
+        ASSERT_EQ(p.alignerMatrices.size(), 3u);
+        const std::map<int, float> distances { { 0, 0.0f }, { 1, 1.5f }, { 2, 0.0f } };
+        const std::map<int, float> turns { { 0, 0.0f }, { 1, 0.0f }, { 2, 0.0f } };
+        EXPECT_EQ(p.alignerValuesA, distances);
+        EXPECT_EQ(p.alignerValuesB, turns);
+    }
+    EXPECT_EQ(withPositions, 1);
+}
+
 TEST(StudyCaseLoadingTest, PlainSaveWritesBackToTheHandedOverFile)
 {
     auto& settings = Zelk::ApplicationSettings::ApplicationSettings::Instance();

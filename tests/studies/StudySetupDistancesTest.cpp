@@ -30,6 +30,10 @@ public:
         dialogs.push_back(progressDialog);
         scene.GetParameters().setupDistances.finalRows.push_back(ToothDistances(2));
     }
+    void CalculateSetupDistancesBehindSharedDialog(Geometry& scene, const QString&) override
+    {
+        CalculateSetupDistances(scene, nullptr);
+    }
     std::vector<Geometry*> asked;
     std::vector<std::size_t> rowsBefore;
     std::vector<QObject*> dialogs;

@@ -1,5 +1,7 @@
 #include "zelk/components/AlignersToothDistancesObject.h"
 
+#include "zelk/components/ProgressDialog.h"
+#include "zelk/components/SharedProgressDialog.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
@@ -31,6 +33,19 @@ public:
         }
         worker->calculateSetupDistances();
         worker->deleteLater();
+    }
+
+    void CalculateSetupDistancesBehindSharedDialog(Geometry::Geometry& scene, const QString& label) override
+    {
+        ProgressDialog* dialog = GetSharedProgressDialog();
+        dialog->setLabelText(label);
+        dialog->show();
+        dialog->setRange(0, 100);
+        CalculateSetupDistances(scene, dialog);
+        // A run that stops at an error never reaches 100, which closes the dialog, and the user can
+        // close it no other way.
+        dialog->reset();
+        dialog->hide();
     }
 };
 

@@ -4,6 +4,7 @@
 #include "zelk/components/HistoryCommandContourTabWidget.h"
 #include "zelk/components/UpdateCutTeethPreview.h"
 #include "zelk/contours/CutTeethGlobals.h"
+#include "zelk/geometry/ArchSetups.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/SceneTreatmentState.h"
 #include "zelk/history/HistoryManager.h"
@@ -12,6 +13,7 @@
 
 #include <QCheckBox>
 #include <QFormLayout>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -34,6 +36,16 @@ ContourTabWidget::ContourTabWidget(const QString& title, QWidget* parent, Qt::Wi
     m_archCollisionBox = new QCheckBox(tr("Check collisions after move"), this);
     m_archCollisionBox->setObjectName(QStringLiteral("Check3DArchCollisionCheckBox"));
     layout->addWidget(m_archCollisionBox);
+    const auto addButton = [this, layout](const char* name, const QString& text, void (ContourTabWidget::*slot)()) {
+        auto* button = new QPushButton(text, this);
+        button->setObjectName(QLatin1String(name));
+        layout->addWidget(button);
+        connect(button, &QPushButton::clicked, this, slot);
+    };
+    addButton("CopyFromBracketsButton", tr("Create layout from brackets on wire"),
+        &ContourTabWidget::CopyFromBracketsButtonClickedSlot);
+    addButton("CopyFrom3DArchButton", tr("Create layout from 3D arch"), &ContourTabWidget::CopyFrom3DArchButtonClickedSlot);
+    addButton("CopyFromArchButton", tr("Create layout from arch"), &ContourTabWidget::CopyFromArchButtonClickedSlot);
     layout->addStretch(5000);
 
     // A window of its own, which goes with the tab.
@@ -108,6 +120,24 @@ void ContourTabWidget::Check3DArchCollisionCheckBoxClicked(bool checked)
 {
     if (!m_filling)
         *Contours::GetArchCollisionCheckFlag() = checked;
+}
+
+void ContourTabWidget::CopyFromBracketsButtonClickedSlot()
+{
+    if (Geometry::Geometry* scene = GetStudy() ? GetStudy()->GetSetupGeometry() : nullptr)
+        Geometry::SetupFromBrackets(*scene);
+}
+
+void ContourTabWidget::CopyFrom3DArchButtonClickedSlot()
+{
+    if (Geometry::Geometry* scene = GetStudy() ? GetStudy()->GetCurrentGeometry() : nullptr)
+        Geometry::SetupFrom3DArch(*scene);
+}
+
+void ContourTabWidget::CopyFromArchButtonClickedSlot()
+{
+    if (Geometry::Geometry* scene = GetStudy() ? GetStudy()->GetCurrentGeometry() : nullptr)
+        Geometry::SetupFromArch(*scene);
 }
 
 void ContourTabWidget::CutTeethSlot()

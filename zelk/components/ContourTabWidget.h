@@ -11,7 +11,8 @@ class CutTeethFloatingWindow;
 
 // The right-panel tab of the teeth segmentation (type id 5). Of its editor only what the scene and
 // the undo history reach is here yet: the neighbour count of contour-point drags, the arch collision
-// switch and the "Cut teeth" window, which the contour code finds through its process-wide slot.
+// switch, the three set-ups made in one go, and the "Cut teeth" window, which the contour code finds
+// through its process-wide slot.
 class ContourTabWidget : public TabVisibility {
     Q_OBJECT
 public:
@@ -36,6 +37,11 @@ public slots:
     // Clamps n to 0 to 10 and stores it; with addHistory the old value is one undo step of its own.
     void valueChangedSpinBoxSlot(int n, bool addHistory);
     void Check3DArchCollisionCheckBoxClicked(bool checked);
+    // On the study's set-up model, which is made when the study has none.
+    void CopyFromBracketsButtonClickedSlot();
+    // These two on the current model.
+    void CopyFrom3DArchButtonClickedSlot();
+    void CopyFromArchButtonClickedSlot();
     // The preview follows the window's slider.
     void CutTeethSlot();
 

@@ -46,7 +46,8 @@ void FinishSetup(Geometry& scene, std::uint32_t stage, std::unique_ptr<History::
     History::HistoryManager::Instance().AddHistorySet(set.release());
     if (setupDistances)
         if (SetupDistancesCalculator* calculator = GetSetupDistancesCalculator())
-            calculator->CalculateSetupDistances(scene, nullptr);
+            calculator->CalculateSetupDistancesBehindSharedDialog(
+                scene, QCoreApplication::translate("Geometry", "Calculating setup distances"));
     RecomputeToothDistances(scene.GetParameters().toothDistances, &scene);
     scene.NotifyGeometryChanged();
     scene.NotifyComponentsChanged();

@@ -16,7 +16,8 @@ class GeometryObject;
 // arch"); attachments follow their tooth, other objects keep their place.
 void SetupFromArch(Geometry& scene);
 // Every tooth where its bracket sits on the wire (stage "Setup from brackets"); the first time the
-// teeth are arranged on the wire with collision checks.
+// teeth are arranged on the wire with collision checks. The set-up distances are then computed by
+// the registered calculator behind the shared progress dialog.
 void SetupFromBrackets(Geometry& scene);
 // The set-up frame of one tooth on the arch curves as they are now; the identity for an object
 // that is not a bracketed tooth on a curve.

@@ -1,6 +1,7 @@
 #pragma once
 
 class QObject;
+class QString;
 
 namespace Zelk::Geometry {
 
@@ -13,6 +14,8 @@ class SetupDistancesCalculator {
 public:
     // With a progress dialog, its value and label follow the calculation.
     virtual void CalculateSetupDistances(Geometry& scene, QObject* progressDialog) = 0;
+    // Behind the process's shared progress dialog, opened with the label and the range 0 to 100.
+    virtual void CalculateSetupDistancesBehindSharedDialog(Geometry& scene, const QString& label) = 0;
 
 protected:
     ~SetupDistancesCalculator() = default;

@@ -2,18 +2,68 @@
 
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObject.h"
+#include "zelk/geometry/GeometryObjectBracket.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
+#include "zelk/math/BoundingBox.h"
 
 #include <algorithm>
 
 namespace Zelk::Geometry {
 
+namespace {
+
+// Cosine of the turn between the rotation parts of two placements: (trace(A^T B) - 1) / 2, which
+// reads the same whichever way the matrices store their axes.
+double GetTurnCosine(const Math::Matrix& a, const Math::Matrix& b)
+{
+    double trace = 0.0;
+    for (int column = 0; column < 3; ++column)
+        for (int row = 0; row < 3; ++row)
+            trace += a.m[4 * column + row] * b.m[4 * column + row];
+    return (trace - 1.0) / 2.0;
+}
+
+} // namespace
+
+std::vector<Math::Point> GetToothMovementPoints(const Geometry& scene, const GeometryObject& tooth)
+{
+    std::vector<Math::Point> points;
+    const GeometryObjectBracket* bracket = scene.GetToothBracketOfType(tooth.GetType());
+    if (bracket && bracket->IsToothMeasured()) {
+        for (int i = 0; i < 4; ++i)
+            points.push_back(bracket->GetMeasurementPoint(i));
+        return points;
+    }
+    Math::Point corners[8];
+    tooth.GetBoundBox().GetCorners(corners);
+    points.assign(corners, corners + 8);
+    return points;
+}
+
+void FillToothStepMovements(GeometryObject& tooth, const std::vector<Math::Point>& points,
+    const std::vector<Math::Matrix>& placements)
+{
+    MoveableParameters& p = tooth.GetMoveableParameters();
+    p.alignerValuesA.clear();
+    p.alignerValuesB.clear();
+    if (placements.size() < 2)
+        return;
+    p.alignerValuesA[0] = 0.0f;
+    p.alignerValuesB[0] = 0.0f;
+    for (std::size_t i = 1; i < placements.size(); ++i) {
+        float distance = 0.0f;
+        for (const Math::Point& point : points)
+            distance = std::max(distance, (point * placements[i - 1]).Distance(point * placements[i]));
+        p.alignerValuesA[static_cast<int>(i)] = Geometry::RoundToHundredths(distance);
+        p.alignerValuesB[static_cast<int>(i)]
+            = Geometry::GetStepAngleDegrees(GetTurnCosine(placements[i - 1], placements[i]));
+    }
+}
+
 bool AreToothStagesOutOfStep(const GeometryObject& tooth)
 {
     const MoveableParameters& p = tooth.GetMoveableParameters();
-    return p.alignerValuesA.size() != p.alignerValuesB.size()
-        || !std::equal(p.alignerValuesA.begin(), p.alignerValuesA.end(), p.alignerValuesB.begin(),
-            [](const auto& a, const auto& b) { return a.first == b.first; });
+    return p.alignerMatrices.size() != p.alignerValuesA.size();
 }
 
 void UpdateToothStages(Geometry& scene, GeometryObject* tooth)
@@ -21,7 +71,10 @@ void UpdateToothStages(Geometry& scene, GeometryObject* tooth)
     if (!tooth || tooth->IsAttachment() || !GeometryObjectTypes::IsToothType(tooth->GetType())
         || !AreToothStagesOutOfStep(*tooth))
         return;
-    scene.CalculateToothStepMovements(tooth);
+    std::vector<Math::Matrix> placements;
+    for (const auto& entry : tooth->GetMoveableParameters().alignerMatrices)
+        placements.push_back(entry.second);
+    FillToothStepMovements(*tooth, GetToothMovementPoints(scene, *tooth), placements);
 }
 
 } // namespace Zelk::Geometry

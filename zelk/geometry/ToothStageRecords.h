@@ -1,15 +1,32 @@
 #pragma once
 
+#include <vector>
+
+namespace Zelk::Math {
+class Matrix;
+class Point;
+} // namespace Zelk::Math
+
 namespace Zelk::Geometry {
 
 class Geometry;
 class GeometryObject;
 
-// Whether a tooth's two per-step movement records (displacement and turn per stored step) mark
-// different steps, as a file written by an older edition can leave them.
+// The points whose displacement measures a tooth's movement: its measurement points when its bracket
+// record is measured, else the corners of its own box.
+std::vector<Math::Point> GetToothMovementPoints(const Geometry& scene, const GeometryObject& tooth);
+// Refills the tooth's two per-step movement records from its placements in order: step 0 is 0, step
+// i the largest displacement of the points (mm) and the turn (degrees) from placement i - 1 to i,
+// both to two decimals. Fewer than two placements leave both records empty.
+void FillToothStepMovements(GeometryObject& tooth, const std::vector<Math::Point>& points,
+    const std::vector<Math::Matrix>& placements);
+
+// Whether a tooth's per-step movement records miss steps of its stage positions (its aligner
+// matrices): a file keeps the positions but not the records, so every loaded tooth with positions
+// has them out of step.
 bool AreToothStagesOutOfStep(const GeometryObject& tooth);
-// Rebuilds the per-step movement records of a tooth (not an attachment) whose two records are out
-// of step; any other object is left alone. No undo: it runs while a case is prepared.
+// Rebuilds the per-step movement records of a tooth (not an attachment) from its stage positions when
+// the two are out of step; any other object is left alone. No undo: it runs while a case is prepared.
 void UpdateToothStages(Geometry& scene, GeometryObject* tooth);
 
 } // namespace Zelk::Geometry
