@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 using Zelk::Geometry::Geometry;
@@ -120,4 +121,44 @@ TEST_F(GeometryJobBooleanTest, MissingOperandDoesNothing)
     job.Run(nullptr, L"boolean");
     EXPECT_TRUE(job.GetResult());
     EXPECT_EQ(job.TakeResultObject(), nullptr);
+}
+
+// An implant-sized pin through a jaw-sized block: each loop where the surfaces meet lies wholly
+// inside one triangle of the block, upright or tilted as implants are placed.
+TEST_F(GeometryJobBooleanTest, PinThroughOneTriangleOfTheBlock)
+{
+    const double pi = 3.14159265358979323846;
+    const auto block = BooleanMeshes::MakeBox(PointD(0, 0, 0), PointD(40, 40, 20));
+    const unsigned segments = 32;
+    const double area = 0.5 * segments * std::sin(2 * pi / segments); // radius 1
+    const struct {
+        const char* name;
+        double degrees; // tilt about x through the pin's middle (30, 8, 15)
+        double inside; // length of the pin's axis inside the block
+    } rows[] = { { "upright", 0.0, 15.0 }, { "tilted", 10.0, 10.0 + 5.0 / std::cos(10.0 * pi / 180.0) } };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        auto pin = BooleanMeshes::MakeCylinder(30, 8, 1.0, 5, 25, segments, 0.1);
+        const double a = row.degrees * pi / 180.0;
+        for (auto& p : pin.positions) {
+            const double y = p.y - 8, z = p.z - 15;
+            p.y = 8 + y * std::cos(a) - z * std::sin(a);
+            p.z = 15 + y * std::sin(a) + z * std::cos(a);
+        }
+        const double blockVolume = 40.0 * 40.0 * 20.0;
+        const struct {
+            int operation;
+            double volume;
+        } runs[] = { { GeometryJobBoolean::Difference, blockVolume - area * row.inside },
+            { GeometryJobBoolean::Union, blockVolume + area * (20.0 - row.inside) } };
+        for (const auto& run : runs) {
+            SCOPED_TRACE(run.operation);
+            bool ok = false;
+            ObjectPtr result = RunJob(run.operation, block, pin, &ok);
+            ASSERT_TRUE(ok);
+            ASSERT_TRUE(result);
+            EXPECT_TRUE(result->CheckMeshEdges(false));
+            EXPECT_NEAR(std::fabs(result->GetVolume()), run.volume, 1e-5 * run.volume);
+        }
+    }
 }

@@ -5,6 +5,7 @@
 #include "zelk/brackets/ToothBracket.h"
 #include "zelk/geometry/ImplantLayerObject.h"
 #include "zelk/math/GeometryObjectPoint.h"
+#include "zelk/geometry/SoftTissueNeighbourContacts.h"
 #include "zelk/geometry/SoftTissueSimulation.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/math/Vector.h"
@@ -104,6 +105,93 @@ TEST(GeometrySoftTissueTest, BracketAnchorPullsAtMostTenWithinItsReferenceWidth)
     // The vertex at (1, 0, 0) lies 1 from the anchor: half of the capped pull of 10.
     EXPECT_NEAR(Offset(*gum, 1.0f), 5.0f, 1e-4f);
     EXPECT_EQ(Offset(*gum, 4.0f), 0.0f);
+}
+
+// Neighbouring bracketed teeth meet midway between reference point 0 of the first and 1 of the
+// second, each placed by its tooth; pairs with a missing, phantom or unbracketed tooth are left out.
+class SoftTissueNeighbourTest : public ::testing::Test {
+protected:
+    // A tooth at x along the arch: reference points 0 and 1 two apart across it, long axis up z.
+    GeometryObject* AddTooth(int fdi, float x, bool bracketed = true)
+    {
+        const int type = fdi >= 30 ? (fdi + 256) << 8 : fdi << 8;
+        GeometryObject* tooth = MakeObject(m_scene, MakeBoxTriangles(Point(x, 0, 0), Point(x + 2, 2, 2)));
+        tooth->SetType(type);
+        if (!bracketed)
+            return tooth;
+        const int index = Geometry::GetToothIndexOfType(static_cast<unsigned>(type));
+        auto bracket = std::make_unique<Zelk::Brackets::ToothBracket>(&m_scene, index, 0);
+        const Point references[4] = { Point(x, 0, 1), Point(x + 2, 0, 1), Point(x + 1, 0, 0), Point(x + 1, 2, 0) };
+        for (int i = 0; i < 4; ++i)
+            bracket->GetSettings().SetReferencePoint(
+                Zelk::Math::GeometryObjectPoint(references[i].x, references[i].y, references[i].z), i);
+        bracket->GetSettings().SetLongAxisPoint(0, Point(x + 1, 1, 0));
+        bracket->GetSettings().SetLongAxisPoint(1, Point(x + 1, 1, 2));
+        m_scene.SetToothBracket(index, std::move(bracket));
+        return tooth;
+    }
+
+    Geometry m_scene;
+};
+
+TEST_F(SoftTissueNeighbourTest, PairsMeetBetweenTheirReferencePoints)
+{
+    using Zelk::Geometry::NeighbourContacts;
+    using Zelk::Geometry::NeighbourFrames;
+    AddTooth(12, 0.0f);
+    AddTooth(11, 2.0f);
+    AddTooth(21, 4.0f);
+    AddTooth(22, 6.0f)->SetPhantom(true);
+    AddTooth(23, 8.0f, false);
+    AddTooth(41, 0.0f);
+    AddTooth(42, 2.0f);
+    NeighbourContacts contacts;
+    NeighbourFrames frames;
+    Zelk::Geometry::CollectNeighbourContacts(m_scene, false, contacts, frames);
+    // 12-11 and the midline pair 11-21; 21-22 has a phantom, 22-23 no bracket.
+    ASSERT_EQ(contacts.size(), 2u);
+    ASSERT_EQ(frames.size(), 2u);
+    const unsigned k12 = 12 << 8, k11 = 11 << 8;
+    ASSERT_TRUE(contacts.count(k12) && contacts.count(k11));
+    // 12's reference point 0 at (0, 0, 1), 11's point 1 at (4, 0, 1).
+    EXPECT_NEAR(contacts[k12].contact.Distance(Point(2, 0, 1)), 0.0f, 1e-5f);
+    EXPECT_FLOAT_EQ(contacts[k12].weight, 1.0f);
+    EXPECT_NEAR(contacts[k11].contact.Distance(Point(4, 0, 1)), 0.0f, 1e-5f);
+    EXPECT_NEAR(frames[k11].axis.z, 1.0f, 1e-5f);
+    EXPECT_NEAR(frames[k11].across.x, 1.0f, 1e-5f);
+
+    // The lower arch pairs its own teeth only: 41-42, keyed by 41.
+    contacts.clear();
+    frames.clear();
+    Zelk::Geometry::CollectNeighbourContacts(m_scene, true, contacts, frames);
+    ASSERT_EQ(contacts.size(), 1u);
+    EXPECT_EQ(contacts.begin()->first, unsigned((41 + 256) << 8));
+}
+
+TEST_F(SoftTissueNeighbourTest, FramesFollowTheTeethAndReachTheGum)
+{
+    GeometryObject* gum = MakeObject(m_scene, MakeStrip());
+    gum->SetType(0x700);
+    AddTooth(11, 0.0f);
+    GeometryObject* second = AddTooth(21, 2.0f);
+    // The second tooth turned a quarter about its long axis: the shared axis stays up, the across
+    // direction turns half way.
+    Matrix turned;
+    turned.Translate(3.0f, 1.0f, 0.0f);
+    turned.RotateZ(90.0f);
+    turned.Translate(-3.0f, -1.0f, 0.0f);
+    second->Zelk::Geometry::Moveable::SetMatrix(turned);
+    m_scene.GetParameters().softTissueOn = true;
+    Zelk::Geometry::UpdateSoftTissueMovement(m_scene, true, false, nullptr, false);
+    const auto& kept = gum->GetObjectParameters().softTissueSecondMap;
+    const unsigned key = 11 << 8;
+    ASSERT_EQ(kept.size(), 2u);
+    ASSERT_TRUE(kept.count(key) && kept.count(key + 1));
+    EXPECT_NEAR(kept.at(key).z, 1.0f, 1e-5f);
+    const Zelk::Math::Vector across = kept.at(key + 1);
+    EXPECT_NEAR(across.Length(), 1.0f, 1e-5f);
+    EXPECT_NEAR(std::fabs(across.x), std::fabs(across.y), 1e-4f);
+    EXPECT_NEAR(across.z, 0.0f, 1e-5f);
 }
 
 } // namespace

@@ -345,3 +345,64 @@ TEST(MeshBooleanTest, LargeOperandsSpanManyBoxCells)
     EXPECT_NEAR(cut.volume, exact, 0.01 * exact);
     EXPECT_NEAR(united.volume, cut.volume + alone.volume, 1e-9 * united.volume);
 }
+
+// A thin pin through a box face meets it in a loop that lies wholly inside one triangle of the
+// box: no edge of that triangle is crossed, so the cut has to find the loop from the pin's edges
+// alone. Each pin stays clear of the face diagonals of the box.
+TEST(MeshBooleanTest, PinThroughOneTriangleOfTheOtherOperand)
+{
+    struct Case {
+        const char* name;
+        Mesh box;
+        Mesh pin;
+        double pinArea; // cross-section of the pin
+        double inside; // length of the pin inside the box
+        double outside; // length of the pin outside it
+    };
+    const auto polygonArea = [](double r, unsigned n) { return 0.5 * n * r * r * std::sin(2 * kPi / n); };
+    const Mesh unit = MakeBox(PointD(0, 0, 0), PointD(1, 1, 1));
+    const Mesh large = MakeBox(PointD(0, 0, 0), PointD(40, 40, 20));
+    const Case cases[] = {
+        { "through both faces", unit, MakeCylinder(0.7, 0.25, 0.1, -0.5, 1.5, 24), polygonArea(0.1, 24), 1.0, 1.0 },
+        { "blind from the top", unit, MakeCylinder(0.7, 0.25, 0.1, 0.6, 1.4, 24), polygonArea(0.1, 24), 0.4, 0.4 },
+        { "blind from the bottom", unit, MakeCylinder(0.25, 0.7, 0.1, -0.3, 0.2, 12), polygonArea(0.1, 12), 0.2, 0.3 },
+        { "hair-thin", unit, MakeCylinder(0.9, 0.05, 0.01, -0.5, 1.5, 8, 0.2), polygonArea(0.01, 8), 1.0, 1.0 },
+        { "square prism", unit, MakeBox(PointD(0.6, 0.1, 0.3), PointD(0.7, 0.2, 1.3)), 0.01, 0.7, 0.3 },
+        { "implant-sized hole in a jaw-sized block", large, MakeCylinder(30, 8, 1.0, 5, 25, 32, 0.1),
+            polygonArea(1.0, 32), 15.0, 5.0 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const double boxVolume = std::fabs(RunBoolean(c.box, MakeBox(PointD(90, 90, 90), PointD(91, 91, 91)),
+            MeshBoolean::Difference).volume);
+        const double overlap = c.pinArea * c.inside;
+        const double pinVolume = c.pinArea * (c.inside + c.outside);
+        struct Run {
+            bool pinFirst;
+            int operation;
+            double volume;
+        };
+        const Run runs[] = {
+            { false, MeshBoolean::Union, boxVolume + pinVolume - overlap },
+            { false, MeshBoolean::Difference, boxVolume - overlap },
+            { false, MeshBoolean::DifferenceDroppingUnreached, boxVolume - overlap },
+            { true, MeshBoolean::Union, boxVolume + pinVolume - overlap },
+            { true, MeshBoolean::Difference, pinVolume - overlap },
+        };
+        for (const Run& run : runs)
+            for (int flips = 0; flips < 4; ++flips) {
+                SCOPED_TRACE("pin first " + std::to_string(run.pinFirst) + " operation "
+                    + std::to_string(run.operation) + " flips " + std::to_string(flips));
+                Mesh a = run.pinFirst ? c.pin : c.box;
+                Mesh b = run.pinFirst ? c.box : c.pin;
+                if (flips & 1)
+                    a.Flip();
+                if (flips & 2)
+                    b.Flip();
+                const Outcome out = RunBoolean(a, b, run.operation);
+                ASSERT_TRUE(out.ok);
+                EXPECT_TRUE(out.closed);
+                EXPECT_NEAR(std::fabs(out.volume), run.volume, 1e-7 * std::max(1.0, run.volume));
+            }
+    }
+}

@@ -484,6 +484,33 @@ TEST_F(MainWindowModelCommandsTest, OriginalColoursOpenTheColourWindowOnlyTheFir
         Settings::Instance().OpenStore()->remove(QLatin1String(key));
 }
 
+// The contact colouring gives way to the scan colours both ways: its kind goes back to none, so
+// the refresh leaves "Show occlusion" and "Show collisions" unchecked and the objects redraw.
+TEST_F(MainWindowModelCommandsTest, OriginalColoursResetTheColouringKind)
+{
+    m_window->SetCurrentStudy(new Zelk::Studies::Study(true), 0);
+    Zelk::Geometry::GeometryObject* object = SceneFixtures::AddObject(Model(), 0x1100);
+    Settings::Instance().OpenStore()->setValue(QStringLiteral("m_pColorDialog"), false);
+    Settings::Instance().SetShowScanColors(false);
+    // Switched on, off, on and off, over either colouring.
+    for (int round = 0; round < 4; ++round) {
+        SCOPED_TRACE(round);
+        Model().GetParameters().occlusionShown = true;
+        Model().GetParameters().occlusionDisplayKind = 1 + round % 2;
+        object->SetBuffersDirty(false);
+        Trigger(Action::ShowOrginalColors);
+        EXPECT_EQ(Settings::Instance().GetShowScanColors(), round % 2 == 0);
+        EXPECT_EQ(Model().GetParameters().occlusionDisplayKind, 0);
+        EXPECT_FALSE(Model().GetParameters().occlusionShown);
+        EXPECT_TRUE(object->AreBuffersDirty());
+        m_window->ComponentsChanged();
+        EXPECT_FALSE(m_window->GetAction(Action::ShowOclussion)->isChecked());
+        EXPECT_FALSE(m_window->GetAction(Action::ShowCollision)->isChecked());
+    }
+    Settings::Instance().SetShowScanColors(false);
+    Settings::Instance().OpenStore()->remove(QStringLiteral("m_pColorDialog"));
+}
+
 TEST_F(MainWindowModelCommandsTest, VolumeQualityAndSetupSuperimpositionSwitchTheirFlags)
 {
     using Layers = Zelk::Layers::LayerContainer;

@@ -4,6 +4,7 @@
 #include "zelk/components/IconWithDisabledState.h"
 
 #include <QAction>
+#include <QMetaObject>
 
 namespace Zelk::ApplicationSettings {
 
@@ -31,6 +32,11 @@ QAction* ActionsGenerator::File(const std::string& name, QAction* action)
 
 void ActionsGenerator::Connect(QAction* action, const char* slot) const
 {
+    // A tab in its least form lacks some of its commands' slots: those actions stay unconnected
+    // without a warning each time the tab is made. SLOT() puts a code digit before the signature.
+    if (!m_parent || !slot || !*slot
+        || m_parent->metaObject()->indexOfSlot(QMetaObject::normalizedSignature(slot + 1).constData()) < 0)
+        return;
     QObject::connect(action, SIGNAL(triggered()), m_parent, slot);
 }
 

@@ -28,7 +28,7 @@ protected:
     // Each makes one action with the parent as parent and files it, replacing an entry of the same
     // name (whose action stays with the parent). Icons are skin names such as "toolbar/open.png";
     // slots are signatures as SLOT() writes them, of slots without arguments. A slot the parent does
-    // not have leaves the action unconnected, with Qt's warning.
+    // not have leaves the action unconnected.
     QAction* AddAction(const std::string& name, const QString& text);
     QAction* AddIconAction(const std::string& name, const QString& text, const std::wstring& icon);
     QAction* AddCheckableIconAction(const std::string& name, const QString& text, bool state, const std::wstring& icon);

@@ -169,4 +169,15 @@ int RevertSoftTissueObjectTypes(Geometry& scene)
     return changed;
 }
 
+void SetScanColoursShown(Geometry& scene, bool shown)
+{
+    scene.SetScanColorsShown(shown);
+    // The window unchecks the occlusion and collision actions without running them: the kind
+    // would otherwise keep painting contact colours the actions no longer show.
+    GeometryParameters& parameters = scene.GetParameters();
+    parameters.occlusionShown = false;
+    parameters.occlusionDisplayKind = 0;
+    scene.InvalidateObjects(true);
+}
+
 } // namespace Zelk::Geometry

@@ -33,6 +33,9 @@ bool IsGingivaShown(const Geometry& scene);
 // The alpha of the visible upper (0x700) and lower (0x10700) gingiva objects that differ from it;
 // 0.9 instead while the changed models are faded.
 void SetJawsTransparency(Geometry& scene, float alpha, bool addToHistory);
+// The scan colours of the models shown or not (no undo, no notification): the contact colouring
+// gives way, its kind back to none, and every object rebuilds its render data.
+void SetScanColoursShown(Geometry& scene, bool shown);
 // Objects of type 15 (soft tissue read from older files) become ordinary objects (0xF00); no undo.
 int RevertSoftTissueObjectTypes(Geometry& scene);
 

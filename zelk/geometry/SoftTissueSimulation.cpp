@@ -5,6 +5,7 @@
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectBracket.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
+#include "zelk/geometry/SoftTissueNeighbourContacts.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/math/Vector.h"
@@ -84,7 +85,12 @@ void MoveGingiva(Geometry& scene, GeometryObject& gingiva, bool lower, History::
         movement[key] = Math::Vector(now - start) * multiplier;
     }
     gingiva.BuildToothInfluence(spheres);
-    gingiva.SetSoftTissueMovement(movement, {}, set, record);
+    // The gum's weights come from the anchors alone; the neighbour frames are kept beside the
+    // movements for the gum between the teeth.
+    NeighbourContacts contacts;
+    NeighbourFrames frames;
+    CollectNeighbourContacts(scene, lower, contacts, frames);
+    gingiva.SetSoftTissueMovement(movement, FlattenNeighbourFrames(frames), set, record);
 }
 
 } // namespace

@@ -159,12 +159,8 @@ void MainWindow::ShowOrginalColorsActionTriggered()
     }
     if (m_study) {
         ColorSliderChanged();
-        if (Zelk::Geometry::Geometry* scene = GetCurrentModel()) {
-            scene->SetScanColorsShown(shown || settings.GetHideNotOriginal());
-            for (Zelk::Geometry::Moveable* item : scene->GetObjects())
-                if (auto* object = dynamic_cast<Zelk::Geometry::GeometryObject*>(item))
-                    object->SetBuffersDirty(true);
-        }
+        if (Zelk::Geometry::Geometry* scene = GetCurrentModel())
+            Zelk::Geometry::SetScanColoursShown(*scene, shown || settings.GetHideNotOriginal());
     }
     Zelk::OpenGL::Extensions::GetInstance()->SetRenderingEnabled(true);
     RepaintViews();

@@ -1,0 +1,38 @@
+#include "zelk/geometry/DrillGuideRegionPick.h"
+
+#include "zelk/geometry/Geometry.h"
+#include "zelk/history/HistoryManager.h"
+#include "zelk/history/HistorySet.h"
+
+#include <memory>
+
+namespace Zelk::Geometry {
+
+namespace {
+
+constexpr int kRegionPickTool = 26;
+constexpr std::size_t kLeastRegionPoints = 6;
+
+} // namespace
+
+void StartDrillGuideRegionPick(Geometry& scene)
+{
+    auto set = std::make_unique<History::HistorySet>();
+    scene.AddParametersToHistory(set.get());
+    GeometryParameters& p = scene.GetParameters();
+    // Only the region starts afresh: the wafer plane and the cutting polygon are models of their own.
+    p.additionalPoints.points.clear();
+    p.pickTool = kRegionPickTool;
+    History::HistoryManager::Instance().AddHistorySet(set.release());
+    scene.NotifyModified();
+    scene.NotifyRepaint();
+    scene.NotifyComponentsChanged();
+}
+
+bool IsDrillGuideRegionValid(const Geometry& scene)
+{
+    const DrillGuideRegion& region = scene.GetParameters().additionalPoints;
+    return region.points.size() >= kLeastRegionPoints && region.CanClose();
+}
+
+} // namespace Zelk::Geometry

@@ -1,0 +1,75 @@
+#include "zelk/geometry/SoftTissueNeighbourContacts.h"
+
+#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/GeometryObject.h"
+#include "zelk/geometry/GeometryObjectBracket.h"
+#include "zelk/math/Matrix.h"
+
+namespace Zelk::Geometry {
+
+namespace {
+
+int ToothType(int fdi) { return fdi >= 30 ? (fdi + 256) << 8 : fdi << 8; }
+
+Math::Vector Unit(Math::Vector v)
+{
+    v.Normalize();
+    return v;
+}
+
+// The unit direction from point a to point b of a bracket record, placed by m.
+Math::Vector Direction(const Math::Point& a, const Math::Point& b, const Math::Matrix& m)
+{
+    return Unit(Math::Vector(b * m - a * m));
+}
+
+} // namespace
+
+void AddNeighbourContact(
+    const Geometry& scene, int fdiFirst, int fdiSecond, NeighbourContacts& contacts, NeighbourFrames& frames)
+{
+    const int typeA = ToothType(fdiFirst);
+    const int typeB = ToothType(fdiSecond);
+    const GeometryObject* a = scene.GetGeometryObjectOfType(typeA);
+    const GeometryObject* b = scene.GetGeometryObjectOfType(typeB);
+    if (!a || !b || a->IsPhantom() || b->IsPhantom())
+        return;
+    const GeometryObjectBracket* bracketA = scene.GetToothBracketOfType(typeA);
+    const GeometryObjectBracket* bracketB = scene.GetToothBracketOfType(typeB);
+    if (!bracketA || !bracketB)
+        return;
+    const Math::Matrix ma = a->GetModelMatrix();
+    const Math::Matrix mb = b->GetModelMatrix();
+    NeighbourFrame frame;
+    frame.axis = Unit(Direction(bracketA->GetLongAxisPoint(0), bracketA->GetLongAxisPoint(1), ma)
+        + Direction(bracketB->GetLongAxisPoint(0), bracketB->GetLongAxisPoint(1), mb));
+    frame.across = Unit(Direction(bracketA->GetReferencePoint(0), bracketA->GetReferencePoint(1), ma)
+        + Direction(bracketB->GetReferencePoint(0), bracketB->GetReferencePoint(1), mb));
+    const Math::Point pa = bracketA->GetReferencePoint(0) * ma;
+    const Math::Point pb = bracketB->GetReferencePoint(1) * mb;
+    const unsigned key = static_cast<unsigned>(typeA);
+    frames[key] = frame;
+    contacts[key] = { Math::Point((pa.x + pb.x) * 0.5f, (pa.y + pb.y) * 0.5f, (pa.z + pb.z) * 0.5f), 1.0f };
+}
+
+void CollectNeighbourContacts(const Geometry& scene, bool lower, NeighbourContacts& contacts, NeighbourFrames& frames)
+{
+    // Round the arch: right third molar to the midline, then out to the left third molar.
+    static const int kUpper[] = { 18, 17, 16, 15, 14, 13, 12, 11, 21, 22, 23, 24, 25, 26, 27, 28 };
+    static const int kLower[] = { 38, 37, 36, 35, 34, 33, 32, 31, 41, 42, 43, 44, 45, 46, 47, 48 };
+    const int* arch = lower ? kLower : kUpper;
+    for (int i = 0; i + 1 < 16; ++i)
+        AddNeighbourContact(scene, arch[i], arch[i + 1], contacts, frames);
+}
+
+std::map<unsigned, Math::Vector> FlattenNeighbourFrames(const NeighbourFrames& frames)
+{
+    std::map<unsigned, Math::Vector> flat;
+    for (const auto& [type, frame] : frames) {
+        flat[type] = frame.axis;
+        flat[type + 1] = frame.across;
+    }
+    return flat;
+}
+
+} // namespace Zelk::Geometry
