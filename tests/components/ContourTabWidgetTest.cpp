@@ -8,6 +8,8 @@
 #include "zelk/arches/ArchCurve.h"
 #include "zelk/arches/ArchShape.h"
 #include "zelk/brackets/ToothBracket.h"
+#include "zelk/brackets/AttachmentShapeSource.h"
+#include "zelk/components/AttachmentDialogCommands.h"
 #include "zelk/components/ContourTabWidget.h"
 #include "zelk/components/CutTeethFloatingWindow.h"
 #include "zelk/components/GLWidget.h"
@@ -18,6 +20,8 @@
 #include "zelk/components/SharedProgressDialog.h"
 #include "zelk/components/UpdateCutTeethPreview.h"
 #include "zelk/contours/CutTeethGlobals.h"
+#include "zelk/geometry/AttachmentsOnTeeth.h"
+#include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/SceneTreatmentState.h"
 #include "zelk/geometry/SetupDistancesCalculator.h"
@@ -28,12 +32,16 @@
 #include "zelk/namedmatrices/NamedMatrices.h"
 #include "zelk/studies/Study.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QEvent>
 #include <QProgressBar>
+#include <QComboBox>
+#include <QInputDialog>
 #include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -390,4 +398,85 @@ TEST_F(SetupButtons, ArchButtonsMakeTheirStagesAndNothingWithoutAStudy)
     EXPECT_EQ(CurrentStageName(), L"Setup from arch");
     EXPECT_EQ(m_scene->GetNamedMatricesTable().names.size(), 4u);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 2);
+}
+
+namespace {
+
+// Library 1000: a small box of every size.
+bool BoxPack(int library, int, Zelk::Brackets::AttachmentShape& out)
+{
+    if (library != 1000)
+        return false;
+    for (int i = 0; i < 8; ++i)
+        out.mesh.points.emplace_back((i & 1) ? 0.5f : 0.0f, (i & 2) ? 0.5f : -0.5f, (i & 4) ? 0.5f : -0.5f);
+    out.mesh.faces = { 0, 2, 3, 0, 3, 1, 4, 5, 7, 4, 7, 6, 0, 1, 5, 0, 5, 4, 2, 6, 7, 2, 7, 3, 0, 4, 6, 0, 6, 2, 1,
+        3, 7, 1, 7, 5 };
+    return true;
+}
+
+Zelk::Geometry::GeometryObject* AddTooth(Zelk::Geometry::Geometry& scene, int index, const wchar_t* name)
+{
+    auto* tooth = new Zelk::Geometry::GeometryObject(&scene, false, &scene);
+    scene.AdoptObject(tooth);
+    tooth->SetType(static_cast<unsigned>(Zelk::Geometry::Geometry::GetTypeOfToothIndex(static_cast<unsigned>(index))));
+    tooth->SetNameValue(name);
+    tooth->CreateBox(Point(-1, -1, -1), Zelk::Math::Vector(2, 0, 0), Zelk::Math::Vector(0, 2, 0),
+        Zelk::Math::Vector(0, 0, 2));
+    return tooth;
+}
+
+} // namespace
+
+TEST_F(ContourTab, TheAttachmentButtonPutsALibraryAttachmentOnTheChosenTooth)
+{
+    namespace Attach = Zelk::Geometry::AttachmentsOnTeeth;
+    Zelk::Brackets::AttachmentShapeSource::SetProvider(&BoxPack);
+    // The user picks an attachment of kind other: on this path a point of pressure.
+    Zelk::Components::AttachmentDialogCommands::SetDialog([](Attach::AttachmentChoice& choice, bool edit) {
+        EXPECT_FALSE(edit);
+        choice.kind = 3;
+        choice.library = 1000;
+        choice.size = 1;
+        choice.lingual = true;
+        return true;
+    });
+    ContourTabWidget tab(QStringLiteral("Setup"), nullptr, Qt::WindowFlags());
+    tab.SetStudy(m_study.get());
+    Zelk::Geometry::GeometryObject* first = AddTooth(Scene(), 0, L"Tooth A");
+    Zelk::Geometry::GeometryObject* second = AddTooth(Scene(), 1, L"Tooth B");
+
+    // Nothing selected: the user names the tooth.
+    QString offered;
+    QTimer::singleShot(0, [&offered] {
+        auto* ask = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(ask, nullptr);
+        offered = ask->comboBoxItems().join(QLatin1Char(','));
+        ask->setTextValue(QStringLiteral("Tooth B"));
+        ask->accept();
+    });
+    tab.GetNewAttachmentButton()->click();
+    EXPECT_EQ(offered, QStringLiteral("Tooth A,Tooth B"));
+    ASSERT_EQ(second->GetObjectParameters().attachments.size(), 1u);
+    const Zelk::Geometry::GeometryObject* attachment = second->GetObjectParameters().attachments.front();
+    EXPECT_EQ(attachment->GetObjectParameters().attachmentType, 2);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
+
+    // A selected tooth is taken without asking.
+    Scene().SelectGeometryItemById(static_cast<int>(first->GetType()));
+    tab.GetNewAttachmentButton()->click();
+    EXPECT_EQ(first->GetObjectParameters().attachments.size(), 1u);
+
+    // A name of no tooth adds nothing.
+    Scene().SelectGeometryItemById(9999);
+    QTimer::singleShot(0, [] {
+        auto* ask = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(ask, nullptr);
+        ask->setTextValue(QStringLiteral("Tooth Z"));
+        ask->accept();
+    });
+    tab.GetNewAttachmentButton()->click();
+    EXPECT_EQ(first->GetObjectParameters().attachments.size() + second->GetObjectParameters().attachments.size(), 2u);
+
+    Zelk::Components::AttachmentDialogCommands::SetDialog(nullptr);
+    Zelk::Brackets::AttachmentShapeSource::SetProvider(nullptr);
 }

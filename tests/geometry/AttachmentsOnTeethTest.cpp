@@ -1,6 +1,7 @@
 #include "BracketFixtures.h"
 #include "SceneFixtures.h"
 
+#include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/brackets/AttachmentShapeSource.h"
 #include "zelk/geometry/AttachmentsOnTeeth.h"
 #include "zelk/history/HistoryManager.h"
@@ -128,6 +129,7 @@ TEST_F(AttachmentsTest, SnapsOntoTheToothSurface)
         Attach::PlaceAttachmentOnTooth(tooth, a, placement, critical, keepOrientation);
         const Matrix placed = a->GetMoveableParameters().transformation;
         EXPECT_EQ(placed, ToothBracket::GetPositionMatrixOf(placement.GetSettings()));
+        EXPECT_EQ(a->GetObjectParameters().bracket.positionMatrix, placed) << "a fixed attachment is drawn by it";
         for (const Point& c : critical)
             EXPECT_NEAR((c * placed).x, -3.0f, 0.01f);
     }
@@ -218,4 +220,79 @@ TEST_F(AttachmentsTest, DeletingAndRefusedEdits)
     HistoryManager::Instance().Undo();
     EXPECT_EQ(scene.GetGeometryObjectOfType(code), a);
     EXPECT_EQ(tooth->GetObjectParameters().attachments.size(), 1u);
+}
+
+TEST_F(AttachmentsTest, ALibraryAttachmentStartsFromTheToothBracket)
+{
+    FillWall(*tooth);
+    AddBracket(scene, 3);
+    Attach::AttachmentChoice choice;
+    choice.kind = 3;
+    choice.library = 1000;
+    choice.size = 2;
+    choice.lingual = true;
+    ToothBracket placement;
+    ASSERT_TRUE(Attach::AddLibraryAttachment(scene, tooth, choice, placement));
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
+    ASSERT_EQ(tooth->GetObjectParameters().attachments.size(), 1u);
+    GeometryObject* a = tooth->GetObjectParameters().attachments.front();
+    EXPECT_EQ(a->GetObjectParameters().attachmentType, 3);
+    EXPECT_EQ(a->GetObjectParameters().color,
+        Zelk::ApplicationSettings::ApplicationSettings::Instance().GetColor(32));
+    EXPECT_EQ(placement.GetLibraryNr(), 1000);
+    EXPECT_EQ(placement.GetBracketNr(), 2);
+    EXPECT_EQ(placement.GetLingual(), 1);
+    EXPECT_TRUE(placement.IsUsed());
+    EXPECT_TRUE(placement.HasAllReferencePoints()) << "taken over from the tooth's bracket";
+    // Drawn where its record puts it.
+    EXPECT_EQ(a->GetObjectParameters().bracket.positionMatrix, ToothBracket::GetPositionMatrixOf(placement.GetSettings()));
+    HistoryManager::Instance().Undo();
+    EXPECT_TRUE(tooth->GetObjectParameters().attachments.empty());
+}
+
+TEST_F(AttachmentsTest, ALibraryAttachmentIsRefusedWithoutShapeOrRoom)
+{
+    Attach::AttachmentChoice choice;
+    choice.kind = 1;
+    choice.library = 7; // no pack
+    choice.size = 1;
+    ToothBracket placement;
+    EXPECT_FALSE(Attach::AddLibraryAttachment(scene, tooth, choice, placement));
+    choice.library = 1000;
+    choice.kind = 0;
+    EXPECT_FALSE(Attach::AddLibraryAttachment(scene, tooth, choice, placement)) << "no such kind";
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
+
+    // Without a tooth bracket the record holds the choice alone; a free attachment stays unseated.
+    choice.kind = 1;
+    choice.freeMovement = true;
+    ASSERT_TRUE(Attach::AddLibraryAttachment(scene, tooth, choice, placement));
+    EXPECT_EQ(placement.GetLibraryNr(), 1000);
+    EXPECT_EQ(placement.GetAllowFreeMovement(), 1);
+    EXPECT_FALSE(placement.HasAllReferencePoints());
+    EXPECT_TRUE(tooth->GetObjectParameters().attachments.front()->GetObjectParameters().bracket.allowFreeMovement);
+}
+
+TEST_F(AttachmentsTest, EditingTheSideIsAChangeAndItsUndoRestoresTheFlags)
+{
+    GeometryObject* a = Attach::CreateAttachmentObject(scene, 1000, 1);
+    ASSERT_TRUE(Attach::AddAttachmentToTooth(scene, tooth, a, 1));
+    ToothBracket placement(&scene, 3, 0);
+    placement.GetSettings().library = 1000;
+    placement.GetSettings().type = 1;
+    HistoryManager::Instance().Clear();
+    Attach::AttachmentChoice choice;
+    ASSERT_TRUE(Attach::GetAttachmentChoice(*a, &placement, choice));
+    EXPECT_FALSE(choice.lingual);
+    choice.lingual = true;
+    choice.freeMovement = true;
+    ASSERT_TRUE(Attach::EditAttachment(scene, a, &placement, choice));
+    EXPECT_EQ(placement.GetLingual(), 1);
+    EXPECT_EQ(placement.GetAllowFreeMovement(), 1);
+    HistoryManager::Instance().Undo();
+    EXPECT_EQ(placement.GetLingual(), 0);
+    EXPECT_EQ(placement.GetAllowFreeMovement(), 0);
+    ASSERT_TRUE(Attach::GetAttachmentChoice(*a, &placement, choice));
+    EXPECT_FALSE(choice.lingual);
+    EXPECT_FALSE(choice.freeMovement);
 }

@@ -10,6 +10,10 @@
 #include "zelk/components/MenageModelWidget.h"
 #include "zelk/components/ModelInfoDialog.h"
 #include "zelk/components/ProjectOnPlaneWidget.h"
+#include "zelk/components/SemiAutomaticSetupDialog.h"
+#include "zelk/components/TabVisibility.h"
+#include "zelk/brackets/BracketCatalogue.h"
+#include "zelk/geometry/GeometryParameters.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/measurements/CustomPlane.h"
@@ -25,6 +29,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStackedWidget>
 
 #include <gtest/gtest.h>
 
@@ -188,3 +193,52 @@ TEST_F(MainWindowRefreshRowsTest, APhantomToothIsScaledOnlyOutsideTeethSegmentat
 }
 
 } // namespace
+
+namespace {
+
+int OneLibrary() { return 1; }
+int LibraryAt(int) { return 109; }
+
+} // namespace
+
+TEST_F(MainWindowCaseDialogsTest, SemiAutomaticSetupStartsFromTheModelMenuThroughItsDialog)
+{
+    Zelk::Brackets::BracketCatalogue::Provider hub;
+    hub.libraryCount = &OneLibrary;
+    hub.libraryId = &LibraryAt;
+    Zelk::Brackets::BracketCatalogue::SetProvider(hub);
+    OpenWindowWithEmptyStudy();
+    m_window->RebuildModelsMenu();
+    QAction* command = m_window->GetAction(Action::SemiautomaticSetup);
+    ASSERT_NE(command, nullptr);
+    bool listed = false;
+    for (QAction* title : m_window->menuBar()->actions())
+        if (title->menu() && title->text() == QStringLiteral("&Manage models"))
+            listed = title->menu()->actions().contains(command);
+    EXPECT_TRUE(listed);
+
+    // Cancelled: the scene stays where it was.
+    m_dialogs.acceptDialogs = false;
+    command->trigger();
+    EXPECT_EQ(m_dialogs.dialogsRun, 1);
+    EXPECT_EQ(Model().GetParameters().contourStep, 0);
+    EXPECT_EQ(History().GetUndoCount(), 0);
+
+    // Started with the library for both arches: the set-up tab comes to the front.
+    m_dialogs.acceptDialogs = true;
+    int upper = -1, lower = -1;
+    m_dialogs.beforeAccept = [&upper, &lower](QDialog* dialog) {
+        auto* setup = qobject_cast<Zelk::Components::SemiAutomaticSetupDialog*>(dialog);
+        ASSERT_NE(setup, nullptr);
+        setup->GetUpperCombo()->setCurrentIndex(1);
+        setup->GetStartButton()->click();
+        upper = setup->GetUpperLibraryId();
+        lower = setup->GetLowerLibraryId();
+    };
+    command->trigger();
+    Zelk::Brackets::BracketCatalogue::SetProvider(Zelk::Brackets::BracketCatalogue::Provider());
+    EXPECT_EQ(m_dialogs.dialogsRun, 2);
+    EXPECT_EQ(upper, 109);
+    EXPECT_EQ(lower, 109);
+    EXPECT_EQ(m_window->GetTabStack()->currentWidget(), static_cast<QWidget*>(m_window->GetTab(MainWindow::SegmentationTab)));
+}

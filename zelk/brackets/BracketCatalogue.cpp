@@ -19,13 +19,17 @@ BracketCatalogue::Provider HubProvider()
     hub.isBracketAvailable = &::IsBracketAvalible;
     hub.isLingual = &::IsLingual;
     hub.isMotionAvailable = &::GetAvalibleMotion;
+    hub.libraryCount = &::GetNumberOfLibrary;
+    hub.libraryId = &::GetLibraryID;
+    hub.libraryVersion = &::GetLibraryVersion;
     return hub;
 }
 
 bool IsEmpty(const BracketCatalogue::Provider& p)
 {
     return !p.catalogNumber && !p.additionalInfo && !p.libraryName && !p.torqueName && !p.torqueValue
-        && !p.distanceToEdge && !p.isBracketAvailable && !p.isLingual && !p.isMotionAvailable;
+        && !p.distanceToEdge && !p.isBracketAvailable && !p.isLingual && !p.isMotionAvailable && !p.libraryCount
+        && !p.libraryId && !p.libraryVersion;
 }
 
 // Set before any worker runs and only read afterwards.
@@ -58,6 +62,20 @@ std::string BracketCatalogue::GetAdditionalInfo(int library, int bracketNumber, 
 std::string BracketCatalogue::GetLibraryName(int library)
 {
     return Current().libraryName ? Text(Current().libraryName(library)) : std::string();
+}
+
+std::string BracketCatalogue::GetLibraryVersion(int library)
+{
+    return Current().libraryVersion ? Text(Current().libraryVersion(library)) : std::string();
+}
+
+std::vector<int> BracketCatalogue::GetLibraryNumbers()
+{
+    std::vector<int> numbers;
+    const int count = Current().libraryCount ? Current().libraryCount() : 0;
+    for (int i = 0; i < count && Current().libraryId; ++i)
+        numbers.push_back(Current().libraryId(i));
+    return numbers;
 }
 
 std::string BracketCatalogue::GetTorqueName(int library, int bracketNumber, int torqueIndex)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace Zelk::Brackets {
 
@@ -22,6 +23,10 @@ public:
         bool (*isLingual)(int library, int bracketNumber, int torqueIndex) = nullptr;
         // The motion hub: whether the library has an appliance of that length (mm) for the side.
         bool (*isMotionAvailable)(int library, int length, int variation, bool right, bool upper) = nullptr;
+        // The libraries the bracket hub filed, by position, and each one's version text.
+        int (*libraryCount)() = nullptr;
+        int (*libraryId)(int position) = nullptr;
+        const char* (*libraryVersion)(int library) = nullptr;
     };
 
     // Substitutes the hub; a provider without any query restores it.
@@ -29,6 +34,9 @@ public:
     static std::string GetCatalogNumber(int library, int bracketNumber, int torqueIndex);
     static std::string GetAdditionalInfo(int library, int bracketNumber, int torqueIndex);
     static std::string GetLibraryName(int library);
+    static std::string GetLibraryVersion(int library);
+    // Every library number the catalogue holds, in the hub's order.
+    static std::vector<int> GetLibraryNumbers();
     static std::string GetTorqueName(int library, int bracketNumber, int torqueIndex);
     // Degrees; 0 for a library no pack has.
     static float GetTorqueValue(int library, int bracketNumber, int torqueIndex);

@@ -1,9 +1,20 @@
 #include "zelk/components/AttachmentDialogCommands.h"
 
+#include "zelk/brackets/ToothBracket.h"
+#include "zelk/components/AttachmentSelectionDialog.h"
 #include "zelk/geometry/AttachmentsOnTeeth.h"
 #include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/GeometryApplyTransformations.h"
 #include "zelk/geometry/GeometryObject.h"
+#include "zelk/history/HistoryManager.h"
+#include "zelk/studies/Study.h"
+#include "zelk/studies/StudyModelAppliances.h"
 #include "zelk/utils/Log.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QMessageBox>
 
 #include <utility>
 
@@ -15,13 +26,75 @@ namespace Attach = Geometry::AttachmentsOnTeeth;
 
 Dialog& GetDialog()
 {
-    static Dialog dialog;
+    static Dialog dialog = &RunSelectionDialog;
     return dialog;
+}
+
+Studies::StudyModelAppliances* GetAppliances(Geometry::Geometry& scene)
+{
+    Studies::Study* study = scene.GetStudy();
+    return study ? study->GetModelAppliances(&scene) : nullptr;
 }
 
 } // namespace
 
-void SetDialog(Dialog dialog) { GetDialog() = std::move(dialog); }
+void SetDialog(Dialog dialog) { GetDialog() = dialog ? std::move(dialog) : Dialog(&RunSelectionDialog); }
+
+bool RunSelectionDialog(Attach::AttachmentChoice& choice, bool edit)
+{
+    AttachmentSelectionDialog dialog(QApplication::activeWindow(), edit);
+    if (!dialog.HasLibraries()) {
+        Utils::Log("AttachmentDialogCommands no attachment library is filed");
+        return false;
+    }
+    if (edit)
+        dialog.SetSelection(choice.kind - 1, choice.library, choice.size, choice.lingual, choice.freeMovement);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    choice.remove = dialog.IsDeleteRequested();
+    if (choice.remove)
+        return true;
+    choice.kind = dialog.GetType() + 1;
+    choice.library = dialog.GetLibraryNumber();
+    choice.size = dialog.GetSizeCode();
+    choice.lingual = dialog.GetPosition() == 1;
+    choice.freeMovement = dialog.IsFreeMovementAllowed();
+    return true;
+}
+
+Brackets::ToothBracket* GetPlacement(Geometry::Geometry& scene, int code, bool create)
+{
+    Studies::StudyModelAppliances* appliances = GetAppliances(scene);
+    if (!appliances)
+        return nullptr;
+    auto& records = appliances->attachmentPlacements;
+    const auto found = records.find(code);
+    if (found != records.end())
+        return &found->second;
+    return create ? &records[code] : nullptr;
+}
+
+bool AskChoice(Attach::AttachmentChoice& choice, bool edit) { return GetDialog()(choice, edit); }
+
+bool AddChosenAttachment(Geometry::Geometry& scene, Geometry::GeometryObject* tooth, const Attach::AttachmentChoice& choice)
+{
+    if (!tooth || tooth->IsAttachment())
+        return false;
+    const int code = Attach::GetNextAttachmentCode(scene, *tooth);
+    if (code == 0) {
+        Utils::Log("AttachmentDialogCommands tooth %d carries the most attachments it may (%d)", tooth->GetType(),
+            Attach::kMostAttachmentsPerTooth);
+        return false;
+    }
+    Brackets::ToothBracket* placement = GetPlacement(scene, code, true);
+    Brackets::ToothBracket unkept;
+    if (!Attach::AddLibraryAttachment(scene, tooth, choice, placement ? *placement : unkept))
+        return false;
+    WarnAttachmentModification(scene);
+    scene.NotifyComponentsChanged();
+    scene.NotifyGeometryChanged();
+    return true;
+}
 
 bool AddByDialog(Geometry::Geometry& scene, Geometry::GeometryObject* tooth)
 {
@@ -32,36 +105,49 @@ bool AddByDialog(Geometry::Geometry& scene, Geometry::GeometryObject* tooth)
             tooth->GetType(), Attach::kMostAttachmentsPerTooth);
         return false;
     }
-    if (!GetDialog()) {
-        Utils::Log("AttachmentDialogCommands::AddByDialog no attachment dialog in this edition");
-        return false;
-    }
     Attach::AttachmentChoice choice;
-    if (!GetDialog()(choice, false) || choice.remove)
+    if (!AskChoice(choice, false) || choice.remove)
         return false;
-    Geometry::GeometryObject* attachment = Attach::CreateAttachmentObject(scene, choice.library, choice.size);
-    if (!attachment)
-        return false;
-    attachment->GetObjectParameters().bracket.allowFreeMovement = choice.freeMovement;
-    if (!Attach::AddAttachmentToTooth(scene, tooth, attachment, choice.kind))
-        return false;
-    scene.NotifyComponentsChanged();
-    scene.NotifyGeometryChanged();
-    return true;
+    return AddChosenAttachment(scene, tooth, choice);
 }
 
 bool EditByDialog(Geometry::Geometry& scene, Geometry::GeometryObject* attachment)
 {
-    if (!attachment || !attachment->IsAttachment() || !GetDialog())
+    if (!attachment || !attachment->IsAttachment())
         return false;
-    // The attachment's placement record comes from the scene's owner; none is kept yet.
-    Brackets::ToothBracket* placement = nullptr;
+    Brackets::ToothBracket* placement = GetPlacement(scene, attachment->GetType(), false);
     Attach::AttachmentChoice choice;
     if (!Attach::GetAttachmentChoice(*attachment, placement, choice))
         return false;
-    if (!GetDialog()(choice, true))
+    if (!AskChoice(choice, true))
         return false;
-    return Attach::EditAttachment(scene, attachment, placement, choice);
+    if (!Attach::EditAttachment(scene, attachment, placement, choice))
+        return false;
+    WarnAttachmentModification(scene);
+    return true;
+}
+
+bool WarnAttachmentModification(Geometry::Geometry& scene)
+{
+    Studies::StudyModelAppliances* appliances = GetAppliances(scene);
+    if (!appliances || !appliances->warnAttachmentModification || !Geometry::HasAlignersData(scene)
+        || !scene.IsContourTabVisible())
+        return true;
+    QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("AttachmentDialogCommands", "Warning"),
+        QCoreApplication::translate("AttachmentDialogCommands", "Modifying attachment may influence existing aligners treatment"),
+        QMessageBox::Ok | QMessageBox::Cancel, QApplication::activeWindow());
+    box.setDefaultButton(QMessageBox::Cancel);
+    auto* dontShow = new QCheckBox(QCoreApplication::translate("AttachmentDialogCommands", "Don't show this warning again"), &box);
+    box.setCheckBox(dontShow);
+    QObject::connect(dontShow, &QCheckBox::toggled, [appliances](bool on) {
+        appliances->warnAttachmentModification = !on;
+    });
+    if (box.exec() == QMessageBox::Ok)
+        return true;
+    History::HistoryManager::Instance().UndoAndDiscard();
+    scene.NotifyComponentsChanged();
+    scene.NotifyGeometryChanged();
+    return false;
 }
 
 } // namespace Zelk::Components::AttachmentDialogCommands

@@ -1,11 +1,15 @@
 #include "zelk/components/ContourTabWidget.h"
 
+#include "zelk/components/AttachmentDialogCommands.h"
 #include "zelk/components/CutTeethFloatingWindow.h"
 #include "zelk/components/HistoryCommandContourTabWidget.h"
 #include "zelk/components/UpdateCutTeethPreview.h"
 #include "zelk/contours/CutTeethGlobals.h"
 #include "zelk/geometry/ArchSetups.h"
+#include "zelk/geometry/AttachmentsOnTeeth.h"
 #include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/GeometryObject.h"
+#include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/geometry/SceneTreatmentState.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
@@ -13,6 +17,7 @@
 
 #include <QCheckBox>
 #include <QFormLayout>
+#include <QInputDialog>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -46,6 +51,9 @@ ContourTabWidget::ContourTabWidget(const QString& title, QWidget* parent, Qt::Wi
         &ContourTabWidget::CopyFromBracketsButtonClickedSlot);
     addButton("CopyFrom3DArchButton", tr("Create layout from 3D arch"), &ContourTabWidget::CopyFrom3DArchButtonClickedSlot);
     addButton("CopyFromArchButton", tr("Create layout from arch"), &ContourTabWidget::CopyFromArchButtonClickedSlot);
+    m_newAttachmentButton = new QPushButton(tr("Add attachment"), this);
+    m_newAttachmentButton->setObjectName(QStringLiteral("NewLoadAttachmentButton"));
+    layout->addWidget(m_newAttachmentButton);
     layout->addStretch(5000);
 
     // A window of its own, which goes with the tab.
@@ -55,6 +63,7 @@ ContourTabWidget::ContourTabWidget(const QString& title, QWidget* parent, Qt::Wi
 
     connect(m_neighbourBox, qOverload<int>(&QSpinBox::valueChanged), this, &ContourTabWidget::NeighbourBoxChanged);
     connect(m_archCollisionBox, &QCheckBox::clicked, this, &ContourTabWidget::Check3DArchCollisionCheckBoxClicked);
+    connect(m_newAttachmentButton, &QPushButton::clicked, this, &ContourTabWidget::NewLoadAttachmentActionTriggered);
     connect(m_cutTeethWindow, &CutTeethFloatingWindow::OnChange, this, &ContourTabWidget::CutTeethSlot);
     connect(m_cutTeethWindow, &CutTeethFloatingWindow::OnReleased, this, &ContourTabWidget::CutTeethSlot);
 }
@@ -144,6 +153,51 @@ void ContourTabWidget::CutTeethSlot()
 {
     if (GetStudy())
         Contours::UpdateCutTeethPreview(Contours::GetCutTeethWindowSlot(), GetStudy());
+}
+
+Geometry::GeometryObject* ContourTabWidget::ChooseParentTooth(Geometry::Geometry& scene)
+{
+    using Types = Geometry::GeometryObjectTypes;
+    const Geometry::GeometryObject* selected = scene.GetSelectedGeometryObject();
+    if (selected && Types::IsToothType(selected->GetType()) && !selected->IsAttachment())
+        return scene.GetGeometryObjectOfType(selected->GetType());
+    QStringList names;
+    std::vector<Geometry::GeometryObject*> teeth;
+    for (Geometry::Moveable* item : scene.GetObjects()) {
+        auto* object = dynamic_cast<Geometry::GeometryObject*>(item);
+        if (object && Types::IsToothType(object->GetType()) && !object->IsAttachment()) {
+            teeth.push_back(object);
+            names << QString::fromStdWString(object->GetDisplayName());
+        }
+    }
+    bool ok = false;
+    const QString chosen = QInputDialog::getItem(this, tr("Attachment import"), tr("Select parent tooth"), names, 0,
+        true, &ok, Qt::WindowCloseButtonHint);
+    if (!ok || chosen.isEmpty())
+        return nullptr;
+    for (std::size_t i = 0; i < teeth.size(); ++i)
+        if (names.at(static_cast<int>(i)) == chosen)
+            return teeth[i];
+    return nullptr;
+}
+
+void ContourTabWidget::NewLoadAttachmentActionTriggered()
+{
+    Geometry::Geometry* scene = GetStudy() ? GetStudy()->GetCurrentGeometry() : nullptr;
+    if (!scene)
+        return;
+    Geometry::AttachmentsOnTeeth::AttachmentChoice choice;
+    if (!AttachmentDialogCommands::AskChoice(choice, false) || choice.remove)
+        return;
+    // This path knows two kinds: classic, and a point of pressure for the other two; the side and
+    // free movement stay as a new attachment has them.
+    choice.kind = choice.kind == 1 ? 1 : 2;
+    choice.lingual = false;
+    choice.freeMovement = false;
+    if (Geometry::GeometryObject* tooth = ChooseParentTooth(*scene))
+        AttachmentDialogCommands::AddChosenAttachment(*scene, tooth, choice);
+    GetStudy()->ComponentsChanged();
+    GetStudy()->GeometryChanged();
 }
 
 } // namespace Zelk::Components

@@ -3,7 +3,13 @@
 #include "zelk/components/TabVisibility.h"
 
 class QCheckBox;
+class QPushButton;
 class QSpinBox;
+
+namespace Zelk::Geometry {
+class Geometry;
+class GeometryObject;
+}
 
 namespace Zelk::Components {
 
@@ -29,6 +35,7 @@ public:
     QSpinBox* GetNeighbourPointsBox() const { return m_neighbourBox; }
     QCheckBox* GetArchCollisionBox() const { return m_archCollisionBox; }
     CutTeethFloatingWindow* GetCutTeethWindow() const { return m_cutTeethWindow; }
+    QPushButton* GetNewAttachmentButton() const { return m_newAttachmentButton; }
 
 signals:
     void claerAligners();
@@ -44,18 +51,23 @@ public slots:
     void CopyFromArchButtonClickedSlot();
     // The preview follows the window's slider.
     void CutTeethSlot();
+    // An attachment from the attachment libraries on the selected tooth, or on one the user names.
+    void NewLoadAttachmentActionTriggered();
 
 private slots:
     void NeighbourBoxChanged(int n);
 
 private:
     void SetControl(int n);
+    // The selected tooth; otherwise the tooth the user picks by name, null when none is picked.
+    Geometry::GeometryObject* ChooseParentTooth(Geometry::Geometry& scene);
 
     int m_neighbourPoints = 3;
     // True while the tab sets its own controls: their signals change nothing.
     bool m_filling = false;
     QSpinBox* m_neighbourBox;
     QCheckBox* m_archCollisionBox;
+    QPushButton* m_newAttachmentButton;
     CutTeethFloatingWindow* m_cutTeethWindow;
 };
 

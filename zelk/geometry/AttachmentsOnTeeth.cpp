@@ -3,12 +3,14 @@
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/brackets/AttachmentShapeSource.h"
 #include "zelk/brackets/BracketSettings.h"
-#include "zelk/brackets/HistoryCommandBracketSettings.h"
+#include "zelk/brackets/BracketCatalogue.h"
+#include "zelk/brackets/HistoryCommandAttachmentPlacement.h"
 #include "zelk/brackets/ToothBracket.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/HistoryCommandAddedItem.h"
 #include "zelk/geometry/HistoryCommandGeometryObject.h"
+#include "zelk/geometry/MotionFitContext.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/math/Matrix.h"
@@ -36,6 +38,8 @@ constexpr float kSeeThrough = 0.4f;
 constexpr float kOpaque = 1.0f;
 constexpr float kNoHit = 10000.0f;
 constexpr float kMissPenalty = 10.0f;
+// The bracket library whose placement a new attachment's record starts from.
+constexpr int kTemplateBracketLibrary = 109;
 
 // The tooth surface in the tooth's own coordinates, and the distance from a point along a
 // direction to the nearest face in front of it that faces the point.
@@ -361,7 +365,66 @@ void PlaceAttachmentOnTooth(const GeometryObject* tooth, GeometryObject* attachm
         towards.Normalize();
         s.afterPositioningPoints[3].position = p[1] + towards;
     }
-    attachment->SetMatrix(Brackets::ToothBracket::GetPositionMatrixOf(s));
+    // A fixed attachment is drawn through its placement matrix in the tooth's frame.
+    const Math::Matrix placed = Brackets::ToothBracket::GetPositionMatrixOf(s);
+    attachment->SetMatrix(placed);
+    attachment->GetObjectParameters().bracket.positionMatrix = placed;
+}
+
+void MakeAttachmentPlacement(
+    Geometry& scene, const GeometryObject& tooth, const AttachmentChoice& choice, Brackets::ToothBracket& out)
+{
+    const int toothIndex = Geometry::GetToothIndexOfType(static_cast<unsigned>(tooth.GetType()));
+    if (const Brackets::ToothBracket* bracket = scene.GetToothBracket(toothIndex)) {
+        out = *bracket;
+        Brackets::BracketSettings& s = out.GetSettings();
+        s.use = true;
+        s.type = toothIndex;
+        s.library = kTemplateBracketLibrary;
+        s.SetAngulation(0.0f);
+        out.ResetMesialDistalCenter();
+        const float toEdge = Brackets::BracketCatalogue::GetDistanceToEdge(kTemplateBracketLibrary, toothIndex, s.tork);
+        out.PlaceOnTooth(GetObjectSurface(tooth), toEdge, false, nullptr);
+    } else {
+        out = Brackets::ToothBracket();
+    }
+    out.GetSettings().library = choice.library;
+    out.GetSettings().type = choice.size;
+    out.SetLingual(choice.lingual ? 1 : 0);
+    out.SetAllowFreeMovement(choice.freeMovement ? 1 : 0);
+}
+
+bool AddLibraryAttachment(
+    Geometry& scene, GeometryObject* tooth, const AttachmentChoice& choice, Brackets::ToothBracket& placement)
+{
+    if (!tooth || choice.kind < kClassic || choice.kind > kOther)
+        return false;
+    Brackets::AttachmentShape shape;
+    if (!Brackets::AttachmentShapeSource::GetAttachmentShape(choice.library, choice.size, shape)) {
+        Utils::Log("Geometry::AddLibraryAttachment no attachment %d of library %d", choice.size, choice.library);
+        return false;
+    }
+    GeometryObject* attachment = CreateAttachmentObject(scene, choice.library, choice.size);
+    if (!attachment)
+        return false;
+    GeometryObjectParameters& p = attachment->GetObjectParameters();
+    p.color = ApplicationSettings::ApplicationSettings::Instance().GetColor(kFirstAttachmentColour + choice.kind - 1);
+    p.bracket.allowFreeMovement = choice.freeMovement;
+    Brackets::ToothBracket made;
+    MakeAttachmentPlacement(scene, *tooth, choice, made);
+    if (!AddAttachmentToTooth(scene, tooth, attachment, choice.kind))
+        return false;
+    placement = made;
+    // It stands where its record puts it, also when the snap below finds no contact.
+    if (placement.HasAllReferencePoints()) {
+        const Math::Matrix start = placement.GetPositionMatrix();
+        attachment->SetMatrix(start);
+        attachment->GetObjectParameters().bracket.positionMatrix = start;
+    }
+    if (!choice.freeMovement)
+        PlaceAttachmentOnTooth(tooth, attachment, placement, shape.criticalPoints, false);
+    scene.NotifyGeometryChanged();
+    return true;
 }
 
 bool GetAttachmentChoice(
@@ -373,6 +436,7 @@ bool GetAttachmentChoice(
     out.kind = attachment.GetObjectParameters().attachmentType;
     out.library = placement->GetSettings().library;
     out.size = placement->GetSettings().type;
+    out.lingual = placement->GetLingual() != 0;
     out.freeMovement = attachment.GetObjectParameters().bracket.allowFreeMovement;
     return out.kind >= kClassic && out.kind <= kOther && out.library >= 1 && out.size >= 1;
 }
@@ -429,11 +493,13 @@ bool EditAttachment(Geometry& scene, GeometryObject* attachment, Brackets::Tooth
             tooth->SetTransparency(kOpaque, set.get());
         else if (tooth && choice.kind == kRecessed)
             tooth->SetTransparency(kSeeThrough, set.get());
-        // The record is the study's, not a tooth bracket of the scene: recorded by itself.
-        set->AddCommand(new History::Brackets::HistoryCommandBracketSettings(
-            set.get(), 0, placement->GetSettings(), placement->GetSettings()));
+        // The record is the study's, not a tooth bracket of the scene: recorded by itself, with
+        // its side and free movement.
+        set->AddCommand(new History::Brackets::HistoryCommandAttachmentPlacement(set.get(), *placement));
         placement->GetSettings().library = choice.library;
         placement->GetSettings().type = choice.size;
+        placement->SetLingual(choice.lingual ? 1 : 0);
+        placement->SetAllowFreeMovement(choice.freeMovement ? 1 : 0);
         if (!choice.freeMovement && tooth) {
             Brackets::AttachmentShape shape;
             if (Brackets::AttachmentShapeSource::GetAttachmentShape(choice.library, choice.size, shape))

@@ -41,7 +41,7 @@ bool AddAttachmentToTooth(Geometry& scene, GeometryObject* tooth, GeometryObject
 // points (in its own frame): moved along its direction until the nearest critical point touches,
 // then, unless keepOrientation, tilted about that contact and rolled about the line to the second
 // contact (even angles from -90 to 88 degrees) so that the others lie closest to the surface. The
-// attachment's matrix becomes the record's position matrix. Nothing happens without a tooth, all
+// attachment's matrix and its placement matrix become the record's position matrix. Nothing happens without a tooth, all
 // four reference points or a critical point that meets the tooth.
 void PlaceAttachmentOnTooth(const GeometryObject* tooth, GeometryObject* attachment, Brackets::ToothBracket& placement,
     const std::vector<Math::Point>& criticalPoints, bool keepOrientation);
@@ -52,13 +52,29 @@ struct AttachmentChoice {
     int kind = 0; // 1 classic, 2 recessed, 3 other
     int library = 0; // the pack's library number: the shape
     int size = 0;
+    bool lingual = false;
     bool freeMovement = false;
 
     bool IsSameAs(const AttachmentChoice& o) const
     {
-        return kind == o.kind && library == o.library && size == o.size && freeMovement == o.freeMovement;
+        return kind == o.kind && library == o.library && size == o.size && lingual == o.lingual
+            && freeMovement == o.freeMovement;
     }
 };
+
+// The placement record a new attachment of the tooth starts from: the tooth's bracket, used,
+// switched to the attachments' bracket library with angulation 0 and centred, placed on the tooth
+// at the pack's distance to the crown's edge; then the choice's library, size, side and free
+// movement. Without a tooth bracket the record holds only the choice.
+void MakeAttachmentPlacement(
+    Geometry& scene, const GeometryObject& tooth, const AttachmentChoice& choice, Brackets::ToothBracket& out);
+
+// A new attachment of the chosen library, size and kind on the tooth, one undo step: its mesh from
+// the pack, its placement record made as above into placement (the caller's home for it, under the
+// code the attachment gets) and, unless it may move freely, seated on the tooth. False, with
+// nothing recorded, when the pack has no such shape or the tooth carries the most it may.
+bool AddLibraryAttachment(
+    Geometry& scene, GeometryObject* tooth, const AttachmentChoice& choice, Brackets::ToothBracket& placement);
 
 // The attachment's values from its object and its placement record (library and size number);
 // false when it cannot be edited: no placement, a kind other than 1 to 3, or a library or size

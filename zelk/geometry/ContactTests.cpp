@@ -284,6 +284,76 @@ void AccumulateSearchContactsSecond(ContactSide& a, ContactSide& b)
     Search(a, b, false, true);
 }
 
+void AddIntersectionSegments(const GeometryObject& a, const Math::BoundingBox& nodeA, const Math::Matrix& ma,
+    const GeometryObject& b, const Math::BoundingBox& nodeB, const Math::Matrix& mb,
+    std::vector<std::pair<Math::Point, Math::Point>>& segments)
+{
+    ContactSide sa { &a, ma, nullptr };
+    ContactSide sb { &b, mb, nullptr };
+    // Where the edges of other pass through self, inside it.
+    const auto crossings = [](const Math::Point self[3], const Math::Point other[3], std::vector<Math::Point>& out) {
+        Math::Plane plane;
+        plane.SetByPoints(self[0], self[1], self[2]);
+        const Math::Vector& n = plane.normal;
+        Math::Plane edges[3];
+        edges[0].SetByPoints(self[0], self[1], self[1] + n);
+        edges[1].SetByPoints(self[1], self[2], self[2] + n);
+        edges[2].SetByPoints(self[2], self[0], self[0] + n);
+        for (int i = 0; i < 3; ++i) {
+            const int j = (i + 1) % 3;
+            if (plane.IsPointOnOrAbove(other[i], kSideTolerance) == plane.IsPointOnOrAbove(other[j], kSideTolerance))
+                continue;
+            const Math::Point hit = plane.IntersectLine(other[i], other[j]);
+            const bool e0 = edges[0].IsPointOnOrAbove(hit, kSideTolerance);
+            if (e0 == edges[1].IsPointOnOrAbove(hit, kSideTolerance) && e0 == edges[2].IsPointOnOrAbove(hit, kSideTolerance))
+                out.push_back(hit);
+        }
+    };
+    const auto corners = [](const GeometryObject& object, const Math::Matrix& m, int face, Math::Point out[3]) {
+        if (face < 0 || static_cast<unsigned>(face) >= object.GetFaceCount())
+            return false;
+        const std::uint32_t* f = object.GetFaces()[face].indices;
+        for (int k = 0; k < 3; ++k) {
+            if (f[k] >= object.GetVertexCount())
+                return false;
+            out[k] = object.GetVertices()[f[k]].position * m;
+        }
+        return true;
+    };
+    std::unordered_set<std::uint64_t> judged;
+    std::vector<Math::Point> hits;
+    Walk(sa, nodeA, sb, nodeB, 0.0f, [&](const Math::BoundingBox& la, const Math::BoundingBox& lb) {
+        Math::Point ta[3], tb[3];
+        for (int e : la.faces) {
+            if (!corners(a, ma, e, ta))
+                continue;
+            for (int f : lb.faces) {
+                const std::uint64_t key = (static_cast<std::uint64_t>(static_cast<std::uint32_t>(e)) << 32)
+                    | static_cast<std::uint32_t>(f);
+                if (!judged.insert(key).second || !corners(b, mb, f, tb))
+                    continue;
+                hits.clear();
+                crossings(ta, tb, hits);
+                crossings(tb, ta, hits);
+                // Two faces that cross meet along one stretch: its ends are the two farthest apart.
+                if (hits.size() < 2)
+                    continue;
+                std::pair<Math::Point, Math::Point> longest(hits[0], hits[1]);
+                double best = -1.0;
+                for (std::size_t i = 0; i < hits.size(); ++i)
+                    for (std::size_t k = i + 1; k < hits.size(); ++k) {
+                        const double d = Between(hits[i], hits[k]).Length();
+                        if (d > best) {
+                            best = d;
+                            longest = { hits[i], hits[k] };
+                        }
+                    }
+                segments.push_back(longest);
+            }
+        }
+    });
+}
+
 void AddCollisionPoints(const GeometryObject& a, const Math::BoundingBox& nodeA, const Math::Matrix& ma,
     const GeometryObject& b, const Math::BoundingBox& nodeB, const Math::Matrix& mb, std::vector<Math::Point>& points)
 {

@@ -3,6 +3,7 @@
 #include "zelk/math/Matrix.h"
 #include "zelk/math/Point.h"
 
+#include <utility>
 #include <vector>
 
 namespace Zelk::Math {
@@ -54,6 +55,11 @@ void AccumulateSearchContactsSecond(ContactSide& a, ContactSide& b);
 // appended once per crossing edge found (the collision points of two objects).
 void AddCollisionPoints(const GeometryObject& a, const Math::BoundingBox& nodeA, const Math::Matrix& ma,
     const GeometryObject& b, const Math::BoundingBox& nodeB, const Math::Matrix& mb, std::vector<Math::Point>& points);
+// The segments along which faces of the two objects cross, in world coordinates: for every pair of
+// crossing faces, the stretch where each cuts the other.
+void AddIntersectionSegments(const GeometryObject& a, const Math::BoundingBox& nodeA, const Math::Matrix& ma,
+    const GeometryObject& b, const Math::BoundingBox& nodeB, const Math::Matrix& mb,
+    std::vector<std::pair<Math::Point, Math::Point>>& segments);
 // The offset of the index-th of count candidates spaced evenly around 0.
 float GetSearchOffset(unsigned index, unsigned count, float spacing);
 

@@ -5,6 +5,7 @@
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/studies/StudyModelAids.h"
+#include "zelk/studies/StudyModelAppliances.h"
 #include "zelk/studies/StudyModelEntries.h"
 #include "zelk/utils/FileUtils.h"
 
@@ -14,9 +15,9 @@ namespace Zelk::Studies {
 
 namespace {
 
-// The picture indices of a scene count the pictures of every model of its study, and removing a
-// picture renumbers every scene.
-void BindPictureLists(Study& study, Geometry::Geometry& model)
+// What a scene reads from its study. The picture indices of a scene count the pictures of every
+// model of its study, and removing a picture renumbers every scene.
+void BindStudySources(Study& study, Geometry::Geometry& model)
 {
     model.SetPictureListSource([&study]() { return study.GetStudyPictures(); });
     model.SetSceneListSource([&study]() {
@@ -25,6 +26,15 @@ void BindPictureLists(Study& study, Geometry::Geometry& model)
             if (Geometry::Geometry* scene = study.GetGeometry(static_cast<unsigned>(i)))
                 scenes.push_back(scene);
         return scenes;
+    });
+    // The scene reaches its attachments' placement records, which the study keeps by code.
+    Geometry::Geometry* scene = &model;
+    model.SetAttachmentPlacementLookup([&study, scene](int code) -> Brackets::ToothBracket* {
+        StudyModelAppliances* appliances = study.GetModelAppliances(scene);
+        if (!appliances)
+            return nullptr;
+        const auto found = appliances->attachmentPlacements.find(code);
+        return found != appliances->attachmentPlacements.end() ? &found->second : nullptr;
     });
 }
 
@@ -49,6 +59,7 @@ Study::~Study()
             model->RemoveObserver(this);
             model->SetPictureListSource(nullptr);
             model->SetSceneListSource(nullptr);
+            model->SetAttachmentPlacementLookup(nullptr);
         }
     }
 }
@@ -63,7 +74,7 @@ std::shared_ptr<Geometry::Geometry> Study::CreateModel()
 {
     auto model = std::make_shared<Geometry::Geometry>(this);
     model->AddObserver(this);
-    BindPictureLists(*this, *model);
+    BindStudySources(*this, *model);
     return model;
 }
 
@@ -112,7 +123,7 @@ void Study::AddGeometry(std::shared_ptr<Geometry::Geometry> model)
 {
     if (model) {
         model->AddObserver(this);
-        BindPictureLists(*this, *model);
+        BindStudySources(*this, *model);
     }
     if (!m_loadingModel)
         m_loadingModel = model;

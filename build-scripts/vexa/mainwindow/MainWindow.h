@@ -238,6 +238,7 @@ public:
         OpenPDFWithInstructions,
         GenerateXML,
         ShowAllObjects,
+        SemiautomaticSetup,
         Count
     };
     // Null for a command this build does not make.
@@ -529,6 +530,9 @@ public slots:
     void ShowTabArticulatorActionTriggered();
     void ShowTabPicturesActionTriggered();
     void ShowTabSetupActionTriggered();
+    // The semi-automatic set-up dialog, then the set-up of the current model with the libraries
+    // chosen there (MainWindowSemiautomaticSetup.cpp).
+    void SemiautomaticSetupActionTrigered();
     void ShowTabAlignersActionTriggered();
     void ShowTabCefalometryActionTriggered();
     void ShowTabIPAActionTriggered();

@@ -220,6 +220,7 @@ const ActionRow kActionRows[] = {
     { Action::OpenPDFWithInstructions, QT_TRANSLATE_NOOP("MainWindow", "Instructions for use"), nullptr, "", 0, -1, &MainWindow::OpenPDFWithInstructions },
     { Action::GenerateXML, QT_TRANSLATE_NOOP("MainWindow", "Generate XML"), nullptr, "", 0, -1, nullptr },
     { Action::ShowAllObjects, QT_TRANSLATE_NOOP("MainWindow", "Show all"), nullptr, "", kNotTranslated, -1, &MainWindow::ShowAllObjectsAction },
+    { Action::SemiautomaticSetup, QT_TRANSLATE_NOOP("MainWindow", "Semi automatic setup"), nullptr, "", 0, -1, &MainWindow::SemiautomaticSetupActionTrigered },
 };
 
 // The actions whose skin icon UpdateSkin sets, with their icon names.

@@ -508,7 +508,7 @@ void MainWindow::RebuildModelsMenu()
         return;
     m_modelsMenu->clear();
     for (const Action fixed : { Action::OpenNextModel, Action::MenageModels, Action::SuperImposeModels,
-             Action::CancelSuperImposeModels })
+             Action::CancelSuperImposeModels, Action::SemiautomaticSetup })
         if (QAction* action = GetAction(fixed))
             m_modelsMenu->addAction(action);
     m_modelsMenu->addSeparator();

@@ -1,0 +1,147 @@
+#include "zelk/brackets/BracketCatalogue.h"
+#include "zelk/components/SemiAutomaticSetupDialog.h"
+#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/SceneTreatmentState.h"
+#include "zelk/measurements/PointToPointMeasurement.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using Zelk::Brackets::BracketCatalogue;
+using Zelk::Components::SemiAutomaticSetupDialog;
+using Zelk::Math::Point;
+
+namespace {
+
+int Count() { return 2; }
+int Id(int position) { return position == 0 ? 101 : 109; }
+const char* Name(int library) { return library == 101 ? "Roth" : "MBT"; }
+const char* Version(int) { return "/2019"; }
+
+void AddMeasurement(Zelk::Geometry::Geometry& scene, int id, const Point& a, const Point& b)
+{
+    auto m = std::make_shared<Zelk::Measurements::PointToPointMeasurement>();
+    m->GetPoints()[0].defined = m->GetPoints()[1].defined = true;
+    m->GetPoints()[0].point.position = a;
+    m->GetPoints()[1].point.position = b;
+    scene.GetToothMeasurements()[id] = m;
+}
+
+// The text of the next message box, which is then closed.
+void CloseNextBox(QString* text)
+{
+    QTimer::singleShot(0, [text] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return CloseNextBox(text);
+        *text = box->text();
+        box->accept();
+    });
+}
+
+// The upper arch measured 30 across the canines and 45 across the first molars, the molar line
+// 35 behind the reference point; the lower arch not measured. Two bracket libraries filed.
+class SemiAutomaticSetupDialogTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        BracketCatalogue::Provider p;
+        p.libraryCount = &Count;
+        p.libraryId = &Id;
+        p.libraryName = &Name;
+        p.libraryVersion = &Version;
+        BracketCatalogue::SetProvider(p);
+        AddMeasurement(scene, 121, Point(-15, 0, 0), Point(15, 0, 0));
+        AddMeasurement(scene, 122, Point(-22.5f, -20, 3), Point(22.5f, -20, 3));
+        AddMeasurement(scene, 120, Point(0, 10, 0), Point(0, 0, 7));
+        AddMeasurement(scene, 126, Point(0, 15, 5), Point(0, 15, 5));
+        // Incomplete: counts as 0.
+        AddMeasurement(scene, 124, Point(-10, 0, 0), Point(10, 0, 0));
+        scene.GetToothMeasurement(124)->GetPoints()[1].defined = false;
+    }
+    void TearDown() override { BracketCatalogue::SetProvider(BracketCatalogue::Provider()); }
+
+    Zelk::Geometry::Geometry scene;
+};
+
+} // namespace
+
+TEST_F(SemiAutomaticSetupDialogTest, ShowsTheArchesAsMeasured)
+{
+    SemiAutomaticSetupDialog dialog(&scene, nullptr);
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Semi automatic setup settings"));
+    const char* expected[8] = { "Current contour length: 0.00", "Current width 3-3: 30.00", "Current width 6-6: 45.00",
+        "Current height: 35.00", "Current length: 0.00", "Current width 3-3: 0.00", "Current width 6-6: 0.00",
+        "Current height: 0.00" };
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(dialog.GetValueLabel(i)->text(), QString::fromLatin1(expected[i])) << i;
+    ASSERT_EQ(dialog.GetUpperCombo()->count(), 3);
+    EXPECT_EQ(dialog.GetUpperCombo()->itemText(0), QStringLiteral("Select brackets library"));
+    EXPECT_EQ(dialog.GetUpperCombo()->itemText(2), QStringLiteral("MBT /2019"));
+    EXPECT_EQ(dialog.GetLowerCombo()->count(), 3);
+}
+
+TEST_F(SemiAutomaticSetupDialogTest, TheUpperChoicePreselectsTheLowerOne)
+{
+    SemiAutomaticSetupDialog dialog(&scene, nullptr);
+    dialog.GetUpperCombo()->setCurrentIndex(2);
+    EXPECT_EQ(dialog.GetLowerCombo()->currentIndex(), 2);
+    dialog.GetLowerCombo()->setCurrentIndex(1);
+    EXPECT_EQ(dialog.GetUpperCombo()->currentIndex(), 2);
+}
+
+TEST_F(SemiAutomaticSetupDialogTest, StartAsksForBothLibrariesThenStoresTheArches)
+{
+    SemiAutomaticSetupDialog dialog(&scene, nullptr);
+    QString text;
+    CloseNextBox(&text);
+    dialog.GetStartButton()->click();
+    EXPECT_EQ(text, QStringLiteral("Please select bracket set for upper arch"));
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+
+    dialog.GetUpperCombo()->setCurrentIndex(1);
+    dialog.GetLowerCombo()->setCurrentIndex(0);
+    CloseNextBox(&text);
+    dialog.GetStartButton()->click();
+    EXPECT_EQ(text, QStringLiteral("Please select bracket set for lower arch"));
+    EXPECT_EQ(scene.GetTreatmentState().initialArchMeasurements[1], 0.0f) << "nothing stored yet";
+
+    dialog.GetLowerCombo()->setCurrentIndex(2);
+    dialog.GetStartButton()->click();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.GetUpperLibraryId(), 101);
+    EXPECT_EQ(dialog.GetLowerLibraryId(), 109);
+    const float* stored = scene.GetTreatmentState().initialArchMeasurements;
+    const float expected[8] = { 0, 30, 45, 0, 0, 0, 35, 0 };
+    for (int i = 0; i < 8; ++i)
+        EXPECT_NEAR(stored[i], expected[i], 1e-4f) << i;
+}
+
+TEST_F(SemiAutomaticSetupDialogTest, CancelLeavesTheSceneAsItWas)
+{
+    SemiAutomaticSetupDialog dialog(&scene, nullptr);
+    dialog.GetUpperCombo()->setCurrentIndex(1);
+    QTimer::singleShot(0, dialog.GetCancelButton(), &QPushButton::click);
+    EXPECT_EQ(dialog.exec(), QDialog::Rejected);
+    EXPECT_EQ(scene.GetTreatmentState().initialArchMeasurements[1], 0.0f);
+}
+
+TEST(SemiAutomaticSetupDialogAlone, WithoutBracketLibrariesOnlyThePlaceholderIsOffered)
+{
+    BracketCatalogue::Provider p;
+    p.libraryCount = [] { return 0; };
+    BracketCatalogue::SetProvider(p);
+    Zelk::Geometry::Geometry scene;
+    SemiAutomaticSetupDialog dialog(&scene, nullptr);
+    BracketCatalogue::SetProvider(BracketCatalogue::Provider());
+    EXPECT_EQ(dialog.GetUpperCombo()->count(), 1);
+    EXPECT_EQ(dialog.GetLowerCombo()->count(), 1);
+}
