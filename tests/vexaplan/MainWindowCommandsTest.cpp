@@ -113,7 +113,7 @@ TEST_F(MainWindowCommandsTest, MenuBarHoldsEveryCommandInItsPlace)
         { "&Tools", "Take picture,|,Generate XML,|,Show occlusion,Show occlusion contact,Update occlusion,|,"
                     "Show original colors adjustments,|,<&Skin>,Application settings,Change language,Keyboard shortcuts" },
         { "Window", "Show/Hide all tabs,|,<Toolbars>,|,Reset software GUI,|,Show default tabs" },
-        { "&Manage models", "Open next model,Manage models,Superimpose models,Cancel superimposition,|" },
+        { "&Manage models", "Open next model,Manage models,Superimpose models,Cancel superimposition,Semi automatic setup,|" },
         { "&Help", "Help,Send feedback,About" },
     };
     for (const Row& row : rows) {
