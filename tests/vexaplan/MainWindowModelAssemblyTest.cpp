@@ -4,15 +4,18 @@
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/applicationsettings/MemorySecretStore.h"
+#include "zelk/components/Objects3DTabWidget.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/math/BoundingBox.h"
 #include "zelk/studies/Study.h"
 
+#include "geometry/ImplantJobFixtures.h"
 #include "geometry/SceneFixtures.h"
 #include "support/TempDir.h"
 
+#include <QAction>
 #include <QProgressDialog>
 
 #include <gtest/gtest.h>
@@ -163,4 +166,32 @@ TEST_F(MainWindowModelAssemblyTest, TeethMergedForTheSetUpGiveOneModelPerStage)
     EXPECT_EQ(m_dialogs.criticals, QStringList { QStringLiteral("Error / No teeth") });
     EXPECT_TRUE(Model().GetObjects().empty());
     EXPECT_FALSE(m_window->GetProgressDialog()->isVisible());
+}
+
+// The objects tab's cut runs from its action behind the window's progress dialog and puts the cut
+// object in the jaw's place.
+TEST_F(MainWindowModelAssemblyTest, ObjectsTabCutsHolesBehindTheProgressDialog)
+{
+    using ImplantJobs::Point;
+    GeometryObject* jaw = ImplantJobs::MakeObject(Model(), ImplantJobs::MakeBoxTriangles(Point(0, 0, 0), Point(20, 10, 4)));
+    ASSERT_NE(jaw, nullptr);
+    ImplantJobs::AddImplant(Model(), 5.0f, 5.0f, 0.0f)->layers[7] = ImplantJobs::MakeCylinder(1.0f, -3.0f, 7.0f);
+    Model().GetParameters().selectionIsObject = true;
+    Model().GetParameters().selectedObjectType = jaw->GetType();
+    const std::size_t before = Model().GetObjects().size();
+    auto* tab = dynamic_cast<Zelk::Components::Objects3DTabWidget*>(m_window->GetTab(MainWindow::Objects3DTab));
+    ASSERT_NE(tab, nullptr);
+    ASSERT_EQ(tab->GetStudy(), m_window->GetStudy());
+    QAction* cut = tab->GetAction("Cut holes by implants");
+    ASSERT_NE(cut, nullptr);
+    m_window->GetProgressDialog()->setLabelText(QString());
+
+    cut->trigger();
+    EXPECT_EQ(m_window->GetProgressDialog()->labelText(), QLatin1String("Cutting holes in object..."));
+    EXPECT_FALSE(m_window->GetProgressDialog()->isVisible());
+    ASSERT_EQ(Model().GetObjects().size(), before);
+    const auto* result = dynamic_cast<const GeometryObject*>(Model().GetObjects().back());
+    ASSERT_NE(result, nullptr);
+    EXPECT_NE(result, jaw);
+    EXPECT_NEAR(std::fabs(result->GetVolume()), 800.0 - ImplantJobs::CylinderVolume(1.0f, 4.0f), 1e-2);
 }

@@ -2,6 +2,7 @@
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/components/DoubleSpinBox.h"
+#include "zelk/components/TabJobRunner.h"
 #include "zelk/geometry/DrillGuideRegionPick.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryImplantJobs.h"
@@ -302,7 +303,7 @@ void DrillGuideTabWidget::CreateDrillGuidesClickSlot()
             return;
     }
     std::wstring first, second;
-    if (!Geometry::CheckImplantsSafetyZones(*scene, scene->GetProgress(), first, second)) {
+    if (!Geometry::CheckImplantsSafetyZones(*scene, GetJobRunner(*this, *scene), first, second)) {
         QMessageBox::critical(this, tr("Checking safety zones"),
             tr("Please check distance between") + QLatin1Char(' ') + QString::fromStdWString(first)
                 + QLatin1Char(' ') + tr("and") + QLatin1Char(' ') + QString::fromStdWString(second),
@@ -311,7 +312,7 @@ void DrillGuideTabWidget::CreateDrillGuidesClickSlot()
     }
     bool problem = false;
     if (!Geometry::CreateDrillGuide(
-            *scene, m_addSleevesBox->isChecked(), m_fillRegionBox->isChecked(), scene->GetProgress(), problem))
+            *scene, m_addSleevesBox->isChecked(), m_fillRegionBox->isChecked(), GetJobRunner(*this, *scene), problem))
         QMessageBox::critical(this, tr("Create drill guide"), tr("Error during creation of drill guide"), QMessageBox::Ok);
     else if (problem)
         QMessageBox::information(this, tr("Create drill guide"),

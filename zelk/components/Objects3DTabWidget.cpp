@@ -1,6 +1,7 @@
 #include "zelk/components/Objects3DTabWidget.h"
 
 #include "zelk/components/Objects3DTabActionsGenerator.h"
+#include "zelk/components/TabJobRunner.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryImplantJobs.h"
 #include "zelk/geometry/GeometryObject.h"
@@ -43,8 +44,7 @@ void Objects3DTabWidget::RunImplantTool(ImplantTool tool)
         = parameters.selectionIsObject ? scene->GetGeometryObjectOfType(parameters.selectedObjectType) : nullptr;
     if (!object)
         return;
-    // The scene runs the job through its study's runner, the main window's progress dialog.
-    Utils::Progress* runner = scene->GetProgress();
+    Utils::Progress* runner = GetJobRunner(*this, *scene);
     bool done = false;
     switch (tool) {
     case ImplantTool::AddInserts:

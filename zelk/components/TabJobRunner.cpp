@@ -1,0 +1,17 @@
+#include "zelk/components/TabJobRunner.h"
+
+#include "zelk/components/TabVisibility.h"
+#include "zelk/geometry/Geometry.h"
+#include "zelk/utils/Progress.h"
+
+namespace Zelk::Components {
+
+Utils::Progress* GetJobRunner(const TabVisibility& tab, const Geometry::Geometry& scene)
+{
+    // A scene made in the program, not loaded, has no runner of its own.
+    if (Utils::Progress* runner = scene.GetProgress())
+        return runner;
+    return dynamic_cast<Utils::Progress*>(tab.GetMainWindow());
+}
+
+} // namespace Zelk::Components
