@@ -5,12 +5,15 @@
 #include "zelk/brackets/ToothBracket.h"
 #include "zelk/contours/ToothContour.h"
 #include "zelk/geometry/GeometryJobContour.h"
+#include "zelk/geometry/GeometrySegmentationSteps.h"
 #include "zelk/geometry/SemiautomaticSetup.h"
 #include "zelk/history/HistoryManager.h"
+#include "zelk/utils/Log.h"
 
 #include "support/Admesh.h"
 #include "support/TempDir.h"
 
+#include <QFile>
 #include <QStandardPaths>
 
 #include <gtest/gtest.h>
@@ -37,9 +40,14 @@ constexpr float kNeckRadius = 3.5f;
 const float kCrowns[3] = { -7.5f, 0.0f, 7.5f };
 const int kTeeth[3] = { 25, 24, 16 }; // 42, 41, 31 along the arch
 
-float Height(float x, float y)
+// papilla: the height of the gum ridges between neighbouring crowns.
+float Height(float x, float y, float papilla = 0.0f)
 {
     float z = 4.0f * std::exp(-y * y / 32.0f);
+    for (int c = 0; c + 1 < 3; ++c) {
+        const float between = 0.5f * (kCrowns[c] + kCrowns[c + 1]);
+        z += papilla * std::exp(-(x - between) * (x - between) - y * y / 16.0f);
+    }
     for (float cx : kCrowns) {
         const float r = std::hypot(x - cx, y) / kNeckRadius;
         if (r < 1.0f)
@@ -48,7 +56,7 @@ float Height(float x, float y)
     return z;
 }
 
-void FillJaw(GeometryObject& jaw)
+void FillJaw(GeometryObject& jaw, float papilla = 0.0f)
 {
     const unsigned row = kColumns + 1;
     jaw.CreateVertices(row * (kRows + 1));
@@ -56,7 +64,7 @@ void FillJaw(GeometryObject& jaw)
     for (int j = 0; j <= kRows; ++j)
         for (int i = 0; i <= kColumns; ++i) {
             const float x = kLeft + i * kCell, y = kFront + j * kCell;
-            jaw.GetVertices()[j * row + i].position = Point(x, y, Height(x, y));
+            jaw.GetVertices()[j * row + i].position = Point(x, y, Height(x, y, papilla));
         }
     unsigned f = 0;
     for (int j = 0; j < kRows; ++j)
@@ -233,6 +241,54 @@ TEST_F(GeometryJobContourClipTest, ConesCloseTheClippedCrownsAndTheContoursLeave
     HistoryManager::Instance().Undo();
     EXPECT_EQ(m_scene.GetObjects().size(), 1u);
     EXPECT_EQ(m_scene.GetToothContourMap().size(), 3u);
+}
+
+// The gum rises between the crowns, so each crown's border climbs along its contact sides. 41 is
+// traced but has no bracket record, so it stays in the gingiva: 31 meets it along its left side, but
+// with no crown there no side plane parts the two, and that side cannot be filled. 31 is still
+// closed, and named to the user.
+TEST_F(GeometryJobContourClipTest, AToothWhoseSideCannotBeFilledIsListed)
+{
+    FillJaw(*m_jaw, 3.0f);
+    for (int c = 0; c < 3; ++c)
+        AddTooth(m_scene, *m_jaw, kTeeth[c], kCrowns[c], c != 1);
+    ZelkTest::TempDir logs;
+    Zelk::Utils::SetLogFilePrefix((logs.Path() + QStringLiteral("/test")).toStdWString());
+    const QString logFile = QString::fromStdWString(Zelk::Utils::GetLogFileName());
+    std::wstring failedNames, crownStepFailures;
+    const bool segmented = Zelk::Geometry::GeometrySegmentationSteps::SegmentTeethAndAddCones(
+        m_scene, failedNames, nullptr, &crownStepFailures);
+    Zelk::Utils::SetLogFilePrefix(std::wstring());
+    ASSERT_TRUE(segmented);
+    EXPECT_TRUE(failedNames.empty());
+    EXPECT_EQ(crownStepFailures, L"Tooth: 31 ");
+    QFile log(logFile);
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QByteArray lines = log.readAll();
+    EXPECT_TRUE(lines.contains("GeometryJobContour::FillToothSide (Left) failed for Tooth: 31")) << lines.constData();
+    EXPECT_FALSE(lines.contains("failed for Tooth: 42")) << "42 has no side toward 41 to fill";
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
+    for (int c : { 0, 2 }) {
+        const GeometryObject* closed = m_scene.GetGeometryObjectOfType(Geometry::GetTypeOfToothIndex(kTeeth[c]));
+        ASSERT_NE(closed, nullptr) << kTeeth[c];
+        EXPECT_EQ(CountOpenEdges(*closed), 0u) << kTeeth[c];
+    }
+
+    // The job itself keeps the tooth's index beside its name.
+    HistoryManager::Instance().Undo();
+    GeometryJobContour job(&m_scene);
+    job.SetParameters(false, true, true, false, false, false, false, nullptr, true);
+    job.Run(nullptr, L"Teeth segmentation...");
+    ASSERT_TRUE(job.GetResult());
+    EXPECT_EQ(job.GetCrownStepFailedTeeth(), std::vector<unsigned> { 16 });
+    ASSERT_EQ(job.GetCrownStepFailedToothNames().size(), 1u);
+    EXPECT_EQ(job.GetCrownStepFailedToothNames().front(), L"Tooth: 31");
+
+    // The semi-automatic set-up hands the names on to its caller too.
+    HistoryManager::Instance().Undo();
+    std::wstring setupFailures;
+    ASSERT_TRUE(Zelk::Geometry::SemiautomaticSetup::RunSemiautomaticSetup(m_scene, 7, 7, &setupFailures));
+    EXPECT_EQ(setupFailures, L"Tooth: 31 ");
 }
 
 } // namespace

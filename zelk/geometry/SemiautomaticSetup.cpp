@@ -53,7 +53,7 @@ void PositionArchesFromBrackets(Geometry& scene)
         scene.GetLowerArch()->PositionArchByPoints(points);
 }
 
-bool RunSemiautomaticSetup(Geometry& scene, int upperLibrary, int lowerLibrary)
+bool RunSemiautomaticSetup(Geometry& scene, int upperLibrary, int lowerLibrary, std::wstring* crownStepFailures)
 {
     auto own = std::make_unique<History::HistorySet>();
     History::HistorySet* set = own.get();
@@ -64,7 +64,7 @@ bool RunSemiautomaticSetup(Geometry& scene, int upperLibrary, int lowerLibrary)
     std::wstring failedNames;
     // On success the segmentation hands the set to the history; it stays the newest step, so the
     // steps after it still record into it.
-    if (!GeometrySegmentationSteps::SegmentTeethAndAddCones(scene, failedNames, set)) {
+    if (!GeometrySegmentationSteps::SegmentTeethAndAddCones(scene, failedNames, set, crownStepFailures)) {
         // The failed run took the scene back; brackets on unsegmented jaws would make no set-up.
         Utils::Log("Semi-automatic set-up: teeth segmentation failed %ls", failedNames.c_str());
         return false;
