@@ -58,8 +58,9 @@ std::unique_ptr<Geometry> MakeScene(unsigned facesRoot)
         scene->AdoptObject(tooth);
         auto bracket = std::make_unique<ToothBracket>(scene.get(), index, 0);
         auto& s = bracket->GetSettings();
+        // A point at the origin would count as never measured.
         s.longAxisPoints[0] = Point(0, 0, -10);
-        s.longAxisPoints[1] = Point(0, 0, 0);
+        s.longAxisPoints[1] = Point(0, 0, -0.5f);
         for (int i = 0; i < 4; ++i)
             s.measurementPoints[i] = Point(i < 2 ? (i ? -4.0f : 4.0f) : 0.0f, i >= 2 ? (i == 2 ? 4.0f : -4.0f) : 0.0f, 0);
         s.toothMeasured = 1;
@@ -82,9 +83,22 @@ std::unique_ptr<Geometry> MakeScene(unsigned facesRoot)
     return scene;
 }
 
+// Unmeasured teeth are shown at their live matrix, which would time nothing.
+bool AllMeasured(const Geometry& scene)
+{
+    for (int index = 0; index < 32; ++index)
+        if (!scene.GetToothBracket(index)->IsToothMeasured())
+            return false;
+    return true;
+}
+
 void BM_ToothMatricesOfOneStep(benchmark::State& state)
 {
     auto scene = MakeScene(8);
+    if (!AllMeasured(*scene)) {
+        state.SkipWithError("the teeth are not measured");
+        return;
+    }
     Zelk::Geometry::SetSetupStep(*scene, 500, false);
     for (auto _ : state)
         for (Zelk::Geometry::Moveable* item : scene->GetObjects())
@@ -107,6 +121,10 @@ void BM_SetupSliderDrag(benchmark::State& state)
     glLoadIdentity();
     glEnable(GL_DEPTH_TEST);
     auto scene = MakeScene(static_cast<unsigned>(state.range(0)));
+    if (!AllMeasured(*scene)) {
+        state.SkipWithError("the teeth are not measured");
+        return;
+    }
     const Matrix& global = scene->GetParameters().globalMatrix;
     int step = 0;
     for (auto _ : state) {
