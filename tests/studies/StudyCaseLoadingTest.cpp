@@ -143,8 +143,9 @@ TEST(StudyCaseLoadingTest, OpenedCaseBindsToothMeasurementsToItsObjects)
 }
 
 // The file keeps a tooth's stage positions but not its per-step movements: opening the case
-// measures them again, so the aligner steps in which a tooth moves are known after a load.
-TEST(StudyCaseLoadingTest, OpenedCaseMeasuresTheTeethsStepsFromTheirStagePositions)
+// measures them again, so the aligner steps in which a tooth moves are known after a load. An
+// opened case shows its final set-up with every object turning about its own pivot.
+TEST(StudyCaseLoadingTest, OpenedCaseMeasuresTheTeethsStepsAndTurnsThemAboutTheirOwnPivot)
 {
     TempDir dir;
     const QString path = dir.FilePath(QStringLiteral("case.vexa"));
@@ -155,6 +156,7 @@ TEST(StudyCaseLoadingTest, OpenedCaseMeasuresTheTeethsStepsFromTheirStagePositio
     Zelk::Math::Matrix moved;
     moved.Translate(1.5f, 0.0f, 0.0f);
     tooth->GetObjectParameters().alignerMatrices = { { 0, Zelk::Math::Matrix() }, { 1, moved }, { 2, moved } };
+    tooth->GetObjectParameters().points[1] = Zelk::Math::Point(1.0f, 2.0f, 3.0f);
     original.SetSavePath(path.toStdWString(), nullptr, false);
     ASSERT_TRUE(original.SaveStudy());
 
@@ -164,6 +166,12 @@ TEST(StudyCaseLoadingTest, OpenedCaseMeasuresTheTeethsStepsFromTheirStagePositio
     int withPositions = 0;
     for (unsigned m = 0; m < study.GetGeometryCount(); ++m) {
         SCOPED_TRACE(m);
+        EXPECT_EQ(study.GetGeometry(m)->GetSetupStep(), 1000);
+        for (Zelk::Geometry::GeometryObject* object : ZelkTest::ObjectsOf(study.GetGeometry(m))) {
+            const auto& p = object->GetObjectParameters();
+            EXPECT_EQ(p.currentPoint, 1);
+            EXPECT_EQ(p.points[4], p.points[1]);
+        }
         const Zelk::Geometry::GeometryObject* loaded = study.GetGeometry(m)->GetGeometryObjectOfType(0x1100);
         if (!loaded || loaded->GetObjectParameters().alignerMatrices.empty())
             continue;
