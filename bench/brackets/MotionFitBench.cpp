@@ -1,7 +1,8 @@
 // One full fit of the motion appliance (drop, two rockings, canine step, arm sweep) on a generated
 // upper right first molar, against a jaw of about 300k faces: the crowns of the quadrant and a finely
-// meshed gum over them. The arm's queries go through the jaw's grid or over every face. Runs from the
-// program folder, where the motion hub finds its pack.
+// meshed gum over them. The head's queries go through the grid of the cut's near faces and the arm's
+// through the jaw's grid, or both over every face. Runs from the program folder, where the motion hub
+// finds its pack.
 #include "brackets/GeneratedCrown.h"
 
 #include "zelk/brackets/JawDistanceIndex.h"
@@ -92,6 +93,7 @@ void BM_MotionFullFit(benchmark::State& state)
         ToothBracket canine(nullptr, 2, 0);
         GeneratedCrown::PickPoints(canine, fit.shapes[2]);
         Motion motion(nullptr, 5, 0);
+        motion.SetSearchEveryFace(!Grid);
         for (int i = 0; i < 4; ++i)
             motion.GetSettings().SetReferencePoint(fit.picked.referencePoints[i], i);
         motion.GetSettings().mesialDistalCenter = 0.5f;

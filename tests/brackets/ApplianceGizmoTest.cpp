@@ -192,6 +192,38 @@ TEST(ApplianceGizmo, RingTurnsAccumulateFromTheirStart)
     HistoryManager::Instance().Clear();
 }
 
+// On the wires the angulation ring is turned where the wire shows the tooth, with the view taken back
+// through the same placement: a turned and moved tooth turns its ring as the user sees it, a
+// placement without an inverse is ignored, and the arm ring never uses it.
+TEST(ApplianceGizmo, AngulationRingOnTheWireTurnsAsTheUserSeesIt)
+{
+    Matrix placed;
+    placed.Translate(5.0f, -3.0f, 2.0f);
+    placed.RotateZ(40.0f);
+    placed.RotateX(15.0f);
+    Matrix flat;
+    flat.m[0] = flat.m[5] = flat.m[10] = 0.0;
+    const struct {
+        const char* name;
+        Matrix frame;
+    } rows[] = { { "off the wire", Matrix() }, { "turned and moved on the wire", placed }, { "no inverse", flat } };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Motion motion(nullptr, 5, 0);
+        BracketSettings& s = motion.GetSettings();
+        Seat(s);
+        s.showZAxis = true;
+        s.angulation = 0.0f;
+        motion.SetSeat(kSurface, { Point(0, 0, 0), Point(0, -5, 0) }, 10.0f);
+        motion.GetGizmo().SetWireFrame(row.frame);
+        float depth = 0.0f;
+        ASSERT_EQ(motion.PickHandle(Matrix(), (OnRing(5, 0) + OnRing(5, 10)) * 0.5f, depth), Gizmo::kAngulationRing);
+        motion.DragHandle(Matrix(), Point(), OnRing(3, 0), true, false);
+        motion.DragHandle(Matrix(), OnRing(3, 0), OnRing(3, 30), false, false);
+        EXPECT_NEAR(std::fabs(s.angulation), 30.0f, 0.05f);
+    }
+}
+
 TEST(ApplianceGizmo, ArmRingTurnsTheArmAtMostSevenDegrees)
 {
     struct Row {

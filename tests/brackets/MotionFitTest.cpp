@@ -110,6 +110,22 @@ std::vector<float> HeadDistances(const Motion& motion, const ToothSurface& tooth
     return d;
 }
 
+// The angle at the appliance's fixed centre, in its own plane, between the arm's tip (along +y of
+// its frame on the right side, -y on the left) and a point: what the canine step measures.
+float ArmAngleTo(const Motion& motion, const Point& target)
+{
+    const BracketSettings& s = motion.GetSettings();
+    const Point f0 = s.afterPositioningPoints[0].position;
+    const Point f1 = s.afterPositioningPoints[1].position;
+    const Point f3 = s.afterPositioningPoints[3].position;
+    const Vector side = Zelk::Math::Unit(Vector(f0 - f1));
+    const Vector n = Zelk::Math::Unit(Vector(f1 - f3).Cross(side));
+    const Vector tip = s.motionOption1 != 0 ? side : -side;
+    Vector to(target - f1);
+    to = Zelk::Math::Unit(to - n * float(to.Dot(n)));
+    return std::acos(std::clamp(float(tip.Dot(to)), -1.0f, 1.0f)) * 180.0f / 3.14159265f;
+}
+
 } // namespace
 
 TEST(MotionFitTest, FullFitSeatsTheHeadTurnsTowardsTheCanineAndKeepsTheArmOutOfTheJaw)
@@ -131,11 +147,13 @@ TEST(MotionFitTest, FullFitSeatsTheHeadTurnsTowardsTheCanineAndKeepsTheArmOutOfT
         EXPECT_GE(*std::min_element(d.begin(), d.end()), -1e-4f);
         EXPECT_LE(std::abs(*std::min_element(d.begin(), d.end())), 1e-4f);
 
-        // The canine's bracket was placed and the appliance turned towards it: minus the angle on
-        // the right, plus on the left.
+        // The canine's bracket was placed and the appliance turned towards it: plus the angle on
+        // the right, minus on the left. Unturned, the pack's arm runs back from the first molar on
+        // either side, so the turn is most of a half turn; it brings the arm's tip onto the slot.
         EXPECT_TRUE(quadrant.canine.GetSettings().positioned || quadrant.canine.HasCrossSection());
-        EXPECT_NE(s.angulation, 0.0f);
-        EXPECT_EQ(s.angulation < 0.0f, right);
+        EXPECT_EQ(s.angulation > 0.0f, right);
+        EXPECT_GT(std::abs(s.angulation), 150.0f);
+        EXPECT_LT(ArmAngleTo(*motion, quadrant.canine.GetSlotPoint()), 2.0f) << "angulation " << s.angulation;
 
         // No arm critical point inside the jaw.
         const Vector u = TowardsTooth(s, s.afterPositioningPoints);
@@ -166,6 +184,30 @@ TEST(MotionFitTest, MirroredQuadrantsTurnByOppositeAngles)
     }
     // The crowns are turned copies, not mirror images, of each other: their facets differ a little.
     EXPECT_NEAR(angulation[0], -angulation[1], 2.0f);
+}
+
+// The drop and the rockings take the head's distances from the grid of the cut's near faces; the
+// search over every near face must fit the appliance to the same bits.
+TEST(MotionFitTest, GridAndFaceLoopFitTheSameWay)
+{
+    for (bool right : { true, false }) {
+        SCOPED_TRACE(right ? "upper right" : "upper left");
+        BracketSettings fitted[2];
+        for (int every = 0; every < 2; ++every) {
+            Quadrant quadrant(right);
+            auto motion = quadrant.MakeMotion();
+            motion->SetSearchEveryFace(every == 1);
+            motion->SetUp(quadrant.base + 5, kMotionPack, kLength, 0, right, true, &quadrant.teeth[5], quadrant.Scene());
+            fitted[every] = motion->GetSettings();
+        }
+        ASSERT_TRUE(fitted[0].positioned);
+        EXPECT_EQ(fitted[0].angulation, fitted[1].angulation);
+        EXPECT_EQ(fitted[0].motionValue1, fitted[1].motionValue1);
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(fitted[0].positionPoints[i].position, fitted[1].positionPoints[i].position) << i;
+            EXPECT_EQ(fitted[0].afterPositioningPoints[i].position, fitted[1].afterPositioningPoints[i].position) << i;
+        }
+    }
 }
 
 TEST(MotionFitTest, QuickGlueDropsTheHeadOnly)

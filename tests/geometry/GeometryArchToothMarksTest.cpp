@@ -4,6 +4,7 @@
 #include "zelk/arches/GavartArch.h"
 #include "zelk/brackets/ToothBracket.h"
 #include "zelk/geometry/GeometryArchToothMarks.h"
+#include "zelk/geometry/ToothStripping.h"
 #include "zelk/math/Matrix.h"
 
 #include <gtest/gtest.h>
@@ -70,4 +71,32 @@ TEST(GeometryArchToothMarks, GavartArchFindsTheToothUnderTheMouse)
     arch.toothMarks = &marks;
     EXPECT_EQ(arch.FindToothMarkAt(-6.0f, 2.0f, Matrix()), tooth->GetType());
     EXPECT_EQ(arch.FindToothMarkAt(-6.0f, 2.1f, Matrix()), -1);
+}
+
+// A complete force-vector arch alone answers the scene's context pick, with the type code of the
+// tooth under the mouse, which the stripping menu takes as its tooth; until then the arches answer.
+TEST(GeometryArchToothMarks, CompleteGavartArchAnswersTheScenesContextPick)
+{
+    Geometry scene;
+    GeometryObject* tooth = AddBracketedTooth(scene, 4, -6.0f);
+    scene.GetParameters().showCurves = true;
+    scene.GetParameters().showCurvesInGlobalScope = true;
+    Zelk::Arches::GavartArch& arch = scene.GetGavartArch();
+    for (int list = 0; list < 3; ++list)
+        arch.pointLists[list] = { Point(0, 0, 0), Point(0, 0, 0) };
+    EXPECT_EQ(scene.PickContextItem(-6.0f, 2.0f, Matrix()).kind, 0) << "incomplete: the arches answer";
+
+    arch.pointLists[3] = { Point(0, 0, 0), Point(0, 0, 0) };
+    const Geometry::ContextItem item = scene.PickContextItem(-6.0f, 2.0f, Matrix());
+    EXPECT_EQ(item.kind, 2);
+    EXPECT_EQ(item.id, tooth->GetType());
+    EXPECT_EQ(arch.toothMarks, nullptr) << "the scene's marks are only lent for the pick";
+    const Zelk::Geometry::ToothDistanceHit hit = Zelk::Geometry::PickToothDistance(scene, -6.0f, 2.0f, Matrix());
+    EXPECT_EQ(hit.toothType, tooth->GetType());
+    EXPECT_EQ(hit.kind, 2);
+    EXPECT_EQ(scene.PickContextItem(-6.0f, 2.5f, Matrix()).kind, 0) << "nothing under the mouse";
+
+    // The stripping read back comes from the arch it is written to.
+    arch.upperTable.SetDistalSpace(4, -0.3f);
+    EXPECT_FLOAT_EQ(Zelk::Geometry::GetToothDistanceValue(scene, tooth->GetType(), 2, 2), -0.3f);
 }

@@ -1,5 +1,6 @@
 #include "zelk/arches/Arch.h"
 #include "zelk/arches/ArchCurve.h"
+#include "zelk/arches/GavartArch.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryCustomPlanes.h"
 #include "zelk/geometry/GeometryMeasurements.h"
@@ -216,6 +217,18 @@ TEST_F(MeasurementPaintGLTest, ArchAndCurvePassesFollowTheirSwitches)
     EXPECT_EQ(curves.points, 6);
     EXPECT_EQ(curves.lines, 76);
     EXPECT_TRUE(glIsEnabled(GL_LIGHTING));
+
+    // A complete force-vector arch takes the curves' place: its polyline, faint and full.
+    Zelk::Arches::GavartArch& gavart = scene.GetGavartArch();
+    gavart.upperPoints = { Point(-20, 0, 0), Point(0, 20, 0), Point(20, 0, 0) };
+    for (int list = 0; list < 3; ++list)
+        gavart.pointLists[list] = { Point(0, 0, 0), Point(0, 0, 0) };
+    EXPECT_EQ(Count([&scene] { scene.PaintArchCurves(); }).lines, 76) << "not complete yet";
+    gavart.pointLists[3] = { Point(0, 0, 0), Point(0, 0, 0) };
+    const Primitives forceVector = Count([&scene] { scene.PaintArchCurves(); });
+    EXPECT_EQ(forceVector.points, 0);
+    EXPECT_EQ(forceVector.lines, 4);
+    EXPECT_EQ(gavart.toothMarks, nullptr) << "the scene's marks are only lent for the drawing";
 }
 
 TEST_F(MeasurementPaintGLTest, RestrictionSpheresOfTheSelectedToothsJaw)

@@ -227,12 +227,25 @@ bool ApplianceGizmo::Drag(const Seat& seat, const Math::Matrix& view, const Math
         const bool arm = m_activeHandle == BracketGizmo::kArmRing;
         if (arm && !motion)
             return false;
+        // The angulation ring is turned where the wire puts the tooth: its points go there and the
+        // view is taken back through the same placement. The arm ring keeps the tooth's frame.
+        Math::Matrix frame;
+        Math::Matrix ringView = view;
+        if (!arm) {
+            frame = m_wireFrame;
+            Math::Matrix back = frame;
+            if (back.Invert())
+                ringView.Multiply(back);
+            else
+                frame = Math::Matrix();
+        }
         if (isStart || attachmentDrag)
-            std::copy(f, f + 4, m_dragFixed);
+            for (int i = 0; i < 4; ++i)
+                m_dragFixed[i] = f[i] * frame;
         const float radius = arm ? static_cast<float>(s.type) : kRingRadius;
         const Math::Vector a = BracketGizmo::ScaledDirection(m_dragFixed[1], m_dragFixed[3], radius);
         const Math::Vector b = BracketGizmo::ScaledDirection(m_dragFixed[0], m_dragFixed[1], radius);
-        const float g = BracketGizmo::GetDragAngle(view, m_dragFixed[1], a, b, cursor);
+        const float g = BracketGizmo::GetDragAngle(ringView, m_dragFixed[1], a, b, cursor);
         float step = 0.0f;
         if (isStart && !attachmentDrag) {
             m_angulation = Turn { g, g, 0.0f };

@@ -1,10 +1,7 @@
 #pragma once
 
+#include "zelk/math/Matrix.h"
 #include "zelk/math/Point.h"
-
-namespace Zelk::Math {
-class Matrix;
-}
 
 namespace Zelk::Brackets {
 
@@ -42,6 +39,10 @@ public:
         return Drag(seat, view, previous, current, isStart, onWires, attachmentDrag, &recordUndo,
             [](void* r) { (*static_cast<Record*>(r))(); });
     }
+    // While the scene shows the teeth on the wires: the matrix that places the tooth there. The
+    // angulation ring is then turned in that frame, with the view taken back through it; the
+    // identity otherwise.
+    void SetWireFrame(const Math::Matrix& frame) { m_wireFrame = frame; }
     // The release; true when the drag changed the appliance and its full placement is due.
     bool FinishDrag(const Seat& seat);
 
@@ -85,6 +86,7 @@ private:
     int m_activeHandle = 0;
     Math::Point m_dragStart;
     Math::Point m_dragFixed[4];
+    Math::Matrix m_wireFrame;
     Turn m_angulation;
     Turn m_coronal;
     Turn m_axial;

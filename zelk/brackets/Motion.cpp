@@ -6,6 +6,7 @@
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/math/Matrix.h"
+#include "zelk/opengl/DrawSphere.h"
 #include "zelk/opengl/Extensions.h"
 
 #include <GL/gl.h>
@@ -14,6 +15,13 @@
 #include <limits>
 
 namespace Zelk::Brackets {
+
+namespace {
+
+// Radius of the edge and slot spheres among the construction marks (mm).
+constexpr double kMarkRadius = 0.25;
+
+} // namespace
 
 Motion::Motion(Geometry::Geometry* model, int toothIndex, int variant)
     : m_model(model)
@@ -430,7 +438,15 @@ void Motion::PaintConstruction() const
     glEnd();
     glPointSize(1.0f);
     glLineWidth(1.0f);
+    // The cut's ends, the crown's edge among them, and the slot point the offset walked to.
     glEnable(GL_LIGHTING);
+    const std::uint32_t edge = m_cut.GetEdgeEnd() == 0 ? 0 : 1;
+    gl->Color4f(0.0f, 1.0f, 0.0f, 1.0f);
+    OpenGL::DrawSphere(m_cut.GetEdgePoint(int(edge)), kMarkRadius);
+    gl->Color4f(0.0f, 1.0f, 1.0f, 1.0f);
+    OpenGL::DrawSphere(m_cut.GetEdgePoint(int(1 - edge)), kMarkRadius);
+    gl->Color4f(1.0f, 0.0f, 0.0f, 1.0f);
+    OpenGL::DrawSphere(m_cut.GetSlotPoint(), kMarkRadius);
 }
 
 } // namespace Zelk::Brackets

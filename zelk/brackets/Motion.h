@@ -19,6 +19,8 @@ class HistorySet;
 
 namespace Zelk::Brackets {
 
+class NearFaceSearch;
+
 // A motion appliance on a first molar, glued like a bracket. Its settings read: bracket number =
 // length in mm, motion kind = variation, option 1 = right side, option 2 = upper jaw, value 1 =
 // glue angle, value 2 = arm turn (-7 to 7 degrees).
@@ -85,6 +87,9 @@ public:
     const std::vector<Math::Point>& GetSectionPoints() const { return m_sectionPoints; }
     const Math::Point* GetSurfacePoints() const { return m_surface; }
     float GetMaxBracketOffset() const { return m_maxBracketOffset; }
+    // The head's drop and rockings test every near face of the cut instead of those its grid offers
+    // along each line: for measuring what the grid saves and checking that both agree.
+    void SetSearchEveryFace(bool every) { m_searchEveryFace = every; }
 
     // ---- Edits of the motion tab; each notifies the scene. tooth may be null (no fit) ----
     // Back to the middle of the tooth, no angulation, the axes shown, placed 2.5 mm from the edge.
@@ -121,6 +126,7 @@ public:
     void FinishDrag(const ToothSurface& tooth, const MotionFitScene& scene);
     int GetActiveHandle() const { return m_gizmo.GetActiveHandle(); }
     const ApplianceGizmo& GetGizmo() const { return m_gizmo; }
+    ApplianceGizmo& GetGizmo() { return m_gizmo; }
 
     // The selected appliance also draws its handles; onWires: no swept angle is drawn.
     void Paint(const Math::Matrix& modelView, bool selected, bool onWires = false) const;
@@ -140,8 +146,8 @@ private:
     void CutTooth(const ToothSurface& tooth);
     void TakeCut();
     // Drops the head; false when no critical point meets the tooth. contact: the touching point's index.
-    bool DropHead(const ToothSurface& tooth, const std::vector<Math::Point>& head, std::size_t& contact);
-    void RockHead(const ToothSurface& tooth, const std::vector<Math::Point>& head, std::size_t contactA);
+    bool DropHead(NearFaceSearch& search, const std::vector<Math::Point>& head, std::size_t& contact);
+    void RockHead(NearFaceSearch& search, const std::vector<Math::Point>& head, std::size_t contactA);
     // The angulation that turns the arm towards the canine's slot; false without a canine.
     bool MeasureCanineAngle(const MotionFitScene& scene, float& degrees);
     void SweepArm(const MotionFitScene& scene);
@@ -153,6 +159,7 @@ private:
     int m_toothIndex = 0;
     bool m_showRing = false;
     bool m_canineStepPending = false;
+    bool m_searchEveryFace = false;
     Math::Point m_surface[3];
     std::vector<Math::Point> m_sectionPoints;
     float m_maxBracketOffset = 0.0f;

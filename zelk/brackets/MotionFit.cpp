@@ -5,6 +5,7 @@
 #include "zelk/brackets/BracketVectors.h"
 #include "zelk/brackets/JawDistanceIndex.h"
 #include "zelk/brackets/MotionShape.h"
+#include "zelk/brackets/NearFaceSearch.h"
 #include "zelk/brackets/SeatingMatrices.h"
 #include "zelk/brackets/ToothSurface.h"
 #include "zelk/math/Plane.h"
@@ -128,7 +129,7 @@ bool Motion::PlaceOnTooth(const ToothSurface& tooth, float distanceToEdge, const
     return true;
 }
 
-bool Motion::DropHead(const ToothSurface& tooth, const std::vector<Math::Point>& head, std::size_t& contact)
+bool Motion::DropHead(NearFaceSearch& search, const std::vector<Math::Point>& head, std::size_t& contact)
 {
     BracketSettings& s = m_settings;
     Math::Point p[4];
@@ -138,11 +139,12 @@ bool Motion::DropHead(const ToothSurface& tooth, const std::vector<Math::Point>&
     const Math::Matrix h = GetPositionMatrix();
     float best = kNoDistance;
     contact = head.size();
+    search.SetDirection(w);
     for (std::size_t i = 0; i < head.size(); ++i) {
         Math::Point hit;
         float d = 0.0f;
         // Only points in front of the tooth count: one already inside never makes the first contact.
-        if (DistanceToTooth(tooth, head[i] * h, w, hit, d, true) && d > 0.0f && d < best) {
+        if (search.Distance(head[i] * h, hit, d, true) && d > 0.0f && d < best) {
             best = d;
             contact = i;
         }
@@ -155,7 +157,7 @@ bool Motion::DropHead(const ToothSurface& tooth, const std::vector<Math::Point>&
     return true;
 }
 
-void Motion::RockHead(const ToothSurface& tooth, const std::vector<Math::Point>& head, std::size_t contactA)
+void Motion::RockHead(NearFaceSearch& search, const std::vector<Math::Point>& head, std::size_t contactA)
 {
     BracketSettings& s = m_settings;
     // Every angle counts: distances in front of the tooth only, a point that meets nothing adds the
@@ -168,14 +170,14 @@ void Motion::RockHead(const ToothSurface& tooth, const std::vector<Math::Point>&
         Math::Point p[4];
         for (int i = 0; i < 4; ++i)
             p[i] = s.positionPoints[i].position * moved;
-        const Math::Vector w = GetToothwardNormal(p);
+        search.SetDirection(GetToothwardNormal(p));
         float nearest = 100000.0f;
         for (std::size_t i = 0; i < head.size(); ++i) {
             if (i == skipA || i == skipB)
                 continue;
             Math::Point hit;
             float d = 0.0f;
-            if (!DistanceToTooth(tooth, head[i] * toTooth, w, hit, d, true)) {
+            if (!search.Distance(head[i] * toTooth, hit, d, true)) {
                 trial.sum += kMissPenalty;
                 continue;
             }
@@ -332,8 +334,14 @@ void Motion::GlueBracket(const ToothSurface& tooth, bool quick, const MotionFitS
     if (!HasAllReferencePoints() || !tooth.IsValid())
         return;
     const std::vector<Math::Point> head = MotionShape::ReadHeadCriticalPoints(s);
+    if (head.empty())
+        return;
+    // The cut's near faces filed once for the drop and every rocking of a full fit; a quick glue
+    // drops a few points only, which the list answers sooner.
+    NearFaceSearch search(tooth, m_cut.GetNearFaces());
+    search.SetSearchEveryFace(m_searchEveryFace || quick);
     std::size_t contact = 0;
-    if (head.empty() || !DropHead(tooth, head, contact))
+    if (!DropHead(search, head, contact))
         return;
     if (quick) {
         if (s.motionOption2 != 0)
@@ -341,12 +349,15 @@ void Motion::GlueBracket(const ToothSurface& tooth, bool quick, const MotionFitS
         s.positioned = true;
         return;
     }
-    RockHead(tooth, head, contact);
+    RockHead(search, head, contact);
 
     if (m_canineStepPending) {
         float degrees = 0.0f;
         if (MeasureCanineAngle(scene, degrees)) {
-            s.SetAngulation(s.motionOption1 != 0 ? -degrees : degrees);
+            // Plus the angle on the right side, minus on the left: with the patient's right on +x,
+            // the front on +y and up on +z, that is the turn which brings the arm's tip onto the
+            // canine's slot; the opposite sign leaves it off by twice the slot's offset.
+            s.SetAngulation(s.motionOption1 != 0 ? degrees : -degrees);
             s.motionValue2 = 0.0f;
         }
         m_canineStepPending = false;

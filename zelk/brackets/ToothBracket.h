@@ -218,6 +218,11 @@ public:
     // The chained polyline over the crown as index pairs into the section points.
     const std::vector<std::pair<std::uint32_t, std::uint32_t>>& GetSection() const { return m_section; }
     const Math::Point& GetSlotPoint() const { return m_slotPoint; }
+    // The cut's two extreme points; the edge end (0 or 1) names the crown's edge among them.
+    const Math::Point& GetEdgePoint(int end) const { return m_edgePoints[end == 0 ? 0 : 1]; }
+    std::uint32_t GetEdgeEnd() const { return m_edgeEnd; }
+    // The faces near the seat that the last cut kept: the ones the seating searches test.
+    const std::vector<std::uint32_t>& GetNearFaces() const { return m_nearFaces; }
     float GetCrossSectionLength() const;
     // Cuts the tooth with the vertical plane halfway between the width points and walks
     // BracketOffset from the crown's edge point along the cut to the slot point; the surface and
@@ -334,6 +339,7 @@ public:
     // An attachment's placement takes the handle its object's gizmo found under the mouse.
     void SetActiveHandle(int handle) { m_gizmo.SetActiveHandle(handle); }
     const ApplianceGizmo& GetGizmo() const { return m_gizmo; }
+    ApplianceGizmo& GetGizmo() { return m_gizmo; }
 
     // ---- Drawing (current OpenGL context) ----
     // toothMeasurement: only the measurement points are drawn. modelView is the tooth's world matrix;

@@ -3,7 +3,7 @@
 #include "zelk/brackets/BracketCatalogue.h"
 #include "zelk/brackets/BracketMesh.h"
 #include "zelk/brackets/BracketVectors.h"
-#include "zelk/brackets/NearFaceGrid.h"
+#include "zelk/brackets/NearFaceSearch.h"
 #include "zelk/brackets/SeatingMatrices.h"
 #include "zelk/brackets/ToothSurface.h"
 #include "zelk/history/HistoryManager.h"
@@ -28,78 +28,6 @@ constexpr float kMissPenalty = 10.0f;
 // Rounding leaves a point that touches the tooth on the rocking axis a hair behind the surface.
 constexpr float kTouching = 1e-4f;
 
-// From p along the unit direction dir, over the listed faces in their order: the search of
-// DistanceToTooth. distance comes in as kNoDistance.
-bool SearchFaces(const ToothSurface& tooth, const std::uint32_t* faces, std::size_t count, const Math::Point& p,
-    const Math::Vector& dir, Math::Point& hit, float& distance, bool frontOnly)
-{
-    bool found = false;
-    for (std::size_t n = 0; n < count; ++n) {
-        const std::size_t f = 3 * std::size_t(faces[n]);
-        if (f + 2 >= tooth.faces.size())
-            continue;
-        const Math::Point& k1 = tooth.vertices[tooth.faces[f]];
-        const Math::Point& k2 = tooth.vertices[tooth.faces[f + 1]];
-        const Math::Point& k3 = tooth.vertices[tooth.faces[f + 2]];
-        // The mesh winds its faces counter-clockwise seen from outside: this normal points out of
-        // the tooth. Only faces turned towards the incoming point can stop it.
-        const Math::Vector outward = Math::Vector(k2 - k1).Cross(Math::Vector(k3 - k1));
-        const float facing = outward.Dot(dir);
-        if (!(facing < 0.0f))
-            continue;
-        // Inside the prism the face sweeps along the direction.
-        if (dir.Dot(Math::Vector(k2 - k1).Cross(Math::Vector(p - k1))) > 0.0f
-            || dir.Dot(Math::Vector(k3 - k2).Cross(Math::Vector(p - k2))) > 0.0f
-            || dir.Dot(Math::Vector(k1 - k3).Cross(Math::Vector(p - k3))) > 0.0f)
-            continue;
-        const float t = outward.Dot(Math::Vector(k1 - p)) / facing;
-        const float e = std::abs(t);
-        if (e < distance) {
-            distance = e;
-            if (t >= 0.0f) {
-                // In front of the face, outside the tooth.
-                hit = p + dir * t;
-                found = true;
-            } else if (!frontOnly) {
-                distance = -e;
-                hit = p + dir * t;
-                found = true;
-            }
-        }
-    }
-    return found;
-}
-
-// DistanceToTooth for many points: the near faces are filed once, and each search tests only the
-// faces in the boxes its line crosses.
-class SeatingSearch {
-public:
-    SeatingSearch(const ToothSurface& tooth, const std::vector<std::uint32_t>& nearFaces)
-        : m_tooth(tooth)
-        , m_valid(tooth.IsValid())
-    {
-        if (m_valid)
-            m_grid.Build(tooth, nearFaces);
-    }
-    void SetDirection(const Math::Vector& direction) { m_dir = Math::Unit(direction); }
-    bool Distance(const Math::Point& p, Math::Point& hit, float& distance, bool frontOnly)
-    {
-        distance = kNoDistance;
-        // A zero or undefined direction meets nothing, as the search over every face finds.
-        if (!m_valid || !(m_dir.Length() > 0.0))
-            return false;
-        m_grid.CollectOnLine(p, m_dir, m_candidates);
-        return SearchFaces(m_tooth, m_candidates.data(), m_candidates.size(), p, m_dir, hit, distance, frontOnly);
-    }
-
-private:
-    const ToothSurface& m_tooth;
-    const bool m_valid;
-    Math::Vector m_dir;
-    NearFaceGrid m_grid;
-    std::vector<std::uint32_t> m_candidates;
-};
-
 } // namespace
 
 ToothBracket::RockingRange ToothBracket::GetRockingRange(int bracketNumber)
@@ -114,7 +42,7 @@ bool ToothBracket::DistanceToTooth(const ToothSurface& tooth, const Math::Point&
     distance = kNoDistance;
     if (!tooth.IsValid())
         return false;
-    return SearchFaces(tooth, m_nearFaces.data(), m_nearFaces.size(), p, Math::Unit(direction), hit, distance, frontOnly);
+    return SearchNearFaces(tooth, m_nearFaces.data(), m_nearFaces.size(), p, Math::Unit(direction), hit, distance, frontOnly);
 }
 
 Math::Vector ToothBracket::GetSeatingNormal() const
@@ -154,7 +82,7 @@ void ToothBracket::SeatOnTooth(const ToothSurface& tooth, bool dropOnly)
     Math::Matrix h = GetPositionMatrix();
     float best = kNoDistance;
     std::size_t contactA = critical.size();
-    SeatingSearch search(tooth, m_nearFaces);
+    NearFaceSearch search(tooth, m_nearFaces);
     search.SetDirection(w);
     for (std::size_t i = 0; i < critical.size(); ++i) {
         Math::Point hit;
@@ -323,7 +251,7 @@ bool ToothBracket::TryAfterPositioningPose(const ToothSurface& tooth)
     std::vector<Math::Point> critical;
     BracketMeshSource::GetCriticalPoints(s.library, s.type, s.tork, critical);
     const Math::Matrix h = GetPositionMatrix();
-    SeatingSearch search(tooth, m_nearFaces);
+    NearFaceSearch search(tooth, m_nearFaces);
     search.SetDirection(GetSeatingNormal());
     for (const Math::Point& c : critical) {
         Math::Point hit;

@@ -4,6 +4,7 @@
 #include "zelk/brackets/ToothBracket.h"
 #include "zelk/brackets/ToothSurface.h"
 #include "zelk/geometry/GeometryObject.h"
+#include "zelk/geometry/GeometryObjectIndirectMatrix.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/geometry/HistoryCommandObjectMesh.h"
 #include "zelk/geometry/HistoryStepScope.h"
@@ -30,6 +31,17 @@ void StepAxis(Math::Point& p, int axis, const Math::Vector& delta)
         p.y += delta.y;
     else if (axis == 4)
         p.z += delta.z;
+}
+
+// Where the scene shows a tooth while the brackets are on the wires: its indirect matrix times its
+// model matrix, which the angulation ring turns in. The identity otherwise.
+Math::Matrix GetWireFrame(const Geometry& scene, const GeometryObject* tooth)
+{
+    if (!tooth || !scene.GetParameters().bracketsOnWires)
+        return Math::Matrix();
+    Math::Matrix m = GeometryObjectIndirectMatrix(&scene, GeometryObjectIndirectMatrix::Full).GetMatrix(tooth);
+    m.Multiply(tooth->GetModelMatrix());
+    return m;
 }
 
 } // namespace
@@ -248,6 +260,8 @@ bool Geometry::MoveBracketHandle(const Math::Matrix& view, const Math::Point& fr
         Math::Matrix m;
         // The bracket follows its values over the tooth while it is dragged.
         const GeometryObject* tooth = GetToothObjectOrJaw(static_cast<unsigned>(m_parameters.pickedTooth));
+        if (bracket)
+            bracket->GetGizmo().SetWireFrame(GetWireFrame(*this, tooth));
         if (bracket && GetToothPickMatrix(view, m_parameters.pickedTooth, m)
             && (tooth ? bracket->DragHandle(GetToothSurface(*tooth), m, from, to, firstMove, onWires)
                       : bracket->DragHandle(m, from, to, firstMove, onWires, false))) {
@@ -261,6 +275,8 @@ bool Geometry::MoveBracketHandle(const Math::Matrix& view, const Math::Point& fr
         Math::Matrix m;
         if (!motion || !GetToothPickMatrix(view, m_parameters.currentMotionTooth, m))
             return true;
+        motion->GetGizmo().SetWireFrame(
+            GetWireFrame(*this, GetToothObjectOrJaw(static_cast<unsigned>(m_parameters.currentMotionTooth))));
         // The head drops onto the tooth again after every move.
         MotionFitContext fit(*this, m_parameters.currentMotionTooth);
         if (fit.GetTooth() ? motion->DragHandle(*fit.GetTooth(), m, from, to, firstMove, onWires, fit.GetScene())

@@ -1,6 +1,8 @@
 #include "zelk/geometry/Geometry.h"
 
 #include "zelk/arches/Arch.h"
+#include "zelk/arches/GavartArch.h"
+#include "zelk/geometry/GeometryArchToothMarks.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectIndirectMatrix.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
@@ -299,7 +301,16 @@ Geometry::ContextItem Geometry::PickContextItem(float x, float y, const Math::Ma
         }
         return item;
     }
-    // The force-vector arch has no hit test of its own yet: the two arches answer.
+    // A complete force-vector arch alone answers, with the type code of the tooth whose mark is hit.
+    if (m_gavartArch->IsComplete()) {
+        const GavartToothMarksLoan marks(*m_gavartArch, *this);
+        const int hit = m_gavartArch->FindToothMarkAt(x, y, view);
+        if (hit != -1) {
+            item.id = hit;
+            item.kind = 2;
+        }
+        return item;
+    }
     for (const Arches::Arch* arch : { m_lowerArch, m_upperArch }) {
         const std::int32_t hit = arch ? arch->HitTest(x, y, view) : -1;
         if (hit != -1) {

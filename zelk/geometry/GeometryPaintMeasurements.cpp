@@ -3,6 +3,8 @@
 
 #include "zelk/arches/Arch.h"
 #include "zelk/arches/ArchCurve.h"
+#include "zelk/arches/GavartArch.h"
+#include "zelk/geometry/GeometryArchToothMarks.h"
 #include "zelk/geometry/GeometryCustomPlanes.h"
 #include "zelk/geometry/GeometryGuideLines.h"
 #include "zelk/geometry/GeometryMacroPrograms.h"
@@ -200,13 +202,22 @@ void Geometry::PaintArchCurves()
     if (!AreCurvesDrawn())
         return;
     AttributeScope attributes;
-    if (m_upperArchCurve && m_upperJawShown) {
+    // A complete force-vector arch is drawn in place of the two arch curves.
+    const bool gavart = m_gavartArch->IsComplete();
+    const GavartToothMarksLoan marks(*m_gavartArch, *this);
+    if (m_upperJawShown && (gavart || m_upperArchCurve)) {
         MatrixScope scope(GetJawPaintMatrix(false));
-        m_upperArchCurve->Render();
+        if (gavart)
+            m_gavartArch->RenderUpper();
+        else
+            m_upperArchCurve->Render();
     }
-    if (m_lowerArch && m_lowerArchCurve && m_lowerJawShown) {
+    if (m_lowerArch && m_lowerJawShown && (gavart || m_lowerArchCurve)) {
         MatrixScope scope(GetJawPaintMatrix(true));
-        m_lowerArchCurve->Render();
+        if (gavart)
+            m_gavartArch->RenderLower();
+        else
+            m_lowerArchCurve->Render();
     }
 }
 

@@ -233,6 +233,9 @@ ToothDistanceHit PickToothDistance(const Geometry& scene, float x, float y, cons
     const Geometry::ContextItem item = scene.PickContextItem(x, y, view);
     if (item.kind == 1)
         return { item.id, 1 };
+    // The force-vector arch answers with the tooth's type code.
+    if (item.kind == 2 && item.id > 31 && GeometryObjectTypes::IsToothType(item.id))
+        return { item.id, 2 };
     // An arch answers with its tooth number, quadrant by quadrant (0 is tooth 11), or with the
     // whole arch, which is no tooth.
     if (item.kind == 2 && item.id >= 0 && item.id < 32) {
@@ -249,6 +252,9 @@ float GetToothDistanceValue(const Geometry& scene, int toothType, int kind, int 
         return scene.GetParameters().toothDistances.GetDistanceOfTooth(toothType);
     if (kind != 2)
         return 0.0f;
+    // The arch the stripping is written to: the force-vector arch once it is complete.
+    if (scene.GetGavartArch().IsComplete())
+        return scene.GetGavartArch().GetToothValue(toothType, side);
     const Arches::ArchCurve* curve
         = GeometryObjectTypes::IsUpperJawType(toothType) ? scene.GetUpperArchCurve() : scene.GetLowerArchCurve();
     return curve ? curve->GetToothValue(toothType, side) : 0.0f;
