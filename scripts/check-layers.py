@@ -19,17 +19,9 @@ import sys
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 INCLUDE = re.compile(r'^\s*#\s*include\s*"zelk/([^"]+)"')
 
-# Upward dependencies still to be broken, each with the reason it is still here. Keep this list
-# shrinking: an entry that no longer matches is reported, so it is removed with its fix.
-ALLOWED_INCLUDES = {
-    # The bracket converts its scene to the scene interface and reads the tooth-object interface,
-    # both declared by the scene area; the scene in turn places and paints the brackets.
-    ("zelk/brackets/HistoryCommandBracketSettings.cpp", "geometry/GeometryObjectScene.h"),
-    ("zelk/brackets/Motion.cpp", "geometry/Geometry.h"),
-    ("zelk/brackets/ToothBracket.cpp", "geometry/Geometry.h"),
-    ("zelk/brackets/ToothBracketEdits.cpp", "geometry/Geometry.h"),
-    ("zelk/brackets/ToothBracket.h", "geometry/GeometryObjectBracket.h"),
-}
+# Upward dependencies still to be broken, each with the reason it is still here: (file, included
+# header) pairs. An entry that no longer matches is reported, so it is removed with its fix.
+ALLOWED_INCLUDES = set()
 # Pairs (lower area, higher area) whose libraries may still share an upward symbol; none today.
 ALLOWED_SYMBOLS = set()
 

@@ -1,6 +1,6 @@
 #include "SceneFixtures.h"
 
-#include "zelk/geometry/GeometryObjectBracket.h"
+#include "zelk/brackets/GeometryObjectBracket.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "zelk/geometry/GeometryObject.h"
-#include "zelk/geometry/GeometryObjectBracket.h"
+#include "zelk/brackets/GeometryObjectBracket.h"
 #include "zelk/geometry/GeometryObjectObserver.h"
 #include "zelk/geometry/GeometryObjectScene.h"
 #include "zelk/namedmatrices/NamedMatricesManager.h"

@@ -6,9 +6,22 @@ class HistorySet;
 
 namespace Zelk::Brackets {
 
-// What a bracket asks of the scene it sits in beyond notifications; the scene implements it.
+struct BracketSettings;
+
+// What a bracket or motion appliance asks of the scene it sits in; the scene implements it.
 class BracketScene {
 public:
+    virtual void NotifyGeometryChanged() = 0;
+    virtual void NotifyComponentsChanged() = 0;
+    virtual void NotifyRepaint() = 0;
+    virtual void NotifyModified() = 0;
+
+    // The live settings of the tooth's motion appliance (motion) or bracket; null when there is none.
+    virtual BracketSettings* FindApplianceSettings(int toothIndex, bool motion) const = 0;
+    // After an undo step exchanged an appliance's settings: recalculate places the bracket on its
+    // tooth again; the views are told in any case.
+    virtual void OnApplianceSettingsRestored(int toothIndex, bool motion, bool recalculate) = 0;
+
     // Places the bracketed teeth on the wires again.
     virtual void PutOnWire(bool checkCollisions, bool resetPosition, History::HistorySet* set) = 0;
     // Whether the scene checks collisions between teeth.

@@ -1,6 +1,6 @@
 #include "zelk/brackets/HistoryCommandBracketSettings.h"
 
-#include "zelk/geometry/GeometryObjectScene.h"
+#include "zelk/brackets/BracketScene.h"
 
 #include <QDebug>
 
@@ -9,7 +9,7 @@
 namespace Zelk::History::Brackets {
 
 HistoryCommandBracketSettings::HistoryCommandBracketSettings(HistorySet* set, int kind,
-    Geometry::GeometryObjectScene* scene, int toothIndex, bool motion, const Zelk::Brackets::BracketSettings& copy)
+    Zelk::Brackets::BracketScene* scene, int toothIndex, bool motion, const Zelk::Brackets::BracketSettings& copy)
     : HistoryCommand(set)
     , m_kind(kind)
     , m_scene(scene)

@@ -3,8 +3,8 @@
 #include "zelk/brackets/BracketSettings.h"
 #include "zelk/history/HistoryCommand.h"
 
-namespace Zelk::Geometry {
-class GeometryObjectScene;
+namespace Zelk::Brackets {
+class BracketScene;
 }
 
 namespace Zelk::History::Brackets {
@@ -15,7 +15,7 @@ namespace Zelk::History::Brackets {
 class HistoryCommandBracketSettings : public HistoryCommand {
 public:
     // Kind 0 restores the copy; kind 1 also places the bracket on its tooth again afterwards.
-    HistoryCommandBracketSettings(HistorySet* set, int kind, Geometry::GeometryObjectScene* scene,
+    HistoryCommandBracketSettings(HistorySet* set, int kind, Zelk::Brackets::BracketScene* scene,
         int toothIndex, bool motion, const Zelk::Brackets::BracketSettings& copy);
     // An appliance outside any scene: it must outlive the history.
     HistoryCommandBracketSettings(
@@ -30,7 +30,7 @@ private:
     Zelk::Brackets::BracketSettings* FindTarget() const;
 
     int m_kind = 0;
-    Geometry::GeometryObjectScene* m_scene = nullptr;
+    Zelk::Brackets::BracketScene* m_scene = nullptr;
     int m_toothIndex = 0;
     bool m_motion = false;
     Zelk::Brackets::BracketSettings* m_target = nullptr;

@@ -2,7 +2,7 @@
 
 #include "zelk/brackets/HistoryCommandBracketSettings.h"
 #include "zelk/brackets/MotionShape.h"
-#include "zelk/geometry/Geometry.h"
+#include "zelk/brackets/BracketScene.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/math/Matrix.h"
@@ -23,7 +23,7 @@ constexpr double kMarkRadius = 0.25;
 
 } // namespace
 
-Motion::Motion(Geometry::Geometry* model, int toothIndex, int variant)
+Motion::Motion(BracketScene* model, int toothIndex, int variant)
     : m_model(model)
     , m_toothIndex(toothIndex)
 {
@@ -64,28 +64,21 @@ void Motion::SetUp(int toothIndex, int library, int length, int variation, bool 
         PlaceOnTooth(*tooth, upper ? 2.5f : 3.5f, scene);
 }
 
-namespace {
-
-// The appliance only reports its changes, through the interface the scene gives its objects.
-Geometry::GeometryObjectObserver* SceneObserver(Geometry::Geometry* model) { return model; }
-
-} // namespace
-
 void Motion::NotifyEdited() const
 {
     if (!m_model)
         return;
-    SceneObserver(m_model)->NotifyModified();
-    SceneObserver(m_model)->NotifyRepaint();
-    SceneObserver(m_model)->NotifyComponentsChanged();
+    m_model->NotifyModified();
+    m_model->NotifyRepaint();
+    m_model->NotifyComponentsChanged();
 }
 
 void Motion::NotifyDisplayChanged() const
 {
     if (!m_model)
         return;
-    SceneObserver(m_model)->NotifyGeometryChanged();
-    SceneObserver(m_model)->NotifyComponentsChanged();
+    m_model->NotifyGeometryChanged();
+    m_model->NotifyComponentsChanged();
 }
 
 void Motion::Refit(const ToothSurface* tooth, const MotionFitScene& scene)
@@ -104,9 +97,9 @@ void Motion::Reset(const ToothSurface* tooth, const MotionFitScene& scene)
     if (tooth)
         PlaceOnTooth(*tooth, 2.5f, scene);
     if (m_model) {
-        SceneObserver(m_model)->NotifyModified();
-        SceneObserver(m_model)->NotifyGeometryChanged();
-        SceneObserver(m_model)->NotifyComponentsChanged();
+        m_model->NotifyModified();
+        m_model->NotifyGeometryChanged();
+        m_model->NotifyComponentsChanged();
     }
 }
 

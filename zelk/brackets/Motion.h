@@ -9,9 +9,6 @@
 #include <functional>
 #include <vector>
 
-namespace Zelk::Geometry {
-class Geometry;
-}
 namespace Zelk::History {
 class HistoryCommand;
 class HistorySet;
@@ -19,6 +16,7 @@ class HistorySet;
 
 namespace Zelk::Brackets {
 
+class BracketScene;
 class NearFaceSearch;
 
 // A motion appliance on a first molar, glued like a bracket. Its settings read: bracket number =
@@ -28,7 +26,7 @@ class Motion {
 public:
     // Library 0, length 0, variation 0, right side, upper jaw, glue angle 30, arm turn 0; torque
     // index = variant. The model is not owned. The last used bracket library stays as it was.
-    Motion(Geometry::Geometry* model, int toothIndex, int variant);
+    Motion(BracketScene* model, int toothIndex, int variant);
 
     // A new appliance from a motion library: sets only this appliance's record (never the last used
     // bracket library), puts it in use and asks for the canine step on the next full fit. With a
@@ -52,7 +50,7 @@ public:
 
     BracketSettings& GetSettings() { return m_settings; }
     const BracketSettings& GetSettings() const { return m_settings; }
-    Geometry::Geometry* GetGeometry() const { return m_model; }
+    BracketScene* GetGeometry() const { return m_model; }
     int GetToothIndex() const { return m_toothIndex; }
     // Tooth indices 5, 13, 21 and 29 (teeth 16, 26, 36, 46).
     static bool IsFirstMolarIndex(int toothIndex);
@@ -155,7 +153,7 @@ private:
     Math::Vector GetToothwardNormal(const Math::Point p[4]) const;
 
     BracketSettings m_settings;
-    Geometry::Geometry* m_model = nullptr;
+    BracketScene* m_model = nullptr;
     int m_toothIndex = 0;
     bool m_showRing = false;
     bool m_canineStepPending = false;

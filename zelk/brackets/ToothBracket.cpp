@@ -2,7 +2,7 @@
 
 #include "zelk/brackets/BracketGizmo.h"
 #include "zelk/brackets/HistoryCommandBracketSettings.h"
-#include "zelk/geometry/Geometry.h"
+#include "zelk/brackets/BracketScene.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/math/Matrix.h"
@@ -38,7 +38,7 @@ void Line(const Math::Point& a, const Math::Point& b)
 
 } // namespace
 
-ToothBracket::ToothBracket(Geometry::Geometry* model, int toothIndex, int torqueIndex)
+ToothBracket::ToothBracket(BracketScene* model, int toothIndex, int torqueIndex)
     : m_model(model)
 {
     m_settings.toothIndex = toothIndex;

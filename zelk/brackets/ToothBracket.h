@@ -4,7 +4,7 @@
 #include "zelk/brackets/BracketMesh.h"
 #include "zelk/brackets/BracketSettings.h"
 #include "zelk/brackets/ToothSurface.h"
-#include "zelk/geometry/GeometryObjectBracket.h"
+#include "zelk/brackets/GeometryObjectBracket.h"
 #include "zelk/math/Matrix.h"
 
 #include <functional>
@@ -13,9 +13,6 @@
 #include <utility>
 #include <vector>
 
-namespace Zelk::Geometry {
-class Geometry;
-}
 namespace Zelk::History {
 class HistorySet;
 }
@@ -25,6 +22,8 @@ class Vector;
 }
 
 namespace Zelk::Brackets {
+
+class BracketScene;
 
 // The picking shape of an appliance, built on first use. A copy starts without one, so two
 // appliances never share it.
@@ -54,7 +53,7 @@ class ToothBracket final : public Geometry::GeometryObjectBracket {
 public:
     ToothBracket() = default;
     // Bracket number = tooth index; the model is not owned.
-    ToothBracket(Geometry::Geometry* model, int toothIndex, int torqueIndex);
+    ToothBracket(BracketScene* model, int toothIndex, int torqueIndex);
     // A copy keeps the record and the seat but not the cut: it cuts its tooth again when it is next
     // placed. Assignment copies the cut as well; neither shares the picking shape.
     ToothBracket(const ToothBracket& other);
@@ -65,8 +64,8 @@ public:
 
     BracketSettings& GetSettings() { return m_settings; }
     const BracketSettings& GetSettings() const { return m_settings; }
-    Geometry::Geometry* GetGeometry() const { return m_model; }
-    void SetGeometry(Geometry::Geometry* model) { m_model = model; }
+    BracketScene* GetGeometry() const { return m_model; }
+    void SetGeometry(BracketScene* model) { m_model = model; }
     int GetToothIndex() const { return m_settings.toothIndex; }
     std::uint8_t GetLingual() const { return m_lingual; }
     void SetLingual(std::uint8_t lingual) { m_lingual = lingual; }
@@ -359,7 +358,7 @@ private:
     void ReleasePickMesh() { m_pickMesh.Reset(); }
 
     BracketSettings m_settings;
-    Geometry::Geometry* m_model = nullptr;
+    BracketScene* m_model = nullptr;
     int m_nextMeasurementPoint = 0;
     int m_nextReferencePoint = 0;
     std::vector<int> m_availableBrackets;

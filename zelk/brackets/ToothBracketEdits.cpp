@@ -2,7 +2,6 @@
 
 #include "zelk/brackets/BracketCatalogue.h"
 #include "zelk/brackets/BracketScene.h"
-#include "zelk/geometry/Geometry.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/math/Matrix.h"
@@ -19,36 +18,23 @@ namespace {
 // How near the cursor a measurement point must be to be taken (view units).
 constexpr float kMeasurementPointReach = 0.03f;
 
-// The bracket only reports its changes, through the interface the scene gives its objects: a call
-// typed on the scene itself would tie this library to the scene's library.
-Geometry::GeometryObjectObserver* SceneObserver(Geometry::Geometry* model)
-{
-    return model;
-}
-
-// The scene's wire placement and tooth collisions, through the interface this library declares.
-BracketScene* SceneOf(Geometry::Geometry* model)
-{
-    return model;
-}
-
 } // namespace
 
 void ToothBracket::NotifyEdited() const
 {
     if (!m_model)
         return;
-    SceneObserver(m_model)->NotifyModified();
-    SceneObserver(m_model)->NotifyRepaint();
-    SceneObserver(m_model)->NotifyComponentsChanged();
+    m_model->NotifyModified();
+    m_model->NotifyRepaint();
+    m_model->NotifyComponentsChanged();
 }
 
 void ToothBracket::NotifyDisplayChanged() const
 {
     if (!m_model)
         return;
-    SceneObserver(m_model)->NotifyGeometryChanged();
-    SceneObserver(m_model)->NotifyComponentsChanged();
+    m_model->NotifyGeometryChanged();
+    m_model->NotifyComponentsChanged();
 }
 
 void ToothBracket::Recalculate(const ToothSurface* tooth)
@@ -154,9 +140,9 @@ void ToothBracket::SetAccepted(bool accepted)
     if (IsAfterPositioningMode())
         s.showAfterPositioningAxis1 = s.showAfterPositioningAxis2 = !accepted;
     if (m_model) {
-        SceneObserver(m_model)->NotifyGeometryChanged();
-        SceneObserver(m_model)->NotifyComponentsChanged();
-        SceneObserver(m_model)->NotifyModified();
+        m_model->NotifyGeometryChanged();
+        m_model->NotifyComponentsChanged();
+        m_model->NotifyModified();
     }
 }
 
@@ -248,7 +234,7 @@ void ToothBracket::SetDistanceToPrevious(float distance, bool record, bool putOn
         AddSettingsToHistory(nullptr);
     m_settings.distanceToPrevious = distance;
     if (putOnWire && m_model) {
-        BracketScene* scene = SceneOf(m_model);
+        BracketScene* scene = m_model;
         scene->PutOnWire(false, false, nullptr);
         if (scene->ChecksToothCollisions())
             scene->CalculateToothIndexCollisions(GetBracketNr());
@@ -262,7 +248,7 @@ void ToothBracket::SetSlotPlay(float play, bool record, bool putOnWire)
         AddSettingsToHistory(nullptr);
     m_settings.slotPlay = play;
     if (putOnWire && m_model)
-        SceneOf(m_model)->PutOnWire(false, false, nullptr);
+        m_model->PutOnWire(false, false, nullptr);
     NotifyDisplayChanged();
 }
 

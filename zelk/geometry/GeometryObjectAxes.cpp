@@ -1,6 +1,6 @@
 #include "zelk/geometry/GeometryObject.h"
 
-#include "zelk/geometry/GeometryObjectBracket.h"
+#include "zelk/brackets/GeometryObjectBracket.h"
 #include "zelk/geometry/GeometryObjectScene.h"
 #include "zelk/math/MathConstants.h"
 

@@ -2,7 +2,7 @@
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/geometry/Axis.h"
-#include "zelk/geometry/GeometryObjectBracket.h"
+#include "zelk/brackets/GeometryObjectBracket.h"
 #include "zelk/geometry/GeometryObjectScene.h"
 #include "zelk/geometry/ScrewMovementDraw.h"
 #include "zelk/math/MathConstants.h"

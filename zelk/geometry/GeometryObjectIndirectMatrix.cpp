@@ -1,7 +1,7 @@
 #include "zelk/geometry/GeometryObjectIndirectMatrix.h"
 
 #include "zelk/geometry/GeometryObject.h"
-#include "zelk/geometry/GeometryObjectBracket.h"
+#include "zelk/brackets/GeometryObjectBracket.h"
 #include "zelk/geometry/GeometryObjectScene.h"
 #include "zelk/math/Plane.h"
 #include "zelk/math/ValueForms.h"

@@ -4,10 +4,6 @@
 #include "zelk/math/Matrix.h"
 #include "zelk/math/Point.h"
 
-namespace Zelk::Brackets {
-struct BracketSettings;
-}
-
 namespace Zelk::Geometry {
 
 class GeometryObject;
@@ -20,11 +16,6 @@ class GeometryObjectScene {
 public:
     // Null when the scene has no bracket record for the type.
     virtual const GeometryObjectBracket* GetToothBracketOfType(int type) const = 0;
-    // The live settings of the tooth's motion appliance (motion) or bracket; null when there is none.
-    virtual Brackets::BracketSettings* FindApplianceSettings(int, bool) const { return nullptr; }
-    // After an undo step exchanged an appliance's settings: recalculate places the bracket on its
-    // tooth again; the views are told in any case.
-    virtual void OnApplianceSettingsRestored(int, bool, bool) { }
     virtual Math::Matrix GetMandibleMatrix() const = 0;
     virtual Math::Matrix GetGlobalMatrix() const = 0;
     // 0 initial position, 1000 set-up position.

@@ -2,7 +2,7 @@
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/geometry/GeometryObject.h"
-#include "zelk/geometry/GeometryObjectBracket.h"
+#include "zelk/brackets/GeometryObjectBracket.h"
 #include "zelk/math/Vector.h"
 
 #include <QChar>

@@ -3,7 +3,7 @@
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObject.h"
-#include "zelk/geometry/GeometryObjectBracket.h"
+#include "zelk/brackets/GeometryObjectBracket.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/geometry/SoftTissueNeighbourContacts.h"
 #include "zelk/history/HistoryManager.h"

@@ -6,7 +6,7 @@
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObject.h"
-#include "zelk/geometry/GeometryObjectBracket.h"
+#include "zelk/brackets/GeometryObjectBracket.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/geometry/GeometryToothMeasurementSets.h"
 #include "zelk/geometry/PivotPointModes.h"
