@@ -72,6 +72,29 @@ TEST(GeometryPicking, TypeRangeHiddenObjectsAndTabsFilter)
     EXPECT_FALSE(scene.PickGeometryObjectPoint(0.0f, 0.0f, View(), hit, 0, kAllTypes));
 }
 
+TEST(GeometryPicking, PressOnTheSelectionFindsTheNearestSurface)
+{
+    Geometry scene;
+    FillSquare(*AddObject(scene, 0x20001), 5.0f, 0.0f, 0.0f, -2.0f); // near, covers x -5..5
+    FillSquare(*AddObject(scene, 0x20002), 5.0f, 8.0f, 0.0f, 3.0f); // far, covers x 3..13
+    EXPECT_FALSE(scene.IsOnSelected(View(), 0.0f, 0.0f)) << "nothing selected";
+    scene.SelectGeometryItem(0x20002, true, nullptr);
+    struct Row {
+        const char* name;
+        float x;
+        bool expected;
+    };
+    const Row rows[] = {
+        { "only the selected square under the press", 1.1f, true },
+        { "the selected square lies behind another", 0.4f, false },
+        { "beside both squares", -0.9f, false },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(scene.IsOnSelected(View(), row.x, 0.0f), row.expected);
+    }
+}
+
 // Upper and lower jaw spanning z 0 to 10, far off to the side: the jaw clip keeps 3 <= z <= 7.
 class GeometryClipFilterTest : public ::testing::Test {
 protected:

@@ -217,6 +217,9 @@ void GLWidget::PressLeft(const QPoint& position, const Math::Matrix& view)
 
     m_dragKind = NoDrag;
     const int objectMode = m_camera.objectMouseMode;
+    // Turning or moving what was pressed on keeps the gingiva as it is (see ObjectDragStep).
+    if (m_study && m_owner && scene && (objectMode == 1 || objectMode == 2))
+        m_pressOnSelection = scene->IsOnSelected(view, nx, ny);
     if (m_study && m_owner && scene && objectMode >= 1 && objectMode <= 4) {
         if (m_owner->AllowsImplantGizmo() && scene->CheckMoveImplantAxis(view, nx, ny, objectMode == 1) != 0)
             m_dragKind = ImplantDrag;

@@ -1051,6 +1051,9 @@ public:
     bool PickGeometryObjectPoint(float x, float y, const Math::Matrix& view, Math::GeometryObjectPoint& out,
         unsigned firstType, unsigned lastType);
     bool PickPoint(float x, float y, float& depth, const Math::Matrix& view, Math::GeometryObjectPoint& out);
+    // Whether the nearest visible surface under (x, y) belongs to the selection (an object, or an
+    // object of the selected group).
+    bool IsOnSelected(const Math::Matrix& view, float x, float y) const;
     bool PickProductionMeasurePoint(float, float, const Math::Matrix&, Math::GeometryObjectPoint&) { return false; }
     // Tab flags the picks look at.
     void SetMotionTabShown(bool shown) { m_motionTabShown = shown; }

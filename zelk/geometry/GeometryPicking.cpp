@@ -73,6 +73,28 @@ bool Geometry::PickGeometryObjectPoint(float x, float y, const Math::Matrix& vie
     return found;
 }
 
+bool Geometry::IsOnSelected(const Math::Matrix& view, float x, float y) const
+{
+    const Moveable* selected = GetSelectedMoveable();
+    if (!selected)
+        return false;
+    const auto filter = [this, &view](const Math::Point& ndc) { return PassesClipPlanes(ndc, view); };
+    float depth = kNoDepth;
+    const Moveable* nearest = nullptr;
+    Math::GeometryObjectPoint hit;
+    for (Moveable* item : m_objects) {
+        auto* object = dynamic_cast<GeometryObject*>(item);
+        if (!object || IsAttachmentDisabled(object))
+            continue;
+        const Moveable* owner = object->IsInGroup() ? GetOutermostGroup(object) : object;
+        if (!owner || !owner->IsVisible() || !object->IsVisible())
+            continue;
+        if (object->PickPoint(x, y, depth, GetPickMatrix(view, object), hit, filter))
+            nearest = object == selected ? object : owner;
+    }
+    return nearest && nearest == selected;
+}
+
 bool Geometry::PickPoint(
     float x, float y, float& depth, const Math::Matrix& view, Math::GeometryObjectPoint& out)
 {
