@@ -95,6 +95,20 @@ TEST(GeometryPicking, PressOnTheSelectionFindsTheNearestSurface)
     }
 }
 
+TEST(GeometryPicking, SelectedObjectPointCountFollowsTheSelection)
+{
+    Geometry scene;
+    GeometryObject* picked = AddObject(scene, 0x20001);
+    FillSquare(*picked, 5.0f, 0.0f, 0.0f, 0.0f);
+    FillSquare(*AddObject(scene, 0x20002), 5.0f, 20.0f, 0.0f, 0.0f);
+    picked->GetIntraoralSetFaces() = { 0, 1, 1 };
+    EXPECT_EQ(scene.GetSelectedObjectPointCount(), 0) << "nothing selected";
+    scene.SelectGeometryItem(0x20001, true, nullptr);
+    EXPECT_EQ(scene.GetSelectedObjectPointCount(), 3);
+    scene.SelectGeometryItem(0x20002, true, nullptr);
+    EXPECT_EQ(scene.GetSelectedObjectPointCount(), 0);
+}
+
 // Upper and lower jaw spanning z 0 to 10, far off to the side: the jaw clip keeps 3 <= z <= 7.
 class GeometryClipFilterTest : public ::testing::Test {
 protected:

@@ -339,6 +339,8 @@ public:
     int GetSelectedToothStep() const override { return m_setupStepState.rotationStep; }
     // The selected object while the selection is an object; null otherwise.
     const GeometryObject* GetSelectedGeometryObject() const override;
+    // The points picked on the selected object (its intraoral set points); 0 without a selected object.
+    int GetSelectedObjectPointCount() const;
     bool IsStageMode() const override { return m_alignerDisplay; }
     int GetStageIndex(int which) const override;
     bool IsContourTabVisible() const override { return m_parameters.contourTabVisible; }

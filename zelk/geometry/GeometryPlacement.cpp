@@ -16,6 +16,12 @@ const GeometryObject* Geometry::GetSelectedGeometryObject() const
     return m_parameters.selectionIsObject ? FindObjectOfType(m_parameters.selectedObjectType) : nullptr;
 }
 
+int Geometry::GetSelectedObjectPointCount() const
+{
+    const GeometryObject* object = GetSelectedGeometryObject();
+    return object ? static_cast<int>(object->GetIntraoralSetFaces().size()) : 0;
+}
+
 GeometryObjectScene::Articulator Geometry::GetArticulator() const
 {
     const GeometryParameters& p = m_parameters;
