@@ -125,7 +125,8 @@ void BM_SaveStudy(benchmark::State& state)
     state.counters["file MB"] = double(bytes.size()) / 1e6;
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(bytes.size()));
 }
-BENCHMARK(BM_SaveStudy)->Arg(100)->Arg(388)->Arg(708)->Unit(benchmark::kMillisecond);
+// Wall time: the meshes deflate on helper threads.
+BENCHMARK(BM_SaveStudy)->Arg(100)->Arg(388)->Arg(708)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // The same meshes packed and compressed with zlib alone; "study/zlib" is the save time of the
 // whole study over this.
@@ -178,12 +179,18 @@ void BM_ZlibInflateAlone(benchmark::State& state)
             }
         study.SaveStudyToBuffer(saved);
     }
-    const auto start = std::chrono::steady_clock::now();
+    // The load alone: the study is made before and freed after the clock.
+    double loadSeconds = 0.0;
     {
         Zelk::Studies::Study study(false);
-        study.LoadStudyFromBuffer(saved.data(), saved.size(), false);
+        const auto start = std::chrono::steady_clock::now();
+        const bool loaded = study.LoadStudyFromBuffer(saved.data(), saved.size(), false);
+        loadSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        if (!loaded) {
+            state.SkipWithError("the study does not load");
+            return;
+        }
     }
-    const double loadSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     double zlibSeconds = 0.0;
     std::string unpacked;
     for (auto _ : state) {
@@ -214,17 +221,23 @@ void BM_LoadStudy(benchmark::State& state)
         malloc_trim(0);
         ResetPeak();
         const long before = StatusKilobytes("VmRSS:");
-        {
-            Zelk::Studies::Study study(false);
-            benchmark::DoNotOptimize(study.LoadStudyFromBuffer(bytes.data(), bytes.size(), false));
-        }
+        auto study = std::make_unique<Zelk::Studies::Study>(false);
+        // Wall time of the load alone: helper threads inflate the meshes.
+        const auto start = std::chrono::steady_clock::now();
+        const bool loaded = study->LoadStudyFromBuffer(bytes.data(), bytes.size(), false);
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         growth = std::max(growth, StatusKilobytes("VmHWM:") - before);
+        if (!loaded) {
+            state.SkipWithError("the study does not load");
+            return;
+        }
+        study.reset();
     }
     // Peak memory a load needs over the mesh arrays it makes.
     state.counters["peak growth / mesh arrays"] = double(growth) * 1024.0 / double(meshBytes ? meshBytes : 1);
     state.counters["mesh MB"] = double(meshBytes) / 1e6;
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(bytes.size()));
 }
-BENCHMARK(BM_LoadStudy)->Arg(388)->Arg(100)->Arg(708)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadStudy)->Arg(388)->Arg(100)->Arg(708)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -7,10 +7,13 @@
 #include "zelk/brackets/Motion.h"
 #include "zelk/brackets/ToothBracket.h"
 #include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/GeometryMeasurementPicks.h"
+#include "zelk/geometry/GeometryMeasurements.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/LabModel.h"
 #include "zelk/geometry/LabModelWriter.h"
 #include "zelk/history/HistoryManager.h"
+#include "zelk/math/GeometryObjectPoint.h"
 #include "zelk/measurements/PointToPointMeasurement.h"
 #include "zelk/studies/Study.h"
 #include "zelk/studies/StudyModelAids.h"
@@ -207,6 +210,51 @@ TEST(StudyModelsTest, LaboratoryModelFileOpensAsACase)
     EXPECT_EQ(study.GetStudyPath(), path.toStdWString());
     EXPECT_TRUE(study.HasFile());
     EXPECT_FALSE(study.IsModified());
+}
+
+TEST(StudyModelsTest, MeasurementOnAnOpenedLaboratoryCaseSurvivesSaveAndReopen)
+{
+    ZelkTest::TempDir dir;
+    const QString lab = dir.WriteFile(QStringLiteral("case.qvr"), LabModelFile());
+    const std::wstring saved = dir.FilePath(QStringLiteral("measured.vexa")).toStdWString();
+    {
+        Study study(false);
+        study.SetSourceModelFile(lab.toStdWString(), nullptr);
+        ASSERT_TRUE(study.Load());
+        Geometry* model = study.GetCurrentGeometry();
+        ASSERT_NE(model, nullptr);
+        // Two picks on the upper jaw's triangle with the point-to-point tool of the measurements tab.
+        study.SetMeasurementsTabActive(true, false);
+        model->SetPointToPointMeasurementMode();
+        for (float x : { 0.0f, 1.0f }) {
+            Zelk::Math::GeometryObjectPoint point(x, 0.0f, 0.0f);
+            point.objectType = 0;
+            ASSERT_TRUE(Zelk::Geometry::GeometryMeasurements::AddMeasurementPoint(*model, point));
+        }
+        ASSERT_EQ(model->GetMeasurements().size(), 1u);
+        ASSERT_NEAR(Zelk::Geometry::GeometryMeasurements::GetValue(*model, *model->GetMeasurements().front()), 1.0f,
+            1e-5f);
+        study.SetSavePath(saved, nullptr, true);
+        ASSERT_TRUE(study.SaveStudy());
+        EXPECT_EQ(study.GetStudyPath(), saved);
+        Zelk::History::HistoryManager::Instance().Clear();
+    }
+    // Opened again the way the File menu opens a file, and as a study file.
+    for (bool byContent : { true, false }) {
+        SCOPED_TRACE(byContent ? "by content" : "study file");
+        Study reopened(false);
+        if (byContent)
+            reopened.SetSourceModelFile(saved, nullptr);
+        else
+            reopened.SetSourceStudyFile(saved, nullptr);
+        ASSERT_TRUE(reopened.Load());
+        ASSERT_EQ(reopened.GetGeometryCount(), 2u);
+        const Geometry* model = reopened.GetGeometry(1);
+        ASSERT_EQ(model->GetMeasurements().size(), 1u);
+        EXPECT_NEAR(Zelk::Geometry::GeometryMeasurements::GetValue(*model, *model->GetMeasurements().front()), 1.0f,
+            1e-5f);
+        EXPECT_TRUE(reopened.GetGeometry(0)->GetMeasurements().empty());
+    }
 }
 
 TEST(StudyModelsTest, ReplacingALaboratoryModelActsOnTheCurrentModel)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "zelk/geometry/GeometryObserver.h"
+#include "zelk/geometry/importers/ImportOptions.h"
 #include "zelk/layers/LayerContainerObserver.h"
 #include "zelk/studies/CustomViewWidgetLayout.h"
 
@@ -279,6 +280,16 @@ public:
     void SetSourceModelFile(const std::wstring& path, Utils::Progress* progress);
     void SetSourceJawMotion(const std::wstring& path, Utils::Progress* progress);
     void SetSourceStudyFolder(const std::wstring& folder, Utils::Progress* progress);
+    // Mesh files (StudyMeshImports.cpp): the upper jaw, the lower jaw, or one more object of the
+    // current model; texturePath goes to the importer with the mesh.
+    void SetSourceMeshFile(
+        const std::wstring& path, const Geometry::Importers::ImportOptions& options, Utils::Progress* progress);
+    void SetSourceMeshFileAsModel(
+        const std::wstring& path, const Geometry::Importers::ImportOptions& options, Utils::Progress* progress);
+    void SetSourceMeshImport(const std::wstring& path, const Geometry::Importers::ImportOptions& options,
+        const std::wstring& texturePath, Utils::Progress* progress);
+    const std::wstring& GetImportPath() const { return m_importPath; }
+    const Geometry::Importers::ImportOptions& GetMeshOptions() const { return m_meshOptions; }
     // Every DICOM file of the path's folder, or that one file (StudyDicomSeries.cpp).
     void SetSourceDicomSeries(const std::wstring& path, Utils::Progress* progress);
     void SetSourceDicomFile(const std::wstring& path, Utils::Progress* progress);
@@ -303,8 +314,9 @@ public:
     const std::vector<std::wstring>& GetVersionHistory() const { return m_versionHistory; }
 
     // Fills the study from the source its setter chose. True only when something was read: the
-    // kinds whose subsystem is missing (DICOM series, jaw-motion recordings, mesh imports) log why
-    // and give false. history and importFlag belong to the mesh import.
+    // kinds whose subsystem is missing (jaw-motion recordings) log why and give false; a mesh import
+    // as one more object gives false too, its outcome is IsMeshImported. history and importFlag
+    // belong to that import.
     bool Load(History::HistorySet* history = nullptr, int importFlag = 0, bool dropPictures = false);
     // Whether the file at sourcePath starts with a readable study signature.
     bool IsStudyFile() const;
@@ -558,8 +570,7 @@ public:
     std::wstring GetWaxUpToothName(const std::wstring& tooth) const;
     // Where the tooth meshes are read from: the program's resources unless a caller points elsewhere.
     static void SetWaxUpMeshFolder(const std::wstring& folder);
-    void SetSourceMeshImport(const std::wstring& path, const std::wstring& texturePath, Utils::Progress* progress);
-    // The binary STL at the import path as a new object, of the new-object type, of the current model.
+    // The mesh file at the import path as a new object, of the new-object type, of the current model.
     bool ImportMeshIntoCurrentModel();
     // The frame of the volume's slices through the current model's selected implant, in volume
     // coordinates; centre, up and side come in as (0, 0, 0). length becomes the implant body's
@@ -584,6 +595,11 @@ private:
     bool LoadStudyFileKind(bool fromSourcePath, bool dropPictures);
     bool LoadCase(bool dropPictures);
     bool LoadStudyFolder();
+    // Load kinds 4, 5 and 7: the import path into the current model with the mesh options; each
+    // clears and then sets meshImported.
+    bool ImportMaxillaMesh();
+    bool ImportMandibleMesh();
+    bool ImportMesh(History::HistorySet* history, bool importFlag);
     // The end of reading a study file or a laboratory model file: the study counts as opened from
     // its file, its pictures are numbered and its models get their stages.
     void FinishReadModels();
@@ -621,6 +637,7 @@ private:
     std::wstring m_importPath;
     std::wstring m_importTexturePath;
     std::wstring m_jawMotionPath;
+    Geometry::Importers::ImportOptions m_meshOptions;
     bool m_adoptSavePath = false;
     std::uint16_t m_filterRanges[4] = { 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF };
     int m_sourceKind = 1;

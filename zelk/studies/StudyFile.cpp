@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <new>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -72,12 +73,26 @@ bool StudyFile::ReadWholeFile(const std::wstring& path, std::string& bytes)
         Utils::Log("Can not open file '%s' for reading", QString::fromStdWString(path).toUtf8().constData());
         return false;
     }
-    const QByteArray all = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        Utils::Log("Study::ReadWholeFile read error on '%ls'", path.c_str());
+    // Straight into the caller's buffer: a study can be hundreds of megabytes.
+    const qint64 length = file.size();
+    try {
+        bytes.resize(length > 0 ? static_cast<std::size_t>(length) : 0);
+    } catch (const std::bad_alloc&) {
+        Utils::Log("Study::ReadWholeFile Memory allocation error on '%ls'", path.c_str());
         return false;
     }
-    bytes.assign(all.constData(), static_cast<std::size_t>(all.size()));
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const qint64 got = file.read(&bytes[done], static_cast<qint64>(bytes.size() - done));
+        if (got < 0) {
+            Utils::Log("Study::ReadWholeFile read error on '%ls'", path.c_str());
+            return false;
+        }
+        if (got == 0)
+            break; // shorter than it was a moment ago
+        done += static_cast<std::size_t>(got);
+    }
+    bytes.resize(done);
     return true;
 }
 

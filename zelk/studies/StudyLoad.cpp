@@ -5,13 +5,11 @@
 
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryApplyTransformations.h"
-#include "zelk/geometry/GeometryImport.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/BracketPointMeasurements.h"
 #include "zelk/geometry/GeometrySegmentationSteps.h"
 #include "zelk/geometry/GeometryToothMeasurementPicks.h"
 #include "zelk/geometry/SoftTissueSimulation.h"
-#include "zelk/geometry/importers/ImportOptions.h"
 #include "zelk/history/DumbCommandsSet.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/images/InternalImage.h"
@@ -19,6 +17,7 @@
 #include "zelk/utils/ChunkInput.h"
 #include "zelk/studies/StudyChunkIds.h"
 #include "zelk/studies/StudyFile.h"
+#include "zelk/studies/StudyMeshPrefetch.h"
 #include "zelk/studies/StudyModelAids.h"
 #include "zelk/studies/StudyModelRecords.h"
 #include "zelk/utils/Log.h"
@@ -47,30 +46,18 @@ bool Study::Load(History::HistorySet* history, int importFlag, bool dropPictures
     case 3:
         return LoadCase(dropPictures);
     case 4:
-    case 5:
-        // No source setter selects these yet: the main window imports jaws into the scene itself.
-        m_meshImported = false;
-        Utils::Log("Study::Load jaw mesh import is not available");
-        return false;
+    case 5: {
+        const bool imported = m_sourceKind == 4 ? ImportMaxillaMesh() : ImportMandibleMesh();
+        if (imported)
+            m_modified = true;
+        return imported;
+    }
     case 6:
         m_jawMotionLoaded = false;
         Utils::Log("Study::Load jaw-motion recordings are not supported");
         return false;
-    case 7: {
-        // The outcome is the imported flag; the load itself reports false.
-        m_meshImported = false;
-        Geometry::Geometry* model = GetCurrentGeometry();
-        if (!model) {
-            Utils::Log("Study::Load no current model to import '%ls' into", m_importPath.c_str());
-            return false;
-        }
-        if (Geometry::ImportMeshFile(*model, m_importPath, Geometry::Importers::ImportOptions(), m_progress,
-                m_newObjectType, m_importTexturePath, history, importFlag != 0)) {
-            m_meshImported = true;
-            m_newObjectType = -1;
-        }
-        return false;
-    }
+    case 7:
+        return ImportMesh(history, importFlag != 0);
     case 8:
         return LoadStudyFolder();
     default:
@@ -236,6 +223,8 @@ bool Study::LoadStudyFromBuffer(const char* data, std::size_t size, bool dropPic
     case StudyFile::HeaderCheck::Accepted:
         break;
     }
+    // The meshes inflate on helper threads while the chunks are read in order.
+    const StudyMeshPrefetch prefetch(data, size);
 
     using Result = StudyFile::ChunkResult;
     const auto dispatch = [this, dropPictures](std::uint32_t id, ChunkInput& in) -> Result {

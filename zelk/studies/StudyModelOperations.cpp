@@ -39,14 +39,6 @@ bool IsLowerJawTooth(const std::wstring& tooth)
 
 void Study::SetWaxUpMeshFolder(const std::wstring& folder) { WaxUpMeshFolder() = folder; }
 
-void Study::SetSourceMeshImport(const std::wstring& path, const std::wstring& texturePath, Utils::Progress* progress)
-{
-    m_sourceKind = 7;
-    m_importPath = path;
-    m_importTexturePath = texturePath;
-    m_progress = progress;
-}
-
 bool Study::ImportMeshIntoCurrentModel()
 {
     m_sourceKind = 7;
@@ -89,7 +81,8 @@ void Study::AddWaxUpTooth(const std::wstring& tooth, Math::Matrix placement, flo
 {
     // One undo step for the whole tooth.
     History::CommandsSet commands;
-    SetSourceMeshImport(WaxUpMeshFolder() + tooth + L".stl", std::wstring(), nullptr);
+    SetSourceMeshImport(
+        WaxUpMeshFolder() + tooth + L".stl", Geometry::Importers::ImportOptions(), std::wstring(), nullptr);
     const int type = GetWaxUpToothType(tooth);
     SetNewObjectType(type);
     Geometry::Geometry* model = GetCurrentGeometry();

@@ -6,11 +6,13 @@
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
+#include "zelk/math/LittleEndian.h"
 #include "zelk/utils/ChunkInput.h"
 #include "zelk/utils/ChunkOutput.h"
 #include "zelk/studies/MeshPacking.h"
 #include "zelk/studies/StudyChunkEncoding.h"
 #include "zelk/studies/StudyChunkIds.h"
+#include "zelk/studies/StudyMeshPrefetch.h"
 #include "zelk/studies/StudyStoredObject.h"
 #include "zelk/utils/Log.h"
 #include "zelk/utils/Progress.h"
@@ -23,6 +25,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <cmath>
+#include <cstring>
 #include <mutex>
 #include <new>
 #include <ostream>
@@ -53,6 +56,29 @@ struct PackedMesh {
     bool ok = false;
 };
 using PackedMeshes = std::unordered_map<const Geometry::GeometryObject*, PackedMesh>;
+
+void PutU32(char* p, std::uint32_t v)
+{
+    p[0] = static_cast<char>(v & 0xFF);
+    p[1] = static_cast<char>((v >> 8) & 0xFF);
+    p[2] = static_cast<char>((v >> 16) & 0xFF);
+    p[3] = static_cast<char>((v >> 24) & 0xFF);
+}
+
+void PutFloat(char* p, float f)
+{
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &f, 4);
+    PutU32(p, bits);
+}
+
+float GetFloat(const char* p)
+{
+    const std::uint32_t bits = Math::LoadLittleEndian32(p);
+    float f = 0.0f;
+    std::memcpy(&f, &bits, 4);
+    return f;
+}
 
 // Set while SaveGeometry runs on this thread; a writer that finds no entry packs the mesh itself.
 thread_local PackedMeshes* t_packedMeshes = nullptr;
@@ -314,7 +340,9 @@ bool Study::ReadObjectBody(
     parameters.lowerJaw = lowerJaw;
 
     std::string unpacked;
-    if (!MeshPacking::Inflate(packed.data(), packed.size(), unpackedSize, unpacked)) {
+    StudyMeshPrefetch* prefetch = StudyMeshPrefetch::Current();
+    const bool prefetched = prefetch && prefetch->Take(packed, unpackedSize, unpacked);
+    if (!prefetched && !MeshPacking::Inflate(packed.data(), packed.size(), unpackedSize, unpacked)) {
         Utils::Log("Study::%s uncompress error", reader);
         return false;
     }
@@ -477,31 +505,26 @@ bool Study::LoadChunkGEOMETRYOBJECT_VERTEX_EXTRA(ChunkInput& in)
     Geometry::RenderableFace* faces = object ? object->GetFaces() : nullptr;
     const unsigned ownVertices = object ? object->GetVertexCount() : 0;
     const unsigned ownFaces = object ? object->GetFaceCount() : 0;
-    for (std::uint32_t i = 0; i < vertexCount; ++i) {
-        float rgb[3];
-        bool flag = false;
-        in.ReadFloat(rgb[0]);
-        in.ReadFloat(rgb[1]);
-        in.ReadFloat(rgb[2]);
-        in.ReadFlagByte(flag);
-        if (i < ownVertices) {
-            vertices[i].sourceColor.r = rgb[0];
-            vertices[i].sourceColor.g = rgb[1];
-            vertices[i].sourceColor.b = rgb[2];
-            vertices[i].original = flag ? 1 : 0;
-        }
+    // One read of the whole table; the values are taken from memory.
+    std::string bytes;
+    bytes.resize(std::size_t(13) * vertexCount + std::size_t(2) * faceCount);
+    if (!bytes.empty() && !in.ReadBytes(&bytes[0], bytes.size()))
+        return false;
+    const char* p = bytes.data();
+    const std::uint32_t readVertices = std::min(vertexCount, ownVertices);
+    for (std::uint32_t i = 0; i < readVertices; ++i, p += 13) {
+        vertices[i].sourceColor.r = GetFloat(p);
+        vertices[i].sourceColor.g = GetFloat(p + 4);
+        vertices[i].sourceColor.b = GetFloat(p + 8);
+        vertices[i].original = p[12] == 1 ? 1 : 0;
     }
-    for (std::uint32_t i = 0; i < faceCount; ++i) {
-        bool original = false;
-        bool marked = false;
-        in.ReadFlagByte(original);
-        in.ReadFlagByte(marked);
-        if (i < ownFaces) {
-            faces[i].original = original ? 1 : 0;
-            faces[i].marked = marked ? 1 : 0;
-        }
+    p = bytes.data() + std::size_t(13) * vertexCount;
+    const std::uint32_t readFaces = std::min(faceCount, ownFaces);
+    for (std::uint32_t i = 0; i < readFaces; ++i, p += 2) {
+        faces[i].original = p[0] == 1 ? 1 : 0;
+        faces[i].marked = p[1] == 1 ? 1 : 0;
     }
-    return in.IsGood();
+    return true;
 }
 
 bool Study::SaveChunkGEOMETRYOBJECT(std::ostream& out, const Geometry::GeometryObject& object)
@@ -531,30 +554,39 @@ bool Study::SaveChunkGEOMETRYOBJECT(std::ostream& out, const Geometry::GeometryO
     chunk.WriteU32(object.GetVertexCount());
     chunk.WriteU32(static_cast<std::uint32_t>(unpackedSize));
     chunk.WriteU32(static_cast<std::uint32_t>(packed->size()));
-    chunk.WriteBytes(packed->data(), packed->size());
-    chunk.WriteFlagByte(parameters.lowerJaw);
-    return chunk.WriteChunk(out, StudyChunkIds::kGeometryObjectWritten);
+    // The packed mesh is copied once, straight behind the fields.
+    std::string payload = chunk.GetPayload();
+    payload.reserve(payload.size() + packed->size() + 1);
+    payload.append(*packed);
+    payload.push_back(parameters.lowerJaw ? 1 : 0);
+    return ChunkOutput::WriteChunk(out, StudyChunkIds::kGeometryObjectWritten, payload);
 }
 
 bool Study::SaveChunkGEOMETRYOBJECT_VERTEX_EXTRA(std::ostream& out, const Geometry::GeometryObject& object)
 {
-    ChunkOutput chunk;
-    chunk.WriteI32(object.GetType());
-    chunk.WriteU32(object.GetVertexCount());
-    chunk.WriteU32(object.GetFaceCount());
+    // Built in one buffer: a stream call per value is most of the time of a large mesh's save.
+    const unsigned vertexCount = object.GetVertexCount();
+    const unsigned faceCount = object.GetFaceCount();
+    std::string payload;
+    payload.resize(12 + std::size_t(13) * vertexCount + std::size_t(2) * faceCount);
+    char* p = &payload[0];
+    PutU32(p, static_cast<std::uint32_t>(object.GetType()));
+    PutU32(p + 4, vertexCount);
+    PutU32(p + 8, faceCount);
+    p += 12;
     const Geometry::RenderableVertex* vertices = object.GetVertices();
-    for (unsigned i = 0; i < object.GetVertexCount(); ++i) {
-        chunk.WriteFloat(vertices[i].sourceColor.r);
-        chunk.WriteFloat(vertices[i].sourceColor.g);
-        chunk.WriteFloat(vertices[i].sourceColor.b);
-        chunk.WriteFlagByte(vertices[i].original != 0);
+    for (unsigned i = 0; i < vertexCount; ++i, p += 13) {
+        PutFloat(p, vertices[i].sourceColor.r);
+        PutFloat(p + 4, vertices[i].sourceColor.g);
+        PutFloat(p + 8, vertices[i].sourceColor.b);
+        p[12] = vertices[i].original != 0 ? 1 : 0;
     }
     const Geometry::RenderableFace* faces = object.GetFaces();
-    for (unsigned i = 0; i < object.GetFaceCount(); ++i) {
-        chunk.WriteFlagByte(faces[i].original != 0);
-        chunk.WriteFlagByte(faces[i].marked != 0);
+    for (unsigned i = 0; i < faceCount; ++i, p += 2) {
+        p[0] = faces[i].original != 0 ? 1 : 0;
+        p[1] = faces[i].marked != 0 ? 1 : 0;
     }
-    return chunk.WriteChunk(out, StudyChunkIds::kGeometryObjectVertexExtra);
+    return ChunkOutput::WriteChunk(out, StudyChunkIds::kGeometryObjectVertexExtra, payload);
 }
 
 std::wstring Study::MakeVersionHistoryEntry()

@@ -14,13 +14,43 @@
 #include "zelk/utils/ProgressValueGuard.h"
 
 #include <climits>
-#include <sstream>
+#include <ostream>
+#include <streambuf>
+#include <string>
 
 namespace Zelk::Studies {
 
+namespace {
+
+// Appends what is written to a string, so the finished file is not copied out of a stream.
+class StringAppendBuffer : public std::streambuf {
+public:
+    explicit StringAppendBuffer(std::string& target) : m_target(target) {}
+
+protected:
+    int_type overflow(int_type c) override
+    {
+        if (!traits_type::eq_int_type(c, traits_type::eof()))
+            m_target.push_back(traits_type::to_char_type(c));
+        return traits_type::not_eof(c);
+    }
+    std::streamsize xsputn(const char* data, std::streamsize count) override
+    {
+        m_target.append(data, static_cast<std::size_t>(count));
+        return count;
+    }
+
+private:
+    std::string& m_target;
+};
+
+} // namespace
+
 bool Study::SaveStudyToBuffer(std::string& bytes)
 {
-    std::ostringstream out(std::ios::out | std::ios::binary);
+    std::string built;
+    StringAppendBuffer buffer(built);
+    std::ostream out(&buffer);
     const std::uint32_t header = StudyFile::MakeHeader(m_fileSignature, StudyFile::kWrittenVersion);
     const char headerBytes[4] = { static_cast<char>(header & 0xFF), static_cast<char>((header >> 8) & 0xFF),
         static_cast<char>((header >> 16) & 0xFF), static_cast<char>(header >> 24) };
@@ -30,7 +60,7 @@ bool Study::SaveStudyToBuffer(std::string& bytes)
         || !SaveInterviews(out) || !SaveInfoRecord(out) || !SaveRusianData(out)
         || !SaveModelColors(out) || !out)
         return false;
-    bytes = out.str();
+    bytes.swap(built);
     return true;
 }
 

@@ -1,13 +1,13 @@
-// The model imports of the File menu: a mesh file into the current study, as one more object or as
+// The model imports of the File menu: the current study reads a mesh file as one more object or as
 // the upper or lower jaw, on the load thread behind the progress dialog.
 #include "mainwindow/MainWindow.h"
 
+#include "mainwindow/MainWindowThreadLoadStudy.h"
 #include "mainwindow/UserDialogs.h"
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/components/STLImportDialog.h"
 #include "zelk/geometry/Geometry.h"
-#include "zelk/geometry/GeometryImport.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/geometry/importers/GeometryObjectImporter.h"
 #include "zelk/geometry/importers/ImportOptions.h"
@@ -19,10 +19,6 @@
 #include <QCoreApplication>
 #include <QMenu>
 #include <QStringList>
-#include <QThread>
-
-#include <atomic>
-#include <memory>
 
 #include <new>
 
@@ -40,40 +36,6 @@ QString GetImportFilter()
         patterns << QStringLiteral("*.") + QString::fromStdWString(suffix);
     return QCoreApplication::translate("MainWindow", "Model files (%1)").arg(patterns.join(QLatin1Char(' ')));
 }
-
-// Reads the file into the scene on its own thread while the window waits behind the progress dialog.
-class ModelImportThread : public QThread {
-public:
-    ModelImportThread(MainWindow::ModelImportKind kind, Zelk::Geometry::Geometry* scene, std::wstring path,
-        const Zelk::Geometry::Importers::ImportOptions& options, Zelk::Utils::Progress* progress)
-        : m_kind(kind), m_scene(scene), m_path(std::move(path)), m_options(options), m_progress(progress)
-    {
-    }
-    // Valid once the thread has finished.
-    bool HasImported() const { return m_imported.load(); }
-
-protected:
-    void run() override
-    {
-        bool imported = false;
-        if (m_kind == MainWindow::MaxillaImport)
-            imported = Zelk::Geometry::ImportMaxillaMesh(*m_scene, m_path, m_options, m_progress);
-        else if (m_kind == MainWindow::MandibleImport)
-            imported = Zelk::Geometry::ImportMandibleMesh(*m_scene, m_path, m_options, m_progress);
-        else
-            imported = Zelk::Geometry::ImportMeshFile(
-                *m_scene, m_path, m_options, m_progress, -1, std::wstring(), nullptr, false);
-        m_imported.store(imported);
-    }
-
-private:
-    MainWindow::ModelImportKind m_kind;
-    Zelk::Geometry::Geometry* m_scene;
-    std::wstring m_path;
-    Zelk::Geometry::Importers::ImportOptions m_options;
-    Zelk::Utils::Progress* m_progress;
-    std::atomic<bool> m_imported { false };
-};
 
 bool HasJaw(const Zelk::Studies::Study* study, int type)
 {
@@ -179,17 +141,23 @@ void MainWindow::RunModelImport(ModelImportKind kind)
         UserDialogs::Current().ShowCritical(this, tr("Loading error"), tr("Error during importing STL file"));
         return;
     }
+    if (kind == MaxillaImport)
+        study->SetSourceMeshFile(path, options, this);
+    else if (kind == MandibleImport)
+        study->SetSourceMeshFileAsModel(path, options, this);
+    else
+        study->SetSourceMeshImport(path, options, std::wstring(), this);
 
-    std::unique_ptr<ModelImportThread> thread(
-        new (std::nothrow) ModelImportThread(kind, scene, path, options, this));
-    if (!thread) {
+    delete m_loadThread;
+    m_loadThread = new (std::nothrow) MainWindowThreadLoadStudy(this, study, 0);
+    if (!m_loadThread) {
         UserDialogs::Current().ShowCritical(this, tr("Memory error"), tr("Error during memory allocation"));
         return;
     }
     // The views do not draw the scene while the thread changes it.
-    if (!RunWorker(thread.get(), tr("Importing STL file"), WorkerGL::SuspendRendering))
+    if (!RunWorker(m_loadThread, tr("Importing STL file"), WorkerGL::SuspendRendering))
         return;
-    if (thread->HasImported()) {
+    if (study->IsMeshImported()) {
         Zelk::Utils::Log("Model imported from '%ls'", path.c_str());
         scene->NotifyModified();
         ComponentsChanged();
