@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstring>
 #include <mutex>
+#include <new>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -109,12 +110,20 @@ StudyMeshPrefetch::StudyMeshPrefetch(const char* data, std::size_t size)
     if (!data || cores < 2)
         return;
     State& state = *m_state;
-    state.entries = FindPackedMeshes(data, size);
+    std::size_t helpers = 0;
+    try {
+        state.entries = FindPackedMeshes(data, size);
+        helpers = std::min<std::size_t>({ cores, state.entries.size(), 8 });
+        state.threads.reserve(helpers);
+    } catch (const std::bad_alloc&) {
+        // Without the list the readers inflate every mesh themselves.
+        state.entries.clear();
+        return;
+    }
     if (state.entries.size() < 2) {
         state.entries.clear();
         return;
     }
-    const std::size_t helpers = std::min<std::size_t>({ cores, state.entries.size(), 8 });
     // Each helper holds at most one inflated mesh beyond the one being read.
     state.window = helpers + 1;
     try {

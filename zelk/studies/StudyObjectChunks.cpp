@@ -507,7 +507,12 @@ bool Study::LoadChunkGEOMETRYOBJECT_VERTEX_EXTRA(ChunkInput& in)
     const unsigned ownFaces = object ? object->GetFaceCount() : 0;
     // One read of the whole table; the values are taken from memory.
     std::string bytes;
-    bytes.resize(std::size_t(13) * vertexCount + std::size_t(2) * faceCount);
+    try {
+        bytes.resize(std::size_t(13) * vertexCount + std::size_t(2) * faceCount);
+    } catch (const std::bad_alloc&) {
+        Utils::Log("Study::LoadChunkGEOMETRYOBJECT_VERTEX_EXTRA Memory allocation error");
+        return false;
+    }
     if (!bytes.empty() && !in.ReadBytes(&bytes[0], bytes.size()))
         return false;
     const char* p = bytes.data();
@@ -556,7 +561,12 @@ bool Study::SaveChunkGEOMETRYOBJECT(std::ostream& out, const Geometry::GeometryO
     chunk.WriteU32(static_cast<std::uint32_t>(packed->size()));
     // The packed mesh is copied once, straight behind the fields.
     std::string payload = chunk.GetPayload();
-    payload.reserve(payload.size() + packed->size() + 1);
+    try {
+        payload.reserve(payload.size() + packed->size() + 1);
+    } catch (const std::bad_alloc&) {
+        Utils::Log("Study::SaveGeometry Memory allocation error (3)");
+        return false;
+    }
     payload.append(*packed);
     payload.push_back(parameters.lowerJaw ? 1 : 0);
     return ChunkOutput::WriteChunk(out, StudyChunkIds::kGeometryObjectWritten, payload);
@@ -568,7 +578,12 @@ bool Study::SaveChunkGEOMETRYOBJECT_VERTEX_EXTRA(std::ostream& out, const Geomet
     const unsigned vertexCount = object.GetVertexCount();
     const unsigned faceCount = object.GetFaceCount();
     std::string payload;
-    payload.resize(12 + std::size_t(13) * vertexCount + std::size_t(2) * faceCount);
+    try {
+        payload.resize(12 + std::size_t(13) * vertexCount + std::size_t(2) * faceCount);
+    } catch (const std::bad_alloc&) {
+        Utils::Log("Study::SaveGeometry Memory allocation error (4)");
+        return false;
+    }
     char* p = &payload[0];
     PutU32(p, static_cast<std::uint32_t>(object.GetType()));
     PutU32(p + 4, vertexCount);
