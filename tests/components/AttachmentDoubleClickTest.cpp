@@ -116,18 +116,7 @@ protected:
     {
         Matrix m;
         view->GetViewMatrix(m, true, true, true);
-        const Point at = p * m;
-        QPoint best(-1, -1);
-        float nearest = 1e9f;
-        for (int y = 0; y < 201; ++y)
-            for (int x = 0; x < 201; ++x) {
-                float nx = 0, ny = 0;
-                view->ToNormalized(x, y, nx, ny);
-                const float d = std::hypot(nx - at.x, ny - at.y);
-                if (d < nearest)
-                    nearest = d, best = QPoint(x, y);
-            }
-        return best;
+        return ViewFixtures::NearestPixel(*view, p * m);
     }
     Zelk::Studies::StudyModelAppliances& Appliances() { return *m_study.GetModelAppliances(scene); }
     GeometryObject* AddThroughTheView()

@@ -31,6 +31,7 @@
 #include "zelk/math/Plane.h"
 #include "zelk/namedmatrices/NamedMatrices.h"
 #include "zelk/studies/Study.h"
+#include "support/BoxAttachmentShape.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -407,10 +408,7 @@ bool BoxPack(int library, int, Zelk::Brackets::AttachmentShape& out)
 {
     if (library != 1000)
         return false;
-    for (int i = 0; i < 8; ++i)
-        out.mesh.points.emplace_back((i & 1) ? 0.5f : 0.0f, (i & 2) ? 0.5f : -0.5f, (i & 4) ? 0.5f : -0.5f);
-    out.mesh.faces = { 0, 2, 3, 0, 3, 1, 4, 5, 7, 4, 7, 6, 0, 1, 5, 0, 5, 4, 2, 6, 7, 2, 7, 3, 0, 4, 6, 0, 6, 2, 1,
-        3, 7, 1, 7, 5 };
+    ZelkTest::FillBoxAttachment(out);
     return true;
 }
 

@@ -13,6 +13,7 @@
 #include "zelk/history/HistoryManager.h"
 #include "zelk/measurements/PointToPointMeasurement.h"
 #include "zelk/utils/KeyboardState.h"
+#include "support/BoxAttachmentShape.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -43,10 +44,7 @@ bool TestPack(int library, int /*size*/, Zelk::Brackets::AttachmentShape& out)
 {
     if (library != 1000)
         return false;
-    for (int i = 0; i < 8; ++i)
-        out.mesh.points.emplace_back((i & 1) ? 0.5f : 0.0f, (i & 2) ? 0.5f : -0.5f, (i & 4) ? 0.5f : -0.5f);
-    out.mesh.faces = { 0, 2, 3, 0, 3, 1, 4, 5, 7, 4, 7, 6, 0, 1, 5, 0, 5, 4, 2, 6, 7, 2, 7, 3, 0, 4, 6, 0, 6, 2, 1,
-        3, 7, 1, 7, 5 };
+    ZelkTest::FillBoxAttachment(out);
     return true;
 }
 
@@ -79,18 +77,7 @@ protected:
     {
         Matrix m;
         view->GetViewMatrix(m, true, true, true);
-        const Point at = p * m;
-        QPoint best(-1, -1);
-        float nearest = 1e9f;
-        for (int y = 0; y < 201; ++y)
-            for (int x = 0; x < 201; ++x) {
-                float nx = 0, ny = 0;
-                view->ToNormalized(x, y, nx, ny);
-                const float d = std::hypot(nx - at.x, ny - at.y);
-                if (d < nearest)
-                    nearest = d, best = QPoint(x, y);
-            }
-        return best;
+        return ViewFixtures::NearestPixel(*view, p * m);
     }
 
     static constexpr int kTooth = 21 << 8;
@@ -260,16 +247,8 @@ TEST_F(GLWidgetEditInputTest, RightClickOnAnArchToothSetsItsStripping)
     view->GetViewMatrix(m, true, true, true);
     m.Multiply(arch.GetModelMatrix());
     const Point middle = Point(55, 0, 0) * m;
-    QPoint at(-1, -1);
-    float nearest = 1e9f;
-    for (int y = 0; y < 201; ++y)
-        for (int x = 0; x < 201; ++x) {
-            float nx = 0, ny = 0;
-            view->ToNormalized(x, y, nx, ny);
-            const float d = std::hypot(nx - middle.x, ny - middle.y);
-            if (d < nearest)
-                nearest = d, at = QPoint(x, y);
-        }
+    float nearest = 0.0f;
+    const QPoint at = ViewFixtures::NearestPixel(*view, middle, &nearest);
     ASSERT_LT(nearest, 0.01f);
 
     struct Row {

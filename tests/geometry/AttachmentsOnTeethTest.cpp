@@ -5,6 +5,7 @@
 #include "zelk/brackets/AttachmentShapeSource.h"
 #include "zelk/geometry/AttachmentsOnTeeth.h"
 #include "zelk/history/HistoryManager.h"
+#include "support/BoxAttachmentShape.h"
 
 #include <gtest/gtest.h>
 
@@ -25,10 +26,7 @@ bool TestPack(int library, int size, AttachmentShape& out)
 {
     if (library != 1000)
         return false;
-    for (int i = 0; i < 8; ++i)
-        out.mesh.points.emplace_back((i & 1) ? 0.5f : 0.0f, (i & 2) ? 0.5f : -0.5f, (i & 4) ? 0.5f : -0.5f);
-    out.mesh.faces = { 0, 2, 3, 0, 3, 1, 4, 5, 7, 4, 7, 6, 0, 1, 5, 0, 5, 4, 2, 6, 7, 2, 7, 3, 0, 4, 6, 0, 6, 2, 1,
-        3, 7, 1, 7, 5 };
+    ZelkTest::FillBoxAttachment(out);
     if (size == 99)
         out.mesh.faces[4] = 8;
     out.criticalPoints.assign(std::begin(kCritical), std::end(kCritical));
