@@ -1,12 +1,12 @@
 #include "zelk/geometry/PerToothWorkers.h"
 
-#include <QMutex>
-#include <QMutexLocker>
 #include <QThread>
 
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <mutex>
+#include <thread>
 
 namespace Zelk::Geometry {
 
@@ -19,31 +19,31 @@ std::vector<std::wstring> RunPerToothWorkers(const std::vector<int>& teeth, int 
     for (int tooth : teeth)
         results.emplace(tooth, std::make_unique<ToothWorkResult>());
 
-    QMutex mutex; // guards `next` and every toothDone call
+    // Standard threads and mutex, so that race checkers see every hand-over between the workers.
+    std::mutex mutex; // guards `next` and every toothDone call
     std::size_t next = 0;
     const auto work = [&]() {
         for (;;) {
             int tooth = 0;
             {
-                QMutexLocker lock(&mutex);
+                const std::lock_guard<std::mutex> lock(mutex);
                 if (next >= teeth.size())
                     return;
                 tooth = teeth[next++];
             }
             apply(tooth, *results.at(tooth));
-            QMutexLocker lock(&mutex);
+            const std::lock_guard<std::mutex> lock(mutex);
             if (toothDone)
                 toothDone();
         }
     };
     const int count = std::max(1, threads > 0 ? threads : QThread::idealThreadCount());
-    std::vector<std::unique_ptr<QThread>> workers;
-    for (int i = 0; i < count; ++i) {
-        workers.emplace_back(QThread::create(work));
-        workers.back()->start(QThread::InheritPriority);
-    }
-    for (auto& worker : workers)
-        worker->wait();
+    std::vector<std::thread> workers;
+    workers.reserve(std::size_t(count));
+    for (int i = 0; i < count; ++i)
+        workers.emplace_back(work);
+    for (std::thread& worker : workers)
+        worker.join();
 
     std::vector<std::wstring> errors;
     for (auto& [tooth, result] : results) {
