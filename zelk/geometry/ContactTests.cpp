@@ -210,6 +210,43 @@ void Search(ContactSide& a, ContactSide& b, bool updateA, bool updateB)
     CompareVertices(a, b, kSearch, updateA, updateB);
 }
 
+// The corners of a face under a matrix; false for a face or corner index out of range.
+bool FaceCorners(const GeometryObject& object, const Math::Matrix& m, int face, Math::Point out[3])
+{
+    if (face < 0 || static_cast<unsigned>(face) >= object.GetFaceCount())
+        return false;
+    const std::uint32_t* f = object.GetFaces()[face].indices;
+    for (int k = 0; k < 3; ++k) {
+        if (f[k] >= object.GetVertexCount())
+            return false;
+        out[k] = object.GetVertices()[f[k]].position * m;
+    }
+    return true;
+}
+
+// Calls found(i, hit) for every edge i (corner i to i + 1) of other that crosses self's plane
+// inside self.
+template <typename Found>
+void ForEachEdgeCrossing(const Math::Point self[3], const Math::Point other[3], Found&& found)
+{
+    Math::Plane plane;
+    plane.SetByPoints(self[0], self[1], self[2]);
+    const Math::Vector& n = plane.normal;
+    Math::Plane edges[3];
+    edges[0].SetByPoints(self[0], self[1], self[1] + n);
+    edges[1].SetByPoints(self[1], self[2], self[2] + n);
+    edges[2].SetByPoints(self[2], self[0], self[0] + n);
+    for (int i = 0; i < 3; ++i) {
+        const int j = (i + 1) % 3;
+        if (plane.IsPointOnOrAbove(other[i], kSideTolerance) == plane.IsPointOnOrAbove(other[j], kSideTolerance))
+            continue;
+        const Math::Point hit = plane.IntersectLine(other[i], other[j]);
+        const bool e0 = edges[0].IsPointOnOrAbove(hit, kSideTolerance);
+        if (e0 == edges[1].IsPointOnOrAbove(hit, kSideTolerance) && e0 == edges[2].IsPointOnOrAbove(hit, kSideTolerance))
+            found(i, hit);
+    }
+}
+
 } // namespace
 
 void PrepareSide(ContactSide& side, std::vector<ContactVertex>& list, const GeometryObject& object,
@@ -292,45 +329,19 @@ void AddIntersectionSegments(const GeometryObject& a, const Math::BoundingBox& n
     ContactSide sb { &b, mb, nullptr };
     // Where the edges of other pass through self, inside it.
     const auto crossings = [](const Math::Point self[3], const Math::Point other[3], std::vector<Math::Point>& out) {
-        Math::Plane plane;
-        plane.SetByPoints(self[0], self[1], self[2]);
-        const Math::Vector& n = plane.normal;
-        Math::Plane edges[3];
-        edges[0].SetByPoints(self[0], self[1], self[1] + n);
-        edges[1].SetByPoints(self[1], self[2], self[2] + n);
-        edges[2].SetByPoints(self[2], self[0], self[0] + n);
-        for (int i = 0; i < 3; ++i) {
-            const int j = (i + 1) % 3;
-            if (plane.IsPointOnOrAbove(other[i], kSideTolerance) == plane.IsPointOnOrAbove(other[j], kSideTolerance))
-                continue;
-            const Math::Point hit = plane.IntersectLine(other[i], other[j]);
-            const bool e0 = edges[0].IsPointOnOrAbove(hit, kSideTolerance);
-            if (e0 == edges[1].IsPointOnOrAbove(hit, kSideTolerance) && e0 == edges[2].IsPointOnOrAbove(hit, kSideTolerance))
-                out.push_back(hit);
-        }
-    };
-    const auto corners = [](const GeometryObject& object, const Math::Matrix& m, int face, Math::Point out[3]) {
-        if (face < 0 || static_cast<unsigned>(face) >= object.GetFaceCount())
-            return false;
-        const std::uint32_t* f = object.GetFaces()[face].indices;
-        for (int k = 0; k < 3; ++k) {
-            if (f[k] >= object.GetVertexCount())
-                return false;
-            out[k] = object.GetVertices()[f[k]].position * m;
-        }
-        return true;
+        ForEachEdgeCrossing(self, other, [&out](int, const Math::Point& hit) { out.push_back(hit); });
     };
     std::unordered_set<std::uint64_t> judged;
     std::vector<Math::Point> hits;
     Walk(sa, nodeA, sb, nodeB, 0.0f, [&](const Math::BoundingBox& la, const Math::BoundingBox& lb) {
         Math::Point ta[3], tb[3];
         for (int e : la.faces) {
-            if (!corners(a, ma, e, ta))
+            if (!FaceCorners(a, ma, e, ta))
                 continue;
             for (int f : lb.faces) {
                 const std::uint64_t key = (static_cast<std::uint64_t>(static_cast<std::uint32_t>(e)) << 32)
                     | static_cast<std::uint32_t>(f);
-                if (!judged.insert(key).second || !corners(b, mb, f, tb))
+                if (!judged.insert(key).second || !FaceCorners(b, mb, f, tb))
                     continue;
                 hits.clear();
                 crossings(ta, tb, hits);
@@ -359,47 +370,21 @@ void AddCollisionPoints(const GeometryObject& a, const Math::BoundingBox& nodeA,
 {
     ContactSide sa { &a, ma, nullptr };
     ContactSide sb { &b, mb, nullptr };
-    const auto corners = [](const GeometryObject& object, const Math::Matrix& m, int face, Math::Point out[3]) {
-        if (face < 0 || static_cast<unsigned>(face) >= object.GetFaceCount())
-            return false;
-        const std::uint32_t* f = object.GetFaces()[face].indices;
-        for (int k = 0; k < 3; ++k) {
-            if (f[k] >= object.GetVertexCount())
-                return false;
-            out[k] = object.GetVertices()[f[k]].position * m;
-        }
-        return true;
-    };
     // The first corner of every edge of other that crosses self's plane inside self.
     const auto collect = [&points](const Math::Point self[3], const Math::Point other[3]) {
-        Math::Plane plane;
-        plane.SetByPoints(self[0], self[1], self[2]);
-        const Math::Vector& n = plane.normal;
-        Math::Plane edges[3];
-        edges[0].SetByPoints(self[0], self[1], self[1] + n);
-        edges[1].SetByPoints(self[1], self[2], self[2] + n);
-        edges[2].SetByPoints(self[2], self[0], self[0] + n);
-        for (int i = 0; i < 3; ++i) {
-            const int j = (i + 1) % 3;
-            if (plane.IsPointOnOrAbove(other[i], kSideTolerance) == plane.IsPointOnOrAbove(other[j], kSideTolerance))
-                continue;
-            const Math::Point hit = plane.IntersectLine(other[i], other[j]);
-            const bool e0 = edges[0].IsPointOnOrAbove(hit, kSideTolerance);
-            if (e0 == edges[1].IsPointOnOrAbove(hit, kSideTolerance) && e0 == edges[2].IsPointOnOrAbove(hit, kSideTolerance))
-                points.push_back(other[i]);
-        }
+        ForEachEdgeCrossing(self, other, [&](int i, const Math::Point&) { points.push_back(other[i]); });
     };
     // A face crossing several cells is listed in each: every pair gives its points once.
     std::unordered_set<std::uint64_t> judged;
     Walk(sa, nodeA, sb, nodeB, 0.0f, [&](const Math::BoundingBox& la, const Math::BoundingBox& lb) {
         Math::Point ta[3], tb[3];
         for (int e : la.faces) {
-            if (!corners(a, ma, e, ta))
+            if (!FaceCorners(a, ma, e, ta))
                 continue;
             for (int f : lb.faces) {
                 const std::uint64_t key = (static_cast<std::uint64_t>(static_cast<std::uint32_t>(e)) << 32)
                     | static_cast<std::uint32_t>(f);
-                if (!judged.insert(key).second || !corners(b, mb, f, tb))
+                if (!judged.insert(key).second || !FaceCorners(b, mb, f, tb))
                     continue;
                 collect(ta, tb);
                 collect(tb, ta);
