@@ -238,7 +238,7 @@ TEST_F(AttachmentDoubleClickTest, TheAlignerWarningTakesTheChangeBackUnlessConfi
         EXPECT_EQ(boxes, 1);
         EXPECT_EQ(tooth->GetObjectParameters().attachments.size(), row.attachments);
         EXPECT_EQ(Steps(), row.steps) << "a refused change leaves no step";
-        EXPECT_EQ(Appliances().warnAttachmentModification, row.stillWarns);
+        EXPECT_EQ(m_study.GetWarnAttachmentModification(), row.stillWarns);
     }
     // No warning any more.
     const std::size_t before = tooth->GetObjectParameters().attachments.size();

@@ -129,8 +129,8 @@ bool EditByDialog(Geometry::Geometry& scene, Geometry::GeometryObject* attachmen
 
 bool WarnAttachmentModification(Geometry::Geometry& scene)
 {
-    Studies::StudyModelAppliances* appliances = GetAppliances(scene);
-    if (!appliances || !appliances->warnAttachmentModification || !Geometry::HasAlignersData(scene)
+    Studies::Study* study = scene.GetStudy();
+    if (!study || !study->GetWarnAttachmentModification() || !Geometry::HasAlignersData(scene)
         || !scene.IsContourTabVisible())
         return true;
     QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("AttachmentDialogCommands", "Warning"),
@@ -139,8 +139,8 @@ bool WarnAttachmentModification(Geometry::Geometry& scene)
     box.setDefaultButton(QMessageBox::Cancel);
     auto* dontShow = new QCheckBox(QCoreApplication::translate("AttachmentDialogCommands", "Don't show this warning again"), &box);
     box.setCheckBox(dontShow);
-    QObject::connect(dontShow, &QCheckBox::toggled, [appliances](bool on) {
-        appliances->warnAttachmentModification = !on;
+    QObject::connect(dontShow, &QCheckBox::toggled, [study](bool on) {
+        study->SetWarnAttachmentModification(!on);
     });
     if (box.exec() == QMessageBox::Ok)
         return true;

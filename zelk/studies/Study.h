@@ -329,6 +329,9 @@ public:
     bool IsMeshImported() const { return m_meshImported; }
     bool IsJawMotionLoaded() const { return m_jawMotionLoaded; }
     bool IsSuperimposition() const { return m_superimposition; }
+    // Cleared by "Don't show this warning again"; not kept in the study file.
+    bool GetWarnAttachmentModification() const { return m_warnAttachmentModification; }
+    void SetWarnAttachmentModification(bool warn) { m_warnAttachmentModification = warn; }
     // After a case is opened (StudyCaseLoading.cpp): a lone model gets its set-up copy, or an empty
     // original before it when it holds separate teeth; with several models the second is current and
     // every model but the first is a set-up.

@@ -21,9 +21,6 @@ struct StudyModelAppliances {
     // the scene's.
     std::vector<std::unique_ptr<Math::GavartVectors>> gavartVectors;
     bool forceVectorFlag = false;
-    // The scene still warns that changing an attachment may spoil existing aligners; "Don't show
-    // this warning again" clears it. Not kept in the study file.
-    bool warnAttachmentModification = true;
 };
 
 } // namespace Zelk::Studies
