@@ -53,9 +53,13 @@ public:
     {
         if (event->type() == QEvent::Paint)
             ++paints[watched];
+        // Another test's window on the same display can take the focus; the views then repaint.
+        else if (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate)
+            ++activations;
         return false;
     }
     std::map<QObject*, int> paints;
+    int activations = 0;
 };
 
 class MainWindowStudyTest : public ::testing::Test {
@@ -121,12 +125,19 @@ TEST_F(MainWindowStudyTest, SceneNotificationReachesLayoutViewsAndTabsOnce)
     ASSERT_GT(scene->CountVisibleObjects(), 0);
     BaseViewWidget* layout = m_window->GetCurrentLayout();
     ASSERT_FALSE(layout->GetViews().empty());
-    QTest::qWait(50);
-    QApplication::processEvents();
-
     PaintCounter painted;
     for (GLWidget* view : layout->GetViews())
         view->installEventFilter(&painted);
+    // Under load the paints and exposures of the opening can arrive late: wait until the views are
+    // quiet for a while before counting.
+    for (int quiet = 0, waited = 0; quiet < 4 && waited < 100; ++waited) {
+        const auto before = painted.paints;
+        QTest::qWait(50);
+        quiet = painted.paints == before ? quiet + 1 : 0;
+    }
+    painted.paints.clear();
+    painted.activations = 0;
+    m_window->installEventFilter(&painted);
     m_window->components = m_window->repaints = 0;
     scene->HideAllItems();
     EXPECT_EQ(scene->CountVisibleObjects(), 0);
@@ -135,7 +146,8 @@ TEST_F(MainWindowStudyTest, SceneNotificationReachesLayoutViewsAndTabsOnce)
     QApplication::processEvents();
     for (GLWidget* view : layout->GetViews())
         if (view->isVisible()) {
-            EXPECT_EQ(painted.paints[view], 1) << "view " << view->GetViewIndex();
+            EXPECT_GE(painted.paints[view], 1) << "view " << view->GetViewIndex();
+            EXPECT_LE(painted.paints[view], 1 + painted.activations) << "view " << view->GetViewIndex();
         }
     ExpectEveryTabAndLayoutHolds(study);
 
