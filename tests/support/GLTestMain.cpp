@@ -2,6 +2,16 @@
 
 #include <QByteArray>
 
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include <fcntl.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 // Mesa unloads its driver at exit, so its one-time allocations reach the leak checker from an
 // unknown module that no suppression can name; the sanitizers still check every memory access.
 extern "C" __attribute__((visibility("default"), used)) const char* __asan_default_options()
@@ -9,10 +19,75 @@ extern "C" __attribute__((visibility("default"), used)) const char* __asan_defau
     return "detect_leaks=0";
 }
 
+namespace {
+
+pid_t g_server = -1;
+
+void StopOwnDisplay()
+{
+    if (g_server <= 0)
+        return;
+    kill(g_server, SIGTERM);
+    waitpid(g_server, nullptr, 0);
+    g_server = -1;
+}
+
+// Test programs run side by side; on one shared display their windows take each other's focus and
+// pointer and repaint each other's views. Each program gets an Xvfb of its own when one can start;
+// otherwise it stays on the display it was given.
+void StartOwnDisplay()
+{
+    int fds[2];
+    if (pipe(fds) != 0)
+        return;
+    const pid_t pid = fork();
+    if (pid < 0) {
+        close(fds[0]);
+        close(fds[1]);
+        return;
+    }
+    if (pid == 0) {
+        // The server goes when the test program goes, even when it crashes.
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
+        close(fds[0]);
+        const int quiet = open("/dev/null", O_WRONLY);
+        if (quiet >= 0) {
+            dup2(quiet, STDOUT_FILENO);
+            dup2(quiet, STDERR_FILENO);
+        }
+        const std::string fd = std::to_string(fds[1]);
+        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-noreset", "-nolisten",
+            "tcp", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(fds[1]);
+    std::string number;
+    char c = 0;
+    while (read(fds[0], &c, 1) == 1 && c != '\n')
+        number += c;
+    close(fds[0]);
+    if (number.empty()) {
+        kill(pid, SIGTERM);
+        waitpid(pid, nullptr, 0);
+        return;
+    }
+    g_server = pid;
+    setenv("DISPLAY", (":" + number).c_str(), 1);
+    std::atexit(StopOwnDisplay);
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
     // Drawing tests run on Xvfb with Mesa's software renderer.
     if (qEnvironmentVariableIsEmpty("LIBGL_ALWAYS_SOFTWARE"))
         qputenv("LIBGL_ALWAYS_SOFTWARE", "1");
+    bool listingOnly = false;
+    for (int i = 1; i < argc; ++i)
+        listingOnly = listingOnly || std::strcmp(argv[i], "--gtest_list_tests") == 0;
+    // ZELK_SHARED_DISPLAY=1 keeps the given display, to watch a test on it.
+    if (!listingOnly && qEnvironmentVariableIsEmpty("ZELK_SHARED_DISPLAY"))
+        StartOwnDisplay();
     return ZelkTest::RunTests(argc, argv, "xcb");
 }

@@ -125,6 +125,8 @@ TEST_F(MeasurementRoadTest, OpenMeasureUndoAndSave)
     ASSERT_EQ(Scene()->GetPickTool(), 7);
     ASSERT_TRUE(Scene()->IsCurrentToolAvailable());
 
+    // A resize refits the camera.
+    ModelFileFixtures::WaitForSteadySize(*view);
     // Two pixels a little either side of the view's centre, both on the cube's face.
     const QPoint centre(view->width() / 2, view->height() / 2);
     const QPoint first = centre + QPoint(-view->width() / 20, 0);

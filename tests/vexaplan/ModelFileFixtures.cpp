@@ -7,6 +7,8 @@
 #include "zelk/studies/Study.h"
 
 #include <QFile>
+#include <QTest>
+#include <QWidget>
 
 #include <cstring>
 #include <fstream>
@@ -83,6 +85,15 @@ bool WriteTruncatedCopy(const QString& from, const QString& to, qint64 bytes)
     if (!source.open(QIODevice::ReadOnly) || !target.open(QIODevice::WriteOnly))
         return false;
     return target.write(source.read(bytes)) >= 0;
+}
+
+void WaitForSteadySize(const QWidget& widget)
+{
+    for (int still = 0, waited = 0; still < 4 && waited < 80; ++waited) {
+        const QSize size = widget.size();
+        QTest::qWait(25);
+        still = widget.size() == size ? still + 1 : 0;
+    }
 }
 
 } // namespace ModelFileFixtures

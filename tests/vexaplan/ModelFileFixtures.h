@@ -5,6 +5,8 @@
 
 #include <QString>
 
+class QWidget;
+
 // Small model files written with the project's own writers: one closed cube of a known colour.
 namespace ModelFileFixtures {
 
@@ -21,5 +23,9 @@ bool WriteStudyFile(const QString& path, const Cube& cube);
 bool WriteLabModelFile(const QString& path, const Cube& cube);
 // The first bytes of a file, as a new file.
 bool WriteTruncatedCopy(const QString& from, const QString& to, qint64 bytes);
+
+// Waits (two seconds at most) until the widget's size has held for a while: a loaded layout gets its
+// geometry from the display server, and under load that can come after the load itself.
+void WaitForSteadySize(const QWidget& widget);
 
 } // namespace ModelFileFixtures

@@ -91,6 +91,7 @@ protected:
         GLWidget* view = ShownView();
         ASSERT_NE(view, nullptr);
         ASSERT_NE(view->GetGeometry(), nullptr);
+        ModelFileFixtures::WaitForSteadySize(*view);
         const QImage image = view->ScreenShot();
         ASSERT_FALSE(image.isNull());
         if (!qEnvironmentVariableIsEmpty("ZELK_KEEP_SCREENSHOTS"))
