@@ -1,6 +1,6 @@
 #include "zelk/arches/GavartArch.h"
 // The case dialogs reached from the window's menus: project on plane, manage models, model
-// information and lock study.
+// information, lock study and the semi-automatic set-up.
 #include "MainWindowFixture.h"
 
 #include "mainwindow/MainWindow.h"
@@ -21,6 +21,7 @@
 #include "zelk/studies/StudyModelAppliances.h"
 
 #include "geometry/SceneFixtures.h"
+#include "geometry/SegmentationJawFixture.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -242,3 +243,77 @@ TEST_F(MainWindowCaseDialogsTest, SemiAutomaticSetupStartsFromTheModelMenuThroug
     EXPECT_EQ(lower, 109);
     EXPECT_EQ(m_window->GetTabStack()->currentWidget(), static_cast<QWidget*>(m_window->GetTab(MainWindow::SegmentationTab)));
 }
+
+namespace {
+
+// The set-up segments the model first; the teeth the user has to look at afterwards are named in a
+// box, also when the set-up went on.
+TEST_F(MainWindowCaseDialogsTest, SemiAutomaticSetupNamesTheTeethToLookAt)
+{
+    struct Row {
+        const char* name;
+        float papilla;
+        bool bracketOn41;
+        QStringList criticals;
+    };
+    // Without a bracket record 41 (the middle crown) stays in the gingiva; with the gum rising
+    // between the crowns 31's side toward it cannot be filled, and 31 is closed all the same.
+    const Row rows[] = {
+        { "a flat jaw closes every tooth", 0.0f, true, {} },
+        { "a side toward an uncut neighbour cannot be filled", 3.0f, false,
+            { QStringLiteral("Teeth segmentation failed! / Please check contours on: Tooth: 31 ") } },
+    };
+    Zelk::Brackets::BracketCatalogue::Provider hub;
+    hub.libraryCount = &OneLibrary;
+    hub.libraryId = &LibraryAt;
+    Zelk::Brackets::BracketCatalogue::SetProvider(hub);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        OpenWindowWithEmptyStudy();
+        Zelk::Geometry::GeometryObject* jaw = SceneFixtures::AddObject(Model(), SegmentationJaw::kLowerJaw);
+        SegmentationJaw::FillJaw(*jaw, row.papilla);
+        for (int c = 0; c < 3; ++c)
+            SegmentationJaw::AddTooth(Model(), *jaw, SegmentationJaw::kTeeth[c], SegmentationJaw::kCrowns[c],
+                c != 1 || row.bracketOn41);
+        m_window->RebuildModelsMenu();
+        m_dialogs.criticals.clear();
+        m_dialogs.acceptDialogs = true;
+        m_dialogs.beforeAccept = [](QDialog* dialog) {
+            auto* setup = qobject_cast<Zelk::Components::SemiAutomaticSetupDialog*>(dialog);
+            ASSERT_NE(setup, nullptr);
+            setup->GetUpperCombo()->setCurrentIndex(1);
+            setup->GetStartButton()->click();
+        };
+        m_window->GetAction(Action::SemiautomaticSetup)->trigger();
+        EXPECT_EQ(m_dialogs.criticals, row.criticals);
+        // The set-up went on to its end.
+        EXPECT_EQ(Model().GetContourStep(), 8);
+        const int tooth31 = Zelk::Geometry::Geometry::GetTypeOfToothIndex(SegmentationJaw::kTeeth[2]);
+        EXPECT_NE(Model().GetGeometryObjectOfType(tooth31), nullptr);
+    }
+    Zelk::Brackets::BracketCatalogue::SetProvider(Zelk::Brackets::BracketCatalogue::Provider());
+}
+
+// An empty model has no teeth to cut: the set-up stops, and says so.
+TEST_F(MainWindowCaseDialogsTest, SemiAutomaticSetupWithNothingToCutSaysSo)
+{
+    Zelk::Brackets::BracketCatalogue::Provider hub;
+    hub.libraryCount = &OneLibrary;
+    hub.libraryId = &LibraryAt;
+    Zelk::Brackets::BracketCatalogue::SetProvider(hub);
+    OpenWindowWithEmptyStudy();
+    m_window->RebuildModelsMenu();
+    m_dialogs.beforeAccept = [](QDialog* dialog) {
+        auto* setup = qobject_cast<Zelk::Components::SemiAutomaticSetupDialog*>(dialog);
+        ASSERT_NE(setup, nullptr);
+        setup->GetUpperCombo()->setCurrentIndex(1);
+        setup->GetStartButton()->click();
+    };
+    m_window->GetAction(Action::SemiautomaticSetup)->trigger();
+    Zelk::Brackets::BracketCatalogue::SetProvider(Zelk::Brackets::BracketCatalogue::Provider());
+    const QStringList expected { QStringLiteral("Teeth segmentation failed! / Please check contours on: ") };
+    EXPECT_EQ(m_dialogs.criticals, expected);
+    EXPECT_NE(Model().GetContourStep(), 8);
+}
+
+} // namespace

@@ -54,7 +54,9 @@ ContourTabWidget::ContourTabWidget(const QString& title, QWidget* parent, Qt::Wi
     m_newAttachmentButton = new QPushButton(tr("Add attachment"), this);
     m_newAttachmentButton->setObjectName(QStringLiteral("NewLoadAttachmentButton"));
     layout->addWidget(m_newAttachmentButton);
+    CreateStepNavigation(layout);
     layout->addStretch(5000);
+    ShowStepButtons(-1);
 
     // A window of its own, which goes with the tab.
     m_cutTeethWindow = new CutTeethFloatingWindow(nullptr);
@@ -85,6 +87,7 @@ void ContourTabWidget::SetStudy(Studies::Study* study)
     m_filling = true;
     m_archCollisionBox->setChecked(*Contours::GetArchCollisionCheckFlag());
     SetControl(m_neighbourPoints);
+    UpdateStepButtons();
     m_filling = false;
 }
 

@@ -53,7 +53,8 @@ void PositionArchesFromBrackets(Geometry& scene)
         scene.GetLowerArch()->PositionArchByPoints(points);
 }
 
-bool RunSemiautomaticSetup(Geometry& scene, int upperLibrary, int lowerLibrary, std::wstring* crownStepFailures)
+bool RunSemiautomaticSetup(Geometry& scene, int upperLibrary, int lowerLibrary,
+    std::wstring* crownStepFailures, std::wstring* failedNames)
 {
     auto own = std::make_unique<History::HistorySet>();
     History::HistorySet* set = own.get();
@@ -61,12 +62,14 @@ bool RunSemiautomaticSetup(Geometry& scene, int upperLibrary, int lowerLibrary, 
     scene.GetParameters().contourWorkflowFlag = false;
 
     GeometrySegmentationSteps::CreateAllToothContours(scene, set, true);
-    std::wstring failedNames;
+    std::wstring failed;
     // On success the segmentation hands the set to the history; it stays the newest step, so the
     // steps after it still record into it.
-    if (!GeometrySegmentationSteps::SegmentTeethAndAddCones(scene, failedNames, set, crownStepFailures)) {
+    if (!GeometrySegmentationSteps::SegmentTeethAndAddCones(scene, failed, set, crownStepFailures)) {
         // The failed run took the scene back; brackets on unsegmented jaws would make no set-up.
-        Utils::Log("Semi-automatic set-up: teeth segmentation failed %ls", failedNames.c_str());
+        Utils::Log("Semi-automatic set-up: teeth segmentation failed %ls", failed.c_str());
+        if (failedNames)
+            *failedNames = failed;
         return false;
     }
     own.release();

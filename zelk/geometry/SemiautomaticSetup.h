@@ -14,10 +14,10 @@ namespace Zelk::Geometry::SemiautomaticSetup {
 // first molars. Everything is one undo step; the history before it stays. Each step goes on when
 // the one before it found nothing to do; a failed segmentation ends it (false), the scene as it
 // was but for the failed tooth opened for picking again. crownStepFailures, when given, gets the names
-// of the teeth closed although one of their crown steps failed, each followed by a blank, for the
-// caller to show.
-bool RunSemiautomaticSetup(
-    Geometry& scene, int upperLibrary, int lowerLibrary, std::wstring* crownStepFailures = nullptr);
+// of the teeth closed although one of their crown steps failed, and failedNames those of the teeth a
+// failed segmentation names, each followed by a blank, for the caller to show.
+bool RunSemiautomaticSetup(Geometry& scene, int upperLibrary, int lowerLibrary,
+    std::wstring* crownStepFailures = nullptr, std::wstring* failedNames = nullptr);
 
 // The arches from the brackets of 15 and 25 (front points) and 16 and 26 (sides), the lower one from
 // 35, 45, 36 and 46; an arch whose four brackets are not all placed stays. No undo.

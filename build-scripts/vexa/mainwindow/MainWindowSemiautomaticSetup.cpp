@@ -4,10 +4,13 @@
 
 #include "mainwindow/UserDialogs.h"
 
+#include "zelk/components/SegmentationFailureMessage.h"
 #include "zelk/components/SemiAutomaticSetupDialog.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/SemiautomaticSetup.h"
 #include "zelk/history/HistorySet.h"
+
+#include <string>
 
 namespace Vexa {
 
@@ -25,10 +28,19 @@ void MainWindow::SemiautomaticSetupActionTrigered()
         scene->SetContourStep(1, &unrecorded);
     }
     ShowTabSetupActionTriggered();
-    Zelk::Geometry::SemiautomaticSetup::RunSemiautomaticSetup(
-        *scene, dialog.GetUpperLibraryId(), dialog.GetLowerLibraryId());
+    std::wstring crownStepFailures;
+    std::wstring failedNames;
+    const bool done = Zelk::Geometry::SemiautomaticSetup::RunSemiautomaticSetup(
+        *scene, dialog.GetUpperLibraryId(), dialog.GetLowerLibraryId(), &crownStepFailures, &failedNames);
     ComponentsChanged();
     RepaintViews();
+    // A failed segmentation ends the set-up; teeth closed although a crown step failed let it go on.
+    // Either way the user is told which teeth to look at.
+    const std::wstring& names = done ? crownStepFailures : failedNames;
+    if (!done || !names.empty())
+        UserDialogs::Current().ShowCritical(
+            this, Zelk::Components::SegmentationFailureMessage::GetTitle(),
+            Zelk::Components::SegmentationFailureMessage::GetText(names));
 }
 
 } // namespace Vexa

@@ -1,0 +1,156 @@
+// The segmentation tab's way from the cone steps to separate teeth: the step's next button clips
+// the teeth and closes them with cones, and a box names the teeth the user has to look at.
+#include "geometry/SegmentationJawFixture.h"
+
+#include "zelk/components/ContourTabWidget.h"
+#include "zelk/geometry/Geometry.h"
+#include "zelk/history/HistoryManager.h"
+#include "zelk/studies/Study.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+using Zelk::Components::ContourTabWidget;
+using Zelk::History::HistoryManager;
+
+namespace {
+
+// What the boxes showed while the tab's step ran; each box is closed as a user would.
+struct ShownBoxes {
+    int count = 0;
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+};
+
+// Looks for a modal box every few milliseconds while watching is set, closing each one it finds.
+void AnswerBoxes(ShownBoxes* shown, std::shared_ptr<bool> watching)
+{
+    QTimer::singleShot(5, [shown, watching] {
+        if (!*watching)
+            return;
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            ++shown->count;
+            shown->title = box->windowTitle();
+            shown->text = box->text();
+            shown->icon = box->icon();
+            box->accept();
+        }
+        AnswerBoxes(shown, watching);
+    });
+}
+
+class ContourTabSegmentation : public ::testing::Test {
+protected:
+    void SetUp() override { HistoryManager::Instance().Clear(); }
+    void TearDown() override
+    {
+        m_tab.reset();
+        HistoryManager::Instance().Clear();
+    }
+    Zelk::Geometry::Geometry& Scene() { return *m_study->GetCurrentGeometry(); }
+
+    // A new study whose set-up model holds the traced lower jaw, the contours accepted and the
+    // wizard at the lower cone step, and the tab on it. Only the teeth listed get a bracket record,
+    // which the clipping needs.
+    void OpenAtLowerConeStep(float papilla, const std::vector<int>& withBracket)
+    {
+        m_tab.reset();
+        HistoryManager::Instance().Clear();
+        m_study = std::make_unique<Zelk::Studies::Study>(true);
+        Scene().SetSetupCopy(true);
+        Zelk::Geometry::GeometryObject* jaw = SceneFixtures::AddObject(Scene(), SegmentationJaw::kLowerJaw);
+        SegmentationJaw::FillJaw(*jaw, papilla);
+        for (int c = 0; c < 3; ++c) {
+            const int tooth = SegmentationJaw::kTeeth[c];
+            const bool bracket
+                = std::find(withBracket.begin(), withBracket.end(), tooth) != withBracket.end();
+            SegmentationJaw::AddTooth(Scene(), *jaw, tooth, SegmentationJaw::kCrowns[c], bracket);
+        }
+        Scene().GetParameters().modelState = 3;
+        Scene().GetParameters().contourStep = 6;
+        m_tab = std::make_unique<ContourTabWidget>(
+            QStringLiteral("Teeth Segmentation"), nullptr, Qt::WindowFlags());
+        m_tab->SetStudy(m_study.get());
+    }
+    QPushButton* NextButton(int number) const
+    {
+        return m_tab->findChild<QPushButton*>(QStringLiteral("NextStepButton%1").arg(number));
+    }
+    // Clicks the step's button with the boxes answered; the watch ends when the click returns.
+    ShownBoxes ClickNext(int number)
+    {
+        ShownBoxes shown;
+        const auto watching = std::make_shared<bool>(true);
+        AnswerBoxes(&shown, watching);
+        NextButton(number)->click();
+        *watching = false;
+        return shown;
+    }
+
+    std::unique_ptr<Zelk::Studies::Study> m_study;
+    std::unique_ptr<ContourTabWidget> m_tab;
+};
+
+// Tooth indices of 42, 41 and 31.
+constexpr int k42 = 25;
+constexpr int k41 = 24;
+constexpr int k31 = 16;
+
+TEST_F(ContourTabSegmentation, OnlyTheStepsNextButtonShows)
+{
+    OpenAtLowerConeStep(0.0f, { k42, k41, k31 });
+    for (int number = 1; number <= ContourTabWidget::kNextButtons; ++number) {
+        SCOPED_TRACE(number);
+        ASSERT_NE(NextButton(number), nullptr);
+        EXPECT_EQ(NextButton(number)->isVisibleTo(m_tab.get()), number == 6);
+    }
+    EXPECT_EQ(NextButton(7)->text(), QStringLiteral("Finish"));
+}
+
+// The cone step's next button segments the jaw and names the teeth the user has to look at; the
+// wizard goes on when the teeth could be cut, and stays at its cone step when not.
+TEST_F(ContourTabSegmentation, TheConeStepNamesTheTeethToLookAt)
+{
+    struct Row {
+        const char* name;
+        float papilla;
+        std::vector<int> withBracket;
+        const char* text; // null: no box
+        int stepAfter;
+        int stateAfter;
+        int undoSteps;
+    };
+    const Row rows[] = {
+        { "a flat jaw closes every tooth", 0.0f, { k42, k41, k31 }, nullptr, 7, 5, 1 },
+        // 41 stays in the gingiva, so 31's side toward it cannot be filled; 31 is closed all the same.
+        { "a side toward an uncut neighbour cannot be filled", 3.0f, { k42, k31 },
+            "Please check contours on: Tooth: 31 ", 7, 5, 1 },
+        // Without bracket records there is no tooth to cut.
+        { "nothing can be cut", 0.0f, {}, "Please check contours on: ", 6, 3, 0 },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        OpenAtLowerConeStep(row.papilla, row.withBracket);
+        const ShownBoxes shown = ClickNext(6);
+        EXPECT_EQ(shown.count, row.text ? 1 : 0);
+        if (row.text && shown.count > 0) {
+            EXPECT_EQ(shown.title, QStringLiteral("Teeth segmentation failed!"));
+            EXPECT_EQ(shown.text, QString::fromLatin1(row.text));
+            EXPECT_EQ(shown.icon, QMessageBox::Critical);
+        }
+        EXPECT_EQ(Scene().GetContourStep(), row.stepAfter);
+        EXPECT_EQ(Scene().GetModelState(), row.stateAfter);
+        EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), row.undoSteps);
+    }
+}
+
+} // namespace
