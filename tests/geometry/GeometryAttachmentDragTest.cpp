@@ -1,13 +1,21 @@
 #include "SceneFixtures.h"
 
+#include "brackets/WedgeCrown.h"
+#include "support/BoxAttachmentShape.h"
 #include "zelk/applicationsettings/ApplicationSettings.h"
+#include "zelk/brackets/AttachmentShapeSource.h"
 #include "zelk/brackets/ToothBracket.h"
+#include "zelk/geometry/AttachmentsOnTeeth.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/history/HistoryManager.h"
+#include "zelk/math/Plane.h"
 #include "zelk/math/Vector.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
 
 using Zelk::Brackets::ToothBracket;
 using Zelk::Geometry::Geometry;
@@ -137,6 +145,136 @@ TEST_F(AttachmentDragTest, NothingHappensWithoutASelectedAttachmentOnATooth)
         scene.AttachmentDragFinished();
         EXPECT_EQ(attachment->GetSelectedAxis(), 0);
         EXPECT_EQ(placement.GetSettings().mesialDistalCenter, 0.5f);
+        EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
+    }
+}
+
+namespace {
+
+// The box attachment of every size, seated by the corners of its base.
+bool BoxPack(int library, int, Zelk::Brackets::AttachmentShape& out)
+{
+    if (library != 1000)
+        return false;
+    ZelkTest::FillBoxAttachment(out);
+    out.criticalPoints = { Point(0, -0.5f, -0.5f), Point(0, 0.5f, -0.5f), Point(0, 0.5f, 0.5f), Point(0, -0.5f, 0.5f) };
+    return true;
+}
+
+// The wedge crown as tooth 3 with a box attachment seated on its outer face, selected; its
+// placement starts from the crown's bracket at 1.5 from the edge.
+class AttachmentSlideTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        HistoryManager::Instance().Clear();
+        Settings::Instance().SetCustomGizmosDesign(false);
+        Zelk::Brackets::AttachmentShapeSource::SetProvider(&BoxPack);
+        tooth = SceneFixtures::AddObject(scene, Geometry::GetTypeOfToothIndex(3));
+        const Zelk::Brackets::ToothSurface crown = WedgeCrown::Crown();
+        tooth->CreateVertices(static_cast<unsigned>(crown.vertices.size()));
+        tooth->CreateFaces(static_cast<unsigned>(crown.faces.size() / 3));
+        for (std::size_t i = 0; i < crown.vertices.size(); ++i)
+            tooth->GetVertices()[i].position = crown.vertices[i];
+        for (std::size_t f = 0; f < crown.faces.size() / 3; ++f)
+            for (int k = 0; k < 3; ++k)
+                tooth->GetFaces()[f].indices[k] = crown.faces[3 * f + static_cast<std::size_t>(k)];
+        tooth->CalculateNormals();
+        tooth->CalculateBoundBoxLimits();
+        tooth->CalculateLocalAxes();
+
+        attachment = Zelk::Geometry::AttachmentsOnTeeth::CreateAttachmentObject(scene, 1000, 1);
+        attachment->SetAttachmentOf(static_cast<unsigned>(-(10 * tooth->GetType() + 1)), tooth);
+        attachment->GetObjectParameters().attachmentType = 1;
+        scene.AdoptObject(attachment);
+        tooth->GetObjectParameters().attachments.push_back(attachment);
+
+        placement = WedgeCrown::MakeBracket(1.5f);
+        placement.GetSettings().use = true;
+        placement.GetSettings().library = 1000;
+        placement.GetSettings().type = 1;
+        Zelk::Geometry::AttachmentsOnTeeth::ReseatAttachment(*tooth, *attachment, placement, false);
+        attachment->CalculateBoundBox();
+        attachment->CalculateLocalAxes();
+        scene.GetParameters().selectionIsObject = true;
+        scene.GetParameters().selectedObjectType = attachment->GetType();
+        scene.GetParameters().gizmoFlags[0] = true;
+        scene.SetAttachmentPlacementLookup(
+            [this](int code) { return code == attachment->GetType() ? &placement : nullptr; });
+    }
+    void TearDown() override
+    {
+        Zelk::Brackets::AttachmentShapeSource::SetProvider(nullptr);
+        Settings::Instance().SetCustomGizmosDesign(true);
+        HistoryManager::Instance().Clear();
+    }
+    // How far the nearest critical point of the attachment lies from the crown's outer face.
+    float Gap() const
+    {
+        Zelk::Math::Plane outer;
+        outer.SetByPoints(Point(-4, 12, 5), Point(4, 12, 5), Point(-4, 10.2f, 0));
+        Zelk::Brackets::AttachmentShape shape;
+        BoxPack(1000, 1, shape);
+        float nearest = 1e9f;
+        for (const Point& c : shape.criticalPoints)
+            nearest = std::min(nearest, static_cast<float>(std::fabs(outer.GetDistance(c * Placed()))));
+        return nearest;
+    }
+    Matrix Placed() const { return attachment->GetObjectParameters().bracket.positionMatrix; }
+    Point Origin() const { return Point() * Placed(); }
+    Point OnFirstArrow() const
+    {
+        Vector axis = attachment->GetAxis(1);
+        axis.Normalize();
+        return (attachment->GetPivot() + axis * 5.0f) * View();
+    }
+
+    Geometry scene;
+    GeometryObject* tooth = nullptr;
+    GeometryObject* attachment = nullptr;
+    ToothBracket placement;
+};
+
+} // namespace
+
+TEST_F(AttachmentSlideTest, ADragSlidesTheAttachmentOverTheToothAndOneUndoTakesItBack)
+{
+    ASSERT_LT(Gap(), 0.01f) << "seated on the outer face";
+    const Point start = Origin();
+    const float centre = placement.GetSettings().mesialDistalCenter;
+    const Point press = OnFirstArrow();
+    scene.AttachmentDragStart(View(), press);
+    ASSERT_EQ(attachment->GetSelectedAxis(), 1);
+    Point at = press;
+    for (int i = 0; i < 4; ++i) {
+        const Point next(at.x + 0.01f, at.y, at.z);
+        scene.AttachmentDrag(View(), at, next);
+        at = next;
+        EXPECT_LT(Gap(), 0.01f) << "it stays on the tooth while it slides";
+    }
+    scene.AttachmentDragFinished();
+    EXPECT_NE(placement.GetSettings().mesialDistalCenter, centre);
+    EXPECT_GT(std::fabs(Origin().x - start.x), 0.1f) << "moved along the crown's width";
+    EXPECT_LT(Gap(), 0.01f) << "seated in full at the end";
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
+
+    HistoryManager::Instance().Undo();
+    EXPECT_FLOAT_EQ(placement.GetSettings().mesialDistalCenter, centre) << "the record goes back with the object";
+    EXPECT_NEAR(Origin().x, start.x, 1e-4);
+}
+
+TEST_F(AttachmentSlideTest, MovesWithoutAHandleTakenAtThePressChangeNothing)
+{
+    const Matrix before = Placed();
+    const Point press = OnFirstArrow();
+    // No press, then a press beside every handle: the moves find nothing to slide.
+    for (bool pressed : { false, true }) {
+        SCOPED_TRACE(pressed);
+        if (pressed)
+            scene.AttachmentDragStart(View(), Point(0.95f, 0.95f, 0.0f));
+        scene.AttachmentDrag(View(), press, Point(press.x + 0.04f, press.y, press.z));
+        scene.AttachmentDragFinished();
+        EXPECT_EQ(Placed(), before);
         EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
     }
 }

@@ -2,6 +2,7 @@
 // turns pixels into camera steps; every change of the model is the scene's.
 #include "zelk/components/GLWidget.h"
 
+#include "zelk/components/AttachmentDialogCommands.h"
 #include "zelk/components/BaseViewWidget.h"
 #include "zelk/components/ViewCursors.h"
 #include "zelk/geometry/Geometry.h"
@@ -65,6 +66,13 @@ const char* GizmoCursor(int flags)
     if (flags == 4 || flags == 32)
         return "mouseleftyellow.png";
     return "mouseleft.png";
+}
+
+// The selected attachment that must stay on its tooth: it slides over it instead of moving freely.
+bool IsFixedAttachmentSelected(const Geometry::Geometry& scene)
+{
+    const Geometry::GeometryObject* selected = scene.GetSelectedGeometryObject();
+    return selected && selected->IsAttachment() && !selected->IsFreeMovementAllowed();
 }
 
 } // namespace
@@ -217,9 +225,14 @@ void GLWidget::PressLeft(const QPoint& position, const Math::Matrix& view)
 
     m_dragKind = NoDrag;
     const int objectMode = m_camera.objectMouseMode;
-    // Turning or moving what was pressed on keeps the gingiva as it is (see ObjectDragStep).
-    if (m_study && m_owner && scene && (objectMode == 1 || objectMode == 2))
-        m_pressOnSelection = scene->IsOnSelected(view, nx, ny);
+    // Turning or moving what was pressed on keeps the gingiva as it is (see ObjectDragStep); a
+    // fixed attachment takes the handle under the cursor for its slide over the tooth.
+    if (m_study && m_owner && scene && (objectMode == 1 || objectMode == 2)) {
+        if (IsFixedAttachmentSelected(*scene))
+            scene->AttachmentDragStart(view, Math::Point(nx, ny, 0.0f));
+        else
+            m_pressOnSelection = scene->IsOnSelected(view, nx, ny);
+    }
     if (m_study && m_owner && scene && objectMode >= 1 && objectMode <= 4) {
         if (m_owner->AllowsImplantGizmo() && scene->CheckMoveImplantAxis(view, nx, ny, objectMode == 1) != 0)
             m_dragKind = ImplantDrag;
@@ -460,6 +473,10 @@ void GLWidget::ObjectDragStep(const QPoint& position)
     const Math::Point last = ToNormalizedPoint(m_lastMousePosition.x(), m_lastMousePosition.y(), GetOriginDepth(view));
     const bool first = m_cameraStepPending;
     m_cameraStepPending = false;
+    if ((mode == 1 || mode == 2 || controlShift) && IsFixedAttachmentSelected(*scene)) {
+        scene->AttachmentDrag(view, last, ToNormalizedPoint(position.x(), position.y(), GetOriginDepth(view)));
+        return;
+    }
     // The gingiva goes half transparent while a selection is moved or turned, so teeth show through.
     const bool fade = (mode == 1 || mode == 2 || controlShift)
         && !(mode == 1 && !controlShift && m_pressOnSelection && scene->GetSelectedGeometryObject());
@@ -575,6 +592,15 @@ void GLWidget::mouseReleaseEvent(QMouseEvent* event)
         emit FinishVolumePointPicked(this);
     }
     if (Geometry::Geometry* scene = GetGeometry()) {
+        // An attachment that moved may spoil the aligners made for it: the user may take it back.
+        if (const Geometry::GeometryObject* selected = scene->GetSelectedGeometryObject();
+            selected && selected->IsAttachment()) {
+            const bool moved = scene->HasMovedSelection();
+            if (!selected->IsFreeMovementAllowed())
+                scene->AttachmentDragFinished();
+            if (moved)
+                AttachmentDialogCommands::WarnAttachmentModification(*scene);
+        }
         switch (m_camera.objectMouseMode) {
         case 1:
             scene->FinishSelectedRotate();

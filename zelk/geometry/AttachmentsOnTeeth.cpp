@@ -371,6 +371,29 @@ void PlaceAttachmentOnTooth(const GeometryObject* tooth, GeometryObject* attachm
     attachment->GetObjectParameters().bracket.positionMatrix = placed;
 }
 
+void ReseatAttachment(
+    const GeometryObject& tooth, GeometryObject& attachment, Brackets::ToothBracket& placement, bool keepOrientation)
+{
+    if (!placement.HasAllReferencePoints())
+        return;
+    const Brackets::BracketSettings before = placement.GetSettings();
+    const Brackets::ToothSurface surface = GetObjectSurface(tooth);
+    if (placement.IsToothMeasured())
+        placement.CalculateCrossSectionWithAxis(surface, true);
+    else
+        placement.CalculateCrossSection(surface, true, false);
+    // No cut through the tooth: the record's points stay where they were.
+    if (!placement.HasCrossSection())
+        placement.GetSettings() = before;
+    Brackets::AttachmentShape shape;
+    const Brackets::BracketSettings& s = placement.GetSettings();
+    if (Brackets::AttachmentShapeSource::GetAttachmentShape(s.library, s.type, shape))
+        PlaceAttachmentOnTooth(&tooth, &attachment, placement, shape.criticalPoints, keepOrientation);
+    const Math::Matrix placed = placement.GetPositionMatrix();
+    attachment.SetMatrix(placed);
+    attachment.GetObjectParameters().bracket.positionMatrix = placed;
+}
+
 void MakeAttachmentPlacement(
     Geometry& scene, const GeometryObject& tooth, const AttachmentChoice& choice, Brackets::ToothBracket& out)
 {

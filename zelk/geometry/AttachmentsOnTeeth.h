@@ -46,6 +46,14 @@ bool AddAttachmentToTooth(Geometry& scene, GeometryObject* tooth, GeometryObject
 void PlaceAttachmentOnTooth(const GeometryObject* tooth, GeometryObject* attachment, Brackets::ToothBracket& placement,
     const std::vector<Math::Point>& criticalPoints, bool keepOrientation);
 
+// After a handle moved the attachment's placement record: the record's position worked out again
+// on the tooth (through the measurement points on a measured tooth), then the attachment seated on
+// it by its pack's critical points, only along its direction while keepOrientation (a drag), in
+// full otherwise (the drag's end). A record whose cut meets no tooth keeps its points. The
+// attachment is drawn where the record puts it in any case.
+void ReseatAttachment(
+    const GeometryObject& tooth, GeometryObject& attachment, Brackets::ToothBracket& placement, bool keepOrientation);
+
 // What the attachment dialog shows and gives back.
 struct AttachmentChoice {
     bool remove = false;

@@ -1,7 +1,13 @@
 #include "zelk/geometry/Geometry.h"
 
+#include "zelk/brackets/HistoryCommandAttachmentPlacement.h"
 #include "zelk/brackets/ToothBracket.h"
+#include "zelk/geometry/AttachmentsOnTeeth.h"
 #include "zelk/geometry/GeometryObject.h"
+#include "zelk/history/HistoryManager.h"
+#include "zelk/history/HistorySet.h"
+
+#include <memory>
 
 namespace Zelk::Geometry {
 
@@ -44,11 +50,17 @@ void Geometry::AttachmentDragStart(const Math::Matrix& view, const Math::Point& 
     const Math::Matrix m = GetPickMatrix(view, tooth);
     const int handle = attachment->HitTestAttachmentHandles(m, screenPoint, 1);
     attachment->SetSelectedAxis(handle);
+    Brackets::ToothBracket* placement = GetAttachmentPlacement(attachment);
     if (IsSlidingHandle(handle)) {
         attachment->SetDragging(true);
-        attachment->AddToHistory(nullptr);
+        // One step for the whole drag: the object and the study's record of where it sits.
+        auto set = std::make_unique<History::HistorySet>();
+        attachment->AddToHistory(set.get());
+        if (placement)
+            set->AddCommand(new History::Brackets::HistoryCommandAttachmentPlacement(set.get(), *placement));
+        History::HistoryManager::Instance().AddHistorySet(set.release());
     }
-    if (Brackets::ToothBracket* placement = GetAttachmentPlacement(attachment))
+    if (placement)
         placement->SetActiveHandle(handle);
 }
 
@@ -63,8 +75,11 @@ void Geometry::AttachmentDrag(const Math::Matrix& view, const Math::Point& from,
         return;
     Math::Matrix m = GetPickMatrix(view, tooth);
     m.Multiply(tooth->GetModelMatrix());
-    // The object's undo state was recorded at the press: the placement records nothing here.
-    placement->DragHandle(m, from, to, false, IsTeethOnWire(), true);
+    // Only the handle the press took moves it, and that press recorded the undo step.
+    if (placement->DragHandle(m, from, to, false, IsTeethOnWire(), true)) {
+        m_moved = true;
+        AttachmentsOnTeeth::ReseatAttachment(*tooth, *attachment, *placement, true);
+    }
     PlaceAttachmentByPlacement(*attachment, *placement);
 }
 
@@ -75,10 +90,17 @@ void Geometry::AttachmentDragFinished()
     if (!GetDraggedAttachment(attachment, tooth))
         return;
     Brackets::ToothBracket* placement = GetAttachmentPlacement(attachment);
-    const bool moved = placement && placement->FinishDrag();
+    const bool finished = placement && placement->FinishDrag();
+    const bool moved = placement && (finished || m_moved);
+    m_moved = false;
     attachment->SetSelectedAxis(Moveable::HandleNone);
     attachment->ResetDragMarks();
+    // No handle stays taken for a later move without a press.
+    if (placement)
+        placement->SetActiveHandle(Moveable::HandleNone);
     if (moved) {
+        // Seated in full once the mouse lets go.
+        AttachmentsOnTeeth::ReseatAttachment(*tooth, *attachment, *placement, false);
         PlaceAttachmentByPlacement(*attachment, *placement);
         NotifyModified();
     }
