@@ -36,6 +36,7 @@ using Zelk::Math::Matrix;
 using Zelk::Math::Point;
 namespace Attach = Zelk::Geometry::AttachmentsOnTeeth;
 namespace Dialogs = Zelk::Components::AttachmentDialogCommands;
+using Settings = Zelk::ApplicationSettings::ApplicationSettings;
 
 namespace {
 
@@ -65,6 +66,7 @@ protected:
     }
     void TearDown() override
     {
+        Settings::Instance().SetCustomGizmosDesign(true);
         Zelk::Utils::KeyboardState::Instance().SetPressed(Qt::Key_Alt, false);
         Dialogs::SetDialog(nullptr);
         Zelk::Brackets::AttachmentShapeSource::SetProvider(nullptr);
@@ -318,4 +320,108 @@ TEST_F(GLWidgetEditInputTest, RightClickOnAnArchToothSetsItsStripping)
     HistoryManager::Instance().Undo();
     EXPECT_FLOAT_EQ(curve.GetToothValue(kTooth, 1), 0.0f) << "undo takes the distal stripping back";
     EXPECT_FLOAT_EQ(curve.GetToothValue(kTooth, 2), -0.5f);
+}
+
+TEST_F(GLWidgetEditInputTest, AltWheelOverAHandleMovesOrTurnsTheSelection)
+{
+    scene->SetManipulatorSwitch(1, true);
+    scene->SelectGeometryItemById(kTooth);
+    // The handles take their size from the settings when the view draws them.
+    view->repaint();
+    struct Row {
+        const char* name;
+        int mode;
+        bool ring;
+    };
+    const Row rows[] = {
+        { "move mode, over an arrow", 2, false },
+        { "turn mode, over a ring", 1, true },
+    };
+    Zelk::Utils::KeyboardState& keys = Zelk::Utils::KeyboardState::Instance();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        view->SetObjectMouseMode(row.mode, false);
+        Matrix m;
+        view->GetViewMatrix(m, true, true, true);
+        QPoint at(-1, -1);
+        for (int y = 0; y < 201 && at.x() < 0; ++y)
+            for (int x = 0; x < 201 && at.x() < 0; ++x) {
+                float nx = 0, ny = 0;
+                view->ToNormalized(x, y, nx, ny);
+                const int handle = scene->CheckMoveSelectionAxis(m, nx, ny, row.mode == 1, false);
+                const bool ring = handle == 8 || handle == 16 || handle == 32;
+                const bool arrow = handle == 1 || handle == 2 || handle == 4;
+                if (row.ring ? ring : arrow)
+                    at = QPoint(x, y);
+            }
+        ASSERT_GE(at.x(), 0) << "the handle is drawn somewhere in the view";
+        const Matrix before = tooth->GetObjectParameters().transformation;
+        const float zoom = view->GetCameraState().zoom;
+        const int steps = Steps();
+        keys.SetPressed(Qt::Key_Alt, true);
+        QWheelEvent wheel(QPointF(at), QPointF(view->mapToGlobal(at)), QPoint(), QPoint(0, 240), Qt::NoButton,
+            Qt::AltModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(view, &wheel);
+        keys.SetPressed(Qt::Key_Alt, false);
+        const Matrix after = tooth->GetObjectParameters().transformation;
+        bool changed = false;
+        for (int i = 0; i < 16; ++i)
+            changed = changed || std::fabs(after.m[i] - before.m[i]) > 1e-6;
+        EXPECT_TRUE(changed) << "the tooth moved or turned";
+        EXPECT_FLOAT_EQ(view->GetCameraState().zoom, zoom) << "the wheel did not zoom";
+        EXPECT_GT(Steps(), steps) << "the step can be undone";
+        HistoryManager::Instance().Undo();
+    }
+}
+
+TEST_F(GLWidgetEditInputTest, TurningFromAPressOnTheSelectionKeepsTheGingiva)
+{
+    // The classic rings run all round, so one of them crosses the tooth on the screen.
+    Settings::Instance().SetCustomGizmosDesign(false);
+    scene->SetManipulatorSwitch(1, true);
+    scene->SelectGeometryItemById(kTooth);
+    // The study came with the turn mode on; choosing it again would turn it off.
+    if (view->GetCameraState().objectMouseMode != 1)
+        view->SetObjectMouseMode(1, false);
+    view->repaint();
+    // A ring pixel over the tooth and one beside it.
+    Matrix m;
+    view->GetViewMatrix(m, true, true, true);
+    QPoint onTooth(-1, -1), beside(-1, -1);
+    for (int y = 0; y < 201; ++y)
+        for (int x = 0; x < 201; ++x) {
+            float nx = 0, ny = 0;
+            view->ToNormalized(x, y, nx, ny);
+            const int handle = scene->CheckMoveSelectionAxis(m, nx, ny, true, false);
+            if (handle != 8 && handle != 16 && handle != 32)
+                continue;
+            (scene->IsOnSelected(m, nx, ny) ? onTooth : beside) = QPoint(x, y);
+        }
+    ASSERT_GE(onTooth.x(), 0);
+    ASSERT_GE(beside.x(), 0);
+    struct Row {
+        const char* name;
+        QPoint press;
+        float alphaWhileTurned;
+    };
+    const Row rows[] = {
+        { "pressed on a ring over the selected tooth", onTooth, 0.8f },
+        { "pressed on a ring beside the tooth", beside, 0.5f },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        // The undone turn of the row before is drawn again, handles and all.
+        view->repaint();
+        gingiva->GetObjectParameters().color.a = 0.8f;
+        QMouseEvent press(QEvent::MouseButtonPress, row.press, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent move(QEvent::MouseMove, row.press + QPoint(3, 2), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent release(
+            QEvent::MouseButtonRelease, row.press + QPoint(3, 2), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(view, &press);
+        QApplication::sendEvent(view, &move);
+        EXPECT_FLOAT_EQ(gingiva->GetObjectParameters().color.a, row.alphaWhileTurned);
+        QApplication::sendEvent(view, &release);
+        EXPECT_FLOAT_EQ(gingiva->GetObjectParameters().color.a, 0.8f);
+        HistoryManager::Instance().Undo();
+    }
 }
