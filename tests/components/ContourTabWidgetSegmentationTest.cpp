@@ -63,20 +63,25 @@ protected:
     // which the clipping needs.
     void OpenAtLowerConeStep(float papilla, const std::vector<int>& withBracket)
     {
+        OpenAt(6, 3, papilla, withBracket);
+    }
+    // The same at any step and model state; no teeth listed: no contours either.
+    void OpenAt(int step, int modelState, float papilla, const std::vector<int>& withBracket)
+    {
         m_tab.reset();
         HistoryManager::Instance().Clear();
         m_study = std::make_unique<Zelk::Studies::Study>(true);
         Scene().SetSetupCopy(true);
         Zelk::Geometry::GeometryObject* jaw = SceneFixtures::AddObject(Scene(), SegmentationJaw::kLowerJaw);
         SegmentationJaw::FillJaw(*jaw, papilla);
-        for (int c = 0; c < 3; ++c) {
+        for (int c = 0; c < 3 && !withBracket.empty(); ++c) {
             const int tooth = SegmentationJaw::kTeeth[c];
             const bool bracket
                 = std::find(withBracket.begin(), withBracket.end(), tooth) != withBracket.end();
             SegmentationJaw::AddTooth(Scene(), *jaw, tooth, SegmentationJaw::kCrowns[c], bracket);
         }
-        Scene().GetParameters().modelState = 3;
-        Scene().GetParameters().contourStep = 6;
+        Scene().GetParameters().modelState = modelState;
+        Scene().GetParameters().contourStep = step;
         m_tab = std::make_unique<ContourTabWidget>(
             QStringLiteral("Teeth Segmentation"), nullptr, Qt::WindowFlags());
         m_tab->SetStudy(m_study.get());
@@ -85,9 +90,11 @@ protected:
     {
         return m_tab->findChild<QPushButton*>(QStringLiteral("NextStepButton%1").arg(number));
     }
-    // Clicks the step's button with the boxes answered; the watch ends when the click returns.
+    // Refreshes the tab as the main window does after every change, then clicks the step's button
+    // with the boxes answered; the watch ends when the click returns.
     ShownBoxes ClickNext(int number)
     {
+        m_tab->SetStudy(m_study.get());
         ShownBoxes shown;
         const auto watching = std::make_shared<bool>(true);
         AnswerBoxes(&shown, watching);
@@ -151,6 +158,42 @@ TEST_F(ContourTabSegmentation, TheConeStepNamesTheTeethToLookAt)
         EXPECT_EQ(Scene().GetModelState(), row.stateAfter);
         EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), row.undoSteps);
     }
+}
+
+// Contours only on the lower teeth: the wizard skips the upper steps on its way to separate teeth,
+// one undo step each.
+TEST_F(ContourTabSegmentation, LowerContoursOnlyWalkTheLowerSteps)
+{
+    OpenAt(2, 2, 0.0f, { k42, k41, k31 });
+    const int steps[] = { 4, 6, 7 };
+    int undoSteps = 0;
+    for (int expected : steps) {
+        const int from = Scene().GetContourStep();
+        SCOPED_TRACE(from);
+        EXPECT_EQ(ClickNext(from).count, 0);
+        EXPECT_EQ(Scene().GetContourStep(), expected);
+        EXPECT_GT(HistoryManager::Instance().GetUndoCount(), undoSteps);
+        undoSteps = HistoryManager::Instance().GetUndoCount();
+    }
+    EXPECT_EQ(Scene().GetModelState(), 5);
+    EXPECT_NE(Scene().GetGeometryObjectOfType(Zelk::Geometry::Geometry::GetTypeOfToothIndex(k31)), nullptr);
+}
+
+TEST_F(ContourTabSegmentation, PickingStepsWithoutContours)
+{
+    // The upper points lead to the lower ones.
+    OpenAt(1, 2, 0.0f, {});
+    EXPECT_EQ(ClickNext(1).count, 0);
+    EXPECT_EQ(Scene().GetContourStep(), 2);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
+
+    // No contour at all: said, and nothing changes.
+    const ShownBoxes shown = ClickNext(2);
+    EXPECT_EQ(shown.count, 1);
+    EXPECT_EQ(shown.title, QStringLiteral("No contours"));
+    EXPECT_EQ(shown.text, QStringLiteral("Please define at least one contour"));
+    EXPECT_EQ(Scene().GetContourStep(), 2);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
 }
 
 } // namespace
