@@ -403,15 +403,6 @@ TEST_F(SetupButtons, ArchButtonsMakeTheirStagesAndNothingWithoutAStudy)
 
 namespace {
 
-// Library 1000: a small box of every size.
-bool BoxPack(int library, int, Zelk::Brackets::AttachmentShape& out)
-{
-    if (library != 1000)
-        return false;
-    ZelkTest::FillBoxAttachment(out);
-    return true;
-}
-
 Zelk::Geometry::GeometryObject* AddTooth(Zelk::Geometry::Geometry& scene, int index, const wchar_t* name)
 {
     auto* tooth = new Zelk::Geometry::GeometryObject(&scene, false, &scene);
@@ -428,7 +419,7 @@ Zelk::Geometry::GeometryObject* AddTooth(Zelk::Geometry::Geometry& scene, int in
 TEST_F(ContourTab, TheAttachmentButtonPutsALibraryAttachmentOnTheChosenTooth)
 {
     namespace Attach = Zelk::Geometry::AttachmentsOnTeeth;
-    Zelk::Brackets::AttachmentShapeSource::SetProvider(&BoxPack);
+    Zelk::Brackets::AttachmentShapeSource::SetProvider(&ZelkTest::BoxAttachmentPack);
     // The user picks an attachment of kind other: on this path a point of pressure.
     Zelk::Components::AttachmentDialogCommands::SetDialog([](Attach::AttachmentChoice& choice, bool edit) {
         EXPECT_FALSE(edit);

@@ -32,16 +32,6 @@ namespace Dialogs = Zelk::Components::AttachmentDialogCommands;
 
 namespace {
 
-// Library 1000: the box attachment of every size, seated by the corners of its base.
-bool BoxPack(int library, int, Zelk::Brackets::AttachmentShape& out)
-{
-    if (library != 1000)
-        return false;
-    ZelkTest::FillBoxAttachment(out);
-    out.criticalPoints = { Point(0, -0.5f, -0.5f), Point(0, 0.5f, -0.5f), Point(0, 0.5f, 0.5f), Point(0, -0.5f, 0.5f) };
-    return true;
-}
-
 // The wedge crown as tooth 3 (an upper one) with its bracket and the upper gingiva beside it, seen
 // from the front in a 201 x 201 view; a classic box attachment added to it through the study,
 // seated on the crown and selected; the teeth-segmentation tab shown.
@@ -49,7 +39,7 @@ class GLWidgetAttachmentDragTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Zelk::Brackets::AttachmentShapeSource::SetProvider(&BoxPack);
+        Zelk::Brackets::AttachmentShapeSource::SetProvider(&ZelkTest::SeatedBoxAttachmentPack);
         scene = m_study.GetGeometry(0);
         tooth = new GeometryObject(scene, false, scene);
         scene->AdoptObject(tooth);

@@ -40,15 +40,6 @@ using Settings = Zelk::ApplicationSettings::ApplicationSettings;
 
 namespace {
 
-// Library 1000: a small box of every size.
-bool TestPack(int library, int /*size*/, Zelk::Brackets::AttachmentShape& out)
-{
-    if (library != 1000)
-        return false;
-    ZelkTest::FillBoxAttachment(out);
-    return true;
-}
-
 // Tooth 21 as a red box of edge 10 at the origin and the upper gingiva beside it, seen from the
 // front in a 201 x 201 view.
 class GLWidgetEditInputTest : public ::testing::Test {
@@ -117,7 +108,7 @@ TEST_F(GLWidgetEditInputTest, ObjectDragFadesTheGingivaAndTheReleaseRestoresIt)
 
 TEST_F(GLWidgetEditInputTest, DoubleClickOnAToothAddsAnAttachmentThroughTheDialog)
 {
-    Zelk::Brackets::AttachmentShapeSource::SetProvider(&TestPack);
+    Zelk::Brackets::AttachmentShapeSource::SetProvider(&ZelkTest::BoxAttachmentPack);
     int asked = 0;
     Dialogs::SetDialog([&asked](Attach::AttachmentChoice& choice, bool edit) {
         ++asked;

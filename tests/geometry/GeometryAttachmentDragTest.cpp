@@ -151,16 +151,6 @@ TEST_F(AttachmentDragTest, NothingHappensWithoutASelectedAttachmentOnATooth)
 
 namespace {
 
-// The box attachment of every size, seated by the corners of its base.
-bool BoxPack(int library, int, Zelk::Brackets::AttachmentShape& out)
-{
-    if (library != 1000)
-        return false;
-    ZelkTest::FillBoxAttachment(out);
-    out.criticalPoints = { Point(0, -0.5f, -0.5f), Point(0, 0.5f, -0.5f), Point(0, 0.5f, 0.5f), Point(0, -0.5f, 0.5f) };
-    return true;
-}
-
 // The wedge crown as tooth 3 with a box attachment seated on its outer face, selected; its
 // placement starts from the crown's bracket at 1.5 from the edge.
 class AttachmentSlideTest : public ::testing::Test {
@@ -169,7 +159,7 @@ protected:
     {
         HistoryManager::Instance().Clear();
         Settings::Instance().SetCustomGizmosDesign(false);
-        Zelk::Brackets::AttachmentShapeSource::SetProvider(&BoxPack);
+        Zelk::Brackets::AttachmentShapeSource::SetProvider(&ZelkTest::SeatedBoxAttachmentPack);
         tooth = SceneFixtures::AddObject(scene, Geometry::GetTypeOfToothIndex(3));
         const Zelk::Brackets::ToothSurface crown = WedgeCrown::Crown();
         tooth->CreateVertices(static_cast<unsigned>(crown.vertices.size()));
@@ -214,7 +204,7 @@ protected:
         Zelk::Math::Plane outer;
         outer.SetByPoints(Point(-4, 12, 5), Point(4, 12, 5), Point(-4, 10.2f, 0));
         Zelk::Brackets::AttachmentShape shape;
-        BoxPack(1000, 1, shape);
+        ZelkTest::SeatedBoxAttachmentPack(1000, 1, shape);
         float nearest = 1e9f;
         for (const Point& c : shape.criticalPoints)
             nearest = std::min(nearest, static_cast<float>(std::fabs(outer.GetDistance(c * Placed()))));

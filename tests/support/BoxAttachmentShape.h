@@ -13,4 +13,23 @@ inline void FillBoxAttachment(Zelk::Brackets::AttachmentShape& out)
         3, 7, 1, 7, 5 };
 }
 
+// Library 1000 hands out the box for every size; the other libraries have nothing.
+inline bool BoxAttachmentPack(int library, int /*size*/, Zelk::Brackets::AttachmentShape& out)
+{
+    if (library != 1000)
+        return false;
+    FillBoxAttachment(out);
+    return true;
+}
+
+// The same box, seated by the four corners of its base.
+inline bool SeatedBoxAttachmentPack(int library, int size, Zelk::Brackets::AttachmentShape& out)
+{
+    if (!BoxAttachmentPack(library, size, out))
+        return false;
+    using Zelk::Math::Point;
+    out.criticalPoints = { Point(0, -0.5f, -0.5f), Point(0, 0.5f, -0.5f), Point(0, 0.5f, 0.5f), Point(0, -0.5f, 0.5f) };
+    return true;
+}
+
 } // namespace ZelkTest
