@@ -57,6 +57,68 @@ function(zelk_add_plugin target)
   zelk_apply_warnings(${target})
 endfunction()
 
+# Test files whose file-local names clash with those of another file of their program compile
+# alone in a batched build.
+set(ZELK_UNITY_ALONE
+  tests/contours/ContourCreationRunTest.cpp
+  tests/contours/ToothContourClipPreparationTest.cpp
+  tests/contours/ToothContourClipTest.cpp
+  tests/contours/ToothContourCrownTest.cpp
+  tests/contours/ToothContourEditsTest.cpp
+  tests/contours/ToothContourPathsTest.cpp
+  tests/contours/ToothContourPickingTest.cpp
+  tests/contours/ToothContourShapingTest.cpp
+  tests/contours/ToothContourSideTest.cpp
+  tests/ftp/FtpHandlerTest.cpp
+  tests/ftp/TransferThreadTest.cpp
+  tests/geometry/ContactMapsTest.cpp
+  tests/geometry/GeometryAddTest.cpp
+  tests/geometry/GeometryJobCreateDrillGuideTest.cpp
+  tests/geometry/GeometryJobLibraryToAllMotionTest.cpp
+  tests/geometry/GeometryObjectDrawGLTest.cpp
+  tests/geometry/GeometryObjectIndirectMatrixTest.cpp
+  tests/geometry/GeometryObjectMatricesTest.cpp
+  tests/geometry/GeometryPickingTest.cpp
+  tests/geometry/GeometryRemoveTest.cpp
+  tests/geometry/GeometrySelectAtTest.cpp
+  tests/geometry/GeometrySelectionTest.cpp
+  tests/geometry/GeometryTemporaryLayoutTest.cpp
+  tests/geometry/MoveableEditTest.cpp
+  tests/geometry/ObjImporterTest.cpp
+  tests/geometry/PictureNoteCommandsTest.cpp
+  tests/geometry/PlyImporterTest.cpp
+  tests/geometry/TeethMovementRangesTest.cpp
+  tests/geometry/VRMLImporterTest.cpp
+  tests/layers/DicomHostileInputTest.cpp
+  tests/layers/LayerContainerPanoramicTest.cpp
+  tests/layers/LayerContainerSectionsTest.cpp
+  tests/layers/LayerMaskContainerTest.cpp
+  tests/math/FloatMatrixTest.cpp
+  tests/math/PlaneSquareTest.cpp
+  tests/measurements/CustomPlaneEditsTest.cpp
+  tests/measurements/GuideLineTest.cpp
+  tests/measurements/MacroProgramsTest.cpp
+  tests/measurements/MeasurementEditsTest.cpp
+  tests/measurements/MeasurementKindsTest.cpp
+  tests/measurements/MeasurementOcclusionTest.cpp
+  tests/measurements/MeasurementPicksTest.cpp
+  tests/measurements/MeasurementRemovalTest.cpp
+  tests/measurements/ToothMeasurementSetsTest.cpp
+  tests/mesh/BaseTest.cpp
+  tests/mesh/PlaneClipTest.cpp
+  tests/meshlib/MeshCleaningTest.cpp
+  tests/meshlib/MeshMeasuresTest.cpp
+  tests/meshlib/PlaneTest.cpp
+  tests/studies/StudyArchChunksTest.cpp
+  tests/studies/StudyFileTest.cpp
+  tests/studies/StudyReaderFuzzTarget.cpp
+  tests/studies/StudySegmentationChunksTest.cpp
+  tests/utils/EmailIUtilsTest.cpp
+  tests/utils/FileUtilsTest.cpp
+  tests/vexaplan/MainWindowModelAssemblyTest.cpp
+  tests/vexaplan/StartedProgramFrameTest.cpp
+)
+
 # zelk_add_test(<target> SOURCES ... [LIBS ...] [GL])
 # GL tests run on the xcb platform under Xvfb with Mesa's software renderer and carry the label "gl";
 # the others run on the offscreen platform.
@@ -66,6 +128,19 @@ function(zelk_add_test target)
   target_link_libraries(${target} PRIVATE ${ARG_LIBS} zelk_test_support GTest::gtest GTest::gmock)
   target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
   set_target_properties(${target} PROPERTIES AUTOMOC ON RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests-bin)
+  if(ZELK_UNITY_TESTS)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+    # GCC takes each included test file for a header and warns about its file-local fixtures.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+      target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+    endif()
+    foreach(source IN LISTS ARG_SOURCES)
+      file(RELATIVE_PATH path ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/${source})
+      if(path IN_LIST ZELK_UNITY_ALONE)
+        set_source_files_properties(${source} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+      endif()
+    endforeach()
+  endif()
   zelk_apply_warnings(${target})
   zelk_apply_test_flags(${target})
   zelk_use_test_pch(${target})

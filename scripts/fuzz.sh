@@ -26,8 +26,11 @@ for entry in "${TARGETS[@]}"; do
 done
 
 ZELK_TARGETS="${tests[*]}" "$ROOT/scripts/build.sh" "$TESTS_DIR" Release
+# -O1 with line tables only: the reports keep their lines, and this second build of the libraries
+# spends less time in the optimiser and the debug-information writer.
 CC=clang CXX=clang++ ZELK_TARGETS="${fuzzers[*]}" "$ROOT/scripts/build.sh" "$FUZZ_DIR" RelWithDebInfo \
-  -DZELK_FUZZ=ON -DZELK_SANITIZE=ON -DZELK_BUILD_BENCH=OFF
+  -DZELK_FUZZ=ON -DZELK_SANITIZE=ON -DZELK_BUILD_BENCH=OFF \
+  "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -gline-tables-only -DNDEBUG" "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O1 -gline-tables-only -DNDEBUG"
 
 rm -rf "$SEEDS"
 mkdir -p "$SEEDS"
