@@ -1,6 +1,7 @@
 #include "ViewFixtures.h"
 
 #include "brackets/WedgeCrown.h"
+#include "geometry/SceneFixtures.h"
 #include "support/BoxAttachmentShape.h"
 #include "zelk/brackets/AttachmentShapeSource.h"
 #include "zelk/brackets/ToothBracket.h"
@@ -44,16 +45,7 @@ protected:
         tooth = new GeometryObject(scene, false, scene);
         scene->AdoptObject(tooth);
         tooth->SetType(static_cast<unsigned>(Zelk::Geometry::Geometry::GetTypeOfToothIndex(kToothIndex)));
-        const Zelk::Brackets::ToothSurface crown = WedgeCrown::Crown();
-        tooth->CreateVertices(static_cast<unsigned>(crown.vertices.size()));
-        tooth->CreateFaces(static_cast<unsigned>(crown.faces.size() / 3));
-        for (std::size_t i = 0; i < crown.vertices.size(); ++i)
-            tooth->GetVertices()[i].position = crown.vertices[i];
-        for (std::size_t f = 0; f < crown.faces.size() / 3; ++f)
-            for (int k = 0; k < 3; ++k)
-                tooth->GetFaces()[f].indices[k] = crown.faces[3 * f + static_cast<std::size_t>(k)];
-        tooth->CalculateNormals();
-        tooth->CalculateBoundBoxLimits();
+        SceneFixtures::FillSurface(*tooth, WedgeCrown::Crown());
         tooth->GetObjectParameters().color = Zelk::Geometry::Color(1, 0, 0, 1);
         scene->SetToothBracket(kToothIndex, std::make_unique<ToothBracket>(WedgeCrown::MakeBracket(1.5f)));
         // The gingiva beside it widens the view to show the attachment's handles whole.

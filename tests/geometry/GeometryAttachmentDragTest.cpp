@@ -35,6 +35,14 @@ Matrix View()
     return view;
 }
 
+// Halfway along the attachment's first arrow, on the screen.
+Point OnFirstArrowOf(const GeometryObject& attachment)
+{
+    Vector axis = attachment.GetAxis(1);
+    axis.Normalize();
+    return (attachment.GetPivot() + axis * 5.0f) * View();
+}
+
 // A tooth with a fixed attachment on it, selected; its placement record is handed out by code.
 class AttachmentDragTest : public ::testing::Test {
 protected:
@@ -73,13 +81,7 @@ protected:
         Settings::Instance().SetCustomGizmosDesign(true);
         HistoryManager::Instance().Clear();
     }
-    // Halfway along the attachment's first arrow, on the screen.
-    Point OnFirstArrow() const
-    {
-        Vector axis = attachment->GetAxis(1);
-        axis.Normalize();
-        return (attachment->GetPivot() + axis * 5.0f) * View();
-    }
+    Point OnFirstArrow() const { return OnFirstArrowOf(*attachment); }
 
     Geometry scene;
     GeometryObject* tooth = nullptr;
@@ -161,16 +163,7 @@ protected:
         Settings::Instance().SetCustomGizmosDesign(false);
         Zelk::Brackets::AttachmentShapeSource::SetProvider(&ZelkTest::SeatedBoxAttachmentPack);
         tooth = SceneFixtures::AddObject(scene, Geometry::GetTypeOfToothIndex(3));
-        const Zelk::Brackets::ToothSurface crown = WedgeCrown::Crown();
-        tooth->CreateVertices(static_cast<unsigned>(crown.vertices.size()));
-        tooth->CreateFaces(static_cast<unsigned>(crown.faces.size() / 3));
-        for (std::size_t i = 0; i < crown.vertices.size(); ++i)
-            tooth->GetVertices()[i].position = crown.vertices[i];
-        for (std::size_t f = 0; f < crown.faces.size() / 3; ++f)
-            for (int k = 0; k < 3; ++k)
-                tooth->GetFaces()[f].indices[k] = crown.faces[3 * f + static_cast<std::size_t>(k)];
-        tooth->CalculateNormals();
-        tooth->CalculateBoundBoxLimits();
+        SceneFixtures::FillSurface(*tooth, WedgeCrown::Crown());
         tooth->CalculateLocalAxes();
 
         attachment = Zelk::Geometry::AttachmentsOnTeeth::CreateAttachmentObject(scene, 1000, 1);
@@ -212,12 +205,7 @@ protected:
     }
     Matrix Placed() const { return attachment->GetObjectParameters().bracket.positionMatrix; }
     Point Origin() const { return Point() * Placed(); }
-    Point OnFirstArrow() const
-    {
-        Vector axis = attachment->GetAxis(1);
-        axis.Normalize();
-        return (attachment->GetPivot() + axis * 5.0f) * View();
-    }
+    Point OnFirstArrow() const { return OnFirstArrowOf(*attachment); }
 
     Geometry scene;
     GeometryObject* tooth = nullptr;

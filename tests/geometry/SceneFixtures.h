@@ -1,5 +1,6 @@
 #pragma once
 
+#include "zelk/brackets/ToothSurface.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "NullGeometryObserver.h"
@@ -16,6 +17,20 @@ namespace SceneFixtures {
 using Zelk::Geometry::Geometry;
 using Zelk::Geometry::GeometryObject;
 using Zelk::Math::Point;
+
+// The object's mesh made from a surface's vertices and faces, with its normals and bounding box.
+inline void FillSurface(GeometryObject& object, const Zelk::Brackets::ToothSurface& surface)
+{
+    object.CreateVertices(static_cast<unsigned>(surface.vertices.size()));
+    object.CreateFaces(static_cast<unsigned>(surface.faces.size() / 3));
+    for (std::size_t i = 0; i < surface.vertices.size(); ++i)
+        object.GetVertices()[i].position = surface.vertices[i];
+    for (std::size_t f = 0; f < surface.faces.size() / 3; ++f)
+        for (int k = 0; k < 3; ++k)
+            object.GetFaces()[f].indices[k] = surface.faces[3 * f + static_cast<std::size_t>(k)];
+    object.CalculateNormals();
+    object.CalculateBoundBoxLimits();
+}
 
 // Closed cube of edge 2 * h around c, faces wound outward.
 inline void FillCube(GeometryObject& object, float h, const Point& c)
