@@ -107,3 +107,18 @@ TEST(ChunkReaderTest, FixedTextEndsAtZeroAndFillsField)
     EXPECT_EQ(second, L"ABCD");
     EXPECT_FALSE(in.ReadFixedLocalText(1, first));
 }
+
+TEST(ChunkReaderTest, ViewPointsIntoPayloadAndStopsAtItsEnd)
+{
+    const std::string payload = "abcdefgh";
+    ChunkInput in(payload.data(), payload.size());
+    std::uint8_t first = 0;
+    ASSERT_TRUE(in.ReadU8(first));
+    const char* view = in.ReadView(4);
+    ASSERT_EQ(view, payload.data() + 1);
+    EXPECT_EQ(in.GetConsumed(), 5u);
+    EXPECT_NE(in.ReadView(0), nullptr);
+    EXPECT_EQ(in.ReadView(4), nullptr); // three bytes remain
+    EXPECT_FALSE(in.IsGood());
+    EXPECT_EQ(in.ReadView(1), nullptr); // a failed stream stays failed
+}

@@ -19,8 +19,12 @@
 #include <cstdio>
 #include <cstring>
 #include <new>
+#include <type_traits>
 
 namespace Zelk::Geometry {
+
+static_assert(std::is_trivially_destructible_v<RenderableVertex> && std::is_trivially_destructible_v<RenderableFace>,
+    "the mesh arrays are freed without destructors");
 
 namespace {
 
@@ -78,23 +82,29 @@ int Renderable::GetType() const
     return 0;
 }
 
-bool Renderable::CreateVertices(unsigned count)
+RenderableVertex* Renderable::ReplaceVertexArray(unsigned count)
 {
     InvalidatePickTree();
     m_vertices.reset();
     m_vertexCount = 0;
     m_vertexCapacity = 0;
     if (count == 0)
-        return true;
-    RenderableVertex* vertices = new (std::nothrow) RenderableVertex[count];
+        return nullptr;
+    auto* vertices = static_cast<RenderableVertex*>(
+        Utils::AllocateLargeBlock(std::size_t(count) * sizeof(RenderableVertex)));
     if (!vertices) {
         Utils::Log("Renderable::CreateVertices memory error [%d]", static_cast<int>(count));
-        return false;
+        return nullptr;
     }
     m_vertices.reset(vertices);
     m_vertexCount = count;
     m_vertexCapacity = count;
-    return true;
+    return vertices;
+}
+
+bool Renderable::CreateVertices(unsigned count)
+{
+    return CreateVerticesFrom(count, [](unsigned) { return RenderableVertex(); });
 }
 
 bool Renderable::ResizeVertices(unsigned count)
@@ -106,24 +116,29 @@ bool Renderable::ResizeVertices(unsigned count)
     return true;
 }
 
-bool Renderable::CreateFaces(unsigned count)
+RenderableFace* Renderable::ReplaceFaceArray(unsigned count)
 {
     InvalidatePickTree();
     if (count == 0) {
         m_faces.reset();
         m_faceCount = 0;
         m_faceCapacity = 0;
-        return true;
+        return nullptr;
     }
-    RenderableFace* faces = new (std::nothrow) RenderableFace[count];
+    auto* faces = static_cast<RenderableFace*>(Utils::AllocateLargeBlock(std::size_t(count) * sizeof(RenderableFace)));
     if (!faces) {
         Utils::Log("Renderable::CreateFaces memory error [%d]", static_cast<int>(count));
-        return false;
+        return nullptr;
     }
     m_faces.reset(faces);
     m_faceCount = count;
     m_faceCapacity = count;
-    return true;
+    return faces;
+}
+
+bool Renderable::CreateFaces(unsigned count)
+{
+    return CreateFacesFrom(count, [](unsigned) { return RenderableFace(); });
 }
 
 bool Renderable::ResizeFaces(unsigned count)

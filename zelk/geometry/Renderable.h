@@ -4,10 +4,12 @@
 #include "zelk/geometry/RenderableTextureCoordinates.h"
 #include "zelk/math/Matrix.h"
 #include "zelk/math/RenderableVertex.h"
+#include "zelk/utils/LargeBlock.h"
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -58,6 +60,12 @@ public:
     // page faults of a new one.
     bool ResizeVertices(unsigned count);
     bool ResizeFaces(unsigned count);
+    // As CreateVertices and CreateFaces, with element i made by make(i) as the new array is filled:
+    // one pass over a large array instead of two. make must not throw.
+    template <class Make>
+    bool CreateVerticesFrom(unsigned count, Make make);
+    template <class Make>
+    bool CreateFacesFrom(unsigned count, Make make);
 
     unsigned GetVertexCount() const { return m_vertexCount; }
     unsigned GetFaceCount() const { return m_faceCount; }
@@ -91,13 +99,18 @@ public:
     void InvalidatePickTree();
 
 private:
+    // The new array, not yet constructed; null on failure (logged) and when count is 0.
+    RenderableVertex* ReplaceVertexArray(unsigned count);
+    RenderableFace* ReplaceFaceArray(unsigned count);
+
     unsigned m_vertexCount = 0;
     unsigned m_vertexCapacity = 0;
     unsigned m_faceCount = 0;
     unsigned m_faceCapacity = 0;
     unsigned m_textureCoordinateCount = 0;
-    std::unique_ptr<RenderableVertex[]> m_vertices;
-    std::unique_ptr<RenderableFace[]> m_faces;
+    // Large blocks: both records are trivially destructible.
+    Utils::LargeArray<RenderableVertex> m_vertices;
+    Utils::LargeArray<RenderableFace> m_faces;
     std::unique_ptr<RenderableTextureCoordinates[]> m_textureCoordinates;
     std::wstring m_exportPath;
     std::unique_ptr<QImage> m_textureImage;
@@ -107,5 +120,27 @@ private:
     std::unique_ptr<PickTree> m_pickTree;
     std::vector<std::uint32_t> m_pickCandidates;
 };
+
+template <class Make>
+bool Renderable::CreateVerticesFrom(unsigned count, Make make)
+{
+    RenderableVertex* vertices = ReplaceVertexArray(count);
+    if (!vertices)
+        return count == 0;
+    for (unsigned i = 0; i < count; ++i)
+        new (vertices + i) RenderableVertex(make(i));
+    return true;
+}
+
+template <class Make>
+bool Renderable::CreateFacesFrom(unsigned count, Make make)
+{
+    RenderableFace* faces = ReplaceFaceArray(count);
+    if (!faces)
+        return count == 0;
+    for (unsigned i = 0; i < count; ++i)
+        new (faces + i) RenderableFace(make(i));
+    return true;
+}
 
 } // namespace Zelk::Geometry

@@ -3,6 +3,7 @@
 #include "zelk/geometry/Renderable.h"
 #include "zelk/math/LittleEndian.h"
 #include "zelk/utils/Compression.h"
+#include "zelk/utils/LargeBlock.h"
 
 #include <climits>
 #include <cstring>
@@ -83,16 +84,17 @@ void MeshPacking::PackMesh(const Geometry::Renderable& mesh, std::string& unpack
     }
 }
 
-bool MeshPacking::UnpackMesh(const std::string& unpacked, Layout layout, std::uint32_t faceCount,
-    std::uint32_t vertexCount, bool clearSelected, Geometry::Renderable& mesh, const char** error)
+bool MeshPacking::UnpackMesh(const char* unpacked, std::size_t unpackedSize, Layout layout,
+    std::uint32_t faceCount, std::uint32_t vertexCount, bool clearSelected, Geometry::Renderable& mesh,
+    const char** error)
 {
     const std::size_t faceSize = GetFaceEntrySize(layout);
-    if (unpacked.size() != GetUnpackedSize(layout, faceCount, vertexCount)) {
+    if (unpackedSize != GetUnpackedSize(layout, faceCount, vertexCount)) {
         *error = "size";
         return false;
     }
-    const char* faceBytes = unpacked.data() + (FacesFirst(layout) ? 0 : std::size_t(12) * vertexCount);
-    const char* vertexBytes = unpacked.data() + (FacesFirst(layout) ? faceSize * faceCount : 0);
+    const char* faceBytes = unpacked + (FacesFirst(layout) ? 0 : std::size_t(12) * vertexCount);
+    const char* vertexBytes = unpacked + (FacesFirst(layout) ? faceSize * faceCount : 0);
     for (std::uint32_t i = 0; i < faceCount; ++i) {
         const char* p = faceBytes + faceSize * i;
         if (GetU32(p) >= vertexCount || GetU32(p + 4) >= vertexCount || GetU32(p + 8) >= vertexCount) {
@@ -100,31 +102,30 @@ bool MeshPacking::UnpackMesh(const std::string& unpacked, Layout layout, std::ui
             return false;
         }
     }
-    if (!mesh.CreateFaces(faceCount)) {
+    const auto selected = static_cast<std::uint8_t>(clearSelected ? Geometry::RenderableFace::Selected : 0);
+    const bool withRegion = faceSize == 14;
+    const bool madeFaces = mesh.CreateFacesFrom(faceCount, [=](std::uint32_t i) {
+        const char* p = faceBytes + faceSize * i;
+        Geometry::RenderableFace face;
+        face.indices[0] = GetU32(p);
+        face.indices[1] = GetU32(p + 4);
+        face.indices[2] = GetU32(p + 8);
+        face.flags = static_cast<std::uint8_t>(static_cast<std::uint8_t>(p[12]) & ~selected);
+        if (withRegion)
+            face.regionId = static_cast<std::uint8_t>(p[13]);
+        return face;
+    });
+    if (!madeFaces) {
         *error = "faces";
         return false;
     }
-    if (!mesh.CreateVertices(vertexCount)) {
+    const bool madeVertices = mesh.CreateVerticesFrom(vertexCount, [=](std::uint32_t i) {
+        const char* p = vertexBytes + std::size_t(12) * i;
+        return Geometry::RenderableVertex(Math::Point(GetFloat(p), GetFloat(p + 4), GetFloat(p + 8)));
+    });
+    if (!madeVertices) {
         *error = "vertices";
         return false;
-    }
-    Geometry::RenderableFace* faces = mesh.GetFaces();
-    for (std::uint32_t i = 0; i < faceCount; ++i) {
-        const char* p = faceBytes + faceSize * i;
-        faces[i].indices[0] = GetU32(p);
-        faces[i].indices[1] = GetU32(p + 4);
-        faces[i].indices[2] = GetU32(p + 8);
-        auto flags = static_cast<std::uint8_t>(p[12]);
-        if (clearSelected)
-            flags &= static_cast<std::uint8_t>(~Geometry::RenderableFace::Selected);
-        faces[i].flags = flags;
-        if (faceSize == 14)
-            faces[i].regionId = static_cast<std::uint8_t>(p[13]);
-    }
-    Geometry::RenderableVertex* vertices = mesh.GetVertices();
-    for (std::uint32_t i = 0; i < vertexCount; ++i) {
-        const char* p = vertexBytes + std::size_t(12) * i;
-        vertices[i].position = Math::Point(GetFloat(p), GetFloat(p + 4), GetFloat(p + 8));
     }
     return true;
 }
@@ -146,25 +147,46 @@ bool MeshPacking::Deflate(const std::string& unpacked, std::string& packed)
     return true;
 }
 
+namespace {
+
+// The ratio test runs before the buffer is made, so a hostile size allocates nothing.
+bool FitsPacked(std::size_t packedSize, std::size_t expectedSize)
+{
+    return packedSize <= static_cast<std::size_t>(INT_MAX) && expectedSize <= 0xFFFFFFFFu
+        && expectedSize <= kMaxInflateRatio * packedSize + 64;
+}
+
+bool InflateInto(char* out, std::size_t expectedSize, const char* packed, std::size_t packedSize)
+{
+    unsigned length = static_cast<unsigned>(expectedSize);
+    // zlib refuses a null output buffer even for an empty stream.
+    char dummy = 0;
+    if (!Utils::Uncompress(expectedSize ? out : &dummy, &length, packed, static_cast<int>(packedSize)))
+        return false;
+    return length == expectedSize;
+}
+
+} // namespace
+
 bool MeshPacking::Inflate(
     const char* packed, std::size_t packedSize, std::size_t expectedSize, std::string& unpacked)
 {
-    if (packedSize > static_cast<std::size_t>(INT_MAX) || expectedSize > 0xFFFFFFFFu)
-        return false;
-    if (expectedSize > kMaxInflateRatio * packedSize + 64)
+    if (!FitsPacked(packedSize, expectedSize))
         return false;
     try {
         unpacked.resize(expectedSize);
     } catch (const std::bad_alloc&) {
         return false;
     }
-    unsigned length = static_cast<unsigned>(expectedSize);
-    // zlib refuses a null output buffer even for an empty stream.
-    char dummy = 0;
-    if (!Utils::Uncompress(
-            expectedSize ? &unpacked[0] : &dummy, &length, packed, static_cast<int>(packedSize)))
+    return InflateInto(expectedSize ? &unpacked[0] : nullptr, expectedSize, packed, packedSize);
+}
+
+bool MeshPacking::Inflate(
+    const char* packed, std::size_t packedSize, std::size_t expectedSize, Utils::LargeBuffer& unpacked)
+{
+    if (!FitsPacked(packedSize, expectedSize) || !unpacked.Resize(expectedSize))
         return false;
-    return length == expectedSize;
+    return InflateInto(unpacked.GetData(), expectedSize, packed, packedSize);
 }
 
 } // namespace Zelk::Studies

@@ -8,6 +8,10 @@ namespace Zelk::Geometry {
 class Renderable;
 }
 
+namespace Zelk::Utils {
+class LargeBuffer;
+}
+
 namespace Zelk::Studies {
 
 // The unpacked mesh bytes of the object chunks: faces (three u32 corner indices and one or two flag
@@ -31,7 +35,7 @@ public:
     // are untouched unless the length matches the counts and every corner names an existing vertex.
     // clearSelected drops flag bit 4 (selected) from every face. error names the failure:
     // "size", "index", "faces" or "vertices".
-    static bool UnpackMesh(const std::string& unpacked, Layout layout, std::uint32_t faceCount,
+    static bool UnpackMesh(const char* unpacked, std::size_t unpackedSize, Layout layout, std::uint32_t faceCount,
         std::uint32_t vertexCount, bool clearSelected, Geometry::Renderable& mesh, const char** error);
 
     // zlib level 1 into out. False when compression fails.
@@ -40,6 +44,8 @@ public:
     // inflate to before the buffer is made, so a hostile size allocates nothing.
     static bool Inflate(
         const char* packed, std::size_t packedSize, std::size_t expectedSize, std::string& unpacked);
+    static bool Inflate(
+        const char* packed, std::size_t packedSize, std::size_t expectedSize, Utils::LargeBuffer& unpacked);
 };
 
 } // namespace Zelk::Studies

@@ -3,6 +3,7 @@
 #include "zelk/math/LittleEndian.h"
 #include "zelk/studies/MeshPacking.h"
 #include "zelk/studies/StudyChunkIds.h"
+#include "zelk/utils/LargeBlock.h"
 
 #include <algorithm>
 #include <condition_variable>
@@ -27,7 +28,7 @@ struct Entry {
     std::size_t packedSize = 0;
     std::size_t unpackedSize = 0;
     Status status = Status::Waiting;
-    std::string unpacked;
+    Utils::LargeBuffer unpacked;
 };
 
 // The packed meshes of the object chunks, in file order. Only the chunk sizes are trusted; a file
@@ -88,13 +89,13 @@ struct StudyMeshPrefetch::State {
                 continue;
             entry.status = Status::Running;
             lock.unlock();
-            std::string unpacked;
+            Utils::LargeBuffer unpacked;
             const bool inflated = MeshPacking::Inflate(entry.packed, entry.packedSize, entry.unpackedSize, unpacked);
             lock.lock();
             // A reader that moved past the entry meanwhile has dropped it.
             if (entry.status == Status::Running) {
                 entry.status = inflated ? Status::Done : Status::Failed;
-                entry.unpacked.swap(unpacked);
+                entry.unpacked = std::move(unpacked);
             }
             changed.notify_all();
         }
@@ -151,19 +152,20 @@ StudyMeshPrefetch::~StudyMeshPrefetch()
 
 StudyMeshPrefetch* StudyMeshPrefetch::Current() { return t_current; }
 
-bool StudyMeshPrefetch::Take(const std::string& packed, std::size_t unpackedSize, std::string& unpacked)
+bool StudyMeshPrefetch::Take(
+    const char* packed, std::size_t packedSize, std::size_t unpackedSize, Utils::LargeBuffer& unpacked)
 {
     State& state = *m_state;
     std::unique_lock<std::mutex> lock(state.mutex);
     for (std::size_t k = state.cursor; k < state.entries.size(); ++k) {
         Entry& entry = state.entries[k];
         // The same packed bytes inflate to the same mesh, whichever chunk holds them.
-        if (entry.packedSize != packed.size() || entry.unpackedSize != unpackedSize
-            || std::memcmp(entry.packed, packed.data(), packed.size()) != 0)
+        if (entry.packedSize != packedSize || entry.unpackedSize != unpackedSize
+            || (entry.packed != packed && std::memcmp(entry.packed, packed, packedSize) != 0))
             continue;
         for (std::size_t d = state.cursor; d < k; ++d) {
             state.entries[d].status = Status::Dropped;
-            std::string().swap(state.entries[d].unpacked);
+            state.entries[d].unpacked.Clear();
         }
         state.cursor = k + 1;
         state.changed.notify_all();
@@ -175,9 +177,9 @@ bool StudyMeshPrefetch::Take(const std::string& packed, std::size_t unpackedSize
         state.changed.wait(lock, [&entry] { return entry.status != Status::Running; });
         const bool inflated = entry.status == Status::Done;
         if (inflated)
-            unpacked.swap(entry.unpacked);
+            unpacked = std::move(entry.unpacked);
         entry.status = Status::Dropped;
-        std::string().swap(entry.unpacked);
+        entry.unpacked.Clear();
         return inflated;
     }
     return false;

@@ -2,7 +2,10 @@
 
 #include <cstddef>
 #include <memory>
-#include <string>
+
+namespace Zelk::Utils {
+class LargeBuffer;
+}
 
 namespace Zelk::Studies {
 
@@ -24,7 +27,7 @@ public:
     // The inflated mesh of an object chunk whose packed bytes are these; false when there is none
     // (the caller inflates them itself). Meshes before the one found are dropped: the readers go
     // through the file in order.
-    bool Take(const std::string& packed, std::size_t unpackedSize, std::string& unpacked);
+    bool Take(const char* packed, std::size_t packedSize, std::size_t unpackedSize, Utils::LargeBuffer& unpacked);
 
 private:
     struct State;

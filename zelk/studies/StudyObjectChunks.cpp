@@ -9,6 +9,7 @@
 #include "zelk/math/LittleEndian.h"
 #include "zelk/utils/ChunkInput.h"
 #include "zelk/utils/ChunkOutput.h"
+#include "zelk/utils/LargeBlock.h"
 #include "zelk/studies/MeshPacking.h"
 #include "zelk/studies/StudyChunkEncoding.h"
 #include "zelk/studies/StudyChunkIds.h"
@@ -331,24 +332,24 @@ bool Study::ReadObjectBody(
         Utils::Log("Study::%s mesh size error", reader);
         return false;
     }
-    std::string packed(packedSize, '\0');
-    if (!in.ReadBytes(&packed[0], packedSize))
+    const char* packed = in.ReadView(packedSize);
+    if (!packed)
         return fail(11);
     bool lowerJaw = false;
     if (!in.ReadFlagByte(lowerJaw))
         return fail(12);
     parameters.lowerJaw = lowerJaw;
 
-    std::string unpacked;
+    Utils::LargeBuffer unpacked;
     StudyMeshPrefetch* prefetch = StudyMeshPrefetch::Current();
-    const bool prefetched = prefetch && prefetch->Take(packed, unpackedSize, unpacked);
-    if (!prefetched && !MeshPacking::Inflate(packed.data(), packed.size(), unpackedSize, unpacked)) {
+    const bool prefetched = prefetch && prefetch->Take(packed, packedSize, unpackedSize, unpacked);
+    if (!prefetched && !MeshPacking::Inflate(packed, packedSize, unpackedSize, unpacked)) {
         Utils::Log("Study::%s uncompress error", reader);
         return false;
     }
     const char* error = "";
-    if (!MeshPacking::UnpackMesh(
-            unpacked, layout, faceCount, vertexCount, form == ObjectForm::Current, object, &error)) {
+    if (!MeshPacking::UnpackMesh(unpacked.GetData(), unpacked.GetSize(), layout, faceCount, vertexCount,
+            form == ObjectForm::Current, object, &error)) {
         const std::string what(error);
         if (what == "faces")
             Utils::Log("Study::%s create faces error", reader);

@@ -47,6 +47,7 @@ protected:
 ChunkInput::ChunkInput(const char* data, std::size_t size)
     : m_buffer(std::make_unique<Buffer>(data, size))
     , m_stream(m_buffer.get())
+    , m_data(data)
     , m_size(size)
 {
 }
@@ -70,6 +71,14 @@ bool ChunkInput::ReadBytes(void* destination, std::size_t count)
         return true;
     return static_cast<bool>(
         m_stream.read(static_cast<char*>(destination), static_cast<std::streamsize>(count)));
+}
+
+const char* ChunkInput::ReadView(std::size_t count)
+{
+    const std::size_t position = m_stream.fail() ? 0 : GetConsumed();
+    if (!Skip(count))
+        return nullptr;
+    return m_data ? m_data + position : "";
 }
 
 bool ChunkInput::Skip(std::size_t count)

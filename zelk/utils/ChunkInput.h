@@ -33,6 +33,9 @@ public:
     std::size_t GetRemaining() const { return m_size - GetConsumed(); }
 
     bool ReadBytes(void* destination, std::size_t count);
+    // The next count bytes where they lie in the payload, read past; null when fewer remain (the
+    // stream then fails). The bytes live as long as the payload.
+    const char* ReadView(std::size_t count);
     bool Skip(std::size_t count);
     bool ReadU8(std::uint8_t& value);
     bool ReadU16(std::uint16_t& value);
@@ -59,6 +62,7 @@ private:
     class Buffer;
     std::unique_ptr<Buffer> m_buffer;
     std::istream m_stream;
+    const char* m_data = nullptr;
     std::size_t m_size = 0;
     std::size_t m_supplementaryChars = 0;
 };
