@@ -112,6 +112,8 @@ TEST(StudyTest, SetupModelSelection)
         Study study(false);
         const std::vector<Geometry*> models = Fill(study, 2);
         ZelkTest::AddTetrahedron(*models[0], 0x10000, L"Mandible");
+        EXPECT_EQ(study.FindSetupGeometry(), nullptr);
+        EXPECT_EQ(study.GetGeometryCount(), 2u) << "looking for the set-up model makes none";
         Geometry* setup = study.GetSetupGeometry();
         ASSERT_NE(setup, nullptr);
         ASSERT_EQ(study.GetGeometryCount(), 3u);
@@ -123,6 +125,7 @@ TEST(StudyTest, SetupModelSelection)
         EXPECT_EQ(objects[0]->GetVertexCount(), 4u);
         EXPECT_TRUE(objects[0]->GetObjectParameters().lowerJaw);
         EXPECT_EQ(study.GetSetupGeometry(), setup);
+        EXPECT_EQ(study.FindSetupGeometry(), setup);
         EXPECT_EQ(study.GetGeometryCount(), 3u);
     }
     Study study(false);
@@ -134,6 +137,7 @@ TEST(StudyTest, SetupModelSelection)
 
     study.SetComparison(true);
     EXPECT_EQ(study.GetSetupGeometry(), nullptr) << "a comparison study has no set-up model";
+    EXPECT_EQ(study.FindSetupGeometry(), nullptr);
     study.SetComparison(false);
     study.SetEmptyStudy(true);
     EXPECT_EQ(study.GetSetupGeometry(), nullptr);

@@ -27,19 +27,6 @@ constexpr int kTeeth = 32;
 constexpr int kLastSegmentationStep = 7;
 
 // The set-up model if there is one: the study's own look-up makes one, which a refresh must not.
-Geometry::Geometry* FindSetupScene(Studies::Study& study)
-{
-    if (study.IsComparison() || study.IsEmptyStudy())
-        return nullptr;
-    Geometry::Geometry* current = study.GetCurrentGeometry();
-    if (current && current->IsSetupCopy())
-        return current;
-    for (unsigned i = 0; i < study.GetGeometryCount(); ++i)
-        if (Geometry::Geometry* model = study.GetGeometry(i); model && model->IsSetupCopy())
-            return model;
-    return nullptr;
-}
-
 bool HasContours(const Geometry::Geometry& scene, int first, int last)
 {
     for (int tooth = first; tooth < last; ++tooth)
@@ -92,7 +79,7 @@ void ContourTabWidget::UpdateStepButtons()
         ShowStepButtons(-1);
         return;
     }
-    const Geometry::Geometry* setup = study ? FindSetupScene(*study) : nullptr;
+    const Geometry::Geometry* setup = study ? study->FindSetupGeometry() : nullptr;
     ShowStepButtons(setup ? setup->GetContourStep() : 0);
 }
 

@@ -148,7 +148,7 @@ void Study::SwapGeometries(unsigned a, unsigned b)
     std::swap(m_models[a], m_models[b]);
 }
 
-Geometry::Geometry* Study::GetSetupGeometry()
+Geometry::Geometry* Study::FindSetupGeometry() const
 {
     if (m_comparison || m_models.empty() || m_emptyStudy)
         return nullptr;
@@ -158,7 +158,14 @@ Geometry::Geometry* Study::GetSetupGeometry()
     for (const auto& model : m_models)
         if (model && model->IsSetupCopy())
             return model.get();
-    if (!m_models.front())
+    return nullptr;
+}
+
+Geometry::Geometry* Study::GetSetupGeometry()
+{
+    if (Geometry::Geometry* setup = FindSetupGeometry())
+        return setup;
+    if (m_comparison || m_models.empty() || m_emptyStudy || !m_models.front())
         return nullptr;
     Geometry::Geometry* setup = CreateSetupGeometry().get();
     ComponentsChanged();

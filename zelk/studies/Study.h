@@ -147,6 +147,10 @@ public:
     // The caller guarantees valid indices.
     void RemoveGeometry(unsigned index);
     void SwapGeometries(unsigned a, unsigned b);
+    // The set-up model: the current one when it is a set-up copy, else the first set-up copy; null
+    // in a comparison or an empty study. GetSetupGeometry makes one from the first model when there
+    // is none.
+    Geometry::Geometry* FindSetupGeometry() const;
     Geometry::Geometry* GetSetupGeometry();
     void SelectFirstSetupGeometry();
     Geometry::Geometry* GetLoadingModel() const { return m_loadingModel.get(); }
