@@ -179,18 +179,21 @@ void BM_ZlibInflateAlone(benchmark::State& state)
             }
         study.SaveStudyToBuffer(saved);
     }
-    // The load alone: the study is made before and freed after the clock.
-    double loadSeconds = 0.0;
-    {
+    // The load alone: the study is made before and freed after the clock. The median of three, as
+    // the first load of a process also pays for the memory the system hands it for the first time.
+    std::vector<double> loads;
+    for (int run = 0; run < 3; ++run) {
         Zelk::Studies::Study study(false);
         const auto start = std::chrono::steady_clock::now();
         const bool loaded = study.LoadStudyFromBuffer(saved.data(), saved.size(), false);
-        loadSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        loads.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         if (!loaded) {
             state.SkipWithError("the study does not load");
             return;
         }
     }
+    std::sort(loads.begin(), loads.end());
+    const double loadSeconds = loads[1];
     double zlibSeconds = 0.0;
     std::string unpacked;
     for (auto _ : state) {
