@@ -9,23 +9,6 @@ using Zelk::Utils::AllocateLargeBlock;
 using Zelk::Utils::FreeLargeBlock;
 using Zelk::Utils::LargeBuffer;
 
-namespace {
-
-// Under the address sanitizer every block comes from its heap.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kMapsLargeBlocks = false;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kMapsLargeBlocks = false;
-#else
-constexpr bool kMapsLargeBlocks = true;
-#endif
-#else
-constexpr bool kMapsLargeBlocks = true;
-#endif
-
-} // namespace
-
 // Sizes on both sides of the 2 MB line, where blocks move from the heap to mappings of their own.
 TEST(LargeBlockTest, EveryByteOfEveryBlockIsUsableAndAligned)
 {
@@ -36,7 +19,7 @@ TEST(LargeBlockTest, EveryByteOfEveryBlockIsUsableAndAligned)
         auto* block = static_cast<unsigned char*>(AllocateLargeBlock(size));
         ASSERT_NE(block, nullptr);
         EXPECT_EQ(reinterpret_cast<std::uintptr_t>(block) % 64, 0u);
-        if (kMapsLargeBlocks && size >= 2 * kMegabyte) { // whole large pages from the start
+        if (Zelk::Utils::MapsLargeBlocks() && size >= 2 * kMegabyte) { // whole large pages from the start
             EXPECT_EQ(reinterpret_cast<std::uintptr_t>(block) % (2 * kMegabyte), 0u);
         }
         if (size) {

@@ -102,6 +102,9 @@ private:
     // The new array, not yet constructed; null on failure (logged) and when count is 0.
     RenderableVertex* ReplaceVertexArray(unsigned count);
     RenderableFace* ReplaceFaceArray(unsigned count);
+    // Fills a new array from make; false when the array could not be made.
+    template <class T, class Make>
+    static bool ConstructEach(T* array, unsigned count, Make& make);
 
     unsigned m_vertexCount = 0;
     unsigned m_vertexCapacity = 0;
@@ -124,22 +127,22 @@ private:
 template <class Make>
 bool Renderable::CreateVerticesFrom(unsigned count, Make make)
 {
-    RenderableVertex* vertices = ReplaceVertexArray(count);
-    if (!vertices)
-        return count == 0;
-    for (unsigned i = 0; i < count; ++i)
-        new (vertices + i) RenderableVertex(make(i));
-    return true;
+    return ConstructEach(ReplaceVertexArray(count), count, make);
 }
 
 template <class Make>
 bool Renderable::CreateFacesFrom(unsigned count, Make make)
 {
-    RenderableFace* faces = ReplaceFaceArray(count);
-    if (!faces)
+    return ConstructEach(ReplaceFaceArray(count), count, make);
+}
+
+template <class T, class Make>
+bool Renderable::ConstructEach(T* array, unsigned count, Make& make)
+{
+    if (!array)
         return count == 0;
     for (unsigned i = 0; i < count; ++i)
-        new (faces + i) RenderableFace(make(i));
+        new (array + i) T(make(i));
     return true;
 }
 

@@ -10,7 +10,6 @@ namespace Zelk::Utils {
 
 namespace {
 
-// The address sanitizer sees overflows of heap blocks only, so under it every block is one.
 #if defined(__SANITIZE_ADDRESS__)
 constexpr bool kHeapOnly = true;
 #elif defined(__has_feature)
@@ -45,7 +44,7 @@ void* AllocateLargeBlock(std::size_t bytes)
 {
     if (bytes > ~std::size_t(0) - 2 * kHugePage)
         return nullptr;
-    if (kHeapOnly || bytes < kHugePage) {
+    if (!MapsLargeBlocks() || bytes < kHugePage) {
         void* base = std::aligned_alloc(kHeaderSize, (bytes + 2 * kHeaderSize - 1) & ~(kHeaderSize - 1));
         if (!base)
             return nullptr;
@@ -66,6 +65,11 @@ void* AllocateLargeBlock(std::size_t bytes)
     void* block = reinterpret_cast<void*>((start + kHugePage - 1) & ~std::uintptr_t(kHugePage - 1));
     *HeaderOf(block) = BlockHeader { base, length };
     return block;
+}
+
+bool MapsLargeBlocks()
+{
+    return !kHeapOnly;
 }
 
 void FreeLargeBlock(void* block)

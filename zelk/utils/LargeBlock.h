@@ -12,6 +12,8 @@ namespace Zelk::Utils {
 // had. Free with FreeLargeBlock (or hold in a LargeArray).
 void* AllocateLargeBlock(std::size_t bytes);
 void FreeLargeBlock(void* block);
+// False under the address sanitizer, which sees overflows of heap blocks only: every block is one.
+bool MapsLargeBlocks();
 
 struct LargeBlockDeleter {
     void operator()(void* block) const { FreeLargeBlock(block); }
