@@ -506,17 +506,11 @@ bool Study::LoadChunkGEOMETRYOBJECT_VERTEX_EXTRA(ChunkInput& in)
     Geometry::RenderableFace* faces = object ? object->GetFaces() : nullptr;
     const unsigned ownVertices = object ? object->GetVertexCount() : 0;
     const unsigned ownFaces = object ? object->GetFaceCount() : 0;
-    // One read of the whole table; the values are taken from memory.
-    std::string bytes;
-    try {
-        bytes.resize(std::size_t(13) * vertexCount + std::size_t(2) * faceCount);
-    } catch (const std::bad_alloc&) {
-        Utils::Log("Study::LoadChunkGEOMETRYOBJECT_VERTEX_EXTRA Memory allocation error");
+    // The table is read where it lies in the file's bytes.
+    const char* table = in.ReadView(std::size_t(13) * vertexCount + std::size_t(2) * faceCount);
+    if (!table)
         return false;
-    }
-    if (!bytes.empty() && !in.ReadBytes(&bytes[0], bytes.size()))
-        return false;
-    const char* p = bytes.data();
+    const char* p = table;
     const std::uint32_t readVertices = std::min(vertexCount, ownVertices);
     for (std::uint32_t i = 0; i < readVertices; ++i, p += 13) {
         vertices[i].sourceColor.r = GetFloat(p);
@@ -524,7 +518,7 @@ bool Study::LoadChunkGEOMETRYOBJECT_VERTEX_EXTRA(ChunkInput& in)
         vertices[i].sourceColor.b = GetFloat(p + 8);
         vertices[i].original = p[12] == 1 ? 1 : 0;
     }
-    p = bytes.data() + std::size_t(13) * vertexCount;
+    p = table + std::size_t(13) * vertexCount;
     const std::uint32_t readFaces = std::min(faceCount, ownFaces);
     for (std::uint32_t i = 0; i < readFaces; ++i, p += 2) {
         faces[i].original = p[0] == 1 ? 1 : 0;
