@@ -4,6 +4,8 @@
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/studies/MeshPacking.h"
 #include "zelk/studies/Study.h"
+#include "zelk/utils/Compression.h"
+#include "zelk/utils/LargeBlock.h"
 #include "zelk/utils/Log.h"
 
 #include <QtGlobal>
@@ -242,5 +244,88 @@ void BM_LoadStudy(benchmark::State& state)
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(bytes.size()));
 }
 BENCHMARK(BM_LoadStudy)->Arg(388)->Arg(100)->Arg(708)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// One 2M-triangle mesh (n = 1001): the save and the open of the study against zlib alone on the same
+// payload at the writer's level, each a median of three, and the peak memory each needs over the
+// mesh arrays. Run under taskset for a given number of cores.
+void BM_OneMeshAgainstZlib(benchmark::State& state)
+{
+    Quiet();
+    const unsigned n = static_cast<unsigned>(state.range(0));
+    Zelk::Studies::Study study(true);
+    study.AddGeometry(std::make_shared<Zelk::Geometry::Geometry>());
+    AddScan(*study.GetGeometry(0), n, 0);
+    const std::size_t meshBytes = MeshArrayBytes(study);
+    std::string unpacked;
+    Zelk::Studies::MeshPacking::PackMesh(
+        *dynamic_cast<const Zelk::Geometry::Renderable*>(study.GetGeometry(0)->GetObjects().front()), unpacked);
+    const unsigned bound = Zelk::Utils::GetCompressBound(static_cast<unsigned>(unpacked.size()));
+    std::vector<char> packed(bound);
+    std::vector<char> inflated(unpacked.size());
+    unsigned packedSize = 0;
+    std::vector<double> saves, opens, deflates, inflates;
+    long saveGrowth = 0, openGrowth = 0;
+    std::string file;
+    for (auto _ : state) {
+        for (int run = 0; run < 3; ++run) {
+            Zelk::Utils::LargeBuffer bytes;
+            malloc_trim(0);
+            ResetPeak();
+            long before = StatusKilobytes("VmRSS:");
+            auto start = std::chrono::steady_clock::now();
+            if (!study.SaveStudyToBuffer(bytes)) {
+                state.SkipWithError("the study does not save");
+                return;
+            }
+            saves.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+            saveGrowth = std::max(saveGrowth, StatusKilobytes("VmHWM:") - before);
+            file.assign(bytes.GetData(), bytes.GetSize());
+
+            start = std::chrono::steady_clock::now();
+            packedSize = bound;
+            Zelk::Utils::Compress(packed.data(), &packedSize, unpacked.data(), static_cast<int>(unpacked.size()));
+            deflates.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+
+            malloc_trim(0);
+            ResetPeak();
+            before = StatusKilobytes("VmRSS:");
+            auto opened = std::make_unique<Zelk::Studies::Study>(false);
+            start = std::chrono::steady_clock::now();
+            if (!opened->LoadStudyFromBuffer(file.data(), file.size(), false)) {
+                state.SkipWithError("the study does not load");
+                return;
+            }
+            opens.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+            openGrowth = std::max(openGrowth, StatusKilobytes("VmHWM:") - before);
+            opened.reset();
+
+            unsigned length = static_cast<unsigned>(inflated.size());
+            start = std::chrono::steady_clock::now();
+            Zelk::Utils::Uncompress(inflated.data(), &length, packed.data(), static_cast<int>(packedSize));
+            inflates.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        }
+    }
+    const double save = Median(saves), deflate = Median(deflates), open = Median(opens), inflate = Median(inflates);
+    state.counters["save ms"] = save * 1e3;
+    state.counters["zlib deflate ms"] = deflate * 1e3;
+    state.counters["save/zlib"] = save / deflate;
+    state.counters["save peak MB"] = double(saveGrowth) / 1024.0;
+    state.counters["open ms"] = open * 1e3;
+    state.counters["zlib inflate ms"] = inflate * 1e3;
+    state.counters["open/zlib"] = open / inflate;
+    state.counters["open peak MB"] = double(openGrowth) / 1024.0;
+    state.counters["mesh arrays MB"] = double(meshBytes) / 1048576.0;
+    std::printf("one mesh, %u faces: save %.0f ms, zlib deflate %.0f ms, ratio %.2f, peak %.0f MiB; "
+                "open %.0f ms, zlib inflate %.0f ms, ratio %.2f, peak %.0f MiB (mesh arrays %.0f MiB)\n",
+        2 * (n - 1) * (n - 1), save * 1e3, deflate * 1e3, save / deflate, double(saveGrowth) / 1024.0, open * 1e3,
+        inflate * 1e3, open / inflate, double(openGrowth) / 1024.0, double(meshBytes) / 1048576.0);
+}
+BENCHMARK(BM_OneMeshAgainstZlib)->Arg(1001)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

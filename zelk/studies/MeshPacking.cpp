@@ -5,6 +5,9 @@
 #include "zelk/utils/Compression.h"
 #include "zelk/utils/LargeBlock.h"
 
+#include <zlib.h>
+
+#include <algorithm>
 #include <climits>
 #include <cstring>
 #include <new>
@@ -62,26 +65,135 @@ std::uint64_t MeshPacking::GetUnpackedSize(Layout layout, std::uint64_t faceCoun
     return GetFaceEntrySize(layout) * faceCount + 12 * vertexCount;
 }
 
-void MeshPacking::PackMesh(const Geometry::Renderable& mesh, std::string& unpacked)
+namespace {
+
+// Unpacked bytes are made and deflated this many at a time: small enough to stay in the cache.
+constexpr std::size_t kBlockBytes = std::size_t(64) << 10;
+constexpr std::size_t kFacesPerBlock = kBlockBytes / 14;
+constexpr std::size_t kVerticesPerBlock = kBlockBytes / 12;
+
+// Writes the written layout of the mesh a block at a time: sink(data, size, last).
+template <class Sink>
+bool PackBlocks(const Geometry::Renderable& mesh, Sink&& sink)
 {
     const unsigned faceCount = mesh.GetFaceCount();
     const unsigned vertexCount = mesh.GetVertexCount();
-    unpacked.resize(GetUnpackedSize(Layout::FacesThenVertices14, faceCount, vertexCount));
-    char* p = &unpacked[0];
     const Geometry::RenderableFace* faces = mesh.GetFaces();
-    for (unsigned i = 0; i < faceCount; ++i, p += 14) {
-        PutU32(p, faces[i].indices[0]);
-        PutU32(p + 4, faces[i].indices[1]);
-        PutU32(p + 8, faces[i].indices[2]);
-        p[12] = static_cast<char>(faces[i].flags);
-        p[13] = static_cast<char>(faces[i].regionId);
-    }
     const Geometry::RenderableVertex* vertices = mesh.GetVertices();
-    for (unsigned i = 0; i < vertexCount; ++i, p += 12) {
-        PutFloat(p, vertices[i].position.x);
-        PutFloat(p + 4, vertices[i].position.y);
-        PutFloat(p + 8, vertices[i].position.z);
+    char block[kBlockBytes];
+    for (unsigned first = 0; first < faceCount;) {
+        const unsigned count = static_cast<unsigned>(std::min<std::size_t>(kFacesPerBlock, faceCount - first));
+        char* p = block;
+        for (unsigned i = first; i < first + count; ++i, p += 14) {
+            PutU32(p, faces[i].indices[0]);
+            PutU32(p + 4, faces[i].indices[1]);
+            PutU32(p + 8, faces[i].indices[2]);
+            p[12] = static_cast<char>(faces[i].flags);
+            p[13] = static_cast<char>(faces[i].regionId);
+        }
+        first += count;
+        if (!sink(block, std::size_t(14) * count, first == faceCount && vertexCount == 0))
+            return false;
     }
+    for (unsigned first = 0; first < vertexCount;) {
+        const unsigned count = static_cast<unsigned>(std::min<std::size_t>(kVerticesPerBlock, vertexCount - first));
+        char* p = block;
+        for (unsigned i = first; i < first + count; ++i, p += 12) {
+            PutFloat(p, vertices[i].position.x);
+            PutFloat(p + 4, vertices[i].position.y);
+            PutFloat(p + 8, vertices[i].position.z);
+        }
+        first += count;
+        if (!sink(block, std::size_t(12) * count, first == vertexCount))
+            return false;
+    }
+    return true;
+}
+
+// One zlib stream at the writer's level; the output goes straight to the caller's buffer or, a
+// block at a time, to an appending sink. Fed in pieces it gives the bytes one call over the whole
+// input gives.
+class DeflateStream {
+public:
+    DeflateStream() { m_ok = deflateInit(&m_stream, kLevel) == Z_OK; }
+    ~DeflateStream() { deflateEnd(&m_stream); }
+    DeflateStream(const DeflateStream&) = delete;
+    DeflateStream& operator=(const DeflateStream&) = delete;
+
+    bool IsOk() const { return m_ok; }
+
+    // Into out[0, capacity), which must hold the whole result; produced counts what was written.
+    bool Into(const char* data, std::size_t size, bool last, char* out, std::size_t capacity, std::size_t& produced)
+    {
+        if (!m_ok || capacity - produced > UINT_MAX || size > UINT_MAX)
+            return m_ok = false;
+        m_stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data));
+        m_stream.avail_in = static_cast<uInt>(size);
+        m_stream.next_out = reinterpret_cast<Bytef*>(out + produced);
+        m_stream.avail_out = static_cast<uInt>(capacity - produced);
+        const int result = deflate(&m_stream, last ? Z_FINISH : Z_NO_FLUSH);
+        produced = capacity - m_stream.avail_out;
+        m_ok = last ? result == Z_STREAM_END : (result == Z_OK && m_stream.avail_in == 0);
+        return m_ok;
+    }
+
+    // Appends to packed, whose capacity is reserved by the caller.
+    bool Append(const char* data, std::size_t size, bool last, std::string& packed)
+    {
+        if (!m_ok || size > UINT_MAX)
+            return m_ok = false;
+        m_stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data));
+        m_stream.avail_in = static_cast<uInt>(size);
+        char block[kBlockBytes];
+        for (;;) {
+            m_stream.next_out = reinterpret_cast<Bytef*>(block);
+            m_stream.avail_out = static_cast<uInt>(sizeof block);
+            const int result = deflate(&m_stream, last ? Z_FINISH : Z_NO_FLUSH);
+            if (result != Z_OK && result != Z_STREAM_END && result != Z_BUF_ERROR)
+                return m_ok = false;
+            packed.append(block, sizeof block - m_stream.avail_out);
+            if (last ? result == Z_STREAM_END : (m_stream.avail_in == 0 && m_stream.avail_out != 0))
+                return true;
+        }
+    }
+
+private:
+    static constexpr int kLevel = 1;
+    z_stream m_stream {};
+    bool m_ok = false;
+};
+
+} // namespace
+
+void MeshPacking::PackMesh(const Geometry::Renderable& mesh, std::string& unpacked)
+{
+    unpacked.clear();
+    unpacked.reserve(GetUnpackedSize(Layout::FacesThenVertices14, mesh.GetFaceCount(), mesh.GetVertexCount()));
+    PackBlocks(mesh, [&](const char* data, std::size_t size, bool) {
+        unpacked.append(data, size);
+        return true;
+    });
+}
+
+bool MeshPacking::PackAndDeflate(
+    const Geometry::Renderable& mesh, Utils::LargeBuffer& packed, std::size_t& unpackedSize)
+{
+    const std::uint64_t size = GetUnpackedSize(Layout::FacesThenVertices14, mesh.GetFaceCount(), mesh.GetVertexCount());
+    if (size > static_cast<std::uint64_t>(INT_MAX))
+        return false;
+    const std::size_t capacity = Utils::GetCompressBound(static_cast<unsigned>(size));
+    DeflateStream stream;
+    if (!stream.IsOk() || !packed.Resize(capacity))
+        return false;
+    std::size_t produced = 0;
+    const auto sink = [&](const char* data, std::size_t count, bool last) {
+        return stream.Into(data, count, last, packed.GetData(), capacity, produced);
+    };
+    // An empty mesh is still one (empty) stream.
+    if (size == 0 ? !sink(nullptr, 0, true) : !PackBlocks(mesh, sink))
+        return false;
+    unpackedSize = static_cast<std::size_t>(size);
+    return packed.Resize(produced);
 }
 
 bool MeshPacking::UnpackMesh(const char* unpacked, std::size_t unpackedSize, Layout layout,
@@ -132,19 +244,22 @@ bool MeshPacking::UnpackMesh(const char* unpacked, std::size_t unpackedSize, Lay
 
 bool MeshPacking::Deflate(const std::string& unpacked, std::string& packed)
 {
-    if (unpacked.size() > static_cast<std::size_t>(INT_MAX))
+    return Deflate(unpacked.data(), unpacked.size(), packed);
+}
+
+bool MeshPacking::Deflate(const char* unpacked, std::size_t unpackedSize, std::string& packed)
+{
+    if (unpackedSize > static_cast<std::size_t>(INT_MAX))
         return false;
-    // Sized for the worst case: a fixed slack is too small for meshes that hardly compress.
-    unsigned capacity = Utils::GetCompressBound(static_cast<unsigned>(unpacked.size()));
+    packed.clear();
+    DeflateStream stream;
     try {
-        packed.resize(capacity);
+        // Sized for the worst case, so the appending never moves what is written; not zeroed.
+        packed.reserve(Utils::GetCompressBound(static_cast<unsigned>(unpackedSize)));
+        return stream.IsOk() && stream.Append(unpacked, unpackedSize, true, packed);
     } catch (const std::bad_alloc&) {
         return false;
     }
-    if (!Utils::Compress(&packed[0], &capacity, unpacked.data(), static_cast<int>(unpacked.size())))
-        return false;
-    packed.resize(capacity);
-    return true;
 }
 
 namespace {

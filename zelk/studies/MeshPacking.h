@@ -30,6 +30,11 @@ public:
 
     // The written layout (14-byte faces, then vertices) of the renderable's arrays.
     static void PackMesh(const Geometry::Renderable& mesh, std::string& unpacked);
+    // The written layout deflated as Deflate does it, the same bytes, without the unpacked bytes
+    // ever being held whole: they are made and deflated a cache-sized block at a time. False when
+    // memory or compression fails.
+    static bool PackAndDeflate(
+        const Geometry::Renderable& mesh, Utils::LargeBuffer& packed, std::size_t& unpackedSize);
 
     // Replaces the renderable's arrays with the unpacked bytes. Nothing is allocated and the arrays
     // are untouched unless the length matches the counts and every corner names an existing vertex.
@@ -40,6 +45,7 @@ public:
 
     // zlib level 1 into out. False when compression fails.
     static bool Deflate(const std::string& unpacked, std::string& packed);
+    static bool Deflate(const char* unpacked, std::size_t unpackedSize, std::string& packed);
     // Inflates exactly expectedSize bytes. The size is checked against what compressedSize bytes can
     // inflate to before the buffer is made, so a hostile size allocates nothing.
     static bool Inflate(

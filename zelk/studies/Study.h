@@ -55,6 +55,7 @@ struct DiagnosticData;
 } // namespace Zelk::Interview
 namespace Zelk::Utils {
 class ChunkInput;
+class LargeBuffer;
 class Progress;
 } // namespace Zelk::Utils
 
@@ -367,6 +368,7 @@ public:
     // whole study was written.
     bool SaveStudy();
     // The whole file as SaveStudy writes it.
+    bool SaveStudyToBuffer(Utils::LargeBuffer& bytes);
     bool SaveStudyToBuffer(std::string& bytes);
     // Replaces the system's write for the file of SaveStudy (tests stand in a full disk).
     void SetWriteFunction(std::function<long long(int fd, const char* data, std::size_t size)> write)
@@ -414,6 +416,8 @@ public:
 
     // Chunk writers: complete chunks (id, size, payload); false aborts the save.
     bool SaveGeometry(std::ostream& out);
+    // A bound on the size of the file a save writes now; the buffer is made this large up front.
+    std::size_t GetSaveSizeBound();
     bool SaveChunkFCNextGeometry(std::ostream& out);
     bool SaveChunkFCPivotPoints(std::ostream& out);
     bool SaveChunkFCZeroModel(std::ostream& out);

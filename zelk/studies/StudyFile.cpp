@@ -99,6 +99,12 @@ bool StudyFile::ReadWholeFile(const std::wstring& path, std::string& bytes)
 bool StudyFile::WriteFileReplacing(
     const std::wstring& path, const std::string& bytes, const WriteFunction& write)
 {
+    return WriteFileReplacing(path, bytes.data(), bytes.size(), write);
+}
+
+bool StudyFile::WriteFileReplacing(
+    const std::wstring& path, const char* bytes, std::size_t size, const WriteFunction& write)
+{
     const QString target = QString::fromStdWString(path);
     const QString temporary = target + QStringLiteral(".save");
     const QByteArray temporaryName = QFile::encodeName(temporary);
@@ -109,10 +115,10 @@ bool StudyFile::WriteFileReplacing(
     }
     std::size_t done = 0;
     bool ok = true;
-    while (ok && done < bytes.size()) {
+    while (ok && done < size) {
         const long long written = write
-            ? write(fd, bytes.data() + done, bytes.size() - done)
-            : static_cast<long long>(::write(fd, bytes.data() + done, bytes.size() - done));
+            ? write(fd, bytes + done, size - done)
+            : static_cast<long long>(::write(fd, bytes + done, size - done));
         if (written < 0 && errno == EINTR && !write)
             continue;
         // A short write of nothing is a full disk as well.

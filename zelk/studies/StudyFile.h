@@ -48,6 +48,8 @@ public:
     // whole; a failed write removes the ".save" file, a failed rename keeps it. Logged on failure.
     static bool WriteFileReplacing(
         const std::wstring& path, const std::string& bytes, const WriteFunction& write = WriteFunction());
+    static bool WriteFileReplacing(const std::wstring& path, const char* bytes, std::size_t size,
+        const WriteFunction& write = WriteFunction());
 };
 
 } // namespace Zelk::Studies

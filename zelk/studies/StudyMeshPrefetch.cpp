@@ -4,6 +4,7 @@
 #include "zelk/studies/MeshPacking.h"
 #include "zelk/studies/StudyChunkIds.h"
 #include "zelk/utils/LargeBlock.h"
+#include "zelk/utils/ProcessUtils.h"
 
 #include <algorithm>
 #include <condition_variable>
@@ -107,7 +108,7 @@ StudyMeshPrefetch::StudyMeshPrefetch(const char* data, std::size_t size)
     , m_previous(t_current)
 {
     t_current = this;
-    const unsigned cores = std::thread::hardware_concurrency();
+    const unsigned cores = Utils::GetUsableCoreCount();
     if (!data || cores < 2)
         return;
     State& state = *m_state;

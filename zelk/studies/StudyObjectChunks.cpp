@@ -17,6 +17,7 @@
 #include "zelk/studies/StudyStoredObject.h"
 #include "zelk/utils/Log.h"
 #include "zelk/utils/Progress.h"
+#include "zelk/utils/ProcessUtils.h"
 #include "zelk/utils/StringUtils.h"
 
 #include <QDateTime>
@@ -53,7 +54,7 @@ constexpr std::uint32_t kGeometry303Size = 216;
 // takes them in file order, so the bytes are those of a packing done one object at a time.
 struct PackedMesh {
     std::size_t unpackedSize = 0;
-    std::string packed;
+    Utils::LargeBuffer packed;
     bool ok = false;
 };
 using PackedMeshes = std::unordered_map<const Geometry::GeometryObject*, PackedMesh>;
@@ -84,20 +85,12 @@ float GetFloat(const char* p)
 // Set while SaveGeometry runs on this thread; a writer that finds no entry packs the mesh itself.
 thread_local PackedMeshes* t_packedMeshes = nullptr;
 
-bool PackAndDeflate(const Geometry::GeometryObject& object, std::size_t& unpackedSize, std::string& packed)
+bool PackAndDeflate(const Geometry::GeometryObject& object, std::size_t& unpackedSize, Utils::LargeBuffer& packed)
 {
-    std::string unpacked;
-    try {
-        MeshPacking::PackMesh(object, unpacked);
-    } catch (const std::bad_alloc&) {
-        Utils::Log("Study::SaveGeometry Memory allocation error (2)");
-        return false;
-    }
-    if (!MeshPacking::Deflate(unpacked, packed)) {
+    if (!MeshPacking::PackAndDeflate(object, packed, unpackedSize)) {
         Utils::Log("Study::SaveGeometry compression error");
         return false;
     }
-    unpackedSize = unpacked.size();
     return true;
 }
 
@@ -130,7 +123,7 @@ void PackAll(const std::vector<const Geometry::GeometryObject*>& objects, Packed
             doneChanged.notify_one();
         }
     };
-    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    const unsigned cores = Utils::GetUsableCoreCount();
     const std::size_t wanted = cores > 1 ? std::min<std::size_t>(cores, objects.size()) : 0;
     std::vector<std::thread> threads;
     try {
@@ -531,8 +524,8 @@ bool Study::SaveChunkGEOMETRYOBJECT(std::ostream& out, const Geometry::GeometryO
 {
     const Geometry::GeometryObjectParameters& parameters = object.GetObjectParameters();
     std::size_t unpackedSize = 0;
-    std::string ownPacked;
-    const std::string* packed = &ownPacked;
+    Utils::LargeBuffer ownPacked;
+    const Utils::LargeBuffer* packed = &ownPacked;
     const auto found = t_packedMeshes ? t_packedMeshes->find(&object) : PackedMeshes::iterator();
     if (t_packedMeshes && found != t_packedMeshes->end()) {
         if (!found->second.ok)
@@ -553,50 +546,62 @@ bool Study::SaveChunkGEOMETRYOBJECT(std::ostream& out, const Geometry::GeometryO
     chunk.WriteU32(object.GetFaceCount());
     chunk.WriteU32(object.GetVertexCount());
     chunk.WriteU32(static_cast<std::uint32_t>(unpackedSize));
-    chunk.WriteU32(static_cast<std::uint32_t>(packed->size()));
-    // The packed mesh is copied once, straight behind the fields.
-    std::string payload = chunk.GetPayload();
-    try {
-        payload.reserve(payload.size() + packed->size() + 1);
-    } catch (const std::bad_alloc&) {
-        Utils::Log("Study::SaveGeometry Memory allocation error (3)");
+    chunk.WriteU32(static_cast<std::uint32_t>(packed->GetSize()));
+    // The packed mesh goes straight behind the fields into the file, not through a payload copy.
+    const std::string fields = chunk.GetPayload();
+    const std::uint64_t size = std::uint64_t(fields.size()) + packed->GetSize() + 1;
+    if (size > 0xFFFFFFFFu)
         return false;
-    }
-    payload.append(*packed);
-    payload.push_back(parameters.lowerJaw ? 1 : 0);
-    return ChunkOutput::WriteChunk(out, StudyChunkIds::kGeometryObjectWritten, payload);
+    char head[8];
+    PutU32(head, StudyChunkIds::kGeometryObjectWritten);
+    PutU32(head + 4, static_cast<std::uint32_t>(size));
+    out.write(head, 8);
+    out.write(fields.data(), static_cast<std::streamsize>(fields.size()));
+    out.write(packed->GetData(), static_cast<std::streamsize>(packed->GetSize()));
+    out.put(parameters.lowerJaw ? 1 : 0);
+    return static_cast<bool>(out);
 }
 
 bool Study::SaveChunkGEOMETRYOBJECT_VERTEX_EXTRA(std::ostream& out, const Geometry::GeometryObject& object)
 {
-    // Built in one buffer: a stream call per value is most of the time of a large mesh's save.
+    // Made a cache-sized block at a time straight into the file: a stream call per value is most of
+    // the time of a large mesh's save, and a payload of its own would be one more copy.
     const unsigned vertexCount = object.GetVertexCount();
     const unsigned faceCount = object.GetFaceCount();
-    std::string payload;
-    try {
-        payload.resize(12 + std::size_t(13) * vertexCount + std::size_t(2) * faceCount);
-    } catch (const std::bad_alloc&) {
-        Utils::Log("Study::SaveGeometry Memory allocation error (4)");
+    const std::uint64_t size = 12 + std::uint64_t(13) * vertexCount + std::uint64_t(2) * faceCount;
+    if (size > 0xFFFFFFFFu)
         return false;
-    }
-    char* p = &payload[0];
-    PutU32(p, static_cast<std::uint32_t>(object.GetType()));
-    PutU32(p + 4, vertexCount);
-    PutU32(p + 8, faceCount);
-    p += 12;
+    constexpr unsigned kPerBlock = 4096;
+    char block[13 * kPerBlock];
+    PutU32(block, StudyChunkIds::kGeometryObjectVertexExtra);
+    PutU32(block + 4, static_cast<std::uint32_t>(size));
+    PutU32(block + 8, static_cast<std::uint32_t>(object.GetType()));
+    PutU32(block + 12, vertexCount);
+    PutU32(block + 16, faceCount);
+    out.write(block, 20);
     const Geometry::RenderableVertex* vertices = object.GetVertices();
-    for (unsigned i = 0; i < vertexCount; ++i, p += 13) {
-        PutFloat(p, vertices[i].sourceColor.r);
-        PutFloat(p + 4, vertices[i].sourceColor.g);
-        PutFloat(p + 8, vertices[i].sourceColor.b);
-        p[12] = vertices[i].original != 0 ? 1 : 0;
+    for (unsigned first = 0; first < vertexCount; first += kPerBlock) {
+        const unsigned end = std::min(vertexCount, first + kPerBlock);
+        char* p = block;
+        for (unsigned i = first; i < end; ++i, p += 13) {
+            PutFloat(p, vertices[i].sourceColor.r);
+            PutFloat(p + 4, vertices[i].sourceColor.g);
+            PutFloat(p + 8, vertices[i].sourceColor.b);
+            p[12] = vertices[i].original != 0 ? 1 : 0;
+        }
+        out.write(block, p - block);
     }
     const Geometry::RenderableFace* faces = object.GetFaces();
-    for (unsigned i = 0; i < faceCount; ++i, p += 2) {
-        p[0] = faces[i].original != 0 ? 1 : 0;
-        p[1] = faces[i].marked != 0 ? 1 : 0;
+    for (unsigned first = 0; first < faceCount; first += kPerBlock) {
+        const unsigned end = std::min(faceCount, first + kPerBlock);
+        char* p = block;
+        for (unsigned i = first; i < end; ++i, p += 2) {
+            p[0] = faces[i].original != 0 ? 1 : 0;
+            p[1] = faces[i].marked != 0 ? 1 : 0;
+        }
+        out.write(block, p - block);
     }
-    return ChunkOutput::WriteChunk(out, StudyChunkIds::kGeometryObjectVertexExtra, payload);
+    return static_cast<bool>(out);
 }
 
 std::wstring Study::MakeVersionHistoryEntry()

@@ -7,10 +7,13 @@
 #include <QStringList>
 #include <QThread>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <thread>
+#include <sched.h>
 #include <sys/types.h>
 #include <unistd.h>
 
@@ -110,6 +113,15 @@ bool RunProcessWithOutput(const std::string& application, const std::string& out
         }
     }
     return true;
+}
+
+unsigned GetUsableCoreCount()
+{
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) == 0 && CPU_COUNT(&set) > 0)
+        return static_cast<unsigned>(CPU_COUNT(&set));
+    return std::max(1u, std::thread::hardware_concurrency());
 }
 
 } // namespace Zelk::Utils

@@ -27,4 +27,8 @@ bool TerminateProcessById(int processId);
 bool RunProcessWithOutput(const std::string& application, const std::string& outputFile,
     const std::vector<std::string>& arguments, unsigned timeoutMs, bool hidden);
 
+// The cores this process may run on (its affinity, as taskset or a container sets it), at least 1.
+// The machine's count can be far more, and threads beyond these only wait for one another.
+unsigned GetUsableCoreCount();
+
 } // namespace Zelk::Utils
