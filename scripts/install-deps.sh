@@ -14,7 +14,7 @@ PACKAGES=(
   xvfb xauth fonts-dejavu-core libxcb1-dev
   python3 python3-pyftpdlib python3-aiosmtpd openssl
   admesh assimp-testmodels assimp-utils libassimp-dev
-  python3-pydicom python3-numpy python3-vtk9 dcmtk
+  python3-pydicom python3-numpy python3-vtk9 dcmtk libdcmtk-dev
   clang libclang-rt-14-dev
   libboost-graph-dev libcgal-demo
   libxml2-utils pngcheck xorriso

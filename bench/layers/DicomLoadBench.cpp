@@ -1,5 +1,8 @@
 // Loads the DICOM series of a folder into a volume, as the program does, once, and prints
 // ONCE<TAB>seconds<TAB>peak RSS bytes<TAB>N slices, files X MB, chk=s1:s2
+// Built with DCMTK, it then decodes the same files with DCMTK's library on as many threads (each file
+// read, its pixels brought to the native form and kept, as a volume keeps them) and prints
+// DCMTK<TAB>seconds<TAB>peak growth bytes<TAB>ratio to it, chk=s1:s2
 // The checksum runs over the stored 16-bit patterns (sample - 8000H) of the files in file-name order:
 // s1 = sum v, s2 = sum v * (slice * pixels + i + 1), both mod 2^64, so a decode of the same files by
 // another tool (dcmdjpeg and the raw pixels) gives the same figures. It assumes an axial series with
@@ -8,6 +11,11 @@
 #include "zelk/layers/LayerContainer.h"
 #include "zelk/layers/LayerContainerDICOMLoader.h"
 #include "zelk/utils/Log.h"
+
+#ifdef ZELK_BENCH_DCMTK
+#include <dcmtk/dcmdata/dctk.h>
+#include <dcmtk/dcmjpeg/djdecode.h>
+#endif
 
 #include <QDir>
 #include <QFileInfo>
@@ -19,7 +27,69 @@
 #include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
+#include <atomic>
+#include <cstring>
 #include <map>
+#include <thread>
+#include <vector>
+
+namespace {
+
+// A value of /proc/self/status in kB ("VmHWM:" peak, "VmRSS:" current); 0 when unreadable.
+long StatusKilobytes(const char* key)
+{
+    std::FILE* file = std::fopen("/proc/self/status", "r");
+    if (!file)
+        return 0;
+    char line[256];
+    long value = 0;
+    const std::size_t length = std::strlen(key);
+    while (std::fgets(line, sizeof line, file))
+        if (std::strncmp(line, key, length) == 0)
+            value = std::atol(line + length);
+    std::fclose(file);
+    return value;
+}
+
+#ifdef ZELK_BENCH_DCMTK
+// DCMTK's decode of every file on the given threads; false when one fails. The checksum is the one
+// the volume's gives, over the stored patterns in file-name order.
+bool DecodeWithDcmtk(const std::vector<std::string>& paths, int threads, std::uint64_t& s1, std::uint64_t& s2)
+{
+    std::vector<std::vector<std::uint16_t>> slices(paths.size());
+    std::atomic<std::size_t> next { 0 };
+    std::atomic<bool> failed { false };
+    const auto work = [&] {
+        for (std::size_t j = next++; j < paths.size(); j = next++) {
+            DcmFileFormat file;
+            const Uint16* pixels = nullptr;
+            unsigned long count = 0;
+            if (file.loadFile(paths[j].c_str()).bad()
+                || file.getDataset()->chooseRepresentation(EXS_LittleEndianExplicit, nullptr).bad()
+                || file.getDataset()->findAndGetUint16Array(DCM_PixelData, pixels, &count).bad() || !pixels) {
+                failed = true;
+                continue;
+            }
+            slices[j].assign(pixels, pixels + count);
+        }
+    };
+    std::vector<std::thread> workers;
+    for (int t = 0; t < std::max(1, threads); ++t)
+        workers.emplace_back(work);
+    for (std::thread& worker : workers)
+        worker.join();
+    s1 = s2 = 0;
+    for (std::size_t j = 0; j < slices.size(); ++j)
+        for (std::size_t i = 0; i < slices[j].size(); ++i) {
+            const std::uint64_t v = slices[j][i];
+            s1 += v;
+            s2 += v * (j * slices[j].size() + i + 1);
+        }
+    return !failed;
+}
+#endif
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -76,5 +146,30 @@ int main(int argc, char** argv)
     }
     std::printf("ONCE\t%.3f\t%" PRIu64 "\t%zu slices, files %.1f MB, chk=%" PRIu64 ":%" PRIu64 "\n", seconds, peak,
         depth, megabytes, s1, s2);
+#ifdef ZELK_BENCH_DCMTK
+    std::vector<std::string> paths;
+    for (const QString& name : names)
+        paths.push_back(QDir(folder).filePath(name).toLocal8Bit().toStdString());
+    const int dcmtkThreads = threads > 0 ? threads : int(std::thread::hardware_concurrency());
+    DJDecoderRegistration::registerCodecs();
+    // A new peak from the memory the volume above holds.
+    if (std::FILE* file = std::fopen("/proc/self/clear_refs", "w")) {
+        std::fputs("5", file);
+        std::fclose(file);
+    }
+    const long before = StatusKilobytes("VmRSS:");
+    std::uint64_t d1 = 0, d2 = 0;
+    const auto dcmtkStart = std::chrono::steady_clock::now();
+    const bool decoded = DecodeWithDcmtk(paths, dcmtkThreads, d1, d2);
+    const double dcmtkSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - dcmtkStart).count();
+    DJDecoderRegistration::cleanup();
+    if (!decoded) {
+        std::fprintf(stderr, "DCMTK decode failed\n");
+        return 1;
+    }
+    std::printf("DCMTK\t%.3f\t%" PRIu64 "\t%d threads, ours/DCMTK %.2f, chk=%" PRIu64 ":%" PRIu64 "\n", dcmtkSeconds,
+        std::uint64_t(std::max(0L, StatusKilobytes("VmHWM:") - before)) * 1024, dcmtkThreads, seconds / dcmtkSeconds,
+        d1, d2);
+#endif
     return 0;
 }

@@ -71,9 +71,17 @@ void Layer::UpdateRange()
         m_minimum = m_maximum = 0;
         return;
     }
-    const auto range = std::minmax_element(m_samples.begin(), m_samples.end());
-    m_minimum = *range.first;
-    m_maximum = *range.second;
+    // Plain loops over values, which the compiler vectorises; minmax_element walks positions.
+    std::uint16_t minimum = 0xFFFF;
+    std::uint16_t maximum = 0;
+    const std::uint16_t* samples = m_samples.data();
+    const std::size_t count = m_samples.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        minimum = std::min(minimum, samples[i]);
+        maximum = std::max(maximum, samples[i]);
+    }
+    m_minimum = minimum;
+    m_maximum = maximum;
 }
 
 } // namespace Zelk::Layers

@@ -50,10 +50,16 @@ void LayerContainer::Clear()
 
 void LayerContainer::RecalculateMinMax()
 {
+    for (const std::unique_ptr<Layer>& layer : m_layers)
+        layer->UpdateRange();
+    CombineLayerRanges();
+}
+
+void LayerContainer::CombineLayerRanges()
+{
     m_minValue = 0xFFFF;
     m_maxValue = 0;
     for (const std::unique_ptr<Layer>& layer : m_layers) {
-        layer->UpdateRange();
         if (layer->GetWidth() == 0 || layer->GetHeight() == 0)
             continue;
         m_minValue = std::min(m_minValue, layer->GetMinimum());

@@ -66,6 +66,8 @@ public:
 
     // Extremes of all samples; widened by one when they are equal, so the range is never empty.
     void RecalculateMinMax();
+    // The same from each slice's own extremes, which must be up to date (Layer::UpdateRange).
+    void CombineLayerRanges();
     // After a load: the extremes again, then each window from the arguments, or, where both ends are
     // FFFFH, from the volume's extremes (fromVolume) or the settings. No undo, no notification.
     void ResetValueRanges(std::uint16_t imageStart, std::uint16_t imageEnd, std::uint16_t volumeStart,

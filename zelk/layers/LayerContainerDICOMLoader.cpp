@@ -6,12 +6,12 @@
 #include "zelk/layers/DicomLog.h"
 #include "zelk/layers/Layer.h"
 #include "zelk/layers/LayerContainer.h"
+#include "zelk/utils/ProcessUtils.h"
 #include "zelk/utils/Progress.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
-#include <QThread>
 
 #include <algorithm>
 #include <atomic>
@@ -21,6 +21,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <new>
 #include <thread>
 
 namespace Zelk::Layers {
@@ -50,6 +51,23 @@ int DominantAxis(const Math::Vector& v)
 }
 
 const char* const kAxisNames[3] = { "X", "Y", "Z" };
+
+} // namespace
+
+struct LayerContainerDICOMLoader::SliceClaims {
+    explicit SliceClaims(std::size_t count)
+        : made(new std::once_flag[count])
+        , writes(new std::atomic<int>[count])
+    {
+        for (std::size_t i = 0; i < count; ++i)
+            writes[i].store(0);
+    }
+    std::unique_ptr<std::once_flag[]> made;
+    // Frames written into each slice; its extremes are its own only when exactly one was.
+    std::unique_ptr<std::atomic<int>[]> writes;
+};
+
+namespace {
 
 // Sets the progress to its end whatever way Execute leaves.
 class ProgressEnd {
@@ -346,27 +364,55 @@ bool LayerContainerDICOMLoader::Execute(LayerContainer* volume)
         }
     }
 
+    // Where every frame is one slice, the worker that decodes it makes the slice and takes its
+    // extremes while the samples are in the cache; otherwise frames cross slices, which are made here.
+    const bool frameIsSlice = DominantAxis(sliceNormal) == 2;
+    std::unique_ptr<SliceClaims> claims;
+    if (frameIsSlice) {
+        try {
+            claims = std::make_unique<SliceClaims>(std::size_t(volumeDimensions[2]));
+        } catch (const std::bad_alloc&) {
+            DicomLog("LayerContainerDICOMLoader::Execute Create layer data error");
+            return false;
+        }
+    }
     std::vector<Layer*> layers;
     for (int z = 0; z < volumeDimensions[2]; ++z) {
         Layer* layer = volume->AddLayer();
-        if (!layer || !layer->Allocate(std::uint32_t(volumeDimensions[0]), std::uint32_t(volumeDimensions[1]), 16)) {
+        if (!layer
+            || (!frameIsSlice
+                && !layer->Allocate(std::uint32_t(volumeDimensions[0]), std::uint32_t(volumeDimensions[1]), 16))) {
             DicomLog("LayerContainerDICOMLoader::Execute Create layer data error");
             return false;
         }
         layers.push_back(layer);
     }
-    if (!DecodeFiles(volume, files, layers))
+    if (!DecodeFiles(volume, files, layers, claims.get()))
         return false;
-    volume->RecalculateMinMax();
+    // A slice no frame filled stays zero; one filled twice has its extremes taken again.
+    bool rangesKnown = claims != nullptr;
+    for (std::size_t z = 0; claims && z < layers.size(); ++z) {
+        const int writes = claims->writes[z].load();
+        if (writes == 0
+            && !layers[z]->Allocate(std::uint32_t(volumeDimensions[0]), std::uint32_t(volumeDimensions[1]), 16)) {
+            DicomLog("LayerContainerDICOMLoader::Execute Create layer data error");
+            return false;
+        }
+        rangesKnown = rangesKnown && writes == 1;
+    }
+    if (rangesKnown)
+        volume->CombineLayerRanges();
+    else
+        volume->RecalculateMinMax();
     DicomLog("Loading DICOM(s) finished");
     return true;
 }
 
-bool LayerContainerDICOMLoader::DecodeFiles(
-    LayerContainer* volume, std::vector<SeriesFile>& files, const std::vector<Layer*>& layers)
+bool LayerContainerDICOMLoader::DecodeFiles(LayerContainer* volume, std::vector<SeriesFile>& files,
+    const std::vector<Layer*>& layers, SliceClaims* claims)
 {
     const std::size_t total = files.size();
-    int threads = m_threadCount > 0 ? m_threadCount : std::max(1, QThread::idealThreadCount());
+    int threads = m_threadCount > 0 ? m_threadCount : int(Utils::GetUsableCoreCount());
     threads = int(std::min<std::size_t>(std::size_t(threads), total));
     std::vector<std::vector<std::string>> logs(total);
     std::atomic<std::size_t> next { 0 };
@@ -391,7 +437,7 @@ bool LayerContainerDICOMLoader::DecodeFiles(
             if (ok && j == 0)
                 FillStudyInformation(volume, reader);
             if (ok)
-                ok = CopyFramesToLayers(reader, layers, files[j].path, int(j));
+                ok = CopyFramesToLayers(reader, layers, files[j].path, int(j), claims);
             SetDicomLogBuffer(nullptr);
             if (!ok) {
                 std::size_t current = firstFailure.load();
@@ -458,8 +504,8 @@ void LayerContainerDICOMLoader::FillStudyInformation(LayerContainer* volume, con
         volume->scanTexts[2] = reader.imageAreaDoseProduct;
 }
 
-bool LayerContainerDICOMLoader::CopyFramesToLayers(
-    const DicomLoader& reader, const std::vector<Layer*>& layers, const std::wstring& filePath, int firstIndex) const
+bool LayerContainerDICOMLoader::CopyFramesToLayers(const DicomLoader& reader, const std::vector<Layer*>& layers,
+    const std::wstring& filePath, int firstIndex, SliceClaims* claims) const
 {
     int bits = 0;
     if (!IsSupportedBits(reader.bitsStored, bits)) {
@@ -516,6 +562,21 @@ bool LayerContainerDICOMLoader::CopyFramesToLayers(
             DicomLog("LayerContainerDICOMLoader::Execute Error inside file %ls", filePath.c_str());
             continue;
         }
+        Layer* own = nullptr;
+        std::size_t ownIndex = 0;
+        if (claims) {
+            // The slice is made by whichever worker reaches it first, and only once.
+            ownIndex = std::size_t(layerBase + layerStep[2] * slice);
+            bool made = true;
+            std::call_once(claims->made[ownIndex], [&] {
+                made = layers[ownIndex]->Allocate(std::uint32_t(width), std::uint32_t(volumeDimensions[1]), 16);
+            });
+            if (!made || layers[ownIndex]->GetSampleCount() == 0) {
+                DicomLog("LayerContainerDICOMLoader::Execute Create layer data error");
+                return false;
+            }
+            own = layers[ownIndex];
+        }
         for (std::int64_t r = 0; r < rows; ++r) {
             std::int64_t layer = layerBase + layerStep[2] * slice + layerStep[1] * r;
             std::int64_t offset = offsetBase + offsetStep[2] * slice + offsetStep[1] * r;
@@ -533,6 +594,8 @@ bool LayerContainerDICOMLoader::CopyFramesToLayers(
                 }
             }
         }
+        if (own && claims->writes[ownIndex].fetch_add(1) == 0)
+            own->UpdateRange();
         written = true;
     }
     if (!written && reader.frames.empty())

@@ -60,15 +60,19 @@ public:
     struct SeriesFile;
 
 private:
+    // Slices the workers make themselves, one per frame; see DecodeFiles.
+    struct SliceClaims;
+
     bool ReadHeaders(const std::vector<std::wstring>& names, const std::wstring& folder,
         std::vector<SeriesFile>& files);
     void OrderFiles(std::vector<SeriesFile>& files) const;
     bool ChooseAxes(int axes[3]) const;
     void CheckSpacing(const std::vector<SeriesFile>& files) const;
-    bool DecodeFiles(LayerContainer* volume, std::vector<SeriesFile>& files, const std::vector<Layer*>& layers);
+    bool DecodeFiles(LayerContainer* volume, std::vector<SeriesFile>& files, const std::vector<Layer*>& layers,
+        SliceClaims* claims);
     void FillStudyInformation(LayerContainer* volume, const DicomLoader& reader) const;
     bool CopyFramesToLayers(const DicomLoader& reader, const std::vector<Layer*>& layers, const std::wstring& filePath,
-        int firstIndex) const;
+        int firstIndex, SliceClaims* claims) const;
     // A series of ordinary pictures, every one a slice of grey levels.
     bool ExecutePlainImages(LayerContainer* volume, const std::vector<std::wstring>& names, const std::wstring& folder);
     static bool PlainImagesAllowed();
