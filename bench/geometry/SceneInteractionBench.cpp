@@ -4,6 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <vector>
 
 using Zelk::Geometry::Geometry;
@@ -55,6 +56,42 @@ void BM_FirstPickAfterMeshChangeMillionTriangles(benchmark::State& state)
     }
 }
 BENCHMARK(BM_FirstPickAfterMeshChangeMillionTriangles)->Unit(benchmark::kMillisecond);
+
+// The first hover pick after an edit of a 1M / 2M-triangle object (a region raised, the normals
+// made again as the end of an edit does), against a hover pick on a built tree.
+void BM_FirstHoverAfterEdit(benchmark::State& state)
+{
+    const unsigned n = static_cast<unsigned>(state.range(0));
+    Geometry scene;
+    GeometryObject* object = AddObject(scene, 0);
+    FillSheet(*object, n, 0.0f);
+    Zelk::Math::Matrix view;
+    view.Scale(0.09f, 0.09f, 0.09f);
+    Zelk::Math::GeometryObjectPoint hit;
+    scene.PickGeometryObjectPoint(0.0f, 0.0f, view, hit, 0, 0xFFFFFFFEu);
+    double firstSeconds = 0.0, builtSeconds = 0.0;
+    float lift = 0.0f;
+    for (auto _ : state) {
+        state.PauseTiming();
+        lift += 0.1f;
+        auto* vertices = object->GetVertices();
+        for (unsigned i = 0; i < object->GetVertexCount(); ++i)
+            if (vertices[i].position.x > 2.0f && vertices[i].position.x < 4.0f)
+                vertices[i].position.z = lift;
+        object->CalculateNormals();
+        state.ResumeTiming();
+        auto start = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(scene.PickGeometryObjectPoint(0.013f, -0.021f, view, hit, 0, 0xFFFFFFFEu));
+        firstSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        start = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(scene.PickGeometryObjectPoint(0.017f, -0.023f, view, hit, 0, 0xFFFFFFFEu));
+        builtSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    state.counters["faces"] = 2.0 * n * n;
+    state.counters["first hover ms"] = firstSeconds * 1e3;
+    state.counters["built tree us"] = builtSeconds * 1e6;
+}
+BENCHMARK(BM_FirstHoverAfterEdit)->Arg(708)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // One step of a tooth drag: the dragged tooth against the 27 others, its two neighbours touching.
 void BM_CollisionStep28Teeth(benchmark::State& state)

@@ -132,3 +132,67 @@ TEST(PickTreeTest, ReplacedArraysRebuildTheTree)
     depth = 1e30f;
     EXPECT_TRUE(item.PickPoint(0.01f, 0.0f, depth, m, hit, any));
 }
+
+// After an edit in place the tree is fitted to the mesh again, or built again where the edit
+// scattered the faces of its leaves; either way every pick finds what a test of every face finds.
+TEST(PickTreeTest, EditsInPlacePickWhatATestOfEveryFaceFinds)
+{
+    struct Edit {
+        const char* name;
+        void (*apply)(TestItem&);
+    };
+    const Edit edits[] = {
+        { "a bump on one side",
+            [](TestItem& item) {
+                for (unsigned i = 0; i < item.GetVertexCount(); ++i) {
+                    Point& p = item.GetVertices()[i].position;
+                    if (p.x > 6.0f)
+                        p.x += 1.5f;
+                }
+            } },
+        { "the whole mesh scaled and shifted",
+            [](TestItem& item) {
+                for (unsigned i = 0; i < item.GetVertexCount(); ++i) {
+                    Point& p = item.GetVertices()[i].position;
+                    p = Point(p.x * 1.3f + 2.0f, p.y * 0.7f, p.z - 3.0f);
+                }
+            } },
+        { "faces rewired across the sphere",
+            [](TestItem& item) {
+                auto* faces = item.GetFaces();
+                const unsigned count = item.GetFaceCount();
+                for (unsigned i = 0; i < count / 2; i += 3)
+                    std::swap(faces[i].indices[1], faces[count - 1 - i].indices[1]);
+            } },
+    };
+    const auto any = [](const Point&) { return true; };
+    for (const Edit& edit : edits) {
+        SCOPED_TRACE(edit.name);
+        TestItem item;
+        MakeSphere(item, 48, 96, 10.0f);
+        float depth = 1e30f;
+        Zelk::Geometry::Renderable::PickHit hit;
+        item.PickPoint(0.0f, 0.0f, depth, ViewMatrix(false, 0.0f, 0.0f), hit, any);
+        edit.apply(item);
+        item.InvalidatePickTree();
+        std::mt19937 random(11);
+        std::uniform_real_distribution<float> screen(-0.8f, 0.8f), angle(-180.0f, 180.0f);
+        int hits = 0;
+        for (int trial = 0; trial < 150; ++trial) {
+            const Matrix m = ViewMatrix(trial % 2 == 1, angle(random), angle(random));
+            const float x = screen(random), y = screen(random);
+            unsigned expectedFace = 0;
+            Point expectedAt;
+            const bool expected = PickEveryFace(item, x, y, m, expectedFace, expectedAt);
+            depth = 1e30f;
+            const bool found = item.PickPoint(x, y, depth, m, hit, any);
+            ASSERT_EQ(found, expected) << trial;
+            if (!found)
+                continue;
+            ++hits;
+            EXPECT_EQ(hit.faceIndex, expectedFace) << trial;
+            EXPECT_NEAR(depth, expectedAt.z, 1e-6f) << trial;
+        }
+        EXPECT_GT(hits, 50);
+    }
+}

@@ -43,6 +43,8 @@ void PickTree::Clear()
     m_vertices = nullptr;
     m_faces = nullptr;
     m_vertexCount = m_faceCount = 0;
+    m_stale = false;
+    m_builtLeafExtent = 0.0;
 }
 
 void PickTree::Build(
@@ -124,6 +126,74 @@ void PickTree::Build(
     m_faces = faces;
     m_vertexCount = vertexCount;
     m_faceCount = faceCount;
+    double leafExtent = 0.0;
+    for (const Node& node : m_nodes)
+        if (node.count > 0)
+            leafExtent += double(node.max[0] - node.min[0]) + (node.max[1] - node.min[1]) + (node.max[2] - node.min[2]);
+    m_builtLeafExtent = leafExtent;
+}
+
+double PickTree::FitBoxes(float growth)
+{
+    const RenderableVertex* vertices = m_vertices;
+    const RenderableFace* faces = m_faces;
+    const unsigned vertexCount = m_vertexCount;
+    double leafExtent = 0.0;
+    // Children always come after their parent, so one backward pass sees them first.
+    for (std::size_t n = m_nodes.size(); n-- > 0;) {
+        Node& node = m_nodes[n];
+        Box box;
+        if (node.count > 0) {
+            for (std::uint32_t i = node.first; i < node.first + node.count; ++i)
+                for (std::uint32_t index : faces[m_faceOrder[i]].indices) {
+                    const Math::Point& p = vertices[index < vertexCount ? index : 0].position;
+                    const float q[3] = { p.x, p.y, p.z };
+                    box.Add(q);
+                }
+            for (int k = 0; k < 3; ++k) {
+                node.min[k] = box.min[k] - growth;
+                node.max[k] = box.max[k] + growth;
+            }
+            leafExtent += double(node.max[0] - node.min[0]) + (node.max[1] - node.min[1]) + (node.max[2] - node.min[2]);
+        } else {
+            const Node& left = m_nodes[node.first];
+            const Node& right = m_nodes[node.first + 1];
+            for (int k = 0; k < 3; ++k) {
+                node.min[k] = std::min(left.min[k], right.min[k]);
+                node.max[k] = std::max(left.max[k], right.max[k]);
+            }
+        }
+    }
+    return leafExtent;
+}
+
+bool PickTree::Refit(
+    const RenderableVertex* vertices, unsigned vertexCount, const RenderableFace* faces, unsigned faceCount)
+{
+    if (!HasShapeFor(vertices, vertexCount, faces, faceCount)) {
+        Clear();
+        return false;
+    }
+    // The margin from the extent of every vertex: at least the build's, as the faces' corners are
+    // among them.
+    Box all;
+    for (unsigned i = 0; i < vertexCount; ++i) {
+        const Math::Point& p = vertices[i].position;
+        const float q[3] = { p.x, p.y, p.z };
+        all.Add(q);
+    }
+    float growth = 0.0f;
+    for (int k = 0; k < 3; ++k)
+        growth = std::max(growth, all.max[k] - all.min[k]);
+    growth = growth * 1e-5f + 1e-6f;
+    const double leafExtent = FitBoxes(growth);
+    // Faces moved apart from their leaf mates make wide boxes that every pick enters.
+    if (!(leafExtent <= 2.0 * m_builtLeafExtent + 1e-3)) {
+        Clear();
+        return false;
+    }
+    m_stale = false;
+    return true;
 }
 
 void PickTree::CollectFacesAlongLine(const Math::Point& a, const Math::Point& b, std::vector<std::uint32_t>& out) const

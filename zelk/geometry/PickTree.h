@@ -12,23 +12,39 @@ struct RenderableVertex;
 
 // A bounding-volume hierarchy over the faces of one mesh, in model space, so that a pick tests
 // only the faces whose boxes the pick line crosses instead of every face. Built once per mesh;
-// the owner drops it when the mesh changes. Flat arrays: nodes, then face indices in leaf order.
+// when the mesh changes the owner marks it stale, and the next pick refits its boxes to the faces
+// where the arrays are the same, which takes a small part of a build. Flat arrays: nodes, then
+// face indices in leaf order.
 class PickTree {
 public:
     void Build(const RenderableVertex* vertices, unsigned vertexCount, const RenderableFace* faces, unsigned faceCount);
     void Clear();
     bool IsBuilt() const { return !m_nodes.empty(); }
-    // The arrays the tree was built from, so a replaced array is noticed.
+    // The arrays the tree was built from, so a replaced array is noticed; false while stale.
     bool IsBuiltFor(const RenderableVertex* vertices, unsigned vertexCount, const RenderableFace* faces,
+        unsigned faceCount) const
+    {
+        return !m_stale && HasShapeFor(vertices, vertexCount, faces, faceCount);
+    }
+    // The faces or vertices moved; the tree's shape is kept for a refit.
+    void MarkStale() { m_stale = true; }
+    // The boxes again from the faces as they are now, the face order kept: any order gives the
+    // same candidates, the shape only decides how many boxes a pick visits. False, and the tree
+    // cleared, when the arrays are others or the faces moved so far that a build is worth it.
+    bool Refit(const RenderableVertex* vertices, unsigned vertexCount, const RenderableFace* faces, unsigned faceCount);
+    // Faces whose (slightly grown) boxes the infinite line through a and b crosses, ascending.
+    void CollectFacesAlongLine(const Math::Point& a, const Math::Point& b, std::vector<std::uint32_t>& out) const;
+
+private:
+    bool HasShapeFor(const RenderableVertex* vertices, unsigned vertexCount, const RenderableFace* faces,
         unsigned faceCount) const
     {
         return IsBuilt() && vertices == m_vertices && faces == m_faces && vertexCount == m_vertexCount
             && faceCount == m_faceCount;
     }
-    // Faces whose (slightly grown) boxes the infinite line through a and b crosses, ascending.
-    void CollectFacesAlongLine(const Math::Point& a, const Math::Point& b, std::vector<std::uint32_t>& out) const;
+    // Leaf boxes from the faces, inner boxes from their children; the sum of the leaves' extents.
+    double FitBoxes(float growth);
 
-private:
     struct Node {
         float min[3];
         float max[3];
@@ -42,6 +58,9 @@ private:
     const RenderableFace* m_faces = nullptr;
     unsigned m_vertexCount = 0;
     unsigned m_faceCount = 0;
+    bool m_stale = false;
+    // The sum of the leaves' extents when built; a refit that exceeds it by far builds again.
+    double m_builtLeafExtent = 0.0;
 };
 
 } // namespace Zelk::Geometry

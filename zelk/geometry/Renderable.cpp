@@ -298,7 +298,7 @@ bool Renderable::ExportToSTL(Utils::Progress* progress)
 void Renderable::InvalidatePickTree()
 {
     if (m_pickTree)
-        m_pickTree->Clear();
+        m_pickTree->MarkStale();
 }
 
 bool Renderable::PickPoint(
@@ -329,7 +329,8 @@ bool Renderable::PickPoint(
     if (m_faceCount >= kPickTreeFaceCount && lineUsable) {
         if (!m_pickTree)
             m_pickTree = std::make_unique<PickTree>();
-        if (!m_pickTree->IsBuiltFor(vertices, m_vertexCount, faces, m_faceCount))
+        if (!m_pickTree->IsBuiltFor(vertices, m_vertexCount, faces, m_faceCount)
+            && !m_pickTree->Refit(vertices, m_vertexCount, faces, m_faceCount))
             m_pickTree->Build(vertices, m_vertexCount, faces, m_faceCount);
         m_pickTree->CollectFacesAlongLine(lineA, lineB, m_pickCandidates);
         for (std::uint32_t i : m_pickCandidates) {

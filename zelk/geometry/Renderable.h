@@ -90,12 +90,12 @@ public:
 
     // Nearest face under the screen point (x, y); m maps model space to window x, y and depth.
     // depth is the bound to beat on entry and the hit's depth on success; among faces at equal
-    // depth the first wins. Large meshes are searched through a tree of face boxes, built on the
+    // depth the first wins. Large meshes are searched through a tree of face boxes, made fit on the
     // first pick after the mesh changed.
     bool PickPoint(
         float x, float y, float& depth, const Math::Matrix& m, PickHit& out, const PickFilter& filter);
     // Writers that move vertices or rewire faces in place call this (CalculateNormals and the
-    // Create calls do it for them), so the next pick rebuilds its tree.
+    // Create calls do it for them), so the next pick refits its tree to the mesh, or builds it again.
     void InvalidatePickTree();
 
 private:
