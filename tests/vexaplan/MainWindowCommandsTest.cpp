@@ -101,7 +101,7 @@ TEST_F(MainWindowCommandsTest, MenuBarHoldsEveryCommandInItsPlace)
                    "Delete cefalometry,|,Exit" },
         { "&Edit", "Undo,Redo,Clear history" },
         { "&Movement", "Pan,Rotate,Zoom,Pick point,|,Pan object,Rotate object,Pan pivot,Scale object" },
-        { "&View", "Six views,Custom views,Superimposition view,Four views,One view,Occlusion view,Two views,|,"
+        { "&View", "Six views,Custom views,Superimposition view,Four views,One view,Occlusion view,Two views,DICOM view,|,"
                    "Perspective view,Stereo view,|,<Current view>,|,Show Grid,Show both jaws,Show Maxilla,"
                    "Show Mandible,Hide bases,Hide left side,Hide right side,Show RTG" },
         { "Planes", "Horizontal plane,Sagittal plane,Frontal plane,|,Move current plane anteriorly (+1),"
@@ -143,7 +143,7 @@ TEST_F(MainWindowCommandsTest, ToolBarsTabSelectorAndTabStack)
     ASSERT_TRUE(edit && views && models) << "tool bars keep untranslated object names";
     EXPECT_EQ(edit->windowTitle(), "Edit");
     EXPECT_EQ(Entries(views->actions()),
-        "Superimposition view,Custom views,Six views,Four views,Two views,One view,|,Occlusion view,Show occlusion,"
+        "Superimposition view,Custom views,Six views,Four views,Two views,One view,DICOM view,|,Occlusion view,Show occlusion,"
         "Show collisions,|,Hide bases,Hide left side,Hide right side,Show both jaws,Show Maxilla,Show Mandible,"
         "Show orginal colors,Hide not orginal");
     EXPECT_TRUE(Entries(edit->actions()).startsWith("Open model file,Open model file for comparison,Save model file,Undo,Redo,Rotate"));

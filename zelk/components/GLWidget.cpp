@@ -220,7 +220,7 @@ void GLWidget::resizeGL(int /*width*/, int /*height*/)
         m_setupSlider->setFixedHeight(static_cast<int>(height() * 0.03));
     }
     // A view that had no size could not fit its camera yet.
-    if (m_fitPending && GetGeometry())
+    if (m_fitPending && (GetGeometry() || (m_study && m_study->GetLayerContainer().GetLayerCount() > 0)))
         SetViewDirection(m_initialViewDirection, false);
     update();
 }

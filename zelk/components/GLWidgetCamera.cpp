@@ -6,6 +6,7 @@
 #include "zelk/geometry/Geometry.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
+#include "zelk/layers/LayerContainer.h"
 #include "zelk/math/BoundingBox.h"
 #include "zelk/opengl/Extensions.h"
 #include "zelk/studies/Study.h"
@@ -420,12 +421,21 @@ void GLWidget::SetInitialViewDirection(int direction)
 
 void GLWidget::FitZoom()
 {
-    const Geometry::Geometry* scene = GetGeometry();
-    if (!scene || !OpenGL::Extensions::GetInstance()->IsRenderingEnabled())
+    if (!OpenGL::Extensions::GetInstance()->IsRenderingEnabled())
         return;
+    const Geometry::Geometry* scene = GetGeometry();
     const unsigned first = m_owner ? m_owner->GetFirstPickType(this) : 0u;
     const unsigned last = m_owner ? m_owner->GetLastPickType(this) : 0xFFFFFFFEu;
-    ViewCamera::FitZoom(*scene, first, last, std::fabs(m_sagittalRotation) > 0.01f, GetProjectionMatrix(), m_camera);
+    if (scene
+        && ViewCamera::FitZoom(
+            *scene, first, last, std::fabs(m_sagittalRotation) > 0.01f, GetProjectionMatrix(), m_camera))
+        return;
+    // No object to fit, as for a CT or X-ray study: the volume this view shows fills it.
+    if (!m_study || m_study->GetLayerContainer().GetLayerCount() == 0 || !m_owner || !m_owner->IsVolumeShownIn(this))
+        return;
+    Math::BoundingBox box;
+    m_study->GetLayerContainer().GetBoundingBox(box, Math::Matrix());
+    ViewCamera::FitZoomToBox(box, GetProjectionMatrix(), m_camera);
 }
 
 } // namespace Zelk::Components

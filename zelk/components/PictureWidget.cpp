@@ -82,6 +82,7 @@ void PictureWidget::PickPoint(const QPoint& at)
     m_points[m_pointCount++] = at;
     if (m_pointCount == 2)
         emit CalibratePointsReady();
+    emit CalibratePointsChanged();
     update();
 }
 
@@ -94,6 +95,7 @@ void PictureWidget::Calibrate(unsigned length)
     // Two picks on one pixel give no scale: the pair is dropped, the old copy kept.
     if (!(distance > 0.0f)) {
         m_pointCount = 0;
+        emit CalibratePointsChanged();
         update();
         return;
     }
@@ -107,6 +109,7 @@ void PictureWidget::Calibrate(unsigned length)
     m_calibrated = m_source.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     FixSize(m_displayed.size());
     m_pointCount = 0;
+    emit CalibratePointsChanged();
     update();
 }
 

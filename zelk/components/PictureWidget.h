@@ -48,6 +48,8 @@ public:
 signals:
     void CalibratePointsCleared();
     void CalibratePointsReady();
+    // Every calibration pick and every end of a pair, so that a hint can follow the count.
+    void CalibratePointsChanged();
     // A press of a picking button while calibration is off.
     void Clicked();
 

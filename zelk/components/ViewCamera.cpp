@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace Zelk::Components::ViewCamera {
 
@@ -77,35 +78,17 @@ Math::Matrix ComposeViewMatrix(const Math::Matrix& projection, const GLWidget::C
     return out;
 }
 
-bool FitZoom(const Geometry::Geometry& scene, unsigned first, unsigned last, bool turnedSagittally,
+namespace {
+
+// Grows the zoom until the screen box of the content fills the view, then centres it.
+bool FitScreenBox(const std::function<Math::BoundingBox(const Math::Matrix&)>& screenBox,
     const Math::Matrix& projection, GLWidget::CameraState& camera)
 {
-    int count = 0;
-    const Math::BoundingBox box = scene.GetVisibleBoundingBoxOfTypeRange(first, last, count, Math::Matrix());
-    const Math::Point extent = box.max - box.min;
-    if (count == 0 || extent.x < 0.001f || extent.y < 0.001f || extent.z < 0.001f)
-        return false;
-    Math::Point corners[8];
-    box.GetCorners(corners);
-
     const GLWidget::CameraState before = camera;
     Math::BoundingBox screen;
     camera.zoom = 0.1f;
     for (int step = 0; step < kMostFitSteps; ++step) {
-        const Math::Matrix view = ComposeViewMatrix(projection, camera, true, true, true);
-        if (!turnedSagittally) {
-            for (int i = 0; i < 8; ++i) {
-                Math::Point p = corners[i];
-                p.Transform(view);
-                if (i == 0)
-                    screen.Reset(p);
-                else
-                    screen.AddPoint(p);
-            }
-        } else {
-            int transformed = 0;
-            screen = scene.GetVisibleBoundingBoxOfTypeRange(first, last, transformed, view);
-        }
+        screen = screenBox(ComposeViewMatrix(projection, camera, true, true, true));
         if (screen.max.x - screen.min.x > 2.0f || screen.max.y - screen.min.y > 2.0f)
             break;
         camera.zoom += 0.05f;
@@ -129,6 +112,54 @@ bool FitZoom(const Geometry::Geometry& scene, unsigned first, unsigned last, boo
     }
     camera.zoom = std::max(0.1f, camera.zoom - 0.05f);
     return true;
+}
+
+bool IsFlat(const Math::BoundingBox& box)
+{
+    const Math::Point extent = box.max - box.min;
+    return extent.x < 0.001f || extent.y < 0.001f || extent.z < 0.001f;
+}
+
+Math::BoundingBox CornersOnScreen(const Math::BoundingBox& box, const Math::Matrix& view)
+{
+    Math::Point corners[8];
+    box.GetCorners(corners);
+    Math::BoundingBox screen;
+    for (int i = 0; i < 8; ++i) {
+        Math::Point p = corners[i];
+        p.Transform(view);
+        if (i == 0)
+            screen.Reset(p);
+        else
+            screen.AddPoint(p);
+    }
+    return screen;
+}
+
+} // namespace
+
+bool FitZoom(const Geometry::Geometry& scene, unsigned first, unsigned last, bool turnedSagittally,
+    const Math::Matrix& projection, GLWidget::CameraState& camera)
+{
+    int count = 0;
+    const Math::BoundingBox box = scene.GetVisibleBoundingBoxOfTypeRange(first, last, count, Math::Matrix());
+    if (count == 0 || IsFlat(box))
+        return false;
+    if (!turnedSagittally)
+        return FitScreenBox([&box](const Math::Matrix& view) { return CornersOnScreen(box, view); }, projection, camera);
+    return FitScreenBox(
+        [&](const Math::Matrix& view) {
+            int transformed = 0;
+            return scene.GetVisibleBoundingBoxOfTypeRange(first, last, transformed, view);
+        },
+        projection, camera);
+}
+
+bool FitZoomToBox(const Math::BoundingBox& box, const Math::Matrix& projection, GLWidget::CameraState& camera)
+{
+    if (IsFlat(box))
+        return false;
+    return FitScreenBox([&box](const Math::Matrix& view) { return CornersOnScreen(box, view); }, projection, camera);
 }
 
 float PixelsPerUnit(const Math::Matrix& zoomOnly, int width)

@@ -9,6 +9,10 @@ namespace Zelk::Geometry {
 class Geometry;
 }
 
+namespace Zelk::Math {
+class BoundingBox;
+}
+
 namespace Zelk::Components {
 
 // The camera arithmetic shared by the on-screen view and the offscreen frame buffer: both project
@@ -28,6 +32,9 @@ Math::Matrix ComposeViewMatrix(const Math::Matrix& projection, const GLWidget::C
 // scene. A sagittally turned view measures every vertex instead of the box corners.
 bool FitZoom(const Geometry::Geometry& scene, unsigned firstType, unsigned lastType, bool turnedSagittally,
     const Math::Matrix& projection, GLWidget::CameraState& camera);
+
+// The same fit for one box in scene coordinates, such as the volume's.
+bool FitZoomToBox(const Math::BoundingBox& box, const Math::Matrix& projection, GLWidget::CameraState& camera);
 
 // Screen pixels per scene unit across a view of this width; 0 when the matrix (rotation off, zoom
 // on, translation off) cannot be measured.

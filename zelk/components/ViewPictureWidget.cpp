@@ -52,6 +52,9 @@ ViewPictureWidget::ViewPictureWidget(QWidget* holder, bool hideOnClick, bool cep
     outer->addWidget(m_scrollArea);
 
     auto* panelLayout = new QVBoxLayout(m_calibrationPanel);
+    m_hintLabel = new QLabel(m_calibrationPanel);
+    m_hintLabel->setWordWrap(true);
+    panelLayout->addWidget(m_hintLabel);
     auto* grid = new QGridLayout();
     panelLayout->addLayout(grid);
     panelLayout->addStretch(5000);
@@ -99,6 +102,24 @@ ViewPictureWidget::ViewPictureWidget(QWidget* holder, bool hideOnClick, bool cep
     connect(m_mirrorHorizontally, &QPushButton::clicked, this,
         &ViewPictureWidget::MirrorHorizontallyPushButtonClickedSlot);
     connect(m_cephalometryBox, &QCheckBox::stateChanged, this, &ViewPictureWidget::SetAsCephalometryChanged);
+    connect(m_canvas, &PictureWidget::CalibratePointsChanged, this, &ViewPictureWidget::UpdateHint);
+    UpdateHint();
+}
+
+void ViewPictureWidget::UpdateHint()
+{
+    // The picking button is any but the two that drag the picture: the right one for most users.
+    switch (m_canvas->GetPointCount()) {
+    case 0:
+        m_hintLabel->setText(tr("Right mouse click to pick first calibration point"));
+        break;
+    case 1:
+        m_hintLabel->setText(tr("Right mouse click to pick second calibration point"));
+        break;
+    default:
+        m_hintLabel->setText(tr("Set the distance of the points in Length [mm] and press Calibrate"));
+        break;
+    }
 }
 
 void ViewPictureWidget::SetImage(const QImage& picture)

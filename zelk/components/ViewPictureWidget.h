@@ -6,6 +6,7 @@
 
 class QCheckBox;
 class QGroupBox;
+class QLabel;
 class QPushButton;
 class QRadioButton;
 class QScrollArea;
@@ -40,6 +41,8 @@ public:
     void PickPoint(const QPointF& point);
     // The distance of the picked points in millimetres.
     void SetLength(int millimetres);
+    // The line above the calibration panel's fields that tells the next step.
+    QLabel* GetHintLabel() const { return m_hintLabel; }
 
 signals:
     // "Ok" after a calibration.
@@ -55,11 +58,13 @@ private slots:
     void MirrorVerticallyPushButtonClickedSlot();
     void MirrorHorizontallyPushButtonClickedSlot();
     void SetAsCephalometryChanged(int state);
+    void UpdateHint();
 
 private:
     QWidget* m_holder;
     bool m_hideOnClick;
     QGroupBox* m_calibrationPanel;
+    QLabel* m_hintLabel;
     QScrollArea* m_scrollArea;
     PictureWidget* m_canvas;
     QPushButton* m_okButton;

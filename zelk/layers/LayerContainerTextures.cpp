@@ -243,7 +243,16 @@ bool LayerContainer::CreateTextures()
     }
     QElapsedTimer timer;
     timer.start();
+    // The job's progress dialog runs events, and another view may make its own context current
+    // meanwhile: the upload goes back to the context that asked for the textures.
+    QOpenGLContext* context = QOpenGLContext::currentContext();
+    QSurface* surface = context ? context->surface() : nullptr;
     RunJob(0, QCoreApplication::translate("LayerContainer", "Updating textures").toStdWString());
+    if (context && surface && QOpenGLContext::currentContext() != context && !context->makeCurrent(surface)) {
+        Utils::Log("LayerContainer::CreateTextures the view's context is gone");
+        t.staging.clear();
+        return true;
+    }
     const bool uploaded = !t.stagingReady || UploadTextureImages();
     t.staging.clear();
     t.staging.shrink_to_fit();

@@ -725,6 +725,8 @@ private:
     void UpdatePanoramicLayout();
     // Shows the panoramic layout on the plane of the slice view, curve points removed, as one step.
     void CreatePanoramicViewSlot(Zelk::Components::DICOMWidget* view);
+    // Brings the DICOM layout and the filter tab after an import that made a volume.
+    void ShowVolumeLayout();
     void StartOrderUpload(bool ipa);
     Zelk::FTP::FtpHandler* CreateStudyUploadHandler(const QString& client);
     // Runs the handler's upload on a thread of its own; the results come back through the slots.

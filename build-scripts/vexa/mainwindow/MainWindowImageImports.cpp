@@ -125,6 +125,7 @@ void MainWindow::ImportDICOMFilesActionTriggeredStep2()
         return;
     }
     SetCurrentStudy(study.release(), 0);
+    ShowVolumeLayout();
 }
 
 void MainWindow::ImportXRayFileActionTriggered()
@@ -193,6 +194,7 @@ void MainWindow::ImportXRayFileCalibrationDoneSlot()
             Zelk::Utils::Log("The X-ray picture %s gave no volume", m_xrayImportPath.toLocal8Bit().constData());
     }
     SetCurrentStudy(study.release(), 0);
+    ShowVolumeLayout();
 }
 
 void MainWindow::ImportCefalometryActionTiggered()

@@ -138,7 +138,8 @@ void MainWindow::CreateMenus()
 
     QMenu* view = addMenu(bar, tr("&View"), "ViewMenu");
     AddEntries(view, *this, { Action::SixView, Action::CustomView, Action::SuperimpositionView, Action::FourView,
-        Action::OneView, Action::OcclusionView, Action::DoubleView, kSeparator, Action::PerspectiveOrIsometricView,
+        Action::OneView, Action::OcclusionView, Action::DoubleView, Action::DicomView, kSeparator,
+        Action::PerspectiveOrIsometricView,
         Action::StereoView, kSeparator });
     AddEntries(addMenu(view, tr("Current view"), "CurrentViewMenu"), *this, { Action::ResetView, Action::FrontView,
         Action::BackView, Action::LeftView, Action::RightView, Action::TopView, Action::BottomView });
@@ -200,7 +201,7 @@ void MainWindow::CreateToolBars()
         AddEntries(m_editToolBar, *this, { Action::LoadZELKFile, Action::LoadZELKFileForComparison });
     AddEntries(m_editToolBar, *this, { Action::SaveStudy, Action::Undo, Action::Redo });
     AddEntries(m_viewsToolBar, *this, { Action::SuperimpositionView, Action::CustomView, Action::SixView,
-        Action::FourView, Action::DoubleView, Action::OneView, kSeparator, Action::OcclusionView,
+        Action::FourView, Action::DoubleView, Action::OneView, Action::DicomView, kSeparator, Action::OcclusionView,
         Action::ShowOclussion, Action::ShowCollision, kSeparator, Action::HideBases, Action::HideLeft,
         Action::HideRight, Action::BothJaw, Action::UpperJaw, Action::LowerJaw, Action::ShowOrginalColors,
         Action::HideNotOrginal });

@@ -65,6 +65,14 @@ void MainWindow::DicomViewActionTriggered()
     ComponentsChanged();
 }
 
+void MainWindow::ShowVolumeLayout()
+{
+    // A new study has no layout to go back to: the switch is no undo step.
+    SetCurrentView(m_layouts[DicomView]);
+    ShowTab(m_tabs[FilterTab]);
+    ComponentsChanged();
+}
+
 void MainWindow::UpdatePanoramicLayout()
 {
     if (m_panoramicLayout)

@@ -1,0 +1,302 @@
+// A CT series and an X-ray picture reach the DICOM layout the way a user brings them in: the File
+// menu's imports, the View menu, the Views tool bar and the layout's shortcut.
+#include "MainWindowFileCommandsFixture.h"
+
+#include "layers/DicomTestSupport.h"
+
+#include "zelk/components/DICOMViewWidget.h"
+#include "zelk/components/DICOMWidget.h"
+#include "zelk/components/GLWidget.h"
+#include "zelk/components/PictureWidget.h"
+#include "zelk/components/ViewPictureWidget.h"
+#include "zelk/layers/Layer.h"
+#include "zelk/layers/LayerContainer.h"
+#include "zelk/studies/Study.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <algorithm>
+#include <cmath>
+
+using Vexa::MainWindow;
+using Zelk::Components::DICOMViewWidget;
+using Zelk::Components::DICOMWidget;
+
+namespace {
+
+constexpr int kSize = 32;
+constexpr int kSlices = 24;
+constexpr int kTissue = 1000;
+constexpr int kBone = 3000;
+
+// A block of tissue with a brighter cube in its middle; the edge slices hold air.
+bool IsBone(int x, int y, int z)
+{
+    return x >= 12 && x < 20 && y >= 12 && y < 20 && z >= 8 && z < 16;
+}
+
+bool WritePhantom(const ZelkTest::TempDir& scratch, const QString& folder)
+{
+    QDir().mkpath(folder);
+    QJsonArray list;
+    for (int z = 0; z < kSlices; ++z) {
+        QJsonArray values;
+        for (int y = 0; y < kSize; ++y)
+            for (int x = 0; x < kSize; ++x)
+                values.append(IsBone(x, y, z) ? kBone : kTissue);
+        QJsonObject object;
+        object["path"] = QDir(folder).filePath(QStringLiteral("ct%1.dcm").arg(z, 3, 10, QLatin1Char('0')));
+        object["rows"] = kSize;
+        object["columns"] = kSize;
+        object["bits"] = 16;
+        object["instance"] = z + 1;
+        object["patient"] = QStringLiteral("Phantom,Cube");
+        object["position"] = QJsonArray { 0.0, 0.0, double(z) };
+        object["spacing"] = QJsonArray { 1.0, 1.0 };
+        object["thickness"] = 1.0;
+        object["values"] = values;
+        list.append(object);
+    }
+    return ZelkTest::MakeDicomFiles(QJsonDocument(list).toJson(QJsonDocument::Compact), scratch);
+}
+
+QMenu* MenuTitled(QMenuBar* bar, const QString& title)
+{
+    for (QAction* entry : bar->actions())
+        if (entry->menu() && entry->text() == title)
+            return entry->menu();
+    return nullptr;
+}
+
+QToolBar* ToolBarTitled(QWidget* window, const QString& title)
+{
+    for (QToolBar* bar : window->findChildren<QToolBar*>())
+        if (bar->windowTitle() == title)
+            return bar;
+    return nullptr;
+}
+
+int Grey(QRgb pixel) { return (qRed(pixel) + qGreen(pixel) + qBlue(pixel)) / 3; }
+
+class DicomLayoutRoadTest : public MainWindowFileCommandsTest {
+protected:
+    void SetUp() override
+    {
+        MainWindowFileCommandsTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        m_window->resize(1100, 860);
+        m_window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+        m_window->activateWindow();
+        QApplication::processEvents();
+    }
+    DICOMViewWidget* Dicom() const
+    {
+        return qobject_cast<DICOMViewWidget*>(m_window->GetLayout(MainWindow::DicomView));
+    }
+    QAction* ImportDicomEntry() const
+    {
+        QMenu* file = MenuTitled(m_window->menuBar(), QStringLiteral("&File"));
+        if (!file)
+            return nullptr;
+        for (QAction* entry : file->actions())
+            if (entry->text() == QStringLiteral("Import DICOM files"))
+                return entry;
+        return nullptr;
+    }
+    void ImportPhantom()
+    {
+        const QString folder = m_dir.FilePath(QStringLiteral("phantom"));
+        ASSERT_TRUE(WritePhantom(m_dir, folder)) << "python3-pydicom from scripts/install-deps.sh";
+        QAction* import = ImportDicomEntry();
+        ASSERT_NE(import, nullptr);
+        ASSERT_TRUE(import->isEnabled());
+        m_dialogs.nextFile = QDir(folder).filePath(QStringLiteral("ct012.dcm"));
+        // No to saving the case before; the whole folder loads without the question.
+        m_dialogs.nextAnswer = Vexa::UserDialogs::Answer::No;
+        Settings::Instance().ChangeGeneral().showImportDICOMInformationDialog = false;
+        import->trigger();
+        Settings::Instance().ChangeGeneral().showImportDICOMInformationDialog = true;
+        QApplication::processEvents();
+        ASSERT_TRUE(m_dialogs.criticals.isEmpty()) << m_dialogs.criticals.join('\n').toStdString();
+        ASSERT_EQ(m_window->GetStudy()->GetLayerContainer().GetLayerCount(), unsigned(kSlices))
+            << m_dialogs.questions.join(QLatin1Char('\n')).toStdString();
+    }
+};
+
+} // namespace
+
+TEST_F(DicomLayoutRoadTest, TheLayoutStandsBesideTheOtherLayouts)
+{
+    QAction* dicom = m_window->GetAction(MainWindow::Action::DicomView);
+    QMenu* view = MenuTitled(m_window->menuBar(), QStringLiteral("&View"));
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->actions().contains(dicom));
+    const int menuPlace = view->actions().indexOf(dicom);
+    const int oneView = view->actions().indexOf(m_window->GetAction(MainWindow::Action::OneView));
+    // Within the layouts' group: no separator between it and the other layouts.
+    for (int i = std::min(menuPlace, oneView); i < std::max(menuPlace, oneView); ++i)
+        EXPECT_FALSE(view->actions().at(i)->isSeparator());
+
+    QToolBar* views = ToolBarTitled(m_window.get(), QStringLiteral("Views"));
+    ASSERT_NE(views, nullptr);
+    EXPECT_TRUE(views->actions().contains(dicom));
+
+    // The shortcut works from the main window, and the layout shows with the layout's tick.
+    ASSERT_NE(m_window->GetCurrentLayout(), Dicom());
+    QTest::keyClick(m_window.get(), Qt::Key_7, Qt::AltModifier);
+    QApplication::processEvents();
+    EXPECT_EQ(m_window->GetCurrentLayout(), Dicom());
+    EXPECT_TRUE(dicom->isChecked());
+    EXPECT_TRUE(Dicom()->isVisible());
+
+    // The tool-bar button leads back from another layout.
+    view->actions().at(oneView)->trigger();
+    EXPECT_NE(m_window->GetCurrentLayout(), Dicom());
+    EXPECT_FALSE(dicom->isChecked());
+    auto* button = qobject_cast<QToolButton*>(views->widgetForAction(dicom));
+    ASSERT_NE(button, nullptr);
+    button->click();
+    EXPECT_EQ(m_window->GetCurrentLayout(), Dicom());
+}
+
+TEST_F(DicomLayoutRoadTest, AnImportedSeriesShowsInEveryView)
+{
+    // The 3D view of the DICOM layout on a new, empty case: the reference of an empty scene.
+    m_window->GetAction(MainWindow::Action::NewModelFile)->trigger();
+    m_window->GetAction(MainWindow::Action::DicomView)->trigger();
+    QApplication::processEvents();
+    const QImage empty = Dicom()->Get3DView()->ScreenShot();
+    ASSERT_FALSE(empty.isNull());
+    m_window->GetAction(MainWindow::Action::OneView)->trigger();
+
+    ImportPhantom();
+    ASSERT_FALSE(HasFatalFailure());
+    // The import brings the layout that shows a volume.
+    EXPECT_EQ(m_window->GetCurrentLayout(), Dicom());
+    EXPECT_TRUE(m_window->GetAction(MainWindow::Action::DicomView)->isChecked());
+    QTest::qWait(50);
+
+    // Each slice view cuts through the middle of the volume: the bone cube at the centre, tissue
+    // beside it, both in the grey the image window gives their samples. The reference lines cross
+    // at the centre, so the pixels are taken a few pixels off them.
+    const Zelk::Layers::LayerContainer& volume = m_window->GetStudy()->GetLayerContainer();
+    const std::uint16_t* window = volume.viewState.imageRange;
+    ASSERT_LT(window[0], window[1]);
+    const auto expectedGrey = [&](int x, int y, int z) {
+        const std::uint16_t sample = volume.GetLayer(unsigned(z))->GetSamples()[std::size_t(y) * kSize + std::size_t(x)];
+        const double level = (double(sample) - window[0]) * 255.0 / (double(window[1]) - window[0]);
+        return int(std::lround(std::clamp(level, 0.0, 255.0)));
+    };
+    const int boneGrey = expectedGrey(16, 16, 12);
+    const int tissueGrey = expectedGrey(4, 16, 12);
+    EXPECT_GT(boneGrey, tissueGrey + 40);
+    for (DICOMWidget* slice : { Dicom()->GetCoronalView(), Dicom()->GetAxialView(), Dicom()->GetSagittalView() }) {
+        SCOPED_TRACE(slice == Dicom()->GetCoronalView() ? "coronal" : slice == Dicom()->GetAxialView() ? "axial" : "sagittal");
+        ASSERT_GT(slice->width(), 100);
+        const QImage picture = slice->grab().toImage();
+        const float scale = slice->GetViewState().scale;
+        ASSERT_GT(scale, 0.0f);
+        const QPoint centre(picture.width() / 2 + 5, picture.height() / 2 + 5);
+        const QPoint beside(centre.x() + int(10.0f / scale), centre.y());
+        ASSERT_LT(beside.x(), picture.width());
+        for (const QPoint& at : { centre, beside }) {
+            const QRgb pixel = picture.pixel(at);
+            EXPECT_EQ(qRed(pixel), qBlue(pixel)) << "grey, not tinted";
+            EXPECT_EQ(qGreen(pixel), qBlue(pixel)) << "grey, not tinted";
+        }
+        EXPECT_NEAR(Grey(picture.pixel(centre)), boneGrey, 4) << "bone at the centre";
+        EXPECT_NEAR(Grey(picture.pixel(beside)), tissueGrey, 4) << "tissue beside the cube";
+    }
+
+    // The 3D view draws the volume pass: its picture is not the empty scene's.
+    const QImage drawn = Dicom()->Get3DView()->ScreenShot();
+    drawn.save(QStringLiteral("/tmp/h81a-3d.png"));
+    empty.save(QStringLiteral("/tmp/h81a-3d-empty.png"));
+    ASSERT_EQ(drawn.size(), empty.size());
+    // The middle of the view, where the volume stands after the layout's reset.
+    int changed = 0, counted = 0;
+    for (int y = drawn.height() * 2 / 5; y < drawn.height() * 3 / 5; y += 2)
+        for (int x = drawn.width() * 2 / 5; x < drawn.width() * 3 / 5; x += 2, ++counted)
+            changed += Grey(drawn.pixel(x, y)) > Grey(empty.pixel(x, y)) + 10;
+    EXPECT_GT(changed, counted / 2) << "the volume covers the middle of the 3D view";
+}
+
+TEST_F(DicomLayoutRoadTest, ACalibratedXRayShowsAsAVolume)
+{
+    // A grey picture: a light square on a mid-grey ground.
+    QImage xray(200, 160, QImage::Format_RGB32);
+    xray.fill(qRgb(90, 90, 90));
+    for (int y = 50; y < 110; ++y)
+        for (int x = 70; x < 130; ++x)
+            xray.setPixel(x, y, qRgb(220, 220, 220));
+    const QString path = m_dir.FilePath(QStringLiteral("xray.png"));
+    ASSERT_TRUE(xray.save(path));
+
+    QMenu* file = MenuTitled(m_window->menuBar(), QStringLiteral("&File"));
+    ASSERT_NE(file, nullptr);
+    QAction* import = nullptr;
+    for (QAction* entry : file->actions())
+        if (entry->text() == QStringLiteral("Import XRay file"))
+            import = entry;
+    ASSERT_NE(import, nullptr);
+    m_dialogs.nextFile = path;
+    m_dialogs.nextAnswer = Vexa::UserDialogs::Answer::No;
+    import->trigger();
+    auto* viewer = m_window->findChild<Zelk::Components::ViewPictureWidget*>();
+    ASSERT_NE(viewer, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(viewer->window()));
+    QPushButton* calibrate = nullptr;
+    QPushButton* ok = nullptr;
+    for (QPushButton* button : viewer->findChildren<QPushButton*>()) {
+        if (button->text() == QStringLiteral("Calibrate"))
+            calibrate = button;
+        if (button->text() == QStringLiteral("Ok"))
+            ok = button;
+    }
+    ASSERT_NE(calibrate, nullptr);
+    ASSERT_NE(ok, nullptr);
+
+    // Each right click is told before it is made; the hint stands in the calibration panel.
+    QLabel* hint = viewer->GetHintLabel();
+    EXPECT_TRUE(hint->isVisible());
+    EXPECT_EQ(hint->text(), QStringLiteral("Right mouse click to pick first calibration point"));
+    QTest::mouseClick(viewer->GetCanvas(), Qt::RightButton, Qt::NoModifier, QPoint(50, 80));
+    EXPECT_EQ(hint->text(), QStringLiteral("Right mouse click to pick second calibration point"));
+    EXPECT_FALSE(calibrate->isEnabled());
+    QTest::mouseClick(viewer->GetCanvas(), Qt::RightButton, Qt::NoModifier, QPoint(150, 80));
+    EXPECT_EQ(hint->text(), QStringLiteral("Set the distance of the points in Length [mm] and press Calibrate"));
+    ASSERT_TRUE(calibrate->isEnabled());
+    calibrate->click();
+    EXPECT_EQ(hint->text(), QStringLiteral("Right mouse click to pick first calibration point"));
+    ASSERT_TRUE(ok->isEnabled());
+    ok->click();
+    QApplication::processEvents();
+
+    // The picture became the volume of a new study, shown in the DICOM layout.
+    ASSERT_GT(m_window->GetStudy()->GetLayerContainer().GetLayerCount(), 0u);
+    EXPECT_EQ(m_window->GetCurrentLayout(), Dicom());
+    QTest::qWait(50);
+    for (DICOMWidget* slice : { Dicom()->GetCoronalView(), Dicom()->GetAxialView(), Dicom()->GetSagittalView() }) {
+        const QImage picture = slice->grab().toImage();
+        const QPoint centre(picture.width() / 2 + 5, picture.height() / 2 + 5);
+        EXPECT_GT(Grey(picture.pixel(centre)), 30) << "the picture's grey at the centre of the slice";
+    }
+    const QImage drawn = Dicom()->Get3DView()->ScreenShot();
+    EXPECT_GT(Grey(drawn.pixel(drawn.width() / 2, drawn.height() / 2)), 30) << "the volume in the 3D view";
+}
