@@ -237,7 +237,16 @@ TEST_F(GeometryJobContourClipTest, SemiautomaticSetupIsOneUndoStepAfterTheOnesBe
 TEST_F(GeometryJobContourClipTest, SemiautomaticSetupStopsWhenTheTeethCannotBeCut)
 {
     AddTooth(m_scene, *m_jaw, kTeeth[0], kCrowns[0], false); // no bracket record: nothing to cut
-    EXPECT_FALSE(Zelk::Geometry::SemiautomaticSetup::RunSemiautomaticSetup(m_scene, 7, 7));
+    // A contour record without points cannot be traced: the caller is told to look at it too.
+    auto untraced = std::make_shared<Zelk::Contours::ToothContour>(&m_scene);
+    untraced->SetToothName(static_cast<unsigned>(kTeeth[1]));
+    m_scene.GetToothContourMap()[kTeeth[1]] = untraced;
+    std::wstring crownStepFailures, failedNames;
+    bool foundNoTooth = false;
+    EXPECT_FALSE(Zelk::Geometry::SemiautomaticSetup::RunSemiautomaticSetup(
+        m_scene, 7, 7, &crownStepFailures, &failedNames, &foundNoTooth));
+    EXPECT_TRUE(foundNoTooth);
+    EXPECT_EQ(failedNames, untraced->GetName() + L" ");
     EXPECT_EQ(m_scene.GetObjects().size(), 1u);
     EXPECT_EQ(m_scene.GetGeometryObjectOfType(kLowerJaw), m_jaw);
     EXPECT_FALSE(m_scene.GetParameters().bracketsOnWires);

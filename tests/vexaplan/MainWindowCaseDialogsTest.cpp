@@ -12,6 +12,7 @@
 #include "zelk/components/ProjectOnPlaneWidget.h"
 #include "zelk/components/SemiAutomaticSetupDialog.h"
 #include "zelk/components/TabVisibility.h"
+#include "zelk/contours/ToothContour.h"
 #include "zelk/brackets/BracketCatalogue.h"
 #include "zelk/geometry/GeometryParameters.h"
 #include "zelk/geometry/GeometryObject.h"
@@ -24,16 +25,20 @@
 #include "geometry/SegmentationJawFixture.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QStackedWidget>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 using Vexa::MainWindow;
@@ -200,6 +205,27 @@ namespace {
 int OneLibrary() { return 1; }
 int LibraryAt(int) { return 109; }
 
+// Starts the set-up dialog with the one library and keeps each message box as "title / text", with
+// the width it shows at.
+std::function<void(QDialog*)> StartWithTheLibraryAndRecordBoxes(QStringList& boxes, int* width = nullptr)
+{
+    return [&boxes, width](QDialog* dialog) {
+        if (auto* box = qobject_cast<QMessageBox*>(dialog)) {
+            EXPECT_EQ(box->icon(), QMessageBox::Critical);
+            boxes << box->windowTitle() + QStringLiteral(" / ") + box->text();
+            box->show();
+            if (width)
+                *width = box->width();
+            box->hide();
+            return;
+        }
+        auto* setup = qobject_cast<Zelk::Components::SemiAutomaticSetupDialog*>(dialog);
+        ASSERT_NE(setup, nullptr);
+        setup->GetUpperCombo()->setCurrentIndex(1);
+        setup->GetStartButton()->click();
+    };
+}
+
 } // namespace
 
 TEST_F(MainWindowCaseDialogsTest, SemiAutomaticSetupStartsFromTheModelMenuThroughItsDialog)
@@ -229,6 +255,9 @@ TEST_F(MainWindowCaseDialogsTest, SemiAutomaticSetupStartsFromTheModelMenuThroug
     m_dialogs.acceptDialogs = true;
     int upper = -1, lower = -1;
     m_dialogs.beforeAccept = [&upper, &lower](QDialog* dialog) {
+        // The empty case has nothing to cut: the failure box follows the dialog.
+        if (qobject_cast<QMessageBox*>(dialog))
+            return;
         auto* setup = qobject_cast<Zelk::Components::SemiAutomaticSetupDialog*>(dialog);
         ASSERT_NE(setup, nullptr);
         setup->GetUpperCombo()->setCurrentIndex(1);
@@ -238,7 +267,7 @@ TEST_F(MainWindowCaseDialogsTest, SemiAutomaticSetupStartsFromTheModelMenuThroug
     };
     command->trigger();
     Zelk::Brackets::BracketCatalogue::SetProvider(Zelk::Brackets::BracketCatalogue::Provider());
-    EXPECT_EQ(m_dialogs.dialogsRun, 2);
+    EXPECT_EQ(m_dialogs.dialogsRun, 3);
     EXPECT_EQ(upper, 109);
     EXPECT_EQ(lower, 109);
     EXPECT_EQ(m_window->GetTabStack()->currentWidget(), static_cast<QWidget*>(m_window->GetTab(MainWindow::SegmentationTab)));
@@ -276,16 +305,11 @@ TEST_F(MainWindowCaseDialogsTest, SemiAutomaticSetupNamesTheTeethToLookAt)
             SegmentationJaw::AddTooth(Model(), *jaw, SegmentationJaw::kTeeth[c], SegmentationJaw::kCrowns[c],
                 c != 1 || row.bracketOn41);
         m_window->RebuildModelsMenu();
-        m_dialogs.criticals.clear();
         m_dialogs.acceptDialogs = true;
-        m_dialogs.beforeAccept = [](QDialog* dialog) {
-            auto* setup = qobject_cast<Zelk::Components::SemiAutomaticSetupDialog*>(dialog);
-            ASSERT_NE(setup, nullptr);
-            setup->GetUpperCombo()->setCurrentIndex(1);
-            setup->GetStartButton()->click();
-        };
+        QStringList boxes;
+        m_dialogs.beforeAccept = StartWithTheLibraryAndRecordBoxes(boxes);
         m_window->GetAction(Action::SemiautomaticSetup)->trigger();
-        EXPECT_EQ(m_dialogs.criticals, row.criticals);
+        EXPECT_EQ(boxes, row.criticals);
         // The set-up went on to its end.
         EXPECT_EQ(Model().GetContourStep(), 8);
         const int tooth31 = Zelk::Geometry::Geometry::GetTypeOfToothIndex(SegmentationJaw::kTeeth[2]);
@@ -303,17 +327,30 @@ TEST_F(MainWindowCaseDialogsTest, SemiAutomaticSetupWithNothingToCutSaysSo)
     Zelk::Brackets::BracketCatalogue::SetProvider(hub);
     OpenWindowWithEmptyStudy();
     m_window->RebuildModelsMenu();
-    m_dialogs.beforeAccept = [](QDialog* dialog) {
-        auto* setup = qobject_cast<Zelk::Components::SemiAutomaticSetupDialog*>(dialog);
-        ASSERT_NE(setup, nullptr);
-        setup->GetUpperCombo()->setCurrentIndex(1);
-        setup->GetStartButton()->click();
-    };
+    QStringList boxes;
+    int boxWidth = 0;
+    m_dialogs.beforeAccept = StartWithTheLibraryAndRecordBoxes(boxes, &boxWidth);
     m_window->GetAction(Action::SemiautomaticSetup)->trigger();
     Zelk::Brackets::BracketCatalogue::SetProvider(Zelk::Brackets::BracketCatalogue::Provider());
-    const QStringList expected { QStringLiteral("Teeth segmentation failed! / Please check contours on: ") };
-    EXPECT_EQ(m_dialogs.criticals, expected);
+    const QStringList expected { QStringLiteral("Teeth segmentation failed! / The segmentation found no tooth.") };
+    EXPECT_EQ(boxes, expected);
     EXPECT_NE(Model().GetContourStep(), 8);
+    // The box is wider than its title with the frame's icon and buttons beside it.
+    const QFontMetrics titleFont(QApplication::font("QMdiSubWindowTitleBar"));
+    EXPECT_GE(boxWidth, titleFont.horizontalAdvance(QStringLiteral("Teeth segmentation failed!")) + 120);
+
+    // A tooth whose contour could not be traced is named below.
+    auto untraced = std::make_shared<Zelk::Contours::ToothContour>(&Model());
+    untraced->SetToothName(SegmentationJaw::kTeeth[0]);
+    Model().GetToothContourMap()[SegmentationJaw::kTeeth[0]] = untraced;
+    boxes.clear();
+    Zelk::Brackets::BracketCatalogue::SetProvider(hub);
+    m_window->GetAction(Action::SemiautomaticSetup)->trigger();
+    Zelk::Brackets::BracketCatalogue::SetProvider(Zelk::Brackets::BracketCatalogue::Provider());
+    const QStringList named { QStringLiteral("Teeth segmentation failed! / The segmentation found no tooth.\n"
+                                             "Please check contours on: ")
+        + QString::fromStdWString(untraced->GetName()) + QStringLiteral(" ") };
+    EXPECT_EQ(boxes, named);
 }
 
 } // namespace

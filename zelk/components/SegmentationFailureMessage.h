@@ -2,8 +2,10 @@
 
 #include <QString>
 
+#include <memory>
 #include <string>
 
+class QMessageBox;
 class QWidget;
 
 // The box that names the teeth a segmentation could not clip, close with cones or whose crown steps
@@ -13,6 +15,10 @@ namespace Zelk::Components::SegmentationFailureMessage {
 
 QString GetTitle();
 QString GetText(const std::wstring& toothNames);
+// When not one tooth could be cut: says so, then names the teeth to look at, if any.
+QString GetNoToothText(const std::wstring& toothNames);
+// The critical box with the title and the text, wide enough for its title in the window frame.
+std::unique_ptr<QMessageBox> Create(QWidget* parent, const QString& text);
 // Critical, run modally over parent until the user closes it.
 void Show(QWidget* parent, const std::wstring& toothNames);
 

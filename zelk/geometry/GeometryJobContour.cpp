@@ -56,6 +56,7 @@ bool GeometryJobContour::Execute()
     m_failedTeeth.clear();
     m_crownStepFailedNames.clear();
     m_crownStepFailedTeeth.clear();
+    m_traceFailedNames.clear();
     Geometry* scene = GetScene();
     if (!scene)
         return false;
@@ -99,8 +100,12 @@ bool GeometryJobContour::Execute()
     }
     if (m_contourAllTeeth) {
         // A tooth that cannot be traced keeps its points; the others go on.
-        for (int tooth = 0; tooth < kTeeth; ++tooth)
-            CreateToothContour(tooth);
+        for (int tooth = 0; tooth < kTeeth; ++tooth) {
+            const bool traced = CreateToothContour(tooth);
+            const Contours::ToothContour* contour = scene->GetToothContourOfIndex(tooth);
+            if (!traced && contour)
+                m_traceFailedNames.push_back(contour->GetName());
+        }
         result = true;
     }
     if (m_clipTeeth) {

@@ -38,6 +38,8 @@ public:
     // from what its working mesh held), as above.
     const std::vector<std::wstring>& GetCrownStepFailedToothNames() const { return m_crownStepFailedNames; }
     const std::vector<unsigned>& GetCrownStepFailedTeeth() const { return m_crownStepFailedTeeth; }
+    // The teeth of a run over all teeth whose contour record could not be traced.
+    const std::vector<std::wstring>& GetTraceFailedToothNames() const { return m_traceFailedNames; }
 
 protected:
     bool Execute() override;
@@ -71,6 +73,7 @@ private:
     std::vector<unsigned> m_failedTeeth;
     std::vector<std::wstring> m_crownStepFailedNames;
     std::vector<unsigned> m_crownStepFailedTeeth;
+    std::vector<std::wstring> m_traceFailedNames;
     bool m_handOverHistory = false;
     bool m_clipTeeth = false;
     bool m_addCones = false;

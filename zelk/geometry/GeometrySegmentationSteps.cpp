@@ -198,13 +198,15 @@ std::wstring JoinNames(const std::vector<std::wstring>& names)
 
 bool RunContourJob(Geometry& scene, const JobOptions& o, History::HistorySet* set, bool commit,
     const char* message, std::wstring* failedNames = nullptr, std::vector<unsigned>* failedTeeth = nullptr,
-    std::wstring* crownStepFailures = nullptr)
+    std::wstring* crownStepFailures = nullptr, std::vector<std::wstring>* traceFailures = nullptr)
 {
     GeometryJobContour job(&scene);
     job.SetParameters(o.search, o.clip, o.cones, o.currentTooth, false, o.withoutContours, o.allTeeth, set, commit);
     job.Run(scene.GetProgress(), Translated(message));
     if (crownStepFailures)
         *crownStepFailures = JoinNames(job.GetCrownStepFailedToothNames());
+    if (traceFailures)
+        *traceFailures = job.GetTraceFailedToothNames();
     if (!job.GetResult() && failedNames && failedTeeth) {
         *failedNames = JoinNames(job.GetFailedToothNames());
         *failedTeeth = job.GetFailedTeeth();
@@ -316,12 +318,13 @@ void SearchContours(Geometry& scene, History::HistorySet* set)
     NotifyAfterJob(scene);
 }
 
-bool CreateAllToothContours(Geometry& scene, History::HistorySet* set, bool commit)
+bool CreateAllToothContours(
+    Geometry& scene, History::HistorySet* set, bool commit, std::vector<std::wstring>* traceFailures)
 {
     JobOptions o;
     o.withoutContours = true;
     o.allTeeth = true;
-    const bool result = RunContourJob(scene, o, set, commit, "Conturing...");
+    const bool result = RunContourJob(scene, o, set, commit, "Conturing...", nullptr, nullptr, nullptr, traceFailures);
     scene.SetModelState(kContouredState, set);
     scene.GetParameters().contourStep = 0;
     scene.SetContourStep(kUpperContourStep, set);

@@ -34,7 +34,9 @@ void BindSegmentMeasurementsToTeeth(Geometry& scene, History::HistorySet* set = 
 // The contour search; the model counts as contoured.
 void SearchContours(Geometry& scene, History::HistorySet* set);
 // Traces every tooth's contour without picked contours; the wizard goes to the upper contours.
-bool CreateAllToothContours(Geometry& scene, History::HistorySet* set, bool commit);
+// traceFailures, when given, gets the names of the teeth whose contour could not be traced.
+bool CreateAllToothContours(Geometry& scene, History::HistorySet* set, bool commit,
+    std::vector<std::wstring>* traceFailures = nullptr);
 // Traces every tooth's contour from its points; the contours as they were are kept to go back to.
 bool ContourAllTeeth(Geometry& scene, History::HistorySet* set);
 // What CreateToothContour found before any job ran.

@@ -15,6 +15,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Zelk::Geometry::SemiautomaticSetup {
 
@@ -54,20 +55,29 @@ void PositionArchesFromBrackets(Geometry& scene)
 }
 
 bool RunSemiautomaticSetup(Geometry& scene, int upperLibrary, int lowerLibrary,
-    std::wstring* crownStepFailures, std::wstring* failedNames)
+    std::wstring* crownStepFailures, std::wstring* failedNames, bool* foundNoTooth)
 {
+    if (foundNoTooth)
+        *foundNoTooth = false;
     auto own = std::make_unique<History::HistorySet>();
     History::HistorySet* set = own.get();
     scene.AddParametersToHistory(set);
     scene.GetParameters().contourWorkflowFlag = false;
 
-    GeometrySegmentationSteps::CreateAllToothContours(scene, set, true);
+    std::vector<std::wstring> untraced;
+    GeometrySegmentationSteps::CreateAllToothContours(scene, set, true, &untraced);
     std::wstring failed;
     // On success the segmentation hands the set to the history; it stays the newest step, so the
     // steps after it still record into it.
     if (!GeometrySegmentationSteps::SegmentTeethAndAddCones(scene, failed, set, crownStepFailures)) {
         // The failed run took the scene back; brackets on unsegmented jaws would make no set-up.
         Utils::Log("Semi-automatic set-up: teeth segmentation failed %ls", failed.c_str());
+        // The cut names no tooth when it found none to cut.
+        if (foundNoTooth)
+            *foundNoTooth = failed.empty();
+        for (const std::wstring& name : untraced)
+            if (failed.find(name + L" ") == std::wstring::npos)
+                failed += name + L" ";
         if (failedNames)
             *failedNames = failed;
         return false;

@@ -10,6 +10,9 @@
 #include "zelk/geometry/SemiautomaticSetup.h"
 #include "zelk/history/HistorySet.h"
 
+#include <QMessageBox>
+
+#include <memory>
 #include <string>
 
 namespace Vexa {
@@ -30,17 +33,20 @@ void MainWindow::SemiautomaticSetupActionTrigered()
     ShowTabSetupActionTriggered();
     std::wstring crownStepFailures;
     std::wstring failedNames;
-    const bool done = Zelk::Geometry::SemiautomaticSetup::RunSemiautomaticSetup(
-        *scene, dialog.GetUpperLibraryId(), dialog.GetLowerLibraryId(), &crownStepFailures, &failedNames);
+    bool foundNoTooth = false;
+    const bool done = Zelk::Geometry::SemiautomaticSetup::RunSemiautomaticSetup(*scene, dialog.GetUpperLibraryId(),
+        dialog.GetLowerLibraryId(), &crownStepFailures, &failedNames, &foundNoTooth);
     ComponentsChanged();
     RepaintViews();
     // A failed segmentation ends the set-up; teeth closed although a crown step failed let it go on.
     // Either way the user is told which teeth to look at.
+    namespace Message = Zelk::Components::SegmentationFailureMessage;
     const std::wstring& names = done ? crownStepFailures : failedNames;
-    if (!done || !names.empty())
-        UserDialogs::Current().ShowCritical(
-            this, Zelk::Components::SegmentationFailureMessage::GetTitle(),
-            Zelk::Components::SegmentationFailureMessage::GetText(names));
+    if (done && names.empty())
+        return;
+    const std::unique_ptr<QMessageBox> box
+        = Message::Create(this, foundNoTooth ? Message::GetNoToothText(names) : Message::GetText(names));
+    UserDialogs::Current().ExecDialog(box.get());
 }
 
 } // namespace Vexa
