@@ -18,6 +18,9 @@
 
 #include <gtest/gtest.h>
 
+using Zelk::Geometry::PickTool;
+using Zelk::Geometry::WorkMode;
+
 using namespace CephalometryTabTest;
 using Zelk::Cephalometry::Cephalometry;
 using Zelk::Components::CephalometryTabWidget;
@@ -151,7 +154,7 @@ TEST_F(CephalometryTab, RefreshSetsEveryControlFromTheStudy)
         { "tracing with the soft-tissue pen",
             [&] {
                 Trace(2);
-                m_scene->SetPickMode(33, nullptr);
+                m_scene->SetPickMode(PickTool::DrawSoftTissue, nullptr);
                 m_tab.GetToolBox()->setCurrentIndex(1);
             },
             1, true, true, true, true, true, true, true, true, true, { green, green, red, black } },
@@ -178,7 +181,7 @@ TEST_F(CephalometryTab, RefreshSetsEveryControlFromTheStudy)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         m_picture->SetCephalometry(nullptr);
-        m_scene->SetPickMode(0, nullptr);
+        m_scene->SetPickMode(PickTool::None, nullptr);
         m_scene->SetSecondTracingPartShown(0, true);
         m_tab.SetStudy(&m_study);
         m_tab.GetToolBox()->setCurrentIndex(0);
@@ -431,7 +434,7 @@ TEST_F(CephalometryTab, StepsAreOneUndoStepEach)
     Button(QStringLiteral("Next point"))->click();
     EXPECT_EQ(UndoCount(), before + 1);
     EXPECT_EQ(analysis->GetCurrentPointIndex(), 3);
-    EXPECT_EQ(m_scene->GetPickTool(), 28);
+    EXPECT_EQ(m_scene->GetPickTool(), PickTool::CephalometricStepPoint);
     Button(QStringLiteral("Prev point"))->click();
     EXPECT_EQ(UndoCount(), before + 2);
     EXPECT_EQ(analysis->GetCurrentPointIndex(), 2);
@@ -511,5 +514,5 @@ TEST_F(CephalometryTab, ShowingTheTabPutsAHalfTracingBackOnItsFirstOpenPoint)
     m_tab.visibilityChangedSlot(true);
     EXPECT_TRUE(m_scene->IsCephalometryMode());
     EXPECT_EQ(analysis->GetCurrentPointIndex(), 2);
-    EXPECT_EQ(m_scene->GetWorkMode(), 4);
+    EXPECT_EQ(m_scene->GetWorkMode(), WorkMode::Cephalometry);
 }

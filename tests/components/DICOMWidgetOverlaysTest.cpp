@@ -29,6 +29,9 @@
 #include <cstdlib>
 #include <memory>
 
+using Zelk::Geometry::PickTool;
+using Zelk::Geometry::WorkMode;
+
 using Zelk::Components::DICOMWidget;
 using Zelk::Components::ImplantHandle;
 using Zelk::History::HistoryManager;
@@ -264,7 +267,7 @@ TEST_F(SliceOverlays, NervePointsAreDiscs)
 TEST_F(SliceOverlays, PickPointAddsTheMeasurementPointUnderTheClick)
 {
     Scene().SetMeasurementsTabShown(true, 0);
-    Scene().GetParameters().pickTool = 7;
+    Scene().GetParameters().pickTool = PickTool::PointToPointMeasurement;
     // Without a layout the view counts as active at once.
     DICOMWidget alone(Vector(1, 0, 0), Vector(0, 1, 0), 1.0f, nullptr, false, false, 0);
     alone.resize(200, 200);
@@ -320,7 +323,7 @@ TEST_F(SliceOverlays, ArrowKeysMoveAndTurnTheSelectedImplant)
     coronal.SetStudy(&study);
     coronal.GetViewState().scale = 0.25f;
     Zelk::Implants::Implant* implant = AddImplant(0, 0);
-    Scene().SetWorkMode(5);
+    Scene().SetWorkMode(WorkMode::Implants);
     Scene().GetParameters().selectedImplant = 0;
     coronal.UpdateImage();
     ASSERT_EQ(coronal.GetImplantOutlines().size(), 1u);

@@ -9,6 +9,8 @@
 #include <QCheckBox>
 #include <QPushButton>
 
+using Zelk::Geometry::PickTool;
+
 using namespace ImplantToolsTabs;
 using ImplantJobs::FakeImplant;
 using ImplantJobs::MakeCylinder;
@@ -83,7 +85,7 @@ TEST_F(DrillGuideTabWidgetTest, ControlsFollowTheStudyAndThePick)
 
     Scene()->GetParameters().additionalPoints.points = { Point(1, 1, 4) };
     m_tab->GetPickButton()->click();
-    EXPECT_EQ(Scene()->GetParameters().pickTool, 26);
+    EXPECT_EQ(Scene()->GetParameters().pickTool, PickTool::DrillGuideRegionPoints);
     EXPECT_TRUE(Scene()->GetParameters().additionalPoints.points.empty());
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
     m_tab->SetStudy(m_study.get());
@@ -110,7 +112,7 @@ TEST_F(DrillGuideTabWidgetTest, ControlsFollowTheStudyAndThePick)
     m_tab->GetInverseButton()->click();
     EXPECT_EQ(Scene()->GetParameters().additionalPoints.points[0], region[2]);
     m_tab->GetCancelButton()->click();
-    EXPECT_EQ(Scene()->GetParameters().pickTool, 0);
+    EXPECT_EQ(Scene()->GetParameters().pickTool, PickTool::None);
 
     m_tab->SetStudy(nullptr);
     EXPECT_FALSE(m_tab->GetShowBox(0)->isEnabled());
@@ -229,7 +231,7 @@ TEST_F(DrillGuideTabWidgetTest, GuideIsBuiltAfterTheChecksAsOneUndoStep)
             guide = object;
     ASSERT_NE(guide, nullptr);
     EXPECT_EQ(guide->GetObjectParameters().name, L"Drill guide");
-    EXPECT_EQ(Scene()->GetParameters().pickTool, 0);
+    EXPECT_EQ(Scene()->GetParameters().pickTool, PickTool::None);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
     HistoryManager::Instance().Undo();
     EXPECT_EQ(ObjectCount(), before);

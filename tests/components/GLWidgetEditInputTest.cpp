@@ -29,6 +29,8 @@
 
 #include <cmath>
 
+using Zelk::Geometry::WorkMode;
+
 using Zelk::Components::GLWidget;
 using Zelk::Geometry::GeometryObject;
 using Zelk::History::HistoryManager;
@@ -140,7 +142,7 @@ TEST_F(GLWidgetEditInputTest, DoubleClickOnAToothAddsAnAttachmentThroughTheDialo
 
 TEST_F(GLWidgetEditInputTest, AlignerSliderSpansTheStagesOfTheLongerJaw)
 {
-    scene->SetWorkMode(9);
+    scene->SetWorkMode(WorkMode::Aligners);
     struct Row {
         int upper, lower, value, stage;
     };
@@ -155,7 +157,7 @@ TEST_F(GLWidgetEditInputTest, AlignerSliderSpansTheStagesOfTheLongerJaw)
     EXPECT_EQ(Steps(), 0) << "an aligner stage is no undo step";
     EXPECT_EQ(scene->GetSetupStep(), 0) << "the set-up step stays";
 
-    scene->SetWorkMode(0);
+    scene->SetWorkMode(WorkMode::Default);
     view->SetupSliderValueChangedSlot(400, true);
     EXPECT_EQ(scene->GetSetupStep(), 400);
     EXPECT_EQ(scene->GetSetupStepState().sliderStep, 400);

@@ -16,6 +16,8 @@
 
 #include <cmath>
 
+using Zelk::Geometry::PickTool;
+
 using Zelk::Components::GLWidget;
 using Zelk::History::HistoryManager;
 using Zelk::Math::Matrix;
@@ -171,7 +173,7 @@ TEST_F(GLWidgetInputTest, AltPressSetsThePivotOnTheSurface)
 
 TEST_F(GLWidgetInputTest, ContextMenuOpensOnlyWhereTheViewAllowsIt)
 {
-    m_study.GetGeometry(0)->GetParameters().pickTool = 0;
+    m_study.GetGeometry(0)->GetParameters().pickTool = PickTool::None;
     QStringList shown;
     const auto watchMenu = [&shown] {
         QTimer::singleShot(0, [&shown] {

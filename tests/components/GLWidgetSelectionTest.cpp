@@ -14,6 +14,9 @@
 
 #include <functional>
 
+using Zelk::Geometry::PickTool;
+using Zelk::Geometry::WorkMode;
+
 using Zelk::Components::GLWidget;
 using Zelk::Geometry::Color;
 using Zelk::Math::Point;
@@ -73,12 +76,12 @@ TEST_F(GLWidgetSelectionTest, SelectionDescriptionNamesTheObjectOrSaysNone)
 TEST_F(GLWidgetSelectionTest, SelectedLineTakesTheFirstRowOutsidePreviews)
 {
     ViewFixtures::ShownLayout shown(&m_study, 300, 200);
-    m_scene->GetParameters().pickTool = 2;
+    m_scene->GetParameters().pickTool = PickTool::CoordinateSystemPoints;
     const QImage normal = shown.view->ScreenShot();
     shown.view->SetPreviewView(true);
     const QImage preview = shown.view->ScreenShot();
     shown.view->SetPreviewView(false);
-    m_scene->GetParameters().pickTool = 0;
+    m_scene->GetParameters().pickTool = PickTool::None;
 
     EXPECT_GT(CountIn(normal, Row(0), IsWhite), 20);
     EXPECT_GT(CountIn(normal, Row(1), IsWhite), 20) << "the hint on the second row";
@@ -260,14 +263,15 @@ TEST_F(GLWidgetSelectionTest, SetupSliderFollowsTheWorkModeAndSetsTheStep)
     EXPECT_EQ(slider->minimum(), 0);
     EXPECT_EQ(slider->maximum(), 1000);
     struct Row {
-        int mode;
+        WorkMode mode;
         bool preview;
         bool shown;
     };
-    const Row rows[] = { { 0, false, false }, { 3, false, true }, { 9, false, true }, { 10, false, true },
-        { 10, true, false }, { 2, false, false } };
+    const Row rows[] = { { WorkMode::Default, false, false }, { WorkMode::Segmentation, false, true },
+        { WorkMode::Aligners, false, true }, { WorkMode::AutoSetup, false, true },
+        { WorkMode::AutoSetup, true, false }, { WorkMode::Analysis, false, false } };
     for (const Row& row : rows) {
-        SCOPED_TRACE(testing::Message() << row.mode << (row.preview ? " preview" : ""));
+        SCOPED_TRACE(testing::Message() << static_cast<int>(row.mode) << (row.preview ? " preview" : ""));
         m_scene->SetWorkMode(row.mode);
         shown.view->SetPreviewView(row.preview);
         shown.view->ScreenShot();
@@ -278,7 +282,7 @@ TEST_F(GLWidgetSelectionTest, SetupSliderFollowsTheWorkModeAndSetsTheStep)
     EXPECT_EQ(slider->height(), 9) << "3 % of the view";
     EXPECT_EQ(slider->x(), 400 / 2 - 200 / 2) << "centred";
 
-    m_scene->SetWorkMode(3);
+    m_scene->SetWorkMode(WorkMode::Segmentation);
     m_scene->GetSetupStepState().translationStep = 400;
     shown.view->ScreenShot();
     EXPECT_EQ(slider->value(), 400);
@@ -296,7 +300,7 @@ TEST_F(GLWidgetSelectionTest, SetupSliderFollowsTheWorkModeAndSetsTheStep)
     ASSERT_EQ(history.GetUndoCount(), 1) << "one drag, one undo step";
     history.Undo();
     EXPECT_EQ(m_scene->GetSetupStepState().translationStep, 400);
-    m_scene->SetWorkMode(0);
+    m_scene->SetWorkMode(WorkMode::Default);
 }
 
 TEST(GLWidgetActionsTest, RetranslateSetsTheActionTexts)

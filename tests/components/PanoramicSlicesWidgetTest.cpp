@@ -27,6 +27,8 @@
 #include <cstring>
 #include <memory>
 
+using Zelk::Geometry::PickTool;
+
 using Zelk::Components::ImplantHandle;
 using Zelk::Components::PanoramicSlicesWidget;
 using Zelk::History::HistoryManager;
@@ -543,7 +545,7 @@ TEST_F(CrossSections, NervePointsArePickedAndDraggedInThePanes)
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
     // "Finish nerve points" ends the picking.
     view.FinishSetNerveObjectPointsActionTriggered();
-    EXPECT_NE(Scene().GetParameters().pickTool, 27);
+    EXPECT_NE(Scene().GetParameters().pickTool, PickTool::NerveObjectPoints);
 }
 
 TEST_F(CrossSections, MeasurementPointsAreDrawnNearTheSectionAndDragged)

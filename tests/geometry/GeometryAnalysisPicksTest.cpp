@@ -14,6 +14,9 @@
 #include <string>
 #include <vector>
 
+using Zelk::Geometry::PickTool;
+using Zelk::Geometry::WorkMode;
+
 using Zelk::Geometry::Geometry;
 using Zelk::History::HistoryManager;
 using Events = std::vector<std::string>;
@@ -65,15 +68,15 @@ TEST_F(GeometryAnalysisPicksTest, ChoosingAnAnalysisStartsMeasuringAtItsStartIdI
     EXPECT_EQ(scene.GetParameters().currentAnalysis, scene.GetAnalyses()[popovich]);
     // Popovich starts at tooth 12 although it does not measure it.
     EXPECT_EQ(scene.GetParameters().toothMeasurementId, 1);
-    EXPECT_EQ(scene.GetPickTool(), 15);
-    EXPECT_EQ(scene.GetWorkMode(), 2);
+    EXPECT_EQ(scene.GetPickTool(), PickTool::ToothMeasurement);
+    EXPECT_EQ(scene.GetWorkMode(), WorkMode::Analysis);
     EXPECT_FALSE(scene.GetParameters().currentAnalysis->UsesToothMeasurement(1));
     EXPECT_EQ(log.events.back(), "GC");
 
     HistoryManager::Instance().Undo();
     EXPECT_EQ(scene.GetParameters().currentAnalysis, scene.GetAnalyses()[0]);
     EXPECT_EQ(scene.GetParameters().toothMeasurementId, 40);
-    EXPECT_EQ(scene.GetPickTool(), 0);
+    EXPECT_EQ(scene.GetPickTool(), PickTool::None);
     HistoryManager::Instance().Redo();
     EXPECT_EQ(scene.GetParameters().currentAnalysis, scene.GetAnalyses()[popovich]);
 }
@@ -82,7 +85,7 @@ TEST_F(GeometryAnalysisPicksTest, ChoosingSymmetryStartsSymmetryPointsAndKeepsTh
 {
     scene.GetParameters().toothMeasurementId = 7;
     scene.SetCurrentAnalyse(IndexOf(L"Symetry"));
-    EXPECT_EQ(scene.GetPickTool(), 16);
+    EXPECT_EQ(scene.GetPickTool(), PickTool::SymmetryPoints);
     EXPECT_EQ(scene.GetParameters().toothMeasurementId, 7);
     // The upper jaw from above.
     EXPECT_EQ(log.cameraRotation, Zelk::Math::Vector(0.0f, 0.0f, 180.0f));
@@ -123,7 +126,7 @@ TEST_F(GeometryAnalysisPicksTest, ToothMeasurementTurnsTheCameraTowardsTheTooth)
         log.events.clear();
         scene.StartToothMeasurement(row.id, nullptr);
         EXPECT_EQ(scene.GetParameters().toothMeasurementId, static_cast<int>(row.id));
-        EXPECT_EQ(scene.GetPickTool(), 15);
+        EXPECT_EQ(scene.GetPickTool(), PickTool::ToothMeasurement);
         const Events expected = row.turns ? Events { "Camera", row.jaws, "RP", "CC" } : Events { row.jaws, "RP", "CC" };
         EXPECT_EQ(log.events, expected);
         if (row.turns) {
@@ -145,7 +148,7 @@ TEST_F(GeometryAnalysisPicksTest, ToothMeasurementIntoACallersSetNeitherCommitsN
     HistoryManager::Instance().AddHistorySet(set.release());
     HistoryManager::Instance().Undo();
     EXPECT_EQ(scene.GetParameters().cuttingPolygon.size(), 3u);
-    EXPECT_EQ(scene.GetPickTool(), 0);
+    EXPECT_EQ(scene.GetPickTool(), PickTool::None);
 }
 
 TEST_F(GeometryAnalysisPicksTest, ReplacingTheJawMotionRecordingIsOneUndoStep)

@@ -13,6 +13,8 @@
 #include <memory>
 #include <vector>
 
+using Zelk::Geometry::WorkMode;
+
 using namespace SceneFixtures;
 using Zelk::Brackets::BracketCatalogue;
 using Zelk::Brackets::BracketMeshSource;
@@ -104,7 +106,7 @@ protected:
         m_bracket = bracket.get();
         m_scene.SetToothBracket(kTooth, std::move(bracket));
         m_scene.GetParameters().pickedTooth = kTooth;
-        m_scene.SetWorkMode(1);
+        m_scene.SetWorkMode(WorkMode::Brackets);
     }
     void TearDown() override
     {

@@ -29,6 +29,8 @@
 #include <memory>
 #include <sstream>
 
+using Zelk::Geometry::WorkMode;
+
 using namespace BracketFixtures;
 using namespace SceneFixtures;
 using Zelk::Brackets::BracketMesh;
@@ -198,7 +200,7 @@ TEST_F(GeometryBracketsTest, TabStepsThePickedToothAlongTheWalkAndWraps)
         AddBracket(scene, index);
     Zelk::Geometry::TabKeyPressed(scene);
     EXPECT_EQ(scene.GetParameters().pickedTooth, kNone) << "only in the bracket work";
-    scene.SetWorkMode(1);
+    scene.SetWorkMode(WorkMode::Brackets);
     // The walk is 3, 0, 16; a start outside it begins at its first tooth.
     for (int expected : { 3, 0, 16, 3 }) {
         Zelk::Geometry::TabKeyPressed(scene);
@@ -213,7 +215,7 @@ TEST_F(GeometryBracketsTest, ArrowKeysNudgeThePickedBracket)
 {
     struct Row {
         const char* name;
-        int workMode;
+        WorkMode workMode;
         bool afterPositioning;
         bool onWires;
         void (Geometry::*key)();
@@ -221,16 +223,24 @@ TEST_F(GeometryBracketsTest, ArrowKeysNudgeThePickedBracket)
         int steps;
     };
     const Row rows[] = {
-        { "right", 1, false, false, &Geometry::NudgeSelectedBracketRight, 1, 0, 0, 1 },
-        { "left", 1, false, false, &Geometry::NudgeSelectedBracketLeft, -1, 0, 0, 1 },
-        { "right on the wires", 1, false, true, &Geometry::NudgeSelectedBracketRight, -1, 0, 0, 1 },
-        { "left on the wires", 1, false, true, &Geometry::NudgeSelectedBracketLeft, 1, 0, 0, 1 },
-        { "up outside after-positioning", 1, false, false, &Geometry::NudgeSelectedBracketUp, 0, 0, 0, 0 },
-        { "right after positioning", 1, true, false, &Geometry::NudgeSelectedBracketRight, 0, 1, 0, 1 },
-        { "left after positioning", 1, true, false, &Geometry::NudgeSelectedBracketLeft, 0, -1, 0, 1 },
-        { "up after positioning", 1, true, false, &Geometry::NudgeSelectedBracketUp, 0, 0, 1, 1 },
-        { "down after positioning", 1, true, false, &Geometry::NudgeSelectedBracketDown, 0, 0, -1, 1 },
-        { "another work mode", 0, false, false, &Geometry::NudgeSelectedBracketRight, 0, 0, 0, 0 },
+        { "right", WorkMode::Brackets, false, false, &Geometry::NudgeSelectedBracketRight, 1, 0, 0, 1 },
+        { "left", WorkMode::Brackets, false, false, &Geometry::NudgeSelectedBracketLeft, -1, 0, 0, 1 },
+        { "right on the wires", WorkMode::Brackets, false, true, &Geometry::NudgeSelectedBracketRight, -1, 0,
+            0, 1 },
+        { "left on the wires", WorkMode::Brackets, false, true, &Geometry::NudgeSelectedBracketLeft, 1, 0, 0,
+            1 },
+        { "up outside after-positioning", WorkMode::Brackets, false, false, &Geometry::NudgeSelectedBracketUp,
+            0, 0, 0, 0 },
+        { "right after positioning", WorkMode::Brackets, true, false, &Geometry::NudgeSelectedBracketRight, 0,
+            1, 0, 1 },
+        { "left after positioning", WorkMode::Brackets, true, false, &Geometry::NudgeSelectedBracketLeft, 0,
+            -1, 0, 1 },
+        { "up after positioning", WorkMode::Brackets, true, false, &Geometry::NudgeSelectedBracketUp, 0, 0, 1,
+            1 },
+        { "down after positioning", WorkMode::Brackets, true, false, &Geometry::NudgeSelectedBracketDown, 0,
+            0, -1, 1 },
+        { "another work mode", WorkMode::Default, false, false, &Geometry::NudgeSelectedBracketRight, 0, 0, 0,
+            0 },
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -255,7 +265,7 @@ TEST_F(GeometryBracketsTest, ArrowKeysNudgeThePickedBracket)
         }
     }
     Geometry scene;
-    scene.SetWorkMode(1);
+    scene.SetWorkMode(WorkMode::Brackets);
     scene.GetParameters().pickedTooth = 3;
     scene.NudgeSelectedBracketRight();
     EXPECT_EQ(UndoSteps(), 0) << "no bracket on the picked tooth";
@@ -314,7 +324,7 @@ TEST_F(GeometryBracketsTest, BracketPickTakesTheLowestToothIndexHit)
     scene.SetBracketsTabShown(true);
     ASSERT_TRUE(scene.PickBracketPoint(0.03f, 0.01f, View(), hit));
     EXPECT_EQ(hit.objectType, 3);
-    EXPECT_EQ(scene.GetWorkMode(), 1);
+    EXPECT_EQ(scene.GetWorkMode(), WorkMode::Brackets);
     EXPECT_FALSE(scene.PickBracketPoint(0.5f, 0.5f, View(), hit)) << "beside the brackets";
 
     scene.GetToothBracket(3)->GetSettings().referencePointSet[0] = false;

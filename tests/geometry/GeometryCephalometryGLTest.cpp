@@ -25,6 +25,8 @@
 #include <memory>
 #include <string>
 
+using Zelk::Geometry::PickTool;
+
 using Zelk::Cephalometry::Cephalometry;
 using Zelk::Cephalometry::CephalometryPoint;
 using Zelk::Geometry::Geometry;
@@ -241,10 +243,11 @@ TEST_F(GeometryCephalometryGLTest, HelpLineAndSoftTissuePointsAreGrabbedByTheirT
 {
     struct Row {
         const char* name;
-        int tool;
+        PickTool tool;
         int kind;
     };
-    const Row rows[] = { { "help line end", 32, 11 }, { "soft-tissue point", 33, 9 } };
+    const Row rows[] = { { "help line end", PickTool::CephalometryHelpLine, 11 },
+        { "soft-tissue point", PickTool::DrawSoftTissue, 9 } };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         m_scene.SetPickMode(row.tool, nullptr);
@@ -256,7 +259,7 @@ TEST_F(GeometryCephalometryGLTest, HelpLineAndSoftTissuePointsAreGrabbedByTheirT
         EXPECT_EQ(m_scene.GetHandleState().kind, row.kind);
         EXPECT_EQ(m_scene.GetCephalometryPointIndex(), 1);
         Drag(press, Screen(-1, -1), 3);
-        if (row.tool == 32) {
+        if (row.tool == PickTool::CephalometryHelpLine) {
             ASSERT_EQ(m_tracing->GetHelpLines().size(), 1u);
             EXPECT_NEAR(m_tracing->GetHelpLines()[0].ends[1].y, -1.0f, 1e-3f);
             EXPECT_NEAR(m_tracing->GetHelpLines()[0].ends[1].z, -1.0f, 1e-3f);
@@ -272,12 +275,12 @@ TEST_F(GeometryCephalometryGLTest, HelpLineAndSoftTissuePointsAreGrabbedByTheirT
 
 TEST_F(GeometryCephalometryGLTest, EraserRemovesOnlyANearSoftTissuePoint)
 {
-    m_scene.SetPickMode(33, nullptr);
+    m_scene.SetPickMode(PickTool::DrawSoftTissue, nullptr);
     Point out;
     for (const Point& p : { Screen(-6, -3), Screen(-2, -3), Screen(2, -3) })
         m_scene.PickAdditionalPoint(p.x, p.y, m_view, out);
     ASSERT_EQ(m_tracing->GetContours().size(), 1u);
-    m_scene.SetPickMode(34, nullptr);
+    m_scene.SetPickMode(PickTool::EraseSoftTissue, nullptr);
     const Point far = Screen(-4, -3);
     m_scene.PickAdditionalPoint(far.x, far.y, m_view, out);
     EXPECT_EQ(m_tracing->GetContours()[0].points.size(), 3u) << "two units from every point";
@@ -293,7 +296,7 @@ TEST_F(GeometryCephalometryGLTest, SoftTissueStrokeDrawsAContourAsOneStep)
 {
     const Point start = Screen(-6, -3);
     EXPECT_EQ(m_scene.BeginSoftTissueStroke(m_view, start.x, start.y, true), 0) << "only with the pen";
-    m_scene.SetPickMode(33, nullptr);
+    m_scene.SetPickMode(PickTool::DrawSoftTissue, nullptr);
     const int before = HistoryManager::Instance().GetUndoCount();
     ASSERT_EQ(m_scene.BeginSoftTissueStroke(m_view, start.x, start.y, true), 8);
     for (int i = 1; i <= 3; ++i)

@@ -7,6 +7,8 @@
 #include <map>
 #include <set>
 
+using Zelk::Geometry::WorkMode;
+
 using namespace SceneFixtures;
 using Zelk::Geometry::Color;
 using Zelk::Geometry::ToothDistances;
@@ -234,7 +236,7 @@ TEST_F(GeometryContactLabelsTest, MovementLimitMarkers)
 
     // A front view shows the selected tooth alone.
     m_scene.GetSetupStepState().translationStep = 0;
-    m_scene.SetWorkMode(1);
+    m_scene.SetWorkMode(WorkMode::Brackets);
     EXPECT_EQ(m_scene.GetContactLabels(false, false).size(), 1u);
     m_scene.bracketed.clear();
     EXPECT_TRUE(m_scene.GetContactLabels(false, false).empty());

@@ -9,6 +9,8 @@
 #include <memory>
 #include <string>
 
+using Zelk::Geometry::PickTool;
+
 using Zelk::Contours::ToothContour;
 using Zelk::Geometry::Geometry;
 using Zelk::History::HistoryManager;
@@ -53,14 +55,14 @@ TEST_F(ContourEditsTest, RemovingTheCurrentContourStartsItAgainInOneUndoStep)
     scene.RemoveCurrentContour();
     EXPECT_TRUE(contour->GetPoints().empty());
     EXPECT_FALSE(contour->IsFinished());
-    EXPECT_EQ(scene.GetPickTool(), 23);
+    EXPECT_EQ(scene.GetPickTool(), PickTool::ToothContour);
     EXPECT_EQ(scene.GetParameters().contourTooth, 2);
     EXPECT_NE(recorder.order.find("mcg"), std::string::npos);
     ASSERT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
     HistoryManager::Instance().Undo();
     EXPECT_EQ(contour->GetPoints().size(), 4u);
     EXPECT_TRUE(contour->IsFinished());
-    EXPECT_EQ(scene.GetPickTool(), 0);
+    EXPECT_EQ(scene.GetPickTool(), PickTool::None);
 }
 
 TEST_F(ContourEditsTest, WithoutAContourOnlyTheNotificationsGoOut)
@@ -105,7 +107,7 @@ TEST_F(ContourEditsTest, HeldPointIsInsertedBesideOrRemoved)
             const std::size_t after = static_cast<std::size_t>(row.held + (row.add ? 1 : 0));
             EXPECT_FLOAT_EQ(contour->GetPoints()[after].position.x, row.xAfterHeld);
         }
-        EXPECT_EQ(scene.GetPickTool(), 0);
+        EXPECT_EQ(scene.GetPickTool(), PickTool::None);
         EXPECT_EQ(scene.GetHeldContourPoint(), -1);
     }
 }

@@ -22,6 +22,8 @@
 #include <functional>
 #include <memory>
 
+using Zelk::Geometry::PickTool;
+
 using Zelk::Geometry::Geometry;
 using Zelk::Geometry::GeometryObject;
 using Zelk::History::HistoryManager;
@@ -43,7 +45,7 @@ void SetDrillGuide(Geometry& g)
         = { Point(150, 150, 0), Point(160, 150, 0), Point(150, 160, 0), Point(200, 200, 0) };
     g.SetDrillGuideTabShown(true);
     // Dragged outline points land on the region's lowered plane under the mouse.
-    g.GetParameters().pickTool = 26;
+    g.GetParameters().pickTool = PickTool::DrillGuideRegionPoints;
 }
 
 Point SliceFrameOrigin(Geometry& g, int frame)

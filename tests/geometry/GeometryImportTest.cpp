@@ -20,6 +20,8 @@
 
 #include <memory>
 
+using Zelk::Geometry::PickTool;
+
 using Zelk::Geometry::Geometry;
 using Zelk::Geometry::GeometryObject;
 using namespace Zelk::Geometry;
@@ -217,17 +219,17 @@ TEST_F(GeometryImport, ObjectsAndGroupsEnterTheirLists)
 
 TEST_F(GeometryImport, NerveIsSelectedForNervePointsAndUndoneInOneStep)
 {
-    m_scene.GetParameters().pickTool = 2;
+    m_scene.GetParameters().pickTool = PickTool::CoordinateSystemPoints;
     const int type = m_scene.GetNewGeometryObjectType();
     GeometryObject* nerve = AddNerve(m_scene, L"Nerve");
     ASSERT_NE(nerve, nullptr);
     EXPECT_TRUE(nerve->IsNerve());
     EXPECT_EQ(nerve->GetType(), type);
-    EXPECT_EQ(m_scene.GetParameters().pickTool, 27);
+    EXPECT_EQ(m_scene.GetParameters().pickTool, PickTool::NerveObjectPoints);
     EXPECT_EQ(m_scene.GetParameters().selectedObjectType, nerve->GetType());
     HistoryManager::Instance().Undo();
     EXPECT_TRUE(m_scene.GetObjects().empty());
-    EXPECT_EQ(m_scene.GetParameters().pickTool, 2);
+    EXPECT_EQ(m_scene.GetParameters().pickTool, PickTool::CoordinateSystemPoints);
 }
 
 TEST_F(GeometryImport, IntermediateStageKeepsTheTeethMatrices)

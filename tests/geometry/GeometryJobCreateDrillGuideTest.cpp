@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+using Zelk::Geometry::PickTool;
+
 using Zelk::Geometry::DrillGuideRegion;
 using Zelk::Geometry::Geometry;
 using Zelk::Geometry::GeometryJobCreateDrillGuide;
@@ -137,7 +139,7 @@ TEST_F(GeometryJobCreateDrillGuideTest, HoleThatCannotBeCutGivesNoGuide)
 TEST_F(GeometryJobCreateDrillGuideTest, SceneOperationAddsTheGuideAsOneStep)
 {
     m_scene.GetParameters().additionalPoints = m_region;
-    m_scene.GetParameters().pickTool = 26;
+    m_scene.GetParameters().pickTool = PickTool::DrillGuideRegionPoints;
     bool problem = true;
     GeometryObject* guide = Zelk::Geometry::CreateDrillGuide(m_scene, false, false, nullptr, problem);
     ASSERT_NE(guide, nullptr);
@@ -145,7 +147,7 @@ TEST_F(GeometryJobCreateDrillGuideTest, SceneOperationAddsTheGuideAsOneStep)
     EXPECT_EQ(guide->GetObjectParameters().name, L"Drill guide");
     EXPECT_GE(guide->GetType(), 0x1F500);
     EXPECT_LE(guide->GetType(), 0x1F5FF);
-    EXPECT_EQ(m_scene.GetParameters().pickTool, 0);
+    EXPECT_EQ(m_scene.GetParameters().pickTool, PickTool::None);
     EXPECT_EQ(m_scene.GetObjects().size(), 2u);
     HistoryManager::Instance().Undo();
     EXPECT_EQ(m_scene.GetObjects().size(), 1u);

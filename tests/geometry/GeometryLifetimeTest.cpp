@@ -19,6 +19,9 @@
 #include <memory>
 #include <vector>
 
+using Zelk::Geometry::PickTool;
+using Zelk::Geometry::WorkMode;
+
 using Zelk::Geometry::Geometry;
 using Zelk::Geometry::GeometryParameters;
 using Zelk::History::HistoryManager;
@@ -107,7 +110,7 @@ TEST_F(GeometryLifetimeTest, ANewSceneStandsReady)
     EXPECT_TRUE(scene.IsLowerJawShown());
     EXPECT_TRUE(scene.IsEditingEnabled());
     EXPECT_EQ(scene.GetProgress(), nullptr);
-    EXPECT_EQ(scene.GetWorkMode(), 0);
+    EXPECT_EQ(scene.GetWorkMode(), WorkMode::Default);
     EXPECT_TRUE(scene.GetObjects().empty());
     EXPECT_TRUE(scene.GetGroups().empty());
     EXPECT_EQ(scene.GetCurrentSegmentationTooth(), 99999);
@@ -188,7 +191,7 @@ TEST_F(GeometryLifetimeTest, ParameterDefaults)
     EXPECT_EQ(p.leftCondyleEminenceAngle, 40.0f);
     EXPECT_EQ(p.rightCondyleEminenceAngle, 40.0f);
     EXPECT_EQ(p.rotateAround, 1);
-    EXPECT_EQ(p.pickTool, 0);
+    EXPECT_EQ(p.pickTool, PickTool::None);
     EXPECT_EQ(p.contourTooth, 99999);
     EXPECT_EQ(p.currentContourTooth, 99999);
     EXPECT_EQ(p.pickedTooth, 99999);

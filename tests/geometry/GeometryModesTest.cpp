@@ -10,6 +10,8 @@
 #include <functional>
 #include <memory>
 
+using Zelk::Geometry::PickTool;
+
 using Zelk::Geometry::Geometry;
 using Zelk::Geometry::GeometryParameters;
 using Zelk::History::HistoryManager;
@@ -18,7 +20,7 @@ using Zelk::Math::Point;
 namespace {
 
 // A scene in the middle of picking: every list a tool switch empties holds points.
-void FillPickState(Geometry& scene, int tool)
+void FillPickState(Geometry& scene, PickTool tool)
 {
     GeometryParameters& p = scene.GetParameters();
     p.pickTool = tool;
@@ -38,7 +40,7 @@ void ExpectPickStateCleared(const GeometryParameters& p)
     EXPECT_FLOAT_EQ(p.additionalPoints.height, 10.0f);
 }
 
-void ExpectPickStateKept(const GeometryParameters& p, int tool)
+void ExpectPickStateKept(const GeometryParameters& p, PickTool tool)
 {
     EXPECT_EQ(p.pickTool, tool);
     EXPECT_EQ(p.coordinateSystemPoints.size(), 1u);
@@ -51,39 +53,62 @@ void ExpectPickStateKept(const GeometryParameters& p, int tool)
 struct ToolSwitch {
     const char* name;
     std::function<void(Geometry&)> call;
-    int before;
-    int after;
+    PickTool before;
+    PickTool after;
 };
 
 const ToolSwitch kSwitches[] = {
-    { "SetPickMode", [](Geometry& g) { g.SetPickMode(6, nullptr); }, 0, 6 },
-    { "toggle on", [](Geometry& g) { g.SetPointToPointMeasurementMode(); }, 8, 7 },
-    { "toggle off", [](Geometry& g) { g.SetPointToPointMeasurementMode(); }, 7, 0 },
-    { "segment", [](Geometry& g) { g.SetSegmentMeasurementMode(); }, 0, 8 },
-    { "segment area", [](Geometry& g) { g.SetSegmentAreaMeasurementMode(); }, 0, 9 },
-    { "angle", [](Geometry& g) { g.SetAngleMeasurementMode(); }, 0, 10 },
-    { "point to plane", [](Geometry& g) { g.SetPointToPlaneMeasurementMode(); }, 0, 11 },
-    { "sagittal plane", [](Geometry& g) { g.SetSagittalPlaneMode(); }, 0, 12 },
-    { "frontal plane off", [](Geometry& g) { g.SetFrontalPlaneMode(); }, 13, 0 },
-    { "horizontal plane", [](Geometry& g) { g.SetHorizontalPlaneMode(); }, 0, 14 },
-    { "overbite", [](Geometry& g) { g.SetOverbiteMeasurementMode(); }, 0, 17 },
-    { "overjet off", [](Geometry& g) { g.SetOverjetMeasurementMode(); }, 18, 0 },
-    { "guide", [](Geometry& g) { g.SetGuideMode(); }, 0, 22 },
-    { "reference point", [](Geometry& g) { g.SetReferencePointMeasurementMode(); }, 0, 25 },
-    { "occlusion", [](Geometry& g) { g.SetOcclusionMeasurementMode(); }, 0, 36 },
-    { "coordinate system", [](Geometry& g) { g.StartCoordinateSystemPoints(); }, 0, 2 },
-    { "condyles", [](Geometry& g) { g.StartCondylePoints(); }, 0, 3 },
-    { "additional points", [](Geometry& g) { g.StartAdditionalPoints(); }, 0, 26 },
-    { "intraoral set", [](Geometry& g) { g.StartIntraoralSetPoints(); }, 0, 30 },
-    { "nerve points", [](Geometry& g) { g.StartNerveObjectPoints(); }, 0, 27 },
-    { "add contour point", [](Geometry& g) { g.StartAddContourPoint(); }, 0, 19 },
-    { "remove contour point", [](Geometry& g) { g.StartRemoveContourPoint(); }, 0, 20 },
-    { "macro", [](Geometry& g) { g.StartMacroMeasurementPoints(nullptr); }, 0, 24 },
-    { "help line", [](Geometry& g) { g.StartCephalometryHelpLine(); }, 0, 32 },
-    { "erase soft tissue", [](Geometry& g) { g.StartEraseSoftTissue(); }, 0, 34 },
-    { "cephalometric step", [](Geometry& g) { g.StartCephalometryPointStep(nullptr); }, 0, 28 },
-    { "cephalometric pick", [](Geometry& g) { g.StartCephalometricPointPick(nullptr); }, 0, 35 },
-    { "clear", [](Geometry& g) { g.ClearPickedPoints(); }, 7, 0 },
+    { "SetPickMode", [](Geometry& g) { g.SetPickMode(PickTool::SplitObject, nullptr); }, PickTool::None,
+        PickTool::SplitObject },
+    { "toggle on", [](Geometry& g) { g.SetPointToPointMeasurementMode(); }, PickTool::SegmentMeasurement,
+        PickTool::PointToPointMeasurement },
+    { "toggle off", [](Geometry& g) { g.SetPointToPointMeasurementMode(); },
+        PickTool::PointToPointMeasurement, PickTool::None },
+    { "segment", [](Geometry& g) { g.SetSegmentMeasurementMode(); }, PickTool::None,
+        PickTool::SegmentMeasurement },
+    { "segment area", [](Geometry& g) { g.SetSegmentAreaMeasurementMode(); }, PickTool::None,
+        PickTool::SegmentAreaMeasurement },
+    { "angle", [](Geometry& g) { g.SetAngleMeasurementMode(); }, PickTool::None, PickTool::AngleMeasurement },
+    { "point to plane", [](Geometry& g) { g.SetPointToPlaneMeasurementMode(); }, PickTool::None,
+        PickTool::PointToPlaneMeasurement },
+    { "sagittal plane", [](Geometry& g) { g.SetSagittalPlaneMode(); }, PickTool::None,
+        PickTool::SagittalPlane },
+    { "frontal plane off", [](Geometry& g) { g.SetFrontalPlaneMode(); }, PickTool::FrontalPlane,
+        PickTool::None },
+    { "horizontal plane", [](Geometry& g) { g.SetHorizontalPlaneMode(); }, PickTool::None,
+        PickTool::HorizontalPlane },
+    { "overbite", [](Geometry& g) { g.SetOverbiteMeasurementMode(); }, PickTool::None, PickTool::Overbite },
+    { "overjet off", [](Geometry& g) { g.SetOverjetMeasurementMode(); }, PickTool::Overjet, PickTool::None },
+    { "guide", [](Geometry& g) { g.SetGuideMode(); }, PickTool::None, PickTool::GuideLine },
+    { "reference point", [](Geometry& g) { g.SetReferencePointMeasurementMode(); }, PickTool::None,
+        PickTool::ReferencePoint },
+    { "occlusion", [](Geometry& g) { g.SetOcclusionMeasurementMode(); }, PickTool::None,
+        PickTool::OcclusionMeasurement },
+    { "coordinate system", [](Geometry& g) { g.StartCoordinateSystemPoints(); }, PickTool::None,
+        PickTool::CoordinateSystemPoints },
+    { "condyles", [](Geometry& g) { g.StartCondylePoints(); }, PickTool::None, PickTool::RightCondylePoint },
+    { "additional points", [](Geometry& g) { g.StartAdditionalPoints(); }, PickTool::None,
+        PickTool::DrillGuideRegionPoints },
+    { "intraoral set", [](Geometry& g) { g.StartIntraoralSetPoints(); }, PickTool::None,
+        PickTool::IntraoralSetPoints },
+    { "nerve points", [](Geometry& g) { g.StartNerveObjectPoints(); }, PickTool::None,
+        PickTool::NerveObjectPoints },
+    { "add contour point", [](Geometry& g) { g.StartAddContourPoint(); }, PickTool::None,
+        PickTool::AddContourPoint },
+    { "remove contour point", [](Geometry& g) { g.StartRemoveContourPoint(); }, PickTool::None,
+        PickTool::RemoveContourPoint },
+    { "macro", [](Geometry& g) { g.StartMacroMeasurementPoints(nullptr); }, PickTool::None,
+        PickTool::MacroMeasurementPoint },
+    { "help line", [](Geometry& g) { g.StartCephalometryHelpLine(); }, PickTool::None,
+        PickTool::CephalometryHelpLine },
+    { "erase soft tissue", [](Geometry& g) { g.StartEraseSoftTissue(); }, PickTool::None,
+        PickTool::EraseSoftTissue },
+    { "cephalometric step", [](Geometry& g) { g.StartCephalometryPointStep(nullptr); }, PickTool::None,
+        PickTool::CephalometricStepPoint },
+    { "cephalometric pick", [](Geometry& g) { g.StartCephalometricPointPick(nullptr); }, PickTool::None,
+        PickTool::CephalometricPointPosition },
+    { "clear", [](Geometry& g) { g.ClearPickedPoints(); }, PickTool::PointToPointMeasurement,
+        PickTool::None },
 };
 
 } // namespace
@@ -117,15 +142,15 @@ TEST(GeometryModesTest, CallersSetTakesTheSwitch)
 {
     HistoryManager::Instance().Clear();
     Geometry scene;
-    FillPickState(scene, 4);
+    FillPickState(scene, PickTool::LeftCondylePoint);
     auto set = std::make_unique<Zelk::History::HistorySet>();
     scene.StartCephalometryPointStep(set.get());
     scene.StartMacroMeasurementPoints(set.get());
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0) << "nothing of its own while the caller collects";
-    EXPECT_EQ(scene.GetPickTool(), 24);
+    EXPECT_EQ(scene.GetPickTool(), PickTool::MacroMeasurementPoint);
     HistoryManager::Instance().AddHistorySet(set.release());
     HistoryManager::Instance().Undo();
-    ExpectPickStateKept(scene.GetParameters(), 4);
+    ExpectPickStateKept(scene.GetParameters(), PickTool::LeftCondylePoint);
     HistoryManager::Instance().Clear();
 }
 
@@ -148,7 +173,7 @@ TEST(GeometryModesTest, ArticulatorPoseFollowsTheTool)
     EXPECT_TRUE(scene.IsArticulatorPoseActive());
     scene.StartCephalometricPointPick(nullptr);
     EXPECT_TRUE(scene.IsArticulatorPoseActive()) << "tool 35 keeps the pose";
-    scene.SetPickMode(6, nullptr);
+    scene.SetPickMode(PickTool::SplitObject, nullptr);
     EXPECT_FALSE(scene.IsArticulatorPoseActive());
     HistoryManager::Instance().Clear();
 }
@@ -171,56 +196,66 @@ TEST(GeometryModesTest, ToolAvailability)
 {
     struct Row {
         const char* name;
-        int tool;
+        PickTool tool;
         std::function<void(Geometry&)> setup;
         bool available;
     };
     Zelk::Measurements::SymetryAnalyse symmetry(nullptr);
     const Row rows[] = {
-        { "none", 0, nullptr, false },
-        { "coordinate system always", 2, nullptr, true },
-        { "brush always", 31, nullptr, true },
-        { "measurement without page", 7, nullptr, false },
-        { "measurement on page", 7, [](Geometry& g) { g.SetMeasurementsTabShown(true, 0); }, true },
-        { "measurement on macro page", 7, [](Geometry& g) { g.SetMeasurementsTabShown(true, 1); }, false },
-        { "occlusion on page", 36, [](Geometry& g) { g.SetMeasurementsTabShown(true, 0); }, true },
-        { "macro on macro page", 24, [](Geometry& g) { g.SetMeasurementsTabShown(true, 1); }, true },
-        { "guide on macro page", 22, [](Geometry& g) { g.SetMeasurementsTabShown(true, 1); }, true },
-        { "overbite on analysis tab", 17, [](Geometry& g) { g.SetAnalysisTabShown(true); }, true },
-        { "tooth measurement", 15, [](Geometry& g) { g.SetAnalysisTabShown(true); }, true },
-        { "tooth measurement on symmetry", 15,
+        { "none", PickTool::None, nullptr, false },
+        { "coordinate system always", PickTool::CoordinateSystemPoints, nullptr, true },
+        { "brush always", PickTool::BrushSelection, nullptr, true },
+        { "measurement without page", PickTool::PointToPointMeasurement, nullptr, false },
+        { "measurement on page", PickTool::PointToPointMeasurement,
+            [](Geometry& g) { g.SetMeasurementsTabShown(true, 0); }, true },
+        { "measurement on macro page", PickTool::PointToPointMeasurement,
+            [](Geometry& g) { g.SetMeasurementsTabShown(true, 1); }, false },
+        { "occlusion on page", PickTool::OcclusionMeasurement,
+            [](Geometry& g) { g.SetMeasurementsTabShown(true, 0); }, true },
+        { "macro on macro page", PickTool::MacroMeasurementPoint,
+            [](Geometry& g) { g.SetMeasurementsTabShown(true, 1); }, true },
+        { "guide on macro page", PickTool::GuideLine, [](Geometry& g) { g.SetMeasurementsTabShown(true, 1); },
+            true },
+        { "overbite on analysis tab", PickTool::Overbite, [](Geometry& g) { g.SetAnalysisTabShown(true); },
+            true },
+        { "tooth measurement", PickTool::ToothMeasurement, [](Geometry& g) { g.SetAnalysisTabShown(true); },
+            true },
+        { "tooth measurement on symmetry", PickTool::ToothMeasurement,
             [&](Geometry& g) {
                 g.SetAnalysisTabShown(true);
                 g.GetParameters().currentAnalysis = &symmetry;
             },
             false },
-        { "symmetry points", 16,
+        { "symmetry points", PickTool::SymmetryPoints,
             [&](Geometry& g) {
                 g.SetAnalysisTabShown(true);
                 g.GetParameters().currentAnalysis = &symmetry;
             },
             true },
-        { "symmetry points without symmetry", 16, [](Geometry& g) { g.SetAnalysisTabShown(true); }, false },
-        { "polygon without points", 1, nullptr, false },
-        { "polygon with a point", 1, [](Geometry& g) { g.GetParameters().cuttingPolygon.emplace_back(); },
+        { "symmetry points without symmetry", PickTool::SymmetryPoints,
+            [](Geometry& g) { g.SetAnalysisTabShown(true); }, false },
+        { "polygon without points", PickTool::CuttingPolygon, nullptr, false },
+        { "polygon with a point", PickTool::CuttingPolygon,
+            [](Geometry& g) { g.GetParameters().cuttingPolygon.emplace_back(); }, true },
+        { "contour on tab", PickTool::ToothContour, [](Geometry& g) { g.SetContourTabShown(true); }, true },
+        { "contour off tab", PickTool::AddContourPoint, nullptr, false },
+        { "note region", PickTool::ConsultationNoteRegion, [](Geometry& g) { g.SetNotesTabShown(true); },
             true },
-        { "contour on tab", 23, [](Geometry& g) { g.SetContourTabShown(true); }, true },
-        { "contour off tab", 19, nullptr, false },
-        { "note region", 21, [](Geometry& g) { g.SetNotesTabShown(true); }, true },
-        { "drill guide below three", 26,
+        { "drill guide below three", PickTool::DrillGuideRegionPoints,
             [](Geometry& g) {
                 g.SetDrillGuideTabShown(true);
                 g.GetParameters().additionalPoints.points.resize(2);
             },
             true },
-        { "drill guide at three", 26,
+        { "drill guide at three", PickTool::DrillGuideRegionPoints,
             [](Geometry& g) {
                 g.SetDrillGuideTabShown(true);
                 g.GetParameters().additionalPoints.points.resize(3);
             },
             false },
-        { "remove contour point never", 20, [](Geometry& g) { g.SetContourTabShown(true); }, false },
-        { "help line never", 32, nullptr, false },
+        { "remove contour point never", PickTool::RemoveContourPoint,
+            [](Geometry& g) { g.SetContourTabShown(true); }, false },
+        { "help line never", PickTool::CephalometryHelpLine, nullptr, false },
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -273,9 +308,9 @@ TEST(GeometryModesTest, PickingTabs)
 {
     Geometry scene;
     EXPECT_FALSE(scene.IsPickingTabShown());
-    scene.GetParameters().pickTool = 31;
+    scene.GetParameters().pickTool = PickTool::BrushSelection;
     EXPECT_TRUE(scene.IsPickingTabShown());
-    scene.GetParameters().pickTool = 0;
+    scene.GetParameters().pickTool = PickTool::None;
     scene.SetBracketsTabShown(true);
     EXPECT_FALSE(scene.IsPickingTabShown());
     scene.SetToothMeasurementMode(1);

@@ -9,6 +9,8 @@
 
 #include <cstring>
 
+using Zelk::Geometry::PickTool;
+
 using namespace SceneFixtures;
 using Zelk::History::HistoryManager;
 using Zelk::Math::Vector;
@@ -174,13 +176,13 @@ TEST_F(GeometryObjectJobsTest, SplitShowsOnlyTheResultAndEndsTheTool)
     FillCube(*other, 1.0f, Point(0, 0, 20));
 
     Jobs::StartSplitObject(m_scene);
-    EXPECT_EQ(m_scene.GetPickTool(), 6);
+    EXPECT_EQ(m_scene.GetPickTool(), PickTool::SplitObject);
     Zelk::Math::GeometryObjectPoint point;
     point.objectType = 0;
     point.elementIndex = 13; // a face of the second cube
     Jobs::SplitObjectAtPoint(m_scene, point);
 
-    EXPECT_EQ(m_scene.GetPickTool(), 0);
+    EXPECT_EQ(m_scene.GetPickTool(), PickTool::None);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 2);
     const auto objects = Objects();
     ASSERT_EQ(objects.size(), 3u);
@@ -199,7 +201,7 @@ TEST_F(GeometryObjectJobsTest, SplitShowsOnlyTheResultAndEndsTheTool)
     HistoryManager::Instance().Undo();
     EXPECT_EQ(Objects().size(), 2u);
     EXPECT_TRUE(other->GetVisibleFlag());
-    EXPECT_EQ(m_scene.GetPickTool(), 6);
+    EXPECT_EQ(m_scene.GetPickTool(), PickTool::SplitObject);
 }
 
 TEST_F(GeometryObjectJobsTest, SplitOfOneConnectedPieceChangesNoFlagButEndsTheTool)
@@ -211,7 +213,7 @@ TEST_F(GeometryObjectJobsTest, SplitOfOneConnectedPieceChangesNoFlagButEndsTheTo
     point.objectType = 0;
     point.elementIndex = 3;
     Jobs::SplitObjectAtPoint(m_scene, point);
-    EXPECT_EQ(m_scene.GetPickTool(), 0);
+    EXPECT_EQ(m_scene.GetPickTool(), PickTool::None);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 2);
     ASSERT_EQ(Objects().size(), 1u);
     EXPECT_EQ(Objects().front(), jaw);

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+using Zelk::Geometry::PickTool;
+
 using Zelk::Geometry::Geometry;
 using Zelk::Geometry::GeometryParameters;
 using Zelk::History::HistoryManager;
@@ -85,21 +87,21 @@ TEST_F(GeometryParametersTest, UndoRestoresEveryFieldOfTheBlockAtOnce)
 
     // Choosing a tool changes several fields under one copy.
     auto* set = new Zelk::History::HistorySet;
-    ASSERT_TRUE(scene.ChangeParameter(p.pickTool, 26, set));
+    ASSERT_TRUE(scene.ChangeParameter(p.pickTool, PickTool::DrillGuideRegionPoints, set));
     p.cuttingPolygon.clear();
     p.coordinateSystemPoints.emplace_back(1.0f, 2.0f, 3.0f);
     p.additionalPoints.points.push_back(Point(4, 5, 6));
     HistoryManager::Instance().AddHistorySet(set);
 
     HistoryManager::Instance().Undo();
-    EXPECT_EQ(p.pickTool, 0);
+    EXPECT_EQ(p.pickTool, PickTool::None);
     ASSERT_EQ(p.cuttingPolygon.size(), 1u);
     EXPECT_TRUE(p.coordinateSystemPoints.empty());
     EXPECT_TRUE(p.additionalPoints.points.empty());
     EXPECT_EQ(p.currentArch, scene.GetLowerArch()) << "the restored block points at the same arch";
 
     HistoryManager::Instance().Redo();
-    EXPECT_EQ(p.pickTool, 26);
+    EXPECT_EQ(p.pickTool, PickTool::DrillGuideRegionPoints);
     EXPECT_TRUE(p.cuttingPolygon.empty());
     EXPECT_EQ(p.additionalPoints.points.size(), 1u);
 }
@@ -131,8 +133,9 @@ TEST_F(GeometryParametersTest, UnchangedValuesMakeNoUndoStep)
 
     HistoryManager::Instance().Clear();
     Geometry scene;
-    EXPECT_FALSE(scene.ChangeParameter(scene.GetParameters().pickTool, 0, nullptr));
-    EXPECT_TRUE(scene.ChangeParameter(scene.GetParameters().pickTool, 3, nullptr, false));
+    EXPECT_FALSE(scene.ChangeParameter(scene.GetParameters().pickTool, PickTool::None, nullptr));
+    EXPECT_TRUE(
+        scene.ChangeParameter(scene.GetParameters().pickTool, PickTool::RightCondylePoint, nullptr, false));
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0) << "recording was not asked for";
 }
 
@@ -166,16 +169,17 @@ TEST_F(GeometryParametersTest, WhileAStepSwapsOnlyTheUnheldEventsReachTheStudy)
 TEST_F(GeometryParametersTest, SetupStepRecordUndoesOnItsOwn)
 {
     Geometry scene;
-    scene.GetParameters().pickTool = 5;
+    scene.GetParameters().pickTool = PickTool::SplitObject;
     auto* set = new Zelk::History::HistorySet;
     set->AddCommand(new Zelk::Geometry::HistoryCommandGeometry(
         set, Zelk::Geometry::HistoryCommandGeometry::SetupStep, &scene));
     scene.GetSetupStepState() = { 1000, 1000, 1000 };
-    scene.GetParameters().pickTool = 7;
+    scene.GetParameters().pickTool = PickTool::PointToPointMeasurement;
     HistoryManager::Instance().AddHistorySet(set);
 
     HistoryManager::Instance().Undo();
     EXPECT_EQ(scene.GetSetupStepState().translationStep, 0);
     EXPECT_EQ(scene.GetSetupStepState().sliderStep, 0);
-    EXPECT_EQ(scene.GetParameters().pickTool, 7) << "the parameter block is not part of this kind";
+    EXPECT_EQ(scene.GetParameters().pickTool, PickTool::PointToPointMeasurement)
+        << "the parameter block is not part of this kind";
 }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+using Zelk::Geometry::PickTool;
+
 using namespace SceneFixtures;
 using Zelk::Math::GeometryObjectPoint;
 using Zelk::Math::Matrix;
@@ -206,7 +208,7 @@ TEST(GeometryPicking, DrillGuidePickLandsOnTheRegionPlane)
     Geometry scene;
     auto& region = scene.GetParameters().additionalPoints;
     region.points = { Point(0, 0, 2), Point(10, 0, 2), Point(0, 10, 2) };
-    scene.GetParameters().pickTool = 26;
+    scene.GetParameters().pickTool = PickTool::DrillGuideRegionPoints;
     scene.SetDrillGuideTabShown(true);
     Point out;
     ASSERT_TRUE(scene.PickAdditionalPoint(0.3f, 0.4f, View(), out));

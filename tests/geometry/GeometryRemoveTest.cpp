@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <vector>
 
+using Zelk::Geometry::PickTool;
+
 using Zelk::Geometry::Geometry;
 using Zelk::Geometry::GeometryObject;
 using Zelk::Geometry::Moveable;
@@ -348,7 +350,7 @@ TEST_F(GeometryRemoveTest, AddAdditionalPointRecordsOnlyAddedPoints)
     region.points = { Zelk::Math::Point(0, 0, 0), Zelk::Math::Point(10, 0, 0), Zelk::Math::Point(0, 10, 0),
         Zelk::Math::Point(0, 0, 0), Zelk::Math::Point(10, 0, 0), Zelk::Math::Point(5, 10, 0) };
     const auto crossing = Zelk::Math::Point(5, -2, 0);
-    scene.GetParameters().pickTool = 26;
+    scene.GetParameters().pickTool = PickTool::DrillGuideRegionPoints;
 
     scene.AddAdditionalPoint(crossing);
     EXPECT_TRUE(log.events.empty()) << "drill-guide tab hidden";

@@ -12,6 +12,8 @@
 #include <cmath>
 #include <functional>
 
+using Zelk::Geometry::PickTool;
+
 using Zelk::Geometry::Geometry;
 using Zelk::Geometry::GeometryObject;
 using Zelk::History::HistoryManager;
@@ -422,10 +424,10 @@ TEST_F(SceneOperationsTest, FinishFaceSelectionOnlyForTheBrush)
 {
     Geometry& scene = m_a;
     Add(scene, 0);
-    scene.GetParameters().pickTool = 30;
+    scene.GetParameters().pickTool = PickTool::IntraoralSetPoints;
     scene.FinishFaceSelection();
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
-    scene.GetParameters().pickTool = 31;
+    scene.GetParameters().pickTool = PickTool::BrushSelection;
     scene.FinishFaceSelection();
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
 }

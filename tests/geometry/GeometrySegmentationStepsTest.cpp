@@ -9,6 +9,8 @@
 #include <memory>
 #include <vector>
 
+using Zelk::Geometry::PickTool;
+
 using namespace SceneFixtures;
 using Zelk::History::HistoryManager;
 using Zelk::Math::GeometryObjectPoint;
@@ -29,13 +31,13 @@ TEST(GeometrySegmentationSteps, AcceptingContoursEmptiesTheOpenOnesWithUndo)
     closed->SetFinished(true);
     scene.GetToothContourMap()[3] = closed;
     scene.GetToothContourMap()[4] = open;
-    scene.GetParameters().pickTool = 23;
+    scene.GetParameters().pickTool = PickTool::ToothContour;
 
     Steps::AcceptToothContours(scene, nullptr);
     EXPECT_EQ(closed->GetPoints().size(), 3u);
     EXPECT_TRUE(open->GetPoints().empty());
     EXPECT_EQ(scene.GetModelState(), 3);
-    EXPECT_EQ(scene.GetPickTool(), 0);
+    EXPECT_EQ(scene.GetPickTool(), PickTool::None);
     EXPECT_EQ(scene.GetToothContourMap(Geometry::FirstSavedToothContours).size(), 2u);
     EXPECT_EQ(scene.GetToothContourMap(Geometry::FirstSavedToothContours).at(4)->GetPoints().size(), 3u);
 
@@ -43,7 +45,7 @@ TEST(GeometrySegmentationSteps, AcceptingContoursEmptiesTheOpenOnesWithUndo)
     ASSERT_EQ(open->GetPoints().size(), 3u);
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(open->GetPoints()[i].position.y, float(i));
-    EXPECT_EQ(scene.GetPickTool(), 23);
+    EXPECT_EQ(scene.GetPickTool(), PickTool::ToothContour);
     HistoryManager::Instance().Clear();
 }
 

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+using Zelk::Geometry::PickTool;
+using Zelk::Geometry::WorkMode;
+
 using Zelk::Geometry::Geometry;
 using Zelk::History::HistoryManager;
 using Zelk::Math::Vector;
@@ -51,7 +54,7 @@ TEST_F(GeometrySegmentationTest, StepsSetStateJawsViewAndTooth)
         HistoryManager::Instance().Clear();
         fresh.SetContourStep(row.step, nullptr);
         EXPECT_EQ(fresh.GetContourStep(), static_cast<int>(row.step));
-        EXPECT_EQ(fresh.GetWorkMode(), 3);
+        EXPECT_EQ(fresh.GetWorkMode(), WorkMode::Segmentation);
         EXPECT_EQ(fresh.GetModelState(), row.modelState);
         EXPECT_EQ(fresh.GetParameters().currentContourTooth, row.tooth);
         ASSERT_GE(events.events.size(), 2u);
@@ -90,14 +93,14 @@ TEST_F(GeometrySegmentationTest, CallersSetGetsEverythingAndNothingIsAnnounced)
 
 TEST_F(GeometrySegmentationTest, ToothChoiceInLaterStatesEndsThePickTool)
 {
-    scene.GetParameters().pickTool = 19;
+    scene.GetParameters().pickTool = PickTool::AddContourPoint;
     scene.GetParameters().contourTooth = 4;
     scene.SetCurrentContourTooth(5, nullptr);
-    EXPECT_EQ(scene.GetParameters().pickTool, 19);
+    EXPECT_EQ(scene.GetParameters().pickTool, PickTool::AddContourPoint);
 
     scene.SetModelState(4, nullptr);
     scene.SetCurrentContourTooth(20, nullptr);
-    EXPECT_EQ(scene.GetParameters().pickTool, 0);
+    EXPECT_EQ(scene.GetParameters().pickTool, PickTool::None);
     EXPECT_EQ(scene.GetParameters().contourTooth, Geometry::kNoTooth);
     EXPECT_EQ(log.events, (Events { "JawsU-", "RP", "CC", "Jaws-L", "RP", "CC" }));
     // A tooth index beyond the jaws leaves the jaws alone.

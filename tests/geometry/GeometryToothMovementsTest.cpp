@@ -10,6 +10,8 @@
 
 #include <memory>
 
+using Zelk::Geometry::WorkMode;
+
 using namespace SceneFixtures;
 using Zelk::Brackets::BracketSettings;
 using Zelk::Brackets::ToothBracket;
@@ -177,7 +179,7 @@ TEST_F(GeometryToothMovementsTest, WarningColourIsTheWorstGrade)
 
 TEST_F(GeometryToothMovementsTest, MovementLimitMarkersShowTheGradesOfTheTopViewsTeeth)
 {
-    m_scene.SetWorkMode(1);
+    m_scene.SetWorkMode(WorkMode::Brackets);
     m_scene.GetParameters().collisionDetection = true;
     GeometryObject* tipped = AddToothWithBracket(m_scene, 11);
     Matrix tip;

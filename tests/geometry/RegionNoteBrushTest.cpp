@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+using Zelk::Geometry::PickTool;
+
 using Zelk::Geometry::Color;
 using Zelk::Geometry::Geometry;
 using Zelk::Geometry::GeometryObject;
@@ -35,7 +37,7 @@ TEST_F(RegionNoteBrushTest, NotesTakeTheSmallestFreeNumberAndUndoTakesThemOut)
         m_scene.AddRegionNote(n)->colour = 0xFF000000u | n;
     EXPECT_EQ(Zelk::Geometry::AddRegionNote(m_scene, L"gum", 2026, 12, 17, false, Color()), 2);
     EXPECT_EQ(m_scene.GetParameters().currentRegionNote, 2);
-    EXPECT_EQ(m_scene.GetParameters().pickTool, 21);
+    EXPECT_EQ(m_scene.GetParameters().pickTool, PickTool::ConsultationNoteRegion);
     // Without a colour of its own it takes the colour of the note with the largest number.
     EXPECT_EQ(m_scene.GetRegionNotes().at(2)->colour, 0xFF000003u);
     EXPECT_EQ(m_scene.GetRegionNotes().at(2)->body, L"gum");
@@ -130,7 +132,7 @@ TEST_F(RegionNoteBrushTest, BrushToolPicksPaintUntilTheStrokeEnds)
     EXPECT_FALSE(faces[8].flags & RenderableFace::InRegion);
 
     // The face-selection brush: off, a pick selects nothing; on, one stroke is one undo step.
-    m_scene.GetParameters().pickTool = 31;
+    m_scene.GetParameters().pickTool = PickTool::BrushSelection;
     EXPECT_FALSE(Picks::AddMeasurementPoint(m_scene, near));
     m_scene.GetFaceSelection()->Start();
     HistoryManager::Instance().Clear();
@@ -167,12 +169,12 @@ TEST_F(RegionNoteBrushTest, OpenStrokeDiesWithItsScene)
 TEST_F(RegionNoteBrushTest, ObjectPointsGoToTheSelectedObjectInTriples)
 {
     GeometryObject* object = MakeObject(m_scene, MakeBoxTriangles(Point(0, 0, 0), Point(1, 1, 1)));
-    m_scene.GetParameters().pickTool = 30;
+    m_scene.GetParameters().pickTool = PickTool::IntraoralSetPoints;
     Zelk::Math::GeometryObjectPoint point(0.5f, 0.5f, 1.0f);
     point.objectType = object->GetType();
     EXPECT_FALSE(Zelk::Geometry::GeometryMeasurements::AddMeasurementPoint(m_scene, point));
     m_scene.SelectGeometryItem(object->GetType(), true, nullptr);
-    m_scene.GetParameters().pickTool = 30;
+    m_scene.GetParameters().pickTool = PickTool::IntraoralSetPoints;
     HistoryManager::Instance().Clear();
     for (int i = 0; i < 4; ++i) {
         point.position.x = float(i);

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+using Zelk::Geometry::PickTool;
+
 using Zelk::Geometry::Geometry;
 using Zelk::History::HistoryManager;
 using Events = std::vector<std::string>;
@@ -63,19 +65,19 @@ TEST_F(SceneMeasurementModesTest, ParButtonsTurnTheCameraOnlyForOcclusionAndCent
         SCOPED_TRACE(row.button);
         HistoryManager::Instance().Clear();
         log.events.clear();
-        scene.GetParameters().pickTool = 7;
+        scene.GetParameters().pickTool = PickTool::PointToPointMeasurement;
         Geo::PreparePARAssessmentView(scene, row.button);
         EXPECT_EQ(Steps(), row.turns ? 1 : 0);
         if (!row.turns) {
             EXPECT_TRUE(log.events.empty());
-            EXPECT_EQ(scene.GetPickTool(), 7);
+            EXPECT_EQ(scene.GetPickTool(), PickTool::PointToPointMeasurement);
             continue;
         }
         EXPECT_EQ(log.events, (Events { "Camera", "JawsUL", "RP", "CC" }));
         EXPECT_EQ(log.cameraRotation, Zelk::Math::Vector(90.0f, 180.0f, row.z));
-        EXPECT_EQ(scene.GetPickTool(), 0);
+        EXPECT_EQ(scene.GetPickTool(), PickTool::None);
         HistoryManager::Instance().Undo();
-        EXPECT_EQ(scene.GetPickTool(), 7);
+        EXPECT_EQ(scene.GetPickTool(), PickTool::PointToPointMeasurement);
     }
 }
 
@@ -96,18 +98,18 @@ TEST_F(SceneMeasurementModesTest, CancelsResetTheToolAndDropOnlyTheirOwnPoints)
         SCOPED_TRACE(row.name);
         HistoryManager::Instance().Clear();
         auto& p = scene.GetParameters();
-        p.pickTool = 3;
+        p.pickTool = PickTool::RightCondylePoint;
         p.coordinateSystemPoints = { Zelk::Math::GeometryObjectPoint(1, 2, 3) };
         p.cuttingPolygon = { { 0, 0, 0 }, { 1, 0, 0 }, { 0, 1, 0 } };
         log.events.clear();
         row.cancel(scene);
         EXPECT_EQ(Steps(), 1);
-        EXPECT_EQ(scene.GetPickTool(), 0);
+        EXPECT_EQ(scene.GetPickTool(), PickTool::None);
         EXPECT_EQ(p.coordinateSystemPoints.empty(), !row.keepsPicked);
         EXPECT_EQ(p.cuttingPolygon.empty(), !row.keepsPolygon);
         EXPECT_EQ(log.events, (Events { "MD", "RP", "CC" }));
         HistoryManager::Instance().Undo();
-        EXPECT_EQ(scene.GetPickTool(), 3);
+        EXPECT_EQ(scene.GetPickTool(), PickTool::RightCondylePoint);
         EXPECT_EQ(p.coordinateSystemPoints.size(), 1u);
         EXPECT_EQ(p.cuttingPolygon.size(), 3u);
     }
@@ -116,13 +118,16 @@ TEST_F(SceneMeasurementModesTest, CancelsResetTheToolAndDropOnlyTheirOwnPoints)
 TEST_F(SceneMeasurementModesTest, ToolQueries)
 {
     const struct {
-        int tool;
+        PickTool tool;
         bool point;
         bool erase;
-    } rows[] = { { 0, false, false }, { 1, false, false }, { 2, true, false }, { 4, true, false }, { 5, false, false },
-        { 7, true, false }, { 10, true, false }, { 11, false, false }, { 34, false, true } };
+    } rows[] = { { PickTool::None, false, false }, { PickTool::CuttingPolygon, false, false },
+        { PickTool::CoordinateSystemPoints, true, false }, { PickTool::LeftCondylePoint, true, false },
+        { static_cast<PickTool>(5), false, false }, // a value no tool has
+        { PickTool::PointToPointMeasurement, true, false }, { PickTool::AngleMeasurement, true, false },
+        { PickTool::PointToPlaneMeasurement, false, false }, { PickTool::EraseSoftTissue, false, true } };
     for (const auto& row : rows) {
-        SCOPED_TRACE(row.tool);
+        SCOPED_TRACE(static_cast<int>(row.tool));
         scene.GetParameters().pickTool = row.tool;
         EXPECT_EQ(Geo::IsPointMeasurementTool(scene), row.point);
         EXPECT_EQ(Geo::IsEraseSoftTissueTool(scene), row.erase);
@@ -191,11 +196,11 @@ TEST_F(SceneMeasurementModesTest, SuspiciousPairsWarnAboveFiveMillimetres)
 TEST_F(SceneMeasurementModesTest, PreparedCuttingPolygonSurroundsTheModelsUnlessOneIsThere)
 {
     // Nothing to surround: the step is still taken, with no polygon.
-    scene.GetParameters().pickTool = 1;
+    scene.GetParameters().pickTool = PickTool::CuttingPolygon;
     Geo::PrepareCuttingPolygon(scene);
     EXPECT_EQ(Steps(), 1);
     EXPECT_TRUE(scene.GetParameters().cuttingPolygon.empty());
-    EXPECT_EQ(scene.GetPickTool(), 0);
+    EXPECT_EQ(scene.GetPickTool(), PickTool::None);
 
     SceneFixtures::FillCube(*SceneFixtures::AddObject(scene, 0), 1.0f, Zelk::Math::Point(3, 4, 0));
     Geo::PrepareCuttingPolygon(scene);

@@ -13,6 +13,9 @@
 #include <memory>
 #include <vector>
 
+using Zelk::Geometry::PickTool;
+using Zelk::Geometry::WorkMode;
+
 using namespace SceneFixtures;
 using Zelk::History::HistoryManager;
 using Zelk::Math::GeometryObjectPoint;
@@ -82,14 +85,14 @@ TEST_F(SegmentationWizardSteps, NextToothStartsPickingAndWrapsAround)
     AddObject(m_scene, 0);
     AddContour(0, 4);
     AddContour(7, 4);
-    m_scene.SetWorkMode(3);
+    m_scene.SetWorkMode(WorkMode::Segmentation);
     m_scene.GetParameters().modelState = 2;
     m_scene.GetParameters().contourStep = 3;
 
     Steps::SelectNextTooth(m_scene); // not started yet: the first of the list
     EXPECT_EQ(m_scene.GetParameters().currentContourTooth, 7);
     EXPECT_EQ(m_scene.GetParameters().contourTooth, 7);
-    EXPECT_EQ(m_scene.GetPickTool(), 23);
+    EXPECT_EQ(m_scene.GetPickTool(), PickTool::ToothContour);
     EXPECT_TRUE(m_scene.IsUpperJawShown());
     EXPECT_FALSE(m_scene.IsLowerJawShown());
     Steps::SelectNextTooth(m_scene);

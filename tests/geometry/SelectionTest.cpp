@@ -9,6 +9,8 @@
 
 #include <vector>
 
+using Zelk::Geometry::PickTool;
+
 using namespace GeometryObjectTest;
 using Zelk::Geometry::RenderableFace;
 using Zelk::Geometry::Selection;
@@ -81,7 +83,7 @@ protected:
 TEST_F(SelectionTest, StrokeIsOneUndoStep)
 {
     m_selection->Start();
-    EXPECT_EQ(m_scene.GetParameters().pickTool, 31);
+    EXPECT_EQ(m_scene.GetParameters().pickTool, PickTool::BrushSelection);
     const int stepsAfterStart = HistoryManager::Instance().GetUndoCount();
 
     EXPECT_TRUE(m_selection->PaintAt(PointOn(0x100, 2.0f, 2.0f), true));
@@ -195,12 +197,12 @@ TEST_F(SelectionTest, StopClearsAndItsUndoPaintsOnAgain)
     m_selection->Stop();
     EXPECT_EQ(CountSelected(*m_objects[0]), 0);
     EXPECT_FALSE(m_selection->IsActive());
-    EXPECT_EQ(m_scene.GetParameters().pickTool, 0);
+    EXPECT_EQ(m_scene.GetParameters().pickTool, PickTool::None);
 
     HistoryManager::Instance().Undo();
     EXPECT_EQ(SelectedFaces(*m_objects[0]), painted);
     EXPECT_TRUE(m_selection->IsActive());
-    EXPECT_EQ(m_scene.GetParameters().pickTool, 31);
+    EXPECT_EQ(m_scene.GetParameters().pickTool, PickTool::BrushSelection);
 }
 
 TEST_F(SelectionTest, RunOfBrushSizesIsOneStep)

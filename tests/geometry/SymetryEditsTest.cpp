@@ -12,6 +12,8 @@
 
 #include <vector>
 
+using Zelk::Geometry::PickTool;
+
 using Zelk::Geometry::Geometry;
 using Zelk::History::HistoryManager;
 using Zelk::Math::GeometryObjectPoint;
@@ -147,7 +149,7 @@ TEST_F(SymetryEditsTest, SwitchesRecordOnlyChangesAndRestartSymmetryPicking)
     EXPECT_EQ(Steps(), 1);
     EXPECT_TRUE(Tool().parameters.mandible);
     EXPECT_EQ(Tool().parameters.currentPair, 0);
-    EXPECT_EQ(scene.GetPickTool(), 16);
+    EXPECT_EQ(scene.GetPickTool(), PickTool::SymmetryPoints);
     // The lower jaw from below.
     EXPECT_EQ(log.cameraRotation, Zelk::Math::Vector(180.0f, 0.0f, 0.0f));
 
@@ -160,7 +162,7 @@ TEST_F(SymetryEditsTest, SwitchesRecordOnlyChangesAndRestartSymmetryPicking)
     EXPECT_FALSE(Tool().parameters.mandible);
     EXPECT_EQ(Tool().parameters.currentPair, 2);
     EXPECT_FALSE(Tool().parameters.showAll);
-    EXPECT_EQ(scene.GetPickTool(), 0);
+    EXPECT_EQ(scene.GetPickTool(), PickTool::None);
 }
 
 TEST_F(SymetryEditsTest, APickedPointMovesAsOneUndoStep)

@@ -23,6 +23,8 @@
 #include <string>
 #include <vector>
 
+using Zelk::Geometry::PickTool;
+
 using namespace SceneFixtures;
 using Zelk::History::HistoryManager;
 using Zelk::Math::GeometryObjectPoint;
@@ -124,7 +126,7 @@ TEST_F(MacroProgramsTest, ItemsTakeTheViewAndChangeTypeWithUndo)
     EXPECT_EQ(Macros().currentItem, 1u);
     EXPECT_FALSE(Macros().programs[0].items[0].mandible) << "the jaws as shown";
     EXPECT_EQ(GMP::GetCurrentMacroMeasurementType(m_scene), 0) << "an unknown code is point to point";
-    EXPECT_EQ(m_scene.GetParameters().pickTool, 24);
+    EXPECT_EQ(m_scene.GetParameters().pickTool, PickTool::MacroMeasurementPoint);
 
     // The same type only renames; the points stay.
     ASSERT_TRUE(GMP::AddPoint(m_scene, At(1, 2, 3)));
@@ -154,7 +156,7 @@ TEST_F(MacroProgramsTest, RunningAProgramIsOneStep)
     AddPrograms(2);
     GMP::AddMacroProgramItem(m_scene, L"angle", 1);
     GMP::AddMacroProgramItem(m_scene, L"distance", 0);
-    m_scene.GetParameters().pickTool = 0;
+    m_scene.GetParameters().pickTool = PickTool::None;
     Macros().currentProgram = 0;
     const int steps = Steps();
     GMP::DoMacroProgramItem(m_scene, 0);
@@ -166,7 +168,7 @@ TEST_F(MacroProgramsTest, RunningAProgramIsOneStep)
     EXPECT_EQ(Steps(), steps + 1);
     EXPECT_EQ(Macros().currentProgram, 1u);
     EXPECT_EQ(Macros().currentItem, 0u);
-    EXPECT_EQ(m_scene.GetParameters().pickTool, 24);
+    EXPECT_EQ(m_scene.GetParameters().pickTool, PickTool::MacroMeasurementPoint);
     // The run's measurements take the picks; each point is a step of its own.
     const Point points[3] = { Point(5, 0, 0), Point(0, 0, 0), Point(0, 4, 0) };
     for (const Point& p : points)
@@ -180,7 +182,7 @@ TEST_F(MacroProgramsTest, RunningAProgramIsOneStep)
     for (int i = 0; i < 4; ++i)
         HistoryManager::Instance().Undo();
     EXPECT_EQ(Macros().currentProgram, 0u) << "one undo takes back the whole run";
-    EXPECT_EQ(m_scene.GetParameters().pickTool, 0);
+    EXPECT_EQ(m_scene.GetParameters().pickTool, PickTool::None);
 }
 
 namespace {

@@ -10,6 +10,8 @@
 
 #include <memory>
 
+using Zelk::Geometry::PickTool;
+
 using Zelk::Geometry::Geometry;
 using Zelk::Geometry::GeometryObject;
 using Zelk::History::HistoryManager;
@@ -43,7 +45,7 @@ protected:
         m_scene.SetMeasurementsTabShown(true, 0);
     }
     void TearDown() override { HistoryManager::Instance().Clear(); }
-    void Tool(int tool) { m_scene.GetParameters().pickTool = tool; }
+    void Tool(PickTool tool) { m_scene.GetParameters().pickTool = tool; }
     int UndoCount() const { return HistoryManager::Instance().GetUndoCount(); }
     std::size_t Count() const { return m_scene.GetMeasurements().size(); }
 
@@ -54,7 +56,7 @@ protected:
 
 TEST_F(MeasurementPicksTest, ATooledPickGoesToItsMeasurementKindOneUndoStepEach)
 {
-    Tool(10);
+    Tool(PickTool::AngleMeasurement);
     ASSERT_TRUE(GM::AddMeasurementPoint(m_scene, At(1, 0, 0)));
     ASSERT_EQ(Count(), 1u);
     EXPECT_EQ(m_scene.GetMeasurements()[0]->GetName(), L"Angle");
@@ -74,18 +76,18 @@ TEST_F(MeasurementPicksTest, ATooledPickGoesToItsMeasurementKindOneUndoStepEach)
     EXPECT_EQ(Count(), 1u);
 
     struct Row {
-        int tool;
+        PickTool tool;
         const wchar_t* name;
         Measurement::Type type;
     };
     const Row rows[] = {
-        { 7, L"Point to point", Measurement::Type::PointToPoint },
-        { 8, L"Segment", Measurement::Type::Segment },
-        { 9, L"Segment Area", Measurement::Type::SegmentArea },
-        { 25, L"Reference point", Measurement::Type::ReferencePoint },
+        { PickTool::PointToPointMeasurement, L"Point to point", Measurement::Type::PointToPoint },
+        { PickTool::SegmentMeasurement, L"Segment", Measurement::Type::Segment },
+        { PickTool::SegmentAreaMeasurement, L"Segment Area", Measurement::Type::SegmentArea },
+        { PickTool::ReferencePoint, L"Reference point", Measurement::Type::ReferencePoint },
     };
     for (const Row& row : rows) {
-        SCOPED_TRACE(row.tool);
+        SCOPED_TRACE(static_cast<int>(row.tool));
         Tool(row.tool);
         const std::size_t before = Count();
         EXPECT_TRUE(GM::AddMeasurementPoint(m_scene, At(2, 2, 2)));
@@ -97,16 +99,16 @@ TEST_F(MeasurementPicksTest, ATooledPickGoesToItsMeasurementKindOneUndoStepEach)
 
 TEST_F(MeasurementPicksTest, ToolsTheShownTabsDoNotOfferTakeNothing)
 {
-    Tool(10);
+    Tool(PickTool::AngleMeasurement);
     m_scene.SetMeasurementsTabShown(false, 0);
     EXPECT_FALSE(GM::AddMeasurementPoint(m_scene, At(1, 0, 0)));
-    Tool(0);
+    Tool(PickTool::None);
     m_scene.SetMeasurementsTabShown(true, 0);
     EXPECT_FALSE(GM::AddMeasurementPoint(m_scene, At(1, 0, 0)));
     // The slice views serve only the measurement tools and the nerve points.
-    Tool(2);
+    Tool(PickTool::CoordinateSystemPoints);
     EXPECT_FALSE(GM::AddSliceMeasurementPoint(m_scene, Point(1, 0, 0)));
-    Tool(7);
+    Tool(PickTool::PointToPointMeasurement);
     EXPECT_TRUE(GM::AddSliceMeasurementPoint(m_scene, Point(1, 0, 0)));
     EXPECT_EQ(m_scene.GetMeasurements().back()->GetPoints()[0].point.objectType, -1);
     EXPECT_EQ(Count(), 1u);
@@ -114,7 +116,7 @@ TEST_F(MeasurementPicksTest, ToolsTheShownTabsDoNotOfferTakeNothing)
 
 TEST_F(MeasurementPicksTest, PickedPointsKeepTwoMillimetresApartAndStopAtFour)
 {
-    Tool(2);
+    Tool(PickTool::CoordinateSystemPoints);
     auto& list = m_scene.GetParameters().coordinateSystemPoints;
     EXPECT_TRUE(GM::AddMeasurementPoint(m_scene, At(0, 0, 0)));
     EXPECT_FALSE(GM::AddMeasurementPoint(m_scene, At(1.99f, 0, 0)));
@@ -135,13 +137,13 @@ TEST_F(MeasurementPicksTest, CondylePointsAlternateAndTheContactColouringGoesOff
     m_scene.GetParameters().occlusionShown = true;
     m_scene.GetParameters().occlusionDisplayKind = 2;
     EXPECT_TRUE(GM::AddMeasurementPoint(m_scene, At(7, 0, 0)));
-    EXPECT_EQ(m_scene.GetPickTool(), 4);
+    EXPECT_EQ(m_scene.GetPickTool(), PickTool::LeftCondylePoint);
     EXPECT_FALSE(m_scene.GetParameters().occlusionShown);
     EXPECT_TRUE(m_scene.IsArticulatorPoseActive());
     EXPECT_TRUE(GM::AddMeasurementPoint(m_scene, At(-7, 0, 0)));
-    EXPECT_EQ(m_scene.GetPickTool(), 3);
+    EXPECT_EQ(m_scene.GetPickTool(), PickTool::RightCondylePoint);
     EXPECT_TRUE(GM::AddMeasurementPoint(m_scene, At(8, 0, 0)));
-    EXPECT_EQ(m_scene.GetPickTool(), 4);
+    EXPECT_EQ(m_scene.GetPickTool(), PickTool::LeftCondylePoint);
     EXPECT_EQ(m_scene.GetParameters().rightCondylePoint.x, 8.0f);
     EXPECT_EQ(m_scene.GetParameters().leftCondylePoint.x, -7.0f);
     // A point on an object the scene does not hold is refused.
@@ -150,30 +152,30 @@ TEST_F(MeasurementPicksTest, CondylePointsAlternateAndTheContactColouringGoesOff
 
 TEST_F(MeasurementPicksTest, OverbiteTakesItsPointsOneByOneAndRefusesTheOtherTool)
 {
-    Tool(17);
+    Tool(PickTool::Overbite);
     EXPECT_TRUE(GM::AddMeasurementPoint(m_scene, At(0, 0, 10)));
     ASSERT_EQ(Count(), 1u);
     EXPECT_EQ(m_scene.GetMeasurements()[0]->GetName(), L"Overbite");
     EXPECT_EQ(m_scene.GetParameters().measurementUnderConstruction, m_scene.GetMeasurements()[0].get());
     EXPECT_TRUE(GM::AddMeasurementPoint(m_scene, At(0, 1, 9)));
     EXPECT_TRUE(m_scene.GetMeasurements()[0]->GetPoints()[1].defined);
-    Tool(18);
+    Tool(PickTool::Overjet);
     EXPECT_FALSE(GM::AddMeasurementPoint(m_scene, At(0, 1, 8)));
     EXPECT_EQ(Count(), 1u);
 }
 
 TEST_F(MeasurementPicksTest, CustomPlanesAndThePlaneMeasurements)
 {
-    Tool(11);
+    Tool(PickTool::PointToPlaneMeasurement);
     EXPECT_FALSE(GM::AddMeasurementPoint(m_scene, At(0, 0, 0)));
-    Tool(12);
+    Tool(PickTool::SagittalPlane);
     EXPECT_TRUE(GM::AddMeasurementPoint(m_scene, At(0, 0, 0)));
     ASSERT_EQ(m_scene.GetCustomPlanes().size(), 1u);
     EXPECT_EQ(m_scene.GetCustomPlanes()[0]->name, L"Sagittal plane");
     EXPECT_EQ(m_scene.GetCustomPlanes()[0]->mode, 0);
     EXPECT_FALSE(GM::AddPlaneToPlaneMeasurement(m_scene, 0, 0));
     // A horizontal plane takes three picks.
-    Tool(14);
+    Tool(PickTool::HorizontalPlane);
     for (const Point& p : { Point(0, 0, 1), Point(1, 0, 1), Point(0, 1, 1) })
         EXPECT_TRUE(GM::AddMeasurementPoint(m_scene, At(p.x, p.y, p.z)));
     ASSERT_EQ(m_scene.GetCustomPlanes().size(), 2u);
@@ -183,7 +185,7 @@ TEST_F(MeasurementPicksTest, CustomPlanesAndThePlaneMeasurements)
     EXPECT_TRUE(GM::AddPlaneToPlaneMeasurement(m_scene, 1, 1));
     EXPECT_EQ(m_scene.GetMeasurements().back()->GetName(), L"Plane to plane");
     // A point-to-plane measurement refers to the current plane and takes further picks itself.
-    Tool(11);
+    Tool(PickTool::PointToPlaneMeasurement);
     EXPECT_TRUE(GM::AddMeasurementPoint(m_scene, At(0, 0, 5)));
     EXPECT_NEAR(GM::GetValue(m_scene, *m_scene.GetMeasurements().back()), 4.0f, 1e-4f);
 }

@@ -35,6 +35,8 @@
 #include <functional>
 #include <vector>
 
+using Zelk::Geometry::PickTool;
+
 using Settings = Zelk::ApplicationSettings::ApplicationSettings;
 using Vexa::MainWindow;
 using Action = MainWindow::Action;
@@ -353,19 +355,23 @@ TEST_F(MainWindowModelCommandsTest, MeasurementToolsStartFromTheToolBarAndASecon
     m_window->SetCurrentStudy(new Zelk::Studies::Study(true), 0);
     const struct {
         Action action;
-        int tool;
+        PickTool tool;
     } rows[] = {
-        { Action::PointToPointMeasurement, 7 }, { Action::SegmentMeasurement, 8 },
-        { Action::PointToPlaneMeasurement, 11 }, { Action::SagittalPlane, 12 }, { Action::OverbiteMeasurement, 17 },
-        { Action::OverjetMeasurement, 18 }, { Action::ReferencePointMeasurement, 25 },
+        { Action::PointToPointMeasurement, PickTool::PointToPointMeasurement },
+        { Action::SegmentMeasurement, PickTool::SegmentMeasurement },
+        { Action::PointToPlaneMeasurement, PickTool::PointToPlaneMeasurement },
+        { Action::SagittalPlane, PickTool::SagittalPlane },
+        { Action::OverbiteMeasurement, PickTool::Overbite },
+        { Action::OverjetMeasurement, PickTool::Overjet },
+        { Action::ReferencePointMeasurement, PickTool::ReferencePoint },
     };
     for (const auto& row : rows) {
-        SCOPED_TRACE(row.tool);
+        SCOPED_TRACE(static_cast<int>(row.tool));
         History().Clear();
         Trigger(row.action);
         EXPECT_EQ(Model().GetPickTool(), row.tool);
         Trigger(row.action);
-        EXPECT_EQ(Model().GetPickTool(), 0);
+        EXPECT_EQ(Model().GetPickTool(), PickTool::None);
         EXPECT_EQ(History().GetUndoCount(), 2);
     }
     // Without a scene nothing happens.

@@ -20,6 +20,8 @@
 
 #include <functional>
 
+using Zelk::Geometry::PickTool;
+
 using Settings = Zelk::ApplicationSettings::ApplicationSettings;
 using Vexa::MainWindow;
 
@@ -54,19 +56,22 @@ TEST_F(MainWindowVisibilityCommandsTest, EachCommandIsOneUndoStepThatUndoRestore
         return -1;
     };
     auto side = [](MainWindow&, Zelk::Geometry::Geometry& m) { return m.GetHiddenSide(); };
-    auto tool = [](MainWindow&, Zelk::Geometry::Geometry& m) { return m.GetPickTool(); };
+    auto tool = [](MainWindow&, Zelk::Geometry::Geometry& m) { return static_cast<int>(m.GetPickTool()); };
     const Row rows[] = {
-        { "four views", [](MainWindow& w) { w.GetAction(MainWindow::Action::FourView)->trigger(); }, layout, 1,
-            MainWindow::OneView, MainWindow::FourView },
+        { "four views", [](MainWindow& w) { w.GetAction(MainWindow::Action::FourView)->trigger(); }, layout,
+            1, MainWindow::OneView, MainWindow::FourView },
         { "two views", [](MainWindow& w) { w.DoubleViewActionTriggered(); }, layout, 1, MainWindow::OneView,
             MainWindow::DoubleView },
         { "the layout already shown", [](MainWindow& w) { w.OneViewActionTriggered(); }, layout, 0,
             MainWindow::OneView, MainWindow::OneView },
         { "hide left", [](MainWindow& w) { w.HideLeftActionTriggered(); }, side, 1, 0, 1 },
         { "hide right", [](MainWindow& w) { w.HideRightActionTriggered(); }, side, 1, 0, 2 },
-        { "angle tool", [](MainWindow& w) { w.AngleMeasurementButtonButtonClickedSlot(); }, tool, 1, 0, 10 },
-        { "frontal plane", [](MainWindow& w) { w.FrontalPlaneButtonClickedSlot(); }, tool, 1, 0, 13 },
-        { "horizontal plane", [](MainWindow& w) { w.HorizontalPlaneButtonClickedSlot(); }, tool, 1, 0, 14 },
+        { "angle tool", [](MainWindow& w) { w.AngleMeasurementButtonButtonClickedSlot(); }, tool, 1,
+            static_cast<int>(PickTool::None), static_cast<int>(PickTool::AngleMeasurement) },
+        { "frontal plane", [](MainWindow& w) { w.FrontalPlaneButtonClickedSlot(); }, tool, 1,
+            static_cast<int>(PickTool::None), static_cast<int>(PickTool::FrontalPlane) },
+        { "horizontal plane", [](MainWindow& w) { w.HorizontalPlaneButtonClickedSlot(); }, tool, 1,
+            static_cast<int>(PickTool::None), static_cast<int>(PickTool::HorizontalPlane) },
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -102,10 +107,10 @@ TEST_F(MainWindowVisibilityCommandsTest, RepeatedTogglesAndTheirUndo)
     History().Clear();
     m_window->AngleMeasurementButtonButtonClickedSlot();
     m_window->AngleMeasurementButtonButtonClickedSlot();
-    EXPECT_EQ(Model().GetPickTool(), 0) << "the same button twice switches its tool off again";
+    EXPECT_EQ(Model().GetPickTool(), PickTool::None) << "the same button twice switches its tool off again";
     EXPECT_EQ(History().GetUndoCount(), 2);
     History().Undo();
-    EXPECT_EQ(Model().GetPickTool(), 10);
+    EXPECT_EQ(Model().GetPickTool(), PickTool::AngleMeasurement);
 
     QAction* hideBases = m_window->GetAction(MainWindow::Action::HideBases);
     ASSERT_NE(hideBases, nullptr);

@@ -30,6 +30,8 @@
 #include <string>
 #include <vector>
 
+using Zelk::Geometry::PickTool;
+
 using Vexa::MainWindow;
 using Zelk::Components::GLWidget;
 namespace GM = Zelk::Geometry::GeometryMeasurements;
@@ -122,7 +124,7 @@ TEST_F(MeasurementRoadTest, OpenMeasureUndoAndSave)
     ASSERT_NE(view, nullptr);
 
     Press(m_window->GetAction(MainWindow::Action::PointToPointMeasurement));
-    ASSERT_EQ(Scene()->GetPickTool(), 7);
+    ASSERT_EQ(Scene()->GetPickTool(), PickTool::PointToPointMeasurement);
     ASSERT_TRUE(Scene()->IsCurrentToolAvailable());
 
     // A resize refits the camera.

@@ -370,7 +370,7 @@ void CephalometryTabWidget::SetStudy(Studies::Study* study)
     SetSceneControlsEnabled(scene != nullptr);
     if (scene) {
         m_drawSoftTissue->setChecked(scene->GetDrawSoftTissueMode());
-        m_eraseSoftTissue->setChecked(scene->GetPickTool() == 34);
+        m_eraseSoftTissue->setChecked(scene->GetPickTool() == Geometry::PickTool::EraseSoftTissue);
         m_addHelpLine->setChecked(scene->IsCephalometryHelpLineTool());
     } else {
         m_pointList->clear();
@@ -572,7 +572,7 @@ void CephalometryTabWidget::CephalometryWidgetCurrentChanged(int page)
     m_currentStudy->PicturesChanged();
 }
 
-void CephalometryTabWidget::SetPickTool(int tool)
+void CephalometryTabWidget::SetPickTool(Geometry::PickTool tool)
 {
     if (Geometry::Geometry* scene = GetScene()) {
         scene->SetPickMode(tool, nullptr);
@@ -583,20 +583,22 @@ void CephalometryTabWidget::SetPickTool(int tool)
 void CephalometryTabWidget::DrawSoftTisueActionTriggered()
 {
     if (!m_updating)
-        SetPickTool(m_drawSoftTissue->isChecked() ? 33 : 0);
+        SetPickTool(
+            m_drawSoftTissue->isChecked() ? Geometry::PickTool::DrawSoftTissue : Geometry::PickTool::None);
 }
 
 void CephalometryTabWidget::EraseSoftTisueActionTriggered()
 {
     if (!m_updating)
-        SetPickTool(m_eraseSoftTissue->isChecked() ? 34 : 0);
+        SetPickTool(
+            m_eraseSoftTissue->isChecked() ? Geometry::PickTool::EraseSoftTissue : Geometry::PickTool::None);
 }
 
 void CephalometryTabWidget::CepehalometryHelpLineActionClickedSlot()
 {
     // Unlike the soft-tissue tools a second click keeps the help-line tool.
     if (!m_updating)
-        SetPickTool(32);
+        SetPickTool(Geometry::PickTool::CephalometryHelpLine);
 }
 
 void CephalometryTabWidget::LinesListRowChangedSlot(int row)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "zelk/components/TabVisibility.h"
+#include "zelk/geometry/SceneModes.h"
 
 #include <memory>
 #include <string>
@@ -147,7 +148,7 @@ private:
     Images::InternalImage* GetXRayPicture(Geometry::Geometry* scene) const;
     void NotifyStudy(bool components, bool geometry);
     void ApplyAdjustments(bool record);
-    void SetPickTool(int tool);
+    void SetPickTool(Geometry::PickTool tool);
     void Step(bool next);
     void DeleteFloatingWindows();
     void PickCephalometryPicture(History::HistorySet* set);

@@ -37,9 +37,6 @@ namespace Zelk::Components {
 
 namespace {
 
-constexpr int kCephalometryWorkMode = 4;
-constexpr int kPointPickTool = 28;
-
 // Hands the step to the history; an empty one is dropped there.
 void Commit(std::unique_ptr<History::HistorySet>& set)
 {
@@ -62,7 +59,7 @@ void CephalometryTabWidget::StartCephalometryClickedSlot()
     if (!scene)
         return;
     auto set = std::make_unique<History::HistorySet>();
-    scene->SetWorkMode(kCephalometryWorkMode);
+    scene->SetWorkMode(Geometry::WorkMode::Cephalometry);
     // An index past the pictures (some were removed since) counts as no picture.
     if (!GetXRayPicture(scene))
         PickCephalometryPicture(set.get());
@@ -263,7 +260,7 @@ void CephalometryTabWidget::Step(bool next)
         analysis->NextPoint(set.get(), true);
     else
         analysis->PrevPoint(set.get(), true);
-    scene->SetPickMode(kPointPickTool, set.get());
+    scene->SetPickMode(Geometry::PickTool::CephalometricStepPoint, set.get());
     Commit(set);
     NotifyStudy(true, true);
 }
@@ -386,7 +383,7 @@ void CephalometryTabWidget::visibilityChangedSlot(bool visible)
             hideWindows();
     }
     if (scene && visible) {
-        scene->SetWorkMode(kCephalometryWorkMode);
+        scene->SetWorkMode(Geometry::WorkMode::Cephalometry);
         m_currentStudy->GeometryChanged();
     }
 }

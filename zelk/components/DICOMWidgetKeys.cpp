@@ -226,7 +226,9 @@ void DICOMWidget::MoveWithArrowKey(int key, Qt::KeyboardModifiers modifiers)
     UpdateObjectToolFromModifiers(modifiers);
     const bool shift = modifiers & Qt::ShiftModifier;
     History::HistoryManager& history = History::HistoryManager::Instance();
-    if (Implants::Implant* implant = scene->GetWorkMode() == 5 ? Implants::GetSelectedImplant(*scene) : nullptr) {
+    if (Implants::Implant* implant = scene->GetWorkMode() == Geometry::WorkMode::Implants
+            ? Implants::GetSelectedImplant(*scene)
+            : nullptr) {
         const auto found = std::find_if(m_implantOutlines.begin(), m_implantOutlines.end(),
             [implant](const ImplantHandle& outline) { return outline.implant == implant; });
         if (found == m_implantOutlines.end())

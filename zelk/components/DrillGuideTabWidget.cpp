@@ -25,7 +25,6 @@ namespace Zelk::Components {
 
 namespace {
 
-constexpr int kRegionPickTool = 26;
 // Below this the safety zone no longer keeps a drill clear of the nerve.
 constexpr double kSecureSafetyZone = 1.0;
 
@@ -173,7 +172,7 @@ void DrillGuideTabWidget::SetStudy(Studies::Study* study)
     bool picking = false, valid = false, threePoints = false;
     if (scene) {
         const Geometry::GeometryParameters& p = scene->GetParameters();
-        picking = p.pickTool == kRegionPickTool;
+        picking = p.pickTool == Geometry::PickTool::DrillGuideRegionPoints;
         valid = Geometry::IsDrillGuideRegionValid(*scene);
         m_heightBox->SetValue(p.additionalPoints.height);
         m_offsetBox->SetValue(p.additionalPoints.additionalHeight);

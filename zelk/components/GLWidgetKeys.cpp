@@ -196,7 +196,7 @@ void GLWidget::mouseDoubleClickEvent(QMouseEvent* event)
         return;
     // Force vectors (right button in work mode 8) need the scene's force calculations, which it
     // does not keep yet.
-    if (event->button() == Qt::RightButton && scene->GetWorkMode() == 8)
+    if (event->button() == Qt::RightButton && scene->GetWorkMode() == Geometry::WorkMode::Vectors)
         return;
     Geometry::GeometryObject* object = scene->GetGeometryObjectOfType(hit.objectType);
     if (!object)

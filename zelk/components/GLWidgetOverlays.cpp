@@ -148,36 +148,45 @@ int GLWidget::DrawPickHints(QPainter& painter, Geometry::Geometry& scene, int y)
     const Geometry::GeometryParameters& parameters = scene.GetParameters();
     const bool collisionsShown = parameters.occlusionShown && parameters.occlusionDisplayKind == 2;
     if (m_owner) {
-        const int tool = scene.GetPickTool();
+        const Geometry::PickTool tool = scene.GetPickTool();
         const bool measuring = scene.IsMeasurementsPageShown();
         const bool macro = scene.IsMacroPageShown();
         const bool analysis = scene.IsAnalysisTabShown();
-        if (tool == 1 && m_owner->IsViewPointPickingAllowed(this) && m_owner->AreObjectsShownIn(this))
+        if (tool == Geometry::PickTool::CuttingPolygon && m_owner->IsViewPointPickingAllowed(this)
+            && m_owner->AreObjectsShownIn(this))
             line(Label("Right mouse click to pick point for surgery"));
-        else if (tool == 2)
+        else if (tool == Geometry::PickTool::CoordinateSystemPoints)
             line(Label("Right mouse click to pick global coordinate system point"));
-        else if (tool == 3 && m_showPickHints)
+        else if (tool == Geometry::PickTool::RightCondylePoint && m_showPickHints)
             line(Label("Right mouse click to pick right condyle point"));
-        else if (tool == 4 && m_showPickHints)
+        else if (tool == Geometry::PickTool::LeftCondylePoint && m_showPickHints)
             line(Label("Right mouse click to pick left condyle point"));
-        else if (tool == 6)
+        else if (tool == Geometry::PickTool::SplitObject)
             line(Label("Right mouse click to pick object to split"));
-        else if (tool == 21 && scene.IsNotesTabShown())
+        else if (tool == Geometry::PickTool::ConsultationNoteRegion && scene.IsNotesTabShown())
             line(Label("Right mouse click to add note region"));
-        else if ((tool == 7 || tool == 8 || tool == 10 || tool == 11 || tool == 17 || tool == 18 || tool == 25) && measuring)
+        else if ((tool == Geometry::PickTool::PointToPointMeasurement
+                     || tool == Geometry::PickTool::SegmentMeasurement
+                     || tool == Geometry::PickTool::AngleMeasurement
+                     || tool == Geometry::PickTool::PointToPlaneMeasurement
+                     || tool == Geometry::PickTool::Overbite || tool == Geometry::PickTool::Overjet
+                     || tool == Geometry::PickTool::ReferencePoint)
+            && measuring)
             line(Label("Right mouse click to pick measurement point"));
-        else if (tool == 24 && macro)
+        else if (tool == Geometry::PickTool::MacroMeasurementPoint && macro)
             line(Label("Right mouse click to pick macro measurement point"));
-        else if (tool == 22 && (measuring || macro))
+        else if (tool == Geometry::PickTool::GuideLine && (measuring || macro))
             line(Label("Right mouse click to pick guide point"));
-        else if ((tool == 12 || tool == 13 || tool == 14) && measuring)
+        else if ((tool == Geometry::PickTool::SagittalPlane || tool == Geometry::PickTool::FrontalPlane
+                     || tool == Geometry::PickTool::HorizontalPlane)
+            && measuring)
             line(Label("Right mouse click to pick plane point"));
-        else if (tool == 15 && analysis)
+        else if (tool == Geometry::PickTool::ToothMeasurement && analysis)
             line(Label("Right mouse click to pick measurement point"));
-        else if (tool == 16 && analysis) {
+        else if (tool == Geometry::PickTool::SymmetryPoints && analysis) {
             line(Label("Right mouse click to pick symetry point"));
             line(Label("You can't pick more than one point on the same side of the 'y' axis at the same time"));
-        } else if (tool == 26 && m_showPickHints)
+        } else if (tool == Geometry::PickTool::DrillGuideRegionPoints && m_showPickHints)
             line(Label("Right mouse click to pick drill guide points"));
         if (collisionsShown)
             line(Label("Collision detected"));
@@ -189,12 +198,12 @@ int GLWidget::DrawPickHints(QPainter& painter, Geometry::Geometry& scene, int y)
 
 void GLWidget::DrawContourHints(QPainter& painter, Geometry::Geometry& scene, int y)
 {
-    const int tool = scene.GetPickTool();
-    if (tool == 23 && scene.IsCurrentToolAvailable())
+    const Geometry::PickTool tool = scene.GetPickTool();
+    if (tool == Geometry::PickTool::ToothContour && scene.IsCurrentToolAvailable())
         painter.drawText(10, y, Label("Right mouse click to pick contour point"));
-    else if (tool == 19)
+    else if (tool == Geometry::PickTool::AddContourPoint)
         painter.drawText(10, y, Label("Right mouse click on contour point to add new point"));
-    else if (tool == 20)
+    else if (tool == Geometry::PickTool::RemoveContourPoint)
         painter.drawText(10, y, Label("Right mouse click on contour point to remove this point"));
 }
 

@@ -22,7 +22,14 @@ namespace Zelk::Components {
 namespace {
 
 // Pick tools that take their point in the volume.
-bool IsVolumeTool(int tool) { return tool == 2 || tool == 3 || tool == 4 || (tool >= 7 && tool <= 10); }
+bool IsVolumeTool(Geometry::PickTool tool)
+{
+    using Tool = Geometry::PickTool;
+    return tool == Tool::CoordinateSystemPoints || tool == Tool::RightCondylePoint
+        || tool == Tool::LeftCondylePoint || tool == Tool::PointToPointMeasurement
+        || tool == Tool::SegmentMeasurement || tool == Tool::SegmentAreaMeasurement
+        || tool == Tool::AngleMeasurement;
+}
 
 } // namespace
 
@@ -173,8 +180,9 @@ void GLWidget::PickAtPress(const QPoint& position)
         emit GeometryObjectPointPicked(this, objectPoint);
         // Dragging on after a surface pick turns the view, except for the tools that drag what
         // they picked.
-        const int tool = scene->GetPickTool();
-        if (tool != 21 && tool != 31) {
+        const Geometry::PickTool tool = scene->GetPickTool();
+        if (tool != Geometry::PickTool::ConsultationNoteRegion
+            && tool != Geometry::PickTool::BrushSelection) {
             m_lastMousePosition = position;
             m_leftDragActive = true;
             m_pointDragAfterPick = true;

@@ -40,7 +40,11 @@ QString TwoDecimals(float value)
     return QString::fromStdString(Utils::StringUtils::FloatToString(value, 2));
 }
 
-bool IsSetupWorkMode(int mode) { return mode == 3 || mode == 9 || mode == 10; }
+bool IsSetupWorkMode(Geometry::WorkMode mode)
+{
+    using Mode = Geometry::WorkMode;
+    return mode == Mode::Segmentation || mode == Mode::Aligners || mode == Mode::AutoSetup;
+}
 
 // Direction actions in creation order, with the direction each sets.
 struct DirectionAction {
@@ -122,7 +126,9 @@ void GLWidget::UpdateSetupSlider(Geometry::Geometry* scene)
         m_setupSlider->move(width() / 2 - m_setupSlider->width() / 2, height() - m_setupSlider->height() - 25);
         // The frame only shows the step; writing it must not set the step again.
         const QSignalBlocker quiet(m_setupSlider);
-        m_setupSlider->setValue(current->GetWorkMode() == 9 ? GetAlignerSliderValue(*current) : current->GetSetupStep());
+        m_setupSlider->setValue(current->GetWorkMode() == Geometry::WorkMode::Aligners
+                ? GetAlignerSliderValue(*current)
+                : current->GetSetupStep());
     }
     m_setupSlider->setVisible(scene && IsSetupWorkMode(scene->GetWorkMode()) && !m_previewView);
 }
@@ -132,7 +138,7 @@ void GLWidget::SetupSliderValueChangedSlot(int value, bool bAddHistory)
     Geometry::Geometry* scene = m_study ? m_study->GetCurrentGeometry() : nullptr;
     if (!scene)
         return;
-    if (scene->GetWorkMode() == 9) {
+    if (scene->GetWorkMode() == Geometry::WorkMode::Aligners) {
         // The aligners: the slider's 0 to 1000 spans the stages of the jaw with more of them.
         Geometry::SceneTreatmentState& treatment = scene->GetTreatmentState();
         const int* counts = treatment.alignerStageCounts;

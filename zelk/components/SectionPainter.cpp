@@ -36,7 +36,6 @@ namespace {
 
 constexpr float kFarPlaneDistance = 10000.0f; // pixels beyond the handle line's end
 constexpr float kAxisCosineLimit = 0.7f;
-constexpr int kNervePickTool = 27;
 
 QColor ToQColor(const Math::Color& c, int alpha = 255)
 {
@@ -249,7 +248,7 @@ bool SectionPainter::IsImplantPlanningOn(const Geometry::Geometry& scene)
 bool SectionPainter::IsNervePointToolActive(const Geometry::Geometry& scene)
 {
     const Geometry::GeometryObject* selected = scene.GetSelectedGeometryObject();
-    return scene.GetPickTool() == kNervePickTool && selected && selected->IsNerve();
+    return scene.GetPickTool() == Geometry::PickTool::NerveObjectPoints && selected && selected->IsNerve();
 }
 
 // ---- Implants ------------------------------------------------------------------------------------

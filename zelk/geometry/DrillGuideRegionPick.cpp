@@ -9,8 +9,6 @@
 namespace Zelk::Geometry {
 
 namespace {
-
-constexpr int kRegionPickTool = 26;
 constexpr std::size_t kLeastRegionPoints = 6;
 
 } // namespace
@@ -22,7 +20,7 @@ void StartDrillGuideRegionPick(Geometry& scene)
     GeometryParameters& p = scene.GetParameters();
     // Only the region starts afresh: the wafer plane and the cutting polygon are models of their own.
     p.additionalPoints.points.clear();
-    p.pickTool = kRegionPickTool;
+    p.pickTool = PickTool::DrillGuideRegionPoints;
     History::HistoryManager::Instance().AddHistorySet(set.release());
     scene.NotifyModified();
     scene.NotifyRepaint();

@@ -4,15 +4,16 @@
 #include "zelk/brackets/BracketScene.h"
 #include "zelk/contours/ContourScene.h"
 #include "zelk/geometry/AxisHandle.h"
-#include "zelk/math/Color.h"
 #include "zelk/geometry/GeometryGroupObserver.h"
 #include "zelk/geometry/GeometryObjectObserver.h"
 #include "zelk/geometry/GeometryObjectScene.h"
 #include "zelk/geometry/GeometryParameters.h"
+#include "zelk/geometry/SceneModes.h"
 #include "zelk/geometry/SetupStepState.h"
 #include "zelk/history/HistoryUpdateCounter.h"
 #include "zelk/images/ExternalImageObserver.h"
 #include "zelk/images/InternalImageObserver.h"
+#include "zelk/math/Color.h"
 #include "zelk/math/Matrix.h"
 #include "zelk/math/Point.h"
 #include "zelk/measurements/MeasurementScene.h"
@@ -265,7 +266,7 @@ public:
     Studies::Study* GetStudy() const { return m_study; }
     Utils::Progress* GetProgress() const { return m_progress; }
     void SetProgress(Utils::Progress* progress) { m_progress = progress; }
-    int GetWorkMode() const { return m_workMode; }
+    WorkMode GetWorkMode() const { return m_workMode; }
     bool IsEditingEnabled() const { return m_editEnabled; }
     bool IsUpperJawShown() const { return m_upperJawShown; }
     bool IsLowerJawShown() const { return m_lowerJawShown; }
@@ -560,44 +561,50 @@ public:
 
     // ---- Work modes and pick tools (GeometryModes.cpp) -----------------------------------------
 
-    void SetWorkMode(int mode) { m_workMode = mode; }
-    int GetPickTool() const { return m_parameters.pickTool; }
+    void SetWorkMode(WorkMode mode) { m_workMode = mode; }
+    PickTool GetPickTool() const { return m_parameters.pickTool; }
     // Every tool switch is one undo step (or goes into the caller's set) and empties the
     // coordinate-system points, the cutting polygon and the plane points and resets the drill-guide
     // region.
-    void SetPickMode(int tool, History::HistorySet* set);
+    void SetPickMode(PickTool tool, History::HistorySet* set);
     void ClearPickedPoints();
-    void SetPointToPointMeasurementMode() { ToggleTool(7); }
-    void SetSegmentMeasurementMode() { ToggleTool(8); }
-    void SetSegmentAreaMeasurementMode() { ToggleTool(9); }
-    void SetAngleMeasurementMode() { ToggleTool(10); }
-    void SetPointToPlaneMeasurementMode() { ToggleTool(11); }
-    void SetSagittalPlaneMode() { ToggleTool(12, true); }
-    void SetFrontalPlaneMode() { ToggleTool(13, true); }
-    void SetHorizontalPlaneMode() { ToggleTool(14, true); }
-    void SetGuideMode() { ToggleTool(22); }
-    void SetReferencePointMeasurementMode() { ToggleTool(25); }
-    void SetOcclusionMeasurementMode() { ToggleTool(36); }
-    void SetOverbiteMeasurementMode() { ToggleCameraTool(17); }
-    void SetOverjetMeasurementMode() { ToggleCameraTool(18); }
+    void SetPointToPointMeasurementMode() { ToggleTool(PickTool::PointToPointMeasurement); }
+    void SetSegmentMeasurementMode() { ToggleTool(PickTool::SegmentMeasurement); }
+    void SetSegmentAreaMeasurementMode() { ToggleTool(PickTool::SegmentAreaMeasurement); }
+    void SetAngleMeasurementMode() { ToggleTool(PickTool::AngleMeasurement); }
+    void SetPointToPlaneMeasurementMode() { ToggleTool(PickTool::PointToPlaneMeasurement); }
+    void SetSagittalPlaneMode() { ToggleTool(PickTool::SagittalPlane, true); }
+    void SetFrontalPlaneMode() { ToggleTool(PickTool::FrontalPlane, true); }
+    void SetHorizontalPlaneMode() { ToggleTool(PickTool::HorizontalPlane, true); }
+    void SetGuideMode() { ToggleTool(PickTool::GuideLine); }
+    void SetReferencePointMeasurementMode() { ToggleTool(PickTool::ReferencePoint); }
+    void SetOcclusionMeasurementMode() { ToggleTool(PickTool::OcclusionMeasurement); }
+    void SetOverbiteMeasurementMode() { ToggleCameraTool(PickTool::Overbite); }
+    void SetOverjetMeasurementMode() { ToggleCameraTool(PickTool::Overjet); }
     void StartCoordinateSystemPoints();
     void StartCondylePoints();
     void StartAdditionalPoints();
     void StartIntraoralSetPoints();
     void StartNerveObjectPoints();
-    void StartAddContourPoint() { StartContourTool(19); }
-    void StartRemoveContourPoint() { StartContourTool(20); }
+    void StartAddContourPoint() { StartContourTool(PickTool::AddContourPoint); }
+    void StartRemoveContourPoint() { StartContourTool(PickTool::RemoveContourPoint); }
     void StartMacroMeasurementPoints(History::HistorySet* set);
-    void StartCephalometryHelpLine() { SetPickMode(32, nullptr); }
-    void StartEraseSoftTissue() { SetPickMode(34, nullptr); }
-    void StartCephalometryPointStep(History::HistorySet* set) { SetPickMode(28, set); }
-    void StartCephalometricPointPick(History::HistorySet* set) { SetPickMode(35, set); }
+    void StartCephalometryHelpLine() { SetPickMode(PickTool::CephalometryHelpLine, nullptr); }
+    void StartEraseSoftTissue() { SetPickMode(PickTool::EraseSoftTissue, nullptr); }
+    void StartCephalometryPointStep(History::HistorySet* set)
+    {
+        SetPickMode(PickTool::CephalometricStepPoint, set);
+    }
+    void StartCephalometricPointPick(History::HistorySet* set)
+    {
+        SetPickMode(PickTool::CephalometricPointPosition, set);
+    }
     // Whether a point picked on a model may reach the current tool now.
     bool IsCurrentToolAvailable() const;
     bool IsMeasurementPickActive() const;
     bool IsEditingAllowed() const;
-    bool GetDrawSoftTissueMode() const { return m_parameters.pickTool == 33; }
-    bool IsCuttingPolygonTool() const { return m_parameters.pickTool == 1; }
+    bool GetDrawSoftTissueMode() const { return m_parameters.pickTool == PickTool::DrawSoftTissue; }
+    bool IsCuttingPolygonTool() const { return m_parameters.pickTool == PickTool::CuttingPolygon; }
     void SetDrillGuideTabShown(bool shown);
     // Tab flags the study sets when a tab's visibility changes; they notify only on a change.
     void SetMeasurementsTabShown(bool visible, int currentPage);
@@ -625,7 +632,10 @@ public:
     bool IsActiveObjectSelected() const;
     bool CanPickNervePoint() const;
     bool IsObjectOfTypeVisible(int code) const;
-    bool IsCephalometryHelpLineTool() const { return m_parameters.pickTool == 32; }
+    bool IsCephalometryHelpLineTool() const
+    {
+        return m_parameters.pickTool == PickTool::CephalometryHelpLine;
+    }
     bool IsOcclusionColouringShown() const
     {
         return m_parameters.occlusionShown && m_parameters.occlusionDisplayKind == 1;
@@ -1167,7 +1177,7 @@ private:
     int NextCodeInRange(int first, int last) const;
 
     // Declaration order follows the construction order of the scene.
-    int m_workMode = 0;
+    WorkMode m_workMode = WorkMode::Default;
     std::vector<Measurements::Analyse*> m_analyses; // owned
     Arches::Arch* m_upperArch = nullptr; // owned
     Arches::Arch* m_lowerArch = nullptr; // owned
@@ -1244,10 +1254,10 @@ private:
     void UnlockStudyLock(int lock, const std::string& password);
     // Records the parameters before any tool switch, in the caller's set or an own step.
     void RecordToolSwitch(History::HistorySet* set);
-    void ToggleTool(int tool, bool notifyModified = false);
-    void ToggleCameraTool(int tool);
-    void StartContourTool(int tool);
-    void StartTool(int tool, bool articulatorPose);
+    void ToggleTool(PickTool tool, bool notifyModified = false);
+    void ToggleCameraTool(PickTool tool);
+    void StartContourTool(PickTool tool);
+    void StartTool(PickTool tool, bool articulatorPose);
     void SetXRayPlacement(int which, float value, bool addToHistory);
     bool m_measurementsPageShown = false;
     bool m_macroPageShown = false;

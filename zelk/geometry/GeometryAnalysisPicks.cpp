@@ -122,12 +122,12 @@ void Geometry::SetCurrentAnalyse(unsigned index)
 
 void Geometry::StartToothMeasurement(unsigned id, History::HistorySet* set)
 {
-    SetWorkMode(2);
+    SetWorkMode(WorkMode::Analysis);
     auto own = set ? nullptr : std::make_unique<History::HistorySet>();
     History::HistorySet* target = set ? set : own.get();
     AddParametersToHistory(target);
     ClearToolPoints(m_parameters);
-    m_parameters.pickTool = 15;
+    m_parameters.pickTool = PickTool::ToothMeasurement;
     m_parameters.toothMeasurementId = static_cast<int>(id);
     ToothView view;
     if (GetToothMeasurementView(id, view)) {
@@ -150,7 +150,7 @@ void Geometry::StartSymmetryPoints(History::HistorySet* set, bool ownStep)
     if (target)
         AddParametersToHistory(target);
     ClearToolPoints(m_parameters);
-    m_parameters.pickTool = 16;
+    m_parameters.pickTool = PickTool::SymmetryPoints;
     // The lower jaw is seen from below, the upper one from above.
     const bool lower = GetSymetry().parameters.mandible;
     const Math::Vector angles = lower ? Math::Vector(180.0f, 0.0f, 0.0f) : Math::Vector(0.0f, 0.0f, 180.0f);

@@ -86,7 +86,7 @@ bool Geometry::PickBracketPoint(float x, float y, const Math::Matrix& view, Math
             continue;
         Brackets::ToothBracket& bracket = *entry.second;
         if (bracket.HasAllReferencePoints())
-            SetWorkMode(1);
+            SetWorkMode(WorkMode::Brackets);
         Math::Matrix m;
         GetToothPickMatrix(view, entry.first, m);
         if (bracket.PickPoint(x, y, depth, m, out, filter)) {
@@ -110,7 +110,7 @@ bool Geometry::PickMotionPoint(float x, float y, const Math::Matrix& view, Math:
             continue;
         Brackets::Motion& motion = *entry.second;
         if (motion.HasAllReferencePoints())
-            SetWorkMode(1);
+            SetWorkMode(WorkMode::Brackets);
         Math::Matrix m;
         GetToothPickMatrix(view, entry.first, m);
         if (motion.PickPoint(x, y, depth, m, out, filter)) {

@@ -161,7 +161,7 @@ void Geometry::PlaceToothMotion(int toothIndex, double height, bool flag)
 
 void Geometry::NudgeSelectedBracket(int turn, int axial)
 {
-    if (m_workMode != 1)
+    if (m_workMode != WorkMode::Brackets)
         return;
     Brackets::ToothSurface surface;
     Brackets::ToothBracket* bracket = GetSelectedBracketAndSurface(surface);

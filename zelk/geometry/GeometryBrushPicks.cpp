@@ -10,9 +10,6 @@ namespace Zelk::Geometry::GeometryBrushPicks {
 
 namespace {
 
-constexpr int kRegionNoteTool = 21;
-constexpr int kFaceSelectionTool = 31;
-
 RegionNoteBrush& GetRegionBrush(Geometry& scene)
 {
     std::shared_ptr<RegionNoteBrush>& brush = scene.GetDisplayState().regionBrush;
@@ -43,10 +40,11 @@ bool PaintFaceSelection(Geometry& scene, const Math::GeometryObjectPoint& point)
 
 bool ContinueStroke(Geometry& scene, float x, float y, const Math::Matrix& view, unsigned firstType, unsigned lastType)
 {
-    const int tool = scene.GetPickTool();
+    const PickTool tool = scene.GetPickTool();
     SceneDisplayState& state = scene.GetDisplayState();
-    const bool regionStroke = tool == kRegionNoteTool && state.regionBrush && state.regionBrush->IsStrokeOpen();
-    const bool faceStroke = tool == kFaceSelectionTool && state.faceStrokeOpen;
+    const bool regionStroke
+        = tool == PickTool::ConsultationNoteRegion && state.regionBrush && state.regionBrush->IsStrokeOpen();
+    const bool faceStroke = tool == PickTool::BrushSelection && state.faceStrokeOpen;
     if (!regionStroke && !faceStroke)
         return false;
     Math::GeometryObjectPoint hit;

@@ -124,8 +124,8 @@ bool Geometry::PickCephalometryPoint(float x, float y, const Math::Matrix& view,
     Cephalometry::Cephalometry* tracing = GetCurrentCephalometry();
     if (!tracing)
         return true;
-    const int tool = m_parameters.pickTool;
-    if (tool == 33 && !dragging) {
+    const PickTool tool = m_parameters.pickTool;
+    if (tool == PickTool::DrawSoftTissue && !dragging) {
         if (selectOnly) {
             int contour = -1;
             int point = -1;
@@ -136,9 +136,9 @@ bool Geometry::PickCephalometryPoint(float x, float y, const Math::Matrix& view,
             NotifyComponentsChanged();
             NotifyRepaint();
         }
-    } else if (tool == 34 && !dragging) {
+    } else if (tool == PickTool::EraseSoftTissue && !dragging) {
         tracing->RemoveContourOrPointNear(out.position, kEraseRadius, IsCtrlHeld());
-    } else if (tool == 32 && !dragging) {
+    } else if (tool == PickTool::CephalometryHelpLine && !dragging) {
         tracing->AddHelpLinePoint(out);
     } else if (!selectOnly && tracing->IsPointIndex(tracing->GetCurrentPointIndex())) {
         auto set = std::make_unique<History::HistorySet>();
@@ -153,8 +153,8 @@ bool Geometry::PickCephalometryPoint(float x, float y, const Math::Matrix& view,
 bool Geometry::PickAdditionalCephalometry(float x, float y, const Math::Matrix& view, bool& handled)
 {
     handled = false;
-    const int tool = m_parameters.pickTool;
-    if (tool == 35) {
+    const PickTool tool = m_parameters.pickTool;
+    if (tool == PickTool::CephalometricPointPosition) {
         Cephalometry::Cephalometry* tracing = GetCurrentCephalometry();
         const int current = tracing ? tracing->GetCurrentPointIndex() : -1;
         if (tracing && tracing->IsPointIndex(current)
@@ -170,10 +170,10 @@ bool Geometry::PickAdditionalCephalometry(float x, float y, const Math::Matrix& 
         }
     }
     const auto& region = m_parameters.additionalPoints;
-    if (m_drillGuideTabShown && tool == 26 && region.points.size() >= 3)
+    if (m_drillGuideTabShown && tool == PickTool::DrillGuideRegionPoints && region.points.size() >= 3)
         return false;
     handled = true;
-    if (tool == 33 || tool == 34 || m_cephalometryMode) {
+    if (tool == PickTool::DrawSoftTissue || tool == PickTool::EraseSoftTissue || m_cephalometryMode) {
         Math::GeometryObjectPoint hit;
         PickCephalometryPoint(x, y, view, hit, false, false);
     }
@@ -190,7 +190,7 @@ bool Geometry::CheckCephalometryHandles(float x, float y, const Math::Matrix& vi
     Cephalometry::Cephalometry* tracing = GetCurrentCephalometry();
     if (!tracing)
         return false;
-    const int tool = m_parameters.pickTool;
+    const PickTool tool = m_parameters.pickTool;
     m_cephalometryIndices = { -1, -1 };
     const int landmark = tracing->FindNearestPoint(hit.position, kLandmarkRadius);
     if (landmark >= 0) {
@@ -200,7 +200,7 @@ bool Geometry::CheckCephalometryHandles(float x, float y, const Math::Matrix& vi
     }
     int line = -1;
     int point = -1;
-    if ((tool == 33 || tool == 34)
+    if ((tool == PickTool::DrawSoftTissue || tool == PickTool::EraseSoftTissue)
         && tracing->FindNearestContour(hit.position, kSoftTissueRadius, line, point)) {
         tracing->SetCurrentContour(line);
         m_handle.kind = CephalometryPointHandle;
@@ -208,7 +208,8 @@ bool Geometry::CheckCephalometryHandles(float x, float y, const Math::Matrix& vi
         m_cephalometryIndices = { line, point };
         return true;
     }
-    if (tool == 32 && tracing->FindNearestHelpLine(hit.position, kSoftTissueRadius, line, point)) {
+    if (tool == PickTool::CephalometryHelpLine
+        && tracing->FindNearestHelpLine(hit.position, kSoftTissueRadius, line, point)) {
         m_handle.kind = CephalometryHelpLineHandle;
         m_handle.index = line;
         m_cephalometryIndices = { line, point };
@@ -223,7 +224,7 @@ void Geometry::MoveCephalometryHandle(const Math::Matrix& view, const Math::Poin
     Cephalometry::Cephalometry* tracing = GetCurrentCephalometry();
     if (!tracing || !PickCephalometryPoint(to.x, to.y, view, hit, true, true))
         return;
-    const int tool = m_parameters.pickTool;
+    const PickTool tool = m_parameters.pickTool;
     const auto [first, second] = m_cephalometryIndices;
     if (m_handle.kind == CephalometryHelpLineHandle) {
         tracing->MoveHelpLineEnd(hit.position, first, second, firstMove);
@@ -231,13 +232,13 @@ void Geometry::MoveCephalometryHandle(const Math::Matrix& view, const Math::Poin
     }
     if (first >= 0) {
         // A grabbed soft-tissue point: only the drawing tool moves it.
-        if (tool == 33) {
+        if (tool == PickTool::DrawSoftTissue) {
             tracing->MoveContourPoint(hit.position, first, second, firstMove);
             tracing->SetCurrentContour(first);
         }
         return;
     }
-    if (tool == 34 || hit.position.IsNear(Math::Point(), 0.001))
+    if (tool == PickTool::EraseSoftTissue || hit.position.IsNear(Math::Point(), 0.001))
         return;
     tracing->SetPointPosition(m_handle.index, hit.position, nullptr, firstMove);
     NotifyCephalometryLiveTable(true);
@@ -247,7 +248,8 @@ int Geometry::BeginSoftTissueStroke(const Math::Matrix& view, float x, float y, 
 {
     Cephalometry::Cephalometry* tracing = GetCurrentCephalometry();
     Math::GeometryObjectPoint hit;
-    if (m_parameters.pickTool != 33 || !tracing || !PickCephalometryPicturePoint(x, y, view, hit, true))
+    if (m_parameters.pickTool != PickTool::DrawSoftTissue || !tracing
+        || !PickCephalometryPicturePoint(x, y, view, hit, true))
         return 0;
     int contour = -1;
     int point = -1;

@@ -47,7 +47,10 @@ void Geometry::RestoreColors()
     }
 }
 
-void Geometry::ClearPickMode() { SetPickMode(0, nullptr); }
+void Geometry::ClearPickMode()
+{
+    SetPickMode(PickTool::None, nullptr);
+}
 
 bool Geometry::HasLowerToothMovementAtStage(const int& stage) const
 {

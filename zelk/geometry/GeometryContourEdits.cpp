@@ -10,8 +10,6 @@ namespace Zelk::Geometry {
 
 namespace {
 
-constexpr int kToothContourTool = 23;
-
 } // namespace
 
 void Geometry::HoldContourPoint(int tooth, int index)
@@ -30,7 +28,7 @@ void Geometry::RemoveCurrentContour()
         // Whole objects come back with the contour's points, in the same step.
         found->second->ClearContour(set.get());
         // The tooth is contoured again from its first point.
-        SetPickMode(kToothContourTool, set.get());
+        SetPickMode(PickTool::ToothContour, set.get());
         m_parameters.contourTooth = tooth;
         SetCurrentContourTooth(static_cast<unsigned>(tooth), set.get());
         History::HistoryManager::Instance().AddHistorySet(set.release());
@@ -45,7 +43,7 @@ void Geometry::ApplyContourPointEdit(bool add)
     if (m_heldContourPoint >= 0)
         if (Contours::ToothContour* contour = GetToothContourOfIndex(m_activeContourTooth))
             add ? contour->InsertPointNextTo(m_heldContourPoint) : contour->RemovePoint(m_heldContourPoint);
-    m_parameters.pickTool = 0;
+    m_parameters.pickTool = PickTool::None;
     m_heldContourPoint = -1;
 }
 

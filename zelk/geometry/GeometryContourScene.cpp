@@ -147,7 +147,7 @@ bool Geometry::SetToothAxisFromContour(int toothIndex, const Math::Point& centro
 
 void Geometry::ResetPickTool()
 {
-    GetParameters().pickTool = 0;
+    GetParameters().pickTool = PickTool::None;
 }
 
 } // namespace Zelk::Geometry

@@ -32,7 +32,6 @@ constexpr int kSymetryPointDrag = 4;
 constexpr int kGuideLinePointDrag = 5;
 constexpr int kMacroPointDrag = 6;
 constexpr int kDrillGuidePlanePointDrag = 9;
-constexpr int kDrillGuideTool = 26;
 // Screen distance within which a landmark point is grabbed.
 constexpr float kListPickRadius = 0.01f;
 
@@ -226,7 +225,8 @@ bool Geometry::MoveSuperimpositionPoint(
 
 bool Geometry::AddAdditionalPoint(const Math::Point& p)
 {
-    if (!AcceptsPicksWithoutObjects() || !m_drillGuideTabShown || m_parameters.pickTool != kDrillGuideTool)
+    if (!AcceptsPicksWithoutObjects() || !m_drillGuideTabShown
+        || m_parameters.pickTool != PickTool::DrillGuideRegionPoints)
         return false;
     const GeometryParameters before = m_parameters;
     if (m_parameters.additionalPoints.AddPoint(p))

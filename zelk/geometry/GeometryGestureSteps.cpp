@@ -12,7 +12,6 @@ namespace Zelk::Geometry {
 namespace {
 
 constexpr int kTemporaryGroup = -6;
-constexpr int kFaceSelectionTool = 31;
 
 } // namespace
 
@@ -38,7 +37,7 @@ void Geometry::SaveMovingItemsForUndo(int key)
 
 void Geometry::FinishFaceSelection()
 {
-    if (m_parameters.pickTool != kFaceSelectionTool)
+    if (m_parameters.pickTool != PickTool::BrushSelection)
         return;
     for (Moveable* item : m_objects) {
         if (auto* object = dynamic_cast<GeometryObject*>(item))

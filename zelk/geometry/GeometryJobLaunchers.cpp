@@ -98,7 +98,7 @@ void CancelLastAction(Geometry& scene)
     scene.RestoreUncutObjects(set.get(), true);
     scene.AddParametersToHistory(set.get());
     History::HistoryManager::Instance().AddHistorySet(set.release());
-    scene.GetParameters().pickTool = 0;
+    scene.GetParameters().pickTool = PickTool::None;
     scene.NotifyModified();
     scene.NotifyRepaint();
     scene.NotifyComponentsChanged();

@@ -43,8 +43,8 @@ bool AddPickedPoint(Geometry& scene, const Math::GeometryObjectPoint& point)
 bool AddCondylePoint(Geometry& scene, const Math::Point& world)
 {
     GeometryParameters& p = scene.GetParameters();
-    const int tool = p.pickTool;
-    if (tool != 3 && tool != 4)
+    const PickTool tool = p.pickTool;
+    if (tool != PickTool::RightCondylePoint && tool != PickTool::LeftCondylePoint)
         return false;
     auto set = std::make_unique<History::HistorySet>();
     // The colouring belongs to the old pose: undo shows it again, computed anew.
@@ -57,12 +57,12 @@ bool AddCondylePoint(Geometry& scene, const Math::Point& world)
     live.occlusionShown = false;
     live.occlusionDisplayKind = 0;
     History::HistoryManager::Instance().AddHistorySet(set.release());
-    if (tool == 3) {
+    if (tool == PickTool::RightCondylePoint) {
         live.rightCondylePoint = world;
-        live.pickTool = 4;
+        live.pickTool = PickTool::LeftCondylePoint;
     } else {
         live.leftCondylePoint = world;
-        live.pickTool = 3;
+        live.pickTool = PickTool::RightCondylePoint;
     }
     scene.NotifyModified();
     scene.NotifyRepaint();

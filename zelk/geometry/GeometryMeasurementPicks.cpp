@@ -121,66 +121,66 @@ bool AddMeasurementPoint(Geometry& scene, const Math::GeometryObjectPoint& point
     if (!scene.IsCurrentToolAvailable())
         return false;
     switch (scene.GetPickTool()) {
-    case 1: {
+    case PickTool::CuttingPolygon: {
         if (!ObjectExists(scene, point.objectType))
             return false;
         return scene.AddViewPoint(GetWorldPosition(scene, point), scene.GetParameters().polygonDepthVector);
     }
-    case 2:
+    case PickTool::CoordinateSystemPoints:
         return AddPickedPoint(scene, point);
-    case 3:
-    case 4:
+    case PickTool::RightCondylePoint:
+    case PickTool::LeftCondylePoint:
         if (!ObjectExists(scene, point.objectType))
             return false;
         return AddCondylePoint(scene, GetWorldPosition(scene, point));
-    case 6:
+    case PickTool::SplitObject:
         GeometryObjectJobs::SplitObjectAtPoint(scene, point);
         return true;
-    case 7:
+    case PickTool::PointToPointMeasurement:
         return AddPointToPointMeasurementPoint(scene, point);
-    case 8:
+    case PickTool::SegmentMeasurement:
         return AddSegmentMeasurementPoint(scene, point, false);
-    case 9:
+    case PickTool::SegmentAreaMeasurement:
         return AddSegmentMeasurementPoint(scene, point, true);
-    case 10:
+    case PickTool::AngleMeasurement:
         return AddAngleMeasurementPoint(scene, point);
-    case 11:
+    case PickTool::PointToPlaneMeasurement:
         return AddPointToPlaneMeasurementPoint(scene, point);
-    case 12:
-    case 13:
-    case 14:
+    case PickTool::SagittalPlane:
+    case PickTool::FrontalPlane:
+    case PickTool::HorizontalPlane:
         return AddCustomPlanePoint(scene, point);
-    case 15:
+    case PickTool::ToothMeasurement:
         return AddToothMeasurementPoint(scene, point);
-    case 16:
+    case PickTool::SymmetryPoints:
         return SymetryEdits::AddPoint(scene, point);
-    case 17:
+    case PickTool::Overbite:
         return AddOverbiteMeasurementPoint(scene, point);
-    case 18:
+    case PickTool::Overjet:
         return AddOverjetMeasurementPoint(scene, point);
-    case 21:
+    case PickTool::ConsultationNoteRegion:
         return GeometryBrushPicks::AddRegionNotePoint(scene, point);
-    case 22:
+    case PickTool::GuideLine:
         GeometryGuideLines::AddGuideLinePoint(scene, point);
         return true;
-    case 23:
+    case PickTool::ToothContour:
         return AddToothContourPoint(scene, point);
-    case 24:
+    case PickTool::MacroMeasurementPoint:
         return GeometryMacroPrograms::AddPoint(scene, point);
-    case 25:
+    case PickTool::ReferencePoint:
         return AddReferencePointMeasurement(scene, point);
-    case 26:
+    case PickTool::DrillGuideRegionPoints:
         AddDrillGuidePoint(scene, point);
         return true;
-    case 30:
+    case PickTool::IntraoralSetPoints:
         // The selected object's three points; with nothing selected the pick is still taken.
         if (const GeometryObject* selected = scene.GetSelectedGeometryObject())
             if (GeometryObject* object = scene.GetGeometryObjectOfType(selected->GetType()))
                 object->AddHoleRimPoint(point);
         return true;
-    case 31:
+    case PickTool::BrushSelection:
         return GeometryBrushPicks::PaintFaceSelection(scene, point);
-    case 36:
+    case PickTool::OcclusionMeasurement:
         return AddOcclusionMeasurementPoint(scene, point);
     default:
         return false;
@@ -191,15 +191,14 @@ bool AddSliceMeasurementPoint(Geometry& scene, const Math::Point& position)
 {
     if (!scene.IsMeasurementPickActive())
         return false;
-    const int tool = scene.GetPickTool();
-    if (scene.IsMeasurementsPageShown() && ((tool >= 7 && tool <= 14) || tool == 25)) {
+    if (scene.IsMeasurementsPageShown() && IsMeasurementPageTool(scene.GetPickTool())) {
         Math::GeometryObjectPoint point;
         point.position = position;
         point.objectType = GeometryObjectTypes::GetNoneType();
         point.elementIndex = 0;
         return AddMeasurementPoint(scene, point);
     }
-    if (tool != 27 || scene.IsImplantsMovementLocked())
+    if (scene.GetPickTool() != PickTool::NerveObjectPoints || scene.IsImplantsMovementLocked())
         return false;
     const GeometryObject* selected = scene.GetSelectedGeometryObject();
     if (!selected || !selected->IsNerve() || selected->GetType() != scene.GetParameters().toolObjectType)
@@ -217,18 +216,18 @@ bool AddMeasurementPointInVolume(Geometry& scene, const Math::Point& position)
     point.position = position;
     point.objectType = GeometryObjectTypes::GetNoneType();
     switch (scene.GetPickTool()) {
-    case 2:
+    case PickTool::CoordinateSystemPoints:
         return AddPickedPoint(scene, point);
-    case 3:
-    case 4:
+    case PickTool::RightCondylePoint:
+    case PickTool::LeftCondylePoint:
         return AddCondylePoint(scene, position);
-    case 7:
+    case PickTool::PointToPointMeasurement:
         return AddPointToPointMeasurementPoint(scene, point);
-    case 8:
+    case PickTool::SegmentMeasurement:
         return AddSegmentMeasurementPoint(scene, point, false);
-    case 9:
+    case PickTool::SegmentAreaMeasurement:
         return AddSegmentMeasurementPoint(scene, point, true);
-    case 10:
+    case PickTool::AngleMeasurement:
         return AddAngleMeasurementPoint(scene, point);
     default:
         return false;
@@ -277,16 +276,29 @@ bool AddReferencePointMeasurement(Geometry& scene, const Math::GeometryObjectPoi
 
 bool AddCustomPlanePoint(Geometry& scene, const Math::GeometryObjectPoint& point)
 {
-    const int tool = scene.GetPickTool();
-    if (tool < 12 || tool > 14)
+    const PickTool tool = scene.GetPickTool();
+    // Sagittal, frontal, horizontal: the plane's kind and its name.
+    int kind = 0;
+    switch (tool) {
+    case PickTool::SagittalPlane:
+        kind = 0;
+        break;
+    case PickTool::FrontalPlane:
+        kind = 1;
+        break;
+    case PickTool::HorizontalPlane:
+        kind = 2;
+        break;
+    default:
         return false;
-    if (tool == 14) {
+    }
+    if (tool == PickTool::HorizontalPlane) {
         for (const auto& plane : scene.GetCustomPlanes())
             if (plane && GeometryCustomPlanes::AddPoint(scene, plane, point, nullptr))
                 return true;
     }
     static const char* const kNames[] = { "Sagittal plane", "Frontal plane", "Horizontal plane" };
-    auto plane = MakePlane(Translated(kNames[tool - 12]), point, tool - 12);
+    auto plane = MakePlane(Translated(kNames[kind]), point, kind);
     auto set = std::make_unique<History::HistorySet>();
     AppendPlane(scene, plane, *set, true);
     History::HistoryManager::Instance().AddHistorySet(set.release());

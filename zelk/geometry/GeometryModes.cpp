@@ -21,37 +21,37 @@ void Geometry::RecordToolSwitch(History::HistorySet* set)
     m_parameters.additionalPoints.Reset();
 }
 
-void Geometry::SetPickMode(int tool, History::HistorySet* set)
+void Geometry::SetPickMode(PickTool tool, History::HistorySet* set)
 {
     auto own = set ? nullptr : std::make_unique<History::HistorySet>();
     RecordToolSwitch(set ? set : own.get());
     if (own)
         History::HistoryManager::Instance().AddHistorySet(own.release());
     m_parameters.pickTool = tool;
-    if (tool != 35)
+    if (tool != PickTool::CephalometricPointPosition)
         m_articulatorPoseActive = false;
     NotifyRepaint();
     NotifyComponentsChanged();
 }
 
-void Geometry::ToggleTool(int tool, bool notifyModified)
+void Geometry::ToggleTool(PickTool tool, bool notifyModified)
 {
     auto set = std::make_unique<History::HistorySet>();
     RecordToolSwitch(set.get());
     History::HistoryManager::Instance().AddHistorySet(set.release());
-    m_parameters.pickTool = m_parameters.pickTool != tool ? tool : 0;
+    m_parameters.pickTool = m_parameters.pickTool != tool ? tool : PickTool::None;
     if (notifyModified)
         NotifyModified();
     NotifyRepaint();
     NotifyComponentsChanged();
 }
 
-void Geometry::ToggleCameraTool(int tool)
+void Geometry::ToggleCameraTool(PickTool tool)
 {
     // The camera, the jaws and the uncut objects return with the same undo step as the tool.
     auto set = std::make_unique<History::HistorySet>();
     RecordToolSwitch(set.get());
-    m_parameters.pickTool = m_parameters.pickTool != tool ? tool : 0;
+    m_parameters.pickTool = m_parameters.pickTool != tool ? tool : PickTool::None;
     m_parameters.measurementUnderConstruction = nullptr;
     SetCameraXYZ(Math::Vector(0.0f, 0.0f, 0.0f), Math::Vector(90.0f, 180.0f, 0.0f), 0.6f, set.get());
     SetJawsVisibility(true, true, set.get());
@@ -62,7 +62,7 @@ void Geometry::ToggleCameraTool(int tool)
     NotifyComponentsChanged();
 }
 
-void Geometry::StartContourTool(int tool)
+void Geometry::StartContourTool(PickTool tool)
 {
     auto set = std::make_unique<History::HistorySet>();
     if (m_uncutRestore)
@@ -74,7 +74,7 @@ void Geometry::StartContourTool(int tool)
     NotifyRepaint();
 }
 
-void Geometry::StartTool(int tool, bool articulatorPose)
+void Geometry::StartTool(PickTool tool, bool articulatorPose)
 {
     auto set = std::make_unique<History::HistorySet>();
     RecordToolSwitch(set.get());
@@ -89,36 +89,36 @@ void Geometry::StartTool(int tool, bool articulatorPose)
 void Geometry::StartCoordinateSystemPoints()
 {
     // The pose flag stays as it is for this tool.
-    StartTool(2, m_articulatorPoseActive);
+    StartTool(PickTool::CoordinateSystemPoints, m_articulatorPoseActive);
 }
 
 void Geometry::StartCondylePoints()
 {
-    StartTool(3, true);
+    StartTool(PickTool::RightCondylePoint, true);
 }
 
 void Geometry::StartAdditionalPoints()
 {
-    StartTool(26, false);
+    StartTool(PickTool::DrillGuideRegionPoints, false);
 }
 
 void Geometry::StartIntraoralSetPoints()
 {
-    StartTool(30, false);
+    StartTool(PickTool::IntraoralSetPoints, false);
 }
 
 void Geometry::StartNerveObjectPoints()
 {
     m_parameters.toolObjectType = m_parameters.selectionIsObject ? m_parameters.selectedObjectType
                                                                  : GeometryParameters::kNoObjectType;
-    StartTool(27, m_articulatorPoseActive);
+    StartTool(PickTool::NerveObjectPoints, m_articulatorPoseActive);
 }
 
 void Geometry::StartMacroMeasurementPoints(History::HistorySet* set)
 {
     auto own = set ? nullptr : std::make_unique<History::HistorySet>();
     RecordToolSwitch(set ? set : own.get());
-    m_parameters.pickTool = 24;
+    m_parameters.pickTool = PickTool::MacroMeasurementPoint;
     if (!own)
         return;
     History::HistoryManager::Instance().AddHistorySet(own.release());
@@ -130,13 +130,13 @@ void Geometry::ClearPickedPoints()
 {
     GeometryParameters& p = m_parameters;
     if (p.coordinateSystemPoints.empty() && p.cuttingPolygon.empty() && p.planePoints.empty()
-        && p.pickTool == 0)
+        && p.pickTool == PickTool::None)
         return;
     auto set = std::make_unique<History::HistorySet>();
     RecordToolSwitch(set.get());
     History::HistoryManager::Instance().AddHistorySet(set.release());
     p.toolObjectType = p.selectedObjectType;
-    p.pickTool = 0;
+    p.pickTool = PickTool::None;
     NotifyModified();
     NotifyRepaint();
     NotifyComponentsChanged();
@@ -144,48 +144,48 @@ void Geometry::ClearPickedPoints()
 
 bool Geometry::IsCurrentToolAvailable() const
 {
-    const int tool = m_parameters.pickTool;
+    const PickTool tool = m_parameters.pickTool;
     const bool symmetry
         = dynamic_cast<const Measurements::SymetryAnalyse*>(m_parameters.currentAnalysis) != nullptr;
     switch (tool) {
-    case 2:
-    case 3:
-    case 4:
-    case 6:
-    case 31:
+    case PickTool::CoordinateSystemPoints:
+    case PickTool::RightCondylePoint:
+    case PickTool::LeftCondylePoint:
+    case PickTool::SplitObject:
+    case PickTool::BrushSelection:
         return true;
-    case 7:
-    case 8:
-    case 9:
-    case 10:
-    case 11:
-    case 12:
-    case 13:
-    case 14:
-    case 25:
-    case 36:
+    case PickTool::PointToPointMeasurement:
+    case PickTool::SegmentMeasurement:
+    case PickTool::SegmentAreaMeasurement:
+    case PickTool::AngleMeasurement:
+    case PickTool::PointToPlaneMeasurement:
+    case PickTool::SagittalPlane:
+    case PickTool::FrontalPlane:
+    case PickTool::HorizontalPlane:
+    case PickTool::ReferencePoint:
+    case PickTool::OcclusionMeasurement:
         return m_measurementsPageShown;
-    case 24:
+    case PickTool::MacroMeasurementPoint:
         return m_macroPageShown;
-    case 22:
+    case PickTool::GuideLine:
         return m_measurementsPageShown || m_macroPageShown;
-    case 17:
-    case 18:
+    case PickTool::Overbite:
+    case PickTool::Overjet:
         return m_measurementsPageShown || m_analysisTabShown;
-    case 15:
+    case PickTool::ToothMeasurement:
         return m_analysisTabShown && !symmetry;
-    case 16:
+    case PickTool::SymmetryPoints:
         return m_analysisTabShown && symmetry;
-    case 1:
+    case PickTool::CuttingPolygon:
         return !m_parameters.cuttingPolygon.empty();
-    case 19:
-    case 23:
+    case PickTool::AddContourPoint:
+    case PickTool::ToothContour:
         return m_parameters.contourTabVisible;
-    case 21:
+    case PickTool::ConsultationNoteRegion:
         return m_notesTabShown;
-    case 26:
+    case PickTool::DrillGuideRegionPoints:
         return m_drillGuideTabShown && m_parameters.additionalPoints.points.size() < 3;
-    case 30:
+    case PickTool::IntraoralSetPoints:
         // The intraoral points go to the selected object; without one a pick has nowhere to go.
         return GetSelectedGeometryObject() != nullptr;
     default:
@@ -195,8 +195,7 @@ bool Geometry::IsCurrentToolAvailable() const
 
 bool Geometry::IsMeasurementPickActive() const
 {
-    const int tool = m_parameters.pickTool;
-    if (m_measurementsPageShown && ((tool >= 7 && tool <= 14) || tool == 25))
+    if (m_measurementsPageShown && IsMeasurementPageTool(m_parameters.pickTool))
         return true;
     return CanPickNervePoint();
 }
@@ -273,7 +272,7 @@ void Geometry::SetCephalometryMode(bool on, bool updateVisibility, History::Hist
 bool Geometry::IsPickingTabShown() const
 {
     return m_measurementsPageShown || m_analysisTabShown || m_macroPageShown || m_parameters.contourTabVisible
-        || m_notesTabShown || m_drillGuideTabShown || m_parameters.pickTool == 31
+        || m_notesTabShown || m_drillGuideTabShown || m_parameters.pickTool == PickTool::BrushSelection
         || (m_bracketsTabShown && m_toothMeasurementMode != 0);
 }
 

@@ -26,7 +26,6 @@ namespace {
 // The boolean job's own tolerance for the union and difference of whole objects (2^-23).
 constexpr double kBooleanTolerance = 1.1920928955078125e-7;
 constexpr double kSideTolerance = 2.220446049250313e-16; // 2^-52
-constexpr int kSplitTool = 6;
 
 std::wstring Translated(const char* text)
 {
@@ -264,7 +263,7 @@ void StartSplitObject(Geometry& scene)
     parameters.coordinateSystemPoints.clear();
     parameters.cuttingPolygon.clear();
     parameters.additionalPoints.Reset();
-    parameters.pickTool = kSplitTool;
+    parameters.pickTool = PickTool::SplitObject;
     scene.NotifyModified();
     scene.NotifyRepaint();
     scene.NotifyComponentsChanged();
@@ -307,7 +306,7 @@ void SplitObjectAtPoint(Geometry& scene, const Math::GeometryObjectPoint& point)
     }
     scene.AddParametersToHistory(set.get());
     History::HistoryManager::Instance().AddHistorySet(set.release());
-    scene.GetParameters().pickTool = 0;
+    scene.GetParameters().pickTool = PickTool::None;
     scene.NotifyModified();
     scene.NotifyRepaint();
     scene.NotifyComponentsChanged();

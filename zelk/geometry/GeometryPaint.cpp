@@ -62,7 +62,8 @@ void Geometry::PaintObjects(unsigned firstType, unsigned lastType, bool previewV
         else
             gl->Color4f(entry.colour);
         entry.object->OGLRender(m_parameters.globalMatrix, indirect.GetMatrix(entry.object),
-            m_parameters.occlusionShown, m_notesTabShown, m_parameters.pickTool == 31, 1.0f, previewView);
+            m_parameters.occlusionShown, m_notesTabShown, m_parameters.pickTool == PickTool::BrushSelection,
+            1.0f, previewView);
     };
     for (const PaintEntry& entry : opaque)
         draw(entry);

@@ -149,7 +149,8 @@ std::vector<Geometry::ContactLabel> Geometry::GetContactLabels(bool topView, boo
             AddAlignerStageLabels(lowerStage, true, labels);
     }
 
-    if ((GetSetupStep() == kFinalSetupStep || m_workMode == 1) && (topView || bottomView || selected)) {
+    if ((GetSetupStep() == kFinalSetupStep || m_workMode == WorkMode::Brackets)
+        && (topView || bottomView || selected)) {
         for (const auto& entry : m_toothMovements) {
             const GeometryObject* tooth = GetGeometryObjectOfType(entry.first);
             if (!tooth)

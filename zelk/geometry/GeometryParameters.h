@@ -1,6 +1,7 @@
 #pragma once
 
 #include "zelk/geometry/DrillGuideRegion.h"
+#include "zelk/geometry/SceneModes.h"
 #include "zelk/geometry/SetupDistances.h"
 #include "zelk/geometry/ToothDistanceTable.h"
 #include "zelk/math/GeometryObjectPoint.h"
@@ -134,7 +135,7 @@ public:
 
     // Tools and current records; not owned.
     Measurements::Measurement* measurementUnderConstruction = nullptr;
-    int pickTool = 0;
+    PickTool pickTool = PickTool::None;
     bool superimpositionSingleMode = false;
     int toothMeasurementId = 0;
     Measurements::Analyse* currentAnalysis = nullptr;

@@ -66,9 +66,11 @@ int Geometry::GetNearestCurvePermille(
 
 bool Geometry::AcceptsPicksWithoutObjects() const
 {
-    const int tool = m_parameters.pickTool;
-    return (m_drillGuideTabShown && tool == 26 && m_parameters.additionalPoints.points.size() >= 3)
-        || tool == 33 || tool == 34 || tool == 35 || m_cephalometryMode || m_cutWindowMode
+    const PickTool tool = m_parameters.pickTool;
+    return (m_drillGuideTabShown && tool == PickTool::DrillGuideRegionPoints
+               && m_parameters.additionalPoints.points.size() >= 3)
+        || tool == PickTool::DrawSoftTissue || tool == PickTool::EraseSoftTissue
+        || tool == PickTool::CephalometricPointPosition || m_cephalometryMode || m_cutWindowMode
         || m_archPositioning[0] || m_archPositioning[1];
 }
 
@@ -124,9 +126,9 @@ bool Geometry::PickAdditionalPoint(float x, float y, const Math::Matrix& view, M
     const bool picked = PickAdditionalCephalometry(x, y, view, handled);
     if (handled)
         return picked;
-    const int tool = m_parameters.pickTool;
+    const PickTool tool = m_parameters.pickTool;
     const auto& region = m_parameters.additionalPoints;
-    if (!(m_drillGuideTabShown && tool == 26 && region.points.size() >= 3))
+    if (!(m_drillGuideTabShown && tool == PickTool::DrillGuideRegionPoints && region.points.size() >= 3))
         return false;
     // The plane of the region lowered by its additional height, hit under the mouse.
     const Math::Plane base = region.GetBasePlane();

@@ -22,8 +22,6 @@ namespace Zelk::Geometry {
 
 namespace {
 
-constexpr int kNervePointsTool = 27;
-
 GeometryObject* MakeObject(Geometry* scene, bool nerve, int type, const std::wstring& name, const Math::Matrix& matrix)
 {
     auto* object = new (std::nothrow) GeometryObject(scene, nerve, scene);
@@ -96,7 +94,7 @@ GeometryObject* AddNerve(Geometry& scene, const std::wstring& name)
     p.coordinateSystemPoints.clear();
     p.cuttingPolygon.clear();
     p.planePoints.clear();
-    p.pickTool = kNervePointsTool;
+    p.pickTool = PickTool::NerveObjectPoints;
     scene.NotifyRepaint();
     scene.NotifyComponentsChanged();
     return nerve;

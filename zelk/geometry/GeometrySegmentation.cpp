@@ -16,8 +16,6 @@ struct StepView {
     int firstTooth; // -1: none
     bool startContour;
 };
-
-constexpr int kSegmentationWorkMode = 3;
 constexpr float kSegmentationZoom = 0.7f;
 
 } // namespace
@@ -39,7 +37,7 @@ void Geometry::SetContourStep(unsigned step, History::HistorySet* set)
     }
     AddParametersToHistory(s);
     m_parameters.contourStep = static_cast<int>(step);
-    SetWorkMode(kSegmentationWorkMode);
+    SetWorkMode(WorkMode::Segmentation);
 
     static const StepView kSteps[7] = {
         { 2, true, false, Math::Vector(180, 180, 0), 0, true },
@@ -86,7 +84,7 @@ void Geometry::SetCurrentContourTooth(unsigned tooth, History::HistorySet* set)
     AddParametersToHistory(s);
     m_parameters.currentContourTooth = static_cast<int>(tooth);
     if (m_parameters.modelState > 3) {
-        m_parameters.pickTool = 0;
+        m_parameters.pickTool = PickTool::None;
         m_parameters.contourTooth = kNoTooth;
     }
     if (tooth <= 15)

@@ -108,7 +108,7 @@ void AcceptToothContours(Geometry& scene, History::HistorySet* set)
     scene.RestoreUncutObjects(target, true);
     scene.AddParametersToHistory(target);
     GeometryParameters& p = scene.GetParameters();
-    p.pickTool = 0;
+    p.pickTool = PickTool::None;
     p.contourTooth = kNoTooth;
     p.currentContourTooth = kNoTooth;
     for (const auto& [tooth, contour] : scene.GetToothContourMap()) {
@@ -166,7 +166,6 @@ namespace {
 
 constexpr int kContouredState = 2;
 constexpr int kClippedState = 3;
-constexpr int kContourPickTool = 23;
 constexpr unsigned kUpperContourStep = 3;
 constexpr unsigned kLowerContourStep = 4;
 constexpr unsigned kSegmentedStep = 7;
@@ -463,7 +462,7 @@ void StartToothContour(Geometry& scene, unsigned tooth, History::HistorySet* giv
     scene.AddParametersToHistory(set);
     GeometryParameters& p = scene.GetParameters();
     const Contours::ToothContour* contour = scene.GetToothContourOfIndex(static_cast<int>(tooth));
-    p.pickTool = contour && contour->IsFinished() ? 0 : kContourPickTool;
+    p.pickTool = contour && contour->IsFinished() ? PickTool::None : PickTool::ToothContour;
     p.currentContourTooth = kNoTooth;
     p.contourTooth = static_cast<int>(tooth);
     if (tooth < static_cast<unsigned>(kFirstLowerTooth))
@@ -577,10 +576,8 @@ std::vector<unsigned> PrepareSegmentationTeethList(Geometry& scene)
 
 void SelectNextTooth(Geometry& scene)
 {
-    constexpr int kBracketMode = 1;
-    constexpr int kContourMode = 3;
-    const int mode = scene.GetWorkMode();
-    if (mode == kBracketMode) {
+    const WorkMode mode = scene.GetWorkMode();
+    if (mode == WorkMode::Brackets) {
         std::vector<int> teeth;
         for (const std::vector<int>& order : { UpperArchOrder(), LowerArchOrder() })
             for (int t : order)
@@ -592,7 +589,7 @@ void SelectNextTooth(Geometry& scene)
         scene.SelectTooth(at == teeth.end() || at + 1 == teeth.end() ? teeth.front() : *(at + 1));
         return;
     }
-    if (mode != kContourMode)
+    if (mode != WorkMode::Segmentation)
         return;
     std::vector<unsigned> list = scene.GetSegmentationWalkOrder();
     if (list.empty())

@@ -13,8 +13,6 @@
 namespace Zelk::Geometry {
 
 namespace {
-
-constexpr int kRegionNoteTool = 21;
 constexpr std::uint8_t kNoNumber = 255;
 constexpr float kBrushRadius = 1.5f;
 
@@ -60,7 +58,7 @@ std::uint8_t AddNote(Geometry& scene, bool consultation, const std::wstring& bod
     scene.AddParametersToHistory(set.get());
     // The picked-point state goes as the scene's clearing leaves it, inside this step.
     scene.GetParameters().toolObjectType = scene.GetParameters().selectedObjectType;
-    scene.GetParameters().pickTool = kRegionNoteTool;
+    scene.GetParameters().pickTool = PickTool::ConsultationNoteRegion;
     Notes::RegionNote* note = consultation ? scene.AddConsultationNote(number) : scene.AddRegionNote(number);
     note->colour = packed;
     note->body = body;
@@ -100,7 +98,7 @@ void SetCurrentRegionNote(Geometry& scene, int region)
     scene.AddParametersToHistory(set.get());
     // The picked-point state goes as the scene's clearing leaves it, inside this step.
     scene.GetParameters().toolObjectType = scene.GetParameters().selectedObjectType;
-    scene.GetParameters().pickTool = kRegionNoteTool;
+    scene.GetParameters().pickTool = PickTool::ConsultationNoteRegion;
     scene.GetParameters().currentRegionNote = static_cast<std::uint8_t>(region);
     History::HistoryManager::Instance().AddHistorySet(set.release());
     scene.NotifyModified();

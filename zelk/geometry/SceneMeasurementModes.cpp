@@ -48,7 +48,7 @@ void CancelPickTool(Geometry& scene, bool dropPickedPoints, bool dropPolygon)
     GeometryParameters& p = scene.GetParameters();
     if (dropPickedPoints)
         p.coordinateSystemPoints.clear();
-    p.pickTool = 0;
+    p.pickTool = PickTool::None;
     if (dropPolygon)
         p.cuttingPolygon.clear();
     NotifyModeChanged(scene);
@@ -107,7 +107,7 @@ void PreparePARAssessmentView(Geometry& scene, int button)
     auto set = std::make_unique<History::HistorySet>();
     scene.AddParametersToHistory(set.get());
     ClearPointLists(scene.GetParameters());
-    scene.GetParameters().pickTool = 0;
+    scene.GetParameters().pickTool = PickTool::None;
     scene.SetCameraXYZ(Math::Vector(0.0f, 0.0f, 0.0f), Math::Vector(90.0f, 180.0f, turn), 0.6f, set.get());
     scene.SetJawsVisibility(true, true, set.get());
     History::HistoryManager::Instance().AddHistorySet(set.release());
@@ -119,7 +119,7 @@ void StartCuttingPolygon(Geometry& scene)
 {
     RecordStep(scene);
     ClearPointLists(scene.GetParameters());
-    scene.GetParameters().pickTool = 1;
+    scene.GetParameters().pickTool = PickTool::CuttingPolygon;
     NotifyModeChanged(scene);
 }
 
@@ -129,7 +129,7 @@ void PrepareCuttingPolygon(Geometry& scene)
     if (p.cuttingPolygon.size() >= 3)
         return;
     scene.AddParametersToHistory(nullptr);
-    p.pickTool = 0;
+    p.pickTool = PickTool::None;
     p.coordinateSystemPoints.clear();
     p.additionalPoints.Reset();
     p.cuttingPolygon.clear();
@@ -172,18 +172,28 @@ void CancelSurgeryPoints(Geometry& scene)
 
 void SetDrawSoftTissue(Geometry& scene, bool on)
 {
-    scene.SetPickMode(on ? 33 : 0, nullptr);
+    scene.SetPickMode(on ? PickTool::DrawSoftTissue : PickTool::None, nullptr);
 }
 
 bool IsEraseSoftTissueTool(const Geometry& scene)
 {
-    return scene.GetPickTool() == 34;
+    return scene.GetPickTool() == PickTool::EraseSoftTissue;
 }
 
 bool IsPointMeasurementTool(const Geometry& scene)
 {
-    const int tool = scene.GetPickTool();
-    return (tool >= 2 && tool <= 4) || (tool >= 7 && tool <= 10);
+    switch (scene.GetPickTool()) {
+    case PickTool::CoordinateSystemPoints:
+    case PickTool::RightCondylePoint:
+    case PickTool::LeftCondylePoint:
+    case PickTool::PointToPointMeasurement:
+    case PickTool::SegmentMeasurement:
+    case PickTool::SegmentAreaMeasurement:
+    case PickTool::AngleMeasurement:
+        return true;
+    default:
+        return false;
+    }
 }
 
 bool HasCuttingPolygon(const Geometry& scene)

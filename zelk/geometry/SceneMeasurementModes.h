@@ -32,7 +32,8 @@ void CancelSurgeryPoints(Geometry& scene);
 void SetDrawSoftTissue(Geometry& scene, bool on);
 
 bool IsEraseSoftTissueTool(const Geometry& scene);
-// Tools 2, 3, 4 and 7 to 10: the points go to a measurement or a picked-point list.
+// The coordinate-system and condyle points and the point, segment, segment-area and angle
+// measurements: the points go to a measurement or a picked-point list.
 bool IsPointMeasurementTool(const Geometry& scene);
 // A cutting polygon needs three corners.
 bool HasCuttingPolygon(const Geometry& scene);

@@ -15,7 +15,6 @@ namespace Zelk::Geometry {
 namespace {
 
 // The scene's pick tool while the brush paints.
-constexpr int kPaintTool = 31;
 
 } // namespace
 
@@ -93,7 +92,7 @@ void Selection::Start()
     History::HistoryManager::Instance().AddHistorySet(set.release());
     if (!m_scene)
         return;
-    m_scene->GetParameters().pickTool = kPaintTool;
+    m_scene->GetParameters().pickTool = PickTool::BrushSelection;
     m_scene->NotifyRepaint();
     m_scene->NotifyComponentsChanged();
 }
@@ -107,7 +106,7 @@ void Selection::Stop()
         m_scene->AddParametersToHistory(set.get());
     History::HistoryManager::Instance().AddHistorySet(set.release());
     if (m_scene)
-        m_scene->GetParameters().pickTool = 0;
+        m_scene->GetParameters().pickTool = PickTool::None;
     ResetChanges();
 }
 

@@ -75,7 +75,7 @@ void RotateSelectedByWheel(Geometry& scene, int handle, int steps)
 
 void TabKeyPressed(Geometry& scene)
 {
-    if (scene.GetWorkMode() != 1)
+    if (scene.GetWorkMode() != WorkMode::Brackets)
         return;
     const std::vector<int> walk = scene.PrepareBracketsTeethList();
     if (walk.empty())

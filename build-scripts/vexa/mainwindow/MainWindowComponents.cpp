@@ -416,32 +416,33 @@ void MainWindow::UpdateMeasurementActions(bool zeroModel)
     const Zelk::Geometry::Geometry* scene = SceneOf(study);
     const bool has = study != nullptr;
     const int planes = scene ? static_cast<int>(scene->GetCustomPlanes().size()) : 0;
+    using Tool = Zelk::Geometry::PickTool;
     const struct {
         Action action;
         bool enabled;
-        int pickTool; // 0: never checked by the pick tool
+        Tool pickTool; // None: never checked by the pick tool
     } rows[] = {
-        { Action::HorizontalPlane, has && !zeroModel, 14 },
-        { Action::SagittalPlane, has && !zeroModel, 12 },
-        { Action::FrontalPlane, has && !zeroModel, 13 },
-        { Action::PointToPointMeasurement, has && !zeroModel, 7 },
-        { Action::PointToPlaneMeasurement, has && scene && planes >= 1, 11 },
-        { Action::PlaneToPlaneMeasurement, has && scene && planes >= 2, 0 },
-        { Action::AngleMeasurement, has && !zeroModel, 10 },
-        { Action::SegmentMeasurement, has && !zeroModel, 8 },
-        { Action::ReferencePointMeasurement, has, 25 },
-        { Action::OverjetMeasurement, has && !zeroModel, 18 },
-        { Action::OverbiteMeasurement, has && !zeroModel, 17 },
-        { Action::SectionByPlane, has && scene && planes >= 1, 0 },
-        { Action::MovePlaneAnteriorly, has && scene && planes >= 1, 0 },
-        { Action::MovePlaneAnteriorlySmall, has && scene && planes >= 1, 0 },
-        { Action::MovePlanePosteriorly, has && scene && planes >= 1, 0 },
-        { Action::MovePlanePosteriorlySmall, has && scene && planes >= 1, 0 },
+        { Action::HorizontalPlane, has && !zeroModel, Tool::HorizontalPlane },
+        { Action::SagittalPlane, has && !zeroModel, Tool::SagittalPlane },
+        { Action::FrontalPlane, has && !zeroModel, Tool::FrontalPlane },
+        { Action::PointToPointMeasurement, has && !zeroModel, Tool::PointToPointMeasurement },
+        { Action::PointToPlaneMeasurement, has && scene && planes >= 1, Tool::PointToPlaneMeasurement },
+        { Action::PlaneToPlaneMeasurement, has && scene && planes >= 2, Tool::None },
+        { Action::AngleMeasurement, has && !zeroModel, Tool::AngleMeasurement },
+        { Action::SegmentMeasurement, has && !zeroModel, Tool::SegmentMeasurement },
+        { Action::ReferencePointMeasurement, has, Tool::ReferencePoint },
+        { Action::OverjetMeasurement, has && !zeroModel, Tool::Overjet },
+        { Action::OverbiteMeasurement, has && !zeroModel, Tool::Overbite },
+        { Action::SectionByPlane, has && scene && planes >= 1, Tool::None },
+        { Action::MovePlaneAnteriorly, has && scene && planes >= 1, Tool::None },
+        { Action::MovePlaneAnteriorlySmall, has && scene && planes >= 1, Tool::None },
+        { Action::MovePlanePosteriorly, has && scene && planes >= 1, Tool::None },
+        { Action::MovePlanePosteriorlySmall, has && scene && planes >= 1, Tool::None },
     };
     for (const auto& row : rows) {
         SetEnabled(*this, row.action, row.enabled);
         // Without a study or scene the checks stay as they are.
-        if (scene && row.pickTool != 0)
+        if (scene && row.pickTool != Tool::None)
             SetChecked(*this, row.action, scene->GetParameters().pickTool == row.pickTool);
     }
     // A section was applied and can be inverted or undone.
