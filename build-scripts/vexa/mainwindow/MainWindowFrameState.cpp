@@ -48,6 +48,12 @@ void MainWindow::UpdateCefalometryActions(bool on)
     } else if (!on && m_cephalometryState) {
         one->SetActiveViewDirection(0, false);
         one->SetViewMouseModeNoHistory(1);
+        // Tracing hid the objects of the one view; a command that opened another layout on the way
+        // out leaves them hidden there unless they come back here.
+        if (one != m_centralStack->currentWidget() && !one->AreObjectsShownIn(nullptr)) {
+            one->SetShow3DObjectsNoHistory(true);
+            GeometryChanged();
+        }
     }
     // Outside tracing the objects come back only on leaving it: every refresh runs this, and the
     // user's own "Show 3D objects" must hold.
