@@ -1,11 +1,33 @@
 // Cephalometry the way a user does it: the tab from the tab selector, the commands that leave it.
 #include "MainWindowFileCommandsFixture.h"
 
+#include "support/TempDir.h"
+
 #include "zelk/components/BaseViewWidget.h"
+#include "zelk/cephalometry/Cephalometry.h"
+#include "zelk/components/CephalometryLiveTable.h"
+#include "zelk/components/CephalometryTabWidget.h"
 #include "zelk/components/GLWidget.h"
+#include "zelk/components/TakePictureDialog.h"
+#include "zelk/geometry/Geometry.h"
+#include "zelk/images/InternalImage.h"
 #include "zelk/components/TabVisibility.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStandardItemModel>
+#include <QTimer>
+#include <QToolBox>
 #include <QStackedWidget>
 #include <QImage>
 #include <QTest>
@@ -19,6 +41,30 @@ using Vexa::MainWindow;
 namespace {
 
 int Level(QRgb pixel) { return (qRed(pixel) + qGreen(pixel) + qBlue(pixel)) / 3; }
+
+// Answers the next modal window when it comes up, from inside its own event loop.
+void WhenModal(std::function<void(QWidget*)> answer)
+{
+    auto* timer = new QTimer;
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, answer] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        answer(modal);
+    });
+    timer->start();
+}
+
+QPushButton* ButtonTexted(QWidget* parent, const QString& text)
+{
+    for (QPushButton* button : parent->findChildren<QPushButton*>())
+        if (button->text().remove(QLatin1Char('&')) == text)
+            return button;
+    return nullptr;
+}
 
 class CephalometryRoadTest : public MainWindowFileCommandsTest {
 protected:
@@ -93,4 +139,122 @@ TEST_F(CephalometryRoadTest, CommandsThatLeaveTheTabLeaveAViewThatDraws)
         m_window->GetAction(MainWindow::Action::ResetView)->trigger();
         EXPECT_GT(CoveredMiddle(), before * 0.8) << "the model is drawn again";
     }
+}
+
+TEST_F(CephalometryRoadTest, APictureOfTheCaseIsTracedPointByPoint)
+{
+    // The analysis definition in the program's folder, where "Import cefalometry" puts it.
+    const QString folder = QString::fromStdWString(Settings::Instance().GetCephalometryDirectory());
+    QDir().mkpath(folder);
+    QFile::remove(QDir(folder).filePath(QStringLiteral("lateral.xml")));
+    ASSERT_TRUE(QFile::copy(ZelkTest::DataFile("cephalometry/lateral.xml"), QDir(folder).filePath(QStringLiteral("lateral.xml"))));
+    m_dialogs.nextFile = m_studyPath;
+    m_window->GetAction(MainWindow::Action::OpenStudy)->trigger();
+
+    // A picture of the case: the view with the red cube, taken into the case.
+    m_window->GetAction(MainWindow::Action::OneView)->trigger();
+    m_window->GetAction(MainWindow::Action::ResetView)->trigger();
+    m_dialogs.acceptDialogs = true;
+    m_dialogs.beforeAccept = [](QDialog* dialog) {
+        auto* take = qobject_cast<Zelk::Components::TakePictureDialog*>(dialog);
+        ASSERT_NE(take, nullptr);
+        take->GetInsideModelButton()->setChecked(true);
+        take->GetNameEdit()->setText(QStringLiteral("Lateral"));
+        take->GetPixelsButton()->setChecked(true);
+    };
+    m_window->GetAction(MainWindow::Action::TakePicture)->trigger();
+    ASSERT_EQ(Model().GetInternalImages().size(), 1u);
+
+    QAction* cephalometry = TabButton(QStringLiteral("Cefalometry"));
+    ASSERT_NE(cephalometry, nullptr);
+    cephalometry->trigger();
+    QApplication::processEvents();
+    auto* tab = qobject_cast<Zelk::Components::CephalometryTabWidget*>(m_window->GetTab(MainWindow::CephalometryTab));
+    ASSERT_NE(tab, nullptr);
+    ASSERT_TRUE(tab->isVisible());
+    ASSERT_EQ(tab->GetDefinitionsBox()->count(), 1);
+    QPushButton* start = ButtonTexted(tab, QStringLiteral("Start"));
+    ASSERT_NE(start, nullptr);
+
+    // "Start": the picture is chosen in its list, and the calibration is declined.
+    QStringList offered;
+    WhenModal([&offered](QWidget* modal) {
+        auto* list = modal->findChild<QListView*>();
+        ASSERT_NE(list, nullptr);
+        for (int row = 0; row < list->model()->rowCount(); ++row)
+            offered << list->model()->index(row, 0).data().toString();
+        list->setCurrentIndex(list->model()->index(0, 0));
+        WhenModal([](QWidget* question) {
+            auto* box = qobject_cast<QMessageBox*>(question);
+            ASSERT_NE(box, nullptr);
+            EXPECT_EQ(box->windowTitle(), QStringLiteral("Calibration"));
+            box->button(QMessageBox::No)->click();
+        });
+        ButtonTexted(modal, QStringLiteral("Apply"))->click();
+    });
+    start->click();
+    QApplication::processEvents();
+    ASSERT_EQ(offered.size(), 1);
+    EXPECT_TRUE(offered.front().startsWith(QStringLiteral("Lateral"))) << offered.front().toStdString();
+    EXPECT_EQ(tab->GetToolBox()->currentIndex(), 1);
+    Zelk::Cephalometry::Cephalometry* analysis = Model().GetCurrentCephalometry();
+    ASSERT_NE(analysis, nullptr);
+    EXPECT_EQ(analysis->GetCurrentPointIndex(), 0);
+
+    // The one view shows the picture: the cube's red, although the objects are hidden.
+    ASSERT_EQ(m_window->GetCurrentLayout(), m_window->GetLayout(MainWindow::OneView));
+    Zelk::Components::GLWidget* view = m_window->GetLayout(MainWindow::OneView)->GetViewState().activeGLWidget;
+    ASSERT_NE(view, nullptr);
+    QImage shown = view->ScreenShot();
+    // Fitted to the view: the picture's cube, a third of the picture's width, is a large red field.
+    int red = 0, counted = 0;
+    for (int y = 0; y < shown.height(); y += 3)
+        for (int x = 0; x < shown.width(); x += 3, ++counted)
+            red += qRed(shown.pixel(x, y)) > 150 && qGreen(shown.pixel(x, y)) < 90;
+    EXPECT_GT(red, counted / 20) << "the picture is drawn";
+
+    // Right clicks on the picture place the points in their order.
+    const int w = view->width(), h = view->height();
+    const QPoint places[] = { QPoint(w / 3, h / 3), QPoint(w * 2 / 3, h / 3), QPoint(w * 2 / 3, h * 2 / 3),
+        QPoint(w / 2, h * 3 / 4) };
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(analysis->GetCurrentPointIndex(), i);
+        QTest::mouseClick(view, Qt::RightButton, Qt::NoModifier, places[i]);
+        QApplication::processEvents();
+        ASSERT_NE(analysis->GetPoint(i), nullptr);
+        EXPECT_TRUE(analysis->GetPoint(i)->placed);
+    }
+    EXPECT_TRUE(analysis->AreAllPointsPlaced());
+
+    // "Results": the values of the traced analysis come up in their table (the offer of a results
+    // picture declined). S-N is the distance of the first two points, which the clicks put apart.
+    QPushButton* results = ButtonTexted(tab, QStringLiteral("Results"));
+    ASSERT_NE(results, nullptr);
+    ASSERT_TRUE(results->isEnabled());
+    WhenModal([](QWidget* question) {
+        auto* box = qobject_cast<QMessageBox*>(question);
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->text(), QStringLiteral("Do you want to add results picture?"));
+        box->button(QMessageBox::No)->click();
+    });
+    results->click();
+    QApplication::processEvents();
+    Zelk::Components::CephalometryLiveTable* table = tab->GetResultsTableWindow();
+    ASSERT_NE(table, nullptr);
+    EXPECT_TRUE(table->isVisible());
+    QStandardItemModel* values = table->GetModel();
+    ASSERT_GT(values->rowCount(), 0);
+    QStringList cells;
+    for (int column = 0; column < values->columnCount(); ++column)
+        cells << values->index(0, column).data().toString();
+    EXPECT_TRUE(cells.join(QLatin1Char('|')).contains(QStringLiteral("S-N"))) << cells.join('|').toStdString();
+    bool number = false;
+    for (const QString& cell : cells) {
+        const double value = cell.toDouble(&number);
+        if (number && value > 1.0)
+            break;
+        number = false;
+    }
+    EXPECT_TRUE(number) << "a measured value: " << cells.join('|').toStdString();
 }

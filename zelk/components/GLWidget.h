@@ -127,9 +127,11 @@ public:
     void MoveCameraBy(const Math::Matrix& delta);
     void AddZoom(const float& delta);
     void AddTranslation(const Math::Vector& delta);
-    // Grows the zoom until the shown objects fill the view, then centres them; nothing for an
-    // empty or flat scene.
+    // Grows the zoom until the shown objects fill the view, then centres them; without objects,
+    // the cephalogram being traced or the volume shown; nothing for an empty or flat scene.
     void FitZoom();
+    // While tracing, fits the camera to the cephalogram; false when there is none to fit.
+    bool FitCephalogram();
 
     // Camera edits with undo: with a set they add their command to it and neither repaint nor
     // notify; without one they record a step of their own.

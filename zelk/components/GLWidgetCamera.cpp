@@ -6,14 +6,20 @@
 #include "zelk/geometry/Geometry.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
+#include "zelk/images/InternalImage.h"
 #include "zelk/layers/LayerContainer.h"
 #include "zelk/math/BoundingBox.h"
 #include "zelk/opengl/Extensions.h"
 #include "zelk/studies/Study.h"
 
+#include <QBuffer>
+#include <QByteArray>
+#include <QImageReader>
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 namespace Zelk::Components {
 
@@ -152,6 +158,7 @@ void GLWidget::SetViewDirectionJawsHidden(int direction)
     CompensateSceneOrientation(rotation);
     m_camera.rotation = rotation;
     m_camera.zoom = m_fitZoom + 0.2f;
+    FitCephalogram();
     ApplyViewStateToGeometry();
     if (Geometry::Geometry* scene = GetGeometry())
         scene->NotifyPicturesChanged();
@@ -419,6 +426,28 @@ void GLWidget::SetInitialViewDirection(int direction)
     }
 }
 
+bool GLWidget::FitCephalogram()
+{
+    // Tracing hides the objects: the cephalogram, in the plane x = 0 at four pixels a unit, fills the view.
+    const Geometry::Geometry* scene = GetGeometry();
+    if (!scene || !scene->IsCephalometryMode())
+        return false;
+    const std::vector<Images::InternalImage*> pictures = scene->GetStudyPictureList();
+    const int index = scene->GetParameters().xrayIndex;
+    if (index < 0 || index >= static_cast<int>(pictures.size()) || !pictures[std::size_t(index)])
+        return false;
+    QByteArray bytes = QByteArray::fromStdString(pictures[std::size_t(index)]->GetData());
+    QBuffer buffer(&bytes);
+    const QSize size = QImageReader(&buffer).size();
+    if (!size.isValid())
+        return false;
+    const float w = float(size.width()) / 8.0f, h = float(size.height()) / 8.0f;
+    Math::BoundingBox box;
+    box.Reset(Math::Point(-1.0f, -w, -h));
+    box.AddPoint(Math::Point(1.0f, w, h));
+    return ViewCamera::FitZoomToBox(box, GetProjectionMatrix(), m_camera);
+}
+
 void GLWidget::FitZoom()
 {
     if (!OpenGL::Extensions::GetInstance()->IsRenderingEnabled())
@@ -429,6 +458,8 @@ void GLWidget::FitZoom()
     if (scene
         && ViewCamera::FitZoom(
             *scene, first, last, std::fabs(m_sagittalRotation) > 0.01f, GetProjectionMatrix(), m_camera))
+        return;
+    if (FitCephalogram())
         return;
     // No object to fit, as for a CT or X-ray study: the volume this view shows fills it.
     if (!m_study || m_study->GetLayerContainer().GetLayerCount() == 0 || !m_owner || !m_owner->IsVolumeShownIn(this))

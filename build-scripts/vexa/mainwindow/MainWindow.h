@@ -779,6 +779,8 @@ private:
     // Disables the commands that would change the 3D view while tracing; with unlock, enables
     // them again outside it.
     void ApplyCephalometryLocks(bool unlock);
+    // The current model's cephalogram in the study's picture list; -1 for none.
+    int CephalogramIndex() const;
     // What follows every undo and redo: collisions of the selection tested again, the jaws opaque,
     // then the refresh.
     void AfterUndoOrRedo();
@@ -846,6 +848,8 @@ private:
     } m_modelImports[ModelImportKindCount];
     std::wstring m_title;
     bool m_cephalometryState = false;
+    // The cephalogram the one view was fitted to while tracing.
+    int m_cephalogramInView = -1;
     // Made on first use with the window as parent, kept for the window's life.
     Zelk::Components::ChooseModelForSuperimpositionDialog* m_superimpositionChooser = nullptr;
     Zelk::Components::MenageModelWidget* m_menageModelWidget = nullptr;

@@ -45,6 +45,9 @@ void MainWindow::UpdateCefalometryActions(bool on)
         }
         if (Zelk::Geometry::Geometry* scene = GetCurrentModel())
             scene->SetXRayIndex(scene->GetParameters().xrayIndex, false, true, nullptr);
+    } else if (on && CephalogramIndex() != m_cephalogramInView && CephalogramIndex() >= 0) {
+        // A picture chosen for tracing: the side view fits it.
+        one->SetActiveViewDirectionJawsHidden(3, false);
     } else if (!on && m_cephalometryState) {
         one->SetActiveViewDirection(0, false);
         one->SetViewMouseModeNoHistory(1);
@@ -65,8 +68,15 @@ void MainWindow::UpdateCefalometryActions(bool on)
     if (on && one->GetViewMouseMode() == 1)
         one->SetViewMouseModeNoHistory(0);
     m_cephalometryState = on;
+    m_cephalogramInView = on ? CephalogramIndex() : -1;
     ApplyCephalometryLocks(true);
     m_updatingActions = false;
+}
+
+int MainWindow::CephalogramIndex() const
+{
+    const Zelk::Geometry::Geometry* scene = m_study ? m_study->GetCurrentGeometry() : nullptr;
+    return scene ? scene->GetParameters().xrayIndex : -1;
 }
 
 void MainWindow::ApplyCephalometryLocks(bool unlock)
