@@ -283,7 +283,23 @@ void GeometryObject::WeldVertices()
     };
     // A little slack: a needless neighbour search costs time, a missed one a weld.
     const double reach = 1.01 / kCellTolerances;
+    // The table slot of a vertex this many ahead is fetched into the cache now, and the vertex its
+    // cell's first entry names at half the distance: both are random reads of large arrays.
+    constexpr unsigned kAhead = 16;
+    const auto prefetch = [&](unsigned ahead, bool entry) {
+        Key key;
+        if (ahead >= count || !keyOf(vertices[ahead].position, key, nullptr))
+            return;
+        const std::size_t slot = hashOf(key) & mask;
+        if (!entry) {
+            __builtin_prefetch(&table[slot]);
+        } else if (table[slot] != kNone) {
+            __builtin_prefetch(&vertices[table[slot]].position);
+        }
+    };
     for (unsigned i = 0; i < count; ++i) {
+        prefetch(i + kAhead, false);
+        prefetch(i + kAhead / 2, true);
         map[i] = i;
         Key key;
         double fraction[3];

@@ -56,16 +56,7 @@ public:
     std::uint32_t Find(const float p[3])
     {
         std::uint32_t key[3];
-        for (int k = 0; k < 3; ++k) {
-            // -0 and +0 are the same position.
-            const float value = p[k] == 0.0f ? 0.0f : p[k];
-            std::memcpy(&key[k], &value, 4);
-        }
-        std::uint64_t h = key[0] * 0x9E3779B97F4A7C15ull;
-        h ^= (h >> 29) + key[1] * 0xC2B2AE3D27D4EB4Full;
-        h ^= (h >> 31) + key[2] * 0x165667B19E3779F9ull;
-        h ^= h >> 32;
-        for (std::size_t slot = h & m_mask;; slot = (slot + 1) & m_mask) {
+        for (std::size_t slot = SlotOf(p, key);; slot = (slot + 1) & m_mask) {
             const std::uint32_t vertex = m_table[slot];
             if (vertex == kEmpty) {
                 const auto added = static_cast<std::uint32_t>(m_positions.size() / 3);
@@ -78,11 +69,41 @@ public:
         }
     }
 
+    // The table's slot of a position asked for soon is fetched into the cache; a little later,
+    // the position its first entry names. Each is a random read of a large array, which is most of
+    // the time of a Find that waits for it.
+    void PrefetchSlot(const float p[3]) const
+    {
+        std::uint32_t key[3];
+        __builtin_prefetch(&m_table[SlotOf(p, key)]);
+    }
+    void PrefetchEntry(const float p[3]) const
+    {
+        std::uint32_t key[3];
+        const std::uint32_t vertex = m_table[SlotOf(p, key)];
+        if (vertex != kEmpty && 3 * std::size_t(vertex) < m_positions.size())
+            __builtin_prefetch(&m_positions[3 * std::size_t(vertex)]);
+    }
+
     std::size_t GetVertexCount() const { return m_positions.size() / 3; }
     const std::uint32_t* GetPositionBits() const { return m_positions.data(); }
     void ReleaseTable() { std::vector<std::uint32_t>().swap(m_table); }
 
 private:
+    std::size_t SlotOf(const float p[3], std::uint32_t key[3]) const
+    {
+        for (int k = 0; k < 3; ++k) {
+            // -0 and +0 are the same position.
+            const float value = p[k] == 0.0f ? 0.0f : p[k];
+            std::memcpy(&key[k], &value, 4);
+        }
+        std::uint64_t h = key[0] * 0x9E3779B97F4A7C15ull;
+        h ^= (h >> 29) + key[1] * 0xC2B2AE3D27D4EB4Full;
+        h ^= (h >> 31) + key[2] * 0x165667B19E3779F9ull;
+        h ^= h >> 32;
+        return h & m_mask;
+    }
+
     static constexpr std::uint32_t kEmpty = 0xFFFFFFFFu;
     std::vector<std::uint32_t> m_table;
     std::vector<std::uint32_t> m_positions; // float bits, three per vertex
@@ -155,8 +176,7 @@ bool STLImporter::ReadInto(GeometryObject& object, bool allSmooth)
     }
     RenderableFace* faces = object.GetFaces();
     const std::uint64_t bytesPerFacet = binaryFacets ? kRecordSize : size / facets;
-    for (std::uint64_t i = 0; i < facets; ++i) {
-        float normal[3];
+    const auto readFacet = [&](std::uint64_t i, float normal[3], Math::Point p[3]) {
         float corners[9];
         if (binaryFacets) {
             const char* record = data + kHeaderSize + i * kRecordSize;
@@ -165,16 +185,39 @@ bool STLImporter::ReadInto(GeometryObject& object, bool allSmooth)
             for (int k = 0; k < 9; ++k)
                 corners[k] = LoadFloat(record + 12 + 4 * k);
         } else {
-            std::memcpy(normal, &parsed.normals[3 * i], sizeof normal);
+            std::memcpy(normal, &parsed.normals[3 * i], 3 * sizeof(float));
             std::memcpy(corners, &parsed.corners[9 * i], sizeof corners);
         }
-        Math::Point p[3];
         for (int c = 0; c < 3; ++c) {
             // Files keep the other handedness: x is mirrored before scale and offset.
             p[c].x = -corners[3 * c] * options.scale + options.offset.x;
             p[c].y = corners[3 * c + 1] * options.scale + options.offset.y;
             p[c].z = corners[3 * c + 2] * options.scale + options.offset.z;
         }
+    };
+    // The welder's reads for a facet this many ahead are started now, the second of them at half the
+    // distance; the finds themselves run in file order.
+    constexpr std::uint64_t kAhead = 16;
+    const auto prefetch = [&](std::uint64_t i, bool entry) {
+        if (i >= facets)
+            return;
+        float unused[3];
+        Math::Point p[3];
+        readFacet(i, unused, p);
+        for (const Math::Point& corner : p) {
+            const float xyz[3] = { corner.x, corner.y, corner.z };
+            if (entry)
+                welder.PrefetchEntry(xyz);
+            else
+                welder.PrefetchSlot(xyz);
+        }
+    };
+    for (std::uint64_t i = 0; i < facets; ++i) {
+        prefetch(i + kAhead, false);
+        prefetch(i + kAhead / 2, true);
+        float normal[3];
+        Math::Point p[3];
+        readFacet(i, normal, p);
         RenderableFace& face = faces[i];
         for (int c = 0; c < 3; ++c) {
             const float xyz[3] = { p[c].x, p[c].y, p[c].z };
