@@ -1,6 +1,8 @@
 // mesh_load FILE: imports FILE into a scene as the program does for a user (importer by suffix, then
-// the scene's weld, normals and axes) and prints the ONCE line of LoadReport.h. Run it beside
-// assimp_load on the same file; meshlib_load --generate writes shuffled closed test meshes.
+// the scene's weld, normals and axes) and prints the ONCE line of LoadReport.h. Built with assimp,
+// it then imports the same file with assimp's welded import and prints its line as REFERENCE, with
+// the ratio of the times and each peak over the plain arrays (12 bytes a vertex and a triangle);
+// meshlib_load --generate writes shuffled closed test meshes.
 #include "../meshlib/LoadReport.h"
 
 #include "zelk/geometry/Geometry.h"
@@ -10,7 +12,17 @@
 
 #include <QString>
 
+#ifdef ZELK_BENCH_ASSIMP
+#include <assimp/cimport.h>
+#include <assimp/postprocess.h>
+#include <assimp/scene.h>
+#endif
+
+#include <malloc.h>
+
+#include <chrono>
 #include <cstdio>
+#include <memory>
 
 int main(int argc, char** argv)
 {
@@ -19,21 +31,57 @@ int main(int argc, char** argv)
         return 2;
     }
     const std::wstring path = QString::fromLocal8Bit(argv[1]).toStdWString();
-    Zelk::Geometry::Geometry scene;
+    auto scene = std::make_unique<Zelk::Geometry::Geometry>();
+    const auto start = std::chrono::steady_clock::now();
+    const long long baseline = LoadReport::ReadStatusBytes("VmRSS");
     LoadReport::Measure measure;
-    if (!Zelk::Geometry::ImportGeometryObjects(scene, path, Zelk::Geometry::Importers::ImportOptions(), nullptr, -1, std::wstring(),
-            nullptr, false)) {
+    if (!Zelk::Geometry::ImportGeometryObjects(*scene, path, Zelk::Geometry::Importers::ImportOptions(), nullptr, -1,
+            std::wstring(), nullptr, false)) {
         std::fprintf(stderr, "mesh_load: %s could not be imported\n", argv[1]);
         return 1;
     }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const long long peak = LoadReport::ReadStatusBytes("VmHWM") - baseline;
     std::size_t vertices = 0;
     std::size_t faces = 0;
-    for (auto* item : scene.GetObjects()) {
+    for (auto* item : scene->GetObjects()) {
         if (const auto* object = dynamic_cast<const Zelk::Geometry::GeometryObject*>(item)) {
             vertices += object->GetVertexCount();
             faces += object->GetFaceCount();
         }
     }
     measure.Print(vertices, faces);
+    const double plain = 12.0 * double(vertices + faces);
+#ifdef ZELK_BENCH_ASSIMP
+    scene.reset();
+    malloc_trim(0);
+    // A new peak from what is resident now.
+    if (std::FILE* file = std::fopen("/proc/self/clear_refs", "w")) {
+        std::fputs("5", file);
+        std::fclose(file);
+    }
+    const long long assimpBaseline = LoadReport::ReadStatusBytes("VmRSS");
+    const auto assimpStart = std::chrono::steady_clock::now();
+    const aiScene* reference = aiImportFile(argv[1], aiProcess_JoinIdenticalVertices);
+    const double assimpSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - assimpStart).count();
+    if (!reference) {
+        std::fprintf(stderr, "mesh_load: assimp: %s\n", aiGetErrorString());
+        return 1;
+    }
+    const long long assimpPeak = LoadReport::ReadStatusBytes("VmHWM") - assimpBaseline;
+    std::size_t assimpVertices = 0;
+    std::size_t assimpFaces = 0;
+    for (unsigned i = 0; i < reference->mNumMeshes; ++i) {
+        assimpVertices += reference->mMeshes[i]->mNumVertices;
+        assimpFaces += reference->mMeshes[i]->mNumFaces;
+    }
+    aiReleaseImport(reference);
+    std::printf("REFERENCE\t%.3f\t%lld\tV=%zu F=%zu assimp welded\n", assimpSeconds, assimpPeak, assimpVertices,
+        assimpFaces);
+    std::printf("assimp/ours %.1fx; peak over the plain arrays: ours %.1fx, assimp %.1fx\n", assimpSeconds / seconds,
+        double(peak) / plain, double(assimpPeak) / (12.0 * double(assimpVertices + assimpFaces)));
+#else
+    std::printf("peak over the plain arrays %.1fx\n", double(peak) / plain);
+#endif
     return 0;
 }
