@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -162,6 +163,41 @@ TEST_F(STLImporterLog, CornersAtOnePositionShareAVertex)
     EXPECT_EQ(imported.First()->GetVertexCount(), 4u);
     EXPECT_EQ(imported.First()->GetFaceCount(), 2u);
     EXPECT_EQ(imported.First()->GetFaces()[1].indices[0], imported.First()->GetFaces()[0].indices[1]);
+}
+
+// Loose triangles have a vertex for every corner, far more than a closed mesh, so the weld's table
+// grows on the way; shared corners among them, repeated after the growth, still find their vertex.
+TEST_F(STLImporterLog, LooseTrianglesKeepEveryCornerAndRepeatsStillWeld)
+{
+    std::vector<std::array<float, 9>> facets;
+    // First seen, first numbered: the vertices follow the file's corner order.
+    const unsigned loose = 3000;
+    for (unsigned i = 0; i < loose; ++i) {
+        const float x = float(i) * 3.0f;
+        facets.push_back({ x, 0, 0, x + 1, 0, 0, x, 1, 0 });
+    }
+    // The first ones again, the other way round, after the table has grown.
+    const unsigned repeated = 100;
+    for (unsigned i = 0; i < repeated; ++i) {
+        const float x = float(i) * 3.0f;
+        facets.push_back({ x, 1, 0, x + 1, 0, 0, x, 0, 0 });
+    }
+    const Imported imported = Import(m_scene, m_dir.WriteFile("loose.stl", BinaryStl(facets)));
+    ASSERT_NE(imported.First(), nullptr);
+    const GeometryObject& object = *imported.First();
+    ASSERT_EQ(object.GetFaceCount(), loose + repeated);
+    EXPECT_EQ(object.GetVertexCount(), 3 * loose);
+    for (unsigned i = 0; i < loose; ++i)
+        EXPECT_EQ(object.GetFaces()[i].indices[0], 3 * i);
+    for (unsigned i = 0; i < repeated; ++i) {
+        const auto& first = object.GetFaces()[i];
+        const auto& again = object.GetFaces()[loose + i];
+        EXPECT_EQ(again.indices[0], first.indices[2]);
+        EXPECT_EQ(again.indices[1], first.indices[1]);
+        EXPECT_EQ(again.indices[2], first.indices[0]);
+    }
+    // x is mirrored on import.
+    EXPECT_EQ(object.GetVertices()[3 * (loose - 1) + 1].position, Point(-(float(loose - 1) * 3.0f + 1.0f), 0, 0));
 }
 
 TEST_F(STLImporterLog, BrokenFilesAreRefusedWithTheMessage)

@@ -2,7 +2,12 @@
 
 #include "zelk/utils/Progress.h"
 
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <new>
 
 namespace Zelk::Geometry::Importers {
@@ -18,6 +23,7 @@ bool ImportFile::Open()
         if (uchar* mapped = m_file.map(0, size)) {
             m_data = reinterpret_cast<const char*>(mapped);
             m_size = static_cast<std::size_t>(size);
+            m_mapped = true;
             return true;
         }
     }
@@ -29,6 +35,31 @@ bool ImportFile::Open()
     m_data = m_bytes.constData();
     m_size = static_cast<std::size_t>(m_bytes.size());
     return true;
+}
+
+void ImportFile::ReleaseBefore(std::size_t offset)
+{
+    if (!m_mapped || !m_data)
+        return;
+    const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    const auto start = reinterpret_cast<std::uintptr_t>(m_data);
+    // Whole pages only, from the first whole page of the mapping on.
+    const std::uintptr_t from = (start + m_released + page - 1) & ~std::uintptr_t(page - 1);
+    const std::uintptr_t to = (start + std::min(offset, m_size)) & ~std::uintptr_t(page - 1);
+    if (to > from)
+        madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED);
+    m_released = std::max(m_released, std::min(offset, m_size));
+}
+
+void ImportFile::Close()
+{
+    if (m_mapped && m_data)
+        m_file.unmap(reinterpret_cast<uchar*>(const_cast<char*>(m_data)));
+    m_file.close();
+    m_bytes = QByteArray();
+    m_data = nullptr;
+    m_size = 0;
+    m_mapped = false;
 }
 
 ByteProgress::ByteProgress(Utils::Progress* progress, std::uint64_t size) : m_progress(progress)

@@ -20,12 +20,19 @@ public:
     bool Open();
     const char* GetData() const { return m_data; }
     std::size_t GetSize() const { return m_size; }
+    // The mapped bytes before offset are read and done with: their pages leave this process's
+    // memory (the system keeps them cached). Nothing happens to bytes read whole.
+    void ReleaseBefore(std::size_t offset);
+    // Done with all of it: GetData is null afterwards.
+    void Close();
 
 private:
     QFile m_file;
     QByteArray m_bytes;
     const char* m_data = nullptr;
     std::size_t m_size = 0;
+    bool m_mapped = false;
+    std::size_t m_released = 0;
 };
 
 // Progress in bytes of the file, halved as often as needed to fit the runner's int. Null progress:

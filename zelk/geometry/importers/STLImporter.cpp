@@ -34,13 +34,15 @@ float LoadFloat(const char* data)
 }
 
 // Finds the vertex of a position among those seen so far: one open-addressed table of vertex
-// numbers over the exact bit patterns, sized once from the corner count.
+// numbers over the exact bit patterns. A closed mesh has about a sixth as many vertices as corners,
+// so the table starts at twice a half of the corners and doubles, kept at most half full, when a
+// mesh of loose triangles needs more: the memory follows the vertices, not the corners.
 class CornerWelder {
 public:
     bool Reserve(std::size_t corners)
     {
         std::size_t capacity = 1024;
-        while (capacity < corners + corners / 2)
+        while (capacity < corners)
             capacity *= 2;
         try {
             m_table.assign(capacity, kEmpty);
@@ -55,6 +57,8 @@ public:
     // The vertex number of the position, a new one when it was not seen yet.
     std::uint32_t Find(const float p[3])
     {
+        if (m_failed)
+            return 0;
         std::uint32_t key[3];
         for (std::size_t slot = SlotOf(p, key);; slot = (slot + 1) & m_mask) {
             const std::uint32_t vertex = m_table[slot];
@@ -62,6 +66,10 @@ public:
                 const auto added = static_cast<std::uint32_t>(m_positions.size() / 3);
                 m_table[slot] = added;
                 m_positions.insert(m_positions.end(), key, key + 3);
+                // Without the memory to grow, the table fills up; the last free slot is never taken.
+                if (2 * (std::size_t(added) + 1) > m_table.size() && !Grow()
+                    && std::size_t(added) + 2 >= m_table.size())
+                    m_failed = true;
                 return added;
             }
             if (std::memcmp(&m_positions[3 * std::size_t(vertex)], key, 12) == 0)
@@ -85,11 +93,38 @@ public:
             __builtin_prefetch(&m_positions[3 * std::size_t(vertex)]);
     }
 
+    // True when the table ran out of room and memory: the numbers Find gave are not to be used.
+    bool IsFailed() const { return m_failed; }
     std::size_t GetVertexCount() const { return m_positions.size() / 3; }
     const std::uint32_t* GetPositionBits() const { return m_positions.data(); }
     void ReleaseTable() { std::vector<std::uint32_t>().swap(m_table); }
 
 private:
+    // Twice the slots, every vertex placed again; where the memory is not there the table stays
+    // as it is, fuller and slower but whole.
+    bool Grow()
+    {
+        std::vector<std::uint32_t> larger;
+        try {
+            larger.assign(2 * m_table.size(), kEmpty);
+        } catch (const std::bad_alloc&) {
+            return false;
+        }
+        m_table.swap(larger);
+        m_mask = m_table.size() - 1;
+        const auto count = static_cast<std::uint32_t>(m_positions.size() / 3);
+        for (std::uint32_t vertex = 0; vertex < count; ++vertex) {
+            float p[3];
+            std::memcpy(p, &m_positions[3 * std::size_t(vertex)], sizeof p);
+            std::uint32_t key[3];
+            std::size_t slot = SlotOf(p, key);
+            while (m_table[slot] != kEmpty)
+                slot = (slot + 1) & m_mask;
+            m_table[slot] = vertex;
+        }
+        return true;
+    }
+
     std::size_t SlotOf(const float p[3], std::uint32_t key[3]) const
     {
         for (int k = 0; k < 3; ++k) {
@@ -108,6 +143,7 @@ private:
     std::vector<std::uint32_t> m_table;
     std::vector<std::uint32_t> m_positions; // float bits, three per vertex
     std::size_t m_mask = 0;
+    bool m_failed = false;
 };
 
 } // namespace
@@ -198,6 +234,7 @@ bool STLImporter::ReadInto(GeometryObject& object, bool allSmooth)
     // The welder's reads for a facet this many ahead are started now, the second of them at half the
     // distance; the finds themselves run in file order.
     constexpr std::uint64_t kAhead = 16;
+    constexpr std::uint64_t kReleaseFacets = (std::uint64_t(8) << 20) / kRecordSize;
     const auto prefetch = [&](std::uint64_t i, bool entry) {
         if (i >= facets)
             return;
@@ -230,6 +267,14 @@ bool STLImporter::ReadInto(GeometryObject& object, bool allSmooth)
         face.normal = Math::Vector(normal[0], normal[1], normal[2]);
         if (i % 1000 == 0)
             progress.Set(kHeaderSize + (i + 1) * bytesPerFacet);
+        // The records read so far need no memory of this process any more.
+        if (binaryFacets && i % kReleaseFacets == 0 && i > kAhead)
+            file.ReleaseBefore(kHeaderSize + (i - kAhead) * kRecordSize);
+    }
+    file.Close();
+    if (welder.IsFailed()) {
+        Utils::Log("Geometry::LoadSTLFile Memory error");
+        return false;
     }
     welder.ReleaseTable();
     parsed.Clear();
