@@ -269,7 +269,7 @@ void BM_OneMeshAgainstZlib(benchmark::State& state)
     std::vector<char> packed(bound);
     std::vector<char> inflated(unpacked.size());
     unsigned packedSize = 0;
-    std::vector<double> saves, opens, deflates, inflates;
+    std::vector<double> saves, opens, deflates, inflates, freshInflates;
     long saveGrowth = 0, openGrowth = 0;
     std::string file;
     for (auto _ : state) {
@@ -309,6 +309,15 @@ void BM_OneMeshAgainstZlib(benchmark::State& state)
             start = std::chrono::steady_clock::now();
             Zelk::Utils::Uncompress(inflated.data(), &length, packed.data(), static_cast<int>(packedSize));
             inflates.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+            // The same into memory fresh from the system, as a program that inflates a file gets it.
+            length = static_cast<unsigned>(inflated.size());
+            start = std::chrono::steady_clock::now();
+            {
+                std::unique_ptr<char[]> fresh(new char[inflated.size()]);
+                Zelk::Utils::Uncompress(fresh.get(), &length, packed.data(), static_cast<int>(packedSize));
+                benchmark::DoNotOptimize(fresh.get());
+            }
+            freshInflates.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         }
     }
     const double save = Median(saves), deflate = Median(deflates), open = Median(opens), inflate = Median(inflates);
@@ -319,12 +328,16 @@ void BM_OneMeshAgainstZlib(benchmark::State& state)
     state.counters["open ms"] = open * 1e3;
     state.counters["zlib inflate ms"] = inflate * 1e3;
     state.counters["open/zlib"] = open / inflate;
+    const double freshInflate = Median(freshInflates);
+    state.counters["zlib inflate fresh ms"] = freshInflate * 1e3;
     state.counters["open peak MB"] = double(openGrowth) / 1024.0;
     state.counters["mesh arrays MB"] = double(meshBytes) / 1048576.0;
     std::printf("one mesh, %u faces: save %.0f ms, zlib deflate %.0f ms, ratio %.2f, peak %.0f MiB; "
-                "open %.0f ms, zlib inflate %.0f ms, ratio %.2f, peak %.0f MiB (mesh arrays %.0f MiB)\n",
+                "open %.0f ms, zlib inflate %.0f ms (into fresh memory %.0f ms), ratio %.2f (%.2f), peak %.0f MiB "
+                "(mesh arrays %.0f MiB)\n",
         2 * (n - 1) * (n - 1), save * 1e3, deflate * 1e3, save / deflate, double(saveGrowth) / 1024.0, open * 1e3,
-        inflate * 1e3, open / inflate, double(openGrowth) / 1024.0, double(meshBytes) / 1048576.0);
+        inflate * 1e3, freshInflate * 1e3, open / inflate, open / freshInflate, double(openGrowth) / 1024.0,
+        double(meshBytes) / 1048576.0);
 }
 BENCHMARK(BM_OneMeshAgainstZlib)->Arg(1001)->Iterations(1)->Unit(benchmark::kMillisecond);
 
