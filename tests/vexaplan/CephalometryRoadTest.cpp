@@ -8,13 +8,19 @@
 #include "zelk/components/CephalometryLiveTable.h"
 #include "zelk/components/CephalometryTabWidget.h"
 #include "zelk/components/GLWidget.h"
+#include "zelk/components/PictureTabWidget.h"
+#include "zelk/components/PictureWidget.h"
+#include "zelk/components/ViewPictureWidget.h"
 #include "zelk/components/TakePictureDialog.h"
 #include "zelk/geometry/Geometry.h"
+#include "zelk/layers/LayerContainer.h"
+#include "zelk/studies/Study.h"
 #include "zelk/images/InternalImage.h"
 #include "zelk/components/TabVisibility.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -22,6 +28,8 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -56,6 +64,38 @@ void WhenModal(std::function<void(QWidget*)> answer)
         answer(modal);
     });
     timer->start();
+}
+
+// Chooses the entry of the next pop-up menu when it is open.
+void WhenPopup(const QString& entry, QStringList* offered = nullptr)
+{
+    auto* timer = new QTimer;
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, entry, offered] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        QAction* chosen = nullptr;
+        for (QAction* action : menu->actions()) {
+            if (offered)
+                *offered << action->text();
+            if (action->text() == entry)
+                chosen = action;
+        }
+        menu->close();
+        if (chosen)
+            chosen->trigger();
+    });
+    timer->start();
+}
+
+// What a right click gives the widget: its context menu event.
+void RightClickMenu(QWidget* widget, const QPoint& at)
+{
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, widget->mapToGlobal(at));
+    QApplication::sendEvent(widget, &event);
 }
 
 QPushButton* ButtonTexted(QWidget* parent, const QString& text)
@@ -257,4 +297,84 @@ TEST_F(CephalometryRoadTest, APictureOfTheCaseIsTracedPointByPoint)
         number = false;
     }
     EXPECT_TRUE(number) << "a measured value: " << cells.join('|').toStdString();
+}
+
+TEST_F(CephalometryRoadTest, AnImportedXRayBecomesTheCephalogram)
+{
+    const QString folder = QString::fromStdWString(Settings::Instance().GetCephalometryDirectory());
+    QDir().mkpath(folder);
+    QFile::remove(QDir(folder).filePath(QStringLiteral("lateral.xml")));
+    ASSERT_TRUE(QFile::copy(ZelkTest::DataFile("cephalometry/lateral.xml"), QDir(folder).filePath(QStringLiteral("lateral.xml"))));
+
+    // "Import XRay file", calibrated with two right clicks 100 pixels apart as 25 mm.
+    QImage xray(240, 200, QImage::Format_RGB32);
+    xray.fill(qRgb(70, 70, 70));
+    for (int y = 40; y < 160; ++y)
+        for (int x = 60; x < 180; ++x)
+            xray.setPixel(x, y, qRgb(230, 230, 230));
+    const QString path = m_dir.FilePath(QStringLiteral("lateral.png"));
+    ASSERT_TRUE(xray.save(path));
+    m_dialogs.nextFile = path;
+    m_dialogs.nextAnswer = Vexa::UserDialogs::Answer::No;
+    QAction* import = m_window->findChild<QAction*>(QStringLiteral("ImportXRayFileAction"));
+    ASSERT_NE(import, nullptr);
+    import->trigger();
+    auto* viewer = m_window->findChild<Zelk::Components::ViewPictureWidget*>();
+    ASSERT_NE(viewer, nullptr);
+    QTest::mouseClick(viewer->GetCanvas(), Qt::RightButton, Qt::NoModifier, QPoint(70, 100));
+    QTest::mouseClick(viewer->GetCanvas(), Qt::RightButton, Qt::NoModifier, QPoint(170, 100));
+    viewer->SetLength(25);
+    ButtonTexted(viewer, QStringLiteral("Calibrate"))->click();
+    ButtonTexted(viewer, QStringLiteral("Ok"))->click();
+    QApplication::processEvents();
+    ASSERT_GT(m_window->GetStudy()->GetLayerContainer().GetLayerCount(), 0u);
+
+    // The pictures tab makes the cephalograms of the volume and sets the first as the cephalogram.
+    QAction* pictures = TabButton(QStringLiteral("Pictures"));
+    ASSERT_NE(pictures, nullptr);
+    pictures->trigger();
+    auto* tab = qobject_cast<Zelk::Components::PictureTabWidget*>(m_window->GetTab(MainWindow::PicturesTab));
+    ASSERT_NE(tab, nullptr);
+    ASSERT_TRUE(tab->isVisible());
+    QListWidget* list = tab->GetPictureList();
+    EXPECT_EQ(list->count(), 0);
+    QStringList offered;
+    WhenPopup(QStringLiteral("Generate cephalometry picture"), &offered);
+    RightClickMenu(list->viewport(), QPoint(20, list->viewport()->height() - 10));
+    QApplication::processEvents();
+    EXPECT_EQ(offered, QStringList { QStringLiteral("Generate cephalometry picture") }) << "nothing selected";
+    ASSERT_EQ(list->count(), 2);
+    EXPECT_TRUE(list->item(0)->text().startsWith(QStringLiteral("Generated (CA)"))) << list->item(0)->text().toStdString();
+
+    list->setCurrentRow(0);
+    offered.clear();
+    WhenPopup(QStringLiteral("Set as cephalogram"), &offered);
+    RightClickMenu(list->viewport(), list->visualItemRect(list->item(0)).center());
+    QApplication::processEvents();
+    EXPECT_EQ(offered,
+        (QStringList { QStringLiteral("Generate cephalometry picture"), QStringLiteral("Set as cephalogram") }));
+    EXPECT_TRUE(list->item(0)->text().startsWith(QStringLiteral("Generated (CA) (*)"))) << list->item(0)->text().toStdString();
+
+    // Tracing on it: no picture choice and no calibration question, since it is calibrated.
+    TabButton(QStringLiteral("Cefalometry"))->trigger();
+    QApplication::processEvents();
+    auto* cephalometry = qobject_cast<Zelk::Components::CephalometryTabWidget*>(m_window->GetTab(MainWindow::CephalometryTab));
+    ASSERT_NE(cephalometry, nullptr);
+    ButtonTexted(cephalometry, QStringLiteral("Start"))->click();
+    QApplication::processEvents();
+    Zelk::Cephalometry::Cephalometry* analysis = Model().GetCurrentCephalometry();
+    ASSERT_NE(analysis, nullptr);
+    EXPECT_EQ(cephalometry->GetToolBox()->currentIndex(), 1);
+    Zelk::Components::GLWidget* view = m_window->GetLayout(MainWindow::OneView)->GetViewState().activeGLWidget;
+    ASSERT_EQ(m_window->GetCurrentLayout(), m_window->GetLayout(MainWindow::OneView));
+    const QImage shown = view->ScreenShot();
+    int light = 0, counted = 0;
+    for (int y = 0; y < shown.height(); y += 3)
+        for (int x = 0; x < shown.width(); x += 3, ++counted)
+            light += Level(shown.pixel(x, y)) > 60;
+    EXPECT_GT(light, counted / 5) << "the cephalogram fills the view";
+    QTest::mouseClick(view, Qt::RightButton, Qt::NoModifier, QPoint(view->width() / 3, view->height() / 2));
+    QApplication::processEvents();
+    EXPECT_TRUE(analysis->GetPoint(0)->placed);
+    EXPECT_EQ(analysis->GetCurrentPointIndex(), 1);
 }
