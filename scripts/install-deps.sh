@@ -11,7 +11,7 @@ PACKAGES=(
   libgl-dev libglu1-mesa-dev libgl1-mesa-dri mesa-utils
   libcurl4-openssl-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  xvfb xauth fonts-dejavu-core libxcb1-dev
+  xvfb xauth fonts-dejavu-core libxcb1-dev adwaita-icon-theme
   python3 python3-pyftpdlib python3-aiosmtpd openssl
   admesh assimp-testmodels assimp-utils libassimp-dev
   python3-pydicom python3-numpy python3-vtk9 dcmtk libdcmtk-dev

@@ -85,7 +85,7 @@ TEST_F(MainWindowCommandsTest, MenuBarHoldsEveryCommandInItsPlace)
     QStringList titles;
     for (const QAction* action : m_window->menuBar()->actions())
         titles << (action->menu() ? action->menu()->title() : action->text());
-    EXPECT_EQ(titles.join(','), "&File,&Edit,&Movement,&View,Planes,Measurements,&Tools,Window,&Manage models,&Account,&Help");
+    EXPECT_EQ(titles.join(','), "&File,&Edit,M&ovement,&View,&Planes,Mea&surements,&Tools,&Window,&Manage models,&Account,&Help");
 
     struct Row {
         const char* menu;
@@ -100,19 +100,19 @@ TEST_F(MainWindowCommandsTest, MenuBarHoldsEveryCommandInItsPlace)
                    "<Print model 1:1>,|,Personal information,|,,,,,|,Import cefalometry,Export cefalometry,"
                    "Delete cefalometry,|,Exit" },
         { "&Edit", "Undo,Redo,Clear history" },
-        { "&Movement", "Pan,Rotate,Zoom,Pick point,|,Pan object,Rotate object,Pan pivot,Scale object" },
+        { "M&ovement", "Pan,Rotate,Zoom,Pick point,|,Pan object,Rotate object,Pan pivot,Scale object" },
         { "&View", "Six views,Custom views,Superimposition view,Four views,One view,Occlusion view,Two views,DICOM view,|,"
                    "Perspective view,Stereo view,|,<Current view>,|,Show Grid,Show both jaws,Show Maxilla,"
                    "Show Mandible,Hide bases,Hide left side,Hide right side,Show RTG" },
-        { "Planes", "Horizontal plane,Sagittal plane,Frontal plane,|,Move current plane anteriorly (+1),"
+        { "&Planes", "Horizontal plane,Sagittal plane,Frontal plane,|,Move current plane anteriorly (+1),"
                     "Move current plane anteriorly (+0.1),Move current plane posteriorly (+1),"
                     "Move current plane posteriorly (+0.1),|,<Section>" },
-        { "Measurements", "Point to point measurement,Point to plane measurement,Angle measurement,"
+        { "Mea&surements", "Point to point measurement,Point to plane measurement,Angle measurement,"
                           "Segment measurement,|,Plane to plane measurement,|,Overbite,Overjet,|,Project on plane,|,"
                           "Print measurements,|,Setup superimposition" },
         { "&Tools", "Take picture,|,Generate XML,|,Show occlusion,Show occlusion contact,Update occlusion,|,"
                     "Show original colors adjustments,|,<&Skin>,Application settings,Change language,Keyboard shortcuts" },
-        { "Window", "Show/Hide all tabs,|,<Toolbars>,|,Reset software GUI,|,Show default tabs" },
+        { "&Window", "Show/Hide all tabs,|,<Toolbars>,|,Reset software GUI,|,Show default tabs" },
         { "&Manage models", "Open next model,Manage models,Superimpose models,Cancel superimposition,Semi automatic setup,|" },
         { "&Help", "Help,Send feedback,About" },
     };

@@ -190,6 +190,7 @@ void StartUp::ApplyStyleSheet()
     QString styleSheet;
     if (file.open(QIODevice::ReadOnly))
         styleSheet = QString::fromUtf8(file.readAll());
+    MainWindow::ApplySkinPalette(Settings::Instance().GetLayout());
     qApp->setStyleSheet(styleSheet);
 }
 

@@ -67,6 +67,7 @@ MainWindow::MainWindow()
 
     SetApplicationTitle();
     setMinimumSize(800, 700);
+    ChooseIconTheme();
     CreateTabs();
     CreateActions();
     CreateMenus();

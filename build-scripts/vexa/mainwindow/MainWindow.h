@@ -357,6 +357,12 @@ public:
     bool IsInCephalometryState() const { return m_cephalometryState; }
     // The action property that holds the settings index of an action's shortcut (-1: none).
     static constexpr const char* kShortcutEntryProperty = "shortcutEntry";
+    // The freedesktop icon theme the installation brings (Debian's adwaita-icon-theme).
+    static constexpr const char* kIconTheme = "Adwaita";
+    // Makes that theme the one icons are looked up in when the desktop names none.
+    static void ChooseIconTheme();
+    // The application palette of the skin: the dark one for the dark skin, the style's own otherwise.
+    static void ApplySkinPalette(int skin);
     // The text the shortcut dialog shows for a settings index; empty for an index it does not list.
     QString GetShortcutOperationText(int index) const;
     // The instructions for use beside the program.
@@ -743,6 +749,9 @@ private:
     void CreateToolBars();
     void CreateLayouts();
     void ShowTab(Zelk::Components::TabVisibility* tab);
+    void MarkShownTabButton();
+    // Every view's zoom grows or shrinks until the shown objects fill it.
+    void FitViewsToScene();
     // Brings one tab to front with the dock titled after it; the set-up step action is usable only
     // for the set-up and auto set-up tabs.
     void ShowTabWithTitle(int index, const char* title, bool setupStep);

@@ -13,6 +13,7 @@
 #include <QActionGroup>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QIcon>
 #include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
@@ -237,12 +238,70 @@ const std::pair<Action, const char*> kSkinIcons[] = {
     { Action::StereoView, "toolbar/stereo.png" },
 };
 
+// The text as the user reads it: a mnemonic marker goes, a doubled one stands for itself.
+QString WithoutMnemonic(const QString& text)
+{
+    QString plain;
+    plain.reserve(text.size());
+    for (int i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('&')) {
+            if (i + 1 < text.size() && text[i + 1] == QLatin1Char('&'))
+                plain += text[++i];
+            continue;
+        }
+        plain += text[i];
+    }
+    return plain;
+}
+
+// The desktop icon theme's standard names for the commands the skin has no picture of. A command
+// that no standard name fits keeps its text on its button.
+const std::pair<Action, const char*> kThemeIcons[] = {
+    { Action::Exit, "application-exit" }, { Action::CloseStudy, "window-close" },
+    { Action::LoadZELKFile, "document-open" }, { Action::ReplaceZELKFile, "document-open" },
+    { Action::OpenStudy, "document-open" }, { Action::LoadZELKFileForComparison, "window-new" },
+    { Action::OpenStudyForComparison, "window-new" }, { Action::NewModelFile, "document-new" },
+    { Action::SaveStudy, "document-save" }, { Action::SaveStudyAs, "document-save-as" },
+    { Action::ModelProperties, "document-properties" }, { Action::Export, "document-send" },
+    { Action::PrintView, "document-print" }, { Action::PrintViewWhite, "document-print-preview" },
+    { Action::Undo, "edit-undo" }, { Action::Redo, "edit-redo" }, { Action::ClearHistory, "edit-clear" },
+    { Action::RotateView, "object-rotate-left" }, { Action::ScaleView, "zoom-in" },
+    { Action::PickPoint, "edit-find" }, { Action::RotateObject, "object-rotate-right" },
+    { Action::ResetView, "zoom-fit-best" }, { Action::HideShow, "view-fullscreen" },
+    { Action::ShowCollision, "dialog-warning" }, { Action::TakePicture, "camera-photo" },
+    { Action::ApplicationSettings, "preferences-system" },
+    { Action::ShortcutsSettings, "preferences-desktop-keyboard-shortcuts" },
+    { Action::LanguageChanging, "preferences-desktop-locale" }, { Action::LockStudy, "system-lock-screen" },
+    { Action::OpenPersonalDialog, "user-info" }, { Action::Help, "help-contents" },
+    { Action::SendFeedback, "mail-send" }, { Action::About, "help-about" },
+};
+
+// Names a button shows when it has neither picture nor text of its own.
+const std::pair<Action, const char*> kButtonTexts[] = {
+    { Action::ShowBracketsOnWires, QT_TRANSLATE_NOOP("MainWindow", "Show brackets on wires") },
+    { Action::ShowGingiva, QT_TRANSLATE_NOOP("MainWindow", "Hide gingivae") },
+};
+
 QIcon SkinIcon(const char* name)
 {
     const QString path = QLatin1String(name);
     if (path.startsWith(QLatin1Char(':')))
         return Zelk::Components::CreateIconWithDisabledState(path);
     return Zelk::Components::CreateIconWithDisabledState(Settings::Instance().GetLayoutResourcePath(path));
+}
+
+// The skin's picture, else the theme's icon of the command's standard name, else none.
+QIcon CommandIcon(Action id, const char* skinName)
+{
+    if (skinName && skinName[0] != '\0') {
+        const QIcon skin = SkinIcon(skinName);
+        if (!skin.isNull())
+            return skin;
+    }
+    for (const auto& entry : kThemeIcons)
+        if (entry.first == id)
+            return QIcon::fromTheme(QLatin1String(entry.second));
+    return QIcon();
 }
 
 } // namespace
@@ -262,8 +321,7 @@ void MainWindow::CreateActions()
         if (row.sizeSuffix)
             text += QLatin1String(row.sizeSuffix);
         auto* action = new QAction(text, this);
-        if (row.icon[0] != '\0')
-            action->setIcon(SkinIcon(row.icon));
+        action->setIcon(CommandIcon(row.id, row.icon));
         m_actions[index] = action;
         action->setCheckable(row.flags & kCheckable);
         if (row.flags & kCheckable)
@@ -295,6 +353,12 @@ void MainWindow::CreateActions()
     for (const Action item : { Action::TranslateSingleView, Action::TranslateAllViews })
         if (QAction* action = GetAction(item))
             m_translateMenu->addAction(action);
+    for (const auto& entry : kButtonTexts)
+        if (QAction* action = GetAction(entry.first))
+            if (action->text().isEmpty()) {
+                action->setIconText(QCoreApplication::translate("MainWindow", entry.second));
+                action->setToolTip(action->iconText());
+            }
     // Keep each action's command name for tests and the log.
     for (const ActionRow& row : kActionRows)
         if (QAction* action = m_actions[static_cast<int>(row.id)]) {
@@ -321,7 +385,17 @@ void MainWindow::UpdateSkin()
 {
     for (const auto& entry : kSkinIcons)
         if (QAction* action = GetAction(entry.first))
-            action->setIcon(SkinIcon(entry.second));
+            action->setIcon(CommandIcon(entry.first, entry.second));
+}
+
+void MainWindow::ChooseIconTheme()
+{
+    // Without a desktop theme of its own (a bare X session) the tool bars take the theme that the
+    // program's installation brings; a desktop's own theme is kept and falls back to it.
+    const QString theme = QIcon::themeName();
+    if (theme.isEmpty() || theme == QLatin1String("hicolor"))
+        QIcon::setThemeName(QLatin1String(kIconTheme));
+    QIcon::setFallbackThemeName(QLatin1String(kIconTheme));
 }
 
 void MainWindow::CreateColorWindow()
@@ -392,7 +466,7 @@ void MainWindow::ColorSliderChanged()
 void MainWindow::NotAvailableActionTriggered()
 {
     const auto* action = qobject_cast<QAction*>(sender());
-    const QString name = action ? action->text() : QString();
+    const QString name = action ? WithoutMnemonic(action->text()) : QString();
     Zelk::Utils::Log("Command not available in this build: %s", action ? action->objectName().toUtf8().constData() : "");
     statusBar()->showMessage(tr("\"%1\" is not available in this version").arg(name), 5000);
 }

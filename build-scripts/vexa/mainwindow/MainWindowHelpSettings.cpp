@@ -16,6 +16,7 @@
 
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileInfo>
 #include <QLocale>
 #include <QPainter>
@@ -39,10 +40,19 @@ QString MainWindow::GetHelpFilePath(int language)
 
 void MainWindow::HelpActionTriggered()
 {
-    // The desktop's own viewer opens the file; a missing file or viewer is only logged.
+    // The desktop's own viewer opens the file.
     const QString path = GetHelpFilePath(Settings::Instance().GetLanguage());
-    if (!QFileInfo(path).isFile() || !QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+    if (!QFileInfo(path).isFile()) {
+        Zelk::Utils::Log("Help file not installed: %s", path.toLocal8Bit().constData());
+        UserDialogs::Current().ShowWarning(this, tr("Help"),
+            tr("The help file is not installed. It is expected at:\n%1").arg(QDir::toNativeSeparators(path)));
+        return;
+    }
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path))) {
         Zelk::Utils::Log("Help file not opened: %s", path.toLocal8Bit().constData());
+        UserDialogs::Current().ShowWarning(this, tr("Help"),
+            tr("No program on this computer opens the help file:\n%1").arg(QDir::toNativeSeparators(path)));
+    }
 }
 
 void MainWindow::ApplicationSettingsActionTriggered()

@@ -24,6 +24,7 @@
 #include <QActionGroup>
 #include <QCoreApplication>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSettings>
@@ -132,7 +133,7 @@ void MainWindow::CreateMenus()
         Action::DeleteCefalometry, kSeparator, Action::Exit });
 
     AddEntries(addMenu(bar, tr("&Edit"), "EditMenu"), *this, { Action::Undo, Action::Redo, Action::ClearHistory });
-    AddEntries(addMenu(bar, tr("&Movement"), "MovementMenu"), *this, { Action::TranslateView, Action::RotateView,
+    AddEntries(addMenu(bar, tr("M&ovement"), "MovementMenu"), *this, { Action::TranslateView, Action::RotateView,
         Action::ScaleView, Action::PickPoint, kSeparator, Action::TranslateObject, Action::RotateObject,
         Action::TranslatePivot, Action::ScaleObject });
 
@@ -147,13 +148,13 @@ void MainWindow::CreateMenus()
         Action::HideBases, Action::HideLeft, Action::HideRight, Action::ShowRTGGlobal });
 
     if (m_tabs[MeasurementsTab]) {
-        QMenu* planes = addMenu(bar, tr("Planes"), "PlanesMenu");
+        QMenu* planes = addMenu(bar, tr("&Planes"), "PlanesMenu");
         AddEntries(planes, *this, { Action::HorizontalPlane, Action::SagittalPlane, Action::FrontalPlane, kSeparator,
             Action::MovePlaneAnteriorly, Action::MovePlaneAnteriorlySmall, Action::MovePlanePosteriorly,
             Action::MovePlanePosteriorlySmall, kSeparator });
         AddEntries(addMenu(planes, tr("Section"), "SectionMenu"), *this, { Action::SectionByPlane,
             Action::InverseSection, Action::ResetSection });
-        AddEntries(addMenu(bar, tr("Measurements"), "MeasurementsMenu"), *this, { Action::PointToPointMeasurement,
+        AddEntries(addMenu(bar, tr("Mea&surements"), "MeasurementsMenu"), *this, { Action::PointToPointMeasurement,
             Action::PointToPlaneMeasurement, Action::AngleMeasurement, Action::SegmentMeasurement, kSeparator,
             Action::PlaneToPlaneMeasurement, kSeparator, Action::OverbiteMeasurement, Action::OverjetMeasurement,
             kSeparator, Action::ProjectOnPlane, kSeparator, Action::PrintMeasurements, kSeparator,
@@ -166,7 +167,7 @@ void MainWindow::CreateMenus()
     AddEntries(addMenu(tools, tr("&Skin"), "SkinMenu"), *this, { Action::SkinDark, Action::SkinLight });
     AddEntries(tools, *this, { Action::ApplicationSettings, Action::LanguageChanging, Action::ShortcutsSettings });
 
-    QMenu* window = addMenu(bar, tr("Window"), "WindowMenu");
+    QMenu* window = addMenu(bar, tr("&Window"), "WindowMenu");
     AddEntries(window, *this, { Action::HideShow, kSeparator });
     m_toolbarsMenu = addMenu(window, tr("Toolbars"), "ToolbarsMenu");
     AddEntries(window, *this, { kSeparator, Action::ResetSoftwareGUI, kSeparator, Action::ShowAllTabs });
@@ -238,29 +239,32 @@ void MainWindow::CreateToolBars()
     const struct {
         const char* text;
         const char* icon;
+        const char* themeIcon; // standard name, empty: text only
         int tab; // TabCount: no tab to show
         void (MainWindow::*slot)();
     } selections[] = {
-        { QT_TR_NOOP("Object 3D"), "tab_object3d", Objects3DTab, &MainWindow::ShowTabObject3DActionTriggered },
-        { QT_TR_NOOP("Vectors"), "tab_vectors", VectorsTab, &MainWindow::ShowTabVectorsActionTriggered },
-        { QT_TR_NOOP("Auto setup"), "tab_autosetup", AutoSetupTab, &MainWindow::ShowTabAutoSetupActionTriggered },
-        { QT_TR_NOOP("Analysis"), "tab_analysis", AnalysisTab, &MainWindow::ShowTabAnalysisActionTriggered },
-        { QT_TR_NOOP("Notes"), "tab_notes", NotesTab, &MainWindow::ShowTabNotesActionTriggered },
-        { QT_TR_NOOP("Measurement"), "tab_measurement", MeasurementsTab, &MainWindow::ShowTabMeasurementActionTriggered },
-        { QT_TR_NOOP("Arches"), "tab_arches", ArchesTab, &MainWindow::ShowTabArchesActionTriggered },
-        { QT_TR_NOOP("Articulator"), "tab_articulator", ArticulatorTab, &MainWindow::ShowTabArticulatorActionTriggered },
-        { QT_TR_NOOP("Pictures"), "tab_pictures", PicturesTab, &MainWindow::ShowTabPicturesActionTriggered },
-        { QT_TR_NOOP("Setup"), "tab_setup", SegmentationTab, &MainWindow::ShowTabSetupActionTriggered },
-        { QT_TR_NOOP("Aligners"), "tab_aligner", AlignersTab, &MainWindow::ShowTabAlignersActionTriggered },
-        { QT_TR_NOOP("Cefalometry"), "tab_cefalometry", CephalometryTab, &MainWindow::ShowTabCefalometryActionTriggered },
-        { QT_TR_NOOP("IPA"), "tab_ipa", IPATab, &MainWindow::ShowTabIPAActionTriggered },
-        { QT_TR_NOOP("MotionBar"), "tab_motion", MotionTab, &MainWindow::ShowTabMotionActionTriggered },
-        { QT_TR_NOOP("RUS"), "tab_rus", TabCount, &MainWindow::ShowTabRusActionTriggered },
+        { QT_TR_NOOP("Object 3D"), "tab_object3d", "insert-object", Objects3DTab, &MainWindow::ShowTabObject3DActionTriggered },
+        { QT_TR_NOOP("Vectors"), "tab_vectors", "go-jump", VectorsTab, &MainWindow::ShowTabVectorsActionTriggered },
+        { QT_TR_NOOP("Auto setup"), "tab_autosetup", "system-run", AutoSetupTab, &MainWindow::ShowTabAutoSetupActionTriggered },
+        { QT_TR_NOOP("Analysis"), "tab_analysis", "x-office-spreadsheet", AnalysisTab, &MainWindow::ShowTabAnalysisActionTriggered },
+        { QT_TR_NOOP("Notes"), "tab_notes", "accessories-text-editor", NotesTab, &MainWindow::ShowTabNotesActionTriggered },
+        { QT_TR_NOOP("Measurement"), "tab_measurement", "accessories-calculator", MeasurementsTab, &MainWindow::ShowTabMeasurementActionTriggered },
+        { QT_TR_NOOP("Arches"), "tab_arches", "", ArchesTab, &MainWindow::ShowTabArchesActionTriggered },
+        { QT_TR_NOOP("Articulator"), "tab_articulator", "", ArticulatorTab, &MainWindow::ShowTabArticulatorActionTriggered },
+        { QT_TR_NOOP("Pictures"), "tab_pictures", "image-x-generic", PicturesTab, &MainWindow::ShowTabPicturesActionTriggered },
+        { QT_TR_NOOP("Setup"), "tab_setup", "edit-cut", SegmentationTab, &MainWindow::ShowTabSetupActionTriggered },
+        { QT_TR_NOOP("Aligners"), "tab_aligner", "", AlignersTab, &MainWindow::ShowTabAlignersActionTriggered },
+        { QT_TR_NOOP("Cefalometry"), "tab_cefalometry", "x-office-drawing", CephalometryTab, &MainWindow::ShowTabCefalometryActionTriggered },
+        { QT_TR_NOOP("IPA"), "tab_ipa", "", IPATab, &MainWindow::ShowTabIPAActionTriggered },
+        { QT_TR_NOOP("MotionBar"), "tab_motion", "media-playback-start", MotionTab, &MainWindow::ShowTabMotionActionTriggered },
+        { QT_TR_NOOP("RUS"), "tab_rus", "", TabCount, &MainWindow::ShowTabRusActionTriggered },
     };
     for (const auto& selection : selections) {
-        auto* action = new QAction(CreateIconWithDisabledState(QStringLiteral(":/resources/tabs/%1.png").arg(
-                                       QLatin1String(selection.icon))),
-            tr(selection.text), this);
+        QIcon icon = CreateIconWithDisabledState(
+            QStringLiteral(":/resources/tabs/%1.png").arg(QLatin1String(selection.icon)));
+        if (icon.isNull() && selection.themeIcon[0] != '\0')
+            icon = QIcon::fromTheme(QLatin1String(selection.themeIcon));
+        auto* action = new QAction(icon, tr(selection.text), this);
         action->setObjectName(QLatin1String(selection.text));
         action->setCheckable(true);
         action->setData(selection.tab);
@@ -281,6 +285,11 @@ void MainWindow::CreateToolBars()
     group->addAction(m_tabActions[Motion]);
     group->setExclusive(true);
     m_tabSelector->setOrientation(Qt::Vertical);
+    // Each button names its tab; the picture, where the theme has one, stands above the name.
+    m_tabSelector->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    // Tabs are brought to front by their buttons and by commands alike: the button follows the page.
+    connect(m_tabStack, &QStackedWidget::currentChanged, this, &MainWindow::MarkShownTabButton);
+    MarkShownTabButton();
 
     m_tabDock = new MyDockWidget(tr("Tabs"), nullptr);
     m_tabDock->setObjectName(QStringLiteral("Tabs"));
@@ -306,6 +315,24 @@ void MainWindow::CreateToolBars()
         for (QToolBar* bar : { m_editToolBar, m_viewsToolBar, m_modelsToolBar })
             m_toolbarsMenu->addAction(bar->toggleViewAction());
     }
+}
+
+void MainWindow::MarkShownTabButton()
+{
+    const QWidget* shown = m_tabStack ? m_tabStack->currentWidget() : nullptr;
+    QAction* checked = nullptr;
+    for (QAction* action : m_tabActions) {
+        const int index = action->data().toInt();
+        if (index >= 0 && index < TabCount && m_tabs[index] && m_tabs[index] == shown) {
+            action->setChecked(true);
+            return;
+        }
+        if (action->isChecked())
+            checked = action;
+    }
+    // A page without a button of its own: no button stays lit.
+    if (checked)
+        checked->setChecked(false);
 }
 
 void MainWindow::ShowTabActionTriggered()

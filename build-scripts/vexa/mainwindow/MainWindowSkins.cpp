@@ -8,6 +8,8 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QPalette>
+#include <QStyle>
 
 namespace Vexa {
 
@@ -28,7 +30,45 @@ QString ReadStyleSheet(const QString& path)
     return QString::fromLatin1(bytes);
 }
 
+// Grounds and texts of the dark skin for every widget, also those its sheet names no rule for:
+// texts keep a contrast of more than 4.5 to their grounds, disabled texts are dimmed.
+QPalette DarkPalette()
+{
+    const QColor window(0x2b, 0x2f, 0x36), base(0x23, 0x26, 0x2b), button(0x3a, 0x3f, 0x47);
+    const QColor text(0xe3, 0xe6, 0xea), dimmed(0x7f, 0x86, 0x90), highlight(0x3d, 0x5a, 0x80);
+    QPalette palette(button, window);
+    for (const QPalette::ColorGroup group : { QPalette::Active, QPalette::Inactive, QPalette::Disabled }) {
+        const bool disabled = group == QPalette::Disabled;
+        palette.setColor(group, QPalette::Window, window);
+        palette.setColor(group, QPalette::Base, base);
+        palette.setColor(group, QPalette::AlternateBase, QColor(0x2f, 0x33, 0x3a));
+        palette.setColor(group, QPalette::Button, disabled ? QColor(0x2f, 0x33, 0x3a) : button);
+        palette.setColor(group, QPalette::WindowText, disabled ? dimmed : text);
+        palette.setColor(group, QPalette::Text, disabled ? dimmed : text);
+        palette.setColor(group, QPalette::ButtonText, disabled ? dimmed : text);
+        palette.setColor(group, QPalette::BrightText, Qt::white);
+        palette.setColor(group, QPalette::Highlight, disabled ? QColor(0x35, 0x3b, 0x44) : highlight);
+        palette.setColor(group, QPalette::HighlightedText, disabled ? dimmed : QColor(Qt::white));
+        palette.setColor(group, QPalette::ToolTipBase, button);
+        palette.setColor(group, QPalette::ToolTipText, text);
+        palette.setColor(group, QPalette::PlaceholderText, dimmed);
+        palette.setColor(group, QPalette::Link, QColor(0x8a, 0xb4, 0xf8));
+        palette.setColor(group, QPalette::LinkVisited, QColor(0xb3, 0x9d, 0xdb));
+        palette.setColor(group, QPalette::Light, QColor(0x55, 0x5b, 0x64));
+        palette.setColor(group, QPalette::Midlight, QColor(0x46, 0x4c, 0x55));
+        palette.setColor(group, QPalette::Mid, QColor(0x33, 0x37, 0x3e));
+        palette.setColor(group, QPalette::Dark, QColor(0x1d, 0x20, 0x24));
+        palette.setColor(group, QPalette::Shadow, QColor(0x12, 0x14, 0x17));
+    }
+    return palette;
+}
+
 } // namespace
+
+void MainWindow::ApplySkinPalette(int skin)
+{
+    QApplication::setPalette(skin == 0 ? DarkPalette() : QApplication::style()->standardPalette());
+}
 
 QString MainWindow::GetGroupBoxHoverStyle(const QString& styleSheet)
 {
@@ -47,6 +87,7 @@ void MainWindow::ApplySkin(int skin)
     Settings& settings = Settings::Instance();
     settings.SetLayout(skin);
     const char* const sheets[] = { ":/dark.qss", ":/light.qss", ":/beige.qss", ":/moon.qss", ":/grey.qss" };
+    ApplySkinPalette(settings.GetLayout());
     qApp->setStyleSheet(ReadStyleSheet(QLatin1String(sheets[skin])));
     if (skin == 0 || skin == 1)
         ApplySkinIcons();

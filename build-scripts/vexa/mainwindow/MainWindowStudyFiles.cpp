@@ -466,6 +466,9 @@ bool MainWindow::RunSave(const std::wstring& path, bool saveAs)
     if (saved) {
         // Saved under a name of the user's own: no longer the read-only copy it came from.
         m_study->ViewOnlyFlag() = false;
+        // A file saved under a new name is one the user will want back, as an opened one.
+        if (saveAs)
+            settings.AddLastOpenedModel(path);
     } else {
         Zelk::Utils::Log("Saving the study failed; the file on disk was left as it was");
         UserDialogs::Current().ShowCritical(this, tr("Saving error"),

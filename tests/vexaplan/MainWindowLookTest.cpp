@@ -1,0 +1,394 @@
+// What the window looks like and says in both skins: dimmed disabled commands, readable lists,
+// tool-bar buttons that always show a picture or a name, the status texts, the menu mnemonics and
+// the tab button that marks the shown tab.
+#include "MainWindowFixture.h"
+#include "ModelFileFixtures.h"
+
+#include "mainwindow/MainWindow.h"
+
+#include "zelk/applicationsettings/ApplicationSettings.h"
+#include "zelk/components/SemiAutomaticSetupDialog.h"
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QIcon>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSet>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <string>
+
+using Vexa::MainWindow;
+using Action = MainWindow::Action;
+using Settings = Zelk::ApplicationSettings::ApplicationSettings;
+
+namespace {
+
+double Luminance(const QColor& colour)
+{
+    const auto channel = [](double value) {
+        return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
+}
+
+// The contrast ratio of two colours, 1 (equal) to 21 (black on white).
+double Contrast(const QColor& a, const QColor& b)
+{
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+struct Ink {
+    QColor ground;
+    QColor text;
+};
+
+// The ground is the commonest colour of the area, the text the colour that stands out most from it.
+Ink InkOf(const QImage& image, const QRect& area)
+{
+    std::map<QRgb, int> counts;
+    const QRect inside = area.intersected(image.rect());
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            ++counts[image.pixel(x, y) | 0xff000000u];
+    Ink ink;
+    int most = 0;
+    for (const auto& entry : counts)
+        if (entry.second > most) {
+            most = entry.second;
+            ink.ground = QColor(entry.first);
+        }
+    ink.text = ink.ground;
+    double best = 1.0;
+    for (const auto& entry : counts)
+        if (const double contrast = Contrast(QColor(entry.first), ink.ground); contrast > best) {
+            best = contrast;
+            ink.text = QColor(entry.first);
+        }
+    return ink;
+}
+
+QMenu* TopMenu(const MainWindow& window, const char* name) { return window.findChild<QMenu*>(QLatin1String(name)); }
+
+QAction* Entry(const QMenu* menu, const QString& text)
+{
+    for (QAction* action : menu->actions())
+        if (action->text() == text)
+            return action;
+    return nullptr;
+}
+
+class MainWindowLookTest : public MainWindowFixture {
+protected:
+    void SetUp() override
+    {
+        MainWindowFixture::SetUp();
+        Settings& settings = Settings::Instance();
+        settings.SetDefaults();
+        settings.ClearLastOpenedModels();
+        settings.StartedWithHandOverFile = false;
+        OpenWindow(1200, 900);
+        m_window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+    }
+    void TearDown() override
+    {
+        m_window.reset();
+        qApp->setStyleSheet(QString());
+        MainWindow::ApplySkinPalette(1);
+        Settings::Instance().ClearLastOpenedModels();
+        MainWindowFixture::TearDown();
+    }
+    // Opens a top menu as a click on its title does and leaves it open.
+    QMenu* OpenMenu(const char* name)
+    {
+        QMenu* menu = TopMenu(*m_window, name);
+        if (!menu)
+            return nullptr;
+        QMenuBar* bar = m_window->menuBar();
+        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(menu->menuAction()).center());
+        if (!QTest::qWaitFor([menu] { return menu->isVisible(); }))
+            return nullptr;
+        return menu;
+    }
+    void ChooseSkin(const char* skin)
+    {
+        QMenu* menu = m_window->findChild<QMenu*>(QStringLiteral("SkinMenu"));
+        ASSERT_NE(menu, nullptr);
+        QAction* entry = Entry(menu, QLatin1String(skin));
+        ASSERT_NE(entry, nullptr);
+        ASSERT_TRUE(entry->isEnabled());
+        entry->trigger();
+        QApplication::processEvents();
+    }
+    QToolButton* TabButton(const char* text) const
+    {
+        for (QToolButton* button : m_window->findChild<QToolBar*>(QStringLiteral("ToolbarWithIcon"))->findChildren<QToolButton*>())
+            if (button->defaultAction() && button->defaultAction()->objectName() == QLatin1String(text))
+                return button;
+        return nullptr;
+    }
+    void ClickTabButton(const char* text)
+    {
+        QToolButton* button = TabButton(text);
+        ASSERT_NE(button, nullptr) << text;
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+    // The names of the tab buttons drawn pressed.
+    QStringList PressedTabButtons() const
+    {
+        QStringList pressed;
+        for (QToolButton* button : m_window->findChild<QToolBar*>(QStringLiteral("ToolbarWithIcon"))->findChildren<QToolButton*>())
+            if (button->isVisible() && button->isChecked())
+                pressed << button->text();
+        return pressed;
+    }
+    void OpenCase()
+    {
+        const QString path = m_dir.FilePath(QStringLiteral("case.vexa"));
+        ASSERT_TRUE(ModelFileFixtures::WriteStudyFile(path, ModelFileFixtures::Cube()));
+        m_window->OpenStudyFile(path.toStdWString());
+        ASSERT_NE(m_window->GetStudy(), nullptr);
+        QApplication::processEvents();
+    }
+};
+
+} // namespace
+
+TEST_F(MainWindowLookTest, EachSkinDimsDisabledCommandsAndKeepsListsReadable)
+{
+    // The set-up tab's first "Next" waits for a case: disabled before one is open, enabled after.
+    const auto next = [this]() -> QPushButton* {
+        QWidget* page = m_window->findChild<QStackedWidget*>()->currentWidget();
+        for (QPushButton* button : page->findChildren<QPushButton*>())
+            if (button->isVisible() && button->text() == QLatin1String("Next"))
+                return button;
+        return nullptr;
+    };
+    const char* const skins[] = { "Dark", "Light" };
+    std::map<std::string, Ink> waiting;
+    ClickTabButton("Setup");
+    for (const char* skin : skins) {
+        SCOPED_TRACE(skin);
+        ChooseSkin(skin);
+        QPushButton* button = next();
+        ASSERT_NE(button, nullptr);
+        ASSERT_FALSE(button->isEnabled());
+        waiting[skin] = InkOf(button->grab().toImage(), button->rect().adjusted(3, 3, -3, -3));
+
+        // The occlusion print is never offered, opening always is.
+        QMenu* file = OpenMenu("FileMenu");
+        ASSERT_NE(file, nullptr);
+        QAction* print = Entry(file, QStringLiteral("Print occlusion"));
+        QAction* open = Entry(file, QStringLiteral("Open model file"));
+        ASSERT_TRUE(print && open);
+        ASSERT_FALSE(print->isEnabled());
+        ASSERT_TRUE(open->isEnabled());
+        const QImage menu = file->grab().toImage();
+        // The text of an entry lies right of its icon column.
+        const auto textArea = [file](QAction* action) { return file->actionGeometry(action).adjusted(40, 2, -2, -2); };
+        const Ink openInk = InkOf(menu, textArea(open));
+        const Ink printInk = InkOf(menu, textArea(print));
+        file->close();
+        EXPECT_GE(Contrast(openInk.text, openInk.ground), 4.5);
+        EXPECT_GT(Contrast(openInk.text, printInk.text), 1.5) << "a disabled menu entry reads as disabled";
+
+        // Every list of the window and of its tabs, and the lists the combo boxes drop down.
+        std::vector<QAbstractItemView*> lists;
+        for (QAbstractItemView* list : m_window->findChildren<QAbstractItemView*>())
+            lists.push_back(list);
+        for (QComboBox* combo : m_window->findChildren<QComboBox*>())
+            lists.push_back(combo->view());
+        ASSERT_FALSE(lists.empty());
+        for (QAbstractItemView* list : lists) {
+            list->ensurePolished();
+            const QPalette palette = list->palette();
+            EXPECT_GE(Contrast(palette.color(QPalette::Active, QPalette::Text), palette.color(QPalette::Active, QPalette::Base)), 4.5)
+                << list->metaObject()->className() << " in " << list->parentWidget()->metaObject()->className();
+        }
+    }
+
+    OpenCase();
+    ClickTabButton("Setup");
+    for (const char* skin : skins) {
+        SCOPED_TRACE(skin);
+        ChooseSkin(skin);
+        QPushButton* button = next();
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(button->isEnabled());
+        const Ink ready = InkOf(button->grab().toImage(), button->rect().adjusted(3, 3, -3, -3));
+        EXPECT_GE(Contrast(ready.text, ready.ground), 4.5);
+        EXPECT_GT(Contrast(ready.text, waiting[skin].text), 1.5) << "a disabled button reads as disabled";
+    }
+}
+
+TEST_F(MainWindowLookTest, SetUpDialogsLibraryListIsReadableInEachSkin)
+{
+    OpenCase();
+    QMenu* models = TopMenu(*m_window, "ModelsMenu");
+    ASSERT_NE(models, nullptr);
+    QAction* setup = Entry(models, QStringLiteral("Semi automatic setup"));
+    ASSERT_NE(setup, nullptr);
+    for (const char* skin : { "Dark", "Light" }) {
+        SCOPED_TRACE(skin);
+        ChooseSkin(skin);
+        ASSERT_TRUE(setup->isEnabled());
+        int checked = 0;
+        m_dialogs.acceptDialogs = false;
+        m_dialogs.beforeAccept = [&checked](QDialog* dialog) {
+            if (!qobject_cast<Zelk::Components::SemiAutomaticSetupDialog*>(dialog))
+                return;
+            dialog->show();
+            if (!QTest::qWaitForWindowExposed(dialog))
+                return;
+            for (QComboBox* combo : dialog->findChildren<QComboBox*>()) {
+                if (combo->count() == 0)
+                    continue;
+                QTest::mouseClick(combo, Qt::LeftButton);
+                QAbstractItemView* list = combo->view();
+                if (!QTest::qWaitFor([list] { return list->isVisible(); }))
+                    continue;
+                // The current row is drawn highlighted, the others plain: both must read.
+                const QImage picture = list->grab().toImage();
+                for (int row = 0; row < std::min(combo->count(), 3); ++row) {
+                    const QRect area = list->visualRect(list->model()->index(row, 0)).adjusted(2, 1, -2, -1);
+                    const Ink ink = InkOf(picture, area);
+                    EXPECT_GE(Contrast(ink.text, ink.ground), 4.5) << combo->itemText(row).toStdString();
+                    ++checked;
+                }
+                combo->hidePopup();
+            }
+            dialog->hide();
+        };
+        setup->trigger();
+        EXPECT_GT(checked, 0) << "the dialog offers bracket libraries";
+    }
+}
+
+TEST_F(MainWindowLookTest, NoToolBarButtonIsBlank)
+{
+    EXPECT_EQ(QIcon::themeName(), QLatin1String(MainWindow::kIconTheme));
+    for (const char* skin : { "Dark", "Light" }) {
+        SCOPED_TRACE(skin);
+        ChooseSkin(skin);
+        int withIcon = 0;
+        for (QToolBar* bar : m_window->findChildren<QToolBar*>()) {
+            for (QToolButton* button : bar->findChildren<QToolButton*>()) {
+                if (!button->isVisible() || !button->defaultAction() || button->objectName() == QLatin1String("qt_toolbar_ext_button"))
+                    continue;
+                const QString name = button->defaultAction()->objectName();
+                const bool icon = !button->icon().isNull();
+                withIcon += icon;
+                EXPECT_TRUE(icon || !button->text().isEmpty()) << "blank button " << name.toStdString();
+                // What is drawn: more than the button's ground.
+                const QImage picture = button->grab().toImage();
+                const Ink ink = InkOf(picture, picture.rect().adjusted(2, 2, -2, -2));
+                EXPECT_GT(Contrast(ink.text, ink.ground), 1.5) << "nothing drawn on " << name.toStdString();
+            }
+        }
+        EXPECT_GT(withIcon, 10) << "the tool bars show the theme's pictures";
+    }
+    // The two switches without a name of their own are told apart by what their buttons say.
+    const QAction* gingiva = m_window->GetAction(Action::ShowGingiva);
+    const QAction* wires = m_window->GetAction(Action::ShowBracketsOnWires);
+    ASSERT_TRUE(gingiva && wires);
+    EXPECT_EQ(gingiva->toolTip(), QStringLiteral("Hide gingivae"));
+    EXPECT_EQ(wires->toolTip(), QStringLiteral("Show brackets on wires"));
+}
+
+TEST_F(MainWindowLookTest, TopMenusHaveOwnMnemonicsAndMessagesShowPlainNames)
+{
+    QSet<QChar> letters;
+    for (const QAction* title : m_window->menuBar()->actions()) {
+        const QString text = title->text();
+        const int marker = text.indexOf(QLatin1Char('&'));
+        ASSERT_GE(marker, 0) << "no mnemonic in " << text.toStdString();
+        const QChar letter = text.at(marker + 1).toLower();
+        EXPECT_FALSE(letters.contains(letter)) << "Alt+" << QString(letter).toStdString() << " twice, " << text.toStdString();
+        letters.insert(letter);
+    }
+
+    // The account entry on the menu bar is not built: the message names it as the bar shows it.
+    QAction* account = nullptr;
+    for (QAction* title : m_window->menuBar()->actions())
+        if (!title->menu())
+            account = title;
+    ASSERT_NE(account, nullptr);
+    QMenuBar* bar = m_window->menuBar();
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(account).center());
+    EXPECT_EQ(m_window->statusBar()->currentMessage(), QStringLiteral("\"Account\" is not available in this version"));
+}
+
+TEST_F(MainWindowLookTest, HelpWithoutItsFileSaysWhereItBelongs)
+{
+    const QString path = MainWindow::GetHelpFilePath(Settings::Instance().GetLanguage());
+    ASSERT_FALSE(QFileInfo::exists(path));
+    QMenu* help = TopMenu(*m_window, "HelpMenu");
+    ASSERT_NE(help, nullptr);
+    QAction* entry = Entry(help, QStringLiteral("Help"));
+    ASSERT_NE(entry, nullptr);
+    ASSERT_TRUE(entry->isEnabled());
+    entry->trigger();
+    ASSERT_EQ(m_dialogs.warnings.size(), 1);
+    EXPECT_TRUE(m_dialogs.warnings[0].startsWith(QStringLiteral("Help / The help file is not installed.")));
+    EXPECT_TRUE(m_dialogs.warnings[0].contains(path)) << m_dialogs.warnings[0].toStdString();
+}
+
+TEST_F(MainWindowLookTest, SavedAsFileIsOfferedAmongTheRecentFiles)
+{
+    OpenCase();
+    const QString copy = m_dir.FilePath(QStringLiteral("copy.vexa"));
+    m_dialogs.nextSaveFile = copy;
+    QMenu* file = TopMenu(*m_window, "FileMenu");
+    QAction* saveAs = Entry(file, QStringLiteral("Save model file as"));
+    ASSERT_NE(saveAs, nullptr);
+    ASSERT_TRUE(saveAs->isEnabled());
+    saveAs->trigger();
+    ASSERT_TRUE(m_dialogs.criticals.isEmpty()) << m_dialogs.criticals.join('\n').toStdString();
+    ASSERT_TRUE(QFileInfo::exists(copy));
+    const QAction* first = m_window->GetAction(Action::LastOpenedModel0);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(QFileInfo(first->text()).canonicalFilePath(), QFileInfo(copy).canonicalFilePath());
+    EXPECT_TRUE(file->actions().contains(const_cast<QAction*>(first)));
+    EXPECT_TRUE(first->isVisible());
+}
+
+TEST_F(MainWindowLookTest, TabButtonMarksTheShownTab)
+{
+    EXPECT_EQ(PressedTabButtons(), QStringList{ QStringLiteral("Object 3D") });
+    ClickTabButton("Notes");
+    EXPECT_EQ(PressedTabButtons(), QStringList{ QStringLiteral("Notes") });
+
+    // Commands that bring a tab to front move the mark with it.
+    OpenCase();
+    EXPECT_EQ(PressedTabButtons(), QStringList{ QStringLiteral("Object 3D") });
+    QMenu* measurements = TopMenu(*m_window, "MeasurementsMenu");
+    ASSERT_NE(measurements, nullptr);
+    QAction* distance = Entry(measurements, QStringLiteral("Point to point measurement"));
+    ASSERT_NE(distance, nullptr);
+    ASSERT_TRUE(distance->isEnabled());
+    distance->trigger();
+    EXPECT_EQ(PressedTabButtons(), QStringList{ QStringLiteral("Measurement") });
+
+    QAction* setup = Entry(TopMenu(*m_window, "ModelsMenu"), QStringLiteral("Semi automatic setup"));
+    ASSERT_NE(setup, nullptr);
+    ASSERT_TRUE(setup->isEnabled());
+    m_dialogs.acceptDialogs = true;
+    setup->trigger();
+    EXPECT_EQ(PressedTabButtons(), QStringList{ QStringLiteral("Setup") });
+}
