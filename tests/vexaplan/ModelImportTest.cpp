@@ -20,6 +20,9 @@
 #include <QFile>
 #include <QImage>
 #include <QProgressDialog>
+#include <QPushButton>
+#include <QRectF>
+#include <QTimer>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -44,6 +47,25 @@ std::vector<const GeometryObject*> MeshObjects(const Zelk::Geometry::Geometry& s
     return objects;
 }
 
+// Runs the options dialog for real and presses one of its buttons as the user does.
+class PressingDialogs : public FakeUserDialogs {
+public:
+    bool ExecDialog(QDialog* dialog) override
+    {
+        ++dialogsRun;
+        lastDialog = dialog;
+        QTimer::singleShot(50, dialog, [this, dialog] {
+            for (QPushButton* button : dialog->findChildren<QPushButton*>())
+                if (button->text() == press && button->isVisible()) {
+                    QTest::mouseClick(button, Qt::LeftButton);
+                    return;
+                }
+        });
+        return Vexa::UserDialogs::ExecDialog(dialog);
+    }
+    QString press;
+};
+
 class ModelImportTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -65,28 +87,40 @@ protected:
         m_window->GetModelImportAction(kind)->trigger();
         QCoreApplication::processEvents();
     }
-    // The objects' colour where their box projects in the one-view layout.
-    void ExpectDrawnInsideItsBox() const
+    GLWidget* ActiveView() const
     {
-        m_window->GetAction(MainWindow::Action::ResetView)->trigger();
-        ASSERT_NE(m_window->GetCurrentLayout(), nullptr);
-        GLWidget* view = m_window->GetCurrentLayout()->GetViewState().activeGLWidget;
-        ASSERT_NE(view, nullptr);
-        const QImage image = view->ScreenShot();
-        ASSERT_FALSE(image.isNull());
+        const Zelk::Components::BaseViewWidget* layout = m_window->GetCurrentLayout();
+        return layout ? layout->GetViewState().activeGLWidget : nullptr;
+    }
+    // Where the shown objects' box lies on the view, in -1..1 across and up.
+    QRectF ProjectedBox(const GLWidget& view) const
+    {
         int count = 0;
         const Zelk::Math::BoundingBox box
             = Scene().GetVisibleBoundingBoxOfTypeRange(0, 0xFFFFFFFEu, count, Zelk::Math::Matrix());
         Zelk::Math::Point corners[8];
         box.GetCorners(corners);
         Zelk::Math::Matrix matrix;
-        view->GetViewMatrix(matrix, true, true, true);
+        view.GetViewMatrix(matrix, true, true, true);
         float minX = 1e9f, minY = 1e9f, maxX = -1e9f, maxY = -1e9f;
         for (Zelk::Math::Point p : corners) {
             p.Transform(matrix);
             minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
             minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
         }
+        return QRectF(QPointF(minX, minY), QPointF(maxX, maxY));
+    }
+    // The objects' colour where their box projects in the one-view layout.
+    void ExpectDrawnInsideItsBox() const
+    {
+        m_window->GetAction(MainWindow::Action::ResetView)->trigger();
+        ASSERT_NE(m_window->GetCurrentLayout(), nullptr);
+        GLWidget* view = ActiveView();
+        ASSERT_NE(view, nullptr);
+        const QImage image = view->ScreenShot();
+        ASSERT_FALSE(image.isNull());
+        const QRectF projected = ProjectedBox(*view);
+        const float minX = projected.left(), maxX = projected.right(), minY = projected.top(), maxY = projected.bottom();
         const int left = int((minX + 1) * 0.5f * image.width()), right = int((maxX + 1) * 0.5f * image.width());
         const int top = int((1 - maxY) * 0.5f * image.height()), bottom = int((1 - minY) * 0.5f * image.height());
         ASSERT_LT(left, right);
@@ -252,4 +286,47 @@ TEST_F(ModelImportTest, FailedImportShowsTheErrorAndLeavesNoDialogOpen)
     Import(MainWindow::ModelImport, kWuson);
     EXPECT_TRUE(m_dialogs.criticals.isEmpty());
     EXPECT_TRUE(MeshObjects(Scene()).empty());
+}
+
+TEST_F(ModelImportTest, CancelInTheOptionsDialogImportsNothing)
+{
+    PressingDialogs dialogs;
+    dialogs.nextFile = kWuson;
+    dialogs.press = QStringLiteral("Cancel");
+    const bool modified = m_window->GetStudy()->IsModified();
+    QAction* import = m_window->GetModelImportAction(MainWindow::ModelImport);
+    ASSERT_TRUE(import->isEnabled());
+    import->trigger();
+    EXPECT_EQ(dialogs.dialogsRun, 1);
+    EXPECT_TRUE(dialogs.criticals.isEmpty());
+    ExpectNoDialogOpen();
+    EXPECT_TRUE(MeshObjects(Scene()).empty());
+    EXPECT_EQ(m_window->GetStudy()->IsModified(), modified);
+    EXPECT_FALSE(m_window->GetAction(MainWindow::Action::Undo)->isEnabled());
+}
+
+TEST_F(ModelImportTest, ViewFitsTheImportedModel)
+{
+    // Ten times a jaw's size: without a new fit the model would overflow the view.
+    for (const float scale : { 40.0f, 400.0f }) {
+        SCOPED_TRACE(scale);
+        m_window->NewModelFileActionTrigered();
+        m_dialogs.beforeAccept = [scale](QDialog* dialog) {
+            auto* options = qobject_cast<Zelk::Components::STLImportDialog*>(dialog);
+            Zelk::Geometry::Importers::ImportOptions chosen = options->GetOptions();
+            chosen.scale = scale;
+            options->SetOptions(chosen);
+        };
+        Import(MainWindow::ModelImport, kWuson);
+        ASSERT_EQ(MeshObjects(Scene()).size(), 1u);
+        GLWidget* view = ActiveView();
+        ASSERT_NE(view, nullptr);
+        const QRectF box = ProjectedBox(*view);
+        // The fit looks at the box's corners in steps and may leave them a little outside.
+        EXPECT_GE(box.left(), -1.2);
+        EXPECT_LE(box.right(), 1.2);
+        EXPECT_GE(box.top(), -1.2);
+        EXPECT_LE(box.bottom(), 1.2);
+        EXPECT_GT(std::max(box.width(), box.height()), 1.0) << "the model fills the view";
+    }
 }

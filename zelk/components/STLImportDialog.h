@@ -10,7 +10,7 @@ class QDoubleSpinBox;
 namespace Zelk::Components {
 
 // The options of a model import: centre, invert and scale. The dialog keeps the user's choices
-// between uses; OK accepts.
+// between uses; OK accepts, Cancel and the window's close button reject.
 class STLImportDialog : public QDialog {
     Q_OBJECT
 public:

@@ -6,6 +6,8 @@
 #include "mainwindow/UserDialogs.h"
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
+#include "zelk/components/BaseViewWidget.h"
+#include "zelk/components/GLWidget.h"
 #include "zelk/components/STLImportDialog.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
@@ -17,6 +19,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QMenu>
 #include <QStringList>
 
@@ -109,12 +112,23 @@ void MainWindow::ChooseModelImportOptions(ModelImportKind kind)
         state.optionsDialog = new Zelk::Components::STLImportDialog(this);
     if (!UserDialogs::Current().ExecDialog(state.optionsDialog))
         return;
+    // The views stop drawing while the import runs: what the dialog covered is drawn again first.
+    state.optionsDialog->hide();
+    repaint();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     if (kind == ModelImport)
         ImportSTLFileActionTriggeredStep3();
     else if (kind == MaxillaImport)
         ImportMaxillaSTLFileActionTriggeredStep3();
     else
         ImportMandibleSTLFileActionTriggeredStep3();
+}
+
+void MainWindow::FitViewsToScene()
+{
+    for (Zelk::Components::BaseViewWidget* layout : LayoutsInDetachOrder())
+        for (Zelk::Components::GLWidget* view : layout->GetViews())
+            view->FitZoom();
 }
 
 void MainWindow::RunModelImport(ModelImportKind kind)
@@ -161,6 +175,7 @@ void MainWindow::RunModelImport(ModelImportKind kind)
         Zelk::Utils::Log("Model imported from '%ls'", path.c_str());
         scene->NotifyModified();
         ComponentsChanged();
+        FitViewsToScene();
         RepaintViews();
         return;
     }
