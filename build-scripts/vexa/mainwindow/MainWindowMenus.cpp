@@ -285,8 +285,10 @@ void MainWindow::CreateToolBars()
     group->addAction(m_tabActions[Motion]);
     group->setExclusive(true);
     m_tabSelector->setOrientation(Qt::Vertical);
-    // Each button names its tab; the picture, where the theme has one, stands above the name.
+    // Each button names its tab; the picture, where the theme has one, stands above the name, small
+    // enough for all the buttons to fit the dock's height.
     m_tabSelector->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    m_tabSelector->setIconSize(QSize(24, 24));
     // Tabs are brought to front by their buttons and by commands alike: the button follows the page.
     connect(m_tabStack, &QStackedWidget::currentChanged, this, &MainWindow::MarkShownTabButton);
     MarkShownTabButton();
