@@ -3,7 +3,6 @@
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/components/CustomViewPaneCommands.h"
 #include "zelk/components/PictureWidget.h"
-#include "zelk/geometry/Geometry.h"
 #include "zelk/images/InternalImage.h"
 #include "zelk/studies/Study.h"
 

@@ -5,7 +5,6 @@
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/components/BaseViewWidget.h"
-#include "zelk/geometry/Geometry.h"
 #include "zelk/images/ImageBuffer.h"
 #include "zelk/layers/LayerContainer.h"
 #include "zelk/layers/PanoramicCurves.h"

@@ -5,7 +5,6 @@
 #include "zelk/components/GLFramebufferObject.h"
 #include "zelk/components/Slider.h"
 #include "zelk/components/ViewCamera.h"
-#include "zelk/geometry/Geometry.h"
 #include "zelk/layers/LayerContainer.h"
 #include "zelk/opengl/Extensions.h"
 #include "zelk/opengl/TiledRendering.h"

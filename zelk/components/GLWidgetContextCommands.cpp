@@ -2,7 +2,6 @@
 
 #include "zelk/components/BaseViewWidget.h"
 #include "zelk/components/CustomViewPaneCommands.h"
-#include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/ToothStripping.h"
 #include "zelk/studies/Study.h"
 #include "zelk/utils/Log.h"

@@ -5,7 +5,6 @@
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/components/BaseViewWidget.h"
 #include "zelk/components/HistoryCommandPanoramicSlicesWidget.h"
-#include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/history/CommandsSet.h"
 #include "zelk/history/HistoryManager.h"

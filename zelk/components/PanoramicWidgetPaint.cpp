@@ -4,7 +4,6 @@
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/components/BaseViewWidget.h"
-#include "zelk/geometry/Geometry.h"
 #include "zelk/images/ImageBuffer.h"
 #include "zelk/layers/LayerContainer.h"
 #include "zelk/studies/Study.h"

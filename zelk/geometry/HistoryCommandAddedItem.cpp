@@ -1,5 +1,7 @@
 #include "zelk/geometry/HistoryCommandAddedItem.h"
 
+#include "zelk/geometry/Geometry.h"
+
 namespace Zelk::Geometry {
 
 HistoryCommandAddedItem::HistoryCommandAddedItem(

@@ -1,5 +1,6 @@
 #include "zelk/geometry/HistoryCommandGroupListing.h"
 
+#include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/Moveable.h"
 
 #include <utility>

@@ -1,13 +1,11 @@
 #pragma once
 
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/Moveable.h"
 #include "zelk/history/HistoryCommand.h"
 
 #include <vector>
 
 namespace Zelk::Geometry {
-
-class Moveable;
 
 // Undo of a group entering or leaving the scene's group list. Each swap takes the group out when it
 // is listed and puts it back at the end otherwise. While it is out the command owns it. Objects
@@ -17,7 +15,7 @@ public:
     // release is how the scene lets go of the group; listed says whether the group is in the list
     // now. The scene must outlive the command.
     HistoryCommandGroupListing(History::HistorySet* set, Geometry* scene, Moveable* group,
-        Geometry::ItemRelease release, bool listed, std::vector<Moveable*> unrecordedMembers = {});
+        MoveableRelease release, bool listed, std::vector<Moveable*> unrecordedMembers = {});
     ~HistoryCommandGroupListing() override;
 
     void Prepare() override { }
@@ -28,7 +26,7 @@ public:
 private:
     Geometry* m_scene;
     Moveable* m_group;
-    Geometry::ItemRelease m_release;
+    MoveableRelease m_release;
     bool m_listed;
     std::vector<Moveable*> m_unrecordedMembers;
 };

@@ -1,5 +1,7 @@
 #include "zelk/geometry/HistoryCommandListedItem.h"
 
+#include "zelk/geometry/Geometry.h"
+
 namespace Zelk::Geometry {
 
 HistoryCommandListedItem::HistoryCommandListedItem(
@@ -10,6 +12,11 @@ HistoryCommandListedItem::HistoryCommandListedItem(
     , m_list(list)
     , m_outOfList(outOfList)
 {
+}
+
+void HistoryCommandListedItem::Prepare()
+{
+    m_scene->Increment();
 }
 
 HistoryCommandListedItem::~HistoryCommandListedItem()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/Moveable.h"
 #include "zelk/history/HistoryCommand.h"
 
 namespace Zelk::Geometry {
@@ -11,7 +11,7 @@ class HistoryCommandListedItem : public History::HistoryCommand {
 public:
     ~HistoryCommandListedItem() override;
 
-    void Prepare() override { m_scene->Increment(); }
+    void Prepare() override;
     void Discard() override { }
 
 protected:
@@ -20,7 +20,7 @@ protected:
     Geometry* m_scene;
     Moveable* m_item;
     int m_list;
-    Geometry::ItemRelease m_release = nullptr;
+    MoveableRelease m_release = nullptr;
     bool m_outOfList;
 };
 

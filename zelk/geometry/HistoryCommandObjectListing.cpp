@@ -1,5 +1,7 @@
 #include "zelk/geometry/HistoryCommandObjectListing.h"
 
+#include "zelk/geometry/Geometry.h"
+
 #include "zelk/geometry/GeometryObject.h"
 
 namespace Zelk::Geometry {

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/Moveable.h"
 #include "zelk/history/HistoryCommand.h"
 
 namespace Zelk::Geometry {
 
-class Moveable;
+class GeometryObject;
 
 // Undo of an object entering the scene's object list. Each swap takes the object out when it is
 // listed and appends it again otherwise; while it is out the command holds the scene's reference.
@@ -13,7 +13,7 @@ class HistoryCommandObjectListing : public History::HistoryCommand {
 public:
     // The scene must outlive the command.
     HistoryCommandObjectListing(History::HistorySet* set, Geometry* scene, Moveable* object,
-        Geometry::ItemRelease release, bool listed);
+        MoveableRelease release, bool listed);
     ~HistoryCommandObjectListing() override;
 
     void Prepare() override { }
@@ -24,7 +24,7 @@ public:
 private:
     Geometry* m_scene;
     Moveable* m_object;
-    Geometry::ItemRelease m_release;
+    MoveableRelease m_release;
     bool m_listed;
 };
 

@@ -1,5 +1,7 @@
 #include "zelk/geometry/HistoryCommandRemovedItem.h"
 
+#include "zelk/geometry/Geometry.h"
+
 #include "zelk/geometry/Moveable.h"
 
 #include <algorithm>

@@ -14,7 +14,7 @@ public:
     HistoryCommandRemovedItem(History::HistorySet* set, Geometry* scene, Moveable* item, int list);
 
     // The scene's way of letting go, handed over when the item was taken out.
-    void SetRelease(Geometry::ItemRelease release) { m_release = release; }
+    void SetRelease(MoveableRelease release) { m_release = release; }
 
     void SwapState() override;
     void Finish() override;

@@ -18,6 +18,7 @@ using namespace TransformBuilders;
 
 Moveable::Moveable(Geometry* owner)
     : m_owner(owner)
+    , m_ownerScene(owner)
 {
 }
 
@@ -77,6 +78,7 @@ bool Moveable::IsMovementLocked() const
 void Moveable::SetGeometry(Geometry* owner)
 {
     m_owner = owner;
+    m_ownerScene = owner;
 }
 
 bool Moveable::IsOnMandible() const

@@ -10,6 +10,7 @@
 namespace Zelk::Geometry {
 
 class Geometry;
+class GeometryObjectScene;
 class HistoryStepScope;
 
 // An item the user moves, rotates and scales through the gizmo around its pivot, with undo.
@@ -183,6 +184,8 @@ protected:
     bool m_isRotating = false;
     bool m_auxiliaryFlag = false;
     Geometry* m_owner;
+    // The same scene seen through its object interface; null with m_owner.
+    const GeometryObjectScene* m_ownerScene;
     float m_rotationStartAngle = 0.0f;
     float m_rotationAngle = 0.0f;
     float m_rotationApplied = 0.0f;
@@ -238,5 +241,8 @@ private:
     // No other handle than this pair of highlight flags is highlighted.
     bool IsHandleDrawable(int highlightIndex) const;
 };
+
+// Releases an item when a list that owns it lets go of it (Geometry::ItemRelease).
+using MoveableRelease = void (*)(Moveable*);
 
 } // namespace Zelk::Geometry

@@ -1,6 +1,6 @@
 #include "zelk/geometry/Moveable.h"
 
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/GeometryObjectScene.h"
 
 namespace Zelk::Geometry {
 
@@ -8,7 +8,7 @@ void Moveable::StoreDragStart()
 {
     Math::Matrix world = GetModelMatrix();
     if (m_owner)
-        world.Multiply(m_owner->GetGlobalMatrix());
+        world.Multiply(m_ownerScene->GetGlobalMatrix());
     world.GetTranslation(m_startTranslation);
     world.GetEulerAngles(m_startRotation);
 }

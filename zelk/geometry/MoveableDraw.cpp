@@ -3,7 +3,7 @@
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/geometry/Axis.h"
 #include "zelk/math/Color.h"
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/GeometryObjectScene.h"
 #include "zelk/geometry/GizmoRing.h"
 #include "zelk/geometry/TextLabels.h"
 #include "zelk/math/ValueForms.h"
@@ -548,7 +548,7 @@ void Moveable::DrawTransformInfo(
 
     Math::Matrix m = GetModelMatrix();
     if (m_owner)
-        m.Multiply(m_owner->GetGlobalMatrix());
+        m.Multiply(m_ownerScene->GetGlobalMatrix());
     Math::Vector euler;
     m.GetEulerAngles(euler);
     Math::Vector translation;

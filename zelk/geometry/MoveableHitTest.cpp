@@ -1,7 +1,7 @@
 #include "zelk/geometry/Moveable.h"
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/GeometryObjectScene.h"
 #include "zelk/geometry/GizmoRing.h"
 #include "zelk/math/Plane.h"
 #include "zelk/math/ValueForms.h"
@@ -81,7 +81,7 @@ Math::Point Moveable::GetGizmoPivot() const
 {
     Math::Point pivot = GetPivot();
     if (IsOnMandible() && m_owner)
-        pivot = pivot * m_owner->GetMandibleMatrix();
+        pivot = pivot * m_ownerScene->GetMandibleMatrix();
     return pivot;
 }
 

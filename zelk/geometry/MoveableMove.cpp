@@ -1,6 +1,6 @@
 #include "zelk/geometry/Moveable.h"
 
-#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/GeometryObjectScene.h"
 #include "zelk/geometry/HistoryStepScope.h"
 #include "zelk/geometry/TransformBuilders.h"
 
@@ -74,7 +74,7 @@ void Moveable::MoveInLocalSpace(const Math::Matrix& viewMatrix, const Math::Poin
 {
     if (IsMovementLocked())
         return;
-    const Math::Matrix mandible = IsOnMandible() && m_owner ? m_owner->GetMandibleMatrix() : Math::Matrix();
+    const Math::Matrix mandible = IsOnMandible() && m_owner ? m_ownerScene->GetMandibleMatrix() : Math::Matrix();
     const Math::Matrix mandibleInverse = Inverse(mandible);
     HistoryStepScope history(set);
     Moveable* receiving = this;

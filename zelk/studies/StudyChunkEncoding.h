@@ -1,7 +1,6 @@
 #pragma once
 
 #include "zelk/math/Color.h"
-#include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/math/GeometryObjectPoint.h"
 #include "zelk/measurements/Measurement.h"
@@ -15,6 +14,10 @@
 #include <cstdint>
 #include <string>
 #include <utility>
+
+namespace Zelk::Geometry {
+class Geometry;
+}
 
 namespace Zelk::Studies::StudyChunkEncoding {
 
@@ -61,19 +64,8 @@ inline bool ObjectNotFound(const char* reader)
 
 // Reads an object type code and finds that object of the model; null, after the read-error line
 // with the bracket or the object-not-found line, when either fails.
-inline Geometry::GeometryObject* ReadModelObject(
-    Utils::ChunkInput& in, Geometry::Geometry& model, const char* reader, const char* bracket)
-{
-    std::int32_t type = 0;
-    if (!in.ReadI32(type)) {
-        ReadFailed(reader, bracket);
-        return nullptr;
-    }
-    Geometry::GeometryObject* object = model.GetGeometryObjectOfType(type);
-    if (!object)
-        ObjectNotFound(reader);
-    return object;
-}
+Geometry::GeometryObject* ReadModelObject(
+    Utils::ChunkInput& in, Geometry::Geometry& model, const char* reader, const char* bracket);
 
 // Reads fields one by one; the first failure logs "<prefix>read error<bracket>" once and every
 // later read fails too.

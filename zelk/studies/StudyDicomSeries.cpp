@@ -1,7 +1,6 @@
 // A DICOM series as a new study's volume, and the volume's reports relayed to the study's observers.
 #include "zelk/studies/Study.h"
 
-#include "zelk/geometry/Geometry.h"
 #include "zelk/layers/LayerContainer.h"
 #include "zelk/layers/LayerContainerDICOMLoader.h"
 #include "zelk/utils/Log.h"

@@ -2,7 +2,6 @@
 // more object of it, with the options of the import dialog.
 #include "zelk/studies/Study.h"
 
-#include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryImport.h"
 #include "zelk/utils/Log.h"
 

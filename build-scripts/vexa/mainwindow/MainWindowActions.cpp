@@ -4,7 +4,6 @@
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/components/IconWithDisabledState.h"
 #include "zelk/geometry/ApplyColorSliders.h"
-#include "zelk/geometry/Geometry.h"
 #include "zelk/images/ColorAdjustment.h"
 #include "zelk/studies/Study.h"
 #include "zelk/utils/Log.h"
