@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <regex>
 #include <sstream>
 
@@ -154,6 +155,38 @@ TEST_F(MeshFileTest, EachFormatGivesBackWhatItWrote)
         Mesh again;
         ASSERT_TRUE(MeshLib::LoadMesh(&again, File(row.file)));
         MeshLibTest::ExpectSameMesh(again, loaded);
+    }
+}
+
+// Points the reader keeps apart must come back apart: the text writers give every coordinate the
+// digits it needs, at small and large coordinates alike.
+TEST_F(MeshFileTest, TextFormatsGiveBackPointsJustBeyondTheWeldTolerance)
+{
+    const double tolerance = Mesh::kDefaultTolerance;
+    for (const char* file : {"near.ply", "near.obj"}) {
+        for (const float base : {0.5f, 100.0f, 250.0f, 1e5f}) {
+            SCOPED_TRACE(std::string(file) + " at " + std::to_string(base));
+            // The first float step past the tolerance: the x columns are as close as a file of
+            // floats can hold them apart.
+            float next = base;
+            while (double(next) - double(base) <= 1.05 * tolerance)
+                next = std::nextafter(next, 2.0f * base);
+            const float xs[] = {base, next, next + (next - base)};
+            Mesh original;
+            for (const float x : xs) {
+                original.AddVertex(double(x), double(base), double(base));
+                original.AddVertex(double(x), double(base + 1.0f), double(base));
+            }
+            MeshLibTest::AddFace(original, {0, 2, 1});
+            MeshLibTest::AddFace(original, {1, 2, 3});
+            MeshLibTest::AddFace(original, {2, 4, 3});
+            MeshLibTest::AddFace(original, {3, 4, 5});
+            ASSERT_EQ(original.GetPolygonCount(), 4u);
+            ASSERT_TRUE(MeshLib::SaveMesh(&original, File(file)));
+            Mesh loaded;
+            ASSERT_TRUE(MeshLib::LoadMesh(&loaded, File(file)));
+            MeshLibTest::ExpectSameMesh(loaded, original);
+        }
     }
 }
 
@@ -385,7 +418,7 @@ TEST_F(MeshFileTest, SaveObjWritesTheDocumentedLines)
     MeshLibTest::AddFace(mesh, {0, 1, 2});
     ASSERT_TRUE(MeshLib::SaveOBJ(&mesh, File("tri.obj")));
     EXPECT_EQ(ReadBytes(File("tri.obj")),
-              "# Exported by MeshLib\nv 0 0 0\nv 1 0 0\nv 0 1 0\nv 1e-05 1.23456789012e+14 0.1\nf 1 2 3\n");
+              "# Exported by MeshLib\nv 0 0 0\nv 1 0 0\nv 0 1 0\nv 1e-05 123456789012345 0.1\nf 1 2 3\n");
 }
 
 TEST_F(MeshFileTest, LoadObjTakesTheVertexPartOfCornersAndRelativeIndices)

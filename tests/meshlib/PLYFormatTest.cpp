@@ -293,7 +293,7 @@ TEST_F(PLYFormatTest, SavePlyWritesPolygonsWholeWithClampedRoundedColours)
     ASSERT_EQ(text.substr(0, header.size()), header);
     const std::string body = text.substr(header.size());
     // x mirrored back, as SaveSTL writes it.
-    EXPECT_EQ(body.substr(0, body.find('\n')).substr(0, 26), "-12.5 0.000125 1.23457e+06");
+    EXPECT_EQ(body.substr(0, body.find('\n')).substr(0, 22), "-12.5 0.000125 1234567");
     // Colour layer 1, clamped into 0..255 and rounded.
     EXPECT_NE(body.find(" 255 0 128 255\n"), std::string::npos) << body;
     EXPECT_NE(body.find("\n4 0 1 2 3\n"), std::string::npos) << body;

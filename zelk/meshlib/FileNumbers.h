@@ -47,6 +47,9 @@ inline void AppendF32(std::string& out, float value)
 // Shortest general notation with the given significant digits, independent of the C locale
 // (%.Ng of the C library, which the program's locale could turn into decimal commas).
 std::string FormatGeneral(double value, int digits);
+// The shortest text that reads back to exactly this value, locale-independent as above.
+std::string FormatExact(float value);
+std::string FormatExact(double value);
 
 } // namespace FileNumbers
 } // namespace MeshLib

@@ -303,8 +303,9 @@ bool SaveOBJ(const Mesh* mesh, const std::filesystem::path& path)
         std::string line = "# Exported by MeshLib\n";
         for (Vertex* vertex : mesh->GetVertexList()) {
             const glm::dvec3& p = vertex->GetPosition();
-            line += "v " + FileNumbers::FormatGeneral(p.x, 12) + ' ' + FileNumbers::FormatGeneral(p.y, 12) + ' ' +
-                    FileNumbers::FormatGeneral(p.z, 12) + '\n';
+            // Every digit the double needs, so the reader gets the very same position back.
+            line += "v " + FileNumbers::FormatExact(p.x) + ' ' + FileNumbers::FormatExact(p.y) + ' ' +
+                    FileNumbers::FormatExact(p.z) + '\n';
             if (line.size() > 65536) {
                 stream << line;
                 line.clear();

@@ -127,6 +127,9 @@ public:
                 double number = 0.0;
                 if (!TextScanner::ParseDouble(word, number))
                     return false;
+                // A float property holds the float the text names, as in a binary file.
+                if (type == PLYType::Float && std::fabs(number) <= double(std::numeric_limits<float>::max()))
+                    number = double(float(number));
                 value = PLYValue::FromDouble(number);
             } else {
                 std::int64_t number = 0;

@@ -178,6 +178,7 @@ bool LoadPLYBytes(Mesh* mesh, const char* data, std::size_t size, const std::str
 
 bool SavePLY(const Mesh* mesh, const std::filesystem::path& path)
 {
+    using FileNumbers::FormatExact;
     using FileNumbers::FormatGeneral;
     return WriteFileSafely(path, [&](std::ostream& stream) {
         // Polygons with more corners than a uchar count can hold are written as triangles.
@@ -212,7 +213,9 @@ bool SavePLY(const Mesh* mesh, const std::filesystem::path& path)
             // written to either keeps its handedness. The mirror turns the corner order's
             // handedness, so the normal that agrees with the corners in the file is the mirrored
             // normal reversed. Adding 0 turns -0 into 0.
-            text += FormatGeneral(-p.x + 0.0, 6) + ' ' + FormatGeneral(p.y, 6) + ' ' + FormatGeneral(p.z, 6) + ' ' +
+            // The header says float: each position is the float it rounds to, in the shortest text
+            // that reads back to that float. Six digits would weld points 0.0002 apart at 100 mm.
+            text += FormatExact(float(-p.x) + 0.0f) + ' ' + FormatExact(float(p.y)) + ' ' + FormatExact(float(p.z)) + ' ' +
                     FormatGeneral(n.x + 0.0, 6) + ' ' + FormatGeneral(-n.y + 0.0, 6) + ' ' + FormatGeneral(-n.z + 0.0, 6) + ' ' +
                     std::to_string(ToByte(c.red)) + ' ' + std::to_string(ToByte(c.green)) + ' ' +
                     std::to_string(ToByte(c.blue)) + ' ' + std::to_string(ToByte(c.alpha)) + '\n';

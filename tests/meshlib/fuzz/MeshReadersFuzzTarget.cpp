@@ -8,7 +8,12 @@
 #include "zelk/meshlib/PLYFormat.h"
 #include "zelk/meshlib/StlFile.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <string>
 #include <set>
 #include <utility>
 #include <vector>
@@ -22,11 +27,89 @@ const char* Chars(const std::uint8_t* data)
     return reinterpret_cast<const char*>(data);
 }
 
+using Loader = bool (*)(MeshLib::Mesh*, const char*, std::size_t, const std::string&);
+
+// How a format's writer keeps a mesh: positions as floats or as doubles, polygons whole (up to
+// a corner count) or as the triangles of each.
+struct Writer {
+    const char* extension;
+    bool floats;
+    std::size_t wholeUpTo;
+    bool keepsLooseVertices; // STL keeps only the corners of its facets
+};
+
+// A "nan" the reader took is written and read as "nan" again.
+bool SameCoordinate(double read, double written, bool floats)
+{
+    const double expected = floats ? double(float(written)) : written;
+    return read == expected || (std::isnan(read) && std::isnan(expected));
+}
+
+// Saves the mesh read from the bytes in the format it came in and reads the file back: every
+// polygon comes back, with its corners at the positions the writer wrote when the format keeps it
+// whole, and so does every vertex of a format that keeps vertices no polygon uses. A mesh whose positions a float file cannot hold is only
+// asked to read back.
+bool ReadsBackAsWritten(Loader load, const Writer& writer, const std::uint8_t* data, std::size_t size)
+{
+    MeshLib::Mesh mesh;
+    if (!load(&mesh, Chars(data), size, "fuzz"))
+        return false;
+    std::size_t polygons = 0;
+    for (MeshLib::Polygon* polygon : mesh.GetPolygonList())
+        polygons += polygon->GetVertexCount() <= writer.wholeUpTo ? 1 : MeshLib::TriangulateForWriting(polygon).size();
+    const std::filesystem::path file = std::filesystem::temp_directory_path() /
+                                       ("zelk-mesh-fuzz-" + std::to_string(::getpid()) + writer.extension);
+    MeshLib::Mesh back;
+    const bool saved = MeshLib::SaveMesh(&mesh, file);
+    const bool loaded = saved && MeshLib::LoadMesh(&back, file);
+    std::error_code ignored;
+    std::filesystem::remove(file, ignored);
+    if (!loaded)
+        return false;
+    bool representable = true;
+    for (const MeshLib::Vertex* vertex : mesh.GetVertexList()) {
+        const glm::dvec3& p = vertex->GetPosition();
+        for (int c = 0; c < 3; ++c)
+            representable = representable && (!writer.floats || double(float(p[c])) == p[c]);
+    }
+    if (!representable)
+        return true;
+    const auto samePosition = [&writer](const MeshLib::Vertex* read, const MeshLib::Vertex* written) {
+        for (int c = 0; c < 3; ++c) {
+            if (!SameCoordinate(read->GetPosition()[c], written->GetPosition()[c], writer.floats))
+                return false;
+        }
+        return true;
+    };
+    if (back.GetPolygonCount() != polygons)
+        return false;
+    if (writer.keepsLooseVertices) {
+        if (back.GetVertexCount() != mesh.GetVertexCount())
+            return false;
+        for (std::uint32_t i = 0; i < mesh.GetVertexCount(); ++i) {
+            if (!samePosition(back.GetVertex(i), mesh.GetVertex(i)))
+                return false;
+        }
+    }
+    if (polygons != mesh.GetPolygonCount())
+        return true;
+    for (std::uint32_t i = 0; i < mesh.GetPolygonCount(); ++i) {
+        const MeshLib::Polygon* written = mesh.GetPolygon(i);
+        const MeshLib::Polygon* read = back.GetPolygon(i);
+        if (read->GetVertexCount() != written->GetVertexCount())
+            return false;
+        for (unsigned k = 0; k < read->GetVertexCount(); ++k) {
+            if (!samePosition(read->GetVertex(k), written->GetVertex(k)))
+                return false;
+        }
+    }
+    return true;
+}
+
 // Loads the bytes into a mesh that already holds one vertex and checks the mesh's rules: a
 // failed load leaves it as it was; every polygon has three or more distinct corners of the mesh
-// and no directed edge is run twice.
-bool LoadsSoundMesh(bool (*load)(MeshLib::Mesh*, const char*, std::size_t, const std::string&),
-                    const std::uint8_t* data, std::size_t size)
+// and no directed edge is run twice. What loads, saved and read again, is what was saved.
+bool LoadsSoundMesh(Loader load, const Writer& writer, const std::uint8_t* data, std::size_t size)
 {
     MeshLib::Mesh mesh;
     mesh.AddVertex(1e30, 1e30, 1e30);
@@ -47,7 +130,7 @@ bool LoadsSoundMesh(bool (*load)(MeshLib::Mesh*, const char*, std::size_t, const
             }
         }
     }
-    return true;
+    return ReadsBackAsWritten(load, writer, data, size);
 }
 
 } // namespace
@@ -58,7 +141,7 @@ bool FuzzStlReader(const std::uint8_t* data, std::size_t size)
     if (!MeshLib::ParseStl(Chars(data), size, stl))
         return stl.GetFacetCount() == 0;
     const std::size_t n = stl.GetFacetCount();
-    return stl.normals.size() == 3 * n && stl.corners.size() == 9 * n && LoadsSoundMesh(MeshLib::LoadSTLBytes, data, size);
+    return stl.normals.size() == 3 * n && stl.corners.size() == 9 * n && LoadsSoundMesh(MeshLib::LoadSTLBytes, {".stl", true, 3, false}, data, size);
 }
 
 bool FuzzObjReader(const std::uint8_t* data, std::size_t size)
@@ -77,7 +160,7 @@ bool FuzzObjReader(const std::uint8_t* data, std::size_t size)
         if (index >= obj.GetVertexCount())
             return false;
     }
-    return LoadsSoundMesh(MeshLib::LoadOBJBytes, data, size);
+    return LoadsSoundMesh(MeshLib::LoadOBJBytes, {".obj", false, 3, true}, data, size);
 }
 
 bool FuzzPlyReader(const std::uint8_t* data, std::size_t size)
@@ -102,7 +185,7 @@ bool FuzzPlyReader(const std::uint8_t* data, std::size_t size)
         }
         (void)sum;
     }
-    return LoadsSoundMesh(MeshLib::LoadPLYBytes, data, size);
+    return LoadsSoundMesh(MeshLib::LoadPLYBytes, {".ply", true, 255, true}, data, size);
 }
 
 bool FuzzMeshBinaryReader(const std::uint8_t* data, std::size_t size)
@@ -118,7 +201,7 @@ bool FuzzMeshBinaryReader(const std::uint8_t* data, std::size_t size)
         if (index >= mesh.vertices.size())
             return false;
     }
-    return LoadsSoundMesh(MeshLib::LoadMESHBytes, data, size);
+    return LoadsSoundMesh(MeshLib::LoadMESHBytes, {".mesh", true, std::size_t(-1), true}, data, size);
 }
 
 } // namespace MeshLibTest
