@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <map>
 
 using Zelk::Layers::PanoramicCurves;
@@ -120,6 +121,37 @@ TEST(PanoramicCurves, SmoothChainWithTransform)
         },
         [](const Point& p) { return p * 2.0f; });
     EXPECT_NEAR(doubled, 2.0 * curves.GetCurrentLength(), 1e-3);
+}
+
+// A span's sample count stays bounded however far apart its points are, and a point no scan can
+// hold is told apart from one a scan can.
+TEST(PanoramicCurves, FarPointsGiveABoundedWalk)
+{
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Row {
+        const char* name;
+        float far;
+        bool plausible;
+        std::size_t samples;
+    };
+    const Row rows[] = {
+        { "inside a scan", 500.0f, true, 100 },
+        { "at the reach", PanoramicCurves::kControlPointReach, true, 2000 },
+        { "5e9 away", 5e9f, false, 10000 },
+        { "1e38 away", 1e38f, false, 10000 },
+        { "infinite", inf, false, 10000 },
+        { "not a number", nan, false, 10000 },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(PanoramicCurves::IsPlausibleControlPoint(Point(0.0f, row.far, 0.0f)), row.plausible);
+        EXPECT_EQ(PanoramicCurves::IsPlausibleControlPoint(Point(-row.far, 0.0f, 0.0f)), row.plausible);
+        std::size_t samples = 0;
+        PanoramicCurves::WalkControlPoints({ Point(0, 0, 0), Point(row.far, 0, 0) }, [&samples](int&, Point*) { ++samples; });
+        EXPECT_EQ(samples, row.samples);
+    }
+    EXPECT_TRUE(PanoramicCurves::IsPlausibleControlPoint(Point(0.0f, 0.0f, 0.0f)));
 }
 
 TEST(PanoramicCurves, DefaultLayoutShrinkAndGrow)

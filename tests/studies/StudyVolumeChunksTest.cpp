@@ -12,6 +12,7 @@
 
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <vector>
 
 using Zelk::Layers::LayerContainer;
@@ -419,6 +420,90 @@ TEST(StudyVolumeChunksTest, OldViewParametersShareOneCurveUntilTheMandibleHasIts
     ASSERT_EQ(curves.GetCurve(1).toothPositions.size(), 1u);
     EXPECT_EQ(curves.GetCurve(1).toothPositions[0].toothNumber, 36);
     EXPECT_EQ(curves.GetCurrentJaw(), 0);
+}
+
+// Each view-parameter chunk with a panoramic curve of two points, the second one given.
+std::string OldParametersWith(const Point& second)
+{
+    ChunkOutput old;
+    for (int i = 0; i < 12; ++i)
+        old.WriteFloat(float(i));
+    old.WriteU32(2);
+    old.WritePoint(Point(1.0f, 2.0f, 3.0f));
+    old.WritePoint(second);
+    old.WritePoint(Point(0.0f, 1.0f, 0.0f));
+    old.WritePoint(Point(0.0f, 0.0f, 1.0f));
+    return File(ChunkBytes(0x1C00, old.GetPayload()));
+}
+
+std::string OldMandibleParametersWith(const Point& second)
+{
+    ChunkOutput mandible;
+    mandible.WriteU32(2);
+    mandible.WritePoint(Point(7.0f, 8.0f, 9.0f));
+    mandible.WritePoint(second);
+    mandible.WritePoint(Point(1.0f, 0.0f, 0.0f));
+    mandible.WritePoint(Point(0.0f, -1.0f, 0.0f));
+    mandible.WriteU32(0);
+    return File(ChunkBytes(0x1D10, mandible.GetPayload()));
+}
+
+std::string ParametersWith(const Point& second)
+{
+    Study study(true);
+    const Point marker(123.25f, -45.5f, 67.75f);
+    study.GetLayerContainer().GetViewState().panoramicCurves.GetCurve(1).controlPoints = { Point(1.0f, 2.0f, 3.0f), marker };
+    const std::string payload = PayloadOf(Save(study), 0x1D00);
+    ChunkOutput from;
+    from.WritePoint(marker);
+    ChunkOutput to;
+    to.WritePoint(second);
+    std::string patched = payload;
+    const std::size_t at = patched.find(from.GetPayload());
+    EXPECT_NE(at, std::string::npos);
+    if (at != std::string::npos)
+        patched.replace(at, to.GetPayload().size(), to.GetPayload());
+    return File(ChunkBytes(0x1D00, patched));
+}
+
+// A curve through points no scan holds is refused at its chunk before it is walked: points 1e38
+// apart made the sample count overflow, and 5e9 apart kept the load busy for minutes.
+TEST(StudyVolumeChunksTest, FarPanoramicControlPointsAreRefusedWithTheirChunk)
+{
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Kind {
+        const char* chunk;
+        std::string (*file)(const Point&);
+    };
+    const Kind kinds[] = {
+        { "Study::LoadChunkLAYER_CONTAINER_PARAMETERS_OLD", OldParametersWith },
+        { "Study::LoadChunkLAYER_CONTAINER_PARAMETERS_MANDIBLE_OLD", OldMandibleParametersWith },
+        { "Study::LoadChunkLAYER_CONTAINER_PARAMETERS", ParametersWith },
+    };
+    struct Row {
+        const char* name;
+        Point second;
+        bool loads;
+    };
+    const Row rows[] = {
+        { "1e38 away", Point(1e38f, 0.0f, 0.0f), false },
+        { "5e9 away", Point(0.0f, 5e9f, 0.0f), false },
+        { "just beyond any scan", Point(0.0f, 0.0f, -10001.0f), false },
+        { "infinite", Point(inf, 0.0f, 0.0f), false },
+        { "not a number", Point(0.0f, nan, 0.0f), false },
+        { "at the far side of a scan", Point(-9000.0f, 9000.0f, 9000.0f), true },
+    };
+    for (const Kind& kind : kinds) {
+        for (const Row& row : rows) {
+            SCOPED_TRACE(std::string(kind.chunk) + ": " + row.name);
+            ZelkTest::LogCapture log;
+            Study study(true);
+            EXPECT_EQ(Load(study, kind.file(row.second)), row.loads);
+            const std::string logged = std::string(kind.chunk) + " panoramic control point 1 (";
+            EXPECT_EQ(log.Read().find(logged) != std::string::npos, !row.loads) << log.Read();
+        }
+    }
 }
 
 TEST(StudyVolumeChunksTest, ViewParametersEndingAfterTheGridModeDropOnlyToothPositions)

@@ -12,6 +12,8 @@ namespace {
 
 // Curves shorter than this lay out no teeth: their tooth distances would be 0 / 0.
 constexpr float kShortestCurve = 0.01f;
+// Far more than a span between two points of a scanned volume needs at 5 mm a sample.
+constexpr int kMostSpanSamples = 10000;
 constexpr double kSideTolerance = 2.220446049250313e-16; // 2^-52
 
 // Half-widths from the midline outward, and the width one side's eight teeth need.
@@ -102,7 +104,9 @@ void PanoramicCurves::WalkControlPoints(const std::vector<Math::Point>& source, 
         const Vec h1 = i == 0 ? Vec { 0, 0, 0 } : Handle(p[i - 1], a, b, (p[i - 1] - a).Length());
         const Vec h2 = i + 2 >= n ? Vec { 0, 0, 0 } : Handle(p[i + 2], b, a, (p[i + 2] - b).Length());
         const Vec c1 = a + h1, c2 = b + h2;
-        const int count = std::max(10, int((a - b).Length() / 5.0));
+        // A sample every 5 mm, at least 10 and at most kMostSpanSamples a span, whatever the points.
+        const double span = (a - b).Length();
+        const int count = span < 5.0 * kMostSpanSamples ? std::max(10, int(span / 5.0)) : kMostSpanSamples;
         for (int k = 0; k < count; ++k) {
             const double t = double(k) / double(count - 1), s = 1.0 - t;
             pair[0] = ToPoint(a * (s * s * s) + c1 * (3.0 * t * s * s) + c2 * (3.0 * t * t * s) + b * (t * t * t));
@@ -111,6 +115,15 @@ void PanoramicCurves::WalkControlPoints(const std::vector<Math::Point>& source, 
             pair[1] = pair[0];
         }
     }
+}
+
+bool PanoramicCurves::IsPlausibleControlPoint(const Math::Point& point)
+{
+    for (const float c : { point.x, point.y, point.z }) {
+        if (!(std::fabs(c) <= kControlPointReach))
+            return false;
+    }
+    return true;
 }
 
 void PanoramicCurves::WalkCurve(const SampleVisitor& visitor) const

@@ -70,6 +70,10 @@ public:
     // go through the transform (when given) before the handles are formed.
     static void WalkControlPoints(const std::vector<Math::Point>& points, const SampleVisitor& visitor,
         const std::function<Math::Point(const Math::Point&)>& transform = nullptr);
+    // Whether a control point can lie in a scanned volume: finite and within kControlPointReach
+    // millimetres of the origin on every axis. A file's points are checked before they are walked.
+    static bool IsPlausibleControlPoint(const Math::Point& point);
+    static constexpr float kControlPointReach = 10000.0f;
 
     float halfLength[2] = { 0.0f, 0.0f };
     float scale[2] = { 1.0f, 1.0f }; // of the tooth widths, 0 < scale <= 1

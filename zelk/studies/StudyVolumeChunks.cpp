@@ -149,6 +149,16 @@ bool LogFailure(const char* text, int error)
     return false;
 }
 
+// A panoramic control point no scan can hold would only send the curve walk far away.
+bool IsRefusedControlPoint(const char* chunk, std::uint32_t index, const Math::Point& point)
+{
+    if (PanoramicCurves::IsPlausibleControlPoint(point))
+        return false;
+    Utils::Log("%s panoramic control point %u (%g, %g, %g) is not finite or lies outside any scanned volume", chunk,
+        index, double(point.x), double(point.y), double(point.z));
+    return true;
+}
+
 void WriteByteString(ChunkOutput& out, const std::string& text)
 {
     out.WriteU32(static_cast<std::uint32_t>(text.size()));
@@ -441,6 +451,8 @@ bool Study::LoadChunkLAYER_CONTAINER_PARAMETERS(ChunkInput& in)
             Math::Point point;
             if (!reader.Read(point, 100 * int(i < 20000000 ? i : 20000000) + 18 + base))
                 break;
+            if (IsRefusedControlPoint("Study::LoadChunkLAYER_CONTAINER_PARAMETERS", i, point))
+                return false;
             curve.controlPoints.push_back(point);
             curves.CalculateTeethPositions();
         }
@@ -470,6 +482,8 @@ bool Study::LoadChunkLAYER_CONTAINER_PARAMETERS_OLD(ChunkInput& in)
         Math::Point point;
         if (!reader.Read(point, 10 * int(i < 200000000 ? i : 200000000) + 6))
             break;
+        if (IsRefusedControlPoint("Study::LoadChunkLAYER_CONTAINER_PARAMETERS_OLD", i, point))
+            return false;
         curves.AddPointToBothJaws(point);
     }
     Math::Vector a;
@@ -505,6 +519,8 @@ bool Study::LoadChunkLAYER_CONTAINER_PARAMETERS_MANDIBLE_OLD(ChunkInput& in)
         Math::Point point;
         if (!reader.Read(point, 100 * int(i < 20000000 ? i : 20000000) + 2))
             break;
+        if (IsRefusedControlPoint("Study::LoadChunkLAYER_CONTAINER_PARAMETERS_MANDIBLE_OLD", i, point))
+            return false;
         curve.controlPoints.push_back(point);
         curves.CalculateTeethPositions();
     }
