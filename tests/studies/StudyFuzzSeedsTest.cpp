@@ -8,6 +8,7 @@
 #include "zelk/measurements/CustomPlane.h"
 #include "zelk/measurements/PlaneToPlaneMeasurement.h"
 #include "zelk/studies/Study.h"
+#include "zelk/utils/ChunkOutput.h"
 
 #include <QDir>
 #include <QFile>
@@ -72,6 +73,21 @@ std::string ObjectOfType(std::uint32_t type)
     return ZelkTest::StudyFileBuilder().Bytes(chunks).Build();
 }
 
+// An old view-parameter chunk whose panoramic control points lie 5e9 apart: the reader refuses it
+// before the curve is walked.
+std::string FarPanoramicPoints()
+{
+    Zelk::Utils::ChunkOutput old;
+    for (int i = 0; i < 12; ++i)
+        old.WriteFloat(0.0f);
+    old.WriteU32(2);
+    old.WritePoint(Zelk::Math::Point(0.0f, 0.0f, 0.0f));
+    old.WritePoint(Zelk::Math::Point(5e9f, 0.0f, 0.0f));
+    old.WritePoint(Zelk::Math::Point(0.0f, 1.0f, 0.0f));
+    old.WritePoint(Zelk::Math::Point(0.0f, 0.0f, 1.0f));
+    return ZelkTest::StudyFileBuilder().Chunk(0x1C00, old).Build();
+}
+
 bool Promised(const std::string& bytes)
 {
     const std::vector<std::uint8_t> copy(bytes.begin(), bytes.end());
@@ -82,7 +98,7 @@ bool Promised(const std::string& bytes)
 
 TEST(StudyFuzzSeedsTest, SeedsKeepTheReaderAndWriterPromises)
 {
-    const std::vector<std::string> seeds = { RichStudy(), EmptyStudy(), ObjectOfType(0x1100) };
+    const std::vector<std::string> seeds = { RichStudy(), EmptyStudy(), ObjectOfType(0x1100), FarPanoramicPoints() };
     const QString folder = qEnvironmentVariable("ZELK_FUZZ_SEEDS");
     if (!folder.isEmpty()) {
         ASSERT_TRUE(QDir().mkpath(folder + QStringLiteral("/study")));
@@ -111,6 +127,8 @@ TEST(StudyFuzzSeedsTest, WhatLoadsReopensAfterASave)
         // The lookup behind every per-object record knows no "none": such a study, once saved, could
         // never be opened again.
         { "an object without a type", ObjectOfType(0xFFFFFFFFu), false, "object without a type code" },
+        { "panoramic points 5e9 apart", FarPanoramicPoints(), false,
+            "Study::LoadChunkLAYER_CONTAINER_PARAMETERS_OLD panoramic control point 1" },
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

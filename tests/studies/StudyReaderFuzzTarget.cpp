@@ -4,7 +4,11 @@
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/studies/Study.h"
 
+#include <unistd.h>
+
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 namespace ZelkTest {
@@ -50,10 +54,35 @@ std::string WithoutSaveFields(const std::string& file)
     return out;
 }
 
+// The program's way in: the file opened as the case, which pairs, prepares and measures its models.
+// What opens holds together and saves.
+bool OpensAsCase(const std::uint8_t* data, std::size_t size)
+{
+    const std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("zelk-study-fuzz-" + std::to_string(::getpid()) + ".vexa");
+    {
+        std::ofstream file(path, std::ios::binary | std::ios::trunc);
+        file.write(reinterpret_cast<const char*>(data), std::streamsize(size));
+        if (!file)
+            return false;
+    }
+    Zelk::Studies::Study study(false);
+    study.SetSourceModelFile(path.wstring(), nullptr);
+    const bool opened = study.Load();
+    std::error_code ignored;
+    std::filesystem::remove(path, ignored);
+    if (!FacesHoldTogether(study))
+        return false;
+    std::string saved;
+    return !opened || study.SaveStudyToBuffer(saved);
+}
+
 } // namespace
 
 bool FuzzStudyReader(const std::uint8_t* data, std::size_t size)
 {
+    if (!OpensAsCase(data, size))
+        return false;
     Zelk::Studies::Study study(false);
     const bool loaded = study.LoadStudyFromBuffer(reinterpret_cast<const char*>(data), size, false);
     // Whatever was read must be usable.
