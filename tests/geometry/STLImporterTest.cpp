@@ -3,6 +3,7 @@
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/importers/GeometryObjectImporter.h"
 #include "zelk/geometry/importers/ImportOptions.h"
+#include "zelk/meshlib/MeshFile.h"
 #include "zelk/utils/Log.h"
 #include "zelk/utils/Progress.h"
 
@@ -224,6 +225,42 @@ TEST_F(STLImporterLog, BrokenFilesAreRefusedWithTheMessage)
         EXPECT_TRUE(Import(m_scene, path).objects.empty());
     }
     EXPECT_EQ(ReadLog().count("Geometry::LoadSTLFile Not valid STL file"), 4);
+}
+
+// A binary file padded after its records still imports; the padding is logged in the mesh library's
+// words, with the file's name.
+TEST_F(STLImporterLog, BytesAfterTheLastFacetAreLogged)
+{
+    const QByteArray good = BinaryStl({ { 0, 0, 0, 1, 0, 0, 0, 1, 0 }, { 1, 0, 0, 1, 1, 0, 0, 1, 0 } });
+    const QString path = m_dir.WriteFile("padded.stl", good + QByteArray(7, 'x'));
+    const Imported imported = Import(m_scene, path);
+    ASSERT_NE(imported.First(), nullptr);
+    EXPECT_EQ(imported.First()->GetFaceCount(), 2u);
+    const QByteArray expected = "Geometry::LoadSTLFile '" + path.toUtf8() + "' bytes after the last facet ignored: 7";
+    EXPECT_TRUE(ReadLog().contains(expected)) << ReadLog().constData();
+
+    const QString exact = m_dir.WriteFile("exact.stl", good);
+    ASSERT_NE(Import(m_scene, exact).First(), nullptr);
+    EXPECT_FALSE(ReadLog().contains("exact.stl' bytes after the last facet"));
+}
+
+// Files of points or lines are refused by the program's importers with the mesh library's reason.
+using ImporterLog = STLImporterLog;
+TEST_F(ImporterLog, PointAndLineFilesAreRefusedAsHoldingNoSurface)
+{
+    for (const char* file : { "OBJ/point_cloud.obj", "OBJ/testpoints.obj", "OBJ/testline.obj", "PLY/points.ply" }) {
+        SCOPED_TRACE(file);
+        const QString path = QStringLiteral("/usr/share/assimp/models/") + QString::fromUtf8(file);
+        ASSERT_TRUE(QFile::exists(path)) << "Debian's assimp-testmodels package is missing";
+        EXPECT_TRUE(Import(m_scene, path).objects.empty());
+        const QByteArray log = ReadLog();
+        const int at = log.lastIndexOf(MeshLib::kNoSurfaceReason);
+        ASSERT_GE(at, 0) << log.constData();
+        const int start = log.lastIndexOf('\n', at) + 1;
+        const int end = log.indexOf('\n', at);
+        const QByteArray line = log.mid(start, end < 0 ? -1 : end - start);
+        EXPECT_TRUE(line.contains(path.toUtf8())) << line.constData();
+    }
 }
 
 TEST_F(STLImporterLog, ProgressEndsAtTheFileSizeEvenOnFailure)

@@ -138,7 +138,7 @@ TEST_F(MeshFileTest, EachFormatGivesBackWhatItWrote)
         const char* file;
         bool polygonsWhole;
     };
-    const Row rows[] = {{"round.stl", false}, {"round.obj", false}, {"round.mesh", true}, {"round.ply", true}};
+    const Row rows[] = {{"round.stl", false}, {"round.obj", true}, {"round.mesh", true}, {"round.ply", true}};
     Mesh original;
     BuildMixedMesh(original);
     for (const Row& row : rows) {

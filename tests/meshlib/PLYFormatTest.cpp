@@ -84,13 +84,14 @@ TEST_F(PLYFormatTest, VertexColoursAreScaledOnlyWhenAChannelExceedsOne)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        const std::string text = std::string("ply\nformat ascii 1.0\nelement vertex 1\nproperty float x\nproperty float y\n"
+        const std::string text = std::string("ply\nformat ascii 1.0\nelement vertex 3\nproperty float x\nproperty float y\n"
                                              "property float z\n") +
-                                 row.properties + "element face 0\nproperty list uchar int vertex_indices\nend_header\n" +
-                                 "1 2 3 " + row.values + "\n";
+                                 row.properties + "element face 1\nproperty list uchar int vertex_indices\nend_header\n" +
+                                 "1 2 3 " + row.values + "\n4 2 3 " + row.values + "\n1 5 3 " + row.values +
+                                 "\n3 0 1 2\n";
         Mesh mesh;
         ASSERT_TRUE(Load(text, mesh));
-        ASSERT_EQ(mesh.GetVertexCount(), 1u);
+        ASSERT_EQ(mesh.GetVertexCount(), 3u);
         // Mirrored in X, as every mesh file is read.
         EXPECT_EQ(mesh.GetVertex(0)->GetPosition(), glm::dvec3(-1, 2, 3));
         ExpectColor(mesh.GetVertex(0)->GetColor(0), row.expected);
@@ -141,6 +142,13 @@ TEST_F(PLYFormatTest, FacesComeFromTheSecondElementsVertexIndices)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         Mesh mesh;
+        // Vertices without a face are no surface.
+        if (row.polygons == 0) {
+            LogCapture log(5);
+            EXPECT_FALSE(Load(row.text, mesh));
+            EXPECT_EQ(mesh.GetVertexCount(), 0u);
+            continue;
+        }
         ASSERT_TRUE(Load(row.text, mesh));
         EXPECT_EQ(mesh.GetVertexCount(), row.vertices);
         ASSERT_EQ(mesh.GetPolygonCount(), row.polygons);
@@ -268,8 +276,11 @@ TEST_F(PLYFormatTest, UnknownHeaderWordsAreSkippedWithAWarning)
 {
     LogCapture log(3);
     Mesh mesh;
-    ASSERT_TRUE(Load("ply\nformat ascii 1.0\nobj_info scanner\nelement vertex 1\nproperty float x\nend_header\n5\n", mesh));
-    EXPECT_EQ(mesh.GetVertexCount(), 1u);
+    ASSERT_TRUE(Load("ply\nformat ascii 1.0\nobj_info scanner\nelement vertex 3\nproperty float x\nproperty float y\n"
+                     "property float z\nelement face 1\nproperty list uchar int vertex_indices\nend_header\n"
+                     "0 0 0\n1 0 0\n0 1 0\n3 0 1 2\n",
+                     mesh));
+    EXPECT_EQ(mesh.GetVertexCount(), 3u);
     EXPECT_TRUE(log.Contains("Unknown header value: obj_info"));
 }
 

@@ -103,6 +103,13 @@ TEST(RealModelFilesTest, PlyFilesHoldTheRowsTheirHeadersDeclare)
         }
 
         Mesh mesh;
+        if (row.polygons == 0) {
+            // Points alone are no surface: refused, and nothing added.
+            LogCapture quiet(5);
+            EXPECT_FALSE(MeshLib::LoadPLY(&mesh, folder / row.file));
+            EXPECT_EQ(mesh.GetVertexCount(), 0u);
+            continue;
+        }
         ASSERT_TRUE(MeshLib::LoadPLY(&mesh, folder / row.file));
         EXPECT_GT(mesh.GetVertexCount(), 0u);
         EXPECT_LE(mesh.GetVertexCount(), std::size_t(row.declared[0]));
@@ -238,6 +245,25 @@ TEST(RealModelFilesTest, ObjFilesHoldTheirVerticesAndFaces)
         Mesh mesh;
         ASSERT_TRUE(MeshLib::LoadMesh(&mesh, folder / row.file));
         EXPECT_EQ(mesh.GetPolygonCount(), row.polygons);
+    }
+}
+
+// Files of points or lines only hold no surface: each is refused, with a line naming the file and
+// saying so, and adds nothing.
+TEST(RealModelFilesTest, PointAndLineFilesAreRefusedAsHoldingNoSurface)
+{
+    const fs::path folder = AssimpModels();
+    for (const char* file : {"OBJ/point_cloud.obj", "OBJ/testpoints.obj", "OBJ/testline.obj", "PLY/points.ply"}) {
+        SCOPED_TRACE(file);
+        LogCapture log;
+        Mesh mesh;
+        EXPECT_FALSE(MeshLib::LoadMesh(&mesh, folder / file));
+        EXPECT_EQ(mesh.GetVertexCount(), 0u);
+        EXPECT_EQ(mesh.GetPolygonCount(), 0u);
+        ASSERT_FALSE(log.Lines().empty());
+        const std::string& line = log.Lines().back();
+        EXPECT_NE(line.find((folder / file).string()), std::string::npos) << line;
+        EXPECT_NE(line.find(MeshLib::kNoSurfaceReason), std::string::npos) << line;
     }
 }
 

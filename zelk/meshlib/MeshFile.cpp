@@ -311,12 +311,13 @@ bool SaveOBJ(const Mesh* mesh, const std::filesystem::path& path)
                 line.clear();
             }
         }
+        // Polygons whole, as the format allows: an outline the ear clipping cannot cut would
+        // otherwise be lost.
         for (Polygon* polygon : mesh->GetPolygonList()) {
-            for (const PointerPath<Vertex>& triangle : TriangulateForWriting(polygon)) {
-                line += "f " + std::to_string(triangle[0]->GetIndex() + 1) + ' ' +
-                        std::to_string(triangle[1]->GetIndex() + 1) + ' ' +
-                        std::to_string(triangle[2]->GetIndex() + 1) + '\n';
-            }
+            line += 'f';
+            for (Vertex* corner : polygon->GetVertexList())
+                line += ' ' + std::to_string(corner->GetIndex() + 1);
+            line += '\n';
             if (line.size() > 65536) {
                 stream << line;
                 line.clear();

@@ -13,6 +13,9 @@ class Mesh;
 class Polygon;
 class Vertex;
 
+// The reason every reader of mesh files gives for a file of points or lines without a polygon.
+inline constexpr char kNoSurfaceReason[] = "the file holds no surface: no polygon, only points or lines at most";
+
 // Chooses the reader or writer by the lower-cased extension: ".stl", ".obj", ".mesh", ".ply";
 // false for any other extension without touching the file.
 bool LoadMesh(Mesh* mesh, const std::filesystem::path& path);
@@ -29,7 +32,8 @@ bool LoadSTLSplit(Mesh* first, Mesh* second, const std::filesystem::path& path);
 bool SaveSTL(const Mesh* mesh, const std::filesystem::path& path);
 
 bool LoadOBJ(Mesh* mesh, const std::filesystem::path& path);
-// "# Exported by MeshLib", the vertices and the triangles of every polygon.
+// "# Exported by MeshLib", the vertices, each coordinate in the shortest text that reads back to
+// it, and every polygon whole.
 bool SaveOBJ(const Mesh* mesh, const std::filesystem::path& path);
 
 bool LoadMESH(Mesh* mesh, const std::filesystem::path& path);

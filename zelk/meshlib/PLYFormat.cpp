@@ -66,19 +66,21 @@ bool LoadPLYBytes(Mesh* mesh, const char* data, std::size_t size, const std::str
     std::size_t bodyOffset = 0;
     std::string error;
     if (!ReadPLYHeader(ply, bytes.data(), bytes.size(), bodyOffset, &error)) {
-        MESHLIB_LOG_ERROR("Could not read PLY header", error);
+        MESHLIB_LOG_ERROR("Could not read PLY header", name, error);
         return false;
     }
     if (ply.encoding == PLYEncoding::None) {
-        MESHLIB_LOG_ERROR("Invalid format");
+        MESHLIB_LOG_ERROR("Invalid format", name);
         return false;
     }
     if (!ReadPLYBody(ply, bytes.data() + bodyOffset, bytes.size() - bodyOffset, &error)) {
-        MESHLIB_LOG_ERROR("Could not read PLY content", error);
+        MESHLIB_LOG_ERROR("Could not read PLY content", name, error);
         return false;
     }
-    if (ply.elements.empty())
-        return true;
+    if (ply.elements.empty()) {
+        MESHLIB_LOG_ERROR("MeshLib::LoadPLY -", name + ":", kNoSurfaceReason);
+        return false;
+    }
 
     const PLYElement& vertexElement = ply.elements[0];
     const std::size_t vertexRows = vertexElement.rowStarts.empty() ? 0 : vertexElement.rowStarts.size() - 1;
@@ -106,7 +108,7 @@ bool LoadPLYBytes(Mesh* mesh, const char* data, std::size_t size, const std::str
             const PLYElement::Span corners = faceElement->GetValues(row, static_cast<std::size_t>(cornerProperty));
             for (std::size_t j = 0; j < corners.size; ++j) {
                 if (corners[j].AsUInt() >= vertexRows) {
-                    MESHLIB_LOG_ERROR("Could not read PLY content", "corner index outside the vertices in face", row);
+                    MESHLIB_LOG_ERROR("Could not read PLY content", name, "corner index outside the vertices in face", row);
                     return false;
                 }
             }

@@ -2,6 +2,7 @@
 
 #include "zelk/meshlib/Logging.h"
 #include "zelk/meshlib/Mesh.h"
+#include "zelk/meshlib/MeshFile.h"
 
 #include <algorithm>
 
@@ -113,9 +114,13 @@ bool PolygonAdder::Finish()
                    "with fewer than three distinct corners,", m_edgeInUse,
                    "running a directed edge that another polygon already runs");
     }
-    if (m_offered == 0 || m_added > 0)
+    if (m_added > 0)
         return true;
-    MESHLIB_LOG_ERROR(where.c_str(), "none of the file's", m_offered, "polygons could be added");
+    // Points or lines alone make no surface to show or to work on.
+    if (m_offered == 0)
+        MESHLIB_LOG_ERROR(where.c_str(), kNoSurfaceReason);
+    else
+        MESHLIB_LOG_ERROR(where.c_str(), "none of the file's", m_offered, "polygons could be added");
     while (m_mesh->GetVertexCount() > m_firstNewVertex)
         m_mesh->RemoveVertex(m_mesh->GetVertex(static_cast<std::uint32_t>(m_mesh->GetVertexCount() - 1)));
     return false;

@@ -29,9 +29,10 @@ public:
     std::size_t GetAdded() const { return m_added; }
     std::size_t GetDropped() const { return m_degenerate + m_edgeInUse; }
 
-    // Logs what was dropped or split at warning level. False, with an error line, when the file
-    // offered polygons and none was added; the vertices added since construction are then
-    // removed again, so that the failed load leaves the mesh as it was.
+    // Logs what was dropped or split at warning level. False, with an error line, when no polygon
+    // was added: the file offered none (it holds points or lines only) or the mesh took none; the
+    // vertices added since construction are then removed again, so that the failed load leaves the
+    // mesh as it was.
     bool Finish();
 
 private:

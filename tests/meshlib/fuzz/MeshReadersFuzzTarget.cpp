@@ -160,7 +160,7 @@ bool FuzzObjReader(const std::uint8_t* data, std::size_t size)
         if (index >= obj.GetVertexCount())
             return false;
     }
-    return LoadsSoundMesh(MeshLib::LoadOBJBytes, {".obj", false, 3, true}, data, size);
+    return LoadsSoundMesh(MeshLib::LoadOBJBytes, {".obj", false, std::size_t(-1), true}, data, size);
 }
 
 bool FuzzPlyReader(const std::uint8_t* data, std::size_t size)

@@ -4,6 +4,7 @@
 #include "zelk/geometry/importers/ImportFile.h"
 #include "zelk/geometry/importers/ImportOptions.h"
 #include "zelk/geometry/RenderableTextureCoordinates.h"
+#include "zelk/meshlib/MeshFile.h"
 #include "zelk/meshlib/ObjFile.h"
 #include "zelk/meshlib/TextScanner.h"
 #include "zelk/utils/Log.h"
@@ -233,7 +234,7 @@ std::vector<GeometryObject*> ObjImporter::Import()
     if (!MeshLib::ParseObj(file.GetData(), file.GetSize(), obj, &error))
         return Fail(error, GetPath());
     if (obj.GetFaceCount() == 0)
-        return Fail("no faces", GetPath());
+        return Fail(MeshLib::kNoSurfaceReason, GetPath());
     if (obj.badTextureCorners > 0)
         Utils::Log("ObjImporter: %d corners with a bad texture number are left untextured",
             static_cast<int>(obj.badTextureCorners));

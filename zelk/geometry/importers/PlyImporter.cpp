@@ -3,6 +3,7 @@
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/importers/ImportFile.h"
 #include "zelk/geometry/importers/ImportOptions.h"
+#include "zelk/meshlib/MeshFile.h"
 #include "zelk/meshlib/PLYFile.h"
 #include "zelk/utils/Log.h"
 #include "zelk/utils/ProgressValueGuard.h"
@@ -74,10 +75,10 @@ std::vector<GeometryObject*> PlyImporter::Import()
 
     const MeshLib::PLYElement* vertices = FindElement(ply, "vertex");
     const MeshLib::PLYElement* faces = FindElement(ply, "face");
+    if (!faces || faces->count <= 0)
+        return Fail(MeshLib::kNoSurfaceReason, GetPath());
     if (!vertices || vertices->count <= 0)
         return Fail("No vertices", GetPath());
-    if (!faces || faces->count <= 0)
-        return Fail("No faces", GetPath());
     const int px = FindProperty(*vertices, { "x" });
     const int py = FindProperty(*vertices, { "y" });
     const int pz = FindProperty(*vertices, { "z" });

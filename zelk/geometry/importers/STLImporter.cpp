@@ -203,6 +203,11 @@ bool STLImporter::ReadInto(GeometryObject& object, bool allSmooth)
         Utils::Log("Geometry::LoadSTLFile Not valid STL file");
         return false;
     }
+    // The same word as the mesh library's reader: the file was cut or padded by what wrote it.
+    const std::size_t trailing =
+        binaryFacets ? static_cast<std::size_t>(size - kHeaderSize - kRecordSize * binaryFacets) : parsed.trailingBytes;
+    if (trailing > 0)
+        Utils::Log("Geometry::LoadSTLFile '%ls' bytes after the last facet ignored: %zu", GetPath().c_str(), trailing);
 
     const ImportOptions& options = GetOptions();
     CornerWelder welder;
