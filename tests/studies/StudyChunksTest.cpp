@@ -5,7 +5,9 @@
 #include "support/TempDir.h"
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/GeometryMeasurements.h"
 #include "zelk/geometry/GeometryObject.h"
+#include "zelk/measurements/PointToPointMeasurement.h"
 #include "zelk/utils/ChunkInput.h"
 #include "zelk/utils/ChunkOutput.h"
 #include "zelk/studies/MeshPacking.h"
@@ -16,7 +18,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <memory>
 #include <sstream>
 
 using Zelk::Utils::ChunkInput;
@@ -331,6 +335,134 @@ TEST(StudyChunksTest, ObjectChunkForms)
     }
 }
 
+// The older object forms keep selected faces, an unset lower-jaw byte and the old articulator code;
+// the study saved from them opens again to the same objects and measures the same.
+TEST(StudyChunksTest, ObjectsOfTheOlderFormsReloadAsTheyWereRead)
+{
+    using Layout = MeshPacking::Layout;
+    struct Row {
+        const char* name;
+        std::uint32_t id;
+        Layout layout;
+        bool oldName;
+    };
+    const Row rows[] = {
+        { "0x300", 0x300, Layout::VerticesThenFaces13, true },
+        { "0x331", 0x331, Layout::VerticesThenFaces14, false },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::string chunks;
+        const std::pair<std::int32_t, const wchar_t*> objects[] = {
+            { 0x1100, L"tooth" }, { 0x10000, L"mandible" }, { 512, L"articulator" }, { 0x1200, L"plain" } };
+        for (const auto& [type, name] : objects) {
+            ObjectFields fields;
+            fields.type = type;
+            fields.name = name;
+            // Selected faces on all but the last object.
+            const std::uint8_t flags = type == 0x1200 ? 1 : 5;
+            chunks += ChunkBytes(row.id, ObjectPayload(fields, MeshBytes(row.layout, flags), row.oldName));
+        }
+        Study loaded(false);
+        ASSERT_TRUE(Load(loaded, WithModel(chunks)));
+        Geometry* model = Model(loaded, 0);
+        ASSERT_EQ(ObjectsOf(model).size(), 4u);
+        EXPECT_FALSE(P(*ObjectsOf(model)[1]).lowerJaw);
+        EXPECT_EQ(ObjectsOf(model)[0]->GetFaces()[0].flags, 5);
+        auto measurement = std::make_unique<Zelk::Measurements::PointToPointMeasurement>();
+        measurement->GetPoints()[0].point = Zelk::Math::GeometryObjectPoint(1.0f, 2.0f, -1.0f);
+        measurement->GetPoints()[0].point.objectType = 0x1100;
+        measurement->GetPoints()[1].point = Zelk::Math::GeometryObjectPoint(0.0f, 0.0f, -1.0f);
+        measurement->GetPoints()[1].point.objectType = 0x10000;
+        for (auto& point : measurement->GetPoints())
+            point.defined = true;
+        model->GetMeasurements().push_back(std::move(measurement));
+        const float value = Zelk::Geometry::GeometryMeasurements::GetValue(*model, *model->GetMeasurements().front());
+
+        const std::string saved = Save(loaded);
+        Study reloaded(false);
+        ASSERT_TRUE(Load(reloaded, saved));
+        Geometry* back = Model(reloaded, 0);
+        ASSERT_EQ(ObjectsOf(back).size(), 4u);
+        for (std::size_t i = 0; i < 4; ++i) {
+            SCOPED_TRACE(i);
+            ExpectSameObject(*ObjectsOf(back)[i], *ObjectsOf(model)[i]);
+        }
+        ASSERT_EQ(back->GetMeasurements().size(), 1u);
+        EXPECT_EQ(Zelk::Geometry::GeometryMeasurements::GetValue(*back, *back->GetMeasurements().front()), value);
+        // Only what the newest form cannot carry goes in the older one.
+        const auto ids = ZelkTest::Chunks(saved);
+        EXPECT_EQ(std::count_if(ids.begin(), ids.end(), [](const auto& chunk) { return chunk.first == 0x331; }), 3);
+        EXPECT_EQ(std::count_if(ids.begin(), ids.end(), [](const auto& chunk) { return chunk.first == 0x311; }), 1);
+        EXPECT_EQ(ZelkTest::WithoutSaveFields(Save(reloaded)), ZelkTest::WithoutSaveFields(saved));
+    }
+}
+
+// The file keys an object's scale, stages and vertex extras by its type code. Two objects with one
+// code each get their own back, and the second gets a free code at the load, so that the next save
+// keeps them apart.
+TEST(StudyChunksTest, TwoObjectsOfOneTypeCodeKeepTheirOwnRecords)
+{
+    Study original(true);
+    Geometry* model = original.GetGeometry(0);
+    GeometryObject* first = AddTetrahedron(*model, 0x1100, L"first");
+    GeometryObject* second = AddTetrahedron(*model, 0x1100, L"second");
+    GeometryObject* attachment = AddTetrahedron(*model, -11001, L"attachment");
+    GeometryObject* twin = AddTetrahedron(*model, -11001, L"twin attachment");
+    Zelk::Math::Matrix moved;
+    moved.Translate(1.5f, 0.0f, 0.0f);
+    for (GeometryObject* object : { second, twin }) {
+        object->GetObjectParameters().scaleMatrix = moved;
+        object->GetObjectParameters().movementLocked = true;
+        object->GetNamedMatrices().GetMap()[7] = moved;
+        object->GetVertices()[0].sourceColor = Zelk::Geometry::Color(0.25f, 0.5f, 0.75f, 1.0f);
+        object->GetVertices()[0].original = 1;
+        object->GetFaces()[0].marked = 1;
+    }
+    for (GeometryObject* object : { first, attachment })
+        object->GetNamedMatrices().GetMap()[3] = Zelk::Math::Matrix();
+
+    ZelkTest::LogCapture log;
+    Study loaded(false);
+    ASSERT_TRUE(Load(loaded, Save(original)));
+    EXPECT_NE(log.Read().find("object \"second\" has the type code 4352 of object \"first\"; it gets the code 4353"),
+        std::string::npos) << log.Read();
+    EXPECT_NE(log.Read().find("object \"twin attachment\" has the type code -11001 of object \"attachment\"; it "
+                              "gets the code -11002"),
+        std::string::npos) << log.Read();
+    const std::vector<GeometryObject*> objects = ObjectsOf(Model(loaded, 0));
+    ASSERT_EQ(objects.size(), 4u);
+    EXPECT_EQ(objects[0]->GetType(), 0x1100);
+    EXPECT_EQ(objects[1]->GetType(), 0x1101);
+    EXPECT_EQ(objects[2]->GetType(), -11001);
+    EXPECT_EQ(objects[3]->GetType(), -11002);
+    const GeometryObject* sources[] = { first, second, attachment, twin };
+    for (std::size_t i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        const GeometryObject& back = *objects[i];
+        const GeometryObject& source = *sources[i];
+        EXPECT_EQ(P(back).name, P(source).name);
+        EXPECT_EQ(std::memcmp(P(back).scaleMatrix.Data(), P(source).scaleMatrix.Data(), 128), 0);
+        EXPECT_EQ(P(back).movementLocked, P(source).movementLocked);
+        EXPECT_EQ(back.GetNamedMatrices().GetMap(), source.GetNamedMatrices().GetMap());
+        EXPECT_EQ(back.GetVertices()[0].sourceColor.r, source.GetVertices()[0].sourceColor.r);
+        EXPECT_EQ(back.GetVertices()[0].original, source.GetVertices()[0].original);
+        EXPECT_EQ(back.GetFaces()[0].marked, source.GetFaces()[0].marked);
+    }
+
+    // With the codes apart, a save and a reload lose nothing.
+    Study reloaded(false);
+    ASSERT_TRUE(Load(reloaded, Save(loaded)));
+    const std::vector<GeometryObject*> again = ObjectsOf(Model(reloaded, 0));
+    ASSERT_EQ(again.size(), 4u);
+    for (std::size_t i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        ExpectSameObject(*again[i], *objects[i]);
+        EXPECT_EQ(std::memcmp(P(*again[i]).scaleMatrix.Data(), P(*objects[i]).scaleMatrix.Data(), 128), 0);
+        EXPECT_EQ(again[i]->GetNamedMatrices().GetMap(), objects[i]->GetNamedMatrices().GetMap());
+    }
+}
+
 TEST(StudyChunksTest, NerveCanalFields)
 {
     ObjectFields fields;
@@ -486,8 +618,8 @@ TEST(StudyChunksTest, VertexExtrasFindTheirObject)
     AddTetrahedron(*model, 0x1100, L"b");
     std::string file = Save(original);
 
-    // Zero the extras of the objects, then an extras chunk for an unknown type and one for the shared
-    // type: the unknown one is consumed, the shared one lands on the first object.
+    // Zero the extras of the objects, then an extras chunk for an unknown type and one more for the
+    // shared type: the unknown one is consumed, the shared one lands on the first object.
     for (GeometryObject* object : ObjectsOf(model))
         for (unsigned i = 0; i < 4; ++i)
             object->GetVertices()[i].original = 0;
@@ -517,9 +649,10 @@ TEST(StudyChunksTest, VertexExtrasFindTheirObject)
     EXPECT_EQ(back[0]->GetVertices()[0].original, 1);
     EXPECT_EQ(back[0]->GetVertices()[1].original, 0) << "flag byte 2 is false";
     EXPECT_EQ(back[0]->GetVertices()[0].sourceColor.r, 0.5f);
-    // The saved extras of the second object carried the shared type too, so they also went to the
-    // first object: the second keeps the defaults of a new vertex.
-    EXPECT_EQ(back[1]->GetVertices()[0].sourceColor.r, 1.0f);
+    // The saved extras go to the objects in their order, so the second object gets its own; the one
+    // extras chunk more goes to the first object of the type.
+    EXPECT_EQ(back[1]->GetVertices()[0].sourceColor.r, ObjectsOf(model)[1]->GetVertices()[0].sourceColor.r);
+    EXPECT_NE(back[1]->GetVertices()[0].sourceColor.r, 0.5f);
 }
 
 TEST(StudyChunksTest, VersionHistoryGrowsAtEverySave)

@@ -413,6 +413,13 @@ public:
     bool LoadChunkGEOMETRYOBJECT_OLD(Utils::ChunkInput& in);
     bool LoadChunkGEOMETRYOBJECT_SURGERY(Utils::ChunkInput& in, unsigned version);
     bool LoadChunkGEOMETRYOBJECT_VERTEX_EXTRA(Utils::ChunkInput& in);
+    // Notes the type code the file gave a newly read object of the loading model; when another object
+    // of the model already has it, the new object gets a free code and a log line names both.
+    void TakeFileTypeCode(Geometry::GeometryObject& object, const char* reader);
+    // The object a per-object chunk keyed by a file's type code belongs to: the object just read when
+    // its file code is that one, else (nextInOrder) the next object read with that code, else the
+    // model's object of that code.
+    Geometry::GeometryObject* FindObjectOfFileCode(std::int32_t code, bool nextInOrder);
 
     // Chunk writers: complete chunks (id, size, payload); false aborts the save.
     bool SaveGeometry(std::ostream& out);
@@ -676,6 +683,14 @@ private:
     int m_cephalometryPictureIndex = -1;
     // Set by a segmentation object chunk: a nerve path right after it belongs to that object.
     bool m_specialPointForRetained = false;
+    // The objects of the model being read, in file order, with the type code the file gave each.
+    struct FileTypeCode {
+        std::int32_t code;
+        Geometry::GeometryObject* object;
+        bool ordered; // taken by a chunk that goes by the order of the objects
+    };
+    std::weak_ptr<Geometry::Geometry> m_fileTypeCodesModel;
+    std::vector<FileTypeCode> m_fileTypeCodes;
     std::vector<std::wstring> m_versionHistory;
     std::function<long long(int, const char*, std::size_t)> m_writeFunction;
     Components::CustomViewWidgetLayout m_customViewLayout;

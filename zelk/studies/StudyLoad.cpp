@@ -202,6 +202,8 @@ bool Study::LoadStudyFromBuffer(const char* data, std::size_t size, bool dropPic
 {
     // Nothing the chunk readers do may become an undo step.
     History::DumbCommandsSet noHistory;
+    m_fileTypeCodes.clear();
+    m_fileTypeCodesModel.reset();
     const int progressEnd = size > 0x7FFFFFFF ? 0x7FFFFFFF : static_cast<int>(size);
     if (m_progress && size > 0)
         m_progress->SetRange(0, progressEnd);

@@ -19,12 +19,6 @@ using Utils::ChunkOutput;
 
 namespace {
 
-Geometry::GeometryObject* FindObject(Geometry::Geometry* model, std::int32_t type)
-{
-    return model ? dynamic_cast<Geometry::GeometryObject*>(model->GetGeometryObjectOfType(static_cast<unsigned>(type)))
-                 : nullptr;
-}
-
 bool Logged(const char* chunk, const char* what, int field)
 {
     Utils::Log("Study::LoadChunk%s read %serror(%d)", chunk, what, field);
@@ -39,7 +33,7 @@ bool Study::LoadChunkGEOMETRYOBJECT_SURGERY_SCALE(ChunkInput& in)
     std::int32_t type = 0;
     if (in.GetRemaining() > 0 && !in.ReadI32(type))
         return Logged(chunk, "", 1);
-    Geometry::GeometryObject* object = FindObject(m_loadingModel.get(), type);
+    Geometry::GeometryObject* object = FindObjectOfFileCode(type, false);
     if (!object)
         return false;
     bool second = false;
@@ -83,7 +77,7 @@ bool Study::LoadChunkGEOMETRYOBJECT_NAMEDMATRICES(ChunkInput& in)
     // Every entry is a stage id and a matrix.
     if (std::uint64_t(count) * 132 > in.GetRemaining())
         return Logged(chunk, "", 2);
-    Geometry::GeometryObject* object = FindObject(m_loadingModel.get(), type);
+    Geometry::GeometryObject* object = FindObjectOfFileCode(type, false);
     if (!object)
         return false;
     auto& map = object->GetNamedMatrices().GetMap();

@@ -28,6 +28,7 @@
 #include <condition_variable>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <mutex>
 #include <new>
 #include <ostream>
@@ -82,6 +83,24 @@ float GetFloat(const char* p)
     return f;
 }
 
+// Whether the newest object chunk would give the object back changed: its reader clears the faces'
+// selected bit, makes an object of a lower-jaw type move with the mandible and converts the old
+// articulator. Objects read from the older chunks can be so; they are written in the surgery form,
+// whose reader takes all of it as stored.
+bool NeedsSurgeryForm(const Geometry::GeometryObject& object)
+{
+    if (object.GetType() == kArticulatorOldType)
+        return true;
+    if (Geometry::GeometryObjectTypes::IsLowerJawType(object.GetType()) && !object.GetObjectParameters().lowerJaw)
+        return true;
+    const Geometry::RenderableFace* faces = object.GetFaces();
+    for (unsigned f = 0; f < object.GetFaceCount(); ++f) {
+        if (faces[f].flags & Geometry::RenderableFace::Selected)
+            return true;
+    }
+    return false;
+}
+
 // Set while SaveGeometry runs on this thread; a writer that finds no entry packs the mesh itself.
 thread_local PackedMeshes* t_packedMeshes = nullptr;
 
@@ -91,6 +110,28 @@ bool PackAndDeflate(const Geometry::GeometryObject& object, std::size_t& unpacke
         Utils::Log("Study::SaveGeometry compression error");
         return false;
     }
+    return true;
+}
+
+// The surgery form's packing: the vertices first, then the faces. Rare, so packed in one piece.
+bool PackVerticesFirst(const Geometry::GeometryObject& object, std::size_t& unpackedSize, Utils::LargeBuffer& packed)
+{
+    std::string unpacked;
+    std::string deflated;
+    try {
+        MeshPacking::PackMesh(object, unpacked);
+        const std::size_t faceBytes = std::size_t(14) * object.GetFaceCount();
+        std::rotate(unpacked.begin(), unpacked.begin() + std::ptrdiff_t(faceBytes), unpacked.end());
+        if (!MeshPacking::Deflate(unpacked, deflated) || !packed.Resize(deflated.size())) {
+            Utils::Log("Study::SaveGeometry compression error");
+            return false;
+        }
+    } catch (const std::bad_alloc&) {
+        Utils::Log("Study::SaveGeometry Memory allocation error (2)");
+        return false;
+    }
+    std::memcpy(packed.GetData(), deflated.data(), deflated.size());
+    unpackedSize = unpacked.size();
     return true;
 }
 
@@ -369,6 +410,67 @@ Geometry::GeometryObject* Study::AppendObject()
     return object;
 }
 
+void Study::TakeFileTypeCode(Geometry::GeometryObject& object, const char* reader)
+{
+    Geometry::Geometry* model = m_loadingModel.get();
+    if (!model)
+        return;
+    if (m_fileTypeCodesModel.lock() != m_loadingModel) {
+        m_fileTypeCodes.clear();
+        m_fileTypeCodesModel = m_loadingModel;
+    }
+    const int code = object.GetType();
+    m_fileTypeCodes.push_back({ code, &object, false });
+    const Geometry::GeometryObject* holder = nullptr;
+    for (const Geometry::Moveable* item : model->GetObjects()) {
+        const auto* other = dynamic_cast<const Geometry::GeometryObject*>(item);
+        if (other && other != &object && other->GetType() == code) {
+            holder = other;
+            break;
+        }
+    }
+    if (!holder)
+        return;
+    // The per-object records of the file are keyed by type code: two objects with one code would
+    // share them after a save. Attachments count down, so that the new code stays one of its tooth.
+    const std::int64_t step = code < 0 ? -1 : 1;
+    std::int64_t fresh = code;
+    do {
+        fresh += step;
+    } while (fresh == Geometry::GeometryObjectTypes::GetNoneType() || model->GetGeometryObjectOfType(int(fresh)));
+    if (fresh < std::numeric_limits<int>::min() || fresh > std::numeric_limits<int>::max())
+        return;
+    object.SetType(static_cast<unsigned>(fresh));
+    Utils::Log("Study::%s object \"%s\" has the type code %d of object \"%s\"; it gets the code %d", reader,
+        QString::fromStdWString(object.GetObjectParameters().name).toUtf8().constData(), code,
+        QString::fromStdWString(holder->GetObjectParameters().name).toUtf8().constData(), int(fresh));
+}
+
+Geometry::GeometryObject* Study::FindObjectOfFileCode(std::int32_t code, bool nextInOrder)
+{
+    Geometry::Geometry* model = m_loadingModel.get();
+    if (!model)
+        return nullptr;
+    if (m_fileTypeCodesModel.lock() == m_loadingModel) {
+        const auto held = [model](const Geometry::GeometryObject* object) {
+            const std::vector<Geometry::Moveable*>& objects = model->GetObjects();
+            return std::find(objects.begin(), objects.end(), object) != objects.end();
+        };
+        if (!nextInOrder && !m_fileTypeCodes.empty() && m_fileTypeCodes.back().code == code
+            && held(m_fileTypeCodes.back().object))
+            return m_fileTypeCodes.back().object;
+        if (nextInOrder) {
+            for (FileTypeCode& entry : m_fileTypeCodes) {
+                if (entry.code == code && !entry.ordered && held(entry.object)) {
+                    entry.ordered = true;
+                    return entry.object;
+                }
+            }
+        }
+    }
+    return model->GetGeometryObjectOfType(code);
+}
+
 bool Study::LoadChunkGEOMETRYOBJECT(ChunkInput& in, unsigned version, bool preSegmentation)
 {
     // A pre-segmentation object goes to the retained list only, not to the object list.
@@ -410,6 +512,8 @@ bool Study::LoadChunkGEOMETRYOBJECT(ChunkInput& in, unsigned version, bool preSe
         parameters.lowerJaw = true;
     if (object.GetType() == kArticulatorOldType)
         ConvertArticulatorObject(object);
+    if (!preSegmentation)
+        TakeFileTypeCode(object, reader);
     return true;
 }
 
@@ -418,7 +522,10 @@ bool Study::LoadChunkGEOMETRYOBJECT_OLD(ChunkInput& in)
     Geometry::GeometryObject* object = AppendObject();
     if (!object)
         return false;
-    return ReadObjectBody(in, *object, ObjectForm::Oldest, 0, "LoadChunkGEOMETRYOBJECT_OLD");
+    if (!ReadObjectBody(in, *object, ObjectForm::Oldest, 0, "LoadChunkGEOMETRYOBJECT_OLD"))
+        return false;
+    TakeFileTypeCode(*object, "LoadChunkGEOMETRYOBJECT_OLD");
+    return true;
 }
 
 bool Study::LoadChunkGEOMETRYOBJECT_SURGERY(ChunkInput& in, unsigned version)
@@ -427,7 +534,10 @@ bool Study::LoadChunkGEOMETRYOBJECT_SURGERY(ChunkInput& in, unsigned version)
     Geometry::GeometryObject* object = AppendObject();
     if (!object)
         return false;
-    return ReadObjectBody(in, *object, ObjectForm::Surgery, 1, "LoadChunkGEOMETRYOBJECT_SURGERY");
+    if (!ReadObjectBody(in, *object, ObjectForm::Surgery, 1, "LoadChunkGEOMETRYOBJECT_SURGERY"))
+        return false;
+    TakeFileTypeCode(*object, "LoadChunkGEOMETRYOBJECT_SURGERY");
+    return true;
 }
 
 // Older studies kept the articulator as type 512 with the condyles at its outermost vertices.
@@ -494,7 +604,8 @@ bool Study::LoadChunkGEOMETRYOBJECT_VERTEX_EXTRA(ChunkInput& in)
     }
     if (type == kArticulatorOldType)
         type = kArticulatorType;
-    auto* object = dynamic_cast<Geometry::GeometryObject*>(model->GetGeometryObjectOfType(static_cast<unsigned>(type)));
+    // Written for every object in object order, after the model's other chunks.
+    Geometry::GeometryObject* object = FindObjectOfFileCode(type, true);
     Geometry::RenderableVertex* vertices = object ? object->GetVertices() : nullptr;
     Geometry::RenderableFace* faces = object ? object->GetFaces() : nullptr;
     const unsigned ownVertices = object ? object->GetVertexCount() : 0;
@@ -526,8 +637,12 @@ bool Study::SaveChunkGEOMETRYOBJECT(std::ostream& out, const Geometry::GeometryO
     std::size_t unpackedSize = 0;
     Utils::LargeBuffer ownPacked;
     const Utils::LargeBuffer* packed = &ownPacked;
+    const bool surgeryForm = NeedsSurgeryForm(object);
     const auto found = t_packedMeshes ? t_packedMeshes->find(&object) : PackedMeshes::iterator();
-    if (t_packedMeshes && found != t_packedMeshes->end()) {
+    if (surgeryForm) {
+        if (!PackVerticesFirst(object, unpackedSize, ownPacked))
+            return false;
+    } else if (t_packedMeshes && found != t_packedMeshes->end()) {
         if (!found->second.ok)
             return false;
         unpackedSize = found->second.unpackedSize;
@@ -553,7 +668,7 @@ bool Study::SaveChunkGEOMETRYOBJECT(std::ostream& out, const Geometry::GeometryO
     if (size > 0xFFFFFFFFu)
         return false;
     char head[8];
-    PutU32(head, StudyChunkIds::kGeometryObjectWritten);
+    PutU32(head, surgeryForm ? StudyChunkIds::kGeometryObjectSurgery : StudyChunkIds::kGeometryObjectWritten);
     PutU32(head + 4, static_cast<std::uint32_t>(size));
     out.write(head, 8);
     out.write(fields.data(), static_cast<std::streamsize>(fields.size()));

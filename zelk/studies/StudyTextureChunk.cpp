@@ -70,7 +70,7 @@ bool Study::LoadChunkGEOMETRYOBJECT_TEXTURES(Utils::ChunkInput& in)
     std::int32_t type = 0;
     if (in.GetRemaining() > 0 && !in.ReadI32(type))
         return TextureError(1);
-    auto* object = dynamic_cast<Geometry::GeometryObject*>(model->GetGeometryObjectOfType(static_cast<unsigned>(type)));
+    Geometry::GeometryObject* object = FindObjectOfFileCode(type, false);
     if (!object)
         return TextureError(2);
     std::uint32_t count = 0;
