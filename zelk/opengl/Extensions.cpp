@@ -97,6 +97,13 @@ Extensions* Extensions::GetInstance()
     return instance;
 }
 
+bool Extensions::HasCurrentContext()
+{
+    // The application goes first: once it is gone, asking for the context reads the GUI library's
+    // thread storage, which may be gone too.
+    return QCoreApplication::instance() && QOpenGLContext::currentContext();
+}
+
 void Extensions::Load()
 {
     if (m_loaded)
@@ -118,7 +125,7 @@ void Extensions::Load()
 
 void Extensions::Reload()
 {
-    if (!QCoreApplication::instance() || !QOpenGLContext::currentContext())
+    if (!HasCurrentContext())
         return;
     m_loaded = false;
     Load();

@@ -25,6 +25,10 @@ class Extensions {
 public:
     // Loads on first use; never null.
     static Extensions* GetInstance();
+    // Whether GL may be called on this thread now: the application object exists and a context is
+    // current. Resources released otherwise (at exit, from the undo history) let the context's end
+    // free them and call nothing.
+    static bool HasCurrentContext();
 
     Extensions(const Extensions&) = delete;
     Extensions& operator=(const Extensions&) = delete;

@@ -24,6 +24,10 @@ VertexBuffer::VertexBuffer() = default;
 
 VertexBuffer::~VertexBuffer()
 {
+    // Without a current context (a buffer the undo history frees at exit, after the application)
+    // the names went with their context, or go with it: nothing to call.
+    if (!Extensions::HasCurrentContext())
+        return;
     Extensions* gl = Extensions::GetInstance();
     if (!gl->HasBufferObjects())
         return;
