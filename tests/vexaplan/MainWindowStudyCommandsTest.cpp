@@ -230,7 +230,8 @@ TEST_F(MainWindowStudyCommandsTest, RecentEntryReopensItsFileAndAMissingOneKeeps
     Zelk::Studies::Study* current = m_window->GetStudy();
     ASSERT_TRUE(QFile::remove(second));
     m_window->GetAction(Action::LastOpenedModel1)->trigger();
-    EXPECT_EQ(m_dialogs.criticals, QStringList { "Loading error / Error during loading model file" });
+    EXPECT_EQ(m_dialogs.criticals,
+        QStringList { "Loading error / Error during loading model file\n" + second + ": the file does not exist" });
     EXPECT_EQ(m_window->GetStudy(), current);
 }
 

@@ -17,6 +17,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QProgressDialog>
@@ -266,6 +267,43 @@ TEST_F(ModelImportTest, JawImportsCreateTheJawsAndOneUndoRemovesEach)
     EXPECT_EQ(Scene().GetGeometryObjectOfType(0), nullptr);
 }
 
+// A file that cannot be read is named with the reason before the options dialog opens, and the
+// open case stays as it was.
+TEST_F(ModelImportTest, UnreadableFileIsNamedBeforeTheOptionsAreAsked)
+{
+    ZelkTest::TempDir dir;
+    const QString locked = dir.WriteFile(QStringLiteral("locked.stl"), QByteArray(300, 'x'));
+    ASSERT_TRUE(QFile::setPermissions(locked, QFileDevice::WriteOwner));
+    ASSERT_TRUE(QDir(dir.Path()).mkdir(QStringLiteral("folder.stl")));
+    struct Row {
+        const char* name;
+        QString path;
+        const char* reason;
+    };
+    const Row rows[] = {
+        { "missing", dir.FilePath(QStringLiteral("gone.stl")), "the file does not exist" },
+        { "no permission", locked, "no permission to read the file" },
+        { "empty", dir.WriteFile(QStringLiteral("empty.stl"), QByteArray()), "the file is empty" },
+        { "folder", dir.FilePath(QStringLiteral("folder.stl")), "it is a folder, not a file" },
+    };
+    Zelk::Studies::Study* study = m_window->GetStudy();
+    // A new case counts as changed from the start; the refused import changes nothing of that.
+    const bool modified = study->IsModified();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        m_dialogs.criticals.clear();
+        const int dialogsBefore = m_dialogs.dialogsRun;
+        Import(MainWindow::ModelImport, row.path);
+        EXPECT_EQ(m_dialogs.criticals, QStringList { QStringLiteral("Loading error / Error during importing STL file\n")
+                                                         + row.path + QStringLiteral(": ") + QLatin1String(row.reason) });
+        EXPECT_EQ(m_dialogs.dialogsRun, dialogsBefore) << "no options dialog";
+        EXPECT_EQ(m_window->GetStudy(), study);
+        EXPECT_EQ(study->IsModified(), modified);
+        EXPECT_TRUE(MeshObjects(Scene()).empty());
+        ExpectNoDialogOpen();
+    }
+}
+
 TEST_F(ModelImportTest, FailedImportShowsTheErrorAndLeavesNoDialogOpen)
 {
     ZelkTest::TempDir dir;
@@ -275,7 +313,8 @@ TEST_F(ModelImportTest, FailedImportShowsTheErrorAndLeavesNoDialogOpen)
         SCOPED_TRACE(path.toStdString());
         m_dialogs.criticals.clear();
         Import(MainWindow::ModelImport, path);
-        EXPECT_EQ(m_dialogs.criticals, QStringList { QStringLiteral("Loading error / Error during importing STL file") });
+        EXPECT_EQ(m_dialogs.criticals, QStringList { QStringLiteral("Loading error / Error during importing STL file\n")
+                                                         + path + QStringLiteral(": not a model file the program can read") });
         ExpectNoDialogOpen();
         EXPECT_TRUE(MeshObjects(Scene()).empty());
     }

@@ -12,6 +12,8 @@
 #include "support/TempDir.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QApplication>
 #include <QImage>
@@ -165,7 +167,6 @@ TEST_F(OpenModelFileTest, TruncatedFileShowsTheErrorAndKeepsThePreviousStudy)
         { "laboratory file cut inside its mesh", "good.qvr", 40 },
         { "laboratory file cut inside its header", "good.qvr", 2 },
         { "study file cut in its middle", "good.vexa", -1 },
-        { "empty file", "good.qvr", 0 },
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -175,11 +176,71 @@ TEST_F(OpenModelFileTest, TruncatedFileShowsTheErrorAndKeepsThePreviousStudy)
         const qint64 bytes = row.bytes >= 0 ? row.bytes : QFileInfo(source).size() / 2;
         ASSERT_TRUE(ModelFileFixtures::WriteTruncatedCopy(source, cut, bytes));
         OpenFromFileMenu(cut);
-        EXPECT_EQ(m_dialogs.criticals, QStringList { QStringLiteral("Loading error / Error during loading model file") });
+        ASSERT_EQ(m_dialogs.criticals.size(), 1);
+        EXPECT_TRUE(m_dialogs.criticals[0].startsWith(
+            QStringLiteral("Loading error / Error during loading model file\n") + cut + QStringLiteral(": ")))
+            << m_dialogs.criticals[0].toStdString();
         EXPECT_EQ(m_window->GetStudy(), previous);
         EXPECT_FALSE(m_window->GetProgressDialog()->isVisible());
     }
     ExpectCubeDrawnWhereItsBoxProjects();
+}
+
+// Each file the readers cannot take gives one box that names the file and the reason on its second
+// line; the open case stays, unchanged and not marked modified.
+TEST_F(OpenModelFileTest, UnreadableFilesAreNamedWithTheReasonAndKeepTheCase)
+{
+    const QString good = m_dir.FilePath(QStringLiteral("good.vexa"));
+    ASSERT_TRUE(ModelFileFixtures::WriteStudyFile(good, ModelFileFixtures::Cube()));
+    OpenFromFileMenu(good);
+    Zelk::Studies::Study* previous = m_window->GetStudy();
+    ASSERT_NE(previous, nullptr);
+    ASSERT_FALSE(previous->IsModified());
+    const QString title = m_window->windowTitle();
+    const std::size_t models = previous->GetGeometryCount();
+
+    const QString locked = m_dir.FilePath(QStringLiteral("locked.vexa"));
+    ASSERT_TRUE(QFile::copy(good, locked));
+    ASSERT_TRUE(QFile::setPermissions(locked, QFileDevice::WriteOwner));
+    const QString cut = m_dir.FilePath(QStringLiteral("cut.vexa"));
+    ASSERT_TRUE(ModelFileFixtures::WriteTruncatedCopy(good, cut, QFileInfo(good).size() / 2));
+    const QString empty = m_dir.FilePath(QStringLiteral("empty.vexa"));
+    ASSERT_TRUE(ModelFileFixtures::WriteTruncatedCopy(good, empty, 0));
+    const QString folder = m_dir.FilePath(QStringLiteral("folder.vexa"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString text = m_dir.FilePath(QStringLiteral("notes.vexa"));
+    {
+        QFile file(text);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("Notes on the case: not a model at all.\n");
+    }
+    struct Row {
+        const char* name;
+        QString path;
+        QString reason;
+    };
+    const Row rows[] = {
+        { "missing", m_dir.FilePath(QStringLiteral("gone.vexa")), QStringLiteral("the file does not exist") },
+        { "no permission", locked, QStringLiteral("no permission to read the file") },
+        { "empty", empty, QStringLiteral("the file is empty") },
+        { "truncated", cut, QStringLiteral("cut short or damaged at chunk 0x") },
+        { "folder", folder, QStringLiteral("it is a folder, not a file") },
+        { "wrong kind", text, QStringLiteral("not a study file, nor a laboratory model file that could be read") },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        m_dialogs.criticals.clear();
+        OpenFromFileMenu(row.path);
+        ASSERT_EQ(m_dialogs.criticals.size(), 1);
+        const QString expected = QStringLiteral("Loading error / Error during loading model file\n") + row.path
+            + QStringLiteral(": ") + row.reason;
+        EXPECT_TRUE(m_dialogs.criticals[0].startsWith(expected)) << m_dialogs.criticals[0].toStdString();
+        EXPECT_EQ(m_window->GetStudy(), previous);
+        EXPECT_FALSE(previous->IsModified());
+        EXPECT_EQ(previous->GetGeometryCount(), models);
+        EXPECT_EQ(m_window->windowTitle(), title);
+        EXPECT_FALSE(m_window->GetProgressDialog()->isVisible());
+    }
 }
 
 TEST_F(OpenModelFileTest, CancelledFileChoiceOpensNothing)

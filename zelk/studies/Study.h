@@ -323,6 +323,9 @@ public:
     // as one more object gives false too, its outcome is IsMeshImported. history and importFlag
     // belong to that import.
     bool Load(History::HistorySet* history = nullptr, int importFlag = 0, bool dropPictures = false);
+    // Why the last Load of a study or model file gave false, in a few words for the user ("not a
+    // study file", "cut short or damaged at chunk 0x311"); empty when it gave none.
+    const std::wstring& GetLoadFailure() const { return m_loadFailure; }
     // Whether the file at sourcePath starts with a readable study signature.
     bool IsStudyFile() const;
     // The laboratory model file at sourcePath into the loading model.
@@ -689,6 +692,7 @@ private:
         Geometry::GeometryObject* object;
         bool ordered; // taken by a chunk that goes by the order of the objects
     };
+    std::wstring m_loadFailure;
     std::weak_ptr<Geometry::Geometry> m_fileTypeCodesModel;
     std::vector<FileTypeCode> m_fileTypeCodes;
     std::vector<std::wstring> m_versionHistory;

@@ -25,6 +25,7 @@
 
 #include <QDebug>
 #include <QFile>
+#include <QString>
 
 #include <algorithm>
 
@@ -36,6 +37,7 @@ using Utils::ChunkInput;
 
 bool Study::Load(History::HistorySet* history, int importFlag, bool dropPictures)
 {
+    m_loadFailure.clear();
     switch (m_sourceKind) {
     case 0:
         return LoadDicomSeries();
@@ -137,6 +139,8 @@ bool Study::LoadCase(bool dropPictures)
         m_loadingModel->SetProgress(m_progress);
         if (!LoadLabModel(dropPictures)) {
             m_loadingModel.reset();
+            if (m_loadFailure.empty())
+                m_loadFailure = L"not a study file, nor a laboratory model file that could be read";
             return false;
         }
         m_models.push_back(m_loadingModel);
@@ -187,6 +191,7 @@ bool Study::LoadStudy(bool dropPictures)
     }
     std::string bytes;
     if (!StudyFile::ReadWholeFile(m_studyPath, bytes)) {
+        m_loadFailure = L"the file could not be read";
         if (m_progress) {
             m_progress->SetRange(0, 100);
             m_progress->SetValue(100);
@@ -217,8 +222,10 @@ bool Study::LoadStudyFromBuffer(const char* data, std::size_t size, bool dropPic
     switch (StudyFile::CheckHeader(data, size, &version)) {
     case StudyFile::HeaderCheck::UnknownSignature:
         Utils::Log("Unknown study file");
+        m_loadFailure = L"not a study file";
         return finish(false);
     case StudyFile::HeaderCheck::NewerVersion:
+        m_loadFailure = L"written by a newer version of the program";
         Utils::Log("Study file format %d is newer than this program reads (up to %d)", int(version),
             int(StudyFile::kNewestReadableVersion));
         return finish(false);
@@ -344,6 +351,7 @@ bool Study::LoadStudyFromBuffer(const char* data, std::size_t size, bool dropPic
     std::uint32_t failedId = 0;
     if (!StudyFile::ReadChunks(data, size, StudyFile::kHeaderSize, dispatch, onPosition, &failedId)) {
         Utils::Log("Study::LoadStudy stopped at chunk 0x%x", static_cast<unsigned>(failedId));
+        m_loadFailure = L"cut short or damaged at chunk 0x" + QString::number(failedId, 16).toUpper().toStdWString();
         return finish(false);
     }
     if (Geometry::Geometry* model = m_loadingModel.get()) {

@@ -2,6 +2,7 @@
 // the upper or lower jaw, on the load thread behind the progress dialog.
 #include "mainwindow/MainWindow.h"
 
+#include "mainwindow/FileProblems.h"
 #include "mainwindow/MainWindowThreadLoadStudy.h"
 #include "mainwindow/UserDialogs.h"
 
@@ -107,6 +108,15 @@ void MainWindow::ChooseModelImportOptions(ModelImportKind kind)
     ModelImportState& state = m_modelImports[kind];
     if (state.path.isEmpty())
         return;
+    // A file that cannot be read is named before any option is asked for.
+    const QString problem = GetFileAccessProblem(state.path);
+    if (!problem.isEmpty()) {
+        Zelk::Utils::Log("Error during importing '%ls': %s", state.path.toStdWString().c_str(),
+            problem.toLocal8Bit().constData());
+        UserDialogs::Current().ShowCritical(this, tr("Loading error"),
+            tr("Error during importing STL file") + QLatin1Char('\n') + DescribeFileProblem(state.path, problem));
+        return;
+    }
     // Each command keeps its own dialog, so its last choices come back next time.
     if (!state.optionsDialog)
         state.optionsDialog = new Zelk::Components::STLImportDialog(this);
@@ -180,7 +190,9 @@ void MainWindow::RunModelImport(ModelImportKind kind)
         return;
     }
     Zelk::Utils::Log("Error during importing '%ls'", path.c_str());
-    UserDialogs::Current().ShowCritical(this, tr("Loading error"), tr("Error during importing STL file"));
+    UserDialogs::Current().ShowCritical(this, tr("Loading error"),
+        tr("Error during importing STL file") + QLatin1Char('\n')
+            + DescribeFileProblem(state.path, tr("not a model file the program can read")));
 }
 
 } // namespace Vexa

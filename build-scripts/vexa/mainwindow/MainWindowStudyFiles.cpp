@@ -1,6 +1,7 @@
 // Opening, saving, closing and replacing the current study, and the models of the study.
 #include "mainwindow/MainWindow.h"
 
+#include "mainwindow/FileProblems.h"
 #include "mainwindow/MainWindowThreadLoadStudy.h"
 #include "mainwindow/MainWindowThreadSaveStudy.h"
 #include "mainwindow/UserDialogs.h"
@@ -70,29 +71,36 @@ void MainWindow::OpenStudyFile(std::wstring path)
     // A study file and a laboratory model file both open as a case.
     study->SetSourceModelFile(path, this);
     const std::string localPath = LocalPath(path);
-    Zelk::Utils::Log("Loading model file %s", localPath.c_str());
+    const QString file = QString::fromStdWString(path);
+    // A file that cannot be read at all is not handed to the readers.
+    QString reason = GetFileAccessProblem(file);
+    if (reason.isEmpty()) {
+        Zelk::Utils::Log("Loading model file %s", localPath.c_str());
+        delete m_loadThread;
+        m_loadThread = new (std::nothrow) MainWindowThreadLoadStudy(this, study.get(), 0);
+        if (!m_loadThread) {
+            UserDialogs::Current().ShowCritical(this, tr("Memory error"), tr("Error during memory allocation"));
+            return;
+        }
+        RunWorker(m_loadThread, tr("Loading model file"), WorkerGL::SuspendRendering);
 
-    delete m_loadThread;
-    m_loadThread = new (std::nothrow) MainWindowThreadLoadStudy(this, study.get(), 0);
-    if (!m_loadThread) {
-        UserDialogs::Current().ShowCritical(this, tr("Memory error"), tr("Error during memory allocation"));
-        return;
+        if (m_loadThread->HasLoaded()) {
+            Zelk::Utils::Log("Model file loaded: %s", localPath.c_str());
+            CheckSetupStripping(study.get());
+            SetCurrentStudy(study.release(), 0);
+            return;
+        }
+        reason = study->GetLoadFailure().empty() ? tr("the file could not be read")
+                                                 : QString::fromStdWString(study->GetLoadFailure());
     }
-    RunWorker(m_loadThread, tr("Loading model file"), WorkerGL::SuspendRendering);
-
-    if (m_loadThread->HasLoaded()) {
-        Zelk::Utils::Log("Model file loaded: %s", localPath.c_str());
-        CheckSetupStripping(study.get());
-        SetCurrentStudy(study.release(), 0);
-        return;
-    }
-    Zelk::Utils::Log("Error during loading model file %s", localPath.c_str());
+    Zelk::Utils::Log("Error during loading model file %s: %s", localPath.c_str(), reason.toLocal8Bit().constData());
     if (settings.StartedWithHandOverFile) {
         study.reset();
         NewModelFileActionTrigered();
         return;
     }
-    UserDialogs::Current().ShowCritical(this, tr("Loading error"), tr("Error during loading model file"));
+    UserDialogs::Current().ShowCritical(this, tr("Loading error"),
+        tr("Error during loading model file") + QLatin1Char('\n') + DescribeFileProblem(file, reason));
 }
 
 bool MainWindow::OpenModelFileByPath(const std::wstring& path, bool temporary, bool fromLabServer)
