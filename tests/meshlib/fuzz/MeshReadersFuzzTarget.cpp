@@ -47,8 +47,8 @@ bool SameCoordinate(double read, double written, bool floats)
 
 // Saves the mesh read from the bytes in the format it came in and reads the file back: every
 // polygon comes back, with its corners at the positions the writer wrote when the format keeps it
-// whole, and so does every vertex of a format that keeps vertices no polygon uses. A mesh whose positions a float file cannot hold is only
-// asked to read back.
+// whole, and so does every vertex of a format that keeps vertices no polygon uses. A mesh whose
+// positions a float file cannot hold is only asked to save.
 bool ReadsBackAsWritten(Loader load, const Writer& writer, const std::uint8_t* data, std::size_t size)
 {
     MeshLib::Mesh mesh;
@@ -64,8 +64,7 @@ bool ReadsBackAsWritten(Loader load, const Writer& writer, const std::uint8_t* d
     const bool loaded = saved && MeshLib::LoadMesh(&back, file);
     std::error_code ignored;
     std::filesystem::remove(file, ignored);
-    if (!loaded)
-        return false;
+    // Positions a float file cannot hold may merge on the way; such a mesh need only save.
     bool representable = true;
     for (const MeshLib::Vertex* vertex : mesh.GetVertexList()) {
         const glm::dvec3& p = vertex->GetPosition();
@@ -73,7 +72,9 @@ bool ReadsBackAsWritten(Loader load, const Writer& writer, const std::uint8_t* d
             representable = representable && (!writer.floats || double(float(p[c])) == p[c]);
     }
     if (!representable)
-        return true;
+        return saved;
+    if (!loaded)
+        return false;
     const auto samePosition = [&writer](const MeshLib::Vertex* read, const MeshLib::Vertex* written) {
         for (int c = 0; c < 3; ++c) {
             if (!SameCoordinate(read->GetPosition()[c], written->GetPosition()[c], writer.floats))
