@@ -32,6 +32,7 @@
 #include <mutex>
 #include <new>
 #include <ostream>
+#include <string>
 #include <system_error>
 #include <thread>
 #include <unordered_map>
