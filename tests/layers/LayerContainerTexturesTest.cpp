@@ -254,3 +254,22 @@ TEST_F(VolumeTextures, AxisSliceImages)
     EXPECT_EQ(all[(kW - 1) * 2], 255);
     glBindTexture(GL_TEXTURE_2D, 0);
 }
+
+// The text of the views uploads its glyphs after the volume's textures, with the rows aligned as
+// it left them: every upload puts the pixel store back.
+TEST_F(VolumeTextures, UploadsLeaveThePixelStoreAsTheyFoundIt)
+{
+    LayerContainer volume;
+    Fill(volume, 24, 20, 12);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 8);
+    volume.UpdateTextures(0, true);
+    ASSERT_TRUE(volume.AreTexturesBuilt());
+    volume.UpdateSliceImages(3, 5, 2);
+    ASSERT_NE(volume.GetSliceImageName(1), 0u);
+    GLint unpack = 0, pack = 0;
+    glGetIntegerv(GL_UNPACK_ALIGNMENT, &unpack);
+    glGetIntegerv(GL_PACK_ALIGNMENT, &pack);
+    EXPECT_EQ(unpack, 4);
+    EXPECT_EQ(pack, 8);
+}

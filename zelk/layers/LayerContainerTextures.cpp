@@ -57,6 +57,21 @@ bool LogError(const char* text)
     return true;
 }
 
+// Qt's text drawing uploads its glyphs with the default row alignment: the uploads here put back
+// the pixel store they found.
+class PixelStoreGuard {
+public:
+    PixelStoreGuard()
+    {
+        glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    }
+    ~PixelStoreGuard() { glPopClientAttrib(); }
+    PixelStoreGuard(const PixelStoreGuard&) = delete;
+    PixelStoreGuard& operator=(const PixelStoreGuard&) = delete;
+};
+
 // Deletion needs a context of the group the names were made in, on its thread.
 bool CanTouchGL()
 {
@@ -332,9 +347,8 @@ bool LayerContainer::UploadTextureImages()
     VolumeTextures& t = *m_textures;
     OpenGL::Extensions* extensions = OpenGL::Extensions::GetInstance();
     DrainErrors();
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    const PixelStoreGuard store;
     LogError("OpenGL error glPixelStorei(): 0x%x");
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
     // The set before this one goes first: its names are ours to drop.
     if (!t.volumeNames.empty()) {
         glDeleteTextures(GLsizei(t.volumeNames.size()), t.volumeNames.data());
@@ -408,8 +422,7 @@ void LayerContainer::UploadTransferTexture()
     t.transferImage.FillGradient(points);
     if (!CanTouchGL())
         return;
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    const PixelStoreGuard store;
     if (!t.transferName) {
         glGenTextures(1, &t.transferName);
         t.group = QOpenGLContext::currentContext()->shareGroup();
@@ -432,8 +445,7 @@ void LayerContainer::UpdateSliceImages(int xIndex, int yIndex, int zIndex)
     t.sliceRange[0] = viewState.volumeRange[0];
     t.sliceRange[1] = viewState.volumeRange[1];
     t.sliceImagesStale = false;
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    const PixelStoreGuard store;
     const unsigned maxSize = unsigned(std::clamp(s_maxTextureSize, 8, 512));
     // Slice image k shows direction k - 1 at its index: x for the slices, z for the rows, y for the columns.
     const int at[3] = { xIndex, zIndex, yIndex };
