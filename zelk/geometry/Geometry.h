@@ -668,6 +668,8 @@ public:
     // The outermost group holding the item, or the item itself when it is in no group.
     Moveable* GetOutermostGroup(Moveable* item) const;
     int GetOutermostGroupID(const Moveable* item) const override;
+    // The selection as the objects draw it: an object's type code, or a group's id.
+    bool GetSelection(bool& isObject, int& id) const override;
     // A group's own id; -1 for an item that is no group of this scene.
     using GroupIdOf = int (*)(const Moveable*);
     void SetGroupIdReader(GroupIdOf reader) { m_groupIdOf = reader; }

@@ -122,7 +122,10 @@ void GeometryObject::OGLRender(const Math::Matrix& global, const Math::Matrix& i
             bool isObject = false;
             int id = -1;
             m_scene->GetSelection(isObject, id);
-            if ((isObject && id == m_type) || (!isObject && IsInGroup() && id == GetGroupId()))
+            // A click on a grouped tooth selects its outermost group: the teeth of nested groups
+            // belong to it too.
+            if ((isObject && id == m_type)
+                || (!isObject && IsInGroup() && (id == GetGroupId() || id == m_scene->GetOutermostGroupID(this))))
                 OGLRenderBoundBox();
         }
         glPopMatrix();

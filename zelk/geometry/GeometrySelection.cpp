@@ -62,6 +62,13 @@ int Geometry::GetOutermostGroupID(const Moveable* item) const
     return outermost && m_groupIdOf ? m_groupIdOf(outermost) : GeometryParameters::kNoGroup;
 }
 
+bool Geometry::GetSelection(bool& isObject, int& id) const
+{
+    isObject = m_parameters.selectionIsObject;
+    id = isObject ? m_parameters.selectedObjectType : m_parameters.selectedGroupId;
+    return true;
+}
+
 void Geometry::SelectGeometryItem(int id, bool isObject, History::HistorySet* set)
 {
     GeometryParameters& p = m_parameters;
