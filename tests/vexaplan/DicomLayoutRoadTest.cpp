@@ -102,8 +102,9 @@ protected:
         m_window->resize(1100, 860);
         m_window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+        // The layout shortcut reaches only the active window; under load the focus arrives late.
         m_window->activateWindow();
-        QApplication::processEvents();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
     }
     DICOMViewWidget* Dicom() const
     {
