@@ -160,7 +160,8 @@ TEST_F(DicomLayoutRoadTest, TheLayoutStandsBesideTheOtherLayouts)
 
     // The shortcut works from the main window, and the layout shows with the layout's tick.
     ASSERT_NE(m_window->GetCurrentLayout(), Dicom());
-    QTest::keyClick(m_window.get(), Qt::Key_7, Qt::AltModifier);
+    // Through the window system, as a key press reaches the program.
+    QTest::keyClick(m_window->windowHandle(), Qt::Key_7, Qt::AltModifier);
     QApplication::processEvents();
     EXPECT_EQ(m_window->GetCurrentLayout(), Dicom());
     EXPECT_TRUE(dicom->isChecked());
