@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QGLWidget>
+#include <QGuiApplication>
 #include <QOpenGLContext>
 #include <QOpenGLWidget>
 #include <QWidget>
@@ -99,9 +100,10 @@ Extensions* Extensions::GetInstance()
 
 bool Extensions::HasCurrentContext()
 {
-    // The application goes first: once it is gone, asking for the context reads the GUI library's
-    // thread storage, which may be gone too.
-    return QCoreApplication::instance() && QOpenGLContext::currentContext();
+    // The application goes first: contexts need a GUI application, and without one (gone at exit,
+    // or a process of the core library only) asking for the context reads the GUI library's thread
+    // storage, which may be gone too.
+    return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) && QOpenGLContext::currentContext();
 }
 
 void Extensions::Load()
@@ -112,7 +114,7 @@ void Extensions::Load()
     // the views resolved: every buffer made afterwards would be a client array nobody draws.
     // Without an application there is no context, and the question itself would crash in
     // destructors that run at exit.
-    if (!QCoreApplication::instance())
+    if (!HasCurrentContext())
         return;
     QOpenGLContext* context = QOpenGLContext::currentContext();
     if (!context)
