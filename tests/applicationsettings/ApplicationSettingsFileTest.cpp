@@ -158,7 +158,7 @@ TEST_F(ApplicationSettingsFileTest, FirstSaveWritesEverySectionWithItsDefaults)
     QStringList sections;
     for (QDomElement section = root.firstChildElement(); !section.isNull(); section = section.nextSiblingElement())
         sections << section.tagName();
-    // DatabaseServer is left out while empty; the order-server account follows the Part's sections.
+    // DatabaseServer is left out while empty; the order-server account comes after all the others.
     EXPECT_EQ(sections.join(','),
         "General,Colors,Thickness,PlanesSize,Arches,PivotMeasurements,Paths,Tabs,Layout,LastOpenedModels,"
         "SmsApiLogin,SmsApiPass,ResetSoftwareGUI,WorkingDirectory,Shortcuts,Teeth,Language,Database,HalvecAPI,"

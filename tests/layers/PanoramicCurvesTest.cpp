@@ -242,8 +242,10 @@ TEST(PanoramicCurves, MoveTooth)
     // Beyond the curve's end no chord holds the point: the distance stays.
     curves.MoveTooth(28, Point(250.0f, 0.0f, 0.0f));
     EXPECT_EQ(Distances(curves)[28], after[28]);
+    // A number that is no tooth moves nothing.
+    const std::map<int, float> beforeUnknown = Distances(curves);
     curves.MoveTooth(99, Point(0, 0, 0));
-    EXPECT_EQ(Distances(curves), Distances(curves));
+    EXPECT_EQ(Distances(curves), beforeUnknown);
 }
 
 TEST(PanoramicCurves, Selection)

@@ -1,4 +1,4 @@
-// The arch and arch-curve handles: hit test rows and drag kinds 4, 5 (arches) and 15, 16 (curves).
+// The handles of the arches and the arch curves: what a press hits, and the drags that follow.
 #include "zelk/geometry/Geometry.h"
 
 #include "zelk/arches/Arch.h"
