@@ -196,11 +196,8 @@ AttachmentPack::AttachmentPack(int libraryNumber)
         return;
     }
     m_image = MakePreview(libraryNumber);
-}
-
-std::string AttachmentPack::GetImage() const
-{
-    return m_image;
+    for (const std::string& name : m_names)
+        m_nameTexts.push_back(name.c_str());
 }
 
 AttachmentMesh* AttachmentPack::Find(int code)

@@ -25,10 +25,11 @@ public:
     int GetLibraryNumber() const { return m_libraryNumber; }
     int GetType() const { return m_type; }
     int GetNumberOfAttachments() const { return static_cast<int>(m_names.size()); }
-    const std::string* GetNames() const { return m_names.data(); }
+    // NUL-terminated, GetNumberOfAttachments long.
+    const char* const* GetNames() const { return m_nameTexts.data(); }
     const int* GetSizes() const { return m_codes.data(); }
     // The base64 text of the 512 x 512 RGBA preview picture.
-    std::string GetImage() const;
+    const std::string& GetImage() const { return m_image; }
     // Null for a code the pack does not carry.
     AttachmentMesh* Find(int code);
 
@@ -36,6 +37,7 @@ private:
     int m_libraryNumber;
     int m_type = 0;
     std::vector<std::string> m_names;
+    std::vector<const char*> m_nameTexts;
     std::vector<int> m_codes;
     std::vector<AttachmentMesh> m_modules;
     std::string m_image;

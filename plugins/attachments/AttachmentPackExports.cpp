@@ -2,6 +2,8 @@
 // code first; nothing thrown inside leaves the pack.
 #include "AttachmentPack.h"
 
+#include <algorithm>
+#include <cstring>
 #include <string>
 
 #define ZELK_PACK_EXPORT extern "C" __attribute__((visibility("default")))
@@ -31,7 +33,7 @@ AttachmentMesh* Find(int library, int code)
     return g_pack.library && library == ZELK_PACK_NUMBER ? g_pack.library->Find(code) : nullptr;
 }
 
-const std::string kNoName;
+const char* const kNoName = "";
 const int kNoCode = 0;
 
 } // namespace
@@ -56,7 +58,7 @@ ZELK_PACK_EXPORT int A_GetNumberOfAttachments()
     return g_pack.library ? g_pack.library->GetNumberOfAttachments() : 0;
 }
 
-ZELK_PACK_EXPORT const std::string* A_GetNames()
+ZELK_PACK_EXPORT const char* const* A_GetNames()
 {
     return g_pack.library ? g_pack.library->GetNames() : &kNoName;
 }
@@ -66,12 +68,20 @@ ZELK_PACK_EXPORT const int* A_GetSizes()
     return g_pack.library ? g_pack.library->GetSizes() : &kNoCode;
 }
 
-ZELK_PACK_EXPORT std::string A_GetImage()
+ZELK_PACK_EXPORT int A_GetImage(char* buffer, int size)
 {
     try {
-        return g_pack.library ? g_pack.library->GetImage() : std::string();
+        static const std::string kNoImage;
+        const std::string& image = g_pack.library ? g_pack.library->GetImage() : kNoImage;
+        if (buffer && size > 0) {
+            const std::size_t copied = std::min(image.size(), static_cast<std::size_t>(size));
+            std::memcpy(buffer, image.data(), copied);
+            if (copied < static_cast<std::size_t>(size))
+                buffer[copied] = '\0';
+        }
+        return static_cast<int>(image.size());
     } catch (...) {
-        return std::string();
+        return 0;
     }
 }
 

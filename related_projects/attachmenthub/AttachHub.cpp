@@ -46,9 +46,9 @@ ZELK_HUB_EXPORT int A_GetNumberOfAttachments(int library)
     return ForwardWithoutArguments<int>(Hub(), AttachmentName::A_GetNumberOfAttachments, 0, library);
 }
 
-ZELK_HUB_EXPORT const std::string* A_GetNames(int library)
+ZELK_HUB_EXPORT const char* const* A_GetNames(int library)
 {
-    return ForwardWithoutArguments<const std::string*>(Hub(), AttachmentName::A_GetNames, nullptr, library);
+    return ForwardWithoutArguments<const char* const*>(Hub(), AttachmentName::A_GetNames, nullptr, library);
 }
 
 ZELK_HUB_EXPORT const int* A_GetSizes(int library)
@@ -56,9 +56,9 @@ ZELK_HUB_EXPORT const int* A_GetSizes(int library)
     return ForwardWithoutArguments<const int*>(Hub(), AttachmentName::A_GetSizes, nullptr, library);
 }
 
-ZELK_HUB_EXPORT std::string A_GetImage(int library)
+ZELK_HUB_EXPORT int A_GetImage(int library, char* buffer, int size)
 {
-    return ForwardWithoutArguments<std::string>(Hub(), AttachmentName::A_GetImage, std::string(), library);
+    return ForwardWithoutArguments<int>(Hub(), AttachmentName::A_GetImage, 0, library, buffer, size);
 }
 
 ZELK_HUB_EXPORT int A_GetNOBP(int library, int code)

@@ -35,15 +35,16 @@ void ForwardCall(PluginHub& hub, int name, int library, Args... args)
     }
 }
 
-// For plug-in functions that take no argument: the number only chooses the plug-in.
-template <class Result>
-Result ForwardWithoutArguments(PluginHub& hub, int name, Result fallback, int library)
+// For plug-in functions that do not take the number: it only chooses the plug-in, and the other
+// arguments pass unchanged.
+template <class Result, class... Args>
+Result ForwardWithoutArguments(PluginHub& hub, int name, Result fallback, int library, Args... args)
 {
     const DllLib* lib = hub.Find(library);
     if (!lib)
         return fallback;
     try {
-        return lib->Get<Result (*)()>(name)();
+        return lib->Get<Result (*)(Args...)>(name)(args...);
     } catch (...) {
         return fallback;
     }

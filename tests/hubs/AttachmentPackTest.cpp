@@ -10,11 +10,21 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
 
 namespace {
+
+// The whole preview text, asked for its length first.
+std::string Image(int library)
+{
+    std::string text(static_cast<std::size_t>(std::max(A_GetImage(library, nullptr, 0), 0)), '\0');
+    if (!text.empty())
+        text.resize(static_cast<std::size_t>(A_GetImage(library, text.data(), static_cast<int>(text.size()))));
+    return text;
+}
 
 struct PackRow {
     int library;
@@ -51,7 +61,8 @@ TEST(AttachmentPackTest, HubFilesTheNinePacksInOrder)
     EXPECT_EQ(A_GetLibraryID(9), 0);
     EXPECT_EQ(A_GetNames(1009), nullptr);
     EXPECT_EQ(A_GetSizes(999), nullptr);
-    EXPECT_TRUE(A_GetImage(1009).empty());
+    char untouched[4] = "abc";
+    EXPECT_EQ(A_GetImage(1009, untouched, 4), 0);
     EXPECT_STREQ(A_GetLibraryVersion(1009), "none");
 }
 
@@ -62,12 +73,12 @@ TEST(AttachmentPackTest, PacksOfferTheirNamesCodesAndCategory)
         EXPECT_EQ(A_GetType(row.library), row.type);
         EXPECT_STREQ(A_GetLibraryVersion(row.library), "/2019");
         ASSERT_EQ(A_GetNumberOfAttachments(row.library), static_cast<int>(row.names.size()));
-        const std::string* names = A_GetNames(row.library);
+        const char* const* names = A_GetNames(row.library);
         const int* codes = A_GetSizes(row.library);
         ASSERT_NE(names, nullptr);
         ASSERT_NE(codes, nullptr);
         for (std::size_t i = 0; i < row.names.size(); ++i) {
-            EXPECT_EQ(names[i], row.names[i]);
+            EXPECT_EQ(std::string(names[i]), row.names[i]);
             EXPECT_EQ(codes[i], row.codes[i]);
             // Every offered size has a mesh whose faces stay within its points.
             const int points = A_GetNOBP(row.library, codes[i]);
@@ -167,13 +178,32 @@ TEST(AttachmentPackTest, CubeCodeThreeIsTheWorkedExample)
     }
 }
 
+// The caller's buffer takes what fits, closed by a NUL when there is room, and the answer is always
+// the whole length.
+TEST(AttachmentPackTest, PreviewCopiesWhatFitsAndTellsTheWholeLength)
+{
+    const std::string whole = Image(1000);
+    ASSERT_GT(whole.size(), 8u);
+    const int length = static_cast<int>(whole.size());
+    EXPECT_EQ(A_GetImage(1000, nullptr, 16), length);
+
+    std::vector<char> small(8, 'x');
+    EXPECT_EQ(A_GetImage(1000, small.data(), 8), length);
+    EXPECT_EQ(std::string(small.data(), 8), whole.substr(0, 8));
+
+    std::vector<char> roomy(whole.size() + 2, 'x');
+    EXPECT_EQ(A_GetImage(1000, roomy.data(), length + 2), length);
+    EXPECT_STREQ(roomy.data(), whole.c_str());
+    EXPECT_EQ(roomy[whole.size() + 1], 'x') << "nothing is written past the NUL";
+}
+
 TEST(AttachmentPackTest, PreviewIsA512SquareRgbaPng)
 {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     for (const PackRow& row : Packs()) {
         SCOPED_TRACE(row.library);
-        const std::string text = A_GetImage(row.library);
+        const std::string text = Image(row.library);
         ASSERT_FALSE(text.empty());
         EXPECT_EQ(text.find('\n'), std::string::npos);
         const QByteArray png = QByteArray::fromBase64(

@@ -119,7 +119,9 @@ TEST(AttachHubDefaultsTest, NothingFiledGivesTheFixedAnswers)
         EXPECT_EQ(A_GetNumberOfAttachments(library), 0);
         EXPECT_EQ(A_GetNames(library), nullptr);
         EXPECT_EQ(A_GetSizes(library), nullptr);
-        EXPECT_TRUE(A_GetImage(library).empty());
+        char untouched[4] = "abc";
+        EXPECT_EQ(A_GetImage(library, untouched, 4), 0);
+        EXPECT_STREQ(untouched, "abc");
         EXPECT_EQ(A_GetNOBP(library, 3), 0);
         EXPECT_EQ(A_GetNOBF(library, 3), 0);
         EXPECT_EQ(A_GetNOCP(library, 3), 0);

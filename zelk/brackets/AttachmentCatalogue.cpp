@@ -17,9 +17,14 @@ std::vector<AttachmentLibrary> ReadHubLibraries()
         AttachmentLibrary library;
         library.number = A_GetLibraryID(i);
         library.kind = A_GetType(library.number);
-        library.picture = A_GetImage(library.number);
+        const int pictureLength = A_GetImage(library.number, nullptr, 0);
+        if (pictureLength > 0) {
+            library.picture.resize(static_cast<std::size_t>(pictureLength));
+            library.picture.resize(static_cast<std::size_t>(
+                std::clamp(A_GetImage(library.number, library.picture.data(), pictureLength), 0, pictureLength)));
+        }
         const int sizes = A_GetNumberOfAttachments(library.number);
-        const std::string* names = A_GetNames(library.number);
+        const char* const* names = A_GetNames(library.number);
         const int* codes = A_GetSizes(library.number);
         if (sizes > 0 && names && codes)
             for (int k = 0; k < sizes; ++k) {
