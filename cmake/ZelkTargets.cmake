@@ -76,7 +76,6 @@ set(ZELK_UNITY_ALONE
   tests/geometry/GeometryJobCreateDrillGuideTest.cpp
   tests/geometry/GeometryJobLibraryToAllMotionTest.cpp
   tests/geometry/GeometryObjectDrawGLTest.cpp
-  tests/geometry/GeometryObjectIndirectMatrixTest.cpp
   tests/geometry/GeometryObjectMatricesTest.cpp
   tests/geometry/GeometryPickingTest.cpp
   tests/geometry/GeometryRemoveTest.cpp
@@ -89,12 +88,9 @@ set(ZELK_UNITY_ALONE
   tests/geometry/PlyImporterTest.cpp
   tests/geometry/TeethMovementRangesTest.cpp
   tests/geometry/VRMLImporterTest.cpp
-  tests/layers/DicomHostileInputTest.cpp
   tests/layers/LayerContainerPanoramicTest.cpp
   tests/layers/LayerContainerSectionsTest.cpp
   tests/layers/LayerMaskContainerTest.cpp
-  tests/math/FloatMatrixTest.cpp
-  tests/math/PlaneSquareTest.cpp
   tests/measurements/CustomPlaneEditsTest.cpp
   tests/measurements/GuideLineTest.cpp
   tests/measurements/MacroProgramsTest.cpp
@@ -104,11 +100,9 @@ set(ZELK_UNITY_ALONE
   tests/measurements/MeasurementPicksTest.cpp
   tests/measurements/MeasurementRemovalTest.cpp
   tests/measurements/ToothMeasurementSetsTest.cpp
-  tests/mesh/BaseTest.cpp
   tests/mesh/PlaneClipTest.cpp
   tests/meshlib/MeshCleaningTest.cpp
   tests/meshlib/MeshMeasuresTest.cpp
-  tests/meshlib/PlaneTest.cpp
   tests/studies/StudyArchChunksTest.cpp
   tests/studies/StudyFileTest.cpp
   tests/studies/StudyReaderFuzzTarget.cpp

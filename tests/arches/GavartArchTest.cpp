@@ -1,3 +1,5 @@
+#include "support/ExpectNear.h"
+
 #include "zelk/arches/GavartArch.h"
 
 #include "zelk/arches/ArchToothMarks.h"
@@ -15,13 +17,7 @@ namespace {
 using Zelk::Arches::GavartArch;
 using Zelk::Math::Point;
 using Zelk::Math::Vector;
-
-void ExpectNear(const Point& actual, const Point& expected)
-{
-    EXPECT_NEAR(actual.x, expected.x, 1e-4f);
-    EXPECT_NEAR(actual.y, expected.y, 1e-4f);
-    EXPECT_NEAR(actual.z, expected.z, 1e-4f);
-}
+using ZelkTest::ExpectNear;
 
 bool IsIdentity(const Zelk::Math::Matrix& m)
 {

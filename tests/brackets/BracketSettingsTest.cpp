@@ -1,3 +1,5 @@
+#include "support/ExpectNear.h"
+
 #include "zelk/brackets/BracketSettings.h"
 #include "zelk/math/Plane.h"
 
@@ -10,6 +12,7 @@
 using Zelk::Brackets::BracketSettings;
 using Zelk::Math::GeometryObjectPoint;
 using Zelk::Math::Point;
+using ZelkTest::ExpectNear;
 
 namespace {
 
@@ -18,13 +21,6 @@ GeometryObjectPoint At(float x, float y, float z, int type = 0)
     GeometryObjectPoint p(x, y, z);
     p.objectType = type;
     return p;
-}
-
-void ExpectNear(const Point& a, const Point& b, float tolerance = 1e-4f)
-{
-    EXPECT_NEAR(a.x, b.x, tolerance);
-    EXPECT_NEAR(a.y, b.y, tolerance);
-    EXPECT_NEAR(a.z, b.z, tolerance);
 }
 
 // Front-back points on the y axis: the plane through them and z is x = 0, its normal along -x or +x.

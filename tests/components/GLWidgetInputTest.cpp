@@ -1,3 +1,5 @@
+#include "support/ExpectNear.h"
+
 #include "ViewFixtures.h"
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
@@ -22,6 +24,7 @@ using Zelk::Components::GLWidget;
 using Zelk::History::HistoryManager;
 using Zelk::Math::Matrix;
 using Zelk::Math::Point;
+using ZelkTest::ExpectNear;
 
 namespace {
 
@@ -58,12 +61,6 @@ protected:
     GLWidget* view = nullptr;
 };
 
-void ExpectMatrixNear(const Matrix& a, const Matrix& b, double tolerance)
-{
-    for (int i = 0; i < 16; ++i)
-        EXPECT_NEAR(a[i], b[i], tolerance) << i;
-}
-
 } // namespace
 
 TEST_F(GLWidgetInputTest, SameToolTwiceTurnsObjectToolsAndThePickToolOff)
@@ -87,10 +84,10 @@ TEST_F(GLWidgetInputTest, CentralDragTurnsOneDegreePerPixelAsOneUndoStep)
     Matrix expected;
     expected.RotateX(-10.0f);
     expected.Multiply(before);
-    ExpectMatrixNear(view->GetCameraState().rotation, expected, 1e-5);
+    ExpectNear(view->GetCameraState().rotation, expected, 1e-5);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
     HistoryManager::Instance().Undo();
-    ExpectMatrixNear(view->GetCameraState().rotation, before, 1e-6);
+    ExpectNear(view->GetCameraState().rotation, before, 1e-6);
 }
 
 TEST_F(GLWidgetInputTest, OuterRingTurnsAboutTheViewAxis)
@@ -101,7 +98,7 @@ TEST_F(GLWidgetInputTest, OuterRingTurnsAboutTheViewAxis)
     Matrix expected;
     expected.RotateZ(-3.0f);
     expected.Multiply(before);
-    ExpectMatrixNear(view->GetCameraState().rotation, expected, 1e-5);
+    ExpectNear(view->GetCameraState().rotation, expected, 1e-5);
 }
 
 TEST_F(GLWidgetInputTest, LeftDragByTheViewMouseMode)

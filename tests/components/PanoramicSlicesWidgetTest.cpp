@@ -1,3 +1,5 @@
+#include "support/Translations.h"
+
 #include "PanoramicSlicesFixture.h"
 
 #include "zelk/components/BaseViewWidget.h"
@@ -37,12 +39,11 @@ using Zelk::Layers::SlicesPane;
 using Zelk::Math::Matrix;
 using Zelk::Math::Point;
 using Zelk::Math::Vector;
+using ZelkTest::Translation;
 
 namespace {
 
 Point Mirrored(Point p) { return LayerContainer::SceneToVolume(p); }
-
-Point Translation(const Matrix& m) { return Point(float(m[12]), float(m[13]), float(m[14])); }
 
 class CrossSections : public ::testing::Test {
 protected:

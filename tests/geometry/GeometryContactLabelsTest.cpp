@@ -1,3 +1,5 @@
+#include "support/ExpectNear.h"
+
 #include "SceneFixtures.h"
 
 #include "zelk/brackets/GeometryObjectBracket.h"
@@ -13,6 +15,7 @@ using namespace SceneFixtures;
 using Zelk::Geometry::Color;
 using Zelk::Geometry::ToothDistances;
 using Zelk::Math::Matrix;
+using ZelkTest::ExpectNear;
 
 namespace {
 
@@ -51,13 +54,6 @@ public:
 private:
     StubBracket m_bracket;
 };
-
-void ExpectPoint(const Point& actual, const Point& expected)
-{
-    EXPECT_NEAR(actual.x, expected.x, 1e-4);
-    EXPECT_NEAR(actual.y, expected.y, 1e-4);
-    EXPECT_NEAR(actual.z, expected.z, 1e-4);
-}
 
 class GeometryContactLabelsTest : public ::testing::Test {
 protected:
@@ -142,8 +138,8 @@ TEST_F(GeometryContactLabelsTest, StageOverlapsByViewAndSwitches)
         ASSERT_EQ(labels.size(), row.shown ? 1u : 0u);
         if (!row.shown)
             continue;
-        ExpectPoint(labels[0].anchor, anchor);
-        ExpectPoint(labels[0].textPoint, row.textPoint);
+        ExpectNear(labels[0].anchor, anchor, 1e-4);
+        ExpectNear(labels[0].textPoint, row.textPoint, 1e-4);
         ASSERT_EQ(labels[0].lines.size(), 1u);
         EXPECT_EQ(labels[0].lines[0], L"0.3 mm");
         EXPECT_EQ(labels[0].fontSize, 15);
@@ -225,13 +221,13 @@ TEST_F(GeometryContactLabelsTest, MovementLimitMarkers)
     // Bottom view: the selected upper tooth sits 2 above its centre; the lower tooth goes outward.
     const auto labels = m_scene.GetContactLabels(false, true);
     ASSERT_EQ(labels.size(), 2u);
-    ExpectPoint(labels[0].anchor, Point(-3, 10, 0));
-    ExpectPoint(labels[0].textPoint, Point(-3, 10, 2));
+    ExpectNear(labels[0].anchor, Point(-3, 10, 0), 1e-4);
+    ExpectNear(labels[0].textPoint, Point(-3, 10, 2), 1e-4);
     EXPECT_EQ(labels[0].colour, red);
     EXPECT_EQ(labels[0].secondColour, 0x0000FF);
     EXPECT_EQ(labels[0].fontSize, 10);
-    ExpectPoint(labels[1].anchor, Point(-3, 10, -5));
-    ExpectPoint(labels[1].textPoint, Point(-8, 10, -5));
+    ExpectNear(labels[1].anchor, Point(-3, 10, -5), 1e-4);
+    ExpectNear(labels[1].textPoint, Point(-8, 10, -5), 1e-4);
     EXPECT_EQ(labels[1].secondColour, 0x00FFFF);
 
     // A front view shows the selected tooth alone.

@@ -1,3 +1,5 @@
+#include "support/Translations.h"
+
 #include "SceneFixtures.h"
 #include "SceneTestItems.h"
 
@@ -13,17 +15,11 @@ using namespace SceneFixtures;
 using Zelk::History::HistoryManager;
 using Zelk::Math::Matrix;
 using Zelk::Math::Vector;
+using ZelkTest::Translation;
 
 namespace {
 
 using Settings = Zelk::ApplicationSettings::ApplicationSettings;
-
-Point Translation(const GeometryObject* object)
-{
-    Point t;
-    object->GetMatrix().GetTranslation(t);
-    return t;
-}
 
 // A selected cube whose gizmo frame is the scene frame, the classic gizmo, moving allowed.
 class GeometryDragTest : public ::testing::Test {
@@ -67,11 +63,11 @@ TEST_F(GeometryDragTest, DragOfManyMovesIsOneUndoStep)
 {
     const int before = HistoryManager::Instance().GetUndoCount();
     DragAlongX();
-    EXPECT_GT(Translation(m_object).x, 1.0f);
+    EXPECT_GT(Translation(m_object->GetMatrix()).x, 1.0f);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), before + 1);
     EXPECT_FALSE(m_object->IsTransforming());
     HistoryManager::Instance().Undo();
-    EXPECT_NEAR(Translation(m_object).x, 0.0f, 1e-5);
+    EXPECT_NEAR(Translation(m_object->GetMatrix()).x, 0.0f, 1e-5);
 }
 
 TEST_F(GeometryDragTest, RefusedDragsChangeNothing)
@@ -105,7 +101,7 @@ TEST_F(GeometryDragTest, RefusedDragsChangeNothing)
         m_scene.SelectGeometryItem(0x20001, true, nullptr);
         row.setUp(m_scene, *m_object);
         DragAlongX();
-        EXPECT_NEAR(Translation(m_object).x, 0.0f, 1e-5);
+        EXPECT_NEAR(Translation(m_object->GetMatrix()).x, 0.0f, 1e-5);
     }
 }
 
@@ -115,7 +111,7 @@ TEST_F(GeometryDragTest, RestrictedToothMovesNearItsPoints)
     m_scene.SetRestrictionPoints(false, { Point(40, 0, 0), Point(0.5f, 0, 0) });
     const Point arrow = Point(5, 0, 0) * SceneTest::ObliqueView();
     m_scene.DragSelectedMove(SceneTest::ObliqueView(), arrow, Vector(0.5f, 0, 0), true);
-    EXPECT_GT(Translation(m_object).x, 0.1f) << "the second point is near enough";
+    EXPECT_GT(Translation(m_object->GetMatrix()).x, 0.1f) << "the second point is near enough";
 }
 
 TEST_F(GeometryDragTest, RunOfKeyPressesIsOneUndoStep)
@@ -125,7 +121,7 @@ TEST_F(GeometryDragTest, RunOfKeyPressesIsOneUndoStep)
     for (int i = 0; i < 3; ++i)
         m_scene.NudgeSelected(SceneTest::ObliqueView(), 0.005f, 0.0f);
     EXPECT_EQ(history.GetUndoCount(), before + 1);
-    const Point moved = Translation(m_object);
+    const Point moved = Translation(m_object->GetMatrix());
     EXPECT_GT(moved.x, 0.0f);
 
     m_scene.AddParametersToHistory(nullptr); // another step intervenes
@@ -135,8 +131,8 @@ TEST_F(GeometryDragTest, RunOfKeyPressesIsOneUndoStep)
     history.Undo();
     history.Undo();
     history.Undo();
-    EXPECT_NEAR(Translation(m_object).x, 0.0f, 1e-5) << "undo of the run restores the start";
-    EXPECT_NEAR(Translation(m_object).y, 0.0f, 1e-5);
+    EXPECT_NEAR(Translation(m_object->GetMatrix()).x, 0.0f, 1e-5) << "undo of the run restores the start";
+    EXPECT_NEAR(Translation(m_object->GetMatrix()).y, 0.0f, 1e-5);
 }
 
 TEST_F(GeometryDragTest, MovesByMatrix)
@@ -147,12 +143,12 @@ TEST_F(GeometryDragTest, MovesByMatrix)
 
     const int before = history.GetUndoCount();
     m_scene.MoveSelectedByMatrix(shift, false);
-    EXPECT_NEAR(Translation(m_object).x, 2.0f, 1e-5);
+    EXPECT_NEAR(Translation(m_object->GetMatrix()).x, 2.0f, 1e-5);
     EXPECT_EQ(history.GetUndoCount(), before) << "no step without newUndoStep";
 
     m_object->SetMovementLocked(true);
     m_scene.MoveSelectedByMatrix(shift, true);
-    EXPECT_NEAR(Translation(m_object).x, 2.0f, 1e-5) << "a locked object stays";
+    EXPECT_NEAR(Translation(m_object->GetMatrix()).x, 2.0f, 1e-5) << "a locked object stays";
     m_object->SetMovementLocked(false);
 
     // A selected mandible takes every lower-jaw object along.
@@ -161,11 +157,11 @@ TEST_F(GeometryDragTest, MovesByMatrix)
     GeometryObject* upperTooth = Add(0x0B00);
     m_scene.SelectGeometryItem(0x10000, true, nullptr);
     m_scene.MoveSelectedByMatrix(shift, true);
-    EXPECT_NEAR(Translation(mandible).x, 2.0f, 1e-5);
-    EXPECT_NEAR(Translation(lowerTooth).x, 2.0f, 1e-5);
-    EXPECT_NEAR(Translation(upperTooth).x, 0.0f, 1e-5);
+    EXPECT_NEAR(Translation(mandible->GetMatrix()).x, 2.0f, 1e-5);
+    EXPECT_NEAR(Translation(lowerTooth->GetMatrix()).x, 2.0f, 1e-5);
+    EXPECT_NEAR(Translation(upperTooth->GetMatrix()).x, 0.0f, 1e-5);
     history.Undo();
-    EXPECT_NEAR(Translation(lowerTooth).x, 0.0f, 1e-5);
+    EXPECT_NEAR(Translation(lowerTooth->GetMatrix()).x, 0.0f, 1e-5);
 }
 
 TEST_F(GeometryDragTest, PanelPlacesTheObjectInSceneAxes)
@@ -203,10 +199,10 @@ TEST_F(GeometryDragTest, PanelPlacesTheObjectInSceneAxes)
     EXPECT_EQ(history.GetUndoCount(), afterLocks);
 
     m_scene.TransformSelectedFromPanel(Point(0, 0, 0), Point(4, 0, 0), false, true);
-    EXPECT_NEAR(Translation(m_object).x, 4.0f, 1e-5);
+    EXPECT_NEAR(Translation(m_object->GetMatrix()).x, 4.0f, 1e-5);
     EXPECT_EQ(history.GetUndoCount(), afterLocks + 1);
     history.Undo();
-    EXPECT_NEAR(Translation(m_object).x, 1.0f, 1e-5);
+    EXPECT_NEAR(Translation(m_object->GetMatrix()).x, 1.0f, 1e-5);
 }
 
 TEST_F(GeometryDragTest, WheelShiftsAlongTheArrow)
@@ -231,7 +227,7 @@ TEST_F(GeometryDragTest, WheelShiftsAlongTheArrow)
         int handle = 1, delta = 10;
         const int before = HistoryManager::Instance().GetUndoCount();
         m_scene.WheelMoveSelected(handle, delta);
-        EXPECT_NEAR(Translation(object).x, row.expectedX, 1e-5);
+        EXPECT_NEAR(Translation(object->GetMatrix()).x, row.expectedX, 1e-5);
         EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), before + 1);
     }
 }

@@ -1,3 +1,5 @@
+#include "support/Translations.h"
+
 #include "SceneFixtures.h"
 
 #include "zelk/brackets/ToothBracket.h"
@@ -15,6 +17,7 @@ using Zelk::Brackets::ToothBracket;
 using Zelk::Geometry::GeometryJobCalculateSetupSteps;
 using Zelk::History::HistoryManager;
 using Zelk::Math::Matrix;
+using ZelkTest::Translation;
 
 namespace {
 
@@ -49,18 +52,11 @@ protected:
     GeometryObject* tooth = nullptr;
 };
 
-Matrix Moved(float x)
-{
-    Matrix m;
-    m.Translate(x, 0, 0);
-    return m;
-}
-
 } // namespace
 
 TEST_F(SetupStepsTest, AStraightMoveIsCutIntoEqualSteps)
 {
-    SetFinal(Moved(10.0f));
+    SetFinal(Translation(10.0f, 0.0f, 0.0f));
     scene.GetSetupStepState().translationStep = 700;
     GeometryJobCalculateSetupSteps job(&scene);
     job.Run(nullptr, L"");
@@ -89,7 +85,7 @@ TEST_F(SetupStepsTest, ATurnIsLimitedByTheAngle)
 
 TEST_F(SetupStepsTest, LimitsOneThousandthExceedsFailAndTheLauncherChangesNothing)
 {
-    SetFinal(Moved(10.0f));
+    SetFinal(Translation(10.0f, 0.0f, 0.0f));
     GeometryJobCalculateSetupSteps job(&scene);
     job.SetLimits(0.001f, 1.4f);
     job.Run(nullptr, L"");

@@ -1,3 +1,6 @@
+#include "support/ExpectNear.h"
+#include "support/Translations.h"
+
 #include "GeometryObjectTestScene.h"
 
 #include "zelk/geometry/GeometryObjectIndirectMatrix.h"
@@ -6,31 +9,13 @@
 
 using namespace GeometryObjectTest;
 using Zelk::Geometry::GeometryObjectIndirectMatrix;
+using ZelkTest::ExpectNear;
+using ZelkTest::Translation;
 
 namespace {
 
 constexpr int kUpperIncisor = 11 * 256;
 constexpr int kLowerIncisor = (256 + 31) * 256;
-
-void ExpectMatrixNear(const Matrix& actual, const Matrix& expected, double tolerance = 1e-4)
-{
-    for (int i = 0; i < 16; ++i)
-        EXPECT_NEAR(actual[i], expected[i], tolerance) << "element " << i;
-}
-
-void ExpectPointNear(const Point& actual, const Point& expected, float tolerance = 1e-3f)
-{
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
-
-Matrix Moved(float x, float y, float z)
-{
-    Matrix m;
-    m.Translate(x, y, z);
-    return m;
-}
 
 } // namespace
 
@@ -39,9 +24,9 @@ TEST(GeometryObjectIndirectMatrix, ArticulatorAtRestIsIdentity)
     Scene scene;
     for (int around : { 1, 2 }) {
         scene.articulator.rotateAround = around;
-        ExpectMatrixNear(GeometryObjectIndirectMatrix(&scene, 3).GetArticulator(), Matrix());
+        ExpectNear(GeometryObjectIndirectMatrix(&scene, 3).GetArticulator(), Matrix(), 1e-4);
     }
-    ExpectMatrixNear(GeometryObjectIndirectMatrix(nullptr, 3).GetArticulator(), Matrix());
+    ExpectNear(GeometryObjectIndirectMatrix(nullptr, 3).GetArticulator(), Matrix(), 1e-4);
 }
 
 TEST(GeometryObjectIndirectMatrix, ArticulatorMovementsKeepTheirHinge)
@@ -90,7 +75,7 @@ TEST(GeometryObjectIndirectMatrix, JawMotionSample)
     scene.jawMotion[1] = scene.articulator.leftCondyle + Point(0, 1, 2);
     scene.jawMotion[2] = scene.articulator.thirdPoint + Point(0, 1, 2);
     // Without a sample at the current index nothing is added.
-    ExpectMatrixNear(GeometryObjectIndirectMatrix(&scene, 1).GetArticulator(), Matrix());
+    ExpectNear(GeometryObjectIndirectMatrix(&scene, 1).GetArticulator(), Matrix(), 1e-4);
 
     scene.hasJawMotion = true;
     const Matrix m = GeometryObjectIndirectMatrix(&scene, 1).GetArticulator();
@@ -110,11 +95,11 @@ TEST(GeometryObjectIndirectMatrix, ArticulatorFollowsTheOutermostGroup)
     const GeometryObjectIndirectMatrix indirect(&scene, 3);
 
     object->GetObjectParameters().lowerJaw = true; // its own flag does not count inside a group
-    ExpectMatrixNear(indirect.GetMatrix(object.get()), Matrix());
+    ExpectNear(indirect.GetMatrix(object.get()), Matrix(), 1e-4);
     group->GetObjectParameters().lowerJaw = true;
-    ExpectMatrixNear(indirect.GetMatrix(object.get()), indirect.GetArticulator());
-    ExpectMatrixNear(indirect.GetArticulatorMatrix(group.get()), indirect.GetArticulator());
-    ExpectMatrixNear(indirect.GetMatrix(nullptr), Matrix());
+    ExpectNear(indirect.GetMatrix(object.get()), indirect.GetArticulator(), 1e-4);
+    ExpectNear(indirect.GetArticulatorMatrix(group.get()), indirect.GetArticulator(), 1e-4);
+    ExpectNear(indirect.GetMatrix(nullptr), Matrix(), 1e-4);
 }
 
 TEST(GeometryObjectIndirectMatrix, SuperimpositionRanges)
@@ -144,25 +129,25 @@ TEST(GeometryObjectIndirectMatrix, SuperimpositionRanges)
         SCOPED_TRACE(row.name);
         Scene scene;
         scene.superimpositionShown = true;
-        scene.superimposition = Moved(0, 0, 9);
+        scene.superimposition = Translation(0, 0, 9);
         scene.firstComparisonShown = row.firstComparison;
         scene.byPoints = row.byPoints;
         scene.pointType = row.pointType;
         ObjectPtr object = MakeObject(row.type);
-        ExpectMatrixNear(GeometryObjectIndirectMatrix(&scene, 3).GetMatrix(object.get()),
-            row.moved ? Moved(0, 0, 9) : Matrix());
+        ExpectNear(GeometryObjectIndirectMatrix(&scene, 3).GetMatrix(object.get()),
+            row.moved ? Translation(0, 0, 9) : Matrix(), 1e-4);
     }
     Scene hidden;
-    hidden.superimposition = Moved(0, 0, 9);
+    hidden.superimposition = Translation(0, 0, 9);
     ObjectPtr object = MakeObject(0x100);
-    ExpectMatrixNear(GeometryObjectIndirectMatrix(&hidden, 3).GetMatrix(object.get()), Matrix());
+    ExpectNear(GeometryObjectIndirectMatrix(&hidden, 3).GetMatrix(object.get()), Matrix(), 1e-4);
 }
 
 TEST(GeometryObjectIndirectMatrix, SuperimpositionByPointsOnAGroupMovesThatGroup)
 {
     Scene scene;
     scene.superimpositionShown = true;
-    scene.superimposition = Moved(0, 0, 9);
+    scene.superimposition = Translation(0, 0, 9);
     scene.byPoints = true;
     scene.pointType = 0x20005;
     ObjectPtr picked = MakeObject(0x20005);
@@ -173,48 +158,48 @@ TEST(GeometryObjectIndirectMatrix, SuperimpositionByPointsOnAGroupMovesThatGroup
     ObjectPtr otherGroup = MakeObject(0x20005);
     otherGroup->GetObjectParameters().groupId = 5;
     const GeometryObjectIndirectMatrix indirect(&scene, 3);
-    ExpectMatrixNear(indirect.GetMatrix(sameGroup.get()), Moved(0, 0, 9));
-    ExpectMatrixNear(indirect.GetMatrix(otherGroup.get()), Matrix()); // no range test
+    ExpectNear(indirect.GetMatrix(sameGroup.get()), Translation(0, 0, 9), 1e-4);
+    ExpectNear(indirect.GetMatrix(otherGroup.get()), Matrix(), 1e-4); // no range test
 }
 
 TEST(GeometryObjectIndirectMatrix, TeethOnTheWire)
 {
     Scene scene;
     scene.teethOnWire = true;
-    scene.global = Moved(0, 5, 0);
+    scene.global = Translation(0, 5, 0);
     Bracket& bracket = scene.brackets[kUpperIncisor];
     bracket.wirePosition = Point(1, 2, 3);
-    bracket.position = Moved(0, 0, 1);
+    bracket.position = Translation(0, 0, 1);
     ObjectPtr tooth = MakeObject(kUpperIncisor);
     tooth->SetScene(&scene);
-    tooth->SetMatrix(Moved(7, 0, 0));
+    tooth->SetMatrix(Translation(7, 0, 0));
 
     // Not on the wire: the tooth keeps its own placement.
-    ExpectMatrixNear(GeometryObjectIndirectMatrix(&scene, 3).GetMatrix(tooth.get()), Matrix());
+    ExpectNear(GeometryObjectIndirectMatrix(&scene, 3).GetMatrix(tooth.get()), Matrix(), 1e-4);
 
     bracket.onWire = true;
     const GeometryObjectIndirectMatrix indirect(&scene, 3);
     const Matrix onWire = indirect.GetToothOnWire(tooth.get());
-    ExpectMatrixNear(onWire, Moved(1.4f, 2, 2));
+    ExpectNear(onWire, Translation(1.4f, 2, 2), 1e-4);
     // The world matrix becomes the on-wire placement.
     Matrix world = indirect.GetMatrix(tooth.get());
     world.Multiply(scene.global);
     world.Multiply(tooth->GetModelMatrix());
-    ExpectMatrixNear(world, onWire);
+    ExpectNear(world, onWire, 1e-4);
 
     // Lingual: the other side of the wire, turned about z.
     bracket.lingual = true;
-    Matrix lingual = Moved(0.6f, 2, 3);
+    Matrix lingual = Translation(0.6f, 2, 3);
     lingual.RotateZ(180);
     lingual.Translate(0, 0, -1);
-    ExpectMatrixNear(GeometryObjectIndirectMatrix(&scene, 3).GetToothOnWire(tooth.get()), lingual);
+    ExpectNear(GeometryObjectIndirectMatrix(&scene, 3).GetToothOnWire(tooth.get()), lingual, 1e-4);
 
     // Lower teeth are turned over about x.
     Bracket& lower = scene.brackets[kLowerIncisor];
     lower.onWire = true;
     ObjectPtr lowerTooth = MakeObject(kLowerIncisor);
-    Matrix expected = Moved(0.4f, 0, 0);
+    Matrix expected = Translation(0.4f, 0, 0);
     expected.RotateX(180);
-    ExpectMatrixNear(GeometryObjectIndirectMatrix(&scene, 3).GetToothOnWire(lowerTooth.get()), expected);
-    ExpectPointNear(Point(0, 1, 0) * expected, Point(0.4f, -1, 0));
+    ExpectNear(GeometryObjectIndirectMatrix(&scene, 3).GetToothOnWire(lowerTooth.get()), expected, 1e-4);
+    ExpectNear(Point(0, 1, 0) * expected, Point(0.4f, -1, 0), 1e-3f);
 }

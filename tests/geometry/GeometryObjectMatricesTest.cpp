@@ -1,3 +1,6 @@
+#include "support/ExpectNear.h"
+#include "support/Translations.h"
+
 #include "GeometryObjectTestScene.h"
 
 #include <gtest/gtest.h>
@@ -6,6 +9,8 @@
 
 using namespace GeometryObjectTest;
 using Zelk::Math::Vector;
+using ZelkTest::ExpectNear;
+using ZelkTest::Translation;
 
 namespace {
 
@@ -13,23 +18,10 @@ constexpr int kUpperIncisor = 11 * 256;
 constexpr int kLowerMolar = (256 + 36) * 256;
 constexpr int kVector = 100000;
 
-void ExpectMatrixNear(const Matrix& actual, const Matrix& expected, double tolerance = 1e-4)
-{
-    for (int i = 0; i < 16; ++i)
-        EXPECT_NEAR(actual[i], expected[i], tolerance) << "element " << i;
-}
-
-Matrix Moved(float x, float y, float z)
-{
-    Matrix m;
-    m.Translate(x, y, z);
-    return m;
-}
-
 // Rotation about the long axis (z through the origin) by degrees, then a move.
 Matrix TurnedAndMoved(float degrees, float x, float y, float z)
 {
-    Matrix m = Moved(x, y, z);
+    Matrix m = Translation(x, y, z);
     m.RotateZ(degrees);
     return m;
 }
@@ -61,7 +53,7 @@ TEST(GeometryObjectAxes, ForceVectorAxes)
     SetCube(*object, Point(0, 0, 0), Point(1, 1, 1));
     object->GetObjectParameters().points[0] = Point(5, 5, 5);
     object->CalculateLocalAxes();
-    ExpectMatrixNear(Matrix(), Matrix());
+    ExpectNear(Matrix(), Matrix(), 1e-4);
     EXPECT_EQ(object->GetAxialAxis(), Vector(0, 0, 20));
     EXPECT_EQ(object->GetCoronalAxis(), Vector(0, 20, 0));
     EXPECT_EQ(object->GetSagittalAxis(), Vector(20, 0, 0));
@@ -130,9 +122,9 @@ TEST(GeometryObjectMatrices, SetupInterpolationEnds)
         ToothFixture f { setup };
         f.scene.screw = screw;
         f.scene.setupStep = 0;
-        ExpectMatrixNear(f.tooth->GetModelMatrix(), Matrix());
+        ExpectNear(f.tooth->GetModelMatrix(), Matrix(), 1e-4);
         f.scene.setupStep = 1000;
-        ExpectMatrixNear(f.tooth->GetModelMatrix(), setup);
+        ExpectNear(f.tooth->GetModelMatrix(), setup, 1e-4);
     }
 }
 
@@ -152,7 +144,7 @@ TEST(GeometryObjectMatrices, SlerpHalfWayTurnsHalfTheAngleAboutTheLongAxis)
 {
     ToothFixture f { TurnedAndMoved(40.0f, 0, 0, 0) };
     const Matrix half = f.tooth->InterpolateSetupMatrix(500);
-    ExpectMatrixNear(half, TurnedAndMoved(20.0f, 0, 0, 0));
+    ExpectNear(half, TurnedAndMoved(20.0f, 0, 0, 0), 1e-4);
 }
 
 TEST(GeometryObjectMatrices, DegenerateLongAxisFallsBackToTheSetupMatrix)
@@ -173,89 +165,89 @@ TEST(GeometryObjectMatrices, DegenerateLongAxisFallsBackToTheSetupMatrix)
         f.scene.brackets[kUpperIncisor].longAxis[1] = row.b;
         const Matrix m = f.tooth->InterpolateSetupMatrix(400);
         EXPECT_TRUE(m.IsValid());
-        ExpectMatrixNear(m, setup);
+        ExpectNear(m, setup, 1e-4);
     }
 }
 
 TEST(GeometryObjectMatrices, PlacementByKind)
 {
-    ToothFixture f { Moved(0, 0, 4) };
-    f.scene.mandible = Moved(0, -5, 0);
+    ToothFixture f { Translation(0, 0, 4) };
+    f.scene.mandible = Translation(0, -5, 0);
 
     // An unmeasured tooth, and a tooth without a scene, use their transformation.
     f.scene.brackets[kUpperIncisor].measured = false;
     f.scene.setupStep = 0;
-    ExpectMatrixNear(f.tooth->GetModelMatrix(), Moved(0, 0, 4));
+    ExpectNear(f.tooth->GetModelMatrix(), Translation(0, 0, 4), 1e-4);
     f.scene.brackets[kUpperIncisor].measured = true;
 
     // Phantom at step 0 with the contour tab hidden shows its set-up place.
     f.tooth->GetObjectParameters().isPhantom = true;
-    ExpectMatrixNear(f.tooth->GetModelMatrix(), Moved(0, 0, 4));
+    ExpectNear(f.tooth->GetModelMatrix(), Translation(0, 0, 4), 1e-4);
     f.scene.contourTabVisible = true;
-    ExpectMatrixNear(f.tooth->GetModelMatrix(), Matrix());
+    ExpectNear(f.tooth->GetModelMatrix(), Matrix(), 1e-4);
     f.tooth->GetObjectParameters().isPhantom = false;
 
     // Lower-jaw objects follow the mandible; the mandible does not get it twice.
     ObjectPtr gum = MakeObject(0x10000 + 0x100);
     gum->SetScene(&f.scene);
-    ExpectMatrixNear(gum->GetModelMatrix(), Moved(0, -5, 0));
+    ExpectNear(gum->GetModelMatrix(), Translation(0, -5, 0), 1e-4);
     ObjectPtr mandible = MakeObject(0x10000);
     mandible->SetScene(&f.scene);
-    ExpectMatrixNear(mandible->GetModelMatrix(), Matrix());
+    ExpectNear(mandible->GetModelMatrix(), Matrix(), 1e-4);
     ObjectPtr upper = MakeObject(0x100);
     upper->SetScene(&f.scene);
-    ExpectMatrixNear(upper->GetModelMatrix(), Matrix());
+    ExpectNear(upper->GetModelMatrix(), Matrix(), 1e-4);
     EXPECT_EQ(upper->GetParentMatrix(), Matrix());
 }
 
 TEST(GeometryObjectMatrices, StageMatrices)
 {
-    ToothFixture f { Moved(0, 0, 4) };
+    ToothFixture f { Translation(0, 0, 4) };
     f.scene.stageMode = true;
     f.scene.stages[0] = 3;
     auto& stages = f.tooth->GetObjectParameters().alignerMatrices;
-    stages[1] = Moved(1, 0, 0);
-    stages[2] = Moved(2, 0, 0);
-    ExpectMatrixNear(f.tooth->GetModelMatrix(), Moved(2, 0, 0)); // no entry 3: the largest
+    stages[1] = Translation(1, 0, 0);
+    stages[2] = Translation(2, 0, 0);
+    ExpectNear(f.tooth->GetModelMatrix(), Translation(2, 0, 0), 1e-4); // no entry 3: the largest
     f.scene.stages[0] = 1;
-    ExpectMatrixNear(f.tooth->GetModelMatrix(), Moved(1, 0, 0));
+    ExpectNear(f.tooth->GetModelMatrix(), Translation(1, 0, 0), 1e-4);
     stages.clear();
-    ExpectMatrixNear(f.tooth->GetModelMatrix(), Matrix()); // initial position
+    ExpectNear(f.tooth->GetModelMatrix(), Matrix(), 1e-4); // initial position
     f.scene.stages[0] = -1;
     f.scene.setupStep = 1000;
-    ExpectMatrixNear(f.tooth->GetModelMatrix(), Moved(0, 0, 4)); // no stage: interpolation
+    ExpectNear(f.tooth->GetModelMatrix(), Translation(0, 0, 4), 1e-4); // no stage: interpolation
 }
 
 TEST(GeometryObjectMatrices, AttachmentFollowsItsTooth)
 {
-    ToothFixture f { Moved(0, 0, 4) };
+    ToothFixture f { Translation(0, 0, 4) };
     f.scene.setupStep = 1000;
     ObjectPtr attachment = MakeObject();
     attachment->SetScene(&f.scene);
     attachment->SetAttachmentOf(static_cast<unsigned>(-(10 * kUpperIncisor + 1)), f.tooth.get());
     attachment->GetObjectParameters().attachmentType = 2;
-    attachment->GetObjectParameters().pivotMatrix = Moved(1, 0, 0);
-    attachment->GetObjectParameters().bracket.positionMatrix = Moved(0, 1, 0);
+    attachment->GetObjectParameters().pivotMatrix = Translation(1, 0, 0);
+    attachment->GetObjectParameters().bracket.positionMatrix = Translation(0, 1, 0);
 
-    ExpectMatrixNear(attachment->GetModelMatrix(), Moved(0, 1, 4));
+    ExpectNear(attachment->GetModelMatrix(), Translation(0, 1, 4), 1e-4);
     attachment->GetObjectParameters().bracket.allowFreeMovement = true;
-    ExpectMatrixNear(attachment->GetModelMatrix(), Moved(1, 0, 4));
-    ExpectMatrixNear(attachment->GetParentMatrix(), Moved(0, 0, 4));
+    ExpectNear(attachment->GetModelMatrix(), Translation(1, 0, 4), 1e-4);
+    ExpectNear(attachment->GetParentMatrix(), Translation(0, 0, 4), 1e-4);
 }
 
 TEST(GeometryObjectMatrices, SetupMatrixStepsApart)
 {
     ToothFixture f { TurnedAndMoved(30.0f, 5, 0, 0) };
     f.scene.setupStep = 1000;
-    ExpectMatrixNear(f.tooth->GetSetupMatrix(-1, -1), f.tooth->InterpolateSetupMatrix(1000));
+    ExpectNear(f.tooth->GetSetupMatrix(-1, -1), f.tooth->InterpolateSetupMatrix(1000), 1e-4);
     // Translation only: the first long-axis point reaches its set-up place, no turn.
     const Matrix moved = f.tooth->GetSetupMatrix(1000, 0);
-    ExpectMatrixNear(moved, Moved(5, 0, 0));
+    ExpectNear(moved, Translation(5, 0, 0), 1e-4);
 
     // The selected tooth's own step wins over the scene's.
     f.scene.selected = f.tooth.get();
     f.scene.selectedToothStep = 0;
-    ExpectMatrixNear(f.tooth->GetSetupMatrix(-1, -1), Matrix());
+    ExpectNear(f.tooth->GetSetupMatrix(-1, -1), Matrix(), 1e-4);
 }
 
 TEST(GeometryObjectMatrices, WithoutArrangementsEveryStepShowsTheLivePlace)
@@ -264,9 +256,9 @@ TEST(GeometryObjectMatrices, WithoutArrangementsEveryStepShowsTheLivePlace)
     scene.brackets[kUpperIncisor] = Bracket();
     ObjectPtr tooth = MakeObject(kUpperIncisor);
     tooth->SetScene(&scene);
-    tooth->SetMatrix(Moved(0, 0, 4));
+    tooth->SetMatrix(Translation(0, 0, 4));
     for (int step : { 0, 500, 1000 }) {
         scene.setupStep = step;
-        ExpectMatrixNear(tooth->GetModelMatrix(), Moved(0, 0, 4));
+        ExpectNear(tooth->GetModelMatrix(), Translation(0, 0, 4), 1e-4);
     }
 }

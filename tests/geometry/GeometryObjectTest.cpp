@@ -1,3 +1,5 @@
+#include "support/Translations.h"
+
 #include "GeometryObjectTestScene.h"
 
 #include "zelk/geometry/GeometryObjectTypes.h"
@@ -12,6 +14,7 @@
 using namespace GeometryObjectTest;
 using Zelk::History::HistoryManager;
 using Zelk::Math::Vector;
+using ZelkTest::Translation;
 
 namespace {
 
@@ -20,13 +23,6 @@ protected:
     void SetUp() override { HistoryManager::Instance().Clear(); }
     void TearDown() override { HistoryManager::Instance().Clear(); }
 };
-
-Matrix Moved(float x, float y, float z)
-{
-    Matrix m;
-    m.Translate(x, y, z);
-    return m;
-}
 
 } // namespace
 
@@ -120,12 +116,12 @@ TEST_F(GeometryObjectLifecycle, SmallSetters)
 TEST_F(GeometryObjectLifecycle, SetCurrentMatrixRoundTrip)
 {
     ObjectPtr object = MakeObject();
-    object->SetMatrix(Moved(1, 2, 3));
-    const Matrix previous = object->SetCurrentMatrix(Moved(4, 5, 6), nullptr);
-    EXPECT_EQ(previous, Moved(1, 2, 3));
+    object->SetMatrix(Translation(1, 2, 3));
+    const Matrix previous = object->SetCurrentMatrix(Translation(4, 5, 6), nullptr);
+    EXPECT_EQ(previous, Translation(1, 2, 3));
     object->SetCurrentMatrix(previous, nullptr);
     for (int i = 0; i < 16; ++i)
-        EXPECT_EQ(object->GetCurrentMatrix()[i], Moved(1, 2, 3)[i]);
+        EXPECT_EQ(object->GetCurrentMatrix()[i], Translation(1, 2, 3)[i]);
 }
 
 TEST_F(GeometryObjectLifecycle, ApplyMatrixUndoAndNotifications)
@@ -135,8 +131,8 @@ TEST_F(GeometryObjectLifecycle, ApplyMatrixUndoAndNotifications)
     object->AddObserver(&observer);
     object->GetObjectParameters().points[0] = Point(1, 0, 0);
 
-    object->ApplyMatrix(Moved(0, 0, 5), nullptr);
-    EXPECT_EQ(object->GetMatrix(), Moved(0, 0, 5));
+    object->ApplyMatrix(Translation(0, 0, 5), nullptr);
+    EXPECT_EQ(object->GetMatrix(), Translation(0, 0, 5));
     EXPECT_EQ(object->GetPivot(), Point(1, 0, 5));
     EXPECT_EQ(observer.components, 1);
     EXPECT_EQ(observer.repaint, 1);
@@ -145,25 +141,25 @@ TEST_F(GeometryObjectLifecycle, ApplyMatrixUndoAndNotifications)
 
     // Inside a caller's set only "modified" goes out; the set becomes the step.
     auto* set = new Zelk::History::HistorySet();
-    object->ApplyMatrix(Moved(1, 0, 0), set);
+    object->ApplyMatrix(Translation(1, 0, 0), set);
     EXPECT_EQ(observer.components, 1);
     EXPECT_EQ(observer.modified, 2);
     HistoryManager::Instance().AddHistorySet(set);
-    EXPECT_EQ(object->GetMatrix(), Moved(1, 0, 5));
+    EXPECT_EQ(object->GetMatrix(), Translation(1, 0, 5));
 
     HistoryManager::Instance().Undo();
-    EXPECT_EQ(object->GetMatrix(), Moved(0, 0, 5));
+    EXPECT_EQ(object->GetMatrix(), Translation(0, 0, 5));
     HistoryManager::Instance().Undo();
     EXPECT_EQ(object->GetMatrix(), Matrix());
     EXPECT_EQ(object->GetPivot(), Point(1, 0, 0));
     HistoryManager::Instance().Redo();
-    EXPECT_EQ(object->GetMatrix(), Moved(0, 0, 5));
+    EXPECT_EQ(object->GetMatrix(), Translation(0, 0, 5));
 }
 
 TEST_F(GeometryObjectLifecycle, UndoStepKeepsAReleasedObjectAlive)
 {
     auto* object = new GeometryObject(nullptr, false);
-    object->ApplyMatrix(Moved(1, 1, 1), nullptr);
+    object->ApplyMatrix(Translation(1, 1, 1), nullptr);
     EXPECT_FALSE(object->Release()); // the step still holds it
     HistoryManager::Instance().Undo();
     EXPECT_EQ(object->GetMatrix(), Matrix());
@@ -186,7 +182,7 @@ TEST_F(GeometryObjectLifecycle, DigestCoversPlacementAndMesh)
     EXPECT_NE(digestOf(*a), digestOf(*b));
     SetCube(*b, Point(0, 0, 0), Point(1, 1, 1));
     EXPECT_EQ(digestOf(*a), digestOf(*b));
-    b->SetMatrix(Moved(0, 0, 1));
+    b->SetMatrix(Translation(0, 0, 1));
     EXPECT_NE(digestOf(*a), digestOf(*b));
 }
 
@@ -195,7 +191,7 @@ TEST_F(GeometryObjectLifecycle, ApplyMatrixToPivotLeavesTheTransformation)
     ObjectPtr object = MakeObject();
     object->GetObjectParameters().currentPoint = 2;
     object->GetObjectParameters().points[2] = Point(0, 1, 0);
-    object->ApplyMatrixToPivot(Moved(3, 0, 0), nullptr);
+    object->ApplyMatrixToPivot(Translation(3, 0, 0), nullptr);
     EXPECT_EQ(object->GetPivot(), Point(3, 1, 0));
     EXPECT_EQ(object->GetMatrix(), Matrix());
     HistoryManager::Instance().Undo();

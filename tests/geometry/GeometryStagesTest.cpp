@@ -1,3 +1,5 @@
+#include "support/Translations.h"
+
 #include "SceneFixtures.h"
 
 #include "zelk/geometry/Geometry.h"
@@ -14,15 +16,9 @@ using Zelk::Geometry::Geometry;
 using Zelk::Geometry::GeometryObject;
 using Zelk::History::HistoryManager;
 using Zelk::Math::Matrix;
+using ZelkTest::Translation;
 
 namespace {
-
-Matrix Shift(float x)
-{
-    Matrix m;
-    m.Translate(x, 0.0f, 0.0f);
-    return m;
-}
 
 // A jaw, a tooth and its attachment; stage "moved" puts each at its own x.
 class StagesTest : public ::testing::Test {
@@ -37,9 +33,9 @@ protected:
         attachment->GetObjectParameters().isAttachment = true;
         scene.InitializeNamedMatrices(nullptr);
         moved = scene.AddNamedMatrix(L"moved", nullptr);
-        scene.SetOwnerMatrix(jaw, moved, Shift(1), nullptr);
-        scene.SetOwnerMatrix(tooth, moved, Shift(2), nullptr);
-        scene.SetOwnerMatrix(attachment, moved, Shift(3), nullptr);
+        scene.SetOwnerMatrix(jaw, moved, Translation(1, 0.0f, 0.0f), nullptr);
+        scene.SetOwnerMatrix(tooth, moved, Translation(2, 0.0f, 0.0f), nullptr);
+        scene.SetOwnerMatrix(attachment, moved, Translation(3, 0.0f, 0.0f), nullptr);
         HistoryManager::Instance().Clear();
     }
     void TearDown() override { HistoryManager::Instance().Clear(); }
@@ -95,9 +91,9 @@ TEST_F(StagesTest, StageToTeethLeavesJawsAndAttachments)
 
 TEST_F(StagesTest, StoringKeepsTheLiveMatricesUnderTheCurrentStage)
 {
-    tooth->SetTransformation(Shift(9));
+    tooth->SetTransformation(Translation(9, 0.0f, 0.0f));
     scene.StoreCurrentStage();
-    EXPECT_EQ(tooth->GetNamedMatrices().GetMatrix(scene.GetFinalMatrixID()), Shift(9));
+    EXPECT_EQ(tooth->GetNamedMatrices().GetMatrix(scene.GetFinalMatrixID()), Translation(9, 0.0f, 0.0f));
 }
 
 TEST(ToothStepMovementsTest, DistanceAndTurnBetweenConsecutiveSteps)
@@ -151,10 +147,10 @@ TEST(ToothStepMovementsTest, OneStepLeavesBothMapsEmpty)
 // records: a loaded tooth whose records do not cover its positions gets them rebuilt from them.
 TEST(ToothStepMovementsTest, RecordsOutOfStepWithThePositionsAreRebuiltOthersKept)
 {
-    Matrix turned = Shift(2);
+    Matrix turned = Translation(2, 0.0f, 0.0f);
     turned.RotateZ(90.0f);
-    const std::map<int, Matrix> twoPositions { { 0, Matrix() }, { 1, Shift(2) } };
-    const std::map<int, Matrix> threePositions { { 0, Matrix() }, { 1, Shift(2) }, { 2, turned } };
+    const std::map<int, Matrix> twoPositions { { 0, Matrix() }, { 1, Translation(2, 0.0f, 0.0f) } };
+    const std::map<int, Matrix> threePositions { { 0, Matrix() }, { 1, Translation(2, 0.0f, 0.0f) }, { 2, turned } };
     struct Row {
         const char* name;
         std::map<int, Matrix> positions;

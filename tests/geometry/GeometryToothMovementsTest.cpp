@@ -1,3 +1,5 @@
+#include "support/Translations.h"
+
 #include "SceneFixtures.h"
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
@@ -17,6 +19,7 @@ using Zelk::Brackets::BracketSettings;
 using Zelk::Brackets::ToothBracket;
 using Zelk::Geometry::Color;
 using Zelk::Math::Matrix;
+using ZelkTest::Translation;
 using Settings = Zelk::ApplicationSettings::ApplicationSettings;
 
 namespace {
@@ -43,13 +46,6 @@ GeometryObject* AddToothWithBracket(Geometry& scene, int fdi)
 }
 
 void Move(GeometryObject& tooth, const Matrix& m) { tooth.SetCurrentMatrix(m, nullptr); }
-
-Matrix Translation(float x, float y, float z)
-{
-    Matrix m;
-    m.Translate(x, y, z);
-    return m;
-}
 
 class GeometryToothMovementsTest : public ::testing::Test {
 protected:

@@ -6,6 +6,7 @@
 #include "zelk/geometry/LabModelWriter.h"
 #include "zelk/math/Point.h"
 
+#include "support/ExpectNear.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -21,18 +22,12 @@ using Zelk::Geometry::LabObject;
 using Zelk::Geometry::LabObjectPoint;
 using Zelk::Math::Point;
 using Zelk::Utils::ChunkOutput;
+using ZelkTest::ExpectNear;
 using ZelkTest::LabFileBuilder;
 using ZelkTest::LoadBuffer;
 using ZelkTest::WritePointEntry;
 
 namespace {
-
-void ExpectNear(const Point& a, const Point& b)
-{
-    EXPECT_NEAR(a.x, b.x, 1e-4f);
-    EXPECT_NEAR(a.y, b.y, 1e-4f);
-    EXPECT_NEAR(a.z, b.z, 1e-4f);
-}
 
 void ExpectSamePoint(const LabObjectPoint& a, const LabObjectPoint& b)
 {

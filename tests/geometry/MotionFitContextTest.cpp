@@ -1,4 +1,6 @@
 // What the scene hands a motion appliance's fit: its tooth, the jaw in the tooth's frame and the canine.
+#include "support/Translations.h"
+
 #include "SceneFixtures.h"
 
 #include "zelk/brackets/Motion.h"
@@ -15,15 +17,9 @@ using namespace SceneFixtures;
 using Zelk::Geometry::MotionFitContext;
 using Zelk::Math::Matrix;
 using Zelk::Math::Vector;
+using ZelkTest::Translation;
 
 namespace {
-
-Matrix Moved(float x, float y, float z)
-{
-    Matrix m;
-    m.Translate(x, y, z);
-    return m;
-}
 
 GeometryObject* AddTooth(Geometry& scene, int toothIndex, const Matrix& placed)
 {
@@ -38,10 +34,10 @@ GeometryObject* AddTooth(Geometry& scene, int toothIndex, const Matrix& placed)
 TEST(MotionFitContext, JawIsTakenIntoTheToothsFrameThroughTheWorldMatrices)
 {
     Geometry scene;
-    AddTooth(scene, 5, Moved(0, 5, 0));
-    AddTooth(scene, 4, Moved(10, 5, 0));
+    AddTooth(scene, 5, Translation(0, 5, 0));
+    AddTooth(scene, 4, Translation(10, 5, 0));
     // A lower tooth right in the way does not belong to the upper jaw.
-    AddTooth(scene, 21, Moved(5, 5, 0));
+    AddTooth(scene, 21, Translation(5, 5, 0));
     MotionFitContext fit(scene, 5);
     ASSERT_NE(fit.GetTooth(), nullptr);
     const Zelk::Brackets::JawDistanceIndex* jaw = fit.GetScene().jaw();
@@ -62,8 +58,8 @@ TEST(MotionFitContext, JawIsTakenIntoTheToothsFrameThroughTheWorldMatrices)
 TEST(MotionFitContext, CanineIsTheBracketThreeTeethForward)
 {
     Geometry scene;
-    AddTooth(scene, 5, Moved(0, 5, 0));
-    AddTooth(scene, 2, Moved(0, 0, 3));
+    AddTooth(scene, 5, Translation(0, 5, 0));
+    AddTooth(scene, 2, Translation(0, 0, 3));
     scene.SetToothBracket(2, std::make_unique<Zelk::Brackets::ToothBracket>(&scene, 2, 0));
     {
         MotionFitContext fit(scene, 5);

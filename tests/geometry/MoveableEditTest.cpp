@@ -1,3 +1,5 @@
+#include "support/ExpectNear.h"
+
 #include "SceneTestItems.h"
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
@@ -15,6 +17,7 @@ using Zelk::History::HistoryManager;
 using Zelk::Math::Matrix;
 using Zelk::Math::Point;
 using Zelk::Math::Vector;
+using ZelkTest::ExpectNear;
 
 namespace {
 
@@ -29,19 +32,6 @@ Point OnRing(int ring, float t)
     if (ring == 16)
         return OnScreen(Point(-s, c, 0));
     return OnScreen(Point(s, 0, -c));
-}
-
-void ExpectNear(const Matrix& a, const Matrix& b, double tolerance = 1e-5)
-{
-    for (int i = 0; i < 16; ++i)
-        EXPECT_NEAR(a[i], b[i], tolerance) << "element " << i;
-}
-
-void ExpectNear(const Point& a, const Point& b, float tolerance = 1e-4f)
-{
-    EXPECT_NEAR(a.x, b.x, tolerance);
-    EXPECT_NEAR(a.y, b.y, tolerance);
-    EXPECT_NEAR(a.z, b.z, tolerance);
 }
 
 class MoveableEditTest : public ::testing::Test {

@@ -1,3 +1,5 @@
+#include "support/Translations.h"
+
 #include "NullGeometryObserver.h"
 
 #include "zelk/geometry/Geometry.h"
@@ -31,6 +33,7 @@ using Zelk::History::HistoryManager;
 using Zelk::History::HistorySet;
 using Zelk::Math::Matrix;
 using Zelk::Math::Point;
+using ZelkTest::Translation;
 namespace Commands = Zelk::Geometry::SceneCommands;
 
 namespace {
@@ -101,13 +104,6 @@ Snapshot Take(const Geometry& scene, const GeometryObject& object)
     const auto& objects = scene.GetObjects();
     s.listed = std::find(objects.begin(), objects.end(), &object) != objects.end();
     return s;
-}
-
-Matrix Translation(float x, float y, float z)
-{
-    Matrix m;
-    m.Translate(x, y, z);
-    return m;
 }
 
 // Undo commands refer to the scenes: they go before the scenes do.

@@ -1,3 +1,5 @@
+#include "support/ReadFile.h"
+
 #include "DicomTestSupport.h"
 
 #include "zelk/layers/DicomLoader.h"
@@ -12,6 +14,7 @@
 
 using Zelk::Layers::DicomLoader;
 using namespace ZelkTest;
+using ZelkTest::ReadAll;
 
 // The largest single allocation made while tracking is on, to show that no length read from a file
 // allocates more than the file holds.
@@ -104,12 +107,6 @@ QByteArray MakeFile(const char* syntax, const QByteArray& body)
     AppendU16(word, 16);
     AppendShort(out, 0x0028, 0x0101, "US", word);
     return out + body;
-}
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace

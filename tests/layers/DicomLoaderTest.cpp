@@ -1,3 +1,5 @@
+#include "support/ReadFile.h"
+
 #include "DicomTestSupport.h"
 
 #include "zelk/layers/DicomLoader.h"
@@ -10,18 +12,13 @@
 
 using Zelk::Layers::DicomLoader;
 using namespace ZelkTest;
+using ZelkTest::ReadAll;
 
 namespace {
 
 float Decimal(const QString& text, int index)
 {
     return text.section('\\', index, index).toFloat();
-}
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace

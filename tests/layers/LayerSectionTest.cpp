@@ -1,3 +1,5 @@
+#include "support/ExpectNear.h"
+
 #include "zelk/layers/LayerSection.h"
 
 #include <gtest/gtest.h>
@@ -7,17 +9,7 @@ using Zelk::Layers::SectionRenderFrame;
 using Zelk::Math::Matrix;
 using Zelk::Math::Point;
 using Zelk::Math::Vector;
-
-namespace {
-
-void ExpectNear(const Vector& a, const Vector& b)
-{
-    EXPECT_NEAR(a.x, b.x, 1e-5f);
-    EXPECT_NEAR(a.y, b.y, 1e-5f);
-    EXPECT_NEAR(a.z, b.z, 1e-5f);
-}
-
-} // namespace
+using ZelkTest::ExpectNear;
 
 TEST(LayerSection, UnrotatedSectionKeepsTheViewAxes)
 {
@@ -26,8 +18,8 @@ TEST(LayerSection, UnrotatedSectionKeepsTheViewAxes)
     Matrix matrix;
     section.GetMatrix(matrix, u, v);
     EXPECT_TRUE(matrix == Matrix());
-    ExpectNear(u, Vector(1, 0, 0));
-    ExpectNear(v, Vector(0, 1, 0));
+    ExpectNear(u, Vector(1, 0, 0), 1e-5f);
+    ExpectNear(v, Vector(0, 1, 0), 1e-5f);
     section.Move(Vector(1, 0, 0), Vector(0, 1, 0), 3, 1.0f, 0.3f, 0.3f, 0.3f);
     EXPECT_NEAR(section.center.z, 0.9f, 1e-5f);
     EXPECT_NEAR(section.center.x, 0.0f, 1e-6f);
@@ -41,9 +33,9 @@ TEST(LayerSection, RotationAndThicknessSetters)
     EXPECT_FLOAT_EQ(section.viewRotation[1], -20.0f);
     EXPECT_FLOAT_EQ(section.viewRotation[2], 30.0f);
     section.SetThickness(Vector(25, -3, 5));
-    ExpectNear(section.thickness, Vector(20, 0, 5));
+    ExpectNear(section.thickness, Vector(20, 0, 5), 1e-5f);
     section.Reset();
-    ExpectNear(section.rotation, Vector(0, 0, 0));
+    ExpectNear(section.rotation, Vector(0, 0, 0), 1e-5f);
     EXPECT_EQ(sizeof(LayerSection), 48u);
 }
 
@@ -82,7 +74,7 @@ TEST(LayerSection, InPlaneTurnsCancel)
     section.RotateInPlane(Vector(0, 1, 0), Vector(0, 0, 1), Vector(12, 0, 0));
     EXPECT_FLOAT_EQ(section.viewRotation[0], 22.0f);
     section.RotateInPlane(Vector(0, 1, 0), Vector(0, 0, 1), Vector(-12, 0, 0));
-    ExpectNear(section.rotation, before);
+    ExpectNear(section.rotation, before, 1e-5f);
 }
 
 TEST(LayerSection, ScaleFitsTheVolume)

@@ -1,3 +1,5 @@
+#include "support/ExpectNear.h"
+
 #include "zelk/math/FloatMatrix.h"
 
 #include <gtest/gtest.h>
@@ -5,45 +7,35 @@
 #include <cmath>
 
 using namespace Zelk::Math;
-
-namespace {
-
-void ExpectNearPoint(const Point& a, const Point& b, float tolerance = 1e-5f)
-{
-    EXPECT_NEAR(a.x, b.x, tolerance);
-    EXPECT_NEAR(a.y, b.y, tolerance);
-    EXPECT_NEAR(a.z, b.z, tolerance);
-}
-
-} // namespace
+using ZelkTest::ExpectNear;
 
 TEST(FloatMatrixTest, RotationsAndTranslation)
 {
     const float half = float(M_PI / 2);
     FloatMatrix m;
     m.SetRotationZ(half);
-    ExpectNearPoint(FloatMatrix::TransformPoint(m, Point(1, 0, 0)), Point(0, 1, 0));
+    ExpectNear(FloatMatrix::TransformPoint(m, Point(1, 0, 0)), Point(0, 1, 0), 1e-5f);
     m.SetRotationX(half);
-    ExpectNearPoint(FloatMatrix::TransformPoint(m, Point(0, 1, 0)), Point(0, 0, 1));
+    ExpectNear(FloatMatrix::TransformPoint(m, Point(0, 1, 0)), Point(0, 0, 1), 1e-5f);
     m.SetRotationY(half);
-    ExpectNearPoint(FloatMatrix::TransformPoint(m, Point(0, 0, 1)), Point(1, 0, 0));
+    ExpectNear(FloatMatrix::TransformPoint(m, Point(0, 0, 1)), Point(1, 0, 0), 1e-5f);
     m.SetTranslation(Point(1, 2, 3));
-    ExpectNearPoint(FloatMatrix::TransformPoint(m, Point(1, 1, 1)), Point(2, 3, 4));
+    ExpectNear(FloatMatrix::TransformPoint(m, Point(1, 1, 1)), Point(2, 3, 4), 1e-5f);
 
     FloatMatrix r, t, product;
     r.SetRotationZ(half);
     t.SetTranslation(Point(1, 0, 0));
     FloatMatrix::Multiply(product, r, t); // translate first, then turn
-    ExpectNearPoint(FloatMatrix::TransformPoint(product, Point(0, 0, 0)), Point(0, 1, 0));
+    ExpectNear(FloatMatrix::TransformPoint(product, Point(0, 0, 0)), Point(0, 1, 0), 1e-5f);
 }
 
 TEST(FloatMatrixTest, TransformPointDividesOnlyForProjectiveW)
 {
     FloatMatrix m;
     m.m[15] = 1.00005f;
-    ExpectNearPoint(FloatMatrix::TransformPoint(m, Point(2, 2, 2)), Point(2, 2, 2), 0);
+    ExpectNear(FloatMatrix::TransformPoint(m, Point(2, 2, 2)), Point(2, 2, 2), 0);
     m.m[15] = 2.0f;
-    ExpectNearPoint(FloatMatrix::TransformPoint(m, Point(2, 2, 2)), Point(1, 1, 1));
+    ExpectNear(FloatMatrix::TransformPoint(m, Point(2, 2, 2)), Point(1, 1, 1), 1e-5f);
 }
 
 TEST(FloatMatrixTest, AlignmentPutsUOnYAxisAndVInXYPlane)
@@ -53,7 +45,7 @@ TEST(FloatMatrixTest, AlignmentPutsUOnYAxisAndVInXYPlane)
         SCOPED_TRACE(flip ? "flipped" : "plain");
         FloatMatrix m;
         FloatMatrix::SetAlignment(m, center, u, v, flip);
-        ExpectNearPoint(FloatMatrix::TransformPoint(m, center), Point(0, 0, 0), 1e-4f);
+        ExpectNear(FloatMatrix::TransformPoint(m, center), Point(0, 0, 0), 1e-4f);
         const Point tu = FloatMatrix::TransformPoint(m, u);
         EXPECT_NEAR(tu.x, 0.0f, 1e-4f);
         EXPECT_NEAR(tu.z, 0.0f, 1e-4f);
@@ -66,7 +58,7 @@ TEST(FloatMatrixTest, AlignmentPutsUOnYAxisAndVInXYPlane)
 
 TEST(FloatMatrixTest, ProjectPointOnLine)
 {
-    ExpectNearPoint(ProjectPointOnLine(Point(1, 1, 0), Point(2, 0, 0), Point(5, 7, 3)), Point(5, 1, 0));
+    ExpectNear(ProjectPointOnLine(Point(1, 1, 0), Point(2, 0, 0), Point(5, 7, 3)), Point(5, 1, 0), 1e-5f);
 }
 
 TEST(FloatMatrixTest, BasisScaleAndRotation)

@@ -1,3 +1,5 @@
+#include "support/ExpectNear.h"
+
 #include "zelk/math/GavartVectors.h"
 
 #include "math/GavartFakeScene.h"
@@ -11,17 +13,11 @@
 #include <vector>
 
 using namespace Zelk::Math;
+using ZelkTest::ExpectNear;
 
 namespace {
 
 using FakeScene = ZelkTest::GavartFakeScene;
-
-void ExpectPoint(const Point& a, const Point& b, float tolerance = 1e-5f)
-{
-    EXPECT_NEAR(a.x, b.x, tolerance);
-    EXPECT_NEAR(a.y, b.y, tolerance);
-    EXPECT_NEAR(a.z, b.z, tolerance);
-}
 
 // The direct closest point against the grid search it replaces. Both must lie on the resultant's
 // line of action: the direct point exactly (its moment is the least possible, so never above the
@@ -59,7 +55,7 @@ TEST(GavartVectorsTest, DirectApplicationPointMatchesTheGridSearch)
         const Point grid = GavartVectors::FindApplicationPointByGridSearch(m, r, b);
 
         if (row.sameGridPoint)
-            ExpectPoint(direct, grid);
+            ExpectNear(direct, grid, 1e-5f);
         const double directMoment = (m + Vector(direct * -1.0f).Cross(r)).Length();
         const double gridMoment = (m + Vector(grid * -1.0f).Cross(r)).Length();
         EXPECT_LE(directMoment, gridMoment + 1e-4);
@@ -82,22 +78,22 @@ TEST(GavartVectorsTest, SumAndSubstraction)
 
     GavartVectors sum(QStringLiteral("sum"), &scene);
     sum.AddInput(1);
-    ExpectPoint(Point(sum.resultant), Point(0, 0, 10));
-    ExpectPoint(sum.applicationPoint, Point(0, 0, 0));
+    ExpectNear(Point(sum.resultant), Point(0, 0, 10), 1e-5f);
+    ExpectNear(sum.applicationPoint, Point(0, 0, 0), 1e-5f);
     ASSERT_EQ(sum.displaySegment.size(), 2u);
-    ExpectPoint(sum.displaySegment[1], Point(0, 0, 10));
+    ExpectNear(sum.displaySegment[1], Point(0, 0, 10), 1e-5f);
     EXPECT_TRUE(scene.names.empty());
 
     sum.AddInput(2);
-    ExpectPoint(Point(sum.resultant), Point(0, 0, 14));
+    ExpectNear(Point(sum.resultant), Point(0, 0, 14), 1e-5f);
     // Line of action at x = 12/14 (moments balance), nearest the mean start (1.5, 0, 0).
-    ExpectPoint(sum.applicationPoint, Point(12.0f / 14.0f, 0, 0));
+    ExpectNear(sum.applicationPoint, Point(12.0f / 14.0f, 0, 0), 1e-5f);
     EXPECT_EQ(sum.segments.size(), 4u);
     // Moment of the displayed resultant about the centre of resistance once results exist.
     sum.results = { 100, 200, 102 };
     sum.Calculate();
     const Vector expected = Vector(Point(12.0f / 14.0f, 0, 0) - Point(1, 0, 0)).Cross(Vector(0, 0, 14));
-    ExpectPoint(Point(sum.moment), Point(expected), 1e-4f);
+    ExpectNear(Point(sum.moment), Point(expected), 1e-4f);
     EXPECT_EQ(scene.updates, 2);
 
     GavartVectors difference(QStringLiteral("difference"), &scene);
@@ -106,14 +102,14 @@ TEST(GavartVectorsTest, SumAndSubstraction)
     difference.AddInput(2);
     EXPECT_EQ(scene.names[1], L"Minuend");
     EXPECT_EQ(scene.names[2], L"Subtrahend");
-    ExpectPoint(Point(difference.resultant), Point(0, 0, 6));
-    ExpectPoint(difference.displaySegment[0], Point(0, 0, 0));
-    ExpectPoint(difference.displaySegment[1], Point(0, 0, 10));
+    ExpectNear(Point(difference.resultant), Point(0, 0, 6), 1e-5f);
+    ExpectNear(difference.displaySegment[0], Point(0, 0, 0), 1e-5f);
+    ExpectNear(difference.displaySegment[1], Point(0, 0, 10), 1e-5f);
 
     // A removed input object is skipped.
     scene.objects.erase(2);
     difference.Calculate();
-    ExpectPoint(Point(difference.resultant), Point(0, 0, 10));
+    ExpectNear(Point(difference.resultant), Point(0, 0, 10), 1e-5f);
 }
 
 TEST(GavartVectorsTest, WhatCanBeAddedAndOperationNames)
@@ -161,8 +157,8 @@ TEST(GavartVectorsTest, CoupleReplacement)
     EXPECT_EQ(scene.names[2], L"First point");
     EXPECT_EQ(scene.names[3], L"Second point");
     // Moment of the force about the first point.
-    ExpectPoint(Point(couple.moment), Point(Vector(-4, 0, 0).Cross(Vector(0, 0, 10))));
-    ExpectPoint(couple.centerPoint, Point(4, 0, 0));
+    ExpectNear(Point(couple.moment), Point(Vector(-4, 0, 0).Cross(Vector(0, 0, 10))), 1e-5f);
+    ExpectNear(couple.centerPoint, Point(4, 0, 0), 1e-5f);
 
     for (float angle : { 0.0f, 30.0f, -60.0f }) {
         SCOPED_TRACE(angle);
@@ -172,17 +168,17 @@ TEST(GavartVectorsTest, CoupleReplacement)
         EXPECT_NEAR(forces.arm, expectedArm, 1e-4f);
         EXPECT_NEAR(forces.coupleAtFirst.Length(), couple.moment.Length() / expectedArm, 1e-3);
         // A couple: opposite forces whose moment is the moved force's moment.
-        ExpectPoint(Point(forces.coupleAtFirst + forces.coupleAtSecond), Point(0, 0, 0));
+        ExpectNear(Point(forces.coupleAtFirst + forces.coupleAtSecond), Point(0, 0, 0), 1e-5f);
         const Vector coupleMoment = Vector(Point(4, 0, 6) - Point(4, 0, 0)).Cross(forces.coupleAtSecond);
         EXPECT_NEAR(coupleMoment.Length(), couple.moment.Length(), 1e-3);
-        ExpectPoint(Point(forces.forceAtFirst), Point(forces.coupleAtFirst + Vector(0, 0, 10)), 1e-4f);
+        ExpectNear(Point(forces.forceAtFirst), Point(forces.coupleAtFirst + Vector(0, 0, 10)), 1e-4f);
         EXPECT_NEAR(forces.secondPointDistance, 0.0f, 1e-5f);
         // The force plane is y = 0 with the normal -y; the couple starts along -x, perpendicular
         // to P1P2, and turns towards +z as the angle grows.
         Vector direction = forces.coupleAtFirst;
         direction.Normalize();
         const float radians = angle * float(kPi) / 180.0f;
-        ExpectPoint(Point(direction), Point(-std::cos(radians), 0, std::sin(radians)), 1e-4f);
+        ExpectNear(Point(direction), Point(-std::cos(radians), 0, std::sin(radians)), 1e-4f);
     }
 }
 
@@ -202,8 +198,8 @@ TEST(GavartVectorsTest, MomentMatrixSitsAtTheCentreOnTheLeverPlaneNormal)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         const Matrix m = GavartVectors::GetMomentMatrix(row.center, row.start, row.tip);
-        ExpectPoint(Point(float(m.m[12]), float(m.m[13]), float(m.m[14])), row.origin);
-        ExpectPoint(Point(float(m.m[8]), float(m.m[9]), float(m.m[10])), Point(row.axis), 1e-4f);
+        ExpectNear(Point(float(m.m[12]), float(m.m[13]), float(m.m[14])), row.origin, 1e-5f);
+        ExpectNear(Point(float(m.m[8]), float(m.m[9]), float(m.m[10])), Point(row.axis), 1e-4f);
     }
 
     FakeScene scene;

@@ -1,3 +1,6 @@
+#include "support/ExpectNear.h"
+#include "support/Translations.h"
+
 #include "zelk/math/Matrix.h"
 
 #include <gtest/gtest.h>
@@ -7,28 +10,10 @@
 #include <random>
 
 using namespace Zelk::Math;
+using ZelkTest::ExpectNear;
+using ZelkTest::Translation;
 
 namespace {
-
-void ExpectNearMatrix(const Matrix& a, const Matrix& b, double tolerance)
-{
-    for (int i = 0; i < 16; ++i)
-        EXPECT_NEAR(a.m[i], b.m[i], tolerance) << "element " << i;
-}
-
-void ExpectNearPoint(const Point& a, const Point& b, float tolerance = 1e-5f)
-{
-    EXPECT_NEAR(a.x, b.x, tolerance);
-    EXPECT_NEAR(a.y, b.y, tolerance);
-    EXPECT_NEAR(a.z, b.z, tolerance);
-}
-
-Matrix Translation(float x, float y, float z)
-{
-    Matrix m;
-    m.Translate(x, y, z);
-    return m;
-}
 
 Matrix RandomAffine(std::mt19937& rng)
 {
@@ -92,8 +77,8 @@ TEST(MatrixTest, ProductAppliesRightOperandFirst)
     Matrix ab = a;
     ab.Multiply(b);
     const Point p(0, 0, 0);
-    ExpectNearPoint(p * ab, (p * b) * a);
-    ExpectNearPoint(p * ab, Point(0, 1, 0));
+    ExpectNear(p * ab, (p * b) * a, 1e-5f);
+    ExpectNear(p * ab, Point(0, 1, 0), 1e-5f);
 }
 
 TEST(MatrixTest, AxisRotationsAndTheirSense)
@@ -119,14 +104,14 @@ TEST(MatrixTest, AxisRotationsAndTheirSense)
             m.RotateY(row.degrees);
         else
             m.RotateZ(row.degrees);
-        ExpectNearPoint(row.in * m, row.out);
+        ExpectNear(row.in * m, row.out, 1e-5f);
     }
     // The free rotation turns the other way.
-    ExpectNearPoint(Point(1, 0, 0) * Matrix::Rotation(Vector(0, 0, 1), 90), Point(0, -1, 0));
+    ExpectNear(Point(1, 0, 0) * Matrix::Rotation(Vector(0, 0, 1), 90), Point(0, -1, 0), 1e-5f);
     for (float d : { 17.0f, -63.0f, 120.0f }) {
         Matrix byAxis;
         byAxis.RotateX(-d);
-        ExpectNearMatrix(Matrix::Rotation(Vector(1, 0, 0), d), byAxis, 1e-7);
+        ExpectNear(Matrix::Rotation(Vector(1, 0, 0), d), byAxis, 1e-7);
     }
 }
 
@@ -136,8 +121,8 @@ TEST(MatrixTest, RotationAboutAnArbitraryPoint)
     Matrix m = Translation(1, 1, 0);
     m.RotateZ(90);
     m.Translate(-1, -1, 0);
-    ExpectNearPoint(Point(2, 1, 0) * m, Point(1, 2, 0));
-    ExpectNearPoint(Point(1, 1, 5) * m, Point(1, 1, 5));
+    ExpectNear(Point(2, 1, 0) * m, Point(1, 2, 0), 1e-5f);
+    ExpectNear(Point(1, 1, 5) * m, Point(1, 1, 5), 1e-5f);
 }
 
 TEST(MatrixTest, InverseTimesMatrixIsIdentity)
@@ -149,11 +134,11 @@ TEST(MatrixTest, InverseTimesMatrixIsIdentity)
         ASSERT_TRUE(inv.Invert());
         Matrix product = m;
         product.Multiply(inv);
-        ExpectNearMatrix(product, Matrix(), 1e-9);
+        ExpectNear(product, Matrix(), 1e-9);
     }
     Matrix t = Translation(1, 2, 3);
     ASSERT_TRUE(t.Invert());
-    ExpectNearMatrix(t, Translation(-1, -2, -3), 1e-12);
+    ExpectNear(t, Translation(-1, -2, -3), 1e-12);
 }
 
 TEST(MatrixTest, InvertRefusesSingularNearSingularAndNonFinite)
@@ -256,7 +241,7 @@ TEST(MatrixTest, ScaleTransposeAxesAndTranslation)
     Matrix axes;
     axes.SetAxes(Vector(0, 2, 0), Vector(0, 0, 3));
     // Rows: a x b = x, a = y, b = z: the identity.
-    ExpectNearMatrix(axes, Matrix(), 1e-7);
+    ExpectNear(axes, Matrix(), 1e-7);
     axes.SetAxes(VectorD(1, 0, 0), VectorD(0, 1, 0));
     EXPECT_NEAR(axes.m[8], 1.0, 1e-12); // row 0 = z axis
     EXPECT_NEAR(axes.m[1], 1.0, 1e-12); // row 1 = x axis
@@ -264,5 +249,5 @@ TEST(MatrixTest, ScaleTransposeAxesAndTranslation)
     Matrix sum;
     sum.Add(Matrix());
     sum.MultiplyScalar(0.5f);
-    ExpectNearMatrix(sum, Matrix(), 0);
+    ExpectNear(sum, Matrix(), 0);
 }

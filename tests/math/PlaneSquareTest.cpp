@@ -1,19 +1,11 @@
+#include "support/ExpectNear.h"
+
 #include "zelk/math/PlaneSquare.h"
 
 #include <gtest/gtest.h>
 
 using namespace Zelk::Math;
-
-namespace {
-
-void ExpectPointNear(const Point& actual, const Point& expected)
-{
-    EXPECT_NEAR(actual.x, expected.x, 1e-5f);
-    EXPECT_NEAR(actual.y, expected.y, 1e-5f);
-    EXPECT_NEAR(actual.z, expected.z, 1e-5f);
-}
-
-} // namespace
+using ZelkTest::ExpectNear;
 
 TEST(PlaneSquareTest, SetFromEdgeStandsOnTheEdge)
 {
@@ -29,11 +21,11 @@ TEST(PlaneSquareTest, SetFromEdgeStandsOnTheEdge)
         SCOPED_TRACE(row.name);
         PlaneSquare square;
         square.SetFromEdge(Point(0, 0, 0), Point(1, 0, 0), row.height);
-        ExpectPointNear(square.c0, Point(1, 0, 0));
-        ExpectPointNear(square.c1, Point(0, 0, 0));
-        ExpectPointNear(square.c2, Point(0, 0, row.height));
-        ExpectPointNear(square.c3, Point(1, 0, row.height));
-        ExpectPointNear(Point(square.plane.normal), Point(row.normal));
+        ExpectNear(square.c0, Point(1, 0, 0), 1e-5f);
+        ExpectNear(square.c1, Point(0, 0, 0), 1e-5f);
+        ExpectNear(square.c2, Point(0, 0, row.height), 1e-5f);
+        ExpectNear(square.c3, Point(1, 0, row.height), 1e-5f);
+        ExpectNear(Point(square.plane.normal), Point(row.normal), 1e-5f);
     }
 }
 
@@ -61,9 +53,9 @@ TEST(PlaneSquareTest, SetFromAngles)
             square.SetFromAnglesXY();
         else
             square.SetFromAnglesXZ();
-        ExpectPointNear(square.c0, row.c0);
-        ExpectPointNear(square.c1, row.c1);
-        ExpectPointNear(square.c0 + square.c2 - square.c1, square.c3);
-        ExpectPointNear(Point(square.plane.normal), Point(row.normal));
+        ExpectNear(square.c0, row.c0, 1e-5f);
+        ExpectNear(square.c1, row.c1, 1e-5f);
+        ExpectNear(square.c0 + square.c2 - square.c1, square.c3, 1e-5f);
+        ExpectNear(Point(square.plane.normal), Point(row.normal), 1e-5f);
     }
 }

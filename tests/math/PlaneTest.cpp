@@ -1,3 +1,5 @@
+#include "support/ExpectNear.h"
+
 #include "zelk/math/Color.h"
 #include "zelk/math/EdgeVertexMap.h"
 #include "zelk/math/Plane.h"
@@ -9,15 +11,9 @@
 
 using namespace Zelk::Math;
 using Zelk::Geometry::Color;
+using ZelkTest::ExpectNear;
 
 namespace {
-
-void ExpectPointNear(const Point& actual, const Point& expected, float tolerance = 1e-5f)
-{
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
 
 void ExpectCoefficients(const Plane& plane, double a, double b, double c, double d)
 {
@@ -129,8 +125,8 @@ TEST(PlaneTest, FitToPoints)
         Plane plane = PlaneThrough(Point(0, 1, 0), Vector(0, 1, 0));
         plane.center = Point(9, 9, 9);
         EXPECT_EQ(plane.FitToPoints(row.points), row.fits);
-        ExpectPointNear(plane.center, row.center);
-        ExpectPointNear(Point(plane.normal), Point(row.normal));
+        ExpectNear(plane.center, row.center, 1e-5f);
+        ExpectNear(Point(plane.normal), Point(row.normal), 1e-5f);
         ExpectCoefficients(plane, row.normal.x, row.normal.y, row.normal.z, row.d);
     }
 }
@@ -155,9 +151,9 @@ TEST(PlaneTest, IntersectLine)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        ExpectPointNear(row.plane->IntersectLine(row.p, row.q), row.expected);
+        ExpectNear(row.plane->IntersectLine(row.p, row.q), row.expected, 1e-5f);
     }
-    ExpectPointNear(ground.ProjectPoint(Point(3, -4, 7)), Point(3, -4, 0));
+    ExpectNear(ground.ProjectPoint(Point(3, -4, 7)), Point(3, -4, 0), 1e-5f);
 }
 
 TEST(PlaneTest, IntersectLineOfColorRecordsUsesTheNumeratorWhenParallel)
@@ -175,7 +171,7 @@ TEST(PlaneTest, IntersectLineOfColorRecordsUsesTheNumeratorWhenParallel)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         const Color r = ground.IntersectLine(row.p, row.q);
-        ExpectPointNear(Point(r.r, r.g, r.b), row.expected);
+        ExpectNear(Point(r.r, r.g, r.b), row.expected, 1e-5f);
         EXPECT_EQ(r.a, 1.0f);
     }
 }
@@ -187,8 +183,8 @@ TEST(PlaneTest, IntersectPlane)
     const Plane wall = PlaneThrough(Point(1, 0, 0), Vector(1, 0, 0));
     Point out[2];
     ASSERT_EQ(ground.IntersectPlane(wall, out), 2);
-    ExpectPointNear(out[0], Point(1, 0, 0));
-    ExpectPointNear(out[1], Point(1, -1, 0));
+    ExpectNear(out[0], Point(1, 0, 0), 1e-5f);
+    ExpectNear(out[1], Point(1, -1, 0), 1e-5f);
 
     struct Row {
         const char* name;
@@ -215,12 +211,12 @@ TEST(PlaneTest, IntersectPlanesMeetsInOnePoint)
     const Plane z = PlaneThrough(Point(0, 0, 3), Vector(0, 0, 1));
     Point out;
     ASSERT_TRUE(x.IntersectPlanes(y, z, out));
-    ExpectPointNear(out, Point(1, 2, 3), 1e-4f);
+    ExpectNear(out, Point(1, 2, 3), 1e-4f);
 
     Point segment[2];
     EXPECT_TRUE(x.GetIntersectionSegment(y, segment));
-    ExpectPointNear(segment[0], Point(1, 2, -100));
-    ExpectPointNear(segment[1], Point(1, 2, 101));
+    ExpectNear(segment[0], Point(1, 2, -100), 1e-5f);
+    ExpectNear(segment[1], Point(1, 2, 101), 1e-5f);
 
     // The third plane parallel to the line of the first two.
     const Plane parallel = PlaneThrough(Point(5, 0, 0), Vector(1, 0, 0));
@@ -250,7 +246,7 @@ TEST(PlaneTest, IntersectSegment)
         const Point segment[2] = { row.a, row.b };
         Point out(9, 9, 9);
         EXPECT_EQ(Plane::IntersectSegment(segment, ground, out), row.expected);
-        ExpectPointNear(out, row.expected == 1 ? row.crossing : Point(9, 9, 9));
+        ExpectNear(out, row.expected == 1 ? row.crossing : Point(9, 9, 9), 1e-5f);
     }
 }
 
@@ -330,9 +326,9 @@ TEST(PlaneTest, ClipTriangle)
         ASSERT_EQ(result.size(), row.expected.size());
         for (std::size_t i = 0; i < result.size(); ++i) {
             SCOPED_TRACE(i);
-            ExpectPointNear(result[i].p0, row.expected[i].p0);
-            ExpectPointNear(result[i].p1, row.expected[i].p1);
-            ExpectPointNear(result[i].p2, row.expected[i].p2);
+            ExpectNear(result[i].p0, row.expected[i].p0, 1e-5f);
+            ExpectNear(result[i].p1, row.expected[i].p1, 1e-5f);
+            ExpectNear(result[i].p2, row.expected[i].p2, 1e-5f);
             EXPECT_EQ(result[i].id0, row.expected[i].id0);
             EXPECT_EQ(result[i].id1, row.expected[i].id1);
             EXPECT_EQ(result[i].id2, row.expected[i].id2);
@@ -353,8 +349,8 @@ TEST(PlaneTest, ClipTriangleSharesTheCrossingOfACommonEdge)
     // The crossing on edge 1-2 is made first, by the first triangle, and reused by the second.
     EXPECT_EQ(first[1].id1, 10);
     EXPECT_EQ(second[0].id0, 10);
-    ExpectPointNear(first[1].p1, Point(0, 0, 0));
-    ExpectPointNear(second[0].p0, Point(0, 0, 0));
+    ExpectNear(first[1].p1, Point(0, 0, 0), 1e-5f);
+    ExpectNear(second[0].p0, Point(0, 0, 0), 1e-5f);
     EXPECT_EQ(map.GetNextId(), 13);
 }
 

@@ -1,3 +1,5 @@
+#include "support/ExpectNear.h"
+
 #include "zelk/math/DQuaterion.h"
 #include "zelk/math/Matrix.h"
 #include "zelk/math/SQuaterion.h"
@@ -8,6 +10,7 @@
 #include <random>
 
 using namespace Zelk::Math;
+using ZelkTest::ExpectNear;
 
 namespace {
 
@@ -33,22 +36,9 @@ Matrix Product(Matrix a, const Matrix& b)
     return a;
 }
 
-void ExpectNearMatrix(const Matrix& a, const Matrix& b, double tolerance)
-{
-    for (int i = 0; i < 16; ++i)
-        EXPECT_NEAR(a.m[i], b.m[i], tolerance) << "element " << i;
-}
-
 void ExpectNearQuaterion(const SQuaterion& a, const SQuaterion& b, double tolerance)
 {
     EXPECT_NEAR(a.w, b.w, tolerance);
-    EXPECT_NEAR(a.x, b.x, tolerance);
-    EXPECT_NEAR(a.y, b.y, tolerance);
-    EXPECT_NEAR(a.z, b.z, tolerance);
-}
-
-void ExpectNearVector(const VectorD& a, const VectorD& b, double tolerance)
-{
     EXPECT_NEAR(a.x, b.x, tolerance);
     EXPECT_NEAR(a.y, b.y, tolerance);
     EXPECT_NEAR(a.z, b.z, tolerance);
@@ -113,7 +103,7 @@ TEST(SQuaterionTest, SlerpAgainstHandComputedRotations)
         SCOPED_TRACE(row.name);
         SQuaterion out;
         SQuaterion::Slerp(out, row.a, row.b, row.t);
-        ExpectNearMatrix(out.ToMatrix(), row.expected, 1e-6);
+        ExpectNear(out.ToMatrix(), row.expected, 1e-6);
         EXPECT_NEAR(out.w * out.w + out.x * out.x + out.y * out.y + out.z * out.z, 1.0, 1e-12);
     }
 }
@@ -149,7 +139,7 @@ TEST(SQuaterionTest, MultiplyComposesLikeMatrices)
         const SQuaterion b = AxisAngle(angle(rng), axisB.x, axisB.y, axisB.z);
         SQuaterion ab;
         SQuaterion::Multiply(ab, a, b);
-        ExpectNearMatrix(ab.ToMatrix(), Product(a.ToMatrix(), b.ToMatrix()), 1e-12);
+        ExpectNear(ab.ToMatrix(), Product(a.ToMatrix(), b.ToMatrix()), 1e-12);
 
         SQuaterion inverse = a;
         inverse.Conjugate();
@@ -178,7 +168,7 @@ TEST(SQuaterionTest, FromMatrixKeepsOnlyTheRotation)
         fromRotation.FromMatrix(rotation);
         fromFull.FromMatrix(full);
         ExpectNearQuaterion(fromFull, fromRotation, 1e-5);
-        ExpectNearMatrix(fromRotation.ToMatrix(), rotation, 1e-5);
+        ExpectNear(fromRotation.ToMatrix(), rotation, 1e-5);
     }
 }
 
@@ -240,7 +230,7 @@ TEST(SQuaterionTest, AxisAngleFromMatrix)
         SQuaterion out;
         SQuaterion::AxisAngleFromMatrix(out, row.m);
         EXPECT_NEAR(out.w, row.angle, 1e-4);
-        ExpectNearVector(VectorD(out.x, out.y, out.z), row.axis, 1e-6);
+        ExpectNear(VectorD(out.x, out.y, out.z), row.axis, 1e-6);
     }
 }
 
@@ -265,10 +255,10 @@ TEST(DQuaterionTest, ScrewParametersReadBack)
         DQuaterion::FromScrew(q, row.angle, row.translation, row.axis, row.point);
         EXPECT_NEAR(q.GetScrewAngle(), row.angle, 1e-9);
         EXPECT_NEAR(q.GetScrewTranslation(), row.translation, 1e-9);
-        ExpectNearVector(q.GetScrewAxis(), row.axis, 1e-9);
+        ExpectNear(q.GetScrewAxis(), row.axis, 1e-9);
         // The point given lies on the axis; the one read back is the axis point nearest the origin.
         const VectorD nearest = row.point - row.axis * row.point.Dot(row.axis);
-        ExpectNearVector(q.GetScrewPoint(), nearest, 1e-9);
+        ExpectNear(q.GetScrewPoint(), nearest, 1e-9);
     }
 }
 
@@ -277,13 +267,13 @@ TEST(DQuaterionTest, IdentityAndPureTranslation)
     const DQuaterion identity(1, 0, 0, 0, 0, 0, 0, 0);
     EXPECT_EQ(identity.GetScrewAngle(), 0.0);
     EXPECT_EQ(identity.GetScrewTranslation(), 0.0);
-    ExpectNearVector(identity.GetScrewAxis(), VectorD(0, 0, 0), 0);
+    ExpectNear(identity.GetScrewAxis(), VectorD(0, 0, 0), 0);
 
     const DQuaterion slide(1, 0, 0, 0, 0, 0, 0, 2.5);
     EXPECT_DOUBLE_EQ(slide.GetScrewTranslation(), 5.0);
-    ExpectNearVector(slide.GetScrewAxis(), VectorD(0, 0, 1), 1e-15);
-    ExpectNearVector(slide.GetScrewPoint(), VectorD(0, 0, 0), 0);
-    ExpectNearVector(Apply(slide.ToMatrix(), VectorD(1, 2, 3)), VectorD(1, 2, 8), 1e-15);
+    ExpectNear(slide.GetScrewAxis(), VectorD(0, 0, 1), 1e-15);
+    ExpectNear(slide.GetScrewPoint(), VectorD(0, 0, 0), 0);
+    ExpectNear(Apply(slide.ToMatrix(), VectorD(1, 2, 3)), VectorD(1, 2, 8), 1e-15);
 }
 
 TEST(DQuaterionTest, ScrewAngleStaysFiniteWhenRoundingPassesOne)
@@ -314,7 +304,7 @@ TEST(DQuaterionTest, FromScrewTurnsAPointAboutAnOffsetAxis)
 {
     DQuaterion q;
     DQuaterion::FromScrew(q, 90, 0, VectorD(0, 0, 1), VectorD(1, 0, 0));
-    ExpectNearVector(Apply(q.ToMatrix(), VectorD(2, 0, 0)), VectorD(1, 1, 0), 1e-12);
+    ExpectNear(Apply(q.ToMatrix(), VectorD(2, 0, 0)), VectorD(1, 1, 0), 1e-12);
     EXPECT_EQ(q.ToMatrix().m[15], 1.0);
 }
 
@@ -325,12 +315,12 @@ TEST(DQuaterionTest, MultiplyAndConjugateFollowMatrices)
     DQuaterion::FromScrew(b, -30, -1, VectorD(1, 0, 0), VectorD(0, 3, 0));
     DQuaterion ab;
     DQuaterion::Multiply(ab, a, b);
-    ExpectNearMatrix(ab.ToMatrix(), Product(a.ToMatrix(), b.ToMatrix()), 1e-12);
+    ExpectNear(ab.ToMatrix(), Product(a.ToMatrix(), b.ToMatrix()), 1e-12);
 
     // The conjugate of a unit dual quaternion is the inverse motion.
     DQuaterion inverse = a;
     inverse.Conjugate();
-    ExpectNearMatrix(Product(a.ToMatrix(), inverse.ToMatrix()), Matrix(), 1e-12);
+    ExpectNear(Product(a.ToMatrix(), inverse.ToMatrix()), Matrix(), 1e-12);
 
     // q * point * combined conjugate moves a point as the matrix does.
     const VectorD p(0.5, -2, 7);
@@ -342,7 +332,7 @@ TEST(DQuaterionTest, MultiplyAndConjugateFollowMatrices)
     DQuaterion::Multiply(moved, moved, combined);
     ExpectNearQuaterion(moved.real, SQuaterion(1, 0, 0, 0), 1e-12);
     EXPECT_NEAR(moved.dual.w, 0.0, 1e-12);
-    ExpectNearVector(VectorD(moved.dual.x, moved.dual.y, moved.dual.z), Apply(a.ToMatrix(), p), 1e-12);
+    ExpectNear(VectorD(moved.dual.x, moved.dual.y, moved.dual.z), Apply(a.ToMatrix(), p), 1e-12);
 }
 
 TEST(DQuaterionTest, HelixInterpolationOfAKnownMotion)
@@ -354,11 +344,11 @@ TEST(DQuaterionTest, HelixInterpolationOfAKnownMotion)
     motion.Translate(-1, 0, 0);
 
     const DQuaterion q = MotionOf(motion);
-    ExpectNearMatrix(q.ToMatrix(), motion, 1e-6);
+    ExpectNear(q.ToMatrix(), motion, 1e-6);
     EXPECT_NEAR(q.GetScrewAngle(), 90, 1e-5);
     EXPECT_NEAR(q.GetScrewTranslation(), 4, 1e-6);
-    ExpectNearVector(q.GetScrewAxis(), VectorD(0, 0, 1), 1e-6);
-    ExpectNearVector(q.GetScrewPoint(), VectorD(1, 0, 0), 1e-6);
+    ExpectNear(q.GetScrewAxis(), VectorD(0, 0, 1), 1e-6);
+    ExpectNear(q.GetScrewPoint(), VectorD(1, 0, 0), 1e-6);
 
     struct Row {
         double fraction;
@@ -376,13 +366,13 @@ TEST(DQuaterionTest, HelixInterpolationOfAKnownMotion)
         DQuaterion part;
         DQuaterion::FromScrew(part, q.GetScrewAngle() * row.fraction, q.GetScrewTranslation() * row.fraction,
                               q.GetScrewAxis(), q.GetScrewPoint());
-        ExpectNearVector(Apply(part.ToMatrix(), VectorD(2, 0, 0)), row.expected, 1e-5);
+        ExpectNear(Apply(part.ToMatrix(), VectorD(2, 0, 0)), row.expected, 1e-5);
     }
 }
 
 TEST(DQuaterionTest, NormalizeSafeLeavesTinyVectors)
 {
-    ExpectNearVector(DQuaterion::NormalizeSafe(VectorD(3, 0, 4)), VectorD(0.6, 0, 0.8), 1e-15);
+    ExpectNear(DQuaterion::NormalizeSafe(VectorD(3, 0, 4)), VectorD(0.6, 0, 0.8), 1e-15);
     const VectorD tiny(5e-7, 0, 0);
-    ExpectNearVector(DQuaterion::NormalizeSafe(tiny), tiny, 0);
+    ExpectNear(DQuaterion::NormalizeSafe(tiny), tiny, 0);
 }

@@ -1,6 +1,7 @@
 #include "../geometry/SceneFixtures.h"
 #include "LogCapture.h"
 
+#include "support/ReadFile.h"
 #include "support/TempDir.h"
 #include "zelk/geometry/GeometryMacroPrograms.h"
 #include "zelk/history/HistoryManager.h"
@@ -29,6 +30,7 @@ using namespace SceneFixtures;
 using Zelk::History::HistoryManager;
 using Zelk::Math::GeometryObjectPoint;
 using namespace Zelk::Measurements;
+using ZelkTest::ReadAll;
 namespace GMP = Zelk::Geometry::GeometryMacroPrograms;
 
 namespace {
@@ -184,16 +186,6 @@ TEST_F(MacroProgramsTest, RunningAProgramIsOneStep)
     EXPECT_EQ(Macros().currentProgram, 0u) << "one undo takes back the whole run";
     EXPECT_EQ(m_scene.GetParameters().pickTool, PickTool::None);
 }
-
-namespace {
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-} // namespace
 
 TEST_F(MacroProgramsTest, ExportUnderACommaLocaleReadsBackEqual)
 {

@@ -1,3 +1,5 @@
+#include "support/ExpectNear.h"
+
 #include "zelk/history/HistoryUpdateCounter.h"
 #include "zelk/math/Point.h"
 #include "zelk/measurements/MeasurementScene.h"
@@ -14,6 +16,7 @@ using namespace Zelk::Measurements;
 using Zelk::Math::GeometryObjectPoint;
 using Zelk::Math::Point;
 using Zelk::Math::Vector;
+using ZelkTest::ExpectNear;
 
 namespace {
 
@@ -65,13 +68,6 @@ Symetry MakeTool(TeethScene* scene)
     return tool;
 }
 
-void ExpectNear(const Vector& actual, const Vector& expected)
-{
-    EXPECT_NEAR(actual.x, expected.x, 1e-3f);
-    EXPECT_NEAR(actual.y, expected.y, 1e-3f);
-    EXPECT_NEAR(actual.z, expected.z, 1e-3f);
-}
-
 } // namespace
 
 TEST(SymetryTest, FreePairsGiveDistancesSeenFromAbove)
@@ -84,9 +80,9 @@ TEST(SymetryTest, FreePairsGiveDistancesSeenFromAbove)
     tool.CalculateDistances(first, second);
     ASSERT_EQ(first.size(), 2u);
     ASSERT_EQ(second.size(), 1u);
-    ExpectNear(first[0], Vector(4, 3, 0));
-    ExpectNear(second[0], Vector(5, 2, 0));
-    ExpectNear(first[1], Vector(2, 6, 0));
+    ExpectNear(first[0], Vector(4, 3, 0), 1e-3f);
+    ExpectNear(second[0], Vector(5, 2, 0), 1e-3f);
+    ExpectNear(first[1], Vector(2, 6, 0), 1e-3f);
 
     // The mandible list is empty: nothing to report for it.
     tool.parameters.mandible = true;
@@ -117,14 +113,14 @@ TEST(SymetryTest, TeethModeReportsSevenPositionsPerSideWithTheirAngles)
     tool.CalculateDistances(first, second);
     ASSERT_EQ(first.size(), 7u);
     ASSERT_EQ(second.size(), 7u);
-    ExpectNear(first[0], Vector(2, 7, 0));
-    ExpectNear(second[0], Vector(3, 8, 90.0026f));
+    ExpectNear(first[0], Vector(2, 7, 0), 1e-3f);
+    ExpectNear(second[0], Vector(3, 8, 90.0026f), 1e-3f);
     // 45 degrees through the constant the results always used for pi.
     EXPECT_NEAR(first[1].z, 45.0013f, 1e-3f);
-    ExpectNear(second[1], Vector(0, 0, 0));
+    ExpectNear(second[1], Vector(0, 0, 0), 1e-3f);
     for (int i = 2; i < 7; ++i) {
-        ExpectNear(first[static_cast<std::size_t>(i)], Vector(0, 0, 0));
-        ExpectNear(second[static_cast<std::size_t>(i)], Vector(0, 0, 0));
+        ExpectNear(first[static_cast<std::size_t>(i)], Vector(0, 0, 0), 1e-3f);
+        ExpectNear(second[static_cast<std::size_t>(i)], Vector(0, 0, 0), 1e-3f);
     }
 }
 
@@ -152,5 +148,5 @@ TEST(SymetryTest, AThirdAxisPointOnTheSymmetryLineStillGivesATransversePlane)
     std::vector<Vector> first, second;
     tool.CalculateDistances(first, second);
     ASSERT_EQ(first.size(), 1u);
-    ExpectNear(first[0], Vector(3, 5, 0));
+    ExpectNear(first[0], Vector(3, 5, 0), 1e-3f);
 }

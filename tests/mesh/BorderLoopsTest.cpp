@@ -1,3 +1,5 @@
+#include "support/ExpectNear.h"
+
 #include "zelk/mesh/BorderLoops.h"
 
 #include "mesh/MeshFixtures.h"
@@ -7,6 +9,7 @@
 
 using namespace Zelk::Mesh;
 using Zelk::Math::Point;
+using ZelkTest::ExpectNear;
 
 namespace {
 
@@ -16,13 +19,6 @@ std::vector<int> LoopVertices(const std::vector<HalfEdge>& loop)
     for (const HalfEdge& e : loop)
         out.push_back(e.from);
     return out;
-}
-
-void ExpectNearPoint(const Point& a, const Point& b, float tolerance = 1e-5f)
-{
-    EXPECT_NEAR(a.x, b.x, tolerance);
-    EXPECT_NEAR(a.y, b.y, tolerance);
-    EXPECT_NEAR(a.z, b.z, tolerance);
 }
 
 } // namespace
@@ -114,7 +110,7 @@ TEST(SmoothingTest, PolylineAndVertices)
     Mesh straight = MeshFixtures::MakeGrid(5, 3);
     SmoothPolyline(straight, row, 10, 0.7f);
     for (int v : row)
-        ExpectNearPoint(straight.GetVertexPosition(v), MeshFixtures::MakeGrid(5, 3).GetVertexPosition(v));
+        ExpectNear(straight.GetVertexPosition(v), MeshFixtures::MakeGrid(5, 3).GetVertexPosition(v), 1e-5f);
 
     // Vertex smoothing averages with the mesh neighbours as they were at the start.
     Mesh bumped = mesh;
@@ -124,7 +120,7 @@ TEST(SmoothingTest, PolylineAndVertices)
     for (int k : around)
         mean += mesh.GetVertexPosition(k);
     mean /= static_cast<float>(around.size() + 1);
-    ExpectNearPoint(bumped.GetVertexPosition(7), mean);
+    ExpectNear(bumped.GetVertexPosition(7), mean, 1e-5f);
     EXPECT_EQ(bumped.GetVertexPosition(6), mesh.GetVertexPosition(6));
 
     // Over two iterations the inner vertices 6 and 7, mesh neighbours of each other, still average
@@ -139,7 +135,7 @@ TEST(SmoothingTest, PolylineAndVertices)
             sum += mesh.GetVertexPosition(k);
         const float size = static_cast<float>(ring.size() + 1);
         const Point first = (mesh.GetVertexPosition(j) + sum) / size;
-        ExpectNearPoint(twice.GetVertexPosition(j), (first + sum) / size);
+        ExpectNear(twice.GetVertexPosition(j), (first + sum) / size, 1e-5f);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "mesh/MeshFixtures.h"
 #include "support/GLContext.h"
+#include "support/Translations.h"
 #include "zelk/mesh/DepthRenderer.h"
 
 #include <QOpenGLContext>
@@ -14,6 +15,7 @@
 using namespace Zelk::Mesh;
 using Zelk::Math::Matrix;
 using Zelk::Math::Point;
+using ZelkTest::Translation;
 
 namespace {
 
@@ -42,13 +44,6 @@ DepthObject MakeObject(const Mesh& mesh, const Cube& cube)
     center.Transform(cube.matrix);
     object.center = center;
     return object;
-}
-
-Matrix Translation(float x, float y, float z)
-{
-    Matrix m;
-    m.Translate(x, y, z);
-    return m;
 }
 
 TEST_F(DepthMeasuresTest, PenetrationDepthOfTwoCubes)

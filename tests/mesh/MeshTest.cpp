@@ -1,3 +1,5 @@
+#include "support/ExpectNear.h"
+
 #include "zelk/mesh/Mesh.h"
 
 #include "mesh/MeshFixtures.h"
@@ -12,6 +14,7 @@
 using namespace Zelk::Mesh;
 using Zelk::Math::Point;
 using Zelk::Math::Vector;
+using ZelkTest::ExpectNear;
 
 namespace {
 
@@ -40,13 +43,6 @@ void ExpectConsistent(const Mesh& mesh)
     }
     EXPECT_EQ(mesh.GetVertexCount(), liveVertices);
     EXPECT_EQ(mesh.GetTriangleCount(), liveTriangles);
-}
-
-void ExpectNearVector(const Vector& a, const Vector& b, float tolerance = 1e-6f)
-{
-    EXPECT_NEAR(a.x, b.x, tolerance);
-    EXPECT_NEAR(a.y, b.y, tolerance);
-    EXPECT_NEAR(a.z, b.z, tolerance);
 }
 
 } // namespace
@@ -261,9 +257,9 @@ TEST(MeshTest, Normals)
     mesh.AddVertex(1, 0, 0);
     mesh.AddVertex(0, 1, 0);
     const int t = mesh.AddTriangle(0, 1, 2, 1);
-    ExpectNearVector(mesh.GetTriangle(t)->normal, Vector(0, 0, 1));
+    ExpectNear(mesh.GetTriangle(t)->normal, Vector(0, 0, 1), 1e-6f);
     const int degenerate = mesh.AddTriangle(0, 0, 0, 1);
-    ExpectNearVector(mesh.GetTriangle(degenerate)->normal, Vector(0, 0, 0));
+    ExpectNear(mesh.GetTriangle(degenerate)->normal, Vector(0, 0, 0), 1e-6f);
     EXPECT_EQ(mesh.GetVertex(0)->triangles.Size(), 2);
 
     Mesh cube = MeshFixtures::MakeUnitCube();
@@ -282,7 +278,7 @@ TEST(MeshTest, Normals)
                                     .Cross(Vector(cube.GetVertexPosition(k[2]) - cube.GetVertexPosition(k[0])));
         Vector unit = expected;
         unit.Normalize();
-        ExpectNearVector(cube.GetTriangle(f)->normal, unit, 1e-5f);
+        ExpectNear(cube.GetTriangle(f)->normal, unit, 1e-5f);
     }
 }
 

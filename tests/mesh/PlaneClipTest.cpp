@@ -1,3 +1,5 @@
+#include "support/ExpectNear.h"
+
 #include "zelk/mesh/PlaneClip.h"
 
 #include "mesh/MeshFixtures.h"
@@ -12,15 +14,9 @@
 using namespace Zelk::Mesh;
 using Zelk::Math::Point;
 using Zelk::Math::Vector;
+using ZelkTest::ExpectNear;
 
 namespace {
-
-void ExpectNearPoint(const Point& a, const Point& b, float tolerance = 1e-5f)
-{
-    EXPECT_NEAR(a.x, b.x, tolerance);
-    EXPECT_NEAR(a.y, b.y, tolerance);
-    EXPECT_NEAR(a.z, b.z, tolerance);
-}
 
 // The clip as a plain reading gives it: new points are matched against every earlier new point.
 void ReferenceClip(Mesh& mesh, const CutPlane& plane)
@@ -147,7 +143,7 @@ TEST(CutPlaneTest, IntersectLine)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        ExpectNearPoint(row.plane.IntersectLine(row.a, row.b), row.expected, 1e-3f);
+        ExpectNear(row.plane.IntersectLine(row.a, row.b), row.expected, 1e-3f);
     }
 }
 
@@ -329,8 +325,8 @@ TEST(PlaneSectionTest, SidePatternsGiveTheirSegment)
         }
         ASSERT_EQ(segments.size(), 1u);
         EXPECT_EQ(segments[0].kind, row.kind);
-        ExpectNearPoint(segments[0].start, row.start);
-        ExpectNearPoint(segments[0].end, row.end);
+        ExpectNear(segments[0].start, row.start, 1e-5f);
+        ExpectNear(segments[0].end, row.end, 1e-5f);
         for (int v = 0; v < 3; ++v)
             EXPECT_EQ(mesh.GetVertex(v)->mark, row.z[v] > 0 ? 1 : (row.z[v] < 0 ? -1 : 0));
     }

@@ -1,3 +1,5 @@
+#include "support/GlmExpectNear.h"
+
 #include "meshlib/MeshFixtures.h"
 #include "meshlib/ShapeFixtures.h"
 
@@ -14,15 +16,9 @@ using MeshLib::PointerPath;
 using MeshLib::Vertex;
 using MeshLibTest::AddFace;
 using MeshLibTest::Grid;
+using ZelkTest::ExpectNear;
 
 namespace {
-
-void ExpectNear(const glm::dvec3& actual, const glm::dvec3& expected, double tolerance = 1e-12)
-{
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
 
 TEST(MeshMeasuresTest, MeanNormalOfFoldedPair)
 {

@@ -1,3 +1,5 @@
+#include "support/GlmExpectNear.h"
+
 #include "meshlib/LogCapture.h"
 #include "meshlib/MeshFixtures.h"
 
@@ -21,15 +23,9 @@ using MeshLib::Polygon;
 using MeshLib::Vertex;
 using MeshLibTest::AddFace;
 using MeshLibTest::LogCapture;
+using ZelkTest::ExpectNear;
 
 namespace {
-
-void ExpectNear(const glm::dvec3& actual, const glm::dvec3& expected, double tolerance = 1e-12)
-{
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
 
 // Every index equals the place in its list, every vertex lists exactly the polygons using it, and
 // no directed edge belongs to two polygons.

@@ -1,3 +1,5 @@
+#include "support/GlmExpectNear.h"
+
 #include "meshlib/LogCapture.h"
 
 #include "zelk/meshlib/Mesh.h"
@@ -10,15 +12,9 @@
 using MeshLib::Mesh;
 using MeshLib::Plane;
 using MeshLibTest::LogCapture;
+using ZelkTest::ExpectNear;
 
 namespace {
-
-void ExpectVec(const glm::dvec3& actual, const glm::dvec3& expected)
-{
-    EXPECT_NEAR(actual.x, expected.x, 1e-12);
-    EXPECT_NEAR(actual.y, expected.y, 1e-12);
-    EXPECT_NEAR(actual.z, expected.z, 1e-12);
-}
 
 const Plane kGround({0, 0, 0}, {0, 0, 1});
 
@@ -27,14 +23,14 @@ const Plane kGround({0, 0, 0}, {0, 0, 1});
 TEST(PlaneTest, ConstructionNormalisesAndRoundsTheEquationToSinglePrecision)
 {
     const Plane scaled({0, 0, 0}, {0, 0, 2});
-    ExpectVec(scaled.GetNormal(), {0, 0, 1});
+    ExpectNear(scaled.GetNormal(), {0, 0, 1});
     EXPECT_EQ(scaled.GetEquation(), glm::dvec4(0, 0, 1, 0));
 
     const Plane ccw({0, 0, 0}, {1, 0, 0}, {0, 1, 0});
-    ExpectVec(ccw.GetOrigin(), {1.0 / 3.0, 1.0 / 3.0, 0});
-    ExpectVec(ccw.GetNormal(), {0, 0, 1});
+    ExpectNear(ccw.GetOrigin(), {1.0 / 3.0, 1.0 / 3.0, 0});
+    ExpectNear(ccw.GetNormal(), {0, 0, 1});
     const Plane cw({0, 0, 0}, {0, 1, 0}, {1, 0, 0});
-    ExpectVec(cw.GetNormal(), {0, 0, -1});
+    ExpectNear(cw.GetNormal(), {0, 0, -1});
 
     const Plane oblique({0.1, 0.2, 0.3}, {1, 2, 3});
     const double n = 1.0 / std::sqrt(14.0);
@@ -60,7 +56,7 @@ TEST(PlaneTest, SideUsesAnInclusiveTolerance)
         EXPECT_EQ(kGround.IsOnPlane({3, -7, row.z}, 0.0001), row.side == 0);
     }
     EXPECT_DOUBLE_EQ(kGround.Distance({1, 1, -2}), 2.0);
-    ExpectVec(kGround.ProjectPoint({1, 2, 3}), {1, 2, 0});
+    ExpectNear(kGround.ProjectPoint({1, 2, 3}), {1, 2, 0});
 }
 
 TEST(PlaneTest, SegmentRayAndLineCrossings)
@@ -85,9 +81,9 @@ TEST(PlaneTest, SegmentRayAndLineCrossings)
         SCOPED_TRACE(row.name);
         ASSERT_EQ(row.actual.has_value(), row.expected.has_value());
         if (row.expected)
-            ExpectVec(*row.actual, *row.expected);
+            ExpectNear(*row.actual, *row.expected);
     }
-    ExpectVec(kGround.IntersectLineUnchecked({0, 0, 2}, {0, 1, -1}), {0, 2, 0});
+    ExpectNear(kGround.IntersectLineUnchecked({0, 0, 2}, {0, 1, -1}), {0, 2, 0});
     EXPECT_FALSE(std::isfinite(kGround.IntersectLineUnchecked({0, 0, 2}, {1, 0, 0}).x));
 }
 
@@ -126,8 +122,8 @@ TEST(PlaneTest, IntersectPolygonFollowsTheSidePattern)
         ASSERT_EQ(edge.has_value(), row.crosses);
         if (!edge)
             continue;
-        ExpectVec(edge->first, row.first);
-        ExpectVec(edge->second, row.second);
+        ExpectNear(edge->first, row.first);
+        ExpectNear(edge->second, row.second);
         EXPECT_EQ(edge->polygon, triangle);
     }
 }

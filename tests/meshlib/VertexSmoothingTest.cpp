@@ -1,3 +1,5 @@
+#include "support/GlmExpectNear.h"
+
 #include "meshlib/ShapeFixtures.h"
 
 #include "zelk/meshlib/Mesh.h"
@@ -15,15 +17,9 @@ using MeshLib::PointerPath;
 using MeshLib::PointerSet;
 using MeshLib::Vertex;
 using MeshLibTest::Grid;
+using ZelkTest::ExpectNear;
 
 namespace {
-
-void ExpectNear(const glm::dvec3& actual, const glm::dvec3& expected, double tolerance = 1e-12)
-{
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
 
 // A regular polygon of n vertices and radius 1 about the origin, as a path in order.
 PointerPath<Vertex> AddRegularPolygon(Mesh& mesh, unsigned n)

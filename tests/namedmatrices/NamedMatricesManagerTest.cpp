@@ -1,3 +1,5 @@
+#include "support/Translations.h"
+
 #include "zelk/namedmatrices/NamedMatricesManager.h"
 
 #include "zelk/history/HistoryManager.h"
@@ -18,15 +20,9 @@ using Zelk::History::HistoryManager;
 using Zelk::History::HistorySet;
 using Zelk::Math::Matrix;
 using namespace Zelk::NamedMatrices;
+using ZelkTest::Translation;
 
 namespace {
-
-Matrix Translation(float x, float y, float z)
-{
-    Matrix m;
-    m.Translate(x, y, z);
-    return m;
-}
 
 class TestObject : public NamedMatricesOwner {
 public:

@@ -1,6 +1,7 @@
 #include "StudyFileBuilder.h"
 #include "StudyTestSupport.h"
 
+#include "support/ReadFile.h"
 #include "support/TempDir.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObject.h"
@@ -23,6 +24,7 @@ using Zelk::Geometry::Geometry;
 using Zelk::Studies::Study;
 using ZelkTest::AddTetrahedron;
 using ZelkTest::ObjectsOf;
+using ZelkTest::ReadAll;
 using ZelkTest::TempDir;
 
 namespace {
@@ -30,12 +32,6 @@ namespace {
 std::wstring ToWide(const QString& path)
 {
     return path.toStdWString();
-}
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 std::string AsString(const QByteArray& bytes)

@@ -1,5 +1,6 @@
 #include "zelk/utils/EmailIUtils.h"
 
+#include "support/ReadFile.h"
 #include "support/TempDir.h"
 #include "utils/net/PythonServer.h"
 #include "utils/net/TlsServerTest.h"
@@ -14,17 +15,12 @@
 #include <gtest/gtest.h>
 
 using Zelk::Utils::EmailIUtils;
+using ZelkTest::ReadAll;
 
 namespace {
 
 const QString kUser = QStringLiteral("clinic@example.com");
 const QString kPassword = QStringLiteral("mail-pass");
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 class EmailIUtilsTest : public ZelkTest::TlsServerTest {
 protected:

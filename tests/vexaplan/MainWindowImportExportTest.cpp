@@ -9,6 +9,7 @@
 #include "zelk/studies/Study.h"
 
 #include "support/Admesh.h"
+#include "support/ReadFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,14 +22,9 @@
 #include <unistd.h>
 
 using Vexa::MainWindow;
+using ZelkTest::ReadAll;
 
 namespace {
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // Slices of one small series in the folder; an empty "values" list writes no pixels.
 bool WriteDicomSeries(const ZelkTest::TempDir& scratch, const QString& folder, int count, bool withPixels)

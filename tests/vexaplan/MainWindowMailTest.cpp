@@ -7,6 +7,7 @@
 #include "zelk/applicationsettings/MemorySecretStore.h"
 #include "zelk/components/SendFeedbackDialog.h"
 
+#include "support/ReadFile.h"
 #include "support/TempDir.h"
 #include "utils/net/PythonServer.h"
 #include "utils/net/TlsServerTest.h"
@@ -28,17 +29,12 @@
 using Settings = Zelk::ApplicationSettings::ApplicationSettings;
 using Zelk::ApplicationSettings::LaboratoryMailSettings;
 using Vexa::MainWindow;
+using ZelkTest::ReadAll;
 
 namespace {
 
 const QString kAccount = QStringLiteral("clinic@example.com");
 const QString kPassword = QStringLiteral("mail-pass");
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 class MainWindowMailTest : public ZelkTest::TlsServerTest {
 protected:

@@ -16,6 +16,7 @@
 #include "zelk/history/HistoryManager.h"
 #include "zelk/studies/Study.h"
 
+#include "support/ReadFile.h"
 #include "support/TempDir.h"
 
 #include <QAction>
@@ -36,6 +37,7 @@
 #include <unistd.h>
 
 using Vexa::MainWindow;
+using ZelkTest::ReadAll;
 using Settings = Zelk::ApplicationSettings::ApplicationSettings;
 using Action = MainWindow::Action;
 
@@ -50,12 +52,6 @@ Zelk::Geometry::GeometryObject* FirstObject(Zelk::Studies::Study* study)
         if (auto* object = dynamic_cast<Zelk::Geometry::GeometryObject*>(item))
             return object;
     return nullptr;
-}
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 class MainWindowStudyCommandsTest : public MainWindowFixture {
