@@ -3,6 +3,7 @@
 // Usage: bracketmeshgenerator <library number> <output file>
 #include "BracketMeshBlob.h"
 #include "BracketPackLayout.h"
+#include "zelk/math/MathConstants.h"
 
 #include <cmath>
 #include <cstdint>
@@ -57,7 +58,7 @@ struct Mesh {
 // A rounded box sampled on latitude rings: 2 + slices x rings points, twice as many faces less four.
 Mesh MakeBody(int slices, int rings, double halfY)
 {
-    const double pi = 3.14159265358979323846;
+    const double pi = Zelk::Math::kPi;
     const double centreX = -0.1, halfX = 1.2, halfZ = 1.8;
     Mesh mesh;
     mesh.points.reserve(3 * (2 + slices * rings));
@@ -119,7 +120,7 @@ Mesh MakeBar(double z0, double z1, int rings, double halfX, double halfY, int fi
 // Around the rim of the bonding base, the last one at its centre.
 Mesh MakeCriticalPoints(int count, double halfY)
 {
-    const double pi = 3.14159265358979323846;
+    const double pi = Zelk::Math::kPi;
     Mesh mesh;
     const int rim = count - 1;
     for (int i = 0; i < rim; ++i) {

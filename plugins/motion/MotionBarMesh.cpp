@@ -1,6 +1,7 @@
 #include "MotionBarMesh.h"
 
 #include "plugins/packmesh/PackShapes.h"
+#include "zelk/math/MathConstants.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,8 +11,6 @@ namespace Zelk::MotionPacks {
 namespace {
 
 using PackMeshes::Vec3;
-
-constexpr float kPi = 3.14159265f;
 
 struct ModuleCounts {
     int armPoints, armFaces, armCritical;
@@ -51,7 +50,7 @@ Vec3 ArmCentre(float t, float end)
 
 float ArmScale(float t)
 {
-    return std::pow(std::max(0.0f, std::sin(kPi * t)), 0.25f);
+    return std::pow(std::max(0.0f, std::sin(Math::kPiF * t)), 0.25f);
 }
 
 void Turn(PackMeshes::PackMesh& mesh)
@@ -89,7 +88,7 @@ void MotionBarMesh::Build(int length, bool right)
     }
     for (int k = 0; k < 4; ++k) {
         const float t = 0.97f;
-        const float a = 0.5f * kPi * static_cast<float>(k);
+        const float a = 0.5f * Math::kPiF * static_cast<float>(k);
         const Vec3 c = ArmCentre(t, end);
         arm.criticalPoints.insert(arm.criticalPoints.end(),
             { c.x + ArmScale(t) * std::cos(a), c.y, c.z + 1.89f * ArmScale(t) * std::sin(a) });

@@ -1,4 +1,5 @@
 #include "PackShapes.h"
+#include "zelk/math/MathConstants.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,8 +7,6 @@
 namespace Zelk::PackMeshes {
 
 namespace {
-
-constexpr float kPi = 3.14159265f;
 
 void Pad(PackMesh& mesh, int pointCount, int faceCount)
 {
@@ -44,7 +43,7 @@ void BuildRingBody(PackMesh& mesh, int pointCount, int faceCount, int segments, 
     for (int r = 0; r < rings; ++r)
         for (int s = 0; s < segments; ++s)
             add(surface(static_cast<float>(r + 1) / static_cast<float>(rings + 1),
-                2.0f * kPi * static_cast<float>(s) / static_cast<float>(segments)));
+                2.0f * Math::kPiF * static_cast<float>(s) / static_cast<float>(segments)));
     add(surface(1.0f, 0.0f));
     const int last = rings * segments + 1;
     auto ring = [segments](int r, int s) { return 1 + r * segments + (s % segments); };
@@ -68,7 +67,7 @@ void BuildRingBody(PackMesh& mesh, int pointCount, int faceCount, int segments, 
 RingSurface Ellipsoid(Vec3 centre, Vec3 halfAxes)
 {
     return [centre, halfAxes](float t, float a) {
-        const float theta = kPi * t;
+        const float theta = Math::kPiF * t;
         return Vec3 { centre.x - halfAxes.x * std::cos(theta),
             centre.y + halfAxes.y * std::sin(theta) * std::cos(a),
             centre.z + halfAxes.z * std::sin(theta) * std::sin(a) };
@@ -87,7 +86,7 @@ void BuildBox(PackMesh& mesh, Vec3 low, Vec3 high, int pointCount, int faceCount
 void AddOutline(std::vector<float>& points, int count, float x0, float ry, float rz)
 {
     for (int i = 0; i < count; ++i) {
-        const float a = 2.0f * kPi * static_cast<float>(i) / static_cast<float>(count);
+        const float a = 2.0f * Math::kPiF * static_cast<float>(i) / static_cast<float>(count);
         points.push_back(x0);
         points.push_back(ry * std::cos(a));
         points.push_back(rz * std::sin(a));

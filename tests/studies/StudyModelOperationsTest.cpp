@@ -65,6 +65,11 @@ TEST_F(StudyWaxUp, ToothTypeCodeCarriesTheJaw)
         { "28", 28 << 8 },
         { "36", (36 + 256) << 8 },
         { "48", (48 + 256) << 8 },
+        // No tooth: neither the upper jaw's code nor the lower jaw's.
+        { "19", -1 },
+        { "51", -1 },
+        { "x", -1 },
+        { "", -1 },
     };
     Study study(true);
     for (const Case& row : cases) {

@@ -3,6 +3,7 @@
 #include "zelk/Version.h"
 #include "zelk/applicationsettings/GeneralValues.h"
 #include "zelk/math/Color.h"
+#include "zelk/math/ToothCodes.h"
 
 #include <QColor>
 #include <QString>
@@ -391,9 +392,9 @@ public:
     void SetPivotMeasurement(int index, double value);
     void SetToothValue(int tooth, double value);
     const std::map<int, Shortcut>& GetShortcutTable() const { return m_shortcuts; }
-    // Set-up factor of table 0..3 (A..D) for a tooth code (FDI number << 8, plus 0x10000 in the lower
-    // jaw); 1 for an absent tooth or table. The contour tab changes them for this run only.
-    static int GetSetupFactorToothCode(int fdiTooth) { return (fdiTooth << 8) + (fdiTooth >= 31 ? 0x10000 : 0); }
+    // Set-up factor of table 0..3 (A..D) for a tooth's object type code (Math::ToothTypeOfFdi); 1 for
+    // an absent tooth or table. The contour tab changes them for this run only.
+    static int GetSetupFactorToothCode(int fdiTooth) { return Math::ToothTypeOfFdi(fdiTooth); }
     float GetSetupFactor(int table, int toothCode) const;
     void SetSetupFactor(int table, int toothCode, float factor);
     // Status colours 0..3 of the interview and clinical-card parts (green, red, orange, cyan by default).

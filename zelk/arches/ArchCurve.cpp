@@ -7,6 +7,7 @@
 #include "zelk/math/MathConstants.h"
 #include "zelk/math/Matrix.h"
 #include "zelk/math/Plane.h"
+#include "zelk/math/ToothCodes.h"
 #include "zelk/math/Vector.h"
 #include "zelk/utils/KeyboardState.h"
 
@@ -515,7 +516,7 @@ void ArchCurve::SpaceTeethAlongCurve(bool upper)
     for (const ToothList& list : upper ? kUpper : kLower) {
         std::vector<int> types;
         for (int fdi : list.fdi) {
-            const int type = (fdi << 8) + (upper ? 0 : 65536);
+            const int type = Math::ToothTypeOfFdi(fdi);
             if (m_scene->HasObjectOfType(type))
                 types.push_back(type);
         }

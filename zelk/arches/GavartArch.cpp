@@ -1,6 +1,7 @@
 #include "zelk/arches/GavartArch.h"
 
 #include "zelk/arches/ArchToothMarks.h"
+#include "zelk/math/MathConstants.h"
 #include "zelk/math/Matrix.h"
 #include "zelk/math/Plane.h"
 #include "zelk/math/Vector.h"
@@ -12,7 +13,6 @@ namespace Zelk::Arches {
 namespace {
 
 constexpr float kMissingWidth = 0.01f;
-constexpr double kSideTolerance = 2.220446049250313e-16; // 2^-52
 
 // A position on a polyline walked in one direction: a segment of the walking order and the offset
 // along it. Successive walks go on from the last result.
@@ -38,7 +38,7 @@ public:
             Math::Plane atStart, atEnd;
             atStart.SetByPointAndNormal(a, Math::Vector(b - a));
             atEnd.SetByPointAndNormal(b, Math::Vector(a - b));
-            if (!atStart.IsPointOnOrAbove(x, kSideTolerance) || !atEnd.IsPointOnOrAbove(x, kSideTolerance))
+            if (!atStart.IsPointOnOrAbove(x, Math::kEpsilonD) || !atEnd.IsPointOnOrAbove(x, Math::kEpsilonD))
                 continue;
             const float distance = a.Distance(x);
             if (!found || distance <= best) {

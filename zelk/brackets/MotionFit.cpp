@@ -8,6 +8,7 @@
 #include "zelk/brackets/NearFaceSearch.h"
 #include "zelk/brackets/SeatingMatrices.h"
 #include "zelk/brackets/ToothSurface.h"
+#include "zelk/math/MathConstants.h"
 #include "zelk/math/Plane.h"
 #include "zelk/math/Vector.h"
 #include "zelk/utils/Log.h"
@@ -27,7 +28,7 @@ using namespace SeatingMatrices;
 constexpr float kNoDistance = 10000.0f;
 // What a critical point that meets no face adds to a rocking sum.
 constexpr float kMissPenalty = 10.0f;
-constexpr float kDegrees = 3.1415f / 180.0f;
+constexpr float kDegrees = Math::kPiTo4PlacesF / 180.0f;
 // Both rockings try every whole degree from -30 to 29.
 constexpr int kFirstRockingAngle = -30;
 constexpr int kRockingAngles = 60;

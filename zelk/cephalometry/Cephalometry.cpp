@@ -48,7 +48,7 @@ float RingAngle(const Math::Point& v)
     u.Normalize();
     const double k = u.y;
     double angle = k > 1.0 ? 0.0 : k < -1.0 ? Math::kPi : std::acos(k);
-    angle = angle * 180.0 / 3.1415;
+    angle = angle * 180.0 / Math::kPiTo4Places;
     if (u.z >= -Math::kEpsilonD)
         angle = 360.0 - angle;
     return static_cast<float>(angle);

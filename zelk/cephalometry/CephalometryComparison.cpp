@@ -1,4 +1,5 @@
 #include "zelk/cephalometry/CephalometryComparison.h"
+#include "zelk/math/MathConstants.h"
 
 #include <cmath>
 
@@ -17,7 +18,7 @@ ComparisonPlacement GetComparisonPlacement(
     // arc cosine of the rounded product loses its digits (and would need clamping to [-1, 1]).
     const double sine = double(u.Cross(v).x);
     const double cosine = double(u.Dot(v));
-    const float angle = static_cast<float>(std::atan2(sine, cosine) * 180.0 / 3.141592653589793);
+    const float angle = static_cast<float>(std::atan2(sine, cosine) * 180.0 / Math::kPi);
     ComparisonPlacement placement;
     placement.matrix.Translate(-t.x, -t.y, -t.z);
     placement.matrix.Translate(-a1.x, -a1.y, -a1.z);

@@ -2,6 +2,7 @@
 
 #include "zelk/cephalometry/CephalometryScene.h"
 #include "zelk/math/MathConstants.h"
+#include "zelk/math/VectorD.h"
 
 #include <cmath>
 
@@ -20,25 +21,20 @@ bool IsFinite(const Math::Point& p)
     return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
 }
 
-double Dot(const Math::Point& a, const Math::Point& b)
-{
-    return double(a.x) * b.x + double(a.y) * b.y + double(a.z) * b.z;
-}
-
 // Foot of the perpendicular from p on the line through a and b; empty when a = b.
 std::optional<Math::Point> Foot(const Math::Point& a, const Math::Point& b, const Math::Point& p)
 {
     const Math::Point u = b - a;
-    const double uu = Dot(u, u);
+    const double uu = Math::VectorD(u).Dot(Math::VectorD(u));
     if (!(uu > 0.0))
         return std::nullopt;
-    return a + u * static_cast<float>(Dot(p - a, u) / uu);
+    return a + u * static_cast<float>(Math::VectorD(p - a).Dot(Math::VectorD(u)) / uu);
 }
 
 // Angle between two directions in degrees, 0 to 180; empty when either has no length.
 std::optional<double> AngleBetween(const Math::Point& u, const Math::Point& v)
 {
-    if (!(Dot(u, u) > 0.0) || !(Dot(v, v) > 0.0))
+    if (!(Math::VectorD(u).Dot(Math::VectorD(u)) > 0.0) || !(Math::VectorD(v).Dot(Math::VectorD(v)) > 0.0))
         return std::nullopt;
     return Math::Vector(u.x, u.y, u.z).Angle(Math::Vector(v.x, v.y, v.z));
 }
@@ -382,10 +378,10 @@ MeasureValue CephalometryEvaluation::DistancePointLine(int p, int line, bool isS
         return std::nullopt;
     // Normal of the plane through the line and the picture normal: the line turned by 90 degrees.
     const Math::Point m(0.0f, -(l2.z - l1.z), l2.y - l1.y);
-    const double length = std::sqrt(Dot(m, m));
+    const double length = std::sqrt(Math::VectorD(m).Dot(Math::VectorD(m)));
     if (!(length > 0.0))
         return std::nullopt;
-    const double s = Dot(*point - l1, m) / length;
+    const double s = Math::VectorD(*point - l1).Dot(Math::VectorD(m)) / length;
     return static_cast<float>(isSigned ? s : std::abs(s));
 }
 
@@ -412,7 +408,7 @@ MeasureValue CephalometryEvaluation::AngleThreePoints(int p1, int vertex, int p3
     // Negative when p3 lies to the left of the direction p1 -> vertex, or on that line.
     const Math::Point d = *o - *a;
     const Math::Point normal(0.0f, -d.z, d.y);
-    const double side = Dot(*c - *a, normal) / std::sqrt(Dot(normal, normal));
+    const double side = Math::VectorD(*c - *a).Dot(Math::VectorD(normal)) / std::sqrt(Math::VectorD(normal).Dot(Math::VectorD(normal)));
     const double signedAngle = side >= -kOnPlaneTolerance ? -*between : *between;
     return static_cast<float>(angle ? signedAngle : -signedAngle);
 }

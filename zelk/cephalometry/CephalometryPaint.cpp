@@ -3,7 +3,9 @@
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/cephalometry/CephalometryEvaluation.h"
 #include "zelk/cephalometry/CephalometryScene.h"
+#include "zelk/math/MathConstants.h"
 #include "zelk/math/Matrix.h"
+#include "zelk/math/ValueForms.h"
 #include "zelk/opengl/Extensions.h"
 
 #include <QtGui/qopengl.h>
@@ -19,8 +21,7 @@ namespace Zelk::Cephalometry {
 namespace {
 
 // Half-space test tolerance of the picture border search.
-constexpr double kBorderTolerance = 2.220446049250313e-16;
-constexpr float kDegreesToRadians = 3.1415f / 180.0f;
+constexpr float kDegreesToRadians = Math::kPiTo4PlacesF / 180.0f;
 constexpr float kTwoPi = 6.28f;
 
 void SceneColour(float r, float g, float b)
@@ -63,12 +64,6 @@ float Length(const Math::Point& v)
     return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
 }
 
-Math::Point Unit(const Math::Point& v)
-{
-    const float length = Length(v);
-    return length > 0.0f ? v / length : v;
-}
-
 float DotYZ(const Math::Point& a, const Math::Point& b)
 {
     return a.y * b.y + a.z * b.z;
@@ -102,14 +97,14 @@ void FillSector(const Math::Point& vertex, const Math::Point& first, const Math:
     float from = SampleAngle(first);
     float to = SampleAngle(second);
     float sweep = to - from;
-    while (sweep <= -3.14159265f)
-        sweep += 2.0f * 3.14159265f;
-    while (sweep > 3.14159265f)
-        sweep -= 2.0f * 3.14159265f;
+    while (sweep <= -Math::kPiF)
+        sweep += 2.0f * Math::kPiF;
+    while (sweep > Math::kPiF)
+        sweep -= 2.0f * Math::kPiF;
     if (!inner)
-        sweep = sweep >= 0.0f ? sweep - 2.0f * 3.14159265f : sweep + 2.0f * 3.14159265f;
-    const Math::Point start = vertex + Unit(first) * radius;
-    const Math::Point end = vertex + Unit(second) * radius;
+        sweep = sweep >= 0.0f ? sweep - 2.0f * Math::kPiF : sweep + 2.0f * Math::kPiF;
+    const Math::Point start = vertex + Math::Unit(first) * radius;
+    const Math::Point end = vertex + Math::Unit(second) * radius;
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glColor4f(0.0f, 1.0f, 1.0f, 0.5f);
@@ -181,7 +176,7 @@ std::optional<Math::Point> Cephalometry::GetLineEndAtPictureBorder(
     const Math::Point normal = dir / length;
     const auto ahead = [&](const Math::Point& p) {
         const Math::Point v = p - anchor;
-        return double(v.x) * normal.x + double(v.y) * normal.y + double(v.z) * normal.z >= -kBorderTolerance;
+        return double(v.x) * normal.x + double(v.y) * normal.y + double(v.z) * normal.z >= -Math::kEpsilonD;
     };
     struct Edge {
         Math::Point a, b;
@@ -509,15 +504,15 @@ void Cephalometry::DrawHighlighting() const
         Main({ { v, p1 }, { v, p3 } });
         const float r = std::min({ 10.0f, Length(p1 - v), Length(p3 - v) });
         FillSector(v, p1 - v, p3 - v, r, h.angle || task == 10);
-        drawLabel(Midpoint(v + Unit(p1 - v) * r, v + Unit(p3 - v) * r));
+        drawLabel(Midpoint(v + Math::Unit(p1 - v) * r, v + Math::Unit(p3 - v) * r));
         break;
     }
     case 5: {
         Math::Point f1, s1, f2, s2;
         if (!lineEnds(a[0], f1, s1) || !lineEnds(a[1], f2, s2))
             break;
-        const Math::Point dl = Unit(s1 - f1);
-        const Math::Point dm = Unit(s2 - f2);
+        const Math::Point dl = Math::Point(Math::Unit(s1 - f1));
+        const Math::Point dm = Math::Point(Math::Unit(s2 - f2));
         std::optional<Math::Point> x = IntersectLinesYZ(f1, s1, f2, s2);
         const auto outside = [&](const Math::Point& p) {
             return p.z > halfHeight || p.z < -halfHeight || p.y > halfWidth || p.y < -halfWidth;
@@ -562,7 +557,7 @@ void Cephalometry::DrawHighlighting() const
         if (!lineEnds(lineArg, f, s))
             break;
         const Math::Point d = f - s;
-        const Math::Point k = Unit(Math::Point(0.0f, -d.z, d.y));
+        const Math::Point k = Math::Point(Math::Unit(Math::Point(0.0f, -d.z, d.y)));
         const float s1 = DotYZ(p1 - f, k);
         const float s2 = DotYZ(p2 - f, k);
         const Math::Point h1 = p1 - k * s1;

@@ -18,6 +18,7 @@
 #include "zelk/history/HistorySet.h"
 #include "zelk/implants/Implant.h"
 #include "zelk/layers/LayerContainer.h"
+#include "zelk/math/MathConstants.h"
 #include "zelk/math/ValueForms.h"
 #include "zelk/measurements/CustomPlane.h"
 #include "zelk/measurements/Measurement.h"
@@ -33,9 +34,8 @@ namespace Zelk::Components {
 
 namespace {
 
-constexpr double kSideTolerance = 2.220446049250313e-16;
-constexpr float kDegreesToRadians = 3.1415f / 180.0f;
-constexpr float kRadiansToDegrees = 180.0f / 3.1415f;
+constexpr float kDegreesToRadians = Math::kPiTo4PlacesF / 180.0f;
+constexpr float kRadiansToDegrees = 180.0f / Math::kPiTo4PlacesF;
 constexpr float kNear = 4.0f;
 
 float PixelDistance(const Math::Point& a, const Math::Point& b) { return std::hypot(a.x - b.x, a.y - b.y); }
@@ -54,10 +54,10 @@ float SignedAngle(const Math::Point& centre, const Math::Point& last, const Math
 {
     const Math::Vector a = Math::Unit(Math::Vector(last - centre)), b = Math::Unit(Math::Vector(current - centre));
     const float cosine = a.Dot(b);
-    const float angle = (cosine > 1.0f ? 0.0f : cosine < -1.0f ? 3.1415f : std::acos(cosine)) * kRadiansToDegrees;
+    const float angle = (cosine > 1.0f ? 0.0f : cosine < -1.0f ? Math::kPiTo4PlacesF : std::acos(cosine)) * kRadiansToDegrees;
     Math::Plane side;
     side.SetByPoints(centre, last, last + Math::Vector(0, 0, 1));
-    return side.IsPointOnOrAbove(current, kSideTolerance) ? angle : -angle;
+    return side.IsPointOnOrAbove(current, Math::kEpsilonD) ? angle : -angle;
 }
 
 Math::Point ToPoint(const QPoint& p) { return Math::Point(float(p.x()), float(p.y()), 0.0f); }

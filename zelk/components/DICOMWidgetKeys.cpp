@@ -10,6 +10,7 @@
 #include "zelk/implants/Implant.h"
 #include "zelk/implants/ImplantMeasures.h"
 #include "zelk/layers/LayerContainer.h"
+#include "zelk/math/MathConstants.h"
 #include "zelk/math/ValueForms.h"
 #include "zelk/studies/Study.h"
 #include "zelk/utils/SliceUtils.h"
@@ -89,13 +90,12 @@ namespace {
 // drag's arc is drawn with the same 3.1415 as its angles.
 float ArcAngle(const Math::Point& centre, const Math::Point& to)
 {
-    constexpr float kPi = 3.1415f;
     Math::Vector d(to.x - centre.x, to.y - centre.y, 0.0f);
     const float length = std::hypot(d.x, d.y);
     if (length > 0.0f)
         d = d * (1.0f / length);
     const float c = std::clamp(d.y, -1.0f, 1.0f);
-    float degrees = std::acos(c) * 180.0f / kPi;
+    float degrees = std::acos(c) * 180.0f / Math::kPiTo4PlacesF;
     if (d.x >= 0.0f)
         degrees = 360.0f - degrees;
     return degrees;
@@ -105,7 +105,6 @@ float ArcAngle(const Math::Point& centre, const Math::Point& to)
 
 std::vector<QPointF> DICOMWidget::GetSweptArc(const Math::Point& centre, const Math::Point& start, const Math::Point& current)
 {
-    constexpr float kPi = 3.1415f;
     constexpr float kRadius = 100.0f;
     const float from = ArcAngle(centre, start);
     float to = ArcAngle(centre, current);
@@ -114,7 +113,7 @@ std::vector<QPointF> DICOMWidget::GetSweptArc(const Math::Point& centre, const M
     std::vector<QPointF> arc;
     arc.reserve(std::size_t((to - from) / 5.0f) + 2);
     const auto at = [&](float degrees) {
-        const float r = degrees * kPi / 180.0f;
+        const float r = degrees * Math::kPiTo4PlacesF / 180.0f;
         return QPointF(centre.x - kRadius * std::sin(r), centre.y + kRadius * std::cos(r));
     };
     for (float degrees = from; degrees < to; degrees += 5.0f)

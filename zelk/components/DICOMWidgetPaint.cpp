@@ -8,6 +8,7 @@
 #include "zelk/images/ImageBuffer.h"
 #include "zelk/layers/LayerContainer.h"
 #include "zelk/layers/PanoramicCurves.h"
+#include "zelk/math/MathConstants.h"
 #include "zelk/math/ValueForms.h"
 #include "zelk/studies/Study.h"
 #include "zelk/utils/Log.h"
@@ -25,8 +26,7 @@ namespace Zelk::Components {
 
 namespace {
 
-constexpr double kSideTolerance = 2.220446049250313e-16;
-constexpr float kRadiansToDegrees = 180.0f / 3.1415f;
+constexpr float kRadiansToDegrees = 180.0f / Math::kPiTo4PlacesF;
 
 // Keeps the two coordinates the view shows: the axis the view looks along drops out.
 Math::Point ReduceByMask(const Math::Point& p, const Math::Vector& mask)
@@ -205,7 +205,7 @@ void DICOMWidget::ComputeCrossLines(CrossLineGeometry& lines) const
             const Math::Point hit = line.plane.IntersectLine(a, b);
             if (!(edge.GetDistance(hit) < 2.0))
                 continue;
-            if (atA.IsPointOnOrAbove(hit, kSideTolerance) == atB.IsPointOnOrAbove(hit, kSideTolerance))
+            if (atA.IsPointOnOrAbove(hit, Math::kEpsilonD) == atB.IsPointOnOrAbove(hit, Math::kEpsilonD))
                 continue;
             const Math::Point end(hit.x + hw, hit.y + hh, 0.0f);
             // A line through a corner meets two edges there: one end, not two.

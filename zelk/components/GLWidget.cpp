@@ -6,6 +6,7 @@
 #include "zelk/components/Slider.h"
 #include "zelk/components/ViewCamera.h"
 #include "zelk/layers/LayerContainer.h"
+#include "zelk/math/MathConstants.h"
 #include "zelk/opengl/Extensions.h"
 #include "zelk/opengl/TiledRendering.h"
 #include "zelk/studies/Study.h"
@@ -116,7 +117,7 @@ void GLWidget::SetupProjection()
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
     if (IsPerspective()) {
-        const double t = std::tan(30.0 / aspect * 3.14159 / 360.0);
+        const double t = std::tan(30.0 / aspect * Math::kPiTo5Places / 360.0);
         OpenGL::TileFrustum(-aspect * t, aspect * t, -t, t, 1.0, 50.0);
     } else {
         OpenGL::TileOrtho(-aspect, aspect, -1.0, 1.0, 1.0, 50.0);
@@ -130,7 +131,7 @@ void GLWidget::SetupProjection()
         const double eyes = ApplicationSettings::ApplicationSettings::Instance().GetGeneral().eyesDistanceInStereoMode;
         const double b = m_stereoEye * 0.005 * eyes;
         const double angle = std::asin(std::fabs(b / std::sqrt(b * b + 100.0))) * 57.29747;
-        glTranslated(-b * std::sin(angle * 3.1415 / 180.0), 0.0, 0.0);
+        glTranslated(-b * std::sin(angle * Math::kPiTo4Places / 180.0), 0.0, 0.0);
         glRotated(angle * m_stereoEye, 0.0, 1.0, 0.0);
     }
     glScalef(0.05f, 0.05f, 0.05f);

@@ -5,6 +5,7 @@
 #include "zelk/components/ViewCamera.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObject.h"
+#include "zelk/math/MathConstants.h"
 #include "zelk/opengl/Extensions.h"
 #include "zelk/opengl/TiledRendering.h"
 #include "zelk/studies/Study.h"
@@ -383,14 +384,14 @@ void GLWidget::DrawCallouts(QWidget* view, double anchor[2], const double label[
         // A box with half-circle ends of radius fontSize.
         QPainterPath outline;
         const double middle = box.center().y();
-        for (double t = 0.0; t < 3.14; t += 0.1) {
+        for (double t = 0.0; t < Math::kPi; t += 0.1) {
             const QPointF p(box.right() + std::sin(t) * fontSize, middle + std::cos(t) * fontSize);
             if (outline.elementCount() == 0)
                 outline.moveTo(p);
             else
                 outline.lineTo(p);
         }
-        for (double t = 3.14; t < 6.28; t += 0.1)
+        for (double t = Math::kPi; t < 2.0 * Math::kPi; t += 0.1)
             outline.lineTo(box.left() + std::sin(t) * fontSize, middle + std::cos(t) * fontSize);
         outline.closeSubpath();
         QColor fill = i == 0 ? (fillColour == 0 ? QColor(0, 0, 255, 100) : colour(fillColour)) : QColor(255, 0, 0, 100);

@@ -12,6 +12,7 @@
 #include "zelk/implants/Implant.h"
 #include "zelk/layers/LayerContainer.h"
 #include "zelk/math/GeometryObjectPoint.h"
+#include "zelk/math/MathConstants.h"
 #include "zelk/math/Matrix.h"
 #include "zelk/math/Plane.h"
 #include "zelk/math/ValueForms.h"
@@ -36,7 +37,7 @@ namespace {
 constexpr float kHandleMidpointReach = 5.0f; // pixels
 constexpr float kHandleLineReach = 4.0f;
 constexpr float kPointReach = 4.0f;
-constexpr float kRadiansToDegrees = 180.0f / 3.1415f;
+constexpr float kRadiansToDegrees = 180.0f / Math::kPiTo4PlacesF;
 
 Math::Point ToPoint(const QPoint& p) { return Math::Point(float(p.x()), float(p.y()), 0.0f); }
 
@@ -450,7 +451,7 @@ void PanoramicSlicesWidget::RotateImplant(const QPoint& position)
     const Math::Point last = ToPoint(m_lastMouse), now = ToPoint(position);
     const Math::Vector a = Math::Unit(Math::Vector(last - m)), b = Math::Unit(Math::Vector(now - m));
     const float dot = a.Dot(b);
-    float angle = dot > 1.0f ? 0.0f : (dot < -1.0f ? 3.1415f : std::acos(dot));
+    float angle = dot > 1.0f ? 0.0f : (dot < -1.0f ? Math::kPiTo4PlacesF : std::acos(dot));
     angle *= kRadiansToDegrees;
     Math::Plane side;
     side.SetByPoints(m, last, last + Math::Vector(0, 0, 1));

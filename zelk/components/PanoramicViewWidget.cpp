@@ -15,6 +15,7 @@
 #include "zelk/layers/LayerContainer.h"
 #include "zelk/layers/PanoramicCurves.h"
 #include "zelk/layers/SlicesPane.h"
+#include "zelk/math/MathConstants.h"
 #include "zelk/math/Matrix.h"
 #include "zelk/math/Plane.h"
 #include "zelk/studies/Study.h"
@@ -32,8 +33,6 @@
 namespace Zelk::Components {
 
 namespace {
-
-constexpr double kSideTolerance = 2.220446049250313e-16;
 
 // A setter that records its own step, run so that consecutive calls make one undo step: without a
 // record while the newest step still holds the last id, else with one whose id is kept.
@@ -464,11 +463,11 @@ void PanoramicViewWidget::ToothPositionSelectedSlot(int toothNumber)
     u = curve.planeVectorA;
     v = curve.planeVectorB;
     const float k = v.Dot(tooth.direction);
-    const float angle = k > 1.0f ? 0.0f : (k < -1.0f ? 3.1415926f : std::acos(k));
-    float degrees = angle * 180.0f / 3.1415f;
+    const float angle = k > 1.0f ? 0.0f : (k < -1.0f ? Math::kPiF : std::acos(k));
+    float degrees = angle * 180.0f / Math::kPiTo4PlacesF;
     Math::Plane plane;
     plane.SetByPointAndNormal(tooth.position, u);
-    if (!plane.IsPointOnOrAbove(tooth.position + tooth.direction, kSideTolerance))
+    if (!plane.IsPointOnOrAbove(tooth.position + tooth.direction, Math::kEpsilonD))
         degrees = -degrees;
     m.RotateZ(degrees);
     Math::Point angles;

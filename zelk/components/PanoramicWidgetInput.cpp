@@ -10,6 +10,7 @@
 #include "zelk/history/HistorySet.h"
 #include "zelk/implants/Implant.h"
 #include "zelk/layers/LayerContainer.h"
+#include "zelk/math/MathConstants.h"
 #include "zelk/math/Matrix.h"
 #include "zelk/math/Plane.h"
 #include "zelk/math/ValueForms.h"
@@ -28,8 +29,6 @@
 namespace Zelk::Components {
 
 namespace {
-
-constexpr double kSideTolerance = 2.220446049250313e-16;
 
 Math::Point Mirrored(Math::Point p)
 {
@@ -53,7 +52,7 @@ bool IsOverAxis(const ImplantHandle& h, const Math::Point& q)
     Math::Plane atStart, atEnd;
     atStart.SetByPoints(h.firstEnd, h.firstEnd + along.normal, h.firstEnd + up);
     atEnd.SetByPoints(h.secondEnd, h.secondEnd + along.normal, h.secondEnd + up);
-    return atStart.ClassifyPoint(q, kSideTolerance) * atEnd.ClassifyPoint(q, kSideTolerance) < 0;
+    return atStart.ClassifyPoint(q, Math::kEpsilonD) * atEnd.ClassifyPoint(q, Math::kEpsilonD) < 0;
 }
 
 Math::Matrix Translation(const Math::Vector& d)
@@ -425,11 +424,11 @@ void PanoramicWidget::RotateImplant(const QPoint& at)
     r0.Normalize();
     r1.Normalize();
     const float k = r0.Dot(r1);
-    const float angle = k > 1.0f ? 0.0f : (k < -1.0f ? 3.1415f : std::acos(k));
-    float theta = angle * 180.0f / 3.1415f;
+    const float angle = k > 1.0f ? 0.0f : (k < -1.0f ? Math::kPiTo4PlacesF : std::acos(k));
+    float theta = angle * 180.0f / Math::kPiTo4PlacesF;
     Math::Plane side;
     side.SetByPoints(m, last, last + Math::Vector(0, 0, 1));
-    if (!side.IsPointOnOrAbove(now, kSideTolerance))
+    if (!side.IsPointOnOrAbove(now, Math::kEpsilonD))
         theta = -theta;
     Implants::Implant* implant = m_pickedImplant.implant;
     Geometry::Geometry* scene = GetScene();

@@ -3,6 +3,7 @@
 #include "zelk/components/BaseViewWidget.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/math/BoundingBox.h"
+#include "zelk/math/MathConstants.h"
 #include "zelk/opengl/Extensions.h"
 #include "zelk/opengl/TiledRendering.h"
 
@@ -54,7 +55,7 @@ Math::Matrix ProjectionMatrix(int width, int height, bool perspective)
     const double aspect = height > 0 ? static_cast<double>(width) / height : 1.0;
     Math::Matrix projection;
     if (perspective) {
-        const double t = std::tan(30.0 / aspect * 3.14159 / 360.0);
+        const double t = std::tan(30.0 / aspect * Math::kPiTo5Places / 360.0);
         projection = FrustumMatrix(-aspect * t, aspect * t, -t, t, 1.0, 50.0);
     } else {
         projection = OrthoMatrix(-aspect, aspect, -1.0, 1.0, 1.0, 50.0);

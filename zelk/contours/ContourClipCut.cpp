@@ -1,6 +1,7 @@
 // The cut of the working mesh along one segment's path, and the chains it leaves and joins.
 #include "zelk/contours/ContourClipPlane.h"
 
+#include "zelk/math/MathConstants.h"
 #include "zelk/math/WorkingFace.h"
 #include "zelk/math/WorkingVertexD.h"
 #include "zelk/utils/Log.h"
@@ -11,7 +12,6 @@ namespace Zelk::Contours {
 
 namespace {
 
-constexpr double kSideTolerance = 2.220446049250313e-16;
 constexpr unsigned kNone = static_cast<unsigned>(-1);
 constexpr int kMaxChainDepth = 5;
 
@@ -19,7 +19,7 @@ void MarkSides(const ContourClipPlane& record, const ContourClipPlane::Faces& fa
 {
     for (const CutFace& entry : record.CutFaces)
         for (std::uint32_t corner : faces[entry.Face].face.indices)
-            vertices[corner].newIndex = record.Plane.IsPointOnOrAbove(vertices[corner].vertex.position, kSideTolerance) ? 1 : 0;
+            vertices[corner].newIndex = record.Plane.IsPointOnOrAbove(vertices[corner].vertex.position, Math::kEpsilonD) ? 1 : 0;
 }
 
 int SideSum(const Geometry::WorkingFace& face, const ContourClipPlane::Vertices& vertices)
@@ -99,7 +99,7 @@ bool CheckingContinuousContour(ContourClipPlane& record, const ContourClipPlane:
     for (const CutFace& entry : record.CutFaces) {
         const Geometry::WorkingFace& face = faces[entry.Face];
         const unsigned p = face.face.indices[0], q = face.face.indices[1], r = face.face.indices[2];
-        const auto onPlane = [&](unsigned v) { return record.Plane.IsPointOn(vertices[v].vertex.position, kSideTolerance) ? 1 : 0; };
+        const auto onPlane = [&](unsigned v) { return record.Plane.IsPointOn(vertices[v].vertex.position, Math::kEpsilonD) ? 1 : 0; };
         Utils::Log("current %d (%d %d) %d (%d %d) %d (%d %d) [%d/%d flag %d clip %d]", static_cast<int>(p),
             vertices[p].newIndex, onPlane(p), static_cast<int>(q), vertices[q].newIndex, onPlane(q), static_cast<int>(r),
             vertices[r].newIndex, onPlane(r), static_cast<int>(entry.Face), static_cast<int>(faces.size()),

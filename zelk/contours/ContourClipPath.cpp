@@ -1,6 +1,7 @@
 // The test of a segment's clip plane: split vertices, the runs of cut faces and the path through them.
 #include "zelk/contours/ContourClipPlane.h"
 
+#include "zelk/math/MathConstants.h"
 #include "zelk/math/WorkingFace.h"
 #include "zelk/math/WorkingVertexD.h"
 #include "zelk/utils/Log.h"
@@ -14,7 +15,6 @@ namespace {
 using Math::PointD;
 using Math::VectorD;
 
-constexpr double kSideTolerance = 2.220446049250313e-16;
 constexpr unsigned kNone = static_cast<unsigned>(-1);
 
 bool ChainHolds(const ContourClipPlane::Records& records, unsigned record, unsigned a, unsigned b)
@@ -65,7 +65,7 @@ bool ContourClipPlane::IsCutNearSegment(const Vertices& vertices, const CutFace&
     beforeStart.SetByPointAndNormal(Points[0] - u, -u);
     const auto within = [&](unsigned v) {
         const PointD& p = vertices[v].vertex.position;
-        return beforeStart.IsPointOnOrAbove(p, kSideTolerance) == beyondEnd.IsPointOnOrAbove(p, kSideTolerance);
+        return beforeStart.IsPointOnOrAbove(p, Math::kEpsilonD) == beyondEnd.IsPointOnOrAbove(p, Math::kEpsilonD);
     };
     return within(entry.From) || within(entry.To);
 }
@@ -84,7 +84,7 @@ bool TestClip(ContourClipPlane& record, ContourClipPlane::Faces& faces, ContourC
         if (faces[f].removed)
             continue;
         for (std::uint32_t corner : faces[f].face.indices)
-            vertices[corner].newIndex = record.Plane.IsPointOnOrAbove(vertices[corner].vertex.position, kSideTolerance) ? 1 : 0;
+            vertices[corner].newIndex = record.Plane.IsPointOnOrAbove(vertices[corner].vertex.position, Math::kEpsilonD) ? 1 : 0;
     }
     bool previousOk = ChainEmpty(records, record.Previous);
     bool nextOk = ChainEmpty(records, record.Next);
@@ -217,7 +217,7 @@ bool ContourClipPlane::FindCutPath(unsigned previousEntry, unsigned nextEntry, c
         for (std::size_t k = 0; k < n; ++k) {
             const PointD& from = position(CutFaces[k].From);
             const PointD& to = position(CutFaces[k].To);
-            if (StartPlane.IsPointOnOrAbove(from, kSideTolerance) == StartPlane.IsPointOnOrAbove(to, kSideTolerance))
+            if (StartPlane.IsPointOnOrAbove(from, Math::kEpsilonD) == StartPlane.IsPointOnOrAbove(to, Math::kEpsilonD))
                 continue;
             if (StartPlane.IntersectLine(from, to).Distance(Points[0]) < 0.002) {
                 start = k;
@@ -238,7 +238,7 @@ bool ContourClipPlane::FindCutPath(unsigned previousEntry, unsigned nextEntry, c
         for (std::size_t k = n; k-- > 0;) {
             for (unsigned v : { CutFaces[k].From, CutFaces[k].To }) {
                 const PointD& p = position(v);
-                if (!EndPlane.IsPointOnOrAbove(p, kSideTolerance))
+                if (!EndPlane.IsPointOnOrAbove(p, Math::kEpsilonD))
                     continue;
                 const double distance = EndPlane.GetDistance(p);
                 if (distance > 0.1 && distance < best) {

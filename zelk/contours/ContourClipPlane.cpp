@@ -15,8 +15,6 @@ namespace {
 using Math::PointD;
 using Math::VectorD;
 
-constexpr double kSideTolerance = 2.220446049250313e-16;
-
 VectorD Between(const PointD& from, const PointD& to) { return VectorD(to.x - from.x, to.y - from.y, to.z - from.z); }
 
 VectorD UnitDirection(const ContourClipPlane& record)
@@ -119,8 +117,8 @@ void ContourClipPlane::CalculateAvgNormal(Faces& faces, const Vertices& vertices
             const double d = centroid.Distance(samples[k]);
             if (!(d < 1.0))
                 continue;
-            const bool sp = across[k].IsPointOnOrAbove(p, kSideTolerance);
-            if (sp == across[k].IsPointOnOrAbove(q, kSideTolerance) && sp == across[k].IsPointOnOrAbove(r, kSideTolerance))
+            const bool sp = across[k].IsPointOnOrAbove(p, Math::kEpsilonD);
+            if (sp == across[k].IsPointOnOrAbove(q, Math::kEpsilonD) && sp == across[k].IsPointOnOrAbove(r, Math::kEpsilonD))
                 continue;
             VectorD contribution = n;
             contribution.Normalize();

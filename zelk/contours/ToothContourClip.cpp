@@ -3,6 +3,7 @@
 
 #include "zelk/contours/ContourMesh.h"
 #include "zelk/contours/ContourScene.h"
+#include "zelk/math/MathConstants.h"
 #include "zelk/math/WorkingFace.h"
 #include "zelk/math/WorkingVertexD.h"
 #include "zelk/utils/Log.h"
@@ -93,7 +94,7 @@ bool ToothContour::ClipToothByToothContour(std::vector<Geometry::WorkingFace>& f
                 Utils::Log("Something wrong if(dwPosition < 35) (2807) toothcontour dwPosition = %d", turns);
                 return false;
             }
-            const float t = static_cast<float>(kTurns[turns] * 3.141592653589793 / 180.0);
+            const float t = static_cast<float>(kTurns[turns] * Math::kPi / 180.0);
             VectorD w = along * static_cast<double>(std::cos(t)) + across * static_cast<double>(std::sin(t));
             w.Normalize();
             record.Plane.SetByPoints(e, s + w * 3.0, s);

@@ -2,6 +2,7 @@
 // so the job can name the teeth whose steps failed.
 #include "zelk/contours/ToothContour.h"
 
+#include "zelk/math/MathConstants.h"
 #include "zelk/math/WorkingFace.h"
 #include "zelk/math/WorkingVertexD.h"
 #include "zelk/utils/Log.h"
@@ -14,8 +15,8 @@ namespace Zelk::Contours {
 namespace {
 
 // The angles with pi taken as 3.14159, as the limits always were.
-const float kCos40 = static_cast<float>(std::cos(40.0 * 3.14159 / 180.0));
-const float kCos160 = static_cast<float>(std::cos(160.0 * 3.14159 / 180.0));
+const float kCos40 = static_cast<float>(std::cos(40.0 * Math::kPiTo5Places / 180.0));
+const float kCos160 = static_cast<float>(std::cos(160.0 * Math::kPiTo5Places / 180.0));
 constexpr float kShortBorderEdge = 0.22f;
 constexpr unsigned kFirstLayerStep = 2;
 constexpr unsigned kLayers = 3;

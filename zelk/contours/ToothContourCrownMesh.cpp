@@ -22,8 +22,6 @@ using Geometry::WorkingVertexD;
 using Math::PointD;
 using Math::VectorD;
 
-constexpr double kSideTolerance = 2.220446049250313e-16;
-
 VectorD Between(const PointD& from, const PointD& to) { return VectorD(to.x - from.x, to.y - from.y, to.z - from.z); }
 
 } // namespace
@@ -131,8 +129,8 @@ void ToothContour::CollapseShortBorderEdges(std::vector<WorkingFace>& faces, std
                         const PointD& q1 = vertices[o1].vertex.position;
                         Math::PlaneD wall;
                         wall.SetByPoints(q1 + normal, q1, vertices[o2].vertex.position);
-                        turns = wall.IsPointOnOrAbove(vertices[moved].vertex.position, kSideTolerance)
-                            != wall.IsPointOnOrAbove(middle, kSideTolerance);
+                        turns = wall.IsPointOnOrAbove(vertices[moved].vertex.position, Math::kEpsilonD)
+                            != wall.IsPointOnOrAbove(middle, Math::kEpsilonD);
                     }
                 }
             }

@@ -3,6 +3,7 @@
 #include "zelk/contours/ToothContour.h"
 
 #include "zelk/contours/ContourEdgeEnds.h"
+#include "zelk/math/ValueForms.h"
 #include "zelk/math/WorkingFace.h"
 #include "zelk/math/WorkingVertexD.h"
 #include "zelk/utils/VertexConnections.h"
@@ -20,15 +21,10 @@ using Geometry::WorkingFace;
 using Geometry::WorkingVertexD;
 using Math::PlaneD;
 using Math::PointD;
+using Math::Unit;
 using Math::VectorD;
 
 constexpr double kLayerStep = 0.2;
-
-VectorD Unit(VectorD v)
-{
-    v.Normalize();
-    return v;
-}
 
 void AppendFacesAt(const std::vector<VertexConnections>& lists, std::uint32_t v, std::vector<unsigned>& out)
 {

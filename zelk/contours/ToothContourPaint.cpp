@@ -146,7 +146,7 @@ void ToothContour::PaintConePreview(int toothIndex) const
 
     VectorD g, h;
     ConeGeometry::GetFrame(o, r, PointD(m_points.front().position), g, h);
-    const double theta = -m_coneRotation * 3.1415 / 180.0;
+    const double theta = -m_coneRotation * Math::kPiTo4Places / 180.0;
     std::vector<PointD> ring;
     ring.reserve(36);
     for (int k = 0; k < 36; ++k) {

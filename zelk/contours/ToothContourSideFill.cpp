@@ -3,6 +3,7 @@
 #include "zelk/contours/ToothContour.h"
 
 #include "zelk/contours/ContourEdgeEnds.h"
+#include "zelk/math/MathConstants.h"
 #include "zelk/math/WorkingFace.h"
 #include "zelk/math/WorkingVertexD.h"
 #include "zelk/utils/Log.h"
@@ -24,11 +25,10 @@ using Math::PlaneD;
 using Math::PointD;
 using Math::VectorD;
 
-constexpr double kSideTolerance = 2.220446049250313e-16;
 constexpr std::size_t kMinSideLoop = 10;
 constexpr double kCurvedOffset = 0.8;
 constexpr int kFillPasses = 10;
-const float kFrontCosLimit = static_cast<float>(std::cos(130.0 * 3.14159 / 180.0));
+const float kFrontCosLimit = static_cast<float>(std::cos(130.0 * Math::kPiTo5Places / 180.0));
 const double kMaxTurn = std::cos(0.9599027777777778); // 55 degrees
 constexpr double kSingleMouth = 0.5;
 // Corner closings per border edge before the closing gives up: a lifted point keeps the border as
@@ -98,7 +98,7 @@ bool FindSharpCorner(const std::vector<WorkingFace>& faces, const std::vector<Wo
         if (!found || mouthTaken)
             continue;
         const VectorD n(faces[face].face.normal);
-        if (!PlaneThrough(a, m, a - n).IsPointOnOrAbove(b, kSideTolerance)) {
+        if (!PlaneThrough(a, m, a - n).IsPointOnOrAbove(b, Math::kEpsilonD)) {
             corner = i;
             return true;
         }

@@ -3,6 +3,8 @@
 #include "zelk/contours/ToothContour.h"
 
 #include "zelk/contours/ContourEdgeEnds.h"
+#include "zelk/math/MathConstants.h"
+#include "zelk/math/ValueForms.h"
 #include "zelk/math/WorkingFace.h"
 #include "zelk/math/WorkingVertexD.h"
 #include "zelk/utils/Log.h"
@@ -22,9 +24,9 @@ using Geometry::WorkingFace;
 using Geometry::WorkingVertexD;
 using Math::PlaneD;
 using Math::PointD;
+using Math::Unit;
 using Math::VectorD;
 
-constexpr double kSideTolerance = 2.220446049250313e-16;
 constexpr double kMaxStep = 0.3;
 constexpr double kRowSpacing = 0.4;
 constexpr double kShortEdge = static_cast<double>(0.18f);
@@ -35,12 +37,6 @@ constexpr double kChordMargin = 0.05;
 constexpr std::size_t kClosingsPerEdge = 8;
 
 VectorD Between(const PointD& from, const PointD& to) { return VectorD(to.x - from.x, to.y - from.y, to.z - from.z); }
-
-VectorD Unit(VectorD v)
-{
-    v.Normalize();
-    return v;
-}
 
 const PointD& At(const std::vector<WorkingVertexD>& vertices, std::uint32_t i) { return vertices[i].vertex.position; }
 
@@ -201,7 +197,7 @@ bool ToothContour::CloseFrontCorners(std::vector<WorkingFace>& faces, std::vecto
             VectorD u = Between(m, a), v = Between(m, b);
             if (u.Normalize() == 0.0 || v.Normalize() == 0.0 || u.Dot(v) < cosLimit)
                 continue;
-            if (!Wall(vertices, front[k], surfacePlanes[k]).IsPointOnOrAbove(b, kSideTolerance))
+            if (!Wall(vertices, front[k], surfacePlanes[k]).IsPointOnOrAbove(b, Math::kEpsilonD))
                 break;
         }
         if (k + 1 >= front.size())
@@ -244,7 +240,7 @@ bool ToothContour::CloseFrontCorners(std::vector<WorkingFace>& faces, std::vecto
             PointD p = Midpoint(a, b);
             if (movable) {
                 p = PlaceFrontPoint(guides, At(vertices, im), Unit(sideNormals[k] + sideNormals[k + 1]), weight);
-                if (Wall(vertices, front[k], surfacePlanes[k]).IsPointOnOrAbove(p, kSideTolerance))
+                if (Wall(vertices, front[k], surfacePlanes[k]).IsPointOnOrAbove(p, Math::kEpsilonD))
                     p = Midpoint(a, b);
             }
             const std::uint32_t added = AppendVertex(vertices, p);
@@ -266,20 +262,20 @@ bool ToothContour::CloseFrontCorners(std::vector<WorkingFace>& faces, std::vecto
 bool ToothContour::IsOutsideEdgeWall(
     const std::vector<WorkingVertexD>& vertices, const Edge& edge, const PlaneD& surfacePlane, const PointD& point)
 {
-    return Wall(vertices, edge, surfacePlane).IsPointOnOrAbove(point, kSideTolerance);
+    return Wall(vertices, edge, surfacePlane).IsPointOnOrAbove(point, Math::kEpsilonD);
 }
 
 bool ToothContour::IsBeyondChordPlane(const PointD& point, const PlaneD& chord, const PointD& reference)
 {
     const PlaneD moved = PlaneAt(chord.ProjectPoint(reference) - chord.normal, chord.normal);
-    return !moved.IsPointOnOrAbove(point, kSideTolerance) && moved.GetDistance(point) > kChordMargin;
+    return !moved.IsPointOnOrAbove(point, Math::kEpsilonD) && moved.GetDistance(point) > kChordMargin;
 }
 
 bool ToothContour::IsFoldedBack(const std::vector<WorkingVertexD>& vertices, const PointD& previous,
     const PointD& point, const Edge& edge, const PlaneD& surfacePlane)
 {
     const PointD& s = At(vertices, Start(edge));
-    return !PlaneThrough(s, previous, s + surfacePlane.normal).IsPointOnOrAbove(point, kSideTolerance);
+    return !PlaneThrough(s, previous, s + surfacePlane.normal).IsPointOnOrAbove(point, Math::kEpsilonD);
 }
 
 bool ToothContour::CrossesFrontWall(const std::vector<WorkingVertexD>& vertices, const std::vector<Edge>& front,
@@ -289,8 +285,8 @@ bool ToothContour::CrossesFrontWall(const std::vector<WorkingVertexD>& vertices,
     (void)sideNormals;
     const auto crosses = [&](std::size_t j) {
         const PlaneD wall = Wall(vertices, front[j], surfacePlanes[j]);
-        const int a = wall.ClassifyPoint(source, kSideTolerance);
-        const int b = wall.ClassifyPoint(point, kSideTolerance);
+        const int a = wall.ClassifyPoint(source, Math::kEpsilonD);
+        const int b = wall.ClassifyPoint(point, Math::kEpsilonD);
         // A segment touching the wall (a front vertex on it) does not pass through it.
         if (a == 1 || b == 1 || a == b)
             return false;

@@ -4,6 +4,7 @@
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/math/ClipPlane.h"
+#include "zelk/math/MathConstants.h"
 #include "zelk/math/Plane.h"
 #include "zelk/math/Vector.h"
 #include "zelk/utils/Log.h"
@@ -46,7 +47,7 @@ bool SidesOf(const Geometry& scene, const Brackets::ToothBracket& bracket, int i
         bracket.GetMeasurementPoint(bracket.IsIncisorOrCanine() ? 2 : 3) * m);
     const Math::Point r0 = bracket.GetReferencePoint(0) * m;
     const Math::Point r1 = bracket.GetReferencePoint(1) * m;
-    const bool firstAbove = plane.IsPointOnOrAbove(r1, 2.220446049250313e-16);
+    const bool firstAbove = plane.IsPointOnOrAbove(r1, Math::kEpsilonD);
     out.a = firstAbove ? r0 : r1;
     out.b = firstAbove ? r1 : r0;
     return true;
@@ -132,7 +133,7 @@ bool GetBracketsSegmentClipPlanes(const Geometry& scene, int startIndex, int end
     Math::ClipPlane first;
     first.SetPoints(m1, m1 - s1, m1 - s1 + up);
     // The segment lies on the plane's upper side.
-    const bool turned = !first.plane.IsPointOnOrAbove(m2, 2.220446049250313e-16);
+    const bool turned = !first.plane.IsPointOnOrAbove(m2, Math::kEpsilonD);
     if (turned)
         first.SetPoints(m1, m1 + s1, m1 + s1 + up);
     Math::ClipPlane second;

@@ -3,6 +3,7 @@
 #include "zelk/geometry/ContactPointGrid.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/math/BoundingBox.h"
+#include "zelk/math/MathConstants.h"
 #include "zelk/math/Plane.h"
 
 #include <algorithm>
@@ -13,7 +14,6 @@ namespace Zelk::Geometry::ContactTests {
 
 namespace {
 
-constexpr double kSideTolerance = 2.220446049250313e-16;
 constexpr float kFlatMargin = 1e-3f;
 
 struct Limits {
@@ -180,7 +180,7 @@ bool EdgeMeets(const Math::Point self[3], const Math::Point other[3], bool& sepa
     plane.SetByPoints(self[0], self[1], self[2]);
     bool side[3];
     for (int i = 0; i < 3; ++i)
-        side[i] = plane.IsPointOnOrAbove(other[i], kSideTolerance);
+        side[i] = plane.IsPointOnOrAbove(other[i], Math::kEpsilonD);
     separated = side[0] == side[1] && side[1] == side[2];
     if (separated)
         return false;
@@ -194,9 +194,9 @@ bool EdgeMeets(const Math::Point self[3], const Math::Point other[3], bool& sepa
         if (side[i] == side[j])
             continue;
         const Math::Point hit = plane.IntersectLine(other[i], other[j]);
-        const bool e0 = edges[0].IsPointOnOrAbove(hit, kSideTolerance);
-        const bool e1 = edges[1].IsPointOnOrAbove(hit, kSideTolerance);
-        const bool e2 = edges[2].IsPointOnOrAbove(hit, kSideTolerance);
+        const bool e0 = edges[0].IsPointOnOrAbove(hit, Math::kEpsilonD);
+        const bool e1 = edges[1].IsPointOnOrAbove(hit, Math::kEpsilonD);
+        const bool e2 = edges[2].IsPointOnOrAbove(hit, Math::kEpsilonD);
         if (e0 == e1 && e1 == e2)
             return true;
     }
@@ -238,11 +238,11 @@ void ForEachEdgeCrossing(const Math::Point self[3], const Math::Point other[3], 
     edges[2].SetByPoints(self[2], self[0], self[0] + n);
     for (int i = 0; i < 3; ++i) {
         const int j = (i + 1) % 3;
-        if (plane.IsPointOnOrAbove(other[i], kSideTolerance) == plane.IsPointOnOrAbove(other[j], kSideTolerance))
+        if (plane.IsPointOnOrAbove(other[i], Math::kEpsilonD) == plane.IsPointOnOrAbove(other[j], Math::kEpsilonD))
             continue;
         const Math::Point hit = plane.IntersectLine(other[i], other[j]);
-        const bool e0 = edges[0].IsPointOnOrAbove(hit, kSideTolerance);
-        if (e0 == edges[1].IsPointOnOrAbove(hit, kSideTolerance) && e0 == edges[2].IsPointOnOrAbove(hit, kSideTolerance))
+        const bool e0 = edges[0].IsPointOnOrAbove(hit, Math::kEpsilonD);
+        if (e0 == edges[1].IsPointOnOrAbove(hit, Math::kEpsilonD) && e0 == edges[2].IsPointOnOrAbove(hit, Math::kEpsilonD))
             found(i, hit);
     }
 }

@@ -5,6 +5,7 @@
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/geometry/SceneTreatmentState.h"
+#include "zelk/math/MathConstants.h"
 #include "zelk/math/RenderableFace.h"
 #include "zelk/math/RenderableVertex.h"
 #include "zelk/math/Vector.h"
@@ -18,16 +19,14 @@ namespace {
 constexpr float kSideTolerance = 0.0001f;
 constexpr float kPreviewRadius = 20.0f;
 
-float Dot(const Math::Vector& n, const Math::Point& p) { return n.x * p.x + n.y * p.y + n.z * p.z; }
-
 // Where the edge from b to a crosses the plane.
-Math::Point Cross(const Math::Point& a, const Math::Point& b, const Math::Vector& n)
+Math::Point PlaneCrossing(const Math::Point& a, const Math::Point& b, const Math::Vector& n)
 {
     const Math::Point d = a - b;
     const double denominator = n.x * d.x + n.y * d.y + n.z * d.z;
-    const double numerator = -Dot(n, b);
+    const double numerator = -n.Dot(Math::Vector(b));
     double t;
-    if (std::fabs(denominator) <= 2.220446049250313e-16)
+    if (std::fabs(denominator) <= Math::kEpsilonD)
         t = numerator >= 0.0 ? 100000.0 : -100000.0;
     else
         t = numerator / denominator;
@@ -52,29 +51,29 @@ bool CutFaceWithPlane(const Math::Point& u, const Math::Point& v, const Math::Po
     if (sW == 0 && sU == 0)
         return set(w, u, 3);
     if (sU < 0 && sV > 0 && sW > 0)
-        return set(Cross(u, v, n), Cross(u, w, n), 4);
+        return set(PlaneCrossing(u, v, n), PlaneCrossing(u, w, n), 4);
     if (sV < 0 && sU > 0 && sW > 0)
-        return set(Cross(v, w, n), Cross(v, u, n), 5);
+        return set(PlaneCrossing(v, w, n), PlaneCrossing(v, u, n), 5);
     if (sW < 0 && sU > 0 && sV > 0)
-        return set(Cross(w, u, n), Cross(w, v, n), 6);
+        return set(PlaneCrossing(w, u, n), PlaneCrossing(w, v, n), 6);
     if (sU > 0 && sV < 0 && sW < 0)
-        return set(Cross(u, w, n), Cross(u, v, n), 7);
+        return set(PlaneCrossing(u, w, n), PlaneCrossing(u, v, n), 7);
     if (sV > 0 && sU < 0 && sW < 0)
-        return set(Cross(v, u, n), Cross(v, w, n), 8);
+        return set(PlaneCrossing(v, u, n), PlaneCrossing(v, w, n), 8);
     if (sW > 0 && sU < 0 && sV < 0)
-        return set(Cross(w, v, n), Cross(w, u, n), 9);
+        return set(PlaneCrossing(w, v, n), PlaneCrossing(w, u, n), 9);
     if (sU == 0 && sV < 0 && sW > 0)
-        return set(Cross(v, w, n), u, 10);
+        return set(PlaneCrossing(v, w, n), u, 10);
     if (sU == 0 && sV > 0 && sW < 0)
-        return set(u, Cross(v, w, n), 11);
+        return set(u, PlaneCrossing(v, w, n), 11);
     if (sV == 0 && sU < 0 && sW > 0)
-        return set(v, Cross(u, w, n), 12);
+        return set(v, PlaneCrossing(u, w, n), 12);
     if (sV == 0 && sU > 0 && sW < 0)
-        return set(Cross(u, w, n), v, 13);
+        return set(PlaneCrossing(u, w, n), v, 13);
     if (sW == 0 && sU < 0 && sV > 0)
-        return set(Cross(u, v, n), w, 14);
+        return set(PlaneCrossing(u, v, n), w, 14);
     if (sW == 0 && sU > 0 && sV < 0)
-        return set(w, Cross(v, u, n), 15);
+        return set(w, PlaneCrossing(v, u, n), 15);
     return false;
 }
 
@@ -106,7 +105,7 @@ void UpdateCutPreview(Geometry& scene)
         marks.resize(vertexCount);
         for (unsigned i = 0; i < vertexCount; ++i) {
             world[i] = vertices[i].position * m;
-            marks[i] = static_cast<std::int8_t>(SideOf(Dot(n, world[i])));
+            marks[i] = static_cast<std::int8_t>(SideOf(n.Dot(Math::Vector(world[i]))));
         }
         const RenderableFace* faces = tooth->GetFaces();
         for (unsigned f = 0; f < tooth->GetFaceCount(); ++f) {

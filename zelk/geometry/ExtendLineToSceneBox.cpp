@@ -2,6 +2,7 @@
 
 #include "zelk/geometry/Geometry.h"
 #include "zelk/math/BoundingBox.h"
+#include "zelk/math/MathConstants.h"
 #include "zelk/math/Point.h"
 
 #include <cmath>
@@ -9,8 +10,6 @@
 namespace Zelk::Geometry {
 
 namespace {
-
-constexpr double kEpsilon = 2.220446049250313e-16;
 
 bool Within(double value, double low, double high) { return low <= value && value <= high; }
 
@@ -21,12 +20,12 @@ void ExtendLineToBox(const Math::BoundingBox& box, Math::Point& first, Math::Poi
     const double minX = box.min.x, minY = box.min.y, maxX = box.max.x, maxY = box.max.y;
     const double dx = double(second.x) - double(first.x);
     const double dy = double(second.y) - double(first.y);
-    if (std::fabs(dy) < kEpsilon) {
+    if (std::fabs(dy) < Math::kEpsilonD) {
         first.x = float(minX);
         second.x = float(maxX);
         return;
     }
-    if (std::fabs(dx) < kEpsilon) {
+    if (std::fabs(dx) < Math::kEpsilonD) {
         first.y = float(minY);
         second.y = float(maxY);
         return;

@@ -16,7 +16,6 @@ constexpr double kSideTolerance = Math::kEpsilonD;
 constexpr float kHandleReach = 0.01f;
 constexpr float kRingReach = 0.03f;
 constexpr float kRingRadius = 5.0f;
-constexpr float kPi = 3.1415f;
 
 Math::Vector Between(const Math::Point& from, const Math::Point& to)
 {
@@ -40,8 +39,8 @@ Math::Point Centre(const std::vector<Math::Point>& points)
 // Ring k (0 about X, 1 about Y, 2 about Z) at a degrees around m.
 Math::Point RingPoint(int ring, const Math::Point& m, float degrees)
 {
-    const float s = kRingRadius * std::sin(degrees * kPi / 180.0f);
-    const float c = kRingRadius * std::cos(degrees * kPi / 180.0f);
+    const float s = kRingRadius * std::sin(degrees * Math::kPiTo4PlacesF / 180.0f);
+    const float c = kRingRadius * std::cos(degrees * Math::kPiTo4PlacesF / 180.0f);
     switch (ring) {
     case 0:
         return Math::Point(m.x, m.y + s, m.z + c);

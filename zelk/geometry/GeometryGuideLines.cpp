@@ -8,6 +8,7 @@
 #include "zelk/geometry/HistoryCommandGuideLine.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
+#include "zelk/math/MathConstants.h"
 #include "zelk/math/Plane.h"
 #include "zelk/math/Vector.h"
 #include "zelk/measurements/GuideLine.h"
@@ -25,7 +26,6 @@ namespace Zelk::Geometry::GeometryGuideLines {
 namespace {
 
 constexpr float kExtension = 50.0f;
-constexpr double kSideTolerance = 2.220446049250313e-16;
 
 void Record(Geometry& scene, const GuideLinePtr& line, History::HistorySet* set)
 {
@@ -74,8 +74,8 @@ float GetAngleToPlane(const Math::Plane& plane, const Math::Point& a, const Math
     u.Normalize();
     v.Normalize();
     const double k = u.Dot(v);
-    const double radians = k > 1.0 ? 0.0 : (k < -1.0 ? M_PI : std::acos(k));
-    return static_cast<float>(radians * 180.0 / M_PI);
+    const double radians = k > 1.0 ? 0.0 : (k < -1.0 ? Math::kPi : std::acos(k));
+    return static_cast<float>(radians * 180.0 / Math::kPi);
 }
 
 } // namespace
@@ -175,7 +175,7 @@ bool PickOnLine(const Geometry& scene, const Measurements::GuideLine& line, doub
     Math::Plane atEnd;
     atStart.SetByPointAndNormal(s2, direction);
     atEnd.SetByPointAndNormal(e2, direction);
-    if (atStart.IsPointOnOrAbove(k, kSideTolerance) == atEnd.IsPointOnOrAbove(k, kSideTolerance))
+    if (atStart.IsPointOnOrAbove(k, Math::kEpsilonD) == atEnd.IsPointOnOrAbove(k, Math::kEpsilonD))
         return false;
     const Math::Point f = along.ProjectPoint(k);
     const float t = f.Distance(s2) / e2.Distance(s2);

@@ -3,6 +3,7 @@
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/Moveable.h"
 #include "zelk/geometry/SceneImplant.h"
+#include "zelk/math/MathConstants.h"
 #include "zelk/math/Matrix.h"
 #include "zelk/math/Point.h"
 
@@ -12,7 +13,6 @@ namespace Zelk::Geometry {
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 constexpr double kWidestTilt = 45.0;
 
 struct Pair {
@@ -97,10 +97,10 @@ AbutmentAlignment AlignAbutment(Geometry& scene)
     const Math::Point o = Math::Point() * p;
     const double ax = double(a.x) - o.x, ay = double(a.y) - o.y, az = double(a.z) - o.z;
     const double r = std::sqrt(ax * ax + ay * ay);
-    const double tilt = 90.0 - std::atan2(az, r) * 180.0 / kPi;
+    const double tilt = 90.0 - std::atan2(az, r) * 180.0 / Math::kPi;
     if (std::fabs(tilt) > kWidestTilt)
         return AbutmentAlignment::TooWide;
-    const double turn = 90.0 - std::atan2(ax, ay) * 180.0 / kPi;
+    const double turn = 90.0 - std::atan2(ax, ay) * 180.0 / Math::kPi;
     if (!pair.selectedImplant->SetAbutmentTopAngles(tilt, turn))
         return AbutmentAlignment::Nothing;
     return AbutmentAlignment::Aligned;

@@ -4,6 +4,7 @@
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
+#include "zelk/math/MathConstants.h"
 #include "zelk/math/Matrix.h"
 #include "zelk/math/Plane.h"
 #include "zelk/utils/Log.h"
@@ -19,7 +20,6 @@ namespace {
 
 constexpr int kFinalStep = 1000;
 constexpr int kTeeth = 32;
-constexpr double kPi = 3.14159265358979323846;
 
 Math::Matrix ModelMatrixAt(Geometry& scene, const GeometryObject& object, int step)
 {
@@ -69,7 +69,7 @@ bool GeometryJobCalculateSetupSteps::IsExceeded(int from, int to) const
     // A cosine a little above 1 from rounding is no turn at all.
     if (smallestCos >= 1.0f)
         return false;
-    return std::acos(static_cast<double>(smallestCos)) * 180.0 / kPi > static_cast<double>(m_maxAngle);
+    return std::acos(static_cast<double>(smallestCos)) * 180.0 / Math::kPi > static_cast<double>(m_maxAngle);
 }
 
 bool GeometryJobCalculateSetupSteps::Execute()

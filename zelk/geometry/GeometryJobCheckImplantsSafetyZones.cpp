@@ -5,6 +5,7 @@
 #include "zelk/geometry/ImplantLayerObject.h"
 #include "zelk/geometry/SceneImplant.h"
 #include "zelk/math/BoundingBox.h"
+#include "zelk/math/MathConstants.h"
 #include "zelk/math/Matrix.h"
 #include "zelk/math/Vector.h"
 #include "zelk/utils/ProgressValueGuard.h"
@@ -19,7 +20,6 @@ namespace Zelk::Geometry {
 namespace {
 
 constexpr unsigned kZoneLayer = 6;
-constexpr double kSideTolerance = 2.220446049250313e-16;
 
 struct ObjectReleaser {
     void operator()(GeometryObject* object) const { ReleaseGeometryObject(object); }
@@ -117,14 +117,14 @@ bool GeometryJobCheckImplantsSafetyZones::TrianglesMeet(const Math::Point* p, co
         }
         bool side[3];
         for (int k = 0; k < 3; ++k)
-            side[k] = plane.IsPointOnOrAbove(other[k], kSideTolerance);
+            side[k] = plane.IsPointOnOrAbove(other[k], Math::kEpsilonD);
         for (int k = 0; k < 3; ++k) {
             const int j = (k + 1) % 3;
             if (side[k] == side[j])
                 continue;
             const Math::Point x = plane.IntersectLine(other[k], other[j]);
-            const bool s0 = edges[0].IsPointOnOrAbove(x, kSideTolerance);
-            if (edges[1].IsPointOnOrAbove(x, kSideTolerance) == s0 && edges[2].IsPointOnOrAbove(x, kSideTolerance) == s0)
+            const bool s0 = edges[0].IsPointOnOrAbove(x, Math::kEpsilonD);
+            if (edges[1].IsPointOnOrAbove(x, Math::kEpsilonD) == s0 && edges[2].IsPointOnOrAbove(x, Math::kEpsilonD) == s0)
                 return true;
         }
     }

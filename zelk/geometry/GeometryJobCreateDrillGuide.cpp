@@ -8,6 +8,7 @@
 #include "zelk/geometry/ImplantLayerObject.h"
 #include "zelk/geometry/SceneImplant.h"
 #include "zelk/geometry/ZBuffer.h"
+#include "zelk/math/MathConstants.h"
 #include "zelk/math/Matrix.h"
 #include "zelk/math/Plane.h"
 #include "zelk/math/Vector.h"
@@ -28,7 +29,6 @@ namespace {
 constexpr float kCell = 0.1f;
 constexpr float kCellsPerUnit = 10.0f;
 constexpr float kGridMargin = 5.0f;
-constexpr double kEpsilon = 2.220446049250313e-16;
 
 // The guide's orthonormal frame: rows x, y, n about the origin.
 struct Frame {
@@ -234,14 +234,14 @@ bool GeometryJobCreateDrillGuide::TriangulatePolygon(
                 if (other == *p || other == *q || other == *s)
                     continue;
                 const Math::Point& x = points[other];
-                const int s0 = sides[0].ClassifyPoint(x, kEpsilon);
-                const int s1 = sides[1].ClassifyPoint(x, kEpsilon);
-                const int s2 = sides[2].ClassifyPoint(x, kEpsilon);
+                const int s0 = sides[0].ClassifyPoint(x, Math::kEpsilonD);
+                const int s1 = sides[1].ClassifyPoint(x, Math::kEpsilonD);
+                const int s2 = sides[2].ClassifyPoint(x, Math::kEpsilonD);
                 // On or on the inner side of all three: the inner side is the one the third corner
                 // lies on.
-                const int i0 = sides[0].ClassifyPoint(points[corners[2]], kEpsilon);
-                const int i1 = sides[1].ClassifyPoint(points[corners[0]], kEpsilon);
-                const int i2 = sides[2].ClassifyPoint(points[corners[1]], kEpsilon);
+                const int i0 = sides[0].ClassifyPoint(points[corners[2]], Math::kEpsilonD);
+                const int i1 = sides[1].ClassifyPoint(points[corners[0]], Math::kEpsilonD);
+                const int i2 = sides[2].ClassifyPoint(points[corners[1]], Math::kEpsilonD);
                 if ((s0 == 0 || s0 == i0) && (s1 == 0 || s1 == i1) && (s2 == 0 || s2 == i2)) {
                     empty = false;
                     break;

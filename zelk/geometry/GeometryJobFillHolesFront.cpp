@@ -1,5 +1,7 @@
 #include "zelk/geometry/GeometryJobFillHoles.h"
 
+#include "zelk/math/MathConstants.h"
+#include "zelk/math/ValueForms.h"
 #include "zelk/utils/Log.h"
 
 #include <algorithm>
@@ -9,14 +11,7 @@ namespace Zelk::Geometry {
 
 namespace {
 
-constexpr double kSideTolerance = 2.220446049250313e-16;
 constexpr int kFaceBudget = 500000;
-
-Math::Vector Unit(Math::Vector v)
-{
-    v.Normalize();
-    return v;
-}
 
 Math::Vector Between(const Math::Point& from, const Math::Point& to) { return Math::Vector(to - from); }
 
@@ -48,7 +43,7 @@ bool IsBetween(const Math::Point& x, const Math::Point& a, const Math::Point& b)
     Math::Plane atA, atB;
     atA.SetByPointAndNormal(a, axis);
     atB.SetByPointAndNormal(b, axis);
-    return atA.IsPointOnOrAbove(x, kSideTolerance) != atB.IsPointOnOrAbove(x, kSideTolerance);
+    return atA.IsPointOnOrAbove(x, Math::kEpsilonD) != atB.IsPointOnOrAbove(x, Math::kEpsilonD);
 }
 
 struct Triangle {
@@ -71,8 +66,8 @@ struct Triangle {
 
     bool IsWithinWalls(const Math::Point& x) const
     {
-        const bool side = walls[0].IsPointOnOrAbove(x, kSideTolerance);
-        return walls[1].IsPointOnOrAbove(x, kSideTolerance) == side && walls[2].IsPointOnOrAbove(x, kSideTolerance) == side;
+        const bool side = walls[0].IsPointOnOrAbove(x, Math::kEpsilonD);
+        return walls[1].IsPointOnOrAbove(x, Math::kEpsilonD) == side && walls[2].IsPointOnOrAbove(x, Math::kEpsilonD) == side;
     }
 
     // Some side of other crosses this triangle's plane inside this triangle.
@@ -81,7 +76,7 @@ struct Triangle {
         for (int k = 0; k < 3; ++k) {
             const Math::Point& a = other.corners[k];
             const Math::Point& b = other.corners[(k + 1) % 3];
-            if (plane.IsPointOnOrAbove(a, kSideTolerance) == plane.IsPointOnOrAbove(b, kSideTolerance))
+            if (plane.IsPointOnOrAbove(a, Math::kEpsilonD) == plane.IsPointOnOrAbove(b, Math::kEpsilonD))
                 continue;
             const Math::Point x = plane.IntersectLine(a, b);
             if (IsWithinWalls(x) && IsBetween(x, a, b))
@@ -99,11 +94,11 @@ double GeometryJobFillHoles::AngleCodeToDegrees(double code)
     if (code > 1.0)
         return 0.0;
     if (code > -1.0)
-        return std::acos(code) * 180.0 / 3.1415;
+        return std::acos(code) * 180.0 / Math::kPiTo4Places;
     const double y = -2.0 - code;
     if (y > 1.0)
         return 360.0;
-    return 360.0 - std::acos(y) * 180.0 / 3.1415;
+    return 360.0 - std::acos(y) * 180.0 / Math::kPiTo4Places;
 }
 
 double GeometryJobFillHoles::CalculateCornerAngle(const Edge& first, const Edge& second) const
@@ -114,18 +109,18 @@ double GeometryJobFillHoles::CalculateCornerAngle(const Edge& first, const Edge&
     Math::Plane face;
     face.SetByPointAndNormal(start, normal);
     const Math::Point p = face.ProjectPoint(Position(static_cast<std::uint32_t>(second.vertices.second)));
-    const Math::Vector a = Unit(Between(end, start));
-    const Math::Vector b = Unit(Between(Position(static_cast<std::uint32_t>(second.vertices.first)), p));
+    const Math::Vector a = Math::Unit(Between(end, start));
+    const Math::Vector b = Math::Unit(Between(Position(static_cast<std::uint32_t>(second.vertices.first)), p));
     const double cosine = a.Dot(b);
     Math::Plane wall;
     wall.SetByPoints(start, end, end + normal);
-    return wall.IsPointOnOrAbove(p, kSideTolerance) ? -2.0 - cosine : cosine;
+    return wall.IsPointOnOrAbove(p, Math::kEpsilonD) ? -2.0 - cosine : cosine;
 }
 
 Math::Vector GeometryJobFillHoles::CalculateFrontNormal(const EdgeLoop& shape, EdgeLoop::const_iterator edge) const
 {
     auto across = [this](const Edge& e) {
-        return Unit(Between(Position(static_cast<std::uint32_t>(e.vertices.first)),
+        return Math::Unit(Between(Position(static_cast<std::uint32_t>(e.vertices.first)),
                             Position(static_cast<std::uint32_t>(e.vertices.second))))
             .Cross(FaceNormal(e));
     };
@@ -144,17 +139,17 @@ Math::Vector GeometryJobFillHoles::CalculateFrontNormal(const EdgeLoop& shape, E
         it = Previous(shape, it);
         s += across(*it) * weight(i);
     }
-    return Unit(s);
+    return Math::Unit(s);
 }
 
 Math::Vector GeometryJobFillHoles::CalculateSplitDirection(const Edge& edge, const Math::Point& p,
     const Math::Point& q, const Math::Point& r, double code, double halfAngle, Math::Plane& plane) const
 {
-    const Math::Vector a = Unit(Between(q, p));
+    const Math::Vector a = Math::Unit(Between(q, p));
     Math::Vector s = a.Cross(FaceNormal(edge));
     if (code > -1.0)
         s = -s;
-    const double t = halfAngle * 3.1415 / 180.0;
+    const double t = halfAngle * Math::kPiTo4Places / 180.0;
     const Math::Vector d = a * static_cast<float>(std::cos(t)) + s * static_cast<float>(std::sin(t));
     Math::Plane corner;
     corner.SetByPoints(p, q, r);
@@ -164,7 +159,7 @@ Math::Vector GeometryJobFillHoles::CalculateSplitDirection(const Edge& edge, con
 
 bool GeometryJobFillHoles::IsBelowCapPlane(const Math::Point& point) const
 {
-    return !m_capPlane.IsPointOnOrAbove(point, kSideTolerance);
+    return !m_capPlane.IsPointOnOrAbove(point, Math::kEpsilonD);
 }
 
 bool GeometryJobFillHoles::IsTriangleAllowed(const EdgeLoop& shape, const Edge& edge, const Math::Point& point,
@@ -273,11 +268,11 @@ void GeometryJobFillHoles::FillEdgesClosedShape(EdgeLoop& shape)
         if (pq < 1e-5f || rq < 1e-5f) {
             Utils::Log("FillEdgesClosedShape: zero length %.5f %.5f", static_cast<double>(pq), static_cast<double>(rq));
         } else if (code < moveLimit) {
-            const Math::Vector t = Unit(CalculateFrontNormal(shape, e1) + CalculateFrontNormal(shape, e2));
+            const Math::Vector t = Math::Unit(CalculateFrontNormal(shape, e1) + CalculateFrontNormal(shape, e2));
             Math::Plane split;
             CalculateSplitDirection(*e1, p, q, r, code, AngleCodeToDegrees(code) * 0.5, split);
             const Math::Point v = split.ProjectPoint(q + t);
-            const Math::Vector u = Unit(Between(q, v)) * 0.6f + n * 0.4f;
+            const Math::Vector u = Math::Unit(Between(q, v)) * 0.6f + n * 0.4f;
             bool found = false;
             Math::Point g;
             for (float factor = 0.5f; factor > 0.05f; factor -= 0.1f) {

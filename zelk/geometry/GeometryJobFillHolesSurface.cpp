@@ -1,5 +1,7 @@
 #include "zelk/geometry/GeometryJobFillHoles.h"
 
+#include "zelk/math/MathConstants.h"
+#include "zelk/math/ValueForms.h"
 #include "zelk/utils/Log.h"
 #include "zelk/utils/MemoryPool.h"
 #include "zelk/utils/VertexConnections.h"
@@ -13,18 +15,11 @@ namespace Zelk::Geometry {
 
 namespace {
 
-constexpr double kSideTolerance = 2.220446049250313e-16;
 constexpr unsigned kPoolBlockSize = 10000000;
 constexpr int kBridgeLegPoints = 28;
 constexpr int kGridSmoothing = 50;
 constexpr float kGridSpacing = 0.5f;
 constexpr double kStrictParallel = 0.9986295104026794;
-
-Math::Vector Unit(Math::Vector v)
-{
-    v.Normalize();
-    return v;
-}
 
 Math::Vector Between(const Math::Point& from, const Math::Point& to) { return Math::Vector(to - from); }
 
@@ -118,7 +113,7 @@ void GeometryJobFillHoles::SplitLargestShape(EdgeLoops& shapes, std::size_t larg
                 break;
             const Math::Point& a = Position(Start(edge));
             const Math::Point& b = Position(End(edge));
-            if (mid.IsPointOnOrAbove(a, kSideTolerance) == mid.IsPointOnOrAbove(b, kSideTolerance))
+            if (mid.IsPointOnOrAbove(a, Math::kEpsilonD) == mid.IsPointOnOrAbove(b, Math::kEpsilonD))
                 continue;
             const double dist = front.GetDistance(mid.IntersectLine(a, b));
             if (dist < distance) {
@@ -154,7 +149,7 @@ void GeometryJobFillHoles::AddShapeBridge(EdgeLoop& loop)
     const Math::Vector out = d * static_cast<float>(farthest + 30.0);
     Math::Point E = base.ProjectPoint(Position(a)) + out;
     Math::Point F = base.ProjectPoint(Position(b)) + out;
-    const Math::Vector along = Unit(Between(E, F));
+    const Math::Vector along = Math::Unit(Between(E, F));
     E -= along * 5.0f;
     F += along * 5.0f;
 
@@ -207,12 +202,12 @@ void GeometryJobFillHoles::PrepareSurfacePoints(const EdgeLoop& loop, const Math
     for (auto it = loop.begin(); it != loop.end(); ++it) {
         const Math::Point& a = Position(Start(*it));
         const Math::Point& b = Position(End(*it));
-        if (line.IsPointOnOrAbove(a, kSideTolerance) == line.IsPointOnOrAbove(b, kSideTolerance))
+        if (line.IsPointOnOrAbove(a, Math::kEpsilonD) == line.IsPointOnOrAbove(b, Math::kEpsilonD))
             continue;
         SurfaceClipPoint clip;
         clip.crossing = line.IntersectLine(a, b);
         const Math::Vector q = CalculateFrontNormal(loop, it);
-        clip.direction = Unit(Between(clip.crossing, line.ProjectPoint(clip.crossing + q)));
+        clip.direction = Math::Unit(Between(clip.crossing, line.ProjectPoint(clip.crossing + q)));
         clip.start = Start(*it);
         clip.end = End(*it);
         clips.push_back(clip);
@@ -236,7 +231,7 @@ void GeometryJobFillHoles::PrepareSurfacePoints(const EdgeLoop& loop, const Math
         for (std::size_t m = 0; m + 1 < clips.size(); m += 2) {
             SurfaceClipPoint& c0 = clips[m];
             SurfaceClipPoint& c3 = clips[m + 1];
-            if (g.IsPointOnOrAbove(c0.crossing, kSideTolerance) == g.IsPointOnOrAbove(c3.crossing, kSideTolerance))
+            if (g.IsPointOnOrAbove(c0.crossing, Math::kEpsilonD) == g.IsPointOnOrAbove(c3.crossing, Math::kEpsilonD))
                 continue;
             for (SurfaceClipPoint* clip : { &c0, &c3 }) {
                 const float distance = clip->crossing.Distance(point.position);
@@ -254,8 +249,8 @@ void GeometryJobFillHoles::PrepareSurfacePoints(const EdgeLoop& loop, const Math
             const Math::Point& p0 = c0.crossing;
             const Math::Point& p3 = c3.crossing;
             const float length = p0.Distance(p3);
-            const Math::Point p1 = p0 - Unit(c0.direction) * (0.25f * length);
-            const Math::Point p2 = p3 - Unit(c3.direction) * (0.25f * length);
+            const Math::Point p1 = p0 - Math::Unit(c0.direction) * (0.25f * length);
+            const Math::Point p2 = p3 - Math::Unit(c3.direction) * (0.25f * length);
             const int samples = std::max(10, static_cast<int>(length / 3.0f));
             Math::Point previous = p0;
             for (int s = 1; s < samples; ++s) {
@@ -263,7 +258,7 @@ void GeometryJobFillHoles::PrepareSurfacePoints(const EdgeLoop& loop, const Math
                 const float u = 1.0f - t;
                 const Math::Point sample = p0 * (u * u * u) + p1 * (3.0f * t * u * u) + p2 * (3.0f * t * t * u)
                     + p3 * (t * t * t);
-                if (g.IsPointOnOrAbove(previous, kSideTolerance) != g.IsPointOnOrAbove(sample, kSideTolerance)) {
+                if (g.IsPointOnOrAbove(previous, Math::kEpsilonD) != g.IsPointOnOrAbove(sample, Math::kEpsilonD)) {
                     const Math::Point height = g.IntersectLine(previous, sample);
                     if (rows) {
                         point.rowHeight = height;
@@ -561,8 +556,8 @@ void GeometryJobFillHoles::FillShapeStrip(Connections& connections, std::vector<
             const Math::Point* corners[3] = { &px, &py, &pz };
             for (int k = 0; k < 3 && accepted; ++k) {
                 const Math::Point& c = *corners[k];
-                const Math::Vector toNext = Unit(Between(c, *corners[(k + 1) % 3]));
-                const Math::Vector toPrevious = Unit(Between(c, *corners[(k + 2) % 3]));
+                const Math::Vector toNext = Math::Unit(Between(c, *corners[(k + 1) % 3]));
+                const Math::Vector toPrevious = Math::Unit(Between(c, *corners[(k + 2) % 3]));
                 if (std::fabs(static_cast<double>(toNext.Dot(toPrevious))) > kStrictParallel)
                     accepted = false;
             }
@@ -577,8 +572,8 @@ void GeometryJobFillHoles::FillShapeStrip(Connections& connections, std::vector<
                 if (v == x || v == y || v == z)
                     continue;
                 const Math::Point& p = Position(v);
-                if (walls[0].IsPointOnOrAbove(p, kSideTolerance) && walls[1].IsPointOnOrAbove(p, kSideTolerance)
-                    && walls[2].IsPointOnOrAbove(p, kSideTolerance))
+                if (walls[0].IsPointOnOrAbove(p, Math::kEpsilonD) && walls[1].IsPointOnOrAbove(p, Math::kEpsilonD)
+                    && walls[2].IsPointOnOrAbove(p, Math::kEpsilonD))
                     accepted = false;
             }
         }

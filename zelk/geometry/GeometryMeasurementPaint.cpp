@@ -8,6 +8,7 @@
 #include "zelk/geometry/GeometryMeasurements.h"
 #include "zelk/geometry/Grid.h"
 #include "zelk/math/BoundingBox.h"
+#include "zelk/math/MathConstants.h"
 #include "zelk/measurements/CustomPlane.h"
 #include "zelk/measurements/DrawEndSquares.h"
 #include "zelk/measurements/OverbiteMeasurement.h"
@@ -378,7 +379,7 @@ void PaintPlaneToPlane(const Geometry& scene, const Measurements::PlaneToPlaneMe
         d.Normalize();
         s = q + d * 10.0f;
     }
-    const Math::Point y = a.IsPointOnOrAbove(s, 2.220446049250313e-16) ? q + a.normal * 10.0f : q - a.normal * 10.0f;
+    const Math::Point y = a.IsPointOnOrAbove(s, Math::kEpsilonD) ? q + a.normal * 10.0f : q - a.normal * 10.0f;
     Math::Vector toS(s - q);
     Math::Vector toY(y - q);
     toS.Normalize();

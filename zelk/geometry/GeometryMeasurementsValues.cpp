@@ -3,6 +3,7 @@
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryMeasurementEdits.h"
 #include "zelk/geometry/GeometryObject.h"
+#include "zelk/math/MathConstants.h"
 #include "zelk/math/Matrix.h"
 #include "zelk/measurements/AngleMeasurement.h"
 #include "zelk/measurements/CustomPlane.h"
@@ -96,7 +97,7 @@ float GetSignedAngle(const Geometry& scene, const Measurements::Measurement& ang
         return theta;
     Math::Plane side;
     side.SetByPoints(p[0], p[1], p[1] + Math::Vector(1.0f, 0.0f, 0.0f));
-    return side.IsPointOnOrAbove(p[2], 2.220446049250313e-16) ? -theta : theta;
+    return side.IsPointOnOrAbove(p[2], Math::kEpsilonD) ? -theta : theta;
 }
 
 namespace {

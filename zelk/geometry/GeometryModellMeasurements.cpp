@@ -5,7 +5,9 @@
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
+#include "zelk/math/MathConstants.h"
 #include "zelk/math/Plane.h"
+#include "zelk/math/ToothCodes.h"
 #include "zelk/measurements/AngleMeasurement.h"
 #include "zelk/measurements/PointToPointMeasurement.h"
 #include "zelk/mesh/Mesh.h"
@@ -17,8 +19,6 @@
 namespace Zelk::Geometry::GeometryMeasurements {
 
 namespace {
-
-constexpr double kTolerance = 2.220446049250313e-16;
 
 // One tooth of the analysis: its record, the object its points lie on and the candidate points.
 struct ModellTooth {
@@ -41,7 +41,7 @@ Math::Plane PlaneOf(const Math::Point& p, const Math::Vector& n)
 
 bool Above(const Math::Plane& plane, const Math::Point& v)
 {
-    return plane.IsPointOnOrAbove(v, kTolerance);
+    return plane.IsPointOnOrAbove(v, Math::kEpsilonD);
 }
 
 // The candidate passing every test that lies farthest from the plane; a point at distance 0 is
@@ -153,7 +153,7 @@ void AddModellMeasurements(Geometry& scene)
     } else {
         for (int i = 0; i < 6; ++i) {
             const int fdi = kTeeth[i];
-            const int base = (fdi < 30 ? fdi : fdi + 256) * 256;
+            const int base = Math::ToothTypeOfFdi(fdi);
             GeometryObject* found = nullptr;
             for (Moveable* item : scene.GetObjects()) {
                 auto* object = dynamic_cast<GeometryObject*>(item);

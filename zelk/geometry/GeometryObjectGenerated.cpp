@@ -2,6 +2,7 @@
 
 #include "zelk/math/MathConstants.h"
 #include "zelk/math/Plane.h"
+#include "zelk/math/ValueForms.h"
 #include "zelk/mesh/Mesh.h"
 #include "zelk/utils/Log.h"
 
@@ -12,12 +13,6 @@ namespace Zelk::Geometry {
 namespace {
 
 constexpr int kRingSize = 18;
-
-Math::Vector Normalized(Math::Vector v)
-{
-    v.Normalize();
-    return v;
-}
 
 } // namespace
 
@@ -259,17 +254,17 @@ void GeometryObject::CreateNerveMesh()
             Math::Plane plane;
             plane.SetByPoints(points[k - 1], pk, pk1);
             const Math::Vector fn = plane.normal;
-            const Math::Vector u1 = Normalized(Math::Vector(pk - points[k - 1]).Cross(fn));
-            const Math::Vector u2 = Normalized(r.Cross(fn));
-            s = Normalized(Normalized(u1 + u2).Cross(fn)) * (-0.4f * length);
+            const Math::Vector u1 = Math::Unit(Math::Vector(pk - points[k - 1]).Cross(fn));
+            const Math::Vector u2 = Math::Unit(r.Cross(fn));
+            s = Math::Unit(Math::Unit(u1 + u2).Cross(fn)) * (-0.4f * length);
         }
         if (k + 2 < n) {
             Math::Plane plane;
             plane.SetByPoints(pk, pk1, points[k + 2]);
             const Math::Vector fn = plane.normal;
-            const Math::Vector u1 = Normalized(Math::Vector(points[k + 2] - pk1).Cross(fn));
-            const Math::Vector u2 = Normalized(r.Cross(fn));
-            e = Normalized(Normalized(u1 + u2).Cross(fn)) * (0.4f * length);
+            const Math::Vector u1 = Math::Unit(Math::Vector(points[k + 2] - pk1).Cross(fn));
+            const Math::Vector u2 = Math::Unit(r.Cross(fn));
+            e = Math::Unit(Math::Unit(u1 + u2).Cross(fn)) * (0.4f * length);
         }
         for (unsigned j = 0; j < samples[k] && !overflow; ++j) {
             const float t = static_cast<float>(j) / static_cast<float>(samples[k]);
@@ -290,22 +285,22 @@ void GeometryObject::CreateNerveMesh()
                     = (d.z > d.x && d.z > d.y) ? Math::Vector(1, 0, 0) : Math::Vector(0, 0, 1);
                 Math::Plane plane;
                 plane.SetByPointAndNormal(previousSample, d);
-                x = Normalized(Math::Vector(plane.ProjectPoint(previousSample + hAxis) - previousSample));
+                x = Math::Unit(Math::Vector(plane.ProjectPoint(previousSample + hAxis) - previousSample));
             } else {
                 Math::Vector d0 = previousDirection;
                 ProjectFrameVector(x, d0, d);
             }
             d.Normalize();
             x.Normalize();
-            Math::Vector y = Normalized(d.Cross(x));
+            Math::Vector y = Math::Unit(d.Cross(x));
             addRing(previousSample, x * ringRadius, y * ringRadius);
             previousDirection = d;
             previousSample = current;
         }
     }
     if (!overflow) {
-        const Math::Vector y = Normalized(previousDirection.Cross(x));
-        addRing(points[n - 1], Normalized(x) * ringRadius, y * ringRadius);
+        const Math::Vector y = Math::Unit(previousDirection.Cross(x));
+        addRing(points[n - 1], Math::Unit(x) * ringRadius, y * ringRadius);
     }
     if (!overflow && nextFace + 2 * kRingSize <= faceCount) {
         const std::uint32_t last = static_cast<std::uint32_t>(previousRing);

@@ -10,6 +10,7 @@
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/math/GeometryObjectPoint.h"
+#include "zelk/math/MathConstants.h"
 #include "zelk/math/Matrix.h"
 #include "zelk/math/Plane.h"
 #include "zelk/utils/Log.h"
@@ -25,7 +26,6 @@ namespace {
 
 // The boolean job's own tolerance for the union and difference of whole objects (2^-23).
 constexpr double kBooleanTolerance = 1.1920928955078125e-7;
-constexpr double kSideTolerance = 2.220446049250313e-16; // 2^-52
 
 std::wstring Translated(const char* text)
 {
@@ -328,10 +328,10 @@ bool IsSurgeryPolygonValid(const std::vector<Math::Point>& polygon, const Math::
     for (std::size_t r = 2; r + 1 < n; ++r) {
         const Math::Point& a = polygon[r - 1];
         const Math::Point& b = polygon[r];
-        if (edge.IsPointOnOrAbove(a, kSideTolerance) == edge.IsPointOnOrAbove(b, kSideTolerance))
+        if (edge.IsPointOnOrAbove(a, Math::kEpsilonD) == edge.IsPointOnOrAbove(b, Math::kEpsilonD))
             continue;
         const Math::Point crossing = edge.IntersectLine(a, b);
-        if (atLast.IsPointOnOrAbove(crossing, kSideTolerance) == atFirst.IsPointOnOrAbove(crossing, kSideTolerance))
+        if (atLast.IsPointOnOrAbove(crossing, Math::kEpsilonD) == atFirst.IsPointOnOrAbove(crossing, Math::kEpsilonD))
             return false;
     }
     return true;

@@ -1,5 +1,6 @@
 #include "zelk/geometry/GeometryObject.h"
 
+#include "zelk/math/MathConstants.h"
 #include "zelk/utils/VertexConnections.h"
 #include "zelk/utils/Log.h"
 #include "zelk/utils/MemoryPool.h"
@@ -115,7 +116,7 @@ void GeometryObject::OptimizeTriangles(float minEdgeLength, float maxAngle, Util
 
     m_optimizeTolerance = minEdgeLength * 0.1f;
     // The optimisation has always converted with 3.1415; kept so results stay comparable.
-    const float cosLimit = static_cast<float>(std::cos(static_cast<double>(maxAngle) * 3.1415 / 180.0));
+    const float cosLimit = static_cast<float>(std::cos(static_cast<double>(maxAngle) * Math::kPiTo4Places / 180.0));
 
     for (unsigned f = 0; f < faceCount; ++f)
         UpdateFaceNormal(faces[f], vertices);

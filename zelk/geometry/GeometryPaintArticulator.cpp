@@ -1,5 +1,6 @@
 #include "zelk/geometry/Geometry.h"
 
+#include "zelk/math/MathConstants.h"
 #include "zelk/math/Plane.h"
 #include "zelk/math/Vector.h"
 #include "zelk/opengl/Extensions.h"
@@ -124,7 +125,7 @@ void Geometry::PaintArticulator()
     glBegin(GL_LINES);
     const float eminence[2] = { m_parameters.rightCondyleEminenceAngle, m_parameters.leftCondyleEminenceAngle };
     for (int i = 0; i < 2; ++i) {
-        const float radians = eminence[i] * 3.1415f / 180.0f;
+        const float radians = eminence[i] * Math::kPiTo4PlacesF / 180.0f;
         Math::Vector direction(0.0f, -std::cos(radians), -std::sin(radians));
         direction.Normalize();
         Vertex(points[i]);

@@ -1,5 +1,6 @@
 #include "zelk/geometry/Geometry.h"
 
+#include "zelk/math/MathConstants.h"
 #include "zelk/opengl/Extensions.h"
 #include "zelk/opengl/GLMatrix.h"
 
@@ -45,7 +46,7 @@ void Geometry::PaintText(const Math::Point& at, const wchar_t* text, int colour,
     const std::size_t length = std::wcslen(text);
     const Math::Point ndc = GetTextAnchor(modelView, length, placement) * projection;
     float pointSize = ApplicationPointSize();
-    if (scale > 2.220446e-16f)
+    if (scale > static_cast<float>(Math::kEpsilonD))
         pointSize *= scale;
     DrawText(ndc.x, ndc.y, std::wstring(text, length), colour, pointSize);
     glPopMatrix();

@@ -1,5 +1,6 @@
 #include "zelk/geometry/Geometry.h"
 
+#include "zelk/math/MathConstants.h"
 #include "zelk/math/Plane.h"
 #include "zelk/math/ValueForms.h"
 #include "zelk/opengl/DrawSphere.h"
@@ -18,7 +19,6 @@ namespace Zelk::Geometry {
 
 namespace {
 
-constexpr float kPi = 3.1415f;
 constexpr int kPolygonLabel = 0xFF9048;
 
 void Vertex(const Math::Point& p)
@@ -151,8 +151,8 @@ void Geometry::PaintCuttingPolygon()
         glEnd();
         // Rings about Z (yellow), X (blue) and Y (red).
         const auto ring = [&k](int which, float degrees, float radius) {
-            const float s = radius * std::sin(degrees * kPi / 180.0f),
-                        c = radius * std::cos(degrees * kPi / 180.0f);
+            const float s = radius * std::sin(degrees * Math::kPiTo4PlacesF / 180.0f),
+                        c = radius * std::cos(degrees * Math::kPiTo4PlacesF / 180.0f);
             if (which == 32)
                 return Math::Point(k.x + s, k.y + c, k.z);
             if (which == 8)

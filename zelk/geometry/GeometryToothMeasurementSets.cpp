@@ -5,6 +5,7 @@
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
+#include "zelk/math/MathConstants.h"
 #include "zelk/math/Plane.h"
 #include "zelk/measurements/PointToPointMeasurement.h"
 
@@ -14,7 +15,6 @@ namespace Zelk::Geometry::GeometryMeasurements {
 
 namespace {
 
-constexpr double kSideTolerance = 2.220446049250313e-16;
 constexpr int kUpperJawType = 0;
 constexpr int kLowerJawType = 0x10000;
 
@@ -49,7 +49,7 @@ Math::Point SideReferencePoint(const Brackets::ToothBracket& record, bool positi
     plane.SetByPoints(record.GetMeasurementPoint(0), record.GetMeasurementPoint(1), record.GetMeasurementPoint(2));
     const Math::Point r0 = record.GetReferencePoint(0);
     const Math::Point r1 = record.GetReferencePoint(1);
-    const bool above = plane.IsPointOnOrAbove(r0, kSideTolerance);
+    const bool above = plane.IsPointOnOrAbove(r0, Math::kEpsilonD);
     return positive == above ? r0 : r1;
 }
 

@@ -4,6 +4,7 @@
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectIndirectMatrix.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
+#include "zelk/math/MathConstants.h"
 #include "zelk/math/Matrix.h"
 #include "zelk/math/Plane.h"
 #include "zelk/math/Vector.h"
@@ -19,7 +20,6 @@ namespace {
 
 constexpr int kLastCountedType = 0x20000;
 constexpr unsigned kChunk = 1000;
-constexpr double kEpsilon = 2.220446049250313e-16;
 
 struct Counted {
     const GeometryObject* object;
@@ -132,7 +132,7 @@ void CreateDefaultWaferPlane(Geometry& scene)
         for (auto& region : regions)
             region[c.upper ? 0 : 1].BeginObject();
         ForEachVertex(c, [&](const Math::Point& p) {
-            const int region = f.IsPointOnOrAbove(p, kEpsilon) ? 0 : o.IsPointOnOrAbove(p, kEpsilon) ? 1 : 2;
+            const int region = f.IsPointOnOrAbove(p, Math::kEpsilonD) ? 0 : o.IsPointOnOrAbove(p, Math::kEpsilonD) ? 1 : 2;
             regions[region][c.upper ? 0 : 1].Add(p);
         });
     }

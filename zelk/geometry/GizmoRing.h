@@ -1,6 +1,7 @@
 #pragma once
 
 #include "zelk/geometry/Moveable.h"
+#include "zelk/math/MathConstants.h"
 #include "zelk/math/Point.h"
 #include "zelk/math/Vector.h"
 
@@ -12,7 +13,7 @@ namespace Zelk::Geometry {
 // what is hit: centre + radius (u sin t + v cos t); angle 0 lies on v.
 struct GizmoRing {
     // Ring angles of the gizmo convert with this value, not with pi.
-    static constexpr float kDegreesToRadians = 3.1415f / 180.0f;
+    static constexpr float kDegreesToRadians = Math::kPiTo4PlacesF / 180.0f;
 
     Math::Point centre;
     Math::Vector u;

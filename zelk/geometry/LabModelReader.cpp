@@ -7,6 +7,7 @@
 #include "zelk/geometry/LabModelReplace.h"
 #include "zelk/math/Plane.h"
 #include "zelk/math/Point.h"
+#include "zelk/math/ToothCodes.h"
 #include "zelk/utils/ChunkInput.h"
 #include "zelk/utils/ChunkReader.h"
 #include "zelk/utils/Log.h"
@@ -87,8 +88,7 @@ int LabModelReader::GetFdiOfToothIndex(int toothIndex)
 
 int LabModelReader::GetTypeOfToothIndex(int toothIndex)
 {
-    const int fdi = GetFdiOfToothIndex(toothIndex);
-    return ((toothIndex >= 16 ? 256 : 0) + fdi) << 8;
+    return Math::ToothTypeOfFdi(GetFdiOfToothIndex(toothIndex));
 }
 
 int LabModelReader::FindObjectOfLabKey(std::uint8_t jaw, std::uint8_t part) const

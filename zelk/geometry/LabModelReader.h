@@ -83,6 +83,7 @@ public:
     static int GetTypeOfLabKey(std::uint8_t jaw, std::uint8_t part);
     // The laboratory's frame to the scene's: +90 degrees about Z, (x, y, z) to (-y, x, z).
     static Math::Point TurnIntoScene(const Math::Point& p);
+    // The tooth's object type code; -1 outside 0 to 31.
     static int GetTypeOfToothIndex(int toothIndex);
     static int GetFdiOfToothIndex(int toothIndex);
 

@@ -2,14 +2,13 @@
 // edge, edge across edge, vertex in face and edge through face. Each contact is recorded once, by
 // the first test that finds it; later tests skip it so that one contact never yields two vertices.
 #include "zelk/geometry/MeshBoolean.h"
+#include "zelk/math/MathConstants.h"
 
 #include <cmath>
 
 namespace Zelk::Geometry {
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 Math::VectorD Direction(const Math::PointD& to, const Math::PointD& from)
 {
@@ -207,10 +206,10 @@ bool MeshBoolean::IsPointInPolygon(Math::PointD& x, const std::vector<std::uint3
         u.Normalize();
         w.Normalize();
         double c = u.Dot(w);
-        const double angle = c > 1.0 ? 0.0 : (c < -1.0 ? kPi : std::acos(c));
+        const double angle = c > 1.0 ? 0.0 : (c < -1.0 ? Math::kPi : std::acos(c));
         sum += side.IsPointOnOrAbove(x, m_tolerance) ? angle : -angle;
     }
-    return std::fabs(2.0 * kPi - sum) < 0.01 || std::fabs(sum + 2.0 * kPi) < 0.01;
+    return std::fabs(2.0 * Math::kPi - sum) < 0.01 || std::fabs(sum + 2.0 * Math::kPi) < 0.01;
 }
 
 } // namespace Zelk::Geometry

@@ -6,6 +6,7 @@
 #include "zelk/history/CommandsSet.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
+#include "zelk/math/MathConstants.h"
 
 #include <QDebug>
 
@@ -147,7 +148,7 @@ void Moveable::SetGizmoSizes(
     m_arrowheadLength = arrowheadLength;
     m_arrowheadWidth = arrowheadWidth;
     // Chord of one degree at the ring radius.
-    const double chord = 2.0 * ringRadius * std::sin(0.5 * 3.1415 / 180.0);
+    const double chord = 2.0 * ringRadius * std::sin(0.5 * Math::kPiTo4Places / 180.0);
     if (chord > 0.0) {
         m_ringGapDegrees = static_cast<float>(std::ceil(lineLength / chord / 2.0));
         m_arrowheadDegrees = static_cast<float>(std::ceil(arrowheadLength / chord));

@@ -3,6 +3,7 @@
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/HistoryStepScope.h"
 #include "zelk/geometry/TransformBuilders.h"
+#include "zelk/math/MathConstants.h"
 #include "zelk/math/Plane.h"
 #include "zelk/math/ValueForms.h"
 
@@ -15,7 +16,6 @@ using namespace TransformBuilders;
 namespace {
 
 // The angle code of the gizmo converts with this value, not with pi.
-constexpr double kGizmoPi = 3.1415;
 
 Math::Matrix RotationX(float degrees)
 {
@@ -87,10 +87,10 @@ float AngleOnCircle(const Math::Matrix& viewMatrix, const Math::Point& screenPoi
     if (k > 1.0f)
         angle = 0.0;
     else if (k < -1.0f)
-        angle = kGizmoPi;
+        angle = Math::kPiTo4Places;
     else
         angle = std::acos(double(k));
-    const float degrees = static_cast<float>(angle * 180.0 / kGizmoPi);
+    const float degrees = static_cast<float>(angle * 180.0 / Math::kPiTo4Places);
     return u.Dot(q) < 0.0f ? 360.0f - degrees : degrees;
 }
 

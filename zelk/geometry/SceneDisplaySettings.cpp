@@ -10,6 +10,7 @@
 #include "zelk/geometry/SceneImplant.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
+#include "zelk/math/MathConstants.h"
 #include "zelk/math/Point.h"
 #include "zelk/math/Vector.h"
 #include "zelk/measurements/CustomPlane.h"
@@ -302,7 +303,7 @@ Math::Point IntersectSegmentWithPlane(const Math::Vector& n, double d, const Mat
         + n.z * static_cast<double>(b.z) + d);
     const double denominator = n.x * ab[0] + n.y * ab[1] + n.z * ab[2];
     double t = 0.0;
-    if (std::fabs(denominator) <= 2.220446049250313e-16)
+    if (std::fabs(denominator) <= Math::kEpsilonD)
         t = numerator > 0.0 ? 100000.0 : -100000.0;
     else
         t = numerator / denominator;

@@ -4,23 +4,17 @@
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/brackets/GeometryObjectBracket.h"
 #include "zelk/math/Matrix.h"
+#include "zelk/math/ToothCodes.h"
+#include "zelk/math/ValueForms.h"
 
 namespace Zelk::Geometry {
 
 namespace {
 
-int ToothType(int fdi) { return fdi >= 30 ? (fdi + 256) << 8 : fdi << 8; }
-
-Math::Vector Unit(Math::Vector v)
-{
-    v.Normalize();
-    return v;
-}
-
 // The unit direction from point a to point b of a bracket record, placed by m.
 Math::Vector Direction(const Math::Point& a, const Math::Point& b, const Math::Matrix& m)
 {
-    return Unit(Math::Vector(b * m - a * m));
+    return Math::Unit(Math::Vector(b * m - a * m));
 }
 
 } // namespace
@@ -28,8 +22,8 @@ Math::Vector Direction(const Math::Point& a, const Math::Point& b, const Math::M
 void AddNeighbourContact(
     const Geometry& scene, int fdiFirst, int fdiSecond, NeighbourContacts& contacts, NeighbourFrames& frames)
 {
-    const int typeA = ToothType(fdiFirst);
-    const int typeB = ToothType(fdiSecond);
+    const int typeA = Math::ToothTypeOfFdi(fdiFirst);
+    const int typeB = Math::ToothTypeOfFdi(fdiSecond);
     const GeometryObject* a = scene.GetGeometryObjectOfType(typeA);
     const GeometryObject* b = scene.GetGeometryObjectOfType(typeB);
     if (!a || !b || a->IsPhantom() || b->IsPhantom())
@@ -41,9 +35,9 @@ void AddNeighbourContact(
     const Math::Matrix ma = a->GetModelMatrix();
     const Math::Matrix mb = b->GetModelMatrix();
     NeighbourFrame frame;
-    frame.axis = Unit(Direction(bracketA->GetLongAxisPoint(0), bracketA->GetLongAxisPoint(1), ma)
+    frame.axis = Math::Unit(Direction(bracketA->GetLongAxisPoint(0), bracketA->GetLongAxisPoint(1), ma)
         + Direction(bracketB->GetLongAxisPoint(0), bracketB->GetLongAxisPoint(1), mb));
-    frame.across = Unit(Direction(bracketA->GetReferencePoint(0), bracketA->GetReferencePoint(1), ma)
+    frame.across = Math::Unit(Direction(bracketA->GetReferencePoint(0), bracketA->GetReferencePoint(1), ma)
         + Direction(bracketB->GetReferencePoint(0), bracketB->GetReferencePoint(1), mb));
     const Math::Point pa = bracketA->GetReferencePoint(0) * ma;
     const Math::Point pb = bracketB->GetReferencePoint(1) * mb;

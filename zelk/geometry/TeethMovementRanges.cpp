@@ -4,6 +4,7 @@
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/brackets/GeometryObjectBracket.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
+#include "zelk/math/MathConstants.h"
 #include "zelk/math/Vector.h"
 
 #include <algorithm>
@@ -97,7 +98,7 @@ template <class Visit> void ForEachMovedTooth(Geometry& scene, Visit visit)
     }
 }
 
-float ToDegrees(float cosine) { return std::acos(cosine) * 180.0f / 3.1415f; }
+float ToDegrees(float cosine) { return std::acos(cosine) * 180.0f / Math::kPiTo4PlacesF; }
 
 float ZeroWhenUnset(float minimum) { return minimum > 99999.0f ? 0.0f : minimum; }
 

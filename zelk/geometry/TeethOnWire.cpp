@@ -14,6 +14,7 @@
 #include "zelk/geometry/SoftTissueSimulation.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
+#include "zelk/math/MathConstants.h"
 #include "zelk/math/Vector.h"
 #include "zelk/utils/Progress.h"
 #include "zelk/utils/ProgressValueGuard.h"
@@ -349,7 +350,7 @@ float GetWireTangentAngle(const Math::Point& p0, const Math::Point& p1, const Ma
         return 360.0f;
     const double x = sum.x / length, y = sum.y / length, z = sum.z / length;
     const double cosine = std::max(-1.0, std::min(1.0, x * axis.x + y * axis.y + z * axis.z));
-    const double a = std::acos(cosine) * 180.0 / M_PI;
+    const double a = std::acos(cosine) * 180.0 / Math::kPi;
     // Side of the axis: the component along axis x (0, 0, 1).
     const Math::Vector across = axis.Cross(Math::Vector(0.0f, 0.0f, 1.0f));
     const double side = x * across.x + y * across.y + z * across.z;

@@ -12,6 +12,7 @@
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/history/commands/HistoryCommandGavartArch.h"
+#include "zelk/math/ToothCodes.h"
 #include "zelk/utils/Log.h"
 
 #include <map>
@@ -241,7 +242,7 @@ ToothDistanceHit PickToothDistance(const Geometry& scene, float x, float y, cons
     if (item.kind == 2 && item.id >= 0 && item.id < 32) {
         const int quadrant = item.id / 8 + 1;
         const int fdi = quadrant * 10 + item.id % 8 + 1;
-        return { (fdi << 8) + (quadrant >= 3 ? 0x10000 : 0), 2 };
+        return { Math::ToothTypeOfFdi(fdi), 2 };
     }
     return none;
 }

@@ -1,4 +1,5 @@
 #include "zelk/implants/ImplantLayer.h"
+#include "zelk/math/MathConstants.h"
 
 #include <cmath>
 
@@ -65,8 +66,8 @@ bool ImplantLayer::BuildMesh()
     profile.push_back({ 0.0, catalogueProfile ? profile.back().z : bottom, steps > 1 });
     const double topBase = heightVector.empty() ? bottom : bottom - heightVector.back();
     const bool tilted = steps > 1 && (topSegmentAngle != 0.0 || rotationAngle != 0.0);
-    const double ty = topSegmentAngle * M_PI / 180.0;
-    const double tz = rotationAngle * M_PI / 180.0;
+    const double ty = topSegmentAngle * Math::kPi / 180.0;
+    const double tz = rotationAngle * Math::kPi / 180.0;
     const auto place = [&](const ProfilePoint& p, double angle) {
         double x = p.radius * std::cos(angle);
         double y = p.radius * std::sin(angle);
@@ -83,7 +84,7 @@ bool ImplantLayer::BuildMesh()
         return Math::Point(float(x), float(y), float(z));
     };
     const std::uint32_t around = GetSidesAround();
-    const double step = 2.0 * M_PI / double(around);
+    const double step = 2.0 * Math::kPi / double(around);
     triangles.reserve((profile.size() - 1) * around * 6);
     for (std::size_t i = 0; i + 1 < profile.size(); ++i) {
         const ProfilePoint& from = profile[i];

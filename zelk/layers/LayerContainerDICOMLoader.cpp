@@ -36,13 +36,6 @@ void Negate(Math::Vector& v, int axis)
     (axis == 0 ? v.x : axis == 1 ? v.y : v.z) = -Component(v, axis);
 }
 
-Math::Vector Cross(const Math::Vector& a, const Math::Vector& b)
-{
-    return Math::Vector(a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x);
-}
-
-float Dot(const Math::Point& p, const Math::Vector& v) { return p.x * v.x + p.y * v.y + p.z * v.z; }
-
 // The axis of a direction's largest component.
 int DominantAxis(const Math::Vector& v)
 {
@@ -138,7 +131,7 @@ bool LayerContainerDICOMLoader::GetStudyInformation()
         rows = reader.rows;
         rowDirection = reader.imageOrientation[0];
         columnDirection = reader.imageOrientation[1];
-        sliceNormal = Cross(rowDirection, columnDirection);
+        sliceNormal = rowDirection.Cross(columnDirection);
         auto isZero = [](const Math::Vector& v) {
             return std::fabs(v.x) < 1e-6f && std::fabs(v.y) < 1e-6f && std::fabs(v.z) < 1e-6f;
         };
@@ -220,7 +213,7 @@ void LayerContainerDICOMLoader::OrderFiles(std::vector<SeriesFile>& files) const
         int(files.size()));
     const Math::Vector normal = sliceNormal;
     std::stable_sort(files.begin(), files.end(), [&normal](const SeriesFile& a, const SeriesFile& b) {
-        return Dot(a.FirstPosition(), normal) < Dot(b.FirstPosition(), normal);
+        return Math::Vector(a.FirstPosition()).Dot(normal) < Math::Vector(b.FirstPosition()).Dot(normal);
     });
 }
 
@@ -243,7 +236,7 @@ void LayerContainerDICOMLoader::CheckSpacing(const std::vector<SeriesFile>& file
     if (files.size() < 3 || sliceDistance <= 1e-6f)
         return;
     for (std::size_t j = 1; j < files.size(); ++j) {
-        const float gap = std::fabs(Dot(files[j].FirstPosition(), sliceNormal) - Dot(files[j - 1].FirstPosition(), sliceNormal));
+        const float gap = std::fabs(Math::Vector(files[j].FirstPosition()).Dot(sliceNormal) - Math::Vector(files[j - 1].FirstPosition()).Dot(sliceNormal));
         if (std::fabs(gap - sliceDistance) <= 0.1f * sliceDistance)
             continue;
         DicomLog(gap > 1.5f * sliceDistance

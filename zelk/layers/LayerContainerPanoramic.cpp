@@ -5,6 +5,7 @@
 #include "zelk/history/HistorySet.h"
 #include "zelk/images/ImageBuffer.h"
 #include "zelk/layers/SlicesPane.h"
+#include "zelk/math/MathConstants.h"
 #include "zelk/math/ValueForms.h"
 #include "zelk/utils/SliceUtils.h"
 
@@ -16,7 +17,7 @@ namespace Zelk::Layers {
 namespace {
 
 constexpr int kMaxControlPoints = 5;
-constexpr float kDegreesToRadians = 3.1415f / 180.0f;
+constexpr float kDegreesToRadians = Math::kPiTo4PlacesF / 180.0f;
 
 // A stored distance below the minimum would stall the walk along the curve.
 float CutStep(float distance) { return distance >= 0.1f ? distance : 0.1f; }

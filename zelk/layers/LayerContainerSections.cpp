@@ -9,6 +9,7 @@
 #include "zelk/math/BoundingBox.h"
 #include "zelk/math/EdgeVertexMap.h"
 #include "zelk/math/IndexedTriangle.h"
+#include "zelk/math/MathConstants.h"
 #include "zelk/math/Plane.h"
 #include "zelk/math/ValueForms.h"
 
@@ -20,7 +21,6 @@ namespace Zelk::Layers {
 namespace {
 
 // The tolerance of the side tests of the volume views.
-constexpr double kSideTolerance = 2.220446049250313e-16;
 
 Math::Vector ToVector(const Math::Point& p) { return Math::Vector(p.x, p.y, p.z); }
 
@@ -267,7 +267,7 @@ bool LayerContainer::PickOnSliceQuad(float x, float y, float& bestDepth, const M
         const Math::Point& b = screen[(i + 1) % 3];
         Math::Plane edge;
         edge.SetByPoints(a, b, b + n);
-        const int side = edge.ClassifyPoint(hit, kSideTolerance);
+        const int side = edge.ClassifyPoint(hit, Math::kEpsilonD);
         positive += side > 0;
         negative += side < 0;
     }
@@ -295,7 +295,7 @@ bool LayerContainer::PickOnSliceQuad(float x, float y, float& bestDepth, const M
     if (m_clipPlaneEnabled) {
         Math::Plane clip;
         clip.SetByPointAndNormal(m_clipOrigin, m_clipNormal);
-        if (!clip.IsPointOnOrAbove(model, kSideTolerance))
+        if (!clip.IsPointOnOrAbove(model, Math::kEpsilonD))
             return false;
     }
     out.point = model;

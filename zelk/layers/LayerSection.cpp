@@ -1,24 +1,13 @@
 #include "zelk/layers/LayerSection.h"
 
+#include "zelk/math/ValueForms.h"
+
 #include <algorithm>
 #include <cmath>
 
 namespace Zelk::Layers {
 
 namespace {
-
-Math::Vector Cross(const Math::Vector& a, const Math::Vector& b)
-{
-    return Math::Vector(a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x);
-}
-
-float Dot(const Math::Vector& a, const Math::Vector& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-
-Math::Vector Normalized(const Math::Vector& v)
-{
-    const float length = std::sqrt(Dot(v, v));
-    return length > 0.0f ? v * (1.0f / length) : v;
-}
 
 float Component(const Math::Vector& v, int axis) { return axis == 0 ? v.x : axis == 1 ? v.y : v.z; }
 
@@ -35,8 +24,8 @@ Math::Matrix SectionRotation(const Math::Vector& rotation)
 // Q^-1 Rx(angle) Q R0, Q carrying the view normal to the x axis: R0 followed by a turn about the normal.
 Math::Matrix TurnAboutNormal(const Math::Matrix& r0, const Math::Vector& u, const Math::Vector& v, float angle)
 {
-    const Math::Vector f = Normalized(u * r0);
-    const Math::Vector g = Normalized(v * r0);
+    const Math::Vector f = Math::Unit(u * r0);
+    const Math::Vector g = Math::Unit(v * r0);
     Math::Matrix q;
     q.SetAxes(f, g);
     Math::Matrix out = q;
@@ -51,7 +40,7 @@ Math::Matrix TurnAboutNormal(const Math::Matrix& r0, const Math::Vector& u, cons
 
 int GetSectionViewAxis(const Math::Vector& u, const Math::Vector& v)
 {
-    const Math::Vector n = Cross(u, v);
+    const Math::Vector n = u.Cross(v);
     for (int axis = 0; axis < 3; ++axis)
         if (std::fabs(Component(n, axis)) > 0.5f)
             return axis;
@@ -62,8 +51,8 @@ Math::Matrix& LayerSection::GetMatrix(Math::Matrix& out, Math::Vector& u, Math::
 {
     const int axis = GetSectionViewAxis(u, v);
     out = TurnAboutNormal(SectionRotation(rotation), u, v, -viewRotation[axis]);
-    u = Normalized(u * out);
-    v = Normalized(v * out);
+    u = Math::Unit(u * out);
+    v = Math::Unit(v * out);
     return out;
 }
 
@@ -71,7 +60,7 @@ void LayerSection::Move(Math::Vector u, Math::Vector v, int steps, float, float 
 {
     Math::Matrix matrix;
     GetMatrix(matrix, u, v);
-    const Math::Vector n = Normalized(Cross(u, v));
+    const Math::Vector n = Math::Unit(u.Cross(v));
     center.x += n.x * float(steps) * voxelX;
     center.y += n.y * float(steps) * voxelY;
     center.z += n.z * float(steps) * voxelZ;
@@ -97,7 +86,7 @@ float LayerSection::GetScale(
         for (int corner = 0; corner < 8; ++corner) {
             const Math::Vector point((corner & 1 ? 0.5f : -0.5f) * extent.x, (corner & 2 ? 0.5f : -0.5f) * extent.y,
                 (corner & 4 ? 0.5f : -0.5f) * extent.z);
-            const float distance = Dot(point - origin, axis);
+            const float distance = (point - origin).Dot(axis);
             low = corner == 0 ? distance : std::min(low, distance);
             high = corner == 0 ? distance : std::max(high, distance);
         }
@@ -115,7 +104,7 @@ Math::Point& LayerSection::GetViewPosition(Math::Point& out, Math::Vector u, Mat
     Math::Matrix matrix;
     GetMatrix(matrix, u, v);
     const Math::Vector c(center);
-    out = Math::Point(Dot(c, u) / scale, Dot(c, v) / scale, 0.0f);
+    out = Math::Point(c.Dot(u) / scale, c.Dot(v) / scale, 0.0f);
     return out;
 }
 
@@ -124,8 +113,8 @@ Math::Point LayerSection::GetPointAt(const Math::Vector& u0, const Math::Vector&
     Math::Vector u = u0, v = v0;
     Math::Matrix matrix;
     GetMatrix(matrix, u, v);
-    const Math::Vector n = Normalized(Cross(u, v));
-    const Math::Vector point = n * Dot(Math::Vector(center), n) + u * (x * scale) + v * (y * scale);
+    const Math::Vector n = Math::Unit(u.Cross(v));
+    const Math::Vector point = n * Math::Vector(center).Dot(n) + u * (x * scale) + v * (y * scale);
     return Math::Point(point.x, point.y, point.z);
 }
 
@@ -146,9 +135,9 @@ Math::Point& LayerSection::GetRenderFrame(
     const int axis = GetSectionViewAxis(u, v);
     Math::Matrix matrix;
     GetMatrix(matrix, u, v);
-    const Math::Vector n = Normalized(Cross(u, v));
+    const Math::Vector n = Math::Unit(u.Cross(v));
     frame = { u, v, n * Component(thickness, axis), n };
-    const Math::Vector point = n * Dot(Math::Vector(center), n);
+    const Math::Vector point = n * Math::Vector(center).Dot(n);
     out = Math::Point(point.x, point.y, point.z);
     return out;
 }

@@ -1,5 +1,6 @@
 #include "zelk/layers/PanoramicCurves.h"
 
+#include "zelk/math/MathConstants.h"
 #include "zelk/math/ValueForms.h"
 #include "zelk/utils/SliceUtils.h"
 
@@ -14,7 +15,6 @@ namespace {
 constexpr float kShortestCurve = 0.01f;
 // Far more than a span between two points of a scanned volume needs at 5 mm a sample.
 constexpr int kMostSpanSamples = 10000;
-constexpr double kSideTolerance = 2.220446049250313e-16; // 2^-52
 
 // Half-widths from the midline outward, and the width one side's eight teeth need.
 constexpr float kUpperHalfWidths[8] = { 3.9f, 3.9f, 3.9f, 3.9f, 3.9f, 5.2f, 5.2f, 5.2f };
@@ -269,7 +269,7 @@ void PanoramicCurves::MoveToothClosestTo(std::vector<ToothPositionOnCurve>::iter
         const Math::Vector unit = Math::Unit(q);
         const float fromCurrent = SignedDistance(point, pair[0], unit);
         const float fromPrevious = SignedDistance(point, pair[1], unit);
-        if (fromCurrent >= -kSideTolerance && !(fromPrevious >= -kSideTolerance)) {
+        if (fromCurrent >= -Math::kEpsilonD && !(fromPrevious >= -Math::kEpsilonD)) {
             const Math::Vector chordNormal = Math::Unit(q.Cross(normal));
             const double gap = std::fabs(SignedDistance(point, pair[0], chordNormal));
             if (gap < best) {

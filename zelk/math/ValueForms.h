@@ -3,6 +3,7 @@
 #include "zelk/math/Matrix.h"
 #include "zelk/math/Point.h"
 #include "zelk/math/Vector.h"
+#include "zelk/math/VectorD.h"
 
 namespace Zelk::Math {
 
@@ -32,6 +33,12 @@ inline Vector Unit(Vector v)
 inline Vector Unit(const Point& p)
 {
     return Unit(Vector(p));
+}
+
+inline VectorD Unit(VectorD v)
+{
+    v.Normalize();
+    return v;
 }
 
 } // namespace Zelk::Math

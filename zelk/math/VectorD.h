@@ -15,6 +15,7 @@ public:
     VectorD() : VectorD(0.0, 0.0, 0.0) {}
     VectorD(double vx, double vy, double vz) : x(vx), y(vy), z(vz) {}
     explicit VectorD(const Vector& v) : VectorD(v.x, v.y, v.z) {}
+    explicit VectorD(const Point& p) : VectorD(p.x, p.y, p.z) {}
 
     bool operator==(const VectorD& o) const
     {

@@ -1,5 +1,6 @@
 #include "zelk/measurements/AngleMeasurement.h"
 
+#include "zelk/math/MathConstants.h"
 #include "zelk/math/Vector.h"
 
 #include <cmath>
@@ -18,8 +19,8 @@ float AngleMeasurement::GetAngle(const Math::Point& p, const Math::Point& vertex
     // Rounding can leave the cosine just outside [-1, 1] for straight angles.
     if (d > 1.0f)
         return 0.0f;
-    const double theta = d < -1.0f ? M_PI : std::acos(static_cast<double>(d));
-    return static_cast<float>(theta * 180.0 / M_PI);
+    const double theta = d < -1.0f ? Math::kPi : std::acos(static_cast<double>(d));
+    return static_cast<float>(theta * 180.0 / Math::kPi);
 }
 
 } // namespace Zelk::Measurements

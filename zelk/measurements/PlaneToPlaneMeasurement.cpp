@@ -1,3 +1,4 @@
+#include "zelk/math/MathConstants.h"
 #include "zelk/measurements/PlaneToPlaneMeasurement.h"
 
 #include <cmath>
@@ -13,9 +14,9 @@ float PlaneToPlaneMeasurement::GetAngle(const Math::Plane& a, const Math::Plane&
     na.Normalize();
     nb.Normalize();
     const float k = na.Dot(nb);
-    const double radians = k > 1.0f ? 0.0 : (k < -1.0f ? M_PI : std::acos(static_cast<double>(k)));
+    const double radians = k > 1.0f ? 0.0 : (k < -1.0f ? Math::kPi : std::acos(static_cast<double>(k)));
     // Exactly pi: opposite normals are the same plane and must read 0, not a hair below it.
-    const double degrees = radians * 180.0 / M_PI;
+    const double degrees = radians * 180.0 / Math::kPi;
     return static_cast<float>(degrees > 90.0 ? 180.0 - degrees : degrees);
 }
 

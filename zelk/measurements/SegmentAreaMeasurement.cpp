@@ -1,5 +1,6 @@
 #include "zelk/measurements/SegmentAreaMeasurement.h"
 
+#include "zelk/math/MathConstants.h"
 #include "zelk/measurements/CustomPlaneRef.h"
 
 namespace Zelk::Measurements {
@@ -7,7 +8,6 @@ namespace Zelk::Measurements {
 namespace {
 
 // The tolerance of the side test: a vertex exactly on a plane is not inside.
-constexpr double kSideTolerance = 2.220446049250313e-16;
 
 } // namespace
 
@@ -30,7 +30,7 @@ std::vector<Math::Plane> SegmentAreaMeasurement::GetOutlinePlanes(const std::vec
 bool SegmentAreaMeasurement::IsInside(const std::vector<Math::Plane>& planes, const Math::Point& p)
 {
     for (const Math::Plane& plane : planes)
-        if (plane.IsPointOnOrAbove(p, kSideTolerance))
+        if (plane.IsPointOnOrAbove(p, Math::kEpsilonD))
             return false;
     return true;
 }

@@ -1,5 +1,6 @@
 #include "zelk/measurements/Symetry.h"
 
+#include "zelk/math/MathConstants.h"
 #include "zelk/math/Matrix.h"
 #include "zelk/measurements/Measurement.h"
 #include "zelk/measurements/MeasurementScene.h"
@@ -11,7 +12,6 @@ namespace Zelk::Measurements {
 namespace {
 
 // The side test of pair points: a point this near to S counts as on its positive side.
-constexpr double kSideTolerance = 2.220446049250313e-16;
 
 Math::Point ToHorizontal(const Math::Point& p)
 {
@@ -75,10 +75,10 @@ bool Symetry::AcceptsPairPoint(const Math::GeometryObjectPoint& point) const
     Math::Plane s;
     if (list.empty() || !GetSymmetryPlane(s))
         return true;
-    const bool side = s.IsPointOnOrAbove(GetWorldPosition(point), kSideTolerance);
+    const bool side = s.IsPointOnOrAbove(GetWorldPosition(point), Math::kEpsilonD);
     if (list.size() % 2 == 1)
-        return side != s.IsPointOnOrAbove(GetWorldPosition(list.back()), kSideTolerance);
-    return side == s.IsPointOnOrAbove(GetWorldPosition(list.front()), kSideTolerance);
+        return side != s.IsPointOnOrAbove(GetWorldPosition(list.back()), Math::kEpsilonD);
+    return side == s.IsPointOnOrAbove(GetWorldPosition(list.front()), Math::kEpsilonD);
 }
 
 bool Symetry::GetToothReference(int position, bool secondSide, Math::Point& midpoint, Math::Vector& direction) const
@@ -149,7 +149,7 @@ void Symetry::CalculateDistances(std::vector<Math::Vector>& first, std::vector<M
             if (GetToothReference(i, secondSide, midpoint, direction)) {
                 const double dot = std::fabs(direction.Dot(axis));
                 // The angle's conversion keeps the constant the results were always reported with.
-                const float angle = dot > 1.0 ? 0.0f : static_cast<float>(std::acos(dot) * 180.0 / 3.1415);
+                const float angle = dot > 1.0 ? 0.0f : static_cast<float>(std::acos(dot) * 180.0 / Math::kPiTo4Places);
                 value = entry(midpoint, angle);
             }
             (secondSide ? second : first).push_back(value);

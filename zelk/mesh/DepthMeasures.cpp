@@ -91,10 +91,10 @@ DepthResult CalculatePenetrationDept(const DepthObject& first, const DepthObject
     const Math::Vector n = NormalizeVector(Math::Vector(first.center - second.center));
     // Along z the usual helper axis is parallel to the line and gives no frame; use x there.
     Math::Vector helper(0.0f, 0.0f, 1.0f);
-    if (Cross(n, helper).Length() < 0.01)
+    if (n.Cross(helper).Length() < 0.01)
         helper = Math::Vector(1.0f, 0.0f, 0.0f);
-    const Math::Vector right = NormalizeVector(Cross(n, helper));
-    const Math::Vector up = NormalizeVector(Cross(right, n));
+    const Math::Vector right = NormalizeVector(n.Cross(helper));
+    const Math::Vector up = NormalizeVector(right.Cross(n));
 
     // The window is centred on the two objects, not on the world origin.
     const Math::Point middle = (first.center + second.center) * 0.5f;

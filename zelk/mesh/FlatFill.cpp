@@ -42,7 +42,7 @@ Math::Vector LoopNormal(const Mesh& mesh, const std::vector<int>& loop)
         const Math::Point u = mesh.GetVertexPosition(loop[i % n]);
         const Math::Point v = mesh.GetVertexPosition(loop[(n / 3 + i) % n]);
         const Math::Point w = mesh.GetVertexPosition(loop[(2 * n / 3 + i) % n]);
-        normal = Cross(Math::Vector(u - v), Math::Vector(w - v));
+        normal = Math::Vector(u - v).Cross(Math::Vector(w - v));
         found = normal.Length() >= 0.0001;
     }
     if (!found)
@@ -105,8 +105,8 @@ bool IsInsideEdgePlane(const Mesh& mesh, int u, int v, int w, const std::vector<
     const Math::Point pu = mesh.GetVertexPosition(u);
     const Math::Point pv = mesh.GetVertexPosition(v);
     const Math::Point pw = mesh.GetVertexPosition(w);
-    const Math::Vector n = NormalizeVector(Cross(Math::Vector(pv - pu), Math::Vector(pw - pu)));
-    const Math::Vector e = NormalizeVector(Cross(Math::Vector(pv - pu), n));
+    const Math::Vector n = NormalizeVector(Math::Vector(pv - pu).Cross(Math::Vector(pw - pu)));
+    const Math::Vector e = NormalizeVector(Math::Vector(pv - pu).Cross(n));
     const float d = e.Dot(Math::Vector(pu));
     for (int k : vertices) {
         if (k == u || k == v || k == w)
@@ -126,7 +126,7 @@ FlatFillStatus FlatFill(Mesh& mesh, std::vector<int>& loop, bool refine, float l
     const float length = static_cast<float>(normal.Length());
     // A loop without a normal (all collinear) is filled as seen along z.
     const float cosine = length > 0.0f ? std::clamp(normal.z / length, -1.0f, 1.0f) : 1.0f;
-    Math::Vector axis = Cross(normal, Math::Vector(0.0f, 0.0f, 1.0f));
+    Math::Vector axis = normal.Cross(Math::Vector(0.0f, 0.0f, 1.0f));
     if (axis.Length() < 0.001)
         axis = Math::Vector(1.0f, 0.0f, 0.0f);
     axis = NormalizeVector(axis);

@@ -12,19 +12,14 @@ Math::Vector NormalizeVector(const Math::Vector& v)
     return Math::Vector(v.x / length, v.y / length, v.z / length);
 }
 
-Math::Vector Cross(const Math::Vector& a, const Math::Vector& b)
-{
-    return Math::Vector(a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x);
-}
-
 Math::Vector TriangleNormal(const Math::Point& p, const Math::Point& q, const Math::Point& r)
 {
-    return NormalizeVector(Cross(Math::Vector(q - p), Math::Vector(r - p)));
+    return NormalizeVector(Math::Vector(q - p).Cross(Math::Vector(r - p)));
 }
 
 float TriangleArea(const Math::Point& p, const Math::Point& q, const Math::Point& r)
 {
-    const Math::Vector c = Cross(Math::Vector(q - p), Math::Vector(r - p));
+    const Math::Vector c = Math::Vector(q - p).Cross(Math::Vector(r - p));
     return 0.5f * std::sqrt(c.x * c.x + c.y * c.y + c.z * c.z);
 }
 

@@ -9,9 +9,6 @@ namespace Zelk::Mesh {
 // degenerate triangle keeps a zero or near-zero normal instead of NaNs.
 Math::Vector NormalizeVector(const Math::Vector& v);
 
-// a x b.
-Math::Vector Cross(const Math::Vector& a, const Math::Vector& b);
-
 // Unit normal of the triangle P, Q, R by the right-hand rule: NormalizeVector((Q - P) x (R - P)).
 Math::Vector TriangleNormal(const Math::Point& p, const Math::Point& q, const Math::Point& r);
 

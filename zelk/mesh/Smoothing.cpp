@@ -91,7 +91,7 @@ void SmoothBorders(Mesh& mesh, int iterations)
                 const Math::Vector g(pv - pu);
                 const Math::Vector m = Math::Vector((pv + pu) * 0.5f) + n - Math::Vector(pu);
                 // Normal of the plane through U holding the edge U-V and the border's mean normal.
-                const Math::Vector p = NormalizeVector(Cross(m, g));
+                const Math::Vector p = NormalizeVector(m.Cross(g));
                 const Math::Point centroid = (pu + pw + pv) / 3.0f;
                 if (p.Dot(Math::Vector(pw)) - p.Dot(Math::Vector(pu)) > 0.01f) {
                     const float j = pu.Distance(pv);

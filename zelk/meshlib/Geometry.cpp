@@ -1,5 +1,6 @@
 #include "zelk/meshlib/Geometry.h"
 
+#include "zelk/math/MathConstants.h"
 #include "zelk/meshlib/Plane.h"
 
 #include <glm/geometric.hpp>
@@ -75,7 +76,7 @@ int WindingNumber(const glm::dvec3& point, const std::vector<glm::dvec3>& points
         sum += SignedAngle(current - point, previous - point, normal);
         previous = current;
     }
-    const double turns = std::round(sum / (2.0 * M_PI));
+    const double turns = std::round(sum / (2.0 * Zelk::Math::kPi));
     return std::isfinite(turns) ? static_cast<int>(turns) : 0;
 }
 

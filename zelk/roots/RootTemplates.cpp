@@ -1,6 +1,7 @@
 // Template roots: which tooth uses which, and the closed whole-tooth shapes themselves.
 #include "zelk/roots/RootTemplates.h"
 
+#include "zelk/math/MathConstants.h"
 #include "zelk/meshlib/Mesh.h"
 
 #include <algorithm>
@@ -12,8 +13,6 @@
 namespace Zelk::Roots {
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 // The measures of one template: crown length (from the neck at z = 0 to the crown end), root
 // length, the widths across (x, mesio-distal) and along (y, bucco-lingual), and the resolution.
@@ -71,7 +70,7 @@ double Profile(const ToothShape& shape, double z)
 {
     if (z <= 0.0) {
         const double t = std::min(1.0, -z / shape.crownLength); // 0 at the neck, 1 at the crown end
-        return (0.85 + 0.15 * std::sin(kPi * std::min(1.0, t * 1.4))) * std::sqrt(std::max(0.0, 1.0 - std::pow(t, 6.0)));
+        return (0.85 + 0.15 * std::sin(Math::kPi * std::min(1.0, t * 1.4))) * std::sqrt(std::max(0.0, 1.0 - std::pow(t, 6.0)));
     }
     const double t = std::min(1.0, z / shape.rootLength);
     return 0.85 * std::pow(1.0 - t, 0.8);
@@ -92,7 +91,7 @@ std::unique_ptr<MeshLib::Mesh> BuildShape(const ToothShape& shape)
         const double z = bottom + (top - bottom) * (k + 1) / (rings + 1);
         const double s = Profile(shape, z);
         for (int j = 0; j < segments; ++j) {
-            const double a = 2.0 * kPi * j / segments;
+            const double a = 2.0 * Math::kPi * j / segments;
             // Stored as the STL reader stores a file: x mirrored.
             grid[static_cast<std::size_t>(k * segments + j)] = mesh->AddVertex(
                 -0.5 * shape.widthX * s * std::cos(a), 0.5 * shape.widthY * s * std::sin(a), sign * z);

@@ -4,6 +4,7 @@
 #include "zelk/implants/Implant.h"
 #include "zelk/implants/ImplantMeasures.h"
 #include "zelk/layers/LayerContainer.h"
+#include "zelk/math/MathConstants.h"
 #include "zelk/math/Matrix.h"
 #include "zelk/math/Point.h"
 #include "zelk/studies/Study.h"
@@ -15,7 +16,7 @@ namespace Zelk::Studies {
 
 namespace {
 
-constexpr float kDegreesToRadians = 3.1415f / 180.0f;
+constexpr float kDegreesToRadians = Math::kPiTo4PlacesF / 180.0f;
 
 Math::Point ToVolume(const Math::Point& local, const Math::Matrix& world)
 {

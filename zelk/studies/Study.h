@@ -585,7 +585,8 @@ public:
     // placement lowered by depth; one undo step. Nothing when the mesh cannot be read.
     void AddWaxUpTooth(const std::wstring& tooth, Math::Matrix placement, float depth, bool visible);
     // The type code of the tooth's next wax-up object in the current model: the tooth type code
-    // (FDI number, plus 256 in the lower jaw, shifted left by 8), raised past codes in use.
+    // (FDI number, plus 256 in the lower jaw, shifted left by 8), raised past codes in use; -1 for a
+    // name that is no permanent tooth's number.
     int GetWaxUpToothType(const std::wstring& tooth) const;
     // "Tooth: <n>", with " (k)" behind it while an object of the current model has that name.
     std::wstring GetWaxUpToothName(const std::wstring& tooth) const;

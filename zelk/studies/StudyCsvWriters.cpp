@@ -6,6 +6,7 @@
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/geometry/SceneDisplaySwitches.h"
+#include "zelk/math/MathConstants.h"
 #include "zelk/math/Plane.h"
 #include "zelk/measurements/AnterioAnalyse.h"
 #include "zelk/measurements/BoltonAnalyse.h"
@@ -313,7 +314,7 @@ MovementSummary SummariseMovement(const Geometry::Geometry& scene)
 
 float Degrees(float cosine)
 {
-    return static_cast<float>(std::acos(std::clamp(cosine, -1.0f, 1.0f)) * 180.0 / 3.1415);
+    return static_cast<float>(std::acos(std::clamp(cosine, -1.0f, 1.0f)) * 180.0 / Math::kPiTo4Places);
 }
 
 void WriteAlignerCounts(CsvLine& line, const Geometry::Geometry& scene)

@@ -9,8 +9,10 @@
 #include "zelk/implants/ImplantDefinition.h"
 #include "zelk/implants/ImplantLayer.h"
 #include "zelk/layers/LayerContainer.h"
+#include "zelk/math/MathConstants.h"
 #include "zelk/math/Matrix.h"
 #include "zelk/math/Point.h"
+#include "zelk/math/ToothCodes.h"
 #include "zelk/utils/Log.h"
 
 #include <QCoreApplication>
@@ -48,9 +50,11 @@ bool Study::ImportMeshIntoCurrentModel()
 
 int Study::GetWaxUpToothType(const std::wstring& tooth) const
 {
-    // The tooth type code: FDI number, plus 256 in the lower jaw, shifted left by 8.
-    const int fdi = QString::fromStdWString(tooth).toInt();
-    int type = (fdi + (IsLowerJawTooth(tooth) ? 256 : 0)) << 8;
+    bool number = false;
+    const int fdi = QString::fromStdWString(tooth).toInt(&number);
+    int type = number ? Math::ToothTypeOfFdi(fdi) : -1;
+    if (type < 0)
+        return type;
     if (const Geometry::Geometry* model = GetCurrentGeometry())
         while (model->GetGeometryObjectOfType(type))
             ++type;
@@ -84,6 +88,10 @@ void Study::AddWaxUpTooth(const std::wstring& tooth, Math::Matrix placement, flo
     SetSourceMeshImport(
         WaxUpMeshFolder() + tooth + L".stl", Geometry::Importers::ImportOptions(), std::wstring(), nullptr);
     const int type = GetWaxUpToothType(tooth);
+    if (type < 0) {
+        Utils::Log("Study::AddWaxUpTooth no such tooth (1)");
+        return;
+    }
     SetNewObjectType(type);
     Geometry::Geometry* model = GetCurrentGeometry();
     Load(&commands, 0, false);
@@ -122,7 +130,7 @@ bool Study::GetImplantSliceFrame(Math::Point& centre, Math::Point& up, Math::Poi
         return false;
     const Layers::LayerContainerViewState& slices = GetLayerContainer().GetViewState();
     // The slices have always been turned with this value of pi.
-    const float angle = float(slices.slicesRotation) * 3.1415f / 180.0f;
+    const float angle = float(slices.slicesRotation) * Math::kPiTo4PlacesF / 180.0f;
     const float co = std::cos(angle);
     const float si = std::sin(angle);
     const float sign = slices.slicesGridMode == 1 ? 1.0f : -1.0f;
