@@ -19,6 +19,8 @@ fi
 
 # Areas include only areas below them, and their libraries need no symbol of a higher one.
 python3 "$ROOT/scripts/check-layers.py" "$BUILD_DIR"
+# Pi, the double tolerance and the vector helpers are written once, in zelk/math.
+python3 "$ROOT/scripts/check-helpers.py"
 
 cd "$BUILD_DIR"
 # Widget tests use the offscreen platform; OpenGL tests draw on Xvfb with Mesa's software renderer.
