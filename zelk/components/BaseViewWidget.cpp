@@ -274,6 +274,7 @@ void BaseViewWidget::SetRenderingEnabled(bool enabled)
 void BaseViewWidget::OnGeometryChanged() { RepaintViews(); }
 void BaseViewWidget::OnVolumeChanged() { RepaintViews(); }
 void BaseViewWidget::OnViewsChanged() { RepaintViews(); }
+// Only layouts that show slices redraw for them; those override this.
 void BaseViewWidget::OnSliceViewsChanged() {}
 
 void BaseViewWidget::RepaintViews()

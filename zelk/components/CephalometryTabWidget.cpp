@@ -186,7 +186,6 @@ void CephalometryTabWidget::CreateTracingPage()
     m_pointList->setObjectName(QStringLiteral("Cephalometry"));
     m_pointList->setEnabled(true);
     m_pointList->setAutoScroll(true);
-    connect(m_pointList, &QListWidget::itemSelectionChanged, this, &CephalometryTabWidget::PointSelectClickedSlot);
     layout->addWidget(m_pointList);
 
     auto* steps = new QWidget(page);

@@ -91,7 +91,6 @@ public slots:
     void CreateCephalometryClickedSlot();
     void EditCephalometryClickedSlot();
     void CephalometriesIndexChange(int index);
-    void PointSelectClickedSlot() { }
     void ValueSliderChanged(int value);
     void SliderRelased();
     void ResetAdjustmentsClickedSLot();

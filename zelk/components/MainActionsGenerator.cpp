@@ -208,7 +208,6 @@ void MainActionsGenerator::GenerateActions()
     GenerateMeasurementActions();
     GeneratePrintActions();
     GenerateCephalometryActions();
-    GenerateReservedActions();
     GenerateApplicationActions();
 }
 
@@ -243,7 +242,6 @@ void MainActionsGenerator::GenerateViewOptionActions() { GenerateGroup(18); }
 void MainActionsGenerator::GenerateMeasurementActions() { GenerateGroup(19); }
 void MainActionsGenerator::GeneratePrintActions() { GenerateGroup(20); }
 void MainActionsGenerator::GenerateCephalometryActions() { GenerateGroup(21); }
-void MainActionsGenerator::GenerateReservedActions() { }
 void MainActionsGenerator::GenerateApplicationActions() { GenerateGroup(kApplicationGroup); }
 
 } // namespace Zelk::ApplicationSettings

@@ -35,7 +35,6 @@ public:
     virtual void GenerateMeasurementActions();
     virtual void GeneratePrintActions();
     virtual void GenerateCephalometryActions();
-    virtual void GenerateReservedActions();
     virtual void GenerateApplicationActions();
 
     // The disc-start test lives with the main window, above this library; it installs it here.

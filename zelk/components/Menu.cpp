@@ -9,6 +9,7 @@ Menu::Menu(QWidget* parent)
 
 void Menu::mouseMoveEvent(QMouseEvent*) { show(); }
 
+// Entering does not open the menu: moving over it does (mouseMoveEvent).
 void Menu::enterEvent(QEvent*) { }
 
 } // namespace Zelk::Components

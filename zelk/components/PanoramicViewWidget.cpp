@@ -113,7 +113,6 @@ PanoramicViewWidget::PanoramicViewWidget(bool implantActions, bool objectHandle,
     connect(m_sliceView, &DICOMWidget::ToothPositionSelected, this, &PanoramicViewWidget::ToothPositionSelectedSlot);
     connect(m_sliceView, &DICOMWidget::PanoramicCurveTypeChanged, m_panoramicView, &PanoramicWidget::CenterVerticalOffset);
     connect(m_slicesPositionBar, &QScrollBar::valueChanged, this, &PanoramicViewWidget::SlicesScrollBarValueChangedSlot);
-    connect(m_slicesPositionBar, &QScrollBar::actionTriggered, this, &PanoramicViewWidget::SlicesScrollBarActionTriggeredSlot);
     connect(m_slicesRotationBar, &QScrollBar::valueChanged, this, &PanoramicViewWidget::SlicesRotationScrollBarValueChangedSlot);
     connect(m_mainSplitter, &QSplitter::splitterMoved, this, &PanoramicViewWidget::SplitterMovedSlot);
     connect(m_topSplitter, &QSplitter::splitterMoved, this, &PanoramicViewWidget::SplitterMovedSlot);
@@ -387,11 +386,7 @@ void PanoramicViewWidget::SlicesRotationScrollBarValueChangedSlot(int value)
     SetMerged(m_lastRotationCommand, [&volume, value](bool record) { return volume.SetSlicesRotation(value * 5, record); });
 }
 
-void PanoramicViewWidget::SlicesScrollBarActionTriggeredSlot(int) {}
-
 // ---- Picks and links between the views ---------------------------------------------------------
-
-void PanoramicViewWidget::ViewPointMovedSlot(GLWidget*, Math::Point, Math::Vector) {}
 
 void PanoramicViewWidget::ViewDoubleClickSlot(GLWidget* view) { emit ViewDoubleClick(view); }
 

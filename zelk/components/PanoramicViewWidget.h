@@ -81,11 +81,9 @@ public:
 
 public slots:
     void FocusInImageWidgetSlot(Zelk::Components::ImageWidget* view);
-    void ViewPointMovedSlot(Zelk::Components::GLWidget* view, Zelk::Math::Point point, Zelk::Math::Vector direction);
     void ViewDoubleClickSlot(Zelk::Components::GLWidget* view);
     void SlicesScrollBarValueChangedSlot(int value);
     void SlicesRotationScrollBarValueChangedSlot(int value);
-    void SlicesScrollBarActionTriggeredSlot(int action);
     void SplitterMovedSlot(int pos, int index);
     void ImplantPositioningMaxillaTriggered();
     void ImplantPositioningMandibleTriggered();

@@ -16,7 +16,6 @@ public:
     std::wstring GetName() const override;
     bool UsesToothMeasurement(unsigned id) const override { return id >= 120 && id <= 127; }
     int GetStartToothMeasurement() const override { return 120; }
-    void Calculate() { }
 };
 
 } // namespace Zelk::Measurements

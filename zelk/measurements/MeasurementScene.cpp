@@ -15,6 +15,7 @@ bool MeasurementScene::IsGeometryObjectPointVisible(const Math::GeometryObjectPo
     return true;
 }
 
+// This plain scene has no box to reach: the line keeps its ends. The planning scene overrides it.
 void MeasurementScene::ExtendLineToBoundingBox(Math::Point&, Math::Point&) const {}
 
 } // namespace Zelk::Measurements

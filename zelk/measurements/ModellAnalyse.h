@@ -22,7 +22,6 @@ public:
     std::wstring GetName() const override;
     bool UsesToothMeasurement(unsigned) const override { return false; }
     int GetStartToothMeasurement() const override { return 128; }
-    void Calculate() { }
 
     // The rows are read from the table on every call; the expected and deviation columns are fixed.
     Row GetTranspalatinalWidth() const;

@@ -17,7 +17,6 @@ public:
     std::wstring GetName() const override { return L"\u0410\u043d\u0430\u043b\u0438\u0437 \u041c\u0413\u041c\u0421\u0423"; }
     bool UsesToothMeasurement(unsigned id) const override { return id >= 108 && id <= 119; }
     int GetStartToothMeasurement() const override { return 108; }
-    void Calculate() { }
 };
 
 } // namespace Zelk::Measurements

@@ -399,6 +399,7 @@ void MainWindow::ShowTabCefalometryActionTriggered()
 }
 void MainWindow::ShowTabIPAActionTriggered() { ShowTabWithTitle(IPATab, QT_TR_NOOP("IPA"), false); }
 void MainWindow::ShowTabMotionActionTriggered() { ShowTabWithTitle(MotionTab, QT_TR_NOOP("MotionBar"), false); }
+// The RUS analysis has no tab of its own (TabCount in the table above): its entry shows none.
 void MainWindow::ShowTabRusActionTriggered() {}
 
 void MainWindow::ShowTabSetupActionTriggered()

@@ -217,6 +217,7 @@ void MainWindow::UpdateCephalometryLiveTable(bool value)
         tab->UpdateResultsTable(value);
 }
 
+// Nothing the window holds follows the selected implant; the panoramic layout does, as its own observer.
 void MainWindow::SelectedImplantChanged(int /*index*/) {}
 
 } // namespace Vexa
