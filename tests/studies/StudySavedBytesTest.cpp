@@ -15,6 +15,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -213,4 +214,106 @@ TEST(StudySavedBytesTest, FileBeyondTheFirstBufferIsWrittenWhole)
     ASSERT_EQ(pictures.size(), 1u);
     EXPECT_TRUE(pictures[0]->GetData() == pictureBytes);
     EXPECT_EQ(loaded.GetGeometry(0)->GetObjects().size(), 1u);
+}
+
+// The one-pass inflate and unpack against the two steps it replaces: the same mesh on success in
+// every layout, and on every failure the same error with the mesh that was there left whole.
+TEST(MeshPackingInflateTest, OnePassMatchesInflateThenUnpack)
+{
+    Geometry scene;
+    GeometryObject* source = AddStrip(scene, 5000, 0x1100);
+    std::string written = ReferenceUnpacked(*source);
+    // Some faces selected: the current form's load drops that bit.
+    for (std::uint32_t f = 0; f < source->GetFaceCount(); f += 5)
+        written[14 * std::size_t(f) + 12] = static_cast<char>(written[14 * std::size_t(f) + 12] | 4);
+    const std::uint32_t faces = source->GetFaceCount();
+    const std::uint32_t vertices = source->GetVertexCount();
+    // The written layout in the other three orders, built from the written one.
+    const auto reorder = [&](MeshPacking::Layout layout) {
+        const std::size_t faceSize = MeshPacking::GetFaceEntrySize(layout);
+        std::string faceBytes;
+        for (std::uint32_t i = 0; i < faces; ++i)
+            faceBytes.append(written, 14 * std::size_t(i), faceSize);
+        const std::string vertexBytes = written.substr(14 * std::size_t(faces));
+        return layout == MeshPacking::Layout::FacesThenVertices14 || layout == MeshPacking::Layout::FacesThenVertices13
+            ? faceBytes + vertexBytes
+            : vertexBytes + faceBytes;
+    };
+    struct Case {
+        const char* name;
+        MeshPacking::Layout layout;
+        std::string unpacked;
+        std::size_t packedCut; // bytes taken off the packed end
+        bool flipByte;         // one byte of the check sum changed
+    };
+    std::string badCorner = written;
+    // A corner of the last face names one vertex past the end.
+    const std::uint32_t past = vertices;
+    std::memcpy(&badCorner[14 * std::size_t(faces - 1) + 4], &past, 4);
+    const Case cases[] = {
+        { "written layout", MeshPacking::Layout::FacesThenVertices14, written, 0, false },
+        { "13-byte faces first", MeshPacking::Layout::FacesThenVertices13,
+            reorder(MeshPacking::Layout::FacesThenVertices13), 0, false },
+        { "vertices first", MeshPacking::Layout::VerticesThenFaces14, reorder(MeshPacking::Layout::VerticesThenFaces14),
+            0, false },
+        { "vertices first, 13-byte faces", MeshPacking::Layout::VerticesThenFaces13,
+            reorder(MeshPacking::Layout::VerticesThenFaces13), 0, false },
+        { "last corner past the vertices", MeshPacking::Layout::FacesThenVertices14, badCorner, 0, false },
+        { "cut short", MeshPacking::Layout::FacesThenVertices14, written, 1000, false },
+        { "check sum wrong", MeshPacking::Layout::FacesThenVertices14, written, 0, true },
+        { "check sum wrong and a corner past", MeshPacking::Layout::FacesThenVertices14, badCorner, 0, true },
+        { "inflates longer", MeshPacking::Layout::FacesThenVertices14, written + "tail", 0, false },
+        { "inflates shorter", MeshPacking::Layout::FacesThenVertices14, written.substr(0, written.size() - 12), 0,
+            false },
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        std::string packed = ReferencePacked(row.unpacked);
+        packed.resize(packed.size() - row.packedCut);
+        if (row.flipByte)
+            packed[packed.size() - 2] = static_cast<char>(packed[packed.size() - 2] ^ 0x5A);
+        const std::size_t size = MeshPacking::GetUnpackedSize(row.layout, faces, vertices);
+        for (bool clearSelected : { false, true }) {
+            // The two steps.
+            GeometryObject expected(&scene, false);
+            expected.CreateVertices(3);
+            expected.CreateFaces(1);
+            Zelk::Utils::LargeBuffer unpacked;
+            const char* expectedError = "";
+            bool expectedOk = MeshPacking::Inflate(packed.data(), packed.size(), size, unpacked);
+            if (!expectedOk)
+                expectedError = "uncompress";
+            else
+                expectedOk = MeshPacking::UnpackMesh(unpacked.GetData(), unpacked.GetSize(), row.layout, faces,
+                    vertices, clearSelected, expected, &expectedError);
+            // The one pass.
+            // The mesh that was there before.
+            GeometryObject actual(&scene, false);
+            actual.CreateVertices(3);
+            actual.CreateFaces(1);
+            const auto* oldFaces = actual.GetFaces();
+            const char* error = "";
+            const bool ok = MeshPacking::InflateMesh(
+                packed.data(), packed.size(), size, row.layout, faces, vertices, clearSelected, actual, &error);
+            ASSERT_EQ(ok, expectedOk);
+            EXPECT_STREQ(error, expectedError);
+            if (!ok) {
+                EXPECT_EQ(actual.GetFaces(), oldFaces);
+                EXPECT_EQ(actual.GetFaceCount(), 1u);
+                EXPECT_EQ(actual.GetVertexCount(), 3u);
+                continue;
+            }
+            ASSERT_EQ(actual.GetFaceCount(), expected.GetFaceCount());
+            ASSERT_EQ(actual.GetVertexCount(), expected.GetVertexCount());
+            for (std::uint32_t i = 0; i < faces; ++i) {
+                const auto& a = actual.GetFaces()[i];
+                const auto& e = expected.GetFaces()[i];
+                ASSERT_TRUE(std::memcmp(a.indices, e.indices, sizeof a.indices) == 0) << i;
+                ASSERT_EQ(a.flags, e.flags) << i;
+                ASSERT_EQ(a.regionId, e.regionId) << i;
+            }
+            for (std::uint32_t i = 0; i < vertices; ++i)
+                ASSERT_EQ(actual.GetVertices()[i].position, expected.GetVertices()[i].position) << i;
+        }
+    }
 }

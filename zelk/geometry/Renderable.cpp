@@ -116,6 +116,18 @@ bool Renderable::ResizeVertices(unsigned count)
     return true;
 }
 
+void Renderable::AdoptArrays(Utils::LargeArray<RenderableVertex> vertices, unsigned vertexCount,
+    Utils::LargeArray<RenderableFace> faces, unsigned faceCount)
+{
+    InvalidatePickTree();
+    m_vertices = std::move(vertices);
+    m_vertexCount = m_vertices ? vertexCount : 0;
+    m_vertexCapacity = m_vertexCount;
+    m_faces = std::move(faces);
+    m_faceCount = m_faces ? faceCount : 0;
+    m_faceCapacity = m_faceCount;
+}
+
 RenderableFace* Renderable::ReplaceFaceArray(unsigned count)
 {
     InvalidatePickTree();

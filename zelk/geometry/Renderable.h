@@ -94,6 +94,10 @@ public:
     // first pick after the mesh changed.
     bool PickPoint(
         float x, float y, float& depth, const Math::Matrix& m, PickHit& out, const PickFilter& filter);
+    // Replaces both arrays with ones made apart, every element constructed; the old ones are freed.
+    void AdoptArrays(Utils::LargeArray<RenderableVertex> vertices, unsigned vertexCount,
+        Utils::LargeArray<RenderableFace> faces, unsigned faceCount);
+
     // Writers that move vertices or rewire faces in place call this (CalculateNormals and the
     // Create calls do it for them), so the next pick refits its tree to the mesh, or builds it again.
     void InvalidatePickTree();

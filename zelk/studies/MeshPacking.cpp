@@ -283,6 +283,152 @@ bool InflateInto(char* out, std::size_t expectedSize, const char* packed, std::s
 
 } // namespace
 
+namespace {
+
+// Inflates a zlib stream a requested number of bytes at a time, then checks that it ends there.
+class InflateStream {
+public:
+    InflateStream(const char* packed, std::size_t packedSize)
+    {
+        m_stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(packed));
+        m_stream.avail_in = static_cast<uInt>(packedSize);
+        m_ok = inflateInit(&m_stream) == Z_OK;
+    }
+    ~InflateStream() { inflateEnd(&m_stream); }
+    InflateStream(const InflateStream&) = delete;
+    InflateStream& operator=(const InflateStream&) = delete;
+
+    // Exactly size bytes into out, or false.
+    bool Read(char* out, std::size_t size)
+    {
+        m_stream.next_out = reinterpret_cast<Bytef*>(out);
+        m_stream.avail_out = static_cast<uInt>(size);
+        while (m_ok && m_stream.avail_out > 0) {
+            if (m_ended)
+                return m_ok = false; // shorter than the counts
+            const int result = inflate(&m_stream, Z_NO_FLUSH);
+            if (result == Z_STREAM_END)
+                m_ended = true;
+            else if (result != Z_OK)
+                m_ok = false; // damaged, cut short or not zlib
+        }
+        return m_ok;
+    }
+    // True when the stream ends, its check sum right, after what was read.
+    bool Ends()
+    {
+        char extra = 0;
+        while (m_ok && !m_ended) {
+            m_stream.next_out = reinterpret_cast<Bytef*>(&extra);
+            m_stream.avail_out = 1;
+            const int result = inflate(&m_stream, Z_NO_FLUSH);
+            if (m_stream.avail_out == 0)
+                return m_ok = false; // longer than the counts
+            if (result == Z_STREAM_END)
+                m_ended = true;
+            else if (result != Z_OK)
+                m_ok = false;
+        }
+        return m_ok;
+    }
+
+private:
+    z_stream m_stream {};
+    bool m_ok = false;
+    bool m_ended = false;
+};
+
+} // namespace
+
+bool MeshPacking::InflateMesh(const char* packed, std::size_t packedSize, std::size_t unpackedSize, Layout layout,
+    std::uint32_t faceCount, std::uint32_t vertexCount, bool clearSelected, Geometry::Renderable& mesh,
+    const char** error)
+{
+    if (unpackedSize != GetUnpackedSize(layout, faceCount, vertexCount)) {
+        *error = "size";
+        return false;
+    }
+    if (!FacesFirst(layout)) {
+        // The faces, which must be checked before anything is made, come last: inflated whole.
+        Utils::LargeBuffer unpacked;
+        if (!Inflate(packed, packedSize, unpackedSize, unpacked)) {
+            *error = "uncompress";
+            return false;
+        }
+        return UnpackMesh(unpacked.GetData(), unpacked.GetSize(), layout, faceCount, vertexCount, clearSelected, mesh,
+            error);
+    }
+    if (!FitsPacked(packedSize, unpackedSize)) {
+        *error = "uncompress";
+        return false;
+    }
+    Utils::LargeArray<Geometry::RenderableFace> faces;
+    Utils::LargeArray<Geometry::RenderableVertex> vertices;
+    if (faceCount) {
+        faces.reset(static_cast<Geometry::RenderableFace*>(
+            Utils::AllocateLargeBlock(std::size_t(faceCount) * sizeof(Geometry::RenderableFace))));
+        if (!faces) {
+            *error = "faces";
+            return false;
+        }
+    }
+    if (vertexCount) {
+        vertices.reset(static_cast<Geometry::RenderableVertex*>(
+            Utils::AllocateLargeBlock(std::size_t(vertexCount) * sizeof(Geometry::RenderableVertex))));
+        if (!vertices) {
+            *error = "vertices";
+            return false;
+        }
+    }
+    const std::size_t faceSize = GetFaceEntrySize(layout);
+    const bool withRegion = faceSize == 14;
+    const auto selected = static_cast<std::uint8_t>(clearSelected ? Geometry::RenderableFace::Selected : 0);
+    InflateStream stream(packed, packedSize);
+    constexpr std::uint32_t kRecordsPerBlock = 4096;
+    char block[14 * kRecordsPerBlock];
+    bool indicesValid = true;
+    bool inflated = true;
+    for (std::uint32_t first = 0; inflated && first < faceCount; first += kRecordsPerBlock) {
+        const std::uint32_t count = std::min(kRecordsPerBlock, faceCount - first);
+        inflated = stream.Read(block, faceSize * count);
+        for (std::uint32_t k = 0; inflated && indicesValid && k < count; ++k) {
+            const char* p = block + faceSize * k;
+            Geometry::RenderableFace face;
+            face.indices[0] = GetU32(p);
+            face.indices[1] = GetU32(p + 4);
+            face.indices[2] = GetU32(p + 8);
+            if (face.indices[0] >= vertexCount || face.indices[1] >= vertexCount || face.indices[2] >= vertexCount) {
+                // Inflated on, so a damaged stream is named before the corner.
+                indicesValid = false;
+                break;
+            }
+            face.flags = static_cast<std::uint8_t>(static_cast<std::uint8_t>(p[12]) & ~selected);
+            if (withRegion)
+                face.regionId = static_cast<std::uint8_t>(p[13]);
+            new (faces.get() + first + k) Geometry::RenderableFace(face);
+        }
+    }
+    for (std::uint32_t first = 0; inflated && first < vertexCount; first += kRecordsPerBlock) {
+        const std::uint32_t count = std::min(kRecordsPerBlock, vertexCount - first);
+        inflated = stream.Read(block, std::size_t(12) * count);
+        for (std::uint32_t k = 0; inflated && indicesValid && k < count; ++k) {
+            const char* p = block + std::size_t(12) * k;
+            new (vertices.get() + first + k)
+                Geometry::RenderableVertex(Math::Point(GetFloat(p), GetFloat(p + 4), GetFloat(p + 8)));
+        }
+    }
+    if (!inflated || !stream.Ends()) {
+        *error = "uncompress";
+        return false;
+    }
+    if (!indicesValid) {
+        *error = "index";
+        return false;
+    }
+    mesh.AdoptArrays(std::move(vertices), vertexCount, std::move(faces), faceCount);
+    return true;
+}
+
 bool MeshPacking::Inflate(
     const char* packed, std::size_t packedSize, std::size_t expectedSize, std::string& unpacked)
 {

@@ -378,15 +378,18 @@ bool Study::ReadObjectBody(
     Utils::LargeBuffer unpacked;
     StudyMeshPrefetch* prefetch = StudyMeshPrefetch::Current();
     const bool prefetched = prefetch && prefetch->Take(packed, packedSize, unpackedSize, unpacked);
-    if (!prefetched && !MeshPacking::Inflate(packed, packedSize, unpackedSize, unpacked)) {
-        Utils::Log("Study::%s uncompress error", reader);
-        return false;
-    }
     const char* error = "";
-    if (!MeshPacking::UnpackMesh(unpacked.GetData(), unpacked.GetSize(), layout, faceCount, vertexCount,
-            form == ObjectForm::Current, object, &error)) {
+    // A mesh no helper inflated is inflated and unpacked in one pass, not held unpacked whole.
+    const bool unpackedMesh = prefetched
+        ? MeshPacking::UnpackMesh(unpacked.GetData(), unpacked.GetSize(), layout, faceCount, vertexCount,
+            form == ObjectForm::Current, object, &error)
+        : MeshPacking::InflateMesh(packed, packedSize, unpackedSize, layout, faceCount, vertexCount,
+            form == ObjectForm::Current, object, &error);
+    if (!unpackedMesh) {
         const std::string what(error);
-        if (what == "faces")
+        if (what == "uncompress")
+            Utils::Log("Study::%s uncompress error", reader);
+        else if (what == "faces")
             Utils::Log("Study::%s create faces error", reader);
         else if (what == "vertices")
             Utils::Log("Study::%s create vertices error", reader);
