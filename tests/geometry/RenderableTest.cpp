@@ -138,7 +138,8 @@ TEST_F(RenderableTest, ResizeKeepsAnArrayItFillsAtLeastHalfOf)
     EXPECT_EQ(item.GetFaces(), nullptr);
 }
 
-// Corners are the export matrix applied to the positions with x mirrored; normals go out as stored.
+// Corners are the export matrix applied to the positions with x mirrored; the normal is that of the
+// corners as written, not the stored one of the object's own coordinates.
 TEST_F(RenderableTest, ExportWritesTransformedMirroredCorners)
 {
     TestItem cube;
@@ -163,14 +164,22 @@ TEST_F(RenderableTest, ExportWritesTransformedMirroredCorners)
         SCOPED_TRACE(i);
         const RenderableFace& face = cube.GetFaces()[i];
         const int record = 84 + 50 * i;
-        EXPECT_EQ(ReadFloat(bytes, record), face.normal.x);
-        EXPECT_EQ(ReadFloat(bytes, record + 8), face.normal.z);
+        Point written[3];
         for (int k = 0; k < 3; ++k) {
             const Point p = cube.GetVertices()[face.indices[k]].position * m;
+            written[k] = Point(-p.x, p.y, p.z);
             EXPECT_EQ(ReadFloat(bytes, record + 12 + 12 * k), -p.x);
             EXPECT_EQ(ReadFloat(bytes, record + 16 + 12 * k), p.y);
             EXPECT_EQ(ReadFloat(bytes, record + 20 + 12 * k), p.z);
         }
+        Vector u, v;
+        u.SetFromPoints(written[1], written[0]);
+        v.SetFromPoints(written[2], written[0]);
+        Vector n = u.Cross(v);
+        n.Normalize();
+        EXPECT_NEAR(ReadFloat(bytes, record), n.x, 1e-5);
+        EXPECT_NEAR(ReadFloat(bytes, record + 4), n.y, 1e-5);
+        EXPECT_NEAR(ReadFloat(bytes, record + 8), n.z, 1e-5);
         EXPECT_EQ(bytes.mid(record + 48, 2), QByteArray(2, '\0'));
     }
     EXPECT_FALSE(QFile::exists(m_dir.FilePath("cube.tmpsave")));
@@ -232,7 +241,10 @@ TEST_F(RenderableTest, HiddenNotOriginalFacesStayOutOfTheFile)
     EXPECT_EQ(ReadCount(bytes), 9u);
     EXPECT_EQ(bytes.size(), 84 + 9 * 50);
     // The second record is face 2: face 1 was skipped.
-    EXPECT_EQ(ReadFloat(bytes, 84 + 50 + 8), cube.GetFaces()[2].normal.z);
+    const Point corner = cube.GetVertices()[cube.GetFaces()[2].indices[1]].position * cube.GetExportMatrix();
+    EXPECT_EQ(ReadFloat(bytes, 84 + 50 + 24), -corner.x);
+    EXPECT_EQ(ReadFloat(bytes, 84 + 50 + 28), corner.y);
+    EXPECT_EQ(ReadFloat(bytes, 84 + 50 + 32), corner.z);
 }
 
 // A failed export never touches the file it would have replaced and leaves no temporary file.

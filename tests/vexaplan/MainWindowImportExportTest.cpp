@@ -1,10 +1,13 @@
 // The main window's DICOM and cephalometry imports and its exports, on real files.
 #include "MainWindowFileCommandsFixture.h"
 
+#include "geometry/SceneFixtures.h"
 #include "layers/DicomTestSupport.h"
 
 #include "zelk/components/ViewPictureWidget.h"
 #include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/GeometryGroup.h"
+#include "zelk/geometry/GeometryObject.h"
 #include "zelk/layers/LayerContainer.h"
 #include "zelk/studies/Study.h"
 
@@ -232,6 +235,34 @@ TEST_F(MainWindowFileCommandsTest, FailedExportIsSaidAndKeepsTheOldFile)
     m_dialogs.nextDirectory = m_dir.FilePath(QStringLiteral("no/such/folder"));
     m_window->ExportVisibleObjectsSeperatelyTriggered();
     EXPECT_EQ(m_dialogs.criticals, QStringList { QStringLiteral("Export error / Error during exporting objects") });
+}
+
+TEST_F(MainWindowFileCommandsTest, ExportLeavesOutTheObjectsOfAHiddenGroup)
+{
+    Zelk::Geometry::Geometry& scene = Model();
+    auto* group = new Zelk::Geometry::GeometryGroup(&scene);
+    group->SetId(40);
+    group->SetVisible(false, nullptr);
+    scene.AdoptGroup(group);
+    for (const int type : { 0x1500, 0x1600 }) {
+        auto* box = new Zelk::Geometry::GeometryObject(&scene, false, &scene);
+        box->SetType(static_cast<unsigned>(type));
+        SceneFixtures::FillCube(*box, 1.0f, Zelk::Math::Point(float(type / 0x100) * 5.0f, 0, 0));
+        scene.AdoptObject(box);
+        if (type == 0x1600)
+            box->GetParameters().groupId = 40; // shown itself, but its group is hidden
+    }
+    m_window->ComponentsChanged();
+    const QString model = m_dir.FilePath(QStringLiteral("shown.stl"));
+    m_dialogs.nextSaveFile = model;
+    QAction* action = m_window->GetAction(MainWindow::Action::Export);
+    ASSERT_TRUE(action->isEnabled());
+    action->trigger();
+    ASSERT_TRUE(m_dialogs.criticals.isEmpty()) << m_dialogs.criticals.join('\n').toStdString();
+    const ZelkTest::AdmeshReport report = ZelkTest::RunAdmesh(model);
+    ASSERT_TRUE(report.ok) << "admesh from scripts/install-deps.sh";
+    EXPECT_EQ(report.facets, 24) << "the study's cube and the shown box";
+    EXPECT_EQ(report.parts, 2);
 }
 
 TEST_F(MainWindowFileCommandsTest, CalibratedXRayBecomesTheVolume)

@@ -1,6 +1,7 @@
 #include "zelk/geometry/Renderable.h"
 
 #include "zelk/geometry/PickTree.h"
+#include "zelk/geometry/StlRecord.h"
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/math/PickScreenTriangle.h"
@@ -44,21 +45,6 @@ std::wstring TemporaryPathFor(const std::wstring& path)
 QByteArray NativePath(const std::wstring& path)
 {
     return QFile::encodeName(QString::fromStdWString(path));
-}
-
-// STL numbers are little-endian whatever the host.
-void PutFloat(unsigned char* out, float value)
-{
-    std::uint32_t bits;
-    std::memcpy(&bits, &value, 4);
-    for (int i = 0; i < 4; ++i)
-        out[i] = static_cast<unsigned char>(bits >> (8 * i));
-}
-
-void PutUInt32(unsigned char* out, std::uint32_t value)
-{
-    for (int i = 0; i < 4; ++i)
-        out[i] = static_cast<unsigned char>(value >> (8 * i));
 }
 
 bool Write(std::FILE* file, const void* data, std::size_t size)
@@ -244,8 +230,8 @@ bool Renderable::ExportToSTL(Utils::Progress* progress)
         written = static_cast<std::uint32_t>(std::count_if(
             faces, faces + m_faceCount, [](const RenderableFace& f) { return f.original == 1; }));
 
-    unsigned char header[84] = {};
-    PutUInt32(header + 80, written);
+    unsigned char header[kStlHeaderSize];
+    PutStlHeader(header, written);
     if (!Write(file, header, sizeof(header)))
         return fail("Renderable::ExportToSTL Write error");
 
@@ -269,24 +255,14 @@ bool Renderable::ExportToSTL(Utils::Progress* progress)
         const RenderableFace& face = faces[i];
         if (hideNotOriginal && face.original == 0)
             continue;
-        unsigned char normal[12];
-        PutFloat(normal, face.normal.x);
-        PutFloat(normal + 4, face.normal.y);
-        PutFloat(normal + 8, face.normal.z);
-        if (!Write(file, normal, sizeof(normal)))
-            return fail(kErrors[0]);
-        for (int k = 0; k < 3; ++k) {
-            const Math::Point p = vertices[face.indices[k]].position * m;
-            unsigned char corner[12];
-            PutFloat(corner, static_cast<float>(-static_cast<double>(p.x)));
-            PutFloat(corner + 4, p.y);
-            PutFloat(corner + 8, p.z);
-            if (!Write(file, corner, sizeof(corner)))
-                return fail(kErrors[1 + k]);
-        }
-        const unsigned char attribute[2] = { 0, 0 };
-        if (!Write(file, attribute, sizeof(attribute)))
-            return fail(kErrors[4]);
+        unsigned char record[kStlRecordSize];
+        PutStlRecord(record, PlaceStlCorner(vertices[face.indices[0]].position, m),
+            PlaceStlCorner(vertices[face.indices[1]].position, m), PlaceStlCorner(vertices[face.indices[2]].position, m));
+        // Normal, three corners and the attribute word, so a failure names the part it met.
+        static const int kParts[6] = { 0, 12, 24, 36, 48, kStlRecordSize };
+        for (int part = 0; part < 5; ++part)
+            if (!Write(file, record + kParts[part], static_cast<std::size_t>(kParts[part + 1] - kParts[part])))
+                return fail(kErrors[part]);
         if (progress && i % 1000 == 0)
             progress->SetValue(static_cast<int>(i / 1000));
     }
