@@ -3,6 +3,7 @@
 #include "SceneFixtures.h"
 
 #include "LabFileBuilder.h"
+#include "support/LockedFolder.h"
 #include "support/TempDir.h"
 
 #include "zelk/brackets/BracketCatalogue.h"
@@ -20,6 +21,7 @@
 #include "zelk/geometry/SelectionKeySteps.h"
 
 #include <QFile>
+#include <QLocale>
 #include <QStringList>
 
 #include <gtest/gtest.h>
@@ -637,6 +639,80 @@ TEST_F(GeometryBracketsTest, BracketsXmlListsUsedBracketsInToothOrderWithEscaped
 
     EXPECT_EQ(Zelk::Geometry::GeometryJobSaveBracketsXml::GetToothName(31), "48");
     EXPECT_EQ(Zelk::Geometry::GeometryJobSaveBracketsXml::GetToothName(32), "none");
+}
+
+TEST_F(GeometryBracketsTest, BracketsXmlNumbersFollowTheLocaleWithoutGroupSeparators)
+{
+    ZelkTest::TempDir dir;
+    const QString path = dir.FilePath("brackets.xml");
+    Geometry scene;
+    ToothBracket* bracket = AddBracket(scene, 8);
+    bracket->GetSettings().library = 2;
+    bracket->GetSettings().angulation = -3.5f;
+    bracket->GetSettings().slotPlay = 5123.456f;
+    struct Row {
+        const char* name;
+        QLocale locale;
+        const char* angulation;
+        const char* slotPlay;
+    };
+    const Row rows[] = {
+        { "point", QLocale::c(), "-3.50", "5123.46" },
+        { "en_US", QLocale(QLocale::English, QLocale::UnitedStates), "-3.50", "5123.46" },
+        { "de_DE", QLocale(QLocale::German, QLocale::Germany), "-3,50", "5123,46" },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        QLocale::setDefault(row.locale);
+        ASSERT_TRUE(scene.ProduceBracketsXml(path.toStdWString()));
+        const QString text = ReadText(path);
+        EXPECT_TRUE(text.contains(QStringLiteral("Angulation=\"%1\"").arg(row.angulation))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("SlotPlay=\"%1\"").arg(row.slotPlay))) << text.toStdString();
+    }
+    QLocale::setDefault(QLocale::system());
+}
+
+TEST_F(GeometryBracketsTest, BracketsXmlWorksOutEveryPositionAndReplacesTheFile)
+{
+    ZelkTest::TempDir dir;
+    const QString path = dir.FilePath("brackets.xml");
+    Geometry scene;
+    for (int index : { 8, 0 }) {
+        AddTooth(scene, index);
+        AddBracket(scene, index)->GetSettings().library = 2;
+        scene.GetToothBracket(index)->SetDistanceToEdge(99.0f);
+    }
+    scene.GetToothBracket(8)->GetSettings().use = false;
+    ASSERT_TRUE(scene.ProduceBracketsXml(path.toStdWString()));
+    const QStringList first = ReadText(path).split('\n');
+    ASSERT_EQ(first.size(), 5) << "one bracket line";
+    EXPECT_TRUE(first[2].contains("Tooth=\"11\""));
+    EXPECT_NE(scene.GetToothBracket(8)->GetDistanceToEdge(), 99.0f) << "worked out although not written";
+    EXPECT_NE(scene.GetToothBracket(0)->GetDistanceToEdge(), 99.0f);
+
+    scene.GetToothBracket(8)->GetSettings().use = true;
+    ASSERT_TRUE(scene.ProduceBracketsXml(path.toStdWString()));
+    const QStringList second = ReadText(path).split('\n');
+    ASSERT_EQ(second.size(), 6);
+    EXPECT_TRUE(second[2].contains("Tooth=\"11\"") && second[3].contains("Tooth=\"21\""));
+
+    scene.SetToothBracket(8, nullptr);
+    ASSERT_TRUE(scene.ProduceBracketsXml(path.toStdWString()));
+    EXPECT_EQ(ReadText(path).split('\n').size(), 5) << "the shorter file replaces the longer one whole";
+}
+
+TEST_F(GeometryBracketsTest, BracketsXmlToAnUnwritableTargetIsFalseAndKeepsTheOldFile)
+{
+    ZelkTest::TempDir dir;
+    Geometry scene;
+    AddBracket(scene, 0)->GetSettings().library = 2;
+    EXPECT_FALSE(scene.ProduceBracketsXml(dir.FilePath("no/such/folder/brackets.xml").toStdWString()));
+    const QString path = dir.WriteFile("locked/brackets.xml", "old");
+    ZelkTest::LockedFolder lock(dir.FilePath("locked"));
+    if (!lock.IsLocked())
+        GTEST_SKIP() << "the folder cannot be locked here";
+    EXPECT_FALSE(scene.ProduceBracketsXml(path.toStdWString()));
+    EXPECT_EQ(ReadText(path), "old");
 }
 
 TEST_F(GeometryBracketsTest, SeparateExportWritesOneStlPerUsedBracketWithAShape)

@@ -34,6 +34,7 @@ public:
     }
     void NotifyRepaint() override { }
     Zelk::Measurements::Measurement* GetToothMeasurement(unsigned) override { return nullptr; }
+    const Zelk::Measurements::Measurement* FindToothMeasurement(unsigned) const override { return nullptr; }
     float GetMeasurementValue(const Zelk::Measurements::Measurement&) const override { return 0.0f; }
     bool GetMeasurementPointPosition(const Zelk::Measurements::Measurement&, int, Zelk::Math::Point&) const override
     {

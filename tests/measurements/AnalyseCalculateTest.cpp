@@ -40,6 +40,11 @@ public:
             entry = std::make_shared<PointToPointMeasurement>();
         return entry.get();
     }
+    const Measurement* FindToothMeasurement(unsigned id) const override
+    {
+        const auto found = table.find(id);
+        return found == table.end() ? nullptr : found->second.get();
+    }
     float GetMeasurementValue(const Measurement& m) const override
     {
         Point a;

@@ -35,6 +35,11 @@ public:
             entry = std::make_shared<PointToPointMeasurement>();
         return entry.get();
     }
+    const Measurement* FindToothMeasurement(unsigned id) const override
+    {
+        const auto found = table.find(id);
+        return found == table.end() ? nullptr : found->second.get();
+    }
     float GetMeasurementValue(const Measurement&) const override { return 0.0f; }
     bool GetMeasurementPointPosition(const Measurement& m, int index, Point& out) const override
     {

@@ -12,7 +12,9 @@
 #include "zelk/studies/Study.h"
 
 #include "support/Admesh.h"
+#include "support/LockedFolder.h"
 #include "support/ReadFile.h"
+#include "support/XmlLint.h"
 
 #include <QDir>
 #include <QFile>
@@ -263,6 +265,69 @@ TEST_F(MainWindowFileCommandsTest, ExportLeavesOutTheObjectsOfAHiddenGroup)
     ASSERT_TRUE(report.ok) << "admesh from scripts/install-deps.sh";
     EXPECT_EQ(report.facets, 24) << "the study's cube and the shown box";
     EXPECT_EQ(report.parts, 2);
+}
+
+TEST_F(MainWindowFileCommandsTest, GenerateXmlWritesTheStudysExport)
+{
+    QAction* action = m_window->GetAction(MainWindow::Action::GenerateXML);
+    ASSERT_NE(action, nullptr);
+    ASSERT_TRUE(action->isEnabled());
+    const QString xml = m_dir.FilePath(QStringLiteral("exports/case export.xml"));
+    ASSERT_TRUE(QDir().mkpath(m_dir.FilePath(QStringLiteral("exports"))));
+    m_dialogs.nextSaveFile = xml;
+    action->trigger();
+    ASSERT_TRUE(m_dialogs.criticals.isEmpty()) << m_dialogs.criticals.join('\n').toStdString();
+    EXPECT_EQ(m_dialogs.captions.last(), QStringLiteral("Save XML as"));
+    EXPECT_EQ(m_dialogs.filters.last(), QStringLiteral("XML files (*.xml)"));
+    EXPECT_EQ(ZelkTest::XmlLintErrors(xml), QString());
+    EXPECT_TRUE(ReadAll(xml).contains("<Model File=\"case export.xml\">"));
+    EXPECT_EQ(QDir(QString::fromStdWString(Settings::Instance().GetWorkingDirectory())).absolutePath(),
+        QDir(m_dir.FilePath(QStringLiteral("exports"))).absolutePath());
+
+    // Cancelled: nothing written, nothing said.
+    QFile::remove(xml);
+    m_dialogs.nextSaveFile.clear();
+    action->trigger();
+    EXPECT_FALSE(QFile::exists(xml));
+    EXPECT_TRUE(m_dialogs.criticals.isEmpty());
+
+    // A folder that takes no file: the box, and the old file as it was.
+    const QString locked = m_dir.WriteFile(QStringLiteral("locked/case.xml"), "old");
+    ZelkTest::LockedFolder lock(m_dir.FilePath(QStringLiteral("locked")));
+    if (!lock.IsLocked())
+        GTEST_SKIP() << "the folder cannot be locked here";
+    m_dialogs.nextSaveFile = locked;
+    action->trigger();
+    EXPECT_EQ(m_dialogs.criticals, QStringList { QStringLiteral("Saving error / Error during saving XML file") });
+    EXPECT_EQ(ReadAll(locked), QByteArray("old"));
+}
+
+TEST_F(MainWindowFileCommandsTest, SavingWritesTheXmlExportOnlyWhenTheSettingIsOn)
+{
+    Settings& settings = Settings::Instance();
+    const QString xml = m_dir.FilePath(QStringLiteral("after-save.xml"));
+    for (const bool on : { true, false }) {
+        SCOPED_TRACE(on ? "on" : "off");
+        QFile::remove(xml);
+        settings.ChangeGeneral().exportToXml = on;
+        settings.ChangeGeneral().exportOcclusionToXml = on;
+        m_dialogs.captions.clear();
+        m_dialogs.nextSaveFile = xml;
+        m_window->GetStudy()->Modified();
+        m_window->ComponentsChanged();
+        QAction* save = m_window->GetAction(MainWindow::Action::SaveStudy);
+        ASSERT_TRUE(save->isEnabled());
+        save->trigger();
+        ASSERT_TRUE(m_dialogs.criticals.isEmpty()) << m_dialogs.criticals.join('\n').toStdString();
+        EXPECT_FALSE(m_window->GetStudy()->IsModified());
+        EXPECT_EQ(QFile::exists(xml), on);
+        EXPECT_EQ(m_dialogs.captions.contains(QStringLiteral("Save XML as")), on);
+        if (on) {
+            EXPECT_EQ(ZelkTest::XmlLintErrors(xml), QString());
+        }
+    }
+    settings.ChangeGeneral().exportToXml = false;
+    settings.ChangeGeneral().exportOcclusionToXml = false;
 }
 
 TEST_F(MainWindowFileCommandsTest, CalibratedXRayBecomesTheVolume)

@@ -44,6 +44,12 @@ std::wstring Title(const char* text)
 
 } // namespace
 
+std::optional<float> CephalometryResults::GetShownValue(
+    const Cephalometry& analysis, const CephalometryFunction& function, bool calibrated, CephalometryValueRule rule)
+{
+    return ShownValue(analysis, function, calibrated, rule);
+}
+
 std::vector<std::wstring> CephalometryResults::GetTitles()
 {
     return { Title("LP"), Title("Name"), Title("Sign"), Title("Unit"), Title("Value"), Title("Normal"),

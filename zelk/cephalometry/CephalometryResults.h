@@ -8,6 +8,7 @@
 namespace Zelk::Cephalometry {
 
 class Cephalometry;
+struct CephalometryFunction;
 
 // One row of the printed results table: number, name, sign, unit, value, norm, deviation and
 // stars; a heading has the first two only.
@@ -32,6 +33,10 @@ public:
     // locale with two decimals, "-" where the picture's calibration gives no value.
     static std::vector<CephalometryResultRow> GetRows(
         const Cephalometry& analysis, bool calibrated, CephalometryValueRule rule);
+    // The value a row shows for the measure; empty for "-", where the picture's calibration gives
+    // none or the measure cannot be taken.
+    static std::optional<float> GetShownValue(const Cephalometry& analysis, const CephalometryFunction& function,
+        bool calibrated, CephalometryValueRule rule);
     // The shown values (0 for "-") of the measures signed "SNA", "NL-NSL", "SNBa", "ML-NSL", "SNB" and
     // "NL/ML", a later measure of a sign replacing an earlier one; empty for a sign the analysis lacks.
     static HarmonyValues GetHarmonyValues(const Cephalometry& analysis, bool calibrated);

@@ -209,9 +209,15 @@ void ThreadCalculateOcclusion(Geometry& scene)
             for (unsigned i = 0; i < object->GetVertexCount(); ++i)
                 v[i].color = kWhite;
             object->SetBuffersDirty(true);
+            object->ResetOcclusionStatistics();
             continue;
         }
         PaintOcclusion(*object, scale, histogram, total);
+        // The statistics the exports read go with the map they come from.
+        unsigned counts[9];
+        float areas[9];
+        GetOcclusionBands(*object, counts, areas);
+        object->SetOcclusionStatistics(counts, areas);
     }
     Utils::Log("Oclussion calculated in %d ms, distance %.4f", static_cast<int>(timer.elapsed()), total);
 }

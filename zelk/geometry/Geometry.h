@@ -1705,8 +1705,9 @@ public:
     // state 3); the contour draws its own axis.
     void PaintSelectedContourAxis();
     // The used brackets with their catalogue texts and placement values as XML, through the progress
-    // runner.
-    void ProduceBracketsXml(std::wstring path);
+    // runner, after the positions of the placed brackets are worked out again here on the caller's
+    // thread. False, with the old file kept, when the file cannot be written.
+    bool ProduceBracketsXml(std::wstring path);
     // Laboratory chunks from the scene's brackets: chunks 6020 and 6022, and chunk 1236 of the
     // teeth's measurement and long-axis points; zero records for teeth without a bracket.
     bool SaveZELKLabBrackets(std::ostream& out, int progressBase, int progressStep, Utils::Progress* progress) const;
@@ -1928,6 +1929,7 @@ public:
     // MeasurementScene: the tooth-measurement table and values on this scene's objects
     // (GeometryMeasurementsTable.cpp, GeometryMeasurementsValues.cpp).
     Measurements::Measurement* GetToothMeasurement(unsigned id) override;
+    const Measurements::Measurement* FindToothMeasurement(unsigned id) const override;
     float GetMeasurementValue(const Measurements::Measurement& measurement) const override;
     bool GetMeasurementPointPosition(
         const Measurements::Measurement& measurement, int index, Math::Point& out) const override;
@@ -1942,6 +1944,8 @@ public:
     // The measurement macro programs with their current program and item; made on first use, lives
     // as long as the scene (GeometryMacroPrograms edits it).
     Measurements::MacroPrograms& GetMacroPrograms();
+    // The same for readers, null while the scene has made none.
+    const Measurements::MacroPrograms* FindMacroPrograms() const { return m_macroPrograms.get(); }
     // The first analysis of the scene that is the PAR index; null when there is none.
     Measurements::PARIndexAnalyse* GetPARIndexAnalyse() const;
     // Empties the measurements, tooth measurements, guide lines and symmetry points; no undo.

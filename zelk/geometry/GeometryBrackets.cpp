@@ -195,11 +195,13 @@ void Geometry::NudgeSelectedBracket(int turn, int axial)
     NotifyComponentsChanged();
 }
 
-void Geometry::ProduceBracketsXml(std::wstring path)
+bool Geometry::ProduceBracketsXml(std::wstring path)
 {
+    GeometryJobSaveBracketsXml::Prepare(*this);
     GeometryJobSaveBracketsXml job(this);
     job.SetFileName(std::move(path));
     job.Run(m_progress, QCoreApplication::translate("QLabel", "Generating XML...").toStdWString());
+    return job.GetResult();
 }
 
 bool Geometry::ExportBracketsSeparately(const std::wstring& prefix)

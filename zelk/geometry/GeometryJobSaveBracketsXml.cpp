@@ -2,10 +2,13 @@
 
 #include "zelk/brackets/BracketCatalogue.h"
 #include "zelk/brackets/ToothBracket.h"
+#include "zelk/brackets/ToothSurface.h"
 #include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/GeometryObject.h"
+#include "zelk/geometry/MotionFitContext.h"
+#include "zelk/geometry/XmlNumberText.h"
 #include "zelk/utils/Log.h"
 
-#include <QLocale>
 #include <QSaveFile>
 
 namespace Zelk::Geometry {
@@ -18,7 +21,7 @@ QString Escaped(const QString& text)
     return out;
 }
 
-QString Decimal(float value) { return QLocale().toString(value, 'f', 2); }
+QString Decimal(float value) { return XmlDecimalText(value); }
 
 QString Attribute(const char* name, const QString& value)
 {
@@ -63,19 +66,32 @@ QString GeometryJobSaveBracketsXml::BuildDocument(const Geometry& scene)
     return xml;
 }
 
+void GeometryJobSaveBracketsXml::Prepare(Geometry& scene)
+{
+    // Every bracket, written or not, on its tooth or, without one, on its jaw.
+    for (int i = 0; i < 32; ++i) {
+        Brackets::ToothBracket* bracket = scene.GetToothBracket(i);
+        const GeometryObject* tooth = bracket ? scene.GetToothObjectOrJaw(static_cast<unsigned>(i)) : nullptr;
+        if (tooth)
+            bracket->CalculatePosition(GetObjectSurface(*tooth), false);
+    }
+}
+
 bool GeometryJobSaveBracketsXml::Execute()
 {
     const Geometry* scene = GetScene();
     if (!scene)
-        return true;
+        return false;
     QSaveFile file(QString::fromStdWString(m_path));
     if (!file.open(QIODevice::WriteOnly)) {
         Utils::Log("GeometryJobSaveBracketsXml: cannot write %s", qPrintable(file.fileName()));
-        return true;
+        return false;
     }
     const QByteArray bytes = BuildDocument(*scene).toUtf8();
-    if (file.write(bytes) != bytes.size() || !file.commit())
+    if (file.write(bytes) != bytes.size() || !file.commit()) {
         Utils::Log("GeometryJobSaveBracketsXml: writing %s failed", qPrintable(file.fileName()));
+        return false;
+    }
     return true;
 }
 

@@ -82,4 +82,10 @@ Measurements::Measurement* Geometry::GetToothMeasurement(unsigned id)
     return GeometryMeasurements::GetToothMeasurement(*this, id);
 }
 
+const Measurements::Measurement* Geometry::FindToothMeasurement(unsigned id) const
+{
+    const auto found = m_toothMeasurements.find(static_cast<int>(id));
+    return found == m_toothMeasurements.end() ? nullptr : found->second.get();
+}
+
 } // namespace Zelk::Geometry

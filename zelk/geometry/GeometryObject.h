@@ -252,7 +252,10 @@ public:
     using Renderable::ExportToSTL;
     // Runs through the object's progress runner when one is set, else on the calling thread.
     bool ExportToSTL(const std::wstring& path);
+    // Vertex counts and face areas in the nine distance bands of the last occlusion map, which the
+    // occlusion calculation stores; zeros before one and for the objects it does not measure.
     void ResetOcclusionStatistics();
+    void SetOcclusionStatistics(const unsigned counts[9], const float sums[9]);
     void GetOcclusionStatistics(unsigned counts[9], float sums[9]) const;
     void ClearVertexNeighbours();
 

@@ -146,6 +146,14 @@ void GeometryObject::ResetOcclusionStatistics()
     }
 }
 
+void GeometryObject::SetOcclusionStatistics(const unsigned counts[9], const float sums[9])
+{
+    for (int i = 0; i < 9; ++i) {
+        m_occlusionCounts[i] = counts[i];
+        m_occlusionSums[i] = sums[i];
+    }
+}
+
 void GeometryObject::GetOcclusionStatistics(unsigned counts[9], float sums[9]) const
 {
     for (int i = 0; i < 9; ++i) {

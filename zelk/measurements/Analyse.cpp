@@ -10,19 +10,19 @@ Analyse::~Analyse() = default;
 
 bool Analyse::IsToothMeasured(unsigned id) const
 {
-    const Measurement* m = m_scene ? m_scene->GetToothMeasurement(id) : nullptr;
+    const Measurement* m = m_scene ? m_scene->FindToothMeasurement(id) : nullptr;
     return m && m->IsComplete();
 }
 
 float Analyse::GetToothMeasurementValue(unsigned id) const
 {
-    const Measurement* m = m_scene ? m_scene->GetToothMeasurement(id) : nullptr;
+    const Measurement* m = m_scene ? m_scene->FindToothMeasurement(id) : nullptr;
     return m ? m_scene->GetMeasurementValue(*m) : 0.0f;
 }
 
 float Analyse::GetToothMeasurementDistance(unsigned id) const
 {
-    const Measurement* m = m_scene ? m_scene->GetToothMeasurement(id) : nullptr;
+    const Measurement* m = m_scene ? m_scene->FindToothMeasurement(id) : nullptr;
     if (!m || m->GetMeasurementType() != Measurement::Type::PointToPoint)
         return 0.0f;
     Math::Point a;

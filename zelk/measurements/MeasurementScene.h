@@ -33,6 +33,9 @@ public:
     // The measurement of a tooth-measurement id, made on first use; null for the ids the automatic
     // model measurement makes.
     virtual Measurement* GetToothMeasurement(unsigned id) = 0;
+    // The same when the scene holds it already, else null: readers that must leave the table as it
+    // is (the analyses, the exports) look up this way.
+    virtual const Measurement* FindToothMeasurement(unsigned id) const = 0;
     // A measurement's value on the scene's objects as they stand now.
     virtual float GetMeasurementValue(const Measurement& measurement) const = 0;
     // World position of a picked point; false for a missing point.

@@ -55,7 +55,7 @@ int PARIndexAnalyse::GetContactScore(unsigned id) const
     // Displacement parallel to the occlusal plane; an absent tooth has no points and scores 0.
     double d = 0.0;
     MeasurementScene* scene = GetScene();
-    const Measurement* m = scene ? scene->GetToothMeasurement(id) : nullptr;
+    const Measurement* m = scene ? scene->FindToothMeasurement(id) : nullptr;
     Math::Point a;
     Math::Point b;
     if (m && m->GetMeasurementType() == Measurement::Type::PointToPoint && scene->GetMeasurementPointPosition(*m, 0, a)

@@ -580,6 +580,16 @@ public:
     // The region notes of the first model or of all models, in model and number order.
     std::vector<const Notes::RegionNote*> GetRegionNoteList(bool firstModelOnly) const;
 
+    // ---- XML export (StudyXmlExport.cpp) ----
+    // The current model's measurements, analyses, occlusion statistics, brackets and cephalometric
+    // results as an XML file at path, through the model's progress runner ("Generating XML..."); the
+    // folder of path becomes the working directory. With occlusion the occlusion map is worked out
+    // first, so its statistics are current; without, the objects' last statistics are written. False
+    // without a current model and when the file cannot be written (the old file is kept).
+    bool ExportXml(const std::wstring& path, bool occlusion);
+    // What the save dialog proposes: the study's file name with ".xml" in the open path's folder.
+    std::wstring GetXmlExportProposal() const;
+
     // ---- Wax-up teeth (StudyModelOperations.cpp) ----
     // Adds the built-in mesh of the FDI tooth ("11" to "48") to the current model, shown at
     // placement lowered by depth; one undo step. Nothing when the mesh cannot be read.

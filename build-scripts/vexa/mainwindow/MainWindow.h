@@ -662,6 +662,8 @@ public slots:
     // Exports (MainWindowExports.cpp).
     void ExportActionTriggered();
     void ExportVisibleObjectsSeperatelyTriggered();
+    // Tools > "Generate XML": the study's XML export, with the occlusion statistics worked out.
+    void GenerateXML();
     void ExportCefalometryActionTiggered();
     void ExportCefalometryActionTiggeredStep2();
     void ExportCefalometryActionTiggeredStep3();
@@ -766,6 +768,9 @@ private:
     void CheckSetupStripping(Zelk::Studies::Study* study);
     // Saves the current study to the path behind the progress dialog; a failure is told in a box.
     bool RunSave(const std::wstring& path, bool saveAs);
+    // Asks for the file ("Save XML as") and writes the study's XML export; a failure is told in a
+    // box. False when cancelled or failed.
+    bool ExportStudyXml(bool occlusion);
     // Each part of the refresh in the order the refresh runs them.
     void UpdateTabsEnabled(bool study, bool comparison, bool zeroModel, bool objectsShown);
     void UpdateLayoutActions(const Zelk::Components::BaseViewWidget* layout, bool cephShown);

@@ -218,7 +218,7 @@ const ActionRow kActionRows[] = {
     { Action::OpenPersonalDialog, QT_TRANSLATE_NOOP("MainWindow", "Personal information"), nullptr, "", 0, 116, nullptr },
     { Action::NewModelFile, QT_TRANSLATE_NOOP("MainWindow", "New file"), nullptr, "toolbar/new-file.png", kSkippedForCaller, 117, &MainWindow::NewModelFileActionTrigered },
     { Action::OpenPDFWithInstructions, QT_TRANSLATE_NOOP("MainWindow", "Instructions for use"), nullptr, "", 0, -1, &MainWindow::OpenPDFWithInstructions },
-    { Action::GenerateXML, QT_TRANSLATE_NOOP("MainWindow", "Generate XML"), nullptr, "", 0, -1, nullptr },
+    { Action::GenerateXML, QT_TRANSLATE_NOOP("MainWindow", "Generate XML"), nullptr, "", 0, -1, &MainWindow::GenerateXML },
     { Action::ShowAllObjects, QT_TRANSLATE_NOOP("MainWindow", "Show all"), nullptr, "", kNotTranslated, -1, &MainWindow::ShowAllObjectsAction },
     { Action::SemiautomaticSetup, QT_TRANSLATE_NOOP("MainWindow", "Semi automatic setup"), nullptr, "", 0, -1, &MainWindow::SemiautomaticSetupActionTrigered },
 };

@@ -1,5 +1,6 @@
-// The export commands: the model as one STL file, every visible object in a file of its own, and the
-// cephalometric analysis definitions copied out of or removed from the program's folder.
+// The export commands: the model as one STL file, every visible object in a file of its own, the
+// study's XML export, and the cephalometric analysis definitions copied out of or removed from the
+// program's folder.
 #include "mainwindow/MainWindow.h"
 
 #include "mainwindow/UserDialogs.h"
@@ -56,6 +57,27 @@ void MainWindow::ExportActionTriggered()
         Zelk::Utils::Log("Export of the model to '%s' failed", path.toLocal8Bit().constData());
         UserDialogs::Current().ShowCritical(this, tr("Export error"), tr("Error during exporting model"));
     }
+}
+
+void MainWindow::GenerateXML()
+{
+    if (m_study)
+        ExportStudyXml(true);
+}
+
+bool MainWindow::ExportStudyXml(bool occlusion)
+{
+    if (!m_study || !m_study->GetCurrentGeometry())
+        return false;
+    const QString path = UserDialogs::Current().GetSaveFileName(nullptr, tr("Save XML as"),
+        QString::fromStdWString(m_study->GetXmlExportProposal()), tr("XML files (*.xml)"));
+    if (path.isEmpty())
+        return false;
+    if (m_study->ExportXml(path.toStdWString(), occlusion))
+        return true;
+    Zelk::Utils::Log("The XML export to '%s' failed", path.toLocal8Bit().constData());
+    UserDialogs::Current().ShowCritical(this, tr("Saving error"), tr("Error during saving XML file"));
+    return false;
 }
 
 void MainWindow::ExportVisibleObjectsSeperatelyTriggered()

@@ -484,6 +484,10 @@ bool MainWindow::RunSave(const std::wstring& path, bool saveAs)
     }
     SetApplicationTitle();
     ComponentsChanged();
+    // The export that the settings ask for after every save; its own failure is told on its own.
+    const Zelk::ApplicationSettings::GeneralValues& general = settings.GetGeneral();
+    if (saved && general.exportToXml)
+        ExportStudyXml(general.exportOcclusionToXml);
     return saved;
 }
 

@@ -1,0 +1,23 @@
+#include "support/XmlLint.h"
+
+#include <QProcess>
+#include <QStandardPaths>
+
+namespace ZelkTest {
+
+QString XmlLintErrors(const QString& path)
+{
+    const QString xmllint = QStandardPaths::findExecutable(QStringLiteral("xmllint"));
+    if (xmllint.isEmpty())
+        return QStringLiteral("xmllint missing: it is installed by scripts/install-deps.sh");
+    QProcess process;
+    process.start(xmllint, { QStringLiteral("--noout"), path });
+    if (!process.waitForFinished(30000))
+        return QStringLiteral("xmllint did not finish");
+    const QString errors = QString::fromLocal8Bit(process.readAllStandardError());
+    if (process.exitCode() == 0 && errors.isEmpty())
+        return QString();
+    return errors + QStringLiteral(" (exit code ") + QString::number(process.exitCode()) + QLatin1Char(')');
+}
+
+} // namespace ZelkTest
