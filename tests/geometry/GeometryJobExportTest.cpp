@@ -3,6 +3,7 @@
 #include "SceneFixtures.h"
 
 #include "support/Admesh.h"
+#include "support/ReadFile.h"
 #include "support/TempDir.h"
 
 #include "zelk/geometry/Geometry.h"
@@ -36,12 +37,6 @@ using Zelk::Math::Point;
 namespace ModelExportTest {
 
 const QString kModels = QStringLiteral("/usr/share/assimp/models/STL/");
-
-QByteArray ReadBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 float FloatAt(const QByteArray& bytes, int offset)
 {
@@ -171,7 +166,7 @@ TEST_F(GeometryJobExportTest, OnlyObjectsShownWithTheirGroupAreWritten)
     }
     const QString path = m_dir.FilePath(QStringLiteral("scene.stl"));
     ASSERT_TRUE(Export(path));
-    EXPECT_EQ(ReadBytes(path).size(), 84 + 50 * expected);
+    EXPECT_EQ(ZelkTest::ReadAll(path).size(), 84 + 50 * expected);
     const ZelkTest::AdmeshReport report = ZelkTest::RunAdmesh(path);
     ASSERT_TRUE(report.ok) << "admesh is installed by scripts/install-deps.sh";
     EXPECT_EQ(report.facets, expected);
@@ -185,7 +180,7 @@ TEST_F(GeometryJobExportTest, EmptySceneGivesHeaderAndZeroCount)
     RecordingProgress progress;
     const QString path = m_dir.FilePath(QStringLiteral("empty.stl"));
     ASSERT_TRUE(Export(path, &progress));
-    const QByteArray bytes = ReadBytes(path);
+    const QByteArray bytes = ZelkTest::ReadAll(path);
     ASSERT_EQ(bytes.size(), 84);
     EXPECT_EQ(bytes.left(84), QByteArray(84, '\0'));
     EXPECT_EQ(progress.ranges, (std::vector<std::pair<int, int>> { { 0, 0 } }));
@@ -216,7 +211,7 @@ TEST_F(GeometryJobExportTest, CornersAreMirroredAndTheNormalIsTheWrittenTriangle
 
     const QString path = m_dir.FilePath(QStringLiteral("triangle.stl"));
     ASSERT_TRUE(Export(path));
-    const QByteArray bytes = ReadBytes(path);
+    const QByteArray bytes = ZelkTest::ReadAll(path);
     ASSERT_EQ(bytes.size(), 84 + 50);
     const float expected[12] = { 0, 0, -1, -1, 2, 3, -2, 2, 3, -1, 3, 3 };
     for (int i = 0; i < 12; ++i)
@@ -239,13 +234,13 @@ TEST_F(GeometryJobExportTest, EveryNormalFitsItsCornersInBothExports)
     ASSERT_TRUE(cube->ExportToSTL(single.toStdWString()));
     for (const QString& path : { whole, single }) {
         SCOPED_TRACE(path.toStdString());
-        const QByteArray bytes = ReadBytes(path);
+        const QByteArray bytes = ZelkTest::ReadAll(path);
         EXPECT_EQ(bytes.size(), 84 + 12 * 50);
         const double worst = WorstNormal(bytes);
         EXPECT_GE(worst, 0.0);
         EXPECT_LT(worst, 1e-5);
     }
-    EXPECT_EQ(ReadBytes(whole), ReadBytes(single)) << "one object: the two files agree byte for byte";
+    EXPECT_EQ(ZelkTest::ReadAll(whole), ZelkTest::ReadAll(single)) << "one object: the two files agree byte for byte";
 }
 
 TEST_F(GeometryJobExportTest, RealModelKeepsFacetsAndSignedVolume)
@@ -271,7 +266,7 @@ TEST_F(GeometryJobExportTest, RealModelKeepsFacetsAndSignedVolume)
     EXPECT_EQ(after.facets, int(imported.front()->GetFaceCount()));
     EXPECT_EQ(after.facets, before.facets);
     EXPECT_NEAR(after.volume, before.volume, 1e-5 * std::max(1.0, std::abs(before.volume)));
-    EXPECT_LT(WorstNormal(ReadBytes(path)), 1e-4);
+    EXPECT_LT(WorstNormal(ZelkTest::ReadAll(path)), 1e-4);
 }
 
 // The file system refuses the bytes past a size limit, as a full disk would half way through.
@@ -290,7 +285,7 @@ TEST_F(GeometryJobExportTest, WriteErrorHalfWayKeepsTheOldFileAndNoTemporary)
     std::signal(SIGXFSZ, oldHandler);
 
     EXPECT_FALSE(written);
-    EXPECT_EQ(ReadBytes(path), QByteArray("old"));
+    EXPECT_EQ(ZelkTest::ReadAll(path), QByteArray("old"));
     EXPECT_FALSE(QFile::exists(path + QStringLiteral(".tmpsave")));
 }
 

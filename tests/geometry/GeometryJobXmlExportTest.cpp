@@ -4,6 +4,7 @@
 #include "SceneFixtures.h"
 
 #include "support/LockedFolder.h"
+#include "support/ReadFile.h"
 #include "support/TempDir.h"
 #include "support/XmlLint.h"
 
@@ -108,11 +109,7 @@ Parsed Parse(const QString& text)
     return parsed;
 }
 
-QString ReadText(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-}
+QString ReadText(const QString& path) { return QString::fromUtf8(ZelkTest::ReadAll(path)); }
 
 // A complete two-point tooth measurement of that length in the scene's table.
 void Measure(Geometry& scene, unsigned id, float length)
