@@ -112,9 +112,26 @@ def parameters_read_only(root):
                    for l in lines)
 
 
+def parameter_fields(root):
+    """The field names of the scene's parameter block; None when the block's header is not there."""
+    path = os.path.join(root, "zelk", "geometry", "GeometryParameters.h")
+    if not os.path.isfile(path):
+        return None
+    with open(path, encoding="utf-8", errors="replace") as f:
+        lines = code_lines(f.read())
+    fields = set()
+    for line in lines:
+        match = re.match(r"\s+(?!static\b|using\b|enum\b|return\b)[\w:<>,\s*]+?[\s*&]([A-Za-z_]\w*)\s*(?:\[[^\]]*\])?\s*(?:=[^;]*|\{[^;]*\})?;", line)
+        if match:
+            fields.add(match.group(1))
+    return fields
+
+
 def check(root):
     problems = []
     writes = []
+    # Other classes (the items' own blocks) have a GetParameters() too; only the scene's fields count.
+    fields = parameter_fields(root)
     for path in tracked_files(root):
         with open(os.path.join(root, path), encoding="utf-8", errors="replace") as f:
             text = f.read()
@@ -131,7 +148,9 @@ def check(root):
                 if helper:
                     problems.append("%s own %s(); use zelk/math/ValueForms.h or the Vector methods"
                                     % (where, helper.group(1)))
-            if not scene_file and PARAMETER_WRITE.search(line):
+            write = None if scene_file else PARAMETER_WRITE.search(line)
+            field = re.search(r"GetParameters\(\)\s*\.\s*([A-Za-z_]\w*)", line) if write else None
+            if write and (fields is None or field is None or field.group(1) in fields):
                 writes.append("%s written through GetParameters(); use the scene's setter" % where)
     if parameters_read_only(root):
         problems += writes

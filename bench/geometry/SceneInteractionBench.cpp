@@ -97,7 +97,7 @@ BENCHMARK(BM_FirstHoverAfterEdit)->Arg(708)->Arg(1000)->Unit(benchmark::kMillise
 void BM_CollisionStep28Teeth(benchmark::State& state)
 {
     Geometry scene;
-    scene.GetParameters().collisionDetection = true;
+    scene.StoreCollisionDetection(true);
     std::vector<GeometryObject*> teeth;
     const unsigned indices[28] = { 0, 1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13, 14, 16, 17, 18, 19, 20, 21, 22,
         24, 25, 26, 27, 28, 29, 30 };

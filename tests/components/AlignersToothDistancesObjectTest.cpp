@@ -2,6 +2,7 @@
 // the scene left at its stage and step, and its error messages.
 #include "support/GLContext.h"
 
+#include "support/SceneParameters.h"
 #include "zelk/components/AlignersToothDistancesObject.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObject.h"
@@ -101,7 +102,7 @@ TEST(AlignersToothDistancesObjectTest, ErrorsComeBeforeAnyChange)
             AddCube(scene, kTooth11, 0.0f);
         if (row.withStages)
             scene.InitializeNamedMatrices(nullptr);
-        scene.GetParameters().setupDistances.finalRows = { ToothDistances(9) };
+        SceneTest::EditParameters(scene, [](auto& p) { p.setupDistances.finalRows = { ToothDistances(9) }; });
         const Outcome outcome = Calculate(row.withScene ? &scene : nullptr);
         ASSERT_EQ(outcome.errors.size(), 1u);
         EXPECT_EQ(outcome.errors[0], QString::fromLatin1(row.message));
@@ -151,7 +152,7 @@ TEST(AlignersToothDistancesObjectTest, OnlyTheFirstStageGivesAnEmptyTableAndAHun
     Geometry scene;
     AddCube(scene, kTooth11, 0.0f);
     scene.AddNamedMatrix(L"Initial position", nullptr);
-    scene.GetParameters().setupDistances.finalRows = { ToothDistances(5) };
+    SceneTest::EditParameters(scene, [](auto& p) { p.setupDistances.finalRows = { ToothDistances(5) }; });
     const Outcome outcome = Calculate(&scene);
     EXPECT_EQ(outcome.finished, 1);
     EXPECT_EQ(outcome.progress, std::vector<int>({ 100 }));
@@ -167,7 +168,7 @@ TEST(AlignersToothDistancesObjectTest, RegisteredAsTheCalculatorOfTheProcess)
     Geometry scene;
     AddCube(scene, kTooth11, 0.0f);
     scene.AddNamedMatrix(L"Initial position", nullptr);
-    scene.GetParameters().setupDistances.finalRows = { ToothDistances(5) };
+    SceneTest::EditParameters(scene, [](auto& p) { p.setupDistances.finalRows = { ToothDistances(5) }; });
     calculator->CalculateSetupDistances(scene, nullptr);
     EXPECT_TRUE(scene.GetParameters().setupDistances.finalRows.empty());
     Zelk::Geometry::SetSetupDistancesCalculator(nullptr);

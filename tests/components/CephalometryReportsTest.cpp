@@ -87,7 +87,7 @@ protected:
         HistoryManager::Instance().Clear();
         m_scene = m_study.GetCurrentGeometry();
         m_picture = AddPicture(L"Lateral X-ray");
-        m_scene->GetParameters().xrayIndex = 0;
+        m_scene->StoreXRayIndex(0);
         m_study.GetPersonalInformation()->firstName = L"Anna";
         m_study.GetPersonalInformation()->surname = L"Nowak";
         m_stub.tab = m_tab;
@@ -213,10 +213,10 @@ TEST_F(CephalometryReports, FinishBuildsOneTableAndEnablesPrint)
 
 TEST_F(CephalometryReports, FinishRefusesWithoutPictureOrWithUnplacedPoints)
 {
-    m_scene->GetParameters().xrayIndex = -1;
+    m_scene->StoreXRayIndex(-1);
     m_answers.Button(QMessageBox::Ok);
     Finish();
-    m_scene->GetParameters().xrayIndex = 0;
+    m_scene->StoreXRayIndex(0);
     m_analysis = Trace(m_picture, 2);
     m_answers.Button(QMessageBox::Ok);
     Finish();

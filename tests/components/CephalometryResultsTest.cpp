@@ -32,7 +32,7 @@ protected:
         m_picture->Allocate(1, L"Lateral", L"");
         m_picture->GetData() = EncodedPicture(40, 30);
         m_scene->InsertInternalImage(m_picture, -1);
-        m_scene->GetParameters().xrayIndex = 0;
+        m_scene->StoreXRayIndex(0);
         auto analysis = std::make_unique<Cephalometry>();
         ASSERT_TRUE(analysis->LoadDefinition(ZelkTest::DataFile("cephalometry/lateral.xml").toStdWString()));
         const Zelk::Math::Point places[4]

@@ -46,7 +46,7 @@ protected:
         m_picture->GetData() = EncodedPicture(200, 160);
         m_picture->SetCalibrated(true);
         m_scene->InsertInternalImage(m_picture, -1);
-        m_scene->GetParameters().xrayIndex = 0;
+        m_scene->StoreXRayIndex(0);
         m_stub.tab = &m_tab;
         m_stub.study = &m_study;
         m_study.AddObserver(&m_stub);
@@ -328,7 +328,7 @@ TEST_F(CephalometryTab, StartWithAnInvalidDefinitionKeepsTheOldAnalysis)
     EXPECT_EQ(UndoCount(), before);
 
     // A picture chosen on the way stays chosen, and its choice can be undone.
-    m_scene->GetParameters().xrayIndex = -1;
+    m_scene->StoreXRayIndex(-1);
     m_answers.Add([](QWidget* window) {
         auto* list = window->findChild<QListView*>();
         list->setCurrentIndex(list->model()->index(0, 0));
@@ -345,7 +345,7 @@ TEST_F(CephalometryTab, StartWithAnInvalidDefinitionKeepsTheOldAnalysis)
 
 TEST_F(CephalometryTab, StartWithoutPictureAsksForOneAndRecordsTheChoice)
 {
-    m_scene->GetParameters().xrayIndex = 5; // pictures were removed since
+    m_scene->StoreXRayIndex(5); // pictures were removed since
     // Cancelling the choice.
     m_answers.Add([](QWidget* dialog) { static_cast<QDialog*>(dialog)->reject(); });
     m_answers.Button(QMessageBox::Ok);
@@ -355,7 +355,7 @@ TEST_F(CephalometryTab, StartWithoutPictureAsksForOneAndRecordsTheChoice)
     EXPECT_EQ(m_picture->GetCephalometry(), nullptr);
 
     // Choosing the picture: the choice belongs to the Start step.
-    m_scene->GetParameters().xrayIndex = -1;
+    m_scene->StoreXRayIndex(-1);
     const int before = UndoCount();
     m_answers.Add([](QWidget* window) {
         auto* list = window->findChild<QListView*>();
@@ -487,7 +487,7 @@ TEST_F(CephalometryTab, HelpWindowFollowsTheCurrentPointWhileWanted)
     EXPECT_FALSE(m_tab.GetHelpWindow()->isVisible());
     // Another picture index past the list: no analysis, nothing shown.
     m_tab.visibilityChangedSlot(true);
-    m_scene->GetParameters().xrayIndex = 3;
+    m_scene->StoreXRayIndex(3);
     m_tab.UpdateHelpPicture(true);
     EXPECT_FALSE(m_tab.GetHelpWindow()->isVisible());
 }

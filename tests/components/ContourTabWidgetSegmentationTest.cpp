@@ -80,8 +80,8 @@ protected:
                 = std::find(withBracket.begin(), withBracket.end(), tooth) != withBracket.end();
             SegmentationJaw::AddTooth(Scene(), *jaw, tooth, SegmentationJaw::kCrowns[c], bracket);
         }
-        Scene().GetParameters().modelState = modelState;
-        Scene().GetParameters().contourStep = step;
+        Scene().SetModelState(modelState, nullptr);
+        Scene().StoreContourStep(step);
         m_tab = std::make_unique<ContourTabWidget>(
             QStringLiteral("Teeth Segmentation"), nullptr, Qt::WindowFlags());
         m_tab->SetStudy(m_study.get());

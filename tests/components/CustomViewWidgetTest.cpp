@@ -220,7 +220,7 @@ TEST_F(CustomViewWidgetTest, PictureChoiceListsEveryPictureAndAppliesTheChosenOn
     InternalImage* dated = AddPicture(first, 6, L"profile");
     dated->SetDate(7, 3, 2020, true);
     dated->SetCalibrated(true);
-    m_study->GetCurrentGeometry()->GetParameters().xrayIndex = 1;
+    m_study->GetCurrentGeometry()->StoreXRayIndex(1);
     CustomPictureWidget* pane = m_layout->GetPicturePane(2);
     EXPECT_EQ(pane->GetPictureRowTexts(),
         QStringList({ QStringLiteral("smile [no date]"), QStringLiteral("profile (CA) (*) [2020-03-07]") }));

@@ -191,7 +191,7 @@ TEST_F(DICOMLayout, ImplantFocusCentresTheSectionOnTheImplant)
     placement.Translate(2.0f, 3.0f, 1.0f);
     Zelk::Implants::Implant* implant = PanoramicSlicesFixture::AddImplant(scene, placement);
     implant->GetImplantParameters().jaw = 1;
-    scene.GetParameters().selectedImplant = -1;
+    scene.StoreSelectedImplant(-1);
     HistoryManager::Instance().Clear();
     const Zelk::Layers::LayerSection before = study.GetLayerContainer().viewState.sections[2];
 
@@ -218,7 +218,7 @@ TEST_F(DICOMLayout, ImplantFocusCentresTheSectionOnTheImplant)
     layout.SelectImplant(0);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
     // An implant the inserter placed on a tooth position is focused too.
-    scene.GetParameters().selectedImplant = -1;
+    scene.StoreSelectedImplant(-1);
     emit layout.GetAxialView()->GetImplantInserter()->ImplantSelected(implant);
     EXPECT_EQ(scene.GetParameters().selectedImplant, 0);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 2);

@@ -146,9 +146,9 @@ TEST_F(SliceOverlays, EveryImplantPartIsDrawn)
         layer->meshFile.clear();
         layer->triangles = Box(part.x, 0, 1.5f, -5, 5);
     }
-    for (bool& shown : Scene().GetParameters().implantLayers)
-        shown = true;
-    Scene().GetParameters().safetyZonesShown = true;
+    for (int layer = 0; layer < 6; ++layer)
+        Scene().SetImplantLayer(layer, true);
+    Scene().SetSafetyZonesShown(true);
     view.UpdateImage();
     ASSERT_EQ(view.GetImplantOutlines().size(), 1u);
     EXPECT_EQ(view.GetImplantOutlines()[0].areas.size(), 4u); // the safety zone is lines only
@@ -183,8 +183,8 @@ TEST_F(SliceOverlays, MissingLayerTypesAreSkipped)
     AddImplant(-5, 0);
     first->GetDefinition()->layers.erase(0u);
     first->GetDefinition()->GetLayer(8)->triangles = Box(0, 0, 1.5f, -5, 5);
-    for (bool& shown : Scene().GetParameters().implantLayers)
-        shown = true;
+    for (int layer = 0; layer < 6; ++layer)
+        Scene().SetImplantLayer(layer, true);
     view.UpdateImage();
     EXPECT_TRUE(IsBlue(At(Pixel(5, 0)))) << "the insert of the first";
     EXPECT_TRUE(IsBlue(At(Pixel(-5, 0)))) << "the second";
@@ -229,7 +229,7 @@ TEST_F(SliceOverlays, PointToPointMeasurementNeedsItsPointsOnTheSection)
         p.defined = true;
     };
     Scene().GetMeasurements().push_back(measurement);
-    Scene().GetParameters().selectedMeasurement = 0;
+    Scene().SetSelectedMeasurement(0);
     const struct {
         float offset;
         bool drawn;
@@ -267,7 +267,7 @@ TEST_F(SliceOverlays, NervePointsAreDiscs)
 TEST_F(SliceOverlays, PickPointAddsTheMeasurementPointUnderTheClick)
 {
     Scene().SetMeasurementsTabShown(true, 0);
-    Scene().GetParameters().pickTool = PickTool::PointToPointMeasurement;
+    Scene().SetPickTool(PickTool::PointToPointMeasurement);
     // Without a layout the view counts as active at once.
     DICOMWidget alone(Vector(1, 0, 0), Vector(0, 1, 0), 1.0f, nullptr, false, false, 0);
     alone.resize(200, 200);
@@ -324,7 +324,7 @@ TEST_F(SliceOverlays, ArrowKeysMoveAndTurnTheSelectedImplant)
     coronal.GetViewState().scale = 0.25f;
     Zelk::Implants::Implant* implant = AddImplant(0, 0);
     Scene().SetWorkMode(WorkMode::Implants);
-    Scene().GetParameters().selectedImplant = 0;
+    Scene().StoreSelectedImplant(0);
     coronal.UpdateImage();
     ASSERT_EQ(coronal.GetImplantOutlines().size(), 1u);
     HistoryManager::Instance().Clear();
@@ -572,7 +572,7 @@ TEST_F(SliceOverlays, NerveAndMeasurementPointsAreDragged)
         p.defined = true;
     }
     Scene().GetMeasurements().push_back(measurement);
-    Scene().GetParameters().selectedMeasurement = 0;
+    Scene().SetSelectedMeasurement(0);
     view.UpdateImage();
     HistoryManager::Instance().Clear();
     drag(Pixel(5, -5) + QPoint(1, 1), Pixel(5, -5) + QPoint(9, 1));
@@ -590,8 +590,8 @@ TEST_F(SliceOverlays, NerveAndMeasurementPointsAreDragged)
 TEST_F(SliceOverlays, ObjectHandleDragsAndArrowKeys)
 {
     Zelk::Geometry::GeometryObject* box = ViewFixtures::AddBox(Scene(), 0, Point(4, -2, 0), 2.0f, Zelk::Geometry::Color(1, 1, 1, 1));
-    Scene().GetParameters().selectionIsObject = true;
-    Scene().GetParameters().selectedObjectType = box->GetType();
+    Scene().SetSelectionIsObject(true);
+    Scene().SetSelectedObjectType(box->GetType());
     view.SetShowCrossLines(false);
     view.UpdateImage();
     EXPECT_FALSE(view.IsHandleVisible()) << "the layout shows no objects in its 2D views";
@@ -671,8 +671,8 @@ TEST(SliceViewSweptArc, AnglesAndEnds)
 TEST_F(SliceOverlays, RingDragDrawsTheSweptArc)
 {
     Zelk::Geometry::GeometryObject* box = ViewFixtures::AddBox(Scene(), 0, Point(4, -2, 0), 2.0f, Zelk::Geometry::Color(1, 1, 1, 1));
-    Scene().GetParameters().selectionIsObject = true;
-    Scene().GetParameters().selectedObjectType = box->GetType();
+    Scene().SetSelectionIsObject(true);
+    Scene().SetSelectedObjectType(box->GetType());
     view.SetShowCrossLines(false);
     layout.SetShowOutline(true, nullptr);
     view.GetViewState().objectTool = 1;

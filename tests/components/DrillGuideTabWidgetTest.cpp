@@ -2,6 +2,7 @@
 // and the checks before a guide is built, each refusal leaving the scene as it was.
 #include "ImplantToolsTabsFixture.h"
 
+#include "support/SceneParameters.h"
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/components/DoubleSpinBox.h"
 #include "zelk/components/DrillGuideTabWidget.h"
@@ -40,8 +41,10 @@ protected:
     // A region over the jaw's top face, as the guide job's own tests lay it.
     void LayRegion()
     {
-        Scene()->GetParameters().additionalPoints.points = { Point(10, 8, 4), Point(10, 2, 4), Point(16, 5, 4),
-            Point(3, 2, 4), Point(17, 2, 4), Point(17, 8, 4), Point(3, 8, 4) };
+        SceneTest::EditParameters(*Scene(), [](auto& p) {
+            p.additionalPoints.points = { Point(10, 8, 4), Point(10, 2, 4), Point(16, 5, 4), Point(3, 2, 4),
+                Point(17, 2, 4), Point(17, 8, 4), Point(3, 8, 4) };
+        });
         m_tab->SetStudy(m_study.get());
     }
     FakeImplant* AddInsertImplant(float x, bool visible = true)
@@ -83,7 +86,7 @@ TEST_F(DrillGuideTabWidgetTest, ControlsFollowTheStudyAndThePick)
     EXPECT_FALSE(m_tab->GetCreateButton()->isEnabled());
     EXPECT_FALSE(m_tab->GetInverseButton()->isEnabled());
 
-    Scene()->GetParameters().additionalPoints.points = { Point(1, 1, 4) };
+    SceneTest::EditParameters(*Scene(), [](auto& p) { p.additionalPoints.points = { Point(1, 1, 4) }; });
     m_tab->GetPickButton()->click();
     EXPECT_EQ(Scene()->GetParameters().pickTool, PickTool::DrillGuideRegionPoints);
     EXPECT_TRUE(Scene()->GetParameters().additionalPoints.points.empty());
@@ -104,7 +107,8 @@ TEST_F(DrillGuideTabWidgetTest, ControlsFollowTheStudyAndThePick)
         Point(17, 2, 4), Point(17, 8, 4), Point(3, 8, 4) };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.points);
-        Scene()->GetParameters().additionalPoints.points.assign(region.begin(), region.begin() + row.points);
+        SceneTest::EditParameters(*Scene(),
+            [&](auto& p) { p.additionalPoints.points.assign(region.begin(), region.begin() + row.points); });
         m_tab->SetStudy(m_study.get());
         EXPECT_EQ(m_tab->GetInverseButton()->isEnabled(), row.inverse);
         EXPECT_EQ(m_tab->GetCreateButton()->isEnabled(), row.create);
@@ -240,8 +244,10 @@ TEST_F(DrillGuideTabWidgetTest, GuideIsBuiltAfterTheChecksAsOneUndoStep)
 TEST_F(DrillGuideTabWidgetTest, GuideThatCannotBeMadeIsReported)
 {
     // An outline that closes but lies off the jaw: no surface to cover.
-    Scene()->GetParameters().additionalPoints.points = { Point(110, 108, 4), Point(110, 102, 4), Point(116, 105, 4),
-        Point(103, 102, 4), Point(117, 102, 4), Point(117, 108, 4), Point(103, 108, 4) };
+    SceneTest::EditParameters(*Scene(), [](auto& p) {
+        p.additionalPoints.points = { Point(110, 108, 4), Point(110, 102, 4), Point(116, 105, 4),
+            Point(103, 102, 4), Point(117, 102, 4), Point(117, 108, 4), Point(103, 108, 4) };
+    });
     m_tab->SetStudy(m_study.get());
     AddNerve(true);
     const std::size_t before = ObjectCount();

@@ -167,9 +167,10 @@ TEST_F(GLWidgetEditInputTest, AlignerSliderSpansTheStagesOfTheLongerJaw)
 TEST_F(GLWidgetEditInputTest, RightClickOnADistanceLabelOffersTheMinimalDistance)
 {
     ViewFixtures::AddBox(*scene, 22 << 8, Point(12, 0, 0), 5.0f, Zelk::Geometry::Color(0, 0, 1, 1));
-    Zelk::Geometry::ToothDistanceTable& table = scene->GetParameters().toothDistances;
+    Zelk::Geometry::ToothDistanceTable table = scene->GetParameters().toothDistances;
     table.distances.push_back({ Point(6, 0, 0), 1.25f });
     table.pairIndex[{ kTooth, 22 << 8 }] = 0;
+    scene->SetToothDistances(std::move(table));
     const QPoint at = PixelOf(Point(6, 0, 0));
     ASSERT_GE(at.x(), 0);
 
@@ -202,8 +203,8 @@ TEST_F(GLWidgetEditInputTest, RightClickOnADistanceLabelOffersTheMinimalDistance
     QApplication::processEvents();
     EXPECT_TRUE(shown.isEmpty()) << "labels hidden: no distance menu";
 
-    scene->GetParameters().showCurves = true;
-    scene->GetParameters().showCurvesInGlobalScope = true;
+    scene->SetShowCurves(true);
+    scene->SetShowCurvesInGlobalScope(true);
     answerMenu();
     QTest::mousePress(view, Qt::RightButton, Qt::NoModifier, at);
     QTest::mouseRelease(view, Qt::RightButton, Qt::NoModifier, at);
@@ -229,8 +230,8 @@ TEST_F(GLWidgetEditInputTest, RightClickOnAnArchToothSetsItsStripping)
     width->GetPoints()[0].defined = width->GetPoints()[1].defined = true;
     width->GetPoints()[1].point.position = Point(10, 0, 0);
     scene->GetToothMeasurements()[8] = width;
-    scene->GetParameters().showCurves = true;
-    scene->GetParameters().showCurvesInGlobalScope = true;
+    scene->SetShowCurves(true);
+    scene->SetShowCurvesInGlobalScope(true);
     Zelk::Arches::ArchCurve& curve = *scene->GetUpperArchCurve();
     // Tooth 21 lies in the second quadrant: its distal side is side 1, its mesial side 2.
     curve.SetToothValue(kTooth, 2, -0.2f, nullptr);

@@ -170,7 +170,7 @@ TEST_F(GLWidgetInputTest, AltPressSetsThePivotOnTheSurface)
 
 TEST_F(GLWidgetInputTest, ContextMenuOpensOnlyWhereTheViewAllowsIt)
 {
-    m_study.GetGeometry(0)->GetParameters().pickTool = PickTool::None;
+    m_study.GetGeometry(0)->SetPickTool(PickTool::None);
     QStringList shown;
     const auto watchMenu = [&shown] {
         QTimer::singleShot(0, [&shown] {

@@ -147,16 +147,16 @@ TEST_F(GLWidgetPixelTest, PickHintsAppearInTheUpperLeftCorner)
         return n;
     };
     Zelk::Geometry::Geometry* scene = m_study.GetGeometry(0);
-    scene->GetParameters().pickTool = PickTool::None;
+    scene->SetPickTool(PickTool::None);
     const QImage quiet = shown.view->ScreenShot();
     // Tool 2 has one line, below the "Selected:" line of the first row (baseline 45).
-    scene->GetParameters().pickTool = PickTool::CoordinateSystemPoints;
+    scene->SetPickTool(PickTool::CoordinateSystemPoints);
     const QImage hinted = shown.view->ScreenShot();
     const QRect secondRow(10, 49, 120, 11);
     EXPECT_EQ(whiteIn(quiet, secondRow), 0);
     EXPECT_GT(whiteIn(hinted, secondRow), 20);
     EXPECT_EQ(whiteIn(hinted, QRect(10, 62, 120, 12)), 0) << "one line only";
-    scene->GetParameters().pickTool = PickTool::None;
+    scene->SetPickTool(PickTool::None);
 }
 
 TEST(GLWidgetStaticTest, RulerStepsFollowTheScaleTable)
@@ -196,7 +196,7 @@ TEST_F(GLWidgetPixelTest, RightClickReportsThePointUnderTheCursor)
     ViewFixtures::AddBox(*scene, 0, Point(), 5.0f, Zelk::Geometry::Color(1, 1, 1, 1));
     ViewFixtures::ShownLayout shown(&study, 201, 201);
     shown.view->SetViewDirection(GLWidget::Front, false);
-    scene->GetParameters().pickTool = PickTool::CoordinateSystemPoints;
+    scene->SetPickTool(PickTool::CoordinateSystemPoints);
     QSignalSpy picked(shown.view, &GLWidget::GeometryObjectPointPicked);
     QSignalSpy finished(shown.view, &GLWidget::FinishGeometryObjectPointPicked);
     // The front view's centre: where the screen centre maps at the depth of the box's near face.
@@ -216,7 +216,7 @@ TEST_F(GLWidgetPixelTest, RightClickReportsThePointUnderTheCursor)
     EXPECT_EQ(finished.count(), 1);
 
     // Without a tool that takes points nothing is reported.
-    scene->GetParameters().pickTool = PickTool::None;
+    scene->SetPickTool(PickTool::None);
     QTest::mousePress(shown.view, Qt::RightButton, Qt::NoModifier, QPoint(100, 100));
     QTest::mouseRelease(shown.view, Qt::RightButton, Qt::NoModifier, QPoint(100, 100));
     EXPECT_EQ(picked.count(), 1);

@@ -76,12 +76,12 @@ TEST_F(GLWidgetSelectionTest, SelectionDescriptionNamesTheObjectOrSaysNone)
 TEST_F(GLWidgetSelectionTest, SelectedLineTakesTheFirstRowOutsidePreviews)
 {
     ViewFixtures::ShownLayout shown(&m_study, 300, 200);
-    m_scene->GetParameters().pickTool = PickTool::CoordinateSystemPoints;
+    m_scene->SetPickTool(PickTool::CoordinateSystemPoints);
     const QImage normal = shown.view->ScreenShot();
     shown.view->SetPreviewView(true);
     const QImage preview = shown.view->ScreenShot();
     shown.view->SetPreviewView(false);
-    m_scene->GetParameters().pickTool = PickTool::None;
+    m_scene->SetPickTool(PickTool::None);
 
     EXPECT_GT(CountIn(normal, Row(0), IsWhite), 20);
     EXPECT_GT(CountIn(normal, Row(1), IsWhite), 20) << "the hint on the second row";
@@ -173,14 +173,14 @@ TEST_F(GLWidgetSelectionTest, PickingPromptsStandCentredAtTheBottom)
 
     m_scene->SetArchPositioningMode(0, true);
     const QImage arch = shown.view->ScreenShot();
-    m_scene->GetParameters().archPositioningPoints[0] = Point(1, 2, 3);
+    m_scene->SetArchPositioningPoint(0, Point(1, 2, 3));
     const QImage second = shown.view->ScreenShot();
     for (int i = 0; i < 4; ++i)
-        m_scene->GetParameters().archPositioningPoints[i] = Point(1, 2, 3 + i);
+        m_scene->SetArchPositioningPoint(i, Point(1, 2, 3 + i));
     const QImage done = shown.view->ScreenShot();
     m_scene->SetArchPositioningMode(0, false);
     for (int i = 0; i < 4; ++i)
-        m_scene->GetParameters().archPositioningPoints[i] = Point();
+        m_scene->SetArchPositioningPoint(i, Point());
     EXPECT_GT(CountIn(arch, bottom, IsGrey), 100);
     EXPECT_GT(CountIn(second, bottom, IsGrey), 100);
     EXPECT_NE(CountIn(arch, bottom, IsGrey), CountIn(second, bottom, IsGrey)) << "the next prompt";
@@ -191,17 +191,16 @@ TEST_F(GLWidgetSelectionTest, PickingPromptsStandCentredAtTheBottom)
 TEST_F(GLWidgetSelectionTest, ArchCentrePointsAreDrawnInTheirFourColours)
 {
     ViewFixtures::ShownLayout shown(&m_study, 300, 300);
-    Point* points = m_scene->GetParameters().archPositioningPoints;
     // In front of the box and inside the fitted view.
     const Point at[4] = { Point(-2.5f, -8, 2.5f), Point(2.5f, -8, 2.5f), Point(-2.5f, -8, -2.5f), Point(2.5f, -8, -2.5f) };
     for (int i = 0; i < 4; ++i)
-        points[i] = at[i];
+        m_scene->SetArchPositioningPoint(i, at[i]);
     const QImage off = shown.view->ScreenShot();
     m_scene->SetArchPositioningMode(0, true);
     const QImage on = shown.view->ScreenShot();
     m_scene->SetArchPositioningMode(0, false);
     for (int i = 0; i < 4; ++i)
-        points[i] = Point();
+        m_scene->SetArchPositioningPoint(i, Point());
 
     const auto darkRed = [](QRgb p) { return qRed(p) > 100 && qRed(p) < 150 && qGreen(p) < 30 && qBlue(p) < 30; };
     EXPECT_EQ(CountIn(off, off.rect(), IsPureGreen), 0);
@@ -353,7 +352,6 @@ TEST_F(GLWidgetSelectionTest, ArticulatorLinesFollowTheMandibleSelection)
     ViewFixtures::ShownLayout shown(&m_study, 800, 400);
     shown.view->SetShowSelectionInfo(true);
     Select();
-    Zelk::Geometry::GeometryParameters& p = m_scene->GetParameters();
     struct Case {
         const char* name;
         bool lowerJaw;
@@ -377,19 +375,22 @@ TEST_F(GLWidgetSelectionTest, ArticulatorLinesFollowTheMandibleSelection)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         m_tooth->GetMoveableParameters().lowerJaw = c.lowerJaw;
-        p.condylesProtrusion = c.protrusion;
-        p.openingAngle = c.opening;
-        p.rotateAround = c.rotateAround;
-        p.leftCondyleRotationAngle = c.left;
-        p.rightCondyleRotationAngle = c.right;
+        m_scene->SetCondylesProtrusion(c.protrusion);
+        m_scene->SetOpeningAngle(c.opening);
+        m_scene->SetRotateAround(c.rotateAround);
+        m_scene->StoreLeftCondyleRotationAngle(c.left);
+        m_scene->StoreRightCondyleRotationAngle(c.right);
         const int rows = TextLines(shown.view->ScreenShot());
         if (atRest < 0)
             atRest = rows;
         EXPECT_EQ(rows, atRest + c.extraRows);
     }
     EXPECT_GE(atRest, 1) << "the selected line";
-    p.condylesProtrusion = p.openingAngle = p.leftCondyleRotationAngle = p.rightCondyleRotationAngle = 0.0f;
-    p.rotateAround = 1;
+    m_scene->SetCondylesProtrusion(0.0f);
+    m_scene->SetOpeningAngle(0.0f);
+    m_scene->StoreLeftCondyleRotationAngle(0.0f);
+    m_scene->StoreRightCondyleRotationAngle(0.0f);
+    m_scene->SetRotateAround(1);
     shown.view->SetShowSelectionInfo(false);
 }
 
@@ -397,18 +398,17 @@ TEST_F(GLWidgetSelectionTest, ArticulatorLinesFollowTheMandibleSelection)
 // or without a layout.
 TEST_F(GLWidgetSelectionTest, CollisionLinesFollowTheCollisionDisplay)
 {
-    Zelk::Geometry::GeometryParameters& p = m_scene->GetParameters();
     {
         ViewFixtures::ShownLayout shown(&m_study, 400, 300);
         EXPECT_EQ(TextRows(shown.view->ScreenShot(), 6), 1) << "the selected line alone";
-        p.occlusionShown = true;
-        p.occlusionDisplayKind = 2;
+        m_scene->SetOcclusionShown(true);
+        m_scene->SetOcclusionDisplayKind(2);
         EXPECT_EQ(TextRows(shown.view->ScreenShot(), 6), 2);
         m_tooth->SetCollisionContact(12 << 8, 0.1f, 0.0f);
         EXPECT_EQ(TextRows(shown.view->ScreenShot(), 6), 3);
-        p.occlusionDisplayKind = 1;
+        m_scene->SetOcclusionDisplayKind(1);
         EXPECT_EQ(TextRows(shown.view->ScreenShot(), 6), 1) << "distance colouring is no collision display";
-        p.occlusionDisplayKind = 2;
+        m_scene->SetOcclusionDisplayKind(2);
     }
     GLWidget bare(nullptr, nullptr, GLWidget::Front, 1.0f, 0);
     bare.resize(400, 300);
@@ -421,6 +421,6 @@ TEST_F(GLWidgetSelectionTest, CollisionLinesFollowTheCollisionDisplay)
     EXPECT_EQ(TextRows(withContact, 6), 1);
     EXPECT_GT(CountIn(withContact, Row(0), IsWhite), 15) << "no selected line without a layout";
     EXPECT_EQ(TextRows(without, 6), 0);
-    p.occlusionShown = false;
-    p.occlusionDisplayKind = 0;
+    m_scene->SetOcclusionShown(false);
+    m_scene->SetOcclusionDisplayKind(0);
 }

@@ -99,7 +99,7 @@ TEST_F(GLWidgetVolumePick, RightClickPicksTheVoxelUnderTheCursor)
     const Point blockCentre = LayerContainer::SceneToVolume(volume.VoxelToVolumePoint(Point(5, 7, 13)));
     const QPoint at = PixelOf(blockCentre);
     Scene().SetMeasurementsTabShown(true, 0);
-    Scene().GetParameters().pickTool = PickTool::PointToPointMeasurement;
+    Scene().SetPickTool(PickTool::PointToPointMeasurement);
     std::vector<Zelk::Math::VolumePoint> picked;
     int finished = 0;
     QObject::connect(view, &GLWidget::VolumePointPicked, view,

@@ -31,7 +31,7 @@ TEST(ImplantPropertiesToolbar, LockTogglesTheSelectedImplantOnly)
     ASSERT_NE(scene, nullptr);
     Zelk::Implants::Implant* first = AddImplant(*scene);
     Zelk::Implants::Implant* second = AddImplant(*scene);
-    scene->GetParameters().selectedImplant = 1;
+    scene->StoreSelectedImplant(1);
     HistoryManager::Instance().Clear();
 
     Zelk::Components::ImplantPropertiesToolbar toolbar;
@@ -56,7 +56,7 @@ TEST(ImplantPropertiesToolbar, LockTogglesTheSelectedImplantOnly)
     EXPECT_FALSE(second->IsMovementLocked());
 
     // A selection past the list (the implant removed since) changes nothing.
-    scene->GetParameters().selectedImplant = 5;
+    scene->StoreSelectedImplant(5);
     toolbar.LockSelectedImplantTriggered();
     EXPECT_FALSE(first->IsMovementLocked());
     EXPECT_FALSE(second->IsMovementLocked());

@@ -139,12 +139,12 @@ TEST_F(ImplantLayout, BarsMergeTheirDragsAndFollowTheImplant)
     insert->radiusVector = { 1.0 };
     insert->heightVector = { 2.0 };
     implant->Generate();
-    Scene().GetParameters().implantLayers[2] = true;
+    Scene().SetImplantLayer(2, true);
     layout.UpdateScrollbars();
     EXPECT_EQ(layout.GetPositionBar()->minimum(), -20);
     EXPECT_EQ(layout.GetPositionBar()->maximum(), 100);
     // Without a selected implant the bar stays as it is.
-    Scene().GetParameters().selectedImplant = 3;
+    Scene().StoreSelectedImplant(3);
     layout.GetPositionBar()->setRange(-1, 1);
     layout.UpdateScrollbars();
     EXPECT_EQ(layout.GetPositionBar()->maximum(), 1);

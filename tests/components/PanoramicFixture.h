@@ -97,8 +97,8 @@ protected:
         nerve->GetMoveableParameters().color = Zelk::Math::Color(1.0f, 1.0f, 0.0f, 1.0f);
         nerve->CreateNerveMesh();
         Scene().AdoptObject(nerve);
-        Scene().GetParameters().selectionIsObject = true;
-        Scene().GetParameters().selectedObjectType = nerve->GetType();
+        Scene().SetSelectionIsObject(true);
+        Scene().SetSelectedObjectType(nerve->GetType());
         Scene().StartNerveObjectPoints();
         Zelk::History::HistoryManager::Instance().Clear();
         return nerve;

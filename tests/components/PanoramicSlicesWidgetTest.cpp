@@ -294,7 +294,7 @@ TEST_F(CrossSections, PositioningSectionsCutThroughTheImplantBody)
     EXPECT_EQ(view.GetImplantHandles()[1].pane, 1);
 
     // Without a selected implant nothing is rendered and nothing can be hit.
-    Scene().GetParameters().selectedImplant = 5;
+    Scene().StoreSelectedImplant(5);
     view.UpdateImage();
     EXPECT_TRUE(view.GetPanes().empty());
     EXPECT_TRUE(view.GetImplantHandles().empty());
@@ -369,8 +369,8 @@ TEST_F(CrossSections, ImplantPainterSkipsMissingLayersAndLockedHandles)
     // A definition without an abutment or sleeve type still shows its body.
     implant->GetDefinition()->layers.erase(1u);
     implant->GetDefinition()->layers.erase(3u);
-    Scene().GetParameters().implantLayers[1] = true;
-    Scene().GetParameters().implantLayers[3] = true;
+    Scene().SetImplantLayer(1, true);
+    Scene().SetImplantLayer(3, true);
     view.UpdateImage();
     EXPECT_EQ(view.GetImplantHandles().size(), 2u);
     // A locked implant keeps its cut but has no handle.
@@ -566,7 +566,7 @@ TEST_F(CrossSections, MeasurementPointsAreDrawnNearTheSectionAndDragged)
     place(0, pane.centre + pane.axisU * 2.0f);
     place(1, pane.centre - pane.axisV * 3.0f);
     Scene().GetMeasurements().push_back(measurement);
-    Scene().GetParameters().selectedMeasurement = 0;
+    Scene().SetSelectedMeasurement(0);
     view.UpdateImage();
     const auto mapping = view.GetPaneMapping(0);
     const Point a = mapping.ToPixel(pane.centre + pane.axisU * 2.0f);

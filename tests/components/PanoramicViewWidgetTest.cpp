@@ -99,7 +99,7 @@ TEST_F(PanoramicLayout, PositionBarFollowsTheGridMode)
 
     // Implant positioning without a selected implant leaves the bar as it was.
     Volume().viewState.slicesGridMode = 1;
-    Scene().GetParameters().selectedImplant = 5;
+    Scene().StoreSelectedImplant(5);
     layout.UpdateScrollbars();
     EXPECT_EQ(layout.GetSlicesPositionBar()->maximum(), int(cuts.size()));
 
@@ -112,8 +112,8 @@ TEST_F(PanoramicLayout, PositionBarFollowsTheGridMode)
     ASSERT_NE(insert, nullptr);
     insert->radiusVector = { 1.0 };
     insert->heightVector = { 2.0 };
-    Scene().GetParameters().implantLayers[2] = true;
-    Scene().GetParameters().selectedImplant = 0;
+    Scene().SetImplantLayer(2, true);
+    Scene().StoreSelectedImplant(0);
     layout.UpdateScrollbars();
     EXPECT_EQ(layout.GetSlicesPositionBar()->minimum(), -20);
     EXPECT_EQ(layout.GetSlicesPositionBar()->maximum(), 100);
@@ -158,14 +158,14 @@ TEST_F(PanoramicLayout, ViewPointsStayWithTheViewThatBeganThePolygon)
     layout.ViewPointPickedSlot(mine, Point(0, 0, 20), Vector(0, 0, -1));
     EXPECT_EQ(BaseViewWidget::ViewPointPickingView, mine);
     if (Scene().GetParameters().cuttingPolygon.empty())
-        Scene().GetParameters().cuttingPolygon.push_back(Point(0, 0, 5));
+        Scene().SetCuttingPolygon({ Point(0, 0, 5) });
     const auto corners = Scene().GetParameters().cuttingPolygon;
     EXPECT_FALSE(layout.IsViewPointPickingAllowed(theirs));
     EXPECT_TRUE(layout.IsViewPointPickingAllowed(mine));
     other.ViewPointPickedSlot(theirs, Point(5, 5, 20), Vector(0, 0, -1));
     EXPECT_EQ(Scene().GetParameters().cuttingPolygon.size(), corners.size());
     EXPECT_EQ(BaseViewWidget::ViewPointPickingView, mine);
-    Scene().GetParameters().cuttingPolygon.clear();
+    Scene().SetCuttingPolygon({});
     BaseViewWidget::ViewPointPickingView = nullptr;
     other.SetStudy(nullptr);
 }

@@ -36,8 +36,8 @@ inline void ShowArches(Geometry& g)
 
 inline void ShowCurves(Geometry& g)
 {
-    g.GetParameters().showCurves = true;
-    g.GetParameters().contourTabVisible = true;
+    g.SetShowCurves(true);
+    g.SetContourTabVisible(true);
     g.GetUpperArchCurve()->Points = { Point(10, 10, 0), Point(20, 10, 0), Point(30, 10, 0) };
     g.GetLowerArchCurve()->Points = { Point(10, 50, 0), Point(20, 50, 0) };
 }

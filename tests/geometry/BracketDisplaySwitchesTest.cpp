@@ -52,7 +52,7 @@ TEST_F(BracketDisplayTest, OnlyTheSelectedToothAndBackAgain)
     EXPECT_TRUE(Shown(jaw));
 
     // Nothing selected: everything hidden.
-    scene.GetParameters().selectedObjectType = 9999;
+    scene.SetSelectedObjectType(9999);
     Switches::ShowOnlySelectedTooth(scene, true, false, nullptr);
     EXPECT_FALSE(Shown(a));
     EXPECT_FALSE(Shown(jaw));
@@ -80,7 +80,7 @@ TEST_F(BracketDisplayTest, ShowingBracketsClearsTheSelectionAndRestoresOnlyWithR
 
 TEST_F(BracketDisplayTest, NothingDuringSegmentationOrWithoutTeeth)
 {
-    scene.GetParameters().contourStep = 3;
+    scene.StoreContourStep(3);
     Switches::SetShowBrackets(scene, true, true, nullptr);
     EXPECT_FALSE(scene.GetParameters().bracketsShown);
     Geometry jawOnly;

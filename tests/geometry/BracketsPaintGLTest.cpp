@@ -109,7 +109,7 @@ TEST_F(BracketsPaintGLTest, BracketsAndMotionsDrawOverTheirVisibleTeeth)
         { "contour tab without the brackets switch",
             [](Geometry& g, BracketSettings&) {
                 g.SetBracketsTabShown(true);
-                g.GetParameters().contourTabVisible = true;
+                g.SetContourTabVisible(true);
             },
             grey },
         { "tooth hidden",
@@ -175,7 +175,7 @@ TEST_F(BracketsPaintGLTest, MotionAppliancesDrawOnlyOnTheMotionTabInTheColourOfT
         s.angulation = row.angulation;
         scene.AddToothMotion(5, std::move(motion));
         // Not the selected appliance: its construction marks stay out of the picture.
-        scene.GetParameters().currentMotionTooth = 13;
+        scene.SetCurrentMotionTooth(13);
         scene.SetMotionTabShown(row.tab);
         scene.PaintObjects(0, kAllTypes, false);
         const QColor centre = At(0.5f, 0.5f);
@@ -229,8 +229,8 @@ TEST_F(BracketsPaintGLTest, ContourAxisMarkersNeedTheEditedContourToothAndItsJaw
         if (row.contour)
             scene.GetToothContourMap()[3] = std::make_shared<Zelk::Contours::ToothContour>(&scene);
         scene.SetContourTabShownOwn(true);
-        scene.GetParameters().currentContourTooth = 3;
-        scene.GetParameters().modelState = row.modelState;
+        scene.StoreCurrentContourTooth(3);
+        scene.SetModelState(row.modelState, nullptr);
         scene.SetJawsVisibility(row.upperShown, true);
         EXPECT_EQ(DrawsAnything([&scene]() { scene.PaintSelectedContourAxis(); }), row.drawn);
     }

@@ -84,7 +84,7 @@ TEST(ContactMaps, OcclusionColoursByTheGapBetweenTheJaws)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         Bite bite(row.gap);
-        bite.scene.GetParameters().occlusionOnlyContact = row.contactsOnly;
+        bite.scene.SetOcclusionOnlyContact(row.contactsOnly);
         Maps::ThreadCalculateOcclusion(bite.scene);
         for (GeometryObject* o : { bite.upper, bite.lower }) {
             const auto& v = o->GetVertices()[2];
@@ -197,8 +197,8 @@ TEST(ContactMaps, ContactsOnlySwitchIsOneUndoStep)
 {
     HistoryManager::Instance().Clear();
     Bite bite(0.3f);
-    bite.scene.GetParameters().occlusionShown = true;
-    bite.scene.GetParameters().occlusionDisplayKind = 1;
+    bite.scene.SetOcclusionShown(true);
+    bite.scene.SetOcclusionDisplayKind(1);
     Maps::SetOcclusionOnlyContacts(bite.scene, true);
     EXPECT_TRUE(bite.scene.GetParameters().occlusionOnlyContact);
     EXPECT_TRUE(Same(bite.upper->GetVertices()[0].color, kWhite));

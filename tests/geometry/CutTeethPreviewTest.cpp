@@ -93,7 +93,7 @@ TEST(SoftTissueSwitch, GingivaFollowsTheTeethAndUndoBringsTheSwitchBack)
     moved.Translate(0.0f, 2.0f, 0.0f);
     tooth->SetMatrix(moved);
 
-    scene.GetParameters().softTissueOn = false;
+    scene.SetSoftTissueOn(false);
     Zelk::Geometry::SetSimulateSoftTissue(scene, true);
     EXPECT_TRUE(scene.GetParameters().softTissueOn);
     float pulled = 0.0f;

@@ -130,7 +130,7 @@ TEST_F(FramePassesGLTest, ContourPassesDrawThroughTheContoursOnlyOnTheContourTab
     settings.SetColor(20, Color(1, 1, 0, 1));
     settings.SetColor(21, Color(0, 1, 1, 1));
     settings.SetColor(22, Color(1, 0, 1, 1));
-    m_scene.GetParameters().modelState = 3;
+    m_scene.SetModelState(3, nullptr);
 
     m_scene.PaintToothContourPoints();
     m_scene.PaintToothContours();
@@ -152,7 +152,7 @@ TEST_F(FramePassesGLTest, ContourPassesDrawThroughTheContoursOnlyOnTheContourTab
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        m_scene.GetParameters().currentContourTooth = row.selected;
+        m_scene.StoreCurrentContourTooth(row.selected);
         contour->SetFinished(row.finished);
         Clear();
         m_scene.PaintToothContours();
@@ -162,8 +162,8 @@ TEST_F(FramePassesGLTest, ContourPassesDrawThroughTheContoursOnlyOnTheContourTab
     }
 
     // The points alone while the contour is being laid (model state 2).
-    m_scene.GetParameters().modelState = 2;
-    m_scene.GetParameters().currentContourTooth = 3;
+    m_scene.SetModelState(2, nullptr);
+    m_scene.StoreCurrentContourTooth(3);
     Clear();
     m_scene.PaintToothContours();
     EXPECT_EQ(CountLit(), 0) << "outlines wait for model state 3";
@@ -176,7 +176,7 @@ TEST_F(FramePassesGLTest, ContourPassesDrawThroughTheContoursOnlyOnTheContourTab
     bracket->GetSettings().axisPoints[0].position = Point(-2, 0, 0);
     bracket->GetSettings().axisPoints[1].position = Point(2, 0, 0);
     m_scene.SetToothBracket(3, std::move(bracket));
-    m_scene.GetParameters().modelState = 3;
+    m_scene.SetModelState(3, nullptr);
     for (const auto& pass : { &Zelk::Geometry::Geometry::PaintToothContours, &Zelk::Geometry::Geometry::PaintSelectedContourAxis }) {
         Clear();
         (m_scene.*pass)();
@@ -198,7 +198,7 @@ TEST_F(FramePassesGLTest, ManipulatorOnlyWithASelectionItsTabAndNoArchesTab)
     GeometryObject* object = AddObject(m_scene, 5);
     FillSquare(*object, 2.0f, 0, 0, 0);
     m_scene.SetManipulatorSwitch(1, true);
-    m_scene.GetParameters().gizmoFlags[0] = true;
+    m_scene.SetGizmoFlag(0, true);
     m_scene.PaintManipulator(true, true, false);
     EXPECT_EQ(CountLit(), 0) << "nothing selected";
 

@@ -137,13 +137,13 @@ TEST(GeometryAddTest, OneItemSuperimpositionKeepsToTheFirstItem)
             first->GetParameters().groupId = 1;
             next->GetParameters().groupId = 2;
         }
-        scene.GetParameters().superimpositionSingleMode = true;
-        scene.GetParameters().superimpositionPoints.push_back(PointOn(row.first));
+        scene.SetSuperimpositionSingleMode(true);
+        scene.SetSuperimpositionPoints({ PointOn(row.first) });
 
         EXPECT_EQ(scene.AddPickedObjectPoint(PointOn(row.next)), row.accepted);
         EXPECT_EQ(scene.GetParameters().superimpositionPoints.size(), row.accepted ? 2u : 1u);
         EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), row.accepted ? 1 : 0);
-        scene.GetParameters().superimpositionPoints.clear();
+        scene.SetSuperimpositionPoints({});
         HistoryManager::Instance().Clear();
     }
 }

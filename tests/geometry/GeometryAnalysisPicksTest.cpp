@@ -62,7 +62,7 @@ TEST_F(GeometryAnalysisPicksTest, TheSceneHoldsTheTenAnalysesWithBoltonCurrent)
 TEST_F(GeometryAnalysisPicksTest, ChoosingAnAnalysisStartsMeasuringAtItsStartIdInOneStep)
 {
     const unsigned popovich = IndexOf(L"Popovich");
-    scene.GetParameters().toothMeasurementId = 40;
+    scene.SetToothMeasurementId(40);
     scene.SetCurrentAnalyse(popovich);
     EXPECT_EQ(Steps(), 1);
     EXPECT_EQ(scene.GetParameters().currentAnalysis, scene.GetAnalyses()[popovich]);
@@ -83,7 +83,7 @@ TEST_F(GeometryAnalysisPicksTest, ChoosingAnAnalysisStartsMeasuringAtItsStartIdI
 
 TEST_F(GeometryAnalysisPicksTest, ChoosingSymmetryStartsSymmetryPointsAndKeepsTheToothId)
 {
-    scene.GetParameters().toothMeasurementId = 7;
+    scene.SetToothMeasurementId(7);
     scene.SetCurrentAnalyse(IndexOf(L"Symetry"));
     EXPECT_EQ(scene.GetPickTool(), PickTool::SymmetryPoints);
     EXPECT_EQ(scene.GetParameters().toothMeasurementId, 7);
@@ -139,7 +139,7 @@ TEST_F(GeometryAnalysisPicksTest, ToothMeasurementTurnsTheCameraTowardsTheTooth)
 
 TEST_F(GeometryAnalysisPicksTest, ToothMeasurementIntoACallersSetNeitherCommitsNorNotifies)
 {
-    scene.GetParameters().cuttingPolygon = { { 0, 0, 0 }, { 1, 0, 0 }, { 0, 1, 0 } };
+    scene.SetCuttingPolygon({ { 0, 0, 0 }, { 1, 0, 0 }, { 0, 1, 0 } });
     auto set = std::make_unique<Zelk::History::HistorySet>();
     scene.StartToothMeasurement(5, set.get());
     EXPECT_EQ(Steps(), 0);
@@ -154,8 +154,8 @@ TEST_F(GeometryAnalysisPicksTest, ToothMeasurementIntoACallersSetNeitherCommitsN
 TEST_F(GeometryAnalysisPicksTest, ReplacingTheJawMotionRecordingIsOneUndoStep)
 {
     auto first = std::make_shared<Zebris::JawMotionData>();
-    scene.GetParameters().jawMotionSample = 12;
-    scene.GetParameters().jawMotionIndex = 2;
+    scene.SetJawMotionSample(12);
+    scene.StoreJawMotionIndex(2);
     scene.SetJawMotionData(first);
     EXPECT_EQ(scene.GetJawMotionData(), first);
     EXPECT_EQ(scene.GetParameters().jawMotionSample, 0);

@@ -69,8 +69,8 @@ TEST_F(GeometryApplyTransformationsTest, WorldPlaceIsKeptAndUndoRestoresExactly)
         world.push_back(WorldPositions(m_scene, *object));
         matrices.push_back(object->GetModelMatrix());
     }
-    m_scene.GetParameters().occlusionShown = true;
-    m_scene.GetParameters().occlusionDisplayKind = 1;
+    m_scene.SetOcclusionShown(true);
+    m_scene.SetOcclusionDisplayKind(1);
     Zelk::Geometry::ApplyTransformationsOnAll(m_scene);
     EXPECT_FALSE(m_scene.GetParameters().occlusionShown);
     for (std::size_t k = 0; k < m_objects.size(); ++k) {
@@ -93,8 +93,8 @@ TEST_F(GeometryApplyTransformationsTest, WorldPlaceIsKeptAndUndoRestoresExactly)
 
 TEST_F(GeometryApplyTransformationsTest, OnlyTheSelectedObjectIsApplied)
 {
-    m_scene.GetParameters().selectionIsObject = true;
-    m_scene.GetParameters().selectedObjectType = m_objects[1]->GetType();
+    m_scene.SetSelectionIsObject(true);
+    m_scene.SetSelectedObjectType(m_objects[1]->GetType());
     const std::vector<Point> untouched = Positions(*m_objects[0]);
     const Matrix matrix = m_objects[0]->GetModelMatrix();
     Zelk::Geometry::ApplyTransformations(m_scene);

@@ -64,14 +64,14 @@ TEST(GeometryArchHandlesTest, PressOnArchesAndCurvePoints)
         { "arches shown with the contour tab",
             [](Geometry& g) {
                 GiveArchesForms(g);
-                g.GetParameters().archesShown = true;
-                g.GetParameters().contourTabVisible = true;
+                g.SetArchesShown(true);
+                g.SetContourTabVisible(true);
             },
             Point(50, -20, 0), true, 4, Arch::kWholeArch, 0 },
         { "arches shown without the contour tab",
             [](Geometry& g) {
                 GiveArchesForms(g);
-                g.GetParameters().archesShown = true;
+                g.SetArchesShown(true);
             },
             Point(50, -20, 0), false, 0, 0, 0 },
         { "a positioning mode hides the arches",
@@ -97,14 +97,14 @@ TEST(GeometryArchHandlesTest, PressOnArchesAndCurvePoints)
         { "curves not shown",
             [](Geometry& g) {
                 ShowCurves(g);
-                g.GetParameters().showCurves = false;
+                g.SetShowCurves(false);
             },
             Point(20, 10, 0), false, 0, 0, 0 },
         { "curves in global scope",
             [](Geometry& g) {
                 ShowCurves(g);
-                g.GetParameters().contourTabVisible = false;
-                g.GetParameters().showCurvesInGlobalScope = true;
+                g.SetContourTabVisible(false);
+                g.SetShowCurvesInGlobalScope(true);
             },
             Point(30, 10, 0), true, 15, 2, 2 },
         { "lower curve with the lower jaw hidden",
@@ -123,7 +123,7 @@ TEST(GeometryArchHandlesTest, PressOnArchesAndCurvePoints)
         { "an arch-positioning point wins over the arch",
             [](Geometry& g) {
                 ShowArches(g);
-                g.GetParameters().archPositioningPoints[0] = Point(50, -20, 0);
+                g.SetArchPositioningPoint(0, Point(50, -20, 0));
                 g.SetArchPositioningMode(0, true);
             },
             Point(50, -20.5f, 0), true, 20, 0, 2 },
@@ -250,11 +250,10 @@ TEST(GeometryArchHandlesTest, DraggingAPositioningPointPlacesTheArchAgain)
     HistoryManager::Instance().Clear();
     {
         Geometry scene;
-        Point* points = scene.GetParameters().archPositioningPoints;
-        points[0] = Point(-10, 0, 1);
-        points[1] = Point(10, 0, 1);
-        points[2] = Point(-20, -20, 1);
-        points[3] = Point(20, -20, 1);
+        scene.SetArchPositioningPoint(0, Point(-10, 0, 1));
+        scene.SetArchPositioningPoint(1, Point(10, 0, 1));
+        scene.SetArchPositioningPoint(2, Point(-20, -20, 1));
+        scene.SetArchPositioningPoint(3, Point(20, -20, 1));
         scene.SetArchPositioningMode(0, true);
         // The Y arm of point 1's tripod.
         ASSERT_TRUE(scene.CheckMoveAdditionalPoint(10.01f, -0.5f, Matrix(), 800, 600, false));
@@ -266,7 +265,7 @@ TEST(GeometryArchHandlesTest, DraggingAPositioningPointPlacesTheArchAgain)
         EXPECT_EQ(scene.GetLowerArch()->Parameters.Position, Point(0, -20, 0));
 
         // With a point still unpicked the arch stays where it is.
-        points[6] = Point(300, 300, 0);
+        scene.SetArchPositioningPoint(6, Point(300, 300, 0));
         scene.SetArchPositioningMode(0, false);
         scene.SetArchPositioningMode(1, true);
         ASSERT_TRUE(scene.CheckMoveAdditionalPoint(300.01f, 299.5f, Matrix(), 800, 600, false));

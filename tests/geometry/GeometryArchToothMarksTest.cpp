@@ -79,8 +79,8 @@ TEST(GeometryArchToothMarks, CompleteGavartArchAnswersTheScenesContextPick)
 {
     Geometry scene;
     GeometryObject* tooth = AddBracketedTooth(scene, 4, -6.0f);
-    scene.GetParameters().showCurves = true;
-    scene.GetParameters().showCurvesInGlobalScope = true;
+    scene.SetShowCurves(true);
+    scene.SetShowCurvesInGlobalScope(true);
     Zelk::Arches::GavartArch& arch = scene.GetGavartArch();
     for (int list = 0; list < 3; ++list)
         arch.pointLists[list] = { Point(0, 0, 0), Point(0, 0, 0) };

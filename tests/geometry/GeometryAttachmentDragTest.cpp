@@ -59,9 +59,9 @@ protected:
         SceneFixtures::FillCube(*attachment, 0.5f, Point(0, 0, 4));
         scene.AdoptObject(attachment);
         attachment->CalculateLocalAxes();
-        scene.GetParameters().selectionIsObject = true;
-        scene.GetParameters().selectedObjectType = attachment->GetType();
-        scene.GetParameters().gizmoFlags[0] = true;
+        scene.SetSelectionIsObject(true);
+        scene.SetSelectedObjectType(attachment->GetType());
+        scene.SetGizmoFlag(0, true);
 
         Zelk::Brackets::BracketSettings& s = placement.GetSettings();
         s.use = true;
@@ -130,11 +130,8 @@ TEST_F(AttachmentDragTest, NothingHappensWithoutASelectedAttachmentOnATooth)
         std::function<void(Geometry&, GeometryObject&)> setUp;
     } rows[] = {
         { "the tooth is selected",
-            [](Geometry& g, GeometryObject&) {
-                g.GetParameters().selectedObjectType = Geometry::GetTypeOfToothIndex(3);
-            } },
-        { "a group is selected",
-            [](Geometry& g, GeometryObject&) { g.GetParameters().selectionIsObject = false; } },
+            [](Geometry& g, GeometryObject&) { g.SetSelectedObjectType(Geometry::GetTypeOfToothIndex(3)); } },
+        { "a group is selected", [](Geometry& g, GeometryObject&) { g.SetSelectionIsObject(false); } },
         { "the attachment lost its tooth",
             [](Geometry&, GeometryObject& a) { a.GetObjectParameters().attachmentTooth = nullptr; } },
     };
@@ -179,9 +176,9 @@ protected:
         Zelk::Geometry::AttachmentsOnTeeth::ReseatAttachment(*tooth, *attachment, placement, false);
         attachment->CalculateBoundBox();
         attachment->CalculateLocalAxes();
-        scene.GetParameters().selectionIsObject = true;
-        scene.GetParameters().selectedObjectType = attachment->GetType();
-        scene.GetParameters().gizmoFlags[0] = true;
+        scene.SetSelectionIsObject(true);
+        scene.SetSelectedObjectType(attachment->GetType());
+        scene.SetGizmoFlag(0, true);
         scene.SetAttachmentPlacementLookup(
             [this](int code) { return code == attachment->GetType() ? &placement : nullptr; });
     }

@@ -105,7 +105,7 @@ protected:
         SetReferencePoints(bracket->GetSettings());
         m_bracket = bracket.get();
         m_scene.SetToothBracket(kTooth, std::move(bracket));
-        m_scene.GetParameters().pickedTooth = kTooth;
+        m_scene.SetPickedTooth(kTooth);
         m_scene.SetWorkMode(WorkMode::Brackets);
     }
     void TearDown() override
@@ -243,7 +243,7 @@ TEST_F(GeometryBracketRefineTest, PlacementParametersAreClampedAndUndoable)
 TEST_F(GeometryBracketRefineTest, ForwardersWithoutAPickedBracketChangeNothing)
 {
     const BracketSettings before = m_bracket->GetSettings();
-    m_scene.GetParameters().pickedTooth = kTooth + 1;
+    m_scene.SetPickedTooth(kTooth + 1);
     m_scene.SetSelectedBracketParam2(0.2f, true);
     m_scene.SetSelectedBracketParam3(4.0f, true);
     m_scene.SetSelectedBracketOffset1(1.0f, true);
@@ -263,7 +263,7 @@ TEST_F(GeometryBracketRefineTest, SelectingAToothSeatsItsBracketAtTheCataloguesD
     for (int i = 0; i < 2; ++i) {
         SCOPED_TRACE(distances[i]);
         g_distanceToEdge = distances[i];
-        m_scene.GetParameters().pickedTooth = Geometry::kNoTooth;
+        m_scene.SetPickedTooth(Geometry::kNoTooth);
         m_bracket->GetSettings().SetLibraryNr(-1);
         HistoryManager::Instance().Clear();
         m_scene.SelectTooth(kTooth);

@@ -18,6 +18,7 @@
 #include "zelk/geometry/LabModelWriter.h"
 #include "zelk/history/HistoryManager.h"
 
+#include "support/SceneParameters.h"
 #include "zelk/geometry/SelectionKeySteps.h"
 
 #include <QFile>
@@ -252,8 +253,8 @@ TEST_F(GeometryBracketsTest, ArrowKeysNudgeThePickedBracket)
         FillCube(*AddObject(scene, Geometry::GetTypeOfToothIndex(3)), 1.0f, Point(0, 0, 0));
         BracketSettings& s = AddBracket(scene, 3)->GetSettings();
         s.afterPositioningMode = row.afterPositioning ? 1 : 0;
-        scene.GetParameters().pickedTooth = 3;
-        scene.GetParameters().bracketsOnWires = row.onWires;
+        scene.SetPickedTooth(3);
+        scene.SetBracketsOnWires(row.onWires);
         scene.SetWorkMode(row.workMode);
         (scene.*row.key)();
         const float angulation = row.afterPositioning ? s.angulationAfterPositioning : s.angulation;
@@ -268,7 +269,7 @@ TEST_F(GeometryBracketsTest, ArrowKeysNudgeThePickedBracket)
     }
     Geometry scene;
     scene.SetWorkMode(WorkMode::Brackets);
-    scene.GetParameters().pickedTooth = 3;
+    scene.SetPickedTooth(3);
     scene.NudgeSelectedBracketRight();
     EXPECT_EQ(UndoSteps(), 0) << "no bracket on the picked tooth";
 }
@@ -367,8 +368,8 @@ TEST_F(GeometryBracketsTest, HandleRowsOfBracketsAndMotionAppliances)
     const auto contours = [](Geometry& g) {
         g.SetContourTabShownOwn(true);
         g.GetToothContourMap()[3] = std::make_shared<Zelk::Contours::ToothContour>(&g);
-        g.GetParameters().currentContourTooth = 3;
-        g.GetParameters().modelState = 3;
+        g.StoreCurrentContourTooth(3);
+        g.SetModelState(3, nullptr);
     };
     const Row rows[] = {
         { "bracket axis point 1", contours, 3.0f, -0.35f, 6, 1, 2 },
@@ -387,13 +388,13 @@ TEST_F(GeometryBracketsTest, HandleRowsOfBracketsAndMotionAppliances)
         { "bracket gizmo of the picked tooth",
             [](Geometry& g) {
                 g.SetBracketsTabShown(true);
-                g.GetParameters().pickedTooth = 3;
+                g.SetPickedTooth(3);
             },
             0.0f, 0.05f, 7, 0, 4 },
         { "gizmo behind a tooth",
             [](Geometry& g) {
                 g.SetBracketsTabShown(true);
-                g.GetParameters().pickedTooth = 3;
+                g.SetPickedTooth(3);
                 FillSquare(*AddObject(g, 0x20001), 5.0f, 0.0f, 0.0f, -5.0f);
             },
             0.0f, 0.05f, 0, 0, 4 },
@@ -401,13 +402,13 @@ TEST_F(GeometryBracketsTest, HandleRowsOfBracketsAndMotionAppliances)
             [](Geometry& g) {
                 g.SetBracketsTabShown(true);
                 g.SetToothMeasurementMode(1);
-                g.GetParameters().pickedTooth = 3;
+                g.SetPickedTooth(3);
             },
             0.0f, 0.05f, 0, 0, 0 },
         { "motion appliance gizmo",
             [](Geometry& g) {
                 g.SetMotionTabShown(true);
-                g.GetParameters().currentMotionTooth = 3;
+                g.SetCurrentMotionTooth(3);
             },
             0.0f, 0.05f, 18, 0, 4 },
     };
@@ -452,8 +453,8 @@ TEST_F(GeometryBracketsTest, AxisPointDragIsOneUndoStep)
         s.longAxisPoints[1] = Point(30, 0, 0);
         scene.SetContourTabShownOwn(true);
         scene.GetToothContourMap()[3] = std::make_shared<Zelk::Contours::ToothContour>(&scene);
-        scene.GetParameters().currentContourTooth = 3;
-        scene.GetParameters().modelState = 3;
+        scene.StoreCurrentContourTooth(3);
+        scene.SetModelState(3, nullptr);
         scene.SetRootsAdjustment(row.roots);
         ASSERT_TRUE(scene.CheckMoveAdditionalPoint(3.0f, -0.35f, View(), 800, 600, false));
         ASSERT_EQ(scene.GetHandleState().kind, row.kind);
@@ -509,8 +510,8 @@ TEST_F(GeometryBracketsTest, RootFollowsTheDraggedLongAxisAndUndoRestoresBoth)
     for (int i = 0; i < 4; ++i)
         s.referencePoints[i].position = references[i];
     scene.GetToothContourMap()[3] = std::make_shared<Zelk::Contours::ToothContour>(&scene);
-    scene.GetParameters().currentContourTooth = 3;
-    scene.GetParameters().modelState = 3;
+    scene.StoreCurrentContourTooth(3);
+    scene.SetModelState(3, nullptr);
     scene.SetRootsAdjustment(true);
     ASSERT_TRUE(scene.CheckMoveAdditionalPoint(3.0f, -0.35f, View(), 800, 600, false));
     ASSERT_EQ(scene.GetHandleState().kind, 19);
@@ -537,7 +538,7 @@ TEST_F(GeometryBracketsTest, BracketGizmoDragMovesTheBracketAsOneStep)
     AddTooth(scene, 3);
     BracketSettings& s = AddBracket(scene, 3)->GetSettings();
     scene.SetBracketsTabShown(true);
-    scene.GetParameters().pickedTooth = 3;
+    scene.SetPickedTooth(3);
     SceneTest::EventLog log;
     scene.AddObserver(&log);
     ASSERT_TRUE(scene.CheckMoveAdditionalPoint(0.0f, 0.05f, View(), 800, 600, false));
@@ -830,7 +831,7 @@ TEST_F(GeometryBracketsTest, PlacedBracketSitsOnItsToothAndOffersItsHandles)
     Matrix view;
     view.Scale(0.1f, 0.1f, -0.1f);
     scene.SetBracketsTabShown(true);
-    scene.GetParameters().pickedTooth = 3;
+    scene.SetPickedTooth(3);
     const Point slot = bracket->GetSlotPoint();
     ASSERT_TRUE(scene.CheckMoveAdditionalPoint(0.1f * slot.x, 0.1f * slot.y, view, 800, 600, false));
     EXPECT_EQ(scene.GetHandleState().kind, Zelk::Geometry::Geometry::BracketGizmoHandle);
@@ -844,7 +845,7 @@ TEST_F(GeometryBracketsTest, DistanceToPreviousOnTheWireRecomputesTheToothCollis
     FillCube(*tooth, 1.0f, Point());
     scene.SetToothBracket(8, std::make_unique<ToothBracket>(&scene, 8, 0));
     ToothBracket* bracket = scene.GetToothBracket(8);
-    auto& rows = scene.GetParameters().setupDistances.finalRows;
+    const auto& rows = scene.GetParameters().setupDistances.finalRows;
     Zelk::Brackets::BracketScene& asBracketScene = scene;
     struct Row {
         const char* name;
@@ -858,8 +859,8 @@ TEST_F(GeometryBracketsTest, DistanceToPreviousOnTheWireRecomputesTheToothCollis
     };
     for (const Row& row : rows_) {
         SCOPED_TRACE(row.name);
-        rows.clear();
-        scene.GetParameters().collisionDetection = row.checking;
+        SceneTest::EditParameters(scene, [](auto& p) { p.setupDistances.finalRows.clear(); });
+        scene.StoreCollisionDetection(row.checking);
         EXPECT_EQ(asBracketScene.ChecksToothCollisions(), row.checking);
         bracket->SetDistanceToPrevious(0.4f, false, row.putOnWire);
         EXPECT_EQ(bracket->GetSettings().distanceToPrevious, 0.4f);
@@ -875,7 +876,7 @@ TEST_F(GeometryBracketsTest, DistanceToPreviousOnTheWireRecomputesTheToothCollis
     HistoryManager::Instance().Undo();
     EXPECT_EQ(scene.GetToothBracket(8)->GetSettings().distanceToPrevious, 0.4f);
     // Indices without a tooth are passed over.
-    rows.clear();
+    SceneTest::EditParameters(scene, [](auto& p) { p.setupDistances.finalRows.clear(); });
     asBracketScene.CalculateToothIndexCollisions(9);
     asBracketScene.CalculateToothIndexCollisions(-1);
     asBracketScene.CalculateToothIndexCollisions(32);

@@ -98,7 +98,7 @@ protected:
         m_tracing = tracing.get();
         picture->SetCephalometry(std::move(tracing));
         m_scene.InsertInternalImage(picture, -1);
-        m_scene.GetParameters().xrayIndex = 0;
+        m_scene.StoreXRayIndex(0);
         m_scene.SetCephalometryMode(true, false, nullptr);
         m_scene.InvalidateXRayTexture();
         m_scene.PaintXRayPictures();
@@ -175,7 +175,7 @@ TEST_F(GeometryCephalometryGLTest, PictureIsDrawnAndPickedWithinItsQuad)
 TEST_F(GeometryCephalometryGLTest, NoPictureWhilePlanePointsAreComplete)
 {
     glClear(GL_COLOR_BUFFER_BIT);
-    m_scene.GetParameters().planePoints.assign(3, Point());
+    m_scene.SetPlanePoints(std::vector<Point>(3, Point()));
     m_scene.PaintXRayPictures();
     EXPECT_EQ(Pixel(0.2f, 0.1f).red(), 0);
 }
@@ -320,7 +320,7 @@ TEST_F(GeometryCephalometryGLTest, ResetGivesThePictureATracing)
 {
     auto* bare = new InternalImage();
     m_scene.InsertInternalImage(bare, -1);
-    m_scene.GetParameters().xrayIndex = 1;
+    m_scene.StoreXRayIndex(1);
     m_scene.SetCephalometryMode(false, false, nullptr);
     const int before = HistoryManager::Instance().GetUndoCount();
     m_scene.ResetCephalometricTracing();

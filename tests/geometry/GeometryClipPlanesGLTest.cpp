@@ -79,12 +79,11 @@ TEST_F(GeometryClipPlanesGLTest, ObjectsEnableTheirJawPlaneAndTheSideClip)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         SetUp();
-        auto& p = m_scene.GetParameters();
-        p.planePoints.clear();
+        m_scene.SetPlanePoints({});
         if (row.wafer)
-            p.planePoints = { Point(0, 0, 0), Point(1, 0, 0), Point(0, 1, 0) };
-        p.jawClip = row.jawClip;
-        p.sideClip = row.sideClip;
+            m_scene.SetPlanePoints({ Point(0, 0, 0), Point(1, 0, 0), Point(0, 1, 0) });
+        m_scene.StoreJawClip(row.jawClip);
+        m_scene.StoreSideClip(row.sideClip);
         EXPECT_EQ(m_scene.SetupClipPlanesForObject(row.code), row.drawn);
         EXPECT_EQ(Planes(), row.planes);
     }
@@ -94,7 +93,7 @@ TEST_F(GeometryClipPlanesGLTest, WaferHidesNonTeethWhenTheModelHasTeeth)
 {
     Add(0);
     Add(0xB00);
-    m_scene.GetParameters().planePoints = { Point(0, 0, 0), Point(1, 0, 0), Point(0, 1, 0) };
+    m_scene.SetPlanePoints({ Point(0, 0, 0), Point(1, 0, 0), Point(0, 1, 0) });
     EXPECT_FALSE(m_scene.SetupClipPlanesForObject(0));
     EXPECT_TRUE(m_scene.SetupClipPlanesForObject(0xB00));
     EXPECT_EQ(glIsEnabled(GL_CULL_FACE), GL_FALSE);
@@ -103,9 +102,8 @@ TEST_F(GeometryClipPlanesGLTest, WaferHidesNonTeethWhenTheModelHasTeeth)
 
 TEST_F(GeometryClipPlanesGLTest, FrameHooksLoadAndWithdrawThePlanes)
 {
-    auto& p = m_scene.GetParameters();
-    p.jawClip = true;
-    p.sideClip = 1;
+    m_scene.StoreJawClip(true);
+    m_scene.StoreSideClip(1);
     Add(0x10000);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
@@ -181,13 +179,15 @@ TEST_F(GeometryClipPlanesGLTest, ArticulatorPointsAndLabels)
 
 TEST_F(GeometryClipPlanesGLTest, WaferNeedsThreePlanePoints)
 {
-    auto& points = m_scene.GetParameters().planePoints;
-    points = { Point(-20, -20, 0), Point(20, -20, 0) };
+    std::vector<Point> points = { Point(-20, -20, 0), Point(20, -20, 0) };
+    m_scene.SetPlanePoints(points);
     EXPECT_FALSE(DrawsSomething([&] { m_scene.PaintWafer(); }));
     points.push_back(Point(0, 20, 0));
+    m_scene.SetPlanePoints(points);
     EXPECT_TRUE(DrawsSomething([&] { m_scene.PaintWafer(); }));
     for (const Point& corner : { Point(-30, -30, 0), Point(30, -30, 0), Point(30, 30, 0), Point(-30, 30, 0) })
         points.push_back(corner);
+    m_scene.SetPlanePoints(points);
     EXPECT_TRUE(DrawsSomething([&] { m_scene.PaintWafer(); }));
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 }

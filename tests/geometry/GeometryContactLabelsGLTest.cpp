@@ -1,6 +1,7 @@
 #include "SceneFixtures.h"
 
 #include "support/GLContext.h"
+#include "support/SceneParameters.h"
 
 #include <GL/gl.h>
 
@@ -44,8 +45,8 @@ TEST(GeometryContactLabelsGL, OverlaysOfTheOcclusalViewOnly)
         FillCube(*AddObject(scene, code), 0.1f, Point(x, 0.2f, 0.0f));
     ToothDistances row(static_cast<int>(scene.GetFinalMatrixID()));
     row.values[{ 0x0B00, 0x0C00 }] = -0.3f;
-    scene.GetParameters().setupDistances.finalRows.push_back(row);
-    scene.GetParameters().strippingForAllTeeth = true;
+    SceneTest::EditParameters(scene, [&](auto& p) { p.setupDistances.finalRows.push_back(row); });
+    scene.StoreStrippingForAllTeeth(true);
 
     OverlayView view;
     scene.AddObserver(&view);
@@ -79,8 +80,8 @@ TEST(GeometryContactLabelsGL, OverlaysOfTheOcclusalViewOnly)
     const Point at = scene.GetContactLabelPositions().at({ 0x0B00, 0x0C00 });
     const Zelk::Math::Matrix screen;
     EXPECT_EQ(scene.PickContextItem(at.x, at.y, screen).kind, 0);
-    scene.GetParameters().showCurves = true;
-    scene.GetParameters().showCurvesInGlobalScope = true;
+    scene.SetShowCurves(true);
+    scene.SetShowCurvesInGlobalScope(true);
     const auto hit = scene.PickContextItem(at.x + 0.01f, at.y, screen);
     EXPECT_EQ(hit.kind, 1);
     EXPECT_EQ(hit.id, 0x0B00);
@@ -93,8 +94,8 @@ TEST(GeometryContactLabelsGL, OverlaysOfTheOcclusalViewOnly)
     scene.PaintContactValues();
     scene.RemoveObserver(&view);
     ASSERT_FALSE(scene.GetContactLabelPositions().empty());
-    scene.GetParameters().selectionIsObject = true;
-    scene.GetParameters().selectedObjectType = 0x0B00;
+    scene.SetSelectionIsObject(true);
+    scene.SetSelectedObjectType(0x0B00);
     Zelk::Math::Matrix shift;
     shift.Translate(0.1f, 0.0f, 0.0f);
     scene.MoveSelectedByMatrix(shift, false);

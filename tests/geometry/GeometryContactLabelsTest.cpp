@@ -2,6 +2,7 @@
 
 #include "SceneFixtures.h"
 
+#include "support/SceneParameters.h"
 #include "zelk/brackets/GeometryObjectBracket.h"
 
 #include <gtest/gtest.h>
@@ -75,12 +76,12 @@ protected:
     {
         ToothDistances row(static_cast<int>(m_scene.GetFinalMatrixID()));
         row.values[{ a, b }] = value;
-        m_scene.GetParameters().setupDistances.finalRows.push_back(row);
+        SceneTest::EditParameters(m_scene, [&](auto& p) { p.setupDistances.finalRows.push_back(row); });
     }
     void Select(int code)
     {
-        m_scene.GetParameters().selectionIsObject = true;
-        m_scene.GetParameters().selectedObjectType = code;
+        m_scene.SetSelectionIsObject(true);
+        m_scene.SetSelectedObjectType(code);
     }
 
     LabelScene m_scene;
@@ -129,9 +130,9 @@ TEST_F(GeometryContactLabelsTest, StageOverlapsByViewAndSwitches)
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        m_scene.GetParameters().strippingForAllTeeth = row.stripping;
-        m_scene.GetParameters().collisionDetection = row.collision;
-        m_scene.GetParameters().selectedObjectType = -1;
+        m_scene.StoreStrippingForAllTeeth(row.stripping);
+        m_scene.StoreCollisionDetection(row.collision);
+        m_scene.SetSelectedObjectType(-1);
         if (row.selectTooth)
             Select(kTooth12);
         const auto labels = m_scene.GetContactLabels(row.top, row.bottom);
@@ -149,10 +150,12 @@ TEST_F(GeometryContactLabelsTest, StageOverlapsByViewAndSwitches)
 TEST_F(GeometryContactLabelsTest, SmallOverlapsAndMovingSelectionShowNothing)
 {
     SetStageOverlap(kTooth11, kTooth12, -0.04f);
-    m_scene.GetParameters().strippingForAllTeeth = true;
+    m_scene.StoreStrippingForAllTeeth(true);
     EXPECT_TRUE(m_scene.GetContactLabels(true, false).empty());
 
-    m_scene.GetParameters().setupDistances.finalRows.front().values[{ kTooth11, kTooth12 }] = -0.5f;
+    SceneTest::EditParameters(m_scene, [](auto& p) {
+        p.setupDistances.finalRows.front().values[{ kTooth11, kTooth12 }] = -0.5f;
+    });
     EXPECT_EQ(m_scene.GetContactLabels(true, false).size(), 1u);
     Select(kTooth11);
     m_scene.GetGeometryObjectOfType(kTooth11)->SetDragging(true);
@@ -161,11 +164,13 @@ TEST_F(GeometryContactLabelsTest, SmallOverlapsAndMovingSelectionShowNothing)
 
 TEST_F(GeometryContactLabelsTest, AlignerStagesShowTheWorstOverlapToo)
 {
-    auto& rows = m_scene.GetParameters().setupDistances.initialRows;
-    rows.assign({ ToothDistances(0), ToothDistances(1) });
-    rows[0].values[{ kTooth11, kTooth12 }] = -0.3f;
-    rows[1].values[{ kTooth11, kTooth12 }] = -0.5f;
-    rows[1].values[{ kTooth31, kTooth32 }] = -0.2f;
+    SceneTest::EditParameters(m_scene, [](auto& p) {
+        auto& rows = p.setupDistances.initialRows;
+        rows.assign({ ToothDistances(0), ToothDistances(1) });
+        rows[0].values[{ kTooth11, kTooth12 }] = -0.3f;
+        rows[1].values[{ kTooth11, kTooth12 }] = -0.5f;
+        rows[1].values[{ kTooth31, kTooth32 }] = -0.2f;
+    });
     m_scene.bracketed = { kTooth11, kTooth12, kTooth31, kTooth32 };
 
     const struct {
@@ -180,7 +185,7 @@ TEST_F(GeometryContactLabelsTest, AlignerStagesShowTheWorstOverlapToo)
         // The lower pair overlaps only in stage 1: stage 0 shows 0 and the worst.
         { "bottom view, lower pair", 0, 0, -1, false, true, { L"0.0 mm", L"0.2 mm" } },
     };
-    m_scene.GetParameters().strippingForAllTeeth = false;
+    m_scene.StoreStrippingForAllTeeth(false);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         m_scene.SetAlignerDisplay(true, c.upperStage, c.lowerStage, c.bothStage);
@@ -195,9 +200,9 @@ TEST_F(GeometryContactLabelsTest, AlignerStagesShowTheWorstOverlapToo)
     EXPECT_TRUE(m_scene.GetContactLabels(true, false).empty());
 
     // Without aligner tables the pass stops before the stage overlaps.
-    rows.clear();
+    SceneTest::EditParameters(m_scene, [](auto& p) { p.setupDistances.initialRows.clear(); });
     SetStageOverlap(kTooth11, kTooth12, -0.3f);
-    m_scene.GetParameters().strippingForAllTeeth = true;
+    m_scene.StoreStrippingForAllTeeth(true);
     EXPECT_TRUE(m_scene.GetContactLabels(true, false).empty());
     m_scene.SetAlignerDisplay(false, 0, 0, -1);
     EXPECT_EQ(m_scene.GetContactLabels(true, false).size(), 1u);
@@ -206,7 +211,7 @@ TEST_F(GeometryContactLabelsTest, AlignerStagesShowTheWorstOverlapToo)
 TEST_F(GeometryContactLabelsTest, MovementLimitMarkers)
 {
     const Color yellow(1, 1, 0, 1), red(1, 0, 0, 1);
-    m_scene.GetParameters().collisionDetection = true;
+    m_scene.StoreCollisionDetection(true);
     m_scene.GetToothMovements()[kTooth11] = {};
     m_scene.GetToothMovements()[kTooth31] = {};
     m_scene.GetToothMovements()[kTooth32] = {};

@@ -51,7 +51,7 @@ protected:
 
 TEST_F(ContourEditsTest, RemovingTheCurrentContourStartsItAgainInOneUndoStep)
 {
-    scene.GetParameters().currentContourTooth = 2;
+    scene.StoreCurrentContourTooth(2);
     scene.RemoveCurrentContour();
     EXPECT_TRUE(contour->GetPoints().empty());
     EXPECT_FALSE(contour->IsFinished());
@@ -67,7 +67,7 @@ TEST_F(ContourEditsTest, RemovingTheCurrentContourStartsItAgainInOneUndoStep)
 
 TEST_F(ContourEditsTest, WithoutAContourOnlyTheNotificationsGoOut)
 {
-    scene.GetParameters().currentContourTooth = 5;
+    scene.StoreCurrentContourTooth(5);
     scene.RemoveCurrentContour();
     EXPECT_EQ(recorder.order, "mcg");
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);

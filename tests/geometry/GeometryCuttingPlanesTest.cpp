@@ -1,5 +1,6 @@
 #include "SceneFixtures.h"
 
+#include "support/SceneParameters.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/math/ClipPlane.h"
@@ -45,7 +46,7 @@ protected:
             plane->points[k].defined = true;
         }
         m_scene.GetCustomPlanes().push_back(plane);
-        m_scene.GetParameters().selectedPlane = static_cast<int>(m_scene.GetCustomPlanes().size()) - 1;
+        m_scene.SetSelectedPlane(static_cast<int>(m_scene.GetCustomPlanes().size()) - 1);
         return plane;
     }
     GeometryObject* Listed(std::size_t i) const { return dynamic_cast<GeometryObject*>(m_scene.GetObjects().at(i)); }
@@ -217,7 +218,7 @@ TEST_F(GeometryCuttingPlanesTest, IncompleteOrMissingPlaneDoesNotSection)
     auto plane = AddHorizontalPlane(0.0f);
     plane->points[2].defined = false;
     m_scene.SectionByActivePlane();
-    m_scene.GetParameters().selectedPlane = 5;
+    m_scene.SetSelectedPlane(5);
     m_scene.SectionByActivePlane();
     EXPECT_EQ(Listed(0), m_jaw);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
@@ -233,7 +234,7 @@ TEST_F(GeometryCuttingPlanesTest, MovingTheCurrentPlane)
     sagittal->points[0].defined = true;
     m_scene.GetCustomPlanes().push_back(sagittal);
 
-    m_scene.GetParameters().selectedPlane = 0;
+    m_scene.SetSelectedPlane(0);
     m_scene.MoveCurrentCustomPlane(1.0f);
     // The normal of the plane through the corners points down.
     for (int k = 0; k < 3; ++k)
@@ -241,13 +242,13 @@ TEST_F(GeometryCuttingPlanesTest, MovingTheCurrentPlane)
     HistoryManager::Instance().Undo();
     EXPECT_NEAR(horizontal->points[0].point.position.z, 0.0f, 1e-6);
 
-    m_scene.GetParameters().selectedPlane = 1;
+    m_scene.SetSelectedPlane(1);
     m_scene.MoveCurrentCustomPlane(0.1f);
     EXPECT_NEAR(sagittal->points[0].point.position.x, 0.9f, 1e-5);
     EXPECT_EQ(sagittal->points[0].point.position.y, 2.0f);
 
     const int steps = HistoryManager::Instance().GetUndoCount();
-    m_scene.GetParameters().selectedPlane = 2;
+    m_scene.SetSelectedPlane(2);
     m_scene.MoveCurrentCustomPlane(1.0f);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), steps);
 }
@@ -278,7 +279,7 @@ TEST_F(GeometryCuttingPlanesTest, DefiningPointsOfOnePointPlanes)
     frontal.points[0].point.position = Point(1, 2, 3);
     frontal.points[0].defined = true;
     // Only the turn of the global matrix gives the axes.
-    m_scene.GetParameters().globalMatrix.Translate(4.0f, 0.0f, 0.0f);
+    SceneTest::EditParameters(m_scene, [](auto& p) { p.globalMatrix.Translate(4.0f, 0.0f, 0.0f); });
     Point p;
     ASSERT_TRUE(m_scene.GetCustomPlaneDefiningPoint(frontal, 1, p));
     Point p0;

@@ -1,5 +1,6 @@
 #include "SceneEventLog.h"
 
+#include "support/SceneParameters.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/history/HistoryManager.h"
@@ -49,7 +50,7 @@ TEST_F(GeometryDragPointsTest, CoordinateSystemPointIsGrabbedOnlyInItsTypeRange)
 {
     // The object is moved, so the point is found where its object puts it.
     Add(0x10000)->GetObjectParameters().transformation.Translate(100, 0, 0);
-    scene.GetParameters().coordinateSystemPoints = { At(1, 1, 0x10000) };
+    scene.SetCoordinateSystemPoints({ At(1, 1, 0x10000) });
     const struct {
         const char* name;
         float x;
@@ -87,8 +88,8 @@ TEST_F(GeometryDragPointsTest, SingleModeKeepsAModelPointOnItsJaw)
     Add(lowerTooth);
     Add(upperTooth);
     Add(0x10000);
-    scene.GetParameters().superimpositionPoints = { At(0, 0, lowerTooth) };
-    scene.GetParameters().superimpositionSingleMode = true;
+    scene.SetSuperimpositionPoints({ At(0, 0, lowerTooth) });
+    scene.SetSuperimpositionSingleMode(true);
     ASSERT_TRUE(scene.CheckMoveSuperimpositionPoint(0, 0, Matrix(), 0, 0xFFFFFF, true));
 
     scene.MoveSuperimpositionPointTo(At(5, 5, upperTooth));
@@ -97,7 +98,7 @@ TEST_F(GeometryDragPointsTest, SingleModeKeepsAModelPointOnItsJaw)
     EXPECT_EQ(scene.GetParameters().superimpositionPoints[0].objectType, 0x10000);
     EXPECT_EQ(scene.GetParameters().superimpositionPoints[0].position, Point(6, 6, 0));
 
-    scene.GetParameters().superimpositionSingleMode = false;
+    scene.SetSuperimpositionSingleMode(false);
     scene.MoveSuperimpositionPointTo(At(7, 7, upperTooth));
     EXPECT_EQ(scene.GetParameters().superimpositionPoints[0].objectType, upperTooth);
     scene.MoveSuperimpositionPointFinished();
@@ -108,8 +109,8 @@ TEST_F(GeometryDragPointsTest, ReferencePointFollowsTheVolumePoint)
 {
     Zelk::Geometry::GeometryParameters::SuperimpositionTarget target;
     target.point = Point(10, 10, 0);
-    scene.GetParameters().superimpositionTargets = { target, target };
-    scene.GetParameters().superimpositionTargets[1].point = Point(20, 20, 0);
+    scene.SetSuperimpositionTargets({ target, target });
+    SceneTest::EditParameters(scene, [](auto& p) { p.superimpositionTargets[1].point = Point(20, 20, 0); });
     EXPECT_FALSE(scene.MoveSuperimpositionVolumePoint(Zelk::Math::VolumePoint(Point(1, 1, 1), 3)));
     ASSERT_TRUE(scene.CheckMoveSuperimpositionVolumePoint(20, 20.005f, Matrix(), true));
     EXPECT_EQ(scene.GetListDragIndex(Geometry::kReferenceList), 1);
@@ -122,8 +123,10 @@ TEST_F(GeometryDragPointsTest, ReferencePointFollowsTheVolumePoint)
 
 TEST_F(GeometryDragPointsTest, DrillGuidePlanePointDrag)
 {
-    auto& region = scene.GetParameters().additionalPoints;
-    region.points = { Point(0, 0, 0), Point(10, 0, 0), Point(0, 10, 0), Point(3, 3, 0) };
+    const auto& region = scene.GetParameters().additionalPoints;
+    SceneTest::EditParameters(scene, [](auto& p) {
+        p.additionalPoints.points = { Point(0, 0, 0), Point(10, 0, 0), Point(0, 10, 0), Point(3, 3, 0) };
+    });
     EXPECT_FALSE(scene.CheckMoveGeometryObjectPoint(10, 0, Matrix(), true)) << "drill-guide tab hidden";
     scene.SetDrillGuideTabShown(true);
     EXPECT_TRUE(scene.CheckMoveGeometryObjectPoint(10, 0.005f, Matrix(), false));

@@ -81,7 +81,7 @@ TEST_F(GeometryDragTest, RefusedDragsChangeNothing)
         { "locked object", [](Geometry&, GeometryObject& o) { o.SetMovementLocked(true); } },
         { "hidden object", [](Geometry&, GeometryObject& o) { o.GetObjectParameters().visible = false; } },
         { "wafer plane blocks editing",
-            [](Geometry& s, GeometryObject&) { s.GetParameters().planePoints.assign(3, Point(0, 0, 0)); } },
+            [](Geometry& s, GeometryObject&) { s.SetPlanePoints(std::vector<Point>(3, Point(0, 0, 0))); } },
         { "pivot would leave the bone",
             [](Geometry& s, GeometryObject&) {
                 s.SetMovementRestriction(true);
@@ -93,7 +93,7 @@ TEST_F(GeometryDragTest, RefusedDragsChangeNothing)
         TearDown();
         m_scene.SetManipulatorSwitch(1, true);
         m_scene.SetMovementRestriction(false);
-        m_scene.GetParameters().planePoints.clear();
+        m_scene.SetPlanePoints({});
         m_object->SetMovementLocked(false);
         m_object->GetObjectParameters().visible = true;
         m_object->SetTransformation(Matrix());

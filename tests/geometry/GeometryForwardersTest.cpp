@@ -113,13 +113,13 @@ TEST_F(ForwardersTest, InvertingTheSelectedObjectsPointsSwapsItsRimPoints)
     GeometryObject* scan = SceneFixtures::AddObject(scene, 0x10000);
     auto& rim = scan->GetObjectParameters().holeRimPoints;
     rim = { Zelk::Math::GeometryObjectPoint(1, 0, 0), Zelk::Math::GeometryObjectPoint(2, 0, 0) };
-    scene.GetParameters().selectionIsObject = true;
-    scene.GetParameters().selectedObjectType = 0x10000;
+    scene.SetSelectionIsObject(true);
+    scene.SetSelectedObjectType(0x10000);
     scene.InverseSelectedObjectPoints();
     EXPECT_EQ(rim[0].position.x, 2.0f);
     EXPECT_EQ(rim[1].position.x, 1.0f);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
-    scene.GetParameters().selectionIsObject = false;
+    scene.SetSelectionIsObject(false);
     scene.InverseSelectedObjectPoints();
     EXPECT_EQ(rim[0].position.x, 2.0f) << "a group selection has no points";
 }
@@ -131,11 +131,11 @@ TEST_F(ForwardersTest, ATracingGoesToThePictureAtTheXRayIndex)
     HistoryManager::Instance().Clear();
     auto tracing = std::make_unique<Zelk::Cephalometry::Cephalometry>();
 
-    scene.GetParameters().xrayIndex = 1;
+    scene.StoreXRayIndex(1);
     EXPECT_FALSE(scene.AttachCephalometryToPicture(tracing.get())) << "no picture at that index";
     EXPECT_EQ(picture->GetCephalometry(), nullptr);
 
-    scene.GetParameters().xrayIndex = 0;
+    scene.StoreXRayIndex(0);
     Zelk::Cephalometry::Cephalometry* held = tracing.release();
     ASSERT_TRUE(scene.AttachCephalometryToPicture(held));
     EXPECT_EQ(picture->GetCephalometry(), held);

@@ -7,6 +7,7 @@
 #include "SceneTestItems.h"
 #include "implants/ImplantFixtures.h"
 
+#include "support/SceneParameters.h"
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/contours/ToothContour.h"
 #include "zelk/geometry/BigImageWithMatrix.h"
@@ -35,17 +36,19 @@ namespace {
 
 void SetPlanePoints(Geometry& g)
 {
-    g.GetParameters().planePoints = { Point(0, 0, 0), Point(100, 0, 0), Point(0, 100, 0) };
+    g.SetPlanePoints({ Point(0, 0, 0), Point(100, 0, 0), Point(0, 100, 0) });
 }
 
 // A drill-guide region whose single outline point (200, 200) is drawn on z = 1.
 void SetDrillGuide(Geometry& g)
 {
-    g.GetParameters().additionalPoints.points
-        = { Point(150, 150, 0), Point(160, 150, 0), Point(150, 160, 0), Point(200, 200, 0) };
+    SceneTest::EditParameters(g, [](auto& p) {
+        p.additionalPoints.points
+            = { Point(150, 150, 0), Point(160, 150, 0), Point(150, 160, 0), Point(200, 200, 0) };
+    });
     g.SetDrillGuideTabShown(true);
     // Dragged outline points land on the region's lowered plane under the mouse.
-    g.GetParameters().pickTool = PickTool::DrillGuideRegionPoints;
+    g.SetPickTool(PickTool::DrillGuideRegionPoints);
 }
 
 Point SliceFrameOrigin(Geometry& g, int frame)
@@ -74,7 +77,7 @@ TEST(GeometryHandlesTest, PressFindsTheHandleInPriorityOrder)
             true, 1, 0, 1 },
         { "two plane points are no handles",
             [](Geometry& g) {
-                g.GetParameters().planePoints = { Point(0, 0, 0), Point(100, 0, 0) };
+                g.SetPlanePoints({ Point(0, 0, 0), Point(100, 0, 0) });
             },
             [](Geometry&) { return Point(-10, 0.01f, 0); }, false, 0, 0, 0 },
         { "right condyle", [](Geometry& g) { g.SetArticulatorActive(true); },
@@ -82,7 +85,7 @@ TEST(GeometryHandlesTest, PressFindsTheHandleInPriorityOrder)
         { "condyles hidden",
             [](Geometry& g) {
                 g.SetArticulatorActive(true);
-                g.GetParameters().articulatorHandlesHidden = true;
+                g.SetArticulatorHandlesHidden(true);
             },
             [](Geometry&) { return Point(35, 25.01f, 0); }, false, 0, 0, 0 },
         { "incisal point without jaw motion", [](Geometry& g) { g.SetArticulatorActive(true); },
@@ -95,13 +98,13 @@ TEST(GeometryHandlesTest, PressFindsTheHandleInPriorityOrder)
             [](Geometry&) { return Point(-10, -14.99f, 0); }, true, 2, 2, 1 },
         { "upper arch-positioning point",
             [](Geometry& g) {
-                g.GetParameters().archPositioningPoints[1] = Point(300, 300, 0);
+                g.SetArchPositioningPoint(1, Point(300, 300, 0));
                 g.SetArchPositioningMode(0, true);
             },
             [](Geometry&) { return Point(300.01f, 299.5f, 0); }, true, 20, 1, 2 },
         { "lower arch-positioning point",
             [](Geometry& g) {
-                g.GetParameters().archPositioningPoints[6] = Point(300, 300, 0);
+                g.SetArchPositioningPoint(6, Point(300, 300, 0));
                 g.SetArchPositioningMode(1, true);
             },
             [](Geometry&) { return Point(299.5f, 300.01f, 0); }, true, 21, 2, 1 },
@@ -115,8 +118,7 @@ TEST(GeometryHandlesTest, PressFindsTheHandleInPriorityOrder)
             [](Geometry& g) {
                 g.GetSliceFrameHandle(0).SetShown(true);
                 const Point o = SliceFrameOrigin(g, 0);
-                g.GetParameters().planePoints
-                    = { o + Vector(10, 0, 0), Point(500, 500, 0), Point(600, 500, 0) };
+                g.SetPlanePoints({ o + Vector(10, 0, 0), Point(500, 500, 0), Point(600, 500, 0) });
             },
             [](Geometry& g) { return SliceFrameOrigin(g, 0) + Vector(5, 0.01f, 0); }, true, 1, 0, 1 },
     };
@@ -142,7 +144,7 @@ TEST(GeometryHandlesTest, TheGlobalMatrixPlacesTheTripods)
     Geometry scene;
     SetPlanePoints(scene);
     // Points are stored in scene coordinates and drawn through the global matrix.
-    scene.GetParameters().globalMatrix.Translate(0, 0, 50);
+    SceneTest::EditParameters(scene, [](auto& p) { p.globalMatrix.Translate(0, 0, 50); });
     EXPECT_TRUE(scene.CheckMoveAdditionalPoint(-10, 0.01f, Matrix(), 800, 600, false));
     EXPECT_EQ(scene.GetHandleState().kind, Zelk::Geometry::Geometry::PlanePointHandle);
 }
@@ -172,7 +174,7 @@ TEST(GeometryHandlesTest, EachKindDraggedAndReleasedIsOneUndoStep)
             [](Geometry& g, const Matrix&) { EXPECT_EQ(g.GetParameters().rightCondylePoint.x, 48.0f); } },
         { "arch-positioning point",
             [](Geometry& g) {
-                g.GetParameters().archPositioningPoints[1] = Point(300, 300, 0);
+                g.SetArchPositioningPoint(1, Point(300, 300, 0));
                 g.SetArchPositioningMode(0, true);
             },
             Point(300.01f, 299.5f, 0), Vector(1, 1, 1),
@@ -309,7 +311,7 @@ TEST_F(GizmoPressTest, SelectedGroupGizmoOnlyWhereTheSceneAllowsMoving)
             0 },
         { "group locked against moving",
             [](Geometry& g) { g.GetGroups()[0]->GetMoveableParameters().movementLocked = true; }, 0 },
-        { "another group selected", [](Geometry& g) { g.GetParameters().selectedGroupId = 8; }, 0 },
+        { "another group selected", [](Geometry& g) { g.SetSelectedGroupId(8); }, 0 },
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -317,8 +319,8 @@ TEST_F(GizmoPressTest, SelectedGroupGizmoOnlyWhereTheSceneAllowsMoving)
         SceneTest::TestGroup group(&scene, 7);
         scene.AddGroup(&group);
         scene.SetGroupIdReader(&GroupId);
-        scene.GetParameters().selectionIsObject = false;
-        scene.GetParameters().selectedGroupId = 7;
+        scene.SetSelectionIsObject(false);
+        scene.SetSelectedGroupId(7);
         scene.SetManipulatorSwitch(1, true);
         row.setUp(scene);
         const Point press = OnGizmo(5, 0, 0);
@@ -343,12 +345,11 @@ TEST_F(GizmoPressTest, SelectedImplantGizmoAnswersItsAxis)
             OnGizmo(5, 0, 0), 0 },
         { "every implant layer off",
             [](Geometry& g, SceneTest::TestItem&) {
-                for (bool& layer : g.GetParameters().implantLayers)
-                    layer = false;
+                for (int layer = 0; layer < 6; ++layer)
+                    g.SetImplantLayer(layer, false);
             },
             OnGizmo(5, 0, 0), 0 },
-        { "no implant selected",
-            [](Geometry& g, SceneTest::TestItem&) { g.GetParameters().selectedImplant = 3; },
+        { "no implant selected", [](Geometry& g, SceneTest::TestItem&) { g.StoreSelectedImplant(3); },
             OnGizmo(5, 0, 0), 0 },
         { "implant movement lock",
             [](Geometry& g, SceneTest::TestItem&) { LockAsReopened(g, &Geometry::SetImplantsMovementLock); },
@@ -376,7 +377,7 @@ protected:
         scene.GetSetupStepState().translationStep = 1000;
         tooth = SceneFixtures::AddObject(scene, Geometry::GetTypeOfToothIndex(3));
         SceneFixtures::FillCube(*tooth, 5.0f, Point(0, 0, 0));
-        scene.GetParameters().selectedObjectType = tooth->GetType();
+        scene.SetSelectedObjectType(tooth->GetType());
     }
     void TearDown() override
     {
@@ -411,7 +412,7 @@ TEST_F(SetupGrabTest, ExactlyOneOfShiftAndCtrlGrabsTheSelectedTooth)
     EXPECT_EQ(scene.GetHandleState().index, tooth->GetType());
     EXPECT_EQ(scene.GetHandleState().axis, 2);
 
-    scene.GetParameters().selectedObjectType = 0;
+    scene.SetSelectedObjectType(0);
     EXPECT_FALSE(Grab()) << "a tooth that is not selected";
 }
 
@@ -479,15 +480,15 @@ void ShowContourTooth(Geometry& g)
     SeatAppliances(g);
     g.SetContourTabShownOwn(true);
     g.GetToothContourMap()[3] = std::make_shared<Zelk::Contours::ToothContour>(&g);
-    g.GetParameters().currentContourTooth = 3;
-    g.GetParameters().modelState = 3;
+    g.StoreCurrentContourTooth(3);
+    g.SetModelState(3, nullptr);
 }
 
 void PickBracketTooth(Geometry& g)
 {
     SeatAppliances(g);
     g.SetBracketsTabShown(true);
-    g.GetParameters().pickedTooth = 3;
+    g.SetPickedTooth(3);
 }
 
 // Set-up movement with Ctrl held and tooth 3 selected; the bracket stays out of the brackets tab.
@@ -495,8 +496,8 @@ void HoldSetupTooth(Geometry& g)
 {
     SeatAppliances(g);
     g.GetSetupStepState().translationStep = 1000;
-    g.GetParameters().selectedObjectType = BracketFixtures::ToothType(3);
-    g.GetParameters().pickedTooth = 3;
+    g.SetSelectedObjectType(BracketFixtures::ToothType(3));
+    g.SetPickedTooth(3);
     Zelk::Utils::KeyboardState::Instance().SetPressed(Qt::Key_Control, true);
 }
 
@@ -505,7 +506,7 @@ void HoldImplant(Geometry& g)
 {
     HoldSetupTooth(g);
     ImplantFixtures::AddImplant(g);
-    g.GetParameters().selectedImplant = 0;
+    g.StoreSelectedImplant(0);
 }
 
 struct FamilyPress {
@@ -554,7 +555,7 @@ TEST_F(HandleFamilyOrderTest, PressTakesTheFirstFamilyThatAnswers)
             [](Geometry& g) {
                 SeatAppliances(g);
                 g.SetMotionTabShown(true);
-                g.GetParameters().currentMotionTooth = 3;
+                g.SetCurrentMotionTooth(3);
             },
             true, Point(0, 0.05f, 0), 18, 0, 4 },
         { "selected tooth with Ctrl", HoldSetupTooth, true, Point(0, 0.05f, 0), 10, BracketFixtures::ToothType(3),
@@ -564,7 +565,7 @@ TEST_F(HandleFamilyOrderTest, PressTakesTheFirstFamilyThatAnswers)
         { "plane point over a region-note label",
             [](Geometry& g) {
                 ShowNotes(g);
-                g.GetParameters().planePoints = { Point(10, 0.02f, 0), Point(500, 500, 0), Point(600, 500, 0) };
+                g.SetPlanePoints({ Point(10, 0.02f, 0), Point(500, 500, 0), Point(600, 500, 0) });
             },
             false, Point(-0.45f, 0.02f, 0), 1, 0, 1 },
         { "region-note label over an arch-curve point",
@@ -580,29 +581,31 @@ TEST_F(HandleFamilyOrderTest, PressTakesTheFirstFamilyThatAnswers)
                 // Arches shown beside the contour tab leave the bracket gizmo live.
                 ArchFixtures::GiveArchesForms(g);
                 g.GetUpperArch()->Parameters.Position = Point(-50, 0.5f, 0);
-                g.GetParameters().archesShown = true;
-                g.GetParameters().contourTabVisible = true;
+                g.SetArchesShown(true);
+                g.SetContourTabVisible(true);
             },
             true, Point(0, 0.05f, 0), 4, kWholeArch, 0 },
         { "bracket gizmo over the Ctrl tooth grab",
             [](Geometry& g) {
                 HoldSetupTooth(g);
-                g.GetParameters().bracketsShown = true;
-                g.GetParameters().contourTabVisible = true;
+                g.SetBracketsShown(true);
+                g.SetContourTabVisible(true);
             },
             true, Point(0, 0.05f, 0), 7, 0, 4 },
         { "motion appliance gizmo over the Ctrl implant grab",
             [](Geometry& g) {
                 HoldImplant(g);
                 g.SetMotionTabShown(true);
-                g.GetParameters().currentMotionTooth = 3;
+                g.SetCurrentMotionTooth(3);
             },
             true, Point(0, 0.05f, 0), 18, 0, 4 },
         { "drill-guide outline point over the Ctrl tooth grab",
             [](Geometry& g) {
                 HoldSetupTooth(g);
-                g.GetParameters().additionalPoints.points
-                    = { Point(10, 10, 0), Point(11, 10, 0), Point(10, 11, 0), Point(0, 0.5f, 0) };
+                SceneTest::EditParameters(g, [](auto& p) {
+                    p.additionalPoints.points
+                        = { Point(10, 10, 0), Point(11, 10, 0), Point(10, 11, 0), Point(0, 0.5f, 0) };
+                });
                 g.SetDrillGuideTabShown(true);
             },
             true, Point(0, 0.05f, 0), 8, 3, 0 },

@@ -42,14 +42,14 @@ protected:
     }
     void SelectObject(int code)
     {
-        scene.GetParameters().selectionIsObject = true;
-        scene.GetParameters().selectedObjectType = code;
-        scene.GetParameters().selectedGroupId = Geometry::kUnselectedId;
+        scene.SetSelectionIsObject(true);
+        scene.SetSelectedObjectType(code);
+        scene.SetSelectedGroupId(Geometry::kUnselectedId);
     }
     void SelectGroup(int id)
     {
-        scene.GetParameters().selectionIsObject = false;
-        scene.GetParameters().selectedGroupId = id;
+        scene.SetSelectionIsObject(false);
+        scene.SetSelectedGroupId(id);
     }
 
     Geometry scene;
@@ -103,7 +103,7 @@ TEST(GrabbedHandleBitsTest, AxisOfTheGrabbedHandleOnly)
 {
     Geometry scene;
     EXPECT_EQ(scene.GetGrabbedHandleBits(), 0);
-    scene.GetParameters().planePoints = { Point(0, 0, 0), Point(100, 0, 0), Point(0, 100, 0) };
+    scene.SetPlanePoints({ Point(0, 0, 0), Point(100, 0, 0), Point(0, 100, 0) });
     // On the Y arm of the first plane point's tripod.
     ASSERT_TRUE(scene.CheckMoveAdditionalPoint(0.01f, -10.0f, Zelk::Math::Matrix(), 800, 600, false));
     EXPECT_EQ(scene.GetGrabbedHandleBits(), scene.GetHandleState().axis);

@@ -32,7 +32,7 @@ TEST(GeometryImplantAlignmentTest, SelectedTurnsParallelAboutItsBodyMiddle)
     tilted.RotateY(-15.0f);
     leading->SetTransformation(tilted);
     leading->leading = true;
-    scene.GetParameters().selectedImplant = 1;
+    scene.StoreSelectedImplant(1);
     const Point middle = Point(0, 0, -5) * selected->GetModelMatrix();
 
     Zelk::Geometry::AlignToLeading(scene);
@@ -62,7 +62,7 @@ TEST(GeometryImplantAlignmentTest, AbutmentFollowsUnlessTooWide)
         m.RotateX(row.lean);
         leading->SetTransformation(m);
         leading->leadingAbutment = true;
-        scene.GetParameters().selectedImplant = 1;
+        scene.StoreSelectedImplant(1);
         EXPECT_EQ(Zelk::Geometry::AlignAbutment(scene), row.outcome);
         EXPECT_NEAR(selected->tilt, row.tilt, 1e-3);
     }
@@ -73,7 +73,7 @@ TEST(GeometryImplantAlignmentTest, NothingWithoutLeadingImplant)
     Geometry scene;
     AddImplant(scene, 0, 0, 0);
     FakeImplant* selected = AddImplant(scene, 10, 0, 0);
-    scene.GetParameters().selectedImplant = 1;
+    scene.StoreSelectedImplant(1);
     const Matrix before = selected->GetModelMatrix();
     Zelk::Geometry::AlignToLeading(scene);
     EXPECT_EQ(selected->GetModelMatrix(), before);

@@ -12,6 +12,7 @@
 #include "zelk/history/HistorySet.h"
 #include "zelk/measurements/Measurement.h"
 
+#include "support/SceneParameters.h"
 #include "support/TempDir.h"
 
 #include <QFile>
@@ -58,7 +59,7 @@ protected:
 
 TEST_F(GeometryImport, FileBecomesANamedWorldPlacedObjectUndoneInOneStep)
 {
-    m_scene.GetParameters().globalMatrix.Translate(5, 0, 0);
+    SceneTest::EditParameters(m_scene, [](auto& p) { p.globalMatrix.Translate(5, 0, 0); });
     auto set = std::make_unique<HistorySet>();
     ASSERT_TRUE(ImportGeometryObjects(m_scene, kWuson, ImportOptions(), nullptr, -1, std::wstring(), set.get(), false));
     HistoryManager::Instance().AddHistorySet(set.release());
@@ -219,7 +220,7 @@ TEST_F(GeometryImport, ObjectsAndGroupsEnterTheirLists)
 
 TEST_F(GeometryImport, NerveIsSelectedForNervePointsAndUndoneInOneStep)
 {
-    m_scene.GetParameters().pickTool = PickTool::CoordinateSystemPoints;
+    m_scene.SetPickTool(PickTool::CoordinateSystemPoints);
     const int type = m_scene.GetNewGeometryObjectType();
     GeometryObject* nerve = AddNerve(m_scene, L"Nerve");
     ASSERT_NE(nerve, nullptr);

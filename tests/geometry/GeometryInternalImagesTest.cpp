@@ -84,10 +84,10 @@ TEST(GeometryInternalImagesTest, RemovalRenumbersEveryScenesIndices)
         scene->SetPictureListSource(studyList);
         scene->SetSceneListSource(scenes);
     }
-    first.GetParameters().xrayIndex = 3; // s1
-    first.GetParameters().frontXrayIndex = 4; // s2
-    second.GetParameters().xrayIndex = 1; // f1
-    second.GetParameters().picturePlaneIndices[0] = 3;
+    first.StoreXRayIndex(3); // s1
+    first.StoreFrontXRayIndex(4); // s2
+    second.StoreXRayIndex(1); // f1
+    second.SetPicturePlaneIndex(0, 3);
 
     second.RemoveInternalImage(1, nullptr); // s1, study-wide position 3
     EXPECT_EQ(Names(second), (std::vector<std::wstring> { L"s0", L"s2" }));
@@ -113,7 +113,7 @@ TEST(GeometryInternalImagesTest, RemovalPastTheEndDoesNothing)
     HistoryManager::Instance().Clear();
     Geometry scene;
     scene.InsertInternalImage(MakePicture(L"a"), -1);
-    scene.GetParameters().xrayIndex = 0;
+    scene.StoreXRayIndex(0);
     scene.RemoveInternalImage(1, nullptr);
     EXPECT_EQ(scene.GetInternalImages().size(), 1u);
     EXPECT_EQ(scene.GetParameters().xrayIndex, 0);

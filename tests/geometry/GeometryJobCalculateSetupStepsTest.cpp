@@ -2,6 +2,7 @@
 
 #include "SceneFixtures.h"
 
+#include "support/SceneParameters.h"
 #include "zelk/brackets/ToothBracket.h"
 #include "zelk/geometry/GeometryJobCalculateSetupSteps.h"
 #include "zelk/geometry/GeometryJobLaunchers.h"
@@ -91,13 +92,13 @@ TEST_F(SetupStepsTest, LimitsOneThousandthExceedsFailAndTheLauncherChangesNothin
     job.Run(nullptr, L"");
     EXPECT_FALSE(job.GetResult());
 
-    scene.GetParameters().requiredMaxDistance = 0.0f;
-    scene.GetParameters().setupSteps = { 0, 1000 };
+    scene.StoreRequiredMaxDistance(0.0f);
+    scene.SetSetupSteps({ 0, 1000 });
     EXPECT_FALSE(Zelk::Geometry::GeometryJobLaunchers::CalculateRequiredSteps(scene));
     EXPECT_EQ(scene.GetParameters().setupSteps, (std::vector<int> { 0, 1000 }));
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
 
-    scene.GetParameters().requiredMaxDistance = 5.0f;
+    scene.StoreRequiredMaxDistance(5.0f);
     EXPECT_TRUE(Zelk::Geometry::GeometryJobLaunchers::CalculateRequiredSteps(scene));
     EXPECT_EQ(scene.GetParameters().setupSteps, (std::vector<int> { 0, 500, 1000 }));
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
@@ -117,7 +118,9 @@ TEST_F(SetupStepsTest, WithoutMeasuredTeethTheWayIsOneStep)
 // Measuring the teeth distances again is one undo step that brings the old table back.
 TEST_F(SetupStepsTest, TeethDistancesAreMeasuredAgainAsOneUndoStep)
 {
-    scene.GetParameters().toothDistances.distances.push_back({ Point(1, 2, 3), 0.5f });
+    SceneTest::EditParameters(scene, [](auto& p) {
+        p.toothDistances.distances.push_back({ Point(1, 2, 3), 0.5f });
+    });
     Zelk::Geometry::GeometryJobLaunchers::CalculateTeethDistances(scene);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
     const auto& after = scene.GetParameters().toothDistances.distances;

@@ -86,7 +86,7 @@ TEST_F(GeometryJobContourTest, ManualModeNeedsTheCurrentToothsContour)
 {
     Geometry scene;
     AddContour(scene, 5);
-    scene.GetParameters().currentContourTooth = 6;
+    scene.StoreCurrentContourTooth(6);
     CountingProgress progress;
     EXPECT_FALSE(RunJob(scene, { false, false, false, true }, nullptr, true, &progress));
     EXPECT_EQ(progress.ranges, 0);

@@ -138,8 +138,8 @@ TEST_F(GeometryJobCreateDrillGuideTest, HoleThatCannotBeCutGivesNoGuide)
 
 TEST_F(GeometryJobCreateDrillGuideTest, SceneOperationAddsTheGuideAsOneStep)
 {
-    m_scene.GetParameters().additionalPoints = m_region;
-    m_scene.GetParameters().pickTool = PickTool::DrillGuideRegionPoints;
+    m_scene.SetAdditionalPoints(m_region);
+    m_scene.SetPickTool(PickTool::DrillGuideRegionPoints);
     bool problem = true;
     GeometryObject* guide = Zelk::Geometry::CreateDrillGuide(m_scene, false, false, nullptr, problem);
     ASSERT_NE(guide, nullptr);

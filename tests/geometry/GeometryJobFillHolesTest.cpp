@@ -351,9 +351,9 @@ TEST_F(GeometryJobFillHolesTest, SceneAddsTheClosedCopyAsOneUndoStep)
     GeometryObject* source = BooleanMeshes::MakeObject(m_scene, cut).release();
     source->SetType(0x20001);
     m_scene.AdoptObject(source);
-    m_scene.GetParameters().selectionIsObject = true;
-    m_scene.GetParameters().selectedObjectType = 0x20001;
-    m_scene.GetParameters().selectedGroupId = Geometry::kUnselectedId;
+    m_scene.SetSelectionIsObject(true);
+    m_scene.SetSelectedObjectType(0x20001);
+    m_scene.SetSelectedGroupId(Geometry::kUnselectedId);
 
     // Two points are not enough.
     source->GetIntraoralSetFaces() = { 0, 1 };

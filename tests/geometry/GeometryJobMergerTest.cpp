@@ -28,7 +28,7 @@ protected:
         // The crowns stand over the gingiva's front edge.
         AddPart(11 << 8, Point(2, -2, 1), Point(6, 2, 5));
         AddPart(21 << 8, Point(12, -2, 1), Point(16, 2, 5));
-        m_scene.GetParameters().alignerMapA = { { 0, L"Initial" }, { 1, L"S1" }, { 2, L"S2" } };
+        m_scene.SetAlignerMapA({ { 0, L"Initial" }, { 1, L"S1" }, { 2, L"S2" } });
     }
     GeometryObject* AddPart(int type, const Point& lo, const Point& hi)
     {
@@ -87,7 +87,7 @@ TEST_F(GeometryJobMergerTest, RecessedAttachmentIsCutIn)
     GeometryObject* attachment = AddPart(11 << 8, Point(3, 1.5f, 3), Point(5, 2.5f, 4));
     attachment->GetObjectParameters().isAttachment = true;
     attachment->GetObjectParameters().attachmentType = 2;
-    m_scene.GetParameters().alignerMapA = { { 0, L"Initial" }, { 1, L"S1" } };
+    m_scene.SetAlignerMapA({ { 0, L"Initial" }, { 1, L"S1" } });
     GeometryJobMerger merger(&m_scene);
     merger.TakeSnapshot(true);
     merger.mergeUpperObjects();
@@ -106,7 +106,7 @@ TEST_F(GeometryJobMergerTest, ProblemsComeBackAsErrorsAndAddNothing)
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         Geometry scene;
-        scene.GetParameters().alignerMapA = { { 0, L"Initial" }, { 1, L"S1" } };
+        scene.SetAlignerMapA({ { 0, L"Initial" }, { 1, L"S1" } });
         if (!row.noTeeth) {
             MakeObject(scene, MakeBoxTriangles(Point(0, 0, 0), Point(20, 10, 2)))->SetType(kUpperGingiva);
             MakeObject(scene, MakeBoxTriangles(Point(2, -2, 1), Point(6, 2, 5)))->SetType(11 << 8);

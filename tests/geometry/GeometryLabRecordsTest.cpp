@@ -16,6 +16,7 @@
 #include "zelk/measurements/PointToPlaneMeasurement.h"
 #include "zelk/measurements/Symetry.h"
 
+#include "support/SceneParameters.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -233,12 +234,12 @@ TEST(GeometryReplaceModelTest, ReplacementIsOneUndoStep)
     HistoryManager::Instance().Clear();
     {
         Geometry scene;
-        scene.GetParameters().globalMatrix.Translate(5, 0, 0);
+        SceneTest::EditParameters(scene, [](auto& p) { p.globalMatrix.Translate(5, 0, 0); });
         AddTypedObject(scene, 0);
         AddTypedObject(scene, 0x20001); // a comparison model stays
         AddTypedObject(scene, 0x10000);
-        scene.GetParameters().selectionIsObject = true;
-        scene.GetParameters().selectedObjectType = 0x10000;
+        scene.SetSelectionIsObject(true);
+        scene.SetSelectedObjectType(0x10000);
 
         Geometry source;
         GeometryObject* newUpper = AddTypedObject(source, 0xB00);

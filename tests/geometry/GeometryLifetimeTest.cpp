@@ -215,19 +215,19 @@ TEST_F(GeometryLifetimeTest, ParameterDefaults)
 TEST_F(GeometryLifetimeTest, ParameterCopiesShareTheirRecordsAndKeepThemAlive)
 {
     Geometry scene;
-    GeometryParameters& live = scene.GetParameters();
+    const GeometryParameters& live = scene.GetParameters();
     auto clip = std::make_shared<Zelk::Math::ClipPlane>();
     clip->SetPoints(Zelk::Math::Point(0, 0, 0), Zelk::Math::Point(1, 0, 0), Zelk::Math::Point(0, 1, 0));
-    live.appliedClipPlanes.push_back(clip);
-    live.cuttingPolygon = { Zelk::Math::Point(1, 2, 3) };
+    scene.SetAppliedClipPlanes({ clip });
+    scene.SetCuttingPolygon({ Zelk::Math::Point(1, 2, 3) });
     std::weak_ptr<Zelk::Math::ClipPlane> watch = clip;
     clip.reset();
 
     // What an undo step holds.
     auto undoCopy = std::make_unique<GeometryParameters>(live);
-    live.appliedClipPlanes.clear();
-    live.cuttingPolygon.clear();
-    live.additionalPoints.Reset();
+    scene.SetAppliedClipPlanes({});
+    scene.SetCuttingPolygon({});
+    scene.SetAdditionalPoints({});
 
     ASSERT_FALSE(watch.expired()) << "the undo copy still refers to the plane";
     EXPECT_EQ(undoCopy->appliedClipPlanes.front()->points[1], Zelk::Math::Point(1, 0, 0));

@@ -72,7 +72,7 @@ public:
 TEST_F(GeometryMeasurementDragTest, TheCurrentMeasurementsPointFollowsTheMouseAsOneUndoStep)
 {
     scene.GetMeasurements().push_back(measurement);
-    scene.GetParameters().selectedMeasurement = 0;
+    scene.SetSelectedMeasurement(0);
     EXPECT_FALSE(scene.CheckMoveGeometryObjectPoint(0.2f, 0.2f, Matrix(), true)) << "measurements page hidden";
     scene.SetMeasurementsTabShown(true, 0);
     EXPECT_TRUE(scene.CheckMoveGeometryObjectPoint(-0.3f, 0.105f, Matrix(), false)) << "the hover finds it";
@@ -98,7 +98,7 @@ TEST_F(GeometryMeasurementDragTest, TheCurrentMeasurementsPointFollowsTheMouseAs
 TEST_F(GeometryMeasurementDragTest, AMeasurementPointTakesAVolumePointWithoutObject)
 {
     scene.GetMeasurements().push_back(measurement);
-    scene.GetParameters().selectedMeasurement = 0;
+    scene.SetSelectedMeasurement(0);
     scene.SetMeasurementsTabShown(true, 0);
     EXPECT_FALSE(Zelk::Geometry::MoveMeasurementPointInVolume(scene, Point(1, 2, 3))) << "nothing grabbed";
     ASSERT_TRUE(scene.CheckMoveGeometryObjectPoint(0.2f, 0.2f, Matrix(), true));
@@ -135,16 +135,16 @@ TEST_F(GeometryMeasurementDragTest, WhatAPressGrabsByTabAndAnalysis)
         { "a width the current analysis reads",
             [](GeometryMeasurementDragTest& t) {
                 t.scene.GetToothMeasurements()[5] = t.measurement;
-                t.scene.GetParameters().toothMeasurementId = 5;
-                t.scene.GetParameters().currentAnalysis = t.FindAnalysis<Zelk::Measurements::BoltonAnalyse>();
+                t.scene.SetToothMeasurementId(5);
+                t.scene.SetCurrentAnalysis(t.FindAnalysis<Zelk::Measurements::BoltonAnalyse>());
                 t.scene.SetAnalysisTabShown(true);
             },
             0.2f, 0.2f, 3 },
         { "a width the current analysis does not read",
             [](GeometryMeasurementDragTest& t) {
                 t.scene.GetToothMeasurements()[5] = t.measurement;
-                t.scene.GetParameters().toothMeasurementId = 5;
-                t.scene.GetParameters().currentAnalysis = t.FindAnalysis<Zelk::Measurements::ModellAnalyse>();
+                t.scene.SetToothMeasurementId(5);
+                t.scene.SetCurrentAnalysis(t.FindAnalysis<Zelk::Measurements::ModellAnalyse>());
                 t.scene.SetAnalysisTabShown(true);
             },
             0.2f, 0.2f, 0 },

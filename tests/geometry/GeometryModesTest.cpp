@@ -1,5 +1,6 @@
 #include "SceneEventRecorder.h"
 
+#include "support/SceneParameters.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
@@ -22,13 +23,14 @@ namespace {
 // A scene in the middle of picking: every list a tool switch empties holds points.
 void FillPickState(Geometry& scene, PickTool tool)
 {
-    GeometryParameters& p = scene.GetParameters();
-    p.pickTool = tool;
-    p.coordinateSystemPoints.emplace_back(1.0f, 2.0f, 3.0f);
-    p.cuttingPolygon.emplace_back(4.0f, 5.0f, 6.0f);
-    p.planePoints.emplace_back(7.0f, 8.0f, 9.0f);
-    p.additionalPoints.points.emplace_back(1.0f, 1.0f, 1.0f);
-    p.additionalPoints.height = 25.0f;
+    scene.SetPickTool(tool);
+    SceneTest::EditParameters(scene, [](GeometryParameters& p) {
+        p.coordinateSystemPoints.emplace_back(1.0f, 2.0f, 3.0f);
+        p.cuttingPolygon.emplace_back(4.0f, 5.0f, 6.0f);
+        p.planePoints.emplace_back(7.0f, 8.0f, 9.0f);
+        p.additionalPoints.points.emplace_back(1.0f, 1.0f, 1.0f);
+        p.additionalPoints.height = 25.0f;
+    });
 }
 
 void ExpectPickStateCleared(const GeometryParameters& p)
@@ -159,7 +161,8 @@ TEST(GeometryModesTest, ClearWithNothingToClearRecordsNothing)
     HistoryManager::Instance().Clear();
     Geometry scene;
     // The drill-guide region alone does not count.
-    scene.GetParameters().additionalPoints.points.emplace_back(1.0f, 1.0f, 1.0f);
+    SceneTest::EditParameters(
+        scene, [](auto& p) { p.additionalPoints.points.emplace_back(1.0f, 1.0f, 1.0f); });
     scene.ClearPickedPoints();
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
     EXPECT_EQ(scene.GetParameters().additionalPoints.points.size(), 1u);
@@ -182,11 +185,11 @@ TEST(GeometryModesTest, NerveToolTakesTheSelectedObjectAsActive)
 {
     HistoryManager::Instance().Clear();
     Geometry scene;
-    scene.GetParameters().selectionIsObject = true;
-    scene.GetParameters().selectedObjectType = 0x1F412;
+    scene.SetSelectionIsObject(true);
+    scene.SetSelectedObjectType(0x1F412);
     scene.StartNerveObjectPoints();
     EXPECT_EQ(scene.GetParameters().toolObjectType, 0x1F412);
-    scene.GetParameters().selectionIsObject = false;
+    scene.SetSelectionIsObject(false);
     scene.StartNerveObjectPoints();
     EXPECT_EQ(scene.GetParameters().toolObjectType, -1);
     HistoryManager::Instance().Clear();
@@ -223,20 +226,20 @@ TEST(GeometryModesTest, ToolAvailability)
         { "tooth measurement on symmetry", PickTool::ToothMeasurement,
             [&](Geometry& g) {
                 g.SetAnalysisTabShown(true);
-                g.GetParameters().currentAnalysis = &symmetry;
+                g.SetCurrentAnalysis(&symmetry);
             },
             false },
         { "symmetry points", PickTool::SymmetryPoints,
             [&](Geometry& g) {
                 g.SetAnalysisTabShown(true);
-                g.GetParameters().currentAnalysis = &symmetry;
+                g.SetCurrentAnalysis(&symmetry);
             },
             true },
         { "symmetry points without symmetry", PickTool::SymmetryPoints,
             [](Geometry& g) { g.SetAnalysisTabShown(true); }, false },
         { "polygon without points", PickTool::CuttingPolygon, nullptr, false },
         { "polygon with a point", PickTool::CuttingPolygon,
-            [](Geometry& g) { g.GetParameters().cuttingPolygon.emplace_back(); }, true },
+            [](Geometry& g) { g.SetCuttingPolygon({ Point() }); }, true },
         { "contour on tab", PickTool::ToothContour, [](Geometry& g) { g.SetContourTabShown(true); }, true },
         { "contour off tab", PickTool::AddContourPoint, nullptr, false },
         { "note region", PickTool::ConsultationNoteRegion, [](Geometry& g) { g.SetNotesTabShown(true); },
@@ -244,13 +247,13 @@ TEST(GeometryModesTest, ToolAvailability)
         { "drill guide below three", PickTool::DrillGuideRegionPoints,
             [](Geometry& g) {
                 g.SetDrillGuideTabShown(true);
-                g.GetParameters().additionalPoints.points.resize(2);
+                SceneTest::EditParameters(g, [](auto& p) { p.additionalPoints.points.resize(2); });
             },
             true },
         { "drill guide at three", PickTool::DrillGuideRegionPoints,
             [](Geometry& g) {
                 g.SetDrillGuideTabShown(true);
-                g.GetParameters().additionalPoints.points.resize(3);
+                SceneTest::EditParameters(g, [](auto& p) { p.additionalPoints.points.resize(3); });
             },
             false },
         { "remove contour point never", PickTool::RemoveContourPoint,
@@ -262,7 +265,7 @@ TEST(GeometryModesTest, ToolAvailability)
         Geometry scene;
         if (row.setup)
             row.setup(scene);
-        scene.GetParameters().pickTool = row.tool;
+        scene.SetPickTool(row.tool);
         EXPECT_EQ(scene.IsCurrentToolAvailable(), row.available);
     }
 }
@@ -271,7 +274,7 @@ TEST(GeometryModesTest, EditingBlockedByThreePlanePoints)
 {
     Geometry scene;
     EXPECT_TRUE(scene.IsEditingAllowed());
-    scene.GetParameters().planePoints.resize(3);
+    scene.SetPlanePoints(std::vector<Point>(3));
     EXPECT_FALSE(scene.IsEditingAllowed());
 }
 
@@ -308,9 +311,9 @@ TEST(GeometryModesTest, PickingTabs)
 {
     Geometry scene;
     EXPECT_FALSE(scene.IsPickingTabShown());
-    scene.GetParameters().pickTool = PickTool::BrushSelection;
+    scene.SetPickTool(PickTool::BrushSelection);
     EXPECT_TRUE(scene.IsPickingTabShown());
-    scene.GetParameters().pickTool = PickTool::None;
+    scene.SetPickTool(PickTool::None);
     scene.SetBracketsTabShown(true);
     EXPECT_FALSE(scene.IsPickingTabShown());
     scene.SetToothMeasurementMode(1);

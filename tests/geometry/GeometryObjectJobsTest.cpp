@@ -55,8 +55,8 @@ protected:
 
     void Select(const GeometryObject* object)
     {
-        m_scene.GetParameters().selectionIsObject = true;
-        m_scene.GetParameters().selectedObjectType = object->GetType();
+        m_scene.SetSelectionIsObject(true);
+        m_scene.SetSelectedObjectType(object->GetType());
     }
     std::vector<GeometryObject*> Objects() const
     {
@@ -98,9 +98,8 @@ TEST_F(GeometryObjectJobsTest, SurgeryCutSplitsWhatThePrismMeetsAsOneUndoStep)
     FillCube(*jaw, 1.0f, Point());
     GeometryObject* apart = AddObject(m_scene, 0x700);
     FillCube(*apart, 1.0f, Point(0, 0, 40));
-    auto& parameters = m_scene.GetParameters();
-    parameters.cuttingPolygon = { Point(0.1f, -5, -5), Point(5, -5, -5), Point(5, 5, -5), Point(0.1f, 5, -5) };
-    parameters.polygonDepthVector = Vector(0, 0, 10);
+    m_scene.SetCuttingPolygon({ Point(0.1f, -5, -5), Point(5, -5, -5), Point(5, 5, -5), Point(0.1f, 5, -5) });
+    m_scene.SetPolygonDepthVector(Vector(0, 0, 10));
 
     ASSERT_TRUE(Jobs::CutBySurgeryPolygon(m_scene, false));
     const auto objects = Objects();
@@ -128,18 +127,17 @@ TEST_F(GeometryObjectJobsTest, SurgeryCutThatMeetsNothingReportsFailure)
 {
     GeometryObject* jaw = AddObject(m_scene, 0);
     FillCube(*jaw, 1.0f, Point());
-    auto& parameters = m_scene.GetParameters();
-    parameters.polygonDepthVector = Vector(0, 0, 10);
+    m_scene.SetPolygonDepthVector(Vector(0, 0, 10));
 
-    parameters.cuttingPolygon.clear();
+    m_scene.SetCuttingPolygon({});
     EXPECT_FALSE(Jobs::CutBySurgeryPolygon(m_scene, true));
     // Whole object inside: nothing is cut either.
-    parameters.cuttingPolygon = { Point(-5, -5, -5), Point(5, -5, -5), Point(5, 5, -5), Point(-5, 5, -5) };
+    m_scene.SetCuttingPolygon({ Point(-5, -5, -5), Point(5, -5, -5), Point(5, 5, -5), Point(-5, 5, -5) });
     EXPECT_FALSE(Jobs::CutBySurgeryPolygon(m_scene, true));
-    parameters.cuttingPolygon = { Point(30, 30, -5), Point(35, 30, -5), Point(35, 35, -5) };
+    m_scene.SetCuttingPolygon({ Point(30, 30, -5), Point(35, 30, -5), Point(35, 35, -5) });
     EXPECT_FALSE(Jobs::CutBySurgeryPolygon(m_scene, true));
     // A polygon through its own closing edge is refused before anything is cut.
-    parameters.cuttingPolygon = { Point(-2, 0, -5), Point(0.5f, 3, -5), Point(0.5f, -3, -5), Point(2, 0, -5) };
+    m_scene.SetCuttingPolygon({ Point(-2, 0, -5), Point(0.5f, 3, -5), Point(0.5f, -3, -5), Point(2, 0, -5) });
     EXPECT_FALSE(Jobs::CutBySurgeryPolygon(m_scene, true));
     EXPECT_EQ(Objects().size(), 1u);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
@@ -222,13 +220,13 @@ TEST_F(GeometryObjectJobsTest, SplitOfOneConnectedPieceChangesNoFlagButEndsTheTo
 
 TEST_F(GeometryObjectJobsTest, CancelWaferNeedsAPolygon)
 {
-    auto& polygon = m_scene.GetParameters().cuttingPolygon;
-    polygon = { Point(0, 0, 0), Point(1, 0, 0) };
+    const auto& polygon = m_scene.GetParameters().cuttingPolygon;
+    m_scene.SetCuttingPolygon({ Point(0, 0, 0), Point(1, 0, 0) });
     Jobs::CancelWafer(m_scene);
     EXPECT_EQ(polygon.size(), 2u);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
 
-    polygon.push_back(Point(1, 1, 0));
+    m_scene.SetCuttingPolygon({ Point(0, 0, 0), Point(1, 0, 0), Point(1, 1, 0) });
     Jobs::CancelWafer(m_scene);
     EXPECT_TRUE(polygon.empty());
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);

@@ -85,15 +85,15 @@ TEST_F(GeometryPaintEntriesTest, TypeRangeAttachmentsAndGroups)
         { "brackets tab hides attachments", [](Geometry& s, TestGroup&) { s.SetBracketsTabShown(true); }, 0,
             kAllTypes, { 0x20001, 0, 0x0B00 } },
         { "their kind switched off",
-            [](Geometry& s, TestGroup&) { s.GetParameters().negativeAttachmentsDisabled = true; }, 0,
-            kAllTypes, { 0x20001, 0, 0x0B00 } },
+            [](Geometry& s, TestGroup&) { s.StoreNegativeAttachmentsDisabled(true); }, 0, kAllTypes,
+            { 0x20001, 0, 0x0B00 } },
         { "hidden group", [](Geometry&, TestGroup& g) { g.GetMoveableParameters().visible = false; }, 0,
             kAllTypes, { 0x20001, -0xB01, 0 } },
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         m_scene.SetBracketsTabShown(false);
-        m_scene.GetParameters().negativeAttachmentsDisabled = false;
+        m_scene.StoreNegativeAttachmentsDisabled(false);
         group->GetMoveableParameters().visible = true;
         row.setUp(m_scene, *group);
         EXPECT_EQ(Order(row.first, row.last), row.expected);

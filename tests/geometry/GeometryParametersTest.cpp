@@ -1,5 +1,6 @@
 #include "SceneEventRecorder.h"
 
+#include "support/SceneParameters.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObserver.h"
 #include "zelk/geometry/HistoryCommandGeometry.h"
@@ -82,15 +83,17 @@ protected:
 TEST_F(GeometryParametersTest, UndoRestoresEveryFieldOfTheBlockAtOnce)
 {
     Geometry scene;
-    GeometryParameters& p = scene.GetParameters();
-    p.cuttingPolygon = { Point(1, 0, 0) };
+    const GeometryParameters& p = scene.GetParameters();
+    scene.SetCuttingPolygon({ Point(1, 0, 0) });
 
     // Choosing a tool changes several fields under one copy.
     auto* set = new Zelk::History::HistorySet;
-    ASSERT_TRUE(scene.ChangeParameter(p.pickTool, PickTool::DrillGuideRegionPoints, set));
-    p.cuttingPolygon.clear();
-    p.coordinateSystemPoints.emplace_back(1.0f, 2.0f, 3.0f);
-    p.additionalPoints.points.push_back(Point(4, 5, 6));
+    ASSERT_TRUE(scene.ChangeParameter(&GeometryParameters::pickTool, PickTool::DrillGuideRegionPoints, set));
+    SceneTest::EditParameters(scene, [](GeometryParameters& live) {
+        live.cuttingPolygon.clear();
+        live.coordinateSystemPoints.emplace_back(1.0f, 2.0f, 3.0f);
+        live.additionalPoints.points.push_back(Point(4, 5, 6));
+    });
     HistoryManager::Instance().AddHistorySet(set);
 
     HistoryManager::Instance().Undo();
@@ -124,18 +127,19 @@ TEST_F(GeometryParametersTest, UnchangedValuesMakeNoUndoStep)
         SCOPED_TRACE(row.name);
         HistoryManager::Instance().Clear();
         Geometry scene;
-        float& x = scene.GetParameters().frontXrayPlacement[1];
-        x = row.from;
-        EXPECT_EQ(scene.ChangeParameterWithin(x, row.to, nullptr), row.changes);
+        const float& x = scene.GetParameters().setupPictureRotation;
+        SceneTest::EditParameters(scene, [&](GeometryParameters& p) { p.setupPictureRotation = row.from; });
+        EXPECT_EQ(scene.ChangeParameterWithin(&GeometryParameters::setupPictureRotation, row.to, nullptr),
+            row.changes);
         EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), row.changes ? 1 : 0);
         EXPECT_EQ(x, row.changes ? row.to : row.from);
     }
 
     HistoryManager::Instance().Clear();
     Geometry scene;
-    EXPECT_FALSE(scene.ChangeParameter(scene.GetParameters().pickTool, PickTool::None, nullptr));
+    EXPECT_FALSE(scene.ChangeParameter(&GeometryParameters::pickTool, PickTool::None, nullptr));
     EXPECT_TRUE(
-        scene.ChangeParameter(scene.GetParameters().pickTool, PickTool::RightCondylePoint, nullptr, false));
+        scene.ChangeParameter(&GeometryParameters::pickTool, PickTool::RightCondylePoint, nullptr, false));
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0) << "recording was not asked for";
 }
 
@@ -146,7 +150,7 @@ TEST_F(GeometryParametersTest, WhileAStepSwapsOnlyTheUnheldEventsReachTheStudy)
     scene.AddObserver(&log);
     auto* set = new Zelk::History::HistorySet;
     set->AddCommand(new ReportingCommand(set, scene));
-    scene.ChangeParameter(scene.GetParameters().occlusionShown, true, set);
+    scene.ChangeParameter(&GeometryParameters::occlusionShown, true, set);
     HistoryManager::Instance().AddHistorySet(set);
 
     HistoryManager::Instance().Undo();
@@ -169,12 +173,12 @@ TEST_F(GeometryParametersTest, WhileAStepSwapsOnlyTheUnheldEventsReachTheStudy)
 TEST_F(GeometryParametersTest, SetupStepRecordUndoesOnItsOwn)
 {
     Geometry scene;
-    scene.GetParameters().pickTool = PickTool::SplitObject;
+    scene.SetPickTool(PickTool::SplitObject);
     auto* set = new Zelk::History::HistorySet;
     set->AddCommand(new Zelk::Geometry::HistoryCommandGeometry(
         set, Zelk::Geometry::HistoryCommandGeometry::SetupStep, &scene));
     scene.GetSetupStepState() = { 1000, 1000, 1000 };
-    scene.GetParameters().pickTool = PickTool::PointToPointMeasurement;
+    scene.SetPickTool(PickTool::PointToPointMeasurement);
     HistoryManager::Instance().AddHistorySet(set);
 
     HistoryManager::Instance().Undo();

@@ -1,5 +1,6 @@
 #include "SceneFixtures.h"
 
+#include "support/SceneParameters.h"
 #include "zelk/arches/ArchCurve.h"
 
 #include <gtest/gtest.h>
@@ -145,8 +146,8 @@ TEST_F(GeometryClipFilterTest, JawAndSideClips)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        m_scene.GetParameters().jawClip = row.jawClip;
-        m_scene.GetParameters().sideClip = row.sideClip;
+        m_scene.StoreJawClip(row.jawClip);
+        m_scene.StoreSideClip(row.sideClip);
         EXPECT_EQ(m_scene.PassesClipPlanes(row.scene * View(), View()), row.expected);
     }
 }
@@ -158,10 +159,10 @@ TEST_F(GeometryClipFilterTest, PickSkipsClippedSurfaces)
     GeometryObjectPoint hit;
     ASSERT_TRUE(m_scene.PickGeometryObjectPoint(0.0f, 0.0f, View(), hit, 0, kAllTypes));
     EXPECT_EQ(hit.objectType, 0x20001);
-    m_scene.GetParameters().jawClip = true;
+    m_scene.StoreJawClip(true);
     ASSERT_TRUE(m_scene.PickGeometryObjectPoint(0.0f, 0.0f, View(), hit, 0, kAllTypes));
     EXPECT_EQ(hit.objectType, 0x20002);
-    m_scene.GetParameters().sideClip = 1;
+    m_scene.StoreSideClip(1);
     EXPECT_FALSE(m_scene.PickGeometryObjectPoint(-0.2f, 0.0f, View(), hit, 0, kAllTypes));
     EXPECT_TRUE(m_scene.PickGeometryObjectPoint(0.2f, 0.0f, View(), hit, 0, kAllTypes));
 }
@@ -206,15 +207,16 @@ TEST(GeometryPicking, ArchPositioningFillsTheFirstFreePoint)
 TEST(GeometryPicking, DrillGuidePickLandsOnTheRegionPlane)
 {
     Geometry scene;
-    auto& region = scene.GetParameters().additionalPoints;
-    region.points = { Point(0, 0, 2), Point(10, 0, 2), Point(0, 10, 2) };
-    scene.GetParameters().pickTool = PickTool::DrillGuideRegionPoints;
+    SceneTest::EditParameters(scene, [](auto& p) {
+        p.additionalPoints.points = { Point(0, 0, 2), Point(10, 0, 2), Point(0, 10, 2) };
+    });
+    scene.SetPickTool(PickTool::DrillGuideRegionPoints);
     scene.SetDrillGuideTabShown(true);
     Point out;
     ASSERT_TRUE(scene.PickAdditionalPoint(0.3f, 0.4f, View(), out));
     EXPECT_NEAR(out.x, 3.0f, 1e-4);
     EXPECT_NEAR(out.y, 4.0f, 1e-4);
     EXPECT_NEAR(out.z, 2.0f, 1e-4);
-    region.points.pop_back();
+    SceneTest::EditParameters(scene, [](auto& p) { p.additionalPoints.points.pop_back(); });
     EXPECT_FALSE(scene.PickAdditionalPoint(0.3f, 0.4f, View(), out));
 }

@@ -94,11 +94,11 @@ TEST(GeometryPicturesTest, RenumberAgainstStudyWidePositions)
         SCOPED_TRACE(row.name);
         HistoryManager::Instance().Clear();
         Geometry scene;
-        GeometryParameters& p = scene.GetParameters();
-        p.xrayIndex = row.xray;
-        p.frontXrayIndex = row.front;
-        p.picturePlaneIndices[0] = row.removed;
-        p.picturePlaneIndices[1] = row.removed + 1;
+        const GeometryParameters& p = scene.GetParameters();
+        scene.StoreXRayIndex(row.xray);
+        scene.StoreFrontXRayIndex(row.front);
+        scene.SetPicturePlaneIndex(0, row.removed);
+        scene.SetPicturePlaneIndex(1, row.removed + 1);
         auto set = std::make_unique<Zelk::History::HistorySet>();
         scene.OnStudyPictureRemoved(row.removed, set.get());
         EXPECT_EQ(p.xrayIndex, row.expectedXray);

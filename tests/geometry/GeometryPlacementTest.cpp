@@ -45,13 +45,13 @@ TEST(GeometryPlacementTest, SelectionAndStagesAsObjectsSeeThem)
     Geometry scene;
     GeometryObject* tooth = AddObject(scene, 0xB00);
     EXPECT_EQ(scene.GetSelectedGeometryObject(), nullptr);
-    scene.GetParameters().selectedObjectType = 0xB00;
+    scene.SetSelectedObjectType(0xB00);
     EXPECT_EQ(scene.GetSelectedGeometryObject(), tooth);
-    scene.GetParameters().selectionIsObject = false;
+    scene.SetSelectionIsObject(false);
     EXPECT_EQ(scene.GetSelectedGeometryObject(), nullptr) << "a group is selected";
 
     EXPECT_TRUE(scene.IsGizmoHidden());
-    scene.GetParameters().gizmoFlags[1] = true;
+    scene.SetGizmoFlag(1, true);
     EXPECT_FALSE(scene.IsGizmoHidden());
 
     EXPECT_FALSE(scene.IsStageMode());

@@ -42,8 +42,8 @@ TEST(GeometryRefreshTest, OcclusionOnlyWhenItsColouringIsShown)
         scene.AddObserver(&events);
         auto* runner = reinterpret_cast<Zelk::Utils::Progress*>(&events);
         scene.SetProgress(runner);
-        scene.GetParameters().occlusionShown = row.shown;
-        scene.GetParameters().occlusionDisplayKind = row.kind;
+        scene.SetOcclusionShown(row.shown);
+        scene.SetOcclusionDisplayKind(row.kind);
         scene.UpdateOcclusion();
         EXPECT_EQ(scene.GetProgress(), runner);
         EXPECT_EQ(events.Count("GeometryChanged"), row.runs ? 1 : 0);

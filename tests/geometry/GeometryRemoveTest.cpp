@@ -1,6 +1,7 @@
 #include "SceneEventLog.h"
 #include "SceneTestItems.h"
 
+#include "support/SceneParameters.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryConfirmation.h"
 #include "zelk/geometry/GeometryObject.h"
@@ -167,7 +168,7 @@ TEST_F(GeometryRemoveTest, ToothGoesWithItsAttachmentsAndComesBackWithThem)
     attachment->GetObjectParameters().isAttachment = true;
     tooth->GetObjectParameters().attachments.push_back(attachment);
     Add(0);
-    scene.GetParameters().selectedObjectType = kTooth5;
+    scene.SetSelectedObjectType(kTooth5);
 
     scene.RemoveGeometryObjectOfType(static_cast<unsigned>(kTooth5), nullptr, false);
     EXPECT_EQ(Types(), std::vector<int> { 0 });
@@ -256,8 +257,8 @@ TEST_F(GeometryRemoveTest, DissolvingTheSelectedGroupKeepsItsMembers)
     scene.RemoveSelectedGroup();
     EXPECT_EQ(scene.GetGroups().size(), 1u) << "an object selection dissolves nothing";
 
-    scene.GetParameters().selectionIsObject = false;
-    scene.GetParameters().selectedGroupId = 7;
+    scene.SetSelectionIsObject(false);
+    scene.SetSelectedGroupId(7);
     scene.RemoveSelectedGroup();
     EXPECT_TRUE(scene.GetGroups().empty());
     EXPECT_EQ(member->GetGroupId(), -1);
@@ -283,7 +284,7 @@ TEST_F(GeometryRemoveTest, ImplantRemovalUndoesAndRedoes)
     auto* second = new SceneTest::TestItem(&scene, 2);
     scene.AddImplant(first, release);
     scene.AddImplant(second, release);
-    scene.GetParameters().selectedImplant = 0;
+    scene.StoreSelectedImplant(0);
     scene.RemoveSelectedImplant();
     EXPECT_EQ(scene.GetImplants(), std::vector<Moveable*> { second });
     EXPECT_EQ(Steps(), 1);
@@ -295,7 +296,7 @@ TEST_F(GeometryRemoveTest, ImplantRemovalUndoesAndRedoes)
     // The step still holding the implant frees it (the sanitizer build checks).
     HistoryManager::Instance().Clear();
 
-    scene.GetParameters().selectedImplant = 4;
+    scene.StoreSelectedImplant(4);
     scene.RemoveSelectedImplant();
     EXPECT_EQ(scene.GetImplants().size(), 1u);
     EXPECT_EQ(Steps(), 0);
@@ -346,11 +347,14 @@ TEST_F(GeometryRemoveTest, ResetTransformationOfALowerToothTakesTheMandiblesMatr
 
 TEST_F(GeometryRemoveTest, AddAdditionalPointRecordsOnlyAddedPoints)
 {
-    auto& region = scene.GetParameters().additionalPoints;
-    region.points = { Zelk::Math::Point(0, 0, 0), Zelk::Math::Point(10, 0, 0), Zelk::Math::Point(0, 10, 0),
-        Zelk::Math::Point(0, 0, 0), Zelk::Math::Point(10, 0, 0), Zelk::Math::Point(5, 10, 0) };
+    const auto& region = scene.GetParameters().additionalPoints;
+    SceneTest::EditParameters(scene, [](auto& p) {
+        p.additionalPoints.points
+            = { Zelk::Math::Point(0, 0, 0), Zelk::Math::Point(10, 0, 0), Zelk::Math::Point(0, 10, 0),
+                  Zelk::Math::Point(0, 0, 0), Zelk::Math::Point(10, 0, 0), Zelk::Math::Point(5, 10, 0) };
+    });
     const auto crossing = Zelk::Math::Point(5, -2, 0);
-    scene.GetParameters().pickTool = PickTool::DrillGuideRegionPoints;
+    scene.SetPickTool(PickTool::DrillGuideRegionPoints);
 
     scene.AddAdditionalPoint(crossing);
     EXPECT_TRUE(log.events.empty()) << "drill-guide tab hidden";

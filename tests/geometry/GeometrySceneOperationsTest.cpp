@@ -1,3 +1,4 @@
+#include "support/SceneParameters.h"
 #include "zelk/geometry/CrossSectionOutline.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryGroup.h"
@@ -128,12 +129,20 @@ TEST_F(SceneOperationsTest, StateDigestFollowsObjectsArticulatorAndGlobalMatrixO
             },
             true },
         { "vertex moved", [](Geometry&, GeometryObject& o) { o.GetVertices()[3].position.z += 0.5f; }, true },
-        { "condyle point", [](Geometry& s, GeometryObject&) { s.GetParameters().leftCondylePoint.y += 1; }, true },
-        { "protrusion", [](Geometry& s, GeometryObject&) { s.GetParameters().condylesProtrusion = 2; }, true },
-        { "rotate-around condyle", [](Geometry& s, GeometryObject&) { s.GetParameters().rotateAround = 2; }, true },
-        { "global matrix", [](Geometry& s, GeometryObject&) { s.GetParameters().globalMatrix.RotateZ(1); }, true },
-        { "selection", [](Geometry& s, GeometryObject&) { s.GetParameters().selectedObjectType = 0; }, false },
-        { "picture", [](Geometry& s, GeometryObject&) { s.GetParameters().xrayIndex = 2; }, false },
+        { "condyle point",
+            [](Geometry& s, GeometryObject&) {
+                SceneTest::EditParameters(s, [](auto& p) { p.leftCondylePoint.y += 1; });
+            },
+            true },
+        { "protrusion", [](Geometry& s, GeometryObject&) { s.SetCondylesProtrusion(2); }, true },
+        { "rotate-around condyle", [](Geometry& s, GeometryObject&) { s.SetRotateAround(2); }, true },
+        { "global matrix",
+            [](Geometry& s, GeometryObject&) {
+                SceneTest::EditParameters(s, [](auto& p) { p.globalMatrix.RotateZ(1); });
+            },
+            true },
+        { "selection", [](Geometry& s, GeometryObject&) { s.SetSelectedObjectType(0); }, false },
+        { "picture", [](Geometry& s, GeometryObject&) { s.StoreXRayIndex(2); }, false },
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -172,7 +181,7 @@ TEST_F(SceneOperationsTest, FrankfortOrientationAlignsATiltedBoxAndKeepsItsWorld
             Zelk::Math::GeometryObjectPoint p;
             p.position = pick * tilt;
             p.objectType = 0;
-            scene.GetParameters().coordinateSystemPoints.push_back(p);
+            SceneTest::EditParameters(scene, [&](auto& block) { block.coordinateSystemPoints.push_back(p); });
         }
         const int steps = HistoryManager::Instance().GetUndoCount();
         (scene.*row.orient)();
@@ -206,7 +215,7 @@ TEST_F(SceneOperationsTest, FrankfortOrientationNeedsExactlyFourPoints)
         for (int i = 0; i < count; ++i) {
             Zelk::Math::GeometryObjectPoint p;
             p.position = Point(float(i), float(i * i), 1);
-            scene.GetParameters().coordinateSystemPoints.push_back(p);
+            SceneTest::EditParameters(scene, [&](auto& block) { block.coordinateSystemPoints.push_back(p); });
         }
         scene.OrientByTwoPorionPoints();
         scene.OrientByTwoOrbitalePoints();
@@ -336,8 +345,8 @@ TEST_F(SceneOperationsTest, ClipPlaneEquations)
 
     // Wafer slab 4 + 4 around a tilted plane: kept where both equations are >= 0.
     Geometry wafer;
-    wafer.GetParameters().planePoints = { Point(0, 0, 1), Point(1, 0, 1), Point(0, 1, 2) };
-    wafer.GetParameters().sideClip = 1;
+    wafer.SetPlanePoints({ Point(0, 0, 1), Point(1, 0, 1), Point(0, 1, 2) });
+    wafer.StoreSideClip(1);
     wafer.GetClipPlaneEquations(eq, used);
     ASSERT_TRUE(used[0] && used[1] && used[2]);
     const Vector n = Vector(0, -1, 1) * (1.0f / std::sqrt(2.0f));
@@ -364,8 +373,8 @@ TEST_F(SceneOperationsTest, ClipPlaneEquations)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         Geometry scene;
-        scene.GetParameters().jawClip = true;
-        scene.GetParameters().sideClip = 3;
+        scene.StoreJawClip(true);
+        scene.StoreSideClip(3);
         Matrix half;
         half.Translate(0, 0, 5);
         if (row.upper)
@@ -424,10 +433,10 @@ TEST_F(SceneOperationsTest, FinishFaceSelectionOnlyForTheBrush)
 {
     Geometry& scene = m_a;
     Add(scene, 0);
-    scene.GetParameters().pickTool = PickTool::IntraoralSetPoints;
+    scene.SetPickTool(PickTool::IntraoralSetPoints);
     scene.FinishFaceSelection();
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
-    scene.GetParameters().pickTool = PickTool::BrushSelection;
+    scene.SetPickTool(PickTool::BrushSelection);
     scene.FinishFaceSelection();
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
 }
@@ -438,10 +447,10 @@ TEST_F(SceneOperationsTest, DuplicatesTakeFreeCodesNamesAndColoursAndUndoAsOneSt
     GeometryObject* source = Add(scene, 0xB00, L"Tooth");
     FillBox(*source, Vector(1, 1, 1), Matrix());
     Add(scene, 0xC00);
-    scene.GetParameters().selectedObjectType = 0xB00;
+    scene.SetSelectedObjectType(0xB00);
 
     scene.DuplicateSelectedObject(false);
-    scene.GetParameters().selectedObjectType = 0xB00;
+    scene.SetSelectedObjectType(0xB00);
     scene.DuplicateSelectedObject(false);
     ASSERT_EQ(scene.GetObjects().size(), 4u);
     auto* first = static_cast<GeometryObject*>(scene.GetObjects()[1]);
@@ -481,7 +490,7 @@ TEST_F(SceneOperationsTest, MirroredCopyIsPickableAndItsBoxEnclosesItsMesh)
     right.Translate(6, 0, 0);
     FillBox(*source, Vector(1, 2, 3), right);
     source->CalculateBoundBoxLimits();
-    scene.GetParameters().selectedObjectType = 0xB00;
+    scene.SetSelectedObjectType(0xB00);
 
     scene.DuplicateSelectedObject(true);
     auto* copy = static_cast<GeometryObject*>(scene.GetObjects()[1]);
@@ -510,11 +519,11 @@ TEST_F(SceneOperationsTest, DuplicatingNeedsAnObjectSelection)
 {
     Geometry& scene = m_a;
     FillBox(*Add(scene, 0xB00), Vector(1, 1, 1), Matrix());
-    scene.GetParameters().selectedObjectType = 0xB00;
-    scene.GetParameters().selectionIsObject = false;
+    scene.SetSelectedObjectType(0xB00);
+    scene.SetSelectionIsObject(false);
     scene.DuplicateSelectedObject(false);
-    scene.GetParameters().selectionIsObject = true;
-    scene.GetParameters().selectedObjectType = 0xC00;
+    scene.SetSelectionIsObject(true);
+    scene.SetSelectedObjectType(0xC00);
     scene.DuplicateSelectedObject(true);
     EXPECT_EQ(scene.GetObjects().size(), 1u);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
@@ -600,11 +609,15 @@ TEST_F(SceneOperationsTest, LowerToothMovementAtAStage)
 TEST_F(SceneOperationsTest, InverseDrillGuidesSwapsTheOuterPointsAsOneStep)
 {
     Geometry& scene = m_a;
-    auto& points = scene.GetParameters().additionalPoints.points;
-    points = { Point(1, 0, 0), Point(2, 0, 0) };
+    const auto& points = scene.GetParameters().additionalPoints.points;
+    SceneTest::EditParameters(scene, [](auto& p) {
+        p.additionalPoints.points = { Point(1, 0, 0), Point(2, 0, 0) };
+    });
     scene.InverseDrillGuides();
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0) << "two points: nothing";
-    points = { Point(1, 0, 0), Point(2, 0, 0), Point(3, 0, 0), Point(4, 0, 0) };
+    SceneTest::EditParameters(scene, [](auto& p) {
+        p.additionalPoints.points = { Point(1, 0, 0), Point(2, 0, 0), Point(3, 0, 0), Point(4, 0, 0) };
+    });
     const auto before = points;
     scene.InverseDrillGuides();
     EXPECT_EQ(points[0], Point(3, 0, 0));
@@ -634,9 +647,9 @@ TEST_F(SceneOperationsTest, NextRequiredSetupStep)
         SCOPED_TRACE(row.name);
         HistoryManager::Instance().Clear();
         Geometry scene;
-        scene.GetParameters().setupSteps = row.steps;
-        scene.GetParameters().occlusionShown = true;
-        scene.GetParameters().occlusionDisplayKind = 1;
+        scene.SetSetupSteps(row.steps);
+        scene.SetOcclusionShown(true);
+        scene.SetOcclusionDisplayKind(1);
         scene.GetSetupStepState().translationStep = row.current;
         scene.ShowNextRequiredStep();
         EXPECT_EQ(scene.GetSetupStep(), row.expected);
@@ -711,8 +724,8 @@ TEST_F(SceneOperationsTest, DuplicatingAGroupCopiesItsSubgroupsAndSelectsTheCopy
         right.Translate(5, 0, 0);
         FillBox(*outer, Vector(1, 1, 1), right);
         FillBox(*inner, Vector(1, 1, 1), right);
-        scene.GetParameters().selectionIsObject = false;
-        scene.GetParameters().selectedGroupId = 3;
+        scene.SetSelectionIsObject(false);
+        scene.SetSelectedGroupId(3);
 
         scene.DuplicateSelectedGroup(mirror);
         ASSERT_EQ(scene.GetGroups().size(), 4u);
@@ -748,9 +761,9 @@ TEST_F(SceneOperationsTest, DuplicatingAGroupCopiesItsSubgroupsAndSelectsTheCopy
         HistoryManager::Instance().Clear();
 
         // The wrong kind of selection does nothing.
-        scene.GetParameters().selectionIsObject = true;
+        scene.SetSelectionIsObject(true);
         scene.DuplicateSelectedGroup(mirror);
-        scene.GetParameters().selectionIsObject = false;
+        scene.SetSelectionIsObject(false);
         scene.DuplicateSelectedObject(mirror);
         EXPECT_EQ(scene.GetObjects().size(), 4u);
         EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);

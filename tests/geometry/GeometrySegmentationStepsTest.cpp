@@ -31,7 +31,7 @@ TEST(GeometrySegmentationSteps, AcceptingContoursEmptiesTheOpenOnesWithUndo)
     closed->SetFinished(true);
     scene.GetToothContourMap()[3] = closed;
     scene.GetToothContourMap()[4] = open;
-    scene.GetParameters().pickTool = PickTool::ToothContour;
+    scene.SetPickTool(PickTool::ToothContour);
 
     Steps::AcceptToothContours(scene, nullptr);
     EXPECT_EQ(closed->GetPoints().size(), 3u);

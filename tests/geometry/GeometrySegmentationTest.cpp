@@ -93,8 +93,8 @@ TEST_F(GeometrySegmentationTest, CallersSetGetsEverythingAndNothingIsAnnounced)
 
 TEST_F(GeometrySegmentationTest, ToothChoiceInLaterStatesEndsThePickTool)
 {
-    scene.GetParameters().pickTool = PickTool::AddContourPoint;
-    scene.GetParameters().contourTooth = 4;
+    scene.SetPickTool(PickTool::AddContourPoint);
+    scene.SetContourTooth(4);
     scene.SetCurrentContourTooth(5, nullptr);
     EXPECT_EQ(scene.GetParameters().pickTool, PickTool::AddContourPoint);
 

@@ -81,7 +81,7 @@ TEST(GeometrySelectAtTest, NearestHitByScreenPoint)
             static_cast<void>(farther);
             if (row.nearInGroup)
                 nearer->GetParameters().groupId = 7;
-            scene.GetParameters().selectedObjectType = 0;
+            scene.SetSelectedObjectType(0);
             bool implant = true;
             const bool changed = scene.SelectMoveableAt(row.x, 0.1f, Matrix(), implant);
             EXPECT_EQ(changed, row.selected);

@@ -70,7 +70,7 @@ public:
         scene.AdoptObject(object);
         return object;
     }
-    GeometryParameters& P() { return scene.GetParameters(); }
+    const GeometryParameters& P() const { return scene.GetParameters(); }
 
 private:
     // Listed only, and outliving the scene that lists them.
@@ -142,7 +142,7 @@ TEST(GeometrySelectionTest, SelectingTheSelectionChangesNothing)
 TEST(GeometrySelectionTest, SelectResetsPickedToothUnlessMeasuringTeeth)
 {
     SelectionScene s;
-    s.P().pickedTooth = 3;
+    s.scene.SetPickedTooth(3);
     s.scene.SelectGeometryItem(kLowerJaw, true, nullptr);
     EXPECT_EQ(s.P().pickedTooth, GeometryParameters::kNoTooth);
     s.scene.SetToothMeasurementMode(1);
@@ -212,8 +212,11 @@ TEST(GeometrySelectionTest, ValidateSelectionRepairs)
         SCOPED_TRACE(row.name);
         SelectionScene s;
         s.outer->GetMoveableParameters().visible = !row.hideOuterGroup;
-        s.P().selectionIsObject = row.isObject;
-        (row.isObject ? s.P().selectedObjectType : s.P().selectedGroupId) = row.id;
+        s.scene.SetSelectionIsObject(row.isObject);
+        if (row.isObject)
+            s.scene.SetSelectedObjectType(row.id);
+        else
+            s.scene.SetSelectedGroupId(row.id);
         s.scene.ValidateSelection(nullptr);
         EXPECT_EQ(s.P().selectionIsObject, row.expectIsObject);
         EXPECT_EQ(row.expectIsObject ? s.P().selectedObjectType : s.P().selectedGroupId, row.expected);
@@ -224,7 +227,7 @@ TEST(GeometrySelectionTest, ValidateSelectionWithoutGroupsOrItems)
 {
     HistoryManager::Instance().Clear();
     Geometry empty;
-    empty.GetParameters().selectionIsObject = false;
+    empty.SetSelectionIsObject(false);
     empty.ValidateSelection(nullptr);
     EXPECT_TRUE(empty.GetParameters().selectionIsObject);
     EXPECT_EQ(empty.GetParameters().selectedObjectType, -1);
@@ -233,7 +236,7 @@ TEST(GeometrySelectionTest, ValidateSelectionWithoutGroupsOrItems)
     auto* jaw = new GeometryObject(&scene, false, &scene);
     jaw->SetType(static_cast<unsigned>(kLowerJaw));
     scene.AdoptObject(jaw);
-    scene.GetParameters().selectedObjectType = 77;
+    scene.SetSelectedObjectType(77);
     scene.ValidateSelection(nullptr);
     EXPECT_EQ(scene.GetParameters().selectedObjectType, kLowerJaw);
 }
@@ -260,7 +263,7 @@ TEST(GeometrySelectionTest, ImplantSelection)
     SceneTest::TestItem stranger(&s.scene, 0);
     s.scene.AddImplant(&first);
     s.scene.AddImplant(&second);
-    s.P().selectedImplant = 0;
+    s.scene.StoreSelectedImplant(0);
     struct Row {
         const char* name;
         int index;
@@ -278,7 +281,7 @@ TEST(GeometrySelectionTest, ImplantSelection)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         HistoryManager::Instance().Clear();
-        s.P().selectedImplant = 0;
+        s.scene.StoreSelectedImplant(0);
         s.events.events.clear();
         Zelk::History::HistorySet set;
         s.scene.SetSelectedImplant(row.index, row.withSet ? &set : nullptr);
@@ -302,20 +305,19 @@ TEST(GeometrySelectionTest, AttachmentKindsSwitchedOff)
     SelectionScene s;
     struct Row {
         int kind;
-        bool GeometryParameters::*flag;
+        void (Geometry::*store)(bool);
     };
-    const Row rows[] = { { 1, &GeometryParameters::attachmentsDisabled },
-        { 2, &GeometryParameters::negativeAttachmentsDisabled },
-        { 3, &GeometryParameters::otherAttachmentsDisabled } };
+    const Row rows[] = { { 1, &Geometry::StoreAttachmentsDisabled },
+        { 2, &Geometry::StoreNegativeAttachmentsDisabled }, { 3, &Geometry::StoreOtherAttachmentsDisabled } };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.kind);
         s.attachment->GetObjectParameters().attachmentType = row.kind;
         EXPECT_FALSE(s.scene.IsAttachmentDisabled(s.attachment));
-        s.P().*row.flag = true;
+        (s.scene.*row.store)(true);
         EXPECT_TRUE(s.scene.IsAttachmentDisabled(s.attachment));
-        s.P().*row.flag = false;
+        (s.scene.*row.store)(false);
     }
-    s.P().attachmentsDisabled = true;
+    s.scene.StoreAttachmentsDisabled(true);
     EXPECT_FALSE(s.scene.IsAttachmentDisabled(s.tooth11)) << "not an attachment";
     EXPECT_FALSE(s.scene.IsAttachmentDisabled(nullptr));
 }

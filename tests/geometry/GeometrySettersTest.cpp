@@ -14,6 +14,7 @@
 #include <vector>
 
 using Zelk::Geometry::Geometry;
+using Zelk::Geometry::GeometryParameters;
 using Zelk::History::HistoryManager;
 using Events = std::vector<std::string>;
 
@@ -55,8 +56,7 @@ TEST_F(GeometrySettersTest, ChangeTestUndoAndNotifications)
             { "CC", "RP" }, 1 },
         { "negative attachments disabled", [](Geometry& g, bool c) { g.SetNegativeAttachmentsDisabled(c); },
             {}, { "CC", "RP" }, 1 },
-        { "implant layer switch",
-            [](Geometry& g, bool c) { g.SetImplantLayerSwitch(&g.GetParameters().implantLayers[2], c); }, {},
+        { "implant layer switch", [](Geometry& g, bool c) { g.SetImplantLayerSwitch(2, c); }, {},
             { "MD", "RP", "CC" }, 1 },
         { "front X-ray picture index",
             [](Geometry& g, bool c) { g.SetFrontXRayPictureIndex(c ? 3 : -1, true); }, {},
@@ -97,7 +97,7 @@ TEST_F(GeometrySettersTest, ChangeTestUndoAndNotifications)
 TEST_F(GeometrySettersTest, UndoBringsTheValueBack)
 {
     scene.SetStrippingForAllTeeth(true);
-    scene.SetImplantLayerSwitch(&scene.GetParameters().implantLayers[1], true);
+    scene.SetImplantLayerSwitch(1, true);
     HistoryManager::Instance().Undo();
     EXPECT_FALSE(scene.GetParameters().implantLayers[1]);
     EXPECT_TRUE(scene.GetParameters().strippingForAllTeeth);
@@ -107,11 +107,13 @@ TEST_F(GeometrySettersTest, UndoBringsTheValueBack)
     EXPECT_TRUE(scene.GetParameters().strippingForAllTeeth);
 }
 
-TEST_F(GeometrySettersTest, ImplantLayerSwitchOutsideTheBlockIsRefused)
+TEST_F(GeometrySettersTest, ImplantLayerSwitchOutsideTheLayersIsRefused)
 {
-    bool elsewhere = false;
-    scene.SetImplantLayerSwitch(&elsewhere, true);
-    EXPECT_FALSE(elsewhere);
+    const GeometryParameters before = scene.GetParameters();
+    for (int layer : { -1, 6 })
+        scene.SetImplantLayerSwitch(layer, true);
+    for (int layer = 0; layer < 6; ++layer)
+        EXPECT_EQ(scene.GetParameters().implantLayers[layer], before.implantLayers[layer]);
     EXPECT_EQ(Steps(), 0);
 }
 
@@ -164,8 +166,8 @@ TEST_F(GeometrySettersTest, ArticulatorAnglesTurnThePoseOnWithOrWithoutUndo)
 
 TEST_F(GeometrySettersTest, ExaminedFrameSwitchesTheColouringOffAndUndoShowsIt)
 {
-    scene.GetParameters().occlusionShown = true;
-    scene.GetParameters().occlusionDisplayKind = 1;
+    scene.SetOcclusionShown(true);
+    scene.SetOcclusionDisplayKind(1);
     scene.SetArticulatorExamineFrame(7, true);
     EXPECT_EQ(scene.GetParameters().jawMotionSample, 7);
     EXPECT_FALSE(scene.GetParameters().occlusionShown);

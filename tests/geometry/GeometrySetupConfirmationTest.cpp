@@ -47,7 +47,7 @@ TEST(GeometrySetupConfirmation, AlignerDataDecideWhetherTheChangeStays)
         Geometry scene;
         GeometryObject* tooth = AddObject(scene, 0x0B00);
         if (row.alignerData) {
-            scene.GetParameters().alignerIndexPairs = { { 1, 2 } };
+            scene.SetAlignerIndexPairs({ { 1, 2 } });
             scene.SetAlignerDisplay(true, 3, 4, 5);
         }
         std::unique_ptr<Answer> answer = row.answer < 0 ? nullptr : std::make_unique<Answer>(row.answer == 1);

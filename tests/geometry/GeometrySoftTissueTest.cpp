@@ -60,9 +60,9 @@ TEST(GeometrySoftTissueTest, MovedToothPullsTheNearGumAndUndoPutsItBack)
     tooth->UpdateAfterMeshChange();
     scene.AdoptObject(tooth);
     scene.InitializeNamedMatrices(nullptr);
-    scene.GetParameters().softTissueOn = true;
-    scene.GetParameters().selectionIsObject = true;
-    scene.GetParameters().selectedObjectType = tooth->GetType();
+    scene.SetSoftTissueOn(true);
+    scene.SetSelectionIsObject(true);
+    scene.SetSelectedObjectType(tooth->GetType());
     HistoryManager::Instance().Clear();
 
     scene.TransformSelectedFromPanel(Point(0, 0, 0), Point(1, 0, 0), true, true);
@@ -74,7 +74,7 @@ TEST(GeometrySoftTissueTest, MovedToothPullsTheNearGumAndUndoPutsItBack)
         EXPECT_EQ(Offset(*gum, x), 0.0f) << x;
 
     // With the simulation off nothing follows.
-    scene.GetParameters().softTissueOn = false;
+    scene.SetSoftTissueOn(false);
     scene.TransformSelectedFromPanel(Point(0, 0, 0), Point(1, 0, 0), true, true);
     EXPECT_EQ(Offset(*gum, 1.0f), 0.0f);
     HistoryManager::Instance().Clear();
@@ -97,7 +97,7 @@ TEST(GeometrySoftTissueTest, BracketAnchorPullsAtMostTenWithinItsReferenceWidth)
     Matrix far;
     far.Translate(25.0f, 0.0f, 0.0f);
     tooth->Zelk::Geometry::Moveable::SetMatrix(far);
-    scene.GetParameters().softTissueOn = true;
+    scene.SetSoftTissueOn(true);
     // With the lower jaw only, the upper gum stays.
     Zelk::Geometry::UpdateSoftTissueMovement(scene, false, true, nullptr, false);
     EXPECT_EQ(Offset(*gum, 1.0f), 0.0f);
@@ -181,7 +181,7 @@ TEST_F(SoftTissueNeighbourTest, FramesFollowTheTeethAndReachTheGum)
     turned.RotateZ(90.0f);
     turned.Translate(-3.0f, -1.0f, 0.0f);
     second->Zelk::Geometry::Moveable::SetMatrix(turned);
-    m_scene.GetParameters().softTissueOn = true;
+    m_scene.SetSoftTissueOn(true);
     Zelk::Geometry::UpdateSoftTissueMovement(m_scene, true, false, nullptr, false);
     const auto& kept = gum->GetObjectParameters().softTissueSecondMap;
     const unsigned key = 11 << 8;

@@ -65,7 +65,7 @@ TEST_F(StagesTest, CurrentAndAppliedStagesMoveEveryObjectInOneUndoStep)
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        scene.GetParameters().alignerIndexPairs = { { 1, 2 } };
+        scene.SetAlignerIndexPairs({ { 1, 2 } });
         (scene.*row.change)(static_cast<int>(moved), nullptr);
         EXPECT_EQ(X(jaw), 1.0f);
         EXPECT_EQ(X(tooth), 2.0f);
@@ -118,7 +118,7 @@ TEST(ToothStepMovementsTest, DistanceAndTurnBetweenConsecutiveSteps)
         Geometry scene;
         GeometryObject* tooth = SceneFixtures::AddObject(scene, Geometry::GetTypeOfToothIndex(4));
         SceneFixtures::FillCube(*tooth, 5.0f, Zelk::Math::Point(0, 0, 0));
-        scene.GetParameters().setupSteps = { 7, 8 };
+        scene.SetSetupSteps({ 7, 8 });
         tooth->GetNamedMatrices().SetMatrix(7, Matrix(), nullptr);
         tooth->GetNamedMatrices().SetMatrix(8, row.second, nullptr);
         scene.CalculateToothStepMovements(tooth);
@@ -136,7 +136,7 @@ TEST(ToothStepMovementsTest, OneStepLeavesBothMapsEmpty)
     Geometry scene;
     GeometryObject* tooth = SceneFixtures::AddObject(scene, Geometry::GetTypeOfToothIndex(4));
     tooth->GetObjectParameters().alignerValuesA[3] = 1.0f;
-    scene.GetParameters().setupSteps = { 7, 8 };
+    scene.SetSetupSteps({ 7, 8 });
     tooth->GetNamedMatrices().SetMatrix(7, Matrix(), nullptr);
     scene.CalculateToothStepMovements(tooth);
     EXPECT_TRUE(tooth->GetObjectParameters().alignerValuesA.empty());

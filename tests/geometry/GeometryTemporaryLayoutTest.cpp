@@ -286,7 +286,7 @@ TEST(GeometryTemporaryLayoutTest, CurvesAreBuiltWhenDrawnNeverFromPainting)
         }
     Zelk::Geometry::BuildArchCurves(scene);
     EXPECT_TRUE(scene.GetUpperArchCurve()->Points.empty());
-    scene.GetParameters().showCurves = true;
+    scene.SetShowCurves(true);
     scene.SetContourTabShown(true);
     EXPECT_EQ(scene.GetUpperArchCurve()->Points.size(), 8u);
     EXPECT_TRUE(scene.GetLowerArchCurve()->Points.empty());

@@ -176,7 +176,7 @@ TEST_F(GeometryToothMovementsTest, WarningColourIsTheWorstGrade)
 TEST_F(GeometryToothMovementsTest, MovementLimitMarkersShowTheGradesOfTheTopViewsTeeth)
 {
     m_scene.SetWorkMode(WorkMode::Brackets);
-    m_scene.GetParameters().collisionDetection = true;
+    m_scene.StoreCollisionDetection(true);
     GeometryObject* tipped = AddToothWithBracket(m_scene, 11);
     Matrix tip;
     tip.RotateX(20.0f);

@@ -1,6 +1,7 @@
 #include "SceneFixtures.h"
 
 #include "support/GLContext.h"
+#include "support/SceneParameters.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +32,10 @@ protected:
         m.Translate(x, 0.0f, 0.0f);
         object->SetTransformation(m);
     }
-    std::vector<ToothDistances>& Rows() { return m_scene.GetParameters().setupDistances.finalRows; }
+    const std::vector<ToothDistances>& Rows() const
+    {
+        return m_scene.GetParameters().setupDistances.finalRows;
+    }
     const ToothDistances* CurrentRow()
     {
         const int stage = static_cast<int>(m_scene.GetFinalMatrixID());
@@ -51,7 +55,7 @@ TEST_F(GeometryToothPenetrationsTest, OverlapIsStoredForTheCurrentStageOnly)
 {
     ToothDistances other(7);
     other.values[{ kTooth11, kTooth21 }] = -2.0f;
-    Rows().push_back(other);
+    SceneTest::EditParameters(m_scene, [&](auto& p) { p.setupDistances.finalRows.push_back(other); });
 
     m_scene.CalculateToothCollisions(m_second);
     const ToothDistances* row = CurrentRow();
@@ -69,8 +73,8 @@ TEST_F(GeometryToothPenetrationsTest, OverlapIsStoredForTheCurrentStageOnly)
 
 TEST_F(GeometryToothPenetrationsTest, SwitchingCollisionDetectionOnMeasuresTheSelectedTooth)
 {
-    m_scene.GetParameters().selectionIsObject = true;
-    m_scene.GetParameters().selectedObjectType = kTooth21;
+    m_scene.SetSelectionIsObject(true);
+    m_scene.SetSelectedObjectType(kTooth21);
     m_scene.SetCollisionDetection(true);
     ASSERT_NE(CurrentRow(), nullptr);
     EXPECT_EQ(CurrentRow()->values.count({ kTooth11, kTooth21 }), 1u);

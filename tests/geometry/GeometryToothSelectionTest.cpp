@@ -102,7 +102,7 @@ TEST_F(ToothSelectionTest, CameraPresetTurnsBothViewsTowardTheTooth)
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         AddBracket(row.tooth)->SetLingual(row.lingual ? 1 : 0);
-        scene.GetParameters().pickedTooth = Geometry::kNoTooth;
+        scene.SetPickedTooth(Geometry::kNoTooth);
         recorder = ViewRecorder();
         scene.SelectTooth(row.tooth);
         ASSERT_EQ(recorder.order, (std::vector<char> { 'c', 'j', 'c', 'j' }));
@@ -124,8 +124,8 @@ TEST_F(ToothSelectionTest, CameraPresetTurnsBothViewsTowardTheTooth)
 TEST_F(ToothSelectionTest, SelectingIsOneUndoStepAndTheViewsStayWithoutAutoRotation)
 {
     AddBracket(5);
-    scene.GetParameters().selectionIsObject = true;
-    scene.GetParameters().selectedObjectType = 7;
+    scene.SetSelectionIsObject(true);
+    scene.SetSelectedObjectType(7);
     scene.SelectTooth(5);
     EXPECT_EQ(scene.GetParameters().pickedTooth, 5);
     EXPECT_FALSE(scene.GetParameters().selectionIsObject);
@@ -203,10 +203,10 @@ TEST_F(ToothSelectionTest, ForwardersReachThePickedBracketWithUndo)
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         HistoryManager::Instance().Clear();
-        scene.GetParameters().pickedTooth = Geometry::kNoTooth;
+        scene.SetPickedTooth(Geometry::kNoTooth);
         row.set(scene);
         EXPECT_FALSE(row.changed(*bracket)) << "no picked tooth";
-        scene.GetParameters().pickedTooth = 12;
+        scene.SetPickedTooth(12);
         row.set(scene);
         EXPECT_TRUE(row.changed(*bracket));
         ASSERT_EQ(HistoryManager::Instance().GetUndoCount(), 1);

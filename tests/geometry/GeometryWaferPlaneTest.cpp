@@ -31,7 +31,7 @@ TEST(GeometryWaferPlaneTest, PlaneLiesMidwayBetweenTheJaws)
 
     Geometry upperOnly;
     AddJaws(upperOnly, false);
-    upperOnly.GetParameters().planePoints = { Point(1, 2, 3) };
+    upperOnly.SetPlanePoints({ Point(1, 2, 3) });
     Zelk::Geometry::CreateDefaultWaferPlane(upperOnly);
     EXPECT_TRUE(upperOnly.GetParameters().planePoints.empty());
 }
@@ -48,9 +48,9 @@ TEST(GeometryWaferPlaneTest, OutlineSurroundsTheTeethNearThePlane)
         SCOPED_TRACE(row.name);
         Geometry scene;
         AddJaws(scene, true);
-        scene.GetParameters().planePoints = { Point(0, 5, 0), Point(5, -5, 0), Point(-5, -5, 0) };
-        scene.GetParameters().waferHeightA = row.height;
-        scene.GetParameters().waferHeightB = row.height;
+        scene.SetPlanePoints({ Point(0, 5, 0), Point(5, -5, 0), Point(-5, -5, 0) });
+        scene.SetWaferHeightA(row.height);
+        scene.SetWaferHeightB(row.height);
         Zelk::Geometry::UpdateWaferOutline(scene);
         const std::vector<Point>& points = scene.GetParameters().planePoints;
         ASSERT_EQ(points.size(), 7u);
@@ -76,7 +76,7 @@ TEST(GeometryWaferPlaneTest, OutlineSurroundsTheTeethNearThePlane)
     }
 
     Geometry few;
-    few.GetParameters().planePoints = { Point(1, 2, 3), Point(4, 5, 6) };
+    few.SetPlanePoints({ Point(1, 2, 3), Point(4, 5, 6) });
     Zelk::Geometry::UpdateWaferOutline(few);
     EXPECT_EQ(few.GetParameters().planePoints.size(), 2u);
 }

@@ -1,5 +1,6 @@
 #include "SceneTestItems.h"
 
+#include "support/SceneParameters.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/history/HistoryManager.h"
@@ -64,7 +65,7 @@ TEST(GeometryWorldTest, ObjectMatrixAndVisibility)
     Geometry scene;
     GeometryObject* jaw = AddCube(scene, kLowerJaw, 5.0f, 0.0f, 0.0f);
     jaw->GetMoveableParameters().visible = false;
-    scene.GetParameters().globalMatrix.Translate(0.0f, 2.0f, 0.0f);
+    SceneTest::EditParameters(scene, [](auto& p) { p.globalMatrix.Translate(0.0f, 2.0f, 0.0f); });
 
     bool visible = false;
     EXPECT_EQ(scene.GetGeometryObjectMatrixAndVisibility(-1, visible), Matrix());
@@ -186,7 +187,7 @@ TEST(GeometryWorldTest, ViewCorrectionUndoesTheGlobalTurn)
 {
     Geometry scene;
     EXPECT_EQ(scene.GetViewCorrectionMatrix(0), Matrix());
-    scene.GetParameters().globalMatrix.RotateZ(30.0f);
+    SceneTest::EditParameters(scene, [](auto& p) { p.globalMatrix.RotateZ(30.0f); });
     Matrix undone = scene.GetViewCorrectionMatrix(0);
     undone.Multiply(scene.GetParameters().globalMatrix);
     for (int i = 0; i < 16; ++i)

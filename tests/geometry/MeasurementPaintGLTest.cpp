@@ -114,7 +114,7 @@ void AddMeasurements(Geometry& g)
     auto line = std::make_shared<Zelk::Measurements::GuideLine>();
     Pick(line->points, 2);
     g.GetGuideLines().push_back(line);
-    g.GetParameters().selectedMeasurement = 1;
+    g.SetSelectedMeasurement(1);
 }
 
 } // namespace
@@ -154,8 +154,8 @@ TEST_F(MeasurementPaintGLTest, AnalysisPassDrawsTheCurrentAnalysis)
     scene.GetSymetry().axisPoints[1].position = Point(0, 10, 0);
     scene.GetSymetry().upperJawPoints.resize(3);
     // The PAR index, the last analysis, reads ids 54 to 75.
-    scene.GetParameters().currentAnalysis = scene.GetAnalyses().back();
-    scene.GetParameters().toothMeasurementId = 60;
+    scene.SetCurrentAnalysis(scene.GetAnalyses().back());
+    scene.SetToothMeasurementId(60);
 
     EXPECT_EQ(Count([&scene] { scene.PaintAnalysis(); }).points, 0);
 
@@ -163,7 +163,7 @@ TEST_F(MeasurementPaintGLTest, AnalysisPassDrawsTheCurrentAnalysis)
     scene.SetAnalysisTabShown(true);
     EXPECT_EQ(Count([&scene] { scene.PaintAnalysis(); }).lines, 2);
 
-    scene.GetParameters().currentAnalysis = scene.GetAnalyses().at(8); // the symmetry analysis
+    scene.SetCurrentAnalysis(scene.GetAnalyses().at(8)); // the symmetry analysis
     const Primitives drawn = Count([&scene] { scene.PaintAnalysis(); });
     EXPECT_EQ(drawn.points, 2);
     EXPECT_EQ(drawn.lines, 1);
@@ -210,8 +210,8 @@ TEST_F(MeasurementPaintGLTest, ArchAndCurvePassesFollowTheirSwitches)
     EXPECT_EQ(bolton.polygons, 2 * kWirePass + 2 * 8);
 
     EXPECT_EQ(Count([&scene] { scene.PaintArchCurves(); }).points, 0);
-    scene.GetParameters().showCurves = true;
-    scene.GetParameters().showCurvesInGlobalScope = true;
+    scene.SetShowCurves(true);
+    scene.SetShowCurvesInGlobalScope(true);
     // The curve is drawn twice, faint and full: its three points and 38 segments each time.
     const Primitives curves = Count([&scene] { scene.PaintArchCurves(); });
     EXPECT_EQ(curves.points, 6);
@@ -237,11 +237,11 @@ TEST_F(MeasurementPaintGLTest, RestrictionSpheresOfTheSelectedToothsJaw)
     auto* tooth = new Zelk::Geometry::GeometryObject(&scene, false, &scene);
     tooth->SetType(0xB00);
     scene.AdoptObject(tooth);
-    scene.GetParameters().selectionIsObject = true;
-    scene.GetParameters().selectedObjectType = 0xB00;
+    scene.SetSelectionIsObject(true);
+    scene.SetSelectedObjectType(0xB00);
     scene.SetRestrictionPoints(false, { Point(0, 0, 0), Point(10, 0, 0) });
     scene.SetRestrictionPoints(true, { Point(0, 0, -10) });
-    scene.GetParameters().contourTabVisible = true;
+    scene.SetContourTabVisible(true);
 
     EXPECT_EQ(Count([&scene] { scene.PaintArches(); }).polygons, 0);
     scene.SetMovementRestriction(true);
@@ -252,7 +252,7 @@ TEST_F(MeasurementPaintGLTest, RestrictionSpheresOfTheSelectedToothsJaw)
     GLint depthFunction = 0;
     glGetIntegerv(GL_DEPTH_FUNC, &depthFunction);
     EXPECT_EQ(depthFunction, GL_LESS);
-    scene.GetParameters().contourTabVisible = false;
+    scene.SetContourTabVisible(false);
     EXPECT_EQ(Count([&scene] { scene.PaintArches(); }).polygons, 0);
 }
 

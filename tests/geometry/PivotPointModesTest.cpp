@@ -31,8 +31,8 @@ protected:
         m_first->SetMatrix(moved);
         SetPivotAnchor(m_scene, m_first->GetType(), 2, Point(5, 0, 0));
         SetPivotAnchor(m_scene, m_first->GetType(), 3, Point(0, 7, 0));
-        m_scene.GetParameters().selectionIsObject = true;
-        m_scene.GetParameters().selectedObjectType = m_first->GetType();
+        m_scene.SetSelectionIsObject(true);
+        m_scene.SetSelectedObjectType(m_first->GetType());
         Zelk::Geometry::SetSetupStep(m_scene, 300, false);
     }
     void TearDown() override { HistoryManager::Instance().Clear(); }
@@ -69,7 +69,7 @@ TEST_F(PivotPointModesTest, FirstPivotCopiesItIntoTheFifthAndTheAdditionalCentre
     EXPECT_EQ(m_second->GetMoveableParameters().currentPoint, 3);
 
     // Nothing selected: no pivot is placed, only the index changes.
-    m_scene.GetParameters().selectedObjectType = -1;
+    m_scene.SetSelectedObjectType(-1);
     m_first->GetMoveableParameters().points[2] = Point(9, 9, 9);
     SetUseSecondPivotPoint(m_scene, false);
     EXPECT_EQ(m_first->GetMoveableParameters().points[2], Point(9, 9, 9));

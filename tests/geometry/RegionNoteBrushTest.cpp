@@ -89,7 +89,7 @@ TEST_F(RegionNoteBrushTest, HiddenNoteIsNotPainted)
 {
     GeometryObject* object = MakeObject(m_scene, MakeBoxTriangles(Point(0, 0, 0), Point(1, 1, 1)));
     m_scene.AddRegionNote(4)->region = false;
-    m_scene.GetParameters().currentRegionNote = 4;
+    m_scene.SetCurrentRegionNote(4);
     RegionNoteBrush brush(m_scene);
     Zelk::Math::GeometryObjectPoint point(0.0f, 0.0f, 0.0f);
     point.objectType = object->GetType();
@@ -132,7 +132,7 @@ TEST_F(RegionNoteBrushTest, BrushToolPicksPaintUntilTheStrokeEnds)
     EXPECT_FALSE(faces[8].flags & RenderableFace::InRegion);
 
     // The face-selection brush: off, a pick selects nothing; on, one stroke is one undo step.
-    m_scene.GetParameters().pickTool = PickTool::BrushSelection;
+    m_scene.SetPickTool(PickTool::BrushSelection);
     EXPECT_FALSE(Picks::AddMeasurementPoint(m_scene, near));
     m_scene.GetFaceSelection()->Start();
     HistoryManager::Instance().Clear();
@@ -169,12 +169,12 @@ TEST_F(RegionNoteBrushTest, OpenStrokeDiesWithItsScene)
 TEST_F(RegionNoteBrushTest, ObjectPointsGoToTheSelectedObjectInTriples)
 {
     GeometryObject* object = MakeObject(m_scene, MakeBoxTriangles(Point(0, 0, 0), Point(1, 1, 1)));
-    m_scene.GetParameters().pickTool = PickTool::IntraoralSetPoints;
+    m_scene.SetPickTool(PickTool::IntraoralSetPoints);
     Zelk::Math::GeometryObjectPoint point(0.5f, 0.5f, 1.0f);
     point.objectType = object->GetType();
     EXPECT_FALSE(Zelk::Geometry::GeometryMeasurements::AddMeasurementPoint(m_scene, point));
     m_scene.SelectGeometryItem(object->GetType(), true, nullptr);
-    m_scene.GetParameters().pickTool = PickTool::IntraoralSetPoints;
+    m_scene.SetPickTool(PickTool::IntraoralSetPoints);
     HistoryManager::Instance().Clear();
     for (int i = 0; i < 4; ++i) {
         point.position.x = float(i);

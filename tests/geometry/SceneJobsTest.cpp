@@ -20,7 +20,7 @@ TEST(SceneJobs, WithoutARunnerJobsRunHereAndUnknownKindsDoNothing)
     EXPECT_EQ(scene.GetMessage(), L"Cutting objects...");
 
     // Two polygon points are no wafer: refused before any job is set.
-    scene.GetParameters().cuttingPolygon = { Point(0, 0, 0), Point(1, 0, 0) };
+    scene.SetCuttingPolygon({ Point(0, 0, 0), Point(1, 0, 0) });
     EXPECT_FALSE(Zelk::Geometry::CreateWafer(scene, true, true, true, L"Wafer"));
     EXPECT_TRUE(scene.GetJobResult()); // still the cut's result: no job ran
 

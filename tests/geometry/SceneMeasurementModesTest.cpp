@@ -35,16 +35,17 @@ protected:
     // x = 0 and x = g.
     void SetPairs(int countA, float f, int countB, float g)
     {
-        auto& p = scene.GetParameters();
-        p.superimpositionPoints.clear();
-        p.superimpositionTargets.clear();
+        std::vector<Zelk::Math::GeometryObjectPoint> points;
+        std::vector<Zelk::Geometry::GeometryParameters::SuperimpositionTarget> targets;
         for (int i = 0; i < countA; ++i) {
             Zelk::Math::GeometryObjectPoint a(i == countA - 1 ? f : 0.0f, 0.0f, 0.0f);
             a.objectType = Geo::GeometryObjectTypes::GetNoneType();
-            p.superimpositionPoints.push_back(a);
+            points.push_back(a);
         }
         for (int i = 0; i < countB; ++i)
-            p.superimpositionTargets.push_back({ Zelk::Math::Point(i == countB - 1 ? g : 0.0f, 0.0f, 0.0f), 0 });
+            targets.push_back({ Zelk::Math::Point(i == countB - 1 ? g : 0.0f, 0.0f, 0.0f), 0 });
+        scene.SetSuperimpositionPoints(std::move(points));
+        scene.SetSuperimpositionTargets(std::move(targets));
     }
 
     Geometry scene;
@@ -65,7 +66,7 @@ TEST_F(SceneMeasurementModesTest, ParButtonsTurnTheCameraOnlyForOcclusionAndCent
         SCOPED_TRACE(row.button);
         HistoryManager::Instance().Clear();
         log.events.clear();
-        scene.GetParameters().pickTool = PickTool::PointToPointMeasurement;
+        scene.SetPickTool(PickTool::PointToPointMeasurement);
         Geo::PreparePARAssessmentView(scene, row.button);
         EXPECT_EQ(Steps(), row.turns ? 1 : 0);
         if (!row.turns) {
@@ -97,10 +98,10 @@ TEST_F(SceneMeasurementModesTest, CancelsResetTheToolAndDropOnlyTheirOwnPoints)
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         HistoryManager::Instance().Clear();
-        auto& p = scene.GetParameters();
-        p.pickTool = PickTool::RightCondylePoint;
-        p.coordinateSystemPoints = { Zelk::Math::GeometryObjectPoint(1, 2, 3) };
-        p.cuttingPolygon = { { 0, 0, 0 }, { 1, 0, 0 }, { 0, 1, 0 } };
+        const auto& p = scene.GetParameters();
+        scene.SetPickTool(PickTool::RightCondylePoint);
+        scene.SetCoordinateSystemPoints({ Zelk::Math::GeometryObjectPoint(1, 2, 3) });
+        scene.SetCuttingPolygon({ { 0, 0, 0 }, { 1, 0, 0 }, { 0, 1, 0 } });
         log.events.clear();
         row.cancel(scene);
         EXPECT_EQ(Steps(), 1);
@@ -128,13 +129,13 @@ TEST_F(SceneMeasurementModesTest, ToolQueries)
         { PickTool::PointToPlaneMeasurement, false, false }, { PickTool::EraseSoftTissue, false, true } };
     for (const auto& row : rows) {
         SCOPED_TRACE(static_cast<int>(row.tool));
-        scene.GetParameters().pickTool = row.tool;
+        scene.SetPickTool(row.tool);
         EXPECT_EQ(Geo::IsPointMeasurementTool(scene), row.point);
         EXPECT_EQ(Geo::IsEraseSoftTissueTool(scene), row.erase);
     }
-    scene.GetParameters().cuttingPolygon = { { 0, 0, 0 }, { 1, 0, 0 } };
+    scene.SetCuttingPolygon({ { 0, 0, 0 }, { 1, 0, 0 } });
     EXPECT_FALSE(Geo::HasCuttingPolygon(scene));
-    scene.GetParameters().cuttingPolygon.push_back({ 0, 1, 0 });
+    scene.SetCuttingPolygon({ { 0, 0, 0 }, { 1, 0, 0 }, { 0, 1, 0 } });
     EXPECT_TRUE(Geo::HasCuttingPolygon(scene));
 }
 
@@ -196,7 +197,7 @@ TEST_F(SceneMeasurementModesTest, SuspiciousPairsWarnAboveFiveMillimetres)
 TEST_F(SceneMeasurementModesTest, PreparedCuttingPolygonSurroundsTheModelsUnlessOneIsThere)
 {
     // Nothing to surround: the step is still taken, with no polygon.
-    scene.GetParameters().pickTool = PickTool::CuttingPolygon;
+    scene.SetPickTool(PickTool::CuttingPolygon);
     Geo::PrepareCuttingPolygon(scene);
     EXPECT_EQ(Steps(), 1);
     EXPECT_TRUE(scene.GetParameters().cuttingPolygon.empty());

@@ -273,9 +273,8 @@ int Count(const std::vector<Primitive>& primitives, GLint token, float r, float 
 
 TEST_F(ScenePaintGLTest, TrianglePolygonHasARedClosingEdgeAndWall)
 {
-    auto& p = m_scene.GetParameters();
-    p.cuttingPolygon = { Point(0, 0, 0), Point(4, 0, 0), Point(0, 4, 0) };
-    p.polygonDepthVector = Zelk::Math::Vector(0, 0, -2);
+    m_scene.SetCuttingPolygon({ Point(0, 0, 0), Point(4, 0, 0), Point(0, 4, 0) });
+    m_scene.SetPolygonDepthVector(Zelk::Math::Vector(0, 0, -2));
     const auto drawn = Feedback([&] { m_scene.PaintCuttingPolygon(); });
     EXPECT_EQ(Count(drawn, GL_LINE_TOKEN, 1, 0, 0, 0.2f), 2) << "closing edge at both ends of the depth";
     EXPECT_EQ(Count(drawn, GL_LINE_TOKEN, 1, 0.59f, 0.31f, 1), 4 + 3)
@@ -292,9 +291,8 @@ TEST_F(ScenePaintGLTest, TrianglePolygonHasARedClosingEdgeAndWall)
 
 TEST_F(ScenePaintGLTest, OnePointPolygonHasNoCentreLabelsOrRings)
 {
-    auto& p = m_scene.GetParameters();
-    p.cuttingPolygon = { Point(1, 1, 0) };
-    p.polygonDepthVector = Zelk::Math::Vector(0, 0, -2);
+    m_scene.SetCuttingPolygon({ Point(1, 1, 0) });
+    m_scene.SetPolygonDepthVector(Zelk::Math::Vector(0, 0, -2));
     const auto drawn = Feedback([&] { m_scene.PaintCuttingPolygon(); });
     EXPECT_EQ(Count(drawn, GL_POLYGON_TOKEN, 1, 0, 0, 0.2f), 8) << "two red quads, both sides";
     EXPECT_EQ(Count(drawn, GL_LINE_TOKEN, 1, 1, 0, 1), 0) << "no ring";
@@ -306,11 +304,10 @@ TEST_F(ScenePaintGLTest, OnePointPolygonHasNoCentreLabelsOrRings)
 TEST_F(ScenePaintGLTest, LandmarksOfRemovedObjectsAreSkippedButKeepTheirNumbers)
 {
     Square(0x20001, 1, 0, 0, 0, Color(1, 1, 1, 1));
-    auto& p = m_scene.GetParameters();
     Zelk::Math::GeometryObjectPoint a(1, 0, 0), gone(2, 0, 0), b(3, 0, 0);
     a.objectType = b.objectType = 0x20001;
     gone.objectType = 0x20099;
-    p.superimpositionPoints = { a, gone, b };
+    m_scene.SetSuperimpositionPoints({ a, gone, b });
     const auto drawn = Feedback([&] { m_scene.PaintSuperimpositionModelPoints(); });
     EXPECT_EQ(Count(drawn, GL_LINE_TOKEN, 0, 0, 1, 1), 2) << "one cross arm per remaining point";
     ASSERT_EQ(m_labels.labels.size(), 2u);

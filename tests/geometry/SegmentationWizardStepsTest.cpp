@@ -64,14 +64,14 @@ TEST_F(SegmentationWizardSteps, TeethListFollowsStateAndStep)
         { 5, 3, {} },
     };
     for (const Case& c : cases) {
-        m_scene.GetParameters().modelState = c.state;
-        m_scene.GetParameters().contourStep = c.step;
+        m_scene.SetModelState(c.state, nullptr);
+        m_scene.StoreContourStep(c.step);
         EXPECT_EQ(Steps::PrepareSegmentationTeethList(m_scene), c.expected) << c.state << " " << c.step;
         EXPECT_EQ(m_scene.GetSegmentationWalkOrder(), c.expected);
     }
     // Steps 1 and 2 take every tooth of their jaw, contour or not, in arch order.
-    m_scene.GetParameters().modelState = 0;
-    m_scene.GetParameters().contourStep = 1;
+    m_scene.SetModelState(0, nullptr);
+    m_scene.StoreContourStep(1);
     const std::vector<unsigned> upper = Steps::PrepareSegmentationTeethList(m_scene);
     ASSERT_EQ(upper.size(), 16u);
     EXPECT_EQ(upper.front(), 7u);
@@ -86,8 +86,8 @@ TEST_F(SegmentationWizardSteps, NextToothStartsPickingAndWrapsAround)
     AddContour(0, 4);
     AddContour(7, 4);
     m_scene.SetWorkMode(WorkMode::Segmentation);
-    m_scene.GetParameters().modelState = 2;
-    m_scene.GetParameters().contourStep = 3;
+    m_scene.SetModelState(2, nullptr);
+    m_scene.StoreContourStep(3);
 
     Steps::SelectNextTooth(m_scene); // not started yet: the first of the list
     EXPECT_EQ(m_scene.GetParameters().currentContourTooth, 7);
@@ -102,7 +102,7 @@ TEST_F(SegmentationWizardSteps, NextToothStartsPickingAndWrapsAround)
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 3);
 
     // With the model clipped only the current contour tooth moves on.
-    m_scene.GetParameters().modelState = 3;
+    m_scene.SetModelState(3, nullptr);
     Steps::SelectNextTooth(m_scene);
     EXPECT_EQ(m_scene.GetParameters().currentContourTooth, 0);
 }
@@ -111,7 +111,7 @@ TEST_F(SegmentationWizardSteps, CreatingAContourNeedsFourOpenPoints)
 {
     AddObject(m_scene, 0);
     Steps::ToothContourCheck check = Steps::ToothContourCheck::Started;
-    m_scene.GetParameters().currentContourTooth = 3;
+    m_scene.StoreCurrentContourTooth(3);
     EXPECT_TRUE(Steps::CreateToothContour(m_scene, &check));
     EXPECT_EQ(check, Steps::ToothContourCheck::NoContour);
 
@@ -153,8 +153,8 @@ TEST_F(SegmentationWizardSteps, ResetBringsBackTheJawsAndDropsTheContours)
     AddObject(m_scene, 0x700);
     AddObject(m_scene, Geometry::GetTypeOfToothIndex(0));
     AddContour(0, 4);
-    m_scene.GetParameters().contourStep = 7;
-    m_scene.GetParameters().modelState = 5;
+    m_scene.StoreContourStep(7);
+    m_scene.SetModelState(5, nullptr);
 
     Steps::ResetSegmentation(m_scene, nullptr);
     ASSERT_EQ(m_scene.GetObjects().size(), 1u);
@@ -198,8 +198,8 @@ TEST_F(SegmentationWizardSteps, AcceptedContoursComeBackAsCopies)
 
 TEST_F(SegmentationWizardSteps, PreviousRequiredStepIsTheLastOneBelow)
 {
-    m_scene.GetParameters().setupSteps = { 2, 5, 9 };
-    m_scene.GetParameters().occlusionShown = true;
+    m_scene.SetSetupSteps({ 2, 5, 9 });
+    m_scene.SetOcclusionShown(true);
     struct Case {
         int from;
         int expected;

@@ -1,6 +1,7 @@
 // Teeth between their initial position and the set-up, named aligner stages and phantoms.
 #include "SceneFixtures.h"
 
+#include "support/SceneParameters.h"
 #include "zelk/brackets/ToothBracket.h"
 #include "zelk/geometry/SetupSteps.h"
 #include "zelk/history/HistoryManager.h"
@@ -90,15 +91,17 @@ TEST_F(SetupStepsTest, MiddleStepShowsHalfTheTurnAndHalfTheMoveTheShortWay)
 TEST_F(SetupStepsTest, TheSameStepChangesNothingAndAChangeIsOneUndoStep)
 {
     AddMeasuredTooth(m_scene, 0);
-    m_scene.GetParameters().toothDistances.distances.push_back({ Point(), 1.0f });
-    m_scene.GetParameters().toothDistances.pairIndex[{ 1, 2 }] = 0;
+    SceneTest::EditParameters(m_scene, [](auto& p) {
+        p.toothDistances.distances.push_back({ Point(), 1.0f });
+        p.toothDistances.pairIndex[{ 1, 2 }] = 0;
+    });
     SetSetupStep(m_scene, 0, true);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
     EXPECT_EQ(m_observer.changes, 0);
     EXPECT_FALSE(m_scene.GetParameters().toothDistances.IsEmpty());
 
-    m_scene.GetParameters().occlusionShown = true;
-    m_scene.GetParameters().occlusionDisplayKind = 1;
+    m_scene.SetOcclusionShown(true);
+    m_scene.SetOcclusionDisplayKind(1);
     SetSetupStep(m_scene, 400, true);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
     EXPECT_EQ(m_scene.GetSetupStep(), 400);
@@ -137,7 +140,7 @@ TEST_F(SetupStepsTest, PhantomsStandAtTheInitialPositionWhileTheSegmentationTabI
     EXPECT_EQ(phantom->GetMatrix(), phantom->GetInitialMatrix());
     SetSetupStep(m_scene, 500, false);
     EXPECT_EQ(phantom->GetMatrix(), phantom->GetInitialMatrix());
-    m_scene.GetParameters().contourTabVisible = true;
+    m_scene.SetContourTabVisible(true);
     SetSetupStep(m_scene, 600, false);
     EXPECT_EQ(phantom->GetMatrix(), placed);
 }

@@ -1,6 +1,7 @@
 // Registration of two models by picked point pairs and its application with undo.
 #include "SceneFixtures.h"
 
+#include "support/SceneParameters.h"
 #include "zelk/geometry/SuperimposeByPoints.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/math/RenderableVertex.h"
@@ -54,14 +55,15 @@ protected:
     void TearDown() override { HistoryManager::Instance().Clear(); }
     void Pick(const std::vector<Point>& sources, const std::vector<Point>& targets)
     {
-        GeometryParameters& p = m_scene.GetParameters();
-        for (const Point& s : sources) {
-            GeometryObjectPoint point(s.x, s.y, s.z);
-            point.objectType = 0;
-            p.superimpositionPoints.push_back(point);
-        }
-        for (const Point& t : targets)
-            p.superimpositionTargets.push_back({ t, 0 });
+        SceneTest::EditParameters(m_scene, [&](GeometryParameters& p) {
+            for (const Point& s : sources) {
+                GeometryObjectPoint point(s.x, s.y, s.z);
+                point.objectType = 0;
+                p.superimpositionPoints.push_back(point);
+            }
+            for (const Point& t : targets)
+                p.superimpositionTargets.push_back({ t, 0 });
+        });
     }
     Geometry m_scene;
     GeometryObject* m_jaw = nullptr;
@@ -97,10 +99,10 @@ TEST_F(SuperimposeByPointsTest, ARigidCopyIsRecoveredAndNoisyPicksStayWithinHalf
     // 0.1 mm of noise on each picked target.
     std::mt19937 random(11);
     std::normal_distribution<float> noise(0.0f, 0.1f);
-    m_scene.GetParameters().superimpositionTargets.clear();
+    std::vector<GeometryParameters::SuperimpositionTarget> targets;
     for (const Point& p : exact)
-        m_scene.GetParameters().superimpositionTargets.push_back(
-            { p + Point(noise(random), noise(random), noise(random)), 0 });
+        targets.push_back({ p + Point(noise(random), noise(random), noise(random)), 0 });
+    m_scene.SetSuperimpositionTargets(std::move(targets));
     EXPECT_LT(AngleBetween(m_scene.GetSuperimpositionMatrix(), truth), 0.5);
 }
 

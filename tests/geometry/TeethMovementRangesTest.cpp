@@ -64,7 +64,7 @@ TEST(TeethMovementRanges, MovedTeethFillTheMapAndTheStepIsKept)
     lower->SetMatrix(turned);
     Zelk::Geometry::SetSetupStep(scene, 1000, false);
     scene.GetSetupStepState().rotationStep = 400;
-    scene.GetParameters().selectedObjectType = upper->GetType();
+    scene.SetSelectedObjectType(upper->GetType());
 
     float selMin, selMax, lowerMin, upperMin, lowerMax, upperMax, selCos, lowerCos, upperCos;
     GetTeethMovementRange(

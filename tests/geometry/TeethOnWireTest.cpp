@@ -109,7 +109,7 @@ TEST_F(TeethOnWireTest, WithoutWidthsTeethSitTheDefaultDistanceApartAndKeepItUns
 
 TEST_F(TeethOnWireTest, CollisionSearchFreesEveryToothByTheFewestFineStepsAndUndoesInOneStep)
 {
-    m_scene.GetParameters().bracketsOnWires = true;
+    m_scene.SetBracketsOnWires(true);
     m_scene.PutOnWire(true, true, nullptr);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
 

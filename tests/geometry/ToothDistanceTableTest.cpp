@@ -54,7 +54,7 @@ TEST(ToothDistanceTable, GapsAndOverlapsOfNeighboursAcrossAMissingTooth)
     AddTooth(scene, 4, 3.0f); // 15, 1 mm beyond 13
     AddTooth(scene, 5, 4.7f); // 16, 0.3 mm into 15
     AddTooth(scene, 16, 0.0f); // 31, alone in its jaw
-    ToothDistanceTable& table = scene.GetParameters().toothDistances;
+    ToothDistanceTable table;
     RecomputeToothDistances(table, &scene);
 
     ASSERT_EQ(table.distances.size(), 2u);
@@ -83,7 +83,7 @@ TEST(ToothDistanceTable, TeethWithoutBracketDataAreLeftOut)
     AddTooth(scene, 0, 0.0f);
     GeometryObject* bare = AddObject(scene, TypeOf(1));
     FillCube(*bare, 1.0f, Point(3, 0, 0));
-    ToothDistanceTable& table = scene.GetParameters().toothDistances;
+    ToothDistanceTable table;
     RecomputeToothDistances(table, &scene);
     EXPECT_TRUE(table.distances.empty());
     EXPECT_TRUE(table.pairIndex.empty());

@@ -83,7 +83,7 @@ TEST_F(ToothStrippingTest, DistanceEntriesActOnlyWhileLabelled)
     HistoryManager::Instance().Undo();
     EXPECT_EQ(m_scene.GetUpperArchCurve()->GetMesialSpace(0), 0.0f);
 
-    RecomputeToothDistances(m_scene.GetParameters().toothDistances, &m_scene);
+    m_scene.UpdateToothDistances();
     SetToothDistanceValue(m_scene, type11, 1, 0, -5.0f);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
 }
@@ -125,11 +125,11 @@ TEST_F(ToothStrippingTest, DistanceElementsAnswerOnlyWhileShown)
     const Zelk::Geometry::ToothDistanceHit none = Zelk::Geometry::PickToothDistance(m_scene, 0, 0, view);
     EXPECT_EQ(none.kind, 0);
     EXPECT_EQ(none.toothType, Zelk::Geometry::GeometryObjectTypes::GetNoneType());
-    m_scene.GetParameters().showCurves = true;
+    m_scene.SetShowCurves(true);
     EXPECT_FALSE(Zelk::Geometry::AreToothDistancesShown(m_scene)) << "only in the contour tab or when asked";
-    m_scene.GetParameters().showCurvesInGlobalScope = true;
+    m_scene.SetShowCurvesInGlobalScope(true);
     EXPECT_TRUE(Zelk::Geometry::AreToothDistancesShown(m_scene));
-    RecomputeToothDistances(m_scene.GetParameters().toothDistances, &m_scene);
+    m_scene.UpdateToothDistances();
     const auto& distances = m_scene.GetParameters().toothDistances.distances;
     ASSERT_FALSE(distances.empty());
     const Point label = distances.front().midpoint;

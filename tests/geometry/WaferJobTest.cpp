@@ -1,5 +1,6 @@
 #include "BracketFixtures.h"
 
+#include "support/SceneParameters.h"
 #include "zelk/geometry/WaferJob.h"
 #include "zelk/history/HistoryManager.h"
 
@@ -15,7 +16,7 @@ protected:
     void SetUp() override
     {
         HistoryManager::Instance().Clear();
-        scene.GetParameters().cuttingPolygon = { Point(0, 0, 0), Point(1, 0, 0), Point(0, 1, 0) };
+        scene.SetCuttingPolygon({ Point(0, 0, 0), Point(1, 0, 0), Point(0, 1, 0) });
     }
     void TearDown() override { HistoryManager::Instance().Clear(); }
 
@@ -76,7 +77,7 @@ TEST_F(WaferJobTest, NoWaferKeepsThePolygon)
         EXPECT_EQ(scene.GetParameters().cuttingPolygon.size(), 3u);
         EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
     }
-    scene.GetParameters().cuttingPolygon.resize(2);
+    SceneTest::EditParameters(scene, [](auto& p) { p.cuttingPolygon.resize(2); });
     AddCarryingBracket(1);
     EXPECT_FALSE(Run());
 }

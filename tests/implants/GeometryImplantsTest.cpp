@@ -101,7 +101,7 @@ TEST_F(SceneImplantTest, ShiftOrCtrlPressGrabsOnlyTheNearestSelectedImplant)
     Press(Qt::Key_Control, true);
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        scene.GetParameters().selectedImplant = row.selected;
+        scene.StoreSelectedImplant(row.selected);
         second->GetMoveableParameters().visible = row.secondVisible;
         second->GetMoveableParameters().movementLocked = row.secondLocked;
         if (row.studyLocked)
@@ -119,7 +119,7 @@ TEST_F(SceneImplantTest, ShiftOrCtrlPressGrabsOnlyTheNearestSelectedImplant)
 TEST_F(SceneImplantTest, AToothInFrontOfTheSelectedImplantCancelsItsGrab)
 {
     ImplantFixtures::AddImplant(scene);
-    scene.GetParameters().selectedImplant = 0;
+    scene.StoreSelectedImplant(0);
     GeometryObject* front = AddTooth(scene, 4, 1.0f, Point(0, 0, -8));
     Press(Qt::Key_Shift, true);
     EXPECT_FALSE(Grab(0.0f, 0.0f));
@@ -131,7 +131,7 @@ TEST_F(SceneImplantTest, AToothInFrontOfTheSelectedImplantCancelsItsGrab)
 TEST_F(SceneImplantTest, CtrlDragMovesTheImplantInOneUndoStepAndReleaseClearsItsMarks)
 {
     Implant* implant = ImplantFixtures::AddImplant(scene);
-    scene.GetParameters().selectedImplant = 0;
+    scene.StoreSelectedImplant(0);
     Press(Qt::Key_Control, true);
     ASSERT_TRUE(Grab(0.0f, 0.0f));
     const Matrix before = implant->GetMatrix();
@@ -153,7 +153,7 @@ TEST_F(SceneImplantTest, CtrlDragMovesTheImplantInOneUndoStepAndReleaseClearsIts
 TEST_F(SceneImplantTest, ShiftDragTurnsTheImplant)
 {
     Implant* implant = ImplantFixtures::AddImplant(scene);
-    scene.GetParameters().selectedImplant = 0;
+    scene.StoreSelectedImplant(0);
     implant->GetMoveableParameters().points[0] = Point(0, 0, 0);
     Press(Qt::Key_Shift, true);
     ASSERT_TRUE(Grab(0.0f, 0.0f));
@@ -178,8 +178,8 @@ protected:
         SceneImplantTest::SetUp();
         implant = ImplantFixtures::AddImplant(scene);
         implant->GetMoveableParameters().points[0] = Point(0, 0, 0);
-        scene.GetParameters().selectedImplant = 0;
-        scene.GetParameters().gizmoFlags[0] = true;
+        scene.StoreSelectedImplant(0);
+        scene.SetGizmoFlag(0, true);
         ApplicationSettings::Instance().SetMoveAndRotateImplantsIn3DView(true);
         // The classic gizmo's arrows are known without a drawing.
         ApplicationSettings::Instance().SetCustomGizmosDesign(false);
@@ -214,7 +214,7 @@ TEST_F(ImplantStepTest, StepsNeedTheSettingTheLockAndAVisibleSelectedImplant)
         if (row.locked)
             ImplantFixtures::LockImplants(scene);
         implant->GetMoveableParameters().visible = row.visible;
-        scene.GetParameters().selectedImplant = row.selected;
+        scene.StoreSelectedImplant(row.selected);
         EXPECT_EQ(
             scene.MoveSelectedImplant(ImplantFixtures::View(), onArrow, Vector(0.1f, 0, 0), true), row.done);
         EXPECT_EQ(scene.FinishSelectedImplantMovement(), row.done);
@@ -244,7 +244,7 @@ TEST_F(ImplantStepTest, AMoveIsOneUndoStepAndNeedsAHandle)
 TEST_F(ImplantStepTest, LeadingFlagsFollowTheSelectedImplant)
 {
     Implant* other = ImplantFixtures::AddImplant(scene, 30.0f);
-    scene.GetParameters().selectedImplant = 1;
+    scene.StoreSelectedImplant(1);
     scene.SetSelectedImplantLeading();
     EXPECT_FALSE(implant->IsLeading());
     EXPECT_TRUE(other->IsLeading());
@@ -308,9 +308,9 @@ TEST_F(SceneImplantTest, AClickSelectsTheNearestOfImplantsAndObjects)
         Geometry local;
         ImplantFixtures::AddImplant(local);
         GeometryObject* tooth = AddTooth(local, 4, 1.0f, Point(0, 0, row.toothZ));
-        local.GetParameters().selectedImplant = -1;
-        local.GetParameters().selectionIsObject = true;
-        local.GetParameters().selectedObjectType = 0x700;
+        local.StoreSelectedImplant(-1);
+        local.SetSelectionIsObject(true);
+        local.SetSelectedObjectType(0x700);
         bool implantSelected = !row.implantSelected;
         ASSERT_TRUE(local.SelectMoveableAt(0.0f, 0.0f, ImplantFixtures::View(), implantSelected));
         EXPECT_EQ(implantSelected, row.implantSelected);
@@ -340,8 +340,8 @@ TEST_F(SceneImplantTest, AToothDragKeepsItsStartAndMarksUntilTheRelease)
     Matrix placed;
     placed.Translate(0.0f, 0.0f, 0.5f);
     tooth->GetObjectParameters().transformation = placed;
-    scene.GetParameters().selectionIsObject = true;
-    scene.GetParameters().selectedObjectType = tooth->GetType();
+    scene.SetSelectionIsObject(true);
+    scene.SetSelectedObjectType(tooth->GetType());
     Press(Qt::Key_Control, true);
     ASSERT_TRUE(Grab(0.0f, 0.0f));
     ASSERT_EQ(scene.GetHandleState().kind, Zelk::Geometry::Geometry::SetupToothHandle);

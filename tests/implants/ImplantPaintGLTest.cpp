@@ -82,17 +82,17 @@ TEST_F(ImplantPaintGLTest, VisibleImplantsDrawTheirShownLayersWhereTheyStand)
     const Row rows[] = {
         { "body shown", [](Geometry&, Implant&) {}, green },
         { "implant hidden", [](Geometry&, Implant& i) { i.GetMoveableParameters().visible = false; }, black },
-        { "every layer switch off", [](Geometry& g, Implant&) { g.GetParameters().implantLayers[0] = false; }, black },
+        { "every layer switch off", [](Geometry& g, Implant&) { g.SetImplantLayer(0, false); }, black },
         { "only the insert layer, which it lacks",
             [](Geometry& g, Implant&) {
-                g.GetParameters().implantLayers[0] = false;
-                g.GetParameters().implantLayers[2] = true;
+                g.SetImplantLayer(0, false);
+                g.SetImplantLayer(2, true);
             },
             black },
         { "insert layer with the body's shape",
             [](Geometry& g, Implant& i) {
-                g.GetParameters().implantLayers[0] = false;
-                g.GetParameters().implantLayers[2] = true;
+                g.SetImplantLayer(0, false);
+                g.SetImplantLayer(2, true);
                 i.GetDefinition()->GetLayer(8)->triangles = i.GetDefinition()->GetLayer(0)->triangles;
             },
             insert },
@@ -103,7 +103,7 @@ TEST_F(ImplantPaintGLTest, VisibleImplantsDrawTheirShownLayersWhereTheyStand)
         // One implant at x = 5 on the right, lying along y.
         Implant* implant = ImplantFixtures::AddImplant(scene, 5.0f, 0.0f);
         implant->GetMoveableParameters().color = Color(0, 1, 0, 1);
-        scene.GetParameters().implantDrawingOptions[0] = false;
+        scene.SetImplantDrawingOption(0, false);
         row.setUp(scene, *implant);
         Clear();
         scene.PaintImplants(1.0f);
@@ -119,7 +119,7 @@ TEST_F(ImplantPaintGLTest, ImplantAxisRisesFromTheTopOfTheBody)
         SCOPED_TRACE(shown);
         Geometry scene;
         ImplantFixtures::AddImplant(scene, 5.0f, 0.0f);
-        scene.GetParameters().implantDrawingOptions[0] = shown;
+        scene.SetImplantDrawingOption(0, shown);
         Clear();
         scene.PaintImplants(1.0f);
         // The body lies along y, so its axis leaves one of its ends: the first dash covers 5 to 6.
@@ -141,9 +141,9 @@ TEST_F(ImplantPaintGLTest, SelectedImplantShowsItsBox)
         ImplantFixtures::AddImplant(scene, 5.0f, 0.0f);
         ImplantFixtures::AddImplant(scene, -5.0f, 0.0f);
         // Only a layer they lack is shown, so the box alone is drawn.
-        scene.GetParameters().implantLayers[0] = false;
-        scene.GetParameters().implantLayers[2] = true;
-        scene.GetParameters().selectedImplant = selected;
+        scene.SetImplantLayer(0, false);
+        scene.SetImplantLayer(2, true);
+        scene.StoreSelectedImplant(selected);
         Clear();
         scene.PaintImplants(1.0f);
         const float middle = selected == 0 ? 5.0f : -5.0f;

@@ -74,8 +74,8 @@ TEST_F(ImplantTest, PickFollowsTheSceneLayerSwitches)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        scene.GetParameters().implantLayers[0] = row.bodyShown;
-        scene.GetParameters().implantLayers[2] = row.insertShown;
+        scene.SetImplantLayer(0, row.bodyShown);
+        scene.SetImplantLayer(2, row.insertShown);
         implant->GetMoveableParameters().visible = row.visible;
         float depth = 10000.0f;
         GeometryObjectPoint hit;
@@ -123,12 +123,12 @@ TEST_F(ImplantTest, NoHandlesWhileHiddenOrWithoutGizmo)
     Implant* implant = ImplantFixtures::AddImplant(scene);
     implant->GetMoveableParameters().points[0] = Point(0, 0, 0);
     const Point onArrow = ImplantFixtures::OnArrow();
-    scene.GetParameters().gizmoFlags[0] = true;
+    scene.SetGizmoFlag(0, true);
     const int shown = implant->HitTestHandles(ImplantFixtures::View(), onArrow, 0);
     EXPECT_NE(shown, 0);
-    scene.GetParameters().gizmoFlags[0] = false;
+    scene.SetGizmoFlag(0, false);
     EXPECT_EQ(implant->HitTestHandles(ImplantFixtures::View(), onArrow, 0), 0);
-    scene.GetParameters().gizmoFlags[0] = true;
+    scene.SetGizmoFlag(0, true);
     implant->GetMoveableParameters().visible = false;
     EXPECT_EQ(implant->HitTestHandles(ImplantFixtures::View(), onArrow, 0), 0);
 }
@@ -136,7 +136,7 @@ TEST_F(ImplantTest, NoHandlesWhileHiddenOrWithoutGizmo)
 TEST_F(ImplantTest, PivotDragMovesOnlyTheGrabbedComponent)
 {
     Implant* implant = ImplantFixtures::AddImplant(scene);
-    scene.GetParameters().gizmoFlags[0] = true;
+    scene.SetGizmoFlag(0, true);
     implant->GetMoveableParameters().points[0] = Point(0, 0, 0);
     const Point onArrow = ImplantFixtures::OnArrow();
     implant->MovePivot(ImplantFixtures::View(), onArrow, Point(1, 2, 3), true);

@@ -62,7 +62,7 @@ TEST(SceneImplants, ShownImplantsAreRemovedInOneStepAndTheSelectedOneIsReplaced)
     ImplantFixtures::AddImplant(scene);
     ImplantFixtures::AddImplant(scene, 5.0f)->GetMoveableParameters().visible = false;
     ImplantFixtures::AddImplant(scene, 10.0f);
-    scene.GetParameters().selectedImplant = 1;
+    scene.StoreSelectedImplant(1);
     auto* replaced = Scene::ReplaceSelectedImplantDefinition(scene, Cylinder(1.5));
     ASSERT_NE(replaced, nullptr);
     EXPECT_EQ(replaced, scene.GetImplants()[1]);
@@ -76,7 +76,7 @@ TEST(SceneImplants, ShownImplantsAreRemovedInOneStepAndTheSelectedOneIsReplaced)
     EXPECT_EQ(scene.GetImplants().size(), 3u);
     EXPECT_EQ(scene.GetImplants()[1], replaced);
 
-    scene.GetParameters().selectedImplant = 7;
+    scene.StoreSelectedImplant(7);
     EXPECT_EQ(Scene::ReplaceSelectedImplantDefinition(scene, Cylinder(1.5)), nullptr);
     HistoryManager::Instance().Clear();
 }

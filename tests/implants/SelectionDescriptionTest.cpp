@@ -22,17 +22,17 @@ TEST(SelectionDescription, NamesObjectAndImplantWithTheBodysMeasures)
     implant->GetImplantParameters().name = L"A";
     implant->GetDefinition()->GetLayer(0)->radiusVector = { 2.0, 1.75, 1.5 };
     implant->GetDefinition()->GetLayer(0)->heightVector = { 4.0, 4.0, 2.0 };
-    scene.GetParameters().selectedImplant = 0;
+    scene.StoreSelectedImplant(0);
 
-    scene.GetParameters().selectionIsObject = true;
-    scene.GetParameters().selectedObjectType = 0;
+    scene.SetSelectionIsObject(true);
+    scene.SetSelectedObjectType(0);
     EXPECT_EQ(scene.GetSelectionDescription(), L"Jaw, implant: A (4.00 \u00D7 10.00 \u00D7 3.00)");
 
-    scene.GetParameters().selectedObjectType = Zelk::Geometry::GeometryParameters::kNoObjectType;
+    scene.SetSelectedObjectType(Zelk::Geometry::GeometryParameters::kNoObjectType);
     implant->GetDefinition()->GetLayer(0)->radiusVector.clear();
     EXPECT_EQ(scene.GetSelectionDescription(), L"A (0.00 \u00D7 10.00 \u00D7 0.00)");
 
-    scene.GetParameters().selectedImplant = 5; // outside the list
+    scene.StoreSelectedImplant(5); // outside the list
     EXPECT_EQ(scene.GetSelectionDescription(), L"None");
     Zelk::History::HistoryManager::Instance().Clear();
 }

@@ -158,7 +158,7 @@ TEST_F(MacroProgramsTest, RunningAProgramIsOneStep)
     AddPrograms(2);
     GMP::AddMacroProgramItem(m_scene, L"angle", 1);
     GMP::AddMacroProgramItem(m_scene, L"distance", 0);
-    m_scene.GetParameters().pickTool = PickTool::None;
+    m_scene.SetPickTool(PickTool::None);
     Macros().currentProgram = 0;
     const int steps = Steps();
     GMP::DoMacroProgramItem(m_scene, 0);

@@ -374,9 +374,17 @@ TEST_F(MeasurementFilesTest, RemovalsAreUndoneByteForByte)
         std::function<void()> apply;
     };
     const Step steps[] = {
-        { "remove the selected area", [&] { model.GetParameters().selectedMeasurement = 6; GM::RemoveSelectedMeasurement(model); } },
+        { "remove the selected area",
+            [&] {
+                model.SetSelectedMeasurement(6);
+                GM::RemoveSelectedMeasurement(model);
+            } },
         { "remove the visible ones", [&] { GM::RemoveVisibleMeasurements(model); } },
-        { "remove a plane", [&] { model.GetParameters().selectedPlane = 1; GM::RemoveSelectedPlane(model); } },
+        { "remove a plane",
+            [&] {
+                model.SetSelectedPlane(1);
+                GM::RemoveSelectedPlane(model);
+            } },
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.name);

@@ -45,7 +45,7 @@ protected:
         m_scene.SetMeasurementsTabShown(true, 0);
     }
     void TearDown() override { HistoryManager::Instance().Clear(); }
-    void Tool(PickTool tool) { m_scene.GetParameters().pickTool = tool; }
+    void Tool(PickTool tool) { m_scene.SetPickTool(tool); }
     int UndoCount() const { return HistoryManager::Instance().GetUndoCount(); }
     std::size_t Count() const { return m_scene.GetMeasurements().size(); }
 
@@ -134,8 +134,8 @@ TEST_F(MeasurementPicksTest, PickedPointsKeepTwoMillimetresApartAndStopAtFour)
 TEST_F(MeasurementPicksTest, CondylePointsAlternateAndTheContactColouringGoesOff)
 {
     m_scene.StartCondylePoints();
-    m_scene.GetParameters().occlusionShown = true;
-    m_scene.GetParameters().occlusionDisplayKind = 2;
+    m_scene.SetOcclusionShown(true);
+    m_scene.SetOcclusionDisplayKind(2);
     EXPECT_TRUE(GM::AddMeasurementPoint(m_scene, At(7, 0, 0)));
     EXPECT_EQ(m_scene.GetPickTool(), PickTool::LeftCondylePoint);
     EXPECT_FALSE(m_scene.GetParameters().occlusionShown);

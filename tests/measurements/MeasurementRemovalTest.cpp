@@ -93,13 +93,13 @@ TEST_F(MeasurementRemovalTest, SelectedMeasurementComesBackAtItsPlace)
     list.push_back(Made<AngleMeasurement>(L"angle", true, 3));
     list.push_back(Made<SegmentAreaMeasurement>(L"area", true, 4));
     list.push_back(Made<ReferencePointMeasurement>(L"reference", true, 1));
-    m_scene.GetParameters().selectedMeasurement = 3;
+    m_scene.SetSelectedMeasurement(3);
     GM::RemoveSelectedMeasurement(m_scene);
     EXPECT_EQ(list.size(), 3u) << "an index past the list changes nothing";
     EXPECT_EQ(Steps(), 0);
 
     const auto before = Snapshot(m_scene);
-    m_scene.GetParameters().selectedMeasurement = 1;
+    m_scene.SetSelectedMeasurement(1);
     GM::RemoveSelectedMeasurement(m_scene);
     const auto after = Snapshot(m_scene);
     ASSERT_EQ(list.size(), 2u);
@@ -152,7 +152,7 @@ TEST_F(MeasurementRemovalTest, PlanesAreRemovedWithUndoAndMeasurementsKeepTheirA
     angle->GetPlaneB().plane = planes[1];
     m_scene.GetMeasurements().push_back(angle);
 
-    m_scene.GetParameters().selectedPlane = 1;
+    m_scene.SetSelectedPlane(1);
     GM::RemoveSelectedPlane(m_scene);
     ASSERT_EQ(planes.size(), 2u);
     EXPECT_EQ(planes[1], original[2]);
@@ -244,7 +244,7 @@ TEST_F(MeasurementRemovalTest, OverjetSectionPassesThroughTheWorldPoint)
     EXPECT_EQ(Steps(), 1) << "there is no second overjet";
     GM::ShowOverbiteSection(m_scene, 0);
     EXPECT_EQ(Steps(), 1) << "there is no overbite";
-    m_scene.GetParameters().selectedMeasurement = 5;
+    m_scene.SetSelectedMeasurement(5);
     GM::ShowOverjetSection(m_scene, 0);
     EXPECT_EQ(Steps(), 2);
     EXPECT_EQ(m_scene.GetParameters().selectedMeasurement, 0);
@@ -255,7 +255,7 @@ TEST_F(MeasurementRemovalTest, OverjetSectionPassesThroughTheWorldPoint)
 
     // A measurement without its point 0 shows nothing.
     m_scene.GetMeasurements().push_back(std::make_shared<OverbiteMeasurement>());
-    m_scene.GetParameters().selectedMeasurement = 1;
+    m_scene.SetSelectedMeasurement(1);
     GM::ShowMeasurementSection(m_scene);
     EXPECT_EQ(Steps(), 2);
 }

@@ -74,7 +74,7 @@ protected:
     }
     void MeasureWidth(int id, const Point& a, const Point& b)
     {
-        m_scene.GetParameters().toothMeasurementId = id;
+        m_scene.SetToothMeasurementId(id);
         EXPECT_TRUE(GM::AddToothMeasurementPoint(m_scene, At(a.x, a.y, a.z)));
         EXPECT_TRUE(GM::AddToothMeasurementPoint(m_scene, At(b.x, b.y, b.z)));
     }
@@ -145,7 +145,7 @@ TEST_F(ToothMeasurementSetsTest, ParSegmentsJoinTheNearestEndsAndFollowARemeasur
 TEST_F(ToothMeasurementSetsTest, ParSegmentsAcrossTheMidlineAndTheWholeTable)
 {
     Settings::Instance().ChangeGeneral().createParIndexSegments = true;
-    m_scene.GetParameters().toothMeasurementId = 8;
+    m_scene.SetToothMeasurementId(8);
     // Widths of 21 (id 8), 11 (id 0), 41 (id 24) and 31 (id 16), set directly.
     struct Width {
         int id;

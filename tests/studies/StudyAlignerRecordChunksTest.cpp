@@ -61,14 +61,16 @@ void Fill(Study& study)
     ZelkTest::AddTetrahedron(model, kTooth12, L"Tooth 12");
     GeometryObject* attachment = ZelkTest::AddTetrahedron(model, kAttachment, L"Attachment");
     GeometryObject* nerve = ZelkTest::AddTetrahedron(model, kNerve, L"Nerve");
-    auto& p = model.GetParameters();
-    p.alignerMapA = { { 0, L"Initial upper position" }, { 3, L"Upper Aligner position - 3" } };
-    p.alignerMapB = { { -1, L"Lower" } };
-    p.alignerIndexPairs = { { 0, 0 }, { 3, 1 }, { 2, 7 } };
+    const auto& p = model.GetParameters();
+    model.SetAlignerMapA({ { 0, L"Initial upper position" }, { 3, L"Upper Aligner position - 3" } });
+    model.SetAlignerMapB({ { -1, L"Lower" } });
+    model.SetAlignerIndexPairs({ { 0, 0 }, { 3, 1 }, { 2, 7 } });
     tooth->GetObjectParameters().alignerMatrices = { { 1, Turned(10.0f, 1.0f) }, { 4, Turned(-30.0f, 0.5f) } };
-    p.setupDistances.initialRows
+    Zelk::Geometry::SetupDistances tables = p.setupDistances;
+    tables.initialRows
         = { Row(0, { { { kTooth11, kTooth12 }, -0.25f }, { { kTooth12, -3 }, 0.5f } }), Row(1, {}) };
-    p.setupDistances.finalRows = { Row(77, { { { kTooth11, kTooth12 }, -1.5f } }) };
+    tables.finalRows = { Row(77, { { { kTooth11, kTooth12 }, -1.5f } }) };
+    model.SetSetupDistances(std::move(tables));
 
     attachment->GetObjectParameters().isAttachment = true;
     attachment->SetAttachmentOffset(Zelk::Math::Vector(0.5f, -1.0f, 2.0f));

@@ -143,21 +143,20 @@ void FillModel(Study& study, Geometry& model)
     a.attachmentPlacements[kAttachment16] = placement;
     model.SetIpaValue(42);
     a.collisionCheckPending = true;
-    model.GetParameters().bracketsOnWires = true;
+    model.SetBracketsOnWires(true);
 
     AddPictures(model, 3);
     model.GetInternalImages()[0]->SetMaskPoints({ { 1.5, 2.5 }, { 3.5, 4.5 }, { 5.0, 6.0 } });
     model.GetInternalImages()[2]->SetMaskPoints({ { -1.0, -2.0 } });
-    Zelk::Geometry::GeometryParameters& p = model.GetParameters();
-    p.negativeAttachmentsDisabled = true;
-    p.otherAttachmentsDisabled = true;
-    p.setupPictureControl = true;
-    p.setupPictureIndex = 2;
-    p.setupPicturePosition[1] = 7.5f;
-    p.setupPictureScale = 1.25f;
-    p.setupPictureOpacity = 60;
-    p.alignerParameters[0] = 0.3f;
-    p.alignerParameters[2] = 0.15f;
+    model.StoreNegativeAttachmentsDisabled(true);
+    model.StoreOtherAttachmentsDisabled(true);
+    model.SetSetupPictureControl(true);
+    model.SetSetupPictureIndex(2);
+    model.SetSetupPicturePosition(1, 7.5f);
+    model.SetSetupPictureScale(1.25f);
+    model.SetSetupPictureOpacity(60);
+    model.SetAlignerParameter(0, 0.3f);
+    model.SetAlignerParameter(2, 0.15f);
     a.alignerLimitations[kTooth16] = { { 1, 0.5f }, { 3, 0.25f } };
     a.alignerMaxMoveRotation[kTooth11] = { { 0, { 0.2f, 1.0f } }, { 4, { 0.1f, 2.0f } } };
 }

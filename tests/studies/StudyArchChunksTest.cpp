@@ -41,7 +41,7 @@ void Fill(Geometry& model)
         upper.ToothGaps[i] = 0.1f * float(i);
     model.GetLowerArch()->Parameters.MiddlePointOffset = -1.5f;
     for (int i = 0; i < 8; ++i)
-        model.GetParameters().archPositioningPoints[i] = Zelk::Math::Point(float(i), 1.0f, 2.0f);
+        model.SetArchPositioningPoint(i, Zelk::Math::Point(float(i), 1.0f, 2.0f));
     auto& curve = *model.GetUpperArchCurve();
     curve.Points = { { 1.0f, 2.0f, 3.0f }, { -1.0f, 2.0f, 3.0f } };
     for (int i = 0; i < 16; ++i)

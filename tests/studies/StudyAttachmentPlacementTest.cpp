@@ -27,8 +27,8 @@ GeometryObject* AddSelectedAttachment(Geometry& scene)
     attachment->SetAttachmentOf(static_cast<unsigned>(-(10 * tooth->GetType() + 1)), tooth);
     attachment->GetObjectParameters().attachmentType = 1;
     scene.AdoptObject(attachment);
-    scene.GetParameters().selectionIsObject = true;
-    scene.GetParameters().selectedObjectType = attachment->GetType();
+    scene.SetSelectionIsObject(true);
+    scene.SetSelectedObjectType(attachment->GetType());
     return attachment;
 }
 

@@ -206,8 +206,8 @@ TEST(StudyCephalometryChunksTest, AnalysesRoundTripOntoTheirPictures)
     second[0]->SetCephalometry(FullAnalysis(L"Ricketts"));
     second[0]->GetCephalometry()->SetDiagnosis(L"");
     // Reading an analysis makes its picture the model's X-ray picture.
-    original.GetGeometry(0)->GetParameters().xrayIndex = 1;
-    original.GetGeometry(1)->GetParameters().xrayIndex = 2;
+    original.GetGeometry(0)->StoreXRayIndex(1);
+    original.GetGeometry(1)->StoreXRayIndex(2);
     const std::string file = Save(original);
 
     std::vector<std::int32_t> positions;

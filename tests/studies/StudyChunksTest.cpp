@@ -232,9 +232,9 @@ TEST(StudyChunksTest, ObjectsRoundTripBitForBit)
     auto& second = AddTetrahedron(*model, 0x10000, L"Mandible")->GetObjectParameters();
     second.lowerJaw = true;
     second.secondColor = second.color;
-    model->GetParameters().openingAngle = 3.5f;
-    model->GetParameters().frontXrayPlacement[2] = -12.0f;
-    model->GetParameters().rotateAround = 2;
+    model->SetOpeningAngle(3.5f);
+    model->StoreFrontXRayPlacement(2, -12.0f);
+    model->SetRotateAround(2);
 
     const std::string file = Save(original);
     Study loaded(false);

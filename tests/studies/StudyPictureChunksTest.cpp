@@ -110,8 +110,8 @@ void FillStudy(Study& study)
         second->SetCephalogram(true);
         model->InsertInternalImage(first, -1);
         model->InsertInternalImage(second, -1);
-        model->GetParameters().picturePlaneIndices[1] = 1;
-        model->GetParameters().picturePlaneIndices[3] = 0;
+        model->SetPicturePlaneIndex(1, 1);
+        model->SetPicturePlaneIndex(3, 0);
         Zelk::Math::Matrix placement;
         placement.Translate(1.0f + float(m), 2.0f, 3.0f);
         model->GetSliceFrame(2).SetMatrix(placement);

@@ -64,11 +64,10 @@ void Fill(Geometry& model)
     AddContour(model, Geometry::CurrentToothContours, 31, 0, false);
     AddContour(model, Geometry::FirstSavedToothContours, 8, 2, true);
     AddContour(model, Geometry::SecondSavedToothContours, 16, 1, false);
-    auto& p = model.GetParameters();
-    p.contourStep = 2;
-    p.contourWorkflowFlag = true;
-    p.coneSize = 5;
-    p.modelState = 4;
+    model.StoreContourStep(2);
+    model.StoreContourWorkflowFlag(true);
+    model.StoreConeSize(5);
+    model.SetModelState(4, nullptr);
 }
 
 std::string SavedFilled()

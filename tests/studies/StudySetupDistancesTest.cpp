@@ -1,6 +1,7 @@
 // The stripping check after an open: which models get their set-up distances computed.
 #include "StudyTestSupport.h"
 
+#include "support/SceneParameters.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/SetupDistancesCalculator.h"
@@ -28,7 +29,8 @@ public:
         asked.push_back(&scene);
         rowsBefore.push_back(scene.GetParameters().setupDistances.finalRows.size());
         dialogs.push_back(progressDialog);
-        scene.GetParameters().setupDistances.finalRows.push_back(ToothDistances(2));
+        SceneTest::EditParameters(
+            scene, [](auto& p) { p.setupDistances.finalRows.push_back(ToothDistances(2)); });
     }
     void CalculateSetupDistancesBehindSharedDialog(Geometry& scene, const QString&) override
     {
@@ -79,7 +81,8 @@ TEST(StudySetupDistancesTest, OnlySetupModelsWithChangedStagesAndMissingRows)
         Study study(true);
         std::shared_ptr<Geometry> model = MakeSetupModel(row.moved);
         model->SetSetupCopy(row.setup);
-        model->GetParameters().setupDistances.finalRows.assign(row.rows, ToothDistances(7));
+        SceneTest::EditParameters(
+            *model, [&](auto& p) { p.setupDistances.finalRows.assign(row.rows, ToothDistances(7)); });
         study.AddGeometry(model);
         QObject dialog;
         Zelk::Studies::CalculateSetupDistances(study, &dialog);

@@ -74,7 +74,7 @@ TEST(StudySoftTissueLoadTest, LoadedGumStandsWhereItWasSaved)
     Zelk::Math::Matrix moved;
     moved.Translate(1.0f, 0.5f, 0.0f);
     tooth->Zelk::Geometry::Moveable::SetMatrix(moved);
-    model->GetParameters().softTissueOn = true;
+    model->SetSoftTissueOn(true);
     Zelk::Geometry::UpdateSoftTissueMovement(*model, true, true, nullptr, false);
     float pulled = 0.0f;
     for (unsigned i = 0; i < gum->GetVertexCount(); ++i)

@@ -168,7 +168,7 @@ TEST(StudyTabSwitchesTest, CephalometryTabHidesTheJawsOfAModelWithATracing)
     tracing->SetCurrentPointIndex(3);
     picture->SetCephalometry(std::move(tracing));
     entries.Last().InsertInternalImage(picture, -1);
-    entries.Last().GetParameters().xrayIndex = 0;
+    entries.Last().StoreXRayIndex(0);
 
     entries.study.SetCephalometryTabActive(true);
     EXPECT_FALSE(entries.Last().IsUpperJawShown());

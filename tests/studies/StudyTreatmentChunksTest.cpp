@@ -29,11 +29,10 @@ void Fill(Geometry& model)
     phantom->SetPhantom(true);
     tooth->GetObjectParameters().beforeTreatment = false;
     tooth->GetObjectParameters().afterTreatment = true;
-    auto& parameters = model.GetParameters();
-    parameters.insertDiameter = 4.5f;
-    parameters.insertHeightToStopper = 9.25f;
-    parameters.modelState = 4;
-    parameters.coneSize = 7;
+    model.StoreInsertDiameter(4.5f);
+    model.StoreInsertHeightToStopper(9.25f);
+    model.SetModelState(4, nullptr);
+    model.StoreConeSize(7);
     model.SetStoredLockDigests({ "0123456789ABCDEF0123456789ABCDEF", "", "FEDCBA9876543210FEDCBA9876543210",
         "11111111111111111111111111111111", "", "" });
 }

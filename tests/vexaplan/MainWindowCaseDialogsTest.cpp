@@ -184,12 +184,12 @@ TEST_F(MainWindowRefreshRowsTest, APhantomToothIsScaledOnlyOutsideTeethSegmentat
     Zelk::Geometry::GeometryObject* tooth = SceneFixtures::AddObject(Model(), 11 * 256);
     SceneFixtures::FillCube(*tooth, 2.0f, Zelk::Math::Point());
     tooth->SetPhantom(true);
-    Model().GetParameters().selectionIsObject = true;
-    Model().GetParameters().selectedObjectType = 11 * 256;
+    Model().SetSelectionIsObject(true);
+    Model().SetSelectedObjectType(11 * 256);
     m_window->ComponentsChanged();
     EXPECT_TRUE(m_window->GetAction(Action::ScaleObject)->isEnabled());
     // The refresh reads the scene's mirror of the segmentation tab before it brings it in line.
-    Model().GetParameters().contourTabVisible = true;
+    Model().SetContourTabVisible(true);
     m_window->ComponentsChanged();
     EXPECT_FALSE(m_window->GetAction(Action::ScaleObject)->isEnabled());
     // An ordinary tooth is never scaled.

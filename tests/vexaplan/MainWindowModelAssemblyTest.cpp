@@ -146,7 +146,7 @@ TEST_F(MainWindowModelAssemblyTest, TeethMergedForTheSetUpGiveOneModelPerStage)
 {
     Cube(kUpperIncisor, 1.0f, { 0, 0, 0 }, L"incisor");
     Cube(kUpperGingiva, 1.0f, { 0, 5, 0 }, L"gingiva");
-    Model().GetParameters().alignerMapA = { { 0, L"Start" }, { 1, L"Stage 1" }, { 2, L"Stage 2" } };
+    Model().SetAlignerMapA({ { 0, L"Start" }, { 1, L"Stage 1" }, { 2, L"Stage 2" } });
     const std::size_t before = Model().GetObjects().size();
 
     m_window->MergeTeethForSetup(true);
@@ -176,8 +176,8 @@ TEST_F(MainWindowModelAssemblyTest, ObjectsTabCutsHolesBehindTheProgressDialog)
     GeometryObject* jaw = ImplantJobs::MakeObject(Model(), ImplantJobs::MakeBoxTriangles(Point(0, 0, 0), Point(20, 10, 4)));
     ASSERT_NE(jaw, nullptr);
     ImplantJobs::AddImplant(Model(), 5.0f, 5.0f, 0.0f)->layers[7] = ImplantJobs::MakeCylinder(1.0f, -3.0f, 7.0f);
-    Model().GetParameters().selectionIsObject = true;
-    Model().GetParameters().selectedObjectType = jaw->GetType();
+    Model().SetSelectionIsObject(true);
+    Model().SetSelectedObjectType(jaw->GetType());
     const std::size_t before = Model().GetObjects().size();
     auto* tab = dynamic_cast<Zelk::Components::Objects3DTabWidget*>(m_window->GetTab(MainWindow::Objects3DTab));
     ASSERT_NE(tab, nullptr);

@@ -396,7 +396,7 @@ TEST_F(MainWindowModelCommandsTest, SectionByTheActivePlaneAndItsResetRestoreThe
         plane->points[k].defined = true;
     }
     Model().GetCustomPlanes().push_back(plane);
-    Model().GetParameters().selectedPlane = 0;
+    Model().SetSelectedPlane(0);
     History().Clear();
 
     Trigger(Action::SectionByPlane);
@@ -413,7 +413,7 @@ TEST_F(MainWindowModelCommandsTest, SectionByTheActivePlaneAndItsResetRestoreThe
     const int steps = History().GetUndoCount();
     Trigger(Action::MovePlaneAnteriorly);
     EXPECT_EQ(History().GetUndoCount(), steps + 1);
-    Model().GetParameters().selectedPlane = 3;
+    Model().SetSelectedPlane(3);
     Trigger(Action::MovePlanePosteriorlySmall);
     EXPECT_EQ(History().GetUndoCount(), steps + 1) << "no current plane: nothing moves";
 }
@@ -501,8 +501,8 @@ TEST_F(MainWindowModelCommandsTest, OriginalColoursResetTheColouringKind)
     // Switched on, off, on and off, over either colouring.
     for (int round = 0; round < 4; ++round) {
         SCOPED_TRACE(round);
-        Model().GetParameters().occlusionShown = true;
-        Model().GetParameters().occlusionDisplayKind = 1 + round % 2;
+        Model().SetOcclusionShown(true);
+        Model().SetOcclusionDisplayKind(1 + round % 2);
         object->SetBuffersDirty(false);
         Trigger(Action::ShowOrginalColors);
         EXPECT_EQ(Settings::Instance().GetShowScanColors(), round % 2 == 0);

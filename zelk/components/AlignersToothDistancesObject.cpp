@@ -139,7 +139,9 @@ void AlignersToothDistancesObject::calculateSetupDistances()
         }
         m_setupRows.push_back(std::move(row));
     }
-    m_scene->GetParameters().setupDistances.finalRows = m_setupRows;
+    Geometry::SetupDistances tables = m_scene->GetParameters().setupDistances;
+    tables.finalRows = m_setupRows;
+    m_scene->SetSetupDistances(std::move(tables));
     for (const auto& [object, matrix] : live)
         object->SetCurrentMatrix(matrix, nullptr);
     steps = keptSteps;

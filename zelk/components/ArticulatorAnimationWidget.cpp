@@ -139,8 +139,8 @@ void ArticulatorAnimationWidget::PlayButtonClicked()
         return;
     if (m_occlusion->isChecked()) {
         // Shown, not recorded: the colouring follows each step of the run.
-        scene->GetParameters().occlusionShown = true;
-        scene->GetParameters().occlusionDisplayKind = 1;
+        scene->SetOcclusionShown(true);
+        scene->SetOcclusionDisplayKind(1);
         scene->UpdateOcclusion();
     }
     if (m_minimum->value() > m_maximum->value())

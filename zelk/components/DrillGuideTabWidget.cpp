@@ -263,7 +263,7 @@ void DrillGuideTabWidget::ShowSleevesCheckBoxStateChangedSlot(int) { SetShownLay
 void DrillGuideTabWidget::SetShownLayer(int layer)
 {
     if (Geometry::Geometry* scene = m_updating ? nullptr : GetScene())
-        scene->SetImplantLayerSwitch(&scene->GetParameters().implantLayers[layer], m_showBoxes[layer]->isChecked());
+        scene->SetImplantLayerSwitch(layer, m_showBoxes[layer]->isChecked());
 }
 
 bool DrillGuideTabWidget::ConfirmNervesAndImplants(Geometry::Geometry& scene)

@@ -48,7 +48,7 @@ void FinishSetup(Geometry& scene, std::uint32_t stage, std::unique_ptr<History::
         if (SetupDistancesCalculator* calculator = GetSetupDistancesCalculator())
             calculator->CalculateSetupDistancesBehindSharedDialog(
                 scene, QCoreApplication::translate("Geometry", "Calculating setup distances"));
-    RecomputeToothDistances(scene.GetParameters().toothDistances, &scene);
+    scene.UpdateToothDistances();
     scene.NotifyGeometryChanged();
     scene.NotifyComponentsChanged();
 }
@@ -176,14 +176,14 @@ void SetupFromBrackets(Geometry& scene)
     }
     auto set = std::make_unique<History::HistorySet>();
     scene.AddParametersToHistory(set.get());
-    GeometryParameters& p = scene.GetParameters();
-    p.bracketsOnWires = true;
+    const GeometryParameters& p = scene.GetParameters();
+    scene.SetBracketsOnWires(true);
     if (onWireAmongFront && p.firstWireCollisionCheck) {
-        p.firstWireCollisionCheck = false;
+        scene.SetFirstWireCollisionCheck(false);
         scene.SetMessage(QCoreApplication::translate("Geometry", "Checking collisions between teeth").toStdWString());
         scene.PutOnWire(true, true, set.get());
     }
-    p.bracketsOnWires = false;
+    scene.SetBracketsOnWires(false);
     const std::uint32_t stage = AddStage(scene, "Setup from brackets", set.get());
     const GeometryObjectIndirectMatrix indirect(&scene, 255);
     for (Moveable* item : scene.GetObjects()) {

@@ -309,9 +309,8 @@ void BestOcclusionSearch::Apply()
     }
     set->AddCommand(new HistoryCommandGeometry(set.get(), HistoryCommandGeometry::Occlusion, &m_scene));
     History::HistoryManager::Instance().AddHistorySet(set.release());
-    GeometryParameters& parameters = m_scene.GetParameters();
-    parameters.occlusionShown = true;
-    parameters.occlusionDisplayKind = 1;
+    m_scene.SetOcclusionShown(true);
+    m_scene.SetOcclusionDisplayKind(1);
 }
 
 void BestOcclusionSearch::DoThreadJob()

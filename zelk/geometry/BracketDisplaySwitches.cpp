@@ -62,9 +62,8 @@ void SetShowBrackets(Geometry& scene, bool show, bool record, History::HistorySe
         set->AddCommand(new HistoryCommandGeometry(set, HistoryCommandGeometry::Parameters, &scene));
         ShowOnlySelectedTooth(scene, false, true, set);
     }
-    GeometryParameters& p = scene.GetParameters();
-    p.bracketsShown = show;
-    p.selectedObjectType = kNothingSelected;
+    scene.SetBracketsShown(show);
+    scene.SetSelectedObjectType(kNothingSelected);
     if (own)
         History::HistoryManager::Instance().AddHistorySet(own.release());
 }

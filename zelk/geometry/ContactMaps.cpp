@@ -300,7 +300,7 @@ void SetOcclusionOnlyContacts(Geometry& scene, bool onlyContacts)
 {
     History::HistoryManager::Instance().AddCommand(
         new HistoryCommandGeometry(nullptr, HistoryCommandGeometry::Parameters, &scene));
-    scene.GetParameters().occlusionOnlyContact = onlyContacts;
+    scene.SetOcclusionOnlyContact(onlyContacts);
     scene.UpdateOcclusion();
 }
 

@@ -17,10 +17,11 @@ void StartDrillGuideRegionPick(Geometry& scene)
 {
     auto set = std::make_unique<History::HistorySet>();
     scene.AddParametersToHistory(set.get());
-    GeometryParameters& p = scene.GetParameters();
     // Only the region starts afresh: the wafer plane and the cutting polygon are models of their own.
-    p.additionalPoints.points.clear();
-    p.pickTool = PickTool::DrillGuideRegionPoints;
+    DrillGuideRegion region = scene.GetParameters().additionalPoints;
+    region.points.clear();
+    scene.SetAdditionalPoints(std::move(region));
+    scene.SetPickTool(PickTool::DrillGuideRegionPoints);
     History::HistoryManager::Instance().AddHistorySet(set.release());
     scene.NotifyModified();
     scene.NotifyRepaint();

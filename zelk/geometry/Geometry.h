@@ -238,7 +238,7 @@ public:
 
     // ---- Parameters and state -----------------------------------------------------------------
 
-    GeometryParameters& GetParameters() { return m_parameters; }
+    // Every write goes through a named operation of the scene.
     const GeometryParameters& GetParameters() const { return m_parameters; }
     SetupStepState& GetSetupStepState() { return m_setupStepState; }
     const SetupStepState& GetSetupStepState() const { return m_setupStepState; }
@@ -259,9 +259,153 @@ public:
         field = value;
         return true;
     }
+    // The same for a field named by its member, for callers outside the scene.
+    template <class T, class U>
+    bool ChangeParameter(
+        T GeometryParameters::*field, const U& value, History::HistorySet* set, bool record = true)
+    {
+        return ChangeParameter(m_parameters.*field, value, set, record);
+    }
+    bool ChangeParameterWithin(
+        float GeometryParameters::*field, float value, History::HistorySet* set, bool record = true)
+    {
+        return ChangeParameterWithin(m_parameters.*field, value, set, record);
+    }
     // For the picture placements and drill-guide dimensions, where a difference up to
     // GeometryParameters::kPlacementTolerance counts as none.
     bool ChangeParameterWithin(float& field, float value, History::HistorySet* set, bool record = true);
+    // Undo and redo trade the recorded copy for the live block.
+    void ExchangeParameters(GeometryParameters& other) { std::swap(m_parameters, other); }
+    // Empties the coordinate-system points, the cutting polygon and the plane points and resets the
+    // drill-guide region; no undo record, no notification.
+    void ClearToolPoints();
+    // The set-up's gap labels measured anew, or dropped until the next measurement; no undo.
+    void UpdateToothDistances();
+    void ClearToothDistances() { m_parameters.toothDistances.Clear(); }
+    // What the study file stored: the whole block at once, no undo, no notification.
+    void RestoreParameters(GeometryParameters parameters) { m_parameters = std::move(parameters); }
+
+    // Plain stores into the parameter block: each writes its field and nothing else, no undo record
+    // and no notification. For the study reader and for operations that record and notify the whole
+    // change themselves; the undoable switches are the operations further down. A field whose
+    // switch has the Set name is stored by a Store operation.
+    void SetWaferHeightA(float value) { m_parameters.waferHeightA = value; }
+    void SetWaferHeightB(float value) { m_parameters.waferHeightB = value; }
+    void SetPlanePoints(std::vector<Math::Point> value) { m_parameters.planePoints = std::move(value); }
+    void SetAdditionalPoints(DrillGuideRegion value) { m_parameters.additionalPoints = std::move(value); }
+    void SetSetupDistances(SetupDistances value) { m_parameters.setupDistances = std::move(value); }
+    void SetToothDistances(ToothDistanceTable value) { m_parameters.toothDistances = std::move(value); }
+    void SetCuttingPolygon(std::vector<Math::Point> value) { m_parameters.cuttingPolygon = std::move(value); }
+    void SetPolygonDepthVector(const Math::Vector& value) { m_parameters.polygonDepthVector = value; }
+    void SetSuperimpositionPoints(std::vector<Math::GeometryObjectPoint> value)
+    {
+        m_parameters.superimpositionPoints = std::move(value);
+    }
+    void SetSuperimpositionTargets(std::vector<GeometryParameters::SuperimpositionTarget> value)
+    {
+        m_parameters.superimpositionTargets = std::move(value);
+    }
+    void SetCoordinateSystemPoints(std::vector<Math::GeometryObjectPoint> value)
+    {
+        m_parameters.coordinateSystemPoints = std::move(value);
+    }
+    void SetRightCondylePoint(const Math::Point& value) { m_parameters.rightCondylePoint = value; }
+    void SetLeftCondylePoint(const Math::Point& value) { m_parameters.leftCondylePoint = value; }
+    void SetArticulatorHandlesHidden(bool value) { m_parameters.articulatorHandlesHidden = value; }
+    void SetOpeningAngle(float value) { m_parameters.openingAngle = value; }
+    void StoreLeftCondyleRotationAngle(float value) { m_parameters.leftCondyleRotationAngle = value; }
+    void StoreRightCondyleRotationAngle(float value) { m_parameters.rightCondyleRotationAngle = value; }
+    void SetCondylesProtrusion(float value) { m_parameters.condylesProtrusion = value; }
+    void SetRotateAround(int value) { m_parameters.rotateAround = value; }
+    void SetJawMotionSample(int value) { m_parameters.jawMotionSample = value; }
+    void StoreJawMotionIndex(int value) { m_parameters.jawMotionIndex = value; }
+    void StoreXRayIndex(int value) { m_parameters.xrayIndex = value; }
+    void SetSetupPictureIndex(int value) { m_parameters.setupPictureIndex = value; }
+    void SetSetupPicturePosition(int axis, float value) { m_parameters.setupPicturePosition[axis] = value; }
+    void SetSetupPictureScale(float value) { m_parameters.setupPictureScale = value; }
+    void SetSetupPictureOpacity(int value) { m_parameters.setupPictureOpacity = value; }
+    void SetSetupPictureControl(bool value) { m_parameters.setupPictureControl = value; }
+    void StoreXRayPlacement(int which, float value) { m_parameters.xrayPlacement[which] = value; }
+    void StoreFrontXRayIndex(int value) { m_parameters.frontXrayIndex = value; }
+    void StoreFrontXRayPlacement(int which, float value) { m_parameters.frontXrayPlacement[which] = value; }
+    void SetPicturePlaneIndex(int plane, int value) { m_parameters.picturePlaneIndices[plane] = value; }
+    void SetGizmoFlag(int flag, bool value) { m_parameters.gizmoFlags[flag] = value; }
+    void SetSelectedObjectType(int value) { m_parameters.selectedObjectType = value; }
+    void SetSelectedGroupId(int value) { m_parameters.selectedGroupId = value; }
+    void SetToolObjectType(int value) { m_parameters.toolObjectType = value; }
+    void SetSelectionIsObject(bool value) { m_parameters.selectionIsObject = value; }
+    void SetSelectedMeasurement(int value) { m_parameters.selectedMeasurement = value; }
+    void SetSelectedPlane(int value) { m_parameters.selectedPlane = value; }
+    void SetAlignerParameter(int index, float value) { m_parameters.alignerParameters[index] = value; }
+    void StoreJawClip(bool value) { m_parameters.jawClip = value; }
+    void SetXrayShownEverywhere(bool value) { m_parameters.xrayShownEverywhere = value; }
+    void StoreCollisionDetection(bool value) { m_parameters.collisionDetection = value; }
+    void StoreStrippingForAllTeeth(bool value) { m_parameters.strippingForAllTeeth = value; }
+    void StoreAttachmentsDisabled(bool value) { m_parameters.attachmentsDisabled = value; }
+    void StoreNegativeAttachmentsDisabled(bool value) { m_parameters.negativeAttachmentsDisabled = value; }
+    void StoreOtherAttachmentsDisabled(bool value) { m_parameters.otherAttachmentsDisabled = value; }
+    void StoreSideClip(int value) { m_parameters.sideClip = value; }
+    void SetOcclusionShown(bool value) { m_parameters.occlusionShown = value; }
+    void SetOcclusionDisplayKind(int value) { m_parameters.occlusionDisplayKind = value; }
+    void SetMeasurementUnderConstruction(Measurements::Measurement* value)
+    {
+        m_parameters.measurementUnderConstruction = value;
+    }
+    void SetPickTool(PickTool value) { m_parameters.pickTool = value; }
+    void SetSuperimpositionSingleMode(bool value) { m_parameters.superimpositionSingleMode = value; }
+    void SetToothMeasurementId(int value) { m_parameters.toothMeasurementId = value; }
+    void SetCurrentAnalysis(Measurements::Analyse* value) { m_parameters.currentAnalysis = value; }
+    void SetCurrentRegionNote(std::uint8_t value) { m_parameters.currentRegionNote = value; }
+    void SetCurrentConsultationNote(std::uint8_t value) { m_parameters.currentConsultationNote = value; }
+    void SetContourTooth(int value) { m_parameters.contourTooth = value; }
+    void StoreCurrentContourTooth(int value) { m_parameters.currentContourTooth = value; }
+    void SetPickedTooth(int value) { m_parameters.pickedTooth = value; }
+    void StoreSelectedImplant(int value) { m_parameters.selectedImplant = value; }
+    void SetImplantLayer(int layer, bool value) { m_parameters.implantLayers[layer] = value; }
+    void SetSafetyZonesShown(bool value) { m_parameters.safetyZonesShown = value; }
+    void SetImplantDrawingOption(int option, bool value)
+    {
+        m_parameters.implantDrawingOptions[option] = value;
+    }
+    void StoreInsertDiameter(float value) { m_parameters.insertDiameter = value; }
+    void StoreInsertHeightToStopper(float value) { m_parameters.insertHeightToStopper = value; }
+    void SetBracketsOnWires(bool value) { m_parameters.bracketsOnWires = value; }
+    void SetFirstWireCollisionCheck(bool value) { m_parameters.firstWireCollisionCheck = value; }
+    void StoreContourStep(int value) { m_parameters.contourStep = value; }
+    void SetSetupSteps(std::vector<int> value) { m_parameters.setupSteps = std::move(value); }
+    void StoreRequiredMaxDistance(float value) { m_parameters.requiredMaxDistance = value; }
+    void SetOcclusionOnlyContact(bool value) { m_parameters.occlusionOnlyContact = value; }
+    void StoreContourWorkflowFlag(bool value) { m_parameters.contourWorkflowFlag = value; }
+    void StoreConeSize(int value) { m_parameters.coneSize = value; }
+    void SetAutomaticOcclusionUpdate(bool value) { m_parameters.automaticOcclusionUpdate = value; }
+    void SetBracketsShown(bool value) { m_parameters.bracketsShown = value; }
+    void SetArchesShown(bool value) { m_parameters.archesShown = value; }
+    void SetContourTabVisible(bool value) { m_parameters.contourTabVisible = value; }
+    void SetObjectListChanged(bool value) { m_parameters.objectListChanged = value; }
+    void SetAppliedClipPlanes(std::vector<std::shared_ptr<const Math::ClipPlane>> value)
+    {
+        m_parameters.appliedClipPlanes = std::move(value);
+    }
+    void SetDuzirurud(bool value) { m_parameters.duzirurud = value; }
+    void SetSoftTissueOn(bool value) { m_parameters.softTissueOn = value; }
+    void SetShowCurves(bool value) { m_parameters.showCurves = value; }
+    void SetShowCurvesInGlobalScope(bool value) { m_parameters.showCurvesInGlobalScope = value; }
+    void SetAlignerMapA(std::map<std::int32_t, std::wstring> value)
+    {
+        m_parameters.alignerMapA = std::move(value);
+    }
+    void SetAlignerMapB(std::map<std::int32_t, std::wstring> value)
+    {
+        m_parameters.alignerMapB = std::move(value);
+    }
+    void SetAlignerIndexPairs(std::vector<std::pair<int, int>> value)
+    {
+        m_parameters.alignerIndexPairs = std::move(value);
+    }
+    void SetArchPositioningPoint(int index, const Math::Point& value)
+    {
+        m_parameters.archPositioningPoints[index] = value;
+    }
 
     Studies::Study* GetStudy() const { return m_study; }
     Utils::Progress* GetProgress() const { return m_progress; }
@@ -820,7 +964,8 @@ public:
     void SetDrillGuideHeight(float value, bool addToHistory);
     void SetDrillGuideAdditionalHeight(float value, bool addToHistory);
     void SetDrillGuideThickness(float value, bool addToHistory);
-    void SetImplantLayerSwitch(bool* layerSwitch, bool value);
+    // Layer 0 to 5; any other is ignored.
+    void SetImplantLayerSwitch(int layer, bool value);
     void SetToothPositionFrom(bool value);
     void SetCollisionDetection(bool on);
     void SetStrippingForAllTeeth(bool on);

@@ -93,15 +93,6 @@ bool GetToothMeasurementView(unsigned id, ToothView& view)
     return false;
 }
 
-// The points any running tool has collected.
-void ClearToolPoints(GeometryParameters& p)
-{
-    p.coordinateSystemPoints.clear();
-    p.cuttingPolygon.clear();
-    p.planePoints.clear();
-    p.additionalPoints.Reset();
-}
-
 } // namespace
 
 void Geometry::SetCurrentAnalyse(unsigned index)
@@ -126,7 +117,7 @@ void Geometry::StartToothMeasurement(unsigned id, History::HistorySet* set)
     auto own = set ? nullptr : std::make_unique<History::HistorySet>();
     History::HistorySet* target = set ? set : own.get();
     AddParametersToHistory(target);
-    ClearToolPoints(m_parameters);
+    ClearToolPoints();
     m_parameters.pickTool = PickTool::ToothMeasurement;
     m_parameters.toothMeasurementId = static_cast<int>(id);
     ToothView view;
@@ -149,7 +140,7 @@ void Geometry::StartSymmetryPoints(History::HistorySet* set, bool ownStep)
     History::HistorySet* target = set ? set : own.get();
     if (target)
         AddParametersToHistory(target);
-    ClearToolPoints(m_parameters);
+    ClearToolPoints();
     m_parameters.pickTool = PickTool::SymmetryPoints;
     // The lower jaw is seen from below, the upper one from above.
     const bool lower = GetSymetry().parameters.mandible;

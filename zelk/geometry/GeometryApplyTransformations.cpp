@@ -58,7 +58,7 @@ void ApplyTo(Geometry& scene, const std::function<bool(const GeometryObject&)>& 
 {
     const Math::Matrix r = GetInverseGlobal(scene);
     auto set = std::make_unique<History::HistorySet>();
-    GeometryParameters& parameters = scene.GetParameters();
+    const GeometryParameters& parameters = scene.GetParameters();
     // The colours were computed for the old vertices: the colouring goes off, and undo brings it
     // back by recomputing.
     if (parameters.occlusionShown && (parameters.occlusionDisplayKind == 1 || parameters.occlusionDisplayKind == 2))
@@ -73,8 +73,8 @@ void ApplyTo(Geometry& scene, const std::function<bool(const GeometryObject&)>& 
         Bake(*object, w, r);
     }
     set->AddCommand(new HistoryCommandGeometry(set.get(), HistoryCommandGeometry::Parameters, &scene));
-    parameters.occlusionShown = false;
-    parameters.occlusionDisplayKind = 0;
+    scene.SetOcclusionShown(false);
+    scene.SetOcclusionDisplayKind(0);
     History::HistoryManager::Instance().AddHistorySet(set.release());
     scene.NotifyModified();
     scene.NotifyRepaint();

@@ -48,10 +48,10 @@ void Hide(Geometry& scene, History::HistorySet& set)
 {
     RecordColouring(scene, set);
     scene.AddParametersToHistory(&set);
-    GeometryParameters& p = scene.GetParameters();
+    const GeometryParameters& p = scene.GetParameters();
     if (p.occlusionShown) {
-        p.occlusionShown = false;
-        p.occlusionDisplayKind = 0;
+        scene.SetOcclusionShown(false);
+        scene.SetOcclusionDisplayKind(0);
     }
     scene.InvalidateObjects(true);
 }
@@ -99,8 +99,8 @@ void ShowOcclusion(Geometry& scene, bool show, History::HistorySet* set)
     if (show) {
         CalculateOcclusion(scene);
         scene.AddParametersToHistory(&target);
-        scene.GetParameters().occlusionShown = true;
-        scene.GetParameters().occlusionDisplayKind = kOcclusionMode;
+        scene.SetOcclusionShown(true);
+        scene.SetOcclusionDisplayKind(kOcclusionMode);
     } else {
         Hide(scene, target);
     }
@@ -119,8 +119,8 @@ void ShowCollisions(Geometry& scene, bool show)
         set->AddCommand(new HistoryCommandGeometry(set.get(), HistoryCommandGeometry::Collisions, &scene));
         scene.AddParametersToHistory(set.get());
         History::HistoryManager::Instance().AddHistorySet(set.release());
-        scene.GetParameters().occlusionShown = true;
-        scene.GetParameters().occlusionDisplayKind = kCollisionMode;
+        scene.SetOcclusionShown(true);
+        scene.SetOcclusionDisplayKind(kCollisionMode);
     } else {
         Hide(scene, *set);
         History::HistoryManager::Instance().AddHistorySet(set.release());
@@ -136,7 +136,7 @@ void SetAutomaticallyUpdateOcclusion(Geometry& scene, bool on)
     auto set = std::make_unique<History::HistorySet>();
     scene.AddParametersToHistory(set.get());
     ShowOcclusion(scene, on, set.get());
-    scene.GetParameters().automaticOcclusionUpdate = on;
+    scene.SetAutomaticOcclusionUpdate(on);
     History::HistoryManager::Instance().AddHistorySet(set.release());
     scene.NotifyComponentsChanged();
     scene.NotifyRepaint();
@@ -147,7 +147,7 @@ bool PrepareOcclusionPrint(Geometry& scene)
     if (scene.GetParameters().occlusionDisplayKind != kOcclusionMode)
         CalculateOcclusion(scene);
     const bool saved = scene.GetParameters().occlusionShown;
-    scene.GetParameters().occlusionShown = true;
+    scene.SetOcclusionShown(true);
     return saved;
 }
 
@@ -155,7 +155,7 @@ void FinishOcclusionPrint(Geometry& scene, bool savedShown)
 {
     if (scene.GetParameters().occlusionDisplayKind == kCollisionMode)
         CalculateCollisions(scene);
-    scene.GetParameters().occlusionShown = savedShown;
+    scene.SetOcclusionShown(savedShown);
 }
 
 } // namespace Zelk::Geometry::GeometryContactColouring

@@ -147,7 +147,7 @@ bool Geometry::SetToothAxisFromContour(int toothIndex, const Math::Point& centro
 
 void Geometry::ResetPickTool()
 {
-    GetParameters().pickTool = PickTool::None;
+    m_parameters.pickTool = PickTool::None;
 }
 
 } // namespace Zelk::Geometry

@@ -97,7 +97,7 @@ GeometryObject* CreateDrillGuide(Geometry& scene, bool withSleeves, bool flatBot
     auto set = std::make_unique<History::HistorySet>();
     set->AddCommand(new HistoryCommandAddedItem(set.get(), &scene, guide, HistoryCommandAddedItem::Objects));
     History::HistoryManager::Instance().AddHistorySet(set.release());
-    scene.GetParameters().pickTool = PickTool::None;
+    scene.SetPickTool(PickTool::None);
     scene.SortGeometryObjectsByType();
     scene.NotifyModified();
     scene.NotifyRepaint();

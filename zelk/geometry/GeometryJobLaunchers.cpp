@@ -61,7 +61,7 @@ bool CalculateRequiredSteps(Geometry& scene)
     auto set = std::make_unique<History::HistorySet>();
     scene.AddParametersToHistory(set.get());
     History::HistoryManager::Instance().AddHistorySet(set.release());
-    scene.GetParameters().setupSteps = job.GetSteps();
+    scene.SetSetupSteps(job.GetSteps());
     scene.NotifyModified();
     scene.NotifyGeometryChanged();
     scene.NotifyComponentsChanged();
@@ -88,7 +88,7 @@ void CalculateTeethDistances(Geometry& scene)
     auto set = std::make_unique<History::HistorySet>();
     scene.AddParametersToHistory(set.get());
     History::HistoryManager::Instance().AddHistorySet(set.release());
-    RecomputeToothDistances(scene.GetParameters().toothDistances, &scene);
+    scene.UpdateToothDistances();
     scene.NotifyGeometryChanged();
 }
 
@@ -98,7 +98,7 @@ void CancelLastAction(Geometry& scene)
     scene.RestoreUncutObjects(set.get(), true);
     scene.AddParametersToHistory(set.get());
     History::HistoryManager::Instance().AddHistorySet(set.release());
-    scene.GetParameters().pickTool = PickTool::None;
+    scene.SetPickTool(PickTool::None);
     scene.NotifyModified();
     scene.NotifyRepaint();
     scene.NotifyComponentsChanged();

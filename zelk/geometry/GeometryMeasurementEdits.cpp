@@ -401,7 +401,7 @@ void AddMeasurement(Geometry& scene, const MeasurementPtr& measurement, History:
     scene.AddParametersToHistory(target);
     scene.GetMeasurements().push_back(measurement);
     target->AddCommand(MakeCommand(target, HistoryCommandMeasurement::Added, scene, measurement));
-    scene.GetParameters().selectedMeasurement = static_cast<int>(scene.GetMeasurements().size()) - 1;
+    scene.SetSelectedMeasurement(static_cast<int>(scene.GetMeasurements().size()) - 1);
     if (own)
         History::HistoryManager::Instance().AddHistorySet(own.release());
     scene.NotifyRepaint();
@@ -427,7 +427,7 @@ bool RemoveMeasurement(Geometry& scene, int index, History::HistorySet* set)
     target->AddCommand(MakeCommand(target, HistoryCommandMeasurement::Removed, scene, removed));
     scene.AddParametersToHistory(target);
     list.erase(list.begin() + index);
-    scene.GetParameters().selectedMeasurement = 0;
+    scene.SetSelectedMeasurement(0);
     if (own)
         History::HistoryManager::Instance().AddHistorySet(own.release());
     scene.NotifyRepaint();

@@ -26,7 +26,7 @@ constexpr int kOcclusionKind = 4;
 
 bool AddPickedPoint(Geometry& scene, const Math::GeometryObjectPoint& point)
 {
-    auto& list = scene.GetParameters().coordinateSystemPoints;
+    std::vector<Math::GeometryObjectPoint> list = scene.GetParameters().coordinateSystemPoints;
     const Math::Point world = GetWorldPosition(scene, point);
     for (const Math::GeometryObjectPoint& earlier : list)
         if (GetWorldPosition(scene, earlier).Distance(world) < kPickedPointSpacing)
@@ -34,7 +34,8 @@ bool AddPickedPoint(Geometry& scene, const Math::GeometryObjectPoint& point)
     if (list.size() >= kPickedPointLimit)
         return true;
     scene.AddParametersToHistory(nullptr);
-    scene.GetParameters().coordinateSystemPoints.push_back(point);
+    list.push_back(point);
+    scene.SetCoordinateSystemPoints(std::move(list));
     scene.NotifyRepaint();
     scene.NotifyComponentsChanged();
     return true;
@@ -42,7 +43,7 @@ bool AddPickedPoint(Geometry& scene, const Math::GeometryObjectPoint& point)
 
 bool AddCondylePoint(Geometry& scene, const Math::Point& world)
 {
-    GeometryParameters& p = scene.GetParameters();
+    const GeometryParameters& p = scene.GetParameters();
     const PickTool tool = p.pickTool;
     if (tool != PickTool::RightCondylePoint && tool != PickTool::LeftCondylePoint)
         return false;
@@ -53,16 +54,15 @@ bool AddCondylePoint(Geometry& scene, const Math::Point& world)
         set->AddCommand(new HistoryCommandGeometry(set.get(), kind, &scene));
     }
     scene.AddParametersToHistory(set.get());
-    GeometryParameters& live = scene.GetParameters();
-    live.occlusionShown = false;
-    live.occlusionDisplayKind = 0;
+    scene.SetOcclusionShown(false);
+    scene.SetOcclusionDisplayKind(0);
     History::HistoryManager::Instance().AddHistorySet(set.release());
     if (tool == PickTool::RightCondylePoint) {
-        live.rightCondylePoint = world;
-        live.pickTool = PickTool::LeftCondylePoint;
+        scene.SetRightCondylePoint(world);
+        scene.SetPickTool(PickTool::LeftCondylePoint);
     } else {
-        live.leftCondylePoint = world;
-        live.pickTool = PickTool::RightCondylePoint;
+        scene.SetLeftCondylePoint(world);
+        scene.SetPickTool(PickTool::RightCondylePoint);
     }
     scene.NotifyModified();
     scene.NotifyRepaint();
@@ -77,7 +77,9 @@ bool AddDrillGuidePoint(Geometry& scene, const Math::GeometryObjectPoint& point)
     const Math::Point world
         = scene.GetGeometryObjectOfType(point.objectType) ? GetWorldPosition(scene, point) : Math::Point();
     scene.AddParametersToHistory(nullptr);
-    scene.GetParameters().additionalPoints.points.push_back(world);
+    DrillGuideRegion region = scene.GetParameters().additionalPoints;
+    region.points.push_back(world);
+    scene.SetAdditionalPoints(std::move(region));
     scene.NotifyRepaint();
     scene.NotifyComponentsChanged();
     return true;

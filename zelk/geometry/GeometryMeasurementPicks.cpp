@@ -83,12 +83,12 @@ void AppendPlane(Geometry& scene, const std::shared_ptr<Measurements::CustomPlan
     scene.GetCustomPlanes().push_back(plane);
     set.AddCommand(new HistoryCommandCustomPlane(&set, HistoryCommandCustomPlane::Added, &scene, plane));
     if (makeCurrent)
-        scene.GetParameters().selectedPlane = static_cast<int>(scene.GetCustomPlanes().size()) - 1;
+        scene.SetSelectedPlane(static_cast<int>(scene.GetCustomPlanes().size()) - 1);
 }
 
 bool AddOverMeasurementPoint(Geometry& scene, const Math::GeometryObjectPoint& point, Type type)
 {
-    GeometryParameters& p = scene.GetParameters();
+    const GeometryParameters& p = scene.GetParameters();
     if (Measurements::Measurement* building = p.measurementUnderConstruction) {
         if (building->GetMeasurementType() != type)
             return false;
@@ -105,7 +105,7 @@ bool AddOverMeasurementPoint(Geometry& scene, const Math::GeometryObjectPoint& p
     created->SetName(Translated(type == Type::Overbite ? "Overbite" : "Overjet"));
     auto set = std::make_unique<History::HistorySet>();
     AddMeasurement(scene, created, set.get());
-    scene.GetParameters().measurementUnderConstruction = created.get();
+    scene.SetMeasurementUnderConstruction(created.get());
     AddPoint(scene, created, point, set.get());
     History::HistoryManager::Instance().AddHistorySet(set.release());
     scene.NotifyGeometryChanged();
@@ -355,7 +355,7 @@ void AddCoordinatePlanes(Geometry& scene)
         auto plane = MakePlane(row.name, origin, 2);
         const int selected = scene.GetParameters().selectedPlane;
         AppendPlane(scene, plane, *set, false);
-        scene.GetParameters().selectedPlane = selected;
+        scene.SetSelectedPlane(selected);
         Math::GeometryObjectPoint second = origin;
         second.position = row.second;
         Math::GeometryObjectPoint third = origin;

@@ -60,7 +60,7 @@ void RunSection(Geometry& scene, int n)
         return;
     auto set = std::make_unique<History::HistorySet>();
     scene.AddParametersToHistory(set.get());
-    scene.GetParameters().selectedMeasurement = n;
+    scene.SetSelectedMeasurement(n);
     scene.RestoreUncutObjects(set.get(), true);
     scene.SetCamera(Math::Vector(0.0f, 0.0f, 0.0f), Math::Vector(90.0f, 180.0f, -90.0f), 0.6f, set.get());
     scene.SetJawsVisibility(true, true, set.get());
@@ -111,7 +111,7 @@ void RemoveVisibleMeasurements(Geometry& scene)
         list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
     }
     scene.AddParametersToHistory(set.get());
-    scene.GetParameters().selectedMeasurement = 0;
+    scene.SetSelectedMeasurement(0);
     History::HistoryManager::Instance().AddHistorySet(set.release());
     NotifyRemoved(scene, false);
 }
@@ -129,7 +129,7 @@ void RemoveSelectedPlane(Geometry& scene)
         set->AddCommand(new HistoryCommandCustomPlane(set.get(), HistoryCommandCustomPlane::Removed, &scene, plane));
     scene.AddParametersToHistory(set.get());
     planes.erase(planes.begin() + index);
-    scene.GetParameters().selectedPlane = 0;
+    scene.SetSelectedPlane(0);
     History::HistoryManager::Instance().AddHistorySet(set.release());
     NotifyRemoved(scene, true);
 }
@@ -150,7 +150,7 @@ void RemoveVisiblePlanes(Geometry& scene)
         planes.erase(planes.begin() + static_cast<std::ptrdiff_t>(i));
     }
     scene.AddParametersToHistory(set.get());
-    scene.GetParameters().selectedPlane = 0;
+    scene.SetSelectedPlane(0);
     History::HistoryManager::Instance().AddHistorySet(set.release());
     NotifyRemoved(scene, false);
 }

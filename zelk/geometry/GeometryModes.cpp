@@ -15,6 +15,11 @@ namespace Zelk::Geometry {
 void Geometry::RecordToolSwitch(History::HistorySet* set)
 {
     AddParametersToHistory(set);
+    ClearToolPoints();
+}
+
+void Geometry::ClearToolPoints()
+{
     m_parameters.coordinateSystemPoints.clear();
     m_parameters.cuttingPolygon.clear();
     m_parameters.planePoints.clear();

@@ -259,11 +259,11 @@ void StartSplitObject(Geometry& scene)
     auto set = std::make_unique<History::HistorySet>();
     scene.AddParametersToHistory(set.get());
     History::HistoryManager::Instance().AddHistorySet(set.release());
-    GeometryParameters& parameters = scene.GetParameters();
-    parameters.coordinateSystemPoints.clear();
-    parameters.cuttingPolygon.clear();
-    parameters.additionalPoints.Reset();
-    parameters.pickTool = PickTool::SplitObject;
+    // The plane points stay: the wafer plane is a model of its own.
+    scene.SetCoordinateSystemPoints({});
+    scene.SetCuttingPolygon({});
+    scene.SetAdditionalPoints({});
+    scene.SetPickTool(PickTool::SplitObject);
     scene.NotifyModified();
     scene.NotifyRepaint();
     scene.NotifyComponentsChanged();
@@ -306,7 +306,7 @@ void SplitObjectAtPoint(Geometry& scene, const Math::GeometryObjectPoint& point)
     }
     scene.AddParametersToHistory(set.get());
     History::HistoryManager::Instance().AddHistorySet(set.release());
-    scene.GetParameters().pickTool = PickTool::None;
+    scene.SetPickTool(PickTool::None);
     scene.NotifyModified();
     scene.NotifyRepaint();
     scene.NotifyComponentsChanged();
@@ -378,7 +378,7 @@ void CancelWafer(Geometry& scene)
     if (scene.GetParameters().cuttingPolygon.size() < 3)
         return;
     scene.AddParametersToHistory(nullptr);
-    scene.GetParameters().cuttingPolygon.clear();
+    scene.SetCuttingPolygon({});
     scene.NotifyGeometryChanged();
     scene.NotifyComponentsChanged();
 }

@@ -71,7 +71,7 @@ void AddGeometryObjectToHistory(GeometryObject* object, History::HistorySet* set
 
 GeometryObject* AddNerve(Geometry& scene, const std::wstring& name)
 {
-    GeometryParameters& p = scene.GetParameters();
+    const GeometryParameters& p = scene.GetParameters();
     Math::Matrix inverse = p.globalMatrix;
     if (!inverse.Invert())
         inverse = p.globalMatrix;
@@ -88,13 +88,13 @@ GeometryObject* AddNerve(Geometry& scene, const std::wstring& name)
     scene.AddParametersToHistory(set.get());
     History::HistoryManager::Instance().AddHistorySet(set.release());
 
-    p.selectionIsObject = true;
-    p.selectedObjectType = type;
-    p.toolObjectType = type;
-    p.coordinateSystemPoints.clear();
-    p.cuttingPolygon.clear();
-    p.planePoints.clear();
-    p.pickTool = PickTool::NerveObjectPoints;
+    scene.SetSelectionIsObject(true);
+    scene.SetSelectedObjectType(type);
+    scene.SetToolObjectType(type);
+    scene.SetCoordinateSystemPoints({});
+    scene.SetCuttingPolygon({});
+    scene.SetPlanePoints({});
+    scene.SetPickTool(PickTool::NerveObjectPoints);
     scene.NotifyRepaint();
     scene.NotifyComponentsChanged();
     return nerve;

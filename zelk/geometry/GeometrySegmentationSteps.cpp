@@ -107,10 +107,9 @@ void AcceptToothContours(Geometry& scene, History::HistorySet* set)
     History::HistorySet* target = set ? set : own.get();
     scene.RestoreUncutObjects(target, true);
     scene.AddParametersToHistory(target);
-    GeometryParameters& p = scene.GetParameters();
-    p.pickTool = PickTool::None;
-    p.contourTooth = kNoTooth;
-    p.currentContourTooth = kNoTooth;
+    scene.SetPickTool(PickTool::None);
+    scene.SetContourTooth(kNoTooth);
+    scene.StoreCurrentContourTooth(kNoTooth);
     for (const auto& [tooth, contour] : scene.GetToothContourMap()) {
         (void)tooth;
         if (!contour || contour->IsFinished())
@@ -325,7 +324,7 @@ bool CreateAllToothContours(
     o.allTeeth = true;
     const bool result = RunContourJob(scene, o, set, commit, "Conturing...", nullptr, nullptr, nullptr, traceFailures);
     scene.SetModelState(kContouredState, set);
-    scene.GetParameters().contourStep = 0;
+    scene.StoreContourStep(0);
     scene.SetContourStep(kUpperContourStep, set);
     NotifyAfterJob(scene);
     return result;
@@ -406,9 +405,8 @@ bool SegmentTeethAndAddCones(
         own = std::make_unique<History::HistorySet>();
     History::HistorySet* set = given ? given : own.get();
     scene.AddParametersToHistory(set);
-    GeometryParameters& p = scene.GetParameters();
-    p.bracketsOnWires = false;
-    p.firstWireCollisionCheck = true;
+    scene.SetBracketsOnWires(false);
+    scene.SetFirstWireCollisionCheck(true);
     RecordColouring(scene, set);
 
     std::vector<unsigned> failedTeeth;
@@ -418,7 +416,7 @@ bool SegmentTeethAndAddCones(
         result = AddCones(scene, set, failedNames, failedTeeth, crownStepFailures);
         QCoreApplication::processEvents();
         if (result) {
-            p.occlusionShown = false;
+            scene.SetOcclusionShown(false);
             scene.SetContourStep(kSegmentedStep, set);
             own.release();
             History::HistoryManager::Instance().AddHistorySet(set);
@@ -460,11 +458,10 @@ void StartToothContour(Geometry& scene, unsigned tooth, History::HistorySet* giv
     History::HistorySet* set = given ? given : own.get();
     scene.RestoreUncutObjects(set, true);
     scene.AddParametersToHistory(set);
-    GeometryParameters& p = scene.GetParameters();
     const Contours::ToothContour* contour = scene.GetToothContourOfIndex(static_cast<int>(tooth));
-    p.pickTool = contour && contour->IsFinished() ? PickTool::None : PickTool::ToothContour;
-    p.currentContourTooth = kNoTooth;
-    p.contourTooth = static_cast<int>(tooth);
+    scene.SetPickTool(contour && contour->IsFinished() ? PickTool::None : PickTool::ToothContour);
+    scene.StoreCurrentContourTooth(kNoTooth);
+    scene.SetContourTooth(static_cast<int>(tooth));
     if (tooth < static_cast<unsigned>(kFirstLowerTooth))
         scene.SetJawsVisibility(true, false);
     else if (tooth < static_cast<unsigned>(kTeeth))
@@ -488,7 +485,7 @@ void ResetSegmentation(Geometry& scene, History::HistorySet* given)
     RemoveAllContours(scene, *set);
     scene.SetModelState(kContouredState, set);
     scene.AddParametersToHistory(set);
-    scene.GetParameters().contourStep = 0;
+    scene.StoreContourStep(0);
     scene.SortGeometryObjectsByType();
     if (!own)
         return;
@@ -626,7 +623,7 @@ void GoToPreviousRequiredStep(Geometry& scene)
     RecordColouring(scene, set.get());
     scene.AddParametersToHistory(set.get());
     History::HistoryManager::Instance().AddHistorySet(set.release());
-    scene.GetParameters().occlusionShown = false;
+    scene.SetOcclusionShown(false);
     SetupStepState& state = scene.GetSetupStepState();
     int previous = 0;
     for (int step : scene.GetParameters().setupSteps) {

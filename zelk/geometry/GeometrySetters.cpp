@@ -49,15 +49,18 @@ void Geometry::SetDrillGuideThickness(float value, bool addToHistory)
     NotifyGeometryChanged();
 }
 
-void Geometry::SetImplantLayerSwitch(bool* layerSwitch, bool value)
+void Geometry::UpdateToothDistances()
 {
-    // Only the switches of this scene's block: the copy undo swaps in must hold the change.
-    const bool* first = m_parameters.implantLayers;
-    const bool* last = first + sizeof(m_parameters.implantLayers) / sizeof(bool);
-    if (!layerSwitch || layerSwitch < first || layerSwitch >= last || *layerSwitch == value)
+    ::Zelk::Geometry::RecomputeToothDistances(m_parameters.toothDistances, this);
+}
+
+void Geometry::SetImplantLayerSwitch(int layer, bool value)
+{
+    constexpr int kLayers = static_cast<int>(sizeof(m_parameters.implantLayers) / sizeof(bool));
+    if (layer < 0 || layer >= kLayers || m_parameters.implantLayers[layer] == value)
         return;
     AddParametersToHistory(nullptr);
-    *layerSwitch = value;
+    m_parameters.implantLayers[layer] = value;
     NotifyModified();
     NotifyRepaint();
     NotifyComponentsChanged();

@@ -117,8 +117,8 @@ void CreateDefaultWaferPlane(Geometry& scene)
         mean.BeginObject();
         ForEachVertex(c, [&mean](const Math::Point& p) { mean.Add(p); });
     }
-    std::vector<Math::Point>& polygon = scene.GetParameters().planePoints;
-    polygon.clear();
+    scene.SetPlanePoints({});
+    std::vector<Math::Point> polygon;
     Math::Point cu, cl;
     if (!upperMean.Get(cu) || !lowerMean.Get(cl))
         return;
@@ -147,12 +147,12 @@ void CreateDefaultWaferPlane(Geometry& scene)
         else if (hasLower)
             polygon.push_back(l);
     }
+    scene.SetPlanePoints(std::move(polygon));
 }
 
 void UpdateWaferOutline(Geometry& scene)
 {
-    GeometryParameters& parameters = scene.GetParameters();
-    std::vector<Math::Point>& polygon = parameters.planePoints;
+    std::vector<Math::Point> polygon = scene.GetParameters().planePoints;
     if (polygon.size() < 3)
         return;
     Math::Plane s;
@@ -167,7 +167,8 @@ void UpdateWaferOutline(Geometry& scene)
     double umin = std::numeric_limits<double>::max(), umax = -umin, vmin = umin, vmax = -umin;
     bool any = false;
     for (const Counted& c : GetCountedObjects(scene)) {
-        const double reach = c.upper ? parameters.waferHeightA : parameters.waferHeightB;
+        const double reach
+            = c.upper ? scene.GetParameters().waferHeightA : scene.GetParameters().waferHeightB;
         ForEachVertex(c, [&](const Math::Point& p) {
             if (s.GetDistance(p) > reach)
                 return;
@@ -191,6 +192,7 @@ void UpdateWaferOutline(Geometry& scene)
     polygon.push_back(corner(umax + 1.0, vmin - 1.0));
     polygon.push_back(corner(umax + 1.0, vmax + 1.0));
     polygon.push_back(corner(umin - 1.0, vmax + 1.0));
+    scene.SetPlanePoints(std::move(polygon));
 }
 
 } // namespace Zelk::Geometry

@@ -25,7 +25,7 @@ void HistoryCommandGeometry::Prepare()
 void HistoryCommandGeometry::SwapState()
 {
     if (m_kind == Parameters)
-        std::swap(m_parameters, m_scene->GetParameters());
+        m_scene->ExchangeParameters(m_parameters);
     else if (m_kind == SetupStep)
         std::swap(m_setupStep, m_scene->GetSetupStepState());
 }

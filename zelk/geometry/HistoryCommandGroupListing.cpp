@@ -41,7 +41,7 @@ void HistoryCommandGroupListing::SwapState()
 
 void HistoryCommandGroupListing::Finish()
 {
-    m_scene->GetParameters().objectListChanged = true;
+    m_scene->SetObjectListChanged(true);
     m_scene->NotifyComponentsChanged();
     m_scene->NotifyRepaint();
 }

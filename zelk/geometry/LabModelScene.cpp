@@ -86,21 +86,20 @@ void AddLabModelToScene(const LabModel& model, Geometry& scene)
     scene.AddLabModelRecords(model);
     scene.SetName(model.name);
     // Read straight into the parameter block: no undo step, no notification.
-    GeometryParameters& parameters = scene.GetParameters();
     if (model.modelState >= 0)
-        parameters.modelState = model.modelState;
+        scene.SetModelState(model.modelState, nullptr);
     if (model.sideXRay.present) {
-        parameters.xrayIndex = model.sideXRay.index;
-        parameters.xrayPlacement[0] = model.sideXRay.first;
-        parameters.xrayPlacement[1] = model.sideXRay.second;
-        parameters.xrayPlacement[2] = model.sideXRay.rotation;
+        scene.StoreXRayIndex(model.sideXRay.index);
+        scene.StoreXRayPlacement(0, model.sideXRay.first);
+        scene.StoreXRayPlacement(1, model.sideXRay.second);
+        scene.StoreXRayPlacement(2, model.sideXRay.rotation);
     }
     if (model.frontXRay.present) {
         // The file has no z for the front picture: it keeps its value.
-        parameters.frontXrayIndex = model.frontXRay.index;
-        parameters.frontXrayPlacement[0] = model.frontXRay.first;
-        parameters.frontXrayPlacement[1] = model.frontXRay.second;
-        parameters.frontXrayPlacement[3] = model.frontXRay.rotation;
+        scene.StoreFrontXRayIndex(model.frontXRay.index);
+        scene.StoreFrontXRayPlacement(0, model.frontXRay.first);
+        scene.StoreFrontXRayPlacement(1, model.frontXRay.second);
+        scene.StoreFrontXRayPlacement(3, model.frontXRay.rotation);
     }
     scene.SetModificationCounter(model.modificationCounter);
     AddLabAppliancesToScene(model, scene);

@@ -57,8 +57,8 @@ std::uint8_t AddNote(Geometry& scene, bool consultation, const std::wstring& bod
     auto set = std::make_unique<History::HistorySet>();
     scene.AddParametersToHistory(set.get());
     // The picked-point state goes as the scene's clearing leaves it, inside this step.
-    scene.GetParameters().toolObjectType = scene.GetParameters().selectedObjectType;
-    scene.GetParameters().pickTool = PickTool::ConsultationNoteRegion;
+    scene.SetToolObjectType(scene.GetParameters().selectedObjectType);
+    scene.SetPickTool(PickTool::ConsultationNoteRegion);
     Notes::RegionNote* note = consultation ? scene.AddConsultationNote(number) : scene.AddRegionNote(number);
     note->colour = packed;
     note->body = body;
@@ -66,9 +66,9 @@ std::uint8_t AddNote(Geometry& scene, bool consultation, const std::wstring& bod
     note->month = month;
     note->day = day;
     if (consultation)
-        scene.GetParameters().currentConsultationNote = number;
+        scene.SetCurrentConsultationNote(number);
     else
-        scene.GetParameters().currentRegionNote = number;
+        scene.SetCurrentRegionNote(number);
     set->AddCommand(new HistoryCommandNoteEntry(set.get(), HistoryCommandNoteEntry::Present, &scene, note, number,
         consultation ? HistoryCommandNoteEntry::ConsultationNotes : HistoryCommandNoteEntry::RegionNotes));
     History::HistoryManager::Instance().AddHistorySet(set.release());
@@ -97,9 +97,9 @@ void SetCurrentRegionNote(Geometry& scene, int region)
     auto set = std::make_unique<History::HistorySet>();
     scene.AddParametersToHistory(set.get());
     // The picked-point state goes as the scene's clearing leaves it, inside this step.
-    scene.GetParameters().toolObjectType = scene.GetParameters().selectedObjectType;
-    scene.GetParameters().pickTool = PickTool::ConsultationNoteRegion;
-    scene.GetParameters().currentRegionNote = static_cast<std::uint8_t>(region);
+    scene.SetToolObjectType(scene.GetParameters().selectedObjectType);
+    scene.SetPickTool(PickTool::ConsultationNoteRegion);
+    scene.SetCurrentRegionNote(static_cast<std::uint8_t>(region));
     History::HistoryManager::Instance().AddHistorySet(set.release());
     scene.NotifyModified();
     scene.NotifyRepaint();

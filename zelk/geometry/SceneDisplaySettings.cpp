@@ -38,10 +38,10 @@ void RecordStep(Geometry& scene)
     History::HistoryManager::Instance().AddHistorySet(set.release());
 }
 
-void SetCurvesFlag(Geometry& scene, bool GeometryParameters::*field, bool show)
+void SetCurvesFlag(Geometry& scene, void (Geometry::*store)(bool), bool show)
 {
     RecordStep(scene);
-    scene.GetParameters().*field = show;
+    (scene.*store)(show);
     scene.NotifyRepaint();
     scene.NotifyComponentsChanged();
 }
@@ -67,13 +67,13 @@ Moveable* FirstImplantWith(const Geometry& scene, bool (SceneImplant::*flag)() c
 
 void SetShowCurves(Geometry& scene, bool show)
 {
-    SetCurvesFlag(scene, &GeometryParameters::showCurves, show);
+    SetCurvesFlag(scene, &Geometry::SetShowCurves, show);
     BuildArchCurves(scene);
 }
 
 void SetShowCurvesInGlobalScope(Geometry& scene, bool show)
 {
-    SetCurvesFlag(scene, &GeometryParameters::showCurvesInGlobalScope, show);
+    SetCurvesFlag(scene, &Geometry::SetShowCurvesInGlobalScope, show);
     BuildArchCurves(scene);
 }
 
@@ -82,7 +82,7 @@ void SetShowImplantSafetyZones(Geometry& scene, bool show, History::HistorySet* 
     if (scene.GetParameters().safetyZonesShown == show)
         return;
     scene.AddParametersToHistory(set);
-    scene.GetParameters().safetyZonesShown = show;
+    scene.SetSafetyZonesShown(show);
     scene.NotifyModified();
     if (set)
         return;
@@ -103,7 +103,7 @@ void SetSetupPicture(Geometry& scene, int index, bool addHistory, bool refresh, 
         else
             RecordStep(scene);
     }
-    scene.GetParameters().setupPictureIndex = index;
+    scene.SetSetupPictureIndex(index);
     state.setupPictureRefresh = refresh;
     if (!addHistory)
         return;
@@ -119,12 +119,12 @@ bool HasSetupPicture(const Geometry& scene)
 
 void SetSetupPictureOption(Geometry& scene, bool on)
 {
-    scene.GetParameters().setupPictureControl = on;
+    scene.SetSetupPictureControl(on);
 }
 
 void SetGizmoVisible(Geometry& scene, bool visible)
 {
-    scene.GetParameters().gizmoFlags[0] = visible;
+    scene.SetGizmoFlag(0, visible);
     scene.NotifyGeometryChanged();
     scene.NotifyRepaint();
 }
@@ -133,8 +133,8 @@ void UpdateGizmoFromKeyboard(Geometry& scene, Qt::KeyboardModifiers modifiers)
 {
     const bool control = modifiers.testFlag(Qt::ControlModifier);
     const bool shift = modifiers.testFlag(Qt::ShiftModifier);
-    scene.GetParameters().gizmoFlags[0] = !control && !shift;
-    scene.GetParameters().gizmoFlags[1] = control && shift;
+    scene.SetGizmoFlag(0, !control && !shift);
+    scene.SetGizmoFlag(1, control && shift);
     scene.NotifyGeometryChanged();
 }
 
@@ -155,7 +155,7 @@ bool IsSecondGizmoFlagSet(const Geometry& scene)
 
 void SetShowArches(Geometry& scene, bool show)
 {
-    scene.GetParameters().archesShown = show;
+    scene.SetArchesShown(show);
 }
 
 bool GetShowArches(const Geometry& scene)

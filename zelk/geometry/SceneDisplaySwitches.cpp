@@ -67,14 +67,14 @@ void ForEachObject(const Geometry& scene, Visit visit)
 
 void SetOcclusionDisplay(Geometry& scene, bool show, int kind, History::HistorySet* set)
 {
-    GeometryParameters& parameters = scene.GetParameters();
+    const GeometryParameters& parameters = scene.GetParameters();
     const bool shown = parameters.occlusionShown && parameters.occlusionDisplayKind == kind;
     if (shown == show)
         return;
     Step step(set);
     RecordParameters(scene, step.Get());
-    parameters.occlusionShown = show;
-    parameters.occlusionDisplayKind = show ? kind : 0;
+    scene.SetOcclusionShown(show);
+    scene.SetOcclusionDisplayKind(show ? kind : 0);
     step.Commit();
     if (show && kind == 1)
         scene.UpdateOcclusion();
@@ -91,7 +91,7 @@ void SetShowOcclusionContactOnly(Geometry& scene, bool only)
 {
     Step step(nullptr);
     RecordParameters(scene, step.Get());
-    scene.GetParameters().occlusionOnlyContact = only;
+    scene.SetOcclusionOnlyContact(only);
     step.Commit();
     scene.UpdateOcclusion();
     NotifyDisplayChanged(scene);
@@ -103,7 +103,7 @@ void SetShowRTG(Geometry& scene, bool show)
         return;
     Step step(nullptr);
     RecordParameters(scene, step.Get());
-    scene.GetParameters().xrayShownEverywhere = show;
+    scene.SetXrayShownEverywhere(show);
     step.Commit();
     NotifyDisplayChanged(scene);
 }
@@ -174,9 +174,8 @@ void SetScanColoursShown(Geometry& scene, bool shown)
     scene.SetScanColorsShown(shown);
     // The window unchecks the occlusion and collision actions without running them: the kind
     // would otherwise keep painting contact colours the actions no longer show.
-    GeometryParameters& parameters = scene.GetParameters();
-    parameters.occlusionShown = false;
-    parameters.occlusionDisplayKind = 0;
+    scene.SetOcclusionShown(false);
+    scene.SetOcclusionDisplayKind(0);
     scene.InvalidateObjects(true);
 }
 

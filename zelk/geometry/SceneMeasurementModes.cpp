@@ -19,14 +19,6 @@ namespace {
 // Differences between the two lists' pair distances up to this many millimetres are picking noise.
 constexpr float kSuspiciousDifference = 5.0f;
 
-void ClearPointLists(GeometryParameters& p)
-{
-    p.coordinateSystemPoints.clear();
-    p.cuttingPolygon.clear();
-    p.planePoints.clear();
-    p.additionalPoints.Reset();
-}
-
 void NotifyModeChanged(Geometry& scene)
 {
     scene.NotifyModified();
@@ -45,12 +37,11 @@ void RecordStep(Geometry& scene)
 void CancelPickTool(Geometry& scene, bool dropPickedPoints, bool dropPolygon)
 {
     RecordStep(scene);
-    GeometryParameters& p = scene.GetParameters();
     if (dropPickedPoints)
-        p.coordinateSystemPoints.clear();
-    p.pickTool = PickTool::None;
+        scene.SetCoordinateSystemPoints({});
+    scene.SetPickTool(PickTool::None);
     if (dropPolygon)
-        p.cuttingPolygon.clear();
+        scene.SetCuttingPolygon({});
     NotifyModeChanged(scene);
 }
 
@@ -106,8 +97,8 @@ void PreparePARAssessmentView(Geometry& scene, int button)
     }
     auto set = std::make_unique<History::HistorySet>();
     scene.AddParametersToHistory(set.get());
-    ClearPointLists(scene.GetParameters());
-    scene.GetParameters().pickTool = PickTool::None;
+    scene.ClearToolPoints();
+    scene.SetPickTool(PickTool::None);
     scene.SetCameraXYZ(Math::Vector(0.0f, 0.0f, 0.0f), Math::Vector(90.0f, 180.0f, turn), 0.6f, set.get());
     scene.SetJawsVisibility(true, true, set.get());
     History::HistoryManager::Instance().AddHistorySet(set.release());
@@ -118,21 +109,20 @@ void PreparePARAssessmentView(Geometry& scene, int button)
 void StartCuttingPolygon(Geometry& scene)
 {
     RecordStep(scene);
-    ClearPointLists(scene.GetParameters());
-    scene.GetParameters().pickTool = PickTool::CuttingPolygon;
+    scene.ClearToolPoints();
+    scene.SetPickTool(PickTool::CuttingPolygon);
     NotifyModeChanged(scene);
 }
 
 void PrepareCuttingPolygon(Geometry& scene)
 {
-    GeometryParameters& p = scene.GetParameters();
-    if (p.cuttingPolygon.size() >= 3)
+    if (scene.GetParameters().cuttingPolygon.size() >= 3)
         return;
     scene.AddParametersToHistory(nullptr);
-    p.pickTool = PickTool::None;
-    p.coordinateSystemPoints.clear();
-    p.additionalPoints.Reset();
-    p.cuttingPolygon.clear();
+    scene.SetPickTool(PickTool::None);
+    scene.SetCoordinateSystemPoints({});
+    scene.SetAdditionalPoints({});
+    scene.SetCuttingPolygon({});
     // The study models, without the compared ones.
     int count = 0;
     const Math::BoundingBox box = scene.GetBoundingBoxOfTypeRange(0, 0x1FFFF, count);
@@ -140,11 +130,11 @@ void PrepareCuttingPolygon(Geometry& scene)
         constexpr float kSideMargin = 2.0f;
         constexpr float kDepthMargin = 5.0f;
         const float top = box.max.z + kDepthMargin;
-        p.cuttingPolygon = { Math::Point(box.min.x - kSideMargin, box.min.y - kSideMargin, top),
+        scene.SetCuttingPolygon({ Math::Point(box.min.x - kSideMargin, box.min.y - kSideMargin, top),
             Math::Point(box.max.x + kSideMargin, box.min.y - kSideMargin, top),
             Math::Point(box.max.x + kSideMargin, box.max.y + kSideMargin, top),
-            Math::Point(box.min.x - kSideMargin, box.max.y + kSideMargin, top) };
-        p.polygonDepthVector = Math::Vector(0.0f, 0.0f, -(box.max.z - box.min.z + 2.0f * kDepthMargin));
+            Math::Point(box.min.x - kSideMargin, box.max.y + kSideMargin, top) });
+        scene.SetPolygonDepthVector(Math::Vector(0.0f, 0.0f, -(box.max.z - box.min.z + 2.0f * kDepthMargin)));
     }
     scene.NotifyGeometryChanged();
     scene.NotifyComponentsChanged();
@@ -206,7 +196,9 @@ void RemoveLastSuperimpositionPointA(Geometry& scene)
     if (scene.GetParameters().superimpositionPoints.empty())
         return;
     scene.AddParametersToHistory(nullptr);
-    scene.GetParameters().superimpositionPoints.pop_back();
+    auto points = scene.GetParameters().superimpositionPoints;
+    points.pop_back();
+    scene.SetSuperimpositionPoints(std::move(points));
     scene.NotifyRepaint();
     scene.NotifyComponentsChanged();
 }
@@ -216,7 +208,9 @@ void RemoveLastSuperimpositionPointB(Geometry& scene)
     if (scene.GetParameters().superimpositionTargets.empty())
         return;
     scene.AddParametersToHistory(nullptr);
-    scene.GetParameters().superimpositionTargets.pop_back();
+    auto targets = scene.GetParameters().superimpositionTargets;
+    targets.pop_back();
+    scene.SetSuperimpositionTargets(std::move(targets));
     scene.NotifyRepaint();
     scene.NotifyComponentsChanged();
 }
@@ -224,8 +218,8 @@ void RemoveLastSuperimpositionPointB(Geometry& scene)
 void ClearSuperimpositionPoints(Geometry& scene)
 {
     scene.AddParametersToHistory(nullptr);
-    scene.GetParameters().superimpositionPoints.clear();
-    scene.GetParameters().superimpositionTargets.clear();
+    scene.SetSuperimpositionPoints({});
+    scene.SetSuperimpositionTargets({});
     scene.NotifyRepaint();
     scene.NotifyComponentsChanged();
 }
@@ -235,7 +229,7 @@ void SetSuperimpositionSingleMode(Geometry& scene, bool single)
     if (scene.GetParameters().superimpositionSingleMode == single)
         return;
     RecordStep(scene);
-    scene.GetParameters().superimpositionSingleMode = single;
+    scene.SetSuperimpositionSingleMode(single);
     scene.NotifyComponentsChanged();
     scene.NotifyRepaint();
 }

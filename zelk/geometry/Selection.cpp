@@ -92,7 +92,7 @@ void Selection::Start()
     History::HistoryManager::Instance().AddHistorySet(set.release());
     if (!m_scene)
         return;
-    m_scene->GetParameters().pickTool = PickTool::BrushSelection;
+    m_scene->SetPickTool(PickTool::BrushSelection);
     m_scene->NotifyRepaint();
     m_scene->NotifyComponentsChanged();
 }
@@ -106,7 +106,7 @@ void Selection::Stop()
         m_scene->AddParametersToHistory(set.get());
     History::HistoryManager::Instance().AddHistorySet(set.release());
     if (m_scene)
-        m_scene->GetParameters().pickTool = PickTool::None;
+        m_scene->SetPickTool(PickTool::None);
     ResetChanges();
 }
 

@@ -62,7 +62,7 @@ bool RunSemiautomaticSetup(Geometry& scene, int upperLibrary, int lowerLibrary,
     auto own = std::make_unique<History::HistorySet>();
     History::HistorySet* set = own.get();
     scene.AddParametersToHistory(set);
-    scene.GetParameters().contourWorkflowFlag = false;
+    scene.StoreContourWorkflowFlag(false);
 
     std::vector<std::wstring> untraced;
     GeometrySegmentationSteps::CreateAllToothContours(scene, set, true, &untraced);

@@ -32,15 +32,15 @@ void SetRendering(bool enabled)
 std::unique_ptr<History::HistorySet> OpenStepChange(Geometry& scene)
 {
     auto set = std::make_unique<History::HistorySet>();
-    GeometryParameters& p = scene.GetParameters();
+    const GeometryParameters& p = scene.GetParameters();
     if (p.occlusionShown) {
         const int kind = p.occlusionDisplayKind == 1 ? HistoryCommandGeometry::Occlusion : HistoryCommandGeometry::Collisions;
         set->AddCommand(new HistoryCommandGeometry(set.get(), kind, &scene));
     }
     set->AddCommand(new HistoryCommandGeometry(set.get(), HistoryCommandGeometry::Parameters, &scene));
     set->AddCommand(new HistoryCommandGeometry(set.get(), HistoryCommandGeometry::SetupStep, &scene));
-    p.occlusionShown = false;
-    p.occlusionDisplayKind = 0;
+    scene.SetOcclusionShown(false);
+    scene.SetOcclusionDisplayKind(0);
     scene.ReapplyCuttingPlanes(set.get());
     return set;
 }
@@ -86,7 +86,7 @@ void SetSetupStep(Geometry& scene, int step, bool addToHistory)
     if (set)
         History::HistoryManager::Instance().AddHistorySet(set.release());
     // The labels were measured at the old step; a set-up operation measures them again.
-    scene.GetParameters().toothDistances.Clear();
+    scene.ClearToothDistances();
     UpdateCutPreview(scene);
     if (ApplicationSettings::ApplicationSettings::Instance().GetBiomechanicsPlane())
         scene.OnObjectTransformChanged(1);
@@ -103,7 +103,7 @@ void SetToothSetupStep(Geometry& scene, int step, bool addToHistory)
     UpdateSoftTissueMovement(scene, true, true, set.get(), addToHistory);
     if (set)
         History::HistoryManager::Instance().AddHistorySet(set.release());
-    scene.GetParameters().toothDistances.Clear();
+    scene.ClearToothDistances();
     scene.NotifyGeometryChanged();
     scene.NotifyRepaint();
     scene.NotifyComponentsChanged();

@@ -113,7 +113,7 @@ void SetSimulateSoftTissue(Geometry& scene, bool on)
         return;
     auto set = std::make_unique<History::HistorySet>();
     scene.AddParametersToHistory(set.get());
-    scene.GetParameters().softTissueOn = on;
+    scene.SetSoftTissueOn(on);
     if (on) {
         UpdateSoftTissueMovement(scene, true, true, set.get(), true);
     } else {

@@ -96,7 +96,7 @@ void ApplySuperimposition(Geometry& scene)
     const Math::Matrix m = scene.GetSuperimpositionMatrix();
     const std::function<bool(const GeometryObject&)> moves = GetMovedPart(scene);
     auto set = std::make_unique<History::HistorySet>();
-    GeometryParameters& p = scene.GetParameters();
+    const GeometryParameters& p = scene.GetParameters();
     if (p.occlusionShown) {
         const int kind = p.occlusionDisplayKind == 1 ? HistoryCommandGeometry::Occlusion : HistoryCommandGeometry::Collisions;
         set->AddCommand(new HistoryCommandGeometry(set.get(), kind, &scene));
@@ -119,14 +119,14 @@ void ApplySuperimposition(Geometry& scene)
         object->UpdateAfterMeshChange();
     }
     set->AddCommand(new HistoryCommandGeometry(set.get(), HistoryCommandGeometry::Parameters, &scene));
-    p.occlusionShown = false;
-    p.occlusionDisplayKind = 0;
+    scene.SetOcclusionShown(false);
+    scene.SetOcclusionDisplayKind(0);
     if (!set->IsEmpty()) {
         History::HistoryManager::Instance().AddHistorySet(set.release());
         scene.NotifyModified();
     }
-    p.superimpositionTargets.clear();
-    p.superimpositionPoints.clear();
+    scene.SetSuperimpositionTargets({});
+    scene.SetSuperimpositionPoints({});
     scene.NotifyRepaint();
     scene.NotifyComponentsChanged();
 }

@@ -413,7 +413,7 @@ void Geometry::PutOnWire(bool checkCollisions, bool resetPosition, History::Hist
 
 void SetBracketsOnWires(Geometry& scene, bool onWires, History::HistorySet* set)
 {
-    GeometryParameters& p = scene.GetParameters();
+    const GeometryParameters& p = scene.GetParameters();
     if (p.bracketsOnWires == onWires)
         return;
     std::unique_ptr<History::HistorySet> own;
@@ -422,14 +422,14 @@ void SetBracketsOnWires(Geometry& scene, bool onWires, History::HistorySet* set)
         set = own.get();
     }
     scene.AddParametersToHistory(set);
-    p.bracketsOnWires = onWires;
+    scene.SetBracketsOnWires(onWires);
     bool onWireAmongFront = false;
     for (int index = 0; index <= 6 && !onWireAmongFront; ++index) {
         const Brackets::ToothBracket* bracket = scene.GetToothBracket(index);
         onWireAmongFront = bracket && bracket->IsUsed() && bracket->IsOnWire();
     }
     if (onWireAmongFront && p.firstWireCollisionCheck) {
-        p.firstWireCollisionCheck = false;
+        scene.SetFirstWireCollisionCheck(false);
         scene.SetMessage(QCoreApplication::translate("Geometry", "Checking collisions\nbetween teeth").toStdWString());
         scene.PutOnWire(true, true, set);
     } else {

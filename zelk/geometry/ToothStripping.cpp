@@ -97,7 +97,7 @@ void SetToothStrippingOn3DArch(Geometry& scene, int toothType, int kind, int sid
     UpdateSoftTissueMovement(scene, GeometryObjectTypes::IsUpperJawType(toothType),
         GeometryObjectTypes::IsLowerJawType(toothType), set.get(), true);
     History::HistoryManager::Instance().AddHistorySet(set.release());
-    RecomputeToothDistances(scene.GetParameters().toothDistances, &scene);
+    scene.UpdateToothDistances();
     scene.NotifyGeometryChanged();
     scene.NotifyComponentsChanged();
 }
@@ -121,7 +121,7 @@ void SetToothStrippingOnArch(
         return;
     if (set)
         History::HistoryManager::Instance().AddHistorySet(set);
-    RecomputeToothDistances(scene.GetParameters().toothDistances, &scene);
+    scene.UpdateToothDistances();
     scene.NotifyGeometryChanged();
     scene.NotifyComponentsChanged();
 }
@@ -186,7 +186,7 @@ void SetMinimumToothDistance(Geometry& scene, int fromIndex, int toIndex, float 
     SeatTeeth(scene, before, after, set.get());
     UpdateSoftTissueMovement(scene, !lower, lower, set.get(), true);
     History::HistoryManager::Instance().AddHistorySet(set.release());
-    RecomputeToothDistances(scene.GetParameters().toothDistances, &scene);
+    scene.UpdateToothDistances();
     scene.NotifyGeometryChanged();
     scene.NotifyComponentsChanged();
 }

@@ -36,7 +36,7 @@ bool CreateJawWafer(const std::set<int>& teeth)
 
 bool ThreadCreateWafer(Geometry& scene)
 {
-    GeometryParameters& p = scene.GetParameters();
+    const GeometryParameters& p = scene.GetParameters();
     if (p.cuttingPolygon.size() < 3)
         return false;
     std::set<int> upper, lower;
@@ -74,7 +74,7 @@ bool ThreadCreateWafer(Geometry& scene)
     }
     auto set = std::make_unique<History::HistorySet>();
     set->AddCommand(new HistoryCommandGeometry(set.get(), HistoryCommandGeometry::Parameters, &scene));
-    p.cuttingPolygon.clear();
+    scene.SetCuttingPolygon({});
     scene.SortGeometryObjectsByType();
     scene.NotifyModified();
     History::HistoryManager::Instance().AddHistorySet(set.release());

@@ -52,7 +52,7 @@ bool CreateImplant(Geometry::Geometry& scene, const ImplantDefinition* definitio
         Implant* added = implant.release();
         scene.AddImplant(added, &Release);
         scope.AddCommand(ImplantCommands::MakeImplantCommand(&scope, ImplantCommands::Added, &scene, added));
-        scene.GetParameters().selectedImplant = static_cast<int>(scene.GetImplants().size()) - 1;
+        scene.StoreSelectedImplant(static_cast<int>(scene.GetImplants().size()) - 1);
     }
     scene.NotifyModified();
     scene.NotifyGeometryChanged();
@@ -76,7 +76,7 @@ void RemoveVisibleImplants(Geometry::Geometry& scene)
             break;
         }
     }
-    scene.GetParameters().selectedImplant = 0;
+    scene.StoreSelectedImplant(0);
     History::HistoryManager::Instance().AddHistorySet(set.release());
     scene.NotifyRepaint();
     scene.NotifyModified();

@@ -6,6 +6,7 @@
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/studies/StudyChunkIds.h"
+#include "zelk/studies/StudyParametersFill.h"
 #include "zelk/studies/StudyStoredObject.h"
 #include "zelk/utils/ChunkInput.h"
 #include "zelk/utils/ChunkOutput.h"
@@ -156,7 +157,8 @@ bool Study::LoadChunkGEOMETRYOBJECT_ALIGNERSMATRICES(ChunkInput& in)
         return true;
     if (in.GetSize() == 8)
         return in.Skip(8);
-    Geometry::GeometryParameters& p = model->GetParameters();
+    ParametersFill fill(*model);
+    Geometry::GeometryParameters& p = fill.Block();
     std::uint32_t upperCount = 0;
     if (in.GetSize() == 4) {
         if (!in.ReadU32(upperCount))
@@ -220,8 +222,9 @@ bool Study::LoadChunkGEOMETRYOBJECT_ALIGNERS_DISTANCES(ChunkInput& in)
     Geometry::Geometry* model = m_loadingModel.get();
     if (!model)
         return false;
+    ParametersFill fill(*model);
     return ReadDistanceTable(
-        in, model->GetParameters().setupDistances.initialRows, "LoadChunkGEOMETRYOBJECT_ALIGNERS_DISTANCES");
+        in, fill.Block().setupDistances.initialRows, "LoadChunkGEOMETRYOBJECT_ALIGNERS_DISTANCES");
 }
 
 bool Study::LoadChunkGEOMETRYOBJECT_SETUP_DISTANCES(ChunkInput& in)
@@ -229,8 +232,9 @@ bool Study::LoadChunkGEOMETRYOBJECT_SETUP_DISTANCES(ChunkInput& in)
     Geometry::Geometry* model = m_loadingModel.get();
     if (!model)
         return false;
+    ParametersFill fill(*model);
     return ReadDistanceTable(
-        in, model->GetParameters().setupDistances.finalRows, "LoadChunkGEOMETRYOBJECT_SETUP_DISTANCES");
+        in, fill.Block().setupDistances.finalRows, "LoadChunkGEOMETRYOBJECT_SETUP_DISTANCES");
 }
 
 } // namespace Zelk::Studies

@@ -6,6 +6,7 @@
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryParameters.h"
 #include "zelk/studies/StudyChunkIds.h"
+#include "zelk/studies/StudyParametersFill.h"
 #include "zelk/utils/ChunkInput.h"
 #include "zelk/utils/ChunkOutput.h"
 #include "zelk/utils/Log.h"
@@ -92,7 +93,8 @@ bool Study::LoadChunkArchPoints(ChunkInput& in, bool upper)
     Geometry::Geometry* model = m_loadingModel.get();
     if (!model)
         return false;
-    Math::Point* points = model->GetParameters().archPositioningPoints + (upper ? 0 : 4);
+    ParametersFill fill(*model);
+    Math::Point* points = fill.Block().archPositioningPoints + (upper ? 0 : 4);
     for (int i = 0; i < 4; ++i)
         if (!in.ReadPoint(points[i])) {
             Utils::Log("Study::LoadChunkMANDIBLEARCHPOINTS read error(%d)", i + 1);

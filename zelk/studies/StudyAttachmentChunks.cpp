@@ -10,6 +10,7 @@
 #include "zelk/studies/StudyChunkEncoding.h"
 #include "zelk/studies/StudyChunkIds.h"
 #include "zelk/studies/StudyModelAppliances.h"
+#include "zelk/studies/StudyParametersFill.h"
 #include "zelk/studies/StudyStoredObject.h"
 #include "zelk/utils/ChunkInput.h"
 #include "zelk/utils/ChunkOutput.h"
@@ -127,7 +128,8 @@ bool Study::LoadDSDAdditionalAttachments(ChunkInput& in, std::uint32_t id)
         Utils::Log("Study::LoadDSDAdditionalAttachments geometry not found");
         return false;
     }
-    Geometry::GeometryParameters& parameters = model->GetParameters();
+    ParametersFill fill(*model);
+    Geometry::GeometryParameters& parameters = fill.Block();
     BoundedReader reader(in);
     std::uint32_t maskCount = 0;
     if (!reader.Flag(parameters.attachmentsDisabled, 1) || !reader.Flag(parameters.negativeAttachmentsDisabled, 2)
@@ -219,7 +221,8 @@ bool Study::LoadZELKAlignersParameters(ChunkInput& in)
     Geometry::Geometry* model = m_loadingModel.get();
     if (!model)
         return false;
-    float* values = model->GetParameters().alignerParameters;
+    ParametersFill fill(*model);
+    float* values = fill.Block().alignerParameters;
     for (int i = 0; i < 3; ++i)
         if (!in.ReadFloat(values[i])) {
             Utils::Log("Geometry::LoadZELKAlignersParameters read error (%d)", i + 1);

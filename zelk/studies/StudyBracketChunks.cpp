@@ -381,7 +381,7 @@ bool Study::LoadChunkBRACKETSONWIRE(ChunkInput& in)
         Utils::Log("Study::LoadChunkBRACKETSONWIRE read error(2)");
         return false;
     }
-    m_loadingModel->GetParameters().bracketsOnWires = onWires == 1;
+    m_loadingModel->SetBracketsOnWires(onWires == 1);
     return true;
 }
 

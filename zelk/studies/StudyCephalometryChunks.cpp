@@ -198,7 +198,7 @@ bool Study::LoadChunkCEPHALOMETRY(ChunkInput& in, std::uint32_t id)
     std::int32_t position = 0;
     if (!in.ReadI32(position))
         return Failed("Study::LoadChunkLAB_BRACKET read error(1)");
-    model->GetParameters().xrayIndex = position;
+    model->StoreXRayIndex(position);
     std::vector<Images::InternalImage*> pictures = GetStudyPictures();
     if (position >= 0 && std::size_t(position) < pictures.size())
         pictures[std::size_t(position)]->SetCephalometry(nullptr);

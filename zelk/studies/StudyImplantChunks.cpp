@@ -215,7 +215,7 @@ bool Study::LoadChunkIMPLANT(ChunkInput& in, unsigned version)
     const bool visible = implant->IsVisible();
     model->AddImplant(implant.release(), [](Geometry::Moveable* item) { delete static_cast<Implants::Implant*>(item); });
     if (visible)
-        model->GetParameters().selectedImplant = static_cast<int>(model->GetImplants().size()) - 1;
+        model->StoreSelectedImplant(static_cast<int>(model->GetImplants().size()) - 1);
     return true;
 }
 

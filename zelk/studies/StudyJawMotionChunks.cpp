@@ -73,8 +73,8 @@ bool Study::LoadZerbisData(ChunkInput& in)
     // A loaded recording is no edit: no undo step.
     m_loadingModel->GetDisplayState().jawMotion = std::move(data);
     m_loadingModel->SetHasJawMotion(true);
-    m_loadingModel->GetParameters().jawMotionIndex = 0;
-    m_loadingModel->GetParameters().jawMotionSample = 0;
+    m_loadingModel->StoreJawMotionIndex(0);
+    m_loadingModel->SetJawMotionSample(0);
     return true;
 }
 

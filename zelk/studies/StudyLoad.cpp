@@ -393,22 +393,21 @@ void Study::SelectFirstVisibleObject()
     Geometry::Geometry* model = m_loadingModel.get();
     if (!model)
         return;
-    Geometry::GeometryParameters& parameters = model->GetParameters();
     for (const Geometry::Moveable* item : model->GetObjects()) {
         const auto* object = dynamic_cast<const Geometry::GeometryObject*>(item);
         if (!object)
             continue;
         const Geometry::GeometryObjectParameters& values = object->GetObjectParameters();
         if (values.groupId == Geometry::GeometryParameters::kNoGroup && values.visible) {
-            parameters.selectedObjectType = object->GetType();
-            parameters.selectionIsObject = true;
+            model->SetSelectedObjectType(object->GetType());
+            model->SetSelectionIsObject(true);
             return;
         }
     }
     for (const Geometry::Moveable* group : model->GetGroups()) {
         if (group->IsVisible()) {
-            parameters.selectedGroupId = model->GetGroupOwnId(group);
-            parameters.selectionIsObject = false;
+            model->SetSelectedGroupId(model->GetGroupOwnId(group));
+            model->SetSelectionIsObject(false);
             return;
         }
     }

@@ -111,7 +111,7 @@ bool BuildComparisonObjects(Geometry::Geometry& target, const Geometry::Geometry
     for (const ComparisonRow& row : kComparisonRows)
         if (!BuildComparisonObject(target, row.first ? first : second, row))
             return false;
-    target.GetParameters().selectedObjectType = 0x20001;
+    target.SetSelectedObjectType(0x20001);
     target.SetComparisonModel();
     target.SortGeometryObjectsByType();
     return true;

@@ -7,17 +7,18 @@
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/math/LittleEndian.h"
-#include "zelk/utils/ChunkInput.h"
-#include "zelk/utils/ChunkOutput.h"
-#include "zelk/utils/LargeBlock.h"
 #include "zelk/studies/MeshPacking.h"
 #include "zelk/studies/StudyChunkEncoding.h"
 #include "zelk/studies/StudyChunkIds.h"
 #include "zelk/studies/StudyMeshPrefetch.h"
+#include "zelk/studies/StudyParametersFill.h"
 #include "zelk/studies/StudyStoredObject.h"
+#include "zelk/utils/ChunkInput.h"
+#include "zelk/utils/ChunkOutput.h"
+#include "zelk/utils/LargeBlock.h"
 #include "zelk/utils/Log.h"
-#include "zelk/utils/Progress.h"
 #include "zelk/utils/ProcessUtils.h"
+#include "zelk/utils/Progress.h"
 #include "zelk/utils/StringUtils.h"
 
 #include <QDateTime>
@@ -212,7 +213,8 @@ bool Study::LoadChunkGEOMETRY(ChunkInput& in, std::uint32_t id)
     Geometry::Geometry* model = m_loadingModel.get();
     if (!model)
         return false;
-    Geometry::GeometryParameters& p = model->GetParameters();
+    ParametersFill fill(*model);
+    Geometry::GeometryParameters& p = fill.Block();
     const char* reader = "LoadChunkGEOMETRY";
     const auto fail = [reader](int field) {
         return ReadFailed(reader, field);
@@ -578,9 +580,9 @@ void Study::ConvertArticulatorObject(Geometry::GeometryObject& object)
         }
     }
     if (model) {
-        model->GetParameters().rightCondylePoint = Math::Point(max.x - margin, max.y, max.z);
-        model->GetParameters().leftCondylePoint = Math::Point(min.x + margin, min.y, min.z);
-        model->GetParameters().duzirurud = true;
+        model->SetRightCondylePoint(Math::Point(max.x - margin, max.y, max.z));
+        model->SetLeftCondylePoint(Math::Point(min.x + margin, min.y, min.z));
+        model->SetDuzirurud(true);
     }
     for (unsigned f = 0; f < object.GetFaceCount(); ++f) {
         std::swap(faces[f].indices[1], faces[f].indices[2]);

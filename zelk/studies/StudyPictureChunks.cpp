@@ -236,12 +236,11 @@ bool Study::LoadChunkGEOMETRY_PICTURES(ChunkInput& in)
     Geometry::Geometry* model = m_loadingModel.get();
     if (!model)
         return false;
-    Geometry::GeometryParameters& parameters = model->GetParameters();
     for (int i = 0; i < 4 && in.GetRemaining() > 0; ++i) {
         std::int32_t index = -1;
         if (!in.ReadI32(index))
             return ReadFailed("LoadChunkGEOMETRY_PICTURES", i + 1);
-        parameters.picturePlaneIndices[i] = index;
+        model->SetPicturePlaneIndex(i, index);
     }
     Math::Matrix last;
     for (int plane = 0; plane < 4; ++plane) {

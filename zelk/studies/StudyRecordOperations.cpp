@@ -179,7 +179,7 @@ void Study::TakeOverRecordsFrom(Study* other, bool replacePictures)
                 auto tracingCopy = std::make_unique<Cephalometry::Cephalometry>(*tracing);
                 tracingCopy->SetScene(nullptr);
                 copy->SetCephalometry(std::move(tracingCopy));
-                target->GetParameters().xrayIndex = static_cast<int>(target->GetInternalImages().size());
+                target->StoreXRayIndex(static_cast<int>(target->GetInternalImages().size()));
             }
             target->AddInternalImage(copy.release(), &scratch, true);
         }

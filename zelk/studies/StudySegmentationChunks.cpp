@@ -149,8 +149,8 @@ bool Study::LoadChunkSEGMENTATION_STEP(ChunkInput& in)
         return ReadFailed("LoadChunkSEGMENTATION_STEP", "(1)");
     if (!in.ReadU8(manual))
         return ReadFailed("LoadChunkSEGMENTATION_STEP", "(2)");
-    model->GetParameters().contourStep = step;
-    model->GetParameters().contourWorkflowFlag = manual != 0;
+    model->StoreContourStep(step);
+    model->StoreContourWorkflowFlag(manual != 0);
     return true;
 }
 

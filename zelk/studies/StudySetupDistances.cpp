@@ -13,14 +13,16 @@ void CalculateSetupDistances(Study& study, QObject* progressDialog)
         if (!model || !model->IsSetupCopy())
             continue;
         model->StoreCurrentStage();
-        auto& rows = model->GetParameters().setupDistances.finalRows;
+        const auto& rows = model->GetParameters().setupDistances.finalRows;
         const std::size_t stages = model->GetNamedMatricesTable().names.size();
         if (!model->HasChangedMatrices() || rows.size() + 1 >= stages)
             continue;
         Geometry::SetupDistancesCalculator* calculator = Geometry::GetSetupDistancesCalculator();
         if (!calculator)
             continue;
-        rows.clear();
+        Geometry::SetupDistances tables = model->GetParameters().setupDistances;
+        tables.finalRows.clear();
+        model->SetSetupDistances(std::move(tables));
         calculator->CalculateSetupDistances(*model, progressDialog);
     }
 }

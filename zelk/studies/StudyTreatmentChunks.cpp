@@ -117,8 +117,8 @@ bool Study::LoadChunkGEOMETRY_INSERT_PARAMETERS(ChunkInput& in)
         return ReadFailed("LoadChunkGEOMETRY_INSERT_PARAMETERS", "(1)");
     if (!in.ReadFloat(values[1]))
         return ReadFailed("LoadChunkGEOMETRY_INSERT_PARAMETERS", "(2)");
-    model->GetParameters().insertDiameter = values[0];
-    model->GetParameters().insertHeightToStopper = values[1];
+    model->StoreInsertDiameter(values[0]);
+    model->StoreInsertHeightToStopper(values[1]);
     return true;
 }
 
@@ -149,7 +149,7 @@ bool Study::LoadChunkMODEL_STATE(ChunkInput& in)
     std::int32_t state = 0;
     if (!in.ReadI32(state))
         return ReadFailed("LoadChunkMODEL_STATE", "(0)");
-    model->GetParameters().modelState = state;
+    model->SetModelState(state, nullptr);
     return true;
 }
 
@@ -161,7 +161,7 @@ bool Study::LoadChunkCONESIZE(ChunkInput& in)
     std::int32_t size = 0;
     if (!in.ReadI32(size))
         return ReadFailed("LoadChunkCONESIZE", "(1)");
-    model->GetParameters().coneSize = size;
+    model->StoreConeSize(size);
     return true;
 }
 

@@ -219,7 +219,7 @@ void MainWindow::ComponentsChanged()
     // The first refresh after the teeth-segmentation tab came to front shows the one-view layout.
     const bool segmentationShown = IsTabShown(SegmentationTab);
     if (scene && scene->GetParameters().contourTabVisible != segmentationShown)
-        scene->GetParameters().contourTabVisible = segmentationShown;
+        scene->SetContourTabVisible(segmentationShown);
     if (segmentationShown && m_contourSwitchPending) {
         UpdateContourActions(true);
         SetChecked(*this, Action::OneView, m_currentLayout.shown == m_layouts[OneView]);

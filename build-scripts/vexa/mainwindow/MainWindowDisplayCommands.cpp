@@ -222,8 +222,8 @@ void MainWindow::ShowBracketsOnWiresActionTriggered()
     } else {
         // Every wire accepts brackets: the wire hub makes no exception.
         Zelk::Geometry::SetBracketsOnWires(*scene, true, nullptr);
-        scene->GetParameters().archesShown = true;
-        scene->GetParameters().bracketsShown = scene->HasSeparateTeeth();
+        scene->SetArchesShown(true);
+        scene->SetBracketsShown(scene->HasSeparateTeeth());
         scene->NotifyComponentsChanged();
         scene->NotifyGeometryChanged();
     }

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "zelk/geometry/Geometry.h"
+
+#include <utility>
+
+namespace SceneTest {
+
+// Arranges fields of a scene's parameter block that have no plain store of their own (list
+// elements, nested records): a copy is edited and handed back whole through the scene's restore,
+// as the study reader does.
+template <class Edit> void EditParameters(Zelk::Geometry::Geometry& scene, Edit edit)
+{
+    Zelk::Geometry::GeometryParameters block = scene.GetParameters();
+    edit(block);
+    scene.RestoreParameters(std::move(block));
+}
+
+} // namespace SceneTest
