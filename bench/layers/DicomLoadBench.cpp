@@ -7,6 +7,7 @@
 // s1 = sum v, s2 = sum v * (slice * pixels + i + 1), both mod 2^64, so a decode of the same files by
 // another tool (dcmdjpeg and the raw pixels) gives the same figures. It assumes an axial series with
 // rows along +y and columns along +x, and no rescale.
+#include "bench/support/ProcessMemory.h"
 #include "zelk/layers/Layer.h"
 #include "zelk/layers/LayerContainer.h"
 #include "zelk/layers/LayerContainerDICOMLoader.h"
@@ -35,20 +36,9 @@
 
 namespace {
 
-// A value of /proc/self/status in kB ("VmHWM:" peak, "VmRSS:" current); 0 when unreadable.
 long StatusKilobytes(const char* key)
 {
-    std::FILE* file = std::fopen("/proc/self/status", "r");
-    if (!file)
-        return 0;
-    char line[256];
-    long value = 0;
-    const std::size_t length = std::strlen(key);
-    while (std::fgets(line, sizeof line, file))
-        if (std::strncmp(line, key, length) == 0)
-            value = std::atol(line + length);
-    std::fclose(file);
-    return value;
+    return long(BenchSupport::ReadStatusBytes(key) / 1024);
 }
 
 #ifdef ZELK_BENCH_DCMTK
@@ -157,7 +147,7 @@ int main(int argc, char** argv)
         std::fputs("5", file);
         std::fclose(file);
     }
-    const long before = StatusKilobytes("VmRSS:");
+    const long before = StatusKilobytes("VmRSS");
     std::uint64_t d1 = 0, d2 = 0;
     const auto dcmtkStart = std::chrono::steady_clock::now();
     const bool decoded = DecodeWithDcmtk(paths, dcmtkThreads, d1, d2);
@@ -168,7 +158,7 @@ int main(int argc, char** argv)
         return 1;
     }
     std::printf("DCMTK\t%.3f\t%" PRIu64 "\t%d threads, ours/DCMTK %.2f, chk=%" PRIu64 ":%" PRIu64 "\n", dcmtkSeconds,
-        std::uint64_t(std::max(0L, StatusKilobytes("VmHWM:") - before)) * 1024, dcmtkThreads, seconds / dcmtkSeconds,
+        std::uint64_t(std::max(0L, StatusKilobytes("VmHWM") - before)) * 1024, dcmtkThreads, seconds / dcmtkSeconds,
         d1, d2);
 #endif
     return 0;

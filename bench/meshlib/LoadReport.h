@@ -6,21 +6,13 @@
 #include <fstream>
 #include <string>
 
+#include "../support/ProcessMemory.h"
+
 // The one line that the load programs print, so that two importers can be run side by side on
 // the same file: ONCE, seconds, bytes of peak memory the load added, vertices and triangles.
 namespace LoadReport {
 
-// Resident bytes now ("VmRSS") or at the peak so far ("VmHWM").
-inline long long ReadStatusBytes(const char* key)
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind(key, 0) == 0)
-            return std::atoll(line.c_str() + std::string(key).size() + 1) * 1024;
-    }
-    return 0;
-}
+using BenchSupport::ReadStatusBytes;
 
 class Measure {
 public:

@@ -1,3 +1,4 @@
+#include "bench/support/ProcessMemory.h"
 #include "zelk/meshlib/FileBytes.h"
 #include "zelk/meshlib/FileNumbers.h"
 #include "zelk/meshlib/FillMinAngles.h"
@@ -106,16 +107,7 @@ void ResetPeakMemory()
 
 double StatusMiB(const char* field)
 {
-    std::ifstream status("/proc/self/status");
-    std::string word;
-    while (status >> word) {
-        if (word == field) {
-            double kib = 0;
-            status >> kib;
-            return kib / 1024.0;
-        }
-    }
-    return 0.0;
+    return double(BenchSupport::ReadStatusBytes(field)) / (1024.0 * 1024.0);
 }
 
 template <typename Load>
@@ -125,9 +117,9 @@ void RunLoad(benchmark::State& state, const fs::path& file, Load load)
     double peak = 0.0;
     for (auto _ : state) {
         ResetPeakMemory();
-        const double before = StatusMiB("VmRSS:");
+        const double before = StatusMiB("VmRSS");
         load(file, state);
-        peak = std::max(peak, StatusMiB("VmHWM:") - before);
+        peak = std::max(peak, StatusMiB("VmHWM") - before);
     }
     // Growth of the resident size over what the process held before the load.
     state.counters["peak_MiB"] = peak;

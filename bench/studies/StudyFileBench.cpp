@@ -1,5 +1,6 @@
 // Saving and loading a study of two models with a jaw scan each, against zlib alone on the same mesh
 // payloads, and the peak memory of a load against the size of the mesh arrays.
+#include "bench/support/ProcessMemory.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/studies/MeshPacking.h"
@@ -81,20 +82,9 @@ std::size_t MeshArrayBytes(const Zelk::Studies::Study& study)
     return bytes;
 }
 
-// A value of /proc/self/status in kB ("VmHWM:" peak, "VmRSS:" current); 0 when unreadable.
 long StatusKilobytes(const char* key)
 {
-    std::FILE* file = std::fopen("/proc/self/status", "r");
-    if (!file)
-        return 0;
-    char line[256];
-    long value = 0;
-    const std::size_t length = std::strlen(key);
-    while (std::fgets(line, sizeof line, file))
-        if (std::strncmp(line, key, length) == 0)
-            value = std::atol(line + length);
-    std::fclose(file);
-    return value;
+    return long(BenchSupport::ReadStatusBytes(key) / 1024);
 }
 
 // Starts a new peak at the current resident size.
@@ -225,13 +215,13 @@ void BM_LoadStudy(benchmark::State& state)
         // Freed memory goes back to the system first, so the load's arrays show in the peak.
         malloc_trim(0);
         ResetPeak();
-        const long before = StatusKilobytes("VmRSS:");
+        const long before = StatusKilobytes("VmRSS");
         auto study = std::make_unique<Zelk::Studies::Study>(false);
         // Wall time of the load alone: helper threads inflate the meshes.
         const auto start = std::chrono::steady_clock::now();
         const bool loaded = study->LoadStudyFromBuffer(bytes.data(), bytes.size(), false);
         state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-        growth = std::max(growth, StatusKilobytes("VmHWM:") - before);
+        growth = std::max(growth, StatusKilobytes("VmHWM") - before);
         if (!loaded) {
             state.SkipWithError("the study does not load");
             return;
@@ -277,14 +267,14 @@ void BM_OneMeshAgainstZlib(benchmark::State& state)
             Zelk::Utils::LargeBuffer bytes;
             malloc_trim(0);
             ResetPeak();
-            long before = StatusKilobytes("VmRSS:");
+            long before = StatusKilobytes("VmRSS");
             auto start = std::chrono::steady_clock::now();
             if (!study.SaveStudyToBuffer(bytes)) {
                 state.SkipWithError("the study does not save");
                 return;
             }
             saves.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-            saveGrowth = std::max(saveGrowth, StatusKilobytes("VmHWM:") - before);
+            saveGrowth = std::max(saveGrowth, StatusKilobytes("VmHWM") - before);
             file.assign(bytes.GetData(), bytes.GetSize());
 
             start = std::chrono::steady_clock::now();
@@ -294,7 +284,7 @@ void BM_OneMeshAgainstZlib(benchmark::State& state)
 
             malloc_trim(0);
             ResetPeak();
-            before = StatusKilobytes("VmRSS:");
+            before = StatusKilobytes("VmRSS");
             auto opened = std::make_unique<Zelk::Studies::Study>(false);
             start = std::chrono::steady_clock::now();
             if (!opened->LoadStudyFromBuffer(file.data(), file.size(), false)) {
@@ -302,7 +292,7 @@ void BM_OneMeshAgainstZlib(benchmark::State& state)
                 return;
             }
             opens.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-            openGrowth = std::max(openGrowth, StatusKilobytes("VmHWM:") - before);
+            openGrowth = std::max(openGrowth, StatusKilobytes("VmHWM") - before);
             opened.reset();
 
             unsigned length = static_cast<unsigned>(inflated.size());
