@@ -152,6 +152,8 @@ bool Geometry::IsCurrentToolAvailable() const
     const PickTool tool = m_parameters.pickTool;
     const bool symmetry
         = dynamic_cast<const Measurements::SymetryAnalyse*>(m_parameters.currentAnalysis) != nullptr;
+    if (IsMeasurementPageTool(tool) || tool == PickTool::OcclusionMeasurement)
+        return m_measurementsPageShown;
     switch (tool) {
     case PickTool::CoordinateSystemPoints:
     case PickTool::RightCondylePoint:
@@ -159,17 +161,6 @@ bool Geometry::IsCurrentToolAvailable() const
     case PickTool::SplitObject:
     case PickTool::BrushSelection:
         return true;
-    case PickTool::PointToPointMeasurement:
-    case PickTool::SegmentMeasurement:
-    case PickTool::SegmentAreaMeasurement:
-    case PickTool::AngleMeasurement:
-    case PickTool::PointToPlaneMeasurement:
-    case PickTool::SagittalPlane:
-    case PickTool::FrontalPlane:
-    case PickTool::HorizontalPlane:
-    case PickTool::ReferencePoint:
-    case PickTool::OcclusionMeasurement:
-        return m_measurementsPageShown;
     case PickTool::MacroMeasurementPoint:
         return m_macroPageShown;
     case PickTool::GuideLine:
