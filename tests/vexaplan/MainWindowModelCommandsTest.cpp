@@ -20,6 +20,7 @@
 #include "zelk/measurements/PlaneToPlaneMeasurement.h"
 #include "zelk/notes/RegionNote.h"
 #include "zelk/studies/Study.h"
+#include "zelk/zebris/JawMotionData.h"
 
 #include "geometry/SceneFixtures.h"
 #include "support/TempDir.h"
@@ -205,19 +206,57 @@ TEST_F(MainWindowModelCommandsTest, ReplacingTheModelIsOneUndoStepAndAFailureKee
     EXPECT_NEAR(ModelWidth(), 8.0f, 1e-3f);
 }
 
-TEST_F(MainWindowModelCommandsTest, ArticulatorFileWithoutItsReaderSaysSo)
+namespace {
+
+// A recorder export with an identity calibration and one recording of two samples.
+QByteArray JawMotionExport()
+{
+    QByteArray text = "Person Jan Sex M Born 1980 Code 1 HomePhone 2 Record r Application a Creation d 2026 Jaw\n"
+                      "Calibr -1 0 0 1 0 0 0 1 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0\n";
+    for (int index = 0; index < 2; ++index) {
+        text += QByteArray::number(index);
+        for (int word = 0; word < 27; ++word)
+            text += " " + QByteArray::number(index + word);
+        text += "\n";
+    }
+    return text;
+}
+
+} // namespace
+
+TEST_F(MainWindowModelCommandsTest, ArticulatorFileAttachesTheRecordingAsOneUndoStep)
 {
     m_window->SetCurrentStudy(new Zelk::Studies::Study(true), 0);
-    const QString path = m_dir.FilePath(QStringLiteral("motion.txt"));
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("0 0 0\n");
-    file.close();
-    m_dialogs.nextFile = path;
-    m_window->LoadArticulatorFileActionTriggered();
+    History().Clear();
+    QAction* open = m_window->GetAction(Action::LoadArticulatorFile);
+    ASSERT_NE(open, nullptr);
+    ASSERT_TRUE(open->isEnabled());
+
+    // A file without a recording is refused: the user is told and nothing is recorded.
+    m_dialogs.nextFile = m_dir.WriteFile(QStringLiteral("broken.txt"), "0 0 0\n");
+    open->trigger();
     EXPECT_EQ(m_dialogs.filters.last(), QStringLiteral("Articulator files (*.txt)"));
     ASSERT_EQ(m_dialogs.criticals.size(), 1);
     EXPECT_EQ(m_dialogs.criticals.front(), QStringLiteral("Loading error / Error during loading articulator file"));
+    EXPECT_FALSE(m_window->GetStudy()->IsJawMotionLoaded());
+    EXPECT_EQ(Model().GetJawMotionData(), nullptr);
+    EXPECT_EQ(History().GetUndoCount(), 0);
+
+    m_dialogs.nextFile = m_dir.WriteFile(QStringLiteral("motion.txt"), JawMotionExport());
+    open->trigger();
+    EXPECT_EQ(m_dialogs.criticals.size(), 1);
+    EXPECT_TRUE(m_window->GetStudy()->IsJawMotionLoaded());
+    ASSERT_NE(Model().GetJawMotionData(), nullptr);
+    ASSERT_EQ(Model().GetJawMotionData()->recordings.size(), 1u);
+    EXPECT_EQ(Model().GetJawMotionData()->recordings[0].size(), 2u);
+    EXPECT_EQ(Model().GetJawMotionData()->headerTexts[Zebris::JawMotionData::Person], L"Jan");
+    EXPECT_EQ(History().GetUndoCount(), 1);
+
+    QAction* undo = m_window->GetAction(Action::Undo);
+    ASSERT_NE(undo, nullptr);
+    ASSERT_TRUE(undo->isEnabled());
+    undo->trigger();
+    EXPECT_EQ(Model().GetJawMotionData(), nullptr);
 }
 
 namespace {

@@ -2268,6 +2268,9 @@ public:
     // The recording the articulator plays, shared with the undo steps that hold an earlier one.
     // Replacing it is one undo step; the examined frame and the selected recording go back to 0.
     void SetJawMotionData(std::shared_ptr<Zebris::JawMotionData> data);
+    // Reads a jaw-motion recorder's export and attaches it as one undo step; a refused file
+    // attaches nothing. The progress runs from 0 to 100.
+    bool LoadArticulatorFile(const std::wstring& path, Utils::Progress* progress);
     const std::shared_ptr<Zebris::JawMotionData>& GetJawMotionData() const;
     // Settings and switches the tabs keep on the scene without undo (SceneDisplayState.h); made on
     // first use, one per scene.

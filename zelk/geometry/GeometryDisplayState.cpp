@@ -5,6 +5,7 @@
 #include "zelk/geometry/SceneDisplayState.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
+#include "zelk/utils/Progress.h"
 #include "zelk/zebris/JawMotionData.h"
 
 #include <memory>
@@ -47,6 +48,21 @@ void Geometry::SetJawMotionData(std::shared_ptr<Zebris::JawMotionData> data)
     NotifyModified();
     NotifyComponentsChanged();
     NotifyGeometryChanged();
+}
+
+bool Geometry::LoadArticulatorFile(const std::wstring& path, Utils::Progress* progress)
+{
+    if (progress) {
+        progress->SetRange(0, 100);
+        progress->SetValue(0);
+    }
+    auto data = std::make_shared<Zebris::JawMotionData>();
+    const bool read = data->ReadJawMotionFile(path);
+    if (read)
+        SetJawMotionData(std::move(data));
+    if (progress)
+        progress->SetValue(100);
+    return read;
 }
 
 } // namespace Zelk::Geometry

@@ -54,10 +54,15 @@ bool Study::Load(History::HistorySet* history, int importFlag, bool dropPictures
             m_modified = true;
         return imported;
     }
-    case 6:
-        m_jawMotionLoaded = false;
-        Utils::Log("Study::Load jaw-motion recordings are not supported");
-        return false;
+    case 6: {
+        Geometry::Geometry* model = GetCurrentGeometry();
+        if (!model)
+            Utils::Log("Study::Load no model to attach the jaw-motion recording to");
+        m_jawMotionLoaded = model && model->LoadArticulatorFile(m_jawMotionPath, m_progress);
+        if (m_jawMotionLoaded)
+            m_modified = true;
+        return m_jawMotionLoaded;
+    }
     case 7:
         return ImportMesh(history, importFlag != 0);
     case 8:
