@@ -4,6 +4,7 @@
 
 #include "support/Admesh.h"
 #include "support/ReadFile.h"
+#include "support/RecordingProgress.h"
 #include "support/TempDir.h"
 
 #include "zelk/geometry/Geometry.h"
@@ -74,21 +75,7 @@ double WorstNormal(const QByteArray& bytes)
     return worst;
 }
 
-class RecordingProgress : public Zelk::Utils::Progress {
-public:
-    void SetRange(int minimum, int maximum) override
-    {
-        Progress::SetRange(minimum, maximum);
-        ranges.emplace_back(minimum, maximum);
-    }
-    void SetValue(int value) override
-    {
-        Progress::SetValue(value);
-        values.push_back(value);
-    }
-    std::vector<std::pair<int, int>> ranges;
-    std::vector<int> values;
-};
+using ZelkTest::RecordingProgress;
 
 // A row of count triangles along x, all in the plane z = 0.
 void FillStrip(GeometryObject& object, unsigned count)

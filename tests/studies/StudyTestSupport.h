@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/RecordingProgress.h"
 #include "zelk/utils/Progress.h"
 
 #include <cstdint>
@@ -26,22 +27,6 @@ std::string WithoutSaveFields(const std::string& file);
 // The save count of every checksum chunk, in file order.
 std::vector<std::uint32_t> SaveCounts(const std::string& file);
 
-// Keeps every range and value it is given.
-class RecordingProgress : public Zelk::Utils::Progress {
-public:
-    void SetRange(int minimum, int maximum) override
-    {
-        Progress::SetRange(minimum, maximum);
-        ranges.emplace_back(minimum, maximum);
-    }
-    void SetValue(int value) override
-    {
-        Progress::SetValue(value);
-        values.push_back(value);
-    }
-    std::vector<std::pair<int, int>> ranges;
-    std::vector<int> values;
-};
 
 // Collects the Qt debug messages sent while it lives.
 class QtMessageCollector {
