@@ -78,15 +78,14 @@ TEST_F(MainWindowCaseDialogsTest, ProjectOnPlaneAppliesTheChoiceAsOneUndoStep)
     EXPECT_EQ(m_dialogs.dialogsRun, 1);
     EXPECT_TRUE(plane->projectUpperToothMeasurements);
     EXPECT_FALSE(plane->projectMeasurements);
-    m_window->UndoActionTriggered();
+    Trigger(MainWindow::Action::Undo);
     EXPECT_FALSE(plane->projectUpperToothMeasurements);
 }
 
 TEST_F(MainWindowCaseDialogsTest, ProjectOnPlaneWithoutStudyOpensNothing)
 {
     OpenWindow();
-    m_window->ProjectOnPlaneActionTriggered();
-    EXPECT_EQ(m_dialogs.dialogsRun, 0);
+    EXPECT_FALSE(m_window->GetAction(MainWindow::Action::ProjectOnPlane)->isEnabled());
 }
 
 TEST_F(MainWindowCaseDialogsTest, ManageModelsRenamesAndTheMenuFollowsEvenOnCancel)
@@ -131,13 +130,9 @@ TEST_F(MainWindowCaseDialogsTest, ModelInformationListsTheModelsOfTheCase)
     m_window->GetAction(Action::ModelProperties)->trigger();
     EXPECT_EQ(models, static_cast<int>(m_window->GetStudy()->GetGeometryCount()));
 
-    // Without a study it opens empty.
+    // Without a study there is nothing to describe.
     m_window->SetCurrentStudy(nullptr, 0);
-    m_dialogs.beforeAccept = [&models](QDialog* dialog) {
-        models = qobject_cast<Zelk::Components::ModelInfoDialog*>(dialog)->GetModelBox()->count();
-    };
-    m_window->ModelPropertiesActionTriggered();
-    EXPECT_EQ(models, 0);
+    EXPECT_FALSE(m_window->GetAction(Action::ModelProperties)->isEnabled());
 }
 
 TEST_F(MainWindowCaseDialogsTest, LockStudyShowsTheLocksOfTheCurrentScene)
@@ -167,7 +162,7 @@ class MainWindowRefreshRowsTest : public MainWindowFixture {
 TEST_F(MainWindowRefreshRowsTest, SideSwitchesFollowTheGavartArchAndQualityChecksFollowTheFlags)
 {
     OpenWindowWithEmptyStudy();
-    m_window->OneViewActionTriggered();
+    Trigger(MainWindow::Action::OneView);
     m_window->ComponentsChanged();
     EXPECT_FALSE(m_window->GetAction(Action::HideLeft)->isVisible());
     for (auto& list : Model().GetGavartArch().pointLists)
@@ -180,7 +175,7 @@ TEST_F(MainWindowRefreshRowsTest, SideSwitchesFollowTheGavartArchAndQualityCheck
 TEST_F(MainWindowRefreshRowsTest, APhantomToothIsScaledOnlyOutsideTeethSegmentation)
 {
     OpenWindowWithEmptyStudy();
-    m_window->OneViewActionTriggered();
+    Trigger(MainWindow::Action::OneView);
     Zelk::Geometry::GeometryObject* tooth = SceneFixtures::AddObject(Model(), 11 * 256);
     SceneFixtures::FillCube(*tooth, 2.0f, Zelk::Math::Point());
     tooth->SetPhantom(true);

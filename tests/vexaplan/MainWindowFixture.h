@@ -12,6 +12,8 @@
 
 #include "support/TempDir.h"
 
+#include <QAction>
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -52,6 +54,14 @@ protected:
         OpenWindow(width, height);
         m_window->SetCurrentStudy(new Zelk::Studies::Study(true), 0);
         History().Clear();
+    }
+    // Runs a command the way a user does: only when the window offers it.
+    void Trigger(Vexa::MainWindow::Action id)
+    {
+        QAction* action = m_window->GetAction(id);
+        ASSERT_NE(action, nullptr);
+        ASSERT_TRUE(action->isEnabled()) << action->text().toStdString();
+        action->trigger();
     }
     static Zelk::History::HistoryManager& History() { return Zelk::History::HistoryManager::Instance(); }
     Zelk::Geometry::Geometry& Model() const { return *m_window->GetStudy()->GetCurrentGeometry(); }

@@ -61,7 +61,7 @@ protected:
                 choice->ApplyClickedSlot();
             }
         };
-        m_window->LanguageChangingActionTriggered();
+        Trigger(MainWindow::Action::LanguageChanging);
     }
     QString MenuTitle(const char* name) const { return m_window->findChild<QMenu*>(QLatin1String(name))->title(); }
     // A case of two models, each with an upper and a lower jaw.
@@ -79,7 +79,7 @@ protected:
     }
     void Superimpose()
     {
-        m_window->SuperImposeModelsActionTriggered();
+        Trigger(MainWindow::Action::SuperImposeModels);
         auto* chooser = m_window->findChild<Zelk::Components::ChooseModelForSuperimpositionDialog*>();
         ASSERT_NE(chooser, nullptr);
         chooser->GetFirstList()->setCurrentRow(0);
@@ -180,13 +180,13 @@ TEST_F(MainWindowFrameTest, SuperimposingParksTheCaseAndCancellingAsksBeforeDrop
     // Cancelling a modified superimposition asks; "Cancel" keeps it.
     superimposition->Modified();
     m_dialogs.nextAnswer = FakeUserDialogs::Answer::Cancel;
-    m_window->CancelSuperImposeModelsActionTriggered();
+    Trigger(MainWindow::Action::CancelSuperImposeModels);
     EXPECT_EQ(m_window->GetStudy(), superimposition);
     ASSERT_EQ(m_dialogs.questions.size(), 1);
     EXPECT_EQ(m_dialogs.questions.front(), QStringLiteral("Modified model file / Do you want to save model file ?"));
 
     m_dialogs.nextAnswer = FakeUserDialogs::Answer::No;
-    m_window->CancelSuperImposeModelsActionTriggered();
+    Trigger(MainWindow::Action::CancelSuperImposeModels);
     EXPECT_EQ(m_window->GetStudy(), caseStudy) << "the case comes back as it was";
     EXPECT_TRUE(caseStudy->IsModified());
     EXPECT_EQ(caseStudy->GetGeometryCount(), 2u);
@@ -195,7 +195,7 @@ TEST_F(MainWindowFrameTest, SuperimposingParksTheCaseAndCancellingAsksBeforeDrop
 TEST_F(MainWindowFrameTest, CephalometryTabPutsTheFrameIntoItsTracingState)
 {
     m_window->SetCurrentStudy(new Zelk::Studies::Study(true), 0);
-    m_window->FourViewActionTriggered();
+    Trigger(MainWindow::Action::FourView);
     const Action locked[] = { Action::OneView, Action::DoubleView, Action::FourView, Action::SixView,
         Action::CustomView, Action::OcclusionView, Action::ShowOclussion, Action::ShowColorWindow,
         Action::UpdateOclussion, Action::ShowOclussionOnlyContact, Action::TopView, Action::BottomView,

@@ -96,13 +96,13 @@ TEST_F(MainWindowModelAssemblyTest, ReplacingAMeshKeepsTheObjectAndUndoRestoresT
 
     // A cancelled choice changes nothing.
     m_dialogs.nextFile = kWuson;
-    m_window->ReplaceGeometryObjectActionTriggered();
+    Trigger(MainWindow::Action::ReplaceGeometryObject);
     EXPECT_EQ(m_dialogs.criticals, QStringList { QStringLiteral("Error / Import failed") });
     EXPECT_EQ(target->GetFaceCount(), faces);
     EXPECT_EQ(m_dialogs.offeredItems, (QStringList { QStringLiteral("incisor"), QStringLiteral("gingiva") }));
 
     m_dialogs.nextItem = QStringLiteral("incisor");
-    m_window->ReplaceGeometryObjectActionTriggered();
+    Trigger(MainWindow::Action::ReplaceGeometryObject);
     EXPECT_GT(target->GetFaceCount(), faces);
     EXPECT_EQ(target->GetType(), type);
     EXPECT_EQ(target->GetDisplayName(), L"incisor");
@@ -123,13 +123,13 @@ TEST_F(MainWindowModelAssemblyTest, AnImportedAttachmentJoinsTheChosenToothWithU
     m_dialogs.nextFile = kSphere;
 
     // No tooth chosen: the import goes again.
-    m_window->LoadAttachmentActionTriggered();
+    Trigger(MainWindow::Action::LoadAttachment);
     EXPECT_EQ(m_dialogs.itemQuestions, QStringList { QStringLiteral("Attachment import") });
     EXPECT_EQ(m_dialogs.offeredItems, (QStringList { QStringLiteral("incisor"), QStringLiteral("lateral") }));
     EXPECT_EQ(Model().GetObjects().size(), before);
 
     m_dialogs.nextItem = QStringLiteral("incisor");
-    m_window->LoadAttachmentActionTriggered();
+    Trigger(MainWindow::Action::LoadAttachment);
     ASSERT_EQ(Model().GetObjects().size(), before + 1);
     GeometryObject* attachment = Last();
     EXPECT_TRUE(attachment->IsAttachment());

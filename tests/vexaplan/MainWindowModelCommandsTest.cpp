@@ -14,7 +14,6 @@
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/images/InternalImage.h"
-#include "zelk/layers/LayerContainer.h"
 #include "zelk/math/BoundingBox.h"
 #include "zelk/measurements/CustomPlane.h"
 #include "zelk/measurements/PlaneToPlaneMeasurement.h"
@@ -78,13 +77,6 @@ protected:
             = Model().GetVisibleBoundingBoxOfTypeRange(0, 0xFFFFFFFEu, count, Zelk::Math::Matrix());
         return count ? box.max.x - box.min.x : 0.0f;
     }
-    void Trigger(Action id)
-    {
-        QAction* action = m_window->GetAction(id);
-        ASSERT_NE(action, nullptr);
-        action->setEnabled(true);
-        action->trigger();
-    }
 };
 
 } // namespace
@@ -98,7 +90,7 @@ TEST_F(MainWindowModelCommandsTest, ModelsAreAddedUpToTenAndTheEleventhIsRefused
     const Zelk::Studies::Study* study = m_window->GetStudy();
     while (m_window->GetStudy()->GetGeometryCount() < 10) {
         const std::size_t before = m_window->GetStudy()->GetGeometryCount();
-        m_window->OpenNextModelActionTriggered();
+        Trigger(Action::OpenNextModel);
         ASSERT_EQ(m_window->GetStudy()->GetGeometryCount(), before + 1) << m_dialogs.criticals.join(QLatin1Char('\n')).toStdString();
     }
     EXPECT_EQ(m_window->GetStudy(), study) << "models join the case that is open";
@@ -107,7 +99,7 @@ TEST_F(MainWindowModelCommandsTest, ModelsAreAddedUpToTenAndTheEleventhIsRefused
     EXPECT_EQ(QString::fromStdWString(m_window->GetStudy()->GetGeometry(9)->GetName()), QStringLiteral("added.qvr"));
 
     const int questions = m_dialogs.dialogsRun;
-    m_window->OpenNextModelActionTriggered();
+    Trigger(Action::OpenNextModel);
     EXPECT_EQ(m_window->GetStudy()->GetGeometryCount(), 10u);
     EXPECT_EQ(m_dialogs.dialogsRun, questions) << "a full case asks nothing";
     ASSERT_EQ(m_dialogs.criticals.size(), 1);
@@ -118,36 +110,33 @@ TEST_F(MainWindowModelCommandsTest, AddingModelsAskedOffOrFailingLeavesTheCase)
 {
     m_window->SetCurrentStudy(new Zelk::Studies::Study(true), 0);
     // The question closed without an answer: no file is asked for.
-    m_window->OpenNextModelActionTriggered();
+    Trigger(Action::OpenNextModel);
     EXPECT_TRUE(m_dialogs.captions.isEmpty());
     EXPECT_EQ(m_window->GetStudy()->GetGeometryCount(), 1u);
 
     // A broken study file added to the case takes nothing of the case with it.
     AnswerAddQuestion(Zelk::Components::HowAddNewModelDialog::MergeModel);
     m_dialogs.nextFile = LabFile(QStringLiteral("first.qvr"), 5.0f);
-    m_window->OpenNextModelActionTriggered();
+    Trigger(Action::OpenNextModel);
     ASSERT_EQ(m_window->GetStudy()->GetGeometryCount(), 2u);
     const QString study = m_dir.FilePath(QStringLiteral("case.vexa"));
     ASSERT_TRUE(ModelFileFixtures::WriteStudyFile(study, ModelFileFixtures::Cube()));
     const QString broken = m_dir.FilePath(QStringLiteral("broken.vexa"));
     ASSERT_TRUE(ModelFileFixtures::WriteTruncatedCopy(study, broken, QFileInfo(study).size() - 7));
     m_dialogs.nextFile = broken;
-    m_window->OpenNextModelActionTriggered();
+    Trigger(Action::OpenNextModel);
     EXPECT_EQ(m_window->GetStudy()->GetGeometryCount(), 2u);
     ASSERT_EQ(m_dialogs.criticals.size(), 1);
     EXPECT_EQ(m_dialogs.criticals.front(), QStringLiteral("Loading error / Error during loading study file"));
 
-    // Without a study the command opens a model file as the case.
+    // Without a study there is no case to add to.
     m_window->SetCurrentStudy(nullptr, 0);
-    m_dialogs.nextFile = LabFile(QStringLiteral("alone.qvr"), 5.0f);
-    m_window->OpenNextModelActionTriggered();
-    ASSERT_NE(m_window->GetStudy(), nullptr);
-    EXPECT_EQ(m_dialogs.captions.last(), QStringLiteral("Open model file"));
+    EXPECT_FALSE(m_window->GetAction(Action::OpenNextModel)->isEnabled());
 }
 
 TEST_F(MainWindowModelCommandsTest, AModelAddedToAnEmptyCaseKeepsWhatTheCaseHeld)
 {
-    m_window->NewModelFileActionTrigered();
+    Trigger(MainWindow::Action::NewModelFile);
     Zelk::Studies::Study* empty = m_window->GetStudy();
     ASSERT_TRUE(empty->IsEmptyStudy());
     auto* picture = new Zelk::Images::InternalImage(-1);
@@ -160,7 +149,7 @@ TEST_F(MainWindowModelCommandsTest, AModelAddedToAnEmptyCaseKeepsWhatTheCaseHeld
 
     AnswerAddQuestion(Zelk::Components::HowAddNewModelDialog::MergeModel);
     m_dialogs.nextFile = LabFile(QStringLiteral("scan.qvr"), 5.0f);
-    m_window->OpenNextModelActionTriggered();
+    Trigger(Action::OpenNextModel);
     ASSERT_TRUE(m_dialogs.criticals.isEmpty()) << m_dialogs.criticals.join('\n').toStdString();
     ASSERT_NE(m_window->GetStudy(), empty);
     EXPECT_FALSE(m_window->GetStudy()->IsEmptyStudy());
@@ -199,7 +188,7 @@ TEST_F(MainWindowModelCommandsTest, ReplacingTheModelIsOneUndoStepAndAFailureKee
     const QString studyFile = m_dir.FilePath(QStringLiteral("other.vexa"));
     ASSERT_TRUE(ModelFileFixtures::WriteStudyFile(studyFile, ModelFileFixtures::Cube()));
     m_dialogs.nextFile = studyFile;
-    m_window->ReplaceZELKFileActionTriggered();
+    Trigger(Action::ReplaceZELKFile);
     ASSERT_EQ(m_dialogs.criticals.size(), 1);
     EXPECT_EQ(m_dialogs.criticals.front(), QStringLiteral("Loading error / Error during loading model file"));
     EXPECT_EQ(m_window->GetStudy(), study);
@@ -314,7 +303,7 @@ TEST_F(MainWindowModelCommandsTest, UndoAndRedoFromTheEditMenuRestoreTheSceneExa
     EXPECT_TRUE(Snapshot(Model()) == after);
     // With nothing left to undo the command still refreshes.
     History().Clear();
-    m_window->UndoActionTriggered();
+    Trigger(Action::Undo);
     EXPECT_FALSE(m_window->GetAction(Action::Undo)->isEnabled());
     EXPECT_TRUE(Snapshot(Model()) == after);
 }
@@ -322,17 +311,17 @@ TEST_F(MainWindowModelCommandsTest, UndoAndRedoFromTheEditMenuRestoreTheSceneExa
 TEST_F(MainWindowModelCommandsTest, OcclusionLayoutShowsTheOcclusionInTheSameUndoStep)
 {
     m_window->SetCurrentStudy(new Zelk::Studies::Study(true), 0);
-    m_window->OneViewActionTriggered();
+    Trigger(Action::OneView);
     History().Clear();
     Settings::Instance().SetShowScanColors(true);
-    m_window->OcclusionViewActionTriggered();
+    Trigger(Action::OcclusionView);
     const Zelk::Geometry::GeometryParameters& parameters = Model().GetParameters();
     EXPECT_TRUE(parameters.occlusionShown);
     EXPECT_EQ(parameters.occlusionDisplayKind, 1);
     EXPECT_FALSE(Settings::Instance().GetShowScanColors());
     EXPECT_EQ(m_window->GetCurrentLayout(), m_window->GetLayout(MainWindow::OcclusionView));
     EXPECT_EQ(History().GetUndoCount(), 1);
-    m_window->UndoActionTriggered();
+    Trigger(Action::Undo);
     EXPECT_FALSE(Model().GetParameters().occlusionShown);
     EXPECT_EQ(m_window->GetCurrentLayout(), m_window->GetLayout(MainWindow::OneView));
 }
@@ -340,7 +329,9 @@ TEST_F(MainWindowModelCommandsTest, OcclusionLayoutShowsTheOcclusionInTheSameUnd
 TEST_F(MainWindowModelCommandsTest, DisplayTogglesSwitchTheirFlagWithOrWithoutAnUndoStep)
 {
     m_window->SetCurrentStudy(new Zelk::Studies::Study(true), 0);
-    m_window->OneViewActionTriggered();
+    // The collision colouring is offered for separate teeth only.
+    SceneFixtures::FillCube(*SceneFixtures::AddObject(Model(), 11 * 256), 1.0f, Zelk::Math::Point(0, 0, 0));
+    Trigger(Action::OneView);
     const auto params = [this]() -> const Zelk::Geometry::GeometryParameters& { return Model().GetParameters(); };
     const auto layout = [this] { return m_window->GetCurrentLayout(); };
     struct Row {
@@ -404,6 +395,9 @@ TEST_F(MainWindowModelCommandsTest, MeasurementToolsStartFromTheToolBarAndASecon
         { Action::OverjetMeasurement, PickTool::Overjet },
         { Action::ReferencePointMeasurement, PickTool::ReferencePoint },
     };
+    // Point to plane is offered once the scene has a plane.
+    Model().GetCustomPlanes().push_back(std::make_shared<Zelk::Measurements::CustomPlane>());
+    m_window->ComponentsChanged();
     for (const auto& row : rows) {
         SCOPED_TRACE(static_cast<int>(row.tool));
         History().Clear();
@@ -413,10 +407,10 @@ TEST_F(MainWindowModelCommandsTest, MeasurementToolsStartFromTheToolBarAndASecon
         EXPECT_EQ(Model().GetPickTool(), PickTool::None);
         EXPECT_EQ(History().GetUndoCount(), 2);
     }
-    // Without a scene nothing happens.
+    // Without a case the tools are not offered.
     m_window->SetCurrentStudy(nullptr, 0);
-    m_window->PointToPointMeasurementButtonClickedSlot();
-    m_window->MovePlaneAnteriorlySmallActionTriggered();
+    for (const Action id : { Action::PointToPointMeasurement, Action::MovePlaneAnteriorlySmall })
+        EXPECT_FALSE(m_window->GetAction(id)->isEnabled());
 }
 
 TEST_F(MainWindowModelCommandsTest, SectionByTheActivePlaneAndItsResetRestoreTheObjects)
@@ -436,6 +430,7 @@ TEST_F(MainWindowModelCommandsTest, SectionByTheActivePlaneAndItsResetRestoreThe
     }
     Model().GetCustomPlanes().push_back(plane);
     Model().SetSelectedPlane(0);
+    m_window->ComponentsChanged();
     History().Clear();
 
     Trigger(Action::SectionByPlane);
@@ -465,6 +460,7 @@ TEST_F(MainWindowModelCommandsTest, PlaneToPlaneMeasurementIsMadeOnlyWhenTheDial
         plane->name = name;
         Model().GetCustomPlanes().push_back(plane);
     }
+    m_window->ComponentsChanged();
     const std::size_t before = Model().GetMeasurements().size();
     m_dialogs.acceptDialogs = false;
     Trigger(Action::PlaneToPlaneMeasurement);
@@ -487,11 +483,10 @@ TEST_F(MainWindowModelCommandsTest, PlaneToPlaneMeasurementIsMadeOnlyWhenTheDial
     History().Undo();
     EXPECT_EQ(Model().GetMeasurements().size(), before);
 
-    // One plane only: the scene refuses.
+    // One plane only: the command is not offered.
     Model().GetCustomPlanes().pop_back();
-    m_dialogs.beforeAccept = nullptr;
-    Trigger(Action::PlaneToPlaneMeasurement);
-    EXPECT_EQ(Model().GetMeasurements().size(), before);
+    m_window->ComponentsChanged();
+    EXPECT_FALSE(m_window->GetAction(Action::PlaneToPlaneMeasurement)->isEnabled());
 }
 
 TEST_F(MainWindowModelCommandsTest, OriginalColoursOpenTheColourWindowOnlyTheFirstTime)
@@ -506,7 +501,7 @@ TEST_F(MainWindowModelCommandsTest, OriginalColoursOpenTheColourWindowOnlyTheFir
     QDialog* colours = m_window->GetColorWindow();
     ASSERT_NE(colours, nullptr);
 
-    m_window->ShowOrginalColorsActionTriggered();
+    Trigger(Action::ShowOrginalColors);
     EXPECT_TRUE(Settings::Instance().GetShowScanColors());
     EXPECT_TRUE(Model().AreScanColorsShown());
     EXPECT_FALSE(m_window->GetAction(Action::ShowOclussion)->isChecked());
@@ -515,16 +510,16 @@ TEST_F(MainWindowModelCommandsTest, OriginalColoursOpenTheColourWindowOnlyTheFir
     EXPECT_FALSE(Settings::Instance().OpenStore()->value(QStringLiteral("m_pColorDialog"), true).toBool());
 
     colours->move(140, 160);
-    m_window->ShowOrginalColorsActionTriggered();
+    Trigger(Action::ShowOrginalColors);
     EXPECT_FALSE(Settings::Instance().GetShowScanColors());
     EXPECT_FALSE(Model().AreScanColorsShown());
     EXPECT_FALSE(colours->isVisible());
     EXPECT_EQ(Settings::Instance().OpenStore()->value(QStringLiteral("m_pColorDialogX")).toInt(), colours->x());
 
     // Switched on again, the window stays closed.
-    m_window->ShowOrginalColorsActionTriggered();
+    Trigger(Action::ShowOrginalColors);
     EXPECT_FALSE(colours->isVisible());
-    m_window->ShowOrginalColorsActionTriggered();
+    Trigger(Action::ShowOrginalColors);
     for (const char* key : { "m_pColorDialog", "m_pColorDialogX", "m_pColorDialogY" })
         Settings::Instance().OpenStore()->remove(QLatin1String(key));
 }
@@ -556,29 +551,16 @@ TEST_F(MainWindowModelCommandsTest, OriginalColoursResetTheColouringKind)
     Settings::Instance().OpenStore()->remove(QStringLiteral("m_pColorDialog"));
 }
 
-TEST_F(MainWindowModelCommandsTest, VolumeQualityAndSetupSuperimpositionSwitchTheirFlags)
+TEST_F(MainWindowModelCommandsTest, SetupSuperimpositionSwitchesItsFlag)
 {
-    using Layers = Zelk::Layers::LayerContainer;
     using Flags = Zelk::ApplicationSettings::RunTimeFlags;
     m_window->SetCurrentStudy(new Zelk::Studies::Study(true), 0);
-    const bool good = Layers::GetGoodVolumeQuality();
-    const bool mip = Layers::GetMIPVolumeQuality();
-    m_window->GetAction(Action::ShowGoodVolumeQuality)->setChecked(!good);
-    m_window->ShowGoodVolumeQualityActionTriggered();
-    EXPECT_EQ(Layers::GetGoodVolumeQuality(), !good);
-    m_window->GetAction(Action::ShowMIPVolumeQuality)->setChecked(!mip);
-    m_window->ShowMIPVolumeQualityActionTriggered();
-    EXPECT_EQ(Layers::GetMIPVolumeQuality(), !mip);
-    Layers::SetGoodVolumeQuality(good);
-    Layers::SetMIPVolumeQuality(mip);
-
     const bool setup = Flags::GetSetupSuperimposition();
-    m_window->SetupSuperimpositionActionTriggered();
+    Trigger(Action::SetupSuperimposition);
     EXPECT_EQ(Flags::GetSetupSuperimposition(), !setup);
-    m_window->SetupSuperimpositionActionTriggered();
+    Trigger(Action::SetupSuperimposition);
     EXPECT_EQ(Flags::GetSetupSuperimposition(), setup);
-    // Without a study nothing changes.
+    // Without a study it is not offered.
     m_window->SetCurrentStudy(nullptr, 0);
-    m_window->SetupSuperimpositionActionTriggered();
-    EXPECT_EQ(Flags::GetSetupSuperimposition(), setup);
+    EXPECT_FALSE(m_window->GetAction(Action::SetupSuperimposition)->isEnabled());
 }

@@ -317,7 +317,7 @@ TEST_F(MainWindowStudyCommandsTest, RefreshFollowsTheStudyTheTabAndTheHistory)
                 { Action::FrontView, true }, { Action::PrintMeasurements, true }, { Action::ReplaceZELKFile, true },
                 { Action::SuperimpositionView, false }, { Action::PointToPlaneMeasurement, false } },
             true },
-        { "new file", [this] { m_window->NewModelFileActionTrigered(); },
+        { "new file", [this] { Trigger(MainWindow::Action::NewModelFile); },
             { { Action::SaveStudy, false }, { Action::SaveStudyAs, true }, { Action::PrintMeasurements, false },
                 { Action::SetupSuperimposition, false }, { Action::HorizontalPlane, false } },
             true },

@@ -88,10 +88,10 @@ TEST_F(MainWindowTakePictureTest, APictureOfTheFolderKeepsItsSideFileAndIsUndone
     EXPECT_TRUE(text.contains(QStringLiteral("Description=\"front &amp; smile\""))) << text.toStdString();
     EXPECT_TRUE(Model().GetInternalImages().empty());
 
-    m_window->UndoActionTriggered();
+    Trigger(MainWindow::Action::Undo);
     EXPECT_FALSE(QFileInfo::exists(picture));
     EXPECT_FALSE(QFileInfo::exists(side));
-    m_window->RedoActionTriggered();
+    Trigger(MainWindow::Action::Redo);
     EXPECT_TRUE(QFileInfo::exists(picture));
     EXPECT_TRUE(QFileInfo::exists(side));
 

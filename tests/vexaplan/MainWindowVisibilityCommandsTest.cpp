@@ -1,5 +1,7 @@
 #include "MainWindowFixture.h"
 
+#include "zelk/arches/GavartArch.h"
+
 #include "mainwindow/MainWindow.h"
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
@@ -34,8 +36,20 @@ protected:
     {
         MainWindowFixture::SetUp();
         OpenWindowWithEmptyStudy();
+        // The side switches are offered once the model's Gavart arch is complete.
+        for (auto& list : Model().GetGavartArch().pointLists)
+            list.assign(2, Zelk::Math::Point());
+        m_window->ComponentsChanged();
     }
 };
+
+// Presses a command the way a user does: only when the window offers it.
+void Press(MainWindow& window, MainWindow::Action id)
+{
+    QAction* action = window.GetAction(id);
+    ASSERT_TRUE(action && action->isEnabled());
+    action->trigger();
+}
 
 } // namespace
 
@@ -60,22 +74,22 @@ TEST_F(MainWindowVisibilityCommandsTest, EachCommandIsOneUndoStepThatUndoRestore
     const Row rows[] = {
         { "four views", [](MainWindow& w) { w.GetAction(MainWindow::Action::FourView)->trigger(); }, layout,
             1, MainWindow::OneView, MainWindow::FourView },
-        { "two views", [](MainWindow& w) { w.DoubleViewActionTriggered(); }, layout, 1, MainWindow::OneView,
+        { "two views", [](MainWindow& w) { Press(w, MainWindow::Action::DoubleView); }, layout, 1, MainWindow::OneView,
             MainWindow::DoubleView },
-        { "the layout already shown", [](MainWindow& w) { w.OneViewActionTriggered(); }, layout, 0,
+        { "the layout already shown", [](MainWindow& w) { Press(w, MainWindow::Action::OneView); }, layout, 0,
             MainWindow::OneView, MainWindow::OneView },
-        { "hide left", [](MainWindow& w) { w.HideLeftActionTriggered(); }, side, 1, 0, 1 },
-        { "hide right", [](MainWindow& w) { w.HideRightActionTriggered(); }, side, 1, 0, 2 },
-        { "angle tool", [](MainWindow& w) { w.AngleMeasurementButtonButtonClickedSlot(); }, tool, 1,
+        { "hide left", [](MainWindow& w) { Press(w, MainWindow::Action::HideLeft); }, side, 1, 0, 1 },
+        { "hide right", [](MainWindow& w) { Press(w, MainWindow::Action::HideRight); }, side, 1, 0, 2 },
+        { "angle tool", [](MainWindow& w) { Press(w, MainWindow::Action::AngleMeasurement); }, tool, 1,
             static_cast<int>(PickTool::None), static_cast<int>(PickTool::AngleMeasurement) },
-        { "frontal plane", [](MainWindow& w) { w.FrontalPlaneButtonClickedSlot(); }, tool, 1,
+        { "frontal plane", [](MainWindow& w) { Press(w, MainWindow::Action::FrontalPlane); }, tool, 1,
             static_cast<int>(PickTool::None), static_cast<int>(PickTool::FrontalPlane) },
-        { "horizontal plane", [](MainWindow& w) { w.HorizontalPlaneButtonClickedSlot(); }, tool, 1,
+        { "horizontal plane", [](MainWindow& w) { Press(w, MainWindow::Action::HorizontalPlane); }, tool, 1,
             static_cast<int>(PickTool::None), static_cast<int>(PickTool::HorizontalPlane) },
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        m_window->OneViewActionTriggered();
+        Trigger(MainWindow::Action::OneView);
         History().Clear();
         ASSERT_EQ(row.state(*m_window, Model()), row.before);
         row.command(*m_window);
@@ -93,15 +107,15 @@ TEST_F(MainWindowVisibilityCommandsTest, EachCommandIsOneUndoStepThatUndoRestore
 
 TEST_F(MainWindowVisibilityCommandsTest, RepeatedTogglesAndTheirUndo)
 {
-    m_window->HideLeftActionTriggered();
-    m_window->HideLeftActionTriggered();
+    Trigger(MainWindow::Action::HideLeft);
+    Trigger(MainWindow::Action::HideLeft);
     EXPECT_EQ(Model().GetHiddenSide(), 0) << "hiding the left side twice shows it again";
     EXPECT_EQ(History().GetUndoCount(), 2);
     History().Undo();
     EXPECT_EQ(Model().GetHiddenSide(), 1);
 
-    m_window->HideLeftActionTriggered();
-    m_window->HideRightActionTriggered();
+    Trigger(MainWindow::Action::HideLeft);
+    Trigger(MainWindow::Action::HideRight);
     EXPECT_EQ(Model().GetHiddenSide(), 2) << "then hiding the right side leaves only the right hidden";
 
     History().Clear();
@@ -116,8 +130,8 @@ TEST_F(MainWindowVisibilityCommandsTest, RepeatedTogglesAndTheirUndo)
     ASSERT_NE(hideBases, nullptr);
     History().Clear();
     hideBases->setChecked(true);
-    m_window->HideBasesActionTriggered();
-    m_window->HideBasesActionTriggered();
+    Trigger(MainWindow::Action::HideBases);
+    Trigger(MainWindow::Action::HideBases);
     EXPECT_TRUE(Model().GetHideBases());
     EXPECT_EQ(History().GetUndoCount(), 1) << "an unchanged flag records nothing";
     History().Undo();
@@ -129,10 +143,10 @@ TEST_F(MainWindowVisibilityCommandsTest, HideNotOriginalTogglesTheSwitchAndTheMo
     Settings& settings = Settings::Instance();
     settings.SetHideNotOriginal(false);
     settings.SetShowScanColors(false);
-    m_window->HideNotOrginalActionTriggered();
+    Trigger(MainWindow::Action::HideNotOrginal);
     EXPECT_TRUE(settings.GetHideNotOriginal());
     EXPECT_TRUE(Model().AreScanColorsShown());
-    m_window->HideNotOrginalActionTriggered();
+    Trigger(MainWindow::Action::HideNotOrginal);
     EXPECT_FALSE(settings.GetHideNotOriginal());
     EXPECT_FALSE(Model().AreScanColorsShown());
     EXPECT_EQ(History().GetUndoCount(), 0);
@@ -141,8 +155,8 @@ TEST_F(MainWindowVisibilityCommandsTest, HideNotOriginalTogglesTheSwitchAndTheMo
 TEST_F(MainWindowVisibilityCommandsTest, CommandsWithoutAStudyDoNothing)
 {
     m_window->SetCurrentStudy(nullptr, 0);
-    m_window->HideLeftActionTriggered();
-    m_window->AngleMeasurementButtonButtonClickedSlot();
+    for (const MainWindow::Action id : { MainWindow::Action::HideLeft, MainWindow::Action::AngleMeasurement })
+        EXPECT_FALSE(m_window->GetAction(id)->isEnabled());
     m_window->BooleanActionTriggered();
     m_window->CutToothWithAttachmentsActionTriggered();
     m_window->ClearAligners();

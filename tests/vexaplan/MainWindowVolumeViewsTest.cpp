@@ -96,3 +96,33 @@ TEST_F(MainWindowVolumeViewsTest, VolumeTexturesAreColouredBehindTheWindowsProgr
     EXPECT_EQ(m_window->GetValue(), 8);
     EXPECT_FALSE(m_window->GetProgressDialog()->isVisible());
 }
+
+TEST_F(MainWindowVolumeViewsTest, VolumeQualityCommandsSwitchTheirFlagsOnceTheVolumeIsShown)
+{
+    using Action = MainWindow::Action;
+    using Layers = Zelk::Layers::LayerContainer;
+    m_window->GetAction(Action::DicomView)->trigger();
+    QAction* show = m_window->GetAction(Action::ShowVolume);
+    ASSERT_TRUE(show->isEnabled());
+    if (!show->isChecked())
+        show->trigger();
+    const bool good = Layers::GetGoodVolumeQuality();
+    const bool mip = Layers::GetMIPVolumeQuality();
+    QAction* goodAction = m_window->GetAction(Action::ShowGoodVolumeQuality);
+    QAction* mipAction = m_window->GetAction(Action::ShowMIPVolumeQuality);
+    ASSERT_TRUE(goodAction->isEnabled());
+    ASSERT_TRUE(mipAction->isEnabled());
+    goodAction->trigger();
+    EXPECT_EQ(Layers::GetGoodVolumeQuality(), !good);
+    EXPECT_EQ(goodAction->isChecked(), !good);
+    mipAction->trigger();
+    EXPECT_EQ(Layers::GetMIPVolumeQuality(), !mip);
+    EXPECT_EQ(mipAction->isChecked(), !mip);
+    Layers::SetGoodVolumeQuality(good);
+    Layers::SetMIPVolumeQuality(mip);
+
+    // With the volume hidden the qualities are not offered.
+    show->trigger();
+    EXPECT_FALSE(goodAction->isEnabled());
+    EXPECT_FALSE(mipAction->isEnabled());
+}

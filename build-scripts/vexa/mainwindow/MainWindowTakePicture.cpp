@@ -135,6 +135,8 @@ void MainWindow::TakePictureActionTriggered()
     Zelk::History::HistoryManager::Instance().AddHistorySet(set);
     if (m_study)
         m_study->PicturesChanged();
+    // No scene changed, so nothing else offers the new step to Undo.
+    ComponentsChanged();
 }
 
 } // namespace Vexa
