@@ -63,6 +63,14 @@ protected:
         ASSERT_TRUE(action->isEnabled()) << action->text().toStdString();
         action->trigger();
     }
+    // The same for the commands that are found by their object name.
+    void Trigger(const char* name)
+    {
+        auto* action = m_window->findChild<QAction*>(QLatin1String(name));
+        ASSERT_NE(action, nullptr) << name;
+        ASSERT_TRUE(action->isEnabled()) << name;
+        action->trigger();
+    }
     static Zelk::History::HistoryManager& History() { return Zelk::History::HistoryManager::Instance(); }
     Zelk::Geometry::Geometry& Model() const { return *m_window->GetStudy()->GetCurrentGeometry(); }
 

@@ -81,7 +81,7 @@ TEST_F(MainWindowFileCommandsTest, SettingsApplyWhateverTheDialogSays)
     };
     m_dialogs.acceptDialogs = false;
     settings.ChangeGeneral().maximumRedColorInStereoMode = 255;
-    m_window->ApplicationSettingsActionTriggered();
+    Trigger(MainWindow::Action::ApplicationSettings);
     EXPECT_TRUE(settings.GetDecimalSeparator());
     EXPECT_EQ(settings.GetGeneral().maximumRedColorInStereoMode, 255);
     EXPECT_EQ(QLocale().decimalPoint(), QLatin1Char('.'));
@@ -101,6 +101,6 @@ TEST_F(MainWindowFileCommandsTest, SettingsDropTheGumInfluenceTablesOfTheCurrent
     jaw->GetToothInfluence().Build(nullptr, 0, {});
     ASSERT_TRUE(jaw->GetToothInfluence().IsBuilt());
     m_dialogs.acceptDialogs = false;
-    m_window->ApplicationSettingsActionTriggered();
+    Trigger(MainWindow::Action::ApplicationSettings);
     EXPECT_FALSE(jaw->GetToothInfluence().IsBuilt()) << "a changed multiplier must rebuild the tables";
 }

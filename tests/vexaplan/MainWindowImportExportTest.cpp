@@ -64,7 +64,7 @@ TEST_F(MainWindowFileCommandsTest, DicomFolderIsFoundAndLoaded)
 
     // Cancel: nothing changes, but the folder is remembered.
     m_dialogs.nextAnswer = Vexa::UserDialogs::Answer::Cancel;
-    m_window->ImportDICOMFilesActionTriggered();
+    Trigger("ImportDICOMFilesAction");
     ASSERT_EQ(m_dialogs.questions.size(), 1);
     EXPECT_EQ(m_dialogs.questions.front(),
         QStringLiteral("Found 3 DICOM files / Patient: Kowalski Jan\nDo you want to import all files from directory ?"));
@@ -74,7 +74,7 @@ TEST_F(MainWindowFileCommandsTest, DicomFolderIsFoundAndLoaded)
 
     // Yes: the whole series becomes the current study.
     m_dialogs.nextAnswer = Vexa::UserDialogs::Answer::Yes;
-    m_window->ImportDICOMFilesActionTriggered();
+    Trigger("ImportDICOMFilesAction");
     ASSERT_TRUE(m_dialogs.criticals.isEmpty()) << m_dialogs.criticals.join('\n').toStdString();
     ASSERT_NE(m_window->GetStudy(), nullptr);
     EXPECT_NE(m_window->GetStudy(), before);
@@ -82,14 +82,14 @@ TEST_F(MainWindowFileCommandsTest, DicomFolderIsFoundAndLoaded)
 
     // No: only the chosen file.
     m_dialogs.nextAnswer = Vexa::UserDialogs::Answer::No;
-    m_window->ImportDICOMFilesActionTriggered();
+    Trigger("ImportDICOMFilesAction");
     ASSERT_TRUE(m_dialogs.criticals.isEmpty()) << m_dialogs.criticals.join('\n').toStdString();
     EXPECT_EQ(m_window->GetStudy()->GetLayerContainer().GetLayerCount(), 1u);
 
     // Without the question the folder loads at once.
     Settings::Instance().ChangeGeneral().showImportDICOMInformationDialog = false;
     m_dialogs.questions.clear();
-    m_window->ImportDICOMFilesActionTriggered();
+    Trigger("ImportDICOMFilesAction");
     Settings::Instance().ChangeGeneral().showImportDICOMInformationDialog = true;
     EXPECT_TRUE(m_dialogs.questions.filter(QStringLiteral("Found")).isEmpty());
     EXPECT_EQ(m_window->GetStudy()->GetLayerContainer().GetLayerCount(), 3u);
@@ -115,7 +115,7 @@ TEST_F(MainWindowFileCommandsTest, DicomErrorsKeepTheCurrentStudy)
         SCOPED_TRACE(c.name);
         m_dialogs.criticals.clear();
         m_dialogs.nextFile = c.file;
-        m_window->ImportDICOMFilesActionTriggered();
+        Trigger("ImportDICOMFilesAction");
         EXPECT_EQ(m_dialogs.criticals, QStringList { c.error });
         EXPECT_EQ(m_window->GetStudy(), before);
     }
@@ -214,7 +214,7 @@ TEST_F(MainWindowFileCommandsTest, ModelAndVisibleObjectsAreExported)
 
     // Cancelled: nothing is written, nothing said.
     m_dialogs.nextSaveFile.clear();
-    m_window->ExportActionTriggered();
+    Trigger(MainWindow::Action::Export);
     EXPECT_TRUE(m_dialogs.criticals.isEmpty());
 }
 
@@ -228,7 +228,7 @@ TEST_F(MainWindowFileCommandsTest, FailedExportIsSaidAndKeepsTheOldFile)
     }
     ASSERT_TRUE(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
     m_dialogs.nextSaveFile = model;
-    m_window->ExportActionTriggered();
+    Trigger(MainWindow::Action::Export);
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     EXPECT_EQ(m_dialogs.criticals, QStringList { QStringLiteral("Export error / Error during exporting model") });
     EXPECT_EQ(ReadAll(model), QByteArray("old"));
@@ -338,12 +338,12 @@ TEST_F(MainWindowFileCommandsTest, CalibratedXRayBecomesTheVolume)
     const QString path = m_dir.FilePath(QStringLiteral("xray.png"));
     ASSERT_TRUE(picture.save(path));
     m_dialogs.nextFile = m_dir.WriteFile(QStringLiteral("broken.png"), "not a picture");
-    m_window->ImportXRayFileActionTriggered();
+    Trigger("ImportXRayFileAction");
     EXPECT_EQ(m_dialogs.criticals, QStringList { QStringLiteral("Loading error / Can not open selected image file") });
 
     m_dialogs.criticals.clear();
     m_dialogs.nextFile = path;
-    m_window->ImportXRayFileActionTriggered();
+    Trigger("ImportXRayFileAction");
     auto* viewer = m_window->findChild<Zelk::Components::ViewPictureWidget*>();
     ASSERT_NE(viewer, nullptr);
     EXPECT_TRUE(viewer->AreAdjustmentsShown()) << "the X-ray may be mirrored before it is calibrated";
@@ -359,7 +359,7 @@ TEST_F(MainWindowFileCommandsTest, CalibratedXRayBecomesTheVolume)
     EXPECT_EQ(m_window->GetStudy(), before);
 
     // 40 pixels for 10 mm: 4 pixels a millimetre, the picture keeps its size.
-    m_window->ImportXRayFileActionTriggered();
+    Trigger("ImportXRayFileAction");
     viewer = m_window->findChild<Zelk::Components::ViewPictureWidget*>();
     ASSERT_NE(viewer, nullptr);
     viewer->PickPoint(QPointF(0, 10));

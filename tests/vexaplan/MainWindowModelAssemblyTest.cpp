@@ -64,7 +64,7 @@ TEST_F(MainWindowModelAssemblyTest, UpperMergeTakesVisibleTeethAndTheJawIntoANew
     const std::size_t before = Model().GetObjects().size();
     History().Clear();
 
-    m_window->MergeUpperAttachmentsActionTriggered();
+    Trigger(MainWindow::Action::MergeUpperObjectsFromView);
     ASSERT_EQ(Model().GetObjects().size(), before + 1);
     GeometryObject* merged = Last();
     EXPECT_EQ(merged->GetDisplayName(), L"Upper atachement");
@@ -81,7 +81,7 @@ TEST_F(MainWindowModelAssemblyTest, UpperMergeTakesVisibleTeethAndTheJawIntoANew
 TEST_F(MainWindowModelAssemblyTest, LowerMergeWithNothingLowerStillAddsAnEmptyObject)
 {
     Cube(kUpperIncisor, 1.0f, { 0, 0, 0 }, L"incisor");
-    m_window->MergeLowerAttachmentsActionTriggered();
+    Trigger(MainWindow::Action::MergeLowerObjectsFromView);
     GeometryObject* merged = Last();
     EXPECT_EQ(merged->GetDisplayName(), L"Lower atachement");
     EXPECT_EQ(merged->GetFaceCount(), 0u);

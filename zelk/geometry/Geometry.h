@@ -2146,13 +2146,13 @@ public:
     void SetShowArchesGlobal(bool show) { m_archesShownGlobally = show; }
 
 private:
-    // Handle rows of the arch curves (kinds 15, 16) and the arches (kinds 4, 5).
+    // The handles of the arch curves and of the arches, upper and lower.
     bool CheckArchCurveHandles(float x, float y, const Math::Matrix& r, const Math::Matrix& view, bool testOnly);
     bool CheckArchHandles(float x, float y, const Math::Matrix& r, const Math::Matrix& view, bool testOnly);
     void MoveArchHandle(
         const Math::Matrix& view, const Math::Point& from, const Math::Point& to, const Math::Vector& delta, bool firstMove);
     void MoveArchCurveHandle(const Math::Vector& delta, bool firstMove);
-    // The release of kinds 4 and 5.
+    // Releasing an arch handle refreshes the occlusion once, not on every move.
     void FinishArchHandleDrag();
     // The arch of the jaw (0 upper, 1 lower) placed from its four positioning points, once all four
     // are picked.
