@@ -42,3 +42,25 @@ TEST(ColorAdjustmentTest, SliderFormulasByTable)
         EXPECT_EQ(c.a, 1.0f) << "display colours are always opaque";
     }
 }
+
+TEST(ColorAdjustmentTest, OneFormulaWithThePictureTones)
+{
+    const struct {
+        int type;
+        std::vector<int> controls;
+    } controls[] = {
+        { Zelk::Images::PictureTone::Brightness, { -75, -1, 0, 20, 75 } },
+        { Zelk::Images::PictureTone::Contrast, { 0, 50, 100, 260 } },
+        { Zelk::Images::PictureTone::Gamma, { 0, 50, 100, 200, 260 } },
+    };
+    for (const auto& row : controls)
+        for (int control : row.controls)
+            for (int v = 0; v < 256; ++v) {
+                const int gamma = row.type == Zelk::Images::PictureTone::Gamma ? control : 100;
+                const int shift = row.type == Zelk::Images::PictureTone::Brightness ? control : 0;
+                const int factor = row.type == Zelk::Images::PictureTone::Contrast ? control : 100;
+                const Zelk::Geometry::Color c = Zelk::Images::AdjustColor(v, v, v, gamma, shift, factor);
+                ASSERT_EQ(int(c.GetRed()), Zelk::Images::PictureTone::MapTone(v, control, row.type))
+                    << "type " << row.type << " control " << control << " value " << v;
+            }
+}

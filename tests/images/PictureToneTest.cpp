@@ -70,3 +70,46 @@ TEST(PictureToneTest, TablesAtTheEnds)
     const QImage source = VaryingAlpha();
     EXPECT_EQ(PictureTone::Adjust(source, 0, 100, 100), source);
 }
+
+TEST(PictureToneTest, ToneTables)
+{
+    const struct {
+        const char* name;
+        int type, control, value, expected;
+    } rows[] = {
+        { "brightness 20 lifts black", PictureTone::Brightness, 20, 0, 51 },
+        { "brightness 20 clamps", PictureTone::Brightness, 20, 250, 255 },
+        { "brightness -1 truncates toward zero", PictureTone::Brightness, -1, 100, 98 },
+        { "contrast 50 on black", PictureTone::Contrast, 50, 0, 64 },
+        { "contrast 50 keeps the middle", PictureTone::Contrast, 50, 127, 127 },
+        { "contrast 50 on white", PictureTone::Contrast, 50, 255, 191 },
+        { "contrast 0 on white", PictureTone::Contrast, 0, 255, 127 },
+        { "gamma 100 is the identity", PictureTone::Gamma, 100, 77, 77 },
+        { "gamma 200 is a square root", PictureTone::Gamma, 200, 64, 127 },
+        { "gamma 0 keeps white", PictureTone::Gamma, 0, 255, 255 },
+        { "gamma 0 darkens the rest", PictureTone::Gamma, 0, 1, 0 },
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(PictureTone::MapTone(row.value, row.control, row.type), row.expected) << row.name;
+}
+
+TEST(PictureToneTest, FormatsAfterAnAdjustment)
+{
+    QImage rgb(3, 2, QImage::Format_RGB32);
+    rgb.fill(qRgb(10, 100, 200));
+    const QImage brighter = PictureTone::ApplyBrightness(rgb, 20);
+    EXPECT_EQ(brighter.format(), QImage::Format_ARGB32);
+    EXPECT_EQ(brighter.pixel(1, 1), qRgb(61, 151, 251));
+    EXPECT_EQ(PictureTone::ApplyGamma(rgb, 100).format(), QImage::Format_RGB32) << "neutral is a plain copy";
+
+    QImage indexed(3, 1, QImage::Format_Indexed8);
+    indexed.setColorTable({ qRgb(0, 0, 0), qRgb(127, 127, 127), qRgb(255, 255, 255) });
+    indexed.setPixel(0, 0, 2);
+    indexed.setPixel(1, 0, 0);
+    indexed.setPixel(2, 0, 1);
+    const QImage contrasted = PictureTone::ApplyContrast(indexed, 50);
+    ASSERT_EQ(contrasted.format(), QImage::Format_Indexed8);
+    for (int x = 0; x < 3; ++x)
+        EXPECT_EQ(contrasted.pixelIndex(x, 0), indexed.pixelIndex(x, 0));
+    EXPECT_EQ(contrasted.colorTable(), QVector<QRgb>({ qRgb(64, 64, 64), qRgb(127, 127, 127), qRgb(191, 191, 191) }));
+}

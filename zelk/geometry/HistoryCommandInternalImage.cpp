@@ -54,7 +54,7 @@ void HistoryCommandInternalImage::SwapState()
         break;
     }
     case Data:
-        // The picture decodes its bytes on every request, so nothing cached goes stale.
+        // Writable access to the bytes drops the picture's decoded caches.
         std::swap(m_bytes, m_picture->GetData());
         break;
     case Added: {

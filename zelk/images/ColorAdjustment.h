@@ -1,27 +1,21 @@
 #pragma once
 
+#include "zelk/images/PictureTone.h"
 #include "zelk/math/Color.h"
 
-#include <algorithm>
 #include <cstdlib>
-#include <cmath>
 
 namespace Zelk::Images {
 
-// The scan-colour adjustment of the colour sliders: each byte is shifted by shift percent of 255,
-// stretched about 127 by factor percent, then gamma-corrected with the exponent 100 / gamma. The
-// result has alpha 1. Gamma 0 is the limit of that curve: every byte below 255 becomes 0 and 255
-// stays, with no division by zero.
+// The scan-colour adjustment of the colour sliders: each byte goes through the picture tone steps,
+// brightness by shift, contrast by factor, then gamma, so scans and pictures tint alike. The result
+// has alpha 1.
 inline Math::Color AdjustColor(int red, int green, int blue, int gamma, int shift, int factor)
 {
-    const double exponent = gamma > 0 ? 100.0 / gamma : 0.0;
     auto adjust = [&](int byte) {
-        int value = std::clamp(byte + shift * 255 / 100, 0, 255);
-        value = std::clamp((value - 127) * factor / 100 + 127, 0, 255);
-        if (gamma <= 0)
-            return value == 255 ? 1.0f : 0.0f;
-        const double corrected = 255.0 * std::pow(value / 255.0, exponent);
-        return static_cast<float>(std::clamp(static_cast<int>(corrected), 0, 255)) / 255.0f;
+        int value = PictureTone::MapTone(byte, shift, PictureTone::Brightness);
+        value = PictureTone::MapTone(value, factor, PictureTone::Contrast);
+        return static_cast<float>(PictureTone::MapTone(value, gamma, PictureTone::Gamma)) / 255.0f;
     };
     return Math::Color(adjust(red), adjust(green), adjust(blue), 1.0f);
 }
