@@ -202,7 +202,7 @@ TEST_F(MainWindowFrameTest, CephalometryTabPutsTheFrameIntoItsTracingState)
         Action::FrontView, Action::BackView, Action::HideBases, Action::ShowRTGGlobal, Action::HideLeft,
         Action::HideRight, Action::UpperJaw, Action::LowerJaw, Action::BothJaw, Action::ShowGrid, Action::RotateView };
 
-    m_window->ShowTabCefalometryActionTriggered();
+    Trigger("Cefalometry");
     m_window->ComponentsChanged();
     ASSERT_TRUE(m_window->IsInCephalometryState());
     Zelk::Components::BaseViewWidget* one = m_window->GetLayout(MainWindow::OneView);
@@ -212,7 +212,7 @@ TEST_F(MainWindowFrameTest, CephalometryTabPutsTheFrameIntoItsTracingState)
     for (const Action id : locked)
         EXPECT_FALSE(m_window->GetAction(id)->isEnabled()) << m_window->GetAction(id)->objectName().toStdString();
 
-    m_window->ShowTabObject3DActionTriggered();
+    Trigger("Object 3D");
     m_window->ComponentsChanged();
     EXPECT_FALSE(m_window->IsInCephalometryState());
     EXPECT_TRUE(one->AreObjectsShownIn(nullptr));

@@ -334,7 +334,7 @@ TEST_F(MainWindowStudyCommandsTest, RefreshFollowsTheStudyTheTabAndTheHistory)
         { "cephalometry tab shown",
             [&] {
                 m_window->OpenStudyFile(path.toStdWString());
-                m_window->ShowTabCefalometryActionTriggered();
+                Trigger("Cefalometry");
                 m_window->ComponentsChanged();
             },
             { { Action::RotateView, false }, { Action::UpperJaw, false }, { Action::PerspectiveOrIsometricView, false },
@@ -344,7 +344,7 @@ TEST_F(MainWindowStudyCommandsTest, RefreshFollowsTheStudyTheTabAndTheHistory)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        m_window->ShowTabObject3DActionTriggered();
+        Trigger("Object 3D");
         row.prepare();
         for (const Expect& expect : row.expected)
             EXPECT_EQ(Enabled(expect.action), expect.enabled)
@@ -365,7 +365,7 @@ TEST_F(MainWindowStudyCommandsTest, RefreshFollowsTheStudyTheTabAndTheHistory)
     }
 
     // The undo actions follow the history, with or without a study.
-    m_window->ShowTabObject3DActionTriggered();
+    Trigger("Object 3D");
     m_window->CloseStudy();
     EXPECT_FALSE(Enabled(Action::Undo));
     m_window->GetAction(Action::FourView)->trigger();
@@ -432,7 +432,7 @@ TEST_F(MainWindowStudyCommandsTest, ProjectionStereoAndMouseModesReachEveryLayou
 
     // Rotate is refused while the cephalometry tab is shown; the refresh that still runs puts the
     // frame into tracing: the one view, without a camera tool.
-    m_window->ShowTabCefalometryActionTriggered();
+    Trigger("Cefalometry");
     m_window->GetAction(Action::RotateView)->trigger();
     EXPECT_EQ(m_window->GetCurrentLayout(), m_window->GetLayout(MainWindow::OneView));
     EXPECT_EQ(m_window->GetCurrentLayout()->GetViewMouseMode(), 0);
@@ -476,7 +476,7 @@ TEST_F(MainWindowStudyCommandsTest, TabButtonsShowOneTabAndTitleTheDock)
     }
     // The set-up tab forces the one-view layout on its first refresh only.
     m_window->GetAction(Action::FourView)->trigger();
-    m_window->ShowTabSetupActionTriggered();
+    Trigger("Setup");
     EXPECT_EQ(m_window->GetCurrentLayout(), m_window->GetLayout(MainWindow::OneView));
     m_window->GetAction(Action::FourView)->trigger();
     m_window->ComponentsChanged();
