@@ -8,6 +8,9 @@ build folder, the built static libraries are checked the same way: no library ma
 only a library of a higher area defines (a cycle the include check misses when a source file calls
 a function it declares itself).
 
+The folders under programs/ (the viewer control and the older programs) are held to the highest area
+each may use, by include and, with a build folder, by the symbols of their built libraries.
+
 Usage: scripts/check-layers.py [build-dir]
 Exit status 1 lists every offending include or symbol.
 """
@@ -24,6 +27,12 @@ INCLUDE = re.compile(r'^\s*#\s*include\s*"zelk/([^"]+)"')
 ALLOWED_INCLUDES = set()
 # Pairs (lower area, higher area) whose libraries may still share an upward symbol; none today.
 ALLOWED_SYMBOLS = set()
+# Each folder under programs/: the highest area it may use and its built libraries.
+PROGRAMS = {
+    "plexa": ("opengl", ["libplexa_scene.a"]),
+}
+# Headers of constants only, which a program may include from any area without linking it.
+CONSTANT_HEADERS = {"studies/StudyChunkIds.h"}
 
 
 def read_areas():
@@ -72,6 +81,52 @@ def check_includes(rank, allowed):
     return problems
 
 
+def check_program_includes(rank):
+    problems = []
+    for program, (highest, _) in sorted(PROGRAMS.items()):
+        base = os.path.join(ROOT, "programs", program)
+        for folder, _, files in os.walk(base):
+            for name in sorted(files):
+                if not name.endswith((".h", ".cpp")):
+                    continue
+                path = os.path.join(folder, name)
+                with open(path, encoding="utf-8", errors="replace") as f:
+                    for number, line in enumerate(f, 1):
+                        match = INCLUDE.match(line)
+                        if not match or match.group(1) in CONSTANT_HEADERS:
+                            continue
+                        target = area_of(match.group(1), rank)
+                        if target is not None and rank[target] > rank[highest]:
+                            problems.append("%s:%d: programs/%s may use areas up to %s, not %s: %s" % (
+                                os.path.relpath(path, ROOT), number, program, highest, target, line.strip()))
+    return problems
+
+
+def check_program_symbols(areas, rank, build_dir):
+    problems = []
+    symbols = {}
+    for area in areas:
+        path = os.path.join(build_dir, "lib", "libzelk_%s.a" % area.replace("/", "_"))
+        if os.path.exists(path):
+            symbols[area] = read_symbols(path)
+    for program, (highest, libraries) in sorted(PROGRAMS.items()):
+        for library in libraries:
+            path = os.path.join(build_dir, "lib", library)
+            if not os.path.exists(path):
+                problems.append("%s: programs/%s library not built" % (path, program))
+                continue
+            defined, needed = read_symbols(path)
+            for area in areas:
+                if area in symbols and rank[area] <= rank[highest]:
+                    needed -= symbols[area][0]
+            for area in areas:
+                if area in symbols and rank[area] > rank[highest]:
+                    for symbol in sorted(needed & symbols[area][0]):
+                        problems.append("%s (programs/%s) needs %s of %s, above %s" % (
+                            library, program, symbol, area, highest))
+    return problems
+
+
 def read_symbols(library):
     """Strong definitions and undefined references of a static library, demangled."""
     out = subprocess.run(["nm", "-C", "--defined-only", library], capture_output=True, text=True,
@@ -117,11 +172,12 @@ def main():
     areas = read_areas()
     rank = {area: index for index, area in enumerate(areas)}
     allowed = set()
-    problems = check_includes(rank, allowed)
+    problems = check_includes(rank, allowed) + check_program_includes(rank)
     stale = ALLOWED_INCLUDES - allowed
     if len(sys.argv) > 1:
         checked = set()
         problems += check_symbols(areas, sys.argv[1], allowed, checked)
+        problems += check_program_symbols(areas, rank, sys.argv[1])
         stale |= (ALLOWED_SYMBOLS & checked) - allowed
     for entry in sorted(stale):
         problems.append("allowed upward dependency no longer found, remove it from the list: %s -> %s" % entry)

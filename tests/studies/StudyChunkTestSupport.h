@@ -1,6 +1,6 @@
 #pragma once
 
-#include "StudyFileBuilder.h"
+#include "support/StudyFileBuilder.h"
 #include "StudyTestSupport.h"
 
 #include "zelk/studies/Study.h"

@@ -1,6 +1,6 @@
 #include "zelk/arches/GavartArch.h"
 #include "StudyChunkTestSupport.h"
-#include "StudyFileBuilder.h"
+#include "support/StudyFileBuilder.h"
 #include "StudyTestSupport.h"
 
 #include "zelk/geometry/Geometry.h"

@@ -1,5 +1,5 @@
 #include "zelk/arches/GavartArch.h"
-#include "StudyFileBuilder.h"
+#include "support/StudyFileBuilder.h"
 #include "StudyTestSupport.h"
 
 #include "support/TempDir.h"

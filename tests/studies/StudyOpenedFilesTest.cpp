@@ -1,6 +1,6 @@
 // What every kind of load leaves behind: stages on every model, and a laboratory model file opened
 // as a case built by the scene's own builder, with its digest mark.
-#include "StudyFileBuilder.h"
+#include "support/StudyFileBuilder.h"
 #include "StudyTestSupport.h"
 
 #include "geometry/LabFileBuilder.h"

@@ -1,4 +1,4 @@
-#include "StudyFileBuilder.h"
+#include "support/StudyFileBuilder.h"
 #include "StudyReaderFuzzTarget.h"
 #include "StudyTestSupport.h"
 

@@ -1,4 +1,4 @@
-#include "StudyFileBuilder.h"
+#include "support/StudyFileBuilder.h"
 #include "StudyTestSupport.h"
 
 #include "support/ReadFile.h"

@@ -1,5 +1,5 @@
 #include "StudyChunkTestSupport.h"
-#include "StudyFileBuilder.h"
+#include "support/StudyFileBuilder.h"
 #include "StudyTestSupport.h"
 
 #include "zelk/geometry/Geometry.h"

@@ -21,7 +21,6 @@ namespace Zelk::Geometry {
 
 namespace {
 
-constexpr int kTeeth = 32;
 constexpr int kMolars = 4;
 constexpr int kShortest = 12; // mm
 constexpr int kLongest = 34;

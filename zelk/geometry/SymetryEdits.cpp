@@ -42,7 +42,7 @@ bool Append(PointList& list, const Math::GeometryObjectPoint& point, const char*
     try {
         list.push_back(point);
     } catch (const std::bad_alloc&) {
-        Utils::Log(failure);
+        Utils::Log("%s", failure);
         return false;
     }
     return true;

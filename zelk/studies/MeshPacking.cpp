@@ -16,9 +16,6 @@ namespace Zelk::Studies {
 
 namespace {
 
-// Deflate never packs better than about 1032 to 1.
-constexpr std::uint64_t kMaxInflateRatio = 1032;
-
 void PutU32(char* p, std::uint32_t v)
 {
     p[0] = static_cast<char>(v & 0xFF);
@@ -54,16 +51,6 @@ bool FacesFirst(MeshPacking::Layout layout)
 }
 
 } // namespace
-
-std::size_t MeshPacking::GetFaceEntrySize(Layout layout)
-{
-    return layout == Layout::FacesThenVertices14 || layout == Layout::VerticesThenFaces14 ? 14 : 13;
-}
-
-std::uint64_t MeshPacking::GetUnpackedSize(Layout layout, std::uint64_t faceCount, std::uint64_t vertexCount)
-{
-    return GetFaceEntrySize(layout) * faceCount + 12 * vertexCount;
-}
 
 namespace {
 
@@ -264,27 +251,6 @@ bool MeshPacking::Deflate(const char* unpacked, std::size_t unpackedSize, std::s
 
 namespace {
 
-// The ratio test runs before the buffer is made, so a hostile size allocates nothing.
-bool FitsPacked(std::size_t packedSize, std::size_t expectedSize)
-{
-    return packedSize <= static_cast<std::size_t>(INT_MAX) && expectedSize <= 0xFFFFFFFFu
-        && expectedSize <= kMaxInflateRatio * packedSize + 64;
-}
-
-bool InflateInto(char* out, std::size_t expectedSize, const char* packed, std::size_t packedSize)
-{
-    unsigned length = static_cast<unsigned>(expectedSize);
-    // zlib refuses a null output buffer even for an empty stream.
-    char dummy = 0;
-    if (!Utils::Uncompress(expectedSize ? out : &dummy, &length, packed, static_cast<int>(packedSize)))
-        return false;
-    return length == expectedSize;
-}
-
-} // namespace
-
-namespace {
-
 // Inflates a zlib stream a requested number of bytes at a time, then checks that it ends there.
 class InflateStream {
 public:
@@ -427,27 +393,6 @@ bool MeshPacking::InflateMesh(const char* packed, std::size_t packedSize, std::s
     }
     mesh.AdoptArrays(std::move(vertices), vertexCount, std::move(faces), faceCount);
     return true;
-}
-
-bool MeshPacking::Inflate(
-    const char* packed, std::size_t packedSize, std::size_t expectedSize, std::string& unpacked)
-{
-    if (!FitsPacked(packedSize, expectedSize))
-        return false;
-    try {
-        unpacked.resize(expectedSize);
-    } catch (const std::bad_alloc&) {
-        return false;
-    }
-    return InflateInto(expectedSize ? &unpacked[0] : nullptr, expectedSize, packed, packedSize);
-}
-
-bool MeshPacking::Inflate(
-    const char* packed, std::size_t packedSize, std::size_t expectedSize, Utils::LargeBuffer& unpacked)
-{
-    if (!FitsPacked(packedSize, expectedSize) || !unpacked.Resize(expectedSize))
-        return false;
-    return InflateInto(unpacked.GetData(), expectedSize, packed, packedSize);
 }
 
 } // namespace Zelk::Studies

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "zelk/utils/MeshBlock.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -8,26 +10,12 @@ namespace Zelk::Geometry {
 class Renderable;
 }
 
-namespace Zelk::Utils {
-class LargeBuffer;
-}
-
 namespace Zelk::Studies {
 
-// The unpacked mesh bytes of the object chunks: faces (three u32 corner indices and one or two flag
-// bytes) and vertices (x, y, z floats), in one of four orders, without padding.
-class MeshPacking {
+// Packs and unpacks the object chunks' mesh blocks to and from the scene's renderables; the layouts,
+// sizes and the guarded inflate are the shared mesh block's.
+class MeshPacking : public Utils::MeshBlock {
 public:
-    enum class Layout {
-        FacesThenVertices14, // GEOMETRYOBJECT from version 1, segmentation objects (written)
-        FacesThenVertices13, // GEOMETRYOBJECT version 0
-        VerticesThenFaces14, // surgery objects
-        VerticesThenFaces13, // the oldest object chunk
-    };
-
-    static std::size_t GetFaceEntrySize(Layout layout);
-    static std::uint64_t GetUnpackedSize(Layout layout, std::uint64_t faceCount, std::uint64_t vertexCount);
-
     // The written layout (14-byte faces, then vertices) of the renderable's arrays.
     static void PackMesh(const Geometry::Renderable& mesh, std::string& unpacked);
     // The written layout deflated as Deflate does it, the same bytes, without the unpacked bytes
@@ -55,12 +43,6 @@ public:
     // zlib level 1 into out. False when compression fails.
     static bool Deflate(const std::string& unpacked, std::string& packed);
     static bool Deflate(const char* unpacked, std::size_t unpackedSize, std::string& packed);
-    // Inflates exactly expectedSize bytes. The size is checked against what compressedSize bytes can
-    // inflate to before the buffer is made, so a hostile size allocates nothing.
-    static bool Inflate(
-        const char* packed, std::size_t packedSize, std::size_t expectedSize, std::string& unpacked);
-    static bool Inflate(
-        const char* packed, std::size_t packedSize, std::size_t expectedSize, Utils::LargeBuffer& unpacked);
 };
 
 } // namespace Zelk::Studies
