@@ -98,6 +98,11 @@ void ResetSubObject(CMySubObject& subObject)
     subObject.edges.clear();
 }
 
+void SortByKey(std::vector<CMySort>& entries)
+{
+    std::stable_sort(entries.begin(), entries.end(), [](const CMySort& a, const CMySort& b) { return a.key > b.key; });
+}
+
 CMyMatrix GetJawBaseMatrix(const CMyObject& object)
 {
     const CMySubObject& lowerJaw = object.subObjects[CMyObject::kLowerJaw];

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "programs/plexa/PlexaJawTransform.h"
+#include "programs/plexa/PlexaMeasures.h"
 #include "programs/plexa/PlexaTypes.h"
 #include "programs/plexa/PlexaView.h"
 
@@ -105,29 +107,16 @@ struct CMyGroup {
     CMyMatrix matrix;
 };
 
-struct CMyJawTransform {
-    std::wstring name;
-};
-
-struct CMyTeethBracket {
-    std::wstring name;
-    std::wstring code;
-};
-
-struct CMyTeethMeasure {
-    CMyTeethBracket brackets[3];
-};
-
 struct CMyGuide {
 };
 
-class CMyBasicMeasure {
-public:
-    virtual ~CMyBasicMeasure() = default;
-    std::int32_t id = -1;
-    std::uint8_t hasPoints = 0;
-    std::uint8_t shown = 0;
+// One entry of the drawing order of sub-objects: far ones first.
+struct CMySort {
+    int index = 0;
+    float key = 0.0f;
 };
+// Largest key first; equal keys keep their order.
+void SortByKey(std::vector<CMySort>& entries);
 
 struct CMyColorEntry {
     CMyColor3 color;
@@ -180,6 +169,7 @@ public:
     std::int32_t nextMeasureId = 0;
     CMyJawTransform defaultJawTransform;
     std::vector<CMyJawTransform> jawTransforms;
+    CMyPlacement placements[2];
     std::array<CMyTeethMeasure, 76> teethMeasures;
     bool buffersStale = true;
     std::int32_t lastViewKind = -1;

@@ -56,7 +56,7 @@ TEST(PlexaObjectTest, MeasureIdsTransparencyAndTheLowerJawFrame)
 {
     const auto object = std::make_unique<CMyObject>();
     for (const int id : { 4, -1, 2 }) {
-        object->measures.push_back(std::make_unique<CMyBasicMeasure>());
+        object->measures.push_back(std::make_unique<CMyPointToPointMeasure>());
         object->measures.back()->id = id;
     }
     object->UpdateNextMeasureId();
