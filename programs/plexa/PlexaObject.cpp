@@ -25,32 +25,6 @@ void FillColorMap(float (&map)[3][256])
 
 } // namespace
 
-bool VertexBuffer::Allocate(int arrays, std::uint32_t triangles)
-{
-    arrayMask = arrays;
-    capacity = triangles;
-    if (triangles == 0)
-        return true;
-    try {
-        if ((arrays & Positions) && positions.empty())
-            positions.resize(std::size_t(triangles) * 9);
-        if ((arrays & Normals) && normals.empty())
-            normals.resize(std::size_t(triangles) * 9);
-        if ((arrays & Colors) && colors.empty())
-            colors.resize(std::size_t(triangles) * 12);
-    } catch (const std::bad_alloc&) {
-        return false;
-    }
-    return true;
-}
-
-void VertexBuffer::Release()
-{
-    std::vector<float>().swap(positions);
-    std::vector<float>().swap(normals);
-    std::vector<float>().swap(colors);
-}
-
 CMyObject::CMyObject()
 {
     FillColorMap(colorMap);

@@ -5,6 +5,8 @@
 #include "programs/plexa/PlexaTypes.h"
 #include "programs/plexa/PlexaView.h"
 
+#include "zelk/opengl/VertexBuffer.h"
+
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -54,26 +56,6 @@ struct CMyManipulator {
     std::uint8_t quadrant = 0;
 };
 
-// Triangle arrays ready for drawing: 9 floats of positions and normals and 12 of colours per triangle.
-class VertexBuffer {
-public:
-    enum Arrays { Positions = 1, Normals = 2, Colors = 4 };
-    // Keeps the mask and the count as the capacity and makes the memory copies that are missing.
-    bool Allocate(int arrays, std::uint32_t triangles);
-    // Frees the memory copies; names and counts stay.
-    void Release();
-
-    int arrayMask = 0;
-    unsigned colorName = 0;
-    unsigned positionName = 0;
-    unsigned normalName = 0;
-    std::uint32_t capacity = 0;
-    std::uint32_t triangleCount = 0;
-    std::vector<float> positions;
-    std::vector<float> normals;
-    std::vector<float> colors;
-};
-
 // One slot of the scene: 0 to 255 the upper jaw, 256 to 511 the lower jaw.
 struct CMySubObject {
     CMyMatrix matrix;
@@ -93,9 +75,9 @@ struct CMySubObject {
     std::vector<CMyFace> extraFacesA;
     std::vector<CMyFace> extraFacesB;
     std::vector<std::uint32_t> edges;
-    VertexBuffer buffer;
-    VertexBuffer bufferB;
-    VertexBuffer bufferA;
+    Zelk::OpenGL::VertexBuffer buffer;
+    Zelk::OpenGL::VertexBuffer bufferB;
+    Zelk::OpenGL::VertexBuffer bufferA;
 };
 
 struct CMyGroup {

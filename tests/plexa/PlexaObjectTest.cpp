@@ -90,21 +90,3 @@ TEST(PlexaObjectTest, MeasureIdsTransparencyAndTheLowerJawFrame)
     EXPECT_TRUE(tooth.faces[1].flags & CMyFace::Shown);
     EXPECT_TRUE(tooth.ownVertices.empty());
 }
-
-TEST(PlexaObjectTest, VertexBuffersKeepTheCopiesTheyHave)
-{
-    VertexBuffer buffer;
-    EXPECT_TRUE(buffer.Allocate(VertexBuffer::Positions | VertexBuffer::Colors, 0));
-    EXPECT_TRUE(buffer.positions.empty());
-    ASSERT_TRUE(buffer.Allocate(VertexBuffer::Positions | VertexBuffer::Colors, 4));
-    EXPECT_EQ(buffer.positions.size(), 36u);
-    EXPECT_EQ(buffer.colors.size(), 48u);
-    EXPECT_TRUE(buffer.normals.empty());
-    // A copy that exists is not made again, whatever the new count.
-    ASSERT_TRUE(buffer.Allocate(VertexBuffer::Positions, 8));
-    EXPECT_EQ(buffer.positions.size(), 36u);
-    EXPECT_EQ(buffer.capacity, 8u);
-    buffer.Release();
-    EXPECT_TRUE(buffer.positions.empty());
-    EXPECT_EQ(buffer.capacity, 8u);
-}
