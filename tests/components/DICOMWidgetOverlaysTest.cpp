@@ -1,6 +1,7 @@
 #include "PanoramicSlicesFixture.h"
 #include "ViewFixtures.h"
 
+#include "support/ImplantLayerMesh.h"
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/components/BaseViewWidget.h"
 #include "zelk/components/DICOMWidget.h"
@@ -98,10 +99,10 @@ protected:
         placement.Translate(x, y, 0.0f);
         Zelk::Implants::Implant* implant = PanoramicSlicesFixture::AddImplant(Scene(), placement);
         implant->GetImplantParameters().color = Zelk::Geometry::Color { 0.0f, 0.0f, 1.0f, 1.0f };
-        implant->GetDefinition()->GetLayer(0)->triangles = Box(0, 0, 1.5f, -5, 5);
+        ZelkTest::SetLayerMesh(*implant->GetDefinition()->GetLayer(0), Box(0, 0, 1.5f, -5, 5));
         for (unsigned type : { 1u, 3u, 6u, 8u })
             if (Zelk::Implants::ImplantLayer* layer = implant->GetDefinition()->GetLayer(type))
-                layer->triangles.clear();
+                ZelkTest::SetLayerMesh(*layer, {});
         return implant;
     }
     void Click(const QPoint& at, QEvent::Type type = QEvent::MouseButtonPress)
@@ -144,7 +145,7 @@ TEST_F(SliceOverlays, EveryImplantPartIsDrawn)
         Zelk::Implants::ImplantLayer* layer = definition.GetLayer(part.type);
         ASSERT_NE(layer, nullptr) << part.type;
         layer->meshFile.clear();
-        layer->triangles = Box(part.x, 0, 1.5f, -5, 5);
+        ZelkTest::SetLayerMesh(*layer, Box(part.x, 0, 1.5f, -5, 5));
     }
     for (int layer = 0; layer < 6; ++layer)
         Scene().SetImplantLayer(layer, true);
@@ -182,7 +183,7 @@ TEST_F(SliceOverlays, MissingLayerTypesAreSkipped)
     Zelk::Implants::Implant* first = AddImplant(5, 0);
     AddImplant(-5, 0);
     first->GetDefinition()->layers.erase(0u);
-    first->GetDefinition()->GetLayer(8)->triangles = Box(0, 0, 1.5f, -5, 5);
+    ZelkTest::SetLayerMesh(*first->GetDefinition()->GetLayer(8), Box(0, 0, 1.5f, -5, 5));
     for (int layer = 0; layer < 6; ++layer)
         Scene().SetImplantLayer(layer, true);
     view.UpdateImage();
@@ -199,7 +200,7 @@ TEST_F(SliceOverlays, HollowBodyIsARingAndDoubleClickSelects)
     std::vector<Point> walls = Box(0, 0, 2.5f, -5, 5);
     const std::vector<Point> inner = Box(0, 0, 1.0f, -5, 5);
     walls.insert(walls.end(), inner.begin(), inner.end());
-    implant->GetDefinition()->GetLayer(0)->triangles = walls;
+    ZelkTest::SetLayerMesh(*implant->GetDefinition()->GetLayer(0), walls);
     view.UpdateImage();
     ASSERT_EQ(view.GetImplantOutlines().size(), 1u);
     const ImplantHandle& outline = view.GetImplantOutlines()[0];

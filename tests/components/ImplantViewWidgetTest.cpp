@@ -135,9 +135,8 @@ TEST_F(ImplantLayout, BarsMergeTheirDragsAndFollowTheImplant)
     // Body 10 mm, insert 2 mm shown: -20 to 100 in tenths of a millimetre.
     Zelk::Implants::Implant* implant = Add(Matrix());
     Zelk::Implants::ImplantLayer* insert = implant->GetDefinition()->GetLayer(8);
-    insert->numberOfSegments = 12;
-    insert->radiusVector = { 1.0 };
-    insert->heightVector = { 2.0 };
+    insert->SetHeightVector({ 2.0 });
+    insert->SetRadiusVector({ 1.0, 1.0 });
     implant->Generate();
     Scene().SetImplantLayer(2, true);
     layout.UpdateScrollbars();

@@ -5,6 +5,7 @@
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/commands/HistoryCommandLayerContainer.h"
 #include "zelk/implants/Implant.h"
+#include "support/ImplantLayerMesh.h"
 #include "zelk/implants/ImplantLayer.h"
 #include "zelk/layers/Layer.h"
 #include "zelk/layers/LayerContainer.h"
@@ -66,14 +67,15 @@ protected:
     {
         auto* implant = new Zelk::Implants::Implant(&Scene());
         Zelk::Implants::ImplantLayer* body = implant->GetDefinition()->GetLayer(0);
-        body->triangles.clear();
+        std::vector<Point> triangles;
         const float x[2] = { -2, 2 }, y[2] = { -2, 2 }, z[2] = { -5, 5 };
         const auto corner = [&](int i) { return Point(x[i & 1], y[(i >> 1) & 1], z[(i >> 2) & 1]); };
         // Faces as corner quads, each split into two triangles.
         const int faces[6][4] = { { 0, 1, 3, 2 }, { 4, 6, 7, 5 }, { 0, 4, 5, 1 }, { 2, 3, 7, 6 }, { 0, 2, 6, 4 }, { 1, 5, 7, 3 } };
         for (const auto& f : faces)
-            body->triangles.insert(body->triangles.end(),
+            triangles.insert(triangles.end(),
                 { corner(f[0]), corner(f[1]), corner(f[2]), corner(f[0]), corner(f[2]), corner(f[3]) });
+        ZelkTest::SetLayerMesh(*body, triangles);
         const Point at = MiddleTooth().position;
         Zelk::Math::Matrix placement;
         placement.Translate(at.x, at.y, at.z + lift);

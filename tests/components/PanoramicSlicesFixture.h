@@ -51,10 +51,9 @@ inline Zelk::Implants::Implant* AddImplant(Zelk::Geometry::Geometry& scene, cons
 {
     auto* implant = new Zelk::Implants::Implant(&scene);
     Zelk::Implants::ImplantLayer* body = implant->GetDefinition()->GetLayer(0);
-    body->numberOfSegments = 24;
-    body->radiusVector = { 2.0 };
-    body->heightVector = { 10.0 };
-    body->offset = bodyBottom;
+    body->SetHeightVector({ 10.0 });
+    body->SetRadiusVector({ 2.0, 2.0 });
+    body->offset = -(bodyBottom + 10.0); // the profile runs down from z = -offset
     implant->Generate();
     implant->Zelk::Geometry::Moveable::SetMatrix(placement);
     scene.AddImplant(

@@ -106,12 +106,12 @@ TEST_F(PanoramicLayout, PositionBarFollowsTheGridMode)
     // A body of 10 mm and an insert of 2 mm, inserts shown: -20 to 100 in tenths of a millimetre.
     Zelk::Implants::Implant* implant = AddImplant();
     Zelk::Implants::ImplantLayer* body = implant->GetDefinition()->GetLayer(0);
-    body->radiusVector = { 2.0 };
-    body->heightVector = { 10.0 };
+    body->SetHeightVector({ 10.0 });
+    body->SetRadiusVector({ 2.0, 2.0 });
     Zelk::Implants::ImplantLayer* insert = implant->GetDefinition()->GetLayer(8);
     ASSERT_NE(insert, nullptr);
-    insert->radiusVector = { 1.0 };
-    insert->heightVector = { 2.0 };
+    insert->SetHeightVector({ 2.0 });
+    insert->SetRadiusVector({ 1.0, 1.0 });
     Scene().SetImplantLayer(2, true);
     Scene().StoreSelectedImplant(0);
     layout.UpdateScrollbars();

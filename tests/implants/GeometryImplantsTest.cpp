@@ -274,12 +274,9 @@ TEST_F(ImplantStepTest, RegenerationRebuildsEveryImplant)
 {
     implant->GetDefinition()->GetLayer(0)->heightVector = { 20.0 };
     scene.RegenerateImplants();
-    // 24 segments, two triangles each, three corners: a body twice as high has the same count but
-    // reaches z = 15 in its own frame.
-    float top = -1000.0f;
-    for (const Point& p : implant->GetDefinition()->GetLayer(0)->triangles)
-        top = std::max(top, p.z);
-    EXPECT_FLOAT_EQ(top, 15.0f);
+    // The body twice as high reaches z = -15 in its own frame, down from its offset.
+    EXPECT_FLOAT_EQ(implant->GetDefinition()->GetLayer(0)->GetBox().min.z, -15.0f);
+    EXPECT_FLOAT_EQ(implant->GetDefinition()->GetLayer(0)->GetBox().max.z, 5.0f);
 }
 
 TEST_F(ImplantStepTest, ImplantsAreVisibleUnlessOneIsHidden)

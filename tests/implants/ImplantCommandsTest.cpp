@@ -32,9 +32,8 @@ ImplantDefinition WiderBody(double radius)
 {
     ImplantDefinition definition;
     Zelk::Implants::ImplantLayer* body = definition.GetLayer(0);
-    body->numberOfSegments = 24;
-    body->radiusVector = { radius };
-    body->heightVector = { 10.0 };
+    body->SetHeightVector({ 10.0 });
+    body->SetRadiusVector({ radius, radius });
     body->offset = -5.0;
     return definition;
 }

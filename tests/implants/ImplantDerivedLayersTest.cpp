@@ -27,8 +27,8 @@ TEST(ImplantDerivedLayersTest, ZoneAndCutterFollowTheBody)
     ASSERT_TRUE(cutter->derived);
     EXPECT_DOUBLE_EQ(cutter->offset, -15.0);
     EXPECT_DOUBLE_EQ(cutter->GetLength(), 20.0);
-    EXPECT_FALSE(zone->triangles.empty());
-    EXPECT_FALSE(cutter->triangles.empty());
+    EXPECT_GT(zone->GetFaceCount(), 0u);
+    EXPECT_GT(cutter->GetFaceCount(), 0u);
 }
 
 TEST(ImplantDerivedLayersTest, ZonesOfRealImplantsAreChecked)

@@ -12,9 +12,8 @@ inline Zelk::Implants::Implant* AddImplant(Zelk::Geometry::Geometry& scene, floa
 {
     auto* implant = new Zelk::Implants::Implant(&scene);
     Zelk::Implants::ImplantLayer* body = implant->GetDefinition()->GetLayer(0);
-    body->numberOfSegments = 24;
-    body->radiusVector = { 2.0 };
-    body->heightVector = { 10.0 };
+    body->SetHeightVector({ 10.0 });
+    body->SetRadiusVector({ 2.0, 2.0 });
     body->offset = -5.0;
     implant->Generate();
     Zelk::Math::Matrix turn;

@@ -93,7 +93,8 @@ TEST_F(ImplantPaintGLTest, VisibleImplantsDrawTheirShownLayersWhereTheyStand)
             [](Geometry& g, Implant& i) {
                 g.SetImplantLayer(0, false);
                 g.SetImplantLayer(2, true);
-                i.GetDefinition()->GetLayer(8)->triangles = i.GetDefinition()->GetLayer(0)->triangles;
+                i.GetDefinition()->GetLayer(8)->CopyFrom(*i.GetDefinition()->GetLayer(0));
+                i.GetDefinition()->GetLayer(8)->BuildMesh();
             },
             insert },
     };

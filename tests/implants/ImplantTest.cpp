@@ -52,9 +52,8 @@ TEST_F(ImplantTest, PickFollowsTheSceneLayerSwitches)
     Implant* implant = ImplantFixtures::AddImplant(scene);
     // The insert is a wider ring around the body.
     Zelk::Implants::ImplantLayer* insert = implant->GetDefinition()->GetLayer(8);
-    insert->numberOfSegments = 24;
-    insert->radiusVector = { 3.0 };
-    insert->heightVector = { 2.0 };
+    insert->SetHeightVector({ 2.0 });
+    insert->SetRadiusVector({ 3.0, 3.0 });
     insert->offset = -1.0;
     ASSERT_TRUE(implant->Generate());
 

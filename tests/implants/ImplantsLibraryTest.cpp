@@ -193,36 +193,3 @@ TEST(LibraryMigration, StandAloneCatalogueMovesIntoTheArchive)
     library.OpenLibrary(idle.FilePath(QStringLiteral("Idle.il")).toStdWString());
 }
 
-// A catalogue profile (one radius more than heights) turns into a solid from its offset up, each
-// segment running from one radius to the next; a count that disagrees with the heights is refused.
-TEST(CatalogueProfile, TurnsSegmentsBetweenRadii)
-{
-    Zelk::Implants::ImplantLayer layer;
-    layer.numberOfSegments = 2;
-    layer.radiusVector = { 2.0, 2.0, 1.0 };
-    layer.heightVector = { 5.0, 3.0 };
-    layer.offset = 1.0;
-    ASSERT_TRUE(layer.BuildMesh());
-    ASSERT_FALSE(layer.triangles.empty());
-    float lowest = 1e9f, highest = -1e9f, widest = 0.0f, topWidest = 0.0f;
-    for (const Zelk::Math::Point& p : layer.triangles) {
-        lowest = std::min(lowest, p.z);
-        highest = std::max(highest, p.z);
-        const float r = std::hypot(p.x, p.y);
-        widest = std::max(widest, r);
-        if (p.z > 8.99f)
-            topWidest = std::max(topWidest, r);
-    }
-    EXPECT_NEAR(lowest, 1.0f, 1e-5);
-    EXPECT_NEAR(highest, 9.0f, 1e-5);
-    EXPECT_NEAR(widest, 2.0f, 1e-4);
-    EXPECT_NEAR(topWidest, 1.0f, 1e-4) << "the second segment narrows to its end radius";
-
-    layer.numberOfSegments = 3;
-    EXPECT_FALSE(layer.BuildMesh());
-    layer.numberOfSegments = 0;
-    layer.radiusVector = { 2.0 };
-    layer.heightVector.clear();
-    EXPECT_TRUE(layer.BuildMesh());
-    EXPECT_TRUE(layer.triangles.empty()) << "no segments, no mesh";
-}

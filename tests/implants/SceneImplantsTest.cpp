@@ -18,9 +18,8 @@ ImplantDefinition Cylinder(double radius)
 {
     ImplantDefinition definition;
     Zelk::Implants::ImplantLayer* body = definition.GetLayer(0);
-    body->numberOfSegments = 24;
-    body->radiusVector = { radius };
-    body->heightVector = { 10.0 };
+    body->SetHeightVector({ 10.0 });
+    body->SetRadiusVector({ radius, radius });
     definition.name = L"A";
     definition.color = Zelk::Geometry::Color(1.0f, 0.0f, 0.0f, 1.0f);
     return definition;

@@ -54,14 +54,13 @@ Implant* AddImplant(Geometry& model, const std::wstring& name, bool visible)
     d.color = Zelk::Geometry::Color(0.0f, 1.0f, 0.0f, 64.0f / 255.0f);
     d.boneLevelOffset = 0.75;
     ImplantLayer& body = *d.GetLayer(0);
-    body.numberOfSegments = 16;
-    body.radiusVector = { 2.0, 2.05 };
-    body.heightVector = { 8.0, 2.0 };
+    body.SetHeightVector({ 8.0, 2.0 });
+    body.SetRadiusVector({ 2.0, 2.0, 2.05 });
     body.topSegmentAngle = 30.0;
     ImplantLayer& abutment = *d.GetLayer(1);
     abutment.fileName = L"abutment.stl";
     abutment.meshFile = std::string(3000, 'a') + "solid";
-    d.GetLayer(4)->update(1.5);
+    d.GetLayer(4)->SetOuterRadius(1.5);
     model.AddImplant(implant, [](Zelk::Geometry::Moveable* item) { delete static_cast<Implant*>(item); });
     EXPECT_TRUE(implant->Generate());
     return implant;
@@ -97,16 +96,15 @@ TEST(StudyImplantChunksTest, ImplantRoundTripsWithAlphaMeshesAndDerivedLayers)
     EXPECT_DOUBLE_EQ(d.boneLevelOffset, 0.75);
     EXPECT_EQ(d.GetLayer(1)->meshFile, std::string(3000, 'a') + "solid");
     EXPECT_TRUE(d.GetLayer(4)->outerRadiusOverride);
-    // Closed: per segment a side quad for each of the two steps, one across between them, and a
-    // cap triangle at each end.
-    EXPECT_EQ(d.GetLayer(0)->triangles.size(), 16u * (3 * 6 + 2 * 3));
+    // Eleven rings of 40 (one per millimetre and the first), 80 triangles between two and in each cap.
+    EXPECT_EQ(d.GetLayer(0)->GetFaceCount(), 10u * 80 + 2 * 80);
     // The sleeve is not stored and comes back from the body: as high, 0.2 wider.
     const ImplantLayer& sleeve = *d.GetLayer(9);
     EXPECT_TRUE(sleeve.derived);
-    ASSERT_EQ(sleeve.radiusVector.size(), 1u);
+    ASSERT_EQ(sleeve.radiusVector.size(), 2u);
     EXPECT_DOUBLE_EQ(sleeve.radiusVector[0], 2.25);
     EXPECT_DOUBLE_EQ(sleeve.GetLength(), 10.0);
-    EXPECT_FALSE(sleeve.triangles.empty());
+    EXPECT_GT(sleeve.GetFaceCount(), 0u);
 }
 
 TEST(StudyImplantChunksTest, ImplantThatCannotBeBuiltIsSkippedAndTheStudyOpens)
@@ -115,8 +113,8 @@ TEST(StudyImplantChunksTest, ImplantThatCannotBeBuiltIsSkippedAndTheStudyOpens)
     Geometry& model = *original.GetGeometry(0);
     AddImplant(model, L"Broken", true);
     AddImplant(model, L"Good", true);
-    // Two segments cannot be turned into a body.
-    dynamic_cast<Implant*>(model.GetImplants()[0])->GetDefinition()->GetLayer(0)->numberOfSegments = 2;
+    // A count that disagrees with the heights cannot be turned into a body.
+    dynamic_cast<Implant*>(model.GetImplants()[0])->GetDefinition()->GetLayer(0)->numberOfSegments = 3;
     ZelkTest::LogCapture log;
     Study loaded(false);
     ASSERT_TRUE(Load(loaded, Save(original)));
@@ -144,9 +142,10 @@ TEST(StudyImplantChunksTest, OlderVersionsReadTheirLayout)
     out.WriteU32(0xFFFFFFFFu);
     out.WriteU32(2);
     out.WriteU32(0);
-    out.WriteU32(8);
-    out.WriteDouble(0.5);
     out.WriteU32(1);
+    out.WriteDouble(0.5);
+    out.WriteU32(2);
+    out.WriteDouble(1.75);
     out.WriteDouble(1.75);
     out.WriteU32(1);
     out.WriteDouble(9.0);
@@ -171,7 +170,7 @@ TEST(StudyImplantChunksTest, OlderVersionsReadTheirLayout)
     EXPECT_TRUE(implant->GetImplantParameters().movementLocked);
     EXPECT_EQ(implant->GetDefinition()->name, L"Catalogue");
     EXPECT_DOUBLE_EQ(implant->GetDefinition()->GetLayer(0)->radiusVector[0], 1.75);
-    EXPECT_EQ(implant->GetDefinition()->GetLayer(0)->triangles.size(), 8u * (6 + 2 * 3)); // side and two caps
+    EXPECT_EQ(implant->GetDefinition()->GetLayer(0)->GetFaceCount(), 9u * 80 + 2 * 80); // ten rings and two caps
     EXPECT_NE(log.Read().find("unknown layer 77"), std::string::npos);
 }
 

@@ -297,13 +297,15 @@ void SectionPainter::DrawImplants(QPainter& painter, const SectionMapping& mappi
         for (const ImplantLayerLook& look : looks) {
             // A type the definition lacks is skipped; the implant's other layers are still drawn.
             const Implants::ImplantLayer* layer = implant->GetDefinition()->GetLayer(look.type);
-            if (!layer || layer->triangles.empty())
+            if (!layer || layer->GetFaceCount() == 0)
                 continue;
             const bool shown = look.shownSwitch < 0 ? parameters.safetyZonesShown : parameters.implantLayers[look.shownSwitch];
             if (!shown)
                 continue;
+            std::vector<Math::Point> triangles;
+            layer->GetTriangles(triangles);
             SectionCut cut;
-            cut.Cut(layer->triangles, world, mapping);
+            cut.Cut(triangles, world, mapping);
             if (cut.GetLinks().empty())
                 continue;
             const QColor pen = look.implantColour ? implantColour : look.pen;

@@ -6,7 +6,6 @@
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/implants/HistoryCommandImplant.h"
-#include "zelk/implants/ImplantLayerShape.h"
 #include "zelk/math/GeometryObjectPoint.h"
 #include "zelk/math/Vector.h"
 
@@ -53,7 +52,6 @@ void Implant::SetMatrix(const Math::Matrix& matrix, bool addToHistory)
 
 bool Implant::Generate()
 {
-    m_shapes.clear();
     // The guide sleeve without a shape of its own is fitted over the body: as high as the body, 0.2
     // wider than its widest step.
     ImplantLayer* body = m_definition->GetLayer(0);
@@ -63,10 +61,9 @@ bool Implant::Generate()
         sleeve->radiusVector.clear();
         sleeve->heightVector.clear();
         if (body && !body->radiusVector.empty()) {
-            sleeve->radiusVector
-                = { *std::max_element(body->radiusVector.begin(), body->radiusVector.end()) + 0.2 };
-            sleeve->heightVector = { body->GetLength() };
-            sleeve->numberOfSegments = body->GetSidesAround();
+            const double radius = body->GetMaxRadius() + 0.2;
+            sleeve->SetRadiusVector({ radius, radius });
+            sleeve->SetHeightVector({ body->GetLength() });
             sleeve->offset = body->offset;
         }
     }
@@ -80,8 +77,7 @@ bool Implant::Generate()
 void Implant::DeriveBodyLayers()
 {
     const ImplantLayer* body = m_definition->GetLayer(0);
-    if (!body || body->heightVector.empty()
-        || (body->radiusVector.size() != body->heightVector.size() && !body->IsCatalogueProfile()))
+    if (!body || body->heightVector.empty() || body->radiusVector.size() != body->heightVector.size() + 1)
         return;
     const auto derives = [](const ImplantLayer* layer) {
         return layer && (layer->derived || (layer->radiusVector.empty() && layer->meshFile.empty()));
@@ -92,21 +88,21 @@ void Implant::DeriveBodyLayers()
     if (derives(zone)) {
         const double margin = ApplicationSettings::ApplicationSettings::Instance().GetSafetyZoneSize();
         zone->derived = true;
-        zone->numberOfSegments = std::max<std::uint32_t>(body->GetSidesAround(), 24);
         zone->offset = body->offset - margin;
-        zone->radiusVector = { *std::max_element(body->radiusVector.begin(), body->radiusVector.end()) + margin };
-        zone->heightVector = { body->GetLength() + 2.0 * margin };
+        const double radius = body->GetMaxRadius() + margin;
+        zone->SetRadiusVector({ radius, radius });
+        zone->SetHeightVector({ body->GetLength() + 2.0 * margin });
     }
-    // The hole cut for the body: the body's steps, reaching 10 further out at its foot.
+    // The hole cut for the body: the body's profile, reaching 10 further out above its top.
     ImplantLayer* cutter = m_definition->GetLayer(kBodyCutterLayer);
     if (derives(cutter)) {
         cutter->derived = true;
         cutter->offset = body->offset - 10.0;
         cutter->radiusVector = body->radiusVector;
         cutter->radiusVector.insert(cutter->radiusVector.begin(), body->radiusVector.front());
-        cutter->heightVector = body->heightVector;
-        cutter->heightVector.insert(cutter->heightVector.begin(), 10.0);
-        cutter->numberOfSegments = body->IsCatalogueProfile() ? std::uint32_t(cutter->heightVector.size()) : body->numberOfSegments;
+        std::vector<double> heights = body->heightVector;
+        heights.insert(heights.begin(), 10.0);
+        cutter->SetHeightVector(heights);
     }
 }
 
@@ -130,7 +126,6 @@ std::unique_ptr<ImplantDefinition> Implant::ExchangeDefinition(std::unique_ptr<I
     if (!definition)
         return nullptr;
     m_definition.swap(definition);
-    m_shapes.clear();
     return definition;
 }
 
@@ -207,29 +202,11 @@ bool Implant::SetAbutmentTopAngles(double tilt, double turn)
     abutment->topSegmentAngle = tilt;
     abutment->rotationAngle = turn;
     const bool built = abutment->BuildMesh();
-    m_shapes.erase(1u);
     if (m_owner) {
         m_owner->NotifyRepaint();
         m_owner->NotifyComponentsChanged();
     }
     return built;
-}
-
-ImplantLayerShape* Implant::GetLayerShape(unsigned layerType)
-{
-    const ImplantLayer* layer = m_definition->GetLayer(layerType);
-    if (!layer || layer->triangles.size() < 3)
-        return nullptr;
-    std::unique_ptr<ImplantLayerShape>& shape = m_shapes[layerType];
-    // A layer rebuilt by a tool bar edit has other triangles than the shape was made from.
-    if (!shape || shape->GetSourceSize() != layer->triangles.size()) {
-        shape = std::make_unique<ImplantLayerShape>();
-        if (!shape->Build(layer->triangles)) {
-            shape.reset();
-            return nullptr;
-        }
-    }
-    return shape.get();
 }
 
 bool Implant::PickPoint(float x, float y, float& depth, const Math::Matrix& view,
@@ -250,9 +227,9 @@ bool Implant::PickPoint(float x, float y, float& depth, const Math::Matrix& view
     for (const auto& [layerType, layerSwitch] : parts) {
         if (!shown[layerSwitch])
             continue;
-        ImplantLayerShape* shape = GetLayerShape(layerType);
+        ImplantLayer* layer = m_definition->GetLayer(layerType);
         Geometry::Renderable::PickHit hit;
-        if (!shape || !shape->PickPoint(x, y, depth, m, hit, filter))
+        if (!layer || layer->GetFaceCount() == 0 || !layer->PickPoint(x, y, depth, m, hit, filter))
             continue;
         out.position = hit.position;
         out.elementIndex = static_cast<int>(hit.faceIndex);

@@ -11,8 +11,6 @@
 
 namespace Zelk::Implants {
 
-class ImplantLayerShape;
-
 struct ImplantParameters : Geometry::MoveableParameters {
     std::wstring name;
     bool leading = false;
@@ -61,7 +59,7 @@ public:
         const ImplantLayer* layer = m_definition ? m_definition->GetLayer(layerType) : nullptr;
         if (!layer)
             return false;
-        triangles = layer->triangles;
+        layer->GetTriangles(triangles);
         return true;
     }
 
@@ -99,12 +97,8 @@ public:
 private:
     // The safety zone and the body's hole cutter from the body, unless the definition has its own.
     void DeriveBodyLayers();
-    // The triangles of the layer as a pickable shape; null for a layer without triangles.
-    ImplantLayerShape* GetLayerShape(unsigned layerType);
-
     ImplantParameters m_parameters;
     std::unique_ptr<ImplantDefinition> m_definition;
-    std::map<unsigned, std::unique_ptr<ImplantLayerShape>> m_shapes;
 };
 
 } // namespace Zelk::Implants

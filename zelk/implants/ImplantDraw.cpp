@@ -20,24 +20,12 @@ struct DrawnPart {
 
 Geometry::Color FromBytes(int r, int g, int b) { return Geometry::Color(r / 255.0f, g / 255.0f, b / 255.0f, 1.0f); }
 
-void DrawTriangles(const std::vector<Math::Point>& corners)
+// The layer's box widens the box; false when there was none yet and the layer has no vertices.
+bool ExtendBox(const ImplantLayer& layer, Math::Point& low, Math::Point& high, bool started)
 {
-    glBegin(GL_TRIANGLES);
-    for (std::size_t i = 0; i + 2 < corners.size(); i += 3) {
-        Math::Vector normal
-            = Math::Vector(corners[i + 1] - corners[i]).Cross(Math::Vector(corners[i + 2] - corners[i]));
-        normal.Normalize();
-        glNormal3f(normal.x, normal.y, normal.z);
-        for (std::size_t k = 0; k < 3; ++k)
-            glVertex3f(corners[i + k].x, corners[i + k].y, corners[i + k].z);
-    }
-    glEnd();
-}
-
-// Corners of the triangles widen the box; false when there were none.
-bool ExtendBox(const std::vector<Math::Point>& corners, Math::Point& low, Math::Point& high, bool started)
-{
-    for (const Math::Point& p : corners) {
+    if (layer.GetVertexCount() == 0)
+        return started;
+    for (const Math::Point& p : { layer.GetBox().min, layer.GetBox().max }) {
         if (!started) {
             low = high = p;
             started = true;
@@ -86,7 +74,7 @@ void Implant::Draw(const Math::Matrix& sceneMatrix, float alpha, bool showImplan
         bool found = false;
         for (const DrawnPart& part : parts)
             if (const ImplantLayer* layer = m_definition->GetLayer(part.layerType))
-                found = ExtendBox(layer->triangles, low, high, found);
+                found = ExtendBox(*layer, low, high, found);
         if (found) {
             glPushAttrib(GL_ENABLE_BIT | GL_LINE_BIT);
             glDisable(GL_LIGHTING);
@@ -100,15 +88,15 @@ void Implant::Draw(const Math::Matrix& sceneMatrix, float alpha, bool showImplan
     for (const DrawnPart& part : parts) {
         if (!shown[part.layerSwitch])
             continue;
-        const ImplantLayer* layer = m_definition->GetLayer(part.layerType);
-        if (!layer || layer->triangles.size() < 3)
+        ImplantLayer* layer = m_definition->GetLayer(part.layerType);
+        if (!layer || layer->GetFaceCount() == 0)
             continue;
         glColor4f(part.colour.r, part.colour.g, part.colour.b, alpha);
-        DrawTriangles(layer->triangles);
+        layer->Draw();
         bodyDrawn = bodyDrawn || part.layerType == 0u;
     }
     Math::Point low, high;
-    if (showImplantAxis && bodyDrawn && ExtendBox(m_definition->GetLayer(0)->triangles, low, high, false)) {
+    if (showImplantAxis && bodyDrawn && ExtendBox(*m_definition->GetLayer(0), low, high, false)) {
         // Ten 1 mm dashes with 1 mm gaps up from the top of the body, on its middle vertical.
         const float x = 0.5f * (low.x + high.x), y = 0.5f * (low.y + high.y);
         const Geometry::Color axis = FromBytes(67, 179, 61);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "zelk/geometry/Renderable.h"
+#include "zelk/math/BoundingBox.h"
+#include "zelk/math/Matrix.h"
 #include "zelk/math/Point.h"
 
 #include <cstdint>
@@ -7,53 +10,121 @@
 #include <string>
 #include <vector>
 
+namespace Zelk::OpenGL {
+class VertexBuffer;
+}
+
 namespace Zelk::Implants {
 
-// One part of an implant (body, abutment, sleeve, ...): a turned profile of steps, or a mesh file.
-class ImplantLayer {
+// One part of an implant (body, abutment, sleeve, ...): a solid of revolution about the layer's z
+// axis from a radial profile, or a mesh file. The profile runs along -z from z = -offset:
+// numberOfSegments heights and one radius more, one at each segment end. BuildMesh turns it into
+// the layer's own mesh arrays, wound so that (p0 - p1) x (p2 - p1) points out of the material.
+class ImplantLayer : public Geometry::Renderable {
 public:
-    ImplantLayer() = default;
-    virtual ~ImplantLayer() = default;
-    virtual std::unique_ptr<ImplantLayer> Clone() const { return std::make_unique<ImplantLayer>(*this); }
+    ImplantLayer();
+    ~ImplantLayer() override;
 
-    // The sum of the step heights.
-    double GetLength() const;
-    // A catalogue profile: one radius more than heights, each segment from one radius to the next.
-    bool IsCatalogueProfile() const { return radiusVector.size() == heightVector.size() + 1; }
-    // Sides of the turned mesh: a catalogue profile has a fixed number, a stepped one its own.
-    std::uint32_t GetSidesAround() const { return IsCatalogueProfile() ? kCatalogueSides : numberOfSegments; }
-    static constexpr std::uint32_t kCatalogueSides = 40;
-    // Sets the outer-radius override and its flag.
-    void update(double value)
+    // A layer of the same class holding what CopyFrom copies, with the same segments around, start
+    // angle and placement, and its mesh built again when the source had one.
+    virtual std::unique_ptr<ImplantLayer> Clone() const;
+    // Profile, offset, angles, hollowness, the generated mark and a copy of the mesh file; not the
+    // segments around, the start angle, the placement or the mesh.
+    virtual void CopyFrom(const ImplantLayer& other);
+    Math::Matrix GetExportMatrix() const override { return placement; }
+
+    // 0 empties both vectors; otherwise n + 1 radii and n heights, new entries 1.0.
+    void SetNumberOfSegments(const unsigned& n);
+    // Entry i when it is inside the vector; otherwise nothing.
+    void SetRadius(int i, double value);
+    void SetHeight(int i, double value);
+    void SetRadiusVector(const std::vector<double>& radii) { radiusVector = radii; }
+    // The heights, and as many segments.
+    void SetHeightVector(const std::vector<double>& heights);
+    // One more segment of that height below the others, as wide as the last ring; the mesh is rebuilt.
+    bool AddSegment(float height);
+    // Clamped to 10..360 and made even.
+    void SetSegmentsAround(int n);
+    int GetSegmentsAround() const { return m_segmentsAround; }
+    void SetStartAngle(double degrees) { m_startAngle = degrees; }
+    double GetStartAngle() const { return m_startAngle; }
+    // A tube: the profile is the inner wall, the outer wall at r.
+    void SetOuterRadius(double r)
     {
-        outerRadius = value;
+        outerRadius = r;
         outerRadiusOverride = true;
     }
-    // The side triangles of the turned profile (three corners each); false when the profile cannot
-    // be turned. A layer with a mesh file or without a profile has no triangles of its own.
+    void MarkGenerated() { derived = true; }
+    bool IsGenerated() const { return derived; }
+
+    double GetLength() const;
+    double GetMaxRadius() const;
+    double GetFirstRadius() const { return radiusVector.empty() ? 0.0 : radiusVector.front(); }
+    double GetLastRadius() const { return radiusVector.empty() ? 0.0 : radiusVector.back(); }
+
+    // Vertices, faces, normals and box from the profile. A layer without segments gets an empty
+    // mesh. False, with a log line, when the vectors do not fit the segment count, a value is not
+    // finite, the mesh would be unreasonably large or its arrays cannot be made.
     bool BuildMesh();
+    // Face normals (p1 - p2) x (p0 - p1), and each vertex the normalised sum of its faces'.
+    void CalculateNormals();
+    // The box of the vertex positions; the zero box without vertices.
+    void CalculateBox();
+    const Math::BoundingBox& GetBox() const { return m_box; }
+    // The box tree of the mesh for collision tests, unless it is still valid.
+    void BuildBoxTree();
+    bool IsBoxTreeValid() const { return m_boxTreeValid; }
+    // The faces as corner triples (three points each) wound counter-clockwise seen from outside, as
+    // the scene's jobs take meshes.
+    void GetTriangles(std::vector<Math::Point>& out) const;
+
+    // Draws the mesh through a vertex buffer made once per mesh; colour and matrix are the caller's.
+    // GUI thread with a current GL context.
+    void Draw();
+    // Writes the layer to path through slot 0 (an STL file, or the guide part file of a guiding).
+    bool ExportTo(const std::wstring& path);
 
     std::uint32_t numberOfSegments = 0;
     double offset = 0.0;
     std::vector<double> radiusVector;
     std::vector<double> heightVector;
     double topSegmentAngle = 0.0; // degrees
-    double rotationAngle = 0.0; // degrees
-    bool outerRadiusOverride = false;
+    double rotationAngle = 0.0; // degrees, about z
+    bool outerRadiusOverride = false; // hollow
     double outerRadius = 0.0;
-    bool derived = false;
+    bool derived = false; // made by the implant, not read from the catalogue
     std::wstring fileName;
     std::string meshFile;
-    std::vector<Math::Point> triangles;
+    Math::Matrix placement;
+
+    // Rings hold at most this many vertices.
+    static constexpr int kMaxSegmentsAround = 360;
+    static constexpr int kMinSegmentsAround = 10;
+
+private:
+    void BuildVertexBuffer();
+
+    int m_segmentsAround = 40;
+    double m_startAngle = 0.0;
+    bool m_boxTreeValid = false;
+    Math::BoundingBox m_box;
+    std::unique_ptr<OpenGL::VertexBuffer> m_vertexBuffer;
 };
 
-// The guide sleeve (layer type 9): one sleeve, or two at sleeveSpacing from each other.
+// The guiding of a surgical guide (layer type 9): one cylinder, or two at sleeveSpacing from each
+// other.
 class GuidingLayer : public ImplantLayer {
 public:
-    std::unique_ptr<ImplantLayer> Clone() const override { return std::make_unique<GuidingLayer>(*this); }
+    std::unique_ptr<ImplantLayer> Clone() const override;
+    void CopyFrom(const ImplantLayer& other) override;
+
+    // Slider ranges in mm.
+    std::vector<float> GetCylinderDistances() const;
+    std::vector<float> GetInnerDiameterRange() const;
+    std::vector<float> GetHeightAboveImplantRange() const { return { 0.5f, 20.0f }; }
 
     bool dual = false;
-    float sleeveSpacing = 0.0f;
+    float sleeveSpacing = 14.5f;
 };
 
 } // namespace Zelk::Implants

@@ -18,9 +18,12 @@ constexpr int kImplantsSwitch = 0;
 constexpr int kInsertsSwitch = 2;
 constexpr int kSleevesSwitch = 3;
 
-void Extend(const std::vector<Math::Point>& corners, Math::Point& low, Math::Point& high, bool& started)
+void Extend(const ImplantLayer& layer, Math::Point& low, Math::Point& high, bool& started)
 {
-    for (const Math::Point& p : corners) {
+    if (layer.GetVertexCount() == 0)
+        return;
+    const Math::BoundingBox& box = layer.GetBox();
+    for (const Math::Point& p : { box.min, box.max }) {
         if (!started) {
             low = high = p;
             started = true;
@@ -63,7 +66,7 @@ bool GetLayerBox(const Implant& implant, unsigned layerType, Math::Point& low, M
         return false;
     bool started = false;
     Math::Point l, h;
-    Extend(layer->triangles, l, h, started);
+    Extend(*layer, l, h, started);
     if (started) {
         low = l;
         high = h;
@@ -80,7 +83,7 @@ bool GetLayersBox(const Implant& implant, Math::Point& low, Math::Point& high)
     Math::Point l, h;
     for (const auto& entry : definition->layers)
         if (entry.second)
-            Extend(entry.second->triangles, l, h, started);
+            Extend(*entry.second, l, h, started);
     if (started) {
         low = l;
         high = h;

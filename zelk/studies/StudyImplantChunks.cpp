@@ -109,7 +109,7 @@ public:
             if (!Flag(override, 28, "16c") || !Double(value, 29, "16d"))
                 return false;
             if (override)
-                layer.update(value);
+                layer.SetOuterRadius(value);
             if (type == Implants::ImplantDefinition::kGuidingLayer) {
                 auto* guide = dynamic_cast<Implants::GuidingLayer*>(&layer);
                 float spacing = 0.0f;
