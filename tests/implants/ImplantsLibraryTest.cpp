@@ -1,3 +1,5 @@
+#include "support/LockedFolder.h"
+#include "support/ReadFile.h"
 #include "support/TempDir.h"
 
 #include "zelk/implants/ImplantDefinition.h"
@@ -10,6 +12,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cwchar>
+#include <filesystem>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -108,7 +112,7 @@ TEST_F(Library, AddSortsSavesAndReadsBackWithLazyMeshes)
     EXPECT_EQ(library().FindDefinition(L"P", L"L", L"Beta"), 1u);
 }
 
-// What the reader takes from a hand-made catalogue, including hostile segment counts.
+// What the reader takes from a hand-made catalogue.
 TEST_F(Library, CatalogueReadingRules)
 {
     const QString xml = dir.WriteFile(QStringLiteral("hand.xml"), Catalogue(R"(
@@ -121,7 +125,7 @@ TEST_F(Library, CatalogueReadingRules)
           <Layer Type="9" NumberOfSegments="1"><HeightVector><HeightVectorItem Value="4"/></HeightVector></Layer>
           <Layer Type="42" NumberOfSegments="1"/>
         </Implant>
-        <Implant Name="B" Producer="P" Line="L"><Layer Type="0" NumberOfSegments="-5"/></Implant>
+        <Implant Name="B" Producer="P" Line="L"><Layer Type="0" NumberOfSegments="x"/></Implant>
         <Implant Name="C" Producer="P" Line="L"><Layer Type="0" NumberOfSegments="4000000000"/></Implant>)"));
     ASSERT_TRUE(library().Import(xml.toStdWString(), ImplantsLibrary::AppendSkipExisting, false));
     ASSERT_EQ(library().GetDefinitionCount(), 3u);
@@ -131,8 +135,9 @@ TEST_F(Library, CatalogueReadingRules)
     EXPECT_DOUBLE_EQ(a.GetLayer(0)->offset, 1.5);
     EXPECT_EQ(a.GetLayer(9)->heightVector, (std::vector<double> { 4 }));
     EXPECT_FLOAT_EQ(a.color.b, 1.0f);
-    EXPECT_TRUE(library().PeekDefinition(1)->GetLayer(0)->radiusVector.size() <= 1u) << "a negative count sizes nothing";
-    EXPECT_LE(library().PeekDefinition(2)->GetLayer(0)->heightVector.size(), 10000u) << "a huge count is capped";
+    // A count that does not convert, also one beyond 32 bits, reads as 0.
+    EXPECT_TRUE(library().PeekDefinition(1)->GetLayer(0)->radiusVector.empty());
+    EXPECT_TRUE(library().PeekDefinition(2)->GetLayer(0)->heightVector.empty());
 
     EXPECT_FALSE(library().Import(dir.WriteFile(QStringLiteral("bad.xml"), "<Other/>").toStdWString(), 0, false));
     EXPECT_FALSE(library().Import(dir.WriteFile(QStringLiteral("broken.xml"), "<Implants><Implant").toStdWString(), 0, false));
@@ -193,3 +198,128 @@ TEST(LibraryMigration, StandAloneCatalogueMovesIntoTheArchive)
     library.OpenLibrary(idle.FilePath(QStringLiteral("Idle.il")).toStdWString());
 }
 
+
+// Values that would size memory beyond any implant refuse the whole catalogue, even in overwrite
+// mode: the library keeps what it had.
+TEST_F(Library, HostileCataloguesAreRefusedWhole)
+{
+    ASSERT_TRUE(library().AddDefinition(Make(L"Kept")));
+    struct Case {
+        const char* name;
+        const char* layer;
+    };
+    const Case cases[] = {
+        { "negative count", R"(<Layer Type="0" NumberOfSegments="-5"/>)" },
+        { "count beyond 1000", R"(<Layer Type="0" NumberOfSegments="1001"/>)" },
+        { "long height", R"(<Layer Type="0" NumberOfSegments="1"><HeightVector><HeightVectorItem Value="1e9"/></HeightVector></Layer>)" },
+        { "height not a number", R"(<Layer Type="0" NumberOfSegments="1"><HeightVector><HeightVectorItem Value="nan"/></HeightVector></Layer>)" },
+        { "negative height", R"(<Layer Type="1" NumberOfSegments="1"><HeightVector><HeightVectorItem Value="-1"/></HeightVector></Layer>)" },
+        { "wide radius", R"(<Layer Type="2" NumberOfSegments="1"><RadiusVector><RadiusVectorItem Value="50.5"/></RadiusVector></Layer>)" },
+        { "infinite radius", R"(<Layer Type="0" NumberOfSegments="1"><RadiusVector><RadiusVectorItem Value="inf"/></RadiusVector></Layer>)" },
+        { "far offset", R"(<Layer Type="0" NumberOfSegments="1" Offset="1e9"/>)" },
+        { "right angle", R"(<Layer Type="1" NumberOfSegments="1" TopSegmentAngle="90"/>)" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string implants = std::string(R"(<Implant Name="Good" Producer="P" Line="L"/><Implant Name="Bad" Producer="P" Line="L">)")
+            + c.layer + "</Implant>";
+        const QString xml = dir.WriteFile(QStringLiteral("hostile.xml"), Catalogue(implants.c_str()));
+        EXPECT_FALSE(library().Import(xml.toStdWString(), ImplantsLibrary::OverwriteLibrary, false));
+        EXPECT_EQ(Names(library()), (std::vector<std::wstring> { L"Kept" }));
+    }
+    // The bounds themselves are accepted.
+    const QString edge = dir.WriteFile(QStringLiteral("edge.xml"), Catalogue(R"(<Implant Name="Edge" Producer="P" Line="L">
+        <Layer Type="0" NumberOfSegments="1000" Offset="-100" TopSegmentAngle="89">
+          <RadiusVector><RadiusVectorItem Value="50"/><RadiusVectorItem Value="0"/></RadiusVector>
+          <HeightVector><HeightVectorItem Value="100"/><HeightVectorItem Value="0"/></HeightVector></Layer></Implant>)"));
+    ASSERT_TRUE(library().Import(edge.toStdWString(), ImplantsLibrary::AppendSkipExisting, false));
+    EXPECT_EQ(Names(library()), (std::vector<std::wstring> { L"Kept", L"Edge" }));
+}
+
+// The next size of the same producer and line, the other measure exactly equal.
+TEST_F(Library, SizeSteppingFindsTheNeighbouringSizes)
+{
+    const ImplantDefinition reference = Make(L"Ten", L"P", L"L", 10.0, 2.0);
+    EXPECT_EQ(library().GetNextLonger(reference), nullptr) << "an empty library";
+    EXPECT_EQ(library().GetNextNarrower(reference), nullptr);
+    for (const ImplantDefinition& d : { Make(L"Eight", L"P", L"L", 8.0, 2.0), Make(L"Long", L"P", L"L", 11.5, 2.0),
+             Make(L"Longest", L"P", L"L", 13.0, 2.0), Make(L"Wide", L"P", L"L", 11.5, 2.5),
+             Make(L"Other line", L"P", L"M", 11.0, 2.0), Make(L"Other maker", L"Q", L"L", 10.0, 2.5),
+             Make(L"Ten", L"P", L"L", 10.0, 2.0) })
+        ASSERT_TRUE(library().AddDefinition(d));
+    struct Case {
+        const char* step;
+        const ImplantDefinition* (ImplantsLibrary::*next)(const ImplantDefinition&) const;
+        double length;
+        double radius;
+        const wchar_t* expected; // null: none
+    };
+    const Case cases[] = {
+        { "longer", &ImplantsLibrary::GetNextLonger, 10.0, 2.0, L"Long" },
+        { "shorter", &ImplantsLibrary::GetNextShorter, 10.0, 2.0, L"Eight" },
+        { "wider", &ImplantsLibrary::GetNextWider, 10.0, 2.0, nullptr },
+        { "narrower", &ImplantsLibrary::GetNextNarrower, 10.0, 2.0, nullptr },
+        { "wider at 11.5", &ImplantsLibrary::GetNextWider, 11.5, 2.0, L"Wide" },
+        { "narrower at 11.5", &ImplantsLibrary::GetNextNarrower, 11.5, 2.5, L"Long" },
+        { "longer than the longest", &ImplantsLibrary::GetNextLonger, 13.0, 2.0, nullptr },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.step);
+        const ImplantDefinition* found = (library().*c.next)(Make(L"Ref", L"P", L"L", c.length, c.radius));
+        if (!c.expected)
+            EXPECT_EQ(found, nullptr);
+        else
+            EXPECT_EQ(found ? found->name : L"(none)", c.expected);
+    }
+    ImplantDefinition bodiless = reference;
+    bodiless.layers.erase(0u);
+    EXPECT_EQ(library().GetNextLonger(bodiless), nullptr);
+}
+
+// Saving an unchanged catalogue rewrites no file.
+TEST_F(Library, UnchangedSaveLeavesTheFileAlone)
+{
+    ASSERT_TRUE(library().AddDefinition(Make(L"A", L"P", L"L", 10.0, 2.0, L"a.stl")));
+    const std::filesystem::path file(path);
+    const auto written = std::filesystem::last_write_time(file);
+    const QByteArray bytes = ZelkTest::ReadAll(QString::fromStdWString(path));
+    EXPECT_TRUE(library().Save());
+    EXPECT_TRUE(library().Save());
+    EXPECT_EQ(std::filesystem::last_write_time(file), written);
+    EXPECT_EQ(ZelkTest::ReadAll(QString::fromStdWString(path)), bytes);
+}
+
+// An import that asks for a backup it cannot get imports nothing: the library file stays byte-equal.
+TEST_F(Library, FailedBackupStopsTheImport)
+{
+    ASSERT_TRUE(library().AddDefinition(Make(L"A", L"P", L"L", 10.0, 2.0, L"a.stl")));
+    const QString xml = other.WriteFile(QStringLiteral("new.xml"), Catalogue(R"(<Implant Name="New" Producer="P" Line="L"/>)"));
+    const QByteArray before = ZelkTest::ReadAll(QString::fromStdWString(path));
+    {
+        ZelkTest::LockedFolder locked(dir.Path());
+        if (!locked.IsLocked())
+            GTEST_SKIP() << "the folder cannot be locked here";
+        EXPECT_FALSE(library().Import(xml.toStdWString(), ImplantsLibrary::OverwriteLibrary, true));
+        EXPECT_EQ(Names(library()), (std::vector<std::wstring> { L"A" }));
+    }
+    EXPECT_EQ(ZelkTest::ReadAll(QString::fromStdWString(path)), before);
+    EXPECT_TRUE(QDir(dir.Path()).entryList({ QStringLiteral("VexaplanImplants2*.il") }, QDir::Files).isEmpty());
+    // Without the lock the same import goes through.
+    EXPECT_TRUE(library().Import(xml.toStdWString(), ImplantsLibrary::OverwriteLibrary, true));
+    EXPECT_EQ(Names(library()), (std::vector<std::wstring> { L"New" }));
+}
+
+TEST(ImplantDefinitionOffsets, BodyAndLowestOffset)
+{
+    ImplantDefinition d;
+    EXPECT_DOUBLE_EQ(d.GetBodyOffset(), 0.0);
+    d.GetLayer(0)->offset = 1.5;
+    d.GetLayer(1)->offset = -0.5;
+    d.GetLayer(7)->offset = -10.0;
+    d.GetLayer(7)->MarkGenerated();
+    EXPECT_DOUBLE_EQ(d.GetBodyOffset(), 1.5);
+    EXPECT_DOUBLE_EQ(d.GetLowestOffset(), -0.5) << "derived layers do not count";
+    d.layers.clear();
+    EXPECT_DOUBLE_EQ(d.GetBodyOffset(), 0.0);
+    EXPECT_DOUBLE_EQ(d.GetLowestOffset(), 0.0);
+}

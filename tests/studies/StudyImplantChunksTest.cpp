@@ -10,7 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -121,6 +123,36 @@ TEST(StudyImplantChunksTest, ImplantThatCannotBeBuiltIsSkippedAndTheStudyOpens)
     ASSERT_EQ(loaded.GetGeometry(0)->GetImplants().size(), 1u);
     EXPECT_EQ(ImplantAt(loaded, 0)->GetImplantParameters().name, L"Good");
     EXPECT_NE(log.Read().find("Study::LoadChunkIMPLANT Generate() implant error"), std::string::npos);
+}
+
+// Profile values that would size memory beyond any implant leave that implant out.
+TEST(StudyImplantChunksTest, ImplantWithOutOfRangeProfileIsSkipped)
+{
+    struct Case {
+        const char* name;
+        std::function<void(ImplantLayer&)> spoil;
+    };
+    const Case cases[] = {
+        { "long height", [](ImplantLayer& l) { l.heightVector = { 1e9, 2.0 }; } },
+        { "radius not a number", [](ImplantLayer& l) { l.radiusVector[1] = std::nan(""); } },
+        { "wide radius", [](ImplantLayer& l) { l.radiusVector[0] = 51.0; } },
+        { "segments beyond 1000", [](ImplantLayer& l) { l.SetNumberOfSegments(1001); } },
+        { "far offset", [](ImplantLayer& l) { l.offset = -1e6; } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Study original(true);
+        Geometry& model = *original.GetGeometry(0);
+        AddImplant(model, L"Spoilt", true);
+        AddImplant(model, L"Good", true);
+        c.spoil(*dynamic_cast<Implant*>(model.GetImplants()[0])->GetDefinition()->GetLayer(0));
+        ZelkTest::LogCapture log;
+        Study loaded(false);
+        ASSERT_TRUE(Load(loaded, Save(original)));
+        ASSERT_EQ(loaded.GetGeometry(0)->GetImplants().size(), 1u);
+        EXPECT_EQ(ImplantAt(loaded, 0)->GetImplantParameters().name, L"Good");
+        EXPECT_NE(log.Read().find("implant 'Spoilt' skipped: layer 0"), std::string::npos);
+    }
 }
 
 TEST(StudyImplantChunksTest, OlderVersionsReadTheirLayout)

@@ -19,12 +19,6 @@ namespace Zelk::Implants {
 
 namespace {
 
-double GetBodyOffset(const ImplantDefinition& definition)
-{
-    const ImplantLayer* body = definition.GetLayer(0);
-    return body ? body->offset : 0.0;
-}
-
 Math::Matrix Placement(const Math::Vector& a, const Math::Vector& b, const Math::Point& point)
 {
     Math::Matrix axes;
@@ -112,7 +106,7 @@ bool ImplantInserter::AddImplant(Studies::Study* study, const Math::Vector& righ
         if (!definition)
             return false;
         Math::Matrix placement = GetPlacement(rightVector, downVector, point, maxillary);
-        placement.Translate(0.0f, 0.0f, float(GetBodyOffset(*definition) + kLift));
+        placement.Translate(0.0f, 0.0f, float(definition->GetBodyOffset() + kLift));
         if (!SceneImplants::CreateImplant(*scene, definition, placement)) {
             ShowFailure(parent);
             return false;
@@ -143,7 +137,7 @@ bool ImplantInserter::AddImplant(Studies::Study* study, const Math::Vector& righ
         }
         if (definition) {
             Math::Matrix placement = GetToothPlacement(position.direction, n, position.position, maxillary);
-            placement.Translate(0.0f, 0.0f, float(GetBodyOffset(*definition) + float(kLift)));
+            placement.Translate(0.0f, 0.0f, float(definition->GetBodyOffset() + float(kLift)));
             if (!SceneImplants::CreateImplant(*scene, definition, placement)) {
                 ShowFailure(parent);
                 // Nothing of this insertion stays.

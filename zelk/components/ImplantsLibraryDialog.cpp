@@ -332,7 +332,8 @@ void ImplantsLibraryDialog::RemoveImplantActionTriggered()
     const int index = GetSelectedLibraryIndex();
     if (index < 0)
         return;
-    Library().RemoveDefinition(std::size_t(index));
+    if (!Library().RemoveDefinition(std::size_t(index)))
+        QMessageBox::warning(this, tr("Remove implant"), tr("The implants library could not be saved."));
     FillImplantsList();
 }
 

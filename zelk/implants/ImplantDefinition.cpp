@@ -28,6 +28,24 @@ ImplantDefinition& ImplantDefinition::operator=(const ImplantDefinition& other)
     return *this;
 }
 
+double ImplantDefinition::GetBodyOffset() const
+{
+    const ImplantLayer* body = GetLayer(0);
+    return body ? body->offset : 0.0;
+}
+
+double ImplantDefinition::GetLowestOffset() const
+{
+    bool found = false;
+    double lowest = 0.0;
+    for (const auto& [type, layer] : layers)
+        if (layer && !layer->derived && (!found || layer->offset < lowest)) {
+            lowest = layer->offset;
+            found = true;
+        }
+    return lowest;
+}
+
 ImplantLayer* ImplantDefinition::GetLayer(unsigned layerType) const
 {
     const auto found = layers.find(layerType);

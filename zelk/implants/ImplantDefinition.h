@@ -22,6 +22,10 @@ public:
 
     // Null for a type the definition does not hold.
     ImplantLayer* GetLayer(unsigned layerType) const;
+    // The body's offset, 0 without a body: implants are placed by it.
+    double GetBodyOffset() const;
+    // The smallest offset of the layers the implant does not derive; 0 when there is none.
+    double GetLowestOffset() const;
 
     std::wstring name;
     std::wstring producer;

@@ -289,6 +289,33 @@ double ImplantLayer::GetMaxRadius() const
     return radiusVector.empty() ? 0.0 : *std::max_element(radiusVector.begin(), radiusVector.end());
 }
 
+bool ImplantLayer::HasReadableProfile(std::string& reason) const
+{
+    const auto outside = [&reason](const char* what, double value) {
+        reason = std::string(what) + " " + std::to_string(value) + " is out of range";
+        return false;
+    };
+    if (numberOfSegments > kMaxSegments)
+        return outside("the segment count", double(numberOfSegments));
+    if (radiusVector.size() > std::size_t(kMaxSegments) + 1 || heightVector.size() > kMaxSegments)
+        return outside("the profile length", double(std::max(radiusVector.size(), heightVector.size())));
+    for (double r : radiusVector)
+        if (!IsWithin(r, 0.0, kMaxRadius))
+            return outside("a radius", r);
+    for (double h : heightVector)
+        if (!IsWithin(h, 0.0, kMaxLength))
+            return outside("a height", h);
+    if (!IsWithin(offset, -kMaxLength, kMaxLength))
+        return outside("the offset", offset);
+    if (!IsWithin(topSegmentAngle, -kMaxAngle, kMaxAngle))
+        return outside("the top segment angle", topSegmentAngle);
+    if (!std::isfinite(rotationAngle))
+        return outside("the rotation", rotationAngle);
+    if (outerRadiusOverride && !IsWithin(outerRadius, 0.0, kMaxRadius))
+        return outside("the outer radius", outerRadius);
+    return true;
+}
+
 bool ImplantLayer::BuildMesh()
 {
     m_vertexBuffer.reset();

@@ -100,6 +100,15 @@ public:
     // Rings hold at most this many vertices.
     static constexpr int kMaxSegmentsAround = 360;
     static constexpr int kMinSegmentsAround = 10;
+    // What the readers of catalogues and studies accept: profile values size the mesh's memory,
+    // and no implant comes near these.
+    static constexpr unsigned kMaxSegments = 1000;
+    static constexpr double kMaxLength = 100.0; // mm: heights, and offsets either way
+    static constexpr double kMaxRadius = 50.0; // mm
+    static constexpr double kMaxAngle = 89.0; // degrees, either way
+    static bool IsWithin(double value, double low, double high) { return value >= low && value <= high; }
+    // The profile is within those bounds, else false with the reason.
+    bool HasReadableProfile(std::string& reason) const;
 
 private:
     void BuildVertexBuffer();

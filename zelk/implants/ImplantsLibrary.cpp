@@ -13,6 +13,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cmath>
 #include <new>
 
 namespace Zelk::Implants {
@@ -21,8 +22,6 @@ namespace {
 
 // The catalogue describes these layers; the others are built by the implant itself.
 constexpr unsigned kCatalogueLayers[] = { 0, 1, 2 };
-// A catalogue's segment count sizes two vectors; no real profile comes near this.
-constexpr unsigned kMaxSegments = 10000;
 
 std::wstring TimeStamp()
 {
@@ -53,28 +52,40 @@ void ReadVector(const QDomElement& parent, const QString& vectorName, const QStr
         }
 }
 
-void ReadLayer(const QDomElement& element, ImplantDefinition& definition)
+// False, with the reason, for a value out of the bounds of a real implant: the count sizes the
+// vectors at once, the rest the mesh later.
+bool ReadLayer(const QDomElement& element, ImplantDefinition& definition, QString& error)
 {
     if (!element.hasAttribute(QStringLiteral("Type")))
-        return;
+        return true;
     bool ok = false;
     const int type = element.attribute(QStringLiteral("Type")).toInt(&ok, 10);
     ImplantLayer* layer = ok && type >= 0 ? definition.GetLayer(unsigned(type)) : nullptr;
     if (!layer)
-        return;
+        return true;
     if (element.hasAttribute(QStringLiteral("NumberOfSegments"))) {
-        const int count = element.attribute(QStringLiteral("NumberOfSegments")).toInt(nullptr, 10);
-        // A negative or absurd count would size the vectors from hostile input.
-        const unsigned segments = count < 0 ? 0u : std::min(unsigned(count), kMaxSegments);
-        layer->numberOfSegments = segments;
-        layer->radiusVector.assign(segments + 1, 1.0);
-        layer->heightVector.assign(segments, 1.0);
+        const QString text = element.attribute(QStringLiteral("NumberOfSegments"));
+        const int count = text.toInt(nullptr, 10);
+        if (count < 0 || unsigned(count) > ImplantLayer::kMaxSegments) {
+            error = QStringLiteral("NumberOfSegments %1 outside 0 to %2").arg(text).arg(ImplantLayer::kMaxSegments);
+            return false;
+        }
+        // Positions the file gives no value for hold 1.0; no segments, no radii either.
+        layer->radiusVector.clear();
+        layer->heightVector.clear();
+        layer->SetNumberOfSegments(unsigned(count));
     }
     layer->offset = element.attribute(QStringLiteral("Offset")).toDouble();
     layer->fileName = element.attribute(QStringLiteral("FileName")).toStdWString();
     layer->topSegmentAngle = element.attribute(QStringLiteral("TopSegmentAngle")).toDouble();
     ReadVector(element, QStringLiteral("RadiusVector"), QStringLiteral("RadiusVectorItem"), layer->radiusVector);
     ReadVector(element, QStringLiteral("HeightVector"), QStringLiteral("HeightVectorItem"), layer->heightVector);
+    std::string reason;
+    if (!layer->HasReadableProfile(reason)) {
+        error = QStringLiteral("layer %1: %2").arg(type).arg(QString::fromStdString(reason));
+        return false;
+    }
+    return true;
 }
 
 bool SameIdentity(const ImplantDefinition& a, const ImplantDefinition& b)
@@ -120,12 +131,27 @@ std::wstring ImplantsLibrary::GetCatalogueEntryName()
     return ApplicationSettings::ApplicationSettings::Instance().GetProductName() + L"Implants.xml";
 }
 
-std::wstring ImplantsLibrary::GetSiblingPath(const std::wstring& suffix) const
+std::wstring ImplantsLibrary::GetPathStem() const
 {
     std::wstring stem = m_libraryPath;
     if (stem.size() >= 3 && stem.compare(stem.size() - 3, 3, L".il") == 0)
         stem.resize(stem.size() - 3);
-    return stem + suffix;
+    return stem;
+}
+
+std::wstring ImplantsLibrary::GetCatalogueFilePath() const
+{
+    return GetPathStem() + L".xml";
+}
+
+std::wstring ImplantsLibrary::GetBackupPath() const
+{
+    return GetPathStem() + TimeStamp() + L".il";
+}
+
+std::wstring ImplantsLibrary::GetRetiredCataloguePath() const
+{
+    return GetPathStem() + TimeStamp() + L".xml";
 }
 
 void ImplantsLibrary::OpenLibrary(const std::wstring& libraryPath)
@@ -148,12 +174,12 @@ void ImplantsLibrary::Load()
 {
     m_addedCount = m_skippedCount = m_overwrittenCount = 0;
     m_archive = std::make_unique<Utils::ArchiveFile>();
-    const std::wstring catalogueFile = GetSiblingPath(L".xml");
+    const std::wstring catalogueFile = GetCatalogueFilePath();
     if (!Utils::FileUtils::FileExists(m_libraryPath) && Utils::FileUtils::FileExists(catalogueFile)) {
         Utils::ArchiveFile created;
         if (created.OpenForWrite(m_libraryPath) && created.AddFile(catalogueFile, GetCatalogueEntryName(), false)
             && created.Close())
-            Utils::FileUtils::RenameFile(catalogueFile, GetSiblingPath(TimeStamp() + L".xml"));
+            Utils::FileUtils::RenameFile(catalogueFile, GetRetiredCataloguePath());
     }
     if (!m_archive->OpenForRead(m_libraryPath)) {
         // No library yet: an archive with no entries.
@@ -184,8 +210,8 @@ bool ImplantsLibrary::LoadFromXml(const QDomDocument& document, int mode, std::v
     const QDomElement root = document.documentElement();
     if (root.tagName() != QStringLiteral("Implants"))
         return false;
-    if (mode == OverwriteLibrary)
-        m_definitions.clear();
+    // Every definition is read before the list changes, so a refused or failed read loses nothing.
+    std::vector<std::unique_ptr<ImplantDefinition>> incoming;
     for (QDomNode node = root.firstChildElement(QStringLiteral("Implant")); !node.isNull(); node = node.nextSibling()) {
         const QDomElement element = node.toElement();
         if (element.isNull())
@@ -202,11 +228,23 @@ bool ImplantsLibrary::LoadFromXml(const QDomDocument& document, int mode, std::v
             definition->color.SetFromRGB(std::uint32_t(element.attribute(QStringLiteral("Color")).toLongLong(nullptr, 10)));
         definition->color.a = 1.0f;
         definition->boneLevelOffset = element.attribute(QStringLiteral("BoneLevelOffset")).toDouble();
+        QString error;
+        if (!std::isfinite(definition->boneLevelOffset))
+            error = QStringLiteral("BoneLevelOffset is not a number");
         QDomNode layer = element.firstChildElement(QStringLiteral("Layer"));
-        for (; !layer.isNull(); layer = layer.nextSibling())
-            if (layer.isElement())
-                ReadLayer(layer.toElement(), *definition);
-
+        for (; !layer.isNull() && error.isEmpty(); layer = layer.nextSibling())
+            if (layer.isElement() && !ReadLayer(layer.toElement(), *definition, error))
+                break;
+        if (!error.isEmpty()) {
+            Utils::Log("ImplantsLibrary: the catalogue is refused: implant '%ls': %s", definition->name.c_str(),
+                error.toUtf8().constData());
+            return false;
+        }
+        incoming.push_back(std::move(definition));
+    }
+    if (mode == OverwriteLibrary)
+        m_definitions.clear();
+    for (std::unique_ptr<ImplantDefinition>& definition : incoming) {
         const auto existing = std::find_if(m_definitions.begin(), m_definitions.end(),
             [&](const std::unique_ptr<ImplantDefinition>& d) { return SameIdentity(*d, *definition); });
         if (existing != m_definitions.end()) {
@@ -277,16 +315,68 @@ void ImplantsLibrary::WriteXml(QByteArray& out, const std::vector<bool>& selecti
     out.append(document.toString(1).toUtf8());
 }
 
-void ImplantsLibrary::Save()
+bool ImplantsLibrary::Save()
 {
-    if (!m_archive || m_archive->GetMode() != Utils::ArchiveFile::ModeRead)
-        return;
+    if (!m_archive || m_archive->GetMode() != Utils::ArchiveFile::ModeRead) {
+        Utils::Log("ImplantsLibrary: the library %ls is not open and was not saved", m_libraryPath.c_str());
+        return false;
+    }
     QByteArray bytes;
     WriteXml(bytes, {});
-    m_archive->OverwriteFile(GetCatalogueEntryName(), bytes.constData(), unsigned(bytes.size()), false);
-    if (!m_archive->Close())
+    bool saved = m_archive->OverwriteFile(GetCatalogueEntryName(), bytes.constData(), unsigned(bytes.size()), false);
+    saved = m_archive->Close() && saved;
+    if (!saved)
         Utils::Log("ImplantsLibrary: the library %ls was not saved", m_libraryPath.c_str());
-    m_archive->OpenForRead(m_libraryPath);
+    if (!m_archive->OpenForRead(m_libraryPath))
+        return false;
+    return saved;
+}
+
+const ImplantDefinition* ImplantsLibrary::GetNextSize(const ImplantDefinition& reference, int measure, bool up) const
+{
+    const ImplantLayer* own = reference.GetLayer(0);
+    if (!own)
+        return nullptr;
+    const auto measures = [](const ImplantLayer& body) { return std::make_pair(body.GetLength(), body.GetMaxRadius()); };
+    const std::pair<double, double> mine = measures(*own);
+    const ImplantDefinition* best = nullptr;
+    double bestValue = 0.0;
+    for (const auto& candidate : m_definitions) {
+        const ImplantLayer* body = candidate->GetLayer(0);
+        if (!body || candidate->producer != reference.producer || candidate->line != reference.line)
+            continue;
+        const std::pair<double, double> theirs = measures(*body);
+        const double value = measure == 0 ? theirs.first : theirs.second;
+        const double from = measure == 0 ? mine.first : mine.second;
+        // The other measure must be exactly the same.
+        if ((measure == 0 ? theirs.second != mine.second : theirs.first != mine.first) || (up ? value <= from : value >= from))
+            continue;
+        if (!best || (up ? value < bestValue : value > bestValue)) {
+            best = candidate.get();
+            bestValue = value;
+        }
+    }
+    return best;
+}
+
+const ImplantDefinition* ImplantsLibrary::GetNextLonger(const ImplantDefinition& reference) const
+{
+    return GetNextSize(reference, 0, true);
+}
+
+const ImplantDefinition* ImplantsLibrary::GetNextShorter(const ImplantDefinition& reference) const
+{
+    return GetNextSize(reference, 0, false);
+}
+
+const ImplantDefinition* ImplantsLibrary::GetNextWider(const ImplantDefinition& reference) const
+{
+    return GetNextSize(reference, 1, true);
+}
+
+const ImplantDefinition* ImplantsLibrary::GetNextNarrower(const ImplantDefinition& reference) const
+{
+    return GetNextSize(reference, 1, false);
 }
 
 const ImplantDefinition* ImplantsLibrary::PeekDefinition(std::size_t index) const
@@ -347,8 +437,7 @@ bool ImplantsLibrary::AddDefinition(const ImplantDefinition& definition)
     m_definitions.push_back(std::move(copy));
     std::sort(m_definitions.begin(), m_definitions.end(),
         [](const std::unique_ptr<ImplantDefinition>& a, const std::unique_ptr<ImplantDefinition>& b) { return a->name < b->name; });
-    Save();
-    return true;
+    return Save();
 }
 
 bool ImplantsLibrary::ReplaceDefinition(std::size_t index, const ImplantDefinition& definition)
@@ -357,14 +446,13 @@ bool ImplantsLibrary::ReplaceDefinition(std::size_t index, const ImplantDefiniti
         return false;
     *m_definitions[index] = definition;
     StoreMeshes(*m_definitions[index]);
-    Save();
-    return true;
+    return Save();
 }
 
-void ImplantsLibrary::RemoveDefinition(std::size_t index)
+bool ImplantsLibrary::RemoveDefinition(std::size_t index)
 {
     if (index >= m_definitions.size())
-        return;
+        return true;
     const ImplantDefinition& removed = *m_definitions[index];
     for (const auto& [type, layer] : removed.layers) {
         if (!layer || layer->fileName.empty())
@@ -381,19 +469,25 @@ void ImplantsLibrary::RemoveDefinition(std::size_t index)
             m_archive->RemoveFile(layer->fileName);
     }
     m_definitions.erase(m_definitions.begin() + std::ptrdiff_t(index));
-    Save();
+    return Save();
 }
 
-void ImplantsLibrary::Backup()
+bool ImplantsLibrary::Backup()
 {
-    if (m_archive && m_archive->GetMode() == Utils::ArchiveFile::ModeRead)
-        m_archive->SaveCopyAs(GetSiblingPath(TimeStamp() + L".il"));
+    const std::wstring target = GetBackupPath();
+    if (m_archive && m_archive->GetMode() == Utils::ArchiveFile::ModeRead && m_archive->SaveCopyAs(target))
+        return true;
+    Utils::Log("ImplantsLibrary: no backup of the library could be written to %ls", target.c_str());
+    return false;
 }
 
 bool ImplantsLibrary::Import(const std::wstring& path, int mode, bool backup)
 {
-    if (backup)
-        Backup();
+    // Without the asked-for copy an import that overwrites could leave nothing to go back to.
+    if (backup && !Backup()) {
+        Utils::Log("ImplantsLibrary: %ls is not imported: the library could not be backed up", path.c_str());
+        return false;
+    }
     std::vector<std::wstring> names;
     if (!Utils::ArchiveFile::IsArchiveFile(path)) {
         QFile file(QString::fromStdWString(path));
@@ -402,10 +496,11 @@ bool ImplantsLibrary::Import(const std::wstring& path, int mode, bool backup)
             return false;
         }
         QDomDocument document;
-        if (!ParseDocument(file.readAll(), document) || !LoadFromXml(document, mode, names))
+        if (!ParseDocument(file.readAll(), document) || !LoadFromXml(document, mode, names)) {
+            Utils::Log("ImplantsLibrary: %ls is not an implants catalogue", path.c_str());
             return false;
-        Save();
-        return true;
+        }
+        return Save();
     }
     Utils::ArchiveFile imported;
     if (!imported.OpenForRead(path))
@@ -429,9 +524,11 @@ bool ImplantsLibrary::Import(const std::wstring& path, int mode, bool backup)
             m_archive->AddFile(name, mesh, meshLength, true);
         Utils::ArchiveFile::FreeBuffer(mesh);
     }
-    if (loaded)
-        Save();
-    return loaded;
+    if (!loaded) {
+        Utils::Log("ImplantsLibrary: the catalogue of %ls is not read", path.c_str());
+        return false;
+    }
+    return Save();
 }
 
 bool ImplantsLibrary::ExportLibrary(const std::wstring& path)

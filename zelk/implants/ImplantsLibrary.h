@@ -42,19 +42,31 @@ public:
     std::size_t FindDefinition(const std::wstring& producer, const std::wstring& line, const std::wstring& name) const;
     bool Contains(const std::wstring& producer, const std::wstring& line, const std::wstring& name) const;
 
-    // Stores a copy with its meshes, sorts by name, saves.
+    // Stores a copy with its meshes, sorts by name, saves. False when the copy cannot be made or the
+    // library cannot be saved (the copy then stays in the list until the next save).
     bool AddDefinition(const ImplantDefinition& definition);
-    // False out of range; the list keeps its order.
+    // False out of range or when the library cannot be saved; the list keeps its order.
     bool ReplaceDefinition(std::size_t index, const ImplantDefinition& definition);
-    // Also drops the mesh entries no other definition uses; out of range does nothing.
-    void RemoveDefinition(std::size_t index);
+    // Also drops the mesh entries no other definition uses; out of range does nothing. False when
+    // the library cannot be saved.
+    bool RemoveDefinition(std::size_t index);
     // Reads a library archive or a bare catalogue; with backup the library is first copied beside
-    // itself under a time-stamped name.
+    // itself under a time-stamped name, and a backup that cannot be written stops the import. False,
+    // with a log line, when nothing was imported or the result cannot be saved.
     bool Import(const std::wstring& path, int mode, bool backup);
     bool ExportLibrary(const std::wstring& path);
     // A new archive with the flagged definitions (one flag per definition) and their meshes.
     bool ExportSelected(const std::wstring& path, const std::vector<bool>& selection);
-    void Save();
+    // Writes the catalogue into the archive; the file is rewritten only when an entry changed. False,
+    // with a log line, when the library cannot be written.
+    bool Save();
+
+    // The neighbouring size of the same producer and line: the next body length at the same body
+    // radius, or the next radius at the same length; null when there is none.
+    const ImplantDefinition* GetNextLonger(const ImplantDefinition& reference) const;
+    const ImplantDefinition* GetNextShorter(const ImplantDefinition& reference) const;
+    const ImplantDefinition* GetNextWider(const ImplantDefinition& reference) const;
+    const ImplantDefinition* GetNextNarrower(const ImplantDefinition& reference) const;
 
     // Of the last catalogue read.
     unsigned GetAddedCount() const { return m_addedCount; }
@@ -63,6 +75,11 @@ public:
 
     // Catalogue entry name inside every library archive.
     static std::wstring GetCatalogueEntryName();
+    // Beside the library: the stand-alone catalogue read when there is no archive, the time-stamped
+    // backup taken before an import, and the name a taken-in stand-alone catalogue is moved to.
+    std::wstring GetCatalogueFilePath() const;
+    std::wstring GetBackupPath() const;
+    std::wstring GetRetiredCataloguePath() const;
 
 private:
     explicit ImplantsLibrary(const std::wstring& libraryPath);
@@ -71,8 +88,12 @@ private:
     bool LoadFromXml(const QDomDocument& document, int mode, std::vector<std::wstring>& meshFileNames);
     void WriteXml(QByteArray& out, const std::vector<bool>& selection) const;
     void StoreMeshes(const ImplantDefinition& definition);
-    void Backup();
-    std::wstring GetSiblingPath(const std::wstring& suffix) const;
+    bool Backup();
+    // The library path without its ".il".
+    std::wstring GetPathStem() const;
+    // The candidate of the reference's producer and line whose measure (0 length, 1 radius) is the
+    // nearest above (up) or below it, the other measure equal.
+    const ImplantDefinition* GetNextSize(const ImplantDefinition& reference, int measure, bool up) const;
 
     std::wstring m_libraryPath;
     std::vector<std::unique_ptr<ImplantDefinition>> m_definitions;

@@ -206,6 +206,16 @@ bool Study::LoadChunkIMPLANT(ChunkInput& in, unsigned version)
         if (!r.Layer(*definition))
             return false;
     in.Skip(in.GetRemaining());
+    // Profile values size the meshes: an implant with one out of range is left out like one that
+    // cannot be built.
+    for (const auto& [type, layer] : definition->layers) {
+        std::string reason;
+        if (layer && !layer->HasReadableProfile(reason)) {
+            Utils::Log("Study::LoadChunkIMPLANT implant '%ls' skipped: layer %u: %s", p.name.c_str(), type,
+                reason.c_str());
+            return true;
+        }
+    }
     // An implant that cannot be built is left out; the rest of the study still opens.
     if (!implant->Generate()) {
         Utils::Log("Study::LoadChunkIMPLANT Generate() implant error");
