@@ -2144,6 +2144,10 @@ public:
     void PaintArchCurves();
     // The arches tab's switch that shows the arches in every tab.
     void SetShowArchesGlobal(bool show) { m_archesShownGlobally = show; }
+    bool IsShowArchesGlobal() const { return m_archesShownGlobally; }
+    // The arches tab's width lines: 0 upper 3-3, 1 upper 6-6, 2 lower 3-3, 3 lower 6-6. No undo.
+    bool GetArchWidthLine(int line) const { return m_archWidthSwitches[std::size_t(line)]; }
+    void SetArchWidthLine(int line, bool on) { m_archWidthSwitches[std::size_t(line)] = on; }
 
 private:
     // The handles of the arch curves and of the arches, upper and lower.

@@ -1,0 +1,63 @@
+// The arches tab as the program reaches it: through its button in the tab selector of the window.
+#include "MainWindowFixture.h"
+
+#include "zelk/arches/Arch.h"
+#include "zelk/components/ArchesTabWidget.h"
+#include "zelk/components/DoubleSpinBox.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QStackedWidget>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace {
+
+class MainWindowArchesTabTest : public MainWindowFixture {
+protected:
+    void SetUp() override
+    {
+        MainWindowFixture::SetUp();
+        OpenWindowWithEmptyStudy();
+        m_window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+    }
+    QToolButton* SelectorButton(const char* name) const
+    {
+        for (QAction* action : m_window->GetTabSelector()->actions())
+            if (action->objectName() == QLatin1String(name))
+                return qobject_cast<QToolButton*>(m_window->GetTabSelector()->widgetForAction(action));
+        return nullptr;
+    }
+};
+
+} // namespace
+
+TEST_F(MainWindowArchesTabTest, TheArchesButtonShowsTheTabFilledFromTheScene)
+{
+    // The page of the arch the scene edits is the one the tab shows.
+    const bool upper = Model().IsCurrentArchUpper();
+    Zelk::Arches::Arch& arch = upper ? *Model().GetUpperArch() : *Model().GetLowerArch();
+    arch.SetPosition(Zelk::Math::Point(6, -25, 3), true);
+    History().Clear();
+
+    QToolButton* button = SelectorButton("Arches");
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->isEnabled());
+    QTest::mouseClick(button, Qt::LeftButton);
+
+    auto* tab = qobject_cast<Zelk::Components::ArchesTabWidget*>(m_window->GetTabStack()->currentWidget());
+    ASSERT_NE(tab, nullptr);
+    EXPECT_TRUE(tab->IsTabVisible());
+    EXPECT_TRUE(tab->isVisible());
+    EXPECT_TRUE(Model().IsArchesTabShown());
+    const Zelk::Components::ArchesTabWidget::JawPage& page = tab->GetPage(upper);
+    EXPECT_TRUE(page.position[0]->isVisible());
+    EXPECT_EQ(page.wireForm->count(), int(arch.Shapes.size()));
+    EXPECT_DOUBLE_EQ(page.position[0]->value(), -6.0);
+    EXPECT_DOUBLE_EQ(page.position[1]->value(), 3.0);
+    EXPECT_DOUBLE_EQ(page.position[2]->value(), 25.0);
+    // Showing the tab records nothing.
+    EXPECT_EQ(History().GetUndoCount(), 0);
+}
