@@ -1,12 +1,17 @@
-// The arches tab as the program reaches it: through its button in the tab selector of the window.
+// The arches and automatic set-up tabs as the program reaches them: through the tab selector of the window.
 #include "MainWindowFixture.h"
 
 #include "zelk/arches/Arch.h"
 #include "zelk/components/ArchesTabWidget.h"
+#include "zelk/components/AutoSetupTabWidget.h"
 #include "zelk/components/DoubleSpinBox.h"
+
+#include "support/MessageBoxAnswerer.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QPushButton>
 #include <QStackedWidget>
 #include <QTest>
 #include <QToolBar>
@@ -59,5 +64,28 @@ TEST_F(MainWindowArchesTabTest, TheArchesButtonShowsTheTabFilledFromTheScene)
     EXPECT_DOUBLE_EQ(page.position[1]->value(), 3.0);
     EXPECT_DOUBLE_EQ(page.position[2]->value(), 25.0);
     // Showing the tab records nothing.
+    EXPECT_EQ(History().GetUndoCount(), 0);
+}
+
+TEST_F(MainWindowArchesTabTest, TheAutoSetupTabShowsItsControlsAndRunsTheCommand)
+{
+    QAction* selector = nullptr;
+    for (QAction* action : m_window->GetTabSelector()->actions())
+        if (action->objectName() == QLatin1String("Auto setup"))
+            selector = action;
+    ASSERT_NE(selector, nullptr);
+    selector->trigger();
+    auto* tab = qobject_cast<Zelk::Components::AutoSetupTabWidget*>(m_window->GetTabStack()->currentWidget());
+    ASSERT_NE(tab, nullptr);
+    EXPECT_TRUE(tab->IsTabVisible());
+    EXPECT_EQ(Model().GetWorkMode(), Zelk::Geometry::WorkMode::AutoSetup);
+    ASSERT_TRUE(tab->GetCreateRidgeButton()->isVisible());
+    EXPECT_DOUBLE_EQ(tab->GetWalkDistanceBox()->value(), 1.0);
+
+    // The empty case has no jaws: the command says so and leaves the case as it was.
+    MessageBoxAnswerer boxes;
+    QTest::mouseClick(tab->GetCreateRidgeButton(), Qt::LeftButton);
+    ASSERT_EQ(boxes.boxes.size(), 1);
+    EXPECT_TRUE(boxes.boxes.front().startsWith(QStringLiteral("Warning!")));
     EXPECT_EQ(History().GetUndoCount(), 0);
 }

@@ -29,19 +29,24 @@ void SetRendering(bool enabled)
 
 // The colouring, the parameter block and the step record, then the colouring off and the cut
 // objects cut again: what a step change must be able to undo.
-std::unique_ptr<History::HistorySet> OpenStepChange(Geometry& scene)
+void RecordStepChange(Geometry& scene, History::HistorySet* set)
 {
-    auto set = std::make_unique<History::HistorySet>();
     const GeometryParameters& p = scene.GetParameters();
     if (p.occlusionShown) {
         const int kind = p.occlusionDisplayKind == 1 ? HistoryCommandGeometry::Occlusion : HistoryCommandGeometry::Collisions;
-        set->AddCommand(new HistoryCommandGeometry(set.get(), kind, &scene));
+        set->AddCommand(new HistoryCommandGeometry(set, kind, &scene));
     }
-    set->AddCommand(new HistoryCommandGeometry(set.get(), HistoryCommandGeometry::Parameters, &scene));
-    set->AddCommand(new HistoryCommandGeometry(set.get(), HistoryCommandGeometry::SetupStep, &scene));
+    set->AddCommand(new HistoryCommandGeometry(set, HistoryCommandGeometry::Parameters, &scene));
+    set->AddCommand(new HistoryCommandGeometry(set, HistoryCommandGeometry::SetupStep, &scene));
     scene.SetOcclusionShown(false);
     scene.SetOcclusionDisplayKind(0);
-    scene.ReapplyCuttingPlanes(set.get());
+    scene.ReapplyCuttingPlanes(set);
+}
+
+std::unique_ptr<History::HistorySet> OpenStepChange(Geometry& scene)
+{
+    auto set = std::make_unique<History::HistorySet>();
+    RecordStepChange(scene, set.get());
     return set;
 }
 
@@ -86,6 +91,31 @@ void SetSetupStep(Geometry& scene, int step, bool addToHistory)
     if (set)
         History::HistoryManager::Instance().AddHistorySet(set.release());
     // The labels were measured at the old step; a set-up operation measures them again.
+    scene.ClearToothDistances();
+    UpdateCutPreview(scene);
+    if (ApplicationSettings::ApplicationSettings::Instance().GetBiomechanicsPlane())
+        scene.OnObjectTransformChanged(1);
+    SetRendering(true);
+    scene.NotifyGeometryChanged();
+    scene.NotifyRepaint();
+    scene.NotifyComponentsChanged();
+}
+
+void SetSetupStep(Geometry& scene, int step, History::HistorySet* set)
+{
+    SetupStepState& state = scene.GetSetupStepState();
+    if (state.translationStep == step)
+        return;
+    if (!set) {
+        SetSetupStep(scene, step, false);
+        return;
+    }
+    SetRendering(false);
+    RecordStepChange(scene, set);
+    PlacePhantoms(scene, step);
+    state.translationStep = step;
+    state.rotationStep = step;
+    UpdateSoftTissueMovement(scene, true, true, set, true);
     scene.ClearToothDistances();
     UpdateCutPreview(scene);
     if (ApplicationSettings::ApplicationSettings::Instance().GetBiomechanicsPlane())

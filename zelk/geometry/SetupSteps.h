@@ -20,6 +20,8 @@ class Geometry;
 // and come back when it is shown. The distance labels are emptied, the cut preview and the
 // gingiva follow.
 void SetSetupStep(Geometry& scene, int step, bool addToHistory);
+// The same with the undo record going into the caller's set, which finishes the step.
+void SetSetupStep(Geometry& scene, int step, History::HistorySet* set);
 // The step of the selected tooth alone.
 void SetToothSetupStep(Geometry& scene, int step, bool addToHistory);
 // The last position of a set-up slider; nothing else.
