@@ -29,7 +29,7 @@ ALLOWED_INCLUDES = set()
 ALLOWED_SYMBOLS = set()
 # Each folder under programs/: the highest area it may use and its built libraries.
 PROGRAMS = {
-    "plexa": ("opengl", ["libplexa_scene.a"]),
+    "plexa": ("opengl", ["libplexa_scene.a", "libplexa_control.a"]),
 }
 # Headers of constants only, which a program may include from any area without linking it.
 CONSTANT_HEADERS = {"studies/StudyChunkIds.h"}

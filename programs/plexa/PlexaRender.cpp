@@ -360,8 +360,19 @@ void SetUpViewerContext()
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_NORMALIZE);
     glShadeModel(GL_SMOOTH);
+    // The projection mirrors z, which turns every triangle's winding on screen and puts the viewer on
+    // the -z side: counter-clockwise outsides face the viewer as clockwise triangles, lit from -z.
     glEnable(GL_CULL_FACE);
-    glFrontFace(GL_CCW);
+    glFrontFace(GL_CW);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    const GLfloat towardsViewer[4] = { 0.0f, 0.0f, -100.0f, 0.0f };
+    const GLfloat none[4] = { 0.0f, 0.0f, 0.0f, 0.0f };
+    const GLfloat white[4] = { 1.0f, 1.0f, 1.0f, 1.0f };
+    glLightfv(GL_LIGHT0, GL_POSITION, towardsViewer);
+    glLightfv(GL_LIGHT0, GL_AMBIENT, none);
+    glMaterialfv(GL_FRONT_AND_BACK, GL_AMBIENT, none);
+    glMaterialfv(GL_FRONT_AND_BACK, GL_DIFFUSE, white);
     glEnable(GL_LIGHTING);
     glEnable(GL_LIGHT0);
     glEnable(GL_SCISSOR_TEST);

@@ -1,0 +1,331 @@
+#include "programs/plexa/PlexaObject.h"
+#include "programs/plexa/PlexaX.h"
+
+#include "geometry/SceneFixtures.h"
+#include "support/TempDir.h"
+
+#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/GeometryObject.h"
+#include "zelk/studies/Study.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QScrollBar>
+#include <QTest>
+#include <QToolBar>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace Plexa;
+
+namespace {
+
+// A study of one model: a closed cube (counter-clockwise outsides) as the upper incisor and, lower
+// down, a second cube as the lower jaw.
+QString WriteCubeStudy(const ZelkTest::TempDir& dir, const QString& name)
+{
+    Zelk::Studies::Study study(true);
+    Zelk::Geometry::Geometry& model = *study.GetGeometry(0);
+    Zelk::Geometry::GeometryObject* upper = SceneFixtures::AddObject(model, 11 * 256);
+    SceneFixtures::FillCube(*upper, 8.0f, Zelk::Math::Point(0, 0, 0));
+    std::string bytes;
+    EXPECT_TRUE(study.SaveStudyToBuffer(bytes));
+    return dir.WriteFile(name, QByteArray::fromStdString(bytes));
+}
+
+class PlexaXTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.IsValid());
+        m_control = std::make_unique<PlexaX>();
+        m_control->resize(404, 330);
+        m_control->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_control.get()));
+        m_cube = WriteCubeStudy(m_dir, QStringLiteral("cube.vexa"));
+    }
+    int Load(const QString& path, int model = 0) { return m_control->PlxLoadObject(path.toStdWString(), model); }
+    QImage Frame()
+    {
+        QApplication::processEvents();
+        return m_control->GrabPanel();
+    }
+    ZelkTest::TempDir m_dir;
+    std::unique_ptr<PlexaX> m_control;
+    QString m_cube;
+};
+
+// The box of the model's pixels: grey ones that differ from the corner (the trackball marks are
+// green).
+QRect Drawn(const QImage& frame)
+{
+    const QRgb background = frame.pixel(1, 1);
+    QRect box;
+    for (int y = 0; y < frame.height(); ++y)
+        for (int x = 0; x < frame.width(); ++x) {
+            const QRgb p = frame.pixel(x, y);
+            if (p != background && qRed(p) == qGreen(p) && qGreen(p) == qBlue(p))
+                box |= QRect(x, y, 1, 1);
+        }
+    return box;
+}
+
+} // namespace
+
+TEST_F(PlexaXTest, AClosedCubeShowsItsOutsideLitFromTheFront)
+{
+    ASSERT_EQ(Load(m_cube), 1);
+    m_control->PlxEnable();
+    const QImage frame = Frame();
+    frame.save(QCoreApplication::applicationDirPath() + QStringLiteral("/../plexa_front_view.png"));
+    const QRect drawn = Drawn(frame);
+    ASSERT_FALSE(drawn.isEmpty()) << "the cube is drawn";
+    // Seen from outside, the face towards the viewer fills the silhouette, evenly lit; from inside,
+    // the far face would sit in the middle ringed by dark side walls.
+    const QPoint centre = drawn.center();
+    const QPoint nearEdge(drawn.left() + 3, centre.y());
+    const int middle = qGray(frame.pixel(centre));
+    EXPECT_GT(middle, 150) << "lit from the front";
+    EXPECT_NEAR(qGray(frame.pixel(nearEdge)), middle, 12) << "one face up to the silhouette";
+}
+
+TEST_F(PlexaXTest, TheControlShowsAModelOnlyOnceLoadedAndEnabled)
+{
+    m_control->PlxEnable();
+    EXPECT_TRUE(m_control->IsDisabled()) << "nothing loaded: still disabled";
+    const QImage grey = Frame();
+    EXPECT_TRUE(Drawn(grey).isEmpty());
+    // The mouse does nothing while disabled.
+    const CMyVector before = m_control->GetViews().GetCurrent().angles;
+    QTest::mousePress(m_control->GetPanel(), Qt::LeftButton, Qt::NoModifier, QPoint(200, 150));
+    QTest::mouseMove(m_control->GetPanel(), QPoint(200, 120));
+    QTest::mouseRelease(m_control->GetPanel(), Qt::LeftButton, Qt::NoModifier, QPoint(200, 120));
+    EXPECT_EQ(m_control->GetViews().GetCurrent().angles, before);
+    for (unsigned id = 0; id <= 10; ++id)
+        EXPECT_FALSE(m_control->GetAction(static_cast<PlexaX::ActionId>(id))->isEnabled());
+
+    ASSERT_EQ(Load(m_cube), 1);
+    EXPECT_TRUE(m_control->IsDisabled()) << "loading alone does not enable";
+    m_control->PlxEnable();
+    EXPECT_FALSE(m_control->IsDisabled());
+    EXPECT_FALSE(Drawn(Frame()).isEmpty());
+
+    // A failing load keeps the model.
+    EXPECT_EQ(Load(m_dir.WriteFile(QStringLiteral("broken.vexa"), "QVR")), 0);
+    EXPECT_TRUE(m_control->HasScene());
+    EXPECT_FALSE(Drawn(Frame()).isEmpty());
+
+    // A second load resets the views and goes back to rotating.
+    m_control->QvrtExecuteAction(PlexaX::ScaleAction);
+    EXPECT_EQ(m_control->GetTransformMode(), PlexaX::TransformMode::Scale);
+    m_control->QvrtExecuteAction(PlexaX::TopViewAction);
+    ASSERT_EQ(Load(m_cube), 1);
+    EXPECT_EQ(m_control->GetTransformMode(), PlexaX::TransformMode::Rotate);
+    EXPECT_TRUE(m_control->GetAction(PlexaX::RotateAction)->isChecked());
+    EXPECT_FALSE(m_control->GetAction(PlexaX::ScaleAction)->isChecked());
+    EXPECT_TRUE(m_control->GetAction(PlexaX::LowerJawAction)->isChecked());
+    EXPECT_EQ(m_control->GetViews().GetCurrent().angles, CMyVector(-90, 0, -90));
+
+    m_control->PlxDisable();
+    EXPECT_TRUE(Drawn(Frame()).isEmpty()) << "disabled: the background only";
+}
+
+TEST_F(PlexaXTest, ActionsByNumberToolBarAndTransparency)
+{
+    ASSERT_EQ(Load(m_cube), 1);
+    m_control->QvrtExecuteAction(PlexaX::TranslateAction);
+    EXPECT_EQ(m_control->GetTransformMode(), PlexaX::TransformMode::Rotate) << "not enabled yet";
+    m_control->PlxEnable();
+    const struct {
+        unsigned id;
+        PlexaX::TransformMode mode;
+    } modes[] = { { 0, PlexaX::TransformMode::Translate }, { 2, PlexaX::TransformMode::Scale },
+        { 1, PlexaX::TransformMode::Rotate } };
+    for (const auto& row : modes) {
+        m_control->QvrtExecuteAction(row.id);
+        EXPECT_EQ(m_control->GetTransformMode(), row.mode) << row.id;
+    }
+    const CMyViewport& view = m_control->GetViews().GetCurrent();
+    m_control->QvrtExecuteAction(PlexaX::LowerJawAction);
+    EXPECT_FALSE(view.showLowerJaw);
+    m_control->QvrtExecuteAction(PlexaX::LowerJawAction);
+    EXPECT_TRUE(view.showLowerJaw);
+    m_control->QvrtExecuteAction(11);
+    m_control->QvrtExecuteAction(1000);
+
+    EXPECT_FALSE(m_control->GetToolBar()->isVisible());
+    m_control->PlxShowToolbar();
+    EXPECT_TRUE(m_control->GetToolBar()->isVisible());
+    EXPECT_TRUE(m_control->GetTransparencyBar()->isVisible());
+    m_control->PlxHideToolbar();
+    EXPECT_FALSE(m_control->GetToolBar()->isVisible());
+
+    m_control->PlxShowToolbar();
+    QScrollBar* bar = m_control->GetTransparencyBar();
+    ASSERT_TRUE(bar->isEnabled());
+    QApplication::processEvents();
+    const QImage shown = Frame();
+    const QPoint centre = Drawn(shown).center();
+    ASSERT_FALSE(Drawn(shown).isEmpty());
+    const int opaque = qGray(shown.pixel(centre));
+    bar->setValue(0);
+    const QImage clear = Frame();
+    EXPECT_EQ(qGray(clear.pixel(centre)), qGray(clear.pixel(1, 1))) << "fully transparent: the background";
+    EXPECT_LT(qGray(clear.pixel(centre)), opaque);
+    bar->setValue(100);
+    EXPECT_EQ(qGray(Frame().pixel(centre)), opaque);
+}
+
+TEST_F(PlexaXTest, LateBoundCallsDoWhatTheMethodsDo)
+{
+    int result = -1;
+    EXPECT_TRUE(Invoke(*m_control, kPlxLoadObject, { m_cube.toStdWString(), 0 }, &result));
+    EXPECT_EQ(result, 1);
+    EXPECT_TRUE(Invoke(*m_control, kPlxEnable, {}));
+    EXPECT_FALSE(m_control->IsDisabled());
+    EXPECT_TRUE(Invoke(*m_control, kQvrtExecuteAction, { 2u }));
+    EXPECT_EQ(m_control->GetTransformMode(), PlexaX::TransformMode::Scale);
+    EXPECT_TRUE(Invoke(*m_control, kPlxDisable, {}));
+    EXPECT_TRUE(m_control->IsDisabled());
+    EXPECT_TRUE(Invoke(*m_control, kPlxShowToolbar, {}));
+    EXPECT_TRUE(m_control->GetToolBar()->isVisible());
+    EXPECT_TRUE(Invoke(*m_control, kPlxHideToolbar, {}));
+    EXPECT_FALSE(Invoke(*m_control, 99, {}));
+    EXPECT_FALSE(Invoke(*m_control, kPlxLoadObject, { 5 }));
+}
+
+namespace {
+
+class RecordingSink : public IPlexaXEvents {
+public:
+    RecordingSink(std::vector<std::string>& log, const char* name, short replacement = 0)
+        : m_log(log), m_name(name), m_replacement(replacement)
+    {
+    }
+    void OnKeyPress(short& key) override
+    {
+        m_log.push_back(std::string(m_name) + " key " + std::to_string(key));
+        if (m_replacement)
+            key = m_replacement;
+    }
+    void OnDestroy() override { m_log.push_back(std::string(m_name) + " destroy"); }
+    void OnClick() override { m_log.push_back(std::string(m_name) + " click"); }
+
+private:
+    std::vector<std::string>& m_log;
+    const char* m_name;
+    short m_replacement;
+};
+
+} // namespace
+
+TEST_F(PlexaXTest, SinksHearEveryEventInConnectionOrderAndMayReplaceTheKey)
+{
+    QTest::keyClick(m_control.get(), Qt::Key_A);
+    EXPECT_EQ(m_control->GetLastKey(), 'a') << "no sink: the key as typed";
+    std::vector<std::string> log;
+    RecordingSink first(log, "first", 'z');
+    RecordingSink second(log, "second");
+    m_control->Connect(&first);
+    m_control->Connect(&second);
+    QTest::keyClick(m_control.get(), Qt::Key_B);
+    QTest::mouseClick(m_control.get(), Qt::LeftButton);
+    const std::vector<std::string> expected = { "first key 98", "second key 122", "first click", "second click" };
+    EXPECT_EQ(log, expected);
+    EXPECT_EQ(m_control->GetLastKey(), 'z');
+    m_control.reset();
+    EXPECT_EQ(log.back(), "second destroy");
+}
+
+TEST_F(PlexaXTest, DragsTurnRollScaleAndMoveTheView)
+{
+    ASSERT_EQ(Load(m_cube), 1);
+    m_control->PlxEnable();
+    QWidget* panel = m_control->GetPanel();
+    CMyViewport& view = m_control->GetViews().GetCurrent();
+    const auto drag = [&](QPoint from, QPoint to, Qt::MouseButton button = Qt::LeftButton) {
+        QTest::mousePress(panel, button, Qt::NoModifier, from);
+        QMouseEvent move(QEvent::MouseMove, to, Qt::NoButton, button, Qt::NoModifier);
+        QApplication::sendEvent(panel, &move);
+        QTest::mouseRelease(panel, button, Qt::NoModifier, to);
+        QApplication::processEvents();
+    };
+    const QPoint centre(panel->width() / 2, panel->height() / 2);
+    // Folded into the rotation on the next frame: read the pending angles before it.
+    view.angles = CMyVector(0, 0, 0);
+    QTest::mousePress(panel, Qt::LeftButton, Qt::NoModifier, centre);
+    QMouseEvent up(QEvent::MouseMove, centre - QPoint(0, 10), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(panel, &up);
+    EXPECT_NEAR(view.angles.x, 3.6f, 1e-4f) << "ten pixels up: 3.6 degrees about x";
+    QTest::mouseRelease(panel, Qt::LeftButton, Qt::NoModifier, centre);
+
+    // A right-button drag does nothing.
+    QApplication::processEvents();
+    const CMyMatrix turned = view.rotationMatrix;
+    view.angles = CMyVector(0, 0, 0);
+    drag(centre, centre + QPoint(30, 30), Qt::RightButton);
+    EXPECT_EQ(view.rotationMatrix, turned);
+
+    // Near the border the drag rolls about the viewing axis.
+    view.angles = CMyVector(0, 0, 0);
+    QTest::mousePress(panel, Qt::LeftButton, Qt::NoModifier, QPoint(centre.x(), 5));
+    EXPECT_EQ(m_control->GetTransformMode(), PlexaX::TransformMode::Roll);
+    QTest::mouseRelease(panel, Qt::LeftButton, Qt::NoModifier, QPoint(centre.x(), 5));
+    QTest::mousePress(panel, Qt::LeftButton, Qt::NoModifier, centre);
+    EXPECT_EQ(m_control->GetTransformMode(), PlexaX::TransformMode::Rotate);
+    QTest::mouseRelease(panel, Qt::LeftButton, Qt::NoModifier, centre);
+    // On the inner rectangle's edge: rolls.
+    const int edgeX = view.originX + view.width / 4;
+    QTest::mousePress(panel, Qt::LeftButton, Qt::NoModifier, QPoint(edgeX, centre.y()));
+    EXPECT_EQ(m_control->GetTransformMode(), PlexaX::TransformMode::Roll);
+    QTest::mouseRelease(panel, Qt::LeftButton, Qt::NoModifier, QPoint(edgeX, centre.y()));
+
+    m_control->QvrtExecuteAction(PlexaX::ScaleAction);
+    drag(centre, centre + QPoint(1000, 0));
+    EXPECT_EQ(view.scale, CMyVector(8, 8, 8));
+    drag(centre, centre - QPoint(3000, 0));
+    EXPECT_FLOAT_EQ(view.scale.x, 0.1f);
+    m_control->QvrtExecuteAction(PlexaX::TranslateAction);
+    drag(centre, centre + QPoint(5000, 0));
+    EXPECT_FLOAT_EQ(view.translation.x, 1000.0f) << "translation has no limit";
+}
+
+TEST(PlexaXNavigationTest, AnglesWrapIntoHalfTurns)
+{
+    const struct {
+        float in, out;
+    } rows[] = { { 200, -160 }, { -540, -180 }, { 540, 180 }, { 180, 180 }, { -180, -180 }, { 30, 30 } };
+    for (const auto& row : rows)
+        EXPECT_FLOAT_EQ(PlexaX::WrapAngle(row.in), row.out) << row.in;
+}
+
+TEST_F(PlexaXTest, StandardViewsTurnTheCameraAndChooseTheJaws)
+{
+    ASSERT_EQ(Load(m_cube), 1);
+    m_control->PlxEnable();
+    const struct {
+        PlexaX::ActionId id;
+        CMyVector angles;
+        bool upper, lower;
+    } rows[] = {
+        { PlexaX::FrontViewAction, { -90, 0, -90 }, true, true },
+        { PlexaX::BackViewAction, { -90, 0, 90 }, true, true },
+        { PlexaX::LeftViewAction, { -90, 0, 0 }, true, true },
+        { PlexaX::RightViewAction, { -90, 0, -180 }, true, true },
+        { PlexaX::TopViewAction, { 0, 0, -90 }, true, false },
+        { PlexaX::BottomViewAction, { -180, 0, -90 }, false, true },
+    };
+    CMyViewport& view = m_control->GetViews().GetCurrent();
+    for (const auto& row : rows) {
+        m_control->QvrtExecuteAction(row.id);
+        EXPECT_EQ(view.angles, row.angles) << row.id;
+        EXPECT_EQ(bool(view.showUpperJaw), row.upper) << row.id;
+        EXPECT_EQ(m_control->GetAction(PlexaX::LowerJawAction)->isChecked(), row.lower) << row.id;
+        QApplication::processEvents();
+    }
+}
