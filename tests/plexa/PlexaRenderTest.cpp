@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 
 using namespace Plexa;
@@ -122,31 +123,44 @@ TEST(PlexaRenderTest, AnUnchangedSceneIsNotFilledAgainAndExtraListsGrow)
 
 namespace {
 
-// A closed box of 12 triangles at slot 11, wound counter-clockwise seen from outside.
-std::unique_ptr<CMyObject> BoxScene(float half)
+// Closed boxes of 12 triangles, wound counter-clockwise seen from outside.
+void AddBox(CMyObject& object, int slot, const CMyPoint& centre, float half)
 {
-    auto object = std::make_unique<CMyObject>();
+    const std::uint32_t first = static_cast<std::uint32_t>(object.vertices.size());
     for (int i = 0; i < 8; ++i) {
         CMyVertex vertex;
-        vertex.position = CMyPoint((i & 1) ? half : -half, (i & 2) ? half : -half, (i & 4) ? half : -half);
-        object->vertices.push_back(vertex);
+        vertex.position = CMyPoint(centre.x + ((i & 1) ? half : -half), centre.y + ((i & 2) ? half : -half),
+            centre.z + ((i & 4) ? half : -half));
+        object.vertices.push_back(vertex);
     }
-    object->vertexCount = 8;
+    object.vertexCount = static_cast<std::uint32_t>(object.vertices.size());
     const std::uint32_t quads[6][4] = { { 0, 2, 3, 1 }, { 4, 5, 7, 6 }, { 0, 1, 5, 4 }, { 2, 6, 7, 3 }, { 0, 4, 6, 2 },
         { 1, 3, 7, 5 } };
     for (const auto& q : quads)
         for (const auto& tri : { std::array<std::uint32_t, 3> { q[0], q[1], q[2] }, std::array<std::uint32_t, 3> { q[0], q[2], q[3] } }) {
             CMyLoadedFace face;
-            std::copy(tri.begin(), tri.end(), face.vertexIndex);
+            for (int k = 0; k < 3; ++k)
+                face.vertexIndex[k] = first + tri[k];
             face.flags = CMyFace::Shown;
-            face.jaw = 2;
-            face.slotLow = 11;
-            object->loadedFaces.push_back(face);
+            face.jaw = slot < CMyObject::kLowerJaw ? 2 : 1;
+            face.slotLow = static_cast<std::uint8_t>(slot % 256);
+            object.loadedFaces.push_back(face);
         }
-    object->loadedFaceCount = static_cast<std::uint32_t>(object->loadedFaces.size());
-    EXPECT_TRUE(BuildObjectFaceLists(*object));
-    ComputeNormals(*object);
-    ComputeBounds(*object);
+    object.loadedFaceCount = static_cast<std::uint32_t>(object.loadedFaces.size());
+}
+
+void Build(CMyObject& object)
+{
+    EXPECT_TRUE(BuildObjectFaceLists(object));
+    ComputeNormals(object);
+    ComputeBounds(object);
+}
+
+std::unique_ptr<CMyObject> BoxScene(float half)
+{
+    auto object = std::make_unique<CMyObject>();
+    AddBox(*object, 11, CMyPoint(0, 0, 0), half);
+    Build(*object);
     return object;
 }
 
@@ -191,4 +205,41 @@ TEST_F(PlexaRenderPixelTest, TheBoxIsDrawnUnlessBothJawsAreOff)
     const QImage hidden = Paint(object.get());
     EXPECT_EQ(hidden.pixel(100, 75), shown.pixel(2, 2));
     EXPECT_TRUE(object->buffersStale) << "nothing is filled for a viewport with no jaw";
+}
+
+TEST_F(PlexaRenderPixelTest, SelectedObjectsAreDrawnPaleGreen)
+{
+    const auto object = BoxScene(20.0f);
+    object->subObjects[11].color = CMyColor3(1, 0, 0);
+    object->subObjects[11].selected = 1;
+    m_view.GetCurrent().angles = CMyVector(0, 0, 0);
+    const QImage frame = Paint(object.get());
+    const QRgb middle = frame.pixel(100, 75);
+    EXPECT_NEAR(qRed(middle), 230, 3);
+    EXPECT_NEAR(qGreen(middle), 255, 3);
+    EXPECT_NEAR(qBlue(middle), 230, 3);
+}
+
+TEST_F(PlexaRenderPixelTest, TransparentTeethAreDrawnFarToNear)
+{
+    // Seen along +z: the red tooth 11 is in front of the blue tooth 12.
+    for (const bool nearFirstInIndex : { true, false }) {
+        SCOPED_TRACE(nearFirstInIndex);
+        auto object = std::make_unique<CMyObject>();
+        const int nearSlot = nearFirstInIndex ? 11 : 12;
+        const int farSlot = nearFirstInIndex ? 12 : 11;
+        AddBox(*object, nearSlot, CMyPoint(0, 0, -30), 10.0f);
+        AddBox(*object, farSlot, CMyPoint(0, 0, 30), 10.0f);
+        Build(*object);
+        object->subObjects[nearSlot].color = CMyColor3(1, 0, 0);
+        object->subObjects[farSlot].color = CMyColor3(0, 0, 1);
+        object->SetTransparency(0.5f);
+        m_view.GetCurrent().Reset();
+        m_view.GetCurrent().angles = CMyVector(0, 0, 0);
+        const QImage frame = Paint(object.get());
+        const QRgb middle = frame.pixel(100, 75);
+        // Far first, the blue shows through the red; near first, the depth test would hide it.
+        EXPECT_GT(qRed(middle), 100);
+        EXPECT_GT(qBlue(middle), 30) << "the far tooth shows through";
+    }
 }
