@@ -15,6 +15,7 @@
 #include "zelk/components/MessageWidget.h"
 #include "zelk/components/SplashScreen.h"
 #include "zelk/math/MathLog.h"
+#include "zelk/studies/GeometryJobGenerateRusianCard.h"
 #include "zelk/utils/FileUtils.h"
 #include "zelk/utils/Log.h"
 #include "zelk/utils/SharedMemoryValue.h"
@@ -61,6 +62,8 @@ void StartUp::PrepareProcess()
     Zelk::Brackets::BracketSettings::SetLastUsedLibrary(Zelk::Brackets::BracketCatalogue::GetFirstLibraryNumber());
     // The set-up distances that the scene and the study ask for are the treatment tabs' worker's.
     Zelk::Components::RegisterSetupDistancesCalculator();
+    // The scene's clinical card PDF needs the study's file path and the card job of the study layer.
+    Zelk::Geometry::RegisterMedicalCardServices();
 
     const std::string folder
         = Zelk::Utils::FileUtils::GetDirectory(Zelk::Utils::FileUtils::GetExecutablePathLocal8Bit());

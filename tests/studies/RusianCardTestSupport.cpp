@@ -1,0 +1,160 @@
+#include "RusianCardTestSupport.h"
+
+#include "zelk/geometry/Geometry.h"
+#include "zelk/studies/GeometryJobGenerateRusianCard.h"
+#include "zelk/studies/PersonalInformation.h"
+#include "zelk/studies/RusianData.h"
+#include "zelk/studies/Study.h"
+#include "zelk/studies/StudyModelRecords.h"
+
+#include <cmath>
+#include <utility>
+
+namespace ZelkTest {
+
+using Zelk::Studies::RusianData;
+
+CardStudy::CardStudy(const QString& fileName)
+    : m_study(std::make_unique<Zelk::Studies::Study>(true))
+{
+    Zelk::Studies::StudyModelRecords* records = m_study->GetModelRecords(&Scene());
+    records->clinicalCard = std::make_unique<RusianData>();
+    Scene().SetClinicalCard(records->clinicalCard.get());
+    m_study->SetSourceStudyFile(m_dir.FilePath(fileName).toStdWString(), nullptr);
+    Zelk::Geometry::RegisterMedicalCardServices();
+}
+
+CardStudy::~CardStudy() = default;
+
+RusianData& CardStudy::Card() { return *Scene().GetClinicalCard(); }
+Zelk::Studies::PersonalInformation& CardStudy::Info() { return *m_study->GetPersonalInformation(); }
+Zelk::Studies::Study& CardStudy::GetStudy() { return *m_study; }
+Zelk::Geometry::Geometry& CardStudy::Scene() { return *m_study->GetGeometry(0); }
+
+void CardStudy::DropCard()
+{
+    Scene().SetClinicalCard(nullptr);
+    m_study->GetModelRecords(&Scene())->clinicalCard.reset();
+}
+
+QString CardStudy::Folder() const { return m_dir.Path(); }
+QString CardStudy::StudyPath() const { return QString::fromStdWString(m_study->GetStudyPath()); }
+
+QString CardStudy::CardPath() const
+{
+    return QString::fromStdWString(Zelk::Geometry::Geometry::GetMedicalCardPath(m_study->GetStudyPath()));
+}
+
+bool CardStudy::Generate() { return Scene().GenerateMedicalCard(m_study.get()); }
+
+RusianData EmptyCardRecord()
+{
+    RusianData card;
+    card.fillDate = QDate();
+    card.dentitionForm = { 0, 0 };
+    return card;
+}
+
+CardPdf::CardPdf(QString path)
+    : m_path(std::move(path))
+    , m_words(PdfWords(m_path))
+    , m_pages(9)
+{
+}
+
+std::vector<PdfWord> CardPdf::WordsOn(int page) const
+{
+    std::vector<PdfWord> words;
+    for (const PdfWord& word : m_words)
+        if (word.page == page)
+            words.push_back(word);
+    return words;
+}
+
+const PdfWord* CardPdf::WordAt(int page, double x, double y) const
+{
+    for (const PdfWord& word : m_words)
+        if (word.page == page && word.xMin <= x && x <= word.xMax && word.yMin <= y && y <= word.yMax)
+            return &word;
+    return nullptr;
+}
+
+const PdfWord* CardPdf::FindWord(int page, const QString& text) const
+{
+    for (const PdfWord& word : m_words)
+        if (word.page == page && word.text == text)
+            return &word;
+    return nullptr;
+}
+
+const QImage& CardPdf::Page(int page)
+{
+    QImage& image = m_pages.at(std::size_t(page - 1));
+    if (image.isNull())
+        image = PdfPageImage(m_path, page);
+    return image;
+}
+
+namespace {
+
+bool IsPlaced(const PdfWord& word, Placement placement, int x, int y, int width, int height)
+{
+    switch (placement) {
+    case Placement::Point:
+        return std::abs(word.xMin - x) < 4 && word.yMin < y && y < word.yMax;
+    case Placement::Left:
+        return std::abs(word.xMin - x) < 4 && std::abs(word.yMin - y) < 12;
+    case Placement::Centre:
+        return std::abs(word.CentreX() - (x + width / 2.0)) < 6 && std::abs(word.CentreY() - (y + height / 2.0)) < 12;
+    }
+    return false;
+}
+
+} // namespace
+
+::testing::AssertionResult TextAt(
+    const CardPdf& pdf, int page, const QString& text, Placement placement, int x, int y, int width, int height)
+{
+    ::testing::AssertionResult failure = ::testing::AssertionFailure();
+    failure << "'" << text.toStdString() << "' on page " << page << " not at (" << x << ", " << y << ");";
+    for (const PdfWord& word : pdf.WordsOn(page)) {
+        if (word.text != text)
+            continue;
+        if (IsPlaced(word, placement, x, y, width, height))
+            return ::testing::AssertionSuccess();
+        failure << " found at (" << word.xMin << ", " << word.yMin << ") to (" << word.xMax << ", " << word.yMax << ")";
+    }
+    return failure;
+}
+
+bool HasCross(const QImage& page, int x, int y, int width, int height)
+{
+    // Ink along both strokes, none at the middle of the box's top and left edges.
+    for (double t : { 0.15, 0.5, 0.85 }) {
+        const int dx = int(std::lround(width * t));
+        const int dy = int(std::lround(height * t));
+        if (!IsDark(page, x + dx, y + dy) || !IsDark(page, x + dx, y + height - dy))
+            return false;
+    }
+    return !IsDark(page, x + width / 2, y) && !IsDark(page, x, y + height / 2);
+}
+
+bool HasCircle(const QImage& page, int x, int y)
+{
+    for (const auto& [dx, dy] : { std::pair(80, 0), std::pair(-80, 0), std::pair(0, 80), std::pair(0, -80),
+             std::pair(57, 57), std::pair(-57, -57) })
+        if (!IsDark(page, x + dx, y + dy))
+            return false;
+    return !IsDark(page, x, y) && !IsDark(page, x + 40, y) && !IsDark(page, x + 120, y);
+}
+
+bool HasInk(const QImage& page, int x, int y, int width, int height)
+{
+    for (int row = y; row < y + height; ++row)
+        for (int column = x; column < x + width; ++column)
+            if (IsDark(page, column, row))
+                return true;
+    return false;
+}
+
+} // namespace ZelkTest

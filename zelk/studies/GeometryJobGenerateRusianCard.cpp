@@ -1,0 +1,141 @@
+#include "zelk/studies/GeometryJobGenerateRusianCard.h"
+
+#include "zelk/geometry/Geometry.h"
+#include "zelk/studies/PersonalInformation.h"
+#include "zelk/studies/RusianCardPages.h"
+#include "zelk/studies/RusianCardPainter.h"
+#include "zelk/studies/Study.h"
+#include "zelk/utils/Log.h"
+#include "zelk/utils/Progress.h"
+
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrinter>
+
+#include <cstdio>
+#include <memory>
+#include <utility>
+
+static void InitialiseCardResources() { Q_INIT_RESOURCE(rus_pdf); }
+
+namespace Zelk::Geometry {
+
+namespace {
+
+constexpr int kPageCount = 9;
+
+std::wstring ReadStudyPath(const Studies::Study* study) { return study ? study->GetStudyPath() : std::wstring(); }
+
+std::unique_ptr<GeometryJob> MakeCardJob(Geometry& scene, Studies::Study* study, const std::wstring& outputPath)
+{
+    auto job = std::make_unique<GeometryJobGenerateRusianCard>(&scene);
+    job->SetCardData(outputPath, scene.GetClinicalCard(), study ? study->GetPersonalInformation() : nullptr);
+    return job;
+}
+
+} // namespace
+
+GeometryJobGenerateRusianCard::GeometryJobGenerateRusianCard(Geometry* scene)
+    : GeometryJob(scene)
+{
+    static const bool resourcesReady = [] {
+        InitialiseCardResources();
+        return true;
+    }();
+    (void)resourcesReady;
+}
+
+void GeometryJobGenerateRusianCard::SetCardData(
+    std::wstring outputPath, const Studies::RusianData* card, const Studies::PersonalInformation* info)
+{
+    m_outputPath = std::move(outputPath);
+    m_card = card;
+    m_info = info;
+}
+
+bool GeometryJobGenerateRusianCard::Execute()
+{
+    if (!m_card) {
+        Utils::Log("GeometryJobGenerateRusianCard::DoThreadJob the model has no clinical card");
+        return false;
+    }
+    if (m_outputPath.empty()) {
+        Utils::Log("GeometryJobGenerateRusianCard::DoThreadJob no output file");
+        return false;
+    }
+    Utils::Progress* progress = GetProgress();
+    if (progress) {
+        progress->SetRange(0, 12);
+        progress->SetValue(0);
+    }
+
+    const QString target = QString::fromStdWString(m_outputPath);
+    const QString temporary = target + QStringLiteral(".tmpsave");
+    const QByteArray targetName = QFile::encodeName(target);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageOrientation(QPageLayout::Portrait);
+    printer.setResolution(600);
+    // The page pictures cover the whole sheet; the printer's margins would shift every mark.
+    printer.setFullPage(true);
+    printer.setOutputFileName(temporary);
+
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        Utils::Log("GeometryJobGenerateRusianCard::DoThreadJob Can not open file '%s' for writing", targetName.constData());
+        QFile::remove(temporary);
+        return false;
+    }
+    RusianCardPainter marks(painter);
+    for (int page = 1; page <= kPageCount; ++page) {
+        if (page > 1 && !printer.newPage()) {
+            Utils::Log("GeometryJobGenerateRusianCard::DoThreadJob Write error '%s'", targetName.constData());
+            painter.end();
+            QFile::remove(temporary);
+            return false;
+        }
+        if (progress)
+            progress->Step();
+        {
+            // One picture at a time: each is a full page at 600 dpi.
+            const QImage picture(QStringLiteral(":/resources/rus_pdf/edit-%1.png").arg(page));
+            if (!picture.isNull())
+                painter.drawImage(0, 0, picture);
+        }
+        marks.StartPage();
+        PaintRusianCardPage(page, marks, *m_card, m_info);
+    }
+    if (!painter.end()) {
+        Utils::Log("GeometryJobGenerateRusianCard::DoThreadJob Write error '%s'", targetName.constData());
+        QFile::remove(temporary);
+        return false;
+    }
+    // rename replaces an earlier card in one step.
+    if (std::rename(QFile::encodeName(temporary).constData(), targetName.constData()) != 0) {
+        Utils::Log("GeometryJobGenerateRusianCard::DoThreadJob Can not rename to '%s'", targetName.constData());
+        QFile::remove(temporary);
+        return false;
+    }
+    return true;
+}
+
+void PaintRusianCardPage(int page, RusianCardPainter& marks, const Studies::RusianData& card,
+    const Studies::PersonalInformation* info)
+{
+    switch (page) {
+    case 1:
+        PaintCardPassportPage(marks, card, info);
+        break;
+    default:
+        // The remaining pages carry their pictures only so far.
+        break;
+    }
+}
+
+void RegisterMedicalCardServices() { Geometry::SetMedicalCardServices(&ReadStudyPath, &MakeCardJob); }
+
+} // namespace Zelk::Geometry
