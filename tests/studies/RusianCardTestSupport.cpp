@@ -157,4 +157,41 @@ bool HasInk(const QImage& page, int x, int y, int width, int height)
     return false;
 }
 
+::testing::AssertionResult MarksOnPage(CardPdf& pdf, int page, const std::vector<CardMark>& marks)
+{
+    const QImage& picture = pdf.Page(page);
+    if (picture.isNull())
+        return ::testing::AssertionFailure() << "page " << page << " could not be rendered";
+    std::vector<QRect> allowed;
+    ::testing::AssertionResult failure = ::testing::AssertionFailure();
+    bool missing = false;
+    for (const CardMark& mark : marks) {
+        const bool drawn = mark.kind == CardMark::Kind::Cross ? HasCross(picture, mark.x, mark.y, mark.width, mark.height)
+                                                              : HasCircle(picture, mark.x, mark.y);
+        if (!drawn) {
+            missing = true;
+            failure << (mark.kind == CardMark::Kind::Cross ? " no cross at (" : " no circle at (") << mark.x << ", "
+                    << mark.y << ")";
+        }
+        // Room for the pen's width and its smoothed edges.
+        if (mark.kind == CardMark::Kind::Cross)
+            allowed.emplace_back(mark.x - 10, mark.y - 10, mark.width + 21, mark.height + 21);
+        else
+            allowed.emplace_back(mark.x - 100, mark.y - 100, 201, 201);
+    }
+    for (const PdfWord& word : pdf.WordsOn(page))
+        allowed.emplace_back(int(word.xMin) - 10, int(word.yMin) - 10, int(word.xMax - word.xMin) + 21,
+            int(word.yMax - word.yMin) + 21);
+    QPoint first;
+    const int stray = CountInkOutside(picture, allowed, &first);
+    if (stray > 0) {
+        failure << " " << stray << " ink pixels lie outside the expected marks and words, the first at (" << first.x()
+                << ", " << first.y() << ")";
+        missing = true;
+    }
+    if (missing)
+        return failure << " on page " << page;
+    return ::testing::AssertionSuccess();
+}
+
 } // namespace ZelkTest

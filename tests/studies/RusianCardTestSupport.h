@@ -81,4 +81,24 @@ bool HasCircle(const QImage& page, int x, int y);
 // Ink anywhere in the rectangle.
 bool HasInk(const QImage& page, int x, int y, int width, int height);
 
+// A mark the card should show: a cross with the top-left corner of its box, or a circle with its
+// centre.
+struct CardMark {
+    enum class Kind { Cross, Circle };
+    Kind kind = Kind::Cross;
+    int x = 0;
+    int y = 0;
+    int width = 56;
+    int height = 53;
+};
+inline CardMark Cross(int x, int y, int width = 56, int height = 53)
+{
+    return { CardMark::Kind::Cross, x, y, width, height };
+}
+inline CardMark Circle(int x, int y) { return { CardMark::Kind::Circle, x, y, 0, 0 }; }
+
+// Every mark is drawn on the page, and the page holds no other ink than these marks and the words
+// pdftotext finds on it.
+::testing::AssertionResult MarksOnPage(CardPdf& pdf, int page, const std::vector<CardMark>& marks);
+
 } // namespace ZelkTest

@@ -74,12 +74,34 @@ QImage PdfPageImage(const QString& path, int page)
     const QString number = QString::number(page);
     RunTool(QStringLiteral("pdftoppm"), { QStringLiteral("-r"), QStringLiteral("600"), QStringLiteral("-gray"),
         QStringLiteral("-f"), number, QStringLiteral("-l"), number, QStringLiteral("-singlefile"), path, stem });
-    return QImage(stem + QStringLiteral(".pgm"));
+    return QImage(stem + QStringLiteral(".pgm")).convertToFormat(QImage::Format_Grayscale8);
 }
 
 bool IsDark(const QImage& picture, int x, int y)
 {
     return picture.valid(x, y) && qGray(picture.pixel(x, y)) < 128;
+}
+
+int CountInkOutside(const QImage& picture, const std::vector<QRect>& allowed, QPoint* first)
+{
+    const QImage grey = picture.convertToFormat(QImage::Format_Grayscale8);
+    int count = 0;
+    for (int y = 0; y < grey.height(); ++y) {
+        const uchar* line = grey.constScanLine(y);
+        for (int x = 0; x < grey.width(); ++x) {
+            if (line[x] >= 128)
+                continue;
+            bool inside = false;
+            for (const QRect& rect : allowed)
+                if (rect.contains(x, y)) {
+                    inside = true;
+                    break;
+                }
+            if (!inside && count++ == 0 && first)
+                *first = QPoint(x, y);
+        }
+    }
+    return count;
 }
 
 } // namespace ZelkTest

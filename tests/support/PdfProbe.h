@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QImage>
+#include <QPoint>
+#include <QRect>
 #include <QString>
 
 #include <vector>
@@ -28,5 +30,7 @@ std::vector<PdfWord> PdfWords(const QString& path);
 QImage PdfPageImage(const QString& path, int page);
 // A pixel that is clearly ink; false outside the picture.
 bool IsDark(const QImage& picture, int x, int y);
+// The ink pixels that lie in none of the rectangles; the first of them (row by row) in first.
+int CountInkOutside(const QImage& picture, const std::vector<QRect>& allowed, QPoint* first = nullptr);
 
 } // namespace ZelkTest

@@ -130,8 +130,26 @@ void PaintRusianCardPage(int page, RusianCardPainter& marks, const Studies::Rusi
     case 1:
         PaintCardPassportPage(marks, card, info);
         break;
+    case 2:
+        PaintCardAnamnesisPage(marks, card);
+        break;
+    case 3:
+        PaintCardFacePage(marks, card);
+        break;
+    case 4:
+        PaintCardFormulaPage(marks, card);
+        break;
+    case 5:
+        PaintCardOcclusionPage(marks, card);
+        break;
+    case 6:
+        PaintCardDiagnosisPage(marks, card);
+        break;
+    case 7:
+        PaintCardDiaryPage(marks, card);
+        break;
     default:
-        // The remaining pages carry their pictures only so far.
+        // Pages 8 and 9 are their pictures only.
         break;
     }
 }

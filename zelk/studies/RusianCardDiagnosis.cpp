@@ -1,0 +1,81 @@
+// Pages 6 and 7 of the clinical card: diagnosis, plan and consent; the orthodontist's diary.
+#include "zelk/studies/RusianCardPages.h"
+#include "zelk/studies/RusianCardPainter.h"
+#include "zelk/studies/RusianData.h"
+
+#include <QDateTime>
+#include <QLocale>
+#include <QStringList>
+
+#include <cstddef>
+#include <iterator>
+
+namespace Zelk::Geometry {
+
+namespace {
+
+using Align = RusianCardPainter::Align;
+
+// The card wizard's diagnosis codes in its chooser's order; entry 0 is the prompt.
+QString DiagnosisCode(int index)
+{
+    static const char* const codes[] = { "Выбрать", "K00.0 Адентия", "K00.1 Сверхкомплектные зубы",
+        "K00.2 Аномалии размеров и формы зубов", "K00.3 Крапчатые зубы", "K00.4 Нарушения формирования зубов",
+        "K00.5 Наследственные нарушения структуры зуба, не классифицированные в других рубриках",
+        "K00.6 Нарушения прорезывания зубов", "K00.7 Синдром прорезывания зубов",
+        "K00.8 Другие нарушения развития зубов", "K00.9 Нарушение развития зубов неуточненное",
+        "K01.0 Ретенированные зубы", "K01.1 Импактные зубы", "K07.0 Основные аномалии размеров челюстей",
+        "K07.1 Аномалии челюстно-черепных соотношений", "K07.2 Аномалии соотношений зубных дуг",
+        "K07.3 Аномалии положения зубов", "K07.4 Аномалия прикуса неуточненная",
+        "K07.5 Челюстно-лицевые аномалии функционального происхождения",
+        "K07.6 Болезни височно-нижнечелюстного сустава", "K07.8 Другие челюстно-лицевые аномалии",
+        "K07.9 Челюстно-лицевая аномалия неуточненная" };
+    // An index from a damaged or foreign file names no code.
+    if (index < 0 || std::size_t(index) >= std::size(codes))
+        return QString();
+    return QString::fromUtf8(codes[index]);
+}
+
+struct DiaryBox {
+    int x;
+    int y;
+};
+
+// Flags 1 to 48 in the record's order; 40 to 42 lie below 43 to 45.
+const DiaryBox kDiary[48] = { { 2654, 862 }, { 3442, 862 }, { 4232, 862 }, { 2501, 977 }, { 3286, 977 },
+    { 4077, 977 }, { 2657, 977 }, { 3444, 977 }, { 4232, 977 }, { 2812, 977 }, { 3600, 977 }, { 4387, 977 },
+    { 2576, 1104 }, { 3367, 1104 }, { 4155, 1104 }, { 2734, 1104 }, { 3522, 1104 }, { 4312, 1104 },
+    { 2501, 1229 }, { 3286, 1229 }, { 4074, 1229 }, { 2657, 1229 }, { 3442, 1229 }, { 4232, 1229 },
+    { 2812, 1229 }, { 3597, 1229 }, { 4390, 1229 }, { 2499, 1366 }, { 3286, 1366 }, { 4074, 1366 },
+    { 2659, 1366 }, { 3442, 1366 }, { 4229, 1366 }, { 2812, 1366 }, { 3600, 1366 }, { 4387, 1366 },
+    { 2657, 1471 }, { 3442, 1471 }, { 4232, 1471 }, { 2657, 1714 }, { 3442, 1714 }, { 4232, 1714 },
+    { 2657, 1594 }, { 3442, 1594 }, { 4232, 1594 }, { 2657, 1838 }, { 3442, 1838 }, { 4232, 1838 } };
+
+} // namespace
+
+void PaintCardDiagnosisPage(RusianCardPainter& marks, const Studies::RusianData& card)
+{
+    marks.LineList(482, 650, CardText(card.additionalMethods));
+    marks.LineList(486, 3235, CardText(card.mainDiagnosis));
+    // The box runs past the page's edge: only the code's beginning shows.
+    marks.BoxText(4050, 3115, 4070, 90, DiagnosisCode(card.diagnosisCode), Align::Wrapped);
+    marks.LineList(486, 3805, CardText(card.accompanyingDiseases));
+    marks.LineList(486, 4380, CardText(card.treatmentPlan));
+
+    const QLocale locale = QLocale::system();
+    const QDateTime& consent = card.consentDateTime;
+    if (consent.isValid()) {
+        marks.BoxText(1046, 5650, 170, 90, locale.toString(consent, QStringLiteral("dd")), Align::Centre);
+        marks.BoxText(1607, 5650, 670, 90, locale.toString(consent, QStringLiteral("MMMM")), Align::Centre);
+        marks.BoxText(2491, 5650, 250, 90, locale.toString(consent, QStringLiteral("yyyy")), Align::Centre);
+        marks.BoxText(3146, 5650, 170, 90, locale.toString(consent, QStringLiteral("hh:mm")), Align::Centre);
+    }
+}
+
+void PaintCardDiaryPage(RusianCardPainter& marks, const Studies::RusianData& card)
+{
+    for (std::size_t i = 0; i < 48; ++i)
+        marks.CrossIf(card.diaryMarks[i], kDiary[i].x, kDiary[i].y);
+}
+
+} // namespace Zelk::Geometry
