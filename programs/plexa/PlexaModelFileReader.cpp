@@ -306,6 +306,27 @@ bool ReadWholeFile(const wchar_t* path, std::vector<char>& data)
 
 } // namespace
 
+bool ReadModelNames(const wchar_t* filePath, std::vector<std::wstring>& names)
+{
+    names.clear();
+    std::vector<char> data;
+    if (!filePath || !ReadWholeFile(filePath, data) || data.size() < static_cast<std::size_t>(kFileHeaderSize)) {
+        Zelk::Utils::Log("Plexa: the model list of a file cannot be read");
+        return false;
+    }
+    return ChunkReader::ReadChunks(data.data(), data.size(), kFileHeaderSize, [&](std::uint32_t id, ChunkInput& in) {
+        if (!IsSeparator(id))
+            return Result::Skip;
+        std::wstring name;
+        if (!in.ReadText(name)) {
+            Zelk::Utils::Log("Plexa: a model separator holds no readable name");
+            return Result::Failed;
+        }
+        names.push_back(name);
+        return Result::Skip;
+    });
+}
+
 bool LoadModelFile(CMyObject& object, const wchar_t* filePath, int readModel)
 {
     if (!filePath)

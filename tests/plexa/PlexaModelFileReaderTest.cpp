@@ -21,6 +21,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 using namespace Plexa;
 namespace Ids = Zelk::Studies::StudyChunkIds;
@@ -275,4 +276,61 @@ TEST_F(PlexaModelFileReaderTest, OnlyTheChosenSectionIsRead)
     }
     ASSERT_TRUE(Load(file, 5));
     EXPECT_EQ(m_object->vertexCount, 0u);
+}
+
+TEST_F(PlexaModelFileReaderTest, TheModelListComesFromTheSeparators)
+{
+    std::vector<std::wstring> names;
+    ASSERT_TRUE(ReadModelNames(Write(ThreeModelStudy(true)).c_str(), names));
+    EXPECT_EQ(names, (std::vector<std::wstring> { L"model 0", L"model 1", L"model 2" }));
+    const std::string cut = ZelkTest::StudyFileBuilder().RawChunk(Ids::kNextGeometryWritten, 2, "ab").Build();
+    EXPECT_FALSE(ReadModelNames(Write(cut).c_str(), names));
+    EXPECT_FALSE(ReadModelNames(nullptr, names));
+}
+
+TEST_F(PlexaModelFileReaderTest, OlderRecordsAreReadByTheirOwnLayouts)
+{
+    // A mesh record with the nerve fields after it, then a mesh that must still be found.
+    std::string nerve = MeshRecord(0xB00);
+    Zelk::Utils::ChunkOutput tail;
+    tail.WriteU8(1);
+    tail.WriteFloat(2.5f);
+    tail.WriteU32(2);
+    tail.WritePoint(Zelk::Math::Point(1, 2, 3));
+    tail.WritePoint(Zelk::Math::Point(4, 5, 6));
+    nerve += tail.GetPayload();
+    // The early bite record ends after its hinge points.
+    Zelk::Utils::ChunkOutput bite;
+    Zelk::Math::Matrix biteMatrix;
+    bite.WriteMatrix(biteMatrix);
+    bite.WriteFloat(10.0f);
+    bite.WritePoint(Zelk::Math::Point(0, 40, 0));
+    bite.WritePoint(Zelk::Math::Point(0, -40, 0));
+    ASSERT_EQ(bite.GetPayload().size(), 156u);
+    const std::string file = ZelkTest::StudyFileBuilder()
+                                 .RawChunk(Ids::kGeometryObjectLast, nerve.size(), nerve)
+                                 .RawChunk(Ids::kGeometry302, 156, bite.GetPayload())
+                                 .RawChunk(Ids::kGeometryObjectWritten, MeshRecord(0x12000).size(), MeshRecord(0x12000))
+                                 .Build();
+    ASSERT_TRUE(Load(file, -1));
+    EXPECT_EQ(m_object->subObjects[11].faceCount, 1u);
+    EXPECT_EQ(m_object->subObjects[288].faceCount, 1u);
+    // The hinge opening of 10 degrees turns the lower jaw: its matrix is no longer the quarter turn alone.
+    CMyMatrix turn;
+    turn.RotateZ(-90);
+    EXPECT_NE(m_object->subObjects[288].matrix, turn);
+    EXPECT_EQ(m_object->subObjects[11].matrix, turn);
+
+    // Coincident hinge points: no frame, the lower jaw keeps its place.
+    Zelk::Utils::ChunkOutput flat;
+    flat.WriteMatrix(biteMatrix);
+    flat.WriteFloat(10.0f);
+    flat.WritePoint(Zelk::Math::Point(0, 0, 0));
+    flat.WritePoint(Zelk::Math::Point(0, 0, 0));
+    const std::string coincident = ZelkTest::StudyFileBuilder()
+                                       .RawChunk(Ids::kGeometry302, 156, flat.GetPayload())
+                                       .RawChunk(Ids::kGeometryObjectWritten, MeshRecord(0x12000).size(), MeshRecord(0x12000))
+                                       .Build();
+    ASSERT_TRUE(Load(coincident, -1));
+    EXPECT_EQ(m_object->subObjects[288].matrix, turn);
 }
