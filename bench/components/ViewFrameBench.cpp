@@ -3,6 +3,8 @@
 //   xvfb-run -a -s "-screen 0 1280x1024x24" bench-bin/zelk_view_frame_bench [triangles] [frames]
 // Prints the median, fastest and slowest frame in milliseconds.
 
+#include "bench/support/BenchShapes.h"
+
 #include "zelk/components/GLWidget.h"
 #include "zelk/components/OneViewWidget.h"
 #include "zelk/geometry/Geometry.h"
@@ -21,45 +23,6 @@
 #include <cstdlib>
 #include <vector>
 
-namespace {
-
-// A torus of rings x segments quads, two triangles each, wound as the scene's meshes are.
-void FillTorus(Zelk::Geometry::GeometryObject& object, unsigned rings, unsigned segments)
-{
-    object.CreateVertices(rings * segments);
-    object.CreateFaces(rings * segments * 2);
-    auto* vertices = object.GetVertices();
-    for (unsigned i = 0; i < rings; ++i) {
-        const double u = 2.0 * M_PI * i / rings;
-        for (unsigned j = 0; j < segments; ++j) {
-            const double v = 2.0 * M_PI * j / segments;
-            const double r = 20.0 + 6.0 * std::cos(v);
-            vertices[i * segments + j].position = Zelk::Math::Point(
-                float(r * std::cos(u)), float(r * std::sin(u)), float(6.0 * std::sin(v)));
-        }
-    }
-    auto* faces = object.GetFaces();
-    unsigned f = 0;
-    for (unsigned i = 0; i < rings; ++i) {
-        for (unsigned j = 0; j < segments; ++j) {
-            const unsigned a = i * segments + j;
-            const unsigned b = ((i + 1) % rings) * segments + j;
-            const unsigned c = ((i + 1) % rings) * segments + (j + 1) % segments;
-            const unsigned d = i * segments + (j + 1) % segments;
-            const unsigned quads[2][3] = { { a, c, b }, { a, d, c } };
-            for (const auto& q : quads) {
-                for (int k = 0; k < 3; ++k)
-                    faces[f].indices[k] = q[k];
-                ++f;
-            }
-        }
-    }
-    object.CalculateNormals();
-    object.CalculateBoundBoxLimits();
-}
-
-} // namespace
-
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("LIBGL_ALWAYS_SOFTWARE"))
@@ -76,7 +39,9 @@ int main(int argc, char** argv)
     scene->AdoptObject(object);
     object->SetType(0);
     object->GetObjectParameters().color = Zelk::Geometry::Color(0.9f, 0.8f, 0.7f, 1.0f);
-    FillTorus(*object, rings, segments);
+    ZelkBench::TorusShape torus;
+    torus.clockwiseOutside = true;
+    ZelkBench::FillTorus(*object, rings, segments, torus);
 
     Zelk::Components::OneViewWidget layout(nullptr);
     layout.resize(800, 600);

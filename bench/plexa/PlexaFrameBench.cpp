@@ -4,6 +4,7 @@
 //   xvfb-run -a -s "-screen 0 1280x1024x24" bench-bin/plexa_frame_bench [triangles] [frames]
 // Prints the median, fastest and slowest frame in milliseconds and Mesa's thread setting.
 
+#include "bench/support/BenchShapes.h"
 #include "programs/plexa/PlexaX.h"
 
 #include "zelk/geometry/Geometry.h"
@@ -25,54 +26,6 @@
 #include <string>
 #include <vector>
 
-namespace {
-
-// A torus of rings x segments quads around (cx, cy, 0), wound counter-clockwise from outside.
-void FillTorus(Zelk::Geometry::GeometryObject& object, unsigned rings, unsigned segments, float radius, float tube,
-    float cx, float cy)
-{
-    object.CreateVertices(rings * segments);
-    object.CreateFaces(rings * segments * 2);
-    auto* vertices = object.GetVertices();
-    for (unsigned i = 0; i < rings; ++i) {
-        const double u = 2.0 * M_PI * i / rings;
-        for (unsigned j = 0; j < segments; ++j) {
-            const double v = 2.0 * M_PI * j / segments;
-            const double r = radius + tube * std::cos(v);
-            vertices[i * segments + j].position = Zelk::Math::Point(
-                float(cx + r * std::cos(u)), float(cy + r * std::sin(u)), float(tube * std::sin(v)));
-        }
-    }
-    auto* faces = object.GetFaces();
-    unsigned f = 0;
-    for (unsigned i = 0; i < rings; ++i)
-        for (unsigned j = 0; j < segments; ++j) {
-            const unsigned a = i * segments + j;
-            const unsigned b = ((i + 1) % rings) * segments + j;
-            const unsigned c = ((i + 1) % rings) * segments + (j + 1) % segments;
-            const unsigned d = i * segments + (j + 1) % segments;
-            const unsigned quads[2][3] = { { a, b, c }, { a, c, d } };
-            for (const auto& q : quads) {
-                for (int k = 0; k < 3; ++k)
-                    faces[f].indices[k] = q[k];
-                ++f;
-            }
-        }
-    object.CalculateNormals();
-    object.CalculateBoundBoxLimits();
-}
-
-Zelk::Geometry::GeometryObject* Add(Zelk::Geometry::Geometry& model, int type)
-{
-    auto* object = new Zelk::Geometry::GeometryObject(&model, false, &model);
-    model.AdoptObject(object);
-    object->SetType(static_cast<unsigned>(type));
-    object->GetObjectParameters().lowerJaw = type >= 256 * 256;
-    return object;
-}
-
-} // namespace
-
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("LIBGL_ALWAYS_SOFTWARE"))
@@ -89,15 +42,20 @@ int main(int argc, char** argv)
     {
         Zelk::Studies::Study study(true);
         Zelk::Geometry::Geometry& model = *study.GetGeometry(0);
-        FillTorus(*Add(model, 0), static_cast<unsigned>(jawTriangles / (2 * segments)), segments, 25.0f, 6.0f, 0, 0);
+        ZelkBench::TorusShape jaw;
+        jaw.radius = 25.0f;
+        ZelkBench::FillTorus(*ZelkBench::AddObject(model, 0), static_cast<unsigned>(jawTriangles / (2 * segments)),
+            segments, jaw);
         std::vector<int> teeth;
         for (int t = 11; t <= 17; ++t)
             teeth.insert(teeth.end(), { t, t + 10, t + 20 + 256, t + 30 + 256 });
         teeth.insert(teeth.end(), { 18, 28 });
         for (std::size_t i = 0; i < teeth.size() && i < 30; ++i) {
             const double a = 2.0 * M_PI * double(i) / 30.0;
-            FillTorus(*Add(model, teeth[i] * 256), toothTriangles / (2 * 20), 20, 3.0f, 1.5f,
-                float(25 * std::cos(a)), float(25 * std::sin(a)));
+            ZelkBench::TorusShape tooth { 3.0f, 1.5f, float(25 * std::cos(a)), float(25 * std::sin(a)), false };
+            Zelk::Geometry::GeometryObject* object = ZelkBench::AddObject(model, teeth[i] * 256);
+            object->GetObjectParameters().lowerJaw = teeth[i] >= 256;
+            ZelkBench::FillTorus(*object, toothTriangles / (2 * 20), 20, tooth);
         }
         std::string bytes;
         QFile file(path);

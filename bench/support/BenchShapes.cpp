@@ -78,4 +78,38 @@ void FillSphere(Zelk::Geometry::GeometryObject& object, unsigned rings, unsigned
     object.CalculateBoundBoxLimits();
 }
 
+void FillTorus(Zelk::Geometry::GeometryObject& object, unsigned rings, unsigned segments, const TorusShape& shape)
+{
+    object.CreateVertices(rings * segments);
+    object.CreateFaces(rings * segments * 2);
+    auto* vertices = object.GetVertices();
+    for (unsigned i = 0; i < rings; ++i) {
+        const double u = 2.0 * M_PI * i / rings;
+        for (unsigned j = 0; j < segments; ++j) {
+            const double v = 2.0 * M_PI * j / segments;
+            const double r = shape.radius + shape.tube * std::cos(v);
+            vertices[i * segments + j].position = Zelk::Math::Point(float(shape.cx + r * std::cos(u)),
+                float(shape.cy + r * std::sin(u)), float(shape.tube * std::sin(v)));
+        }
+    }
+    auto* faces = object.GetFaces();
+    unsigned f = 0;
+    for (unsigned i = 0; i < rings; ++i)
+        for (unsigned j = 0; j < segments; ++j) {
+            const unsigned a = i * segments + j;
+            const unsigned b = ((i + 1) % rings) * segments + j;
+            const unsigned c = ((i + 1) % rings) * segments + (j + 1) % segments;
+            const unsigned d = i * segments + (j + 1) % segments;
+            const unsigned counter[2][3] = { { a, b, c }, { a, c, d } };
+            const unsigned clockwise[2][3] = { { a, c, b }, { a, d, c } };
+            for (const auto& q : shape.clockwiseOutside ? clockwise : counter) {
+                for (int k = 0; k < 3; ++k)
+                    faces[f].indices[k] = q[k];
+                ++f;
+            }
+        }
+    object.CalculateNormals();
+    object.CalculateBoundBoxLimits();
+}
+
 } // namespace ZelkBench

@@ -34,4 +34,16 @@ void FillSheet(Zelk::Geometry::GeometryObject& object, unsigned n, const SheetSh
 void FillSphere(Zelk::Geometry::GeometryObject& object, unsigned rings, unsigned segments, float r,
     const Zelk::Math::Point& centre);
 
+// A closed torus of rings x segments quads, two triangles each, around (cx, cy, 0) in the z = 0
+// plane; tube is the radius of its cross-section. Its triangles are counter-clockwise seen from
+// outside, or clockwise when clockwiseOutside is set; finished as FillSheet's.
+struct TorusShape {
+    float radius = 20.0f;
+    float tube = 6.0f;
+    float cx = 0.0f;
+    float cy = 0.0f;
+    bool clockwiseOutside = false;
+};
+void FillTorus(Zelk::Geometry::GeometryObject& object, unsigned rings, unsigned segments, const TorusShape& shape);
+
 } // namespace ZelkBench
