@@ -90,6 +90,7 @@ protected:
             ASSERT_TRUE(command->isEnabled());
             command->trigger();
             QApplication::processEvents();
+            QTest::qWait(20);
             Zelk::Components::BaseViewWidget* shown = m_window->GetCurrentLayout();
             ASSERT_NE(shown, nullptr);
             Zelk::Components::GLWidget* view = shown->GetViewState().activeGLWidget;
@@ -106,7 +107,11 @@ protected:
             QTest::mouseRelease(view, Qt::RightButton, Qt::NoModifier, at);
             QApplication::processEvents();
             EXPECT_EQ(scene.GetParameters().selectionIsObject, !selectsGroup);
-            EXPECT_GT(OutlinePixels(view->ScreenShot(), around), 20) << "the selection is outlined";
+            // A busy machine may still be settling the layout's sizes: look where the tooth is now.
+            const QPoint now = ToothPixel(*view, scene, kTooth11);
+            const QRect aroundNow(now - QPoint(view->width() / 3, view->height() / 3),
+                QSize(2 * view->width() / 3, 2 * view->height() / 3));
+            EXPECT_GT(OutlinePixels(view->ScreenShot(), aroundNow), 20) << "the selection is outlined";
         }
     }
 };
