@@ -264,3 +264,52 @@ TEST(StudyRecordOperations, OpeningAVolumeStudyAddsNumberedProjections)
     // Every picture has its number once the study is open.
     EXPECT_EQ(NumbersOf(opened), (std::vector<int> { 0, 1 }));
 }
+
+TEST(StudyRecordOperations, NotesAreListedByModeWithTheirNumbersAndModels)
+{
+    Study study(true);
+    study.AddGeometry(std::make_shared<Geometry>());
+    Geometry& first = *study.GetGeometry(0);
+    Geometry& second = *study.GetGeometry(1);
+    AddNote(first, 7, L"first seven", 0);
+    AddNote(first, 2, L"first two", 0);
+    AddNote(second, 4, L"second four", 0);
+    second.AddConsultationNote(9)->body = L"consulted";
+    study.SetCurrentGeometryIndex(1);
+
+    const auto describe = [](const std::vector<RegionNote*>& notes) {
+        std::vector<std::wstring> out;
+        for (const RegionNote* note : notes)
+            out.push_back(note->body + L" #" + std::to_wstring(note->number) + L" m" + std::to_wstring(note->modelIndex));
+        return out;
+    };
+    using Texts = std::vector<std::wstring>;
+    EXPECT_EQ(describe(study.GetRegionNotes(false, false)),
+        (Texts { L"first two #2 m0", L"first seven #7 m0", L"second four #4 m1" }));
+    EXPECT_EQ(describe(study.GetRegionNotes(true, false)), (Texts { L"second four #4 m1" }));
+    EXPECT_EQ(describe(study.GetRegionNotes(true, true)), (Texts { L"first two #2 m0", L"first seven #7 m0" }))
+        << "the first model wins over the current one";
+    EXPECT_EQ(describe(study.GetConsultationNotes(false, false)), (Texts { L"consulted #9 m1" }));
+    EXPECT_TRUE(study.GetConsultationNotes(false, true).empty());
+    study.SetCurrentGeometryIndex(5);
+    EXPECT_TRUE(study.GetRegionNotes(true, false).empty()) << "no current model";
+}
+
+TEST(StudyRecordOperations, ThePictureListOfTheStudy)
+{
+    Study study(true);
+    study.AddGeometry(std::make_shared<Geometry>());
+    InternalImage* a = AddPicture(*study.GetGeometry(0), 1);
+    InternalImage* b = AddPicture(*study.GetGeometry(0), 2);
+    InternalImage* c = AddPicture(*study.GetGeometry(1), 3);
+    b->Allocate(0, L"Cephalogram", L"");
+    study.SetCurrentGeometryIndex(1);
+    EXPECT_EQ(study.GetInternalImageList(), (std::vector<InternalImage*> { a, b, c }));
+    EXPECT_EQ(study.GetInternalImageList(true, QString(), false), (std::vector<InternalImage*> { c }));
+    EXPECT_EQ(c->GetModelIndex(), 1);
+    EXPECT_EQ(c->GetIndexInModel(), 0);
+    EXPECT_EQ(study.GetInternalImageList(false, "ceph", false), (std::vector<InternalImage*> { b }));
+    EXPECT_EQ(b->GetModelIndex(), 0);
+    EXPECT_EQ(b->GetIndexInModel(), 1);
+    EXPECT_EQ(study.GetStudyPictures(), study.GetInternalImageList()) << "the loading model is listed once";
+}

@@ -98,24 +98,9 @@ SinglePictureDelegate* PictureListView::GetItem(int position) const
 
 std::vector<Images::InternalImage*> PictureListView::GetPictureList() const
 {
-    std::vector<Images::InternalImage*> pictures;
     if (!m_study)
-        return pictures;
-    if (m_onlyActiveModel) {
-        if (const Geometry::Geometry* scene = m_study->GetCurrentGeometry())
-            pictures = scene->GetInternalImages();
-    } else {
-        pictures = m_study->GetInternalImageList();
-    }
-    if (!m_filterText.isEmpty()) {
-        std::vector<Images::InternalImage*> kept;
-        kept.reserve(pictures.size());
-        for (Images::InternalImage* picture : pictures)
-            if (picture && QString::fromStdWString(picture->GetName()).contains(m_filterText))
-                kept.push_back(picture);
-        pictures.swap(kept);
-    }
-    return pictures;
+        return {};
+    return m_study->GetInternalImageList(m_onlyActiveModel, m_filterText, false);
 }
 
 Images::InternalImage* PictureListView::GetSelectedPicture() const

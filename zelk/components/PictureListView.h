@@ -55,7 +55,7 @@ public:
     QWidget* GetInnerWidget() const { return m_inner; }
 
     // The study's pictures of the current model, or of every model one after the other, whose names
-    // contain the filter text.
+    // contain the filter text in any letter case.
     std::vector<Images::InternalImage*> GetPictureList() const;
     // The picture of the selected item; null without a selection or when its index is past the list.
     Images::InternalImage* GetSelectedPicture() const;

@@ -577,8 +577,18 @@ public:
     void TakeOverRecordsFrom(Study* other, bool replacePictures);
     // The pictures of all models, model by model in list order.
     std::vector<Images::InternalImage*> GetInternalImageList() const;
+    // The study's picture list (Images::PictureListCreator): the current model's or all models'
+    // pictures whose names contain the filter, then with includeLoadingScene those of the model a load
+    // is filling; each picture stamped with its model index and place.
+    std::vector<Images::InternalImage*> GetInternalImageList(
+        bool activeModelOnly, const QString& nameFilter, bool includeLoadingScene) const;
     // The region notes of the first model or of all models, in model and number order.
     std::vector<const Notes::RegionNote*> GetRegionNoteList(bool firstModelOnly) const;
+    // The notes tab's lists: the first model's notes with firstModelOnly, else the current model's
+    // with currentModelOnly, else every model's in model order; each in ascending number, stamped
+    // with its number and its model's index. A missing model gives an empty list.
+    std::vector<Notes::RegionNote*> GetRegionNotes(bool currentModelOnly, bool firstModelOnly) const;
+    std::vector<Notes::RegionNote*> GetConsultationNotes(bool currentModelOnly, bool firstModelOnly) const;
 
     // ---- XML export (StudyXmlExport.cpp) ----
     // The current model's measurements, analyses, occlusion statistics, brackets and cephalometric

@@ -48,16 +48,7 @@ bool ReadByteFlag(ChunkInput& in, bool& value)
 
 std::vector<Images::InternalImage*> Study::GetStudyPictures()
 {
-    std::vector<Images::InternalImage*> pictures;
-    std::vector<Geometry::Geometry*> models;
-    for (const auto& model : m_models)
-        models.push_back(model.get());
-    if (m_loadingModel && std::find(models.begin(), models.end(), m_loadingModel.get()) == models.end())
-        models.push_back(m_loadingModel.get());
-    for (Geometry::Geometry* model : models)
-        if (model)
-            pictures.insert(pictures.end(), model->GetInternalImages().begin(), model->GetInternalImages().end());
-    return pictures;
+    return GetInternalImageList(false, QString(), true);
 }
 
 Cephalometry::Cephalometry* Study::GetLoadingCephalometry(const char* chunkName)

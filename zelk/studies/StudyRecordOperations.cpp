@@ -8,6 +8,7 @@
 #include "zelk/geometry/Geometry.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/images/InternalImage.h"
+#include "zelk/images/PictureListCreator.h"
 #include "zelk/interview/DoctorInterviewData.h"
 #include "zelk/interview/Interview.h"
 #include "zelk/notes/RegionNote.h"
@@ -74,13 +75,67 @@ std::vector<const Notes::RegionNote*> Study::GetRegionNoteList(bool firstModelOn
     return notes;
 }
 
+namespace {
+
+using NoteMapOf = const Geometry::Geometry::RegionNoteMap& (Geometry::Geometry::*)() const;
+
+std::vector<Notes::RegionNote*> ListNotes(const std::vector<std::shared_ptr<Geometry::Geometry>>& models,
+    unsigned current, bool currentModelOnly, bool firstModelOnly, NoteMapOf notesOf)
+{
+    std::vector<Notes::RegionNote*> list;
+    const auto listModel = [&](unsigned index) {
+        const Geometry::Geometry* model = index < models.size() ? models[index].get() : nullptr;
+        if (!model)
+            return;
+        for (const auto& entry : (model->*notesOf)()) {
+            entry.second->number = entry.first;
+            entry.second->modelIndex = static_cast<int>(index);
+            list.push_back(entry.second.get());
+        }
+    };
+    if (firstModelOnly)
+        listModel(0);
+    else if (currentModelOnly)
+        listModel(current);
+    else
+        for (unsigned i = 0; i < models.size(); ++i)
+            listModel(i);
+    return list;
+}
+
+} // namespace
+
+std::vector<Notes::RegionNote*> Study::GetRegionNotes(bool currentModelOnly, bool firstModelOnly) const
+{
+    return ListNotes(m_models, m_currentModelIndex, currentModelOnly, firstModelOnly,
+        static_cast<NoteMapOf>(&Geometry::Geometry::GetRegionNotes));
+}
+
+std::vector<Notes::RegionNote*> Study::GetConsultationNotes(bool currentModelOnly, bool firstModelOnly) const
+{
+    return ListNotes(m_models, m_currentModelIndex, currentModelOnly, firstModelOnly,
+        static_cast<NoteMapOf>(&Geometry::Geometry::GetConsultationNotes));
+}
+
 std::vector<Images::InternalImage*> Study::GetInternalImageList() const
 {
-    std::vector<Images::InternalImage*> pictures;
+    return GetInternalImageList(false, QString(), false);
+}
+
+std::vector<Images::InternalImage*> Study::GetInternalImageList(
+    bool activeModelOnly, const QString& nameFilter, bool includeLoadingScene) const
+{
+    Images::StudyPictureLists lists;
     for (const auto& model : m_models)
-        if (model)
-            pictures.insert(pictures.end(), model->GetInternalImages().begin(), model->GetInternalImages().end());
-    return pictures;
+        lists.scenes.push_back(model ? &model->GetInternalImages() : nullptr);
+    if (GetCurrentGeometry())
+        lists.current = static_cast<int>(m_currentModelIndex);
+    // A loading model already among the models is listed there, once.
+    const bool loadingListed = std::any_of(
+        m_models.begin(), m_models.end(), [this](const auto& model) { return model == m_loadingModel; });
+    if (m_loadingModel && !loadingListed)
+        lists.loading = &m_loadingModel->GetInternalImages();
+    return Images::PictureListCreator::GetInternalImageList(lists, activeModelOnly, nameFilter, includeLoadingScene);
 }
 
 int Study::GetHighestPictureNumber()
