@@ -13,6 +13,16 @@ struct DiagnosticData {
     // Dated today, named "Diagnostic" (translated).
     DiagnosticData();
 
+    // Places in kidDefectTypes: crossbite front/back, openbite front, present milk teeth, ectopic
+    // eruption, additional teeth, delayed eruption, ankylosed milk molars, diastema, then the three
+    // that need a specialist.
+    enum DefectType { Transposition = 8, PrimaryEruptionDisorder = 9, TraumaticDisplacement = 10 };
+    // Missing teeth or crowding answered "different", or one of the last three defect types.
+    bool NeedsSpecialistTreatment() const;
+    // Not for a specialist, and missing teeth or crowding with the listed appliances, or one of the
+    // first eight defect types.
+    bool NeedsTreatment() const;
+
     QDate date;
     std::wstring name;
     std::wstring conclusion;

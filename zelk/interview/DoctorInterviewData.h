@@ -1,5 +1,7 @@
 #pragma once
 
+#include "zelk/interview/Completeness.h"
+
 #include <QDate>
 
 #include <array>
@@ -15,6 +17,30 @@ struct DoctorInterviewData {
 
     // One flag per tooth index 0 to 31 (FDI 11-18, 21-28, 31-38, 41-48).
     using ToothSet = std::array<std::int32_t, 32>;
+
+    // The topics in the editor's order; the last one has no editor.
+    enum Topic {
+        Speech = 1,
+        FaceProportion,
+        GingivalSmile,
+        DuringSmile,
+        BlackCorridors,
+        MandibleMotion,
+        TeethProportion,
+        GingivaConstruction,
+        OralHygiene,
+        ProfessionalHygiene,
+        NecessaryTreatment,
+        Inflammations,
+        OtherNotes,
+        Rtg,
+        Reserved
+    };
+    Completeness GetTopicCompleteness(int topic) const;
+    // Over every topic but the X-rays.
+    Completeness GetSummaryCompleteness() const;
+    QColor GetTopicColor(int topic) const { return GetCompletenessColor(GetTopicCompleteness(topic)); }
+    QColor GetSummaryColor() const { return GetCompletenessColor(GetSummaryCompleteness()); }
 
     QDate date;
     std::wstring name;

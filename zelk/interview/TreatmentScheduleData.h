@@ -1,5 +1,6 @@
 #pragma once
 
+#include "zelk/interview/Completeness.h"
 #include "zelk/interview/ScheduleItem.h"
 
 #include <QDate>
@@ -15,6 +16,13 @@ namespace Zelk::Interview {
 struct TreatmentScheduleData {
     // Dated today, named "Doctor interview" (translated) like the clinical study.
     TreatmentScheduleData();
+
+    // The topics in the editor's order.
+    enum Topic { MainProblem = 1, PreTreatment, Diagnosis, Treatment, OtherInfo };
+    Completeness GetTopicCompleteness(int topic) const;
+    Completeness GetSummaryCompleteness() const;
+    QColor GetTopicColor(int topic) const { return GetCompletenessColor(GetTopicCompleteness(topic)); }
+    QColor GetSummaryColor() const { return GetCompletenessColor(GetSummaryCompleteness()); }
 
     std::wstring name;
     QDate date;
