@@ -3,12 +3,15 @@
 #include "zelk/components/SinglePictureDelegate.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/history/HistoryManager.h"
+#include "zelk/images/ExternalImage.h"
 #include "zelk/images/InternalImage.h"
 #include "zelk/studies/Study.h"
 
 #include <QBuffer>
 #include <QSignalSpy>
 #include <QTest>
+
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -155,4 +158,36 @@ TEST_F(PictureList, ItemsPaintTheirPicture)
         for (int x = 0; x < shot.width(); ++x)
             red += shot.pixelColor(x, y) == QColor(Qt::red);
     EXPECT_GT(red, 1000);
+}
+
+TEST_F(PictureList, PictureFilesFollowTheCasePictures)
+{
+    ZelkTest::TempDir dir;
+    QImage image(60, 40, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    ASSERT_TRUE(image.save(dir.FilePath("xray.png")));
+    ASSERT_TRUE(image.save(dir.FilePath("bite.jpg")));
+    Zelk::Images::ExternalImageList files(nullptr);
+    files.Load(true, false, L"", L"", dir.Path().toStdWString());
+
+    PictureListView list;
+    list.SetStudy(m_study.get());
+    EXPECT_EQ(list.GetExternalPicture(3), nullptr) << "no files listed";
+    list.SetExternalImageList(&files);
+    EXPECT_EQ(list.GetExternalPicture(2), nullptr) << "a case picture";
+    ASSERT_NE(list.GetExternalPicture(3), nullptr);
+    EXPECT_EQ(list.GetExternalPicture(3)->GetName(), L"bite");
+    EXPECT_EQ(list.GetExternalPicture(4)->GetName(), L"xray");
+    EXPECT_EQ(list.GetExternalPicture(5), nullptr);
+
+    list.AddPicture(4);
+    list.UpdateLayout();
+    list.resize(200, 220);
+    list.show();
+    const QImage shot = list.GetItem(0)->grab().toImage();
+    int blue = 0;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            blue += shot.pixelColor(x, y) == QColor(Qt::blue);
+    EXPECT_GT(blue, 1000) << "the item paints the file";
 }

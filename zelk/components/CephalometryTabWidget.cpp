@@ -548,6 +548,8 @@ void CephalometryTabWidget::CephalometryWidgetCurrentChanged(int page)
         m_compareTo->Clear();
         m_compareWith->Clear();
         for (PictureListView* list : { m_compareTo, m_compareWith }) {
+            // Only the case's own pictures carry tracings to compare.
+            list->SetExternalImageList(nullptr);
             list->SetOnlyActiveModel(false);
             list->SetFilterText(QString());
             list->SetStudy(m_currentStudy);

@@ -24,10 +24,8 @@ constexpr int kDirections[6] = { 5, 4, 2, 3, 0, 1 };
 
 QImage DecodePicture(const Images::InternalImage& picture)
 {
-    QImage image;
-    image.loadFromData(reinterpret_cast<const uchar*>(picture.GetData().data()),
-        static_cast<int>(picture.GetData().size()));
-    return image;
+    const QImage* decoded = picture.GetImage();
+    return decoded ? *decoded : QImage();
 }
 
 Images::InternalImage* FindPicture(Studies::Study* study, int number)

@@ -290,12 +290,10 @@ QImage* CustomViewWidget::ScreenShot(int width, int height)
         const Page page = GetShownPage(pane);
         if (page == PicturePage && study && study->GetCurrentGeometry()) {
             const Images::InternalImage* picture = study->GetInternalImageByNumber(m_pictures[pane]->GetPictureNumber());
-            QImage decoded;
-            if (picture)
-                decoded.loadFromData(reinterpret_cast<const uchar*>(picture->GetData().data()),
-                    static_cast<int>(picture->GetData().size()));
-            if (!decoded.isNull()) {
-                const QImage scaled = decoded.scaled(target.size(), Qt::KeepAspectRatio, Qt::FastTransformation);
+            // Decoded within the size limits and cached by the picture.
+            const QImage* decoded = picture ? picture->GetImage() : nullptr;
+            if (decoded) {
+                const QImage scaled = decoded->scaled(target.size(), Qt::KeepAspectRatio, Qt::FastTransformation);
                 painter.fillRect(target, Qt::black);
                 painter.drawImage(target.x() + (target.width() - scaled.width()) / 2,
                     target.y() + (target.height() - scaled.height()) / 2, scaled);

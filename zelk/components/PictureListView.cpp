@@ -2,6 +2,7 @@
 
 #include "zelk/components/SinglePictureDelegate.h"
 #include "zelk/geometry/Geometry.h"
+#include "zelk/images/ExternalImage.h"
 #include "zelk/images/InternalImage.h"
 #include "zelk/studies/Study.h"
 
@@ -101,6 +102,17 @@ std::vector<Images::InternalImage*> PictureListView::GetPictureList() const
     if (!m_study)
         return {};
     return m_study->GetInternalImageList(m_onlyActiveModel, m_filterText, false);
+}
+
+Images::ExternalImage* PictureListView::GetExternalPicture(int pictureIndex) const
+{
+    if (!m_external || pictureIndex < 0)
+        return nullptr;
+    const std::size_t internal = GetPictureList().size();
+    const std::size_t index = std::size_t(pictureIndex);
+    if (index < internal || index - internal >= m_external->GetPictures().size())
+        return nullptr;
+    return m_external->GetPictures()[index - internal].get();
 }
 
 Images::InternalImage* PictureListView::GetSelectedPicture() const

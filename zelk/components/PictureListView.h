@@ -9,6 +9,8 @@ class QScrollArea;
 class QVBoxLayout;
 
 namespace Zelk::Images {
+class ExternalImage;
+class ExternalImageList;
 class InternalImage;
 }
 namespace Zelk::Studies {
@@ -59,6 +61,10 @@ public:
     std::vector<Images::InternalImage*> GetPictureList() const;
     // The picture of the selected item; null without a selection or when its index is past the list.
     Images::InternalImage* GetSelectedPicture() const;
+    // Picture files listed after the study's own pictures; not owned, null for none.
+    void SetExternalImageList(Images::ExternalImageList* list) { m_external = list; }
+    // The picture file an index past the study's pictures names; null for any other index.
+    Images::ExternalImage* GetExternalPicture(int pictureIndex) const;
 
 signals:
     void mouseDoubleClicked();
@@ -75,6 +81,7 @@ private:
     bool m_onlyActiveModel = false;
     std::vector<SinglePictureDelegate*> m_items;
     QString m_filterText;
+    Images::ExternalImageList* m_external = nullptr;
 };
 
 } // namespace Zelk::Components

@@ -66,11 +66,9 @@ QPixmap PicturesItemDelegate::GetThumbnail(int row) const
     const auto found = m_thumbnails.constFind(picture);
     if (found != m_thumbnails.constEnd())
         return found.value();
-    QImage decoded;
     QPixmap thumbnail;
-    const std::string& bytes = picture->GetData();
-    if (decoded.loadFromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<int>(bytes.size())))
-        thumbnail = QPixmap::fromImage(decoded.scaledToHeight(kThumbnailHeight, Qt::SmoothTransformation));
+    if (const QImage* decoded = picture->GetImage())
+        thumbnail = QPixmap::fromImage(decoded->scaledToHeight(kThumbnailHeight, Qt::SmoothTransformation));
     m_thumbnails.insert(picture, thumbnail);
     return thumbnail;
 }

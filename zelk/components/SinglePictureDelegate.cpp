@@ -1,6 +1,7 @@
 #include "zelk/components/SinglePictureDelegate.h"
 
 #include "zelk/components/PictureListView.h"
+#include "zelk/images/ExternalImage.h"
 #include "zelk/images/InternalImage.h"
 
 #include <QImage>
@@ -39,20 +40,21 @@ void SinglePictureDelegate::paintEvent(QPaintEvent* /*event*/)
     QPainter painter(this);
     painter.fillRect(rect(), palette().color(m_selected ? QPalette::Highlight : QPalette::Base));
     const Images::InternalImage* picture = GetPicture();
-    if (!picture)
+    Images::ExternalImage* file = picture || !m_list ? nullptr : m_list->GetExternalPicture(m_pictureIndex);
+    if (!picture && !file)
         return;
     painter.setPen(palette().color(m_selected ? QPalette::HighlightedText : QPalette::Text));
     const int line = fontMetrics().height();
     painter.drawText(QRect(kMargin, kMargin, width() - 2 * kMargin, line), Qt::AlignHCenter | Qt::AlignTop,
-        QString::fromStdWString(picture->GetName()));
+        QString::fromStdWString(picture ? picture->GetName() : file->GetName()));
     const QSize room(std::max(1, width() - 2 * kMargin), std::max(1, height() - line - 3 * kMargin));
-    if (m_shownPicture != picture || m_shownRoom != room) {
-        QImage decoded;
-        const std::string& bytes = picture->GetData();
-        m_shown = decoded.loadFromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<int>(bytes.size()))
-            ? QPixmap::fromImage(decoded.scaled(room, Qt::KeepAspectRatio, Qt::SmoothTransformation))
-            : QPixmap();
-        m_shownPicture = picture;
+    const void* shownPicture = picture ? static_cast<const void*>(picture) : static_cast<const void*>(file);
+    if (m_shownPicture != shownPicture || m_shownRoom != room) {
+        // Both kinds decode within the size limits and cache what they decoded.
+        const QImage* decoded = picture ? picture->GetImage() : file->GetImage();
+        m_shown = decoded ? QPixmap::fromImage(decoded->scaled(room, Qt::KeepAspectRatio, Qt::SmoothTransformation))
+                          : QPixmap();
+        m_shownPicture = shownPicture;
         m_shownRoom = room;
     }
     if (!m_shown.isNull())

@@ -36,7 +36,7 @@ private:
     int m_position;
     bool m_selected = false;
     // Decoding is slow: the scaled copy is kept while picture and room stay the same.
-    mutable const Images::InternalImage* m_shownPicture = nullptr;
+    mutable const void* m_shownPicture = nullptr;
     mutable QPixmap m_shown;
     mutable QSize m_shownRoom;
 };
