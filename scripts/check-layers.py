@@ -9,7 +9,9 @@ only a library of a higher area defines (a cycle the include check misses when a
 a function it declares itself).
 
 The folders under programs/ (the viewer control and the older programs) are held to the highest area
-each may use, by include and, with a build folder, by the symbols of their built libraries.
+each may use, by include and, with a build folder, by the symbols of their built libraries. A shared
+library among them (in the build's bin folder) keeps what it links inside, so every symbol it holds,
+local or not, counts as well as those it needs.
 
 Usage: scripts/check-layers.py [build-dir]
 Exit status 1 lists every offending include or symbol.
@@ -27,9 +29,10 @@ INCLUDE = re.compile(r'^\s*#\s*include\s*"zelk/([^"]+)"')
 ALLOWED_INCLUDES = set()
 # Pairs (lower area, higher area) whose libraries may still share an upward symbol; none today.
 ALLOWED_SYMBOLS = set()
-# Each folder under programs/: the highest area it may use and its built libraries.
+# Each folder under programs/: the highest area it may use and its built libraries (static ones in the
+# build's lib folder, shared ones in its bin folder).
 PROGRAMS = {
-    "plexa": ("opengl", ["libplexa_scene.a", "libplexa_control.a"]),
+    "plexa": ("opengl", ["libplexa_scene.a", "libplexa_control.a", "plexax.so"]),
 }
 # Headers of constants only, which a program may include from any area without linking it.
 CONSTANT_HEADERS = {"studies/StudyChunkIds.h"}
@@ -111,11 +114,14 @@ def check_program_symbols(areas, rank, build_dir):
             symbols[area] = read_symbols(path)
     for program, (highest, libraries) in sorted(PROGRAMS.items()):
         for library in libraries:
-            path = os.path.join(build_dir, "lib", library)
+            shared = library.endswith(".so")
+            path = os.path.join(build_dir, "bin" if shared else "lib", library)
             if not os.path.exists(path):
                 problems.append("%s: programs/%s library not built" % (path, program))
                 continue
-            defined, needed = read_symbols(path)
+            defined, needed = read_symbols(path, local=shared)
+            if shared:
+                needed |= defined
             for area in areas:
                 if area in symbols and rank[area] <= rank[highest]:
                     needed -= symbols[area][0]
@@ -127,14 +133,16 @@ def check_program_symbols(areas, rank, build_dir):
     return problems
 
 
-def read_symbols(library):
-    """Strong definitions and undefined references of a static library, demangled."""
+def read_symbols(library, local=False):
+    """Strong definitions (with local=True local ones too) and undefined references of a library,
+    demangled."""
     out = subprocess.run(["nm", "-C", "--defined-only", library], capture_output=True, text=True,
                          check=True).stdout
+    kinds = "TDBRtdbr" if local else "TDBR"
     defined = set()
     for line in out.splitlines():
         parts = line.split(" ", 2)
-        if len(parts) == 3 and parts[1] in "TDBR":
+        if len(parts) == 3 and parts[1] in kinds:
             defined.add(parts[2])
     out = subprocess.run(["nm", "-C", "--undefined-only", library], capture_output=True, text=True,
                          check=True).stdout

@@ -1,7 +1,7 @@
 // Every hub and pack exports exactly its plain names and nothing of the project's code.
 #include "related_projects/hubframe/HubPaths.h"
+#include "support/DynamicExports.h"
 
-#include <QProcess>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -10,23 +10,8 @@
 
 namespace {
 
-QSet<QString> DefinedExports(const QString& file)
-{
-    QProcess nm;
-    nm.start("nm", { "-D", "--defined-only", file });
-    if (!nm.waitForFinished(30000) || nm.exitCode() != 0)
-        return { QStringLiteral("<nm failed on %1>").arg(file) };
-    QSet<QString> names;
-    for (const QString& line : QString::fromLocal8Bit(nm.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts))
-        names.insert(line.split(' ', Qt::SkipEmptyParts).last());
-    return names;
-}
-
-QSet<QString> Names(const char* text)
-{
-    const QStringList list = QString(text).split(' ', Qt::SkipEmptyParts);
-    return QSet<QString>(list.begin(), list.end());
-}
+using ZelkTest::DefinedExports;
+using ZelkTest::NameSet;
 
 const char* const kBracketPack = "GetLibraryNr GetLibraryName GetLibraryVersion IsLingual2 GetNumberOfAvalibleTorks "
                                  "IsBracketAvalible GetNameOfTork GetCatalogNr GetCatalogNrAdditonalInfo GetTorkValue "
@@ -77,18 +62,18 @@ TEST(NmExportsTest, HubsAndPacksExportExactlyTheirNames)
         int count;
     };
     std::vector<Case> cases = {
-        { "libbrackethub.so", Names(kBracketHub), 24 },
-        { "libwirehub.so", Names(kWireHub), 14 },
-        { "wireset12.so", Names(kWirePack), 14 },
-        { "libmotionhub.so", Names(kMotionHub), 25 },
-        { "libattachhub.so", Names(kAttachHub), 16 },
-        { "motionbar.so", Names(kMotionPack), 24 },
+        { "libbrackethub.so", NameSet(kBracketHub), 24 },
+        { "libwirehub.so", NameSet(kWireHub), 14 },
+        { "wireset12.so", NameSet(kWirePack), 14 },
+        { "libmotionhub.so", NameSet(kMotionHub), 25 },
+        { "libattachhub.so", NameSet(kAttachHub), 16 },
+        { "motionbar.so", NameSet(kMotionPack), 24 },
     };
     for (const char* pack : { "attach_cube", "attach_oval", "attach_sphere", "attach_trapezoid", "attach_recessed_sphere",
              "attach_recessed_oval", "attach_button", "attach_hook", "attach_cuboid" })
-        cases.push_back({ QString("%1.so").arg(pack), Names(kAttachmentPack), 19 });
+        cases.push_back({ QString("%1.so").arg(pack), NameSet(kAttachmentPack), 19 });
     for (int number : { 103, 105, 108, 109, 110, 111, 112, 113, 114, 115, 116, 117, 118, 119, 120, 121 })
-        cases.push_back({ QString("bracketpack%1.so").arg(number), Names(kBracketPack), 28 });
+        cases.push_back({ QString("bracketpack%1.so").arg(number), NameSet(kBracketPack), 28 });
     for (const Case& c : cases) {
         ASSERT_EQ(c.names.size(), c.count) << c.file.toStdString();
         const QSet<QString> found = DefinedExports(folder + c.file);

@@ -1,0 +1,29 @@
+#include "programs/plexa/PlexaXObject.h"
+
+namespace Plexa {
+
+namespace {
+
+// GUI thread only, as the controls themselves.
+int g_liveCount = 0;
+
+} // namespace
+
+PlexaXObject::PlexaXObject(QWidget* parent) : PlexaX(parent) { ++g_liveCount; }
+
+PlexaXObject::~PlexaXObject() { --g_liveCount; }
+
+bool PlexaXObject::Invoke(int dispatchId, const std::vector<PlexaArgument>& arguments, int* result)
+{
+    return Plexa::Invoke(*this, dispatchId, arguments, result);
+}
+
+void PlexaXObject::Release()
+{
+    hide();
+    deleteLater();
+}
+
+int PlexaXObject::GetLiveCount() { return g_liveCount; }
+
+} // namespace Plexa
