@@ -12,6 +12,7 @@ using Zelk::Brackets::BracketMesh;
 using Zelk::Brackets::BracketMeshSource;
 
 const char* SubstituteName(int) { return "Substitute"; }
+int SubstituteTorques(int, int bracketNumber) { return bracketNumber == 0 ? 3 : -1; }
 
 bool SubstituteShape(int, int, int, BracketMesh& out)
 {
@@ -26,11 +27,15 @@ TEST(BracketCatalogueTest, AnswersComeFromTheBracketHubUnlessSubstituted)
     EXPECT_EQ(BracketCatalogue::GetCatalogNumber(108, 0, 0), "UnknowLibrary");
     EXPECT_EQ(BracketCatalogue::GetTorqueName(108, 0, 0), "UnknowLibrary");
     EXPECT_EQ(BracketCatalogue::GetDistanceToEdge(108, 0, 0), 0.0f);
+    EXPECT_EQ(BracketCatalogue::GetTorqueCount(108, 0), 0);
 
     BracketCatalogue::Provider substitute;
     substitute.libraryName = &SubstituteName;
+    substitute.torqueCount = &SubstituteTorques;
     BracketCatalogue::SetProvider(substitute);
     EXPECT_EQ(BracketCatalogue::GetLibraryName(108), "Substitute");
+    EXPECT_EQ(BracketCatalogue::GetTorqueCount(108, 0), 3);
+    EXPECT_EQ(BracketCatalogue::GetTorqueCount(108, 1), 0); // a negative answer counts as none
     EXPECT_EQ(BracketCatalogue::GetCatalogNumber(108, 0, 0), ""); // the substitute has no such query
 
     BracketCatalogue::SetProvider({});

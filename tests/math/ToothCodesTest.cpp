@@ -33,3 +33,29 @@ TEST(ToothCodes, OtherNumbersHaveNone)
         EXPECT_EQ(ToothTypeOfFdi(fdi), -1);
     }
 }
+
+// The three notations of every tooth index, and the indices past the teeth.
+TEST(ToothCodes, NotationsOfToothIndices)
+{
+    using namespace Zelk::Math;
+    const struct {
+        int index, fdi, palmer, universal;
+    } rows[] = {
+        { 0, 11, 1, 8 }, { 7, 18, 8, 1 }, { 8, 21, 1, 9 }, { 15, 28, 8, 16 },
+        { 16, 31, 1, 24 }, { 23, 38, 8, 17 }, { 24, 41, 1, 25 }, { 31, 48, 8, 32 },
+        { 5, 16, 6, 3 }, { 13, 26, 6, 14 }, { 21, 36, 6, 19 }, { 29, 46, 6, 30 },
+        { -1, 0, 0, 0 }, { 32, 0, 0, 0 }, { 99999, 0, 0, 0 },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.index);
+        EXPECT_EQ(FdiOfToothIndex(row.index), row.fdi);
+        EXPECT_EQ(PalmerPlaceOfToothIndex(row.index), row.palmer);
+        EXPECT_EQ(UniversalOfToothIndex(row.index), row.universal);
+    }
+    // Every Universal number once.
+    bool seen[33] = {};
+    for (int i = 0; i < 32; ++i)
+        seen[UniversalOfToothIndex(i)] = true;
+    for (int n = 1; n <= 32; ++n)
+        EXPECT_TRUE(seen[n]) << n;
+}

@@ -326,6 +326,9 @@ public:
     void SetMoveAndRotateImplantsIn3DView(bool on) { m_general.moveAndRotateImplantsIn3DView = on; }
     bool GetAutoRotateModelBracket() const { return m_general.autoRotateModelBracket; }
     void SetAutoRotateModelBracket(bool on) { m_general.autoRotateModelBracket = on; }
+    // "ShowStrippingForAllTeeth", off by default: the brackets tab's stripping switch at start.
+    bool GetShowStrippingForAllTeeth() const { return m_general.showStrippingForAllTeeth; }
+    void SetShowStrippingForAllTeeth(bool on) { m_general.showStrippingForAllTeeth = on; }
     // "ShowBracketsInArchTab", off by default: the arches tab shows the brackets too.
     bool GetShowBracketsInArchTab() const { return m_general.showBracketsInArchTab; }
     void SetShowBracketsInArchTab(bool on) { m_general.showBracketsInArchTab = on; }

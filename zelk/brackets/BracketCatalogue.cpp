@@ -3,6 +3,8 @@
 #include "related_projects/brackethub/BracketHub.h"
 #include "related_projects/motionhub/MotionHub.h"
 
+#include <algorithm>
+
 namespace Zelk::Brackets {
 
 namespace {
@@ -14,6 +16,7 @@ BracketCatalogue::Provider HubProvider()
     hub.additionalInfo = &::GetCatalogNrAdditonalInfo;
     hub.libraryName = &::GetLibraryName;
     hub.torqueName = &::GetNameOfTork;
+    hub.torqueCount = &::GetNumberOfAvalibleTorks;
     hub.torqueValue = &::GetTorkValue;
     hub.distanceToEdge = &::GetDistansToEdge;
     hub.isBracketAvailable = &::IsBracketAvalible;
@@ -27,7 +30,7 @@ BracketCatalogue::Provider HubProvider()
 
 bool IsEmpty(const BracketCatalogue::Provider& p)
 {
-    return !p.catalogNumber && !p.additionalInfo && !p.libraryName && !p.torqueName && !p.torqueValue
+    return !p.catalogNumber && !p.additionalInfo && !p.libraryName && !p.torqueName && !p.torqueCount && !p.torqueValue
         && !p.distanceToEdge && !p.isBracketAvailable && !p.isLingual && !p.isMotionAvailable && !p.libraryCount
         && !p.libraryId && !p.libraryVersion;
 }
@@ -81,6 +84,11 @@ std::vector<int> BracketCatalogue::GetLibraryNumbers()
 std::string BracketCatalogue::GetTorqueName(int library, int bracketNumber, int torqueIndex)
 {
     return Current().torqueName ? Text(Current().torqueName(library, bracketNumber, torqueIndex)) : std::string();
+}
+
+int BracketCatalogue::GetTorqueCount(int library, int bracketNumber)
+{
+    return Current().torqueCount ? std::max(0, Current().torqueCount(library, bracketNumber)) : 0;
 }
 
 float BracketCatalogue::GetTorqueValue(int library, int bracketNumber, int torqueIndex)

@@ -17,6 +17,7 @@ public:
         const char* (*additionalInfo)(int library, int bracketNumber, int torqueIndex) = nullptr;
         const char* (*libraryName)(int library) = nullptr;
         const char* (*torqueName)(int library, int bracketNumber, int torqueIndex) = nullptr;
+        int (*torqueCount)(int library, int bracketNumber) = nullptr;
         float (*torqueValue)(int library, int bracketNumber, int torqueIndex) = nullptr;
         float (*distanceToEdge)(int library, int bracketNumber, int torqueIndex) = nullptr;
         bool (*isBracketAvailable)(int library, int bracketNumber, int torqueIndex) = nullptr;
@@ -38,6 +39,8 @@ public:
     // Every library number the catalogue holds, in the hub's order.
     static std::vector<int> GetLibraryNumbers();
     static std::string GetTorqueName(int library, int bracketNumber, int torqueIndex);
+    // The torque variants the library has for the bracket number; 0 for none.
+    static int GetTorqueCount(int library, int bracketNumber);
     // Degrees; 0 for a library no pack has.
     static float GetTorqueValue(int library, int bracketNumber, int torqueIndex);
     // Where the catalogue puts the slot from the crown's edge (mm); 0 for a library no pack has.

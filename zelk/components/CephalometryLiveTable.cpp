@@ -3,6 +3,7 @@
 #include "zelk/cephalometry/Cephalometry.h"
 #include "zelk/cephalometry/CephalometryDifference.h"
 #include "zelk/cephalometry/CephalometryScene.h"
+#include "zelk/components/FloatingOpacity.h"
 
 #include <QGroupBox>
 #include <QHeaderView>
@@ -38,6 +39,7 @@ CephalometryLiveTable::CephalometryLiveTable(Cephalometry::Cephalometry* analysi
     setMinimumWidth(550);
     setMinimumHeight(700);
     setWindowFlags(Qt::WindowStaysOnTopHint);
+    FloatingOpacity::Install(this);
 
     m_tableView = new QTableView(this);
     m_model = new QStandardItemModel(0, kColumns, m_tableView);
@@ -144,18 +146,6 @@ void CephalometryLiveTable::OnDiagnosisTextEditEdited()
     // The study file keeps the diagnosis: closing must ask to save it.
     if (Cephalometry::CephalometryScene* scene = m_analysis->GetScene())
         scene->NotifyModified();
-}
-
-void CephalometryLiveTable::enterEvent(QEvent* event)
-{
-    setWindowOpacity(0.9);
-    QDialog::enterEvent(event);
-}
-
-void CephalometryLiveTable::leaveEvent(QEvent* event)
-{
-    setWindowOpacity(0.5);
-    QDialog::leaveEvent(event);
 }
 
 } // namespace Zelk::Components

@@ -33,10 +33,6 @@ public slots:
     void OnResultTableClicked(const QModelIndex& index);
     void OnDiagnosisTextEditEdited();
 
-protected:
-    void enterEvent(QEvent* event) override;
-    void leaveEvent(QEvent* event) override;
-
 private:
     Cephalometry::Cephalometry* m_analysis;
     QTableView* m_tableView;

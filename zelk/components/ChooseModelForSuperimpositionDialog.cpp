@@ -1,6 +1,7 @@
 #include "zelk/components/ChooseModelForSuperimpositionDialog.h"
 
 #include "zelk/geometry/Geometry.h"
+#include "zelk/studies/ModelLetter.h"
 #include "zelk/studies/Study.h"
 
 #include <QGridLayout>
@@ -37,7 +38,7 @@ ChooseModelForSuperimpositionDialog::ChooseModelForSuperimpositionDialog(Studies
 QString ChooseModelForSuperimpositionDialog::ItemText(unsigned index) const
 {
     const Geometry::Geometry* model = m_study->GetGeometry(index);
-    return tr("Model") + QLatin1Char(' ') + QChar(QLatin1Char('A').unicode() + index) + QStringLiteral(" - ")
+    return tr("Model") + QLatin1Char(' ') + Studies::ModelLetter(int(index)) + QStringLiteral(" - ")
         + QString::fromStdWString(model ? model->GetName() : std::wstring());
 }
 

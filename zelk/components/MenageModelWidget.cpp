@@ -3,6 +3,7 @@
 #include "zelk/components/YesNoDialog.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/history/HistoryManager.h"
+#include "zelk/studies/ModelLetter.h"
 #include "zelk/studies/Study.h"
 
 #include <QGridLayout>
@@ -80,7 +81,7 @@ void MenageModelWidget::RefreshModelList()
         return;
     for (unsigned i = 0; i < m_study->GetGeometryCount(); ++i)
         if (const Geometry::Geometry* model = m_study->GetGeometry(i))
-            m_list->addItem(tr("Model") + QLatin1Char(' ') + QChar(QLatin1Char('A').unicode() + i)
+            m_list->addItem(tr("Model") + QLatin1Char(' ') + Studies::ModelLetter(int(i))
                 + QStringLiteral(" - ") + QString::fromStdWString(model->GetName()));
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "zelk/components/FloatingOpacity.h"
+
 #include <QDockWidget>
 
 namespace Zelk::Components {
@@ -10,11 +12,8 @@ public:
     MyDockWidget(const QString& title, QWidget* parent)
         : QDockWidget(title, parent)
     {
+        FloatingOpacity::Install(this);
     }
-
-protected:
-    void enterEvent(QEvent*) override { setWindowOpacity(0.9); }
-    void leaveEvent(QEvent*) override { setWindowOpacity(0.5); }
 };
 
 } // namespace Zelk::Components

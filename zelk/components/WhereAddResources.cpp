@@ -1,5 +1,6 @@
 #include "zelk/components/WhereAddResources.h"
 
+#include "zelk/studies/ModelLetter.h"
 #include "zelk/studies/Study.h"
 
 #include <QHBoxLayout>
@@ -18,7 +19,7 @@ WhereAddResources::WhereAddResources(Studies::Study* study, QWidget* parent)
     const unsigned active = study ? study->GetCurrentGeometryIndex() : 0;
     m_main = new QPushButton(tr("Main model") + QStringLiteral(" - A"), this);
     m_active = new QPushButton(
-        tr("Active model") + QStringLiteral(" - ") + QChar(QLatin1Char('A').unicode() + active), this);
+        tr("Active model") + QStringLiteral(" - ") + Studies::ModelLetter(int(active)), this);
     auto* question = new QLabel(tr("Where do you want to add resources?"), this);
     question->setStyleSheet(QStringLiteral("font: bold"));
     question->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);

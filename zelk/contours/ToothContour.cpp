@@ -1,6 +1,7 @@
 #include "zelk/contours/ToothContour.h"
 
 #include "zelk/contours/ContourScene.h"
+#include "zelk/math/ToothCodes.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -41,9 +42,7 @@ ToothContour::~ToothContour() = default;
 
 int ToothContour::GetFdiNumber(unsigned toothIndex)
 {
-    if (toothIndex > 31)
-        return 0;
-    return int(toothIndex / 8 + 1) * 10 + int(toothIndex % 8) + 1;
+    return toothIndex > 31 ? 0 : Math::FdiOfToothIndex(static_cast<int>(toothIndex));
 }
 
 void ToothContour::SetToothName(unsigned toothIndex)

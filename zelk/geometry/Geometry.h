@@ -444,6 +444,8 @@ public:
     void SetModelDigest(const std::array<std::uint8_t, 16>& digest) { m_modelDigest = digest; }
     int GetCurrentSegmentationTooth() const { return m_currentSegmentationTooth; }
     int GetBracketDisplayMode() const { return m_bracketDisplayMode; }
+    // The bracket measurement the drawing highlights (1 A1 .. 7 E, 0 none); a display choice, no undo.
+    void SetBracketDisplayMode(int mode) { m_bracketDisplayMode = mode; }
 
     // The four slice-frame pictures, 0 and 1 on +Y and -Y, 2 and 3 on +X and -X.
     OpenGL::BigImageWithMatrix& GetSliceFrame(int index) const { return *m_sliceFrames.at(index); }
@@ -1824,6 +1826,8 @@ public:
     // Places the tooth's bracket (motion appliance) at the height on its visible tooth; then
     // components-changed, geometry-changed and modified. Nothing without a tooth object or jaw.
     void PlaceToothBracket(int toothIndex, double height, bool flag);
+    // The tooth's mesh in its own coordinates, for placing its appliances.
+    static Brackets::ToothSurface GetToothSurface(const GeometryObject& tooth);
     void PlaceToothMotion(int toothIndex, double height, bool flag);
     // Arrow keys in work mode 1 on the picked tooth's bracket; each change is an undo step.
     void NudgeSelectedBracketRight() { NudgeSelectedBracket(1, 0); }
@@ -1871,8 +1875,6 @@ private:
         const Math::Vector& delta, bool firstMove);
     // The release of a bracket or motion gizmo.
     void FinishBracketHandle();
-    // The tooth's mesh in its own coordinates, for placing its appliances.
-    static Brackets::ToothSurface GetToothSurface(const GeometryObject& tooth);
     // The tooth world matrix view x indirect x global x model; false without a tooth object.
     bool GetToothPickMatrix(const Math::Matrix& view, int toothIndex, Math::Matrix& out) const;
     // The nearest mesh depth under (x, y) over the visible objects.

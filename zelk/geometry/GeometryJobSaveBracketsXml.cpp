@@ -7,6 +7,7 @@
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/MotionFitContext.h"
 #include "zelk/geometry/XmlNumberText.h"
+#include "zelk/math/ToothCodes.h"
 #include "zelk/utils/Log.h"
 
 #include <QSaveFile>
@@ -34,9 +35,8 @@ QString FromUtf8(const std::string& text) { return QString::fromUtf8(text.c_str(
 
 QString GeometryJobSaveBracketsXml::GetToothName(int index)
 {
-    if (index < 0 || index > 31)
-        return QStringLiteral("none");
-    return QString::number((index / 8 + 1) * 10 + index % 8 + 1);
+    const int fdi = Math::FdiOfToothIndex(index);
+    return fdi == 0 ? QStringLiteral("none") : QString::number(fdi);
 }
 
 QString GeometryJobSaveBracketsXml::BuildDocument(const Geometry& scene)

@@ -81,10 +81,7 @@ Math::Point LabModelReader::TurnIntoScene(const Math::Point& p)
     return Math::Point(-p.y, p.x, p.z);
 }
 
-int LabModelReader::GetFdiOfToothIndex(int toothIndex)
-{
-    return (toothIndex / 8 + 1) * 10 + toothIndex % 8 + 1;
-}
+int LabModelReader::GetFdiOfToothIndex(int toothIndex) { return Math::FdiOfToothIndex(toothIndex); }
 
 int LabModelReader::GetTypeOfToothIndex(int toothIndex)
 {

@@ -85,6 +85,7 @@ public:
     static Math::Point TurnIntoScene(const Math::Point& p);
     // The tooth's object type code; -1 outside 0 to 31.
     static int GetTypeOfToothIndex(int toothIndex);
+    // 11 to 48; 0 outside 0 to 31.
     static int GetFdiOfToothIndex(int toothIndex);
 
     // Chunk readers, one per chunk id; the payload is bounded to its chunk.
