@@ -134,7 +134,7 @@ TEST_F(ImplantLayout, BarsMergeTheirDragsAndFollowTheImplant)
 
     // Body 10 mm, insert 2 mm shown: -20 to 100 in tenths of a millimetre.
     Zelk::Implants::Implant* implant = Add(Matrix());
-    Zelk::Implants::ImplantLayer* insert = implant->GetDefinition()->GetLayer(8);
+    Zelk::Implants::ImplantLayer* insert = implant->GetDefinition()->GetLayer(2); // the insert's template
     insert->SetHeightVector({ 2.0 });
     insert->SetRadiusVector({ 1.0, 1.0 });
     implant->Generate();

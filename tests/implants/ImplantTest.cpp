@@ -50,8 +50,8 @@ TEST_F(ImplantTest, PickFollowsTheSceneLayerSwitches)
 {
     ImplantFixtures::AddImplant(scene, 30.0f);
     Implant* implant = ImplantFixtures::AddImplant(scene);
-    // The insert is a wider ring around the body.
-    Zelk::Implants::ImplantLayer* insert = implant->GetDefinition()->GetLayer(8);
+    // The insert, copied from its template, is a wider ring around the body.
+    Zelk::Implants::ImplantLayer* insert = implant->GetDefinition()->GetLayer(2);
     insert->SetHeightVector({ 2.0 });
     insert->SetRadiusVector({ 3.0, 3.0 });
     insert->offset = -1.0;

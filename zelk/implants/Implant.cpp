@@ -20,8 +20,6 @@ constexpr int kShowImplants = 0;
 constexpr int kShowAbutments = 1;
 constexpr int kShowInserts = 2;
 constexpr int kShowSleeves = 3;
-constexpr unsigned kSafetyZoneLayer = 6;
-constexpr unsigned kBodyCutterLayer = 7;
 
 } // namespace
 
@@ -67,43 +65,11 @@ bool Implant::Generate()
             sleeve->offset = body->offset;
         }
     }
-    DeriveBodyLayers();
+    GenerateDerivedLayers();
     for (auto& entry : m_definition->layers)
         if (entry.second && !entry.second->BuildMesh())
             return false;
     return true;
-}
-
-void Implant::DeriveBodyLayers()
-{
-    const ImplantLayer* body = m_definition->GetLayer(0);
-    if (!body || body->heightVector.empty() || body->radiusVector.size() != body->heightVector.size() + 1)
-        return;
-    const auto derives = [](const ImplantLayer* layer) {
-        return layer && (layer->derived || (layer->radiusVector.empty() && layer->meshFile.empty()));
-    };
-    // The safety zone: the body widened on every side by the settings' safety distance, kept as one
-    // turned step around the widest ring, so the zone never falls short of the body's reach.
-    ImplantLayer* zone = m_definition->GetLayer(kSafetyZoneLayer);
-    if (derives(zone)) {
-        const double margin = ApplicationSettings::ApplicationSettings::Instance().GetSafetyZoneSize();
-        zone->derived = true;
-        zone->offset = body->offset - margin;
-        const double radius = body->GetMaxRadius() + margin;
-        zone->SetRadiusVector({ radius, radius });
-        zone->SetHeightVector({ body->GetLength() + 2.0 * margin });
-    }
-    // The hole cut for the body: the body's profile, reaching 10 further out above its top.
-    ImplantLayer* cutter = m_definition->GetLayer(kBodyCutterLayer);
-    if (derives(cutter)) {
-        cutter->derived = true;
-        cutter->offset = body->offset - 10.0;
-        cutter->radiusVector = body->radiusVector;
-        cutter->radiusVector.insert(cutter->radiusVector.begin(), body->radiusVector.front());
-        std::vector<double> heights = body->heightVector;
-        heights.insert(heights.begin(), 10.0);
-        cutter->SetHeightVector(heights);
-    }
 }
 
 bool Implant::ReplaceDefinition(const ImplantDefinition& requested, History::HistorySet* set)

@@ -36,6 +36,12 @@ public:
     // Rebuilds the derived layers and the meshes of all layers; false when a layer's mesh cannot
     // be built.
     bool Generate() override;
+    // From the insert template or the scene's insert settings: the insert, its sleeve, sleeve
+    // cylinder and cutter; from the body: the safety zone and the body cutter.
+    void GenerateDerivedLayers();
+    // The body's radius every 0.05 mm down from its first ring, framed by as many zeros as the
+    // safety zone of that size reaches beyond the ends, and five more.
+    static std::vector<float> SampleBodyRadii(const ImplantLayer& body, float zoneSize);
     // Records the present definition (into set, or as an undo step of its own), then builds the
     // implant from a copy of requested. False when the copy's meshes cannot be built; the implant
     // then keeps the copy as built so far, and undo restores the old definition.
@@ -95,8 +101,6 @@ public:
     void AddToHistory(History::HistorySet* set) override;
 
 private:
-    // The safety zone and the body's hole cutter from the body, unless the definition has its own.
-    void DeriveBodyLayers();
     ImplantParameters m_parameters;
     std::unique_ptr<ImplantDefinition> m_definition;
 };
