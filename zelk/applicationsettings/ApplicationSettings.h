@@ -244,6 +244,14 @@ public:
     // settings file; empty when neither has it, and then no archive opens.
     QByteArray GetArchiveKey();
     void SetArchiveKey(const QByteArray& key);
+    // Scrambling key (16 bytes) and trailer constant of the guide part files written for the
+    // laboratory, which must use the same two values to read them. This is obfuscation towards the
+    // receiving side, not protection: the defaults are in the program. Kept in the secret store as
+    // 40 hex digits (the key, then the constant most significant byte first); the defaults stand in
+    // while the store holds no well-formed value.
+    QByteArray GetGuidePartKey();
+    std::uint32_t GetGuidePartTrailerMask();
+    void SetGuidePartScrambling(const QByteArray& key, std::uint32_t trailerMask);
 
     // Transform gizmo: design and sizes (mm), read at every hit test and draw of the gizmo.
     bool GetCustomGizmosDesign() const { return m_general.customGizmosDesign; }
@@ -515,6 +523,7 @@ private:
     std::wstring m_smsApiPass;
     QString m_orderServerPassword;
     std::wstring m_archiveKeyHex;
+    std::wstring m_guidePartHex;
     bool m_orderServiceRememberLogin = false;
     std::wstring m_orderServiceLogin;
     std::map<int, float> m_setupFactors[4];

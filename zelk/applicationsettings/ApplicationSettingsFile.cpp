@@ -83,6 +83,9 @@ QDomElement SingleValueSection(QDomDocument& document, const char* name, const c
 const QString kSmsApiPassKey = QStringLiteral("SmsApiPass");
 const QString kOrderServerPasswordKey = QStringLiteral("OrderServerPassword");
 const QString kArchiveKeyKey = QStringLiteral("ArchiveKey");
+const QString kGuidePartKey = QStringLiteral("GuidePartScrambling");
+// The guide part files' scrambling until an installation sets its own.
+constexpr char kDefaultGuidePartHex[] = "5a3c96e10f7b24d8a1c3e56b9d0248f7" "3b9e51c7";
 QString DatabasePasswordKey(const std::wstring& key)
 {
     return QStringLiteral("DatabasePassword/") + QString::fromStdWString(key);
@@ -403,6 +406,8 @@ bool ApplicationSettings::StoreSecrets()
             value = m_orderServerPassword.toStdWString();
         else if (*it == kArchiveKeyKey)
             value = m_archiveKeyHex;
+        else if (*it == kGuidePartKey)
+            value = m_guidePartHex;
         else
             for (const auto& entry : m_databases)
                 if (DatabasePasswordKey(entry.first) == *it)
@@ -455,6 +460,39 @@ QByteArray ApplicationSettings::GetArchiveKey()
 void ApplicationSettings::SetArchiveKey(const QByteArray& key)
 {
     ChangeSecret(kArchiveKeyKey, m_archiveKeyHex, QString::fromLatin1(key.toHex()).toStdWString());
+}
+
+namespace {
+
+// The 20 bytes of a stored guide part scrambling, or the default's.
+QByteArray GuidePartBytes(bool stored, const std::wstring& hex)
+{
+    const QByteArray bytes = QByteArray::fromHex(QString::fromStdWString(hex).toLatin1());
+    return stored && bytes.size() == 20 ? bytes : QByteArray::fromHex(kDefaultGuidePartHex);
+}
+
+} // namespace
+
+QByteArray ApplicationSettings::GetGuidePartKey()
+{
+    return GuidePartBytes(FetchSecret(kGuidePartKey, m_guidePartHex), m_guidePartHex).left(16);
+}
+
+std::uint32_t ApplicationSettings::GetGuidePartTrailerMask()
+{
+    const QByteArray bytes = GuidePartBytes(FetchSecret(kGuidePartKey, m_guidePartHex), m_guidePartHex);
+    std::uint32_t mask = 0;
+    for (int i = 16; i < 20; ++i)
+        mask = (mask << 8) | std::uint8_t(bytes[i]);
+    return mask;
+}
+
+void ApplicationSettings::SetGuidePartScrambling(const QByteArray& key, std::uint32_t trailerMask)
+{
+    QByteArray bytes = key.left(16);
+    for (int shift = 24; shift >= 0; shift -= 8)
+        bytes.append(char((trailerMask >> shift) & 0xFF));
+    ChangeSecret(kGuidePartKey, m_guidePartHex, QString::fromLatin1(bytes.toHex()).toStdWString());
 }
 
 std::map<std::wstring, DatabaseConnection> ApplicationSettings::GetDatabaseConnections()

@@ -126,6 +126,11 @@ class GuidingLayer : public ImplantLayer {
 public:
     std::unique_ptr<ImplantLayer> Clone() const override;
     void CopyFrom(const ImplantLayer& other) override;
+    // The guide part file for the laboratory at the export path, through a temporary file beside it:
+    // a signature, the mesh (twice, side by side, for a dual guiding) as a zlib block scrambled with
+    // the settings' key, and the block's length masked by the settings' constant. False, with a log
+    // line, when anything fails; the file at the export path is then left as it was.
+    bool ExportToSTL(Utils::Progress* progress) override;
 
     // Slider ranges in mm.
     std::vector<float> GetCylinderDistances() const;
