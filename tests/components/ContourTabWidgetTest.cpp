@@ -18,6 +18,7 @@
 #include "zelk/components/AlignersToothDistancesObject.h"
 #include "zelk/components/ProgressDialog.h"
 #include "zelk/components/SharedProgressDialog.h"
+#include "zelk/components/SpinBox.h"
 #include "zelk/components/UpdateCutTeethPreview.h"
 #include "zelk/contours/CutTeethGlobals.h"
 #include "zelk/geometry/AttachmentsOnTeeth.h"
@@ -43,6 +44,7 @@
 #include <QSlider>
 #include <QSpinBox>
 #include <QTimer>
+#include <QtTest/QTest>
 
 #include <gtest/gtest.h>
 
@@ -200,8 +202,12 @@ TEST_F(ContourTab, ArchCollisionSwitchIsWrittenOnlyByTheUser)
 
 TEST_F(ContourTab, NeighbourCountIsOneUndoStepInTabAndScene)
 {
+    // The box is there to use while the upper points are picked.
+    Scene().SetSetupCopy(true);
+    Scene().StoreContourStep(1);
     ContourTabWidget tab(QStringLiteral("Teeth Segmentation"), nullptr, Qt::WindowFlags());
     tab.SetStudy(m_study.get());
+    ASSERT_TRUE(tab.GetNeighbourPointsBox()->isEnabled());
     EXPECT_EQ(tab.GetNeighbourPoints(), 3);
     EXPECT_EQ(Scene().GetTreatmentState().contourNeighbourCount, 3);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0) << "filling the tab records nothing";
@@ -232,12 +238,14 @@ TEST_F(ContourTab, NeighbourCountIsOneUndoStepInTabAndScene)
         EXPECT_EQ(tab.GetNeighbourPoints(), before) << "undo again gives the first state";
         HistoryManager::Instance().Redo();
     }
-    // Without history, and through the box itself (one step per change).
+    // Without history; the program's own setting of the box sends nothing; the user's key is a step.
     const int steps = HistoryManager::Instance().GetUndoCount();
     tab.valueChangedSpinBoxSlot(5, false);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), steps);
     tab.GetNeighbourPointsBox()->setValue(6);
-    EXPECT_EQ(tab.GetNeighbourPoints(), 6);
+    EXPECT_EQ(tab.GetNeighbourPoints(), 5);
+    QTest::keyClick(tab.GetNeighbourPointsBox(), Qt::Key_Up);
+    EXPECT_EQ(tab.GetNeighbourPoints(), 7);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), steps + 1);
 }
 
@@ -430,9 +438,11 @@ TEST_F(ContourTab, TheAttachmentButtonPutsALibraryAttachmentOnTheChosenTooth)
         return true;
     });
     ContourTabWidget tab(QStringLiteral("Setup"), nullptr, Qt::WindowFlags());
-    tab.SetStudy(m_study.get());
     Zelk::Geometry::GeometryObject* first = AddTooth(Scene(), 0, L"Tooth A");
     Zelk::Geometry::GeometryObject* second = AddTooth(Scene(), 1, L"Tooth B");
+    // Separate teeth: the set-up page, where the button is.
+    tab.SetStudy(m_study.get());
+    ASSERT_TRUE(tab.GetNewAttachmentButton()->isEnabled());
 
     // Nothing selected: the user names the tooth.
     QString offered;

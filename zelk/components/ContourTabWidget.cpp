@@ -1,8 +1,12 @@
 #include "zelk/components/ContourTabWidget.h"
 
+#include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/components/AttachmentDialogCommands.h"
 #include "zelk/components/CutTeethFloatingWindow.h"
 #include "zelk/components/HistoryCommandContourTabWidget.h"
+#include "zelk/components/Slider.h"
+#include "zelk/components/SpinBox.h"
+#include "zelk/components/TipDialog.h"
 #include "zelk/components/UpdateCutTeethPreview.h"
 #include "zelk/contours/CutTeethGlobals.h"
 #include "zelk/geometry/ArchSetups.h"
@@ -11,15 +15,20 @@
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/geometry/SceneTreatmentState.h"
+#include "zelk/geometry/SetupSteps.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/studies/Study.h"
 
+#include <QAction>
 #include <QCheckBox>
-#include <QFormLayout>
+#include <QEvent>
+#include <QGroupBox>
 #include <QInputDialog>
+#include <QLabel>
 #include <QPushButton>
-#include <QSpinBox>
+#include <QScrollArea>
+#include <QToolBox>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -30,44 +39,53 @@ namespace Zelk::Components {
 ContourTabWidget::ContourTabWidget(const QString& title, QWidget* parent, Qt::WindowFlags flags)
     : TabVisibility(title, parent, flags, 5)
 {
-    auto* layout = new QVBoxLayout(this);
-    auto* form = new QFormLayout();
-    m_neighbourBox = new QSpinBox(this);
-    m_neighbourBox->setObjectName(QStringLiteral("NeighbourPointsSpinBox"));
-    m_neighbourBox->setRange(0, kMaximumNeighbourPoints);
-    m_neighbourBox->setValue(m_neighbourPoints);
-    form->addRow(tr("Neighbour points:"), m_neighbourBox);
-    layout->addLayout(form);
-    m_archCollisionBox = new QCheckBox(tr("Check collisions after move"), this);
-    m_archCollisionBox->setObjectName(QStringLiteral("Check3DArchCollisionCheckBox"));
-    layout->addWidget(m_archCollisionBox);
-    const auto addButton = [this, layout](const char* name, const QString& text, void (ContourTabWidget::*slot)()) {
-        auto* button = new QPushButton(text, this);
-        button->setObjectName(QLatin1String(name));
-        layout->addWidget(button);
-        connect(button, &QPushButton::clicked, this, slot);
-    };
-    addButton("CopyFromBracketsButton", tr("Create layout from brackets on wire"),
-        &ContourTabWidget::CopyFromBracketsButtonClickedSlot);
-    addButton("CopyFrom3DArchButton", tr("Create layout from 3D arch"), &ContourTabWidget::CopyFrom3DArchButtonClickedSlot);
-    addButton("CopyFromArchButton", tr("Create layout from arch"), &ContourTabWidget::CopyFromArchButtonClickedSlot);
-    m_newAttachmentButton = new QPushButton(tr("Add attachment"), this);
-    m_newAttachmentButton->setObjectName(QStringLiteral("NewLoadAttachmentButton"));
-    layout->addWidget(m_newAttachmentButton);
-    CreateStepNavigation(layout);
-    layout->addStretch(5000);
-    ShowStepButtons(-1);
-
-    // A window of its own, which goes with the tab.
+    // A window of its own, which goes with the tab; the scene's cut code finds it through the slot.
     m_cutTeethWindow = new CutTeethFloatingWindow(nullptr);
     m_cutTeethWindow->SetStudySource([this] { return GetStudy(); });
     Contours::SetCutTeethWindow(Contours::GetCutTeethWindowSlot(), m_cutTeethWindow);
 
-    connect(m_neighbourBox, qOverload<int>(&QSpinBox::valueChanged), this, &ContourTabWidget::NeighbourBoxChanged);
-    connect(m_archCollisionBox, &QCheckBox::clicked, this, &ContourTabWidget::Check3DArchCollisionCheckBoxClicked);
-    connect(m_newAttachmentButton, &QPushButton::clicked, this, &ContourTabWidget::NewLoadAttachmentActionTriggered);
+    setObjectName(QStringLiteral("Teeth Segmentation"));
+    setMinimumSize(150, 100);
+    m_ownerMainWindow = GetMainWindow();
+
+    auto* columnWidget = new QWidget(this);
+    auto* column = new QVBoxLayout(columnWidget);
+    column->setContentsMargins(0, 0, 5, 5);
+    m_cutTeethWindow->move(25, 100);
     connect(m_cutTeethWindow, &CutTeethFloatingWindow::OnChange, this, &ContourTabWidget::CutTeethSlot);
     connect(m_cutTeethWindow, &CutTeethFloatingWindow::OnReleased, this, &ContourTabWidget::CutTeethSlot);
+    CreateColumn(column);
+
+    auto* setupArea = new QScrollArea(this);
+    setupArea->setWidgetResizable(true);
+    setupArea->setWidget(columnWidget);
+    m_superimpositionScrollArea = new QScrollArea(this);
+    m_superimpositionScrollArea->setObjectName(QStringLiteral("SuperimpositionScrollArea"));
+    m_superimpositionScrollArea->setWidgetResizable(true);
+    m_superimpositionScrollArea->setWidget(CreateSuperimpositionPage());
+    m_toolBox = new QToolBox(this);
+    m_toolBox->setObjectName(QStringLiteral("SetupToolBox"));
+    m_toolBox->addItem(setupArea, QString());
+    m_toolBox->addItem(m_superimpositionScrollArea, QString());
+    (new QVBoxLayout(this))->addWidget(m_toolBox);
+
+    m_addIntermediateMatrixButton->hide();
+    m_alignerGroup->hide();
+    m_setupToothSlider->hide();
+    m_tipsDialog = new TipDialog(this);
+    RetranslateUi();
+    ShowStepButtons(-1);
+
+    connect(m_toolBox, &QToolBox::currentChanged, this, &ContourTabWidget::ToolboxChanged);
+    connect(m_neighbourBox, qOverload<int, bool>(&SpinBox::valueChanged), this,
+        &ContourTabWidget::valueChangedSpinBoxSlot);
+    connect(m_archCollisionBox, &QCheckBox::clicked, this, &ContourTabWidget::Check3DArchCollisionCheckBoxClicked);
+    for (QPushButton* next : m_nextButtons)
+        connect(next, &QPushButton::clicked, this, &ContourTabWidget::NextStep);
+    connect(m_previousButton, &QPushButton::clicked, this, &ContourTabWidget::PreviousClickedSlot);
+    connect(m_cancelButton, &QPushButton::clicked, this, &ContourTabWidget::CancelClickedSlot);
+
+    m_showStrippingBox->setChecked(ApplicationSettings::ApplicationSettings::Instance().GetGeneral().showStrippingForAllTeeth);
 }
 
 ContourTabWidget::~ContourTabWidget()
@@ -79,16 +97,95 @@ ContourTabWidget::~ContourTabWidget()
     delete m_cutTeethWindow;
 }
 
-void ContourTabWidget::SetStudy(Studies::Study* study)
+void ContourTabWidget::SetStudy(Studies::Study* study) { UpdateComponents(study); }
+
+void ContourTabWidget::visibilityChangedSlot(bool visible)
 {
-    TabVisibility::SetStudy(study);
-    if (Geometry::Geometry* scene = study ? study->GetCurrentGeometry() : nullptr)
-        scene->GetTreatmentState().contourNeighbourCount = m_neighbourPoints;
-    m_filling = true;
-    m_archCollisionBox->setChecked(*Contours::GetArchCollisionCheckFlag());
-    SetControl(m_neighbourPoints);
-    UpdateStepButtons();
-    m_filling = false;
+    TabVisibility::visibilityChangedSlot(visible);
+    Studies::Study* study = GetStudy();
+    Geometry::Geometry* scene = study ? study->GetCurrentGeometry() : nullptr;
+    if (m_ownerMainWindow && scene) {
+        // Shown, the teeth take their final set-up position; hidden, their initial one.
+        Geometry::SetSetupStep(*scene, visible ? 1000 : 0, false);
+        if (visible) {
+            scene->SetWorkMode(Geometry::WorkMode::Segmentation);
+            study->GeometryChanged();
+        } else {
+            m_cutTeethAction->setChecked(false);
+            QMetaObject::invokeMethod(m_ownerMainWindow, "OneViewActionTriggered");
+        }
+    }
+    if (visible && scene) {
+        m_toolBox->setCurrentIndex(0);
+        m_superimposeModelGroup->setChecked(false);
+    }
+    if (!study || m_tabsReordering || study->IsComparison() || study->IsEmptyStudy() || !scene)
+        return;
+    scene->SetContourTabVisible(visible);
+    if (!visible) {
+        m_tipsDialog->hide();
+        return;
+    }
+    study->SelectFirstSetupGeometry();
+    ShowSegmentationModeDialog(study, nullptr);
+    switch (scene->GetModelState()) {
+    case 0:
+    case 1:
+        if (scene->GetParameters().pickedTooth == Geometry::GeometryParameters::kNoTooth)
+            ShowTip(tr("To start defining contours please select tooth on a contour tab."), m_selectToothLabel);
+        break;
+    case 3:
+    case 4:
+        if (scene->GetParameters().currentContourTooth == Geometry::GeometryParameters::kNoTooth)
+            ShowTip(tr("To change tooth axis please select tooth on a contour tab.\nThen clip teeth."),
+                m_selectToothLabel);
+        break;
+    default:
+        if (scene->HasSeparateTeeth()) {
+            scene->SetContourTabShown(visible);
+            study->GeometryChanged();
+        }
+        break;
+    }
+}
+
+void ContourTabWidget::ToolboxChanged(int tab)
+{
+    if (!GetMainWindow())
+        return;
+    if (tab != 0) {
+        QMetaObject::invokeMethod(GetMainWindow(), "SuperimpositionViewActionTriggered");
+        return;
+    }
+    QMetaObject::invokeMethod(GetMainWindow(), "OneViewActionTriggered");
+}
+
+void ContourTabWidget::ShowTip(const QString& text, QWidget* anchor)
+{
+    if (!anchor || !ApplicationSettings::ApplicationSettings::Instance().GetGeneral().showTips)
+        return;
+    m_tipsDialog->SetShowTipsChecked(true);
+    m_tipsDialog->SetTipText(text);
+    m_tipsDialog->PlaceNear(anchor);
+    m_tipsDialog->show();
+}
+
+void ContourTabWidget::ShowToothAxisTip()
+{
+    Studies::Study* study = GetStudy();
+    const Geometry::Geometry* scene = study && !m_tabsReordering && !study->IsComparison()
+        ? study->FindSetupGeometry()
+        : nullptr;
+    if (scene && scene->GetModelState() == 4)
+        ShowTip(tr("To change tooth axis please select tooth on a contour tab.\nThen add the cones."),
+            m_selectToothLabel);
+}
+
+void ContourTabWidget::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        RetranslateUi();
+    TabVisibility::changeEvent(event);
 }
 
 void ContourTabWidget::SetControl(int n)
@@ -103,12 +200,6 @@ void ContourTabWidget::SwapNeighbourPoints(int& value)
 {
     std::swap(m_neighbourPoints, value);
     SetControl(m_neighbourPoints);
-}
-
-void ContourTabWidget::NeighbourBoxChanged(int n)
-{
-    if (!m_filling)
-        valueChangedSpinBoxSlot(n, true);
 }
 
 void ContourTabWidget::valueChangedSpinBoxSlot(int n, bool addHistory)

@@ -2,9 +2,22 @@
 
 #include "zelk/components/TabVisibility.h"
 
+#include <QSize>
+
+#include <vector>
+
+class QAction;
 class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QProgressDialog;
 class QPushButton;
-class QSpinBox;
+class QRadioButton;
+class QScrollArea;
+class QToolBar;
+class QToolBox;
 class QVBoxLayout;
 
 namespace Zelk::Geometry {
@@ -12,42 +25,78 @@ class Geometry;
 class GeometryObject;
 }
 
+namespace Zelk::History {
+class HistorySet;
+}
+
 namespace Zelk::Components {
 
 class CutTeethFloatingWindow;
+class DoubleSpinBox;
+class ListWidget;
+class MeasurementEdit;
+class Slider;
+class SpinBox;
+class TipDialog;
 
-// The right-panel tab of the teeth segmentation (type id 5). Of its editor only what the scene and
-// the undo history reach is here yet: the neighbour count of contour-point drags, the arch collision
-// switch, the three set-ups made in one go, the "Cut teeth" window, which the contour code finds
-// through its process-wide slot, and the wizard's steps forward up to the clipping with cones
-// (ContourTabWidgetSteps.cpp).
+// The right-panel tab of the teeth segmentation and the set-up made of the separated teeth (type id
+// 5). Its first tool-box page holds both the wizard's controls and the set-up's; the refresh shows
+// one set or the other (ContourTabWidgetRefresh.cpp). The controls are built in
+// ContourTabWidgetLayout.cpp, the wizard's steps in ContourTabWidgetSteps.cpp.
 class ContourTabWidget : public TabVisibility {
     Q_OBJECT
 public:
     static constexpr int kMaximumNeighbourPoints = 10;
     static constexpr int kNextButtons = 7;
+    static constexpr int kTeeth = 32;
 
     ContourTabWidget(const QString& title, QWidget* parent, Qt::WindowFlags flags);
     ~ContourTabWidget() override;
 
-    // Keeps the study, gives its current scene the tab's neighbour count and shows the next button
-    // of the set-up model's segmentation step.
+    QSize sizeHint() const override { return QSize(150, 0); }
+
+    // The main window's refresh: keeps the study and brings the page in line with its scene.
     void SetStudy(Studies::Study* study) override;
-    // The next button of the step (the first for steps 0 and 1, "Finish" for 7); none above 7, and
-    // the whole navigation hidden for a negative step.
+    void UpdateComponents(Studies::Study* study);
+    void UpdateSegmentationComponents(Studies::Study* study);
+    void UpdateToolBarActions(bool setupMode, bool segmentationMode);
+    // The next button of the step (the first for steps 0 and 1, "Finish" for 7), Previous (enabled
+    // from step 2 on) and Cancel; none of them above 7, and the whole navigation hidden for a
+    // negative step.
     void ShowStepButtons(int step);
+    void UpdateStepList(int step, bool visible);
+    void RetranslateUi();
+
+    // The mode dialog runs once per arrival in step 0 of a model that is not segmented yet.
+    void ShowSegmentationModeDialog(Studies::Study* study, History::HistorySet* set);
+    void ResetSegmentationModeDialog() { m_modeDialogShown = false; }
+    bool IsModeDialogShown() const { return m_modeDialogShown; }
+    // The main window sets it while it re-orders its docks: visibility changes then offer nothing.
+    void SetTabsReordering(bool reordering) { m_tabsReordering = reordering; }
+    // The one progress dialog of the set-up distances, made on first use.
+    static QProgressDialog* GetProgressDialog(QWidget* parent);
+    // The tip window next to the anchor, when the ShowTips setting is on.
+    void ShowTip(const QString& text, QWidget* anchor);
+    // At model state 4: the teeth wait for their cones.
+    void ShowToothAxisTip();
+    void TabsChanged() override { ShowToothAxisTip(); }
+
     int GetNeighbourPoints() const { return m_neighbourPoints; }
     // The undo command's exchange: the tab's value becomes value, value the tab's old one.
     void SwapNeighbourPoints(int& value);
-    QSpinBox* GetNeighbourPointsBox() const { return m_neighbourBox; }
+    SpinBox* GetNeighbourPointsBox() const { return m_neighbourBox; }
     QCheckBox* GetArchCollisionBox() const { return m_archCollisionBox; }
     CutTeethFloatingWindow* GetCutTeethWindow() const { return m_cutTeethWindow; }
     QPushButton* GetNewAttachmentButton() const { return m_newAttachmentButton; }
+    const std::vector<MeasurementEdit*>& GetToothEdits() const { return m_toothEdits; }
+    TipDialog* GetTipsDialog() const { return m_tipsDialog; }
 
 signals:
     void claerAligners();
 
 public slots:
+    void visibilityChangedSlot(bool visible) override;
+    void ToolboxChanged(int tab);
     // Clamps n to 0 to 10 and stores it; with addHistory the old value is one undo step of its own.
     void valueChangedSpinBoxSlot(int n, bool addHistory);
     void Check3DArchCollisionCheckBoxClicked(bool checked);
@@ -60,31 +109,147 @@ public slots:
     void CutTeethSlot();
     // An attachment from the attachment libraries on the selected tooth, or on one the user names.
     void NewLoadAttachmentActionTriggered();
-    // One step forward on the set-up model. Past the cone steps the teeth are clipped and closed with
-    // cones; the teeth that failed are named in a box, also those closed although one of their crown
-    // steps failed. Steps 0 and 7 only notify yet.
+    // One step forward on the set-up model; past the cone steps the teeth are clipped and closed with
+    // cones, and "Finish" binds the measurements and measures the set-up distances.
     void NextStep();
+    void PreviousClickedSlot();
+    // Back to the model of the moment the mode dialog last ran, which then comes back.
+    void CancelClickedSlot();
+    void ThreadError(QString error);
+    void ThreadFinished();
 
-private slots:
-    void NeighbourBoxChanged(int n);
+protected:
+    void changeEvent(QEvent* event) override;
 
 private:
+    // ContourTabWidgetLayout.cpp
+    void CreateColumn(QVBoxLayout* column);
+    QWidget* CreateToothChart();
+    QWidget* CreateStepList();
+    QWidget* CreateStepNavigation();
+    QGroupBox* CreateSetupGroup();
+    QGroupBox* CreateAlignerGroup();
+    QGroupBox* CreateSmileSimulationGroup();
+    QWidget* CreateSuperimpositionPage();
+    void CreateActions();
+    void CreateToolBars();
+
+    // ContourTabWidgetRefresh.cpp
+    void ShowContourEditControls(bool show);
+    void ShowDefineContoursControls(bool show);
+    void ShowTeethSegmentationControls(bool show);
+    void ShowConeControls(bool show);
+    void ShowSetupGroups(bool show);
+    // The least of the set-up page: its groups instead of the wizard's.
+    void ShowSetupPage();
+    void EnableToothEdits(bool enable);
+    void ColourToothEdits(const Geometry::Geometry& scene, int step);
+    void RetranslateSelection();
+
     void SetControl(int n);
-    void CreateStepNavigation(QVBoxLayout* layout);
-    void UpdateStepButtons();
     void SegmentTeeth(Geometry::Geometry& scene);
+    void Finish(Geometry::Geometry& scene, History::HistorySet* set);
     // The selected tooth; otherwise the tooth the user picks by name, null when none is picked.
     Geometry::GeometryObject* ChooseParentTooth(Geometry::Geometry& scene);
 
     int m_neighbourPoints = 3;
     // True while the tab sets its own controls: their signals change nothing.
     bool m_filling = false;
-    QSpinBox* m_neighbourBox;
-    QCheckBox* m_archCollisionBox;
-    QPushButton* m_newAttachmentButton;
-    QWidget* m_stepNavigation = nullptr;
-    QPushButton* m_nextButtons[kNextButtons] = {};
+    bool m_modeDialogShown = false;
+    bool m_tabsReordering = false;
+    int m_lastSegmentationStep = -1;
+    QWidget* m_ownerMainWindow = nullptr;
     CutTeethFloatingWindow* m_cutTeethWindow;
+    TipDialog* m_tipsDialog = nullptr;
+
+    QToolBox* m_toolBox = nullptr;
+    QScrollArea* m_superimpositionScrollArea = nullptr;
+    QCheckBox* m_screwMovementBox = nullptr;
+    QCheckBox* m_biomechanicPlaneBox = nullptr;
+    QCheckBox* m_showCurvesBox = nullptr;
+    QCheckBox* m_showCurvesGlobalBox = nullptr;
+    QCheckBox* m_simulateSoftTissueBox = nullptr;
+    QCheckBox* m_showStrippingBox = nullptr;
+    QToolBar* m_viewToolBar = nullptr;
+    QToolBar* m_setupToolBar = nullptr;
+
+    QWidget* m_toothChart = nullptr;
+    QLabel* m_toothChartPicture = nullptr;
+    QLabel* m_currentToothLabel = nullptr;
+    QLabel* m_toothChartMessage = nullptr;
+    std::vector<MeasurementEdit*> m_toothEdits;
+    QLabel* m_stepLabel = nullptr;
+    QWidget* m_stepList = nullptr;
+    QLabel* m_stepListLabels[kNextButtons] = {};
+    QWidget* m_stepNavigation = nullptr;
+    QPushButton* m_previousButton = nullptr;
+    QPushButton* m_nextButtons[kNextButtons] = {};
+    QPushButton* m_cancelButton = nullptr;
+
+    QGroupBox* m_defineContoursGroup = nullptr;
+    QPushButton* m_defineCreateContourButton = nullptr;
+    QPushButton* m_acceptAllContoursButton = nullptr;
+    QGroupBox* m_changeContoursGroup = nullptr;
+    QPushButton* m_removeContourButton = nullptr;
+    QPushButton* m_changeCreateContourButton = nullptr;
+    QLabel* m_neighbourLabel = nullptr;
+    SpinBox* m_neighbourBox = nullptr;
+    QGroupBox* m_teethSegmentationGroup = nullptr;
+    QPushButton* m_clipTeethButton = nullptr;
+    QPushButton* m_addConesButton = nullptr;
+    QWidget* m_coneSizeWidget = nullptr;
+    QLabel* m_coneSizeLabel = nullptr;
+    SpinBox* m_coneSizeBox = nullptr;
+    QLabel* m_coneRotationLabel = nullptr;
+    SpinBox* m_coneRotationBox = nullptr;
+    QPushButton* m_addPointButton = nullptr;
+    QPushButton* m_removePointButton = nullptr;
+    QPushButton* m_cancelLastActionButton = nullptr;
+
+    QGroupBox* m_initialLayoutGroup = nullptr;
+    ListWidget* m_initialMatrixList = nullptr;
+    QGroupBox* m_finalLayoutGroup = nullptr;
+    ListWidget* m_finalMatrixList = nullptr;
+    QPushButton* m_addIntermediateMatrixButton = nullptr;
+    QGroupBox* m_setupGroup = nullptr;
+    Slider* m_setupStepSlider = nullptr;
+    Slider* m_setupToothSlider = nullptr;
+    QLabel* m_setupSelectedLabel = nullptr;
+    QLabel* m_selectedObjectLabel = nullptr;
+    QGroupBox* m_alignerGroup = nullptr;
+    DoubleSpinBox* m_maxMovePerStepBox = nullptr;
+    DoubleSpinBox* m_maxRotationPerStepBox = nullptr;
+    QLabel* m_selectToothLabel = nullptr;
+    QGroupBox* m_smileSimulationGroup = nullptr;
+    QComboBox* m_setupPictureComboBox = nullptr;
+    QGroupBox* m_uploadSetupGroup = nullptr;
+    QPushButton* m_uploadModelButton = nullptr;
+    QCheckBox* m_archCollisionBox = nullptr;
+    QPushButton* m_newAttachmentButton = nullptr;
+    QGroupBox* m_superimposeModelGroup = nullptr;
+    QGroupBox* m_superimpositionUpperGroup = nullptr;
+    QGroupBox* m_superimpositionLowerGroup = nullptr;
+    Slider* m_superimpositionUpperSlider = nullptr;
+    Slider* m_superimpositionLowerSlider = nullptr;
+
+    QAction* m_showBracketsAction = nullptr;
+    QAction* m_hideGingivaeAction = nullptr;
+    QAction* m_showArchesAction = nullptr;
+    QAction* m_showBracketsOnWiresAction = nullptr;
+    QAction* m_showPlaneAction = nullptr;
+    QAction* m_showOnlySelectedToothAction = nullptr;
+    QAction* m_showToothContoursAction = nullptr;
+    QAction* m_automaticallyUpdateOcclusionAction = nullptr;
+    QAction* m_useSecondPivotPointAction = nullptr;
+    QAction* m_moveAdditionalCORAction = nullptr;
+    QAction* m_restrictMovementAction = nullptr;
+    QAction* m_disableAttachmentsAction = nullptr;
+    QAction* m_disableNegativeAttachmentsAction = nullptr;
+    QAction* m_disableOtherAttachmentsAction = nullptr;
+    QAction* m_detectCollisionAction = nullptr;
+    QAction* m_runSmileSimulationAction = nullptr;
+    QAction* m_cutTeethAction = nullptr;
+    std::vector<QAction*> m_layoutActions;
 };
 
 } // namespace Zelk::Components

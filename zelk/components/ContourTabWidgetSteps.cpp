@@ -1,32 +1,36 @@
-// The segmentation tab's wizard: the navigation buttons and the steps forward, up to the clipping
-// of the teeth with their cones.
+// The segmentation tab's wizard: the steps forward and back, the mode dialog that starts it, and
+// "Finish" with the set-up distances.
 #include "zelk/components/ContourTabWidget.h"
 
+#include "zelk/components/AlignersToothDistancesObject.h"
+#include "zelk/components/AnalyseSemiProDialog.h"
 #include "zelk/components/SegmentationFailureMessage.h"
+#include "zelk/components/SharedProgressDialog.h"
+#include "zelk/components/ProgressDialog.h"
 #include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/GeometryJobLaunchers.h"
+#include "zelk/geometry/GeometryObject.h"
+#include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/geometry/GeometrySegmentationSteps.h"
+#include "zelk/geometry/PivotPointModes.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/studies/Study.h"
 
-#include <QGridLayout>
 #include <QMessageBox>
-#include <QPushButton>
-#include <QVBoxLayout>
 
 #include <memory>
 
 namespace Zelk::Components {
 
 namespace Steps = Geometry::GeometrySegmentationSteps;
+namespace Jobs = Geometry::GeometryJobLaunchers;
 
 namespace {
 
 constexpr int kFirstLowerTooth = 16;
-constexpr int kTeeth = 32;
-constexpr int kLastSegmentationStep = 7;
 
-// The set-up model if there is one: the study's own look-up makes one, which a refresh must not.
+// A jaw has contours when any of its teeth has an entry, whatever its number of points.
 bool HasContours(const Geometry::Geometry& scene, int first, int last)
 {
     for (int tooth = first; tooth < last; ++tooth)
@@ -37,58 +41,12 @@ bool HasContours(const Geometry::Geometry& scene, int first, int last)
 
 } // namespace
 
-void ContourTabWidget::CreateStepNavigation(QVBoxLayout* layout)
-{
-    m_stepNavigation = new QWidget(this);
-    m_stepNavigation->setObjectName(QStringLiteral("StepNavigationWidget"));
-    auto* grid = new QGridLayout(m_stepNavigation);
-    grid->setContentsMargins(5, 5, 5, 5);
-    for (int i = 0; i < kNextButtons; ++i) {
-        auto* button = new QPushButton(i + 1 == kNextButtons ? tr("Finish") : tr("Next"), m_stepNavigation);
-        button->setObjectName(QStringLiteral("NextStepButton%1").arg(i + 1));
-        // One cell for all: only the button of the present step shows.
-        grid->addWidget(button, 0, 1);
-        connect(button, &QPushButton::clicked, this, &ContourTabWidget::NextStep);
-        m_nextButtons[i] = button;
-    }
-    layout->addWidget(m_stepNavigation, 0, Qt::AlignTop);
-}
-
-void ContourTabWidget::ShowStepButtons(int step)
-{
-    m_stepNavigation->setVisible(step >= 0);
-    m_stepNavigation->setEnabled(step >= 0);
-    for (QPushButton* button : m_nextButtons) {
-        button->hide();
-        button->setEnabled(false);
-    }
-    if (step < 0 || step > kNextButtons)
-        return;
-    QPushButton* next = m_nextButtons[step == 0 ? 0 : step - 1];
-    next->show();
-    next->setEnabled(true);
-}
-
-void ContourTabWidget::UpdateStepButtons()
-{
-    Studies::Study* study = GetStudy();
-    const Geometry::Geometry* current = study ? study->GetCurrentGeometry() : nullptr;
-    if (current && current->HasSeparateTeeth()
-        && (current->GetContourStep() > kLastSegmentationStep || current->GetContourStep() <= 0)) {
-        // The set-up page has no wizard.
-        ShowStepButtons(-1);
-        return;
-    }
-    const Geometry::Geometry* setup = study ? study->FindSetupGeometry() : nullptr;
-    ShowStepButtons(setup ? setup->GetContourStep() : 0);
-}
-
 void ContourTabWidget::NextStep()
 {
     Studies::Study* study = GetStudy();
     if (!study)
         return;
-    Geometry::Geometry* scene = study->GetSetupGeometry();
+    Geometry::Geometry* scene = study->FindSetupGeometry();
     if (!scene) {
         study->ComponentsChanged();
         study->GeometryChanged();
@@ -98,16 +56,27 @@ void ContourTabWidget::NextStep()
     const bool upperHasContours = HasContours(*scene, 0, kFirstLowerTooth);
     const bool lowerHasContours = HasContours(*scene, kFirstLowerTooth, kTeeth);
     switch (scene->GetContourStep()) {
+    case 0:
+        ResetSegmentationModeDialog();
+        ShowSegmentationModeDialog(study, set.get());
+        break;
     case 1:
         scene->SetContourStep(2, set.get());
         break;
     case 2:
-        if (upperHasContours || lowerHasContours) {
-            Steps::ContourAllTeeth(*scene, set.get());
-            scene->SetContourStep(upperHasContours ? 3 : 4, set.get());
-        } else {
+        if (!upperHasContours && !lowerHasContours) {
             QMessageBox::critical(this, tr("No contours"), tr("Please define at least one contour"));
             set.reset();
+        } else if (!Steps::ContourAllTeeth(*scene, set.get())) {
+            // The picked points stay as they are, for the user to correct.
+            if (!set->IsEmpty()) {
+                History::HistoryManager::Instance().AddHistorySet(set.release());
+                History::HistoryManager::Instance().UndoAndDiscard();
+            }
+            set.reset();
+            QMessageBox::critical(this, tr("Error"), tr("Contour creation failed"));
+        } else {
+            scene->SetContourStep(upperHasContours ? 3 : 4, set.get());
         }
         break;
     case 3:
@@ -134,6 +103,9 @@ void ContourTabWidget::NextStep()
     case 6:
         SegmentTeeth(*scene);
         return;
+    case 7:
+        Finish(*scene, set.get());
+        break;
     default:
         break;
     }
@@ -141,6 +113,173 @@ void ContourTabWidget::NextStep()
         History::HistoryManager::Instance().AddHistorySet(set.release());
     study->ComponentsChanged();
     study->GeometryChanged();
+}
+
+void ContourTabWidget::Finish(Geometry::Geometry& scene, History::HistorySet* set)
+{
+    scene.SetContourStep(8, set);
+    Steps::BindSegmentMeasurementsToTeeth(scene, set);
+    scene.UpdateSavedVisibility();
+    for (Geometry::Moveable* item : scene.GetObjects())
+        if (auto* object = dynamic_cast<Geometry::GeometryObject*>(item))
+            if (Geometry::GeometryObjectTypes::IsToothType(object->GetType()))
+                object->RebuildMesh();
+    QProgressDialog* dialog = GetProgressDialog(this);
+    dialog->setLabelText(tr("Calculating setup distances"));
+    dialog->open();
+    dialog->setRange(0, 100);
+    auto* distances = new AlignersToothDistancesObject(&scene);
+    connect(distances, &AlignersToothDistancesObject::setProgress, dialog, &QProgressDialog::setValue);
+    connect(distances, &AlignersToothDistancesObject::setWindowTitle, dialog, &QProgressDialog::setLabelText);
+    connect(distances, &AlignersToothDistancesObject::returnError, this, &ContourTabWidget::ThreadError);
+    connect(distances, &AlignersToothDistancesObject::returnError, distances, &QObject::deleteLater);
+    connect(distances, &AlignersToothDistancesObject::finished, this, &ContourTabWidget::ThreadFinished);
+    connect(distances, &AlignersToothDistancesObject::finished, distances, &QObject::deleteLater);
+    distances->calculateSetupDistances();
+    distances->deleteLater();
+    // Teeth now move about their second pivot point.
+    Geometry::SetUseSecondPivotPoint(scene, false);
+}
+
+QProgressDialog* ContourTabWidget::GetProgressDialog(QWidget*)
+{
+    // The process has one such dialog, which the scene's own calculations share.
+    return GetSharedProgressDialog();
+}
+
+void ContourTabWidget::ThreadError(QString error)
+{
+    GetProgressDialog(this)->reset();
+    QMessageBox::critical(this, tr("Error"), error);
+}
+
+void ContourTabWidget::ThreadFinished()
+{
+    if (Studies::Study* study = GetStudy()) {
+        study->ComponentsChanged();
+        study->GeometryChanged();
+    }
+}
+
+void ContourTabWidget::PreviousClickedSlot()
+{
+    Studies::Study* study = GetStudy();
+    Geometry::Geometry* scene = study ? study->FindSetupGeometry() : nullptr;
+    if (!scene)
+        return;
+    auto set = std::make_unique<History::HistorySet>();
+    const bool upperHasContours = HasContours(*scene, 0, kFirstLowerTooth);
+    const bool lowerHasContours = HasContours(*scene, kFirstLowerTooth, kTeeth);
+    switch (scene->GetContourStep()) {
+    case 1:
+        scene->SetContourStep(0, set.get());
+        break;
+    case 2:
+        scene->SetContourStep(1, set.get());
+        break;
+    case 3:
+        if (scene->IsManualSegmentation()) {
+            Steps::RestoreContoursBeforeContouring(*scene, *set);
+            scene->SetContourStep(lowerHasContours ? 2 : 1, set.get());
+            scene->SetModelState(2, set.get());
+        } else {
+            Steps::ResetSegmentation(*scene, set.get());
+            ResetSegmentationModeDialog();
+            ShowSegmentationModeDialog(study, set.get());
+        }
+        break;
+    case 4:
+        if (!upperHasContours)
+            Steps::RestoreContoursBeforeContouring(*scene, *set);
+        scene->SetContourStep(upperHasContours ? 3 : 2, set.get());
+        scene->SetModelState(2, set.get());
+        break;
+    case 5:
+        scene->SetContourStep(lowerHasContours ? 4 : 3, set.get());
+        scene->SetModelState(2, set.get());
+        break;
+    case 6:
+        Steps::RestoreAcceptedContours(*scene, *set);
+        scene->SetContourStep(upperHasContours ? 5 : 4, set.get());
+        break;
+    case 7:
+        Steps::RestoreClippedState(*scene, *set);
+        if (lowerHasContours) {
+            scene->SetContourStep(6, set.get());
+        } else {
+            Steps::RestoreAcceptedContours(*scene, *set);
+            scene->SetContourStep(5, set.get());
+        }
+        scene->SetModelState(3, set.get());
+        break;
+    default:
+        return;
+    }
+    History::HistoryManager::Instance().AddHistorySet(set.release());
+    UpdateSegmentationComponents(study);
+    study->ComponentsChanged();
+    study->GeometryChanged();
+}
+
+void ContourTabWidget::CancelClickedSlot()
+{
+    Studies::Study* study = GetStudy();
+    Geometry::Geometry* scene = study ? study->FindSetupGeometry() : nullptr;
+    if (!scene)
+        return;
+    auto set = std::make_unique<History::HistorySet>();
+    Steps::ResetSegmentation(*scene, set.get());
+    m_modeDialogShown = false;
+    ShowSegmentationModeDialog(study, set.get());
+    History::HistoryManager::Instance().AddHistorySet(set.release());
+    study->GeometryChanged();
+    study->ComponentsChanged();
+}
+
+void ContourTabWidget::ShowSegmentationModeDialog(Studies::Study* study, History::HistorySet* set)
+{
+    if (m_modeDialogShown || !study)
+        return;
+    Geometry::Geometry* scene = study->GetSetupGeometry();
+    if (!scene) {
+        m_modeDialogShown = true;
+        return;
+    }
+    if (scene->HasSeparateTeeth() || scene->GetContourStep() > 0)
+        return;
+    Jobs::RunModelAnalysis(*scene);
+    auto dialog = std::make_unique<AnalyseSemiProDialog>(scene->GetModelState(), m_ownerMainWindow);
+    dialog->setWindowModality(Qt::ApplicationModal);
+    dialog->exec();
+    std::unique_ptr<History::HistorySet> own;
+    if (!set) {
+        own = std::make_unique<History::HistorySet>();
+        set = own.get();
+    }
+    switch (dialog->GetSelectedMode()) {
+    case 1:
+        scene->SetManualSegmentation(false, set);
+        if (!Steps::CreateAllToothContours(*scene, set, true)) {
+            QMessageBox box(QMessageBox::Critical, tr("Error"), tr("Teeth segmentation failed!"), QMessageBox::Ok, this);
+            box.exec();
+        }
+        break;
+    case 2:
+        scene->SetManualSegmentation(true, set);
+        if (scene->GetModelState() == 1)
+            Steps::SearchContours(*scene, set);
+        scene->SetContourStep(1, set);
+        study->ComponentsChanged();
+        study->GeometryChanged();
+        break;
+    default:
+        scene->SetContourStep(0, set);
+        break;
+    }
+    dialog.reset();
+    if (own)
+        History::HistoryManager::Instance().AddHistorySet(own.release());
+    m_modeDialogShown = true;
 }
 
 void ContourTabWidget::SegmentTeeth(Geometry::Geometry& scene)

@@ -1055,6 +1055,8 @@ public:
     void SetModelState(int state, History::HistorySet* set);
     int GetModelState() const { return m_parameters.modelState; }
     int GetContourStep() const { return m_parameters.contourStep; }
+    void SetManualSegmentation(bool manual, History::HistorySet* set);
+    bool IsManualSegmentation() const { return m_parameters.manualSegmentation; }
     const std::vector<unsigned>& GetSegmentationWalkOrder() const { return m_segmentationWalkOrder; }
     void SetSegmentationWalkOrder(std::vector<unsigned> order) { m_segmentationWalkOrder = std::move(order); }
     bool IsSegmentationEditing() const { return m_segmentationEditing; }

@@ -159,6 +159,8 @@ public:
     bool bracketsOnWires = false;
     bool firstWireCollisionCheck = true;
     int contourStep = 0;
+    // The user chose to pick the contours by hand in the segmentation mode dialog.
+    bool manualSegmentation = false;
     // Named-matrix ids of the set-up steps in order.
     std::vector<int> setupSteps;
     float requiredMaxDistance = 1.0f;

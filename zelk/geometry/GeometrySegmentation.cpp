@@ -27,6 +27,13 @@ void Geometry::SetModelState(int state, History::HistorySet* set)
     m_parameters.modelState = state;
 }
 
+void Geometry::SetManualSegmentation(bool manual, History::HistorySet* set)
+{
+    if (set)
+        AddParametersToHistory(set);
+    m_parameters.manualSegmentation = manual;
+}
+
 void Geometry::SetContourStep(unsigned step, History::HistorySet* set)
 {
     std::unique_ptr<History::HistorySet> own;
