@@ -2,12 +2,16 @@
 // the teeth and closes them with cones, and a box names the teeth the user has to look at.
 #include "geometry/SegmentationJawFixture.h"
 
+#include "zelk/components/AnalyseSemiProDialog.h"
 #include "zelk/components/ContourTabWidget.h"
+#include "zelk/components/MeasurementEdit.h"
+#include "zelk/contours/ToothContour.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/studies/Study.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -29,6 +33,7 @@ struct ShownBoxes {
     QString title;
     QString text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
+    int modeDialogs = 0;
 };
 
 // Looks for a modal box every few milliseconds while watching is set, closing each one it finds.
@@ -43,6 +48,10 @@ void AnswerBoxes(ShownBoxes* shown, std::shared_ptr<bool> watching)
             shown->text = box->text();
             shown->icon = box->icon();
             box->accept();
+        } else if (auto* mode = qobject_cast<Zelk::Components::AnalyseSemiProDialog*>(QApplication::activeModalWidget())) {
+            // The mode dialog is put off, as a user who only looks.
+            ++shown->modeDialogs;
+            mode->findChild<QPushButton*>(QStringLiteral("CancelButton"))->click();
         }
         AnswerBoxes(shown, watching);
     });
@@ -89,6 +98,19 @@ protected:
     QPushButton* NextButton(int number) const
     {
         return m_tab->findChild<QPushButton*>(QStringLiteral("NextStepButton%1").arg(number));
+    }
+    QPushButton* Button(const char* name) const { return m_tab->findChild<QPushButton*>(QLatin1String(name)); }
+    // Refreshes as the main window does, then clicks the button when the user can; boxes answered.
+    ShownBoxes Click(QPushButton* button)
+    {
+        m_tab->SetStudy(m_study.get());
+        ShownBoxes shown;
+        EXPECT_TRUE(button->isVisibleTo(m_tab.get()) && button->isEnabled()) << button->objectName().toStdString();
+        const auto watching = std::make_shared<bool>(true);
+        AnswerBoxes(&shown, watching);
+        button->click();
+        *watching = false;
+        return shown;
     }
     // Refreshes the tab as the main window does after every change, then clicks the step's button
     // with the boxes answered; the watch ends when the click returns.
@@ -194,6 +216,80 @@ TEST_F(ContourTabSegmentation, PickingStepsWithoutContours)
     EXPECT_EQ(shown.text, QStringLiteral("Please define at least one contour"));
     EXPECT_EQ(Scene().GetContourStep(), 2);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
+}
+
+// The page follows the step: its buttons, the step list and the colours of the tooth chart.
+TEST_F(ContourTabSegmentation, RefreshShowsTheStep)
+{
+    for (int step = 1; step <= 7; ++step) {
+        SCOPED_TRACE(step);
+        OpenAt(step, step >= 5 ? 3 : 2, 0.0f, { k42, k41, k31 });
+        m_tab->SetStudy(m_study.get());
+        for (int number = 1; number <= ContourTabWidget::kNextButtons; ++number)
+            EXPECT_EQ(NextButton(number)->isVisibleTo(m_tab.get()), number == step);
+        EXPECT_TRUE(Button("PreviousButton")->isVisibleTo(m_tab.get()));
+        EXPECT_EQ(Button("PreviousButton")->isEnabled(), step >= 2);
+        EXPECT_TRUE(Button("CancelButton")->isEnabled());
+        for (int label = 1; label <= 7; ++label) {
+            const QString style = m_tab->findChild<QLabel*>(QStringLiteral("StepListLabel%1").arg(label))->styleSheet();
+            EXPECT_EQ(style, label < step ? "color: green;" : label == step ? "color: red;" : "color: black;");
+        }
+        EXPECT_EQ(m_tab->findChild<QWidget*>(QStringLiteral("ConeSizeSpinBox"))->isVisibleTo(m_tab.get()),
+            step == 5 || step == 6);
+        EXPECT_EQ(m_tab->findChild<QWidget*>(QStringLiteral("ChangeContoursGroupBox"))->isVisibleTo(m_tab.get()),
+            step <= 4);
+        EXPECT_EQ(m_tab->windowTitle(), QStringLiteral("Teeth Segmentation"));
+    }
+}
+
+TEST_F(ContourTabSegmentation, PickingStepColoursTheLowerTeethByTheirPoints)
+{
+    OpenAt(2, 2, 0.0f, { k42, k41, k31 });
+    Scene().GetToothContourOfIndex(k41)->GetPoints().resize(3);
+    Scene().GetToothContourOfIndex(k42)->GetPoints().resize(4);
+    Scene().StoreCurrentContourTooth(k31);
+    m_tab->SetStudy(m_study.get());
+    const auto& edits = m_tab->GetToothEdits();
+    EXPECT_TRUE(edits[k41]->styleSheet().contains("rgb(255, 0, 0)")) << "3 points are too few";
+    EXPECT_TRUE(edits[k42]->styleSheet().contains("rgb(0, 255, 0)"));
+    EXPECT_TRUE(edits[k31]->styleSheet().contains("rgb(64, 64, 255)")) << "the current tooth";
+    EXPECT_TRUE(edits[27]->styleSheet().contains("rgb(255, 0, 0)")) << "no contour";
+    EXPECT_FALSE(edits[0]->isEnabled()) << "upper teeth wait for their own step";
+    EXPECT_TRUE(edits[0]->styleSheet().isEmpty());
+}
+
+TEST_F(ContourTabSegmentation, CancelStartsAgainWithTheModeDialog)
+{
+    for (int step : { 2, 4, 6 }) {
+        SCOPED_TRACE(step);
+        OpenAt(step, step == 6 ? 3 : 2, 0.0f, { k42, k41, k31 });
+        const ShownBoxes shown = Click(Button("CancelButton"));
+        EXPECT_EQ(shown.modeDialogs, 1);
+        EXPECT_EQ(Scene().GetContourStep(), 0);
+        EXPECT_EQ(Scene().GetModelState() == 1 || Scene().GetModelState() == 2, true);
+        EXPECT_EQ(Scene().GetToothContourOfIndex(k31), nullptr);
+        EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
+        HistoryManager::Instance().Undo();
+        EXPECT_EQ(Scene().GetContourStep(), step);
+        EXPECT_NE(Scene().GetToothContourOfIndex(k31), nullptr);
+    }
+}
+
+// "Finish" ends the wizard: the set-up page follows.
+TEST_F(ContourTabSegmentation, FinishReachesTheSetup)
+{
+    OpenAtLowerConeStep(0.0f, { k42, k41, k31 });
+    ASSERT_EQ(ClickNext(6).count, 0);
+    ASSERT_EQ(Scene().GetContourStep(), 7);
+    const ShownBoxes shown = Click(NextButton(7));
+    EXPECT_EQ(shown.count, 0) << shown.text.toStdString();
+    EXPECT_EQ(Scene().GetContourStep(), 8);
+    m_tab->SetStudy(m_study.get());
+    EXPECT_EQ(m_tab->windowTitle(), QStringLiteral("Setup"));
+    EXPECT_FALSE(m_tab->findChild<QWidget*>(QStringLiteral("StepNavigationWidget"))->isVisibleTo(m_tab.get()));
+    EXPECT_TRUE(m_tab->findChild<QWidget*>(QStringLiteral("SetupGroupBox"))->isVisibleTo(m_tab.get()));
+    HistoryManager::Instance().Undo();
+    EXPECT_EQ(Scene().GetContourStep(), 7);
 }
 
 } // namespace

@@ -101,9 +101,14 @@ void ContourTabWidget::SetStudy(Studies::Study* study) { UpdateComponents(study)
 
 void ContourTabWidget::visibilityChangedSlot(bool visible)
 {
+    // The main window tells every tab but the one it shows that it is hidden; only a real change of
+    // this tab moves the teeth and the views.
+    const bool changed = visible != IsTabVisible();
     TabVisibility::visibilityChangedSlot(visible);
     Studies::Study* study = GetStudy();
     Geometry::Geometry* scene = study ? study->GetCurrentGeometry() : nullptr;
+    if (!changed)
+        return;
     if (m_ownerMainWindow && scene) {
         // Shown, the teeth take their final set-up position; hidden, their initial one.
         Geometry::SetSetupStep(*scene, visible ? 1000 : 0, false);
@@ -127,7 +132,6 @@ void ContourTabWidget::visibilityChangedSlot(bool visible)
         return;
     }
     study->SelectFirstSetupGeometry();
-    ShowSegmentationModeDialog(study, nullptr);
     switch (scene->GetModelState()) {
     case 0:
     case 1:

@@ -203,8 +203,9 @@ void ContourTabWidget::PreviousClickedSlot()
         scene->SetContourStep(upperHasContours ? 5 : 4, set.get());
         break;
     case 7:
+        // The clipping kept the accepted contours aside; back in place, they tell the jaws apart.
         Steps::RestoreClippedState(*scene, *set);
-        if (lowerHasContours) {
+        if (HasContours(*scene, kFirstLowerTooth, kTeeth)) {
             scene->SetContourStep(6, set.get());
         } else {
             Steps::RestoreAcceptedContours(*scene, *set);
