@@ -6,6 +6,7 @@
 #include "support/LockedFolder.h"
 #include "support/ReadFile.h"
 #include "support/TempDir.h"
+#include "support/ToothMeasurements.h"
 #include "support/XmlLint.h"
 
 #include "zelk/brackets/BracketCatalogue.h"
@@ -111,14 +112,7 @@ Parsed Parse(const QString& text)
 
 QString ReadText(const QString& path) { return QString::fromUtf8(ZelkTest::ReadAll(path)); }
 
-// A complete two-point tooth measurement of that length in the scene's table.
-void Measure(Geometry& scene, unsigned id, float length)
-{
-    auto m = std::make_shared<Zelk::Measurements::PointToPointMeasurement>();
-    m->GetPoints()[0].defined = m->GetPoints()[1].defined = true;
-    m->GetPoints()[1].point.position = Point(length, 0, 0);
-    scene.GetToothMeasurements()[int(id)] = m;
-}
+using ZelkTest::Measure;
 
 CephalometryPoint Traced(int id, const Point& position)
 {

@@ -340,6 +340,9 @@ public:
     // "ShowBracketsInArchTab", off by default: the arches tab shows the brackets too.
     bool GetShowBracketsInArchTab() const { return m_general.showBracketsInArchTab; }
     void SetShowBracketsInArchTab(bool on) { m_general.showBracketsInArchTab = on; }
+    // "ShowTips", off by default: the tabs with hints show them in their tip dialog.
+    bool GetShowTips() const { return m_general.showTips; }
+    void SetShowTips(bool on) { m_general.showTips = on; }
     using MovementThresholds = Zelk::ApplicationSettings::MovementThresholds;
     const MovementThresholds& GetMovementThresholds() const { return m_general.thresholds; }
     void SetMovementThresholds(const MovementThresholds& thresholds) { m_general.thresholds = thresholds; }

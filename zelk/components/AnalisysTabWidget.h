@@ -2,16 +2,142 @@
 
 #include "zelk/components/TabVisibility.h"
 
+#include <vector>
+
+class QComboBox;
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+class QStackedWidget;
+class QTextEdit;
+
+namespace Zelk::Geometry {
+class Geometry;
+}
+
+namespace Zelk::Measurements {
+class Analyse;
+}
+
 namespace Zelk::Components {
 
-// The right-panel tab of the analyses (type id 1). Its editor comes with the work on that subject;
-// until then the tab is an empty page.
+class MeasurementEdit;
+class TipDialog;
+
+// The right-panel tab of the analyses (type id 1): a chooser of the current scene's analyses, the
+// page of the chosen one and, below it, the tooth-width grid, a dental chart of value fields from
+// which the user starts (focus) and skips (double click) tooth measurements. Pointing at a page
+// result paints the grid fields it is computed from. Everything shown is read from the scene on each
+// refresh; the tab changes the scene only through its operations, each its own undo step.
 class AnalisysTabWidget : public TabVisibility {
+    Q_OBJECT
 public:
-    AnalisysTabWidget(const QString& title, QWidget* parent, Qt::WindowFlags flags)
-        : TabVisibility(title, parent, flags, 1)
-    {
-    }
+    // The id of a page's result field, which names no tooth measurement.
+    static constexpr int kNoToothMeasurement = 99999;
+    static constexpr int kGridFieldCount = 115;
+
+    AnalisysTabWidget(const QString& title, QWidget* parent, Qt::WindowFlags flags);
+    ~AnalisysTabWidget() override;
+
+    QSize sizeHint() const override;
+    // The main window's refresh: every notification of changed components passes the study here.
+    void SetStudy(Studies::Study* study) override;
+    // Stores the study and redraws from its current scene; frameOnly restores the grid's looks
+    // without the pages.
+    void UpdateComponents(Studies::Study* study, bool frameOnly);
+    void RetranslateUi();
+    // While the main window reorders the tabs no tip is shown or hidden.
+    void SetTabMoving(bool moving) { m_tabMoving = moving; }
+
+    // PAR scores: a negative score is a missing component and adds nothing; it reads "-".
+    static void AddScore(int& total, int score);
+    static QString ScoreText(int score);
+
+    QComboBox* GetAnalysisChooser() const { return m_chooser; }
+    QStackedWidget* GetPageStack() const { return m_pages; }
+    QWidget* GetGrid() const { return m_grid; }
+    QLabel* GetActiveMeasurementLabel() const { return m_activeLabel; }
+    QWidget* GetBoltonPage() const { return m_boltonPage; }
+    QWidget* GetAnterioPage() const { return m_anterioPage; }
+    TipDialog* GetTipDialog() const { return m_tip; }
+    // The grid field of the id, null when none carries it.
+    MeasurementEdit* FindGridField(int id) const;
+    const std::vector<MeasurementEdit*>& GetGridFields() const { return m_gridFields; }
+
+public slots:
+    void visibilityChangedSlot(bool visible) override;
+    void AnalysisIndexChangedSlot(int index);
+    void MeasurementFocusInSlot(MeasurementEdit* field);
+    void MeasurementDoubleClickSlot(MeasurementEdit* field);
+    // The highlight look, magenta on the dark skin and orange on the others, until the next refresh.
+    void SetBackgroundColor(MeasurementEdit* field);
+    void SetBackgroundColorOfId(int id);
+    void ClearAllMeasurementsEditsBackgroundColor();
+    void HoverLeaveInSlot(MeasurementEdit* field);
+    // Only while the ShowTips setting is on.
+    void ShowTip(const QString& text, QWidget* anchor);
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    Geometry::Geometry* CurrentScene() const;
+    void CreateGrid();
+    void RetranslateGrid();
+    void FillChooser(const Geometry::Geometry& scene);
+    void ShowPageOf(const Measurements::Analyse& analyse);
+    void UpdateGridFields(Geometry::Geometry& scene);
+    // A page with the common frame; its grid layout is returned.
+    QWidget* AddPage(QGridLayout*& layout, const QMargins& margins, int spacing);
+    // A read-only result field of a page; pointing at it paints the grid fields of the ids.
+    MeasurementEdit* AddResultField(QWidget* page, const std::vector<int>& ids);
+    void Highlight(MeasurementEdit* field, const std::vector<int>& ids);
+
+    void CreateBoltonPage();
+    void RetranslateBoltonPage();
+    void UpdateBoltonPage();
+    void CreateAnterioPage();
+    void RetranslateAnterioPage();
+    void UpdateAnterioPage();
+
+    bool m_tabMoving = false;
+    // True while a refresh sets the chooser: its signals change nothing in the scene.
+    bool m_updating = false;
+    int m_valueFieldMaximumWidth = 45;
+
+    QComboBox* m_chooser = nullptr;
+    QStackedWidget* m_pages = nullptr;
+    QWidget* m_grid = nullptr;
+    QLabel* m_captionLabel = nullptr;
+    QLabel* m_activeLabel = nullptr;
+    std::vector<MeasurementEdit*> m_gridFields;
+    TipDialog* m_tip = nullptr;
+
+    // Pages by analysis kind; the kinds without a page of their own yet show an empty one.
+    QWidget* m_popovithPage = nullptr;
+    QWidget* m_anterioPage = nullptr;
+    QWidget* m_tonnPage = nullptr;
+    QWidget* m_lundstromPage = nullptr;
+    QWidget* m_pontPage = nullptr;
+    QWidget* m_teethHeightsPage = nullptr;
+    QWidget* m_korkhausPage = nullptr;
+    QWidget* m_boltonPage = nullptr;
+    QWidget* m_symetryPage = nullptr;
+    QWidget* m_parIndexPage = nullptr;
+    QWidget* m_modellPage = nullptr;
+
+    struct BoltonPage {
+        std::vector<QLabel*> captions; // rows 0, 2, 4, 7, 9 and 11, three each
+        std::vector<QLineEdit*> values; // rows 1, 3, 5, 8, 10 and 12, three each
+        QTextEdit* verdict = nullptr;
+    } m_bolton;
+
+    struct AnterioPage {
+        std::vector<QLabel*> labels;
+        // Ratio; then per jaw space PC, I, CP, total; width PC, I, CP, total; leeway PC, I, CP,
+        // total; build-up.
+        std::vector<QLineEdit*> values;
+    } m_anterio;
 };
 
 } // namespace Zelk::Components

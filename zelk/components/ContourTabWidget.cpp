@@ -169,7 +169,7 @@ void ContourTabWidget::ShowTip(const QString& text, QWidget* anchor)
     if (!anchor || !ApplicationSettings::ApplicationSettings::Instance().GetGeneral().showTips)
         return;
     m_tipsDialog->SetShowTipsChecked(true);
-    m_tipsDialog->SetTipText(text);
+    m_tipsDialog->SetText(text);
     m_tipsDialog->PlaceNear(anchor);
     m_tipsDialog->show();
 }

@@ -9,35 +9,36 @@
 namespace Zelk::Components {
 
 TipDialog::TipDialog(QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint)
+    : QDialog(parent, Qt::Tool)
 {
-    setObjectName(QStringLiteral("TipDialog"));
-    setWindowTitle(tr("Tip"));
+    setWindowTitle(tr("Tips"));
+    setFixedSize(200, 100);
     auto* layout = new QVBoxLayout(this);
     m_text = new QLabel(this);
     m_text->setWordWrap(true);
+    layout->addWidget(m_text, 1);
     m_showTips = new QCheckBox(tr("Show tips"), this);
-    layout->addWidget(m_text);
+    m_showTips->setChecked(ApplicationSettings::ApplicationSettings::Instance().GetShowTips());
     layout->addWidget(m_showTips);
-    connect(m_showTips, &QCheckBox::clicked, this, [](bool checked) {
-        ApplicationSettings::ApplicationSettings::Instance().ChangeGeneral().showTips = checked;
-    });
+    connect(m_showTips, &QCheckBox::toggled, this,
+        [](bool on) { ApplicationSettings::ApplicationSettings::Instance().SetShowTips(on); });
 }
-
-void TipDialog::SetTipText(const QString& text) { m_text->setText(text); }
-
-QString TipDialog::GetTipText() const { return m_text->text(); }
 
 void TipDialog::SetShowTipsChecked(bool checked) { m_showTips->setChecked(checked); }
 
+void TipDialog::SetText(const QString& text) { m_text->setText(text); }
+
+QString TipDialog::GetText() const { return m_text->text(); }
+
 void TipDialog::PlaceNear(QWidget* anchor)
 {
-    m_anchor = anchor;
-    if (!anchor)
+    QWidget* owner = parentWidget();
+    QWidget* frame = owner ? owner->parentWidget() : nullptr;
+    if (!anchor || !anchor->parentWidget())
         return;
-    adjustSize();
-    const QPoint corner = anchor->mapToGlobal(QPoint(0, 0)) - QPoint(0, 20);
-    move(corner - QPoint(width(), height()));
+    const QPoint global = anchor->parentWidget()->mapToGlobal(anchor->pos());
+    const QPoint at = frame ? frame->mapFromGlobal(global) : global;
+    move(at.x() - width(), at.y() - (height() + 20));
 }
 
 } // namespace Zelk::Components

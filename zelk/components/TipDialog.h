@@ -1,30 +1,31 @@
 #pragma once
 
-#include <QWidget>
+#include <QDialog>
 
 class QCheckBox;
 class QLabel;
 
 namespace Zelk::Components {
 
-// A small window with a hint for the next thing to do, placed next to the control it is about; its
-// "Show tips" box switches the hints off for good (the ShowTips setting).
-class TipDialog : public QWidget {
+// The small "Tips" tool window in which a tab shows a hint near one of its widgets. Its "Show tips"
+// box starts from the ShowTips setting and writes it when the user toggles it.
+class TipDialog : public QDialog {
     Q_OBJECT
 public:
     explicit TipDialog(QWidget* parent);
 
-    void SetTipText(const QString& text);
-    QString GetTipText() const;
     void SetShowTipsChecked(bool checked);
-    // The window's lower right corner 20 pixels above the anchor's position.
+    void SetText(const QString& text);
+    QString GetText() const;
+    QCheckBox* GetShowTipsBox() const { return m_showTips; }
+    // Moves the dialog so that its bottom-right corner lies 20 pixels above the anchor's top-left
+    // corner, in the coordinates of the dialog parent's parent; the anchor must not be a direct child
+    // of the dialog's parent.
     void PlaceNear(QWidget* anchor);
-    QWidget* GetAnchor() const { return m_anchor; }
 
 private:
     QLabel* m_text;
     QCheckBox* m_showTips;
-    QWidget* m_anchor = nullptr;
 };
 
 } // namespace Zelk::Components

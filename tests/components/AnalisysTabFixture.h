@@ -1,0 +1,147 @@
+#pragma once
+
+#include "zelk/components/AnalisysTabWidget.h"
+#include "zelk/components/MeasurementEdit.h"
+#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/GeometryMeasurementEdits.h"
+#include "zelk/history/HistoryManager.h"
+#include "zelk/history/HistorySet.h"
+#include "zelk/measurements/Analyse.h"
+#include "zelk/studies/Study.h"
+#include "zelk/studies/StudyObserver.h"
+
+#include "support/ToothMeasurements.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace AnalisysTabTest {
+
+// Plays the main window: every change of the study's components refreshes the tab.
+class Relay final : public Zelk::Studies::StudyObserver {
+public:
+    Zelk::Components::AnalisysTabWidget* tab = nullptr;
+    Zelk::Studies::Study* study = nullptr;
+    int refreshes = 0;
+
+    void ComponentsChanged() override
+    {
+        if (!tab)
+            return;
+        ++refreshes;
+        tab->SetStudy(study);
+    }
+    void ViewsChanged() override { }
+    void ViewsHook2() override { }
+    void VolumeChanged() override { }
+    void GeometryChanged() override { }
+    void RepaintViews() override { }
+    void ViewsHook6() override { }
+    void ViewsHook7(int) override { }
+    void PicturesChanged() override { }
+    void SetCameraXYZ(const Zelk::Math::Vector&, const Zelk::Math::Vector&, float, Zelk::History::HistorySet*) override
+    {
+    }
+    void SetCamera(const Zelk::Math::Vector&, const Zelk::Math::Vector&, float, Zelk::History::HistorySet*) override
+    {
+    }
+    void SetCameraOfView(
+        const Zelk::Math::Vector&, const Zelk::Math::Vector&, float, int, Zelk::History::HistorySet*) override
+    {
+    }
+    void SetJawsVisibilityOfView(bool, bool, int, Zelk::History::HistorySet*) override { }
+    void SetJawsVisibility(bool, bool, Zelk::History::HistorySet*) override { }
+    void GetCamera(Zelk::Math::Vector&, Zelk::Math::Vector&, float&) override { }
+    void DrawOverlay(const QPointF&, const QPointF&, const std::wstring&, int, int, int) override { }
+    void DrawText(float, float, const std::wstring&, int, float) override { }
+    void DrawTextAtPixel(int, int, const std::wstring&, int, float) override { }
+    int GetTextWidth(const std::wstring&) override { return 0; }
+    void TabsChanged() override { }
+    void UpdateCephalometryHelp(bool) override { }
+    void UpdateCephalometryLiveTable(bool) override { }
+    void SelectedImplantChanged(int) override { }
+};
+
+// A shown tab on a study of one model, refreshed as the main window does.
+class TabFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        History().Clear();
+        study = std::make_unique<Zelk::Studies::Study>(true);
+        tab = std::make_unique<Zelk::Components::AnalisysTabWidget>(QStringLiteral("Analysis"), nullptr, Qt::WindowFlags());
+        relay.tab = tab.get();
+        relay.study = study.get();
+        study->AddObserver(&relay);
+        tab->resize(320, 900);
+        tab->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(tab.get()));
+        tab->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(tab.get()));
+        tab->SetStudy(study.get());
+    }
+    void TearDown() override
+    {
+        relay.tab = nullptr;
+        tab.reset();
+        study.reset();
+        History().Clear();
+    }
+    static Zelk::History::HistoryManager& History() { return Zelk::History::HistoryManager::Instance(); }
+    Zelk::Geometry::Geometry& Scene() const { return *study->GetCurrentGeometry(); }
+    Zelk::Components::MeasurementEdit* Field(int id) const { return tab->FindGridField(id); }
+    void Refresh() { tab->SetStudy(study.get()); }
+    void Measure(unsigned id, float length) { ZelkTest::Measure(Scene(), id, length); }
+    // Marked absent the way the grid's double click does, as a step of its own.
+    void Skip(unsigned id)
+    {
+        Scene().GetToothMeasurement(id);
+        auto* set = new Zelk::History::HistorySet;
+        Zelk::Geometry::GeometryMeasurements::Skip(Scene(), Scene().GetToothMeasurements().at(int(id)), set);
+        History().AddHistorySet(set);
+    }
+    // Picks the chooser's entry of that text in its list, as the user does.
+    void Choose(const QString& text)
+    {
+        QComboBox* chooser = tab->GetAnalysisChooser();
+        const int row = chooser->findText(text);
+        ASSERT_GE(row, 0) << text.toStdString();
+        chooser->showPopup();
+        QAbstractItemView* list = chooser->view();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window()));
+        const QRect item = list->visualRect(list->model()->index(row, 0));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, item.center());
+        QApplication::processEvents();
+    }
+    // The pointer moves through the window system, whose events come when they come.
+    void PointAt(QWidget* widget)
+    {
+        QTest::mouseMove(widget);
+        EXPECT_TRUE(QTest::qWaitFor([widget] { return widget->underMouse(); }, 2000));
+        QApplication::processEvents();
+    }
+    void PointAway(QWidget* from)
+    {
+        QTest::mouseMove(tab.get(), QPoint(1, 1));
+        EXPECT_TRUE(QTest::qWaitFor([from] { return !from->underMouse(); }, 2000));
+        QApplication::processEvents();
+    }
+    QString Current() const
+    {
+        const Zelk::Measurements::Analyse* current = Scene().GetParameters().currentAnalysis;
+        return current ? QString::fromStdWString(current->GetName()) : QString();
+    }
+
+    std::unique_ptr<Zelk::Studies::Study> study;
+    std::unique_ptr<Zelk::Components::AnalisysTabWidget> tab;
+    Relay relay;
+};
+
+} // namespace AnalisysTabTest

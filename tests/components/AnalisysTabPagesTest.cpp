@@ -1,0 +1,157 @@
+#include "AnalisysTabFixture.h"
+
+#include <QLineEdit>
+#include <QLocale>
+#include <QTextEdit>
+
+#include <vector>
+
+using AnalisysTabTest::TabFixture;
+
+namespace {
+
+struct Width {
+    unsigned id;
+    float mm;
+};
+
+class AnalisysTabPagesTest : public TabFixture {
+protected:
+    void SetUp() override
+    {
+        TabFixture::SetUp();
+        m_locale = QLocale();
+        QLocale::setDefault(QLocale::c());
+    }
+    void TearDown() override
+    {
+        QLocale::setDefault(m_locale);
+        TabFixture::TearDown();
+    }
+    // Both sides of the jaws alike: the id of the tooth on the right and its mirror on the left.
+    void MeasureBothSides(std::initializer_list<Width> widths)
+    {
+        for (const Width& w : widths) {
+            Measure(w.id, w.mm);
+            Measure(w.id + 8, w.mm);
+        }
+    }
+    QStringList Texts(QWidget* page) const
+    {
+        QStringList texts;
+        for (QLineEdit* value : page->findChildren<QLineEdit*>())
+            texts << value->text();
+        return texts;
+    }
+    QString Verdict() const { return tab->GetBoltonPage()->findChild<QTextEdit*>()->toPlainText(); }
+
+    QLocale m_locale;
+};
+
+} // namespace
+
+TEST_F(AnalisysTabPagesTest, BoltonShowsIndicesSumsExpectationsAndTheVerdict)
+{
+    // Upper six 46.0, twelve 90.0; lower six 35.5, twelve 82.0.
+    MeasureBothSides({ { 0, 8.5f }, { 1, 6.5f }, { 2, 8.0f }, { 3, 7.0f }, { 4, 6.5f }, { 5, 8.5f } });
+    MeasureBothSides({ { 16, 5.5f }, { 17, 6.0f }, { 18, 6.25f }, { 19, 7.0f }, { 20, 7.0f }, { 21, 9.25f } });
+    Refresh();
+    // Rows: index, norm, deviation; the upper sum, the lower sum it calls for, the lower jaw's
+    // deviation; the lower sum, the upper sum it calls for, the upper jaw's deviation.
+    const QStringList expected { "77.2", "77.2", "-0.0", "46.0", "35.5", "-0.0", "35.5", "46.0", "0.0",
+        "91.1", "91.3", "-0.2", "90.0", "82.2", "-0.2", "82.0", "89.8", "0.2" };
+    EXPECT_EQ(Texts(tab->GetBoltonPage()), expected);
+    const QString verdict = Verdict();
+    for (const char* sentence : {
+             "Partial analysis:",
+             "The sum of the upper jaw is too big relative to the width of the teeth on the lower jaw of 0.0 mm",
+             "The sum of the lower jaw is too small relative to the width of the teeth on the upper jaw of 0.0 mm",
+             "Entire analysis:",
+             "The sum of the upper jaw is too big relative to the total width of the teeth on the lower jaw of 0.2 mm",
+             "The sum of the lower jaw is too small relative to the total width of the teeth on the upper jaw of 0.2 "
+             "mm" })
+        EXPECT_TRUE(verdict.contains(QLatin1String(sentence))) << sentence << "\n" << verdict.toStdString();
+
+    // Second and third molars enter no value.
+    Measure(6, 12.0f);
+    Measure(31, 3.0f);
+    Refresh();
+    EXPECT_EQ(Texts(tab->GetBoltonPage()), expected);
+}
+
+TEST_F(AnalisysTabPagesTest, BoltonWithAWidthMissingShowsDashesAndNoVerdict)
+{
+    MeasureBothSides({ { 0, 8.5f }, { 1, 6.5f }, { 2, 8.0f }, { 3, 7.0f }, { 4, 6.5f }, { 5, 8.5f } });
+    MeasureBothSides({ { 16, 5.5f }, { 17, 6.0f }, { 18, 6.25f }, { 19, 7.0f }, { 20, 7.0f }, { 21, 9.25f } });
+    Scene().GetToothMeasurements().erase(0);
+    Refresh();
+    EXPECT_EQ(Texts(tab->GetBoltonPage()), QStringList(QVector<QString>(18, QStringLiteral("-")).toList()));
+    EXPECT_TRUE(Verdict().trimmed().isEmpty()) << Verdict().toStdString();
+
+    // Marked absent counts as measured with width 0.
+    Skip(0);
+    EXPECT_EQ(Texts(tab->GetBoltonPage()).at(3), QStringLiteral("37.5"));
+    EXPECT_FALSE(Verdict().isEmpty());
+}
+
+TEST_F(AnalisysTabPagesTest, AnterioShowsSpaceWidthLeewayAndBuildUp)
+{
+    Choose(QStringLiteral("Anterio"));
+    MeasureBothSides({ { 0, 8.5f }, { 1, 6.5f }, { 2, 7.5f }, { 3, 7.0f }, { 4, 6.5f } });
+    MeasureBothSides({ { 16, 5.5f }, { 17, 6.0f }, { 18, 6.5f }, { 19, 7.0f }, { 20, 7.0f } });
+    // Spaces whose totals differ from the sum of their rounded parts.
+    for (const Width& w : { Width { 44, 22.04f }, Width { 34, 15.52f }, Width { 35, 15.52f }, Width { 45, 21.04f },
+             Width { 47, 20.0f }, Width { 40, 11.0f }, Width { 41, 11.0f }, Width { 46, 21.5f } })
+        Measure(w.id, w.mm);
+    Refresh();
+    const QStringList texts = Texts(tab->GetAnterioPage());
+    ASSERT_EQ(texts.size(), 27);
+    EXPECT_EQ(texts[0], QStringLiteral("80.0"));
+    // Per jaw: space PC, I, CP, total; teeth width PC, I, CP, total; leeway PC, I, CP, total; build-up.
+    EXPECT_EQ(texts.mid(1, 13),
+        QStringList({ "22.0", "31.0", "21.0", "74.1", "21.0", "30.0", "21.0", "72.0", "1.0", "1.0", "0.0", "2.1",
+            "-8.6" }));
+    EXPECT_EQ(texts.mid(14, 13),
+        QStringList({ "20.0", "22.0", "21.5", "63.5", "20.5", "23.0", "20.5", "64.0", "-0.5", "-1.0", "1.0", "-0.5",
+            "11.1" }));
+
+    // Six absent upper front teeth leave the ratio open; the rest is calculated.
+    for (unsigned id : { 0u, 1u, 2u, 8u, 9u, 10u })
+        Skip(id);
+    EXPECT_EQ(Texts(tab->GetAnterioPage()).at(0), QStringLiteral("-"));
+    EXPECT_EQ(Texts(tab->GetAnterioPage()).at(5), QStringLiteral("13.5"));
+
+    // One segment neither measured nor absent: nothing is shown.
+    Scene().GetToothMeasurements().erase(46);
+    Refresh();
+    for (const QString& text : Texts(tab->GetAnterioPage()))
+        EXPECT_EQ(text, QStringLiteral("-"));
+}
+
+TEST_F(AnalisysTabPagesTest, AnterioFieldsPointAtTheirTeethAndSegments)
+{
+    Choose(QStringLiteral("Anterio"));
+    const auto fields = tab->GetAnterioPage()->findChildren<Zelk::Components::MeasurementEdit*>();
+    ASSERT_EQ(fields.size(), 12);
+    const struct {
+        int field;
+        std::vector<int> ids;
+    } rows[] = {
+        { 1, { 34, 35 } }, // maxilla space I
+        { 3, { 2, 3, 4 } }, // maxilla teeth width PC
+        { 10, { 17, 16, 24, 25 } }, // mandible teeth width I
+        { 8, { 46 } }, // mandible space CP
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.field);
+        PointAt(fields[row.field]);
+        EXPECT_FALSE(fields[row.field]->styleSheet().isEmpty());
+        int painted = 0;
+        for (const Zelk::Components::MeasurementEdit* grid : tab->GetGridFields())
+            painted += !grid->styleSheet().isEmpty();
+        EXPECT_EQ(painted, int(row.ids.size()));
+        for (int id : row.ids)
+            EXPECT_FALSE(Field(id)->styleSheet().isEmpty()) << id;
+        PointAway(fields[row.field]);
+    }
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "zelk/geometry/Geometry.h"
+#include "zelk/math/Point.h"
+#include "zelk/measurements/PointToPointMeasurement.h"
+
+#include <memory>
+
+namespace ZelkTest {
+
+// A complete two-point tooth measurement of that length (mm) in the scene's table, on objects
+// that do not move.
+inline void Measure(Zelk::Geometry::Geometry& scene, unsigned id, float length)
+{
+    auto m = std::make_shared<Zelk::Measurements::PointToPointMeasurement>();
+    m->GetPoints()[0].defined = m->GetPoints()[1].defined = true;
+    m->GetPoints()[1].point.position = Zelk::Math::Point(length, 0, 0);
+    scene.GetToothMeasurements()[int(id)] = m;
+}
+
+} // namespace ZelkTest

@@ -1,0 +1,82 @@
+// The road of a user who reads the model analyses: open a study, bring the analysis tab to the front
+// from the tab buttons and choose an analysis in its chooser.
+#include "MainWindowFixture.h"
+#include "ModelFileFixtures.h"
+
+#include "zelk/components/AnalisysTabWidget.h"
+#include "zelk/components/MeasurementEdit.h"
+#include "zelk/geometry/SceneModes.h"
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QComboBox>
+#include <QStackedWidget>
+#include <QTest>
+#include <QToolBar>
+
+using Vexa::MainWindow;
+using Zelk::Components::AnalisysTabWidget;
+
+namespace {
+
+class AnalysisTabRoadTest : public MainWindowFixture {
+protected:
+    void SetUp() override
+    {
+        MainWindowFixture::SetUp();
+        Settings::Instance().SetDefaults();
+        OpenWindow(1100, 900);
+        m_window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+        const QString path = m_dir.FilePath(QStringLiteral("analysis.vexa"));
+        ASSERT_TRUE(ModelFileFixtures::WriteStudyFile(path, ModelFileFixtures::Cube()));
+        m_dialogs.nextFile = path;
+        m_window->GetAction(MainWindow::Action::OpenStudy)->trigger();
+        ASSERT_TRUE(m_dialogs.criticals.isEmpty()) << m_dialogs.criticals.join('\n').toStdString();
+        ASSERT_NE(m_window->GetStudy(), nullptr);
+    }
+    QAction* TabButton(const QString& text) const
+    {
+        for (QAction* action : m_window->GetTabSelector()->actions())
+            if (action->text() == text)
+                return action;
+        return nullptr;
+    }
+};
+
+} // namespace
+
+TEST_F(AnalysisTabRoadTest, TheTabButtonShowsTheChooserTheGridAndTheBoltonPage)
+{
+    QAction* button = TabButton(QStringLiteral("Analysis"));
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->isEnabled());
+    button->trigger();
+    QApplication::processEvents();
+
+    auto* tab = qobject_cast<AnalisysTabWidget*>(m_window->GetTabStack()->currentWidget());
+    ASSERT_NE(tab, nullptr);
+    ASSERT_TRUE(tab->isVisible());
+    EXPECT_TRUE(Model().IsAnalysisTabShown());
+    QComboBox* chooser = tab->GetAnalysisChooser();
+    EXPECT_TRUE(chooser->isVisible());
+    EXPECT_EQ(chooser->count(), 10);
+    EXPECT_EQ(chooser->currentText(), QStringLiteral("Bolton"));
+    EXPECT_TRUE(tab->GetGrid()->isVisible());
+    EXPECT_TRUE(tab->FindGridField(0)->isVisible());
+    EXPECT_TRUE(tab->GetBoltonPage()->isVisible());
+
+    // The user picks "PAR Index" in the chooser's list.
+    chooser->showPopup();
+    QAbstractItemView* list = chooser->view();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window()));
+    const QRect item = list->visualRect(list->model()->index(chooser->findText(QStringLiteral("PAR Index")), 0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, item.center());
+    QApplication::processEvents();
+    EXPECT_EQ(Model().GetPickTool(), Zelk::Geometry::PickTool::ToothMeasurement);
+    EXPECT_EQ(Model().GetParameters().toothMeasurementId, 54);
+    EXPECT_EQ(chooser->currentText(), QStringLiteral("PAR Index"));
+    EXPECT_TRUE(tab->FindGridField(54)->isVisible());
+    EXPECT_FALSE(tab->FindGridField(0)->isVisible());
+    EXPECT_EQ(tab->FindGridField(54)->styleSheet(), QStringLiteral("border-width: 2px;border-color: rgb(64, 64, 255);"));
+}
