@@ -1,5 +1,7 @@
 #include "AnalisysTabFixture.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QLineEdit>
 #include <QLocale>
 #include <QTextEdit>
@@ -71,6 +73,8 @@ TEST_F(AnalisysTabPagesTest, BoltonShowsIndicesSumsExpectationsAndTheVerdict)
              "The sum of the lower jaw is too small relative to the total width of the teeth on the upper jaw of 0.2 "
              "mm" })
         EXPECT_TRUE(verdict.contains(QLatin1String(sentence))) << sentence << "\n" << verdict.toStdString();
+    // A picture of the page for the eye, in the build folder.
+    EXPECT_TRUE(tab->grab().save(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../analysis-tab.png"))));
 
     // Second and third molars enter no value.
     Measure(6, 12.0f);

@@ -2,7 +2,7 @@
 // case is shown and its views have drawn, and leaves through the program's own exit order: the
 // window and its study, the application object, then the process-wide holders such as the undo
 // history. Exits with the program's code, 0 when all of that went well.
-#include "FakeUserDialogs.h"
+#include "support/FakeUserDialogs.h"
 #include "ModelFileFixtures.h"
 
 #include "application/StartUp.h"
@@ -96,7 +96,7 @@ int main(int argc, char* argv[])
         return 13;
 
     FakeUserDialogs dialogs;
-    dialogs.nextAnswer = Vexa::UserDialogs::Answer::No;
+    dialogs.nextAnswer = Zelk::Components::UserDialogs::Answer::No;
     dialogs.nextYes = false;
     std::string program = argc > 0 ? argv[0] : "vexaplan";
     std::string file = study.toStdString();

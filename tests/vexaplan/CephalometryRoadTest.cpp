@@ -159,7 +159,7 @@ TEST_F(CephalometryRoadTest, CommandsThatLeaveTheTabLeaveAViewThatDraws)
     const Row rows[] = {
         { "opening a study", [this] {
              m_dialogs.nextFile = m_studyPath;
-             m_dialogs.nextAnswer = Vexa::UserDialogs::Answer::No;
+             m_dialogs.nextAnswer = Zelk::Components::UserDialogs::Answer::No;
              m_window->GetAction(MainWindow::Action::OpenStudy)->trigger();
          } },
         { "the semi-automatic set-up", [this] {
@@ -315,7 +315,7 @@ TEST_F(CephalometryRoadTest, AnImportedXRayBecomesTheCephalogram)
     const QString path = m_dir.FilePath(QStringLiteral("lateral.png"));
     ASSERT_TRUE(xray.save(path));
     m_dialogs.nextFile = path;
-    m_dialogs.nextAnswer = Vexa::UserDialogs::Answer::No;
+    m_dialogs.nextAnswer = Zelk::Components::UserDialogs::Answer::No;
     QAction* import = m_window->findChild<QAction*>(QStringLiteral("ImportXRayFileAction"));
     ASSERT_NE(import, nullptr);
     import->trigger();

@@ -129,7 +129,7 @@ protected:
         ASSERT_TRUE(import->isEnabled());
         m_dialogs.nextFile = QDir(folder).filePath(QStringLiteral("ct012.dcm"));
         // No to saving the case before; the whole folder loads without the question.
-        m_dialogs.nextAnswer = Vexa::UserDialogs::Answer::No;
+        m_dialogs.nextAnswer = Zelk::Components::UserDialogs::Answer::No;
         Settings::Instance().ChangeGeneral().showImportDICOMInformationDialog = false;
         import->trigger();
         Settings::Instance().ChangeGeneral().showImportDICOMInformationDialog = true;
@@ -258,7 +258,7 @@ TEST_F(DicomLayoutRoadTest, ACalibratedXRayShowsAsAVolume)
             import = entry;
     ASSERT_NE(import, nullptr);
     m_dialogs.nextFile = path;
-    m_dialogs.nextAnswer = Vexa::UserDialogs::Answer::No;
+    m_dialogs.nextAnswer = Zelk::Components::UserDialogs::Answer::No;
     import->trigger();
     auto* viewer = m_window->findChild<Zelk::Components::ViewPictureWidget*>();
     ASSERT_NE(viewer, nullptr);

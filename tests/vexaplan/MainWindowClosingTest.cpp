@@ -56,7 +56,7 @@ TEST_F(MainWindowClosingTest, CancelledSaveQuestionWritesNothing)
     auto* study = new Zelk::Studies::Study(true);
     window.SetCurrentStudy(study, 0);
     study->Modified();
-    m_dialogs.nextAnswer = Vexa::UserDialogs::Answer::Cancel;
+    m_dialogs.nextAnswer = Zelk::Components::UserDialogs::Answer::Cancel;
     QSignalSpy closed(&window, &MainWindow::CloseClicked);
     EXPECT_FALSE(window.close());
     EXPECT_EQ(window.GetStudy(), study);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FakeUserDialogs.h"
+#include "support/FakeUserDialogs.h"
 
 #include "mainwindow/MainWindow.h"
 

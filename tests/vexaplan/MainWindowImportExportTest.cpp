@@ -63,7 +63,7 @@ TEST_F(MainWindowFileCommandsTest, DicomFolderIsFoundAndLoaded)
     m_dialogs.nextFile = QDir(folder).filePath(QStringLiteral("slice1.dcm"));
 
     // Cancel: nothing changes, but the folder is remembered.
-    m_dialogs.nextAnswer = Vexa::UserDialogs::Answer::Cancel;
+    m_dialogs.nextAnswer = Zelk::Components::UserDialogs::Answer::Cancel;
     Trigger("ImportDICOMFilesAction");
     ASSERT_EQ(m_dialogs.questions.size(), 1);
     EXPECT_EQ(m_dialogs.questions.front(),
@@ -73,7 +73,7 @@ TEST_F(MainWindowFileCommandsTest, DicomFolderIsFoundAndLoaded)
         QDir(folder).absolutePath());
 
     // Yes: the whole series becomes the current study.
-    m_dialogs.nextAnswer = Vexa::UserDialogs::Answer::Yes;
+    m_dialogs.nextAnswer = Zelk::Components::UserDialogs::Answer::Yes;
     Trigger("ImportDICOMFilesAction");
     ASSERT_TRUE(m_dialogs.criticals.isEmpty()) << m_dialogs.criticals.join('\n').toStdString();
     ASSERT_NE(m_window->GetStudy(), nullptr);
@@ -81,7 +81,7 @@ TEST_F(MainWindowFileCommandsTest, DicomFolderIsFoundAndLoaded)
     EXPECT_EQ(m_window->GetStudy()->GetLayerContainer().GetLayerCount(), 3u);
 
     // No: only the chosen file.
-    m_dialogs.nextAnswer = Vexa::UserDialogs::Answer::No;
+    m_dialogs.nextAnswer = Zelk::Components::UserDialogs::Answer::No;
     Trigger("ImportDICOMFilesAction");
     ASSERT_TRUE(m_dialogs.criticals.isEmpty()) << m_dialogs.criticals.join('\n').toStdString();
     EXPECT_EQ(m_window->GetStudy()->GetLayerContainer().GetLayerCount(), 1u);

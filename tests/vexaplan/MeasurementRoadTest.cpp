@@ -1,5 +1,5 @@
 // The road of a user who measures a model: open, view, measure, undo, save.
-#include "FakeUserDialogs.h"
+#include "support/FakeUserDialogs.h"
 #include "ModelFileFixtures.h"
 
 #include "mainwindow/MainWindow.h"

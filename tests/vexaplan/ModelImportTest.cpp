@@ -1,6 +1,6 @@
 // The File menu's model imports end to end: the file and options dialogs (answered by the test),
 // the load thread, the object in the 3D view, saving and reopening, the jaws and the failures.
-#include "FakeUserDialogs.h"
+#include "support/FakeUserDialogs.h"
 
 #include "mainwindow/MainWindow.h"
 
@@ -62,7 +62,7 @@ public:
                     return;
                 }
         });
-        return Vexa::UserDialogs::ExecDialog(dialog);
+        return Zelk::Components::UserDialogs::ExecDialog(dialog);
     }
     QString press;
 };

@@ -1,4 +1,4 @@
-#include "FakeUserDialogs.h"
+#include "support/FakeUserDialogs.h"
 #include "ModelFileFixtures.h"
 
 #include "application/StartUp.h"

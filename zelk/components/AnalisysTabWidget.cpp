@@ -30,6 +30,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLocale>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -68,6 +69,9 @@ AnalisysTabWidget::AnalisysTabWidget(const QString& title, QWidget* parent, Qt::
     auto* inner = new QWidget;
     auto* innerLayout = new QVBoxLayout(inner);
     innerLayout->setContentsMargins(0, 0, 5, 5);
+    m_juxtapositionButton = new QPushButton(inner);
+    connect(m_juxtapositionButton, &QPushButton::clicked, this, &AnalisysTabWidget::CreateJuxtapositionClicked);
+    innerLayout->addWidget(m_juxtapositionButton);
     m_chooser = new QComboBox(inner);
     m_chooser->setMaxVisibleItems(15);
     innerLayout->addWidget(m_chooser);
@@ -321,6 +325,7 @@ void AnalisysTabWidget::HoverLeaveInSlot(MeasurementEdit* field)
 
 void AnalisysTabWidget::RetranslateUi()
 {
+    m_juxtapositionButton->setText(tr("Create juxtaposition"));
     RetranslateGrid();
     if (Geometry::Geometry* scene = CurrentScene()) {
         const bool blocked = m_chooser->blockSignals(true);

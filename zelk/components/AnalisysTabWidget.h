@@ -8,6 +8,7 @@ class QComboBox;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QStackedWidget;
 class QTextEdit;
 
@@ -55,6 +56,7 @@ public:
 
     QComboBox* GetAnalysisChooser() const { return m_chooser; }
     QStackedWidget* GetPageStack() const { return m_pages; }
+    QPushButton* GetJuxtapositionButton() const { return m_juxtapositionButton; }
     QWidget* GetGrid() const { return m_grid; }
     QLabel* GetActiveMeasurementLabel() const { return m_activeLabel; }
     QWidget* GetBoltonPage() const { return m_boltonPage; }
@@ -76,6 +78,9 @@ public slots:
     void HoverLeaveInSlot(MeasurementEdit* field);
     // Only while the ShowTips setting is on.
     void ShowTip(const QString& text, QWidget* anchor);
+    // The analyses of every model of the study side by side in a PDF the user names; a report that
+    // cannot be written is named in a message and leaves the file that was there.
+    void CreateJuxtapositionClicked();
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -93,6 +98,9 @@ private:
     MeasurementEdit* AddResultField(QWidget* page, const std::vector<int>& ids);
     void Highlight(MeasurementEdit* field, const std::vector<int>& ids);
 
+    // Eight A4 pages at 600 dpi, one column per model; false with the reason when it is not written.
+    bool WriteJuxtaposition(Studies::Study& study, const QString& path, QString& reason);
+
     void CreateBoltonPage();
     void RetranslateBoltonPage();
     void UpdateBoltonPage();
@@ -105,6 +113,7 @@ private:
     bool m_updating = false;
     int m_valueFieldMaximumWidth = 45;
 
+    QPushButton* m_juxtapositionButton = nullptr;
     QComboBox* m_chooser = nullptr;
     QStackedWidget* m_pages = nullptr;
     QWidget* m_grid = nullptr;

@@ -1,46 +1,10 @@
 #pragma once
 
-#include <QString>
-#include <QStringList>
-
-class QDialog;
-class QWidget;
+#include "zelk/components/UserDialogs.h"
 
 namespace Vexa {
 
-// The questions the main window asks the user: file choices and message boxes. Tests put their own
-// answers in place through SetCurrent; the default shows the real dialogs.
-class UserDialogs {
-public:
-    virtual ~UserDialogs();
-    // The chosen file, or the empty text when the user cancelled.
-    virtual QString GetOpenFileName(QWidget* parent, const QString& caption, const QString& folder,
-        const QString& filter);
-    // The chosen file name, or the empty text when the user cancelled.
-    virtual QString GetSaveFileName(QWidget* parent, const QString& caption, const QString& folder,
-        const QString& filter);
-    virtual void ShowCritical(QWidget* parent, const QString& title, const QString& text);
-    virtual void ShowWarning(QWidget* parent, const QString& title, const QString& text);
-    virtual void ShowInformation(QWidget* parent, const QString& title, const QString& text);
-    enum class Answer { Yes, No, Cancel };
-    // A question with Yes, No and Cancel; closing the box counts as Cancel.
-    virtual Answer AskYesNoCancel(QWidget* parent, const QString& title, const QString& text);
-    // One of the items, the first one offered first; ok false when the user cancelled.
-    virtual QString GetItem(QWidget* parent, const QString& title, const QString& label, const QStringList& items,
-        bool editable, bool* ok);
-    // A question with Yes and No; closing the box counts as No.
-    virtual bool AskYesNo(QWidget* parent, const QString& title, const QString& text);
-    // A line of text; false when the user cancelled.
-    virtual bool AskText(QWidget* parent, const QString& title, const QString& label, QString& text);
-
-    // The chosen folder, or the empty text when the user cancelled.
-    virtual QString GetExistingDirectory(QWidget* parent, const QString& caption, const QString& folder);
-    // Runs a dialog modally; true when the user accepted it.
-    virtual bool ExecDialog(QDialog* dialog);
-
-    // Never null. Not owned; null puts the real dialogs back.
-    static UserDialogs& Current();
-    static void SetCurrent(UserDialogs* dialogs);
-};
+// The window asks its questions through the one interface the tabs use too.
+using UserDialogs = Zelk::Components::UserDialogs;
 
 } // namespace Vexa

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mainwindow/UserDialogs.h"
+#include "zelk/components/UserDialogs.h"
 
 #include <QStringList>
 
@@ -9,10 +9,10 @@
 #include <vector>
 
 // Answers the main window's questions from the test and records the boxes it would have shown.
-class FakeUserDialogs : public Vexa::UserDialogs {
+class FakeUserDialogs : public Zelk::Components::UserDialogs {
 public:
-    FakeUserDialogs() { Vexa::UserDialogs::SetCurrent(this); }
-    ~FakeUserDialogs() override { Vexa::UserDialogs::SetCurrent(nullptr); }
+    FakeUserDialogs() { Zelk::Components::UserDialogs::SetCurrent(this); }
+    ~FakeUserDialogs() override { Zelk::Components::UserDialogs::SetCurrent(nullptr); }
 
     QString GetOpenFileName(QWidget*, const QString& caption, const QString&, const QString& filter) override
     {

@@ -1,4 +1,4 @@
-#include "mainwindow/UserDialogs.h"
+#include "zelk/components/UserDialogs.h"
 
 #include <QDialog>
 #include <QFileDialog>
@@ -6,7 +6,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 
-namespace Vexa {
+namespace Zelk::Components {
 
 namespace {
 
@@ -83,4 +83,4 @@ UserDialogs& UserDialogs::Current()
 
 void UserDialogs::SetCurrent(UserDialogs* dialogs) { g_current = dialogs; }
 
-} // namespace Vexa
+} // namespace Zelk::Components
