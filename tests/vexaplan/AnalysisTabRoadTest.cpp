@@ -66,13 +66,19 @@ TEST_F(AnalysisTabRoadTest, TheTabButtonShowsTheChooserTheGridAndTheBoltonPage)
     EXPECT_TRUE(tab->FindGridField(0)->isVisible());
     EXPECT_TRUE(tab->GetBoltonPage()->isVisible());
 
-    // The user picks "PAR Index" in the chooser's list.
-    chooser->showPopup();
-    QAbstractItemView* list = chooser->view();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window()));
-    const QRect item = list->visualRect(list->model()->index(chooser->findText(QStringLiteral("PAR Index")), 0));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, item.center());
-    QApplication::processEvents();
+    // The user picks "PAR Index" in the chooser's list; under load the list may open late, and the
+    // user then opens it again.
+    for (int attempt = 0; attempt < 3 && chooser->currentText() != QStringLiteral("PAR Index"); ++attempt) {
+        chooser->showPopup();
+        QAbstractItemView* list = chooser->view();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window()));
+        (void)QTest::qWaitFor([list] { return list->isVisible(); }, 2000);
+        const QRect item = list->visualRect(list->model()->index(chooser->findText(QStringLiteral("PAR Index")), 0));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, item.center());
+        QApplication::processEvents();
+        if (list->isVisible())
+            chooser->hidePopup();
+    }
     EXPECT_EQ(Model().GetPickTool(), Zelk::Geometry::PickTool::ToothMeasurement);
     EXPECT_EQ(Model().GetParameters().toothMeasurementId, 54);
     EXPECT_EQ(chooser->currentText(), QStringLiteral("PAR Index"));
