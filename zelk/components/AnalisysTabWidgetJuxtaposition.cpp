@@ -3,7 +3,7 @@
 #include "zelk/components/AnalisysTabWidget.h"
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
-#include "zelk/components/ModelLetter.h"
+#include "zelk/studies/ModelLetter.h"
 #include "zelk/components/UserDialogs.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/measurements/AnterioAnalyse.h"
@@ -276,7 +276,7 @@ bool AnalisysTabWidget::WriteJuxtaposition(Studies::Study& study, const QString&
                     continue;
                 page.calculate(*analyse);
                 painter.setFont(header);
-                painter.drawText(QRect(x, 6 * v, width, v), Qt::AlignCenter, ModelLetter(static_cast<int>(k)));
+                painter.drawText(QRect(x, 6 * v, width, v), Qt::AlignCenter, Studies::ModelLetter(static_cast<int>(k)));
                 painter.setFont(body);
                 for (int r = 1; r < rows; ++r) {
                     const ReportRow& row = page.rows[static_cast<std::size_t>(r - 1)];
