@@ -69,7 +69,9 @@ bool UserDialogs::AskYesNo(QWidget* parent, const QString& title, const QString&
 bool UserDialogs::AskText(QWidget* parent, const QString& title, const QString& label, QString& text)
 {
     bool ok = false;
-    text = QInputDialog::getText(parent, title, label, QLineEdit::Normal, QString(), &ok);
+    const QString answer = QInputDialog::getText(parent, title, label, QLineEdit::Normal, text, &ok);
+    if (ok)
+        text = answer;
     return ok;
 }
 
