@@ -1,8 +1,9 @@
 #include "zelk/brackets/BracketCatalogue.h"
 #include "zelk/components/SemiAutomaticSetupDialog.h"
 #include "zelk/geometry/Geometry.h"
-#include "zelk/geometry/SceneTreatmentState.h"
 #include "zelk/measurements/PointToPointMeasurement.h"
+
+#include "support/LineCrossingCases.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -89,6 +90,20 @@ TEST_F(SemiAutomaticSetupDialogTest, ShowsTheArchesAsMeasured)
     EXPECT_EQ(dialog.GetLowerCombo()->count(), 3);
 }
 
+TEST(SemiAutomaticSetupDialogHeight, IsTheDistanceToWhereThePalateLineMeetsTheMolarLine)
+{
+    // The reference point at a0 and the palate pointing from a0 to a1; the molar line b0-b1.
+    for (const ZelkTest::LineCrossingCase& row : ZelkTest::kLineCrossingCases) {
+        SCOPED_TRACE(row.name);
+        Zelk::Geometry::Geometry scene;
+        AddMeasurement(scene, 126, row.a0, row.a0);
+        AddMeasurement(scene, 120, row.a1, row.a0);
+        AddMeasurement(scene, 122, row.b0, row.b1);
+        SemiAutomaticSetupDialog dialog(&scene, nullptr);
+        EXPECT_NEAR(dialog.GetMeasuredValues()[3], row.DistanceFromA0(), 1e-4);
+    }
+}
+
 TEST_F(SemiAutomaticSetupDialogTest, TheUpperChoicePreselectsTheLowerOne)
 {
     SemiAutomaticSetupDialog dialog(&scene, nullptr);
@@ -112,14 +127,14 @@ TEST_F(SemiAutomaticSetupDialogTest, StartAsksForBothLibrariesThenStoresTheArche
     CloseNextBox(&text);
     dialog.GetStartButton()->click();
     EXPECT_EQ(text, QStringLiteral("Please select bracket set for lower arch"));
-    EXPECT_EQ(scene.GetTreatmentState().initialArchMeasurements[1], 0.0f) << "nothing stored yet";
+    EXPECT_EQ(scene.GetBeforeSetupLengths()[1], 0.0f) << "nothing stored yet";
 
     dialog.GetLowerCombo()->setCurrentIndex(2);
     dialog.GetStartButton()->click();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(dialog.GetUpperLibraryId(), 101);
     EXPECT_EQ(dialog.GetLowerLibraryId(), 109);
-    const float* stored = scene.GetTreatmentState().initialArchMeasurements;
+    const float* stored = scene.GetBeforeSetupLengths().data();
     const float expected[8] = { 0, 30, 45, 0, 0, 0, 35, 0 };
     for (int i = 0; i < 8; ++i)
         EXPECT_NEAR(stored[i], expected[i], 1e-4f) << i;
@@ -131,7 +146,7 @@ TEST_F(SemiAutomaticSetupDialogTest, CancelLeavesTheSceneAsItWas)
     dialog.GetUpperCombo()->setCurrentIndex(1);
     QTimer::singleShot(0, dialog.GetCancelButton(), &QPushButton::click);
     EXPECT_EQ(dialog.exec(), QDialog::Rejected);
-    EXPECT_EQ(scene.GetTreatmentState().initialArchMeasurements[1], 0.0f);
+    EXPECT_EQ(scene.GetBeforeSetupLengths()[1], 0.0f);
 }
 
 TEST(SemiAutomaticSetupDialogAlone, WithoutBracketLibrariesOnlyThePlaceholderIsOffered)

@@ -1,5 +1,6 @@
 #include "zelk/math/PointD.h"
 #include "zelk/math/PointFunctions.h"
+#include "support/LineCrossingCases.h"
 #include "zelk/math/VectorD.h"
 
 #include <gtest/gtest.h>
@@ -181,6 +182,24 @@ TEST(PointTest, IntersectSegmentsXY)
         if (row.checkXY) {
             EXPECT_NEAR(out[0], row.x, 1e-3);
             EXPECT_NEAR(out[1], row.y, 1e-3);
+        }
+    }
+}
+
+TEST(PointTest, IntersectLinesXY)
+{
+    for (const ZelkTest::LineCrossingCase& row : ZelkTest::kLineCrossingCases) {
+        SCOPED_TRACE(row.name);
+        const Point a[2] = { row.a0, row.a1 };
+        const Point b[2] = { row.b0, row.b1 };
+        Point out(-99, -99, 7);
+        EXPECT_EQ(IntersectLinesXY(a, b, out), row.crosses);
+        EXPECT_EQ(out.z, 7.0f) << "z is left as it was";
+        if (row.crosses) {
+            EXPECT_NEAR(out.x, row.x, 1e-4);
+            EXPECT_NEAR(out.y, row.y, 1e-4);
+        } else {
+            EXPECT_EQ(out.x, -99.0f) << "nothing written";
         }
     }
 }

@@ -3,7 +3,7 @@
 #include "zelk/arches/Arch.h"
 #include "zelk/brackets/BracketCatalogue.h"
 #include "zelk/geometry/Geometry.h"
-#include "zelk/geometry/SceneTreatmentState.h"
+#include "zelk/math/PointFunctions.h"
 #include "zelk/measurements/Measurement.h"
 
 #include <QComboBox>
@@ -55,17 +55,12 @@ Math::Point PointOf(Geometry::Geometry& scene, unsigned id, int index)
 float HeightOf(Geometry::Geometry& scene, const JawIds& ids)
 {
     const Math::Point r = PointOf(scene, ids.reference, 0);
-    const Math::Point p0 = PointOf(scene, ids.palate, 0);
-    const Math::Point p1 = PointOf(scene, ids.palate, 1);
-    const Math::Point m0 = PointOf(scene, ids.width66, 0);
-    const Math::Point m1 = PointOf(scene, ids.width66, 1);
-    const double dx = p0.x - p1.x, dy = p0.y - p1.y;
-    const double ex = m1.x - m0.x, ey = m1.y - m0.y;
-    const double denominator = dx * ey - dy * ex;
-    if (std::abs(denominator) < 1e-12)
+    const Math::Point palate[2] = { r, r + (PointOf(scene, ids.palate, 0) - PointOf(scene, ids.palate, 1)) };
+    const Math::Point molar[2] = { PointOf(scene, ids.width66, 0), PointOf(scene, ids.width66, 1) };
+    Math::Point crossing = r;
+    if (!Math::IntersectLinesXY(palate, molar, crossing))
         return 0.0f;
-    const double t = ((m0.x - r.x) * ey - (m0.y - r.y) * ex) / denominator;
-    return static_cast<float>(std::hypot(t * dx, t * dy));
+    return static_cast<float>(std::hypot(double(crossing.x) - r.x, double(crossing.y) - r.y));
 }
 
 float ContourLengthOf(const Arches::Arch* arch)
@@ -163,7 +158,7 @@ void SemiAutomaticSetupDialog::OkButtonClickedSlot()
         const float* v = m_values;
         const float stored[8] = { v[kLength], v[kWidth33], v[kWidth66], v[kPerJaw + kLength],
             v[kPerJaw + kWidth33], v[kPerJaw + kWidth66], v[kHeight], v[kPerJaw + kHeight] };
-        std::copy(std::begin(stored), std::end(stored), m_scene->GetTreatmentState().initialArchMeasurements);
+        std::copy(std::begin(stored), std::end(stored), m_scene->GetBeforeSetupLengths().begin());
     }
     accept();
 }

@@ -61,10 +61,6 @@ public:
     bool wireReset = false;
     History::HistorySet* wireHistorySet = nullptr;
     std::vector<WirePlacement> wirePlacements;
-
-    // The arches as they were before treatment: upper contour length, width 3-3 and width 6-6,
-    // the same of the lower arch, then the upper and the lower height. Not kept in the study file.
-    float initialArchMeasurements[8] = { 0, 0, 0, 0, 0, 0, 0, 0 };
 };
 
 } // namespace Zelk::Geometry
