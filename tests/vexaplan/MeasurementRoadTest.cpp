@@ -7,6 +7,7 @@
 #include "../geometry/NullGeometryObserver.h"
 #include "zelk/components/BaseViewWidget.h"
 #include "zelk/components/GLWidget.h"
+#include "zelk/components/MeasurementsTabWidget.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryMeasurementEdits.h"
 #include "zelk/geometry/GeometryMeasurements.h"
@@ -180,4 +181,37 @@ TEST_F(MeasurementRoadTest, OpenMeasureUndoAndSave)
     ASSERT_NE(Scene(), nullptr);
     ASSERT_EQ(Scene()->GetMeasurements().size(), 1u);
     EXPECT_NEAR(GM::GetValue(*Scene(), *Scene()->GetMeasurements().front()), expected, 0.05f);
+}
+
+TEST_F(MeasurementRoadTest, TheToolStartedByTheWindowIsEndedOnTheTab)
+{
+    const QString path = m_dir.FilePath(QStringLiteral("case.qvr"));
+    ASSERT_TRUE(ModelFileFixtures::WriteLabModelFile(path, ModelFileFixtures::Cube()));
+    Open(path);
+    ASSERT_NE(Scene(), nullptr);
+    auto* tab = m_window->findChild<Zelk::Components::MeasurementsTabWidget*>();
+    ASSERT_NE(tab, nullptr);
+    using Command = Zelk::Components::MeasurementsTabWidget::Command;
+    QAction* windowAction = m_window->GetAction(MainWindow::Action::PointToPointMeasurement);
+    QAction* tabAction = tab->GetAction(Command::PointToPoint);
+
+    Press(windowAction);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(Scene()->GetPickTool(), PickTool::PointToPointMeasurement);
+    EXPECT_TRUE(tab->IsTabVisible());
+    EXPECT_TRUE(tab->isVisible()) << "the tab came to the front";
+    EXPECT_TRUE(tabAction->isChecked());
+    EXPECT_TRUE(windowAction->isChecked());
+    EXPECT_TRUE(Scene()->IsCurrentToolAvailable());
+
+    QToolBar* bar = tab->GetToolBarOf(Command::PointToPoint);
+    ASSERT_NE(bar, nullptr);
+    auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(tabAction));
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->isVisible());
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Scene()->GetPickTool(), PickTool::None);
+    EXPECT_FALSE(tabAction->isChecked());
+    EXPECT_FALSE(windowAction->isChecked()) << "the window's refresh shows the tool off";
 }

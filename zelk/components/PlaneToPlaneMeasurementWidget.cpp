@@ -1,5 +1,8 @@
 #include "zelk/components/PlaneToPlaneMeasurementWidget.h"
 
+#include "zelk/components/UserDialogs.h"
+#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/GeometryMeasurementPicks.h"
 #include "zelk/measurements/CustomPlane.h"
 
 #include <QComboBox>
@@ -37,5 +40,20 @@ void PlaneToPlaneMeasurementWidget::Fill(const std::vector<std::shared_ptr<Measu
 int PlaneToPlaneMeasurementWidget::GetFirstIndex() const { return m_first->currentIndex(); }
 
 int PlaneToPlaneMeasurementWidget::GetSecondIndex() const { return m_second->currentIndex(); }
+
+bool PlaneToPlaneMeasurementWidget::AddMeasurement(QWidget* parent, Geometry::Geometry& scene)
+{
+    PlaneToPlaneMeasurementWidget dialog(parent);
+    dialog.Fill(scene.GetCustomPlanes());
+    if (!UserDialogs::Current().ExecDialog(&dialog))
+        return false;
+    // The scene refuses fewer than two planes or a choice out of range.
+    const int first = dialog.GetFirstIndex();
+    const int second = dialog.GetSecondIndex();
+    if (first < 0 || second < 0)
+        return false;
+    return Geometry::GeometryMeasurements::AddPlaneToPlaneMeasurement(
+        scene, static_cast<unsigned>(first), static_cast<unsigned>(second));
+}
 
 } // namespace Zelk::Components

@@ -11,6 +11,10 @@ namespace Zelk::Measurements {
 class CustomPlane;
 }
 
+namespace Zelk::Geometry {
+class Geometry;
+}
+
 namespace Zelk::Components {
 
 // Chooses the two custom planes of a plane-to-plane measurement; the indices are valid after the
@@ -23,6 +27,9 @@ public:
     // Both boxes list the planes by name, in the scene's order.
     void Fill(const std::vector<std::shared_ptr<Measurements::CustomPlane>>& planes);
     int GetFirstIndex() const;
+    // Asks for the two planes of the scene (through UserDialogs) and, when the user accepts, adds
+    // the measurement between them as one undo step; false when cancelled or refused by the scene.
+    static bool AddMeasurement(QWidget* parent, Geometry::Geometry& scene);
     int GetSecondIndex() const;
     QComboBox* GetFirstBox() const { return m_first; }
     QComboBox* GetSecondBox() const { return m_second; }

@@ -643,6 +643,8 @@ public:
     void SwapCutHalves(History::HistorySet* set);
     // One trade; false for an object that is not held in the list or has no other half.
     bool SwapCutHalf(GeometryObject* listed);
+    // Whether some listed object is one half of a section.
+    bool HasCutObjects() const;
     void SetSuperimpositionMode(bool on) { m_superimpositionMode = on; }
 
     // ---- Refresh (GeometryRefresh.cpp) --------------------------------------------------------
@@ -2192,6 +2194,9 @@ public:
     bool IsRefreshPending() const { return m_pendingRefresh; }
     void SetShowBracketsInArches(bool show) { m_showBracketsInArches = show; }
     bool IsShowBracketsInArches() const { return m_showBracketsInArches; }
+    // The measurements tab's brackets switch: brackets are drawn while it is on; no undo.
+    void SetShowBracketsWhileMeasuring(bool show) { m_showBracketsWhileMeasuring = show; }
+    bool IsShowBracketsWhileMeasuring() const { return m_showBracketsWhileMeasuring; }
     // A scene that holds the jaws of two compared models.
     void SetComparisonModel() { m_comparisonModel = true; }
     bool IsComparisonModel() const { return m_comparisonModel; }
@@ -2203,6 +2208,7 @@ private:
     bool m_articulatorTabShown = false;
     bool m_pendingRefresh = false;
     bool m_showBracketsInArches = false;
+    bool m_showBracketsWhileMeasuring = false;
     bool m_comparisonModel = false;
 
     // ---- Treatment operations: set-up stages, tooth distances, previews, superimposition ----

@@ -138,4 +138,14 @@ void Geometry::SwapCutHalves(History::HistorySet* set)
     NotifyComponentsChanged();
 }
 
+bool Geometry::HasCutObjects() const
+{
+    for (Moveable* item : m_objects) {
+        const auto* object = dynamic_cast<const GeometryObject*>(item);
+        if (object && object->GetCutPartner())
+            return true;
+    }
+    return false;
+}
+
 } // namespace Zelk::Geometry

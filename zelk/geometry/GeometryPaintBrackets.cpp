@@ -24,7 +24,7 @@ constexpr int kLongAxisColour = 22;
 
 void Geometry::PaintBrackets()
 {
-    const bool switches = m_parameters.bracketsShown;
+    const bool switches = m_parameters.bracketsShown || m_showBracketsWhileMeasuring;
     if (!m_bracketsTabShown && !switches && !m_parameters.contourTabVisible)
         return;
     if (m_parameters.contourTabVisible && !m_parameters.bracketsShown)

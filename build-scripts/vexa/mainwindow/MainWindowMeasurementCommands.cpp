@@ -85,13 +85,7 @@ void MainWindow::PlaneToPlaneMeasurementButtonClickedSlot()
     if (!scene)
         return;
     ShowTab(m_tabs[MeasurementsTab]);
-    Zelk::Components::PlaneToPlaneMeasurementWidget dialog(this);
-    dialog.Fill(scene->GetCustomPlanes());
-    if (!UserDialogs::Current().ExecDialog(&dialog))
-        return;
-    // The scene refuses fewer than two planes or a choice out of range.
-    Zelk::Geometry::GeometryMeasurements::AddPlaneToPlaneMeasurement(*scene, static_cast<unsigned>(dialog.GetFirstIndex()),
-        static_cast<unsigned>(dialog.GetSecondIndex()));
+    Zelk::Components::PlaneToPlaneMeasurementWidget::AddMeasurement(this, *scene);
 }
 
 void MainWindow::ProjectOnPlaneActionTriggered()

@@ -1,0 +1,176 @@
+#pragma once
+
+// A study with one scene shown in the measurements tab, a stand-in for the main window that
+// refreshes the tab on every components change and records the cameras asked for, and the user's
+// ways of reaching the tab's buttons, lists and menus.
+#include "support/FakeUserDialogs.h"
+
+#include "zelk/components/MeasurementsTabWidget.h"
+#include "zelk/geometry/Geometry.h"
+#include "zelk/history/HistoryManager.h"
+#include "zelk/math/Vector.h"
+#include "zelk/studies/Study.h"
+#include "zelk/studies/StudyObserver.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QListWidget>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace MeasurementsTabTest {
+
+using Command = Zelk::Components::MeasurementsTabWidget::Command;
+
+struct Camera {
+    Zelk::Math::Vector translation;
+    Zelk::Math::Vector rotation;
+    float zoom = 0.0f;
+};
+
+class MainWindowStub final : public Zelk::Studies::StudyObserver {
+public:
+    Zelk::Components::TabVisibility* tab = nullptr;
+    Zelk::Studies::Study* study = nullptr;
+    int refreshes = 0;
+    std::vector<Camera> cameras;
+
+    void ComponentsChanged() override
+    {
+        ++refreshes;
+        if (tab)
+            tab->SetStudy(study);
+    }
+    void SetCamera(const Zelk::Math::Vector& t, const Zelk::Math::Vector& r, float zoom,
+        Zelk::History::HistorySet*) override
+    {
+        cameras.push_back({ t, r, zoom });
+    }
+    void ViewsChanged() override { }
+    void ViewsHook2() override { }
+    void VolumeChanged() override { }
+    void GeometryChanged() override { }
+    void RepaintViews() override { }
+    void ViewsHook6() override { }
+    void ViewsHook7(int) override { }
+    void PicturesChanged() override { }
+    void SetCameraXYZ(const Zelk::Math::Vector&, const Zelk::Math::Vector&, float, Zelk::History::HistorySet*) override
+    {
+    }
+    void SetCameraOfView(
+        const Zelk::Math::Vector&, const Zelk::Math::Vector&, float, int, Zelk::History::HistorySet*) override
+    {
+    }
+    void SetJawsVisibilityOfView(bool, bool, int, Zelk::History::HistorySet*) override { }
+    void SetJawsVisibility(bool, bool, Zelk::History::HistorySet*) override { }
+    void GetCamera(Zelk::Math::Vector&, Zelk::Math::Vector&, float&) override { }
+    void DrawOverlay(const QPointF&, const QPointF&, const std::wstring&, int, int, int) override { }
+    void DrawText(float, float, const std::wstring&, int, float) override { }
+    void DrawTextAtPixel(int, int, const std::wstring&, int, float) override { }
+    int GetTextWidth(const std::wstring&) override { return 0; }
+    void TabsChanged() override { }
+    void SelectedImplantChanged(int) override { }
+    void UpdateCephalometryHelp(bool) override { }
+    void UpdateCephalometryLiveTable(bool) override { }
+};
+
+// Clicks the widget a user would click for the action: its tool-bar button.
+inline void ClickButton(QToolBar* bar, QAction* action)
+{
+    ASSERT_NE(bar, nullptr);
+    auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(action));
+    ASSERT_NE(button, nullptr);
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+// Opens the list's context menu over the row (or the empty part of the list for -1), reads the
+// entries it offers and clicks the one named choose, if any. The texts are empty when no menu opened.
+inline QStringList UseMenu(QListWidget* list, int row, const QString& choose = QString())
+{
+    QStringList texts;
+    bool opened = false;
+    QTimer::singleShot(0, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        opened = true;
+        QAction* chosen = nullptr;
+        for (QAction* action : menu->actions()) {
+            if (action->isSeparator())
+                continue;
+            texts << action->text();
+            if (action->text() == choose)
+                chosen = action;
+        }
+        if (chosen)
+            QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(chosen).center());
+        else
+            menu->close();
+    });
+    const QPoint at = row >= 0 && list->item(row) ? list->visualItemRect(list->item(row)).center() : QPoint(2, 2);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, list->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(list->viewport(), &event);
+    QCoreApplication::processEvents();
+    if (!opened)
+        texts.clear();
+    return texts;
+}
+
+// Ticks or unticks the row's box the way a click on it does.
+inline void ClickCheckBox(QListWidget* list, int row)
+{
+    QListWidgetItem* item = list->item(row);
+    ASSERT_NE(item, nullptr);
+    // The box sits at the left of the row; a click there toggles it.
+    const QRect rect = list->visualItemRect(item);
+    const QPoint at(rect.left() + rect.height() / 2 + 2, rect.center().y());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+}
+
+class MeasurementsTabFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Zelk::History::HistoryManager::Instance().Clear();
+        m_study = std::make_unique<Zelk::Studies::Study>(true);
+        ASSERT_NE(Scene(), nullptr);
+        m_tab = std::make_unique<Zelk::Components::MeasurementsTabWidget>(
+            QStringLiteral("Measurements"), nullptr, Qt::WindowFlags());
+        m_tab->resize(320, 700);
+        m_tab->show();
+        m_window.tab = m_tab.get();
+        m_window.study = m_study.get();
+        m_study->AddObserver(&m_window);
+        m_tab->SetStudy(m_study.get());
+        m_tab->visibilityChangedSlot(true);
+    }
+    void TearDown() override
+    {
+        m_window.tab = nullptr;
+        m_tab.reset();
+        m_study.reset();
+        Zelk::History::HistoryManager::Instance().Clear();
+    }
+
+    Zelk::Geometry::Geometry* Scene() const { return m_study->GetCurrentGeometry(); }
+    QAction* Action(Command command) const { return m_tab->GetAction(command); }
+    void Click(Command command) { ClickButton(m_tab->GetToolBarOf(command), Action(command)); }
+    static int UndoCount() { return Zelk::History::HistoryManager::Instance().GetUndoCount(); }
+    void Refresh() { m_tab->SetStudy(m_study.get()); }
+
+    FakeUserDialogs m_dialogs;
+    std::unique_ptr<Zelk::Studies::Study> m_study;
+    MainWindowStub m_window;
+    std::unique_ptr<Zelk::Components::MeasurementsTabWidget> m_tab;
+};
+
+} // namespace MeasurementsTabTest
