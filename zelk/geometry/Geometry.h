@@ -443,8 +443,9 @@ public:
     const std::array<std::uint8_t, 16>& GetModelDigest() const { return m_modelDigest; }
     void SetModelDigest(const std::array<std::uint8_t, 16>& digest) { m_modelDigest = digest; }
     int GetCurrentSegmentationTooth() const { return m_currentSegmentationTooth; }
+    // Which of the seven bracket measurements the brackets draw, 1 to 7; 0 none. A plain value: no
+    // undo, no notification; the views show it at their next repaint.
     int GetBracketDisplayMode() const { return m_bracketDisplayMode; }
-    // The bracket measurement the drawing highlights (1 A1 .. 7 E, 0 none); a display choice, no undo.
     void SetBracketDisplayMode(int mode) { m_bracketDisplayMode = mode; }
 
     // The four slice-frame pictures, 0 and 1 on +Y and -Y, 2 and 3 on +X and -X.
