@@ -8,7 +8,8 @@
 #include <utility>
 #include <vector>
 
-// Answers the main window's questions from the test and records the boxes it would have shown.
+// Answers the questions of the main window and of the tabs from the test and records the boxes it
+// would have shown.
 class FakeUserDialogs : public Zelk::Components::UserDialogs {
 public:
     FakeUserDialogs() { Zelk::Components::UserDialogs::SetCurrent(this); }
@@ -67,6 +68,7 @@ public:
     bool AskText(QWidget*, const QString& title, const QString& label, QString& text) override
     {
         questions << title + QStringLiteral(" / ") + label;
+        shownTexts << text;
         if (textAnswers.empty()) {
             text.clear();
             return false;
@@ -103,6 +105,8 @@ public:
     bool nextYes = false;
     // Answers of the next text questions: OK pressed, and the text; none left is a cancel.
     std::vector<std::pair<bool, QString>> textAnswers;
+    // The text each text question showed when it opened.
+    QStringList shownTexts;
     QStringList informations;
     QStringList warnings;
     QString nextDirectory;
