@@ -4,6 +4,8 @@
 
 #include "support/GLContext.h"
 
+#include "zelk/opengl/Extensions.h"
+
 #include <QOpenGLContext>
 #include <QOpenGLFramebufferObject>
 
@@ -242,4 +244,37 @@ TEST_F(PlexaRenderPixelTest, TransparentTeethAreDrawnFarToNear)
         EXPECT_GT(qRed(middle), 100);
         EXPECT_GT(qBlue(middle), 30) << "the far tooth shows through";
     }
+}
+
+TEST_F(PlexaRenderPixelTest, ArchCurvesShowFaintlyThroughTheTeeth)
+{
+    const auto object = BoxScene(10.0f);
+    object->upperArchColor = CMyColor3(0, 1, 0);
+    // A curve along x, behind the tooth as the camera looks along +z.
+    object->upperArchCurve = { CMyPoint(40, 0, 30), CMyPoint(-40, 0, 30) };
+    m_view.GetCurrent().angles = CMyVector(0, 0, 0);
+    const QImage frame = Paint(object.get());
+    const QRgb behind = frame.pixel(100, 75);
+    const QRgb open = frame.pixel(160, 75);
+    // Beside the tooth the curve is drawn in full; over it, only the faint second pass shows.
+    EXPECT_EQ(qRed(open), 0);
+    EXPECT_GT(qGreen(open), 240);
+    EXPECT_GT(qGreen(behind), 240);
+    EXPECT_NEAR(qRed(behind), 179, 12) << "30% green over the white tooth";
+    const QRgb toothOnly = frame.pixel(100, 60);
+    EXPECT_GT(qRed(toothOnly), 240);
+}
+
+TEST_F(PlexaRenderPixelTest, ASecondFrameOfAnUnchangedSceneMakesNoBuffer)
+{
+    const auto object = BoxScene(10.0f);
+    const QImage first = Paint(object.get());
+    Zelk::OpenGL::Extensions* gl = Zelk::OpenGL::Extensions::GetInstance();
+    const std::size_t pool = gl->GetBufferPoolSize();
+    const unsigned name = object->subObjects[11].buffer.GetBufferName(0);
+    EXPECT_FALSE(object->buffersStale);
+    const QImage second = Paint(object.get());
+    EXPECT_EQ(gl->GetBufferPoolSize(), pool);
+    EXPECT_EQ(object->subObjects[11].buffer.GetBufferName(0), name);
+    EXPECT_EQ(first, second);
 }

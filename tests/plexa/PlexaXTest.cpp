@@ -75,7 +75,43 @@ QRect Drawn(const QImage& frame)
     return box;
 }
 
+// Both jaws as cubes, the upper one higher along the model's z.
+QString WriteJawsStudy(const ZelkTest::TempDir& dir)
+{
+    Zelk::Studies::Study study(true);
+    Zelk::Geometry::Geometry& model = *study.GetGeometry(0);
+    SceneFixtures::FillCube(*SceneFixtures::AddObject(model, 0), 6.0f, Zelk::Math::Point(0, 0, 12));
+    SceneFixtures::FillCube(*SceneFixtures::AddObject(model, 256 * 256), 6.0f, Zelk::Math::Point(0, 0, -12));
+    std::string bytes;
+    EXPECT_TRUE(study.SaveStudyToBuffer(bytes));
+    return dir.WriteFile(QStringLiteral("jaws.vexa"), QByteArray::fromStdString(bytes));
+}
+
 } // namespace
+
+TEST_F(PlexaXTest, TheFrontViewShowsTheUpperJawAboveTheLower)
+{
+    ASSERT_EQ(Load(WriteJawsStudy(m_dir)), 1);
+    m_control->PlxEnable();
+    const QRect both = Drawn(Frame());
+    m_control->QvrtExecuteAction(PlexaX::LowerJawAction);
+    const QRect upper = Drawn(Frame());
+    m_control->QvrtExecuteAction(PlexaX::LowerJawAction);
+    m_control->QvrtExecuteAction(PlexaX::UpperJawAction);
+    const QRect lower = Drawn(Frame());
+    ASSERT_FALSE(upper.isEmpty());
+    ASSERT_FALSE(lower.isEmpty());
+    EXPECT_LT(upper.bottom(), lower.top()) << "upper jaw above the lower, apart";
+    EXPECT_EQ(both.top(), upper.top());
+    EXPECT_EQ(both.bottom(), lower.bottom());
+
+    // The top view hides the lower jaw and shows its action unchecked.
+    m_control->QvrtExecuteAction(PlexaX::TopViewAction);
+    EXPECT_FALSE(m_control->GetAction(PlexaX::LowerJawAction)->isChecked());
+    const QRect top = Drawn(Frame());
+    ASSERT_FALSE(top.isEmpty());
+    EXPECT_LT(top.width() * top.height(), both.width() * both.height());
+}
 
 TEST_F(PlexaXTest, AClosedCubeShowsItsOutsideLitFromTheFront)
 {
