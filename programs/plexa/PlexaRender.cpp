@@ -201,7 +201,7 @@ void DrawSelection(const CMyObject& object, const CMyViewport& viewport, int fir
         TurnTo(subObject.manipulator);
         glEnable(GL_LIGHTING);
         glColor3f(0, 0, 1);
-        Sphere(std::min(1.0f, 1.0f / viewport.scale.x), 10, false);
+        Sphere(ManipulatorSphereRadius(viewport), 10, false);
         glDisable(GL_LIGHTING);
         DrawAxes(subObject.manipulator);
         glPopMatrix();
@@ -247,6 +247,8 @@ void DrawPointSphere(const CMyPoint& p, float radius, int slices)
 }
 
 } // namespace
+
+float ManipulatorSphereRadius(const CMyViewport& viewport) { return std::min(1.0f, 1.0f / viewport.scale.x); }
 
 bool UpdateVertexBuffers(CMyObject& object, const CMyViewport& viewport)
 {

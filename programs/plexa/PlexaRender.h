@@ -14,6 +14,9 @@ bool DrawArchCurves(const CMyObject& object, const CMyViewport& viewport, float 
 // curves over them and the measures. The projection and the viewport's model-view are loaded.
 bool RenderScene(CMyObject& object, const CMyViewport& viewport);
 
+// The radius of a selected object's manipulator sphere: 1 scaled down by the zoom, never up.
+float ManipulatorSphereRadius(const CMyViewport& viewport);
+
 // The control's context state, set once when the context is made.
 void SetUpViewerContext();
 // Folds the pending angles into the viewport's rotation and returns its model-view matrix.

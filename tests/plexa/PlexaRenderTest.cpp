@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 
@@ -277,4 +278,59 @@ TEST_F(PlexaRenderPixelTest, ASecondFrameOfAnUnchangedSceneMakesNoBuffer)
     EXPECT_EQ(gl->GetBufferPoolSize(), pool);
     EXPECT_EQ(object->subObjects[11].buffer.GetBufferName(0), name);
     EXPECT_EQ(first, second);
+}
+
+TEST(PlexaRenderTest, TheManipulatorSphereShrinksWithTheZoomButNeverGrows)
+{
+    const struct {
+        float zoom, radius;
+    } rows[] = { { 0.5f, 1.0f }, { 1.0f, 1.0f }, { 4.0f, 0.25f }, { 8.0f, 0.125f } };
+    for (const auto& row : rows) {
+        CMyViewport viewport;
+        viewport.scale = CMyVector(row.zoom, row.zoom, row.zoom);
+        EXPECT_FLOAT_EQ(ManipulatorSphereRadius(viewport), row.radius) << row.zoom;
+    }
+}
+
+TEST_F(PlexaRenderPixelTest, ASelectedObjectShowsItsBox)
+{
+    auto object = std::make_unique<CMyObject>();
+    for (const CMyPoint& corner : { CMyPoint(0, 0, 0), CMyPoint(20, 0, 0), CMyPoint(0, 20, 0) }) {
+        CMyVertex vertex;
+        vertex.position = corner;
+        object->vertices.push_back(vertex);
+    }
+    object->vertexCount = 3;
+    CMyLoadedFace face { { 0, 1, 2 }, CMyFace::Shown, 2, 11 };
+    object->loadedFaces = { face };
+    object->loadedFaceCount = 1;
+    Build(*object);
+    m_view.GetCurrent().angles = CMyVector(0, 0, 0);
+    const auto boxLine = [](const QImage& frame) {
+        // The box's edge at y = 20 runs above the triangle's slanted side.
+        int best = 0;
+        for (int y = 32; y <= 42; ++y)
+            best = std::max(best, qGray(frame.pixel(128, y)));
+        return best;
+    };
+    EXPECT_LT(boxLine(Paint(object.get())), 20) << "nothing selected: no box";
+    object->subObjects[11].selected = 1;
+    EXPECT_GT(boxLine(Paint(object.get())), 60) << "the box of the selection";
+}
+
+TEST_F(PlexaRenderPixelTest, TransparentTeethComeBeforeOtherObjectsWhateverTheirDepth)
+{
+    // A tooth in front of a far object outside the tooth class: the tooth is drawn first, so the
+    // depth test keeps the far object out of it.
+    auto object = std::make_unique<CMyObject>();
+    AddBox(*object, 11, CMyPoint(0, 0, -30), 10.0f);
+    AddBox(*object, 40, CMyPoint(0, 0, 30), 10.0f);
+    Build(*object);
+    object->subObjects[11].color = CMyColor3(1, 0, 0);
+    object->subObjects[40].color = CMyColor3(0, 0, 1);
+    object->SetTransparency(0.5f);
+    m_view.GetCurrent().angles = CMyVector(0, 0, 0);
+    const QRgb middle = Paint(object.get()).pixel(100, 75);
+    EXPECT_GT(qRed(middle), 100);
+    EXPECT_LT(qBlue(middle), 10);
 }

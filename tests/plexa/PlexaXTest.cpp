@@ -331,6 +331,39 @@ TEST_F(PlexaXTest, DragsTurnRollScaleAndMoveTheView)
     EXPECT_FLOAT_EQ(view.translation.x, 1000.0f) << "translation has no limit";
 }
 
+TEST_F(PlexaXTest, DragsNearTheBorderRollLikeAWheel)
+{
+    ASSERT_EQ(Load(m_cube), 1);
+    m_control->PlxEnable();
+    QWidget* panel = m_control->GetPanel();
+    CMyViewport& view = m_control->GetViews().GetCurrent();
+    const int w = panel->width(), h = panel->height();
+    // Window rows count down, the trackball's up: the bottom edge is y = h - 5.
+    const struct {
+        const char* where;
+        QPoint from;
+        QPoint by;
+        float roll;
+    } rows[] = {
+        { "right along the bottom", { w / 2, h - 5 }, { 10, 0 }, 1.8f },
+        { "right along the top", { w / 2, 5 }, { 10, 0 }, -1.8f },
+        { "up along the right", { w - 8, h / 2 }, { 0, -10 }, 1.8f },
+        { "up along the left", { 3, h / 2 }, { 0, -10 }, -1.8f },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.where);
+        QApplication::processEvents();
+        view.angles = CMyVector(0, 0, 0);
+        QTest::mousePress(panel, Qt::LeftButton, Qt::NoModifier, row.from);
+        ASSERT_EQ(m_control->GetTransformMode(), PlexaX::TransformMode::Roll);
+        QMouseEvent move(QEvent::MouseMove, row.from + row.by, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(panel, &move);
+        EXPECT_NEAR(view.angles.z, row.roll, 1e-4f);
+        EXPECT_EQ(view.angles.x, 0.0f);
+        QTest::mouseRelease(panel, Qt::LeftButton, Qt::NoModifier, row.from + row.by);
+    }
+}
+
 TEST(PlexaXNavigationTest, AnglesWrapIntoHalfTurns)
 {
     const struct {
