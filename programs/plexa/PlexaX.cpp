@@ -83,10 +83,13 @@ public:
         setMouseTracking(true);
     }
     bool HasContext() const { return m_hasContext; }
+    // The panel was set up and got no usable context.
+    bool ContextFailed() const { return m_initialised && !m_hasContext; }
 
 protected:
     void initializeGL() override
     {
+        m_initialised = true;
         m_hasContext = context() && context()->isValid();
         if (!m_hasContext) {
             Zelk::Utils::Log("Plexa: no OpenGL context: the control stays disabled");
@@ -115,6 +118,7 @@ protected:
 
 private:
     PlexaX* m_control;
+    bool m_initialised = false;
     bool m_hasContext = false;
 };
 
@@ -258,7 +262,8 @@ void PlexaX::PlxDisable()
 
 void PlexaX::PlxEnable()
 {
-    if (!m_scene) {
+    // Without a scene, or without a context to draw it in, the control stays disabled.
+    if (!m_scene || m_panel->ContextFailed()) {
         m_disabled = true;
         return;
     }
