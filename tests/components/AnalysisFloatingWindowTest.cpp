@@ -1,6 +1,6 @@
 // The analysis option window: its rows choose the bracket measurement the scene draws, one at a
 // time, and show the values handed in.
-#include "zelk/components/AnalysisFloatingWindow.h"
+#include "zelk/components/BracketMesurementsFloatingWindow.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/history/HistoryManager.h"
 
@@ -11,7 +11,8 @@
 
 #include <gtest/gtest.h>
 
-using Zelk::Components::AnalysisFloatingWindow;
+// The analysis option window is the brackets tab's measurement window.
+using AnalysisFloatingWindow = Zelk::Components::BracketMesurementsFloatingWindow;
 
 namespace {
 
@@ -44,7 +45,7 @@ TEST(AnalysisFloatingWindowTest, WithoutASceneOnlyTheWindowChanges)
     EXPECT_TRUE(window.GetCheckBox(E)->isChecked());
     // Handing in a scene later makes the next change reach it.
     Zelk::Geometry::Geometry scene;
-    window.SetValues(&scene, 0, 0, 0, 0, 0, 0, 0);
+    window.SetMeasurements(&scene, 0, 0, 0, 0, 0, 0, 0);
     QTest::mouseClick(window.GetCheckBox(C), Qt::LeftButton);
     EXPECT_EQ(scene.GetBracketDisplayMode(), 4);
 }
@@ -52,11 +53,11 @@ TEST(AnalysisFloatingWindowTest, WithoutASceneOnlyTheWindowChanges)
 TEST(AnalysisFloatingWindowTest, ValuesWithSixSignificantDigitsAndTheHoverOpacity)
 {
     AnalysisFloatingWindow window(nullptr, nullptr);
-    window.SetValues(nullptr, 0.5f, 1234567.0f, 2.25f, -3.0f, 0.0f, 1e-7f, 12.345678f);
+    window.SetMeasurements(nullptr, 0.5f, 1234567.0f, 2.25f, -3.0f, 0.0f, 1e-7f, 12.345678f);
     const char* expected[] = { "0.5", "1.23457e+06", "2.25", "-3", "0", "1e-07", "12.3457" };
     for (int row = A1; row <= E; ++row) {
-        EXPECT_EQ(window.GetValueField(row)->text(), QString::fromLatin1(expected[row])) << row;
-        EXPECT_TRUE(window.GetValueField(row)->isReadOnly());
+        EXPECT_EQ(window.GetValueEdit(row)->text(), QString::fromLatin1(expected[row])) << row;
+        EXPECT_TRUE(window.GetValueEdit(row)->isReadOnly());
     }
     EXPECT_NEAR(window.windowOpacity(), 0.5, 0.01);
     EXPECT_TRUE(window.windowFlags() & Qt::WindowStaysOnTopHint);
