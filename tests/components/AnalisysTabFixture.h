@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/NullStudyObserver.h"
+
 #include "zelk/components/AnalisysTabWidget.h"
 #include "zelk/components/MeasurementEdit.h"
 #include "zelk/geometry/Geometry.h"
@@ -8,7 +10,6 @@
 #include "zelk/history/HistorySet.h"
 #include "zelk/measurements/Analyse.h"
 #include "zelk/studies/Study.h"
-#include "zelk/studies/StudyObserver.h"
 
 #include "support/ToothMeasurements.h"
 
@@ -25,7 +26,7 @@
 namespace AnalisysTabTest {
 
 // Plays the main window: every change of the study's components refreshes the tab.
-class Relay final : public Zelk::Studies::StudyObserver {
+class Relay final : public NullStudyObserver {
 public:
     Zelk::Components::AnalisysTabWidget* tab = nullptr;
     Zelk::Studies::Study* study = nullptr;
@@ -38,35 +39,6 @@ public:
         ++refreshes;
         tab->SetStudy(study);
     }
-    void ViewsChanged() override { }
-    void ViewsHook2() override { }
-    void VolumeChanged() override { }
-    void GeometryChanged() override { }
-    void RepaintViews() override { }
-    void ViewsHook6() override { }
-    void ViewsHook7(int) override { }
-    void PicturesChanged() override { }
-    void SetCameraXYZ(const Zelk::Math::Vector&, const Zelk::Math::Vector&, float, Zelk::History::HistorySet*) override
-    {
-    }
-    void SetCamera(const Zelk::Math::Vector&, const Zelk::Math::Vector&, float, Zelk::History::HistorySet*) override
-    {
-    }
-    void SetCameraOfView(
-        const Zelk::Math::Vector&, const Zelk::Math::Vector&, float, int, Zelk::History::HistorySet*) override
-    {
-    }
-    void SetJawsVisibilityOfView(bool, bool, int, Zelk::History::HistorySet*) override { }
-    void SetJawsVisibility(bool, bool, Zelk::History::HistorySet*) override { }
-    void GetCamera(Zelk::Math::Vector&, Zelk::Math::Vector&, float&) override { }
-    void DrawOverlay(const QPointF&, const QPointF&, const std::wstring&, int, int, int) override { }
-    void DrawText(float, float, const std::wstring&, int, float) override { }
-    void DrawTextAtPixel(int, int, const std::wstring&, int, float) override { }
-    int GetTextWidth(const std::wstring&) override { return 0; }
-    void TabsChanged() override { }
-    void UpdateCephalometryHelp(bool) override { }
-    void UpdateCephalometryLiveTable(bool) override { }
-    void SelectedImplantChanged(int) override { }
 };
 
 // A shown tab on a study of one model, refreshed as the main window does.

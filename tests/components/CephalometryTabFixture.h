@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/NullStudyObserver.h"
+
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/cephalometry/Cephalometry.h"
 #include "zelk/components/CephalometryTabWidget.h"
@@ -7,7 +9,6 @@
 #include "zelk/history/HistoryManager.h"
 #include "zelk/images/InternalImage.h"
 #include "zelk/studies/Study.h"
-#include "zelk/studies/StudyObserver.h"
 
 #include "support/TempDir.h"
 
@@ -31,7 +32,7 @@ namespace CephalometryTabTest {
 
 // Plays the main window: a components change refreshes the tab, the scene's cephalometry
 // notifications reach its help picture and results table.
-class MainWindowStub final : public Zelk::Studies::StudyObserver {
+class MainWindowStub final : public NullStudyObserver {
 public:
     Zelk::Components::CephalometryTabWidget* tab = nullptr;
     Zelk::Studies::Study* study = nullptr;
@@ -61,33 +62,6 @@ public:
         if (tab)
             tab->UpdateResultsTable(value);
     }
-    void ViewsChanged() override { }
-    void ViewsHook2() override { }
-    void VolumeChanged() override { }
-    void GeometryChanged() override { }
-    void RepaintViews() override { }
-    void ViewsHook6() override { }
-    void ViewsHook7(int) override { }
-    void PicturesChanged() override { }
-    void SetCameraXYZ(const Zelk::Math::Vector&, const Zelk::Math::Vector&, float, Zelk::History::HistorySet*) override
-    {
-    }
-    void SetCamera(const Zelk::Math::Vector&, const Zelk::Math::Vector&, float, Zelk::History::HistorySet*) override
-    {
-    }
-    void SetCameraOfView(
-        const Zelk::Math::Vector&, const Zelk::Math::Vector&, float, int, Zelk::History::HistorySet*) override
-    {
-    }
-    void SetJawsVisibilityOfView(bool, bool, int, Zelk::History::HistorySet*) override { }
-    void SetJawsVisibility(bool, bool, Zelk::History::HistorySet*) override { }
-    void GetCamera(Zelk::Math::Vector&, Zelk::Math::Vector&, float&) override { }
-    void DrawOverlay(const QPointF&, const QPointF&, const std::wstring&, int, int, int) override { }
-    void DrawText(float, float, const std::wstring&, int, float) override { }
-    void DrawTextAtPixel(int, int, const std::wstring&, int, float) override { }
-    int GetTextWidth(const std::wstring&) override { return 0; }
-    void TabsChanged() override { }
-    void SelectedImplantChanged(int) override { }
 };
 
 // Answers the modal windows that open, in order: each answer gets the window and acts on it.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/NullStudyObserver.h"
+
 // A study with one scene shown in the measurements tab, a stand-in for the main window that
 // refreshes the tab on every components change and records the cameras asked for, and the user's
 // ways of reaching the tab's buttons, lists and menus.
@@ -10,7 +12,6 @@
 #include "zelk/history/HistoryManager.h"
 #include "zelk/math/Vector.h"
 #include "zelk/studies/Study.h"
-#include "zelk/studies/StudyObserver.h"
 
 #include <QAction>
 #include <QApplication>
@@ -37,7 +38,7 @@ struct Camera {
     float zoom = 0.0f;
 };
 
-class MainWindowStub final : public Zelk::Studies::StudyObserver {
+class MainWindowStub final : public NullStudyObserver {
 public:
     Zelk::Components::TabVisibility* tab = nullptr;
     Zelk::Studies::Study* study = nullptr;
@@ -55,32 +56,6 @@ public:
     {
         cameras.push_back({ t, r, zoom });
     }
-    void ViewsChanged() override { }
-    void ViewsHook2() override { }
-    void VolumeChanged() override { }
-    void GeometryChanged() override { }
-    void RepaintViews() override { }
-    void ViewsHook6() override { }
-    void ViewsHook7(int) override { }
-    void PicturesChanged() override { }
-    void SetCameraXYZ(const Zelk::Math::Vector&, const Zelk::Math::Vector&, float, Zelk::History::HistorySet*) override
-    {
-    }
-    void SetCameraOfView(
-        const Zelk::Math::Vector&, const Zelk::Math::Vector&, float, int, Zelk::History::HistorySet*) override
-    {
-    }
-    void SetJawsVisibilityOfView(bool, bool, int, Zelk::History::HistorySet*) override { }
-    void SetJawsVisibility(bool, bool, Zelk::History::HistorySet*) override { }
-    void GetCamera(Zelk::Math::Vector&, Zelk::Math::Vector&, float&) override { }
-    void DrawOverlay(const QPointF&, const QPointF&, const std::wstring&, int, int, int) override { }
-    void DrawText(float, float, const std::wstring&, int, float) override { }
-    void DrawTextAtPixel(int, int, const std::wstring&, int, float) override { }
-    int GetTextWidth(const std::wstring&) override { return 0; }
-    void TabsChanged() override { }
-    void SelectedImplantChanged(int) override { }
-    void UpdateCephalometryHelp(bool) override { }
-    void UpdateCephalometryLiveTable(bool) override { }
 };
 
 // Clicks the widget a user would click for the action: its tool-bar button.
