@@ -1,18 +1,23 @@
 // The road of a user who reads the model analyses: open a study, bring the analysis tab to the front
-// from the tab buttons and choose an analysis in its chooser.
+// from the tab buttons and choose an analysis in its chooser; the Cracow tab from its button.
 #include "MainWindowFixture.h"
 #include "ModelFileFixtures.h"
 
 #include "zelk/components/AnalisysTabWidget.h"
+#include "zelk/components/CracowTabWidget.h"
 #include "zelk/components/MeasurementEdit.h"
+#include "zelk/components/MyDockWidget.h"
 #include "zelk/geometry/SceneModes.h"
 
 #include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QStackedWidget>
 #include <QTest>
 #include <QToolBar>
+#include <QToolButton>
 
 using Vexa::MainWindow;
 using Zelk::Components::AnalisysTabWidget;
@@ -41,6 +46,17 @@ protected:
             if (action->text() == text)
                 return action;
         return nullptr;
+    }
+    // Clicks the selector's button of the text as the user's pointer does.
+    void ClickTabButton(const QString& text)
+    {
+        QAction* action = TabButton(text);
+        ASSERT_NE(action, nullptr) << text.toStdString();
+        auto* button = qobject_cast<QToolButton*>(m_window->GetTabSelector()->widgetForAction(action));
+        ASSERT_NE(button, nullptr) << text.toStdString();
+        ASSERT_TRUE(button->isVisible() && button->isEnabled()) << text.toStdString();
+        QTest::mouseClick(button, Qt::LeftButton);
+        QApplication::processEvents();
     }
 };
 
@@ -86,3 +102,35 @@ TEST_F(AnalysisTabRoadTest, TheTabButtonShowsTheChooserTheGridAndTheBoltonPage)
     EXPECT_FALSE(tab->FindGridField(0)->isVisible());
     EXPECT_EQ(tab->FindGridField(54)->styleSheet(), QStringLiteral("border-width: 2px;border-color: rgb(64, 64, 255);"));
 }
+
+TEST_F(AnalysisTabRoadTest, TheCracowButtonShowsTheTabAndItsFieldsStartTheirMeasurements)
+{
+    ClickTabButton(QStringLiteral("Cracow"));
+    auto* tab = qobject_cast<Zelk::Components::CracowTabWidget*>(m_window->GetTabStack()->currentWidget());
+    ASSERT_NE(tab, nullptr);
+    ASSERT_TRUE(tab->isVisible());
+    EXPECT_TRUE(tab->IsTabVisible());
+    EXPECT_TRUE(TabButton(QStringLiteral("Cracow"))->isChecked());
+    EXPECT_EQ(m_window->GetTabDock()->windowTitle(), QStringLiteral("Cracow"));
+    // Filled from the scene: nothing measured, so the lengths cannot be worked out.
+    using Cracow = Zelk::Components::CracowTabWidget;
+    EXPECT_EQ(tab->GetStatisticField(Cracow::LengthUpper, Cracow::After)->text(), QStringLiteral("-"));
+    EXPECT_EQ(tab->GetStatisticField(Cracow::Width66Upper, Cracow::After)->text(), QStringLiteral("0.00"));
+    EXPECT_TRUE(tab->GetCopyButton()->isVisible());
+
+    Zelk::Components::MeasurementEdit* palate = tab->GetMeasurementField(0);
+    ASSERT_TRUE(palate->isVisible());
+    EXPECT_TRUE(tab->isEnabled());
+    EXPECT_GE(palate->height(), palate->fontMetrics().height());
+    m_window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
+    QTest::mouseClick(palate, Qt::LeftButton);
+    EXPECT_EQ(Model().GetPickTool(), Zelk::Geometry::PickTool::ToothMeasurement);
+    EXPECT_EQ(Model().GetParameters().toothMeasurementId, 120);
+
+    // Another tab's button hides it.
+    ClickTabButton(QStringLiteral("Notes"));
+    EXPECT_FALSE(tab->IsTabVisible());
+    EXPECT_FALSE(TabButton(QStringLiteral("Cracow"))->isChecked());
+}
+
