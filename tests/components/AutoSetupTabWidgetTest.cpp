@@ -2,7 +2,7 @@
 // numbers of usable teeth, the walks, the refusals, the torques and turns of the placement and the
 // one undo step of the whole command.
 #include "support/GeneratedJaw.h"
-#include "support/MessageBoxAnswerer.h"
+#include "support/FakeUserDialogs.h"
 
 #include "zelk/components/AutoSetupTabWidget.h"
 #include "zelk/geometry/Geometry.h"
@@ -69,7 +69,7 @@ protected:
         return matrices;
     }
 
-    MessageBoxAnswerer m_boxes;
+    FakeUserDialogs m_dialogs;
     std::unique_ptr<Zelk::Studies::Study> m_study;
     std::unique_ptr<AutoSetupTabWidget> m_tab;
 };
@@ -233,7 +233,7 @@ TEST_F(AutoSetupTabWidgetTest, TheCommandIsOneUndoStep)
     const Zelk::Geometry::SetupStepState step = Scene().GetSetupStepState();
 
     QTest::mouseClick(m_tab->GetCreateRidgeButton(), Qt::LeftButton);
-    EXPECT_TRUE(m_boxes.boxes.isEmpty()) << m_boxes.boxes.join('\n').toStdString();
+    EXPECT_TRUE(m_dialogs.warnings.isEmpty()) << m_dialogs.warnings.join('\n').toStdString();
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
     EXPECT_EQ(Scene().GetSetupStepState().translationStep, 1000);
     EXPECT_NE(ToothMatrices(), before);
@@ -264,7 +264,7 @@ TEST_F(AutoSetupTabWidgetTest, RefusalsWarnAndChangeNothing)
     const std::map<unsigned, Matrix> before = ToothMatrices();
     const int stepBefore = Scene().GetSetupStepState().translationStep;
     QTest::mouseClick(m_tab->GetCreateRidgeButton(), Qt::LeftButton);
-    EXPECT_EQ(m_boxes.boxes.size(), 1);
+    EXPECT_EQ(m_dialogs.warnings, QStringList { QStringLiteral("Warning! / The automatic set-up needs both jaws.") });
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
     EXPECT_EQ(ToothMatrices(), before);
 
@@ -272,7 +272,8 @@ TEST_F(AutoSetupTabWidgetTest, RefusalsWarnAndChangeNothing)
     GeneratedJaw::AddBand(Scene(), false);
     const std::map<unsigned, Matrix> withBand = ToothMatrices();
     QTest::mouseClick(m_tab->GetCreateRidgeButton(), Qt::LeftButton);
-    EXPECT_EQ(m_boxes.boxes.size(), 2);
+    ASSERT_EQ(m_dialogs.warnings.size(), 2);
+    EXPECT_EQ(m_dialogs.warnings[1], QStringLiteral("Warning! / The lower teeth give no ridge to place them on."));
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
     EXPECT_EQ(ToothMatrices(), withBand);
     EXPECT_EQ(Scene().GetSetupStepState().translationStep, stepBefore);

@@ -6,8 +6,6 @@
 #include "zelk/components/AutoSetupTabWidget.h"
 #include "zelk/components/DoubleSpinBox.h"
 
-#include "support/MessageBoxAnswerer.h"
-
 #include <QAction>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -83,9 +81,7 @@ TEST_F(MainWindowArchesTabTest, TheAutoSetupTabShowsItsControlsAndRunsTheCommand
     EXPECT_DOUBLE_EQ(tab->GetWalkDistanceBox()->value(), 1.0);
 
     // The empty case has no jaws: the command says so and leaves the case as it was.
-    MessageBoxAnswerer boxes;
     QTest::mouseClick(tab->GetCreateRidgeButton(), Qt::LeftButton);
-    ASSERT_EQ(boxes.boxes.size(), 1);
-    EXPECT_TRUE(boxes.boxes.front().startsWith(QStringLiteral("Warning!")));
+    EXPECT_EQ(m_dialogs.warnings, QStringList { QStringLiteral("Warning! / The automatic set-up needs both jaws.") });
     EXPECT_EQ(History().GetUndoCount(), 0);
 }

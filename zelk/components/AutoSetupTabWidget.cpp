@@ -2,6 +2,7 @@
 
 #include "zelk/brackets/ToothBracket.h"
 #include "zelk/components/ToothPlacement.h"
+#include "zelk/components/UserDialogs.h"
 #include "zelk/components/WallaRidge.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryJobLaunchers.h"
@@ -15,7 +16,6 @@
 
 #include <QDebug>
 #include <QDoubleSpinBox>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -152,7 +152,7 @@ void AutoSetupTabWidget::CreateWallaRidgeButtonClicked()
     Geometry::GeometryObject* upperJaw = jawOf(kUpperJaw, kUpperGingiva);
     Geometry::GeometryObject* lowerJaw = jawOf(kLowerJaw, kLowerGingiva);
     if (!upperJaw || !lowerJaw) {
-        QMessageBox::warning(this, tr("Warning!"), tr("The automatic set-up needs both jaws."), QMessageBox::Ok);
+        UserDialogs::Current().ShowWarning(this, tr("Warning!"), tr("The automatic set-up needs both jaws."));
         return;
     }
 
@@ -168,7 +168,7 @@ void AutoSetupTabWidget::CreateWallaRidgeButtonClicked()
         set->Execute();
         set.reset();
         scene->NotifyGeometryChanged();
-        QMessageBox::warning(this, tr("Warning!"), tr("The lower teeth give no ridge to place them on."), QMessageBox::Ok);
+        UserDialogs::Current().ShowWarning(this, tr("Warning!"), tr("The lower teeth give no ridge to place them on."));
         return;
     }
 
