@@ -1,5 +1,6 @@
 // The road of a user who reads the model analyses: open a study, bring the analysis tab to the front
-// from the tab buttons and choose an analysis in its chooser; the Cracow tab from its button.
+// from the tab buttons and choose an analysis in its chooser; the Cracow tab from its button; and the
+// analysis tab's tip while the window moves tabs.
 #include "MainWindowFixture.h"
 #include "ModelFileFixtures.h"
 
@@ -7,15 +8,18 @@
 #include "zelk/components/CracowTabWidget.h"
 #include "zelk/components/MeasurementEdit.h"
 #include "zelk/components/MyDockWidget.h"
+#include "zelk/components/TipDialog.h"
 #include "zelk/geometry/SceneModes.h"
 
 #include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -134,3 +138,48 @@ TEST_F(AnalysisTabRoadTest, TheCracowButtonShowsTheTabAndItsFieldsStartTheirMeas
     EXPECT_FALSE(TabButton(QStringLiteral("Cracow"))->isChecked());
 }
 
+TEST_F(AnalysisTabRoadTest, MovingATabKeepsThePagesAndTheTipAsTheyWere)
+{
+    Settings::Instance().SetShowTips(true);
+    ClickTabButton(QStringLiteral("Analysis"));
+    auto* tab = qobject_cast<AnalisysTabWidget*>(m_window->GetTabStack()->currentWidget());
+    ASSERT_NE(tab, nullptr);
+    ASSERT_TRUE(tab->GetTipDialog()->isVisible());
+    std::vector<QWidget*> pages;
+    for (int index = 0; index < m_window->GetTabStack()->count(); ++index)
+        pages.push_back(m_window->GetTabStack()->widget(index));
+
+    // No gesture of this window opens a tab's own menu; it is asked for at a point of the tab, and
+    // the user clicks its entries.
+    for (const QString entry : { QStringLiteral("Move tab up"), QStringLiteral("Move tab down") }) {
+        SCOPED_TRACE(entry.toStdString());
+        bool chosen = false;
+        QTimer::singleShot(0, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            for (QAction* action : menu->actions())
+                if (action->text() == entry) {
+                    QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(action).center());
+                    chosen = true;
+                }
+            if (!chosen)
+                menu->close();
+        });
+        tab->ContextTabMenuRequestedSlot(QPoint(20, 20));
+        ASSERT_TRUE(chosen);
+        std::vector<QWidget*> now;
+        for (int index = 0; index < m_window->GetTabStack()->count(); ++index)
+            now.push_back(m_window->GetTabStack()->widget(index));
+        EXPECT_EQ(now, pages);
+        EXPECT_EQ(m_window->GetTabStack()->currentWidget(), tab);
+        EXPECT_TRUE(tab->GetTipDialog()->isVisible());
+    }
+
+    // After the moves the tab shows and hides its tip again.
+    ClickTabButton(QStringLiteral("Notes"));
+    EXPECT_FALSE(tab->GetTipDialog()->isVisible());
+    ClickTabButton(QStringLiteral("Analysis"));
+    EXPECT_TRUE(tab->GetTipDialog()->isVisible());
+    Settings::Instance().SetShowTips(false);
+}

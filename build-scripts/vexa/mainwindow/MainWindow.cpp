@@ -7,6 +7,7 @@
 #include "mainwindow/UserDialogs.h"
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
+#include "zelk/components/AnalisysTabWidget.h"
 #include "zelk/components/BaseViewWidget.h"
 #include "zelk/components/CephalometryTabWidget.h"
 #include "zelk/components/CustomViewWidget.h"
@@ -190,17 +191,22 @@ void MainWindow::SetApplicationTitle()
     setWindowTitle(title);
 }
 
-void MainWindow::MoveTabUp(QWidget* /*tab*/)
+// The tabs are pages of one stack, none docked beside another: moving finds no neighbour and keeps
+// the order. The analysis tab shows and hides no tip while the window moves tabs.
+void MainWindow::MoveTab()
 {
+    auto* analysis = qobject_cast<Zelk::Components::AnalisysTabWidget*>(m_tabs[AnalysisTab]);
+    if (analysis)
+        analysis->SetTabMoving(true);
     setUpdatesEnabled(false);
     setUpdatesEnabled(true);
+    if (analysis)
+        analysis->SetTabMoving(false);
 }
 
-void MainWindow::MoveTabDown(QWidget* /*tab*/)
-{
-    setUpdatesEnabled(false);
-    setUpdatesEnabled(true);
-}
+void MainWindow::MoveTabUp(QWidget* /*tab*/) { MoveTab(); }
+
+void MainWindow::MoveTabDown(QWidget* /*tab*/) { MoveTab(); }
 
 Zelk::Components::BaseViewWidget* MainWindow::GetLayout(int index) const
 {

@@ -759,6 +759,7 @@ private:
     // Brings one tab to front with the dock titled after it; the set-up step action is usable only
     // for the set-up and auto set-up tabs.
     void ShowTabWithTitle(int index, const char* title, bool setupStep);
+    void MoveTab();
     // Records the switch as its own undo step; nothing when the layout is already shown.
     void SwitchLayout(int index);
     // Loads a new study from a study file on the load thread; null (after the error box) when it
