@@ -349,3 +349,22 @@ TEST_F(ArchesTabWidgetTest, AHiddenJawDisablesItsPage)
     EXPECT_FALSE(lower.width33->isEnabled());
     EXPECT_TRUE(m_tab->GetPositionButton(false)->isEnabled());
 }
+
+TEST_F(ArchesTabWidgetTest, ThePositionButtonsShowTheirWholeTextsInANarrowTab)
+{
+    QPushButton* maxilla = m_tab->GetPositionButton(true);
+    QPushButton* mandible = m_tab->GetPositionButton(false);
+    const int both = maxilla->sizeHint().width() + mandible->sizeHint().width();
+    struct Row {
+        int width;
+        bool sideBySide;
+    };
+    for (const Row& row : { Row { both / 2 + 40, false }, Row { both + 80, true } }) {
+        SCOPED_TRACE(row.width);
+        m_tab->resize(row.width, 700);
+        QApplication::processEvents();
+        for (QPushButton* button : { maxilla, mandible })
+            EXPECT_GE(button->width(), button->sizeHint().width()) << button->text().toStdString();
+        EXPECT_EQ(maxilla->y() == mandible->y(), row.sideBySide);
+    }
+}

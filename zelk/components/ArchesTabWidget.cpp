@@ -29,9 +29,12 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QResizeEvent>
 #include <QTimer>
 #include <QToolBox>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace Zelk::Components {
 
@@ -108,6 +111,7 @@ ArchesTabWidget::ArchesTabWidget(const QString& title, QWidget* parent, Qt::Wind
     connect(m_showArchesGlobal, SIGNAL(stateChanged(int)), this, SLOT(SetShowArchesGlobal(int)));
 
     auto* buttons = new QHBoxLayout;
+    m_positionButtons = buttons;
     m_positionMaxilla = new QPushButton(this);
     m_positionMandible = new QPushButton(this);
     for (QPushButton* button : { m_positionMaxilla, m_positionMandible }) {
@@ -292,6 +296,7 @@ void ArchesTabWidget::RetranslateUi()
         p->boltonMode[1]->setText(tr("Display measurements"));
         p->boltonMode[2]->setText(tr("Display nothing"));
     }
+    PlacePositionButtons();
 }
 
 void ArchesTabWidget::changeEvent(QEvent* event)
@@ -299,6 +304,25 @@ void ArchesTabWidget::changeEvent(QEvent* event)
     if (event->type() == QEvent::LanguageChange)
         RetranslateUi();
     TabVisibility::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        PlacePositionButtons();
+}
+
+void ArchesTabWidget::resizeEvent(QResizeEvent* event)
+{
+    TabVisibility::resizeEvent(event);
+    PlacePositionButtons();
+}
+
+void ArchesTabWidget::PlacePositionButtons()
+{
+    if (!m_positionButtons)
+        return;
+    const QMargins margins = layout()->contentsMargins();
+    const int room = width() - margins.left() - margins.right();
+    const int needed = m_positionMaxilla->sizeHint().width() + std::max(0, m_positionButtons->spacing())
+        + m_positionMandible->sizeHint().width();
+    m_positionButtons->setDirection(needed <= room ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
 }
 
 void ArchesTabWidget::visibilityChangedSlot(bool visible)

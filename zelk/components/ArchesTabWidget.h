@@ -4,6 +4,7 @@
 
 #include <array>
 
+class QBoxLayout;
 class QCheckBox;
 class QComboBox;
 class QFormLayout;
@@ -12,6 +13,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QResizeEvent;
 class QToolBox;
 
 namespace Zelk::Arches {
@@ -139,9 +141,12 @@ public slots:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     enum class Value { Position, Rotation, Scale };
+    // Side by side while both texts fit the tab's width, else one above the other.
+    void PlacePositionButtons();
     void BuildPage(JawPage& page, const char* slotPrefix);
     // The current scene, or null while refreshing or without a study or scene.
     Geometry::Geometry* EditedScene() const;
@@ -162,6 +167,7 @@ private:
     QCheckBox* m_showArchesGlobal = nullptr;
     QPushButton* m_positionMaxilla = nullptr;
     QPushButton* m_positionMandible = nullptr;
+    QBoxLayout* m_positionButtons = nullptr;
     QToolBox* m_toolBox = nullptr;
     JawPage m_maxilla;
     JawPage m_mandible;
