@@ -142,25 +142,43 @@ TEST(ExternalImageCommandTest, ParkingNamesAreUniqueAndStayInTheTemporaryFolder)
     }
 }
 
-TEST(ExternalImageCommandTest, KeptCopyExchangesContentsWithoutLosingEither)
+TEST(ExternalImageCommandTest, KeptCopyExchangesContentsAndGoesWithTheCommand)
 {
-    HistoryGuard guard;
-    ZelkTest::TempDir dir;
-    const QString path = dir.FilePath("photo.jpg");
-    const QString copy = dir.FilePath("photo.orig");
-    Write(path, "uncropped");
-    ASSERT_TRUE(QFile::copy(path, copy));
-    Write(path, "cropped");
-    HistoryManager::Instance().AddCommand(new HistoryCommandExternalImage(
-        nullptr, HistoryCommandExternalImage::KeptCopy, nullptr, copy.toStdWString(), path.toStdWString()));
-    HistoryManager::Instance().Undo();
-    EXPECT_EQ(Read(path), QByteArray("uncropped"));
-    EXPECT_EQ(Read(copy), QByteArray("cropped"));
-    HistoryManager::Instance().Redo();
-    EXPECT_EQ(Read(path), QByteArray("cropped"));
-    EXPECT_EQ(Read(copy), QByteArray("uncropped"));
-    HistoryManager::Instance().Clear();
-    EXPECT_EQ(QDir(dir.Path()).entryList(QDir::Files).size(), 2);
+    struct Case {
+        const char* name;
+        bool undo;
+        const char* kept;
+    };
+    const Case cases[] = {
+        { "edit kept, history cleared", false, "cropped" },
+        { "edit undone, redo dropped", true, "uncropped" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HistoryGuard guard;
+        ZelkTest::TempDir dir;
+        const QString path = dir.FilePath("photo.jpg");
+        const QString copy = dir.FilePath("photo.orig");
+        Write(path, "uncropped");
+        ASSERT_TRUE(QFile::copy(path, copy));
+        Write(path, "cropped");
+        HistoryManager::Instance().AddCommand(new HistoryCommandExternalImage(
+            nullptr, HistoryCommandExternalImage::KeptCopy, nullptr, copy.toStdWString(), path.toStdWString()));
+        HistoryManager::Instance().Undo();
+        EXPECT_EQ(Read(path), QByteArray("uncropped"));
+        EXPECT_EQ(Read(copy), QByteArray("cropped"));
+        HistoryManager::Instance().Redo();
+        EXPECT_EQ(Read(path), QByteArray("cropped"));
+        EXPECT_EQ(Read(copy), QByteArray("uncropped"));
+        if (c.undo) {
+            HistoryManager::Instance().Undo();
+            HistoryManager::Instance().ClearRedo();
+        } else {
+            HistoryManager::Instance().Clear();
+        }
+        EXPECT_EQ(Read(path), QByteArray(c.kept));
+        EXPECT_EQ(QDir(dir.Path()).entryList(QDir::Files), QStringList { "photo.jpg" });
+    }
 }
 
 TEST(ExternalImageCommandTest, FailedFileOperationsLeaveCommandAndFilesAlone)

@@ -59,6 +59,7 @@ HistoryCommandExternalImage::HistoryCommandExternalImage(HistorySet* set, int ki
     , m_observer(observer)
     , m_path(path)
     , m_otherPath(otherPath)
+    , m_keptCopyPath(kind == KeptCopy ? path : std::wstring())
     , m_kind(kind)
     , m_mode(kind == KeptCopy ? Exchange : Move)
 {
@@ -153,6 +154,8 @@ void HistoryCommandExternalImage::Discard()
 {
     if (m_mode == Move && m_kind == Parked && FileUtils::FileExists(m_path) && !FileUtils::DeleteFile(m_path))
         Utils::Log("Picture file undo: cannot delete a parked picture");
+    if (m_mode == Exchange && FileUtils::FileExists(m_keptCopyPath) && !FileUtils::DeleteFile(m_keptCopyPath))
+        Utils::Log("Picture file undo: cannot delete a kept copy");
 }
 
 } // namespace Zelk::History::Images

@@ -21,7 +21,8 @@ namespace Zelk::History::Images {
 // - Move, kind 2: the file is parked at path and belongs to the command; a swap puts it back at
 //   other path (kind 1). A parked file is deleted when the command is dropped.
 // - Exchange, kind 3: path holds a copy of what other path held before being overwritten; each swap
-//   exchanges the two files through a temporary name, deleting nothing.
+//   exchanges the two files through a temporary name. Whichever version then sits at the copy's
+//   place belongs to the command and is deleted when the command is dropped.
 class HistoryCommandExternalImage : public HistoryCommand {
 public:
     enum Kind { Renamed = 0, InUse = 1, Parked = 2, KeptCopy = 3 };
@@ -56,6 +57,8 @@ private:
     Zelk::Images::ExternalImageObserver* m_observer;
     std::wstring m_path;
     std::wstring m_otherPath;
+    // Where an exchange keeps the version that is not in use.
+    std::wstring m_keptCopyPath;
     int m_kind = Renamed;
     int m_transform = -1;
     Mode m_mode = Move;

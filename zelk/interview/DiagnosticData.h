@@ -23,6 +23,16 @@ struct DiagnosticData {
     // first eight defect types.
     bool NeedsTreatment() const;
 
+    // Sets the conclusion from where the decision tree ends (FindDiagnosisVerdict): true when it ends
+    // on one of the four verdicts. A path without one, or ending on a page with a diagnosis text of its
+    // own, leaves the conclusion as it was.
+    bool Evaluate();
+    // The conclusion texts, translated.
+    void SetPositive();
+    void SetNegative();
+    void SetTemporaryNegative();
+    void SetNegativeByDevice();
+
     QDate date;
     std::wstring name;
     std::wstring conclusion;

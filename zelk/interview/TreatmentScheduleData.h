@@ -4,6 +4,7 @@
 #include "zelk/interview/ScheduleItem.h"
 
 #include <QDate>
+#include <QString>
 
 #include <array>
 #include <cstdint>
@@ -23,6 +24,17 @@ struct TreatmentScheduleData {
     Completeness GetSummaryCompleteness() const;
     QColor GetTopicColor(int topic) const { return GetCompletenessColor(GetTopicCompleteness(topic)); }
     QColor GetSummaryColor() const { return GetCompletenessColor(GetSummaryCompleteness()); }
+
+    // Each item's list text followed by "%%%", in list order.
+    std::wstring GetWiresText() const { return JoinListTexts(wires); }
+    std::wstring GetDevicesText() const { return JoinListTexts(devices); }
+    std::wstring GetTreatmentsText() const { return JoinListTexts(treatments); }
+    static std::wstring JoinListTexts(const std::vector<ScheduleItem>& items);
+    // The chosen bracket line's name, or "brak wybranego aparatu stalego" when none is chosen.
+    std::wstring GetBracketLineName() const;
+    // The labels the schedule's editor gives its three bracket lines (1 to 3), all of the Roth
+    // prescription: a metal, a self-ligating and an aesthetic one; empty for any other number.
+    static QString GetBracketLineLabel(int line);
 
     std::wstring name;
     QDate date;
