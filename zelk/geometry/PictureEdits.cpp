@@ -6,10 +6,10 @@
 #include "zelk/images/InternalImage.h"
 #include "zelk/images/PictureDecoding.h"
 #include "zelk/images/PictureTone.h"
+#include "zelk/images/PictureTurn.h"
 #include "zelk/utils/Log.h"
 
 #include <QImage>
-#include <QTransform>
 
 #include <functional>
 
@@ -36,11 +36,6 @@ void Edit(Images::InternalImage& picture, bool addHistory, const std::function<Q
         return;
     picture.NotifyComponentsChanged();
     picture.NotifyPicturesChanged();
-}
-
-QImage Rotated(const QImage& source, int angle)
-{
-    return source.transformed(QTransform().rotate(angle), Qt::SmoothTransformation);
 }
 
 } // namespace
@@ -86,18 +81,18 @@ void RotateAndMirror(
     Images::InternalImage& picture, int angle, bool addHistory, bool mirrorHorizontally, bool mirrorVertically)
 {
     Edit(picture, addHistory, [=](const QImage& source) {
-        return Rotated(source.mirrored(mirrorHorizontally, mirrorVertically), angle);
+        return Images::MirrorAndTurn(source, angle, mirrorHorizontally, mirrorVertically);
     });
 }
 
 void RotateLeft(Images::InternalImage& picture)
 {
-    Edit(picture, true, [](const QImage& source) { return Rotated(source, -90); });
+    Edit(picture, true, [](const QImage& source) { return Images::MirrorAndTurn(source, -90); });
 }
 
 void RotateRight(Images::InternalImage& picture)
 {
-    Edit(picture, true, [](const QImage& source) { return Rotated(source, 90); });
+    Edit(picture, true, [](const QImage& source) { return Images::MirrorAndTurn(source, 90); });
 }
 
 void Adjust(Images::InternalImage& picture, int brightness, int contrast, int gamma, bool addHistory)

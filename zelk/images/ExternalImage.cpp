@@ -6,6 +6,7 @@
 #include "zelk/images/HistoryCommandExternalImage.h"
 #include "zelk/images/PictureDecoding.h"
 #include "zelk/images/PictureTone.h"
+#include "zelk/images/PictureTurn.h"
 #include "zelk/utils/FileUtils.h"
 #include "zelk/utils/Log.h"
 
@@ -18,7 +19,6 @@
 #include <QImageReader>
 #include <QSaveFile>
 #include <QTextStream>
-#include <QTransform>
 
 #include <algorithm>
 #include <cstdlib>
@@ -41,11 +41,6 @@ bool WriteWhole(const QString& path, const QByteArray& bytes)
 {
     QSaveFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
-}
-
-QImage Rotated(const QImage& source, int angle)
-{
-    return source.transformed(QTransform().rotate(angle), Qt::SmoothTransformation);
 }
 
 } // namespace
@@ -194,10 +189,10 @@ bool ExternalImage::Transform(int transform, bool addHistory)
     QImage edited;
     switch (transform) {
     case HistoryCommandExternalImage::RotatedLeft:
-        edited = Rotated(*decoded, -90);
+        edited = MirrorAndTurn(*decoded, -90);
         break;
     case HistoryCommandExternalImage::RotatedRight:
-        edited = Rotated(*decoded, 90);
+        edited = MirrorAndTurn(*decoded, 90);
         break;
     case HistoryCommandExternalImage::MirroredVertically:
         edited = decoded->mirrored(false, true);
@@ -276,7 +271,7 @@ bool ExternalImage::RotateAndMirror(int angle, bool mirrorHorizontally, bool mir
     const QImage* decoded = GetImage();
     if (!decoded)
         return false;
-    return EditWithKeptCopy(Rotated(decoded->mirrored(mirrorHorizontally, mirrorVertically), angle));
+    return EditWithKeptCopy(MirrorAndTurn(*decoded, angle, mirrorHorizontally, mirrorVertically));
 }
 
 bool ExternalImage::Adjust(int brightness, int contrast, int gamma)
