@@ -61,9 +61,14 @@ void BM_RidgeEdgePaths(benchmark::State& state)
 {
     Jaw& jaw = GetJaw();
     const MeshLib::PointerPath<MeshLib::Vertex> stops(jaw.stops);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(MeshLib::GetPathThroughVertices(stops, true).size());
+    std::size_t steps = 0;
+    for (auto _ : state) {
+        steps = MeshLib::GetPathThroughVertices(stops, true).size();
+        benchmark::DoNotOptimize(steps);
+    }
     state.counters["vertices"] = double(jaw.object->GetMeshLibMesh()->GetVertexCount());
+    // The closed path holds one vertex per step: the same count as Boost's paths below.
+    state.counters["steps"] = double(steps);
 }
 BENCHMARK(BM_RidgeEdgePaths)->Unit(benchmark::kMillisecond);
 
@@ -107,8 +112,9 @@ void BM_BoostAStarEdgePaths(benchmark::State& state)
         }
     std::vector<std::size_t> previous(vertices.size());
     std::vector<double> distance(vertices.size());
+    std::size_t walked = 0;
     for (auto _ : state) {
-        std::size_t walked = 0;
+        walked = 0;
         for (std::size_t leg = 0; leg < jaw.stops.size(); ++leg) {
             const std::size_t from = jaw.stops[leg]->GetIndex();
             const std::size_t to = jaw.stops[(leg + 1) % jaw.stops.size()]->GetIndex();
@@ -124,6 +130,7 @@ void BM_BoostAStarEdgePaths(benchmark::State& state)
         }
         benchmark::DoNotOptimize(walked);
     }
+    state.counters["steps"] = double(walked);
 }
 BENCHMARK(BM_BoostAStarEdgePaths)->Unit(benchmark::kMillisecond);
 

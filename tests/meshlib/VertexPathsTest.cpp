@@ -138,6 +138,24 @@ TEST(VertexPathsTest, PathThroughWaypoints)
     }
 }
 
+TEST(VertexPathsTest, EachLegMatchesASearchOfItsOwn)
+{
+    // The legs of one call share the search's records: legs that cross the same ground, turn back
+    // and revisit a waypoint must come out as the paths of separate searches.
+    Mesh mesh;
+    Grid g(mesh, 6, 6);
+    const PointerPath<Vertex> waypoints = {g.At(0, 0), g.At(6, 6), g.At(0, 6), g.At(6, 0), g.At(3, 3), g.At(6, 6),
+        g.At(0, 0)};
+    PointerPath<Vertex> expected;
+    for (std::size_t i = 0; i + 1 < waypoints.size(); ++i) {
+        const PointerPath<Vertex> leg = MeshLib::GetShortestPath(waypoints[i], waypoints[i + 1]);
+        ASSERT_GE(leg.size(), 2u) << i;
+        expected.insert(expected.end(), leg.begin(), leg.end() - 1);
+    }
+    expected.push_back(waypoints.back());
+    EXPECT_EQ(MeshLib::GetPathThroughVertices(waypoints, false), expected);
+}
+
 TEST(VertexPathsTest, WalkClimbsAlongDirection)
 {
     Mesh mesh;

@@ -13,6 +13,7 @@
 #include <QtEndian>
 
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <unordered_map>
 
@@ -88,7 +89,21 @@ void GeometryObject::FillMeshLibMesh(MeshLib::Mesh& target) const
     std::vector<MeshLib::Vertex*> corners;
     corners.reserve(GetVertexCount());
     const RenderableVertex* vertices = GetVertices();
-    for (unsigned i = 0; i < GetVertexCount(); ++i) {
+    const unsigned count = GetVertexCount();
+    // The weld waits on memory far more than on arithmetic: each vertex's search starts its loads
+    // some vertices ahead, so that several are under way at once.
+    constexpr unsigned kPrefetchDistance = 4;
+    std::vector<std::uint32_t> keys(count);
+    for (unsigned i = 0; i < count; ++i) {
+        const Math::Point& p = vertices[i].position;
+        keys[i] = target.GetPositionKey(glm::dvec3(p.x, p.y, p.z));
+    }
+    for (unsigned i = 0; i < count; ++i) {
+        for (int step = 0; step < 3; ++step) {
+            const unsigned ahead = i + kPrefetchDistance * unsigned(3 - step);
+            if (ahead < count)
+                target.PrefetchPosition(keys[ahead], step);
+        }
         const RenderableVertex& source = vertices[i];
         MeshLib::Vertex* v = target.AddVertex(source.position.x, source.position.y, source.position.z);
         v->SetColor(0, ToMeshLibColor(source.color));

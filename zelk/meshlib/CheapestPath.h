@@ -96,16 +96,18 @@ VertexNeighbours BuildVertexNeighbours(std::uint32_t vertexCount, std::uint32_t 
 }
 
 // Cheapest path from source over the in-region vertices, with a binary heap keyed by (distance +
-// estimate, vertex): of equal keys the lower vertex index is settled first. cost(u, v, k) is the
-// cost of the step u -> v, k being v's entry in the neighbour array (not negative); estimate(v)
-// a lower bound of the cost from v to the target that never drops by more than a step's cost
-// (0 gives Dijkstra, the straight distance over edge lengths gives A*). A vertex whose distance
-// does not fall below bound is never settled. The source is settled at 0 and its in-region
-// neighbours take their step cost whatever they held. Stops once target is settled (the paths to
-// settled vertices no longer change); true when it was. The records must have been reset and
-// their region marked; the path is read backwards through previous from the target.
-template <class Record, class Cost, class Estimate>
-bool SearchCheapestPath(const VertexNeighbours& graph, std::vector<Record>& records, std::uint32_t source,
+// estimate, vertex): of equal keys the lower vertex index is settled first. neighbours(u, visit)
+// calls visit(v, k) for each neighbour v of u, k naming the step (visiting a neighbour twice
+// changes nothing). cost(u, v, k) is the cost of the step u -> v (not negative); estimate(v) a
+// lower bound of the cost from v to the target that never drops by more than a step's cost (0
+// gives Dijkstra, the straight distance over edge lengths gives A*). A vertex whose distance does
+// not fall below bound is never settled. The source is settled at 0 and its in-region neighbours
+// take their step cost whatever they held. Stops once target is settled (the paths to settled
+// vertices no longer change); true when it was. The records must have been reset and their region
+// marked; a record is written only right after cost was asked for the step onto it. The path is
+// read backwards through previous from the target.
+template <class Record, class Neighbours, class Cost, class Estimate>
+bool SearchCheapestPathOver(Neighbours&& neighbours, std::vector<Record>& records, std::uint32_t source,
     std::uint32_t target, Cost&& cost, Estimate&& estimate, decltype(Record::distance) bound)
 {
     using Distance = decltype(Record::distance);
@@ -121,18 +123,17 @@ bool SearchCheapestPath(const VertexNeighbours& graph, std::vector<Record>& reco
     std::priority_queue<Entry, std::vector<Entry>, std::greater<Entry>> heap;
     const auto relax = [&](std::uint32_t u, bool always) {
         const double base = static_cast<double>(records[u].distance);
-        for (std::uint32_t k = graph.start[u]; k < graph.start[u + 1]; ++k) {
-            const std::uint32_t v = graph.neighbours[k];
+        neighbours(u, [&](std::uint32_t v, std::uint32_t k) {
             Record& r = records[v];
             if (!r.inRegion || r.settled)
-                continue;
+                return;
             const double d = static_cast<double>(cost(u, v, k)) + base;
             if (always || d < static_cast<double>(r.distance)) {
                 r.previous = static_cast<std::int32_t>(u);
                 r.distance = static_cast<Distance>(d);
                 heap.push(Entry { static_cast<Distance>(d + static_cast<double>(estimate(v))), v, r.distance });
             }
-        }
+        });
     };
     records[source].settled = 1;
     records[source].distance = Distance(0);
@@ -152,6 +153,18 @@ bool SearchCheapestPath(const VertexNeighbours& graph, std::vector<Record>& reco
         relax(top.vertex, false);
     }
     return source != target && records[target].settled != 0;
+}
+
+// The search over neighbour arrays; k is v's entry in graph.neighbours.
+template <class Record, class Cost, class Estimate>
+bool SearchCheapestPath(const VertexNeighbours& graph, std::vector<Record>& records, std::uint32_t source,
+    std::uint32_t target, Cost&& cost, Estimate&& estimate, decltype(Record::distance) bound)
+{
+    const auto neighbours = [&graph](std::uint32_t u, auto&& visit) {
+        for (std::uint32_t k = graph.start[u]; k < graph.start[u + 1]; ++k)
+            visit(graph.neighbours[k], k);
+    };
+    return SearchCheapestPathOver(neighbours, records, source, target, cost, estimate, bound);
 }
 
 // Dijkstra: the search without an estimate, with the contour code's bound.

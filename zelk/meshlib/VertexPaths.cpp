@@ -2,6 +2,7 @@
 
 #include "zelk/meshlib/CheapestPath.h"
 #include "zelk/meshlib/Mesh.h"
+#include "zelk/meshlib/Vertex.h"
 #include "zelk/meshlib/VertexNeighbours.h"
 
 #include <glm/geometric.hpp>
@@ -15,31 +16,17 @@ namespace MeshLib {
 
 namespace {
 
-// The mesh's edges (the corners before and after a vertex in each of its polygons) and their
-// lengths, built once for any number of searches between its vertices.
+// Searches along the mesh's edges (the corners before and after a vertex in each of its
+// polygons), weighed by their lengths. A* reaches a small part of a large mesh, so the edges are
+// read from the vertices it reaches rather than gathered for the whole mesh first; the searches
+// share one set of records and reset only those they wrote.
 class EdgeGraph {
 public:
-    explicit EdgeGraph(const Mesh& mesh) : m_mesh(mesh)
+    explicit EdgeGraph(const Mesh& mesh) : m_vertices(mesh.GetVertexList())
     {
-        const std::vector<Vertex*>& vertices = mesh.GetVertexList();
-        const std::uint32_t count = static_cast<std::uint32_t>(vertices.size());
-        std::vector<std::uint32_t>& start = m_graph.start;
-        std::vector<std::uint32_t>& list = m_graph.neighbours;
-        start.reserve(static_cast<std::size_t>(count) + 1);
-        start.push_back(0);
-        for (const Vertex* v : vertices) {
-            const std::uint32_t first = static_cast<std::uint32_t>(list.size());
-            ForEachNeighbour(v, [&](const Vertex* w) {
-                const std::uint32_t index = w->GetIndex();
-                if (std::find(list.begin() + first, list.end(), index) == list.end())
-                    list.push_back(index);
-            });
-            start.push_back(static_cast<std::uint32_t>(list.size()));
-        }
-        m_lengths.resize(list.size());
-        for (std::uint32_t v = 0; v < count; ++v)
-            for (std::uint32_t k = start[v]; k < start[v + 1]; ++k)
-                m_lengths[k] = glm::distance(vertices[v]->GetPosition(), vertices[list[k]]->GetPosition());
+        CheapestPathRecordD fresh;
+        fresh.inRegion = 1;
+        m_records.assign(m_vertices.size(), fresh);
     }
 
     // A* over the edge lengths with the straight distance to the target as estimate, which never
@@ -48,30 +35,39 @@ public:
     {
         if (start == target)
             return PointerPath<Vertex>{start, start};
-        const std::vector<Vertex*>& vertices = m_mesh.GetVertexList();
-        m_records.assign(vertices.size(), CheapestPathRecordD());
-        for (CheapestPathRecordD& r : m_records)
-            r.inRegion = 1;
-        const glm::dvec3& goal = target->GetPosition();
-        const double* lengths = m_lengths.data();
-        const auto cost = [lengths](std::uint32_t, std::uint32_t, std::uint32_t k) { return lengths[k]; };
-        const auto estimate = [&vertices, &goal](std::uint32_t v) { return glm::distance(vertices[v]->GetPosition(), goal); };
+        const std::vector<Vertex*>& vertices = m_vertices;
+        const glm::dvec3 goal = target->GetPosition();
+        std::vector<std::uint32_t>& written = m_written;
+        const auto neighbours = [&vertices](std::uint32_t u, auto&& visit) {
+            ForEachNeighbour(vertices[u], [&visit](const Vertex* w) { visit(w->GetIndex(), 0u); });
+        };
+        // The search writes a record only right after asking the cost of the step onto it.
+        const auto cost = [&vertices, &written](std::uint32_t u, std::uint32_t v, std::uint32_t) {
+            written.push_back(v);
+            return glm::distance(vertices[u]->GetPosition(), vertices[v]->GetPosition());
+        };
+        const auto estimate = [&vertices, goal](std::uint32_t v) { return glm::distance(vertices[v]->GetPosition(), goal); };
         const std::uint32_t from = start->GetIndex(), to = target->GetIndex();
+        written.clear();
+        written.push_back(from);
         PointerPath<Vertex> path;
-        if (!SearchCheapestPath(m_graph, m_records, from, to, cost, estimate, std::numeric_limits<double>::infinity()))
-            return path;
-        for (std::uint32_t v = to; v != from; v = static_cast<std::uint32_t>(m_records[v].previous))
-            path.push_back(vertices[v]);
-        path.push_back(start);
-        std::reverse(path.begin(), path.end());
+        if (SearchCheapestPathOver(neighbours, m_records, from, to, cost, estimate, std::numeric_limits<double>::infinity())) {
+            for (std::uint32_t v = to; v != from; v = static_cast<std::uint32_t>(m_records[v].previous))
+                path.push_back(vertices[v]);
+            path.push_back(start);
+            std::reverse(path.begin(), path.end());
+        }
+        CheapestPathRecordD fresh;
+        fresh.inRegion = 1;
+        for (const std::uint32_t v : written)
+            m_records[v] = fresh;
         return path;
     }
 
 private:
-    const Mesh& m_mesh;
-    VertexNeighbours m_graph;
-    std::vector<double> m_lengths;
+    const std::vector<Vertex*>& m_vertices;
     std::vector<CheapestPathRecordD> m_records;
+    std::vector<std::uint32_t> m_written;
 };
 
 // Both vertices of one mesh; null otherwise.
