@@ -9,6 +9,7 @@
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/components/AnalisysTabWidget.h"
 #include "zelk/components/BaseViewWidget.h"
+#include "zelk/components/BracketsTabWidget.h"
 #include "zelk/components/CephalometryTabWidget.h"
 #include "zelk/components/CustomViewWidget.h"
 #include "zelk/components/DICOMViewWidget.h"
@@ -254,6 +255,8 @@ void MainWindow::closeEvent(QCloseEvent* event)
     // The tab's help picture and results table are windows of their own.
     if (auto* tab = qobject_cast<Zelk::Components::CephalometryTabWidget*>(m_tabs[CephalometryTab]))
         tab->HideFloatingWindows();
+    if (auto* tab = qobject_cast<Zelk::Components::BracketsTabWidget*>(m_tabs[IPATab]))
+        tab->HidePositionHelper();
     // The study goes first: the layout written below is the one of an empty window.
     if (m_study)
         SetCurrentStudy(nullptr, 0);

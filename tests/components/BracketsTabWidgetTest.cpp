@@ -1,0 +1,505 @@
+// The IPA tab over a study of two models whose second one has crowns with brackets: the chart and
+// its notations, the enable rules, the moves of the position window, the accept and send rules,
+// the library lists, the positions file, the copy from the other model and the two lists.
+#include "../geometry/SceneFixtures.h"
+
+#include "support/FakeUserDialogs.h"
+#include "support/LockedFolder.h"
+#include "support/ReadFile.h"
+#include "support/TempDir.h"
+#include "support/XmlLint.h"
+
+#include "zelk/applicationsettings/ApplicationSettings.h"
+#include "zelk/brackets/BracketCatalogue.h"
+#include "zelk/brackets/ToothBracket.h"
+#include "zelk/components/BracketPositionHelper.h"
+#include "zelk/components/BracketsTabWidget.h"
+#include "zelk/components/ComboBox.h"
+#include "zelk/components/DoubleSpinBox.h"
+#include "zelk/components/GroupBox.h"
+#include "zelk/components/MeasurementEdit.h"
+#include "zelk/components/ToothChart.h"
+#include "zelk/components/ToothEdit.h"
+#include "zelk/geometry/Geometry.h"
+#include "zelk/history/HistoryManager.h"
+#include "zelk/studies/Study.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTextEdit>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+using namespace SceneFixtures;
+using Zelk::ApplicationSettings::ApplicationSettings;
+using Zelk::Brackets::BracketCatalogue;
+using Zelk::Brackets::ToothBracket;
+using Zelk::Components::BracketsTabWidget;
+using Zelk::History::HistoryManager;
+
+namespace {
+
+constexpr int kLibrary = 7;
+constexpr int kSecondLibrary = 9;
+
+int Count() { return 2; }
+int Id(int position) { return position == 0 ? kLibrary : kSecondLibrary; }
+const char* Name(int library) { return library == kLibrary ? "Roth" : "Slim"; }
+const char* Version(int) { return "2.1"; }
+// Library 9 has no bracket for tooth 13 (number 2).
+bool Available(int library, int number, int) { return library == kLibrary || number != 2; }
+int Torques(int library, int number) { return library == kLibrary && number == 0 ? 3 : 1; }
+const char* TorqueName(int, int, int t) { return t == 0 ? "standard" : t == 1 ? "high" : "low"; }
+const char* Catalogue(int, int number, int) { return number == 0 ? "C-11" : "C-x"; }
+const char* Info(int, int, int) { return "info"; }
+float Distance(int, int, int) { return 4.0f; }
+
+// A wedge crown per tooth, shifted along x by the tooth index.
+void FillCrown(GeometryObject& tooth, float shift)
+{
+    const Point v[6] = { Point(-4 + shift, 12, 5), Point(4 + shift, 12, 5), Point(-4 + shift, 10.2f, 0),
+        Point(4 + shift, 10.2f, 0), Point(-4 + shift, 8, 5), Point(4 + shift, 8, 5) };
+    Zelk::Brackets::ToothSurface surface;
+    surface.vertices.assign(v, v + 6);
+    surface.faces = { 0, 1, 3, 0, 3, 2, 2, 3, 5, 2, 5, 4 };
+    FillSurface(tooth, surface);
+}
+
+class BracketsTabWidgetTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        HistoryManager::Instance().Clear();
+        BracketCatalogue::Provider p;
+        p.libraryCount = &Count;
+        p.libraryId = &Id;
+        p.libraryName = &Name;
+        p.libraryVersion = &Version;
+        p.isBracketAvailable = &Available;
+        p.torqueCount = &Torques;
+        p.torqueName = &TorqueName;
+        p.catalogNumber = &Catalogue;
+        p.additionalInfo = &Info;
+        p.distanceToEdge = &Distance;
+        BracketCatalogue::SetProvider(p);
+        ApplicationSettings::Instance().SetToothNumbering(0);
+        ApplicationSettings::Instance().SetWorkingDirectory(m_dir.Path().toStdWString());
+
+        m_study = std::make_unique<Zelk::Studies::Study>(true);
+        m_study->AddGeometry(std::make_shared<Geometry>(m_study.get()));
+        m_study->GetGeometry(0)->SetName(L"original");
+        m_study->GetGeometry(1)->SetName(L"setup");
+        m_study->SetCurrentGeometryIndex(1);
+        m_tab = std::make_unique<BracketsTabWidget>(QStringLiteral("IPA"), nullptr, Qt::WindowFlags());
+        m_tab->resize(300, 900);
+        m_tab->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_tab.get()));
+        // A click gives a number box the focus only in the active window.
+        m_tab->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m_tab.get()));
+        for (auto* group : { m_tab->GetBracketGroup(), m_tab->GetApplyGroup(), m_tab->GetGeneralGroup() })
+            group->SetExpanded(true);
+    }
+    void TearDown() override
+    {
+        m_tab.reset();
+        m_study.reset();
+        BracketCatalogue::SetProvider({});
+        ApplicationSettings::Instance().SetToothNumbering(0);
+        HistoryManager::Instance().Clear();
+    }
+
+    Geometry& Scene() { return *m_study->GetCurrentGeometry(); }
+
+    // A crown with a used bracket of library 7, reference points 0 and 1 5 mm apart.
+    ToothBracket* AddTooth(int index, Geometry* scene = nullptr)
+    {
+        Geometry& s = scene ? *scene : Scene();
+        FillCrown(*AddObject(s, Geometry::GetTypeOfToothIndex(static_cast<unsigned>(index))), float(index));
+        auto bracket = std::make_unique<ToothBracket>(&s, index, 0);
+        auto& b = bracket->GetSettings();
+        const float x = float(index);
+        const Point r[4] = { Point(-2.5f + x, 10, 6), Point(2.5f + x, 10, 6), Point(x, 8, 5), Point(x, 12, 5) };
+        for (int i = 0; i < 4; ++i) {
+            b.referencePoints[i].position = r[i];
+            b.referencePointSet[i] = true;
+        }
+        b.use = true;
+        b.library = kLibrary;
+        b.type = index;
+        b.mesialDistalCenter = 0.5f;
+        ToothBracket* raw = bracket.get();
+        s.SetToothBracket(index, std::move(bracket));
+        return raw;
+    }
+
+    // The study hands itself to the tab as the main window does, then the tab is brought to the front.
+    void ShowStudy()
+    {
+        m_tab->SetStudy(m_study.get());
+        m_tab->visibilityChangedSlot(true);
+    }
+
+    // The user gives the tooth's number box the focus.
+    void Choose(int index)
+    {
+        Zelk::Components::MeasurementEdit* box = m_tab->GetToothChart()->GetNumberEdit(index);
+        ASSERT_TRUE(box->isEnabled());
+        QTest::mouseClick(box, Qt::LeftButton);
+        m_tab->SetStudy(m_study.get());
+        ASSERT_EQ(Scene().GetParameters().pickedTooth, index);
+    }
+
+    void Click(const char* button)
+    {
+        QPushButton* b = m_tab->GetButton(button);
+        ASSERT_NE(b, nullptr) << button;
+        ASSERT_TRUE(b->isEnabled() && b->isVisible()) << button;
+        QTest::mouseClick(b, Qt::LeftButton);
+        m_tab->SetStudy(m_study.get());
+    }
+
+    ZelkTest::TempDir m_dir;
+    FakeUserDialogs m_dialogs;
+    std::unique_ptr<Zelk::Studies::Study> m_study;
+    std::unique_ptr<BracketsTabWidget> m_tab;
+};
+
+} // namespace
+
+TEST_F(BracketsTabWidgetTest, ChartListsAndGroupsStandWithTheLibraries)
+{
+    Zelk::Components::ToothChart* chart = m_tab->GetToothChart();
+    EXPECT_EQ(chart->size(), QSize(280, 231));
+    EXPECT_EQ(chart->GetNumberEdit(0)->geometry(), QRect(105, 0, 35, 15));
+    EXPECT_EQ(chart->GetNumberEdit(31)->geometry(), QRect(5, 119, 35, 15));
+    EXPECT_EQ(m_tab->GetTypeCombo()->count(), 2);
+    EXPECT_EQ(m_tab->GetTypeCombo()->itemText(0), "Roth 2.1");
+    EXPECT_EQ(m_tab->GetTypeCombo()->itemText(1), "Slim 2.1");
+    EXPECT_EQ(m_tab->GetSetCombo()->itemText(0), "Select library");
+    EXPECT_EQ(m_tab->GetSetCombo()->count(), 3);
+    EXPECT_EQ(m_tab->GetBracketGroup()->title(), "Brackets settings");
+    EXPECT_EQ(m_tab->GetApplyGroup()->title(), "Apply brackets for all teeth");
+    EXPECT_EQ(m_tab->GetGeneralGroup()->title(), "General settings");
+    // Without a study every box and control is off.
+    EXPECT_FALSE(chart->GetNumberEdit(0)->isEnabled());
+    EXPECT_FALSE(m_tab->GetButton("Send model to server!")->isEnabled());
+    EXPECT_EQ(m_tab->GetButton("Accept upper")->text(), "Accept upper brakcets");
+
+    // The bracket list leaves third molars out and follows the library.
+    EXPECT_EQ(m_tab->GetBracketNumbers().size(), 28u);
+    EXPECT_EQ(m_tab->GetBracketCombo()->itemText(0), "11 (right)");
+    EXPECT_EQ(m_tab->GetBracketCombo()->itemText(7), "21 (left)");
+    EXPECT_EQ(BracketsTabWidget::ToothIndexToCode(31), "48");
+    EXPECT_EQ(BracketsTabWidget::ToothIndexToCode(32), "none");
+    EXPECT_EQ(m_tab->LibraryComboIndexOf(kSecondLibrary), 1);
+    EXPECT_EQ(m_tab->LibraryComboIndexOf(12345), 0);
+}
+
+TEST_F(BracketsTabWidgetTest, NotationsOfTheChart)
+{
+    AddTooth(0);
+    AddTooth(23);
+    AddTooth(24);
+    ShowStudy();
+    Choose(23);
+    Zelk::Components::ToothChart* chart = m_tab->GetToothChart();
+    EXPECT_EQ(chart->GetNumberEdit(23)->text(), "38");
+    EXPECT_TRUE(chart->GetNumberEdit(23)->styleSheet().contains("rgb(255, 64, 64)"));
+    EXPECT_FALSE(chart->GetNumberEdit(0)->styleSheet().contains("rgb(255, 64, 64)"));
+    EXPECT_EQ(chart->GetCurrentToothLabel()->text(), "Tooth 38");
+    EXPECT_FALSE(chart->GetNumberEdit(1)->isEnabled()); // no record
+
+    ApplicationSettings::Instance().SetToothNumbering(2);
+    m_tab->SetStudy(m_study.get());
+    EXPECT_EQ(chart->GetNumberEdit(23)->text(), "17");
+    EXPECT_EQ(chart->GetNumberEdit(24)->text(), "25");
+    EXPECT_EQ(chart->GetNumberEdit(7)->text(), "1");
+    EXPECT_TRUE(chart->GetNumberEdit(0)->isVisible());
+    EXPECT_FALSE(chart->GetPictureEdit(0)->isVisible());
+
+    ApplicationSettings::Instance().SetToothNumbering(1);
+    m_tab->SetStudy(m_study.get());
+    EXPECT_FALSE(chart->GetNumberEdit(0)->isVisible());
+    EXPECT_TRUE(chart->GetPictureEdit(0)->isVisible());
+    EXPECT_TRUE(chart->GetPictureEdit(23)->IsSelected());
+    EXPECT_FALSE(chart->GetPictureEdit(0)->IsSelected());
+    // The picture's red frame is drawn around the box.
+    const QImage shot = chart->GetPictureEdit(23)->grab().toImage();
+    EXPECT_EQ(shot.pixelColor(0, 0), QColor(Qt::red));
+    EXPECT_EQ(shot.pixelColor(34, 14), QColor(Qt::red));
+
+    // A picture chosen by a click shows the position window.
+    QTest::mouseClick(chart->GetPictureEdit(0), Qt::LeftButton);
+    EXPECT_EQ(Scene().GetParameters().pickedTooth, 0);
+    EXPECT_TRUE(m_tab->GetPositionHelper()->isVisible());
+    m_tab->SetStudy(nullptr);
+    EXPECT_FALSE(m_tab->GetPositionHelper()->isVisible());
+}
+
+TEST_F(BracketsTabWidgetTest, EnableRulesFollowTheCurrentBracket)
+{
+    const struct {
+        const char* name;
+        bool used, accepted, refine, onWire;
+        bool plain, angulation, accept, wireEdits, moveButtons;
+    } rows[] = {
+        { "used", true, false, false, false, true, true, true, false, false },
+        { "accepted", true, true, false, false, false, false, true, false, false },
+        { "refine", true, false, true, false, false, true, true, false, true },
+        { "accepted in refine", true, true, true, false, false, false, true, false, false },
+        { "on wire", true, false, false, true, true, true, true, true, false },
+        { "not used", false, false, false, false, false, false, false, false, false },
+    };
+    ToothBracket* bracket = AddTooth(3);
+    ShowStudy();
+    Choose(3);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        auto& s = bracket->GetSettings();
+        s.use = row.used;
+        s.accept = row.accepted ? 1 : 0;
+        s.afterPositioningMode = row.refine ? 1 : 0;
+        Scene().SetBracketsOnWires(row.onWire);
+        m_tab->SetStudy(m_study.get());
+        EXPECT_EQ(m_tab->GetTypeCombo()->isEnabled(), row.plain);
+        EXPECT_EQ(m_tab->GetDistanceToEdgeEdit()->isEnabled(), row.plain);
+        EXPECT_EQ(m_tab->GetXAxisCheck()->isEnabled(), row.plain);
+        EXPECT_EQ(m_tab->GetAngulationEdit()->isEnabled(), row.angulation);
+        EXPECT_EQ(m_tab->GetZAxisCheck()->isEnabled(), row.angulation);
+        EXPECT_EQ(m_tab->GetButton("Accept")->isEnabled(), row.accept);
+        EXPECT_EQ(m_tab->GetButton("Reset bracket")->isEnabled(), row.accept);
+        EXPECT_EQ(m_tab->GetSlotPlayEdit()->isEnabled(), row.wireEdits);
+        EXPECT_EQ(m_tab->GetButton("+")->isVisible(), row.moveButtons);
+        EXPECT_TRUE(m_tab->GetUseBracketCheck()->isEnabled());
+        EXPECT_EQ(m_tab->GetButton("Accept")->text(), row.accepted ? "Unaccept" : "Accept");
+        EXPECT_EQ(m_tab->GetButton("On refine")->text(), row.refine ? "Off refine" : "On refine");
+    }
+    // On the model the study was made from everything is off.
+    m_study->SetCurrentGeometryIndex(0);
+    AddTooth(3);
+    m_tab->SetStudy(m_study.get());
+    EXPECT_FALSE(m_tab->GetToothChart()->GetNumberEdit(3)->isEnabled());
+    EXPECT_FALSE(m_tab->GetButton("Generate XML")->isEnabled());
+    EXPECT_FALSE(m_tab->GetUseBracketCheck()->isEnabled());
+}
+
+TEST_F(BracketsTabWidgetTest, PositionWindowMovesAndTurnsTheBracket)
+{
+    ToothBracket* upper = AddTooth(3);
+    ShowStudy();
+    Choose(3);
+    auto& s = upper->GetSettings();
+    Zelk::Components::BracketPositionHelper* helper = m_tab->GetPositionHelper();
+
+    // 5 mm between the width points: a step of 0.5 is a tenth of the crown.
+    helper->GetMoveStepEdit()->setValue(0.5);
+    QTest::mouseClick(helper->GetButton("Left"), Qt::LeftButton);
+    EXPECT_NEAR(s.mesialDistalCenter, 0.6f, 1e-5f);
+    QTest::mouseClick(helper->GetButton("Right"), Qt::LeftButton);
+    QTest::mouseClick(helper->GetButton("Right"), Qt::LeftButton);
+    EXPECT_NEAR(s.mesialDistalCenter, 0.4f, 1e-5f);
+    s.mesialDistalCenter = 0.95f;
+    QTest::mouseClick(helper->GetButton("Left"), Qt::LeftButton);
+    EXPECT_FLOAT_EQ(s.mesialDistalCenter, 0.99f);
+
+    // Coincident width points: no step, no undo step.
+    s.referencePoints[1] = s.referencePoints[0];
+    const int undo = HistoryManager::Instance().GetUndoCount();
+    QTest::mouseClick(helper->GetButton("Left"), Qt::LeftButton);
+    EXPECT_FLOAT_EQ(s.mesialDistalCenter, 0.99f);
+    EXPECT_TRUE(std::isfinite(s.mesialDistalCenter));
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), undo);
+
+    const float angulation = s.GetAngulation();
+    QTest::mouseClick(helper->GetButton("Rotate CW"), Qt::LeftButton);
+    EXPECT_NEAR(s.GetAngulation(), angulation + 5.0f, 1e-4f);
+}
+
+TEST_F(BracketsTabWidgetTest, JawButtonsAndTheSendButton)
+{
+    // Only lower teeth have records.
+    AddTooth(17);
+    AddTooth(25);
+    ShowStudy();
+    QSignalSpy send(m_tab.get(), &BracketsTabWidget::SendModelOnServer);
+    EXPECT_FALSE(m_tab->GetButton("Send model to server!")->isEnabled());
+    // A jaw without counted brackets counts as accepted and its button is off.
+    EXPECT_EQ(m_tab->GetButton("Accept upper")->text(), "Unaccept upper brakcets");
+    EXPECT_FALSE(m_tab->GetButton("Accept upper")->isEnabled());
+    EXPECT_EQ(m_tab->GetButton("Accept lower")->text(), "Accept lower brakcets");
+
+    Choose(17);
+    Click("Accept");
+    EXPECT_TRUE(Scene().GetToothBracket(17)->IsAccepted());
+    EXPECT_TRUE(m_tab->GetButton("Send model to server!")->isEnabled());
+    EXPECT_EQ(m_tab->GetButton("Accept lower")->text(), "Accept lower brakcets");
+
+    const int undo = HistoryManager::Instance().GetUndoCount();
+    Click("Accept lower");
+    EXPECT_TRUE(Scene().GetToothBracket(25)->IsAccepted());
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), undo + 2); // one step per bracket
+    EXPECT_EQ(m_tab->GetButton("Accept lower")->text(), "Unaccept lower brakcets");
+    Click("Accept lower");
+    EXPECT_FALSE(Scene().GetToothBracket(17)->IsAccepted());
+    EXPECT_FALSE(Scene().GetToothBracket(25)->IsAccepted());
+    EXPECT_FALSE(m_tab->GetButton("Send model to server!")->isEnabled());
+
+    // A bracket of library 0 is never counted.
+    Scene().GetToothBracket(17)->GetSettings().library = 0;
+    Scene().GetToothBracket(25)->GetSettings().accept = 1;
+    m_tab->SetStudy(m_study.get());
+    Click("Send model to server!");
+    EXPECT_EQ(send.count(), 1);
+}
+
+TEST_F(BracketsTabWidgetTest, GenerateXmlReportsAFolderItCannotWriteAndCancelDoesNothing)
+{
+    AddTooth(3);
+    ShowStudy();
+    const std::wstring workingBefore = ApplicationSettings::Instance().GetWorkingDirectory();
+    m_dialogs.nextSaveFile.clear();
+    Click("Generate XML");
+    EXPECT_EQ(ApplicationSettings::Instance().GetWorkingDirectory(), workingBefore);
+    EXPECT_TRUE(m_dialogs.criticals.isEmpty());
+
+    m_dialogs.nextSaveFile = m_dir.FilePath("brackets.xml");
+    Click("Generate XML");
+    EXPECT_TRUE(m_dialogs.criticals.isEmpty());
+    EXPECT_EQ(ZelkTest::XmlLintErrors(m_dialogs.nextSaveFile), QString());
+
+    ZelkTest::TempDir locked;
+    ZelkTest::LockedFolder lock(locked.Path());
+    if (!lock.IsLocked())
+        GTEST_SKIP() << "the folder cannot be made read-only here";
+    m_dialogs.nextSaveFile = locked.FilePath("brackets.xml");
+    Click("Generate XML");
+    ASSERT_EQ(m_dialogs.criticals.size(), 1);
+    EXPECT_EQ(m_dialogs.criticals[0], "Export error / Error during file export");
+}
+
+TEST_F(BracketsTabWidgetTest, PositionsFileSaveAndCancelLeaveTheModelAlone)
+{
+    AddTooth(3);
+    AddTooth(20);
+    ShowStudy();
+    Choose(3);
+    const int undo = HistoryManager::Instance().GetUndoCount();
+    const std::wstring working = ApplicationSettings::Instance().GetWorkingDirectory();
+
+    m_dialogs.nextSaveFile.clear();
+    Click("Save brackets position to XML");
+    m_dialogs.acceptDialogs = false;
+    Click("Load brackets position from XML");
+    EXPECT_EQ(ApplicationSettings::Instance().GetWorkingDirectory(), working);
+
+    const QString path = m_dir.FilePath("bracketsPositions.xml");
+    m_dialogs.nextSaveFile = path;
+    Click("Save brackets position to XML");
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), undo);
+    EXPECT_EQ(Scene().GetParameters().pickedTooth, 3);
+    EXPECT_EQ(ZelkTest::XmlLintErrors(path), QString());
+    EXPECT_EQ(ZelkTest::ReadAll(path).count("<Bracket "), 2);
+
+    // Read back with the upper front teeth kept: one undo step, tooth 20 takes the file's values.
+    Scene().GetToothBracket(3)->GetSettings().slotPlay = 7.0f;
+    Scene().GetToothBracket(20)->GetSettings().slotPlay = 7.0f;
+    m_dialogs.acceptDialogs = true;
+    m_dialogs.beforeAccept = [](QDialog* dialog) {
+        for (QRadioButton* b : dialog->findChildren<QRadioButton*>("Keep present"))
+            if (b->parentWidget()->objectName() == "Maxilla 1-5 brackets:")
+                b->setChecked(true);
+    };
+    m_dialogs.nextFile = path;
+    Click("Load brackets position from XML");
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), undo + 1);
+    EXPECT_FLOAT_EQ(Scene().GetToothBracket(3)->GetSettings().slotPlay, 7.0f);
+    EXPECT_FLOAT_EQ(Scene().GetToothBracket(20)->GetSettings().slotPlay, 0.0f);
+
+    // A file that does not check out is refused whole.
+    m_dialogs.nextFile = m_dir.WriteFile("bad.xml", "<Brackets><Bracket Value=\"40\"/></Brackets>");
+    Click("Load brackets position from XML");
+    ASSERT_EQ(m_dialogs.criticals.size(), 1);
+    EXPECT_TRUE(m_dialogs.criticals[0].contains("bad.xml"));
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), undo + 1);
+}
+
+TEST_F(BracketsTabWidgetTest, CopyFromAnotherModelIsOneStepAndKeepsOwnPoints)
+{
+    Geometry& original = *m_study->GetGeometry(0);
+    ToothBracket* source = AddTooth(3, &original);
+    source->GetSettings().angulation = 12.0f;
+    source->GetSettings().slotPlay = 3.0f;
+    AddTooth(4, &original)->GetSettings().slotPlay = 5.0f;
+    ToothBracket* target = AddTooth(3);
+    target->GetSettings().referencePointSet[2] = false; // never picked here
+    const Point own = target->GetSettings().referencePoints[0].position;
+    ToothBracket* alone = AddTooth(9);
+    alone->GetSettings().slotPlay = 9.0f;
+    ShowStudy();
+
+    int offered = 0;
+    m_dialogs.beforeAccept = [&offered](QDialog* dialog) {
+        auto* models = dialog->findChild<QComboBox*>();
+        offered = models->count();
+        EXPECT_EQ(models->itemText(0), "A original");
+    };
+    const int undo = HistoryManager::Instance().GetUndoCount();
+    Click("Copy position from another model");
+    EXPECT_EQ(offered, 1);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), undo + 1);
+    EXPECT_FLOAT_EQ(target->GetSettings().angulation, 12.0f);
+    EXPECT_FLOAT_EQ(target->GetSettings().slotPlay, 3.0f);
+    EXPECT_EQ(target->GetSettings().referencePoints[0].position, own);
+    EXPECT_FALSE(target->GetSettings().IsReferencePointSet(2));
+    EXPECT_EQ(target->GetGeometry(), &Scene());
+    ASSERT_NE(Scene().GetToothBracket(4), nullptr);
+    EXPECT_FLOAT_EQ(Scene().GetToothBracket(4)->GetSettings().slotPlay, 5.0f);
+    EXPECT_FLOAT_EQ(alone->GetSettings().slotPlay, 9.0f);
+
+    // With one model there is nothing to copy from.
+    m_study->RemoveGeometry(0);
+    m_study->SetCurrentGeometryIndex(0);
+    m_tab->SetStudy(m_study.get());
+    EXPECT_FALSE(m_tab->GetButton("Copy position from another model")->isEnabled());
+}
+
+TEST_F(BracketsTabWidgetTest, UsedListAndCatalogueDump)
+{
+    AddTooth(0);
+    AddTooth(1);
+    ToothBracket* unused = AddTooth(2);
+    unused->GetSettings().use = false;
+    ShowStudy();
+    const QStringList lines = m_tab->UsedBracketListText().split('\n');
+    ASSERT_EQ(lines.size(), 34); // heading, 32 teeth, the empty part after the last line feed
+    EXPECT_EQ(lines[0], "Bracket used in this case:");
+    EXPECT_TRUE(lines[1].startsWith("11 C-11 info Angulation=0.00 DistanceToEdge=")) << lines[1].toStdString();
+    EXPECT_TRUE(lines[2].startsWith("12 C-x info Angulation=")) << lines[2].toStdString();
+    EXPECT_EQ(lines.mid(3, 30).count("------"), 30);
+
+    const QString dump = BracketsTabWidget::CatalogueText();
+    EXPECT_TRUE(dump.startsWith("Ilosc bibliotek:2Biblioteka:7Roth\n11\tstandard\tC-11\tinfo\t\n11\thigh\tC-11\tinfo\t\n"))
+        << dump.left(120).toStdString();
+    EXPECT_TRUE(dump.contains("Biblioteka:9Slim\n"));
+    EXPECT_TRUE(dump.contains("\n48\tstandard\tC-x\tinfo\t\n"));
+    EXPECT_EQ(dump.count('\n'), 2 + (3 + 31) + 32);
+
+    QMetaObject::invokeMethod(m_tab.get(), "PrepareJuxtaposition");
+    EXPECT_EQ(QString::fromUtf8(ZelkTest::ReadAll(m_dir.FilePath("zamki.txt"))), dump);
+    ZelkTest::LockedFolder lock(m_dir.Path());
+    if (!lock.IsLocked())
+        GTEST_SKIP() << "the folder cannot be made read-only here";
+    QMetaObject::invokeMethod(m_tab.get(), "PrepareJuxtaposition");
+    EXPECT_EQ(m_dialogs.criticals.size(), 1);
+}

@@ -1,0 +1,424 @@
+// The IPA tab's commands on the current tooth's bracket, the jaws' acceptance and the send rule.
+#include "zelk/components/BracketsTabWidget.h"
+
+#include "zelk/applicationsettings/ApplicationSettings.h"
+#include "zelk/brackets/ToothBracket.h"
+#include "zelk/brackets/ToothSurface.h"
+#include "zelk/components/BracketPositionHelper.h"
+#include "zelk/components/MeasurementEdit.h"
+#include "zelk/components/ToothEdit.h"
+#include "zelk/components/UserDialogs.h"
+#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/GeometryObject.h"
+#include "zelk/geometry/GeometryObjectTypes.h"
+#include "zelk/studies/Study.h"
+#include "zelk/utils/FileUtils.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QPushButton>
+
+#include <cmath>
+
+namespace Zelk::Components {
+
+Geometry::Geometry* BracketsTabWidget::Scene() const { return m_pStudy ? m_pStudy->GetCurrentGeometry() : nullptr; }
+
+int BracketsTabWidget::CurrentTooth() const
+{
+    const Geometry::Geometry* scene = Scene();
+    return scene ? scene->GetParameters().pickedTooth : -1;
+}
+
+Brackets::ToothBracket* BracketsTabWidget::CurrentBracket() const
+{
+    const Geometry::Geometry* scene = Scene();
+    return scene ? scene->GetToothBracket(CurrentTooth()) : nullptr;
+}
+
+Geometry::GeometryObject* BracketsTabWidget::CurrentToothObject() const
+{
+    const Geometry::Geometry* scene = Scene();
+    const int tooth = CurrentTooth();
+    return scene && tooth >= 0 && tooth < 32 ? scene->GetToothObjectOrJaw(static_cast<unsigned>(tooth)) : nullptr;
+}
+
+bool BracketsTabWidget::IsCounted(const Brackets::ToothBracket* bracket)
+{
+    return bracket && bracket->IsPositionDefined() && bracket->IsUsed() && bracket->GetLibraryNr() > 0;
+}
+
+bool BracketsTabWidget::HasCounted(int first, int last) const
+{
+    const Geometry::Geometry* scene = Scene();
+    if (!scene)
+        return false;
+    for (int i = first; i <= last; ++i)
+        if (IsCounted(scene->GetToothBracket(i)))
+            return true;
+    return false;
+}
+
+bool BracketsTabWidget::AreAccepted(int first, int last) const
+{
+    const Geometry::Geometry* scene = Scene();
+    if (!scene)
+        return false;
+    for (int i = first; i <= last; ++i) {
+        const Brackets::ToothBracket* bracket = scene->GetToothBracket(i);
+        if (IsCounted(bracket) && !bracket->IsAccepted())
+            return false;
+    }
+    return true;
+}
+
+bool BracketsTabWidget::HasUsedUpperBrackets() const { return HasCounted(0, 15); }
+bool BracketsTabWidget::HasUsedLowerBrackets() const { return HasCounted(16, 31); }
+bool BracketsTabWidget::AreUpperBracketsAccepted() const { return AreAccepted(0, 15); }
+bool BracketsTabWidget::AreLowerBracketsAccepted() const { return AreAccepted(16, 31); }
+
+bool BracketsTabWidget::UpdateSendModelButton()
+{
+    const Geometry::Geometry* scene = Scene();
+    if (!scene)
+        return false;
+    // Every tooth index, not just as many as there are records: a model with only lower teeth
+    // cut out has its records at 16 and above.
+    bool any = false;
+    for (int i = 0; i < 32 && !any; ++i) {
+        const Brackets::ToothBracket* bracket = scene->GetToothBracket(i);
+        any = IsCounted(bracket) && bracket->IsAccepted();
+    }
+    m_sendModelButton->setEnabled(any);
+    m_sendModelButton->setText(QCoreApplication::translate("QObject", "Send model to server!"));
+    return any;
+}
+
+bool BracketsTabWidget::UpdateSendModelButtonAllAccepted()
+{
+    const Geometry::Geometry* scene = Scene();
+    if (!scene)
+        return false;
+    m_sendModelButton->setText(QCoreApplication::translate("QObject", "Send model to server!"));
+    const bool all = AreAccepted(0, 31);
+    m_sendModelButton->setEnabled(all);
+    return all;
+}
+
+void BracketsTabWidget::ChooseTooth(int toothIndex)
+{
+    Geometry::Geometry* scene = Scene();
+    scene->SetWorkMode(Geometry::WorkMode::Brackets);
+    scene->SelectTooth(toothIndex);
+    scene->SetBracketsShown(true);
+    if (m_bracketNumbers.empty()) {
+        FillBracketCombo();
+        UpdateComponents(m_pStudy);
+        FillTorqueCombo();
+    }
+}
+
+void BracketsTabWidget::EditFocusInSlot(MeasurementEdit* pEdit)
+{
+    if (m_bUpdating || !pEdit || !IsTabVisible() || !Scene())
+        return;
+    ChooseTooth(pEdit->GetId());
+    m_pStudy->GeometryChanged();
+    UpdateComponents(m_pStudy);
+}
+
+void BracketsTabWidget::EditFocusInSlot(ToothEdit* pEdit)
+{
+    if (m_bUpdating || !pEdit || !IsTabVisible() || !Scene())
+        return;
+    Scene()->SetBracketAxisHandles(QApplication::keyboardModifiers() & Qt::ShiftModifier);
+    ChooseTooth(pEdit->GetToothIndex());
+    m_positionHelper->show();
+    m_pStudy->GeometryChanged();
+}
+
+void BracketsTabWidget::DistanseEditChangedSlot(double fValue, bool bAddToHistory)
+{
+    if (m_bUpdating || !Scene())
+        return;
+    Scene()->PlaceToothBracket(CurrentTooth(), fValue, bAddToHistory);
+}
+
+void BracketsTabWidget::AngulationEditValueChangedSlot(double fValue, bool bAddToHistory)
+{
+    if (m_bUpdating || !Scene())
+        return;
+    Scene()->SetSelectedBracketAngulation(static_cast<float>(fValue), bAddToHistory);
+}
+
+void BracketsTabWidget::DistanseToPreviousEditValueChangedSlot(double fValue, bool bAddToHistory)
+{
+    if (m_bUpdating || !Scene())
+        return;
+    Scene()->SetSelectedBracketDistanceToPrevious(static_cast<float>(fValue), bAddToHistory);
+}
+
+void BracketsTabWidget::Param2EditValueChangedSlot(double fValue, bool bAddToHistory)
+{
+    if (m_bUpdating || !Scene())
+        return;
+    Scene()->SetSelectedBracketParam2(static_cast<float>(fValue), bAddToHistory);
+}
+
+void BracketsTabWidget::Param3EditValueChangedSlot(double fValue, bool bAddToHistory)
+{
+    if (m_bUpdating || !Scene())
+        return;
+    Scene()->SetSelectedBracketParam3(static_cast<float>(fValue), bAddToHistory);
+}
+
+void BracketsTabWidget::BracketMoveUpDown(float value)
+{
+    Brackets::ToothBracket* bracket = CurrentBracket();
+    const Geometry::GeometryObject* tooth = CurrentToothObject();
+    if (!bracket || !tooth)
+        return;
+    const float d = bracket->GetDistanceToEdge();
+    const bool upper = Geometry::GeometryObjectTypes::IsUpperJawType(static_cast<int>(tooth->GetType()));
+    Scene()->PlaceToothBracket(CurrentTooth(), upper ? d + value : d - value, true);
+}
+
+void BracketsTabWidget::BracketMoveLeftRight(float value)
+{
+    Brackets::ToothBracket* bracket = CurrentBracket();
+    const Geometry::GeometryObject* tooth = CurrentToothObject();
+    if (!bracket || !tooth)
+        return;
+    const Math::Vector between(bracket->GetReferencePoint(0) - bracket->GetReferencePoint(1));
+    const float length = between.Length();
+    // Coincident width points give no measure for the step.
+    if (!(length > 0.0f) || !std::isfinite(length))
+        return;
+    const float step = value / length;
+    const bool upper = Geometry::GeometryObjectTypes::IsUpperJawType(static_cast<int>(tooth->GetType()));
+    const float centre = bracket->GetSettings().mesialDistalCenter + (upper ? step : -step);
+    const Brackets::ToothSurface surface = Geometry::Geometry::GetToothSurface(*tooth);
+    bracket->SetMesialDistalCenter(&surface, centre, true);
+}
+
+void BracketsTabWidget::BracketRotate(float value)
+{
+    Brackets::ToothBracket* bracket = CurrentBracket();
+    if (!bracket)
+        return;
+    const Geometry::GeometryObject* tooth = CurrentToothObject();
+    const float angulation = bracket->GetSettings().GetAngulation() + value;
+    if (tooth) {
+        const Brackets::ToothSurface surface = Geometry::Geometry::GetToothSurface(*tooth);
+        bracket->SetAngulation(surface, angulation, true);
+    } else {
+        bracket->SetAngulation(angulation, true);
+    }
+    Scene()->PlaceToothBracket(CurrentTooth(), 0.0, true);
+}
+
+void BracketsTabWidget::AcceptBracketButtonClickedSlot()
+{
+    if (!m_pStudy)
+        return;
+    if (Brackets::ToothBracket* bracket = CurrentBracket())
+        bracket->SetAccepted(!bracket->IsAccepted());
+    UpdateSendModelButton();
+}
+
+void BracketsTabWidget::AcceptJaw(int first, int last, bool accepted)
+{
+    Geometry::Geometry* scene = Scene();
+    if (!scene)
+        return;
+    for (int i = first; i <= last; ++i)
+        if (Brackets::ToothBracket* bracket = scene->GetToothBracket(i); bracket && bracket->IsUsed())
+            bracket->SetAccepted(accepted);
+}
+
+void BracketsTabWidget::AcceptUpperClickedSlot() { AcceptJaw(0, 15, !AreUpperBracketsAccepted()); }
+
+void BracketsTabWidget::AcceptLowerClickedSlot() { AcceptJaw(16, 31, !AreLowerBracketsAccepted()); }
+
+void BracketsTabWidget::AcceptAllClickedSlot()
+{
+    Geometry::Geometry* scene = Scene();
+    if (!scene)
+        return;
+    for (int i = 0; i < 32; ++i)
+        if (Brackets::ToothBracket* bracket = scene->GetToothBracket(i))
+            bracket->SetAccepted(!bracket->IsAccepted());
+}
+
+void BracketsTabWidget::AfterPositionModeClickedSlot()
+{
+    Brackets::ToothBracket* bracket = CurrentBracket();
+    if (!bracket)
+        return;
+    const Geometry::GeometryObject* tooth = CurrentToothObject();
+    if (tooth) {
+        const Brackets::ToothSurface surface = Geometry::Geometry::GetToothSurface(*tooth);
+        bracket->SetAfterPositioningMode(!bracket->IsAfterPositioningMode(), &surface, true);
+    } else {
+        bracket->SetAfterPositioningMode(!bracket->IsAfterPositioningMode(), nullptr, true);
+    }
+    Scene()->NotifyComponentsChanged();
+    Scene()->NotifyGeometryChanged();
+}
+
+void BracketsTabWidget::AttentionClickedSlot()
+{
+    if (m_bUpdating)
+        return;
+    if (Brackets::ToothBracket* bracket = CurrentBracket())
+        bracket->SetAttention(!bracket->GetSettings().attention);
+}
+
+void BracketsTabWidget::ApplyBracketSetChangedSlot(int)
+{
+    if (m_bUpdating || !m_pStudy)
+        return;
+    UpdateComponents(m_pStudy);
+}
+
+void BracketsTabWidget::AutoRotateModelChangedSlot(int)
+{
+    if (m_bUpdating || !m_pStudy)
+        return;
+    ApplicationSettings::ApplicationSettings& settings = ApplicationSettings::ApplicationSettings::Instance();
+    settings.SetAutoRotateModelBracket(m_autoRotateCheck->isChecked());
+    settings.SaveSettings();
+}
+
+void BracketsTabWidget::DoToothMeasurement()
+{
+    if (!m_pStudy)
+        return;
+    if (Geometry::Geometry* scene = Scene()) {
+        const bool on = scene->GetToothMeasurementMode() == 0;
+        scene->SetToothMeasurementMode(on ? 1 : 0);
+        m_alignmentModeButton->setText(on ? tr("Turn off alignment mode") : tr("Point alignment mode"));
+    }
+    m_pStudy->ComponentsChanged();
+    m_pStudy->GeometryChanged();
+}
+
+void BracketsTabWidget::GenerateXMLClickedSlot()
+{
+    Geometry::Geometry* scene = Scene();
+    if (!scene)
+        return;
+    const std::wstring name = Utils::FileUtils::ChangeExtension(Utils::FileUtils::GetFileName(m_pStudy->GetStudyPath()), L".xml");
+    ApplicationSettings::ApplicationSettings& settings = ApplicationSettings::ApplicationSettings::Instance();
+    const QString path = UserDialogs::Current().GetSaveFileName(this, tr("Save brackets XML as"),
+        QString::fromStdWString(settings.GetOpenPath() + name), tr("XML files (*.xml)"));
+    if (path.isEmpty())
+        return;
+    settings.SetWorkingDirectory(Utils::FileUtils::GetDirectory(path.toStdWString()));
+    if (!scene->ProduceBracketsXml(path.toStdWString()))
+        UserDialogs::Current().ShowCritical(this, tr("Export error"), tr("Error during file export"));
+}
+
+// ---- Edit slots of the current bracket ----
+
+void BracketsTabWidget::UseBracketChangedSlot(int)
+{
+    if (m_bUpdating)
+        return;
+    if (Brackets::ToothBracket* bracket = CurrentBracket())
+        bracket->SetUsed(m_useBracketCheck->isChecked(), nullptr, true);
+}
+
+void BracketsTabWidget::UseBracketNrChangedSlot(int index)
+{
+    if (m_bUpdating || !m_pStudy)
+        return;
+    if (Geometry::Geometry* scene = Scene(); scene && index >= 0 && index < static_cast<int>(m_bracketNumbers.size()))
+        scene->SetSelectedBracketNumber(m_bracketNumbers[static_cast<std::size_t>(index)]);
+    FillTorqueCombo();
+}
+
+void BracketsTabWidget::UseBracketTorkChangedSlot(int index)
+{
+    if (m_bUpdating || !Scene() || index < 0)
+        return;
+    Scene()->SetSelectedBracketTorque(index);
+}
+
+void BracketsTabWidget::XAxisChangedSlot(int)
+{
+    if (m_bUpdating)
+        return;
+    if (Brackets::ToothBracket* bracket = CurrentBracket())
+        bracket->SetXAxisShown(m_xAxisCheck->isChecked());
+}
+
+void BracketsTabWidget::YAxisChangedSlot(int)
+{
+    if (m_bUpdating)
+        return;
+    if (Brackets::ToothBracket* bracket = CurrentBracket())
+        bracket->SetYAxisShown(m_yAxisCheck->isChecked());
+}
+
+void BracketsTabWidget::ZAxisChangedSlot(int)
+{
+    if (m_bUpdating)
+        return;
+    if (Brackets::ToothBracket* bracket = CurrentBracket())
+        bracket->SetZAxisShown(m_zAxisCheck->isChecked());
+}
+
+void BracketsTabWidget::SlotPlayEditValueChangedSlot(double fValue, bool bAddToHistory)
+{
+    if (m_bUpdating)
+        return;
+    if (Brackets::ToothBracket* bracket = CurrentBracket())
+        bracket->SetSlotPlay(static_cast<float>(fValue), bAddToHistory, true);
+}
+
+void BracketsTabWidget::MoveInClickedSlot()
+{
+    Brackets::ToothBracket* bracket = CurrentBracket();
+    const Geometry::GeometryObject* tooth = CurrentToothObject();
+    if (!bracket || !tooth)
+        return;
+    const float step = ApplicationSettings::ApplicationSettings::Instance().GetOffsetStep();
+    const Brackets::ToothSurface surface = Geometry::Geometry::GetToothSurface(*tooth);
+    // Refused when a critical point would come too near the tooth.
+    bracket->SetOffsetAfterPositioning(surface, bracket->GetOffsetAfterPositioning() - step, false, true);
+    Scene()->NotifyComponentsChanged();
+    Scene()->NotifyGeometryChanged();
+}
+
+void BracketsTabWidget::MoveOutClickedSlot()
+{
+    Brackets::ToothBracket* bracket = CurrentBracket();
+    const Geometry::GeometryObject* tooth = CurrentToothObject();
+    if (!bracket || !tooth)
+        return;
+    const float step = ApplicationSettings::ApplicationSettings::Instance().GetOffsetStep();
+    const Brackets::ToothSurface surface = Geometry::Geometry::GetToothSurface(*tooth);
+    // Outwards the value stays even when the check fails, so it is recorded first in every case.
+    bracket->AddSettingsToHistory(nullptr, 1);
+    bracket->SetOffsetAfterPositioning(surface, bracket->GetOffsetAfterPositioning() + step, true, false);
+    Scene()->NotifyComponentsChanged();
+    Scene()->NotifyGeometryChanged();
+}
+
+void BracketsTabWidget::ResetBracketButtonClickedSlot()
+{
+    Brackets::ToothBracket* bracket = CurrentBracket();
+    const Geometry::GeometryObject* tooth = CurrentToothObject();
+    if (!bracket || !tooth)
+        return;
+    bracket->ResetBracket(Geometry::Geometry::GetToothSurface(*tooth), nullptr);
+    Scene()->NotifyComponentsChanged();
+    Scene()->NotifyGeometryChanged();
+    UpdateSendModelButton();
+}
+
+void BracketsTabWidget::OnSendModelOnServerPushButtonClicked() { emit SendModelOnServer(); }
+
+} // namespace Zelk::Components
