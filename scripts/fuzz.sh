@@ -15,6 +15,7 @@ TARGETS=(
   "zelk_study_reader_fuzzer study zelk_studies_tests StudyFuzzSeedsTest.*"
   "zelk_lab_model_reader_fuzzer qvr zelk_geometry_tests LabModelRobustnessTest.FuzzSeeds*"
   "zelk_archive_reader_fuzzer archive zelk_utils_tests ArchiveFileTest.FuzzSeeds*"
+  "zelk_implant_catalogue_fuzzer catalogue zelk_implants_tests ImplantCatalogueFuzzSeeds.*"
 )
 
 fuzzers=()

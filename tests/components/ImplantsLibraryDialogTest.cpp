@@ -325,3 +325,142 @@ TEST_F(LibraryDialog, InserterFillsSelectedToothPositions)
     ASSERT_EQ(scene.GetImplants().size(), 2u);
     EXPECT_EQ(scene.GetImplants()[0], old);
 }
+
+// A model that leaves the library while the chooser is open places nothing: no question about the
+// implant on a planned tooth, nothing removed, no undo step.
+TEST_F(LibraryDialog, InserterWithoutAModelChangesNothing)
+{
+    for (bool onTeeth : { false, true }) {
+        SCOPED_TRACE(onTeeth);
+        Zelk::Studies::Study study(true);
+        PanoramicSlicesFixture::FillStudy(study);
+        Zelk::Geometry::Geometry& scene = *study.GetCurrentGeometry();
+        auto& curves = study.GetLayerContainer().viewState.panoramicCurves;
+        curves.CalculateTeethPositions();
+        auto& teeth = curves.GetCurrentCurve().toothPositions;
+        ASSERT_GE(teeth.size(), 1u);
+        teeth[0].selected = onTeeth;
+        Implant* old = PanoramicSlicesFixture::AddImplant(scene, Matrix());
+        old->GetImplantParameters().tooth = teeth[0].toothNumber;
+        HistoryManager::Instance().Clear();
+
+        ImplantInserter inserter(nullptr);
+        int emitted = 0;
+        QObject::connect(&inserter, &ImplantInserter::ImplantSelected, [&](Implant*) { ++emitted; });
+        bool asked = false;
+        WhenModal([this, &asked](QWidget* chooser) {
+            auto* dialog = static_cast<ImplantsLibraryDialog*>(chooser);
+            Select(*dialog, "Alpha");
+            // Another window empties the library meanwhile.
+            while (library().GetDefinitionCount() > 0)
+                ASSERT_TRUE(library().RemoveDefinition(0));
+            QTimer::singleShot(50, [&asked] {
+                if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                    asked = true;
+                    box->button(QMessageBox::Yes)->click();
+                }
+            });
+            dialog->GetUseButton()->click();
+        });
+        EXPECT_FALSE(inserter.AddImplant(&study, Vector(1, 0, 0), Vector(0, 1, 0), Point(), true, nullptr));
+        QApplication::processEvents();
+        EXPECT_FALSE(asked);
+        ASSERT_EQ(scene.GetImplants().size(), 1u);
+        EXPECT_EQ(scene.GetImplants()[0], old);
+        EXPECT_EQ(emitted, 0);
+        EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
+        SetUp();
+    }
+}
+
+// The implant placed second fails to build: the replaced implant comes back, the first new one
+// goes, and the undo list is as before.
+TEST_F(LibraryDialog, InserterRevertsEveryPositionWhenOneFails)
+{
+    Zelk::Studies::Study study(true);
+    PanoramicSlicesFixture::FillStudy(study);
+    Zelk::Geometry::Geometry& scene = *study.GetCurrentGeometry();
+    auto& curves = study.GetLayerContainer().viewState.panoramicCurves;
+    curves.CalculateTeethPositions();
+    auto& teeth = curves.GetCurrentCurve().toothPositions;
+    ASSERT_GE(teeth.size(), 2u);
+    teeth[0].selected = teeth[1].selected = true;
+    Implant* old = PanoramicSlicesFixture::AddImplant(scene, Matrix());
+    old->GetImplantParameters().tooth = teeth[0].toothNumber;
+    const Matrix oldMatrix = old->GetModelMatrix();
+    HistoryManager::Instance().Clear();
+    // One step before, which must stay the last one.
+    const std::wstring before = old->GetImplantParameters().name;
+    old->SetName(L"kept", nullptr);
+    ASSERT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
+
+    ImplantInserter inserter(nullptr);
+    // Whoever listens spoils the model after the first implant: its body's profile no longer fits
+    // its segment count, so the next implant cannot be built.
+    QObject::connect(&inserter, &ImplantInserter::ImplantSelected, [this](Implant*) {
+        ImplantDefinition* alpha = library().GetDefinition(library().FindDefinition(L"P", L"One", L"Alpha"));
+        alpha->GetLayer(0)->heightVector = { 4.0, 6.0 };
+    });
+    WhenModal([](QWidget* chooser) {
+        auto* dialog = static_cast<ImplantsLibraryDialog*>(chooser);
+        Select(*dialog, "Alpha");
+        dialog->GetUseButton()->click();
+        WhenModal([](QWidget* replace) {
+            static_cast<QMessageBox*>(replace)->button(QMessageBox::Yes)->click();
+            WhenModal([](QWidget* failure) {
+                EXPECT_EQ(static_cast<QMessageBox*>(failure)->text(), "Generating implant failed!");
+                static_cast<QMessageBox*>(failure)->accept();
+            });
+        });
+    });
+    EXPECT_FALSE(inserter.AddImplant(&study, Vector(1, 0, 0), Vector(0, 1, 0), Point(), true, nullptr));
+    ASSERT_EQ(scene.GetImplants().size(), 1u);
+    EXPECT_EQ(scene.GetImplants()[0], old);
+    EXPECT_EQ(old->GetImplantParameters().tooth, teeth[0].toothNumber);
+    EXPECT_EQ(old->GetImplantParameters().name, L"kept");
+    for (int i = 0; i < 16; ++i)
+        EXPECT_EQ(old->GetModelMatrix()[i], oldMatrix[i]);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
+    EXPECT_EQ(HistoryManager::Instance().GetRedoCount(), 0);
+    HistoryManager::Instance().Undo();
+    EXPECT_EQ(old->GetImplantParameters().name, before) << "the step before is still the last one";
+}
+
+// Each placement turns the implant over for one of the jaws: the two jaws' axes are opposite.
+TEST_F(LibraryDialog, InserterTurnsTheImplantForItsJaw)
+{
+    Vector axis[2][2];
+    for (int onTeeth = 0; onTeeth < 2; ++onTeeth)
+        for (int maxillary = 0; maxillary < 2; ++maxillary) {
+            SCOPED_TRACE(onTeeth * 2 + maxillary);
+            Zelk::Studies::Study study(true);
+            PanoramicSlicesFixture::FillStudy(study);
+            Zelk::Geometry::Geometry& scene = *study.GetCurrentGeometry();
+            auto& curves = study.GetLayerContainer().viewState.panoramicCurves;
+            curves.CalculateTeethPositions();
+            auto& teeth = curves.GetCurrentCurve().toothPositions;
+            ASSERT_GE(teeth.size(), 1u);
+            teeth[0].selected = onTeeth != 0;
+            ImplantInserter inserter(nullptr);
+            WhenModal([](QWidget* chooser) {
+                auto* dialog = static_cast<ImplantsLibraryDialog*>(chooser);
+                Select(*dialog, "Beta");
+                dialog->GetUseButton()->click();
+            });
+            ASSERT_TRUE(
+                inserter.AddImplant(&study, Vector(1, 0, 0), Vector(0, 0, 1), Point(), maxillary != 0, nullptr));
+            ASSERT_EQ(scene.GetImplants().size(), 1u);
+            const auto* implant = dynamic_cast<const Implant*>(scene.GetImplants()[0]);
+            EXPECT_EQ(implant->GetImplantParameters().jaw, maxillary ? 0 : 1);
+            // The implant's own z axis in the volume: its direction after the turn.
+            const Matrix m = implant->GetModelMatrix();
+            axis[onTeeth][maxillary] = Vector(float(m[8]), float(m[9]), float(m[10]));
+            HistoryManager::Instance().Clear();
+        }
+    // The same placement turned by half a turn: opposite axes for the two jaws.
+    for (int onTeeth = 0; onTeeth < 2; ++onTeeth) {
+        SCOPED_TRACE(onTeeth);
+        EXPECT_NEAR(double((axis[onTeeth][0] + axis[onTeeth][1]).Length()), 0.0, 1e-4);
+        EXPECT_NEAR(double(axis[onTeeth][0].Length()), 1.0, 1e-4);
+    }
+}

@@ -23,16 +23,18 @@ struct Buffers {
 
     Buffers(unsigned columns, unsigned rows)
     {
-        EXPECT_TRUE(top.Create(columns, rows, kFar, -kFar));
-        EXPECT_TRUE(bottom.Create(columns, rows, -kFar, kFar));
+        EXPECT_TRUE(top.Allocate(int(columns), int(rows), true));
+        EXPECT_TRUE(bottom.Allocate(int(columns), int(rows), true));
+        top.Clear(kFar, -kFar);
+        bottom.Clear(-kFar, kFar);
     }
     // Material from z0 up to z1 over the pixels [x0, x1) x [y0, y1).
     void Fill(unsigned x0, unsigned x1, unsigned y0, unsigned y1, float z0, float z1)
     {
         for (unsigned y = y0; y < y1; ++y) {
             for (unsigned x = x0; x < x1; ++x) {
-                bottom.At(x, y) = z0;
-                top.At(x, y) = z1;
+                bottom.At(int(x), int(y)) = z0;
+                top.At(int(x), int(y)) = z1;
             }
         }
     }
@@ -122,7 +124,7 @@ TEST(SolidFromDepthBuffers, NothingToBuild)
 TEST(SolidFromDepthBuffers, DifferentSizesAreRefused)
 {
     Buffers buffers(7, 7);
-    ASSERT_TRUE(buffers.bottom.Create(7, 6, -kFar, kFar));
+    ASSERT_TRUE(buffers.bottom.Allocate(7, 6, true));
     EXPECT_EQ(GeometryObject::CreateObjectFromZTopAndBottomZBuffers(
                   buffers.top, buffers.bottom, kVoxel, kVoxel, kVoxel, nullptr),
         nullptr);

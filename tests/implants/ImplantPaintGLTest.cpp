@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -151,5 +152,122 @@ TEST_F(ImplantPaintGLTest, SelectedImplantShowsItsBox)
         EXPECT_TRUE(AnyNear(middle, 5.0f, box) || AnyNear(middle, -5.0f, box));
         EXPECT_FALSE(AnyNear(-middle, 5.0f, box) || AnyNear(-middle, -5.0f, box)) << "the other implant has none";
         EXPECT_TRUE(Near(At(middle, 0.0f), black));
+    }
+}
+
+// The guiding, a cylinder of radius 1 across the body's middle, is drawn once, or twice 6 mm apart
+// across x for a dual one; its turn about the implant's axis turns that spacing into the depth.
+TEST_F(ImplantPaintGLTest, GuidingIsDrawnOnceOrTwiceForADualSleeve)
+{
+    struct Row {
+        const char* name;
+        bool shown;
+        bool dual;
+        double rotation;
+        bool middle, sides;
+    };
+    const Row rows[] = {
+        { "single", true, false, 0.0, true, false },
+        { "dual", true, true, 0.0, false, true },
+        { "dual turned a quarter", true, true, 90.0, true, false },
+        { "guiding hidden", false, true, 0.0, false, false },
+    };
+    const QColor guiding(255, 127, 80), black(0, 0, 0);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Geometry scene;
+        Implant* implant = ImplantFixtures::AddImplant(scene, 5.0f, 0.0f);
+        auto* layer = dynamic_cast<Zelk::Implants::GuidingLayer*>(implant->GetDefinition()->GetLayer(9));
+        ASSERT_NE(layer, nullptr);
+        layer->SetHeightVector({ 2.0 });
+        layer->SetRadiusVector({ 1.0, 1.0 });
+        layer->offset = -1.0;
+        layer->dual = row.dual;
+        layer->sleeveSpacing = 6.0;
+        layer->rotationAngle = row.rotation;
+        ASSERT_TRUE(implant->Generate());
+        // The scene draws its implants while one of its first four switches is on: here the
+        // sleeves', which this implant has none of.
+        scene.SetImplantLayer(0, false);
+        scene.SetImplantLayer(3, true);
+        scene.SetImplantLayer(4, row.shown);
+        scene.SetImplantDrawingOption(0, false);
+        Clear();
+        scene.PaintImplants(1.0f);
+        EXPECT_EQ(Near(At(5, 0), guiding), row.middle) << At(5, 0).name().toStdString();
+        EXPECT_EQ(Near(At(8, 0), guiding), row.sides) << At(8, 0).name().toStdString();
+        EXPECT_EQ(Near(At(2, 0), guiding), row.sides) << At(2, 0).name().toStdString();
+        EXPECT_TRUE(Near(At(-5, 0), black));
+    }
+}
+
+// The scan body shows in the implant's colour while its switch is on.
+TEST_F(ImplantPaintGLTest, ScanBodyShowsInTheImplantColour)
+{
+    for (bool shown : { true, false }) {
+        SCOPED_TRACE(shown);
+        Geometry scene;
+        Implant* implant = ImplantFixtures::AddImplant(scene, 5.0f, 0.0f);
+        implant->GetMoveableParameters().color = Color(0, 0, 1, 1);
+        Zelk::Implants::ImplantLayer* scanBody = implant->GetDefinition()->GetLayer(11);
+        scanBody->SetHeightVector({ 3.0 });
+        scanBody->SetRadiusVector({ 1.5, 1.5 });
+        ASSERT_TRUE(implant->Generate());
+        scene.SetImplantLayer(0, false);
+        scene.SetImplantLayer(3, true);
+        scene.SetImplantLayer(5, shown);
+        scene.SetImplantDrawingOption(0, false);
+        Clear();
+        scene.PaintImplants(1.0f);
+        // Stood up by a quarter turn about x, the scan body is a disc of radius 1.5 seen from above.
+        EXPECT_EQ(AnyNear(5, 0, QColor(0, 0, 255)), shown);
+        EXPECT_TRUE(Near(At(-5, 0), QColor(0, 0, 0)));
+    }
+}
+
+// The abutment's axis leaves the top of the body, leaning with the abutment's top angle towards
+// the abutment's turn; a straight one is drawn only while the implant's own axis is not.
+TEST_F(ImplantPaintGLTest, AbutmentAxisLeansWithTheAbutment)
+{
+    struct Row {
+        const char* name;
+        double angle;
+        double rotation;
+        bool implantAxis;
+        float expectedX; // where the axis crosses 4.5 mm above the body; NaN for no axis
+    };
+    const float none = std::nanf("");
+    // tan 30 degrees x 4.5 mm.
+    const float lean = 0.57735f * 4.5f;
+    const Row rows[] = {
+        { "straight, implant axis hidden", 0.0, 0.0, false, 0.0f },
+        { "straight under the implant axis", 0.0, 0.0, true, none },
+        { "leaning", 30.0, 0.0, true, lean },
+        { "leaning, turned half round", 30.0, 180.0, false, -lean },
+    };
+    const QColor axis(208, 202, 51);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Geometry scene;
+        Implant* implant = ImplantFixtures::AddImplant(scene, 0.0f, 0.0f);
+        // The body from 0 down to -10 and a 1 mm abutment on its top.
+        implant->GetDefinition()->GetLayer(0)->offset = 0.0;
+        Zelk::Implants::ImplantLayer* abutment = implant->GetDefinition()->GetLayer(1);
+        abutment->SetHeightVector({ 1.0 });
+        abutment->SetRadiusVector({ 0.5, 0.5 });
+        abutment->offset = -1.0;
+        abutment->topSegmentAngle = row.angle;
+        abutment->rotationAngle = row.rotation;
+        ASSERT_TRUE(implant->Generate());
+        scene.SetImplantLayer(1, true);
+        scene.SetImplantDrawingOption(0, row.implantAxis);
+        scene.SetImplantDrawingOption(1, true);
+        Clear();
+        scene.PaintImplants(1.0f);
+        // The implant lies along y; its axes run from the body's top towards one end of the view.
+        for (float x : { 0.0f, lean, -lean }) {
+            const bool expected = !std::isnan(row.expectedX) && std::fabs(x - row.expectedX) < 0.1f;
+            EXPECT_EQ(AnyNear(x, 4.5f, axis) || AnyNear(x, -4.5f, axis), expected) << x;
+        }
     }
 }

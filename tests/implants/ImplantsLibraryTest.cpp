@@ -1,3 +1,4 @@
+#include "ImplantCatalogueFuzzTarget.h"
 #include "support/LockedFolder.h"
 #include "support/ReadFile.h"
 #include "support/TempDir.h"
@@ -13,6 +14,7 @@
 #include <cmath>
 #include <cwchar>
 #include <filesystem>
+#include <iterator>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -322,4 +324,54 @@ TEST(ImplantDefinitionOffsets, BodyAndLowestOffset)
     d.layers.clear();
     EXPECT_DOUBLE_EQ(d.GetBodyOffset(), 0.0);
     EXPECT_DOUBLE_EQ(d.GetLowestOffset(), 0.0);
+}
+
+// The catalogues the fuzzer starts from, each read and built within its promise; with
+// ZELK_FUZZ_SEEDS set they are also written to that folder's "catalogue" subfolder.
+TEST(ImplantCatalogueFuzzSeeds, ReadAndBuildWithinTheBounds)
+{
+    UseArchiveKey();
+    const QByteArray seeds[] = {
+        Catalogue(R"(<Implant Name="A" Producer="P" Line="L" Color="16777215">
+          <Layer Type="0" NumberOfSegments="3" Offset="1.5">
+            <RadiusVector><RadiusVectorItem Value="1"/><RadiusVectorItem Value="2"/><RadiusVectorItem Value="3"/>
+              <RadiusVectorItem Value="4"/></RadiusVector>
+            <HeightVector><HeightVectorItem Value="7"/><HeightVectorItem Value="1"/><HeightVectorItem Value="8"/></HeightVector>
+          </Layer>
+          <Layer Type="1" NumberOfSegments="1" TopSegmentAngle="15" Offset="-2">
+            <RadiusVector><RadiusVectorItem Value="1"/><RadiusVectorItem Value="0.8"/></RadiusVector>
+            <HeightVector><HeightVectorItem Value="2"/></HeightVector></Layer>
+          <Layer Type="2" NumberOfSegments="1">
+            <RadiusVector><RadiusVectorItem Value="1.1"/><RadiusVectorItem Value="1.1"/></RadiusVector>
+            <HeightVector><HeightVectorItem Value="5"/></HeightVector></Layer>
+          <Layer Type="9" NumberOfSegments="1"><HeightVector><HeightVectorItem Value="4"/></HeightVector></Layer>
+        </Implant>
+        <Implant Name="B" Producer="P" Line="L"><Layer Type="0" NumberOfSegments="x"/></Implant>)"),
+        Catalogue(R"(<Implant Name="Edge" Producer="P" Line="L">
+          <Layer Type="0" NumberOfSegments="2" Offset="-100" TopSegmentAngle="89">
+            <RadiusVector><RadiusVectorItem Value="50"/><RadiusVectorItem Value="0"/><RadiusVectorItem Value="3"/></RadiusVector>
+            <HeightVector><HeightVectorItem Value="100"/><HeightVectorItem Value="0"/></HeightVector></Layer></Implant>)"),
+        Catalogue(R"(<Implant Name="Bad" Producer="P" Line="L"><Layer Type="0" NumberOfSegments="1">
+          <HeightVector><HeightVectorItem Value="1e9"/></HeightVector></Layer></Implant>)"),
+        QByteArray("<Implants><Implant"),
+    };
+    const QString folder = qEnvironmentVariable("ZELK_FUZZ_SEEDS");
+    if (!folder.isEmpty()) {
+        ASSERT_TRUE(QDir().mkpath(folder + "/catalogue"));
+    }
+    for (std::size_t i = 0; i < std::size(seeds); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(ZelkTest::FuzzImplantCatalogue(reinterpret_cast<const std::uint8_t*>(seeds[i].constData()),
+            std::size_t(seeds[i].size())));
+        if (!folder.isEmpty()) {
+            QFile out(folder + QString("/catalogue/seed-%1.xml").arg(i));
+            ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+            out.write(seeds[i]);
+        }
+    }
+    // The edge seed is the last one taken in; the refused ones after it left it alone.
+    ASSERT_EQ(ImplantsLibrary::Instance()->GetDefinitionCount(), 1u);
+    EXPECT_EQ(ImplantsLibrary::Instance()->PeekDefinition(0)->name, L"Edge");
+    ZelkTest::TempDir idle;
+    ImplantsLibrary::Instance()->OpenLibrary(idle.FilePath(QStringLiteral("Idle.il")).toStdWString());
 }

@@ -33,7 +33,7 @@ const Implant* ImplantAt(Study& study, std::size_t index)
     return index < implants.size() ? dynamic_cast<const Implant*>(implants[index]) : nullptr;
 }
 
-// A body turned from two steps, an abutment with a mesh file; the sleeve is left to be derived.
+// A body turned from two steps, an abutment with a mesh file and a dual guiding.
 Implant* AddImplant(Geometry& model, const std::wstring& name, bool visible)
 {
     auto* implant = new Implant(&model);
@@ -63,6 +63,11 @@ Implant* AddImplant(Geometry& model, const std::wstring& name, bool visible)
     abutment.fileName = L"abutment.stl";
     abutment.meshFile = std::string(3000, 'a') + "solid";
     d.GetLayer(4)->SetOuterRadius(1.5);
+    auto& guiding = dynamic_cast<Zelk::Implants::GuidingLayer&>(*d.GetLayer(9));
+    guiding.SetHeightVector({ 3.0 });
+    guiding.SetRadiusVector({ 2.25, 2.25 });
+    guiding.dual = true;
+    guiding.sleeveSpacing = 15.0f;
     model.AddImplant(implant, [](Zelk::Geometry::Moveable* item) { delete static_cast<Implant*>(item); });
     EXPECT_TRUE(implant->Generate());
     return implant;
@@ -100,13 +105,16 @@ TEST(StudyImplantChunksTest, ImplantRoundTripsWithAlphaMeshesAndDerivedLayers)
     EXPECT_TRUE(d.GetLayer(4)->outerRadiusOverride);
     // Eleven rings of 40 (one per millimetre and the first), 80 triangles between two and in each cap.
     EXPECT_EQ(d.GetLayer(0)->GetFaceCount(), 10u * 80 + 2 * 80);
-    // The sleeve is not stored and comes back from the body: as high, 0.2 wider.
-    const ImplantLayer& sleeve = *d.GetLayer(9);
-    EXPECT_TRUE(sleeve.derived);
-    ASSERT_EQ(sleeve.radiusVector.size(), 2u);
-    EXPECT_DOUBLE_EQ(sleeve.radiusVector[0], 2.25);
-    EXPECT_DOUBLE_EQ(sleeve.GetLength(), 10.0);
-    EXPECT_GT(sleeve.GetFaceCount(), 0u);
+    // The guiding is the definition's own, kept with its spacing.
+    const auto* guiding = dynamic_cast<const Zelk::Implants::GuidingLayer*>(d.GetLayer(9));
+    ASSERT_NE(guiding, nullptr);
+    EXPECT_FALSE(guiding->derived);
+    ASSERT_EQ(guiding->radiusVector.size(), 2u);
+    EXPECT_DOUBLE_EQ(guiding->radiusVector[0], 2.25);
+    EXPECT_DOUBLE_EQ(guiding->GetLength(), 3.0);
+    EXPECT_TRUE(guiding->dual);
+    EXPECT_FLOAT_EQ(guiding->sleeveSpacing, 15.0f);
+    EXPECT_GT(guiding->GetFaceCount(), 0u);
 }
 
 TEST(StudyImplantChunksTest, ImplantThatCannotBeBuiltIsSkippedAndTheStudyOpens)

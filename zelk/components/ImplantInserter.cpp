@@ -101,10 +101,12 @@ bool ImplantInserter::AddImplant(Studies::Study* study, const Math::Vector& righ
     const auto& curves = volume.viewState.panoramicCurves;
     const std::vector<Layers::PanoramicCurves::ToothPositionOnCurve> positions = curves.GetSelectedToothPositions();
     const int jaw = maxillary ? 0 : 1;
+    // A model that went from the library while the chooser was open: no question is asked and no
+    // implant on a planned tooth is taken away for nothing.
+    if (!definition)
+        return false;
 
     if (positions.empty()) {
-        if (!definition)
-            return false;
         Math::Matrix placement = GetPlacement(rightVector, downVector, point, maxillary);
         placement.Translate(0.0f, 0.0f, float(definition->GetBodyOffset() + kLift));
         if (!SceneImplants::CreateImplant(*scene, definition, placement)) {
@@ -135,24 +137,22 @@ bool ImplantInserter::AddImplant(Studies::Study* study, const Math::Vector& righ
                 continue;
             scene->RemoveImplant(existing, &scope);
         }
-        if (definition) {
-            Math::Matrix placement = GetToothPlacement(position.direction, n, position.position, maxillary);
-            placement.Translate(0.0f, 0.0f, float(definition->GetBodyOffset() + float(kLift)));
-            if (!SceneImplants::CreateImplant(*scene, definition, placement)) {
-                ShowFailure(parent);
-                // Nothing of this insertion stays.
-                scope.RevertCollected();
-                return false;
-            }
-            last = GetSelectedImplant(*scene);
-            placed = true;
-            if (last) {
-                const int tooth = position.toothNumber;
-                last->ChangeParameters(&scope, [jaw, tooth](ImplantParameters& p) {
-                    p.jaw = jaw;
-                    p.tooth = tooth;
-                });
-            }
+        Math::Matrix placement = GetToothPlacement(position.direction, n, position.position, maxillary);
+        placement.Translate(0.0f, 0.0f, float(definition->GetBodyOffset() + float(kLift)));
+        if (!SceneImplants::CreateImplant(*scene, definition, placement)) {
+            ShowFailure(parent);
+            // Nothing of this insertion stays.
+            scope.RevertCollected();
+            return false;
+        }
+        last = GetSelectedImplant(*scene);
+        placed = true;
+        if (last) {
+            const int tooth = position.toothNumber;
+            last->ChangeParameters(&scope, [jaw, tooth](ImplantParameters& p) {
+                p.jaw = jaw;
+                p.tooth = tooth;
+            });
         }
         emit ImplantSelected(last);
     }

@@ -48,7 +48,8 @@ signals:
     void ImplantSelected(Zelk::Implants::Implant* implant);
 
 public slots:
-    // False when nothing was placed (chooser refused, no scene, creation failed).
+    // False when nothing was placed (chooser refused, no scene, no model, creation failed); without
+    // a model nothing changes.
     bool AddImplant(Zelk::Studies::Study* study, const Zelk::Math::Vector& right, const Zelk::Math::Vector& down,
         const Zelk::Math::Point& point, bool maxillary, QWidget* parent);
 

@@ -43,52 +43,17 @@ struct Frame {
     Math::Point From(const Math::Point& f) const { return origin + x * f.x + y * f.y + n * f.z; }
 };
 
-// A height field with its region and the cells written.
-struct HeightGrid {
-    ZBuffer buffer;
-    std::vector<std::uint8_t> region;
-    std::vector<std::uint8_t> written;
-    float lower = 0.0f;
-    float upper = 0.0f;
-
-    bool Create(std::uint32_t columns, std::uint32_t rows)
-    {
-        if (!buffer.Create(columns, rows, 0.0f, 0.0f))
-            return false;
-        try {
-            region.assign(buffer.depths.size(), 0);
-            written.assign(buffer.depths.size(), 0);
-        } catch (const std::bad_alloc&) {
-            return false;
-        }
-        return true;
-    }
-    // Every depth to value and no cell written; the accepted band (lower, upper).
-    void Fill(float value, float bandLower, float bandUpper)
-    {
-        std::fill(buffer.depths.begin(), buffer.depths.end(), value);
-        std::fill(written.begin(), written.end(), 0);
-        lower = bandLower;
-        upper = bandUpper;
-    }
-    // What CreateObjectFromZTopAndBottomZBuffers reads as empty and as the far end.
-    void SetBounds(float background, float limit)
-    {
-        buffer.background = background;
-        buffer.limit = limit;
-    }
-    std::size_t Size() const { return buffer.depths.size(); }
-};
-
-// The cells whose centre lies in the triangle (x and y in cells, z a depth), with their depths.
-template <class Visit>
-void Rasterise(const HeightGrid& grid, const Math::Point& a, const Math::Point& b, const Math::Point& c, Visit visit)
+// Offers the buffer the depth at every pixel whose centre lies in the triangle (x and y in pixels).
+// Centre sampling rather than the buffer's own edge walk: the walk takes in both end pixels of a
+// span, and the wider voxel rim it gives left the sleeves' boolean an edge of four faces.
+void DrawAtCentres(ZBuffer& buffer, const Math::Point& a, const Math::Point& b, const Math::Point& c, bool nearer,
+    bool clipped)
 {
     const double area = (double(b.x) - a.x) * (double(c.y) - a.y) - (double(b.y) - a.y) * (double(c.x) - a.x);
     if (std::fabs(area) < 1e-12)
         return;
-    const long columns = static_cast<long>(grid.buffer.columns);
-    const long rows = static_cast<long>(grid.buffer.rows);
+    const long columns = static_cast<long>(buffer.columns);
+    const long rows = static_cast<long>(buffer.rows);
     const long x0 = std::max(0L, static_cast<long>(std::floor(std::min({ a.x, b.x, c.x }) - 0.5f)));
     const long x1 = std::min(columns - 1, static_cast<long>(std::ceil(std::max({ a.x, b.x, c.x }))));
     const long y0 = std::max(0L, static_cast<long>(std::floor(std::min({ a.y, b.y, c.y }) - 0.5f)));
@@ -102,29 +67,9 @@ void Rasterise(const HeightGrid& grid, const Math::Point& a, const Math::Point& 
             const double wc = 1.0 - wa - wb;
             if (wa < 0.0 || wb < 0.0 || wc < 0.0)
                 continue;
-            const float z = static_cast<float>(wa * a.z + wb * b.z + wc * c.z);
-            visit(static_cast<std::size_t>(y) * static_cast<std::size_t>(columns) + static_cast<std::size_t>(x), z);
+            buffer.Offer(static_cast<std::size_t>(y) * static_cast<std::size_t>(columns) + static_cast<std::size_t>(x),
+                static_cast<float>(wa * a.z + wb * b.z + wc * c.z), nearer, clipped);
         }
-    }
-}
-
-// The model surface: the lowest depth within the band and the region; a surface below the band
-// takes the cell out of the region.
-void KeepLowest(HeightGrid& grid, std::size_t cell, float z)
-{
-    if (!grid.region[cell])
-        return;
-    if (z <= grid.lower) {
-        grid.region[cell] = 0;
-        grid.written[cell] = 0;
-        return;
-    }
-    if (z >= grid.upper)
-        return;
-    float& depth = grid.buffer.depths[cell];
-    if (!grid.written[cell] || z < depth) {
-        depth = z;
-        grid.written[cell] = 1;
     }
 }
 
@@ -407,22 +352,26 @@ bool GeometryJobCreateDrillGuide::Build()
         return Math::Point((f.x - gridOrigin.x) * kCellsPerUnit, (f.y - gridOrigin.y) * kCellsPerUnit, f.z);
     };
 
-    HeightGrid surface, sleeveGrid, filter;
-    if (!surface.Create(width, rows)) {
+    // The model surface and the sleeves' floor, nearest first within their bands over the region,
+    // and the filter: first the region, then the shell's lower side.
+    ZBuffer surface, sleeveGrid, filter;
+    if (!surface.Allocate(int(width), int(rows), true) || !surface.HasWrittenMask()) {
         Utils::Log("Memory error during creation of ZBuffer");
         return false;
     }
-    if (!sleeveGrid.Create(width, rows)) {
+    if (!sleeveGrid.Allocate(int(width), int(rows), true) || !sleeveGrid.HasWrittenMask()) {
         Utils::Log("Memory error during creation of sleeve cut ZBuffer");
         return false;
     }
-    if (!filter.Create(width, rows)) {
+    if (!filter.Allocate(int(width), int(rows), true) || !filter.HasWrittenMask()) {
         Utils::Log("Memory error during creation of filter ZBuffer");
         return false;
     }
     const float sleeveEmpty = float(H + 1.0f) + 5.0f;
-    surface.Fill(H + 5.0f, -A - T, H);
-    sleeveGrid.Fill(sleeveEmpty, -A - T, H + 1.0f);
+    surface.Clear(H + 5.0f, -A - T);
+    surface.SetLimits(H, -A - T);
+    sleeveGrid.Clear(sleeveEmpty, -A - T);
+    sleeveGrid.SetLimits(H + 1.0f, -A - T);
 
     // Region polygon in frame coordinates at depth 0.5.
     std::vector<Math::Point> outline;
@@ -444,23 +393,16 @@ bool GeometryJobCreateDrillGuide::Build()
             return false;
         }
     }
-    filter.Fill(0.0f, 0.0f, 1.0f);
+    filter.Clear(0.0f, 1.0f);
     for (std::size_t t = 0; t + 2 < polygon.size(); t += 3)
-        Rasterise(filter, toGrid(outline[polygon[t]]), toGrid(outline[polygon[t + 1]]), toGrid(outline[polygon[t + 2]]),
-            [&filter](std::size_t cell, float z) {
-                if (z > filter.lower && z < filter.upper && (!filter.written[cell] || z > filter.buffer.depths[cell])) {
-                    filter.buffer.depths[cell] = z;
-                    filter.written[cell] = 1;
-                }
-            });
-    std::size_t regionCells = 0;
-    for (std::size_t i = 0; i < filter.Size(); ++i) {
-        const float d = filter.buffer.depths[i];
-        const std::uint8_t inside = d > 0.4f && d < 0.6f ? 1 : 0;
-        surface.region[i] = inside;
-        sleeveGrid.region[i] = inside;
-        regionCells += inside;
+        DrawAtCentres(filter, toGrid(outline[polygon[t]]), toGrid(outline[polygon[t + 1]]),
+            toGrid(outline[polygon[t + 2]]), false, false);
+    if (!surface.MakeClipMask(filter, 0.4f, 0.6f) || !sleeveGrid.MakeClipMask(filter, 0.4f, 0.6f)) {
+        Utils::Log("Memory error during creation of the region mask");
+        return false;
     }
+    const std::size_t pixels = filter.depths.size();
+    const auto regionCells = std::count(surface.clipMask.begin(), surface.clipMask.end(), std::uint8_t(1));
     if (regionCells == 0) {
         Utils::Log("Create filter error");
         return false;
@@ -481,32 +423,31 @@ bool GeometryJobCreateDrillGuide::Build()
             const Math::Vector w(c[2] - c[1]);
             if (u.Cross(w).z <= 0.0f)
                 continue;
-            Rasterise(surface, c[0], c[1], c[2], [&surface](std::size_t cell, float z) { KeepLowest(surface, cell, z); });
-            Rasterise(sleeveGrid, c[0], c[1], c[2],
-                [&sleeveGrid](std::size_t cell, float z) { KeepLowest(sleeveGrid, cell, z); });
+            // A surface below the band takes the cell out of the region.
+            DrawAtCentres(surface, c[0], c[1], c[2], true, true);
+            DrawAtCentres(sleeveGrid, c[0], c[1], c[2], true, true);
         }
         value = ++objectsDone;
         if (GetProgress())
             GetProgress()->SetValue(value);
     }
-    surface.SetBounds(H + 5.0f, -A - T - 5.0f);
-    sleeveGrid.SetBounds(sleeveEmpty, -A - T - 5.0f);
+    // What CreateObjectFromZTopAndBottomZBuffers reads as empty and as the far end.
+    surface.SetLimits(H + 5.0f, -A - T - 5.0f);
+    sleeveGrid.SetLimits(sleeveEmpty, -A - T - 5.0f);
 
     if (bWithSleeves) {
-        filter.Fill(-A - T - 5.0f, -A - T - 5.0f, H + 1.0f + 5.0f);
-        filter.SetBounds(-A - T - 5.0f, H + 1.0f + 5.0f);
-        for (std::size_t i = 0; i < filter.Size(); ++i) {
-            if (!sleeveGrid.region[i] || !sleeveGrid.written[i])
+        filter.Clear(-A - T - 5.0f, H + 1.0f + 5.0f);
+        for (std::size_t i = 0; i < pixels; ++i) {
+            if (!sleeveGrid.clipMask[i] || !sleeveGrid.writtenMask[i])
                 continue;
-            filter.buffer.depths[i] = sleeveGrid.buffer.depths[i] + 0.05f;
-            filter.written[i] = 1;
-            sleeveGrid.buffer.depths[i] = H + 1.0f;
+            filter.depths[i] = sleeveGrid.depths[i] + 0.05f;
+            filter.writtenMask[i] = 1;
+            sleeveGrid.depths[i] = H + 1.0f;
         }
-        for (std::size_t i = 0; i < filter.Size(); ++i)
-            if (!sleeveGrid.region[i] || !filter.written[i])
-                sleeveGrid.buffer.depths[i] = sleeveEmpty;
-        sleeveCut = GeometryObject::CreateObjectFromZTopAndBottomZBuffers(
-            sleeveGrid.buffer, filter.buffer, kCell, kCell, kCell, scene);
+        for (std::size_t i = 0; i < pixels; ++i)
+            if (!sleeveGrid.clipMask[i] || !filter.writtenMask[i])
+                sleeveGrid.depths[i] = sleeveEmpty;
+        sleeveCut = GeometryObject::CreateObjectFromZTopAndBottomZBuffers(sleeveGrid, filter, kCell, kCell, kCell, scene);
         if (!sleeveCut)
             return false;
         PlaceSolid(*sleeveCut, frame, gridOrigin, inverseGlobal);
@@ -518,14 +459,13 @@ bool GeometryJobCreateDrillGuide::Build()
     }
 
     // The shell's outer side: flat at the frame plane, or the surface offset by the thickness.
-    filter.Fill(-A - T - 5.0f, -A - T - 5.0f, H + 5.0f);
-    filter.SetBounds(-A - T - 5.0f, H + 5.0f);
+    filter.Clear(-A - T - 5.0f, H + 5.0f);
     const long columns = static_cast<long>(width);
     if (bFlatBottom) {
-        for (std::size_t i = 0; i < filter.Size(); ++i)
-            if (surface.region[i] && !filter.written[i]) {
-                filter.buffer.depths[i] = 0.0f;
-                filter.written[i] = 1;
+        for (std::size_t i = 0; i < pixels; ++i)
+            if (surface.clipMask[i] && !filter.writtenMask[i]) {
+                filter.depths[i] = 0.0f;
+                filter.writtenMask[i] = 1;
             }
     } else {
         const long reach = static_cast<long>(T * kCellsPerUnit);
@@ -544,7 +484,7 @@ bool GeometryJobCreateDrillGuide::Build()
         for (long y = 0; y < static_cast<long>(rows); ++y)
             for (long x = 0; x < columns; ++x) {
                 const std::size_t u = static_cast<std::size_t>(y * columns + x);
-                if (!surface.region[u])
+                if (!surface.clipMask[u])
                     continue;
                 float best = std::numeric_limits<float>::max();
                 for (const Offset& o : disc) {
@@ -552,19 +492,19 @@ bool GeometryJobCreateDrillGuide::Build()
                     if (wx < 0 || wy < 0 || wx >= columns || wy >= static_cast<long>(rows))
                         continue;
                     const std::size_t w = static_cast<std::size_t>(wy * columns + wx);
-                    if (surface.written[w])
-                        best = std::min(best, surface.buffer.depths[w] - o.drop);
+                    if (surface.writtenMask[w])
+                        best = std::min(best, surface.depths[w] - o.drop);
                 }
                 if (best != std::numeric_limits<float>::max()) {
-                    filter.buffer.depths[u] = best;
-                    filter.written[u] = 1;
+                    filter.depths[u] = best;
+                    filter.writtenMask[u] = 1;
                 }
             }
     }
-    for (std::size_t i = 0; i < surface.Size(); ++i)
-        if (surface.region[i] && filter.written[i] && !surface.written[i])
-            surface.buffer.depths[i] = H;
-    guide = GeometryObject::CreateObjectFromZTopAndBottomZBuffers(surface.buffer, filter.buffer, kCell, kCell, kCell, scene);
+    for (std::size_t i = 0; i < pixels; ++i)
+        if (surface.clipMask[i] && filter.writtenMask[i] && !surface.writtenMask[i])
+            surface.depths[i] = H;
+    guide = GeometryObject::CreateObjectFromZTopAndBottomZBuffers(surface, filter, kCell, kCell, kCell, scene);
     if (!guide)
         return false;
     PlaceSolid(*guide, frame, gridOrigin, inverseGlobal);

@@ -223,21 +223,21 @@ GeometryObject* GeometryObject::CreateObjectFromZTopAndBottomZBuffers(
 
     for (std::size_t i = 0; i < pixels; ++i) {
         if (std::fabs(bottomDepth[i] - topDepth[i]) < kThinPixel) {
-            bottomDepth[i] = bottom.background;
-            topDepth[i] = top.background;
+            bottomDepth[i] = bottom.clearValue;
+            topDepth[i] = top.clearValue;
         }
     }
 
-    float hi = bottom.background;
-    float lo = top.background;
+    float hi = bottom.clearValue;
+    float lo = top.clearValue;
     for (std::size_t i = 0; i < pixels; ++i) {
         const float v = bottomDepth[i];
-        if (bottom.background + 1.0f < v && v < bottom.limit - 1.0f) {
+        if (bottom.clearValue + 1.0f < v && v < bottom.limit - 1.0f) {
             hi = std::max(hi, v);
             lo = std::min(lo, v);
         }
         const float w = topDepth[i];
-        if (top.limit + 1.0f < w && w < top.background - 1.0f) {
+        if (top.limit + 1.0f < w && w < top.clearValue - 1.0f) {
             hi = std::max(hi, w);
             lo = std::min(lo, w);
         }
@@ -255,9 +255,9 @@ GeometryObject* GeometryObject::CreateObjectFromZTopAndBottomZBuffers(
         return nullptr;
     }
     for (std::size_t i = 0; i < pixels; ++i) {
-        if (bottomDepth[i] < bottom.background + 1.0f || topDepth[i] > top.background - 1.0f) {
-            bottomDepth[i] = top.background;
-            topDepth[i] = bottom.background;
+        if (bottomDepth[i] < bottom.clearValue + 1.0f || topDepth[i] > top.clearValue - 1.0f) {
+            bottomDepth[i] = top.clearValue;
+            topDepth[i] = bottom.clearValue;
             mask[i] = 0;
         } else {
             bottomDepth[i] -= lo;
@@ -267,8 +267,8 @@ GeometryObject* GeometryObject::CreateObjectFromZTopAndBottomZBuffers(
         lower[i] = static_cast<std::int32_t>((bottomDepth[i] - 0.0001f) / sz);
         upper[i] = static_cast<std::int32_t>((topDepth[i] + 0.0001f) / sz);
     }
-    FilterVoxelColumns(lower, upper, mask, columns, rows, static_cast<std::int32_t>((top.background - 0.0001f) / sz),
-        static_cast<std::int32_t>((bottom.background - 0.0001f) / sz));
+    FilterVoxelColumns(lower, upper, mask, columns, rows, static_cast<std::int32_t>((top.clearValue - 0.0001f) / sz),
+        static_cast<std::int32_t>((bottom.clearValue - 0.0001f) / sz));
 
     // Corners of three layer boundaries at a time: memory stays proportional to one layer.
     const Columns grid { lower, upper, mask, columns, rows };

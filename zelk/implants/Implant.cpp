@@ -50,21 +50,7 @@ void Implant::SetMatrix(const Math::Matrix& matrix, bool addToHistory)
 
 bool Implant::Generate()
 {
-    // The guide sleeve without a shape of its own is fitted over the body: as high as the body, 0.2
-    // wider than its widest step.
-    ImplantLayer* body = m_definition->GetLayer(0);
-    ImplantLayer* sleeve = m_definition->GetLayer(ImplantDefinition::kGuidingLayer);
-    if (sleeve && (sleeve->derived || (sleeve->radiusVector.empty() && sleeve->meshFile.empty()))) {
-        sleeve->derived = true;
-        sleeve->radiusVector.clear();
-        sleeve->heightVector.clear();
-        if (body && !body->radiusVector.empty()) {
-            const double radius = body->GetMaxRadius() + 0.2;
-            sleeve->SetRadiusVector({ radius, radius });
-            sleeve->SetHeightVector({ body->GetLength() });
-            sleeve->offset = body->offset;
-        }
-    }
+    // The guiding is the catalogue's or the tool bar's; only the layers below are derived.
     GenerateDerivedLayers();
     for (auto& entry : m_definition->layers)
         if (entry.second && !entry.second->BuildMesh())

@@ -76,9 +76,9 @@ public:
     bool GetAbutmentTopAngles(double& tilt, double& turn) const override;
     bool SetAbutmentTopAngles(double tilt, double turn) override;
 
-    // Body, abutment, sleeve and insert, each while the scene shows its layer, with alpha; the
-    // selected implant's box, and the body's axis when asked. Abutment axis, guiding and scan body
-    // are not drawn yet.
+    // Body, abutment, sleeve, insert, guiding (twice for a dual one) and scan body, each while the
+    // scene shows its layer, with alpha; the selected implant's box, and the body's and the
+    // abutment's axes when asked.
     void Draw(const Math::Matrix& sceneMatrix, float alpha, bool showImplantAxis, bool showAbutmentAxis) const override;
     // Body, abutment, insert and sleeve, each while the scene shows its layer; out.objectType is the
     // implant's index in the scene's implant list.

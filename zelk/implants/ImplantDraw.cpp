@@ -2,11 +2,13 @@
 
 #include "zelk/geometry/Geometry.h"
 #include "zelk/implants/ImplantLayer.h"
+#include "zelk/math/MathConstants.h"
 #include "zelk/math/Vector.h"
 
 #include <GL/gl.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace Zelk::Implants {
 
@@ -17,6 +19,10 @@ struct DrawnPart {
     int layerSwitch; // index into the scene's implant layer switches
     Geometry::Color colour;
 };
+
+// The scene's switches of the guiding and of the scan bodies.
+constexpr int kGuidingSwitch = 4;
+constexpr int kScanBodySwitch = 5;
 
 Geometry::Color FromBytes(int r, int g, int b) { return Geometry::Color(r / 255.0f, g / 255.0f, b / 255.0f, 1.0f); }
 
@@ -55,7 +61,7 @@ void DrawBoxEdges(const Math::Point& low, const Math::Point& high)
 
 } // namespace
 
-void Implant::Draw(const Math::Matrix& sceneMatrix, float alpha, bool showImplantAxis, bool) const
+void Implant::Draw(const Math::Matrix& sceneMatrix, float alpha, bool showImplantAxis, bool showAbutmentAxis) const
 {
     if (!IsVisible() || !m_owner || !m_definition)
         return;
@@ -85,6 +91,8 @@ void Implant::Draw(const Math::Matrix& sceneMatrix, float alpha, bool showImplan
         }
     }
     bool bodyDrawn = false;
+    // The abutment's tilt, the height its axis starts from and its turn; set only when it has heights.
+    const ImplantLayer* abutment = nullptr;
     for (const DrawnPart& part : parts) {
         if (!shown[part.layerSwitch])
             continue;
@@ -94,11 +102,44 @@ void Implant::Draw(const Math::Matrix& sceneMatrix, float alpha, bool showImplan
         glColor4f(part.colour.r, part.colour.g, part.colour.b, alpha);
         layer->Draw();
         bodyDrawn = bodyDrawn || part.layerType == 0u;
+        if (part.layerType == 1u && !layer->heightVector.empty())
+            abutment = layer;
     }
+    if (shown[kGuidingSwitch])
+        if (auto* guiding = dynamic_cast<GuidingLayer*>(m_definition->GetLayer(9)); guiding && guiding->GetFaceCount() > 0) {
+            const Geometry::Color colour = FromBytes(255, 127, 80);
+            glColor4f(colour.r, colour.g, colour.b, alpha);
+            glPushMatrix();
+            glRotated(guiding->rotationAngle, 0.0, 0.0, 1.0);
+            if (guiding->dual) {
+                // The two cylinders of a dual guiding stand apart across x.
+                const double half = 0.5 * guiding->sleeveSpacing;
+                for (double shift : { half, -half }) {
+                    glPushMatrix();
+                    glTranslated(shift, 0.0, 0.0);
+                    guiding->Draw();
+                    glPopMatrix();
+                }
+            } else {
+                guiding->Draw();
+            }
+            glPopMatrix();
+        }
+    if (shown[kScanBodySwitch])
+        if (ImplantLayer* scanBody = m_definition->GetLayer(11); scanBody && scanBody->GetFaceCount() > 0) {
+            glColor4f(m_parameters.color.r, m_parameters.color.g, m_parameters.color.b, 0.5f * alpha);
+            glPushMatrix();
+            glRotated(-90.0, 1.0, 0.0, 0.0);
+            glRotated(scanBody->rotationAngle, 0.0, 1.0, 0.0);
+            scanBody->Draw();
+            glPopMatrix();
+        }
     Math::Point low, high;
-    if (showImplantAxis && bodyDrawn && ExtendBox(*m_definition->GetLayer(0), low, high, false)) {
+    const bool bodyBox = ExtendBox(*m_definition->GetLayer(0), low, high, false);
+    const bool implantAxis = showImplantAxis && bodyDrawn && bodyBox;
+    const float x = 0.5f * (low.x + high.x), y = 0.5f * (low.y + high.y);
+    if (implantAxis) {
         // Ten 1 mm dashes with 1 mm gaps up from the top of the body, on its middle vertical.
-        const float x = 0.5f * (low.x + high.x), y = 0.5f * (low.y + high.y);
         const Geometry::Color axis = FromBytes(67, 179, 61);
         glPushAttrib(GL_ENABLE_BIT | GL_LINE_BIT);
         glDisable(GL_LIGHTING);
@@ -110,6 +151,25 @@ void Implant::Draw(const Math::Matrix& sceneMatrix, float alpha, bool showImplan
             glVertex3f(x, y, high.z + 2.0f * float(k) + 1.0f);
         }
         glEnd();
+        glPopAttrib();
+    }
+    const double tilt = abutment ? std::tan(abutment->topSegmentAngle * Math::kPi / 180.0) : 0.0;
+    // A straight abutment's axis would lie on the implant's; it is drawn only when that one is not.
+    if (showAbutmentAxis && abutment && (!implantAxis || std::fabs(tilt) > 1e-4)) {
+        const float z0 = high.z + float(-abutment->heightVector.front() - abutment->offset);
+        const Geometry::Color axis = FromBytes(208, 202, 51);
+        glPushAttrib(GL_ENABLE_BIT | GL_LINE_BIT);
+        glDisable(GL_LIGHTING);
+        glLineWidth(4.5f);
+        glColor4f(axis.r, axis.g, axis.b, alpha);
+        glPushMatrix();
+        glRotated(abutment->rotationAngle, 0.0, 0.0, 1.0);
+        glBegin(GL_LINES);
+        for (int k = 0; k < 10; ++k)
+            for (float above : { 2.0f * float(k), 2.0f * float(k) + 1.0f })
+                glVertex3f(x + float(tilt) * above, y, z0 + above);
+        glEnd();
+        glPopMatrix();
         glPopAttrib();
     }
     glPopMatrix();
