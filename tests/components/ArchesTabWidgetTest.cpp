@@ -328,8 +328,8 @@ TEST_F(ArchesTabWidgetTest, CopyToClinicalCardWithAndWithoutACard)
     Zelk::Studies::RusianData card;
     Scene().SetClinicalCard(&card);
     ASSERT_TRUE(QMetaObject::invokeMethod(m_tab.get(), "CopyToRusianMeasureClicked"));
-    EXPECT_FLOAT_EQ(card.dentitionSizes[0], 25.0f);
-    EXPECT_FLOAT_EQ(card.dentitionSizes[11], LowerArch().GetLength() - LowerArch().Parameters.BeginClipping
+    EXPECT_FLOAT_EQ(card.dentalArchSizes[0], 25.0f);
+    EXPECT_FLOAT_EQ(card.dentalArchSizes[11], LowerArch().GetLength() - LowerArch().Parameters.BeginClipping
             - LowerArch().Parameters.EndClipping);
     Scene().SetClinicalCard(nullptr);
 }

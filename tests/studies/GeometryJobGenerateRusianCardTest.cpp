@@ -67,7 +67,9 @@ TEST(GeometryJobGenerateRusianCardTest, RunnerAndInlineRunsWriteTheSameCardOverT
 {
     CardStudy study;
     study.Info().identifier = L"70010112345";
-    study.Card().fullName = { L"Иван", L"Смит", L"Петрович" };
+    study.Card().firstName = L"Иван";
+    study.Card().surname = L"Смит";
+    study.Card().patronymic = L"Петрович";
     ASSERT_TRUE(WriteCardFile(study.CardPath(), "an older card"));
 
     ZelkTest::RecordingProgress runner;
@@ -83,7 +85,7 @@ TEST(GeometryJobGenerateRusianCardTest, RunnerAndInlineRunsWriteTheSameCardOverT
     EXPECT_EQ(CardWordList(study.CardPath()), withRunner);
     EXPECT_EQ(runner.values.size(), 10u) << "an inline run reports nothing";
 
-    study.Card().fullName[1] = L"Джонс";
+    study.Card().surname = L"Джонс";
     ASSERT_TRUE(study.Generate());
     const CardPdf second(study.CardPath());
     EXPECT_NE(second.FindWord(1, QStringLiteral("Джонс")), nullptr);

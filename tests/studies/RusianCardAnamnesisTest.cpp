@@ -2,6 +2,7 @@
 
 #include "zelk/studies/RusianData.h"
 
+#include <array>
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -18,18 +19,29 @@ namespace {
 
 // Grid of the past diseases, in the record's order after the group flag.
 const int kDiseaseBoxes[20][2] = { { 485, 4970 }, { 485, 5090 }, { 485, 5210 }, { 485, 5325 }, { 485, 5450 },
-    { 485, 5570 }, { 485, 5690 }, { 485, 5810 }, { 1330, 4970 }, { 1330, 5090 }, { 1330, 5210 }, { 1330, 5325 },
-    { 3210, 5325 }, { 1330, 5570 }, { 1330, 5690 }, { 1330, 5810 }, { 3210, 4970 }, { 1330, 5450 }, { 3210, 5210 },
-    { 3210, 5450 } };
+    { 485, 5570 }, { 485, 5690 }, { 485, 5810 }, { 1330, 4970 }, { 1330, 5090 }, { 1330, 5210 },
+    { 1330, 5325 }, { 3210, 5325 }, { 1330, 5570 }, { 1330, 5690 }, { 1330, 5810 }, { 3210, 4970 },
+    { 1330, 5450 }, { 3210, 5210 }, { 3210, 5450 } };
+
+// The twenty diseases of item 19.8 in the order of kDiseaseBoxes.
+std::array<bool*, 20> Diseases(RusianData& card)
+{
+    return { &card.diseaseDyspepsia, &card.diseaseRickets, &card.diseaseChickenpox, &card.diseaseHepatitis,
+        &card.diseaseDiphtheria, &card.diseaseMumps, &card.diseaseMeasles, &card.diseaseRubella,
+        &card.diseaseScarlatina, &card.diseaseTrauma, &card.diseaseEnt, &card.diseaseMusculoskeletal,
+        &card.diseaseAllergy, &card.diseaseEndocrine, &card.diseaseDigestiveLiverKidney, &card.diseaseHeart,
+        &card.diseaseNervousSystem, &card.diseaseImmunodeficiency, &card.diseaseMultipleCaries,
+        &card.diseaseOther };
+}
 
 // The groups that print nothing when set, so a run shows only what it sets.
 RusianData AnamnesisCard()
 {
     RusianData card = ZelkTest::EmptyCardRecord();
-    card.badHabits[0] = true;
-    card.familyAnomalies[0] = true;
-    card.pastDiseases[0] = true;
-    card.previousTreatment = true;
+    card.harmfulHabits = true;
+    card.relativesAnomalies = true;
+    card.pastDiseases = true;
+    card.previousOrthodonticTreatment = true;
     return card;
 }
 
@@ -41,19 +53,22 @@ TEST(RusianCardAnamnesisTest, TextsAndCountsLieInTheirBlanks)
     RusianData& card = study.Card();
     card = AnamnesisCard();
     card.workplace = L"Завод";
-    card.insurancePolicy = { L"АБ", L"123456" };
-    card.insuranceAccountNumber = L"11122233344";
-    card.insurerName = L"Росмед";
-    card.identityDocument = { L"4510", L"654321", L"ОВД" };
+    card.insurancePolicySeries = L"АБ";
+    card.insurancePolicyNumber = L"123456";
+    card.snils = L"11122233344";
+    card.insuranceCompanyName = L"Росмед";
+    card.identityDocumentSeries = L"4510";
+    card.identityDocumentNumber = L"654321";
+    card.identityDocumentIssuedBy = L"ОВД";
     card.benefitCategoryCode = L"081";
-    card.referralDiagnosis = L"один\nдва\nтри";
-    card.referralComplications = L"нет";
-    card.functionalComplaintsText = L"Р";
-    card.functionalComplaintsOther = L"храп";
-    card.feeding[1] = 6;
-    card.firstEruption = 7;
-    card.incisorChange = 8;
-    card.previousTreatmentDuration = 3;
+    card.referralMainDiagnosis = L"один\nдва\nтри";
+    card.referralComplicationDiagnosis = L"нет";
+    card.speechSoundDisorderDetails = L"Р";
+    card.functionalComplaintsAdditional = L"храп";
+    card.artificialFeedingMonths = 6;
+    card.firstPrimaryToothMonths = 7;
+    card.frontTeethChangeYears = 8;
+    card.previousTreatmentYears = 3;
     ASSERT_TRUE(study.Generate());
     const CardPdf pdf(study.CardPath());
 
@@ -96,7 +111,7 @@ TEST(RusianCardAnamnesisTest, ChoicesAreMarkedAtTheirOptions)
         card.paymentKind = code;
         card.motherHealthTrimester = code;
         card.birthTerm = code;
-        card.feeding[0] = code;
+        card.feedingKind = code;
         card.previousApplianceKind = code;
         ASSERT_TRUE(study.Generate());
         CardPdf pdf(study.CardPath());
@@ -104,17 +119,20 @@ TEST(RusianCardAnamnesisTest, ChoicesAreMarkedAtTheirOptions)
         std::vector<CardMark> marks { ZelkTest::Cross(1965, 4390) };
         const auto circle = [&](const std::vector<std::pair<int, int>>& options) {
             if (code >= 1 && std::size_t(code) <= options.size() && options[std::size_t(code - 1)].first > 0)
-                marks.push_back(ZelkTest::Circle(options[std::size_t(code - 1)].first, options[std::size_t(code - 1)].second));
+                marks.push_back(ZelkTest::Circle(
+                    options[std::size_t(code - 1)].first, options[std::size_t(code - 1)].second));
         };
         const auto cross = [&](const std::vector<std::pair<int, int>>& options) {
             if (code >= 1 && std::size_t(code) <= options.size())
-                marks.push_back(ZelkTest::Cross(options[std::size_t(code - 1)].first, options[std::size_t(code - 1)].second));
+                marks.push_back(ZelkTest::Cross(
+                    options[std::size_t(code - 1)].first, options[std::size_t(code - 1)].second));
         };
         // Marital status 2 is no option.
         circle({ { 3280, 570 }, { 0, 0 }, { 1735, 675 }, { 2495, 675 } });
         circle({ { 2505, 800 }, { 3485, 800 }, { 4035, 800 }, { 570, 915 }, { 1835, 915 }, { 2435, 915 },
             { 3055, 915 }, { 575, 1020 }, { 1250, 1020 } });
-        circle({ { 1635, 1140 }, { 4550, 1140 }, { 1195, 1250 }, { 1895, 1250 }, { 2575, 1250 }, { 3085, 1250 } });
+        circle({ { 1635, 1140 }, { 4550, 1140 }, { 1195, 1250 }, { 1895, 1250 }, { 2575, 1250 },
+            { 3085, 1250 } });
         circle({ { 1540, 2070 }, { 2105, 2070 }, { 2980, 2070 }, { 3645, 2070 }, { 4130, 2070 } });
         cross({ { 3490, 3815 }, { 3670, 3815 }, { 3890, 3815 }, { 4150, 3815 } });
         cross({ { 1090, 3935 }, { 1535, 3935 } });
@@ -137,11 +155,17 @@ TEST(RusianCardAnamnesisTest, ComplaintAndHistoryFlagsAreCrossed)
         card = AnamnesisCard();
         card.aestheticComplaints = true;
         card.morphologicalComplaints = true;
-        card.functionalComplaints.fill(true);
-        card.badHabits.fill(true);
-        card.familyAnomalies.fill(true);
+        for (bool* flag : { &card.functionalComplaints, &card.lipIncompetence, &card.mouthBreathing,
+                 &card.infantileSwallowing, &card.bruxism, &card.speechSoundDisorder, &card.sluggishChewing,
+                 &card.habitualMandibleShift, &card.mandibleShiftForward, &card.mandibleShiftSideways,
+                 &card.tmjDysfunction, &card.harmfulHabits, &card.habitFingerSucking,
+                 &card.habitUpperLipSucking, &card.habitLowerLipSucking, &card.habitTongueSucking,
+                 &card.habitObjectSucking, &card.relativesAnomalies, &card.anomaliesInParents,
+                 &card.anomaliesInBrothers, &card.anomaliesInSisters, &card.anomaliesInOtherRelatives })
+            *flag = true;
+        const std::array<bool*, 20> diseases = Diseases(card);
         for (std::size_t i = 1; i <= 20; ++i)
-            card.pastDiseases[i] = (i % 2 == 1) == row.oddDiseases;
+            *diseases[i - 1] = (i % 2 == 1) == row.oddDiseases;
         ASSERT_TRUE(study.Generate());
         CardPdf pdf(study.CardPath());
 
@@ -191,18 +215,18 @@ TEST(RusianCardAnamnesisTest, GroupsGateTheirItems)
         CardStudy study;
         RusianData& card = study.Card();
         card = ZelkTest::EmptyCardRecord();
-        card.functionalComplaints[0] = row.groups;
-        card.functionalComplaints[1] = true;
-        card.badHabits[0] = row.groups;
-        card.badHabits[1] = true;
-        card.familyAnomalies[0] = row.groups;
-        card.familyAnomalies[1] = true;
-        card.pastDiseases[0] = row.groups;
-        card.pastDiseases[1] = true;
-        card.pastDiseases[13] = row.allergy;
-        card.pastDiseasesText = L"пыльца";
-        card.pastDiseasesOther = L"прочее";
-        card.previousTreatment = row.groups;
+        card.functionalComplaints = row.groups;
+        card.lipIncompetence = true;
+        card.harmfulHabits = row.groups;
+        card.habitFingerSucking = true;
+        card.relativesAnomalies = row.groups;
+        card.anomaliesInParents = true;
+        card.pastDiseases = row.groups;
+        card.diseaseDyspepsia = true;
+        card.diseaseAllergy = row.allergy;
+        card.allergyDetails = L"пыльца";
+        card.otherDiseasesDetails = L"прочее";
+        card.previousOrthodonticTreatment = row.groups;
         ASSERT_TRUE(study.Generate());
         CardPdf pdf(study.CardPath());
         EXPECT_TRUE(ZelkTest::MarksOnPage(pdf, 2, row.marks));

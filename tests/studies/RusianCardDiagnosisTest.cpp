@@ -22,9 +22,9 @@ TEST(RusianCardDiagnosisTest, FreeTextsAreLineListsOf114Units)
     CardStudy study;
     RusianData& card = study.Card();
     card = ZelkTest::EmptyCardRecord();
-    card.additionalMethods = L"один\nдва\nтри\nчетыре";
-    card.mainDiagnosis = L"основной";
-    card.accompanyingDiseases = L"сопутствующие";
+    card.additionalExaminations = L"один\nдва\nтри\nчетыре";
+    card.mainDiseaseDiagnosis = L"основной";
+    card.concomitantDiseases = L"сопутствующие";
     card.treatmentPlan = std::wstring(300, L'l');
     ASSERT_TRUE(study.Generate());
     const CardPdf pdf(study.CardPath());
@@ -65,7 +65,7 @@ TEST(RusianCardDiagnosisTest, DiagnosisCodeBoxShowsTheListEntry)
         CardStudy study;
         RusianData& card = study.Card();
         card = ZelkTest::EmptyCardRecord();
-        card.diagnosisCode = row.index;
+        card.mainDiseaseCode = row.index;
         ASSERT_TRUE(study.Generate());
         const CardPdf pdf(study.CardPath());
         const std::vector<ZelkTest::PdfWord> words = pdf.WordsOn(6);

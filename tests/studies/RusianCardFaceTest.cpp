@@ -21,8 +21,8 @@ TEST(RusianCardFaceTest, MeasurementsLieInTheirBoxes)
     CardStudy study;
     RusianData& card = study.Card();
     card = ZelkTest::EmptyCardRecord();
-    card.faceWidth = 131;
-    card.faceHeight = { 120, 55, 65 };
+    card.faceWidthZyZy = 131;
+    ZelkTest::Assign({ &card.faceHeightNMe, &card.faceHeightNSn, &card.faceHeightSnMe }, { 120, 55, 65 });
     ASSERT_TRUE(study.Generate());
     const CardPdf pdf(study.CardPath());
     EXPECT_TRUE(TextAt(pdf, 3, QStringLiteral("131"), Placement::Left, 3000, 690));
@@ -39,9 +39,10 @@ TEST(RusianCardFaceTest, ChoicesAreCrossedAtTheirOptions)
         CardStudy study;
         RusianData& card = study.Card();
         card = ZelkTest::EmptyCardRecord();
-        for (std::int32_t* choice : { &card.faceSymmetric, &card.chinShift, &card.mentalFold, &card.lipsClosed,
-                 &card.gummySmile, &card.profileType, &card.upperLipPosition, &card.lowerLipPosition,
-                 &card.chinPosition, &card.tongue, &card.oralVestibule, &card.dentitionStage, &card.oralHygiene })
+        for (std::int32_t* choice : { &card.faceSymmetric, &card.chinShift, &card.mentalFoldMarked,
+                 &card.lipsClosed, &card.gummySmile, &card.profileType, &card.upperLipPosition,
+                 &card.lowerLipPosition, &card.chinPosition, &card.tongueSize, &card.vestibuleDepth,
+                 &card.dentitionStage, &card.oralHygiene })
             *choice = code;
         ASSERT_TRUE(study.Generate());
         CardPdf pdf(study.CardPath());
@@ -64,7 +65,8 @@ TEST(RusianCardFaceTest, ChoicesAreCrossedAtTheirOptions)
         };
         for (const Options& options : items)
             if (code >= 1 && std::size_t(code) <= options.size())
-                marks.push_back(ZelkTest::Cross(options[std::size_t(code - 1)].first, options[std::size_t(code - 1)].second));
+                marks.push_back(ZelkTest::Cross(
+                    options[std::size_t(code - 1)].first, options[std::size_t(code - 1)].second));
         EXPECT_TRUE(ZelkTest::MarksOnPage(pdf, 3, marks));
     }
 }
@@ -74,10 +76,18 @@ TEST(RusianCardFaceTest, SoftTissueFlagsAreCrossed)
     CardStudy study;
     RusianData& card = study.Card();
     card = ZelkTest::EmptyCardRecord();
-    card.upperLipFrenum = { true, false, true, false };
-    card.lowerLipFrenum = { false, true, false, true };
-    card.tongueFrenum = { true, false, true };
-    card.mucosa = { false, true, false, true, false, true, false };
+    ZelkTest::Assign({ &card.upperLipFrenulumShort, &card.upperLipFrenulumWide, &card.upperLipFrenulumLow,
+                         &card.upperLipFrenulumNormal },
+        { true, false, true, false });
+    ZelkTest::Assign({ &card.lowerLipFrenulumShort, &card.lowerLipFrenulumWide, &card.lowerLipFrenulumLow,
+                         &card.lowerLipFrenulumNormal },
+        { false, true, false, true });
+    ZelkTest::Assign({ &card.tongueFrenulumShort, &card.tongueFrenulumWide, &card.tongueFrenulumNormal },
+        { true, false, true });
+    ZelkTest::Assign(
+        { &card.mucosaHyperaemic, &card.mucosaOedematous, &card.mucosaHypertrophied, &card.mucosaAphthae,
+            &card.mucosaUlcers, &card.mucosaAngularCheilitis, &card.mucosaNormal },
+        { false, true, false, true, false, true, false });
     ASSERT_TRUE(study.Generate());
     CardPdf pdf(study.CardPath());
     EXPECT_TRUE(ZelkTest::MarksOnPage(pdf, 3,
@@ -85,10 +95,18 @@ TEST(RusianCardFaceTest, SoftTissueFlagsAreCrossed)
             ZelkTest::Cross(3786, 3019), ZelkTest::Cross(1456, 3139), ZelkTest::Cross(2464, 3139),
             ZelkTest::Cross(2520, 3482), ZelkTest::Cross(3854, 3482), ZelkTest::Cross(781, 3594) }));
 
-    card.upperLipFrenum = { false, true, false, true };
-    card.lowerLipFrenum = { true, false, true, false };
-    card.tongueFrenum = { false, true, false };
-    card.mucosa = { true, false, true, false, true, false, true };
+    ZelkTest::Assign({ &card.upperLipFrenulumShort, &card.upperLipFrenulumWide, &card.upperLipFrenulumLow,
+                         &card.upperLipFrenulumNormal },
+        { false, true, false, true });
+    ZelkTest::Assign({ &card.lowerLipFrenulumShort, &card.lowerLipFrenulumWide, &card.lowerLipFrenulumLow,
+                         &card.lowerLipFrenulumNormal },
+        { true, false, true, false });
+    ZelkTest::Assign({ &card.tongueFrenulumShort, &card.tongueFrenulumWide, &card.tongueFrenulumNormal },
+        { false, true, false });
+    ZelkTest::Assign(
+        { &card.mucosaHyperaemic, &card.mucosaOedematous, &card.mucosaHypertrophied, &card.mucosaAphthae,
+            &card.mucosaUlcers, &card.mucosaAngularCheilitis, &card.mucosaNormal },
+        { true, false, true, false, true, false, true });
     ASSERT_TRUE(study.Generate());
     CardPdf other(study.CardPath());
     EXPECT_TRUE(ZelkTest::MarksOnPage(other, 3,
@@ -104,15 +122,15 @@ TEST(RusianCardFaceTest, ToothAnomalyCodesLieInTheirCells)
     card = ZelkTest::EmptyCardRecord();
     // Rows: upper jaw kinds 0 to 5, then the lower jaw's; column 7 is tooth 11, column 0 of the lower
     // jaw tooth 38.
-    card.toothAnomalies[3][7] = 9;
-    card.toothAnomalies[6 + 5][0] = 2;
-    card.toothAnomalies[3][15] = 8;
-    card.toothAnomalies[4][1] = 1;
-    card.toothAnomalies[0][8] = 1;
-    card.toothAnomalies[6 + 0][12] = 1;
-    card.toothAnomalies[6 + 4][3] = 3;
-    card.toothAnomalies[2][2] = 2; // no symbol
-    card.toothAnomalies[6 + 3][5] = 11; // no symbol
+    card.toothAnomalyCodes[3][7] = 9;
+    card.toothAnomalyCodes[6 + 5][0] = 2;
+    card.toothAnomalyCodes[3][15] = 8;
+    card.toothAnomalyCodes[4][1] = 1;
+    card.toothAnomalyCodes[0][8] = 1;
+    card.toothAnomalyCodes[6 + 0][12] = 1;
+    card.toothAnomalyCodes[6 + 4][3] = 3;
+    card.toothAnomalyCodes[2][2] = 2; // no symbol
+    card.toothAnomalyCodes[6 + 3][5] = 11; // no symbol
     ASSERT_TRUE(study.Generate());
     const CardPdf pdf(study.CardPath());
     struct Row {
@@ -132,5 +150,6 @@ TEST(RusianCardFaceTest, ToothAnomalyCodesLieInTheirCells)
     };
     for (const Row& row : rows)
         EXPECT_TRUE(TextAt(pdf, 3, row.text, Placement::Centre, row.x, row.y, row.width, 90));
-    EXPECT_EQ(pdf.WordsOn(3).size(), std::size(rows) + 4) << "the four face measurements and the codes, no more";
+    EXPECT_EQ(pdf.WordsOn(3).size(), std::size(rows) + 4)
+        << "the four face measurements and the codes, no more";
 }

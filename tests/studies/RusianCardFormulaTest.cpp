@@ -62,7 +62,7 @@ TEST(RusianCardFormulaTest, SurfaceCodesLieInTheirToothBoxes)
             CardStudy study;
             RusianData& card = study.Card();
             card = ZelkTest::EmptyCardRecord();
-            card.toothFormula[FirstSurface(row.tooth) + i] = L"П";
+            card.toothSurfaces[FirstSurface(row.tooth) + i] = L"П";
             ASSERT_TRUE(study.Generate());
             const CardPdf pdf(study.CardPath());
             const Box& box = row.boxes[i];
@@ -75,8 +75,8 @@ TEST(RusianCardFormulaTest, EverySurfaceIsPrintedOnce)
     CardStudy study;
     RusianData& card = study.Card();
     card = ZelkTest::EmptyCardRecord();
-    card.toothFormula.fill(L"К");
-    card.toothFormula[FirstSurface(48) + 5] = std::wstring(); // an empty surface leaves its box empty
+    card.toothSurfaces.fill(L"К");
+    card.toothSurfaces[FirstSurface(48) + 5] = std::wstring(); // an empty surface leaves its box empty
     ASSERT_TRUE(study.Generate());
     const CardPdf pdf(study.CardPath());
     int printed = 0;
@@ -91,7 +91,7 @@ TEST(RusianCardFormulaTest, ArchSizesAndDiastemasPrintTwoDecimals)
     RusianData& card = study.Card();
     card = ZelkTest::EmptyCardRecord();
     for (std::size_t i = 0; i < 12; ++i)
-        card.dentitionSizes[i] = float(i + 1) + 0.5f;
+        card.dentalArchSizes[i] = float(i + 1) + 0.5f;
     card.upperDiastema = true;
     card.upperDiastemaWidth = 1.5f;
     card.lowerDiastema = false;
@@ -132,7 +132,8 @@ TEST(RusianCardFormulaTest, ArchFormsAreCrossed)
         CardStudy study;
         RusianData& card = study.Card();
         card = ZelkTest::EmptyCardRecord();
-        card.dentitionForm = { row.first, row.second };
+        card.upperArchForm = row.first;
+        card.lowerArchForm = row.second;
         ASSERT_TRUE(study.Generate());
         CardPdf pdf(study.CardPath());
         EXPECT_TRUE(ZelkTest::MarksOnPage(pdf, 4, row.marks));
@@ -162,16 +163,18 @@ TEST(RusianCardFormulaTest, ContactsSequenceAndSymmetry)
         CardStudy study;
         RusianData& card = study.Card();
         card = ZelkTest::EmptyCardRecord();
-        card.dentitionForm = { -1, -1 };
-        card.contactsNormal = row.set;
-        card.tremas = { row.set, true, true };
-        card.crowding = { row.set, true, true, true, true, true, true };
-        card.sequenceKept = row.set;
-        card.sequenceBroken = true;
-        card.sequenceNote = L"порядок";
-        card.symmetryKept = row.set;
-        card.symmetryBroken = true;
-        card.symmetryNote = L"сдвиг";
+        card.upperArchForm = -1;
+        card.lowerArchForm = -1;
+        card.adjacentContactsNormal = row.set;
+        ZelkTest::Assign({ &card.tremas, &card.tremasUpper, &card.tremasLower }, { row.set, true, true });
+        card.crowding = row.set;
+        card.crowdingSites.fill(true);
+        card.sequencePreserved = row.set;
+        card.sequenceDisturbed = true;
+        card.sequenceDisturbanceDetails = L"порядок";
+        card.symmetryPreserved = row.set;
+        card.symmetryDisturbed = true;
+        card.symmetryDisturbanceDetails = L"сдвиг";
         ASSERT_TRUE(study.Generate());
         CardPdf pdf(study.CardPath());
         EXPECT_TRUE(ZelkTest::MarksOnPage(pdf, 4, row.marks));

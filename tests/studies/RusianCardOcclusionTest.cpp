@@ -50,9 +50,13 @@ TEST(RusianCardOcclusionTest, SagittalAnomaliesPrintOnlyWithoutTheNoAnomalyFlag)
         CardStudy study;
         RusianData& card = study.Card();
         card = ZelkTest::EmptyCardRecord();
-        card.frontSagittalFlags = { row.noAnomaly, true, true, true };
-        card.frontSagittalValues = { 2.25f, 3.333333f };
-        card.lateralSagittal = { row.noAnomaly, true, true, true, true };
+        ZelkTest::Assign({ &card.anteriorSagittalNormal, &card.sagittalIncisorDisocclusion,
+                             &card.reverseIncisorOcclusion, &card.reverseIncisorDisocclusion },
+            { row.noAnomaly, true, true, true });
+        ZelkTest::Assign({ &card.sagittalIncisorGap, &card.reverseIncisorGap }, { 2.25f, 3.333333f });
+        ZelkTest::Assign({ &card.lateralSagittalNormal, &card.distalOcclusionRight, &card.distalOcclusionLeft,
+                             &card.mesialOcclusionRight, &card.mesialOcclusionLeft },
+            { row.noAnomaly, true, true, true, true });
         ASSERT_TRUE(study.Generate());
         CardPdf pdf(study.CardPath());
         EXPECT_TRUE(ZelkTest::MarksOnPage(pdf, 5, row.marks));
@@ -74,22 +78,32 @@ TEST(RusianCardOcclusionTest, VerticalAndTransversalFindings)
         RusianData& card = study.Card();
         card = ZelkTest::EmptyCardRecord();
         // Disocclusion, edge to edge, deep, over a half, over a third, deep disocclusion, trauma, normal.
-        card.frontVerticalFlags = { findings, true, findings, true, true, findings, true, true };
-        card.frontVerticalValues = { 3, 4 };
+        ZelkTest::Assign(
+            { &card.verticalIncisorDisocclusion, &card.edgeToEdgeIncisorOcclusion, &card.deepIncisorOcclusion,
+                &card.deepOverlapOverHalf, &card.deepOverlapOverThird, &card.deepIncisorDisocclusion,
+                &card.traumaticOcclusion, &card.verticalAnteriorNormal },
+            { findings, true, findings, true, true, findings, true, true });
+        ZelkTest::Assign({ &card.verticalGapMm, &card.verticalGapTeeth }, { 3, 4 });
         // Group, normal, right, left.
-        card.lateralVertical = { findings, true, true, true };
+        ZelkTest::Assign({ &card.lateralDisocclusion, &card.verticalLateralNormal,
+                             &card.lateralDisocclusionRight, &card.lateralDisocclusionLeft },
+            { findings, true, true, true });
         // Group, normal, upper left, lower left, lower right, upper right; shifts upper, lower.
-        card.frontTransversalFlags = { findings, true, false, false, true, true };
-        card.frontTransversalValues = { 2, 5 };
+        ZelkTest::Assign(
+            { &card.midlineShift, &card.transversalAnteriorNormal, &card.upperMidlineShiftLeft,
+                &card.lowerMidlineShiftLeft, &card.lowerMidlineShiftRight, &card.upperMidlineShiftRight },
+            { findings, true, false, false, true, true });
+        ZelkTest::Assign({ &card.upperMidlineShiftMm, &card.lowerMidlineShiftMm }, { 2, 5 });
         ASSERT_TRUE(study.Generate());
         CardPdf pdf(study.CardPath());
         std::vector<CardMark> marks { ZelkTest::Cross(1725, 1578), ZelkTest::Cross(720, 1807),
             ZelkTest::Cross(1660, 2151), ZelkTest::Cross(1722, 2386) };
         std::vector<QString> words;
         if (findings) {
-            for (const auto& [x, y] : { std::pair(723, 1689), std::pair(720, 1922), std::pair(3043, 1922),
-                     std::pair(3383, 1922), std::pair(723, 2035), std::pair(2220, 2035), std::pair(2740, 2151),
-                     std::pair(3152, 2151), std::pair(2209, 2466), std::pair(2209, 2525) })
+            for (const auto& [x, y] :
+                { std::pair(723, 1689), std::pair(720, 1922), std::pair(3043, 1922), std::pair(3383, 1922),
+                    std::pair(723, 2035), std::pair(2220, 2035), std::pair(2740, 2151), std::pair(3152, 2151),
+                    std::pair(2209, 2466), std::pair(2209, 2525) })
                 marks.push_back(ZelkTest::Cross(x, y));
             words = { QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("2") };
         }
@@ -114,7 +128,11 @@ TEST(RusianCardOcclusionTest, CrossbiteSidesAreCrossedInTheirColumns)
     RusianData& card = study.Card();
     card = ZelkTest::EmptyCardRecord();
     // Left side palato-, linguo-, upper and lower vestibulo-occlusion, then the right side.
-    card.lateralTransversal = { true, false, true, false, false, true, false, true };
+    ZelkTest::Assign(
+        { &card.palatoocclusionLeft, &card.linguoocclusionLeft, &card.upperVestibuloocclusionLeft,
+            &card.lowerVestibuloocclusionLeft, &card.palatoocclusionRight, &card.linguoocclusionRight,
+            &card.upperVestibuloocclusionRight, &card.lowerVestibuloocclusionRight },
+        { true, false, true, false, false, true, false, true });
     ASSERT_TRUE(study.Generate());
     CardPdf pdf(study.CardPath());
     EXPECT_TRUE(ZelkTest::MarksOnPage(pdf, 5,
@@ -127,14 +145,18 @@ TEST(RusianCardOcclusionTest, XrayFindingsAndDates)
     CardStudy study;
     RusianData& card = study.Card();
     card = ZelkTest::EmptyCardRecord();
-    card.panoramicXrayDate = QDate(2021, 3, 5);
+    card.panoramicDate = QDate(2021, 3, 5);
     card.lateralCephDate = QDate(2022, 11, 30);
-    card.jawAsymmetry = { true, true, true, true };
-    card.cleft = { true, true, true, true, true, true };
-    card.boneDestruction = true;
+    ZelkTest::Assign(
+        { &card.asymmetryUpperJaw, &card.asymmetryLowerJaw, &card.asymmetryTmj, &card.asymmetryNone },
+        { true, true, true, true });
+    ZelkTest::Assign({ &card.cleftNone, &card.alveolarCleft, &card.palateCleft, &card.cleftRightSided,
+                         &card.cleftLeftSided, &card.cleftBilateral },
+        { true, true, true, true, true, true });
+    card.boneDestructionAbsent = true;
     card.boneDestructionTeeth = L"36";
-    card.septumAtrophy = true;
-    card.septumAtrophyTeeth = L"46";
+    card.septalAtrophyAbsent = true;
+    card.septalAtrophyTeeth = L"46";
     ASSERT_TRUE(study.Generate());
     CardPdf pdf(study.CardPath());
     EXPECT_TRUE(ZelkTest::MarksOnPage(pdf, 5,
@@ -150,7 +172,7 @@ TEST(RusianCardOcclusionTest, XrayFindingsAndDates)
     EXPECT_EQ(OcclusionWords(pdf).size(), 4u);
 
     card.frontalCephDate = QDate(2020, 1, 2);
-    card.panoramicXrayDate = QDate();
+    card.panoramicDate = QDate();
     ASSERT_TRUE(study.Generate());
     const CardPdf other(study.CardPath());
     EXPECT_TRUE(TextAt(other, 5, QStringLiteral("02-01-2020"), Placement::Centre, 3134, 4501, 500, 90));
@@ -164,9 +186,9 @@ TEST(RusianCardOcclusionTest, FunctionalTestsAreCrossedAtTheirAnswers)
         CardStudy study;
         RusianData& card = study.Card();
         card = ZelkTest::EmptyCardRecord();
-        card.eschlerBittnerTest = code;
-        card.ilyinaMarkosyanTests = { code, code };
-        card.lipTest = code;
+        card.eschlerBitnerProfile = code;
+        ZelkTest::Assign({ &card.mandibleRetrusionTest, &card.midlineOnOpening }, { code, code });
+        card.lipClosureTest = code;
         ASSERT_TRUE(study.Generate());
         CardPdf pdf(study.CardPath());
         std::vector<CardMark> marks;
@@ -189,7 +211,7 @@ TEST(RusianCardOcclusionTest, IncisorGapsAreAlwaysPrinted)
     CardStudy study;
     RusianData& card = study.Card();
     card = ZelkTest::EmptyCardRecord();
-    card.verticalGap = { 12.5f, 1.0f };
+    ZelkTest::Assign({ &card.incisorGapMaxOpening, &card.incisorGapAtRest }, { 12.5f, 1.0f });
     ASSERT_TRUE(study.Generate());
     const CardPdf pdf(study.CardPath());
     EXPECT_TRUE(TextAt(pdf, 5, QStringLiteral("12.50"), Placement::Centre, 2879, 6234, 170, 90));

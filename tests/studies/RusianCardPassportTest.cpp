@@ -17,9 +17,13 @@ TEST(RusianCardPassportTest, PassportTextsLieInTheirBlanks)
     study.Info().identifier = L"70010112345";
     Zelk::Studies::RusianData& card = study.Card();
     card.fillDate = QDate(2021, 3, 5);
-    card.fullName = { L"Иван", L"Смирнов", L"Петрович" };
+    card.firstName = L"Иван";
+    card.surname = L"Смирнов";
+    card.patronymic = L"Петрович";
     card.birthDate = QDate(2010, 7, 17);
-    card.registrationAddress = { L"Тверская", L"Центральный", L"Тверь", L"Мигалово", L"Ленина", L"12а", L"34", L"5551234" };
+    ZelkTest::Assign({ &card.addressRegion, &card.addressDistrict, &card.addressCity, &card.addressSettlement,
+        &card.addressStreet, &card.addressHouse, &card.addressFlat, &card.addressPhone },
+        { L"Тверская", L"Центральный", L"Тверь", L"Мигалово", L"Ленина", L"12а", L"34", L"5551234" });
     ASSERT_TRUE(study.Generate());
     const CardPdf pdf(study.CardPath());
 

@@ -51,7 +51,8 @@ RusianData EmptyCardRecord()
 {
     RusianData card;
     card.fillDate = QDate();
-    card.dentitionForm = { 0, 0 };
+    card.upperArchForm = 0;
+    card.lowerArchForm = 0;
     return card;
 }
 

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QString>
 
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -51,6 +52,14 @@ private:
 // Every flag clear, every choice, count and arch form 0, texts empty, dates null.
 Zelk::Studies::RusianData EmptyCardRecord();
 
+// Gives the fields of one card item their values, pairwise in order.
+template <class T, class V> void Assign(std::initializer_list<T*> fields, std::initializer_list<V> values)
+{
+    const V* value = values.begin();
+    for (T* field : fields)
+        *field = *value++;
+}
+
 // A written card: its words, and its pages rendered on demand (each once).
 class CardPdf {
 public:
@@ -72,8 +81,8 @@ private:
 // Where a card text lies: Point has its baseline start at (x, y); Left its top-left corner at the
 // box's; Centre its middle at the box's middle.
 enum class Placement { Point, Left, Centre };
-::testing::AssertionResult TextAt(const CardPdf& pdf, int page, const QString& text, Placement placement, int x,
-    int y, int width = 0, int height = 0);
+::testing::AssertionResult TextAt(const CardPdf& pdf, int page, const QString& text, Placement placement,
+    int x, int y, int width = 0, int height = 0);
 
 // The card's marks found as ink: a cross of two strokes across its box, a circle of radius 80.
 bool HasCross(const QImage& page, int x, int y, int width = 56, int height = 53);
@@ -95,7 +104,10 @@ inline CardMark Cross(int x, int y, int width = 56, int height = 53)
 {
     return { CardMark::Kind::Cross, x, y, width, height };
 }
-inline CardMark Circle(int x, int y) { return { CardMark::Kind::Circle, x, y, 0, 0 }; }
+inline CardMark Circle(int x, int y)
+{
+    return { CardMark::Kind::Circle, x, y, 0, 0 };
+}
 
 // Every mark is drawn on the page, and the page holds no other ink than these marks and the words
 // pdftotext finds on it.

@@ -9,6 +9,7 @@
 #include "zelk/utils/ChunkOutput.h"
 
 #include <QColor>
+#include <QFile>
 #include <QImage>
 
 #include <gtest/gtest.h>
@@ -46,166 +47,212 @@ std::int32_t I32At(const std::string& bytes, std::size_t at)
     return value;
 }
 
-void PutI32(std::string& bytes, std::size_t at, std::int32_t value) { std::memcpy(&bytes[at], &value, 4); }
+void PutI32(std::string& bytes, std::size_t at, std::int32_t value)
+{
+    std::memcpy(&bytes[at], &value, 4);
+}
 
 // A card with a distinct value in a field of every kind and in every group of the card.
 void Fill(RusianData& c)
 {
-    c.fullName = { L"Ivanov", L"Ivan", L"Ivanovich" };
+    c.firstName = L"Ivanov";
+    c.surname = L"Ivan";
+    c.patronymic = L"Ivanovich";
     c.sex = 1;
     c.birthDate = QDate(2010, 5, 17);
-    c.registrationAddress[7] = L"+7 123";
+    c.addressPhone = L"+7 123";
     c.employment = 4;
-    c.identityDocument[2] = L"issued by \u0436";
+    c.identityDocumentIssuedBy = L"issued by \u0436";
     c.paymentKind = 3;
-    c.passportText = L"spare";
-    c.passportValue = -9;
-    c.referred = true;
-    c.referralComplications = L"none";
-    c.referralDiagnosisCode = 12;
-    c.functionalComplaints[10] = true;
-    c.functionalComplaintsText = L"ss";
-    c.feeding = { 2, 6 };
-    c.badHabits[0] = true;
-    c.pastDiseases[13] = true;
-    c.pastDiseases[20] = true;
-    c.pastDiseasesText = L"allergy";
-    c.pastDiseasesOther = L"other";
+    c.spareText2 = L"spare";
+    c.spareInt1 = -9;
+    c.referredWithDiagnosis = true;
+    c.referralComplicationDiagnosis = L"none";
+    c.referralMainDiagnosisCode = 12;
+    c.tmjDysfunction = true;
+    c.speechSoundDisorderDetails = L"ss";
+    c.feedingKind = 2;
+    c.artificialFeedingMonths = 6;
+    c.harmfulHabits = true;
+    c.diseaseAllergy = true;
+    c.diseaseOther = true;
+    c.allergyDetails = L"allergy";
+    c.otherDiseasesDetails = L"other";
     c.previousApplianceKind = 2;
-    for (std::size_t i = 0; i < c.medicalHistoryAnswers.size(); ++i)
-        c.medicalHistoryAnswers[i] = int(i % 3);
-    for (std::size_t i = 0; i < c.medicalHistoryTexts.size(); ++i)
-        c.medicalHistoryTexts[i] = L"h" + std::to_wstring(i);
-    c.faceHeight = { 120, 55, 65 };
+    int answer = 0;
+    for (std::int32_t* field :
+        { &c.seriousIllnessAnswer, &c.hospitalisedAnswer, &c.underDoctorCareAnswer, &c.takingMedicinesAnswer,
+            &c.listedDiseasesAnswer, &c.cardiovascularDiseaseAnswer, &c.hypertensionAnswer, &c.diabetesAnswer,
+            &c.viralHepatitisAnswer, &c.gastritisUlcerAnswer, &c.rheumaticDiseaseAnswer,
+            &c.kidneyDiseaseAnswer, &c.visionProblemsAnswer, &c.bloodDiseaseAnswer, &c.nervousDisordersAnswer,
+            &c.asthmaAnswer, &c.otherDiseasesAnswer, &c.drugAllergyAnswer, &c.anaesthesiaSideEffectsAnswer,
+            &c.bleedingTendencyAnswer, &c.haematomaTendencyAnswer, &c.infectionSusceptibilityAnswer,
+            &c.smokingAnswer, &c.pregnancyAnswer, &c.contraceptivesAnswer, &c.bloodTestsAnswer })
+        *field = answer++ % 3;
+    int text = 0;
+    for (std::wstring* field : { &c.seriousIllnessDetails, &c.hospitalisationReason, &c.medicinesDetails,
+             &c.cardiovascularDiseaseDetails, &c.hypertensionDetails, &c.otherDiseasesAnswerDetails,
+             &c.drugAllergyDetails, &c.anaesthesiaSideEffectsDetails, &c.cigarettesPerDay,
+             &c.bloodTestsDetails })
+        *field = L"h" + std::to_wstring(text++);
+    c.faceHeightNMe = 120;
+    c.faceHeightNSn = 55;
+    c.faceHeightSnMe = 65;
     c.gummySmile = 2;
     c.chinPosition = 3;
-    c.tongueFrenum[2] = true;
-    c.mucosa[6] = true;
+    c.tongueFrenulumNormal = true;
+    c.mucosaNormal = true;
     c.oralHygiene = 2;
-    c.toothAnomalies[11][15] = 5;
-    c.toothAnomalies[1][0] = 77;
-    c.toothAnomalies[0][1] = 88;
-    c.panoramicXrayDate = QDate(2022, 3, 4);
-    c.panoramicXrayAge = 11;
+    c.toothAnomalyCodes[11][15] = 5;
+    c.toothAnomalyCodes[1][0] = 77;
+    c.toothAnomalyCodes[0][1] = 88;
+    c.panoramicDate = QDate(2022, 3, 4);
+    c.panoramicAge = 11;
     c.lateralCephDate = QDate(2022, 3, 5);
     c.lateralCephAge = 12;
     c.frontalCephDate = QDate(2022, 3, 6);
-    c.occlusionMarks[5] = true;
-    c.toothFormula[0] = L"C";
-    c.toothFormula[259] = L"last";
-    c.dentitionSizes[11] = 31.5f;
-    c.dentitionForm = { 2, -1 };
+    c.growthPictureChoice3 = true;
+    c.ToothSurfaces(11)[0] = L"C";
+    c.ToothSurfaces(85)[5] = L"last";
+    c.dentalArchSizes[11] = 31.5f;
+    c.upperArchForm = 2;
+    c.lowerArchForm = -1;
     c.upperDiastemaWidth = 1.25f;
-    c.crowding[6] = true;
-    c.symmetryNote = L"left";
-    c.molarContactOffset = { -2, 3 };
-    c.frontSagittalFlags[3] = true;
-    c.frontSagittalValues = { 4.5f, -1.0f };
-    c.lateralSagittal[4] = true;
-    c.incisorContactValues = { 7, 8 };
-    c.frontVerticalFlags[7] = true;
-    c.frontVerticalValues = { 2, 3 };
-    c.frontTransversalValues = { -1, 1 };
-    c.lateralTransversal[7] = true;
-    c.cleft[5] = true;
+    c.crowdingSites[5] = true;
+    c.symmetryDisturbanceDetails = L"left";
+    c.molarClosureDisturbanceLeft = -2;
+    c.molarClosureDisturbanceRight = 3;
+    c.reverseIncisorDisocclusion = true;
+    c.sagittalIncisorGap = 4.5f;
+    c.reverseIncisorGap = -1.0f;
+    c.mesialOcclusionLeft = true;
+    c.incisorSagittalGapMm = 7;
+    c.incisorReverseSagittalGapMm = 8;
+    c.verticalAnteriorNormal = true;
+    c.verticalGapMm = 2;
+    c.verticalGapTeeth = 3;
+    c.upperMidlineShiftMm = -1;
+    c.lowerMidlineShiftMm = 1;
+    c.lowerVestibuloocclusionRight = true;
+    c.cleftBilateral = true;
     c.boneDestructionTeeth = L"36";
-    c.septumAtrophy = true;
-    c.lateralCephValues[35] = 123.25f;
-    c.softTissueProfileFlags[5] = true;
-    c.softTissueProfileValues[4] = -3.5f;
-    c.growthPrognosis = { 1, 2, 3, 4, 5, 6 };
-    c.kAnalysis[6] = 0.75f;
-    c.occlusionHarmony[5] = 9.5f;
-    c.ilyinaMarkosyanTests = { 1, 2 };
-    c.verticalGap = { 40.0f, 2.5f };
-    c.emgTable[95] = L"emg";
-    c.myotonometryTable[17] = L"myo";
+    c.septalAtrophyAbsent = true;
+    c.cephValues1to36[35] = 123.25f;
+    c.lowerLipPosterior = true;
+    c.nasolabialAngle = -3.5f;
+    c.cephValues40to45 = { 1, 2, 3, 4, 5, 6 };
+    c.kAnalysisValues[6] = 0.75f;
+    c.occlusionHarmonyValues[5] = 9.5f;
+    c.mandibleRetrusionTest = 1;
+    c.midlineOnOpening = 2;
+    c.incisorGapMaxOpening = 40.0f;
+    c.incisorGapAtRest = 2.5f;
+    c.emgValues[95] = L"emg";
+    c.myotonometryValues[17] = L"myo";
     c.periotestDates[5] = QDate(2023, 1, 2);
     c.periotestValues[71] = L"-2";
-    c.accompanyingDiseasesText2 = L"t2";
-    c.diagnosisCode = 44;
+    c.spareText6 = L"t2";
+    c.mainDiseaseCode = 44;
     c.treatmentPlan = L"plan";
     c.consentDateTime = QDateTime(QDate(2024, 6, 7), QTime(8, 9, 10));
     c.consentRefused = true;
     c.diaryMarks[47] = true;
-    c.extraTexts[19] = L"x";
+    c.posturalValues[19] = L"x";
     c.fillDate = QDate(2024, 6, 1);
 }
 
 void ExpectSame(const RusianData& a, const RusianData& b)
 {
-    EXPECT_EQ(a.fullName, b.fullName);
+    EXPECT_EQ(a.firstName, b.firstName);
+    EXPECT_EQ(a.surname, b.surname);
+    EXPECT_EQ(a.patronymic, b.patronymic);
     EXPECT_EQ(a.sex, b.sex);
     EXPECT_EQ(a.birthDate, b.birthDate);
-    EXPECT_EQ(a.registrationAddress, b.registrationAddress);
+    EXPECT_EQ(a.addressPhone, b.addressPhone);
     EXPECT_EQ(a.employment, b.employment);
-    EXPECT_EQ(a.identityDocument, b.identityDocument);
+    EXPECT_EQ(a.identityDocumentIssuedBy, b.identityDocumentIssuedBy);
     EXPECT_EQ(a.paymentKind, b.paymentKind);
-    EXPECT_EQ(a.passportText, b.passportText);
-    EXPECT_EQ(a.passportValue, b.passportValue);
-    EXPECT_EQ(a.referred, b.referred);
-    EXPECT_EQ(a.referralComplications, b.referralComplications);
-    EXPECT_EQ(a.referralDiagnosisCode, b.referralDiagnosisCode);
-    EXPECT_EQ(a.functionalComplaints, b.functionalComplaints);
-    EXPECT_EQ(a.functionalComplaintsText, b.functionalComplaintsText);
-    EXPECT_EQ(a.feeding, b.feeding);
-    EXPECT_EQ(a.badHabits, b.badHabits);
-    EXPECT_EQ(a.pastDiseases, b.pastDiseases);
-    EXPECT_EQ(a.pastDiseasesText, b.pastDiseasesText);
-    EXPECT_EQ(a.pastDiseasesOther, b.pastDiseasesOther);
+    EXPECT_EQ(a.spareText2, b.spareText2);
+    EXPECT_EQ(a.spareInt1, b.spareInt1);
+    EXPECT_EQ(a.referredWithDiagnosis, b.referredWithDiagnosis);
+    EXPECT_EQ(a.referralComplicationDiagnosis, b.referralComplicationDiagnosis);
+    EXPECT_EQ(a.referralMainDiagnosisCode, b.referralMainDiagnosisCode);
+    EXPECT_EQ(a.tmjDysfunction, b.tmjDysfunction);
+    EXPECT_EQ(a.speechSoundDisorderDetails, b.speechSoundDisorderDetails);
+    EXPECT_EQ(a.feedingKind, b.feedingKind);
+    EXPECT_EQ(a.artificialFeedingMonths, b.artificialFeedingMonths);
+    EXPECT_EQ(a.harmfulHabits, b.harmfulHabits);
+    EXPECT_EQ(a.diseaseAllergy, b.diseaseAllergy);
+    EXPECT_EQ(a.diseaseOther, b.diseaseOther);
+    EXPECT_EQ(a.allergyDetails, b.allergyDetails);
+    EXPECT_EQ(a.otherDiseasesDetails, b.otherDiseasesDetails);
     EXPECT_EQ(a.previousApplianceKind, b.previousApplianceKind);
-    EXPECT_EQ(a.medicalHistoryAnswers, b.medicalHistoryAnswers);
-    EXPECT_EQ(a.medicalHistoryTexts, b.medicalHistoryTexts);
-    EXPECT_EQ(a.faceHeight, b.faceHeight);
+    EXPECT_EQ(a.seriousIllnessAnswer, b.seriousIllnessAnswer);
+    EXPECT_EQ(a.bloodTestsAnswer, b.bloodTestsAnswer);
+    EXPECT_EQ(a.asthmaAnswer, b.asthmaAnswer);
+    EXPECT_EQ(a.seriousIllnessDetails, b.seriousIllnessDetails);
+    EXPECT_EQ(a.cigarettesPerDay, b.cigarettesPerDay);
+    EXPECT_EQ(a.bloodTestsDetails, b.bloodTestsDetails);
+    EXPECT_EQ(a.faceHeightNMe, b.faceHeightNMe);
+    EXPECT_EQ(a.faceHeightNSn, b.faceHeightNSn);
+    EXPECT_EQ(a.faceHeightSnMe, b.faceHeightSnMe);
     EXPECT_EQ(a.gummySmile, b.gummySmile);
     EXPECT_EQ(a.chinPosition, b.chinPosition);
-    EXPECT_EQ(a.tongueFrenum, b.tongueFrenum);
-    EXPECT_EQ(a.mucosa, b.mucosa);
+    EXPECT_EQ(a.tongueFrenulumNormal, b.tongueFrenulumNormal);
+    EXPECT_EQ(a.mucosaNormal, b.mucosaNormal);
     EXPECT_EQ(a.oralHygiene, b.oralHygiene);
-    EXPECT_EQ(a.toothAnomalies, b.toothAnomalies);
-    EXPECT_EQ(a.panoramicXrayDate, b.panoramicXrayDate);
-    EXPECT_EQ(a.panoramicXrayAge, b.panoramicXrayAge);
+    EXPECT_EQ(a.toothAnomalyCodes, b.toothAnomalyCodes);
+    EXPECT_EQ(a.panoramicDate, b.panoramicDate);
+    EXPECT_EQ(a.panoramicAge, b.panoramicAge);
     EXPECT_EQ(a.lateralCephDate, b.lateralCephDate);
     EXPECT_EQ(a.lateralCephAge, b.lateralCephAge);
     EXPECT_EQ(a.frontalCephDate, b.frontalCephDate);
-    EXPECT_EQ(a.occlusionMarks, b.occlusionMarks);
-    EXPECT_EQ(a.toothFormula, b.toothFormula);
-    EXPECT_EQ(a.dentitionSizes, b.dentitionSizes);
-    EXPECT_EQ(a.dentitionForm, b.dentitionForm);
+    EXPECT_EQ(a.growthPictureChoice3, b.growthPictureChoice3);
+    EXPECT_EQ(a.toothSurfaces, b.toothSurfaces);
+    EXPECT_EQ(a.dentalArchSizes, b.dentalArchSizes);
+    EXPECT_EQ(a.upperArchForm, b.upperArchForm);
+    EXPECT_EQ(a.lowerArchForm, b.lowerArchForm);
     EXPECT_EQ(a.upperDiastemaWidth, b.upperDiastemaWidth);
-    EXPECT_EQ(a.crowding, b.crowding);
-    EXPECT_EQ(a.symmetryNote, b.symmetryNote);
-    EXPECT_EQ(a.molarContactOffset, b.molarContactOffset);
-    EXPECT_EQ(a.frontSagittalFlags, b.frontSagittalFlags);
-    EXPECT_EQ(a.frontSagittalValues, b.frontSagittalValues);
-    EXPECT_EQ(a.lateralSagittal, b.lateralSagittal);
-    EXPECT_EQ(a.incisorContactValues, b.incisorContactValues);
-    EXPECT_EQ(a.frontVerticalFlags, b.frontVerticalFlags);
-    EXPECT_EQ(a.frontVerticalValues, b.frontVerticalValues);
-    EXPECT_EQ(a.frontTransversalValues, b.frontTransversalValues);
-    EXPECT_EQ(a.lateralTransversal, b.lateralTransversal);
-    EXPECT_EQ(a.cleft, b.cleft);
+    EXPECT_EQ(a.crowdingSites, b.crowdingSites);
+    EXPECT_EQ(a.symmetryDisturbanceDetails, b.symmetryDisturbanceDetails);
+    EXPECT_EQ(a.molarClosureDisturbanceLeft, b.molarClosureDisturbanceLeft);
+    EXPECT_EQ(a.molarClosureDisturbanceRight, b.molarClosureDisturbanceRight);
+    EXPECT_EQ(a.reverseIncisorDisocclusion, b.reverseIncisorDisocclusion);
+    EXPECT_EQ(a.sagittalIncisorGap, b.sagittalIncisorGap);
+    EXPECT_EQ(a.reverseIncisorGap, b.reverseIncisorGap);
+    EXPECT_EQ(a.mesialOcclusionLeft, b.mesialOcclusionLeft);
+    EXPECT_EQ(a.incisorSagittalGapMm, b.incisorSagittalGapMm);
+    EXPECT_EQ(a.incisorReverseSagittalGapMm, b.incisorReverseSagittalGapMm);
+    EXPECT_EQ(a.verticalAnteriorNormal, b.verticalAnteriorNormal);
+    EXPECT_EQ(a.verticalGapMm, b.verticalGapMm);
+    EXPECT_EQ(a.verticalGapTeeth, b.verticalGapTeeth);
+    EXPECT_EQ(a.upperMidlineShiftMm, b.upperMidlineShiftMm);
+    EXPECT_EQ(a.lowerMidlineShiftMm, b.lowerMidlineShiftMm);
+    EXPECT_EQ(a.lowerVestibuloocclusionRight, b.lowerVestibuloocclusionRight);
+    EXPECT_EQ(a.cleftBilateral, b.cleftBilateral);
     EXPECT_EQ(a.boneDestructionTeeth, b.boneDestructionTeeth);
-    EXPECT_EQ(a.septumAtrophy, b.septumAtrophy);
-    EXPECT_EQ(a.lateralCephValues, b.lateralCephValues);
-    EXPECT_EQ(a.softTissueProfileFlags, b.softTissueProfileFlags);
-    EXPECT_EQ(a.softTissueProfileValues, b.softTissueProfileValues);
-    EXPECT_EQ(a.growthPrognosis, b.growthPrognosis);
-    EXPECT_EQ(a.kAnalysis, b.kAnalysis);
-    EXPECT_EQ(a.occlusionHarmony, b.occlusionHarmony);
-    EXPECT_EQ(a.ilyinaMarkosyanTests, b.ilyinaMarkosyanTests);
-    EXPECT_EQ(a.verticalGap, b.verticalGap);
-    EXPECT_EQ(a.emgTable, b.emgTable);
-    EXPECT_EQ(a.myotonometryTable, b.myotonometryTable);
+    EXPECT_EQ(a.septalAtrophyAbsent, b.septalAtrophyAbsent);
+    EXPECT_EQ(a.cephValues1to36, b.cephValues1to36);
+    EXPECT_EQ(a.lowerLipPosterior, b.lowerLipPosterior);
+    EXPECT_EQ(a.nasolabialAngle, b.nasolabialAngle);
+    EXPECT_EQ(a.cephValues40to45, b.cephValues40to45);
+    EXPECT_EQ(a.kAnalysisValues, b.kAnalysisValues);
+    EXPECT_EQ(a.occlusionHarmonyValues, b.occlusionHarmonyValues);
+    EXPECT_EQ(a.mandibleRetrusionTest, b.mandibleRetrusionTest);
+    EXPECT_EQ(a.midlineOnOpening, b.midlineOnOpening);
+    EXPECT_EQ(a.incisorGapMaxOpening, b.incisorGapMaxOpening);
+    EXPECT_EQ(a.incisorGapAtRest, b.incisorGapAtRest);
+    EXPECT_EQ(a.emgValues, b.emgValues);
+    EXPECT_EQ(a.myotonometryValues, b.myotonometryValues);
     EXPECT_EQ(a.periotestDates, b.periotestDates);
     EXPECT_EQ(a.periotestValues, b.periotestValues);
-    EXPECT_EQ(a.accompanyingDiseasesText2, b.accompanyingDiseasesText2);
-    EXPECT_EQ(a.diagnosisCode, b.diagnosisCode);
+    EXPECT_EQ(a.spareText6, b.spareText6);
+    EXPECT_EQ(a.mainDiseaseCode, b.mainDiseaseCode);
     EXPECT_EQ(a.treatmentPlan, b.treatmentPlan);
     EXPECT_EQ(a.consentDateTime, b.consentDateTime);
     EXPECT_EQ(a.consentRefused, b.consentRefused);
     EXPECT_EQ(a.diaryMarks, b.diaryMarks);
-    EXPECT_EQ(a.extraTexts, b.extraTexts);
+    EXPECT_EQ(a.posturalValues, b.posturalValues);
     EXPECT_EQ(a.fillDate, b.fillDate);
 }
 
@@ -272,11 +319,11 @@ TEST(StudyClinicalCardChunk, FieldsLieWhereTheCardPutsThem)
     RusianData& card = *study.GetClinicalCard();
     // Texts move what follows them; keep them empty here so the offsets hold.
     card = RusianData();
-    card.referred = true;
-    card.toothAnomalies[1][0] = 77;
-    card.toothAnomalies[0][1] = 88;
-    card.panoramicXrayDate = QDate(2022, 3, 4);
-    card.growthPrognosis = { 1, 2, 3, 4, 5, 6 };
+    card.referredWithDiagnosis = true;
+    card.toothAnomalyCodes[1][0] = 77;
+    card.toothAnomalyCodes[0][1] = 88;
+    card.panoramicDate = QDate(2022, 3, 4);
+    card.cephValues40to45 = { 1, 2, 3, 4, 5, 6 };
     const std::string payload = PayloadOf(Save(study), kCard);
     ASSERT_EQ(payload.size(), kEmptyCardSize);
     EXPECT_EQ(payload[kReferredAt], 1);
@@ -302,7 +349,8 @@ TEST(StudyClinicalCardChunk, OlderVersionsLackPrognosisAndFillDate)
     }
     PutI32(newest, newest.size() - 4, 1999); // fill date year
     const std::string withPrognosis = newest.substr(0, newest.size() - 12);
-    const std::string oldest = withPrognosis.substr(0, kGrowthPrognosisAt) + withPrognosis.substr(kGrowthPrognosisAt + 24);
+    const std::string oldest
+        = withPrognosis.substr(0, kGrowthPrognosisAt) + withPrognosis.substr(kGrowthPrognosisAt + 24);
 
     struct Case {
         const char* name;
@@ -313,17 +361,18 @@ TEST(StudyClinicalCardChunk, OlderVersionsLackPrognosisAndFillDate)
     } cases[] = {
         { "0x1B10", 0x1B10, oldest, 0.0f, QDate::currentDate() },
         { "0x1B11", 0x1B11, withPrognosis, 6.0f, QDate::currentDate() },
-        { "0x1B13", 0x1B13, newest, 6.0f, QDate(1999, QDate::currentDate().month(), QDate::currentDate().day()) },
+        { "0x1B13", 0x1B13, newest, 6.0f,
+            QDate(1999, QDate::currentDate().month(), QDate::currentDate().day()) },
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.name);
         Study study(true);
         ASSERT_TRUE(Load(study, ZelkTest::U32Bytes(0x06605856u) + ChunkBytes(row.id, row.payload)));
         ASSERT_NE(study.GetClinicalCard(), nullptr);
-        EXPECT_EQ(study.GetClinicalCard()->growthPrognosis[5], row.lastPrognosis);
-        EXPECT_EQ(study.GetClinicalCard()->growthPrognosis[0], row.lastPrognosis == 0.0f ? 0.0f : 1.0f);
+        EXPECT_EQ(study.GetClinicalCard()->cephValues40to45[5], row.lastPrognosis);
+        EXPECT_EQ(study.GetClinicalCard()->cephValues40to45[0], row.lastPrognosis == 0.0f ? 0.0f : 1.0f);
         EXPECT_EQ(study.GetClinicalCard()->fillDate, row.fillDate);
-        EXPECT_EQ(study.GetClinicalCard()->dentitionForm[1], -1);
+        EXPECT_EQ(study.GetClinicalCard()->lowerArchForm, -1);
     }
 }
 
@@ -350,29 +399,31 @@ TEST(StudyClinicalCardChunk, SecondCopiesAndLaterCardsWin)
 
     Study study(true);
     ASSERT_TRUE(Load(study, ZelkTest::U32Bytes(0x06605856u) + ChunkBytes(kCard, payload)));
-    EXPECT_EQ(study.GetClinicalCard()->panoramicXrayDate, QDate(2002, 2, 2));
+    EXPECT_EQ(study.GetClinicalCard()->panoramicDate, QDate(2002, 2, 2));
     ASSERT_TRUE(Load(study, ZelkTest::U32Bytes(0x06605856u) + ChunkBytes(kCard, flagTwo)));
-    EXPECT_FALSE(study.GetClinicalCard()->referred);
-    EXPECT_FALSE(study.GetClinicalCard()->panoramicXrayDate.isValid());
+    EXPECT_FALSE(study.GetClinicalCard()->referredWithDiagnosis);
+    EXPECT_FALSE(study.GetClinicalCard()->panoramicDate.isValid());
 }
 
-TEST(StudyClinicalCardChunk, PhotosAreStoredAsJpegAndBadBytesGiveNoPhoto)
+TEST(StudyClinicalCardChunk, NewPhotosAreStoredAsJpegAndBadBytesGiveNoPicture)
 {
     Study study(true);
     RusianData& card = AttachCard(study);
-    card.facePhotoFront = Photo(16, 12, QColor(200, 40, 40));
-    card.facePhotoProfile = Photo(8, 8, QColor(20, 40, 220));
+    ASSERT_TRUE(card.frontalFacePhoto.SetPicture(Photo(16, 12, QColor(200, 40, 40))));
+    ASSERT_TRUE(card.profileFacePhoto.SetPicture(Photo(8, 8, QColor(20, 40, 220))));
     Study loaded(false);
     ASSERT_TRUE(Load(loaded, Save(study)));
     const RusianData& read = *loaded.GetClinicalCard();
-    ASSERT_FALSE(read.facePhotoFront.isNull());
-    EXPECT_EQ(read.facePhotoFront.size(), QSize(16, 12));
-    EXPECT_EQ(read.facePhotoFront.format(), QImage::Format_ARGB32);
-    EXPECT_NEAR(QColor(read.facePhotoFront.pixel(8, 6)).red(), 200, 12);
-    ASSERT_FALSE(read.facePhotoProfile.isNull());
-    EXPECT_NEAR(QColor(read.facePhotoProfile.pixel(4, 4)).blue(), 220, 12);
+    EXPECT_EQ(read.frontalFacePhoto.Bytes(), card.frontalFacePhoto.Bytes());
+    ASSERT_FALSE(read.frontalFacePhoto.Picture().isNull());
+    EXPECT_EQ(read.frontalFacePhoto.Picture().size(), QSize(16, 12));
+    EXPECT_EQ(read.frontalFacePhoto.Picture().format(), QImage::Format_ARGB32);
+    EXPECT_NEAR(QColor(read.frontalFacePhoto.Picture().pixel(8, 6)).red(), 200, 12);
+    ASSERT_FALSE(read.profileFacePhoto.Picture().isNull());
+    EXPECT_NEAR(QColor(read.profileFacePhoto.Picture().pixel(4, 4)).blue(), 220, 12);
 
-    // Bytes that do not decode: no photo, and the fields behind them are still read.
+    // Bytes that do not decode: no picture, the fields behind them are still read, and the bytes
+    // go back into the file as they came.
     std::string payload = EmptyCardPayload();
     const std::string junk = "not a jpeg";
     PutI32(payload, kFrontPhotoAt, std::int32_t(junk.size()));
@@ -380,8 +431,33 @@ TEST(StudyClinicalCardChunk, PhotosAreStoredAsJpegAndBadBytesGiveNoPhoto)
     PutI32(payload, kFrontPhotoAt + 4 + junk.size(), 321); // face width, right after the bytes
     Study junkStudy(true);
     ASSERT_TRUE(Load(junkStudy, ZelkTest::U32Bytes(0x06605856u) + ChunkBytes(kCard, payload)));
-    EXPECT_TRUE(junkStudy.GetClinicalCard()->facePhotoFront.isNull());
-    EXPECT_EQ(junkStudy.GetClinicalCard()->faceWidth, 321);
+    EXPECT_TRUE(junkStudy.GetClinicalCard()->frontalFacePhoto.Picture().isNull());
+    EXPECT_EQ(junkStudy.GetClinicalCard()->faceWidthZyZy, 321);
+    EXPECT_EQ(PayloadOf(Save(junkStudy), kCard), payload);
+}
+
+TEST(StudyClinicalCardChunk, ReadPhotoKeepsItsBytesThroughSaves)
+{
+    // A real photograph (Debian's assimp-testmodels) as the card chunk of an older file holds it.
+    QFile file(QStringLiteral("/usr/share/assimp/models/LWO/LWO2/MappingModes/earthSpherical.jpg"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+    const QByteArray jpeg = file.readAll();
+    const std::string bytes(jpeg.constData(), std::size_t(jpeg.size()));
+    std::string payload = EmptyCardPayload();
+    PutI32(payload, kFrontPhotoAt, std::int32_t(bytes.size()));
+    payload.insert(kFrontPhotoAt + 4, bytes);
+
+    std::string saved = ZelkTest::U32Bytes(0x06605856u) + ChunkBytes(kCard, payload);
+    for (int cycle = 1; cycle <= 2; ++cycle) {
+        SCOPED_TRACE(cycle);
+        Study study(true);
+        ASSERT_TRUE(Load(study, saved));
+        const RusianData& card = *study.GetClinicalCard();
+        EXPECT_EQ(card.frontalFacePhoto.Bytes(), bytes);
+        EXPECT_EQ(card.frontalFacePhoto.Picture().size(), QImage::fromData(jpeg).size());
+        saved = Save(study);
+        EXPECT_EQ(PayloadOf(saved, kCard), payload);
+    }
 }
 
 TEST(StudyClinicalCardChunk, CutCardStopsWithItsFieldAndKeepsWhatWasRead)
@@ -395,10 +471,12 @@ TEST(StudyClinicalCardChunk, CutCardStopsWithItsFieldAndKeepsWhatWasRead)
         const char* logLine;
     } cases[] = {
         { "first name", payload.substr(0, 2), "Study::LoadRusianData read error(1)" },
-        { "anomaly table row 1", payload.substr(0, kAnomalyTableAt + 13 * 4 + 2), "Study::LoadRusianData read error(160)" },
+        { "anomaly table row 1", payload.substr(0, kAnomalyTableAt + 13 * 4 + 2),
+            "Study::LoadRusianData read error(160)" },
         { "photo bytes", hugePhoto, "Study::LoadRusianData read error (128)" },
         { "fill date", payload.substr(0, payload.size() - 12), "Study::LoadRusianData read error(5)" },
-        { "last extra text", payload.substr(0, payload.size() - 14), "Study::LoadRusianData read error(284\n" },
+        { "last extra text", payload.substr(0, payload.size() - 14),
+            "Study::LoadRusianData read error(284\n" },
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.name);
@@ -429,5 +507,137 @@ TEST(StudyClinicalCardChunk, FileWithoutModelChunksGivesTheCardToTheLoadedModel)
     ASSERT_TRUE(study.Load());
     ASSERT_EQ(study.GetGeometryCount(), 1u);
     ASSERT_NE(study.GetClinicalCard(), nullptr);
-    EXPECT_EQ(study.GetClinicalCard()->dentitionForm[0], -1);
+    EXPECT_EQ(study.GetClinicalCard()->upperArchForm, -1);
+}
+
+TEST(StudyClinicalCardChunk, FixtureWritesTheBytesOfTheFileFormatItWasMadeWith)
+{
+    // The fixture's chunk as files of the grouped record held it; only the diary's element order
+    // has changed since: element 36 is stored fourth, element 4 eighth.
+    const QByteArray kept = ZelkTest::ReadDataFile(QStringLiteral("studies/clinical-card-fixture.bin"));
+    ASSERT_FALSE(kept.isEmpty());
+    std::string expected(kept.constData(), std::size_t(kept.size()));
+    // Behind the diary: the twenty postural texts (the last one "x") and the fill date.
+    const std::size_t diaryAt = expected.size() - 12 - (20 * 4 + 4) - 48;
+    ASSERT_EQ(expected[diaryAt + 4], 1);
+    ASSERT_EQ(expected[diaryAt + 36], 1);
+    expected[diaryAt + 4] = 0;
+    expected[diaryAt + 36] = 0;
+    expected[diaryAt + 3] = 1;
+    expected[diaryAt + 7] = 1;
+
+    Study study(true);
+    RusianData& card = AttachCard(study);
+    Fill(card);
+    card.diaryMarks[4] = true;
+    card.diaryMarks[36] = true;
+    EXPECT_EQ(PayloadOf(Save(study), kCard), expected);
+}
+
+TEST(StudyClinicalCardChunk, NewCardHoldsItsDefaults)
+{
+    const RusianData card;
+    EXPECT_EQ(card.fillDate, QDate::currentDate());
+    EXPECT_EQ(card.upperArchForm, -1);
+    EXPECT_EQ(card.lowerArchForm, -1);
+    EXPECT_FALSE(card.crossbite);
+    EXPECT_FALSE(card.consentGiven);
+    EXPECT_FALSE(card.consentRefused);
+    EXPECT_FALSE(card.birthDate.isValid());
+    EXPECT_TRUE(card.birthDate.isNull());
+    EXPECT_TRUE(card.panoramicDate.isNull());
+    EXPECT_TRUE(card.consentDateTime.isNull());
+    EXPECT_TRUE(card.periotestDates[5].isNull());
+    EXPECT_TRUE(card.frontalFacePhoto.IsEmpty());
+    EXPECT_TRUE(card.profileFacePhoto.Picture().isNull());
+    EXPECT_EQ(card.currentTreeRow, 0);
+    EXPECT_TRUE(card.firstName.empty());
+}
+
+TEST(StudyClinicalCardChunk, ToothSurfacesFollowTheFormulaOrder)
+{
+    struct Row {
+        int fdi;
+        int index;
+        int surfaces;
+        std::size_t first;
+    } rows[] = {
+        { 11, 0, 4, 0 },
+        { 13, 2, 5, 8 },
+        { 18, 7, 6, 35 },
+        { 21, 8, 4, 41 },
+        { 48, 31, 6, 158 },
+        { 51, 32, 4, 164 },
+        { 55, 36, 6, 182 },
+        { 85, 51, 6, 254 },
+    };
+    RusianData card;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.fdi);
+        EXPECT_EQ(RusianData::ToothIndex(row.fdi), row.index);
+        EXPECT_EQ(RusianData::ToothNumber(row.index), row.fdi);
+        EXPECT_EQ(RusianData::ToothSurfaceCount(row.fdi), row.surfaces);
+        EXPECT_EQ(card.ToothSurfaces(row.fdi), &card.toothSurfaces[row.first]);
+    }
+    int total = 0;
+    for (int i = 0; i < RusianData::kToothCount; ++i)
+        total += RusianData::ToothSurfaceCount(RusianData::ToothNumber(i));
+    EXPECT_EQ(total, 260);
+    for (int notATooth : { 0, 10, 19, 56, 86, 90, -11 }) {
+        EXPECT_EQ(RusianData::ToothIndex(notATooth), -1) << notATooth;
+        EXPECT_EQ(RusianData::ToothSurfaceCount(notATooth), 0) << notATooth;
+        EXPECT_EQ(card.ToothSurfaces(notATooth), nullptr) << notATooth;
+    }
+}
+
+TEST(StudyClinicalCardChunk, AttachedCardGoesToTheFirstModelAndIsSaved)
+{
+    Study study(true);
+    study.AddGeometry(std::make_shared<Zelk::Geometry::Geometry>());
+    study.SetCurrentGeometryIndex(1);
+    EXPECT_EQ(study.GetClinicalCard(), nullptr);
+
+    RusianData* fresh = study.AttachClinicalCard();
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_EQ(study.GetGeometry(0)->GetClinicalCard(), fresh);
+    EXPECT_EQ(study.GetGeometry(1)->GetClinicalCard(), nullptr);
+    EXPECT_EQ(fresh->upperArchForm, -1);
+
+    auto given = std::make_unique<RusianData>();
+    given->surname = L"Given";
+    RusianData* attached = study.AttachClinicalCard(std::move(given));
+    EXPECT_EQ(study.GetClinicalCard(), attached);
+    EXPECT_EQ(study.GetGeometry(0)->GetClinicalCard(), attached);
+
+    Study loaded(false);
+    ASSERT_TRUE(Load(loaded, Save(study)));
+    ASSERT_NE(loaded.GetClinicalCard(), nullptr);
+    EXPECT_EQ(loaded.GetClinicalCard()->surname, L"Given");
+}
+
+TEST(StudyClinicalCardChunk, MergedCardGoesToTheFirstModelWhateverModelIsCurrent)
+{
+    Study target(true);
+    target.AddGeometry(std::make_shared<Zelk::Geometry::Geometry>());
+    target.SetCurrentGeometryIndex(1);
+    ASSERT_EQ(target.GetCurrentGeometry(), target.GetGeometry(1));
+
+    Study source(true);
+    source.AttachClinicalCard()->surname = L"Merged";
+    target.TakeOverRecordsFrom(&source, false);
+    ASSERT_NE(target.GetClinicalCard(), nullptr);
+    EXPECT_EQ(target.GetClinicalCard()->surname, L"Merged");
+    EXPECT_NE(target.GetClinicalCard(), source.GetClinicalCard());
+    EXPECT_EQ(target.GetGeometry(1)->GetClinicalCard(), nullptr);
+
+    // A study without a card leaves the merged one in place.
+    Study empty(true);
+    target.TakeOverRecordsFrom(&empty, false);
+    ASSERT_NE(target.GetClinicalCard(), nullptr);
+
+    const std::string saved = Save(target);
+    Study loaded(false);
+    ASSERT_TRUE(Load(loaded, saved));
+    ASSERT_NE(loaded.GetClinicalCard(), nullptr);
+    EXPECT_EQ(loaded.GetClinicalCard()->surname, L"Merged");
 }

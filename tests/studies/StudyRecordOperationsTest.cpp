@@ -153,8 +153,8 @@ TEST(StudyRecordOperations, TakeOverCopiesTheCaseRecords)
         AddNote(from, 0, L"source note", 3);
         auto& card = source->GetModelRecords(&from)->clinicalCard;
         card = std::make_unique<RusianData>();
-        card->fullName[0] = L"Petrov";
-        card->toothFormula[100] = L"K";
+        card->firstName = L"Petrov";
+        card->toothSurfaces[100] = L"K";
         source->GetPersonalInformation()->surname = L"Petrov";
         source->GetInterviews().push_back(std::make_shared<Zelk::Interview::Interview>());
         source->GetDoctorInterviews().push_back(std::make_shared<Zelk::Interview::DoctorInterviewData>());
@@ -165,8 +165,8 @@ TEST(StudyRecordOperations, TakeOverCopiesTheCaseRecords)
         source.reset();
 
         ASSERT_NE(target.GetClinicalCard(), nullptr);
-        EXPECT_EQ(target.GetClinicalCard()->fullName[0], L"Petrov");
-        EXPECT_EQ(target.GetClinicalCard()->toothFormula[100], L"K");
+        EXPECT_EQ(target.GetClinicalCard()->firstName, L"Petrov");
+        EXPECT_EQ(target.GetClinicalCard()->toothSurfaces[100], L"K");
         EXPECT_EQ(model.GetClinicalCard(), target.GetClinicalCard());
 
         const std::vector<InternalImage*>& pictures = model.GetInternalImages();

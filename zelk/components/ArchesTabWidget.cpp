@@ -452,9 +452,9 @@ void ArchesTabWidget::CopyToRusianMeasureClicked()
     };
     // The card's arch block runs from the upper longitudinal length to the lower one.
     if (const Arches::Arch* lower = scene->GetLowerArch())
-        card->dentitionSizes[11] = usable(*lower);
+        card->dentalArchSizes[11] = usable(*lower);
     if (const Arches::Arch* upper = scene->GetUpperArch())
-        card->dentitionSizes[0] = usable(*upper);
+        card->dentalArchSizes[0] = usable(*upper);
 }
 
 void ArchesTabWidget::ChooseWireForm(bool upper, int index)

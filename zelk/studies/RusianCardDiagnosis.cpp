@@ -55,11 +55,11 @@ const DiaryBox kDiary[48] = { { 2654, 862 }, { 3442, 862 }, { 4232, 862 }, { 250
 
 void PaintCardDiagnosisPage(RusianCardPainter& marks, const Studies::RusianData& card)
 {
-    marks.LineList(482, 650, CardText(card.additionalMethods));
-    marks.LineList(486, 3235, CardText(card.mainDiagnosis));
+    marks.LineList(482, 650, CardText(card.additionalExaminations));
+    marks.LineList(486, 3235, CardText(card.mainDiseaseDiagnosis));
     // The box runs past the page's edge: only the code's beginning shows.
-    marks.BoxText(4050, 3115, 4070, 90, DiagnosisCode(card.diagnosisCode), Align::Wrapped);
-    marks.LineList(486, 3805, CardText(card.accompanyingDiseases));
+    marks.BoxText(4050, 3115, 4070, 90, DiagnosisCode(card.mainDiseaseCode), Align::Wrapped);
+    marks.LineList(486, 3805, CardText(card.concomitantDiseases));
     marks.LineList(486, 4380, CardText(card.treatmentPlan));
 
     const QLocale locale = QLocale::system();

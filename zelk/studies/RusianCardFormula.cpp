@@ -75,7 +75,7 @@ void PaintToothFormula(RusianCardPainter& marks, const Studies::RusianData& card
         for (int i = 0; i < tooth.shape->count; ++i) {
             const SurfaceBox& box = tooth.shape->boxes[i];
             marks.BoxText(tooth.x + box.dx, tooth.y + box.dy, box.width, box.height,
-                CardText(card.toothFormula[text++]), Align::Centre);
+                CardText(card.toothSurfaces[text++]), Align::Centre);
         }
 }
 
@@ -83,13 +83,13 @@ void PaintArches(RusianCardPainter& marks, const Studies::RusianData& card)
 {
     static const int sizeRows[12] = { 3580, 3775, 3983, 4178, 4390, 4583, 4920, 5120, 5322, 5520, 5720, 5922 };
     for (std::size_t i = 0; i < 12; ++i)
-        marks.BoxText(1998, sizeRows[i], 235, 90, CardFixed(card.dentitionSizes[i]), Align::Left);
+        marks.BoxText(1998, sizeRows[i], 235, 90, CardFixed(card.dentalArchSizes[i]), Align::Left);
 
     // The arch forms: none chosen in the first row has a small box of its own.
     static const int formColumns[5][2] = { { 2907, 3615 }, { 3502, 3615 }, { 4097, 3615 }, { 3196, 4140 }, { 3815, 4140 } };
     static const int secondRowShift[5] = { 71, 71, 71, 76, 76 };
     for (std::size_t row = 0; row < 2; ++row) {
-        const int code = card.dentitionForm[row];
+        const int code = row == 0 ? card.upperArchForm : card.lowerArchForm;
         if (row == 0 && code == 0)
             marks.Cross(3865, 3294);
         if (code >= 1 && code <= 5) {
@@ -98,30 +98,30 @@ void PaintArches(RusianCardPainter& marks, const Studies::RusianData& card)
         }
     }
 
-    marks.CrossIf(card.contactsNormal, 3990, 4713);
+    marks.CrossIf(card.adjacentContactsNormal, 3990, 4713);
     if (card.upperDiastema)
         marks.BoxText(4142, 4040, 165, 90, CardFixed(card.upperDiastemaWidth), Align::Centre);
     if (card.lowerDiastema)
         marks.BoxText(4142, 5015, 165, 90, CardFixed(card.lowerDiastemaWidth), Align::Centre);
-    if (card.tremas[0]) {
-        marks.CrossIf(card.tremas[1], 3632, 5127);
-        marks.CrossIf(card.tremas[2], 3965, 5127);
+    if (card.tremas) {
+        marks.CrossIf(card.tremasUpper, 3632, 5127);
+        marks.CrossIf(card.tremasLower, 3965, 5127);
     }
-    if (card.crowding[0]) {
+    if (card.crowding) {
         static const int crowdingColumns[3] = { 4189, 4245, 4309 };
         static const int crowdingRows[2] = { 5212, 5268 };
         for (std::size_t i = 0; i < 6; ++i)
-            marks.CrossIf(card.crowding[i + 1], crowdingColumns[i % 3], crowdingRows[i / 3]);
+            marks.CrossIf(card.crowdingSites[i], crowdingColumns[i % 3], crowdingRows[i / 3]);
     }
-    if (card.sequenceKept)
+    if (card.sequencePreserved)
         marks.Cross(3608, 5538);
-    else if (card.sequenceBroken)
-        marks.BoxText(2980, 5640, 1400, 90, CardText(card.sequenceNote), Align::Left);
-    if (card.symmetryKept) {
+    else if (card.sequenceDisturbed)
+        marks.BoxText(2980, 5640, 1400, 90, CardText(card.sequenceDisturbanceDetails), Align::Left);
+    if (card.symmetryPreserved) {
         marks.Cross(3001, 5931);
-    } else if (card.symmetryBroken) {
+    } else if (card.symmetryDisturbed) {
         marks.Cross(3540, 5936);
-        marks.BoxText(4033, 5935, 390, 90, CardText(card.symmetryNote), Align::Centre);
+        marks.BoxText(4033, 5935, 390, 90, CardText(card.symmetryDisturbanceDetails), Align::Centre);
     }
 }
 

@@ -18,8 +18,8 @@ void PaintCardPassportPage(RusianCardPainter& marks, const Studies::RusianData& 
     marks.PointText(2535, 3100, CardDate(card.fillDate));
     // Surname, first name, patronymic; the blanks stay when a part is empty.
     marks.PointText(1800, 3220,
-        CardText(card.fullName[1]) + QLatin1Char(' ') + CardText(card.fullName[0]) + QLatin1Char(' ')
-            + CardText(card.fullName[2]));
+        CardText(card.surname) + QLatin1Char(' ') + CardText(card.firstName) + QLatin1Char(' ')
+            + CardText(card.patronymic));
     marks.CircleAtChoice(card.sex, { { 1148, 3305 }, { 1540, 3305 } });
     // A null date prints 0 in each box.
     const QDate& birth = card.birthDate;
@@ -29,8 +29,10 @@ void PaintCardPassportPage(RusianCardPainter& marks, const Studies::RusianData& 
 
     static const int address[8][2] = { { 2975, 3500 }, { 800, 3610 }, { 1995, 3610 }, { 3755, 3610 },
         { 785, 3720 }, { 2100, 3720 }, { 3050, 3720 }, { 3680, 3720 } };
+    const std::wstring* const parts[8] = { &card.addressRegion, &card.addressDistrict, &card.addressCity,
+        &card.addressSettlement, &card.addressStreet, &card.addressHouse, &card.addressFlat, &card.addressPhone };
     for (std::size_t i = 0; i < 8; ++i)
-        marks.BoxText(address[i][0], address[i][1], 500, 90, CardText(card.registrationAddress[i]), Align::Left);
+        marks.BoxText(address[i][0], address[i][1], 500, 90, CardText(*parts[i]), Align::Left);
     marks.CircleAtChoice(card.locality, { { 1670, 3885 }, { 2230, 3885 } });
 }
 

@@ -553,6 +553,10 @@ public:
     // ---- Clinical card (StudyClinicalCardChunk.cpp): kept with the first model ----
     // Null when the first model has none.
     RusianData* GetClinicalCard();
+    // Gives the first model the card, a new one when null, in place of the one it held (which is
+    // freed); the card tab and the card wizard hand their records here. Null when the study has no
+    // model.
+    RusianData* AttachClinicalCard(std::unique_ptr<RusianData> card = nullptr);
     // Replaces the first model's card (the loading model's while no model is listed yet).
     bool LoadRusianData(Utils::ChunkInput& in, std::uint32_t id);
     // Nothing without a card or while withoutPersonalData is set.

@@ -3,7 +3,7 @@
 #include "zelk/studies/Study.h"
 
 #include "zelk/geometry/Geometry.h"
-#include "zelk/images/InternalImage.h"
+#include "zelk/images/StoredPhoto.h"
 #include "zelk/studies/RusianData.h"
 #include "zelk/studies/StudyChunkEncoding.h"
 #include "zelk/studies/StudyModelRecords.h"
@@ -11,11 +11,11 @@
 #include "zelk/utils/ChunkOutput.h"
 #include "zelk/utils/Log.h"
 
-#include <QBuffer>
-#include <QByteArray>
-
+#include <initializer_list>
+#include <new>
 #include <ostream>
 #include <string>
+#include <utility>
 
 namespace Zelk::Studies {
 
@@ -28,31 +28,35 @@ constexpr std::uint32_t kCardOldest = 0x1B10;
 constexpr std::uint32_t kCard = 0x1B13;
 
 // "(n)" and the unclosed "(n" that some fields log.
-std::string Closed(int n) { return "(" + std::to_string(n) + ")"; }
-std::string Open(int n) { return "(" + std::to_string(n); }
-
-// Texts per tooth of the formula: permanent quadrants 4,4,5,5,5,6,6,6, primary ones 4,4,5,5,6.
-int ToothFormulaTexts(int group)
+std::string Closed(int n)
 {
-    static const int permanent[8] = { 4, 4, 5, 5, 5, 6, 6, 6 };
-    static const int primary[5] = { 4, 4, 5, 5, 6 };
-    return group < 32 ? permanent[group % 8] : primary[(group - 32) % 5];
+    return "(" + std::to_string(n) + ")";
+}
+std::string Open(int n)
+{
+    return "(" + std::to_string(n);
 }
 
+// The order in which the diary's marks are stored.
+constexpr int kDiaryOrder[48]
+    = { 0, 1, 2, 36, 37, 38, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24,
+          25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 39, 40, 41, 42, 43, 44, 45, 46, 47 };
+
 // The fields of the card in file order for the chunk id. Stops at the first field the visitor
-// refuses.
-template <class V>
-bool VisitCard(V& v, RusianData& c, std::uint32_t id)
+// refuses. The brackets name the failing field in the reader's log line.
+template <class V> bool VisitCard(V& v, RusianData& c, std::uint32_t id)
 {
-    const auto texts = [&v](std::wstring* first, int count, int bracket, bool closed) {
-        for (int i = 0; i < count; ++i)
-            if (!v.Text(first[i], closed ? Closed(bracket + i) : Open(bracket + i)))
+    const auto texts = [&v](std::initializer_list<std::wstring*> fields, int bracket, bool closed) {
+        for (std::wstring* field : fields) {
+            if (!v.Text(*field, closed ? Closed(bracket) : Open(bracket)))
                 return false;
+            ++bracket;
+        }
         return true;
     };
-    const auto ints = [&v](std::int32_t* first, int count, int bracket) {
-        for (int i = 0; i < count; ++i)
-            if (!v.I32(first[i], Closed(bracket + i)))
+    const auto ints = [&v](std::initializer_list<std::int32_t*> fields, int bracket) {
+        for (std::int32_t* field : fields)
+            if (!v.I32(*field, Closed(bracket++)))
                 return false;
         return true;
     };
@@ -62,15 +66,15 @@ bool VisitCard(V& v, RusianData& c, std::uint32_t id)
                 return false;
         return true;
     };
-    const auto flags = [&v](bool* first, int count, int bracket) {
-        for (int i = 0; i < count; ++i)
-            if (!v.Flag(first[i], Closed(bracket + i)))
+    const auto flags = [&v](std::initializer_list<bool*> fields, int bracket) {
+        for (bool* field : fields)
+            if (!v.Flag(*field, Closed(bracket++)))
                 return false;
         return true;
     };
-    const auto flagsOneBracket = [&v](bool* first, int count, int bracket) {
-        for (int i = 0; i < count; ++i)
-            if (!v.Flag(first[i], Closed(bracket)))
+    const auto flagsOneBracket = [&v](std::initializer_list<bool*> fields, int bracket) {
+        for (bool* field : fields)
+            if (!v.Flag(*field, Closed(bracket)))
                 return false;
         return true;
     };
@@ -79,147 +83,241 @@ bool VisitCard(V& v, RusianData& c, std::uint32_t id)
     };
 
     // Passport part.
-    if (!texts(c.fullName.data(), 3, 1, true) || !v.I32(c.sex, Closed(4)) || !date(c.birthDate, 5)
-        || !v.Text(c.registrationAddress[0], Closed(8)) || !texts(&c.registrationAddress[1], 7, 8, true))
+    if (!texts({ &c.firstName, &c.surname, &c.patronymic }, 1, true) || !v.I32(c.sex, Closed(4))
+        || !date(c.birthDate, 5) || !v.Text(c.addressRegion, Closed(8))
+        || !texts({ &c.addressDistrict, &c.addressCity, &c.addressSettlement, &c.addressStreet,
+                      &c.addressHouse, &c.addressFlat, &c.addressPhone },
+            8, true))
         return false;
-    if (!v.I32(c.locality, Closed(15)) || !v.I32(c.maritalStatus, Closed(16)) || !v.I32(c.education, Closed(17))
-        || !v.I32(c.employment, Closed(18)))
+    if (!v.I32(c.locality, Closed(15)) || !v.I32(c.maritalStatus, Closed(16))
+        || !v.I32(c.education, Closed(17)) || !v.I32(c.employment, Closed(18)))
         return false;
-    if (!v.Text(c.workplace, Closed(19)) || !texts(c.insurancePolicy.data(), 2, 20, true)
-        || !v.Text(c.insuranceAccountNumber, Closed(22)) || !v.Text(c.insurerName, Closed(23))
-        || !texts(c.identityDocument.data(), 2, 24, true) || !v.Text(c.identityDocument[2], Open(26)))
+    if (!v.Text(c.workplace, Closed(19))
+        || !texts({ &c.insurancePolicySeries, &c.insurancePolicyNumber }, 20, true)
+        || !v.Text(c.snils, Closed(22)) || !v.Text(c.insuranceCompanyName, Closed(23))
+        || !texts({ &c.identityDocumentSeries, &c.identityDocumentNumber }, 24, true)
+        || !v.Text(c.identityDocumentIssuedBy, Open(26)))
         return false;
     if (!v.I32(c.paymentKind, Closed(27)) || !v.Text(c.benefitCategoryCode, Open(28))
-        || !v.Text(c.passportText, Open(29)) || !v.I32(c.passportValue, Closed(30))
-        || !v.Flag(c.referred, Closed(31)) || !v.Text(c.referralDiagnosis, Open(32))
-        || !v.Text(c.referralComplications, Open(33)) || !v.I32(c.referralDiagnosisCode, Closed(34)))
+        || !v.Text(c.spareText2, Open(29)) || !v.I32(c.spareInt1, Closed(30))
+        || !v.Flag(c.referredWithDiagnosis, Closed(31)) || !v.Text(c.referralMainDiagnosis, Open(32))
+        || !v.Text(c.referralComplicationDiagnosis, Open(33))
+        || !v.I32(c.referralMainDiagnosisCode, Closed(34)))
         return false;
 
-    // Complaints and history.
+    // Complaints and anamnesis.
     if (!v.Flag(c.aestheticComplaints, Closed(35)) || !v.Flag(c.morphologicalComplaints, Closed(36))
-        || !flags(c.functionalComplaints.data(), 11, 37) || !v.Text(c.functionalComplaintsOther, Open(48))
-        || !v.Text(c.functionalComplaintsText, Open(49)))
+        || !flags({ &c.functionalComplaints, &c.lipIncompetence, &c.mouthBreathing, &c.infantileSwallowing,
+                      &c.bruxism, &c.speechSoundDisorder, &c.sluggishChewing, &c.habitualMandibleShift,
+                      &c.mandibleShiftForward, &c.mandibleShiftSideways, &c.tmjDysfunction },
+            37)
+        || !v.Text(c.functionalComplaintsAdditional, Open(48))
+        || !v.Text(c.speechSoundDisorderDetails, Open(49)))
         return false;
     if (!v.I32(c.motherHealthTrimester, Closed(50)) || !v.I32(c.birthTerm, Closed(51))
-        || !ints(c.feeding.data(), 2, 52) || !v.I32(c.firstEruption, Closed(54))
-        || !v.I32(c.incisorChange, Closed(55)))
+        || !ints({ &c.feedingKind, &c.artificialFeedingMonths }, 52)
+        || !v.I32(c.firstPrimaryToothMonths, Closed(54)) || !v.I32(c.frontTeethChangeYears, Closed(55)))
         return false;
-    if (!flags(c.badHabits.data(), 6, 56) || !flags(c.familyAnomalies.data(), 5, 62)
-        || !flags(c.pastDiseases.data(), 14, 67) || !v.Text(c.pastDiseasesText, "(80.1")
-        || !flags(&c.pastDiseases[14], 7, 81) || !v.Text(c.pastDiseasesOther, Open(92))
-        || !v.Flag(c.previousTreatment, Closed(88)) || !v.I32(c.previousTreatmentDuration, Closed(89))
-        || !v.I32(c.previousApplianceKind, Closed(90)))
+    if (!flags({ &c.harmfulHabits, &c.habitFingerSucking, &c.habitUpperLipSucking, &c.habitLowerLipSucking,
+                   &c.habitTongueSucking, &c.habitObjectSucking },
+            56)
+        || !flags({ &c.relativesAnomalies, &c.anomaliesInParents, &c.anomaliesInBrothers,
+                      &c.anomaliesInSisters, &c.anomaliesInOtherRelatives },
+            62)
+        || !flags({ &c.pastDiseases, &c.diseaseDyspepsia, &c.diseaseRickets, &c.diseaseChickenpox,
+                      &c.diseaseHepatitis, &c.diseaseDiphtheria, &c.diseaseMumps, &c.diseaseMeasles,
+                      &c.diseaseRubella, &c.diseaseScarlatina, &c.diseaseTrauma, &c.diseaseEnt,
+                      &c.diseaseMusculoskeletal, &c.diseaseAllergy },
+            67)
+        || !v.Text(c.allergyDetails, "(80.1")
+        || !flags(
+            { &c.diseaseEndocrine, &c.diseaseDigestiveLiverKidney, &c.diseaseHeart, &c.diseaseNervousSystem,
+                &c.diseaseImmunodeficiency, &c.diseaseMultipleCaries, &c.diseaseOther },
+            81)
+        || !v.Text(c.otherDiseasesDetails, Open(92)) || !v.Flag(c.previousOrthodonticTreatment, Closed(88))
+        || !v.I32(c.previousTreatmentYears, Closed(89)) || !v.I32(c.previousApplianceKind, Closed(90)))
         return false;
-    // The medical history questionnaire: answers and texts interleaved ('I' answer, 'T' text).
+    // The medical history questionnaire: each answer, followed by its text where it has one.
     {
-        static const char pattern[] = "ITITIITIITITIIIIIIIIIITITITIIIITIIIT";
-        static const int brackets[] = { 91, 92, 93, 94, 95, 96, 97, 98, 99, 100, 101, 102, 103, 104, 105, 106,
-            107, 108, 109, 110, 111, 112, 113, 114, 115, 116, 117, 118, 119, 120, 121, 122, 123, 124, 125, 122 };
-        int answer = 0;
-        int text = 0;
-        for (int i = 0; pattern[i]; ++i) {
-            const bool ok = pattern[i] == 'I' ? v.I32(c.medicalHistoryAnswers[answer++], Closed(brackets[i]))
-                                              : v.Text(c.medicalHistoryTexts[text++], Open(brackets[i]));
-            if (!ok)
+        struct Question {
+            std::int32_t* answer;
+            std::wstring* text;
+        };
+        const Question questions[] = { { &c.seriousIllnessAnswer, &c.seriousIllnessDetails },
+            { &c.hospitalisedAnswer, &c.hospitalisationReason }, { &c.underDoctorCareAnswer, nullptr },
+            { &c.takingMedicinesAnswer, &c.medicinesDetails }, { &c.listedDiseasesAnswer, nullptr },
+            { &c.cardiovascularDiseaseAnswer, &c.cardiovascularDiseaseDetails },
+            { &c.hypertensionAnswer, &c.hypertensionDetails }, { &c.diabetesAnswer, nullptr },
+            { &c.viralHepatitisAnswer, nullptr }, { &c.gastritisUlcerAnswer, nullptr },
+            { &c.rheumaticDiseaseAnswer, nullptr }, { &c.kidneyDiseaseAnswer, nullptr },
+            { &c.visionProblemsAnswer, nullptr }, { &c.bloodDiseaseAnswer, nullptr },
+            { &c.nervousDisordersAnswer, nullptr }, { &c.asthmaAnswer, nullptr },
+            { &c.otherDiseasesAnswer, &c.otherDiseasesAnswerDetails },
+            { &c.drugAllergyAnswer, &c.drugAllergyDetails },
+            { &c.anaesthesiaSideEffectsAnswer, &c.anaesthesiaSideEffectsDetails },
+            { &c.bleedingTendencyAnswer, nullptr }, { &c.haematomaTendencyAnswer, nullptr },
+            { &c.infectionSusceptibilityAnswer, nullptr }, { &c.smokingAnswer, &c.cigarettesPerDay },
+            { &c.pregnancyAnswer, nullptr }, { &c.contraceptivesAnswer, nullptr },
+            { &c.bloodTestsAnswer, &c.bloodTestsDetails } };
+        // The brackets run on from 91, one per field; the last text logs 122 again.
+        int bracket = 91;
+        for (const Question& question : questions) {
+            if (!v.I32(*question.answer, Closed(bracket++)))
+                return false;
+            if (question.text
+                && !v.Text(*question.text, Open(question.text == &c.bloodTestsDetails ? 122 : bracket++)))
                 return false;
         }
     }
 
     // Face and mouth.
-    if (!v.Picture(c.facePhotoFront, false) || !v.I32(c.faceWidth, Closed(129))
-        || !ints(c.faceHeight.data(), 3, 130) || !v.I32(c.faceSymmetric, Closed(133))
-        || !v.I32(c.chinShift, Closed(134)) || !v.I32(c.mentalFold, Closed(135))
-        || !v.I32(c.lipsClosed, Closed(136)) || !v.I32(c.gummySmile, Closed(137)))
+    if (!v.Picture(c.frontalFacePhoto, false) || !v.I32(c.faceWidthZyZy, Closed(129))
+        || !ints({ &c.faceHeightNMe, &c.faceHeightNSn, &c.faceHeightSnMe }, 130)
+        || !v.I32(c.faceSymmetric, Closed(133)) || !v.I32(c.chinShift, Closed(134))
+        || !v.I32(c.mentalFoldMarked, Closed(135)) || !v.I32(c.lipsClosed, Closed(136))
+        || !v.I32(c.gummySmile, Closed(137)))
         return false;
-    if (!v.Picture(c.facePhotoProfile, true) || !v.I32(c.profileType, Closed(141))
+    if (!v.Picture(c.profileFacePhoto, true) || !v.I32(c.profileType, Closed(141))
         || !v.I32(c.upperLipPosition, Closed(142)) || !v.I32(c.lowerLipPosition, Closed(143))
         || !v.I32(c.chinPosition, Closed(144)))
         return false;
-    if (!flagsOneBracket(c.upperLipFrenum.data(), 4, 145) || !flagsOneBracket(c.lowerLipFrenum.data(), 4, 146)
-        || !flagsOneBracket(c.tongueFrenum.data(), 3, 147) || !v.I32(c.tongue, Closed(148))
-        || !v.I32(c.oralVestibule, Closed(149)) || !flags(c.mucosa.data(), 7, 150)
+    if (!flagsOneBracket({ &c.upperLipFrenulumShort, &c.upperLipFrenulumWide, &c.upperLipFrenulumLow,
+                             &c.upperLipFrenulumNormal },
+            145)
+        || !flagsOneBracket({ &c.lowerLipFrenulumShort, &c.lowerLipFrenulumWide, &c.lowerLipFrenulumLow,
+                                &c.lowerLipFrenulumNormal },
+            146)
+        || !flagsOneBracket({ &c.tongueFrenulumShort, &c.tongueFrenulumWide, &c.tongueFrenulumNormal }, 147)
+        || !v.I32(c.tongueSize, Closed(148)) || !v.I32(c.vestibuleDepth, Closed(149))
+        || !flags({ &c.mucosaHyperaemic, &c.mucosaOedematous, &c.mucosaHypertrophied, &c.mucosaAphthae,
+                      &c.mucosaUlcers, &c.mucosaAngularCheilitis, &c.mucosaNormal },
+            150)
         || !v.I32(c.dentitionStage, Closed(157)) || !v.I32(c.oralHygiene, Closed(158)))
         return false;
     // The anomaly table column by column.
     for (int column = 0; column < 16; ++column)
         for (int row = 0; row < 12; ++row)
-            if (!v.I32(c.toothAnomalies[std::size_t(row)][std::size_t(column)], Closed(159 + row)))
+            if (!v.I32(c.toothAnomalyCodes[std::size_t(row)][std::size_t(column)], Closed(159 + row)))
                 return false;
 
-    // X-ray dates, occlusion marks, tooth formula and dentitions.
-    if (!date(c.panoramicXrayDate, 171) || !v.I32(c.panoramicXrayAge, Closed(174)) || !date(c.lateralCephDate, 175)
-        || !v.I32(c.lateralCephAge, Closed(174)) || !flags(c.occlusionMarks.data(), 6, 175))
+    // X-ray dates and picture choices (their first copy), tooth formula and dental arches.
+    bool* const pictureChoices[]
+        = { &c.occlusionPictureChoice1, &c.occlusionPictureChoice2, &c.occlusionPictureChoice3,
+              &c.growthPictureChoice1, &c.growthPictureChoice2, &c.growthPictureChoice3 };
+    const auto choices = [&](int bracket) {
+        for (bool* field : pictureChoices)
+            if (!v.Flag(*field, Closed(bracket++)))
+                return false;
+        return true;
+    };
+    if (!date(c.panoramicDate, 171) || !v.I32(c.panoramicAge, Closed(174)) || !date(c.lateralCephDate, 175)
+        || !v.I32(c.lateralCephAge, Closed(174)) || !choices(175))
         return false;
     {
         std::size_t at = 0;
-        for (int group = 0; group < 52; ++group) {
-            const std::string bracket = "(180." + std::to_string(group + 1);
-            for (int i = 0; i < ToothFormulaTexts(group); ++i)
-                if (!v.Text(c.toothFormula[at++], bracket))
+        for (int tooth = 0; tooth < RusianData::kToothCount; ++tooth) {
+            const std::string bracket = "(180." + std::to_string(tooth + 1);
+            for (int i = 0; i < RusianData::ToothSurfaceCount(RusianData::ToothNumber(tooth)); ++i)
+                if (!v.Text(c.toothSurfaces[at++], bracket))
                     return false;
         }
     }
-    if (!floats(c.dentitionSizes.data(), 12, 181) || !v.Flag(c.dentitionFlag, Closed(193))
-        || !ints(c.dentitionForm.data(), 2, 194) || !v.Flag(c.contactsNormal, Closed(196))
-        || !v.Flag(c.upperDiastema, Closed(197)) || !v.Float(c.upperDiastemaWidth, Closed(198))
-        || !v.Flag(c.lowerDiastema, Closed(199)) || !v.Float(c.lowerDiastemaWidth, Closed(200))
-        || !flags(c.tremas.data(), 3, 201) || !flags(c.crowding.data(), 7, 204))
+    if (!floats(c.dentalArchSizes.data(), 12, 181) || !v.Flag(c.spareFlag1, Closed(193))
+        || !ints({ &c.upperArchForm, &c.lowerArchForm }, 194)
+        || !v.Flag(c.adjacentContactsNormal, Closed(196)) || !v.Flag(c.upperDiastema, Closed(197))
+        || !v.Float(c.upperDiastemaWidth, Closed(198)) || !v.Flag(c.lowerDiastema, Closed(199))
+        || !v.Float(c.lowerDiastemaWidth, Closed(200))
+        || !flags({ &c.tremas, &c.tremasUpper, &c.tremasLower }, 201) || !v.Flag(c.crowding, Closed(204)))
         return false;
-    if (!v.Flag(c.sequenceKept, Closed(211)) || !v.Flag(c.sequenceBroken, Closed(212))
-        || !v.Text(c.sequenceNote, Open(213)) || !v.Flag(c.symmetryKept, Closed(214))
-        || !v.Flag(c.symmetryBroken, Closed(215)) || !v.Text(c.symmetryNote, Open(216)))
+    for (std::size_t i = 0; i < c.crowdingSites.size(); ++i)
+        if (!v.Flag(c.crowdingSites[i], Closed(205 + int(i))))
+            return false;
+    if (!v.Flag(c.sequencePreserved, Closed(211)) || !v.Flag(c.sequenceDisturbed, Closed(212))
+        || !v.Text(c.sequenceDisturbanceDetails, Open(213)) || !v.Flag(c.symmetryPreserved, Closed(214))
+        || !v.Flag(c.symmetryDisturbed, Closed(215)) || !v.Text(c.symmetryDisturbanceDetails, Open(216)))
         return false;
 
     // Occlusion.
-    if (!flags(c.molarOcclusion.data(), 6, 217) || !ints(c.molarContactOffset.data(), 2, 223)
-        || !v.Flag(c.frontSagittalFlags[0], "(224.1)") || !v.Flag(c.frontSagittalFlags[1], "(224.2)")
-        || !v.Float(c.frontSagittalValues[0], "(224.3)") || !v.Flag(c.frontSagittalFlags[2], "(224.4)")
-        || !v.Flag(c.frontSagittalFlags[3], "(224.5)") || !v.Float(c.frontSagittalValues[1], "(224.6)"))
+    if (!flags({ &c.molarClassIRight, &c.molarClassIIRight, &c.molarClassIIIRight, &c.molarClassILeft,
+                   &c.molarClassIILeft, &c.molarClassIIILeft },
+            217)
+        || !ints({ &c.molarClosureDisturbanceLeft, &c.molarClosureDisturbanceRight }, 223)
+        || !v.Flag(c.anteriorSagittalNormal, "(224.1)") || !v.Flag(c.sagittalIncisorDisocclusion, "(224.2)")
+        || !v.Float(c.sagittalIncisorGap, "(224.3)") || !v.Flag(c.reverseIncisorOcclusion, "(224.4)")
+        || !v.Flag(c.reverseIncisorDisocclusion, "(224.5)") || !v.Float(c.reverseIncisorGap, "(224.6)"))
         return false;
-    if (!flags(c.canineOcclusion.data(), 6, 225))
+    if (!flags({ &c.canineClassIRight, &c.canineClassIIRight, &c.canineClassIIIRight, &c.canineClassILeft,
+                   &c.canineClassIILeft, &c.canineClassIIILeft },
+            225))
         return false;
-    for (int i = 0; i < 5; ++i)
-        if (!v.Flag(c.lateralSagittal[std::size_t(i)], "(230." + std::to_string(i + 1) + ")"))
-            return false;
-    if (!v.Flag(c.incisorContactFlags[0], Closed(231)) || !v.I32(c.incisorContactValues[0], Closed(232))
-        || !v.Flag(c.incisorContactFlags[1], Closed(233)) || !v.Flag(c.incisorContactFlags[2], Closed(234))
-        || !v.I32(c.incisorContactValues[1], Closed(235)) || !v.Flag(c.incisorContactFlags[3], Closed(236)))
+    {
+        int part = 1;
+        for (bool* field : { &c.lateralSagittalNormal, &c.distalOcclusionRight, &c.distalOcclusionLeft,
+                 &c.mesialOcclusionRight, &c.mesialOcclusionLeft })
+            if (!v.Flag(*field, "(230." + std::to_string(part++) + ")"))
+                return false;
+    }
+    if (!v.Flag(c.incisorSagittalGap, Closed(231)) || !v.I32(c.incisorSagittalGapMm, Closed(232))
+        || !v.Flag(c.incisorReverseOcclusion, Closed(233))
+        || !v.Flag(c.incisorReverseSagittalGap, Closed(234))
+        || !v.I32(c.incisorReverseSagittalGapMm, Closed(235)) || !v.Flag(c.incisorClosureNormal, Closed(236)))
         return false;
-    if (!v.Flag(c.frontVerticalFlags[0], Closed(237)) || !ints(c.frontVerticalValues.data(), 2, 238)
-        || !flags(&c.frontVerticalFlags[1], 7, 240) || !flags(c.lateralVertical.data(), 4, 247)
-        || !flags(c.frontTransversalFlags.data(), 6, 251) || !ints(c.frontTransversalValues.data(), 2, 257)
-        || !flags(c.lateralTransversal.data(), 8, 259))
+    if (!v.Flag(c.verticalIncisorDisocclusion, Closed(237))
+        || !ints({ &c.verticalGapMm, &c.verticalGapTeeth }, 238)
+        || !flags({ &c.edgeToEdgeIncisorOcclusion, &c.deepIncisorOcclusion, &c.deepOverlapOverHalf,
+                      &c.deepOverlapOverThird, &c.deepIncisorDisocclusion, &c.traumaticOcclusion,
+                      &c.verticalAnteriorNormal },
+            240)
+        || !flags({ &c.lateralDisocclusion, &c.verticalLateralNormal, &c.lateralDisocclusionRight,
+                      &c.lateralDisocclusionLeft },
+            247)
+        || !flags({ &c.midlineShift, &c.transversalAnteriorNormal, &c.upperMidlineShiftLeft,
+                      &c.lowerMidlineShiftLeft, &c.lowerMidlineShiftRight, &c.upperMidlineShiftRight },
+            251)
+        || !ints({ &c.upperMidlineShiftMm, &c.lowerMidlineShiftMm }, 257)
+        || !flags({ &c.palatoocclusionLeft, &c.linguoocclusionLeft, &c.upperVestibuloocclusionLeft,
+                      &c.lowerVestibuloocclusionLeft, &c.palatoocclusionRight, &c.linguoocclusionRight,
+                      &c.upperVestibuloocclusionRight, &c.lowerVestibuloocclusionRight },
+            259))
         return false;
 
     // X-ray findings; the panoramic and lateral X-ray dates and ages come a second time.
-    if (!date(c.panoramicXrayDate, 267) || !v.I32(c.panoramicXrayAge, Closed(270))
-        || !flags(c.jawAsymmetry.data(), 4, 271) || !flags(c.cleft.data(), 6, 275)
-        || !v.Flag(c.boneDestruction, Closed(281)) || !v.Text(c.boneDestructionTeeth, Open(282))
-        || !v.Flag(c.septumAtrophy, Closed(283)) || !v.Text(c.septumAtrophyTeeth, Open(284))
+    if (!date(c.panoramicDate, 267) || !v.I32(c.panoramicAge, Closed(270))
+        || !flags({ &c.asymmetryUpperJaw, &c.asymmetryLowerJaw, &c.asymmetryTmj, &c.asymmetryNone }, 271)
+        || !flags({ &c.cleftNone, &c.alveolarCleft, &c.palateCleft, &c.cleftRightSided, &c.cleftLeftSided,
+                      &c.cleftBilateral },
+            275)
+        || !v.Flag(c.boneDestructionAbsent, Closed(281)) || !v.Text(c.boneDestructionTeeth, Open(282))
+        || !v.Flag(c.septalAtrophyAbsent, Closed(283)) || !v.Text(c.septalAtrophyTeeth, Open(284))
         || !date(c.lateralCephDate, 285) || !v.I32(c.lateralCephAge, Closed(288))
-        || !floats(c.lateralCephValues.data(), 36, 289))
+        || !floats(c.cephValues1to36.data(), 36, 289))
         return false;
-    if (!flags(c.softTissueProfileFlags.data(), 3, 325) || !floats(c.softTissueProfileValues.data(), 2, 328)
-        || !flags(&c.softTissueProfileFlags[3], 3, 330) || !floats(&c.softTissueProfileValues[2], 3, 333)
-        || !flags(c.occlusionMarks.data(), 6, 336))
+    if (!flags({ &c.upperLipOnEline, &c.upperLipAnterior, &c.upperLipPosterior }, 325)
+        || !v.Float(c.upperLipAnteriorMm, Closed(328)) || !v.Float(c.upperLipPosteriorMm, Closed(329))
+        || !flags({ &c.lowerLipOnEline, &c.lowerLipAnterior, &c.lowerLipPosterior }, 330)
+        || !v.Float(c.lowerLipAnteriorMm, Closed(333)) || !v.Float(c.lowerLipPosteriorMm, Closed(334))
+        || !v.Float(c.nasolabialAngle, Closed(335)) || !choices(336))
         return false;
     if (id > kCardOldest)
-        for (float& value : c.growthPrognosis)
+        for (float& value : c.cephValues40to45)
             if (!v.Float(value, "(342_moreceph)"))
                 return false;
-    if (!floats(c.kAnalysis.data(), 7, 342) || !floats(c.occlusionHarmony.data(), 6, 349)
+    if (!floats(c.kAnalysisValues.data(), 7, 342) || !floats(c.occlusionHarmonyValues.data(), 6, 349)
         || !date(c.frontalCephDate, 175))
         return false;
 
-    // Functional tests and further methods.
-    if (!v.I32(c.eschlerBittnerTest, Closed(355)) || !ints(c.ilyinaMarkosyanTests.data(), 2, 356)
-        || !v.I32(c.lipTest, Closed(358)) || !floats(c.verticalGap.data(), 2, 359))
+    // Functional tests.
+    if (!v.I32(c.eschlerBitnerProfile, Closed(355))
+        || !ints({ &c.mandibleRetrusionTest, &c.midlineOnOpening }, 356)
+        || !v.I32(c.lipClosureTest, Closed(358)) || !v.Float(c.incisorGapMaxOpening, Closed(359))
+        || !v.Float(c.incisorGapAtRest, Closed(360)))
         return false;
-    for (std::wstring& cell : c.emgTable)
+    for (std::wstring& cell : c.emgValues)
         if (!v.Text(cell, Open(370)))
             return false;
-    if (!texts(c.myotonometryTable.data(), 18, 387, false))
-        return false;
+    for (std::size_t i = 0; i < c.myotonometryValues.size(); ++i)
+        if (!v.Text(c.myotonometryValues[i], Open(387 + int(i))))
+            return false;
     for (int i = 0; i < 6; ++i)
         if (!date(c.periotestDates[std::size_t(i)], 405 + 3 * i))
             return false;
@@ -227,16 +325,18 @@ bool VisitCard(V& v, RusianData& c, std::uint32_t id)
         if (!v.Text(c.periotestValues[std::size_t(i)], 423 + i == 467 ? Closed(467) : Open(423 + i)))
             return false;
 
-    // Diagnosis, plans, consent and diary.
-    if (!v.Text(c.additionalMethods, Open(495)) || !v.Text(c.additionalMethodsText2, Open(496))
-        || !v.Text(c.mainDiagnosis, Open(497)) || !v.Text(c.mainDiagnosisText2, Open(498))
-        || !v.Text(c.accompanyingDiseases, Open(499)) || !v.Text(c.accompanyingDiseasesText2, Open(500))
-        || !v.I32(c.diagnosisCode, Closed(501)) || !v.Text(c.examinationPlan, Open(502))
+    // Additional methods, diagnosis, plans, consent and diary.
+    if (!v.Text(c.additionalExaminations, Open(495)) || !v.Text(c.spareText4, Open(496))
+        || !v.Text(c.mainDiseaseDiagnosis, Open(497)) || !v.Text(c.spareText5, Open(498))
+        || !v.Text(c.concomitantDiseases, Open(499)) || !v.Text(c.spareText6, Open(500))
+        || !v.I32(c.mainDiseaseCode, Closed(501)) || !v.Text(c.examinationPlan, Open(502))
         || !v.Text(c.treatmentPlan, Open(503)) || !v.DateTime(c.consentDateTime, 504)
-        || !v.Flag(c.consentGiven, Closed(509)) || !v.Flag(c.consentRefused, Closed(509))
-        || !flags(c.diaryMarks.data(), 48, 510))
+        || !v.Flag(c.consentGiven, Closed(509)) || !v.Flag(c.consentRefused, Closed(509)))
         return false;
-    for (std::wstring& text : c.extraTexts)
+    for (int i = 0; i < 48; ++i)
+        if (!v.Flag(c.diaryMarks[std::size_t(kDiaryOrder[i])], Closed(510 + i)))
+            return false;
+    for (std::wstring& text : c.posturalValues)
         if (!v.Text(text, Open(284)))
             return false;
     if (id < kCard)
@@ -251,7 +351,10 @@ public:
     {
     }
 
-    bool Text(std::wstring& value, const std::string& bracket) { return m_in.ReadText(value) || Fail(bracket); }
+    bool Text(std::wstring& value, const std::string& bracket)
+    {
+        return m_in.ReadText(value) || Fail(bracket);
+    }
     bool I32(std::int32_t& value, const std::string& bracket) { return m_in.ReadI32(value) || Fail(bracket); }
     bool Float(float& value, const std::string& bracket) { return m_in.ReadFloat(value) || Fail(bracket); }
     bool Flag(bool& value, const std::string& bracket) { return m_in.ReadFlagByte(value) || Fail(bracket); }
@@ -273,39 +376,34 @@ public:
         for (int i = 0; i < 6; ++i)
             if (!I32(parts[i], Closed(bracket + i)))
                 return false;
-        value = QDateTime(QDate(parts[2], parts[1], parts[0]), QTime(parts[3], parts[4], parts[5], 0), Qt::LocalTime);
+        value = QDateTime(
+            QDate(parts[2], parts[1], parts[0]), QTime(parts[3], parts[4], parts[5], 0), Qt::LocalTime);
         return true;
     }
-    // A byte count and that many bytes of an encoded picture; bytes that do not decode give a null image.
-    bool Picture(QImage& value, bool profile)
+    // A byte count and that many bytes of an encoded picture, kept as read; bytes that do not
+    // decode give a null picture and are written back as they came.
+    bool Picture(Images::StoredPhoto& value, bool profile)
     {
         std::uint32_t size = 0;
         // No test of its own: a failed count shows at the next read.
         (void)m_in.ReadU32(size);
-        auto picture = std::make_unique<Images::InternalImage>(-1);
         if (size > m_in.GetRemaining()) {
             // Checked before anything is allocated for it.
             Utils::Log("Study::LoadRusianData read error %s", profile ? "(140)" : "(128)");
             return false;
         }
-        if (!picture->Allocate(size, std::wstring(), std::wstring())) {
+        std::string bytes;
+        try {
+            bytes.resize(size);
+        } catch (const std::bad_alloc&) {
             Utils::Log("Study::LoadRusianData memory error %s", profile ? "(139)" : "(127)");
             return false;
         }
-        if (size != 0 && !m_in.ReadBytes(picture->GetData().data(), size)) {
+        if (size != 0 && !m_in.ReadBytes(bytes.data(), size)) {
             Utils::Log("Study::LoadRusianData read error %s", profile ? "(140)" : "(128)");
             return false;
         }
-        value = QImage();
-        if (size == 0)
-            return true;
-        const std::string& data = picture->GetData();
-        const QImage decoded = QImage::fromData(
-            reinterpret_cast<const uchar*>(data.data()), static_cast<int>(data.size()));
-        if (decoded.isNull())
-            Utils::Log("InternalImage::GetImage decode error");
-        else
-            value = decoded.convertToFormat(QImage::Format_ARGB32);
+        value.SetBytes(std::move(bytes));
         return true;
     }
 
@@ -362,21 +460,14 @@ public:
             m_out.WriteI32(part);
         return true;
     }
-    // Stored as JPEG; a null image is a zero count.
-    bool Picture(QImage& value, bool)
+    // The photo's bytes as it holds them; no photo is a zero count.
+    bool Picture(Images::StoredPhoto& value, bool)
     {
-        QByteArray bytes;
-        if (value.isNull()) {
+        const std::string& bytes = value.Bytes();
+        if (bytes.empty())
             Utils::Log("InternalImage::LoadFromFile save to buffer error");
-        } else {
-            QBuffer buffer(&bytes);
-            if (!buffer.open(QIODevice::WriteOnly) || !value.save(&buffer, "JPG")) {
-                Utils::Log("InternalImage::LoadFromFile save to buffer error");
-                bytes.clear();
-            }
-        }
         m_out.WriteU32(static_cast<std::uint32_t>(bytes.size()));
-        m_out.WriteBytes(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+        m_out.WriteBytes(bytes.data(), bytes.size());
         return true;
     }
 
@@ -391,6 +482,17 @@ RusianData* Study::GetClinicalCard()
     Geometry::Geometry* first = GetGeometry(0);
     StudyModelRecords* records = first ? GetModelRecords(first) : nullptr;
     return records ? records->clinicalCard.get() : nullptr;
+}
+
+RusianData* Study::AttachClinicalCard(std::unique_ptr<RusianData> card)
+{
+    Geometry::Geometry* first = GetGeometry(0);
+    StudyModelRecords* records = first ? GetModelRecords(first) : nullptr;
+    if (!records)
+        return nullptr;
+    records->clinicalCard = card ? std::move(card) : std::make_unique<RusianData>();
+    first->SetClinicalCard(records->clinicalCard.get());
+    return records->clinicalCard.get();
 }
 
 bool Study::LoadRusianData(ChunkInput& in, std::uint32_t id)

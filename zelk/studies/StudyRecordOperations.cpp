@@ -204,12 +204,11 @@ void Study::TakeOverRecordsFrom(Study* other, bool replacePictures)
     if (!target || !source)
         return;
 
-    // The card is copied: the other study frees its own record when it goes or loads another.
-    if (StudyModelRecords* records = GetModelRecords(target)) {
-        const RusianData* card = other->GetClinicalCard();
-        records->clinicalCard = card ? std::make_unique<RusianData>(*card) : nullptr;
-        target->SetClinicalCard(records->clinicalCard.get());
-    }
+    // The card is copied, since the other study frees its own record when it goes or loads
+    // another. It goes to the first model, whose card alone is shown and saved; a study without
+    // one leaves the card in place.
+    if (const RusianData* card = other->GetClinicalCard())
+        AttachClinicalCard(std::make_unique<RusianData>(*card));
 
     if (replacePictures) {
         for (const auto& model : m_models) {
