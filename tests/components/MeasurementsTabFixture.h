@@ -6,6 +6,7 @@
 // refreshes the tab on every components change and records the cameras asked for, and the user's
 // ways of reaching the tab's buttons, lists and menus.
 #include "support/FakeUserDialogs.h"
+#include "support/ListUserActions.h"
 
 #include "zelk/components/MeasurementsTabWidget.h"
 #include "zelk/geometry/Geometry.h"
@@ -58,58 +59,9 @@ public:
     }
 };
 
-// Clicks the widget a user would click for the action: its tool-bar button.
-inline void ClickButton(QToolBar* bar, QAction* action)
-{
-    ASSERT_NE(bar, nullptr);
-    auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(action));
-    ASSERT_NE(button, nullptr);
-    QTest::mouseClick(button, Qt::LeftButton);
-}
-
-// Opens the list's context menu over the row (or the empty part of the list for -1), reads the
-// entries it offers and clicks the one named choose, if any. The texts are empty when no menu opened.
-inline QStringList UseMenu(QListWidget* list, int row, const QString& choose = QString())
-{
-    QStringList texts;
-    bool opened = false;
-    QTimer::singleShot(0, [&] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!menu)
-            return;
-        opened = true;
-        QAction* chosen = nullptr;
-        for (QAction* action : menu->actions()) {
-            if (action->isSeparator())
-                continue;
-            texts << action->text();
-            if (action->text() == choose)
-                chosen = action;
-        }
-        if (chosen)
-            QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(chosen).center());
-        else
-            menu->close();
-    });
-    const QPoint at = row >= 0 && list->item(row) ? list->visualItemRect(list->item(row)).center() : QPoint(2, 2);
-    QContextMenuEvent event(QContextMenuEvent::Mouse, at, list->viewport()->mapToGlobal(at));
-    QApplication::sendEvent(list->viewport(), &event);
-    QCoreApplication::processEvents();
-    if (!opened)
-        texts.clear();
-    return texts;
-}
-
-// Ticks or unticks the row's box the way a click on it does.
-inline void ClickCheckBox(QListWidget* list, int row)
-{
-    QListWidgetItem* item = list->item(row);
-    ASSERT_NE(item, nullptr);
-    // The box sits at the left of the row; a click there toggles it.
-    const QRect rect = list->visualItemRect(item);
-    const QPoint at(rect.left() + rect.height() / 2 + 2, rect.center().y());
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
-}
+using ZelkTest::ClickButton;
+using ZelkTest::ClickCheckBox;
+using ZelkTest::UseMenu;
 
 class MeasurementsTabFixture : public ::testing::Test {
 protected:

@@ -35,14 +35,15 @@ TEST_F(RegionNoteBrushTest, NotesTakeTheSmallestFreeNumberAndUndoTakesThemOut)
 {
     for (std::uint8_t n : { 0, 1, 3 })
         m_scene.AddRegionNote(n)->colour = 0xFF000000u | n;
-    EXPECT_EQ(Zelk::Geometry::AddRegionNote(m_scene, L"gum", 2026, 12, 17, false, Color()), 2);
+    EXPECT_EQ(Zelk::Geometry::AddRegionNote(m_scene, L"Visit", L"gum", 2026, 12, 17, false, Color()), 2);
     EXPECT_EQ(m_scene.GetParameters().currentRegionNote, 2);
     EXPECT_EQ(m_scene.GetParameters().pickTool, PickTool::ConsultationNoteRegion);
     // Without a colour of its own it takes the colour of the note with the largest number.
     EXPECT_EQ(m_scene.GetRegionNotes().at(2)->colour, 0xFF000003u);
     EXPECT_EQ(m_scene.GetRegionNotes().at(2)->body, L"gum");
+    EXPECT_EQ(m_scene.GetRegionNotes().at(2)->header, L"Visit");
     // A consultation note takes its colour from the region notes too.
-    EXPECT_EQ(Zelk::Geometry::AddConsultationNote(m_scene, L"talk", 2026, 12, 17, false, Color()), 0);
+    EXPECT_EQ(Zelk::Geometry::AddConsultationNote(m_scene, L"", L"talk", 2026, 12, 17, false, Color()), 0);
     EXPECT_EQ(m_scene.GetConsultationNotes().at(0)->colour, 0xFF000003u);
 
     HistoryManager::Instance().Undo();
@@ -51,6 +52,22 @@ TEST_F(RegionNoteBrushTest, NotesTakeTheSmallestFreeNumberAndUndoTakesThemOut)
     EXPECT_TRUE(m_scene.GetConsultationNotes().empty());
     HistoryManager::Instance().Redo();
     EXPECT_EQ(m_scene.GetRegionNotes().count(2), 1u);
+    EXPECT_EQ(m_scene.GetRegionNotes().at(2)->header, L"Visit");
+}
+
+// With every key from 0 to 254 taken nothing is added and nothing changes, not even note 0.
+TEST_F(RegionNoteBrushTest, AFullMapAddsNothing)
+{
+    for (int n = 0; n < 255; ++n) {
+        m_scene.AddRegionNote(static_cast<std::uint8_t>(n))->body = L"kept";
+        m_scene.AddConsultationNote(static_cast<std::uint8_t>(n))->body = L"kept";
+    }
+    EXPECT_FALSE(Zelk::Geometry::AddRegionNote(m_scene, L"h", L"new", 2026, 1, 2, false, Color()).has_value());
+    EXPECT_FALSE(Zelk::Geometry::AddConsultationNote(m_scene, L"h", L"new", 2026, 1, 2, false, Color()).has_value());
+    EXPECT_EQ(m_scene.GetRegionNotes().size(), 255u);
+    EXPECT_EQ(m_scene.GetRegionNotes().at(0)->body, L"kept");
+    EXPECT_EQ(m_scene.GetConsultationNotes().at(0)->body, L"kept");
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
 }
 
 TEST_F(RegionNoteBrushTest, StrokePaintsNearFacesAsOneUndoStep)

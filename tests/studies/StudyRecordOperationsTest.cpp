@@ -117,20 +117,26 @@ TEST(StudyRecordOperations, NewestNoteIsFoundByTimeThenBody)
 TEST(StudyRecordOperations, NoteTextNamesNoteByRegionNewestOrOldest)
 {
     Study empty(true);
-    EXPECT_TRUE(empty.GetNoteText(255).isNull());
-    EXPECT_TRUE(empty.GetNoteText(7).isNull());
+    EXPECT_TRUE(empty.GetNoteText(255, 0).isNull());
+    EXPECT_TRUE(empty.GetNoteText(7, 0).isNull());
 
     Study study(true);
     study.AddGeometry(std::make_shared<Geometry>());
     AddNote(*study.GetGeometry(0), 3, L"older", 1);
     AddNote(*study.GetGeometry(0), 4, L"newer", 9);
     AddNote(*study.GetGeometry(1), 7, L"second model", 0);
-    EXPECT_EQ(study.GetNoteText(3), QString("2024.3.5\n\nHeader 3\n\nolder"));
-    EXPECT_EQ(study.GetNoteText(7), QString("2024.3.5\n\nHeader 7\n\nsecond model"));
+    EXPECT_EQ(study.GetNoteText(3, 0), QString("2024.3.5\n\nHeader 3\n\nolder"));
+    // A model without the key falls back to the first model that has it.
+    EXPECT_EQ(study.GetNoteText(7, 0), QString("2024.3.5\n\nHeader 7\n\nsecond model"));
     // 254 names the newest note and 255 the oldest; they differ once there are two notes.
-    EXPECT_EQ(study.GetNoteText(254), QString("2024.3.5\n\nHeader 4\n\nnewer"));
-    EXPECT_EQ(study.GetNoteText(255), QString("2024.3.5\n\nHeader 3\n\nolder"));
-    EXPECT_TRUE(study.GetNoteText(9).isNull());
+    EXPECT_EQ(study.GetNoteText(254, 1), QString("2024.3.5\n\nHeader 4\n\nnewer"));
+    EXPECT_EQ(study.GetNoteText(255, 1), QString("2024.3.5\n\nHeader 3\n\nolder"));
+    EXPECT_TRUE(study.GetNoteText(9, 0).isNull());
+    // Two models with one key: the pane's model decides.
+    AddNote(*study.GetGeometry(1), 3, L"second's three", 0);
+    EXPECT_EQ(study.GetNoteText(3, 1), QString("2024.3.5\n\nHeader 3\n\nsecond's three"));
+    EXPECT_EQ(study.GetNoteText(3, 0), QString("2024.3.5\n\nHeader 3\n\nolder"));
+    EXPECT_EQ(study.FindPaneNote(3, 1), study.GetGeometry(1)->GetRegionNotes().at(3).get());
 }
 
 TEST(StudyRecordOperations, TakeOverCopiesTheCaseRecords)

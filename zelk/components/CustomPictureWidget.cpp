@@ -1,14 +1,13 @@
 #include "zelk/components/CustomPictureWidget.h"
 
-#include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/components/CustomViewPaneCommands.h"
+#include "zelk/components/CustomViewPaneMenu.h"
 #include "zelk/components/PictureWidget.h"
 #include "zelk/images/InternalImage.h"
 #include "zelk/studies/Study.h"
 
 #include <QAction>
 #include <QLabel>
-#include <QMenu>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QScrollArea>
@@ -17,10 +16,6 @@
 namespace Zelk::Components {
 
 namespace {
-
-enum ActionIndex { Top, Bottom, Left, Right, Front, Back, SetPicture, SetNote, SetNewestNote, SetOldestNote };
-// View directions of the view actions, in action order.
-constexpr int kDirections[6] = { 5, 4, 2, 3, 0, 1 };
 
 QImage DecodePicture(const Images::InternalImage& picture)
 {
@@ -41,15 +36,7 @@ CustomPictureWidget::CustomPictureWidget(QWidget* parent, int paneIndex)
     : QWidget(parent)
     , m_paneIndex(paneIndex)
 {
-    for (int index = 0; index < kActionCount; ++index)
-        m_actions[index] = new QAction(this);
-    for (int index = Top; index <= Back; ++index)
-        m_actions[index]->setData(kDirections[index]);
-    connect(m_actions[SetPicture], &QAction::triggered, this, &CustomPictureWidget::SetPictureActionTriggered);
-    connect(m_actions[SetNote], &QAction::triggered, this, &CustomPictureWidget::SetNoteActionTriggered);
-    connect(m_actions[SetNewestNote], &QAction::triggered, this, &CustomPictureWidget::SetNewestNoteActionTriggered);
-    connect(m_actions[SetOldestNote], &QAction::triggered, this, &CustomPictureWidget::SetOldestNoteActionTriggered);
-    RetranslateUi();
+    m_menu = new CustomViewPaneMenu(this, paneIndex, [this] { return study; });
 
     auto* box = new QVBoxLayout(this);
     box->setContentsMargins(0, 0, 0, 0);
@@ -61,14 +48,9 @@ CustomPictureWidget::CustomPictureWidget(QWidget* parent, int paneIndex)
 
 CustomPictureWidget::~CustomPictureWidget() = default;
 
-void CustomPictureWidget::RetranslateUi()
-{
-    const char* texts[kActionCount] = { QT_TR_NOOP("Top"), QT_TR_NOOP("Bottom"), QT_TR_NOOP("Left"),
-        QT_TR_NOOP("Right"), QT_TR_NOOP("Front"), QT_TR_NOOP("Back"), QT_TR_NOOP("Set picture"),
-        QT_TR_NOOP("Set note"), QT_TR_NOOP("Set newest note"), QT_TR_NOOP("Set oldest note") };
-    for (int index = 0; index < kActionCount; ++index)
-        m_actions[index]->setText(tr(texts[index]));
-}
+void CustomPictureWidget::RetranslateUi() { m_menu->RetranslateUi(); }
+
+QAction* CustomPictureWidget::GetAction(int index) const { return m_menu->GetAction(index); }
 
 void CustomPictureWidget::SetPictureNumber(int number)
 {
@@ -101,22 +83,11 @@ void CustomPictureWidget::RefreshPicture()
     m_canvas->SetImage(m_shownPicture);
 }
 
-void CustomPictureWidget::SetModelActionTriggered(QAction* action)
-{
-    if (!study || !action)
-        return;
-    CustomViewPaneCommands::SetModel(study, m_paneIndex, action->data().toInt());
-}
+void CustomPictureWidget::SetModelActionTriggered(QAction* action) { m_menu->SetModelActionTriggered(action); }
 
-void CustomPictureWidget::SetNewestNoteActionTriggered()
-{
-    CustomViewPaneCommands::SetNewestNote(study, m_paneIndex);
-}
+void CustomPictureWidget::SetNewestNoteActionTriggered() { m_menu->SetNewestNoteActionTriggered(); }
 
-void CustomPictureWidget::SetOldestNoteActionTriggered()
-{
-    CustomViewPaneCommands::SetOldestNote(study, m_paneIndex);
-}
+void CustomPictureWidget::SetOldestNoteActionTriggered() { m_menu->SetOldestNoteActionTriggered(); }
 
 QStringList CustomPictureWidget::GetPictureRowTexts() const
 {
@@ -138,38 +109,14 @@ void CustomPictureWidget::ApplyNoteRow(int row)
     CustomViewPaneCommands::ApplyNoteRow(study, m_paneIndex, row);
 }
 
-void CustomPictureWidget::SetPictureActionTriggered()
-{
-    ApplyPictureRow(CustomViewPaneCommands::PickRow(
-        tr("Pick picture"), GetPictureRowTexts(), study ? study->GetCurrentGeometry() : nullptr));
-}
+void CustomPictureWidget::SetPictureActionTriggered() { m_menu->SetPictureActionTriggered(); }
 
-void CustomPictureWidget::SetNoteActionTriggered()
-{
-    QStringList texts;
-    for (const NoteRow& row : GetNoteRows())
-        texts << row.text;
-    ApplyNoteRow(CustomViewPaneCommands::PickRow(tr("Pick note"), texts));
-}
+void CustomPictureWidget::SetNoteActionTriggered() { m_menu->SetNoteActionTriggered(); }
 
 void CustomPictureWidget::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::RightButton || !ApplicationSettings::ApplicationSettings::Instance().GetGeneral().allowModCustomWidget)
-        return;
-    RetranslateUi();
-    QMenu menu(this);
-    auto* models = new QMenu(tr("Set model"), &menu);
-    for (const int index : { Back, Front, Top, Bottom, Left, Right })
-        models->addAction(m_actions[index]);
-    connect(models, &QMenu::triggered, this, &CustomPictureWidget::SetModelActionTriggered);
-    menu.addMenu(models);
-    menu.addAction(m_actions[SetPicture]);
-    auto* notes = new QMenu(tr("Set note"), &menu);
-    notes->addAction(m_actions[SetNote]);
-    notes->addAction(m_actions[SetNewestNote]);
-    notes->addAction(m_actions[SetOldestNote]);
-    menu.addMenu(notes);
-    menu.exec(event->globalPos());
+    if (event->button() == Qt::RightButton && CustomViewPaneMenu::IsAllowed())
+        m_menu->Exec(event->globalPos(), nullptr);
 }
 
 void CustomPictureWidget::mouseDoubleClickEvent(QMouseEvent* /*event*/) { MouseDoubleClickedSlot(); }

@@ -18,6 +18,7 @@ class Study;
 
 namespace Zelk::Components {
 
+class CustomViewPaneMenu;
 class PictureWidget;
 
 // The picture page of one pane of the custom view, and the place where the user chooses what the
@@ -41,7 +42,7 @@ public:
     int GetPaneIndex() const { return m_paneIndex; }
     // The view actions in the order Top, Bottom, Left, Right, Front, Back, then set picture, set
     // note, set newest note, set oldest note.
-    QAction* GetAction(int index) const { return index >= 0 && index < kActionCount ? m_actions[index] : nullptr; }
+    QAction* GetAction(int index) const;
 
     // The rows the pick dialogs list: every picture and every region note of every model, when the
     // study has a current model.
@@ -69,11 +70,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    static constexpr int kActionCount = 10;
-
     QImage m_shownPicture;
     QString m_caption;
-    QAction* m_actions[kActionCount] = {};
+    CustomViewPaneMenu* m_menu = nullptr;
     int m_paneIndex;
     int m_pictureNumber = -1;
     QScrollArea* m_scrollArea = nullptr;

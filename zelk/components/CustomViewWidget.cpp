@@ -194,7 +194,8 @@ void CustomViewWidget::UpdateLayoutFromStudy()
             break;
         }
         case CustomViewWidgetLayout::Note: {
-            const QString text = study->GetNoteText(CustomViewPanes::GetPaneNoteKey(record, pane));
+            const QString text = study->GetNoteText(
+                CustomViewPanes::GetPaneNoteKey(record, pane), CustomViewPanes::GetPaneModel(record, pane));
             if (!text.isEmpty()) {
                 m_notes[pane]->SetText(text);
                 ShowPage(pane, NotePage);

@@ -44,14 +44,14 @@ std::uint32_t DefaultColour(const Geometry& scene)
     return static_cast<std::uint32_t>(colour.GetRGBA());
 }
 
-std::uint8_t AddNote(Geometry& scene, bool consultation, const std::wstring& body, int year, int month, int day,
-    bool useColour, const Color& colour)
+std::optional<std::uint8_t> AddNote(Geometry& scene, bool consultation, const std::wstring& header,
+    const std::wstring& body, int year, int month, int day, bool useColour, const Color& colour)
 {
     Geometry::RegionNoteMap& map = consultation ? scene.GetConsultationNotes() : scene.GetRegionNotes();
     bool found = false;
     const std::uint8_t number = GetFreeNumber(map, found);
     if (!found)
-        return 0;
+        return std::nullopt;
     // Taken before the note joins its map: an empty region map still gives the next cycle colour.
     const std::uint32_t packed = useColour ? static_cast<std::uint32_t>(colour.GetRGBA()) : DefaultColour(scene);
     auto set = std::make_unique<History::HistorySet>();
@@ -62,6 +62,7 @@ std::uint8_t AddNote(Geometry& scene, bool consultation, const std::wstring& bod
     Notes::RegionNote* note = consultation ? scene.AddConsultationNote(number) : scene.AddRegionNote(number);
     note->colour = packed;
     note->body = body;
+    note->header = header;
     note->year = year;
     note->month = month;
     note->day = day;
@@ -80,16 +81,16 @@ std::uint8_t AddNote(Geometry& scene, bool consultation, const std::wstring& bod
 
 } // namespace
 
-std::uint8_t AddRegionNote(Geometry& scene, const std::wstring& body, int year, int month, int day, bool useColour,
-    const Color& colour)
+std::optional<std::uint8_t> AddRegionNote(Geometry& scene, const std::wstring& header, const std::wstring& body,
+    int year, int month, int day, bool useColour, const Color& colour)
 {
-    return AddNote(scene, false, body, year, month, day, useColour, colour);
+    return AddNote(scene, false, header, body, year, month, day, useColour, colour);
 }
 
-std::uint8_t AddConsultationNote(Geometry& scene, const std::wstring& body, int year, int month, int day,
-    bool useColour, const Color& colour)
+std::optional<std::uint8_t> AddConsultationNote(Geometry& scene, const std::wstring& header,
+    const std::wstring& body, int year, int month, int day, bool useColour, const Color& colour)
 {
-    return AddNote(scene, true, body, year, month, day, useColour, colour);
+    return AddNote(scene, true, header, body, year, month, day, useColour, colour);
 }
 
 void SetCurrentRegionNote(Geometry& scene, int region)

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace Zelk::History {
@@ -23,15 +24,16 @@ class HistoryCommandFaceFlags;
 // Region and consultation notes of a scene: creation as one undo step each, the choice of the
 // region the brush paints, and the brush. GUI thread.
 
-// A new region note under the smallest free number 0 to 254, dated year-month-day, with the given
-// colour (useColour) or else the colour of the note with the largest number or, for the first note,
-// the next object colour; it becomes the current region note and the pick tool becomes painting.
-// Returns its number; 0 and nothing created when all numbers are taken.
-std::uint8_t AddRegionNote(Geometry& scene, const std::wstring& body, int year, int month, int day, bool useColour,
-    const Color& colour);
+// A new region note under the smallest free number 0 to 254, with its header and body, dated
+// year-month-day, with the given colour (useColour) or else the colour of the note with the largest
+// number or, for the first note, the next object colour; it becomes the current region note and the
+// pick tool becomes painting. Returns its number; empty, and nothing created, when all numbers are
+// taken (0 is a number like any other).
+std::optional<std::uint8_t> AddRegionNote(Geometry& scene, const std::wstring& header, const std::wstring& body,
+    int year, int month, int day, bool useColour, const Color& colour);
 // The same in the consultation-note map; the default colour still comes from the region notes.
-std::uint8_t AddConsultationNote(Geometry& scene, const std::wstring& body, int year, int month, int day,
-    bool useColour, const Color& colour);
+std::optional<std::uint8_t> AddConsultationNote(Geometry& scene, const std::wstring& header,
+    const std::wstring& body, int year, int month, int day, bool useColour, const Color& colour);
 // Makes the region the one the brush paints and switches to painting; one undo step.
 void SetCurrentRegionNote(Geometry& scene, int region);
 

@@ -90,6 +90,29 @@ void RegionNote::SetBodyAndColor(
     NotifyOwner();
 }
 
+void RegionNote::Edit(const std::wstring& newHeader, const std::wstring& text, int newYear, int newMonth,
+    int newDay, const std::uint32_t* rgba)
+{
+    const bool bodyChanged = text != body || newYear != year || newMonth != month || newDay != day;
+    const bool colourChanged = rgba && GetRGB(*rgba) != GetRGB(colour);
+    if (!bodyChanged && !colourChanged && newHeader == header) {
+        UpdateLabelSize();
+        return;
+    }
+    RecordUndo();
+    header = newHeader;
+    body = text;
+    year = newYear;
+    month = newMonth;
+    day = newDay;
+    if (rgba)
+        colour = *rgba;
+    if (bodyChanged)
+        SetTimeNow();
+    UpdateLabelSize();
+    NotifyOwner();
+}
+
 void RegionNote::SetColor(std::uint32_t rgba)
 {
     if (GetRGB(rgba) != GetRGB(colour)) {

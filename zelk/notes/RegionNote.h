@@ -45,6 +45,10 @@ struct RegionNote {
     // An undo step and the owner's notice only when text or date differ; the time becomes now.
     void SetBody(const std::wstring& text, int newYear, int newMonth, int newDay);
     void SetBodyAndColor(const std::wstring& text, int newYear, int newMonth, int newDay, std::uint32_t rgba);
+    // Header, body, date and, when given, colour as one undo step holding the whole note as it was,
+    // header included; nothing when all are the same. The time becomes now when body or date differ.
+    void Edit(const std::wstring& newHeader, const std::wstring& text, int newYear, int newMonth, int newDay,
+        const std::uint32_t* rgba);
     // Alpha alone is no change.
     void SetColor(std::uint32_t rgba);
     void SetVisible(bool visible);

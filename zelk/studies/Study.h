@@ -572,9 +572,12 @@ public:
     Images::InternalImage* GetInternalImageByNumber(int number);
     // Index of the newest of the first model's region notes in its note list; 0 without notes.
     unsigned GetNewestRegionNoteIndex() const;
-    // Date, header and body of the note a pane names by key (254 and 255: the newest); a null text
-    // when there is no such note.
-    QString GetNoteText(unsigned char key) const;
+    // The note a pane names: for 254 and 255 the newest and the oldest of the first model's notes,
+    // else the note with the key in the model of modelIndex, or, when that model has none, the first
+    // with the key in model order; null when there is no such note.
+    Notes::RegionNote* FindPaneNote(unsigned char key, int modelIndex) const;
+    // Date, header and body of that note; a null text when there is none.
+    QString GetNoteText(unsigned char key, int modelIndex) const;
     // The current model takes over the case's records from other's first model: a copy of its
     // card, its pictures and region notes (after dropping this study's own with replacePictures),
     // the patient record, the interviews and clinical studies. Cannot be undone.

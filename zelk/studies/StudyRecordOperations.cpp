@@ -20,6 +20,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <iterator>
 #include <numeric>
 
 namespace Zelk::Studies {
@@ -168,29 +169,38 @@ unsigned Study::GetNewestRegionNoteIndex() const
     return order.empty() ? 0 : order.back();
 }
 
-QString Study::GetNoteText(unsigned char key) const
+Notes::RegionNote* Study::FindPaneNote(unsigned char key, int modelIndex) const
 {
-    std::vector<std::pair<std::uint8_t, const Notes::RegionNote*>> notes;
-    for (const auto& model : m_models)
-        if (model)
-            for (const auto& entry : model->GetRegionNotes())
-                notes.emplace_back(entry.first, entry.second.get());
-    const Notes::RegionNote* found = nullptr;
-    if ((key == Components::CustomViewPanes::kNewestNoteKey || key == Components::CustomViewPanes::kOldestNoteKey)
-        && !notes.empty()) {
-        // The index counts the first model's notes, which lead the list of all notes.
+    if (key == Components::CustomViewPanes::kNewestNoteKey || key == Components::CustomViewPanes::kOldestNoteKey) {
+        const Geometry::Geometry* first = GetGeometry(0);
+        if (!first || first->GetRegionNotes().empty())
+            return nullptr;
         const std::vector<unsigned> order = SortRegionNotesByDate(GetRegionNoteList(true));
-        const unsigned index = order.empty() ? 0
-            : key == Components::CustomViewPanes::kOldestNoteKey ? order.front()
-                                                                  : order.back();
-        found = notes[index].second;
-    } else {
-        for (const auto& entry : notes)
-            if (entry.first == key) {
-                found = entry.second;
-                break;
-            }
+        if (order.empty())
+            return nullptr;
+        const unsigned index = key == Components::CustomViewPanes::kOldestNoteKey ? order.front() : order.back();
+        auto entry = first->GetRegionNotes().begin();
+        std::advance(entry, std::min<std::size_t>(index, first->GetRegionNotes().size() - 1));
+        return entry->second.get();
     }
+    const auto findIn = [key](const Geometry::Geometry* model) -> Notes::RegionNote* {
+        if (!model)
+            return nullptr;
+        const auto entry = model->GetRegionNotes().find(key);
+        return entry == model->GetRegionNotes().end() ? nullptr : entry->second.get();
+    };
+    if (modelIndex >= 0 && static_cast<std::size_t>(modelIndex) < m_models.size())
+        if (Notes::RegionNote* note = findIn(m_models[static_cast<std::size_t>(modelIndex)].get()))
+            return note;
+    for (const auto& model : m_models)
+        if (Notes::RegionNote* note = findIn(model.get()))
+            return note;
+    return nullptr;
+}
+
+QString Study::GetNoteText(unsigned char key, int modelIndex) const
+{
+    const Notes::RegionNote* found = FindPaneNote(key, modelIndex);
     if (!found)
         return QString();
     return QString("%1.%2.%3").arg(found->year).arg(found->month).arg(found->day) + "\n\n"

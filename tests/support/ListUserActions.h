@@ -1,0 +1,72 @@
+#pragma once
+
+// The user's ways of reaching the buttons, lists and menus of a tab.
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QListWidget>
+#include <QMenu>
+#include <QStringList>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace ZelkTest {
+
+// Clicks the widget a user would click for the action: its tool-bar button.
+inline void ClickButton(QToolBar* bar, QAction* action)
+{
+    ASSERT_NE(bar, nullptr);
+    auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(action));
+    ASSERT_NE(button, nullptr);
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+// Opens the list's context menu over the row (or the empty part of the list for -1), reads the
+// entries it offers and clicks the one named choose, if any. The texts are empty when no menu opened.
+inline QStringList UseMenu(QListWidget* list, int row, const QString& choose = QString())
+{
+    QStringList texts;
+    bool opened = false;
+    QTimer::singleShot(0, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        opened = true;
+        QAction* chosen = nullptr;
+        for (QAction* action : menu->actions()) {
+            if (action->isSeparator())
+                continue;
+            texts << action->text();
+            if (action->text() == choose)
+                chosen = action;
+        }
+        if (chosen)
+            QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(chosen).center());
+        else
+            menu->close();
+    });
+    const QPoint at = row >= 0 && list->item(row) ? list->visualItemRect(list->item(row)).center() : QPoint(2, 2);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, list->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(list->viewport(), &event);
+    QCoreApplication::processEvents();
+    if (!opened)
+        texts.clear();
+    return texts;
+}
+
+// Ticks or unticks the row's box the way a click on it does.
+inline void ClickCheckBox(QListWidget* list, int row)
+{
+    QListWidgetItem* item = list->item(row);
+    ASSERT_NE(item, nullptr);
+    // The box sits at the left of the row; a click there toggles it.
+    const QRect rect = list->visualItemRect(item);
+    const QPoint at(rect.left() + rect.height() / 2 + 2, rect.center().y());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+}
+
+} // namespace ZelkTest
