@@ -1,6 +1,10 @@
 // The custom view follows the study's record: picture, note and model panes, the pane commands as
 // undo steps, and the panes given up while the layout is hidden.
+#include "support/FakeUserDialogs.h"
+
+#include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/components/CustomPictureWidget.h"
+#include "zelk/components/NoteInfoDialog.h"
 #include "zelk/components/CustomViewWidget.h"
 #include "zelk/components/GLWidget.h"
 #include "zelk/components/ScrollTextWidget.h"
@@ -16,7 +20,10 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QImage>
+#include <QMenu>
 #include <QTest>
+#include <QTextEdit>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -100,6 +107,38 @@ public:
 private:
     CustomViewWidget* m_layout;
 };
+
+// Right-clicks the widget and chooses the entry at the path ("Set note", "Set newest note"), or
+// none for an empty path; the texts of the top menu, empty when no menu opened.
+QStringList RightClickMenu(QWidget* target, const QStringList& path)
+{
+    QStringList texts;
+    QTimer::singleShot(0, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        for (QAction* action : menu->actions())
+            if (!action->isSeparator())
+                texts << action->text();
+        QMenu* level = menu;
+        QAction* chosen = nullptr;
+        for (const QString& step : path) {
+            chosen = nullptr;
+            for (QAction* action : level ? level->actions() : QList<QAction*>())
+                if (action->text() == step)
+                    chosen = action;
+            if (!chosen)
+                break;
+            level = chosen->menu();
+        }
+        menu->close();
+        if (chosen && !chosen->menu())
+            chosen->trigger();
+    });
+    QTest::mouseClick(target, Qt::RightButton, Qt::NoModifier, QPoint(20, 20));
+    QCoreApplication::processEvents();
+    return texts;
+}
 
 class CustomViewWidgetTest : public ::testing::Test {
 protected:
@@ -257,4 +296,69 @@ TEST_F(CustomViewWidgetTest, ScreenShotDrawsPicturePanesInTheirPlace)
     EXPECT_GT(centre.red(), 200);
     EXPECT_LT(centre.green(), 60);
     EXPECT_LT(centre.blue(), 60);
+}
+
+TEST_F(CustomViewWidgetTest, TheNotePanesMenuChangesThePaneAndEditsItsNote)
+{
+    FakeUserDialogs dialogs;
+    CustomViewPanes::SetPaneNote(m_study->GetCustomViewLayout(), 1, 3, 0);
+    m_layout->SetStudy(m_study.get());
+    auto& history = Zelk::History::HistoryManager::Instance();
+    Zelk::Components::ScrollTextWidget* strip = m_layout->GetNoteStrip(1);
+    ASSERT_EQ(m_layout->GetShownPage(1), CustomViewWidget::NotePage);
+    QWidget* text = strip->GetTextBox()->viewport();
+
+    auto& general = Zelk::ApplicationSettings::ApplicationSettings::Instance().ChangeGeneral();
+    general.allowModCustomWidget = false;
+    EXPECT_TRUE(RightClickMenu(text, {}).isEmpty());
+    general.allowModCustomWidget = true;
+    EXPECT_EQ(RightClickMenu(text, {}), QStringList({ "Set model", "Set picture", "Set note", "Edit note" }));
+
+    // The pick dialogs' Cancel adds nothing.
+    dialogs.acceptDialogs = false;
+    RightClickMenu(text, { "Set note", "Set note" });
+    RightClickMenu(text, { "Set picture" });
+    EXPECT_EQ(history.GetUndoCount(), 0);
+    dialogs.acceptDialogs = true;
+
+    RightClickMenu(text, { "Set note", "Set newest note" });
+    EXPECT_EQ(CustomViewPanes::GetPaneNoteKey(m_study->GetCustomViewLayout(), 1), CustomViewPanes::kNewestNoteKey);
+    EXPECT_TRUE(strip->GetText().endsWith(QStringLiteral("newer note")));
+    RightClickMenu(text, { "Set note", "Set oldest note" });
+    EXPECT_EQ(CustomViewPanes::GetPaneNoteKey(m_study->GetCustomViewLayout(), 1), CustomViewPanes::kOldestNoteKey);
+    EXPECT_TRUE(strip->GetText().endsWith(QStringLiteral("older note")));
+    RightClickMenu(text, { "Set model", "Front" });
+    EXPECT_EQ(CustomViewPanes::GetPaneKind(m_study->GetCustomViewLayout(), 1), CustomViewWidgetLayout::ModelView);
+    EXPECT_EQ(CustomViewPanes::GetPaneViewDirection(m_study->GetCustomViewLayout(), 1), 0);
+    EXPECT_EQ(history.GetUndoCount(), 3);
+    history.Undo();
+    EXPECT_EQ(m_layout->GetShownPage(1), CustomViewWidget::NotePage);
+    EXPECT_EQ(CustomViewPanes::GetPaneNoteKey(m_study->GetCustomViewLayout(), 1), CustomViewPanes::kOldestNoteKey);
+}
+
+TEST_F(CustomViewWidgetTest, EditNoteEditsTheNoteThePaneShows)
+{
+    FakeUserDialogs dialogs;
+    // Both models carry key 3; the pane names the second model's.
+    AddNote(*m_study->GetGeometry(1), 3, L"second model's", 2);
+    CustomViewPanes::SetPaneNote(m_study->GetCustomViewLayout(), 2, 3, 1);
+    m_layout->SetStudy(m_study.get());
+    Zelk::Components::ScrollTextWidget* strip = m_layout->GetNoteStrip(2);
+    ASSERT_TRUE(strip->GetText().endsWith(QStringLiteral("second model's")));
+    QString shownHeader;
+    dialogs.beforeAccept = [&](QDialog* opened) {
+        auto* dialog = static_cast<Zelk::Components::NoteInfoDialog*>(opened);
+        shownHeader = dialog->GetHeader();
+        dialog->SetTexts(QStringLiteral("Changed"), QStringLiteral("edited"));
+    };
+    RightClickMenu(strip->GetTextBox()->viewport(), { "Edit note" });
+    EXPECT_EQ(shownHeader, QStringLiteral("Header"));
+    EXPECT_EQ(m_study->GetGeometry(1)->GetRegionNotes().at(3)->body, L"edited");
+    EXPECT_EQ(m_study->GetGeometry(1)->GetRegionNotes().at(3)->header, L"Changed");
+    EXPECT_EQ(m_study->GetGeometry(0)->GetRegionNotes().at(3)->body, L"older note");
+    EXPECT_TRUE(strip->GetText().endsWith(QStringLiteral("Changed\n\nedited")));
+    // Header and text came back in one step.
+    Zelk::History::HistoryManager::Instance().Undo();
+    EXPECT_EQ(m_study->GetGeometry(1)->GetRegionNotes().at(3)->header, L"Header");
+    EXPECT_EQ(m_study->GetGeometry(1)->GetRegionNotes().at(3)->body, L"second model's");
 }

@@ -1,5 +1,7 @@
 #include "zelk/components/CustomViewPaneCommands.h"
 
+#include "zelk/components/UserDialogs.h"
+
 #include "zelk/components/HistoryCommandCustomViewWidget.h"
 #include "zelk/components/PicturesItemDelegate.h"
 #include "zelk/geometry/Geometry.h"
@@ -148,7 +150,7 @@ int PickRow(const QString& title, const QStringList& rows, Geometry::Geometry* p
     grid->addWidget(list, 0, 0, 1, 2);
     grid->addWidget(apply, 1, 0);
     grid->addWidget(cancel, 1, 1);
-    if (dialog->exec() != QDialog::Accepted)
+    if (!UserDialogs::Current().ExecDialog(dialog.get()))
         return -1;
     const QModelIndexList selected = list->selectionModel()->selectedIndexes();
     return selected.isEmpty() ? -1 : selected.first().row();

@@ -197,6 +197,11 @@ void NotesTabWidget::CreateLayout()
         Command::PrintAllConsultationNotes, Command::SaveSelectedConsultationNote, Command::SaveAllConsultationNotes });
     m_consultations = new ListWidget(nullptr);
     m_consultations->setContextMenuPolicy(Qt::CustomContextMenu);
+    // Hundreds of rows of several lines each: laid out a batch at a time, so the tab answers at once.
+    for (ListWidget* list : { m_notes, m_consultations }) {
+        list->setLayoutMode(QListView::Batched);
+        list->setBatchSize(64);
+    }
     consultationBox->addWidget(m_consultationBar);
     consultationBox->addWidget(m_consultations);
 
@@ -250,6 +255,8 @@ QToolBar* NotesTabWidget::GetToolBarOf(Command command) const
             return bar;
     return nullptr;
 }
+
+NoteInfoDialog* NotesTabWidget::GetNewNoteDialog() const { return m_newNoteDialog; }
 
 QListWidget* NotesTabWidget::GetNotesList() const { return m_notes; }
 QListWidget* NotesTabWidget::GetConsultationList() const { return m_consultations; }

@@ -87,7 +87,7 @@ public:
     QTextEdit* GetDoctorNoteViewer() const { return m_doctorNote; }
     QCheckBox* GetActiveModelCheckBox() const { return m_activeModelOnly; }
     // The open dialog of a new user note, or null.
-    NoteInfoDialog* GetNewNoteDialog() const { return m_newNoteDialog; }
+    NoteInfoDialog* GetNewNoteDialog() const;
 
     // The row text of a note: date and time, the first six body lines (each cut at 30 characters
     // with "..."), and "[...]" when more lines follow.
