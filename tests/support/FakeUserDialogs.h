@@ -2,6 +2,7 @@
 
 #include "zelk/components/UserDialogs.h"
 
+#include <QColor>
 #include <QStringList>
 
 #include <functional>
@@ -79,6 +80,27 @@ public:
         return answer.first;
     }
 
+    bool AskRetryCancel(QWidget*, const QString& title, const QString& text) override
+    {
+        questions << title + QStringLiteral(" / ") + text;
+        return nextRetry;
+    }
+    Choice AskAbortRetryIgnore(QWidget*, const QString& title, const QString& text) override
+    {
+        questions << title + QStringLiteral(" / ") + text;
+        return nextChoice;
+    }
+    // Answers with nextColor when it is valid; an invalid one is a cancel.
+    bool GetColor(QWidget*, const QString& title, QColor& color) override
+    {
+        captions << title;
+        shownColors << color;
+        if (!nextColor.isValid())
+            return false;
+        color = nextColor;
+        return true;
+    }
+
     // Accepts unless told otherwise; the test may change the dialog's fields first.
     bool ExecDialog(QDialog* dialog) override
     {
@@ -110,6 +132,10 @@ public:
     QStringList informations;
     QStringList warnings;
     QString nextDirectory;
+    bool nextRetry = false;
+    Choice nextChoice = Choice::Abort;
+    QColor nextColor;
+    QList<QColor> shownColors;
     QStringList questions;
     QStringList captions;
     QStringList filters;

@@ -1,5 +1,6 @@
 #include "zelk/components/UserDialogs.h"
 
+#include <QColorDialog>
 #include <QDialog>
 #include <QFileDialog>
 #include <QInputDialog>
@@ -73,6 +74,28 @@ bool UserDialogs::AskText(QWidget* parent, const QString& title, const QString& 
     if (ok)
         text = answer;
     return ok;
+}
+
+bool UserDialogs::AskRetryCancel(QWidget* parent, const QString& title, const QString& text)
+{
+    return QMessageBox::warning(parent, title, text, QMessageBox::Retry | QMessageBox::Cancel, QMessageBox::Retry)
+        == QMessageBox::Retry;
+}
+
+UserDialogs::Choice UserDialogs::AskAbortRetryIgnore(QWidget* parent, const QString& title, const QString& text)
+{
+    const auto button = QMessageBox::critical(parent, title, text,
+        QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore, QMessageBox::Abort);
+    return button == QMessageBox::Retry ? Choice::Retry : button == QMessageBox::Ignore ? Choice::Ignore : Choice::Abort;
+}
+
+bool UserDialogs::GetColor(QWidget* parent, const QString& title, QColor& color)
+{
+    const QColor chosen = QColorDialog::getColor(color, parent, title, QColorDialog::DontUseNativeDialog);
+    if (!chosen.isValid())
+        return false;
+    color = chosen;
+    return true;
 }
 
 bool UserDialogs::ExecDialog(QDialog* dialog) { return dialog && dialog->exec() == QDialog::Accepted; }

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+class QColor;
 class QDialog;
 class QWidget;
 
@@ -33,6 +34,14 @@ public:
     virtual bool AskYesNo(QWidget* parent, const QString& title, const QString& text);
     // A line of text; false when the user cancelled.
     virtual bool AskText(QWidget* parent, const QString& title, const QString& label, QString& text);
+
+    // A question with Retry and Cancel; true for Retry, closing the box counts as Cancel.
+    virtual bool AskRetryCancel(QWidget* parent, const QString& title, const QString& text);
+    enum class Choice { Abort, Retry, Ignore };
+    // A question with Abort, Retry and Ignore; closing the box counts as Abort.
+    virtual Choice AskAbortRetryIgnore(QWidget* parent, const QString& title, const QString& text);
+    // A colour, starting from the given one; false (colour unchanged) when the user cancelled.
+    virtual bool GetColor(QWidget* parent, const QString& title, QColor& color);
 
     // The chosen folder, or the empty text when the user cancelled.
     virtual QString GetExistingDirectory(QWidget* parent, const QString& caption, const QString& folder);
