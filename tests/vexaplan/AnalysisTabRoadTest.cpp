@@ -151,7 +151,7 @@ TEST_F(AnalysisTabRoadTest, MovingATabKeepsThePagesAndTheTipAsTheyWere)
 
     // No gesture of this window opens a tab's own menu; it is asked for at a point of the tab, and
     // the user clicks its entries.
-    for (const QString entry : { QStringLiteral("Move tab up"), QStringLiteral("Move tab down") }) {
+    for (const QString& entry : { QStringLiteral("Move tab up"), QStringLiteral("Move tab down") }) {
         SCOPED_TRACE(entry.toStdString());
         bool chosen = false;
         QTimer::singleShot(0, [&] {
