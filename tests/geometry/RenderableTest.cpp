@@ -109,8 +109,6 @@ TEST_F(RenderableTest, ResizeKeepsAnArrayItFillsAtLeastHalfOf)
     TestItem item;
     ASSERT_TRUE(item.CreateVertices(10));
     ASSERT_TRUE(item.CreateFaces(10));
-    const void* vertices = item.GetVertices();
-    const void* faces = item.GetFaces();
     // count, whether the arrays of ten stay
     const struct {
         unsigned count;
@@ -119,21 +117,24 @@ TEST_F(RenderableTest, ResizeKeepsAnArrayItFillsAtLeastHalfOf)
     for (const auto& c : cases) {
         ASSERT_TRUE(item.CreateVertices(10));
         ASSERT_TRUE(item.CreateFaces(10));
-        vertices = item.GetVertices();
-        faces = item.GetFaces();
+        // A kept array keeps what it held; a new one starts constructed. (A new array may well take
+        // the old one's address, which the allocator just freed.)
+        item.GetVertices()[0].position.x = 42.0f;
+        item.GetFaces()[0].indices[0] = 7;
         ASSERT_TRUE(item.ResizeVertices(c.count));
         ASSERT_TRUE(item.ResizeFaces(c.count));
         EXPECT_EQ(item.GetVertexCount(), c.count);
         EXPECT_EQ(item.GetFaceCount(), c.count);
-        EXPECT_EQ(item.GetVertices() == vertices, c.kept) << c.count;
-        EXPECT_EQ(item.GetFaces() == faces, c.kept) << c.count;
+        EXPECT_EQ(item.GetVertices()[0].position.x == 42.0f, c.kept) << c.count;
+        EXPECT_EQ(item.GetFaces()[0].indices[0] == 7u, c.kept) << c.count;
     }
     // Shrinking step by step measures against the array as made, not the last count.
     ASSERT_TRUE(item.CreateFaces(10));
-    faces = item.GetFaces();
+    item.GetFaces()[0].indices[0] = 7;
     ASSERT_TRUE(item.ResizeFaces(6));
+    EXPECT_EQ(item.GetFaces()[0].indices[0], 7u);
     ASSERT_TRUE(item.ResizeFaces(4));
-    EXPECT_NE(item.GetFaces(), faces);
+    EXPECT_EQ(item.GetFaces()[0].indices[0], 0u);
     ASSERT_TRUE(item.ResizeFaces(0));
     EXPECT_EQ(item.GetFaces(), nullptr);
 }

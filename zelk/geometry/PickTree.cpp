@@ -40,6 +40,7 @@ void PickTree::Clear()
 {
     m_nodes.clear();
     m_faceOrder.clear();
+    m_leavesInFaceOrder.clear();
     m_vertices = nullptr;
     m_faces = nullptr;
     m_vertexCount = m_faceCount = 0;
@@ -127,9 +128,14 @@ void PickTree::Build(
     m_vertexCount = vertexCount;
     m_faceCount = faceCount;
     double leafExtent = 0.0;
-    for (const Node& node : m_nodes)
-        if (node.count > 0)
+    for (std::uint32_t n = 0; n < m_nodes.size(); ++n)
+        if (m_nodes[n].count > 0) {
+            const Node& node = m_nodes[n];
             leafExtent += double(node.max[0] - node.min[0]) + (node.max[1] - node.min[1]) + (node.max[2] - node.min[2]);
+            m_leavesInFaceOrder.push_back(n);
+        }
+    std::sort(m_leavesInFaceOrder.begin(), m_leavesInFaceOrder.end(),
+        [this](std::uint32_t a, std::uint32_t b) { return m_nodes[a].first < m_nodes[b].first; });
     m_builtLeafExtent = leafExtent;
 }
 
@@ -138,30 +144,47 @@ double PickTree::FitBoxes(float growth)
     const RenderableVertex* vertices = m_vertices;
     const RenderableFace* faces = m_faces;
     const unsigned vertexCount = m_vertexCount;
+    const std::uint32_t faceCount = static_cast<std::uint32_t>(m_faceOrder.size());
+    const std::uint32_t* order = m_faceOrder.data();
+    // The faces of the leaves lie anywhere in the arrays: a face's record is asked for well ahead,
+    // its corners when it comes nearer.
+    constexpr std::uint32_t kFaceAhead = 32;
+    constexpr std::uint32_t kCornerAhead = 12;
+    const auto corner = [&](std::uint32_t index) -> const Math::Point& {
+        return vertices[index < vertexCount ? index : 0].position;
+    };
     double leafExtent = 0.0;
+    for (const std::uint32_t n : m_leavesInFaceOrder) {
+        Node& node = m_nodes[n];
+        Box box;
+        for (std::uint32_t i = node.first; i < node.first + node.count; ++i) {
+            if (i + kFaceAhead < faceCount)
+                __builtin_prefetch(&faces[order[i + kFaceAhead]]);
+            if (i + kCornerAhead < faceCount)
+                for (std::uint32_t index : faces[order[i + kCornerAhead]].indices)
+                    __builtin_prefetch(&corner(index));
+            for (std::uint32_t index : faces[order[i]].indices) {
+                const Math::Point& p = corner(index);
+                const float q[3] = { p.x, p.y, p.z };
+                box.Add(q);
+            }
+        }
+        for (int k = 0; k < 3; ++k) {
+            node.min[k] = box.min[k] - growth;
+            node.max[k] = box.max[k] + growth;
+        }
+        leafExtent += double(node.max[0] - node.min[0]) + (node.max[1] - node.min[1]) + (node.max[2] - node.min[2]);
+    }
     // Children always come after their parent, so one backward pass sees them first.
     for (std::size_t n = m_nodes.size(); n-- > 0;) {
         Node& node = m_nodes[n];
-        Box box;
-        if (node.count > 0) {
-            for (std::uint32_t i = node.first; i < node.first + node.count; ++i)
-                for (std::uint32_t index : faces[m_faceOrder[i]].indices) {
-                    const Math::Point& p = vertices[index < vertexCount ? index : 0].position;
-                    const float q[3] = { p.x, p.y, p.z };
-                    box.Add(q);
-                }
-            for (int k = 0; k < 3; ++k) {
-                node.min[k] = box.min[k] - growth;
-                node.max[k] = box.max[k] + growth;
-            }
-            leafExtent += double(node.max[0] - node.min[0]) + (node.max[1] - node.min[1]) + (node.max[2] - node.min[2]);
-        } else {
-            const Node& left = m_nodes[node.first];
-            const Node& right = m_nodes[node.first + 1];
-            for (int k = 0; k < 3; ++k) {
-                node.min[k] = std::min(left.min[k], right.min[k]);
-                node.max[k] = std::max(left.max[k], right.max[k]);
-            }
+        if (node.count > 0)
+            continue;
+        const Node& left = m_nodes[node.first];
+        const Node& right = m_nodes[node.first + 1];
+        for (int k = 0; k < 3; ++k) {
+            node.min[k] = std::min(left.min[k], right.min[k]);
+            node.max[k] = std::max(left.max[k], right.max[k]);
         }
     }
     return leafExtent;
@@ -174,19 +197,20 @@ bool PickTree::Refit(
         Clear();
         return false;
     }
-    // The margin from the extent of every vertex: at least the build's, as the faces' corners are
-    // among them.
-    Box all;
-    for (unsigned i = 0; i < vertexCount; ++i) {
-        const Math::Point& p = vertices[i].position;
-        const float q[3] = { p.x, p.y, p.z };
-        all.Add(q);
-    }
+    // Fitted tight first; the margin then comes from the root, the extent of every face's corners,
+    // as a build takes it, and widens every box alike.
+    double leafExtent = FitBoxes(0.0f);
+    const Node& root = m_nodes.front();
     float growth = 0.0f;
     for (int k = 0; k < 3; ++k)
-        growth = std::max(growth, all.max[k] - all.min[k]);
+        growth = std::max(growth, root.max[k] - root.min[k]);
     growth = growth * 1e-5f + 1e-6f;
-    const double leafExtent = FitBoxes(growth);
+    for (Node& node : m_nodes)
+        for (int k = 0; k < 3; ++k) {
+            node.min[k] -= growth;
+            node.max[k] += growth;
+        }
+    leafExtent += 6.0 * double(growth) * double(m_leavesInFaceOrder.size());
     // Faces moved apart from their leaf mates make wide boxes that every pick enters.
     if (!(leafExtent <= 2.0 * m_builtLeafExtent + 1e-3)) {
         Clear();

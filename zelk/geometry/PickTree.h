@@ -54,6 +54,8 @@ private:
     };
     std::vector<Node> m_nodes;
     std::vector<std::uint32_t> m_faceOrder;
+    // The leaves in the order of their faces in m_faceOrder, so a refit reads that order straight through.
+    std::vector<std::uint32_t> m_leavesInFaceOrder;
     const RenderableVertex* m_vertices = nullptr;
     const RenderableFace* m_faces = nullptr;
     unsigned m_vertexCount = 0;
