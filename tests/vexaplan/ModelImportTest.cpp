@@ -327,6 +327,25 @@ TEST_F(ModelImportTest, FailedImportShowsTheErrorAndLeavesNoDialogOpen)
     EXPECT_TRUE(MeshObjects(Scene()).empty());
 }
 
+// Right after start-up no case is open: the import starts one.
+TEST(ModelImportWithoutCaseTest, ImportStartsANewCase)
+{
+    FakeUserDialogs dialogs;
+    MainWindow window;
+    window.resize(900, 760);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_EQ(window.GetStudy(), nullptr);
+    QAction* import = window.GetModelImportAction(MainWindow::ModelImport);
+    ASSERT_TRUE(import->isEnabled());
+    dialogs.nextFile = kWuson;
+    import->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(dialogs.criticals.isEmpty()) << dialogs.criticals.join(QLatin1Char(' ')).toStdString();
+    ASSERT_NE(window.GetStudy(), nullptr);
+    EXPECT_EQ(MeshObjects(*window.GetStudy()->GetCurrentGeometry()).size(), 1u);
+}
+
 TEST_F(ModelImportTest, CancelInTheOptionsDialogImportsNothing)
 {
     PressingDialogs dialogs;

@@ -150,6 +150,9 @@ void MainWindow::RunModelImport(ModelImportKind kind)
     const Zelk::Geometry::Importers::ImportOptions options = state.optionsDialog->GetOptions();
     const std::wstring path = state.path.toStdWString();
     settings.SetWorkingDirectory(Zelk::Utils::FileUtils::GetDirectory(path));
+    // With no case open the model starts a new one, as "New file" would.
+    if (!m_study)
+        NewModelFileActionTrigered();
     Zelk::Studies::Study* study = m_study.get();
 
     const int jawType = kind == MaxillaImport ? Zelk::Geometry::GeometryObjectTypes::GetMaxillaType()
@@ -162,7 +165,9 @@ void MainWindow::RunModelImport(ModelImportKind kind)
     }
     Zelk::Geometry::Geometry* scene = study ? study->GetCurrentGeometry() : nullptr;
     if (!scene) {
-        UserDialogs::Current().ShowCritical(this, tr("Loading error"), tr("Error during importing STL file"));
+        UserDialogs::Current().ShowCritical(this, tr("Loading error"),
+            tr("Error during importing STL file") + QLatin1Char('\n')
+                + DescribeFileProblem(state.path, tr("no model is open to take it")));
         return;
     }
     if (kind == MaxillaImport)
