@@ -12,6 +12,7 @@
 #include "zelk/studies/Study.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFocusEvent>
@@ -366,5 +367,9 @@ TEST_F(ArchesTabWidgetTest, ThePositionButtonsShowTheirWholeTextsInANarrowTab)
         for (QPushButton* button : { maxilla, mandible })
             EXPECT_GE(button->width(), button->sizeHint().width()) << button->text().toStdString();
         EXPECT_EQ(maxilla->y() == mandible->y(), row.sideBySide);
+        if (!row.sideBySide) {
+            // A picture of the narrow tab for the eye, in the build folder.
+            EXPECT_TRUE(m_tab->grab().save(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../arches-tab-narrow.png"))));
+        }
     }
 }

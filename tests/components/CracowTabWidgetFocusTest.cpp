@@ -2,6 +2,9 @@
 // clicking one gives it the focus, which starts that measurement in the scene and marks the field.
 #include "CracowTabFixture.h"
 
+#include <QCoreApplication>
+#include <QDir>
+
 namespace {
 
 using CracowTabTest::CracowTabWidget;
@@ -9,6 +12,7 @@ using CracowTabWidgetFocusTest = CracowTabTest::CracowTabFixture;
 
 TEST_F(CracowTabWidgetFocusTest, AFocusedFieldStartsItsMeasurement)
 {
+    PlaceUpperJaw();
     m_tab->SetStudy(m_study.get());
     // About the room the right panel gives a tab.
     m_tab->resize(300, 800);
@@ -24,6 +28,8 @@ TEST_F(CracowTabWidgetFocusTest, AFocusedFieldStartsItsMeasurement)
     EXPECT_EQ(Scene().GetParameters().toothMeasurementId, 122);
     EXPECT_EQ(m_tab->GetMeasurementField(2)->styleSheet(), QStringLiteral("border-width: 2px;border-color: rgb(64, 64, 255);"));
     EXPECT_EQ(m_tab->GetMeasurementField(1)->styleSheet(), QString());
+    // A picture of the tab for the eye, in the build folder.
+    EXPECT_TRUE(m_tab->grab().save(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../cracow-tab.png"))));
 }
 
 } // namespace
