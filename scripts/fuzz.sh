@@ -16,6 +16,7 @@ TARGETS=(
   "zelk_lab_model_reader_fuzzer qvr zelk_geometry_tests LabModelRobustnessTest.FuzzSeeds*"
   "zelk_archive_reader_fuzzer archive zelk_utils_tests ArchiveFileTest.FuzzSeeds*"
   "zelk_implant_catalogue_fuzzer catalogue zelk_implants_tests ImplantCatalogueFuzzSeeds.*"
+  "zelk_bracket_positions_reader_fuzzer brackets zelk_geometry_brackets_tests BracketPositionsFileTest.FuzzSeeds*"
 )
 
 fuzzers=()

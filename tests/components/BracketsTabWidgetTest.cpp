@@ -26,10 +26,17 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
 #include <QDialog>
 #include <QDoubleSpinBox>
 #include <QLabel>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -64,11 +71,12 @@ const char* Catalogue(int, int number, int) { return number == 0 ? "C-11" : "C-x
 const char* Info(int, int, int) { return "info"; }
 float Distance(int, int, int) { return 4.0f; }
 
-// A wedge crown per tooth, shifted along x by the tooth index.
-void FillCrown(GeometryObject& tooth, float shift)
+// A wedge crown per tooth, shifted along x by its place in the quadrant; a lower one opens the other way.
+void FillCrown(GeometryObject& tooth, float shift, bool lower)
 {
-    const Point v[6] = { Point(-4 + shift, 12, 5), Point(4 + shift, 12, 5), Point(-4 + shift, 10.2f, 0),
-        Point(4 + shift, 10.2f, 0), Point(-4 + shift, 8, 5), Point(4 + shift, 8, 5) };
+    const float low = lower ? 10.0f : 0.0f;
+    const Point v[6] = { Point(-4 + shift, 12, 5), Point(4 + shift, 12, 5), Point(-4 + shift, 10.2f, low),
+        Point(4 + shift, 10.2f, low), Point(-4 + shift, 8, 5), Point(4 + shift, 8, 5) };
     Zelk::Brackets::ToothSurface surface;
     surface.vertices.assign(v, v + 6);
     surface.faces = { 0, 1, 3, 0, 3, 2, 2, 3, 5, 2, 5, 4 };
@@ -125,11 +133,13 @@ protected:
     ToothBracket* AddTooth(int index, Geometry* scene = nullptr)
     {
         Geometry& s = scene ? *scene : Scene();
-        FillCrown(*AddObject(s, Geometry::GetTypeOfToothIndex(static_cast<unsigned>(index))), float(index));
+        FillCrown(*AddObject(s, Geometry::GetTypeOfToothIndex(static_cast<unsigned>(index))), float(index % 8), index >= 16);
         auto bracket = std::make_unique<ToothBracket>(&s, index, 0);
         auto& b = bracket->GetSettings();
-        const float x = float(index);
-        const Point r[4] = { Point(-2.5f + x, 10, 6), Point(2.5f + x, 10, 6), Point(x, 8, 5), Point(x, 12, 5) };
+        const float x = float(index % 8);
+        // A lower crown lies mirrored across the plane of its long axis.
+        const float w = index < 16 ? 6.0f : 4.0f;
+        const Point r[4] = { Point(-2.5f + x, 10, w), Point(2.5f + x, 10, w), Point(x, 8, 5), Point(x, 12, 5) };
         for (int i = 0; i < 4; ++i) {
             b.referencePoints[i].position = r[i];
             b.referencePointSet[i] = true;
@@ -206,6 +216,35 @@ TEST_F(BracketsTabWidgetTest, ChartListsAndGroupsStandWithTheLibraries)
     EXPECT_EQ(m_tab->LibraryComboIndexOf(12345), 0);
 }
 
+// A library that offers only the brackets 0, 1, 2 and 5, and one that offers none.
+int FewCount() { return 2; }
+int FewId(int position) { return position == 0 ? 11 : 13; }
+bool FewAvailable(int library, int number, int) { return library == 11 && (number <= 2 || number == 5); }
+
+TEST(BracketsTabWidgetLists, BracketIndexIsTheLastEntryNotAboveTheNumber)
+{
+    BracketCatalogue::Provider p;
+    p.libraryCount = &FewCount;
+    p.libraryId = &FewId;
+    p.libraryName = &Name;
+    p.libraryVersion = &Version;
+    p.isBracketAvailable = &FewAvailable;
+    BracketCatalogue::SetProvider(p);
+    BracketsTabWidget tab(QStringLiteral("IPA"), nullptr, Qt::WindowFlags());
+    ASSERT_EQ(tab.GetBracketNumbers(), (std::vector<int> { 0, 1, 2, 5 }));
+    EXPECT_EQ(tab.GetBracketCombo()->itemText(3), "16 (right)");
+    const struct {
+        int number, index;
+    } rows[] = { { -1, 0 }, { 0, 0 }, { 1, 1 }, { 2, 2 }, { 3, 2 }, { 5, 3 }, { 9, 3 } };
+    for (const auto& row : rows)
+        EXPECT_EQ(tab.BracketComboIndexOf(row.number), row.index) << row.number;
+    // A library without brackets leaves the list empty.
+    tab.GetTypeCombo()->setCurrentIndex(1);
+    EXPECT_TRUE(tab.GetBracketNumbers().empty());
+    EXPECT_EQ(tab.BracketComboIndexOf(3), 0);
+    BracketCatalogue::SetProvider({});
+}
+
 TEST_F(BracketsTabWidgetTest, NotationsOfTheChart)
 {
     AddTooth(0);
@@ -238,6 +277,16 @@ TEST_F(BracketsTabWidgetTest, NotationsOfTheChart)
     const QImage shot = chart->GetPictureEdit(23)->grab().toImage();
     EXPECT_EQ(shot.pixelColor(0, 0), QColor(Qt::red));
     EXPECT_EQ(shot.pixelColor(34, 14), QColor(Qt::red));
+
+    // A picture of the tab with its groups open, for a look at it.
+    ApplicationSettings::Instance().SetToothNumbering(0);
+    m_tab->SetStudy(m_study.get());
+    EXPECT_TRUE(m_tab->grab().save(QDir(QCoreApplication::applicationDirPath()).filePath("../brackets-tab.png")));
+    // The number boxes hidden and shown again by the notation chose no other tooth.
+    EXPECT_EQ(Scene().GetParameters().pickedTooth, 23);
+    EXPECT_EQ(chart->GetCurrentToothLabel()->text(), "Tooth 38");
+    ApplicationSettings::Instance().SetToothNumbering(1);
+    m_tab->SetStudy(m_study.get());
 
     // A picture chosen by a click shows the position window.
     QTest::mouseClick(chart->GetPictureEdit(0), Qt::LeftButton);
@@ -326,6 +375,39 @@ TEST_F(BracketsTabWidgetTest, PositionWindowMovesAndTurnsTheBracket)
     EXPECT_NEAR(s.GetAngulation(), angulation + 5.0f, 1e-4f);
 }
 
+TEST_F(BracketsTabWidgetTest, UpAndDownFollowTheJaw)
+{
+    const struct {
+        int tooth;
+        const char* button;
+        double height;
+    } rows[] = {
+        { 3, "Up", 4.2 },
+        { 3, "Down", 3.8 },
+        { 20, "Up", 3.8 },
+        { 20, "Down", 4.2 },
+    };
+    AddTooth(3);
+    AddTooth(20);
+    ShowStudy();
+    Zelk::Components::BracketPositionHelper* helper = m_tab->GetPositionHelper();
+    helper->GetMoveStepEdit()->setValue(0.2);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::string(row.button) + " on " + std::to_string(row.tooth));
+        Choose(row.tooth);
+        ToothBracket* bracket = Scene().GetToothBracket(row.tooth);
+        bracket->SetDistanceToEdge(4.0f);
+        const int undo = HistoryManager::Instance().GetUndoCount();
+        QTest::mouseClick(helper->GetButton(row.button), Qt::LeftButton);
+        EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), undo + 1);
+        const float moved = bracket->GetDistanceToEdge();
+        // The same placement asked for directly.
+        Scene().PlaceToothBracket(row.tooth, row.height, false);
+        EXPECT_FLOAT_EQ(moved, bracket->GetDistanceToEdge());
+        EXPECT_NEAR(moved, row.height, 0.05);
+    }
+}
+
 TEST_F(BracketsTabWidgetTest, JawButtonsAndTheSendButton)
 {
     // Only lower teeth have records.
@@ -396,6 +478,7 @@ TEST_F(BracketsTabWidgetTest, PositionsFileSaveAndCancelLeaveTheModelAlone)
     Choose(3);
     const int undo = HistoryManager::Instance().GetUndoCount();
     const std::wstring working = ApplicationSettings::Instance().GetWorkingDirectory();
+    Scene().SetJawsVisibility(true, false);
 
     m_dialogs.nextSaveFile.clear();
     Click("Save brackets position to XML");
@@ -408,6 +491,8 @@ TEST_F(BracketsTabWidgetTest, PositionsFileSaveAndCancelLeaveTheModelAlone)
     Click("Save brackets position to XML");
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), undo);
     EXPECT_EQ(Scene().GetParameters().pickedTooth, 3);
+    EXPECT_TRUE(Scene().IsUpperJawShown());
+    EXPECT_FALSE(Scene().IsLowerJawShown());
     EXPECT_EQ(ZelkTest::XmlLintErrors(path), QString());
     EXPECT_EQ(ZelkTest::ReadAll(path).count("<Bracket "), 2);
 
@@ -472,6 +557,44 @@ TEST_F(BracketsTabWidgetTest, CopyFromAnotherModelIsOneStepAndKeepsOwnPoints)
     m_study->SetCurrentGeometryIndex(0);
     m_tab->SetStudy(m_study.get());
     EXPECT_FALSE(m_tab->GetButton("Copy position from another model")->isEnabled());
+}
+
+TEST_F(BracketsTabWidgetTest, UsedBracketListPrintsOneLinePerTooth)
+{
+    AddTooth(0);
+    AddTooth(1);
+    AddTooth(2)->GetSettings().use = false;
+    AddTooth(4)->GetSettings().library = 0;
+    ShowStudy();
+    // The user prints from the preview into a PDF file.
+    const QString pdf = m_dir.FilePath("list.pdf");
+    QString documentName;
+    m_dialogs.beforeAccept = [&pdf, &documentName](QDialog* dialog) {
+        auto* preview = qobject_cast<QPrintPreviewDialog*>(dialog);
+        ASSERT_NE(preview, nullptr);
+        documentName = preview->printer()->docName();
+        preview->printer()->setOutputFormat(QPrinter::PdfFormat);
+        preview->printer()->setOutputFileName(pdf);
+        preview->findChild<QPrintPreviewWidget*>()->print();
+    };
+    Click("Used bracket list");
+    EXPECT_EQ(documentName, "Used bracket list");
+    QProcess text;
+    text.start("pdftotext", { "-layout", pdf, "-" });
+    ASSERT_TRUE(text.waitForFinished(30000));
+    QStringList lines;
+    for (const QString& line : QString::fromUtf8(text.readAllStandardOutput()).split('\n'))
+        if (!line.trimmed().isEmpty())
+            lines << line.trimmed();
+    ASSERT_EQ(lines.size(), 33) << lines.join('\n').toStdString();
+    EXPECT_EQ(lines[0], "Bracket used in this case:");
+    const QRegularExpression bracketLine(
+        R"(^1[12] C-(11|x) info Angulation=-?\d+\.\d\d DistanceToEdge=\d+\.\d\d$)");
+    EXPECT_TRUE(bracketLine.match(lines[1]).hasMatch()) << lines[1].toStdString();
+    EXPECT_TRUE(lines[1].startsWith("11 "));
+    EXPECT_TRUE(bracketLine.match(lines[2]).hasMatch()) << lines[2].toStdString();
+    EXPECT_TRUE(lines[2].startsWith("12 "));
+    EXPECT_EQ(lines.mid(3).count("------"), 30);
 }
 
 TEST_F(BracketsTabWidgetTest, UsedListAndCatalogueDump)

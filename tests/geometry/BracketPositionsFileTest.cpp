@@ -1,6 +1,7 @@
 // The bracket-position file: the written document, a round trip through it in any locale, the group
 // choices of reading, hostile files, and a load as one undo step.
 #include "BracketFixtures.h"
+#include "BracketPositionsFuzzTarget.h"
 
 #include "support/ReadFile.h"
 #include "support/TempDir.h"
@@ -11,6 +12,8 @@
 #include "zelk/geometry/Geometry.h"
 #include "zelk/history/HistoryManager.h"
 
+#include <QDir>
+#include <QFile>
 #include <QLocale>
 #include <QStringList>
 
@@ -285,4 +288,34 @@ TEST_F(BracketPositionsFileTest, LoadIsOneUndoStepThatRestoresEveryRecord)
         return lines;
     };
     EXPECT_EQ(settingsOnly(BracketPositionsFile::Build(scene)), settingsOnly(before));
+}
+
+TEST_F(BracketPositionsFileTest, FuzzSeedsKeepTheReaderSound)
+{
+    // The files the fuzzer starts from; with ZELK_FUZZ_SEEDS set they go to its "brackets" subfolder.
+    Geometry scene;
+    AddRecords(scene);
+    const QByteArray seeds[] = {
+        BracketPositionsFile::Build(scene),
+        "<?xml version=\"1.0\"?><Brackets><Bracket Value=\"3\"><Type Value=\"2\"/><SlotPlay Value=\"1e-3\"/>"
+        "</Bracket></Brackets>",
+        "<?xml version=\"1.0\"?><!DOCTYPE brackets [<!ENTITY a \"1\">]><Brackets><Bracket Value=\"3\">"
+        "<Library Value=\"&a;\"/></Bracket></Brackets>",
+    };
+    const QString folder = qEnvironmentVariable("ZELK_FUZZ_SEEDS");
+    if (!folder.isEmpty()) {
+        ASSERT_TRUE(QDir().mkpath(folder + QStringLiteral("/brackets")));
+    }
+    int index = 0;
+    for (const QByteArray& seed : seeds) {
+        SCOPED_TRACE(index);
+        EXPECT_TRUE(ZelkTest::FuzzBracketPositionsReader(
+            reinterpret_cast<const std::uint8_t*>(seed.constData()), std::size_t(seed.size())));
+        if (!folder.isEmpty()) {
+            QFile file(folder + QStringLiteral("/brackets/seed-%1.xml").arg(index));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(seed);
+        }
+        ++index;
+    }
 }

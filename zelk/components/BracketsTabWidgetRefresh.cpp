@@ -36,7 +36,8 @@ public:
     {
         m_flag = true;
     }
-    ~UpdatingScope() { m_flag = m_before; }
+    ~UpdatingScope() { Release(); }
+    void Release() { m_flag = m_before; }
 
 private:
     bool& m_flag;
@@ -132,8 +133,10 @@ void BracketsTabWidget::UpdateComponents(Studies::Study* study)
     if (!study)
         m_positionHelper->hide();
     const bool ready = scene && m_setCombo->count() >= 2;
+    // Also while boxes are hidden or disabled: the focus they lose moves on to another number box,
+    // whose focus-in must not choose its tooth.
+    UpdatingScope updating(m_bUpdating);
     if (ready) {
-        UpdatingScope updating(m_bUpdating);
         const int current = CurrentTooth();
         const bool measuring = scene->GetToothMeasurementMode() != 0;
         bool firstUsable = true;
@@ -227,6 +230,7 @@ void BracketsTabWidget::UpdateComponents(Studies::Study* study)
     // Brackets are edited on a later model than the one the study was made from.
     if (study && study->GetCurrentGeometryIndex() == 0)
         DisableAll();
+    updating.Release();
     UpdateJawButtons();
     m_acceptUpperButton->setEnabled(HasUsedUpperBrackets());
     m_acceptLowerButton->setEnabled(HasUsedLowerBrackets());
