@@ -9,9 +9,12 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWheelEvent>
+
+#include "support/FakeUserDialogs.h"
 
 #include <gtest/gtest.h>
 
@@ -124,7 +127,8 @@ TEST(PictureWidgetTest, CalibrationGivesFourPixelsPerUnit)
     };
     const Case cases[] = {
         { "80 pixels for 20: the same size", { QPoint(0, 0), QPoint(80, 0) }, QSize(1000, 500) },
-        { "40 pixels for 20: twice the size", { QPoint(0, 0), QPoint(0, 40) }, QSize(2000, 1000) },
+        { "50 pixels for 20: 1.6 times the size", { QPoint(0, 0), QPoint(0, 50) }, QSize(1600, 800) },
+        { "40 pixels for 20: 2000 wide, above the stored width", { QPoint(0, 0), QPoint(0, 40) }, QSize(0, 0) },
         { "one point: no copy", { QPoint(0, 0) }, QSize(0, 0) },
         { "both on one pixel: no copy", { QPoint(7, 7), QPoint(7, 7) }, QSize(0, 0) },
     };
@@ -346,4 +350,46 @@ TEST(ViewPictureWidgetTest, ButtonsAndClicksHideTheRightWindows)
         EXPECT_EQ(c.holder ? viewer.isVisibleTo(&holder) : viewer.isVisible(), c.viewerShown);
         EXPECT_EQ(done.count(), c.done);
     }
+}
+
+TEST(ViewPictureWidgetTest, ACalibrationBeyondThePictureLimitsIsRefusedAndSaidSo)
+{
+    FakeUserDialogs dialogs;
+    ViewPictureWidget viewer(nullptr, true, false);
+    viewer.SetCalibrationMode(true);
+    viewer.SetImage(Picture(1000, 800));
+    viewer.show();
+    QPushButton* calibrate = Button(&viewer, QStringLiteral("Calibrate"));
+    QPushButton* ok = Button(&viewer, QStringLiteral("Ok"));
+    QSpinBox* length = viewer.findChild<QSpinBox*>();
+    ASSERT_NE(length, nullptr);
+    const float zoom = viewer.GetCanvas()->GetZoom();
+    ASSERT_EQ(zoom, 1.0f);
+
+    // Two picks 2 pixels apart over 999 mm would ask for a picture about 2000 times as wide.
+    viewer.PickPoint(QPointF(10, 10));
+    viewer.PickPoint(QPointF(12, 10));
+    length->setValue(999);
+    calibrate->click();
+    EXPECT_TRUE(viewer.GetImage().isNull());
+    EXPECT_FALSE(ok->isEnabled()) << "nothing calibrated yet";
+    ASSERT_EQ(dialogs.warnings.size(), 1);
+    EXPECT_TRUE(dialogs.warnings[0].startsWith(QStringLiteral("Calibration / ")));
+
+    // 100 displayed pixels over 20 mm scale the picture by 0.8.
+    viewer.PickPoint(QPointF(0, 0));
+    viewer.PickPoint(QPointF(100, 0));
+    length->setValue(20);
+    calibrate->click();
+    EXPECT_EQ(viewer.GetImage().size(), QSize(800, 640));
+    EXPECT_TRUE(ok->isEnabled());
+
+    // Refused again: the earlier copy stays and so does "Ok".
+    viewer.PickPoint(QPointF(10, 10));
+    viewer.PickPoint(QPointF(12, 10));
+    length->setValue(999);
+    calibrate->click();
+    EXPECT_EQ(viewer.GetImage().size(), QSize(800, 640));
+    EXPECT_TRUE(ok->isEnabled());
+    EXPECT_EQ(dialogs.warnings.size(), 2);
 }

@@ -1,5 +1,8 @@
 #include "zelk/components/PictureWidget.h"
 
+#include "zelk/components/WheelZoom.h"
+#include "zelk/images/PictureDecoding.h"
+#include "zelk/images/PictureReduction.h"
 #include "zelk/utils/Log.h"
 
 #include <QMouseEvent>
@@ -8,6 +11,7 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <cmath>
 
 namespace Zelk::Components {
@@ -15,7 +19,6 @@ namespace Zelk::Components {
 namespace {
 
 constexpr double kPixelsPerUnit = 4.0;
-constexpr double kZoomStep = 0.05;
 
 bool IsDragButton(Qt::MouseButton button)
 {
@@ -86,10 +89,26 @@ void PictureWidget::PickPoint(const QPoint& at)
     update();
 }
 
-void PictureWidget::Calibrate(unsigned length)
+namespace {
+
+// A calibrated copy must stay storable: within the stored size, or, where pictures are kept at full
+// size, within what the program decodes.
+bool IsStorableSize(const QSize& size)
+{
+    const Images::PictureLimits limits = Images::PictureLimits::FromSettings();
+    if (!limits.doNotCrop)
+        return (limits.maxWidth < 1 || size.width() <= limits.maxWidth)
+            && (limits.maxHeight < 1 || size.height() <= limits.maxHeight);
+    return size.width() <= Images::kMaxPictureSide && size.height() <= Images::kMaxPictureSide
+        && qint64(size.width()) * size.height() <= Images::kMaxPicturePixels;
+}
+
+} // namespace
+
+PictureWidget::CalibrationResult PictureWidget::Calibrate(unsigned length)
 {
     if (m_pointCount != 2 || m_source.isNull())
-        return;
+        return CalibrationResult::NoPair;
     const QPoint d = m_points[1] - m_points[0];
     const float distance = std::sqrt(float(d.x()) * float(d.x()) + float(d.y()) * float(d.y()));
     // Two picks on one pixel give no scale: the pair is dropped, the old copy kept.
@@ -97,20 +116,28 @@ void PictureWidget::Calibrate(unsigned length)
         m_pointCount = 0;
         emit CalibratePointsChanged();
         update();
-        return;
+        return CalibrationResult::NoDistance;
     }
     const float flatRatio = static_cast<float>(length * kPixelsPerUnit / distance);
     Utils::Log("Flat ratio : %f", double(flatRatio));
     const float widthRatio = float(m_displayed.width()) / float(m_source.width()) * flatRatio;
     Utils::Log("Width ratio : %f | %d %d", double(widthRatio), m_source.width(), m_displayed.width());
     const float scale = widthRatio / m_zoom;
-    const QSize size(std::max(1, int(float(m_displayed.width()) * scale)),
-        std::max(1, int(float(m_displayed.height()) * scale)));
-    m_calibrated = m_source.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    // In double: a scale of a short pair over a long length overflows int.
+    const double width = std::max(1.0, std::floor(double(float(m_displayed.width()) * scale)));
+    const double height = std::max(1.0, std::floor(double(float(m_displayed.height()) * scale)));
+    const bool storable = width <= Images::kMaxPictureSide && height <= Images::kMaxPictureSide
+        && IsStorableSize(QSize(int(width), int(height)));
+    if (storable)
+        m_calibrated = m_source.scaled(
+            QSize(int(width), int(height)), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    else
+        Utils::Log("Calibration refused: %.0f x %.0f pixels exceed the picture limits", width, height);
     FixSize(m_displayed.size());
     m_pointCount = 0;
     emit CalibratePointsChanged();
     update();
+    return storable ? CalibrationResult::Calibrated : CalibrationResult::TooLarge;
 }
 
 void PictureWidget::mousePressEvent(QMouseEvent* event)
@@ -147,10 +174,8 @@ void PictureWidget::mouseMoveEvent(QMouseEvent* event)
 
 void PictureWidget::wheelEvent(QWheelEvent* event)
 {
-    const int steps = event->angleDelta().y() / 120;
     const float old = m_zoom;
-    float zoom = static_cast<float>(double(old) + steps * kZoomStep);
-    zoom = std::min(kMaximumZoom, std::max(kMinimumZoom, zoom));
+    const float zoom = WheelZoom(old, event->angleDelta().y(), kMinimumZoom, kMaximumZoom);
     if (zoom != old) {
         const double ratio = double(zoom) / double(old);
         for (QPoint& point : m_points)

@@ -27,9 +27,11 @@ public:
     // The picture as handed in, mirrored by the mirror operations.
     const QImage& GetImage() const { return m_source; }
     const QImage& GetDisplayedImage() const { return m_displayed; }
+    enum class CalibrationResult { Calibrated, NoPair, NoDistance, TooLarge };
     // Rescales the source so that the picked pair measures 4 pixels per unit of length; nothing
-    // unless exactly two points are picked.
-    void Calibrate(unsigned length);
+    // unless exactly two points are picked. A pair on one pixel, or a copy larger than a picture may
+    // be stored, drops the pair and keeps the earlier copy.
+    CalibrationResult Calibrate(unsigned length);
     void SetCalibrationMode(bool on) { m_calibrationMode = on; }
     bool IsCalibrationMode() const { return m_calibrationMode; }
     void SetOrientationLabelsVisible(bool visible);

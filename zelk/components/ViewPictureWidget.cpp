@@ -1,6 +1,7 @@
 #include "zelk/components/ViewPictureWidget.h"
 
 #include "zelk/components/PictureWidget.h"
+#include "zelk/components/UserDialogs.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -188,11 +189,14 @@ void ViewPictureWidget::ClickedSlot()
 
 void ViewPictureWidget::CalibrateClickedSlot()
 {
-    const unsigned pairs = m_canvas->GetPointCount();
-    m_canvas->Calibrate(static_cast<unsigned>(m_lengthBox->value()));
+    const PictureWidget::CalibrationResult result = m_canvas->Calibrate(static_cast<unsigned>(m_lengthBox->value()));
     m_calibrateButton->setEnabled(false);
-    // A pair on one pixel gives no copy; the viewer stays as it was.
-    if (pairs != 2 || m_canvas->GetCalibratedImage().isNull())
+    // A refused calibration keeps the earlier copy and leaves "Ok" as it was.
+    if (result == PictureWidget::CalibrationResult::TooLarge)
+        UserDialogs::Current().ShowWarning(this, tr("Calibration"),
+            tr("The calibrated picture would be larger than a picture may be stored. Pick two points further "
+               "apart or give a shorter length."));
+    if (result != PictureWidget::CalibrationResult::Calibrated)
         return;
     m_okButton->setEnabled(true);
     m_calibrated = true;
