@@ -1,5 +1,6 @@
 // The picture column: its items, its selection by position and the pictures the indices name.
 #include "zelk/components/PictureListView.h"
+#include "zelk/components/PicturesItemDelegate.h"
 #include "zelk/components/SinglePictureDelegate.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/history/HistoryManager.h"
@@ -125,14 +126,34 @@ TEST_F(PictureList, SelectionIsAPositionMarkedOnItsItem)
     EXPECT_EQ(list.GetItem(3)->GetPicture(), nullptr);
     EXPECT_FALSE(list.GetItem(3)->grab().isNull()) << "paints its background only";
 
-    // Clearing keeps the position: a rebuilt list may have a selection again without a mark.
-    list.Clear();
-    EXPECT_FALSE(list.HasSelection());
-    EXPECT_EQ(list.GetSelectedIndex(), 3);
-    for (int index = 0; index < 4; ++index)
-        list.AddPicture(index);
-    EXPECT_TRUE(list.HasSelection());
-    EXPECT_FALSE(list.GetItem(3)->IsSelected());
+}
+
+TEST_F(PictureList, ARebuildMarksTheKeptPositionOrDropsIt)
+{
+    const struct {
+        const char* name;
+        unsigned kept;
+        bool selected;
+    } rows[] = {
+        { "within the rebuilt items", 1, true },
+        { "past the rebuilt items", 5, false },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        PictureListView list;
+        list.SetStudy(m_study.get());
+        for (int index = 0; index < 6; ++index)
+            list.AddPicture(index);
+        list.UpdateLayout();
+        list.SetSelectedItem(row.kept, false);
+        list.Clear();
+        for (int index = 0; index < 3; ++index)
+            list.AddPicture(index);
+        list.UpdateLayout();
+        EXPECT_EQ(list.HasSelection(), row.selected);
+        for (int position = 0; position < 3; ++position)
+            EXPECT_EQ(list.GetItem(position)->IsSelected(), row.selected && position == int(row.kept)) << position;
+    }
 }
 
 TEST_F(PictureList, ItemsPaintTheirPicture)
@@ -146,18 +167,28 @@ TEST_F(PictureList, ItemsPaintTheirPicture)
     InternalImage* front = m_study->GetInternalImageList().front();
     front->GetData().assign(png.constData(), std::size_t(png.size()));
 
+    const auto redPixels = [](const QImage& shot) {
+        int red = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                red += shot.pixelColor(x, y) == QColor(Qt::red);
+        return red;
+    };
     PictureListView list;
     list.SetStudy(m_study.get());
     list.AddPicture(0);
     list.UpdateLayout();
     list.resize(200, 220);
     list.show();
-    const QImage shot = list.GetItem(0)->grab().toImage();
-    int red = 0;
-    for (int y = 0; y < shot.height(); ++y)
-        for (int x = 0; x < shot.width(); ++x)
-            red += shot.pixelColor(x, y) == QColor(Qt::red);
-    EXPECT_GT(red, 1000);
+    EXPECT_EQ(redPixels(list.GetItem(0)->grab().toImage()), 0) << "without a picture-file list: the background only";
+    EXPECT_EQ(list.GetItem(0)->GetCaption(), QString());
+
+    Zelk::Images::ExternalImageList noFiles(nullptr);
+    list.SetExternalImageList(&noFiles);
+    EXPECT_GT(redPixels(list.GetItem(0)->grab().toImage()), 1000);
+    EXPECT_EQ(list.GetItem(0)->GetCaption(), QStringLiteral("Model A - front [no date]"));
+    EXPECT_EQ(front->GetSmallImageVersion()->height(), 150);
+    EXPECT_EQ(front->GetImageToFit(QSize(40, 40)).size(), QSize(40, 30));
 }
 
 TEST_F(PictureList, PictureFilesFollowTheCasePictures)
@@ -190,4 +221,40 @@ TEST_F(PictureList, PictureFilesFollowTheCasePictures)
         for (int x = 0; x < shot.width(); ++x)
             blue += shot.pixelColor(x, y) == QColor(Qt::blue);
     EXPECT_GT(blue, 1000) << "the item paints the file";
+    EXPECT_EQ(list.GetItem(0)->GetCaption(), QStringLiteral("xray"));
+}
+
+TEST_F(PictureList, CaptionsMarkTheXRayPictureOfItsOwnModel)
+{
+    Add(0, L"third"); // model A now holds front, side, third; panoramic of model B is at position 3
+    InternalImage* third = m_study->GetInternalImageList()[2];
+    InternalImage* panoramic = m_study->GetInternalImageList()[3];
+    panoramic->SetCalibrated(true);
+    panoramic->SetDate(0, 0, 0, false);
+    third->SetDate(7, 3, 2015, true);
+    Zelk::Geometry::Geometry* a = m_study->GetGeometry(0);
+    Zelk::Geometry::Geometry* b = m_study->GetGeometry(1);
+
+    b->StoreXRayIndex(3);
+    EXPECT_EQ(Zelk::Components::PicturesItemDelegate::GetModelCaption(m_study.get(), *panoramic),
+        QStringLiteral("Model B - panoramic (CA) (*) [no date]"));
+    EXPECT_EQ(Zelk::Components::PicturesItemDelegate::GetCaption(a, 3), QStringLiteral("panoramic (CA) (*) [no date]"))
+        << "the row form, whichever model it is asked through";
+
+    b->StoreXRayIndex(2);
+    EXPECT_EQ(Zelk::Components::PicturesItemDelegate::GetCaption(m_study.get(), *third), QStringLiteral("third [2015-03-07]"))
+        << "model B's X-ray index does not mark a picture of model A";
+    a->StoreXRayIndex(2);
+    EXPECT_EQ(Zelk::Components::PicturesItemDelegate::GetCaption(m_study.get(), *third), QStringLiteral("third (*) [2015-03-07]"));
+
+    // The items of the current model alone still mark by the study-wide position.
+    PictureListView list;
+    Zelk::Images::ExternalImageList noFiles(nullptr);
+    list.SetExternalImageList(&noFiles);
+    list.SetStudy(m_study.get());
+    list.SetOnlyActiveModel(true);
+    b->StoreXRayIndex(3);
+    list.AddPicture(0);
+    list.UpdateLayout();
+    EXPECT_EQ(list.GetItem(0)->GetCaption(), QStringLiteral("Model B - panoramic (CA) (*) [no date]"));
 }

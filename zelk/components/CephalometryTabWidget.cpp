@@ -13,6 +13,7 @@
 #include "zelk/components/PushButtonWithModifier.h"
 #include "zelk/components/ViewPictureWidget.h"
 #include "zelk/geometry/Geometry.h"
+#include "zelk/images/ExternalImage.h"
 #include "zelk/images/InternalImage.h"
 #include "zelk/studies/Study.h"
 
@@ -216,6 +217,7 @@ void CephalometryTabWidget::CreateComparePage()
     QWidget* page = NewPage(m_toolBox, layout);
     layout->addWidget(NewToolBar(page, { m_showPoints, m_showLines, m_showSoftTissue, m_compareValues }));
     m_compareToLabel = new QLabel(page);
+    m_noPictureFiles = std::make_unique<Images::ExternalImageList>(nullptr);
     m_compareTo = new PictureListView(page);
     m_compareWithLabel = new QLabel(page);
     m_compareWith = new PictureListView(page);
@@ -548,8 +550,7 @@ void CephalometryTabWidget::CephalometryWidgetCurrentChanged(int page)
         m_compareTo->Clear();
         m_compareWith->Clear();
         for (PictureListView* list : { m_compareTo, m_compareWith }) {
-            // Only the case's own pictures carry tracings to compare.
-            list->SetExternalImageList(nullptr);
+            list->SetExternalImageList(m_noPictureFiles.get());
             list->SetOnlyActiveModel(false);
             list->SetFilterText(QString());
             list->SetStudy(m_currentStudy);

@@ -29,6 +29,7 @@ namespace Zelk::History {
 class HistorySet;
 }
 namespace Zelk::Images {
+class ExternalImageList;
 class InternalImage;
 }
 
@@ -198,6 +199,8 @@ private:
     QLabel* m_compareWithLabel = nullptr;
     PictureListView* m_compareTo = nullptr;
     PictureListView* m_compareWith = nullptr;
+    // The compare lists' picture files: none, since only the case's pictures carry tracings.
+    std::unique_ptr<Images::ExternalImageList> m_noPictureFiles;
     QPushButton* m_compareButton = nullptr;
     QCheckBox* m_moveAlongLine = nullptr;
     ListWidget* m_helpLineList = nullptr;

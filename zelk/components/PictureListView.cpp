@@ -45,6 +45,12 @@ void PictureListView::AddPicture(int pictureIndex)
 
 void PictureListView::UpdateLayout()
 {
+    // A position kept through Clear marks its item again, or goes when the list got shorter, so no
+    // command acts on a picture the user does not see selected.
+    if (m_selected >= static_cast<int>(m_items.size()))
+        m_selected = -1;
+    else if (m_selected >= 0)
+        m_items[std::size_t(m_selected)]->SetSelected(true);
     const int height = GetItemHeight() * static_cast<int>(m_items.size());
     m_inner->setMinimumHeight(height);
     m_inner->setMaximumHeight(height);

@@ -43,7 +43,8 @@ public:
     void UpdateLayout();
     int GetItemHeight() const { return 200; }
     void RepaintItems();
-    // Deletes every item; the selected position stays as it was.
+    // Deletes every item; the selected position is kept for the next UpdateLayout, which marks the
+    // item there or drops the selection when the rebuilt list is shorter.
     void Clear();
     // Marks the item at position (when there is one); with emitSignal mouseDoubleClicked follows,
     // whatever the position.
@@ -62,7 +63,9 @@ public:
     // The picture of the selected item; null without a selection or when its index is past the list.
     Images::InternalImage* GetSelectedPicture() const;
     // Picture files listed after the study's own pictures; not owned, null for none.
+    // Items paint only with a list, which may be empty.
     void SetExternalImageList(Images::ExternalImageList* list) { m_external = list; }
+    Images::ExternalImageList* GetExternalImageList() const { return m_external; }
     // The picture file an index past the study's pictures names; null for any other index.
     Images::ExternalImage* GetExternalPicture(int pictureIndex) const;
 

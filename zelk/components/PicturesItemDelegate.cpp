@@ -2,6 +2,7 @@
 
 #include "zelk/geometry/Geometry.h"
 #include "zelk/images/InternalImage.h"
+#include "zelk/studies/ModelLetter.h"
 #include "zelk/studies/Study.h"
 
 #include <QCoreApplication>
@@ -9,6 +10,8 @@
 #include <QImage>
 #include <QPainter>
 #include <QStyle>
+
+#include <algorithm>
 
 namespace Zelk::Components {
 
@@ -41,21 +44,38 @@ const Images::InternalImage* PicturesItemDelegate::GetPicture(int row) const
 QString PicturesItemDelegate::GetCaption(const Geometry::Geometry* scene, int row)
 {
     const Images::InternalImage* picture = FindPicture(scene, row);
-    if (!picture)
-        return QString();
-    QString caption = QString::fromStdWString(picture->GetName());
-    if (picture->IsCalibrated())
+    return picture ? GetCaption(scene->GetStudy(), *picture) : QString();
+}
+
+QString PicturesItemDelegate::GetCaption(const Studies::Study* study, const Images::InternalImage& picture)
+{
+    QString caption = QString::fromStdWString(picture.GetName());
+    if (picture.IsCalibrated())
         caption += QStringLiteral(" (CA)");
-    if (row == scene->GetParameters().xrayIndex)
-        caption += QStringLiteral(" (*)");
-    if (picture->HasDate()) {
+    if (study) {
+        // The listing stamps the picture with its model; the X-ray index counts over all models.
+        const std::vector<Images::InternalImage*> all = study->GetInternalImageList();
+        const auto found = std::find(all.begin(), all.end(), &picture);
+        const int model = picture.GetModelIndex();
+        const Geometry::Geometry* owner = model >= 0 ? study->GetGeometry(static_cast<unsigned>(model)) : nullptr;
+        if (found != all.end() && owner && owner->GetParameters().xrayIndex == int(found - all.begin()))
+            caption += QStringLiteral(" (*)");
+    }
+    if (picture.HasDate()) {
         int day = 0, month = 0, year = 0;
-        picture->GetDate(day, month, year);
+        picture.GetDate(day, month, year);
         caption += QDate(year, month, day).toString(QStringLiteral(" [yyyy-MM-dd]"));
     } else {
         caption += QCoreApplication::translate("PicturesItemDelegate", " [no date]");
     }
     return caption;
+}
+
+QString PicturesItemDelegate::GetModelCaption(const Studies::Study* study, const Images::InternalImage& picture)
+{
+    const QString caption = GetCaption(study, picture);
+    return QCoreApplication::translate("PicturesItemDelegate", "Model") + QLatin1Char(' ')
+        + Studies::ModelLetter(std::max(0, picture.GetModelIndex())) + QStringLiteral(" - ") + caption;
 }
 
 QPixmap PicturesItemDelegate::GetThumbnail(int row) const
@@ -67,8 +87,9 @@ QPixmap PicturesItemDelegate::GetThumbnail(int row) const
     if (found != m_thumbnails.constEnd())
         return found.value();
     QPixmap thumbnail;
-    if (const QImage* decoded = picture->GetImage())
-        thumbnail = QPixmap::fromImage(decoded->scaledToHeight(kThumbnailHeight, Qt::SmoothTransformation));
+    // Decoded at thumbnail size: the list keeps no whole picture.
+    if (const QImage* small = picture->GetSmallImageVersion())
+        thumbnail = QPixmap::fromImage(*small);
     m_thumbnails.insert(picture, thumbnail);
     return thumbnail;
 }

@@ -10,6 +10,9 @@ class Geometry;
 namespace Zelk::Images {
 class InternalImage;
 }
+namespace Zelk::Studies {
+class Study;
+}
 
 namespace Zelk::Components {
 
@@ -31,8 +34,14 @@ public:
 
     // The thumbnail of a row; null when the row has no picture or it does not decode.
     QPixmap GetThumbnail(int row) const;
-    // The row's caption: the picture's name, " (CA)" when calibrated, " (*)" when it is the scene's
-    // X-ray picture, then its date as " [yyyy-MM-dd]" or " [no date]"; empty without a picture.
+    // The one caption of a study picture wherever it is listed: its name, " (CA)" when calibrated,
+    // " (*)" when it is the X-ray picture of the model that holds it (an X-ray index is a position in
+    // the study's list of all models' pictures), then its date as " [yyyy-MM-dd]" or " [no date]".
+    static QString GetCaption(const Studies::Study* study, const Images::InternalImage& picture);
+    // The caption after "Model", a blank, the model's letter and " - ": the picture list's items.
+    static QString GetModelCaption(const Studies::Study* study, const Images::InternalImage& picture);
+    // The caption of the picture at a row (a position in the study's list of all models' pictures);
+    // empty without a picture.
     static QString GetCaption(const Geometry::Geometry* scene, int row);
 
 private:

@@ -1,6 +1,7 @@
 #include "zelk/components/SinglePictureDelegate.h"
 
 #include "zelk/components/PictureListView.h"
+#include "zelk/components/PicturesItemDelegate.h"
 #include "zelk/images/ExternalImage.h"
 #include "zelk/images/InternalImage.h"
 
@@ -35,25 +36,43 @@ Images::InternalImage* SinglePictureDelegate::GetPicture() const
     return m_pictureIndex < static_cast<int>(pictures.size()) ? pictures[std::size_t(m_pictureIndex)] : nullptr;
 }
 
+QString SinglePictureDelegate::GetCaption() const
+{
+    if (!m_list || !m_list->GetExternalImageList())
+        return QString();
+    if (const Images::InternalImage* picture = GetPicture())
+        return PicturesItemDelegate::GetModelCaption(m_list->GetStudy(), *picture);
+    const Images::ExternalImage* file = m_list->GetExternalPicture(m_pictureIndex);
+    return file ? QString::fromStdWString(file->GetName()) : QString();
+}
+
 void SinglePictureDelegate::paintEvent(QPaintEvent* /*event*/)
 {
     QPainter painter(this);
     painter.fillRect(rect(), palette().color(m_selected ? QPalette::Highlight : QPalette::Base));
+    // A list without its picture-file list shows the items' backgrounds only.
+    if (!m_list || !m_list->GetExternalImageList())
+        return;
     const Images::InternalImage* picture = GetPicture();
-    Images::ExternalImage* file = picture || !m_list ? nullptr : m_list->GetExternalPicture(m_pictureIndex);
+    Images::ExternalImage* file = picture ? nullptr : m_list->GetExternalPicture(m_pictureIndex);
     if (!picture && !file)
         return;
     painter.setPen(palette().color(m_selected ? QPalette::HighlightedText : QPalette::Text));
     const int line = fontMetrics().height();
-    painter.drawText(QRect(kMargin, kMargin, width() - 2 * kMargin, line), Qt::AlignHCenter | Qt::AlignTop,
-        QString::fromStdWString(picture ? picture->GetName() : file->GetName()));
+    const QString caption = GetCaption();
+    painter.drawText(QRect(kMargin, kMargin, width() - 2 * kMargin, line), Qt::AlignHCenter | Qt::AlignTop, caption);
     const QSize room(std::max(1, width() - 2 * kMargin), std::max(1, height() - line - 3 * kMargin));
     const void* shownPicture = picture ? static_cast<const void*>(picture) : static_cast<const void*>(file);
     if (m_shownPicture != shownPicture || m_shownRoom != room) {
-        // Both kinds decode within the size limits and cache what they decoded.
-        const QImage* decoded = picture ? picture->GetImage() : file->GetImage();
-        m_shown = decoded ? QPixmap::fromImage(decoded->scaled(room, Qt::KeepAspectRatio, Qt::SmoothTransformation))
-                          : QPixmap();
+        // Only an image of the item's own size is kept: a study picture is decoded at that size, a
+        // picture file comes from its thumbnail.
+        if (picture) {
+            m_shown = QPixmap::fromImage(picture->GetImageToFit(room));
+        } else {
+            const QImage* small = file->GetSmallImageVersion();
+            m_shown = small ? QPixmap::fromImage(small->scaled(room, Qt::KeepAspectRatio, Qt::SmoothTransformation))
+                            : QPixmap();
+        }
         m_shownPicture = shownPicture;
         m_shownRoom = room;
     }

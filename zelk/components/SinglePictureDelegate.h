@@ -24,6 +24,9 @@ public:
     void SetSelected(bool selected) { m_selected = selected; }
     // The picture this item shows now; null when its index is past the list's pictures.
     Images::InternalImage* GetPicture() const;
+    // The line over the picture: "Model", the model's letter and the picture's caption, or the
+    // picture file's name; empty when the item shows its background only.
+    QString GetCaption() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

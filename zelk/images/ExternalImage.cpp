@@ -124,7 +124,6 @@ const QImage* ExternalImage::GetImage()
     if (m_image && info.lastModified() == m_imageTime && info.size() == m_imageSize)
         return m_image.get();
     m_image.reset();
-    m_thumbnail.reset();
     QImage decoded;
     if (!DecodePictureFile(Q(m_path), decoded, "ExternalImage::GetImage load image error"))
         return nullptr;
@@ -136,13 +135,17 @@ const QImage* ExternalImage::GetImage()
 
 const QImage* ExternalImage::GetSmallImageVersion()
 {
-    const QImage* decoded = GetImage();
-    if (!decoded)
+    const QFileInfo info(Q(m_path));
+    const bool unchanged = info.lastModified() == m_thumbnailTime && info.size() == m_thumbnailSize;
+    if (m_thumbnail && unchanged)
+        return m_thumbnail.get();
+    m_thumbnail.reset();
+    QImage small;
+    if (!DecodePictureFile(Q(m_path), small, "ExternalImage::GetSmallImageVersion load image error", ThumbnailSize))
         return nullptr;
-    if (!m_thumbnail) {
-        const int width = std::max(1, static_cast<int>(150.0 / decoded->height() * decoded->width()));
-        m_thumbnail = std::make_unique<QImage>(decoded->scaled(width, 150));
-    }
+    m_thumbnail = std::make_unique<QImage>(std::move(small));
+    m_thumbnailTime = info.lastModified();
+    m_thumbnailSize = info.size();
     return m_thumbnail.get();
 }
 

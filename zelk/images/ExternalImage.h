@@ -38,7 +38,8 @@ public:
     // The decoded file, cached while the file stays as it was; null when it cannot be read, does not
     // decode or exceeds the size limits (the next call tries again).
     const QImage* GetImage();
-    // 150 pixels high, the width in proportion; null when the picture does not load.
+    // 150 pixels high, the width in proportion, decoded at that size and kept while the file stays as
+    // it was; null when the picture does not load.
     const QImage* GetSmallImageVersion();
     // The rectangle spanned by the two corners, both included; a null picture when it does not load.
     QImage GetCroppedImage(QPoint a, QPoint b);
@@ -97,6 +98,8 @@ private:
     // The file as the cached picture was read: a change on disk (an undo, another program) reloads.
     QDateTime m_imageTime;
     qint64 m_imageSize = -1;
+    QDateTime m_thumbnailTime;
+    qint64 m_thumbnailSize = -1;
 };
 
 // The picture files of the images folder and the study's folder, in name order ignoring letter case;

@@ -144,12 +144,27 @@ const QImage* InternalImage::GetSmallImageVersion() const
 {
     if (m_thumbnail)
         return m_thumbnail.get();
-    const QImage* decoded = GetImage();
-    if (!decoded)
+    QImage small;
+    if (m_image) {
+        small = m_image->scaled(ThumbnailSize(m_image->size()));
+    } else if (!DecodePicture(QByteArray::fromRawData(m_data.data(), int(m_data.size())), small,
+                   "InternalImage::GetSmallImageVersion load image error", ThumbnailSize)) {
         return nullptr;
-    const int width = std::max(1, static_cast<int>(150.0 / decoded->height() * decoded->width()));
-    m_thumbnail = std::make_unique<QImage>(decoded->scaled(width, 150));
+    }
+    if (small.isNull())
+        return nullptr;
+    m_thumbnail = std::make_unique<QImage>(std::move(small));
     return m_thumbnail.get();
+}
+
+QImage InternalImage::GetImageToFit(const QSize& room) const
+{
+    if (m_image)
+        return m_image->scaled(FitInto(m_image->size(), room), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QImage fitted;
+    DecodePicture(QByteArray::fromRawData(m_data.data(), int(m_data.size())), fitted,
+        "InternalImage::GetImageToFit load image error", [room](const QSize& declared) { return FitInto(declared, room); });
+    return fitted;
 }
 
 QImage InternalImage::GetCroppedImage(QPoint a, QPoint b) const

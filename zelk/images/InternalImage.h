@@ -5,6 +5,7 @@
 
 #include <QPoint>
 #include <QPointF>
+#include <QSize>
 #include <QString>
 #include <QVector>
 
@@ -56,8 +57,12 @@ public:
 
     // The decoded picture, cached; null when the bytes do not decode or exceed the size limits.
     const QImage* GetImage() const;
-    // 150 pixels high, the width in proportion; cached; null when the picture does not decode.
+    // 150 pixels high, the width in proportion; cached; null when the picture does not decode. Decoded
+    // at that size from the bytes, so a list of thumbnails keeps no whole picture.
     const QImage* GetSmallImageVersion() const;
+    // The picture fitted into room (never enlarged), decoded at that size and not kept; a null
+    // picture when it does not decode.
+    QImage GetImageToFit(const QSize& room) const;
     // The rectangle spanned by the two corners, both included; a null picture when it does not decode.
     QImage GetCroppedImage(QPoint a, QPoint b) const;
 

@@ -9,6 +9,7 @@
 #include <QImageReader>
 #include <QImageWriter>
 
+#include <algorithm>
 #include <new>
 
 namespace Zelk::Images {
@@ -51,7 +52,7 @@ bool IsJpeg(const QByteArray& bytes)
         && static_cast<unsigned char>(bytes[1]) == 0xD8;
 }
 
-bool ReadWithinLimits(QImageReader& reader, QImage& picture, const char* what)
+bool ReadWithinLimits(QImageReader& reader, QImage& picture, const char* what, const DecodedSize& sizeRule)
 {
     const QSize size = reader.size();
     if (!size.isValid() || size.isEmpty()) {
@@ -63,6 +64,11 @@ bool ReadWithinLimits(QImageReader& reader, QImage& picture, const char* what)
         Utils::Log("%s: the picture of %d x %d pixels is larger than the program decodes", what, size.width(),
             size.height());
         return false;
+    }
+    if (sizeRule) {
+        const QSize wanted = sizeRule(size);
+        if (wanted.isValid() && !wanted.isEmpty() && wanted != size)
+            reader.setScaledSize(wanted);
     }
     QImage decoded;
     try {
@@ -80,7 +86,21 @@ bool ReadWithinLimits(QImageReader& reader, QImage& picture, const char* what)
 
 } // namespace
 
-bool DecodePicture(const QByteArray& bytes, QImage& picture, const char* what)
+QSize ThumbnailSize(const QSize& declared)
+{
+    if (declared.height() < 1)
+        return QSize();
+    return QSize(std::max(1, static_cast<int>(150.0 / declared.height() * declared.width())), 150);
+}
+
+QSize FitInto(const QSize& declared, const QSize& room)
+{
+    if (declared.isEmpty() || room.isEmpty())
+        return QSize();
+    return declared.scaled(room.boundedTo(declared), Qt::KeepAspectRatio);
+}
+
+bool DecodePicture(const QByteArray& bytes, QImage& picture, const char* what, const DecodedSize& sizeRule)
 {
     if (bytes.isEmpty()) {
         Utils::Log("%s: no picture bytes", what);
@@ -94,10 +114,10 @@ bool DecodePicture(const QByteArray& bytes, QImage& picture, const char* what)
     QBuffer buffer(&copy);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
-    return ReadWithinLimits(reader, picture, what);
+    return ReadWithinLimits(reader, picture, what, sizeRule);
 }
 
-bool DecodePictureFile(const QString& path, QImage& picture, const char* what)
+bool DecodePictureFile(const QString& path, QImage& picture, const char* what, const DecodedSize& sizeRule)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -116,7 +136,7 @@ bool DecodePictureFile(const QString& path, QImage& picture, const char* what)
         return false;
     }
     // The content decides the format, not the name: a ".png" may hold JPEG bytes.
-    return DecodePicture(bytes, picture, what);
+    return DecodePicture(bytes, picture, what, sizeRule);
 }
 
 bool EncodePicture(const QImage& picture, const char* format, int quality, std::string& bytes)
