@@ -2,6 +2,7 @@
 #include "support/TempDir.h"
 
 #include "zelk/components/ImplantInserter.h"
+#include "zelk/components/ImplantReplaceDialog.h"
 #include "zelk/components/ImplantsLibraryDialog.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/implants/Implant.h"
@@ -9,6 +10,7 @@
 #include "zelk/implants/ImplantsLibrary.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -463,4 +465,31 @@ TEST_F(LibraryDialog, InserterTurnsTheImplantForItsJaw)
         EXPECT_NEAR(double((axis[onTeeth][0] + axis[onTeeth][1]).Length()), 0.0, 1e-4);
         EXPECT_NEAR(double(axis[onTeeth][0].Length()), 1.0, 1e-4);
     }
+}
+
+// The replace dialog offers the library's names in library order and gives the one picked.
+TEST_F(LibraryDialog, ReplaceDialogListsTheLibraryNames)
+{
+    Zelk::Components::ImplantReplaceDialog dialog(nullptr);
+    EXPECT_EQ(dialog.minimumSize(), QSize(200, 100));
+    EXPECT_EQ(dialog.objectName(), "Replace implant");
+    QStringList names;
+    for (int i = 0; i < dialog.GetNames()->count(); ++i)
+        names << dialog.GetNames()->itemText(i);
+    QStringList expected;
+    for (std::size_t i = 0; i < library().GetDefinitionCount(); ++i)
+        expected << QString::fromStdWString(library().PeekDefinition(i)->name);
+    EXPECT_EQ(names, expected);
+    EXPECT_EQ(names.size(), 4);
+
+    dialog.GetNames()->setCurrentIndex(2);
+    QTimer::singleShot(0, [&dialog] { dialog.GetOkButton()->click(); });
+    EXPECT_EQ(dialog.exec(), QDialog::Accepted);
+    EXPECT_EQ(dialog.GetSelectedImplantName(), expected[2].toStdWString());
+    QTimer::singleShot(0, [&dialog] { dialog.GetCancelButton()->click(); });
+    EXPECT_EQ(dialog.exec(), QDialog::Rejected);
+
+    ASSERT_TRUE(library().RemoveDefinition(0));
+    dialog.FillImplantNames();
+    EXPECT_EQ(dialog.GetNames()->count(), 3);
 }
