@@ -327,23 +327,30 @@ TEST_F(ModelImportTest, FailedImportShowsTheErrorAndLeavesNoDialogOpen)
     EXPECT_TRUE(MeshObjects(Scene()).empty());
 }
 
-// Right after start-up no case is open: the import starts one.
-TEST(ModelImportWithoutCaseTest, ImportStartsANewCase)
+// Right after start-up no case is open: the import starts one, and its views draw the model.
+class ModelImportWithoutCaseTest : public ModelImportTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(QFile::exists(kWuson)) << "run scripts/install-deps.sh";
+        m_window = std::make_unique<MainWindow>();
+        m_window->resize(900, 760);
+        m_window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+    }
+};
+
+TEST_F(ModelImportWithoutCaseTest, ImportStartsANewCase)
 {
-    FakeUserDialogs dialogs;
-    MainWindow window;
-    window.resize(900, 760);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    ASSERT_EQ(window.GetStudy(), nullptr);
-    QAction* import = window.GetModelImportAction(MainWindow::ModelImport);
+    ASSERT_EQ(m_window->GetStudy(), nullptr);
+    QAction* import = m_window->GetModelImportAction(MainWindow::ModelImport);
     ASSERT_TRUE(import->isEnabled());
-    dialogs.nextFile = kWuson;
-    import->trigger();
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(dialogs.criticals.isEmpty()) << dialogs.criticals.join(QLatin1Char(' ')).toStdString();
-    ASSERT_NE(window.GetStudy(), nullptr);
-    EXPECT_EQ(MeshObjects(*window.GetStudy()->GetCurrentGeometry()).size(), 1u);
+    Import(MainWindow::ModelImport, kWuson);
+    EXPECT_TRUE(m_dialogs.criticals.isEmpty()) << m_dialogs.criticals.join(QLatin1Char(' ')).toStdString();
+    ASSERT_NE(m_window->GetStudy(), nullptr);
+    EXPECT_EQ(MeshObjects(Scene()).size(), 1u);
+    ExpectNoDialogOpen();
+    ExpectDrawnInsideItsBox();
 }
 
 TEST_F(ModelImportTest, CancelInTheOptionsDialogImportsNothing)

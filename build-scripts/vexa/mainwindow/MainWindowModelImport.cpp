@@ -150,9 +150,12 @@ void MainWindow::RunModelImport(ModelImportKind kind)
     const Zelk::Geometry::Importers::ImportOptions options = state.optionsDialog->GetOptions();
     const std::wstring path = state.path.toStdWString();
     settings.SetWorkingDirectory(Zelk::Utils::FileUtils::GetDirectory(path));
-    // With no case open the model starts a new one, as "New file" would.
-    if (!m_study)
+    // With no case open the model starts a new one, as "New file" would; its views are shown and
+    // ready before the import stops them drawing.
+    if (!m_study) {
         NewModelFileActionTrigered();
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
     Zelk::Studies::Study* study = m_study.get();
 
     const int jawType = kind == MaxillaImport ? Zelk::Geometry::GeometryObjectTypes::GetMaxillaType()
