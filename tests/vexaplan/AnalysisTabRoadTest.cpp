@@ -1,22 +1,18 @@
 // The road of a user who reads the model analyses: open a study, bring the analysis tab to the front
-// from the tab buttons and choose an analysis in its chooser; the Cracow tab from its button; and the
+// from the tab buttons and choose an analysis in its chooser; and the
 // analysis tab's tip while the window moves tabs.
 #include "MainWindowFixture.h"
 #include "ModelFileFixtures.h"
 
 #include "zelk/components/AnalisysTabWidget.h"
-#include "zelk/components/CracowTabWidget.h"
 #include "zelk/components/MeasurementEdit.h"
-#include "zelk/components/MyDockWidget.h"
 #include "zelk/components/TipDialog.h"
 #include "zelk/geometry/SceneModes.h"
 
 #include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
-#include <QLineEdit>
 #include <QMenu>
-#include <QPushButton>
 #include <QStackedWidget>
 #include <QTest>
 #include <QTimer>
@@ -105,37 +101,6 @@ TEST_F(AnalysisTabRoadTest, TheTabButtonShowsTheChooserTheGridAndTheBoltonPage)
     EXPECT_TRUE(tab->FindGridField(54)->isVisible());
     EXPECT_FALSE(tab->FindGridField(0)->isVisible());
     EXPECT_EQ(tab->FindGridField(54)->styleSheet(), QStringLiteral("border-width: 2px;border-color: rgb(64, 64, 255);"));
-}
-
-TEST_F(AnalysisTabRoadTest, TheCracowButtonShowsTheTabAndItsFieldsStartTheirMeasurements)
-{
-    ClickTabButton(QStringLiteral("Cracow"));
-    auto* tab = qobject_cast<Zelk::Components::CracowTabWidget*>(m_window->GetTabStack()->currentWidget());
-    ASSERT_NE(tab, nullptr);
-    ASSERT_TRUE(tab->isVisible());
-    EXPECT_TRUE(tab->IsTabVisible());
-    EXPECT_TRUE(TabButton(QStringLiteral("Cracow"))->isChecked());
-    EXPECT_EQ(m_window->GetTabDock()->windowTitle(), QStringLiteral("Cracow"));
-    // Filled from the scene: nothing measured, so the lengths cannot be worked out.
-    using Cracow = Zelk::Components::CracowTabWidget;
-    EXPECT_EQ(tab->GetStatisticField(Cracow::LengthUpper, Cracow::After)->text(), QStringLiteral("-"));
-    EXPECT_EQ(tab->GetStatisticField(Cracow::Width66Upper, Cracow::After)->text(), QStringLiteral("0.00"));
-    EXPECT_TRUE(tab->GetCopyButton()->isVisible());
-
-    Zelk::Components::MeasurementEdit* palate = tab->GetMeasurementField(0);
-    ASSERT_TRUE(palate->isVisible());
-    EXPECT_TRUE(tab->isEnabled());
-    EXPECT_GE(palate->height(), palate->fontMetrics().height());
-    m_window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
-    QTest::mouseClick(palate, Qt::LeftButton);
-    EXPECT_EQ(Model().GetPickTool(), Zelk::Geometry::PickTool::ToothMeasurement);
-    EXPECT_EQ(Model().GetParameters().toothMeasurementId, 120);
-
-    // Another tab's button hides it.
-    ClickTabButton(QStringLiteral("Notes"));
-    EXPECT_FALSE(tab->IsTabVisible());
-    EXPECT_FALSE(TabButton(QStringLiteral("Cracow"))->isChecked());
 }
 
 TEST_F(AnalysisTabRoadTest, MovingATabKeepsThePagesAndTheTipAsTheyWere)

@@ -456,7 +456,6 @@ TEST_F(MainWindowStudyCommandsTest, TabButtonsShowOneTabAndTitleTheDock)
         { "Object 3D", MainWindow::Objects3DTab, "Objects 3D", false },
         { "Cefalometry", MainWindow::CephalometryTab, "Cephalometry", false },
         { "Cefalometry", MainWindow::CephalometryTab, "Cephalometry", false },
-        { "Cracow", MainWindow::CracowTab, "Cracow", false },
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.button);

@@ -259,8 +259,7 @@ public:
     static std::string GetInstallationIdentifier();
     // The right-panel tabs in the order they are made; the tab stack shows them in list order.
     enum TabIndex { PicturesTab, Objects3DTab, VectorsTab, AutoSetupTab, ArticulatorTab, AnalysisTab, IPATab,
-        MotionTab, CephalometryTab, SegmentationTab, AlignersTab, NotesTab, ArchesTab, MeasurementsTab, FilterTab,
-        CracowTab, TabCount };
+        MotionTab, CephalometryTab, SegmentationTab, AlignersTab, NotesTab, ArchesTab, MeasurementsTab, FilterTab, TabCount };
     Zelk::Components::TabVisibility* GetTab(int index) const
     {
         return index >= 0 && index < TabCount ? m_tabs[index] : nullptr;
@@ -545,7 +544,6 @@ public slots:
     void ShowTabIPAActionTriggered();
     void ShowTabMotionActionTriggered();
     void ShowTabRusActionTriggered();
-    void ShowCracowActionTriggered();
     void ResetSoftwareGUIActionTriggered();
     void LanguageChangingActionTriggered();
     void CancelSuperImposeModelsActionTriggered();

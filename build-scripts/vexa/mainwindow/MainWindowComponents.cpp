@@ -75,7 +75,7 @@ void MainWindow::ComponentsChanged()
     // Every tab edits the current study, none when there is none.
     for (int index : { Objects3DTab, VectorsTab, AutoSetupTab, ArticulatorTab, PicturesTab, AnalysisTab,
              MeasurementsTab, NotesTab, ArchesTab, MotionTab, IPATab, CephalometryTab, SegmentationTab,
-             AlignersTab, CracowTab })
+             AlignersTab })
         if (m_tabs[index])
             m_tabs[index]->SetStudy(study);
     UpdateFilterTab();
@@ -271,7 +271,7 @@ void MainWindow::UpdateTabsEnabled(bool study, bool comparison, bool zeroModel, 
     };
     for (int index : { Objects3DTab, VectorsTab, AutoSetupTab })
         enable(index, study && objectsShown && !zeroModel);
-    for (int index : { ArticulatorTab, AnalysisTab, ArchesTab, SegmentationTab, CracowTab })
+    for (int index : { ArticulatorTab, AnalysisTab, ArchesTab, SegmentationTab })
         enable(index, study && noComparison && !zeroModel);
     for (int index : { MeasurementsTab, IPATab, MotionTab })
         enable(index, study && !zeroModel);

@@ -4,7 +4,6 @@
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/components/AlignersTabWidget.h"
 #include "zelk/components/AnalisysTabWidget.h"
-#include "zelk/components/CracowTabWidget.h"
 #include "zelk/components/ArchesTabWidget.h"
 #include "zelk/components/AutoSetupTabWidget.h"
 #include "zelk/components/BracketsTabWidget.h"
@@ -98,10 +97,6 @@ void MainWindow::CreateTabs()
     for (TabVisibility* tab : m_tabList)
         m_tabStack->addWidget(tab);
     CreateFilterTab();
-    // The Cracow analysis has no page in the analysis tab: its own tab comes last, behind its button.
-    m_tabs[CracowTab] = new CracowTabWidget(tr("Cracow"), this, none);
-    m_tabList.push_back(m_tabs[CracowTab]);
-    m_tabStack->addWidget(m_tabs[CracowTab]);
 }
 
 void MainWindow::CreateMenus()
@@ -263,7 +258,6 @@ void MainWindow::CreateToolBars()
         { QT_TR_NOOP("IPA"), "tab_ipa", "", IPATab, &MainWindow::ShowTabIPAActionTriggered },
         { QT_TR_NOOP("MotionBar"), "tab_motion", "media-playback-start", MotionTab, &MainWindow::ShowTabMotionActionTriggered },
         { QT_TR_NOOP("RUS"), "tab_rus", "", TabCount, &MainWindow::ShowTabRusActionTriggered },
-        { QT_TR_NOOP("Cracow"), "tab_cracow", "", CracowTab, &MainWindow::ShowCracowActionTriggered },
     };
     for (const auto& selection : selections) {
         QIcon icon = CreateIconWithDisabledState(
@@ -278,14 +272,14 @@ void MainWindow::CreateToolBars()
         m_tabActions.push_back(action);
     }
     enum { Objects, Vectors, AutoSetup, Analysis, Notes, Measurement, Arches, Articulator, Pictures, Setup,
-        Aligners, Cefalometry, IPA, Motion, Rus, Cracow };
+        Aligners, Cefalometry, IPA, Motion };
     m_tabActions[AutoSetup]->setVisible(false);
     auto* group = new QActionGroup(m_tabSelector);
     for (const int item : { Objects, Analysis, Notes, Measurement, Arches, Articulator, Pictures, Setup, Aligners,
-             Cefalometry, IPA, Vectors, AutoSetup, Cracow })
+             Cefalometry, IPA, Vectors, AutoSetup })
         m_tabSelector->addAction(m_tabActions[item]);
     for (const int item : { Objects, Vectors, AutoSetup, Analysis, Notes, Measurement, Arches, Articulator, Pictures,
-             Setup, Aligners, Cefalometry, IPA, Cracow })
+             Setup, Aligners, Cefalometry, IPA })
         group->addAction(m_tabActions[item]);
     m_tabSelector->addAction(m_tabActions[Motion]);
     group->addAction(m_tabActions[Motion]);
@@ -407,7 +401,6 @@ void MainWindow::ShowTabIPAActionTriggered() { ShowTabWithTitle(IPATab, QT_TR_NO
 void MainWindow::ShowTabMotionActionTriggered() { ShowTabWithTitle(MotionTab, QT_TR_NOOP("MotionBar"), false); }
 // The RUS analysis has no tab of its own (TabCount in the table above): its entry shows none.
 void MainWindow::ShowTabRusActionTriggered() {}
-void MainWindow::ShowCracowActionTriggered() { ShowTabWithTitle(CracowTab, QT_TR_NOOP("Cracow"), false); }
 
 void MainWindow::ShowTabSetupActionTriggered()
 {
