@@ -14,9 +14,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 using Zelk::Studies::RusianData;
 using Zelk::Studies::Study;
@@ -640,4 +642,78 @@ TEST(StudyClinicalCardChunk, MergedCardGoesToTheFirstModelWhateverModelIsCurrent
     ASSERT_TRUE(Load(loaded, saved));
     ASSERT_NE(loaded.GetClinicalCard(), nullptr);
     EXPECT_EQ(loaded.GetClinicalCard()->surname, L"Merged");
+}
+
+TEST(StudyClinicalCardChunk, AnswersWithoutRoomInTheCardGoInASideChunk)
+{
+    constexpr std::uint32_t kExtras = 0x1B18;
+    Study study(true);
+    RusianData& card = AttachCard(study);
+    Fill(card);
+    card.diseasePeriodontopathy = true;
+    card.crossbiteNormal = true;
+    card.currentTreeRow = 7;
+    card.spareText1 = L"one";
+    card.spareText3 = L"three";
+    const std::string saved = Save(study);
+    // The card chunk is the same as without the three answers; the side chunk comes right after it.
+    RusianData plain;
+    Fill(plain);
+    Study plainStudy(true);
+    AttachCard(plainStudy) = plain;
+    EXPECT_EQ(PayloadOf(saved, kCard), PayloadOf(Save(plainStudy), kCard));
+    EXPECT_EQ(PayloadOf(saved, kExtras), std::string("\x01\x00\x01", 3));
+    const std::vector<std::uint32_t> ids = ZelkTest::ChunkIds(saved);
+    const auto at = std::find(ids.begin(), ids.end(), kCard);
+    ASSERT_NE(at, ids.end());
+    ASSERT_NE(at + 1, ids.end());
+    EXPECT_EQ(*(at + 1), kExtras);
+
+    Study loaded(false);
+    ASSERT_TRUE(Load(loaded, saved));
+    const RusianData& read = *loaded.GetClinicalCard();
+    ExpectSame(card, read);
+    EXPECT_TRUE(read.diseasePeriodontopathy);
+    EXPECT_FALSE(read.crossbite);
+    EXPECT_TRUE(read.crossbiteNormal);
+    // Never stored.
+    EXPECT_EQ(read.currentTreeRow, 0);
+    EXPECT_TRUE(read.spareText1.empty());
+    EXPECT_TRUE(read.spareText3.empty());
+
+    // A file written before the side chunk: the three answers keep their constructed values.
+    Study older(true);
+    ASSERT_TRUE(Load(older, ZelkTest::U32Bytes(0x06605856u) + ChunkBytes(kCard, PayloadOf(saved, kCard))));
+    EXPECT_FALSE(older.GetClinicalCard()->diseasePeriodontopathy);
+    EXPECT_FALSE(older.GetClinicalCard()->crossbiteNormal);
+
+    // A side chunk without a card sets nothing and the load goes on; a cut one stops it.
+    Study noCard(true);
+    EXPECT_TRUE(
+        Load(noCard, ZelkTest::U32Bytes(0x06605856u) + ChunkBytes(kExtras, std::string("\x01\x01\x01", 3))));
+    EXPECT_EQ(noCard.GetClinicalCard(), nullptr);
+    ZelkTest::LogCapture log;
+    Study cut(true);
+    EXPECT_FALSE(Load(cut,
+        ZelkTest::U32Bytes(0x06605856u) + ChunkBytes(kCard, PayloadOf(saved, kCard))
+            + ChunkBytes(kExtras, std::string("\x01", 1))));
+    EXPECT_NE(log.Read().find("Study::LoadClinicalCardExtras read error(2)"), std::string::npos)
+        << log.Read();
+}
+
+TEST(StudyClinicalCardChunk, CardCutAtAnyByteFailsAndStaysAttached)
+{
+    Study study(true);
+    Fill(AttachCard(study));
+    const std::string payload = PayloadOf(Save(study), kCard);
+    for (std::size_t size = 0; size < payload.size(); ++size) {
+        ZelkTest::LogCapture log;
+        Study cut(true);
+        // The chunk's header says how much it held; the file ends early.
+        const std::string file = ZelkTest::U32Bytes(0x06605856u) + ZelkTest::U32Bytes(kCard)
+            + ZelkTest::U32Bytes(std::uint32_t(payload.size())) + payload.substr(0, size);
+        ASSERT_FALSE(Load(cut, file)) << size;
+        ASSERT_NE(cut.GetClinicalCard(), nullptr) << size;
+        ASSERT_NE(log.Read().find("Study::LoadRusianData "), std::string::npos) << size << ": " << log.Read();
+    }
 }

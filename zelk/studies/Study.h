@@ -559,6 +559,8 @@ public:
     RusianData* AttachClinicalCard(std::unique_ptr<RusianData> card = nullptr);
     // Replaces the first model's card (the loading model's while no model is listed yet).
     bool LoadRusianData(Utils::ChunkInput& in, std::uint32_t id);
+    // The card's answers that its chunk does not hold; nothing is set when no card is held.
+    bool LoadClinicalCardExtras(Utils::ChunkInput& in);
     // Nothing without a card or while withoutPersonalData is set.
     bool SaveRusianData(std::ostream& out);
 

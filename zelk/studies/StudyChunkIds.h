@@ -93,6 +93,12 @@ constexpr std::uint32_t kBeforeTreatmentOld = 0xE30;
 constexpr std::uint32_t kBeforeTreatment = 0xE31;
 constexpr std::uint32_t kInsertParameters = 0x1A00;
 constexpr std::uint32_t kLocks = 0x1B00;
+// The clinical card: three versions (0x1B12 is none), and the answers the card chunk has no room
+// for, in a chunk of their own after it that older readers skip.
+constexpr std::uint32_t kClinicalCardFirst = 0x1B10;
+constexpr std::uint32_t kClinicalCardSecond = 0x1B11;
+constexpr std::uint32_t kClinicalCard = 0x1B13;
+constexpr std::uint32_t kClinicalCardExtras = 0x1B18;
 constexpr std::uint32_t kModelState = 0x960;
 constexpr std::uint32_t kConeSize = 0x1850;
 constexpr std::uint32_t kToothMeasurementPointToPTP = 0x450;

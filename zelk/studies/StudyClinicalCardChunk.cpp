@@ -6,6 +6,7 @@
 #include "zelk/images/StoredPhoto.h"
 #include "zelk/studies/RusianData.h"
 #include "zelk/studies/StudyChunkEncoding.h"
+#include "zelk/studies/StudyChunkIds.h"
 #include "zelk/studies/StudyModelRecords.h"
 #include "zelk/utils/ChunkInput.h"
 #include "zelk/utils/ChunkOutput.h"
@@ -24,8 +25,8 @@ using Utils::ChunkOutput;
 
 namespace {
 
-constexpr std::uint32_t kCardOldest = 0x1B10;
-constexpr std::uint32_t kCard = 0x1B13;
+constexpr std::uint32_t kCardOldest = StudyChunkIds::kClinicalCardFirst;
+constexpr std::uint32_t kCard = StudyChunkIds::kClinicalCard;
 
 // "(n)" and the unclosed "(n" that some fields log.
 std::string Closed(int n)
@@ -522,7 +523,34 @@ bool Study::SaveRusianData(std::ostream& out)
     ChunkOutput chunk;
     CardWriter writer(chunk);
     VisitCard(writer, *card, kCard);
-    return chunk.WriteChunk(out, kCard);
+    if (!chunk.WriteChunk(out, kCard))
+        return false;
+    ChunkOutput extras;
+    for (bool value : { card->diseasePeriodontopathy, card->crossbite, card->crossbiteNormal })
+        extras.WriteFlagByte(value);
+    return extras.WriteChunk(out, StudyChunkIds::kClinicalCardExtras);
+}
+
+bool Study::LoadClinicalCardExtras(ChunkInput& in)
+{
+    // Read whether or not a card is held, so the next chunk starts where it should.
+    bool values[3] = {};
+    for (int i = 0; i < 3; ++i)
+        if (!in.ReadFlagByte(values[i])) {
+            Utils::Log("Study::LoadClinicalCardExtras read error(%d)", i + 1);
+            return false;
+        }
+    // The model the card chunk before it filled.
+    Geometry::Geometry* target = m_models.empty() ? m_loadingModel.get() : m_models.front().get();
+    RusianData* card = target ? target->GetClinicalCard() : nullptr;
+    if (!card) {
+        Utils::Log("Study::LoadClinicalCardExtras no card");
+        return true;
+    }
+    card->diseasePeriodontopathy = values[0];
+    card->crossbite = values[1];
+    card->crossbiteNormal = values[2];
+    return true;
 }
 
 } // namespace Zelk::Studies

@@ -177,8 +177,11 @@ int Study::DispatchRecordChunk(std::uint32_t id, ChunkInput& in)
         return result(LoadDiagnostics(in, id));
     if (id == kInfoRecord)
         return result(LoadInfoRecord(in));
-    if (id == 0x1B10 || id == 0x1B11 || id == 0x1B13)
+    if (id == StudyChunkIds::kClinicalCardFirst || id == StudyChunkIds::kClinicalCardSecond
+        || id == StudyChunkIds::kClinicalCard)
         return result(LoadRusianData(in, id));
+    if (id == StudyChunkIds::kClinicalCardExtras)
+        return result(LoadClinicalCardExtras(in));
     return 0;
 }
 
