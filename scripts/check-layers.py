@@ -33,9 +33,12 @@ ALLOWED_SYMBOLS = set()
 # build's lib folder, shared ones in its bin folder).
 PROGRAMS = {
     "plexa": ("opengl", ["libplexa_scene.a", "libplexa_control.a", "plexax.so"]),
+    "older": ("ftp", ["libolder_core.a"]),
+    "Byx": ("ftp", ["libbyx_program.a"]),
 }
-# Headers of constants only, which a program may include from any area without linking it.
-CONSTANT_HEADERS = {"studies/StudyChunkIds.h"}
+# Headers of constants only, which a program may include from any area without linking it, and the
+# headers of targets of their own on Qt alone (the chooser interface), which it links without the area.
+CONSTANT_HEADERS = {"studies/StudyChunkIds.h", "components/UserDialogs.h"}
 
 
 def read_areas():

@@ -6,7 +6,7 @@ set -euo pipefail
 PACKAGES=(
   build-essential cmake ninja-build ccache pkg-config git
   qtbase5-dev qtbase5-dev-tools libqt5opengl5-dev libqt5svg5-dev
-  libqt5sql5-sqlite qttools5-dev-tools qtkeychain-qt5-dev
+  libqt5sql5-sqlite sqlite3 qttools5-dev-tools qtkeychain-qt5-dev
   zlib1g-dev libglm-dev
   libgl-dev libglu1-mesa-dev libgl1-mesa-dri mesa-utils
   libcurl4-openssl-dev

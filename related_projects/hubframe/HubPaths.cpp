@@ -1,25 +1,10 @@
 #include "related_projects/hubframe/HubPaths.h"
 
-#include <QDir>
 #include <QFile>
-#include <QStringList>
 
 #include <unistd.h>
 
-#include <algorithm>
-#include <cwctype>
-
 namespace Zelk::Hubs {
-
-namespace {
-
-std::wstring LowerCase(std::wstring text)
-{
-    std::transform(text.begin(), text.end(), text.begin(), [](wchar_t c) { return std::towlower(c); });
-    return text;
-}
-
-} // namespace
 
 std::wstring GetPathDirectory(const std::wstring& path)
 {
@@ -27,29 +12,6 @@ std::wstring GetPathDirectory(const std::wstring& path)
     if (last == std::wstring::npos)
         last = path.rfind(L'/');
     return last == std::wstring::npos ? std::wstring() : path.substr(0, last + 1);
-}
-
-void ListDirectory(std::vector<std::wstring>& list, const std::wstring& directory, const std::wstring& patterns,
-    bool files, bool directories)
-{
-    list.clear();
-    const QDir dir(QString::fromStdWString(directory));
-    const QStringList filters = QString::fromStdWString(patterns).split(QLatin1Char(','));
-    QDir::Filters kinds = QDir::NoDotAndDotDot;
-    if (files)
-        kinds |= QDir::Files;
-    if (directories)
-        kinds |= QDir::Dirs;
-    // Without QDir::CaseSensitive the patterns match without regard to case; without QDir::Hidden
-    // hidden entries stay out.
-    const QStringList names = dir.entryList(filters, kinds, QDir::NoSort);
-    list.reserve(static_cast<std::size_t>(names.size()));
-    for (const QString& name : names)
-        list.push_back(name.toStdWString());
-    std::sort(list.begin(), list.end(), [](const std::wstring& a, const std::wstring& b) {
-        const std::wstring la = LowerCase(a), lb = LowerCase(b);
-        return la != lb ? la < lb : a < b;
-    });
 }
 
 std::wstring GetProgramDirectory()

@@ -1,6 +1,7 @@
 #include "related_projects/hubframe/PluginHub.h"
 
 #include "related_projects/hubframe/HubPaths.h"
+#include "zelk/utils/ListDirectory.h"
 
 #include <QDebug>
 #include <QString>
@@ -50,7 +51,7 @@ void PluginHub::LoadLibraries()
     if (m_folder.empty())
         return;
     std::vector<std::wstring> names;
-    ListDirectory(names, m_folder, L"*.so", true, false);
+    Zelk::Utils::ListDirectory(names, m_folder, L"*.so", true, false);
     for (const std::wstring& name : names)
         LoadLibrary(name);
 }

@@ -1,6 +1,7 @@
 #include "related_projects/hubframe/HubKinds.h"
 #include "related_projects/hubframe/HubPaths.h"
 #include "related_projects/hubframe/PluginHub.h"
+#include "zelk/utils/ListDirectory.h"
 
 #include "support/TempDir.h"
 
@@ -151,9 +152,9 @@ TEST(HubPathsTest, ListingIsCaseBlindSortedByLowerCaseAndSkipsHiddenAndFolders)
         dir.WriteFile(name, "x");
     ASSERT_TRUE(QDir(dir.Path()).mkdir("e.so"));
     std::vector<std::wstring> list { L"stale" };
-    Zelk::Hubs::ListDirectory(list, (dir.Path() + "/").toStdWString(), L"*.so", true, false);
+    Zelk::Utils::ListDirectory(list, (dir.Path() + "/").toStdWString(), L"*.so", true, false);
     EXPECT_EQ(list, (std::vector<std::wstring> { L"A.SO", L"b.so", L"B2.so", L"c.So" }));
-    Zelk::Hubs::ListDirectory(list, (dir.Path() + "/").toStdWString(), L"*.txt,*.so", false, true);
+    Zelk::Utils::ListDirectory(list, (dir.Path() + "/").toStdWString(), L"*.txt,*.so", false, true);
     EXPECT_EQ(list, (std::vector<std::wstring> { L"e.so" }));
 }
 

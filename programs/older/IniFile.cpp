@@ -1,0 +1,207 @@
+#include "programs/older/IniFile.h"
+
+#include "zelk/utils/Log.h"
+#include "zelk/utils/StringUtils.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+#include <vector>
+
+namespace Older {
+
+namespace {
+
+using Zelk::Utils::StringUtils;
+
+QString Decode(const QByteArray& bytes)
+{
+    return QString::fromStdWString(StringUtils::LocalToWString(bytes.toStdString()));
+}
+
+QByteArray Encode(const QString& text)
+{
+    return QByteArray::fromStdString(StringUtils::WStringToLocal(text.toStdWString()));
+}
+
+// One line of the file: its bytes without the line end, and the line end as it was.
+struct Line {
+    QByteArray text;
+    QByteArray end;
+};
+
+std::vector<Line> SplitLines(const QByteArray& bytes)
+{
+    std::vector<Line> lines;
+    int start = 0;
+    while (start < bytes.size()) {
+        int stop = bytes.indexOf('\n', start);
+        Line line;
+        if (stop < 0) {
+            line.text = bytes.mid(start);
+            start = bytes.size();
+        } else {
+            const bool crlf = stop > start && bytes[stop - 1] == '\r';
+            line.text = bytes.mid(start, (crlf ? stop - 1 : stop) - start);
+            line.end = crlf ? QByteArrayLiteral("\r\n") : QByteArrayLiteral("\n");
+            start = stop + 1;
+        }
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// The section name of a "[name]" line, or a null text.
+QString SectionOf(const QByteArray& line)
+{
+    const QString text = Decode(line).trimmed();
+    if (!text.startsWith(QLatin1Char('[')))
+        return QString();
+    const int close = text.indexOf(QLatin1Char(']'));
+    if (close < 0)
+        return QString();
+    return text.mid(1, close - 1).trimmed();
+}
+
+// The key of a "key=value" line and its value, trimmed; false for other lines.
+bool KeyOf(const QByteArray& line, QString& key, QString& value)
+{
+    const QString text = Decode(line);
+    const int equals = text.indexOf(QLatin1Char('='));
+    if (equals <= 0)
+        return false;
+    key = text.left(equals).trimmed();
+    value = text.mid(equals + 1).trimmed();
+    return !key.isEmpty();
+}
+
+bool Same(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+
+} // namespace
+
+QString IniFile::Read(const QString& path, const QString& section, const QString& key,
+    const QString& defaultValue, int maxLength)
+{
+    QString value;
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly)) {
+        bool inSection = false;
+        bool found = false;
+        for (const Line& line : SplitLines(file.readAll())) {
+            const QString name = SectionOf(line.text);
+            if (!name.isNull()) {
+                if (inSection)
+                    break;
+                inSection = Same(name, section);
+                continue;
+            }
+            QString lineKey;
+            if (inSection && KeyOf(line.text, lineKey, value) && Same(lineKey, key)) {
+                found = true;
+                break;
+            }
+        }
+        if (!found)
+            value.clear();
+    }
+    value = value.left(maxLength);
+    if (value.isEmpty() && !defaultValue.isEmpty())
+        value = defaultValue;
+    return value.trimmed();
+}
+
+bool IniFile::Write(const QString& path, const QString& section, const QString& key, const QString& value)
+{
+    QByteArray old;
+    {
+        QFile file(path);
+        if (file.exists() && !file.open(QIODevice::ReadOnly)) {
+            Zelk::Utils::Log("IniFile: cannot read %s to write [%s] %s: %s", qPrintable(path), qPrintable(section),
+                qPrintable(key), qPrintable(file.errorString()));
+            return false;
+        }
+        if (file.isOpen())
+            old = file.readAll();
+    }
+    std::vector<Line> lines = SplitLines(old);
+    const QByteArray crlf = QByteArrayLiteral("\r\n");
+    const Line newLine{Encode(key + QLatin1Char('=') + value), crlf};
+
+    // Find the section, the key in it, and the last key line of the section (new keys go after it).
+    int sectionLine = -1;
+    int keyLine = -1;
+    int lastLine = -1;
+    for (int i = 0; i < static_cast<int>(lines.size()); ++i) {
+        const QString name = SectionOf(lines[i].text);
+        if (!name.isNull()) {
+            if (sectionLine >= 0)
+                break;
+            if (Same(name, section))
+                sectionLine = lastLine = i;
+            continue;
+        }
+        if (sectionLine < 0)
+            continue;
+        QString lineKey, lineValue;
+        if (!lines[i].text.trimmed().isEmpty())
+            lastLine = i;
+        if (KeyOf(lines[i].text, lineKey, lineValue) && Same(lineKey, key)) {
+            keyLine = i;
+            break;
+        }
+    }
+    if (keyLine >= 0) {
+        lines[keyLine].text = newLine.text;
+    } else if (sectionLine >= 0) {
+        if (lines[lastLine].end.isEmpty())
+            lines[lastLine].end = crlf;
+        lines.insert(lines.begin() + lastLine + 1, newLine);
+    } else {
+        if (!lines.empty() && lines.back().end.isEmpty())
+            lines.back().end = crlf;
+        lines.push_back(Line{Encode(QLatin1Char('[') + section + QLatin1Char(']')), crlf});
+        lines.push_back(newLine);
+    }
+
+    QByteArray bytes;
+    bytes.reserve(old.size() + newLine.text.size() + 4);
+    for (const Line& line : lines)
+        bytes += line.text + line.end;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        Zelk::Utils::Log("IniFile: cannot write [%s] %s to %s: %s", qPrintable(section), qPrintable(key),
+            qPrintable(path), qPrintable(file.errorString()));
+        return false;
+    }
+    return true;
+}
+
+float IniFile::ReadSingle(const QString& path, const QString& section, const QString& key,
+    const QString& defaultValue, float minimum, float maximum)
+{
+    double fallback = 0.0;
+    ParseNumber(defaultValue, fallback);
+    double value = 0.0;
+    if (!ParseNumber(Read(path, section, key, defaultValue), value))
+        return static_cast<float>(fallback);
+    const float single = static_cast<float>(value);
+    return single < minimum || single > maximum ? static_cast<float>(fallback) : single;
+}
+
+QString IniFile::FormatNumber(double value)
+{
+    return QString::number(static_cast<double>(static_cast<float>(value)), 'g', 7);
+}
+
+bool IniFile::ParseNumber(const QString& text, double& value)
+{
+    QString point = text.trimmed();
+    point.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    const double parsed = point.toDouble(&ok);
+    if (ok)
+        value = parsed;
+    return ok;
+}
+
+} // namespace Older

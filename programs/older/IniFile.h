@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+namespace Older {
+
+// The INI files the older programs share with each other: 8-bit text in the local code page,
+// sections and keys matched without regard to case (first match wins), values taken as they stand
+// (no quoting or escapes, unlike QSettings). Lines the writer does not change are kept byte for byte.
+class IniFile {
+public:
+    static constexpr int kReadLength = 254;
+
+    // The value trimmed of blanks and cut at maxLength characters; a missing file, section or key, or
+    // an empty value, gives the default (trimmed as well).
+    static QString Read(const QString& path, const QString& section, const QString& key,
+        const QString& defaultValue = QString(), int maxLength = kReadLength);
+    // Sets the key, creating the file, the section or the key where missing. The file is replaced as
+    // a whole, so a failed write leaves the old file as it was; false and a log line then.
+    static bool Write(const QString& path, const QString& section, const QString& key, const QString& value);
+    // The value (default as for Read) as a number; a value that is no number, or lies outside
+    // minimum..maximum, gives the default read the same way.
+    static float ReadSingle(const QString& path, const QString& section, const QString& key,
+        const QString& defaultValue, float minimum, float maximum);
+
+    // Numbers other machines read back: written with a point, read with a point or a comma.
+    static QString FormatNumber(double value);
+    static bool ParseNumber(const QString& text, double& value);
+};
+
+} // namespace Older

@@ -1,0 +1,137 @@
+#include "programs/older/IniFile.h"
+
+#include "support/ReadFile.h"
+#include "support/TempDir.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Older::IniFile;
+
+const QByteArray kFixture = "; settings shared by the older programs\r\n"
+                            "[Opzioni]\r\n"
+                            "Spaced= 12 \r\n"
+                            "Empty=\r\n"
+                            "Lingua=IT\r\n"
+                            "Long=" + QByteArray(300, 'x') + "\r\n"
+                            "Curante=Nicol\xf2 Perin\xe0\r\n"
+                            "Half=0.5\r\n"
+                            "Comma=2,5\r\n"
+                            "Lingua=EN\r\n"
+                            "\r\n"
+                            "[Archivi]\r\n"
+                            "PathArchivi=/archive\r\n";
+
+TEST(IniFileTest, ReadsValuesAsTheOlderProgramsDo)
+{
+    ZelkTest::TempDir dir;
+    const QString path = dir.WriteFile(QStringLiteral("Byx.ini"), kFixture);
+    struct Row {
+        const char* name;
+        QString section, key, defaultValue;
+        QString expected;
+    };
+    const Row rows[] = {
+        {"blanks trimmed", "Opzioni", "Spaced", "", "12"},
+        {"empty value takes the default", "Opzioni", "Empty", "0", "0"},
+        {"empty value without default", "Opzioni", "Empty", "", ""},
+        {"key in other case", "opzioni", "LINGUA", "", "IT"},
+        {"first match wins", "Opzioni", "Lingua", "EN", "IT"},
+        {"cut at 254 characters", "Opzioni", "Long", "", QString(254, QLatin1Char('x'))},
+        {"code page 1252 accents", "Opzioni", "Curante", "", QString::fromUtf8("Nicolò Perinà")},
+        {"missing key", "Opzioni", "Nothing", " 7 ", "7"},
+        {"missing section", "Altro", "Lingua", "EN", "EN"},
+        {"key of another section", "Archivi", "Lingua", "", ""},
+        {"other section", "Archivi", "PathArchivi", "", "/archive"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(IniFile::Read(path, row.section, row.key, row.defaultValue), row.expected);
+    }
+    EXPECT_EQ(IniFile::Read(path, "Opzioni", "Long", "", 31), QString(31, QLatin1Char('x')));
+    EXPECT_EQ(IniFile::Read(dir.FilePath("missing.ini"), "Opzioni", "Lingua", "EN"), QStringLiteral("EN"));
+}
+
+TEST(IniFileTest, ReadSingleFallsBackOutsideItsRange)
+{
+    ZelkTest::TempDir dir;
+    const QString path = dir.WriteFile(QStringLiteral("Byx.ini"), kFixture);
+    struct Row {
+        const char* name;
+        QString key, defaultValue;
+        float minimum, maximum, expected;
+    };
+    const Row rows[] = {
+        {"below the range", "Half", "1.5", 1.f, 5.f, 1.5f},
+        {"inside the range", "Half", "1.5", 0.2f, 4.f, 0.5f},
+        {"written with a comma", "Comma", "1.5", 0.2f, 4.f, 2.5f},
+        {"no number", "Lingua", "1.5", 0.f, 4.f, 1.5f},
+        {"missing key", "Nothing", "1,5", 0.f, 4.f, 1.5f},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_FLOAT_EQ(IniFile::ReadSingle(path, "Opzioni", row.key, row.defaultValue, row.minimum, row.maximum),
+            row.expected);
+    }
+}
+
+TEST(IniFileTest, WriteCreatesFileAndSection)
+{
+    ZelkTest::TempDir dir;
+    const QString path = dir.FilePath(QStringLiteral("new.ini"));
+    ASSERT_TRUE(IniFile::Write(path, "Opzioni", "Curante", QString::fromUtf8("Dr. Nicolò")));
+    EXPECT_EQ(ZelkTest::ReadAll(path), QByteArray("[Opzioni]\r\nCurante=Dr. Nicol\xf2\r\n"));
+    ASSERT_TRUE(IniFile::Write(path, "Archivi", "PathArchivi", "/a"));
+    ASSERT_TRUE(IniFile::Write(path, "opzioni", "Lingua", "IT"));
+    EXPECT_EQ(ZelkTest::ReadAll(path), QByteArray("[Opzioni]\r\nCurante=Dr. Nicol\xf2\r\nLingua=IT\r\n"
+                                          "[Archivi]\r\nPathArchivi=/a\r\n"));
+    EXPECT_EQ(IniFile::Read(path, "Opzioni", "Curante"), QString::fromUtf8("Dr. Nicolò"));
+}
+
+TEST(IniFileTest, WriteKeepsEveryOtherLineByteForByte)
+{
+    ZelkTest::TempDir dir;
+    const QByteArray before = "; keep me\r\n[Opzioni]\r\nLingua=IT\r\nOther = a\n\r\n[Archivi]\r\nPathArchivi=/x\r\n";
+    const QString path = dir.WriteFile(QStringLiteral("Byx.ini"), before);
+    ASSERT_TRUE(IniFile::Write(path, "OPZIONI", "lingua", "EN"));
+    EXPECT_EQ(ZelkTest::ReadAll(path),
+        QByteArray("; keep me\r\n[Opzioni]\r\nlingua=EN\r\nOther = a\n\r\n[Archivi]\r\nPathArchivi=/x\r\n"));
+    // A new key goes after the section's last key, before the blank line.
+    ASSERT_TRUE(IniFile::Write(path, "Opzioni", "DPI", "150"));
+    EXPECT_EQ(ZelkTest::ReadAll(path), QByteArray("; keep me\r\n[Opzioni]\r\nlingua=EN\r\nOther = a\nDPI=150\r\n\r\n"
+                                          "[Archivi]\r\nPathArchivi=/x\r\n"));
+}
+
+TEST(IniFileTest, WriteWithoutLastLineEnd)
+{
+    ZelkTest::TempDir dir;
+    const QString path = dir.WriteFile(QStringLiteral("Byx.ini"), "[A]\r\nx=1");
+    ASSERT_TRUE(IniFile::Write(path, "B", "y", "2"));
+    EXPECT_EQ(ZelkTest::ReadAll(path), QByteArray("[A]\r\nx=1\r\n[B]\r\ny=2\r\n"));
+}
+
+TEST(IniFileTest, FailedWriteKeepsTheOldFile)
+{
+    ZelkTest::TempDir dir;
+    const QString path = dir.FilePath(QStringLiteral("sub/Byx.ini"));
+    EXPECT_FALSE(IniFile::Write(path, "A", "x", "1"));
+    EXPECT_FALSE(QFile::exists(path));
+}
+
+TEST(IniFileTest, NumbersWithPointReadWithPointOrComma)
+{
+    EXPECT_EQ(IniFile::FormatNumber(1.5), QStringLiteral("1.5"));
+    EXPECT_EQ(IniFile::FormatNumber(-0.25), QStringLiteral("-0.25"));
+    double value = 0;
+    EXPECT_TRUE(IniFile::ParseNumber(QStringLiteral("2,25"), value));
+    EXPECT_DOUBLE_EQ(value, 2.25);
+    EXPECT_TRUE(IniFile::ParseNumber(QStringLiteral(" 3.5 "), value));
+    EXPECT_DOUBLE_EQ(value, 3.5);
+    EXPECT_FALSE(IniFile::ParseNumber(QStringLiteral("abc"), value));
+    EXPECT_DOUBLE_EQ(value, 3.5);
+}
+
+} // namespace
