@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+class QComboBox;
+
+namespace Byx {
+
+// Small services every window of the arch-diagram program uses.
+class GeneralHelpers {
+public:
+    // The age in whole calendar months, as "2 years and 6 months" in the current language; empty for
+    // no months or a negative difference.
+    static QString Eta(const QDate& birth, const QDate& reference);
+    // Fills the combo from "id;text;id;text..."; the item whose id is selectedId (the last one) is
+    // selected, else the selection stays. The ids are the items' data.
+    static void FillCBOElenco_ID(QComboBox* combo, const QString& list, bool addEmpty, long selectedId);
+    // The record's model file "Model3D.VEXA" (any case), renaming the older "Model3D.QVR" when that
+    // is all there is; empty when neither exists or a name is found twice in different case.
+    static QString FindModelFile(const QString& folder);
+
+    // The help folder of the language: program folder + "Byx_" + code.
+    static QString HelpFolder(const QString& programFolder, const QString& languageCode);
+    // The page a window's help starts at: "1000.htm" for the record windows, else "0.htm".
+    static QString HelpTopicPage(const QString& windowName);
+    // The page of a step's topic key (exact case); "about:blank" for "blank", empty for other keys.
+    static QString GuidePage(const QString& key);
+
+    // One line per component beside the program ("plexa.so", "plexax.so"): name, " version ", the
+    // version found, " => ", "Ok" or the "Error" text, CR LF. quiet: the report is empty and the
+    // result says whether all are present in the build's version.
+    static bool CheckComponents(const QString& programFolder, bool quiet, QString& report);
+};
+
+} // namespace Byx

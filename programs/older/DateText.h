@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+namespace Older {
+
+// The dates of the archive's INI files: written in one fixed form, read under any regional order.
+class DateText {
+public:
+    // "dd/mm/yyyy" whatever the locale.
+    static QString ToText(const QDate& date);
+    // The archive's fixed form first, then the locale's own date forms, then the text split at the
+    // locale's date separator into day, month and year in the locale's order (four or more parts;
+    // days and months out of range carry over). Anything else gives the null date with
+    // emptyOnFailure, else today. Never fails.
+    static QDate FromText(const QString& text, bool emptyOnFailure);
+};
+
+} // namespace Older

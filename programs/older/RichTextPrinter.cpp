@@ -1,0 +1,53 @@
+#include "programs/older/RichTextPrinter.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QPainter>
+#include <QPrinter>
+#include <QTextDocument>
+
+#include <memory>
+
+namespace Older {
+
+QPointF RichTextPrinter::PrinterOffsets(const QPrinter& printer)
+{
+    const QMarginsF margins = printer.pageLayout().marginsPoints();
+    const double pointToMm = 25.4 / 72.0;
+    return QPointF(margins.left() * pointToMm, margins.top() * pointToMm);
+}
+
+int RichTextPrinter::Print(QPainter& painter, QPrinter& printer, const QTextDocument& document, const QRectF& rectMm,
+    bool endDocument)
+{
+    int pages = 0;
+    if (!document.isEmpty()) {
+        // Device pixels per millimetre; the painter's origin is the printable area's corner.
+        const double perMm = printer.resolution() / 25.4;
+        const QPointF offsets = PrinterOffsets(printer);
+        const QRectF target((rectMm.left() - offsets.x()) * perMm, (rectMm.top() - offsets.y()) * perMm,
+            rectMm.width() * perMm, rectMm.height() * perMm);
+        std::unique_ptr<QTextDocument> copy(document.clone());
+        copy->documentLayout()->setPaintDevice(&printer);
+        copy->setPageSize(target.size());
+        copy->setDocumentMargin(0);
+        const double height = copy->size().height();
+        for (double top = 0; top < height; top += target.height()) {
+            if (pages > 0)
+                printer.newPage();
+            painter.save();
+            painter.translate(target.left(), target.top() - top);
+            const QRectF clip(0, top, target.width(), target.height());
+            painter.setClipRect(clip);
+            QAbstractTextDocumentLayout::PaintContext context;
+            context.clip = clip;
+            copy->documentLayout()->draw(&painter, context);
+            painter.restore();
+            ++pages;
+        }
+    }
+    if (endDocument)
+        painter.end();
+    return pages;
+}
+
+} // namespace Older

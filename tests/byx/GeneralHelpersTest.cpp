@@ -1,0 +1,137 @@
+#include "programs/Byx/GeneralHelpers.h"
+
+#include "programs/older/LanguageTable.h"
+
+#include "support/TempDir.h"
+#include "zelk/Version.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Byx::GeneralHelpers;
+
+TEST(GeneralHelpersTest, EtaCountsMonthBoundaries)
+{
+    const QDate birth(2020, 1, 15);
+    struct Row {
+        int months;
+        const char* english;
+        const char* italian;
+    };
+    const Row rows[] = {
+        {30, "2 years and 6 months", "2 anni e 6 mesi"},
+        {12, "1 year", "1 anno"},
+        {13, "1 year and 1 month", "1 anno e 1 mese"},
+        {5, "5 months", "5 mesi"},
+        {0, "", ""},
+        {-3, "", ""},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.months);
+        Older::LanguageTable::SetCode(QStringLiteral("EN"));
+        EXPECT_EQ(GeneralHelpers::Eta(birth, birth.addMonths(row.months)), QString::fromUtf8(row.english));
+        Older::LanguageTable::SetCode(QStringLiteral("IT"));
+        EXPECT_EQ(GeneralHelpers::Eta(birth, birth.addMonths(row.months)), QString::fromUtf8(row.italian));
+    }
+    Older::LanguageTable::SetCode(QStringLiteral("EN"));
+    EXPECT_EQ(GeneralHelpers::Eta(QDate(2021, 1, 31), QDate(2021, 2, 1)), QStringLiteral("1 month"));
+}
+
+TEST(GeneralHelpersTest, FillComboSelectsTheId)
+{
+    QComboBox combo;
+    GeneralHelpers::FillCBOElenco_ID(&combo, QStringLiteral("3;Tre;7;Sette"), false, 7);
+    EXPECT_EQ(combo.count(), 2);
+    EXPECT_EQ(combo.currentIndex(), 1);
+    EXPECT_EQ(combo.itemData(0).toLongLong(), 3);
+    GeneralHelpers::FillCBOElenco_ID(&combo, QStringLiteral("3;Tre;7;Sette"), true, 7);
+    EXPECT_EQ(combo.count(), 3);
+    EXPECT_EQ(combo.currentIndex(), 2);
+    EXPECT_EQ(combo.itemText(0), QString());
+    EXPECT_EQ(combo.itemData(0).toLongLong(), 0);
+    GeneralHelpers::FillCBOElenco_ID(&combo, QStringLiteral("3;Tre;7;Sette"), true, 9);
+    EXPECT_EQ(combo.currentText(), QString());
+}
+
+TEST(GeneralHelpersTest, FindModelFile)
+{
+    {
+        SCOPED_TRACE("both files");
+        ZelkTest::TempDir dir;
+        dir.WriteFile(QStringLiteral("Model3d.vexa"), "new");
+        dir.WriteFile(QStringLiteral("Model3D.QVR"), "old");
+        EXPECT_EQ(GeneralHelpers::FindModelFile(dir.Path()), dir.FilePath(QStringLiteral("Model3d.vexa")));
+        EXPECT_TRUE(QFileInfo::exists(dir.FilePath(QStringLiteral("Model3D.QVR"))));
+    }
+    {
+        SCOPED_TRACE("only the old name");
+        ZelkTest::TempDir dir;
+        dir.WriteFile(QStringLiteral("model3d.qvr"), "old");
+        EXPECT_EQ(GeneralHelpers::FindModelFile(dir.Path()), dir.FilePath(QStringLiteral("Model3D.VEXA")));
+        EXPECT_TRUE(QFileInfo::exists(dir.FilePath(QStringLiteral("Model3D.VEXA"))));
+        EXPECT_FALSE(QFileInfo::exists(dir.FilePath(QStringLiteral("model3d.qvr"))));
+    }
+    {
+        SCOPED_TRACE("two candidates differing in case");
+        ZelkTest::TempDir dir;
+        dir.WriteFile(QStringLiteral("Model3D.VEXA"), "a");
+        dir.WriteFile(QStringLiteral("model3d.vexa"), "b");
+        EXPECT_EQ(GeneralHelpers::FindModelFile(dir.Path()), QString());
+    }
+    {
+        SCOPED_TRACE("none");
+        ZelkTest::TempDir dir;
+        EXPECT_EQ(GeneralHelpers::FindModelFile(dir.Path()), QString());
+    }
+}
+
+TEST(GeneralHelpersTest, HelpPages)
+{
+    EXPECT_EQ(GeneralHelpers::GuidePage(QStringLiteral("MisureDenti")), QStringLiteral("5100_MisureDenti.htm"));
+    EXPECT_EQ(GeneralHelpers::GuidePage(QStringLiteral("curva_laterale")), QStringLiteral("5400_Arco3D.htm"));
+    EXPECT_EQ(GeneralHelpers::GuidePage(QStringLiteral("misuredenti")), QString());
+    EXPECT_EQ(GeneralHelpers::GuidePage(QStringLiteral("blank")), QStringLiteral("about:blank"));
+    EXPECT_EQ(GeneralHelpers::HelpTopicPage(QStringLiteral("frmGP_Radiografia")), QStringLiteral("1000.htm"));
+    EXPECT_EQ(GeneralHelpers::HelpTopicPage(QStringLiteral("frmGP_Main")), QStringLiteral("0.htm"));
+}
+
+TEST(GeneralHelpersTest, CheckComponentsBesideTheProgram)
+{
+    const QString folder = QCoreApplication::applicationDirPath();
+    QString report;
+    // The test program's folder holds neither library.
+    EXPECT_FALSE(GeneralHelpers::CheckComponents(folder, false, report));
+    EXPECT_EQ(report, QStringLiteral("plexa.so version error => Error\r\nplexax.so version error => Error\r\n"));
+    EXPECT_FALSE(GeneralHelpers::CheckComponents(folder, true, report));
+    EXPECT_EQ(report, QString());
+}
+
+TEST(GeneralHelpersTest, CheckComponentsReportWithBothPresent)
+{
+    const QString folder = QCoreApplication::applicationDirPath();
+    const QStringList names{QStringLiteral("plexa.so"), QStringLiteral("plexax.so")};
+    for (const QString& name : names) {
+        QFile file(QDir(folder).filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    QString report;
+    const bool all = GeneralHelpers::CheckComponents(folder, false, report);
+    QString quietReport;
+    const bool quiet = GeneralHelpers::CheckComponents(folder, true, quietReport);
+    for (const QString& name : names)
+        QFile::remove(QDir(folder).filePath(name));
+    EXPECT_TRUE(all);
+    EXPECT_TRUE(quiet);
+    const QString version = QStringLiteral(ZELK_VERSION_STRING);
+    EXPECT_EQ(report, QStringLiteral("plexa.so version ") + version + QStringLiteral(" => Ok\r\nplexax.so version ")
+            + version + QStringLiteral(" => Ok\r\n"));
+}
+
+} // namespace

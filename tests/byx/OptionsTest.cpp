@@ -1,0 +1,110 @@
+#include "programs/Byx/Options.h"
+
+#include "programs/older/IniFile.h"
+#include "programs/older/LanguageTable.h"
+
+#include "support/ReadFile.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Byx::Options;
+using Byx::OptionsRecord;
+
+const QSize kScreen(19200, 14400);
+
+TEST(OptionsTest, MissingFileGivesTheDefaults)
+{
+    ZelkTest::TempDir dir;
+    const OptionsRecord o = Options::Load(dir.FilePath("Byx.ini"), dir.Path(), kScreen);
+    EXPECT_EQ(o.lingua, QStringLiteral("EN"));
+    EXPECT_EQ(o.curante, QStringLiteral("Nome e Cognome del medico"));
+    EXPECT_EQ(o.spessoreLinea, 1);
+    EXPECT_EQ(o.spessorePunto, 6);
+    EXPECT_FLOAT_EQ(o.offsetCanino, 1.5f);
+    EXPECT_FLOAT_EQ(o.distanzaArchi, 1.5f);
+    EXPECT_EQ(o.misureDentiFormLeft, QStringLiteral("9600"));
+    EXPECT_EQ(o.misureDentiFormTop, QStringLiteral("7200"));
+    EXPECT_EQ(o.showViewFormTop, QStringLiteral("9600"));
+    EXPECT_EQ(o.showViewFormLeft, QStringLiteral("7200"));
+    EXPECT_FALSE(Options::PasswordIsSet(o));
+    EXPECT_TRUE(Options::PasswordMatches(o, QString()));
+    EXPECT_EQ(Older::LanguageTable::Current(), Older::Language::English);
+}
+
+TEST(OptionsTest, ValuesReadWithTheirRanges)
+{
+    struct Row {
+        const char* name;
+        QByteArray line;
+        float offsetCanino;
+        QString left;
+        int16_t spessoreLinea;
+    };
+    const Row rows[] = {
+        {"offset above the range", "OffsetCanino=5", 1.5f, "9600", 1},
+        {"offset at the low end", "OffsetCanino=0.2", 0.2f, "9600", 1},
+        {"offset at the high end", "OffsetCanino=4", 4.f, "9600", 1},
+        {"offset with a comma", "OffsetCanino=2,5", 2.5f, "9600", 1},
+        {"negative position", "MisureDentiFormLeft=-300", 1.5f, "0", 1},
+        {"position past the screen", "MisureDentiFormLeft=18500", 1.5f, "0", 1},
+        {"leading digits of a thickness", "SpessoreLinea=3px", 1.5f, "9600", 3},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ZelkTest::TempDir dir;
+        const QString path = dir.WriteFile("Byx.ini", "[Opzioni]\r\n" + row.line + "\r\n");
+        const OptionsRecord o = Options::Load(path, dir.Path(), kScreen);
+        EXPECT_FLOAT_EQ(o.offsetCanino, row.offsetCanino);
+        EXPECT_EQ(o.misureDentiFormLeft, row.left);
+        EXPECT_EQ(o.spessoreLinea, row.spessoreLinea);
+    }
+}
+
+TEST(OptionsTest, SaveWritesNumbersWithAPointAndReadsBack)
+{
+    ZelkTest::TempDir dir;
+    const QString path = dir.FilePath("Byx.ini");
+    OptionsRecord o;
+    o.lingua = QStringLiteral("IT");
+    o.offsetCanino = 2.5f;
+    o.distanzaArchi = 0.75f;
+    o.spessorePunto = 10;
+    ASSERT_TRUE(Options::Save(o, path));
+    const QByteArray bytes = ZelkTest::ReadAll(path);
+    EXPECT_TRUE(bytes.contains("OffsetCanino=2.5\r\n"));
+    EXPECT_TRUE(bytes.contains("DistanzaArchi=0.75\r\n"));
+    EXPECT_FALSE(bytes.contains("Num="));
+    const OptionsRecord back = Options::Load(path, dir.Path(), kScreen);
+    EXPECT_FLOAT_EQ(back.offsetCanino, 2.5f);
+    EXPECT_FLOAT_EQ(back.distanzaArchi, 0.75f);
+    EXPECT_EQ(back.spessorePunto, 10);
+    EXPECT_EQ(Older::LanguageTable::Current(), Older::Language::Italian);
+    Older::LanguageTable::SetCode(QStringLiteral("EN"));
+}
+
+TEST(OptionsTest, PasswordDigestAndEarlierForm)
+{
+    ZelkTest::TempDir dir;
+    const QString path = dir.FilePath("Byx.ini");
+    OptionsRecord o;
+    o.password = Options::PasswordDigest(QStringLiteral("Segreto1"));
+    EXPECT_FALSE(o.password.contains(QStringLiteral("Segreto1")));
+    EXPECT_NE(o.password, Options::PasswordDigest(QStringLiteral("Segreto1")));
+    ASSERT_TRUE(Options::SavePassword(o, path));
+    const OptionsRecord back = Options::Load(path, dir.Path(), kScreen);
+    EXPECT_TRUE(Options::PasswordIsSet(back));
+    EXPECT_TRUE(Options::PasswordMatches(back, QStringLiteral("Segreto1")));
+    EXPECT_FALSE(Options::PasswordMatches(back, QStringLiteral("segreto1")));
+    EXPECT_FALSE(Options::PasswordMatches(back, QString()));
+
+    OptionsRecord earlier;
+    earlier.password = QStringLiteral("065098232");
+    EXPECT_TRUE(Options::PasswordMatches(earlier, QString::fromUtf8("Abè")));
+    EXPECT_FALSE(Options::PasswordMatches(earlier, QStringLiteral("Ab")));
+    EXPECT_EQ(Options::PasswordDigest(QString()), QString());
+}
+
+} // namespace
