@@ -3,6 +3,8 @@
 #include "programs/Byx/Messages.h"
 #include "programs/older/FileLookup.h"
 #include "programs/older/FileVersion.h"
+#include "programs/older/HelpViewer.h"
+#include "programs/older/LanguageTable.h"
 #include "zelk/Version.h"
 #include "zelk/utils/Log.h"
 
@@ -11,6 +13,16 @@
 #include <QFile>
 
 namespace Byx {
+
+namespace {
+
+// The help follows the texts: Italian for "IT" in any case, English otherwise.
+QString HelpLanguage()
+{
+    return Older::LanguageTable::Current() == Older::Language::Italian ? QStringLiteral("IT") : QStringLiteral("EN");
+}
+
+} // namespace
 
 QString GeneralHelpers::Eta(const QDate& birth, const QDate& reference)
 {
@@ -119,6 +131,21 @@ QString GeneralHelpers::GuidePage(const QString& key)
             return QStringLiteral("5400_Arco3D.htm");
     }
     return QString();
+}
+
+bool GeneralHelpers::ShowHelpTopic(const QString& programFolder, const QString& windowName, QWidget* owner)
+{
+    return Older::HelpViewer::Show(HelpFolder(programFolder, HelpLanguage()),
+        HelpTopicPage(windowName), owner);
+}
+
+bool GeneralHelpers::CallGuida(const QString& key, QTextBrowser* browser, const QString& programFolder)
+{
+    const QString page = GuidePage(key);
+    if (page.isEmpty())
+        return false;
+    return Older::HelpViewer::Navigate(browser, HelpFolder(programFolder, HelpLanguage()),
+        page);
 }
 
 bool GeneralHelpers::CheckComponents(const QString& programFolder, bool quiet, QString& report)

@@ -4,6 +4,8 @@
 #include <QString>
 
 class QComboBox;
+class QTextBrowser;
+class QWidget;
 
 namespace Byx {
 
@@ -26,6 +28,10 @@ public:
     static QString HelpTopicPage(const QString& windowName);
     // The page of a step's topic key (exact case); "about:blank" for "blank", empty for other keys.
     static QString GuidePage(const QString& key);
+    // Opens the help window at the window's start page, in the current language.
+    static bool ShowHelpTopic(const QString& programFolder, const QString& windowName, QWidget* owner = nullptr);
+    // Points the step's embedded browser at the topic's page; other keys leave it as it is.
+    static bool CallGuida(const QString& key, QTextBrowser* browser, const QString& programFolder);
 
     // One line per component beside the program ("plexa.so", "plexax.so"): name, " version ", the
     // version found, " => ", "Ok" or the "Error" text, CR LF. quiet: the report is empty and the

@@ -1,5 +1,6 @@
 #include "programs/Byx/ProjectFile.h"
 
+#include "programs/Byx/Elementi.h"
 #include "programs/Byx/Messages.h"
 #include "programs/Byx/ProjectDatabase.h"
 #include "programs/Byx/ProjectKeys.h"
@@ -116,7 +117,8 @@ void ProjectFile::Load(ProjectRecord& record, const QString& extension)
         record.occ.distanzaArchi = 1.5f;
     if (record.occ.offsetCanino < 0.2f || record.occ.offsetCanino > 4.f)
         record.occ.offsetCanino = 1.5f;
-    db.ReadObjects(record.oggetti);
+    if (db.ReadObjects(record.oggetti))
+        Elementi::Instance().LoadObject(record);
     if (record.versioneNum == 0)
         record.occ.allInf.x = 0.f;
 
@@ -181,7 +183,7 @@ bool ProjectFile::Save(ProjectRecord& record, const QString& templatePath)
         return {};
     });
     guard.Step([&]() -> ProcedureGuard::StepResult {
-        if (!record.oggetti.empty() && !db.WriteObjects(record.oggetti))
+        if (Elementi::Instance().SaveObject(record) && !db.WriteObjects(record.oggetti))
             return RunError{3000, QStringLiteral("Cannot write the drawn objects to %1").arg(temporary), 0};
         return {};
     });

@@ -122,6 +122,8 @@ struct ProjectRecord {
     } nota;
 
     std::vector<ObjectRecord> oggetti;
+    // The kind of drawing object the object picker chose last (not stored).
+    ObjectRecord oggettoScelto;
     bool usaVariazioni = true;
     bool concluso = false;
 };

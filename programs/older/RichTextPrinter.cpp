@@ -11,9 +11,8 @@ namespace Older {
 
 QPointF RichTextPrinter::PrinterOffsets(const QPrinter& printer)
 {
-    const QMarginsF margins = printer.pageLayout().marginsPoints();
-    const double pointToMm = 25.4 / 72.0;
-    return QPointF(margins.left() * pointToMm, margins.top() * pointToMm);
+    const QMarginsF margins = printer.pageLayout().margins(QPageLayout::Millimeter);
+    return QPointF(margins.left(), margins.top());
 }
 
 int RichTextPrinter::Print(QPainter& painter, QPrinter& printer, const QTextDocument& document, const QRectF& rectMm,
@@ -36,7 +35,9 @@ int RichTextPrinter::Print(QPainter& painter, QPrinter& printer, const QTextDocu
                 printer.newPage();
             painter.save();
             painter.translate(target.left(), target.top() - top);
-            const QRectF clip(0, top, target.width(), target.height());
+            // The document breaks its pages between lines; the clip stays inside the page so the lines
+            // that begin the next page are not drawn (and clipped away) here too.
+            const QRectF clip(0, top + 1, target.width(), target.height() - 2);
             painter.setClipRect(clip);
             QAbstractTextDocumentLayout::PaintContext context;
             context.clip = clip;

@@ -1,5 +1,6 @@
 #include "programs/Byx/GeneralHelpers.h"
 
+#include "programs/older/HelpViewer.h"
 #include "programs/older/LanguageTable.h"
 
 #include "support/TempDir.h"
@@ -10,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTextBrowser>
 
 #include <gtest/gtest.h>
 
@@ -132,6 +134,42 @@ TEST(GeneralHelpersTest, CheckComponentsReportWithBothPresent)
     const QString version = QStringLiteral(ZELK_VERSION_STRING);
     EXPECT_EQ(report, QStringLiteral("plexa.so version ") + version + QStringLiteral(" => Ok\r\nplexax.so version ")
             + version + QStringLiteral(" => Ok\r\n"));
+}
+
+TEST(GeneralHelpersTest, HelpOpensTheLanguagesStartPage)
+{
+    ZelkTest::TempDir program;
+    QDir(program.Path()).mkpath(QStringLiteral("Byx_IT"));
+    QDir(program.Path()).mkpath(QStringLiteral("Byx_EN"));
+    program.WriteFile(QStringLiteral("Byx_IT/1000.htm"), "<p>Pagina radiografie</p>");
+    program.WriteFile(QStringLiteral("Byx_EN/0.htm"), "<p>English start</p>");
+    program.WriteFile(QStringLiteral("Byx_EN/5100_MisureDenti.htm"), "<p>Teeth topic</p>");
+    Older::LanguageTable::SetCode(QStringLiteral("it"));
+    ASSERT_TRUE(GeneralHelpers::ShowHelpTopic(program.Path(), QStringLiteral("frmGP_Radiografia")));
+    EXPECT_TRUE(Older::HelpViewer::Window()->toPlainText().contains(QStringLiteral("Pagina radiografie")));
+    Older::LanguageTable::SetCode(QStringLiteral("FR"));
+    ASSERT_TRUE(GeneralHelpers::ShowHelpTopic(program.Path(), QStringLiteral("frmGP_Main")));
+    EXPECT_TRUE(Older::HelpViewer::Window()->toPlainText().contains(QStringLiteral("English start")));
+    Older::HelpViewer::Window()->close();
+
+    QTextBrowser browser;
+    EXPECT_TRUE(GeneralHelpers::CallGuida(QStringLiteral("MisureDenti"), &browser, program.Path()));
+    EXPECT_TRUE(browser.toPlainText().contains(QStringLiteral("Teeth topic")));
+    EXPECT_FALSE(GeneralHelpers::CallGuida(QStringLiteral("misuredenti"), &browser, program.Path()));
+    EXPECT_TRUE(browser.toPlainText().contains(QStringLiteral("Teeth topic")));
+    Older::LanguageTable::SetCode(QStringLiteral("EN"));
+}
+
+TEST(GeneralHelpersTest, ShippedStartPagesSayTheHelpIsNotIncluded)
+{
+    const QDir bin(QCoreApplication::applicationDirPath() + QStringLiteral("/../bin"));
+    for (const char* page : {"Byx_EN/0.htm", "Byx_EN/1000.htm", "Byx_IT/0.htm", "Byx_IT/1000.htm"}) {
+        SCOPED_TRACE(page);
+        QFile file(bin.filePath(QString::fromLatin1(page)));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray text = file.readAll();
+        EXPECT_TRUE(text.contains("not part of this installation") || text.contains("non fa parte di questa installazione"));
+    }
 }
 
 } // namespace

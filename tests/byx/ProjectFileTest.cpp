@@ -1,3 +1,4 @@
+#include "programs/Byx/Elementi.h"
 #include "programs/Byx/ProjectDatabase.h"
 #include "programs/Byx/ProjectFile.h"
 #include "programs/Byx/ProjectKeys.h"
@@ -26,6 +27,7 @@ class ProjectFileTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        Byx::Elementi::Instance().Clear();
         ASSERT_TRUE(ProjectDatabase::CreateTemplate(m_dir.FilePath(QStringLiteral("Byx.new"))));
         QDir(m_dir.Path()).mkdir(QStringLiteral("case"));
         m_folder = m_dir.FilePath(QStringLiteral("case"));
@@ -75,8 +77,17 @@ TEST_F(ProjectFileTest, EveryKeyWrittenAndReadBack)
     ProjectRecord saved;
     Fill(saved);
     saved.caso.path = m_folder;
-    saved.oggetti.push_back({3, 1, 9, 0x00FFFF, 0x112233, 0xFF0000, 2, 8, QStringLiteral("l'apostrofo"), "1;2;3;4"});
-    saved.oggetti.push_back({4, 2, 3, 65280, 0, 0, 1, 10, QString(), QString()});
+    Byx::Elemento* note = Byx::Elementi::Instance().Add(9, 3);
+    note->idOggetto = 1;
+    note->coloreLinea = 0x00FFFF;
+    note->coloreInterno = 0x112233;
+    note->coloreTesto = 0xFF0000;
+    note->spessore = 2;
+    note->text = QStringLiteral("l'apostrofo");
+    note->SetElencoPunti(QStringLiteral("1;2;3;4"));
+    Byx::Elemento* arrow = Byx::Elementi::Instance().Add(3, 4);
+    arrow->coloreLinea = 65280;
+    arrow->SetFontSize(10);
     ASSERT_TRUE(ProjectFile::Save(saved, Template()));
     EXPECT_TRUE(QFileInfo::exists(Database()));
     EXPECT_FALSE(QFileInfo::exists(QDir(m_folder).filePath(QStringLiteral("Byx.tmp"))));
@@ -125,6 +136,8 @@ TEST_F(ProjectFileTest, EveryKeyWrittenAndReadBack)
     EXPECT_EQ(loaded.oggetti[0].coloreLinea, 0x00FFFFu);
     EXPECT_EQ(loaded.oggetti[0].elencoPunti, QStringLiteral("1;2;3;4"));
     EXPECT_EQ(loaded.oggetti[1].tipo, 3);
+    EXPECT_EQ(loaded.oggetti[1].fontSize, 10);
+    EXPECT_EQ(Byx::Elementi::Instance().Count(), 2);
     EXPECT_EQ(loaded.oggetti[1].coloreLinea, 65280u);
     EXPECT_TRUE(m_dialogs.criticals.isEmpty());
 }

@@ -1,0 +1,61 @@
+#include "programs/Byx/Startup.h"
+
+#include "programs/Byx/ByxErrorReport.h"
+#include "programs/Byx/Elemento.h"
+#include "programs/Byx/Messages.h"
+#include "programs/Byx/ObjectPicker.h"
+#include "programs/Byx/ProjectDatabase.h"
+#include "programs/older/ErrorReport.h"
+#include "programs/older/SettingsFolder.h"
+#include "zelk/components/UserDialogs.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace Byx {
+
+namespace {
+
+void CopyWhenMissing(const QString& programFolder, const QString& name)
+{
+    const QString target = QDir(Older::SettingsFolder::Path()).filePath(name);
+    const QString source = QDir(programFolder).filePath(name);
+    if (!QFileInfo::exists(target) && QFileInfo::exists(source))
+        QFile::copy(source, target);
+}
+
+QSize ScreenTwips()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->size() * 15 : QSize(19200, 14400);
+}
+
+} // namespace
+
+QString Startup::TemplatePath() { return QDir(Older::SettingsFolder::Path()).filePath(QStringLiteral("Byx.new")); }
+
+bool Startup::Run(const QString& programFolder, OptionsRecord& options)
+{
+    Older::ErrorReport::SetHandlingOn(true);
+    ByxErrorReport::Configure(Older::SettingsFolder::ErrorLogPath(), programFolder);
+    if (!Older::SettingsFolder::Ensure()) {
+        Zelk::Components::UserDialogs::Current().ShowCritical(nullptr, Messages::Get(Msg::Warning),
+            Messages::Get(Msg::CannotRun) + QStringLiteral("\n") + Older::SettingsFolder::Path());
+        return false;
+    }
+    Elemento::SetPalette(&ObjectPicker::Picture);
+    CopyWhenMissing(programFolder, QStringLiteral("Byx.ini"));
+    options = Options::Load(Older::SettingsFolder::IniFilePath(), programFolder, ScreenTwips());
+    CopyWhenMissing(programFolder, QStringLiteral("Byx.new"));
+    if (!QFileInfo::exists(TemplatePath()) && !ProjectDatabase::CreateTemplate(TemplatePath())) {
+        Zelk::Components::UserDialogs::Current().ShowCritical(nullptr, Messages::Get(Msg::Warning),
+            Messages::Get(Msg::TemplateMissing));
+        return false;
+    }
+    return true;
+}
+
+} // namespace Byx

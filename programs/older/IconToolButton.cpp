@@ -1,0 +1,174 @@
+#include "programs/older/IconToolButton.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace Older {
+
+IconToolButton::IconToolButton(int index, QWidget* parent)
+    : QWidget(parent)
+    , m_index(index)
+{
+    m_icon = new QLabel(this);
+    m_icon->setFixedSize(32, 32);
+    m_icon->setScaledContents(true);
+    m_caption = new QLabel(QStringLiteral("Opzioni"), this);
+    m_caption->setWordWrap(true);
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPointSizeF(8.25);
+    font.setBold(true);
+    m_caption->setFont(font);
+    // The children pass the mouse on to the button, so the caption lights it as the icon does.
+    m_icon->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_caption->setAttribute(Qt::WA_TransparentForMouseEvents);
+    setMouseTracking(true);
+    setCursor(Qt::PointingHandCursor);
+    resize(120, 40);
+}
+
+void IconToolButton::SetCaption(const QString& caption)
+{
+    m_caption->setText(caption);
+    Layout();
+}
+
+QString IconToolButton::Caption() const { return m_caption->text(); }
+
+void IconToolButton::SetPicture(const QPixmap& picture)
+{
+    m_icon->setPixmap(picture);
+    Layout();
+}
+
+void IconToolButton::SetSelected(bool selected)
+{
+    m_selected = selected;
+    SetLit(selected || m_hovering);
+}
+
+void IconToolButton::SetHighlightColors(const QColor& fill, const QColor& border)
+{
+    m_fill = fill;
+    m_border = border;
+    update();
+}
+
+void IconToolButton::SetHighlightStyle(HighlightStyle style)
+{
+    m_style = style;
+    update();
+}
+
+void IconToolButton::SetLit(bool lit)
+{
+    if (m_lit == lit)
+        return;
+    m_lit = lit;
+    update();
+}
+
+void IconToolButton::Layout()
+{
+    const int iconWidth = m_icon->width();
+    m_icon->move(4, (height() - m_icon->height()) / 2);
+    const int captionWidth = std::max(0, width() - (12 + iconWidth));
+    m_caption->setFixedWidth(captionWidth);
+    const int captionHeight = m_caption->heightForWidth(captionWidth);
+    m_caption->setFixedHeight(std::max(0, captionHeight));
+    m_caption->move(8 + iconWidth, (height() - m_caption->height()) / 2);
+}
+
+void IconToolButton::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!rect().contains(event->pos())) {
+        Leave();
+        return;
+    }
+    if (!m_hovering) {
+        m_hovering = true;
+        // Holding the mouse shows the button when it leaves, also between tool-bar buttons.
+        if (isVisible())
+            grabMouse();
+        SetLit(true);
+    }
+}
+
+void IconToolButton::Leave()
+{
+    if (!m_hovering)
+        return;
+    m_hovering = false;
+    if (mouseGrabber() == this)
+        releaseMouse();
+    SetLit(m_selected);
+}
+
+void IconToolButton::leaveEvent(QEvent* event)
+{
+    QWidget::leaveEvent(event);
+    Leave();
+}
+
+void IconToolButton::mousePressEvent(QMouseEvent* event) { event->accept(); }
+
+void IconToolButton::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    m_hovering = false;
+    if (mouseGrabber() == this)
+        releaseMouse();
+    SetLit(false);
+    emit ClickSignal(m_index);
+}
+
+void IconToolButton::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    Layout();
+}
+
+void IconToolButton::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::EnabledChange && !isEnabled()) {
+        m_hovering = false;
+        SetLit(false);
+    }
+}
+
+void IconToolButton::paintEvent(QPaintEvent*)
+{
+    if (!m_lit)
+        return;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(m_border);
+    painter.setBrush(m_fill);
+    QRectF area = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    const bool square = m_style == HighlightStyle::Square || m_style == HighlightStyle::Circle
+        || m_style == HighlightStyle::RoundedSquare;
+    if (square) {
+        const double side = std::min(area.width(), area.height());
+        area = QRectF(area.center().x() - side / 2, area.center().y() - side / 2, side, side);
+    }
+    switch (m_style) {
+    case HighlightStyle::Oval:
+    case HighlightStyle::Circle:
+        painter.drawEllipse(area);
+        break;
+    case HighlightStyle::RoundedRectangle:
+    case HighlightStyle::RoundedSquare:
+        painter.drawRoundedRect(area, 6, 6);
+        break;
+    default:
+        painter.drawRect(area);
+        break;
+    }
+}
+
+} // namespace Older

@@ -1,0 +1,108 @@
+#include "programs/older/HelpViewer.h"
+#include "programs/older/RichTextPrinter.h"
+
+#include "support/PdfProbe.h"
+#include "support/TempDir.h"
+
+#include <QPainter>
+#include <QPrinter>
+#include <QTextBrowser>
+#include <QTextDocument>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Older::HelpViewer;
+using Older::RichTextPrinter;
+
+TEST(HelpViewerTest, ShowsPagesOfTheFolder)
+{
+    ZelkTest::TempDir dir;
+    dir.WriteFile(QStringLiteral("0.htm"), "<html><body><p>Start page</p></body></html>");
+    dir.WriteFile(QStringLiteral("5100_MisureDenti.htm"), "<html><body><p>Teeth</p></body></html>");
+    ASSERT_TRUE(HelpViewer::Show(dir.Path(), QStringLiteral("0.htm")));
+    ASSERT_NE(HelpViewer::Window(), nullptr);
+    EXPECT_TRUE(HelpViewer::Window()->isVisible());
+    EXPECT_TRUE(HelpViewer::Window()->toPlainText().contains(QStringLiteral("Start page")));
+    EXPECT_FALSE(HelpViewer::Show(dir.Path(), QStringLiteral("missing.htm")));
+    EXPECT_TRUE(HelpViewer::Window()->toPlainText().contains(QStringLiteral("Start page")));
+
+    QTextBrowser embedded;
+    EXPECT_TRUE(HelpViewer::Navigate(&embedded, dir.Path(), QStringLiteral("5100_MisureDenti.htm")));
+    EXPECT_TRUE(embedded.toPlainText().contains(QStringLiteral("Teeth")));
+    EXPECT_TRUE(HelpViewer::Navigate(&embedded, dir.Path(), QStringLiteral("about:blank")));
+    EXPECT_TRUE(embedded.toPlainText().isEmpty());
+    HelpViewer::Window()->close();
+}
+
+// A PDF printer with 10 mm margins on A4.
+struct PdfPrinter {
+    explicit PdfPrinter(const QString& path)
+    {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        printer.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
+    }
+    QPrinter printer{QPrinter::HighResolution};
+};
+
+TEST(RichTextPrinterTest, OffsetsAreTheMargins)
+{
+    ZelkTest::TempDir dir;
+    PdfPrinter pdf(dir.FilePath(QStringLiteral("offsets.pdf")));
+    const QPointF offsets = RichTextPrinter::PrinterOffsets(pdf.printer);
+    EXPECT_NEAR(offsets.x(), 10.0, 0.01);
+    EXPECT_NEAR(offsets.y(), 10.0, 0.01);
+}
+
+TEST(RichTextPrinterTest, LongTextContinuesInTheSameRectangle)
+{
+    ZelkTest::TempDir dir;
+    const QString path = dir.FilePath(QStringLiteral("long.pdf"));
+    QString html;
+    for (int i = 1; i <= 120; ++i)
+        html += QStringLiteral("<p>Line%1</p>").arg(i);
+    QTextDocument document;
+    document.setHtml(html);
+    int pages = 0;
+    {
+        PdfPrinter pdf(path);
+        QPainter painter(&pdf.printer);
+        pages = RichTextPrinter::Print(painter, pdf.printer, document, QRectF(30, 50, 100, 60), true);
+        EXPECT_FALSE(painter.isActive());
+    }
+    EXPECT_GT(pages, 2);
+    const auto words = ZelkTest::PdfWords(path);
+    ASSERT_FALSE(words.empty());
+    int lastPage = 0;
+    int found = 0;
+    for (const auto& word : words) {
+        if (!word.text.startsWith(QStringLiteral("Line")))
+            continue;
+        ++found;
+        lastPage = std::max(lastPage, word.page);
+        // Units of 1/600 inch from the page's corner: the rectangle from 30 to 130 mm across and from
+        // 50 to 110 mm down on every page.
+        const double mm = 600.0 / 25.4;
+        EXPECT_GE(word.xMin, 29 * mm) << word.text.toStdString();
+        EXPECT_LE(word.xMax, 131 * mm) << word.text.toStdString();
+        EXPECT_GE(word.yMin, 49 * mm) << word.text.toStdString();
+        EXPECT_LE(word.yMax, 111 * mm) << word.text.toStdString();
+    }
+    EXPECT_EQ(found, 120);
+    EXPECT_EQ(lastPage, pages);
+}
+
+TEST(RichTextPrinterTest, EmptyTextPrintsNothingAndEndsTheDocument)
+{
+    ZelkTest::TempDir dir;
+    PdfPrinter pdf(dir.FilePath(QStringLiteral("empty.pdf")));
+    QPainter painter(&pdf.printer);
+    QTextDocument document;
+    EXPECT_EQ(RichTextPrinter::Print(painter, pdf.printer, document, QRectF(10, 10, 50, 50), true), 0);
+    EXPECT_FALSE(painter.isActive());
+}
+
+} // namespace
