@@ -5,6 +5,7 @@
 
 #include "mainwindow/MainWindow.h"
 
+#include "zelk/applicationsettings/InstallationIdentifier.h"
 #include "zelk/components/CheckBox.h"
 #include "zelk/components/LockStudyDialog.h"
 #include "zelk/components/MenageModelWidget.h"
@@ -149,7 +150,7 @@ TEST_F(MainWindowCaseDialogsTest, LockStudyShowsTheLocksOfTheCurrentScene)
     };
     m_window->GetAction(Action::LockStudy)->trigger();
     EXPECT_EQ(buttons, QStringLiteral("Lock,Lock,Unlock,"));
-    EXPECT_FALSE(MainWindow::GetInstallationIdentifier().empty());
+    EXPECT_FALSE(Zelk::ApplicationSettings::GetInstallationIdentifier().empty());
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "support/FakeUserDialogs.h"
+#include "support/ListUserActions.h"
 #include "ModelFileFixtures.h"
 
 #include "mainwindow/MainWindow.h"
@@ -6,6 +7,8 @@
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/components/BaseViewWidget.h"
 #include "zelk/components/GLWidget.h"
+#include "zelk/components/ListWidget.h"
+#include "zelk/components/Objects3DTabWidget.h"
 #include "zelk/components/TabVisibility.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/history/HistoryManager.h"
@@ -74,10 +77,12 @@ protected:
     }
     void TearDown() override { m_window.reset(); }
 
-    void OpenCubeFromFileMenu()
+    void OpenCubeFromFileMenu(bool withLowerJaw = false)
     {
         const QString path = m_dir.FilePath(QStringLiteral("case.final.vexa"));
-        ASSERT_TRUE(ModelFileFixtures::WriteStudyFile(path, ModelFileFixtures::Cube()));
+        ModelFileFixtures::Cube cube;
+        cube.withLowerJaw = withLowerJaw;
+        ASSERT_TRUE(ModelFileFixtures::WriteStudyFile(path, cube));
         m_dialogs.nextFile = path;
         m_window->GetLoadZELKFileAction()->trigger();
         QApplication::processEvents();
@@ -209,4 +214,35 @@ TEST_F(MainWindowStudyTest, DoubleClickShowsTheViewAloneAndOneUndoReturns)
     Zelk::History::HistoryManager::Instance().Undo();
     EXPECT_EQ(m_window->GetCurrentLayout(), six);
     EXPECT_NE(one->GetViews().front()->GetCameraState().zoom, 1.7f);
+}
+
+// The study opens with the objects tab in front: both jaws stand in their lists, the menu over a row
+// offers the object commands with the implant tools, and a rename reaches the scene.
+TEST_F(MainWindowStudyTest, ObjectsTabInFrontListsTheJawsAndRenamesFromItsMenu)
+{
+    OpenCubeFromFileMenu(true);
+    auto* tab = dynamic_cast<Zelk::Components::Objects3DTabWidget*>(m_window->GetTab(MainWindow::Objects3DTab));
+    ASSERT_NE(tab, nullptr);
+    ASSERT_TRUE(tab->IsTabVisible());
+    QListWidget* upper = tab->GetMaxillaList();
+    ASSERT_EQ(upper->count(), 1);
+    ASSERT_EQ(tab->GetMandibleList()->count(), 1);
+    EXPECT_EQ(upper->item(0)->text(), QStringLiteral("Maxilla"));
+    EXPECT_EQ(tab->GetMandibleList()->item(0)->text(), QStringLiteral("Mandible"));
+    ASSERT_TRUE(upper->isEnabled());
+
+    const QRect rect = upper->visualItemRect(upper->item(0));
+    QTest::mouseClick(upper->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(rect.center().x() + 20, rect.center().y()));
+    ASSERT_EQ(upper->currentRow(), 0);
+    const QStringList offered = UseMenu(upper, 0);
+    for (const char* text : { "Change object name", "Change object color", "Remove object", "Export object",
+             "Show all", "Hide all", "Add inserts to object", "Add abutments to object", "Cut holes by inserts",
+             "Cut holes by implants" })
+        EXPECT_TRUE(offered.contains(QLatin1String(text))) << text;
+
+    m_dialogs.textAnswers = { { true, QStringLiteral("Upper scan") } };
+    UseMenu(upper, 0, QStringLiteral("Change object name"));
+    Zelk::Geometry::Geometry* scene = m_window->GetStudy()->GetCurrentGeometry();
+    EXPECT_EQ(scene->GetGeometryObjectOfType(0)->GetObjectParameters().name, L"Upper scan");
+    EXPECT_EQ(upper->item(0)->text(), QStringLiteral("Upper scan")) << "the list follows the scene";
 }

@@ -34,25 +34,33 @@ bool WriteStudyFile(const QString& path, const Cube& cube)
 {
     Zelk::Studies::Study study(true);
     Zelk::Geometry::Geometry* model = study.GetGeometry(0);
-    auto* object = new Zelk::Geometry::GeometryObject(model, false, model);
-    model->AdoptObject(object);
-    object->SetType(0);
-    object->SetNameValue(L"Maxilla");
-    object->CreateVertices(8);
-    object->CreateFaces(12);
-    for (unsigned i = 0; i < 8; ++i) {
-        object->GetVertices()[i].position = Corner(cube, i);
-        object->GetVertices()[i].sourceColor = cube.colour;
+    const auto add = [model](const Cube& shape, int code, const wchar_t* name) {
+        auto* object = new Zelk::Geometry::GeometryObject(model, false, model);
+        model->AdoptObject(object);
+        object->SetType(static_cast<unsigned>(code));
+        object->SetNameValue(name);
+        object->CreateVertices(8);
+        object->CreateFaces(12);
+        for (unsigned i = 0; i < 8; ++i) {
+            object->GetVertices()[i].position = Corner(shape, i);
+            object->GetVertices()[i].sourceColor = shape.colour;
+        }
+        for (unsigned q = 0; q < 6; ++q) {
+            const unsigned* k = kQuads[q];
+            const unsigned triangles[2][3] = { { k[0], k[1], k[2] }, { k[0], k[2], k[3] } };
+            for (unsigned t = 0; t < 2; ++t)
+                std::memcpy(object->GetFaces()[q * 2 + t].indices, triangles[t], sizeof triangles[t]);
+        }
+        object->CalculateNormals();
+        object->CalculateBoundBoxLimits();
+        object->GetObjectParameters().color = shape.colour;
+    };
+    add(cube, 0, L"Maxilla");
+    if (cube.withLowerJaw) {
+        Cube lower = cube;
+        lower.centre.z -= 3.0f * cube.half;
+        add(lower, 0x10000, L"Mandible");
     }
-    for (unsigned q = 0; q < 6; ++q) {
-        const unsigned* k = kQuads[q];
-        const unsigned triangles[2][3] = { { k[0], k[1], k[2] }, { k[0], k[2], k[3] } };
-        for (unsigned t = 0; t < 2; ++t)
-            std::memcpy(object->GetFaces()[q * 2 + t].indices, triangles[t], sizeof triangles[t]);
-    }
-    object->CalculateNormals();
-    object->CalculateBoundBoxLimits();
-    object->GetObjectParameters().color = cube.colour;
     study.SetSavePath(path.toStdWString(), nullptr, false);
     return study.SaveStudy();
 }

@@ -15,9 +15,12 @@ struct Cube {
     float half = 10.0f;
     Zelk::Math::Point centre;
     Zelk::Geometry::Color colour { 0.9f, 0.15f, 0.1f, 1.0f };
+    // A second cube of the same size below the first, as the lower jaw.
+    bool withLowerJaw = false;
 };
 
-// A study file with the cube as the upper jaw; false when it could not be written.
+// A study file with the cube as the upper jaw (and its twin as the lower); false when it could not
+// be written.
 bool WriteStudyFile(const QString& path, const Cube& cube);
 // A laboratory model file with the cube as the upper jaw.
 bool WriteLabModelFile(const QString& path, const Cube& cube);

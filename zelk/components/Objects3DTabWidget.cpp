@@ -1,30 +1,254 @@
 #include "zelk/components/Objects3DTabWidget.h"
 
+#include "zelk/applicationsettings/ApplicationSettings.h"
+#include "zelk/components/DoubleSpinBox.h"
+#include "zelk/components/IconWithDisabledState.h"
+#include "zelk/components/ListWidget.h"
 #include "zelk/components/Objects3DTabActionsGenerator.h"
+#include "zelk/components/Slider.h"
 #include "zelk/components/TabJobRunner.h"
 #include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/GeometryGroup.h"
 #include "zelk/geometry/GeometryImplantJobs.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/studies/Study.h"
 
+#include <QAction>
+#include <QCheckBox>
+#include <QEvent>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace Zelk::Components {
 
-Objects3DTabWidget::Objects3DTabWidget(const QString& title, QWidget* parent, Qt::WindowFlags flags)
+namespace {
+
+// The tab's own actions: English text (also the object name GetAction finds them by) and slot.
+struct OwnAction {
+    const char* text;
+    const char* slot;
+};
+
+void SetUpBox(QBoxLayout* layout)
+{
+    layout->setContentsMargins(TabVisibility::GetContentsMargins());
+    layout->setSpacing(TabVisibility::GetSpacing());
+}
+
+} // namespace
+
+Objects3DTabWidget::Objects3DTabWidget(const QString& title, QWidget* parent, Qt::WindowFlags flags,
+    bool exportAction, bool uploadAction, bool implantTools, bool editingControls)
     : TabVisibility(title, parent, flags, 14)
     , m_toolBar(new QToolBar(this))
     , m_actions(std::make_unique<ApplicationSettings::Objects3DTabActionsGeneratorImpl>(this))
+    , m_exportAction(exportAction)
+    , m_uploadAction(uploadAction)
+    , m_implantTools(implantTools)
 {
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(m_toolBar);
-    layout->addStretch();
+    setObjectName(QStringLiteral("Objects3D"));
+    setMinimumSize(150, 100);
+    BuildLayout(editingControls);
+    CreateContextMenuActions(exportAction, uploadAction, implantTools, editingControls);
+    RetranslateUi();
 }
 
 Objects3DTabWidget::~Objects3DTabWidget() = default;
 
-QAction* Objects3DTabWidget::GetAction(const char* name) const { return m_actions->GetAction(name); }
+void Objects3DTabWidget::BuildLayout(bool editingControls)
+{
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(m_toolBar);
+    m_toolBar->setVisible(false);
+    auto* scroll = new QScrollArea(this);
+    scroll->setWidgetResizable(true);
+    outer->addWidget(scroll);
+    auto* content = new QWidget(scroll);
+    scroll->setWidget(content);
+    auto* layout = new QVBoxLayout(content);
+    SetUpBox(layout);
+
+    m_rootsAdjustmentsCheckBox = new QCheckBox(content);
+    connect(m_rootsAdjustmentsCheckBox, &QCheckBox::stateChanged, this,
+        &Objects3DTabWidget::RootsAdjustmentsChangedSlot);
+    layout->addWidget(m_rootsAdjustmentsCheckBox);
+
+    const int iconSize = ApplicationSettings::ApplicationSettings::Instance().GetToolBarIconSize();
+    for (ListWidget** slot : { &m_maxillaList, &m_mandibleList }) {
+        auto* list = new ListWidget(content);
+        *slot = list;
+        list->setMaximumHeight(5000);
+        list->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        list->setContextMenuPolicy(Qt::CustomContextMenu);
+        if (slot == &m_maxillaList)
+            list->setIconSize(QSize(iconSize, iconSize));
+        list->setEnabled(false);
+        layout->addWidget(list, 5000);
+        connect(list, &QListWidget::itemChanged, this, [this, list](QListWidgetItem* item) { ItemChanged(item, list); });
+        connect(list, &QListWidget::currentRowChanged, this, [this, list](int row) { CurrentRowChanged(row, list); });
+        connect(list, &QWidget::customContextMenuRequested, this,
+            [this, list](QPoint pos) { CustomListContextMenuRequestedSlot(pos, list); });
+        connect(list, &ListWidget::mouseDoubleClickEvent, this,
+            [this, list](QMouseEvent* event) { ItemDoubleClicked(event, list); });
+    }
+
+    m_transparencyGroupBox = new QGroupBox(content);
+    auto* transparency = new QVBoxLayout(m_transparencyGroupBox);
+    SetUpBox(transparency);
+    m_transparencySlider = new Slider(Qt::Horizontal, m_transparencyGroupBox);
+    m_transparencySlider->setRange(0, 100);
+    m_transparencySlider->setValue(0);
+    m_transparencySlider->setEnabled(false);
+    transparency->addWidget(m_transparencySlider);
+    layout->addWidget(m_transparencyGroupBox, 0, Qt::AlignTop);
+
+    if (!editingControls)
+        return;
+    m_usePivotPointCheckBox = new QCheckBox(content);
+    m_usePivotPointCheckBox->setChecked(true);
+    layout->addWidget(m_usePivotPointCheckBox, 0, Qt::AlignHCenter);
+    auto* row = new QWidget(content);
+    auto* rowLayout = new QHBoxLayout(row);
+    SetUpBox(rowLayout);
+    m_rotationGroupBox = new QGroupBox(row);
+    m_panningGroupBox = new QGroupBox(row);
+    for (QGroupBox* box : { m_rotationGroupBox, m_panningGroupBox }) {
+        auto* form = new QFormLayout(box);
+        form->setContentsMargins(TabVisibility::GetContentsMargins());
+        form->setSpacing(TabVisibility::GetSpacing());
+        const char* styles[] = { "color: rgb(255, 128, 128)", "color: rgb(255, 255, 128)", "color: rgb(128, 128, 255)" };
+        const char* names[] = { "X", "Y", "Z" };
+        for (int axis = 0; axis < 3; ++axis) {
+            auto* label = new QLabel(QLatin1String(names[axis]), box);
+            label->setStyleSheet(QLatin1String(styles[axis]));
+            auto* spin = new DoubleSpinBox(box);
+            spin->setRange(-500.0, 500.0);
+            spin->SetValue(0.0);
+            spin->setEnabled(false);
+            spin->setFixedWidth(70);
+            form->addRow(label, spin);
+        }
+        rowLayout->addWidget(box, 0, Qt::AlignTop);
+    }
+    layout->addWidget(row);
+    m_resetTransformationButton = new QPushButton(content);
+    m_resetTransformationButton->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    m_resetTransformationButton->setEnabled(false);
+    layout->addWidget(m_resetTransformationButton, 0, Qt::AlignHCenter);
+}
+
+QAction* Objects3DTabWidget::MakeOwnAction(const char* text, const char* slot)
+{
+    auto* action = new QAction(tr(text), this);
+    action->setObjectName(QLatin1String(text));
+    if (slot)
+        connect(action, SIGNAL(triggered()), this, slot);
+    m_ownActions.push_back(action);
+    return action;
+}
+
+void Objects3DTabWidget::CreateContextMenuActions(
+    bool, bool, bool, bool groupFromAllVisible)
+{
+    m_moveUpToFirstContactAction = MakeOwnAction(QT_TR_NOOP("Move object up to first contact"), nullptr);
+    m_moveUpToFirstContactAction->setEnabled(false);
+    m_removeHiddenObjectsAction
+        = MakeOwnAction(QT_TR_NOOP("Remove all hidden objects"), SLOT(RemoveHiddenObjectsActionTriggered()));
+    m_showMaxillaWithTeethOnlyAction
+        = MakeOwnAction(QT_TR_NOOP("Show maxilla with teeth only"), SLOT(ShowMaxillaWithTeethOnlyActionTriggered()));
+    m_showMandibleWithTeethOnlyAction = MakeOwnAction(
+        QT_TR_NOOP("Show mandible with teeth only"), SLOT(ShowMandibleWithTeethOnlyActionTriggered()));
+    if (groupFromAllVisible)
+        m_createGroupFromAllVisibleAction = MakeOwnAction(QT_TR_NOOP("Create group from all visible objects"),
+            SLOT(CreateGroupFromAllVisibleObjectsActionTriggered()));
+    // The two per-jaw variants share their text; the list the menu opens over picks one.
+    m_createUpperGroupAction = MakeOwnAction(QT_TR_NOOP("Create group from visible objects"), nullptr);
+    m_createUpperGroupAction->setObjectName(QStringLiteral("Create group from visible upper objects"));
+    connect(m_createUpperGroupAction, &QAction::triggered, this, [this] { CreateGroupClicked(true, false); });
+    m_createLowerGroupAction = MakeOwnAction(QT_TR_NOOP("Create group from visible objects"), nullptr);
+    m_createLowerGroupAction->setObjectName(QStringLiteral("Create group from visible lower objects"));
+    connect(m_createLowerGroupAction, &QAction::triggered, this, [this] { CreateGroupClicked(false, true); });
+}
+
+QAction* Objects3DTabWidget::GetAction(const char* name) const
+{
+    const QString wanted = QLatin1String(name);
+    for (QAction* action : m_ownActions)
+        if (action->objectName() == wanted)
+            return action;
+    if ((!m_exportAction && wanted == QLatin1String("Export object"))
+        || (!m_uploadAction && wanted == QLatin1String("Upload object")))
+        return nullptr;
+    if (!m_implantTools
+        && (wanted == QLatin1String("Add inserts to object") || wanted == QLatin1String("Add abutments to object")
+            || wanted == QLatin1String("Cut holes by inserts") || wanted == QLatin1String("Cut holes by implants")))
+        return nullptr;
+    return m_actions->GetAction(name);
+}
+
+void Objects3DTabWidget::RetranslateUi()
+{
+    m_transparencyGroupBox->setTitle(tr("Transparency"));
+    m_rootsAdjustmentsCheckBox->setText(tr("Roots adjustemnts"));
+    if (m_usePivotPointCheckBox)
+        m_usePivotPointCheckBox->setText(tr("Use pivot point transformations"));
+    if (m_rotationGroupBox)
+        m_rotationGroupBox->setTitle(tr("Object rotation"));
+    if (m_panningGroupBox)
+        m_panningGroupBox->setTitle(tr("Object panning"));
+    if (m_resetTransformationButton)
+        m_resetTransformationButton->setText(tr("Reset transformation"));
+    for (QAction* action : m_ownActions) {
+        const QByteArray english = action->objectName().toLatin1();
+        if (action == m_createUpperGroupAction || action == m_createLowerGroupAction)
+            action->setText(tr("Create group from visible objects"));
+        else
+            action->setText(tr(english.constData()));
+    }
+}
+
+void Objects3DTabWidget::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        RetranslateUi();
+    TabVisibility::changeEvent(event);
+}
+
+Geometry::Geometry* Objects3DTabWidget::Scene() const
+{
+    return GetStudy() ? GetStudy()->GetCurrentGeometry() : nullptr;
+}
+
+Geometry::GeometryObject* Objects3DTabWidget::SelectedObject() const
+{
+    Geometry::Geometry* scene = Scene();
+    if (!scene || !scene->GetParameters().selectionIsObject)
+        return nullptr;
+    return scene->GetGeometryObjectOfType(scene->GetParameters().selectedObjectType);
+}
+
+Geometry::GeometryGroup* Objects3DTabWidget::SelectedGroup() const
+{
+    Geometry::Geometry* scene = Scene();
+    if (!scene || scene->GetParameters().selectionIsObject)
+        return nullptr;
+    return dynamic_cast<Geometry::GeometryGroup*>(scene->GetGeometryGroupByID(scene->GetParameters().selectedGroupId));
+}
+
+void Objects3DTabWidget::NotifyStudy()
+{
+    if (!GetStudy())
+        return;
+    GetStudy()->GeometryChanged();
+    GetStudy()->ComponentsChanged();
+}
 
 void Objects3DTabWidget::AddInsertsToObjectTriggered() { RunImplantTool(ImplantTool::AddInserts); }
 
@@ -36,13 +260,9 @@ void Objects3DTabWidget::CutObjectByImplantsTriggered() { RunImplantTool(Implant
 
 void Objects3DTabWidget::RunImplantTool(ImplantTool tool)
 {
-    Geometry::Geometry* scene = GetStudy() ? GetStudy()->GetCurrentGeometry() : nullptr;
-    if (!scene)
-        return;
-    const Geometry::GeometryParameters& parameters = scene->GetParameters();
-    Geometry::GeometryObject* object
-        = parameters.selectionIsObject ? scene->GetGeometryObjectOfType(parameters.selectedObjectType) : nullptr;
-    if (!object)
+    Geometry::Geometry* scene = Scene();
+    Geometry::GeometryObject* object = SelectedObject();
+    if (!scene || !object)
         return;
     Utils::Progress* runner = GetJobRunner(*this, *scene);
     bool done = false;

@@ -6,21 +6,44 @@
 #include <QToolBar>
 
 #include <memory>
+#include <vector>
+
+class QAction;
+class QCheckBox;
+class QGroupBox;
+class QListWidgetItem;
+class QMenu;
+class QMouseEvent;
+class QPushButton;
 
 namespace Zelk::ApplicationSettings {
 class Objects3DTabActionsGenerator;
 }
 
+namespace Zelk::Geometry {
+class Geometry;
+class GeometryGroup;
+class GeometryObject;
+class Moveable;
+}
+
 namespace Zelk::Components {
 
-// The right-panel tab of the 3D objects of the scene (type id 14). Its lists and editor come with
-// the work on that subject; until then the tab is a page with its own tool bar and the commands of
-// its actions generator that are built: the implant tools, which cut an object by the scene's
-// implants or join their parts to it.
+class ListWidget;
+class Slider;
+
+// The right-panel tab of the 3D objects of the scene (type id 14): the upper-jaw objects in one
+// list and all others in a second, one row per group in place of its members, and the commands of
+// the lists' context menus. Every command works on the scene's selection, never on a cached row.
 class Objects3DTabWidget : public TabVisibility {
     Q_OBJECT
 public:
-    Objects3DTabWidget(const QString& title, QWidget* parent, Qt::WindowFlags flags);
+    // The list roles of a row: the object's type code or the group's id; whether the row is an object
+    // outside every group; whether the object belongs to the temporary group.
+    enum Role { IdRole = Qt::UserRole + 1, FreeObjectRole = Qt::UserRole + 2, TemporaryMemberRole = Qt::UserRole + 3 };
+
+    Objects3DTabWidget(const QString& title, QWidget* parent, Qt::WindowFlags flags, bool exportAction = true,
+        bool uploadAction = false, bool implantTools = true, bool editingControls = true);
     ~Objects3DTabWidget() override;
 
     QToolBar* GetToolBar() const { return m_toolBar; }
@@ -28,7 +51,47 @@ public:
     // The tab's action under its English name ("Cut holes by implants"), or null.
     QAction* GetAction(const char* name) const;
 
+    ListWidget* GetMaxillaList() const { return m_maxillaList; }
+    ListWidget* GetMandibleList() const { return m_mandibleList; }
+    Slider* GetTransparencySlider() const { return m_transparencySlider; }
+    QCheckBox* GetRootsAdjustmentsCheckBox() const { return m_rootsAdjustmentsCheckBox; }
+
+    void SetStudy(Studies::Study* study) override;
+    // Refills the two lists from the study's current scene; null clears and disables them.
+    void UpdateComponents(Studies::Study* study);
+    void RetranslateUi();
+
 public slots:
+    void visibilityChangedSlot(bool visible) override;
+
+    void ItemChanged(QListWidgetItem* item, ListWidget* list);
+    void CurrentRowChanged(int row, ListWidget* list);
+    void CustomListContextMenuRequestedSlot(QPoint pos, ListWidget* list);
+    void ItemDoubleClicked(QMouseEvent* event, ListWidget* list);
+
+    void ChangeObjectNameActionTriggered();
+    void ChangeObjectColorActionTriggered();
+    void ChangeGroupNameActionTriggered();
+    void ChangeGroupColorActionTriggered();
+    void CreateGroupClicked(bool upper = true, bool lower = true);
+    void CreateGroupFromAllVisibleObjectsActionTriggered() { CreateGroupClicked(true, true); }
+    void DuplicateObjectActionTriggered();
+    void DuplicateGroupActionTriggered();
+    void ReverseObjectActionTriggered();
+    void ReverseGroupActionTriggered();
+    void RemoveObjectActionTriggered();
+    void RemoveHiddenObjectsActionTriggered();
+    void RemoveGroupActionTriggered();
+    void ShowAllActionTriggered();
+    void HideAllActionTriggered();
+    void ShowMaxillaWithTeethOnlyActionTriggered();
+    void ShowMandibleWithTeethOnlyActionTriggered();
+    void ToggleSelectedObjectMovementLock();
+    void RootsAdjustmentsChangedSlot(int state);
+    // A free code of the further upper (lower) objects; the object keeps its code when all are taken.
+    void SetAsUpperObject();
+    void SetAsLowerObject();
+
     // Each works on the selected object of the current scene; without one nothing happens. A
     // failure is told in a message box and leaves the object as it was.
     void AddInsertsToObjectTriggered();
@@ -36,12 +99,58 @@ public slots:
     void CutObjectByInsertsTriggered();
     void CutObjectByImplantsTriggered();
 
+protected:
+    void changeEvent(QEvent* event) override;
+    // Keys that reach the tab stay here.
+    void keyPressEvent(QKeyEvent*) override { }
+
 private:
     enum class ImplantTool { AddInserts, AddAbutments, CutByInserts, CutByImplants };
     void RunImplantTool(ImplantTool tool);
 
+    void BuildLayout(bool editingControls);
+    void CreateContextMenuActions(bool exportAction, bool uploadAction, bool implantTools, bool groupFromAllVisible);
+    QAction* MakeOwnAction(const char* text, const char* slot);
+    static void AddActionsToMenu(QMenu& menu, const std::vector<QAction*>& actions);
+
+    Geometry::Geometry* Scene() const;
+    Geometry::GeometryObject* SelectedObject() const;
+    Geometry::GeometryGroup* SelectedGroup() const;
+    // The objects that get rows, by absolute type code, and the groups that get rows, in scene order.
+    std::vector<Geometry::GeometryObject*> ListedObjects() const;
+    std::vector<Geometry::GeometryGroup*> ListedGroups() const;
+    bool IsUpperGroup(const Geometry::GeometryGroup& group) const;
+    bool ListsMatchScene(const std::vector<Geometry::GeometryObject*>& objects) const;
+    void FillLists(const std::vector<Geometry::GeometryObject*>& objects);
+    void ShowSelectionInLists();
+    // The study learns of a change the scene made without telling it.
+    void NotifyStudy();
+
     QToolBar* m_toolBar;
     std::unique_ptr<ApplicationSettings::Objects3DTabActionsGenerator> m_actions;
+    ListWidget* m_maxillaList = nullptr;
+    ListWidget* m_mandibleList = nullptr;
+    bool m_updatingLists = false;
+    QGroupBox* m_transparencyGroupBox = nullptr;
+    Slider* m_transparencySlider = nullptr;
+    QCheckBox* m_rootsAdjustmentsCheckBox = nullptr;
+    QCheckBox* m_usePivotPointCheckBox = nullptr;
+    QGroupBox* m_rotationGroupBox = nullptr;
+    QGroupBox* m_panningGroupBox = nullptr;
+    QPushButton* m_resetTransformationButton = nullptr;
+
+    // Own actions (the generator keeps its own).
+    QAction* m_moveUpToFirstContactAction = nullptr;
+    QAction* m_removeHiddenObjectsAction = nullptr;
+    QAction* m_showMaxillaWithTeethOnlyAction = nullptr;
+    QAction* m_showMandibleWithTeethOnlyAction = nullptr;
+    QAction* m_createGroupFromAllVisibleAction = nullptr;
+    QAction* m_createUpperGroupAction = nullptr;
+    QAction* m_createLowerGroupAction = nullptr;
+    std::vector<QAction*> m_ownActions;
+    bool m_exportAction;
+    bool m_uploadAction;
+    bool m_implantTools;
 };
 
 } // namespace Zelk::Components

@@ -392,6 +392,9 @@ public:
     std::vector<Math::Point>& GetNervePoints() { return m_parameters.nervePoints; }
     bool GetVisibleFlag() const { return m_parameters.visible; }
     bool IsAttachment() const { return m_parameters.isAttachment; }
+    // Whether the scene shows the jaw the object's code belongs to; an object of neither jaw, or one
+    // without a scene, counts as shown.
+    bool IsJawShown() const;
     bool IsPhantom() const { return m_parameters.isPhantom; }
     bool IsReplacedByMerge() const { return m_parameters.replacedByMerge; }
     bool IsMergedWithAttachments() const { return m_parameters.mergedWithAttachments; }

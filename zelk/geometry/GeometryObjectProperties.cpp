@@ -1,5 +1,7 @@
 #include "zelk/geometry/GeometryObject.h"
 
+#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/geometry/HistoryCommandGeometryObject.h"
 #include "zelk/geometry/HistoryStepScope.h"
 #include "zelk/utils/VertexConnections.h"
@@ -81,6 +83,18 @@ void GeometryObject::ChangeTransparency(float alpha, bool addToHistory)
     NotifyModified();
     NotifyStateChanged();
     NotifyViewChanged();
+}
+
+bool GeometryObject::IsJawShown() const
+{
+    const Geometry* scene = GetGeometry();
+    if (!scene)
+        return true;
+    if (GeometryObjectTypes::IsUpperJawType(m_type))
+        return scene->IsUpperJawShown();
+    if (GeometryObjectTypes::IsLowerJawType(m_type))
+        return scene->IsLowerJawShown();
+    return true;
 }
 
 void GeometryObject::SetName(const std::wstring& text, bool addToHistory)

@@ -255,8 +255,6 @@ public:
         bool upperRight, bool lowerLeft, bool lowerRight);
     // The model-management dialog; null before its first use.
     Zelk::Components::MenageModelWidget* GetMenageModelWidget() const { return m_menageModelWidget; }
-    // Identifies this installation to the study locks placed here.
-    static std::string GetInstallationIdentifier();
     // The right-panel tabs in the order they are made; the tab stack shows them in list order.
     enum TabIndex { PicturesTab, Objects3DTab, VectorsTab, AutoSetupTab, ArticulatorTab, AnalysisTab, IPATab,
         MotionTab, CephalometryTab, SegmentationTab, AlignersTab, NotesTab, ArchesTab, MeasurementsTab, FilterTab, TabCount };

@@ -4,13 +4,13 @@
 
 #include "mainwindow/UserDialogs.h"
 
+#include "zelk/applicationsettings/InstallationIdentifier.h"
 #include "zelk/components/ChooseModelForSuperimpositionDialog.h"
 #include "zelk/components/LockStudyDialog.h"
 #include "zelk/components/MenageModelWidget.h"
 #include "zelk/components/ModelInfoDialog.h"
 #include "zelk/studies/Study.h"
 
-#include <QSysInfo>
 
 #include <new>
 
@@ -84,17 +84,11 @@ void MainWindow::ModelPropertiesActionTriggered()
     UserDialogs::Current().ExecDialog(&dialog);
 }
 
-std::string MainWindow::GetInstallationIdentifier()
-{
-    const QByteArray machine = QSysInfo::machineUniqueId();
-    return machine.isEmpty() ? QSysInfo::machineHostName().toStdString() : machine.toStdString();
-}
-
 void MainWindow::LockStudyActionTriggered()
 {
     Zelk::Components::LockStudyDialog dialog(this);
     if (m_study && m_study->GetCurrentGeometry())
-        dialog.SetGeometry(m_study->GetCurrentGeometry(), GetInstallationIdentifier());
+        dialog.SetGeometry(m_study->GetCurrentGeometry(), Zelk::ApplicationSettings::GetInstallationIdentifier());
     UserDialogs::Current().ExecDialog(&dialog);
     ComponentsChanged();
     RepaintViews();

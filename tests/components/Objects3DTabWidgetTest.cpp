@@ -1,0 +1,407 @@
+// The objects tab's two lists over a study's scene, and the commands of their context menus, used
+// the way a user does: rows clicked and ticked, menus opened over a row, dialogs answered.
+#include "geometry/ImplantJobFixtures.h"
+#include "support/FakeUserDialogs.h"
+#include "support/ListUserActions.h"
+#include "support/NullStudyObserver.h"
+
+#include "zelk/components/ListWidget.h"
+#include "zelk/components/Objects3DTabWidget.h"
+#include "zelk/components/ToothColorPicker.h"
+#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/GeometryGroup.h"
+#include "zelk/geometry/GeometryObject.h"
+#include "zelk/history/HistoryManager.h"
+#include "zelk/studies/Study.h"
+
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+Q_DECLARE_METATYPE(QListWidgetItem*)
+
+namespace {
+
+using Zelk::Components::Objects3DTabWidget;
+using Zelk::Geometry::GeometryGroup;
+using Zelk::Geometry::GeometryObject;
+using Zelk::History::HistoryManager;
+
+constexpr int kUpperJaw = 0;
+constexpr int kLowerJaw = 0x10000;
+constexpr int kTooth11 = 11 << 8;
+constexpr int kTooth21 = 21 << 8;
+constexpr int kTooth31 = (31 + 256) << 8;
+constexpr int kAttachment11 = -(10 * kTooth11 + 1);
+
+// The main window's part: every components change refreshes the tab.
+class WindowStub final : public NullStudyObserver {
+public:
+    Objects3DTabWidget* tab = nullptr;
+    Zelk::Studies::Study* study = nullptr;
+    void ComponentsChanged() override
+    {
+        if (tab)
+            tab->SetStudy(study);
+    }
+};
+
+class Objects3DTabWidgetTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        HistoryManager::Instance().Clear();
+        m_study = std::make_unique<Zelk::Studies::Study>(true);
+        m_tab = std::make_unique<Objects3DTabWidget>(QStringLiteral("Objects 3D"), nullptr, Qt::WindowFlags());
+        m_tab->resize(320, 800);
+        m_tab->show();
+        m_window.tab = m_tab.get();
+        m_window.study = m_study.get();
+        m_study->AddObserver(&m_window);
+    }
+    void TearDown() override
+    {
+        m_window.tab = nullptr;
+        m_tab.reset();
+        m_study.reset();
+        HistoryManager::Instance().Clear();
+    }
+
+    Zelk::Geometry::Geometry* Scene() const { return m_study->GetCurrentGeometry(); }
+    GeometryObject* Add(int code, const wchar_t* name, float x = 0.0f)
+    {
+        GeometryObject* object = ImplantJobs::MakeObject(*Scene(),
+            ImplantJobs::MakeBoxTriangles(ImplantJobs::Point(x, 0, 0), ImplantJobs::Point(x + 2, 2, 2)));
+        object->SetType(static_cast<unsigned>(code));
+        object->SetNameValue(name);
+        if (code < 0)
+            object->GetObjectParameters().isAttachment = true;
+        return object;
+    }
+    // The usual scene: both jaws, teeth 11 and 21 and an attachment of 11, added out of order.
+    void AddJawsAndTeeth()
+    {
+        Add(kTooth21, L"Tooth 21");
+        Add(kLowerJaw, L"Mandible");
+        Add(kAttachment11, L"Attachment 11");
+        Add(kTooth11, L"Tooth 11");
+        Add(kUpperJaw, L"Maxilla");
+    }
+    void Show()
+    {
+        m_tab->SetStudy(m_study.get());
+        HistoryManager::Instance().Clear();
+    }
+    static QStringList Rows(const QListWidget* list, bool withHidden = true)
+    {
+        QStringList rows;
+        for (int row = 0; row < list->count(); ++row)
+            if (withHidden || !list->item(row)->isHidden())
+                rows << list->item(row)->text();
+        return rows;
+    }
+    // Makes the row current the way a click on it does.
+    static void ClickRow(QListWidget* list, int row)
+    {
+        list->scrollToItem(list->item(row));
+        const QRect rect = list->visualItemRect(list->item(row));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(rect.center().x() + 20, rect.center().y()));
+    }
+    static int RowOf(const QListWidget* list, const QString& text)
+    {
+        for (int row = 0; row < list->count(); ++row)
+            if (list->item(row)->text() == text)
+                return row;
+        return -1;
+    }
+    int Undos() const { return HistoryManager::Instance().GetUndoCount(); }
+
+    FakeUserDialogs m_dialogs;
+    std::unique_ptr<Zelk::Studies::Study> m_study;
+    std::unique_ptr<Objects3DTabWidget> m_tab;
+    WindowStub m_window;
+};
+
+TEST_F(Objects3DTabWidgetTest, RowsStandInTheirJawsListByAbsoluteCode)
+{
+    AddJawsAndTeeth();
+    Add(200300, L"Helper");
+    Show();
+    EXPECT_EQ(Rows(m_tab->GetMaxillaList()),
+        QStringList({ "Maxilla", "Tooth 11", "Tooth 21", "Attachment 11" }));
+    EXPECT_EQ(Rows(m_tab->GetMandibleList()), QStringList({ "Mandible" }));
+    const QListWidgetItem* tooth = m_tab->GetMaxillaList()->item(1);
+    EXPECT_EQ(tooth->data(Objects3DTabWidget::IdRole).toInt(), kTooth11);
+    EXPECT_TRUE(tooth->data(Objects3DTabWidget::FreeObjectRole).toBool());
+    EXPECT_EQ(tooth->checkState(), Qt::Checked);
+    EXPECT_TRUE(m_tab->GetMaxillaList()->isEnabled());
+
+    m_tab->SetStudy(nullptr);
+    EXPECT_EQ(m_tab->GetMaxillaList()->count(), 0);
+    EXPECT_FALSE(m_tab->GetMaxillaList()->isEnabled());
+}
+
+TEST_F(Objects3DTabWidgetTest, AHiddenAttachmentKindAndAnUntickedObject)
+{
+    AddJawsAndTeeth();
+    Scene()->GetGeometryObjectOfType(kAttachment11)->GetObjectParameters().attachmentType = 1;
+    Scene()->GetGeometryObjectOfType(kTooth21)->GetObjectParameters().visible = false;
+    // The segmentation tab switches the plain attachments off.
+    Scene()->StoreAttachmentsDisabled(true);
+    Show();
+    EXPECT_EQ(Rows(m_tab->GetMaxillaList(), false), QStringList({ "Maxilla", "Tooth 11", "Tooth 21" }));
+    EXPECT_EQ(m_tab->GetMaxillaList()->item(2)->checkState(), Qt::Unchecked);
+}
+
+TEST_F(Objects3DTabWidgetTest, GroupedObjectsHideBehindOneGroupRow)
+{
+    AddJawsAndTeeth();
+    GeometryObject* tooth31 = Add(kTooth31, L"Tooth 31");
+    // Only the two lower objects are visible when the group is made.
+    for (Zelk::Geometry::Moveable* item : Scene()->GetObjects())
+        item->GetMoveableParameters().visible = item == tooth31 || item == Scene()->GetGeometryObjectOfType(kLowerJaw);
+    ASSERT_TRUE(Scene()->CreateGroup(false, true));
+    auto* group = dynamic_cast<GeometryGroup*>(Scene()->GetGroups().back());
+    ASSERT_NE(group, nullptr);
+    group->GetGroupParameters().name = L"Lower group";
+    Show();
+    EXPECT_EQ(Rows(m_tab->GetMandibleList(), false), QStringList({ "Lower group" }));
+    EXPECT_EQ(m_tab->GetMandibleList()->count(), 3);
+    EXPECT_EQ(Rows(m_tab->GetMaxillaList(), false).size(), 4);
+
+    // The group row's box hides the group, one step; its row is the group's.
+    const int row = RowOf(m_tab->GetMandibleList(), QStringLiteral("Lower group"));
+    ClickCheckBox(m_tab->GetMandibleList(), row);
+    EXPECT_FALSE(group->IsVisible());
+    EXPECT_EQ(Undos(), 1);
+    ClickRow(m_tab->GetMandibleList(), RowOf(m_tab->GetMandibleList(), QStringLiteral("Lower group")));
+    bool isObject = true;
+    int id = 0;
+    Scene()->GetSelection(isObject, id);
+    EXPECT_FALSE(isObject);
+    EXPECT_EQ(id, group->GetId());
+}
+
+TEST_F(Objects3DTabWidgetTest, TemporaryGroupMembersKeepRowsAndACurrentRowDissolvesIt)
+{
+    AddJawsAndTeeth();
+    GeometryObject* a = Scene()->GetGeometryObjectOfType(kTooth11);
+    GeometryObject* b = Scene()->GetGeometryObjectOfType(kTooth21);
+    ASSERT_TRUE(Scene()->CreateTemporaryGroup(a, b));
+    Show();
+    QListWidget* upper = m_tab->GetMaxillaList();
+    EXPECT_EQ(Rows(upper, false), QStringList({ "Maxilla", "Tooth 11", "Tooth 21", "Attachment 11" }));
+    EXPECT_TRUE(upper->item(2)->data(Objects3DTabWidget::TemporaryMemberRole).toBool());
+    ClickRow(upper, 2);
+    EXPECT_FALSE(a->IsInGroup());
+    EXPECT_FALSE(b->IsInGroup());
+    bool isObject = false;
+    int id = 0;
+    Scene()->GetSelection(isObject, id);
+    EXPECT_TRUE(isObject);
+    EXPECT_EQ(id, kTooth21);
+}
+
+TEST_F(Objects3DTabWidgetTest, ARowOfAJawSwitchedOffCannotBeChosen)
+{
+    AddJawsAndTeeth();
+    Scene()->SetJawsVisibilityFlags(true, false);
+    Show();
+    const QListWidgetItem* lower = m_tab->GetMandibleList()->item(0);
+    EXPECT_EQ(lower->flags(), Qt::NoItemFlags);
+    EXPECT_NE(m_tab->GetMaxillaList()->item(0)->flags(), Qt::NoItemFlags);
+    ClickCheckBox(m_tab->GetMandibleList(), 0);
+    EXPECT_TRUE(Scene()->GetGeometryObjectOfType(kLowerJaw)->GetVisibleFlag());
+    EXPECT_EQ(Undos(), 0);
+}
+
+TEST_F(Objects3DTabWidgetTest, RefreshOfAnUnchangedSceneKeepsRowsAndSelectionFromAViewMovesTheRow)
+{
+    AddJawsAndTeeth();
+    Show();
+    QListWidget* upper = m_tab->GetMaxillaList();
+    QListWidget* lower = m_tab->GetMandibleList();
+    const QListWidgetItem* first = upper->item(1);
+    qRegisterMetaType<QListWidgetItem*>();
+    QSignalSpy changed(upper, &QListWidget::itemChanged);
+    QSignalSpy current(upper, &QListWidget::currentRowChanged);
+    m_tab->SetStudy(m_study.get());
+    m_tab->SetStudy(m_study.get());
+    EXPECT_EQ(upper->item(1), first) << "rows kept";
+    EXPECT_EQ(changed.count(), 0);
+    EXPECT_EQ(current.count(), 0);
+
+    // A pick in a view selects tooth 21: its row becomes current, nothing goes back to the scene.
+    ClickRow(lower, 0);
+    ASSERT_EQ(lower->currentRow(), 0);
+    const int before = Undos();
+    Scene()->SelectGeometryItem(kTooth21, true, nullptr);
+    EXPECT_EQ(upper->currentRow(), 2);
+    EXPECT_EQ(lower->currentRow(), -1);
+    EXPECT_EQ(Undos(), before + 1) << "only the view's own step";
+}
+
+TEST_F(Objects3DTabWidgetTest, ObjectMenuOffersTheCommandsAndRenames)
+{
+    AddJawsAndTeeth();
+    Show();
+    QListWidget* upper = m_tab->GetMaxillaList();
+    ClickRow(upper, 1);
+    const QStringList offered = UseMenu(upper, 1);
+    for (const char* text : { "Change object name", "Change object color", "Remove object", "Export object",
+             "Create group from visible objects", "Show all", "Hide all", "Add inserts to object",
+             "Add abutments to object", "Cut holes by inserts", "Cut holes by implants" })
+        EXPECT_TRUE(offered.contains(QLatin1String(text))) << text;
+    EXPECT_FALSE(offered.contains(QStringLiteral("Properties"))) << "not on the study's first model";
+
+    const int before = Undos();
+    m_dialogs.textAnswers = { { true, QString() } };
+    UseMenu(upper, 1, QStringLiteral("Change object name"));
+    EXPECT_EQ(m_dialogs.shownTexts.value(0), QStringLiteral("Tooth 11"));
+    EXPECT_TRUE(Scene()->GetGeometryObjectOfType(kTooth11)->GetObjectParameters().name.empty()) << "empty allowed";
+    EXPECT_EQ(Undos(), before + 1);
+    HistoryManager::Instance().Undo();
+    EXPECT_EQ(Scene()->GetGeometryObjectOfType(kTooth11)->GetObjectParameters().name, L"Tooth 11");
+}
+
+TEST_F(Objects3DTabWidgetTest, CommandsAndTheirUndo)
+{
+    AddJawsAndTeeth();
+    Add(0x2000, L"Splint", 10.0f);
+    Show();
+    QListWidget* upper = m_tab->GetMaxillaList();
+    const auto select = [&](int code) {
+        const GeometryObject* object = Scene()->GetGeometryObjectOfType(code);
+        ASSERT_NE(object, nullptr) << code;
+        const int row = RowOf(upper, QString::fromStdWString(object->GetDisplayName()));
+        ASSERT_GE(row, 0) << code;
+        ClickRow(upper, row);
+    };
+
+    // A tooth with "Apply to all teeth": every tooth in one step.
+    select(kTooth11);
+    m_dialogs.beforeAccept = [](QDialog* dialog) {
+        auto* picker = qobject_cast<Zelk::Components::ToothColorPicker*>(dialog);
+        ASSERT_NE(picker, nullptr);
+        picker->GetColorWidget()->setCurrentColor(QColor(255, 0, 0));
+        picker->GetApplyToAllCheckBox()->setChecked(true);
+    };
+    int before = Undos();
+    UseMenu(upper, upper->currentRow(), QStringLiteral("Change object color"));
+    for (int code : { kTooth11, kTooth21 })
+        EXPECT_EQ(Scene()->GetGeometryObjectOfType(code)->GetObjectParameters().color.r, 1.0f) << code;
+    EXPECT_EQ(Scene()->GetGeometryObjectOfType(0x2000)->GetObjectParameters().color.g, 1.0f) << "not a tooth";
+    EXPECT_EQ(Undos(), before + 1);
+    HistoryManager::Instance().Undo();
+    for (int code : { kTooth11, kTooth21 })
+        EXPECT_EQ(Scene()->GetGeometryObjectOfType(code)->GetObjectParameters().color.g, 1.0f) << code;
+
+    // Any other object gets the plain colour dialog; its colour alone changes.
+    select(0x2000);
+    m_dialogs.beforeAccept = [](QDialog* dialog) {
+        auto* colours = qobject_cast<QColorDialog*>(dialog);
+        ASSERT_NE(colours, nullptr);
+        colours->setCurrentColor(QColor(0, 0, 255));
+    };
+    UseMenu(upper, upper->currentRow(), QStringLiteral("Change object color"));
+    EXPECT_EQ(Scene()->GetGeometryObjectOfType(0x2000)->GetObjectParameters().color.r, 0.0f);
+    m_dialogs.beforeAccept = nullptr;
+
+    // Reverse twice gives the source's vertices back, each copy one step.
+    const GeometryObject* splint = Scene()->GetGeometryObjectOfType(0x2000);
+    ASSERT_NE(splint, nullptr);
+    const std::size_t objects = Scene()->GetObjects().size();
+    before = Undos();
+    m_tab->GetAction("Reverse object")->trigger();
+    m_tab->GetAction("Reverse object")->trigger();
+    ASSERT_EQ(Scene()->GetObjects().size(), objects + 2);
+    EXPECT_EQ(Undos(), before + 2);
+    // Each copy becomes the selection, so the second mirrors the first.
+    const GeometryObject* twice = Scene()->GetSelectedGeometryObject();
+    ASSERT_NE(twice, nullptr);
+    ASSERT_EQ(twice->GetVertexCount(), splint->GetVertexCount());
+    for (unsigned v = 0; v < splint->GetVertexCount(); ++v) {
+        const auto p = splint->GetVertices()[v].position;
+        const auto q = twice->GetVertices()[v].position;
+        EXPECT_TRUE(p.x == q.x && p.y == q.y && p.z == q.z) << v;
+    }
+    HistoryManager::Instance().Undo();
+    HistoryManager::Instance().Undo();
+    EXPECT_EQ(Scene()->GetObjects().size(), objects);
+
+    // Show maxilla only: 0..0xFF00 inclusive, everything else hidden, one step.
+    GeometryObject* untyped = Add(-1, L"Untyped");
+    untyped->GetObjectParameters().isAttachment = false;
+    GeometryObject* edge = Add(0xFF00, L"Edge");
+    edge->GetObjectParameters().visible = false;
+    m_tab->SetStudy(m_study.get());
+    before = Undos();
+    m_tab->GetAction("Show maxilla with teeth only")->trigger();
+    EXPECT_TRUE(edge->GetVisibleFlag());
+    EXPECT_FALSE(untyped->GetVisibleFlag());
+    EXPECT_FALSE(Scene()->GetGeometryObjectOfType(kLowerJaw)->GetVisibleFlag());
+    EXPECT_TRUE(Scene()->GetGeometryObjectOfType(kUpperJaw)->GetVisibleFlag());
+    EXPECT_EQ(Undos(), before + 1);
+    HistoryManager::Instance().Undo();
+    EXPECT_TRUE(Scene()->GetGeometryObjectOfType(kLowerJaw)->GetVisibleFlag());
+
+    // Remove all hidden objects keeps a hidden grouped one.
+    edge->GetObjectParameters().visible = false;
+    edge->GetObjectParameters().groupId = 77;
+    untyped->GetObjectParameters().visible = false;
+    before = Undos();
+    m_tab->GetAction("Remove all hidden objects")->trigger();
+    EXPECT_EQ(Scene()->GetGeometryObjectOfType(-1), nullptr);
+    EXPECT_EQ(Scene()->GetGeometryObjectOfType(0xFF00), edge);
+    EXPECT_EQ(Undos(), before + 1);
+}
+
+TEST_F(Objects3DTabWidgetTest, GroupMenuRenamesAndUngroups)
+{
+    AddJawsAndTeeth();
+    Show();
+    QListWidget* lower = m_tab->GetMandibleList();
+    ClickRow(lower, 0);
+    // The mandible list's variant groups the visible lower objects.
+    UseMenu(lower, 0, QStringLiteral("Create group from visible objects"));
+    ASSERT_EQ(Scene()->GetGroups().size(), 1u);
+    auto* group = dynamic_cast<GeometryGroup*>(Scene()->GetGroups().front());
+    ASSERT_NE(group, nullptr);
+    EXPECT_TRUE(Scene()->GetGeometryObjectOfType(kLowerJaw)->IsInGroup());
+    EXPECT_FALSE(Scene()->GetGeometryObjectOfType(kTooth11)->IsInGroup());
+
+    const int row = RowOf(lower, QString::fromStdWString(group->GetName()));
+    ASSERT_GE(row, 0) << Rows(lower).join(QLatin1Char(',')).toStdString() << "|"
+                      << Rows(m_tab->GetMaxillaList()).join(QLatin1Char(',')).toStdString();
+    ClickRow(lower, row);
+    m_dialogs.textAnswers = { { true, QStringLiteral("Lower") } };
+    int before = Undos();
+    UseMenu(lower, row, QStringLiteral("Change group name"));
+    EXPECT_EQ(group->GetName(), L"Lower");
+    EXPECT_EQ(Undos(), before + 1);
+    ASSERT_EQ(lower->item(RowOf(lower, QStringLiteral("Lower")))->text(), QStringLiteral("Lower"));
+
+    // While the grouping lock is in force the group cannot be dissolved from the menu.
+    Scene()->SetObjectGroupingLock("secret", "someone else");
+    Scene()->SetStoredLockDigests(Scene()->GetStoredLockDigests());
+    ASSERT_TRUE(Scene()->IsObjectGroupingLocked());
+    UseMenu(lower, RowOf(lower, QStringLiteral("Lower")));
+    EXPECT_FALSE(m_tab->GetAction("Remove group (ungroup objects)")->isEnabled());
+    Scene()->UnlockObjectGrouping("secret");
+    ASSERT_FALSE(Scene()->IsObjectGroupingLocked());
+
+    before = Undos();
+    UseMenu(lower, RowOf(lower, QStringLiteral("Lower")), QStringLiteral("Remove group (ungroup objects)"));
+    EXPECT_TRUE(Scene()->GetGroups().empty());
+    EXPECT_FALSE(Scene()->GetGeometryObjectOfType(kLowerJaw)->IsInGroup());
+    EXPECT_EQ(Undos(), before + 1);
+    EXPECT_EQ(Rows(lower, false), QStringList({ "Mandible" }));
+    HistoryManager::Instance().Undo();
+    EXPECT_EQ(Scene()->GetGroups().size(), 1u);
+}
+
+} // namespace

@@ -1,0 +1,310 @@
+#include "zelk/components/Objects3DTabWidget.h"
+
+#include "zelk/components/ListWidget.h"
+#include "zelk/components/ToothColorPicker.h"
+#include "zelk/components/UserDialogs.h"
+#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/GeometryGroup.h"
+#include "zelk/geometry/GeometryObject.h"
+#include "zelk/geometry/GeometryObjectTypes.h"
+#include "zelk/geometry/SceneDisplaySwitches.h"
+#include "zelk/history/HistoryManager.h"
+#include "zelk/history/HistorySet.h"
+#include "zelk/studies/Study.h"
+
+#include <QAction>
+#include <QColorDialog>
+#include <QMenu>
+#include <QMouseEvent>
+
+#include <memory>
+
+namespace Zelk::Components {
+
+namespace {
+
+using Geometry::GeometryObjectTypes;
+
+QColor ToQColor(const Geometry::Color& colour)
+{
+    return QColor(static_cast<int>(colour.r * 255.0f), static_cast<int>(colour.g * 255.0f),
+        static_cast<int>(colour.b * 255.0f), 255);
+}
+
+Geometry::Color FromQColor(const QColor& colour)
+{
+    return Geometry::Color(static_cast<float>(colour.redF()), static_cast<float>(colour.greenF()),
+        static_cast<float>(colour.blueF()), 1.0f);
+}
+
+// A plain colour choice; invalid when cancelled.
+QColor AskColor(QWidget* parent, const QColor& initial)
+{
+    QColorDialog dialog(initial, parent);
+    dialog.setOptions(QColorDialog::DontUseNativeDialog);
+    if (!UserDialogs::Current().ExecDialog(&dialog))
+        return QColor();
+    return dialog.currentColor();
+}
+
+// The first code from first to last that no object of the scene holds; -1 when all are taken.
+int FirstFreeCode(Geometry::Geometry& scene, int first, int last)
+{
+    for (int code = first; code <= last; ++code)
+        if (!scene.GetGeometryObjectOfType(code))
+            return code;
+    return -1;
+}
+
+} // namespace
+
+void Objects3DTabWidget::AddActionsToMenu(QMenu& menu, const std::vector<QAction*>& actions)
+{
+    bool first = true;
+    for (QAction* action : actions) {
+        if (!action)
+            continue;
+        if (first && !menu.actions().isEmpty())
+            menu.addSeparator();
+        first = false;
+        menu.addAction(action);
+    }
+}
+
+void Objects3DTabWidget::CustomListContextMenuRequestedSlot(QPoint pos, ListWidget* list)
+{
+    Geometry::Geometry* scene = Scene();
+    if (!scene)
+        return;
+    bool isObject = true;
+    int id = 0;
+    scene->GetSelection(isObject, id);
+    if ((isObject && scene->GetObjects().empty()) || (!isObject && scene->GetGroups().empty()))
+        return;
+    const bool laterModel = GetStudy()->GetCurrentGeometryIndex() != 0;
+    QMenu menu(this);
+    if (isObject) {
+        if (list->currentRow() >= 0) {
+            AddActionsToMenu(menu, { GetAction("Change object name"), GetAction("Change object color") });
+            if (SelectedObject())
+                menu.addAction(GetAction("Remove object"));
+            for (QAction* action : { GetAction("Export object"),
+                     list == m_maxillaList ? m_createUpperGroupAction : m_createLowerGroupAction,
+                     GetAction("Show all"), GetAction("Hide all") })
+                if (action)
+                    menu.addAction(action);
+            // The implant tools work on the object the menu was opened for.
+            if (SelectedObject())
+                AddActionsToMenu(menu, { GetAction("Add inserts to object"), GetAction("Add abutments to object"),
+                                           GetAction("Cut holes by inserts"), GetAction("Cut holes by implants") });
+        }
+        if (laterModel)
+            AddActionsToMenu(menu, { GetAction("Properties") });
+    } else {
+        QAction* removeGroup = GetAction("Remove group (ungroup objects)");
+        removeGroup->setEnabled(!scene->IsObjectGroupingLocked());
+        AddActionsToMenu(menu, { GetAction("Change group name"), GetAction("Change group color"), removeGroup,
+                                   GetAction("Show all"), GetAction("Hide all") });
+    }
+    if (menu.actions().isEmpty())
+        return;
+    menu.exec(list->mapToGlobal(pos));
+}
+
+void Objects3DTabWidget::ItemDoubleClicked(QMouseEvent* event, ListWidget* list)
+{
+    QListWidgetItem* item = list->itemAt(event->pos());
+    const QRect zone = item ? GetItemDecorationRect(list, item) : QRect();
+    if (zone.isValid() && zone.contains(event->pos())) {
+        if (event->pos().x() < zone.x() + zone.width() / 2) {
+            ChangeObjectColorActionTriggered();
+            ChangeGroupColorActionTriggered();
+        } else {
+            ToggleSelectedObjectMovementLock();
+        }
+        return;
+    }
+    ChangeObjectNameActionTriggered();
+    ChangeGroupNameActionTriggered();
+}
+
+void Objects3DTabWidget::ChangeObjectNameActionTriggered()
+{
+    Geometry::GeometryObject* object = SelectedObject();
+    if (!object)
+        return;
+    QString name = QString::fromStdWString(object->GetObjectParameters().name);
+    if (UserDialogs::Current().AskText(this, tr("Change object name"), tr("New name:"), name))
+        object->SetName(name.toStdWString(), true);
+}
+
+void Objects3DTabWidget::ChangeGroupNameActionTriggered()
+{
+    Geometry::GeometryGroup* group = SelectedGroup();
+    if (!group)
+        return;
+    QString name = QString::fromStdWString(group->GetName());
+    if (UserDialogs::Current().AskText(this, tr("Change group name"), tr("New name:"), name))
+        group->SetName(name.toStdWString());
+}
+
+void Objects3DTabWidget::ChangeObjectColorActionTriggered()
+{
+    Geometry::Geometry* scene = Scene();
+    Geometry::GeometryObject* object = SelectedObject();
+    // A textured object shows its picture, not a colour.
+    if (!object || object->GetTextureCoordinateCount() > 0)
+        return;
+    const QColor initial = ToQColor(object->GetObjectParameters().color);
+    QColor picked;
+    bool allTeeth = false;
+    if (GeometryObjectTypes::IsToothType(object->GetType())) {
+        ToothColorPicker picker(initial, this);
+        if (UserDialogs::Current().ExecDialog(&picker)) {
+            picked = picker.GetColor();
+            allTeeth = picker.IsApplyToAllTeeth();
+        } else {
+            picked = initial;
+        }
+    } else {
+        picked = AskColor(this, initial);
+    }
+    if (!picked.isValid())
+        return;
+    const Geometry::Color colour = FromQColor(picked);
+    if (!allTeeth) {
+        object->ChangeColor(colour, nullptr);
+        return;
+    }
+    auto set = std::make_unique<History::HistorySet>();
+    for (Geometry::Moveable* item : scene->GetObjects())
+        if (auto* tooth = dynamic_cast<Geometry::GeometryObject*>(item))
+            if (GeometryObjectTypes::IsToothType(tooth->GetType()))
+                tooth->ChangeColor(colour, set.get());
+    if (!set->IsEmpty())
+        History::HistoryManager::Instance().AddHistorySet(set.release());
+    GetStudy()->ComponentsChanged();
+    GetStudy()->Repaint();
+}
+
+void Objects3DTabWidget::ChangeGroupColorActionTriggered()
+{
+    Geometry::GeometryGroup* group = SelectedGroup();
+    if (!group)
+        return;
+    const QColor picked = AskColor(this, ToQColor(group->GetGroupParameters().color));
+    if (!picked.isValid())
+        return;
+    const Geometry::Color colour = FromQColor(picked);
+    if (colour.GetRGB() != group->GetGroupParameters().color.GetRGB())
+        group->ChangeColor(colour);
+}
+
+void Objects3DTabWidget::CreateGroupClicked(bool upper, bool lower)
+{
+    Geometry::Geometry* scene = Scene();
+    // The scene makes the group quietly; the lists and views learn of it here.
+    if (scene && scene->CreateGroup(upper, lower))
+        NotifyStudy();
+}
+
+void Objects3DTabWidget::DuplicateObjectActionTriggered()
+{
+    if (Geometry::Geometry* scene = Scene())
+        scene->DuplicateSelectedObject(false);
+}
+
+void Objects3DTabWidget::DuplicateGroupActionTriggered()
+{
+    if (Geometry::Geometry* scene = Scene())
+        scene->DuplicateSelectedGroup(false);
+}
+
+void Objects3DTabWidget::ReverseObjectActionTriggered()
+{
+    if (Geometry::Geometry* scene = Scene())
+        scene->DuplicateSelectedObject(true);
+}
+
+void Objects3DTabWidget::ReverseGroupActionTriggered()
+{
+    if (Geometry::Geometry* scene = Scene())
+        scene->DuplicateSelectedGroup(true);
+}
+
+void Objects3DTabWidget::RemoveObjectActionTriggered()
+{
+    if (Geometry::Geometry* scene = Scene())
+        scene->RemoveSelectedObject();
+}
+
+void Objects3DTabWidget::RemoveHiddenObjectsActionTriggered()
+{
+    if (Geometry::Geometry* scene = Scene())
+        scene->RemoveHiddenObjects();
+}
+
+void Objects3DTabWidget::RemoveGroupActionTriggered()
+{
+    if (Geometry::Geometry* scene = Scene())
+        scene->RemoveSelectedGroup();
+}
+
+void Objects3DTabWidget::ShowAllActionTriggered()
+{
+    if (Geometry::Geometry* scene = Scene())
+        Geometry::ShowAllObjects(*scene);
+}
+
+void Objects3DTabWidget::HideAllActionTriggered()
+{
+    if (Geometry::Geometry* scene = Scene())
+        scene->HideAllItems();
+}
+
+void Objects3DTabWidget::ShowMaxillaWithTeethOnlyActionTriggered()
+{
+    if (Geometry::Geometry* scene = Scene())
+        scene->ShowOnlyTypeRange(0, 0xFF00);
+}
+
+void Objects3DTabWidget::ShowMandibleWithTeethOnlyActionTriggered()
+{
+    if (Geometry::Geometry* scene = Scene())
+        scene->ShowOnlyTypeRange(0x10000, 0x1FF00);
+}
+
+void Objects3DTabWidget::ToggleSelectedObjectMovementLock()
+{
+    Geometry::Moveable* item = SelectedObject();
+    if (!item)
+        item = SelectedGroup();
+    if (item)
+        item->SetMovementLocked(!item->IsMovementLocked());
+}
+
+void Objects3DTabWidget::SetAsUpperObject()
+{
+    Geometry::Geometry* scene = Scene();
+    Geometry::GeometryObject* object = SelectedObject();
+    if (!object)
+        return;
+    const int code = FirstFreeCode(*scene, 0x1D00, 0x22FF);
+    if (code >= 0)
+        object->SetType(static_cast<unsigned>(code));
+    NotifyStudy();
+}
+
+void Objects3DTabWidget::SetAsLowerObject()
+{
+    Geometry::Geometry* scene = Scene();
+    Geometry::GeometryObject* object = SelectedObject();
+    if (!object)
+        return;
+    const int code = FirstFreeCode(*scene, 0x13100, 0x137FF);
+    if (code >= 0)
+        object->SetType(static_cast<unsigned>(code));
+    NotifyStudy();
+}
+
+} // namespace Zelk::Components
