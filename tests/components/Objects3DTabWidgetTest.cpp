@@ -6,6 +6,7 @@
 #include "support/NullStudyObserver.h"
 
 #include "zelk/components/ListWidget.h"
+#include "zelk/components/ObjectPropertiesDialog.h"
 #include "zelk/components/Objects3DTabWidget.h"
 #include "zelk/components/ToothColorPicker.h"
 #include "zelk/geometry/Geometry.h"
@@ -15,6 +16,8 @@
 #include "zelk/studies/Study.h"
 
 #include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
 #include <QColorDialog>
 #include <QSignalSpy>
 
@@ -402,6 +405,38 @@ TEST_F(Objects3DTabWidgetTest, GroupMenuRenamesAndUngroups)
     EXPECT_EQ(Rows(lower, false), QStringList({ "Mandible" }));
     HistoryManager::Instance().Undo();
     EXPECT_EQ(Scene()->GetGroups().size(), 1u);
+}
+
+TEST_F(Objects3DTabWidgetTest, PropertiesOfABoxAndItsInversion)
+{
+    GeometryObject* box = ImplantJobs::MakeObject(
+        *Scene(), ImplantJobs::MakeBoxTriangles(ImplantJobs::Point(0, 0, 0), ImplantJobs::Point(10, 20, 30)));
+    box->SetType(0x2000);
+    box->SetNameValue(L"Box");
+    Show();
+    ClickRow(m_tab->GetMaxillaList(), 0);
+    std::vector<unsigned> corners;
+    for (unsigned f = 0; f < box->GetFaceCount(); ++f)
+        corners.push_back(box->GetFaces()[f].indices[0]);
+    QStringList shown;
+    m_dialogs.beforeAccept = [&shown](QDialog* dialog) {
+        auto* properties = qobject_cast<Zelk::Components::ObjectPropertiesDialog*>(dialog);
+        ASSERT_NE(properties, nullptr);
+        shown << properties->windowTitle() << properties->GetNameLabel()->text() << properties->GetSurfaceLabel()->text()
+              << properties->GetVolumeLabel()->text() << properties->GetFacesLabel()->text()
+              << properties->GetColorSwatch()->styleSheet();
+        properties->GetInvertButton()->click();
+    };
+    const int before = Undos();
+    m_tab->GetAction("Properties")->trigger();
+    EXPECT_EQ(shown, QStringList({ "Object propeties", "Box", "2200", "6000", "12",
+                          "background-image: url(none); background-color: rgb(255, 255, 255);" }));
+    EXPECT_EQ(Undos(), before + 1) << "the inversion";
+    EXPECT_NEAR(box->GetVolume(), 6000.0, 1e-3) << "the volume keeps its sign";
+    EXPECT_NE(box->GetFaces()[0].indices[0], corners[0]);
+    HistoryManager::Instance().Undo();
+    for (unsigned f = 0; f < box->GetFaceCount(); ++f)
+        EXPECT_EQ(box->GetFaces()[f].indices[0], corners[f]) << f;
 }
 
 } // namespace

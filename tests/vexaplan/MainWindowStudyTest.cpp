@@ -11,6 +11,7 @@
 #include "zelk/components/Objects3DTabWidget.h"
 #include "zelk/components/TabVisibility.h"
 #include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/GeometryObject.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/math/Vector.h"
 #include "zelk/studies/Study.h"

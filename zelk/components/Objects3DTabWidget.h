@@ -87,6 +87,8 @@ public slots:
     void ShowMaxillaWithTeethOnlyActionTriggered();
     void ShowMandibleWithTeethOnlyActionTriggered();
     void ToggleSelectedObjectMovementLock();
+    // The properties window of the selected object, modal.
+    void ShowObjectPropertiesActionTriggered();
     void RootsAdjustmentsChangedSlot(int state);
     // A free code of the further upper (lower) objects; the object keeps its code when all are taken.
     void SetAsUpperObject();

@@ -1,6 +1,7 @@
 #include "zelk/components/Objects3DTabWidget.h"
 
 #include "zelk/components/ListWidget.h"
+#include "zelk/components/ObjectPropertiesDialog.h"
 #include "zelk/components/ToothColorPicker.h"
 #include "zelk/components/UserDialogs.h"
 #include "zelk/geometry/Geometry.h"
@@ -281,6 +282,15 @@ void Objects3DTabWidget::ToggleSelectedObjectMovementLock()
         item = SelectedGroup();
     if (item)
         item->SetMovementLocked(!item->IsMovementLocked());
+}
+
+void Objects3DTabWidget::ShowObjectPropertiesActionTriggered()
+{
+    Geometry::GeometryObject* object = SelectedObject();
+    if (!object)
+        return;
+    ObjectPropertiesDialog dialog(object);
+    UserDialogs::Current().ExecDialog(&dialog);
 }
 
 void Objects3DTabWidget::SetAsUpperObject()
