@@ -30,6 +30,8 @@ Q_DECLARE_METATYPE(QListWidgetItem*)
 namespace {
 
 using Zelk::Components::Objects3DTabWidget;
+using ZelkTest::ClickCheckBox;
+using ZelkTest::UseMenu;
 using Zelk::Geometry::GeometryGroup;
 using Zelk::Geometry::GeometryObject;
 using Zelk::History::HistoryManager;

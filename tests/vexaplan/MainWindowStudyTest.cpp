@@ -235,6 +235,7 @@ TEST_F(MainWindowStudyTest, ObjectsTabInFrontListsTheJawsAndRenamesFromItsMenu)
     const QRect rect = upper->visualItemRect(upper->item(0));
     QTest::mouseClick(upper->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(rect.center().x() + 20, rect.center().y()));
     ASSERT_EQ(upper->currentRow(), 0);
+    using ZelkTest::UseMenu;
     const QStringList offered = UseMenu(upper, 0);
     for (const char* text : { "Change object name", "Change object color", "Remove object", "Export object",
              "Show all", "Hide all", "Add inserts to object", "Add abutments to object", "Cut holes by inserts",
