@@ -1,6 +1,7 @@
 // The custom view follows the study's record: picture, note and model panes, the pane commands as
 // undo steps, and the panes given up while the layout is hidden.
 #include "support/FakeUserDialogs.h"
+#include "support/ListUserActions.h"
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/components/CustomPictureWidget.h"
@@ -107,38 +108,6 @@ public:
 private:
     CustomViewWidget* m_layout;
 };
-
-// Right-clicks the widget and chooses the entry at the path ("Set note", "Set newest note"), or
-// none for an empty path; the texts of the top menu, empty when no menu opened.
-QStringList RightClickMenu(QWidget* target, const QStringList& path)
-{
-    QStringList texts;
-    QTimer::singleShot(0, [&] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!menu)
-            return;
-        for (QAction* action : menu->actions())
-            if (!action->isSeparator())
-                texts << action->text();
-        QMenu* level = menu;
-        QAction* chosen = nullptr;
-        for (const QString& step : path) {
-            chosen = nullptr;
-            for (QAction* action : level ? level->actions() : QList<QAction*>())
-                if (action->text() == step)
-                    chosen = action;
-            if (!chosen)
-                break;
-            level = chosen->menu();
-        }
-        menu->close();
-        if (chosen && !chosen->menu())
-            chosen->trigger();
-    });
-    QTest::mouseClick(target, Qt::RightButton, Qt::NoModifier, QPoint(20, 20));
-    QCoreApplication::processEvents();
-    return texts;
-}
 
 class CustomViewWidgetTest : public ::testing::Test {
 protected:
@@ -310,24 +279,24 @@ TEST_F(CustomViewWidgetTest, TheNotePanesMenuChangesThePaneAndEditsItsNote)
 
     auto& general = Zelk::ApplicationSettings::ApplicationSettings::Instance().ChangeGeneral();
     general.allowModCustomWidget = false;
-    EXPECT_TRUE(RightClickMenu(text, {}).isEmpty());
+    EXPECT_TRUE(ZelkTest::RightClickMenu(text, {}).isEmpty());
     general.allowModCustomWidget = true;
-    EXPECT_EQ(RightClickMenu(text, {}), QStringList({ "Set model", "Set picture", "Set note", "Edit note" }));
+    EXPECT_EQ(ZelkTest::RightClickMenu(text, {}), QStringList({ "Set model", "Set picture", "Set note", "Edit note" }));
 
     // The pick dialogs' Cancel adds nothing.
     dialogs.acceptDialogs = false;
-    RightClickMenu(text, { "Set note", "Set note" });
-    RightClickMenu(text, { "Set picture" });
+    ZelkTest::RightClickMenu(text, { "Set note", "Set note" });
+    ZelkTest::RightClickMenu(text, { "Set picture" });
     EXPECT_EQ(history.GetUndoCount(), 0);
     dialogs.acceptDialogs = true;
 
-    RightClickMenu(text, { "Set note", "Set newest note" });
+    ZelkTest::RightClickMenu(text, { "Set note", "Set newest note" });
     EXPECT_EQ(CustomViewPanes::GetPaneNoteKey(m_study->GetCustomViewLayout(), 1), CustomViewPanes::kNewestNoteKey);
     EXPECT_TRUE(strip->GetText().endsWith(QStringLiteral("newer note")));
-    RightClickMenu(text, { "Set note", "Set oldest note" });
+    ZelkTest::RightClickMenu(text, { "Set note", "Set oldest note" });
     EXPECT_EQ(CustomViewPanes::GetPaneNoteKey(m_study->GetCustomViewLayout(), 1), CustomViewPanes::kOldestNoteKey);
     EXPECT_TRUE(strip->GetText().endsWith(QStringLiteral("older note")));
-    RightClickMenu(text, { "Set model", "Front" });
+    ZelkTest::RightClickMenu(text, { "Set model", "Front" });
     EXPECT_EQ(CustomViewPanes::GetPaneKind(m_study->GetCustomViewLayout(), 1), CustomViewWidgetLayout::ModelView);
     EXPECT_EQ(CustomViewPanes::GetPaneViewDirection(m_study->GetCustomViewLayout(), 1), 0);
     EXPECT_EQ(history.GetUndoCount(), 3);
@@ -351,7 +320,7 @@ TEST_F(CustomViewWidgetTest, EditNoteEditsTheNoteThePaneShows)
         shownHeader = dialog->GetHeader();
         dialog->SetTexts(QStringLiteral("Changed"), QStringLiteral("edited"));
     };
-    RightClickMenu(strip->GetTextBox()->viewport(), { "Edit note" });
+    ZelkTest::RightClickMenu(strip->GetTextBox()->viewport(), { "Edit note" });
     EXPECT_EQ(shownHeader, QStringLiteral("Header"));
     EXPECT_EQ(m_study->GetGeometry(1)->GetRegionNotes().at(3)->body, L"edited");
     EXPECT_EQ(m_study->GetGeometry(1)->GetRegionNotes().at(3)->header, L"Changed");

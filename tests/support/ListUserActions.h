@@ -69,4 +69,36 @@ inline void ClickCheckBox(QListWidget* list, int row)
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
 }
 
+// Right-clicks the widget and chooses the entry at the path ("Set note", "Set newest note"), or
+// none for an empty path; the texts of the top menu, empty when no menu opened.
+inline QStringList RightClickMenu(QWidget* target, const QStringList& path)
+{
+    QStringList texts;
+    QTimer::singleShot(0, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        for (QAction* action : menu->actions())
+            if (!action->isSeparator())
+                texts << action->text();
+        QMenu* level = menu;
+        QAction* chosen = nullptr;
+        for (const QString& step : path) {
+            chosen = nullptr;
+            for (QAction* action : level ? level->actions() : QList<QAction*>())
+                if (action->text() == step)
+                    chosen = action;
+            if (!chosen)
+                break;
+            level = chosen->menu();
+        }
+        menu->close();
+        if (chosen && !chosen->menu())
+            chosen->trigger();
+    });
+    QTest::mouseClick(target, Qt::RightButton, Qt::NoModifier, QPoint(20, 20));
+    QCoreApplication::processEvents();
+    return texts;
+}
+
 } // namespace ZelkTest

@@ -2,6 +2,8 @@
 // note pane of the custom views with its "Edit note".
 #include "MainWindowFixture.h"
 
+#include "support/ListUserActions.h"
+
 #include "zelk/components/BaseViewWidget.h"
 #include "zelk/components/CustomViewWidget.h"
 #include "zelk/components/NoteInfoDialog.h"
@@ -82,17 +84,6 @@ TEST_F(NotesTabRoadTest, AddNoteFromTheTabAndEditItInTheCustomView)
     ASSERT_EQ(layout->GetShownPage(0), Zelk::Components::CustomViewWidget::NotePage);
     Zelk::Components::ScrollTextWidget* pane = layout->GetNoteStrip(0);
     QTest::qWait(50);
-    QStringList offered;
-    QTimer::singleShot(0, [&] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!menu)
-            return;
-        for (QAction* action : menu->actions())
-            if (!action->isSeparator())
-                offered << action->text();
-        menu->close();
-        pane->GetEditNoteAction()->trigger();
-    });
     QString edited;
     m_dialogs.beforeAccept = [&](QDialog* opened) {
         auto* editor = qobject_cast<Zelk::Components::NoteInfoDialog*>(opened);
@@ -100,8 +91,7 @@ TEST_F(NotesTabRoadTest, AddNoteFromTheTabAndEditItInTheCustomView)
         edited = editor->GetNote();
         editor->SetTexts(editor->GetHeader(), QStringLiteral("gums checked"));
     };
-    QTest::mouseClick(pane->GetTextBox()->viewport(), Qt::RightButton, Qt::NoModifier, QPoint(10, 10));
-    QCoreApplication::processEvents();
+    const QStringList offered = ZelkTest::RightClickMenu(pane->GetTextBox()->viewport(), { "Edit note" });
     EXPECT_TRUE(offered.contains(QStringLiteral("Edit note")));
     EXPECT_EQ(edited, QStringLiteral("check the gums"));
     EXPECT_EQ(Model().GetRegionNotes().at(key)->body, L"gums checked");
