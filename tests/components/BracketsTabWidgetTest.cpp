@@ -540,6 +540,7 @@ TEST_F(BracketsTabWidgetTest, CopyFromAnotherModelIsOneStepAndKeepsOwnPoints)
         EXPECT_EQ(models->itemText(0), "A original");
     };
     const int undo = HistoryManager::Instance().GetUndoCount();
+    const float ownSlotPlay = target->GetSettings().slotPlay;
     Click("Copy position from another model");
     EXPECT_EQ(offered, 1);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), undo + 1);
@@ -551,6 +552,17 @@ TEST_F(BracketsTabWidgetTest, CopyFromAnotherModelIsOneStepAndKeepsOwnPoints)
     ASSERT_NE(Scene().GetToothBracket(4), nullptr);
     EXPECT_FLOAT_EQ(Scene().GetToothBracket(4)->GetSettings().slotPlay, 5.0f);
     EXPECT_FLOAT_EQ(alone->GetSettings().slotPlay, 9.0f);
+
+    // One undo takes back the copied values and the record the copy filed for tooth 4; redo files
+    // that record again.
+    HistoryManager::Instance().Undo();
+    EXPECT_FLOAT_EQ(target->GetSettings().slotPlay, ownSlotPlay);
+    EXPECT_EQ(Scene().GetToothBracket(4), nullptr);
+    EXPECT_NE(Scene().GetToothBracket(9), nullptr);
+    HistoryManager::Instance().Redo();
+    ASSERT_NE(Scene().GetToothBracket(4), nullptr);
+    EXPECT_FLOAT_EQ(Scene().GetToothBracket(4)->GetSettings().slotPlay, 5.0f);
+    EXPECT_EQ(Scene().GetToothBracket(4)->GetGeometry(), &Scene());
 
     // With one model there is nothing to copy from.
     m_study->RemoveGeometry(0);

@@ -7,6 +7,7 @@
 #include "zelk/components/ComboBox.h"
 #include "zelk/components/UserDialogs.h"
 #include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/HistoryCommandToothBracketEntry.h"
 #include "zelk/geometry/GeometryJobLaunchers.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/TeethOnWire.h"
@@ -236,6 +237,7 @@ void BracketsTabWidget::CopyPoistionFrom()
             record->SetGeometry(target);
             record->GetSettings().toothIndex = i;
             target->SetToothBracket(i, std::move(record));
+            step->AddCommand(new Geometry::HistoryCommandToothBracketEntry(step, target, i));
         }
     }
     History::HistoryManager::Instance().AddHistorySet(step);

@@ -1817,6 +1817,8 @@ public:
     int GetToothMotionCount() const { return static_cast<int>(m_toothMotions.size()); }
     // Takes the bracket over; one the map held for the tooth is deleted. Null removes the entry.
     void SetToothBracket(int toothIndex, std::unique_ptr<Brackets::ToothBracket> bracket);
+    // The tooth's bracket leaves the scene and goes to the caller; null when the tooth has none.
+    std::unique_ptr<Brackets::ToothBracket> TakeToothBracket(int toothIndex);
     // Takes the appliance over unless the map already holds one for the tooth: then it is deleted
     // and the answer is false.
     bool AddToothMotion(int toothIndex, std::unique_ptr<Brackets::Motion> motion);

@@ -73,6 +73,16 @@ void Geometry::SetToothBracket(int toothIndex, std::unique_ptr<Brackets::ToothBr
     m_toothBrackets.insert_or_assign(toothIndex, ToothBracketPtr(bracket.release(), &DeleteBracket));
 }
 
+std::unique_ptr<Brackets::ToothBracket> Geometry::TakeToothBracket(int toothIndex)
+{
+    const auto entry = m_toothBrackets.find(toothIndex);
+    if (entry == m_toothBrackets.end())
+        return nullptr;
+    std::unique_ptr<Brackets::ToothBracket> taken(entry->second.release());
+    m_toothBrackets.erase(entry);
+    return taken;
+}
+
 bool Geometry::AddToothMotion(int toothIndex, std::unique_ptr<Brackets::Motion> motion)
 {
     if (!motion || m_toothMotions.count(toothIndex))
