@@ -1,19 +1,30 @@
 // The segmentation tab's way from the cone steps to separate teeth: the step's next button clips
 // the teeth and closes them with cones, and a box names the teeth the user has to look at.
 #include "geometry/SegmentationJawFixture.h"
+#include "support/FakeUserDialogs.h"
 
+#include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/components/AnalyseSemiProDialog.h"
+#include "zelk/components/CutPreviewWindow.h"
+#include "zelk/components/CutTeethFloatingWindow.h"
+#include "zelk/components/SpinBox.h"
 #include "zelk/components/ContourTabWidget.h"
 #include "zelk/components/MeasurementEdit.h"
 #include "zelk/contours/ToothContour.h"
 #include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/GeometryObject.h"
+#include "zelk/geometry/SceneDisplaySettings.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/studies/Study.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QFocusEvent>
+#include <QtTest/QTest>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -258,6 +269,28 @@ TEST_F(ContourTabSegmentation, PickingStepColoursTheLowerTeethByTheirPoints)
     EXPECT_TRUE(edits[0]->styleSheet().isEmpty());
 }
 
+// Back from the separated teeth to the lower cone step, and the undo history walks both ways.
+TEST_F(ContourTabSegmentation, PreviousFromTheLastStepGoesBackToTheCones)
+{
+    OpenAt(4, 2, 0.0f, { k42, k41, k31 });
+    ASSERT_EQ(ClickNext(4).count, 0);
+    ASSERT_EQ(Scene().GetContourStep(), 6) << "no upper contours: straight to the lower cones";
+    ASSERT_EQ(ClickNext(6).count, 0);
+    ASSERT_EQ(Scene().GetContourStep(), 7);
+    const int steps = HistoryManager::Instance().GetUndoCount();
+    EXPECT_EQ(Click(Button("PreviousButton")).count, 0);
+    EXPECT_EQ(Scene().GetContourStep(), 6);
+    EXPECT_EQ(Scene().GetModelState(), 3);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), steps + 1);
+    EXPECT_EQ(Scene().GetGeometryObjectOfType(Zelk::Geometry::Geometry::GetTypeOfToothIndex(k31)), nullptr)
+        << "the jaw is whole again";
+    HistoryManager::Instance().Undo();
+    EXPECT_EQ(Scene().GetContourStep(), 7);
+    EXPECT_EQ(Scene().GetModelState(), 5);
+    HistoryManager::Instance().Redo();
+    EXPECT_EQ(Scene().GetContourStep(), 6);
+}
+
 TEST_F(ContourTabSegmentation, CancelStartsAgainWithTheModeDialog)
 {
     for (int step : { 2, 4, 6 }) {
@@ -290,6 +323,213 @@ TEST_F(ContourTabSegmentation, FinishReachesTheSetup)
     EXPECT_TRUE(m_tab->findChild<QWidget*>(QStringLiteral("SetupGroupBox"))->isVisibleTo(m_tab.get()));
     HistoryManager::Instance().Undo();
     EXPECT_EQ(Scene().GetContourStep(), 7);
+}
+
+// "Create contour" of a checking step on a tooth with too few points warns and traces nothing.
+TEST_F(ContourTabSegmentation, CreateContourWantsFourPoints)
+{
+    OpenAt(4, 2, 0.0f, { k42, k41, k31 });
+    Zelk::Contours::ToothContour* contour = Scene().GetToothContourOfIndex(k41);
+    ASSERT_NE(contour, nullptr);
+    contour->GetPoints().resize(3);
+    contour->SetFinished(false);
+    Scene().StoreCurrentContourTooth(k41);
+    Scene().SetContourTooth(k41);
+    const ShownBoxes shown = Click(Button("ChangeCreateContourButton"));
+    EXPECT_EQ(shown.count, 1);
+    EXPECT_EQ(shown.title, QStringLiteral("Warning"));
+    EXPECT_EQ(shown.text, QStringLiteral("Pick at least 4 points"));
+    EXPECT_EQ(contour->GetPoints().size(), 3u);
+    EXPECT_FALSE(contour->IsFinished());
+}
+
+// The cone size of a cone step: one undo step per use of the box, the stored setting untouched.
+TEST_F(ContourTabSegmentation, ConeSizeIsTheScenesOneUndoStepPerUse)
+{
+    OpenAtLowerConeStep(0.0f, { k42, k41, k31 });
+    auto& settings = Zelk::ApplicationSettings::ApplicationSettings::Instance();
+    const int setting = settings.GetConeSize();
+    m_tab->SetStudy(m_study.get());
+    auto* box = m_tab->findChild<Zelk::Components::SpinBox*>(QStringLiteral("ConeSizeSpinBox"));
+    ASSERT_TRUE(box->isVisibleTo(m_tab.get()) && box->isEnabled());
+    const int before = Scene().GetParameters().coneSize;
+    ASSERT_LT(before, 9);
+    QFocusEvent focus(QEvent::FocusIn);
+    QApplication::sendEvent(box, &focus);
+    QTest::keyClick(box, Qt::Key_Up);
+    QTest::keyClick(box, Qt::Key_Up);
+    EXPECT_EQ(Scene().GetParameters().coneSize, before + 2);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
+    HistoryManager::Instance().Undo();
+    EXPECT_EQ(Scene().GetParameters().coneSize, before);
+    // A size beyond the box's end reaching the tab is kept at the end.
+    m_tab->valueChangedConeSpinBoxSlot(25, true);
+    EXPECT_EQ(Scene().GetParameters().coneSize, 10);
+    EXPECT_EQ(settings.GetConeSize(), setting);
+}
+
+// On the set-up page "Cut teeth" opens the window; closing the window unticks the action again.
+TEST_F(ContourTabSegmentation, ClosingTheCutTeethWindowUnticksTheAction)
+{
+    OpenAtLowerConeStep(0.0f, { k42, k41, k31 });
+    ASSERT_EQ(ClickNext(6).count, 0);
+    ASSERT_EQ(Click(NextButton(7)).count, 0);
+    m_tab->SetStudy(m_study.get());
+    auto* action = m_tab->findChild<QAction*>(QStringLiteral("CutTeethAction"));
+    ASSERT_TRUE(action->isVisible() && action->isEnabled());
+    action->trigger();
+    EXPECT_TRUE(action->isChecked());
+    EXPECT_TRUE(m_tab->GetCutTeethWindow()->isVisible());
+    EXPECT_TRUE(Scene().IsCutWindowMode());
+    m_tab->GetCutTeethWindow()->close();
+    EXPECT_FALSE(action->isChecked());
+    EXPECT_FALSE(Scene().IsCutWindowMode());
+}
+
+// The point tools arm one click in the views; their Cancel disarms them as a step of its own and
+// does nothing while none is armed.
+TEST_F(ContourTabSegmentation, PointToolsArmAndCancelAsTheirOwnSteps)
+{
+    using Zelk::Geometry::PickTool;
+    struct Row {
+        const char* tool;
+        PickTool armed;
+    };
+    for (const Row& row : { Row { "AddPointToContourButton", PickTool::AddContourPoint },
+             Row { "RemovePointFromContourButton", PickTool::RemoveContourPoint } }) {
+        SCOPED_TRACE(row.tool);
+        OpenAt(4, 3, 0.0f, { k42, k41, k31 });
+        EXPECT_EQ(Click(Button(row.tool)).count, 0);
+        EXPECT_EQ(Scene().GetParameters().pickTool, row.armed);
+        EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
+        Click(Button("CancelLastActionButton"));
+        EXPECT_EQ(Scene().GetParameters().pickTool, PickTool::None);
+        EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 2);
+        Click(Button("CancelLastActionButton"));
+        EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 2) << "nothing armed: nothing recorded";
+        HistoryManager::Instance().Undo();
+        EXPECT_EQ(Scene().GetParameters().pickTool, row.armed);
+    }
+}
+
+// Focusing a tooth of the chart makes it the contour tooth of the checking step, one undo step.
+TEST_F(ContourTabSegmentation, FocusingAToothEditMakesItTheCurrentTooth)
+{
+    OpenAt(4, 3, 0.0f, { k42, k41, k31 });
+    Scene().StoreCurrentContourTooth(k42);
+    m_tab->SetStudy(m_study.get());
+    Zelk::Components::MeasurementEdit* edit = m_tab->GetToothEdits()[k41];
+    ASSERT_TRUE(edit->isVisibleTo(m_tab.get()) && edit->isEnabled());
+    QFocusEvent focus(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(edit, &focus);
+    EXPECT_EQ(Scene().GetParameters().currentContourTooth, k41);
+    EXPECT_EQ(Scene().GetWorkMode(), Zelk::Geometry::WorkMode::Segmentation);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
+    HistoryManager::Instance().Undo();
+    EXPECT_EQ(Scene().GetParameters().currentContourTooth, k42);
+}
+
+// Once the contours are accepted, "Create contour" refuses and changes nothing.
+TEST_F(ContourTabSegmentation, CreateContourRefusesAfterAcceptance)
+{
+    OpenAt(4, 3, 0.0f, { k42, k41, k31 });
+    Scene().GetToothContourOfIndex(k42)->SetFinished(false);
+    Scene().StoreCurrentContourTooth(k42);
+    m_tab->SetStudy(m_study.get());
+    FakeUserDialogs dialogs;
+    QPushButton* create = Button("ChangeCreateContourButton");
+    ASSERT_TRUE(create->isVisibleTo(m_tab.get()) && create->isEnabled());
+    create->click();
+    EXPECT_EQ(dialogs.warnings, QStringList { QStringLiteral("Warning / All contours are accepted!") });
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
+    EXPECT_FALSE(Scene().GetToothContourOfIndex(k42)->IsFinished());
+}
+
+// Both floating windows turn nearly opaque under the pointer and half transparent beside it, and
+// say when they close.
+TEST(CutWindows, OpacityFollowsThePointerAndClosingIsReported)
+{
+    Zelk::Components::CutTeethFloatingWindow teeth;
+    Zelk::Components::CutPreviewWindow preview;
+    EXPECT_EQ(preview.windowTitle(), QStringLiteral("Cut preview"));
+    EXPECT_EQ(preview.size(), QSize(900, 450));
+    EXPECT_TRUE(preview.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    for (QWidget* window : std::initializer_list<QWidget*> { &teeth, &preview }) {
+        SCOPED_TRACE(window->metaObject()->className());
+        window->show();
+        QSignalSpy enter(window, SIGNAL(OnEnter()));
+        QSignalSpy leave(window, SIGNAL(OnLeave()));
+        QSignalSpy close(window, SIGNAL(OnClose()));
+        QEvent in(QEvent::Enter);
+        QApplication::sendEvent(window, &in);
+        EXPECT_NEAR(window->windowOpacity(), 0.9, 0.01);
+        QEvent out(QEvent::Leave);
+        QApplication::sendEvent(window, &out);
+        EXPECT_NEAR(window->windowOpacity(), 0.5, 0.01);
+        EXPECT_EQ(enter.count(), 1);
+        EXPECT_EQ(leave.count(), 1);
+        EXPECT_TRUE(window->close());
+        EXPECT_EQ(close.count(), 1);
+        EXPECT_FALSE(window->isVisible());
+    }
+    QSignalSpy change(&preview, SIGNAL(OnChange(int)));
+    preview.ValueChangedSlot(7);
+    ASSERT_EQ(change.count(), 1);
+    EXPECT_EQ(change.at(0).at(0).toInt(), 7);
+}
+
+// On the set-up page, from the tool bar: "Hide gingivae" is one undo step per click that undo takes
+// back while the switch stays; "Show brackets" lets go of "Show only selected tooth".
+TEST_F(ContourTabSegmentation, SetupPageViewAids)
+{
+    OpenAtLowerConeStep(0.0f, { k42, k41, k31 });
+    ASSERT_EQ(ClickNext(6).count, 0);
+    ASSERT_EQ(Click(NextButton(7)).count, 0);
+    HistoryManager::Instance().Clear();
+    m_tab->SetStudy(m_study.get());
+    // The separated teeth keep a gingiva of the lower jaw.
+    constexpr int kLowerGingiva = 0x10700;
+    Zelk::Geometry::GeometryObject* jaw = SceneFixtures::AddObject(Scene(), kLowerGingiva);
+    const bool shown = jaw->GetObjectParameters().visible;
+    auto* gingivae = m_tab->findChild<QAction*>(QStringLiteral("HideGingivaeAction"));
+    ASSERT_TRUE(gingivae->isVisible() && gingivae->isEnabled());
+    gingivae->trigger();
+    EXPECT_TRUE(Zelk::Geometry::AreGingivaeHidden(Scene()));
+    EXPECT_FALSE(jaw->GetObjectParameters().visible);
+    m_tab->SetStudy(m_study.get());
+    EXPECT_TRUE(gingivae->isChecked());
+    gingivae->trigger();
+    EXPECT_FALSE(Zelk::Geometry::AreGingivaeHidden(Scene()));
+    EXPECT_TRUE(jaw->GetObjectParameters().visible);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 2);
+    HistoryManager::Instance().Undo();
+    EXPECT_FALSE(jaw->GetObjectParameters().visible);
+    EXPECT_FALSE(Zelk::Geometry::AreGingivaeHidden(Scene())) << "the switch is not undone";
+    HistoryManager::Instance().Undo();
+    EXPECT_EQ(jaw->GetObjectParameters().visible, shown);
+
+    auto* onlySelected = m_tab->findChild<QAction*>(QStringLiteral("ShowOnlySelectedToothAction"));
+    auto* brackets = m_tab->findChild<QAction*>(QStringLiteral("ShowBracketsAction"));
+    onlySelected->setChecked(true);
+    ASSERT_TRUE(brackets->isVisible() && brackets->isEnabled());
+    brackets->trigger();
+    EXPECT_FALSE(onlySelected->isChecked());
+}
+
+// The segmentation page's "Show tooth contours" hides every object and brings each back as it was.
+TEST_F(ContourTabSegmentation, ToothContoursAloneAndBack)
+{
+    OpenAt(4, 3, 0.0f, { k42, k41, k31 });
+    m_tab->SetStudy(m_study.get());
+    auto* contours = m_tab->findChild<QAction*>(QStringLiteral("ShowToothContoursAction"));
+    ASSERT_TRUE(contours->isVisible() && contours->isEnabled());
+    Zelk::Geometry::GeometryObject* jaw = Scene().GetGeometryObjectOfType(SegmentationJaw::kLowerJaw);
+    ASSERT_TRUE(jaw->GetObjectParameters().visible);
+    contours->trigger();
+    EXPECT_FALSE(jaw->GetObjectParameters().visible);
+    contours->trigger();
+    EXPECT_TRUE(jaw->GetObjectParameters().visible);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 2);
 }
 
 } // namespace

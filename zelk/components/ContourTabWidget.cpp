@@ -77,11 +77,27 @@ ContourTabWidget::ContourTabWidget(const QString& title, QWidget* parent, Qt::Wi
     ShowStepButtons(-1);
 
     connect(m_toolBox, &QToolBox::currentChanged, this, &ContourTabWidget::ToolboxChanged);
+    ConnectViewAids();
     connect(m_neighbourBox, qOverload<int, bool>(&SpinBox::valueChanged), this,
         &ContourTabWidget::valueChangedSpinBoxSlot);
     connect(m_archCollisionBox, &QCheckBox::clicked, this, &ContourTabWidget::Check3DArchCollisionCheckBoxClicked);
     for (QPushButton* next : m_nextButtons)
         connect(next, &QPushButton::clicked, this, &ContourTabWidget::NextStep);
+    for (QPushButton* create : { m_changeCreateContourButton, m_defineCreateContourButton })
+        connect(create, &QPushButton::clicked, this, &ContourTabWidget::CreateContourButtonClickedSlot);
+    connect(m_removeContourButton, &QPushButton::clicked, this, &ContourTabWidget::RemoveContourButtonClickedSlot);
+    connect(m_addPointButton, &QPushButton::clicked, this, &ContourTabWidget::AddPointToContourButtonClickedSlot);
+    connect(m_removePointButton, &QPushButton::clicked, this, &ContourTabWidget::RemovePointFromContourClickedSlot);
+    connect(m_cancelLastActionButton, &QPushButton::clicked, this, &ContourTabWidget::CanceLastActionClickedSlot);
+    connect(m_acceptAllContoursButton, &QPushButton::clicked, this, &ContourTabWidget::AcceptAllContoursButtonClickedSlot);
+    connect(m_coneSizeBox, qOverload<int, bool>(&SpinBox::valueChanged), this,
+        &ContourTabWidget::valueChangedConeSpinBoxSlot);
+    connect(m_coneRotationBox, qOverload<int, bool>(&SpinBox::valueChanged), this,
+        &ContourTabWidget::valueChangedConeRotationSlot);
+    connect(m_cutTeethWindow, &CutTeethFloatingWindow::OnClose, this, [this] {
+        m_cutTeethAction->setChecked(false);
+        UpdateCutFloatingWindow(false);
+    });
     connect(m_previousButton, &QPushButton::clicked, this, &ContourTabWidget::PreviousClickedSlot);
     connect(m_cancelButton, &QPushButton::clicked, this, &ContourTabWidget::CancelClickedSlot);
 

@@ -117,6 +117,37 @@ public slots:
     void CancelClickedSlot();
     void ThreadError(QString error);
     void ThreadFinished();
+    // View aids on the set-up model (made when missing); the curves and filters on the current one.
+    void ShowBracketsActionTriggered();
+    void ShowArchesActionTriggered();
+    void ShowBracketsOnWiresActionTriggered();
+    void ShowGingivaAction();
+    void ShowPlaneActionTriggered();
+    void ShowOnlySelectedToothActionTriggered();
+    void ShowToothContoursActionTriggered();
+    void ShowCurvesSlot(int state);
+    void ShowCurvesInGlobalScopeSlot(int state);
+    void DisableAttachmentsActionTriggered(bool state);
+    void DisableNegativeAttachmentsActionTriggered(bool state);
+    void DisableOtherAttachmentsActionTriggered(bool state);
+    // Contour editing: the tooth edit that took the focus becomes the contour tooth.
+    void EditFocusInSlot(MeasurementEdit* edit);
+    void CreateContourButtonClickedSlot();
+    void RemoveContourButtonClickedSlot();
+    // The one-shot point tools and their cancel.
+    void AddPointToContourButtonClickedSlot();
+    void RemovePointFromContourClickedSlot();
+    void CanceLastActionClickedSlot();
+    void AcceptAllContoursButtonClickedSlot();
+    void FindContoursButtonClickedSlot();
+    // The scene's cone size, one undo step per use of the box; the setting stays.
+    void valueChangedConeSpinBoxSlot(int n, bool addHistory);
+    void valueChangedConeRotationSlot(int n, bool addHistory);
+    void CutTeethActionTriggered(bool state);
+    void UpdateCutFloatingWindow(bool show);
+    void ToothPositionFromClickedSlot();
+    // The selected tooth back to its untransformed place; the soft tissue follows in any case.
+    void ResetToothPositionClicked();
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -133,6 +164,10 @@ private:
     QWidget* CreateSuperimpositionPage();
     void CreateActions();
     void CreateToolBars();
+    // ContourTabWidgetViewAids.cpp
+    void ConnectViewAids();
+    // Null while the tab writes its own controls or without a study.
+    Geometry::Geometry* ViewAidScene(bool setup) const;
 
     // ContourTabWidgetRefresh.cpp
     void ShowContourEditControls(bool show);
@@ -147,6 +182,9 @@ private:
     void RetranslateSelection();
 
     void SetControl(int n);
+    // The study's set-up model if it has one; none is made here.
+    Geometry::Geometry* SetupScene() const;
+    void EnableToothEditsStyle();
     void SegmentTeeth(Geometry::Geometry& scene);
     void Finish(Geometry::Geometry& scene, History::HistorySet* set);
     // The selected tooth; otherwise the tooth the user picks by name, null when none is picked.
@@ -158,6 +196,7 @@ private:
     bool m_modeDialogShown = false;
     bool m_tabsReordering = false;
     int m_lastSegmentationStep = -1;
+    int m_focusedToothIndex = -1;
     QWidget* m_ownerMainWindow = nullptr;
     CutTeethFloatingWindow* m_cutTeethWindow;
     TipDialog* m_tipsDialog = nullptr;
@@ -216,6 +255,7 @@ private:
     Slider* m_setupToothSlider = nullptr;
     QLabel* m_setupSelectedLabel = nullptr;
     QLabel* m_selectedObjectLabel = nullptr;
+    QRadioButton* m_toothPositionFromMeasurements = nullptr;
     QGroupBox* m_alignerGroup = nullptr;
     DoubleSpinBox* m_maxMovePerStepBox = nullptr;
     DoubleSpinBox* m_maxRotationPerStepBox = nullptr;

@@ -126,7 +126,9 @@ void ContourTabWidget::CreateColumn(QVBoxLayout* column)
     m_coneRotationBox->setValue(0);
     m_coneRotationLabel->hide();
     m_coneRotationBox->hide();
-    auto* pointRow = new QWidget(this);
+    // The one-shot point tools sit under the contour buttons, the only place from which they are
+    // reached; the refresh switches the buttons themselves.
+    auto* pointRow = new QWidget(m_changeContoursGroup);
     auto* points = new QHBoxLayout(pointRow);
     points->setContentsMargins(0, 0, 0, 0);
     m_addPointButton = Named(new QPushButton(pointRow), "AddPointToContourButton");
@@ -136,7 +138,7 @@ void ContourTabWidget::CreateColumn(QVBoxLayout* column)
         points->addWidget(button, 0, kTop);
         button->hide();
     }
-    pointRow->hide();
+    change->addWidget(pointRow, 0, kTop);
 
     // The layout lists.
     m_initialLayoutGroup = Named(new QGroupBox(this), "InitialLayoutGroupBox");
@@ -274,6 +276,7 @@ QWidget* ContourTabWidget::CreateToothChart()
         font.setPixelSize(9);
         edit->setFont(font);
         edit->setText(fdi);
+        connect(edit, &MeasurementEdit::FocusIn, this, &ContourTabWidget::EditFocusInSlot);
         m_toothEdits[index] = edit;
     }
     // Round the arches: 18 to 11, 21 to 28, 38 to 31, 41 to 48 and back to 18.
@@ -336,7 +339,9 @@ QGroupBox* ContourTabWidget::CreateSetupGroup()
     grid->addWidget(m_setupStepSlider, 1, 0, 1, 3);
     m_setupSelectedLabel = Named(new QLabel(tr("Selected : "), group), "SetupSelectedLabel");
     grid->addWidget(m_setupSelectedLabel, 2, 0, 1, 3, Qt::AlignLeft);
-    grid->addWidget(Named(new QPushButton(tr("Reset"), group), "ResetToothPositionButton"), 2, 2);
+    auto* reset = Named(new QPushButton(tr("Reset"), group), "ResetToothPositionButton");
+    connect(reset, &QPushButton::clicked, this, &ContourTabWidget::ResetToothPositionClicked);
+    grid->addWidget(reset, 2, 2);
     m_setupToothSlider = Named(new Slider(Qt::Horizontal, group), "SetupToothSlider");
     m_setupToothSlider->setRange(0, 1000);
     m_setupToothSlider->setValue(1000);
@@ -346,8 +351,12 @@ QGroupBox* ContourTabWidget::CreateSetupGroup()
     grid->addWidget(fromBrackets, 4, 0, 1, 3);
     auto* positionFrom = Named(new QGroupBox(group), "ToothPositionFromGroupBox");
     auto* positionRow = new QHBoxLayout(positionFrom);
-    positionRow->addWidget(Named(new QRadioButton(positionFrom), "ToothPositionFromMeasurementsRadioButton"));
-    positionRow->addWidget(Named(new QRadioButton(positionFrom), "ToothPositionFromLongAxisRadioButton"));
+    m_toothPositionFromMeasurements = Named(new QRadioButton(positionFrom), "ToothPositionFromMeasurementsRadioButton");
+    auto* fromLongAxis = Named(new QRadioButton(positionFrom), "ToothPositionFromLongAxisRadioButton");
+    for (QRadioButton* radio : { m_toothPositionFromMeasurements, fromLongAxis }) {
+        positionRow->addWidget(radio);
+        connect(radio, &QRadioButton::clicked, this, &ContourTabWidget::ToothPositionFromClickedSlot);
+    }
     grid->addWidget(positionFrom, 5, 0, 1, 3);
     auto* from3DArch = Named(new QPushButton(group), "CopyFrom3DArchButton");
     connect(from3DArch, &QPushButton::clicked, this, &ContourTabWidget::CopyFrom3DArchButtonClickedSlot);
@@ -525,6 +534,7 @@ void ContourTabWidget::CreateActions()
     m_detectCollisionAction = action("DetectCollisionAction", "toolbar/detect.png", true);
     m_runSmileSimulationAction = action("RunSmileSimulationAction", ":/resources/pictures/smile_simulation.png", false);
     m_cutTeethAction = action("CutTeethAction", ":/resources/cut_teeth.png", false);
+    connect(m_cutTeethAction, &QAction::triggered, this, &ContourTabWidget::CutTeethActionTriggered);
     m_useSecondPivotPointAction->setChecked(false);
     m_moveAdditionalCORAction->setChecked(false);
 }

@@ -10,6 +10,7 @@
 #include "zelk/contours/CutTeethGlobals.h"
 #include "zelk/contours/ToothContour.h"
 #include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/SceneDisplaySettings.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/geometry/SceneTreatmentState.h"
@@ -73,6 +74,7 @@ void ContourTabWidget::UpdateComponents(Studies::Study* study)
         m_showCurvesBox->setChecked(parameters.showCurves);
         m_showCurvesGlobalBox->setChecked(parameters.showCurvesInGlobalScope);
         m_showCurvesGlobalBox->setEnabled(parameters.showCurves);
+        m_hideGingivaeAction->setChecked(Geometry::AreGingivaeHidden(*scene));
         QString suffix;
         if (study->GetGeometryCount() > 1)
             suffix = QStringLiteral(" - ") + QChar('A' + static_cast<int>(study->GetCurrentGeometryIndex()));

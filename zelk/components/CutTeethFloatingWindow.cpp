@@ -26,6 +26,26 @@ CutTeethFloatingWindow::CutTeethFloatingWindow(QWidget* parent)
     connect(m_slider, &QSlider::sliderReleased, this, &CutTeethFloatingWindow::OnReleased);
 }
 
+void CutTeethFloatingWindow::enterEvent(QEvent* event)
+{
+    setWindowOpacity(0.9);
+    emit OnEnter();
+    QWidget::enterEvent(event);
+}
+
+void CutTeethFloatingWindow::leaveEvent(QEvent* event)
+{
+    setWindowOpacity(0.5);
+    emit OnLeave();
+    QWidget::leaveEvent(event);
+}
+
+void CutTeethFloatingWindow::closeEvent(QCloseEvent* event)
+{
+    emit OnClose();
+    QWidget::closeEvent(event);
+}
+
 int CutTeethFloatingWindow::GetSliderValue() const
 {
     return m_slider->value();

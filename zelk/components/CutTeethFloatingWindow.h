@@ -36,8 +36,17 @@ public:
     OneViewWidget* GetView() const { return m_view; }
 
 signals:
+    void OnClose();
     void OnChange(int value);
+    void OnEnter();
+    void OnLeave();
     void OnReleased();
+
+protected:
+    // Nearly opaque under the pointer, half transparent beside it; closing tells the tab.
+    void enterEvent(QEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     QSlider* m_slider;

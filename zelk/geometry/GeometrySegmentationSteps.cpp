@@ -450,6 +450,21 @@ bool SegmentTeethAndAddCones(
 
 // ---- Picking contours, going back
 
+bool CancelLastContourAction(Geometry& scene)
+{
+    const PickTool tool = scene.GetParameters().pickTool;
+    if (tool != PickTool::AddContourPoint && tool != PickTool::RemoveContourPoint)
+        return false;
+    auto set = std::make_unique<History::HistorySet>();
+    scene.AddParametersToHistory(set.get());
+    scene.SetPickTool(PickTool::None);
+    History::HistoryManager::Instance().AddHistorySet(set.release());
+    scene.NotifyModified();
+    scene.NotifyRepaint();
+    scene.NotifyComponentsChanged();
+    return true;
+}
+
 void StartToothContour(Geometry& scene, unsigned tooth, History::HistorySet* given)
 {
     std::unique_ptr<History::HistorySet> own;

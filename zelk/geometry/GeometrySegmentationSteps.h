@@ -67,6 +67,9 @@ bool SegmentTeethAndAddCones(Geometry& scene, std::wstring& failedNames, History
 // Contour picking for the tooth (pick tool 23, or 0 when its contour is finished) with only its jaw
 // shown. With a null set one undo step of its own.
 void StartToothContour(Geometry& scene, unsigned tooth, History::HistorySet* set);
+// Ends an armed insert or delete tool of contour points (pick tool 0) as an undo step of its own;
+// nothing while neither is armed. False when nothing was armed.
+bool CancelLastContourAction(Geometry& scene);
 // Back to the jaws as they were before clipping, without contours, contour step 0. With a null set
 // one undo step of its own. Without kept jaws the objects stay and only the contours go.
 void ResetSegmentation(Geometry& scene, History::HistorySet* set);

@@ -5,6 +5,7 @@
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
+#include "zelk/geometry/HistoryCommandGeometryObject.h"
 #include "zelk/geometry/SceneDisplayState.h"
 #include "zelk/geometry/SceneTreatmentState.h"
 #include "zelk/geometry/SceneImplant.h"
@@ -171,6 +172,39 @@ void SetGingivaTransparency(Geometry& scene, float lower, float upper, bool addT
             object->ChangeTransparency(alpha, addToHistory);
     }
 }
+
+void SetGingivaVisible(Geometry& scene, bool visible, bool record)
+{
+    constexpr int kJawModelKind = 0;
+    constexpr int kGingivaKind = 7;
+    auto set = std::make_unique<History::HistorySet>();
+    for (Moveable* item : scene.GetObjects()) {
+        auto* object = dynamic_cast<GeometryObject*>(item);
+        if (!object || object->GetType() < 0)
+            continue;
+        const int kind = (object->GetType() & 0xffff) >> 8;
+        if (kind != kJawModelKind && kind != kGingivaKind)
+            continue;
+        if (record)
+            set->AddCommand(
+                new HistoryCommandGeometryObject(set.get(), HistoryCommandGeometryObject::Parameters, object));
+        object->GetObjectParameters().visible = visible;
+    }
+    if (record)
+        History::HistoryManager::Instance().AddHistorySet(set.release());
+    scene.NotifyRepaint();
+    scene.NotifyComponentsChanged();
+}
+
+void ToggleGingivae(Geometry& scene)
+{
+    bool& hidden = scene.GetDisplayState().gingivaeHidden;
+    const bool wasHidden = hidden;
+    hidden = !hidden;
+    SetGingivaVisible(scene, wasHidden, true);
+}
+
+bool AreGingivaeHidden(const Geometry& scene) { return scene.GetDisplayState().gingivaeHidden; }
 
 void GetGingivaTransparency(const Geometry& scene, float& lower, float& upper)
 {

@@ -23,6 +23,8 @@ public:
     std::shared_ptr<RegionNoteBrush> regionBrush;
     // A stroke of the face-selection brush (pick tool 31) has painted since the button went down.
     bool faceStrokeOpen = false;
+    // The segmentation tab's "Hide gingivae" switch; the objects' visibility is undone, this is not.
+    bool gingivaeHidden = false;
 };
 
 } // namespace Zelk::Geometry

@@ -11,6 +11,7 @@
 #include "zelk/components/BaseViewWidget.h"
 #include "zelk/components/BracketsTabWidget.h"
 #include "zelk/components/CephalometryTabWidget.h"
+#include "zelk/components/ContourTabWidget.h"
 #include "zelk/components/CustomViewWidget.h"
 #include "zelk/components/DICOMViewWidget.h"
 #include "zelk/components/DICOMWidget.h"
@@ -193,16 +194,22 @@ void MainWindow::SetApplicationTitle()
 }
 
 // The tabs are pages of one stack, none docked beside another: moving finds no neighbour and keeps
-// the order. The analysis tab shows and hides no tip while the window moves tabs.
+// the order. The analysis tab shows and hides no tip, and the segmentation tab offers no dialog or
+// tip, while the window moves tabs.
 void MainWindow::MoveTab()
 {
     auto* analysis = qobject_cast<Zelk::Components::AnalisysTabWidget*>(m_tabs[AnalysisTab]);
+    auto* contour = qobject_cast<Zelk::Components::ContourTabWidget*>(m_tabs[SegmentationTab]);
     if (analysis)
         analysis->SetTabMoving(true);
+    if (contour)
+        contour->SetTabsReordering(true);
     setUpdatesEnabled(false);
     setUpdatesEnabled(true);
     if (analysis)
         analysis->SetTabMoving(false);
+    if (contour)
+        contour->SetTabsReordering(false);
 }
 
 void MainWindow::MoveTabUp(QWidget* /*tab*/) { MoveTab(); }

@@ -8,6 +8,7 @@
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/components/BaseViewWidget.h"
+#include "zelk/components/ContourTabWidget.h"
 #include "zelk/components/ProgressDialog.h"
 #include "zelk/components/TabVisibility.h"
 #include "zelk/geometry/Geometry.h"
@@ -334,6 +335,9 @@ void MainWindow::SetCurrentStudy(Zelk::Studies::Study* study, int /*unused*/)
         }
         m_study->AddObserver(this);
     }
+    // A new study gets its own segmentation mode question.
+    if (auto* contour = dynamic_cast<Zelk::Components::ContourTabWidget*>(m_tabs[SegmentationTab]))
+        contour->ResetSegmentationModeDialog();
     for (TabVisibility* tab : m_tabs)
         if (tab)
             tab->SetStudy(m_study.get());
