@@ -148,6 +148,11 @@ void ContourTabWidget::visibilityChangedSlot(bool visible)
         return;
     }
     study->SelectFirstSetupGeometry();
+    if (m_ownerMainWindow)
+        QMetaObject::invokeMethod(m_ownerMainWindow, "RebuildModelsMenu");
+    // A model whose segmentation is under way (the semi-automatic set-up starts it) is not asked.
+    if (scene->GetContourStep() == 0)
+        ShowSegmentationModeDialog(study, nullptr);
     switch (scene->GetModelState()) {
     case 0:
     case 1:

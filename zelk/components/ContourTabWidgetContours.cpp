@@ -8,6 +8,7 @@
 #include "zelk/components/UserDialogs.h"
 #include "zelk/contours/ToothContour.h"
 #include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/GeometryGroup.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/geometry/GeometrySegmentationSteps.h"
@@ -215,6 +216,10 @@ void ContourTabWidget::ResetToothPositionClicked()
     if (selected && Geometry::GeometryObjectTypes::IsToothType(selected->GetType()))
         if (Geometry::GeometryObject* tooth = scene->GetGeometryObjectOfType(selected->GetType()))
             tooth->ResetMatrix(nullptr);
+    const Geometry::GeometryParameters& parameters = scene->GetParameters();
+    if (!parameters.selectionIsObject)
+        if (auto* group = dynamic_cast<Geometry::GeometryGroup*>(scene->GetGeometryGroupByID(parameters.selectedGroupId)))
+            group->ResetMatrix(nullptr);
     Geometry::UpdateSoftTissueMovement(*scene, true, true, nullptr, false);
     GetStudy()->GeometryChanged();
 }

@@ -6,6 +6,7 @@
 #include "zelk/components/AnalyseSemiProDialog.h"
 #include "zelk/components/SegmentationFailureMessage.h"
 #include "zelk/components/SharedProgressDialog.h"
+#include "zelk/components/UserDialogs.h"
 #include "zelk/components/ProgressDialog.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryJobLaunchers.h"
@@ -251,7 +252,7 @@ void ContourTabWidget::ShowSegmentationModeDialog(Studies::Study* study, History
     Jobs::RunModelAnalysis(*scene);
     auto dialog = std::make_unique<AnalyseSemiProDialog>(scene->GetModelState(), m_ownerMainWindow);
     dialog->setWindowModality(Qt::ApplicationModal);
-    dialog->exec();
+    UserDialogs::Current().ExecDialog(dialog.get());
     std::unique_ptr<History::HistorySet> own;
     if (!set) {
         own = std::make_unique<History::HistorySet>();
@@ -281,6 +282,8 @@ void ContourTabWidget::ShowSegmentationModeDialog(Studies::Study* study, History
     if (own)
         History::HistoryManager::Instance().AddHistorySet(own.release());
     m_modeDialogShown = true;
+    // The refresh that follows sees no new arrival in step 0; Cancel from a later step is one.
+    m_lastSegmentationStep = scene->GetContourStep();
 }
 
 void ContourTabWidget::SegmentTeeth(Geometry::Geometry& scene)

@@ -328,7 +328,7 @@ public:
     bool OpenDownloadedModelFile(int modelNumber, const QString& path, const std::wstring& orderText);
     int GetDownloadedModelNumber() const { return m_downloadedModelNumber; }
     const std::wstring& GetDownloadedOrderText() const { return m_downloadedOrderText; }
-    void RebuildModelsMenu();
+    Q_INVOKABLE void RebuildModelsMenu();
     // Reloads the skin's icons of the actions that follow the skin.
     void UpdateSkin();
     // "Reset software GUI" closed the window and wants the program started again.

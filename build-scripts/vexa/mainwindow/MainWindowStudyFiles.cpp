@@ -341,6 +341,10 @@ void MainWindow::SetCurrentStudy(Zelk::Studies::Study* study, int /*unused*/)
     for (TabVisibility* tab : m_tabs)
         if (tab)
             tab->SetStudy(m_study.get());
+    // Opened while the set-up tab is in front, the study is asked for its mode at once.
+    if (auto* contour = dynamic_cast<Zelk::Components::ContourTabWidget*>(m_tabs[SegmentationTab]))
+        if (m_study && contour->IsTabVisible() && !m_study->IsComparison())
+            contour->ShowSegmentationModeDialog(m_study.get(), nullptr);
     ViewsChanged();
     VolumeChanged();
     for (BaseViewWidget* layout : LayoutsInDetachOrder())

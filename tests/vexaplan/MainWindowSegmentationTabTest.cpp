@@ -1,0 +1,137 @@
+// The segmentation tab's life in the window: shown from the tab selector's "Setup" it offers the
+// segmentation mode and its first tip, a new study opened while it is in front is asked again, and
+// leaving it goes back to the one-view layout.
+#include "MainWindowFixture.h"
+#include "ModelFileFixtures.h"
+
+#include "zelk/components/AnalyseSemiProDialog.h"
+#include "zelk/components/ContourTabWidget.h"
+#include "zelk/components/TipDialog.h"
+
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QToolBar>
+
+namespace {
+
+using Vexa::MainWindow;
+
+class MainWindowSegmentationTabTest : public MainWindowFixture {
+protected:
+    void SetUp() override
+    {
+        MainWindowFixture::SetUp();
+        m_tips = Settings::Instance().GetShowTips();
+        Settings::Instance().SetShowTips(true);
+        // The user looks at the mode dialog and puts it off; its text is kept.
+        m_dialogs.beforeAccept = [this](QDialog* dialog) {
+            if (auto* mode = qobject_cast<Zelk::Components::AnalyseSemiProDialog*>(dialog)) {
+                ++m_modeDialogs;
+                mode->findChild<QPushButton*>(QStringLiteral("CancelButton"))->click();
+            }
+        };
+        OpenWindow();
+    }
+    void TearDown() override
+    {
+        MainWindowFixture::TearDown();
+        Settings::Instance().SetShowTips(m_tips);
+    }
+    void OpenCase(const char* name)
+    {
+        const QString path = m_dir.FilePath(QLatin1String(name));
+        ASSERT_TRUE(ModelFileFixtures::WriteStudyFile(path, ModelFileFixtures::Cube()));
+        m_window->OpenStudyFile(path.toStdWString());
+        ASSERT_TRUE(m_dialogs.criticals.isEmpty()) << m_dialogs.criticals.join('\n').toStdString();
+        ASSERT_NE(m_window->GetStudy(), nullptr);
+    }
+    QAction* Selector(const char* name) const
+    {
+        for (QAction* action : m_window->GetTabSelector()->actions())
+            if (action->objectName() == QLatin1String(name))
+                return action;
+        return nullptr;
+    }
+    void Press(const char* name)
+    {
+        QAction* action = Selector(name);
+        ASSERT_NE(action, nullptr) << name;
+        ASSERT_TRUE(action->isEnabled()) << name;
+        action->trigger();
+    }
+    Zelk::Components::ContourTabWidget* Tab() const
+    {
+        return qobject_cast<Zelk::Components::ContourTabWidget*>(m_window->GetTab(MainWindow::SegmentationTab));
+    }
+
+    bool m_tips = false;
+    int m_modeDialogs = 0;
+};
+
+} // namespace
+
+TEST_F(MainWindowSegmentationTabTest, SetupOffersTheModeThenTheFirstTip)
+{
+    OpenCase("fresh.vexa");
+    ASSERT_EQ(Model().GetModelState(), 0);
+    Press("Setup");
+    ASSERT_NE(Tab(), nullptr);
+    EXPECT_EQ(m_window->GetTabStack()->currentWidget(), Tab());
+    EXPECT_TRUE(Tab()->IsTabVisible());
+    EXPECT_EQ(m_modeDialogs, 1);
+    EXPECT_TRUE(Tab()->IsModeDialogShown());
+    EXPECT_TRUE(Tab()->GetTipsDialog()->isVisible());
+    EXPECT_EQ(Tab()->GetTipsDialog()->GetText(),
+        QStringLiteral("To start defining contours please select tooth on a contour tab."));
+
+    // Leaving and coming back within the study asks nothing again.
+    Press("Measurement");
+    EXPECT_FALSE(Tab()->IsTabVisible());
+    EXPECT_FALSE(Tab()->GetTipsDialog()->isVisible());
+    Press("Setup");
+    EXPECT_EQ(m_modeDialogs, 1);
+}
+
+TEST_F(MainWindowSegmentationTabTest, ANewStudyWhileTheTabIsOpenIsAskedAgain)
+{
+    OpenCase("first.vexa");
+    Press("Setup");
+    ASSERT_EQ(m_modeDialogs, 1);
+    OpenCase("second.vexa");
+    EXPECT_EQ(m_modeDialogs, 2);
+    EXPECT_EQ(Tab()->GetStudy(), m_window->GetStudy());
+    // A study opens on the objects tab.
+    EXPECT_EQ(m_window->GetTabStack()->currentWidget(), m_window->GetTab(MainWindow::Objects3DTab));
+}
+
+TEST_F(MainWindowSegmentationTabTest, ClippedTeethWithoutACurrentToothTipTheClipping)
+{
+    OpenCase("clipped.vexa");
+    Model().SetModelState(4, nullptr);
+    Press("Setup");
+    EXPECT_TRUE(Tab()->GetTipsDialog()->isVisible());
+    EXPECT_TRUE(Tab()->GetTipsDialog()->GetText().endsWith(QStringLiteral("Then clip teeth.")));
+}
+
+TEST_F(MainWindowSegmentationTabTest, AComparisonStudyOffersNothing)
+{
+    OpenCase("comparison.vexa");
+    m_window->GetStudy()->SetComparison(true);
+    Press("Setup");
+    EXPECT_TRUE(Tab()->IsTabVisible());
+    EXPECT_EQ(m_modeDialogs, 0);
+    EXPECT_FALSE(Tab()->GetTipsDialog()->isVisible());
+}
+
+TEST_F(MainWindowSegmentationTabTest, LeavingTheTabGoesBackToOneView)
+{
+    OpenCase("leave.vexa");
+    Press("Setup");
+    m_window->GetAction(MainWindow::Action::FourView)->trigger();
+    ASSERT_EQ(m_window->GetCurrentLayout(), m_window->GetLayout(MainWindow::FourView));
+    Press("Measurement");
+    EXPECT_EQ(m_window->GetCurrentLayout(), m_window->GetLayout(MainWindow::OneView));
+    auto* cutTeeth = Tab()->findChild<QAction*>(QStringLiteral("CutTeethAction"));
+    ASSERT_NE(cutTeeth, nullptr);
+    EXPECT_FALSE(cutTeeth->isChecked());
+}
