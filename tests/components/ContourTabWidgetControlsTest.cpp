@@ -150,8 +150,10 @@ TEST(ContourTabControls, ToothChartPlaces)
 {
     const auto tab = MakeTab();
     ASSERT_EQ(tab->GetToothEdits().size(), 32u);
-    EXPECT_EQ(Edit(*tab, 11)->geometry(), QRect(90, 0, 30, 15));
-    EXPECT_EQ(Edit(*tab, 48)->geometry(), QRect(3, 119, 30, 15));
+    // The appliance tabs' chart, its number boxes shown.
+    EXPECT_EQ(Edit(*tab, 11)->geometry(), QRect(105, 0, 35, 15));
+    EXPECT_EQ(Edit(*tab, 48)->geometry(), QRect(5, 119, 35, 15));
+    EXPECT_TRUE(Edit(*tab, 48)->isVisibleTo(tab.get()));
     EXPECT_EQ(Edit(*tab, 31)->GetId(), 16);
     EXPECT_TRUE(Edit(*tab, 31)->isReadOnly());
 }

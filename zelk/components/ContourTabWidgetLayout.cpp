@@ -9,6 +9,7 @@
 #include "zelk/components/MeasurementEdit.h"
 #include "zelk/components/Slider.h"
 #include "zelk/components/SpinBox.h"
+#include "zelk/components/ToothChart.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -38,18 +39,6 @@ T* Named(T* widget, const char* name)
     widget->setObjectName(QLatin1String(name));
     return widget;
 }
-
-// The FDI number of a tooth index: 11 to 18, 21 to 28, 31 to 38, 41 to 48.
-int Fdi(int index) { return (index / 8 + 1) * 10 + index % 8 + 1; }
-
-// Top left corners of the chart's edits in tooth-index order: the upper arch opens downwards along
-// the top, the lower one upwards along the bottom, patient's right on the left.
-constexpr int kEditPlaces[ContourTabWidget::kTeeth][2] = {
-    { 90, 0 }, { 60, 7 }, { 40, 22 }, { 20, 37 }, { 10, 52 }, { 3, 67 }, { 3, 82 }, { 3, 97 },
-    { 120, 0 }, { 150, 7 }, { 170, 22 }, { 190, 37 }, { 200, 52 }, { 207, 67 }, { 207, 82 }, { 207, 97 },
-    { 120, 216 }, { 150, 209 }, { 170, 194 }, { 190, 179 }, { 200, 164 }, { 207, 149 }, { 207, 134 }, { 207, 119 },
-    { 90, 216 }, { 60, 209 }, { 40, 194 }, { 20, 179 }, { 10, 164 }, { 3, 149 }, { 3, 134 }, { 3, 119 },
-};
 
 } // namespace
 
@@ -249,48 +238,27 @@ void ContourTabWidget::CreateColumn(QVBoxLayout* column)
 
 QWidget* ContourTabWidget::CreateToothChart()
 {
-    m_toothChart = Named(new QWidget(this), "ToothChartWidget");
-    m_toothChart->setFixedSize(240, 231);
-    m_toothChartPicture = Named(new QLabel(m_toothChart), "ToothChartPictureLabel");
+    // The appliance tabs' chart, its number boxes in FDI; the tooth-contour picture lies in its middle
+    // and its two labels name the step's tooth and its message.
+    auto* chart = Named(new ToothChart(this), "ToothChartWidget");
+    chart->ApplyNotation(0, -1);
+    m_toothChart = chart;
+    m_toothChartPicture = Named(new QLabel(chart), "ToothChartPictureLabel");
     const QPixmap picture(QStringLiteral(":/resources/toothcontour.png"));
     if (!picture.isNull())
         m_toothChartPicture->setPixmap(picture.scaled(140, 140, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    m_toothChartPicture->setGeometry(55, 40, 140, 140);
-    m_currentToothLabel = Named(new QLabel(m_toothChart), "CurrentToothLabel");
-    m_currentToothLabel->setStyleSheet(QStringLiteral("font: bold"));
-    m_currentToothLabel->setAlignment(Qt::AlignHCenter);
-    m_currentToothLabel->setGeometry(0, 100, 240, 15);
-    m_toothChartMessage = Named(new QLabel(m_toothChart), "ToothChartMessageLabel");
-    m_toothChartMessage->setStyleSheet(QStringLiteral("font: bold; color: red;"));
-    m_toothChartMessage->setAlignment(Qt::AlignHCenter);
-    m_toothChartMessage->setGeometry(0, 117, 240, 15);
-
-    m_toothEdits.resize(kTeeth);
-    for (int index = 0; index < kTeeth; ++index) {
-        const QString fdi = QString::number(Fdi(index));
-        auto* edit = new MeasurementEdit(fdi, index, m_toothChart);
-        edit->setObjectName(QStringLiteral("ToothEdit%1").arg(fdi));
-        edit->setGeometry(kEditPlaces[index][0], kEditPlaces[index][1], 30, 15);
-        edit->setReadOnly(true);
+    m_toothChartPicture->setGeometry(70, 40, 140, 140);
+    m_currentToothLabel = Named(chart->GetCaption(), "CurrentToothLabel");
+    m_toothChartMessage = Named(chart->GetCurrentToothLabel(), "ToothChartMessageLabel");
+    m_toothChartPicture->lower();
+    m_toothEdits = chart->GetNumberEdits();
+    for (MeasurementEdit* edit : m_toothEdits) {
+        edit->setObjectName(QStringLiteral("ToothEdit") + ToothChart::ToothIndexToCode(edit->GetId()));
         QFont font = edit->font();
         font.setPixelSize(9);
         edit->setFont(font);
-        edit->setText(fdi);
         connect(edit, &MeasurementEdit::FocusIn, this, &ContourTabWidget::EditFocusInSlot);
-        m_toothEdits[index] = edit;
     }
-    // Round the arches: 18 to 11, 21 to 28, 38 to 31, 41 to 48 and back to 18.
-    std::vector<int> order;
-    for (int i = 7; i >= 0; --i)
-        order.push_back(i);
-    for (int i = 8; i < 16; ++i)
-        order.push_back(i);
-    for (int i = 23; i >= 16; --i)
-        order.push_back(i);
-    for (int i = 24; i < 32; ++i)
-        order.push_back(i);
-    for (std::size_t i = 0; i < order.size(); ++i)
-        setTabOrder(m_toothEdits[order[i]], m_toothEdits[order[(i + 1) % order.size()]]);
     return m_toothChart;
 }
 
