@@ -12,14 +12,11 @@
 #include "zelk/notes/RegionNote.h"
 #include "zelk/studies/CustomViewPanes.h"
 
-#include <QApplication>
 #include <QListWidget>
-#include <QMenu>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTest>
 #include <QTextEdit>
-#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 

@@ -46,7 +46,7 @@ struct WorkingVertexD;
 class GeometryObjectObserver;
 class GeometryObjectScene;
 class VertexConnections;
-struct ZBuffer;
+class ZBuffer;
 
 // A scene object that carries a triangle mesh: jaw, gingiva, tooth, attachment, nerve, force
 // vector, drill guide, comparison model. Its mesh lives in the Renderable arrays; the two mesh
