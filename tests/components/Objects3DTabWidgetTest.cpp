@@ -18,7 +18,6 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QColorDialog>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -307,14 +306,14 @@ TEST_F(Objects3DTabWidgetTest, CommandsAndTheirUndo)
 
     // Any other object gets the plain colour dialog; its colour alone changes.
     select(0x2000);
-    m_dialogs.beforeAccept = [](QDialog* dialog) {
-        auto* colours = qobject_cast<QColorDialog*>(dialog);
-        ASSERT_NE(colours, nullptr);
-        colours->setCurrentColor(QColor(0, 0, 255));
-    };
+    m_dialogs.nextColor = QColor(0, 0, 255);
     UseMenu(upper, upper->currentRow(), QStringLiteral("Change object color"));
     EXPECT_EQ(Scene()->GetGeometryObjectOfType(0x2000)->GetObjectParameters().color.r, 0.0f);
-    m_dialogs.beforeAccept = nullptr;
+    EXPECT_EQ(Scene()->GetGeometryObjectOfType(0x2000)->GetObjectParameters().color.b, 1.0f);
+    // A cancelled choice changes nothing.
+    m_dialogs.nextColor = QColor();
+    UseMenu(upper, upper->currentRow(), QStringLiteral("Change object color"));
+    EXPECT_EQ(Scene()->GetGeometryObjectOfType(0x2000)->GetObjectParameters().color.b, 1.0f);
 
     // Reverse twice gives the source's vertices back, each copy one step.
     const GeometryObject* splint = Scene()->GetGeometryObjectOfType(0x2000);

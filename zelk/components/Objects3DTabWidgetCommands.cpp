@@ -14,7 +14,6 @@
 #include "zelk/studies/Study.h"
 
 #include <QAction>
-#include <QColorDialog>
 #include <QMenu>
 #include <QMouseEvent>
 
@@ -41,11 +40,8 @@ Geometry::Color FromQColor(const QColor& colour)
 // A plain colour choice; invalid when cancelled.
 QColor AskColor(QWidget* parent, const QColor& initial)
 {
-    QColorDialog dialog(initial, parent);
-    dialog.setOptions(QColorDialog::DontUseNativeDialog);
-    if (!UserDialogs::Current().ExecDialog(&dialog))
-        return QColor();
-    return dialog.currentColor();
+    QColor colour = initial;
+    return UserDialogs::Current().GetColor(parent, QString(), colour) ? colour : QColor();
 }
 
 // The first code from first to last that no object of the scene holds; -1 when all are taken.
