@@ -16,6 +16,7 @@
 #include "zelk/studies/Study.h"
 
 #include <QCheckBox>
+#include <QColorDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
