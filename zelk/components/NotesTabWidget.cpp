@@ -14,7 +14,6 @@
 #include <QEvent>
 #include <QFile>
 #include <QGroupBox>
-#include <QHash>
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
@@ -62,23 +61,15 @@ constexpr ActionSpec kActionSpecs[] = {
 };
 static_assert(sizeof(kActionSpecs) / sizeof(kActionSpecs[0]) == static_cast<std::size_t>(NotesTabWidget::Command::Count));
 
-// A black square with the note's colour inside; one pixmap per colour, as a study holds thousands
-// of notes in a few colours.
-QIcon NoteIcon(std::uint32_t rgba)
+// A black square with the note's colour inside.
+QIcon MakeNoteIcon(std::uint32_t rgb)
 {
-    static QHash<std::uint32_t, QIcon> cache;
-    const std::uint32_t rgb = rgba & 0x00FFFFFFu;
-    const auto found = cache.constFind(rgb);
-    if (found != cache.constEnd())
-        return *found;
     QPixmap pixmap(64, 64);
     pixmap.fill(Qt::black);
     QPainter painter(&pixmap);
     painter.fillRect(1, 1, 62, 62, QColor(rgb & 0xFFu, (rgb >> 8) & 0xFFu, (rgb >> 16) & 0xFFu));
     painter.end();
-    const QIcon icon(pixmap);
-    cache.insert(rgb, icon);
-    return icon;
+    return QIcon(pixmap);
 }
 
 QGroupBox* MakeGroup(QWidget* content, int maximumHeight)
@@ -308,12 +299,22 @@ Geometry::Geometry* NotesTabWidget::GetSceneOf(const Notes::RegionNote& note) co
     return study && note.modelIndex >= 0 ? study->GetGeometry(static_cast<unsigned>(note.modelIndex)) : nullptr;
 }
 
+QIcon NotesTabWidget::GetNoteIcon(std::uint32_t rgba)
+{
+    // A study holds thousands of notes in a few colours: one icon per colour.
+    const std::uint32_t rgb = rgba & 0x00FFFFFFu;
+    auto found = m_noteIcons.find(rgb);
+    if (found == m_noteIcons.end())
+        found = m_noteIcons.emplace(rgb, MakeNoteIcon(rgb)).first;
+    return found->second;
+}
+
 void NotesTabWidget::FillNoteList(ListWidget* list, const std::vector<Notes::RegionNote*>& notes)
 {
     const QSignalBlocker blocker(list);
     list->clear();
     for (std::size_t i = 0; i < notes.size(); ++i) {
-        auto* item = new QListWidgetItem(NoteIcon(notes[i]->colour), GetRowText(*notes[i]));
+        auto* item = new QListWidgetItem(GetNoteIcon(notes[i]->colour), GetRowText(*notes[i]));
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(notes[i]->IsShown() ? Qt::Checked : Qt::Unchecked);
         item->setData(Qt::UserRole, static_cast<int>(i));

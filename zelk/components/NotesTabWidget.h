@@ -2,11 +2,13 @@
 
 #include "zelk/components/TabVisibility.h"
 
+#include <QIcon>
 #include <QPointer>
 #include <QString>
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -146,6 +148,7 @@ private:
     void RetranslateUi();
     std::vector<Notes::RegionNote*> CollectNotes(bool consultation) const;
     Notes::RegionNote* GetSelectedNote(bool consultation) const;
+    QIcon GetNoteIcon(std::uint32_t rgba);
     void FillNoteList(ListWidget* list, const std::vector<Notes::RegionNote*>& notes);
     void FillAttachments();
     void FillFileList();
@@ -180,6 +183,7 @@ private:
     // The dialog of a new user note files its note into the study it was opened for.
     QPointer<NoteInfoDialog> m_newNoteDialog;
     Studies::Study* m_newNoteStudy = nullptr;
+    std::map<std::uint32_t, QIcon> m_noteIcons;
 };
 
 } // namespace Zelk::Components

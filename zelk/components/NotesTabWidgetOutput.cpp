@@ -22,7 +22,6 @@
 #include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
-#include <QRegularExpression>
 #include <QSaveFile>
 #include <QTemporaryFile>
 #include <QTextCodec>
@@ -47,17 +46,15 @@ void RememberFolder(const QString& chosen)
         Settings::Instance().SetWorkingDirectory(Utils::FileUtils::GetDirectory(chosen.toStdWString()));
 }
 
-// The last part of a stored name, with only letters, digits, blanks, '-', '_' and '.' kept, and no
-// leading dot: a crafted study cannot steer the copy out of the temporary folder.
+// The last part of a stored name without ".pdf", in the characters a file name may safely hold: a
+// crafted study cannot steer the copy out of the temporary folder.
 QString SafeBaseName(const std::wstring& storedName)
 {
     QString name = QString::fromStdWString(storedName);
     name = name.mid(std::max(name.lastIndexOf(QLatin1Char('/')), name.lastIndexOf(QLatin1Char('\\'))) + 1);
-    name.remove(QRegularExpression(QStringLiteral("[^\\w .\\-]"), QRegularExpression::UseUnicodePropertiesOption));
-    while (name.startsWith(QLatin1Char('.')))
-        name.remove(0, 1);
     if (name.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
         name.chop(4);
+    name = QString::fromStdWString(Utils::FileUtils::MakeSafeFileName(name.toStdWString()));
     return name.isEmpty() ? QStringLiteral("attachment") : name;
 }
 
