@@ -5,7 +5,10 @@
 #include "support/ListUserActions.h"
 #include "support/NullStudyObserver.h"
 
+#include "zelk/components/DoubleSpinBox.h"
 #include "zelk/components/ListWidget.h"
+#include "zelk/components/PasswordDialog.h"
+#include "zelk/components/Slider.h"
 #include "zelk/components/ObjectPropertiesDialog.h"
 #include "zelk/components/Objects3DTabWidget.h"
 #include "zelk/components/ToothColorPicker.h"
@@ -14,9 +17,14 @@
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/studies/Study.h"
+#include "zelk/utils/Log.h"
+#include "support/TempDir.h"
 
 #include <QCheckBox>
 #include <QColorDialog>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -439,6 +447,176 @@ TEST_F(Objects3DTabWidgetTest, PropertiesOfABoxAndItsInversion)
     HistoryManager::Instance().Undo();
     for (unsigned f = 0; f < box->GetFaceCount(); ++f)
         EXPECT_EQ(box->GetFaces()[f].indices[0], corners[f]) << f;
+}
+
+TEST_F(Objects3DTabWidgetTest, TransformBoxesShowTheUsersAxes)
+{
+    using Zelk::Math::Matrix;
+    const struct {
+        const char* pose;
+        Matrix matrix;
+        double panning[3];
+        double rotation[3];
+    } rows[] = {
+        { "translation", [] { Matrix m; m.Translate(1, 2, 3); return m; }(), { -1, 3, -2 }, { 0, 0, 0 } },
+        { "about x", [] { Matrix m; m.RotateX(20); return m; }(), { 0, 0, 0 }, { 20, 0, 0 } },
+        { "about y", [] { Matrix m; m.RotateY(15); return m; }(), { 0, 0, 0 }, { 0, 0, 15 } },
+        { "about z", [] { Matrix m; m.RotateZ(10); return m; }(), { 0, 0, 0 }, { 0, -10, 0 } },
+    };
+    GeometryObject* splint = Add(0x2000, L"Splint");
+    Show();
+    m_tab->GetUsePivotPointCheckBox()->setChecked(false);
+    ClickRow(m_tab->GetMaxillaList(), 0);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.pose);
+        splint->SetTransformation(row.matrix);
+        m_tab->SetStudy(m_study.get());
+        for (int axis = 0; axis < 3; ++axis) {
+            EXPECT_NEAR(m_tab->GetPanningSpinBox(axis)->value(), row.panning[axis], 1e-2) << axis;
+            EXPECT_NEAR(m_tab->GetRotationSpinBox(axis)->value(), row.rotation[axis], 1e-2) << axis;
+            EXPECT_TRUE(m_tab->GetPanningSpinBox(axis)->isEnabled());
+        }
+    }
+}
+
+TEST_F(Objects3DTabWidgetTest, AGestureInOneBoxIsOneUndoStep)
+{
+    GeometryObject* splint = Add(0x2000, L"Splint");
+    Show();
+    m_tab->GetUsePivotPointCheckBox()->setChecked(false);
+    ClickRow(m_tab->GetMaxillaList(), 0);
+    const Zelk::Math::Matrix before = splint->GetMatrix();
+    const int undos = Undos();
+    Zelk::Components::DoubleSpinBox* x = m_tab->GetPanningSpinBox(0);
+    ASSERT_TRUE(x->isEnabled());
+    QFocusEvent focus(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(x, &focus);
+    for (int step = 0; step < 3; ++step)
+        QTest::keyClick(x, Qt::Key_Up);
+    Zelk::Math::Point moved;
+    splint->GetMatrix().GetTranslation(moved);
+    EXPECT_NEAR(moved.x, -3.0f, 1e-4) << "the user's x is the scene's -x";
+    EXPECT_NEAR(x->value(), 3.0, 1e-4);
+    EXPECT_EQ(Undos(), undos + 1);
+    HistoryManager::Instance().Undo();
+    EXPECT_EQ(splint->GetMatrix(), before);
+}
+
+TEST_F(Objects3DTabWidgetTest, GroupOfDifferingPosesClosesTheBoxesAndSliderSetsAlpha)
+{
+    GeometryObject* a = Add(kTooth31, L"Tooth 31");
+    GeometryObject* b = Add(kLowerJaw, L"Mandible");
+    ASSERT_TRUE(Scene()->CreateGroup(false, true));
+    Show();
+    QListWidget* lower = m_tab->GetMandibleList();
+    ClickRow(lower, lower->count() - 1);
+    ASSERT_FALSE(Scene()->GetParameters().selectionIsObject);
+    EXPECT_TRUE(m_tab->GetPanningSpinBox(0)->isEnabled()) << "both members in one pose";
+    Zelk::Math::Matrix apart;
+    apart.Translate(0.002f, 0, 0);
+    a->SetTransformation(apart);
+    m_tab->SetStudy(m_study.get());
+    for (int axis = 0; axis < 3; ++axis) {
+        EXPECT_FALSE(m_tab->GetPanningSpinBox(axis)->isEnabled()) << axis;
+        EXPECT_FALSE(m_tab->GetRotationSpinBox(axis)->isEnabled()) << axis;
+    }
+    EXPECT_FALSE(m_tab->GetResetTransformationButton()->isEnabled());
+
+    // The slider works on a selected object.
+    Scene()->RemoveAllGroups();
+    m_tab->SetStudy(m_study.get());
+    ClickRow(lower, RowOf(lower, QString::fromStdWString(b->GetDisplayName())));
+    ASSERT_TRUE(m_tab->GetTransparencySlider()->isEnabled());
+    EXPECT_EQ(m_tab->GetTransparencySlider()->value(), 100);
+    const int undos = Undos();
+    // One keyboard gesture: to the start, then 37 steps up.
+    Zelk::Components::Slider* slider = m_tab->GetTransparencySlider();
+    QFocusEvent focus(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(slider, &focus);
+    QTest::keyClick(slider, Qt::Key_Home);
+    for (int step = 0; step < 37; ++step)
+        QTest::keyClick(slider, Qt::Key_Right);
+    EXPECT_FLOAT_EQ(b->GetObjectParameters().color.a, 0.37f);
+    EXPECT_EQ(Undos(), undos + 1);
+    HistoryManager::Instance().Undo();
+    EXPECT_FLOAT_EQ(b->GetObjectParameters().color.a, 1.0f);
+
+    // A hidden selection reads nothing; without a selection the slider rests at its top.
+    b->GetObjectParameters().visible = false;
+    m_tab->SetStudy(m_study.get());
+    EXPECT_FALSE(slider->isEnabled());
+    EXPECT_FALSE(m_tab->GetPanningSpinBox(0)->isEnabled());
+    Scene()->SelectGeometryItem(Zelk::Geometry::Geometry::kUnselectedId, true, nullptr);
+    m_tab->SetStudy(m_study.get());
+    EXPECT_FALSE(slider->isEnabled());
+    EXPECT_EQ(slider->value(), 100);
+    EXPECT_EQ(m_tab->GetRotationSpinBox(2)->value(), 0.0);
+}
+
+TEST_F(Objects3DTabWidgetTest, MovementLockBySetsAndLiftsWithItsPassword)
+{
+    ZelkTest::TempDir logs;
+    ASSERT_TRUE(logs.IsValid());
+    Zelk::Utils::SetLogFilePrefix((logs.Path() + QStringLiteral("/tab")).toStdWString());
+    QStringList refusals;
+    Zelk::Components::PasswordDialog::SetMessageSink([&refusals](const QString&, const QString& text) { refusals << text; });
+    Add(0x2000, L"Splint");
+    Show();
+    QAction* lock = m_tab->GetAction("Objects movements lock");
+    ASSERT_NE(lock, nullptr);
+    ASSERT_TRUE(lock->isEnabled());
+    const auto type = [this](QString first, QString second) {
+        m_dialogs.beforeAccept = [first, second](QDialog* dialog) {
+            auto* password = qobject_cast<Zelk::Components::PasswordDialog*>(dialog);
+            ASSERT_NE(password, nullptr);
+            password->GetPasswordEdit()->setText(first);
+            if (password->GetRepeatEdit())
+                password->GetRepeatEdit()->setText(second);
+            password->GetOkButton()->click();
+        };
+    };
+    const struct {
+        const char* first;
+        const char* second;
+    } refused[] = { { "abcd", "abcd" }, { "abcde", "abcdf" } };
+    for (const auto& entry : refused) {
+        SCOPED_TRACE(entry.first);
+        type(QLatin1String(entry.first), QLatin1String(entry.second));
+        lock->trigger();
+        EXPECT_FALSE(Scene()->HasObjectMovementLock());
+    }
+    EXPECT_EQ(refusals.size(), 2);
+
+    type(QStringLiteral("s3cret-pw"), QStringLiteral("s3cret-pw"));
+    lock->trigger();
+    ASSERT_TRUE(Scene()->HasObjectMovementLock());
+    EXPECT_FALSE(Scene()->IsObjectMovementLocked()) << "open while the study stays open";
+    ClickRow(m_tab->GetMaxillaList(), 0);
+    EXPECT_TRUE(m_tab->GetPanningSpinBox(0)->isEnabled());
+    lock->trigger();
+    EXPECT_EQ(m_dialogs.informations.value(0),
+        QStringLiteral("Object movements lock / Object movements are already locked!"));
+
+    // Opened again, the lock is in force: the boxes close and only the right password opens it.
+    Scene()->SetStoredLockDigests(Scene()->GetStoredLockDigests());
+    m_tab->SetStudy(m_study.get());
+    ASSERT_TRUE(Scene()->IsObjectMovementLocked());
+    EXPECT_FALSE(m_tab->GetPanningSpinBox(0)->isEnabled());
+    type(QStringLiteral("wrong-pw"), QString());
+    lock->trigger();
+    EXPECT_TRUE(Scene()->IsObjectMovementLocked());
+    type(QStringLiteral("s3cret-pw"), QString());
+    lock->trigger();
+    EXPECT_FALSE(Scene()->IsObjectMovementLocked());
+    EXPECT_TRUE(m_tab->GetPanningSpinBox(0)->isEnabled());
+
+    Zelk::Utils::SetLogFilePrefix(std::wstring());
+    Zelk::Components::PasswordDialog::SetMessageSink({});
+    for (const QString& name : QDir(logs.Path()).entryList(QDir::Files)) {
+        QFile file(QDir(logs.Path()).filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_FALSE(file.readAll().contains("s3cret")) << name.toStdString();
+    }
 }
 
 } // namespace

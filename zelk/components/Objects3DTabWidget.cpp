@@ -106,6 +106,7 @@ void Objects3DTabWidget::BuildLayout(bool editingControls)
     m_transparencySlider->setRange(0, 100);
     m_transparencySlider->setValue(0);
     m_transparencySlider->setEnabled(false);
+    connect(m_transparencySlider, &Slider::valueChanged, this, &Objects3DTabWidget::TransparencySliderValueChangedSlot);
     transparency->addWidget(m_transparencySlider);
     layout->addWidget(m_transparencyGroupBox, 0, Qt::AlignTop);
 
@@ -113,6 +114,8 @@ void Objects3DTabWidget::BuildLayout(bool editingControls)
         return;
     m_usePivotPointCheckBox = new QCheckBox(content);
     m_usePivotPointCheckBox->setChecked(true);
+    connect(m_usePivotPointCheckBox, &QCheckBox::stateChanged, this,
+        &Objects3DTabWidget::UsePivotPointTranslationStateChangedSlot);
     layout->addWidget(m_usePivotPointCheckBox, 0, Qt::AlignHCenter);
     auto* row = new QWidget(content);
     auto* rowLayout = new QHBoxLayout(row);
@@ -125,6 +128,8 @@ void Objects3DTabWidget::BuildLayout(bool editingControls)
         form->setSpacing(TabVisibility::GetSpacing());
         const char* styles[] = { "color: rgb(255, 128, 128)", "color: rgb(255, 255, 128)", "color: rgb(128, 128, 255)" };
         const char* names[] = { "X", "Y", "Z" };
+        const bool rotation = box == m_rotationGroupBox;
+        const auto& settings = ApplicationSettings::ApplicationSettings::Instance();
         for (int axis = 0; axis < 3; ++axis) {
             auto* label = new QLabel(QLatin1String(names[axis]), box);
             label->setStyleSheet(QLatin1String(styles[axis]));
@@ -133,6 +138,10 @@ void Objects3DTabWidget::BuildLayout(bool editingControls)
             spin->SetValue(0.0);
             spin->setEnabled(false);
             spin->setFixedWidth(70);
+            spin->setSingleStep(rotation ? settings.GetRotationStep() : settings.GetTranslationStep());
+            (rotation ? m_rotation : m_panning)[axis] = spin;
+            connect(spin, &DoubleSpinBox::valueChanged, this,
+                rotation ? &Objects3DTabWidget::RotationValueChangedSlot : &Objects3DTabWidget::TranslationValueChangedSlot);
             form->addRow(label, spin);
         }
         rowLayout->addWidget(box, 0, Qt::AlignTop);
@@ -141,6 +150,8 @@ void Objects3DTabWidget::BuildLayout(bool editingControls)
     m_resetTransformationButton = new QPushButton(content);
     m_resetTransformationButton->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     m_resetTransformationButton->setEnabled(false);
+    connect(m_resetTransformationButton, &QPushButton::clicked, this,
+        &Objects3DTabWidget::ResetTransformationsButtonTriggered);
     layout->addWidget(m_resetTransformationButton, 0, Qt::AlignHCenter);
 }
 
@@ -157,6 +168,16 @@ QAction* Objects3DTabWidget::MakeOwnAction(const char* text, const char* slot)
 void Objects3DTabWidget::CreateContextMenuActions(
     bool, bool, bool, bool groupFromAllVisible)
 {
+    m_objectMovementsLockAction
+        = MakeOwnAction(QT_TR_NOOP("Objects movements lock"), SLOT(ObjectMovementsLockActionTriggered()));
+    m_objectGroupingLockAction
+        = MakeOwnAction(QT_TR_NOOP("Objects grouping lock"), SLOT(ObjectGroupingLockActionTriggered()));
+    m_objectMovementsLockAction->setIcon(CreateIconWithDisabledState(
+        ApplicationSettings::ApplicationSettings::Instance().GetLayoutResourcePath(QStringLiteral("toolbar/lock_objects.png"))));
+    m_objectGroupingLockAction->setIcon(CreateIconWithDisabledState(
+        ApplicationSettings::ApplicationSettings::Instance().GetLayoutResourcePath(QStringLiteral("toolbar/lock_grouping.png"))));
+    m_objectMovementsLockAction->setEnabled(false);
+    m_objectGroupingLockAction->setEnabled(false);
     m_moveUpToFirstContactAction = MakeOwnAction(QT_TR_NOOP("Move object up to first contact"), nullptr);
     m_moveUpToFirstContactAction->setEnabled(false);
     m_removeHiddenObjectsAction

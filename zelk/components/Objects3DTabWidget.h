@@ -29,6 +29,7 @@ class Moveable;
 
 namespace Zelk::Components {
 
+class DoubleSpinBox;
 class ListWidget;
 class Slider;
 
@@ -54,12 +55,20 @@ public:
     ListWidget* GetMaxillaList() const { return m_maxillaList; }
     ListWidget* GetMandibleList() const { return m_mandibleList; }
     Slider* GetTransparencySlider() const { return m_transparencySlider; }
+    // Axis 0 x, 1 y, 2 z, as the user reads them; null without editing controls.
+    DoubleSpinBox* GetPanningSpinBox(int axis) const { return m_panning[axis]; }
+    DoubleSpinBox* GetRotationSpinBox(int axis) const { return m_rotation[axis]; }
+    QCheckBox* GetUsePivotPointCheckBox() const { return m_usePivotPointCheckBox; }
+    QPushButton* GetResetTransformationButton() const { return m_resetTransformationButton; }
     QCheckBox* GetRootsAdjustmentsCheckBox() const { return m_rootsAdjustmentsCheckBox; }
 
     void SetStudy(Studies::Study* study) override;
     // Refills the two lists from the study's current scene; null clears and disables them.
     void UpdateComponents(Studies::Study* study);
     void RetranslateUi();
+    // The slider, the six boxes and the lock actions from the selection; the boxes are open only
+    // for a movable selection while the movements lock is not in force.
+    void UpdateTransformControls();
 
 public slots:
     void visibilityChangedSlot(bool visible) override;
@@ -89,6 +98,13 @@ public slots:
     void ToggleSelectedObjectMovementLock();
     // The properties window of the selected object, modal.
     void ShowObjectPropertiesActionTriggered();
+    void TranslationValueChangedSlot(double value, bool addToHistory);
+    void RotationValueChangedSlot(double value, bool addToHistory);
+    void TransparencySliderValueChangedSlot(int value, bool addToHistory);
+    void UsePivotPointTranslationStateChangedSlot(int state);
+    void ResetTransformationsButtonTriggered();
+    void ObjectMovementsLockActionTriggered();
+    void ObjectGroupingLockActionTriggered();
     void RootsAdjustmentsChangedSlot(int state);
     // A free code of the further upper (lower) objects; the object keeps its code when all are taken.
     void SetAsUpperObject();
@@ -109,6 +125,9 @@ protected:
 private:
     enum class ImplantTool { AddInserts, AddAbutments, CutByInserts, CutByImplants };
     void RunImplantTool(ImplantTool tool);
+    void MoveSelectedByBoxes(bool addToHistory);
+    enum class Lock { Movements, Grouping };
+    void RunLockCommand(Lock lock);
 
     void BuildLayout(bool editingControls);
     void CreateContextMenuActions(bool exportAction, bool uploadAction, bool implantTools, bool groupFromAllVisible);
@@ -140,6 +159,12 @@ private:
     QGroupBox* m_rotationGroupBox = nullptr;
     QGroupBox* m_panningGroupBox = nullptr;
     QPushButton* m_resetTransformationButton = nullptr;
+    DoubleSpinBox* m_panning[3] = { nullptr, nullptr, nullptr };
+    DoubleSpinBox* m_rotation[3] = { nullptr, nullptr, nullptr };
+    bool m_updatingTransparency = false;
+    bool m_updatingTransformControls = false;
+    QAction* m_objectMovementsLockAction = nullptr;
+    QAction* m_objectGroupingLockAction = nullptr;
 
     // Own actions (the generator keeps its own).
     QAction* m_moveUpToFirstContactAction = nullptr;

@@ -44,6 +44,7 @@ void Objects3DTabWidget::SetStudy(Studies::Study* study)
 {
     TabVisibility::SetStudy(study);
     UpdateComponents(study);
+    UpdateTransformControls();
 }
 
 std::vector<GeometryObject*> Objects3DTabWidget::ListedObjects() const
