@@ -13,6 +13,7 @@ SEEDS="$FUZZ_DIR/seeds"
 # Target, seed folder, test executable and the filter of the test that writes the seeds.
 TARGETS=(
   "zelk_study_reader_fuzzer study zelk_studies_tests StudyFuzzSeedsTest.*"
+  "zelk_clinical_card_reader_fuzzer card zelk_studies_tests StudyClinicalCardChunk.FuzzSeeds*"
   "zelk_lab_model_reader_fuzzer qvr zelk_geometry_tests LabModelRobustnessTest.FuzzSeeds*"
   "zelk_archive_reader_fuzzer archive zelk_utils_tests ArchiveFileTest.FuzzSeeds*"
   "zelk_implant_catalogue_fuzzer catalogue zelk_implants_tests ImplantCatalogueFuzzSeeds.*"

@@ -53,12 +53,15 @@ void DecodeTwoPhotos(benchmark::State& state)
         state.SkipWithError("no photograph");
         return;
     }
-    for (auto _ : state)
-        for (int i = 0; i < 2; ++i) {
-            QImage picture = QImage::fromData(reinterpret_cast<const uchar*>(photo.data()), int(photo.size()))
-                                 .convertToFormat(QImage::Format_ARGB32);
+    // Both are held until the end, as the loaded card holds them.
+    for (auto _ : state) {
+        QImage pictures[2];
+        for (QImage& picture : pictures) {
+            picture = QImage::fromData(reinterpret_cast<const uchar*>(photo.data()), int(photo.size()))
+                          .convertToFormat(QImage::Format_ARGB32);
             benchmark::DoNotOptimize(picture);
         }
+    }
 }
 BENCHMARK(DecodeTwoPhotos)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 

@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -17,6 +18,9 @@
 #include "support/FakeUserDialogs.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
 
 using Zelk::Components::PictureWidget;
 using Zelk::Components::ViewPictureWidget;
@@ -392,4 +396,53 @@ TEST(ViewPictureWidgetTest, ACalibrationBeyondThePictureLimitsIsRefusedAndSaidSo
     EXPECT_EQ(viewer.GetImage().size(), QSize(800, 640));
     EXPECT_TRUE(ok->isEnabled());
     EXPECT_EQ(dialogs.warnings.size(), 2);
+}
+
+// Real photographs from Debian's plasma-workspace-wallpapers. The same two details give the same
+// calibrated size at any zoom, and a pair that asks for an unstorable size keeps the earlier copy.
+TEST(PictureWidgetTest, RealPhotographsCalibrateAlikeAtAnyZoom)
+{
+    const QString wide = QStringLiteral("/usr/share/wallpapers/Autumn/contents/images/2560x1600.jpg");
+    const QString huge = QStringLiteral("/usr/share/wallpapers/Flow/contents/images/5120x2880.jpg");
+    struct Case {
+        const char* name;
+        QString photo;
+        int notches;
+        QPoint first, second; // picture pixels
+        unsigned length;
+        QSize expected;
+        bool refusedAfterwards; // then 2 px over 999 mm
+    };
+    const Case cases[] = {
+        { "2560 x 1600, zoom 1, 400 px over 20 mm", wide, 0, { 100, 100 }, { 500, 100 }, 20, { 512, 320 }, true },
+        { "5120 x 2880, zoom 0.5, 1000 px over 50 mm", huge, -10, { 1000, 1000 }, { 2000, 1000 }, 50, { 1024, 576 },
+            false },
+        { "5120 x 2880, zoom 2, the same details", huge, 20, { 1000, 1000 }, { 2000, 1000 }, 50, { 1024, 576 },
+            false },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QImage photo(c.photo);
+        ASSERT_FALSE(photo.isNull()) << qPrintable(c.photo);
+        PictureWidget canvas;
+        canvas.SetImage(photo);
+        for (int i = 0; i < std::abs(c.notches); ++i)
+            Wheel(&canvas, c.notches > 0 ? 120 : -120);
+        const float zoom = canvas.GetZoom();
+        // Painting builds the displayed copy at the zoom; a small target keeps the test's memory down.
+        QPixmap corner(8, 8);
+        canvas.render(&corner, QPoint(), QRegion(0, 0, 8, 8));
+        canvas.PickPoint(QPoint(int(std::lround(c.first.x() * zoom)), int(std::lround(c.first.y() * zoom))));
+        canvas.PickPoint(QPoint(int(std::lround(c.second.x() * zoom)), int(std::lround(c.second.y() * zoom))));
+        ASSERT_EQ(canvas.Calibrate(c.length), PictureWidget::CalibrationResult::Calibrated);
+        EXPECT_NEAR(canvas.GetCalibratedImage().width(), c.expected.width(), 5);
+        EXPECT_NEAR(canvas.GetCalibratedImage().height(), c.expected.height(), 3);
+        if (!c.refusedAfterwards)
+            continue;
+        const QSize kept = canvas.GetCalibratedImage().size();
+        canvas.PickPoint(QPoint(10, 10));
+        canvas.PickPoint(QPoint(12, 10));
+        EXPECT_EQ(canvas.Calibrate(999), PictureWidget::CalibrationResult::TooLarge);
+        EXPECT_EQ(canvas.GetCalibratedImage().size(), kept);
+    }
 }

@@ -1,3 +1,4 @@
+#include "ClinicalCardReaderFuzzTarget.h"
 #include "StudyChunkTestSupport.h"
 #include "StudyTestSupport.h"
 #include "support/TempDir.h"
@@ -9,6 +10,7 @@
 #include "zelk/utils/ChunkOutput.h"
 
 #include <QColor>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 
@@ -716,4 +718,45 @@ TEST(StudyClinicalCardChunk, CardCutAtAnyByteFailsAndStaysAttached)
         ASSERT_NE(cut.GetClinicalCard(), nullptr) << size;
         ASSERT_NE(log.Read().find("Study::LoadRusianData "), std::string::npos) << size << ": " << log.Read();
     }
+}
+
+// The fuzzer's starting cards, each of which keeps its promise: an empty card, a full one with two
+// photos and the side chunk, and a card of the oldest version. With ZELK_FUZZ_SEEDS set they are
+// also written to that folder's "card" subfolder.
+TEST(StudyClinicalCardChunk, FuzzSeedsKeepTheReaderPromise)
+{
+    Study full(true);
+    RusianData& card = AttachCard(full);
+    Fill(card);
+    card.diseasePeriodontopathy = true;
+    ASSERT_TRUE(card.frontalFacePhoto.SetPicture(Photo(16, 12, QColor(200, 40, 40))));
+    ASSERT_TRUE(card.profileFacePhoto.SetPicture(Photo(8, 8, QColor(20, 40, 220))));
+    const std::string saved = Save(full);
+    const std::string newest = EmptyCardPayload();
+    // The oldest version lacks the growth prognosis and the fill date.
+    const std::string oldest = newest.substr(0, kGrowthPrognosisAt) + newest.substr(kGrowthPrognosisAt + 24,
+        newest.size() - 12 - kGrowthPrognosisAt - 24);
+    // The first byte picks the version (0x1B10, 0x1B11, 0x1B13) and, with 4 set, the side chunk.
+    const std::vector<std::string> seeds = { std::string(1, '\x02') + newest,
+        std::string(1, '\x06') + PayloadOf(saved, kCard) + PayloadOf(saved, 0x1B18),
+        std::string(1, '\x00') + oldest };
+    const QString folder = qEnvironmentVariable("ZELK_FUZZ_SEEDS");
+    if (!folder.isEmpty())
+        ASSERT_TRUE(QDir().mkpath(folder + QStringLiteral("/card")));
+    for (std::size_t i = 0; i < seeds.size(); ++i) {
+        SCOPED_TRACE(i);
+        const std::vector<std::uint8_t> bytes(seeds[i].begin(), seeds[i].end());
+        EXPECT_TRUE(ZelkTest::FuzzClinicalCardReader(bytes.data(), bytes.size()));
+        if (folder.isEmpty())
+            continue;
+        QFile file(folder + QStringLiteral("/card/seed-%1.bin").arg(i));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(seeds[i].data(), qint64(seeds[i].size()));
+    }
+    // The full card loads through the target's way in: its promise is not kept by a load failure.
+    Study loaded(true);
+    ASSERT_TRUE(Load(loaded,
+        ZelkTest::U32Bytes(0x06605856u) + ChunkBytes(kCard, PayloadOf(saved, kCard))
+            + ChunkBytes(0x1B18, PayloadOf(saved, 0x1B18))));
+    EXPECT_EQ(loaded.GetClinicalCard()->frontalFacePhoto.Bytes(), card.frontalFacePhoto.Bytes());
 }

@@ -13,6 +13,7 @@
 #include "zelk/components/ViewPictureWidget.h"
 #include "zelk/components/TakePictureDialog.h"
 #include "zelk/geometry/Geometry.h"
+#include "zelk/layers/Layer.h"
 #include "zelk/layers/LayerContainer.h"
 #include "zelk/studies/Study.h"
 #include "zelk/images/InternalImage.h"
@@ -377,4 +378,34 @@ TEST_F(CephalometryRoadTest, AnImportedXRayBecomesTheCephalogram)
     QApplication::processEvents();
     EXPECT_TRUE(analysis->GetPoint(0)->placed);
     EXPECT_EQ(analysis->GetCurrentPointIndex(), 1);
+}
+
+TEST_F(CephalometryRoadTest, AnImportedPhotographKeepsItsCalibratedSize)
+{
+    // A real photograph of 2560 x 1600 (Debian's plasma-workspace-wallpapers); two right clicks
+    // 400 pixels apart as 20 mm make it 512 x 320.
+    m_dialogs.nextFile = QStringLiteral("/usr/share/wallpapers/Autumn/contents/images/2560x1600.jpg");
+    ASSERT_TRUE(QFile::exists(m_dialogs.nextFile));
+    m_dialogs.nextAnswer = Zelk::Components::UserDialogs::Answer::No;
+    QAction* import = m_window->findChild<QAction*>(QStringLiteral("ImportXRayFileAction"));
+    ASSERT_NE(import, nullptr);
+    ASSERT_TRUE(import->isEnabled());
+    import->trigger();
+    auto* viewer = m_window->findChild<Zelk::Components::ViewPictureWidget*>();
+    ASSERT_NE(viewer, nullptr);
+    ASSERT_TRUE(viewer->isVisible());
+    QPushButton* ok = ButtonTexted(viewer, QStringLiteral("Ok"));
+    EXPECT_FALSE(ok->isEnabled());
+    QTest::mouseClick(viewer->GetCanvas(), Qt::RightButton, Qt::NoModifier, QPoint(100, 300));
+    QTest::mouseClick(viewer->GetCanvas(), Qt::RightButton, Qt::NoModifier, QPoint(500, 300));
+    viewer->SetLength(20);
+    ButtonTexted(viewer, QStringLiteral("Calibrate"))->click();
+    ASSERT_TRUE(ok->isEnabled());
+    ok->click();
+    QApplication::processEvents();
+
+    // The picture's rows are the volume's slices and its columns their rows.
+    const Zelk::Layers::LayerContainer& volume = m_window->GetStudy()->GetLayerContainer();
+    ASSERT_EQ(volume.GetLayerCount(), 320u);
+    EXPECT_EQ(volume.GetLayer(0)->GetHeight(), 512u);
 }

@@ -19,7 +19,8 @@ bool StoredPhoto::SetBytes(std::string bytes)
     if (m_bytes.size() > std::size_t(kMaxPicturePixels) * 4 || !DecodePicture(QByteArray::fromRawData(m_bytes.data(), int(m_bytes.size())), decoded,
             "InternalImage::GetImage load image error"))
         return false;
-    m_picture = decoded.convertToFormat(QImage::Format_ARGB32);
+    // In place: a decoded photo is converted without a second copy of its pixels.
+    m_picture = std::move(decoded).convertToFormat(QImage::Format_ARGB32);
     return true;
 }
 
