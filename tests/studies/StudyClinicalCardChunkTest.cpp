@@ -741,8 +741,9 @@ TEST(StudyClinicalCardChunk, FuzzSeedsKeepTheReaderPromise)
         std::string(1, '\x06') + PayloadOf(saved, kCard) + PayloadOf(saved, 0x1B18),
         std::string(1, '\x00') + oldest };
     const QString folder = qEnvironmentVariable("ZELK_FUZZ_SEEDS");
-    if (!folder.isEmpty())
+    if (!folder.isEmpty()) {
         ASSERT_TRUE(QDir().mkpath(folder + QStringLiteral("/card")));
+    }
     for (std::size_t i = 0; i < seeds.size(); ++i) {
         SCOPED_TRACE(i);
         const std::vector<std::uint8_t> bytes(seeds[i].begin(), seeds[i].end());
