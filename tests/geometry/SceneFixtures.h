@@ -1,5 +1,6 @@
 #pragma once
 
+#include "zelk/brackets/ToothBracket.h"
 #include "zelk/brackets/ToothSurface.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObject.h"
@@ -9,6 +10,7 @@
 #include <QPointF>
 
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -75,6 +77,25 @@ inline GeometryObject* AddObject(Geometry& scene, int type)
     object->GetObjectParameters().lowerJaw = Zelk::Geometry::GeometryObjectTypes::IsLowerJawType(type);
     scene.AdoptObject(object);
     return object;
+}
+
+// A tooth of that index with a measured bracket: long axis along z through the origin, four unit
+// measurement points around it.
+inline GeometryObject* AddBracketMeasuredTooth(Geometry& scene, int index)
+{
+    GeometryObject* tooth = AddObject(scene, Geometry::GetTypeOfToothIndex(static_cast<unsigned>(index)));
+    FillCube(*tooth, 1.0f, Point(0, 0, -1));
+    auto bracket = std::make_unique<Zelk::Brackets::ToothBracket>(&scene, index, 0);
+    auto& s = bracket->GetSettings();
+    s.longAxisPoints[0] = Point(0, 0, -10);
+    s.longAxisPoints[1] = Point(0, 0, 1); // a point at the origin counts as not measured
+    s.measurementPoints[0] = Point(1, 0, 0);
+    s.measurementPoints[1] = Point(-1, 0, 0);
+    s.measurementPoints[2] = Point(0, 1, 0);
+    s.measurementPoints[3] = Point(0, -1, 0);
+    s.toothMeasured = 1;
+    scene.SetToothBracket(index, std::move(bracket));
+    return tooth;
 }
 
 // Keeps the labels the scene hands over; ignores the rest of the broadcast.

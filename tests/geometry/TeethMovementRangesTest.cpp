@@ -1,7 +1,6 @@
 // Movement ranges of the bracketed teeth between the initial position and the set-up step.
 #include "SceneFixtures.h"
 
-#include "zelk/brackets/ToothBracket.h"
 #include "zelk/geometry/SetupSteps.h"
 #include "zelk/geometry/TeethMovementRanges.h"
 
@@ -11,31 +10,9 @@
 #include <memory>
 
 using namespace SceneFixtures;
-using Zelk::Brackets::ToothBracket;
 using Zelk::Geometry::GetJawMovementRange;
 using Zelk::Geometry::GetTeethMovementRange;
 using Zelk::Math::Matrix;
-
-namespace {
-
-GeometryObject* AddMeasuredTooth(Geometry& scene, int index)
-{
-    GeometryObject* tooth = AddObject(scene, Geometry::GetTypeOfToothIndex(static_cast<unsigned>(index)));
-    FillCube(*tooth, 1.0f, Point(0, 0, -1));
-    auto bracket = std::make_unique<ToothBracket>(&scene, index, 0);
-    auto& s = bracket->GetSettings();
-    s.longAxisPoints[0] = Point(0, 0, -10);
-    s.longAxisPoints[1] = Point(0, 0, 1); // a point at the origin counts as not measured
-    s.measurementPoints[0] = Point(1, 0, 0);
-    s.measurementPoints[1] = Point(-1, 0, 0);
-    s.measurementPoints[2] = Point(0, 1, 0);
-    s.measurementPoints[3] = Point(0, -1, 0);
-    s.toothMeasured = 1;
-    scene.SetToothBracket(index, std::move(bracket));
-    return tooth;
-}
-
-} // namespace
 
 TEST(TeethMovementRanges, NoTeethGiveZeroRangesAndUnitCosines)
 {
@@ -53,8 +30,8 @@ TEST(TeethMovementRanges, NoTeethGiveZeroRangesAndUnitCosines)
 TEST(TeethMovementRanges, MovedTeethFillTheMapAndTheStepIsKept)
 {
     Geometry scene;
-    GeometryObject* upper = AddMeasuredTooth(scene, 0);
-    GeometryObject* lower = AddMeasuredTooth(scene, 16);
+    GeometryObject* upper = AddBracketMeasuredTooth(scene, 0);
+    GeometryObject* lower = AddBracketMeasuredTooth(scene, 16);
     scene.InitializeNamedMatrices(nullptr);
     Matrix shifted;
     shifted.Translate(2.0f, 0.0f, 0.0f);

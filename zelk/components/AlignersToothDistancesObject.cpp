@@ -8,6 +8,7 @@
 #include "zelk/geometry/SetupDistancesCalculator.h"
 #include "zelk/geometry/ToothPenetrationDepth.h"
 #include "zelk/math/Matrix.h"
+#include "zelk/mesh/DepthMeasures.h"
 #include "zelk/namedmatrices/NamedMatrices.h"
 
 #include <algorithm>
@@ -17,8 +18,6 @@ namespace Zelk::Components {
 
 namespace {
 
-// The stage the scene made first (normally "Initial position") is measured against, not measured.
-constexpr std::uint32_t kFirstStage = 1;
 constexpr int kFinalStep = 1000;
 
 // Runs one object per request, with the dialog following its progress.
@@ -66,18 +65,21 @@ void AlignersToothDistancesObject::reportTitleChange(std::wstring title)
     emit setWindowTitle(QString::fromStdWString(title));
 }
 
-std::vector<Geometry::GeometryObject*> AlignersToothDistancesObject::GetTeeth() const
+std::vector<Geometry::GeometryObject*> AlignersToothDistancesObject::GetTeeth(Jaws jaws) const
 {
     std::vector<Geometry::GeometryObject*> teeth;
     for (Geometry::Moveable* item : m_scene->GetObjects()) {
         auto* object = dynamic_cast<Geometry::GeometryObject*>(item);
-        if (object && !object->IsAttachment() && Geometry::GeometryObjectTypes::IsToothType(object->GetType()))
+        if (!object || object->IsAttachment() || !Geometry::GeometryObjectTypes::IsToothType(object->GetType()))
+            continue;
+        const bool upper = Geometry::GeometryObjectTypes::IsUpperJawType(object->GetType());
+        if (jaws == Jaws::Both || (jaws == Jaws::Upper) == upper)
             teeth.push_back(object);
     }
     return teeth;
 }
 
-void AlignersToothDistancesObject::AddPairsOf(Geometry::GeometryObject& tooth, Geometry::ToothDistances& row)
+bool AlignersToothDistancesObject::AddPairsOf(Geometry::GeometryObject& tooth, Geometry::ToothDistances& row)
 {
     const int code = tooth.GetType();
     for (int neighbourCode : m_scene->GetTouchingTeethOfJaw(code)) {
@@ -88,52 +90,191 @@ void AlignersToothDistancesObject::AddPairsOf(Geometry::GeometryObject& tooth, G
         if (!neighbour || !m_scene->IsCollisionBetween(neighbour, &tooth))
             continue;
         // The candidate first, the visited tooth second.
-        row.values[key] = Geometry::CalculateToothPenetrationDepth(*m_scene, *neighbour, tooth);
+        const Mesh::DepthResult depth = Geometry::MeasureToothPenetrationDepth(*m_scene, *neighbour, tooth);
+        if (depth.status == Mesh::DepthStatus::Failed)
+            return false;
+        // Meshes that meet without facing each other along the centre line give no value to strip.
+        if (depth.status == Mesh::DepthStatus::Measured)
+            row.values[key] = depth.distance;
     }
+    return true;
+}
+
+void AlignersToothDistancesObject::Fail(const QString& message)
+{
+    emit returnError(message);
+}
+
+namespace {
+
+// The aligner view and the set-up step a calculation changes, put back when it goes out of scope
+// (also on a failed depth).
+class KeptAlignerView {
+public:
+    explicit KeptAlignerView(Geometry::Geometry& scene)
+        : m_scene(scene),
+          m_display(scene.IsStageMode()),
+          m_common(scene.GetStageIndex(0)),
+          m_upper(scene.GetStageIndex(1)),
+          m_lower(scene.GetStageIndex(2)),
+          m_steps(scene.GetSetupStepState())
+    {
+    }
+    ~KeptAlignerView()
+    {
+        m_scene.SetAlignerDisplay(m_display, m_upper, m_lower, m_common);
+        m_scene.GetSetupStepState() = m_steps;
+    }
+    KeptAlignerView(const KeptAlignerView&) = delete;
+    KeptAlignerView& operator=(const KeptAlignerView&) = delete;
+
+    int GetUpper() const { return m_upper; }
+    int GetLower() const { return m_lower; }
+
+private:
+    Geometry::Geometry& m_scene;
+    bool m_display;
+    int m_common, m_upper, m_lower;
+    Geometry::SetupStepState m_steps;
+};
+
+void SetFinalStep(Geometry::Geometry& scene)
+{
+    scene.GetSetupStepState().translationStep = kFinalStep;
+    scene.GetSetupStepState().rotationStep = kFinalStep;
+}
+
+// 99 spread over the steps and then over the teeth; with no step to count the result is the same.
+double ProgressIncrement(std::size_t steps, std::size_t teeth)
+{
+    const float perStep = steps > 0 ? 99.0f / static_cast<float>(steps) : 99.0f;
+    return static_cast<double>(perStep) / static_cast<double>(teeth);
+}
+
+} // namespace
+
+void AlignersToothDistancesObject::calculateAlignersDistances()
+{
+    CalculateAligners(Jaws::Both);
+}
+
+void AlignersToothDistancesObject::calculateOnePart(bool upper)
+{
+    CalculateAligners(upper ? Jaws::Upper : Jaws::Lower);
+}
+
+void AlignersToothDistancesObject::CalculateAligners(Jaws jaws)
+{
+    if (!m_scene) {
+        Fail(tr("No geometry loaded"));
+        return;
+    }
+    const std::size_t upperSteps = m_scene->GetParameters().alignerMapA.size();
+    const std::size_t lowerSteps = m_scene->GetParameters().alignerMapB.size();
+    const std::size_t steps = jaws == Jaws::Both ? std::max(upperSteps, lowerSteps)
+        : jaws == Jaws::Upper                    ? upperSteps
+                                                 : lowerSteps;
+    m_alignerRows.clear();
+    if (steps == 0) {
+        Fail(tr("No aligners"));
+        return;
+    }
+    const std::vector<Geometry::GeometryObject*> teeth = GetTeeth(jaws);
+    if (teeth.empty()) {
+        Fail(tr("No teeth"));
+        return;
+    }
+    const KeptAlignerView kept(*m_scene);
+    SetFinalStep(*m_scene);
+    const double increment = ProgressIncrement(steps, teeth.size());
+    double progress = 0.0;
+    for (std::size_t u = 0; u < steps; ++u) {
+        const int step = static_cast<int>(u);
+        const QString number = QString::number(step + 1);
+        if (jaws == Jaws::Both) {
+            m_scene->SetAlignerDisplay(true, kept.GetUpper(), kept.GetLower(), step);
+            reportTitleChange((tr("Calculating step") + QLatin1Char(' ') + number).toStdWString());
+        } else if (jaws == Jaws::Upper) {
+            m_scene->SetAlignerDisplay(true, step, kept.GetLower(), -1);
+            reportTitleChange((tr("Calculating ") + tr(" upper step ") + number).toStdWString());
+        } else {
+            m_scene->SetAlignerDisplay(true, kept.GetUpper(), step, -1);
+            reportTitleChange((tr("Calculating ") + tr(" lower step ") + number).toStdWString());
+        }
+        Geometry::ToothDistances row(step);
+        for (Geometry::GeometryObject* tooth : teeth) {
+            const bool upper = Geometry::GeometryObjectTypes::IsUpperJawType(tooth->GetType());
+            const bool staged = u < (upper ? upperSteps : lowerSteps);
+            if (staged && !AddPairsOf(*tooth, row)) {
+                Fail(tr("Depth measurement failed"));
+                return;
+            }
+            progress += increment;
+            reportProgress(static_cast<int>(progress));
+        }
+        m_alignerRows.push_back(std::move(row));
+    }
+    Geometry::SetupDistances tables = m_scene->GetParameters().setupDistances;
+    tables.initialRows = m_alignerRows;
+    m_scene->SetSetupDistances(std::move(tables));
+    reportProgress(100);
+    emit finished();
 }
 
 void AlignersToothDistancesObject::calculateSetupDistances()
 {
     if (!m_scene) {
-        emit returnError(tr("No geometry loaded"));
+        Fail(tr("No geometry loaded"));
         return;
     }
     m_setupRows.clear();
     const auto& stages = m_scene->GetNamedMatricesTable().names;
     if (stages.empty()) {
-        emit returnError(tr("No setup"));
+        Fail(tr("No setup"));
         return;
     }
-    const std::vector<Geometry::GeometryObject*> teeth = GetTeeth();
+    const std::vector<Geometry::GeometryObject*> teeth = GetTeeth(Jaws::Both);
     if (teeth.empty()) {
-        emit returnError(tr("No teeth"));
+        Fail(tr("No teeth"));
         return;
     }
     // Every object is put at each stage's stored matrix and back afterwards; the current stage's
     // positions are the live ones, which its stored entries do not follow.
     const std::uint32_t current = m_scene->GetFinalMatrixID();
+    // The initial layout is what the others are measured against; after a layout move it need not
+    // have the first id. A table without one skips its first layout, normally "Initial position".
+    std::uint32_t initial = m_scene->GetInitialMatrixID();
+    if (!stages.count(initial))
+        initial = stages.begin()->first;
     std::vector<std::pair<Geometry::GeometryObject*, Math::Matrix>> live;
     for (Geometry::Moveable* item : m_scene->GetObjects())
         if (auto* object = dynamic_cast<Geometry::GeometryObject*>(item))
             live.emplace_back(object, object->GetMatrix());
-    Geometry::SetupStepState& steps = m_scene->GetSetupStepState();
-    const Geometry::SetupStepState keptSteps = steps;
-    steps.translationStep = kFinalStep;
-    steps.rotationStep = kFinalStep;
+    struct PutBack {
+        const std::vector<std::pair<Geometry::GeometryObject*, Math::Matrix>>& live;
+        ~PutBack()
+        {
+            for (const auto& [object, matrix] : live)
+                object->SetCurrentMatrix(matrix, nullptr);
+        }
+    } putBack { live };
+    const KeptAlignerView kept(*m_scene);
+    SetFinalStep(*m_scene);
     reportTitleChange(tr("Calculating stripping for ").toStdWString() + L"\n" + m_scene->GetName());
-    // With one stage there is nothing to count; the result is the same either way.
-    const float perStage = stages.size() > 1 ? 99.0f / static_cast<float>(stages.size() - 1) : 99.0f;
-    const double increment = static_cast<double>(perStage) / static_cast<double>(teeth.size());
+    const double increment = ProgressIncrement(stages.size() - 1, teeth.size());
     double progress = 0.0;
     for (const auto& stage : stages) {
-        if (stage.first == kFirstStage)
+        if (stage.first == initial)
             continue;
         for (const auto& [object, matrix] : live)
             object->SetCurrentMatrix(
                 stage.first == current ? matrix : object->GetNamedMatrices().GetMatrix(stage.first), nullptr);
         Geometry::ToothDistances row(static_cast<int>(stage.first));
         for (Geometry::GeometryObject* tooth : teeth) {
-            AddPairsOf(*tooth, row);
+            if (!AddPairsOf(*tooth, row)) {
+                Fail(tr("Depth measurement failed"));
+                return;
+            }
             progress += increment;
             reportProgress(static_cast<int>(progress));
         }
@@ -142,9 +283,6 @@ void AlignersToothDistancesObject::calculateSetupDistances()
     Geometry::SetupDistances tables = m_scene->GetParameters().setupDistances;
     tables.finalRows = m_setupRows;
     m_scene->SetSetupDistances(std::move(tables));
-    for (const auto& [object, matrix] : live)
-        object->SetCurrentMatrix(matrix, nullptr);
-    steps = keptSteps;
     reportProgress(100);
     emit finished();
 }

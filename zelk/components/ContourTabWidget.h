@@ -105,6 +105,8 @@ public slots:
     // These two on the current model.
     void CopyFrom3DArchButtonClickedSlot();
     void CopyFromArchButtonClickedSlot();
+    // Stages the chosen jaws' teeth into aligner positions from the two step limits; one undo step.
+    void CreateAlignersClickedSlot();
     // The preview follows the window's slider.
     void CutTeethSlot();
     // An attachment from the attachment libraries on the selected tooth, or on one the user names.

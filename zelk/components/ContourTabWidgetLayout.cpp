@@ -378,7 +378,9 @@ QGroupBox* ContourTabWidget::CreateAlignerGroup()
     grid->addWidget(both, 2, 0, 1, 2);
     grid->addWidget(Named(new QRadioButton(group), "AlignerUpperJawRadioButton"), 3, 0, 1, 2);
     grid->addWidget(Named(new QRadioButton(group), "AlignerLowerJawRadioButton"), 4, 0, 1, 2);
-    grid->addWidget(Named(new QPushButton(group), "CreateAlignersButton"), 5, 0, 1, 2);
+    auto* create = Named(new QPushButton(group), "CreateAlignersButton");
+    grid->addWidget(create, 5, 0, 1, 2);
+    connect(create, &QPushButton::clicked, this, &ContourTabWidget::CreateAlignersClickedSlot);
     return group;
 }
 

@@ -30,10 +30,14 @@ Mesh::DepthObject MakeDepthObject(const Geometry& scene, GeometryObject& object)
 
 } // namespace
 
+Mesh::DepthResult MeasureToothPenetrationDepth(const Geometry& scene, GeometryObject& first, GeometryObject& second)
+{
+    return Mesh::CalculatePenetrationDept(MakeDepthObject(scene, first), MakeDepthObject(scene, second));
+}
+
 float CalculateToothPenetrationDepth(const Geometry& scene, GeometryObject& first, GeometryObject& second)
 {
-    const Mesh::DepthResult depth
-        = Mesh::CalculatePenetrationDept(MakeDepthObject(scene, first), MakeDepthObject(scene, second));
+    const Mesh::DepthResult depth = MeasureToothPenetrationDepth(scene, first, second);
     return depth.status == Mesh::DepthStatus::Measured ? depth.distance : std::numeric_limits<float>::quiet_NaN();
 }
 

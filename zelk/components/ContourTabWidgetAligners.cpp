@@ -1,0 +1,52 @@
+// The set-up page's aligner staging.
+#include "zelk/components/ContourTabWidget.h"
+
+#include "zelk/components/DoubleSpinBox.h"
+#include "zelk/components/UserDialogs.h"
+#include "zelk/geometry/AlignerStaging.h"
+#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/GeometryObject.h"
+#include "zelk/studies/Study.h"
+
+#include <QRadioButton>
+#include <QStringList>
+
+namespace Zelk::Components {
+
+void ContourTabWidget::CreateAlignersClickedSlot()
+{
+    Geometry::Geometry* scene = GetStudy() ? GetStudy()->GetCurrentGeometry() : nullptr;
+    if (!scene)
+        return;
+    const auto checked = [this](const char* name) {
+        const auto* button = findChild<QRadioButton*>(QLatin1String(name));
+        return button && button->isChecked();
+    };
+    Geometry::AlignerStagingOptions options;
+    options.emptyNames = true;
+    if (checked("AlignerBothJawsRadioButton"))
+        options.jaws = Geometry::StagedJaws::Both;
+    else if (checked("AlignerUpperJawRadioButton"))
+        options.jaws = Geometry::StagedJaws::Upper;
+    else if (checked("AlignerLowerJawRadioButton"))
+        options.jaws = Geometry::StagedJaws::Lower;
+    else
+        options.emptyNames = false;
+    options.maxMove = m_maxMovePerStepBox->value();
+    options.maxRotation = m_maxRotationPerStepBox->value();
+    emit claerAligners();
+    const Geometry::AlignerStagingResult result = Geometry::StageAligners(*scene, options, nullptr);
+    GetStudy()->Repaint();
+    if (result.teethWithoutMeasurements.empty())
+        return;
+    // Staged all the same, but their positions follow the box alone: the user should know which.
+    QStringList names;
+    for (int type : result.teethWithoutMeasurements)
+        if (const Geometry::GeometryObject* tooth = scene->GetGeometryObjectOfType(type))
+            names << QString::fromStdWString(tooth->GetDisplayName());
+    UserDialogs::Current().ShowInformation(this, tr("Aligners"),
+        tr("These teeth have no measured brackets; their aligner positions follow their own box:\n%1")
+            .arg(names.join(QStringLiteral(", "))));
+}
+
+} // namespace Zelk::Components
