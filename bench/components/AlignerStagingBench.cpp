@@ -1,0 +1,154 @@
+// Aligners of 28 measured teeth: the staging of their movement between the layouts (4000 step pairs
+// a tooth, one core), and the tooth distances of 20 aligner steps with the depth drawn under the
+// platform's OpenGL (run with xvfb-run for Mesa llvmpipe), with the time of one measured pair.
+#include "bench/support/OffscreenGL.h"
+#include "zelk/brackets/ToothBracket.h"
+#include "zelk/components/AlignersToothDistancesObject.h"
+#include "zelk/geometry/AlignerStaging.h"
+#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/GeometryObject.h"
+#include "zelk/history/HistorySet.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+using Zelk::Brackets::ToothBracket;
+using Zelk::Geometry::Geometry;
+using Zelk::Geometry::GeometryObject;
+using Zelk::Math::Matrix;
+using Zelk::Math::Point;
+
+namespace {
+
+constexpr int kSteps = 20;
+
+// A tube of 2 n^2 faces around the z axis, 8 mm wide and 10 mm tall: a stand-in crown.
+void FillTooth(GeometryObject& tooth, unsigned n)
+{
+    tooth.CreateVertices(n * (n + 1));
+    tooth.CreateFaces(2 * n * n);
+    for (unsigned ring = 0; ring <= n; ++ring)
+        for (unsigned k = 0; k < n; ++k) {
+            const float a = 6.2831853f * static_cast<float>(k) / static_cast<float>(n);
+            tooth.GetVertices()[ring * n + k].position
+                = Point(4.0f * std::cos(a), 4.0f * std::sin(a), 10.0f * static_cast<float>(ring) / n - 10.0f);
+        }
+    unsigned f = 0;
+    for (unsigned ring = 0; ring < n; ++ring)
+        for (unsigned k = 0; k < n; ++k) {
+            const unsigned a = ring * n + k, b = ring * n + (k + 1) % n, c = a + n, d = b + n;
+            auto* faces = tooth.GetFaces();
+            faces[f].indices[0] = a, faces[f].indices[1] = b, faces[f].indices[2] = d, faces[f++].flags = 1;
+            faces[f].indices[0] = a, faces[f].indices[1] = d, faces[f].indices[2] = c, faces[f++].flags = 1;
+        }
+    tooth.UpdateAfterMeshChange();
+}
+
+// 14 upper and 14 lower measured teeth in a row each, neighbours 0.2 mm into each other, every tooth
+// moved 1.5 mm and turned by 12 and 5 degrees between the initial and the final layout.
+std::unique_ptr<Geometry> MakeScene()
+{
+    auto scene = std::make_unique<Geometry>();
+    std::vector<std::pair<GeometryObject*, Matrix>> teeth;
+    for (int index = 0; index < 32; ++index) {
+        if (index % 16 == 0 || index % 16 == 15)
+            continue; // no wisdom teeth
+        auto* tooth = new GeometryObject(scene.get(), false, scene.get());
+        tooth->SetType(static_cast<unsigned>(Geometry::GetTypeOfToothIndex(static_cast<unsigned>(index))));
+        FillTooth(*tooth, 24);
+        scene->AdoptObject(tooth);
+        auto bracket = std::make_unique<ToothBracket>(scene.get(), index, 0);
+        auto& s = bracket->GetSettings();
+        s.longAxisPoints[0] = Point(0, 0, -10);
+        s.longAxisPoints[1] = Point(0, 0, -0.5f);
+        for (int i = 0; i < 4; ++i)
+            s.measurementPoints[i]
+                = Point(i < 2 ? (i ? -4.0f : 4.0f) : 0.0f, i >= 2 ? (i == 2 ? 4.0f : -4.0f) : 0.0f, 0);
+        s.toothMeasured = 1;
+        scene->SetToothBracket(index, std::move(bracket));
+        Matrix start;
+        start.Translate(7.8f * static_cast<float>(index % 16), 0.0f, index >= 16 ? -12.0f : 12.0f);
+        tooth->SetMatrix(start);
+        teeth.emplace_back(tooth, start);
+    }
+    scene->InitializeNamedMatrices(nullptr);
+    for (auto& [tooth, start] : teeth) {
+        tooth->GetNamedMatrices().SetMatrix(scene->GetInitialMatrixID(), start, nullptr);
+        Matrix setup = start;
+        setup.Translate(1.5f, -0.5f, 0.3f);
+        setup.RotateZ(12.0f);
+        setup.RotateX(-5.0f);
+        tooth->SetMatrix(setup);
+    }
+    return scene;
+}
+
+void BM_StageAligners(benchmark::State& state)
+{
+    auto scene = MakeScene();
+    Zelk::Geometry::AlignerStagingOptions options;
+    int positions = 0;
+    for (auto _ : state) {
+        Zelk::History::HistorySet set;
+        positions = Zelk::Geometry::StageAligners(*scene, options, &set).upperPositions;
+    }
+    state.counters["teeth"] = 28;
+    state.counters["upperPositions"] = positions;
+}
+BENCHMARK(BM_StageAligners)->Unit(benchmark::kMillisecond);
+
+// Every tooth at its start position at each of the 20 steps of both jaws: 13 pairs a jaw a step.
+void BM_AlignerDistances(benchmark::State& state)
+{
+    ZelkBench::OffscreenGL gl(64, 64);
+    if (!gl.IsValid()) {
+        state.SkipWithError("no OpenGL context");
+        return;
+    }
+    auto scene = MakeScene();
+    std::map<std::int32_t, std::wstring> upper, lower;
+    for (int i = 0; i < kSteps; ++i) {
+        upper[i] = L"Upper Aligner position - " + std::to_wstring(i);
+        lower[i] = L"Lower Aligner position - " + std::to_wstring(i);
+    }
+    scene->SetAlignerMapA(upper);
+    scene->SetAlignerMapB(lower);
+    for (Zelk::Geometry::Moveable* item : scene->GetObjects()) {
+        auto* tooth = static_cast<GeometryObject*>(item);
+        const Matrix start = tooth->GetNamedMatrices().GetMatrix(scene->GetInitialMatrixID());
+        for (int i = 0; i < kSteps; ++i)
+            tooth->GetMoveableParameters().alignerMatrices[i] = start;
+    }
+    std::size_t pairs = 0;
+    bool failed = false;
+    for (auto _ : state) {
+        Zelk::Components::AlignersToothDistancesObject worker(scene.get());
+        QObject::connect(&worker, &Zelk::Components::AlignersToothDistancesObject::returnError,
+            [&failed](const QString&) { failed = true; });
+        worker.calculateAlignersDistances();
+        pairs = 0;
+        for (const auto& row : scene->GetParameters().setupDistances.initialRows)
+            pairs += row.values.size();
+    }
+    if (failed || pairs == 0) {
+        state.SkipWithError("no pair was measured");
+        return;
+    }
+    state.counters["pairs"] = static_cast<double>(pairs);
+    state.counters["perPair"] = benchmark::Counter(
+        static_cast<double>(pairs) * static_cast<double>(state.iterations()),
+        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_AlignerDistances)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return ZelkBench::RunWithGuiApplication(argc, argv);
+}
