@@ -1,6 +1,7 @@
 #include "programs/Byx/Elemento.h"
 
 #include "programs/Byx/DrawingHelpers.h"
+#include "programs/older/BezierSampler.h"
 #include "programs/older/IniFile.h"
 
 #include <QCursor>
@@ -408,17 +409,12 @@ void Elemento::Draw(QPainter& painter, float drawZoom)
     case Curve:
         if (n > 4) {
             for (std::size_t off = 0; off + 4 < n; off += 3) {
-                const PuntoXY b[4] = {punti[off], punti[off + 2], punti[off + 4], punti[off + 3]};
-                QPointF previous = Screen(b[0], zoom);
+                const auto at = [this](std::size_t i) { return Older::BezierPoint{punti[i].x, punti[i].y, 0.f}; };
+                Older::BezierPoint samples[41];
+                Older::SampleBezier(at(off), at(off + 2), at(off + 4), at(off + 3), 40, samples);
+                QPointF previous = Screen(punti[off], zoom);
                 for (int i = 1; i <= 40; ++i) {
-                    const float t = i / 40.f, u = 1.f - t;
-                    const float w[4] = {u * u * u, 3 * t * u * u, 3 * t * t * u, t * t * t};
-                    PuntoXY p;
-                    for (int k = 0; k < 4; ++k) {
-                        p.x += b[k].x * w[k];
-                        p.y += b[k].y * w[k];
-                    }
-                    const QPointF next = Screen(p, zoom);
+                    const QPointF next = Screen(PuntoXY{samples[i].x, samples[i].y}, zoom);
                     SetPenColour(painter, coloreLinea);
                     painter.drawLine(previous, next);
                     previous = next;

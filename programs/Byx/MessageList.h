@@ -65,6 +65,8 @@ BYX_MESSAGE(UseDentalSizeVariation, "Usa variazione misure dentali", "Use Dental
 BYX_MESSAGE(Warning, "Attenzione!", "Warning!")
 BYX_MESSAGE(Years, "anni", "years")
 BYX_MESSAGE(Zoom, "Zoom ", "Zoom")
+BYX_MESSAGE(ResetCaption, "Reset", "Reset")
+BYX_MESSAGE(RefreshCaption, "Refresh", "Refresh")
 
 // Start-up
 BYX_MESSAGE(TemplateMissing, "Il file Byx.new non esiste! Il programma deve essere chiuso.", "Byx.new file nont exist! The program must be stopped.")

@@ -1,10 +1,13 @@
 #include "programs/Byx/ProjectFile.h"
 
+#include "programs/Byx/StatusWindow.h"
+
 #include "programs/Byx/Elementi.h"
 #include "programs/Byx/Messages.h"
 #include "programs/Byx/ProjectDatabase.h"
 #include "programs/Byx/ProjectKeys.h"
 #include "programs/Byx/ProjectRecord.h"
+#include "programs/Byx/StatusWindow.h"
 #include "programs/older/DateText.h"
 #include "programs/older/ErrorReport.h"
 #include "programs/older/ProcedureGuard.h"
@@ -142,7 +145,7 @@ QString ProjectFile::NextRevision(const QString& folder)
     return QString();
 }
 
-bool ProjectFile::Save(ProjectRecord& record, const QString& templatePath)
+bool ProjectFile::Save(ProjectRecord& record, const QString& templatePath, bool showProgress)
 {
     if (record.concluso) {
         Zelk::Components::UserDialogs::Current().ShowCritical(nullptr, Messages::Get(Msg::Error),
@@ -155,6 +158,26 @@ bool ProjectFile::Save(ProjectRecord& record, const QString& templatePath)
     ProcedureGuard guard(QStringLiteral("Modulo modByx.Sub.Project_Save"));
     ProjectDatabase db;
     bool written = false;
+    // The saving message, one bar step a stage, closed by the application's timer afterwards.
+    StatusWindow* status = showProgress ? StatusWindow::Show() : nullptr;
+    int stage = 0;
+    const auto advance = [&status, &stage] {
+        if (status)
+            status->my_bar(++stage);
+    };
+    if (status) {
+        status->SetMaximum(7);
+        status->my_msg(Messages::Get(Msg::Saving));
+        status->my_bar(0);
+    }
+    struct CloseStatus {
+        StatusWindow* window;
+        ~CloseStatus()
+        {
+            if (window)
+                StatusWindow::CloseLater(2000);
+        }
+    } closeStatus{status};
 
     guard.Step([&]() -> ProcedureGuard::StepResult {
         QFile::remove(temporary);
@@ -162,11 +185,13 @@ bool ProjectFile::Save(ProjectRecord& record, const QString& templatePath)
             return RunError{53, QStringLiteral("Cannot copy the project template %1 to %2").arg(templatePath, temporary), 0};
         return {};
     });
+    advance();
     guard.Step([&]() -> ProcedureGuard::StepResult {
         if (!db.Open(temporary))
             return RunError{3049, QStringLiteral("Cannot open %1").arg(temporary), 0};
         return {};
     });
+    advance();
     guard.Step([&]() -> ProcedureGuard::StepResult {
         if (!db.Database().Begin())
             return RunError{3000, QStringLiteral("Cannot start writing %1").arg(temporary), 0};
@@ -175,6 +200,7 @@ bool ProjectFile::Save(ProjectRecord& record, const QString& templatePath)
             db.RecordSave(static_cast<int>(key.table), key.key, ValueOf(key));
         return {};
     });
+    advance();
     guard.Step([&]() -> ProcedureGuard::StepResult {
         if (!SavePicture(record.sup, InFolder(folder, QStringLiteral("sup.bmp")))
             || !SavePicture(record.inf, InFolder(folder, QStringLiteral("inf.bmp")))
@@ -182,17 +208,20 @@ bool ProjectFile::Save(ProjectRecord& record, const QString& templatePath)
             return RunError{75, QStringLiteral("Cannot save the pictures in %1").arg(folder), 0};
         return {};
     });
+    advance();
     guard.Step([&]() -> ProcedureGuard::StepResult {
         if (Elementi::Instance().SaveObject(record) && !db.WriteObjects(record.oggetti))
             return RunError{3000, QStringLiteral("Cannot write the drawn objects to %1").arg(temporary), 0};
         return {};
     });
+    advance();
     guard.Step([&]() -> ProcedureGuard::StepResult {
         if (!db.Database().Commit())
             return RunError{3000, QStringLiteral("Cannot finish writing %1").arg(temporary), 0};
         written = true;
         return {};
     });
+    advance();
     guard.Exit([&] { db.Close(); });
     if (!written || guard.IsStopped()) {
         db.Close();
@@ -222,6 +251,7 @@ bool ProjectFile::Save(ProjectRecord& record, const QString& templatePath)
         saved = true;
         return {};
     });
+    advance();
     if (saved)
         record.modificato = false;
     return saved;

@@ -18,7 +18,8 @@ public:
     // Fills a copy of the template (templatePath) as "Byx.tmp" in one transaction, keeps the old
     // "Byx.mdb" as the next free numbered version and puts the new file in its place. A concluded
     // project is not saved ("Project finished"). False when nothing was saved.
-    static bool Save(ProjectRecord& record, const QString& templatePath);
+    // With showProgress the status window shows "Saving ..." and a bar step a stage while it works.
+    static bool Save(ProjectRecord& record, const QString& templatePath, bool showProgress = false);
     // The step a project has reached: from its "Byx.mdb", -1 for an old-format project (Project.IN3),
     // else 0.
     static int LoadCompletatoAl(const QString& folder);

@@ -99,6 +99,13 @@ struct ProjectRecord {
         PointXYZ curvatura;
         PointXYZ basOssSup, basOssInf;
         QString basOssSupDis, basOssInfDis;
+        // Not stored: the pictures turned for the diagram, the incisor outlines (element 0 holds the
+        // indices of their two reference points; empty: the built-in ones), the height of the
+        // occlusal plane on the X-ray, and whether the symmetry axis changed since the final arch.
+        QImage immagineLavoroSup, immagineLavoroRad, immagineLavoroInf;
+        std::vector<PointXYZ> sagomaIncisivoSup, sagomaIncisivoInf;
+        float pianoOcclusale = 0.f;
+        bool symmetryAxisChanged = false;
     } occ;
 
     struct ViewParameters {
@@ -116,6 +123,8 @@ struct ProjectRecord {
     } model3D;
 
     std::array<MeasureRecord, 10> misura{}, misura3D{};
+    // The free measurement being taken (not stored).
+    int16_t misuraCorrente = 0;
 
     struct Notes {
         QString noteBrevi, lavoro, diagnosi;

@@ -3,12 +3,16 @@
 #include "programs/Byx/ProjectFile.h"
 #include "programs/Byx/ProjectKeys.h"
 #include "programs/Byx/ProjectRecord.h"
+#include "programs/Byx/StatusWindow.h"
 #include "programs/older/ErrorReport.h"
 
 #include "support/FakeUserDialogs.h"
 #include "support/TempDir.h"
 
 #include <QProcess>
+#include <QProgressBar>
+#include <QTest>
+#include <QTimer>
 #include <QSet>
 #include <QSqlQuery>
 
@@ -289,3 +293,24 @@ TEST_F(ProjectFileTest, OriginalEngineFileIsRefusedWithAMessage)
 }
 
 } // namespace
+
+TEST_F(ProjectFileTest, SavingWithProgressShowsTheStatusWindowUntilTheTimerClosesIt)
+{
+    ProjectRecord record;
+    record.caso.path = m_folder;
+    // Without progress no window appears.
+    ASSERT_TRUE(ProjectFile::Save(record, Template()));
+    EXPECT_EQ(Byx::StatusWindow::Current(), nullptr);
+
+    ASSERT_TRUE(ProjectFile::Save(record, Template(), true));
+    Byx::StatusWindow* status = Byx::StatusWindow::Current();
+    ASSERT_NE(status, nullptr);
+    EXPECT_TRUE(status->isVisible());
+    EXPECT_EQ(status->Text(), QStringLiteral("Saving ..."));
+    QProgressBar* bar = status->findChild<QProgressBar*>();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->value(), bar->maximum()) << "every stage reported";
+    EXPECT_TRUE(Byx::StatusWindow::CloseTimer()->isActive());
+    EXPECT_EQ(Byx::StatusWindow::CloseTimer()->interval(), 2000);
+    EXPECT_TRUE(QTest::qWaitFor([] { return Byx::StatusWindow::Current() == nullptr; }, 10000));
+}
