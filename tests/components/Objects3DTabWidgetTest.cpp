@@ -5,6 +5,7 @@
 #include "support/ListUserActions.h"
 #include "support/NullStudyObserver.h"
 
+#include "zelk/components/AssignToothDialog.h"
 #include "zelk/components/DoubleSpinBox.h"
 #include "zelk/components/ListWidget.h"
 #include "zelk/components/PasswordDialog.h"
@@ -21,6 +22,7 @@
 #include "support/TempDir.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QColorDialog>
 #include <QDir>
 #include <QFile>
@@ -620,3 +622,67 @@ TEST_F(Objects3DTabWidgetTest, MovementLockBySetsAndLiftsWithItsPassword)
 }
 
 } // namespace
+
+TEST_F(Objects3DTabWidgetTest, AssignObjectAsToothRenamesRetypesAndUndoes)
+{
+    const struct {
+        const char* choice;
+        int code;
+        const char* name;
+    } rows[] = {
+        { "Maxilla", 1792, "Maxilla" },
+        { "Mandible", 67328, "Mandible" },
+        { "Tooth 31", 73472, "Tooth 31" },
+    };
+    GeometryObject* scan = Add(0x2000, L"Scan");
+    Add(kTooth11, L"Tooth 11");
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.choice);
+        scan->SetType(0x2000);
+        scan->SetNameValue(L"Scan");
+        Show();
+        QListWidget* upper = m_tab->GetMaxillaList();
+        const int at = RowOf(upper, QStringLiteral("Scan"));
+        ClickRow(upper, at);
+        const int before = Undos();
+        m_dialogs.beforeAccept = [&row](QDialog* dialog) {
+            auto* assign = qobject_cast<Zelk::Components::AssignToothDialog*>(dialog);
+            ASSERT_NE(assign, nullptr);
+            EXPECT_EQ(assign->GetComboBox()->count(), 34);
+            assign->GetComboBox()->setCurrentText(QLatin1String(row.choice));
+            assign->GetApplyButton()->click();
+        };
+        UseMenu(upper, at, QStringLiteral("Assign object as tooth"));
+        EXPECT_EQ(scan->GetType(), row.code);
+        EXPECT_EQ(scan->GetObjectParameters().name, QString::fromLatin1(row.name).toStdWString());
+        EXPECT_EQ(Undos(), before + 1);
+        HistoryManager::Instance().Undo();
+        EXPECT_EQ(scan->GetType(), 0x2000);
+        EXPECT_EQ(scan->GetObjectParameters().name, L"Scan");
+        HistoryManager::Instance().Redo();
+        EXPECT_EQ(scan->GetType(), row.code);
+    }
+
+    // A code another object holds is refused; Cancel changes nothing.
+    scan->SetType(0x2000);
+    scan->SetNameValue(L"Scan");
+    Show();
+    QListWidget* upper = m_tab->GetMaxillaList();
+    const int at = RowOf(upper, QStringLiteral("Scan"));
+    ClickRow(upper, at);
+    const int before = Undos();
+    for (const bool apply : { true, false }) {
+        SCOPED_TRACE(apply);
+        m_dialogs.beforeAccept = [apply](QDialog* dialog) {
+            auto* assign = qobject_cast<Zelk::Components::AssignToothDialog*>(dialog);
+            ASSERT_NE(assign, nullptr);
+            assign->GetComboBox()->setCurrentText(QStringLiteral("Tooth 11"));
+            (apply ? assign->GetApplyButton() : assign->GetCancelButton())->click();
+        };
+        UseMenu(upper, at, QStringLiteral("Assign object as tooth"));
+        EXPECT_EQ(scan->GetType(), 0x2000);
+        EXPECT_EQ(scan->GetObjectParameters().name, L"Scan");
+        EXPECT_EQ(Undos(), before);
+    }
+    EXPECT_EQ(m_dialogs.warnings, QStringList({ "Assign object as tooth / Tooth 11 is already in the scene." }));
+}

@@ -57,6 +57,7 @@ Objects3DTabWidget::Objects3DTabWidget(const QString& title, QWidget* parent, Qt
     BuildLayout(editingControls);
     CreateContextMenuActions(exportAction, uploadAction, implantTools, editingControls);
     RetranslateUi();
+    ResetAssignToothDialog();
 }
 
 Objects3DTabWidget::~Objects3DTabWidget() = default;
@@ -178,6 +179,8 @@ void Objects3DTabWidget::CreateContextMenuActions(
         ApplicationSettings::ApplicationSettings::Instance().GetLayoutResourcePath(QStringLiteral("toolbar/lock_grouping.png"))));
     m_objectMovementsLockAction->setEnabled(false);
     m_objectGroupingLockAction->setEnabled(false);
+    m_assignObjectAsToothAction
+        = MakeOwnAction(QT_TR_NOOP("Assign object as tooth"), SLOT(AsignObjectAsToothActionTriggered()));
     m_moveUpToFirstContactAction = MakeOwnAction(QT_TR_NOOP("Move object up to first contact"), nullptr);
     m_moveUpToFirstContactAction->setEnabled(false);
     m_removeHiddenObjectsAction

@@ -109,6 +109,10 @@ public slots:
     // A free code of the further upper (lower) objects; the object keeps its code when all are taken.
     void SetAsUpperObject();
     void SetAsLowerObject();
+    // The selected object becomes the jaw or tooth chosen in a dialog; one undo step. A code another
+    // object holds is refused with a message.
+    void AsignObjectAsToothActionTriggered();
+    void ResetAssignToothDialog();
 
     // Each works on the selected object of the current scene; without one nothing happens. A
     // failure is told in a message box and leaves the object as it was.
@@ -175,6 +179,8 @@ private:
     QAction* m_createUpperGroupAction = nullptr;
     QAction* m_createLowerGroupAction = nullptr;
     std::vector<QAction*> m_ownActions;
+    QAction* m_assignObjectAsToothAction = nullptr;
+    std::vector<int> m_assignToothOrder;
     bool m_exportAction;
     bool m_uploadAction;
     bool m_implantTools;

@@ -1,5 +1,6 @@
 #include "zelk/components/Objects3DTabWidget.h"
 
+#include "zelk/components/AssignToothDialog.h"
 #include "zelk/components/ListWidget.h"
 #include "zelk/components/ObjectPropertiesDialog.h"
 #include "zelk/components/ToothColorPicker.h"
@@ -7,6 +8,7 @@
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryGroup.h"
 #include "zelk/geometry/GeometryObject.h"
+#include "zelk/geometry/GeometryObjectAssign.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/geometry/SceneDisplaySwitches.h"
 #include "zelk/history/HistoryManager.h"
@@ -97,6 +99,9 @@ void Objects3DTabWidget::CustomListContextMenuRequestedSlot(QPoint pos, ListWidg
         }
         if (laterModel)
             AddActionsToMenu(menu, { GetAction("Properties") });
+        // An imported object is made a jaw or a tooth from its own row.
+        if (SelectedObject())
+            AddActionsToMenu(menu, { m_assignObjectAsToothAction });
     } else {
         QAction* removeGroup = GetAction("Remove group (ungroup objects)");
         removeGroup->setEnabled(!scene->IsObjectGroupingLocked());
@@ -287,6 +292,36 @@ void Objects3DTabWidget::ShowObjectPropertiesActionTriggered()
         return;
     ObjectPropertiesDialog dialog(object);
     UserDialogs::Current().ExecDialog(&dialog);
+}
+
+void Objects3DTabWidget::ResetAssignToothDialog()
+{
+    m_assignToothOrder.clear();
+    for (int choice = 0; choice < 34; ++choice)
+        m_assignToothOrder.push_back(choice);
+}
+
+void Objects3DTabWidget::AsignObjectAsToothActionTriggered()
+{
+    Geometry::Geometry* scene = Scene();
+    Geometry::GeometryObject* object = SelectedObject();
+    if (!object)
+        return;
+    AssignToothDialog dialog(m_assignToothOrder, nullptr);
+    if (!UserDialogs::Current().ExecDialog(&dialog) || dialog.result() != QDialog::Accepted)
+        return;
+    const int code = dialog.GetTypeCode();
+    if (code < 0)
+        return;
+    const Geometry::GeometryObject* holder = scene->GetGeometryObjectOfType(code);
+    if (holder && holder != object) {
+        // Two objects answering one code would leave one of them unreachable.
+        UserDialogs::Current().ShowWarning(this, tr("Assign object as tooth"),
+            tr("%1 is already in the scene.").arg(dialog.GetName()));
+        return;
+    }
+    Geometry::AssignAs(*object, dialog.GetName().toStdWString(), code, nullptr);
+    NotifyStudy();
 }
 
 void Objects3DTabWidget::SetAsUpperObject()
