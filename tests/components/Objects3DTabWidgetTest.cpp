@@ -7,6 +7,9 @@
 
 #include "zelk/components/AssignToothDialog.h"
 #include "zelk/components/DoubleSpinBox.h"
+#include "zelk/components/FindBestOcclustionWidget.h"
+#include "zelk/components/HowAddNewModelDialog.h"
+#include "zelk/components/OptimizeDialog.h"
 #include "zelk/components/ListWidget.h"
 #include "zelk/components/PasswordDialog.h"
 #include "zelk/components/Slider.h"
@@ -14,6 +17,7 @@
 #include "zelk/components/Objects3DTabWidget.h"
 #include "zelk/components/ToothColorPicker.h"
 #include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/GeometryConfirmation.h"
 #include "zelk/geometry/GeometryGroup.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/history/HistoryManager.h"
@@ -22,6 +26,9 @@
 #include "support/TempDir.h"
 
 #include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QInputDialog>
+#include <QSpinBox>
 #include <QComboBox>
 #include <QColorDialog>
 #include <QDir>
@@ -33,7 +40,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
+#include <vector>
 
 Q_DECLARE_METATYPE(QListWidgetItem*)
 
@@ -621,7 +631,6 @@ TEST_F(Objects3DTabWidgetTest, MovementLockBySetsAndLiftsWithItsPassword)
     }
 }
 
-} // namespace
 
 TEST_F(Objects3DTabWidgetTest, AssignObjectAsToothRenamesRetypesAndUndoes)
 {
@@ -686,3 +695,229 @@ TEST_F(Objects3DTabWidgetTest, AssignObjectAsToothRenamesRetypesAndUndoes)
     }
     EXPECT_EQ(m_dialogs.warnings, QStringList({ "Assign object as tooth / Tooth 11 is already in the scene." }));
 }
+
+// A flat sheet of nx by ny unit quads in the plane z = 0, two triangles each, from x0.
+std::vector<ImplantJobs::Point> Sheet(int nx, int ny, float x0)
+{
+    std::vector<ImplantJobs::Point> t;
+    for (int i = 0; i < nx; ++i)
+        for (int j = 0; j < ny; ++j) {
+            const ImplantJobs::Point a(x0 + i, float(j), 0), b(x0 + i + 1, float(j), 0);
+            const ImplantJobs::Point c(x0 + i + 1, float(j + 1), 0), d(x0 + i, float(j + 1), 0);
+            t.insert(t.end(), { a, b, c, a, c, d });
+        }
+    return t;
+}
+
+TEST_F(Objects3DTabWidgetTest, RemoveSmallObjectsAndTheOptimisationDialog)
+{
+    std::vector<ImplantJobs::Point> triangles = Sheet(100, 100, 0.0f);
+    const std::vector<ImplantJobs::Point> fragment = Sheet(10, 5, 500.0f);
+    triangles.insert(triangles.end(), fragment.begin(), fragment.end());
+    GeometryObject* scan = ImplantJobs::MakeObject(*Scene(), triangles);
+    scan->SetType(0x2000);
+    scan->SetNameValue(L"Scan");
+    ASSERT_EQ(scan->GetFaceCount(), 20100u);
+    Show();
+    ClickRow(m_tab->GetMaxillaList(), 0);
+    const int before = Undos();
+
+    // Cancel on either dialog changes nothing; OK hands over what the boxes hold.
+    m_dialogs.beforeAccept = [](QDialog* dialog) {
+        auto* options = qobject_cast<Zelk::Components::OptimizeDialog*>(dialog);
+        ASSERT_NE(options, nullptr);
+        EXPECT_EQ(options->GetFaceThreshold(), 20000);
+        EXPECT_EQ(options->GetFaceThresholdBox()->singleStep(), 1000);
+        EXPECT_EQ(options->GetMinAngle(), 7.0f);
+        EXPECT_EQ(options->GetMinTriangleEdge(), 0.15f);
+        options->GetButtons()->button(QDialogButtonBox::Cancel)->click();
+    };
+    m_tab->GetAction("Optimization")->trigger();
+    m_dialogs.beforeAccept = [](QDialog* dialog) {
+        auto* input = qobject_cast<QInputDialog*>(dialog);
+        ASSERT_NE(input, nullptr);
+        EXPECT_EQ(input->intValue(), 20000);
+        input->reject();
+    };
+    m_tab->GetAction("Remove small objects")->trigger();
+    EXPECT_EQ(Scene()->GetSelectedGeometryObject(), scan);
+    EXPECT_EQ(Undos(), before);
+
+    m_dialogs.beforeAccept = [](QDialog* dialog) {
+        auto* input = qobject_cast<QInputDialog*>(dialog);
+        ASSERT_NE(input, nullptr);
+        input->setIntValue(1000);
+        input->accept();
+    };
+    m_tab->GetAction("Remove small objects")->trigger();
+    const GeometryObject* kept = Scene()->GetGeometryObjectOfType(0x2000);
+    ASSERT_NE(kept, nullptr);
+    EXPECT_NE(kept, scan);
+    EXPECT_EQ(kept->GetFaceCount(), 20000u);
+    EXPECT_EQ(kept->GetObjectParameters().name, L"Scan");
+    EXPECT_EQ(Undos(), before + 1);
+    HistoryManager::Instance().Undo();
+    EXPECT_EQ(Scene()->GetGeometryObjectOfType(0x2000), scan);
+}
+
+TEST_F(Objects3DTabWidgetTest, SmoothFacesAbovePlaneFlattensOnlyCoplanarLargeFaces)
+{
+    using ImplantJobs::Point;
+    // Two 8 mm^2 triangles in z = 0 sharing an edge, and a third over the far edge tilted by 8.2
+    // degrees.
+    const float tilt = 8.2f * 3.14159265f / 180.0f;
+    const Point a(0, 0, 0), b(4, 0, 0), c(4, 4, 0), d(0, 4, 0);
+    const Point e(4 + 4 * std::cos(tilt), 2, 4 * std::sin(tilt));
+    GeometryObject* plate = ImplantJobs::MakeObject(*Scene(), { a, b, d, b, c, d, b, e, c });
+    plate->SetType(0x2000);
+    plate->SetNameValue(L"Plate");
+    Show();
+    ClickRow(m_tab->GetMaxillaList(), 0);
+    m_tab->GetAction("Smooth faces above plane")->trigger();
+    ASSERT_EQ(plate->GetFaceCount(), 3u);
+    int flat = 0;
+    for (unsigned f = 0; f < 3; ++f)
+        flat += (plate->GetFaces()[f].flags & Zelk::Geometry::RenderableFace::Smooth) ? 0 : 1;
+    EXPECT_EQ(flat, 2);
+    EXPECT_TRUE(plate->HaveSmoothFaces()) << "the tilted face stays smooth";
+}
+
+TEST_F(Objects3DTabWidgetTest, NerveDiameterAndFirstContact)
+{
+    GeometryObject* nerve = Add(0x2000, L"Nerve");
+    nerve->SetNerve(true);
+    nerve->GetNervePoints() = { Zelk::Math::Point(0, 0, 0), Zelk::Math::Point(20, 0, 0) };
+    nerve->CreateNerveMesh();
+    GeometryObject* plain = Add(0x2100, L"Block", 10.0f);
+    Show();
+    QListWidget* upper = m_tab->GetMaxillaList();
+    double shown = 0.0;
+    m_dialogs.beforeAccept = [&shown](QDialog* dialog) {
+        auto* input = qobject_cast<QInputDialog*>(dialog);
+        ASSERT_NE(input, nullptr);
+        shown = input->doubleValue();
+        input->setDoubleValue(3.0);
+        input->accept();
+    };
+    ClickRow(upper, RowOf(upper, QStringLiteral("Nerve")));
+    int before = Undos();
+    m_tab->GetAction("Set nerve diameter")->trigger();
+    EXPECT_DOUBLE_EQ(shown, 2.0 * 1.5) << "what the default tube measures across";
+    EXPECT_EQ(Undos(), before + 1);
+    float across = 0.0f;
+    // The rings' corners lie on the tube's circle about the x axis.
+    for (unsigned v = 0; v < nerve->GetVertexCount(); ++v) {
+        const auto& p = nerve->GetVertices()[v].position;
+        across = std::max(across, 2.0f * std::hypot(p.y, p.z));
+    }
+    EXPECT_NEAR(across, 3.0f, 0.01f);
+
+    // Not a nerve: the object stays as it was.
+    ClickRow(upper, RowOf(upper, QStringLiteral("Block")));
+    const unsigned faces = plain->GetFaceCount();
+    before = Undos();
+    m_tab->GetAction("Set nerve diameter")->trigger();
+    EXPECT_EQ(plain->GetFaceCount(), faces);
+    EXPECT_EQ(Undos(), before);
+
+    // One jaw alone never moves.
+    GeometryObject* lower = Add(kLowerJaw, L"Mandible");
+    Show();
+    const Zelk::Math::Matrix pose = lower->GetMatrix();
+    m_tab->GetAction("Move object up to first contact")->trigger();
+    EXPECT_EQ(lower->GetMatrix(), pose);
+    EXPECT_EQ(Undos(), 0);
+}
+
+TEST_F(Objects3DTabWidgetTest, BestOcclusionDialogCountsItsGrid)
+{
+    GeometryObject* a = Add(kTooth31, L"Tooth 31");
+    Add(kLowerJaw, L"Mandible");
+    Add(0x20000 + 0x100, L"Other model");
+    Add(kTooth11, L"Tooth 11");
+    a->GetMoveableParameters().visible = true;
+    // Only the two lower objects are visible when the group is made.
+    Scene()->GetGeometryObjectOfType(kTooth11)->GetMoveableParameters().visible = false;
+    Scene()->GetGeometryObjectOfType(0x20100)->GetMoveableParameters().visible = false;
+    ASSERT_TRUE(Scene()->CreateGroup(false, true));
+    dynamic_cast<GeometryGroup*>(Scene()->GetGroups().back())->GetGroupParameters().name = L"Lower";
+    Show();
+
+    Zelk::Components::FindBestOcclustionWidget dialog(nullptr);
+    EXPECT_FALSE(dialog.GetCalculateButton()->isEnabled()) << "no object yet";
+    dialog.SetObjects(Scene());
+    QStringList listed;
+    for (int i = 0; i < dialog.GetObjectsComboBox()->count(); ++i)
+        listed << dialog.GetObjectsComboBox()->itemText(i);
+    EXPECT_EQ(listed, QStringList({ "Lower", "Tooth 11" }));
+    EXPECT_EQ(dialog.GetStepsLabel()->text(), QStringLiteral("Required calculation steps: 256 "));
+    EXPECT_TRUE(dialog.GetCalculateButton()->isEnabled());
+    Zelk::Geometry::BestOcclusionParameters p = dialog.GetParameters();
+    EXPECT_TRUE(p.targetIsGroup);
+    EXPECT_EQ(p.translationStep, 1.0f);
+    EXPECT_EQ(p.rotationStep, 2.0f);
+
+    dialog.GetUseTranslationCheckBox()->click();
+    EXPECT_EQ(dialog.GetStepCount(), 16);
+    dialog.GetUseRotationCheckBox()->click();
+    EXPECT_EQ(dialog.GetStepsLabel()->text(), QStringLiteral("Required calculation steps: 0 "));
+    EXPECT_FALSE(dialog.GetCalculateButton()->isEnabled());
+
+    dialog.SetObjects(nullptr);
+    EXPECT_EQ(dialog.GetObjectsComboBox()->count(), 0);
+    p = dialog.GetParameters();
+    EXPECT_EQ(p.targetId, 0);
+    EXPECT_FALSE(p.targetIsGroup);
+}
+
+
+TEST_F(Objects3DTabWidgetTest, UnattachAttachmentsBringsTheToothBackInOneStep)
+{
+    GeometryObject* tooth = Add(kTooth11, L"Tooth 11");
+    GeometryObject* attachment = Add(kAttachment11, L"Attachment 11");
+    tooth->GetObjectParameters().attachments = { attachment };
+    for (GeometryObject* source : { tooth, attachment }) {
+        source->GetMoveableParameters().visible = false;
+        source->SetReplacedByMerge(true);
+    }
+    GeometryObject* merged = Add(kTooth11 + 1, L"Tooth 11 + attachments");
+    merged->SetMergedWithAttachments(true);
+    struct Yes final : Zelk::Geometry::GeometryConfirmation {
+        int asked = 0;
+        bool Confirm(const std::wstring&, const std::wstring&) override { return ++asked > 0; }
+    } yes;
+    Scene()->SetConfirmation(&yes);
+    Show();
+    ClickRow(m_tab->GetMaxillaList(), RowOf(m_tab->GetMaxillaList(), QStringLiteral("Tooth 11 + attachments")));
+    const int before = Undos();
+    m_tab->GetAction("Unattach attachments")->trigger();
+    EXPECT_EQ(Scene()->GetGeometryObjectOfType(kTooth11 + 1), nullptr);
+    for (GeometryObject* source : { tooth, attachment }) {
+        EXPECT_TRUE(source->IsVisible());
+        EXPECT_FALSE(source->IsReplacedByMerge());
+    }
+    EXPECT_EQ(Undos(), before + 1);
+    HistoryManager::Instance().Undo();
+    EXPECT_EQ(Scene()->GetGeometryObjectOfType(kTooth11 + 1), merged);
+    EXPECT_FALSE(tooth->IsVisible());
+    EXPECT_TRUE(tooth->IsReplacedByMerge());
+    EXPECT_EQ(yes.asked, 1);
+    Scene()->SetConfirmation(nullptr);
+}
+
+
+TEST(HowAddNewModelDialogTest, EachButtonEndsWithItsCode)
+{
+    using Zelk::Components::HowAddNewModelDialog;
+    for (const bool merge : { false, true }) {
+        HowAddNewModelDialog dialog(nullptr);
+        EXPECT_EQ(dialog.minimumSize(), QSize(300, 150));
+        EXPECT_EQ(dialog.maximumSize(), QSize(300, 150));
+        dialog.show();
+        (merge ? dialog.GetMergeButton() : dialog.GetAddOnlyButton())->click();
+        EXPECT_EQ(dialog.result(), merge ? 9999 : 9998);
+        EXPECT_FALSE(dialog.isVisible());
+    }
+}
+
+} // namespace

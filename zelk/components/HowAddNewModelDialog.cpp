@@ -1,6 +1,6 @@
 #include "zelk/components/HowAddNewModelDialog.h"
 
-#include <QHBoxLayout>
+#include <QVBoxLayout>
 #include <QPushButton>
 
 namespace Zelk::Components {
@@ -11,8 +11,9 @@ HowAddNewModelDialog::HowAddNewModelDialog(QWidget* parent)
     , m_merge(new QPushButton(tr("Merge it another model"), this))
 {
     setWindowTitle(tr("How to add a new model?"));
-    setModal(true);
-    auto* layout = new QHBoxLayout(this);
+    setWindowModality(Qt::WindowModal);
+    setFixedSize(300, 150);
+    auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_addOnly);
     layout->addWidget(m_merge);
     connect(m_addOnly, &QPushButton::clicked, this, [this] { done(AddOnlyModel); });

@@ -181,8 +181,16 @@ void Objects3DTabWidget::CreateContextMenuActions(
     m_objectGroupingLockAction->setEnabled(false);
     m_assignObjectAsToothAction
         = MakeOwnAction(QT_TR_NOOP("Assign object as tooth"), SLOT(AsignObjectAsToothActionTriggered()));
-    m_moveUpToFirstContactAction = MakeOwnAction(QT_TR_NOOP("Move object up to first contact"), nullptr);
-    m_moveUpToFirstContactAction->setEnabled(false);
+    m_unattachAttachmentsAction = MakeOwnAction(QT_TR_NOOP("Unattach attachments"), SLOT(UnattachAttachments()));
+    m_smoothFacesAbovePlaneAction
+        = MakeOwnAction(QT_TR_NOOP("Smooth faces above plane"), SLOT(SetInitialPosition()));
+    m_moveUpToFirstContactAction
+        = MakeOwnAction(QT_TR_NOOP("Move object up to first contact"), SLOT(MoveUpToFirstContact()));
+    MakeOwnAction(QT_TR_NOOP("Remove small objects"), SLOT(RemoveSmallObjectsActionTriggered()));
+    MakeOwnAction(QT_TR_NOOP("Optimization"), SLOT(OptimizationActionTriggered()));
+    MakeOwnAction(QT_TR_NOOP("Set nerve diameter"), SLOT(SetNerveObjectDiameterActionTriggered()));
+    MakeOwnAction(QT_TR_NOOP("Set nerve points"), SLOT(SetNerveObjectPointsActionTriggered()));
+    MakeOwnAction(QT_TR_NOOP("Finish nerve points"), SLOT(FinishSetNerveObjectPointsActionTriggered()));
     m_removeHiddenObjectsAction
         = MakeOwnAction(QT_TR_NOOP("Remove all hidden objects"), SLOT(RemoveHiddenObjectsActionTriggered()));
     m_showMaxillaWithTeethOnlyAction

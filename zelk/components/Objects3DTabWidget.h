@@ -112,6 +112,24 @@ public slots:
     // The selected object becomes the jaw or tooth chosen in a dialog; one undo step. A code another
     // object holds is refused with a message.
     void AsignObjectAsToothActionTriggered();
+
+    // Mesh tools on the selected object (Objects3DTabWidgetMeshTools.cpp); each replacement of
+    // the object is one undo step.
+    void RemoveSmallObjectsActionTriggered();
+    void OptimizationActionTriggered();
+    // Flat-shades the large flat regions of the selected object's mesh; no undo.
+    void SetInitialPosition();
+    void SetNerveObjectDiameterActionTriggered();
+    void SetNerveObjectPointsActionTriggered();
+    void FinishSetNerveObjectPointsActionTriggered();
+    void MoveUpToFirstContact();
+    void SplitObjectClicked();
+    void CancelSplitObjectClicked();
+    void ApplyTransformationsButtonTriggered();
+    void ApplyTransformationsOnAllButtonTriggered();
+    void FindBestOcclusionButtonClicked();
+    // The merged tooth-and-attachments object goes; its tooth and attachments come back, one step.
+    void UnattachAttachments();
     void ResetAssignToothDialog();
 
     // Each works on the selected object of the current scene; without one nothing happens. A
@@ -180,6 +198,8 @@ private:
     QAction* m_createLowerGroupAction = nullptr;
     std::vector<QAction*> m_ownActions;
     QAction* m_assignObjectAsToothAction = nullptr;
+    QAction* m_unattachAttachmentsAction = nullptr;
+    QAction* m_smoothFacesAbovePlaneAction = nullptr;
     std::vector<int> m_assignToothOrder;
     bool m_exportAction;
     bool m_uploadAction;

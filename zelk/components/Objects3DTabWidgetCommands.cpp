@@ -97,8 +97,11 @@ void Objects3DTabWidget::CustomListContextMenuRequestedSlot(QPoint pos, ListWidg
                 AddActionsToMenu(menu, { GetAction("Add inserts to object"), GetAction("Add abutments to object"),
                                            GetAction("Cut holes by inserts"), GetAction("Cut holes by implants") });
         }
-        if (laterModel)
+        if (laterModel) {
             AddActionsToMenu(menu, { GetAction("Properties") });
+            if (SelectedObject() && SelectedObject()->IsMergedWithAttachments())
+                AddActionsToMenu(menu, { m_unattachAttachmentsAction });
+        }
         // An imported object is made a jaw or a tooth from its own row.
         if (SelectedObject())
             AddActionsToMenu(menu, { m_assignObjectAsToothAction });
