@@ -1,8 +1,10 @@
 // Implant layers turned from their profiles: closed, outward meshes of the right size, written as
 // STL and checked by admesh.
+#include "ImplantFixtures.h"
 #include "support/Admesh.h"
 #include "support/TempDir.h"
 
+#include "zelk/geometry/GeometryObject.h"
 #include "zelk/implants/ImplantLayer.h"
 #include "zelk/math/Vector.h"
 
@@ -327,3 +329,64 @@ TEST(ImplantLayerBoxTree, HoldsEveryVertexAndFace)
 }
 
 } // namespace
+
+// A catalogue's mesh file becomes the layer's mesh object once; bytes it cannot read leave none.
+TEST(ImplantLayerMeshObject, MadeOnceFromReadableMeshFiles)
+{
+    const std::string box = ImplantFixtures::BoxMeshFile(Point(-1, -1, -1), Point(1, 1, 1));
+    struct Row {
+        const char* name;
+        std::string bytes;
+        unsigned faces; // 0 for no mesh object
+    };
+    std::string badIndex = box;
+    badIndex[badIndex.size() - 4] = char(8); // the last face names vertex 8 of 8
+    const Row rows[] = {
+        { "a box", box, 12u },
+        { "no mesh file", "", 0u },
+        { "cut short", box.substr(0, box.size() - 1), 0u },
+        { "a face past the vertices", badIndex, 0u },
+        { "counts only", std::string(8, char(0)), 0u },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ImplantLayer layer;
+        layer.fileName = L"body.bin";
+        layer.SetMeshData(row.bytes);
+        Zelk::Geometry::GeometryObject* object = layer.BuildMeshObject();
+        EXPECT_EQ(object, layer.GetMeshObject());
+        EXPECT_EQ(layer.BuildMeshObject(), object) << "made once, or refused once";
+        if (row.faces == 0u) {
+            EXPECT_EQ(object, nullptr);
+            continue;
+        }
+        ASSERT_NE(object, nullptr);
+        EXPECT_EQ(object->GetFaceCount(), row.faces);
+        EXPECT_EQ(object->GetVertexCount(), 8u);
+        EXPECT_EQ(layer.GetVertexCount(), 0u) << "the profile mesh is the layer's own";
+    }
+}
+
+TEST(ImplantLayerMeshObject, NewBytesAndCopiesMakeTheirOwn)
+{
+    ImplantLayer layer;
+    layer.SetMeshData(ImplantFixtures::BoxMeshFile(Point(-1, -1, -1), Point(1, 1, 1)));
+    ASSERT_NE(layer.BuildMeshObject(), nullptr);
+    // A broken file replacing a good one takes its mesh object away.
+    layer.SetMeshData("broken");
+    EXPECT_EQ(layer.GetMeshObject(), nullptr);
+    EXPECT_EQ(layer.BuildMeshObject(), nullptr);
+    // A good file after a broken one is tried again.
+    layer.SetMeshData(ImplantFixtures::BoxMeshFile(Point(0, 0, 0), Point(4, 1, 1)));
+    ASSERT_NE(layer.BuildMeshObject(), nullptr);
+    EXPECT_FLOAT_EQ(layer.GetMeshObject()->GetVertices()[7].position.x, 4.0f);
+
+    ImplantLayer copy;
+    copy.SetMeshData(ImplantFixtures::BoxMeshFile(Point(-1, -1, -1), Point(1, 1, 1)));
+    ASSERT_NE(copy.BuildMeshObject(), nullptr);
+    copy.CopyFrom(layer);
+    EXPECT_EQ(copy.GetMeshObject(), nullptr) << "the mesh object is not copied, nor kept for other bytes";
+    ASSERT_NE(copy.BuildMeshObject(), nullptr);
+    EXPECT_NE(copy.GetMeshObject(), layer.GetMeshObject());
+    EXPECT_FLOAT_EQ(copy.GetMeshObject()->GetVertices()[7].position.x, 4.0f);
+}

@@ -114,6 +114,26 @@ TEST_F(ImplantPaintGLTest, VisibleImplantsDrawTheirShownLayersWhereTheyStand)
     }
 }
 
+// A body with a mesh file is drawn as that mesh, not as its profile: here a box beside the cylinder.
+TEST_F(ImplantPaintGLTest, BodyWithAMeshFileIsDrawnAsThatMesh)
+{
+    const QColor green(0, 255, 0), black(0, 0, 0);
+    for (bool readable : { true, false }) {
+        SCOPED_TRACE(readable);
+        Geometry scene;
+        Implant* implant = ImplantFixtures::AddImplant(scene, 5.0f, 0.0f);
+        implant->GetMoveableParameters().color = Color(0, 1, 0, 1);
+        const std::string box = ImplantFixtures::BoxMeshFile(
+            Zelk::Math::Point(2.5f, -1.0f, -1.0f), Zelk::Math::Point(3.5f, 1.0f, 1.0f));
+        implant->GetDefinition()->GetLayer(0)->SetMeshData(readable ? box : box.substr(0, 20));
+        scene.SetImplantDrawingOption(0, false);
+        Clear();
+        scene.PaintImplants(1.0f);
+        EXPECT_EQ(Near(At(8, 0), green), readable) << At(8, 0).name().toStdString();
+        EXPECT_EQ(Near(At(5, 0), green), !readable) << "the profile only without a readable file";
+    }
+}
+
 TEST_F(ImplantPaintGLTest, ImplantAxisRisesFromTheTopOfTheBody)
 {
     const QColor axis(67, 179, 61), black(0, 0, 0);

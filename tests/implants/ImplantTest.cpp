@@ -99,6 +99,25 @@ TEST_F(ImplantTest, PickKeepsANearerHitAndMissesBesideTheBody)
     EXPECT_FALSE(Pick(loose, 0.0f, 0.0f, depth, hit)) << "an implant of no scene";
 }
 
+// A body with a mesh file is picked on that mesh, here a box standing beside the profile's cylinder.
+TEST_F(ImplantTest, PickTakesTheBodysMeshFile)
+{
+    ImplantFixtures::AddImplant(scene, 30.0f);
+    Implant* implant = ImplantFixtures::AddImplant(scene);
+    implant->GetDefinition()->GetLayer(0)->SetMeshData(
+        ImplantFixtures::BoxMeshFile(Point(2.5f, -1.0f, -1.0f), Point(3.5f, 1.0f, 1.0f)));
+    GeometryObjectPoint hit;
+    float depth = 10000.0f;
+    ASSERT_TRUE(Pick(*implant, 0.3f, 0.0f, depth, hit)) << "on the box, beside the cylinder";
+    EXPECT_NEAR(depth, -0.1f, 0.01f);
+    EXPECT_EQ(hit.objectType, 1) << "the implant's index in the scene's list";
+    depth = 10000.0f;
+    EXPECT_TRUE(Pick(*implant, 0.0f, 0.0f, depth, hit)) << "the profile is still picked where the box is not";
+    scene.SetImplantLayer(0, false);
+    depth = 10000.0f;
+    EXPECT_FALSE(Pick(*implant, 0.3f, 0.0f, depth, hit)) << "not while implants are hidden";
+}
+
 TEST_F(ImplantTest, ParameterEditsAreUndoSteps)
 {
     Implant* implant = ImplantFixtures::AddImplant(scene);

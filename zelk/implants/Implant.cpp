@@ -2,6 +2,7 @@
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/GeometryObject.h"
 #include "zelk/history/CommandsSet.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
@@ -180,6 +181,12 @@ bool Implant::PickPoint(float x, float y, float& depth, const Math::Matrix& view
         if (!shown[layerSwitch])
             continue;
         ImplantLayer* layer = m_definition->GetLayer(layerType);
+        // A body read from a mesh file is picked on that mesh first; a hit there ends the pick.
+        if (Geometry::GeometryObject* mesh = layerType == 0u && layer ? layer->BuildMeshObject() : nullptr;
+            mesh && mesh->PickPoint(x, y, depth, m, out, filter)) {
+            out.objectType = index;
+            return true;
+        }
         Geometry::Renderable::PickHit hit;
         if (!layer || layer->GetFaceCount() == 0 || !layer->PickPoint(x, y, depth, m, hit, filter))
             continue;

@@ -1,6 +1,7 @@
 #include "zelk/implants/Implant.h"
 
 #include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/GeometryObject.h"
 #include "zelk/implants/ImplantLayer.h"
 #include "zelk/math/MathConstants.h"
 #include "zelk/math/Vector.h"
@@ -59,6 +60,28 @@ void DrawBoxEdges(const Math::Point& low, const Math::Point& high)
     glEnd();
 }
 
+// The layer's mesh object when it has one, else its profile mesh, under the caller's colour and matrix.
+void DrawLayer(ImplantLayer& layer, Geometry::GeometryObject* mesh)
+{
+    if (!mesh) {
+        layer.Draw();
+        return;
+    }
+    // Catalogue meshes are small; they are drawn flat, in the caller's colour.
+    const Geometry::RenderableVertex* vertices = mesh->GetVertices();
+    const Geometry::RenderableFace* faces = mesh->GetFaces();
+    glBegin(GL_TRIANGLES);
+    for (unsigned f = 0; f < mesh->GetFaceCount(); ++f) {
+        const Geometry::RenderableFace& face = faces[f];
+        glNormal3f(face.normal.x, face.normal.y, face.normal.z);
+        for (const std::uint32_t index : face.indices) {
+            const Math::Point& p = vertices[index].position;
+            glVertex3f(p.x, p.y, p.z);
+        }
+    }
+    glEnd();
+}
+
 } // namespace
 
 void Implant::Draw(const Math::Matrix& sceneMatrix, float alpha, bool showImplantAxis, bool showAbutmentAxis) const
@@ -97,10 +120,14 @@ void Implant::Draw(const Math::Matrix& sceneMatrix, float alpha, bool showImplan
         if (!shown[part.layerSwitch])
             continue;
         ImplantLayer* layer = m_definition->GetLayer(part.layerType);
-        if (!layer || layer->GetFaceCount() == 0)
+        if (!layer)
+            continue;
+        // A body from the catalogue's mesh file is drawn as that mesh.
+        Geometry::GeometryObject* mesh = part.layerType == 0u ? layer->BuildMeshObject() : nullptr;
+        if (!mesh && layer->GetFaceCount() == 0)
             continue;
         glColor4f(part.colour.r, part.colour.g, part.colour.b, alpha);
-        layer->Draw();
+        DrawLayer(*layer, mesh);
         bodyDrawn = bodyDrawn || part.layerType == 0u;
         if (part.layerType == 1u && !layer->heightVector.empty())
             abutment = layer;
@@ -126,12 +153,13 @@ void Implant::Draw(const Math::Matrix& sceneMatrix, float alpha, bool showImplan
             glPopMatrix();
         }
     if (shown[kScanBodySwitch])
-        if (ImplantLayer* scanBody = m_definition->GetLayer(11); scanBody && scanBody->GetFaceCount() > 0) {
+        if (ImplantLayer* scanBody = m_definition->GetLayer(11);
+            scanBody && (scanBody->BuildMeshObject() || scanBody->GetFaceCount() > 0)) {
             glColor4f(m_parameters.color.r, m_parameters.color.g, m_parameters.color.b, 0.5f * alpha);
             glPushMatrix();
             glRotated(-90.0, 1.0, 0.0, 0.0);
             glRotated(scanBody->rotationAngle, 0.0, 1.0, 0.0);
-            scanBody->Draw();
+            DrawLayer(*scanBody, scanBody->GetMeshObject());
             glPopMatrix();
         }
     Math::Point low, high;

@@ -1,5 +1,6 @@
 #include "zelk/implants/ImplantLayer.h"
 
+#include "zelk/geometry/GeometryObject.h"
 #include "zelk/math/MathConstants.h"
 #include "zelk/math/Vector.h"
 #include "zelk/opengl/VertexBuffer.h"
@@ -223,7 +224,9 @@ void ImplantLayer::CopyFrom(const ImplantLayer& other)
     derived = other.derived;
     radiusVector = other.radiusVector;
     heightVector = other.heightVector;
-    meshFile = other.meshFile;
+    // A mesh object made from other bytes would no longer match them.
+    if (meshFile != other.meshFile)
+        SetMeshData(other.meshFile);
     fileName = other.fileName;
     topSegmentAngle = other.topSegmentAngle;
     rotationAngle = other.rotationAngle;
@@ -540,6 +543,30 @@ void ImplantLayer::Draw()
     BuildVertexBuffer();
     if (m_vertexBuffer)
         m_vertexBuffer->OGLRender(OpenGL::VertexBuffer::Positions | OpenGL::VertexBuffer::Normals);
+}
+
+Geometry::GeometryObject* ImplantLayer::BuildMeshObject()
+{
+    if (m_meshObject || m_meshObjectFailed || meshFile.empty())
+        return m_meshObject.get();
+    auto object = std::make_unique<Geometry::GeometryObject>(nullptr, false);
+    if (!object->SetMeshFromBuffer(meshFile.data(), meshFile.size()) || object->GetFaceCount() == 0) {
+        m_meshObjectFailed = true;
+        Utils::Log("ImplantLayer::BuildMeshObject mesh file %ls is not a readable mesh (%zu bytes); the profile is "
+                   "drawn instead",
+            fileName.c_str(), meshFile.size());
+        return nullptr;
+    }
+    object->UpdateAfterMeshChange();
+    m_meshObject = std::move(object);
+    return m_meshObject.get();
+}
+
+void ImplantLayer::SetMeshData(std::string bytes)
+{
+    meshFile = std::move(bytes);
+    m_meshObject.reset();
+    m_meshObjectFailed = false;
 }
 
 bool ImplantLayer::ExportTo(const std::wstring& path)

@@ -10,6 +10,10 @@
 #include <string>
 #include <vector>
 
+namespace Zelk::Geometry {
+class GeometryObject;
+}
+
 namespace Zelk::OpenGL {
 class VertexBuffer;
 }
@@ -81,6 +85,14 @@ public:
     // Draws the mesh through a vertex buffer made once per mesh; colour and matrix are the caller's.
     // GUI thread with a current GL context.
     void Draw();
+    // The mesh made from the mesh file, once, when there is one and it can be read; drawn and picked
+    // in place of the profile's mesh. A file that cannot be read is logged once and the layer keeps
+    // its profile mesh.
+    Geometry::GeometryObject* BuildMeshObject();
+    Geometry::GeometryObject* GetMeshObject() const { return m_meshObject.get(); }
+    // New mesh file bytes; a mesh object made from the old ones goes.
+    void SetMeshData(std::string bytes);
+
     // Writes the layer to path through slot 0 (an STL file, or the guide part file of a guiding).
     bool ExportTo(const std::wstring& path);
 
@@ -118,6 +130,9 @@ private:
     bool m_boxTreeValid = false;
     Math::BoundingBox m_box;
     std::unique_ptr<OpenGL::VertexBuffer> m_vertexBuffer;
+    std::unique_ptr<Geometry::GeometryObject> m_meshObject;
+    // The mesh file was tried and could not be read.
+    bool m_meshObjectFailed = false;
 };
 
 // The guiding of a surgical guide (layer type 9): one cylinder, or two at sleeveSpacing from each

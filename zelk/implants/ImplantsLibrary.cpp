@@ -396,7 +396,7 @@ ImplantDefinition* ImplantsLibrary::GetDefinition(std::size_t index)
             continue;
         unsigned length = 0;
         if (unsigned char* bytes = m_archive->GetFileBuffer(layer->fileName, length)) {
-            layer->meshFile.assign(reinterpret_cast<const char*>(bytes), length);
+            layer->SetMeshData(std::string(reinterpret_cast<const char*>(bytes), length));
             Utils::ArchiveFile::FreeBuffer(bytes);
         }
     }
