@@ -1,7 +1,11 @@
 #include "PanoramicSlicesFixture.h"
+#include "support/FakeUserDialogs.h"
 #include "support/TempDir.h"
 
+#include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/components/ImplantInserter.h"
+#include "zelk/components/ImplantsCreatorDialog.h"
+#include "zelk/components/SpinBox.h"
 #include "zelk/components/ImplantReplaceDialog.h"
 #include "zelk/components/ImplantsLibraryDialog.h"
 #include "zelk/history/HistoryManager.h"
@@ -11,6 +15,10 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTest>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -492,4 +500,143 @@ TEST_F(LibraryDialog, ReplaceDialogListsTheLibraryNames)
     ASSERT_TRUE(library().RemoveDefinition(0));
     dialog.FillImplantNames();
     EXPECT_EQ(dialog.GetNames()->count(), 3);
+}
+
+namespace {
+
+// The creator the library dialog opened, after a user typed its names and a number of segments.
+Zelk::Components::ImplantsCreatorDialog* FillCreator(ImplantsLibraryDialog& dialog, const QString& name, int segments)
+{
+    Zelk::Components::ImplantsCreatorDialog* creator = dialog.GetCreatorDialog();
+    if (!creator)
+        return nullptr;
+    creator->GetProducerEdit()->setText(QStringLiteral("R"));
+    creator->GetLineEdit()->setText(QStringLiteral("Line"));
+    creator->GetNameEdit()->setText(name);
+    if (segments >= 0) {
+        Zelk::Components::SpinBox* box = creator->GetSegmentsSpinBox();
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(box, QString::number(segments));
+    }
+    return creator;
+}
+
+} // namespace
+
+TEST_F(LibraryDialog, CreateAddsTheCreatorsImplant)
+{
+    FakeUserDialogs answers;
+    ImplantsLibraryDialog dialog(nullptr, false);
+    EXPECT_FALSE(dialog.GetCreateAction()->isEnabled()) << "not while choosing";
+    dialog.SetManageMode(true);
+    ASSERT_TRUE(dialog.GetCreateAction()->isEnabled());
+    dialog.GetCreateAction()->trigger();
+    Zelk::Components::ImplantsCreatorDialog* creator = FillCreator(dialog, QStringLiteral("Made"), 2);
+    ASSERT_NE(creator, nullptr);
+    EXPECT_TRUE(creator->isVisible());
+    QTest::mouseClick(creator->GetSaveButton(), Qt::LeftButton);
+    EXPECT_FALSE(creator->isVisible());
+    ASSERT_EQ(library().GetDefinitionCount(), 5u);
+    const std::size_t index = library().FindDefinition(L"R", L"Line", L"Made");
+    ASSERT_LT(index, 5u);
+    EXPECT_EQ(library().PeekDefinition(index)->GetLayer(0)->numberOfSegments, 2u);
+    EXPECT_GE(RowOf(dialog, "Made"), 0) << "the list is filled again";
+    EXPECT_EQ(creator->GetDefinition(), nullptr) << "the handed definition is gone";
+}
+
+// Edit works on a copy: a cancelled creator leaves the library as it was, a saved one replaces the
+// entry.
+TEST_F(LibraryDialog, EditChangesTheLibraryOnlyWhenSaved)
+{
+    FakeUserDialogs answers;
+    ImplantsLibraryDialog dialog(nullptr, false);
+    dialog.SetManageMode(true);
+    EXPECT_FALSE(dialog.GetEditAction()->isEnabled()) << "nothing selected";
+    Select(dialog, "Beta");
+    ASSERT_TRUE(dialog.GetEditAction()->isEnabled());
+    dialog.GetEditAction()->trigger();
+    ASSERT_NE(dialog.GetCreatorDialog(), nullptr);
+    EXPECT_EQ(dialog.GetCreatorDialog()->GetNameEdit()->text(), QStringLiteral("Beta"));
+    Zelk::Components::ImplantsCreatorDialog* creator = FillCreator(dialog, QStringLiteral("Renamed"), 3);
+    QTest::keyClick(creator, Qt::Key_Escape);
+    EXPECT_FALSE(creator->isVisible());
+    EXPECT_LT(library().FindDefinition(L"P", L"One", L"Beta"), 4u);
+    EXPECT_EQ(library().PeekDefinition(library().FindDefinition(L"P", L"One", L"Beta"))->GetLayer(0)->numberOfSegments, 1u);
+    EXPECT_EQ(library().FindDefinition(L"R", L"Line", L"Renamed"), 4u);
+
+    // A double click in manage mode opens the creator on the row's implant.
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    const QRect cell = dialog.GetView()->visualRect(dialog.GetProxy()->index(RowOf(dialog, "Beta"), 3));
+    ASSERT_TRUE(cell.isValid());
+    QTest::mouseClick(dialog.GetView()->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+    QTest::mouseDClick(dialog.GetView()->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+    ASSERT_TRUE(creator->isVisible());
+    EXPECT_EQ(creator->GetNameEdit()->text(), QStringLiteral("Beta"));
+    FillCreator(dialog, QStringLiteral("Renamed"), 3);
+    QTest::mouseClick(creator->GetSaveButton(), Qt::LeftButton);
+    EXPECT_EQ(library().GetDefinitionCount(), 4u);
+    EXPECT_EQ(library().FindDefinition(L"P", L"One", L"Beta"), 4u);
+    const std::size_t renamed = library().FindDefinition(L"R", L"Line", L"Renamed");
+    ASSERT_LT(renamed, 4u);
+    EXPECT_EQ(library().PeekDefinition(renamed)->GetLayer(0)->numberOfSegments, 3u);
+}
+
+TEST_F(LibraryDialog, ExportToAnUnwritableFolderSaysSo)
+{
+    FakeUserDialogs answers;
+    ImplantsLibraryDialog dialog(nullptr, false);
+    dialog.SetManageMode(true);
+    answers.nextSaveFile = dir.FilePath(QStringLiteral("missing/folder/out.il"));
+    dialog.GetExportAction()->trigger();
+    ASSERT_EQ(answers.criticals.size(), 1);
+    EXPECT_TRUE(answers.criticals.front().contains(answers.nextSaveFile)) << answers.criticals.front().toStdString();
+    answers.criticals.clear();
+    answers.nextSaveFile = dir.FilePath(QStringLiteral("out.il"));
+    dialog.GetExportAction()->trigger();
+    EXPECT_TRUE(answers.criticals.isEmpty());
+    EXPECT_TRUE(QFileInfo::exists(answers.nextSaveFile));
+}
+
+// Two implant files wait in the data folder, one broken: the good one is taken in and removed, the
+// summary names the failure and the broken file stays to be offered again.
+TEST_F(LibraryDialog, WaitingFilesReportTheirFailures)
+{
+    using Zelk::ApplicationSettings::ApplicationSettings;
+    ZelkTest::TempDir documents;
+    ApplicationSettings::Instance().SetDocumentsDirectory(documents.Path().toStdWString());
+    const QString data = QString::fromStdWString(ApplicationSettings::Instance().GetApplicationDataDirectory());
+    ASSERT_TRUE(QDir().mkpath(data));
+    ImplantsLibrary::Instance()->OpenLibrary(dir.FilePath(QStringLiteral("Source.il")).toStdWString());
+    ASSERT_TRUE(library().AddDefinition(Make(L"Waiting", L"W", L"One", 10.0, 2.0)));
+    ASSERT_TRUE(library().ExportLibrary((data + QStringLiteral("good.eil")).toStdWString()));
+    library().OpenLibrary(dir.FilePath(QStringLiteral("VexaplanImplants.il")).toStdWString());
+    {
+        QFile broken(data + QStringLiteral("broken.eil"));
+        ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+        broken.write("not an implant file");
+    }
+    FakeUserDialogs answers;
+    {
+        ImplantsLibraryDialog dialog(nullptr, false);
+        EXPECT_GE(RowOf(dialog, "Waiting"), 0);
+    }
+    ApplicationSettings::Instance().SetDocumentsDirectory(std::wstring());
+    ASSERT_EQ(answers.criticals.size(), 1);
+    EXPECT_TRUE(answers.criticals.front().contains(QStringLiteral("1 of 2 files"))) << answers.criticals.front().toStdString();
+    EXPECT_TRUE(answers.criticals.front().contains(QStringLiteral("broken.eil")));
+    EXPECT_TRUE(QFileInfo::exists(data + QStringLiteral("broken.eil")));
+    EXPECT_FALSE(QFileInfo::exists(data + QStringLiteral("good.eil")));
+}
+
+// A search that is no valid expression is looked for as plain text.
+TEST_F(LibraryDialog, InvalidSearchExpressionIsPlainText)
+{
+    ASSERT_TRUE(library().AddDefinition(Make(L"Eps(2)", L"P", L"One", 10.0, 2.0)));
+    ImplantsLibraryDialog dialog(nullptr, false);
+    QTest::keyClicks(dialog.GetSearchEdit(), QStringLiteral("("));
+    EXPECT_EQ(dialog.GetProxy()->rowCount(), 1);
+    EXPECT_GE(RowOf(dialog, "Eps(2)"), 0);
+    QTest::keyClicks(dialog.GetSearchEdit(), QStringLiteral("2)"));
+    EXPECT_EQ(dialog.GetProxy()->rowCount(), 1) << "a valid expression again: \"(2)\" finds the 2";
 }

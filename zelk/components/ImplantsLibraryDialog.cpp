@@ -1,8 +1,10 @@
 #include "zelk/components/ImplantsLibraryDialog.h"
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
+#include "zelk/components/ImplantsCreatorDialog.h"
 #include "zelk/components/ImplantsLibraryActionsGenerator.h"
 #include "zelk/components/ImportImplantsLibraryDialog.h"
+#include "zelk/components/UserDialogs.h"
 #include "zelk/implants/ImplantDefinition.h"
 #include "zelk/implants/ImplantsLibrary.h"
 #include "zelk/utils/FileUtils.h"
@@ -269,10 +271,7 @@ void ImplantsLibraryDialog::FillImplantsList()
     for (QAction* action : { m_editAction, m_removeAction })
         if (action)
             action->setEnabled(false);
-    // Creating needs the implant creator, which this edition lacks.
-    if (m_createAction)
-        m_createAction->setEnabled(false);
-    for (QAction* action : { m_importAction, m_exportAction })
+    for (QAction* action : { m_createAction, m_importAction, m_exportAction })
         if (action)
             action->setEnabled(m_manageMode);
 }
@@ -290,9 +289,9 @@ void ImplantsLibraryDialog::ListSelectionChanged(const QItemSelection&, const QI
 {
     const bool one = m_view->selectionModel()->selectedRows(0).size() == 1;
     m_useButton->setEnabled(one);
-    // Editing waits for the implant creator.
-    if (m_removeAction)
-        m_removeAction->setEnabled(one && m_manageMode);
+    for (QAction* action : { m_editAction, m_removeAction })
+        if (action)
+            action->setEnabled(one && m_manageMode);
 }
 
 void ImplantsLibraryDialog::UseImplantClickSlot()
@@ -313,14 +312,66 @@ void ImplantsLibraryDialog::ImplantsListDoubleClicked(const QModelIndex&)
         UseImplantClickSlot();
 }
 
+void ImplantsLibraryDialog::OpenCreator(std::unique_ptr<Implants::ImplantDefinition> definition, bool creating)
+{
+    if (!m_creator) {
+        m_creator = new ImplantsCreatorDialog(this);
+        m_creator->setModal(false);
+        connect(m_creator, &QDialog::accepted, this, &ImplantsLibraryDialog::ImplantsCreatorDialogTriggered);
+    }
+    ClearPendingDefinitions();
+    m_pendingDefinitions.push_back(std::move(definition));
+    m_creating = creating;
+    m_creator->SetDefinition(m_pendingDefinitions.back().get());
+    m_creator->open();
+}
+
+void ImplantsLibraryDialog::ClearPendingDefinitions()
+{
+    // The creator must not go on showing a definition that is gone.
+    if (m_creator && !m_pendingDefinitions.empty())
+        m_creator->SetDefinition(nullptr);
+    m_pendingDefinitions.clear();
+}
+
 void ImplantsLibraryDialog::CreateNewImplantActionTriggered()
 {
-    Utils::Log("ImplantsLibraryDialog: no implant creator to make a new implant with");
+    OpenCreator(std::make_unique<Implants::ImplantDefinition>(), true);
 }
 
 void ImplantsLibraryDialog::EditImplantActionTriggered()
 {
-    Utils::Log("ImplantsLibraryDialog: no implant creator to edit an implant with");
+    const int index = GetSelectedLibraryIndex();
+    if (index < 0)
+        return;
+    const Implants::ImplantDefinition* definition = Library().GetDefinition(std::size_t(index));
+    if (!definition)
+        return;
+    OpenCreator(std::make_unique<Implants::ImplantDefinition>(*definition), false);
+}
+
+void ImplantsLibraryDialog::ImplantsCreatorDialogTriggered()
+{
+    const Implants::ImplantDefinition* definition = m_creator ? m_creator->GetDefinition() : nullptr;
+    if (definition) {
+        Implants::ImplantsLibrary& library = Library();
+        bool saved = true;
+        bool changed = false;
+        if (m_creating) {
+            saved = library.AddDefinition(*definition);
+            changed = true;
+        } else if (const int index = GetSelectedLibraryIndex(); index >= 0) {
+            saved = library.ReplaceDefinition(std::size_t(index), *definition);
+            changed = true;
+        }
+        if (changed) {
+            if (!saved)
+                UserDialogs::Current().ShowWarning(
+                    this, tr("Implants library"), tr("The implants library could not be saved."));
+            FillImplantsList();
+        }
+    }
+    ClearPendingDefinitions();
 }
 
 void ImplantsLibraryDialog::RemoveImplantActionTriggered()
@@ -339,7 +390,11 @@ void ImplantsLibraryDialog::RemoveImplantActionTriggered()
 
 void ImplantsLibraryDialog::SearchLineEditChanged(const QString& text)
 {
-    m_proxy->setFilterRegExp(QRegExp(text, Qt::CaseInsensitive, QRegExp::RegExp));
+    // Text that is no valid expression, "(" for one, is looked for as it is.
+    QRegExp expression(text, Qt::CaseInsensitive, QRegExp::RegExp);
+    if (!expression.isValid())
+        expression.setPatternSyntax(QRegExp::FixedString);
+    m_proxy->setFilterRegExp(expression);
 }
 
 void ImplantsLibraryDialog::ExportLibraryActionTriggered()
@@ -356,37 +411,38 @@ void ImplantsLibraryDialog::ExportLibraryActionTriggered()
         ++checked;
     }
     bool onlySelected = false;
+    UserDialogs& dialogs = UserDialogs::Current();
     if (checked > 0) {
-        const QMessageBox::StandardButton answer = QMessageBox::question(this, tr("Export implants library"),
-            tr("Export only selected implants [Yes] or export all implants [No] ?"),
-            QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-        if (answer == QMessageBox::Yes)
+        const UserDialogs::Answer answer = dialogs.AskYesNoCancel(this, tr("Export implants library"),
+            tr("Export only selected implants [Yes] or export all implants [No] ?"));
+        if (answer == UserDialogs::Answer::Yes)
             onlySelected = true;
-        else if (answer != QMessageBox::No)
+        else if (answer != UserDialogs::Answer::No)
             return;
     }
-    const QString path = QFileDialog::getSaveFileName(this, tr("Export implants library"),
+    const QString path = dialogs.GetSaveFileName(this, tr("Export implants library"),
         QString::fromStdWString(ApplicationSettings::ApplicationSettings::Instance().GetOpenPath()),
         tr("Implants library (*.il)"));
     if (path.isEmpty())
         return;
-    if (onlySelected)
-        library.ExportSelected(path.toStdWString(), selection);
-    else
-        library.ExportLibrary(path.toStdWString());
+    const bool exported = onlySelected ? library.ExportSelected(path.toStdWString(), selection)
+                                       : library.ExportLibrary(path.toStdWString());
+    if (!exported)
+        dialogs.ShowCritical(this, tr("Export implants library"),
+            tr("The implants library could not be written to %1.").arg(path));
 }
 
 int ImplantsLibraryDialog::AskImportMode()
 {
     ImportImplantsLibraryDialog options(this);
-    if (options.exec() != QDialog::Accepted)
+    if (!UserDialogs::Current().ExecDialog(&options))
         return -1;
     return options.GetImportMode();
 }
 
 void ImplantsLibraryDialog::ShowImportCounts(unsigned added, unsigned skipped, unsigned overwritten)
 {
-    QMessageBox::information(this, tr("Import finished succesfully"),
+    UserDialogs::Current().ShowInformation(this, tr("Import finished succesfully"),
         tr("Imported %1 implants. Skiped %2 implants. Overwritten %3 implants.").arg(added).arg(skipped).arg(overwritten));
 }
 
@@ -415,15 +471,18 @@ void ImplantsLibraryDialog::ImportWaitingImplants()
     Utils::FileUtils::GetFileList(files, directory, L"*.eil", 1, false);
     if (files.empty())
         return;
-    QMessageBox::information(this, tr("Implant import"), tr("Found %1 implants ready to import").arg(files.size()));
+    UserDialogs& dialogs = UserDialogs::Current();
+    dialogs.ShowInformation(this, tr("Implant import"), tr("Found %1 implants ready to import").arg(files.size()));
     const int mode = AskImportMode();
     if (mode >= 0) {
         Implants::ImplantsLibrary& library = Library();
         unsigned added = 0, skipped = 0, overwritten = 0;
+        QStringList failed;
         for (const std::wstring& file : files) {
             const std::wstring path = directory + file;
+            // A file that failed stays, to be offered again.
             if (!library.Import(path, mode, true)) {
-                QMessageBox::critical(this, tr("Import error"), tr("Error during importing library"));
+                failed << QString::fromStdWString(file);
                 continue;
             }
             added += library.GetAddedCount();
@@ -431,7 +490,18 @@ void ImplantsLibraryDialog::ImportWaitingImplants()
             overwritten += library.GetOverwrittenCount();
             Utils::FileUtils::DeleteFile(path);
         }
-        ShowImportCounts(added, skipped, overwritten);
+        if (failed.isEmpty())
+            ShowImportCounts(added, skipped, overwritten);
+        else
+            dialogs.ShowCritical(this, tr("Import error"),
+                tr("Imported %1 implants. Skiped %2 implants. Overwritten %3 implants.\n"
+                   "%4 of %5 files could not be imported: %6")
+                    .arg(added)
+                    .arg(skipped)
+                    .arg(overwritten)
+                    .arg(failed.size())
+                    .arg(files.size())
+                    .arg(failed.join(QStringLiteral(", "))));
     }
     FillImplantsList();
 }

@@ -3,6 +3,7 @@
 #include <QDialog>
 
 #include <memory>
+#include <vector>
 
 class QAction;
 class QCheckBox;
@@ -26,6 +27,8 @@ namespace Zelk::Components {
 // picked with "Use implant" (or a double click) and the dialog accepts; in manage mode the library
 // is maintained (remove, import, export) and Ok closes it. Creating and editing implants needs the
 // implant creator, which this edition does not have, so those commands stay off.
+class ImplantsCreatorDialog;
+
 class ImplantsLibraryDialog : public QDialog {
     Q_OBJECT
 public:
@@ -60,6 +63,10 @@ public:
     QAction* GetRemoveAction() const { return m_removeAction; }
     QAction* GetImportAction() const { return m_importAction; }
     QAction* GetExportAction() const { return m_exportAction; }
+    QAction* GetCreateAction() const { return m_createAction; }
+    QAction* GetEditAction() const { return m_editAction; }
+    // Null until Create or Edit first opens it.
+    ImplantsCreatorDialog* GetCreatorDialog() const { return m_creator; }
 
     // The jaw the inserter chose the implant for; the dialog does not read it.
     bool maxillary = false;
@@ -75,8 +82,14 @@ public slots:
     void ImportLibraryActionTriggered();
     void ExportLibraryActionTriggered();
     void ImplantsListDoubleClicked(const QModelIndex& index);
+    // The creator was accepted: a new implant joins the library, an edited one replaces its entry.
+    void ImplantsCreatorDialogTriggered();
 
 private:
+    // Opens the creator, made on first use, on a definition this dialog keeps until it is handled.
+    void OpenCreator(std::unique_ptr<Implants::ImplantDefinition> definition, bool creating);
+    void ClearPendingDefinitions();
+
     // Files "*.eil" waiting in the data folder: offered for import, deleted once imported.
     void ImportWaitingImplants();
     // The library index of the one selected row, or -1 unless exactly one row is selected.
@@ -106,6 +119,10 @@ private:
     QAction* m_removeAction = nullptr;
     QAction* m_importAction = nullptr;
     QAction* m_exportAction = nullptr;
+    ImplantsCreatorDialog* m_creator = nullptr;
+    bool m_creating = false;
+    // What the creator edits; a copy for an edit, so a cancelled creator leaves the library as it was.
+    std::vector<std::unique_ptr<Implants::ImplantDefinition>> m_pendingDefinitions;
 };
 
 } // namespace Zelk::Components
