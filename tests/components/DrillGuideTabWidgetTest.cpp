@@ -259,4 +259,29 @@ TEST_F(DrillGuideTabWidgetTest, GuideThatCannotBeMadeIsReported)
     EXPECT_EQ(ObjectCount(), before);
 }
 
+// A guide whose sleeve cannot be joined is refused: no object, no undo step, the error box, and
+// the region and its pick kept for another try.
+TEST_F(DrillGuideTabWidgetTest, GuideWithAFailedSleeveIsNotAdded)
+{
+    LayRegion();
+    SceneTest::EditParameters(*Scene(), [](auto& p) { p.pickTool = PickTool::DrillGuideRegionPoints; });
+    m_tab->SetStudy(m_study.get());
+    FakeImplant* implant = AddInsertImplant(10.0f);
+    implant->layers[4] = { Point(1, 1, 1), Point(1, 1, 1), Point(1, 1, 1) };
+    ASSERT_TRUE(m_tab->GetAddSleevesBox()->isEnabled());
+    m_tab->GetAddSleevesBox()->setChecked(true);
+    HistoryManager::Instance().Clear();
+    const std::size_t before = ObjectCount();
+    const auto points = Scene()->GetParameters().additionalPoints.points;
+    Answer({ QMessageBox::Yes, QMessageBox::Ok });
+    m_tab->GetCreateButton()->click();
+    ASSERT_EQ(m_boxes.size(), 2u);
+    EXPECT_EQ(m_boxes[1].title, QLatin1String("Create drill guide"));
+    EXPECT_EQ(m_boxes[1].text, QLatin1String("There was a problem during creation of some parts of drill guide"));
+    EXPECT_EQ(ObjectCount(), before);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
+    EXPECT_EQ(Scene()->GetParameters().additionalPoints.points, points);
+    EXPECT_EQ(Scene()->GetParameters().pickTool, PickTool::DrillGuideRegionPoints);
+}
+
 } // namespace

@@ -178,6 +178,30 @@ TEST_F(GeometryJobCreateDrillGuideTest, SleevesJoinTheGuideAboveItsHole)
     EXPECT_GT(zmax, 6.5f);
 }
 
+// A sleeve that cannot be joined (a flat triangle) leaves the job a guide and its problem flag; the
+// scene operation adds no such guide and keeps the region.
+TEST_F(GeometryJobCreateDrillGuideTest, SleeveThatCannotBeJoinedIsAProblem)
+{
+    FakeImplant* implant = AddInsertImplant(10.0f);
+    implant->layers[4] = { Point(1, 1, 1), Point(1, 1, 1), Point(1, 1, 1) };
+    GeometryJobCreateDrillGuide job(&m_scene);
+    job.SetParameters(m_region, true, false);
+    job.Run(nullptr, L"Creating drill guide...");
+    EXPECT_TRUE(job.HasProblem());
+    EXPECT_TRUE(ObjectPtr(job.TakeGuide())) << "the job itself delivers what it made";
+
+    m_scene.SetAdditionalPoints(m_region);
+    m_scene.SetPickTool(PickTool::DrillGuideRegionPoints);
+    const std::size_t before = m_scene.GetObjects().size();
+    bool problem = false;
+    EXPECT_EQ(Zelk::Geometry::CreateDrillGuide(m_scene, true, false, nullptr, problem), nullptr);
+    EXPECT_TRUE(problem);
+    EXPECT_EQ(m_scene.GetObjects().size(), before);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
+    EXPECT_EQ(m_scene.GetParameters().pickTool, PickTool::DrillGuideRegionPoints);
+    EXPECT_EQ(m_scene.GetParameters().additionalPoints.points.size(), m_region.points.size());
+}
+
 TEST(DrillGuideTriangulationTest, EitherTurningDirectionAndSlivers)
 {
     const struct {

@@ -309,13 +309,14 @@ void DrillGuideTabWidget::CreateDrillGuidesClickSlot()
             QMessageBox::Ok);
         return;
     }
+    // A guide whose sleeves failed is refused like one that could not be made; the region stays.
     bool problem = false;
     if (!Geometry::CreateDrillGuide(
             *scene, m_addSleevesBox->isChecked(), m_fillRegionBox->isChecked(), GetJobRunner(*this, *scene), problem))
-        QMessageBox::critical(this, tr("Create drill guide"), tr("Error during creation of drill guide"), QMessageBox::Ok);
-    else if (problem)
-        QMessageBox::information(this, tr("Create drill guide"),
-            tr("There was a problem during creation of some parts of drill guide"), QMessageBox::Ok);
+        QMessageBox::critical(this, tr("Create drill guide"),
+            problem ? tr("There was a problem during creation of some parts of drill guide")
+                    : tr("Error during creation of drill guide"),
+            QMessageBox::Ok);
 }
 
 } // namespace Zelk::Components

@@ -9,6 +9,7 @@
 #include "zelk/geometry/HistoryCommandReplacedObject.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
+#include "zelk/utils/Log.h"
 
 #include <algorithm>
 #include <memory>
@@ -88,6 +89,14 @@ GeometryObject* CreateDrillGuide(Geometry& scene, bool withSleeves, bool flatBot
     job.Run(runner, L"Creating drill guide...");
     problem = job.HasProblem();
     GeometryObject* guide = job.TakeGuide();
+    // A guide whose sleeves could not be joined or cut lacks them or covers its holes: it is refused
+    // and the region stays for another try.
+    if (guide && problem) {
+        Utils::Log("CreateDrillGuide a sleeve step failed; the guide is not added");
+        if (guide->Release())
+            delete guide;
+        guide = nullptr;
+    }
     if (!guide)
         return nullptr;
     guide->SetNameValue(L"Drill guide");

@@ -27,8 +27,8 @@ bool CheckImplantsSafetyZones(Geometry& scene, Utils::Progress* runner, std::wst
 
 // A drill guide over the scene's drill-guide region ("Creating drill guide..."): named "Drill guide",
 // given the next drill-guide type and added as one undo step; the pick tool is cleared. Null when
-// no guide could be made (then nothing changed); problem tells that a sleeve step failed. Needs
-// three plane points and at least three outline points.
+// no guide could be made, and when a sleeve step failed (problem then set): nothing changed and
+// the region stays. Needs three plane points and at least three outline points.
 GeometryObject* CreateDrillGuide(Geometry& scene, bool withSleeves, bool flatBottom, Utils::Progress* runner, bool& problem);
 
 } // namespace Zelk::Geometry
