@@ -37,6 +37,11 @@ public slots:
     // Toggles the movement lock of the current scene's selected implant, one undo step. The lock
     // action's icon shows the state from before the click until the controls are next filled.
     void LockSelectedImplantTriggered();
+    // After the safety check, the models named "Model" and "Set-up" and a cylinder for every
+    // implant's guiding sleeve go into the upload folder as STL files named after the workstation,
+    // the time and the part. The set is written under passing names and moved into place at the
+    // end, so a failure leaves none of it; the sleeves' cylinders stay in the study.
+    void ExportGuidingTriggered();
 
 private:
     QToolButton* m_controls[ControlCount] = {};

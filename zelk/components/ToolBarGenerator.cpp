@@ -247,6 +247,8 @@ Components::ImplantPropertiesToolbar* ToolBarGeneratorImpl::CreateImplantPropert
         ImplantPropertiesToolbar::GuidingRotation, ImplantPropertiesToolbar::HeightAboveImplant });
     AddActions(toolBar, { "Export guiding" });
     AddActionGroup(toolBar, { "Lock implants2", "Waste implants" });
+    if (QAction* exportGuiding = GetActions() ? GetActions()->GetAction("Export guiding") : nullptr)
+        QObject::connect(exportGuiding, &QAction::triggered, properties, &ImplantPropertiesToolbar::ExportGuidingTriggered);
     properties->lockImplantsAction = GetActions() ? GetActions()->GetAction("Lock implants2") : nullptr;
     if (properties->lockImplantsAction)
         QObject::connect(properties->lockImplantsAction, &QAction::triggered, properties,
