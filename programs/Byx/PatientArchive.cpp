@@ -1,0 +1,296 @@
+#include "programs/Byx/PatientArchive.h"
+
+#include "programs/Byx/Messages.h"
+#include "programs/older/DateText.h"
+#include "programs/older/DesktopDatabase.h"
+#include "programs/older/IniFile.h"
+#include "zelk/utils/FileUtils.h"
+#include "zelk/utils/Log.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QStandardPaths>
+
+namespace Byx {
+
+namespace {
+
+QString RadioIni(const QString& patientFolder) { return QDir(patientFolder).filePath(QStringLiteral("Radio.ini")); }
+QString CasiIni(const QString& recordFolder) { return QDir(recordFolder).filePath(QStringLiteral("Casi.ini")); }
+
+// The sections of an INI file in their order, as written.
+QStringList Sections(const QString& path)
+{
+    QFile file(path);
+    QStringList sections;
+    if (!file.open(QIODevice::ReadOnly))
+        return sections;
+    static const QRegularExpression header(QStringLiteral("^\\s*\\[([^\\]]*)\\]"));
+    for (const QByteArray& line : file.readAll().split('\n')) {
+        const QRegularExpressionMatch match = header.match(QString::fromLocal8Bit(line));
+        if (match.hasMatch())
+            sections << match.captured(1).trimmed();
+    }
+    return sections;
+}
+
+long LeadingNumber(const QString& text)
+{
+    static const QRegularExpression digits(QStringLiteral("^\\s*(\\d+)"));
+    const QRegularExpressionMatch match = digits.match(text);
+    return match.hasMatch() ? match.captured(1).toLong() : 0;
+}
+
+long TakeNext(const QString& ini, const QString& key)
+{
+    const long next = LeadingNumber(Older::IniFile::Read(ini, QStringLiteral("Globale"), key, QStringLiteral("0"))) + 1;
+    Older::IniFile::Write(ini, QStringLiteral("Globale"), key, QString::number(next));
+    return next;
+}
+
+QString Five(long number) { return QStringLiteral("%1").arg(number, 5, 10, QLatin1Char('0')); }
+
+bool CopyFolder(const QString& from, const QString& to, QString& error)
+{
+    if (!QDir().mkpath(to)) {
+        error = QStringLiteral("Cannot create %1").arg(to);
+        return false;
+    }
+    QDirIterator it(from, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+        QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString source = it.next();
+        const QFileInfo info = it.fileInfo();
+        const QString target = QDir(to).filePath(QDir(from).relativeFilePath(source));
+        if (info.isSymLink())
+            continue;
+        if (info.isDir()) {
+            QDir().mkpath(target);
+            continue;
+        }
+        QFile::remove(target);
+        if (!QFile::copy(source, target)) {
+            error = QStringLiteral("Cannot copy %1 to %2").arg(source, target);
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+PatientArchive::PatientArchive(QString root)
+    : m_root(std::move(root))
+{
+}
+
+QString PatientArchive::RootFromSettings(const QString& iniPath)
+{
+    const QString root = Older::IniFile::Read(iniPath, QStringLiteral("Archivi"), QStringLiteral("PathArchivi"));
+    if (!root.isEmpty())
+        return root;
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(QStringLiteral("tByx/"));
+}
+
+QString PatientArchive::DatabaseFolder() const { return QDir(m_root).filePath(QStringLiteral("Database")); }
+
+QString PatientArchive::ProjectsFolder() const { return QDir(m_root).filePath(QStringLiteral("Projects")); }
+
+QString PatientArchive::DatabaseFile() const
+{
+    const QString open = QDir(DatabaseFolder()).filePath(QStringLiteral("Data_open.mdb"));
+    return QFileInfo::exists(open) ? open : QDir(DatabaseFolder()).filePath(QStringLiteral("Data.mdb"));
+}
+
+QString PatientArchive::PatientFolder(const QString& directory) const
+{
+    return QDir(ProjectsFolder()).filePath(QStringLiteral("Paziente") + directory);
+}
+
+QString PatientArchive::RecordFolder(const QString& patientFolder, const QString& section)
+{
+    return QDir(patientFolder).filePath(section);
+}
+
+QString PatientArchive::CaseFolder(const QString& recordFolder, const QString& section)
+{
+    return QDir(recordFolder).filePath(section);
+}
+
+QString PatientArchive::DirectoryText(long number) { return Five(number); }
+
+bool PatientArchive::CreatePatientTable(Older::DesktopDatabase& db, QString& error)
+{
+    if (db.HasTable(QStringLiteral("Pazienti")))
+        return true;
+    return db.Execute(QStringLiteral("CREATE TABLE Pazienti (idPaziente INTEGER PRIMARY KEY AUTOINCREMENT, "
+                                     "Cognome TEXT, Nome TEXT, Nascita DATE, Sesso TEXT, Note TEXT, Directory TEXT)"),
+        {}, error);
+}
+
+bool PatientArchive::CreateEmpty(QString& error) const
+{
+    for (const QString& folder : {DatabaseFolder(), ProjectsFolder()})
+        if (!QDir().mkpath(folder)) {
+            error = QStringLiteral("Cannot create the archive folder %1").arg(folder);
+            return false;
+        }
+    const QString workgroup = QDir(DatabaseFolder()).filePath(QStringLiteral("Data.MDW"));
+    if (!QFileInfo::exists(workgroup)) {
+        QFile file(workgroup);
+        if (!file.open(QIODevice::WriteOnly)) {
+            error = QStringLiteral("Cannot write %1").arg(workgroup);
+            return false;
+        }
+    }
+    Older::DesktopDatabase db;
+    if (!db.Create(QDir(DatabaseFolder()).filePath(QStringLiteral("Data.mdb")), error))
+        return false;
+    return CreatePatientTable(db, error);
+}
+
+std::vector<RecordEntry> PatientArchive::ListRecords(const QString& patientFolder)
+{
+    std::vector<RecordEntry> records;
+    const QString ini = RadioIni(patientFolder);
+    const long last = LeadingNumber(Older::IniFile::Read(ini, QStringLiteral("Globale"), QStringLiteral("UltimaRadiografia")));
+    // Sections by number, from 0 to the highest given, so that the list keeps the numbering's order.
+    QStringList names;
+    for (long n = 0; n <= last; ++n)
+        names << QStringLiteral("Radio") + Five(n);
+    for (const QString& section : Sections(ini))
+        if (section.startsWith(QLatin1String("Radio"), Qt::CaseInsensitive) && !names.contains(section, Qt::CaseInsensitive))
+            names << section;
+    for (const QString& section : names) {
+        RecordEntry entry;
+        entry.section = section;
+        entry.data = Older::IniFile::Read(ini, section, QStringLiteral("Data"));
+        if (entry.data.isEmpty())
+            continue;
+        entry.tipo = Older::IniFile::Read(ini, section, QStringLiteral("Tipo"));
+        entry.note = Older::IniFile::Read(ini, section, QStringLiteral("Note"));
+        entry.etaRad = Older::IniFile::Read(ini, section, QStringLiteral("EtaRad"));
+        entry.oggetto = Older::IniFile::Read(ini, section, QStringLiteral("Oggetto"));
+        records.push_back(entry);
+    }
+    return records;
+}
+
+std::vector<CaseEntry> PatientArchive::ListCases(const QString& recordFolder)
+{
+    std::vector<CaseEntry> cases;
+    const QString ini = CasiIni(recordFolder);
+    const long last = LeadingNumber(Older::IniFile::Read(ini, QStringLiteral("Globale"), QStringLiteral("UltimaBrylan")));
+    QStringList names;
+    for (long n = 0; n <= last; ++n)
+        names << QStringLiteral("Brylan") + Five(n);
+    for (const QString& section : Sections(ini))
+        if (section.startsWith(QLatin1String("Brylan"), Qt::CaseInsensitive) && !names.contains(section, Qt::CaseInsensitive))
+            names << section;
+    for (const QString& section : names) {
+        CaseEntry entry;
+        entry.section = section;
+        entry.nome = Older::IniFile::Read(ini, section, QStringLiteral("Nome"));
+        if (entry.nome.isEmpty())
+            continue;
+        entry.data = Older::IniFile::Read(ini, section, QStringLiteral("Data"));
+        entry.modificato = Older::IniFile::Read(ini, section, QStringLiteral("Modificato"));
+        entry.protetto = Older::IniFile::Read(ini, section, QStringLiteral("Protetto"));
+        cases.push_back(entry);
+    }
+    return cases;
+}
+
+QString PatientArchive::RecordKindText(const QString& oggetto)
+{
+    if (oggetto.isEmpty() || oggetto == QLatin1String("Radio"))
+        return Messages::Get(Msg::SolidModels);
+    if (oggetto == QLatin1String("3DModel"))
+        return Messages::Get(Msg::QvrtDigitalModels);
+    if (oggetto == QLatin1String("3DModel_STL"))
+        return Messages::Get(Msg::StlDigitalModels);
+    return oggetto;
+}
+
+long PatientArchive::TakeNextRecordNumber(const QString& patientFolder)
+{
+    return TakeNext(RadioIni(patientFolder), QStringLiteral("UltimaRadiografia"));
+}
+
+long PatientArchive::TakeNextCaseNumber(const QString& recordFolder)
+{
+    return TakeNext(CasiIni(recordFolder), QStringLiteral("UltimaBrylan"));
+}
+
+bool PatientArchive::RemoveFolder(const QString& folder, bool forced, QString& error)
+{
+    if (!QFileInfo(folder).isDir())
+        return true;
+    if (!forced) {
+        // A read-only file keeps its folder, as the user protected it.
+        QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString file = it.next();
+            if (!it.fileInfo().isSymLink() && !(it.fileInfo().permissions() & QFileDevice::WriteOwner)) {
+                error = QStringLiteral("%1 cannot be deleted: %2 is write-protected").arg(folder, file);
+                return false;
+            }
+        }
+    }
+    if (!Zelk::Utils::FileUtils::RemoveDirectoryTree(folder.toStdWString()) || QFileInfo::exists(folder)) {
+        error = QStringLiteral("%1 cannot be deleted").arg(folder);
+        return false;
+    }
+    return true;
+}
+
+bool PatientArchive::DeleteRecord(const QString& patientFolder, const QString& section, QString& error)
+{
+    const bool removed = RemoveFolder(RecordFolder(patientFolder, section), false, error);
+    const QString ini = RadioIni(patientFolder);
+    for (const char* key : {"Data", "Tipo", "Note", "EtaRad", "Oggetto"})
+        Older::IniFile::Write(ini, section, QString::fromLatin1(key), QString());
+    return removed;
+}
+
+bool PatientArchive::DeleteCase(const QString& recordFolder, const QString& section, QString& error)
+{
+    const bool removed = RemoveFolder(CaseFolder(recordFolder, section), false, error);
+    const QString ini = CasiIni(recordFolder);
+    for (const char* key : {"Nome", "Data", "Modificato"})
+        Older::IniFile::Write(ini, section, QString::fromLatin1(key), QString());
+    return removed;
+}
+
+bool PatientArchive::DeletePatient(Older::DesktopDatabase& db, long id, const QString& directory, QString& error) const
+{
+    bool removed = true;
+    if (!directory.isEmpty())
+        removed = RemoveFolder(PatientFolder(directory), true, error);
+    QString sqlError;
+    if (!db.Execute(QStringLiteral("DELETE FROM Pazienti WHERE idPaziente = ?"), {qlonglong(id)}, sqlError)) {
+        error = sqlError;
+        return false;
+    }
+    return removed;
+}
+
+QString PatientArchive::DuplicateCase(const QString& recordFolder, const CaseEntry& source, QString& error)
+{
+    const QString ini = CasiIni(recordFolder);
+    const long n = LeadingNumber(Older::IniFile::Read(ini, QStringLiteral("Globale"), QStringLiteral("UltimaBrylan"), QStringLiteral("0"))) + 1;
+    const QString section = QStringLiteral("Brylan") + Five(n);
+    if (!CopyFolder(CaseFolder(recordFolder, source.section), CaseFolder(recordFolder, section), error))
+        return QString();
+    Older::IniFile::Write(ini, QStringLiteral("Globale"), QStringLiteral("UltimaBrylan"), QString::number(n));
+    const QString today = Older::DateText::ToText(QDate::currentDate());
+    Older::IniFile::Write(ini, section, QStringLiteral("Nome"), Messages::Get(Msg::CopyOf) + QLatin1Char(' ') + source.nome);
+    Older::IniFile::Write(ini, section, QStringLiteral("Data"), today);
+    Older::IniFile::Write(ini, section, QStringLiteral("Modificato"), today);
+    return section;
+}
+
+} // namespace Byx

@@ -1,0 +1,318 @@
+// The patient archive: its INI lists, numbering, deletions and duplicates, and the patient, record
+// and case windows that fill it, answered through the program's dialogs.
+#include "programs/Byx/CaseRecordWindow.h"
+#include "programs/Byx/PatientArchive.h"
+#include "programs/Byx/PatientRecordWindow.h"
+#include "programs/Byx/ProjectRecord.h"
+#include "programs/Byx/RecordWindow.h"
+#include "programs/Byx/Uctxt.h"
+#include "programs/older/DateText.h"
+#include "programs/older/DesktopDatabase.h"
+#include "programs/older/IniFile.h"
+
+#include "support/FakeUserDialogs.h"
+#include "support/LockedFolder.h"
+#include "support/TempDir.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSqlQuery>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using Byx::PatientArchive;
+using Older::IniFile;
+
+namespace {
+
+class PatientArchiveTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        QString error;
+        ASSERT_TRUE(m_archive.CreateEmpty(error)) << qPrintable(error);
+        ASSERT_TRUE(m_db.Open(m_archive.DatabaseFile(), error)) << qPrintable(error);
+        m_patient = m_archive.PatientFolder(QStringLiteral("00001"));
+        QDir().mkpath(m_patient);
+    }
+
+    QStringList Sections(const std::vector<Byx::RecordEntry>& records)
+    {
+        QStringList sections;
+        for (const auto& r : records)
+            sections << r.section;
+        return sections;
+    }
+
+    int PatientRows()
+    {
+        QSqlQuery query(m_db.Connection());
+        query.exec(QStringLiteral("SELECT COUNT(*) FROM Pazienti"));
+        query.next();
+        return query.value(0).toInt();
+    }
+
+    ZelkTest::TempDir m_dir;
+    PatientArchive m_archive{m_dir.Path()};
+    Older::DesktopDatabase m_db;
+    QString m_patient;
+    FakeUserDialogs m_dialogs;
+};
+
+} // namespace
+
+TEST_F(PatientArchiveTest, RecordsWithoutADateAreNoRecords)
+{
+    const QString ini = QDir(m_patient).filePath(QStringLiteral("Radio.ini"));
+    IniFile::Write(ini, QStringLiteral("Globale"), QStringLiteral("UltimaRadiografia"), QStringLiteral("5"));
+    for (int n = 0; n <= 5; ++n) {
+        const QString section = QStringLiteral("Radio%1").arg(n, 5, 10, QLatin1Char('0'));
+        IniFile::Write(ini, section, QStringLiteral("Data"), n == 2 || n == 4 ? QString() : QStringLiteral("01/02/2003"));
+        if (n != 3)
+            IniFile::Write(ini, section, QStringLiteral("Oggetto"), n == 5 ? QStringLiteral("3DModel_STL") : QStringLiteral("3DModel"));
+    }
+    const auto records = PatientArchive::ListRecords(m_patient);
+    EXPECT_EQ(Sections(records), (QStringList{"Radio00000", "Radio00001", "Radio00003", "Radio00005"}));
+    EXPECT_EQ(PatientArchive::RecordKindText(records[2].oggetto), QStringLiteral("Solid Models"));
+    EXPECT_EQ(PatientArchive::RecordKindText(records[3].oggetto), QStringLiteral("STL Digital Models"));
+    EXPECT_EQ(PatientArchive::RecordKindText(records[0].oggetto), QStringLiteral("Qvrt Digital Models"));
+    EXPECT_EQ(PatientArchive::RecordKindText(QStringLiteral("Other")), QStringLiteral("Other"));
+    EXPECT_TRUE(PatientArchive::ListRecords(m_dir.FilePath(QStringLiteral("nowhere"))).empty());
+}
+
+TEST_F(PatientArchiveTest, NumbersAreNeverGivenTwice)
+{
+    QString error;
+    for (int i = 0; i < 3; ++i)
+        PatientArchive::TakeNextRecordNumber(m_patient);
+    ASSERT_TRUE(PatientArchive::DeleteRecord(m_patient, QStringLiteral("Radio00003"), error));
+    EXPECT_EQ(PatientArchive::TakeNextRecordNumber(m_patient), 4);
+
+    const QString record = PatientArchive::RecordFolder(m_patient, QStringLiteral("Radio00001"));
+    Byx::ProjectRecord project;
+    project.radio.path = record;
+    QDir().mkpath(record);
+    for (int i = 1; i <= 3; ++i) {
+        Byx::CaseRecordWindow window(project);
+        m_dialogs.beforeAccept = [&](QDialog*) {
+            window.NameField()->setText(QStringLiteral("Case %1").arg(i));
+            window.SaveButton()->click();
+        };
+        ASSERT_TRUE(window.Display(QString()));
+        EXPECT_EQ(window.Section(), QStringLiteral("Brylan%1").arg(i, 5, 10, QLatin1Char('0')));
+    }
+    EXPECT_EQ(project.caso.path, PatientArchive::CaseFolder(record, QStringLiteral("Brylan00003")));
+    EXPECT_EQ(project.caso.caption, QStringLiteral("Case 3"));
+    QFile(QDir(project.caso.path).filePath(QStringLiteral("Byx.mdb"))).open(QIODevice::WriteOnly);
+    ASSERT_TRUE(PatientArchive::DeleteCase(record, QStringLiteral("Brylan00003"), error));
+    EXPECT_FALSE(QFileInfo::exists(project.caso.path));
+    EXPECT_EQ(PatientArchive::ListCases(record).size(), 2u);
+
+    // The next case is the fourth; a folder of that number already there is used as it is.
+    const QString fourth = PatientArchive::CaseFolder(record, QStringLiteral("Brylan00004"));
+    QDir().mkpath(fourth);
+    QFile(QDir(fourth).filePath(QStringLiteral("kept.txt"))).open(QIODevice::WriteOnly);
+    Byx::CaseRecordWindow window(project);
+    m_dialogs.beforeAccept = [&](QDialog*) {
+        window.NameField()->setText(QStringLiteral("Fourth"));
+        window.SaveButton()->click();
+    };
+    ASSERT_TRUE(window.Display(QString()));
+    EXPECT_EQ(window.Section(), QStringLiteral("Brylan00004"));
+    EXPECT_TRUE(QFileInfo::exists(QDir(fourth).filePath(QStringLiteral("kept.txt"))));
+}
+
+TEST_F(PatientArchiveTest, DuplicateAndDeletions)
+{
+    const QString record = PatientArchive::RecordFolder(m_patient, QStringLiteral("Radio00001"));
+    QDir().mkpath(record);
+    const QString ini = QDir(record).filePath(QStringLiteral("Casi.ini"));
+    IniFile::Write(ini, QStringLiteral("Globale"), QStringLiteral("UltimaBrylan"), QStringLiteral("1"));
+    IniFile::Write(ini, QStringLiteral("Brylan00001"), QStringLiteral("Nome"), QStringLiteral("Plan"));
+    IniFile::Write(ini, QStringLiteral("Brylan00001"), QStringLiteral("Data"), QStringLiteral("01/01/2020"));
+    const QString source = PatientArchive::CaseFolder(record, QStringLiteral("Brylan00001"));
+    QDir().mkpath(QDir(source).filePath(QStringLiteral("sub")));
+    QFile file(QDir(source).filePath(QStringLiteral("sub/All.bmp")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("picture");
+    file.close();
+
+    QString error;
+    const auto cases = PatientArchive::ListCases(record);
+    ASSERT_EQ(cases.size(), 1u);
+    const QString copy = PatientArchive::DuplicateCase(record, cases[0], error);
+    ASSERT_EQ(copy, QStringLiteral("Brylan00002")) << qPrintable(error);
+    const QString today = Older::DateText::ToText(QDate::currentDate());
+    EXPECT_EQ(IniFile::Read(ini, copy, QStringLiteral("Nome")), QStringLiteral("Copy of Plan"));
+    EXPECT_EQ(IniFile::Read(ini, copy, QStringLiteral("Data")), today);
+    EXPECT_EQ(IniFile::Read(ini, copy, QStringLiteral("Modificato")), today);
+    QFile copied(QDir(PatientArchive::CaseFolder(record, copy)).filePath(QStringLiteral("sub/All.bmp")));
+    ASSERT_TRUE(copied.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copied.readAll(), QByteArray("picture"));
+
+    // A write-protected file keeps a record folder that is not deleted by force.
+    QFile::setPermissions(file.fileName(), QFileDevice::ReadOwner);
+    EXPECT_FALSE(PatientArchive::DeleteRecord(m_patient, QStringLiteral("Radio00001"), error));
+    EXPECT_TRUE(error.contains(QStringLiteral("All.bmp"))) << qPrintable(error);
+    EXPECT_TRUE(QFileInfo::exists(source));
+    // A folder that takes no changes is reported even when forced.
+    {
+        ZelkTest::LockedFolder locked(QDir(source).filePath(QStringLiteral("sub")));
+        if (locked.IsLocked()) {
+            EXPECT_FALSE(PatientArchive::RemoveFolder(source, true, error));
+            EXPECT_TRUE(QFileInfo::exists(source));
+        }
+    }
+    // The patient's folder goes by force with its row.
+    ASSERT_TRUE(m_db.Execute(QStringLiteral("INSERT INTO Pazienti (Cognome, Directory) VALUES ('A', '00001')"), {}, error));
+    ASSERT_TRUE(m_archive.DeletePatient(m_db, 1, QStringLiteral("00001"), error)) << qPrintable(error);
+    EXPECT_FALSE(QFileInfo::exists(m_patient));
+    EXPECT_EQ(PatientRows(), 0);
+}
+
+TEST_F(PatientArchiveTest, PatientWindowNumbersFoldersAndKeepsStrayOnes)
+{
+    const auto add = [&](const QString& surname, const QString& sex) {
+        Byx::PatientRecordWindow window(m_db, m_archive);
+        m_dialogs.beforeAccept = [&](QDialog*) {
+            EXPECT_FALSE(window.SaveButton()->isEnabled());
+            EXPECT_TRUE(window.IdLabel()->text().endsWith(QStringLiteral("(not set)")));
+            window.Surname()->setText(surname);
+            window.FirstName()->setText(QStringLiteral("Anna"));
+            window.Sex()->setCurrentText(sex);
+            EXPECT_FALSE(window.SaveButton()->isEnabled()) << "no birth date yet";
+            window.BirthDate()->SetText(QStringLiteral("12/05/1980"));
+            window.SaveButton()->click();
+        };
+        return window.Display(0);
+    };
+    QDir(m_patient).removeRecursively();
+    const long first = add(QStringLiteral("Rossi"), QStringLiteral("F"));
+    ASSERT_GT(first, 0);
+    QSqlQuery query(m_db.Connection());
+    query.exec(QStringLiteral("SELECT Directory, Nascita, Sesso FROM Pazienti"));
+    ASSERT_TRUE(query.next());
+    EXPECT_EQ(query.value(0).toString(), QStringLiteral("00001"));
+    EXPECT_EQ(query.value(1).toString(), QStringLiteral("1980-05-12"));
+    EXPECT_TRUE(QFileInfo(m_archive.PatientFolder(QStringLiteral("00001"))).isDir());
+
+    // After "00041" comes "00042", unless a folder of that number is already there: it stays intact.
+    QString error;
+    ASSERT_TRUE(m_db.Execute(QStringLiteral("UPDATE Pazienti SET Directory = '00041'"), {}, error));
+    const QString stray = m_archive.PatientFolder(QStringLiteral("00042"));
+    QDir().mkpath(stray);
+    QFile(QDir(stray).filePath(QStringLiteral("Radio.ini"))).open(QIODevice::WriteOnly);
+    Byx::PatientRecordWindow probe(m_db, m_archive);
+    EXPECT_EQ(probe.GetNewFolder(), 43);
+    add(QStringLiteral("Bianchi"), QStringLiteral("M"));
+    EXPECT_TRUE(QFileInfo::exists(QDir(stray).filePath(QStringLiteral("Radio.ini"))));
+    EXPECT_TRUE(QFileInfo(m_archive.PatientFolder(QStringLiteral("00043"))).isDir());
+
+    // A stored "f" shows "F"; cancelling an existing patient keeps its id and row.
+    ASSERT_TRUE(m_db.Execute(QStringLiteral("UPDATE Pazienti SET Sesso = 'f' WHERE idPaziente = ?"), {qlonglong(first)}, error));
+    Byx::PatientRecordWindow edit(m_db, m_archive);
+    m_dialogs.acceptDialogs = false;
+    m_dialogs.beforeAccept = [&](QDialog*) {
+        EXPECT_EQ(edit.Sex()->currentText(), QStringLiteral("F"));
+        EXPECT_EQ(edit.Surname()->text(), QStringLiteral("Rossi"));
+        EXPECT_EQ(edit.BirthDate()->Text(), QStringLiteral("12/05/1980"));
+        EXPECT_TRUE(edit.SaveButton()->isEnabled());
+        EXPECT_EQ(edit.Surname()->maxLength(), 30);
+        edit.CancelButton()->click();
+    };
+    EXPECT_EQ(edit.Display(first), first);
+
+    // Cancelling a new patient gives 0 and no row.
+    const int rows = PatientRows();
+    Byx::PatientRecordWindow cancelled(m_db, m_archive);
+    m_dialogs.beforeAccept = [&](QDialog*) {
+        cancelled.Surname()->setText(QStringLiteral("X"));
+        cancelled.CancelButton()->click();
+    };
+    EXPECT_EQ(cancelled.Display(0), 0);
+    EXPECT_EQ(PatientRows(), rows);
+}
+
+TEST_F(PatientArchiveTest, RecordWindowFilesTheModelAndItsData)
+{
+    const QString model = m_dir.WriteFile(QStringLiteral("jaw.stl"), "solid jaw\nendsolid jaw\n");
+    Byx::RecordWindow window(m_patient, QDate(2000, 12, 31));
+    m_dialogs.nextFile = model;
+    m_dialogs.beforeAccept = [&](QDialog*) {
+        EXPECT_FALSE(window.SaveButton()->isEnabled());
+        window.Description()->setText(QStringLiteral("Scan"));
+        window.DateField()->setText(QStringLiteral("1/1/2001"));
+        EXPECT_FALSE(window.SaveButton()->isEnabled()) << "a digital record needs its model";
+        window.LoadButton()->click();
+        EXPECT_EQ(window.ModelFile(), model);
+        EXPECT_TRUE(window.SaveButton()->isEnabled());
+        window.Notes()->setPlainText(QStringLiteral("one\ntwo\nthree"));
+        // Leaving the date rewrites it and gives the age in calendar years.
+        window.show();
+        QApplication::setActiveWindow(&window);
+        window.DateField()->setFocus();
+        window.Notes()->setFocus();
+        QApplication::processEvents();
+        window.SaveButton()->click();
+    };
+    ASSERT_TRUE(window.Display(QString()));
+    EXPECT_EQ(window.Section(), QStringLiteral("Radio00001"));
+    const QString ini = QDir(m_patient).filePath(QStringLiteral("Radio.ini"));
+    EXPECT_EQ(IniFile::Read(ini, QStringLiteral("Globale"), QStringLiteral("UltimaRadiografia")), QStringLiteral("1"));
+    EXPECT_EQ(IniFile::Read(ini, window.Section(), QStringLiteral("Oggetto")), QStringLiteral("3DModel_STL"));
+    EXPECT_EQ(IniFile::Read(ini, window.Section(), QStringLiteral("Data")), QStringLiteral("01/01/2001"));
+    EXPECT_EQ(IniFile::Read(ini, window.Section(), QStringLiteral("EtaRad")), QStringLiteral("1"));
+    EXPECT_EQ(IniFile::Read(ini, window.Section(), QStringLiteral("Note")), QStringLiteral("one two three"));
+    EXPECT_TRUE(QFileInfo::exists(QDir(PatientArchive::RecordFolder(m_patient, window.Section())).filePath(QStringLiteral("Model3D.STL"))));
+
+    // Reopened, the record keeps its kind: the digital option, the physical one disabled, no load button.
+    Byx::RecordWindow again(m_patient, QDate(2000, 12, 31));
+    m_dialogs.beforeAccept = [&](QDialog*) {
+        EXPECT_TRUE(again.DigitalOption()->isChecked());
+        EXPECT_FALSE(again.SolidOption()->isEnabled());
+        EXPECT_TRUE(again.LoadButton()->isHidden());
+        again.CancelButton()->click();
+    };
+    EXPECT_FALSE(again.Display(window.Section()));
+
+    // A dropped STL file is no model the button takes.
+    Byx::RecordWindow dropped(m_patient, QDate());
+    dropped.DropModelFile(model);
+    ASSERT_EQ(m_dialogs.warnings.size(), 1);
+    EXPECT_TRUE(m_dialogs.warnings[0].endsWith(QStringLiteral("Error! File not found in: ") + model));
+    const QString vexa = m_dir.WriteFile(QStringLiteral("Case.VEXA"), "x");
+    dropped.DropModelFile(vexa);
+    EXPECT_EQ(dropped.ModelFile(), vexa);
+}
+
+TEST_F(PatientArchiveTest, OldVersionsRunWithoutGapsFromTheFirst)
+{
+    const QString folder = m_dir.FilePath(QStringLiteral("case"));
+    QDir().mkpath(folder);
+    QFile(QDir(folder).filePath(QStringLiteral("Byx.0001"))).open(QIODevice::WriteOnly);
+    Byx::OldProjectsPicker picker(folder);
+    picker.old_projects_list();
+    EXPECT_EQ(picker.List()->count(), 0) << "without Byx.0000";
+    EXPECT_FALSE(picker.OpenButton()->isEnabled());
+
+    QFile(QDir(folder).filePath(QStringLiteral("byx.0000"))).open(QIODevice::WriteOnly);
+    m_dialogs.beforeAccept = [&](QDialog*) {
+        ASSERT_EQ(picker.List()->count(), 2);
+        picker.List()->setCurrentRow(0);
+        QTest::mouseClick(picker.List()->viewport(), Qt::LeftButton, Qt::NoModifier,
+            picker.List()->visualItemRect(picker.List()->item(0)).center());
+        EXPECT_TRUE(picker.OpenButton()->isEnabled());
+        picker.OpenButton()->click();
+    };
+    EXPECT_EQ(picker.Display(), 0);
+    m_dialogs.beforeAccept = [&](QDialog*) { picker.CancelButton()->click(); };
+    EXPECT_EQ(picker.Display(), -1);
+}
