@@ -16,6 +16,7 @@ class QActionGroup;
 class QDialog;
 class QMenu;
 class QPainter;
+class QPrinter;
 class QScrollArea;
 class QProgressDialog;
 class QSlider;
@@ -662,6 +663,24 @@ public slots:
     void ExportVisibleObjectsSeperatelyTriggered();
     // Tools > "Generate XML": the study's XML export, with the occlusion statistics worked out.
     void GenerateXML();
+    // Prints of the scene and the views (MainWindowPrints.cpp): each command opens the print preview,
+    // which calls the painter whenever it needs the page.
+    void Print1To1FrontActionTriggered();
+    void Print1To1LeftActionTriggered();
+    void Print1To1RightActionTriggered();
+    void Print1To1TopActionTriggered();
+    void Print1To1BottomActionTriggered();
+    void PrintOcclusionActionTriggered();
+    void PrintViewActionTriggered();
+    void PrintViewWhiteActionTriggered();
+    void paintRequestedPrint1To1Front(QPrinter* pPrinter);
+    void paintRequestedPrint1To1Left(QPrinter* pPrinter);
+    void paintRequestedPrint1To1Right(QPrinter* pPrinter);
+    void paintRequestedPrint1To1Top(QPrinter* pPrinter);
+    void paintRequestedPrint1To1Bottom(QPrinter* pPrinter);
+    void paintRequestedPrintOcclusion(QPrinter* pPrinter);
+    void paintRequestedPrintView(QPrinter* pPrinter);
+    void paintRequestedPrintViewWhite(QPrinter* pPrinter);
     void ExportCefalometryActionTiggered();
     void ExportCefalometryActionTiggeredStep2();
     void ExportCefalometryActionTiggeredStep3();
@@ -712,6 +731,12 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The print preview frame the print commands share.
+    void RunPrintPreview(const QString& documentName, void (MainWindow::*painter)(QPrinter*));
+    // The views' shared context made current for an offscreen picture; false (logged) when no view has one.
+    bool MakePrintContextCurrent();
+    void PaintRealSize(QPrinter* pPrinter, int direction);
+    void PaintView(QPrinter* pPrinter, bool white);
     // What a worker does to the views: nothing, stop their painting, or (for loads, saves and
     // jobs) what the context hand-over asks.
     enum class WorkerGL { Untouched, SuspendRendering, HandOverContext };
