@@ -146,7 +146,7 @@ void PatientRecordWindow::Record_Load()
     }
     m_surname->setText(query.value(0).toString());
     m_name->setText(query.value(1).toString());
-    const QDate birth = QDate::fromString(query.value(2).toString(), Qt::ISODate);
+    const QDate birth = query.value(2).toDate();
     m_birth->SetText(birth.isValid() ? birth.toString(QStringLiteral("dd/MM/yyyy")) : query.value(2).toString());
     m_sex->setCurrentText(query.value(3).toString().toUpper() == QLatin1String("F") ? QStringLiteral("F") : QStringLiteral("M"));
     m_notes->setPlainText(query.value(4).toString());

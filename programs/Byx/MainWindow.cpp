@@ -1,0 +1,542 @@
+#include "programs/Byx/MainWindow.h"
+
+#include "programs/Byx/CaseRecordWindow.h"
+#include "programs/Byx/GeneralHelpers.h"
+#include "programs/Byx/Messages.h"
+#include "programs/Byx/Options.h"
+#include "programs/Byx/PatientArchive.h"
+#include "programs/Byx/PatientRecordWindow.h"
+#include "programs/Byx/ProjectFile.h"
+#include "programs/Byx/ProjectRecord.h"
+#include "programs/Byx/RecordWindow.h"
+#include "programs/older/DateText.h"
+#include "programs/older/DesktopDatabase.h"
+#include "programs/older/IniFile.h"
+#include "zelk/components/UserDialogs.h"
+#include "zelk/utils/Log.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace Byx {
+
+namespace {
+
+const QString kLocked = QStringLiteral("\u00AE");
+const QString kLineBreak = QStringLiteral("\r\n");
+
+QString Three(int number) { return QStringLiteral("%1").arg(number, 3, 10, QLatin1Char('0')); }
+
+QString Label(Msg message) { return Messages::Get(message) + QStringLiteral(": "); }
+
+// A LIKE pattern that finds the text anywhere, "%" and "_" in it taken as they are.
+QString Contains(const QString& text)
+{
+    QString escaped = text;
+    escaped.replace(QLatin1Char('\\'), QStringLiteral("\\\\"))
+        .replace(QLatin1Char('%'), QStringLiteral("\\%"))
+        .replace(QLatin1Char('_'), QStringLiteral("\\_"));
+    return QLatin1Char('%') + escaped + QLatin1Char('%');
+}
+
+} // namespace
+
+MainWindow::MainWindow(PatientArchive& archive, Older::DesktopDatabase& db, ProjectRecord& record,
+    OptionsRecord& options, QWidget* parent)
+    : QWidget(parent)
+    , m_archive(archive)
+    , m_db(db)
+    , m_record(record)
+    , m_options(options)
+{
+    setObjectName(QStringLiteral("frmGP_Main"));
+    auto* layout = new QVBoxLayout(this);
+    m_status = new QLabel(this);
+    m_status->setObjectName(QStringLiteral("lblStatus"));
+    layout->addWidget(m_status);
+    m_tabs = new QTabWidget(this);
+    m_tabs->setObjectName(QStringLiteral("SSTab"));
+    layout->addWidget(m_tabs);
+
+    // Patients.
+    auto* patients = new QWidget(m_tabs);
+    auto* grid = new QGridLayout(patients);
+    m_searchLabel = new QLabel(patients);
+    m_searchLabel->setObjectName(QStringLiteral("lblEtichetta8"));
+    m_search = new QLineEdit(patients);
+    m_search->setObjectName(QStringLiteral("txtRicerca"));
+    m_clearSearch = new QToolButton(patients);
+    m_clearSearch->setObjectName(QStringLiteral("cmdAction0"));
+    m_clearSearch->setText(QStringLiteral("\u00D7"));
+    m_patients = new QListWidget(patients);
+    m_patients->setObjectName(QStringLiteral("lstPazienti"));
+    m_patientReport = new QPlainTextEdit(patients);
+    m_patientReport->setObjectName(QStringLiteral("txtReport0"));
+    m_patientReport->setReadOnly(true);
+    auto* searchRow = new QHBoxLayout;
+    searchRow->addWidget(m_searchLabel);
+    searchRow->addWidget(m_search, 1);
+    searchRow->addWidget(m_clearSearch);
+    grid->addLayout(searchRow, 0, 0, 1, 2);
+    grid->addWidget(m_patients, 1, 0);
+    grid->addWidget(m_patientReport, 1, 1);
+    auto* patientButtons = new QHBoxLayout;
+    for (const char* name : {"cmdPazienteNuovo", "cmdPazienteModifica", "cmdPazienteCancella"})
+        patientButtons->addWidget(AddButton(patients, name));
+    patientButtons->addStretch(1);
+    grid->addLayout(patientButtons, 2, 0, 1, 2);
+    m_tabs->addTab(patients, QString());
+
+    // Records.
+    auto* records = new QWidget(m_tabs);
+    auto* recordGrid = new QGridLayout(records);
+    m_records = new QListWidget(records);
+    m_records->setObjectName(QStringLiteral("lstRadiografie"));
+    m_recordReport = new QPlainTextEdit(records);
+    m_recordReport->setObjectName(QStringLiteral("txtReport1"));
+    m_recordReport->setReadOnly(true);
+    recordGrid->addWidget(m_records, 0, 0);
+    recordGrid->addWidget(m_recordReport, 0, 1);
+    auto* recordButtons = new QHBoxLayout;
+    for (const char* name : {"cmdRadiografiaNuovo", "cmdRadiografiaModifica", "cmdRadiografiaCancella", "cmdModel3DOpen"})
+        recordButtons->addWidget(AddButton(records, name));
+    recordButtons->addStretch(1);
+    recordGrid->addLayout(recordButtons, 1, 0, 1, 2);
+    m_tabs->addTab(records, QString());
+
+    // Cases.
+    auto* cases = new QWidget(m_tabs);
+    auto* caseGrid = new QGridLayout(cases);
+    m_cases = new QListWidget(cases);
+    m_cases->setObjectName(QStringLiteral("lstProgetti"));
+    caseGrid->addWidget(m_cases, 0, 0);
+    auto* caseButtons = new QVBoxLayout;
+    for (const char* name : {"cmdProgettoNuovo", "cmdProgettoModifica", "cmdProgettoCancella", "cmdProgettoDuplica",
+             "cmdProgettoBloccaSiNo"})
+        caseButtons->addWidget(AddButton(cases, name));
+    caseButtons->addStretch(1);
+    caseGrid->addLayout(caseButtons, 0, 1);
+    m_tabs->addTab(cases, QString());
+    m_tabs->setTabEnabled(1, false);
+    m_tabs->setTabEnabled(2, false);
+
+    connect(m_search, &QLineEdit::textChanged, this, [this] { FillListPazienti(-1); });
+    connect(m_clearSearch, &QToolButton::clicked, this, [this] {
+        m_search->clear();
+        m_search->setFocus();
+    });
+    connect(m_patients, &QListWidget::itemClicked, this, &MainWindow::PatientClicked);
+    connect(m_patients, &QListWidget::itemDoubleClicked, this, &MainWindow::PatientDoubleClicked);
+    connect(m_records, &QListWidget::itemClicked, this, &MainWindow::RecordClicked);
+    connect(m_records, &QListWidget::itemDoubleClicked, this, &MainWindow::RecordDoubleClicked);
+    connect(m_cases, &QListWidget::itemClicked, this, &MainWindow::CaseClicked);
+    connect(Button("cmdPazienteNuovo"), &QPushButton::clicked, this, &MainWindow::AddPatient);
+    connect(Button("cmdPazienteModifica"), &QPushButton::clicked, this, &MainWindow::ModifyPatient);
+    connect(Button("cmdPazienteCancella"), &QPushButton::clicked, this, &MainWindow::DeletePatient);
+    connect(Button("cmdRadiografiaNuovo"), &QPushButton::clicked, this, &MainWindow::AddRecord);
+    connect(Button("cmdRadiografiaModifica"), &QPushButton::clicked, this, &MainWindow::ModifyRecord);
+    connect(Button("cmdRadiografiaCancella"), &QPushButton::clicked, this, &MainWindow::DeleteRecord);
+    connect(Button("cmdModel3DOpen"), &QPushButton::clicked, this, &MainWindow::OpenDigitalModels);
+    connect(Button("cmdProgettoNuovo"), &QPushButton::clicked, this, &MainWindow::AddCase);
+    connect(Button("cmdProgettoModifica"), &QPushButton::clicked, this, &MainWindow::ModifyCase);
+    connect(Button("cmdProgettoCancella"), &QPushButton::clicked, this, &MainWindow::DeleteCase);
+    connect(Button("cmdProgettoDuplica"), &QPushButton::clicked, this, &MainWindow::DuplicateCase);
+    connect(Button("cmdProgettoBloccaSiNo"), &QPushButton::clicked, this, &MainWindow::ToggleLock);
+    ChangeLang();
+    resize(900, 600);
+}
+
+QPushButton* MainWindow::AddButton(QWidget* parent, const char* name)
+{
+    auto* button = new QPushButton(parent);
+    button->setObjectName(QString::fromLatin1(name));
+    return button;
+}
+
+QPushButton* MainWindow::Button(const char* name) const { return findChild<QPushButton*>(QString::fromLatin1(name)); }
+
+void MainWindow::ChangeLang()
+{
+    m_tabs->setTabText(0, Messages::Get(Msg::Patients));
+    m_tabs->setTabText(1, Messages::Get(Msg::Models));
+    m_tabs->setTabText(2, Messages::Get(Msg::Brylans));
+    m_searchLabel->setText(Messages::Get(Msg::PatientSearch));
+    for (const char* name : {"cmdPazienteNuovo", "cmdRadiografiaNuovo", "cmdProgettoNuovo"})
+        Button(name)->setText(Messages::Get(Msg::Add));
+    for (const char* name : {"cmdPazienteModifica", "cmdRadiografiaModifica", "cmdProgettoModifica"})
+        Button(name)->setText(Messages::Get(Msg::Modify));
+    for (const char* name : {"cmdPazienteCancella", "cmdRadiografiaCancella", "cmdProgettoCancella"})
+        Button(name)->setText(Messages::Get(Msg::Delete));
+    Button("cmdProgettoDuplica")->setText(Messages::Get(Msg::Duplicate));
+    Button("cmdModel3DOpen")->setText(Messages::Get(Msg::OpenDigitalModels));
+    Button("cmdProgettoBloccaSiNo")->setText(
+        Messages::Get(m_protetto == kLocked ? Msg::MakeProjectEditable : Msg::SetProjectCompleted));
+}
+
+void MainWindow::Reselect(QListWidget* list, int kept)
+{
+    if (list->count() == 0)
+        return;
+    list->setCurrentRow(kept >= 0 && kept < list->count() ? kept : 0);
+}
+
+void MainWindow::FillListPazienti(long patientId)
+{
+    QSqlQuery query(m_db.Connection());
+    if (m_search->text().isEmpty()) {
+        query.prepare(QStringLiteral("SELECT idPaziente, Cognome, Nome, Sesso, Nascita FROM Pazienti ORDER BY Cognome, Nome"));
+    } else {
+        query.prepare(QStringLiteral("SELECT idPaziente, Cognome, Nome, Sesso, Nascita FROM Pazienti "
+                                     "WHERE Cognome LIKE ? ESCAPE '\\' OR Nome LIKE ? ESCAPE '\\' ORDER BY Cognome, Nome"));
+        query.addBindValue(Contains(m_search->text()));
+        query.addBindValue(Contains(m_search->text()));
+    }
+    if (!query.exec())
+        Zelk::Utils::Log("frmGP_Main.FillListPazienti: %s", qPrintable(query.lastError().text()));
+    const int kept = m_patients->currentRow();
+    m_patients->clear();
+    int requested = -1;
+    while (query.next()) {
+        const QDate birth = query.value(4).toDate();
+        const QString birthText = birth.isValid() ? QLocale().toString(birth, QLocale::ShortFormat) : query.value(4).toString();
+        auto* item = new QListWidgetItem(query.value(1).toString() + QLatin1Char(' ') + query.value(2).toString()
+                + QStringLiteral(", ") + query.value(3).toString() + QStringLiteral(", ") + birthText,
+            m_patients);
+        item->setData(Qt::UserRole, query.value(0).toLongLong());
+        if (query.value(0).toLongLong() == patientId)
+            requested = m_patients->count() - 1;
+    }
+    m_patientReport->clear();
+    Reselect(m_patients, kept);
+    const bool any = m_patients->count() > 0;
+    Button("cmdPazienteModifica")->setEnabled(any);
+    Button("cmdPazienteCancella")->setEnabled(any);
+    m_tabs->setTabEnabled(1, any);
+    m_tabs->setTabEnabled(2, false);
+    if (requested >= 0) {
+        m_patients->setCurrentRow(requested);
+        PatientDoubleClicked();
+    }
+}
+
+void MainWindow::RicercaPazientePerID(long patientId)
+{
+    for (int i = 0; i < m_patients->count(); ++i)
+        if (m_patients->item(i)->data(Qt::UserRole).toLongLong() == patientId) {
+            m_patients->setCurrentRow(i);
+            PatientClicked();
+            return;
+        }
+}
+
+void MainWindow::PatientClicked()
+{
+    QListWidgetItem* item = m_patients->currentItem();
+    if (!item)
+        return;
+    const long id = long(item->data(Qt::UserRole).toLongLong());
+    QSqlQuery query(m_db.Connection());
+    query.prepare(QStringLiteral("SELECT Nome, Cognome, Nascita, Sesso, Note, Directory FROM Pazienti WHERE idPaziente = ?"));
+    query.addBindValue(qlonglong(id));
+    if (!query.exec() || !query.next())
+        return;
+    const QDate birth = query.value(2).toDate();
+    if (!birth.isValid()) {
+        Zelk::Components::UserDialogs::Current().ShowInformation(this, windowTitle(), Messages::Get(Msg::BirthDateMissing));
+        ModifyPatient();
+        return;
+    }
+    auto& patient = m_record.paziente;
+    patient.id = int32_t(id);
+    patient.nome = query.value(0).toString();
+    patient.cognome = query.value(1).toString();
+    patient.nascita = birth;
+    patient.sesso = query.value(3).toString();
+    patient.note = query.value(4).toString();
+    patient.eta = GeneralHelpers::Eta(birth, QDate::currentDate());
+    patient.path = m_archive.PatientFolder(query.value(5).toString());
+    m_patientReport->setPlainText(Label(Msg::Patient) + patient.cognome + QLatin1Char(' ') + patient.nome + kLineBreak
+        + Label(Msg::DateOfBirth) + QLocale().toString(birth, QLocale::ShortFormat) + kLineBreak + Label(Msg::Age)
+        + patient.eta + kLineBreak + Label(Msg::Folder) + patient.path + kLineBreak + Label(Msg::Conf) + kLineBreak
+        + patient.note);
+    m_tabs->setTabEnabled(1, true);
+    FillListModelli();
+    m_status->setText(patient.cognome + QLatin1Char(' ') + patient.nome);
+}
+
+void MainWindow::PatientDoubleClicked()
+{
+    PatientClicked();
+    m_tabs->setCurrentIndex(1);
+    if (m_records->count() > 0)
+        RecordClicked();
+}
+
+void MainWindow::FillListModelli()
+{
+    const int kept = m_records->currentRow();
+    m_records->clear();
+    for (const RecordEntry& entry : PatientArchive::ListRecords(m_record.paziente.path)) {
+        const int number = entry.section.mid(5).toInt();
+        auto* item = new QListWidgetItem(QLatin1Char('(') + Three(number) + QStringLiteral(") ") + entry.data
+                + QStringLiteral(" - ") + entry.tipo + QStringLiteral(" - ") + PatientArchive::RecordKindText(entry.oggetto),
+            m_records);
+        item->setData(Qt::UserRole, number);
+    }
+    m_recordReport->clear();
+    Reselect(m_records, kept);
+    const bool any = m_records->count() > 0;
+    for (const char* name : {"cmdRadiografiaModifica", "cmdRadiografiaCancella", "cmdModel3DOpen"})
+        Button(name)->setEnabled(any);
+    m_records->setEnabled(any);
+    m_tabs->setTabEnabled(2, any);
+}
+
+void MainWindow::RecordClicked()
+{
+    QListWidgetItem* item = m_records->currentItem();
+    if (!item)
+        return;
+    auto& radio = m_record.radio;
+    const auto& patient = m_record.paziente;
+    radio.id = QStringLiteral("Radio") + PatientArchive::DirectoryText(item->data(Qt::UserRole).toInt());
+    const QString ini = QDir(patient.path).filePath(QStringLiteral("Radio.ini"));
+    radio.oggetto = Older::IniFile::Read(ini, radio.id, QStringLiteral("Oggetto"), QStringLiteral("Radio"));
+    radio.caption = Older::IniFile::Read(ini, radio.id, QStringLiteral("Tipo"));
+    radio.data = Older::DateText::FromText(Older::IniFile::Read(ini, radio.id, QStringLiteral("Data")), false);
+    double age = 0.0;
+    Older::IniFile::ParseNumber(Older::IniFile::Read(ini, radio.id, QStringLiteral("EtaRad")), age);
+    radio.eta = float(age);
+    radio.note = Older::IniFile::Read(ini, radio.id, QStringLiteral("Note"));
+    radio.path = PatientArchive::RecordFolder(patient.path, radio.id);
+    const QString date = QLocale().toString(radio.data, QLocale::ShortFormat);
+    m_recordReport->setPlainText(Label(Msg::Patient) + patient.cognome + QLatin1Char(' ') + patient.nome + kLineBreak
+        + Label(Msg::Object) + PatientArchive::RecordKindText(radio.oggetto) + kLineBreak
+        + Messages::Get(Msg::Date) + QStringLiteral(" : ") + date + kLineBreak + Label(Msg::Description) + radio.caption
+        + kLineBreak + Label(Msg::AgeAtRecord) + Older::IniFile::FormatNumber(radio.eta) + QLatin1Char(' ')
+        + Messages::Get(Msg::Years) + kLineBreak + Label(Msg::Folder) + radio.path + kLineBreak + Label(Msg::Conf)
+        + kLineBreak + radio.note);
+    m_tabs->setTabEnabled(2, true);
+    FillListCasi();
+    m_status->setText(patient.cognome + QLatin1Char(' ') + patient.nome + QStringLiteral("  \u00BB  ") + radio.oggetto
+        + QLatin1Char(' ') + date + QLatin1Char(' ') + radio.caption);
+    Button("cmdModel3DOpen")->setEnabled(radio.oggetto != QLatin1String("Radio"));
+    m_record.model3D.isModel3D = radio.oggetto == QLatin1String("3DModel") ? -1 : 0;
+}
+
+void MainWindow::RecordDoubleClicked()
+{
+    RecordClicked();
+    m_tabs->setCurrentIndex(2);
+    if (m_cases->count() > 0)
+        CaseClicked();
+}
+
+void MainWindow::FillListCasi()
+{
+    const int kept = m_cases->currentRow();
+    m_cases->clear();
+    for (const CaseEntry& entry : PatientArchive::ListCases(m_record.radio.path)) {
+        const int number = entry.section.mid(6).toInt();
+        const QString prefix = QLatin1Char('(') + Three(number) + QStringLiteral(") ");
+        auto* item = new QListWidgetItem(entry.protetto == kLocked ? prefix + QStringLiteral(" ") + kLocked
+                    + QStringLiteral(" - ") + entry.nome
+                                                                   : prefix + entry.nome,
+            m_cases);
+        item->setData(Qt::UserRole, number);
+    }
+    Reselect(m_cases, kept);
+    m_cases->setEnabled(m_cases->count() > 0);
+    const bool selected = m_cases->currentItem() != nullptr;
+    for (const char* name : {"cmdProgettoModifica", "cmdProgettoCancella", "cmdProgettoDuplica", "cmdProgettoBloccaSiNo"})
+        Button(name)->setEnabled(selected);
+}
+
+void MainWindow::CaseClicked()
+{
+    QListWidgetItem* item = m_cases->currentItem();
+    if (!item)
+        return;
+    auto& caso = m_record.caso;
+    const auto& radio = m_record.radio;
+    const auto& patient = m_record.paziente;
+    caso.id = QStringLiteral("Brylan") + PatientArchive::DirectoryText(item->data(Qt::UserRole).toInt());
+    const QString ini = QDir(radio.path).filePath(QStringLiteral("Casi.ini"));
+    const QString recordDate = Older::DateText::ToText(radio.data);
+    caso.caption = Older::IniFile::Read(ini, caso.id, QStringLiteral("Nome"));
+    caso.dataInizio = Older::DateText::FromText(Older::IniFile::Read(ini, caso.id, QStringLiteral("Data"), recordDate), false);
+    caso.dataUltimaModifica
+        = Older::DateText::FromText(Older::IniFile::Read(ini, caso.id, QStringLiteral("Modificato"), recordDate), false);
+    caso.path = PatientArchive::CaseFolder(radio.path, caso.id);
+    m_protetto = Older::IniFile::Read(ini, caso.id, QStringLiteral("Protetto"));
+    caso.protetto = m_protetto;
+    m_status->setText(patient.cognome + QLatin1Char(' ') + patient.nome + QStringLiteral("  \u00BB  ") + radio.oggetto
+        + QLatin1Char(' ') + QLocale().toString(radio.data, QLocale::ShortFormat) + QLatin1Char(' ') + radio.caption
+        + QStringLiteral("  \u00BB  ") + caso.caption);
+    m_record.completatoAl = int16_t(ProjectFile::LoadCompletatoAl(caso.path));
+    m_record.concluso = m_protetto == kLocked;
+    Button("cmdProgettoBloccaSiNo")->setText(
+        Messages::Get(m_record.concluso ? Msg::MakeProjectEditable : Msg::SetProjectCompleted));
+    Button("cmdProgettoDuplica")->setEnabled(true);
+}
+
+void MainWindow::AddPatient()
+{
+    PatientRecordWindow window(m_db, m_archive, this);
+    const long id = window.Display(0);
+    if (id != 0) {
+        FillListPazienti(-1);
+        RicercaPazientePerID(id);
+    }
+}
+
+void MainWindow::ModifyPatient()
+{
+    QListWidgetItem* item = m_patients->currentItem();
+    if (!item)
+        return;
+    PatientRecordWindow window(m_db, m_archive, this);
+    const long id = window.Display(long(item->data(Qt::UserRole).toLongLong()));
+    FillListPazienti(-1);
+    RicercaPazientePerID(id);
+}
+
+bool MainWindow::ConfirmDeletion(const QString& title, const QString& question, const QString& name)
+{
+    if (!Zelk::Components::UserDialogs::Current().AskYesNo(this, title, question + QLatin1Char('\r') + name + QStringLiteral(" ?")))
+        return false;
+    if (!Options::PasswordIsSet(m_options))
+        return true;
+    // The password alone: nothing else of the case is touched by the check.
+    QString typed;
+    if (Zelk::Components::UserDialogs::Current().AskText(this, title, Messages::Get(Msg::Password), typed)
+        && Options::PasswordMatches(m_options, typed))
+        return true;
+    QApplication::beep();
+    return false;
+}
+
+void MainWindow::DeletePatient()
+{
+    QListWidgetItem* item = m_patients->currentItem();
+    if (!item
+        || !ConfirmDeletion(Messages::Get(Msg::PatientDelete), Messages::Get(Msg::ConfirmPatientDeleting), item->text()))
+        return;
+    const long id = long(item->data(Qt::UserRole).toLongLong());
+    QSqlQuery query(m_db.Connection());
+    query.prepare(QStringLiteral("SELECT Directory FROM Pazienti WHERE idPaziente = ?"));
+    query.addBindValue(qlonglong(id));
+    const QString directory = query.exec() && query.next() ? query.value(0).toString() : QString();
+    QString error;
+    if (!m_archive.DeletePatient(m_db, id, directory, error))
+        Zelk::Components::UserDialogs::Current().ShowCritical(this, Messages::Get(Msg::PatientDelete), error);
+    FillListPazienti(-1);
+}
+
+void MainWindow::AddRecord()
+{
+    RecordWindow window(m_record.paziente.path, m_record.paziente.nascita, this);
+    if (window.Display(QString()))
+        FillListModelli();
+}
+
+void MainWindow::ModifyRecord()
+{
+    RecordWindow window(m_record.paziente.path, m_record.paziente.nascita, this);
+    if (window.Display(m_record.radio.id))
+        FillListModelli();
+}
+
+void MainWindow::DeleteRecord()
+{
+    if (!m_records->currentItem()
+        || !ConfirmDeletion(QString(), Messages::Get(Msg::ConfirmModelsDeleting), m_record.radio.caption))
+        return;
+    QString error;
+    if (!PatientArchive::DeleteRecord(m_record.paziente.path, m_record.radio.id, error))
+        Zelk::Components::UserDialogs::Current().ShowCritical(this, windowTitle(), error);
+    FillListModelli();
+}
+
+void MainWindow::OpenDigitalModels()
+{
+    const QString file = m_record.radio.oggetto == QLatin1String("3DModel_STL")
+        ? QDir(m_record.radio.path).filePath(QStringLiteral("model3d.stl"))
+        : GeneralHelpers::FindModelFile(m_record.radio.path);
+    if (!file.isEmpty())
+        QDesktopServices::openUrl(QUrl::fromLocalFile(file));
+}
+
+void MainWindow::AddCase()
+{
+    CaseRecordWindow window(m_record, this);
+    if (window.Display(QString()))
+        FillListCasi();
+}
+
+void MainWindow::ModifyCase()
+{
+    CaseRecordWindow window(m_record, this);
+    if (window.Display(m_record.caso.id))
+        FillListCasi();
+}
+
+void MainWindow::DeleteCase()
+{
+    if (!m_cases->currentItem()
+        || !ConfirmDeletion(Messages::Get(Msg::DeleteProject), Messages::Get(Msg::ConfirmProjectsDeleting), m_record.caso.caption))
+        return;
+    QString error;
+    if (!PatientArchive::DeleteCase(m_record.radio.path, m_record.caso.id, error))
+        Zelk::Components::UserDialogs::Current().ShowCritical(this, Messages::Get(Msg::DeleteProject), error);
+    FillListCasi();
+}
+
+void MainWindow::DuplicateCase()
+{
+    if (!m_cases->currentItem())
+        return;
+    CaseEntry source;
+    source.section = m_record.caso.id;
+    source.nome = m_record.caso.caption;
+    QString error;
+    if (PatientArchive::DuplicateCase(m_record.radio.path, source, error).isEmpty())
+        Zelk::Components::UserDialogs::Current().ShowCritical(this, windowTitle(), error);
+    FillListCasi();
+}
+
+void MainWindow::ToggleLock()
+{
+    if (!m_cases->currentItem())
+        return;
+    // The least of the lock dialog: the password when one is set, then the concluded mark switched.
+    if (Options::PasswordIsSet(m_options)) {
+        QString typed;
+        if (!Zelk::Components::UserDialogs::Current().AskText(this, windowTitle(), Messages::Get(Msg::Password), typed)
+            || !Options::PasswordMatches(m_options, typed)) {
+            QApplication::beep();
+            return;
+        }
+    }
+    const QString ini = QDir(m_record.radio.path).filePath(QStringLiteral("Casi.ini"));
+    Older::IniFile::Write(ini, m_record.caso.id, QStringLiteral("Protetto"), m_protetto == kLocked ? QString() : kLocked);
+    FillListCasi();
+    CaseClicked();
+}
+
+} // namespace Byx

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+class QTabWidget;
+class QToolButton;
+
+namespace Older {
+class DesktopDatabase;
+}
+
+namespace Byx {
+
+class PatientArchive;
+struct OptionsRecord;
+struct ProjectRecord;
+
+// The arch-diagram program's home: the patient archive on three tabs (patients, their X-ray / model
+// records, the records' cases), a search over the patients, the selection cascade into the project
+// record with its details and status line, and the add, modify, delete, duplicate and lock commands.
+class MainWindow : public QWidget {
+    Q_OBJECT
+public:
+    MainWindow(PatientArchive& archive, Older::DesktopDatabase& db, ProjectRecord& record, OptionsRecord& options,
+        QWidget* parent = nullptr);
+
+    // Refills the patient list; a patient of that id (-1: none) is selected and opened as by a double
+    // click.
+    void FillListPazienti(long patientId);
+    void FillListModelli();
+    void FillListCasi();
+    void RicercaPazientePerID(long patientId);
+    void ChangeLang();
+
+    QTabWidget* Tabs() const { return m_tabs; }
+    QLabel* Status() const { return m_status; }
+    QLineEdit* Search() const { return m_search; }
+    QToolButton* ClearSearch() const { return m_clearSearch; }
+    QListWidget* Patients() const { return m_patients; }
+    QListWidget* Records() const { return m_records; }
+    QListWidget* Cases() const { return m_cases; }
+    QPlainTextEdit* PatientReport() const { return m_patientReport; }
+    QPlainTextEdit* RecordReport() const { return m_recordReport; }
+    QPushButton* Button(const char* name) const;
+
+private:
+    void PatientClicked();
+    void PatientDoubleClicked();
+    void RecordClicked();
+    void RecordDoubleClicked();
+    void CaseClicked();
+    void AddPatient();
+    void ModifyPatient();
+    void DeletePatient();
+    void AddRecord();
+    void ModifyRecord();
+    void DeleteRecord();
+    void AddCase();
+    void ModifyCase();
+    void DeleteCase();
+    void DuplicateCase();
+    void ToggleLock();
+    void OpenDigitalModels();
+    // Asks the question with the entry's name; with a data-protection password the password too.
+    bool ConfirmDeletion(const QString& title, const QString& question, const QString& name);
+    void Reselect(QListWidget* list, int kept);
+    QPushButton* AddButton(QWidget* parent, const char* name);
+
+    PatientArchive& m_archive;
+    Older::DesktopDatabase& m_db;
+    ProjectRecord& m_record;
+    OptionsRecord& m_options;
+    QTabWidget* m_tabs = nullptr;
+    QLabel* m_status = nullptr;
+    QLabel* m_searchLabel = nullptr;
+    QLineEdit* m_search = nullptr;
+    QToolButton* m_clearSearch = nullptr;
+    QListWidget* m_patients = nullptr;
+    QListWidget* m_records = nullptr;
+    QListWidget* m_cases = nullptr;
+    QPlainTextEdit* m_patientReport = nullptr;
+    QPlainTextEdit* m_recordReport = nullptr;
+    QString m_protetto;
+};
+
+} // namespace Byx

@@ -1,0 +1,210 @@
+// The arch-diagram program's main window over a temporary archive: the three lists, the selection
+// cascade, the search, and the add, delete, duplicate and lock commands, driven by their buttons.
+#include "programs/Byx/MainWindow.h"
+#include "programs/Byx/Options.h"
+#include "programs/Byx/PatientArchive.h"
+#include "programs/Byx/PatientRecordWindow.h"
+#include "programs/Byx/ProjectRecord.h"
+#include "programs/Byx/Uctxt.h"
+#include "programs/older/DesktopDatabase.h"
+#include "programs/older/IniFile.h"
+
+#include "support/FakeUserDialogs.h"
+#include "support/TempDir.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using Byx::PatientArchive;
+using Older::IniFile;
+
+namespace {
+
+class ArchiveMainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        QString error;
+        ASSERT_TRUE(m_archive.CreateEmpty(error));
+        ASSERT_TRUE(m_db.Open(m_archive.DatabaseFile(), error));
+    }
+
+    long AddPatient(const QString& surname, const QString& name, const QString& directory, const QString& birth = "1990-04-03")
+    {
+        QString error;
+        EXPECT_TRUE(m_db.Execute(QStringLiteral("INSERT INTO Pazienti (Cognome, Nome, Sesso, Nascita, Note, Directory) "
+                                                "VALUES (?, ?, 'M', ?, 'note', ?)"),
+            {surname, name, birth, directory}, error));
+        QDir().mkpath(m_archive.PatientFolder(directory));
+        return long(m_db.Connection().exec(QStringLiteral("SELECT MAX(idPaziente) FROM Pazienti")).next());
+    }
+
+    std::unique_ptr<Byx::MainWindow> Shown()
+    {
+        auto window = std::make_unique<Byx::MainWindow>(m_archive, m_db, m_record, m_options);
+        window->show();
+        window->FillListPazienti(-1);
+        return window;
+    }
+
+    QStringList Texts(QListWidget* list)
+    {
+        QStringList texts;
+        for (int i = 0; i < list->count(); ++i)
+            texts << list->item(i)->text();
+        return texts;
+    }
+
+    void Click(QListWidget* list, int row)
+    {
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(list->item(row)).center());
+    }
+
+    ZelkTest::TempDir m_dir;
+    PatientArchive m_archive{m_dir.Path()};
+    Older::DesktopDatabase m_db;
+    Byx::ProjectRecord m_record;
+    Byx::OptionsRecord m_options;
+    FakeUserDialogs m_dialogs;
+};
+
+} // namespace
+
+TEST_F(ArchiveMainWindowTest, AnEmptyArchiveOffersOnlyAdding)
+{
+    auto window = Shown();
+    EXPECT_EQ(window->Patients()->count(), 0);
+    EXPECT_FALSE(window->Button("cmdPazienteModifica")->isEnabled());
+    EXPECT_FALSE(window->Button("cmdPazienteCancella")->isEnabled());
+    EXPECT_FALSE(window->Tabs()->isTabEnabled(1));
+    EXPECT_FALSE(window->Tabs()->isTabEnabled(2));
+
+    // A patient added through the window is listed and selected.
+    m_dialogs.beforeAccept = [&](QDialog* dialog) {
+        auto* form = static_cast<Byx::PatientRecordWindow*>(dialog);
+        form->Surname()->setText(QStringLiteral("Rossi"));
+        form->FirstName()->setText(QStringLiteral("Anna"));
+        form->BirthDate()->SetText(QStringLiteral("03/04/1990"));
+        form->SaveButton()->click();
+    };
+    window->Button("cmdPazienteNuovo")->click();
+    ASSERT_EQ(window->Patients()->count(), 1);
+    EXPECT_TRUE(window->Patients()->item(0)->text().startsWith(QStringLiteral("Rossi Anna, M, ")));
+    EXPECT_EQ(window->Status()->text(), QStringLiteral("Rossi Anna"));
+    EXPECT_TRUE(window->PatientReport()->toPlainText().startsWith(QStringLiteral("Patient: Rossi Anna\nDate of birth: "))) << window->PatientReport()->toPlainText().toStdString();
+    EXPECT_TRUE(window->Tabs()->isTabEnabled(1));
+}
+
+TEST_F(ArchiveMainWindowTest, SelectionCascadesIntoRecordsAndCases)
+{
+    AddPatient(QStringLiteral("Verdi"), QStringLiteral("Luca"), QStringLiteral("00007"));
+    const QString patient = m_archive.PatientFolder(QStringLiteral("00007"));
+    const QString radio = QDir(patient).filePath(QStringLiteral("Radio.ini"));
+    IniFile::Write(radio, QStringLiteral("Globale"), QStringLiteral("UltimaRadiografia"), QStringLiteral("2"));
+    IniFile::Write(radio, QStringLiteral("Radio00001"), QStringLiteral("Data"), QStringLiteral("05/06/2020"));
+    IniFile::Write(radio, QStringLiteral("Radio00001"), QStringLiteral("Tipo"), QStringLiteral("Plaster"));
+    IniFile::Write(radio, QStringLiteral("Radio00002"), QStringLiteral("Data"), QStringLiteral("07/08/2021"));
+    IniFile::Write(radio, QStringLiteral("Radio00002"), QStringLiteral("Tipo"), QStringLiteral("Scan"));
+    IniFile::Write(radio, QStringLiteral("Radio00002"), QStringLiteral("Oggetto"), QStringLiteral("3DModel"));
+    const QString record = PatientArchive::RecordFolder(patient, QStringLiteral("Radio00002"));
+    QDir().mkpath(record);
+    const QString casi = QDir(record).filePath(QStringLiteral("Casi.ini"));
+    IniFile::Write(casi, QStringLiteral("Globale"), QStringLiteral("UltimaBrylan"), QStringLiteral("1"));
+    IniFile::Write(casi, QStringLiteral("Brylan00001"), QStringLiteral("Nome"), QStringLiteral("Plan"));
+    IniFile::Write(casi, QStringLiteral("Brylan00001"), QStringLiteral("Protetto"), QStringLiteral("\u00AE"));
+
+    auto window = Shown();
+    // A double click is a press and a release, then the second press.
+    Click(window->Patients(), 0);
+    QTest::mouseDClick(window->Patients()->viewport(), Qt::LeftButton, Qt::NoModifier,
+        window->Patients()->visualItemRect(window->Patients()->item(0)).center());
+    EXPECT_EQ(window->Tabs()->currentIndex(), 1);
+    EXPECT_EQ(Texts(window->Records()),
+        (QStringList{"(001) 05/06/2020 - Plaster - Solid Models", "(002) 07/08/2021 - Scan - Qvrt Digital Models"}));
+    EXPECT_FALSE(window->Button("cmdModel3DOpen")->isEnabled()) << "a solid record has no digital model";
+
+    Click(window->Records(), 1);
+    EXPECT_EQ(m_record.radio.id, QStringLiteral("Radio00002"));
+    EXPECT_EQ(m_record.radio.path, record);
+    EXPECT_TRUE(window->Button("cmdModel3DOpen")->isEnabled());
+    EXPECT_TRUE(window->Tabs()->isTabEnabled(2));
+    EXPECT_TRUE(window->RecordReport()->toPlainText().contains(QStringLiteral("Description: Scan")));
+    EXPECT_EQ(Texts(window->Cases()), QStringList{QStringLiteral("(001)  \u00AE - Plan")});
+
+    Click(window->Cases(), 0);
+    EXPECT_EQ(m_record.caso.path, PatientArchive::CaseFolder(record, QStringLiteral("Brylan00001")));
+    EXPECT_TRUE(m_record.concluso);
+    EXPECT_EQ(window->Button("cmdProgettoBloccaSiNo")->text(), QStringLiteral("Make the project editable"));
+    EXPECT_TRUE(window->Status()->text().endsWith(QStringLiteral("  \u00BB  Plan")));
+
+    // Lock off, then a duplicate beside it.
+    window->Button("cmdProgettoBloccaSiNo")->click();
+    EXPECT_EQ(IniFile::Read(casi, QStringLiteral("Brylan00001"), QStringLiteral("Protetto")), QString());
+    EXPECT_EQ(window->Button("cmdProgettoBloccaSiNo")->text(), QStringLiteral("Set the project as completed"));
+    window->Button("cmdProgettoDuplica")->click();
+    EXPECT_EQ(Texts(window->Cases()), (QStringList{"(001) Plan", "(002) Copy of Plan"}));
+    EXPECT_EQ(window->Cases()->currentRow(), 0) << "the position is kept";
+
+    // After the patient list is refilled the cases tab waits for a record to be chosen.
+    window->FillListPazienti(-1);
+    EXPECT_FALSE(window->Tabs()->isTabEnabled(2));
+}
+
+TEST_F(ArchiveMainWindowTest, SearchTakesTheTextAsItIs)
+{
+    AddPatient(QStringLiteral("D'Amico"), QStringLiteral("Sara"), QStringLiteral("00001"));
+    AddPatient(QStringLiteral("Bianchi"), QStringLiteral("Ugo"), QStringLiteral("00002"));
+    AddPatient(QStringLiteral("100%_Neri"), QStringLiteral("Eva"), QStringLiteral("00003"));
+    auto window = Shown();
+    EXPECT_EQ(window->Patients()->count(), 3);
+    const struct {
+        const char* typed;
+        int found;
+    } rows[] = {{"d'am", 1}, {"%", 1}, {"_", 1}, {"ug", 1}, {"x", 0}, {"i", 3}};
+    for (const auto& row : rows) {
+        window->Search()->setText(QString::fromUtf8(row.typed));
+        EXPECT_EQ(window->Patients()->count(), row.found) << row.typed;
+    }
+    window->ClearSearch()->click();
+    EXPECT_TRUE(window->Search()->text().isEmpty());
+    EXPECT_EQ(window->Patients()->count(), 3);
+    EXPECT_EQ(m_db.Connection().exec(QStringLiteral("SELECT COUNT(*) FROM Pazienti")).next(), true);
+}
+
+TEST_F(ArchiveMainWindowTest, DeletingAPatientAsksAndWithAPasswordChecksIt)
+{
+    AddPatient(QStringLiteral("Gialli"), QStringLiteral("Pia"), QStringLiteral("00004"));
+    m_options.password = Byx::Options::PasswordDigest(QStringLiteral("secret"));
+    auto window = Shown();
+    ASSERT_EQ(window->Patients()->count(), 1);
+    window->Patients()->setCurrentRow(0);
+
+    m_dialogs.nextYes = false;
+    window->Button("cmdPazienteCancella")->click();
+    EXPECT_EQ(window->Patients()->count(), 1) << "No keeps the patient";
+    ASSERT_EQ(m_dialogs.questions.size(), 1);
+    EXPECT_TRUE(m_dialogs.questions[0].startsWith(QStringLiteral("Patient delete / Confirm patient deleting?\r")));
+
+    m_dialogs.nextYes = true;
+    m_dialogs.textAnswers = {{true, QStringLiteral("wrong")}};
+    window->Button("cmdPazienteCancella")->click();
+    EXPECT_EQ(window->Patients()->count(), 1) << "a wrong password deletes nothing";
+    EXPECT_TRUE(QFileInfo::exists(m_archive.PatientFolder(QStringLiteral("00004"))));
+
+    m_dialogs.textAnswers = {{true, QStringLiteral("secret")}};
+    window->Button("cmdPazienteCancella")->click();
+    EXPECT_EQ(window->Patients()->count(), 0);
+    EXPECT_FALSE(QFileInfo::exists(m_archive.PatientFolder(QStringLiteral("00004"))));
+}
