@@ -2,9 +2,19 @@
 
 #include <QObject>
 
+#include <memory>
+
 class QAction;
+class QComboBox;
 class QToolBar;
 class QToolButton;
+
+namespace Zelk::Implants {
+class GuidingLayer;
+class Implant;
+class ImplantDefinition;
+class ImplantLayer;
+}
 
 namespace Zelk::Studies {
 class Study;
@@ -12,9 +22,14 @@ class Study;
 
 namespace Zelk::Components {
 
-// The controls of the implant properties tool bar: the implant, its abutment and its guiding. The
-// tool bar and the controls belong to the window that holds the tool bar; this object owns none of
-// them.
+class ImplantsCreatorDialog;
+class ImplantsLibraryDialog;
+class ScrollBar;
+class Slider;
+
+// The implant properties tool bar: the selected implant's model, its abutment and its guiding
+// sleeve, each value a picture on a tool button with its editor popping up from it. The tool bar
+// and the controls belong to the window that holds the tool bar; this object owns none of them.
 class ImplantPropertiesToolbar : public QObject {
     Q_OBJECT
 public:
@@ -25,9 +40,24 @@ public:
         ControlCount
     };
 
-    // Makes the controls as children of the tool bar, which must be set before; does not place them.
+    ImplantPropertiesToolbar();
+    ~ImplantPropertiesToolbar() override;
+
+    // Makes the buttons and their editors as children of the tool bar, which must be set before;
+    // does not place the buttons.
     void CreateControls();
     QToolButton* GetControl(Control control) const { return m_controls[control]; }
+    // The editor popping up from a button: a Slider, a ScrollBar or the distances' combo box; null
+    // for the model buttons and the guiding type.
+    QWidget* GetEditor(Control control) const { return m_editors[control]; }
+    ImplantsLibraryDialog* GetLibraryDialog() const { return m_libraryDialog; }
+    ImplantsCreatorDialog* GetCreatorDialog() const { return m_creatorDialog; }
+
+    // The owner calls it when the study, its scene or the selected implant changes.
+    void SetStudy(Studies::Study* study);
+    void UpdateFromImplant(Implants::Implant* implant);
+    // "-" on every value and the tool bar disabled.
+    void ClearControls();
 
     QToolBar* toolBar = nullptr;
     Studies::Study* study = nullptr;
@@ -42,9 +72,51 @@ public slots:
     // the time and the part. The set is written under passing names and moved into place at the
     // end, so a failure leaves none of it; the sleeves' cylinders stay in the study.
     void ExportGuidingTriggered();
+    void WasteSelectedImplantTriggered();
+    void SetLeadingAbutmentTriggered();
+    void AlignAbutmentTriggered();
+
+    // The library dialog in choose mode, narrowed by the filter (owned from here on; null lists all).
+    void ChangeImplantProperty(Implants::ImplantDefinition* filter);
+    void ChangeImplantBrand();
+    void ChangeImplantType();
+    void ChangeImplantDiameter();
+    void ChangeImplantLength();
+    void ImplantsLibraryDialogAccepted();
+    void ImplantsCreatorDialogTriggered();
+
+    void AbutmentPropertyClicked();
+    void AbutmentAngleChanged(int newAngle, bool addToHistory);
+    void AbutmentRotationChanged(int newAngle, bool addToHistory);
+    void GingivalLengthChanged(int newLength, bool addToHistory);
+    void CrownLengthChanged(int newLength, bool addToHistory);
+    void GuidingTypeChanged(bool isDual);
+    void GuidingCylinderDistanceChanged(int index);
+    void GuidingInnerDiameterChanged(int newDiameter, bool addToHistory);
+    void GuidingLengthChanged(int newLength, bool addToHistory);
+    void GuidingRotationChanged(int newAngle, bool addToHistory);
+    void GuidingHeightAboveImplantChanged(int newHeight, bool addToHistory);
 
 private:
+    Implants::Implant* SelectedImplant() const;
+    // The selected implant's part of that type, after recording its definition as an undo step
+    // when record is set (the implant then holds a fresh copy, so the part is looked up again).
+    Implants::ImplantLayer* EditedLayer(unsigned layerType, bool record);
+    void UpdateGuidingControls(Implants::GuidingLayer& guiding);
+    void RenderValueIcon(Control control, const QString& text, const QString& picture);
+    void RenderLengthIcon(const QString& text);
+    void SetEditorValue(Control control, int value);
+    void RepaintViews();
+    // Settings are written once a drag ends, or at once for a change made otherwise.
+    void SaveSettingsAfterGesture(Control control);
+
     QToolButton* m_controls[ControlCount] = {};
+    QWidget* m_editors[ControlCount] = {};
+    QComboBox* m_distances = nullptr;
+    ImplantsLibraryDialog* m_libraryDialog = nullptr;
+    ImplantsCreatorDialog* m_creatorDialog = nullptr;
+    std::unique_ptr<Implants::ImplantDefinition> m_creatorDefinition;
+    bool m_settingsPending = false;
 };
 
 } // namespace Zelk::Components
