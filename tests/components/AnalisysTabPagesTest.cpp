@@ -6,6 +6,8 @@
 #include <QLocale>
 #include <QTextEdit>
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 using AnalisysTabTest::TabFixture;
@@ -31,7 +33,7 @@ protected:
         TabFixture::TearDown();
     }
     // Both sides of the jaws alike: the id of the tooth on the right and its mirror on the left.
-    void MeasureBothSides(std::initializer_list<Width> widths)
+    void MeasureBothSides(const std::vector<Width>& widths)
     {
         for (const Width& w : widths) {
             Measure(w.id, w.mm);
@@ -158,4 +160,112 @@ TEST_F(AnalisysTabPagesTest, AnterioFieldsPointAtTheirTeethAndSegments)
             EXPECT_FALSE(Field(id)->styleSheet().isEmpty()) << id;
         PointAway(fields[row.field]);
     }
+}
+
+TEST_F(AnalisysTabPagesTest, IncisorPagesShowExpectationsAndDeviationsAndDashesForWhatIsMissing)
+{
+    // Upper incisors 30.0 (8.0 and 7.0 each side), lower 24.0 or 23.0.
+    const struct {
+        const char* analysis;
+        std::vector<Width> widths;
+        std::vector<Width> single;
+        QWidget* (Zelk::Components::AnalisysTabWidget::*page)() const;
+        QStringList complete;
+        unsigned missing;
+        QStringList without;
+    } cases[] = {
+        { "Tonn", { { 0, 9.0f }, { 1, 7.0f }, { 16, 5.5f }, { 17, 6.5f } }, {},
+            &Zelk::Components::AnalisysTabWidget::GetTonnPage,
+            { "75.0", "74.0", "32.0", "32.4", "-0.4", "24.0", "23.7", "0.3" }, 17,
+            { "-", "74.0", "-", "-", "-", "-", "-", "-" } },
+        { "Korkhaus", { { 0, 8.0f }, { 1, 7.0f } }, { { 53, 18.0f }, { 52, 15.0f } },
+            &Zelk::Components::AnalisysTabWidget::GetKorkhausPage, { "30.0", "18.0", "17.6", "0.4", "15.0", "15.6", "-0.6" },
+            53, { "30.0", "-", "17.6", "-", "15.0", "15.6", "-0.6" } },
+        { "Pont", { { 0, 8.0f }, { 1, 7.0f } }, { { 49, 36.0f }, { 48, 45.0f }, { 50, 34.0f }, { 51, 47.0f } },
+            &Zelk::Components::AnalisysTabWidget::GetPontPage,
+            { "30.0", "36.0", "35.3", "0.7", "45.0", "46.2", "-1.2", "34.0", "35.3", "-1.3", "47.0", "46.2", "0.8" }, 50,
+            { "30.0", "36.0", "35.3", "0.7", "45.0", "46.2", "-1.2", "-", "35.3", "-", "47.0", "46.2", "0.8" } },
+        { "Popovich", { { 16, 5.5f }, { 17, 6.0f } }, { { 44, 23.0f }, { 45, 22.0f }, { 47, 21.0f }, { 46, 22.5f } },
+            &Zelk::Components::AnalisysTabWidget::GetPopovithPage,
+            { "23.0", "23.0", "22.5", "0.5", "22.0", "22.5", "-0.5", "21.0", "21.5", "-0.5", "22.5", "21.5", "1.0" }, 45,
+            { "23.0", "23.0", "22.5", "0.5", "-", "22.5", "-", "21.0", "21.5", "-0.5", "22.5", "21.5", "1.0" } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.analysis);
+        Scene().GetToothMeasurements().clear();
+        Choose(QString::fromLatin1(c.analysis));
+        QWidget* page = (tab.get()->*c.page)();
+        EXPECT_TRUE(page->isVisible());
+        EXPECT_TRUE(tab->GetGrid()->isVisible());
+        MeasureBothSides(c.widths);
+        for (const Width& w : c.single)
+            Measure(w.id, w.mm);
+        Refresh();
+        EXPECT_EQ(Texts(page), c.complete);
+        Scene().GetToothMeasurements().erase(int(c.missing));
+        Refresh();
+        EXPECT_EQ(Texts(page), c.without);
+        // No incisors, nothing but the norm.
+        Scene().GetToothMeasurements().clear();
+        Refresh();
+        for (int i = 0; i < Texts(page).size(); ++i)
+            if (QLatin1String(c.analysis) != QLatin1String("Tonn") || i != 1)
+                EXPECT_EQ(Texts(page).at(i), QStringLiteral("-")) << i;
+    }
+}
+
+TEST_F(AnalisysTabPagesTest, IncisorPagesPointAtTheirTeethAndArchMeasurements)
+{
+    const struct {
+        const char* analysis;
+        QWidget* (Zelk::Components::AnalisysTabWidget::*page)() const;
+        int field;
+        std::vector<int> ids;
+    } rows[] = {
+        { "Korkhaus", &Zelk::Components::AnalisysTabWidget::GetKorkhausPage, 0, { 0, 1, 8, 9 } },
+        { "Korkhaus", &Zelk::Components::AnalisysTabWidget::GetKorkhausPage, 1, { 53 } },
+        { "Korkhaus", &Zelk::Components::AnalisysTabWidget::GetKorkhausPage, 4, { 52 } },
+        { "Pont", &Zelk::Components::AnalisysTabWidget::GetPontPage, 0, { 0, 1, 8, 9 } },
+        { "Pont", &Zelk::Components::AnalisysTabWidget::GetPontPage, 1, { 49 } },
+        { "Pont", &Zelk::Components::AnalisysTabWidget::GetPontPage, 4, { 48 } },
+        { "Pont", &Zelk::Components::AnalisysTabWidget::GetPontPage, 7, { 50 } },
+        { "Pont", &Zelk::Components::AnalisysTabWidget::GetPontPage, 10, { 51 } },
+        { "Popovich", &Zelk::Components::AnalisysTabWidget::GetPopovithPage, 0, { 16, 17, 24, 25 } },
+        { "Popovich", &Zelk::Components::AnalisysTabWidget::GetPopovithPage, 1, { 44 } },
+        { "Popovich", &Zelk::Components::AnalisysTabWidget::GetPopovithPage, 4, { 45 } },
+        { "Popovich", &Zelk::Components::AnalisysTabWidget::GetPopovithPage, 7, { 47 } },
+        { "Popovich", &Zelk::Components::AnalisysTabWidget::GetPopovithPage, 10, { 46 } },
+        // The canines are painted too, though the Tonn analysis hides their fields.
+        { "Tonn", &Zelk::Components::AnalisysTabWidget::GetTonnPage, 2, { 0, 1, 2, 8, 9, 10 } },
+        { "Tonn", &Zelk::Components::AnalisysTabWidget::GetTonnPage, 5, { 16, 17, 18, 24, 25, 26 } },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::string(row.analysis) + " " + std::to_string(row.field));
+        if (Current() != QLatin1String(row.analysis))
+            Choose(QString::fromLatin1(row.analysis));
+        auto* field = qobject_cast<Zelk::Components::MeasurementEdit*>(
+            (tab.get()->*row.page)()->findChildren<QLineEdit*>().at(row.field));
+        ASSERT_NE(field, nullptr);
+        PointAt(field);
+        const QString look = field->styleSheet();
+        EXPECT_FALSE(look.isEmpty());
+        std::vector<int> painted;
+        for (const Zelk::Components::MeasurementEdit* grid : tab->GetGridFields())
+            if (grid->styleSheet() == look)
+                painted.push_back(grid->GetId());
+        std::sort(painted.begin(), painted.end());
+        EXPECT_EQ(painted, row.ids);
+        PointAway(field);
+        EXPECT_TRUE(field->styleSheet().isEmpty());
+    }
+}
+
+TEST_F(AnalisysTabPagesTest, TeethHeightsShowAnEmptyPageAboveTheHeightFields)
+{
+    Choose(QStringLiteral("Teeth heights"));
+    EXPECT_TRUE(tab->GetTeethHeightsPage()->isVisible());
+    EXPECT_TRUE(tab->GetTeethHeightsPage()->findChildren<QLineEdit*>().isEmpty());
+    EXPECT_TRUE(tab->GetGrid()->isVisible());
+    EXPECT_TRUE(Field(82)->isVisible());
+    EXPECT_FALSE(Field(0)->isVisible());
 }

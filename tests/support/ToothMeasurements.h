@@ -18,4 +18,15 @@ inline void Measure(Zelk::Geometry::Geometry& scene, unsigned id, float length)
     scene.GetToothMeasurements()[int(id)] = m;
 }
 
+// A complete two-point tooth measurement from a to b.
+inline void MeasureBetween(Zelk::Geometry::Geometry& scene, unsigned id, const Zelk::Math::Point& a,
+    const Zelk::Math::Point& b)
+{
+    auto m = std::make_shared<Zelk::Measurements::PointToPointMeasurement>();
+    m->GetPoints()[0].defined = m->GetPoints()[1].defined = true;
+    m->GetPoints()[0].point.position = a;
+    m->GetPoints()[1].point.position = b;
+    scene.GetToothMeasurements()[int(id)] = m;
+}
+
 } // namespace ZelkTest

@@ -5,6 +5,8 @@
 #include "ModelFileFixtures.h"
 
 #include "zelk/components/AnalisysTabWidget.h"
+#include "zelk/components/LabelWidget.h"
+#include "zelk/components/PARIndexBuccalOcclusionWidget.h"
 #include "zelk/components/MeasurementEdit.h"
 #include "zelk/components/TipDialog.h"
 #include "zelk/geometry/SceneModes.h"
@@ -57,6 +59,22 @@ protected:
         ASSERT_TRUE(button->isVisible() && button->isEnabled()) << text.toStdString();
         QTest::mouseClick(button, Qt::LeftButton);
         QApplication::processEvents();
+    }
+    // The user picks the entry in the chooser's list; under load the list may open late, and the
+    // user then opens it again.
+    static void Choose(QComboBox* chooser, const QString& text)
+    {
+        for (int attempt = 0; attempt < 3 && chooser->currentText() != text; ++attempt) {
+            chooser->showPopup();
+            QAbstractItemView* list = chooser->view();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window()));
+            (void)QTest::qWaitFor([list] { return list->isVisible(); }, 2000);
+            const QRect item = list->visualRect(list->model()->index(chooser->findText(text), 0));
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, item.center());
+            QApplication::processEvents();
+            if (list->isVisible())
+                chooser->hidePopup();
+        }
     }
 };
 
@@ -147,4 +165,34 @@ TEST_F(AnalysisTabRoadTest, MovingATabKeepsThePagesAndTheTipAsTheyWere)
     ClickTabButton(QStringLiteral("Analysis"));
     EXPECT_TRUE(tab->GetTipDialog()->isVisible());
     Settings::Instance().SetShowTips(false);
+}
+
+TEST_F(AnalysisTabRoadTest, ThePARIndexPageOpensTheBuccalOcclusionFormOverTheWindow)
+{
+    ClickTabButton(QStringLiteral("Analysis"));
+    auto* tab = qobject_cast<AnalisysTabWidget*>(m_window->GetTabStack()->currentWidget());
+    ASSERT_NE(tab, nullptr);
+    Choose(tab->GetAnalysisChooser(), QStringLiteral("PAR Index"));
+    ASSERT_TRUE(tab->GetPARIndexPage()->isVisible());
+    EXPECT_EQ(tab->GetPARIndexLabel(7, false)->GetText(), QStringLiteral("Right buccal occlusion"));
+    EXPECT_EQ(tab->GetPARIndexLabel(7, true)->GetText(), QStringLiteral("-"));
+
+    // The pointer comes onto the row's text, and the user clicks it.
+    Zelk::Components::LabelWidget* row = tab->GetPARIndexLabel(7, false);
+    QApplication::processEvents();
+    const QPoint at(2, row->GetTextRect().height() / 2);
+    QTest::mouseMove(tab, QPoint(1, 1));
+    QTest::mouseMove(row, at);
+    ASSERT_TRUE(QTest::qWaitFor([row] { return row->IsHovered(); }, 2000));
+    const int steps = Zelk::History::HistoryManager::Instance().GetUndoCount();
+    QTest::mouseClick(row, Qt::LeftButton, Qt::NoModifier, at);
+    QApplication::processEvents();
+    auto* form = tab->GetPARIndexBuccalWindow();
+    ASSERT_TRUE(form->isVisible());
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("PAR Index buccal occlusion"));
+    EXPECT_EQ(Zelk::History::HistoryManager::Instance().GetUndoCount(), steps + 1) << "the view turns";
+    // Near the top right of the program's window.
+    const QRect frame = m_window->frameGeometry();
+    EXPECT_EQ(form->x(), frame.x() + frame.width() - form->frameGeometry().width() - 20);
+    EXPECT_EQ(form->y(), frame.y() + 50);
 }

@@ -94,16 +94,16 @@ AnalisysTabWidget::AnalisysTabWidget(const QString& title, QWidget* parent, Qt::
     // The stack's order: the kinds without a page of their own yet get an empty one, so every kind
     // keeps its place.
     QGridLayout* unused = nullptr;
-    m_popovithPage = AddPage(unused, QMargins(), 2);
+    CreatePopovithPage();
     CreateAnterioPage();
-    m_tonnPage = AddPage(unused, QMargins(), 2);
+    CreateTonnPage();
     m_lundstromPage = AddPage(unused, QMargins(), 2);
-    m_pontPage = AddPage(unused, QMargins(), 2);
-    m_teethHeightsPage = AddPage(unused, QMargins(), 2);
-    m_korkhausPage = AddPage(unused, QMargins(), 2);
+    CreatePontPage();
+    CreateTeethHeightsPage();
+    CreateKorkhausPage();
     CreateBoltonPage();
     m_symetryPage = AddPage(unused, QMargins(), 2);
-    m_parIndexPage = AddPage(unused, QMargins(), 2);
+    CreatePARIndexPage();
     m_modellPage = AddPage(unused, QMargins(), 2);
 
     for (MeasurementEdit* field : m_gridFields)
@@ -162,6 +162,12 @@ void AnalisysTabWidget::UpdateComponents(Studies::Study* study, bool frameOnly)
     if (!frameOnly) {
         UpdateAnterioPage();
         UpdateBoltonPage();
+        UpdateKorkhausPage();
+        UpdatePontPage();
+        UpdatePopovithPage();
+        UpdateTonnPage();
+        UpdateTeethHeightsPage();
+        UpdatePARIndexPage();
     }
     Geometry::Geometry* scene = CurrentScene();
     const Measurements::Analyse* current = scene ? scene->GetParameters().currentAnalysis : nullptr;
@@ -338,6 +344,11 @@ void AnalisysTabWidget::RetranslateUi()
     }
     RetranslateAnterioPage();
     RetranslateBoltonPage();
+    RetranslateKorkhausPage();
+    RetranslatePontPage();
+    RetranslatePopovithPage();
+    RetranslateTonnPage();
+    RetranslatePARIndexPage();
     UpdateComponents(GetStudy(), false);
 }
 

@@ -18,11 +18,18 @@ class Geometry;
 
 namespace Zelk::Measurements {
 class Analyse;
+class PARIndexAnalyse;
 }
 
 namespace Zelk::Components {
 
+class LabelWidget;
 class MeasurementEdit;
+class PARIndexBuccalOcclusionWidget;
+class PARIndexCenterlineWidget;
+class PARIndexOverbiteWidget;
+class PARIndexOverjetWidget;
+class PARIndexSegmentSumWidget;
 class TipDialog;
 
 // The right-panel tab of the analyses (type id 1): a chooser of the current scene's analyses, the
@@ -61,6 +68,19 @@ public:
     QLabel* GetActiveMeasurementLabel() const { return m_activeLabel; }
     QWidget* GetBoltonPage() const { return m_boltonPage; }
     QWidget* GetAnterioPage() const { return m_anterioPage; }
+    QWidget* GetKorkhausPage() const { return m_korkhausPage; }
+    QWidget* GetPontPage() const { return m_pontPage; }
+    QWidget* GetPopovithPage() const { return m_popovithPage; }
+    QWidget* GetTonnPage() const { return m_tonnPage; }
+    QWidget* GetTeethHeightsPage() const { return m_teethHeightsPage; }
+    QWidget* GetPARIndexPage() const { return m_parIndexPage; }
+    // Rows 1 to 11 of the PAR page and 12 for the sum; the name label or the value label.
+    LabelWidget* GetPARIndexLabel(int row, bool value) const;
+    PARIndexSegmentSumWidget* GetPARIndexSegmentWindow() const { return m_parSegment; }
+    PARIndexBuccalOcclusionWidget* GetPARIndexBuccalWindow() const { return m_parBuccal; }
+    PARIndexCenterlineWidget* GetPARIndexCenterlineWindow() const { return m_parCenterline; }
+    PARIndexOverjetWidget* GetPARIndexOverjetWindow() const { return m_parOverjet; }
+    PARIndexOverbiteWidget* GetPARIndexOverbiteWindow() const { return m_parOverbite; }
     TipDialog* GetTipDialog() const { return m_tip; }
     // The grid field of the id, null when none carries it.
     MeasurementEdit* FindGridField(int id) const;
@@ -81,6 +101,12 @@ public slots:
     // The analyses of every model of the study side by side in a PDF the user names; a report that
     // cannot be written is named in a message and leaves the file that was there.
     void CreateJuxtapositionClicked();
+    // A click on row 1 to 11 of the PAR page: its window, loaded from the analysis, over the tab.
+    void PARIndexRowClicked(int row);
+    void PARIndexBuccalOcclusionApplySlot();
+    void PARIndexCenterlineApplySlot();
+    void PARIndexOverjetApplySlot();
+    void PARIndexOverbiteApplySlot();
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -107,6 +133,27 @@ private:
     void CreateAnterioPage();
     void RetranslateAnterioPage();
     void UpdateAnterioPage();
+    void CreateKorkhausPage();
+    void RetranslateKorkhausPage();
+    void UpdateKorkhausPage();
+    void CreatePontPage();
+    void RetranslatePontPage();
+    void UpdatePontPage();
+    void CreatePopovithPage();
+    void RetranslatePopovithPage();
+    void UpdatePopovithPage();
+    void CreateTonnPage();
+    void RetranslateTonnPage();
+    void UpdateTonnPage();
+    void CreateTeethHeightsPage();
+    void UpdateTeethHeightsPage();
+    void CreatePARIndexPage();
+    void RetranslatePARIndexPage();
+    void UpdatePARIndexPage();
+    // The PAR analysis of the current scene when it is the current analysis; null otherwise.
+    Measurements::PARIndexAnalyse* CurrentPARIndexAnalyse() const;
+    // The page builder of the pages of labels and value fields.
+    friend class ValuePageBuilder;
 
     bool m_tabMoving = false;
     // True while a refresh sets the chooser: its signals change nothing in the scene.
@@ -147,6 +194,26 @@ private:
         // total; build-up.
         std::vector<QLineEdit*> values;
     } m_anterio;
+
+    // The pages of labels beside value fields; values in the order their Update writes them.
+    struct ValuePage {
+        std::vector<QLabel*> labels;
+        std::vector<QLineEdit*> values;
+    };
+    ValuePage m_korkhaus;
+    ValuePage m_pont;
+    ValuePage m_popovith;
+    ValuePage m_tonn;
+    // Rows 1 to 11 and the sum: name and value labels. The windows are recreated on a language change.
+    std::vector<LabelWidget*> m_parNames;
+    std::vector<LabelWidget*> m_parValues;
+    PARIndexSegmentSumWidget* m_parSegment = nullptr;
+    PARIndexBuccalOcclusionWidget* m_parBuccal = nullptr;
+    PARIndexCenterlineWidget* m_parCenterline = nullptr;
+    PARIndexOverjetWidget* m_parOverjet = nullptr;
+    PARIndexOverbiteWidget* m_parOverbite = nullptr;
+    // True while the buccal window edits the right side.
+    bool m_parBuccalRight = true;
 };
 
 } // namespace Zelk::Components

@@ -196,11 +196,11 @@ bool GetObjectPoint(const Measurements::Measurement& measurement, int index, Mat
     return true;
 }
 
-void SetVisible(Geometry& scene, const MeasurementPtr& measurement, bool visible)
+void SetVisible(Geometry& scene, const MeasurementPtr& measurement, bool visible, History::HistorySet* set)
 {
     if (!measurement || measurement->IsVisible() == visible)
         return;
-    Record(scene, measurement, nullptr);
+    Record(scene, measurement, set);
     measurement->SetVisible(visible);
     NotifyAll(scene, *measurement);
 }

@@ -37,7 +37,8 @@ bool GetPointPosition(const Geometry& scene, const Measurements::Measurement& me
 // The stored position on its object of a picked point of a point-to-point measurement.
 bool GetObjectPoint(const Measurements::Measurement& measurement, int index, Math::Point& out);
 
-void SetVisible(Geometry& scene, const MeasurementPtr& measurement, bool visible);
+// Into the caller's set when one is given, so several edits of one action are one undo step.
+void SetVisible(Geometry& scene, const MeasurementPtr& measurement, bool visible, History::HistorySet* set = nullptr);
 // Nothing for the same text.
 void SetName(Geometry& scene, const MeasurementPtr& measurement, const std::wstring& name);
 // Marks the measurement as not measurable: every point is cleared. A skipped point-to-point

@@ -1,6 +1,7 @@
 #include "zelk/measurements/PARIndexAnalyse.h"
 
 #include "zelk/history/HistoryManager.h"
+#include "zelk/history/HistorySet.h"
 #include "zelk/math/Point.h"
 #include "zelk/measurements/HistoryCommandPARIndexAnalyse.h"
 #include "zelk/measurements/Measurement.h"
@@ -121,7 +122,7 @@ std::wstring PARIndexAnalyse::GetSumText() const
     return std::to_wstring(GetSum());
 }
 
-void PARIndexAnalyse::SetEntries(int first, std::initializer_list<int> values)
+void PARIndexAnalyse::SetEntries(int first, std::initializer_list<int> values, History::HistorySet* set)
 {
     bool changed = false;
     int i = first;
@@ -129,7 +130,11 @@ void PARIndexAnalyse::SetEntries(int first, std::initializer_list<int> values)
         changed = changed || m_entries[static_cast<std::size_t>(i++)] != static_cast<std::int8_t>(v);
     if (!changed)
         return;
-    History::HistoryManager::Instance().AddCommand(new HistoryCommandPARIndexAnalyse(nullptr, this));
+    auto* command = new HistoryCommandPARIndexAnalyse(set, this);
+    if (set)
+        set->AddCommand(command);
+    else
+        History::HistoryManager::Instance().AddCommand(command);
     i = first;
     for (int v : values)
         m_entries[static_cast<std::size_t>(i++)] = static_cast<std::int8_t>(v);
@@ -137,29 +142,29 @@ void PARIndexAnalyse::SetEntries(int first, std::initializer_list<int> values)
         GetScene()->NotifyComponentsChanged();
 }
 
-void PARIndexAnalyse::SetRightBuccalOcclusion(int anteroPosterior, int vertical, int transverse)
+void PARIndexAnalyse::SetRightBuccalOcclusion(int anteroPosterior, int vertical, int transverse, History::HistorySet* set)
 {
-    SetEntries(0, { anteroPosterior, vertical, transverse });
+    SetEntries(0, { anteroPosterior, vertical, transverse }, set);
 }
 
-void PARIndexAnalyse::SetOverjet(int fromMeasurement, int crossBite, int overjet)
+void PARIndexAnalyse::SetOverjet(int fromMeasurement, int crossBite, int overjet, History::HistorySet* set)
 {
-    SetEntries(3, { fromMeasurement, crossBite, overjet });
+    SetEntries(3, { fromMeasurement, crossBite, overjet }, set);
 }
 
-void PARIndexAnalyse::SetOverbite(int openBiteChoice, int overbite, int openBite)
+void PARIndexAnalyse::SetOverbite(int openBiteChoice, int overbite, int openBite, History::HistorySet* set)
 {
-    SetEntries(6, { openBiteChoice, overbite, openBite });
+    SetEntries(6, { openBiteChoice, overbite, openBite }, set);
 }
 
-void PARIndexAnalyse::SetCenterline(int value)
+void PARIndexAnalyse::SetCenterline(int value, History::HistorySet* set)
 {
-    SetEntries(9, { value });
+    SetEntries(9, { value }, set);
 }
 
-void PARIndexAnalyse::SetLeftBuccalOcclusion(int anteroPosterior, int vertical, int transverse)
+void PARIndexAnalyse::SetLeftBuccalOcclusion(int anteroPosterior, int vertical, int transverse, History::HistorySet* set)
 {
-    SetEntries(10, { anteroPosterior, vertical, transverse });
+    SetEntries(10, { anteroPosterior, vertical, transverse }, set);
 }
 
 } // namespace Zelk::Measurements

@@ -5,6 +5,10 @@
 #include <array>
 #include <cstdint>
 
+namespace Zelk::History {
+class HistorySet;
+}
+
 namespace Zelk::Measurements {
 
 // The PAR index. Six segment items come from the contact-point displacements of the 22 contact
@@ -32,12 +36,13 @@ public:
     Entries& GetScores() { return m_entries; }
     const Entries& GetScores() const { return m_entries; }
 
-    // The editors' setters: an undo step of its own when a value changes, then the lists refresh.
-    void SetRightBuccalOcclusion(int anteroPosterior, int vertical, int transverse);
-    void SetOverjet(int fromMeasurement, int crossBite, int overjet);
-    void SetOverbite(int openBiteChoice, int overbite, int openBite);
-    void SetCenterline(int value);
-    void SetLeftBuccalOcclusion(int anteroPosterior, int vertical, int transverse);
+    // The editors' setters: when a value changes, an undo step of its own (or a command in the
+    // caller's set), then the lists refresh.
+    void SetRightBuccalOcclusion(int anteroPosterior, int vertical, int transverse, History::HistorySet* set = nullptr);
+    void SetOverjet(int fromMeasurement, int crossBite, int overjet, History::HistorySet* set = nullptr);
+    void SetOverbite(int openBiteChoice, int overbite, int openBite, History::HistorySet* set = nullptr);
+    void SetCenterline(int value, History::HistorySet* set = nullptr);
+    void SetLeftBuccalOcclusion(int anteroPosterior, int vertical, int transverse, History::HistorySet* set = nullptr);
 
     // Scores the contacts and the eleven items; reads only.
     void Calculate();
@@ -53,7 +58,7 @@ public:
     std::wstring GetSumText() const;
 
 private:
-    void SetEntries(int first, std::initializer_list<int> values);
+    void SetEntries(int first, std::initializer_list<int> values, History::HistorySet* set);
 
     Entries m_entries { -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1 };
     std::array<int, kItemCount> m_items { -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1 };
