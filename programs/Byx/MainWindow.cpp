@@ -11,11 +11,14 @@
 #include "programs/Byx/RecordWindow.h"
 #include "programs/older/DateText.h"
 #include "programs/older/DesktopDatabase.h"
+#include "programs/older/FileVersion.h"
+#include "programs/older/ProcedureGuard.h"
 #include "programs/older/IniFile.h"
 #include "zelk/components/UserDialogs.h"
 #include "zelk/utils/Log.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
@@ -135,6 +138,28 @@ MainWindow::MainWindow(PatientArchive& archive, Older::DesktopDatabase& db, Proj
     m_tabs->setTabEnabled(1, false);
     m_tabs->setTabEnabled(2, false);
 
+    // The info area under the patient buttons.
+    for (const char* name : {"lbl_info_aggiornamenti", "lbl_info_check_components", "lbl_Show_releise_notes"}) {
+        auto* label = new QLabel(patients);
+        label->setObjectName(QString::fromLatin1(name));
+        grid->addWidget(label, grid->rowCount(), 0, 1, 2);
+    }
+    // The frame's buttons under the tabs.
+    auto* frame = new QHBoxLayout;
+    for (const char* name : {"cmdInfo", "cmdGuida"})
+        frame->addWidget(AddButton(this, name));
+    frame->addStretch(1);
+    frame->addWidget(AddButton(this, "cmdEsci"));
+    layout->addLayout(frame);
+    Button("cmdInfo")->setText(QStringLiteral("Info"));
+    connect(Button("cmdInfo"), &QPushButton::clicked, this, [this] {
+        if (showInformation)
+            showInformation();
+    });
+    connect(Button("cmdGuida"), &QPushButton::clicked, this,
+        [this] { GeneralHelpers::ShowHelpTopic(QCoreApplication::applicationDirPath(), QString(), this); });
+    connect(Button("cmdEsci"), &QPushButton::clicked, this, &QWidget::close);
+
     connect(m_search, &QLineEdit::textChanged, this, [this] { FillListPazienti(-1); });
     connect(m_clearSearch, &QToolButton::clicked, this, [this] {
         m_search->clear();
@@ -170,8 +195,17 @@ QPushButton* MainWindow::AddButton(QWidget* parent, const char* name)
 
 QPushButton* MainWindow::Button(const char* name) const { return findChild<QPushButton*>(QString::fromLatin1(name)); }
 
+QLabel* MainWindow::InfoLabel(const char* name) const { return findChild<QLabel*>(QString::fromLatin1(name)); }
+
 void MainWindow::ChangeLang()
 {
+    const QStringList version = Older::FileVersion::Text(QCoreApplication::applicationFilePath()).split(QLatin1Char('.'));
+    setWindowTitle(QStringLiteral("Obrin: ") + Messages::Get(Msg::ArchiveAndBrylan2020) + QStringLiteral(" - Rel. ")
+        + (version.size() >= 4 ? version[0] + QLatin1Char('.') + version[1] + QLatin1Char('.') + version[3]
+                               : version.join(QLatin1Char('.'))));
+    Button("cmdEsci")->setText(Messages::Get(Msg::Exit));
+    Button("cmdGuida")->setText(Messages::Get(Msg::Help));
+    InfoLabel("lbl_Show_releise_notes")->setText(Messages::Get(Msg::ReadLatestChanges));
     m_tabs->setTabText(0, Messages::Get(Msg::Patients));
     m_tabs->setTabText(1, Messages::Get(Msg::Models));
     m_tabs->setTabText(2, Messages::Get(Msg::Brylans));
@@ -193,6 +227,13 @@ void MainWindow::Reselect(QListWidget* list, int kept)
     if (list->count() == 0)
         return;
     list->setCurrentRow(kept >= 0 && kept < list->count() ? kept : 0);
+    // A selection made by the program runs what the user's click runs.
+    if (list == m_patients)
+        PatientClicked();
+    else if (list == m_records)
+        RecordClicked();
+    else if (list == m_cases)
+        CaseClicked();
 }
 
 void MainWindow::FillListPazienti(long patientId)
@@ -537,6 +578,71 @@ void MainWindow::ToggleLock()
     Older::IniFile::Write(ini, m_record.caso.id, QStringLiteral("Protetto"), m_protetto == kLocked ? QString() : kLocked);
     FillListCasi();
     CaseClicked();
+}
+
+void MainWindow::InizializzaInterfaccia(const QString& iniPath)
+{
+    ChangeLang();
+    m_mode = Options::LeadingNumber(Older::IniFile::Read(iniPath, QStringLiteral("Opzioni"),
+        QStringLiteral("ModalitaFunzionamento"), QStringLiteral("2")));
+    m_tabs->setTabVisible(2, m_mode > 0);
+    for (const char* name : {"cmdProgettoNuovo", "cmdProgettoModifica", "cmdProgettoDuplica", "cmdProgettoCancella"})
+        Button(name)->setVisible(m_mode > 1);
+}
+
+void MainWindow::SetInfoAggiornamenti(const QString& text, const QColor& colour)
+{
+    QLabel* label = InfoLabel("lbl_info_aggiornamenti");
+    label->setText(text);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+}
+
+void MainWindow::ShowComponentState(bool updated)
+{
+    QLabel* label = InfoLabel("lbl_info_check_components");
+    label->setText(Messages::Get(updated ? Msg::ComponentsUpdated : Msg::ComponentsNotUpdated));
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, updated ? QColor(0, 128, 0) : QColor(255, 0, 0));
+    label->setPalette(palette);
+}
+
+void MainWindow::Elabora_Parametri(const QStringList& parts)
+{
+    if (parts.size() != 4)
+        return;
+    Older::ProcedureGuard guard(QStringLiteral("Form frmGP_Main.Sub.Elabora_Parametri"));
+    QDate birth;
+    guard.Step([&]() -> Older::ProcedureGuard::StepResult {
+        birth = Older::DateText::FromText(parts[2], true);
+        if (!birth.isValid())
+            return Older::RunError{13, QStringLiteral("Type mismatch: %1 is no date").arg(parts[2]), 0};
+        return {};
+    });
+    if (guard.IsStopped() || !birth.isValid())
+        return;
+    QSqlQuery query(m_db.Connection());
+    query.prepare(QStringLiteral("SELECT idPaziente FROM Pazienti WHERE Cognome = ? AND Nome = ? AND Nascita = ?"));
+    query.addBindValue(parts[0]);
+    query.addBindValue(parts[1]);
+    query.addBindValue(birth.toString(Qt::ISODate));
+    if (query.exec() && query.next()) {
+        FillListPazienti(long(query.value(0).toLongLong()));
+        return;
+    }
+    const QString directory = PatientArchive::DirectoryText(PatientRecordWindow::NewFolderNumber(m_db, m_archive));
+    QString error;
+    if (!QDir().mkpath(m_archive.PatientFolder(directory))
+        || !m_db.Execute(QStringLiteral("INSERT INTO Pazienti (Cognome, Nome, Nascita, Sesso, Directory) VALUES (?, ?, ?, ?, ?)"),
+            {parts[0], parts[1], birth.toString(Qt::ISODate), parts[3], directory}, error)) {
+        Zelk::Components::UserDialogs::Current().ShowCritical(this, windowTitle(),
+            error.isEmpty() ? QStringLiteral("The patient folder %1 cannot be created").arg(m_archive.PatientFolder(directory)) : error);
+        return;
+    }
+    QSqlQuery id(m_db.Connection());
+    if (id.exec(QStringLiteral("SELECT last_insert_rowid()")) && id.next())
+        FillListPazienti(long(id.value(0).toLongLong()));
 }
 
 } // namespace Byx

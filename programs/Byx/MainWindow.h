@@ -2,6 +2,10 @@
 
 #include <QWidget>
 
+#include <functional>
+
+class QColor;
+
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -36,6 +40,16 @@ public:
     void FillListCasi();
     void RicercaPazientePerID(long patientId);
     void ChangeLang();
+    // The texts and the interface mode ("Byx.ini" [Opzioni] "ModalitaFunzionamento", default 2): 0
+    // hides the cases tab, 1 the commands that make or change cases.
+    void InizializzaInterfaccia(const QString& iniPath);
+    // A patient handed over as surname, first name, birth date and sex (the command line split at
+    // "/|\"): selected and opened when the archive has it, else added. Other counts do nothing.
+    void Elabora_Parametri(const QStringList& parts);
+    // The update label: the text in its colour.
+    void SetInfoAggiornamenti(const QString& text, const QColor& colour);
+    // The state of the components beside the program.
+    void ShowComponentState(bool updated);
 
     QTabWidget* Tabs() const { return m_tabs; }
     QLabel* Status() const { return m_status; }
@@ -47,6 +61,11 @@ public:
     QPlainTextEdit* PatientReport() const { return m_patientReport; }
     QPlainTextEdit* RecordReport() const { return m_recordReport; }
     QPushButton* Button(const char* name) const;
+    QLabel* InfoLabel(const char* name) const;
+    int InterfaceMode() const { return m_mode; }
+
+    // The information window for "Info"; set by the program.
+    std::function<void()> showInformation;
 
 private:
     void PatientClicked();
@@ -86,6 +105,7 @@ private:
     QPlainTextEdit* m_patientReport = nullptr;
     QPlainTextEdit* m_recordReport = nullptr;
     QString m_protetto;
+    int m_mode = 2;
 };
 
 } // namespace Byx

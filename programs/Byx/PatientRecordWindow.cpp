@@ -158,17 +158,19 @@ void PatientRecordWindow::VerificaDatiCompleti()
         && DatePickerWindow::ReadDate(m_birth->Text()).isValid());
 }
 
-long PatientRecordWindow::GetNewFolder() const
+long PatientRecordWindow::GetNewFolder() const { return NewFolderNumber(m_db, m_archive); }
+
+long PatientRecordWindow::NewFolderNumber(Older::DesktopDatabase& db, const PatientArchive& archive)
 {
-    QSqlQuery query(m_db.Connection());
+    QSqlQuery query(db.Connection());
     long number = 1;
     if (query.exec(QStringLiteral("SELECT MAX(Directory) FROM Pazienti WHERE Directory < 'E'")) && query.next()
         && !query.value(0).isNull())
         number = query.value(0).toString().toLong() + 1;
     // A folder of that number left on disk is never emptied: the next free number is taken.
-    while (QFileInfo::exists(m_archive.PatientFolder(PatientArchive::DirectoryText(number)))) {
+    while (QFileInfo::exists(archive.PatientFolder(PatientArchive::DirectoryText(number)))) {
         Zelk::Utils::Log("frmGP_Anag: the folder %s is already there; the next number is taken",
-            qPrintable(m_archive.PatientFolder(PatientArchive::DirectoryText(number))));
+            qPrintable(archive.PatientFolder(PatientArchive::DirectoryText(number))));
         ++number;
     }
     return number;

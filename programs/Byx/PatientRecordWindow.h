@@ -30,6 +30,7 @@ public:
     // The number of a new patient's folder: the largest stored one + 1, past any folder that is
     // already on disk.
     long GetNewFolder() const;
+    static long NewFolderNumber(Older::DesktopDatabase& db, const PatientArchive& archive);
 
     QLineEdit* Surname() const { return m_surname; }
     QLineEdit* FirstName() const { return m_name; }

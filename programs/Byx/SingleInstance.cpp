@@ -1,0 +1,58 @@
+#include "programs/Byx/SingleInstance.h"
+
+#include "zelk/utils/Log.h"
+
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QLockFile>
+
+namespace Byx {
+
+SingleInstance::SingleInstance(QString lockPath, QString serverName, QObject* parent)
+    : QObject(parent)
+    , m_lockPath(std::move(lockPath))
+    , m_serverName(std::move(serverName))
+{
+}
+
+SingleInstance::~SingleInstance() = default;
+
+bool SingleInstance::Claim(const QString& commandLine)
+{
+    m_lock = std::make_unique<QLockFile>(m_lockPath);
+    m_lock->setStaleLockTime(0);
+    if (m_lock->tryLock(0)) {
+        m_server = new QLocalServer(this);
+        QLocalServer::removeServer(m_serverName);
+        if (!m_server->listen(m_serverName))
+            Zelk::Utils::Log("Byx: the hand-over socket %s cannot listen: %s", qPrintable(m_serverName),
+                qPrintable(m_server->errorString()));
+        connect(m_server, &QLocalServer::newConnection, this, [this] {
+            while (QLocalSocket* socket = m_server->nextPendingConnection()) {
+                connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+                connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
+                    if (!socket->canReadLine())
+                        return;
+                    emit CommandLineReceived(QString::fromUtf8(socket->readLine()).chopped(1));
+                    socket->disconnectFromServer();
+                });
+            }
+        });
+        return true;
+    }
+    m_lock.reset();
+    QLocalSocket socket;
+    socket.connectToServer(m_serverName);
+    if (socket.waitForConnected(3000)) {
+        socket.write(commandLine.toUtf8() + '\n');
+        socket.waitForBytesWritten(3000);
+        socket.disconnectFromServer();
+        if (socket.state() != QLocalSocket::UnconnectedState)
+            socket.waitForDisconnected(1000);
+    } else {
+        Zelk::Utils::Log("Byx: the running copy does not answer on %s", qPrintable(m_serverName));
+    }
+    return false;
+}
+
+} // namespace Byx

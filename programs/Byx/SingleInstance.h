@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+class QLocalServer;
+class QLockFile;
+
+namespace Byx {
+
+// One running copy of the program: the first holds a lock file (a killed copy's stale lock does not
+// count) and listens on a local socket; a second one hands its command line over through it and ends.
+class SingleInstance : public QObject {
+    Q_OBJECT
+public:
+    SingleInstance(QString lockPath, QString serverName, QObject* parent = nullptr);
+    ~SingleInstance() override;
+
+    // True for the first copy, which then listens. A later copy sends the command line and gets false.
+    bool Claim(const QString& commandLine);
+
+signals:
+    // A later copy's command line reached the first.
+    void CommandLineReceived(const QString& commandLine);
+
+private:
+    QString m_lockPath;
+    QString m_serverName;
+    std::unique_ptr<QLockFile> m_lock;
+    QLocalServer* m_server = nullptr;
+};
+
+} // namespace Byx

@@ -1,0 +1,110 @@
+// The arch-diagram program: the settings folder and options, one running copy, the archive, the
+// splash and the main window.
+#include "programs/Byx/GeneralHelpers.h"
+#include "programs/Byx/MainWindow.h"
+#include "programs/Byx/Messages.h"
+#include "programs/Byx/Options.h"
+#include "programs/Byx/PatientArchive.h"
+#include "programs/Byx/ProjectRecord.h"
+#include "programs/Byx/SingleInstance.h"
+#include "programs/Byx/SplashWindow.h"
+#include "programs/Byx/Startup.h"
+#include "programs/older/DesktopDatabase.h"
+#include "programs/older/IniFile.h"
+#include "programs/older/SettingsFolder.h"
+#include "zelk/components/UserDialogs.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStringList>
+
+namespace {
+
+const QString kSeparator = QStringLiteral("/|\\");
+
+// The folders and files an archive cannot run without; empty when all are there.
+QStringList MissingArchiveItems(const Byx::PatientArchive& archive)
+{
+    QStringList missing;
+    for (const QString& folder : {archive.ProjectsFolder(), archive.DatabaseFolder()})
+        if (!QFileInfo(folder).isDir())
+            missing << folder;
+    for (const char* name : {"Data.MDW", "Data.mdb"}) {
+        const QString file = QDir(archive.DatabaseFolder()).filePath(QString::fromLatin1(name));
+        if (!QFileInfo::exists(file))
+            missing << file;
+    }
+    return missing;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Byx"));
+    const QString programFolder = QApplication::applicationDirPath();
+    QStringList arguments = QApplication::arguments();
+    arguments.removeFirst();
+    const QString commandLine = arguments.join(QLatin1Char(' '));
+
+    Byx::OptionsRecord options;
+    if (!Byx::Startup::Run(programFolder, options))
+        return 1;
+    const QString iniPath = Older::SettingsFolder::IniFilePath();
+    Byx::SingleInstance instance(QDir(Older::SettingsFolder::Path()).filePath(QStringLiteral("Byx.lock")),
+        QStringLiteral("Byx-") + qEnvironmentVariable("USER", QStringLiteral("user")));
+    if (!instance.Claim(commandLine)) {
+        Older::IniFile::Write(iniPath, QStringLiteral("Cmd"), QStringLiteral("Cmd"), commandLine);
+        return 0;
+    }
+
+    const QString contacts = Older::IniFile::Read(iniPath, QStringLiteral("Opzioni"), QStringLiteral("Contatti"));
+    Byx::SplashWindow splash(options.lingua, contacts);
+    splash.show();
+    QApplication::processEvents();
+
+    Byx::PatientArchive archive(Byx::PatientArchive::RootFromSettings(iniPath));
+    const QStringList missing = MissingArchiveItems(archive);
+    if (!missing.isEmpty()) {
+        splash.close();
+        Zelk::Components::UserDialogs::Current().ShowCritical(nullptr, Byx::Messages::Get(Byx::Msg::Warning),
+            Byx::Messages::Get(Byx::Msg::ItemsNotFound) + QLatin1Char('\n') + missing.join(QLatin1Char('\n'))
+                + QLatin1Char('\n') + Byx::Messages::Get(Byx::Msg::CannotRun));
+        return 1;
+    }
+    Older::DesktopDatabase db;
+    QString error;
+    if (!db.Open(archive.DatabaseFile(), error) || !Byx::PatientArchive::CreatePatientTable(db, error)) {
+        splash.close();
+        Zelk::Components::UserDialogs::Current().ShowCritical(nullptr, Byx::Messages::Get(Byx::Msg::Warning),
+            error + QLatin1Char('\n') + Byx::Messages::Get(Byx::Msg::CannotRun));
+        return 1;
+    }
+
+    Byx::ProjectRecord record;
+    Byx::MainWindow window(archive, db, record, options);
+    window.showInformation = [&] {
+        Byx::SplashWindow information(options.lingua, contacts, &window);
+        Zelk::Components::UserDialogs::Current().ExecDialog(&information);
+    };
+    window.InizializzaInterfaccia(iniPath);
+    // No update service is configured in this installation.
+    window.SetInfoAggiornamenti(Byx::Messages::Get(Byx::Msg::CannotCheckUpdates), QColor(255, 0, 0));
+    QString components;
+    window.ShowComponentState(Byx::GeneralHelpers::CheckComponents(programFolder, true, components));
+    window.FillListPazienti(-1);
+    const QStringList parts = commandLine.split(kSeparator);
+    if (!commandLine.isEmpty() && parts.size() == 4)
+        window.Elabora_Parametri(parts);
+    QObject::connect(&instance, &Byx::SingleInstance::CommandLineReceived, &window, [&](const QString& handed) {
+        window.Elabora_Parametri(handed.split(kSeparator));
+        window.showMaximized();
+        window.raise();
+        window.activateWindow();
+    });
+    window.showMaximized();
+    splash.close();
+    return application.exec();
+}

@@ -1,0 +1,193 @@
+// What the arch-diagram program does as it starts: the splash, the interface modes, the patient
+// handed over on the command line and the one running copy.
+#include "programs/Byx/MainWindow.h"
+#include "programs/Byx/Options.h"
+#include "programs/Byx/PatientArchive.h"
+#include "programs/Byx/ProjectRecord.h"
+#include "programs/Byx/SingleInstance.h"
+#include "programs/Byx/SplashWindow.h"
+#include "programs/older/DesktopDatabase.h"
+#include "programs/older/IniFile.h"
+
+#include "support/FakeUserDialogs.h"
+#include "support/TempDir.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSqlQuery>
+#include <QTabWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using Byx::PatientArchive;
+
+TEST(SplashWindowTest, EscapeOrAClickClosesIt)
+{
+    for (const char* language : {"EN", "IT"}) {
+        SCOPED_TRACE(language);
+        Byx::SplashWindow splash(QString::fromLatin1(language), QStringLiteral("Street 1\r\nwww.example.org"));
+        splash.show();
+        EXPECT_EQ(splash.EnglishArea()->isVisibleTo(&splash), QLatin1String(language) == QLatin1String("EN"));
+        EXPECT_TRUE(splash.Version()->text().startsWith(QStringLiteral("Ver. ")));
+        QTest::keyClick(&splash, Qt::Key_A);
+        QTest::keyClick(&splash, Qt::Key_Return);
+        EXPECT_TRUE(splash.isVisible()) << "other keys leave it open";
+        QTest::keyClick(&splash, Qt::Key_Escape);
+        EXPECT_FALSE(splash.isVisible());
+        splash.show();
+        QTest::mouseClick(&splash, Qt::LeftButton, Qt::NoModifier, QPoint(250, 200));
+        EXPECT_FALSE(splash.isVisible()) << "a click on the picture closes it";
+    }
+    // The release-notes link opens the notes and leaves the window.
+    Byx::SplashWindow splash(QStringLiteral("EN"), QString());
+    int opened = 0;
+    splash.openReleaseNotes = [&] { ++opened; };
+    splash.show();
+    QTest::mouseClick(splash.ReleaseNotes(), Qt::LeftButton);
+    EXPECT_EQ(opened, 1);
+    EXPECT_TRUE(splash.isVisible());
+}
+
+namespace {
+
+class ByxStartTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        QString error;
+        ASSERT_TRUE(m_archive.CreateEmpty(error));
+        ASSERT_TRUE(m_db.Open(m_archive.DatabaseFile(), error));
+        ASSERT_TRUE(m_db.Execute(QStringLiteral("INSERT INTO Pazienti (Cognome, Nome, Sesso, Nascita, Directory) "
+                                                "VALUES ('Neri', 'Ada', 'F', '1985-02-01', '00003')"),
+            {}, error));
+        QDir().mkpath(m_archive.PatientFolder(QStringLiteral("00003")));
+        m_window = std::make_unique<Byx::MainWindow>(m_archive, m_db, m_record, m_options);
+        m_window->show();
+        m_window->FillListPazienti(-1);
+    }
+
+    int Rows()
+    {
+        QSqlQuery query(m_db.Connection());
+        query.exec(QStringLiteral("SELECT COUNT(*) FROM Pazienti"));
+        query.next();
+        return query.value(0).toInt();
+    }
+
+    ZelkTest::TempDir m_dir;
+    PatientArchive m_archive{m_dir.Path()};
+    Older::DesktopDatabase m_db;
+    Byx::ProjectRecord m_record;
+    Byx::OptionsRecord m_options;
+    FakeUserDialogs m_dialogs;
+    std::unique_ptr<Byx::MainWindow> m_window;
+};
+
+} // namespace
+
+TEST_F(ByxStartTest, InterfaceModesHideWhatTheyLeaveOut)
+{
+    const QString ini = m_dir.FilePath(QStringLiteral("Byx.ini"));
+    struct Case {
+        const char* mode;
+        bool casesTab;
+        bool caseEditing;
+    } cases[] = {{"0", false, false}, {"1", true, false}, {"2", true, true}, {"", true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        Older::IniFile::Write(ini, QStringLiteral("Opzioni"), QStringLiteral("ModalitaFunzionamento"), QString::fromLatin1(c.mode));
+        m_window->InizializzaInterfaccia(ini);
+        EXPECT_EQ(m_window->Tabs()->isTabVisible(2), c.casesTab);
+        for (const char* name : {"cmdProgettoNuovo", "cmdProgettoModifica", "cmdProgettoDuplica", "cmdProgettoCancella"})
+            EXPECT_EQ(!m_window->Button(name)->isHidden(), c.caseEditing) << name;
+        EXPECT_FALSE(m_window->Button("cmdProgettoBloccaSiNo")->isHidden());
+    }
+    EXPECT_TRUE(m_window->windowTitle().startsWith(QStringLiteral("Obrin: Digital Models Archive and Brylan 2020 - Rel. ")));
+}
+
+TEST_F(ByxStartTest, APatientOnTheCommandLineIsOpenedOrAdded)
+{
+    // Known: selected and opened on the models tab.
+    m_window->Elabora_Parametri({"Neri", "Ada", "01/02/1985", "F"});
+    EXPECT_EQ(m_window->Tabs()->currentIndex(), 1);
+    EXPECT_EQ(m_record.paziente.cognome, QStringLiteral("Neri"));
+    EXPECT_EQ(Rows(), 1);
+
+    // Three parts change nothing; a birth date that is no date adds nobody.
+    m_window->Tabs()->setCurrentIndex(0);
+    m_window->Elabora_Parametri({"Neri", "Ada", "01/02/1985"});
+    EXPECT_EQ(m_window->Tabs()->currentIndex(), 0);
+    m_window->Elabora_Parametri({"Blu", "Leo", "yesterday", "M"});
+    EXPECT_EQ(Rows(), 1);
+
+    // Unknown: added with a new folder after the largest, then opened.
+    m_window->Elabora_Parametri({"Blu", "Leo", "03/04/2010", "M"});
+    EXPECT_EQ(Rows(), 2);
+    EXPECT_TRUE(QFileInfo(m_archive.PatientFolder(QStringLiteral("00004"))).isDir());
+    EXPECT_EQ(m_record.paziente.cognome, QStringLiteral("Blu"));
+    EXPECT_EQ(m_record.paziente.nascita, QDate(2010, 4, 3));
+    EXPECT_EQ(m_window->Tabs()->currentIndex(), 1);
+}
+
+TEST(SingleInstanceTest, ASecondCopyHandsItsCommandLineToTheFirst)
+{
+    ZelkTest::TempDir dir;
+    const QString lock = dir.FilePath(QStringLiteral("Byx.lock"));
+    const QString server = QStringLiteral("byx-test-%1").arg(QCoreApplication::applicationPid());
+    Byx::SingleInstance first(lock, server);
+    ASSERT_TRUE(first.Claim(QString()));
+    QSignalSpy handed(&first, &Byx::SingleInstance::CommandLineReceived);
+    Byx::SingleInstance second(lock, server);
+    EXPECT_FALSE(second.Claim(QStringLiteral("Neri/|\\Ada/|\\01/02/1985/|\\F")));
+    ASSERT_TRUE(handed.wait(5000) || handed.count() == 1);
+    EXPECT_EQ(handed.at(0).at(0).toString(), QStringLiteral("Neri/|\\Ada/|\\01/02/1985/|\\F"));
+}
+
+// The program itself, offscreen in a scratch home: it starts on the archive a first start makes,
+// and a second copy hands its command line over and ends.
+TEST(ByxProgramTest, StartsOnItsArchiveAndKeepsOneCopy)
+{
+    const QString bin = QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/");
+    if (!QFileInfo::exists(bin + QStringLiteral("Byx")))
+        GTEST_SKIP() << "Byx is not built";
+    ZelkTest::TempDir home;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), home.Path());
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.FilePath(QStringLiteral(".config")));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.remove(QStringLiteral("XDG_DOCUMENTS_DIR"));
+    const QString archive = home.FilePath(QStringLiteral("Documents/tByx"));
+
+    QProcess make;
+    make.start(bin + QStringLiteral("byx_make_archive"), {archive});
+    ASSERT_TRUE(make.waitForFinished(20000));
+    ASSERT_EQ(make.exitCode(), 0);
+
+    QProcess first;
+    first.setProcessEnvironment(environment);
+    first.start(bin + QStringLiteral("Byx"), QStringList());
+    ASSERT_TRUE(first.waitForStarted(10000));
+    EXPECT_FALSE(first.waitForFinished(3000)) << "the first copy keeps running";
+
+    QProcess second;
+    second.setProcessEnvironment(environment);
+    second.start(bin + QStringLiteral("Byx"), {QStringLiteral("Neri/|\\Ada/|\\01/02/1985/|\\F")});
+    ASSERT_TRUE(second.waitForFinished(20000));
+    EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_EQ(Older::IniFile::Read(home.FilePath(QStringLiteral(".config/TByx/Byx.ini")), QStringLiteral("Cmd"),
+                  QStringLiteral("Cmd")),
+        QStringLiteral("Neri/|\\Ada/|\\01/02/1985/|\\F"));
+    // The first copy added the handed-over patient to the archive.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return QFileInfo(QDir(archive).filePath(QStringLiteral("Projects/Paziente00001"))).isDir(); }, 10000));
+    first.terminate();
+    if (!first.waitForFinished(5000))
+        first.kill();
+}
