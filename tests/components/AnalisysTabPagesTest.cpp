@@ -208,9 +208,11 @@ TEST_F(AnalisysTabPagesTest, IncisorPagesShowExpectationsAndDeviationsAndDashesF
         // No incisors, nothing but the norm.
         Scene().GetToothMeasurements().clear();
         Refresh();
-        for (int i = 0; i < Texts(page).size(); ++i)
-            if (QLatin1String(c.analysis) != QLatin1String("Tonn") || i != 1)
+        for (int i = 0; i < Texts(page).size(); ++i) {
+            if (QLatin1String(c.analysis) != QLatin1String("Tonn") || i != 1) {
                 EXPECT_EQ(Texts(page).at(i), QStringLiteral("-")) << i;
+            }
+        }
     }
 }
 
