@@ -9,6 +9,7 @@
 #include "programs/Byx/ProjectFile.h"
 #include "programs/Byx/ProjectRecord.h"
 #include "programs/Byx/RecordWindow.h"
+#include "programs/Byx/ViewerPanel.h"
 #include "programs/older/DateText.h"
 #include "programs/older/DesktopDatabase.h"
 #include "programs/older/FileVersion.h"
@@ -108,6 +109,7 @@ MainWindow::MainWindow(PatientArchive& archive, Older::DesktopDatabase& db, Proj
     // Records.
     auto* records = new QWidget(m_tabs);
     auto* recordGrid = new QGridLayout(records);
+    m_recordGrid = recordGrid;
     m_records = new QListWidget(records);
     m_records->setObjectName(QStringLiteral("lstRadiografie"));
     m_recordReport = new QPlainTextEdit(records);
@@ -125,6 +127,7 @@ MainWindow::MainWindow(PatientArchive& archive, Older::DesktopDatabase& db, Proj
     // Cases.
     auto* cases = new QWidget(m_tabs);
     auto* caseGrid = new QGridLayout(cases);
+    m_caseGrid = caseGrid;
     m_cases = new QListWidget(cases);
     m_cases->setObjectName(QStringLiteral("lstProgetti"));
     caseGrid->addWidget(m_cases, 0, 0);
@@ -160,6 +163,11 @@ MainWindow::MainWindow(PatientArchive& archive, Older::DesktopDatabase& db, Proj
         [this] { GeneralHelpers::ShowHelpTopic(QCoreApplication::applicationDirPath(), QString(), this); });
     connect(Button("cmdEsci"), &QPushButton::clicked, this, &QWidget::close);
 
+    m_viewer = new ViewerPanel(QCoreApplication::applicationDirPath(), records);
+    recordGrid->addWidget(m_viewer, 0, 2);
+    m_viewer->ShowToolbar();
+    connect(m_tabs, &QTabWidget::currentChanged, this, &MainWindow::TabChanged);
+
     connect(m_search, &QLineEdit::textChanged, this, [this] { FillListPazienti(-1); });
     connect(m_clearSearch, &QToolButton::clicked, this, [this] {
         m_search->clear();
@@ -194,6 +202,16 @@ QPushButton* MainWindow::AddButton(QWidget* parent, const char* name)
 }
 
 QPushButton* MainWindow::Button(const char* name) const { return findChild<QPushButton*>(QString::fromLatin1(name)); }
+
+void MainWindow::TabChanged(int index)
+{
+    m_viewer->Disable();
+    if (index == 1)
+        m_recordGrid->addWidget(m_viewer, 0, 2);
+    else if (index == 2)
+        m_caseGrid->addWidget(m_viewer, 0, 2);
+    m_viewer->show();
+}
 
 QLabel* MainWindow::InfoLabel(const char* name) const { return findChild<QLabel*>(QString::fromLatin1(name)); }
 
@@ -353,6 +371,7 @@ void MainWindow::RecordClicked()
     QListWidgetItem* item = m_records->currentItem();
     if (!item)
         return;
+    m_viewer->Disable();
     auto& radio = m_record.radio;
     const auto& patient = m_record.paziente;
     radio.id = QStringLiteral("Radio") + PatientArchive::DirectoryText(item->data(Qt::UserRole).toInt());
@@ -413,6 +432,7 @@ void MainWindow::CaseClicked()
     QListWidgetItem* item = m_cases->currentItem();
     if (!item)
         return;
+    m_viewer->Disable();
     auto& caso = m_record.caso;
     const auto& radio = m_record.radio;
     const auto& patient = m_record.paziente;

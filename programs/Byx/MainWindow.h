@@ -5,6 +5,7 @@
 #include <functional>
 
 class QColor;
+class QGridLayout;
 
 class QLabel;
 class QLineEdit;
@@ -21,6 +22,7 @@ class DesktopDatabase;
 namespace Byx {
 
 class PatientArchive;
+class ViewerPanel;
 struct OptionsRecord;
 struct ProjectRecord;
 
@@ -61,6 +63,7 @@ public:
     QPlainTextEdit* PatientReport() const { return m_patientReport; }
     QPlainTextEdit* RecordReport() const { return m_recordReport; }
     QPushButton* Button(const char* name) const;
+    ViewerPanel* Viewer() const { return m_viewer; }
     QLabel* InfoLabel(const char* name) const;
     int InterfaceMode() const { return m_mode; }
 
@@ -88,6 +91,8 @@ private:
     // Asks the question with the entry's name; with a data-protection password the password too.
     bool ConfirmDeletion(const QString& title, const QString& question, const QString& name);
     void Reselect(QListWidget* list, int kept);
+    // The viewer stands beside the lists of the records and cases tabs; any tab change disables it.
+    void TabChanged(int index);
     QPushButton* AddButton(QWidget* parent, const char* name);
 
     PatientArchive& m_archive;
@@ -106,6 +111,9 @@ private:
     QPlainTextEdit* m_recordReport = nullptr;
     QString m_protetto;
     int m_mode = 2;
+    ViewerPanel* m_viewer = nullptr;
+    QGridLayout* m_recordGrid = nullptr;
+    QGridLayout* m_caseGrid = nullptr;
 };
 
 } // namespace Byx

@@ -6,6 +6,7 @@
 #include "programs/Byx/PatientRecordWindow.h"
 #include "programs/Byx/ProjectRecord.h"
 #include "programs/Byx/Uctxt.h"
+#include "programs/Byx/ViewerPanel.h"
 #include "programs/older/DesktopDatabase.h"
 #include "programs/older/IniFile.h"
 
@@ -207,4 +208,26 @@ TEST_F(ArchiveMainWindowTest, DeletingAPatientAsksAndWithAPasswordChecksIt)
     window->Button("cmdPazienteCancella")->click();
     EXPECT_EQ(window->Patients()->count(), 0);
     EXPECT_FALSE(QFileInfo::exists(m_archive.PatientFolder(QStringLiteral("00004"))));
+}
+
+TEST_F(ArchiveMainWindowTest, TheViewerStandsBesideTheRecordsAndTheCases)
+{
+    AddPatient(QStringLiteral("Viola"), QStringLiteral("Ivo"), QStringLiteral("00009"));
+    const QString patient = m_archive.PatientFolder(QStringLiteral("00009"));
+    const QString radio = QDir(patient).filePath(QStringLiteral("Radio.ini"));
+    IniFile::Write(radio, QStringLiteral("Globale"), QStringLiteral("UltimaRadiografia"), QStringLiteral("1"));
+    IniFile::Write(radio, QStringLiteral("Radio00001"), QStringLiteral("Data"), QStringLiteral("05/06/2020"));
+    auto window = Shown();
+    Byx::ViewerPanel* viewer = window->Viewer();
+    ASSERT_NE(viewer, nullptr);
+    // The test's folder holds no viewer library: an empty panel.
+    EXPECT_FALSE(viewer->HasControl());
+    window->Tabs()->setCurrentIndex(1);
+    EXPECT_TRUE(window->Records()->parentWidget()->isAncestorOf(viewer));
+    EXPECT_TRUE(viewer->isVisible());
+    window->Tabs()->setCurrentIndex(2);
+    EXPECT_TRUE(window->Cases()->parentWidget()->isAncestorOf(viewer));
+    EXPECT_TRUE(viewer->isVisible());
+    window->Tabs()->setCurrentIndex(0);
+    EXPECT_FALSE(viewer->isVisible());
 }
