@@ -352,6 +352,34 @@ TEST_F(ToolbarTest, AlignmentTooWideWarnsAndKeepsTheAngles)
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
 }
 
+// "Waste implants" asks first; "Set leading abutment" makes the selected implant's abutment the
+// only leading one. Each is one undo step.
+TEST_F(ToolbarTest, RemoveAsksAndLeadingAbutmentIsTheSelectedOnes)
+{
+    Implant* other = AddToolbarImplant(Scene(), 20.0f);
+    other->SetLeadingAbutment(true, nullptr);
+    HistoryManager::Instance().Clear();
+    QAction leading(QStringLiteral("Set leading abutment"), nullptr);
+    QObject::connect(&leading, &QAction::triggered, properties.get(), &ImplantPropertiesToolbar::SetLeadingAbutmentTriggered);
+    leading.trigger();
+    EXPECT_TRUE(implant->GetImplantParameters().leadingAbutment);
+    EXPECT_FALSE(other->GetImplantParameters().leadingAbutment);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
+
+    QAction waste(QStringLiteral("Waste implants"), nullptr);
+    QObject::connect(&waste, &QAction::triggered, properties.get(), &ImplantPropertiesToolbar::WasteSelectedImplantTriggered);
+    answers.nextYes = false;
+    waste.trigger();
+    ASSERT_EQ(answers.questions.size(), 1);
+    EXPECT_EQ(answers.questions.front(), QStringLiteral("Remove implant / Are you sure you want to remove selected implant?"));
+    EXPECT_EQ(Scene().GetImplants().size(), 2u) << "No keeps it";
+    answers.nextYes = true;
+    waste.trigger();
+    ASSERT_EQ(Scene().GetImplants().size(), 1u);
+    EXPECT_EQ(Scene().GetImplants().front(), static_cast<Zelk::Geometry::Moveable*>(other));
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 2);
+}
+
 TEST(ImplantPropertiesToolbar, LockTogglesTheSelectedImplantOnly)
 {
     HistoryManager::Instance().Clear();

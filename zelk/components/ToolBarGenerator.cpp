@@ -247,8 +247,16 @@ Components::ImplantPropertiesToolbar* ToolBarGeneratorImpl::CreateImplantPropert
         ImplantPropertiesToolbar::GuidingRotation, ImplantPropertiesToolbar::HeightAboveImplant });
     AddActions(toolBar, { "Export guiding" });
     AddActionGroup(toolBar, { "Lock implants2", "Waste implants" });
-    if (QAction* exportGuiding = GetActions() ? GetActions()->GetAction("Export guiding") : nullptr)
-        QObject::connect(exportGuiding, &QAction::triggered, properties, &ImplantPropertiesToolbar::ExportGuidingTriggered);
+    // The actions the tool bar holds go to its slots, where the action set has them.
+    const std::pair<const char*, void (ImplantPropertiesToolbar::*)()> handlers[] = {
+        { "Set leading abutment", &ImplantPropertiesToolbar::SetLeadingAbutmentTriggered },
+        { "Align abutment", &ImplantPropertiesToolbar::AlignAbutmentTriggered },
+        { "Export guiding", &ImplantPropertiesToolbar::ExportGuidingTriggered },
+        { "Waste implants", &ImplantPropertiesToolbar::WasteSelectedImplantTriggered },
+    };
+    for (const auto& [name, slot] : handlers)
+        if (QAction* action = GetActions() ? GetActions()->GetAction(name) : nullptr)
+            QObject::connect(action, &QAction::triggered, properties, slot);
     properties->lockImplantsAction = GetActions() ? GetActions()->GetAction("Lock implants2") : nullptr;
     if (properties->lockImplantsAction)
         QObject::connect(properties->lockImplantsAction, &QAction::triggered, properties,
