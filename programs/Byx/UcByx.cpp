@@ -8,7 +8,7 @@
 #include "programs/Byx/PlaneGeometry.h"
 #include "programs/Byx/ScrollSurfaceLayout.h"
 #include "programs/Byx/TextEditPopup.h"
-#include "programs/Byx/ZoomStep.h"
+#include "programs/older/ZoomStep.h"
 #include "programs/older/IconToolButton.h"
 #include "zelk/components/UserDialogs.h"
 
@@ -511,7 +511,7 @@ void UcByx::ToolClicked(int index)
         const QString step = index == ToolZoom100 ? QStringLiteral("1")
             : index == ToolZoomIn                 ? QStringLiteral("+")
                                                   : QStringLiteral("-");
-        m_zoom = ZoomStep::Step(step, m_zoom);
+        m_zoom = Older::ZoomStep::Step(step, m_zoom);
         DisplayPicture();
         Paint();
         break;

@@ -1,6 +1,6 @@
 #include "programs/Byx/MailLaunch.h"
 #include "programs/Byx/PlaneGeometry.h"
-#include "programs/Byx/ZoomStep.h"
+#include "programs/older/ZoomStep.h"
 
 #include <QDesktopServices>
 #include <QLocale>
@@ -97,7 +97,7 @@ TEST(ZoomStepTest, Ladder)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(testing::Message() << row.command << " " << row.zoom);
-        EXPECT_FLOAT_EQ(Byx::ZoomStep::Step(QString::fromLatin1(row.command), row.zoom), row.expected);
+        EXPECT_FLOAT_EQ(Older::ZoomStep::Step(QString::fromLatin1(row.command), row.zoom), row.expected);
     }
 }
 

@@ -2,13 +2,13 @@
 
 #include <QString>
 
-namespace Byx {
+namespace Older {
 
-// The zoom of the drawing controls: "+" and "-" step along 0.1, 0.2, ..., 3.0; "1" resets it.
+// The zoom of the drawing controls of the older programs: "+" and "-" step along 0.1, 0.2, ..., 3.0; "1" resets it.
 class ZoomStep {
 public:
     // Any other command, or a zoom outside the step's range, leaves the zoom as it is.
     static float Step(const QString& command, float zoom);
 };
 
-} // namespace Byx
+} // namespace Older

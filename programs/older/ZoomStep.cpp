@@ -1,8 +1,8 @@
-#include "programs/Byx/ZoomStep.h"
+#include "programs/older/ZoomStep.h"
 
 #include <cmath>
 
-namespace Byx {
+namespace Older {
 
 float ZoomStep::Step(const QString& command, float zoom)
 {
@@ -17,4 +17,4 @@ float ZoomStep::Step(const QString& command, float zoom)
     return zoom;
 }
 
-} // namespace Byx
+} // namespace Older

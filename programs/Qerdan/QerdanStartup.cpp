@@ -1,0 +1,239 @@
+#include "programs/Qerdan/QerdanStartup.h"
+
+#include "programs/Qerdan/CommonCode.h"
+#include "programs/Qerdan/QerdanMainWindow.h"
+#include "programs/older/ErrorReport.h"
+#include "programs/older/SettingsFolder.h"
+#include "zelk/components/UserDialogs.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <cstdio>
+
+namespace Qerdan {
+
+namespace {
+
+const QString kSeparator = QStringLiteral("/|\\");
+
+QString WithSeparator(const QString& folder)
+{
+    if (folder.isEmpty() || folder.endsWith(QLatin1Char('/')) || folder.endsWith(QLatin1Char('\\')))
+        return folder;
+    return folder + QLatin1Char('/');
+}
+
+std::unique_ptr<QWidget> MakeInfoWindow()
+{
+    auto window = std::make_unique<QWidget>(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    window->setObjectName(QStringLiteral("frmInfo"));
+    window->setWindowTitle(QStringLiteral("Qerdan"));
+    auto* layout = new QVBoxLayout(window.get());
+    auto* title = new QLabel(QStringLiteral("Orthodontic calculator"), window.get());
+    QFont font(QStringLiteral("Arial"), 24, QFont::Bold);
+    title->setFont(font);
+    title->setStyleSheet(QStringLiteral("color: #000080"));
+    layout->addWidget(title, 0, Qt::AlignCenter);
+    auto* version = new QLabel(QStringLiteral("Version: %1.%2.%3")
+                                   .arg(QerdanVersion::kMajor)
+                                   .arg(QerdanVersion::kMinor)
+                                   .arg(QerdanVersion::kRevision),
+        window.get());
+    version->setFont(QFont(QStringLiteral("Arial"), 14, QFont::Bold));
+    layout->addWidget(version, 0, Qt::AlignCenter);
+    window->setStyleSheet(QStringLiteral("background: white"));
+    return window;
+}
+
+} // namespace
+
+QerdanCommandLine QerdanCommandLine::Parse(const QStringList& arguments)
+{
+    QerdanCommandLine line;
+    const QString whole = arguments.join(QLatin1Char(' '));
+    line.exactlyCloseApp = whole == QLatin1String("close_app");
+    line.parts = (whole + QLatin1Char(' ')).split(kSeparator);
+    const QString first = line.parts.value(0).trimmed();
+    if (first.compare(QLatin1String("OpenNewProject"), Qt::CaseInsensitive) == 0)
+        line.command = Command::OpenNewProject;
+    else if (first.compare(QLatin1String("close_app"), Qt::CaseInsensitive) == 0)
+        line.command = Command::CloseApp;
+    else if (first.compare(QLatin1String("OpenProject"), Qt::CaseInsensitive) == 0)
+        line.command = Command::OpenProject;
+    return line;
+}
+
+QerdanStartup::QerdanStartup() = default;
+
+QerdanStartup::~QerdanStartup() = default;
+
+QerdanMainWindow* QerdanStartup::MainWindow() const { return m_mainWindow.get(); }
+
+void QerdanStartup::Notice(const QString& text)
+{
+    std::fprintf(stderr, "Qerdan: %s\n", qPrintable(text));
+    std::fflush(stderr);
+}
+
+void QerdanStartup::Message(QWidget* parent, const QString& text)
+{
+    Notice(text);
+    Zelk::Components::UserDialogs::Current().ShowInformation(parent, QStringLiteral("Qerdan"), text);
+}
+
+void QerdanStartup::Attendi(double seconds)
+{
+    QElapsedTimer timer;
+    timer.start();
+    const qint64 wait = static_cast<qint64>(seconds * 1000.0);
+    do {
+        QEventLoop loop;
+        QTimer::singleShot(static_cast<int>(std::min<qint64>(50, std::max<qint64>(0, wait - timer.elapsed()))), &loop,
+            &QEventLoop::quit);
+        loop.exec();
+    } while (timer.elapsed() < wait);
+}
+
+bool QerdanStartup::VerificaFileDati(const QerdanPaths& paths, const QString& file)
+{
+    const QString target = paths.settingsFolder + file;
+    if (QFileInfo::exists(target))
+        return true;
+    const QString source = paths.programFolder + file;
+    if (!QFileInfo::exists(source))
+        return false;
+    if (!QFile::copy(source, target)) {
+        Notice(QStringLiteral("cannot copy %1 to %2").arg(source, target));
+        return false;
+    }
+    // The copy is the user's own from now on.
+    QFile::setPermissions(target, QFile::permissions(target) | QFileDevice::WriteOwner);
+    return true;
+}
+
+bool QerdanStartup::End(int code)
+{
+    m_exitCode = code;
+    return false;
+}
+
+bool QerdanStartup::PreparePaths()
+{
+#ifdef QERDAN_DATA_FOLDER
+    // A development run takes its data files from the build's fixed folder.
+    m_paths.programFolder = CommonCode::RunIntoIDE() ? WithSeparator(QStringLiteral(QERDAN_DATA_FOLDER))
+                                                     : Older::SettingsFolder::ProgramFolder();
+#else
+    m_paths.programFolder = Older::SettingsFolder::ProgramFolder();
+#endif
+    m_paths.settingsFolder = Older::SettingsFolder::Path();
+    if (!Older::SettingsFolder::Ensure()) {
+        Message(nullptr, QStringLiteral("The settings folder %1 cannot be created.").arg(m_paths.settingsFolder));
+        return false;
+    }
+    m_paths.settingsFile = Older::SettingsFolder::IniFilePath();
+    if (!QFileInfo::exists(m_paths.settingsFile) && QFileInfo::exists(m_paths.programFolder + QStringLiteral("Byx.ini")))
+        QFile::copy(m_paths.programFolder + QStringLiteral("Byx.ini"), m_paths.settingsFile);
+    return true;
+}
+
+bool QerdanStartup::CheckDataFiles()
+{
+    for (const char* file : { "Qerdan.cfg", "Qerdan.new", "new.bin" }) {
+        if (!VerificaFileDati(m_paths, QString::fromLatin1(file))) {
+            Message(nullptr, QStringLiteral("'%1' file nont exist! The program must be stopped.").arg(QLatin1String(file)));
+            return false;
+        }
+    }
+    QString root = CommonCode::IniRead(QStringLiteral("Archivi"), QStringLiteral("PathArchivi"), m_paths.settingsFile);
+    if (root.isEmpty())
+        root = WithSeparator(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)) + QStringLiteral("tByx/");
+    // The root read from the settings is taken as written; the data folder below it needs a separator.
+    m_paths.archiveRoot = root;
+    m_paths.dataFolder = WithSeparator(root) + QStringLiteral("data/");
+    if (!QDir().mkpath(m_paths.dataFolder)) {
+        Message(nullptr, QStringLiteral("The folder %1 cannot be created.").arg(m_paths.dataFolder));
+        return false;
+    }
+    return true;
+}
+
+bool QerdanStartup::Run(const QStringList& arguments)
+{
+    Older::ErrorReportSettings reportSettings;
+    reportSettings.programTitle = QStringLiteral("Qerdan");
+    reportSettings.logFilePath = Older::SettingsFolder::ErrorLogPath();
+    Older::ErrorReport::Configure(reportSettings);
+    Older::ErrorReport::SetHandlingOn(!CommonCode::RunIntoIDE());
+
+    if (!PreparePaths() || !CheckDataFiles())
+        return End(1);
+    m_options = QerdanOptions::Load(m_paths.settingsFile);
+
+    const QerdanCommandLine commandLine = QerdanCommandLine::Parse(arguments);
+    if (!commandLine.exactlyCloseApp) {
+        m_infoWindow = MakeInfoWindow();
+        m_infoWindow->show();
+        m_infoShown = true;
+        Notice(QStringLiteral("info window shown"));
+        QCoreApplication::processEvents();
+    }
+    m_mainWindow = std::make_unique<QerdanMainWindow>();
+    Attendi(0);
+    if (m_infoWindow)
+        m_infoWindow->hide();
+    m_mainWindow->showMaximized();
+    Notice(QStringLiteral("main window shown"));
+    const bool goOn = ActOnCommandLine(commandLine);
+    if (goOn)
+        Notice(QStringLiteral("start mode %1").arg(m_startMode));
+    return goOn;
+}
+
+bool QerdanStartup::ActOnCommandLine(const QerdanCommandLine& commandLine)
+{
+    switch (commandLine.command) {
+    case QerdanCommandLine::Command::OpenNewProject:
+        m_startMode = kModeNewProject;
+        m_mainWindow->ShowPage(QStringLiteral("New project from the arch-diagram program"));
+        return true;
+    case QerdanCommandLine::Command::CloseApp:
+        return End(0);
+    case QerdanCommandLine::Command::OpenProject: {
+        m_startMode = kModeOpenProject;
+        if (commandLine.parts.size() != 3) {
+            Message(m_mainWindow.get(), QStringLiteral("Command line OpenProject: incorrect parameters number"));
+            return End(1);
+        }
+        const QString file = commandLine.parts[1];
+        if (!QFileInfo::exists(file)) {
+            Message(m_mainWindow.get(), QStringLiteral("Command line OpenProject: file not found"));
+            return End(1);
+        }
+        const QString action = commandLine.parts[2].trimmed().toUpper();
+        static const QStringList pages = { QStringLiteral("CALC"), QStringLiteral("WIRE"), QStringLiteral("ANALIZE"),
+            QStringLiteral("PAINT") };
+        if (!pages.contains(action)) {
+            Message(m_mainWindow.get(), QStringLiteral("Command line OpenProject: incorrect action"));
+            return End(1);
+        }
+        m_mainWindow->ShowPage(action);
+        return true;
+    }
+    case QerdanCommandLine::Command::None:
+        break;
+    }
+    m_startMode = kModeNone;
+    return true;
+}
+
+} // namespace Qerdan

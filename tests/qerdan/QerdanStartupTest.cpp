@@ -1,0 +1,175 @@
+#include "programs/Qerdan/QerdanStartup.h"
+
+#include "support/TempDir.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Qerdan::QerdanCommandLine;
+
+const QStringList kDataFiles
+    = { QStringLiteral("Qerdan.cfg"), QStringLiteral("Qerdan.new"), QStringLiteral("new.bin") };
+
+// The real program copied into a folder of its own, with the chosen data files beside it, started
+// with its settings and documents in scratch folders.
+class StartedQerdan : public ::testing::Test {
+protected:
+    struct Outcome {
+        QString output; // the program's error stream
+        bool exited = false; // ended by itself (else stopped by the test once it had shown `until`)
+        int exitCode = -1;
+    };
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(QFile::copy(QStringLiteral(QERDAN_PROGRAM), ProgramPath()));
+        m_built = QFileInfo(QStringLiteral(QERDAN_PROGRAM)).absolutePath() + QLatin1Char('/');
+    }
+    QString ProgramPath() const { return m_program.FilePath(QStringLiteral("qerdan")); }
+    QString SettingsPath(const QString& file) const
+    {
+        return QDir(m_home.Path()).filePath(QStringLiteral("config/TByx/")) + file;
+    }
+    void PlaceDataFiles(const QStringList& files)
+    {
+        for (const QString& file : files)
+            ASSERT_TRUE(QFile::copy(m_built + file, m_program.FilePath(file))) << qPrintable(file);
+    }
+
+    // Runs until the program ends or its error stream holds `until`.
+    Outcome Start(const QStringList& arguments, const QString& until)
+    {
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), QDir(m_home.Path()).filePath(QStringLiteral("config")));
+        environment.insert(QStringLiteral("HOME"), m_home.Path());
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        process.setProcessEnvironment(environment);
+        process.start(ProgramPath(), arguments);
+        Outcome outcome;
+        if (!process.waitForStarted(10000))
+            return outcome;
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < 60000) {
+            if (process.waitForFinished(100)) {
+                outcome.exited = true;
+                break;
+            }
+            outcome.output += QString::fromLocal8Bit(process.readAllStandardError());
+            if (!until.isEmpty() && outcome.output.contains(until))
+                break;
+        }
+        outcome.output += QString::fromLocal8Bit(process.readAllStandardError());
+        if (outcome.exited) {
+            outcome.exitCode = process.exitCode();
+        } else {
+            process.kill();
+            process.waitForFinished(5000);
+        }
+        return outcome;
+    }
+
+    ZelkTest::TempDir m_program;
+    ZelkTest::TempDir m_home;
+    QString m_built;
+};
+
+TEST_F(StartedQerdan, MissingWireDatabaseIsReportedFirst)
+{
+    for (const QStringList& present : { QStringList(), QStringList { QStringLiteral("new.bin") } }) {
+        QFile::remove(m_program.FilePath(QStringLiteral("new.bin")));
+        PlaceDataFiles(present);
+        const Outcome outcome = Start({}, QStringLiteral("must be stopped"));
+        EXPECT_TRUE(outcome.output.contains(QStringLiteral("'Qerdan.cfg' file nont exist! The program must be stopped.")))
+            << qPrintable(outcome.output);
+        EXPECT_FALSE(outcome.output.contains(QStringLiteral("'Qerdan.new'")));
+        EXPECT_FALSE(outcome.output.contains(QStringLiteral("main window shown")));
+    }
+}
+
+TEST_F(StartedQerdan, MissingBlankPictureStopsTheStart)
+{
+    PlaceDataFiles({ QStringLiteral("Qerdan.cfg"), QStringLiteral("Qerdan.new") });
+    const Outcome outcome = Start({}, QStringLiteral("must be stopped"));
+    EXPECT_TRUE(outcome.output.contains(QStringLiteral("'new.bin' file nont exist!"))) << qPrintable(outcome.output);
+    EXPECT_TRUE(QFile::exists(SettingsPath(QStringLiteral("Qerdan.cfg")))); // the others were copied
+}
+
+TEST_F(StartedQerdan, DataFilesAreCopiedOnceAndNeverOverwritten)
+{
+    PlaceDataFiles(kDataFiles);
+    Outcome outcome = Start({ QStringLiteral("close_app") }, QString());
+    ASSERT_TRUE(outcome.exited) << qPrintable(outcome.output);
+    EXPECT_EQ(outcome.exitCode, 0);
+    for (const QString& file : kDataFiles)
+        EXPECT_TRUE(QFile::exists(SettingsPath(file))) << qPrintable(file);
+    EXPECT_TRUE(QFileInfo(QDir(m_home.Path()).filePath(QStringLiteral("Documents/tByx/data"))).isDir());
+
+    QFile mine(SettingsPath(QStringLiteral("new.bin")));
+    ASSERT_TRUE(mine.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    mine.write("the user's own picture");
+    mine.close();
+    outcome = Start({ QStringLiteral("close_app") }, QString());
+    ASSERT_TRUE(outcome.exited);
+    QFile back(SettingsPath(QStringLiteral("new.bin")));
+    ASSERT_TRUE(back.open(QIODevice::ReadOnly));
+    EXPECT_EQ(back.readAll(), QByteArray("the user's own picture"));
+}
+
+TEST_F(StartedQerdan, CommandLines)
+{
+    PlaceDataFiles(kDataFiles);
+    const QString project = m_home.WriteFile(QStringLiteral("case.qerdan"), QByteArray());
+    const QString sep = QStringLiteral("/|\\");
+    struct Case {
+        QStringList arguments;
+        QString shows; // the line the program writes
+        bool ends; // the program ends by itself
+        bool info; // the info window was shown
+    };
+    const Case cases[] = {
+        { {}, QStringLiteral("start mode 0"), false, true },
+        { { QStringLiteral("  OPENNEWPROJECT  ") }, QStringLiteral("start mode 10"), false, true },
+        { { QStringLiteral("openproject") + sep + project + sep + QStringLiteral(" calc") }, QStringLiteral("start mode 20"),
+            false, true },
+        { { QStringLiteral("OpenProject") + sep + project }, QStringLiteral("incorrect parameters number"), false, true },
+        { { QStringLiteral("OpenProject") + sep + project + sep + QStringLiteral("CALC") + sep + QStringLiteral("x") },
+            QStringLiteral("incorrect parameters number"), false, true },
+        { { QStringLiteral("OpenProject") + sep + project + QStringLiteral(".none") + sep + QStringLiteral("CALC") },
+            QStringLiteral("Command line OpenProject: file not found"), false, true },
+        { { QStringLiteral("OpenProject") + sep + project + sep + QStringLiteral("print") },
+            QStringLiteral("Command line OpenProject: incorrect action"), false, true },
+        { { QStringLiteral("close_app") }, QStringLiteral("main window shown"), true, false },
+        { { QStringLiteral("CLOSE_APP") }, QStringLiteral("main window shown"), true, true },
+    };
+    for (const Case& c : cases) {
+        const Outcome outcome = Start(c.arguments, c.ends ? QString() : c.shows);
+        EXPECT_TRUE(outcome.output.contains(c.shows)) << qPrintable(c.arguments.join(' ')) << qPrintable(outcome.output);
+        EXPECT_EQ(outcome.exited, c.ends) << qPrintable(c.arguments.join(' '));
+        EXPECT_EQ(outcome.output.contains(QStringLiteral("info window shown")), c.info)
+            << qPrintable(c.arguments.join(' '));
+    }
+}
+
+TEST(QerdanCommandLineTest, PartsAreSplitAtTheSeparator)
+{
+    const QerdanCommandLine line
+        = QerdanCommandLine::Parse({ QStringLiteral("OpenProject/|\\/tmp/a"), QStringLiteral("b.qerdan/|\\wire") });
+    EXPECT_EQ(line.command, QerdanCommandLine::Command::OpenProject);
+    ASSERT_EQ(line.parts.size(), 3);
+    EXPECT_EQ(line.parts[1], QStringLiteral("/tmp/a b.qerdan")); // the file is not trimmed
+    EXPECT_EQ(line.parts[2], QStringLiteral("wire "));
+    EXPECT_EQ(QerdanCommandLine::Parse({}).command, QerdanCommandLine::Command::None);
+    EXPECT_TRUE(QerdanCommandLine::Parse({ QStringLiteral("close_app") }).exactlyCloseApp);
+    EXPECT_FALSE(QerdanCommandLine::Parse({ QStringLiteral("close_app ") }).exactlyCloseApp);
+}
+
+} // namespace
