@@ -18,6 +18,7 @@ TARGETS=(
   "zelk_archive_reader_fuzzer archive zelk_utils_tests ArchiveFileTest.FuzzSeeds*"
   "zelk_implant_catalogue_fuzzer catalogue zelk_implants_tests ImplantCatalogueFuzzSeeds.*"
   "zelk_bracket_positions_reader_fuzzer brackets zelk_geometry_brackets_tests BracketPositionsFileTest.FuzzSeeds*"
+  "qerdan_project_reader_fuzzer qerdan qerdan_tests ProjectFileTest.FuzzSeeds*"
 )
 
 fuzzers=()

@@ -8,8 +8,8 @@
 #include "programs/Byx/PlaneGeometry.h"
 #include "programs/Byx/ScrollSurfaceLayout.h"
 #include "programs/Byx/TextEditPopup.h"
-#include "programs/older/ZoomStep.h"
 #include "programs/older/IconToolButton.h"
+#include "programs/older/ZoomStep.h"
 #include "zelk/components/UserDialogs.h"
 
 #include <QApplication>

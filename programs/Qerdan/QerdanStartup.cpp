@@ -1,6 +1,7 @@
 #include "programs/Qerdan/QerdanStartup.h"
 
 #include "programs/Qerdan/CommonCode.h"
+#include "programs/Qerdan/Progetto.h"
 #include "programs/Qerdan/QerdanMainWindow.h"
 #include "programs/older/ErrorReport.h"
 #include "programs/older/SettingsFolder.h"
@@ -188,6 +189,8 @@ bool QerdanStartup::Run(const QStringList& arguments)
         QCoreApplication::processEvents();
     }
     m_mainWindow = std::make_unique<QerdanMainWindow>();
+    m_project = std::make_unique<Progetto>(m_paths.settingsFolder);
+    m_project->NewProject();
     Attendi(0);
     if (m_infoWindow)
         m_infoWindow->hide();
@@ -219,6 +222,15 @@ bool QerdanStartup::ActOnCommandLine(const QerdanCommandLine& commandLine)
             Message(m_mainWindow.get(), QStringLiteral("Command line OpenProject: file not found"));
             return End(1);
         }
+        const QFileInfo info(file);
+        QString base = info.absoluteFilePath();
+        if (info.suffix().compare(QLatin1String("qerdan"), Qt::CaseInsensitive) == 0)
+            base.chop(info.suffix().size() + 1);
+        m_project->pathProgetto = base;
+        m_project->cartellaProgetto = info.absolutePath();
+        QString error;
+        if (m_project->LoadProject(m_mainWindow.get(), error))
+            Notice(QStringLiteral("project loaded: %1").arg(m_project->nome));
         const QString action = commandLine.parts[2].trimmed().toUpper();
         static const QStringList pages = { QStringLiteral("CALC"), QStringLiteral("WIRE"), QStringLiteral("ANALIZE"),
             QStringLiteral("PAINT") };
@@ -226,7 +238,7 @@ bool QerdanStartup::ActOnCommandLine(const QerdanCommandLine& commandLine)
             Message(m_mainWindow.get(), QStringLiteral("Command line OpenProject: incorrect action"));
             return End(1);
         }
-        m_mainWindow->ShowPage(action);
+        m_mainWindow->ShowPage(QStringLiteral("%1\n%2").arg(m_project->nome, action));
         return true;
     }
     case QerdanCommandLine::Command::None:

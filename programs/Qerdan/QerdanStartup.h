@@ -12,6 +12,7 @@ class QWidget;
 namespace Qerdan {
 
 class QerdanMainWindow;
+class Progetto;
 
 // The folders of the program; every folder path ends with a separator.
 struct QerdanPaths {
@@ -55,6 +56,8 @@ public:
     const QerdanPaths& Paths() const { return m_paths; }
     const QerdanOptions& Options() const { return m_options; }
     QerdanMainWindow* MainWindow() const;
+    // The one project; null until the data files are there.
+    Progetto* Project() const { return m_project.get(); }
     // True when the info window was shown during this start.
     bool InfoWindowShown() const { return m_infoShown; }
 
@@ -77,6 +80,7 @@ private:
     QerdanPaths m_paths;
     QerdanOptions m_options;
     std::unique_ptr<QerdanMainWindow> m_mainWindow;
+    std::unique_ptr<Progetto> m_project;
     std::unique_ptr<QWidget> m_infoWindow;
     int m_exitCode = 0;
     int m_startMode = kModeNone;

@@ -1,4 +1,7 @@
+#include "programs/Qerdan/Progetto.h"
 #include "programs/Qerdan/QerdanStartup.h"
+
+#include "support/FakeUserDialogs.h"
 
 #include "support/TempDir.h"
 
@@ -127,7 +130,14 @@ TEST_F(StartedQerdan, DataFilesAreCopiedOnceAndNeverOverwritten)
 TEST_F(StartedQerdan, CommandLines)
 {
     PlaceDataFiles(kDataFiles);
-    const QString project = m_home.WriteFile(QStringLiteral("case.qerdan"), QByteArray());
+    FakeUserDialogs dialogs;
+    Qerdan::Progetto saved(m_built);
+    saved.NewProject();
+    saved.nome = QStringLiteral("Case of the day");
+    saved.cartellaProgetto = m_home.Path();
+    QString error;
+    ASSERT_TRUE(saved.SaveProject(nullptr, error)) << qPrintable(error);
+    const QString project = saved.pathProgetto + QStringLiteral(".qerdan");
     const QString sep = QStringLiteral("/|\\");
     struct Case {
         QStringList arguments;
@@ -140,6 +150,8 @@ TEST_F(StartedQerdan, CommandLines)
         { { QStringLiteral("  OPENNEWPROJECT  ") }, QStringLiteral("start mode 10"), false, true },
         { { QStringLiteral("openproject") + sep + project + sep + QStringLiteral(" calc") }, QStringLiteral("start mode 20"),
             false, true },
+        { { QStringLiteral("OpenProject") + sep + project + sep + QStringLiteral("WIRE") },
+            QStringLiteral("project loaded: Case of the day"), false, true },
         { { QStringLiteral("OpenProject") + sep + project }, QStringLiteral("incorrect parameters number"), false, true },
         { { QStringLiteral("OpenProject") + sep + project + sep + QStringLiteral("CALC") + sep + QStringLiteral("x") },
             QStringLiteral("incorrect parameters number"), false, true },

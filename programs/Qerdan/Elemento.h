@@ -1,0 +1,117 @@
+#pragma once
+
+#include <QPointF>
+#include <QString>
+#include <QVector>
+
+#include <cstdint>
+
+class QWidget;
+
+namespace Qerdan {
+
+// The wire a wire element carries, as chosen from the wire database.
+struct Filo {
+    QString nome;
+    int32_t ws = 0; // stiffness number
+    int32_t my = 0; // maximum elastic moment, gmm
+    bool operator==(const Filo& other) const { return nome == other.nome && ws == other.ws && my == other.my; }
+};
+
+// One drawn element of a unit or calculation: a point, an outline curve, a vector, a line, a
+// bracket, a wire or a moment, in picture pixels (y downward). The working windows drive its editing
+// with the mouse: GetMouseIco finds the pending action under the pointer, Trasforma applies a drag.
+class Elemento {
+public:
+    enum Kind : int32_t {
+        kBracketPoint = 0,
+        kCentroResistenza = 1,
+        kCurve = 2,
+        kVector = 4,
+        kLine = 5,
+        kBracket = 7,
+        kWire = 8,
+        kMoment = 11,
+    };
+    enum Action : int32_t {
+        kNoAction = 0,
+        kMove = 101,
+        kRotate = 102,
+        kStretch = 103,
+        kAction104 = 104,
+        kAction105 = 105,
+        kMovePoint = 999,
+    };
+    // A point list longer than this comes from no window of the program.
+    static constexpr int kMaxPoints = 10000;
+
+    Elemento();
+
+    QString key;
+    int32_t tipo = 0;
+    QString nome;
+    int32_t idDb = 0;
+    bool visible = true;
+    int32_t coloreLinea = 255; // 0x00BBGGRR, red
+    int16_t spessore = 1;
+    float forza = 0.f;
+    float momento = 0.f; // gmm
+    float ruota = 0.f; // a bracket's turn in radians; a moment's sense, 1 or -1
+    Filo filo;
+    // The brackets a wire joins; elements of the same object, not owned.
+    Elemento* bra1 = nullptr;
+    Elemento* bra2 = nullptr;
+    bool editMode = false;
+    int32_t editAction = kNoAction;
+    bool besierIsInEdit = false;
+
+    int MaxP() const { return m_points.size() - 1; }
+    const QVector<QPointF>& Points() const { return m_points; }
+    QPointF Punto(int n) const { return m_points.value(n); }
+    void SetPunto(int n, float x, float y);
+    QPointF GetPuntoZero() const { return Punto(0); }
+    QPointF GetPuntoUno() const { return Punto(1); }
+
+    void StartPoint(float x, float y);
+    void NewPoint(float x, float y);
+    void MoveLastPoint(float x, float y);
+    void CreaVettore(float x0, float y0, float x1, float y1);
+    // A vertical axis through the middle of a picture of the size, and its midpoint.
+    void CreaAssi(float width, float height);
+
+    // "x0;y0;x1;y1..." written with a decimal point, so every locale reads it back.
+    QString ElencoPunti() const;
+    // Reads points written with a point or a decimal comma; an empty text keeps the list. False, and
+    // the list unchanged, for a text with a part that is no finite number or more than kMaxPoints
+    // points.
+    bool SetElencoPunti(const QString& text);
+
+    // The magnitude in g (moves the tip along the vector) and the direction in degrees
+    // counter-clockwise on the screen.
+    void SetVetAttMod(float grams, float vettoriScala);
+    void SetVetAttAng(float degrees);
+    // Keeps a vector's value in grams when the force scale goes from oldScale to newScale.
+    void AggiornaScala(float oldScale, float newScale);
+
+    // Hit test at a picture point; a hit on a curve, vector or line also builds the selection frame,
+    // one screen pixel (1 / zoom) outside the element.
+    bool Seleziona(float x, float y, float zoom);
+    // Sets editAction for the point (and, with a widget, its pointer and tooltip); always false.
+    bool GetMouseIco(QWidget* widget, float x, float y, float zoom);
+    // Applies the pending action for a drag of (dx, dy); 104 and 105 come back, else 0.
+    int32_t Trasforma(float dx, float dy, float zoom);
+
+    QPointF FrameTopLeft() const { return m_frameTopLeft; }
+    QPointF FrameBottomRight() const { return m_frameBottomRight; }
+    QPointF DragHandle() const { return m_dragHandle; }
+    int IndicePuntoEdit() const { return m_indicePuntoEdit; }
+    // The frame as a stretch or turn needs it (the working windows set it through a selection).
+    void CreaSelezione(const QPointF& a, const QPointF& b, float zoom);
+
+private:
+    QVector<QPointF> m_points;
+    int m_indicePuntoEdit = 0;
+    QPointF m_frameTopLeft, m_frameBottomRight, m_frameCentre, m_dragHandle;
+};
+
+} // namespace Qerdan

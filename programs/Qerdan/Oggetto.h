@@ -1,0 +1,85 @@
+#pragma once
+
+#include "programs/Qerdan/Elemento.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class QComboBox;
+class QSqlRecord;
+
+namespace Older {
+class DesktopDatabase;
+}
+
+namespace Qerdan {
+
+// An object placed on the project picture: a unit (Tipo 0, a tooth or group of teeth with its
+// bracket point and centre of resistance), a vector sum (1), a vector subtraction (2) or a couple
+// replacement (3); the project's bracket set is one more object with an empty name. It owns its
+// elements in insertion order under their keys.
+class Oggetto {
+public:
+    enum Kind : int32_t { kUnit = 0, kVectorSum = 1, kVectorSubtraction = 2, kCoupleReplacement = 3 };
+    // The mark of an infinite moment-to-force ratio.
+    static constexpr float kInfinite = 568339.6f;
+
+    QString key;
+    QString keyOgg;
+    int32_t tipo = kUnit;
+    QString nome;
+    bool visible = false;
+    bool editable = false;
+    bool passivo = false;
+    float lunghezzaRadice = 0.f; // mm
+    float traslaX = 0.f, traslaY = 0.f; // pixels
+    float ruota = 0.f; // radians, clockwise on the screen
+    int32_t coloreLinea = 0;
+    float forza = 0.f; // g
+    float mf = 0.f; // not stored
+
+    // Keys with "n_Key" give their number n; any other text gives 0.
+    static int KeyNumber(const QString& key);
+
+    // A new element of the kind under the key (or the next automatic "n_Key"); null when the key
+    // is taken.
+    Elemento* Add(int32_t kind, const QString& key = QString());
+    // 1-based position, as the windows count; null when out of range.
+    Elemento* Item(int index) const;
+    Elemento* Item(const QString& key) const;
+    int Count() const { return static_cast<int>(m_elements.size()); }
+    // Removing a bracket leaves the wires that joined it without that bracket.
+    bool Remove(int index);
+    bool Remove(const QString& key);
+    void Clear();
+
+    // Asks every element; the first hit is selected and returned in found, all others deselected.
+    bool Seleziona(float x, float y, float zoom, Elemento** found);
+    void DeSeleziona();
+    void SetBracket(float x, float y);
+    void SetCentroResistenza(float x, float y);
+    void AggiornaScala(float oldScale, float newScale);
+    // The brackets by name, item data their key number; selects the given one, else the first.
+    void FillCboBrachet(QComboBox* combo, const Elemento* bracket) const;
+
+    // Appends the object's record and its elements' records (brackets before the wires that join
+    // them, as they are in the collection). False with the driver's reason.
+    bool Save(Older::DesktopDatabase& database, QString& error);
+    // Reads the object's fields from its record; false with the reason for a field that is no valid
+    // value (the file is then refused).
+    bool LoadFields(const QSqlRecord& record, QString& error);
+    // Reads the object's elements. An element that cannot be loaded whole (a broken point list, a
+    // second bracket point, a wire naming no bracket, an unknown kind) is left out and named in
+    // warnings; false only when the table cannot be read.
+    bool LoadElements(Older::DesktopDatabase& database, double idOggetto, QStringList& warnings, QString& error);
+
+private:
+    std::vector<std::unique_ptr<Elemento>> m_elements;
+    int32_t m_contatoreElementi = 0;
+};
+
+} // namespace Qerdan

@@ -1,0 +1,102 @@
+#pragma once
+
+#include "programs/Qerdan/Oggetto.h"
+
+#include <QDate>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QComboBox;
+class QWidget;
+
+namespace Qerdan {
+
+// The one project of the program: the picture of the teeth with its scales, the units and
+// calculations placed on it, the bracket set, and the view state the working windows share. Its file
+// is the project name with ".qerdan", a database made from the template "Qerdan.new" on every save,
+// with the previous file kept as ".bak".
+class Progetto {
+public:
+    static constexpr int kNameLength = 60;
+
+    // The folder holding "Qerdan.new" and "new.bin".
+    explicit Progetto(const QString& settingsFolder);
+
+    QString nome;
+    QString cartellaProgetto; // without a trailing separator
+    QString pathProgetto; // the file without its extension; empty until the first save
+    QString note;
+    QDate dataCreazione, dataUltimaModifica;
+    float scalaImmagine = 0.f; // pixels per mm
+    float vettoriScala = 1.f; // pixels per g
+    float vettoriSpessore = 1.f;
+    float spessoreWireCalc = 0.f;
+    float assiCentroX = 0.f, assiCentroY = 0.f, assiRotazione = 0.f;
+    float zoom = 1.f;
+    int16_t hScroll = 0, vScroll = 0;
+    bool hideBitmap = false, hideLabels = false;
+    float spostamentoOgg = 0.f;
+    QImage picture;
+
+    // Opens the properties dialog after a name collision the user did not want to overwrite; true when
+    // the user confirmed it (the save then tries again). Unset: the save stops.
+    std::function<bool()> propertiesDialog;
+
+    // A new object under the key (its number then drives the counter) or the next "n_Key"; a unit
+    // gets its bracket point and centre of resistance at (10, 10). Null when the key is taken.
+    Oggetto* Add(int32_t tipo, const QString& key = QString());
+    Oggetto* Item(int index) const; // 1-based
+    Oggetto* Item(const QString& key) const;
+    int Count() const { return static_cast<int>(m_objects.size()); }
+    bool Remove(int index);
+    bool Remove(const QString& key);
+    Oggetto& QerdanBracket() { return m_bracket; }
+    const Oggetto& QerdanBracket() const { return m_bracket; }
+
+    void NewProject();
+    // Reads pathProgetto + ".qerdan". A file that is no project, or whose project or object records
+    // hold broken values, is refused: the reason is shown and a fresh new project takes its place.
+    // Elements that cannot be loaded are left out and listed in Warnings().
+    bool LoadProject(QWidget* parent, QString& error);
+    // Writes cartellaProgetto/nome.qerdan through a temporary file beside it, keeping the previous file
+    // as ".bak"; a failed save leaves both files as they were.
+    bool SaveProject(QWidget* parent, QString& error);
+    // The hand-over of the arch-diagram program: name, scale and picture from the temporary folder.
+    bool NewProjectExternal(const QString& temporaryFolder, QString& error);
+    const QStringList& Warnings() const { return m_warnings; }
+
+    // "None" (data 0), then the units by name with their key numbers; selects selectId, else "None".
+    void FillCboOggetti(QComboBox* combo, int selectId) const;
+    void AggiornaScala(float oldScale, float newScale);
+    // False when the last analysis ran less than 0.1 s ago (a monotonic clock, so midnight does not
+    // matter); true and the clock restarted otherwise.
+    bool AnalysisDue();
+
+    // Replaces forbidden file-name characters by "_"; true when any was replaced.
+    static bool SanitizeProjectName(QString& name);
+
+    // Tests only: called after each object record the save writes; returning true fails the save there.
+    static std::function<bool(int)>& WriteFailureSeam();
+
+private:
+    void ClearObjects();
+    void TakeContent(Progetto& other);
+    bool ReadFile(const QString& file, QString& error);
+    bool WriteFile(const QString& file, QString& error);
+    QImage BlankPicture() const;
+
+    QString m_settingsFolder;
+    std::vector<std::unique_ptr<Oggetto>> m_objects;
+    Oggetto m_bracket;
+    int m_counter = 0;
+    QStringList m_warnings;
+    QElapsedTimer m_lastAnalysis;
+};
+
+} // namespace Qerdan
