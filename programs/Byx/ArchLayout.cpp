@@ -4,6 +4,7 @@
 #include "programs/Byx/PlaneGeometry.h"
 #include "programs/older/BezierSampler.h"
 
+#include <QLocale>
 #include <QStringList>
 
 #include <algorithm>
@@ -123,10 +124,13 @@ std::vector<LaidTooth> ArchLayout::LayTeeth(
 std::vector<PointXYZ> ArchLayout::OutlineFromText(const QString& text)
 {
     const QStringList values = text.split(QLatin1Char('|'));
-    std::vector<PointXYZ> outline;
-    outline.reserve(std::size_t(values.size() / 2));
-    for (int i = 0; i + 1 < values.size(); i += 2)
-        outline.push_back(PointXYZ{values[i].toFloat(), values[i + 1].toFloat(), 0.f});
+    // Elements 0 to U / 2 rounded half to even, U the last part's index: the built-in texts leave a
+    // last element at (0, 0), outline point 1 again, which closes the outline.
+    const int last = int(values.size()) - 1;
+    const int elements = int(PlaneGeometry::RoundHalfEven(last / 2.0, 0)) + 1;
+    std::vector<PointXYZ> outline(std::size_t(std::max(0, elements)));
+    for (int k = 0; k < elements && 2 * k + 1 < values.size(); ++k)
+        outline[std::size_t(k)] = PointXYZ{QLocale::c().toFloat(values[2 * k]), QLocale::c().toFloat(values[2 * k + 1]), 0.f};
     return outline;
 }
 

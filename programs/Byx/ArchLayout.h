@@ -47,7 +47,8 @@ public:
     // The built-in outlines of an upper and a lower incisor (element 0: the reference indices).
     static const std::vector<PointXYZ>& UpperIncisor();
     static const std::vector<PointXYZ>& LowerIncisor();
-    // A template from its text: "A|B|x1|y1|x2|y2..." with a point as the decimal separator.
+    // A template from its text: "A|B|x1|y1|x2|y2..." with a point as the decimal separator, sized as
+    // the project's outlines are (a last (0, 0) element closes the built-in ones).
     static std::vector<PointXYZ> OutlineFromText(const QString& text);
 
     // Appends the point to a bone-base drawing, "x|y|x|y..." of whole pixels (rounded down).

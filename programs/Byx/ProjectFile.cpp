@@ -237,9 +237,10 @@ bool ProjectFile::Save(ProjectRecord& record, const QString& templatePath, bool 
     ProcedureGuard replace(QStringLiteral("Modulo modByx.Sub.Project_Save"));
     replace.Step([&]() -> ProcedureGuard::StepResult {
         if (QFileInfo::exists(current)) {
-            QString revision = NextRevision(folder);
+            const QString revision = NextRevision(folder);
+            // With every backup number taken the current database stays as it is.
             if (revision.isEmpty())
-                revision = QStringLiteral("Byx.");
+                return RunError{58, QStringLiteral("No backup number is left in %1 (Byx.0000 to Byx.9999 exist)").arg(folder), 0};
             const QString backup = InFolder(folder, revision);
             QFile::remove(backup);
             if (!QFile::copy(current, backup))
@@ -254,6 +255,8 @@ bool ProjectFile::Save(ProjectRecord& record, const QString& templatePath, bool 
     advance();
     if (saved)
         record.modificato = false;
+    else
+        QFile::remove(temporary);
     return saved;
 }
 

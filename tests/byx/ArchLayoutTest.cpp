@@ -154,12 +154,16 @@ TEST(ArchLayoutTest, IncisorOutlineIsFittedOnItsReferencePoints)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ASSERT_EQ(c.outline->size(), c.points + 1);
+        // The reference pair, the points and the closing (0, 0).
+        ASSERT_EQ(c.outline->size(), c.points + 2);
+        EXPECT_EQ(c.outline->back().x, 0.f);
+        EXPECT_EQ(c.outline->back().y, 0.f);
         EXPECT_EQ(int((*c.outline)[0].x), c.a);
         EXPECT_EQ(int((*c.outline)[0].y), c.b);
         const PointXYZ a{100.f, 300.f, 0.f}, b{100.f, 150.f, 0.f};
         const std::vector<PointXYZ> fitted = ArchLayout::FitOutline(*c.outline, a, b);
-        ASSERT_EQ(fitted.size(), c.points);
+        ASSERT_EQ(fitted.size(), c.points + 1);
+        EXPECT_NEAR(fitted.back().x, fitted[std::size_t(c.a - 1)].x, 1e-3f) << "closed on point A";
         EXPECT_NEAR(fitted[std::size_t(c.a - 1)].x, 100.f, 1e-3f);
         EXPECT_NEAR(fitted[std::size_t(c.a - 1)].y, 300.f, 1e-3f);
         EXPECT_NEAR(fitted[std::size_t(c.b - 1)].x, 100.f, 1e-3f);

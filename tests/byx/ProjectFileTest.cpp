@@ -314,3 +314,23 @@ TEST_F(ProjectFileTest, SavingWithProgressShowsTheStatusWindowUntilTheTimerClose
     EXPECT_EQ(Byx::StatusWindow::CloseTimer()->interval(), 2000);
     EXPECT_TRUE(QTest::qWaitFor([] { return Byx::StatusWindow::Current() == nullptr; }, 10000));
 }
+
+TEST_F(ProjectFileTest, WithEveryBackupNumberTakenTheDatabaseStays)
+{
+    ProjectRecord record;
+    record.caso.path = m_folder;
+    ASSERT_TRUE(ProjectFile::Save(record, Template()));
+    QFile current(Database());
+    ASSERT_TRUE(current.open(QIODevice::ReadOnly));
+    const QByteArray before = current.readAll();
+    current.close();
+    for (int i = 0; i <= 9999; ++i)
+        QFile(QDir(m_folder).filePath(QStringLiteral("Byx.%1").arg(i, 4, 10, QLatin1Char('0')))).open(QIODevice::WriteOnly);
+    EXPECT_TRUE(ProjectFile::NextRevision(m_folder).isEmpty());
+    record.completatoAl = 3;
+    EXPECT_FALSE(ProjectFile::Save(record, Template()));
+    ASSERT_TRUE(current.open(QIODevice::ReadOnly));
+    EXPECT_EQ(current.readAll(), before);
+    EXPECT_FALSE(QFileInfo::exists(QDir(m_folder).filePath(QStringLiteral("Byx."))));
+    EXPECT_FALSE(QFileInfo::exists(QDir(m_folder).filePath(QStringLiteral("Byx.tmp"))));
+}

@@ -5,6 +5,7 @@
 #include "programs/Byx/Messages.h"
 #include "programs/Byx/Options.h"
 #include "programs/Byx/PatientArchive.h"
+#include "programs/Byx/ProjectHelpers.h"
 #include "programs/Byx/ProjectRecord.h"
 #include "programs/Byx/SingleInstance.h"
 #include "programs/Byx/SplashWindow.h"
@@ -61,7 +62,12 @@ int main(int argc, char* argv[])
     }
 
     const QString contacts = Older::IniFile::Read(iniPath, QStringLiteral("Opzioni"), QStringLiteral("Contatti"));
+    // The release-notes pages are settings of the installation.
+    const QString notes = Older::IniFile::Read(iniPath, QStringLiteral("Opzioni"), QStringLiteral("NoteDiRilascio"));
+    const QString betaNotes = Older::IniFile::Read(iniPath, QStringLiteral("Opzioni"), QStringLiteral("NoteDiRilascioBeta"));
+    const auto openNotes = [&] { Byx::ProjectHelpers::ApriNoteDiRilascio(notes, betaNotes, options); };
     Byx::SplashWindow splash(options.lingua, contacts);
+    splash.openReleaseNotes = openNotes;
     splash.show();
     QApplication::processEvents();
 
@@ -84,9 +90,11 @@ int main(int argc, char* argv[])
     }
 
     Byx::ProjectRecord record;
+    Byx::ProjectHelpers::Project_New(record, options, true);
     Byx::MainWindow window(archive, db, record, options);
     window.showInformation = [&] {
         Byx::SplashWindow information(options.lingua, contacts, &window);
+        information.openReleaseNotes = openNotes;
         Zelk::Components::UserDialogs::Current().ExecDialog(&information);
     };
     window.InizializzaInterfaccia(iniPath);

@@ -1,0 +1,140 @@
+#include "programs/Byx/ProjectHelpers.h"
+
+#include "programs/Byx/ArchLayout.h"
+#include "programs/Byx/CaseRecordWindow.h"
+#include "programs/Byx/GeneralHelpers.h"
+#include "programs/Byx/Options.h"
+#include "programs/Byx/ProjectFile.h"
+#include "programs/Byx/ProjectRecord.h"
+#include "zelk/components/UserDialogs.h"
+#include "zelk/utils/Log.h"
+#include "zelk/utils/ProcessUtils.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QUrl>
+#include <QWidget>
+
+namespace Byx {
+
+namespace {
+
+struct Placement {
+    Qt::WindowStates state = Qt::WindowNoState;
+    QRect geometry;
+};
+
+Placement& Kept()
+{
+    static Placement placement;
+    return placement;
+}
+
+bool CopyInto(const QString& from, const QString& to)
+{
+    bool copied = true;
+    QDirIterator it(from, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString source = it.next();
+        if (it.fileInfo().isSymLink())
+            continue;
+        const QString target = QDir(to).filePath(QDir(from).relativeFilePath(source));
+        if (it.fileInfo().isDir()) {
+            QDir().mkpath(target);
+            continue;
+        }
+        QFile::remove(target);
+        if (!QFile::copy(source, target)) {
+            Zelk::Utils::Log("Project_SaveAs: cannot copy %s to %s", qPrintable(source), qPrintable(target));
+            copied = false;
+        }
+    }
+    return copied;
+}
+
+} // namespace
+
+void ProjectHelpers::Project_New(ProjectRecord& record, const OptionsRecord& options, bool full)
+{
+    ProjectRecord fresh;
+    if (!full) {
+        fresh.paziente = record.paziente;
+        fresh.radio = record.radio;
+        fresh.caso = record.caso;
+        fresh.completatoAl = record.completatoAl;
+    }
+    fresh.modificato = false;
+    fresh.usaVariazioni = true;
+    for (MeasureRecord& tooth : fresh.dente)
+        tooth.enabled = 1;
+    for (MeasureRecord& measure : fresh.misura)
+        measure.enabled = 1;
+    for (MeasureRecord& measure : fresh.misura3D)
+        measure.enabled = 1;
+    fresh.occ.offsetCanino = options.offsetCanino;
+    fresh.occ.distanzaArchi = options.distanzaArchi;
+    fresh.occ.sagomaIncisivoSup = ArchLayout::UpperIncisor();
+    fresh.occ.sagomaIncisivoInf = ArchLayout::LowerIncisor();
+    record = fresh;
+}
+
+bool ProjectHelpers::Project_SaveAs(ProjectRecord& record, const QString& templatePath, QWidget* parent)
+{
+    const QString previous = record.caso.path;
+    CaseRecordWindow window(record, parent);
+    if (!window.Display(QString()))
+        return false;
+    if (!previous.isEmpty() && QFileInfo(previous).isDir() && !CopyInto(previous, record.caso.path))
+        Zelk::Components::UserDialogs::Current().ShowWarning(parent, window.windowTitle(),
+            QStringLiteral("Not every file of %1 could be copied to %2").arg(previous, record.caso.path));
+    return ProjectFile::Save(record, templatePath, true);
+}
+
+void ProjectHelpers::WindowsState_Save(const QWidget& window)
+{
+    Kept().state = window.windowState();
+    Kept().geometry = window.geometry();
+}
+
+void ProjectHelpers::WindowsState_Load(QWidget& window)
+{
+    window.setWindowState(Kept().state);
+    if (Kept().state == Qt::WindowNoState && Kept().geometry.isValid())
+        window.setGeometry(Kept().geometry);
+}
+
+bool ProjectHelpers::ApriModello3D(const ProjectRecord& record, const QString& programFolder)
+{
+    const QString folder = GeneralHelpers::FindModelFile(record.caso.path).isEmpty() ? record.radio.path : record.caso.path;
+    const QString file = GeneralHelpers::FindModelFile(folder);
+    if (file.isEmpty())
+        return false;
+    // No file association is installed for study files: the planning program beside this one opens it.
+    const QString program = QDir(programFolder).filePath(QStringLiteral("vexaplan"));
+    int processId = 0;
+    if (!Zelk::Utils::StartProcess(program.toStdString(), &processId, {QFile::encodeName(file).toStdString()}, false)) {
+        Zelk::Utils::Log("ApriModello3D: %s cannot be started for %s", qPrintable(program), qPrintable(file));
+        return false;
+    }
+    return true;
+}
+
+bool ProjectHelpers::ApriGuidaWeb(const QString& baseAddress, const QString& languageCode, const QString& topic)
+{
+    if (baseAddress.isEmpty())
+        return false;
+    return QDesktopServices::openUrl(QUrl(baseAddress + languageCode.toLower() + QLatin1Char('/') + topic));
+}
+
+bool ProjectHelpers::ApriNoteDiRilascio(const QString& releaseAddress, const QString& betaAddress, const OptionsRecord& options)
+{
+    const QString address = Options::LeadingNumber(options.sonoUnBetaTester) == 1 ? betaAddress : releaseAddress;
+    if (address.isEmpty())
+        return false;
+    return QDesktopServices::openUrl(QUrl(address));
+}
+
+} // namespace Byx
