@@ -85,6 +85,24 @@ TEST(CompletenessTest, AClinicalStudyAnsweredInEveryEditorStaysPartial)
     EXPECT_EQ(data.GetTopicColor(DoctorInterviewData::Rtg), settings.GetStatusColor(1));
 }
 
+TEST(CompletenessTest, TheEditorsRootCountsTheFourteenAskedTopics)
+{
+    DoctorInterviewData data;
+    EXPECT_EQ(data.GetEditorSummaryCompleteness(), Completeness::Empty);
+    data.speech = 1;
+    EXPECT_EQ(data.GetEditorSummaryCompleteness(), Completeness::Partial);
+    data.faceProportion = data.gingivalSmile = data.duringSmile = data.blackCorridors = 1;
+    data.mandibleMotion = data.teethProportion = data.gingivaConstruction = data.professionalHygiene = 1;
+    data.oralHygiene = 3;
+    data.necessaryTreatment = 2;
+    data.gingivitis = data.periodontitis = 2;
+    data.otherNotes = 2;
+    EXPECT_EQ(data.GetEditorSummaryCompleteness(), Completeness::Partial) << "the X-rays count here";
+    data.rtgOtherText = L"bite-wing";
+    EXPECT_EQ(data.GetEditorSummaryCompleteness(), Completeness::Complete) << "the field without editor does not";
+    EXPECT_EQ(data.GetSummaryCompleteness(), Completeness::Partial);
+}
+
 TEST(CompletenessTest, TreatmentScheduleTopics)
 {
     using T = TreatmentScheduleData;

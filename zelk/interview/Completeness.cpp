@@ -97,6 +97,14 @@ Completeness DoctorInterviewData::GetSummaryCompleteness() const
     return Summary(complete, topics);
 }
 
+Completeness DoctorInterviewData::GetEditorSummaryCompleteness() const
+{
+    int complete = 0;
+    for (int topic = Speech; topic <= Rtg; ++topic)
+        complete += GetTopicCompleteness(topic) == Completeness::Complete ? 1 : 0;
+    return Summary(complete, Rtg);
+}
+
 Completeness TreatmentScheduleData::GetTopicCompleteness(int topic) const
 {
     switch (topic) {

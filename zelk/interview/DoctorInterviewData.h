@@ -39,6 +39,10 @@ struct DoctorInterviewData {
     Completeness GetTopicCompleteness(int topic) const;
     // Over every topic but the X-rays.
     Completeness GetSummaryCompleteness() const;
+    // Over the fourteen topics the clinical-study editor asks, the X-rays included and the field
+    // without an editor not: what the editor's root item shows.
+    Completeness GetEditorSummaryCompleteness() const;
+    QColor GetEditorSummaryColor() const { return GetCompletenessColor(GetEditorSummaryCompleteness()); }
     QColor GetTopicColor(int topic) const { return GetCompletenessColor(GetTopicCompleteness(topic)); }
     QColor GetSummaryColor() const { return GetCompletenessColor(GetSummaryCompleteness()); }
 
