@@ -125,6 +125,8 @@ struct ProjectRecord {
     std::array<MeasureRecord, 10> misura{}, misura3D{};
     // The free measurement being taken (not stored).
     int16_t misuraCorrente = 0;
+    // Circles around each tooth laid on the arch, to check its width (debug tools; not stored).
+    bool visualizzaCirconferenze = false;
 
     struct Notes {
         QString noteBrevi, lavoro, diagnosi;

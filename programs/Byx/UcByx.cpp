@@ -803,6 +803,12 @@ void UcByx::DrawLaidTeeth(const std::vector<LaidTooth>& teeth)
     for (const LaidTooth& tooth : teeth) {
         MarcaPunto(tooth.mesial.x, tooth.mesial.y, m_options.spessorePunto, tooth.colour);
         MarcaPunto(tooth.distal.x, tooth.distal.y, m_options.spessorePunto, kGreen);
+        if (m_record.visualizzaCirconferenze) {
+            QPainter painter(&Canvas());
+            painter.setPen(QPen(DrawingHelpers::ToColor(tooth.colour), 1));
+            const double radius = double(tooth.width * m_zoom);
+            painter.drawEllipse(QPointF(double(tooth.mesial.x * m_zoom), double(tooth.mesial.y * m_zoom)), radius, radius);
+        }
     }
 }
 
