@@ -1,5 +1,6 @@
 #include "programs/Byx/CaseRecordWindow.h"
 
+#include "programs/Byx/GeneralHelpers.h"
 #include "programs/Byx/Messages.h"
 #include "programs/Byx/PatientArchive.h"
 #include "programs/Byx/ProjectRecord.h"
@@ -46,8 +47,7 @@ CaseRecordWindow::CaseRecordWindow(ProjectRecord& record, QWidget* parent)
     m_cancel->setObjectName(QStringLiteral("cmdAction1"));
     for (QLabel*& label : m_labels)
         label = new QLabel(this);
-    auto* star = new QLabel(QStringLiteral("*"), this);
-    star->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
+    QLabel* star = GeneralHelpers::MandatoryMark(this);
     auto* grid = new QGridLayout(this);
     grid->addWidget(m_labels[0], 0, 0);
     grid->addWidget(m_name, 0, 1);

@@ -10,6 +10,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QLabel>
 #include <QFile>
 
 namespace Byx {
@@ -80,6 +81,13 @@ QString GeneralHelpers::FindModelFile(const QString& folder)
         return QString();
     }
     return target;
+}
+
+QLabel* GeneralHelpers::MandatoryMark(QWidget* parent)
+{
+    auto* star = new QLabel(QStringLiteral("*"), parent);
+    star->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
+    return star;
 }
 
 QString GeneralHelpers::HelpFolder(const QString& programFolder, const QString& languageCode)

@@ -4,6 +4,7 @@
 #include <QString>
 
 class QComboBox;
+class QLabel;
 class QTextBrowser;
 class QWidget;
 
@@ -37,6 +38,8 @@ public:
     // version found, " => ", "Ok" or the "Error" text, CR LF. quiet: the report is empty and the
     // result says whether all are present in the build's version.
     static bool CheckComponents(const QString& programFolder, bool quiet, QString& report);
+    // The red asterisk the record windows put beside a mandatory field.
+    static QLabel* MandatoryMark(QWidget* parent);
 };
 
 } // namespace Byx

@@ -24,17 +24,6 @@
 
 namespace Byx {
 
-namespace {
-
-QLabel* Asterisk(QWidget* parent)
-{
-    auto* star = new QLabel(QStringLiteral("*"), parent);
-    star->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
-    return star;
-}
-
-} // namespace
-
 PatientRecordWindow::PatientRecordWindow(Older::DesktopDatabase& db, const PatientArchive& archive, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , m_db(db)
@@ -75,12 +64,12 @@ PatientRecordWindow::PatientRecordWindow(Older::DesktopDatabase& db, const Patie
     for (int row = 0; row < 4; ++row) {
         grid->addWidget(m_labels[row], row + 1, 0);
         grid->addWidget(fields[row], row + 1, 1);
-        grid->addWidget(Asterisk(this), row + 1, 2);
+        grid->addWidget(GeneralHelpers::MandatoryMark(this), row + 1, 2);
     }
     grid->addWidget(m_labels[4], 5, 0, Qt::AlignTop);
     grid->addWidget(m_notes, 5, 1, 1, 2);
     auto* mandatory = new QHBoxLayout;
-    mandatory->addWidget(Asterisk(this));
+    mandatory->addWidget(GeneralHelpers::MandatoryMark(this));
     mandatory->addWidget(m_labels[5]);
     mandatory->addStretch(1);
     grid->addLayout(mandatory, 6, 0, 1, 3);

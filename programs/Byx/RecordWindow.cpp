@@ -1,6 +1,7 @@
 #include "programs/Byx/RecordWindow.h"
 
 #include "programs/Byx/DatePickerWindow.h"
+#include "programs/Byx/GeneralHelpers.h"
 #include "programs/Byx/Messages.h"
 #include "programs/Byx/PatientArchive.h"
 #include "programs/older/DateText.h"
@@ -29,13 +30,6 @@ namespace {
 constexpr int kNotesLength = 255;
 
 QString RadioIni(const QString& folder) { return QDir(folder).filePath(QStringLiteral("Radio.ini")); }
-
-QLabel* Asterisk(QWidget* parent)
-{
-    auto* star = new QLabel(QStringLiteral("*"), parent);
-    star->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
-    return star;
-}
 
 } // namespace
 
@@ -75,19 +69,19 @@ RecordWindow::RecordWindow(QString patientFolder, QDate patientBirth, QWidget* p
     auto* grid = new QGridLayout(this);
     grid->addWidget(m_labels[0], 0, 0);
     grid->addWidget(m_date, 0, 1);
-    grid->addWidget(Asterisk(this), 0, 2);
+    grid->addWidget(GeneralHelpers::MandatoryMark(this), 0, 2);
     grid->addWidget(m_labels[1], 1, 0);
     grid->addWidget(m_age, 1, 1);
     grid->addWidget(m_labels[2], 2, 0);
     grid->addWidget(m_description, 2, 1);
-    grid->addWidget(Asterisk(this), 2, 2);
+    grid->addWidget(GeneralHelpers::MandatoryMark(this), 2, 2);
     grid->addWidget(m_solid, 3, 0);
     grid->addWidget(m_digital, 3, 1);
     grid->addWidget(m_load, 4, 1);
     grid->addWidget(m_labels[3], 5, 0, Qt::AlignTop);
     grid->addWidget(m_notes, 5, 1, 1, 2);
     auto* mandatory = new QHBoxLayout;
-    mandatory->addWidget(Asterisk(this));
+    mandatory->addWidget(GeneralHelpers::MandatoryMark(this));
     mandatory->addWidget(m_labels[4]);
     mandatory->addStretch(1);
     grid->addLayout(mandatory, 6, 0, 1, 3);

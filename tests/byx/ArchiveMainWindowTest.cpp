@@ -1,5 +1,7 @@
 // The arch-diagram program's main window over a temporary archive: the three lists, the selection
 // cascade, the search, and the add, delete, duplicate and lock commands, driven by their buttons.
+#include "ArchiveFixture.h"
+
 #include "programs/Byx/MainWindow.h"
 #include "programs/Byx/Options.h"
 #include "programs/Byx/PatientArchive.h"
@@ -33,25 +35,8 @@ using Older::IniFile;
 
 namespace {
 
-class ArchiveMainWindowTest : public ::testing::Test {
+class ArchiveMainWindowTest : public ArchiveFixture {
 protected:
-    void SetUp() override
-    {
-        QString error;
-        ASSERT_TRUE(m_archive.CreateEmpty(error));
-        ASSERT_TRUE(m_db.Open(m_archive.DatabaseFile(), error));
-    }
-
-    long AddPatient(const QString& surname, const QString& name, const QString& directory, const QString& birth = "1990-04-03")
-    {
-        QString error;
-        EXPECT_TRUE(m_db.Execute(QStringLiteral("INSERT INTO Pazienti (Cognome, Nome, Sesso, Nascita, Note, Directory) "
-                                                "VALUES (?, ?, 'M', ?, 'note', ?)"),
-            {surname, name, birth, directory}, error));
-        QDir().mkpath(m_archive.PatientFolder(directory));
-        return long(m_db.Connection().exec(QStringLiteral("SELECT MAX(idPaziente) FROM Pazienti")).next());
-    }
-
     std::unique_ptr<Byx::MainWindow> Shown()
     {
         auto window = std::make_unique<Byx::MainWindow>(m_archive, m_db, m_record, m_options);
@@ -73,12 +58,8 @@ protected:
         QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(list->item(row)).center());
     }
 
-    ZelkTest::TempDir m_dir;
-    PatientArchive m_archive{m_dir.Path()};
-    Older::DesktopDatabase m_db;
     Byx::ProjectRecord m_record;
     Byx::OptionsRecord m_options;
-    FakeUserDialogs m_dialogs;
 };
 
 } // namespace

@@ -1,5 +1,7 @@
 // What the arch-diagram program does as it starts: the splash, the interface modes, the patient
 // handed over on the command line and the one running copy.
+#include "ArchiveFixture.h"
+
 #include "programs/Byx/MainWindow.h"
 #include "programs/Byx/Options.h"
 #include "programs/Byx/PatientArchive.h"
@@ -57,36 +59,20 @@ TEST(SplashWindowTest, EscapeOrAClickClosesIt)
 
 namespace {
 
-class ByxStartTest : public ::testing::Test {
+class ByxStartTest : public ArchiveFixture {
 protected:
     void SetUp() override
     {
-        QString error;
-        ASSERT_TRUE(m_archive.CreateEmpty(error));
-        ASSERT_TRUE(m_db.Open(m_archive.DatabaseFile(), error));
-        ASSERT_TRUE(m_db.Execute(QStringLiteral("INSERT INTO Pazienti (Cognome, Nome, Sesso, Nascita, Directory) "
-                                                "VALUES ('Neri', 'Ada', 'F', '1985-02-01', '00003')"),
-            {}, error));
-        QDir().mkpath(m_archive.PatientFolder(QStringLiteral("00003")));
+        ArchiveFixture::SetUp();
+        AddPatient(QStringLiteral("Neri"), QStringLiteral("Ada"), QStringLiteral("00003"), QStringLiteral("1985-02-01"),
+            QStringLiteral("F"));
         m_window = std::make_unique<Byx::MainWindow>(m_archive, m_db, m_record, m_options);
         m_window->show();
         m_window->FillListPazienti(-1);
     }
 
-    int Rows()
-    {
-        QSqlQuery query(m_db.Connection());
-        query.exec(QStringLiteral("SELECT COUNT(*) FROM Pazienti"));
-        query.next();
-        return query.value(0).toInt();
-    }
-
-    ZelkTest::TempDir m_dir;
-    PatientArchive m_archive{m_dir.Path()};
-    Older::DesktopDatabase m_db;
     Byx::ProjectRecord m_record;
     Byx::OptionsRecord m_options;
-    FakeUserDialogs m_dialogs;
     std::unique_ptr<Byx::MainWindow> m_window;
 };
 
@@ -118,18 +104,18 @@ TEST_F(ByxStartTest, APatientOnTheCommandLineIsOpenedOrAdded)
     m_window->Elabora_Parametri({"Neri", "Ada", "01/02/1985", "F"});
     EXPECT_EQ(m_window->Tabs()->currentIndex(), 1);
     EXPECT_EQ(m_record.paziente.cognome, QStringLiteral("Neri"));
-    EXPECT_EQ(Rows(), 1);
+    EXPECT_EQ(PatientRows(), 1);
 
     // Three parts change nothing; a birth date that is no date adds nobody.
     m_window->Tabs()->setCurrentIndex(0);
     m_window->Elabora_Parametri({"Neri", "Ada", "01/02/1985"});
     EXPECT_EQ(m_window->Tabs()->currentIndex(), 0);
     m_window->Elabora_Parametri({"Blu", "Leo", "yesterday", "M"});
-    EXPECT_EQ(Rows(), 1);
+    EXPECT_EQ(PatientRows(), 1);
 
     // Unknown: added with a new folder after the largest, then opened.
     m_window->Elabora_Parametri({"Blu", "Leo", "03/04/2010", "M"});
-    EXPECT_EQ(Rows(), 2);
+    EXPECT_EQ(PatientRows(), 2);
     EXPECT_TRUE(QFileInfo(m_archive.PatientFolder(QStringLiteral("00004"))).isDir());
     EXPECT_EQ(m_record.paziente.cognome, QStringLiteral("Blu"));
     EXPECT_EQ(m_record.paziente.nascita, QDate(2010, 4, 3));

@@ -1,5 +1,7 @@
 // The patient archive: its INI lists, numbering, deletions and duplicates, and the patient, record
 // and case windows that fill it, answered through the program's dialogs.
+#include "ArchiveFixture.h"
+
 #include "programs/Byx/CaseRecordWindow.h"
 #include "programs/Byx/PatientArchive.h"
 #include "programs/Byx/PatientRecordWindow.h"
@@ -33,13 +35,11 @@ using Older::IniFile;
 
 namespace {
 
-class PatientArchiveTest : public ::testing::Test {
+class PatientArchiveTest : public ArchiveFixture {
 protected:
     void SetUp() override
     {
-        QString error;
-        ASSERT_TRUE(m_archive.CreateEmpty(error)) << qPrintable(error);
-        ASSERT_TRUE(m_db.Open(m_archive.DatabaseFile(), error)) << qPrintable(error);
+        ArchiveFixture::SetUp();
         m_patient = m_archive.PatientFolder(QStringLiteral("00001"));
         QDir().mkpath(m_patient);
     }
@@ -52,19 +52,7 @@ protected:
         return sections;
     }
 
-    int PatientRows()
-    {
-        QSqlQuery query(m_db.Connection());
-        query.exec(QStringLiteral("SELECT COUNT(*) FROM Pazienti"));
-        query.next();
-        return query.value(0).toInt();
-    }
-
-    ZelkTest::TempDir m_dir;
-    PatientArchive m_archive{m_dir.Path()};
-    Older::DesktopDatabase m_db;
     QString m_patient;
-    FakeUserDialogs m_dialogs;
 };
 
 } // namespace
