@@ -1,21 +1,74 @@
 #include "programs/Qerdan/QerdanMainWindow.h"
 
+#include "programs/Qerdan/Progetto.h"
+#include "zelk/components/UserDialogs.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QVBoxLayout>
 
 namespace Qerdan {
+
+namespace {
+
+QLabel* StandIn(const QString& text)
+{
+    auto* label = new QLabel(text);
+    label->setAlignment(Qt::AlignCenter);
+    return label;
+}
+
+// A panel with its buttons at the top right.
+QWidget* Panel(const QString& name, const QList<QPushButton*>& buttons)
+{
+    auto* panel = new QWidget;
+    panel->setObjectName(name);
+    auto* layout = new QVBoxLayout(panel);
+    auto* strip = new QHBoxLayout;
+    strip->addStretch();
+    for (QPushButton* button : buttons)
+        strip->addWidget(button);
+    layout->addLayout(strip);
+    layout->addWidget(StandIn(QStringLiteral("Orthodontic calculator")), 1);
+    return panel;
+}
+
+} // namespace
 
 QerdanMainWindow::QerdanMainWindow(QWidget* parent)
     : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("frm_Main"));
-    m_page = new QLabel(this);
-    m_page->setObjectName(QStringLiteral("picForm"));
-    m_page->setAlignment(Qt::AlignCenter);
-    m_page->setAutoFillBackground(true);
-    QPalette palette = m_page->palette();
+    m_pages = new QStackedWidget(this);
+    m_pages->setObjectName(QStringLiteral("picForm"));
+    m_pages->setAutoFillBackground(true);
+    QPalette palette = m_pages->palette();
     palette.setColor(QPalette::Window, Qt::white);
-    m_page->setPalette(palette);
-    setCentralWidget(m_page);
+    m_pages->setPalette(palette);
+    setCentralWidget(m_pages);
+
+    m_browser = StandIn(QString());
+    m_pages->addWidget(m_browser); // index 0: form 2
+    for (const char* name : { "Paint", "Movement Calculator: Draw", "Movement Calculator: Analysis",
+             "Vector calculator", "Wire calcolator" })
+        m_pages->addWidget(StandIn(QString::fromLatin1(name))); // forms 3 to 7
+
+    m_closeInfo = new QPushButton(QStringLiteral("Close info"));
+    m_closeInfo->setObjectName(QStringLiteral("chiudi_info"));
+    connect(m_closeInfo, &QPushButton::clicked, this, [this] { DisplayForm(kBack); });
+    m_pages->addWidget(Panel(QStringLiteral("frmInfo"), { m_closeInfo })); // form 8
+
+    auto* info = new QPushButton(QStringLiteral("Info"));
+    info->setObjectName(QStringLiteral("info"));
+    connect(info, &QPushButton::clicked, this, [this] { DisplayForm(kInfo); });
+    auto* closeHelp = new QPushButton(QStringLiteral("Close help"));
+    closeHelp->setObjectName(QStringLiteral("chiudi_help"));
+    connect(closeHelp, &QPushButton::clicked, this, [this] { DisplayForm(kBack); });
+    m_pages->addWidget(Panel(QStringLiteral("frmHelp"), { info, closeHelp })); // form 9
+
     SetCaption(QString());
     resize(1024, 720);
 }
@@ -31,8 +84,70 @@ QString QerdanMainWindow::Caption(const QString& name)
 
 void QerdanMainWindow::SetCaption(const QString& name) { setWindowTitle(Caption(name)); }
 
-void QerdanMainWindow::ShowPage(const QString& text) { m_page->setText(text); }
+void QerdanMainWindow::DisplayForm(int form)
+{
+    static const char* const titles[] = { "Paint", "Movement Calculator: Draw", "Movement Calculator: Analysis",
+        "Vector calculator", "Wire calcolator" };
+    switch (form) {
+    case kClose:
+        close();
+        return;
+    case kBack:
+        DisplayForm(m_back);
+        return;
+    case kBrowser:
+        m_pages->setCurrentIndex(0);
+        break;
+    case kPaint:
+    case kDraw:
+    case kAnalysis:
+    case kVectorCalculator:
+    case kWireCalculator:
+        SetCaption(QString::fromLatin1(titles[form - kPaint]));
+        m_pages->setCurrentIndex(form - kBrowser);
+        break;
+    case kInfo:
+        m_closeInfo->show();
+        m_pages->setCurrentIndex(6);
+        m_shown = form;
+        return;
+    case kHelp:
+        m_pages->setCurrentIndex(7);
+        m_shown = form;
+        return;
+    default:
+        return;
+    }
+    m_back = form;
+    m_shown = form;
+}
 
-QString QerdanMainWindow::PageText() const { return m_page->text(); }
+void QerdanMainWindow::ShowPage(const QString& text) { m_browser->setText(text); }
+
+QString QerdanMainWindow::PageText() const { return m_browser->text(); }
+
+void QerdanMainWindow::closeEvent(QCloseEvent* event)
+{
+    if (!m_project || m_project->nome.isEmpty()) {
+        event->accept();
+        return;
+    }
+    using Answer = Zelk::Components::UserDialogs::Answer;
+    const Answer answer = Zelk::Components::UserDialogs::Current().AskYesNoCancel(
+        this, QStringLiteral("Qerdan"), QStringLiteral("Save changes before exit?"));
+    if (answer == Answer::Cancel) {
+        event->ignore();
+        return;
+    }
+    if (answer == Answer::Yes) {
+        QString error;
+        // The program ends only once the project is safely written.
+        if (!m_project->SaveProject(this, error)) {
+            event->ignore();
+            return;
+        }
+    }
+    event->accept();
+}
 
 } // namespace Qerdan

@@ -3,8 +3,12 @@
 #include <QMainWindow>
 
 class QLabel;
+class QPushButton;
+class QStackedWidget;
 
 namespace Qerdan {
+
+class Progetto;
 
 // The program's version, shown in the title and compared by the update check.
 struct QerdanVersion {
@@ -13,22 +17,52 @@ struct QerdanVersion {
     static constexpr int kRevision = 7;
 };
 
-// The one top-level window: it holds the working page shown and gives the program its title.
-// Least form until the working windows exist: the title and a page naming the action started.
+// The one top-level window: it shows one working page at a time, gives the program its title and
+// asks before closing. The working pages are stand-ins until their windows are built; the info and
+// help panels carry their buttons.
 class QerdanMainWindow : public QMainWindow {
     Q_OBJECT
 public:
+    enum Form : int {
+        kClose = 0,
+        kBack = 1,
+        kBrowser = 2,
+        kPaint = 3,
+        kDraw = 4,
+        kAnalysis = 5,
+        kVectorCalculator = 6,
+        kWireCalculator = 7,
+        kInfo = 8,
+        kHelp = 9,
+    };
+
     explicit QerdanMainWindow(QWidget* parent = nullptr);
+
+    // The project the closing question saves; not owned.
+    void SetProject(Progetto* project) { m_project = project; }
 
     // "Qerdan - " + name + " - v." + version.
     void SetCaption(const QString& name);
     static QString Caption(const QString& name);
-    // The text of the page shown in place of the working window not built yet.
+    // Shows a working page (2 to 7, remembered as the back target), the back target (1), the info or
+    // help panel (8, 9) or closes the window (0); other numbers do nothing.
+    void DisplayForm(int form);
+    int ShownForm() const { return m_shown; }
+    int BackTarget() const { return m_back; }
+    // The text of the browser's stand-in page.
     void ShowPage(const QString& text);
     QString PageText() const;
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
-    QLabel* m_page = nullptr;
+    QStackedWidget* m_pages = nullptr;
+    QLabel* m_browser = nullptr;
+    QPushButton* m_closeInfo = nullptr;
+    Progetto* m_project = nullptr;
+    int m_back = kBrowser;
+    int m_shown = kBrowser;
 };
 
 } // namespace Qerdan

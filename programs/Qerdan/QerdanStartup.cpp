@@ -191,9 +191,11 @@ bool QerdanStartup::Run(const QStringList& arguments)
     m_mainWindow = std::make_unique<QerdanMainWindow>();
     m_project = std::make_unique<Progetto>(m_paths.settingsFolder);
     m_project->NewProject();
+    m_mainWindow->SetProject(m_project.get());
     Attendi(0);
     if (m_infoWindow)
         m_infoWindow->hide();
+    m_mainWindow->DisplayForm(QerdanMainWindow::kBrowser);
     m_mainWindow->showMaximized();
     Notice(QStringLiteral("main window shown"));
     const bool goOn = ActOnCommandLine(commandLine);
@@ -238,7 +240,12 @@ bool QerdanStartup::ActOnCommandLine(const QerdanCommandLine& commandLine)
             Message(m_mainWindow.get(), QStringLiteral("Command line OpenProject: incorrect action"));
             return End(1);
         }
-        m_mainWindow->ShowPage(QStringLiteral("%1\n%2").arg(m_project->nome, action));
+        m_mainWindow->ShowPage(m_project->nome);
+        const int form = action == QLatin1String("CALC") ? QerdanMainWindow::kVectorCalculator
+            : action == QLatin1String("WIRE")            ? QerdanMainWindow::kWireCalculator
+            : action == QLatin1String("ANALIZE")         ? QerdanMainWindow::kAnalysis
+                                                         : QerdanMainWindow::kPaint;
+        m_mainWindow->DisplayForm(form);
         return true;
     }
     case QerdanCommandLine::Command::None:
