@@ -33,7 +33,11 @@ bool SingleInstance::Claim(const QString& commandLine)
                 connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
                     if (!socket->canReadLine())
                         return;
-                    emit CommandLineReceived(QString::fromUtf8(socket->readLine()).chopped(1));
+                    const QString handed = QString::fromUtf8(socket->readLine()).chopped(1);
+                    if (m_listening)
+                        emit CommandLineReceived(handed);
+                    else
+                        m_pending << handed;
                     socket->disconnectFromServer();
                 });
             }
@@ -53,6 +57,13 @@ bool SingleInstance::Claim(const QString& commandLine)
         Zelk::Utils::Log("Byx: the running copy does not answer on %s", qPrintable(m_serverName));
     }
     return false;
+}
+
+QStringList SingleInstance::TakePending()
+{
+    QStringList pending;
+    pending.swap(m_pending);
+    return pending;
 }
 
 } // namespace Byx

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -21,6 +22,12 @@ public:
     // True for the first copy, which then listens. A later copy sends the command line and gets false.
     bool Claim(const QString& commandLine);
 
+    // Command lines that arrived while nobody listened yet (before the main window was made); taken
+    // once.
+    QStringList TakePending();
+    // From now on command lines go out through CommandLineReceived only.
+    void SetListening() { m_listening = true; }
+
 signals:
     // A later copy's command line reached the first.
     void CommandLineReceived(const QString& commandLine);
@@ -30,6 +37,8 @@ private:
     QString m_serverName;
     std::unique_ptr<QLockFile> m_lock;
     QLocalServer* m_server = nullptr;
+    QStringList m_pending;
+    bool m_listening = false;
 };
 
 } // namespace Byx

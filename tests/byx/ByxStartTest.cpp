@@ -129,6 +129,13 @@ TEST(SingleInstanceTest, ASecondCopyHandsItsCommandLineToTheFirst)
     const QString server = QStringLiteral("byx-test-%1").arg(QCoreApplication::applicationPid());
     Byx::SingleInstance first(lock, server);
     ASSERT_TRUE(first.Claim(QString()));
+    // Before the first copy listens, what arrives waits for it.
+    {
+        Byx::SingleInstance early(lock, server);
+        EXPECT_FALSE(early.Claim(QStringLiteral("early")));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return first.TakePending() == QStringList{QStringLiteral("early")}; }, 5000));
+    }
+    first.SetListening();
     QSignalSpy handed(&first, &Byx::SingleInstance::CommandLineReceived);
     Byx::SingleInstance second(lock, server);
     EXPECT_FALSE(second.Claim(QStringLiteral("Neri/|\\Ada/|\\01/02/1985/|\\F")));

@@ -106,12 +106,17 @@ int main(int argc, char* argv[])
     const QStringList parts = commandLine.split(kSeparator);
     if (!commandLine.isEmpty() && parts.size() == 4)
         window.Elabora_Parametri(parts);
-    QObject::connect(&instance, &Byx::SingleInstance::CommandLineReceived, &window, [&](const QString& handed) {
+    const auto takeOver = [&](const QString& handed) {
         window.Elabora_Parametri(handed.split(kSeparator));
         window.showMaximized();
         window.raise();
         window.activateWindow();
-    });
+    };
+    QObject::connect(&instance, &Byx::SingleInstance::CommandLineReceived, &window, takeOver);
+    instance.SetListening();
+    // What a later copy handed over while this one was starting.
+    for (const QString& handed : instance.TakePending())
+        takeOver(handed);
     window.showMaximized();
     splash.close();
     return application.exec();
