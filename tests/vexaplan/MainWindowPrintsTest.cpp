@@ -1,16 +1,22 @@
-// The File menu's prints: each entry opens the preview, whose page the test writes as a PDF through
-// the preview's own printer and reads back with poppler-utils.
+// The File menu's prints and the measurements report: each entry opens the preview, whose pages the
+// test writes as a PDF through the preview's own printer and reads back with poppler-utils.
 #include "MainWindowFixture.h"
 
 #include "support/PdfProbe.h"
+#include "support/ToothMeasurements.h"
 
 #include "mainwindow/MainWindow.h"
 
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObject.h"
+#include "zelk/measurements/PARIndexAnalyse.h"
+#include "zelk/measurements/PointToPointMeasurement.h"
 #include "zelk/studies/Study.h"
 
 #include <QAction>
+#include <QDateTime>
+#include <QPainter>
+#include <QProcess>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPageSize>
@@ -283,6 +289,240 @@ TEST_F(MainWindowPrintsTest, PrintWithoutStudyIsOneBlankPage)
     Print(QStringLiteral("Print view"));
     EXPECT_TRUE(ZelkTest::PdfInfo(m_pdf).contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))));
     EXPECT_EQ(WidestInk(Page(), 255), 0);
+}
+
+} // namespace
+
+namespace {
+
+// Runs a tool and gives its standard output.
+QString ToolOutput(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000))
+        return QString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The lines of the text without the empty ones, each with its trailing blanks dropped.
+QStringList FilledLines(const QString& text)
+{
+    QStringList lines;
+    for (QString line : text.split(QLatin1Char('\n'))) {
+        while (line.endsWith(QLatin1Char(' ')) || line.endsWith(QLatin1Char('\f')))
+            line.chop(1);
+        while (line.startsWith(QLatin1Char('\f')) || line.startsWith(QLatin1Char(' ')))
+            line.remove(0, 1);
+        if (!line.isEmpty())
+            lines << line;
+    }
+    return lines;
+}
+
+// Tooth widths and heights, the arch lines, incisors for Tonn, PAR entries with the overjet missing
+// and one free measurement.
+class MeasurementsReportTest : public MainWindowPrintsTest {
+protected:
+    void SetUp() override
+    {
+        MainWindowPrintsTest::SetUp();
+        OpenWithBox(40, 30, 20);
+        Zelk::Geometry::Geometry& scene = Model();
+        const std::pair<unsigned, float> widths[] = { { 0, 8 }, { 1, 6 }, { 8, 8 }, { 9, 6 }, { 16, 5 }, { 17, 6 },
+            { 24, 5 }, { 25, 6 }, { 31, 10.5f } };
+        for (const auto& [id, value] : widths)
+            ZelkTest::Measure(scene, id, value);
+        ZelkTest::Measure(scene, 76, 9.25f);
+        for (const auto& [id, value] : std::vector<std::pair<unsigned, float>> {
+                 { 32, 14.5f }, { 48, 46 }, { 49, 36 }, { 50, 35 }, { 51, 45 }, { 52, 18 }, { 53, 20 } })
+            ZelkTest::Measure(scene, id, value);
+        // An incomplete tooth measurement prints nothing.
+        auto incomplete = std::make_shared<Zelk::Measurements::PointToPointMeasurement>();
+        scene.GetToothMeasurements()[33] = incomplete;
+        scene.GetPARIndexAnalyse()->GetScores() = { 1, 0, 1, -1, -1, -1, 2, 3, -1, 2, 0, 1, 1 };
+        auto gap = std::make_shared<Zelk::Measurements::PointToPointMeasurement>();
+        gap->SetName(L"Gap");
+        gap->GetPoints()[0].defined = gap->GetPoints()[1].defined = true;
+        gap->GetPoints()[1].point.position = Point(3.25f, 0, 0);
+        scene.GetMeasurements().push_back(gap);
+        History().Clear();
+    }
+};
+
+TEST_F(MeasurementsReportTest, PrintsTheMeasuredLinesInTheirOrder)
+{
+    Zelk::Geometry::Geometry& scene = Model();
+    const auto toothTable = scene.GetToothMeasurements();
+    const std::size_t measurements = scene.GetMeasurements().size();
+    QAction* action = m_window->GetAction(MainWindow::Action::PrintMeasurements);
+    ASSERT_TRUE(action->isEnabled());
+    action->trigger();
+    ASSERT_EQ(m_documentNames, QStringList { QStringLiteral("Model measurements") });
+
+    // The layout mode keeps a dash at a line's end where it is.
+    QStringList lines = FilledLines(
+        ToolOutput(QStringLiteral("pdftotext"), { QStringLiteral("-layout"), m_pdf, QStringLiteral("-") }));
+    ASSERT_GE(lines.size(), 3);
+    // An unsaved study prints an empty first line; then the date and time of the print.
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d{4}\\.\\d\\d\\.\\d\\d\\s+\\d\\d:\\d\\d:\\d\\d$"))
+                    .match(lines.front())
+                    .hasMatch())
+        << lines.front().toStdString();
+    lines.removeFirst();
+    // The page numbers at the feet of the pages.
+    const QRegularExpression pageNumber(QStringLiteral("^\\d+$"));
+    QStringList pageNumbers = lines.filter(pageNumber);
+    lines.erase(std::remove_if(lines.begin(), lines.end(),
+                    [&](const QString& line) { return pageNumber.match(line).hasMatch(); }),
+        lines.end());
+    EXPECT_EQ(pageNumbers, (QStringList { QStringLiteral("1"), QStringLiteral("2") }));
+    const QStringList expected = {
+        QStringLiteral("Mesio-distal teeth widths:"),
+        QStringLiteral("Tooth 11: 8.00 mm."),
+        QStringLiteral("Tooth 12: 6.00 mm."),
+        QStringLiteral("Tooth 21: 8.00 mm."),
+        QStringLiteral("Tooth 22: 6.00 mm."),
+        QStringLiteral("Tooth 31: 5.00 mm."),
+        QStringLiteral("Tooth 32: 6.00 mm."),
+        QStringLiteral("Tooth 41: 5.00 mm."),
+        QStringLiteral("Tooth 42: 6.00 mm."),
+        QStringLiteral("Tooth 48: 10.50 mm."),
+        QStringLiteral("Mesio-distal teeth heights:"),
+        QStringLiteral("Tooth 11: 9.25 mm."),
+        QStringLiteral("Segment 15-16: 14.50 mm."),
+        QStringLiteral("Measurement 16 TO 26: 46.00 mm."),
+        QStringLiteral("Measurement 14 TO 24: 36.00 mm."),
+        QStringLiteral("Measurement 36 TO 46: 45.00 mm."),
+        QStringLiteral("Measurement 34 TO 44: 35.00 mm."),
+        QStringLiteral("Measurement Lu: 20.00 mm."),
+        QStringLiteral("Measurement Lu: 18.00 mm."),
+    };
+    ASSERT_GE(lines.size(), expected.size());
+    EXPECT_EQ(lines.mid(0, expected.size()), expected);
+
+    // The analyses in their fixed order, Tonn worked out by hand: 22 x 100 / 28, 22 x 100 / 74,
+    // 74 x 28 / 100.
+    QStringList analyses = lines.mid(expected.size());
+    const QStringList tonn = {
+        QStringLiteral("Tonn: 78.5714 %, expected: 74 %"),
+        QStringLiteral("Tonn Maxilla measured 28 mm, expected: 29.7297 mm, deviation: -1.72973 mm"),
+        QStringLiteral("Tonn Mandible measured 22 mm, expected: 20.72 mm, deviation: 1.28 mm"),
+    };
+    const int tonnAt = analyses.indexOf(tonn.front());
+    ASSERT_GE(tonnAt, 0);
+    EXPECT_EQ(analyses.mid(tonnAt, 3), tonn);
+    const char* const order[] = { "Bolton entire index:", "Bolton partial index:", "Lundstrom maxilla S1:",
+        "Lundstrom mandible S1:", "Tonn:", "Korkhaus maxilla expected:", "Popovich maxilla expected:",
+        "Pont upper incisors sum:", "Anterio ratio:", "PARIndex upper right segment:" };
+    int last = -1;
+    for (const char* start : order) {
+        SCOPED_TRACE(start);
+        int at = -1;
+        for (int i = 0; i < analyses.size() && at < 0; ++i)
+            if (analyses[i].startsWith(QLatin1String(start)))
+                at = i;
+        EXPECT_GT(at, last);
+        last = at;
+    }
+    const QStringList par = {
+        QStringLiteral("PARIndex upper right segment:-"),
+        QStringLiteral("PARIndex upper anterior segment:-"),
+        QStringLiteral("PARIndex upper left segment:-"),
+        QStringLiteral("PARIndex lower right segment:-"),
+        QStringLiteral("PARIndex lower anterior segment:-"),
+        QStringLiteral("PARIndex lower left segment:-"),
+        QStringLiteral("PARIndex right buccal occlusion:2"),
+        QStringLiteral("PARIndex overjet:-"),
+        QStringLiteral("PARIndex overbite:3"),
+        QStringLiteral("PARIndex centerline:2"),
+        QStringLiteral("PARIndex left buccal occlusion:2"),
+        QStringLiteral("PARIndex sum:9"),
+        QStringLiteral("3.25 mm. Gap"),
+    };
+    EXPECT_EQ(analyses.mid(last, par.size()), par) << analyses.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(analyses.size(), last + par.size());
+
+    // Printing adds nothing to the study.
+    EXPECT_EQ(scene.GetToothMeasurements(), toothTable);
+    EXPECT_EQ(scene.GetMeasurements().size(), measurements);
+    EXPECT_EQ(History().GetUndoCount(), 0);
+}
+
+// The numbers of the analysis lines as QString::arg(double) writes them.
+TEST(MeasurementsReportText, UnsavedStudyAndNumberFormats)
+{
+    Zelk::Studies::Study study(true);
+    Zelk::Geometry::Geometry& scene = *study.GetGeometry(0);
+    const QString text = MainWindow::BuildMeasurementsReport(scene, L"/cases/anna/case.zelk",
+        QDateTime(QDate(2026, 3, 4), QTime(5, 6, 7)));
+    EXPECT_TRUE(text.startsWith(QStringLiteral("case.zelk\n2026.03.04\t05:06:07\n\nMesio-distal teeth widths:\n\n\n"
+                                               "Mesio-distal teeth heights:\n\n\n\n")))
+        << text.left(120).toStdString();
+    EXPECT_TRUE(MainWindow::BuildMeasurementsReport(scene, L"", QDateTime::currentDateTime()).startsWith(QLatin1Char('\n')));
+    EXPECT_EQ(QString::fromLatin1("%1").arg(0.5), QStringLiteral("0.5"));
+    EXPECT_EQ(MainWindow::FormatNonNegative(-1), QStringLiteral("-"));
+    EXPECT_EQ(MainWindow::FormatNonNegative(0), QStringLiteral("0"));
+    EXPECT_EQ(MainWindow::FormatNonNegative(12), QStringLiteral("12"));
+}
+
+// A picture fitted into a box keeps its aspect and is centred.
+TEST(ReportDrawing, FitImageRect)
+{
+    const struct {
+        int x, y, boxWidth, boxHeight, imageWidth, imageHeight;
+        float factor;
+        QRect expected;
+    } cases[] = {
+        { 0, 0, 100, 100, 200, 100, 1.0f, QRect(0, 25, 100, 50) },
+        { 10, 20, 100, 100, 50, 100, 1.0f, QRect(35, 20, 50, 100) },
+        { 0, 0, 100, 100, 100, 100, 0.5f, QRect(25, 25, 50, 50) },
+        { 0, 0, 300, 100, 7, 3, 1.0f, QRect(33, 0, 233, 100) },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(MainWindow::FitImageRect(c.x, c.y, c.boxWidth, c.boxHeight, c.imageWidth, c.imageHeight, c.factor),
+            c.expected);
+}
+
+// Ink of a table drawn on white, black pen, no smoothing.
+QImage DrawTableImage(std::vector<std::vector<QString>> rows)
+{
+    QImage image(300, 300, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setPen(QPen(Qt::black, 1));
+    MainWindow::DrawReportTable(painter, 0, 0, 300, 300, std::move(rows), QString(), QString());
+    painter.end();
+    return image;
+}
+
+int DarkRowsNear(const QImage& image, int x, int y)
+{
+    int dark = 0;
+    for (int row = y - 3; row <= y + 3; ++row)
+        dark += image.valid(x, row) && qGray(image.pixel(x, row)) < 100 ? 1 : 0;
+    return dark;
+}
+
+// Rules: the third horizontal rule is twice as thick; the columns follow the first row; a first row
+// without cells gives no vertical rules; no rows draw nothing.
+TEST(ReportDrawing, DrawReportTableRules)
+{
+    // Three rows of 300 / 6 = 50: the table from 150, rows 50 high.
+    const QImage table = DrawTableImage({ { QString(), QString() }, { QString() }, { QString() } });
+    EXPECT_EQ(DarkRowsNear(table, 75, 150), 1);
+    EXPECT_EQ(DarkRowsNear(table, 75, 200), 1);
+    EXPECT_EQ(DarkRowsNear(table, 75, 250), 2);
+    // The first row's two columns: a rule in the middle.
+    EXPECT_LT(qGray(table.pixel(150, 175)), 100);
+    EXPECT_GT(qGray(table.pixel(75, 175)), 200);
+
+    const QImage noCells = DrawTableImage({ {}, { QStringLiteral("x") } });
+    EXPECT_GT(qGray(noCells.pixel(0, 250)), 200) << "no vertical rule";
+    EXPECT_LT(qGray(noCells.pixel(100, 3 * 300 / 5)), 100) << "the horizontal rules are there";
+
+    const QImage empty = DrawTableImage({});
+    EXPECT_EQ(ZelkTest::CountInkOutside(empty, {}), 0);
 }
 
 } // namespace

@@ -15,7 +15,9 @@ class QAction;
 class QActionGroup;
 class QDialog;
 class QMenu;
+class QDateTime;
 class QPainter;
+class QRect;
 class QPrinter;
 class QScrollArea;
 class QProgressDialog;
@@ -681,6 +683,9 @@ public slots:
     void paintRequestedPrintOcclusion(QPrinter* pPrinter);
     void paintRequestedPrintView(QPrinter* pPrinter);
     void paintRequestedPrintViewWhite(QPrinter* pPrinter);
+    // Measurements > "Print measurements" (MainWindowMeasurementsReport.cpp).
+    void PrintMeasurementsActionTriggered();
+    void paintRequestedPrintMeasurements(QPrinter* pPrinter);
     void ExportCefalometryActionTiggered();
     void ExportCefalometryActionTiggeredStep2();
     void ExportCefalometryActionTiggeredStep3();
@@ -715,6 +720,22 @@ public:
     void CreateImageImportActions(QMenu* menu);
     // The help file for a language number: Polish has its own.
     static QString GetHelpFilePath(int language);
+    // The report drawing pieces (MainWindowReportDrawing.cpp). A picture's rectangle in a box:
+    // its aspect kept, scaled by factor, centred.
+    static QRect FitImageRect(int x, int y, int boxWidth, int boxHeight, int imageWidth, int imageHeight, float factor);
+    // A ruled table below a title and a subtitle band, 3 / (rows + 3) of the height together; the
+    // rule under the second row thick, the first and last rows bold; columns from the first row.
+    static void DrawReportTable(QPainter& painter, int x, int y, int width, int height,
+        std::vector<std::vector<QString>> rows, const QString& title, const QString& subtitle);
+    // "label: description\n" of the scene's complete tooth measurement, else empty; creates nothing.
+    static QString ToothMeasurementLine(const Zelk::Geometry::Geometry* scene, unsigned measurementIndex,
+        const QString& label);
+    static void AddIfNonNegative(int& sum, int value);
+    // "-" for a negative value, else the number.
+    static QString FormatNonNegative(int value);
+    // The text of "Print measurements" for a scene, its study's path and the time of the print.
+    static QString BuildMeasurementsReport(Zelk::Geometry::Geometry& scene, const std::wstring& studyPath,
+        const QDateTime& when);
     // A table of texts below a heading band of 3 / (rows + 3) of the height; the first row bold.
     static void DrawTable(QPainter& painter, int x, int y, int width, int height,
         const std::vector<std::vector<std::wstring>>& rows);

@@ -184,7 +184,7 @@ const ActionRow kActionRows[] = {
     { Action::OverjetMeasurement, QT_TRANSLATE_NOOP("MainWindow", "Overjet"), nullptr, "toolbar/overjet.png", kCheckable, 80, &MainWindow::OverjetMeasurementButtonClickedSlot },
     { Action::OverbiteMeasurement, QT_TRANSLATE_NOOP("MainWindow", "Overbite"), nullptr, "toolbar/overbite.png", kCheckable, 79, &MainWindow::OverbiteMeasurementButtonClickedSlot },
     { Action::ProjectOnPlane, QT_TRANSLATE_NOOP("MainWindow", "Project on plane"), nullptr, "", 0, 94, &MainWindow::ProjectOnPlaneActionTriggered },
-    { Action::PrintMeasurements, QT_TRANSLATE_NOOP("MainWindow", "Print measurements"), nullptr, "", kDisabled, 81, nullptr },
+    { Action::PrintMeasurements, QT_TRANSLATE_NOOP("MainWindow", "Print measurements"), nullptr, "", kDisabled, 81, &MainWindow::PrintMeasurementsActionTriggered },
     { Action::SetupSuperimposition, QT_TRANSLATE_NOOP("MainWindow", "Setup superimposition"), nullptr, "", kDisabled, -1, &MainWindow::SetupSuperimpositionActionTriggered },
     { Action::TakePicture, QT_TRANSLATE_NOOP("MainWindow", "Take picture"), nullptr, "toolbar/screenshot.png", 0, 82, &MainWindow::TakePictureActionTriggered },
     { Action::ApplicationSettings, QT_TRANSLATE_NOOP("MainWindow", "Application settings"), nullptr, "", 0, 84, &MainWindow::ApplicationSettingsActionTriggered },

@@ -1,0 +1,249 @@
+// "Print measurements": everything measured on the current model as one flowing text, laid out and
+// paginated by Qt's text document.
+#include "mainwindow/MainWindow.h"
+
+#include "zelk/components/UserDialogs.h"
+#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/GeometryMeasurementEdits.h"
+#include "zelk/measurements/AnterioAnalyse.h"
+#include "zelk/measurements/BoltonAnalyse.h"
+#include "zelk/measurements/KorkhausAnalyse.h"
+#include "zelk/measurements/LundstromAnalyse.h"
+#include "zelk/measurements/Measurement.h"
+#include "zelk/measurements/PARIndexAnalyse.h"
+#include "zelk/measurements/PontAnalyse.h"
+#include "zelk/measurements/PopovithAnalyse.h"
+#include "zelk/measurements/TonnAnalyse.h"
+#include "zelk/studies/Study.h"
+#include "zelk/utils/FileUtils.h"
+
+#include <QDateTime>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QTextDocument>
+
+namespace Vexa {
+
+namespace {
+
+using namespace Zelk::Measurements;
+
+// FDI number of tooth index 0 to 31: 11-18, 21-28, 31-38, 41-48.
+int FdiOfIndex(int index) { return (index / 8 + 1) * 10 + index % 8 + 1; }
+
+struct SegmentRow {
+    unsigned id;
+    const char* label;
+};
+
+const SegmentRow kSegmentRows[] = {
+    { 32, QT_TRANSLATE_NOOP("MainWindow", "Segment 15-16") },
+    { 33, QT_TRANSLATE_NOOP("MainWindow", "Segment 13-14") },
+    { 34, QT_TRANSLATE_NOOP("MainWindow", "Segment 11-12") },
+    { 35, QT_TRANSLATE_NOOP("MainWindow", "Segment 21-22") },
+    { 36, QT_TRANSLATE_NOOP("MainWindow", "Segment 23-24") },
+    { 37, QT_TRANSLATE_NOOP("MainWindow", "Segment 25-26") },
+    { 38, QT_TRANSLATE_NOOP("MainWindow", "Segment 35-36") },
+    { 39, QT_TRANSLATE_NOOP("MainWindow", "Segment 33-34") },
+    { 40, QT_TRANSLATE_NOOP("MainWindow", "Segment 31-32") },
+    { 41, QT_TRANSLATE_NOOP("MainWindow", "Segment 41-42") },
+    { 42, QT_TRANSLATE_NOOP("MainWindow", "Segment 43-44") },
+    { 43, QT_TRANSLATE_NOOP("MainWindow", "Segment 45-46") },
+    { 44, QT_TRANSLATE_NOOP("MainWindow", "Segment 13-14-15") },
+    { 45, QT_TRANSLATE_NOOP("MainWindow", "Segment 23-24-25") },
+    { 46, QT_TRANSLATE_NOOP("MainWindow", "Segment 33-34-35") },
+    { 47, QT_TRANSLATE_NOOP("MainWindow", "Segment 43-44-45") },
+    { 55, QT_TRANSLATE_NOOP("MainWindow", "Segment S14-15") },
+    { 57, QT_TRANSLATE_NOOP("MainWindow", "Segment S12-13") },
+    { 59, QT_TRANSLATE_NOOP("MainWindow", "Segment S21-11") },
+    { 61, QT_TRANSLATE_NOOP("MainWindow", "Segment S22-23") },
+    { 63, QT_TRANSLATE_NOOP("MainWindow", "Segment S24-25") },
+    { 66, QT_TRANSLATE_NOOP("MainWindow", "Segment S34-35") },
+    { 68, QT_TRANSLATE_NOOP("MainWindow", "Segment S32-33") },
+    { 70, QT_TRANSLATE_NOOP("MainWindow", "Segment S41-31") },
+    { 72, QT_TRANSLATE_NOOP("MainWindow", "Segment S42-43") },
+    { 74, QT_TRANSLATE_NOOP("MainWindow", "Segment S44-45") },
+    { 48, QT_TRANSLATE_NOOP("MainWindow", "Measurement 16 TO 26") },
+    { 49, QT_TRANSLATE_NOOP("MainWindow", "Measurement 14 TO 24") },
+    // The lower widths print molars first, and both arch lengths share one label, the upper first.
+    { 51, QT_TRANSLATE_NOOP("MainWindow", "Measurement 36 TO 46") },
+    { 50, QT_TRANSLATE_NOOP("MainWindow", "Measurement 34 TO 44") },
+    { 53, QT_TRANSLATE_NOOP("MainWindow", "Measurement Lu") },
+    { 52, QT_TRANSLATE_NOOP("MainWindow", "Measurement Lu") },
+};
+
+template <typename Kind>
+Kind* FirstOfKind(const Zelk::Geometry::Geometry& scene)
+{
+    for (Analyse* analysis : scene.GetAnalyses())
+        if (auto* found = dynamic_cast<Kind*>(analysis))
+            return found;
+    return nullptr;
+}
+
+QString Tr(const char* text) { return MainWindow::tr(text); }
+
+// A format filled with the values in order, each as QString::arg(double) gives it.
+QString Line(const char* format, std::initializer_list<float> values)
+{
+    QString text = Tr(format);
+    for (float value : values)
+        text = text.arg(static_cast<double>(value));
+    return text + QLatin1Char('\n');
+}
+
+QString AnalysisLines(Zelk::Geometry::Geometry& scene)
+{
+    QString text;
+    if (auto* bolton = FirstOfKind<BoltonAnalyse>(scene)) {
+        bolton->Calculate();
+        text += Line(QT_TRANSLATE_NOOP("MainWindow", "Bolton entire index: %1 %, expected: %2 %, deviation: %3 %"),
+            { bolton->GetEntireIndex(), bolton->GetEntireIndexExpected(), bolton->GetEntireIndexDeviation() });
+        text += Line(QT_TRANSLATE_NOOP("MainWindow", "Bolton partial index: %1 %, expected: %2 %, deviation: %3 %"),
+            { bolton->GetPartialIndex(), bolton->GetPartialIndexExpected(), bolton->GetPartialIndexDeviation() });
+    }
+    if (auto* lundstrom = FirstOfKind<LundstromAnalyse>(scene)) {
+        lundstrom->Calculate();
+        const float* u = lundstrom->maxilla;
+        const float* l = lundstrom->mandible;
+        text += Line(QT_TRANSLATE_NOOP("MainWindow",
+                         "Lundstrom maxilla S1: %1 mm, S2: %2 mm, S3: %3 mm, S4: %4 mm, S5: %5 mm, S6: %6 mm, discrepancy: %7 mm"),
+            { u[0], u[1], u[2], u[3], u[4], u[5], lundstrom->maxillaDiscrepancy });
+        text += Line(QT_TRANSLATE_NOOP("MainWindow",
+                         "Lundstrom mandible S1: %1 mm, S2: %2 mm, S3: %3 mm, S4: %4 mm, S5: %5 mm, S6: %6 mm, discrepancy: %7 mm"),
+            { l[0], l[1], l[2], l[3], l[4], l[5], lundstrom->mandibleDiscrepancy });
+    }
+    if (auto* tonn = FirstOfKind<TonnAnalyse>(scene)) {
+        tonn->Calculate();
+        text += Line(QT_TRANSLATE_NOOP("MainWindow", "Tonn: %1 %, expected: %2 %"), { tonn->ratio, tonn->norm });
+        text += Line(QT_TRANSLATE_NOOP("MainWindow", "Tonn Maxilla measured %1 mm, expected: %2 mm, deviation: %3 mm"),
+            { tonn->upperSum, tonn->expectedUpperSum, tonn->upperSum - tonn->expectedUpperSum });
+        text += Line(QT_TRANSLATE_NOOP("MainWindow", "Tonn Mandible measured %1 mm, expected: %2 mm, deviation: %3 mm"),
+            { tonn->lowerSum, tonn->expectedLowerSum, tonn->lowerSum - tonn->expectedLowerSum });
+    }
+    if (auto* korkhaus = FirstOfKind<KorkhausAnalyse>(scene)) {
+        korkhaus->Calculate();
+        text += Line(QT_TRANSLATE_NOOP("MainWindow", "Korkhaus maxilla expected: %1 mm, mandible expected: %2 mm"),
+            { korkhaus->expectedUpperLength, korkhaus->expectedLowerLength });
+        text += Line(QT_TRANSLATE_NOOP("MainWindow", "Korkhaus maxilla deviation: %1 mm, mandible deviation: %2 mm"),
+            { korkhaus->upperDeviation, korkhaus->lowerDeviation });
+    }
+    if (auto* popovich = FirstOfKind<PopovithAnalyse>(scene)) {
+        popovich->Calculate();
+        text += Line(QT_TRANSLATE_NOOP("MainWindow",
+                         "Popovich maxilla expected: %1 mm, left side measured: %2 mm, left side deviation: %3 mm, right side measured: %4 mm, right side deviation: %5 mm"),
+            { popovich->expectedUpperSegment, popovich->upperLeft, popovich->upperLeftDeviation, popovich->upperRight,
+                popovich->upperRightDeviation });
+        text += Line(QT_TRANSLATE_NOOP("MainWindow",
+                         "Popovich mandible expected: %1 mm, left side measured: %2 mm, left side deviation: %3 mm, right side measured: %4 mm, right side deviation: %5 mm"),
+            { popovich->expectedLowerSegment, popovich->lowerLeft, popovich->lowerLeftDeviation, popovich->lowerRight,
+                popovich->lowerRightDeviation });
+    }
+    if (auto* pont = FirstOfKind<PontAnalyse>(scene)) {
+        pont->Calculate();
+        text += Line(QT_TRANSLATE_NOOP("MainWindow",
+                         "Pont upper incisors sum: %1 mm, anterior width expected: %2 mm, posterior width expected: %3 mm"),
+            { pont->incisorSum, pont->expectedAnteriorWidth, pont->expectedPosteriorWidth });
+        text += Line(QT_TRANSLATE_NOOP("MainWindow",
+                         "Pont maxilla anterior width deviation: %1 mm, posterior width deviation: %2 mm"),
+            { pont->upperAnteriorDeviation, pont->upperPosteriorDeviation });
+        text += Line(QT_TRANSLATE_NOOP("MainWindow",
+                         "Pont mandible anterior width deviation: %1 mm, posterior width deviation: %2 mm"),
+            { pont->lowerAnteriorDeviation, pont->lowerPosteriorDeviation });
+    }
+    if (auto* anterio = FirstOfKind<AnterioAnalyse>(scene)) {
+        anterio->Calculate();
+        text += Line(QT_TRANSLATE_NOOP("MainWindow", "Anterio ratio: %1 %"), { anterio->anteriorRatio });
+    }
+    if (auto* par = FirstOfKind<PARIndexAnalyse>(scene)) {
+        par->Calculate();
+        static const char* const labels[PARIndexAnalyse::kItemCount] = {
+            QT_TRANSLATE_NOOP("MainWindow", "PARIndex upper right segment:"),
+            QT_TRANSLATE_NOOP("MainWindow", "PARIndex upper anterior segment:"),
+            QT_TRANSLATE_NOOP("MainWindow", "PARIndex upper left segment:"),
+            QT_TRANSLATE_NOOP("MainWindow", "PARIndex lower right segment:"),
+            QT_TRANSLATE_NOOP("MainWindow", "PARIndex lower anterior segment:"),
+            QT_TRANSLATE_NOOP("MainWindow", "PARIndex lower left segment:"),
+            QT_TRANSLATE_NOOP("MainWindow", "PARIndex right buccal occlusion:"),
+            QT_TRANSLATE_NOOP("MainWindow", "PARIndex overjet:"),
+            QT_TRANSLATE_NOOP("MainWindow", "PARIndex overbite:"),
+            QT_TRANSLATE_NOOP("MainWindow", "PARIndex centerline:"),
+            QT_TRANSLATE_NOOP("MainWindow", "PARIndex left buccal occlusion:"),
+        };
+        int sum = 0;
+        for (int item = 0; item < PARIndexAnalyse::kItemCount; ++item) {
+            const int value = par->GetItem(item);
+            MainWindow::AddIfNonNegative(sum, value);
+            text += Tr(labels[item]) + MainWindow::FormatNonNegative(value) + QLatin1Char('\n');
+        }
+        text += Tr(QT_TRANSLATE_NOOP("MainWindow", "PARIndex sum:")) + MainWindow::FormatNonNegative(sum) + QLatin1Char('\n');
+    }
+    return text;
+}
+
+} // namespace
+
+void MainWindow::AddIfNonNegative(int& sum, int value)
+{
+    if (value >= 0)
+        sum += value;
+}
+
+QString MainWindow::FormatNonNegative(int value)
+{
+    return value < 0 ? QStringLiteral("-") : QString::number(value);
+}
+
+QString MainWindow::BuildMeasurementsReport(Zelk::Geometry::Geometry& scene, const std::wstring& studyPath,
+    const QDateTime& when)
+{
+    QString text = QString::fromStdWString(Zelk::Utils::FileUtils::GetFileName(studyPath)) + QLatin1Char('\n');
+    const QDate date = when.date();
+    const QTime time = when.time();
+    text += QString::asprintf("%04d.%02d.%02d", date.year(), date.month(), date.day()) + QLatin1Char('\t')
+        + QString::asprintf("%02d:%02d:%02d", time.hour(), time.minute(), time.second()) + QStringLiteral("\n\n");
+
+    text += tr("Mesio-distal teeth widths:") + QStringLiteral("\n\n");
+    for (int t = 0; t < 32; ++t)
+        text += ToothMeasurementLine(&scene, static_cast<unsigned>(t), tr("Tooth %1").arg(FdiOfIndex(t)));
+    text += QLatin1Char('\n') + tr("Mesio-distal teeth heights:") + QStringLiteral("\n\n");
+    for (int t = 0; t < 32; ++t)
+        text += ToothMeasurementLine(&scene, static_cast<unsigned>(76 + t), tr("Tooth %1").arg(FdiOfIndex(t)));
+    text += QStringLiteral("\n\n");
+    for (const SegmentRow& row : kSegmentRows)
+        text += ToothMeasurementLine(&scene, row.id, tr(row.label));
+    text += QStringLiteral("\n\n");
+    text += AnalysisLines(scene);
+    text += QStringLiteral("\n\n");
+    for (const auto& measurement : scene.GetMeasurements())
+        if (measurement)
+            text += QString::fromStdWString(Zelk::Geometry::GeometryMeasurements::GetDescription(scene, *measurement))
+                + QLatin1Char('\n');
+    return text;
+}
+
+void MainWindow::PrintMeasurementsActionTriggered()
+{
+    if (!m_study)
+        return;
+    QPrinter printer(QPrinter::ScreenResolution);
+    printer.setDocName(tr("Model measurements"));
+    printer.setFullPage(true);
+    QPrintPreviewDialog preview(&printer, nullptr);
+    preview.setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this, &MainWindow::paintRequestedPrintMeasurements);
+    preview.resize(900, 600);
+    Zelk::Components::UserDialogs::Current().ExecDialog(&preview);
+}
+
+void MainWindow::paintRequestedPrintMeasurements(QPrinter* pPrinter)
+{
+    Zelk::Geometry::Geometry* scene = m_study ? m_study->GetCurrentGeometry() : nullptr;
+    if (!pPrinter || !scene)
+        return;
+    QTextDocument document;
+    document.setPlainText(BuildMeasurementsReport(*scene, m_study->GetStudyPath(), QDateTime::currentDateTime()));
+    document.print(pPrinter);
+}
+
+} // namespace Vexa
