@@ -15,6 +15,10 @@
 
 #include <QAction>
 #include <QDateTime>
+#include <QDialog>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QPainter>
 #include <QProcess>
 #include <QMenu>
@@ -523,6 +527,108 @@ TEST(ReportDrawing, DrawReportTableRules)
 
     const QImage empty = DrawTableImage({});
     EXPECT_EQ(ZelkTest::CountInkOutside(empty, {}), 0);
+}
+
+} // namespace
+
+namespace {
+
+// The case sheet with a 50 mm box: the fields typed into the dialog, the file answered by the test.
+class SixViewsPdfTest : public MainWindowPrintsTest {
+protected:
+    void SetUp() override
+    {
+        MainWindowPrintsTest::SetUp();
+        OpenWithBox(50, 30, 20);
+        m_dialogs.beforeAccept = [this](QDialog* dialog) {
+            const QList<QLineEdit*> edits = dialog->findChildren<QLineEdit*>();
+            ASSERT_EQ(edits.size(), 12);
+            edits[2]->setText(QStringLiteral("Anna Kowalska"));
+            edits[8]->setText(QStringLiteral("Dr Nowak"));
+        };
+    }
+    // The action stands in no menu; the test triggers it as a shortcut would.
+    void Generate(const QString& chosen)
+    {
+        m_dialogs.nextSaveFile = chosen;
+        QAction* action = m_window->GetAction(MainWindow::Action::GeneratePDFwithSixViews);
+        ASSERT_TRUE(action->isEnabled());
+        action->trigger();
+    }
+    static QStringList Pictures(const QString& folder)
+    {
+        QStringList names = QDir(folder).entryList(QDir::Files);
+        names.sort();
+        return names;
+    }
+};
+
+const QStringList kSheetPictures = { QStringLiteral("FrontView.jpg"), QStringLiteral("LeftBuccalView.jpg"),
+    QStringLiteral("LeftView.jpg"), QStringLiteral("LowerJaw.jpg"), QStringLiteral("RearView.jpg"),
+    QStringLiteral("RightBuccalView.jpg"), QStringLiteral("RightView.jpg"), QStringLiteral("UpperJaw.jpg") };
+
+TEST_F(SixViewsPdfTest, SheetWithRealSizeViewsAndEightPictures)
+{
+    GeometryObject* box = dynamic_cast<GeometryObject*>(Model().GetObjects().front());
+    ASSERT_NE(box, nullptr);
+    const Color colour = box->GetObjectParameters().color;
+    const QString pdf = m_dir.FilePath(QStringLiteral("case.pdf"));
+    Generate(pdf);
+    EXPECT_TRUE(m_dialogs.criticals.isEmpty()) << m_dialogs.criticals.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(ZelkTest::PdfInfo(pdf).contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))));
+    EXPECT_EQ(Pictures(m_dir.FilePath(QStringLiteral("case"))), kSheetPictures);
+
+    const QString text = ToolOutput(QStringLiteral("pdftotext"), { QStringLiteral("-layout"), pdf, QStringLiteral("-") });
+    for (const char* expected : { "PATIENT", "CASE", "Anna Kowalska", "Dr Nowak", "Clinic ID:", "Scan date:" })
+        EXPECT_TRUE(text.contains(QLatin1String(expected))) << expected;
+
+    // The front view in its cell (left column, 12 to 29 of 70 units down) is 50 mm wide.
+    const QImage page = ZelkTest::PdfPageImage(pdf, 1);
+    ASSERT_FALSE(page.isNull());
+    const int row = page.height() * 41 / 140;
+    int first = -1, last = -1;
+    // Inside the cell's frame lines.
+    for (int x = page.width() / 12; x < page.width() / 2 - page.width() / 12; ++x) {
+        if (qGray(page.pixel(x, row)) < 230) {
+            if (first < 0)
+                first = x;
+            last = x;
+        }
+    }
+    ASSERT_GE(first, 0);
+    EXPECT_NEAR((last - first + 1) / kDotsPerMm, 50.0, 0.3);
+
+    // The models have their colours back and nothing joined the undo list.
+    EXPECT_EQ(box->GetObjectParameters().color.r, colour.r);
+    EXPECT_EQ(box->GetObjectParameters().color.g, colour.g);
+    EXPECT_EQ(box->GetObjectParameters().color.b, colour.b);
+    EXPECT_EQ(History().GetUndoCount(), 0);
+    EXPECT_EQ(History().GetRedoCount(), 0);
+}
+
+// A name without ".pdf" keeps all its letters for the folder; the pictures stay out of the parent.
+TEST_F(SixViewsPdfTest, NameWithoutPdfEndingNamesTheFolderWhole)
+{
+    Generate(m_dir.FilePath(QStringLiteral("case")));
+    EXPECT_EQ(Pictures(m_dir.FilePath(QStringLiteral("case"))), QStringList())
+        << "a file named case blocks a folder of that name";
+    EXPECT_EQ(m_dialogs.warnings.size(), 1) << "and the user is told";
+    Generate(m_dir.FilePath(QStringLiteral("sheet.PDF")));
+    EXPECT_EQ(Pictures(m_dir.FilePath(QStringLiteral("sheet"))), kSheetPictures);
+    EXPECT_FALSE(QFileInfo::exists(m_dir.FilePath(QStringLiteral("FrontView.jpg"))));
+}
+
+// Cancelled dialog or file: nothing written. An unwritable place is told.
+TEST_F(SixViewsPdfTest, CancelledOrUnwritableWritesNothing)
+{
+    m_dialogs.acceptDialogs = false;
+    Generate(m_dir.FilePath(QStringLiteral("a.pdf")));
+    EXPECT_FALSE(QFileInfo::exists(m_dir.FilePath(QStringLiteral("a.pdf"))));
+    m_dialogs.acceptDialogs = true;
+    Generate(QString());
+    EXPECT_TRUE(QDir(m_dir.Path()).entryList({ QStringLiteral("*.pdf") }, QDir::Files).isEmpty());
+    Generate(QStringLiteral("/proc/no-such-folder/b.pdf"));
+    EXPECT_EQ(m_dialogs.criticals.size(), 1);
 }
 
 } // namespace

@@ -25,6 +25,7 @@ namespace Zelk::Components {
 
 GLWidget* BaseViewWidget::ViewPointPickingView = nullptr;
 bool BaseViewWidget::RenderForPrint = false;
+bool BaseViewWidget::PrintDrawRuler = true;
 bool BaseViewWidget::GrabOpaque = false;
 bool BaseViewWidget::TransparentBackground = false;
 

@@ -51,6 +51,7 @@ public:
     static bool RenderForPrint; // white background, black ruler texts
     static bool GrabOpaque; // frame buffers grabbed without alpha
     static bool TransparentBackground; // views clear with alpha 0
+    static bool PrintDrawRuler; // offscreen pictures carry the ruler when it is shown; true at start
 
     explicit BaseViewWidget(QWidget* parent = nullptr);
     ~BaseViewWidget() override;

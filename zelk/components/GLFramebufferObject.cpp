@@ -226,7 +226,7 @@ void GLFramebufferObject::Render()
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_LIGHTING);
     SetupPixelProjection();
-    if (!Settings().GetGeneral().showRuler)
+    if (!Settings().GetGeneral().showRuler || !BaseViewWidget::PrintDrawRuler)
         return;
     DrawRuler(nullptr);
     QPainter painter;

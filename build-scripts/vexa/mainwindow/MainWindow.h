@@ -686,6 +686,9 @@ public slots:
     // Measurements > "Print measurements" (MainWindowMeasurementsReport.cpp).
     void PrintMeasurementsActionTriggered();
     void paintRequestedPrintMeasurements(QPrinter* pPrinter);
+    // "Generate PDF with six views" (MainWindowSixViewsPdf.cpp): asks for the case details and the
+    // file, then writes the sheet.
+    void GeneratePDFwithSixViews();
     void ExportCefalometryActionTiggered();
     void ExportCefalometryActionTiggeredStep2();
     void ExportCefalometryActionTiggeredStep3();
@@ -720,6 +723,9 @@ public:
     void CreateImageImportActions(QMenu* menu);
     // The help file for a language number: Polish has its own.
     static QString GetHelpFilePath(int language);
+    // The case sheet of the current scene with the seven patient and five case texts, and its
+    // pictures in the folder named after it; false (told) when the PDF cannot be written.
+    bool WriteSixViewsPdf(const QString& fileName, const QStringList& patient, const QStringList& caseData);
     // The report drawing pieces (MainWindowReportDrawing.cpp). A picture's rectangle in a box:
     // its aspect kept, scaled by factor, centred.
     static QRect FitImageRect(int x, int y, int boxWidth, int boxHeight, int imageWidth, int imageHeight, float factor);
