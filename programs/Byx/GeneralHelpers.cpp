@@ -9,7 +9,9 @@
 #include "zelk/utils/Log.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QFile>
 
@@ -81,6 +83,14 @@ QString GeneralHelpers::FindModelFile(const QString& folder)
         return QString();
     }
     return target;
+}
+
+bool GeneralHelpers::CheckMainProgramVersion(const QString& programFolder)
+{
+    // The expected version is this build's: the suite is built and installed as one.
+    const QString program = QDir(programFolder).filePath(QStringLiteral("vexaplan"));
+    const QString own = Older::FileVersion::Text(QCoreApplication::applicationFilePath());
+    return QFileInfo::exists(program) && Older::FileVersion::Text(program) == own;
 }
 
 QLabel* GeneralHelpers::MandatoryMark(QWidget* parent)

@@ -38,6 +38,8 @@ public:
     // version found, " => ", "Ok" or the "Error" text, CR LF. quiet: the report is empty and the
     // result says whether all are present in the build's version.
     static bool CheckComponents(const QString& programFolder, bool quiet, QString& report);
+    // The planning program beside this one carries the version this program was made with.
+    static bool CheckMainProgramVersion(const QString& programFolder);
     // The red asterisk the record windows put beside a mandatory field.
     static QLabel* MandatoryMark(QWidget* parent);
 };

@@ -142,7 +142,8 @@ MainWindow::MainWindow(PatientArchive& archive, Older::DesktopDatabase& db, Proj
     m_tabs->setTabEnabled(2, false);
 
     // The info area under the patient buttons.
-    for (const char* name : {"lbl_info_aggiornamenti", "lbl_info_check_components", "lbl_Show_releise_notes"}) {
+    for (const char* name : {"lbl_info_aggiornamenti", "lbl_info_check_components", "lbl_info_vexa_version",
+             "lbl_Show_releise_notes"}) {
         auto* label = new QLabel(patients);
         label->setObjectName(QString::fromLatin1(name));
         grid->addWidget(label, grid->rowCount(), 0, 1, 2);
@@ -626,6 +627,32 @@ void MainWindow::ShowComponentState(bool updated)
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, updated ? QColor(0, 128, 0) : QColor(255, 0, 0));
     label->setPalette(palette);
+}
+
+void MainWindow::ShowMainProgramState(bool updated, const QString& downloadPage)
+{
+    m_mainProgramUpdated = updated;
+    m_downloadPage = downloadPage;
+    QLabel* label = InfoLabel("lbl_info_vexa_version");
+    label->setText(Messages::Get(updated ? Msg::VexaplanUpdated : Msg::VexaplanNotUpdated));
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, updated ? QColor(0, 128, 0) : QColor(255, 0, 0));
+    label->setPalette(palette);
+    QFont font = label->font();
+    font.setUnderline(!updated);
+    label->setFont(font);
+    label->setCursor(updated ? Qt::ArrowCursor : Qt::PointingHandCursor);
+    label->installEventFilter(this);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == InfoLabel("lbl_info_vexa_version") && event->type() == QEvent::MouseButtonPress) {
+        if (!m_mainProgramUpdated && !m_downloadPage.isEmpty())
+            QDesktopServices::openUrl(QUrl(m_downloadPage));
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void MainWindow::Elabora_Parametri(const QStringList& parts)

@@ -52,6 +52,9 @@ public:
     void SetInfoAggiornamenti(const QString& text, const QColor& colour);
     // The state of the components beside the program.
     void ShowComponentState(bool updated);
+    // The state of the planning program beside this one; when it is not up to date a click on the
+    // label opens the download page (a setting; empty: nothing opens).
+    void ShowMainProgramState(bool updated, const QString& downloadPage);
 
     QTabWidget* Tabs() const { return m_tabs; }
     QLabel* Status() const { return m_status; }
@@ -91,6 +94,7 @@ private:
     // Asks the question with the entry's name; with a data-protection password the password too.
     bool ConfirmDeletion(const QString& title, const QString& question, const QString& name);
     void Reselect(QListWidget* list, int kept);
+    bool eventFilter(QObject* watched, QEvent* event) override;
     // The viewer stands beside the lists of the records and cases tabs; any tab change disables it.
     void TabChanged(int index);
     QPushButton* AddButton(QWidget* parent, const char* name);
@@ -112,6 +116,8 @@ private:
     QString m_protetto;
     int m_mode = 2;
     ViewerPanel* m_viewer = nullptr;
+    QString m_downloadPage;
+    bool m_mainProgramUpdated = true;
     QGridLayout* m_recordGrid = nullptr;
     QGridLayout* m_caseGrid = nullptr;
 };

@@ -2,6 +2,7 @@
 // handed over on the command line and the one running copy.
 #include "ArchiveFixture.h"
 
+#include "programs/Byx/GeneralHelpers.h"
 #include "programs/Byx/MainWindow.h"
 #include "programs/Byx/Options.h"
 #include "programs/Byx/PatientArchive.h"
@@ -14,7 +15,10 @@
 #include "support/FakeUserDialogs.h"
 #include "support/TempDir.h"
 
+#include <QDesktopServices>
 #include <QDir>
+#include <QLabel>
+#include <QUrl>
 #include <QFileInfo>
 #include <QProcess>
 #include <QListWidget>
@@ -184,3 +188,37 @@ TEST(ByxProgramTest, StartsOnItsArchiveAndKeepsOneCopy)
     if (!first.waitForFinished(5000))
         first.kill();
 }
+
+namespace {
+
+struct UrlRecorder : QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void Open(const QUrl& url) { opened << url; }
+};
+
+} // namespace
+
+TEST_F(ByxStartTest, AnOutdatedPlanningProgramOffersItsDownload)
+{
+    ZelkTest::TempDir empty;
+    EXPECT_FALSE(Byx::GeneralHelpers::CheckMainProgramVersion(empty.Path())) << "no planning program there";
+    UrlRecorder recorder;
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &recorder, "Open");
+    QLabel* label = m_window->InfoLabel("lbl_info_vexa_version");
+    m_window->ShowMainProgramState(true, QStringLiteral("https://download.example.org/vexaplan"));
+    EXPECT_EQ(label->text(), QStringLiteral("Vexaplan program is updated"));
+    QTest::mouseClick(label, Qt::LeftButton);
+    EXPECT_TRUE(recorder.opened.isEmpty()) << "an up-to-date program opens nothing";
+    m_window->ShowMainProgramState(false, QStringLiteral("https://download.example.org/vexaplan"));
+    EXPECT_TRUE(label->font().underline());
+    EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    QTest::mouseClick(label, Qt::LeftButton);
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    ASSERT_EQ(recorder.opened.size(), 1);
+    EXPECT_EQ(recorder.opened[0].host(), QStringLiteral("download.example.org"));
+}
+
+#include "ByxStartTest.moc"

@@ -102,6 +102,8 @@ int main(int argc, char* argv[])
     window.SetInfoAggiornamenti(Byx::Messages::Get(Byx::Msg::CannotCheckUpdates), QColor(255, 0, 0));
     QString components;
     window.ShowComponentState(Byx::GeneralHelpers::CheckComponents(programFolder, true, components));
+    window.ShowMainProgramState(Byx::GeneralHelpers::CheckMainProgramVersion(programFolder),
+        Older::IniFile::Read(iniPath, QStringLiteral("Opzioni"), QStringLiteral("PaginaDownloadVexaplan")));
     window.FillListPazienti(-1);
     const QStringList parts = commandLine.split(kSeparator);
     if (!commandLine.isEmpty() && parts.size() == 4)
