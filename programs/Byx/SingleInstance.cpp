@@ -5,6 +5,7 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
+#include <QThread>
 
 namespace Byx {
 
@@ -45,9 +46,16 @@ bool SingleInstance::Claim(const QString& commandLine)
         return true;
     }
     m_lock.reset();
+    // The first copy may hold its lock a moment before it listens.
     QLocalSocket socket;
-    socket.connectToServer(m_serverName);
-    if (socket.waitForConnected(3000)) {
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        socket.connectToServer(m_serverName);
+        if (socket.waitForConnected(1000))
+            break;
+        socket.abort();
+        QThread::msleep(200);
+    }
+    if (socket.state() == QLocalSocket::ConnectedState) {
         socket.write(commandLine.toUtf8() + '\n');
         socket.waitForBytesWritten(3000);
         socket.disconnectFromServer();

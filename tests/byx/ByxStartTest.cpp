@@ -171,19 +171,22 @@ TEST(ByxProgramTest, StartsOnItsArchiveAndKeepsOneCopy)
     first.setProcessEnvironment(environment);
     first.start(bin + QStringLiteral("Byx"), QStringList());
     ASSERT_TRUE(first.waitForStarted(10000));
-    EXPECT_FALSE(first.waitForFinished(3000)) << "the first copy keeps running";
+    // The first copy holds the lock once it has started far enough.
+    const QString lockFile = home.FilePath(QStringLiteral(".config/TByx/Byx.lock"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(lockFile); }, 30000));
+    EXPECT_FALSE(first.waitForFinished(1000)) << "the first copy keeps running";
 
     QProcess second;
     second.setProcessEnvironment(environment);
     second.start(bin + QStringLiteral("Byx"), {QStringLiteral("Neri/|\\Ada/|\\01/02/1985/|\\F")});
-    ASSERT_TRUE(second.waitForFinished(20000));
+    ASSERT_TRUE(second.waitForFinished(30000));
     EXPECT_EQ(second.exitCode(), 0);
     EXPECT_EQ(Older::IniFile::Read(home.FilePath(QStringLiteral(".config/TByx/Byx.ini")), QStringLiteral("Cmd"),
                   QStringLiteral("Cmd")),
         QStringLiteral("Neri/|\\Ada/|\\01/02/1985/|\\F"));
     // The first copy added the handed-over patient to the archive.
     EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return QFileInfo(QDir(archive).filePath(QStringLiteral("Projects/Paziente00001"))).isDir(); }, 10000));
+        [&] { return QFileInfo(QDir(archive).filePath(QStringLiteral("Projects/Paziente00001"))).isDir(); }, 30000));
     first.terminate();
     if (!first.waitForFinished(5000))
         first.kill();

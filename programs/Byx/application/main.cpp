@@ -16,6 +16,7 @@
 #include "zelk/components/UserDialogs.h"
 
 #include <QApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 #include <QStringList>
@@ -54,8 +55,10 @@ int main(int argc, char* argv[])
     if (!Byx::Startup::Run(programFolder, options))
         return 1;
     const QString iniPath = Older::SettingsFolder::IniFilePath();
+    // One copy per settings folder: the socket is named after it, as the lock lies in it.
+    const QByteArray folderKey = QCryptographicHash::hash(Older::SettingsFolder::Path().toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
     Byx::SingleInstance instance(QDir(Older::SettingsFolder::Path()).filePath(QStringLiteral("Byx.lock")),
-        QStringLiteral("Byx-") + qEnvironmentVariable("USER", QStringLiteral("user")));
+        QStringLiteral("Byx-") + QString::fromLatin1(folderKey));
     if (!instance.Claim(commandLine)) {
         Older::IniFile::Write(iniPath, QStringLiteral("Cmd"), QStringLiteral("Cmd"), commandLine);
         return 0;
