@@ -4,6 +4,7 @@
 
 #include <QSize>
 
+#include <cstdint>
 #include <vector>
 
 class QAction;
@@ -12,6 +13,8 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QListWidget;
+class QPoint;
 class QProgressDialog;
 class QPushButton;
 class QRadioButton;
@@ -105,6 +108,11 @@ public slots:
     // These two on the current model.
     void CopyFrom3DArchButtonClickedSlot();
     void CopyFromArchButtonClickedSlot();
+    // The layout lists (ContourTabWidgetLayouts.cpp): each change is one undo step.
+    void AddIntermediateMatrix();
+    void CurrentRowChanged(int currentRow, bool initial);
+    void InitialMatrixListContextMenuRequestedSlot(const QPoint& pos);
+    void FinalMatrixListContextMenuRequestedSlot(const QPoint& pos);
     // Stages the chosen jaws' teeth into aligner positions from the two step limits; one undo step.
     void CreateAlignersClickedSlot();
     // The preview follows the window's slider.
@@ -168,6 +176,18 @@ private:
     void CreateToolBars();
     // ContourTabWidgetViewAids.cpp
     void ConnectViewAids();
+    // ContourTabWidgetLayouts.cpp
+    void ConnectLayouts();
+    Geometry::Geometry* LayoutScene() const;
+    // Rebuilds the list from the scene's table unless every row and the chosen row already match;
+    // sends nothing either way.
+    void UpdateMatrixList(QListWidget* list, Geometry::Geometry* scene, std::uint32_t selectedId);
+    void UpdateMatrixLists();
+    void ShowLayoutMenu(QListWidget* list, const QPoint& pos, bool initial);
+    void RenameLayout(bool initial);
+    void CopyLayout(bool initial);
+    void RemoveLayout(bool initial);
+    void MoveLayout(bool initial, int direction);
     // Null while the tab writes its own controls or without a study.
     Geometry::Geometry* ViewAidScene(bool setup) const;
 

@@ -1,0 +1,267 @@
+// The set-up page's two layout lists: their rows, the row choices and the context-menu operations.
+#include "zelk/components/ContourTabWidget.h"
+
+#include "zelk/components/ListWidget.h"
+#include "zelk/components/UserDialogs.h"
+#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/GeometryObject.h"
+#include "zelk/geometry/HistoryCommandGeometry.h"
+#include "zelk/history/HistoryManager.h"
+#include "zelk/history/HistorySet.h"
+#include "zelk/studies/Study.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+#include <algorithm>
+#include <memory>
+
+namespace Zelk::Components {
+
+namespace {
+
+constexpr int kIdRole = Qt::UserRole;
+
+enum LayoutAction { Rename = 0, Remove = 2, MoveUp = 4, MoveDown = 5, Copy = 8 };
+
+std::vector<Geometry::ToothDistances>::iterator FindRow(std::vector<Geometry::ToothDistances>& rows, std::uint32_t id)
+{
+    return std::find_if(rows.begin(), rows.end(),
+        [id](const Geometry::ToothDistances& row) { return row.id == static_cast<int>(id); });
+}
+
+} // namespace
+
+Geometry::Geometry* ContourTabWidget::LayoutScene() const
+{
+    return GetStudy() ? GetStudy()->GetCurrentGeometry() : nullptr;
+}
+
+void ContourTabWidget::UpdateMatrixList(QListWidget* list, Geometry::Geometry* scene, std::uint32_t selectedId)
+{
+    if (!list)
+        return;
+    const auto& names = scene ? scene->GetNamedMatricesTable().names : decltype(scene->GetNamedMatricesTable().names) {};
+    if (list->count() == static_cast<int>(names.size())) {
+        bool same = true;
+        int row = 0;
+        for (const auto& [id, name] : names) {
+            const QListWidgetItem* item = list->item(row);
+            if (item->text() != QString::fromStdWString(name) || item->data(kIdRole).toUInt() != id
+                || (id == selectedId && list->currentRow() != row)) {
+                same = false;
+                break;
+            }
+            ++row;
+        }
+        if (same)
+            return;
+    }
+    const bool updates = list->updatesEnabled();
+    list->setUpdatesEnabled(false);
+    const QSignalBlocker blocker(list);
+    list->clear();
+    for (const auto& [id, name] : names) {
+        auto* item = new QListWidgetItem(QString::fromStdWString(name), list);
+        item->setData(kIdRole, id);
+        if (id == selectedId)
+            list->setCurrentItem(item);
+    }
+    list->setUpdatesEnabled(updates);
+}
+
+void ContourTabWidget::UpdateMatrixLists()
+{
+    Geometry::Geometry* scene = LayoutScene();
+    UpdateMatrixList(m_initialMatrixList, scene, scene ? scene->GetInitialMatrixID() : 0);
+    UpdateMatrixList(m_finalMatrixList, scene, scene ? scene->GetFinalMatrixID() : 0);
+}
+
+void ContourTabWidget::ShowLayoutMenu(QListWidget* list, const QPoint& pos, bool initial)
+{
+    Geometry::Geometry* scene = LayoutScene();
+    const int count = scene ? static_cast<int>(scene->GetNamedMatricesTable().names.size()) : 0;
+    if (count == 0)
+        return;
+    const int row = list->currentRow();
+    const int offset = initial ? 0 : 1;
+    QMenu menu(this);
+    menu.addAction(m_layoutActions[Rename + offset]);
+    menu.addAction(m_layoutActions[Copy + offset]);
+    if (count > 1) {
+        if (row != 0)
+            menu.addAction(m_layoutActions[Remove + offset]);
+        menu.addSeparator();
+        if (row > 0)
+            menu.addAction(m_layoutActions[initial ? MoveUp : MoveUp + 2]);
+        if (row >= 0 && row < count - 1)
+            menu.addAction(m_layoutActions[initial ? MoveDown : MoveDown + 2]);
+    }
+    menu.exec(list->viewport()->mapToGlobal(pos));
+}
+
+void ContourTabWidget::InitialMatrixListContextMenuRequestedSlot(const QPoint& pos)
+{
+    ShowLayoutMenu(m_initialMatrixList, pos, true);
+}
+
+void ContourTabWidget::FinalMatrixListContextMenuRequestedSlot(const QPoint& pos)
+{
+    ShowLayoutMenu(m_finalMatrixList, pos, false);
+}
+
+void ContourTabWidget::CurrentRowChanged(int currentRow, bool initial)
+{
+    Geometry::Geometry* scene = LayoutScene();
+    QListWidget* list = initial ? m_initialMatrixList : m_finalMatrixList;
+    if (m_filling || !scene || !list->item(currentRow))
+        return;
+    const std::uint32_t id = list->item(currentRow)->data(kIdRole).toUInt();
+    if (initial)
+        scene->SetInitialMatrixID(id, nullptr);
+    else
+        scene->SetFinalMatrixID(id, nullptr);
+    if (const Geometry::GeometryObject* selected = scene->GetSelectedGeometryObject())
+        scene->DetectCollisionsOfObject(scene->GetGeometryObjectOfType(selected->GetType()));
+    scene->NotifyGeometryChanged();
+}
+
+void ContourTabWidget::AddIntermediateMatrix()
+{
+    if (Geometry::Geometry* scene = LayoutScene()) {
+        // A copy of the final layout holds every object's present position.
+        scene->CopyNamedMatrix(scene->GetFinalMatrixID(), tr("Intermediate").toStdWString(), nullptr);
+        UpdateMatrixLists();
+    }
+}
+
+void ContourTabWidget::RenameLayout(bool initial)
+{
+    Geometry::Geometry* scene = LayoutScene();
+    QListWidgetItem* item = (initial ? m_initialMatrixList : m_finalMatrixList)->currentItem();
+    if (!scene || !item)
+        return;
+    QString name = item->text();
+    if (!UserDialogs::Current().AskText(this, tr("Change layout name"), tr("New name:"), name))
+        return;
+    scene->RenameNamedMatrix(item->data(kIdRole).toUInt(), name.toStdWString(), nullptr);
+    UpdateMatrixLists();
+}
+
+void ContourTabWidget::CopyLayout(bool initial)
+{
+    Geometry::Geometry* scene = LayoutScene();
+    QListWidgetItem* item = (initial ? m_initialMatrixList : m_finalMatrixList)->currentItem();
+    if (!scene || !item)
+        return;
+    QString name = item->text();
+    if (!UserDialogs::Current().AskText(this, tr("Copy layout"), tr("New name:"), name))
+        return;
+    const std::uint32_t source = item->data(kIdRole).toUInt();
+    auto set = std::make_unique<History::HistorySet>();
+    scene->CopyNamedMatrix(source, name.toStdWString(), set.get());
+    set->AddCommand(new Geometry::HistoryCommandGeometry(set.get(), Geometry::HistoryCommandGeometry::Parameters, scene));
+    const std::uint32_t copy = scene->GetNamedMatricesTable().names.rbegin()->first;
+    Geometry::SetupDistances tables = scene->GetParameters().setupDistances;
+    const auto found = FindRow(tables.finalRows, source);
+    Geometry::ToothDistances row(static_cast<int>(copy));
+    if (found != tables.finalRows.end())
+        row.values = found->values;
+    tables.finalRows.push_back(std::move(row));
+    scene->SetSetupDistances(std::move(tables));
+    History::HistoryManager::Instance().AddHistorySet(set.release());
+    GetStudy()->ComponentsChanged();
+    GetStudy()->Repaint();
+    UpdateMatrixLists();
+}
+
+void ContourTabWidget::RemoveLayout(bool initial)
+{
+    Geometry::Geometry* scene = LayoutScene();
+    QListWidgetItem* item = (initial ? m_initialMatrixList : m_finalMatrixList)->currentItem();
+    // The table keeps at least one layout.
+    if (!scene || !item || scene->GetNamedMatricesTable().names.size() < 2)
+        return;
+    const std::uint32_t id = item->data(kIdRole).toUInt();
+    auto set = std::make_unique<History::HistorySet>();
+    // The parameter block is taken before the table changes: undo brings both back together.
+    set->AddCommand(new Geometry::HistoryCommandGeometry(set.get(), Geometry::HistoryCommandGeometry::Parameters, scene));
+    scene->RemoveNamedMatrix(id, set.get());
+    Geometry::SetupDistances tables = scene->GetParameters().setupDistances;
+    const auto found = FindRow(tables.finalRows, id);
+    if (found != tables.finalRows.end())
+        tables.finalRows.erase(found);
+    scene->SetSetupDistances(std::move(tables));
+    History::HistoryManager::Instance().AddHistorySet(set.release());
+    GetStudy()->ComponentsChanged();
+    GetStudy()->Repaint();
+    UpdateMatrixLists();
+}
+
+void ContourTabWidget::MoveLayout(bool initial, int direction)
+{
+    Geometry::Geometry* scene = LayoutScene();
+    QListWidget* list = initial ? m_initialMatrixList : m_finalMatrixList;
+    const int row = list->currentRow();
+    if (!scene || !list->item(row) || !list->item(row + direction))
+        return;
+    const std::uint32_t a = list->item(row)->data(kIdRole).toUInt();
+    const std::uint32_t b = list->item(row + direction)->data(kIdRole).toUInt();
+    auto set = std::make_unique<History::HistorySet>();
+    set->AddCommand(new Geometry::HistoryCommandGeometry(set.get(), Geometry::HistoryCommandGeometry::Parameters, scene));
+    scene->SwapNamedMatrices(a, b, initial, set.get());
+    // The names go with the contents; the table step taken before the swap brings them back on undo.
+    auto& names = scene->GetNamedMatricesTable().names;
+    std::swap(names[a], names[b]);
+    Geometry::SetupDistances tables = scene->GetParameters().setupDistances;
+    const auto rowA = FindRow(tables.finalRows, a);
+    const auto rowB = FindRow(tables.finalRows, b);
+    if (rowA != tables.finalRows.end() && rowB != tables.finalRows.end())
+        std::swap(rowA->values, rowB->values);
+    scene->SetSetupDistances(std::move(tables));
+    History::HistoryManager::Instance().AddHistorySet(set.release());
+    {
+        const QSignalBlocker blocker(list);
+        UpdateMatrixList(list, scene, b);
+        QListWidget* other = initial ? m_finalMatrixList : m_initialMatrixList;
+        UpdateMatrixList(other, scene, initial ? scene->GetFinalMatrixID() : scene->GetInitialMatrixID());
+    }
+    GetStudy()->ComponentsChanged();
+    GetStudy()->Repaint();
+}
+
+void ContourTabWidget::ConnectLayouts()
+{
+    connect(m_initialMatrixList, &QListWidget::customContextMenuRequested, this,
+        &ContourTabWidget::InitialMatrixListContextMenuRequestedSlot);
+    connect(m_finalMatrixList, &QListWidget::customContextMenuRequested, this,
+        &ContourTabWidget::FinalMatrixListContextMenuRequestedSlot);
+    connect(m_initialMatrixList, &QListWidget::currentRowChanged, this, [this](int row) { CurrentRowChanged(row, true); });
+    connect(m_finalMatrixList, &QListWidget::currentRowChanged, this, [this](int row) { CurrentRowChanged(row, false); });
+    connect(m_addIntermediateMatrixButton, &QPushButton::clicked, this, &ContourTabWidget::AddIntermediateMatrix);
+    const struct {
+        int index;
+        void (ContourTabWidget::*run)(bool);
+        bool initial;
+    } plain[] = {
+        { Rename, &ContourTabWidget::RenameLayout, true },
+        { Rename + 1, &ContourTabWidget::RenameLayout, false },
+        { Remove, &ContourTabWidget::RemoveLayout, true },
+        { Remove + 1, &ContourTabWidget::RemoveLayout, false },
+        { Copy, &ContourTabWidget::CopyLayout, true },
+        { Copy + 1, &ContourTabWidget::CopyLayout, false },
+    };
+    for (const auto& entry : plain) {
+        const auto run = entry.run;
+        const bool initial = entry.initial;
+        connect(m_layoutActions[entry.index], &QAction::triggered, this, [this, run, initial] { (this->*run)(initial); });
+    }
+    connect(m_layoutActions[MoveUp], &QAction::triggered, this, [this] { MoveLayout(true, -1); });
+    connect(m_layoutActions[MoveDown], &QAction::triggered, this, [this] { MoveLayout(true, 1); });
+    connect(m_layoutActions[MoveUp + 2], &QAction::triggered, this, [this] { MoveLayout(false, -1); });
+    connect(m_layoutActions[MoveDown + 2], &QAction::triggered, this, [this] { MoveLayout(false, 1); });
+}
+
+} // namespace Zelk::Components
