@@ -318,6 +318,8 @@ protected:
             model->SetToothBracket(index, std::move(bracket));
         }
         model->InitializeNamedMatrices(nullptr);
+        // The brackets stand on their wires: the page offers the layout from brackets.
+        model->SetBracketsOnWires(true);
         m_scene = model.get();
         m_study = std::make_unique<Zelk::Studies::Study>(false);
         m_study->AddGeometry(model);

@@ -108,6 +108,9 @@ public slots:
     // These two on the current model.
     void CopyFrom3DArchButtonClickedSlot();
     void CopyFromArchButtonClickedSlot();
+    // The set-up page's refresh (ContourTabWidgetSetupRefresh.cpp).
+    void UpdateSetupComponents(Studies::Study* study);
+    void valueChangedSetupSpinBox(double value, bool addHistory);
     // The layout lists (ContourTabWidgetLayouts.cpp): each change is one undo step.
     void AddIntermediateMatrix();
     void CurrentRowChanged(int currentRow, bool initial);

@@ -82,7 +82,7 @@ void ContourTabWidget::UpdateComponents(Studies::Study* study)
         if (scene->HasSeparateTeeth() && (step > kLastSegmentationStep || step <= 0)) {
             setWindowTitle(tr("Setup") + suffix);
             ShowSetupPage();
-            UpdateMatrixLists();
+            UpdateSetupComponents(study);
         } else {
             setWindowTitle(tr("Teeth Segmentation") + suffix);
             UpdateSegmentationComponents(study);

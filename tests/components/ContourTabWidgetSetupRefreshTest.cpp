@@ -1,0 +1,120 @@
+// The set-up page's refresh: the aligner estimates from the movement of the teeth, the selection
+// label, the brackets-on-wires state and the set-up picture list by list position.
+#include "geometry/SceneFixtures.h"
+#include "support/SceneParameters.h"
+#include "zelk/components/ContourTabWidget.h"
+#include "zelk/components/DoubleSpinBox.h"
+#include "zelk/geometry/SetupSteps.h"
+#include "zelk/history/HistoryManager.h"
+#include "zelk/math/Matrix.h"
+#include "zelk/studies/Study.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QtTest/QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using Zelk::Components::ContourTabWidget;
+using Zelk::History::HistoryManager;
+using Zelk::Math::Matrix;
+
+namespace {
+
+class SetupRefresh : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        HistoryManager::Instance().Clear();
+        Scene().SetSetupCopy(true);
+        m_tooth = SceneFixtures::AddBracketMeasuredTooth(Scene(), 3);
+        Scene().InitializeNamedMatrices(nullptr);
+        // 0.9 mm along x and 5 degrees about the long axis: the farthest point moves 0.987 mm.
+        Matrix final;
+        final.Translate(0.9f, 0.0f, 0.0f);
+        final.RotateZ(5.0f);
+        m_tooth->SetMatrix(final);
+        Zelk::Geometry::SetSetupStep(Scene(), 1000, false);
+        m_tab = std::make_unique<ContourTabWidget>(QStringLiteral("Teeth Segmentation"), nullptr, Qt::WindowFlags());
+    }
+    void TearDown() override
+    {
+        m_tab.reset();
+        HistoryManager::Instance().Clear();
+    }
+    Zelk::Geometry::Geometry& Scene() { return *m_study.GetCurrentGeometry(); }
+    template <class T> T* Find(const char* name) { return m_tab->findChild<T*>(QLatin1String(name)); }
+    void Show()
+    {
+        m_tab->SetStudy(&m_study);
+        m_tab->UpdateComponents(&m_study);
+    }
+    QStringList ChoiceTexts()
+    {
+        return { Find<QRadioButton>("AlignerBothJawsRadioButton")->text(),
+            Find<QRadioButton>("AlignerUpperJawRadioButton")->text(),
+            Find<QRadioButton>("AlignerLowerJawRadioButton")->text() };
+    }
+
+    Zelk::Studies::Study m_study { true };
+    Zelk::Geometry::GeometryObject* m_tooth = nullptr;
+    std::unique_ptr<ContourTabWidget> m_tab;
+};
+
+} // namespace
+
+TEST_F(SetupRefresh, AlignerChoicesShowTheStepsTheLargerMeasureNeedsAndPlainTextsWithoutAStepLimit)
+{
+    Show();
+    // ceil(0.987 / 0.25) = 4 against ceil(5 / 2) = 3.
+    EXPECT_EQ(ChoiceTexts(), QStringList({ "Both : 4 steps", "Only upper jaw : 4 steps", "Only lower jaw : 0 steps" }));
+    EXPECT_EQ(Find<QLineEdit>("MaxDeviationTeethEdit")->text(), QStringLiteral("0.99"));
+    EXPECT_EQ(Find<QLineEdit>("RotationTeethEdit")->text(), QStringLiteral("5.00"));
+    // The user clears the step limit: the page refreshes at once.
+    auto* maxMove = Find<Zelk::Components::DoubleSpinBox>("MaxMovePerStepSpinBox");
+    QTest::keyClick(maxMove, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(maxMove, QStringLiteral("0"));
+    QTest::keyClick(maxMove, Qt::Key_Enter);
+    EXPECT_EQ(maxMove->value(), 0.0);
+    EXPECT_EQ(ChoiceTexts(), QStringList({ "Both", "Only upper jaw", "Only lower jaw" }));
+}
+
+TEST_F(SetupRefresh, ANonToothSelectionReadsNoneAndBracketsOnWiresLockTheStepSlider)
+{
+    auto* jaw = SceneFixtures::AddObject(Scene(), 0);
+    SceneFixtures::FillCube(*jaw, 5.0f, SceneFixtures::Point(0, 0, -20));
+    const int jawType = jaw->GetType();
+    SceneTest::EditParameters(Scene(), [jawType](auto& p) {
+        p.selectionIsObject = true;
+        p.selectedObjectType = jawType;
+    });
+    SceneTest::EditParameters(Scene(), [](auto& p) { p.bracketsOnWires = true; });
+    Show();
+    EXPECT_EQ(Find<QLabel>("SelectedObjectLabel")->text(), QStringLiteral("Selected : NONE"));
+    EXPECT_EQ(Find<QLabel>("SetupSelectedLabel")->text(), QStringLiteral("Selected : NONE"));
+    EXPECT_FALSE(Find<QSlider>("SetupStepSlider")->isEnabled());
+    EXPECT_FALSE(Find<QLineEdit>("MinDeviationToothEdit")->isEnabled());
+    EXPECT_TRUE(Find<QPushButton>("CopyFromBracketsButton")->isEnabled());
+    EXPECT_EQ(Find<QSlider>("SetupStepSlider")->value(), 1000);
+
+    SceneTest::EditParameters(Scene(), [](auto& p) { p.bracketsOnWires = false; });
+    m_tab->UpdateComponents(&m_study);
+    EXPECT_TRUE(Find<QSlider>("SetupStepSlider")->isEnabled());
+    EXPECT_FALSE(Find<QPushButton>("CopyFromBracketsButton")->isEnabled());
+}
+
+TEST_F(SetupRefresh, ThePictureListStartsWithNoneAndAnIndexWithoutAPictureLeavesItCurrent)
+{
+    SceneTest::EditParameters(Scene(), [](auto& p) { p.setupPictureIndex = 7; });
+    Show();
+    auto* pictures = Find<QComboBox>("SetupPictureComboBox");
+    ASSERT_GE(pictures->count(), 1);
+    EXPECT_EQ(pictures->currentIndex(), 0);
+    EXPECT_EQ(pictures->currentData().toInt(), -1);
+}
