@@ -1,5 +1,6 @@
 #include "CephalometryTabFixture.h"
 #include "support/LockedFolder.h"
+#include "support/PdfProbe.h"
 
 #include "zelk/cephalometry/CephalometryResults.h"
 #include "zelk/components/BaseViewWidget.h"
@@ -10,14 +11,17 @@
 #include "zelk/studies/PersonalInformation.h"
 #include "zelk/utils/HtmlTable.h"
 
+#include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QListWidget>
 #include <QLocale>
 #include <QMainWindow>
+#include <QMouseEvent>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStandardPaths>
 
 #include <gtest/gtest.h>
@@ -493,4 +497,90 @@ TEST(HarmonyBox, PlacesTheBoxWhereMostValuesFit)
     QImage shot(partial.size(), QImage::Format_RGB32);
     partial.render(&shot);
     EXPECT_FALSE(shot.isNull());
+}
+
+TEST(HarmonyBox, WithNoValueInAWindowTheSmallestDistanceAndThenTheLowestOffsetWin)
+{
+    using Values = Zelk::Components::HarmonyBoxWidget::Values;
+    const struct {
+        const char* what;
+        Values values;
+        int boxY;
+    } cases[] = {
+        // Every marker far below the box's range: the lowest line is nearest, offset 1019.
+        { "all below", { 200.0f, -100.0f, 0.0f, -100.0f, 200.0f, 20.0f }, 1024 },
+        // Two markers on either side: every offset sums the same, and the first one stays.
+        { "equal sums", { std::nullopt, 40.0f, 100.0f, 100.0f, 140.0f, std::nullopt }, -177 },
+    };
+    for (const auto& c : cases) {
+        Zelk::Components::HarmonyBoxWidget box(nullptr);
+        box.SetValues(c.values);
+        EXPECT_EQ(box.GetBoxPosition(), c.boxY) << c.what;
+    }
+}
+
+namespace {
+
+QStringList g_debugLines;
+
+void CollectDebug(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtDebugMsg)
+        g_debugLines << message;
+}
+
+} // namespace
+
+TEST(HarmonyBox, SaysTheBestPlaceInTheDebugOutput)
+{
+    g_debugLines.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(CollectDebug);
+    Zelk::Components::HarmonyBoxWidget box(nullptr);
+    box.SetValues(82, 8.5f, 130, 32, 80, 20.0f);
+    qInstallMessageHandler(previous);
+    ASSERT_EQ(g_debugLines.size(), 1);
+    EXPECT_TRUE(g_debugLines[0].startsWith(QStringLiteral("Best nY = "))) << g_debugLines[0].toStdString();
+    EXPECT_EQ(g_debugLines[0].simplified(), QStringLiteral("Best nY = 321"));
+}
+
+TEST(HarmonyBox, ADragMovesTheBoxByThePointersWay)
+{
+    Zelk::Components::HarmonyBoxWidget box(nullptr);
+    box.SetValues(82, 8.5f, 130, 32, 80, 20.0f);
+    box.show();
+    // Press, move 10 pixels down with the button held, release.
+    const QPoint from(300, 400);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(from), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&box, &press);
+    QMouseEvent move(QEvent::MouseMove, QPointF(from + QPoint(0, 10)), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&box, &move);
+    QMouseEvent release(
+        QEvent::MouseButtonRelease, QPointF(from + QPoint(0, 10)), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&box, &release);
+    EXPECT_EQ(box.GetBoxPosition(), 331);
+    // After the release the pointer moves the box no more.
+    QMouseEvent after(QEvent::MouseMove, QPointF(from + QPoint(0, 40)), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&box, &after);
+    EXPECT_EQ(box.GetBoxPosition(), 331);
+}
+
+TEST(HarmonyBox, PrintsOnOnePage)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
+        GTEST_SKIP() << "poppler-utils is not installed (scripts/install-deps.sh)";
+    ZelkTest::TempDir dir;
+    Zelk::Components::HarmonyBoxWidget box(nullptr);
+    box.SetValues(82, 8.5f, 130, 32, 80, 20.0f);
+    box.resize(552, 867);
+    QPrinter printer(QPrinter::ScreenResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setDocName(QStringLiteral("Harmony box"));
+    printer.setFullPage(true);
+    const QString path = dir.FilePath(QStringLiteral("harmony.pdf"));
+    printer.setOutputFileName(path);
+    box.paintRequestedPrintView(&printer);
+    box.paintRequestedPrintView(nullptr);
+    const QString info = ZelkTest::PdfInfo(path);
+    ASSERT_FALSE(info.isEmpty());
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("Pages:\\s+1\\n")).match(info).hasMatch()) << info.toStdString();
 }

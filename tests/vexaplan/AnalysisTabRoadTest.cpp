@@ -196,3 +196,19 @@ TEST_F(AnalysisTabRoadTest, ThePARIndexPageOpensTheBuccalOcclusionFormOverTheWin
     EXPECT_EQ(form->x(), frame.x() + frame.width() - form->frameGeometry().width() - 20);
     EXPECT_EQ(form->y(), frame.y() + 50);
 }
+
+TEST_F(AnalysisTabRoadTest, TheChooserShowsTheLundstromAndSymmetryPages)
+{
+    ClickTabButton(QStringLiteral("Analysis"));
+    auto* tab = qobject_cast<AnalisysTabWidget*>(m_window->GetTabStack()->currentWidget());
+    ASSERT_NE(tab, nullptr);
+    Choose(tab->GetAnalysisChooser(), QStringLiteral("Lundstrom"));
+    EXPECT_TRUE(tab->GetLundstromPage()->isVisible());
+    EXPECT_TRUE(tab->GetGrid()->isVisible());
+    ASSERT_NE(tab->FindGridField(136), nullptr);
+    EXPECT_TRUE(tab->FindGridField(136)->isVisible());
+    Choose(tab->GetAnalysisChooser(), QStringLiteral("Symetry"));
+    EXPECT_TRUE(tab->GetSymetryPage()->isVisible());
+    EXPECT_EQ(Model().GetPickTool(), Zelk::Geometry::PickTool::SymmetryPoints);
+    EXPECT_NE(tab->FindGridField(32), nullptr) << "the general segments are back";
+}

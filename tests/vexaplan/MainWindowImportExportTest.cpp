@@ -4,6 +4,7 @@
 #include "geometry/SceneFixtures.h"
 #include "layers/DicomTestSupport.h"
 
+#include "zelk/components/ExportCephalometryDialog.h"
 #include "zelk/components/ViewPictureWidget.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryGroup.h"
@@ -17,6 +18,7 @@
 #include "support/XmlLint.h"
 
 #include <QDir>
+#include <QListWidget>
 #include <QFile>
 #include <QImage>
 #include <QPushButton>
@@ -150,44 +152,71 @@ TEST_F(MainWindowFileCommandsTest, CephalometryImportReplacesOnYes)
 TEST_F(MainWindowFileCommandsTest, CephalometryExportAndDelete)
 {
     const QString folder = QString::fromStdWString(Settings::Instance().GetCephalometryDirectory());
+    QDir(folder).removeRecursively();
     ASSERT_TRUE(QDir().mkpath(folder));
     QFile definition(QDir(folder).filePath(QStringLiteral("Ricketts.xml")));
     ASSERT_TRUE(definition.open(QIODevice::WriteOnly));
     definition.write("<ricketts/>");
     definition.close();
+    QFile other(QDir(folder).filePath(QStringLiteral("notes.txt")));
+    ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+    other.close();
+    ASSERT_TRUE(QDir(folder).mkdir(QStringLiteral("folder.xml")));
+
+    // The user sees the definitions and picks the named one; an empty name picks nothing.
+    QStringList offered;
+    QString pick = QStringLiteral("Ricketts.xml");
+    m_dialogs.beforeAccept = [&](QDialog* shown) {
+        auto* dialog = qobject_cast<Zelk::Components::ExportCephalometryDialog*>(shown);
+        ASSERT_NE(dialog, nullptr);
+        offered.clear();
+        for (int row = 0; row < dialog->GetList()->count(); ++row) {
+            offered << dialog->GetList()->item(row)->text();
+            if (offered.last() == pick)
+                dialog->GetList()->setCurrentRow(row);
+        }
+    };
 
     // A target typed with forward slashes is written where it says.
     const QString target = m_dir.FilePath(QStringLiteral("out/sub/copy.xml"));
     ASSERT_TRUE(QDir().mkpath(m_dir.FilePath(QStringLiteral("out/sub"))));
-    m_dialogs.nextItem = QStringLiteral("Ricketts.xml");
     m_dialogs.nextSaveFile = target;
-    m_window->ExportCefalometryActionTiggered();
-    EXPECT_TRUE(m_dialogs.offeredItems.contains(QStringLiteral("Ricketts.xml")));
+    Trigger(MainWindow::Action::ExportCefalometry);
+    EXPECT_EQ(offered, QStringList { QStringLiteral("Ricketts.xml") });
     EXPECT_EQ(ReadAll(target), QByteArray("<ricketts/>"));
     EXPECT_TRUE(m_dialogs.criticals.isEmpty());
 
     // A folder that does not exist: the failure is said.
     m_dialogs.nextSaveFile = m_dir.FilePath(QStringLiteral("missing/folder/copy.xml"));
-    m_window->ExportCefalometryActionTiggered();
+    Trigger(MainWindow::Action::ExportCefalometry);
     EXPECT_EQ(m_dialogs.criticals, QStringList { QStringLiteral("Export error / Error during exporting cephalometry") });
 
-    // Nothing chosen: nothing asked further.
+    // Nothing chosen, or the list cancelled: nothing asked further.
     m_dialogs.criticals.clear();
-    m_dialogs.nextItem.clear();
+    pick.clear();
     const int saveQuestions = m_dialogs.captions.size();
-    m_window->ExportCefalometryActionTiggered();
+    Trigger(MainWindow::Action::ExportCefalometry);
+    pick = QStringLiteral("Ricketts.xml");
+    m_dialogs.acceptDialogs = false;
+    Trigger(MainWindow::Action::ExportCefalometry);
+    m_dialogs.acceptDialogs = true;
     EXPECT_EQ(m_dialogs.captions.size(), saveQuestions);
 
-    // Delete: No keeps the file, Yes removes it.
-    m_dialogs.nextItem = QStringLiteral("Ricketts.xml");
+    // Delete: No keeps the file, Yes removes it, and the list no longer offers it.
     m_dialogs.nextYes = false;
-    m_window->DeleteCefalometryActionTiggered();
+    Trigger(MainWindow::Action::DeleteCefalometry);
     EXPECT_TRUE(QFile::exists(definition.fileName()));
     m_dialogs.nextYes = true;
-    m_window->DeleteCefalometryActionTiggered();
+    Trigger(MainWindow::Action::DeleteCefalometry);
     EXPECT_FALSE(QFile::exists(definition.fileName()));
     EXPECT_TRUE(m_dialogs.questions.last().startsWith(QStringLiteral("Remove? / ")));
     EXPECT_TRUE(m_dialogs.criticals.isEmpty());
+    const int questions = m_dialogs.questions.size();
+    Trigger(MainWindow::Action::DeleteCefalometry);
+    EXPECT_TRUE(offered.isEmpty());
+    EXPECT_EQ(m_dialogs.questions.size(), questions);
+    m_dialogs.beforeAccept = nullptr;
+    QDir(folder).removeRecursively();
 }
 
 TEST_F(MainWindowFileCommandsTest, ModelAndVisibleObjectsAreExported)

@@ -91,20 +91,19 @@ AnalisysTabWidget::AnalisysTabWidget(const QString& title, QWidget* parent, Qt::
     connect(m_chooser, qOverload<int>(&QComboBox::currentIndexChanged), this,
         &AnalisysTabWidget::AnalysisIndexChangedSlot);
 
-    // The stack's order: the kinds without a page of their own yet get an empty one, so every kind
-    // keeps its place.
-    QGridLayout* unused = nullptr;
+    // The stack in the order of the analysis kinds.
     CreatePopovithPage();
     CreateAnterioPage();
     CreateTonnPage();
-    m_lundstromPage = AddPage(unused, QMargins(), 2);
+    CreateLundstromPage();
     CreatePontPage();
     CreateTeethHeightsPage();
     CreateKorkhausPage();
     CreateBoltonPage();
-    m_symetryPage = AddPage(unused, QMargins(), 2);
+    CreateSymetryPage();
     CreatePARIndexPage();
-    m_modellPage = AddPage(unused, QMargins(), 2);
+    CreateModellPage();
+    CreateRusianPage();
 
     for (MeasurementEdit* field : m_gridFields)
         field->hide();
@@ -168,6 +167,11 @@ void AnalisysTabWidget::UpdateComponents(Studies::Study* study, bool frameOnly)
         UpdateTonnPage();
         UpdateTeethHeightsPage();
         UpdatePARIndexPage();
+        // Before the grid's refresh: it switches the ids of the grid's segment fields.
+        UpdateLundstromPage();
+        UpdateSymetryPage();
+        UpdateModellPage();
+        UpdateRusianPage();
     }
     Geometry::Geometry* scene = CurrentScene();
     const Measurements::Analyse* current = scene ? scene->GetParameters().currentAnalysis : nullptr;
@@ -208,7 +212,7 @@ void AnalisysTabWidget::ShowPageOf(const Measurements::Analyse& analyse)
         bool matches;
         QWidget* page;
     };
-    // The first matching kind wins; the Russian analysis has no page and hides the grid.
+    // The first matching kind wins; the Russian page holds its own fields and hides the grid.
     const Kind kinds[] = {
         { dynamic_cast<const TonnAnalyse*>(&analyse) != nullptr, m_tonnPage },
         { dynamic_cast<const BoltonAnalyse*>(&analyse) != nullptr, m_boltonPage },
@@ -220,7 +224,7 @@ void AnalisysTabWidget::ShowPageOf(const Measurements::Analyse& analyse)
         { dynamic_cast<const KorkhausAnalyse*>(&analyse) != nullptr, m_korkhausPage },
         { dynamic_cast<const SymetryAnalyse*>(&analyse) != nullptr, m_symetryPage },
         { dynamic_cast<const PARIndexAnalyse*>(&analyse) != nullptr, m_parIndexPage },
-        { dynamic_cast<const RusianAnalyse*>(&analyse) != nullptr, nullptr },
+        { dynamic_cast<const RusianAnalyse*>(&analyse) != nullptr, m_rusianPage },
         { dynamic_cast<const ModellAnalyse*>(&analyse) != nullptr, m_modellPage },
     };
     for (const Kind& kind : kinds) {
@@ -228,7 +232,7 @@ void AnalisysTabWidget::ShowPageOf(const Measurements::Analyse& analyse)
             continue;
         if (kind.page)
             m_pages->setCurrentWidget(kind.page);
-        m_grid->setVisible(kind.page != nullptr);
+        m_grid->setVisible(kind.page != nullptr && kind.page != m_rusianPage);
         return;
     }
 }
@@ -239,7 +243,9 @@ void AnalisysTabWidget::UpdateGridFields(Geometry::Geometry& scene)
     const Measurements::Analyse& analyse = *parameters.currentAnalysis;
     const bool measuring = scene.GetPickTool() == Geometry::PickTool::ToothMeasurement;
     const QLocale locale;
-    for (MeasurementEdit* field : m_gridFields) {
+    std::vector<MeasurementEdit*> fields = m_gridFields;
+    fields.insert(fields.end(), m_rusianFields.begin(), m_rusianFields.end());
+    for (MeasurementEdit* field : fields) {
         const int id = field->GetId();
         if (!analyse.UsesToothMeasurement(static_cast<unsigned>(id))) {
             if (!field->isHidden())
@@ -349,6 +355,9 @@ void AnalisysTabWidget::RetranslateUi()
     RetranslatePopovithPage();
     RetranslateTonnPage();
     RetranslatePARIndexPage();
+    RetranslateLundstromPage();
+    RetranslateSymetryPage();
+    RetranslateModellPage();
     UpdateComponents(GetStudy(), false);
 }
 

@@ -9,7 +9,11 @@ class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QCheckBox;
+class QRadioButton;
 class QStackedWidget;
+class QTabWidget;
+class QTableWidget;
 class QTextEdit;
 
 namespace Zelk::Geometry {
@@ -74,6 +78,14 @@ public:
     QWidget* GetTonnPage() const { return m_tonnPage; }
     QWidget* GetTeethHeightsPage() const { return m_teethHeightsPage; }
     QWidget* GetPARIndexPage() const { return m_parIndexPage; }
+    QWidget* GetLundstromPage() const { return m_lundstromPage; }
+    QWidget* GetSymetryPage() const { return m_symetryPage; }
+    QWidget* GetModellPage() const { return m_modellPage; }
+    QWidget* GetRusianPage() const { return m_rusianPage; }
+    const std::vector<MeasurementEdit*>& GetRusianFields() const { return m_rusianFields; }
+    QTabWidget* GetSymetryTabs() const { return m_symetry.tabs; }
+    QTableWidget* GetSymetryFreeTable() const { return m_symetry.free; }
+    QTableWidget* GetSymetryTeethTable() const { return m_symetry.teeth; }
     // Rows 1 to 11 of the PAR page and 12 for the sum; the name label or the value label.
     LabelWidget* GetPARIndexLabel(int row, bool value) const;
     PARIndexSegmentSumWidget* GetPARIndexSegmentWindow() const { return m_parSegment; }
@@ -107,6 +119,13 @@ public slots:
     void PARIndexCenterlineApplySlot();
     void PARIndexOverjetApplySlot();
     void PARIndexOverbiteApplySlot();
+    // The symmetry page's switches; the first four do nothing while the page is being refreshed.
+    void SymetryMaxillaMandibleClickedSlot(bool checked);
+    void SymetryTabCurrentChangedSlot(int index);
+    void SymetryShowAllStateChangedSlot(int state);
+    void SymetryTableCurrentCellChangedSlot(int currentRow, int currentColumn, int previousRow, int previousColumn);
+    void SymetryNewAxisClickedSlot();
+    void SymetryAxisFromGridClickedSlot();
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -145,6 +164,17 @@ private:
     void CreateTonnPage();
     void RetranslateTonnPage();
     void UpdateTonnPage();
+    void CreateLundstromPage();
+    void RetranslateLundstromPage();
+    void UpdateLundstromPage();
+    void CreateSymetryPage();
+    void RetranslateSymetryPage();
+    void UpdateSymetryPage();
+    void CreateModellPage();
+    void RetranslateModellPage();
+    void UpdateModellPage();
+    void CreateRusianPage();
+    void UpdateRusianPage();
     void CreateTeethHeightsPage();
     void UpdateTeethHeightsPage();
     void CreatePARIndexPage();
@@ -181,6 +211,7 @@ private:
     QWidget* m_symetryPage = nullptr;
     QWidget* m_parIndexPage = nullptr;
     QWidget* m_modellPage = nullptr;
+    QWidget* m_rusianPage = nullptr;
 
     struct BoltonPage {
         std::vector<QLabel*> captions; // rows 0, 2, 4, 7, 9 and 11, three each
@@ -204,6 +235,24 @@ private:
     ValuePage m_pont;
     ValuePage m_popovith;
     ValuePage m_tonn;
+    ValuePage m_lundstrom;
+    ValuePage m_modell;
+    // Ids 109 to 118; the grid's refresh treats them as its own fields.
+    std::vector<MeasurementEdit*> m_rusianFields;
+    QWidget* m_rusianPictureHolder = nullptr;
+
+    struct SymetryPage {
+        QRadioButton* maxilla = nullptr;
+        QRadioButton* mandible = nullptr;
+        QPushButton* newAxis = nullptr;
+        QPushButton* axisFromGrid = nullptr;
+        QCheckBox* showAll = nullptr;
+        QTabWidget* tabs = nullptr;
+        QTableWidget* free = nullptr;
+        QTableWidget* teeth = nullptr;
+        int freeTab = 0;
+        int teethTab = 1;
+    } m_symetry;
     // Rows 1 to 11 and the sum: name and value labels. The windows are recreated on a language change.
     std::vector<LabelWidget*> m_parNames;
     std::vector<LabelWidget*> m_parValues;

@@ -6,6 +6,7 @@
 #include "mainwindow/UserDialogs.h"
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
+#include "zelk/components/ExportCephalometryDialog.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/studies/Study.h"
 #include "zelk/utils/Log.h"
@@ -13,7 +14,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStringList>
 
 namespace Vexa {
 
@@ -21,26 +21,14 @@ namespace {
 
 using Settings = Zelk::ApplicationSettings::ApplicationSettings;
 
-QString CephalometryFolder()
+// The path of a definition chosen in the list of the program's folder; empty when the user chose
+// nothing.
+QString ChooseCephalometryDefinition(QWidget* parent, bool deleting)
 {
-    return QString::fromStdWString(Settings::Instance().GetCephalometryDirectory());
-}
-
-// The names of the definitions the program offers, in name order.
-QStringList ListCephalometryDefinitions()
-{
-    return QDir(CephalometryFolder()).entryList({ QStringLiteral("*.xml") }, QDir::Files, QDir::Name);
-}
-
-// A definition chosen from the folder's list; empty when the user chose nothing.
-QString ChooseCephalometryDefinition(QWidget* parent, const QString& title, const QString& label)
-{
-    const QStringList names = ListCephalometryDefinitions();
-    bool ok = false;
-    const QString name = UserDialogs::Current().GetItem(parent, title, label, names, false, &ok);
-    if (!ok || name.isEmpty() || !names.contains(name))
+    Zelk::Components::ExportCephalometryDialog dialog(parent, deleting);
+    if (!UserDialogs::Current().ExecDialog(&dialog))
         return QString();
-    return QDir(CephalometryFolder()).filePath(name);
+    return dialog.GetSelectedFile();
 }
 
 } // namespace
@@ -96,8 +84,7 @@ void MainWindow::ExportVisibleObjectsSeperatelyTriggered()
 
 void MainWindow::ExportCefalometryActionTiggered()
 {
-    m_cephalometryExportSource
-        = ChooseCephalometryDefinition(this, tr("Export cephalometry"), tr("Cephalometry"));
+    m_cephalometryExportSource = ChooseCephalometryDefinition(this, false);
     if (!m_cephalometryExportSource.isEmpty())
         ExportCefalometryActionTiggeredStep2();
 }
@@ -140,7 +127,7 @@ void MainWindow::ExportCefalometryActionTiggeredStep3()
 
 void MainWindow::DeleteCefalometryActionTiggered()
 {
-    m_cephalometryDeletePath = ChooseCephalometryDefinition(this, tr("Delete cephalometry"), tr("Cephalometry"));
+    m_cephalometryDeletePath = ChooseCephalometryDefinition(this, true);
     if (!m_cephalometryDeletePath.isEmpty())
         DeleteCefalometryActionTiggeredStep2();
 }
