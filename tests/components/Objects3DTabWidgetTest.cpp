@@ -5,7 +5,16 @@
 #include "support/ListUserActions.h"
 #include "support/NullStudyObserver.h"
 
+#include "support/LockedFolder.h"
+#include "zelk/applicationsettings/ApplicationSettings.h"
+#include "zelk/applicationsettings/InstallationIdentifier.h"
+#include "zelk/geometry/GeometryImport.h"
+#include "zelk/geometry/importers/ImportOptions.h"
 #include "zelk/components/AssignToothDialog.h"
+#include "zelk/components/PhantomToothDialog.h"
+#include "zelk/brackets/ToothBracket.h"
+#include "zelk/geometry/PhantomTeeth.h"
+#include "zelk/math/BoundingBox.h"
 #include "zelk/components/DoubleSpinBox.h"
 #include "zelk/components/FindBestOcclustionWidget.h"
 #include "zelk/components/HowAddNewModelDialog.h"
@@ -26,6 +35,12 @@
 #include "support/TempDir.h"
 
 #include <QCheckBox>
+#include <QRadioButton>
+#include <QDateTime>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QDialogButtonBox>
 #include <QInputDialog>
 #include <QSpinBox>
@@ -918,6 +933,392 @@ TEST(HowAddNewModelDialogTest, EachButtonEndsWithItsCode)
         EXPECT_EQ(dialog.result(), merge ? 9999 : 9998);
         EXPECT_FALSE(dialog.isVisible());
     }
+}
+
+
+// What a tool prints for a file; empty when it did not run.
+QString ToolReport(const QString& tool, const QStringList& arguments)
+{
+    const QString program = QStandardPaths::findExecutable(tool);
+    if (program.isEmpty())
+        return QString();
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+        return QString();
+    return QString::fromLocal8Bit(process.readAllStandardOutput());
+}
+
+QString Captured(const QString& text, const QString& pattern)
+{
+    const QRegularExpressionMatch match = QRegularExpression(pattern).match(text);
+    return match.hasMatch() ? match.captured(1) : QString();
+}
+
+// admesh's size block: the six extremes of the file.
+QString AdmeshBox(const QString& report)
+{
+    QStringList box;
+    for (const QString& line : report.split(QLatin1Char('\n')))
+        if (line.startsWith(QLatin1String("Min ")))
+            box << line.simplified();
+    return box.join(QLatin1Char(';'));
+}
+
+TEST_F(Objects3DTabWidgetTest, ExportWritesAnStlAndAPlyThatOtherToolsRead)
+{
+    const struct {
+        const char* file;
+        int facets;
+    } rows[] = {
+        { "/usr/share/assimp/models/STL/Wuson.stl", 3732 },
+        { "/usr/share/assimp/models/STL/3DSMaxExport.STL", 2000 },
+    };
+    ZelkTest::TempDir folder;
+    ASSERT_TRUE(folder.IsValid());
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.file);
+        const QString source = QLatin1String(row.file);
+        ASSERT_TRUE(QFile::exists(source)) << "run scripts/install-deps.sh";
+        Scene()->Clear();
+        ASSERT_TRUE(Zelk::Geometry::ImportGeometryObjects(*Scene(), source.toStdWString(),
+            Zelk::Geometry::Importers::ImportOptions(), nullptr, -1, std::wstring(), nullptr, false));
+        Show();
+        // A new code of its own puts the object in the second list.
+        QListWidget* list = m_tab->GetMandibleList();
+        ASSERT_EQ(list->count(), 1);
+        ClickRow(list, 0);
+        ASSERT_NE(Scene()->GetSelectedGeometryObject(), nullptr);
+        const QString target = QDir(folder.Path()).filePath(QFileInfo(source).baseName() + QStringLiteral(".stl"));
+        m_dialogs.nextSaveFile = target;
+        UseMenu(list, 0, QStringLiteral("Export object"));
+        ASSERT_TRUE(m_dialogs.criticals.isEmpty()) << m_dialogs.criticals.join(QLatin1Char('\n')).toStdString();
+
+        const QString theirs = ToolReport(QStringLiteral("admesh"), { source });
+        const QString ours = ToolReport(QStringLiteral("admesh"), { target });
+        ASSERT_FALSE(ours.isEmpty()) << "admesh is installed by scripts/install-deps.sh";
+        EXPECT_EQ(Captured(ours, QStringLiteral("Number of facets\\s*:\\s*(\\d+)")).toInt(), row.facets);
+        EXPECT_EQ(AdmeshBox(ours), AdmeshBox(theirs));
+
+        const QString ply = QDir(folder.Path()).filePath(QFileInfo(source).baseName() + QStringLiteral(".ply"));
+        QFile header(ply);
+        ASSERT_TRUE(header.open(QIODevice::ReadOnly));
+        const QString head = QString::fromLatin1(header.read(1024));
+        const QString info = ToolReport(QStringLiteral("assimp"), { QStringLiteral("info"), ply });
+        ASSERT_FALSE(info.isEmpty()) << "assimp-utils is installed by scripts/install-deps.sh";
+        EXPECT_EQ(Captured(info, QStringLiteral("Vertices:\\s*(\\d+)")),
+            Captured(head, QStringLiteral("element vertex (\\d+)")));
+        EXPECT_EQ(Captured(info, QStringLiteral("Faces:\\s*(\\d+)")),
+            Captured(head, QStringLiteral("element face (\\d+)")));
+    }
+}
+
+TEST_F(Objects3DTabWidgetTest, GroupExportAndFailedWrites)
+{
+    Add(kTooth31, L"Tooth 31", 0.0f);
+    Add(kLowerJaw, L"Mandible", 4.0f);
+    GeometryObject* hidden = Add(kTooth11, L"Tooth 11", 8.0f);
+    Add(kUpperJaw, L"Maxilla", 12.0f);
+    hidden->GetMoveableParameters().visible = false;
+    Scene()->GetGeometryObjectOfType(kUpperJaw)->GetMoveableParameters().visible = false;
+    ASSERT_TRUE(Scene()->CreateGroup(false, true));
+    Scene()->GetGeometryObjectOfType(kUpperJaw)->GetMoveableParameters().visible = true;
+    dynamic_cast<GeometryGroup*>(Scene()->GetGroups().back())->GetGroupParameters().name = L"Lower: jaw";
+    Show();
+    QListWidget* lower = m_tab->GetMandibleList();
+    ClickRow(lower, RowOf(lower, QStringLiteral("Lower: jaw")));
+    ASSERT_FALSE(Scene()->GetParameters().selectionIsObject);
+
+    ZelkTest::TempDir folder;
+    ASSERT_TRUE(folder.IsValid());
+    const QString target = QDir(folder.Path()).filePath(QStringLiteral("group.stl"));
+    m_dialogs.nextSaveFile = target;
+    m_tab->GetAction("Export object")->trigger();
+    const QString report = ToolReport(QStringLiteral("admesh"), { target });
+    // The group's two boxes and the visible upper jaw; the hidden tooth stays out.
+    EXPECT_EQ(Captured(report, QStringLiteral("Number of facets\\s*:\\s*(\\d+)")).toInt(), 36);
+    EXPECT_TRUE(m_dialogs.criticals.isEmpty());
+
+    // A PLY that cannot be written is an error too, though the STL went through.
+    GeometryObject* jaw = Scene()->GetGeometryObjectOfType(kUpperJaw);
+    QListWidget* upper = m_tab->GetMaxillaList();
+    ClickRow(upper, RowOf(upper, QString::fromStdWString(jaw->GetDisplayName())));
+    ASSERT_TRUE(QDir(folder.Path()).mkdir(QStringLiteral("blocked.ply")));
+    m_dialogs.nextSaveFile = QDir(folder.Path()).filePath(QStringLiteral("blocked.stl"));
+    m_tab->GetAction("Export object")->trigger();
+    EXPECT_EQ(m_dialogs.criticals, QStringList({ "Export error / Error during file export" }));
+
+    // A folder that takes no file: the STL fails, and the file that was there stays.
+    const QString locked = QDir(folder.Path()).filePath(QStringLiteral("locked"));
+    ASSERT_TRUE(QDir().mkpath(locked));
+    ZelkTest::LockedFolder guard(locked);
+    if (!guard.IsLocked())
+        GTEST_SKIP() << "no way to lock a folder here";
+    m_dialogs.criticals.clear();
+    m_dialogs.nextSaveFile = QDir(locked).filePath(QStringLiteral("jaw.stl"));
+    m_tab->GetAction("Export object")->trigger();
+    EXPECT_EQ(m_dialogs.criticals, QStringList({ "Export error / Error during file export" }));
+    EXPECT_FALSE(QFile::exists(QDir(locked).filePath(QStringLiteral("jaw.stl"))));
+}
+
+TEST_F(Objects3DTabWidgetTest, UploadNamesCarryTheWorkstationAndTheTime)
+{
+    const QDateTime when(QDate(2024, 3, 5), QTime(14, 7, 9));
+    const QString path = Objects3DTabWidget::MakeUploadPath(QStringLiteral("Upper jaw"), when);
+    const QString folder = QDir::toNativeSeparators(QString::fromStdWString(
+        Zelk::ApplicationSettings::ApplicationSettings::Instance().GetUploadDirectory()));
+    ASSERT_TRUE(path.startsWith(folder));
+    const QString identifier = QString::fromStdWString(Zelk::Geometry::Geometry::MakeExportFileName(
+        QString::fromStdString(Zelk::ApplicationSettings::GetInstallationIdentifier()).toStdWString()));
+    EXPECT_EQ(path.mid(folder.size()), identifier + QStringLiteral("_20240305_140709_Upper_jaw.stl"));
+    EXPECT_FALSE(identifier.contains(QLatin1Char('/')));
+
+    // Confirmed, the object lands in the upload folder under such a name; declined, nothing is written.
+    // The program's tab offers no upload; a tab built with it does.
+    m_tab = std::make_unique<Objects3DTabWidget>(QStringLiteral("Objects 3D"), nullptr, Qt::WindowFlags(), true, true);
+    m_tab->resize(320, 800);
+    m_tab->show();
+    m_window.tab = m_tab.get();
+    Add(0x2000, L"Splint");
+    Show();
+    QAction* upload = m_tab->GetAction("Upload object");
+    ASSERT_NE(upload, nullptr);
+    ClickRow(m_tab->GetMaxillaList(), 0);
+    const QRegularExpression name(QRegularExpression::escape(identifier) + QStringLiteral("_\\d{8}_\\d{6}_Splint\\.stl"));
+    for (const bool confirm : { false, true }) {
+        SCOPED_TRACE(confirm);
+        m_dialogs.nextYes = confirm;
+        upload->trigger();
+        const QStringList files = QDir(folder).entryList(QDir::Files);
+        EXPECT_EQ(files.size(), confirm ? 1 : 0);
+        for (const QString& file : files)
+            EXPECT_TRUE(name.match(file).hasMatch()) << file.toStdString();
+    }
+    EXPECT_EQ(m_dialogs.informations.size(), 1);
+    QDir(folder).removeRecursively();
+}
+
+// A binary STL of the triangles (three corners each) at path.
+bool WriteStl(const QString& path, const std::vector<ImplantJobs::Point>& corners)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    QByteArray bytes(80, '\0');
+    const quint32 count = static_cast<quint32>(corners.size() / 3);
+    bytes.append(reinterpret_cast<const char*>(&count), 4);
+    for (std::size_t t = 0; t + 2 < corners.size(); t += 3) {
+        const float normal[3] = { 0, 0, 0 };
+        bytes.append(reinterpret_cast<const char*>(normal), 12);
+        for (std::size_t k = 0; k < 3; ++k) {
+            const float p[3] = { corners[t + k].x, corners[t + k].y, corners[t + k].z };
+            bytes.append(reinterpret_cast<const char*>(p), 12);
+        }
+        bytes.append(2, '\0');
+    }
+    return file.write(bytes) == bytes.size();
+}
+
+// The signed volume of an object's mesh in its own coordinates: its sign tells the winding.
+double SignedVolume(const GeometryObject& object)
+{
+    double volume = 0.0;
+    for (unsigned f = 0; f < object.GetFaceCount(); ++f) {
+        const auto& face = object.GetFaces()[f];
+        const auto& a = object.GetVertices()[face.indices[0]].position;
+        const auto& b = object.GetVertices()[face.indices[1]].position;
+        const auto& c = object.GetVertices()[face.indices[2]].position;
+        volume += (double(a.x) * (double(b.y) * c.z - double(b.z) * c.y) - double(a.y) * (double(b.x) * c.z - double(b.z) * c.x)
+                      + double(a.z) * (double(b.x) * c.y - double(b.y) * c.x))
+            / 6.0;
+    }
+    return volume;
+}
+
+class PhantomTeethTest : public Objects3DTabWidgetTest {
+protected:
+    void SetUp() override
+    {
+        Objects3DTabWidgetTest::SetUp();
+        ASSERT_TRUE(m_models.IsValid());
+        // Stand-ins for the stored models: boxes off the origin, so a mirror shows.
+        const QDir folder(m_models.Path());
+        ASSERT_TRUE(WriteStl(folder.filePath(QStringLiteral("287.stl")),
+            ImplantJobs::MakeBoxTriangles(ImplantJobs::Point(1, 2, 3), ImplantJobs::Point(4, 8, 12))));
+        for (const char* name : { "11.stl", "16.stl" })
+            ASSERT_TRUE(WriteStl(folder.filePath(QLatin1String(name)),
+                ImplantJobs::MakeBoxTriangles(ImplantJobs::Point(2, 0, 0), ImplantJobs::Point(10, 6, 20))));
+        ASSERT_TRUE(WriteStl(folder.filePath(QStringLiteral("cuboid.stl")),
+            ImplantJobs::MakeBoxTriangles(ImplantJobs::Point(-2, -3, -4), ImplantJobs::Point(2, 3, 4))));
+        Objects3DTabWidget::SetPhantomModelFolder(m_models.Path() + QLatin1Char('/'));
+    }
+    void TearDown() override
+    {
+        Objects3DTabWidget::SetPhantomModelFolder(QStringLiteral(":/resources/phantom/"));
+        Objects3DTabWidgetTest::TearDown();
+    }
+    Zelk::Brackets::ToothBracket* AddBracket(int toothIndex)
+    {
+        auto bracket = std::make_unique<Zelk::Brackets::ToothBracket>(Scene(), toothIndex, 0);
+        Zelk::Brackets::ToothBracket* held = bracket.get();
+        Scene()->SetToothBracket(toothIndex, std::move(bracket));
+        return held;
+    }
+    // Chooses the tooth and the source in the dialog and accepts it.
+    void Choose(const QString& tooth, Zelk::Components::PhantomToothDialog::Source source)
+    {
+        m_dialogs.beforeAccept = [tooth, source](QDialog* dialog) {
+            auto* phantom = qobject_cast<Zelk::Components::PhantomToothDialog*>(dialog);
+            ASSERT_NE(phantom, nullptr);
+            phantom->GetToothComboBox()->setCurrentText(tooth);
+            using Source = Zelk::Components::PhantomToothDialog::Source;
+            (source == Source::Cuboid ? phantom->GetCuboidButton()
+                    : source == Source::Mirrored ? phantom->GetMirroredButton() : phantom->GetPhantomButton())
+                ->click();
+            phantom->GetAcceptButton()->click();
+        };
+    }
+
+    ZelkTest::TempDir m_models;
+};
+
+TEST_F(PhantomTeethTest, MirroredOptionFollowsTheOtherSidesTooth)
+{
+    Add(22 << 8, L"Tooth 22");
+    Show();
+    Zelk::Components::PhantomToothDialog dialog(*Scene(), nullptr);
+    EXPECT_EQ(dialog.GetToothComboBox()->count(), 32);
+    EXPECT_EQ(dialog.GetToothComboBox()->currentText(), QStringLiteral("Tooth 11"));
+    EXPECT_FALSE(dialog.GetMirroredButton()->isEnabled()) << "no tooth 21";
+    dialog.GetToothComboBox()->setCurrentText(QStringLiteral("Tooth 12"));
+    EXPECT_TRUE(dialog.GetMirroredButton()->isEnabled());
+    dialog.GetMirroredButton()->click();
+    dialog.GetToothComboBox()->setCurrentText(QStringLiteral("Tooth 13"));
+    EXPECT_FALSE(dialog.GetMirroredButton()->isEnabled());
+    EXPECT_TRUE(dialog.GetPhantomButton()->isChecked());
+    dialog.GetToothComboBox()->setCurrentText(QStringLiteral("Tooth 31"));
+    EXPECT_EQ(dialog.GetToothNumber(), 287);
+    EXPECT_EQ(Zelk::Components::PhantomToothDialog::MirrorToothNumber(287), 297);
+    EXPECT_EQ(Zelk::Components::PhantomToothDialog::MirrorToothNumber(21), 11);
+}
+
+TEST_F(PhantomTeethTest, StoredModelOfTooth31WithItsStandardPointsInOneStep)
+{
+    Zelk::Brackets::ToothBracket* bracket = AddBracket(16);
+    Show();
+    Choose(QStringLiteral("Tooth 31"), Zelk::Components::PhantomToothDialog::Source::Phantom);
+    m_tab->GetAction("Add phantom tooth")->trigger();
+    const GeometryObject* phantom = Scene()->GetGeometryObjectOfType(287 << 8);
+    ASSERT_NE(phantom, nullptr) << m_dialogs.criticals.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(phantom->GetObjectParameters().name, L"Tooth: 31 (Phantom)");
+    EXPECT_TRUE(phantom->IsPhantom());
+    EXPECT_EQ(phantom->GetFaceCount(), 12u);
+    const Zelk::Geometry::PhantomToothPoints* row = Zelk::Geometry::FindPhantomToothPoints(287);
+    ASSERT_NE(row, nullptr);
+    EXPECT_FLOAT_EQ(bracket->GetReferencePoint(0).y, row->firstWidthPoint.y);
+    EXPECT_FLOAT_EQ(bracket->GetReferencePoint(1).y, row->secondWidthPoint.y);
+    EXPECT_EQ(Undos(), 1);
+    HistoryManager::Instance().Undo();
+    EXPECT_EQ(Scene()->GetGeometryObjectOfType(287 << 8), nullptr);
+    EXPECT_FALSE(bracket->GetSettings().measurementPointSet[0]) << "the points go with the step";
+}
+
+TEST_F(PhantomTeethTest, MirroredToothNegatesXKeepsTheWindingsSenseAndHasNoPose)
+{
+    GeometryObject* source = ImplantJobs::MakeObject(
+        *Scene(), ImplantJobs::MakeBoxTriangles(ImplantJobs::Point(1, 2, 3), ImplantJobs::Point(4, 8, 12)));
+    source->SetType(11 << 8);
+    source->SetNameValue(L"Tooth 11");
+    Zelk::Math::Matrix moved;
+    moved.Translate(5, 0, 0);
+    source->SetTransformation(moved);
+    Show();
+    Choose(QStringLiteral("Tooth 21"), Zelk::Components::PhantomToothDialog::Source::Mirrored);
+    m_tab->GetAction("Add phantom tooth")->trigger();
+    const GeometryObject* mirrored = Scene()->GetGeometryObjectOfType(21 << 8);
+    ASSERT_NE(mirrored, nullptr);
+    EXPECT_EQ(mirrored->GetObjectParameters().name, L"Tooth: 21 Phantom");
+    EXPECT_TRUE(mirrored->IsPhantom());
+    ASSERT_EQ(mirrored->GetVertexCount(), source->GetVertexCount());
+    for (unsigned v = 0; v < source->GetVertexCount(); ++v) {
+        const auto& p = source->GetVertices()[v].position;
+        const auto& q = mirrored->GetVertices()[v].position;
+        EXPECT_EQ(q.x, -p.x) << v;
+        EXPECT_EQ(q.y, p.y) << v;
+        EXPECT_EQ(q.z, p.z) << v;
+    }
+    EXPECT_GT(SignedVolume(*source) * SignedVolume(*mirrored), 0.0) << "reversed winding keeps the normals out";
+    EXPECT_EQ(mirrored->GetMatrix(), Zelk::Math::Matrix());
+    EXPECT_EQ(Undos(), 1);
+    HistoryManager::Instance().Undo();
+    EXPECT_EQ(Scene()->GetGeometryObjectOfType(21 << 8), nullptr);
+}
+
+TEST_F(PhantomTeethTest, CuboidGetsBracketPointsOnItsBox)
+{
+    const struct {
+        const char* tooth;
+        int index;
+        int measurementPoints;
+    } rows[] = { { "Tooth 11", 0, 3 }, { "Tooth 16", 5, 4 } };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.tooth);
+        Scene()->Clear();
+        HistoryManager::Instance().Clear();
+        Zelk::Brackets::ToothBracket* bracket = AddBracket(row.index);
+        Show();
+        Choose(QLatin1String(row.tooth), Zelk::Components::PhantomToothDialog::Source::Cuboid);
+        m_tab->GetAction("Add phantom tooth")->trigger();
+        const int type = Zelk::Geometry::Geometry::GetTypeOfToothIndex(static_cast<unsigned>(row.index));
+        GeometryObject* cuboid = Scene()->GetGeometryObjectOfType(type);
+        ASSERT_NE(cuboid, nullptr);
+        EXPECT_TRUE(cuboid->IsPhantom());
+        cuboid->CalculateBoundBoxLimits();
+        const Zelk::Math::BoundingBox box = cuboid->GetBoundBox();
+        // Half way up the tooth's own model, at its centre.
+        EXPECT_NEAR(box.GetCenter().z, 5.0f, 1e-4);
+        int measured = 0;
+        for (int i = 0; i < 4; ++i)
+            measured += bracket->GetSettings().measurementPointSet[i] ? 1 : 0;
+        EXPECT_EQ(measured, row.measurementPoints);
+        const auto onBox = [&box](const Zelk::Math::Point& p) {
+            const float e = 1e-3f;
+            const bool inside = p.x >= box.min.x - e && p.x <= box.max.x + e && p.y >= box.min.y - e
+                && p.y <= box.max.y + e && p.z >= box.min.z - e && p.z <= box.max.z + e;
+            const bool onFace = std::abs(p.y - box.min.y) < e || std::abs(p.y - box.max.y) < e
+                || std::abs(p.z - box.min.z) < e || std::abs(p.z - box.max.z) < e;
+            return inside && onFace;
+        };
+        for (int i = 0; i < 2; ++i)
+            EXPECT_TRUE(onBox(bracket->GetReferencePoint(i))) << "reference " << i;
+        for (int i = 0; i < 4; ++i) {
+            if (bracket->GetSettings().measurementPointSet[i]) {
+                EXPECT_TRUE(onBox(bracket->GetMeasurementPoint(i))) << "measurement " << i;
+            }
+        }
+        EXPECT_EQ(Undos(), 1);
+        HistoryManager::Instance().Undo();
+        EXPECT_EQ(Scene()->GetGeometryObjectOfType(type), nullptr);
+        EXPECT_FALSE(bracket->GetSettings().measurementPointSet[0]);
+    }
+}
+
+TEST_F(PhantomTeethTest, ReplacingAPresentToothAsksFirst)
+{
+    GeometryObject* present = Add(287 << 8, L"Tooth 31");
+    Show();
+    for (const bool yes : { false, true }) {
+        SCOPED_TRACE(yes);
+        m_dialogs.nextYes = yes;
+        Choose(QStringLiteral("Tooth 31"), Zelk::Components::PhantomToothDialog::Source::Phantom);
+        m_tab->GetAction("Add phantom tooth")->trigger();
+        EXPECT_EQ(m_dialogs.questions.last(),
+            QStringLiteral("Replace / Selected tooth exist. Do you want replace present tooth?"));
+        EXPECT_EQ(Scene()->GetGeometryObjectOfType(287 << 8) == present, !yes);
+        EXPECT_EQ(Undos(), yes ? 1 : 0);
+    }
+    HistoryManager::Instance().Undo();
+    EXPECT_EQ(Scene()->GetGeometryObjectOfType(287 << 8), present);
 }
 
 } // namespace

@@ -181,6 +181,7 @@ void Objects3DTabWidget::CreateContextMenuActions(
     m_objectGroupingLockAction->setEnabled(false);
     m_assignObjectAsToothAction
         = MakeOwnAction(QT_TR_NOOP("Assign object as tooth"), SLOT(AsignObjectAsToothActionTriggered()));
+    m_addPhantomToothAction = MakeOwnAction(QT_TR_NOOP("Add phantom tooth"), SLOT(AddPhantomTeeth()));
     m_unattachAttachmentsAction = MakeOwnAction(QT_TR_NOOP("Unattach attachments"), SLOT(UnattachAttachments()));
     m_smoothFacesAbovePlaneAction
         = MakeOwnAction(QT_TR_NOOP("Smooth faces above plane"), SLOT(SetInitialPosition()));

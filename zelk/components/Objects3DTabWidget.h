@@ -10,6 +10,7 @@
 
 class QAction;
 class QCheckBox;
+class QDateTime;
 class QGroupBox;
 class QListWidgetItem;
 class QMenu;
@@ -63,6 +64,11 @@ public:
     QCheckBox* GetRootsAdjustmentsCheckBox() const { return m_rootsAdjustmentsCheckBox; }
 
     void SetStudy(Studies::Study* study) override;
+    // Upload folder + workstation identifier + "_yyyyMMdd_HHmmss_" + the name made safe + ".stl".
+    static QString MakeUploadPath(const QString& name, const QDateTime& when);
+    // Where the phantom models "<tooth number>.stl" and "cuboid.stl" are read; the program's
+    // resources unless set.
+    static void SetPhantomModelFolder(const QString& folder);
     // Refills the two lists from the study's current scene; null clears and disables them.
     void UpdateComponents(Studies::Study* study);
     void RetranslateUi();
@@ -130,6 +136,18 @@ public slots:
     void FindBestOcclusionButtonClicked();
     // The merged tooth-and-attachments object goes; its tooth and attachments come back, one step.
     void UnattachAttachments();
+
+    // The selected object as STL with a PLY beside it, or every visible object for a selected
+    // group; a failed file shows "Export error" (Objects3DTabWidgetExport.cpp).
+    void ExportActionTriggered();
+    // The same into the upload folder, after a confirmation, under MakeUploadPath's name.
+    void UploadActionTriggered();
+
+    // A phantom for a missing tooth from its stored model, a cuboid or the other side's tooth
+    // mirrored; replacing a present tooth asks first. One undo step (Objects3DTabWidgetPhantom.cpp).
+    void AddPhantomTeeth();
+    // An empty nerve, selected and taking points; one undo step.
+    void CreateNerveObjectActionTriggered();
     void ResetAssignToothDialog();
 
     // Each works on the selected object of the current scene; without one nothing happens. A
@@ -147,6 +165,7 @@ protected:
 private:
     enum class ImplantTool { AddInserts, AddAbutments, CutByInserts, CutByImplants };
     void RunImplantTool(ImplantTool tool);
+    void ReportUpload(bool written);
     void MoveSelectedByBoxes(bool addToHistory);
     enum class Lock { Movements, Grouping };
     void RunLockCommand(Lock lock);
@@ -199,6 +218,7 @@ private:
     std::vector<QAction*> m_ownActions;
     QAction* m_assignObjectAsToothAction = nullptr;
     QAction* m_unattachAttachmentsAction = nullptr;
+    QAction* m_addPhantomToothAction = nullptr;
     QAction* m_smoothFacesAbovePlaneAction = nullptr;
     std::vector<int> m_assignToothOrder;
     bool m_exportAction;

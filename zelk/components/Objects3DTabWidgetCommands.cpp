@@ -99,6 +99,8 @@ void Objects3DTabWidget::CustomListContextMenuRequestedSlot(QPoint pos, ListWidg
         }
         if (laterModel) {
             AddActionsToMenu(menu, { GetAction("Properties") });
+            if (scene->HasSeparateTeeth())
+                AddActionsToMenu(menu, { m_addPhantomToothAction });
             if (SelectedObject() && SelectedObject()->IsMergedWithAttachments())
                 AddActionsToMenu(menu, { m_unattachAttachmentsAction });
         }
@@ -110,6 +112,8 @@ void Objects3DTabWidget::CustomListContextMenuRequestedSlot(QPoint pos, ListWidg
         removeGroup->setEnabled(!scene->IsObjectGroupingLocked());
         AddActionsToMenu(menu, { GetAction("Change group name"), GetAction("Change group color"), removeGroup,
                                    GetAction("Show all"), GetAction("Hide all") });
+        if (laterModel && scene->HasSeparateTeeth())
+            AddActionsToMenu(menu, { m_addPhantomToothAction });
     }
     if (menu.actions().isEmpty())
         return;

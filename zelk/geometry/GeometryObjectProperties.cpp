@@ -13,6 +13,8 @@
 #include "zelk/utils/Progress.h"
 
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 namespace Zelk::Geometry {
 
@@ -367,48 +369,96 @@ void GeometryObject::SetSoftTissueMovement(const std::map<unsigned, Math::Vector
 
 void GeometryObject::AssignSmoothShading()
 {
-    m_meshBuilt = false;
-    CreateMesh(false);
-    Mesh::Mesh& mesh = *m_mesh;
-    const std::vector<int> triangles = mesh.GetTriangleIndices();
-    std::vector<std::uint8_t> visited(static_cast<std::size_t>(mesh.GetTriangleArraySize()), 0);
-    std::vector<std::uint8_t> flat(visited.size(), 0);
-    std::vector<std::uint8_t> stacked(visited.size(), 0);
-    auto area = [&mesh](int t) {
-        const Mesh::Triangle* tri = mesh.GetTriangle(t);
-        const Math::Point p0 = mesh.GetVertexPosition(tri->vertices[0]);
-        const Math::Vector a(mesh.GetVertexPosition(tri->vertices[1]) - p0);
-        const Math::Vector b(mesh.GetVertexPosition(tri->vertices[2]) - p0);
-        return 0.5 * a.Cross(b).Length();
+    // Worked on the face arrays themselves: the corners' faces in one flat table give the triangle
+    // across each edge without building the editable mesh, so a million faces take one pass.
+    const unsigned faceCount = GetFaceCount();
+    const unsigned vertexCount = GetVertexCount();
+    RenderableFace* faces = GetFaces();
+    const RenderableVertex* vertices = GetVertices();
+    std::vector<unsigned> start(static_cast<std::size_t>(vertexCount) + 1, 0);
+    std::vector<std::uint8_t> valid(faceCount, 0);
+    for (unsigned f = 0; f < faceCount; ++f) {
+        const auto& c = faces[f].indices;
+        if (c[0] >= vertexCount || c[1] >= vertexCount || c[2] >= vertexCount)
+            continue;
+        valid[f] = 1;
+        for (std::uint32_t corner : c)
+            ++start[corner + 1];
+    }
+    for (unsigned v = 0; v < vertexCount; ++v)
+        start[v + 1] += start[v];
+    std::vector<unsigned> cornerFaces(start[vertexCount]);
+    {
+        std::vector<unsigned> next(start.begin(), start.end() - 1);
+        for (unsigned f = 0; f < faceCount; ++f)
+            if (valid[f])
+                for (std::uint32_t corner : faces[f].indices)
+                    cornerFaces[next[corner]++] = f;
+    }
+    // The face other than f that runs from b to a: the one across f's edge a -> b.
+    const auto across = [&](unsigned f, std::uint32_t a, std::uint32_t b) -> int {
+        for (unsigned k = start[b]; k < start[b + 1]; ++k) {
+            const unsigned g = cornerFaces[k];
+            if (g == f)
+                continue;
+            const auto& c = faces[g].indices;
+            for (int e = 0; e < 3; ++e)
+                if (c[e] == b && c[(e + 1) % 3] == a)
+                    return static_cast<int>(g);
+        }
+        return -1;
     };
-    std::vector<int> stack;
-    for (int i : triangles) {
-        if (visited[i] || area(i) < 2.0)
+    std::vector<Math::Vector> normals(faceCount);
+    for (unsigned f = 0; f < faceCount; ++f) {
+        if (!valid[f])
+            continue;
+        const auto& c = faces[f].indices;
+        Math::Vector n = Math::Vector(vertices[c[1]].position - vertices[c[0]].position)
+                             .Cross(Math::Vector(vertices[c[2]].position - vertices[c[0]].position));
+        if (n.Length() > 0.0f)
+            n.Normalize();
+        normals[f] = n;
+    }
+    std::vector<std::uint8_t> visited(faceCount, 0);
+    std::vector<std::uint8_t> flat(faceCount, 0);
+    std::vector<std::uint8_t> stacked(faceCount, 0);
+    std::vector<unsigned> stack;
+    const auto pushNeighbours = [&](unsigned f, unsigned seed) {
+        const auto& c = faces[f].indices;
+        for (int e = 0; e < 3; ++e) {
+            const int n = across(f, c[e], c[(e + 1) % 3]);
+            if (n < 0 || static_cast<unsigned>(n) == seed || stacked[n] || visited[n])
+                continue;
+            stack.push_back(static_cast<unsigned>(n));
+            stacked[n] = 1;
+        }
+    };
+    for (unsigned i = 0; i < faceCount; ++i) {
+        if (!valid[i] || visited[i] || GetFaceArea(i) < 2.0f)
             continue;
         visited[i] = flat[i] = 1;
-        const Math::Vector normal = mesh.GetTriangle(i)->normal;
+        const Math::Vector normal = normals[i];
         stack.clear();
-        for (int n : mesh.GetNeighbourTriangles(i))
-            if (!stacked[n])
-                stack.push_back(n), stacked[n] = 1;
+        pushNeighbours(i, i);
         while (!stack.empty()) {
-            const int b = stack.back();
+            const unsigned b = stack.back();
             stack.pop_back();
             stacked[b] = 0;
             if (visited[b])
                 continue;
             visited[b] = 1;
-            if (mesh.GetTriangle(b)->normal.Dot(normal) >= 0.99f) {
+            if (normals[b].Dot(normal) >= 0.99f) {
                 flat[b] = 1;
-                for (int n : mesh.GetNeighbourTriangles(b))
-                    if (n != i && !stacked[n] && !visited[n])
-                        stack.push_back(n), stacked[n] = 1;
+                pushNeighbours(b, i);
             }
         }
     }
-    for (int t : triangles)
-        mesh.GetTriangle(t)->flat = flat[t];
-    ApplyMesh();
+    for (unsigned f = 0; f < faceCount; ++f)
+        faces[f].flags = static_cast<std::uint8_t>(
+            (faces[f].flags & ~RenderableFace::Smooth) | (flat[f] ? 0 : RenderableFace::Smooth));
+    // Vertex normals are summed from the smooth faces only.
+    CalculateNormals();
+    m_buffersDirty = true;
 }
 
 bool GeometryObject::RunSeparation(unsigned seedFace)
