@@ -159,6 +159,12 @@ protected:
         return -1;
     }
     int Undos() const { return HistoryManager::Instance().GetUndoCount(); }
+    GeometryGroup* SelectedGroup() const
+    {
+        if (Scene()->GetParameters().selectionIsObject)
+            return nullptr;
+        return dynamic_cast<GeometryGroup*>(Scene()->GetGeometryGroupByID(Scene()->GetParameters().selectedGroupId));
+    }
 
     FakeUserDialogs m_dialogs;
     std::unique_ptr<Zelk::Studies::Study> m_study;
@@ -1096,6 +1102,37 @@ TEST_F(Objects3DTabWidgetTest, UploadNamesCarryTheWorkstationAndTheTime)
     }
     EXPECT_EQ(m_dialogs.informations.size(), 1);
     QDir(folder).removeRecursively();
+}
+
+
+TEST_F(Objects3DTabWidgetTest, CreateGroupFromSelectedObjectsTakesOnlyThePickedPair)
+{
+    for (const bool named : { true, false }) {
+        SCOPED_TRACE(named);
+        Scene()->Clear();
+        GeometryObject* a = Add(kTooth11, L"Tooth 11");
+        GeometryObject* b = Add(kTooth21, L"Tooth 21", 4.0f);
+        GeometryObject* c = Add(kUpperJaw, L"Maxilla", 8.0f);
+        // Picked together in a view.
+        ASSERT_TRUE(Scene()->CreateTemporaryGroup(a, b));
+        Show();
+        m_dialogs.textAnswers.clear();
+        if (named)
+            m_dialogs.textAnswers = { { true, QStringLiteral("Pair") } };
+        m_tab->GetAction("Create group from selected objects")->trigger();
+        EXPECT_EQ(m_dialogs.questions.last(), QStringLiteral("Group name / Enter new group name : "));
+        GeometryGroup* group = SelectedGroup();
+        ASSERT_NE(group, nullptr);
+        EXPECT_EQ(group->GetName(), named ? L"Pair" : L"");
+        EXPECT_EQ(a->GetGroupId(), group->GetId());
+        EXPECT_EQ(b->GetGroupId(), group->GetId());
+        EXPECT_FALSE(c->IsInGroup());
+        for (GeometryObject* object : { a, b, c })
+            EXPECT_TRUE(object->IsVisible());
+        EXPECT_EQ(Undos(), 1);
+        HistoryManager::Instance().Undo();
+        EXPECT_NE(a->GetGroupId(), group->GetId());
+    }
 }
 
 // A binary STL of the triangles (three corners each) at path.

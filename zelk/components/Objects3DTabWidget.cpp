@@ -181,6 +181,8 @@ void Objects3DTabWidget::CreateContextMenuActions(
     m_objectGroupingLockAction->setEnabled(false);
     m_assignObjectAsToothAction
         = MakeOwnAction(QT_TR_NOOP("Assign object as tooth"), SLOT(AsignObjectAsToothActionTriggered()));
+    m_createGroupFromSelectedAction = MakeOwnAction(
+        QT_TR_NOOP("Create group from selected objects"), SLOT(CreateGroupFromSelectedObjects()));
     m_addPhantomToothAction = MakeOwnAction(QT_TR_NOOP("Add phantom tooth"), SLOT(AddPhantomTeeth()));
     m_unattachAttachmentsAction = MakeOwnAction(QT_TR_NOOP("Unattach attachments"), SLOT(UnattachAttachments()));
     m_smoothFacesAbovePlaneAction

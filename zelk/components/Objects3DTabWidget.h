@@ -90,6 +90,8 @@ public slots:
     void ChangeGroupColorActionTriggered();
     void CreateGroupClicked(bool upper = true, bool lower = true);
     void CreateGroupFromAllVisibleObjectsActionTriggered() { CreateGroupClicked(true, true); }
+    // The items picked together in a view become a named group of their own; one undo step.
+    void CreateGroupFromSelectedObjects();
     void DuplicateObjectActionTriggered();
     void DuplicateGroupActionTriggered();
     void ReverseObjectActionTriggered();
@@ -219,6 +221,7 @@ private:
     QAction* m_assignObjectAsToothAction = nullptr;
     QAction* m_unattachAttachmentsAction = nullptr;
     QAction* m_addPhantomToothAction = nullptr;
+    QAction* m_createGroupFromSelectedAction = nullptr;
     QAction* m_smoothFacesAbovePlaneAction = nullptr;
     std::vector<int> m_assignToothOrder;
     bool m_exportAction;

@@ -10,6 +10,7 @@
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectAssign.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
+#include "zelk/geometry/MoveableParameters.h"
 #include "zelk/geometry/SceneDisplaySwitches.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
@@ -89,7 +90,7 @@ void Objects3DTabWidget::CustomListContextMenuRequestedSlot(QPoint pos, ListWidg
                 menu.addAction(GetAction("Remove object"));
             for (QAction* action : { GetAction("Export object"),
                      list == m_maxillaList ? m_createUpperGroupAction : m_createLowerGroupAction,
-                     GetAction("Show all"), GetAction("Hide all") })
+                     GetAction("Show all"), GetAction("Hide all"), m_createGroupFromSelectedAction })
                 if (action)
                     menu.addAction(action);
             // The implant tools work on the object the menu was opened for.
@@ -112,6 +113,7 @@ void Objects3DTabWidget::CustomListContextMenuRequestedSlot(QPoint pos, ListWidg
         removeGroup->setEnabled(!scene->IsObjectGroupingLocked());
         AddActionsToMenu(menu, { GetAction("Change group name"), GetAction("Change group color"), removeGroup,
                                    GetAction("Show all"), GetAction("Hide all") });
+        AddActionsToMenu(menu, { m_createGroupFromSelectedAction });
         if (laterModel && scene->HasSeparateTeeth())
             AddActionsToMenu(menu, { m_addPhantomToothAction });
     }
@@ -215,6 +217,37 @@ void Objects3DTabWidget::CreateGroupClicked(bool upper, bool lower)
     // The scene makes the group quietly; the lists and views learn of it here.
     if (scene && scene->CreateGroup(upper, lower))
         NotifyStudy();
+}
+
+void Objects3DTabWidget::CreateGroupFromSelectedObjects()
+{
+    Geometry::Geometry* scene = Scene();
+    if (!scene || scene->GetMembersOfGroup(Geometry::Moveable::GetTemporaryGroupId()).empty())
+        return;
+    // A cancelled question names the group with nothing.
+    QString name;
+    UserDialogs::Current().AskText(this, tr("Group name"), tr("Enter new group name : "), name);
+    // Only the picked items may join: every other free item is out of sight while the group is made.
+    std::vector<Geometry::Moveable*> aside;
+    const auto putAside = [&aside](const std::vector<Geometry::Moveable*>& items) {
+        for (Geometry::Moveable* item : items) {
+            Geometry::MoveableParameters& p = item->GetMoveableParameters();
+            if (p.visible && item->GetGroupId() == Geometry::Moveable::GetNoGroupId()) {
+                p.visible = false;
+                aside.push_back(item);
+            }
+        }
+    };
+    putAside(scene->GetObjects());
+    putAside(scene->GetGroups());
+    const bool made = scene->CreateGroup(true, true);
+    for (Geometry::Moveable* item : aside)
+        item->GetMoveableParameters().visible = true;
+    if (!made)
+        return;
+    if (Geometry::GeometryGroup* group = SelectedGroup())
+        group->GetGroupParameters().name = name.toStdWString();
+    NotifyStudy();
 }
 
 void Objects3DTabWidget::DuplicateObjectActionTriggered()

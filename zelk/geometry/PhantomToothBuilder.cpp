@@ -12,6 +12,7 @@
 #include "zelk/geometry/importers/ImportOptions.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/math/GeometryObjectPoint.h"
+#include "zelk/math/MathConstants.h"
 #include "zelk/math/Matrix.h"
 #include "zelk/math/ToothCodes.h"
 #include "zelk/math/Vector.h"
@@ -24,8 +25,6 @@
 namespace Zelk::Geometry {
 
 namespace {
-
-constexpr double kPi = 3.141592653589793;
 
 int FdiOf(int toothNumber) { return toothNumber >= 256 ? toothNumber - 256 : toothNumber; }
 
@@ -143,7 +142,7 @@ Math::Matrix ArchTurn(Geometry& scene, int toothNumber, const Math::Point& refer
     if (d.Length() <= 0.0f)
         return turn;
     d.Normalize();
-    const double angle = 360.0 - std::acos(static_cast<double>(d.y)) * 180.0 / kPi;
+    const double angle = 360.0 - std::acos(static_cast<double>(d.y)) * 180.0 / Math::kPi;
     turn.RotateZ(static_cast<float>(GeometryObjectTypes::IsUpperJawType(toothNumber << 8) ? angle : -angle));
     return turn;
 }
