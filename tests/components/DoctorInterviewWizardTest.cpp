@@ -1,6 +1,6 @@
 #include "zelk/components/DoctorInterviewWizard.h"
 
-#include "zelk/applicationsettings/ApplicationSettings.h"
+#include "support/RecordWizards.h"
 #include "zelk/components/InterviewToothPicker.h"
 #include "zelk/studies/Study.h"
 
@@ -25,18 +25,12 @@ using Zelk::Components::InterviewToothPicker;
 using Zelk::Interview::DoctorInterviewData;
 using D = Zelk::Interview::DoctorInterviewData;
 
+using ZelkTest::Press;
+using ZelkTest::State;
+using ZelkTest::StatusColor;
+
 namespace {
 
-QColor StatusColor(int state) { return Zelk::ApplicationSettings::ApplicationSettings::Instance().GetStatusColor(state); }
-const int kComplete = 0;
-const int kEmpty = 1;
-const int kPartial = 2;
-
-// A radio button or check box takes presses on its mark and label only, at the left.
-void Press(QAbstractButton* button)
-{
-    QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(8, button->height() / 2));
-}
 
 QColor ItemColor(const DoctorInterviewWizard& wizard, int position)
 {
@@ -95,7 +89,7 @@ TEST_F(DoctorInterviewWizardTest, NewRecordOpensOnTheOverviewWithEveryItemEmpty)
     EXPECT_EQ(wizard->GetShownAnswers().size(), 14u) << "thirteen choice topics, inflammations twice";
     EXPECT_NE(wizard->GetShownRtg(), nullptr);
     for (int position = 0; position < 15; ++position)
-        EXPECT_EQ(ItemColor(*wizard, position), StatusColor(kEmpty)) << position;
+        EXPECT_EQ(ItemColor(*wizard, position), StatusColor(State::Empty)) << position;
 }
 
 TEST_F(DoctorInterviewWizardTest, AnsweringEveryTopicTurnsEveryItemComplete)
@@ -106,13 +100,13 @@ TEST_F(DoctorInterviewWizardTest, AnsweringEveryTopicTurnsEveryItemComplete)
     Choose(D::OralHygiene, 2);
     Choose(D::NecessaryTreatment, 1);
     Choose(DoctorInterviewWizard::kGingivitis, 1);
-    EXPECT_EQ(ItemColor(*wizard, D::Inflammations), StatusColor(kPartial)) << "one inflammation answered";
+    EXPECT_EQ(ItemColor(*wizard, D::Inflammations), StatusColor(State::Partial)) << "one inflammation answered";
     Choose(DoctorInterviewWizard::kPeriodontitis, 0);
-    EXPECT_EQ(ItemColor(*wizard, 0), StatusColor(kPartial));
+    EXPECT_EQ(ItemColor(*wizard, 0), StatusColor(State::Partial));
     Press(wizard->GetShownRtg()->boxes[0]);
 
     for (int position = 0; position < 15; ++position)
-        EXPECT_EQ(ItemColor(*wizard, position), StatusColor(kComplete)) << position;
+        EXPECT_EQ(ItemColor(*wizard, position), StatusColor(State::Complete)) << position;
     EXPECT_EQ(Record().oralHygiene, 3);
     EXPECT_EQ(Record().necessaryTreatment, 2);
     EXPECT_EQ(Record().gingivitis, 2);
@@ -125,7 +119,7 @@ TEST_F(DoctorInterviewWizardTest, NecessaryTreatmentNeedsAToothAndRecoloursAtThe
     Open();
     Select(D::NecessaryTreatment);
     Choose(D::NecessaryTreatment, 0);
-    EXPECT_EQ(ItemColor(*wizard, D::NecessaryTreatment), StatusColor(kPartial));
+    EXPECT_EQ(ItemColor(*wizard, D::NecessaryTreatment), StatusColor(State::Partial));
     const auto& answer = Shown(D::NecessaryTreatment);
     ASSERT_FALSE(answer.chart->isHidden()) << "YES shows the chart";
     ASSERT_FALSE(answer.editor->isHidden());
@@ -133,9 +127,9 @@ TEST_F(DoctorInterviewWizardTest, NecessaryTreatmentNeedsAToothAndRecoloursAtThe
     QTest::mouseClick(answer.chart, Qt::LeftButton, Qt::NoModifier, Incisor(answer.chart));
     EXPECT_EQ(Record().necessaryTreatmentTeeth[0], 1);
     EXPECT_EQ(answer.chart->GetTeeth()[0], 1) << "the chart shows the toggled tooth";
-    EXPECT_EQ(ItemColor(*wizard, D::NecessaryTreatment), StatusColor(kPartial)) << "not before the next answer";
+    EXPECT_EQ(ItemColor(*wizard, D::NecessaryTreatment), StatusColor(State::Partial)) << "not before the next answer";
     Choose(D::NecessaryTreatment, 0);
-    EXPECT_EQ(ItemColor(*wizard, D::NecessaryTreatment), StatusColor(kComplete));
+    EXPECT_EQ(ItemColor(*wizard, D::NecessaryTreatment), StatusColor(State::Complete));
 
     QTest::mouseClick(answer.chart, Qt::LeftButton, Qt::NoModifier, Incisor(answer.chart));
     EXPECT_EQ(Record().necessaryTreatmentTeeth[0], 0) << "a second press unmarks";
@@ -150,11 +144,11 @@ TEST_F(DoctorInterviewWizardTest, RtgTeethAloneLeaveTheXRaysEmpty)
     QTest::mouseClick(rtg->chart, Qt::LeftButton, Qt::NoModifier, Incisor(rtg->chart));
     Select(D::Speech);
     EXPECT_EQ(Record().rtgTeeth[0], 1);
-    EXPECT_EQ(ItemColor(*wizard, D::Rtg), StatusColor(kEmpty));
+    EXPECT_EQ(ItemColor(*wizard, D::Rtg), StatusColor(State::Empty));
     Select(D::Rtg);
     TypeInto(wizard->GetShownRtg()->other, "bite-wing");
     EXPECT_EQ(Record().rtgOtherText, L"bite-wing");
-    EXPECT_EQ(ItemColor(*wizard, D::Rtg), StatusColor(kComplete));
+    EXPECT_EQ(ItemColor(*wizard, D::Rtg), StatusColor(State::Complete));
 }
 
 struct NavigationCase {
@@ -336,7 +330,7 @@ TEST(DoctorInterviewWizardReadOnly, LocksEveryControlAndWritesNothing)
             }
         }
         QTest::mouseClick(wizard.GetAcceptButton(), Qt::LeftButton);
-        EXPECT_EQ(ItemColor(wizard, D::NecessaryTreatment), StatusColor(kComplete)) << "colours follow the record";
+        EXPECT_EQ(ItemColor(wizard, D::NecessaryTreatment), StatusColor(State::Complete)) << "colours follow the record";
     }
     EXPECT_EQ(InterviewBytes(record), before) << "the caller's record is alive and unchanged";
 }

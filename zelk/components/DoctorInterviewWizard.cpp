@@ -165,6 +165,10 @@ DoctorInterviewWizard::DoctorInterviewWizard(
     , m_chartScale(readOnly ? 0.92f : 1.0f)
 {
     GetPageArea()->setContentsMargins(1, 5, 1, 5);
+    // Holds the charts' pictures for as long as the wizard is open, so that switching between pages
+    // with and without charts does not decode them each time.
+    m_pictureKeeper = new InterviewToothPicker(this, m_chartScale);
+    m_pictureKeeper->hide();
     for (int position = 0; position < kPositions; ++position) {
         auto* item = new QTreeWidgetItem(QStringList(tr(kItemLabels[position])));
         GetTree()->addTopLevelItem(item);

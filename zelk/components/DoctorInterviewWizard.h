@@ -93,6 +93,7 @@ private:
     std::vector<Answer> m_answers;
     RtgControls m_rtg;
     std::function<void()> m_buildHook;
+    InterviewToothPicker* m_pictureKeeper;
 };
 
 } // namespace Zelk::Components
