@@ -2,6 +2,7 @@
 // label, the brackets-on-wires state and the set-up picture list by list position.
 #include "geometry/SceneFixtures.h"
 #include "support/SceneParameters.h"
+#include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/components/ContourTabWidget.h"
 #include "zelk/components/DoubleSpinBox.h"
 #include "zelk/geometry/SetupSteps.h"
@@ -9,7 +10,10 @@
 #include "zelk/math/Matrix.h"
 #include "zelk/studies/Study.h"
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -117,4 +121,34 @@ TEST_F(SetupRefresh, ThePictureListStartsWithNoneAndAnIndexWithoutAPictureLeaves
     ASSERT_GE(pictures->count(), 1);
     EXPECT_EQ(pictures->currentIndex(), 0);
     EXPECT_EQ(pictures->currentData().toInt(), -1);
+}
+
+TEST_F(SetupRefresh, OneKeyboardRunOnTheStepSliderIsOneUndoStepAndThePlaneBoxSetsBothFlags)
+{
+    Show();
+    auto* slider = Find<QSlider>("SetupStepSlider");
+    ASSERT_TRUE(slider->isEnabled());
+    const int undo = HistoryManager::Instance().GetUndoCount();
+    slider->setFocus();
+    QFocusEvent focus(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(slider, &focus);
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(slider, Qt::Key_PageDown);
+    EXPECT_LT(Scene().GetSetupStep(), 1000);
+    EXPECT_EQ(Scene().GetSetupStep(), slider->value());
+    EXPECT_EQ(Find<QSlider>("SetupToothSlider")->value(), slider->value());
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), undo + 1);
+    HistoryManager::Instance().Undo();
+    EXPECT_EQ(Scene().GetSetupStep(), 1000);
+
+    auto& settings = Zelk::ApplicationSettings::ApplicationSettings::Instance();
+    // The landed page keeps the box hidden; it is enabled with a study.
+    auto* plane = Find<QCheckBox>("BiomechnicPlaneCheckBox");
+    ASSERT_TRUE(plane->isEnabled());
+    plane->click();
+    EXPECT_TRUE(settings.GetScrewMovement());
+    EXPECT_TRUE(settings.GetBiomechanicsPlane());
+    plane->click();
+    EXPECT_FALSE(settings.GetScrewMovement());
+    EXPECT_FALSE(settings.GetBiomechanicsPlane());
 }

@@ -79,6 +79,7 @@ ContourTabWidget::ContourTabWidget(const QString& title, QWidget* parent, Qt::Wi
     connect(m_toolBox, &QToolBox::currentChanged, this, &ContourTabWidget::ToolboxChanged);
     ConnectViewAids();
     ConnectLayouts();
+    ConnectSetupSteps();
     connect(m_neighbourBox, qOverload<int, bool>(&SpinBox::valueChanged), this,
         &ContourTabWidget::valueChangedSpinBoxSlot);
     connect(m_archCollisionBox, &QCheckBox::clicked, this, &ContourTabWidget::Check3DArchCollisionCheckBoxClicked);

@@ -108,6 +108,13 @@ public slots:
     // These two on the current model.
     void CopyFrom3DArchButtonClickedSlot();
     void CopyFromArchButtonClickedSlot();
+    // The step sliders and biomechanic switches (ContourTabWidgetSetupSteps.cpp): one drag of a
+    // slider is one undo step, its release cuts the teeth once.
+    void SetupStepSliderValueChangedSlot(int value, bool addHistory);
+    void SetupToothSliderValueChangedSlot(int value, bool addHistory);
+    void SetupStepSliderReleasedSlot();
+    void ScrewMovementSlot(int state);
+    void BiomechnicPlaneSlot(int state);
     // The set-up page's refresh (ContourTabWidgetSetupRefresh.cpp).
     void UpdateSetupComponents(Studies::Study* study);
     void valueChangedSetupSpinBox(double value, bool addHistory);
@@ -179,6 +186,10 @@ private:
     void CreateToolBars();
     // ContourTabWidgetViewAids.cpp
     void ConnectViewAids();
+    // ContourTabWidgetSetupSteps.cpp
+    void ConnectSetupSteps();
+    // The set-up model, or the current model when the study has none.
+    Geometry::Geometry* SetupPageScene() const;
     // ContourTabWidgetLayouts.cpp
     void ConnectLayouts();
     Geometry::Geometry* LayoutScene() const;
