@@ -248,3 +248,32 @@ TEST_F(MainWindowStudyTest, ObjectsTabInFrontListsTheJawsAndRenamesFromItsMenu)
     EXPECT_EQ(scene->GetGeometryObjectOfType(0)->GetObjectParameters().name, L"Upper scan");
     EXPECT_EQ(upper->item(0)->text(), QStringLiteral("Upper scan")) << "the list follows the scene";
 }
+
+// Removing a tooth asks the user first, through the program's questions; "No" keeps it.
+TEST_F(MainWindowStudyTest, RemovingAToothFromTheObjectsTabAsksFirst)
+{
+    OpenCubeFromFileMenu(true);
+    auto* tab = dynamic_cast<Zelk::Components::Objects3DTabWidget*>(m_window->GetTab(MainWindow::Objects3DTab));
+    ASSERT_NE(tab, nullptr);
+    Zelk::Geometry::Geometry* scene = m_window->GetStudy()->GetCurrentGeometry();
+    // The lower scan becomes tooth 11 of the upper jaw.
+    constexpr unsigned kTooth11 = 11u << 8;
+    scene->GetGeometryObjectOfType(0x10000)->SetType(kTooth11);
+    scene->NotifyComponentsChanged();
+    QListWidget* upper = tab->GetMaxillaList();
+    int row = -1;
+    for (int i = 0; i < upper->count(); ++i)
+        if (upper->item(i)->text() == QStringLiteral("Mandible"))
+            row = i;
+    ASSERT_GE(row, 0);
+    const QRect rect = upper->visualItemRect(upper->item(row));
+    QTest::mouseClick(upper->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(rect.center().x() + 20, rect.center().y()));
+    m_dialogs.nextYes = false;
+    ZelkTest::UseMenu(upper, row, QStringLiteral("Remove object"));
+    ASSERT_EQ(m_dialogs.questions.size(), 1);
+    EXPECT_TRUE(m_dialogs.questions[0].contains(QStringLiteral("Do you really want remove"))) << m_dialogs.questions[0].toStdString();
+    EXPECT_NE(scene->GetGeometryObjectOfType(kTooth11), nullptr);
+    m_dialogs.nextYes = true;
+    ZelkTest::UseMenu(upper, row, QStringLiteral("Remove object"));
+    EXPECT_EQ(scene->GetGeometryObjectOfType(kTooth11), nullptr);
+}

@@ -114,11 +114,12 @@ void Geometry::RemoveGeometryObjectOfType(unsigned type, History::HistorySet* se
                 + object->GetDisplayName() + L" ?";
             const std::wstring title
                 = QCoreApplication::translate("Geometry", "Removing object").toStdWString();
-            if (!m_confirmation) {
+            GeometryConfirmation* confirmation = GeometryConfirmation::For(m_confirmation);
+            if (!confirmation) {
                 Utils::Log("Geometry: removing object %d refused, nobody to confirm it", code);
                 return;
             }
-            if (!m_confirmation->Confirm(title, text))
+            if (!confirmation->Confirm(title, text))
                 return;
             const int toothIndex = GetToothIndexOfType(type);
             Utils::Log("Usuwam pomiar: %d", toothIndex);

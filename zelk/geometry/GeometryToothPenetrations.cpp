@@ -98,8 +98,9 @@ bool Geometry::ConfirmSetupChange()
     GeometryParameters& p = m_parameters;
     if (p.alignerMapA.empty() && p.alignerMapB.empty() && p.alignerIndexPairs.empty())
         return true;
-    const bool keep = m_confirmation
-        && m_confirmation->Confirm(L"Warning",
+    GeometryConfirmation* confirmation = GeometryConfirmation::For(m_confirmation);
+    const bool keep = confirmation
+        && confirmation->Confirm(L"Warning",
             L"Setup has been modified. Applying changes will remove existing aligners data. Do you want to "
             L"continue?");
     if (!keep) {

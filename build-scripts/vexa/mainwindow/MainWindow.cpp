@@ -23,6 +23,7 @@
 #include "zelk/components/OneViewWidget.h"
 #include "zelk/components/SixViewWidget.h"
 #include "zelk/components/SuperimpositionViewWidget.h"
+#include "zelk/geometry/GeometryConfirmation.h"
 #include "zelk/components/TabVisibility.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistoryNotifier.h"
@@ -57,10 +58,23 @@ using Settings = Zelk::ApplicationSettings::ApplicationSettings;
 // The update program lies beside this one.
 constexpr char kUpdaterProgram[] = "ruzuzid";
 
+// The scenes' yes/no questions (removing a tooth, changing a staged set-up) go to the user.
+class SceneQuestions final : public Zelk::Geometry::GeometryConfirmation {
+public:
+    bool Confirm(const std::wstring& title, const std::wstring& text) override
+    {
+        return UserDialogs::Current().AskYesNo(
+            QApplication::activeWindow(), QString::fromStdWString(title), QString::fromStdWString(text));
+    }
+};
+
+SceneQuestions g_sceneQuestions;
+
 } // namespace
 
 MainWindow::MainWindow()
 {
+    Zelk::Geometry::GeometryConfirmation::SetDefault(&g_sceneQuestions);
     Settings& settings = Settings::Instance();
     settings.CreateWorkingDirectories();
 
