@@ -3,6 +3,8 @@
 #include "zelk/components/UserDialogs.h"
 
 #include <QColor>
+#include <QDialog>
+#include <QPointer>
 #include <QStringList>
 
 #include <functional>
@@ -28,9 +30,10 @@ public:
     {
         criticals << title + QStringLiteral(" / ") + text;
     }
-    QString GetSaveFileName(QWidget*, const QString& caption, const QString&, const QString& filter) override
+    QString GetSaveFileName(QWidget*, const QString& caption, const QString& folder, const QString& filter) override
     {
         captions << caption;
+        proposedPaths << folder;
         filters << filter;
         return nextSaveFile;
     }
@@ -111,11 +114,16 @@ public:
         return acceptDialogs;
     }
 
+    // Records the dialog instead of showing it.
+    void ShowDialog(QDialog* dialog) override { shownDialogs << dialog; }
+
     QString nextFile;
     // Answers of the next open-file questions, in order, before nextFile is used.
     QStringList fileQueue;
     bool acceptDialogs = true;
     int dialogsRun = 0;
+    // Every dialog shown without waiting, in order; null once it is gone.
+    QList<QPointer<QDialog>> shownDialogs;
     QDialog* lastDialog = nullptr;
     std::function<void(QDialog*)> beforeAccept;
     QString nextSaveFile;
@@ -138,6 +146,8 @@ public:
     QList<QColor> shownColors;
     QStringList questions;
     QStringList captions;
+    // The path each save question proposed.
+    QStringList proposedPaths;
     QStringList filters;
     QStringList criticals;
 };

@@ -5,12 +5,14 @@
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/applicationsettings/MemorySecretStore.h"
+#include "zelk/components/AccountDialog.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/studies/Study.h"
 
 #include "support/TempDir.h"
 
 #include <QAction>
+#include <QMenuBar>
 #include <QProgressDialog>
 #include <QTcpServer>
 #include <QTest>
@@ -69,6 +71,25 @@ TEST(MainWindowModelNumber, DigitsOfTheLaboratoryText)
     EXPECT_EQ(MainWindow::GetModelNumber(L""), QString());
 }
 
+TEST_F(MainWindowUploadsTest, AccountEntryOfTheMenuBarShowsTheAccountDialog)
+{
+    QAction* entry = nullptr;
+    for (QAction* action : m_window->menuBar()->actions())
+        if (action->text().remove(QLatin1Char('&')) == QStringLiteral("Account"))
+            entry = action;
+    ASSERT_NE(entry, nullptr);
+    ASSERT_TRUE(entry->isEnabled());
+    entry->trigger();
+    ASSERT_EQ(m_dialogs.shownDialogs.size(), 1);
+    auto* account = qobject_cast<Zelk::Components::AccountDialog*>(m_dialogs.shownDialogs.first().data());
+    ASSERT_NE(account, nullptr);
+    EXPECT_FALSE(account->IsLoginOnly());
+    EXPECT_EQ(account->windowModality(), Qt::ApplicationModal);
+    // It goes once it has finished.
+    account->reject();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m_dialogs.shownDialogs.first().isNull(); }, 5000));
+}
+
 TEST_F(MainWindowUploadsTest, ClientIdIsAskedAgainAndConfirmed)
 {
     // Empty twice, then a number the user does not confirm: nothing is uploaded.
@@ -98,9 +119,19 @@ TEST_F(MainWindowUploadsTest, ClientIdIsAskedAgainAndConfirmed)
 
 TEST_F(MainWindowUploadsTest, OrderUploadNeedsTheLogIn)
 {
+    // Logged out: the account dialog asks for the log-in alone; closing it uploads nothing.
+    bool loginOnly = false;
+    m_dialogs.acceptDialogs = false;
+    m_dialogs.beforeAccept = [&](QDialog* dialog) {
+        auto* account = qobject_cast<Zelk::Components::AccountDialog*>(dialog);
+        loginOnly = account && account->IsLoginOnly() && account->parent() == m_window.get();
+    };
     m_window->UploadModel();
-    ASSERT_EQ(m_dialogs.informations.size(), 1);
-    EXPECT_TRUE(m_dialogs.informations.front().contains(QStringLiteral("Log in")));
+    EXPECT_EQ(m_dialogs.dialogsRun, 1);
+    EXPECT_TRUE(loginOnly);
+    EXPECT_FALSE(m_window->GetProgressDialog()->isVisible());
+    m_dialogs.beforeAccept = nullptr;
+    m_dialogs.acceptDialogs = true;
 
     Settings::Instance().LoggedIn = true;
     Settings::Instance().UserId = QStringLiteral("17");

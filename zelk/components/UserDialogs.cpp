@@ -100,6 +100,12 @@ bool UserDialogs::GetColor(QWidget* parent, const QString& title, QColor& color)
 
 bool UserDialogs::ExecDialog(QDialog* dialog) { return dialog && dialog->exec() == QDialog::Accepted; }
 
+void UserDialogs::ShowDialog(QDialog* dialog)
+{
+    if (dialog)
+        dialog->show();
+}
+
 UserDialogs& UserDialogs::Current()
 {
     static UserDialogs real;

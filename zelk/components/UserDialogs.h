@@ -47,6 +47,8 @@ public:
     virtual QString GetExistingDirectory(QWidget* parent, const QString& caption, const QString& folder);
     // Runs a dialog modally; true when the user accepted it.
     virtual bool ExecDialog(QDialog* dialog);
+    // Shows a dialog and returns at once; its own modality applies.
+    virtual void ShowDialog(QDialog* dialog);
 
     // Never null. Not owned; null puts the real dialogs back.
     static UserDialogs& Current();

@@ -201,9 +201,14 @@ void APIUtils::ReplyFinished(QNetworkReply* reply)
         break;
     }
     case ModelListRequest:
-        m_modelList = httpOk ? document.array() : QJsonArray();
-        if (!httpOk)
-            qDebug() << "Model list failed:" << status << reply->errorString();
+        if (!httpOk || !document.isArray()) {
+            const QString why = transportFailed ? reply->errorString()
+                : httpOk ? tr("the answer is not a list") : tr("HTTP %1").arg(status);
+            qDebug() << "Model list failed:" << why;
+            emit ModelListUnavailable(why);
+            break;
+        }
+        m_modelList = document.array();
         emit ModelListAvaiable();
         break;
     case ModelDownload:
@@ -219,7 +224,9 @@ void APIUtils::ReplyFinished(QNetworkReply* reply)
             break;
         }
         const QJsonValue id = m_userInfo.value(QStringLiteral("id"));
-        Settings().UserId = QString::number(id.isDouble() ? qint64(id.toDouble()) : 0);
+        // Without a non-zero id there is no user directory on the order server.
+        const qint64 number = id.isDouble() ? qint64(id.toDouble()) : 0;
+        Settings().UserId = number > 0 ? QString::number(number) : QString();
         emit UserInfoAvailable();
         break;
     }

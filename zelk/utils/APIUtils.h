@@ -41,6 +41,8 @@ signals:
     void LogInSuccess();
     void LogInFailure(QString message);
     void ModelListAvaiable();
+    // The list could not be loaded (transport or HTTP failure); the last list is kept.
+    void ModelListUnavailable(QString message);
     void ModelFileAvaiable(QString fileName);
     void ServiceAvailable();
     void ServiceUnavailable();

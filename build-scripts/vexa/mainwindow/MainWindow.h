@@ -527,6 +527,8 @@ public slots:
     void UploadModelError(QString message);
     void UploadModelInfo(QString message);
     void UploadModelSuccessful();
+    // The order service's account window, shown without waiting (MainWindowAccount.cpp).
+    void OpenAccountWindowActionTriggered();
     void ShowTabObject3DActionTriggered();
     void ShowTabVectorsActionTriggered();
     void ShowTabAutoSetupActionTriggered();
@@ -786,6 +788,8 @@ private:
     // Brings the DICOM layout and the filter tab after an import that made a volume.
     void ShowVolumeLayout();
     void StartOrderUpload(bool ipa);
+    // True once somebody is logged in to the order service, asking for the log-in when nobody is.
+    bool LogInForUpload();
     Zelk::FTP::FtpHandler* CreateStudyUploadHandler(const QString& client);
     // Runs the handler's upload on a thread of its own; the results come back through the slots.
     void StartUploadThread(Zelk::FTP::FtpHandler* handler, void (Zelk::FTP::FtpHandler::*upload)(), bool mail,
@@ -930,6 +934,8 @@ private:
     QPointer<QScrollArea> m_xrayFrame;
     QPointer<Zelk::Components::ViewPictureWidget> m_xrayViewer;
     QPointer<Zelk::Components::SendFeedbackDialog> m_sendFeedbackDialog;
+    // The last account window opened; it deletes itself when it finishes.
+    QPointer<QDialog> m_accountDialog;
     MainWindowThreadCreateCDContainer* m_cdThread = nullptr;
 };
 

@@ -113,7 +113,7 @@ const ActionRow kActionRows[] = {
     { Action::HideShow, QT_TRANSLATE_NOOP("MainWindow", "Show/Hide all tabs"), nullptr, "toolbar/hidepanels.png", 0, 96, &MainWindow::HideShowActionTriggered },
     { Action::ShowBracketsOnWires, QT_TRANSLATE_NOOP("MainWindow", ""), nullptr, "toolbar/brackets_on_the_wire.png", kCheckable, -1, &MainWindow::ShowBracketsOnWiresActionTriggered },
     { Action::ShowGingiva, QT_TRANSLATE_NOOP("MainWindow", ""), nullptr, "/toolbar/show_gingiva.png", kCheckable, -1, &MainWindow::ShowGingivaAction },
-    { Action::OpenAccountWindow, QT_TRANSLATE_NOOP("MainWindow", "&Account"), nullptr, "", 0, -1, nullptr },
+    { Action::OpenAccountWindow, QT_TRANSLATE_NOOP("MainWindow", "&Account"), nullptr, "", 0, -1, &MainWindow::OpenAccountWindowActionTriggered },
     { Action::Help, QT_TRANSLATE_NOOP("MainWindow", "Help"), nullptr, "", 0, 95, &MainWindow::HelpActionTriggered },
     { Action::SendFeedback, QT_TRANSLATE_NOOP("MainWindow", "Send feedback"), nullptr, "", 0, -1, &MainWindow::SendFeedbackActionTriggered },
     { Action::SwapRightLeftDICOMPixels, QT_TRANSLATE_NOOP("MainWindow", "Swap DICOMs right with left"), nullptr, "", 0, 26, &MainWindow::SwapRightLeftDICOMPixelsActionTriggered },

@@ -28,12 +28,8 @@ using Settings = Zelk::ApplicationSettings::ApplicationSettings;
 void MainWindow::AcceptAndUploadStrippedModel()
 {
     Settings& settings = Settings::Instance();
-    if (!settings.LoggedIn) {
-        // The order service's log-in window is not part of this build.
-        UserDialogs::Current().ShowInformation(
-            this, tr("Upload"), tr("Log in to the order service before uploading a model."));
+    if (!LogInForUpload())
         return;
-    }
     const QString client = settings.UserId;
     if (client.isEmpty())
         return;

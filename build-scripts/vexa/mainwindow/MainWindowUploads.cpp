@@ -53,12 +53,8 @@ void MainWindow::UploadIPAModel() { StartOrderUpload(true); }
 void MainWindow::StartOrderUpload(bool ipa)
 {
     Settings& settings = Settings::Instance();
-    if (!settings.LoggedIn) {
-        // The order service's log-in window is not part of this build.
-        UserDialogs::Current().ShowInformation(
-            this, tr("Upload"), tr("Log in to the order service before uploading a model."));
+    if (!LogInForUpload())
         return;
-    }
     if (settings.UserId.isEmpty() || !m_study)
         return;
     QString patient;

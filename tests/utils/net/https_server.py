@@ -37,6 +37,14 @@ class Handler(BaseHTTPRequestHandler):
     def send_json(self, code, value):
         self.send(code, json.dumps(value).encode("utf-8"))
 
+    def fixture(self, name):
+        """Bytes of a fixture file the test put in the files folder, or None."""
+        full = os.path.join(self.server.files_dir, name)
+        if not os.path.isfile(full):
+            return None
+        with open(full, "rb") as f:
+            return f.read()
+
     def authorised(self):
         return self.headers.get("Authorization") == "Bearer " + TOKEN
 
@@ -50,6 +58,9 @@ class Handler(BaseHTTPRequestHandler):
         email = form.get("email", [""])[0]
         password = form.get("password", [""])[0]
         if not email and not password:
+            probe = self.fixture("probe.json")
+            if probe is not None:
+                return self.send(200, probe)
             return self.send_json(400, {"message": "Missing credentials"})
         if email == EMAIL and password == PASSWORD:
             return self.send_json(200, {"token": TOKEN})
@@ -72,14 +83,24 @@ class Handler(BaseHTTPRequestHandler):
         if not self.authorised():
             return self.send_json(401, {"message": "Unauthorised"})
         if path == "/api/model/models":
+            models = self.fixture("models.json")
+            if models is not None:
+                status = self.fixture("models.status")
+                return self.send(int(status) if status else 200, models)
             return self.send_json(200, [{"barcode": "123", "patient": "Anna"}, {"barcode": "456", "patient": "Jan"}])
         if path == "/api/users/info":
+            info = self.fixture("userinfo.json")
+            if info is not None:
+                return self.send(200, info)
             return self.send_json(200, {"id": 42, "email": EMAIL})
         prefix = "/api/model/models/"
         if path.startswith(prefix) and path.endswith("/download"):
             code = path[len(prefix):-len("/download")]
             if code == "123":
                 return self.send(200, model_bytes(300000), "application/octet-stream")
+            served = self.fixture("model-" + os.path.basename(code) + ".bin") if code.isdigit() else None
+            if served is not None:
+                return self.send(200, served, "application/octet-stream")
             if code == "500":
                 return self.send(500, b"partial model bytes", "application/octet-stream")
             return self.send_json(404, {"message": "unknown model"})
