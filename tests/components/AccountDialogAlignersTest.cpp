@@ -350,8 +350,9 @@ TEST_F(AccountDialogAlignersTest, UserWithoutIdOrModelsKeepsTheTabDisabled)
         dialog.findChild<QPushButton*>(QStringLiteral("loginPushButton"))->click();
         ASSERT_TRUE(info.wait(20000));
         // The empty directory of user 43 is made by the listing, which then disables the tab.
-        if (QString::fromLatin1(row.name) == QLatin1String("no models"))
+        if (QString::fromLatin1(row.name) == QLatin1String("no models")) {
             ASSERT_TRUE(QTest::qWaitFor([&] { return QDir(m_ftpRoot.FilePath(QStringLiteral("43"))).exists(); }, 20000));
+        }
         QTest::qWait(300);
         EXPECT_FALSE(AlignersTabEnabled(dialog));
         EXPECT_EQ(Aligners(dialog)->rowCount(), 0);
