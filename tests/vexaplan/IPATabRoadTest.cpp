@@ -5,6 +5,7 @@
 
 #include "zelk/brackets/BracketCatalogue.h"
 #include "zelk/brackets/ToothBracket.h"
+#include "zelk/components/AccountDialog.h"
 #include "zelk/components/BracketPositionHelper.h"
 #include "zelk/components/BracketsTabWidget.h"
 #include "zelk/components/ComboBox.h"
@@ -132,9 +133,17 @@ TEST_F(IPATabRoadTest, SendModelAsksForTheLogIn)
     QPushButton* send = tab->GetButton("Send model to server!");
     ASSERT_TRUE(send->isVisible());
     ASSERT_TRUE(send->isEnabled());
+    // Nobody is logged in: the order service's log-in comes first, and closing it sends nothing.
+    bool loginOnly = false;
+    m_dialogs.acceptDialogs = false;
+    m_dialogs.beforeAccept = [&](QDialog* dialog) {
+        auto* account = qobject_cast<Zelk::Components::AccountDialog*>(dialog);
+        loginOnly = account && account->IsLoginOnly();
+    };
     QTest::mouseClick(send, Qt::LeftButton);
-    ASSERT_EQ(m_dialogs.informations.size(), 1);
-    EXPECT_TRUE(m_dialogs.informations.front().contains(QStringLiteral("Log in")));
+    EXPECT_EQ(m_dialogs.dialogsRun, 1);
+    EXPECT_TRUE(loginOnly);
+    m_dialogs.beforeAccept = nullptr;
 
     // Closing the window takes the position window down with it.
     tab->GetPositionHelper()->show();

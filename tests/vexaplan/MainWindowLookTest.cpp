@@ -7,6 +7,7 @@
 #include "mainwindow/MainWindow.h"
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
+#include "zelk/components/AccountDialog.h"
 #include "zelk/components/SemiAutomaticSetupDialog.h"
 
 #include <QAbstractItemView>
@@ -323,7 +324,7 @@ TEST_F(MainWindowLookTest, TopMenusHaveOwnMnemonicsAndMessagesShowPlainNames)
         letters.insert(letter);
     }
 
-    // The account entry on the menu bar is not built: the message names it as the bar shows it.
+    // The account entry on the menu bar, a command of its own, opens the account window.
     QAction* account = nullptr;
     for (QAction* title : m_window->menuBar()->actions())
         if (!title->menu())
@@ -331,7 +332,9 @@ TEST_F(MainWindowLookTest, TopMenusHaveOwnMnemonicsAndMessagesShowPlainNames)
     ASSERT_NE(account, nullptr);
     QMenuBar* bar = m_window->menuBar();
     QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(account).center());
-    EXPECT_EQ(m_window->statusBar()->currentMessage(), QStringLiteral("\"Account\" is not available in this version"));
+    ASSERT_EQ(m_dialogs.shownDialogs.size(), 1);
+    EXPECT_NE(qobject_cast<Zelk::Components::AccountDialog*>(m_dialogs.shownDialogs.first().data()), nullptr);
+    EXPECT_TRUE(m_window->statusBar()->currentMessage().isEmpty());
 }
 
 TEST_F(MainWindowLookTest, HelpWithoutItsFileSaysWhereItBelongs)
