@@ -28,8 +28,15 @@ TEST(AlignerOrderNamesTest, StatusAndRenames)
         {"blocked", QStringLiteral("123_aligner_zelk.vexa"), 1, QStringLiteral("123_aligner_zelk.vexa"),
          QStringLiteral("123_aligner_locked.vexa"), QStringLiteral("123_aligner_zelk.vexa")},
         {"locked wins over ok", QStringLiteral("123_aligner_locked_ok.vexa"), 0,
-         QStringLiteral("123_aligner_zelk_zelk.vexa"), QStringLiteral("123_aligner_locked_locked.vexa"),
+         QStringLiteral("123_aligner_zelk_ok.vexa"), QStringLiteral("123_aligner_locked_ok.vexa"),
          QStringLiteral("123_aligner_final_ok.vexa")},
+        // Only the marker that gives the status changes, at its last occurrence.
+        {"marker inside the name", QStringLiteral("Brook_locked.vexa"), 0, QStringLiteral("Brook_zelk.vexa"),
+         QStringLiteral("Brook_locked.vexa"), QStringLiteral("Brook_final.vexa")},
+        {"marker twice", QStringLiteral("locked_by_locked.vexa"), 0, QStringLiteral("locked_by_zelk.vexa"),
+         QStringLiteral("locked_by_locked.vexa"), QStringLiteral("locked_by_final.vexa")},
+        {"test before ok", QStringLiteral("test_ok.vexa"), 2, QStringLiteral("zelk_ok.vexa"),
+         QStringLiteral("locked_ok.vexa"), QStringLiteral("test_ok.vexa")},
         {"verified", QStringLiteral("123_aligner_verified.vexa"), -1, QStringLiteral("123_aligner_verified.vexa"),
          QStringLiteral("123_aligner_verified.vexa"), QStringLiteral("123_aligner_final.vexa")},
         {"final has no status", QStringLiteral("123_aligner_final.vexa"), -1, QStringLiteral("123_aligner_final.vexa"),
@@ -40,6 +47,8 @@ TEST(AlignerOrderNamesTest, StatusAndRenames)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         EXPECT_EQ(GetOrderStatus(row.file), row.status);
+        // A blocked name reads as blocked; one without marker stays without.
+        EXPECT_EQ(GetOrderStatus(GetBlockedName(row.file)), row.status < 0 ? -1 : 1);
         EXPECT_EQ(GetBlockedName(row.file), row.blocked);
         EXPECT_EQ(GetUnblockedName(row.file), row.unblocked);
         EXPECT_EQ(GetAcceptedName(row.file), row.accepted);

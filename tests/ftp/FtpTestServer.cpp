@@ -4,10 +4,24 @@
 
 namespace ZelkTest {
 
-FtpTestServer::FtpTestServer(const QString& root, const QString& user, const QString& password)
+namespace {
+
+QStringList ServerArguments(const QString& root, const QString& user, const QString& password,
+                            const QString& sessionsFile)
+{
+    QStringList arguments = {QStringLiteral("--root"), root, QStringLiteral("--user"), user,
+                             QStringLiteral("--password"), password};
+    if (!sessionsFile.isEmpty())
+        arguments << QStringLiteral("--sessions") << sessionsFile;
+    return arguments;
+}
+
+} // namespace
+
+FtpTestServer::FtpTestServer(const QString& root, const QString& user, const QString& password,
+                             const QString& sessionsFile)
     : PythonServer(ZelkTest::DataFile(QStringLiteral("../ftp/ftp_server.py")),
-                   {QStringLiteral("--root"), root, QStringLiteral("--user"), user, QStringLiteral("--password"),
-                    password})
+                   ServerArguments(root, user, password, sessionsFile))
 {
 }
 

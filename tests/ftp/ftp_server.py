@@ -9,17 +9,38 @@ from pyftpdlib.handlers import FTPHandler
 from pyftpdlib.servers import FTPServer
 
 
+def counting_handler(path):
+    """A handler class that records in path the most control connections open at once."""
+    state = {"open": 0, "most": 0}
+
+    class CountingHandler(FTPHandler):
+        def on_connect(self):
+            state["open"] += 1
+            if state["open"] > state["most"]:
+                state["most"] = state["open"]
+                with open(path, "w") as f:
+                    f.write(str(state["most"]))
+
+        def on_disconnect(self):
+            state["open"] -= 1
+
+    return CountingHandler
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--root", required=True)
     parser.add_argument("--user", required=True)
     parser.add_argument("--password", required=True)
+    parser.add_argument("--sessions", help="file that receives the most sessions open at once")
     args = parser.parse_args()
 
     logging.basicConfig(level=logging.WARNING)
     authorizer = DummyAuthorizer()
     authorizer.add_user(args.user, args.password, args.root, perm="elradfmwMT")
     handler = FTPHandler
+    if args.sessions:
+        handler = counting_handler(args.sessions)
     handler.authorizer = authorizer
     handler.banner = "test server ready"
     server = FTPServer(("127.0.0.1", 0), handler)

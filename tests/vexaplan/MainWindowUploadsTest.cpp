@@ -6,13 +6,16 @@
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/applicationsettings/MemorySecretStore.h"
 #include "zelk/components/AccountDialog.h"
+#include "zelk/components/FTPManagementDialog.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/studies/Study.h"
 
 #include "support/TempDir.h"
 
 #include <QAction>
+#include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QProgressDialog>
 #include <QTcpServer>
 #include <QTest>
@@ -88,6 +91,46 @@ TEST_F(MainWindowUploadsTest, AccountEntryOfTheMenuBarShowsTheAccountDialog)
     // It goes once it has finished.
     account->reject();
     EXPECT_TRUE(QTest::qWaitFor([&] { return m_dialogs.shownDialogs.first().isNull(); }, 5000));
+}
+
+// The Tools menu's management entry, or null.
+QAction* ManagementEntry(MainWindow& window)
+{
+    for (QAction* menu : window.menuBar()->actions()) {
+        if (!menu->menu() || menu->menu()->objectName() != QStringLiteral("ToolsMenu"))
+            continue;
+        for (QAction* action : menu->menu()->actions())
+            if (action->text() == QStringLiteral("Open management dialog"))
+                return action;
+    }
+    return nullptr;
+}
+
+TEST_F(MainWindowUploadsTest, ManagementDialogIsOfferedOnlyWithTheOrderServerAccount)
+{
+    // No account user: the entry is there but hidden.
+    QAction* hidden = ManagementEntry(*m_window);
+    ASSERT_NE(hidden, nullptr);
+    EXPECT_FALSE(hidden->isVisible());
+
+    Settings::Instance().orderServerUser = QStringLiteral("staff");
+    OpenWindow(0);
+    QAction* entry = ManagementEntry(*m_window);
+    ASSERT_NE(entry, nullptr);
+    ASSERT_TRUE(entry->isVisible() && entry->isEnabled());
+    entry->trigger();
+    entry->trigger();
+    ASSERT_EQ(m_dialogs.shownDialogs.size(), 2);
+    auto* dialog = qobject_cast<Zelk::Components::FTPManagementDialog*>(m_dialogs.shownDialogs.first().data());
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(m_dialogs.shownDialogs.at(1).data(), dialog);
+    EXPECT_EQ(dialog->parent(), nullptr);
+
+    // Closing the main window takes the dialog with it.
+    QPointer<QDialog> watched(dialog);
+    m_window->close();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return watched.isNull(); }, 5000));
+    Settings::Instance().orderServerUser.clear();
 }
 
 TEST_F(MainWindowUploadsTest, ClientIdIsAskedAgainAndConfirmed)

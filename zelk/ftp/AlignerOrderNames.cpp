@@ -1,6 +1,5 @@
 #include "zelk/ftp/AlignerOrderNames.h"
 
-#include <QRegularExpression>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
@@ -8,42 +7,71 @@
 
 namespace Zelk::FTP {
 
-int GetOrderStatus(const QString& modelFileName)
+int FindStatusMarker(const QString& name, const QStringList& precedence, int* position)
 {
-    static const char* const kWords[] = {"locked", "zelk", "test", "ok"};
-    for (int i = 0; i < 4; ++i) {
-        if (modelFileName.contains(QLatin1String(kWords[i])))
+    for (int i = 0; i < precedence.size(); ++i) {
+        const int at = name.lastIndexOf(precedence.at(i));
+        if (at >= 0) {
+            if (position)
+                *position = at;
             return i;
+        }
     }
     return -1;
 }
 
+const QStringList& OrderStatusMarkers()
+{
+    static const QStringList kMarkers = {QStringLiteral("locked"), QStringLiteral("zelk"), QStringLiteral("test"),
+                                         QStringLiteral("ok")};
+    return kMarkers;
+}
+
+int GetOrderStatus(const QString& modelFileName) { return FindStatusMarker(modelFileName, OrderStatusMarkers()); }
+
 namespace {
 
-// Replaces the words one after another, in the order given.
-QString ReplaceWords(const QString& fileName, std::initializer_list<const char*> words, const char* replacement)
+// Replaces the marker that gives the name its status, at its last occurrence, when it is one of from;
+// any other name stays as it is.
+QString ReplaceStatusMarker(const QString& fileName, std::initializer_list<const char*> from, const char* replacement)
 {
-    QString name = fileName;
-    for (const char* word : words)
-        name.replace(QLatin1String(word), QLatin1String(replacement));
-    return name;
+    int at = -1;
+    const int found = FindStatusMarker(fileName, OrderStatusMarkers(), &at);
+    if (found < 0)
+        return fileName;
+    const QString& marker = OrderStatusMarkers().at(found);
+    for (const char* word : from) {
+        if (marker == QLatin1String(word)) {
+            QString name = fileName;
+            return name.replace(at, marker.size(), QLatin1String(replacement));
+        }
+    }
+    return fileName;
 }
 
 } // namespace
 
-QString GetBlockedName(const QString& fileName) { return ReplaceWords(fileName, {"locked", "test", "ok"}, "zelk"); }
+QString GetBlockedName(const QString& fileName)
+{
+    return ReplaceStatusMarker(fileName, {"locked", "test", "ok"}, "zelk");
+}
 
 QString GetUnblockedName(const QString& fileName)
 {
-    return ReplaceWords(fileName, {"zelk", "ok", "test"}, "locked");
+    return ReplaceStatusMarker(fileName, {"zelk", "ok", "test"}, "locked");
 }
 
 QString GetAcceptedName(const QString& fileName)
 {
-    static const QRegularExpression kAcceptable(QStringLiteral("(locked|verified)"));
+    const QString accepted = ReplaceStatusMarker(fileName, {"locked"}, "final");
+    if (accepted != fileName)
+        return accepted;
+    // "verified" is no status of its own but is accepted too.
+    const int at = fileName.lastIndexOf(QLatin1String("verified"));
+    if (at < 0)
+        return fileName;
     QString name = fileName;
-    name.replace(kAcceptable, QStringLiteral("final"));
-    return name;
+    return name.replace(at, 8, QStringLiteral("final"));
 }
 
 QString GetNameSuffix(const QString& name)

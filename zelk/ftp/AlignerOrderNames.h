@@ -3,17 +3,25 @@
 #include "zelk/ftp/UrlInfo.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 class QByteArray;
 
 namespace Zelk::FTP {
 
+// The index of the first of the markers, in the order given, that the name holds (case-sensitive),
+// with the position of its last occurrence; -1 when it holds none.
+int FindStatusMarker(const QString& name, const QStringList& precedence, int* position = nullptr);
+// "locked", "zelk", "test", "ok": the order of the aligner orders' status.
+const QStringList& OrderStatusMarkers();
+
 // Status number of an order from the name of its newest model file: the first of "locked" (0),
 // "zelk" (1), "test" (2), "ok" (3) found in the name, case-sensitive; -1 when none is.
 int GetOrderStatus(const QString& modelFileName);
 
-// Names that block, unblock and accept an order by renaming its model file.
+// Names that block, unblock and accept an order by renaming its model file. Only the last
+// occurrence of the marker that gives the status changes, so "Brook_locked" blocks as "Brook_zelk".
 QString GetBlockedName(const QString& fileName);
 QString GetUnblockedName(const QString& fileName);
 QString GetAcceptedName(const QString& fileName);

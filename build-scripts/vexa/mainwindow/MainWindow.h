@@ -529,6 +529,10 @@ public slots:
     void UploadModelSuccessful();
     // The order service's account window, shown without waiting (MainWindowAccount.cpp).
     void OpenAccountWindowActionTriggered();
+    // The one FTP management window of the process, shown without waiting.
+    void OpenFTPManagementDialog();
+    // Whether the laboratory's FTP order server account is set up in the settings.
+    static bool IsOrderServerSetUp();
     void ShowTabObject3DActionTriggered();
     void ShowTabVectorsActionTriggered();
     void ShowTabAutoSetupActionTriggered();

@@ -1,12 +1,14 @@
-// The order service's account window.
+// The order service's account window and the laboratory's FTP management window.
 #include "mainwindow/MainWindow.h"
 
 #include "mainwindow/UserDialogs.h"
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/components/AccountDialog.h"
+#include "zelk/components/FTPManagementDialog.h"
 
 #include <QFile>
+#include <QPointer>
 #include <QProgressDialog>
 
 namespace Vexa {
@@ -37,6 +39,27 @@ void MainWindow::OpenAccountWindowActionTriggered()
     connect(this, &QObject::destroyed, dialog, [dialog] { delete dialog; });
     UserDialogs::Current().ShowDialog(dialog);
     GetProgressDialog()->reset();
+}
+
+bool MainWindow::IsOrderServerSetUp()
+{
+    const Settings& settings = Settings::Instance();
+    return !settings.orderServerHost.isEmpty() && !settings.orderServerUser.isEmpty();
+}
+
+void MainWindow::OpenFTPManagementDialog()
+{
+    // One for the whole process; it deletes itself when the main window closes.
+    static QPointer<Zelk::Components::FTPManagementDialog> dialog;
+    if (!dialog) {
+        dialog = new Zelk::Components::FTPManagementDialog(this);
+        connect(dialog, &Zelk::Components::FTPManagementDialog::OpenModel, this,
+                [this](QString path) { OpenModelFileByPath(path.toStdWString(), false, true); }, Qt::QueuedConnection);
+        // A window that goes without closing (CloseClicked) still takes it along.
+        Zelk::Components::FTPManagementDialog* made = dialog;
+        connect(this, &QObject::destroyed, made, [made] { delete made; });
+    }
+    UserDialogs::Current().ShowDialog(dialog);
 }
 
 bool MainWindow::LogInForUpload()

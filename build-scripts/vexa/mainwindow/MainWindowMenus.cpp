@@ -162,7 +162,13 @@ void MainWindow::CreateMenus()
     }
 
     QMenu* tools = addMenu(bar, tr("&Tools"), "ToolsMenu");
-    AddEntries(tools, *this, { Action::TakePicture, kSeparator, Action::GenerateXML, kSeparator, Action::ShowOclussion,
+    AddEntries(tools, *this, { Action::TakePicture });
+    // Only the laboratory's own installations have the order server's account.
+    if (QAction* management = GetAction(Action::OpenFTPManagementDialog)) {
+        tools->addAction(management);
+        management->setVisible(IsOrderServerSetUp());
+    }
+    AddEntries(tools, *this, { kSeparator, Action::GenerateXML, kSeparator, Action::ShowOclussion,
         Action::ShowOclussionOnlyContact, Action::UpdateOclussion, kSeparator, Action::ShowColorWindow, kSeparator });
     AddEntries(addMenu(tools, tr("&Skin"), "SkinMenu"), *this, { Action::SkinDark, Action::SkinLight });
     AddEntries(tools, *this, { Action::ApplicationSettings, Action::LanguageChanging, Action::ShortcutsSettings });
