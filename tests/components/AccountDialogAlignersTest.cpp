@@ -83,6 +83,7 @@ protected:
                 QFile file(folder + QLatin1Char('/') + name);
                 ASSERT_TRUE(file.open(QIODevice::WriteOnly));
                 file.write(OrderStudyBytes(name));
+                file.flush();
                 file.setFileTime(QDateTime::currentDateTime().addSecs(-60 * minutes--), QFileDevice::FileModificationTime);
             }
         }

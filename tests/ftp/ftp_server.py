@@ -14,15 +14,29 @@ def counting_handler(path):
     state = {"open": 0, "most": 0}
 
     class CountingHandler(FTPHandler):
+        counted = False
+
         def on_connect(self):
+            self.counted = True
             state["open"] += 1
             if state["open"] > state["most"]:
                 state["most"] = state["open"]
                 with open(path, "w") as f:
                     f.write(str(state["most"]))
 
-        def on_disconnect(self):
-            state["open"] -= 1
+        def end_session(self):
+            if self.counted:
+                self.counted = False
+                state["open"] -= 1
+
+        def ftp_QUIT(self, line):
+            # The client's session ends with its QUIT; the socket may close a loop turn later.
+            self.end_session()
+            return FTPHandler.ftp_QUIT(self, line)
+
+        def close(self):
+            self.end_session()
+            FTPHandler.close(self)
 
     return CountingHandler
 
