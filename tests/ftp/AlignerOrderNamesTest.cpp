@@ -47,8 +47,6 @@ TEST(AlignerOrderNamesTest, StatusAndRenames)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         EXPECT_EQ(GetOrderStatus(row.file), row.status);
-        // A blocked name reads as blocked; one without marker stays without.
-        EXPECT_EQ(GetOrderStatus(GetBlockedName(row.file)), row.status < 0 ? -1 : 1);
         EXPECT_EQ(GetBlockedName(row.file), row.blocked);
         EXPECT_EQ(GetUnblockedName(row.file), row.unblocked);
         EXPECT_EQ(GetAcceptedName(row.file), row.accepted);

@@ -110,8 +110,9 @@ TEST_F(MainWindowCommandsTest, MenuBarHoldsEveryCommandInItsPlace)
         { "Mea&surements", "Point to point measurement,Point to plane measurement,Angle measurement,"
                           "Segment measurement,|,Plane to plane measurement,|,Overbite,Overjet,|,Project on plane,|,"
                           "Print measurements,|,Setup superimposition" },
-        { "&Tools", "Take picture,|,Generate XML,|,Show occlusion,Show occlusion contact,Update occlusion,|,"
-                    "Show original colors adjustments,|,<&Skin>,Application settings,Change language,Keyboard shortcuts" },
+        // The management entry is there, hidden without the order server's account.
+        { "&Tools", "Take picture,Open management dialog,|,Generate XML,|,Show occlusion,Show occlusion contact,"
+                    "Update occlusion,|,Show original colors adjustments,|,<&Skin>,Application settings,Change language,Keyboard shortcuts" },
         { "&Window", "Show/Hide all tabs,|,<Toolbars>,|,Reset software GUI,|,Show default tabs" },
         { "&Manage models", "Open next model,Manage models,Superimpose models,Cancel superimposition,Semi automatic setup,|" },
         { "&Help", "Help,Send feedback,About" },
