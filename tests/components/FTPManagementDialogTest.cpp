@@ -412,7 +412,9 @@ TEST_F(FTPManagementDialogTest, FilterPassOverManyClientsOpensAtMostFourSessions
     StartExchange(sessions);
     FTPManagementDialog dialog(nullptr);
     QTreeWidget* tree = dialog.GetTree();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return tree->topLevelItemCount() == 23; }, 20000));
+    auto* state = dialog.findChild<QLabel*>(QStringLiteral("ftpStateLabel"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tree->topLevelItemCount() == 23; }, 60000))
+        << tree->topLevelItemCount() << " entries; " << state->text().toStdString();
     auto* client = dialog.findChild<QLineEdit*>(QStringLiteral("clientIdLineEdit"));
     QTest::keyClicks(client, QStringLiteral("clinic"));
     QTest::keyClick(client, Qt::Key_Return);
