@@ -147,6 +147,8 @@ void MainWindow::HandOverGLContext(QThread* /*worker*/)
 void MainWindow::ResumeRendering(QThread* /*worker*/)
 {
     Zelk::OpenGL::Extensions::GetInstance()->SetRenderingEnabled(true);
+    // Repaints asked for while rendering was off drew nothing: every view shows the work's result.
+    RepaintViews();
 }
 
 void MainWindow::ThreadError(QString error)
