@@ -14,6 +14,7 @@ class QSqlRecord;
 
 namespace Older {
 class DesktopDatabase;
+class PictureSurface;
 }
 
 namespace Qerdan {
@@ -60,6 +61,30 @@ public:
     // Asks every element; the first hit is selected and returned in found, all others deselected.
     bool Seleziona(float x, float y, float zoom, Elemento** found);
     void DeSeleziona();
+    // The result symbols the calculations draw, in picture pixels multiplied by the zoom; each
+    // takes the surface's draw width unless it sets one.
+    static void DisegnaLinea(Older::PictureSurface& pic, float zoom, float x1, float y1, float x2, float y2,
+        int32_t colour);
+    static void DisegnaCerchio(Older::PictureSurface& pic, float zoom, float x, float y, float r, int32_t colour,
+        double start, double end);
+    // The head stays 8 screen pixels whatever the zoom; a shaft shorter than 0.08 screen pixels
+    // has none.
+    static void DisegnaFreccia(Older::PictureSurface& pic, float zoom, float x1, float y1, float x2, float y2,
+        int32_t colour);
+    // The text beyond the tip q, growing away from it in the direction p->q; nothing for p == q.
+    static void DisegnaEtichetta(Older::PictureSurface& pic, float zoom, const QPointF& p, const QPointF& q,
+        const QString& text);
+    // The dotted, inverting line of action of p->q, a hundred times its length either way.
+    static void DisegnaRetta(Older::PictureSurface& pic, float zoom, const QPointF& p, const QPointF& q);
+    // Marker 0 green dot, 1 red cross, 2 a beep, 3 yellow dot; other kinds nothing.
+    static void Disegna(Older::PictureSurface& pic, float zoom, int kind, float x, float y);
+    // A half circle of radius 30 with its head at the right end: sense >= 0 clockwise (upper half),
+    // else counter-clockwise (lower half), over a white halo.
+    static void DrawMom(Older::PictureSurface& pic, float zoom, float x, float y, float sense, int32_t colour);
+    // The unit's force, 2 Forza long (48 with Forza 0), along its translation through its centre
+    // of resistance (kind 1) or its bracket (kind 2).
+    void DrawF(Older::PictureSurface& pic, float zoom, int kind, int32_t colour) const;
+
     void SetBracket(float x, float y);
     void SetCentroResistenza(float x, float y);
     void AggiornaScala(float oldScale, float newScale);
