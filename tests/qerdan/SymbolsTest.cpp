@@ -34,6 +34,22 @@ QRect Pixels(const QImage& image, int32_t colour, int* count = nullptr)
     return box;
 }
 
+TEST(QerdanSymbols, OverlayDrawingGoesWithTheNextClearWhileTheLayerStays)
+{
+    PictureSurface pic(QSize(100, 100), kGrey);
+    Oggetto::DisegnaLinea(pic, 1.f, 10.f, 10.f, 90.f, 10.f, kRed);
+    const QImage layerOnly = pic.Composed();
+    pic.drawOnOverlay = true;
+    Oggetto::DisegnaLinea(pic, 1.f, 10.f, 50.f, 90.f, 50.f, 0xFF0000);
+    EXPECT_EQ(pic.Layer(), layerOnly);
+    EXPECT_EQ(pic.Composed().pixel(50, 50), PictureSurface::Colour(0xFF0000).rgb());
+    EXPECT_EQ(pic.Composed().pixel(50, 10), PictureSurface::Colour(kRed).rgb());
+    pic.ClearOverlay();
+    EXPECT_EQ(pic.Composed(), layerOnly);
+    pic.Clear();
+    EXPECT_EQ(pic.Composed(), PictureSurface(QSize(100, 100), kGrey).Composed());
+}
+
 TEST(QerdanSymbols, ArrowHeadStaysEightScreenPixelsWhileTheShaftScales)
 {
     for (const float zoom : { 0.5f, 1.f, 2.f }) {
