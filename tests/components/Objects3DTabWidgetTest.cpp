@@ -333,9 +333,10 @@ TEST_F(Objects3DTabWidgetTest, CommandsAndTheirUndo)
     m_dialogs.beforeAccept = [](QDialog* dialog) {
         auto* picker = qobject_cast<Zelk::Components::ToothColorPicker*>(dialog);
         ASSERT_NE(picker, nullptr);
-        picker->GetColorWidget()->setCurrentColor(QColor(255, 0, 0));
         picker->GetApplyToAllCheckBox()->setChecked(true);
+        picker->GetCustomColorButton()->click();
     };
+    m_dialogs.nextColor = QColor(255, 0, 0);
     int before = Undos();
     UseMenu(upper, upper->currentRow(), QStringLiteral("Change object color"));
     for (int code : { kTooth11, kTooth21 })

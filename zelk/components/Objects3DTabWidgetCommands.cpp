@@ -170,13 +170,7 @@ void Objects3DTabWidget::ChangeObjectColorActionTriggered()
     QColor picked;
     bool allTeeth = false;
     if (GeometryObjectTypes::IsToothType(object->GetType())) {
-        ToothColorPicker picker(initial, this);
-        if (UserDialogs::Current().ExecDialog(&picker)) {
-            picked = picker.GetColor();
-            allTeeth = picker.IsApplyToAllTeeth();
-        } else {
-            picked = initial;
-        }
+        picked = ToothColorPicker::GetColor(initial, &allTeeth, this);
     } else {
         picked = AskColor(this, initial);
     }
