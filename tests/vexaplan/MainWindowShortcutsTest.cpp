@@ -6,6 +6,7 @@
 #include "zelk/applicationsettings/MemorySecretStore.h"
 #include "zelk/components/LineEdit.h"
 #include "zelk/components/ShortcutsDialog.h"
+#include "zelk/components/VersionHistoryDialog.h"
 #include "zelk/history/HistoryManager.h"
 
 #include "support/TempDir.h"
@@ -13,6 +14,7 @@
 #include <QAction>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTextEdit>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -21,6 +23,7 @@ using Settings = Zelk::ApplicationSettings::ApplicationSettings;
 using Vexa::MainWindow;
 using Action = MainWindow::Action;
 using Zelk::Components::ShortcutsDialog;
+using Zelk::Components::VersionHistoryDialog;
 
 namespace {
 
@@ -89,4 +92,66 @@ TEST_F(MainWindowShortcutsTest, OkAppliesAtOnce)
     EXPECT_EQ(Keys(Action::Undo), QStringLiteral("Ctrl+Q"));
     EXPECT_EQ(Keys(Action::Exit), QString());
     EXPECT_EQ(Settings::Instance().GetShortcut(23), QStringLiteral("Ctrl+Q"));
+}
+
+TEST_F(MainWindowShortcutsTest, VersionHistoryOpensFromTheKeysTheUserGaveIt)
+{
+    EXPECT_EQ(Keys(Action::VersionHistory), QString()) << "no menu holds it and it has no keys of its own";
+    QString notes;
+    bool wraps = true;
+    bool editable = true;
+    Qt::WindowModality modality = Qt::NonModal;
+    m_dialogs.beforeAccept = [&](QDialog* dialog) {
+        if (auto* shortcuts = qobject_cast<ShortcutsDialog*>(dialog)) {
+            QListWidget* list = shortcuts->GetActionList();
+            for (int row = 0; row < list->count(); ++row)
+                if (list->item(row)->text() == QStringLiteral("Version history"))
+                    list->setCurrentRow(row);
+            QTest::keyClick(shortcuts->GetNewShortcutEdit(), Qt::Key_H, Qt::ControlModifier | Qt::ShiftModifier);
+            shortcuts->GetAssignButton()->click();
+            shortcuts->GetOkButton()->click();
+        } else if (auto* history = qobject_cast<VersionHistoryDialog*>(dialog)) {
+            notes = history->GetTextEdit()->toPlainText();
+            wraps = history->GetTextEdit()->lineWrapMode() != QTextEdit::NoWrap;
+            editable = !history->GetTextEdit()->isReadOnly();
+            modality = history->windowModality();
+            EXPECT_EQ(history->minimumSize(), history->maximumSize()) << "cannot be resized";
+            history->GetOkButton()->click();
+            EXPECT_EQ(history->result(), QDialog::Accepted);
+        }
+    };
+    m_window->GetAction(Action::ShortcutsSettings)->trigger();
+    ASSERT_EQ(Keys(Action::VersionHistory), QStringLiteral("Ctrl+Shift+H"));
+
+    m_window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+    m_window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
+    QTest::keyClick(m_window->windowHandle(), Qt::Key_H, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_EQ(m_dialogs.dialogsRun, 2);
+    EXPECT_EQ(modality, Qt::WindowModal);
+    EXPECT_FALSE(wraps);
+    EXPECT_FALSE(editable);
+
+    // Blocks of a heading, an empty line and "- " entries, one empty line between them.
+    const QStringList lines = notes.split(QLatin1Char('\n'));
+    ASSERT_GE(lines.size(), 4);
+    EXPECT_EQ(lines[0], QStringLiteral("Vexaplan version 3.0"));
+    EXPECT_EQ(lines[1], QString());
+    EXPECT_EQ(lines[2], QStringLiteral("- MacOS support"));
+    EXPECT_EQ(lines.back(), QStringLiteral("- Memory of last read model path")) << "no line feed after it";
+    QStringList headings;
+    for (int i = 0; i < lines.size(); ++i) {
+        if (!lines[i].startsWith(QStringLiteral("Vexaplan version ")))
+            continue;
+        headings << lines[i].mid(17);
+        EXPECT_EQ(lines[i + 1], QString()) << i;
+        EXPECT_TRUE(lines[i + 2].startsWith(QStringLiteral("- "))) << i;
+        if (i > 0) {
+            EXPECT_EQ(lines[i - 1], QString()) << i;
+            EXPECT_TRUE(lines[i - 2].startsWith(QStringLiteral("- "))) << i;
+        }
+    }
+    EXPECT_EQ(headings, QStringList({ "3.0", "2.8", "2.6", "2.4", "2.0", "1.6", "1.4", "1.2" }));
+    EXPECT_EQ(lines.count(QString()), 2 * headings.size() - 1);
 }

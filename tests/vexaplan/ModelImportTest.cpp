@@ -17,6 +17,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -242,6 +243,25 @@ TEST_F(ModelImportTest, OptionsDialogKeepsItsChoicesPerCommand)
     EXPECT_FLOAT_EQ(m_window->GetModelImportOptionsDialog(MainWindow::ModelImport)->GetOptions().scale, 2.0f);
     Import(MainWindow::MandibleImport, kSpider);
     EXPECT_FLOAT_EQ(m_window->GetModelImportOptionsDialog(MainWindow::MandibleImport)->GetOptions().scale, 1.0f);
+
+    // Boxes the user unticks stay unticked for that command alone, even when the dialog is closed.
+    m_dialogs.acceptDialogs = false;
+    m_dialogs.beforeAccept = [](QDialog* dialog) {
+        auto* options = qobject_cast<Zelk::Components::STLImportDialog*>(dialog);
+        ASSERT_NE(options, nullptr);
+        options->GetCenterCheckBox()->click();
+        options->GetInvertCheckBox()->click();
+    };
+    const std::size_t objects = MeshObjects(Scene()).size();
+    Import(MainWindow::MandibleImport, kSpider);
+    EXPECT_EQ(MeshObjects(Scene()).size(), objects) << "closed: nothing imported";
+    const Zelk::Components::STLImportDialog* mandible = m_window->GetModelImportOptionsDialog(MainWindow::MandibleImport);
+    EXPECT_FALSE(mandible->GetCenterGeometry());
+    EXPECT_TRUE(mandible->GetInvertGeometry());
+    const Zelk::Components::STLImportDialog* model = m_window->GetModelImportOptionsDialog(MainWindow::ModelImport);
+    EXPECT_TRUE(model->GetCenterGeometry());
+    EXPECT_FALSE(model->GetInvertGeometry());
+    EXPECT_DOUBLE_EQ(model->GetScale(), 2.0);
 }
 
 TEST_F(ModelImportTest, JawImportsCreateTheJawsAndOneUndoRemovesEach)

@@ -16,6 +16,7 @@ STLImportDialog::STLImportDialog(QWidget* parent)
     , m_center(new QCheckBox(tr("Center 3D geometry"), this))
     , m_invert(new QCheckBox(tr("Invert 3D geometry"), this))
     , m_scale(new QDoubleSpinBox(this))
+    , m_ok(new QPushButton(tr("OK"), this))
 {
     setWindowTitle(tr("STL Import options"));
     setWindowModality(Qt::WindowModal);
@@ -26,12 +27,11 @@ STLImportDialog::STLImportDialog(QWidget* parent)
     title->setFont(bold);
     m_center->setChecked(true);
     m_invert->setChecked(false);
-    m_scale->setRange(0.0, 1000.0);
+    m_scale->setRange(0.1, 1000.0);
     m_scale->setDecimals(1);
     m_scale->setValue(1.0);
-    auto* ok = new QPushButton(tr("OK"), this);
-    ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    m_ok->setDefault(true);
+    connect(m_ok, &QPushButton::clicked, this, &STLImportDialog::OkPushButtonClickedSlot);
     auto* cancel = new QPushButton(tr("Cancel"), this);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -39,7 +39,7 @@ STLImportDialog::STLImportDialog(QWidget* parent)
     scaleRow->addRow(tr("Scale:"), m_scale);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(ok);
+    buttons->addWidget(m_ok);
     buttons->addWidget(cancel);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(title);
@@ -52,9 +52,9 @@ STLImportDialog::STLImportDialog(QWidget* parent)
 Geometry::Importers::ImportOptions STLImportDialog::GetOptions() const
 {
     Geometry::Importers::ImportOptions options;
-    options.center = m_center->isChecked();
-    options.flipWinding = m_invert->isChecked();
-    options.scale = static_cast<float>(m_scale->value());
+    options.center = GetCenterGeometry();
+    options.flipWinding = GetInvertGeometry();
+    options.scale = static_cast<float>(GetScale());
     return options;
 }
 
@@ -64,5 +64,13 @@ void STLImportDialog::SetOptions(const Geometry::Importers::ImportOptions& optio
     m_invert->setChecked(options.flipWinding);
     m_scale->setValue(static_cast<double>(options.scale));
 }
+
+bool STLImportDialog::GetCenterGeometry() const { return m_center->isChecked(); }
+
+bool STLImportDialog::GetInvertGeometry() const { return m_invert->isChecked(); }
+
+double STLImportDialog::GetScale() const { return m_scale->value(); }
+
+void STLImportDialog::OkPushButtonClickedSlot() { accept(); }
 
 } // namespace Zelk::Components

@@ -488,6 +488,7 @@ public slots:
     void LastOpenedModel2ActionTriggered();
     void LastOpenedModel3ActionTriggered();
     void AboutActionTriggered();
+    void VersionHistoryActionTriggered();
     void NewModelFileActionTrigered();
     void OpenStudyActionTriggered();
     void OpenStudyForComparisonActionTriggered();

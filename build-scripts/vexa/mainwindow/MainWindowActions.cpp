@@ -206,7 +206,7 @@ const ActionRow kActionRows[] = {
     { Action::ModelProperties, QT_TRANSLATE_NOOP("MainWindow", "Model information"), nullptr, "", 0, 13, &MainWindow::ModelPropertiesActionTriggered },
     { Action::LockStudy, QT_TRANSLATE_NOOP("MainWindow", "Lock study"), nullptr, "", 0, -1, &MainWindow::LockStudyActionTriggered },
     { Action::About, QT_TRANSLATE_NOOP("MainWindow", "About"), nullptr, "toolbar/about.png", 0, 93, &MainWindow::AboutActionTriggered },
-    { Action::VersionHistory, QT_TRANSLATE_NOOP("MainWindow", "Version history"), nullptr, "", 0, 99, nullptr },
+    { Action::VersionHistory, QT_TRANSLATE_NOOP("MainWindow", "Version history"), nullptr, "", 0, 99, &MainWindow::VersionHistoryActionTriggered },
     { Action::ShowAllTabs, QT_TRANSLATE_NOOP("MainWindow", "Show default tabs"), nullptr, "", kHidden, -1, &MainWindow::ShowAllTabsActionTriggered },
     { Action::ResetSoftwareGUI, QT_TRANSLATE_NOOP("MainWindow", "Reset software GUI"), nullptr, "", 0, -1, &MainWindow::ResetSoftwareGUIActionTriggered },
     { Action::ImportCefalometry, QT_TRANSLATE_NOOP("MainWindow", "Import cefalometry"), nullptr, "", 0, -1, &MainWindow::ImportCefalometryActionTiggered },

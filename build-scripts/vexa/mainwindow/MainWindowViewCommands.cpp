@@ -8,6 +8,7 @@
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/components/BaseViewWidget.h"
 #include "zelk/components/GLWidget.h"
+#include "zelk/components/VersionHistoryDialog.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
@@ -333,6 +334,13 @@ void MainWindow::AboutActionTriggered()
     UserDialogs::Current().ShowInformation(this, tr("About"),
         QString::fromStdWString(settings.GetProductTitle()) + QLatin1Char(' ') + tr("version") + QLatin1Char(' ')
             + QString::fromStdWString(settings.GetVersionText()));
+}
+
+void MainWindow::VersionHistoryActionTriggered()
+{
+    // Built anew for each opening, so the notes come in the language active now.
+    Zelk::Components::VersionHistoryDialog dialog(this);
+    UserDialogs::Current().ExecDialog(&dialog);
 }
 
 } // namespace Vexa
