@@ -26,6 +26,12 @@ public:
             return fileQueue.takeFirst();
         return nextFile;
     }
+    QStringList GetOpenFileNames(QWidget*, const QString& caption, const QString&, const QString& filter) override
+    {
+        captions << caption;
+        filters << filter;
+        return nextFiles;
+    }
     void ShowCritical(QWidget*, const QString& title, const QString& text) override
     {
         criticals << title + QStringLiteral(" / ") + text;
@@ -118,6 +124,8 @@ public:
     void ShowDialog(QDialog* dialog) override { shownDialogs << dialog; }
 
     QString nextFile;
+    // The answer to the next choice of several files; empty: cancelled.
+    QStringList nextFiles;
     // Answers of the next open-file questions, in order, before nextFile is used.
     QStringList fileQueue;
     bool acceptDialogs = true;

@@ -11,6 +11,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QListWidget>
+#include <QPushButton>
 #include <QThread>
 
 #include <fstream>
@@ -154,4 +156,78 @@ TEST_F(MainWindowFileCommandsTest, BatchCommandChecksFilesAndReportsFailures)
     m_dialogs.acceptDialogs = false;
     m_window->GetAction(MainWindow::Action::TeethSegmentationBatch)->trigger();
     EXPECT_FALSE(QFile::exists(MainWindow::GetSemiProPath(good)));
+}
+
+// The list as the user builds it with the dialog's buttons: checked entries, the toggle, removal of
+// the unchecked ones, and only the checked files reach the batch.
+TEST_F(MainWindowFileCommandsTest, BatchListTakesOnlyTheCheckedFiles)
+{
+    using Zelk::Components::TeethSegmentationBatchDialog;
+    const QString first = m_dir.FilePath(QStringLiteral("a.qvr"));
+    const QString second = m_dir.FilePath(QStringLiteral("b.qvr"));
+    const QString plain = m_dir.FilePath(QStringLiteral("plain.qvr"));
+    const QString missing = m_dir.FilePath(QStringLiteral("missing.qvr"));
+    ASSERT_TRUE(WriteContouredModel(first));
+    ASSERT_TRUE(WriteContouredModel(second));
+    ASSERT_TRUE(ModelFileFixtures::WriteLabModelFile(plain, ModelFileFixtures::Cube {}));
+
+    const auto checks = [](const TeethSegmentationBatchDialog* batch) {
+        QString marks;
+        for (int i = 0; i < batch->GetList()->count(); ++i)
+            marks += batch->GetList()->item(i)->checkState() == Qt::Checked ? QLatin1Char('x') : QLatin1Char('-');
+        return marks;
+    };
+    m_dialogs.beforeAccept = [&](QDialog* dialog) {
+        auto* batch = qobject_cast<TeethSegmentationBatchDialog*>(dialog);
+        ASSERT_NE(batch, nullptr);
+        EXPECT_EQ(batch->GetSelectButton()->text(), QStringLiteral(" Select none "));
+        m_dialogs.nextFiles = QStringList { second, plain, missing, first };
+        batch->GetAddButton()->click();
+        EXPECT_EQ(m_dialogs.captions.last(), QStringLiteral("Adding files to batch mode"));
+        // The model check explains each refusal; the two good files are listed checked, in order.
+        EXPECT_EQ(m_dialogs.warnings.size(), 1);
+        EXPECT_EQ(m_dialogs.criticals.size(), 1);
+        EXPECT_EQ(batch->GetFiles(), QStringList({ first, second }));
+        EXPECT_EQ(checks(batch), QStringLiteral("xx"));
+
+        // The toggle: everything off, then on again.
+        batch->GetSelectButton()->click();
+        EXPECT_EQ(checks(batch), QStringLiteral("--"));
+        EXPECT_EQ(batch->GetSelectButton()->text(), QStringLiteral("Select all"));
+        EXPECT_TRUE(batch->GetCheckedFiles().isEmpty());
+        // A listed path added again adds nothing, even unchecked, and is not checked again.
+        m_dialogs.nextFiles = QStringList { first };
+        batch->GetAddButton()->click();
+        EXPECT_EQ(batch->GetFiles().size(), 2);
+        EXPECT_EQ(checks(batch), QStringLiteral("--"));
+        batch->GetSelectButton()->click();
+        EXPECT_EQ(checks(batch), QStringLiteral("xx"));
+        EXPECT_EQ(batch->GetSelectButton()->text(), QStringLiteral("Select none"));
+
+        // The user unticks the first: removing the unticked ones keeps the second alone.
+        batch->GetList()->item(0)->setCheckState(Qt::Unchecked);
+        batch->GetRemoveUncheckedButton()->click();
+        EXPECT_EQ(batch->GetFiles(), QStringList({ second }));
+        batch->GetOkButton()->click();
+        EXPECT_EQ(batch->result(), QDialog::Accepted);
+    };
+    m_dialogs.nextAnswer = FakeUserDialogs::Answer::No;
+    m_window->GetAction(MainWindow::Action::TeethSegmentationBatch)->trigger();
+    EXPECT_FALSE(QFile::exists(MainWindow::GetSemiProPath(first)));
+    EXPECT_TRUE(QFile::exists(MainWindow::GetSemiProPath(second)));
+    QFile::remove(MainWindow::GetSemiProPath(second));
+
+    // With nothing ticked, removing the unticked files empties the list and the batch makes nothing.
+    m_dialogs.beforeAccept = [&](QDialog* dialog) {
+        auto* batch = qobject_cast<TeethSegmentationBatchDialog*>(dialog);
+        ASSERT_NE(batch, nullptr);
+        m_dialogs.nextFiles = QStringList { first, second };
+        batch->GetAddButton()->click();
+        batch->GetSelectButton()->click();
+        batch->GetRemoveUncheckedButton()->click();
+        EXPECT_EQ(batch->GetList()->count(), 0);
+    };
+    m_window->GetAction(MainWindow::Action::TeethSegmentationBatch)->trigger();
+    EXPECT_FALSE(QFile::exists(MainWindow::GetSemiProPath(first)));
+    EXPECT_FALSE(QFile::exists(MainWindow::GetSemiProPath(second)));
 }

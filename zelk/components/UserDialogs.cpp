@@ -23,6 +23,12 @@ QString UserDialogs::GetOpenFileName(QWidget* parent, const QString& caption, co
     return QFileDialog::getOpenFileName(parent, caption, folder, filter);
 }
 
+QStringList UserDialogs::GetOpenFileNames(QWidget* parent, const QString& caption, const QString& folder,
+    const QString& filter)
+{
+    return QFileDialog::getOpenFileNames(parent, caption, folder, filter);
+}
+
 QString UserDialogs::GetSaveFileName(QWidget* parent, const QString& caption, const QString& folder,
     const QString& filter)
 {

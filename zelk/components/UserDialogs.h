@@ -18,6 +18,9 @@ public:
     // The chosen file, or the empty text when the user cancelled.
     virtual QString GetOpenFileName(QWidget* parent, const QString& caption, const QString& folder,
         const QString& filter);
+    // The chosen files, none when the user cancelled.
+    virtual QStringList GetOpenFileNames(QWidget* parent, const QString& caption, const QString& folder,
+        const QString& filter);
     // The chosen file name, or the empty text when the user cancelled.
     virtual QString GetSaveFileName(QWidget* parent, const QString& caption, const QString& folder,
         const QString& filter);

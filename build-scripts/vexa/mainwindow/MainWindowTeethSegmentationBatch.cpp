@@ -139,7 +139,7 @@ void MainWindow::TeethSegmentationBatchActionTriggered()
         this, [this](const std::wstring& path) { return CheckModelForBatchSegmentation(path); });
     if (!UserDialogs::Current().ExecDialog(&dialog))
         return;
-    const QStringList files = dialog.GetFiles();
+    const QStringList files = dialog.GetCheckedFiles();
     QStringList failed;
     if (!files.isEmpty()) {
         QProgressDialog* progress = GetProgressDialog();
