@@ -27,6 +27,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDialog>
+#include <QPushButton>
 #include <QSettings>
 
 #include <gtest/gtest.h>
@@ -452,41 +453,71 @@ TEST_F(MainWindowModelCommandsTest, SectionByTheActivePlaneAndItsResetRestoreThe
     EXPECT_EQ(History().GetUndoCount(), steps + 1) << "no current plane: nothing moves";
 }
 
-TEST_F(MainWindowModelCommandsTest, PlaneToPlaneMeasurementIsMadeOnlyWhenTheDialogIsAccepted)
+TEST_F(MainWindowModelCommandsTest, PlaneToPlaneMeasurementIsMadeOnlyBetweenTwoDifferentPlanes)
 {
+    using Zelk::Components::PlaneToPlaneMeasurementWidget;
     m_window->SetCurrentStudy(new Zelk::Studies::Study(true), 0);
-    for (const wchar_t* name : { L"occlusal", L"sagittal" }) {
+    for (const wchar_t* name : { L"occlusal", L"sagittal", L"frontal" }) {
         auto plane = std::make_shared<Zelk::Measurements::CustomPlane>();
         plane->name = name;
         Model().GetCustomPlanes().push_back(plane);
     }
     m_window->ComponentsChanged();
     const std::size_t before = Model().GetMeasurements().size();
+    int first = -1, second = -1;
+    bool okEnabled = false;
     m_dialogs.acceptDialogs = false;
-    Trigger(Action::PlaneToPlaneMeasurement);
-    EXPECT_EQ(Model().GetMeasurements().size(), before) << "cancelled: nothing is made";
-
-    m_dialogs.acceptDialogs = true;
-    // The same plane in both boxes is passed on as chosen.
-    m_dialogs.beforeAccept = [](QDialog* dialog) {
-        if (auto* choice = qobject_cast<Zelk::Components::PlaneToPlaneMeasurementWidget*>(dialog)) {
-            choice->GetFirstBox()->setCurrentIndex(1);
-            choice->GetSecondBox()->setCurrentIndex(1);
-        }
+    m_dialogs.beforeAccept = [&](QDialog* dialog) {
+        auto* choice = qobject_cast<PlaneToPlaneMeasurementWidget*>(dialog);
+        ASSERT_NE(choice, nullptr);
+        first = choice->GetFirstPlaneIndex();
+        second = choice->GetSecondPlaneIndex();
+        okEnabled = choice->GetOkButton()->isEnabled();
     };
     Trigger(Action::PlaneToPlaneMeasurement);
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(second, 1);
+    EXPECT_TRUE(okEnabled);
+    EXPECT_EQ(Model().GetMeasurements().size(), before) << "cancelled: nothing is made";
+
+    // The same plane twice: OK goes grey, and nothing is made even if the dialog closes accepted.
+    m_dialogs.acceptDialogs = true;
+    m_dialogs.beforeAccept = [&](QDialog* dialog) {
+        auto* choice = qobject_cast<PlaneToPlaneMeasurementWidget*>(dialog);
+        ASSERT_NE(choice, nullptr);
+        choice->GetFirstBox()->setCurrentIndex(1);
+        okEnabled = choice->GetOkButton()->isEnabled();
+    };
+    Trigger(Action::PlaneToPlaneMeasurement);
+    EXPECT_FALSE(okEnabled);
+    EXPECT_EQ(Model().GetMeasurements().size(), before);
+
+    m_dialogs.beforeAccept = [&](QDialog* dialog) {
+        auto* choice = qobject_cast<PlaneToPlaneMeasurementWidget*>(dialog);
+        ASSERT_NE(choice, nullptr);
+        choice->GetFirstBox()->setCurrentIndex(2);
+        okEnabled = choice->GetOkButton()->isEnabled();
+    };
+    const int steps = History().GetUndoCount();
+    Trigger(Action::PlaneToPlaneMeasurement);
+    EXPECT_TRUE(okEnabled);
     ASSERT_EQ(Model().GetMeasurements().size(), before + 1);
+    EXPECT_EQ(History().GetUndoCount(), steps + 1);
     auto* made = dynamic_cast<Zelk::Measurements::PlaneToPlaneMeasurement*>(Model().GetMeasurements().back().get());
     ASSERT_NE(made, nullptr);
-    EXPECT_EQ(made->GetPlaneA().plane, Model().GetCustomPlanes()[1]);
+    EXPECT_EQ(made->GetPlaneA().plane, Model().GetCustomPlanes()[2]);
     EXPECT_EQ(made->GetPlaneB().plane, Model().GetCustomPlanes()[1]);
     History().Undo();
     EXPECT_EQ(Model().GetMeasurements().size(), before);
 
-    // One plane only: the command is not offered.
-    Model().GetCustomPlanes().pop_back();
+    // One plane only: the command is not offered, and the dialog itself would keep OK grey.
+    Model().GetCustomPlanes().resize(1);
     m_window->ComponentsChanged();
     EXPECT_FALSE(m_window->GetAction(Action::PlaneToPlaneMeasurement)->isEnabled());
+    PlaneToPlaneMeasurementWidget lone(nullptr);
+    lone.Fill(Model().GetCustomPlanes());
+    EXPECT_EQ(lone.GetSecondPlaneIndex(), -1);
+    EXPECT_FALSE(lone.GetOkButton()->isEnabled());
 }
 
 TEST_F(MainWindowModelCommandsTest, OriginalColoursOpenTheColourWindowOnlyTheFirstTime)

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QPushButton>
 
 namespace Zelk::Components {
 
@@ -15,6 +16,7 @@ PlaneToPlaneMeasurementWidget::PlaneToPlaneMeasurementWidget(QWidget* parent)
     : QDialog(parent)
     , m_first(new QComboBox(this))
     , m_second(new QComboBox(this))
+    , m_ok(nullptr)
 {
     setWindowTitle(tr("Plane to plane measurement"));
     auto* layout = new QFormLayout(this);
@@ -22,6 +24,10 @@ PlaneToPlaneMeasurementWidget::PlaneToPlaneMeasurementWidget(QWidget* parent)
     layout->addRow(tr("Second plane"), m_second);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     layout->addRow(buttons);
+    m_ok = buttons->button(QDialogButtonBox::Ok);
+    m_ok->setEnabled(false);
+    connect(m_first, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &PlaneToPlaneMeasurementWidget::UpdateOk);
+    connect(m_second, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &PlaneToPlaneMeasurementWidget::UpdateOk);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 }
@@ -35,6 +41,17 @@ void PlaneToPlaneMeasurementWidget::Fill(const std::vector<std::shared_ptr<Measu
         m_first->addItem(name);
         m_second->addItem(name);
     }
+    m_first->setCurrentIndex(m_first->count() > 0 ? 0 : -1);
+    m_second->setCurrentIndex(m_second->count() > 1 ? 1 : -1);
+    UpdateOk();
+}
+
+void PlaneToPlaneMeasurementWidget::UpdateOk()
+{
+    // A measurement needs two planes, and two different ones.
+    const int first = GetFirstIndex();
+    const int second = GetSecondIndex();
+    m_ok->setEnabled(first >= 0 && second >= 0 && first != second);
 }
 
 int PlaneToPlaneMeasurementWidget::GetFirstIndex() const { return m_first->currentIndex(); }
@@ -50,7 +67,7 @@ bool PlaneToPlaneMeasurementWidget::AddMeasurement(QWidget* parent, Geometry::Ge
     // The scene refuses fewer than two planes or a choice out of range.
     const int first = dialog.GetFirstIndex();
     const int second = dialog.GetSecondIndex();
-    if (first < 0 || second < 0)
+    if (first < 0 || second < 0 || first == second)
         return false;
     return Geometry::GeometryMeasurements::AddPlaneToPlaneMeasurement(
         scene, static_cast<unsigned>(first), static_cast<unsigned>(second));

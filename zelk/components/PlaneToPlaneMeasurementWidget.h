@@ -6,6 +6,7 @@
 #include <vector>
 
 class QComboBox;
+class QPushButton;
 
 namespace Zelk::Measurements {
 class CustomPlane;
@@ -17,8 +18,8 @@ class Geometry;
 
 namespace Zelk::Components {
 
-// Chooses the two custom planes of a plane-to-plane measurement; the indices are valid after the
-// dialog was accepted.
+// Chooses the two custom planes of a plane-to-plane measurement: the scene's first two planes to
+// begin with, and OK only while two different planes are chosen.
 class PlaneToPlaneMeasurementWidget : public QDialog {
     Q_OBJECT
 public:
@@ -31,12 +32,18 @@ public:
     // the measurement between them as one undo step; false when cancelled or refused by the scene.
     static bool AddMeasurement(QWidget* parent, Geometry::Geometry& scene);
     int GetSecondIndex() const;
+    int GetFirstPlaneIndex() const { return GetFirstIndex(); }
+    int GetSecondPlaneIndex() const { return GetSecondIndex(); }
+    QPushButton* GetOkButton() const { return m_ok; }
     QComboBox* GetFirstBox() const { return m_first; }
     QComboBox* GetSecondBox() const { return m_second; }
 
 private:
+    void UpdateOk();
+
     QComboBox* m_first;
     QComboBox* m_second;
+    QPushButton* m_ok;
 };
 
 } // namespace Zelk::Components
