@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 using Zelk::Brackets::BracketCatalogue;
@@ -64,7 +65,7 @@ protected:
         AddMeasurement(scene, 122, Point(-22.5f, -20, 3), Point(22.5f, -20, 3));
         AddMeasurement(scene, 120, Point(0, 10, 0), Point(0, 0, 7));
         AddMeasurement(scene, 126, Point(0, 15, 5), Point(0, 15, 5));
-        // Incomplete: counts as 0.
+        // Incomplete: reads "-", counts as 0.
         AddMeasurement(scene, 124, Point(-10, 0, 0), Point(10, 0, 0));
         scene.GetToothMeasurement(124)->GetPoints()[1].defined = false;
     }
@@ -80,8 +81,8 @@ TEST_F(SemiAutomaticSetupDialogTest, ShowsTheArchesAsMeasured)
     SemiAutomaticSetupDialog dialog(&scene, nullptr);
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Semi automatic setup settings"));
     const char* expected[8] = { "Current contour length: 0.00", "Current width 3-3: 30.00", "Current width 6-6: 45.00",
-        "Current height: 35.00", "Current length: 0.00", "Current width 3-3: 0.00", "Current width 6-6: 0.00",
-        "Current height: 0.00" };
+        "Current height: 35.00", "Current length: 0.00", "Current width 3-3: -", "Current width 6-6: -",
+        "Current height: -" };
     for (int i = 0; i < 8; ++i)
         EXPECT_EQ(dialog.GetValueLabel(i)->text(), QString::fromLatin1(expected[i])) << i;
     ASSERT_EQ(dialog.GetUpperCombo()->count(), 3);
@@ -101,6 +102,35 @@ TEST(SemiAutomaticSetupDialogHeight, IsTheDistanceToWhereThePalateLineMeetsTheMo
         AddMeasurement(scene, 122, row.b0, row.b1);
         SemiAutomaticSetupDialog dialog(&scene, nullptr);
         EXPECT_NEAR(dialog.GetMeasuredValues()[3], row.DistanceFromA0(), 1e-4);
+    }
+}
+
+TEST_F(SemiAutomaticSetupDialogTest, AHeightThatCannotBeMeasuredReadsADashAndCountsAsZero)
+{
+    struct Case {
+        const char* name;
+        std::function<void(Zelk::Geometry::Geometry&)> change;
+    } const cases[] = {
+        { "palate missing", [](Zelk::Geometry::Geometry& s) { s.GetToothMeasurements().erase(120); } },
+        { "reference missing", [](Zelk::Geometry::Geometry& s) { s.GetToothMeasurements().erase(126); } },
+        // The palate runs across, beside the molar line.
+        { "parallel lines",
+            [](Zelk::Geometry::Geometry& s) { AddMeasurement(s, 120, Point(-5, 10, 0), Point(5, 10, 0)); } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Zelk::Geometry::Geometry copy;
+        for (const unsigned id : { 120U, 121U, 122U, 126U })
+            copy.GetToothMeasurements()[id] = scene.GetToothMeasurements()[id];
+        c.change(copy);
+        SemiAutomaticSetupDialog dialog(&copy, nullptr);
+        EXPECT_EQ(dialog.GetValueLabel(3)->text(), QStringLiteral("Current height: -"));
+        EXPECT_EQ(dialog.GetValueLabel(2)->text(), QStringLiteral("Current width 6-6: 45.00"));
+        EXPECT_EQ(dialog.GetMeasuredValues()[3], 0.0f);
+        dialog.GetUpperCombo()->setCurrentIndex(1);
+        dialog.GetStartButton()->click();
+        ASSERT_EQ(dialog.result(), QDialog::Accepted);
+        EXPECT_EQ(copy.GetBeforeSetupLengths()[6], 0.0f) << "stored as 0";
     }
 }
 

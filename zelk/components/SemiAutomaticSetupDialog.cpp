@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <optional>
 
 namespace Zelk::Components {
 
@@ -36,10 +37,13 @@ const Measurements::Measurement* Complete(Geometry::Geometry& scene, unsigned id
     return m && m->IsComplete() ? m : nullptr;
 }
 
-float ValueOf(Geometry::Geometry& scene, unsigned id)
+// No value when the measurement is missing or incomplete.
+std::optional<float> ValueOf(Geometry::Geometry& scene, unsigned id)
 {
     const Measurements::Measurement* m = Complete(scene, id);
-    return m ? scene.GetMeasurementValue(*m) : 0.0f;
+    if (!m)
+        return std::nullopt;
+    return scene.GetMeasurementValue(*m);
 }
 
 Math::Point PointOf(Geometry::Geometry& scene, unsigned id, int index)
@@ -51,15 +55,18 @@ Math::Point PointOf(Geometry::Geometry& scene, unsigned id, int index)
 }
 
 // The distance from the reference point to where the line from it along the palate direction meets
-// the molar line, all laid flat onto z = 0; 0 when the two lines run side by side.
-float HeightOf(Geometry::Geometry& scene, const JawIds& ids)
+// the molar line, all laid flat onto z = 0; no value when a measurement is missing or the two lines
+// run side by side.
+std::optional<float> HeightOf(Geometry::Geometry& scene, const JawIds& ids)
 {
+    if (!Complete(scene, ids.reference) || !Complete(scene, ids.palate) || !Complete(scene, ids.width66))
+        return std::nullopt;
     const Math::Point r = PointOf(scene, ids.reference, 0);
     const Math::Point palate[2] = { r, r + (PointOf(scene, ids.palate, 0) - PointOf(scene, ids.palate, 1)) };
     const Math::Point molar[2] = { PointOf(scene, ids.width66, 0), PointOf(scene, ids.width66, 1) };
     Math::Point crossing = r;
     if (!Math::IntersectLinesXY(palate, molar, crossing))
-        return 0.0f;
+        return std::nullopt;
     return static_cast<float>(std::hypot(double(crossing.x) - r.x, double(crossing.y) - r.y));
 }
 
@@ -94,7 +101,9 @@ SemiAutomaticSetupDialog::SemiAutomaticSetupDialog(Geometry::Geometry* scene, QW
         for (int slot = 0; slot < kPerJaw; ++slot) {
             const int index = jaw * kPerJaw + slot;
             const QString& text = jaw == 0 ? upperTexts[slot] : lowerTexts[slot];
-            m_labels[index] = new QLabel(text + QString::number(double(m_values[index]), 'f', 2), group);
+            // A value that could not be measured reads "-"; it is stored as 0.
+            const QString value = m_measured[index] ? QString::number(double(m_values[index]), 'f', 2) : QStringLiteral("-");
+            m_labels[index] = new QLabel(text + value, group);
             column->addWidget(m_labels[index]);
         }
         combos[jaw] = new QComboBox(group);
@@ -133,9 +142,14 @@ void SemiAutomaticSetupDialog::MeasureArches()
     for (int jaw = 0; jaw < 2; ++jaw) {
         float* v = m_values + jaw * kPerJaw;
         v[kLength] = ContourLengthOf(arches[jaw]);
-        v[kWidth33] = ValueOf(*m_scene, kJaws[jaw].width33);
-        v[kWidth66] = ValueOf(*m_scene, kJaws[jaw].width66);
-        v[kHeight] = HeightOf(*m_scene, kJaws[jaw]);
+        bool* measured = m_measured + jaw * kPerJaw;
+        const std::optional<float> found[] = { ValueOf(*m_scene, kJaws[jaw].width33),
+            ValueOf(*m_scene, kJaws[jaw].width66), HeightOf(*m_scene, kJaws[jaw]) };
+        const Slot slots[] = { kWidth33, kWidth66, kHeight };
+        for (int i = 0; i < 3; ++i) {
+            v[slots[i]] = found[i].value_or(0.0f);
+            measured[slots[i]] = found[i].has_value();
+        }
     }
 }
 

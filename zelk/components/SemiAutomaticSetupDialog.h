@@ -47,6 +47,8 @@ private:
     int m_upperLibrary = -1;
     int m_lowerLibrary = -1;
     float m_values[8] = { 0, 0, 0, 0, 0, 0, 0, 0 };
+    // Whether each value was measured; the contour length always is.
+    bool m_measured[8] = { true, true, true, true, true, true, true, true };
     QLabel* m_labels[8] = {};
     QComboBox* m_upperCombo;
     QComboBox* m_lowerCombo;
