@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
+#include <QRegularExpression>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTextEdit>
@@ -50,7 +51,8 @@ protected:
         m_server = std::make_unique<ZelkTest::PythonServer>(ZelkTest::NetScript(QStringLiteral("smtp_server.py")),
             ZelkTest::CertificateArguments(s_certs->Path(), QStringLiteral("server"))
                 + QStringList { QStringLiteral("--out"), m_out, QStringLiteral("--user"), kAccount,
-                    QStringLiteral("--password"), kPassword });
+                    QStringLiteral("--password"), kPassword }
+                + ServerDelays());
         ASSERT_TRUE(m_server->Start()) << m_server->Error().toStdString();
         m_window = std::make_unique<MainWindow>();
     }
@@ -63,6 +65,8 @@ protected:
         Settings::Instance().SetSecretStore(nullptr);
         Settings::Instance().SetDocumentsDirectory(std::wstring());
     }
+    // Recipients whose mails the server confirms late, as "address=seconds".
+    virtual QStringList ServerDelays() const { return {}; }
     void SetAccount(const QString& password)
     {
         LaboratoryMailSettings mail;
@@ -169,6 +173,57 @@ TEST_F(MainWindowMailTest, FeedbackGoesToSupportTheMakerAndTheUser)
     EXPECT_TRUE(dialog->GetNameEdit()->text().isEmpty());
     EXPECT_FALSE(dialog->GetCopyBox()->isChecked());
     dialog->reject();
+    Zelk::Components::SendFeedbackDialog::SetMessageSink({});
+    qunsetenv("ZELK_SUPPORT_EMAIL");
+}
+
+namespace {
+
+// The first send's copy is confirmed after a second, the second send's copy after three.
+class MainWindowSlowMailTest : public MainWindowMailTest {
+protected:
+    QStringList ServerDelays() const override
+    {
+        return { QStringLiteral("--delay"), QStringLiteral("first@clinic.example.com=1"), QStringLiteral("--delay"),
+            QStringLiteral("second@clinic.example.com=3") };
+    }
+};
+
+} // namespace
+
+TEST_F(MainWindowSlowMailTest, ALateAnswerOfAnEarlierSendDoesNotCloseTheNextOne)
+{
+    SetAccount(kPassword);
+    qputenv("ZELK_SUPPORT_EMAIL", "support@maker.example.com");
+    QStringList boxes;
+    Zelk::Components::SendFeedbackDialog::SetMessageSink(
+        [&boxes](const QString& title, const QString& text, bool) { boxes << title + QStringLiteral(" / ") + text; });
+    m_window->GetAction(MainWindow::Action::SendFeedback)->trigger();
+    Zelk::Components::SendFeedbackDialog* dialog = m_window->GetSendFeedbackDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->maximumSize(), QSize(800, 600));
+    dialog->GetSubjectEdit()->setText(QStringLiteral("Twice"));
+    dialog->GetCopyBox()->setChecked(true);
+    const auto mails = [&] {
+        return QDir(m_out).entryList({ QStringLiteral("mail*") }, QDir::Dirs).filter(QRegularExpression("^mail\\d+$")).size();
+    };
+
+    // The first send: support answers at once, the copy a second later.
+    dialog->GetEmailEdit()->setText(QStringLiteral("first@clinic.example.com"));
+    dialog->GetSendButton()->click();
+    ASSERT_TRUE(WaitFor([&] { return mails() == 1; }));
+    // The user sends again before the first copy is confirmed.
+    dialog->GetEmailEdit()->setText(QStringLiteral("second@clinic.example.com"));
+    dialog->GetSendButton()->click();
+    ASSERT_TRUE(WaitFor([&] { return mails() == 3; })) << "the second support mail and the first copy";
+    QTest::qWait(500);
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(dialog->isVisible()) << "the second copy is not confirmed yet";
+
+    ASSERT_TRUE(WaitFor([&] { return !boxes.isEmpty(); }));
+    EXPECT_EQ(mails(), 4);
+    EXPECT_EQ(boxes, QStringList { QStringLiteral("Server / Message sent!\n\n") });
+    EXPECT_FALSE(dialog->isVisible());
     Zelk::Components::SendFeedbackDialog::SetMessageSink({});
     qunsetenv("ZELK_SUPPORT_EMAIL");
 }

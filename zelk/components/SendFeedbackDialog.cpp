@@ -57,6 +57,7 @@ SendFeedbackDialog::SendFeedbackDialog(QWidget* parent)
 {
     setWindowModality(Qt::ApplicationModal);
     setMinimumSize(600, 450);
+    setMaximumSize(800, 600);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     m_phone->setInputMask(QStringLiteral("+999 999 999 999"));
     m_message->setAcceptRichText(false);
@@ -127,7 +128,14 @@ void SendFeedbackDialog::SendTo(const QString& recipient, const QString& subject
     const ApplicationSettings::LaboratoryMailSettings account = ApplicationSettings::LaboratoryMailSettings::Read();
     // The mailer answers once and goes then; a send that never started answers at once.
     auto* mailer = new Utils::EmailIUtils(account.account, account.password, account.host, account.port, kMailTimeout);
-    connect(mailer, &Utils::EmailIUtils::status, this, &SendFeedbackDialog::mailSent);
+    // Each mailer answers for its own send: a late answer of an earlier one counts for nothing now.
+    const int send = m_sendNumber;
+    connect(mailer, &Utils::EmailIUtils::status, this, [this, send](const QString& status) {
+        if (send == m_sendNumber)
+            mailSent(status);
+        else
+            Utils::Log("Feedback: a mail of an earlier send answered \"%s\"", status.toUtf8().constData());
+    });
     connect(mailer, &Utils::EmailIUtils::status, mailer, &QObject::deleteLater);
     mailer->sendMail(account.sender, recipient, subject, body);
 }
@@ -147,6 +155,7 @@ void SendFeedbackDialog::SendClickedSlot()
     }
     const QString subject = m_subject->text();
     const QString body = ComposeBody(m_name->text(), m_email->text(), m_phone->text(), subject, m_message->toPlainText());
+    ++m_sendNumber;
     m_received = 0;
     m_expected = 1;
     const bool second = !account.feedback.isEmpty() && account.feedback != support;

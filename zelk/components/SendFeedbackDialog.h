@@ -48,6 +48,8 @@ public slots:
 private:
     void SendTo(const QString& recipient, const QString& subject, const QString& body);
 
+    // Which press of "Send" the mails now counted belong to.
+    int m_sendNumber = 0;
     int m_expected = 0;
     int m_received = 0;
     QLineEdit* m_name;

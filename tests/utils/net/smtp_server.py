@@ -2,6 +2,7 @@
 """Loopback SMTP server over TLS for the tests. Each message is stored raw, with its decoded text
 and attachments, in the output folder; AUTH attempts are recorded."""
 import argparse
+import asyncio
 import email
 import email.policy
 import os
@@ -15,12 +16,17 @@ from aiosmtpd.smtp import AuthResult
 
 
 class Store:
-    def __init__(self, out):
+    def __init__(self, out, delays):
         self.out = out
         self.count = 0
+        self.delays = delays
 
     async def handle_DATA(self, server, session, envelope):
         self.count += 1
+        # A slow recipient's mail is stored and confirmed only after its delay.
+        delay = max((self.delays.get(to, 0.0) for to in envelope.rcpt_tos), default=0.0)
+        if delay > 0:
+            await asyncio.sleep(delay)
         # Written under a working name and renamed at the end: a test that sees the folder sees
         # every file of the mail complete.
         final = os.path.join(self.out, "mail%d" % self.count)
@@ -57,7 +63,13 @@ def main():
     parser.add_argument("--out", required=True)
     parser.add_argument("--user", required=True)
     parser.add_argument("--password", required=True)
+    parser.add_argument("--delay", action="append", default=[],
+                        help="RECIPIENT=SECONDS: answer that recipient's mail late")
     args = parser.parse_args()
+    delays = {}
+    for item in args.delay:
+        recipient, seconds = item.rsplit("=", 1)
+        delays[recipient] = float(seconds)
 
     def authenticate(server, session, envelope, mechanism, auth_data):
         with open(os.path.join(args.out, "auth.log"), "a", encoding="utf-8") as f:
@@ -72,7 +84,7 @@ def main():
 
     context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
     context.load_cert_chain(args.cert, args.key)
-    controller = Controller(Store(args.out), hostname="127.0.0.1", port=port, ssl_context=context,
+    controller = Controller(Store(args.out, delays), hostname="127.0.0.1", port=port, ssl_context=context,
                             authenticator=authenticate, auth_required=True, auth_require_tls=False)
     controller.start()
     print("PORT %d" % port, flush=True)
