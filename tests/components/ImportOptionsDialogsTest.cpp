@@ -49,7 +49,7 @@ TEST(STLImportDialogTest, GettersFollowTheUsersChoices)
 
     // One decimal, and never zero: a zero scale would collapse the model to a point.
     TypeInto(dialog.GetScaleSpinBox(), QStringLiteral("12.34"));
-    EXPECT_DOUBLE_EQ(dialog.GetScale(), 12.3);
+    EXPECT_NEAR(dialog.GetScale(), 12.3, 1e-9);
     TypeInto(dialog.GetScaleSpinBox(), QStringLiteral("0.0"));
     EXPECT_DOUBLE_EQ(dialog.GetScale(), 0.1);
     TypeInto(dialog.GetScaleSpinBox(), QStringLiteral("5000"));

@@ -145,10 +145,10 @@ void SemiAutomaticSetupDialog::MeasureArches()
         bool* measured = m_measured + jaw * kPerJaw;
         const std::optional<float> found[] = { ValueOf(*m_scene, kJaws[jaw].width33),
             ValueOf(*m_scene, kJaws[jaw].width66), HeightOf(*m_scene, kJaws[jaw]) };
-        const Slot slots[] = { kWidth33, kWidth66, kHeight };
+        const Slot places[] = { kWidth33, kWidth66, kHeight };
         for (int i = 0; i < 3; ++i) {
-            v[slots[i]] = found[i].value_or(0.0f);
-            measured[slots[i]] = found[i].has_value();
+            v[places[i]] = found[i].value_or(0.0f);
+            measured[places[i]] = found[i].has_value();
         }
     }
 }
