@@ -51,13 +51,15 @@ TEST(STLImportDialogTest, GettersFollowTheUsersChoices)
     TypeInto(dialog.GetScaleSpinBox(), QStringLiteral("12.34"));
     EXPECT_NEAR(dialog.GetScale(), 12.3, 1e-9);
     TypeInto(dialog.GetScaleSpinBox(), QStringLiteral("0.0"));
-    EXPECT_DOUBLE_EQ(dialog.GetScale(), 0.1);
+    EXPECT_NEAR(dialog.GetScale(), 12.3, 1e-9) << "zero is refused";
+    TypeInto(dialog.GetScaleSpinBox(), QStringLiteral("0.1"));
+    EXPECT_NEAR(dialog.GetScale(), 0.1, 1e-9);
     TypeInto(dialog.GetScaleSpinBox(), QStringLiteral("5000"));
     EXPECT_LE(dialog.GetScale(), 1000.0);
     Zelk::Geometry::Importers::ImportOptions zero;
     zero.scale = 0.0f;
     dialog.SetOptions(zero);
-    EXPECT_DOUBLE_EQ(dialog.GetScale(), 0.1);
+    EXPECT_NEAR(dialog.GetScale(), 0.1, 1e-9) << "the smallest scale";
 
     dialog.GetOkButton()->click();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);

@@ -344,6 +344,8 @@ void MainWindow::CreateActions()
             m_translateMenu = std::make_unique<QMenu>();
         }
     }
+    // No menu holds the version history: the window itself does, so a shortcut the user gives it works.
+    addAction(GetAction(Action::VersionHistory));
     // Adding checked members does not untick the others: six views and custom views both start ticked.
     m_layoutGroup->setExclusive(true);
     for (const Action item : { Action::ScaleSingleView, Action::ScaleAllViews })

@@ -23,13 +23,14 @@ class Store:
 
     async def handle_DATA(self, server, session, envelope):
         self.count += 1
+        number = self.count
         # A slow recipient's mail is stored and confirmed only after its delay.
         delay = max((self.delays.get(to, 0.0) for to in envelope.rcpt_tos), default=0.0)
         if delay > 0:
             await asyncio.sleep(delay)
         # Written under a working name and renamed at the end: a test that sees the folder sees
         # every file of the mail complete.
-        final = os.path.join(self.out, "mail%d" % self.count)
+        final = os.path.join(self.out, "mail%d" % number)
         folder = final + ".part"
         os.makedirs(folder, exist_ok=True)
         with open(os.path.join(folder, "raw.eml"), "wb") as f:
