@@ -12,6 +12,8 @@
 #include "programs/older/DesktopDatabase.h"
 #include "programs/older/IniFile.h"
 
+#include "UrlRecorder.h"
+
 #include "support/FakeUserDialogs.h"
 #include "support/TempDir.h"
 
@@ -192,24 +194,11 @@ TEST(ByxProgramTest, StartsOnItsArchiveAndKeepsOneCopy)
         first.kill();
 }
 
-namespace {
-
-struct UrlRecorder : QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public slots:
-    void Open(const QUrl& url) { opened << url; }
-};
-
-} // namespace
-
 TEST_F(ByxStartTest, AnOutdatedPlanningProgramOffersItsDownload)
 {
     ZelkTest::TempDir empty;
     EXPECT_FALSE(Byx::GeneralHelpers::CheckMainProgramVersion(empty.Path())) << "no planning program there";
-    UrlRecorder recorder;
-    QDesktopServices::setUrlHandler(QStringLiteral("https"), &recorder, "Open");
+    UrlRecorder recorder(QStringLiteral("https"));
     QLabel* label = m_window->InfoLabel("lbl_info_vexa_version");
     m_window->ShowMainProgramState(true, QStringLiteral("https://download.example.org/vexaplan"));
     EXPECT_EQ(label->text(), QStringLiteral("Vexaplan program is updated"));
@@ -219,9 +208,7 @@ TEST_F(ByxStartTest, AnOutdatedPlanningProgramOffersItsDownload)
     EXPECT_TRUE(label->font().underline());
     EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(255, 0, 0));
     QTest::mouseClick(label, Qt::LeftButton);
-    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
     ASSERT_EQ(recorder.opened.size(), 1);
     EXPECT_EQ(recorder.opened[0].host(), QStringLiteral("download.example.org"));
 }
 
-#include "ByxStartTest.moc"

@@ -8,6 +8,8 @@
 #include "programs/Byx/StatusWindow.h"
 #include "programs/older/IniFile.h"
 
+#include "UrlRecorder.h"
+
 #include "support/FakeUserDialogs.h"
 #include "support/TempDir.h"
 
@@ -114,18 +116,6 @@ TEST(ProjectHelpersTest, PlacementPassesFromWindowToWindow)
     EXPECT_EQ(third.size(), QSize(200, 100)) << "a maximised placement leaves the size alone";
 }
 
-namespace {
-
-struct UrlRecorder : QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public slots:
-    void Open(const QUrl& url) { opened << url; }
-};
-
-} // namespace
-
 TEST(ProjectHelpersTest, ModelHelpAndNotesOpenOutside)
 {
     ZelkTest::TempDir dir;
@@ -147,8 +137,7 @@ TEST(ProjectHelpersTest, ModelHelpAndNotesOpenOutside)
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromUtf8(written.readAll()), model);
 
-    UrlRecorder recorder;
-    QDesktopServices::setUrlHandler(QStringLiteral("https"), &recorder, "Open");
+    UrlRecorder recorder(QStringLiteral("https"));
     Byx::OptionsRecord options;
     EXPECT_TRUE(ProjectHelpers::ApriGuidaWeb(QStringLiteral("https://help.example.org/byx/"), QStringLiteral("EN"), QStringLiteral("main.htm")));
     EXPECT_TRUE(ProjectHelpers::ApriNoteDiRilascio(QStringLiteral("https://up.example.org/rel/notes.htm"),
@@ -156,11 +145,9 @@ TEST(ProjectHelpersTest, ModelHelpAndNotesOpenOutside)
     options.sonoUnBetaTester = QStringLiteral("1");
     EXPECT_TRUE(ProjectHelpers::ApriNoteDiRilascio(QStringLiteral("https://up.example.org/rel/notes.htm"),
         QStringLiteral("https://up.example.org/beta/notes.htm"), options));
-    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
     ASSERT_EQ(recorder.opened.size(), 3);
     EXPECT_EQ(recorder.opened[0].toString(), QStringLiteral("https://help.example.org/byx/en/main.htm"));
     EXPECT_EQ(recorder.opened[1].path(), QStringLiteral("/rel/notes.htm"));
     EXPECT_EQ(recorder.opened[2].path(), QStringLiteral("/beta/notes.htm"));
 }
 
-#include "ProjectHelpersTest.moc"
