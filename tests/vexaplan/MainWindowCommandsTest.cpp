@@ -3,6 +3,8 @@
 
 #include "mainwindow/MainWindow.h"
 
+#include "zelk/components/AboutDialog.h"
+
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/applicationsettings/MemorySecretStore.h"
 #include "zelk/components/MyDockWidget.h"
@@ -12,6 +14,7 @@
 #include "support/TempDir.h"
 
 #include <QAction>
+#include <QPushButton>
 #include <QDomDocument>
 #include <QFile>
 #include <QFileInfo>
@@ -303,9 +306,28 @@ TEST_F(MainWindowCommandsTest, LayoutAndSkinCommandsTakeEffect)
     EXPECT_EQ(Settings::Instance().GetLayout(), 1);
     m_window->GetAction(MainWindow::Action::SkinDark)->trigger();
     EXPECT_EQ(Settings::Instance().GetLayout(), 0);
+    // Help > About shows the About box; its OK closes it. A beta adds its build and number.
+    const QString title = QString::fromStdWString(Settings::Instance().GetProductTitle());
+    Settings::Instance().SetVersionNumbers(3, 10, 2026, 7);
+    QStringList lines;
+    bool accepted = false;
+    m_dialogs.beforeAccept = [&](QDialog* dialog) {
+        auto* about = qobject_cast<Zelk::Components::AboutDialog*>(dialog);
+        ASSERT_NE(about, nullptr);
+        lines << about->GetVersionText();
+        EXPECT_EQ(about->windowTitle(), QStringLiteral("About"));
+        EXPECT_GE(about->minimumWidth(), 850);
+        about->findChild<QPushButton*>(QStringLiteral("okPushButton"))->click();
+        accepted = about->result() == QDialog::Accepted;
+    };
     m_window->GetAction(MainWindow::Action::About)->trigger();
-    ASSERT_EQ(m_dialogs.informations.size(), 1);
-    EXPECT_TRUE(m_dialogs.informations.first().contains("version"));
+    Settings::Instance().SetBetaNumber(2);
+    m_window->GetAction(MainWindow::Action::About)->trigger();
+    Settings::Instance().SetBetaNumber(0);
+    EXPECT_TRUE(accepted);
+    EXPECT_EQ(lines, (QStringList { title + QStringLiteral(" version 3.10_2026"),
+                         title + QStringLiteral(" version 3.10.7_2026 ( BETA 2 )") }));
+    EXPECT_TRUE(m_dialogs.informations.isEmpty());
 }
 
 TEST(MainWindowCaseImageTest, StudyOfACaseImageLiesBesideTheProgramFolder)

@@ -6,6 +6,7 @@
 #include "mainwindow/UserDialogs.h"
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
+#include "zelk/components/AboutDialog.h"
 #include "zelk/components/BaseViewWidget.h"
 #include "zelk/components/GLWidget.h"
 #include "zelk/components/VersionHistoryDialog.h"
@@ -330,10 +331,8 @@ bool MainWindow::SaveCurrentViewScreenShot(int width, int height, int quality, c
 
 void MainWindow::AboutActionTriggered()
 {
-    const Settings& settings = Settings::Instance();
-    UserDialogs::Current().ShowInformation(this, tr("About"),
-        QString::fromStdWString(settings.GetProductTitle()) + QLatin1Char(' ') + tr("version") + QLatin1Char(' ')
-            + QString::fromStdWString(settings.GetVersionText()));
+    Zelk::Components::AboutDialog dialog(this);
+    UserDialogs::Current().ExecDialog(&dialog);
 }
 
 void MainWindow::VersionHistoryActionTriggered()
