@@ -14,7 +14,7 @@ class QWidget;
 namespace Zelk::Components {
 
 // Builds a page of the analysis tab from labels, read-only value fields and the result fields that
-// point at grid fields; the labels and fields go into the page's lists in the order of building.
+// point at grid fields; labels and fields are appended to the page's lists as they are added.
 class ValuePageBuilder {
 public:
     ValuePageBuilder(AnalisysTabWidget& tab, QWidget*& page, AnalisysTabWidget::ValuePage& values, const QMargins& margins,
