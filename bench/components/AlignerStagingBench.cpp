@@ -1,6 +1,7 @@
 // Aligners of 28 measured teeth: the staging of their movement between the layouts (4000 step pairs
 // a tooth, one core), and the tooth distances of 20 aligner steps with the depth drawn under the
 // platform's OpenGL (run with xvfb-run for Mesa llvmpipe), with the time of one measured pair.
+#include "bench/support/BenchShapes.h"
 #include "bench/support/OffscreenGL.h"
 #include "zelk/brackets/ToothBracket.h"
 #include "zelk/components/AlignersToothDistancesObject.h"
@@ -27,28 +28,6 @@ namespace {
 
 constexpr int kSteps = 20;
 
-// A tube of 2 n^2 faces around the z axis, 8 mm wide and 10 mm tall: a stand-in crown.
-void FillTooth(GeometryObject& tooth, unsigned n)
-{
-    tooth.CreateVertices(n * (n + 1));
-    tooth.CreateFaces(2 * n * n);
-    for (unsigned ring = 0; ring <= n; ++ring)
-        for (unsigned k = 0; k < n; ++k) {
-            const float a = 6.2831853f * static_cast<float>(k) / static_cast<float>(n);
-            tooth.GetVertices()[ring * n + k].position
-                = Point(4.0f * std::cos(a), 4.0f * std::sin(a), 10.0f * static_cast<float>(ring) / n - 10.0f);
-        }
-    unsigned f = 0;
-    for (unsigned ring = 0; ring < n; ++ring)
-        for (unsigned k = 0; k < n; ++k) {
-            const unsigned a = ring * n + k, b = ring * n + (k + 1) % n, c = a + n, d = b + n;
-            auto* faces = tooth.GetFaces();
-            faces[f].indices[0] = a, faces[f].indices[1] = b, faces[f].indices[2] = d, faces[f++].flags = 1;
-            faces[f].indices[0] = a, faces[f].indices[1] = d, faces[f].indices[2] = c, faces[f++].flags = 1;
-        }
-    tooth.UpdateAfterMeshChange();
-}
-
 // 14 upper and 14 lower measured teeth in a row each, neighbours 0.2 mm into each other, every tooth
 // moved 1.5 mm and turned by 12 and 5 degrees between the initial and the final layout.
 std::unique_ptr<Geometry> MakeScene()
@@ -60,7 +39,7 @@ std::unique_ptr<Geometry> MakeScene()
             continue; // no wisdom teeth
         auto* tooth = new GeometryObject(scene.get(), false, scene.get());
         tooth->SetType(static_cast<unsigned>(Geometry::GetTypeOfToothIndex(static_cast<unsigned>(index))));
-        FillTooth(*tooth, 24);
+        ZelkBench::FillTooth(*tooth, 24);
         scene->AdoptObject(tooth);
         auto bracket = std::make_unique<ToothBracket>(scene.get(), index, 0);
         auto& s = bracket->GetSettings();

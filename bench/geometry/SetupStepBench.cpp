@@ -1,6 +1,7 @@
 // The set-up step: the displayed matrices of 32 measured teeth at one step, and a drag of the set-up
 // slider that changes the step and draws all teeth each frame (frames per second under the
 // platform's OpenGL; run with xvfb-run and QT_QPA_PLATFORM=xcb for Mesa).
+#include "bench/support/BenchShapes.h"
 #include "bench/support/OffscreenGL.h"
 #include "zelk/brackets/ToothBracket.h"
 #include "zelk/geometry/Geometry.h"
@@ -24,28 +25,6 @@ using Zelk::Math::Point;
 
 namespace {
 
-// A closed tube of 2 n^2 faces around the z axis, 8 mm wide and 10 mm tall: a stand-in crown.
-void FillTooth(GeometryObject& tooth, unsigned n)
-{
-    tooth.CreateVertices(n * (n + 1));
-    tooth.CreateFaces(2 * n * n);
-    for (unsigned ring = 0; ring <= n; ++ring)
-        for (unsigned k = 0; k < n; ++k) {
-            const float a = 6.2831853f * static_cast<float>(k) / static_cast<float>(n);
-            tooth.GetVertices()[ring * n + k].position
-                = Point(4.0f * std::cos(a), 4.0f * std::sin(a), 10.0f * static_cast<float>(ring) / n - 10.0f);
-        }
-    unsigned f = 0;
-    for (unsigned ring = 0; ring < n; ++ring)
-        for (unsigned k = 0; k < n; ++k) {
-            const unsigned a = ring * n + k, b = ring * n + (k + 1) % n, c = a + n, d = b + n;
-            auto* faces = tooth.GetFaces();
-            faces[f].indices[0] = a, faces[f].indices[1] = b, faces[f].indices[2] = d, faces[f++].flags = 1;
-            faces[f].indices[0] = a, faces[f].indices[1] = d, faces[f].indices[2] = c, faces[f++].flags = 1;
-        }
-    tooth.UpdateAfterMeshChange();
-}
-
 // 32 measured teeth round an arch, each with a set-up position turned and moved from its start.
 std::unique_ptr<Geometry> MakeScene(unsigned facesRoot)
 {
@@ -54,7 +33,7 @@ std::unique_ptr<Geometry> MakeScene(unsigned facesRoot)
     for (int index = 0; index < 32; ++index) {
         auto* tooth = new GeometryObject(scene.get(), false, scene.get());
         tooth->SetType(static_cast<unsigned>(Geometry::GetTypeOfToothIndex(static_cast<unsigned>(index))));
-        FillTooth(*tooth, facesRoot);
+        ZelkBench::FillTooth(*tooth, facesRoot);
         scene->AdoptObject(tooth);
         auto bracket = std::make_unique<ToothBracket>(scene.get(), index, 0);
         auto& s = bracket->GetSettings();

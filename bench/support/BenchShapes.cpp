@@ -112,4 +112,25 @@ void FillTorus(Zelk::Geometry::GeometryObject& object, unsigned rings, unsigned 
     object.CalculateBoundBoxLimits();
 }
 
+void FillTooth(Zelk::Geometry::GeometryObject& tooth, unsigned n)
+{
+    tooth.CreateVertices(n * (n + 1));
+    tooth.CreateFaces(2 * n * n);
+    for (unsigned ring = 0; ring <= n; ++ring)
+        for (unsigned k = 0; k < n; ++k) {
+            const float a = 6.2831853f * static_cast<float>(k) / static_cast<float>(n);
+            tooth.GetVertices()[ring * n + k].position
+                = Zelk::Math::Point(4.0f * std::cos(a), 4.0f * std::sin(a), 10.0f * static_cast<float>(ring) / n - 10.0f);
+        }
+    unsigned f = 0;
+    for (unsigned ring = 0; ring < n; ++ring)
+        for (unsigned k = 0; k < n; ++k) {
+            const unsigned a = ring * n + k, b = ring * n + (k + 1) % n, c = a + n, d = b + n;
+            auto* faces = tooth.GetFaces();
+            faces[f].indices[0] = a, faces[f].indices[1] = b, faces[f].indices[2] = d, faces[f++].flags = 1;
+            faces[f].indices[0] = a, faces[f].indices[1] = d, faces[f].indices[2] = c, faces[f++].flags = 1;
+        }
+    tooth.UpdateAfterMeshChange();
+}
+
 } // namespace ZelkBench

@@ -46,4 +46,8 @@ struct TorusShape {
 };
 void FillTorus(Zelk::Geometry::GeometryObject& object, unsigned rings, unsigned segments, const TorusShape& shape);
 
+// A closed tube of 2 n^2 faces around the z axis, 8 mm wide and 10 mm tall, its top at z 0: a
+// stand-in crown.
+void FillTooth(Zelk::Geometry::GeometryObject& tooth, unsigned n);
+
 } // namespace ZelkBench
