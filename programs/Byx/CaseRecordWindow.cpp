@@ -21,12 +21,6 @@
 
 namespace Byx {
 
-namespace {
-
-QString CasiIni(const QString& recordFolder) { return QDir(recordFolder).filePath(QStringLiteral("Casi.ini")); }
-
-} // namespace
-
 CaseRecordWindow::CaseRecordWindow(ProjectRecord& record, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , m_record(record)
@@ -83,7 +77,7 @@ bool CaseRecordWindow::Display(const QString& section)
 {
     m_section = section;
     m_saved = false;
-    const QString ini = CasiIni(m_record.radio.path);
+    const QString ini = PatientArchive::CaseList(m_record.radio.path);
     if (!section.isEmpty()) {
         m_name->setText(Older::IniFile::Read(ini, section, QStringLiteral("Nome")));
         m_created->setText(Older::IniFile::Read(ini, section, QStringLiteral("Data"), Older::DateText::ToText(m_record.radio.data)));
@@ -99,7 +93,7 @@ bool CaseRecordWindow::Display(const QString& section)
 void CaseRecordWindow::SaveClicked()
 {
     const QString folder = m_record.radio.path;
-    const QString ini = CasiIni(folder);
+    const QString ini = PatientArchive::CaseList(folder);
     const QDate created = Older::DateText::FromText(m_created->text(), false);
     if (m_section.isEmpty()) {
         const long n = PatientArchive::TakeNextCaseNumber(folder);

@@ -376,7 +376,7 @@ void MainWindow::RecordClicked()
     auto& radio = m_record.radio;
     const auto& patient = m_record.paziente;
     radio.id = QStringLiteral("Radio") + PatientArchive::DirectoryText(item->data(Qt::UserRole).toInt());
-    const QString ini = QDir(patient.path).filePath(QStringLiteral("Radio.ini"));
+    const QString ini = PatientArchive::RecordList(patient.path);
     radio.oggetto = Older::IniFile::Read(ini, radio.id, QStringLiteral("Oggetto"), QStringLiteral("Radio"));
     radio.caption = Older::IniFile::Read(ini, radio.id, QStringLiteral("Tipo"));
     radio.data = Older::DateText::FromText(Older::IniFile::Read(ini, radio.id, QStringLiteral("Data")), false);
@@ -438,7 +438,7 @@ void MainWindow::CaseClicked()
     const auto& radio = m_record.radio;
     const auto& patient = m_record.paziente;
     caso.id = QStringLiteral("Brylan") + PatientArchive::DirectoryText(item->data(Qt::UserRole).toInt());
-    const QString ini = QDir(radio.path).filePath(QStringLiteral("Casi.ini"));
+    const QString ini = PatientArchive::CaseList(radio.path);
     const QString recordDate = Older::DateText::ToText(radio.data);
     caso.caption = Older::IniFile::Read(ini, caso.id, QStringLiteral("Nome"));
     caso.dataInizio = Older::DateText::FromText(Older::IniFile::Read(ini, caso.id, QStringLiteral("Data"), recordDate), false);
@@ -595,7 +595,7 @@ void MainWindow::ToggleLock()
             return;
         }
     }
-    const QString ini = QDir(m_record.radio.path).filePath(QStringLiteral("Casi.ini"));
+    const QString ini = PatientArchive::CaseList(m_record.radio.path);
     Older::IniFile::Write(ini, m_record.caso.id, QStringLiteral("Protetto"), m_protetto == kLocked ? QString() : kLocked);
     FillListCasi();
     CaseClicked();

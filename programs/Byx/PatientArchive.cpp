@@ -1,6 +1,7 @@
 #include "programs/Byx/PatientArchive.h"
 
 #include "programs/Byx/Messages.h"
+#include "programs/Byx/Options.h"
 #include "programs/older/DateText.h"
 #include "programs/older/DesktopDatabase.h"
 #include "programs/older/IniFile.h"
@@ -11,74 +12,20 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QStandardPaths>
 
 namespace Byx {
 
 namespace {
 
-QString RadioIni(const QString& patientFolder) { return QDir(patientFolder).filePath(QStringLiteral("Radio.ini")); }
-QString CasiIni(const QString& recordFolder) { return QDir(recordFolder).filePath(QStringLiteral("Casi.ini")); }
-
-// The sections of an INI file in their order, as written.
-QStringList Sections(const QString& path)
-{
-    QFile file(path);
-    QStringList sections;
-    if (!file.open(QIODevice::ReadOnly))
-        return sections;
-    static const QRegularExpression header(QStringLiteral("^\\s*\\[([^\\]]*)\\]"));
-    for (const QByteArray& line : file.readAll().split('\n')) {
-        const QRegularExpressionMatch match = header.match(QString::fromLocal8Bit(line));
-        if (match.hasMatch())
-            sections << match.captured(1).trimmed();
-    }
-    return sections;
-}
-
-long LeadingNumber(const QString& text)
-{
-    static const QRegularExpression digits(QStringLiteral("^\\s*(\\d+)"));
-    const QRegularExpressionMatch match = digits.match(text);
-    return match.hasMatch() ? match.captured(1).toLong() : 0;
-}
-
 long TakeNext(const QString& ini, const QString& key)
 {
-    const long next = LeadingNumber(Older::IniFile::Read(ini, QStringLiteral("Globale"), key, QStringLiteral("0"))) + 1;
+    const long next = Options::LeadingNumber(Older::IniFile::Read(ini, QStringLiteral("Globale"), key, QStringLiteral("0"))) + 1;
     Older::IniFile::Write(ini, QStringLiteral("Globale"), key, QString::number(next));
     return next;
 }
 
 QString Five(long number) { return QStringLiteral("%1").arg(number, 5, 10, QLatin1Char('0')); }
-
-bool CopyFolder(const QString& from, const QString& to, QString& error)
-{
-    if (!QDir().mkpath(to)) {
-        error = QStringLiteral("Cannot create %1").arg(to);
-        return false;
-    }
-    QDirIterator it(from, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-        QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString source = it.next();
-        const QFileInfo info = it.fileInfo();
-        const QString target = QDir(to).filePath(QDir(from).relativeFilePath(source));
-        if (info.isSymLink())
-            continue;
-        if (info.isDir()) {
-            QDir().mkpath(target);
-            continue;
-        }
-        QFile::remove(target);
-        if (!QFile::copy(source, target)) {
-            error = QStringLiteral("Cannot copy %1 to %2").arg(source, target);
-            return false;
-        }
-    }
-    return true;
-}
 
 } // namespace
 
@@ -122,6 +69,16 @@ QString PatientArchive::CaseFolder(const QString& recordFolder, const QString& s
 
 QString PatientArchive::DirectoryText(long number) { return Five(number); }
 
+QString PatientArchive::RecordList(const QString& patientFolder)
+{
+    return QDir(patientFolder).filePath(QStringLiteral("Radio.ini"));
+}
+
+QString PatientArchive::CaseList(const QString& recordFolder)
+{
+    return QDir(recordFolder).filePath(QStringLiteral("Casi.ini"));
+}
+
 bool PatientArchive::CreatePatientTable(Older::DesktopDatabase& db, QString& error)
 {
     if (db.HasTable(QStringLiteral("Pazienti")))
@@ -155,13 +112,13 @@ bool PatientArchive::CreateEmpty(QString& error) const
 std::vector<RecordEntry> PatientArchive::ListRecords(const QString& patientFolder)
 {
     std::vector<RecordEntry> records;
-    const QString ini = RadioIni(patientFolder);
-    const long last = LeadingNumber(Older::IniFile::Read(ini, QStringLiteral("Globale"), QStringLiteral("UltimaRadiografia")));
+    const QString ini = PatientArchive::RecordList(patientFolder);
+    const long last = Options::LeadingNumber(Older::IniFile::Read(ini, QStringLiteral("Globale"), QStringLiteral("UltimaRadiografia")));
     // Sections by number, from 0 to the highest given, so that the list keeps the numbering's order.
     QStringList names;
     for (long n = 0; n <= last; ++n)
         names << QStringLiteral("Radio") + Five(n);
-    for (const QString& section : Sections(ini))
+    for (const QString& section : Older::IniFile::Sections(ini))
         if (section.startsWith(QLatin1String("Radio"), Qt::CaseInsensitive) && !names.contains(section, Qt::CaseInsensitive))
             names << section;
     for (const QString& section : names) {
@@ -182,12 +139,12 @@ std::vector<RecordEntry> PatientArchive::ListRecords(const QString& patientFolde
 std::vector<CaseEntry> PatientArchive::ListCases(const QString& recordFolder)
 {
     std::vector<CaseEntry> cases;
-    const QString ini = CasiIni(recordFolder);
-    const long last = LeadingNumber(Older::IniFile::Read(ini, QStringLiteral("Globale"), QStringLiteral("UltimaBrylan")));
+    const QString ini = PatientArchive::CaseList(recordFolder);
+    const long last = Options::LeadingNumber(Older::IniFile::Read(ini, QStringLiteral("Globale"), QStringLiteral("UltimaBrylan")));
     QStringList names;
     for (long n = 0; n <= last; ++n)
         names << QStringLiteral("Brylan") + Five(n);
-    for (const QString& section : Sections(ini))
+    for (const QString& section : Older::IniFile::Sections(ini))
         if (section.startsWith(QLatin1String("Brylan"), Qt::CaseInsensitive) && !names.contains(section, Qt::CaseInsensitive))
             names << section;
     for (const QString& section : names) {
@@ -217,12 +174,39 @@ QString PatientArchive::RecordKindText(const QString& oggetto)
 
 long PatientArchive::TakeNextRecordNumber(const QString& patientFolder)
 {
-    return TakeNext(RadioIni(patientFolder), QStringLiteral("UltimaRadiografia"));
+    return TakeNext(PatientArchive::RecordList(patientFolder), QStringLiteral("UltimaRadiografia"));
 }
 
 long PatientArchive::TakeNextCaseNumber(const QString& recordFolder)
 {
-    return TakeNext(CasiIni(recordFolder), QStringLiteral("UltimaBrylan"));
+    return TakeNext(PatientArchive::CaseList(recordFolder), QStringLiteral("UltimaBrylan"));
+}
+
+bool PatientArchive::CopyFolder(const QString& from, const QString& to, QString& error)
+{
+    if (!QDir().mkpath(to)) {
+        error = QStringLiteral("Cannot create %1").arg(to);
+        return false;
+    }
+    QDirIterator it(from, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+        QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString source = it.next();
+        const QFileInfo info = it.fileInfo();
+        const QString target = QDir(to).filePath(QDir(from).relativeFilePath(source));
+        if (info.isSymLink())
+            continue;
+        if (info.isDir()) {
+            QDir().mkpath(target);
+            continue;
+        }
+        QFile::remove(target);
+        if (!QFile::copy(source, target)) {
+            error = QStringLiteral("Cannot copy %1 to %2").arg(source, target);
+            return false;
+        }
+    }
+    return true;
 }
 
 bool PatientArchive::RemoveFolder(const QString& folder, bool forced, QString& error)
@@ -250,7 +234,7 @@ bool PatientArchive::RemoveFolder(const QString& folder, bool forced, QString& e
 bool PatientArchive::DeleteRecord(const QString& patientFolder, const QString& section, QString& error)
 {
     const bool removed = RemoveFolder(RecordFolder(patientFolder, section), false, error);
-    const QString ini = RadioIni(patientFolder);
+    const QString ini = PatientArchive::RecordList(patientFolder);
     for (const char* key : {"Data", "Tipo", "Note", "EtaRad", "Oggetto"})
         Older::IniFile::Write(ini, section, QString::fromLatin1(key), QString());
     return removed;
@@ -259,7 +243,7 @@ bool PatientArchive::DeleteRecord(const QString& patientFolder, const QString& s
 bool PatientArchive::DeleteCase(const QString& recordFolder, const QString& section, QString& error)
 {
     const bool removed = RemoveFolder(CaseFolder(recordFolder, section), false, error);
-    const QString ini = CasiIni(recordFolder);
+    const QString ini = PatientArchive::CaseList(recordFolder);
     for (const char* key : {"Nome", "Data", "Modificato"})
         Older::IniFile::Write(ini, section, QString::fromLatin1(key), QString());
     return removed;
@@ -280,8 +264,8 @@ bool PatientArchive::DeletePatient(Older::DesktopDatabase& db, long id, const QS
 
 QString PatientArchive::DuplicateCase(const QString& recordFolder, const CaseEntry& source, QString& error)
 {
-    const QString ini = CasiIni(recordFolder);
-    const long n = LeadingNumber(Older::IniFile::Read(ini, QStringLiteral("Globale"), QStringLiteral("UltimaBrylan"), QStringLiteral("0"))) + 1;
+    const QString ini = PatientArchive::CaseList(recordFolder);
+    const long n = Options::LeadingNumber(Older::IniFile::Read(ini, QStringLiteral("Globale"), QStringLiteral("UltimaBrylan"), QStringLiteral("0"))) + 1;
     const QString section = QStringLiteral("Brylan") + Five(n);
     if (!CopyFolder(CaseFolder(recordFolder, source.section), CaseFolder(recordFolder, section), error))
         return QString();

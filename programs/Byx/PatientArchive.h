@@ -42,6 +42,9 @@ public:
     static QString RecordFolder(const QString& patientFolder, const QString& section);
     static QString CaseFolder(const QString& recordFolder, const QString& section);
     static QString DirectoryText(long number);
+    // "Radio.ini" of a patient folder, "Casi.ini" of a record folder.
+    static QString RecordList(const QString& patientFolder);
+    static QString CaseList(const QString& recordFolder);
 
     // Makes the folders, the database with its table "Pazienti" and a stand-in workgroup file where
     // they are missing; false with the reason in error.
@@ -70,6 +73,9 @@ public:
     // A copy of the case beside it, named "Copy of" + the name, dated today; its section or empty.
     static QString DuplicateCase(const QString& recordFolder, const CaseEntry& source, QString& error);
 
+    // Copies a folder tree into another (made when missing), overwriting; links are left out. False
+    // at the first file that cannot be copied, named in error.
+    static bool CopyFolder(const QString& from, const QString& to, QString& error);
     // Removes a folder tree; not forced, it stops before anything when a file in it may not be
     // written, and names that file in error.
     static bool RemoveFolder(const QString& folder, bool forced, QString& error);

@@ -4,6 +4,7 @@
 #include "programs/Byx/CaseRecordWindow.h"
 #include "programs/Byx/GeneralHelpers.h"
 #include "programs/Byx/Options.h"
+#include "programs/Byx/PatientArchive.h"
 #include "programs/Byx/ProjectFile.h"
 #include "programs/Byx/ProjectRecord.h"
 #include "zelk/components/UserDialogs.h"
@@ -12,7 +13,6 @@
 
 #include <QDesktopServices>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QUrl>
@@ -31,28 +31,6 @@ Placement& Kept()
 {
     static Placement placement;
     return placement;
-}
-
-bool CopyInto(const QString& from, const QString& to)
-{
-    bool copied = true;
-    QDirIterator it(from, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString source = it.next();
-        if (it.fileInfo().isSymLink())
-            continue;
-        const QString target = QDir(to).filePath(QDir(from).relativeFilePath(source));
-        if (it.fileInfo().isDir()) {
-            QDir().mkpath(target);
-            continue;
-        }
-        QFile::remove(target);
-        if (!QFile::copy(source, target)) {
-            Zelk::Utils::Log("Project_SaveAs: cannot copy %s to %s", qPrintable(source), qPrintable(target));
-            copied = false;
-        }
-    }
-    return copied;
 }
 
 } // namespace
@@ -87,9 +65,10 @@ bool ProjectHelpers::Project_SaveAs(ProjectRecord& record, const QString& templa
     CaseRecordWindow window(record, parent);
     if (!window.Display(QString()))
         return false;
-    if (!previous.isEmpty() && QFileInfo(previous).isDir() && !CopyInto(previous, record.caso.path))
-        Zelk::Components::UserDialogs::Current().ShowWarning(parent, window.windowTitle(),
-            QStringLiteral("Not every file of %1 could be copied to %2").arg(previous, record.caso.path));
+    QString error;
+    if (!previous.isEmpty() && QFileInfo(previous).isDir()
+        && !PatientArchive::CopyFolder(previous, record.caso.path, error))
+        Zelk::Components::UserDialogs::Current().ShowWarning(parent, window.windowTitle(), error);
     return ProjectFile::Save(record, templatePath, true);
 }
 

@@ -29,8 +29,6 @@ namespace {
 
 constexpr int kNotesLength = 255;
 
-QString RadioIni(const QString& folder) { return QDir(folder).filePath(QStringLiteral("Radio.ini")); }
-
 } // namespace
 
 RecordWindow::RecordWindow(QString patientFolder, QDate patientBirth, QWidget* parent)
@@ -130,7 +128,7 @@ bool RecordWindow::Display(const QString& section)
     m_section = section;
     m_saved = false;
     if (!section.isEmpty()) {
-        const QString ini = RadioIni(m_patientFolder);
+        const QString ini = PatientArchive::RecordList(m_patientFolder);
         m_description->setText(Older::IniFile::Read(ini, section, QStringLiteral("Tipo")));
         m_age->setText(Older::IniFile::Read(ini, section, QStringLiteral("EtaRad")));
         m_date->setText(Older::IniFile::Read(ini, section, QStringLiteral("Data")));
@@ -216,7 +214,7 @@ void RecordWindow::DropModelFile(const QString& path)
 
 void RecordWindow::SaveClicked()
 {
-    const QString ini = RadioIni(m_patientFolder);
+    const QString ini = PatientArchive::RecordList(m_patientFolder);
     if (m_section.isEmpty()) {
         const long n = PatientArchive::TakeNextRecordNumber(m_patientFolder);
         m_section = QStringLiteral("Radio") + PatientArchive::DirectoryText(n);

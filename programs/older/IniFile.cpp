@@ -110,6 +110,20 @@ QString IniFile::Read(const QString& path, const QString& section, const QString
     return value.trimmed();
 }
 
+QStringList IniFile::Sections(const QString& path)
+{
+    QStringList sections;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return sections;
+    for (const Line& line : SplitLines(file.readAll())) {
+        const QString name = SectionOf(line.text);
+        if (!name.isNull())
+            sections << name;
+    }
+    return sections;
+}
+
 bool IniFile::Write(const QString& path, const QString& section, const QString& key, const QString& value)
 {
     QByteArray old;

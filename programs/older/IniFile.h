@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace Older {
 
@@ -15,6 +16,8 @@ public:
     // an empty value, gives the default (trimmed as well).
     static QString Read(const QString& path, const QString& section, const QString& key,
         const QString& defaultValue = QString(), int maxLength = kReadLength);
+    // The names of the file's sections in their order; none for a missing file.
+    static QStringList Sections(const QString& path);
     // Sets the key, creating the file, the section or the key where missing. The file is replaced as
     // a whole, so a failed write leaves the old file as it was; false and a log line then.
     static bool Write(const QString& path, const QString& section, const QString& key, const QString& value);
