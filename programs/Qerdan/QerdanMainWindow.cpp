@@ -51,7 +51,21 @@ QerdanMainWindow::QerdanMainWindow(QWidget* parent)
     setCentralWidget(m_pages);
 
     m_browser = StandIn(QString());
-    m_pages->addWidget(m_browser); // index 0: form 2
+    auto* programConfig = new QPushButton(QStringLiteral("Program config"));
+    programConfig->setObjectName(QStringLiteral("cmdOpzioni"));
+    connect(programConfig, &QPushButton::clicked, this, [this] {
+        if (programConfigRequested)
+            programConfigRequested();
+    });
+    auto* browser = new QWidget;
+    browser->setObjectName(QStringLiteral("frmLoad"));
+    auto* browserLayout = new QVBoxLayout(browser);
+    auto* browserStrip = new QHBoxLayout;
+    browserStrip->addWidget(programConfig);
+    browserStrip->addStretch();
+    browserLayout->addLayout(browserStrip);
+    browserLayout->addWidget(m_browser, 1);
+    m_pages->addWidget(browser); // index 0: form 2
     for (const char* name : { "Paint", "Movement Calculator: Draw", "Movement Calculator: Analysis",
              "Vector calculator", "Wire calcolator" })
         m_pages->addWidget(StandIn(QString::fromLatin1(name))); // forms 3 to 7

@@ -2,6 +2,8 @@
 
 #include <QMainWindow>
 
+#include <functional>
+
 class QLabel;
 class QPushButton;
 class QStackedWidget;
@@ -52,6 +54,8 @@ public:
     // The text of the browser's stand-in page.
     void ShowPage(const QString& text);
     QString PageText() const;
+    // The browser's "Program config" button.
+    std::function<void()> programConfigRequested;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

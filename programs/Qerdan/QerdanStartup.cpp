@@ -3,6 +3,7 @@
 #include "programs/Qerdan/CommonCode.h"
 #include "programs/Qerdan/Progetto.h"
 #include "programs/Qerdan/QerdanMainWindow.h"
+#include "programs/Qerdan/QerdanOptionsWindow.h"
 #include "programs/older/ErrorReport.h"
 #include "programs/older/SettingsFolder.h"
 #include "zelk/components/UserDialogs.h"
@@ -33,7 +34,7 @@ QString WithSeparator(const QString& folder)
     return folder + QLatin1Char('/');
 }
 
-std::unique_ptr<QWidget> MakeInfoWindow()
+std::unique_ptr<QWidget> MakeInfoWindow(QLabel*& updateLine)
 {
     auto window = std::make_unique<QWidget>(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     window->setObjectName(QStringLiteral("frmInfo"));
@@ -51,6 +52,9 @@ std::unique_ptr<QWidget> MakeInfoWindow()
         window.get());
     version->setFont(QFont(QStringLiteral("Arial"), 14, QFont::Bold));
     layout->addWidget(version, 0, Qt::AlignCenter);
+    updateLine = new QLabel(window.get());
+    updateLine->setObjectName(QStringLiteral("lbl_info_aggiornamenti"));
+    layout->addWidget(updateLine, 0, Qt::AlignCenter);
     window->setStyleSheet(QStringLiteral("background: white"));
     return window;
 }
@@ -181,8 +185,8 @@ bool QerdanStartup::Run(const QStringList& arguments)
     m_options = QerdanOptions::Load(m_paths.settingsFile);
 
     const QerdanCommandLine commandLine = QerdanCommandLine::Parse(arguments);
+    m_infoWindow = MakeInfoWindow(m_updateLine);
     if (!commandLine.exactlyCloseApp) {
-        m_infoWindow = MakeInfoWindow();
         m_infoWindow->show();
         m_infoShown = true;
         Notice(QStringLiteral("info window shown"));
@@ -192,9 +196,12 @@ bool QerdanStartup::Run(const QStringList& arguments)
     m_project = std::make_unique<Progetto>(m_paths.settingsFolder);
     m_project->NewProject();
     m_mainWindow->SetProject(m_project.get());
+    m_mainWindow->programConfigRequested = [this] { OpenProgramConfig(); };
+    // The project browser checks for updates as it loads.
+    if (CheckUpdate(m_infoWindow.get(), true, false) == Older::UpdateCheck::Outcome::Installing)
+        return End(0);
     Attendi(0);
-    if (m_infoWindow)
-        m_infoWindow->hide();
+    m_infoWindow->hide();
     m_mainWindow->DisplayForm(QerdanMainWindow::kBrowser);
     m_mainWindow->showMaximized();
     Notice(QStringLiteral("main window shown"));
@@ -202,6 +209,38 @@ bool QerdanStartup::Run(const QStringList& arguments)
     if (goOn)
         Notice(QStringLiteral("start mode %1").arg(m_startMode));
     return goOn;
+}
+
+Older::UpdateCheck::Outcome QerdanStartup::CheckUpdate(QWidget* parent, bool beta, bool force)
+{
+    const Older::UpdateService service = Older::UpdateService::FromSettings(m_paths.settingsFile,
+        QStringLiteral("Qerdan"), QStringLiteral("version.1.php"));
+    Older::UpdateCheck check(service, m_paths.settingsFolder,
+        { QerdanVersion::kMajor, QerdanVersion::kMinor, QerdanVersion::kRevision });
+    const Older::UpdateCheck::Outcome outcome = check.Run(parent, beta && m_options.IsBetaTester(), force);
+    if (!check.Reason().isEmpty())
+        Notice(QStringLiteral("update check: %1").arg(check.Reason()));
+    const QString text = Older::UpdateCheck::LineText(outcome);
+    if (!text.isEmpty())
+        Notice(QStringLiteral("update line: %1").arg(text));
+    if (m_updateLine && !text.isEmpty()) {
+        const int colour = Older::UpdateCheck::LineColour(outcome);
+        m_updateLine->setText(text);
+        m_updateLine->setStyleSheet(QStringLiteral("color: rgb(%1, %2, %3)")
+                                        .arg(colour & 0xFF)
+                                        .arg((colour >> 8) & 0xFF)
+                                        .arg((colour >> 16) & 0xFF));
+    }
+    return outcome;
+}
+
+void QerdanStartup::OpenProgramConfig()
+{
+    QerdanOptionsWindow window(m_options, m_paths.settingsFile, [this](bool beta) {
+        if (CheckUpdate(m_mainWindow.get(), beta, true) == Older::UpdateCheck::Outcome::Installing)
+            QCoreApplication::exit(0);
+    }, m_mainWindow.get());
+    Zelk::Components::UserDialogs::Current().ExecDialog(&window);
 }
 
 bool QerdanStartup::ActOnCommandLine(const QerdanCommandLine& commandLine)

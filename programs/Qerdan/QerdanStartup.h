@@ -1,12 +1,14 @@
 #pragma once
 
 #include "programs/Qerdan/QerdanOptions.h"
+#include "programs/older/UpdateCheck.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <memory>
 
+class QLabel;
 class QWidget;
 
 namespace Qerdan {
@@ -61,6 +63,14 @@ public:
     // True when the info window was shown during this start.
     bool InfoWindowShown() const { return m_infoShown; }
 
+    // The update check of the project browser: the beta line only for a user who takes beta
+    // versions; the outcome goes to the info window's update line. Installing: the caller ends.
+    Older::UpdateCheck::Outcome CheckUpdate(QWidget* parent, bool beta, bool force);
+    QLabel* UpdateLine() const { return m_updateLine; }
+    // "Program config", modal; its install buttons run the forced check and end the program on an
+    // installation.
+    void OpenProgramConfig();
+
     // Makes sure the file is in the settings folder, copying it from the program folder (never over
     // an existing file); false when neither folder has it.
     static bool VerificaFileDati(const QerdanPaths& paths, const QString& file);
@@ -82,6 +92,7 @@ private:
     std::unique_ptr<QerdanMainWindow> m_mainWindow;
     std::unique_ptr<Progetto> m_project;
     std::unique_ptr<QWidget> m_infoWindow;
+    QLabel* m_updateLine = nullptr; // in the info window
     int m_exitCode = 0;
     int m_startMode = kModeNone;
     bool m_infoShown = false;

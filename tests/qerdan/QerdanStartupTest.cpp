@@ -1,9 +1,10 @@
 #include "programs/Qerdan/Progetto.h"
 #include "programs/Qerdan/QerdanStartup.h"
+#include "programs/older/UpdateCheck.h"
 
 #include "support/FakeUserDialogs.h"
-
 #include "support/TempDir.h"
+#include "utils/net/PythonServer.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -168,6 +169,38 @@ TEST_F(StartedQerdan, CommandLines)
         EXPECT_EQ(outcome.exited, c.ends) << qPrintable(c.arguments.join(' '));
         EXPECT_EQ(outcome.output.contains(QStringLiteral("info window shown")), c.info)
             << qPrintable(c.arguments.join(' '));
+    }
+}
+
+// The start's update check reads the service's addresses from the shared settings file.
+TEST_F(StartedQerdan, StartChecksForUpdatesAtTheConfiguredService)
+{
+    PlaceDataFiles(kDataFiles);
+    ZelkTest::TempDir files, record;
+    ZelkTest::PythonServer server(ZelkTest::NetScript(QStringLiteral("https_server.py")),
+        { QStringLiteral("--plain"), QStringLiteral("--record"), record.Path(), QStringLiteral("--files"), files.Path() });
+    ASSERT_TRUE(server.Start()) << qPrintable(server.Error());
+    ASSERT_TRUE(QDir().mkpath(SettingsPath(QString())));
+    const QString marker = QLatin1String(Older::UpdateService::kDefaultMarker);
+    struct Case {
+        QString reply;
+        const char* line;
+    };
+    const Case cases[] = {
+        { marker + QStringLiteral(";3;1.7;q.zip;setup"), "update line: This program is updated" },
+        { QStringLiteral("garbage"), "update line: It's not possible to check for updates" },
+    };
+    for (const Case& c : cases) {
+        files.WriteFile(QStringLiteral("version.1.php"), c.reply.toLatin1());
+        QFile ini(SettingsPath(QStringLiteral("Byx.ini")));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ini.write(QStringLiteral("[Aggiornamenti]\r\nQerdanStabile=http://127.0.0.1:%1/files/\r\n")
+                      .arg(server.Port())
+                      .toLatin1());
+        ini.close();
+        const Outcome outcome = Start({ QStringLiteral("close_app") }, QString());
+        EXPECT_TRUE(outcome.exited);
+        EXPECT_TRUE(outcome.output.contains(QLatin1String(c.line))) << qPrintable(outcome.output);
     }
 }
 

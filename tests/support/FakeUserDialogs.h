@@ -73,6 +73,8 @@ public:
     bool AskYesNo(QWidget*, const QString& title, const QString& text) override
     {
         questions << title + QStringLiteral(" / ") + text;
+        if (!yesQueue.isEmpty())
+            return yesQueue.takeFirst();
         return nextYes;
     }
     bool AskText(QWidget*, const QString& title, const QString& label, QString& text) override
@@ -141,6 +143,8 @@ public:
     QStringList offeredItems;
     Answer nextAnswer = Answer::No;
     bool nextYes = false;
+    // Answers of the next yes/no questions, in order, before nextYes is used.
+    QList<bool> yesQueue;
     // Answers of the next text questions: OK pressed, and the text; none left is a cancel.
     std::vector<std::pair<bool, QString>> textAnswers;
     // The text each text question showed when it opened.

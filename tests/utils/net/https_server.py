@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Loopback HTTPS server for the tests: a tiny order service, the update file and pictures."""
+"""Loopback HTTPS (or, with --plain, HTTP) server for the tests: a tiny order service, the update file and pictures."""
 import argparse
 import json
 import os
@@ -109,8 +109,9 @@ class Handler(BaseHTTPRequestHandler):
 
 def main():
     parser = argparse.ArgumentParser()
-    parser.add_argument("--cert", required=True)
-    parser.add_argument("--key", required=True)
+    parser.add_argument("--cert")
+    parser.add_argument("--key")
+    parser.add_argument("--plain", action="store_true", help="plain HTTP, no certificate")
     parser.add_argument("--record", required=True)
     parser.add_argument("--files", default=".")
     parser.add_argument("--version-text", default="")
@@ -120,9 +121,12 @@ def main():
     server.record_dir = args.record
     server.files_dir = args.files
     server.version_text = args.version_text.replace("\\n", "\n")
-    context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
-    context.load_cert_chain(args.cert, args.key)
-    server.socket = context.wrap_socket(server.socket, server_side=True)
+    if not args.plain:
+        if not args.cert or not args.key:
+            parser.error("--cert and --key are needed without --plain")
+        context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+        context.load_cert_chain(args.cert, args.key)
+        server.socket = context.wrap_socket(server.socket, server_side=True)
     print("PORT %d" % server.server_address[1], flush=True)
     try:
         server.serve_forever(poll_interval=0.2)

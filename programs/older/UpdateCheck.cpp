@@ -1,0 +1,163 @@
+#include "programs/older/UpdateCheck.h"
+
+#include "programs/older/DownloadWindow.h"
+#include "programs/older/IniFile.h"
+#include "programs/older/ZipArchive.h"
+#include "zelk/components/UserDialogs.h"
+#include "zelk/utils/Log.h"
+#include "zelk/utils/ProcessUtils.h"
+#include "zelk/utils/Updater.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QUrl>
+
+namespace Older {
+
+namespace {
+
+bool ParseNumber(const QString& text, quint32& value)
+{
+    bool ok = false;
+    value = text.trimmed().toUInt(&ok);
+    return ok;
+}
+
+QString WithSlash(QString folder)
+{
+    if (!folder.isEmpty() && !folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    return folder;
+}
+
+} // namespace
+
+UpdateService UpdateService::FromSettings(const QString& iniPath, const QString& program, const QString& versionFile)
+{
+    UpdateService service;
+    const QString section = QStringLiteral("Aggiornamenti");
+    service.stableFolder = WithSlash(IniFile::Read(iniPath, section, program + QStringLiteral("Stabile")));
+    service.betaFolder = WithSlash(IniFile::Read(iniPath, section, program + QStringLiteral("Beta")));
+    service.marker = IniFile::Read(iniPath, section, QStringLiteral("Marcatore"), QString::fromLatin1(kDefaultMarker))
+                         .toLatin1();
+    service.versionFile = versionFile;
+    return service;
+}
+
+UpdateCheck::UpdateCheck(const UpdateService& service, const QString& settingsFolder, const Version& installed)
+    : m_service(service)
+    , m_settingsFolder(settingsFolder)
+    , m_installed(installed)
+{
+    startProgram = [](const QString& program) {
+        int processId = 0;
+        return Zelk::Utils::StartProcess(QFile::encodeName(program).toStdString(), &processId, {}, false);
+    };
+}
+
+bool UpdateCheck::ParseReply(const QByteArray& reply, const QByteArray& marker, Version& offered,
+    QString& offeredText, QString& zipName, QString& programName)
+{
+    if (marker.isEmpty() || !reply.startsWith(marker))
+        return false;
+    const QStringList fields = QString::fromLatin1(reply).trimmed().split(QLatin1Char(';'));
+    if (fields.size() != 5)
+        return false;
+    const QString minorRevision = fields[2].trimmed();
+    const int dot = minorRevision.indexOf(QLatin1Char('.'));
+    const QString minor = dot < 0 ? minorRevision : minorRevision.left(dot);
+    const QString revision = dot < 0 ? QStringLiteral("0") : minorRevision.mid(dot + 1);
+    if (!ParseNumber(fields[1], offered.major) || !ParseNumber(minor, offered.minor)
+        || !ParseNumber(revision, offered.revision))
+        return false;
+    offeredText = fields[1].trimmed() + QLatin1Char('.') + minorRevision;
+    zipName = fields[3].trimmed();
+    programName = fields[4].trimmed();
+    return !zipName.isEmpty() && !programName.isEmpty();
+}
+
+UpdateCheck::Outcome UpdateCheck::Run(QWidget* parent, bool beta, bool force)
+{
+    m_reason.clear();
+    const QString folder = beta ? m_service.betaFolder : m_service.stableFolder;
+    if (folder.isEmpty()) {
+        m_reason = QStringLiteral("no update service is configured");
+        return Outcome::NotPossible;
+    }
+    QByteArray reply;
+    if (!DownloadWindow::Fetch(QUrl(folder + m_service.versionFile), reply, m_reason)) {
+        Zelk::Utils::Log("UpdateCheck: %s", qPrintable(m_reason));
+        return Outcome::NotPossible;
+    }
+    Version offered;
+    QString offeredText, zipName, programName;
+    if (!ParseReply(reply, m_service.marker, offered, offeredText, zipName, programName)) {
+        m_reason = QStringLiteral("%1%2 is no version reply").arg(folder, m_service.versionFile);
+        Zelk::Utils::Log("UpdateCheck: %s", qPrintable(m_reason));
+        return Outcome::NotPossible;
+    }
+    const Zelk::Utils::Updater::Version server { offered.major, offered.minor, offered.revision, 0 };
+    const Zelk::Utils::Updater::Version own { m_installed.major, m_installed.minor, m_installed.revision, 0 };
+    if (!force && !Zelk::Utils::Updater::IsNewer(server, own))
+        return Outcome::UpToDate;
+
+    auto& dialogs = Zelk::Components::UserDialogs::Current();
+    const QString title = QStringLiteral("Update");
+    if (!dialogs.AskYesNo(parent, title,
+            QStringLiteral("New version %1 is available. Do you want to update now?").arg(offeredText)))
+        return Outcome::Cancelled;
+    // The names come from the service: only a plain file name is taken.
+    if (zipName.contains(QLatin1Char('/')) || zipName.contains(QLatin1Char('\\')) || zipName == QLatin1String("..")) {
+        m_reason = QStringLiteral("the update's file name \"%1\" is refused").arg(zipName);
+        Zelk::Utils::Log("UpdateCheck: %s", qPrintable(m_reason));
+        return Outcome::DownloadFailed;
+    }
+    const QString zipFile = QDir(m_settingsFolder).filePath(zipName);
+    if (!DownloadWindow::Download(parent, QUrl(folder + zipName), zipFile, m_reason)) {
+        Zelk::Utils::Log("UpdateCheck: %s", qPrintable(m_reason));
+        return Outcome::DownloadFailed;
+    }
+    if (!dialogs.AskYesNo(parent, title, QStringLiteral("The program will be closed for updating.")))
+        return Outcome::Cancelled;
+    QStringList written;
+    if (!ZipArchive::Extract(zipFile, m_settingsFolder, written, m_reason)) {
+        Zelk::Utils::Log("UpdateCheck: %s", qPrintable(m_reason));
+        dialogs.ShowWarning(parent, title, QStringLiteral("The update cannot be installed: %1").arg(m_reason));
+        return Outcome::DownloadFailed;
+    }
+    const QString program = QString(programName).replace(QLatin1Char('\\'), QLatin1Char('/'));
+    const QString programPath = QDir(m_settingsFolder).filePath(program);
+    const QString root = QFileInfo(m_settingsFolder).canonicalFilePath() + QLatin1Char('/');
+    if (!written.contains(program) || !QFileInfo(programPath).canonicalFilePath().startsWith(root)) {
+        m_reason = QStringLiteral("%1 names the program \"%2\", which it does not hold").arg(zipFile, programName);
+        Zelk::Utils::Log("UpdateCheck: %s", qPrintable(m_reason));
+        dialogs.ShowWarning(parent, title, QStringLiteral("The update cannot be installed: %1").arg(m_reason));
+        return Outcome::DownloadFailed;
+    }
+    if (!startProgram(programPath)) {
+        m_reason = QStringLiteral("%1 cannot be started").arg(programPath);
+        Zelk::Utils::Log("UpdateCheck: %s", qPrintable(m_reason));
+        dialogs.ShowWarning(parent, title, QStringLiteral("The update cannot be installed: %1").arg(m_reason));
+        return Outcome::DownloadFailed;
+    }
+    return Outcome::Installing;
+}
+
+QString UpdateCheck::LineText(Outcome outcome)
+{
+    switch (outcome) {
+    case Outcome::NotPossible:
+        return QStringLiteral("It's not possible to check for updates");
+    case Outcome::UpToDate:
+        return QStringLiteral("This program is updated");
+    case Outcome::Cancelled:
+        return QStringLiteral("The updates have been canceled");
+    default:
+        return QString();
+    }
+}
+
+int UpdateCheck::LineColour(Outcome outcome) { return outcome == Outcome::UpToDate ? kGreen : kRed; }
+
+} // namespace Older

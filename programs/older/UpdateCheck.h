@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QWidget;
+
+namespace Older {
+
+// Where an older program finds its updates: two folders of the update service (released and beta
+// versions, each address ending with "/"), the name of the version file in them and the marker the
+// service's reply begins with. The addresses are settings; none configured means no check is possible.
+struct UpdateService {
+    static constexpr const char* kDefaultMarker = "TByx automatic update service reply 0001"; // 40 characters
+    QString stableFolder;
+    QString betaFolder;
+    QString versionFile;
+    QByteArray marker { kDefaultMarker };
+
+    // [Aggiornamenti] <program>Stabile, <program>Beta and Marcatore of the settings file.
+    static UpdateService FromSettings(const QString& iniPath, const QString& program, const QString& versionFile);
+};
+
+// The update check of the older programs: reads the version reply (marker;major;minor.revision;zip;program),
+// offers a newer version (or any version when forced), downloads the zip into the settings folder,
+// unpacks it there and starts the program it names. The outcome is a line of text in a colour
+// (0x00BBGGRR) that the caller shows.
+class UpdateCheck {
+public:
+    enum class Outcome { NotPossible, UpToDate, Cancelled, DownloadFailed, Installing };
+    static constexpr int kRed = 255;
+    static constexpr int kGreen = 32768;
+
+    struct Version {
+        quint32 major = 0, minor = 0, revision = 0;
+    };
+
+    UpdateCheck(const UpdateService& service, const QString& settingsFolder, const Version& installed);
+
+    // beta: take the beta folder (the caller has checked that the user takes beta versions).
+    // Installing means the new program was started: the caller ends now.
+    Outcome Run(QWidget* parent, bool beta, bool force);
+
+    // The line the outcome shows; empty text for a failed download and an installation.
+    static QString LineText(Outcome outcome);
+    static int LineColour(Outcome outcome);
+    // Why the last run could not check or install, for the log.
+    const QString& Reason() const { return m_reason; }
+
+    // Splits a reply into the offered version, zip and program names; false for a reply without the
+    // marker, without exactly five fields or with a version that is no number.
+    static bool ParseReply(const QByteArray& reply, const QByteArray& marker, Version& offered, QString& offeredText,
+        QString& zipName, QString& programName);
+
+    // Starts the unpacked program; tests put their own in place.
+    std::function<bool(const QString& program)> startProgram;
+
+private:
+    UpdateService m_service;
+    QString m_settingsFolder;
+    Version m_installed;
+    QString m_reason;
+};
+
+} // namespace Older

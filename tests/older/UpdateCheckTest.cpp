@@ -1,0 +1,276 @@
+#include "programs/older/UpdateCheck.h"
+#include "programs/older/ZipArchive.h"
+
+#include "support/FakeUserDialogs.h"
+#include "support/TempDir.h"
+#include "utils/net/PythonServer.h"
+#include "utils/net/TlsServerTest.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Older::UpdateCheck;
+using Outcome = Older::UpdateCheck::Outcome;
+
+const QString kMarker = QLatin1String(Older::UpdateService::kDefaultMarker);
+const UpdateCheck::Version kInstalled { 2, 5, 12 };
+
+// Writes a zip made by Python's zipfile: each entry is "name=text", "link:name=target" for a
+// symbolic link, and "exec:name=text" for an executable file.
+bool MakeZip(const QString& path, const QStringList& entries)
+{
+    const QString script = QStringLiteral(
+        "import sys, zipfile\n"
+        "z = zipfile.ZipFile(sys.argv[1], 'w', zipfile.ZIP_DEFLATED)\n"
+        "for e in sys.argv[2:]:\n"
+        "    name, text = e.split('=', 1)\n"
+        "    mode = 0o100644\n"
+        "    if name.startswith('link:'):\n"
+        "        name, mode = name[5:], 0o120777\n"
+        "    elif name.startswith('exec:'):\n"
+        "        name, mode = name[5:], 0o100755\n"
+        "    info = zipfile.ZipInfo(name)\n"
+        "    info.create_system = 3\n"
+        "    info.external_attr = mode << 16\n"
+        "    info.compress_type = zipfile.ZIP_DEFLATED\n"
+        "    z.writestr(info, text)\n"
+        "z.close()\n");
+    QProcess python;
+    python.start(ZelkTest::PythonProgram(), QStringList { QStringLiteral("-c"), script, path } + entries);
+    return python.waitForFinished(20000) && python.exitCode() == 0;
+}
+
+// The update service on loopback servers: the version reply and the packages lie in files/, the
+// program's settings folder is its own scratch folder.
+class UpdateCheckTest : public ZelkTest::TlsServerTest {
+protected:
+    void SetUp() override { ASSERT_TRUE(s_ready); }
+
+    std::unique_ptr<ZelkTest::PythonServer> StartServer(bool https, const QString& cert = QStringLiteral("server"))
+    {
+        QStringList arguments { QStringLiteral("--record"), m_record.Path(), QStringLiteral("--files"), m_files.Path() };
+        arguments += https ? ZelkTest::CertificateArguments(s_certs->Path(), cert) : QStringList { QStringLiteral("--plain") };
+        auto server = std::make_unique<ZelkTest::PythonServer>(ZelkTest::NetScript(QStringLiteral("https_server.py")),
+            arguments);
+        if (!server->Start())
+            return nullptr;
+        return server;
+    }
+    Older::UpdateService Service(bool https, quint16 port) const
+    {
+        Older::UpdateService service;
+        const QString folder = QStringLiteral("%1://127.0.0.1:%2/files/")
+                                   .arg(https ? QStringLiteral("https") : QStringLiteral("http"))
+                                   .arg(port);
+        service.stableFolder = folder;
+        service.betaFolder = folder;
+        service.versionFile = QStringLiteral("version.1.php");
+        return service;
+    }
+    void Reply(const QString& text) { m_files.WriteFile(QStringLiteral("version.1.php"), text.toLatin1()); }
+
+    ZelkTest::TempDir m_files, m_record, m_settings;
+    FakeUserDialogs m_dialogs;
+};
+
+TEST_F(UpdateCheckTest, RepliesGiveTheirLineOverHttpAndHttps)
+{
+    struct Case {
+        const char* reply; // after the marker
+        bool force;
+        Outcome outcome;
+        const char* question; // the offer, or empty when none is made
+    };
+    const Case cases[] = {
+        { ";2;6.0;q.zip;setup", false, Outcome::Cancelled, "New version 2.6.0 is available. Do you want to update now?" },
+        { ";2;5.9;q.zip;setup", false, Outcome::UpToDate, "" },
+        { ";2;5.12;q.zip;setup", false, Outcome::UpToDate, "" },
+        { ";2;5.12;q.zip;setup", true, Outcome::Cancelled, "New version 2.5.12 is available. Do you want to update now?" },
+        // Numbers, not texts: 100 is above 12 though "100" sorts below "12".
+        { ";2;5.100;q.zip;setup", false, Outcome::Cancelled, "New version 2.5.100 is available. Do you want to update now?" },
+        { ";2;5.12;q.zip", false, Outcome::NotPossible, "" },
+        { ";2;5.12;q.zip;setup;more", true, Outcome::NotPossible, "" },
+        { ";two;5.12;q.zip;setup", true, Outcome::NotPossible, "" },
+    };
+    for (const bool https : { false, true }) {
+        auto server = StartServer(https);
+        ASSERT_TRUE(server) << (server ? "" : "no server");
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(https ? "https " : "http ") + c.reply);
+            Reply(kMarker + QString::fromLatin1(c.reply));
+            m_dialogs.questions.clear();
+            m_dialogs.nextYes = false;
+            UpdateCheck check(Service(https, server->Port()), m_settings.Path(), kInstalled);
+            const Outcome outcome = check.Run(nullptr, false, c.force);
+            EXPECT_EQ(outcome, c.outcome);
+            if (*c.question)
+                EXPECT_EQ(m_dialogs.questions, QStringList { QStringLiteral("Update / ") + QString::fromLatin1(c.question) });
+            else
+                EXPECT_TRUE(m_dialogs.questions.isEmpty());
+        }
+    }
+    EXPECT_EQ(UpdateCheck::LineText(Outcome::UpToDate), QStringLiteral("This program is updated"));
+    EXPECT_EQ(UpdateCheck::LineColour(Outcome::UpToDate), 32768);
+    EXPECT_EQ(UpdateCheck::LineText(Outcome::NotPossible), QStringLiteral("It's not possible to check for updates"));
+    EXPECT_EQ(UpdateCheck::LineText(Outcome::Cancelled), QStringLiteral("The updates have been canceled"));
+    EXPECT_EQ(UpdateCheck::LineColour(Outcome::NotPossible), 255);
+    EXPECT_EQ(UpdateCheck::LineColour(Outcome::Cancelled), 255);
+}
+
+TEST_F(UpdateCheckTest, WrongMarkerAndNoServiceCannotCheck)
+{
+    auto server = StartServer(true);
+    ASSERT_TRUE(server);
+    Reply(QStringLiteral("Not the marker of the update service!!!!;3;0.0;q.zip;setup"));
+    UpdateCheck check(Service(true, server->Port()), m_settings.Path(), kInstalled);
+    EXPECT_EQ(check.Run(nullptr, false, true), Outcome::NotPossible);
+
+    UpdateCheck unconfigured(Older::UpdateService(), m_settings.Path(), kInstalled);
+    EXPECT_EQ(unconfigured.Run(nullptr, false, true), Outcome::NotPossible);
+    EXPECT_TRUE(unconfigured.Reason().contains(QStringLiteral("configured")));
+    EXPECT_TRUE(m_dialogs.questions.isEmpty());
+}
+
+TEST_F(UpdateCheckTest, UntrustedCertificateFailsWithItsReason)
+{
+    auto server = StartServer(true, QStringLiteral("untrusted"));
+    ASSERT_TRUE(server);
+    Reply(kMarker + QStringLiteral(";3;0.0;q.zip;setup"));
+    UpdateCheck check(Service(true, server->Port()), m_settings.Path(), kInstalled);
+    EXPECT_EQ(check.Run(nullptr, false, true), Outcome::NotPossible);
+    EXPECT_TRUE(check.Reason().contains(QStringLiteral("127.0.0.1"))) << qPrintable(check.Reason());
+    EXPECT_TRUE(m_dialogs.questions.isEmpty());
+}
+
+TEST_F(UpdateCheckTest, AcceptedUpdateUnpacksAndStartsItsProgram)
+{
+    auto server = StartServer(true);
+    ASSERT_TRUE(server);
+    ASSERT_TRUE(MakeZip(m_files.FilePath(QStringLiteral("q.zip")),
+        { QStringLiteral("exec:setup/install.sh=#!/bin/sh\n"), QStringLiteral("setup/readme.txt=new version") }));
+    Reply(kMarker + QStringLiteral(";3;0.1;q.zip;setup/install.sh"));
+    m_dialogs.nextYes = true;
+    UpdateCheck check(Service(true, server->Port()), m_settings.Path(), kInstalled);
+    QStringList started;
+    check.startProgram = [&started](const QString& program) {
+        started << program;
+        return true;
+    };
+    EXPECT_EQ(check.Run(nullptr, false, false), Outcome::Installing) << qPrintable(check.Reason());
+    EXPECT_EQ(m_dialogs.questions,
+        (QStringList { QStringLiteral("Update / New version 3.0.1 is available. Do you want to update now?"),
+            QStringLiteral("Update / The program will be closed for updating.") }));
+    EXPECT_EQ(started, QStringList { m_settings.FilePath(QStringLiteral("setup/install.sh")) });
+    EXPECT_TRUE(QFileInfo(m_settings.FilePath(QStringLiteral("setup/install.sh"))).isExecutable());
+    QFile readme(m_settings.FilePath(QStringLiteral("setup/readme.txt")));
+    ASSERT_TRUE(readme.open(QIODevice::ReadOnly));
+    EXPECT_EQ(readme.readAll(), QByteArray("new version"));
+
+    // Cancel at the second question keeps the download but installs nothing.
+    QFile::remove(m_settings.FilePath(QStringLiteral("setup/readme.txt")));
+    m_dialogs.questions.clear();
+    m_dialogs.yesQueue = { true, false };
+    started.clear();
+    EXPECT_EQ(check.Run(nullptr, false, false), Outcome::Cancelled);
+    EXPECT_EQ(m_dialogs.questions.size(), 2);
+    EXPECT_TRUE(started.isEmpty());
+    EXPECT_FALSE(QFile::exists(m_settings.FilePath(QStringLiteral("setup/readme.txt"))));
+
+    // A package the server does not have fails the download and asks nothing more.
+    Reply(kMarker + QStringLiteral(";3;0.1;missing.zip;setup/install.sh"));
+    m_dialogs.questions.clear();
+    EXPECT_EQ(check.Run(nullptr, false, false), Outcome::DownloadFailed);
+    EXPECT_EQ(m_dialogs.questions.size(), 1);
+    EXPECT_TRUE(UpdateCheck::LineText(Outcome::DownloadFailed).isEmpty());
+}
+
+TEST_F(UpdateCheckTest, HostilePackagesWriteNothingAndStartNothing)
+{
+    auto server = StartServer(false);
+    ASSERT_TRUE(server);
+    ZelkTest::TempDir outside;
+    const QString escape = QDir(m_settings.Path()).relativeFilePath(outside.FilePath(QStringLiteral("escaped.txt")));
+    struct Case {
+        const char* what;
+        QStringList entries;
+        QString program;
+    };
+    const Case cases[] = {
+        { "a ../ entry", { QStringLiteral("exec:setup.sh=x"), escape + QStringLiteral("=out") }, QStringLiteral("setup.sh") },
+        { "an absolute name", { QStringLiteral("exec:setup.sh=x"),
+                                  outside.FilePath(QStringLiteral("escaped.txt")) + QStringLiteral("=out") },
+            QStringLiteral("setup.sh") },
+        { "a link", { QStringLiteral("exec:setup.sh=x"), QStringLiteral("link:way=") + outside.Path() },
+            QStringLiteral("setup.sh") },
+        { "a program outside the package", { QStringLiteral("exec:setup.sh=x") }, QStringLiteral("../setup.sh") },
+        { "a program it lacks", { QStringLiteral("exec:setup.sh=x") }, QStringLiteral("other.sh") },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(MakeZip(m_files.FilePath(QStringLiteral("q.zip")), c.entries));
+        Reply(kMarker + QStringLiteral(";3;0.1;q.zip;") + c.program);
+        m_dialogs.nextYes = true;
+        UpdateCheck check(Service(false, server->Port()), m_settings.Path(), kInstalled);
+        bool started = false;
+        check.startProgram = [&started](const QString&) { return started = true; };
+        EXPECT_EQ(check.Run(nullptr, false, false), Outcome::DownloadFailed);
+        EXPECT_FALSE(started);
+        EXPECT_TRUE(QDir(outside.Path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+        EXPECT_FALSE(QFileInfo(m_settings.FilePath(QStringLiteral("way"))).isSymLink());
+        EXPECT_FALSE(m_dialogs.warnings.isEmpty());
+        m_dialogs.warnings.clear();
+    }
+}
+
+TEST(ZipArchiveTest, BrokenArchivesAreRefusedByName)
+{
+    ZelkTest::TempDir dir;
+    const QString target = dir.FilePath(QStringLiteral("out"));
+    ASSERT_TRUE(QDir().mkpath(target));
+    ASSERT_TRUE(MakeZip(dir.FilePath(QStringLiteral("good.zip")), { QStringLiteral("a/b.txt=") + QString(5000, QLatin1Char('b')) }));
+    QFile good(dir.FilePath(QStringLiteral("good.zip")));
+    ASSERT_TRUE(good.open(QIODevice::ReadOnly));
+    const QByteArray bytes = good.readAll();
+
+    QByteArray flipped = bytes;
+    flipped[40] = static_cast<char>(flipped[40] ^ 0x55); // inside the packed contents
+    const QByteArray cases[] = { QByteArray("not a zip at all"), bytes.left(bytes.size() / 2), flipped };
+    for (const QByteArray& broken : cases) {
+        const QString path = dir.WriteFile(QStringLiteral("broken.zip"), broken);
+        QStringList written;
+        QString error;
+        EXPECT_FALSE(Older::ZipArchive::Extract(path, target, written, error));
+        EXPECT_TRUE(error.startsWith(path)) << qPrintable(error);
+        EXPECT_TRUE(QDir(target).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+    }
+    QStringList written;
+    QString error;
+    ASSERT_TRUE(Older::ZipArchive::Extract(good.fileName(), target, written, error)) << qPrintable(error);
+    EXPECT_EQ(written, QStringList { QStringLiteral("a/b.txt") });
+    EXPECT_EQ(QFileInfo(QDir(target).filePath(QStringLiteral("a/b.txt"))).size(), 5000);
+}
+
+TEST(UpdateServiceTest, AddressesComeFromTheSettingsFile)
+{
+    ZelkTest::TempDir dir;
+    const QString ini = dir.WriteFile(QStringLiteral("Byx.ini"),
+        "[Aggiornamenti]\r\nQerdanStabile=https://example.org/automatic_update/qerdan\r\n"
+        "QerdanBeta=https://example.org/automatic_update/qerdan_beta/\r\n");
+    const Older::UpdateService service
+        = Older::UpdateService::FromSettings(ini, QStringLiteral("Qerdan"), QStringLiteral("version.1.php"));
+    EXPECT_EQ(service.stableFolder, QStringLiteral("https://example.org/automatic_update/qerdan/"));
+    EXPECT_EQ(service.betaFolder, QStringLiteral("https://example.org/automatic_update/qerdan_beta/"));
+    EXPECT_EQ(service.marker, QByteArray(Older::UpdateService::kDefaultMarker));
+    EXPECT_EQ(service.versionFile, QStringLiteral("version.1.php"));
+    EXPECT_TRUE(Older::UpdateService::FromSettings(dir.FilePath(QStringLiteral("none.ini")), QStringLiteral("Byx"),
+        QStringLiteral("version.3.php"))
+                    .stableFolder.isEmpty());
+}
+
+} // namespace
