@@ -160,6 +160,37 @@ void Elemento::AggiornaScala(float oldScale, float newScale)
     SetPunto(1, tip.x(), tip.y());
 }
 
+void Elemento::AggiornaFessura(float scalaImmagine)
+{
+    const double w = scalaImmagine * 4.0 / 2.0; // half the slot's 4 mm
+    const double h = scalaImmagine * 3.0 / 2.0;
+    const QPointF z = Punto(0);
+    const QPointF corner = Geometry::RuotaPunto(z + QPointF(w, h), z, ruota);
+    SetPunto(1, corner.x(), corner.y());
+    braOut = Geometry::RuotaPunto(z + QPointF(w, 0), z, ruota);
+    braIn = z - (braOut - z);
+}
+
+void Elemento::MoveWireNode(int k, float dx, float dy)
+{
+    const int m = MaxP();
+    if (k > 1 && k < m - 1) { // a free node
+        SetPunto(k, m_points[k].x() + dx, m_points[k].y() + dy);
+        return;
+    }
+    if (k != m - 1 || k <= 1 || !bra1 || !bra2)
+        return; // the ends follow the brackets
+    // The node entering bracket 2 slides on the circle about bracket 1's exit whose radius is the
+    // present distance between the two slots; the wire's last piece keeps its shape.
+    const QPointF d = m_points[m] - m_points[k];
+    const double length = Geometry::Distanza(bra1->braOut, bra2->braIn);
+    const QPointF moved = m_points[k] + QPointF(dx, dy) - bra1->braOut;
+    const double t = Geometry::C2Pt(moved.x(), moved.y());
+    const QPointF node = bra1->braOut + QPointF(length * std::cos(t), length * std::sin(t));
+    SetPunto(k, node.x(), node.y());
+    SetPunto(m, node.x() + d.x(), node.y() + d.y());
+}
+
 void Elemento::CreaSelezione(const QPointF& a, const QPointF& b, float zoom)
 {
     const double m = 1.0 / Geometry::NonZero(zoom); // one screen pixel
@@ -284,6 +315,8 @@ int32_t Elemento::Trasforma(float dx, float dy, float zoom)
         } else if (tipo == kVector && k == 0) {
             shift(0);
             shift(1);
+        } else if (tipo == kWire) {
+            MoveWireNode(k, dx, dy);
         } else if (tipo == kBracket && k == 1) {
             const QPointF arm = Punto(1) - Punto(0);
             ruota += static_cast<float>(Geometry::C2Pt(arm.x() + dx, arm.y() + dy) - Geometry::C2Pt(arm.x(), arm.y()));

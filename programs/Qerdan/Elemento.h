@@ -8,6 +8,10 @@
 
 class QWidget;
 
+namespace Older {
+class PictureSurface;
+}
+
 namespace Qerdan {
 
 // The wire a wire element carries, as chosen from the wire database.
@@ -16,6 +20,16 @@ struct Filo {
     int32_t ws = 0; // stiffness number
     int32_t my = 0; // maximum elastic moment, gmm
     bool operator==(const Filo& other) const { return nome == other.nome && ws == other.ws && my == other.my; }
+};
+
+// What an element's drawing takes from its project and the program.
+struct DrawContext {
+    float zoom = 1.f;
+    float vettoriScala = 1.f; // pixels per g
+    float vettoriSpessore = 1.f;
+    float spessoreWireCalc = 0.f;
+    bool hideLabels = false;
+    QString currentKey; // the key of the program's current element: its report lines are red
 };
 
 // One drawn element of a unit or calculation: a point, an outline curve, a vector, a line, a
@@ -61,6 +75,9 @@ public:
     // The brackets a wire joins; elements of the same object, not owned.
     Elemento* bra1 = nullptr;
     Elemento* bra2 = nullptr;
+    // A bracket's slot ends: a wire leaves bracket 1 at its exit and enters bracket 2 at its entry.
+    // Set by AggiornaFessura, which the bracket's drawing runs.
+    QPointF braOut, braIn;
     bool editMode = false;
     int32_t editAction = kNoAction;
     bool besierIsInEdit = false;
@@ -98,7 +115,28 @@ public:
     bool Seleziona(float x, float y, float zoom);
     // Sets editAction for the point (and, with a widget, its pointer and tooltip); always false.
     bool GetMouseIco(QWidget* widget, float x, float y, float zoom);
-    // Applies the pending action for a drag of (dx, dy); 104 and 105 come back, else 0.
+    // Draws the element by its kind at the context's zoom, with its selection frame in edit mode; a
+    // vector also appends its report lines to the current report box. Brackets and wires draw with
+    // the bracket set.
+    void Draw(Older::PictureSurface& pic, const DrawContext& context) const;
+    // A force arrow whose head stays 8 screen pixels; a dot at its tail.
+    void DisegnaFreccia(Older::PictureSurface& pic, float zoom, const QPointF& a, const QPointF& b,
+        int32_t colour) const;
+    // The moment symbol of radius 15: sense >= 0 clockwise, else counter-clockwise.
+    static void DisegnaMomento(Older::PictureSurface& pic, const DrawContext& context, const QPointF& centre,
+        float sense, int32_t colour);
+    static void DisegnaLinea(Older::PictureSurface& pic, float zoom, const QPointF& a, const QPointF& b,
+        int32_t colour);
+    // The cubic segment from p0 to p3 in 40 lines.
+    static void DisegnaBezier(Older::PictureSurface& pic, float zoom, const QPointF& p0, const QPointF& p1,
+        const QPointF& p2, const QPointF& p3, int32_t colour);
+
+    // A bracket's corner (point 1) and slot ends from its centre, turn and the picture's scale
+    // (pixels per mm): the slot is 4 mm long, the bracket 3 mm high.
+    void AggiornaFessura(float scalaImmagine);
+    // Applies the pending action for a drag of (dx, dy); 104 and 105 come back, else 0. A wire's
+    // free nodes move; the node entering bracket 2 keeps the slots' distance from bracket 1's exit;
+    // its ends (points 0, 1 and the last) stay with the brackets.
     int32_t Trasforma(float dx, float dy, float zoom);
 
     QPointF FrameTopLeft() const { return m_frameTopLeft; }
@@ -109,6 +147,13 @@ public:
     void CreaSelezione(const QPointF& a, const QPointF& b, float zoom);
 
 private:
+    void MoveWireNode(int k, float dx, float dy);
+    void DisegnaPunto(Older::PictureSurface& pic, float zoom, const QPointF& p, int32_t colour) const;
+    void DisegnaVersore(Older::PictureSurface& pic, float zoom, const QPointF& a, const QPointF& b,
+        int32_t colour) const;
+    void DisegnaSelezione(Older::PictureSurface& pic, const DrawContext& context) const;
+    void DrawVector(Older::PictureSurface& pic, const DrawContext& context) const;
+
     QVector<QPointF> m_points;
     int m_indicePuntoEdit = 0;
     QPointF m_frameTopLeft, m_frameBottomRight, m_frameCentre, m_dragHandle;

@@ -1,5 +1,6 @@
 #include "programs/Qerdan/Oggetto.h"
 
+#include "programs/Qerdan/QerdanGrid.h"
 #include "programs/Qerdan/RecordFields.h"
 #include "programs/older/DesktopDatabase.h"
 
@@ -7,6 +8,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QTableWidget>
 #include <QVariant>
 
 #include <algorithm>
@@ -73,6 +75,22 @@ bool Oggetto::Remove(const QString& key)
 }
 
 void Oggetto::Clear() { m_elements.clear(); }
+
+int Oggetto::FillQerdanBracket(QTableWidget* grid, float width) const
+{
+    QerdanGrid::Reset(grid, { 0, 0, static_cast<int>(width - 1080), 360, 360 });
+    for (const auto& element : m_elements) {
+        const int row = QerdanGrid::AddRow(grid);
+        QerdanGrid::SetText(grid, row, 0, element->key);
+        QerdanGrid::SetText(grid, row, 1, QString::number(element->tipo));
+        QerdanGrid::SetText(grid, row, 2,
+            element->nome + (element->tipo == Elemento::kBracket ? QStringLiteral("-Bra") : QStringLiteral("-Wire")));
+        QerdanGrid::SetPicture(grid, row, 3, QStringLiteral("obj_delete"));
+        QerdanGrid::SetPicture(grid, row, 4, element->visible ? QStringLiteral("obj_hideyes") : QStringLiteral("obj_hideno"));
+    }
+    QerdanGrid::Finish(grid);
+    return grid->rowCount();
+}
 
 bool Oggetto::Seleziona(float x, float y, float zoom, Elemento** found)
 {

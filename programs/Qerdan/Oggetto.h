@@ -11,6 +11,7 @@
 
 class QComboBox;
 class QSqlRecord;
+class QTableWidget;
 
 namespace Older {
 class DesktopDatabase;
@@ -90,6 +91,9 @@ public:
     void AggiornaScala(float oldScale, float newScale);
     // The brackets by name, item data their key number; selects the given one, else the first.
     void FillCboBrachet(QComboBox* combo, const Elemento* bracket) const;
+    // One row per element: key, kind, name with "-Bra" or "-Wire", the delete and visibility
+    // pictures; the width in twips. The grid shows only with rows; the number of rows.
+    int FillQerdanBracket(QTableWidget* grid, float width) const;
 
     // Appends the object's record and its elements' records (brackets before the wires that join
     // them, as they are in the collection). False with the driver's reason.

@@ -2,6 +2,7 @@
 
 #include "programs/Qerdan/PictureSaver.h"
 #include "programs/Qerdan/QerdanDataFiles.h"
+#include "programs/Qerdan/QerdanGrid.h"
 #include "programs/Qerdan/RecordFields.h"
 #include "programs/older/DesktopDatabase.h"
 #include "programs/older/IniFile.h"
@@ -14,6 +15,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QTableWidget>
 
 #include <cerrno>
 #include <cstdio>
@@ -106,6 +108,10 @@ bool Progetto::Remove(int index)
 {
     if (index < 1 || index > Count())
         return false;
+    if (m_objects[static_cast<size_t>(index - 1)].get() == currentObject) {
+        currentObject = nullptr;
+        currentElement = nullptr;
+    }
     m_objects.erase(m_objects.begin() + (index - 1));
     return true;
 }
@@ -118,7 +124,50 @@ bool Progetto::Remove(const QString& key)
     return false;
 }
 
-void Progetto::ClearObjects() { m_objects.clear(); }
+void Progetto::ClearObjects()
+{
+    m_objects.clear();
+    currentObject = nullptr;
+    currentElement = nullptr;
+}
+
+void Progetto::FillList(QTableWidget* grid, float width, int mode)
+{
+    QerdanGrid::Reset(grid, { 0, static_cast<int>(width - 1440), 360, 360, 360 });
+    for (const auto& object : m_objects) {
+        const bool unit = object->tipo == Oggetto::kUnit;
+        if ((mode == kListCalculator) == unit || (mode != kListCalculator && mode != kListDrawing && mode != kListAnalysis))
+            continue;
+        const int row = QerdanGrid::AddRow(grid);
+        QerdanGrid::SetText(grid, row, 0, object->key);
+        if (mode == kListCalculator) {
+            QerdanGrid::SetText(grid, row, 1, object->nome);
+            QerdanGrid::SetPicture(grid, row, 2, QStringLiteral("add_vector"));
+            QerdanGrid::SetPicture(grid, row, 3, QStringLiteral("add_moment"));
+            QerdanGrid::SetPicture(grid, row, 4, QStringLiteral("obj_delete"));
+            continue;
+        }
+        QerdanGrid::SetText(grid, row, 1, object->passivo ? object->nome + QStringLiteral(" (P)") : object->nome);
+        const bool drawing = mode == kListDrawing;
+        QerdanGrid::SetPicture(grid, row, 2, drawing ? QStringLiteral("obj_add") : QStringLiteral("obj_move"));
+        QerdanGrid::SetPicture(grid, row, 3, drawing ? QStringLiteral("obj_delete") : QStringLiteral("obj_rotate"));
+        QerdanGrid::SetPicture(grid, row, 4, object->visible ? QStringLiteral("obj_hideyes") : QStringLiteral("obj_hideno"));
+    }
+    if (!QerdanGrid::Finish(grid)) {
+        currentObject = nullptr;
+        currentElement = nullptr;
+    }
+}
+
+void Progetto::FillQerdanBracket(QTableWidget* grid, float width)
+{
+    if (m_bracket.FillQerdanBracket(grid, width) == 0) {
+        currentObject = nullptr;
+        currentElement = nullptr;
+    }
+}
+
+void Progetto::HFGrid_hide_all_selection(QTableWidget* grid) { QerdanGrid::HideAllSelection(grid); }
 
 QImage Progetto::BlankPicture() const
 {
@@ -158,6 +207,8 @@ void Progetto::TakeContent(Progetto& other)
     assiRotazione = other.assiRotazione;
     picture = other.picture;
     m_objects.swap(other.m_objects);
+    currentObject = nullptr;
+    currentElement = nullptr;
     m_bracket.Clear();
     std::swap(m_bracket, other.m_bracket);
     m_counter = other.m_counter;

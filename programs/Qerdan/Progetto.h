@@ -13,6 +13,7 @@
 #include <vector>
 
 class QComboBox;
+class QTableWidget;
 class QWidget;
 
 namespace Qerdan {
@@ -70,6 +71,22 @@ public:
     // The hand-over of the arch-diagram program: name, scale and picture from the temporary folder.
     bool NewProjectExternal(const QString& temporaryFolder, QString& error);
     const QStringList& Warnings() const { return m_warnings; }
+
+    // The selection the working windows share: the unit or calculation they edit and its element.
+    // Removing or replacing objects clears it.
+    Oggetto* currentObject = nullptr;
+    Elemento* currentElement = nullptr;
+
+    // The list modes of FillList.
+    static constexpr int kListDrawing = 1;
+    static constexpr int kListAnalysis = 2;
+    static constexpr int kListCalculator = 3;
+    // One row per unit (modes 1 and 2) or per calculation (mode 3): key, name, three pictures. An
+    // empty list clears the current object; the grid shows only with rows. The width in twips.
+    void FillList(QTableWidget* grid, float width, int mode);
+    // The bracket set's list of brackets and wires, likewise.
+    void FillQerdanBracket(QTableWidget* grid, float width);
+    static void HFGrid_hide_all_selection(QTableWidget* grid);
 
     // "None" (data 0), then the units by name with their key numbers; selects selectId, else "None".
     void FillCboOggetti(QComboBox* combo, int selectId) const;

@@ -86,6 +86,66 @@ TEST(ElementoTest, TransformActions)
     EXPECT_NEAR(bracket.ruota, std::atan(1.0), 1e-6); // the corner's turn, clockwise
 }
 
+TEST(ElementoTest, BracketSlotFollowsItsCentreAndTurn)
+{
+    Elemento bracket = Make(Elemento::kBracket, QStringLiteral("100;50"));
+    bracket.AggiornaFessura(10.f); // 10 pixels a millimetre: the slot is 40 long, the bracket 30 high
+    EXPECT_NEAR(bracket.braOut.x(), 120, 1e-4);
+    EXPECT_NEAR(bracket.braOut.y(), 50, 1e-4);
+    EXPECT_NEAR(bracket.braIn.x(), 80, 1e-4);
+    EXPECT_NEAR(bracket.braIn.y(), 50, 1e-4);
+    ExpectPoints(bracket, { { 100, 50 }, { 120, 65 } }, "corner");
+    bracket.ruota = static_cast<float>(std::atan(1.0) * 2); // a quarter turn, clockwise on the screen
+    bracket.AggiornaFessura(10.f);
+    EXPECT_NEAR(bracket.braOut.x(), 100, 1e-4);
+    EXPECT_NEAR(bracket.braOut.y(), 70, 1e-4);
+    EXPECT_NEAR(bracket.braIn.y(), 30, 1e-4);
+}
+
+// A wire of six points from a bracket at (0, 0) to one at (200, 0), both level, at 10 pixels a mm.
+TEST(ElementoTest, WireNodesMoveByTheirRules)
+{
+    Elemento bra1 = Make(Elemento::kBracket, QStringLiteral("0;0"));
+    Elemento bra2 = Make(Elemento::kBracket, QStringLiteral("200;0"));
+    bra1.AggiornaFessura(10.f);
+    bra2.AggiornaFessura(10.f);
+    const QString wirePoints = QStringLiteral("0;0;20;0;60;0;120;0;180;0;200;0");
+    const double gap = 180 - 20; // from bracket 1's exit to bracket 2's entry
+    struct Case {
+        const char* name;
+        int index;
+        QPointF drag;
+        QVector<QPointF> expected;
+    };
+    const double y = gap * std::sin(std::atan(0.5)), x = 20 + gap * std::cos(std::atan(0.5));
+    const Case cases[] = {
+        { "a free node moves", 2, { 3, -4 }, { { 0, 0 }, { 20, 0 }, { 63, -4 }, { 120, 0 }, { 180, 0 }, { 200, 0 } } },
+        { "the other free node", 3, { -1, 5 }, { { 0, 0 }, { 20, 0 }, { 60, 0 }, { 119, 5 }, { 180, 0 }, { 200, 0 } } },
+        // Dragged 80 down from (180, 0): the direction from the exit (20, 0) is atan(80 / 160), the
+        // distance stays the slots' 160, and the end keeps its 20 to the right.
+        { "the node entering bracket 2 keeps the slots' distance", 4, { 0, 80 },
+            { { 0, 0 }, { 20, 0 }, { 60, 0 }, { 120, 0 }, { x, y }, { x + 20, y } } },
+        { "bracket 1's centre stays", 0, { 5, 5 }, { { 0, 0 }, { 20, 0 }, { 60, 0 }, { 120, 0 }, { 180, 0 }, { 200, 0 } } },
+        { "bracket 1's exit stays", 1, { 5, 5 }, { { 0, 0 }, { 20, 0 }, { 60, 0 }, { 120, 0 }, { 180, 0 }, { 200, 0 } } },
+        { "the end stays", 5, { 5, 5 }, { { 0, 0 }, { 20, 0 }, { 60, 0 }, { 120, 0 }, { 180, 0 }, { 200, 0 } } },
+    };
+    for (const Case& c : cases) {
+        Elemento wire = Make(Elemento::kWire, wirePoints);
+        wire.bra1 = &bra1;
+        wire.bra2 = &bra2;
+        const QPointF p = wire.Punto(c.index);
+        wire.GetMouseIco(nullptr, p.x(), p.y(), 1.f);
+        ASSERT_EQ(wire.IndicePuntoEdit(), c.index) << c.name;
+        wire.Trasforma(c.drag.x(), c.drag.y(), 1.f);
+        ExpectPoints(wire, c.expected, c.name);
+    }
+    // Without its brackets the node entering bracket 2 has no circle to keep to: it stays.
+    Elemento loose = Make(Elemento::kWire, wirePoints);
+    loose.GetMouseIco(nullptr, 180, 0, 1.f);
+    loose.Trasforma(0, 80, 1.f);
+    EXPECT_EQ(loose.Punto(4), QPointF(180, 0));
+}
+
 TEST(ElementoTest, PointerFindsPointsWithinFiveScreenPixels)
 {
     struct Case {
