@@ -18,7 +18,7 @@ PACKAGES=(
   clang libclang-rt-14-dev
   libboost-graph-dev libcgal-demo
   libxml2-utils pngcheck xorriso imagemagick qt5-image-formats-plugins
-  poppler-utils plasma-workspace-wallpapers libvips-tools
+  poppler-utils qpdf fonts-urw-base35 plasma-workspace-wallpapers libvips-tools
 )
 
 missing=()

@@ -1,4 +1,4 @@
-// The File menu's prints and the measurements report: each entry opens the preview, whose pages the
+// The File menu's prints, the drill guide report and the measurements report: each entry opens the preview, whose pages the
 // test writes as a PDF through the preview's own printer and reads back with poppler-utils.
 #include "MainWindowFixture.h"
 
@@ -7,13 +7,18 @@
 
 #include "mainwindow/MainWindow.h"
 
+#include "zelk/components/DrillGuideDialog.h"
+#include "zelk/components/ListWidget.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObject.h"
+#include "zelk/images/InternalImage.h"
+#include "zelk/implants/Implant.h"
 #include "zelk/measurements/PARIndexAnalyse.h"
 #include "zelk/measurements/PointToPointMeasurement.h"
 #include "zelk/studies/Study.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QDateTime>
 #include <QDialog>
 #include <QDir>
@@ -629,6 +634,189 @@ TEST_F(SixViewsPdfTest, CancelledOrUnwritableWritesNothing)
     EXPECT_TRUE(QDir(m_dir.Path()).entryList({ QStringLiteral("*.pdf") }, QDir::Files).isEmpty());
     Generate(QStringLiteral("/proc/no-such-folder/b.pdf"));
     EXPECT_EQ(m_dialogs.criticals.size(), 1);
+}
+
+} // namespace
+
+namespace {
+
+// An implant with a body of the given first radius, offset and height, and a tool layer at
+// toolOffset (none when negative).
+Zelk::Implants::Implant* AddImplant(Zelk::Geometry::Geometry& scene, const wchar_t* name, double radius = 2.0,
+    double bodyOffset = 1.0, double bodyHeight = 10.0, double toolOffset = -1.0)
+{
+    auto* implant = new Zelk::Implants::Implant(&scene);
+    Zelk::Implants::ImplantDefinition* definition = implant->GetDefinition();
+    definition->producer = L"Acme";
+    definition->line = L"Straight";
+    Zelk::Implants::ImplantLayer* body = definition->GetLayer(0);
+    body->SetHeightVector({ bodyHeight * 0.4, bodyHeight * 0.6 });
+    body->SetRadiusVector({ radius, radius, radius * 0.8 });
+    body->offset = bodyOffset;
+    Zelk::Implants::ImplantLayer* tool = definition->GetLayer(2);
+    if (toolOffset >= 0) {
+        tool->SetHeightVector({ 4.0 });
+        tool->SetRadiusVector({ 1.5, 1.5 });
+        tool->offset = toolOffset;
+    } else {
+        tool->SetNumberOfSegments(0);
+    }
+    implant->GetImplantParameters().name = name;
+    implant->Generate();
+    scene.AddImplant(
+        implant, [](Zelk::Geometry::Moveable* item) { delete static_cast<Zelk::Implants::Implant*>(item); });
+    return implant;
+}
+
+// The words of one page, joined by blanks in reading order.
+QString PageText(const std::vector<ZelkTest::PdfWord>& words, int page)
+{
+    QStringList texts;
+    for (const ZelkTest::PdfWord& word : words)
+        if (word.page == page)
+            texts << word.text;
+    return texts.join(QLatin1Char(' '));
+}
+
+// A case of three implants, the second hidden, and two pictures; the dialog is answered with a
+// name, a reference and the first implant ticked for the upper jaw.
+class DrillGuideReportTest : public MainWindowPrintsTest {
+protected:
+    void SetUp() override
+    {
+        MainWindowPrintsTest::SetUp();
+        OpenWithBox(40, 30, 20);
+        Zelk::Geometry::Geometry& scene = Model();
+        AddImplant(scene, L"first");
+        AddImplant(scene, L"second")->SetVisible(false, nullptr);
+        AddImplant(scene, L"third");
+        for (const wchar_t* name : { L"smile", L"profile" }) {
+            QImage photo(120, 80, QImage::Format_RGB32);
+            photo.fill(QColor(40, 40, 40));
+            auto* picture = new Zelk::Images::InternalImage;
+            ASSERT_TRUE(picture->LoadFromImage(photo, name, L"", false, false));
+            scene.AddInternalImage(picture, nullptr, false);
+        }
+        History().Clear();
+        const auto preview = m_dialogs.beforeAccept;
+        m_dialogs.beforeAccept = [this, preview](QDialog* dialog) {
+            auto* guide = qobject_cast<Zelk::Components::DrillGuideDialog*>(dialog);
+            if (!guide) {
+                preview(dialog);
+                return;
+            }
+            QTest::keyClicks(guide->GetPatientNameEdit(), QStringLiteral("Anna Nowak"));
+            QTest::keyClicks(guide->GetPatientInfoEdit(), QStringLiteral("upper left"));
+            guide->GetConfirmation()->click();
+            guide->GetImplantsList()->item(0)->setCheckState(Qt::Checked);
+            ++m_guideDialogs;
+        };
+    }
+    int m_guideDialogs = 0;
+};
+
+TEST_F(DrillGuideReportTest, PrintsCoverOverviewImplantAndPicturePagesAndLeavesTheCase)
+{
+    Zelk::Geometry::Geometry& scene = Model();
+    scene.StoreSelectedImplant(2);
+    const bool zones = scene.GetParameters().safetyZonesShown;
+    const float alpha = scene.GetObjects().front()->GetMoveableParameters().color.a;
+    Print(QStringLiteral("Print drill guide report"));
+    ASSERT_EQ(m_guideDialogs, 1);
+    ASSERT_EQ(m_documentNames, QStringList { QStringLiteral("Drill guide report") });
+
+    EXPECT_TRUE(ZelkTest::PdfInfo(m_pdf).contains(QRegularExpression(QStringLiteral("Pages:\\s+6\\n"))));
+    const std::vector<ZelkTest::PdfWord> words = ZelkTest::PdfWords(m_pdf);
+    const QString cover = PageText(words, 1);
+    for (const char* text : { "DRILLING PROTOCOL", "Client name : Anna Nowak", "Client reference : upper left",
+             "Page 1 / 6" })
+        EXPECT_TRUE(cover.contains(QLatin1String(text))) << text << " in " << cover.toStdString();
+    EXPECT_TRUE(PageText(words, 2).contains(QStringLiteral("General overview of case")));
+    EXPECT_TRUE(PageText(words, 2).contains(QStringLiteral("Page 2 / 6")));
+    // Without a volume there is no panoramic layout: the implant pages stay empty but count.
+    EXPECT_TRUE(PageText(words, 3).isEmpty()) << PageText(words, 3).toStdString();
+    EXPECT_TRUE(PageText(words, 4).isEmpty());
+    EXPECT_TRUE(PageText(words, 5).contains(QStringLiteral("smile")));
+    EXPECT_TRUE(PageText(words, 5).contains(QStringLiteral("Page 5 / 6")));
+    EXPECT_TRUE(PageText(words, 6).contains(QStringLiteral("profile")));
+    EXPECT_TRUE(PageText(words, 6).contains(QStringLiteral("Page 6 / 6")));
+    // The overview shows the case: ink in the views' band of page 2.
+    const QImage overview = ZelkTest::PdfPageImage(m_pdf, 2);
+    ASSERT_FALSE(overview.isNull());
+    int inked = 0;
+    for (int y = overview.height() / 4; y < overview.height() * 3 / 4; y += 8) {
+        int first = 0, last = 0;
+        InkSpan(overview, y, first, last);
+        inked += first >= 0 ? 1 : 0;
+    }
+    EXPECT_GT(inked, 10);
+
+    // The case is as it was.
+    EXPECT_EQ(scene.GetParameters().selectedImplant, 2);
+    EXPECT_EQ(scene.GetParameters().safetyZonesShown, zones);
+    EXPECT_EQ(scene.GetObjects().front()->GetMoveableParameters().color.a, alpha);
+    EXPECT_EQ(History().GetUndoCount(), 0);
+    EXPECT_EQ(History().GetRedoCount(), 0);
+    EXPECT_EQ(m_window->GetCurrentLayout(), m_window->GetLayout(MainWindow::SixView)) << "no volume, no switch";
+}
+
+// Every text of the report is drawn in the one report colour: the colour set before each text
+// block of the page contents, read from the uncompressed file.
+TEST_F(DrillGuideReportTest, EveryTextIsInTheReportColour)
+{
+    Print(QStringLiteral("Print drill guide report"));
+    const QString plain = m_dir.FilePath(QStringLiteral("plain.pdf"));
+    QProcess qpdf;
+    qpdf.start(QStringLiteral("qpdf"),
+        { QStringLiteral("--qdf"), QStringLiteral("--object-streams=disable"), m_pdf, plain });
+    ASSERT_TRUE(qpdf.waitForFinished(60000));
+    ASSERT_EQ(qpdf.exitCode(), 0) << qpdf.readAllStandardError().toStdString();
+    QFile file(plain);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString contents = QString::fromLatin1(file.readAll());
+    // Qt sets a fill colour as "r g b scn" in its own colour space, or "r g b rg".
+    const QRegularExpression fill(QStringLiteral("([0-9.]+) ([0-9.]+) ([0-9.]+) (?:rg|scn)\\b"));
+    const QRegularExpression textBlock(QStringLiteral("\\bBT\\b"));
+    int blocks = 0;
+    for (auto it = textBlock.globalMatch(contents); it.hasNext();) {
+        const int at = it.next().capturedStart();
+        QRegularExpressionMatch colour;
+        contents.lastIndexOf(fill, at, &colour);
+        ASSERT_TRUE(colour.hasMatch()) << contents.mid(std::max(0, at - 300), 400).toStdString();
+        EXPECT_EQ(qRound(colour.captured(1).toDouble() * 255), 71);
+        EXPECT_EQ(qRound(colour.captured(2).toDouble() * 255), 72);
+        EXPECT_EQ(qRound(colour.captured(3).toDouble() * 255), 88);
+        ++blocks;
+    }
+    EXPECT_GT(blocks, 10);
+}
+
+// The data lines: the body's diameter and height, and the tool's values from its own layer, never
+// a negative height to stopper, or the scene's insert values without a tool layer of segments.
+TEST(DrillGuideImplantLines, ToolValueCases)
+{
+    Zelk::Geometry::Geometry scene;
+    const struct {
+        double radius, bodyOffset, bodyHeight, toolOffset;
+        const char* diameter;
+        const char* height;
+        const char* tool;
+        const char* stopper;
+    } cases[] = {
+        { 2.05, 1.0, 10.0, -1.0, "4.10", "10.00", "3.20", "6.50" },
+        { 2.0, 1.0, 10.0, 12.0, "4.00", "10.00", "3.00", "0.00" },
+        { 2.0, 1.0, 10.0, 8.0, "4.00", "10.00", "3.00", "3.00" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.toolOffset);
+        Zelk::Implants::Implant* implant = AddImplant(scene, L"probe", c.radius, c.bodyOffset, c.bodyHeight, c.toolOffset);
+        const QStringList lines = MainWindow::DrillGuideImplantLines(*implant, 3.2f, 6.5f);
+        EXPECT_EQ(lines, (QStringList { QStringLiteral("Producer : Acme"), QStringLiteral("Line : Straight"),
+                             QStringLiteral("Implant : probe"), QStringLiteral("Implant diameter : %1").arg(c.diameter),
+                             QStringLiteral("Implant height : %1").arg(c.height),
+                             QStringLiteral("Tool diameter : %1").arg(c.tool),
+                             QStringLiteral("Height to stopper : %1").arg(c.stopper) }));
+    }
 }
 
 } // namespace

@@ -76,6 +76,11 @@ public:
     void SetSliceAxes(const Math::Vector& axisU, const Math::Vector& axisV, History::HistorySet* set);
     // The scene's implant at the index was selected elsewhere.
     void SelectedImplantChanged(int index);
+    // The implant of the upper (lower) jaw as the drill guide report shows it: the volume hidden,
+    // the two sections through the implant's axis and the 3D view from above (below); one history
+    // scope of its own, inside any scope the caller has open.
+    void ShowUpperJawImplantView() { ImplantPositioning(false); }
+    void ShowLowerJawImplantView() { ImplantPositioning(true); }
     // The image view becomes the active view without an undo step.
     void SetActiveImageWidget(ImageWidget* view);
 

@@ -21,6 +21,7 @@
 #include "zelk/components/GLWidget.h"
 #include "zelk/components/OcclusionViewWidget.h"
 #include "zelk/components/OneViewWidget.h"
+#include "zelk/components/PanoramicViewWidget.h"
 #include "zelk/components/SixViewWidget.h"
 #include "zelk/components/SuperimpositionViewWidget.h"
 #include "zelk/geometry/GeometryConfirmation.h"
@@ -114,9 +115,8 @@ MainWindow::~MainWindow()
     if (Zelk::History::HistoryNotifier::Instance().GetObserver() == this)
         Zelk::History::HistoryNotifier::Instance().SetObserver(nullptr);
     // The layouts let go of the studies before these go away.
-    for (Zelk::Components::BaseViewWidget* layout : m_layouts)
-        if (layout)
-            layout->SetStudy(nullptr);
+    for (Zelk::Components::BaseViewWidget* layout : LayoutsInDetachOrder())
+        layout->SetStudy(nullptr);
     for (Zelk::Components::TabVisibility* tab : m_tabs)
         if (tab)
             tab->SetStudy(nullptr);
@@ -247,6 +247,8 @@ void MainWindow::SetCurrentView(Zelk::Components::BaseViewWidget* layout)
         return;
     for (Zelk::Components::BaseViewWidget* each : m_layouts)
         each->SetRenderingEnabled(each == layout);
+    if (m_panoramicLayout)
+        m_panoramicLayout->SetRenderingEnabled(m_panoramicLayout == layout);
     // A hidden custom layout keeps no pictures and draws no view.
     auto* custom = static_cast<Zelk::Components::CustomViewWidget*>(m_layouts[CustomView]);
     if (m_currentLayout.shown == custom && custom != layout)

@@ -43,6 +43,10 @@ class GLWidget;
 class MyDockWidget;
 class TabVisibility;
 }
+namespace Zelk::Implants {
+class Implant;
+}
+
 namespace Zelk::FTP {
 class FtpHandler;
 }
@@ -242,6 +246,7 @@ public:
         GenerateXML,
         ShowAllObjects,
         SemiautomaticSetup,
+        PrintDrillGuide,
         Count
     };
     // Null for a command this build does not make.
@@ -690,6 +695,10 @@ public slots:
     void paintRequestedPrintOcclusion(QPrinter* pPrinter);
     void paintRequestedPrintView(QPrinter* pPrinter);
     void paintRequestedPrintViewWhite(QPrinter* pPrinter);
+    // File > "Print drill guide report" (MainWindowDrillGuideReport.cpp): the drill guide dialog, the
+    // panoramic layout, then the preview of the report.
+    void PrintDrillGuideActionTriggered();
+    void paintRequestedPrintDrillGuide(QPrinter* pPrinter);
     // Measurements > "Print measurements" (MainWindowMeasurementsReport.cpp).
     void PrintMeasurementsActionTriggered();
     void paintRequestedPrintMeasurements(QPrinter* pPrinter);
@@ -738,6 +747,11 @@ public:
     static QRect FitImageRect(int x, int y, int boxWidth, int boxHeight, int imageWidth, int imageHeight, float factor);
     // A ruled table below a title and a subtitle band, 3 / (rows + 3) of the height together; the
     // rule under the second row thick, the first and last rows bold; columns from the first row.
+    // The drill guide report's data lines of an implant: producer, line, name, the body's diameter
+    // and height (with a body), the tool's diameter and height to stopper (the scene's insert
+    // values without a tool layer of segments), each "label : value".
+    static QStringList DrillGuideImplantLines(
+        const Zelk::Implants::Implant& implant, float insertDiameter, float insertHeightToStopper);
     static void DrawReportTable(QPainter& painter, int x, int y, int width, int height,
         std::vector<std::vector<QString>> rows, const QString& title, const QString& subtitle);
     // "label: description\n" of the scene's complete tooth measurement, else empty; creates nothing.
@@ -788,6 +802,9 @@ private:
     void UpdateFilterTab();
     // The panoramic layout's bars follow the volume; with no such layout nothing happens.
     void UpdatePanoramicLayout();
+    // The drill guide report's layout: made when the study has a volume and none exists, then shown
+    // as one undo step.
+    void ShowPanoramicLayoutForReport();
     // Shows the panoramic layout on the plane of the slice view, curve points removed, as one step.
     void CreatePanoramicViewSlot(Zelk::Components::DICOMWidget* view);
     // Brings the DICOM layout and the filter tab after an import that made a volume.
@@ -864,8 +881,13 @@ private:
     std::unique_ptr<Zelk::Studies::Study> m_storedStudy;
     // Layouts have no parent until the stack takes them; the stack's widget then owns them.
     Zelk::Components::BaseViewWidget* m_layouts[LayoutCount] = {};
-    // The window places no panoramic layout; the place for one stays empty.
+    // Made by the drill guide report for a study with a volume, then a page of the central stack for
+    // the session; null until then.
     Zelk::Components::PanoramicViewWidget* m_panoramicLayout = nullptr;
+    // What the drill guide dialog gave last: the client lines and the implants of the upper jaw.
+    QString m_drillGuideClientName;
+    QString m_drillGuideClientReference;
+    std::vector<unsigned> m_drillGuideUpperJawImplants;
     QStackedLayout* m_centralStack = nullptr;
     // The layout shown and a second word that undo of a layout change restores with it.
     struct CurrentLayout {

@@ -9,6 +9,7 @@
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/components/BaseViewWidget.h"
 #include "zelk/components/ContourTabWidget.h"
+#include "zelk/components/PanoramicViewWidget.h"
 #include "zelk/components/ProgressDialog.h"
 #include "zelk/components/TabVisibility.h"
 #include "zelk/geometry/Geometry.h"
@@ -360,6 +361,9 @@ void MainWindow::SetCurrentStudy(Zelk::Studies::Study* study, int /*unused*/)
 std::vector<Zelk::Components::BaseViewWidget*> MainWindow::LayoutsInDetachOrder() const
 {
     std::vector<Zelk::Components::BaseViewWidget*> layouts;
+    // The panoramic layout works on the volume's slices: it lets go first.
+    if (m_panoramicLayout)
+        layouts.push_back(m_panoramicLayout);
     for (int index : { DicomView, SixView, CustomView, SuperimpositionView, OneView, FourView, DoubleView, OcclusionView })
         if (m_layouts[index])
             layouts.push_back(m_layouts[index]);
