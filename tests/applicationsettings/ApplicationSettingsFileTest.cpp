@@ -405,3 +405,15 @@ TEST_F(ApplicationSettingsFileTest, SettersWithRulesOfTheirOwn)
     Settings().SetLanguage(5);
     EXPECT_TRUE(ReadFile().contains("<Language Value=\"5\"/>")) << "the language is saved at once";
 }
+
+TEST_F(ApplicationSettingsFileTest, CompletenessColoursStartFreshAndAreNeverStored)
+{
+    const QColor start[4] = { QColor(Qt::green), QColor(Qt::red), QColor(QStringLiteral("orange")), QColor(Qt::cyan) };
+    for (int state = 0; state < 4; ++state)
+        EXPECT_EQ(Settings().GetStatusColor(state), start[state]) << state;
+    Settings().SetStatusColor(1, QColor(1, 2, 3));
+    ASSERT_TRUE(Settings().SaveSettings());
+    Settings().SetDefaults();
+    Settings().LoadSettings();
+    EXPECT_EQ(Settings().GetStatusColor(1), start[1]) << "a new run starts from the defaults";
+}

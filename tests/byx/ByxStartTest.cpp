@@ -12,7 +12,7 @@
 #include "programs/older/DesktopDatabase.h"
 #include "programs/older/IniFile.h"
 
-#include "UrlRecorder.h"
+#include "support/UrlRecorder.h"
 
 #include "support/FakeUserDialogs.h"
 #include "support/TempDir.h"

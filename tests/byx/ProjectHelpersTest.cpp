@@ -8,7 +8,7 @@
 #include "programs/Byx/StatusWindow.h"
 #include "programs/older/IniFile.h"
 
-#include "UrlRecorder.h"
+#include "support/UrlRecorder.h"
 
 #include "support/FakeUserDialogs.h"
 #include "support/TempDir.h"

@@ -19,6 +19,12 @@ class QByteArray;
 namespace Zelk::History {
 class HistorySet;
 }
+namespace Zelk::Images {
+class InternalImage;
+}
+namespace Zelk::Studies {
+class Study;
+}
 namespace Zelk::Cephalometry {
 
 class CephalometryScene;
@@ -90,6 +96,9 @@ public:
     int IndexOfPointId(int id) const;
     bool IsPointPlaced(int index) const;
     bool AreAllPointsPlaced() const;
+    // The clinical card's cephalometric report of this analysis; the card defines no such report
+    // yet, so it produces nothing.
+    void GenerateCardReport(Studies::Study* study, Images::InternalImage* picture) const;
     std::wstring GetCurrentHelpLineName() const;
 
     // Editing of a loaded definition. A removed record is handed back; IDs are not renumbered.

@@ -108,6 +108,11 @@ bool Cephalometry::AreAllPointsPlaced() const
     return std::all_of(m_points.begin(), m_points.end(), [](const CephalometryPoint& point) { return point.placed; });
 }
 
+void Cephalometry::GenerateCardReport(Studies::Study*, Images::InternalImage*) const
+{
+    // No cephalometric page belongs to the clinical card: the tab's chooser leads here and stops.
+}
+
 std::wstring Cephalometry::GetCurrentHelpLineName() const
 {
     return IsHelpLineIndex(m_currentHelpLine) ? m_helpLines[static_cast<std::size_t>(m_currentHelpLine)].name

@@ -26,4 +26,14 @@ std::uint32_t GetTickCount()
     return static_cast<std::uint32_t>(ms);
 }
 
+int GetCompletedYears(const QDate& birth, const QDate& on)
+{
+    if (!birth.isValid() || !on.isValid() || birth > on)
+        return -1;
+    int years = on.year() - birth.year();
+    if (on.month() < birth.month() || (on.month() == birth.month() && on.day() < birth.day()))
+        --years;
+    return years;
+}
+
 } // namespace Zelk::Utils

@@ -265,7 +265,8 @@ public:
     Zelk::Components::MenageModelWidget* GetMenageModelWidget() const { return m_menageModelWidget; }
     // The right-panel tabs in the order they are made; the tab stack shows them in list order.
     enum TabIndex { PicturesTab, Objects3DTab, VectorsTab, AutoSetupTab, ArticulatorTab, AnalysisTab, IPATab,
-        MotionTab, CephalometryTab, SegmentationTab, AlignersTab, NotesTab, ArchesTab, MeasurementsTab, FilterTab, TabCount };
+        MotionTab, CephalometryTab, SegmentationTab, AlignersTab, NotesTab, ArchesTab, MeasurementsTab, RusianTab, FilterTab,
+        TabCount };
     Zelk::Components::TabVisibility* GetTab(int index) const
     {
         return index >= 0 && index < TabCount ? m_tabs[index] : nullptr;

@@ -8,6 +8,7 @@
 #include "zelk/components/BaseViewWidget.h"
 #include "zelk/components/IconWithDisabledState.h"
 #include "zelk/components/PanoramicViewWidget.h"
+#include "zelk/components/RusianPluginTabWidget.h"
 #include "zelk/components/TabVisibility.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObject.h"
@@ -75,9 +76,11 @@ void MainWindow::ComponentsChanged()
     // Every tab edits the current study, none when there is none.
     for (int index : { Objects3DTab, VectorsTab, AutoSetupTab, ArticulatorTab, PicturesTab, AnalysisTab,
              MeasurementsTab, NotesTab, ArchesTab, MotionTab, IPATab, CephalometryTab, SegmentationTab,
-             AlignersTab })
+             AlignersTab, RusianTab })
         if (m_tabs[index])
             m_tabs[index]->SetStudy(study);
+    if (auto* card = qobject_cast<Zelk::Components::RusianPluginTabWidget*>(m_tabs[RusianTab]))
+        card->SetControlsEnabled(study != nullptr);
     UpdateFilterTab();
     UpdatePanoramicLayout();
     SetApplicationTitle();

@@ -8,6 +8,7 @@
 #include "zelk/components/AutoSetupTabWidget.h"
 #include "zelk/components/BracketsTabWidget.h"
 #include "zelk/components/CephalometryTabWidget.h"
+#include "zelk/components/RusianPluginTabWidget.h"
 #include "zelk/components/ContourTabWidget.h"
 #include "zelk/components/IconWithDisabledState.h"
 #include "zelk/components/MeasurementsTabWidget.h"
@@ -89,11 +90,12 @@ void MainWindow::CreateTabs()
     m_tabs[NotesTab] = new NotesTabWidget(tr("Notes"), this, none);
     m_tabs[ArchesTab] = new ArchesTabWidget(tr("Arches"), this, none);
     m_tabs[MeasurementsTab] = new MeasurementsTabWidget(tr("Measurements"), this, none);
+    m_tabs[RusianTab] = new RusianPluginTabWidget(tr("Clinical card"), this, none);
 
-    // The clinical-card, interview, model-analysis and wafer tabs of the list are never made.
+    // The interview, model-analysis and wafer tabs of the list are never made.
     m_tabList = { m_tabs[Objects3DTab], m_tabs[AnalysisTab], m_tabs[ArchesTab], m_tabs[MeasurementsTab],
         m_tabs[NotesTab], m_tabs[ArticulatorTab], m_tabs[PicturesTab], m_tabs[SegmentationTab], m_tabs[AlignersTab],
-        m_tabs[CephalometryTab], m_tabs[VectorsTab], m_tabs[AutoSetupTab], m_tabs[IPATab], m_tabs[MotionTab] };
+        m_tabs[CephalometryTab], m_tabs[RusianTab], m_tabs[VectorsTab], m_tabs[AutoSetupTab], m_tabs[IPATab], m_tabs[MotionTab] };
     for (TabVisibility* tab : m_tabList)
         m_tabStack->addWidget(tab);
     CreateFilterTab();
@@ -264,7 +266,7 @@ void MainWindow::CreateToolBars()
         { QT_TR_NOOP("Cefalometry"), "tab_cefalometry", "x-office-drawing", CephalometryTab, &MainWindow::ShowTabCefalometryActionTriggered },
         { QT_TR_NOOP("IPA"), "tab_ipa", "", IPATab, &MainWindow::ShowTabIPAActionTriggered },
         { QT_TR_NOOP("MotionBar"), "tab_motion", "media-playback-start", MotionTab, &MainWindow::ShowTabMotionActionTriggered },
-        { QT_TR_NOOP("RUS"), "tab_rus", "", TabCount, &MainWindow::ShowTabRusActionTriggered },
+        { QT_TR_NOOP("RUS"), "tab_rus", "", RusianTab, &MainWindow::ShowTabRusActionTriggered },
     };
     for (const auto& selection : selections) {
         QIcon icon = CreateIconWithDisabledState(
@@ -279,14 +281,14 @@ void MainWindow::CreateToolBars()
         m_tabActions.push_back(action);
     }
     enum { Objects, Vectors, AutoSetup, Analysis, Notes, Measurement, Arches, Articulator, Pictures, Setup,
-        Aligners, Cefalometry, IPA, Motion };
+        Aligners, Cefalometry, IPA, Motion, Rus };
     m_tabActions[AutoSetup]->setVisible(false);
     auto* group = new QActionGroup(m_tabSelector);
     for (const int item : { Objects, Analysis, Notes, Measurement, Arches, Articulator, Pictures, Setup, Aligners,
-             Cefalometry, IPA, Vectors, AutoSetup })
+             Cefalometry, Rus, IPA, Vectors, AutoSetup })
         m_tabSelector->addAction(m_tabActions[item]);
     for (const int item : { Objects, Vectors, AutoSetup, Analysis, Notes, Measurement, Arches, Articulator, Pictures,
-             Setup, Aligners, Cefalometry, IPA })
+             Setup, Aligners, Cefalometry, Rus, IPA })
         group->addAction(m_tabActions[item]);
     m_tabSelector->addAction(m_tabActions[Motion]);
     group->addAction(m_tabActions[Motion]);
@@ -406,8 +408,7 @@ void MainWindow::ShowTabCefalometryActionTriggered()
 }
 void MainWindow::ShowTabIPAActionTriggered() { ShowTabWithTitle(IPATab, QT_TR_NOOP("IPA"), false); }
 void MainWindow::ShowTabMotionActionTriggered() { ShowTabWithTitle(MotionTab, QT_TR_NOOP("MotionBar"), false); }
-// The RUS analysis has no tab of its own (TabCount in the table above): its entry shows none.
-void MainWindow::ShowTabRusActionTriggered() {}
+void MainWindow::ShowTabRusActionTriggered() { ShowTabWithTitle(RusianTab, QT_TR_NOOP("Clinical card"), false); }
 
 void MainWindow::ShowTabSetupActionTriggered()
 {

@@ -1,0 +1,227 @@
+#include "zelk/applicationsettings/ApplicationSettings.h"
+#include "zelk/components/ColorPickWidget.h"
+#include "zelk/components/RusianPluginTabWidget.h"
+#include "zelk/components/rusiancardwizard/RusianCardWizard.h"
+#include "zelk/geometry/Geometry.h"
+#include "zelk/studies/PersonalInformation.h"
+#include "zelk/studies/RusianData.h"
+#include "zelk/studies/Study.h"
+
+#include "support/FakeUserDialogs.h"
+#include "support/TempDir.h"
+#include "support/ToothMeasurements.h"
+#include "support/UrlRecorder.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using Zelk::Components::ColorPickWidget;
+using Zelk::Components::RusianCardWizard;
+using Zelk::Components::RusianPluginTabWidget;
+using Zelk::Studies::Study;
+using Settings = Zelk::ApplicationSettings::ApplicationSettings;
+
+namespace {
+
+QColor g_chosen;
+QColor Chooser(const QColor&, QWidget*) { return g_chosen; }
+
+class RusianPluginTabTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        for (int state = 0; state < 4; ++state)
+            saved[state] = Settings::Instance().GetStatusColor(state);
+        tab = std::make_unique<RusianPluginTabWidget>(QStringLiteral("RUS"), nullptr, Qt::WindowFlags());
+        tab->resize(200, 400);
+        tab->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(tab.get()));
+    }
+    void TearDown() override
+    {
+        ColorPickWidget::SetColorChooser(nullptr);
+        tab.reset();
+        for (int state = 0; state < 4; ++state)
+            Settings::Instance().SetStatusColor(state, saved[state]);
+    }
+    void Click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+
+    FakeUserDialogs dialogs;
+    std::unique_ptr<RusianPluginTabWidget> tab;
+    QColor saved[4];
+};
+
+} // namespace
+
+TEST_F(RusianPluginTabTest, WithoutAStudyTheButtonsDoNothing)
+{
+    UrlRecorder opened(QStringLiteral("file"));
+    for (QPushButton* button : { tab->GetOpenCardButton(), tab->GetMeasurementReportButton(),
+             tab->GetCephalometryReportButton(), tab->GetPrintCardButton() })
+        Click(button);
+    EXPECT_EQ(dialogs.dialogsRun, 0);
+    EXPECT_TRUE(dialogs.criticals.isEmpty());
+    EXPECT_TRUE(dialogs.warnings.isEmpty());
+    EXPECT_TRUE(opened.opened.isEmpty());
+    EXPECT_EQ(tab->GetTabType(), 19);
+    EXPECT_EQ(tab->objectName(), QStringLiteral("RusianPlugin"));
+}
+
+TEST_F(RusianPluginTabTest, OpeningTheCardExchangesTheNamesWithThePatientRecord)
+{
+    Study study(true);
+    study.AddGeometry(std::make_shared<Zelk::Geometry::Geometry>());
+    study.SetCurrentGeometryIndex(1);
+    auto* info = study.GetPersonalInformation();
+    info->firstName = L"Анна";
+    info->surname = L"Иванова";
+    tab->SetStudy(&study);
+    ASSERT_EQ(study.GetClinicalCard(), nullptr);
+    Zelk::Studies::RusianData* seen = nullptr;
+    dialogs.acceptDialogs = false; // closed, not accepted: the card's values still go back
+    dialogs.beforeAccept = [&seen](QDialog* dialog) {
+        auto* wizard = qobject_cast<RusianCardWizard*>(dialog);
+        ASSERT_NE(wizard, nullptr);
+        EXPECT_EQ(wizard->windowTitle(), QStringLiteral("МЕДИЦИНСКАЯ КАРТА"));
+        EXPECT_EQ(wizard->windowModality(), Qt::ApplicationModal);
+        seen = wizard->record;
+        EXPECT_EQ(seen->firstName, L"Анна");
+        EXPECT_EQ(seen->surname, L"Иванова");
+        EXPECT_TRUE(seen->birthDate.isNull());
+        seen->surname = L"Петрова";
+    };
+    Click(tab->GetOpenCardButton());
+    ASSERT_EQ(dialogs.dialogsRun, 1);
+    ASSERT_NE(seen, nullptr);
+    EXPECT_EQ(study.GetGeometry(0)->GetClinicalCard(), seen) << "the first model's, whichever model is current";
+    EXPECT_EQ(study.GetGeometry(1)->GetClinicalCard(), nullptr);
+    EXPECT_EQ(info->surname, L"Петрова");
+    EXPECT_TRUE(info->birthDate.isNull()) << "a null birth date stays null";
+    EXPECT_TRUE(study.IsModified());
+
+    // The same card the next time, and it is saved with the study.
+    dialogs.beforeAccept = nullptr;
+    Click(tab->GetOpenCardButton());
+    EXPECT_EQ(study.GetClinicalCard(), seen);
+    ZelkTest::TempDir dir;
+    const QString path = dir.FilePath(QStringLiteral("card.vexa"));
+    study.SetSavePath(path.toStdWString(), nullptr, false);
+    ASSERT_TRUE(study.SaveStudy());
+    Study loaded(false);
+    loaded.SetSourceModelFile(path.toStdWString(), nullptr);
+    ASSERT_TRUE(loaded.Load());
+    ASSERT_NE(loaded.GetClinicalCard(), nullptr);
+    EXPECT_EQ(loaded.GetClinicalCard()->surname, L"Петрова");
+}
+
+TEST_F(RusianPluginTabTest, SwatchesStoreTheFourColoursForThisRunOnly)
+{
+    // The program starts with green, red, orange and cyan.
+    const QColor start[4] = { QColor(Qt::green), QColor(Qt::red), QColor("orange"), QColor(Qt::cyan) };
+    for (int state = 0; state < 4; ++state) {
+        const ColorPickWidget* swatch = tab->GetSwatch(state);
+        EXPECT_EQ(QColor(swatch->GetRed(), swatch->GetGreen(), swatch->GetBlue()), start[state]) << state;
+    }
+    ColorPickWidget::SetColorChooser(&Chooser);
+    g_chosen = QColor(10, 20, 30);
+    QTest::mouseClick(tab->GetSwatch(2), Qt::LeftButton);
+    EXPECT_EQ(Settings::Instance().GetStatusColor(2), QColor(10, 20, 30));
+    EXPECT_EQ(Settings::Instance().GetStatusColor(0), start[0]);
+    g_chosen = QColor(); // cancelled: the four are stored as they are
+    Settings::Instance().SetStatusColor(1, QColor(1, 2, 3));
+    QTest::mouseClick(tab->GetSwatch(3), Qt::LeftButton);
+    EXPECT_EQ(Settings::Instance().GetStatusColor(1), start[1]);
+    EXPECT_EQ(Settings::Instance().GetStatusColor(2), QColor(10, 20, 30));
+    // Kept for this run only: a tab made later shows the colours now held.
+    RusianPluginTabWidget later(QStringLiteral("RUS"), nullptr, Qt::WindowFlags());
+    EXPECT_EQ(later.GetSwatch(2)->GetRed(), 10);
+}
+
+TEST_F(RusianPluginTabTest, DisablingCoversEveryControl)
+{
+    tab->SetControlsEnabled(false);
+    std::vector<QWidget*> controls { tab->GetOpenCardButton(), tab->GetMeasurementReportButton(),
+        tab->GetCephalometryReportButton(), tab->GetPrintCardButton() };
+    for (int state = 0; state < 4; ++state) {
+        controls.push_back(tab->GetSwatch(state));
+        controls.push_back(tab->GetStateLabel(state));
+    }
+    for (QWidget* control : controls)
+        EXPECT_FALSE(control->isEnabled()) << control->metaObject()->className();
+    tab->SetControlsEnabled(true);
+    for (QWidget* control : controls)
+        EXPECT_TRUE(control->isEnabled());
+}
+
+TEST_F(RusianPluginTabTest, CephalometryChooserWithoutAnalysesSaysSo)
+{
+    Study study(true);
+    tab->SetStudy(&study);
+    Click(tab->GetCephalometryReportButton());
+    ASSERT_EQ(dialogs.criticals.size(), 1);
+    EXPECT_EQ(dialogs.criticals.first(), QStringLiteral("Error / No cephalometry has been made"));
+    EXPECT_EQ(dialogs.dialogsRun, 0);
+}
+
+namespace {
+
+class ProtocolReportTest : public RusianPluginTabTest {
+protected:
+    void SetUp() override
+    {
+        RusianPluginTabTest::SetUp();
+        path = dir.FilePath(QStringLiteral("case.vexa"));
+        study.SetSavePath(path.toStdWString(), nullptr, false);
+        tab->SetStudy(&study);
+    }
+    ZelkTest::TempDir dir;
+    Study study { true };
+    QString path;
+    UrlRecorder opened { QStringLiteral("file") };
+};
+
+} // namespace
+
+TEST_F(ProtocolReportTest, ProtocolIsWrittenBesideTheStudyAndOpened)
+{
+    Zelk::Studies::RusianData* card = study.AttachClinicalCard();
+    card->surname = L"Иванова";
+    Zelk::Geometry::Geometry& scene = *study.GetGeometry(0);
+    ZelkTest::Measure(scene, 0, 8.5f); // tooth 11
+    const std::size_t measurements = scene.GetToothMeasurements().size();
+    Click(tab->GetMeasurementReportButton());
+    const QString pdf = dir.FilePath(QStringLiteral("case.pdf"));
+    ASSERT_TRUE(QFile::exists(pdf));
+    ASSERT_EQ(opened.opened.size(), 1);
+    EXPECT_EQ(opened.opened.first(), QUrl::fromLocalFile(pdf));
+    EXPECT_EQ(scene.GetToothMeasurements().size(), measurements) << "reading widths adds no measurement";
+    EXPECT_TRUE(dialogs.criticals.isEmpty());
+}
+
+TEST_F(ProtocolReportTest, WithoutACardOrAPathNothingIsWritten)
+{
+    Click(tab->GetMeasurementReportButton());
+    EXPECT_EQ(dialogs.warnings.size(), 1) << "no card";
+    Study unsaved(true);
+    unsaved.AttachClinicalCard();
+    tab->SetStudy(&unsaved);
+    Click(tab->GetMeasurementReportButton());
+    EXPECT_EQ(dialogs.warnings.size(), 2) << "no path";
+    EXPECT_TRUE(opened.opened.isEmpty());
+    EXPECT_FALSE(QFile::exists(dir.FilePath(QStringLiteral("case.pdf"))));
+    EXPECT_FALSE(QFile::exists(QStringLiteral(".pdf")));
+}
+
+TEST_F(ProtocolReportTest, AnUnwritableFolderIsReportedAndNothingOpened)
+{
+    study.AttachClinicalCard();
+    study.SetSavePath(dir.FilePath(QStringLiteral("gone/case.vexa")).toStdWString(), nullptr, false);
+    Click(tab->GetMeasurementReportButton());
+    ASSERT_EQ(dialogs.criticals.size(), 1);
+    EXPECT_TRUE(dialogs.criticals.first().contains(QStringLiteral("gone/case.pdf")));
+    EXPECT_TRUE(opened.opened.isEmpty());
+}

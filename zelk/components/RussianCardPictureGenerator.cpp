@@ -1,0 +1,201 @@
+// Draws the clinical card's pictures at build time: the five marking pictures with their boxes and
+// text fields where the widgets hit-test them, and the two pictures of each row of the
+// anthropometric protocol. Writes them with a resource list for rcc.
+// Usage: russiancardpicturegenerator <output folder>
+
+#include "zelk/components/RussianCardPictureBoxes.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QTextStream>
+
+#include <cstdio>
+
+namespace {
+
+namespace Boxes = Zelk::Components::RussianCardPictureBoxes;
+
+QImage Blank(Boxes::Size size)
+{
+    QImage image(size.width, size.height, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    return image;
+}
+
+void Frame(QPainter& painter, const Boxes::Box& box)
+{
+    painter.drawRect(QRect(QPoint(box.x1, box.y1), QPoint(box.x2, box.y2)));
+}
+
+// A dental arch open towards the bottom (upper) or the top (lower).
+void Arch(QPainter& painter, const QRectF& area, bool upper, double squareness)
+{
+    QPainterPath path;
+    const double y0 = upper ? area.bottom() : area.top();
+    const double y1 = upper ? area.top() : area.bottom();
+    path.moveTo(area.left(), y0);
+    const double inset = area.width() * (0.5 - 0.5 * squareness);
+    path.cubicTo(area.left() + inset * 0.2, y1, area.right() - inset * 0.2, y1, area.right(), y0);
+    painter.drawPath(path);
+}
+
+QImage DrawArchForms()
+{
+    QImage image = Blank(Boxes::kArcSize);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(Qt::black, 2));
+    const double squareness[5] = { 0.2, 0.45, 0.7, 0.9, 0.05 };
+    for (int k = 0; k < 5; ++k) {
+        const Boxes::Box& upper = Boxes::kArcBoxes[k][0];
+        const Boxes::Box& lower = Boxes::kArcBoxes[k][1];
+        Frame(painter, upper);
+        Frame(painter, lower);
+        painter.drawText(QRect(upper.x1 - 60, upper.y1 - 30, 150, 24), Qt::AlignCenter, QString::number(k + 1));
+        const QRectF arch(upper.x2 + 20, upper.y1, 140, (lower.y2 - upper.y1) / 2.0 - 4);
+        Arch(painter, arch, true, squareness[k]);
+        Arch(painter, arch.translated(0, arch.height() + 8), false, squareness[k]);
+    }
+    return image;
+}
+
+QImage DrawChoiceOfThree(Boxes::Size size, const Boxes::Box* boxes, bool jaws)
+{
+    QImage image = Blank(size);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(Qt::black, 1));
+    for (int n = 0; n < 3; ++n) {
+        const Boxes::Box& box = boxes[n];
+        Frame(painter, box);
+        const int centre = (box.x1 + box.x2) / 2;
+        if (jaws) {
+            // Two jaw lines above the box, opening more from left to right.
+            const int spread = 10 + 12 * n;
+            painter.drawLine(centre - 70, 60 - spread / 2, centre + 70, 60 + spread / 2);
+            painter.drawLine(centre - 70, 80 + spread / 2, centre + 70, 80 - spread / 2);
+        } else {
+            // A face profile below the box, its lower third longer from left to right.
+            const QRectF face(centre - 45, box.y2 + 15, 90, 110 + 25 * n);
+            painter.drawEllipse(face);
+        }
+    }
+    return image;
+}
+
+QImage DrawDiary()
+{
+    QImage image = Blank(Boxes::kDiarySize);
+    QPainter painter(&image);
+    painter.setPen(QPen(Qt::black, 1));
+    for (int column = 0; column < 3; ++column) {
+        const Boxes::Box first = Boxes::DiaryBox(column);
+        painter.drawText(QRect(first.x1 - 40, 15, 90, 24), Qt::AlignCenter, QString::number(column + 1));
+    }
+    for (int mark = 0; mark < Boxes::kDiaryMarks; ++mark)
+        Frame(painter, Boxes::DiaryBox(mark));
+    for (int group = 0; group < 16; ++group) {
+        const Boxes::DiaryGroup& row = Boxes::kDiaryGroups[group];
+        painter.drawLine(20, row.y2 + 3, 380, row.y2 + 3);
+    }
+    return image;
+}
+
+QImage DrawFeet()
+{
+    QImage image = Blank(Boxes::kFootSize);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(Qt::black, 2));
+    painter.drawLine(Boxes::kFootSize.width / 2, 10, Boxes::kFootSize.width / 2, Boxes::kFootSize.height - 10);
+    for (const int left : { 0, 423 }) {
+        painter.drawEllipse(QRectF(left + 150, 140, 80, 200));
+        painter.drawEllipse(QRectF(left + 240, 140, 80, 200));
+    }
+    painter.setPen(QPen(Qt::gray, 1));
+    for (const Boxes::Field& field : Boxes::kFootFields)
+        painter.drawRect(QRect(field.x - 2, field.y - 2, field.width + 3, field.height + 3));
+    return image;
+}
+
+// The protocol's row pictures: a the jaw the row measures, b the teeth or the distance it takes.
+const char* const kRowSymbols[19] = { "ΣU12 · ΣL12", "ΣU12 / ΣL12", "L", "ΣU6 · ΣL6", "ΣU6 / ΣL6", "ΣU4 · ΣL4",
+    "ΣU4 / ΣL4", "C", "Cu / Cl", "C / ΣL4", "M", "M / ΣU4", "M / Σ12", "K", "K / ΣU4", "P", "P / ΣL12", "B",
+    "B / Σ12" };
+
+QImage DrawRowPicture(int row, bool first)
+{
+    // Cells are 2U and 10U wide and 1.5V high at 600 dpi on A4.
+    const QSize size = first ? QSize(280, 190) : QSize(1400, 190);
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(Qt::black, 6));
+    if (first) {
+        Arch(painter, QRectF(40, 30, 200, 60), true, 0.4);
+        Arch(painter, QRectF(40, 100, 200, 60), false, 0.4);
+    } else {
+        QFont font;
+        font.setPixelSize(90);
+        painter.setFont(font);
+        painter.drawText(QRect(QPoint(0, 0), size), Qt::AlignCenter, QString::fromUtf8(kRowSymbols[row - 1]));
+    }
+    return image;
+}
+
+bool Write(const QImage& image, const QString& folder, const QString& name, QTextStream& list)
+{
+    const QString path = folder + QLatin1Char('/') + name;
+    if (!image.save(path, "PNG")) {
+        std::fprintf(stderr, "russiancardpicturegenerator: cannot write %s\n", path.toLocal8Bit().constData());
+        return false;
+    }
+    list << "    <file alias=\"" << name << "\">" << path << "</file>\n";
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QGuiApplication application(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: russiancardpicturegenerator <output folder>\n");
+        return 2;
+    }
+    const QString folder = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
+    if (!QDir().mkpath(folder + QStringLiteral("/rus_pdf"))) {
+        std::fprintf(stderr, "russiancardpicturegenerator: cannot make %s\n", argv[1]);
+        return 1;
+    }
+    QString listText;
+    QTextStream list(&listText);
+    list << "<RCC>\n  <qresource prefix=\"/resources\">\n";
+    bool ok = Write(DrawArchForms(), folder, QStringLiteral("rusianmeasurearc.png"), list)
+        && Write(DrawChoiceOfThree(Boxes::kOcclusionSize, Boxes::kOcclusionBoxes, true), folder,
+            QStringLiteral("rusianoccluzion.png"), list)
+        && Write(DrawChoiceOfThree(Boxes::kGrowthSize, Boxes::kGrowthBoxes, false), folder,
+            QStringLiteral("rusiancephalometry.png"), list)
+        && Write(DrawDiary(), folder, QStringLiteral("russianjurnal.PNG"), list)
+        && Write(DrawFeet(), folder, QStringLiteral("russianfoot.PNG"), list);
+    for (int row = 1; ok && row <= 19; ++row) {
+        const QString base = QStringLiteral("rus_pdf/%1-").arg(row, 2, 10, QLatin1Char('0'));
+        ok = Write(DrawRowPicture(row, true), folder, base + QStringLiteral("a.png"), list)
+            && Write(DrawRowPicture(row, false), folder, base + QStringLiteral("b.png"), list);
+    }
+    if (!ok)
+        return 1;
+    list << "  </qresource>\n</RCC>\n";
+    list.flush();
+    QFile file(folder + QStringLiteral("/russiancard.qrc"));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(listText.toUtf8()) < 0) {
+        std::fprintf(stderr, "russiancardpicturegenerator: cannot write the resource list in %s\n", argv[1]);
+        return 1;
+    }
+    return 0;
+}
