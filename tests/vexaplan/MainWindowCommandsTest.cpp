@@ -160,14 +160,15 @@ TEST_F(MainWindowCommandsTest, ToolBarsTabSelectorAndTabStack)
     // Without a study there are no aligner data, so the aligners button is hidden; without a motion
     // pack beside the test program the MotionBar button is hidden too.
     EXPECT_EQ(shown.join(','), "Object 3D,Analysis,Notes,Measurement,Arches,Articulator,Pictures,Setup,"
-                               "Cefalometry,IPA,Vectors");
+                               "Cefalometry,RUS,IPA,Vectors");
 
     const QStackedWidget* stack = m_window->GetTabStack();
-    ASSERT_EQ(stack->count(), 15);
+    ASSERT_EQ(stack->count(), 16);
     EXPECT_EQ(stack->widget(0)->windowTitle(), "Objects 3D");
-    EXPECT_EQ(stack->widget(13)->windowTitle(), "MotionBar");
+    EXPECT_EQ(stack->widget(10)->windowTitle(), "Clinical card") << "after the cephalometry tab";
+    EXPECT_EQ(stack->widget(14)->windowTitle(), "MotionBar");
     // The filters tab has no button: it comes with the DICOM layout.
-    EXPECT_EQ(stack->widget(14)->windowTitle(), "Filters");
+    EXPECT_EQ(stack->widget(15)->windowTitle(), "Filters");
 
     // A selector button brings its tab to the front; the others turn off.
     QAction* notes = m_window->GetTabSelector()->actions().at(2);
