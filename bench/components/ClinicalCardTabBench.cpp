@@ -3,6 +3,7 @@
 // stored to a card, offscreen. Prints
 // PROTOCOL<TAB>median milliseconds of 5<TAB>bytes
 // TABLES<TAB>median milliseconds of 51 (load and store of both jaws)
+// With an argument the protocol is written there, to look at.
 #include "zelk/components/AnthropometricProtocol.h"
 #include "zelk/components/RusianTable.h"
 #include "zelk/studies/RusianData.h"
@@ -47,7 +48,7 @@ int main(int argc, char** argv)
         input.widths[i] = 5.5f + float(i % 6);
     for (std::size_t i = 0; i < input.archSizes.size(); ++i)
         input.archSizes[i] = 20.0f + float(i) * 2.5f;
-    const QString path = dir.filePath(QStringLiteral("case.pdf"));
+    const QString path = argc > 1 ? QString::fromLocal8Bit(argv[1]) : dir.filePath(QStringLiteral("case.pdf"));
     bool ok = true;
     const double protocol = MedianMs(5, [&] { ok = Zelk::Components::AnthropometricProtocol(input).Write(path, nullptr) && ok; });
     if (!ok) {
