@@ -1,8 +1,12 @@
 #include "zelk/applicationsettings/ApplicationSettings.h"
+#include "zelk/cephalometry/Cephalometry.h"
 #include "zelk/components/ColorPickWidget.h"
+#include "zelk/components/PictureListView.h"
+#include "zelk/components/SinglePictureDelegate.h"
 #include "zelk/components/RusianPluginTabWidget.h"
 #include "zelk/components/rusiancardwizard/RusianCardWizard.h"
 #include "zelk/geometry/Geometry.h"
+#include "zelk/images/InternalImage.h"
 #include "zelk/studies/PersonalInformation.h"
 #include "zelk/studies/RusianData.h"
 #include "zelk/studies/Study.h"
@@ -165,6 +169,42 @@ TEST_F(RusianPluginTabTest, CephalometryChooserWithoutAnalysesSaysSo)
     ASSERT_EQ(dialogs.criticals.size(), 1);
     EXPECT_EQ(dialogs.criticals.first(), QStringLiteral("Error / No cephalometry has been made"));
     EXPECT_EQ(dialogs.dialogsRun, 0);
+}
+
+TEST_F(RusianPluginTabTest, CephalometryChooserListsCompleteRAnalysesOfEveryModel)
+{
+    ZelkTest::TempDir dir;
+    const QString complete = dir.WriteFile(QStringLiteral("r.xml"), R"(<Cephalometry Name="R" UseR="1"/>)");
+    const QString other = dir.WriteFile(QStringLiteral("other.xml"), R"(<Cephalometry Name="Other" UseR="0"/>)");
+    const QString open = dir.WriteFile(QStringLiteral("open.xml"),
+        R"(<Cephalometry Name="Open" UseR="1"><Points><Point ID="0" Name="S" Sign="S"/></Points></Cephalometry>)");
+    Study study(true);
+    study.AddGeometry(std::make_shared<Zelk::Geometry::Geometry>(&study));
+    const struct {
+        unsigned model;
+        QString definition;
+    } pictures[] = { { 0, complete }, { 0, other }, { 1, open }, { 1, complete } };
+    for (const auto& p : pictures) {
+        auto* picture = new Zelk::Images::InternalImage(-1);
+        ASSERT_TRUE(picture->Allocate(0, L"ceph", std::wstring()));
+        auto analysis = std::make_unique<Zelk::Cephalometry::Cephalometry>();
+        ASSERT_TRUE(analysis->LoadDefinition(p.definition.toStdWString()));
+        picture->SetCephalometry(std::move(analysis));
+        study.GetGeometry(p.model)->AddInternalImage(picture, nullptr, false);
+    }
+    tab->SetStudy(&study);
+    std::vector<int> listed;
+    dialogs.beforeAccept = [&listed](QDialog* dialog) {
+        auto* view = dialog->findChild<Zelk::Components::PictureListView*>();
+        ASSERT_NE(view, nullptr);
+        EXPECT_FALSE(view->HasSelection()) << "Apply without a choice takes the first picture";
+        for (int i = 0; i < view->GetItemCount(); ++i)
+            listed.push_back(view->GetItem(i)->GetPictureIndex());
+    };
+    Click(tab->GetCephalometryReportButton());
+    EXPECT_EQ(dialogs.dialogsRun, 1);
+    EXPECT_TRUE(dialogs.criticals.isEmpty());
+    EXPECT_EQ(listed, std::vector<int>({ 0, 3 })) << "complete R analyses of both models";
 }
 
 namespace {
