@@ -6,6 +6,7 @@
 #include "zelk/components/RusianPluginTabWidget.h"
 #include "zelk/components/rusiancardwizard/RusianCardWizard.h"
 #include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/GeometryJob.h"
 #include "zelk/images/InternalImage.h"
 #include "zelk/studies/PersonalInformation.h"
 #include "zelk/studies/RusianData.h"
@@ -205,6 +206,61 @@ TEST_F(RusianPluginTabTest, CephalometryChooserListsCompleteRAnalysesOfEveryMode
     EXPECT_EQ(dialogs.dialogsRun, 1);
     EXPECT_TRUE(dialogs.criticals.isEmpty());
     EXPECT_EQ(listed, std::vector<int>({ 0, 3 })) << "complete R analyses of both models";
+}
+
+namespace {
+
+// The card PDF job the tab's print button reaches, recorded in place of the real one.
+int g_cardJobsRun = 0;
+std::wstring g_cardOutput;
+class RecordingCardJob : public Zelk::Geometry::GeometryJob {
+public:
+    explicit RecordingCardJob(Zelk::Geometry::Geometry* scene)
+        : GeometryJob(scene)
+    {
+    }
+
+protected:
+    bool Execute() override
+    {
+        ++g_cardJobsRun;
+        return true;
+    }
+};
+std::wstring StudyPath(const Study* study) { return study ? study->GetSavePath() : std::wstring(); }
+std::unique_ptr<Zelk::Geometry::GeometryJob> MakeCardJob(
+    Zelk::Geometry::Geometry& scene, Study*, const std::wstring& output)
+{
+    g_cardOutput = output;
+    return std::make_unique<RecordingCardJob>(&scene);
+}
+
+} // namespace
+
+TEST_F(RusianPluginTabTest, PrintingTheCardRunsTheFirstModelsCardJobOnce)
+{
+    ZelkTest::TempDir dir;
+    Study study(true);
+    study.AddGeometry(std::make_shared<Zelk::Geometry::Geometry>(&study));
+    study.SetCurrentGeometryIndex(1);
+    study.SetSavePath(dir.FilePath(QStringLiteral("case.vexa")).toStdWString(), nullptr, false);
+    tab->SetStudy(&study);
+    g_cardJobsRun = 0;
+    Zelk::Geometry::Geometry::SetMedicalCardServices(&StudyPath, &MakeCardJob);
+    Click(tab->GetPrintCardButton());
+    EXPECT_EQ(g_cardJobsRun, 0) << "no card yet: nothing to print";
+    study.AttachClinicalCard();
+    Click(tab->GetPrintCardButton());
+    EXPECT_EQ(g_cardJobsRun, 1);
+    EXPECT_EQ(QString::fromStdWString(g_cardOutput), dir.FilePath(QStringLiteral("case_card.pdf")));
+
+    UrlRecorder opened(QStringLiteral("file"));
+    Zelk::Geometry::Geometry::SetMedicalCardServices(&StudyPath, nullptr);
+    Click(tab->GetPrintCardButton());
+    Zelk::Geometry::Geometry::SetMedicalCardServices(nullptr, nullptr);
+    EXPECT_EQ(g_cardJobsRun, 1) << "without a job nothing is written";
+    EXPECT_FALSE(QFile::exists(dir.FilePath(QStringLiteral("case_card.pdf"))));
+    EXPECT_TRUE(opened.opened.isEmpty());
 }
 
 namespace {
