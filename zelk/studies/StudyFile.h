@@ -1,6 +1,7 @@
 #pragma once
 
 #include "zelk/utils/ChunkReader.h"
+#include "zelk/utils/FileReplacing.h"
 #include <cstddef>
 #include <cstdint>
 
@@ -39,13 +40,9 @@ public:
 
     // Reads the whole file; false (and logged) when it cannot be opened or read.
     static bool ReadWholeFile(const std::wstring& path, std::string& bytes);
-    // Writes size bytes to the open file descriptor; the number written, or -1. Tests put a failing
-    // one in place of the system's write to stand for a full disk.
-    using WriteFunction = std::function<long long(int fd, const char* data, std::size_t size)>;
+    using WriteFunction = Utils::ReplaceWriteFunction;
 
-    // Writes bytes to path + ".save", flushes it to the disk and renames it over path, which the
-    // system does in one step. The existing file stays untouched unless the new one was written
-    // whole; a failed write removes the ".save" file, a failed rename keeps it. Logged on failure.
+    // Utils::WriteFileReplacing: the study replaced in one rename, the old file kept on failure.
     static bool WriteFileReplacing(
         const std::wstring& path, const std::string& bytes, const WriteFunction& write = WriteFunction());
     static bool WriteFileReplacing(const std::wstring& path, const char* bytes, std::size_t size,
