@@ -3,6 +3,7 @@
 #include "programs/Byx/ArchLayout.h"
 #include "programs/Byx/CaseRecordWindow.h"
 #include "programs/Byx/GeneralHelpers.h"
+#include "programs/Byx/ModelLibrary.h"
 #include "programs/Byx/Options.h"
 #include "programs/Byx/PatientArchive.h"
 #include "programs/Byx/ProjectFile.h"
@@ -15,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QListWidget>
 #include <QUrl>
 #include <QWidget>
 
@@ -32,6 +34,10 @@ Placement& Kept()
     static Placement placement;
     return placement;
 }
+
+// The model-name buffer the callers of the library hand it, and the size they tell it.
+constexpr int kModelNamesBuffer = 1024;
+constexpr int kModelNamesSize = 924;
 
 } // namespace
 
@@ -91,13 +97,41 @@ bool ProjectHelpers::ApriModello3D(const ProjectRecord& record, const QString& p
     const QString file = GeneralHelpers::FindModelFile(folder);
     if (file.isEmpty())
         return false;
+    return OpenInPlanningProgram(file, programFolder);
+}
+
+bool ProjectHelpers::OpenInPlanningProgram(const QString& modelFile, const QString& programFolder)
+{
     // No file association is installed for study files: the planning program beside this one opens it.
     const QString program = QDir(programFolder).filePath(QStringLiteral("vexaplan"));
     int processId = 0;
-    if (!Zelk::Utils::StartProcess(program.toStdString(), &processId, {QFile::encodeName(file).toStdString()}, false)) {
-        Zelk::Utils::Log("ApriModello3D: %s cannot be started for %s", qPrintable(program), qPrintable(file));
+    if (!Zelk::Utils::StartProcess(program.toStdString(), &processId, {QFile::encodeName(modelFile).toStdString()}, false)) {
+        Zelk::Utils::Log("Byx: %s cannot be started for %s", qPrintable(program), qPrintable(modelFile));
         return false;
     }
+    return true;
+}
+
+bool ProjectHelpers::ContaModelli(const QString& modelFile, int& count, Older::RunError& error)
+{
+    QByteArray buffer(kModelNamesBuffer, '\0');
+    return ModelLibrary::PlxGetModelNames(modelFile, buffer.data(), kModelNamesSize, count, error);
+}
+
+bool ProjectHelpers::ElencaModelli(const QString& modelFile, QListWidget& list, Older::RunError& error)
+{
+    QByteArray buffer(kModelNamesBuffer, '\0');
+    int count = 0;
+    if (!ModelLibrary::PlxGetModelNames(modelFile, buffer.data(), kModelNamesSize, count, error))
+        return false;
+    list.clear();
+    if (count == 0) {
+        list.addItem(QStringLiteral("No name"));
+        return true;
+    }
+    const QList<QByteArray> names = buffer.split('\0');
+    for (int i = 0; i < count && i < names.size(); ++i)
+        list.addItem(QString::fromUtf8(names[i]));
     return true;
 }
 

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "programs/older/RunError.h"
+
 #include <QRect>
 #include <QString>
 
+class QListWidget;
 class QWidget;
 
 namespace Byx {
@@ -29,6 +32,14 @@ public:
 
     // The case's model file, else the record's, opened in the planning program beside this one.
     static bool ApriModello3D(const ProjectRecord& record, const QString& programFolder);
+    // Starts the planning program beside this one on the model file: it converts an older model file
+    // when the user saves it.
+    static bool OpenInPlanningProgram(const QString& modelFile, const QString& programFolder);
+    // The number of models of the model file (0 or less: none in a current format). False with error
+    // set when the model library cannot be used.
+    static bool ContaModelli(const QString& modelFile, int& count, Older::RunError& error);
+    // The list shows the model names in file order, or "No name" for a file without models.
+    static bool ElencaModelli(const QString& modelFile, QListWidget& list, Older::RunError& error);
     // The web help page of the topic: the base address, the language in lower case, "/", the topic.
     static bool ApriGuidaWeb(const QString& baseAddress, const QString& languageCode, const QString& topic);
     // The release notes of the release folder, or of the beta folder for a beta tester.

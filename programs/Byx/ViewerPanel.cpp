@@ -65,6 +65,11 @@ void ViewerPanel::Disable()
         m_control->GetInterface().PlxDisable();
 }
 
+bool ViewerPanel::Invoke(int dispatchId, const std::vector<Plexa::PlexaArgument>& arguments, int* result)
+{
+    return m_control && m_control->Invoke(dispatchId, arguments, result);
+}
+
 void ViewerPanel::ShowToolbar()
 {
     if (m_control)

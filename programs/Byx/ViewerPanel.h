@@ -1,11 +1,14 @@
 #pragma once
 
+#include "programs/plexa/IPlexaX.h"
+
 #include <QWidget>
+
+#include <vector>
 
 class QLabel;
 
 namespace Plexa {
-class IPlexaX;
 class IPlexaXControl;
 }
 
@@ -23,6 +26,8 @@ public:
     // The control's interface; null without the library.
     Plexa::IPlexaX* Control() const;
     void Disable();
+    // The control's late-bound call by dispatch id; false without a control or for a wrong call.
+    bool Invoke(int dispatchId, const std::vector<Plexa::PlexaArgument>& arguments, int* result = nullptr);
     void ShowToolbar();
 
 private:

@@ -240,7 +240,7 @@ int CreateObjectsChecked(const char* modelFile, const char* folder, int dpi, int
         CMySubObject& part = object->subObjects[static_cast<std::size_t>(slot)];
         part.alpha = 1.0f;
         part.selected = 0;
-        part.color = ToothOfSlot(slot) ? CMyColor3(0.95f, 0.93f, 0.86f) : CMyColor3(0.85f, 0.72f, 0.68f);
+        part.color = ToothOfSlot(slot) ? CMyColor3(0.95f, 0.93f, 0.86f) : CMyColor3(0.85f, 0.6f, 0.6f);
     }
     SetUpViewerContext();
 
