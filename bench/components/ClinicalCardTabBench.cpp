@@ -3,15 +3,20 @@
 // stored to a card, offscreen. Prints
 // PROTOCOL<TAB>median milliseconds of 5<TAB>bytes
 // TABLES<TAB>median milliseconds of 51 (load and store of both jaws)
+// WIZARD_OPEN<TAB>median milliseconds of 11 (the card wizard on a full record, whole card shown)
+// WIZARD_SWITCH<TAB>median milliseconds of 51 (between the pages of two items)
+// WIZARD_COLOURS<TAB>median milliseconds of 51 (the 103 rows coloured by completeness)
 // With an argument the protocol is written there, to look at.
 #include "zelk/components/AnthropometricProtocol.h"
 #include "zelk/components/RusianTable.h"
+#include "zelk/components/rusiancardwizard/RusianCardWizard.h"
 #include "zelk/studies/RusianData.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 
 #include <algorithm>
 #include <chrono>
@@ -70,5 +75,33 @@ int main(int argc, char** argv)
         lower.SaveToCard(&card);
     });
     std::printf("TABLES\t%.2f\n", tables);
+
+    Zelk::Studies::RusianData full;
+    full.surname = L"Иванова";
+    full.firstName = L"Анна";
+    full.snils = L"123-456-789 01";
+    full.paymentKind = 2;
+    full.referredWithDiagnosis = true;
+    full.referralMainDiagnosis = L"K07.2";
+    full.functionalComplaints = true;
+    full.bruxism = true;
+    const double open = MedianMs(11, [&] {
+        Zelk::Components::RusianCardWizard wizard(nullptr, &full, QStringLiteral("МЕДИЦИНСКАЯ КАРТА"), nullptr);
+        wizard.show();
+        QApplication::processEvents();
+    });
+    std::printf("WIZARD_OPEN\t%.1f\n", open);
+    Zelk::Components::RusianCardWizard wizard(nullptr, &full, QStringLiteral("МЕДИЦИНСКАЯ КАРТА"), nullptr);
+    wizard.show();
+    QApplication::processEvents();
+    bool first = true;
+    const double switching = MedianMs(51, [&] {
+        wizard.itemTree->setCurrentItem(first ? wizard.item17TreeItem : wizard.item18_3TreeItem);
+        first = !first;
+        QApplication::processEvents();
+    });
+    std::printf("WIZARD_SWITCH\t%.2f\n", switching);
+    const double colours = MedianMs(51, [&] { wizard.UpdateItemColours(); });
+    std::printf("WIZARD_COLOURS\t%.3f\n", colours);
     return 0;
 }

@@ -91,7 +91,7 @@ TEST_F(RusianPluginTabTest, OpeningTheCardExchangesTheNamesWithThePatientRecord)
     dialogs.beforeAccept = [&seen](QDialog* dialog) {
         auto* wizard = qobject_cast<RusianCardWizard*>(dialog);
         ASSERT_NE(wizard, nullptr);
-        EXPECT_EQ(wizard->windowTitle(), QStringLiteral("МЕДИЦИНСКАЯ КАРТА"));
+        EXPECT_EQ(wizard->windowTitle(), QStringLiteral("МЕДИЦИНСКАЯ КАРТА - Иванова Анна "));
         EXPECT_EQ(wizard->windowModality(), Qt::ApplicationModal);
         seen = wizard->record;
         EXPECT_EQ(seen->firstName, L"Анна");

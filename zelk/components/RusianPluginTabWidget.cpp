@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace Zelk::Components {
 
@@ -123,6 +124,12 @@ void RusianPluginTabWidget::BeginFillCardClickedSlot()
     card->birthDate = info->birthDate;
     {
         RusianCardWizard wizard(study, card, QStringLiteral("МЕДИЦИНСКАЯ КАРТА"), nullptr);
+        // Without a parent of its own, the main window keeps it in front.
+        if (QWidget* top = window(); top && top->windowHandle()) {
+            wizard.winId();
+            if (QWindow* handle = wizard.windowHandle())
+                handle->setTransientParent(top->windowHandle());
+        }
         UserDialogs::Current().ExecDialog(&wizard);
         if (wizard.record != card) {
             std::unique_ptr<Studies::RusianData> taken(wizard.record);

@@ -2,6 +2,7 @@
 #include "zelk/studies/RusianCardPages.h"
 #include "zelk/studies/RusianCardPainter.h"
 #include "zelk/studies/RusianData.h"
+#include "zelk/studies/RusianIcd10Codes.h"
 
 #include <QDateTime>
 #include <QLocale>
@@ -16,25 +17,7 @@ namespace {
 
 using Align = RusianCardPainter::Align;
 
-// The card wizard's diagnosis codes in its chooser's order; entry 0 is the prompt.
-QString DiagnosisCode(int index)
-{
-    static const char* const codes[] = { "Выбрать", "K00.0 Адентия", "K00.1 Сверхкомплектные зубы",
-        "K00.2 Аномалии размеров и формы зубов", "K00.3 Крапчатые зубы", "K00.4 Нарушения формирования зубов",
-        "K00.5 Наследственные нарушения структуры зуба, не классифицированные в других рубриках",
-        "K00.6 Нарушения прорезывания зубов", "K00.7 Синдром прорезывания зубов",
-        "K00.8 Другие нарушения развития зубов", "K00.9 Нарушение развития зубов неуточненное",
-        "K01.0 Ретенированные зубы", "K01.1 Импактные зубы", "K07.0 Основные аномалии размеров челюстей",
-        "K07.1 Аномалии челюстно-черепных соотношений", "K07.2 Аномалии соотношений зубных дуг",
-        "K07.3 Аномалии положения зубов", "K07.4 Аномалия прикуса неуточненная",
-        "K07.5 Челюстно-лицевые аномалии функционального происхождения",
-        "K07.6 Болезни височно-нижнечелюстного сустава", "K07.8 Другие челюстно-лицевые аномалии",
-        "K07.9 Челюстно-лицевая аномалия неуточненная" };
-    // An index from a damaged or foreign file names no code.
-    if (index < 0 || std::size_t(index) >= std::size(codes))
-        return QString();
-    return QString::fromUtf8(codes[index]);
-}
+QString DiagnosisCode(int index) { return Studies::Icd10Code(index); }
 
 struct DiaryBox {
     int x;

@@ -1,39 +1,424 @@
 #include "zelk/components/rusiancardwizard/RusianCardWizard.h"
 
+#include "zelk/components/RussianGroupBox.h"
 #include "zelk/studies/RusianData.h"
+#include "zelk/utils/Log.h"
 
-#include <QDialogButtonBox>
+#include <QCheckBox>
+#include <QDebug>
+#include <QGridLayout>
 #include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <exception>
+
+// The navigation arrows are drawn by the build with the record wizards' pictures.
+static void RegisterCardWizardPictures() { Q_INIT_RESOURCE(interview_pictures); }
 
 namespace Zelk::Components {
 
+using Studies::RusianData;
+
+namespace {
+
+struct RowInfo {
+    int depth;
+    const char* label;
+    bool tooltip;
+    RusianData::ItemState (RusianData::*state)() const;
+};
+
+const RowInfo kRows[] = {
+#define ZELK_CARD_ROW_INFO(name, depth, label, tooltip, state) { depth, label, tooltip, state },
+    ZELK_CARD_ROWS(ZELK_CARD_ROW_INFO)
+#undef ZELK_CARD_ROW_INFO
+};
+static_assert(sizeof(kRows) / sizeof(kRows[0]) == RusianCardWizard::RowCount, "one entry per row");
+
+RusianCardWizard::SaveHook g_saveHook = nullptr;
+
+} // namespace
+
+void RusianCardWizard::SetSaveHook(SaveHook hook) { g_saveHook = hook; }
+
 RusianCardWizard::RusianCardWizard(
-    Studies::Study* study, Studies::RusianData* card, const QString& title, QWidget* parent)
+    Studies::Study* studyOfCard, Studies::RusianData* card, const QString& title, QWidget* parent)
     : QDialog(parent)
     , record(card ? card : new Studies::RusianData)
-    , m_study(study)
+    , study(studyOfCard)
+    , m_title(title)
 {
+    RegisterCardWizardPictures();
     // Small desktops get the smaller frame.
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QSize desktop = screen ? screen->availableGeometry().size() : QSize(0, 0);
-    const QSize size = desktop.width() < 1367 || desktop.height() < 769 ? QSize(800, 600) : QSize(1366, 768);
+    const QSize size = desktop.width() > 1366 && desktop.height() > 768 ? QSize(1366, 768) : QSize(800, 600);
     setMinimumSize(size);
     resize(size);
-    setWindowTitle(title);
+    SetWindowTitleFromRecord();
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     setWindowModality(Qt::ApplicationModal);
 
+    mainWidget = new QWidget(this);
+    itemTree = new QTreeWidget(mainWidget);
+    pageArea = new QScrollArea(mainWidget);
+    pageArea->setWidgetResizable(true);
+    pageArea->setContentsMargins(5, 5, 5, 5);
+    auto* grid = new QGridLayout(mainWidget);
+
+    auto* navigation = new QWidget(mainWidget);
+    auto* navigationLayout = new QHBoxLayout(navigation);
+    const auto arrow = [navigation](const char* icon) {
+        return new QPushButton(QIcon(QString::fromLatin1(icon)), QString(), navigation);
+    };
+    nextItemButton = arrow(":/resources/single_right.png");
+    nextTopicButton = arrow(":/resources/double_right.png");
+    prevItemButton = arrow(":/resources/single_left.png");
+    prevTopicButton = arrow(":/resources/double_left.png");
+    connect(nextItemButton, &QPushButton::clicked, this, &RusianCardWizard::NextItemClickedSlot);
+    connect(nextTopicButton, &QPushButton::clicked, this, &RusianCardWizard::NextTopicClickedSlot);
+    connect(prevItemButton, &QPushButton::clicked, this, &RusianCardWizard::PrevItemClickedSlot);
+    connect(prevTopicButton, &QPushButton::clicked, this, &RusianCardWizard::PrevTopicClickedSlot);
+    for (QPushButton* button : { prevTopicButton, prevItemButton, nextItemButton, nextTopicButton })
+        navigationLayout->addWidget(button);
+
+    auto* boxes = new QWidget(mainWidget);
+    auto* boxesLayout = new QHBoxLayout(boxes);
+    showColorsCheckBox = new QCheckBox(QStringLiteral("Показать разделы разным цветом"), boxes);
+    showOnlyUnfilledCheckBox = new QCheckBox(QStringLiteral("Показать только незаполненные"), boxes);
+    connect(showColorsCheckBox, &QCheckBox::stateChanged, this, &RusianCardWizard::ShowColorClickedSlot);
+    connect(showOnlyUnfilledCheckBox, &QCheckBox::stateChanged, this, &RusianCardWizard::ShowOnlyCompletedClickedSlot);
+    boxesLayout->addWidget(showColorsCheckBox);
+    boxesLayout->addWidget(showOnlyUnfilledCheckBox);
+
+    grid->addWidget(itemTree, 0, 0, 9, 2);
+    grid->addWidget(pageArea, 0, 2, 9, 8);
+    grid->addWidget(navigation, 9, 0, 1, 2);
+    grid->addWidget(boxes, 9, 2, 1, 8);
     auto* layout = new QVBoxLayout(this);
-    layout->addStretch(1);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    layout->addWidget(buttons);
+    layout->addWidget(mainWidget);
+
+    // The rows, each under the nearest earlier row one level up.
+    QTreeWidgetItem* rowItems[RowCount] = {};
+    std::vector<QTreeWidgetItem*> parents;
+    for (int row = 0; row < RowCount; ++row) {
+        auto* item = new QTreeWidgetItem;
+        const QString label = QString::fromUtf8(kRows[row].label);
+        item->setText(0, label);
+        if (kRows[row].tooltip)
+            item->setToolTip(0, label);
+        const auto depth = std::size_t(kRows[row].depth);
+        parents.resize(depth);
+        if (depth == 0)
+            itemTree->addTopLevelItem(item);
+        else
+            parents.back()->addChild(item);
+        parents.push_back(item);
+        rowItems[row] = item;
+    }
+#define ZELK_CARD_ROW_ASSIGN(name, depth, label, tooltip, state) name##TreeItem = rowItems[name##Row];
+    ZELK_CARD_ROWS(ZELK_CARD_ROW_ASSIGN)
+#undef ZELK_CARD_ROW_ASSIGN
+    // The first letter is a Latin P, as the form has it.
+    itemTree->setHeaderLabel(QStringLiteral("Pазделы медицинской карты"));
+    itemTree->setCurrentItem(wholeCardTreeItem);
+    itemTree->expandAll();
+    showColors = true;
+    showColorsCheckBox->setChecked(true);
+    connect(itemTree, &QTreeWidget::currentItemChanged, this, &RusianCardWizard::myItemChanged, Qt::DirectConnection);
+    treeItems.assign(rowItems, rowItems + RowCount);
+    UpdateItemColours();
+
+    // The first page is built like every other, under the busy guard, so that opening and closing
+    // the card untouched changes nothing in it.
+    busy = true;
+    currentPage = CreateMedicalCardPage(pageArea);
+    pageArea->setWidget(currentPage);
+    m_shownRow = wholeCardRow;
+    busy = false;
+    connect(this, &QDialog::accepted, this, &RusianCardWizard::onCloseDialog);
+    connect(this, &QDialog::rejected, this, &RusianCardWizard::onCloseDialog);
 }
 
 RusianCardWizard::~RusianCardWizard() = default;
+
+void RusianCardWizard::SetWindowTitleFromRecord()
+{
+    setWindowTitle(m_title + QStringLiteral(" - ") + QString::fromStdWString(record->surname) + QLatin1Char(' ')
+        + QString::fromStdWString(record->firstName) + QLatin1Char(' ')
+        + QString::fromStdWString(record->patronymic));
+}
+
+int RusianCardWizard::RowOf(const QTreeWidgetItem* item) const
+{
+    for (std::size_t i = 0; i < treeItems.size(); ++i) {
+        if (treeItems[i] == item)
+            return int(i);
+    }
+    return -1;
+}
+
+void RusianCardWizard::ReDrawItem(QTreeWidgetItem* item)
+{
+    if (busy || !pageArea->widget())
+        return;
+    busy = true;
+    pageArea->setUpdatesEnabled(false);
+    try {
+        if (currentPage) {
+            // The row the page was built for says which save step is its own; members of pages
+            // nested in an earlier page may still hold stale addresses.
+            SaveRowPage(m_shownRow);
+            delete pageArea->takeWidget();
+            currentPage = nullptr;
+        }
+        m_shownRow = -1;
+        const int row = RowOf(item);
+        if (row >= 0) {
+            QWidget* page = BuildRowPage(row, pageArea);
+            pageArea->setWidget(page);
+            currentPage = page;
+            m_shownRow = row;
+        }
+    } catch (const std::exception& error) {
+        Utils::Log("RusianCardWizard::ReDrawItem %s", error.what());
+    } catch (...) {
+        Utils::Log("RusianCardWizard::ReDrawItem unknown exception");
+    }
+    // Every way out leaves the wizard switching pages.
+    record->currentTreeRow = itemTree->currentIndex().row();
+    pageArea->setUpdatesEnabled(true);
+    busy = false;
+    if (!currentPage)
+        qDebug("Active item not set");
+    UpdateItemColours();
+}
+
+void RusianCardWizard::MakeCurrent(std::size_t index)
+{
+    if (index < treeItems.size())
+        itemTree->setCurrentItem(treeItems[index]);
+}
+
+void RusianCardWizard::NextItemClickedSlot()
+{
+    const int row = RowOf(itemTree->currentItem());
+    if (row >= 0 && row + 1 < int(treeItems.size()))
+        MakeCurrent(std::size_t(row + 1));
+    itemTree->setFocus(Qt::OtherFocusReason);
+}
+
+void RusianCardWizard::PrevItemClickedSlot()
+{
+    const int row = RowOf(itemTree->currentItem());
+    if (row > 0)
+        MakeCurrent(std::size_t(row - 1));
+    itemTree->setFocus(Qt::OtherFocusReason);
+}
+
+void RusianCardWizard::NextTopicClickedSlot()
+{
+    const int row = RowOf(itemTree->currentItem());
+    if (row >= 0) {
+        for (std::size_t next = std::size_t(row) + 1; next < treeItems.size(); ++next) {
+            if (itemTree->indexOfTopLevelItem(treeItems[next]) >= 0) {
+                MakeCurrent(next);
+                break;
+            }
+        }
+    }
+    itemTree->setFocus(Qt::OtherFocusReason);
+}
+
+void RusianCardWizard::PrevTopicClickedSlot()
+{
+    const int row = RowOf(itemTree->currentItem());
+    for (int earlier = row - 1; earlier >= 0; --earlier) {
+        if (itemTree->indexOfTopLevelItem(treeItems[std::size_t(earlier)]) >= 0) {
+            MakeCurrent(std::size_t(earlier));
+            break;
+        }
+    }
+    itemTree->setFocus(Qt::OtherFocusReason);
+}
+
+void RusianCardWizard::myItemClicked(QTreeWidgetItem* item, int) { ReDrawItem(item); }
+
+void RusianCardWizard::myItemChanged(QTreeWidgetItem* itemCurrent, QTreeWidgetItem*) { ReDrawItem(itemCurrent); }
+
+void RusianCardWizard::onCloseDialog() { ReDrawItem(nullptr); }
+
+void RusianCardWizard::ShowColorClickedSlot(int)
+{
+    showColors = showColorsCheckBox->isChecked();
+    UpdateItemColours();
+}
+
+void RusianCardWizard::UpdateItemColours()
+{
+    for (int row = 0; row < int(treeItems.size()); ++row) {
+        QTreeWidgetItem* item = treeItems[std::size_t(row)];
+        if (!showColors) {
+            item->setData(0, Qt::ForegroundRole, QVariant());
+            continue;
+        }
+        if (!kRows[row].state)
+            continue;
+        item->setForeground(0, RusianData::StateColor((record->*kRows[row].state)()));
+    }
+}
+
+void RusianCardWizard::ShowOnlyCompletedClickedSlot(int)
+{
+    // The page shown is stored first, so the states include the latest input.
+    if (QTreeWidgetItem* current = itemTree->currentItem())
+        ReDrawItem(current);
+    if (!showOnlyUnfilledCheckBox->isChecked()) {
+        for (QTreeWidgetItem* item : treeItems)
+            item->setHidden(false);
+        return;
+    }
+    for (int row = 0; row < int(treeItems.size()); ++row) {
+        if (row == wholeCardRow || row == passportRow || row == item1Row || !kRows[row].state)
+            continue;
+        if ((record->*kRows[row].state)() == RusianData::ItemState::Complete)
+            treeItems[std::size_t(row)]->setHidden(true);
+    }
+}
+
+QWidget* RusianCardWizard::CreateTitlePage(int row, QWidget* parent)
+{
+    auto* page = new QWidget(parent);
+    auto* layout = new QVBoxLayout(page);
+    auto* box = new RussianGroupBox(QString::fromUtf8(kRows[row].label).trimmed(), page);
+    new QVBoxLayout(box);
+    layout->addWidget(box, 0);
+    layout->addWidget(new QWidget, 5000);
+    return page;
+}
+
+QWidget* RusianCardWizard::BuildRowPage(int row, QWidget* parent)
+{
+    switch (row) {
+    case wholeCardRow:
+        return CreateMedicalCardPage(parent);
+    case passportRow:
+        return CreatePassportPartPage(parent);
+    case item1Row:
+        return CreateItem1(parent);
+    case item2Row:
+        return CreateItemFullName(parent);
+    case item11Row:
+        return CreateItem11(parent);
+    case item12Row:
+        return CreateItem12(parent);
+    case item13Row:
+        return CreateItem13(parent);
+    case item14Row:
+        return CreateItem14(parent);
+    case item15Row:
+        return CreateItem15(parent);
+    case item16Row:
+        return CreateItem16(parent);
+    case item17Row:
+        return CreateItem17(parent);
+    case item17_1Row:
+        return CreateItem17_1(parent);
+    case item17_2Row:
+        return CreateItem17_2(parent);
+    case item18Row:
+        return CreateItem18(parent);
+    case item18_1Row:
+        return CreateItem18_1(parent);
+    case item18_2Row:
+        return CreateItem18_2(parent);
+    case item18_3Row:
+        return CreateItem18_3(parent);
+    default:
+        return CreateTitlePage(row, parent);
+    }
+}
+
+void RusianCardWizard::SavePassportPart()
+{
+    SaveItem1();
+    SaveItemFullName();
+    SaveItem11();
+    SaveItem12();
+    SaveItem13();
+    SaveItem14();
+    SaveItem15();
+    SaveItem16();
+    SaveItem17();
+    SaveItem18();
+}
+
+void RusianCardWizard::SaveRowPage(int row)
+{
+    if (g_saveHook)
+        g_saveHook(row);
+    switch (row) {
+    case wholeCardRow:
+    case passportRow:
+        SavePassportPart();
+        break;
+    case item1Row:
+        SaveItem1();
+        break;
+    case item2Row:
+        SaveItemFullName();
+        break;
+    case item11Row:
+        SaveItem11();
+        break;
+    case item12Row:
+        SaveItem12();
+        break;
+    case item13Row:
+        SaveItem13();
+        break;
+    case item14Row:
+        SaveItem14();
+        break;
+    case item15Row:
+        SaveItem15();
+        break;
+    case item16Row:
+        SaveItem16();
+        break;
+    case item17Row:
+        SaveItem17();
+        break;
+    case item17_1Row:
+        SaveItem17_1();
+        break;
+    case item17_2Row:
+        SaveItem17_2();
+        break;
+    case item18Row:
+        SaveItem18();
+        break;
+    case item18_1Row:
+        SaveItem18_1();
+        break;
+    case item18_2Row:
+        SaveItem18_2();
+        break;
+    case item18_3Row:
+        SaveItem18_3();
+        break;
+    default:
+        // The pages still to come show their title only and hold nothing to store.
+        break;
+    }
+}
 
 } // namespace Zelk::Components

@@ -1,6 +1,22 @@
 #pragma once
 
+#include "zelk/components/rusiancardwizard/RusianCardRows.h"
+
 #include <QDialog>
+
+#include <vector>
+
+class QAbstractButton;
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QScrollArea;
+class QTextEdit;
+class QTreeWidget;
+class QTreeWidgetItem;
 
 namespace Zelk::Studies {
 class Study;
@@ -9,8 +25,13 @@ struct RusianData;
 
 namespace Zelk::Components {
 
-// The clinical card wizard's window: application-modal, sized to the desktop, editing the card
-// record in place while the user works. The card's pages are built on it.
+class GroupButton;
+class RussianGroupBox;
+
+// The clinical card wizard: the tree of the card's numbered items beside a page area that shows the
+// page of the item chosen. A page is built from the record when its row becomes current and written
+// back and deleted when another row does or the dialog closes; the dialog itself writes no file.
+// Every pointer member below is non-owning and valid only while its page exists.
 class RusianCardWizard : public QDialog {
     Q_OBJECT
 public:
@@ -18,13 +39,194 @@ public:
     RusianCardWizard(Studies::Study* study, Studies::RusianData* card, const QString& title, QWidget* parent);
     ~RusianCardWizard() override;
 
-    Studies::Study* GetStudy() const { return m_study; }
+    Studies::Study* GetStudy() const { return study; }
 
-    // The record edited; never deleted by the wizard.
+    // The rows in tree order, each before its children.
+    enum Row {
+#define ZELK_CARD_ROW_ENUM(name, depth, label, tooltip, state) name##Row,
+        ZELK_CARD_ROWS(ZELK_CARD_ROW_ENUM)
+#undef ZELK_CARD_ROW_ENUM
+            RowCount
+    };
+    // The row the shown page was built for; -1 while none is shown.
+    int GetShownRow() const { return m_shownRow; }
+
+    // Tests stand in for a failing save step: called before each one with the row it saves.
+    using SaveHook = void (*)(int row);
+    static void SetSaveHook(SaveHook hook);
+
+    // The record edited; never null, never deleted by the wizard.
     Studies::RusianData* record = nullptr;
+    // Set while pages are exchanged; the pages' guarded slots return at once.
+    bool busy = false;
+    QWidget* currentPage = nullptr;
+    QTreeWidget* itemTree = nullptr;
+    QScrollArea* pageArea = nullptr;
+    QWidget* mainWidget = nullptr;
+    QPushButton* nextItemButton = nullptr;
+    QPushButton* nextTopicButton = nullptr;
+    QPushButton* prevItemButton = nullptr;
+    QPushButton* prevTopicButton = nullptr;
+    QCheckBox* showColorsCheckBox = nullptr;
+    QCheckBox* showOnlyUnfilledCheckBox = nullptr;
+    bool showColors = false;
+    std::vector<QTreeWidgetItem*> treeItems;
+    Studies::Study* study = nullptr;
+#define ZELK_CARD_ROW_MEMBER(name, depth, label, tooltip, state) QTreeWidgetItem* name##TreeItem = nullptr;
+    ZELK_CARD_ROWS(ZELK_CARD_ROW_MEMBER)
+#undef ZELK_CARD_ROW_MEMBER
+
+    QWidget* wholeCardPage = nullptr;
+    RussianGroupBox* wholeCardGroupBox = nullptr;
+    QWidget* passportPage = nullptr;
+    RussianGroupBox* passportGroupBox = nullptr;
+
+    // Passport and insurance pages.
+    QWidget* item1Page = nullptr;
+    RussianGroupBox* item1GroupBox = nullptr;
+    QDateEdit* fillDateEdit = nullptr;
+    QWidget* item2Page = nullptr;
+    QLabel* firstNameLabel = nullptr;
+    QLabel* surnameLabel = nullptr;
+    QLabel* patronymicLabel = nullptr;
+    QLineEdit* firstNameLineEdit = nullptr;
+    QLineEdit* surnameLineEdit = nullptr;
+    QLineEdit* patronymicLineEdit = nullptr;
+    RussianGroupBox* item2GroupBox = nullptr;
+    QWidget* item11Page = nullptr;
+    RussianGroupBox* item11GroupBox = nullptr;
+    QLabel* insurancePolicySeriesLabel = nullptr;
+    QLineEdit* insurancePolicySeriesLineEdit = nullptr;
+    QLabel* insurancePolicyNumberLabel = nullptr;
+    QLineEdit* insurancePolicyNumberLineEdit = nullptr;
+    QWidget* item12Page = nullptr;
+    RussianGroupBox* item12GroupBox = nullptr;
+    QLineEdit* snilsLineEdit = nullptr;
+    QWidget* item13Page = nullptr;
+    RussianGroupBox* item13GroupBox = nullptr;
+    QLineEdit* insuranceCompanyNameLineEdit = nullptr;
+    QWidget* item14Page = nullptr;
+    RussianGroupBox* item14GroupBox = nullptr;
+    QLabel* identityDocumentSeriesLabel = nullptr;
+    QLineEdit* identityDocumentSeriesLineEdit = nullptr;
+    QLabel* identityDocumentNumberLabel = nullptr;
+    QLineEdit* identityDocumentNumberLineEdit = nullptr;
+    QLabel* identityDocumentIssuedByLabel = nullptr;
+    QLineEdit* identityDocumentIssuedByLineEdit = nullptr;
+    QWidget* item15Page = nullptr;
+    RussianGroupBox* item15GroupBox = nullptr;
+    GroupButton* paymentKindGroup = nullptr;
+    // The five payment boxes in the order of their options.
+    QCheckBox* paymentOmsCheckBox = nullptr;
+    QCheckBox* paymentBudgetCheckBox = nullptr;
+    QCheckBox* paymentPaidCheckBox = nullptr;
+    QCheckBox* paymentVoluntaryCheckBox = nullptr;
+    QCheckBox* paymentOtherCheckBox = nullptr;
+    QWidget* item16Page = nullptr;
+    RussianGroupBox* item16GroupBox = nullptr;
+    RussianGroupBox* benefitCodeGroupBox = nullptr;
+    QLineEdit* benefitCategoryCodeLineEdit = nullptr;
+    QWidget* item17Page = nullptr;
+    QWidget* item17_1Page = nullptr;
+    QWidget* item17_2Page = nullptr;
+    RussianGroupBox* item17GroupBox = nullptr;
+    QLabel* referralDiagnosisLabel = nullptr;
+    RussianGroupBox* item17_1GroupBox = nullptr;
+    QLabel* mainDiagnosisCodeLabel = nullptr;
+    QComboBox* mainDiagnosisCodeComboBox = nullptr;
+    QTextEdit* mainDiagnosisTextEdit = nullptr;
+    RussianGroupBox* item17_2GroupBox = nullptr;
+    QTextEdit* complicationsTextEdit = nullptr;
+
+    // Complaints pages.
+    QWidget* item18Page = nullptr;
+    RussianGroupBox* item18GroupBox = nullptr;
+    QWidget* item18_1Page = nullptr;
+    QCheckBox* item18_1CheckBox = nullptr;
+    QWidget* item18_2Page = nullptr;
+    QCheckBox* item18_2CheckBox = nullptr;
+    QWidget* item18_3Page = nullptr;
+    RussianGroupBox* item18_3GroupBox = nullptr;
+    QCheckBox* lipIncompetenceCheckBox = nullptr;
+    QCheckBox* mouthBreathingCheckBox = nullptr;
+    QCheckBox* infantileSwallowingCheckBox = nullptr;
+    QCheckBox* bruxismCheckBox = nullptr;
+    RussianGroupBox* speechSoundDisorderGroupBox = nullptr;
+    QLineEdit* speechSoundDisorderLineEdit = nullptr;
+    QCheckBox* sluggishChewingCheckBox = nullptr;
+    RussianGroupBox* habitualMandibleShiftGroupBox = nullptr;
+    QCheckBox* mandibleShiftForwardCheckBox = nullptr;
+    QCheckBox* mandibleShiftSidewaysCheckBox = nullptr;
+    QCheckBox* tmjDysfunctionCheckBox = nullptr;
+    QLabel* item18_3AdditionalLabel = nullptr;
+    QLineEdit* item18_3AdditionalLineEdit = nullptr;
+
+    // The short ICD-10 list, prompt first.
+    static void FillIcd10Codes(QComboBox* box);
+
+public slots:
+    void NextItemClickedSlot();
+    void NextTopicClickedSlot();
+    void PrevItemClickedSlot();
+    void PrevTopicClickedSlot();
+    void myItemClicked(QTreeWidgetItem* item, int nColumn);
+    void myItemChanged(QTreeWidgetItem* itemCurrent, QTreeWidgetItem* itemBefore);
+    void ShowColorClickedSlot(int nState);
+    void ShowOnlyCompletedClickedSlot(int nState);
+    void Item16FromMedicalOrganizationCodeComboBoxChanged(int nIndex);
+    void onCloseDialog();
+
+public:
+    // Saves and deletes the page shown and builds the page of item, none for null.
+    void ReDrawItem(QTreeWidgetItem* item);
+    void UpdateItemColours();
+
+    QWidget* CreateMedicalCardPage(QWidget* parent);
+    QWidget* CreatePassportPartPage(QWidget* parent);
+    QWidget* CreateItem1(QWidget* parent);
+    QWidget* CreateItemFullName(QWidget* parent);
+    QWidget* CreateItem11(QWidget* parent);
+    QWidget* CreateItem12(QWidget* parent);
+    QWidget* CreateItem13(QWidget* parent);
+    QWidget* CreateItem14(QWidget* parent);
+    QWidget* CreateItem15(QWidget* parent);
+    QWidget* CreateItem16(QWidget* parent);
+    QWidget* CreateItem17(QWidget* parent);
+    QWidget* CreateItem17_1(QWidget* parent);
+    QWidget* CreateItem17_2(QWidget* parent);
+    QWidget* CreateItem18(QWidget* parent);
+    QWidget* CreateItem18_1(QWidget* parent);
+    QWidget* CreateItem18_2(QWidget* parent);
+    QWidget* CreateItem18_3(QWidget* parent);
+    void SaveItem1();
+    void SaveItemFullName();
+    void SaveItem11();
+    void SaveItem12();
+    void SaveItem13();
+    void SaveItem14();
+    void SaveItem15();
+    void SaveItem16();
+    void SaveItem17();
+    void SaveItem17_1();
+    void SaveItem17_2();
+    void SaveItem18();
+    void SaveItem18_1();
+    void SaveItem18_2();
+    void SaveItem18_3();
 
 private:
-    Studies::Study* m_study;
+    QWidget* BuildRowPage(int row, QWidget* parent);
+    void SaveRowPage(int row);
+    // The save steps of items 1 to 18, shared by the whole card and the passport part.
+    void SavePassportPart();
+    // A page that so far shows only its item's title.
+    QWidget* CreateTitlePage(int row, QWidget* parent);
+    void SetWindowTitleFromRecord();
+    int RowOf(const QTreeWidgetItem* item) const;
+    void MakeCurrent(std::size_t index);
+
+    QString m_title;
+    int m_shownRow = -1;
 };
 
 } // namespace Zelk::Components

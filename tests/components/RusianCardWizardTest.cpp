@@ -1,0 +1,381 @@
+#include "zelk/components/GroupButton.h"
+#include "zelk/components/RussianGroupBox.h"
+#include "zelk/components/rusiancardwizard/RusianCardWizard.h"
+#include "zelk/studies/RusianData.h"
+#include "zelk/studies/Study.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
+#include <QTest>
+#include <QTextEdit>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <stdexcept>
+
+using Zelk::Components::RusianCardWizard;
+using Zelk::Studies::RusianData;
+using Row = RusianCardWizard::Row;
+
+namespace {
+
+class CardWizardTest : public ::testing::Test {
+protected:
+    std::unique_ptr<RusianCardWizard> Open(RusianData* card)
+    {
+        auto wizard = std::make_unique<RusianCardWizard>(nullptr, card, QStringLiteral("МЕДИЦИНСКАЯ КАРТА"), nullptr);
+        wizard->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(wizard.get()));
+        return wizard;
+    }
+    static void Show(RusianCardWizard& wizard, Row row)
+    {
+        wizard.itemTree->setCurrentItem(wizard.treeItems[std::size_t(row)]);
+        ASSERT_EQ(wizard.GetShownRow(), row);
+    }
+    // A click on the box's indicator, where a wide box reacts.
+    static void Toggle(QCheckBox* box)
+    {
+        QStyleOptionButton option;
+        option.initFrom(box);
+        const QRect indicator = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
+        QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, indicator.center());
+    }
+    static QString Label(const RusianCardWizard& wizard, Row row) { return wizard.treeItems[std::size_t(row)]->text(0); }
+    // The user clicks the title check box of a checkable group box.
+    static void ClickTitle(QGroupBox* box)
+    {
+        QStyleOptionGroupBox option;
+        option.initFrom(box);
+        option.subControls = QStyle::SC_GroupBoxCheckBox | QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+        option.text = box->title();
+        option.lineWidth = 1;
+        const QRect rect = box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxCheckBox, box);
+        QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, rect.center());
+    }
+};
+
+} // namespace
+
+TEST_F(CardWizardTest, TreeHoldsTheCardsItemsInOrder)
+{
+    RusianData card;
+    auto wizard = Open(&card);
+    ASSERT_EQ(wizard->treeItems.size(), 103u);
+    EXPECT_EQ(wizard->itemTree->headerItem()->text(0), QStringLiteral("P") + QStringLiteral("азделы медицинской карты"));
+    EXPECT_EQ(wizard->itemTree->headerItem()->text(0).at(0).unicode(), 0x50) << "a Latin P";
+    EXPECT_EQ(wizard->itemTree->topLevelItemCount(), 12);
+    EXPECT_EQ(Label(*wizard, RusianCardWizard::item1Row), QStringLiteral("1. Дата заполнения медицинской карты "));
+    EXPECT_EQ(Label(*wizard, RusianCardWizard::item21_3_4Row).count(QChar(0x00AC)), 3);
+    EXPECT_EQ(Label(*wizard, RusianCardWizard::item25Row), QStringLiteral("25.  КЛИНИЧЕСКИЙ ДИАГНОЗ"));
+    EXPECT_EQ(Label(*wizard, RusianCardWizard::item29Row), QStringLiteral("29. Дневник врача-ортодонта"));
+    int tips = 0;
+    for (const QTreeWidgetItem* item : wizard->treeItems) {
+        EXPECT_FALSE(item->text(0).startsWith(QStringLiteral("28.")));
+        EXPECT_TRUE(item->isExpanded() || item->childCount() == 0) << item->text(0).toStdString();
+        if (!item->toolTip(0).isEmpty()) {
+            ++tips;
+            EXPECT_EQ(item->toolTip(0), item->text(0));
+        }
+    }
+    EXPECT_EQ(tips, 13);
+    EXPECT_EQ(wizard->item21_4_1_1TreeItem->parent(), wizard->item21_4_1TreeItem);
+    EXPECT_EQ(wizard->item17_2TreeItem->parent(), wizard->item17TreeItem);
+    EXPECT_EQ(wizard->itemTree->currentItem(), wizard->wholeCardTreeItem);
+    EXPECT_EQ(wizard->GetShownRow(), RusianCardWizard::wholeCardRow);
+    EXPECT_EQ(wizard->currentPage, wizard->wholeCardPage);
+}
+
+TEST_F(CardWizardTest, SizeAndTitleFollowTheDesktopAndTheNames)
+{
+    RusianData card;
+    card.surname = L"Иванова";
+    card.firstName = L"Анна";
+    card.patronymic = L"Петровна";
+    auto wizard = Open(&card);
+    const QSize desktop = QGuiApplication::primaryScreen()->availableGeometry().size();
+    const QSize expected = desktop.width() > 1366 && desktop.height() > 768 ? QSize(1366, 768) : QSize(800, 600);
+    EXPECT_EQ(wizard->minimumSize(), expected);
+    EXPECT_EQ(wizard->windowTitle(), QStringLiteral("МЕДИЦИНСКАЯ КАРТА - Иванова Анна Петровна"));
+    EXPECT_EQ(wizard->windowModality(), Qt::ApplicationModal);
+
+    RusianData empty;
+    auto unnamed = Open(&empty);
+    EXPECT_EQ(unnamed->windowTitle(), QStringLiteral("МЕДИЦИНСКАЯ КАРТА -   "));
+}
+
+TEST_F(CardWizardTest, NavigationButtonsWalkTheRows)
+{
+    RusianData card;
+    auto wizard = Open(&card);
+    const struct {
+        Row from;
+        QPushButton* RusianCardWizard::*button;
+        Row to;
+    } cases[] = {
+        { RusianCardWizard::item29Row, &RusianCardWizard::nextItemButton, RusianCardWizard::item29Row },
+        { RusianCardWizard::wholeCardRow, &RusianCardWizard::prevItemButton, RusianCardWizard::wholeCardRow },
+        { RusianCardWizard::item1Row, &RusianCardWizard::nextTopicButton, RusianCardWizard::item19Row },
+        { RusianCardWizard::item1Row, &RusianCardWizard::prevTopicButton, RusianCardWizard::passportRow },
+        { RusianCardWizard::item27Row, &RusianCardWizard::nextTopicButton, RusianCardWizard::item29Row },
+        { RusianCardWizard::item17Row, &RusianCardWizard::nextItemButton, RusianCardWizard::item17_1Row },
+        { RusianCardWizard::item19Row, &RusianCardWizard::prevItemButton, RusianCardWizard::item18_3Row },
+    };
+    for (const auto& c : cases) {
+        Show(*wizard, c.from);
+        QTest::mouseClick(wizard.get()->*c.button, Qt::LeftButton);
+        EXPECT_EQ(wizard->GetShownRow(), c.to) << Label(*wizard, c.from).toStdString();
+        EXPECT_EQ(wizard->itemTree->currentItem(), wizard->treeItems[std::size_t(c.to)]);
+        EXPECT_TRUE(wizard->itemTree->hasFocus() || QApplication::focusWidget() == wizard->itemTree);
+    }
+}
+
+TEST_F(CardWizardTest, RowsShowTheirItemsStateAndTheFilterHidesFilledRows)
+{
+    RusianData card;
+    card.snils = L"123-456-789 01";
+    card.aestheticComplaints = true;
+    auto wizard = Open(&card);
+    for (int row = 1; row < int(wizard->treeItems.size()); ++row) {
+        const QTreeWidgetItem* item = wizard->treeItems[std::size_t(row)];
+        EXPECT_TRUE(item->data(0, Qt::ForegroundRole).isValid()) << item->text(0).toStdString();
+    }
+    EXPECT_EQ(wizard->item12TreeItem->foreground(0).color(), RusianData::StateColor(RusianData::ItemState::Complete));
+    EXPECT_EQ(wizard->item11TreeItem->foreground(0).color(), RusianData::StateColor(card.ItemState11()));
+    EXPECT_FALSE(wizard->wholeCardTreeItem->data(0, Qt::ForegroundRole).isValid());
+
+    Toggle(wizard->showColorsCheckBox);
+    for (const QTreeWidgetItem* item : wizard->treeItems)
+        EXPECT_FALSE(item->data(0, Qt::ForegroundRole).isValid());
+
+    Toggle(wizard->showOnlyUnfilledCheckBox);
+    EXPECT_TRUE(wizard->item12TreeItem->isHidden());
+    EXPECT_TRUE(wizard->item18_1TreeItem->isHidden());
+    EXPECT_FALSE(wizard->item13TreeItem->isHidden());
+    for (QTreeWidgetItem* kept : { wizard->wholeCardTreeItem, wizard->passportTreeItem, wizard->item1TreeItem })
+        EXPECT_FALSE(kept->isHidden());
+    // Editing does not change the filter until it is toggled again.
+    Show(*wizard, RusianCardWizard::item13Row);
+    wizard->insuranceCompanyNameLineEdit->setText(QStringLiteral("Страховая"));
+    Show(*wizard, RusianCardWizard::item14Row);
+    EXPECT_FALSE(wizard->item13TreeItem->isHidden());
+    Toggle(wizard->showOnlyUnfilledCheckBox);
+    for (const QTreeWidgetItem* item : wizard->treeItems)
+        EXPECT_FALSE(item->isHidden());
+}
+
+TEST_F(CardWizardTest, PassportPagesRoundTripThroughTheRecord)
+{
+    RusianData card;
+    card.fillDate = QDate(2024, 3, 5);
+    card.surname = L"Иванова";
+    card.firstName = L"Анна";
+    card.patronymic = L"Петровна";
+    card.insurancePolicySeries = L"AB";
+    card.insurancePolicyNumber = L"12345";
+    card.snils = L"123-456-789 01";
+    card.insuranceCompanyName = L"<b>Страховая</b>";
+    card.identityDocumentSeries = L"45 06";
+    card.identityDocumentNumber = L"654321";
+    card.identityDocumentIssuedBy = L"ОВД";
+    card.paymentKind = 3;
+    card.benefitCategoryCode = L"081";
+    card.referredWithDiagnosis = true;
+    card.referralMainDiagnosis = L"<i>scheme</i> text";
+    card.referralComplicationDiagnosis = L"none";
+    const RusianData before = card;
+    auto wizard = Open(&card);
+    for (const Row row : { RusianCardWizard::item1Row, RusianCardWizard::item2Row, RusianCardWizard::item11Row,
+             RusianCardWizard::item14Row, RusianCardWizard::item15Row, RusianCardWizard::item16Row,
+             RusianCardWizard::item17Row, RusianCardWizard::item17_1Row, RusianCardWizard::passportRow,
+             RusianCardWizard::wholeCardRow })
+        Show(*wizard, row);
+    wizard->reject();
+    EXPECT_EQ(card.fillDate, before.fillDate);
+    EXPECT_EQ(card.surname, before.surname);
+    EXPECT_EQ(card.patronymic, before.patronymic);
+    EXPECT_EQ(card.insurancePolicySeries, before.insurancePolicySeries);
+    EXPECT_EQ(card.insurancePolicyNumber, before.insurancePolicyNumber);
+    EXPECT_EQ(card.insuranceCompanyName, before.insuranceCompanyName);
+    EXPECT_EQ(card.identityDocumentIssuedBy, before.identityDocumentIssuedBy);
+    EXPECT_EQ(card.paymentKind, 3);
+    EXPECT_EQ(card.benefitCategoryCode, before.benefitCategoryCode);
+    EXPECT_TRUE(card.referredWithDiagnosis);
+    EXPECT_EQ(card.referralMainDiagnosis, before.referralMainDiagnosis) << "markup-looking text comes back as typed";
+    EXPECT_EQ(card.referralComplicationDiagnosis, before.referralComplicationDiagnosis);
+}
+
+TEST_F(CardWizardTest, ANullFillDateStaysNull)
+{
+    RusianData card;
+    card.fillDate = QDate();
+    auto wizard = Open(&card);
+    Show(*wizard, RusianCardWizard::item1Row);
+    EXPECT_EQ(wizard->fillDateEdit->text(), QStringLiteral("не указана"));
+    wizard->accept();
+    EXPECT_TRUE(card.fillDate.isNull());
+}
+
+TEST_F(CardWizardTest, TheNamePageRenamesTheWindowAndChainsItsFields)
+{
+    RusianData card;
+    auto wizard = Open(&card);
+    Show(*wizard, RusianCardWizard::item2Row);
+    wizard->surnameLineEdit->setText(QStringLiteral("Петрова"));
+    wizard->firstNameLineEdit->setText(QStringLiteral("Ольга"));
+    wizard->patronymicLineEdit->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return wizard->patronymicLineEdit->hasFocus(); }, 2000));
+    QTest::keyClick(wizard->patronymicLineEdit, Qt::Key_Tab);
+    EXPECT_TRUE(wizard->surnameLineEdit->hasFocus()) << "the chain closes on the surname";
+    Show(*wizard, RusianCardWizard::item11Row);
+    EXPECT_EQ(card.surname, L"Петрова");
+    EXPECT_EQ(wizard->windowTitle(), QStringLiteral("МЕДИЦИНСКАЯ КАРТА - Петрова Ольга "));
+}
+
+TEST_F(CardWizardTest, PaymentKeepsAtMostOneBox)
+{
+    RusianData card;
+    card.paymentKind = 9;
+    auto wizard = Open(&card);
+    Show(*wizard, RusianCardWizard::item15Row);
+    EXPECT_EQ(wizard->paymentKindGroup->checkedButton(), nullptr) << "an unknown kind shows none";
+    Toggle(wizard->paymentBudgetCheckBox);
+    Toggle(wizard->paymentOtherCheckBox);
+    EXPECT_FALSE(wizard->paymentBudgetCheckBox->isChecked());
+    EXPECT_TRUE(wizard->paymentOtherCheckBox->isChecked());
+    Show(*wizard, RusianCardWizard::item16Row);
+    EXPECT_EQ(card.paymentKind, 5);
+    Show(*wizard, RusianCardWizard::item15Row);
+    Toggle(wizard->paymentOtherCheckBox);
+    Show(*wizard, RusianCardWizard::item16Row);
+    EXPECT_EQ(card.paymentKind, 0);
+}
+
+TEST_F(CardWizardTest, ReferralBoxAndCodePicker)
+{
+    RusianData card;
+    card.referredWithDiagnosis = false;
+    card.referralMainDiagnosis = L"abc";
+    card.referralComplicationDiagnosis = L"kept";
+    auto wizard = Open(&card);
+    Show(*wizard, RusianCardWizard::item17Row);
+    EXPECT_FALSE(wizard->mainDiagnosisTextEdit->isEnabled());
+    EXPECT_EQ(wizard->complicationsTextEdit->toPlainText(), QStringLiteral("kept")) << "loading resets nothing";
+    ClickTitle(wizard->item17GroupBox);
+    ASSERT_TRUE(wizard->item17GroupBox->isChecked());
+    EXPECT_TRUE(wizard->mainDiagnosisTextEdit->isEnabled());
+    wizard->mainDiagnosisCodeComboBox->setCurrentIndex(1); // as a choice in its list
+    EXPECT_EQ(wizard->mainDiagnosisTextEdit->toPlainText(), QStringLiteral("abc\nK00.0 Адентия"));
+    EXPECT_EQ(wizard->mainDiagnosisCodeComboBox->currentIndex(), 0);
+    EXPECT_EQ(wizard->mainDiagnosisCodeComboBox->count(), 22);
+    ClickTitle(wizard->item17GroupBox);
+    EXPECT_TRUE(wizard->mainDiagnosisTextEdit->toPlainText().isEmpty());
+    EXPECT_TRUE(wizard->complicationsTextEdit->toPlainText().isEmpty());
+    Show(*wizard, RusianCardWizard::item18Row);
+    EXPECT_FALSE(card.referredWithDiagnosis);
+    EXPECT_TRUE(card.referralMainDiagnosis.empty());
+    EXPECT_EQ(card.referralMainDiagnosisCode, 0);
+}
+
+TEST_F(CardWizardTest, FunctionalComplaintsKeepTheirNestedBoxes)
+{
+    RusianData card;
+    card.functionalComplaints = false;
+    card.habitualMandibleShift = true;
+    card.mandibleShiftForward = true;
+    card.speechSoundDisorderDetails = L"р";
+    card.functionalComplaintsAdditional = L"extra";
+    auto wizard = Open(&card);
+    Show(*wizard, RusianCardWizard::item18_3Row);
+    EXPECT_TRUE(wizard->mandibleShiftForwardCheckBox->isChecked()) << "loading keeps the stored state";
+    EXPECT_FALSE(wizard->mandibleShiftForwardCheckBox->isEnabled());
+    ClickTitle(wizard->item18_3GroupBox);
+    EXPECT_TRUE(wizard->speechSoundDisorderLineEdit->isEnabled());
+    EXPECT_TRUE(wizard->mandibleShiftForwardCheckBox->isChecked());
+    ClickTitle(wizard->item18_3GroupBox);
+    EXPECT_FALSE(wizard->mandibleShiftForwardCheckBox->isChecked());
+    EXPECT_FALSE(wizard->habitualMandibleShiftGroupBox->isChecked());
+    EXPECT_TRUE(wizard->speechSoundDisorderLineEdit->text().isEmpty());
+    EXPECT_EQ(wizard->item18_3AdditionalLineEdit->text(), QStringLiteral("extra")) << "outside the box";
+    EXPECT_TRUE(wizard->item18_3AdditionalLineEdit->isEnabled());
+    QTest::keyClick(wizard.get(), Qt::Key_Escape);
+    EXPECT_FALSE(card.habitualMandibleShift);
+    EXPECT_FALSE(card.mandibleShiftForward);
+    EXPECT_TRUE(card.speechSoundDisorderDetails.empty());
+    EXPECT_EQ(card.functionalComplaintsAdditional, L"extra");
+}
+
+TEST_F(CardWizardTest, OpeningAndClosingUntouchedKeepsTheCardAsItWas)
+{
+    Zelk::Studies::Study study(true);
+    RusianData* card = study.AttachClinicalCard();
+    card->referralMainDiagnosisCode = 15;
+    card->referralMainDiagnosis = L"text";
+    card->referredWithDiagnosis = true;
+    card->fillDate = QDate();
+    std::ostringstream before;
+    ASSERT_TRUE(study.SaveRusianData(before));
+    {
+        auto wizard = Open(card);
+        EXPECT_EQ(wizard->mainDiagnosisCodeComboBox->currentIndex(), 15) << "the stored code is shown unchanged";
+        wizard->reject();
+    }
+    std::ostringstream after;
+    ASSERT_TRUE(study.SaveRusianData(after));
+    EXPECT_TRUE(before.str() == after.str()) << "the card chunk is byte for byte as it was";
+}
+
+namespace {
+
+int g_failOn = -1;
+void FailingSave(int row)
+{
+    if (row == g_failOn)
+        throw std::runtime_error("save failed");
+}
+
+} // namespace
+
+TEST_F(CardWizardTest, AFailedSaveLeavesTheWizardSwitching)
+{
+    RusianData card;
+    auto wizard = Open(&card);
+    Show(*wizard, RusianCardWizard::item12Row);
+    g_failOn = RusianCardWizard::item12Row;
+    RusianCardWizard::SetSaveHook(&FailingSave);
+    wizard->itemTree->setCurrentItem(wizard->item13TreeItem);
+    RusianCardWizard::SetSaveHook(nullptr);
+    EXPECT_FALSE(wizard->busy);
+    EXPECT_TRUE(wizard->pageArea->updatesEnabled());
+    Show(*wizard, RusianCardWizard::item14Row);
+    EXPECT_EQ(wizard->currentPage, wizard->item14Page);
+}
+
+TEST_F(CardWizardTest, EveryRowOpensAPageTwiceOver)
+{
+    RusianData card;
+    auto wizard = Open(&card);
+    for (int pass = 0; pass < 2; ++pass) {
+        for (int row = 0; row < RusianCardWizard::RowCount; ++row) {
+            wizard->itemTree->setCurrentItem(wizard->treeItems[std::size_t(row)]);
+            ASSERT_EQ(wizard->GetShownRow(), row);
+            ASSERT_EQ(wizard->pageArea->widget(), wizard->currentPage);
+        }
+    }
+    Show(*wizard, RusianCardWizard::wholeCardRow);
+    wizard->accept();
+    EXPECT_EQ(wizard->currentPage, nullptr);
+    EXPECT_EQ(wizard->GetShownRow(), -1);
+}
