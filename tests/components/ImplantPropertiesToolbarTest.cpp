@@ -26,6 +26,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMainWindow>
+#include <QPixmap>
 #include <QPushButton>
 #include <QSortFilterProxyModel>
 #include <QTreeView>
@@ -419,4 +420,24 @@ TEST(ImplantPropertiesToolbar, LockTogglesTheSelectedImplantOnly)
     EXPECT_FALSE(first->IsMovementLocked());
     EXPECT_FALSE(second->IsMovementLocked());
     HistoryManager::Instance().Clear();
+}
+
+// Every skin finds the tool bar's pictures: the section labels, the value backgrounds, the lock
+// states and the owner's commands.
+TEST(ImplantPropertiesToolbar, EverySkinHasThePictures)
+{
+    const ImplantPropertiesToolbar registers; // the pictures come with the tool bar
+    ApplicationSettings& settings = ApplicationSettings::Instance();
+    const int layout = settings.GetLayout();
+    for (int skin = 0; skin < 6; ++skin) {
+        settings.StoreLayout(skin);
+        for (const char* name : { "implant.png", "abutment.png", "guiding.png", "diameter_bg.png", "length_bg.png",
+                 "length2_bg.png", "angle_bg.png", "rotation_bg.png", "gingivallength_bg.png", "crownlength_bg.png",
+                 "distance_bg.png", "lock2.png", "unlock2.png", "leadingabutment.png", "alignabutment.png",
+                 "exportguiding.png", "wasteimplant.png" }) {
+            const QString path = settings.GetLayoutResourcePath(QStringLiteral("toolbar/") + QLatin1String(name));
+            EXPECT_FALSE(QPixmap(path).isNull()) << path.toStdString();
+        }
+    }
+    settings.StoreLayout(layout);
 }

@@ -185,18 +185,67 @@ TEST_F(LibraryDialog, ManageModeAndWaxUp)
     Select(dialog, "Alpha");
     EXPECT_TRUE(dialog.GetRemoveAction()->isEnabled());
 
-    // Remove answered No keeps the library.
-    WhenModal([](QWidget* box) { static_cast<QMessageBox*>(box)->button(QMessageBox::No)->click(); });
-    dialog.RemoveImplantActionTriggered();
-    EXPECT_EQ(library().GetDefinitionCount(), 4u);
-    WhenModal([](QWidget* box) { static_cast<QMessageBox*>(box)->button(QMessageBox::Yes)->click(); });
-    dialog.RemoveImplantActionTriggered();
+    // Remove answered No or Cancel keeps the library; Yes removes the selected implant.
+    FakeUserDialogs answers;
+    for (const auto answer : { FakeUserDialogs::Answer::No, FakeUserDialogs::Answer::Cancel }) {
+        answers.nextAnswer = answer;
+        dialog.GetRemoveAction()->trigger();
+        EXPECT_EQ(library().GetDefinitionCount(), 4u);
+    }
+    ASSERT_EQ(answers.questions.size(), 2);
+    EXPECT_EQ(answers.questions[0], QStringLiteral("Remove implant / Are you sure to remove selected implant ?"));
+    answers.nextAnswer = FakeUserDialogs::Answer::Yes;
+    dialog.GetRemoveAction()->trigger();
     EXPECT_EQ(library().GetDefinitionCount(), 3u);
     EXPECT_EQ(RowOf(dialog, "Alpha"), -1);
+    EXPECT_TRUE(answers.warnings.isEmpty());
 
     EXPECT_FALSE(dialog.IsWaxUpEnabled());
     dialog.SetWaxUpEnabled(true);
     EXPECT_TRUE(dialog.IsWaxUpEnabled());
+}
+
+// Import asks for the file, then the mode; a cancel at either step or a file that is no library
+// changes nothing, the last with an error box.
+TEST_F(LibraryDialog, ImportAsksForTheFileAndTheMode)
+{
+    const QString exported = dir.FilePath(QStringLiteral("Exported.il"));
+    ASSERT_TRUE(library().ExportLibrary(exported.toStdWString()));
+    ASSERT_TRUE(library().RemoveDefinition(std::size_t(library().FindDefinition(L"P", L"One", L"Alpha"))));
+    const QString broken = dir.FilePath(QStringLiteral("Broken.xml"));
+    {
+        QFile file(broken);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("<Implants><Implant");
+    }
+    ImplantsLibraryDialog dialog(nullptr, false);
+    dialog.SetManageMode(true);
+    ASSERT_TRUE(dialog.GetImportAction()->isEnabled());
+    FakeUserDialogs answers;
+
+    dialog.GetImportAction()->trigger();
+    EXPECT_EQ(answers.dialogsRun, 0) << "no mode asked after a cancelled file choice";
+    answers.nextFile = exported;
+    answers.acceptDialogs = false;
+    dialog.GetImportAction()->trigger();
+    EXPECT_EQ(answers.dialogsRun, 1);
+    EXPECT_EQ(library().GetDefinitionCount(), 3u);
+    EXPECT_TRUE(answers.informations.isEmpty());
+
+    answers.nextFile = broken;
+    answers.acceptDialogs = true;
+    dialog.GetImportAction()->trigger();
+    EXPECT_EQ(answers.criticals, QStringList { QStringLiteral("Import error / Error during importing library") });
+    EXPECT_EQ(library().GetDefinitionCount(), 3u);
+
+    answers.nextFile = exported;
+    dialog.GetImportAction()->trigger();
+    EXPECT_EQ(library().GetDefinitionCount(), 4u);
+    EXPECT_NE(RowOf(dialog, "Alpha"), -1) << "the list is filled again";
+    ASSERT_EQ(answers.informations.size(), 1);
+    EXPECT_TRUE(answers.informations[0].startsWith(QStringLiteral("Import finished succesfully / Imported 1 implants.")))
+        << answers.informations[0].toStdString();
+    EXPECT_EQ(answers.criticals.size(), 1);
 }
 
 // The search is a case-blind regular expression over every column; the filter definition narrows

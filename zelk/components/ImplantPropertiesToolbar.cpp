@@ -31,6 +31,9 @@
 
 #include <algorithm>
 
+// The pictures are drawn by the build into a resource of this library; a second registration is ignored.
+static void RegisterImplantToolbarPictures() { Q_INIT_RESOURCE(implant_toolbar_pictures); }
+
 namespace Zelk::Components {
 
 namespace {
@@ -57,7 +60,7 @@ const char* const kPictures[ImplantPropertiesToolbar::ControlCount] = { nullptr,
 
 } // namespace
 
-ImplantPropertiesToolbar::ImplantPropertiesToolbar() = default;
+ImplantPropertiesToolbar::ImplantPropertiesToolbar() { RegisterImplantToolbarPictures(); }
 
 ImplantPropertiesToolbar::~ImplantPropertiesToolbar() = default;
 

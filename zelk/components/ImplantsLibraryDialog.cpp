@@ -13,12 +13,10 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
 #include <QSortFilterProxyModel>
@@ -376,15 +374,15 @@ void ImplantsLibraryDialog::ImplantsCreatorDialogTriggered()
 
 void ImplantsLibraryDialog::RemoveImplantActionTriggered()
 {
-    const QMessageBox::StandardButton answer = QMessageBox::question(this, tr("Remove implant"),
-        tr("Are you sure to remove selected implant ?"), QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-    if (answer != QMessageBox::Yes)
+    UserDialogs& dialogs = UserDialogs::Current();
+    if (dialogs.AskYesNoCancel(this, tr("Remove implant"), tr("Are you sure to remove selected implant ?"))
+        != UserDialogs::Answer::Yes)
         return;
     const int index = GetSelectedLibraryIndex();
     if (index < 0)
         return;
     if (!Library().RemoveDefinition(std::size_t(index)))
-        QMessageBox::warning(this, tr("Remove implant"), tr("The implants library could not be saved."));
+        dialogs.ShowWarning(this, tr("Remove implant"), tr("The implants library could not be saved."));
     FillImplantsList();
 }
 
@@ -448,7 +446,8 @@ void ImplantsLibraryDialog::ShowImportCounts(unsigned added, unsigned skipped, u
 
 void ImplantsLibraryDialog::ImportLibraryActionTriggered()
 {
-    const QString path = QFileDialog::getOpenFileName(
+    UserDialogs& dialogs = UserDialogs::Current();
+    const QString path = dialogs.GetOpenFileName(
         this, tr("Import library"), QString(), tr("Implants library (*.il);;Implants library (*.xml)"));
     if (path.isEmpty())
         return;
@@ -457,7 +456,7 @@ void ImplantsLibraryDialog::ImportLibraryActionTriggered()
         return;
     Implants::ImplantsLibrary& library = Library();
     if (!library.Import(path.toStdWString(), mode, true)) {
-        QMessageBox::critical(this, tr("Import error"), tr("Error during importing library"));
+        dialogs.ShowCritical(this, tr("Import error"), tr("Error during importing library"));
         return;
     }
     ShowImportCounts(library.GetAddedCount(), library.GetSkippedCount(), library.GetOverwrittenCount());

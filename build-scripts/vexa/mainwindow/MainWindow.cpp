@@ -19,6 +19,7 @@
 #include "zelk/components/DoubleViewWidget.h"
 #include "zelk/components/FourViewWidget.h"
 #include "zelk/components/GLWidget.h"
+#include "zelk/components/ImplantPropertiesToolbar.h"
 #include "zelk/components/OcclusionViewWidget.h"
 #include "zelk/components/OneViewWidget.h"
 #include "zelk/components/PanoramicViewWidget.h"
@@ -111,6 +112,7 @@ MainWindow::MainWindow()
 
 MainWindow::~MainWindow()
 {
+    m_implantProperties.reset();
     Zelk::History::HistoryManager::Instance().Clear();
     if (Zelk::History::HistoryNotifier::Instance().GetObserver() == this)
         Zelk::History::HistoryNotifier::Instance().SetObserver(nullptr);

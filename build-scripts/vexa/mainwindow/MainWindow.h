@@ -40,6 +40,7 @@ class MenageModelWidget;
 class SendFeedbackDialog;
 class STLImportDialog;
 class GLWidget;
+class ImplantPropertiesToolbar;
 class MyDockWidget;
 class TabVisibility;
 }
@@ -849,6 +850,8 @@ private:
     // Asks for the file ("Save XML as") and writes the study's XML export; a failure is told in a
     // box. False when cancelled or failed.
     bool ExportStudyXml(bool occlusion);
+    // The implant properties tool bar shows the selected implant of the current study.
+    void UpdateImplantProperties();
     // Each part of the refresh in the order the refresh runs them.
     void UpdateTabsEnabled(bool study, bool comparison, bool zeroModel, bool objectsShown);
     void UpdateLayoutActions(const Zelk::Components::BaseViewWidget* layout, bool cephShown);
@@ -912,6 +915,8 @@ private:
     QToolBar* m_viewsToolBar = nullptr;
     QToolBar* m_modelsToolBar = nullptr;
     QToolBar* m_tabSelector = nullptr;
+    // The selected implant's model, abutment and guiding sleeve; its tool bar is the window's.
+    std::unique_ptr<Zelk::Components::ImplantPropertiesToolbar> m_implantProperties;
     QToolButton* m_panButton = nullptr;
     QToolButton* m_zoomButton = nullptr;
     QAction* m_finalPositionAction = nullptr;

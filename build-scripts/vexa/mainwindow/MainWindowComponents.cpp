@@ -7,6 +7,7 @@
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/components/BaseViewWidget.h"
 #include "zelk/components/IconWithDisabledState.h"
+#include "zelk/components/ImplantPropertiesToolbar.h"
 #include "zelk/components/PanoramicViewWidget.h"
 #include "zelk/components/RusianPluginTabWidget.h"
 #include "zelk/components/TabVisibility.h"
@@ -27,6 +28,7 @@
 #include <QSlider>
 #include <QStackedLayout>
 #include <QStackedWidget>
+#include <QToolBar>
 #include <QToolButton>
 
 #include <cstdio>
@@ -81,6 +83,7 @@ void MainWindow::ComponentsChanged()
             m_tabs[index]->SetStudy(study);
     if (auto* card = qobject_cast<Zelk::Components::RusianPluginTabWidget*>(m_tabs[RusianTab]))
         card->SetControlsEnabled(study != nullptr);
+    UpdateImplantProperties();
     UpdateFilterTab();
     UpdatePanoramicLayout();
     SetApplicationTitle();
@@ -263,6 +266,19 @@ void MainWindow::ComponentsChanged()
     SetEnabled(*this, Action::OpenPersonalDialog, has);
     // While tracing, the commands that would change the 3D view stay off whatever came before.
     ApplyCephalometryLocks(false);
+}
+
+void MainWindow::UpdateImplantProperties()
+{
+    if (!m_implantProperties || !m_implantProperties->toolBar)
+        return;
+    m_implantProperties->SetStudy(m_study.get());
+    // The tool bar is enabled while an implant is selected; its commands follow it.
+    const bool enabled = m_implantProperties->toolBar->isEnabled();
+    for (const char* name : { "Set leading abutment", "Align abutment", "Export guiding", "Lock implants2",
+             "Waste implants" })
+        if (auto* action = findChild<QAction*>(QLatin1String(name), Qt::FindDirectChildrenOnly))
+            action->setEnabled(enabled);
 }
 
 void MainWindow::UpdateTabsEnabled(bool study, bool comparison, bool zeroModel, bool objectsShown)

@@ -6,6 +6,7 @@
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/components/BaseViewWidget.h"
+#include "zelk/components/ImplantPropertiesToolbar.h"
 #include "zelk/components/LanguageDialog.h"
 #include "zelk/components/MyDockWidget.h"
 
@@ -167,6 +168,9 @@ void MainWindow::RetranslateToolBars()
     for (const auto& entry : bars)
         if (entry.first)
             entry.first->toggleViewAction()->setText(Translate(entry.second));
+    QToolBar* implantBar = m_implantProperties ? m_implantProperties->toolBar : nullptr;
+    if (implantBar)
+        implantBar->setWindowTitle(QCoreApplication::translate("ToolBarGenerator", "Implant properties"));
     if (m_tabDock) {
         m_tabDock->toggleViewAction()->setText(Translate("Tabs"));
         m_tabDock->setWindowTitle(Translate("Tabs"));
@@ -178,6 +182,8 @@ void MainWindow::RetranslateToolBars()
         for (const auto& entry : bars)
             if (entry.first)
                 m_toolbarsMenu->addAction(entry.first->toggleViewAction());
+        if (implantBar)
+            m_toolbarsMenu->addAction(implantBar->toggleViewAction());
     }
 }
 

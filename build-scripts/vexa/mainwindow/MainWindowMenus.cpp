@@ -11,6 +11,8 @@
 #include "zelk/components/RusianPluginTabWidget.h"
 #include "zelk/components/ContourTabWidget.h"
 #include "zelk/components/IconWithDisabledState.h"
+#include "zelk/components/ImplantPropertiesActionsGenerator.h"
+#include "zelk/components/ImplantPropertiesToolbar.h"
 #include "zelk/components/MeasurementsTabWidget.h"
 #include "zelk/components/MotionTabWidget.h"
 #include "zelk/components/MyDockWidget.h"
@@ -18,6 +20,7 @@
 #include "zelk/components/NotesTabWidget.h"
 #include "zelk/components/Objects3DTabWidget.h"
 #include "zelk/components/PictureTabWidget.h"
+#include "zelk/components/ToolBarGenerator.h"
 #include "zelk/components/VectorsTabWidget.h"
 #include "zelk/components/VirtualArticulatorTabWidget.h"
 
@@ -243,6 +246,16 @@ void MainWindow::CreateToolBars()
         addToolBar(Qt::TopToolBarArea, bar);
         bar->setAllowedAreas(Qt::AllToolBarAreas);
     }
+    // The implant properties tool bar stands on a row of its own; its owner makes the five commands
+    // the generator connects to it.
+    addToolBarBreak(Qt::TopToolBarArea);
+    {
+        using namespace Zelk::ApplicationSettings;
+        ToolBarGeneratorImpl generator(this, std::make_shared<ImplantPropertiesActionsGenerator>(this));
+        m_implantProperties.reset(generator.CreateImplantPropertiesToolBar());
+    }
+    if (QToolBar* bar = m_implantProperties ? m_implantProperties->toolBar : nullptr)
+        bar->setAllowedAreas(Qt::AllToolBarAreas);
 
     m_tabSelector = makeBar(QString(), "ToolbarWithIcon");
     const struct {
@@ -324,6 +337,8 @@ void MainWindow::CreateToolBars()
         m_toolbarsMenu->addAction(m_tabDock->toggleViewAction());
         m_toolbarsMenu->addSeparator();
         for (QToolBar* bar : { m_editToolBar, m_viewsToolBar, m_modelsToolBar })
+            m_toolbarsMenu->addAction(bar->toggleViewAction());
+        if (QToolBar* bar = m_implantProperties ? m_implantProperties->toolBar : nullptr)
             m_toolbarsMenu->addAction(bar->toggleViewAction());
     }
 }
