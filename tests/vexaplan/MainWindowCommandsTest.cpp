@@ -133,7 +133,7 @@ TEST_F(MainWindowCommandsTest, MenuBarHoldsEveryCommandInItsPlace)
     const QMenu* skin = m_window->findChild<QMenu*>("SkinMenu");
     ASSERT_NE(skin, nullptr);
     EXPECT_EQ(Entries(skin->actions()), "Dark,Light");
-    EXPECT_EQ(Entries(m_window->GetToolbarsMenu()->actions()), "Tabs,|,Edit,Views,Models");
+    EXPECT_EQ(Entries(m_window->GetToolbarsMenu()->actions()), "Tabs,|,Edit,Views,Models,Implant properties");
     EXPECT_EQ(Entries(m_window->findChild<QMenu*>("PrintMenu")->actions()),
         "Print model front view 1:1,Print model left view 1:1,Print model right view 1:1,"
         "Print model top view 1:1,Print model bottom view 1:1");

@@ -1,6 +1,9 @@
 #include "zelk/components/ImplantPropertiesActionsGenerator.h"
 
+#include "zelk/applicationsettings/ApplicationSettings.h"
+
 #include <QAction>
+#include <QIcon>
 #include <QCoreApplication>
 
 // The pictures are drawn by the build into a resource of this library, which a static library must
@@ -29,8 +32,10 @@ ImplantPropertiesActionsGenerator::ImplantPropertiesActionsGenerator(QObject* pa
             L"toolbar/wasteimplant.png" },
     };
     for (const auto& row : rows) {
-        QAction* action
-            = AddIconAction(row.name, QCoreApplication::translate("ImplantPropertiesActionsGenerator", row.text), row.icon);
+        QAction* action = AddAction(row.name, QCoreApplication::translate("ImplantPropertiesActionsGenerator", row.text));
+        // The style draws the disabled state: the tool bar is disabled whenever no implant is
+        // selected, and its pictures stay readable then.
+        action->setIcon(QIcon(ApplicationSettings::Instance().GetLayoutResourcePath(QString::fromWCharArray(row.icon))));
         action->setObjectName(QLatin1String(row.name));
         action->setToolTip(action->text());
     }

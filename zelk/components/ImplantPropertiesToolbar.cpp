@@ -1,7 +1,6 @@
 #include "zelk/components/ImplantPropertiesToolbar.h"
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
-#include "zelk/components/IconWithDisabledState.h"
 #include "zelk/components/ImplantsCreatorDialog.h"
 #include "zelk/components/ImplantsLibraryDialog.h"
 #include "zelk/components/ScrollBar.h"
@@ -22,6 +21,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFontMetrics>
+#include <QIcon>
 #include <QPainter>
 #include <QPixmap>
 #include <QSignalBlocker>
@@ -49,6 +49,10 @@ QString Resource(const char* name)
 {
     return ApplicationSettings::ApplicationSettings::Instance().GetLayoutResourcePath(QString::fromLatin1(name));
 }
+
+// The style draws the disabled state, which stays readable in every skin: the tool bar is disabled
+// whenever no implant is selected.
+QIcon Picture(const char* name) { return QIcon(Resource(name)); }
 
 QString Translate(const char* text) { return QCoreApplication::translate("ImplantPropertiesToolbar", text); }
 
@@ -100,7 +104,7 @@ void ImplantPropertiesToolbar::CreateControls()
     for (Control control : { AbutmentAngle, GingivalLength, CrownLength })
         connect(m_controls[control], &QToolButton::pressed, this, &ImplantPropertiesToolbar::AbutmentPropertyClicked);
     QToolButton* guidingType = m_controls[GuidingType];
-    guidingType->setIcon(CreateIconWithDisabledState(Resource("toolbar/guiding.png")));
+    guidingType->setIcon(Picture("toolbar/guiding.png"));
     guidingType->setCheckable(true);
     guidingType->setPopupMode(QToolButton::DelayedPopup);
     connect(guidingType, &QToolButton::clicked, this, &ImplantPropertiesToolbar::GuidingTypeChanged);
@@ -279,8 +283,7 @@ void ImplantPropertiesToolbar::UpdateFromImplant(Implants::Implant* implant)
             RenderValueIcon(control, kDash, Resource(kPictures[control]));
     }
     if (lockImplantsAction)
-        lockImplantsAction->setIcon(CreateIconWithDisabledState(
-            Resource(implant->IsMovementLocked() ? "toolbar/lock2.png" : "toolbar/unlock2.png")));
+        lockImplantsAction->setIcon(Picture(implant->IsMovementLocked() ? "toolbar/lock2.png" : "toolbar/unlock2.png"));
     toolBar->update();
 }
 
@@ -389,8 +392,7 @@ void ImplantPropertiesToolbar::LockSelectedImplantTriggered()
         return;
     const bool locked = implant->IsMovementLocked();
     if (lockImplantsAction)
-        lockImplantsAction->setIcon(
-            CreateIconWithDisabledState(Resource(locked ? "toolbar/lock2.png" : "toolbar/unlock2.png")));
+        lockImplantsAction->setIcon(Picture(locked ? "toolbar/lock2.png" : "toolbar/unlock2.png"));
     implant->SetMovementLocked(!locked);
 }
 

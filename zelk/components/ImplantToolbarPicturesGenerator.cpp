@@ -4,6 +4,8 @@
 // resource list files them under each skin's folder.
 // Usage: implanttoolbarpicturesgenerator <output folder>
 
+#include "zelk/math/MathConstants.h"
+
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -158,7 +160,7 @@ QImage RotationBackground()
         p.setBrush(Qt::NoBrush);
         const QRectF circle(13, 2, 14, 12);
         p.drawArc(circle, 60 * 16, 300 * 16);
-        const double a = 60.0 * M_PI / 180.0;
+        const double a = 60.0 * Zelk::Math::kPi / 180.0;
         const QPointF end(circle.center().x() + 7.0 * std::cos(a), circle.center().y() - 6.0 * std::sin(a));
         Arrowhead(p, end, end + QPointF(-3.0, -2.0));
     });
@@ -239,7 +241,7 @@ QImage LeadingAbutmentPicture()
         QPolygonF star;
         for (int i = 0; i < 10; ++i) {
             const double radius = i % 2 == 0 ? 6.0 : 2.6;
-            const double a = -M_PI / 2.0 + i * M_PI / 5.0;
+            const double a = -Zelk::Math::kPi / 2.0 + i * Zelk::Math::kPi / 5.0;
             star << QPointF(8.0 + radius * std::cos(a), 8.0 + radius * std::sin(a));
         }
         p.setPen(QPen(kInk, 0.8));
