@@ -8,6 +8,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QGridLayout>
+#include <QLabel>
+#include <QSpinBox>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
@@ -378,4 +381,158 @@ TEST_F(CardWizardTest, EveryRowOpensAPageTwiceOver)
     wizard->accept();
     EXPECT_EQ(wizard->currentPage, nullptr);
     EXPECT_EQ(wizard->GetShownRow(), -1);
+}
+
+TEST_F(CardWizardTest, AnamnesisPagesRoundTripAndShowOutOfRangeValuesAsNone)
+{
+    RusianData card;
+    card.motherHealthTrimester = 4;
+    card.birthTerm = 2;
+    card.feedingKind = 2;
+    card.artificialFeedingMonths = 7;
+    card.firstPrimaryToothMonths = 6;
+    card.frontTeethChangeYears = 7;
+    card.harmfulHabits = true;
+    card.habitTongueSucking = true;
+    card.relativesAnomalies = true;
+    card.anomaliesInSisters = true;
+    card.pastDiseases = true;
+    card.diseaseMeasles = true;
+    card.diseasePeriodontopathy = true;
+    card.diseaseAllergy = true;
+    card.allergyDetails = L"пыльца";
+    card.diseaseOther = true;
+    card.otherDiseasesDetails = L"<b>прочее</b>";
+    card.previousOrthodonticTreatment = true;
+    card.previousTreatmentYears = 2;
+    card.previousApplianceKind = 1;
+    const RusianData before = card;
+    auto wizard = Open(&card);
+    for (int row = RusianCardWizard::item19Row; row <= RusianCardWizard::item19_9_2Row; ++row)
+        Show(*wizard, Row(row));
+    EXPECT_TRUE(wizard->removableApplianceCheckBox->isChecked());
+    Show(*wizard, RusianCardWizard::item20Row);
+    EXPECT_EQ(card.motherHealthTrimester, 4);
+    EXPECT_EQ(card.birthTerm, 2);
+    EXPECT_EQ(card.feedingKind, 2);
+    EXPECT_EQ(card.artificialFeedingMonths, 7);
+    EXPECT_EQ(card.frontTeethChangeYears, 7);
+    EXPECT_TRUE(card.habitTongueSucking);
+    EXPECT_TRUE(card.anomaliesInSisters);
+    EXPECT_TRUE(card.diseaseMeasles);
+    EXPECT_TRUE(card.diseasePeriodontopathy);
+    EXPECT_EQ(card.allergyDetails, before.allergyDetails);
+    EXPECT_EQ(card.otherDiseasesDetails, before.otherDiseasesDetails);
+    EXPECT_EQ(card.previousTreatmentYears, 2);
+    EXPECT_EQ(card.previousApplianceKind, 1);
+
+    const struct {
+        std::int32_t value;
+        bool anyChecked;
+    } trimesters[] = { { 0, false }, { 5, false }, { -1, false }, { 1, true } };
+    for (const auto& t : trimesters) {
+        Show(*wizard, RusianCardWizard::item19_2Row);
+        card.motherHealthTrimester = t.value;
+        Show(*wizard, RusianCardWizard::item19_1Row);
+        EXPECT_EQ(wizard->item19_1ButtonGroup->checkedButton() != nullptr, t.anyChecked) << t.value;
+    }
+    card.artificialFeedingMonths = 150;
+    Show(*wizard, RusianCardWizard::item19_3Row);
+    EXPECT_EQ(wizard->artificialFeedingMonthsSpinBox->value(), 99);
+}
+
+TEST_F(CardWizardTest, AnamnesisBoxesEnableAndClearWhatTheyHold)
+{
+    RusianData card;
+    card.harmfulHabits = false;
+    card.habitFingerSucking = true;
+    card.pastDiseases = true;
+    card.previousOrthodonticTreatment = false;
+    card.previousTreatmentYears = 3;
+    card.previousApplianceKind = 2;
+    auto wizard = Open(&card);
+    Show(*wizard, RusianCardWizard::item19_6Row);
+    EXPECT_TRUE(wizard->habitCheckBoxes[0]->isChecked());
+    EXPECT_FALSE(wizard->habitCheckBoxes[0]->isEnabled());
+    ClickTitle(wizard->item19_6GroupBox);
+    EXPECT_TRUE(wizard->habitCheckBoxes[0]->isEnabled());
+    EXPECT_TRUE(wizard->habitCheckBoxes[0]->isChecked()) << "ticking keeps the values";
+    ClickTitle(wizard->item19_6GroupBox);
+    for (QCheckBox* box : wizard->habitCheckBoxes)
+        EXPECT_FALSE(box->isChecked());
+
+    Show(*wizard, RusianCardWizard::item19_8Row);
+    EXPECT_TRUE(wizard->allergyLineEdit->isEnabled());
+    Toggle(wizard->diseaseCheckBoxes[12]);
+    Toggle(wizard->diseaseCheckBoxes[12]);
+    EXPECT_FALSE(wizard->allergyLineEdit->isEnabled()) << "the allergy field follows \"Аллергия\"";
+    Toggle(wizard->diseaseCheckBoxes[3]);
+    wizard->otherDiseasesGroupBox->setChecked(true);
+    wizard->otherDiseasesTextEdit->setPlainText(QStringLiteral("x"));
+    ClickTitle(wizard->item19_8GroupBox);
+    EXPECT_FALSE(wizard->diseaseCheckBoxes[3]->isChecked());
+    EXPECT_FALSE(wizard->otherDiseasesGroupBox->isChecked());
+    EXPECT_TRUE(wizard->otherDiseasesTextEdit->toPlainText().isEmpty());
+
+    Show(*wizard, RusianCardWizard::item19_9_1Row);
+    EXPECT_FALSE(wizard->item19_9_1GroupBox->isEnabled());
+    EXPECT_EQ(wizard->item19_9_1SpinBox->value(), 3);
+    Show(*wizard, RusianCardWizard::item19_9Row);
+    ClickTitle(wizard->item19_9GroupBox);
+    EXPECT_TRUE(wizard->item19_9_1GroupBox->isEnabled());
+    EXPECT_TRUE(wizard->item19_9_2GroupBox->isEnabled());
+    ClickTitle(wizard->item19_9GroupBox);
+    EXPECT_EQ(wizard->item19_9_1SpinBox->value(), 0);
+    EXPECT_FALSE(wizard->fixedApplianceCheckBox->isChecked());
+}
+
+TEST_F(CardWizardTest, QuestionnaireLoadsAndStoresItsAnswers)
+{
+    RusianData card;
+    card.seriousIllnessAnswer = 1;
+    card.hospitalisedAnswer = 2;
+    card.underDoctorCareAnswer = 0;
+    card.takingMedicinesAnswer = 3;
+    card.cigarettesPerDay = L"5";
+    RusianCardWizard wizard(nullptr, &card, QStringLiteral("МЕДИЦИНСКАЯ КАРТА"), nullptr);
+    EXPECT_EQ(wizard.item19_10Page, nullptr) << "no row places the questionnaire";
+    QWidget* page = wizard.CreateItem19_10(nullptr);
+    std::unique_ptr<QWidget> owner(page);
+    const auto& q = wizard.item19_10Questions;
+    const struct {
+        std::size_t question;
+        bool yes;
+        bool no;
+    } answers[] = { { 0, true, false }, { 1, false, true }, { 2, false, false }, { 3, false, false } };
+    for (const auto& a : answers) {
+        EXPECT_EQ(q[a.question].yes->isChecked(), a.yes) << a.question;
+        EXPECT_EQ(q[a.question].no->isChecked(), a.no) << a.question;
+    }
+    auto* grid = static_cast<QGridLayout*>(wizard.item19_10GroupBox->layout());
+    const struct {
+        int row;
+        int column;
+        const char* text;
+    } places[] = { { 0, 9, "ДА" }, { 0, 10, "НЕТ" }, { 9, 1, "a) Сердечно-сосудистыми заболеваниями?" },
+        { 25, 0, "антибиотиков или других лекарственных препаратов?" }, { 33, 1, "если да, то сколько сигарет в день?" } };
+    for (const auto& p : places) {
+        auto* label = qobject_cast<QLabel*>(grid->itemAtPosition(p.row, p.column)->widget());
+        ASSERT_NE(label, nullptr) << p.row << "," << p.column;
+        EXPECT_EQ(label->text(), QString::fromUtf8(p.text));
+    }
+    EXPECT_EQ(grid->itemAtPosition(1, 9)->widget(), q[0].yes);
+    EXPECT_EQ(grid->itemAtPosition(33, 5)->widget(), wizard.item19_10Details[8].edit);
+    page->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(page));
+    QTest::mouseMove(q[4].no);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return q[4].no->underMouse(); }, 2000));
+    EXPECT_EQ(q[4].label->styleSheet(), QStringLiteral("background-color: red;"));
+    q[4].yes->setChecked(true);
+    q[0].yes->setChecked(false);
+    wizard.item19_10Details[8].edit->setText(QStringLiteral("10"));
+    wizard.SaveItem19_10();
+    EXPECT_EQ(card.listedDiseasesAnswer, 1);
+    EXPECT_EQ(card.seriousIllnessAnswer, 0);
+    EXPECT_EQ(card.hospitalisedAnswer, 2);
+    EXPECT_EQ(card.cigarettesPerDay, L"10");
 }

@@ -342,6 +342,30 @@ QWidget* RusianCardWizard::BuildRowPage(int row, QWidget* parent)
         return CreateItem18_2(parent);
     case item18_3Row:
         return CreateItem18_3(parent);
+    case item19Row:
+        return CreateItem19(parent);
+    case item19_1Row:
+        return CreateItem19_1(parent);
+    case item19_2Row:
+        return CreateItem19_2(parent);
+    case item19_3Row:
+        return CreateItem19_3(parent);
+    case item19_4Row:
+        return CreateItem19_4(parent);
+    case item19_5Row:
+        return CreateItem19_5(parent);
+    case item19_6Row:
+        return CreateItem19_6(parent);
+    case item19_7Row:
+        return CreateItem19_7(parent);
+    case item19_8Row:
+        return CreateItem19_8(parent);
+    case item19_9Row:
+        return CreateItem19_9(parent);
+    case item19_9_1Row:
+        return CreateItem19_9_1(parent);
+    case item19_9_2Row:
+        return CreateItem19_9_2(parent);
     default:
         return CreateTitlePage(row, parent);
     }
@@ -367,6 +391,9 @@ void RusianCardWizard::SaveRowPage(int row)
         g_saveHook(row);
     switch (row) {
     case wholeCardRow:
+        SavePassportPart();
+        SaveItem19();
+        break;
     case passportRow:
         SavePassportPart();
         break;
@@ -414,6 +441,42 @@ void RusianCardWizard::SaveRowPage(int row)
         break;
     case item18_3Row:
         SaveItem18_3();
+        break;
+    case item19Row:
+        SaveItem19();
+        break;
+    case item19_1Row:
+        SaveItem19_1();
+        break;
+    case item19_2Row:
+        SaveItem19_2();
+        break;
+    case item19_3Row:
+        SaveItem19_3();
+        break;
+    case item19_4Row:
+        SaveItem19_4();
+        break;
+    case item19_5Row:
+        SaveItem19_5();
+        break;
+    case item19_6Row:
+        SaveItem19_6();
+        break;
+    case item19_7Row:
+        SaveItem19_7();
+        break;
+    case item19_8Row:
+        SaveItem19_8();
+        break;
+    case item19_9Row:
+        SaveItem19_9();
+        break;
+    case item19_9_1Row:
+        SaveItem19_9_1();
+        break;
+    case item19_9_2Row:
+        SaveItem19_9_2();
         break;
     default:
         // The pages still to come show their title only and hold nothing to store.

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 
+#include <array>
 #include <vector>
 
 class QAbstractButton;
@@ -13,6 +14,7 @@ class QDateEdit;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QSpinBox;
 class QScrollArea;
 class QTextEdit;
 class QTreeWidget;
@@ -161,6 +163,77 @@ public:
     QLabel* item18_3AdditionalLabel = nullptr;
     QLineEdit* item18_3AdditionalLineEdit = nullptr;
 
+    // Anamnesis pages.
+    QWidget* item19Page = nullptr;
+    RussianGroupBox* item19GroupBox = nullptr;
+    QWidget* item19_1Page = nullptr;
+    RussianGroupBox* item19_1GroupBox = nullptr;
+    GroupButton* item19_1ButtonGroup = nullptr;
+    std::array<QCheckBox*, 4> motherHealthCheckBoxes {};
+    QWidget* item19_2Page = nullptr;
+    RussianGroupBox* item19_2GroupBox = nullptr;
+    GroupButton* item19_2ButtonGroup = nullptr;
+    QCheckBox* bornOnTermCheckBox = nullptr;
+    QCheckBox* bornPrematureCheckBox = nullptr;
+    QWidget* item19_3Page = nullptr;
+    RussianGroupBox* item19_3GroupBox = nullptr;
+    GroupButton* item19_3ButtonGroup = nullptr;
+    QCheckBox* naturalFeedingCheckBox = nullptr;
+    QCheckBox* artificialFeedingCheckBox = nullptr;
+    QCheckBox* mixedFeedingCheckBox = nullptr;
+    QSpinBox* artificialFeedingMonthsSpinBox = nullptr;
+    QLabel* artificialFeedingMonthsLabel = nullptr;
+    QWidget* item19_4Page = nullptr;
+    RussianGroupBox* item19_4GroupBox = nullptr;
+    QSpinBox* item19_4SpinBox = nullptr;
+    QLabel* item19_4Label = nullptr;
+    QWidget* item19_5Page = nullptr;
+    RussianGroupBox* item19_5GroupBox = nullptr;
+    QSpinBox* item19_5SpinBox = nullptr;
+    QLabel* item19_5Label = nullptr;
+    QWidget* item19_6Page = nullptr;
+    RussianGroupBox* item19_6GroupBox = nullptr;
+    std::array<QCheckBox*, 5> habitCheckBoxes {};
+    QWidget* item19_7Page = nullptr;
+    RussianGroupBox* item19_7GroupBox = nullptr;
+    std::array<QCheckBox*, 4> relativesCheckBoxes {};
+    QWidget* item19_8Page = nullptr;
+    RussianGroupBox* item19_8GroupBox = nullptr;
+    std::array<QCheckBox*, 13> diseaseCheckBoxes {};
+    QLineEdit* allergyLineEdit = nullptr;
+    std::array<QCheckBox*, 7> moreDiseaseCheckBoxes {};
+    RussianGroupBox* otherDiseasesGroupBox = nullptr;
+    QTextEdit* otherDiseasesTextEdit = nullptr;
+    QWidget* item19_9Page = nullptr;
+    RussianGroupBox* item19_9GroupBox = nullptr;
+    QWidget* item19_9_1Page = nullptr;
+    RussianGroupBox* item19_9_1GroupBox = nullptr;
+    QSpinBox* item19_9_1SpinBox = nullptr;
+    QLabel* item19_9_1Label = nullptr;
+    QWidget* item19_9_2Page = nullptr;
+    RussianGroupBox* item19_9_2GroupBox = nullptr;
+    GroupButton* item19_9_2ButtonGroup = nullptr;
+    QCheckBox* removableApplianceCheckBox = nullptr;
+    QCheckBox* fixedApplianceCheckBox = nullptr;
+    // The general medical questionnaire, which no row places.
+    struct Question {
+        QLabel* label = nullptr;
+        QCheckBox* yes = nullptr;
+        QCheckBox* no = nullptr;
+        GroupButton* group = nullptr;
+    };
+    struct Detail {
+        QLabel* label = nullptr;
+        QLineEdit* edit = nullptr;
+    };
+    QWidget* item19_10Page = nullptr;
+    RussianGroupBox* item19_10GroupBox = nullptr;
+    QLabel* item19_10YesLabel = nullptr;
+    QLabel* item19_10NoLabel = nullptr;
+    std::array<Question, 26> item19_10Questions {};
+    std::array<Detail, 10> item19_10Details {};
+    QLabel* item19_10Question6SecondLine = nullptr;
+
     // The short ICD-10 list, prompt first.
     static void FillIcd10Codes(QComboBox* box);
 
@@ -198,6 +271,19 @@ public:
     QWidget* CreateItem18_1(QWidget* parent);
     QWidget* CreateItem18_2(QWidget* parent);
     QWidget* CreateItem18_3(QWidget* parent);
+    QWidget* CreateItem19(QWidget* parent);
+    QWidget* CreateItem19_1(QWidget* parent);
+    QWidget* CreateItem19_2(QWidget* parent);
+    QWidget* CreateItem19_3(QWidget* parent);
+    QWidget* CreateItem19_4(QWidget* parent);
+    QWidget* CreateItem19_5(QWidget* parent);
+    QWidget* CreateItem19_6(QWidget* parent);
+    QWidget* CreateItem19_7(QWidget* parent);
+    QWidget* CreateItem19_8(QWidget* parent);
+    QWidget* CreateItem19_9(QWidget* parent);
+    QWidget* CreateItem19_9_1(QWidget* parent);
+    QWidget* CreateItem19_9_2(QWidget* parent);
+    QWidget* CreateItem19_10(QWidget* parent);
     void SaveItem1();
     void SaveItemFullName();
     void SaveItem11();
@@ -213,6 +299,19 @@ public:
     void SaveItem18_1();
     void SaveItem18_2();
     void SaveItem18_3();
+    void SaveItem19();
+    void SaveItem19_1();
+    void SaveItem19_2();
+    void SaveItem19_3();
+    void SaveItem19_4();
+    void SaveItem19_5();
+    void SaveItem19_6();
+    void SaveItem19_7();
+    void SaveItem19_8();
+    void SaveItem19_9();
+    void SaveItem19_9_1();
+    void SaveItem19_9_2();
+    void SaveItem19_10();
 
 private:
     QWidget* BuildRowPage(int row, QWidget* parent);
