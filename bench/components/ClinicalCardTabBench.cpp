@@ -6,6 +6,7 @@
 // WIZARD_OPEN<TAB>median milliseconds of 11 (the card wizard on a full record, whole card shown)
 // WIZARD_SWITCH<TAB>median milliseconds of 51 (between the pages of two items)
 // WIZARD_COLOURS<TAB>median milliseconds of 51 (the 103 rows coloured by completeness)
+// WIZARD_WHOLE_CARD<TAB>median milliseconds of 11 (the whole card stored, the name page built, and back)
 // With an argument the protocol is written there, to look at.
 #include "zelk/components/AnthropometricProtocol.h"
 #include "zelk/components/RusianTable.h"
@@ -103,5 +104,13 @@ int main(int argc, char** argv)
     std::printf("WIZARD_SWITCH\t%.2f\n", switching);
     const double colours = MedianMs(51, [&] { wizard.UpdateItemColours(); });
     std::printf("WIZARD_COLOURS\t%.3f\n", colours);
+    wizard.itemTree->setCurrentItem(wizard.wholeCardTreeItem);
+    QApplication::processEvents();
+    const double wholeCard = MedianMs(11, [&] {
+        wizard.itemTree->setCurrentItem(wizard.item2TreeItem);
+        wizard.itemTree->setCurrentItem(wizard.wholeCardTreeItem);
+        QApplication::processEvents();
+    });
+    std::printf("WIZARD_WHOLE_CARD\t%.1f\n", wholeCard);
     return 0;
 }

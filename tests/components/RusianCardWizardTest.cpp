@@ -536,3 +536,79 @@ TEST_F(CardWizardTest, QuestionnaireLoadsAndStoresItsAnswers)
     EXPECT_EQ(card.hospitalisedAnswer, 2);
     EXPECT_EQ(card.cigarettesPerDay, L"10");
 }
+
+TEST_F(CardWizardTest, PersonalChoicePagesLoadAndStoreTheirCodes)
+{
+    const struct {
+        Row row;
+        std::int32_t RusianData::*field;
+        RusianCardWizard::ChoicePage RusianCardWizard::*page;
+        std::int32_t stored;
+        int checkedBox; // -1: none
+        std::int32_t storedAgain;
+    } cases[] = {
+        { RusianCardWizard::item3Row, &RusianData::sex, &RusianCardWizard::sexPage, 2, 1, 2 },
+        { RusianCardWizard::item3Row, &RusianData::sex, &RusianCardWizard::sexPage, 3, -1, 0 },
+        { RusianCardWizard::item3Row, &RusianData::sex, &RusianCardWizard::sexPage, -1, -1, 0 },
+        { RusianCardWizard::item6Row, &RusianData::locality, &RusianCardWizard::localityPage, 1, 0, 1 },
+        { RusianCardWizard::item7Row, &RusianData::maritalStatus, &RusianCardWizard::maritalStatusPage, 3, 1, 3 },
+        { RusianCardWizard::item7Row, &RusianData::maritalStatus, &RusianCardWizard::maritalStatusPage, 4, 2, 4 },
+        { RusianCardWizard::item7Row, &RusianData::maritalStatus, &RusianCardWizard::maritalStatusPage, 2, -1, 0 },
+        { RusianCardWizard::item8Row, &RusianData::education, &RusianCardWizard::educationPage, 7, 6, 7 },
+        { RusianCardWizard::item9Row, &RusianData::employment, &RusianCardWizard::employmentPage, 6, 5, 6 },
+        { RusianCardWizard::item9Row, &RusianData::employment, &RusianCardWizard::employmentPage, 7, -1, 0 },
+    };
+    for (const auto& c : cases) {
+        RusianData card;
+        card.*c.field = c.stored;
+        auto wizard = Open(&card);
+        Show(*wizard, c.row);
+        const RusianCardWizard::ChoicePage& page = wizard.get()->*c.page;
+        for (int i = 0; i < int(page.boxes.size()); ++i)
+            EXPECT_EQ(page.boxes[std::size_t(i)]->isChecked(), i == c.checkedBox) << c.stored << " box " << i;
+        wizard->reject();
+        EXPECT_EQ(card.*c.field, c.storedAgain) << c.stored;
+    }
+}
+
+TEST_F(CardWizardTest, EducationKeepsOneChoiceAcrossItsTwoBoxes)
+{
+    RusianData card;
+    auto wizard = Open(&card);
+    Show(*wizard, RusianCardWizard::item8Row);
+    Toggle(wizard->educationPage.boxes[6]); // "начальное – 7" of "общее:"
+    Toggle(wizard->educationPage.boxes[3]); // "начальное – 4" of "профессиональное:"
+    EXPECT_FALSE(wizard->educationPage.boxes[6]->isChecked());
+    Show(*wizard, RusianCardWizard::item9Row);
+    EXPECT_EQ(card.education, 4);
+    Show(*wizard, RusianCardWizard::item7Row);
+    Toggle(wizard->maritalStatusPage.boxes[2]);
+    Show(*wizard, RusianCardWizard::item8Row);
+    EXPECT_EQ(card.maritalStatus, 4) << "\"нет сведений – 3\" is stored as 4";
+}
+
+TEST_F(CardWizardTest, AddressWorkplaceAndBirthDateRoundTrip)
+{
+    RusianData card;
+    card.addressRegion = L"Московская область";
+    card.addressPhone = L"+7 495 000";
+    card.workplace = L"школа, ученик";
+    card.birthDate = QDate();
+    auto wizard = Open(&card);
+    Show(*wizard, RusianCardWizard::item5Row);
+    EXPECT_EQ(wizard->addressLineEdits[0]->text(), QStringLiteral("Московская область"));
+    EXPECT_TRUE(wizard->addressLineEdits[4]->text().isEmpty());
+    wizard->addressLineEdits[6]->setText(QStringLiteral("12"));
+    Show(*wizard, RusianCardWizard::item4Row);
+    EXPECT_EQ(card.addressFlat, L"12");
+    EXPECT_EQ(card.addressPhone, L"+7 495 000");
+    EXPECT_EQ(wizard->birthDateEdit->text(), QStringLiteral("не указана"));
+    Show(*wizard, RusianCardWizard::item10Row);
+    EXPECT_TRUE(card.birthDate.isNull()) << "no 1 January 2000 is stored";
+    EXPECT_EQ(wizard->workplaceLineEdit->text(), QStringLiteral("школа, ученик"));
+    Show(*wizard, RusianCardWizard::item4Row);
+    wizard->birthDateEdit->setDate(QDate(2011, 4, 2));
+    wizard->accept();
+    EXPECT_EQ(card.birthDate, QDate(2011, 4, 2));
+    EXPECT_EQ(card.workplace, L"школа, ученик");
+}

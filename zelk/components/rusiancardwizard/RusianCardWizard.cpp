@@ -316,6 +316,22 @@ QWidget* RusianCardWizard::BuildRowPage(int row, QWidget* parent)
         return CreateItem1(parent);
     case item2Row:
         return CreateItemFullName(parent);
+    case item3Row:
+        return CreateItem2(parent);
+    case item4Row:
+        return CreateItem3(parent);
+    case item5Row:
+        return CreateItem5(parent);
+    case item6Row:
+        return CreateItem6(parent);
+    case item7Row:
+        return CreateItem7(parent);
+    case item8Row:
+        return CreateItem8(parent);
+    case item9Row:
+        return CreateItem9(parent);
+    case item10Row:
+        return CreateItem10(parent);
     case item11Row:
         return CreateItem11(parent);
     case item12Row:
@@ -375,6 +391,14 @@ void RusianCardWizard::SavePassportPart()
 {
     SaveItem1();
     SaveItemFullName();
+    SaveItem2();
+    SaveItem3();
+    SaveItem5();
+    SaveItem6();
+    SaveItem7();
+    SaveItem8();
+    SaveItem9();
+    SaveItem10();
     SaveItem11();
     SaveItem12();
     SaveItem13();
@@ -402,6 +426,30 @@ void RusianCardWizard::SaveRowPage(int row)
         break;
     case item2Row:
         SaveItemFullName();
+        break;
+    case item3Row:
+        SaveItem2();
+        break;
+    case item4Row:
+        SaveItem3();
+        break;
+    case item5Row:
+        SaveItem5();
+        break;
+    case item6Row:
+        SaveItem6();
+        break;
+    case item7Row:
+        SaveItem7();
+        break;
+    case item8Row:
+        SaveItem8();
+        break;
+    case item9Row:
+        SaveItem9();
+        break;
+    case item10Row:
+        SaveItem10();
         break;
     case item11Row:
         SaveItem11();

@@ -140,6 +140,31 @@ public:
     RussianGroupBox* item17_2GroupBox = nullptr;
     QTextEdit* complicationsTextEdit = nullptr;
 
+    // Passport pages of sex, birth date, address, locality, marital status, education, employment
+    // and workplace. A choice page's boxes stand in the order of their codes.
+    struct ChoicePage {
+        QWidget* page = nullptr;
+        RussianGroupBox* groupBox = nullptr;
+        GroupButton* group = nullptr;
+        std::vector<QCheckBox*> boxes;
+    };
+    ChoicePage sexPage;
+    QWidget* birthDatePage = nullptr;
+    RussianGroupBox* birthDateGroupBox = nullptr;
+    QDateEdit* birthDateEdit = nullptr;
+    QWidget* addressPage = nullptr;
+    RussianGroupBox* addressGroupBox = nullptr;
+    std::array<QLineEdit*, 8> addressLineEdits {};
+    ChoicePage localityPage;
+    ChoicePage maritalStatusPage;
+    ChoicePage educationPage;
+    RussianGroupBox* professionalEducationGroupBox = nullptr;
+    RussianGroupBox* generalEducationGroupBox = nullptr;
+    ChoicePage employmentPage;
+    QWidget* workplacePage = nullptr;
+    RussianGroupBox* workplaceGroupBox = nullptr;
+    QLineEdit* workplaceLineEdit = nullptr;
+
     // Complaints pages.
     QWidget* item18Page = nullptr;
     RussianGroupBox* item18GroupBox = nullptr;
@@ -258,6 +283,15 @@ public:
     QWidget* CreatePassportPartPage(QWidget* parent);
     QWidget* CreateItem1(QWidget* parent);
     QWidget* CreateItemFullName(QWidget* parent);
+    // Sex (tree row 3) and birth date (tree row 4), numbered as their pages are.
+    QWidget* CreateItem2(QWidget* parent);
+    QWidget* CreateItem3(QWidget* parent);
+    QWidget* CreateItem5(QWidget* parent);
+    QWidget* CreateItem6(QWidget* parent);
+    QWidget* CreateItem7(QWidget* parent);
+    QWidget* CreateItem8(QWidget* parent);
+    QWidget* CreateItem9(QWidget* parent);
+    QWidget* CreateItem10(QWidget* parent);
     QWidget* CreateItem11(QWidget* parent);
     QWidget* CreateItem12(QWidget* parent);
     QWidget* CreateItem13(QWidget* parent);
@@ -286,6 +320,14 @@ public:
     QWidget* CreateItem19_10(QWidget* parent);
     void SaveItem1();
     void SaveItemFullName();
+    void SaveItem2();
+    void SaveItem3();
+    void SaveItem5();
+    void SaveItem6();
+    void SaveItem7();
+    void SaveItem8();
+    void SaveItem9();
+    void SaveItem10();
     void SaveItem11();
     void SaveItem12();
     void SaveItem13();
@@ -318,6 +360,10 @@ private:
     void SaveRowPage(int row);
     // The save steps of items 1 to 18, shared by the whole card and the passport part.
     void SavePassportPart();
+    // A page of exclusive check boxes, one below the other, in the given box.
+    void AddChoices(ChoicePage& choice, RussianGroupBox* box, std::initializer_list<const char*> texts);
+    static void ShowChoice(const ChoicePage& choice, const int* codes, std::int32_t value);
+    static std::int32_t ReadChoice(const ChoicePage& choice, const int* codes);
     // A page that so far shows only its item's title.
     QWidget* CreateTitlePage(int row, QWidget* parent);
     void SetWindowTitleFromRecord();
