@@ -14,6 +14,8 @@
 #include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
+
+#include <algorithm>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTableWidget>
@@ -25,6 +27,8 @@ namespace Byx {
 namespace {
 
 constexpr int kArchRows = 645;
+// Far above any arch the export writes: a larger file is not read.
+constexpr int kMostTriples = 100000;
 constexpr qint64 kLineLimit = 1 << 20;
 
 double Number(const QString& text, bool* ok = nullptr)
@@ -211,16 +215,24 @@ bool DebugToolsWindow::VerificaEsportazione(int index, QString& error)
         const double s = span != 0.0 ? sizeX / span : 0.0;
         const QString first = Lines(points).value(0).section(QLatin1Char(','), 0, 0);
         const QStringList values = first.split(QLatin1Char(';'));
+        const int triples = int(values.size() / 3);
+        if (triples > kMostTriples) {
+            error = QStringLiteral("%1 holds %2 points, more than the %3 an arch file can have")
+                        .arg(points).arg(triples).arg(kMostTriples);
+            ShowPicture();
+            return false;
+        }
         if (index == 0) {
             m_grid->clearContents();
-            m_grid->setRowCount(kArchRows);
+            // One row per triple, however many the arch export wrote.
+            m_grid->setRowCount(std::max(kArchRows, triples));
         }
         for (int t = 0; 3 * t + 2 < values.size(); ++t) {
             const double x = Number(values[3 * t]), y = Number(values[3 * t + 1]);
             const double px = (index == 0 ? x - minX : x + minX) * s, py = (y - minY) * s;
             if (px >= 0 && py >= 0 && px < m_picture.width() && py < m_picture.height())
                 m_picture.setPixelColor(int(px), int(py), QColor(255, 0, 0));
-            if (index == 0 && t < kArchRows) {
+            if (index == 0) {
                 m_grid->setItem(t, 0, new QTableWidgetItem(QString::number(t)));
                 m_grid->setItem(t, 1, new QTableWidgetItem(QString::number(px, 'f', 1)));
                 m_grid->setItem(t, 2, new QTableWidgetItem(QString::number(py, 'f', 1)));

@@ -59,7 +59,10 @@ bool ModelMeasures::legge_misure_dal_modello(ProjectRecord& record)
         if (!number || !std::isfinite(toothValue))
             continue;
         const long tooth = std::lround(toothValue);
-        if (tooth < 0 || tooth >= long(record.dente.size()))
+        // The 32 teeth, and 30, which the file may hold and which counts as lower; nothing else
+        // names a tooth record.
+        const bool fdi = tooth / 10 >= 1 && tooth / 10 <= 4 && tooth % 10 >= 1 && tooth % 10 <= 8;
+        if (!(fdi || tooth == 30) || tooth >= long(record.dente.size()))
             continue;
         const auto field = [&fields](int i) { return Value(fields.value(i)); };
         MeasureRecord& d = record.dente[std::size_t(tooth)];

@@ -87,3 +87,35 @@ TEST(DebugToolsWindowTest, SwitchesAndExportPlots)
     window.findChild<QPushButton*>(QStringLiteral("cmdVerificaEsportazione1"))->click();
     EXPECT_EQ(dialogs.warnings.size(), 1);
 }
+
+TEST(DebugToolsWindowTest, TheArchGridGrowsToTheTriplesReadUpToABound)
+{
+    FakeUserDialogs dialogs;
+    ZelkTest::TempDir dir;
+    dir.WriteFile(QStringLiteral("parameters.ini"), "[UPPER_OCCLUSAL.BMP]\nsizeX=100\nminX=0\nmaxX=100\nminY=0\n");
+    QImage picture(100, 50, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    ASSERT_TRUE(picture.save(dir.FilePath(QStringLiteral("sup.bmp"))));
+    Byx::ProjectRecord record;
+    record.caso.path = dir.Path();
+    Byx::DebugToolsWindow window(record);
+    window.show();
+    auto* sup = window.findChild<QPushButton*>(QStringLiteral("cmdVerificaEsportazione0"));
+    const auto arch = [](int triples) {
+        QByteArray line = "1;2;3";
+        for (int t = 1; t < triples; ++t)
+            line += ";1;2;3";
+        return line + "\n";
+    };
+    dir.WriteFile(QStringLiteral("UPPER.txt"), arch(700));
+    sup->click();
+    EXPECT_EQ(window.Grid()->rowCount(), 700);
+    EXPECT_EQ(Cell(window.Grid(), 699, 0), QStringLiteral("699"));
+    EXPECT_TRUE(dialogs.warnings.isEmpty());
+
+    dir.WriteFile(QStringLiteral("UPPER.txt"), arch(100001));
+    sup->click();
+    EXPECT_EQ(window.Grid()->rowCount(), 700) << "a file above the bound is not read";
+    ASSERT_EQ(dialogs.warnings.size(), 1);
+    EXPECT_TRUE(dialogs.warnings[0].contains(QStringLiteral("100001")));
+}

@@ -19,7 +19,10 @@ TEST(ModelMeasuresTest, WidthsAndPointsGoIntoTheViewPictures)
         "11;8.5;-40.5;0;1;-32.0;2;1.5\n"
         "36;11.25;-35;-25;0;-24;-20;0.5\n"
         "30;1;0;0;0;0;0;0\n"
-        "21;7.5\n");
+        "21;7.5\n"
+        "0;4;1;1;1;1;1;1\n"
+        "-1;4;1;1;1;1;1;1\n"
+        "99;4;1;1;1;1;1;1\n");
     Byx::ProjectRecord record;
     record.caso.path = dir.Path();
     record.allinea.pxPerMm = 10.f;
@@ -47,6 +50,8 @@ TEST(ModelMeasuresTest, WidthsAndPointsGoIntoTheViewPictures)
     EXPECT_FLOAT_EQ(record.dente[30].mis, 1.f);
     EXPECT_FLOAT_EQ(record.dente[30].p1.x, 350.f);
     EXPECT_FLOAT_EQ(record.dente[21].mis, 7.5f);
+    EXPECT_FLOAT_EQ(record.dente[0].mis, 0.f) << "0, -1 and 99 name no tooth";
+    EXPECT_FLOAT_EQ(record.dente[0].p1.x, 0.f);
     EXPECT_TRUE(dialogs.criticals.isEmpty());
 }
 
