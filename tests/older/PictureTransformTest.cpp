@@ -1,6 +1,9 @@
 // The older programs' picture rotation: centred, turned about a centre, drawn over the target.
 #include "programs/older/PictureTransform.h"
 
+#include "support/ImageMagick.h"
+#include "support/TempDir.h"
+
 #include <QColor>
 #include <QImage>
 
@@ -65,4 +68,57 @@ TEST(PictureTransformTest, AQuarterTurnTurnsTowardsPositiveY)
     EXPECT_EQ(shifted.pixelColor(30, 62), QColor(Qt::red));
     EXPECT_EQ(shifted.pixelColor(30, 78), QColor(Qt::blue));
     EXPECT_EQ(shifted.pixelColor(50, 50), QColor(Qt::green));
+}
+
+// A large photograph-sized picture turned as ImageMagick turns it: same pixels but for the
+// resampling at the edges. The bound is the root mean square of the channel differences over every
+// pixel, in 0-255 units.
+TEST(PictureTransformTest, ATurnMatchesImageMagicksRotate)
+{
+    constexpr double kRmseBound = 2.0;
+    ZelkTest::TempDir dir;
+    const QString source = dir.FilePath(QStringLiteral("source.png"));
+    // Colour running down the picture, brightness across it, and a sharp-edged block.
+    ASSERT_EQ(ZelkTest::MakePictureFile({ "-size", "4000x3000", "gradient:red-blue", "(", "-size", "3000x4000",
+                                             "gradient:white-gray20", "-rotate", "90", ")", "-compose", "multiply",
+                                             "-composite", "-fill", "yellow", "-draw", "rectangle 2600,400 3400,1400" },
+                  source),
+        QString());
+    const QImage picture = QImage(source).convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(picture.size(), QSize(4000, 3000));
+
+    for (const double degrees : { 30.0, -75.0 }) {
+        SCOPED_TRACE(degrees);
+        const QString expectedFile = dir.FilePath(QStringLiteral("turned.png"));
+        // convert turns clockwise on the screen (towards positive y) and grows the canvas: cut back to
+        // the centre.
+        ASSERT_EQ(ZelkTest::MakePictureFile({ source, "-background", "lime", "-rotate", QString::number(degrees),
+                                                 "-gravity", "center", "-extent", "4000x3000" },
+                      expectedFile),
+            QString());
+        const QImage expected = QImage(expectedFile).convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(expected.size(), picture.size());
+
+        QImage turned(picture.size(), QImage::Format_ARGB32);
+        turned.fill(QColor(0, 255, 0));
+        PictureTransform::RotateImage(picture, turned, degrees * M_PI / 180.0, 0.0, 0.0);
+        double sum = 0;
+        for (int y = 0; y < turned.height(); ++y) {
+            const QRgb* a = reinterpret_cast<const QRgb*>(turned.constScanLine(y));
+            const QRgb* b = reinterpret_cast<const QRgb*>(expected.constScanLine(y));
+            for (int x = 0; x < turned.width(); ++x) {
+                const double dr = qRed(a[x]) - qRed(b[x]);
+                const double dg = qGreen(a[x]) - qGreen(b[x]);
+                const double db = qBlue(a[x]) - qBlue(b[x]);
+                sum += dr * dr + dg * dg + db * db;
+            }
+        }
+        const double rmse = std::sqrt(sum / (3.0 * turned.width() * turned.height()));
+        EXPECT_LT(rmse, kRmseBound);
+        // The wrong way round differs by far more.
+        QImage backwards(picture.size(), QImage::Format_ARGB32);
+        backwards.fill(QColor(0, 255, 0));
+        PictureTransform::RotateImage(picture, backwards, -degrees * M_PI / 180.0, 0.0, 0.0);
+        EXPECT_NE(backwards.pixel(2000, 300), turned.pixel(2000, 300));
+    }
 }
