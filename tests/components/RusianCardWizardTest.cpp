@@ -1,8 +1,14 @@
 #include "zelk/components/GroupButton.h"
+#include "zelk/components/PictureListView.h"
+#include "zelk/components/PictureWidget.h"
 #include "zelk/components/RussianGroupBox.h"
 #include "zelk/components/rusiancardwizard/RusianCardWizard.h"
+#include "zelk/geometry/Geometry.h"
+#include "zelk/images/InternalImage.h"
 #include "zelk/studies/RusianData.h"
 #include "zelk/studies/Study.h"
+
+#include "support/FakeUserDialogs.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -611,4 +617,96 @@ TEST_F(CardWizardTest, AddressWorkplaceAndBirthDateRoundTrip)
     wizard->accept();
     EXPECT_EQ(card.birthDate, QDate(2011, 4, 2));
     EXPECT_EQ(card.workplace, L"школа, ученик");
+}
+
+TEST_F(CardWizardTest, FacePagesRoundTripTheirFindings)
+{
+    RusianData card;
+    card.faceWidthZyZy = 350;
+    card.faceHeightNMe = 1200;
+    card.faceHeightNSn = 60;
+    card.faceHeightSnMe = -5;
+    card.faceSymmetric = 2;
+    card.chinShift = 3;
+    card.mentalFoldMarked = 4;
+    card.profileType = 2;
+    card.lowerLipPosition = 3;
+    card.chinPosition = 0;
+    auto wizard = Open(&card);
+    Show(*wizard, RusianCardWizard::item20Row);
+    EXPECT_EQ(wizard->faceWidthSpinBox->value(), 300);
+    EXPECT_EQ(wizard->nMeSpinBox->value(), 1000);
+    EXPECT_EQ(wizard->snMeSpinBox->value(), 0);
+    EXPECT_TRUE(wizard->chinShiftPage.boxes[2]->isChecked());
+    EXPECT_EQ(wizard->mentalFoldPage.group->checkedButton(), nullptr) << "4 is no answer";
+    EXPECT_TRUE(wizard->profileTypePage.boxes[1]->isChecked());
+    EXPECT_TRUE(wizard->lowerLipPage.boxes[2]->isChecked());
+    EXPECT_FALSE(wizard->faceSchemePicture->GetImage().isNull());
+    EXPECT_FALSE(wizard->profileSchemePicture->GetImage().isNull());
+    Toggle(wizard->faceSymmetricPage.boxes[0]);
+    Toggle(wizard->upperLipPage.boxes[0]);
+    Toggle(wizard->upperLipPage.boxes[2]);
+    Show(*wizard, RusianCardWizard::item20_2_3Row);
+    EXPECT_TRUE(wizard->lowerLipPage.boxes[2]->isChecked()) << "the page alone shows the same answer";
+    Show(*wizard, RusianCardWizard::item21Row);
+    EXPECT_EQ(card.faceWidthZyZy, 300);
+    EXPECT_EQ(card.faceHeightNMe, 1000);
+    EXPECT_EQ(card.faceHeightNSn, 60);
+    EXPECT_EQ(card.faceSymmetric, 1);
+    EXPECT_EQ(card.chinShift, 3);
+    EXPECT_EQ(card.mentalFoldMarked, 0);
+    EXPECT_EQ(card.upperLipPosition, 3);
+    EXPECT_EQ(card.profileType, 2);
+}
+
+TEST_F(CardWizardTest, PhotosArePickedFromTheStudysPictures)
+{
+    Zelk::Studies::Study study(true);
+    const auto add = [&study](const QColor& colour, bool decodable) {
+        auto* picture = new Zelk::Images::InternalImage(-1);
+        QImage image(64, 32, QImage::Format_RGB32);
+        image.fill(colour);
+        if (decodable) {
+            picture->LoadFromImage(image, L"photo", std::wstring(), false, false);
+        } else {
+            picture->Allocate(16, L"broken", std::wstring());
+        }
+        study.GetGeometry(0)->AddInternalImage(picture, nullptr, false);
+    };
+    add(Qt::red, true);
+    add(Qt::blue, true);
+    add(Qt::green, false);
+    RusianData card;
+    FakeUserDialogs dialogs;
+    RusianCardWizard wizard(&study, &card, QStringLiteral("МЕДИЦИНСКАЯ КАРТА"), nullptr);
+    wizard.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&wizard));
+    wizard.itemTree->setCurrentItem(wizard.item20_1TreeItem);
+    int choose = -1;
+    dialogs.beforeAccept = [&choose](QDialog* dialog) {
+        auto* view = dialog->findChild<Zelk::Components::PictureListView*>();
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->GetItemCount(), 3);
+        if (choose >= 0)
+            view->SetSelectedItem(unsigned(choose), false);
+    };
+    dialogs.acceptDialogs = true;
+    QTest::mouseClick(wizard.facePhotoButton, Qt::LeftButton); // Apply without a choice
+    EXPECT_TRUE(card.frontalFacePhoto.IsEmpty());
+    choose = 1;
+    dialogs.acceptDialogs = false; // Cancel
+    QTest::mouseClick(wizard.facePhotoButton, Qt::LeftButton);
+    EXPECT_TRUE(card.frontalFacePhoto.IsEmpty());
+    choose = 2;
+    dialogs.acceptDialogs = true; // a picture that does not decode
+    QTest::mouseClick(wizard.facePhotoButton, Qt::LeftButton);
+    EXPECT_TRUE(card.frontalFacePhoto.IsEmpty());
+    choose = 1;
+    QTest::mouseClick(wizard.facePhotoButton, Qt::LeftButton);
+    ASSERT_FALSE(card.frontalFacePhoto.IsEmpty()) << "stored at once";
+    const QImage stored = card.frontalFacePhoto.Picture();
+    EXPECT_LT(qAbs(QColor(stored.pixel(stored.width() / 2, stored.height() / 2)).blue() - 255), 8);
+    EXPECT_FALSE(wizard.facePhotoPicture->GetImage().isNull());
+    wizard.reject();
+    EXPECT_FALSE(card.frontalFacePhoto.IsEmpty()) << "a picked photo stays after the wizard is cancelled";
 }

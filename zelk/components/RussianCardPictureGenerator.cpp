@@ -122,6 +122,40 @@ QImage DrawFeet()
     return image;
 }
 
+// The face schemes of the card's face pages: the frontal measures zy-zy, n-me, n-sn and sn-me, and
+// the profile line.
+QImage DrawFaceScheme(bool profile)
+{
+    QImage image(profile ? QSize(260, 320) : QSize(240, 300), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(Qt::black, 2));
+    if (!profile) {
+        painter.drawEllipse(QRectF(40, 30, 160, 240));
+        painter.setPen(QPen(Qt::darkBlue, 1, Qt::DashLine));
+        painter.drawLine(40, 140, 200, 140); // zy-zy
+        painter.drawLine(120, 70, 120, 270); // n-me
+        painter.drawLine(100, 70, 100, 175); // n-sn
+        painter.drawLine(140, 175, 140, 270); // sn-me
+        painter.drawText(QRect(44, 118, 60, 20), Qt::AlignLeft, QStringLiteral("zy"));
+        painter.drawText(QRect(124, 60, 40, 20), Qt::AlignLeft, QStringLiteral("n"));
+        painter.drawText(QRect(144, 168, 40, 20), Qt::AlignLeft, QStringLiteral("sn"));
+        painter.drawText(QRect(124, 272, 40, 20), Qt::AlignLeft, QStringLiteral("me"));
+    } else {
+        QPainterPath face;
+        face.moveTo(150, 20);
+        face.cubicTo(110, 60, 100, 120, 120, 150);
+        face.lineTo(95, 180);
+        face.cubicTo(120, 195, 110, 215, 120, 225);
+        face.cubicTo(105, 240, 120, 260, 125, 290);
+        painter.drawPath(face);
+        painter.setPen(QPen(Qt::darkBlue, 1, Qt::DashLine));
+        painter.drawLine(150, 20, 115, 300);
+    }
+    return image;
+}
+
 // The protocol's row pictures: a the jaw the row measures, b the teeth or the distance it takes.
 const char* const kRowSymbols[19] = { "ΣU12 · ΣL12", "ΣU12 / ΣL12", "L", "ΣU6 · ΣL6", "ΣU6 / ΣL6", "ΣU4 · ΣL4",
     "ΣU4 / ΣL4", "C", "Cu / Cl", "C / ΣL4", "M", "M / ΣU4", "M / Σ12", "K", "K / ΣU4", "P", "P / ΣL12", "B",
@@ -182,7 +216,9 @@ int main(int argc, char** argv)
         && Write(DrawChoiceOfThree(Boxes::kGrowthSize, Boxes::kGrowthBoxes, false), folder,
             QStringLiteral("rusiancephalometry.png"), list)
         && Write(DrawDiary(), folder, QStringLiteral("russianjurnal.PNG"), list)
-        && Write(DrawFeet(), folder, QStringLiteral("russianfoot.PNG"), list);
+        && Write(DrawFeet(), folder, QStringLiteral("russianfoot.PNG"), list)
+        && Write(DrawFaceScheme(false), folder, QStringLiteral("rusianfacemeasure.png"), list)
+        && Write(DrawFaceScheme(true), folder, QStringLiteral("rusianfacemeasure2.png"), list);
     for (int row = 1; ok && row <= 19; ++row) {
         const QString base = QStringLiteral("rus_pdf/%1-").arg(row, 2, 10, QLatin1Char('0'));
         ok = Write(DrawRowPicture(row, true), folder, base + QStringLiteral("a.png"), list)

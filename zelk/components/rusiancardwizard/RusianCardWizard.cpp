@@ -19,8 +19,12 @@
 
 #include <exception>
 
-// The navigation arrows are drawn by the build with the record wizards' pictures.
-static void RegisterCardWizardPictures() { Q_INIT_RESOURCE(interview_pictures); }
+// The navigation arrows and the card's schemes are drawn by the build.
+static void RegisterCardWizardPictures()
+{
+    Q_INIT_RESOURCE(interview_pictures);
+    Q_INIT_RESOURCE(russian_card_pictures);
+}
 
 namespace Zelk::Components {
 
@@ -360,6 +364,34 @@ QWidget* RusianCardWizard::BuildRowPage(int row, QWidget* parent)
         return CreateItem18_3(parent);
     case item19Row:
         return CreateItem19(parent);
+    case item20Row:
+        return CreateItem20(parent);
+    case item20_1Row:
+        return CreateItem20_1(parent);
+    case item20_1_1Row:
+        return CreateItem20_1_1(parent);
+    case item20_1_2Row:
+        return CreateItem20_1_2(parent);
+    case item20_1_3Row:
+        return CreateItem20_1_3(parent);
+    case item20_1_4Row:
+        return CreateItem20_1_4(parent);
+    case item20_1_5Row:
+        return CreateItem20_1_5(parent);
+    case item20_1_6Row:
+        return CreateItem20_1_6(parent);
+    case item20_1_7Row:
+        return CreateItem20_1_7(parent);
+    case item20_2Row:
+        return CreateItem20_2(parent);
+    case item20_2_1Row:
+        return CreateItem20_2_1(parent);
+    case item20_2_2Row:
+        return CreateItem20_2_2(parent);
+    case item20_2_3Row:
+        return CreateItem20_2_3(parent);
+    case item20_2_4Row:
+        return CreateItem20_2_4(parent);
     case item19_1Row:
         return CreateItem19_1(parent);
     case item19_2Row:
@@ -417,6 +449,7 @@ void RusianCardWizard::SaveRowPage(int row)
     case wholeCardRow:
         SavePassportPart();
         SaveItem19();
+        SaveItem20();
         break;
     case passportRow:
         SavePassportPart();
@@ -492,6 +525,48 @@ void RusianCardWizard::SaveRowPage(int row)
         break;
     case item19Row:
         SaveItem19();
+        break;
+    case item20Row:
+        SaveItem20();
+        break;
+    case item20_1Row:
+        SaveItem20_1();
+        break;
+    case item20_1_1Row:
+        SaveItem20_1_1();
+        break;
+    case item20_1_2Row:
+        SaveItem20_1_2();
+        break;
+    case item20_1_3Row:
+        SaveItem20_1_3();
+        break;
+    case item20_1_4Row:
+        SaveItem20_1_4();
+        break;
+    case item20_1_5Row:
+        SaveItem20_1_5();
+        break;
+    case item20_1_6Row:
+        SaveItem20_1_6();
+        break;
+    case item20_1_7Row:
+        SaveItem20_1_7();
+        break;
+    case item20_2Row:
+        SaveItem20_2();
+        break;
+    case item20_2_1Row:
+        SaveItem20_2_1();
+        break;
+    case item20_2_2Row:
+        SaveItem20_2_2();
+        break;
+    case item20_2_3Row:
+        SaveItem20_2_3();
+        break;
+    case item20_2_4Row:
+        SaveItem20_2_4();
         break;
     case item19_1Row:
         SaveItem19_1();

@@ -28,6 +28,7 @@ struct RusianData;
 namespace Zelk::Components {
 
 class GroupButton;
+class PictureWidget;
 class RussianGroupBox;
 
 // The clinical card wizard: the tree of the card's numbered items beside a page area that shows the
@@ -259,6 +260,41 @@ public:
     std::array<Detail, 10> item19_10Details {};
     QLabel* item19_10Question6SecondLine = nullptr;
 
+    // Face pages: the frontal view 20.1 and the profile 20.2 with their findings. A photo's canvas
+    // sits in a scroll area that it fits, so the photo shows whole in its box.
+    QWidget* item20Page = nullptr;
+    RussianGroupBox* item20GroupBox = nullptr;
+    QWidget* item20_1Page = nullptr;
+    RussianGroupBox* item20_1GroupBox = nullptr;
+    QScrollArea* faceSchemeHolder = nullptr;
+    PictureWidget* faceSchemePicture = nullptr;
+    QScrollArea* facePhotoHolder = nullptr;
+    PictureWidget* facePhotoPicture = nullptr;
+    QPushButton* facePhotoButton = nullptr;
+    QWidget* item20_1_1Page = nullptr;
+    RussianGroupBox* item20_1_1GroupBox = nullptr;
+    QSpinBox* faceWidthSpinBox = nullptr;
+    QWidget* item20_1_2Page = nullptr;
+    RussianGroupBox* item20_1_2GroupBox = nullptr;
+    QSpinBox* nMeSpinBox = nullptr;
+    QSpinBox* nSnSpinBox = nullptr;
+    QSpinBox* snMeSpinBox = nullptr;
+    ChoicePage faceSymmetricPage;
+    ChoicePage chinShiftPage;
+    ChoicePage mentalFoldPage;
+    ChoicePage lipsClosedPage;
+    ChoicePage gummySmilePage;
+    QWidget* item20_2Page = nullptr;
+    RussianGroupBox* item20_2GroupBox = nullptr;
+    PictureWidget* profileSchemePicture = nullptr;
+    QScrollArea* profilePhotoHolder = nullptr;
+    PictureWidget* profilePhotoPicture = nullptr;
+    QPushButton* profilePhotoButton = nullptr;
+    ChoicePage profileTypePage;
+    ChoicePage upperLipPage;
+    ChoicePage lowerLipPage;
+    ChoicePage chinPositionPage;
+
     // The short ICD-10 list, prompt first.
     static void FillIcd10Codes(QComboBox* box);
 
@@ -272,6 +308,9 @@ public slots:
     void ShowColorClickedSlot(int nState);
     void ShowOnlyCompletedClickedSlot(int nState);
     void Item16FromMedicalOrganizationCodeComboBoxChanged(int nIndex);
+    // The frontal and the profile photo, chosen among the study's pictures; stored at once.
+    void PickPicture();
+    void Pick2Picture();
     void onCloseDialog();
 
 public:
@@ -305,6 +344,20 @@ public:
     QWidget* CreateItem18_1(QWidget* parent);
     QWidget* CreateItem18_2(QWidget* parent);
     QWidget* CreateItem18_3(QWidget* parent);
+    QWidget* CreateItem20(QWidget* parent);
+    QWidget* CreateItem20_1(QWidget* parent);
+    QWidget* CreateItem20_1_1(QWidget* parent);
+    QWidget* CreateItem20_1_2(QWidget* parent);
+    QWidget* CreateItem20_1_3(QWidget* parent);
+    QWidget* CreateItem20_1_4(QWidget* parent);
+    QWidget* CreateItem20_1_5(QWidget* parent);
+    QWidget* CreateItem20_1_6(QWidget* parent);
+    QWidget* CreateItem20_1_7(QWidget* parent);
+    QWidget* CreateItem20_2(QWidget* parent);
+    QWidget* CreateItem20_2_1(QWidget* parent);
+    QWidget* CreateItem20_2_2(QWidget* parent);
+    QWidget* CreateItem20_2_3(QWidget* parent);
+    QWidget* CreateItem20_2_4(QWidget* parent);
     QWidget* CreateItem19(QWidget* parent);
     QWidget* CreateItem19_1(QWidget* parent);
     QWidget* CreateItem19_2(QWidget* parent);
@@ -341,6 +394,20 @@ public:
     void SaveItem18_1();
     void SaveItem18_2();
     void SaveItem18_3();
+    void SaveItem20();
+    void SaveItem20_1();
+    void SaveItem20_1_1();
+    void SaveItem20_1_2();
+    void SaveItem20_1_3();
+    void SaveItem20_1_4();
+    void SaveItem20_1_5();
+    void SaveItem20_1_6();
+    void SaveItem20_1_7();
+    void SaveItem20_2();
+    void SaveItem20_2_1();
+    void SaveItem20_2_2();
+    void SaveItem20_2_3();
+    void SaveItem20_2_4();
     void SaveItem19();
     void SaveItem19_1();
     void SaveItem19_2();
@@ -364,6 +431,11 @@ private:
     void AddChoices(ChoicePage& choice, RussianGroupBox* box, std::initializer_list<const char*> texts);
     static void ShowChoice(const ChoicePage& choice, const int* codes, std::int32_t value);
     static std::int32_t ReadChoice(const ChoicePage& choice, const int* codes);
+    // A page of one horizontal row of choices numbered 1, 2, 3 in their order.
+    QWidget* CreateRowChoicePage(ChoicePage& choice, QWidget* parent, const char* title,
+        std::initializer_list<const char*> texts, std::int32_t value);
+    // The study's pictures offered in a list; the decoded choice, or a null image.
+    QImage ChoosePicture();
     // A page that so far shows only its item's title.
     QWidget* CreateTitlePage(int row, QWidget* parent);
     void SetWindowTitleFromRecord();

@@ -48,7 +48,7 @@ const std::array<std::wstring RusianData::*, 8> kAddress = { &RusianData::addres
 
 void RusianCardWizard::AddChoices(ChoicePage& choice, RussianGroupBox* box, std::initializer_list<const char*> texts)
 {
-    auto* layout = static_cast<QVBoxLayout*>(box->layout());
+    auto* layout = static_cast<QBoxLayout*>(box->layout());
     for (const char* text : texts) {
         auto* check = new QCheckBox(QString::fromUtf8(text), box);
         layout->addWidget(check);
