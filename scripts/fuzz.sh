@@ -17,6 +17,7 @@ TARGETS=(
   "zelk_lab_model_reader_fuzzer qvr zelk_geometry_tests LabModelRobustnessTest.FuzzSeeds*"
   "zelk_archive_reader_fuzzer archive zelk_utils_tests ArchiveFileTest.FuzzSeeds*"
   "zelk_implant_catalogue_fuzzer catalogue zelk_implants_tests ImplantCatalogueFuzzSeeds.*"
+  "zelk_scan_body_catalogue_fuzzer scanbodies zelk_implants_tests ScanBodyCatalogueFuzzSeeds.*"
   "zelk_bracket_positions_reader_fuzzer brackets zelk_geometry_brackets_tests BracketPositionsFileTest.FuzzSeeds*"
   "qerdan_project_reader_fuzzer qerdan qerdan_tests ProjectFileTest.FuzzSeeds*"
   "zelk_tooth_palette_fuzzer palette zelk_components_dialog_tests ToothPaletteFuzzSeeds.*"

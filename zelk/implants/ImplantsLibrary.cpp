@@ -23,21 +23,6 @@ namespace {
 // The catalogue describes these layers; the others are built by the implant itself.
 constexpr unsigned kCatalogueLayers[] = { 0, 1, 2 };
 
-std::wstring TimeStamp()
-{
-    const QDateTime now = QDateTime::currentDateTime();
-    const QDate d = now.date();
-    const QTime t = now.time();
-    return QStringLiteral("%1_%2_%3_%4_%5_%6")
-        .arg(d.year())
-        .arg(d.month())
-        .arg(d.day())
-        .arg(t.hour())
-        .arg(t.minute())
-        .arg(t.second())
-        .toStdWString();
-}
-
 void ReadVector(const QDomElement& parent, const QString& vectorName, const QString& itemName, std::vector<double>& values)
 {
     std::size_t next = 0;
@@ -93,16 +78,6 @@ bool SameIdentity(const ImplantDefinition& a, const ImplantDefinition& b)
     return a.producer == b.producer && a.line == b.line && a.name == b.name;
 }
 
-bool ParseDocument(const QByteArray& bytes, QDomDocument& document)
-{
-    QString error;
-    int line = 0;
-    if (document.setContent(bytes, &error, &line))
-        return true;
-    Utils::Log("ImplantsLibrary: catalogue not readable (%s, line %d)", error.toUtf8().constData(), line);
-    return false;
-}
-
 } // namespace
 
 ImplantsLibrary* ImplantsLibrary::Instance()
@@ -115,9 +90,9 @@ ImplantsLibrary* ImplantsLibrary::Instance()
 }
 
 ImplantsLibrary::ImplantsLibrary(const std::wstring& libraryPath)
-    : m_libraryPath(libraryPath)
+    : m_store(*this, L".il", L"Implants.xml", "ImplantsLibrary")
 {
-    Load();
+    m_store.Open(libraryPath);
 }
 
 ImplantsLibrary::~ImplantsLibrary()
@@ -126,87 +101,23 @@ ImplantsLibrary::~ImplantsLibrary()
     Clear();
 }
 
-std::wstring ImplantsLibrary::GetCatalogueEntryName()
-{
-    return ApplicationSettings::ApplicationSettings::Instance().GetProductName() + L"Implants.xml";
-}
-
-std::wstring ImplantsLibrary::GetPathStem() const
-{
-    std::wstring stem = m_libraryPath;
-    if (stem.size() >= 3 && stem.compare(stem.size() - 3, 3, L".il") == 0)
-        stem.resize(stem.size() - 3);
-    return stem;
-}
-
-std::wstring ImplantsLibrary::GetCatalogueFilePath() const
-{
-    return GetPathStem() + L".xml";
-}
-
-std::wstring ImplantsLibrary::GetBackupPath() const
-{
-    return GetPathStem() + TimeStamp() + L".il";
-}
-
-std::wstring ImplantsLibrary::GetRetiredCataloguePath() const
-{
-    return GetPathStem() + TimeStamp() + L".xml";
-}
-
 void ImplantsLibrary::OpenLibrary(const std::wstring& libraryPath)
 {
     Save();
     Clear();
-    m_libraryPath = libraryPath;
-    Load();
+    m_store.Open(libraryPath);
 }
 
 void ImplantsLibrary::Clear()
 {
     m_definitions.clear();
-    if (m_archive)
-        m_archive->Close();
-    m_archive.reset();
-}
-
-void ImplantsLibrary::Load()
-{
-    m_addedCount = m_skippedCount = m_overwrittenCount = 0;
-    m_archive = std::make_unique<Utils::ArchiveFile>();
-    const std::wstring catalogueFile = GetCatalogueFilePath();
-    if (!Utils::FileUtils::FileExists(m_libraryPath) && Utils::FileUtils::FileExists(catalogueFile)) {
-        Utils::ArchiveFile created;
-        if (created.OpenForWrite(m_libraryPath) && created.AddFile(catalogueFile, GetCatalogueEntryName(), false)
-            && created.Close())
-            Utils::FileUtils::RenameFile(catalogueFile, GetRetiredCataloguePath());
-    }
-    if (!m_archive->OpenForRead(m_libraryPath)) {
-        // No library yet: an archive with no entries.
-        if (!Utils::FileUtils::FileExists(m_libraryPath)) {
-            QDir().mkpath(QFileInfo(QString::fromStdWString(m_libraryPath)).absolutePath());
-            Utils::ArchiveFile created;
-            if (created.OpenForWrite(m_libraryPath))
-                created.Close();
-        }
-        if (!m_archive->OpenForRead(m_libraryPath))
-            Utils::Log("ImplantsLibrary: the library %ls cannot be opened; it starts empty", m_libraryPath.c_str());
-        return;
-    }
-    unsigned length = 0;
-    unsigned char* bytes = m_archive->GetFileBuffer(GetCatalogueEntryName(), length);
-    if (!bytes)
-        return;
-    QDomDocument document;
-    std::vector<std::wstring> names;
-    if (ParseDocument(QByteArray(reinterpret_cast<const char*>(bytes), int(length)), document))
-        LoadFromXml(document, OverwriteLibrary, names);
-    Utils::ArchiveFile::FreeBuffer(bytes);
+    m_store.Close();
 }
 
 bool ImplantsLibrary::LoadFromXml(const QDomDocument& document, int mode, std::vector<std::wstring>& meshFileNames)
 {
-    m_addedCount = m_skippedCount = m_overwrittenCount = 0;
+    ImportCounts& counts = m_store.Counts();
+    counts = {};
     const QDomElement root = document.documentElement();
     if (root.tagName() != QStringLiteral("Implants"))
         return false;
@@ -249,19 +160,19 @@ bool ImplantsLibrary::LoadFromXml(const QDomDocument& document, int mode, std::v
             [&](const std::unique_ptr<ImplantDefinition>& d) { return SameIdentity(*d, *definition); });
         if (existing != m_definitions.end()) {
             if (mode == AppendSkipExisting) {
-                ++m_skippedCount;
+                ++counts.skipped;
                 continue;
             }
             if (mode == OverwriteLibrary || mode == AppendOverwriteExisting) {
                 m_definitions.erase(existing);
-                ++m_overwrittenCount;
+                ++counts.overwritten;
             }
         }
         for (const auto& [type, part] : definition->layers)
             if (part && !part->fileName.empty())
                 meshFileNames.push_back(part->fileName);
         m_definitions.push_back(std::move(definition));
-        ++m_addedCount;
+        ++counts.added;
     }
     return true;
 }
@@ -315,22 +226,7 @@ void ImplantsLibrary::WriteXml(QByteArray& out, const std::vector<bool>& selecti
     out.append(document.toString(1).toUtf8());
 }
 
-bool ImplantsLibrary::Save()
-{
-    if (!m_archive || m_archive->GetMode() != Utils::ArchiveFile::ModeRead) {
-        Utils::Log("ImplantsLibrary: the library %ls is not open and was not saved", m_libraryPath.c_str());
-        return false;
-    }
-    QByteArray bytes;
-    WriteXml(bytes, {});
-    bool saved = m_archive->OverwriteFile(GetCatalogueEntryName(), bytes.constData(), unsigned(bytes.size()), false);
-    saved = m_archive->Close() && saved;
-    if (!saved)
-        Utils::Log("ImplantsLibrary: the library %ls was not saved", m_libraryPath.c_str());
-    if (!m_archive->OpenForRead(m_libraryPath))
-        return false;
-    return saved;
-}
+bool ImplantsLibrary::Save() { return m_store.Save(); }
 
 const ImplantDefinition* ImplantsLibrary::GetNextSize(const ImplantDefinition& reference, int measure, bool up) const
 {
@@ -389,13 +285,14 @@ ImplantDefinition* ImplantsLibrary::GetDefinition(std::size_t index)
     if (index >= m_definitions.size())
         return nullptr;
     ImplantDefinition& definition = *m_definitions[index];
-    if (!m_archive || m_archive->GetMode() != Utils::ArchiveFile::ModeRead)
+    Utils::ArchiveFile* archive = m_store.GetReadableArchive();
+    if (!archive)
         return &definition;
     for (auto& [type, layer] : definition.layers) {
         if (!layer || !layer->meshFile.empty() || layer->fileName.empty())
             continue;
         unsigned length = 0;
-        if (unsigned char* bytes = m_archive->GetFileBuffer(layer->fileName, length)) {
+        if (unsigned char* bytes = archive->GetFileBuffer(layer->fileName, length)) {
             layer->SetMeshData(std::string(reinterpret_cast<const char*>(bytes), length));
             Utils::ArchiveFile::FreeBuffer(bytes);
         }
@@ -421,11 +318,12 @@ bool ImplantsLibrary::Contains(const std::wstring& producer, const std::wstring&
 
 void ImplantsLibrary::StoreMeshes(const ImplantDefinition& definition)
 {
-    if (!m_archive || m_archive->GetMode() != Utils::ArchiveFile::ModeRead)
+    Utils::ArchiveFile* archive = m_store.GetReadableArchive();
+    if (!archive)
         return;
     for (const auto& [type, layer] : definition.layers)
         if (layer && !layer->meshFile.empty() && !layer->fileName.empty())
-            m_archive->OverwriteFile(layer->fileName, layer->meshFile.data(), unsigned(layer->meshFile.size()), true);
+            archive->OverwriteFile(layer->fileName, layer->meshFile.data(), unsigned(layer->meshFile.size()), true);
 }
 
 bool ImplantsLibrary::AddDefinition(const ImplantDefinition& definition)
@@ -465,75 +363,22 @@ bool ImplantsLibrary::RemoveDefinition(std::size_t index)
                         shared = true;
                         break;
                     }
-        if (!shared && m_archive && m_archive->GetMode() == Utils::ArchiveFile::ModeRead)
-            m_archive->RemoveFile(layer->fileName);
+        if (Utils::ArchiveFile* archive = m_store.GetReadableArchive(); archive && !shared)
+            archive->RemoveFile(layer->fileName);
     }
     m_definitions.erase(m_definitions.begin() + std::ptrdiff_t(index));
     return Save();
 }
 
-bool ImplantsLibrary::Backup()
-{
-    const std::wstring target = GetBackupPath();
-    if (m_archive && m_archive->GetMode() == Utils::ArchiveFile::ModeRead && m_archive->SaveCopyAs(target))
-        return true;
-    Utils::Log("ImplantsLibrary: no backup of the library could be written to %ls", target.c_str());
-    return false;
-}
-
 bool ImplantsLibrary::Import(const std::wstring& path, int mode, bool backup)
 {
-    // Without the asked-for copy an import that overwrites could leave nothing to go back to.
-    if (backup && !Backup()) {
-        Utils::Log("ImplantsLibrary: %ls is not imported: the library could not be backed up", path.c_str());
-        return false;
-    }
-    std::vector<std::wstring> names;
-    if (!Utils::ArchiveFile::IsArchiveFile(path)) {
-        QFile file(QString::fromStdWString(path));
-        if (!file.open(QIODevice::ReadOnly)) {
-            Utils::Log("ImplantsLibrary: %ls cannot be read", path.c_str());
-            return false;
-        }
-        QDomDocument document;
-        if (!ParseDocument(file.readAll(), document) || !LoadFromXml(document, mode, names)) {
-            Utils::Log("ImplantsLibrary: %ls is not an implants catalogue", path.c_str());
-            return false;
-        }
-        return Save();
-    }
-    Utils::ArchiveFile imported;
-    if (!imported.OpenForRead(path))
-        return false;
-    unsigned length = 0;
-    unsigned char* bytes = imported.GetFileBuffer(GetCatalogueEntryName(), length);
-    if (!bytes) {
-        Utils::Log("ImplantsLibrary: %ls holds no implants catalogue", path.c_str());
-        return false;
-    }
-    QDomDocument document;
-    const bool loaded = ParseDocument(QByteArray(reinterpret_cast<const char*>(bytes), int(length)), document)
-        && LoadFromXml(document, mode, names);
-    Utils::ArchiveFile::FreeBuffer(bytes);
-    for (const std::wstring& name : names) {
-        unsigned meshLength = 0;
-        unsigned char* mesh = imported.GetFileBuffer(name, meshLength);
-        if (!mesh)
-            continue;
-        if (m_archive && m_archive->GetMode() == Utils::ArchiveFile::ModeRead)
-            m_archive->AddFile(name, mesh, meshLength, true);
-        Utils::ArchiveFile::FreeBuffer(mesh);
-    }
-    if (!loaded) {
-        Utils::Log("ImplantsLibrary: the catalogue of %ls is not read", path.c_str());
-        return false;
-    }
-    return Save();
+    return m_store.Import(path, mode, backup);
 }
 
 bool ImplantsLibrary::ExportLibrary(const std::wstring& path)
 {
-    return m_archive && m_archive->GetMode() == Utils::ArchiveFile::ModeRead && m_archive->SaveCopyAs(path);
+    Utils::ArchiveFile* archive = m_store.GetReadableArchive();
+    return archive && archive->SaveCopyAs(path);
 }
 
 bool ImplantsLibrary::ExportSelected(const std::wstring& path, const std::vector<bool>& selection)
@@ -545,8 +390,8 @@ bool ImplantsLibrary::ExportSelected(const std::wstring& path, const std::vector
     Utils::ArchiveFile out;
     if (!out.OpenForWrite(path) || !out.AddFile(GetCatalogueEntryName(), bytes.constData(), unsigned(bytes.size()), false))
         return false;
-    const bool canRead = m_archive && m_archive->GetMode() == Utils::ArchiveFile::ModeRead;
-    for (std::size_t i = 0; i < m_definitions.size() && canRead; ++i) {
+    Utils::ArchiveFile* archive = m_store.GetReadableArchive();
+    for (std::size_t i = 0; i < m_definitions.size() && archive; ++i) {
         if (!flags[i])
             continue;
         for (unsigned type : kCatalogueLayers) {
@@ -554,7 +399,7 @@ bool ImplantsLibrary::ExportSelected(const std::wstring& path, const std::vector
             if (!layer || layer->fileName.empty())
                 continue;
             unsigned length = 0;
-            if (unsigned char* mesh = m_archive->GetFileBuffer(layer->fileName, length)) {
+            if (unsigned char* mesh = archive->GetFileBuffer(layer->fileName, length)) {
                 out.AddFile(layer->fileName, mesh, length, true);
                 Utils::ArchiveFile::FreeBuffer(mesh);
             }

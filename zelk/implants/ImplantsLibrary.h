@@ -1,15 +1,13 @@
 #pragma once
 
+#include "zelk/implants/LibraryArchive.h"
+
 #include <memory>
 #include <string>
 #include <vector>
 
 class QByteArray;
 class QDomDocument;
-
-namespace Zelk::Utils {
-class ArchiveFile;
-}
 
 namespace Zelk::Implants {
 
@@ -18,19 +16,19 @@ class ImplantDefinition;
 // The workstation's catalogue of implant models: one archive in the application data folder holding
 // the XML catalogue and the layers' mesh files. Created and loaded on first use; every change is
 // written back at once. GUI thread only.
-class ImplantsLibrary {
+class ImplantsLibrary : private LibraryArchive::Catalogue {
 public:
     enum ImportMode { OverwriteLibrary = 0, AppendSkipExisting = 1, AppendOverwriteExisting = 2 };
 
     static ImplantsLibrary* Instance();
-    ~ImplantsLibrary();
+    ~ImplantsLibrary() override;
     ImplantsLibrary(const ImplantsLibrary&) = delete;
     ImplantsLibrary& operator=(const ImplantsLibrary&) = delete;
 
     // Saves, then reads the library of another archive (a stand-alone catalogue beside it is taken
     // in as for the default library). For tests and a moved data folder.
     void OpenLibrary(const std::wstring& libraryPath);
-    const std::wstring& GetLibraryPath() const { return m_libraryPath; }
+    const std::wstring& GetLibraryPath() const { return m_store.GetLibraryPath(); }
 
     std::size_t GetDefinitionCount() const { return m_definitions.size(); }
     // Without loading meshes: for listing and filtering. Null out of range.
@@ -69,38 +67,35 @@ public:
     const ImplantDefinition* GetNextNarrower(const ImplantDefinition& reference) const;
 
     // Of the last catalogue read.
-    unsigned GetAddedCount() const { return m_addedCount; }
-    unsigned GetSkippedCount() const { return m_skippedCount; }
-    unsigned GetOverwrittenCount() const { return m_overwrittenCount; }
+    unsigned GetAddedCount() const { return m_store.Counts().added; }
+    unsigned GetSkippedCount() const { return m_store.Counts().skipped; }
+    unsigned GetOverwrittenCount() const { return m_store.Counts().overwritten; }
 
     // Catalogue entry name inside every library archive.
-    static std::wstring GetCatalogueEntryName();
+    std::wstring GetCatalogueEntryName() const { return m_store.GetCatalogueEntryName(); }
     // Beside the library: the stand-alone catalogue read when there is no archive, the time-stamped
     // backup taken before an import, and the name a taken-in stand-alone catalogue is moved to.
-    std::wstring GetCatalogueFilePath() const;
-    std::wstring GetBackupPath() const;
-    std::wstring GetRetiredCataloguePath() const;
+    std::wstring GetCatalogueFilePath() const { return m_store.GetCatalogueFilePath(); }
+    std::wstring GetBackupPath() const { return m_store.GetBackupPath(); }
+    std::wstring GetRetiredCataloguePath() const { return m_store.GetRetiredCataloguePath(); }
 
 private:
     explicit ImplantsLibrary(const std::wstring& libraryPath);
-    void Load();
     void Clear();
     bool LoadFromXml(const QDomDocument& document, int mode, std::vector<std::wstring>& meshFileNames);
     void WriteXml(QByteArray& out, const std::vector<bool>& selection) const;
+    bool ReadCatalogue(const QDomDocument& document, int mode, std::vector<std::wstring>& meshFileNames) override
+    {
+        return LoadFromXml(document, mode, meshFileNames);
+    }
+    void WriteCatalogue(QByteArray& out) const override { WriteXml(out, {}); }
     void StoreMeshes(const ImplantDefinition& definition);
-    bool Backup();
-    // The library path without its ".il".
-    std::wstring GetPathStem() const;
     // The candidate of the reference's producer and line whose measure (0 length, 1 radius) is the
     // nearest above (up) or below it, the other measure equal.
     const ImplantDefinition* GetNextSize(const ImplantDefinition& reference, int measure, bool up) const;
 
-    std::wstring m_libraryPath;
     std::vector<std::unique_ptr<ImplantDefinition>> m_definitions;
-    std::unique_ptr<Utils::ArchiveFile> m_archive;
-    unsigned m_addedCount = 0;
-    unsigned m_skippedCount = 0;
-    unsigned m_overwrittenCount = 0;
+    LibraryArchive m_store;
 };
 
 } // namespace Zelk::Implants
