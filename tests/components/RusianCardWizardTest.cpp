@@ -1,6 +1,7 @@
 #include "zelk/components/GroupButton.h"
 #include "zelk/components/PictureListView.h"
 #include "zelk/components/PictureWidget.h"
+#include "zelk/components/RusianTable.h"
 #include "zelk/components/RussianGroupBox.h"
 #include "zelk/components/rusiancardwizard/RusianCardWizard.h"
 #include "zelk/geometry/Geometry.h"
@@ -22,6 +23,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStandardItemModel>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
@@ -709,4 +711,40 @@ TEST_F(CardWizardTest, PhotosArePickedFromTheStudysPictures)
     EXPECT_FALSE(wizard.facePhotoPicture->GetImage().isNull());
     wizard.reject();
     EXPECT_FALSE(card.frontalFacePhoto.IsEmpty()) << "a picked photo stays after the wizard is cancelled";
+}
+
+TEST_F(CardWizardTest, TeethPagesShowTheirChoicesAndBothAnomalyTables)
+{
+    const struct {
+        std::int32_t stored;
+        int checked;
+    } stages[] = { { 3, 2 }, { 0, -1 }, { 4, -1 } };
+    for (const auto& stage : stages) {
+        RusianData card;
+        card.dentitionStage = stage.stored;
+        auto wizard = Open(&card);
+        Show(*wizard, RusianCardWizard::item21_2_1Row);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(wizard->dentitionStagePage.boxes[std::size_t(i)]->isChecked(), i == stage.checked) << stage.stored;
+        EXPECT_EQ(wizard->dentitionStagePage.boxes[2]->text(), QStringLiteral("постоянных зубов"));
+    }
+    RusianData card;
+    card.oralHygiene = 1;
+    card.toothAnomalyCodes[3][4] = 8; // upper position row, tooth 14
+    card.toothAnomalyCodes[6 + 5][15] = 2; // lower number row, tooth 48
+    auto wizard = Open(&card);
+    Show(*wizard, RusianCardWizard::item21_2_2Row);
+    Toggle(wizard->oralHygienePage.boxes[2]);
+    EXPECT_FALSE(wizard->oralHygienePage.boxes[0]->isChecked());
+    Show(*wizard, RusianCardWizard::item21_2_3Row);
+    EXPECT_EQ(card.oralHygiene, 3);
+    ASSERT_NE(wizard->upperAnomaliesTable, nullptr);
+    EXPECT_EQ(wizard->upperAnomaliesTable->GetModel()->item(3, 4)->text(), QStringLiteral("Тр"));
+    EXPECT_EQ(wizard->lowerAnomaliesTable->GetModel()->item(5, 15)->text(), QStringLiteral("АВ"));
+    EXPECT_LT(wizard->upperAnomaliesTable->geometry().top(), wizard->lowerAnomaliesTable->geometry().top());
+    wizard->lowerAnomaliesTable->GetModel()->item(0, 0)->setText(QStringLiteral("+"));
+    Show(*wizard, RusianCardWizard::item21_2Row);
+    EXPECT_EQ(card.toothAnomalyCodes[6][0], 1) << "leaving the page stores the tables";
+    EXPECT_EQ(card.toothAnomalyCodes[3][4], 8);
+    EXPECT_TRUE(wizard->oralHygienePage.boxes[2]->isChecked()) << "the head page holds the sub-pages";
 }

@@ -364,6 +364,14 @@ QWidget* RusianCardWizard::BuildRowPage(int row, QWidget* parent)
         return CreateItem18_3(parent);
     case item19Row:
         return CreateItem19(parent);
+    case item21_2Row:
+        return CreateItem21_2(parent);
+    case item21_2_1Row:
+        return CreateItem21_2_1(parent);
+    case item21_2_2Row:
+        return CreateItem21_2_2(parent);
+    case item21_2_3Row:
+        return CreateItem21_2_3(parent);
     case item20Row:
         return CreateItem20(parent);
     case item20_1Row:
@@ -525,6 +533,18 @@ void RusianCardWizard::SaveRowPage(int row)
         break;
     case item19Row:
         SaveItem19();
+        break;
+    case item21_2Row:
+        SaveItem21_2();
+        break;
+    case item21_2_1Row:
+        SaveItem21_2_1();
+        break;
+    case item21_2_2Row:
+        SaveItem21_2_2();
+        break;
+    case item21_2_3Row:
+        SaveItem21_2_3();
         break;
     case item20Row:
         SaveItem20();

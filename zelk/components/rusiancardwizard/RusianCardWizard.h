@@ -29,6 +29,7 @@ namespace Zelk::Components {
 
 class GroupButton;
 class PictureWidget;
+class RusianTable;
 class RussianGroupBox;
 
 // The clinical card wizard: the tree of the card's numbered items beside a page area that shows the
@@ -295,6 +296,16 @@ public:
     ChoicePage lowerLipPage;
     ChoicePage chinPositionPage;
 
+    // Teeth pages.
+    QWidget* item21_2Page = nullptr;
+    RussianGroupBox* item21_2GroupBox = nullptr;
+    ChoicePage dentitionStagePage;
+    ChoicePage oralHygienePage;
+    QWidget* item21_2_3Page = nullptr;
+    RussianGroupBox* item21_2_3GroupBox = nullptr;
+    RusianTable* upperAnomaliesTable = nullptr;
+    RusianTable* lowerAnomaliesTable = nullptr;
+
     // The short ICD-10 list, prompt first.
     static void FillIcd10Codes(QComboBox* box);
 
@@ -358,6 +369,10 @@ public:
     QWidget* CreateItem20_2_2(QWidget* parent);
     QWidget* CreateItem20_2_3(QWidget* parent);
     QWidget* CreateItem20_2_4(QWidget* parent);
+    QWidget* CreateItem21_2(QWidget* parent);
+    QWidget* CreateItem21_2_1(QWidget* parent);
+    QWidget* CreateItem21_2_2(QWidget* parent);
+    QWidget* CreateItem21_2_3(QWidget* parent);
     QWidget* CreateItem19(QWidget* parent);
     QWidget* CreateItem19_1(QWidget* parent);
     QWidget* CreateItem19_2(QWidget* parent);
@@ -408,6 +423,10 @@ public:
     void SaveItem20_2_2();
     void SaveItem20_2_3();
     void SaveItem20_2_4();
+    void SaveItem21_2();
+    void SaveItem21_2_1();
+    void SaveItem21_2_2();
+    void SaveItem21_2_3();
     void SaveItem19();
     void SaveItem19_1();
     void SaveItem19_2();
