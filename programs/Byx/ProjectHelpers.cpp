@@ -3,6 +3,7 @@
 #include "programs/Byx/ArchLayout.h"
 #include "programs/Byx/CaseRecordWindow.h"
 #include "programs/Byx/GeneralHelpers.h"
+#include "programs/Byx/Messages.h"
 #include "programs/Byx/ModelLibrary.h"
 #include "programs/Byx/Options.h"
 #include "programs/Byx/PatientArchive.h"
@@ -38,6 +39,8 @@ Placement& Kept()
 // The model-name buffer the callers of the library hand it, and the size they tell it.
 constexpr int kModelNamesBuffer = 1024;
 constexpr int kModelNamesSize = 924;
+// The model library's answer for a model file in an older format.
+constexpr int kOlderModelFile = 49;
 
 } // namespace
 
@@ -110,6 +113,22 @@ bool ProjectHelpers::OpenInPlanningProgram(const QString& modelFile, const QStri
         return false;
     }
     return true;
+}
+
+bool ProjectHelpers::HandleModelLibraryResult(int result, const QString& modelFile, const QString& programFolder,
+    QWidget* parent, Older::RunError& error)
+{
+    if (result == 0)
+        return true;
+    if (result == kOlderModelFile) {
+        // The user saves the model anew in the planning program and repeats the operation.
+        Zelk::Components::UserDialogs::Current().ShowInformation(parent, Messages::Get(Msg::Warning),
+            Messages::ObsoleteModelLong());
+        OpenInPlanningProgram(modelFile, programFolder);
+        return false;
+    }
+    error = Older::RunError { result, Messages::PlexaResult(result), 0 };
+    return false;
 }
 
 bool ProjectHelpers::ContaModelli(const QString& modelFile, int& count, Older::RunError& error)

@@ -35,6 +35,11 @@ public:
     // Starts the planning program beside this one on the model file: it converts an older model file
     // when the user saves it.
     static bool OpenInPlanningProgram(const QString& modelFile, const QString& programFolder);
+    // What a caller does with a result of the model library: true for 0; for an older model file
+    // (49) the message that it will be opened in the planning program, which is then started on it,
+    // and false with no error; for any other code false with error holding the code's text.
+    static bool HandleModelLibraryResult(int result, const QString& modelFile, const QString& programFolder,
+        QWidget* parent, Older::RunError& error);
     // The number of models of the model file (0 or less: none in a current format). False with error
     // set when the model library cannot be used.
     static bool ContaModelli(const QString& modelFile, int& count, Older::RunError& error);

@@ -151,3 +151,40 @@ TEST(ProjectHelpersTest, ModelHelpAndNotesOpenOutside)
     EXPECT_EQ(recorder.opened[2].path(), QStringLiteral("/beta/notes.htm"));
 }
 
+
+TEST(ProjectHelpersTest, ModelLibraryResultsReachTheUserAsTheirCodeSays)
+{
+    FakeUserDialogs dialogs;
+    ZelkTest::TempDir dir;
+    const QString log = dir.FilePath(QStringLiteral("opened.txt"));
+    const QString stub = dir.WriteFile(QStringLiteral("vexaplan"),
+        QStringLiteral("#!/bin/sh\nprintf '%s' \"$1\" > '%1'\n").arg(log).toUtf8());
+    QFile::setPermissions(stub, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    const QString model = dir.FilePath(QStringLiteral("Model3D.qvr"));
+
+    struct Case {
+        int result;
+        bool ok;
+        QString description; // empty: no error
+    };
+    const Case cases[] = {
+        { 0, true, QString() },
+        { 49, false, QString() },
+        { 50, false, QStringLiteral("Plexa.dll Error: file not found") },
+        { 62, false, QStringLiteral("Plexa.dll Error: on create file") },
+        { 7, false, QString() }, // a code without a text: an error with an empty description
+    };
+    for (const Case& c : cases) {
+        Older::RunError error;
+        EXPECT_EQ(ProjectHelpers::HandleModelLibraryResult(c.result, model, dir.Path(), nullptr, error), c.ok) << c.result;
+        EXPECT_EQ(error.number, c.ok || c.result == 49 ? 0 : c.result) << c.result;
+        EXPECT_EQ(error.description, c.description) << c.result;
+    }
+    // Only the older model file was handed to the planning program, after the message.
+    ASSERT_EQ(dialogs.informations.size(), 1);
+    EXPECT_TRUE(dialogs.informations[0].contains(QStringLiteral("obsolete format")));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QFileInfo(log).size() > 0; }, 5000));
+    QFile written(log);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(written.readAll()), model);
+}
