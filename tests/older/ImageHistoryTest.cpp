@@ -1,0 +1,83 @@
+// The image canvas's undo and redo history, per view, in a private folder.
+#include "programs/older/ImageHistory.h"
+
+#include <QColor>
+#include <QDir>
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using Older::ImageHistory;
+
+namespace {
+
+QImage Picture(const QColor& colour, int width = 8)
+{
+    QImage picture(width, 4, QImage::Format_ARGB32);
+    picture.fill(colour);
+    // A half-transparent corner the history must keep.
+    picture.setPixelColor(0, 0, QColor(10, 20, 30, 128));
+    return picture;
+}
+
+} // namespace
+
+TEST(ImageHistoryTest, UndoAndRedoWalkTheEditsOfEachView)
+{
+    ImageHistory history(3);
+    ASSERT_TRUE(history.IsValid());
+    const QImage first = Picture(Qt::red);
+    const QImage second = Picture(Qt::green, 6);
+    const QImage third = Picture(Qt::blue, 4);
+
+    // Two edits: first -> second -> third.
+    QImage picture = first;
+    ASSERT_TRUE(history.Add(1, picture));
+    picture = second;
+    ASSERT_TRUE(history.Add(1, picture));
+    picture = third;
+
+    struct Step {
+        bool undo;
+        bool done;
+        const QImage* shown;
+    };
+    const Step steps[] = {
+        { true, true, &second }, { true, true, &first }, { true, false, &first }, // "No more undo!"
+        { false, true, &second }, { false, true, &third }, { false, false, &third }, // "No more redo!"
+    };
+    for (const Step& s : steps) {
+        EXPECT_EQ(s.undo ? history.Undo(1, picture) : history.Redo(1, picture), s.done);
+        EXPECT_EQ(picture, *s.shown);
+    }
+    // The other views have their own, empty history.
+    QImage other = first;
+    EXPECT_FALSE(history.Undo(0, other));
+    EXPECT_FALSE(history.Undo(2, other));
+    EXPECT_FALSE(history.Undo(3, other)) << "no such view";
+    EXPECT_EQ(other, first);
+
+    // An edit after an undo empties the redo list.
+    ASSERT_TRUE(history.Undo(1, picture));
+    EXPECT_EQ(history.RedoDepth(1), 1);
+    ASSERT_TRUE(history.Add(1, picture));
+    picture = Picture(Qt::yellow);
+    EXPECT_EQ(history.RedoDepth(1), 0);
+    EXPECT_FALSE(history.Redo(1, picture));
+    ASSERT_TRUE(history.Undo(1, picture));
+    EXPECT_EQ(picture, second);
+}
+
+TEST(ImageHistoryTest, TheFolderIsPrivateAndGoesWithTheHistory)
+{
+    auto history = std::make_unique<ImageHistory>(3);
+    auto another = std::make_unique<ImageHistory>(3);
+    const QString folder = history->Folder();
+    EXPECT_NE(folder, another->Folder()) << "two canvases never share their files";
+    ASSERT_TRUE(history->Add(2, Picture(Qt::red)));
+    EXPECT_FALSE(QDir(folder).entryList(QDir::Files).isEmpty());
+    history.reset();
+    EXPECT_FALSE(QDir(folder).exists());
+}
