@@ -57,4 +57,14 @@ void PictureTransform::RotateImage2(const QImage& source, QImage& target, double
     Rotate(source, target, angle, QPointF(centreX, centreY), 0.0, 0.0);
 }
 
+QImage PictureTransform::QuarterTurn(const QImage& source, bool clockwise)
+{
+    return source.transformed(QTransform().rotate(clockwise ? 90 : -90), Qt::FastTransformation);
+}
+
+QImage PictureTransform::Mirror(const QImage& source, bool horizontal)
+{
+    return source.mirrored(horizontal, !horizontal);
+}
+
 } // namespace Older

@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QTransform>
 
 #include <gtest/gtest.h>
 
@@ -120,5 +121,39 @@ TEST(PictureTransformTest, ATurnMatchesImageMagicksRotate)
         backwards.fill(QColor(0, 255, 0));
         PictureTransform::RotateImage(picture, backwards, -degrees * M_PI / 180.0, 0.0, 0.0);
         EXPECT_NE(backwards.pixel(2000, 300), turned.pixel(2000, 300));
+    }
+}
+
+// Quarter turns and mirrors move every pixel exactly as ImageMagick does on its built-in picture.
+TEST(PictureTransformTest, QuarterTurnsAndMirrorsAreExact)
+{
+    ZelkTest::TempDir dir;
+    const QString source = dir.FilePath(QStringLiteral("rose.png"));
+    ASSERT_EQ(ZelkTest::MakePictureFile({ "rose:" }, source), QString());
+    const QImage picture = QImage(source).convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(picture.isNull());
+    ASSERT_NE(picture.width(), picture.height());
+    struct Case {
+        const char* option;
+        const char* value;
+        QImage turned;
+        QImage byQt;
+    };
+    const Case cases[] = {
+        { "-rotate", "90", PictureTransform::QuarterTurn(picture, true), picture.transformed(QTransform().rotate(90)) },
+        { "-rotate", "-90", PictureTransform::QuarterTurn(picture, false), picture.transformed(QTransform().rotate(270)) },
+        { "-flop", nullptr, PictureTransform::Mirror(picture, true), picture.mirrored(true, false) },
+        { "-flip", nullptr, PictureTransform::Mirror(picture, false), picture.mirrored(false, true) },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.option) + " " + (c.value ? c.value : ""));
+        const QString expectedFile = dir.FilePath(QStringLiteral("expected.png"));
+        QStringList arguments { source, QString::fromLatin1(c.option) };
+        if (c.value)
+            arguments << QString::fromLatin1(c.value);
+        ASSERT_EQ(ZelkTest::MakePictureFile(arguments, expectedFile), QString());
+        const QImage expected = QImage(expectedFile).convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(c.turned.convertToFormat(QImage::Format_RGB32), expected);
+        EXPECT_EQ(c.turned.convertToFormat(QImage::Format_RGB32), c.byQt.convertToFormat(QImage::Format_RGB32));
     }
 }
