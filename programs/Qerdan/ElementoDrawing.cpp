@@ -22,10 +22,12 @@ constexpr double kHeadTurn = 2.3561945; // 135 degrees
 
 int Whole(double value) { return static_cast<int>(std::nearbyint(value)); } // halves to even
 
+// Rounded to the decimals (halves to even), written without trailing zeros: 2.0 reads "2".
 QString Rounded(double value, int decimals)
 {
     const double scale = std::pow(10.0, decimals);
-    return QString::number(std::nearbyint(value * scale) / scale, 'f', decimals);
+    const double rounded = std::nearbyint(value * scale) / scale;
+    return QString::number(rounded == 0.0 ? 0.0 : rounded, 'g', 15);
 }
 
 } // namespace

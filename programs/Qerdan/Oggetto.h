@@ -20,6 +20,12 @@ class PictureSurface;
 
 namespace Qerdan {
 
+// What a calculation takes from the project and the vector calculator beside the drawing context.
+struct CalcContext : DrawContext {
+    float scalaImmagine = 10.f; // pixels per mm
+    float angoloCoppia = 0.f; // degrees, -88 to 88: the tilt of a couple replacement's forces
+};
+
 // An object placed on the project picture: a unit (Tipo 0, a tooth or group of teeth with its
 // bracket point and centre of resistance), a vector sum (1), a vector subtraction (2) or a couple
 // replacement (3); the project's bracket set is one more object with an empty name. It owns its
@@ -43,6 +49,7 @@ public:
     int32_t coloreLinea = 0;
     float forza = 0.f; // g
     float mf = 0.f; // not stored
+    float momentoTotale = 0.f; // gmm, the moments of the last sum or subtraction; not stored
 
     // Keys with "n_Key" give their number n; any other text gives 0.
     static int KeyNumber(const QString& key);
@@ -86,6 +93,18 @@ public:
     // of resistance (kind 1) or its bracket (kind 2).
     void DrawF(Older::PictureSurface& pic, float zoom, int kind, int32_t colour) const;
 
+    // The vector calculations, drawn on the picture and reported in the current report box. The
+    // resultant is the exact reduction of the forces (parallel forces included); a system whose
+    // forces cancel is reported as a couple. A force scale of 0 draws no resultant and says so.
+    void SommaVettori(Older::PictureSurface& pic, const CalcContext& context);
+    void SostituzioneDiVettori(Older::PictureSurface& pic, const CalcContext& context);
+    // Moves force 1 to the arm's first end and replaces the moment that makes by two equal and
+    // opposite forces at the arm's ends; a third element goes.
+    void SostituzioneDellaCoppia(Older::PictureSurface& pic, const CalcContext& context);
+    // The resultant line a sum (sign 1) or subtraction (-1) draws, its moments carried; false when
+    // it draws none.
+    bool DrawnResultant(int sign, const CalcContext& context, QPointF& from, QPointF& to) const;
+
     void SetBracket(float x, float y);
     void SetCentroResistenza(float x, float y);
     void AggiornaScala(float oldScale, float newScale);
@@ -107,6 +126,17 @@ public:
     bool LoadElements(Older::DesktopDatabase& database, double idOggetto, QStringList& warnings, QString& error);
 
 private:
+    static void NameAndDraw(Elemento& vector, Older::PictureSurface& pic, const CalcContext& context);
+    void SommaMomenti(Older::PictureSurface& pic, const CalcContext& context);
+    void DisegnaMisura(Older::PictureSurface& pic, const CalcContext& context, const QPointF& p, const QPointF& q,
+        int32_t colour, const QString& text);
+    // The resultant of the vectors, the first plus (sign 1) or minus (-1) the others; false when
+    // there are none or they cancel, with the moment of what is left in gmm.
+    bool Resultant(int sign, const CalcContext& context, QPointF& r0, QPointF& r1, double& coupleMoment) const;
+    static void ReportCouple(double moment);
+    // Moves the line from-to sideways so that it carries the moment (gmm); the shift in mm.
+    static double CarryMoment(const CalcContext& context, float moment, QPointF& from, QPointF& to);
+
     std::vector<std::unique_ptr<Elemento>> m_elements;
     int32_t m_contatoreElementi = 0;
 };

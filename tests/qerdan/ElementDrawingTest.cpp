@@ -54,9 +54,9 @@ TEST_F(ElementDrawingTest, VectorsAreLabelledAndReportedInGrams)
     };
     const Case cases[] = {
         { "100 pixels at 2 pixels a gram", "100;100;200;100", 2.f,
-            "F1 = 50g\nF1 = 0.0\u00B0\nF1.x = 50g\nF1.y = 0g\n\n" },
+            "F1 = 50g\nF1 = 0\u00B0\nF1.x = 50g\nF1.y = 0g\n\n" },
         { "up and right", "100;200;130;160", 1.f, "F1 = 50g\nF1 = 53.1\u00B0\nF1.x = 30g\nF1.y = 40g\n\n" },
-        { "both points together", "100;100;100;100", 1.f, "F1 = 0g\nF1 = 0.0\u00B0\nF1.x = 0g\nF1.y = 0g\n\n" },
+        { "both points together", "100;100;100;100", 1.f, "F1 = 0g\nF1 = 0\u00B0\nF1.x = 0g\nF1.y = 0g\n\n" },
     };
     for (const Case& c : cases) {
         m_report.clear();
