@@ -119,6 +119,10 @@ public:
     // vector also appends its report lines to the current report box. Brackets and wires draw with
     // the bracket set.
     void Draw(Older::PictureSurface& pic, const DrawContext& context) const;
+    // Takes the turn, draws itself, and with show draws its copy turned about the centre and moved
+    // in the colour; the element itself keeps its points and colour.
+    void Analizza(Older::PictureSurface& pic, const DrawContext& context, float dx, float dy, float angle,
+        const QPointF& centre, int32_t colour, bool show);
     // A force arrow whose head stays 8 screen pixels; a dot at its tail.
     void DisegnaFreccia(Older::PictureSurface& pic, float zoom, const QPointF& a, const QPointF& b,
         int32_t colour) const;

@@ -146,6 +146,24 @@ void Elemento::DrawVector(Older::PictureSurface& pic, const DrawContext& context
     cursor.insertText(text, format);
 }
 
+void Elemento::Analizza(Older::PictureSurface& pic, const DrawContext& context, float dx, float dy, float angle,
+    const QPointF& centre, int32_t colour, bool show)
+{
+    ruota = angle;
+    Draw(pic, context);
+    const QVector<QPointF> kept = m_points;
+    const int32_t keptColour = coloreLinea;
+    coloreLinea = colour;
+    for (QPointF& p : m_points) {
+        const QPointF moved = Geometry::RuotaPunto(p, centre, angle) + QPointF(dx, dy);
+        p = QPointF(static_cast<float>(moved.x()), static_cast<float>(moved.y()));
+    }
+    if (show)
+        Draw(pic, context);
+    m_points = kept;
+    coloreLinea = keptColour;
+}
+
 void Elemento::Draw(Older::PictureSurface& pic, const DrawContext& context) const
 {
     const float z = context.zoom;

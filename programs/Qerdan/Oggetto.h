@@ -26,6 +26,13 @@ struct CalcContext : DrawContext {
     float angoloCoppia = 0.f; // degrees, -88 to 88: the tilt of a couple replacement's forces
 };
 
+// What the movement analysis draws, as the analysis window's boxes choose it.
+struct AnalysisContext : CalcContext {
+    bool singleForce = false;
+    bool mfAtCentre = false;
+    bool mfAtBracket = false;
+};
+
 // An object placed on the project picture: a unit (Tipo 0, a tooth or group of teeth with its
 // bracket point and centre of resistance), a vector sum (1), a vector subtraction (2) or a couple
 // replacement (3); the project's bracket set is one more object with an empty name. It owns its
@@ -50,6 +57,14 @@ public:
     float forza = 0.f; // g
     float mf = 0.f; // not stored
     float momentoTotale = 0.f; // gmm, the moments of the last sum or subtraction; not stored
+    // The last movement analysis, not stored: the moment-to-force ratios (mm; kInfinite for a turn
+    // about the centre of resistance), their texts ("-" before any), the foot of the single force's
+    // line from the centre of resistance (mm) and the single force's tail and tip (pixels).
+    float mfCentroResistenza = 0.f;
+    float mfBracket = 0.f;
+    QString testoMF[2] = { QStringLiteral("-"), QStringLiteral("-") };
+    QPointF puntoRetta;
+    QPointF puntiVettoreSingolo[2];
 
     // Keys with "n_Key" give their number n; any other text gives 0.
     static int KeyNumber(const QString& key);
@@ -105,6 +120,16 @@ public:
     // it draws none.
     bool DrawnResultant(int sign, const CalcContext& context, QPointF& from, QPointF& to) const;
 
+    // The unit's movement analysis: the moved copy, the centre of rotation, the ratios and, as the
+    // context asks, the single force and the force systems at the centre of resistance and the
+    // bracket. No scale: the report asks for it and nothing is computed.
+    void Analizza(Older::PictureSurface& pic, const AnalysisContext& context, bool showFinalPosition);
+    // The single force's line of action: the foot at the ratio's distance from the centre of
+    // resistance (mm) and a point one unit further along the translation.
+    void CalcolaF(float& x0, float& y0, float& x1, float& y1) const;
+    QPointF CentroResistenza() const;
+    QPointF BracketPoint() const;
+
     void SetBracket(float x, float y);
     void SetCentroResistenza(float x, float y);
     void AggiornaScala(float oldScale, float newScale);
@@ -126,6 +151,11 @@ public:
     bool LoadElements(Older::DesktopDatabase& database, double idOggetto, QStringList& warnings, QString& error);
 
 private:
+    bool CalcolaCentroRot(Older::PictureSurface& pic, float zoom, QPointF& centre, double& dist) const;
+    bool Elaborazioni(Older::PictureSurface& pic, const AnalysisContext& context);
+    void ForzaSuDente(Older::PictureSurface& pic, const AnalysisContext& context);
+    void FM_SuCentroResistenza(Older::PictureSurface& pic, const AnalysisContext& context) const;
+    void FM_SuBracket(Older::PictureSurface& pic, const AnalysisContext& context) const;
     static void NameAndDraw(Elemento& vector, Older::PictureSurface& pic, const CalcContext& context);
     void SommaMomenti(Older::PictureSurface& pic, const CalcContext& context);
     void DisegnaMisura(Older::PictureSurface& pic, const CalcContext& context, const QPointF& p, const QPointF& q,
