@@ -28,6 +28,7 @@ struct CalcContext : DrawContext {
 
 // What the movement analysis draws, as the analysis window's boxes choose it.
 struct AnalysisContext : CalcContext {
+    float spostamentoOgg = 0.f; // mm: how far the passive unit is shown displaced
     bool singleForce = false;
     bool mfAtCentre = false;
     bool mfAtBracket = false;
@@ -127,6 +128,17 @@ public:
     // The single force's line of action: the foot at the ratio's distance from the centre of
     // resistance (mm) and a point one unit further along the translation.
     void CalcolaF(float& x0, float& y0, float& x1, float& y1) const;
+    // The passive unit: a force from (x0, y0) to (x1, y1) and a couple m (gmm) put on the unit as its
+    // force components (g) and its moment about the centre of resistance (mf, gmm).
+    void CalcolaForzaSuOggetto(const CalcContext& context, float x0, float y0, float x1, float y1, float m);
+    // Adds the reaction of this object's force system to the passive unit. The infinite ratio of a
+    // turn about the centre of resistance is never multiplied in: its couple is left out, and said so.
+    void CalcolaEquivalente(Oggetto& passive, const CalcContext& context) const;
+    // Turns the accumulated force system into the unit's movement, reports and draws it. A zero
+    // resultant moves nothing and reports nothing.
+    void RappresentazioneOggettoPassivo(Older::PictureSurface& pic, const AnalysisContext& context);
+    // Where the last representation put the centre of rotation, in pixels.
+    QPointF PassiveCentre() const { return m_passiveCentre; }
     QPointF CentroResistenza() const;
     QPointF BracketPoint() const;
 
@@ -169,6 +181,7 @@ private:
 
     std::vector<std::unique_ptr<Elemento>> m_elements;
     int32_t m_contatoreElementi = 0;
+    QPointF m_passiveCentre;
 };
 
 } // namespace Qerdan

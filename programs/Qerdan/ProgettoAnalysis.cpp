@@ -1,0 +1,40 @@
+#include "programs/Qerdan/Progetto.h"
+
+#include "programs/Qerdan/ReportWriter.h"
+#include "programs/older/PictureSurface.h"
+
+#include <QTextEdit>
+
+namespace Qerdan {
+
+bool Progetto::Analizza(Older::PictureSurface& pic, const AnalysisContext& context, bool showFinalPosition,
+    bool passiveUnit)
+{
+    if (!AnalysisDue())
+        return false;
+    pic.Clear();
+    if (QTextEdit* box = ReportWriter::CurrentBox())
+        box->clear();
+    Oggetto* passive = nullptr;
+    for (const auto& object : m_objects) {
+        if (object->tipo != Oggetto::kUnit || !object->visible)
+            continue;
+        if (object->passivo) {
+            passive = object.get(); // a later passive unit replaces an earlier one
+            passive->traslaX = passive->traslaY = passive->ruota = passive->forza = passive->mf = 0.f;
+            continue;
+        }
+        ReportWriter::ReportTitolo(2, object->nome, true);
+        object->Analizza(pic, context, showFinalPosition);
+        ReportWriter::ReportTitolo(0, QString(), true);
+    }
+    if (passive && passiveUnit) {
+        for (const auto& object : m_objects)
+            if (object->visible && !object->passivo)
+                object->CalcolaEquivalente(*passive, context);
+        passive->RappresentazioneOggettoPassivo(pic, context);
+    }
+    return true;
+}
+
+} // namespace Qerdan
