@@ -63,6 +63,26 @@ void IconToolButton::SetHighlightStyle(HighlightStyle style)
     update();
 }
 
+void IconToolButton::SetFramedFace(bool framed)
+{
+    m_framed = framed;
+    update();
+}
+
+void IconToolButton::SetIconSide(int side)
+{
+    m_icon->setFixedSize(side, side);
+    Layout();
+}
+
+void IconToolButton::SetCaptionBold(bool bold)
+{
+    QFont font = m_caption->font();
+    font.setBold(bold);
+    m_caption->setFont(font);
+    Layout();
+}
+
 void IconToolButton::SetLit(bool lit)
 {
     if (m_lit == lit)
@@ -85,6 +105,7 @@ void IconToolButton::Layout()
 void IconToolButton::mouseMoveEvent(QMouseEvent* event)
 {
     if (!rect().contains(event->pos())) {
+        m_pressedInside = false; // the press is called off
         Leave();
         return;
     }
@@ -113,7 +134,12 @@ void IconToolButton::leaveEvent(QEvent* event)
     Leave();
 }
 
-void IconToolButton::mousePressEvent(QMouseEvent* event) { event->accept(); }
+void IconToolButton::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        m_pressedInside = true;
+    event->accept();
+}
 
 void IconToolButton::mouseReleaseEvent(QMouseEvent* event)
 {
@@ -122,8 +148,12 @@ void IconToolButton::mouseReleaseEvent(QMouseEvent* event)
     m_hovering = false;
     if (mouseGrabber() == this)
         releaseMouse();
-    SetLit(false);
-    emit ClickSignal(m_index);
+    SetLit(m_framed && m_selected);
+    // The pointer left the button on its way: the click is called off.
+    const bool click = m_pressedInside;
+    m_pressedInside = false;
+    if (click)
+        emit ClickSignal(m_index);
 }
 
 void IconToolButton::resizeEvent(QResizeEvent* event)
@@ -141,8 +171,42 @@ void IconToolButton::changeEvent(QEvent* event)
     }
 }
 
+void IconToolButton::PaintFramedFace(QPainter& painter) const
+{
+    const int w = width(), h = height();
+    const bool lit = m_lit;
+    const auto line = [&painter](int x1, int y1, int x2, int y2, const QColor& colour) {
+        painter.setPen(colour);
+        painter.drawLine(x1, y1, x2, y2);
+    };
+    const auto box = [&painter](int x1, int y1, int x2, int y2, const QColor& colour) {
+        painter.fillRect(QRect(QPoint(x1, y1), QPoint(x2, y2)), colour);
+    };
+    const QColor outer = lit ? QColor(219, 206, 153) : QColor(158, 186, 221);
+    const QColor shade = lit ? QColor(206, 187, 137) : QColor(118, 151, 191);
+    const QColor ring = lit ? QColor(255, 253, 238) : QColor(227, 237, 251);
+    const QColor corner = lit ? QColor(233, 223, 159) : QColor(190, 210, 234);
+    const QColor face = lit ? QColor(214, 230, 246) : QColor(255, 255, 255);
+    line(1, 0, w - 1, 0, outer);
+    line(0, 1, 0, h - 1, outer);
+    line(1, h - 1, w - 1, h - 1, shade);
+    line(w - 1, 1, w - 1, h - 1, shade);
+    box(1, 1, w - 2, h - 2, ring);
+    for (const QPoint& p : { QPoint(1, 1), QPoint(w - 2, 1), QPoint(1, h - 2), QPoint(w - 2, h - 2) }) {
+        painter.setPen(corner);
+        painter.drawPoint(p);
+    }
+    box(2, 2, w - 3, h / 2, face);
+    box(2, h / 2, w - 3, h - 3, face);
+}
+
 void IconToolButton::paintEvent(QPaintEvent*)
 {
+    if (m_framed) {
+        QPainter painter(this);
+        PaintFramedFace(painter);
+        return;
+    }
     if (!m_lit)
         return;
     QPainter painter(this);

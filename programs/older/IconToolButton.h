@@ -4,12 +4,15 @@
 #include <QWidget>
 
 class QLabel;
+class QPainter;
 
 namespace Older {
 
 // The older programs' tool-bar button: an icon with a bold caption beside it, lit while the mouse is
-// over it and kept lit while Selected. A left release raises ClickSignal with the button's index in
-// its tool bar; other buttons and a disabled control raise nothing.
+// over it and kept lit while Selected. A left press and release raises ClickSignal with the button's
+// index in its tool bar; a release after the pointer left the button since the press, other buttons
+// and a disabled control raise nothing. The framed face (the calculation program's) paints a cut-corner frame, cool when
+// plain and warm when lit, in place of the highlight shape.
 class IconToolButton : public QWidget {
     Q_OBJECT
 public:
@@ -27,6 +30,14 @@ public:
     bool IsLit() const { return m_lit; }
     void SetHighlightColors(const QColor& fill, const QColor& border);
     void SetHighlightStyle(HighlightStyle style);
+    void SetFramedFace(bool framed);
+    bool IsFramedFace() const { return m_framed; }
+    // The icon's side in pixels (32 unless set) and the caption's weight (bold unless set).
+    void SetIconSide(int side);
+    void SetCaptionBold(bool bold);
+    // The command word the host looks up on a click.
+    void SetKey(const QString& key) { m_key = key; }
+    const QString& Key() const { return m_key; }
 
 signals:
     void ClickSignal(int index);
@@ -44,6 +55,7 @@ private:
     void Layout();
     void SetLit(bool lit);
     void Leave();
+    void PaintFramedFace(QPainter& painter) const;
 
     int m_index = 0;
     QLabel* m_icon = nullptr;
@@ -54,6 +66,9 @@ private:
     QColor m_fill = QColor(0xC0, 0xFF, 0xFF);
     QColor m_border = QColor(0xFF, 0xC0, 0x80);
     HighlightStyle m_style = HighlightStyle::RoundedRectangle;
+    bool m_framed = false;
+    bool m_pressedInside = false; // a left press the pointer has not left since
+    QString m_key;
 };
 
 } // namespace Older

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace Older {
+class IconToolButton;
+}
+
+namespace Qerdan {
+
+// The calculation program's tool button: the older programs' button with the framed face, a
+// 16-pixel icon, a plain caption and the program's pointer. Pressed is the button's selection.
+Older::IconToolButton* MakeUTool(int index, const QString& key, const QString& caption, QWidget* parent);
+
+} // namespace Qerdan
