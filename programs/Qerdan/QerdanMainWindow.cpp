@@ -1,6 +1,7 @@
 #include "programs/Qerdan/QerdanMainWindow.h"
 
 #include "programs/Qerdan/Progetto.h"
+#include "programs/Qerdan/WorkFrame.h"
 #include "zelk/components/UserDialogs.h"
 
 #include <QCloseEvent>
@@ -119,6 +120,8 @@ void QerdanMainWindow::DisplayForm(int form)
     case kWireCalculator:
         SetCaption(QString::fromLatin1(titles[form - kPaint]));
         m_pages->setCurrentIndex(form - kBrowser);
+        if (WorkFrame* frame = Frame(form))
+            frame->Display();
         break;
     case kInfo:
         m_closeInfo->show();
@@ -134,6 +137,28 @@ void QerdanMainWindow::DisplayForm(int form)
     }
     m_back = form;
     m_shown = form;
+}
+
+void QerdanMainWindow::SetProject(Progetto* project)
+{
+    m_project = project;
+    if (!project || m_frames[0])
+        return;
+    const WorkFrame::Page kinds[] = { WorkFrame::Page::Paint, WorkFrame::Page::Draw, WorkFrame::Page::Analysis };
+    for (int i = 0; i < 3; ++i) {
+        auto* frame = new WorkFrame(kinds[i], *project);
+        frame->showForm = [this](int form) { DisplayForm(form); };
+        QWidget* standIn = m_pages->widget(i + 1);
+        m_pages->removeWidget(standIn);
+        standIn->deleteLater();
+        m_pages->insertWidget(i + 1, frame);
+        m_frames[i] = frame;
+    }
+}
+
+WorkFrame* QerdanMainWindow::Frame(int form) const
+{
+    return form >= kPaint && form <= kAnalysis ? m_frames[form - kPaint] : nullptr;
 }
 
 void QerdanMainWindow::ShowPage(const QString& text) { m_browser->setText(text); }

@@ -11,6 +11,7 @@ class QStackedWidget;
 namespace Qerdan {
 
 class Progetto;
+class WorkFrame;
 
 // The program's version, shown in the title and compared by the update check.
 struct QerdanVersion {
@@ -40,8 +41,9 @@ public:
 
     explicit QerdanMainWindow(QWidget* parent = nullptr);
 
-    // The project the closing question saves; not owned.
-    void SetProject(Progetto* project) { m_project = project; }
+    // The project the closing question saves and the image, drawing and analysis pages show; not
+    // owned. The pages are made once, for the first project given.
+    void SetProject(Progetto* project);
 
     // "Qerdan - " + name + " - v." + version.
     void SetCaption(const QString& name);
@@ -54,6 +56,8 @@ public:
     // The text of the browser's stand-in page.
     void ShowPage(const QString& text);
     QString PageText() const;
+    // The image, drawing or analysis page (forms 3 to 5); null before a project is given.
+    WorkFrame* Frame(int form) const;
     // The browser's "Program config" button.
     std::function<void()> programConfigRequested;
 
@@ -65,6 +69,7 @@ private:
     QLabel* m_browser = nullptr;
     QPushButton* m_closeInfo = nullptr;
     Progetto* m_project = nullptr;
+    WorkFrame* m_frames[3] = { nullptr, nullptr, nullptr };
     int m_back = kBrowser;
     int m_shown = kBrowser;
 };

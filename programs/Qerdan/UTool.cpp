@@ -1,6 +1,5 @@
 #include "programs/Qerdan/UTool.h"
 
-#include "programs/Qerdan/CommonCode.h"
 #include "programs/older/IconToolButton.h"
 
 #include <QCursor>
@@ -16,7 +15,7 @@ Older::IconToolButton* MakeUTool(int index, const QString& key, const QString& c
     button->SetKey(key);
     if (!caption.isEmpty())
         button->SetCaption(caption);
-    button->setCursor(CommonCode::ProgramCursor());
+    button->setCursor(Qt::PointingHandCursor);
     return button;
 }
 

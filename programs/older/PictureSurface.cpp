@@ -109,6 +109,13 @@ void PictureSurface::FilledCircle(const QPointF& centre, double radius, int32_t 
     painter.drawEllipse(centre, radius, radius);
 }
 
+void PictureSurface::Image(const QRectF& box, const QImage& image)
+{
+    QPainter painter(&Target());
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(box, image);
+}
+
 void PictureSurface::FillBox(const QRectF& box, int32_t colour)
 {
     QPainter painter(&Target());

@@ -41,6 +41,8 @@ public:
     void Arc(const QPointF& centre, double radius, double start, double end, int32_t colour);
     void FilledCircle(const QPointF& centre, double radius, int32_t fill, int32_t outline);
     void FillBox(const QRectF& box, int32_t colour);
+    // The picture stretched over the box.
+    void Image(const QRectF& box, const QImage& image);
     QSizeF TextSize(const QString& text) const;
     // Text with its top left corner at the point.
     void Text(const QPointF& topLeft, const QString& text, int32_t colour);

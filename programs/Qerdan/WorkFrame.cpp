@@ -1,0 +1,283 @@
+#include "programs/Qerdan/WorkFrame.h"
+
+#include "programs/Qerdan/CommonCode.h"
+#include "programs/Qerdan/Progetto.h"
+#include "programs/Qerdan/QerdanMainWindow.h"
+#include "programs/Qerdan/UTool.h"
+#include "programs/older/IconToolButton.h"
+#include "zelk/components/UserDialogs.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPainter>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QTextEdit>
+
+#include <cmath>
+
+namespace Qerdan {
+
+namespace {
+
+constexpr int kTopBarHeight = 44;
+constexpr int kLeftPanelWidth = 200;
+constexpr int kReportPanelWidth = 260;
+constexpr int32_t kGridColour = 0x808080;
+
+QWidget* Region(QWidget* parent, const char* name, const QColor& background)
+{
+    auto* region = new QWidget(parent);
+    region->setObjectName(QString::fromLatin1(name));
+    region->setAutoFillBackground(true);
+    QPalette palette = region->palette();
+    palette.setColor(QPalette::Window, background);
+    region->setPalette(palette);
+    return region;
+}
+
+} // namespace
+
+WorkSurface::WorkSurface(QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("picMonitor"));
+}
+
+void WorkSurface::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.drawImage(0, 0, m_surface.Composed());
+}
+
+WorkFrame::WorkFrame(Page page, Progetto& project, QWidget* parent)
+    : QWidget(parent)
+    , m_page(page)
+    , m_project(project)
+{
+    setObjectName(QStringLiteral("picForm"));
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, QColor(168, 195, 224));
+    setPalette(palette);
+
+    m_topBar = Region(this, "picMenuSuperiore", Qt::white);
+    m_topBar->resize(100, kTopBarHeight);
+    struct Spec {
+        const char* key;
+        const char* caption;
+        int width;
+    };
+    QList<Spec> specs;
+    if (page != Page::Draw)
+        specs.append({ "load_draw", "", 28 });
+    if (page == Page::Draw) {
+        specs.append({ "load_paint", "", 28 });
+        specs.append({ "load_analize", "", 28 });
+    }
+    specs += { { "project_property", "Project properties", 110 }, { "project_save", "Save project", 90 },
+        { "image_zoom11", "", 28 }, { "image_zoom+", "", 28 }, { "image_zoom-", "", 28 },
+        { "chiudi", "Close project", 90 }, { "print", "Print", 60 }, { "calc_vector", "Vector calculator", 110 },
+        { "calc_wire", "Wire calculator", 100 }, { "info", "Info", 60 }, { "guida", "Help", 60 } };
+    int x = 2;
+    for (int i = 0; i < specs.size(); ++i) {
+        const Spec& spec = specs[i];
+        const QString key = QString::fromLatin1(spec.key);
+        const int index = key == QLatin1String("guida") ? 99 : key == QLatin1String("info") ? 98 : i;
+        Older::IconToolButton* tool = MakeUTool(index, key, QString::fromLatin1(spec.caption), m_topBar);
+        tool->setObjectName(key);
+        if (!*spec.caption)
+            tool->SetCaption(QString());
+        tool->setGeometry(x, 4, spec.width, kTopBarHeight - 8);
+        x += spec.width + 2;
+        connect(tool, &Older::IconToolButton::ClickSignal, this, [this, key] { ToolClicked(key); });
+        m_tools << tool;
+    }
+
+    m_leftPanel = Region(this, "picButton", Qt::white);
+    m_leftPanel->resize(kLeftPanelWidth, 100);
+    m_zoomText = new QLabel(m_leftPanel);
+    m_zoomText->setObjectName(QStringLiteral("lblInfo"));
+    m_zoomText->setGeometry(8, 4, kLeftPanelWidth - 16, 20);
+    if (page != Page::Paint) {
+        m_grid = new QCheckBox(QStringLiteral("Grid"), m_leftPanel);
+        m_grid->setObjectName(QStringLiteral("chkGriglia"));
+        m_grid->setGeometry(8, 28, kLeftPanelWidth - 16, 20);
+        connect(m_grid, &QCheckBox::clicked, this, [this] { DisplayPicture(); });
+        m_hideBitmap = new QCheckBox(QStringLiteral("Hide bitmap"), m_leftPanel);
+        m_hideBitmap->setObjectName(QStringLiteral("chkHideBitmap"));
+        m_hideBitmap->setGeometry(8, 50, kLeftPanelWidth - 16, 20);
+        connect(m_hideBitmap, &QCheckBox::clicked, this, [this](bool checked) {
+            m_project.hideBitmap = checked;
+            Display();
+        });
+        m_units = new QTableWidget(m_leftPanel);
+        m_units->setObjectName(QStringLiteral("HFGrid"));
+        m_units->setGeometry(4, 76, kLeftPanelWidth - 8, 300);
+    }
+
+    m_viewport = Region(this, "picContenitore", QColor(238, 238, 238));
+    m_surface = new WorkSurface(m_viewport);
+    m_hScroll = new QScrollBar(Qt::Horizontal, this);
+    m_hScroll->setObjectName(QStringLiteral("HScroll"));
+    m_vScroll = new QScrollBar(Qt::Vertical, this);
+    m_vScroll->setObjectName(QStringLiteral("VScroll"));
+    connect(m_hScroll, &QScrollBar::valueChanged, this, [this](int value) {
+        m_project.hScroll = static_cast<int16_t>(value);
+        m_surface->move(-value, m_surface->y());
+    });
+    connect(m_vScroll, &QScrollBar::valueChanged, this, [this](int value) {
+        m_project.vScroll = static_cast<int16_t>(value);
+        m_surface->move(m_surface->x(), -value);
+    });
+    if (page == Page::Analysis) {
+        m_reportPanel = Region(this, "picReport", Qt::white);
+        m_reportPanel->resize(kReportPanelWidth, 100);
+        auto* title = new QLabel(QStringLiteral("Report"), m_reportPanel);
+        title->move(4, 2);
+        m_report = new QTextEdit(m_reportPanel);
+        m_report->setObjectName(QStringLiteral("rtBox"));
+    }
+    resize(1000, 700);
+}
+
+Older::IconToolButton* WorkFrame::Tool(const QString& key) const
+{
+    for (Older::IconToolButton* tool : m_tools)
+        if (tool->Key() == key)
+            return tool;
+    return nullptr;
+}
+
+void WorkFrame::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    Arrange();
+}
+
+void WorkFrame::Arrange()
+{
+    const int g = kGap;
+    const int w = width(), h = height();
+    m_topBar->setGeometry(0, 0, w, m_topBar->height());
+    Older::IconToolButton* help = Tool(QStringLiteral("guida"));
+    Older::IconToolButton* info = Tool(QStringLiteral("info"));
+    help->move(w - help->width() - g, help->y());
+    info->move(w - help->width() - g - info->width() - g, info->y());
+    const int panelTop = m_topBar->height() + g;
+    const int panelHeight = std::max(0, h - (m_topBar->height() + 2 * g));
+    m_leftPanel->setGeometry(0, panelTop, m_leftPanel->width(), panelHeight);
+    const int vBar = m_vScroll->sizeHint().width(), hBar = m_hScroll->sizeHint().height();
+    int viewportWidth = w - (m_leftPanel->width() + g + vBar);
+    if (m_reportPanel) {
+        m_reportPanel->setGeometry(w - m_reportPanel->width(), panelTop, m_reportPanel->width(), panelHeight);
+        m_report->setGeometry(1, 22, m_reportPanel->width() - 2, std::max(0, panelHeight - 23));
+        viewportWidth = w - (2 * g + m_leftPanel->width() + m_reportPanel->width() + vBar);
+    }
+    m_viewport->setGeometry(m_leftPanel->width() + g, panelTop, std::max(0, viewportWidth),
+        std::max(0, panelHeight - hBar));
+    m_vScroll->setGeometry(m_viewport->x() + m_viewport->width(), panelTop, vBar, m_viewport->height());
+    m_hScroll->setGeometry(m_viewport->x(), m_viewport->y() + m_viewport->height(), m_viewport->width(), hBar);
+    SetRanges();
+    PlaceSurface();
+}
+
+void WorkFrame::SetRanges()
+{
+    const auto range = [](QScrollBar* bar, int inner, int surface, int value) {
+        const QSignalBlocker quiet(bar);
+        if (inner >= surface) {
+            bar->setRange(0, 0);
+            bar->setEnabled(false);
+            return;
+        }
+        bar->setRange(0, surface - inner);
+        bar->setSingleStep(1);
+        bar->setPageStep(inner);
+        bar->setValue(value);
+        bar->setEnabled(true);
+    };
+    range(m_vScroll, m_viewport->height(), m_surface->height(), m_project.vScroll);
+    range(m_hScroll, m_viewport->width(), m_surface->width(), m_project.hScroll);
+}
+
+void WorkFrame::PlaceSurface() { m_surface->move(-m_project.hScroll, -m_project.vScroll); }
+
+void WorkFrame::DisplayPicture()
+{
+    const float zoom = m_project.zoom;
+    const QSize size(static_cast<int>(std::lround(m_project.picture.width() * zoom)),
+        static_cast<int>(std::lround(m_project.picture.height() * zoom)));
+    Older::PictureSurface& picture = m_surface->Picture();
+    picture.Resize(size);
+    picture.Clear();
+    m_surface->setGeometry(-m_project.hScroll, -m_project.vScroll, size.width(), size.height());
+    if (!(m_hideBitmap && m_hideBitmap->isChecked()) && !m_project.picture.isNull())
+        picture.Image(QRectF(QPointF(0, 0), QSizeF(size)), m_project.picture);
+    if (m_grid && m_grid->isChecked() && m_project.scalaImmagine >= 5.f) {
+        // One millimetre of the picture between lines.
+        const double step = m_project.scalaImmagine * zoom;
+        picture.drawWidth = 1;
+        for (double x = 0; x <= size.width(); x += step)
+            picture.Line(QPointF(x, 0), QPointF(x, size.height()), kGridColour);
+        for (double y = 0; y <= size.height(); y += step)
+            picture.Line(QPointF(0, y), QPointF(size.width(), y), kGridColour);
+    }
+    Arrange();
+    m_zoomText->setText(QStringLiteral("Zoom %1%").arg(std::lround(zoom * 100.0)));
+    m_surface->update();
+}
+
+void WorkFrame::Display()
+{
+    if (m_hideBitmap)
+        m_hideBitmap->setChecked(m_project.hideBitmap);
+    DisplayPicture();
+    if (m_units)
+        m_project.FillList(m_units, static_cast<float>(m_units->width() * 15),
+            m_page == Page::Draw ? Progetto::kListDrawing : Progetto::kListAnalysis);
+}
+
+void WorkFrame::ToolClicked(const QString& key)
+{
+    const auto show = [this](int form) {
+        if (showForm)
+            showForm(form);
+    };
+    bool redraw = m_page != Page::Paint;
+    if (key == QLatin1String("load_draw")) {
+        show(QerdanMainWindow::kDraw);
+    } else if (key == QLatin1String("load_paint")) {
+        show(QerdanMainWindow::kPaint);
+    } else if (key == QLatin1String("load_analize")) {
+        show(QerdanMainWindow::kAnalysis);
+    } else if (key == QLatin1String("project_save")) {
+        QString error;
+        m_project.SaveProject(this, error);
+    } else if (key == QLatin1String("image_zoom11") || key == QLatin1String("image_zoom+")
+        || key == QLatin1String("image_zoom-")) {
+        const QString step = key == QLatin1String("image_zoom11") ? QStringLiteral("1") : key.right(1);
+        m_project.zoom = CommonCode::Zoom(step, m_project.zoom);
+        redraw = true;
+    } else if (key == QLatin1String("chiudi")) {
+        if (Zelk::Components::UserDialogs::Current().AskYesNo(this, QStringLiteral("Qerdan"),
+                QStringLiteral("Save changes before exit?"))) {
+            QString error;
+            m_project.SaveProject(this, error);
+        }
+        show(QerdanMainWindow::kBrowser);
+    } else if (key == QLatin1String("calc_vector")) {
+        show(QerdanMainWindow::kVectorCalculator);
+    } else if (key == QLatin1String("calc_wire")) {
+        show(QerdanMainWindow::kWireCalculator);
+    } else if (key == QLatin1String("info")) {
+        show(QerdanMainWindow::kInfo);
+    } else if (key == QLatin1String("guida")) {
+        show(QerdanMainWindow::kHelp);
+    }
+    // "Project properties" and "Print" open windows that are not built yet.
+    if (redraw)
+        DisplayPicture();
+}
+
+} // namespace Qerdan

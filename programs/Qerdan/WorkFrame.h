@@ -1,0 +1,95 @@
+#pragma once
+
+#include "programs/older/PictureSurface.h"
+
+#include <QWidget>
+
+#include <functional>
+
+class QCheckBox;
+class QLabel;
+class QScrollBar;
+class QTableWidget;
+class QTextEdit;
+
+namespace Older {
+class IconToolButton;
+}
+
+namespace Qerdan {
+
+class Progetto;
+
+// The surface a page draws on: the persistent picture and grid, with the page's drawing over it.
+class WorkSurface : public QWidget {
+public:
+    explicit WorkSurface(QWidget* parent);
+    Older::PictureSurface& Picture() { return m_surface; }
+    const Older::PictureSurface& Picture() const { return m_surface; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    Older::PictureSurface m_surface { QSize(1, 1) };
+};
+
+// The frame the image, drawing and analysis pages share: the top tool bar with the project's
+// commands, the left panel with its options and zoom text, the viewport on the picture with its
+// scroll bars and, for the analysis page, the report panel. Zoom, scroll offsets and "Hide bitmap"
+// are the project's, so they survive page switches. Sizes in pixels (two of them between regions).
+class WorkFrame : public QWidget {
+    Q_OBJECT
+public:
+    enum class Page { Paint, Draw, Analysis };
+    static constexpr int kGap = 2;
+
+    WorkFrame(Page page, Progetto& project, QWidget* parent = nullptr);
+
+    // Sets "Hide bitmap" from the project, redraws and refills the unit list.
+    void Display();
+    // The redraw: the picture unless hidden, the millimetre grid when ticked (none below 5 pixels a
+    // mm), the scroll ranges and the zoom text.
+    void DisplayPicture();
+
+    // The main window's page switch (the page codes of its DisplayForm).
+    std::function<void(int form)> showForm;
+
+    Page PageKind() const { return m_page; }
+    QWidget* TopBar() const { return m_topBar; }
+    QWidget* LeftPanel() const { return m_leftPanel; }
+    QWidget* Viewport() const { return m_viewport; }
+    WorkSurface* Surface() const { return m_surface; }
+    QScrollBar* HorizontalBar() const { return m_hScroll; }
+    QScrollBar* VerticalBar() const { return m_vScroll; }
+    QWidget* ReportPanel() const { return m_reportPanel; }
+    QTableWidget* UnitList() const { return m_units; }
+    Older::IconToolButton* Tool(const QString& key) const;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void ToolClicked(const QString& key);
+    void Arrange();
+    void SetRanges();
+    void PlaceSurface();
+
+    Page m_page;
+    Progetto& m_project;
+    QWidget* m_topBar = nullptr;
+    QWidget* m_leftPanel = nullptr;
+    QWidget* m_viewport = nullptr;
+    WorkSurface* m_surface = nullptr;
+    QScrollBar* m_hScroll = nullptr;
+    QScrollBar* m_vScroll = nullptr;
+    QWidget* m_reportPanel = nullptr;
+    QTextEdit* m_report = nullptr;
+    QCheckBox* m_grid = nullptr;
+    QCheckBox* m_hideBitmap = nullptr;
+    QLabel* m_zoomText = nullptr;
+    QTableWidget* m_units = nullptr;
+    QList<Older::IconToolButton*> m_tools;
+};
+
+} // namespace Qerdan
