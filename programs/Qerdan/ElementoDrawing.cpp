@@ -95,8 +95,11 @@ void Elemento::DisegnaBezier(Older::PictureSurface& pic, float zoom, const QPoin
     };
     Older::BezierPoint samples[kSteps + 1];
     Older::SampleBezier(bp(p0), bp(p1), bp(p2), bp(p3), kSteps, samples);
-    for (int k = 0; k < kSteps; ++k)
-        DisegnaLinea(pic, zoom, { samples[k].x, samples[k].y }, { samples[k + 1].x, samples[k + 1].y }, colour);
+    // The 40 lines in one stroke.
+    QPointF points[kSteps + 1];
+    for (int k = 0; k <= kSteps; ++k)
+        points[k] = QPointF(samples[k].x, samples[k].y) * zoom;
+    pic.Polyline(points, kSteps + 1, colour);
 }
 
 void Elemento::DisegnaSelezione(Older::PictureSurface& pic, const DrawContext& context) const

@@ -94,6 +94,9 @@ public:
     // The movement analysis of every visible unit, a passive one taking the reactions when
     // passiveUnit is set; false (nothing drawn) within 0.1 s of the last one.
     bool Analizza(Older::PictureSurface& pic, const AnalysisContext& context, bool showFinalPosition, bool passiveUnit);
+    // The same analysis at once, however recent the last one.
+    void AnalizzaNow(Older::PictureSurface& pic, const AnalysisContext& context, bool showFinalPosition,
+        bool passiveUnit);
     // False when the last analysis ran less than 0.1 s ago (a monotonic clock, so midnight does not
     // matter); true and the clock restarted otherwise.
     bool AnalysisDue();

@@ -12,6 +12,13 @@ bool Progetto::Analizza(Older::PictureSurface& pic, const AnalysisContext& conte
 {
     if (!AnalysisDue())
         return false;
+    AnalizzaNow(pic, context, showFinalPosition, passiveUnit);
+    return true;
+}
+
+void Progetto::AnalizzaNow(Older::PictureSurface& pic, const AnalysisContext& context, bool showFinalPosition,
+    bool passiveUnit)
+{
     pic.Clear();
     if (QTextEdit* box = ReportWriter::CurrentBox())
         box->clear();
@@ -34,7 +41,6 @@ bool Progetto::Analizza(Older::PictureSurface& pic, const AnalysisContext& conte
                 object->CalcolaEquivalente(*passive, context);
         passive->RappresentazioneOggettoPassivo(pic, context);
     }
-    return true;
 }
 
 } // namespace Qerdan

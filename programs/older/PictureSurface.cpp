@@ -73,6 +73,18 @@ void PictureSurface::Line(const QPointF& a, const QPointF& b, int32_t colour)
         painter.drawLine(a, b);
 }
 
+void PictureSurface::Polyline(const QPointF* points, int count, int32_t colour)
+{
+    for (int i = 0; i < count; ++i)
+        if (!std::isfinite(points[i].x()) || !std::isfinite(points[i].y()))
+            return;
+    if (count < 2)
+        return;
+    QPainter painter(&Target());
+    painter.setPen(QPen(Colour(colour), std::max(1, drawWidth), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawPolyline(points, count);
+}
+
 void PictureSurface::InvertDottedLine(const QPointF& a, const QPointF& b)
 {
     if (!std::isfinite(a.x()) || !std::isfinite(a.y()) || !std::isfinite(b.x()) || !std::isfinite(b.y()))

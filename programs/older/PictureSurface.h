@@ -34,6 +34,8 @@ public:
     int fontSize = 8;
 
     void Line(const QPointF& a, const QPointF& b, int32_t colour);
+    // The lines joining the points in turn, drawn at once.
+    void Polyline(const QPointF* points, int count, int32_t colour);
     // A dotted line that inverts what lies under it, so drawing it twice leaves the picture as it was.
     void InvertDottedLine(const QPointF& a, const QPointF& b);
     // An arc from start to end (radians, counter-clockwise on the screen from the right); equal
