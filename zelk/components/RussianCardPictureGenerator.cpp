@@ -4,6 +4,7 @@
 // Usage: russiancardpicturegenerator <output folder>
 
 #include "zelk/components/RussianCardPictureBoxes.h"
+#include "zelk/components/russiantooth/RussianToothChart.h"
 
 #include <QDir>
 #include <QFile>
@@ -156,6 +157,40 @@ QImage DrawFaceScheme(bool profile)
     return image;
 }
 
+// The tooth formula chart: every tooth in its rectangle with its number, crowns a little rounded,
+// the divisions of its surfaces faint.
+QImage DrawToothChart()
+{
+    namespace Chart = Zelk::Components::RussianToothChart;
+    QImage image(Chart::kWidth, Chart::kHeight, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QFont font;
+    font.setPixelSize(10);
+    painter.setFont(font);
+    for (const Chart::Tooth& tooth : Chart::kChart) {
+        const QRectF box(tooth.left + 2, tooth.top + 2, tooth.width - 4, tooth.height - 4);
+        painter.setPen(QPen(Qt::gray, 1));
+        painter.setBrush(QColor(250, 248, 240));
+        painter.drawRoundedRect(box, 8, 8);
+        painter.setPen(QPen(QColor(200, 200, 200), 1, Qt::DotLine));
+        const QPointF centre = box.center();
+        painter.drawLine(box.topLeft(), centre);
+        painter.drawLine(box.topRight(), centre);
+        painter.drawLine(box.bottomLeft(), centre);
+        painter.drawLine(box.bottomRight(), centre);
+        painter.setPen(Qt::darkGray);
+        const bool upper = tooth.top < Chart::kHeight / 2;
+        const QRectF label(tooth.left, upper ? tooth.top + tooth.height : tooth.top - 14, tooth.width, 14);
+        painter.drawText(label, Qt::AlignCenter, QString::number(tooth.fdi));
+    }
+    painter.setPen(QPen(Qt::lightGray, 1));
+    painter.drawLine(Chart::kWidth / 2, 0, Chart::kWidth / 2, Chart::kHeight);
+    painter.drawLine(0, Chart::kHeight / 2, Chart::kWidth, Chart::kHeight / 2);
+    return image;
+}
+
 // The protocol's row pictures: a the jaw the row measures, b the teeth or the distance it takes.
 const char* const kRowSymbols[19] = { "ΣU12 · ΣL12", "ΣU12 / ΣL12", "L", "ΣU6 · ΣL6", "ΣU6 / ΣL6", "ΣU4 · ΣL4",
     "ΣU4 / ΣL4", "C", "Cu / Cl", "C / ΣL4", "M", "M / ΣU4", "M / Σ12", "K", "K / ΣU4", "P", "P / ΣL12", "B",
@@ -218,7 +253,8 @@ int main(int argc, char** argv)
         && Write(DrawDiary(), folder, QStringLiteral("russianjurnal.PNG"), list)
         && Write(DrawFeet(), folder, QStringLiteral("russianfoot.PNG"), list)
         && Write(DrawFaceScheme(false), folder, QStringLiteral("rusianfacemeasure.png"), list)
-        && Write(DrawFaceScheme(true), folder, QStringLiteral("rusianfacemeasure2.png"), list);
+        && Write(DrawFaceScheme(true), folder, QStringLiteral("rusianfacemeasure2.png"), list)
+        && Write(DrawToothChart(), folder, QStringLiteral("rusiantooth.png"), list);
     for (int row = 1; ok && row <= 19; ++row) {
         const QString base = QStringLiteral("rus_pdf/%1-").arg(row, 2, 10, QLatin1Char('0'));
         ok = Write(DrawRowPicture(row, true), folder, base + QStringLiteral("a.png"), list)

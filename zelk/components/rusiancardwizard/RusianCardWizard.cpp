@@ -372,6 +372,8 @@ QWidget* RusianCardWizard::BuildRowPage(int row, QWidget* parent)
         return CreateItem21_2_2(parent);
     case item21_2_3Row:
         return CreateItem21_2_3(parent);
+    case item21_2_4Row:
+        return CreateItem21_2_4(parent);
     case item20Row:
         return CreateItem20(parent);
     case item20_1Row:

@@ -30,6 +30,8 @@ namespace Zelk::Components {
 class GroupButton;
 class PictureWidget;
 class RusianTable;
+class RusianTooth;
+class RussianToothPicture;
 class RussianGroupBox;
 
 // The clinical card wizard: the tree of the card's numbered items beside a page area that shows the
@@ -305,6 +307,10 @@ public:
     RussianGroupBox* item21_2_3GroupBox = nullptr;
     RusianTable* upperAnomaliesTable = nullptr;
     RusianTable* lowerAnomaliesTable = nullptr;
+    QWidget* item21_2_4Page = nullptr;
+    RussianGroupBox* item21_2_4GroupBox = nullptr;
+    RussianToothPicture* toothPicture = nullptr;
+    RusianTooth* toothCell = nullptr;
 
     // The short ICD-10 list, prompt first.
     static void FillIcd10Codes(QComboBox* box);
@@ -321,6 +327,9 @@ public slots:
     void Item16FromMedicalOrganizationCodeComboBoxChanged(int nIndex);
     // The frontal and the profile photo, chosen among the study's pictures; stored at once.
     void PickPicture();
+    // Writes the cell's codes back into the tooth it showed and loads the codes of nTooth; the one
+    // writer of the tooth formula into the record.
+    void ChangeTooth(int nTooth);
     void Pick2Picture();
     void onCloseDialog();
 
@@ -373,6 +382,7 @@ public:
     QWidget* CreateItem21_2_1(QWidget* parent);
     QWidget* CreateItem21_2_2(QWidget* parent);
     QWidget* CreateItem21_2_3(QWidget* parent);
+    QWidget* CreateItem21_2_4(QWidget* parent);
     QWidget* CreateItem19(QWidget* parent);
     QWidget* CreateItem19_1(QWidget* parent);
     QWidget* CreateItem19_2(QWidget* parent);

@@ -4,9 +4,14 @@
 
 #include "zelk/components/RusianTable.h"
 #include "zelk/components/RussianGroupBox.h"
+#include "zelk/components/russiantooth/RusianTooth.h"
+#include "zelk/components/russiantooth/RussianToothChart.h"
+#include "zelk/components/russiantooth/RussianToothPicture.h"
 #include "zelk/studies/RusianData.h"
 
 #include <QVBoxLayout>
+
+#include <array>
 
 namespace Zelk::Components {
 
@@ -25,7 +30,7 @@ QWidget* RusianCardWizard::CreateItem21_2(QWidget* parent)
     boxLayout->addWidget(CreateItem21_2_1(item21_2GroupBox));
     boxLayout->addWidget(CreateItem21_2_2(item21_2GroupBox));
     boxLayout->addWidget(CreateItem21_2_3(item21_2GroupBox));
-    boxLayout->addWidget(BuildRowPage(item21_2_4Row, item21_2GroupBox));
+    boxLayout->addWidget(CreateItem21_2_4(item21_2GroupBox));
     layout->addWidget(item21_2GroupBox, 0);
     layout->addWidget(new QWidget, 5000);
     return item21_2Page;
@@ -85,6 +90,49 @@ void RusianCardWizard::SaveItem21_2_3()
         return;
     upperAnomaliesTable->SaveToCard(record);
     lowerAnomaliesTable->SaveToCard(record);
+}
+
+QWidget* RusianCardWizard::CreateItem21_2_4(QWidget* parent)
+{
+    item21_2_4Page = new QWidget(parent);
+    auto* layout = new QVBoxLayout(item21_2_4Page);
+    item21_2_4GroupBox = new RussianGroupBox(QStringLiteral("21.2.4. Зубная формула"), item21_2_4Page);
+    auto* boxLayout = new QVBoxLayout(item21_2_4GroupBox);
+    toothPicture = new RussianToothPicture(record, item21_2_4GroupBox);
+    // No tooth until one is chosen on the chart.
+    toothCell = new RusianTooth(-1, toothPicture, item21_2_4GroupBox);
+    connect(toothPicture, &RussianToothPicture::ChangeTooth, this, &RusianCardWizard::ChangeTooth);
+    toothCell->SetWizard(this);
+    toothPicture->SetToothCell(toothCell);
+    boxLayout->addWidget(toothPicture);
+    boxLayout->addWidget(toothCell);
+    layout->addWidget(item21_2_4GroupBox, 0);
+    layout->addWidget(new QWidget, 5000);
+    return item21_2_4Page;
+}
+
+void RusianCardWizard::ChangeTooth(int nTooth)
+{
+    // Not guarded by busy: every call keeps the record in step.
+    if (!toothCell)
+        return;
+    toothCell->SetTooth(nTooth);
+    const int previous = toothCell->GetPreviousTooth();
+    if (std::wstring* stored = record->ToothSurfaces(previous)) {
+        const int count = RussianToothChart::SurfaceCount(previous);
+        for (int i = 0; i < count; ++i)
+            stored[i] = toothCell->GetSurfaceTexts()[std::size_t(i)];
+    }
+    if (const std::wstring* codes = record->ToothSurfaces(nTooth)) {
+        std::array<std::wstring, 6> texts;
+        const int count = RussianToothChart::SurfaceCount(nTooth);
+        for (int i = 0; i < count; ++i)
+            texts[std::size_t(i)] = codes[i];
+        toothCell->SetTexts(texts[0], texts[1], texts[2], texts[3], texts[4], texts[5]);
+    }
+    if (toothPicture)
+        toothPicture->repaint();
+    toothCell->repaint();
 }
 
 } // namespace Zelk::Components
