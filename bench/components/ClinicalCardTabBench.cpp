@@ -7,16 +7,21 @@
 // WIZARD_SWITCH<TAB>median milliseconds of 51 (between the pages of two items)
 // WIZARD_COLOURS<TAB>median milliseconds of 51 (the 103 rows coloured by completeness)
 // WIZARD_WHOLE_CARD<TAB>median milliseconds of 11 (the whole card stored, the name page built, and back)
+// TOOTH_PAINT<TAB>median milliseconds of 51 (the tooth formula with all 260 codes painted)
+// TOOTH_CHANGE<TAB>median milliseconds of 51 (ChangeTooth with both repaints)
+// FACE_PAGE<TAB>median milliseconds of 11 (page 20 built with a 2048 x 1024 photo in each box)
 // With an argument the protocol is written there, to look at.
 #include "zelk/components/AnthropometricProtocol.h"
 #include "zelk/components/RusianTable.h"
 #include "zelk/components/rusiancardwizard/RusianCardWizard.h"
+#include "zelk/components/russiantooth/RussianToothPicture.h"
 #include "zelk/studies/RusianData.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QPixmap>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -112,5 +117,39 @@ int main(int argc, char** argv)
         QApplication::processEvents();
     });
     std::printf("WIZARD_WHOLE_CARD\t%.1f\n", wholeCard);
+
+    for (int i = 0; i < Zelk::Studies::RusianData::kToothCount; ++i) {
+        const int fdi = Zelk::Studies::RusianData::ToothNumber(i);
+        std::wstring* codes = full.ToothSurfaces(fdi);
+        for (int s = 0; s < Zelk::Studies::RusianData::ToothSurfaceCount(fdi); ++s)
+            codes[s] = L"К";
+    }
+    wizard.itemTree->setCurrentItem(wizard.item21_2_4TreeItem);
+    QApplication::processEvents();
+    QPixmap target(wizard.toothPicture->size());
+    const double toothPaint = MedianMs(51, [&] { wizard.toothPicture->render(&target); });
+    std::printf("TOOTH_PAINT\t%.2f\n", toothPaint);
+    bool eleven = true;
+    const double toothChange = MedianMs(51, [&] {
+        wizard.ChangeTooth(eleven ? 11 : 36);
+        eleven = !eleven;
+    });
+    std::printf("TOOTH_CHANGE\t%.2f\n", toothChange);
+    QImage photo(2048, 1024, QImage::Format_RGB32);
+    photo.fill(QColor(180, 150, 130));
+    full.frontalFacePhoto.SetPicture(photo);
+    full.profileFacePhoto.SetPicture(photo);
+    std::vector<double> faceTimes;
+    for (int i = 0; i < 11; ++i) {
+        wizard.itemTree->setCurrentItem(wizard.item19_1TreeItem);
+        QApplication::processEvents();
+        faceTimes.push_back(MedianMs(1, [&] {
+            wizard.itemTree->setCurrentItem(wizard.item20TreeItem);
+            QApplication::processEvents();
+        }));
+    }
+    std::sort(faceTimes.begin(), faceTimes.end());
+    const double facePage = faceTimes[faceTimes.size() / 2];
+    std::printf("FACE_PAGE\t%.1f\n", facePage);
     return 0;
 }
