@@ -8,6 +8,7 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <mutex>
 
 namespace Zelk::FTP {
@@ -43,6 +44,8 @@ struct FtpClient::Transfer {
     bool upload = false;
     bool text = false;
     bool wantFileTime = false;
+    // On a connection of its own rather than the session's.
+    bool ownConnection = false;
     QByteArray customRequest;
     curl_slist* quote = nullptr;
     QIODevice* device = nullptr;
@@ -102,7 +105,50 @@ FtpClient::FtpClient(QObject* parent) : QObject(parent)
     qRegisterMetaType<Zelk::FTP::UrlInfo>("Zelk::FTP::UrlInfo");
 }
 
-FtpClient::~FtpClient() = default;
+FtpClient::~FtpClient() { EndSession(); }
+
+void FtpClient::EndSession()
+{
+    if (m_session)
+        curl_easy_cleanup(static_cast<CURL*>(m_session));
+    m_session = nullptr;
+    // The multi handle holds the connection itself; its end closes it.
+    if (m_sessionConnections)
+        curl_multi_cleanup(static_cast<CURLM*>(m_sessionConnections));
+    m_sessionConnections = nullptr;
+}
+
+int FtpClient::PerformOnSession(void* easy)
+{
+    auto* h = static_cast<CURL*>(easy);
+    if (!m_sessionConnections)
+        m_sessionConnections = curl_multi_init();
+    auto* multi = static_cast<CURLM*>(m_sessionConnections);
+    if (!multi || curl_multi_add_handle(multi, h) != CURLM_OK)
+        return CURLE_FAILED_INIT;
+    int running = 1;
+    bool failed = false;
+    while (running > 0) {
+        if (curl_multi_perform(multi, &running) != CURLM_OK) {
+            failed = true;
+            break;
+        }
+        if (running == 0)
+            break;
+        // On a kept connection libcurl sets up the data connection but leaves it out of what it
+        // waits on, so its own wait would pause a second before connecting: wait in short slices.
+        long wait = 0;
+        curl_multi_timeout(multi, &wait);
+        curl_multi_poll(multi, nullptr, 0, int(wait < 0 ? 1 : std::min<long>(wait, 1)), nullptr);
+    }
+    int result = CURLE_FAILED_INIT;
+    int left = 0;
+    while (CURLMsg* message = curl_multi_info_read(multi, &left))
+        if (message->msg == CURLMSG_DONE && message->easy_handle == h && !failed)
+            result = int(message->data.result);
+    curl_multi_remove_handle(multi, h);
+    return result;
+}
 
 int FtpClient::Enqueue(Kind kind, const QString& first, const QString& second, QIODevice* device, bool binary)
 {
@@ -209,6 +255,7 @@ bool FtpClient::Execute(const Command& command)
     case Kind::Connect:
         return ExecuteConnect(command);
     case Kind::Login: {
+        EndSession();
         m_user = command.first;
         m_password = command.second;
         m_cwd.clear();
@@ -233,7 +280,7 @@ bool FtpClient::Execute(const Command& command)
     case Kind::Remove:
         return ExecuteQuote({QStringLiteral("DELE ") + ResolvePath(command.first)});
     case Kind::Close:
-        // Every command runs on its own connection, so there is nothing left open.
+        EndSession();
         m_cwd.clear();
         return true;
     }
@@ -242,6 +289,7 @@ bool FtpClient::Execute(const Command& command)
 
 bool FtpClient::ExecuteConnect(const Command& command)
 {
+    EndSession();
     m_host = command.first;
     m_port = quint16(command.second.toUInt());
     m_cwd.clear();
@@ -367,7 +415,8 @@ bool FtpClient::ExecuteQuote(const QStringList& commands)
     }
     Transfer t;
     // Quote commands run right after login, in the login directory, so the paths are given
-    // relative to it.
+    // relative to it; the session's connection may stand in another directory.
+    t.ownConnection = true;
     t.url = UrlFor(QString(), true);
     t.noBody = true;
     t.quote = list.get();
@@ -443,12 +492,23 @@ bool FtpClient::Perform(Transfer& transfer)
         return false;
     }
     transfer.client = this;
-    std::unique_ptr<CURL, EasyDeleter> handle(curl_easy_init());
-    if (!handle) {
+    std::unique_ptr<CURL, EasyDeleter> own;
+    CURL* h = nullptr;
+    if (transfer.ownConnection) {
+        own.reset(curl_easy_init());
+        h = own.get();
+    } else {
+        // A reset keeps the handle's live connection; only the options start afresh.
+        if (m_session)
+            curl_easy_reset(static_cast<CURL*>(m_session));
+        else
+            m_session = curl_easy_init();
+        h = static_cast<CURL*>(m_session);
+    }
+    if (!h) {
         m_error = tr("Could not start the FTP session");
         return false;
     }
-    CURL* h = handle.get();
     char errorBuffer[CURL_ERROR_SIZE] = {0};
     const QByteArray user = m_user.toUtf8();
     const QByteArray password = m_password.toUtf8();
@@ -457,8 +517,12 @@ bool FtpClient::Perform(Transfer& transfer)
     curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(h, CURLOPT_USERNAME, user.constData());
     curl_easy_setopt(h, CURLOPT_PASSWORD, password.constData());
-    curl_easy_setopt(h, CURLOPT_FRESH_CONNECT, 1L);
-    curl_easy_setopt(h, CURLOPT_FORBID_REUSE, 1L);
+    if (transfer.ownConnection) {
+        curl_easy_setopt(h, CURLOPT_FRESH_CONNECT, 1L);
+        curl_easy_setopt(h, CURLOPT_FORBID_REUSE, 1L);
+    }
+    // One CWD to the whole path: on a kept connection every directory level would cost a round trip.
+    curl_easy_setopt(h, CURLOPT_FTP_FILEMETHOD, long(CURLFTPMETHOD_SINGLECWD));
     curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, long(m_commandTimeout));
     curl_easy_setopt(h, CURLOPT_SERVER_RESPONSE_TIMEOUT, long((m_commandTimeout + 999) / 1000));
     curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, 1L);
@@ -487,7 +551,7 @@ bool FtpClient::Perform(Transfer& transfer)
             curl_easy_setopt(h, CURLOPT_INFILESIZE_LARGE, curl_off_t(transfer.knownTotal));
     }
 
-    const CURLcode result = curl_easy_perform(h);
+    const CURLcode result = transfer.ownConnection ? curl_easy_perform(h) : CURLcode(PerformOnSession(h));
     transfer.result = int(result);
     if (result != CURLE_OK) {
         m_timedOut = result == CURLE_OPERATION_TIMEDOUT || result == CURLE_FTP_ACCEPT_TIMEOUT;

@@ -18,8 +18,11 @@ namespace Zelk::FTP {
 // run one after the other from the event loop of the client's thread, each bounded by the
 // time-outs, and report through commandStarted, listInfo, dataTransferProgress and
 // commandFinished. A failed command drops the commands queued behind it.
-// Each command runs on a connection of its own, so a server that went away is noticed by the next
-// command rather than left half-open.
+// The commands of one client share one connection, its session, opened by the log-in and ended by
+// close or the client's end: servers cap the sessions of an account, and a new log-in for every
+// command costs more than the command. Renames, deletions and new directories run on a connection
+// of their own, in the login directory. A connection the server closed is noticed by the next
+// command, which then connects anew.
 class FtpClient : public QObject {
     Q_OBJECT
 public:
@@ -102,6 +105,13 @@ private:
     int m_stallTimeout = 30000;
     // Written by abort() from any thread, read by the transfer callbacks.
     std::atomic<bool> m_abort{false};
+    // The session's curl handles (easy and multi, which keeps the connection); null before the
+    // first command.
+    void* m_session = nullptr;
+    void* m_sessionConnections = nullptr;
+    void EndSession();
+    // curl_easy_perform on the session's connection; the curl result code.
+    int PerformOnSession(void* easy);
 };
 
 } // namespace Zelk::FTP
