@@ -13,6 +13,8 @@
 #include <QDebug>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHash>
+#include <QSet>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -54,6 +56,14 @@ QColor StatusColour(int status)
 QTreeWidgetItem* NewEntryItem(const UrlInfo& entry)
 {
     return new QTreeWidgetItem(QStringList { entry.name(), entry.lastModified().toString(QLatin1String(kTimeFormat)) });
+}
+
+// Every change of an item's look is a change signal for the view: a filter pass over thousands of
+// items changes only those whose highlight differs.
+void SetHighlight(QTreeWidgetItem* item, const QBrush& brush)
+{
+    if (item->background(0) != brush)
+        item->setBackground(0, brush);
 }
 
 void MarkDirectory(QTreeWidgetItem* item)
@@ -266,9 +276,17 @@ void FTPManagementDialog::ShowFailure(const QString& text)
 
 void FTPManagementDialog::ApplyListing(const QString& dir, quint64 number, const QVector<UrlInfo>& listing)
 {
-    // A later request's listing of the same directory has been applied already.
-    if (m_appliedListing.value(dir) > number)
-        return;
+    // A later request's listing of the same directory has been applied already, or one of a
+    // directory above it, which made the items below anew after this request was sent.
+    QString above = dir;
+    while (true) {
+        if (m_appliedListing.value(above) > number)
+            return;
+        if (above.isEmpty())
+            break;
+        const int cut = above.lastIndexOf(QLatin1Char('/'));
+        above = cut < 0 ? QString() : above.left(cut);
+    }
     if (dir.isEmpty()) {
         m_appliedListing.insert(dir, number);
         FillMainDirectory(listing);
@@ -282,18 +300,24 @@ void FTPManagementDialog::ApplyListing(const QString& dir, quint64 number, const
     m_tree->setColumnWidth(0, std::max(m_tree->columnWidth(0), int(0.2 * m_tree->viewport()->width())));
 }
 
+void FTPManagementDialog::ShowListing(const QString& path, const QVector<UrlInfo>& listing)
+{
+    ApplyListing(path, ++m_requestNumber, listing);
+}
+
 void FTPManagementDialog::FillMainDirectory(const QVector<UrlInfo>& listing)
 {
     const QString client = m_clientEdit->text();
     m_tree->clear();
-    QStringList added;
+    QSet<QString> added;
+    QList<QTreeWidgetItem*> items;
     QList<QTreeWidgetItem*> toExpand;
     for (const UrlInfo& entry : listing) {
         if (added.contains(entry.name()))
             continue;
-        added << entry.name();
+        added.insert(entry.name());
         QTreeWidgetItem* item = NewEntryItem(entry);
-        m_tree->addTopLevelItem(item);
+        items << item;
         if (entry.isDir()) {
             MarkDirectory(item);
             item->setData(0, ItemKindRole, ClientDirectory);
@@ -306,6 +330,8 @@ void FTPManagementDialog::FillMainDirectory(const QVector<UrlInfo>& listing)
             toExpand << item;
         }
     }
+    // Added at once: one insertion for the view instead of one per entry.
+    m_tree->addTopLevelItems(items);
     for (QTreeWidgetItem* item : toExpand)
         item->setExpanded(true);
 }
@@ -319,14 +345,15 @@ void FTPManagementDialog::FillDirectory(QTreeWidgetItem* item, const QVector<Url
     QTreeWidgetItem* newest = nullptr;
     QDateTime newestTime;
     QList<QTreeWidgetItem*> toExpand;
+    // A name listed twice is shown once.
+    QHash<QString, QTreeWidgetItem*> children;
+    QList<QTreeWidgetItem*> added;
     for (const UrlInfo& entry : listing) {
-        QTreeWidgetItem* child = nullptr;
-        for (int i = 0; i < item->childCount() && !child; ++i)
-            if (item->child(i)->text(0) == entry.name())
-                child = item->child(i);
+        QTreeWidgetItem* child = children.value(entry.name());
         if (!child) {
             child = NewEntryItem(entry);
-            item->addChild(child);
+            children.insert(entry.name(), child);
+            added << child;
             if (entry.isDir()) {
                 MarkDirectory(child);
                 if (kind == ClientDirectory) {
@@ -358,6 +385,7 @@ void FTPManagementDialog::FillDirectory(QTreeWidgetItem* item, const QVector<Url
             }
         }
     }
+    item->addChildren(added);
     if (newest)
         newest->setBackground(1, kNewestModel);
     for (QTreeWidgetItem* child : toExpand)
@@ -370,64 +398,39 @@ void FTPManagementDialog::OnFilesTreeWidgetItemExpanded(QTreeWidgetItem* item)
         StartListDirectory(GetItemPath(item));
 }
 
-void FTPManagementDialog::ClearHighlights()
-{
-    for (int i = 0; i < m_tree->topLevelItemCount(); ++i) {
-        QTreeWidgetItem* top = m_tree->topLevelItem(i);
-        top->setBackground(0, Qt::transparent);
-        for (int c = 0; c < top->childCount(); ++c)
-            top->child(c)->setBackground(0, Qt::transparent);
-    }
-}
-
 void FTPManagementDialog::OnFilterLineEditsReturnPressed()
 {
-    ClearHighlights();
     const QString client = m_clientEdit->text();
     const QString barcode = m_barcodeEdit->text();
-    // Collected first: an expansion starts a listing that later replaces children.
-    QList<QTreeWidgetItem*> toExpand;
-    const auto markChildren = [&](QTreeWidgetItem* top) {
-        for (int c = 0; c < top->childCount(); ++c) {
-            QTreeWidgetItem* child = top->child(c);
-            if (child->text(0).toLower().contains(barcode)) {
-                child->setBackground(0, kChildMatch);
-                toExpand << child;
-            } else {
-                child->setBackground(0, Qt::transparent);
-            }
-        }
-    };
-    if (!client.isEmpty()) {
-        if (m_tree->topLevelItemCount() == 0) {
-            RefreshMainDirectory();
-            return;
-        }
-        bool matched = false;
-        for (int i = 0; i < m_tree->topLevelItemCount(); ++i) {
-            QTreeWidgetItem* top = m_tree->topLevelItem(i);
-            if (!top->text(0).toLower().contains(client)) {
-                top->setBackground(0, Qt::transparent);
-                continue;
-            }
-            matched = true;
-            top->setBackground(0, kTopMatch);
-            toExpand << top;
-            if (!barcode.isEmpty())
-                markChildren(top);
-        }
-        for (QTreeWidgetItem* item : toExpand)
-            item->setExpanded(true);
-        if (!matched)
-            RefreshMainDirectory();
+    if (!client.isEmpty() && m_tree->topLevelItemCount() == 0) {
+        RefreshMainDirectory();
         return;
     }
-    if (barcode.isEmpty())
-        return;
-    for (int i = 0; i < m_tree->topLevelItemCount(); ++i)
-        markChildren(m_tree->topLevelItem(i));
+    // One pass sets every highlight anew: a client whose lower-cased name holds the client text,
+    // and the orders holding the bar code, of those clients or, without a client text, of all.
+    // Collected first: an expansion starts a listing that later replaces children.
+    QList<QTreeWidgetItem*> toExpand;
+    bool matched = false;
+    for (int i = 0; i < m_tree->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* top = m_tree->topLevelItem(i);
+        const bool topMatch = !client.isEmpty() && top->text(0).toLower().contains(client);
+        matched = matched || topMatch;
+        SetHighlight(top, topMatch ? QBrush(kTopMatch) : QBrush(Qt::transparent));
+        if (topMatch)
+            toExpand << top;
+        const bool markOrders = !barcode.isEmpty() && (client.isEmpty() || topMatch);
+        for (int c = 0; c < top->childCount(); ++c) {
+            QTreeWidgetItem* child = top->child(c);
+            const bool hit = markOrders && child->text(0).toLower().contains(barcode);
+            SetHighlight(child, hit ? QBrush(kChildMatch) : QBrush(Qt::transparent));
+            if (hit)
+                toExpand << child;
+        }
+    }
     for (QTreeWidgetItem* item : toExpand)
         item->setExpanded(true);
+    if (!client.isEmpty() && !matched)
+        RefreshMainDirectory();
 }
 
 void FTPManagementDialog::OnFileTreeWidgetCustomContextMenuRequested(const QPoint& pos)

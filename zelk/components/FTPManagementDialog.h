@@ -46,6 +46,8 @@ public:
     static QString GetFileStatusText(int status);
 
     QTreeWidget* GetTree() const { return m_tree; }
+    // Shows a listing of the directory at path ("" the main directory) as the newest answer for it.
+    void ShowListing(const QString& path, const QVector<Zelk::FTP::UrlInfo>& listing);
     int GetRunningRequests() const { return m_running; }
 
 signals:
@@ -81,7 +83,6 @@ private:
     void ApplyListing(const QString& dir, quint64 number, const QVector<Zelk::FTP::UrlInfo>& listing);
     void FillMainDirectory(const QVector<Zelk::FTP::UrlInfo>& listing);
     void FillDirectory(QTreeWidgetItem* item, const QVector<Zelk::FTP::UrlInfo>& listing);
-    void ClearHighlights();
     void StartDownload(QTreeWidgetItem* item, bool block);
     void StartRename(QTreeWidgetItem* item, bool block);
 
