@@ -402,4 +402,83 @@ TEST_F(AccountDialogAlignersTest, FailuresAreShownAndKeepTheTable)
     EXPECT_TRUE(QFile::exists(ServerPath(QStringLiteral("00104"), QStringLiteral("00104_aligner_locked.vexa"))));
 }
 
+TEST_F(AccountDialogAlignersTest, ServerStoppedDuringAJobOrAWrongAccountKeepsTheTable)
+{
+    StartOrderService();
+    enum Job { Listing, Download, Acceptance };
+    const struct {
+        const char* name;
+        Job job;
+        // The server path word whose request the server holds until it is stopped; none: a wrong account.
+        const char* held;
+    } cases[] = {
+        { "listing stopped", Listing, "/42" },
+        { "download stopped", Download, "00102_test.vexa" },
+        { "acceptance stopped", Acceptance, "00104_aligner_locked" },
+        { "wrong account", Listing, nullptr },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetAlignerLogIn();
+        m_dialogs.criticals.clear();
+        const auto serve = [&](const ZelkTest::FtpHold& hold) {
+            m_ftp.reset();
+            m_ftp = std::make_unique<ZelkTest::FtpTestServer>(m_ftpRoot.Path(), kFtpUser, kFtpPassword, QString(), hold);
+            const bool started = m_ftp->Start();
+            AlignerSettings::Instance().orderServerPort = m_ftp->Port();
+            return started;
+        };
+        ASSERT_TRUE(serve(ZelkTest::FtpHold()));
+        AccountDialog dialog(nullptr, false);
+        OpenWithAligners(dialog);
+        QTableWidget* table = Aligners(dialog);
+        dialog.findChild<QTabWidget*>(QStringLiteral("accountTabWidget"))->setCurrentIndex(1);
+        auto* state = dialog.findChild<QLabel*>(QStringLiteral("alignerStateLabel"));
+        ASSERT_NE(state, nullptr);
+
+        // The table is listed; now the server holds the job's request.
+        ZelkTest::FtpHold hold;
+        if (c.held) {
+            hold = { QString::fromLatin1(c.held), 60, m_target.FilePath(QStringLiteral("held")) };
+            QFile::remove(hold.mark);
+        }
+        ASSERT_TRUE(serve(hold)) << m_ftp->Error().toStdString();
+        if (!c.held)
+            AlignerSettings::Instance().SetOrderServerPassword(QStringLiteral("wrong"));
+
+        const QString never = m_target.FilePath(QStringLiteral("never.vexa"));
+        QSignalSpy open(&dialog, &AccountDialog::OpenModel);
+        if (c.job == Listing) {
+            dialog.findChild<QPushButton*>(QStringLiteral("refreshAlignersPushButton"))->click();
+        } else if (c.job == Download) {
+            m_dialogs.nextSaveFile = never;
+            DoubleClickPatient(table, QStringLiteral("Jan Kos"));
+        } else {
+            ClickPatient(table, QStringLiteral("Ewa Brook"));
+            m_dialogs.nextYes = true;
+            ASSERT_TRUE(QMetaObject::invokeMethod(&dialog, "OnAcceptSelectedAlignerModelPushButtonClicked"));
+        }
+        if (c.held) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(hold.mark); }, 20000));
+            m_ftp->Stop();
+        }
+
+        if (c.job == Download) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !m_dialogs.criticals.isEmpty(); }, 60000));
+            EXPECT_TRUE(m_dialogs.criticals.first().startsWith(QStringLiteral("Downlaod error / ")));
+        } else {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return state->isVisible(); }, 60000));
+            EXPECT_FALSE(state->text().isEmpty());
+        }
+        QTest::qWait(20);
+        EXPECT_TRUE(NoProgressShown(dialog));
+        EXPECT_TRUE(open.isEmpty());
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(table->rowCount(), 5);
+        EXPECT_FALSE(QFile::exists(never));
+        EXPECT_TRUE(QFile::exists(ServerPath(QStringLiteral("00104"), QStringLiteral("00104_aligner_locked.vexa"))));
+        AlignerSettings::Instance().SetOrderServerPassword(kFtpPassword);
+    }
+}
+
 } // namespace

@@ -56,15 +56,47 @@ protected:
         settings.SetOpenPath(std::wstring(), false);
     }
 
-    void StartExchange(const QString& sessions = QString())
+    void StartExchange(const QString& sessions = QString(), const ZelkTest::FtpHold& hold = ZelkTest::FtpHold())
     {
-        m_server = std::make_unique<ZelkTest::FtpTestServer>(m_root.Path(), kExchangeUser, kExchangePassword, sessions);
+        m_server = std::make_unique<ZelkTest::FtpTestServer>(m_root.Path(), kExchangeUser, kExchangePassword, sessions, hold);
         ASSERT_TRUE(m_server->Start()) << m_server->Error().toStdString();
         ExchangeSettings& settings = ExchangeSettings::Instance();
         settings.orderServerHost = QStringLiteral("127.0.0.1");
         settings.orderServerPort = m_server->Port();
         settings.orderServerUser = kExchangeUser;
         settings.SetOrderServerPassword(kExchangePassword);
+    }
+
+    // A server that holds the first request on a path holding word, until the test stops it.
+    ZelkTest::FtpHold HoldOn(const QString& word, double seconds = 60)
+    {
+        return { word, seconds, m_local.FilePath(QStringLiteral("held-") + word) };
+    }
+    static bool WaitUntilHeld(const ZelkTest::FtpHold& hold)
+    {
+        return QTest::qWaitFor([&] { return QFile::exists(hold.mark); }, 20000);
+    }
+
+    // The dialog's tree listed down to ABC_clinic/00011 with its four files.
+    static bool OpenFirstOrder(QTreeWidget* tree)
+    {
+        QTreeWidgetItem* clinic = WaitForItem(tree, QStringLiteral("ABC_clinic"));
+        if (!clinic)
+            return false;
+        clinic->setExpanded(true);
+        QTreeWidgetItem* order = WaitForItem(tree, QStringLiteral("ABC_clinic/00011"));
+        if (!order)
+            return false;
+        order->setExpanded(true);
+        return WaitForItem(tree, QStringLiteral("ABC_clinic/00011"), 4) != nullptr;
+    }
+
+    static QStringList Children(QTreeWidgetItem* item)
+    {
+        QStringList names;
+        for (int i = 0; item && i < item->childCount(); ++i)
+            names << item->child(i)->text(0);
+        return names;
     }
 
     // A server file with the given modification time (local time); an invalid time leaves it new.
@@ -401,6 +433,100 @@ TEST_F(FTPManagementDialogTest, FailuresAreShownAndTheTreeStays)
     Find(tree, QStringLiteral("ABC_clinic/00011"))->setExpanded(true);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !state->isHidden(); }, 60000));
     EXPECT_EQ(dialog.GetRunningRequests(), 0);
+}
+
+TEST_F(FTPManagementDialogTest, ServerStoppedDuringARequestKeepsTheTree)
+{
+    ExchangeSettings::Instance().SetOpenPath(m_local.Path().toStdWString(), true);
+    const QString order = QStringLiteral("ABC_clinic/00011");
+    const QStringList files = { "order.xml", "A1_aligner_locked.vexa", "test_ok.vexa", "plain.vexa" };
+    const struct {
+        const char* held;
+        const char* entry;
+    } cases[] = {
+        { "00011", nullptr },
+        { "plain.vexa", "Download" },
+        { "A1_aligner_locked", "Block model file" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.held);
+        m_server.reset();
+        const ZelkTest::FtpHold hold = HoldOn(QString::fromLatin1(c.held));
+        StartExchange(QString(), hold);
+        FTPManagementDialog dialog(nullptr);
+        QTreeWidget* tree = dialog.GetTree();
+        auto* state = dialog.findChild<QLabel*>(QStringLiteral("ftpStateLabel"));
+        const QString target = m_local.FilePath(QStringLiteral("never.vexa"));
+        if (!c.entry) {
+            // A listing of the order, held on the server.
+            QTreeWidgetItem* clinic = WaitForItem(tree, QStringLiteral("ABC_clinic"));
+            ASSERT_NE(clinic, nullptr);
+            clinic->setExpanded(true);
+            ASSERT_NE(WaitForItem(tree, order), nullptr);
+            Find(tree, order)->setExpanded(true);
+        } else {
+            ASSERT_TRUE(OpenFirstOrder(tree));
+            m_dialogs.nextSaveFile = target;
+            const QString file = order + QLatin1Char('/')
+                + (QLatin1String(c.held) == QLatin1String("plain.vexa") ? QStringLiteral("plain.vexa")
+                                                                         : QStringLiteral("A1_aligner_locked.vexa"));
+            UseMenu(tree, Find(tree, file), QString::fromLatin1(c.entry));
+        }
+        ASSERT_TRUE(WaitUntilHeld(hold));
+        const QStringList before = Children(Find(tree, order));
+        m_server->Stop();
+
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !state->isHidden(); }, 60000));
+        EXPECT_FALSE(state->text().isEmpty());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.GetRunningRequests() == 0; }, 20000));
+        QTest::qWait(20);
+        for (auto* progress : dialog.findChildren<Zelk::Components::ProgressDialog*>())
+            EXPECT_FALSE(progress->isVisible());
+        EXPECT_EQ(tree->topLevelItemCount(), 3);
+        EXPECT_EQ(Children(Find(tree, QStringLiteral("ABC_clinic"))), QStringList({ "00011", "00012" }));
+        EXPECT_EQ(Children(Find(tree, order)), before);
+        EXPECT_FALSE(QFile::exists(target));
+        EXPECT_TRUE(ServerHas(QStringLiteral("ABC_clinic/00011/A1_aligner_locked.vexa")));
+    }
+}
+
+TEST_F(FTPManagementDialogTest, WrongAccountIsShownAndListsNothing)
+{
+    ExchangeSettings::Instance().SetOrderServerPassword(QStringLiteral("not-the-password"));
+    FTPManagementDialog dialog(nullptr);
+    auto* state = dialog.findChild<QLabel*>(QStringLiteral("ftpStateLabel"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !state->isHidden(); }, 60000));
+    EXPECT_FALSE(state->text().isEmpty());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.GetRunningRequests() == 0; }, 20000));
+    EXPECT_EQ(dialog.GetTree()->topLevelItemCount(), 0);
+}
+
+TEST_F(FTPManagementDialogTest, LateListingOfAReplacedDirectoryIsDropped)
+{
+    m_server.reset();
+    const ZelkTest::FtpHold hold = HoldOn(QStringLiteral("ABC_clinic"), 2);
+    StartExchange(QString(), hold);
+    FTPManagementDialog dialog(nullptr);
+    QTreeWidget* tree = dialog.GetTree();
+    QTreeWidgetItem* clinic = WaitForItem(tree, QStringLiteral("ABC_clinic"));
+    ASSERT_NE(clinic, nullptr);
+    clinic->setExpanded(true);
+    ASSERT_TRUE(WaitUntilHeld(hold));
+
+    // The main directory is listed again while the client's listing is held: its item is made anew.
+    dialog.findChild<QPushButton*>(QStringLiteral("refreshMainDirectoryPushButton"))->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.GetRunningRequests() == 1; }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.GetRunningRequests() == 0; }, 20000));
+    QTest::qWait(20);
+    QTreeWidgetItem* fresh = Find(tree, QStringLiteral("ABC_clinic"));
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_FALSE(fresh->isExpanded());
+    EXPECT_EQ(fresh->childCount(), 0);
+    EXPECT_EQ(tree->topLevelItemCount(), 3);
+
+    // The next expansion lists it as usual.
+    fresh->setExpanded(true);
+    EXPECT_NE(WaitForItem(tree, QStringLiteral("ABC_clinic/00012")), nullptr);
 }
 
 TEST_F(FTPManagementDialogTest, FilterPassOverManyClientsOpensAtMostFourSessions)

@@ -7,21 +7,23 @@ namespace ZelkTest {
 namespace {
 
 QStringList ServerArguments(const QString& root, const QString& user, const QString& password,
-                            const QString& sessionsFile)
+                            const QString& sessionsFile, const FtpHold& hold)
 {
     QStringList arguments = {QStringLiteral("--root"), root, QStringLiteral("--user"), user,
                              QStringLiteral("--password"), password};
     if (!sessionsFile.isEmpty())
         arguments << QStringLiteral("--sessions") << sessionsFile;
+    if (!hold.word.isEmpty())
+        arguments << QStringLiteral("--hold") << hold.word << QString::number(hold.seconds) << hold.mark;
     return arguments;
 }
 
 } // namespace
 
 FtpTestServer::FtpTestServer(const QString& root, const QString& user, const QString& password,
-                             const QString& sessionsFile)
+                             const QString& sessionsFile, const FtpHold& hold)
     : PythonServer(ZelkTest::DataFile(QStringLiteral("../ftp/ftp_server.py")),
-                   ServerArguments(root, user, password, sessionsFile))
+                   ServerArguments(root, user, password, sessionsFile, hold))
 {
 }
 

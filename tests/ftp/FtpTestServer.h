@@ -4,12 +4,20 @@
 
 namespace ZelkTest {
 
+// The first listing, download or rename on a server path holding word is held for seconds (other
+// sessions go on meanwhile); the server writes the file mark when it starts holding.
+struct FtpHold {
+    QString word;
+    double seconds = 0;
+    QString mark;
+};
+
 // A pyftpdlib server on 127.0.0.1 with a free port, serving a folder of the test to one account.
 class FtpTestServer : public PythonServer {
 public:
     // sessionsFile: the server writes there the most sessions it had open at once.
     FtpTestServer(const QString& root, const QString& user, const QString& password,
-                  const QString& sessionsFile = QString());
+                  const QString& sessionsFile = QString(), const FtpHold& hold = FtpHold());
 };
 
 } // namespace ZelkTest

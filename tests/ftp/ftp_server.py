@@ -41,12 +41,33 @@ def counting_handler(path):
     return CountingHandler
 
 
+def holding_handler(base, word, seconds, mark):
+    """A handler class that holds the first listing, download or rename whose server path holds word
+    for the given seconds (other sessions go on meanwhile) and writes mark when it starts holding."""
+    state = {"held": False}
+
+    class HoldingHandler(base):
+        def process_command(self, cmd, *args, **kwargs):
+            path = args[0] if args and isinstance(args[0], str) else ""
+            if not state["held"] and cmd in ("LIST", "MLSD", "NLST", "RETR", "RNFR") and word in path:
+                state["held"] = True
+                with open(mark, "w") as f:
+                    f.write(cmd)
+                self.ioloop.call_later(seconds, base.process_command, self, cmd, *args, **kwargs)
+                return
+            base.process_command(self, cmd, *args, **kwargs)
+
+    return HoldingHandler
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--root", required=True)
     parser.add_argument("--user", required=True)
     parser.add_argument("--password", required=True)
     parser.add_argument("--sessions", help="file that receives the most sessions open at once")
+    parser.add_argument("--hold", nargs=3, metavar=("WORD", "SECONDS", "MARK"),
+                        help="hold the first command on a path holding WORD; MARK is written then")
     args = parser.parse_args()
 
     logging.basicConfig(level=logging.WARNING)
@@ -55,6 +76,8 @@ def main():
     handler = FTPHandler
     if args.sessions:
         handler = counting_handler(args.sessions)
+    if args.hold:
+        handler = holding_handler(handler, args.hold[0], float(args.hold[1]), args.hold[2])
     handler.authorizer = authorizer
     handler.banner = "test server ready"
     server = FTPServer(("127.0.0.1", 0), handler)
