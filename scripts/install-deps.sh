@@ -19,6 +19,7 @@ PACKAGES=(
   libboost-graph-dev libcgal-demo
   libxml2-utils pngcheck xorriso imagemagick qt5-image-formats-plugins
   poppler-utils qpdf fonts-urw-base35 plasma-workspace-wallpapers libvips-tools
+  lftp  # benchmarks only: the reference mirror of the FTP exchange
 )
 
 missing=()
