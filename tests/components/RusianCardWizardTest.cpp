@@ -748,3 +748,46 @@ TEST_F(CardWizardTest, TeethPagesShowTheirChoicesAndBothAnomalyTables)
     EXPECT_EQ(card.toothAnomalyCodes[3][4], 8);
     EXPECT_TRUE(wizard->oralHygienePage.boxes[2]->isChecked()) << "the head page holds the sub-pages";
 }
+
+TEST_F(CardWizardTest, SoftTissueFindingsExcludeTheNormalBoxBothWays)
+{
+    RusianData card;
+    card.upperLipFrenulumShort = true;
+    card.upperLipFrenulumNormal = true;
+    card.tongueFrenulumShort = true;
+    card.tongueFrenulumWide = true;
+    card.vestibuleDepth = 2;
+    auto wizard = Open(&card);
+    Show(*wizard, RusianCardWizard::item21_1_1Row);
+    auto& upper = wizard->upperLipFrenulumPage.boxes;
+    EXPECT_TRUE(upper[0]->isChecked() && upper[3]->isChecked()) << "loading shows the stored flags as they are";
+    Toggle(upper[1]);
+    EXPECT_FALSE(upper[3]->isChecked()) << "a finding clears \"в норме\"";
+    Toggle(upper[3]);
+    EXPECT_FALSE(upper[0]->isChecked());
+    EXPECT_FALSE(upper[1]->isChecked());
+    Toggle(upper[1]);
+    EXPECT_FALSE(upper[3]->isChecked());
+    EXPECT_FALSE(upper[0]->isChecked());
+    Toggle(upper[1]);
+    EXPECT_FALSE(upper[3]->isChecked()) << "unchecking the last finding does not check \"в норме\"";
+
+    Show(*wizard, RusianCardWizard::item21_1_3Row);
+    EXPECT_TRUE(wizard->tongueFrenulumPage.boxes[0]->isChecked() && wizard->tongueFrenulumPage.boxes[1]->isChecked());
+    Show(*wizard, RusianCardWizard::item21_1_5Row);
+    EXPECT_TRUE(wizard->vestibulePage.boxes[1]->isChecked());
+    Show(*wizard, RusianCardWizard::item21_1_6Row);
+    Toggle(wizard->mucosaPage.boxes[6]);
+    Toggle(wizard->mucosaPage.boxes[3]);
+    EXPECT_FALSE(wizard->mucosaPage.boxes[6]->isChecked()) << "\"афты\" clears \"в норме\"";
+    Show(*wizard, RusianCardWizard::item21Row);
+    EXPECT_TRUE(card.mucosaAphthae);
+    EXPECT_FALSE(card.mucosaNormal);
+    EXPECT_FALSE(card.upperLipFrenulumShort);
+    EXPECT_FALSE(card.upperLipFrenulumNormal);
+    EXPECT_EQ(card.vestibuleDepth, 2);
+    ASSERT_NE(wizard->item21_1GroupBox, nullptr);
+    EXPECT_EQ(wizard->item21_1GroupBox->parentWidget()->parentWidget(), wizard->item21GroupBox);
+    EXPECT_EQ(wizard->item21_2GroupBox->parentWidget()->parentWidget(), wizard->item21GroupBox);
+    EXPECT_LT(wizard->item21_1Page->geometry().top(), wizard->item21_2Page->geometry().top());
+}

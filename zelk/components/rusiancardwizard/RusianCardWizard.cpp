@@ -364,6 +364,22 @@ QWidget* RusianCardWizard::BuildRowPage(int row, QWidget* parent)
         return CreateItem18_3(parent);
     case item19Row:
         return CreateItem19(parent);
+    case item21Row:
+        return CreateItem21(parent);
+    case item21_1Row:
+        return CreateItem21_1(parent);
+    case item21_1_1Row:
+        return CreateItem21_1_1(parent);
+    case item21_1_2Row:
+        return CreateItem21_1_2(parent);
+    case item21_1_3Row:
+        return CreateItem21_1_3(parent);
+    case item21_1_4Row:
+        return CreateItem21_1_4(parent);
+    case item21_1_5Row:
+        return CreateItem21_1_5(parent);
+    case item21_1_6Row:
+        return CreateItem21_1_6(parent);
     case item21_2Row:
         return CreateItem21_2(parent);
     case item21_2_1Row:
@@ -460,6 +476,7 @@ void RusianCardWizard::SaveRowPage(int row)
         SavePassportPart();
         SaveItem19();
         SaveItem20();
+        SaveItem21();
         break;
     case passportRow:
         SavePassportPart();
@@ -535,6 +552,30 @@ void RusianCardWizard::SaveRowPage(int row)
         break;
     case item19Row:
         SaveItem19();
+        break;
+    case item21Row:
+        SaveItem21();
+        break;
+    case item21_1Row:
+        SaveItem21_1();
+        break;
+    case item21_1_1Row:
+        SaveItem21_1_1();
+        break;
+    case item21_1_2Row:
+        SaveItem21_1_2();
+        break;
+    case item21_1_3Row:
+        SaveItem21_1_3();
+        break;
+    case item21_1_4Row:
+        SaveItem21_1_4();
+        break;
+    case item21_1_5Row:
+        SaveItem21_1_5();
+        break;
+    case item21_1_6Row:
+        SaveItem21_1_6();
         break;
     case item21_2Row:
         SaveItem21_2();

@@ -298,6 +298,24 @@ public:
     ChoicePage lowerLipPage;
     ChoicePage chinPositionPage;
 
+    // Oral cavity head pages and the soft tissues 21.1.1 to 21.1.6. A findings page's last box is
+    // "в норме", which excludes the others.
+    struct FindingsPage {
+        QWidget* page = nullptr;
+        RussianGroupBox* groupBox = nullptr;
+        std::vector<QCheckBox*> boxes;
+    };
+    QWidget* item21Page = nullptr;
+    RussianGroupBox* item21GroupBox = nullptr;
+    QWidget* item21_1Page = nullptr;
+    RussianGroupBox* item21_1GroupBox = nullptr;
+    FindingsPage upperLipFrenulumPage;
+    FindingsPage lowerLipFrenulumPage;
+    FindingsPage tongueFrenulumPage;
+    ChoicePage tongueSizePage;
+    ChoicePage vestibulePage;
+    FindingsPage mucosaPage;
+
     // Teeth pages.
     QWidget* item21_2Page = nullptr;
     RussianGroupBox* item21_2GroupBox = nullptr;
@@ -378,6 +396,14 @@ public:
     QWidget* CreateItem20_2_2(QWidget* parent);
     QWidget* CreateItem20_2_3(QWidget* parent);
     QWidget* CreateItem20_2_4(QWidget* parent);
+    QWidget* CreateItem21(QWidget* parent);
+    QWidget* CreateItem21_1(QWidget* parent);
+    QWidget* CreateItem21_1_1(QWidget* parent);
+    QWidget* CreateItem21_1_2(QWidget* parent);
+    QWidget* CreateItem21_1_3(QWidget* parent);
+    QWidget* CreateItem21_1_4(QWidget* parent);
+    QWidget* CreateItem21_1_5(QWidget* parent);
+    QWidget* CreateItem21_1_6(QWidget* parent);
     QWidget* CreateItem21_2(QWidget* parent);
     QWidget* CreateItem21_2_1(QWidget* parent);
     QWidget* CreateItem21_2_2(QWidget* parent);
@@ -433,6 +459,14 @@ public:
     void SaveItem20_2_2();
     void SaveItem20_2_3();
     void SaveItem20_2_4();
+    void SaveItem21();
+    void SaveItem21_1();
+    void SaveItem21_1_1();
+    void SaveItem21_1_2();
+    void SaveItem21_1_3();
+    void SaveItem21_1_4();
+    void SaveItem21_1_5();
+    void SaveItem21_1_6();
     void SaveItem21_2();
     void SaveItem21_2_1();
     void SaveItem21_2_2();
@@ -465,6 +499,10 @@ private:
         std::initializer_list<const char*> texts, std::int32_t value);
     // The study's pictures offered in a list; the decoded choice, or a null image.
     QImage ChoosePicture();
+    // A page of findings in one row whose last box, "в норме", excludes the others both ways.
+    QWidget* CreateFindingsPage(FindingsPage& findings, QWidget* parent, const char* title,
+        std::initializer_list<const char*> texts, std::initializer_list<bool> values);
+    static void SaveFindings(const FindingsPage& findings, std::initializer_list<bool*> fields);
     // A page that so far shows only its item's title.
     QWidget* CreateTitlePage(int row, QWidget* parent);
     void SetWindowTitleFromRecord();
