@@ -791,3 +791,66 @@ TEST_F(CardWizardTest, SoftTissueFindingsExcludeTheNormalBoxBothWays)
     EXPECT_EQ(wizard->item21_2GroupBox->parentWidget()->parentWidget(), wizard->item21GroupBox);
     EXPECT_LT(wizard->item21_1Page->geometry().top(), wizard->item21_2Page->geometry().top());
 }
+
+TEST_F(CardWizardTest, XrayPagesAgesFindingsAndClefts)
+{
+    const struct {
+        QDate birth;
+        QDate taken;
+        int age;
+    } ages[] = { { QDate(2010, 12, 31), QDate(2011, 1, 1), 0 }, { QDate(2010, 6, 1), QDate(2021, 6, 1), 11 },
+        { QDate(2012, 1, 1), QDate(2011, 5, 5), 0 }, { QDate(), QDate(2020, 1, 1), 0 }, { QDate(2000, 1, 1), QDate(), 0 } };
+    for (const auto& a : ages) {
+        RusianData card;
+        card.birthDate = a.birth;
+        card.panoramicDate = a.taken;
+        card.lateralCephDate = a.taken;
+        auto wizard = Open(&card);
+        Show(*wizard, RusianCardWizard::item22Row);
+        EXPECT_EQ(wizard->panoramicAgeSpinBox->value(), a.age) << a.birth.toString().toStdString();
+        EXPECT_EQ(wizard->lateralCephAgeSpinBox->value(), a.age);
+        wizard->reject();
+        EXPECT_EQ(card.panoramicDate, a.taken) << "a null date stays null";
+        EXPECT_EQ(card.panoramicAge, a.age);
+    }
+
+    RusianData card;
+    card.septalAtrophyAbsent = true;
+    card.septalAtrophyTeeth = L"16, 26";
+    auto wizard = Open(&card);
+    Show(*wizard, RusianCardWizard::item22_1Row);
+    auto& asym = wizard->asymmetryPage.boxes;
+    Toggle(asym[0]);
+    Toggle(asym[2]);
+    EXPECT_TRUE(asym[0]->isChecked() && asym[2]->isChecked());
+    Toggle(asym[3]);
+    EXPECT_FALSE(asym[0]->isChecked() || asym[2]->isChecked());
+    Toggle(asym[1]);
+    EXPECT_FALSE(asym[3]->isChecked());
+
+    ClickTitle(wizard->alveolarCleftGroupBox);
+    Toggle(wizard->cleftLeftSidedCheckBox);
+    Toggle(wizard->item22_1_2NoneCheckBox);
+    EXPECT_FALSE(wizard->alveolarCleftGroupBox->isChecked());
+    EXPECT_FALSE(wizard->cleftLeftSidedCheckBox->isChecked());
+    ClickTitle(wizard->alveolarCleftGroupBox);
+    EXPECT_FALSE(wizard->item22_1_2NoneCheckBox->isChecked());
+    EXPECT_TRUE(wizard->cleftRightSidedCheckBox->isEnabled());
+    Toggle(wizard->cleftRightSidedCheckBox);
+    Toggle(wizard->cleftBilateralCheckBox);
+    EXPECT_FALSE(wizard->cleftRightSidedCheckBox->isChecked());
+
+    EXPECT_TRUE(wizard->septalAtrophyPage.teeth->text().isEmpty());
+    EXPECT_FALSE(wizard->septalAtrophyPage.teeth->isEnabled());
+    Toggle(wizard->boneDestructionPage.none);
+    Toggle(wizard->boneDestructionPage.none);
+    EXPECT_TRUE(wizard->boneDestructionPage.teeth->isEnabled());
+    wizard->boneDestructionPage.teeth->setText(QStringLiteral("36"));
+    Show(*wizard, RusianCardWizard::item22_2Row);
+    EXPECT_TRUE(card.septalAtrophyTeeth.empty());
+    EXPECT_EQ(card.boneDestructionTeeth, L"36");
+    EXPECT_TRUE(card.asymmetryLowerJaw);
+    EXPECT_TRUE(card.alveolarCleft);
+    EXPECT_TRUE(card.cleftBilateral);
+    EXPECT_FALSE(card.cleftNone);
+}

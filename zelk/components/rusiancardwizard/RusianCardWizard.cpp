@@ -380,6 +380,20 @@ QWidget* RusianCardWizard::BuildRowPage(int row, QWidget* parent)
         return CreateItem21_1_5(parent);
     case item21_1_6Row:
         return CreateItem21_1_6(parent);
+    case item22Row:
+        return CreateItem22(parent);
+    case item22_1Row:
+        return CreateItem22_1(parent);
+    case item22_1_1Row:
+        return CreateItem22_1_1(parent);
+    case item22_1_2Row:
+        return CreateItem22_1_2(parent);
+    case item22_1_3Row:
+        return CreateItem22_1_3(parent);
+    case item22_1_4Row:
+        return CreateItem22_1_4(parent);
+    case item22_2Row:
+        return CreateItem22_2(parent);
     case item21_2Row:
         return CreateItem21_2(parent);
     case item21_2_1Row:
@@ -477,6 +491,7 @@ void RusianCardWizard::SaveRowPage(int row)
         SaveItem19();
         SaveItem20();
         SaveItem21();
+        SaveItem22();
         break;
     case passportRow:
         SavePassportPart();
@@ -576,6 +591,27 @@ void RusianCardWizard::SaveRowPage(int row)
         break;
     case item21_1_6Row:
         SaveItem21_1_6();
+        break;
+    case item22Row:
+        SaveItem22();
+        break;
+    case item22_1Row:
+        SaveItem22_1();
+        break;
+    case item22_1_1Row:
+        SaveItem22_1_1();
+        break;
+    case item22_1_2Row:
+        SaveItem22_1_2();
+        break;
+    case item22_1_3Row:
+        SaveItem22_1_3();
+        break;
+    case item22_1_4Row:
+        SaveItem22_1_4();
+        break;
+    case item22_2Row:
+        SaveItem22_2();
         break;
     case item21_2Row:
         SaveItem21_2();

@@ -316,6 +316,36 @@ public:
     ChoicePage vestibulePage;
     FindingsPage mucosaPage;
 
+    // X-ray pages: item 22 with the orthopantomogram 22.1 and its findings, and the head of the
+    // lateral cephalogram 22.2.
+    QWidget* item22Page = nullptr;
+    RussianGroupBox* item22GroupBox = nullptr;
+    QWidget* item22_1Page = nullptr;
+    RussianGroupBox* item22_1GroupBox = nullptr;
+    QDateEdit* panoramicDateEdit = nullptr;
+    QSpinBox* panoramicAgeSpinBox = nullptr;
+    FindingsPage asymmetryPage; // "верхний", "нижний", "ВНЧС", then "нет"
+    QWidget* item22_1_2Page = nullptr;
+    RussianGroupBox* item22_1_2GroupBox = nullptr;
+    QCheckBox* palateCleftCheckBox = nullptr;
+    RussianGroupBox* alveolarCleftGroupBox = nullptr;
+    QCheckBox* cleftRightSidedCheckBox = nullptr;
+    QCheckBox* cleftLeftSidedCheckBox = nullptr;
+    QCheckBox* cleftBilateralCheckBox = nullptr;
+    QCheckBox* item22_1_2NoneCheckBox = nullptr;
+    struct TeethAreaPage {
+        QWidget* page = nullptr;
+        RussianGroupBox* groupBox = nullptr;
+        QLineEdit* teeth = nullptr;
+        QCheckBox* none = nullptr;
+    };
+    TeethAreaPage boneDestructionPage;
+    TeethAreaPage septalAtrophyPage;
+    QWidget* item22_2Page = nullptr;
+    RussianGroupBox* item22_2GroupBox = nullptr;
+    QDateEdit* lateralCephDateEdit = nullptr;
+    QSpinBox* lateralCephAgeSpinBox = nullptr;
+
     // Teeth pages.
     QWidget* item21_2Page = nullptr;
     RussianGroupBox* item21_2GroupBox = nullptr;
@@ -404,6 +434,13 @@ public:
     QWidget* CreateItem21_1_4(QWidget* parent);
     QWidget* CreateItem21_1_5(QWidget* parent);
     QWidget* CreateItem21_1_6(QWidget* parent);
+    QWidget* CreateItem22(QWidget* parent);
+    QWidget* CreateItem22_1(QWidget* parent);
+    QWidget* CreateItem22_1_1(QWidget* parent);
+    QWidget* CreateItem22_1_2(QWidget* parent);
+    QWidget* CreateItem22_1_3(QWidget* parent);
+    QWidget* CreateItem22_1_4(QWidget* parent);
+    QWidget* CreateItem22_2(QWidget* parent);
     QWidget* CreateItem21_2(QWidget* parent);
     QWidget* CreateItem21_2_1(QWidget* parent);
     QWidget* CreateItem21_2_2(QWidget* parent);
@@ -467,6 +504,13 @@ public:
     void SaveItem21_1_4();
     void SaveItem21_1_5();
     void SaveItem21_1_6();
+    void SaveItem22();
+    void SaveItem22_1();
+    void SaveItem22_1_1();
+    void SaveItem22_1_2();
+    void SaveItem22_1_3();
+    void SaveItem22_1_4();
+    void SaveItem22_2();
     void SaveItem21_2();
     void SaveItem21_2_1();
     void SaveItem21_2_2();
@@ -503,6 +547,10 @@ private:
     QWidget* CreateFindingsPage(FindingsPage& findings, QWidget* parent, const char* title,
         std::initializer_list<const char*> texts, std::initializer_list<bool> values);
     static void SaveFindings(const FindingsPage& findings, std::initializer_list<bool*> fields);
+    // The teeth of a finding, and "нет", which empties and disables them.
+    QWidget* CreateTeethAreaPage(TeethAreaPage& area, QWidget* parent, const char* title, const std::wstring& teeth,
+        bool none);
+    static void SaveTeethArea(const TeethAreaPage& area, std::wstring& teeth, bool& none);
     // A page that so far shows only its item's title.
     QWidget* CreateTitlePage(int row, QWidget* parent);
     void SetWindowTitleFromRecord();
