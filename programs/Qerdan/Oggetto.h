@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -20,15 +21,20 @@ class PictureSurface;
 
 namespace Qerdan {
 
+class Oggetto;
+
 // What a calculation takes from the project and the vector calculator beside the drawing context.
 struct CalcContext : DrawContext {
     float scalaImmagine = 10.f; // pixels per mm
     float angoloCoppia = 0.f; // degrees, -88 to 88: the tilt of a couple replacement's forces
+    float spostamentoOgg = 0.f; // mm: how far a passive unit is shown displaced
+    float momentoUnita = 0.f; // gmm: the couple a vector sum puts on its unit beside the resultant
+    // The project's unit of a key, for a vector sum linked to one; unset or null: none.
+    std::function<Oggetto*(const QString& key)> findUnit;
 };
 
 // What the movement analysis draws, as the analysis window's boxes choose it.
 struct AnalysisContext : CalcContext {
-    float spostamentoOgg = 0.f; // mm: how far the passive unit is shown displaced
     bool singleForce = false;
     bool mfAtCentre = false;
     bool mfAtBracket = false;
@@ -111,7 +117,9 @@ public:
 
     // The vector calculations, drawn on the picture and reported in the current report box. The
     // resultant is the exact reduction of the forces (parallel forces included); a system whose
-    // forces cancel is reported as a couple. A force scale of 0 draws no resultant and says so.
+    // forces cancel is reported as a couple. A force scale of 0 draws no resultant and says so. A sum
+    // linked to a unit (keyOgg) puts its resultant and the context's couple on that unit and shows
+    // the movement they cause.
     void SommaVettori(Older::PictureSurface& pic, const CalcContext& context);
     void SostituzioneDiVettori(Older::PictureSurface& pic, const CalcContext& context);
     // Moves force 1 to the arm's first end and replaces the moment that makes by two equal and

@@ -198,6 +198,15 @@ void Oggetto::SommaVettori(Older::PictureSurface& pic, const CalcContext& contex
         DisegnaMisura(pic, context, r0, r1, kBlue, QStringLiteral("Sum"));
     else if (couple + momentoTotale != 0.0)
         ReportCouple(couple + momentoTotale);
+    Oggetto* unit = resultant && !keyOgg.isEmpty() && context.findUnit ? context.findUnit(keyOgg) : nullptr;
+    if (unit && unit != this) {
+        // The resultant as drawn before its moments were carried, with the couple of the calculator.
+        unit->CalcolaForzaSuOggetto(context, static_cast<float>(r0.x()), static_cast<float>(r0.y()),
+            static_cast<float>(r1.x()), static_cast<float>(r1.y()), context.momentoUnita);
+        AnalysisContext analysis;
+        static_cast<CalcContext&>(analysis) = context;
+        unit->RappresentazioneOggettoPassivo(pic, analysis);
+    }
 }
 
 void Oggetto::SostituzioneDiVettori(Older::PictureSurface& pic, const CalcContext& context)

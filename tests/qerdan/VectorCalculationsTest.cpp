@@ -184,6 +184,39 @@ TEST_F(VectorCalculationsTest, CoupleReplacement)
     }
 }
 
+TEST_F(VectorCalculationsTest, ASumLinkedToAUnitMovesIt)
+{
+    Oggetto unit;
+    unit.key = QStringLiteral("5_Key");
+    unit.lunghezzaRadice = 16.f;
+    unit.Add(Elemento::kBracketPoint, QStringLiteral("Bracket"))->StartPoint(300, 200);
+    unit.Add(Elemento::kCentroResistenza, QStringLiteral("CentroResistenza"))->StartPoint(300, 300);
+    Oggetto sum;
+    sum.tipo = Oggetto::kVectorSum;
+    sum.keyOgg = QStringLiteral("5_Key");
+    Vector(sum, { 250, 250 }, { 350, 250 }); // 100 g to the right, 5 mm above the centre of resistance
+    m_context.spostamentoOgg = 2.f;
+    m_context.momentoUnita = 0.f;
+    m_context.findUnit = [&unit](const QString& key) { return key == unit.key ? &unit : nullptr; };
+    sum.SommaVettori(m_pic, m_context);
+    // 100 g with 500 gmm clockwise: M/F 5 mm; the unit is shown moved 2 mm along the force.
+    EXPECT_FLOAT_EQ(unit.forza, 100.f);
+    EXPECT_NEAR(unit.mf, 5.f, 1e-4);
+    EXPECT_FLOAT_EQ(unit.traslaX, 20.f);
+    EXPECT_FLOAT_EQ(unit.traslaY, 0.f);
+    EXPECT_GT(unit.ruota, 0.f); // clockwise
+    EXPECT_TRUE(Report().contains(QStringLiteral("Pas. Unit"))) << qPrintable(Report());
+
+    // Without a unit of that key nothing else moves.
+    Oggetto alone;
+    alone.tipo = Oggetto::kVectorSum;
+    alone.keyOgg = QStringLiteral("9_Key");
+    Vector(alone, { 250, 250 }, { 350, 250 });
+    m_report.clear();
+    alone.SommaVettori(m_pic, m_context);
+    EXPECT_FALSE(Report().contains(QStringLiteral("Pas. Unit")));
+}
+
 // The drawn resultant has the system's moment about any point: forces and moments at random.
 TEST_F(VectorCalculationsTest, ResultantKeepsTheMomentOfTheSystem)
 {
