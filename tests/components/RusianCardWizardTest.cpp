@@ -854,3 +854,64 @@ TEST_F(CardWizardTest, XrayPagesAgesFindingsAndClefts)
     EXPECT_TRUE(card.cleftBilateral);
     EXPECT_FALSE(card.cleftNone);
 }
+
+TEST_F(CardWizardTest, DentalArchPagesSizesFormsAndContacts)
+{
+    RusianData card;
+    card.dentalArchSizes[0] = 1200.0f;
+    card.dentalArchSizes[11] = 31.5f;
+    card.upperArchForm = 0;
+    card.lowerArchForm = 3;
+    card.adjacentContactsNormal = true;
+    card.lowerDiastema = true;
+    card.lowerDiastemaWidth = 150.0f;
+    card.crowdingSites[0] = true;
+    card.crowdingSites[5] = true;
+    card.sequencePreserved = true;
+    card.sequenceDisturbed = true;
+    card.sequenceDisturbanceDetails = L"13 и 14";
+    card.symmetryPreserved = true;
+    card.symmetryDisturbed = true;
+    auto wizard = Open(&card);
+    Show(*wizard, RusianCardWizard::item21_3Row);
+    EXPECT_DOUBLE_EQ(wizard->dentalArchSizeSpinBoxes[0]->value(), 999.0);
+    EXPECT_DOUBLE_EQ(wizard->dentalArchSizeSpinBoxes[11]->value(), 31.5);
+    EXPECT_FALSE(wizard->archFormCheckBox->isChecked()) << "forms 0 and 3";
+    EXPECT_TRUE(wizard->adjacentContactsNormalCheckBox->isChecked());
+    EXPECT_TRUE(wizard->item21_3_3_2GroupBox->isChecked()) << "a build shows a stored conflict as it is";
+    EXPECT_DOUBLE_EQ(wizard->lowerDiastemaWidthSpinBox->value(), 99.99);
+    EXPECT_TRUE(wizard->crowdingSiteCheckBoxes[0]->isChecked());
+    EXPECT_TRUE(wizard->sequencePreservedCheckBox->isChecked() && wizard->sequenceDisturbedGroupBox->isChecked());
+    EXPECT_TRUE(wizard->symmetryPreservedCheckBox->isChecked() && wizard->symmetryDisturbedGroupBox->isChecked());
+
+    ClickTitle(wizard->sequenceDisturbedGroupBox);
+    EXPECT_FALSE(wizard->sequencePreservedCheckBox->isChecked()) << "the sequence page clears both";
+    EXPECT_TRUE(wizard->sequenceDisturbanceEdit->text().isEmpty());
+    ClickTitle(wizard->symmetryDisturbedGroupBox);
+    EXPECT_TRUE(wizard->symmetryPreservedCheckBox->isChecked()) << "the symmetry page keeps \"сохранена\"";
+
+    ClickTitle(wizard->item21_3_3_3GroupBox);
+    EXPECT_FALSE(wizard->adjacentContactsNormalCheckBox->isChecked());
+    Toggle(wizard->adjacentContactsNormalCheckBox);
+    EXPECT_FALSE(wizard->item21_3_3_2GroupBox->isChecked());
+    EXPECT_FALSE(wizard->item21_3_3_3GroupBox->isChecked());
+    EXPECT_DOUBLE_EQ(wizard->lowerDiastemaWidthSpinBox->value(), 99.99) << "the width is kept, greyed";
+
+    Toggle(wizard->archFormCheckBox);
+    EXPECT_EQ(card.upperArchForm, 0);
+    EXPECT_EQ(card.lowerArchForm, 0);
+    Show(*wizard, RusianCardWizard::item21_4Row);
+    EXPECT_FLOAT_EQ(card.dentalArchSizes[0], 999.0f);
+    EXPECT_TRUE(card.adjacentContactsNormal);
+    EXPECT_FALSE(card.lowerDiastema);
+    EXPECT_FALSE(card.sequencePreserved);
+    EXPECT_FALSE(card.sequenceDisturbed);
+    EXPECT_TRUE(card.sequenceDisturbanceDetails.empty());
+    EXPECT_TRUE(card.crowdingSites[5]);
+
+    Show(*wizard, RusianCardWizard::item21_3_3_2Row);
+    ClickTitle(wizard->item21_3_3_2GroupBox);
+    Show(*wizard, RusianCardWizard::item21_3_3_3Row);
+    EXPECT_TRUE(card.lowerDiastema) << "a sub-item page alone stores itself";
+    EXPECT_TRUE(card.adjacentContactsNormal) << "and nothing of its head page";
+}

@@ -191,6 +191,26 @@ QImage DrawToothChart()
     return image;
 }
 
+// The arch sizes' scheme: both arches with the lines the card's twelve sizes measure.
+QImage DrawArchSizes()
+{
+    QImage image(270, 380, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(Qt::black, 2));
+    Arch(painter, QRectF(35, 20, 200, 150), true, 0.35);
+    Arch(painter, QRectF(45, 210, 180, 150), false, 0.35);
+    painter.setPen(QPen(Qt::darkBlue, 1, Qt::DashLine));
+    painter.drawLine(135, 20, 135, 170);
+    painter.drawLine(70, 80, 200, 80);
+    painter.drawLine(45, 150, 225, 150);
+    painter.drawLine(135, 360, 135, 210);
+    painter.drawLine(78, 300, 192, 300);
+    painter.drawLine(55, 230, 215, 230);
+    return image;
+}
+
 // The protocol's row pictures: a the jaw the row measures, b the teeth or the distance it takes.
 const char* const kRowSymbols[19] = { "ΣU12 · ΣL12", "ΣU12 / ΣL12", "L", "ΣU6 · ΣL6", "ΣU6 / ΣL6", "ΣU4 · ΣL4",
     "ΣU4 / ΣL4", "C", "Cu / Cl", "C / ΣL4", "M", "M / ΣU4", "M / Σ12", "K", "K / ΣU4", "P", "P / ΣL12", "B",
@@ -254,7 +274,8 @@ int main(int argc, char** argv)
         && Write(DrawFeet(), folder, QStringLiteral("russianfoot.PNG"), list)
         && Write(DrawFaceScheme(false), folder, QStringLiteral("rusianfacemeasure.png"), list)
         && Write(DrawFaceScheme(true), folder, QStringLiteral("rusianfacemeasure2.png"), list)
-        && Write(DrawToothChart(), folder, QStringLiteral("rusiantooth.png"), list);
+        && Write(DrawToothChart(), folder, QStringLiteral("rusiantooth.png"), list)
+        && Write(DrawArchSizes(), folder, QStringLiteral("rusianmeasure.png"), list);
     for (int row = 1; ok && row <= 19; ++row) {
         const QString base = QStringLiteral("rus_pdf/%1-").arg(row, 2, 10, QLatin1Char('0'));
         ok = Write(DrawRowPicture(row, true), folder, base + QStringLiteral("a.png"), list)

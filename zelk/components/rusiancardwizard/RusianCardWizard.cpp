@@ -394,6 +394,26 @@ QWidget* RusianCardWizard::BuildRowPage(int row, QWidget* parent)
         return CreateItem22_1_4(parent);
     case item22_2Row:
         return CreateItem22_2(parent);
+    case item21_3Row:
+        return CreateItem21_3(parent);
+    case item21_3_1Row:
+        return CreateItem21_3_1(parent);
+    case item21_3_2Row:
+        return CreateItem21_3_2(parent);
+    case item21_3_3Row:
+        return CreateItem21_3_3(parent);
+    case item21_3_3_1Row:
+        return CreateItem21_3_3_1(parent);
+    case item21_3_3_2Row:
+        return CreateItem21_3_3_2(parent);
+    case item21_3_3_3Row:
+        return CreateItem21_3_3_3(parent);
+    case item21_3_3_4Row:
+        return CreateItem21_3_3_4(parent);
+    case item21_3_4Row:
+        return CreateItem21_3_4(parent);
+    case item21_3_5Row:
+        return CreateItem21_3_5(parent);
     case item21_2Row:
         return CreateItem21_2(parent);
     case item21_2_1Row:
@@ -612,6 +632,36 @@ void RusianCardWizard::SaveRowPage(int row)
         break;
     case item22_2Row:
         SaveItem22_2();
+        break;
+    case item21_3Row:
+        SaveItem21_3();
+        break;
+    case item21_3_1Row:
+        SaveItem21_3_1();
+        break;
+    case item21_3_2Row:
+        SaveItem21_3_2();
+        break;
+    case item21_3_3Row:
+        SaveItem21_3_3();
+        break;
+    case item21_3_3_1Row:
+        SaveItem21_3_3_1();
+        break;
+    case item21_3_3_2Row:
+        SaveItem21_3_3_2();
+        break;
+    case item21_3_3_3Row:
+        SaveItem21_3_3_3();
+        break;
+    case item21_3_3_4Row:
+        SaveItem21_3_3_4();
+        break;
+    case item21_3_4Row:
+        SaveItem21_3_4();
+        break;
+    case item21_3_5Row:
+        SaveItem21_3_5();
         break;
     case item21_2Row:
         SaveItem21_2();

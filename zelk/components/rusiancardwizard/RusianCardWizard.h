@@ -11,6 +11,7 @@ class QAbstractButton;
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
+class QDoubleSpinBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -30,6 +31,7 @@ namespace Zelk::Components {
 class GroupButton;
 class PictureWidget;
 class RusianTable;
+class RussianArcPicture;
 class RusianTooth;
 class RussianToothPicture;
 class RussianGroupBox;
@@ -346,6 +348,38 @@ public:
     QDateEdit* lateralCephDateEdit = nullptr;
     QSpinBox* lateralCephAgeSpinBox = nullptr;
 
+    // Dental arches: 21.3 with the sizes, the arch forms, the contacts of neighbouring teeth and
+    // the sequence and symmetry of the teeth.
+    QWidget* item21_3Page = nullptr;
+    RussianGroupBox* item21_3GroupBox = nullptr;
+    QWidget* item21_3_1Page = nullptr;
+    RussianGroupBox* item21_3_1GroupBox = nullptr;
+    QScrollArea* dentalArchSizeHolder = nullptr;
+    PictureWidget* dentalArchSizePicture = nullptr;
+    std::array<QDoubleSpinBox*, 12> dentalArchSizeSpinBoxes {};
+    QWidget* item21_3_2Page = nullptr;
+    RussianGroupBox* item21_3_2GroupBox = nullptr;
+    QCheckBox* archFormCheckBox = nullptr;
+    RussianArcPicture* archFormPicture = nullptr;
+    QWidget* item21_3_3Page = nullptr;
+    RussianGroupBox* item21_3_3GroupBox = nullptr;
+    QCheckBox* adjacentContactsNormalCheckBox = nullptr;
+    RussianGroupBox* item21_3_3_1GroupBox = nullptr;
+    QDoubleSpinBox* upperDiastemaWidthSpinBox = nullptr;
+    RussianGroupBox* item21_3_3_2GroupBox = nullptr;
+    QDoubleSpinBox* lowerDiastemaWidthSpinBox = nullptr;
+    RussianGroupBox* item21_3_3_3GroupBox = nullptr;
+    QCheckBox* tremasUpperCheckBox = nullptr;
+    QCheckBox* tremasLowerCheckBox = nullptr;
+    RussianGroupBox* item21_3_3_4GroupBox = nullptr;
+    std::array<QCheckBox*, 6> crowdingSiteCheckBoxes {};
+    QCheckBox* sequencePreservedCheckBox = nullptr;
+    RussianGroupBox* sequenceDisturbedGroupBox = nullptr;
+    QLineEdit* sequenceDisturbanceEdit = nullptr;
+    QCheckBox* symmetryPreservedCheckBox = nullptr;
+    RussianGroupBox* symmetryDisturbedGroupBox = nullptr;
+    QLineEdit* symmetryDisturbanceEdit = nullptr;
+
     // Teeth pages.
     QWidget* item21_2Page = nullptr;
     RussianGroupBox* item21_2GroupBox = nullptr;
@@ -441,6 +475,16 @@ public:
     QWidget* CreateItem22_1_3(QWidget* parent);
     QWidget* CreateItem22_1_4(QWidget* parent);
     QWidget* CreateItem22_2(QWidget* parent);
+    QWidget* CreateItem21_3(QWidget* parent);
+    QWidget* CreateItem21_3_1(QWidget* parent);
+    QWidget* CreateItem21_3_2(QWidget* parent);
+    QWidget* CreateItem21_3_3(QWidget* parent);
+    QWidget* CreateItem21_3_3_1(QWidget* parent);
+    QWidget* CreateItem21_3_3_2(QWidget* parent);
+    QWidget* CreateItem21_3_3_3(QWidget* parent);
+    QWidget* CreateItem21_3_3_4(QWidget* parent);
+    QWidget* CreateItem21_3_4(QWidget* parent);
+    QWidget* CreateItem21_3_5(QWidget* parent);
     QWidget* CreateItem21_2(QWidget* parent);
     QWidget* CreateItem21_2_1(QWidget* parent);
     QWidget* CreateItem21_2_2(QWidget* parent);
@@ -511,6 +555,16 @@ public:
     void SaveItem22_1_3();
     void SaveItem22_1_4();
     void SaveItem22_2();
+    void SaveItem21_3();
+    void SaveItem21_3_1();
+    void SaveItem21_3_2();
+    void SaveItem21_3_3();
+    void SaveItem21_3_3_1();
+    void SaveItem21_3_3_2();
+    void SaveItem21_3_3_3();
+    void SaveItem21_3_3_4();
+    void SaveItem21_3_4();
+    void SaveItem21_3_5();
     void SaveItem21_2();
     void SaveItem21_2_1();
     void SaveItem21_2_2();

@@ -87,7 +87,7 @@ QWidget* RusianCardWizard::CreateItem21(QWidget* parent)
     item21Page = HeadPage(parent, QStringLiteral("21. ОСМОТР ПОЛОСТИ РТА"), item21GroupBox, boxLayout);
     boxLayout->addWidget(CreateItem21_1(item21GroupBox));
     boxLayout->addWidget(CreateItem21_2(item21GroupBox));
-    boxLayout->addWidget(BuildRowPage(item21_3Row, item21GroupBox));
+    boxLayout->addWidget(CreateItem21_3(item21GroupBox));
     boxLayout->addWidget(BuildRowPage(item21_4Row, item21GroupBox));
     EndPage(item21Page, item21GroupBox);
     return item21Page;
@@ -97,6 +97,7 @@ void RusianCardWizard::SaveItem21()
 {
     SaveItem21_1();
     SaveItem21_2();
+    SaveItem21_3();
 }
 
 QWidget* RusianCardWizard::CreateItem21_1(QWidget* parent)
