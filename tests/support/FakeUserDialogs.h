@@ -91,6 +91,11 @@ public:
         return answer.first;
     }
 
+    bool AskOkCancel(QWidget*, const QString& title, const QString& text) override
+    {
+        questions << title + QStringLiteral(" / ") + text;
+        return nextOk;
+    }
     bool AskRetryCancel(QWidget*, const QString& title, const QString& text) override
     {
         questions << title + QStringLiteral(" / ") + text;
@@ -143,6 +148,7 @@ public:
     QStringList offeredItems;
     Answer nextAnswer = Answer::No;
     bool nextYes = false;
+    bool nextOk = true;
     // Answers of the next yes/no questions, in order, before nextYes is used.
     QList<bool> yesQueue;
     // Answers of the next text questions: OK pressed, and the text; none left is a cancel.

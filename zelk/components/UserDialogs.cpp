@@ -82,6 +82,12 @@ bool UserDialogs::AskText(QWidget* parent, const QString& title, const QString& 
     return ok;
 }
 
+bool UserDialogs::AskOkCancel(QWidget* parent, const QString& title, const QString& text)
+{
+    return QMessageBox::warning(parent, title, text, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel)
+        == QMessageBox::Ok;
+}
+
 bool UserDialogs::AskRetryCancel(QWidget* parent, const QString& title, const QString& text)
 {
     return QMessageBox::warning(parent, title, text, QMessageBox::Retry | QMessageBox::Cancel, QMessageBox::Retry)

@@ -38,6 +38,8 @@ public:
     // A line of text; false when the user cancelled.
     virtual bool AskText(QWidget* parent, const QString& title, const QString& label, QString& text);
 
+    // A warning with Ok and Cancel, Cancel the default; true for Ok, closing the box counts as Cancel.
+    virtual bool AskOkCancel(QWidget* parent, const QString& title, const QString& text);
     // A question with Retry and Cancel; true for Retry, closing the box counts as Cancel.
     virtual bool AskRetryCancel(QWidget* parent, const QString& title, const QString& text);
     enum class Choice { Abort, Retry, Ignore };
