@@ -915,3 +915,61 @@ TEST_F(CardWizardTest, DentalArchPagesSizesFormsAndContacts)
     EXPECT_TRUE(card.lowerDiastema) << "a sub-item page alone stores itself";
     EXPECT_TRUE(card.adjacentContactsNormal) << "and nothing of its head page";
 }
+
+TEST_F(CardWizardTest, OcclusionSectionsAndTheirExclusiveFindings)
+{
+    RusianData card;
+    card.sagittalIncisorGap = 2.5f;
+    card.reverseIncisorGap = 150.0f;
+    card.lateralSagittalNormal = true;
+    card.deepIncisorOcclusion = true;
+    card.deepOverlapOverHalf = true;
+    card.palatoocclusionLeft = true;
+    auto wizard = Open(&card);
+    Show(*wizard, RusianCardWizard::item21_4Row);
+    EXPECT_TRUE(wizard->item21_4_1_1GroupBox->isChecked()) << "a false \"normal\" field shows the finding box checked";
+    EXPECT_FALSE(wizard->sagittalIncisorGapSpinBox->isEnabled());
+    EXPECT_DOUBLE_EQ(wizard->sagittalIncisorGapSpinBox->value(), 2.5);
+    EXPECT_DOUBLE_EQ(wizard->reverseIncisorGapSpinBox->value(), 99.99);
+    EXPECT_FALSE(wizard->item21_4_1_2GroupBox->isChecked());
+    Toggle(wizard->sagittalIncisorDisocclusionCheckBox);
+    EXPECT_TRUE(wizard->sagittalIncisorGapSpinBox->isEnabled()) << "a click enables the gap";
+
+    // The five vertical findings exclude each other.
+    EXPECT_TRUE(wizard->overlapOneHalfCheckBox->isChecked());
+    Toggle(wizard->item21_4_2_1NormalCheckBox);
+    EXPECT_FALSE(wizard->deepIncisorOcclusionGroupBox->isChecked());
+    EXPECT_FALSE(wizard->overlapOneHalfCheckBox->isChecked());
+    ClickTitle(wizard->verticalIncisorDisocclusionGroupBox);
+    EXPECT_FALSE(wizard->item21_4_2_1NormalCheckBox->isChecked());
+    Toggle(wizard->edgeToEdgeIncisorOcclusionCheckBox);
+    EXPECT_FALSE(wizard->verticalIncisorDisocclusionGroupBox->isChecked());
+
+    ClickTitle(wizard->midlineShiftGroupBox);
+    EXPECT_FALSE(wizard->upperMidlineShiftSpinBox->isEnabled()) << "the distance waits for a side";
+    Toggle(wizard->upperMidlineShiftLeftCheckBox);
+    EXPECT_TRUE(wizard->upperMidlineShiftSpinBox->isEnabled());
+    EXPECT_FALSE(wizard->lowerMidlineShiftSpinBox->isEnabled());
+    wizard->upperMidlineShiftSpinBox->setValue(3);
+    ClickTitle(wizard->item21_4_3_2GroupBox);
+    EXPECT_TRUE(wizard->crossbiteLeftCheckBoxes[0]->isChecked()) << "ticking the box keeps the stored ticks";
+    Toggle(wizard->item21_4_3_2NormalCheckBox);
+    EXPECT_FALSE(wizard->crossbiteLeftCheckBoxes[0]->isChecked()) << "\"в норме\" clears the crossbites";
+    Toggle(wizard->crossbiteRightCheckBoxes[1]);
+    EXPECT_FALSE(wizard->item21_4_3_2NormalCheckBox->isChecked());
+
+    Show(*wizard, RusianCardWizard::item22Row);
+    EXPECT_FALSE(card.anteriorSagittalNormal);
+    EXPECT_TRUE(card.lateralSagittalNormal);
+    EXPECT_TRUE(card.sagittalIncisorDisocclusion);
+    EXPECT_FLOAT_EQ(card.reverseIncisorGap, 99.99f);
+    EXPECT_TRUE(card.edgeToEdgeIncisorOcclusion);
+    EXPECT_FALSE(card.deepIncisorOcclusion);
+    EXPECT_FALSE(card.deepOverlapOverHalf);
+    EXPECT_TRUE(card.midlineShift);
+    EXPECT_TRUE(card.upperMidlineShiftLeft);
+    EXPECT_EQ(card.upperMidlineShiftMm, 3);
+    EXPECT_TRUE(card.linguoocclusionRight);
+    EXPECT_FALSE(card.palatoocclusionLeft);
+    EXPECT_FALSE(card.crossbiteNormal);
+}

@@ -414,6 +414,26 @@ QWidget* RusianCardWizard::BuildRowPage(int row, QWidget* parent)
         return CreateItem21_3_4(parent);
     case item21_3_5Row:
         return CreateItem21_3_5(parent);
+    case item21_4Row:
+        return CreateItem21_4(parent);
+    case item21_4_1Row:
+        return CreateItem21_4_1(parent);
+    case item21_4_1_1Row:
+        return CreateItem21_4_1_1(parent);
+    case item21_4_1_2Row:
+        return CreateItem21_4_1_2(parent);
+    case item21_4_2Row:
+        return CreateItem21_4_2(parent);
+    case item21_4_2_1Row:
+        return CreateItem21_4_2_1(parent);
+    case item21_4_2_2Row:
+        return CreateItem21_4_2_2(parent);
+    case item21_4_3Row:
+        return CreateItem21_4_3(parent);
+    case item21_4_3_1Row:
+        return CreateItem21_4_3_1(parent);
+    case item21_4_3_2Row:
+        return CreateItem21_4_3_2(parent);
     case item21_2Row:
         return CreateItem21_2(parent);
     case item21_2_1Row:
@@ -662,6 +682,36 @@ void RusianCardWizard::SaveRowPage(int row)
         break;
     case item21_3_5Row:
         SaveItem21_3_5();
+        break;
+    case item21_4Row:
+        SaveItem21_4();
+        break;
+    case item21_4_1Row:
+        SaveItem21_4_1();
+        break;
+    case item21_4_1_1Row:
+        SaveItem21_4_1_1();
+        break;
+    case item21_4_1_2Row:
+        SaveItem21_4_1_2();
+        break;
+    case item21_4_2Row:
+        SaveItem21_4_2();
+        break;
+    case item21_4_2_1Row:
+        SaveItem21_4_2_1();
+        break;
+    case item21_4_2_2Row:
+        SaveItem21_4_2_2();
+        break;
+    case item21_4_3Row:
+        SaveItem21_4_3();
+        break;
+    case item21_4_3_1Row:
+        SaveItem21_4_3_1();
+        break;
+    case item21_4_3_2Row:
+        SaveItem21_4_3_2();
         break;
     case item21_2Row:
         SaveItem21_2();

@@ -88,7 +88,7 @@ QWidget* RusianCardWizard::CreateItem21(QWidget* parent)
     boxLayout->addWidget(CreateItem21_1(item21GroupBox));
     boxLayout->addWidget(CreateItem21_2(item21GroupBox));
     boxLayout->addWidget(CreateItem21_3(item21GroupBox));
-    boxLayout->addWidget(BuildRowPage(item21_4Row, item21GroupBox));
+    boxLayout->addWidget(CreateItem21_4(item21GroupBox));
     EndPage(item21Page, item21GroupBox);
     return item21Page;
 }
@@ -98,6 +98,7 @@ void RusianCardWizard::SaveItem21()
     SaveItem21_1();
     SaveItem21_2();
     SaveItem21_3();
+    SaveItem21_4();
 }
 
 QWidget* RusianCardWizard::CreateItem21_1(QWidget* parent)
