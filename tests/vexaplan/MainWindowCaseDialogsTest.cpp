@@ -10,6 +10,8 @@
 #include "zelk/components/LockStudyDialog.h"
 #include "zelk/components/MenageModelWidget.h"
 #include "zelk/components/ModelInfoDialog.h"
+#include "zelk/components/PersonalInformationDialog.h"
+#include "zelk/studies/PersonalInformation.h"
 #include "zelk/components/ProjectOnPlaneWidget.h"
 #include "zelk/components/SemiAutomaticSetupDialog.h"
 #include "zelk/components/TabVisibility.h"
@@ -134,6 +136,50 @@ TEST_F(MainWindowCaseDialogsTest, ModelInformationListsTheModelsOfTheCase)
     // Without a study there is nothing to describe.
     m_window->SetCurrentStudy(nullptr, 0);
     EXPECT_FALSE(m_window->GetAction(Action::ModelProperties)->isEnabled());
+}
+
+TEST_F(MainWindowCaseDialogsTest, PersonalInformationAndLockStudyOpenFromTheFileMenu)
+{
+    OpenWindowWithEmptyStudy();
+    m_window->GetStudy()->GetPersonalInformation()->firstName = L"Ola";
+    m_window->GetStudy()->GetPersonalInformation()->surname = L"Kos";
+    const auto fileEntry = [this](const QString& text) -> QAction* {
+        for (QAction* title : m_window->menuBar()->actions())
+            if (title->menu() && title->text() == QStringLiteral("&File"))
+                for (QAction* entry : title->menu()->actions())
+                    if (entry->text() == text)
+                        return entry;
+        return nullptr;
+    };
+    QAction* personal = fileEntry(QStringLiteral("Personal information"));
+    ASSERT_NE(personal, nullptr);
+    ASSERT_TRUE(personal->isEnabled());
+    QString shownName;
+    bool nameFocused = false;
+    m_dialogs.beforeAccept = [&](QDialog* dialog) {
+        auto* form = qobject_cast<Zelk::Components::PersonalInformationDialog*>(dialog);
+        ASSERT_NE(form, nullptr);
+        auto* name = form->findChild<QLineEdit*>(QStringLiteral("nameLineEdit"));
+        shownName = name->text();
+        nameFocused = form->focusWidget() == name;
+        name->setText(QStringLiteral("Ala"));
+        form->findChild<QPushButton*>(QStringLiteral("savePushButton"))->click();
+    };
+    personal->trigger();
+    EXPECT_EQ(shownName, QStringLiteral("Ola"));
+    EXPECT_TRUE(nameFocused);
+    EXPECT_EQ(m_window->GetStudy()->GetPersonalInformation()->firstName, L"Ala");
+    EXPECT_TRUE(m_window->GetStudy()->IsModified());
+
+    QAction* lock = fileEntry(QStringLiteral("Lock study"));
+    ASSERT_NE(lock, nullptr);
+    ASSERT_TRUE(lock->isEnabled());
+    bool lockShown = false;
+    m_dialogs.beforeAccept = [&](QDialog* dialog) {
+        lockShown = qobject_cast<Zelk::Components::LockStudyDialog*>(dialog) != nullptr;
+    };
+    lock->trigger();
+    EXPECT_TRUE(lockShown);
 }
 
 TEST_F(MainWindowCaseDialogsTest, LockStudyShowsTheLocksOfTheCurrentScene)

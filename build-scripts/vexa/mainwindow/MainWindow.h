@@ -643,6 +643,7 @@ public slots:
     void MenageModelsActionTriggeredStep2();
     void ModelPropertiesActionTriggered();
     void LockStudyActionTriggered();
+    void OpenPersonalDialog();
     void ProjectOnPlaneActionTriggered();
     // Frame state (MainWindowFrameState.cpp): the argument says whether the tab is shown.
     void UpdateCefalometryActions(bool on);

@@ -216,7 +216,7 @@ const ActionRow kActionRows[] = {
     { Action::DeleteCefalometry, QT_TRANSLATE_NOOP("MainWindow", "Delete cefalometry"), nullptr, "", 0, -1, &MainWindow::DeleteCefalometryActionTiggered },
     { Action::GeneratePDFwithSixViews, QT_TRANSLATE_NOOP("MainWindow", "Generate PDF with six views"), nullptr, "", 0, -1, &MainWindow::GeneratePDFwithSixViews },
     { Action::OpenFTPManagementDialog, QT_TRANSLATE_NOOP("MainWindow", "Open management dialog"), nullptr, "", 0, -1, &MainWindow::OpenFTPManagementDialog },
-    { Action::OpenPersonalDialog, QT_TRANSLATE_NOOP("MainWindow", "Personal information"), nullptr, "", 0, 116, nullptr },
+    { Action::OpenPersonalDialog, QT_TRANSLATE_NOOP("MainWindow", "Personal information"), nullptr, "", 0, 116, &MainWindow::OpenPersonalDialog },
     { Action::NewModelFile, QT_TRANSLATE_NOOP("MainWindow", "New file"), nullptr, "toolbar/new-file.png", kSkippedForCaller, 117, &MainWindow::NewModelFileActionTrigered },
     { Action::OpenPDFWithInstructions, QT_TRANSLATE_NOOP("MainWindow", "Instructions for use"), nullptr, "", 0, -1, &MainWindow::OpenPDFWithInstructions },
     { Action::GenerateXML, QT_TRANSLATE_NOOP("MainWindow", "Generate XML"), nullptr, "", 0, -1, &MainWindow::GenerateXML },

@@ -7,6 +7,7 @@
 #include "zelk/applicationsettings/InstallationIdentifier.h"
 #include "zelk/components/ChooseModelForSuperimpositionDialog.h"
 #include "zelk/components/LockStudyDialog.h"
+#include "zelk/components/PersonalInformationDialog.h"
 #include "zelk/components/MenageModelWidget.h"
 #include "zelk/components/ModelInfoDialog.h"
 #include "zelk/studies/Study.h"
@@ -82,6 +83,16 @@ void MainWindow::ModelPropertiesActionTriggered()
     if (m_study)
         dialog.SetStudy(m_study.get());
     UserDialogs::Current().ExecDialog(&dialog);
+}
+
+void MainWindow::OpenPersonalDialog()
+{
+    if (!m_study)
+        return;
+    Zelk::Components::PersonalInformationDialog dialog(m_study.get(), true, true, false, nullptr);
+    UserDialogs::Current().ExecDialog(&dialog);
+    // Whatever the answer: a Save that left the dialog open has written the record already.
+    m_study->Modified();
 }
 
 void MainWindow::LockStudyActionTriggered()

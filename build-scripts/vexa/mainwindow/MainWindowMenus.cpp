@@ -131,7 +131,7 @@ void MainWindow::CreateMenus()
     AddEntries(print, *this, { Action::Print1To1Front, Action::Print1To1Left, Action::Print1To1Right,
         Action::Print1To1Top, Action::Print1To1Bottom });
     AddEntries(m_fileMenu, *this, { Action::PrintDrillGuide });
-    AddEntries(m_fileMenu, *this, { kSeparator, Action::OpenPersonalDialog });
+    AddEntries(m_fileMenu, *this, { kSeparator, Action::OpenPersonalDialog, Action::LockStudy });
     if (!caller)
         AddEntries(m_fileMenu, *this, { kSeparator, Action::LastOpenedModel0, Action::LastOpenedModel1,
             Action::LastOpenedModel2, Action::LastOpenedModel3 });

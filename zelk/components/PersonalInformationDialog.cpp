@@ -1,0 +1,369 @@
+#include "zelk/components/PersonalInformationDialog.h"
+
+#include "zelk/components/UserDialogs.h"
+#include "zelk/studies/PersonalInformation.h"
+#include "zelk/studies/Study.h"
+#include "zelk/utils/TimeUtils.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace Zelk::Components {
+
+namespace {
+
+// The earliest date of a date field stands for "not set".
+const QDate kNotSet(1752, 9, 14);
+
+QString ToText(const std::wstring& text) { return QString::fromStdWString(text); }
+
+std::wstring FromText(const QString& text) { return text.toStdWString(); }
+
+} // namespace
+
+PersonalInformationDialog::PersonalInformationDialog(Zelk::Studies::Study* study, bool requireNames,
+                                                     bool numberReadOnly, bool newPatient, QWidget* parent)
+    : QDialog(parent), m_study(study), m_newPatient(newPatient), m_requireNames(requireNames)
+{
+    setWindowTitle(tr("Personal information"));
+    setMinimumSize(800, 600);
+    setWindowModality(Qt::WindowModal);
+    setModal(true);
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+
+    auto* outer = new QVBoxLayout(this);
+    auto* central = new QWidget(this);
+    outer->addWidget(central);
+    auto* columns = new QHBoxLayout(central);
+    auto* first = new QVBoxLayout;
+    auto* second = new QVBoxLayout;
+    auto* third = new QVBoxLayout;
+    columns->addLayout(first, 2);
+    columns->addLayout(second, 2);
+    columns->addLayout(third, 8);
+
+    const auto lineEdit = [this](QWidget* box, const char* name) {
+        auto* edit = new QLineEdit(box);
+        edit->setObjectName(QLatin1String(name));
+        connect(edit, &QLineEdit::textChanged, this, &PersonalInformationDialog::onFormEdited);
+        return edit;
+    };
+    const auto row = [](QGridLayout* grid, int at, const QString& label, QWidget* field, QWidget* box) {
+        grid->addWidget(new QLabel(label, box), at, 0);
+        grid->addWidget(field, at, 1, 1, 4);
+    };
+
+    auto* general = new QGroupBox(tr("General"), central);
+    auto* generalGrid = new QGridLayout(general);
+    m_name = lineEdit(general, "nameLineEdit");
+    m_surname = lineEdit(general, "surnameLineEdit");
+    m_pesel = lineEdit(general, "peselLineEdit");
+    row(generalGrid, 0, tr("Name:"), m_name, general);
+    row(generalGrid, 1, tr("Surname:"), m_surname, general);
+    row(generalGrid, 2, tr("PESEL:"), m_pesel, general);
+    // The record's number has no visible editor.
+    m_number = lineEdit(general, "numberLineEdit");
+    m_number->setInputMask(QStringLiteral("99999999999"));
+    m_number->setReadOnly(numberReadOnly);
+    m_number->hide();
+    first->addWidget(general);
+
+    auto* born = new QGroupBox(tr("Born"), central);
+    auto* bornGrid = new QGridLayout(born);
+    m_birthDate = NewDateEdit(born);
+    m_birthDate->setObjectName(QStringLiteral("birthDateEdit"));
+    m_birthPlace = lineEdit(born, "birthPlaceLineEdit");
+    row(bornGrid, 0, tr("Date:"), m_birthDate, born);
+    row(bornGrid, 1, tr("Place:"), m_birthPlace, born);
+    first->addWidget(born);
+
+    auto* contact = new QGroupBox(tr("Contact"), central);
+    auto* contactGrid = new QGridLayout(contact);
+    m_phone = lineEdit(contact, "phoneLineEdit");
+    m_email = lineEdit(contact, "emailLineEdit");
+    row(contactGrid, 0, tr("Phone:"), m_phone, contact);
+    row(contactGrid, 1, tr("Email:"), m_email, contact);
+    first->addWidget(contact);
+
+    auto* noteBox = new QGroupBox(tr("Note"), central);
+    auto* noteLayout = new QVBoxLayout(noteBox);
+    m_note = new QPlainTextEdit(noteBox);
+    m_note->setObjectName(QStringLiteral("noteTextEdit"));
+    connect(m_note, &QPlainTextEdit::textChanged, this, &PersonalInformationDialog::onFormEdited);
+    noteLayout->addWidget(m_note);
+    first->addWidget(noteBox);
+
+    auto* questionnaire = new QGroupBox(tr("Questionnaire"), central);
+    auto* questionnaireLayout = new QVBoxLayout(questionnaire);
+    questionnaireLayout->addWidget(new QLabel(tr("Questionnaire no filled yet"), questionnaire));
+    auto* fromPool = new QPushButton(tr("Fill data from pool"), questionnaire);
+    connect(fromPool, &QPushButton::clicked, this, &PersonalInformationDialog::onFormEdited);
+    questionnaireLayout->addWidget(fromPool);
+    questionnaire->hide();
+    first->addWidget(questionnaire);
+
+    auto* address = new QGroupBox(tr("Adress"), central);
+    auto* addressGrid = new QGridLayout(address);
+    m_street = lineEdit(address, "streetLineEdit");
+    m_house = lineEdit(address, "houseLineEdit");
+    m_city = lineEdit(address, "cityLineEdit");
+    m_postCode = lineEdit(address, "postCodeLineEdit");
+    const std::pair<QString, QLineEdit*> addressRows[] = {
+        { tr("Street"), m_street }, { tr("House"), m_house }, { tr("City"), m_city }, { tr("Post code"), m_postCode }
+    };
+    for (int i = 0; i < 4; ++i) {
+        addressGrid->addWidget(new QLabel(addressRows[i].first, address), i, 0);
+        addressGrid->addWidget(addressRows[i].second, i, 1);
+    }
+    second->addWidget(address);
+
+    auto* treatment = new QGroupBox(tr("Treatment"), central);
+    auto* treatmentGrid = new QGridLayout(treatment);
+    m_treatmentStart = NewDateEdit(treatment);
+    m_treatmentStart->setObjectName(QStringLiteral("treatmentStartEdit"));
+    m_treatmentEnd = NewDateEdit(treatment);
+    m_treatmentEnd->setObjectName(QStringLiteral("treatmentEndEdit"));
+    m_treatmentCompleted = new QCheckBox(tr("Treatment completed"), treatment);
+    m_treatmentCompleted->setObjectName(QStringLiteral("treatmentCompletedCheckBox"));
+    connect(m_treatmentCompleted, &QCheckBox::stateChanged, this, &PersonalInformationDialog::onFormEdited);
+    treatmentGrid->addWidget(new QLabel(tr("Treatment start"), treatment), 0, 0);
+    treatmentGrid->addWidget(m_treatmentStart, 0, 1);
+    treatmentGrid->addWidget(new QLabel(tr("Treatment end"), treatment), 1, 0);
+    treatmentGrid->addWidget(m_treatmentEnd, 1, 1);
+    treatmentGrid->addWidget(m_treatmentCompleted, 2, 0, 1, 2);
+    second->addWidget(treatment);
+
+    auto* photoBox = new QGroupBox(tr("Photo"), central);
+    auto* photoLayout = new QVBoxLayout(photoBox);
+    m_photoLabel = new QLabel(photoBox);
+    m_photoLabel->setObjectName(QStringLiteral("photoLabel"));
+    m_photoLabel->setMinimumSize(1, 1);
+    m_photoLabel->setAlignment(Qt::AlignCenter);
+    photoLayout->addWidget(m_photoLabel, 1);
+    auto* fromPictures = new QPushButton(tr("Pick photo from model pictures"), photoBox);
+    fromPictures->setObjectName(QStringLiteral("pickPhotoFromPicturesPushButton"));
+    auto* fromDisc = new QPushButton(tr("Pick photo from disc"), photoBox);
+    fromDisc->setObjectName(QStringLiteral("pickPhotoFromDiscPushButton"));
+    connect(fromPictures, &QPushButton::clicked, this, &PersonalInformationDialog::onFormEdited);
+    connect(fromDisc, &QPushButton::clicked, this, &PersonalInformationDialog::onFormEdited);
+    photoLayout->addWidget(fromPictures);
+    photoLayout->addWidget(fromDisc);
+    third->addWidget(photoBox);
+
+    // Kept hidden: the document archive, the patient's model and the guardians have no place yet.
+    auto* archive = new QGroupBox(tr("Document archive"), central);
+    auto* archiveLayout = new QVBoxLayout(archive);
+    archiveLayout->addWidget(new QListWidget(archive));
+    auto* addScan = new QPushButton(tr("Add scan"), archive);
+    connect(addScan, &QPushButton::clicked, this, &PersonalInformationDialog::onFormEdited);
+    archiveLayout->addWidget(addScan);
+    archive->hide();
+    (new QPushButton(tr("Open patient model"), central))->hide();
+    (new QPushButton(tr("Guardians"), central))->hide();
+
+    auto* buttons = new QHBoxLayout;
+    m_save = new QPushButton(tr("Save"), this);
+    m_save->setObjectName(QStringLiteral("savePushButton"));
+    m_save->setEnabled(false);
+    m_quit = new QPushButton(tr("Quit"), this);
+    m_quit->setObjectName(QStringLiteral("quitPushButton"));
+    for (QPushButton* button : { m_save, m_quit })
+        button->setAutoDefault(false);
+    buttons->addWidget(m_save);
+    buttons->addWidget(m_quit);
+    outer->addLayout(buttons);
+    connect(m_save, &QPushButton::clicked, this, &PersonalInformationDialog::OkClicked);
+    connect(m_quit, &QPushButton::clicked, this, &PersonalInformationDialog::onCancelClicked);
+
+    const QScreen* screen = parent && parent->screen() ? parent->screen() : this->screen();
+    if (screen && screen->geometry().height() <= 768) {
+        archive->setMaximumHeight(200);
+        m_save->setMaximumHeight(25);
+        m_quit->setMaximumHeight(25);
+    }
+
+    Fill();
+    if (numberReadOnly)
+        m_name->setFocus();
+    if (newPatient)
+        m_treatmentCompleted->hide();
+    m_building = false;
+}
+
+QString PersonalInformationDialog::Title(const QString& name, const QString& surname, const QDate& birth,
+                                         const QDate& today)
+{
+    if (birth.isNull())
+        return tr("Nowy pacjent");
+    return tr("Patient:") + QLatin1Char(' ') + name + QLatin1Char(' ') + surname + QStringLiteral(", ")
+        + QString::number(Zelk::Utils::GetCompletedYears(birth, today)) + QStringLiteral(" lat");
+}
+
+QDateEdit* PersonalInformationDialog::NewDateEdit(QWidget* parent)
+{
+    auto* edit = new QDateEdit(parent);
+    edit->setMinimumDate(kNotSet);
+    edit->setSpecialValueText(tr("not set"));
+    edit->setDate(kNotSet);
+    connect(edit, &QDateEdit::dateChanged, this, &PersonalInformationDialog::onFormEdited);
+    return edit;
+}
+
+QDate PersonalInformationDialog::DateOf(const QDateEdit* edit)
+{
+    return edit->date() == edit->minimumDate() ? QDate() : edit->date();
+}
+
+void PersonalInformationDialog::SetDate(QDateEdit* edit, const QDate& date)
+{
+    edit->setDate(date.isValid() ? date : edit->minimumDate());
+}
+
+void PersonalInformationDialog::Fill()
+{
+    if (!m_study)
+        return;
+    const Zelk::Studies::PersonalInformation& record = *m_study->GetPersonalInformation();
+    m_number->setText(ToText(record.identifier));
+    m_name->setText(ToText(record.firstName));
+    m_surname->setText(ToText(record.surname));
+    m_pesel->setText(ToText(record.pesel));
+    SetDate(m_birthDate, record.birthDate);
+    m_birthPlace->setText(ToText(record.birthPlace));
+    m_street->setText(ToText(record.street));
+    m_house->setText(ToText(record.house));
+    m_city->setText(ToText(record.city));
+    m_postCode->setText(ToText(record.postCode));
+    m_phone->setText(ToText(record.phone));
+    m_email->setText(ToText(record.email));
+    m_note->setPlainText(ToText(record.note));
+    if (!record.photo.isNull())
+        m_photo = record.photo;
+    SetDate(m_treatmentStart, record.treatmentStart);
+    SetDate(m_treatmentEnd, record.treatmentEnd);
+    m_treatmentCompleted->setChecked(record.treatmentCompleted);
+    setWindowTitle(Title(m_name->text(), m_surname->text(), record.birthDate, QDate::currentDate()));
+}
+
+void PersonalInformationDialog::onFormEdited()
+{
+    if (m_building)
+        return;
+    m_edited = true;
+    m_save->setEnabled(true);
+    m_quit->setText(tr("Quit without saving"));
+}
+
+void PersonalInformationDialog::OkClicked()
+{
+    UserDialogs& dialogs = UserDialogs::Current();
+    if (m_study && m_requireNames) {
+        if (m_name->text().isEmpty() || m_surname->text().isEmpty()) {
+            dialogs.ShowInformation(this, tr("Personal information"), tr("Please fill at least name and surname fields!"));
+            return;
+        }
+        if (m_newPatient && m_phone->text().isEmpty()
+            && !dialogs.AskYesNo(this, tr("Warning!"),
+                                 tr("Do you really want to add this patient without telephone number?")))
+            return;
+    }
+    if (m_study) {
+        Zelk::Studies::PersonalInformation& record = *m_study->GetPersonalInformation();
+        record.identifier = FromText(m_pesel->text());
+        record.firstName = FromText(m_name->text());
+        record.surname = FromText(m_surname->text());
+        record.birthDate = DateOf(m_birthDate);
+        record.birthPlace = FromText(m_birthPlace->text());
+        record.street = FromText(m_street->text());
+        record.city = FromText(m_city->text());
+        record.postCode = FromText(m_postCode->text());
+        record.house = FromText(m_house->text());
+        record.note = FromText(m_note->toPlainText());
+        record.phone = FromText(m_phone->text());
+        record.email = FromText(m_email->text());
+        record.pesel = FromText(m_pesel->text());
+        if (!m_photo.isNull())
+            record.photo = m_photo;
+        record.treatmentStart = DateOf(m_treatmentStart);
+        record.treatmentEnd = DateOf(m_treatmentEnd);
+        record.treatmentCompleted = m_treatmentCompleted->isChecked();
+    }
+    if (m_newPatient) {
+        CloseWith(QDialog::Accepted);
+        return;
+    }
+    m_save->setEnabled(false);
+    m_quit->setText(tr("Quit"));
+    m_edited = false;
+}
+
+void PersonalInformationDialog::onCancelClicked()
+{
+    if (m_edited
+        && !UserDialogs::Current().AskYesNo(this, tr("Confirm quiting"), tr("Are you sure you want to quit without saving?"))) {
+        m_closeAllowed = false;
+        return;
+    }
+    CloseWith(QDialog::Rejected);
+}
+
+void PersonalInformationDialog::CloseWith(int result)
+{
+    m_closeAllowed = true;
+    done(result);
+}
+
+void PersonalInformationDialog::keyPressEvent(QKeyEvent* event)
+{
+    // Return and Enter in a field press no button.
+    if (event->key() == Qt::Key_Escape)
+        onCancelClicked();
+    event->accept();
+}
+
+void PersonalInformationDialog::closeEvent(QCloseEvent* event)
+{
+    if (m_closeAllowed) {
+        hide();
+        event->accept();
+        return;
+    }
+    event->ignore();
+    m_quit->click();
+}
+
+void PersonalInformationDialog::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    ShowPhoto();
+}
+
+void PersonalInformationDialog::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    ShowPhoto();
+}
+
+void PersonalInformationDialog::ShowPhoto()
+{
+    if (m_photo.isNull()) {
+        m_photoLabel->clear();
+        return;
+    }
+    m_photoLabel->setPixmap(
+        QPixmap::fromImage(m_photo.scaled(m_photoLabel->size(), Qt::KeepAspectRatio, Qt::FastTransformation)));
+}
+
+} // namespace Zelk::Components
