@@ -134,6 +134,31 @@ TEST(CaseDialogsTest, PasswordRules)
     }
 }
 
+TEST(CaseDialogsTest, PasswordVerificationTakesTheStoredDigest)
+{
+    PasswordMessages messages;
+    // The digest of "abc" as the lock stores it: printf abcabcabc | md5sum, upper case.
+    const std::string abc = "97AC82A5B825239E782D0339E2D7B910";
+    {
+        PasswordDialog dialog(false, nullptr);
+        EXPECT_EQ(dialog.GetRepeatEdit(), nullptr);
+        EXPECT_EQ(dialog.findChildren<QLineEdit*>().size(), 1);
+        dialog.Init(abc);
+        dialog.GetPasswordEdit()->setText(QStringLiteral("abc"));
+        dialog.GetOkButton()->click();
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+        EXPECT_TRUE(messages.texts.isEmpty());
+    }
+    PasswordDialog dialog(false, nullptr);
+    dialog.Init(abc);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    QTest::keyClicks(dialog.GetPasswordEdit(), QStringLiteral("abc"));
+    QTest::keyClick(dialog.GetPasswordEdit(), Qt::Key_Escape);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+}
+
 namespace {
 
 // Answers the password dialog the lock dialog opens: each text in turn, then closes it when the
