@@ -1,5 +1,6 @@
 // The anamnesis pages: item 19, its sub-items 19.1 to 19.9.2 and the questionnaire of 19.10.
 #include "zelk/components/rusiancardwizard/RusianCardWizard.h"
+#include "zelk/components/rusiancardwizard/RusianCardPageParts.h"
 
 #include "zelk/components/GroupButton.h"
 #include "zelk/components/RusianCheckBox.h"
@@ -17,20 +18,13 @@
 
 namespace Zelk::Components {
 
+using namespace RusianCardPageParts;
+
 using Studies::RusianData;
 
 namespace {
 
-QWidget* NewPage(QWidget* parent, const QString& title, RussianGroupBox*& box)
-{
-    auto* page = new QWidget(parent);
-    auto* layout = new QVBoxLayout(page);
-    box = new RussianGroupBox(title, page);
-    layout->addWidget(box, 0);
-    return page;
-}
 
-void EndPage(QWidget* page) { static_cast<QVBoxLayout*>(page->layout())->addWidget(new QWidget, 5000); }
 
 // A value k of 1 to the number of boxes checks the k-th; anything else none.
 template <std::size_t N> void ShowBoxChoice(const std::array<QCheckBox*, N>& boxes, std::int32_t choice)

@@ -1,6 +1,7 @@
 // The dental arches: item 21.3 with the arch sizes 21.3.1, the arch forms 21.3.2, the contacts of
 // neighbouring teeth 21.3.3 to 21.3.3.4, and the sequence and symmetry of the teeth 21.3.4, 21.3.5.
 #include "zelk/components/rusiancardwizard/RusianCardWizard.h"
+#include "zelk/components/rusiancardwizard/RusianCardPageParts.h"
 
 #include "zelk/components/PictureWidget.h"
 #include "zelk/components/RussianCardPictures.h"
@@ -17,28 +18,12 @@
 
 namespace Zelk::Components {
 
+using namespace RusianCardPageParts;
+
 namespace {
 
-QWidget* NewPage(QWidget* parent, const QString& title, RussianGroupBox*& box)
-{
-    auto* page = new QWidget(parent);
-    auto* layout = new QVBoxLayout(page);
-    box = new RussianGroupBox(title, page);
-    layout->addWidget(box, 0);
-    return page;
-}
 
-void EndPage(QWidget* page) { static_cast<QVBoxLayout*>(page->layout())->addWidget(new QWidget, 5000); }
 
-// Runs work under the busy guard unless a build or another guarded slot is running.
-template <class Work> void Guarded(bool& busy, Work work)
-{
-    if (busy)
-        return;
-    busy = true;
-    work();
-    busy = false;
-}
 
 // A diastema: a checkable box with its width in millimetres.
 QWidget* DiastemaPage(QWidget* parent, const char* title, bool checked, float width, RussianGroupBox*& box,

@@ -1,6 +1,7 @@
 // The face pages: item 20, the frontal view 20.1 with 20.1.1 to 20.1.7, and the profile 20.2 with
 // 20.2.1 to 20.2.4, with the photo picking.
 #include "zelk/components/rusiancardwizard/RusianCardWizard.h"
+#include "zelk/components/rusiancardwizard/RusianCardPageParts.h"
 
 #include "zelk/components/GroupButton.h"
 #include "zelk/components/PictureListView.h"
@@ -26,20 +27,13 @@
 
 namespace Zelk::Components {
 
+using namespace RusianCardPageParts;
+
 using Studies::RusianData;
 
 namespace {
 
-QWidget* NewPage(QWidget* parent, const QString& title, RussianGroupBox*& box)
-{
-    auto* page = new QWidget(parent);
-    auto* layout = new QVBoxLayout(page);
-    box = new RussianGroupBox(title, page);
-    layout->addWidget(box, 0);
-    return page;
-}
 
-void EndPage(QWidget* page) { static_cast<QVBoxLayout*>(page->layout())->addWidget(new QWidget, 5000); }
 
 constexpr int kFirstThree[] = { 1, 2, 3 };
 

@@ -1,6 +1,7 @@
 // The occlusion: item 21.4 with the sagittal 21.4.1, vertical 21.4.2 and transversal 21.4.3
 // directions and their sections.
 #include "zelk/components/rusiancardwizard/RusianCardWizard.h"
+#include "zelk/components/rusiancardwizard/RusianCardPageParts.h"
 
 #include "zelk/components/GroupButton.h"
 #include "zelk/components/RussianGroupBox.h"
@@ -16,27 +17,12 @@
 
 namespace Zelk::Components {
 
+using namespace RusianCardPageParts;
+
 namespace {
 
-QWidget* NewPage(QWidget* parent, const QString& title, RussianGroupBox*& box)
-{
-    auto* page = new QWidget(parent);
-    auto* layout = new QVBoxLayout(page);
-    box = new RussianGroupBox(title, page);
-    layout->addWidget(box, 0);
-    return page;
-}
 
-void EndPage(QWidget* page) { static_cast<QVBoxLayout*>(page->layout())->addWidget(new QWidget, 5000); }
 
-template <class Work> void Guarded(bool& busy, Work work)
-{
-    if (busy)
-        return;
-    busy = true;
-    work();
-    busy = false;
-}
 
 QCheckBox* Check(QWidget* parent, const char* text) { return new QCheckBox(QString::fromUtf8(text), parent); }
 

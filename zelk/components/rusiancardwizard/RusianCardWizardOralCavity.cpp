@@ -1,5 +1,6 @@
 // The oral cavity: the head page of item 21 and the soft tissues 21.1 to 21.1.6.
 #include "zelk/components/rusiancardwizard/RusianCardWizard.h"
+#include "zelk/components/rusiancardwizard/RusianCardPageParts.h"
 
 #include "zelk/components/RussianGroupBox.h"
 #include "zelk/studies/RusianData.h"
@@ -9,6 +10,8 @@
 #include <QVBoxLayout>
 
 namespace Zelk::Components {
+
+using RusianCardPageParts::Guarded;
 
 namespace {
 
@@ -21,7 +24,7 @@ QWidget* HeadPage(QWidget* parent, const QString& title, RussianGroupBox*& box, 
     return page;
 }
 
-void EndPage(QWidget* page, QWidget* box)
+void EndHeadPage(QWidget* page, QWidget* box)
 {
     auto* layout = static_cast<QVBoxLayout*>(page->layout());
     layout->addWidget(box, 0);
@@ -51,21 +54,21 @@ QWidget* RusianCardWizard::CreateFindingsPage(FindingsPage& findings, QWidget* p
     QCheckBox* normal = boxes.back();
     for (QCheckBox* box : boxes) {
         connect(box, &QCheckBox::stateChanged, this, [this, box, normal, boxes](int) {
-            if (busy || !box->isChecked())
-                return;
-            busy = true;
-            if (box == normal) {
-                for (QCheckBox* finding : boxes) {
-                    if (finding != normal)
-                        finding->setChecked(false);
+            Guarded(busy, [&] {
+                if (!box->isChecked())
+                    return;
+                if (box == normal) {
+                    for (QCheckBox* finding : boxes) {
+                        if (finding != normal)
+                            finding->setChecked(false);
+                    }
+                } else {
+                    normal->setChecked(false);
                 }
-            } else {
-                normal->setChecked(false);
-            }
-            busy = false;
+            });
         });
     }
-    EndPage(findings.page, findings.groupBox);
+    EndHeadPage(findings.page, findings.groupBox);
     std::size_t i = 0;
     for (const bool value : values)
         boxes[i++]->setChecked(value);
@@ -89,7 +92,7 @@ QWidget* RusianCardWizard::CreateItem21(QWidget* parent)
     boxLayout->addWidget(CreateItem21_2(item21GroupBox));
     boxLayout->addWidget(CreateItem21_3(item21GroupBox));
     boxLayout->addWidget(CreateItem21_4(item21GroupBox));
-    EndPage(item21Page, item21GroupBox);
+    EndHeadPage(item21Page, item21GroupBox);
     return item21Page;
 }
 
@@ -109,7 +112,7 @@ QWidget* RusianCardWizard::CreateItem21_1(QWidget* parent)
              CreateItem21_1_3(item21_1GroupBox), CreateItem21_1_4(item21_1GroupBox),
              CreateItem21_1_5(item21_1GroupBox), CreateItem21_1_6(item21_1GroupBox) })
         boxLayout->addWidget(page);
-    EndPage(item21_1Page, item21_1GroupBox);
+    EndHeadPage(item21_1Page, item21_1GroupBox);
     return item21_1Page;
 }
 

@@ -1,5 +1,6 @@
 // The whole card, the passport part and the pages of items 1, 2 and 11 to 17.2.
 #include "zelk/components/rusiancardwizard/RusianCardWizard.h"
+#include "zelk/components/rusiancardwizard/RusianCardPageParts.h"
 
 #include "zelk/components/GroupButton.h"
 #include "zelk/components/RussianGroupBox.h"
@@ -18,22 +19,13 @@
 
 namespace Zelk::Components {
 
+using namespace RusianCardPageParts;
+
 namespace {
 
 QString Text(const std::wstring& text) { return QString::fromStdWString(text); }
 
-// The page pattern: the page, its vertical layout, the titled group box on top and the stretch
-// widget under it. The box's own layout is the caller's.
-QWidget* NewPage(QWidget* parent, const QString& title, RussianGroupBox*& box)
-{
-    auto* page = new QWidget(parent);
-    auto* layout = new QVBoxLayout(page);
-    box = new RussianGroupBox(title, page);
-    layout->addWidget(box, 0);
-    return page;
-}
 
-void EndPage(QWidget* page) { static_cast<QVBoxLayout*>(page->layout())->addWidget(new QWidget, 5000); }
 
 // Labels in one column beside their line edits in another.
 void LabelledEdits(RussianGroupBox* box, std::initializer_list<std::pair<QLabel**, const char*>> labels,

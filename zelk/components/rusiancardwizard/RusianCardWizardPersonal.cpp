@@ -1,6 +1,7 @@
 // The passport pages of sex, birth date, registration address, locality, marital status,
 // education, employment and workplace.
 #include "zelk/components/rusiancardwizard/RusianCardWizard.h"
+#include "zelk/components/rusiancardwizard/RusianCardPageParts.h"
 
 #include "zelk/components/GroupButton.h"
 #include "zelk/components/RussianGroupBox.h"
@@ -17,20 +18,13 @@
 
 namespace Zelk::Components {
 
+using namespace RusianCardPageParts;
+
 using Studies::RusianData;
 
 namespace {
 
-QWidget* NewPage(QWidget* parent, const QString& title, RussianGroupBox*& box)
-{
-    auto* page = new QWidget(parent);
-    auto* layout = new QVBoxLayout(page);
-    box = new RussianGroupBox(title, page);
-    layout->addWidget(box, 0);
-    return page;
-}
 
-void EndPage(QWidget* page) { static_cast<QVBoxLayout*>(page->layout())->addWidget(new QWidget, 5000); }
 
 // The stored codes of each choice page, in the order of its boxes. Marital status skips 2, as the
 // printed card does.

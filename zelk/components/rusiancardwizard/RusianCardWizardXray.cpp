@@ -1,6 +1,7 @@
 // The X-ray examination: item 22, the orthopantomogram 22.1 with its findings 22.1.1 to 22.1.4, and
 // the head of the lateral cephalogram 22.2.
 #include "zelk/components/rusiancardwizard/RusianCardWizard.h"
+#include "zelk/components/rusiancardwizard/RusianCardPageParts.h"
 
 #include "zelk/components/GroupButton.h"
 #include "zelk/components/RussianGroupBox.h"
@@ -20,18 +21,11 @@
 
 namespace Zelk::Components {
 
+using namespace RusianCardPageParts;
+
 namespace {
 
-QWidget* NewPage(QWidget* parent, const QString& title, RussianGroupBox*& box)
-{
-    auto* page = new QWidget(parent);
-    auto* layout = new QVBoxLayout(page);
-    box = new RussianGroupBox(title, page);
-    layout->addWidget(box, 0);
-    return page;
-}
 
-void EndPage(QWidget* page) { static_cast<QVBoxLayout*>(page->layout())->addWidget(new QWidget, 5000); }
 
 // The examination's date with the patient's age on it, in completed years; 0 while either date is
 // not set.
@@ -77,13 +71,11 @@ QWidget* RusianCardWizard::CreateTeethAreaPage(
     QLineEdit* edit = area.teeth;
     QCheckBox* absent = area.none;
     connect(absent, &QCheckBox::stateChanged, this, [this, edit, absent](int) {
-        if (busy)
-            return;
-        busy = true;
-        if (absent->isChecked())
-            edit->clear();
-        edit->setEnabled(!absent->isChecked());
-        busy = false;
+        Guarded(busy, [&] {
+            if (absent->isChecked())
+                edit->clear();
+            edit->setEnabled(!absent->isChecked());
+        });
     });
     EndPage(area.page);
     area.none->setChecked(none);
@@ -185,27 +177,20 @@ QWidget* RusianCardWizard::CreateItem22_1_2(QWidget* parent)
     RussianGroupBox* alveolar = alveolarCleftGroupBox;
     QCheckBox* none = item22_1_2NoneCheckBox;
     // A cleft clears "нет"; "нет" clears the clefts.
-    const auto guarded = [this](auto work) {
-        if (busy)
-            return;
-        busy = true;
-        work();
-        busy = false;
-    };
-    connect(palate, &QCheckBox::stateChanged, this, [guarded, palate, none](int) {
-        guarded([&] {
+    connect(palate, &QCheckBox::stateChanged, this, [this, palate, none](int) {
+        Guarded(busy, [&] {
             if (palate->isChecked())
                 none->setChecked(false);
         });
     });
-    connect(alveolar, &QGroupBox::clicked, this, [guarded, alveolar, none](bool) {
-        guarded([&] {
+    connect(alveolar, &QGroupBox::clicked, this, [this, alveolar, none](bool) {
+        Guarded(busy, [&] {
             if (alveolar->isChecked())
                 none->setChecked(false);
         });
     });
-    connect(none, &QCheckBox::stateChanged, this, [guarded, palate, alveolar, none](int) {
-        guarded([&] {
+    connect(none, &QCheckBox::stateChanged, this, [this, palate, alveolar, none](int) {
+        Guarded(busy, [&] {
             if (!none->isChecked())
                 return;
             palate->setChecked(false);
