@@ -133,11 +133,33 @@ void WizardFrame::FinishSetUp(QTreeWidgetItem* first, std::vector<QTreeWidgetIte
 
 void WizardFrame::DiscardPage()
 {
+    for (const QPointer<QWidget>& page : m_retired)
+        delete page.data();
+    m_retired.clear();
     if (!m_page)
         return;
     delete m_pageArea->takeWidget();
     m_page = nullptr;
     m_shownItem = nullptr;
+}
+
+void WizardFrame::RebuildPageLater()
+{
+    if (m_switching || m_closed || !m_shownItem)
+        return;
+    SwitchGuard guard(m_switching, m_pageArea);
+    if (QWidget* old = m_pageArea->takeWidget()) {
+        // Kept a child of the dialog, so that it goes with the dialog when no event loop runs again.
+        old->setParent(this);
+        old->hide();
+        old->deleteLater();
+        m_retired.emplace_back(old);
+    }
+    m_page = BuildPage(m_shownItem);
+    if (m_page)
+        m_pageArea->setWidget(m_page);
+    else
+        m_shownItem = nullptr;
 }
 
 void WizardFrame::ReDrawItem(QTreeWidgetItem* item)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
 
 #include <vector>
 
@@ -66,6 +67,10 @@ protected:
     void FinishSetUp(QTreeWidgetItem* first, std::vector<QTreeWidgetItem*> navigationOrder);
     // Destroys the shown page without storing it; for the wizard's destructor, while its slots live.
     void DiscardPage();
+    // Builds the shown item's page anew from the record without storing the old one, which goes once
+    // control is back in the event loop: a control on the page may ask for this while it is still
+    // delivering its signal.
+    void RebuildPageLater();
 
 private:
     void MoveTo(int position, int step, bool topLevelOnly);
@@ -85,6 +90,7 @@ private:
     QWidget* m_page = nullptr;
     QTreeWidgetItem* m_shownItem = nullptr;
     std::vector<QTreeWidgetItem*> m_items;
+    std::vector<QPointer<QWidget>> m_retired;
 };
 
 } // namespace Zelk::Components
