@@ -402,11 +402,17 @@ TEST_F(SetupButtons, ArchButtonsMakeTheirStagesAndNothingWithoutAStudy)
     for (const char* name : { "CopyFromBracketsButton", "CopyFrom3DArchButton", "CopyFromArchButton" })
         tab.findChild<QPushButton*>(QLatin1String(name))->click();
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
+    // Brackets standing on their wires keep the arch layouts off: the user takes them off first.
+    m_scene->SetBracketsOnWires(false);
     tab.SetStudy(m_study.get());
-    tab.findChild<QPushButton*>(QStringLiteral("CopyFromArchButton"))->click();
+    auto* fromArch = tab.findChild<QPushButton*>(QStringLiteral("CopyFromArchButton"));
+    ASSERT_TRUE(fromArch->isEnabled());
+    fromArch->click();
     EXPECT_EQ(CurrentStageName(), L"Setup from arch");
+    const std::uint32_t first = m_scene->GetFinalMatrixID();
     tab.findChild<QPushButton*>(QStringLiteral("CopyFrom3DArchButton"))->click();
     EXPECT_EQ(CurrentStageName(), L"Setup from arch");
+    EXPECT_NE(m_scene->GetFinalMatrixID(), first);
     EXPECT_EQ(m_scene->GetNamedMatricesTable().names.size(), 4u);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 2);
 }

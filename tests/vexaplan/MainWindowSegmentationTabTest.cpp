@@ -7,7 +7,10 @@
 #include "zelk/components/AnalyseSemiProDialog.h"
 #include "zelk/components/ContourTabWidget.h"
 #include "zelk/components/TipDialog.h"
+#include "zelk/images/InternalImage.h"
+#include "support/SceneParameters.h"
 
+#include <QComboBox>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QToolBar>
@@ -134,4 +137,28 @@ TEST_F(MainWindowSegmentationTabTest, LeavingTheTabGoesBackToOneView)
     auto* cutTeeth = Tab()->findChild<QAction*>(QStringLiteral("CutTeethAction"));
     ASSERT_NE(cutTeeth, nullptr);
     EXPECT_FALSE(cutTeeth->isChecked());
+}
+
+TEST_F(MainWindowSegmentationTabTest, ASetupPictureIsShownInAParallelProjectionWhileTheTabIsOpen)
+{
+    OpenCase("picture.vexa");
+    Model().SetModelState(5, nullptr);
+    auto* picture = new Zelk::Images::InternalImage(-1);
+    ASSERT_TRUE(picture->Allocate(16, L"Smile", L""));
+    Model().AddInternalImage(picture, nullptr, false);
+    SceneTest::EditParameters(Model(), [](auto& p) { p.setupPictureIndex = 0; });
+    m_window->GetStudy()->ComponentsChanged();
+    ASSERT_TRUE(m_window->IsPerspectiveView());
+    Press("Setup");
+    auto* pictures = Tab()->findChild<QComboBox*>(QStringLiteral("SetupPictureComboBox"));
+    ASSERT_EQ(pictures->currentText(), QStringLiteral("Smile"));
+    EXPECT_FALSE(m_window->IsPerspectiveView());
+    Press("Measurement");
+    EXPECT_TRUE(m_window->IsPerspectiveView());
+
+    // With "None" chosen the projection stays as the user set it.
+    SceneTest::EditParameters(Model(), [](auto& p) { p.setupPictureIndex = -1; });
+    m_window->GetStudy()->ComponentsChanged();
+    Press("Setup");
+    EXPECT_TRUE(m_window->IsPerspectiveView());
 }

@@ -16,12 +16,14 @@
 #include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/geometry/SceneTreatmentState.h"
 #include "zelk/geometry/SetupSteps.h"
+#include "zelk/geometry/SuperimposeByPoints.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/studies/Study.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QEvent>
 #include <QGroupBox>
 #include <QInputDialog>
@@ -80,6 +82,7 @@ ContourTabWidget::ContourTabWidget(const QString& title, QWidget* parent, Qt::Wi
     ConnectViewAids();
     ConnectLayouts();
     ConnectSetupSteps();
+    ConnectSuperimposition();
     connect(m_neighbourBox, qOverload<int, bool>(&SpinBox::valueChanged), this,
         &ContourTabWidget::valueChangedSpinBoxSlot);
     connect(m_archCollisionBox, &QCheckBox::clicked, this, &ContourTabWidget::Check3DArchCollisionCheckBoxClicked);
@@ -130,12 +133,30 @@ void ContourTabWidget::visibilityChangedSlot(bool visible)
     if (m_ownerMainWindow && scene) {
         // Shown, the teeth take their final set-up position; hidden, their initial one.
         Geometry::SetSetupStep(*scene, visible ? 1000 : 0, false);
+        const int picture = m_setupPictureComboBox->currentIndex();
+        bool perspective = false;
+        QMetaObject::invokeMethod(m_ownerMainWindow, "IsPerspectiveView", Q_RETURN_ARG(bool, perspective));
+        const bool pictureControl = scene->GetParameters().setupPictureControl;
+        // A set-up picture is laid into a parallel projection; without pictures the views are
+        // perspective.
         if (visible) {
             scene->SetWorkMode(Geometry::WorkMode::Segmentation);
+            if (picture > 0 && perspective) {
+                SetMainWindowProjection("SetPerspectiveView", false);
+            } else if (picture == -1) {
+                if (!perspective)
+                    SetMainWindowProjection("SetPerspectiveViewWithoutViewReset", true);
+                if (pictureControl)
+                    ResetMainWindowViews();
+            }
             study->GeometryChanged();
         } else {
             m_cutTeethAction->setChecked(false);
             QMetaObject::invokeMethod(m_ownerMainWindow, "OneViewActionTriggered");
+            if (picture > 0 && !perspective)
+                SetMainWindowProjection("SetPerspectiveView", true);
+            else if (pictureControl)
+                ResetMainWindowViews();
         }
     }
     if (visible && scene) {
@@ -184,7 +205,26 @@ void ContourTabWidget::ToolboxChanged(int tab)
         QMetaObject::invokeMethod(GetMainWindow(), "SuperimpositionViewActionTriggered");
         return;
     }
+    // Back on "Setup": the superimposition prepared on the other page goes onto the models. Without
+    // picked point pairs there is nothing to apply, and applying would still bake every object's
+    // placement into its mesh.
+    if (Geometry::Geometry* scene = GetStudy() ? GetStudy()->GetCurrentGeometry() : nullptr) {
+        const Geometry::GeometryParameters& parameters = scene->GetParameters();
+        if (!parameters.superimpositionPoints.empty() && !parameters.superimpositionTargets.empty())
+            Geometry::ApplySuperimposition(*scene);
+    }
     QMetaObject::invokeMethod(GetMainWindow(), "OneViewActionTriggered");
+}
+
+void ContourTabWidget::SetMainWindowProjection(const char* method, bool perspective)
+{
+    QMetaObject::invokeMethod(
+        m_ownerMainWindow, method, Q_ARG(bool, perspective), Q_ARG(Zelk::History::HistorySet*, nullptr));
+}
+
+void ContourTabWidget::ResetMainWindowViews()
+{
+    QMetaObject::invokeMethod(m_ownerMainWindow, "ResetViews", Q_ARG(Zelk::History::HistorySet*, nullptr));
 }
 
 void ContourTabWidget::ShowTip(const QString& text, QWidget* anchor)

@@ -115,6 +115,21 @@ public slots:
     void SetupStepSliderReleasedSlot();
     void ScrewMovementSlot(int state);
     void BiomechnicPlaneSlot(int state);
+    // The pivot switches and the bone restriction on the set-up model; the mouse then turns the
+    // selected object or moves its pivot.
+    void UseSecondPivotPointActionTriggered();
+    void MoveAdditionalCORActionTriggered();
+    void SetMovementRestriction(bool state);
+    // Every view looks onto the plane of rotation of the selected object or group of the current
+    // model; nothing without three plane points. No undo.
+    void AlignViewToPlane();
+    // The checks of the moved teeth (ContourTabWidgetSetupChecks.cpp).
+    void DetectCollisionActionTriggered(bool state);
+    void CalculatePenetrationActionTriggered(int state);
+    void AutomaticallyUpdateOcclusionActionTriggered();
+    void CalculateTeethDistancesButtonClickedSlot();
+    void Recalculate3DArchCollisionButtonCliccked();
+    void Move3DArchPointToPlaneButtonClicked();
     // The set-up page's refresh (ContourTabWidgetSetupRefresh.cpp).
     void UpdateSetupComponents(Studies::Study* study);
     void valueChangedSetupSpinBox(double value, bool addHistory);
@@ -168,6 +183,12 @@ public slots:
     void ToothPositionFromClickedSlot();
     // The selected tooth back to its untransformed place; the soft tissue follows in any case.
     void ResetToothPositionClicked();
+    // The overlay of another model of the study (ContourTabWidgetSuperimposition.cpp): the models
+    // offered, the one chosen, and the overlay rebuilt at the sliders' aligner positions, outside
+    // undo.
+    void SuperimpositionChecked(bool on);
+    void SuperimpositionModelChanged(int model);
+    void PrepareSuperimpositionModel();
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -188,6 +209,13 @@ private:
     void ConnectViewAids();
     // ContourTabWidgetSetupSteps.cpp
     void ConnectSetupSteps();
+    void ChooseMouseMode(bool movePivot);
+    // ContourTabWidgetSetupChecks.cpp
+    void ConnectSetupChecks();
+    // ContourTabWidgetSuperimposition.cpp
+    void ConnectSuperimposition();
+    // Null when the study has no other model than the current one.
+    Geometry::Geometry* SuperimposedScene() const;
     // The set-up model, or the current model when the study has none.
     Geometry::Geometry* SetupPageScene() const;
     // ContourTabWidgetLayouts.cpp
@@ -197,6 +225,9 @@ private:
     // sends nothing either way.
     void UpdateMatrixList(QListWidget* list, Geometry::Geometry* scene, std::uint32_t selectedId);
     void UpdateMatrixLists();
+    // ContourTabWidgetSetupRefresh.cpp
+    void ShowBiomechanics(const Geometry::GeometryObject& object);
+    void ShowSetupActionStates(Geometry::Geometry& scene, bool onWires, bool toothSelected);
     void ShowLayoutMenu(QListWidget* list, const QPoint& pos, bool initial);
     void RenameLayout(bool initial);
     void CopyLayout(bool initial);
@@ -218,6 +249,9 @@ private:
     void RetranslateSelection();
 
     void SetControl(int n);
+    // The owner main window's projection of every layout, and its view reset; nothing recorded.
+    void SetMainWindowProjection(const char* method, bool perspective);
+    void ResetMainWindowViews();
     // The study's set-up model if it has one; none is made here.
     Geometry::Geometry* SetupScene() const;
     void EnableToothEditsStyle();

@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QToolBox>
 
@@ -502,7 +503,9 @@ void ContourTabWidget::RetranslateUi()
     m_superimpositionLowerGroup->setTitle(
         tr("Lower jaw") + QStringLiteral(" - ") + QString::number(m_superimpositionLowerSlider->value()) + ' ' + tr("step"));
     m_toolBox->setItemText(0, tr("Setup"));
-    m_toolBox->setItemText(1, tr("Setup superimposition"));
+    const int superimposition = m_toolBox->indexOf(m_superimpositionScrollArea);
+    if (superimposition >= 0)
+        m_toolBox->setItemText(superimposition, tr("Setup superimposition"));
 }
 
 } // namespace Zelk::Components

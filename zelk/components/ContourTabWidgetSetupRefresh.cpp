@@ -2,6 +2,13 @@
 // deviations, the step sliders, the set-up picture list and the layout lists.
 #include "zelk/components/ContourTabWidget.h"
 
+#include "zelk/applicationsettings/ApplicationSettings.h"
+#include "zelk/applicationsettings/RunTimeFlags.h"
+#include "zelk/arches/GavartArch.h"
+#include "zelk/geometry/BracketDisplaySwitches.h"
+#include "zelk/geometry/GeometryObjectTypes.h"
+#include "zelk/geometry/SceneDisplaySettings.h"
+
 #include "zelk/components/DoubleSpinBox.h"
 #include "zelk/components/Slider.h"
 #include "zelk/geometry/Geometry.h"
@@ -12,7 +19,11 @@
 #include "zelk/studies/Study.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
+#include <QScrollArea>
+#include <QToolBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -47,9 +58,20 @@ void ContourTabWidget::UpdateSetupComponents(Studies::Study* study)
     if (!scene)
         return;
     RetranslateSelection();
-    const bool onWires = scene->GetParameters().bracketsOnWires;
-    if (auto* fromBrackets = findChild<QPushButton*>(QStringLiteral("CopyFromBracketsButton")))
-        fromBrackets->setEnabled(onWires);
+    const Geometry::GeometryParameters& parameters = scene->GetParameters();
+    const Geometry::GeometryObject* selected = scene->GetSelectedGeometryObject();
+    const bool toothSelected = selected && Geometry::GeometryObjectTypes::IsToothType(selected->GetType());
+    if (selected)
+        ShowBiomechanics(*selected);
+    const bool onWires = parameters.bracketsOnWires;
+    auto* fromBrackets = findChild<QPushButton*>(QStringLiteral("CopyFromBracketsButton"));
+    auto* from3DArch = findChild<QPushButton*>(QStringLiteral("CopyFrom3DArchButton"));
+    auto* fromArch = findChild<QPushButton*>(QStringLiteral("CopyFromArchButton"));
+    fromBrackets->setEnabled(onWires);
+    const bool forceArchComplete = scene->GetGavartArch().IsComplete();
+    from3DArch->setVisible(forceArchComplete);
+    fromArch->setVisible(!forceArchComplete);
+    fromArch->setEnabled(!onWires);
     m_setupStepSlider->setEnabled(!onWires);
     static const char* const kDeviationEdits[] = { "MinDeviationToothEdit", "MinDeviationTeethEdit",
         "MaxDeviationToothEdit", "MaxDeviationTeethEdit", "RotationToothEdit", "RotationTeethEdit" };
@@ -59,10 +81,7 @@ void ContourTabWidget::UpdateSetupComponents(Studies::Study* study)
         if (edits[i])
             edits[i]->setEnabled(!onWires);
     }
-    {
-        const QSignalBlocker blocker(m_showBracketsOnWiresAction);
-        m_showBracketsOnWiresAction->setChecked(onWires);
-    }
+    ShowSetupActionStates(*scene, onWires, toothSelected);
     {
         const QSignalBlocker step(m_setupStepSlider);
         const QSignalBlocker tooth(m_setupToothSlider);
@@ -111,7 +130,112 @@ void ContourTabWidget::UpdateSetupComponents(Studies::Study* study)
         const int current = m_setupPictureComboBox->findData(scene->GetParameters().setupPictureIndex);
         m_setupPictureComboBox->setCurrentIndex(std::max(current, 0));
     }
+    for (const auto& [name, value] : { std::pair { "SetupPictureRotationSlider", parameters.setupPictureRotation },
+             std::pair { "SetupPictureAlphaSlider", static_cast<float>(parameters.setupPictureOpacity) } })
+        if (auto* slider = findChild<Slider*>(QLatin1String(name))) {
+            const QSignalBlocker blocker(slider);
+            slider->setValue(static_cast<int>(value));
+        }
     UpdateMatrixLists();
+
+    // The superimposition page is offered only while the main window's switch is on.
+    const bool superimposition = ApplicationSettings::RunTimeFlags::GetSetupSuperimposition();
+    const int page = m_toolBox->indexOf(m_superimpositionScrollArea);
+    if (!superimposition && page >= 0) {
+        m_toolBox->removeItem(page);
+        m_superimpositionScrollArea->hide();
+    } else if (superimposition && page < 0) {
+        m_superimpositionScrollArea->show();
+        m_toolBox->addItem(m_superimpositionScrollArea, tr("Setup superimposition"));
+    }
+}
+
+void ContourTabWidget::ShowBiomechanics(const Geometry::GeometryObject& object)
+{
+    const Geometry::GeometryObjectParameters& values = object.GetObjectParameters();
+    const Math::BoundingBox& box = object.GetBoundBox();
+    const Math::Vector& force = values.biomechanicsVector;
+    const struct {
+        const char* name;
+        QString text;
+    } labels[] = {
+        { "BiomechanicLabel2",
+            QStringLiteral("M/F: ") + QString::number(values.momentForceRatio, 'g', 6) + QStringLiteral(" mm") },
+        { "BiomechanicLabel1",
+            QStringLiteral("COR <-> AXIS: ") + QString::number(values.rotationCenterDistance, 'g', 6)
+                + QStringLiteral(" mm") },
+        { "BiomechanicLabel3",
+            QStringLiteral("ToothHeight: ") + QString::number(box.max.z - box.min.z, 'g', 6) + QStringLiteral(" mm") },
+        { "BiomechanicLabel4",
+            QStringLiteral("VECTOR X: %1 Y:%2 Z:%3")
+                .arg(QString::number(force.x, 'f', 2), QString::number(force.y, 'f', 2),
+                    QString::number(force.z, 'f', 2)) },
+    };
+    for (const auto& label : labels)
+        if (auto* widget = findChild<QLabel*>(QLatin1String(label.name)))
+            widget->setText(label.text);
+}
+
+void ContourTabWidget::ShowSetupActionStates(Geometry::Geometry& scene, bool onWires, bool toothSelected)
+{
+    const Geometry::GeometryParameters& parameters = scene.GetParameters();
+    const bool planeShown = ApplicationSettings::ApplicationSettings::Instance().GetBiomechanicsPlane();
+    for (QAction* pivot : { m_useSecondPivotPointAction, m_moveAdditionalCORAction }) {
+        pivot->setEnabled(!onWires);
+        pivot->setVisible(planeShown);
+    }
+    // Pivots 2 and 3 are the centre of resistance and the additional centre of rotation.
+    bool secondPivot = false;
+    if (!scene.GetObjects().empty())
+        secondPivot = scene.GetObjects().front()->GetMoveableParameters().currentPoint >= 2;
+    // The checks and filters are the current model's, which the set-up page may not show.
+    const Geometry::Geometry* current = GetStudy()->GetCurrentGeometry();
+    const Geometry::GeometryParameters& checks = current ? current->GetParameters() : parameters;
+    const struct {
+        QAction* action;
+        bool checked;
+    } states[] = {
+        { m_useSecondPivotPointAction, secondPivot },
+        { m_runSmileSimulationAction, checks.setupPictureIndex != -1 },
+        { m_detectCollisionAction, checks.collisionDetection },
+        { m_disableAttachmentsAction, checks.attachmentsDisabled },
+        { m_disableNegativeAttachmentsAction, checks.negativeAttachmentsDisabled },
+        { m_disableOtherAttachmentsAction, checks.otherAttachmentsDisabled },
+        { m_restrictMovementAction, scene.IsMovementRestricted() },
+        { m_automaticallyUpdateOcclusionAction, parameters.automaticOcclusionUpdate },
+        { m_showBracketsOnWiresAction, onWires },
+        { m_showArchesAction, parameters.archesShown },
+        { m_showBracketsAction, parameters.bracketsShown },
+    };
+    for (const auto& state : states) {
+        const QSignalBlocker blocker(state.action);
+        state.action->setChecked(state.checked);
+    }
+    {
+        const QSignalBlocker blocker(m_showStrippingBox);
+        m_showStrippingBox->setChecked(checks.strippingForAllTeeth);
+    }
+    m_restrictMovementAction->setEnabled(true);
+    // Brackets on wires are shown on their arches.
+    if (onWires) {
+        if (!parameters.bracketsShown)
+            Geometry::BracketDisplaySwitches::SetShowBrackets(scene, true, false, nullptr);
+        if (!parameters.archesShown)
+            Geometry::SetShowArches(scene, true);
+    }
+    m_showOnlySelectedToothAction->setEnabled(toothSelected);
+    m_showArchesAction->setEnabled(!onWires);
+    m_showBracketsAction->setEnabled(!onWires);
+    if (auto* tilt = findChild<QCheckBox*>(QStringLiteral("SetupPictureTiltCheckBox"))) {
+        const QSignalBlocker blocker(tilt);
+        tilt->setChecked(parameters.setupPictureControl);
+    }
+    const QSignalBlocker blocker(m_toothPositionFromMeasurements);
+    m_toothPositionFromMeasurements->setChecked(parameters.toothPositionFrom);
+    if (auto* fromLongAxis = findChild<QRadioButton*>(QStringLiteral("ToothPositionFromLongAxisRadioButton"))) {
+        const QSignalBlocker longAxis(fromLongAxis);
+        fromLongAxis->setChecked(!parameters.toothPositionFrom);
+    }
 }
 
 } // namespace Zelk::Components

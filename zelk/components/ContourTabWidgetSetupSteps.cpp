@@ -4,14 +4,19 @@
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/components/Slider.h"
 #include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/GeometryGroup.h"
 #include "zelk/geometry/GeometryObject.h"
+#include "zelk/geometry/PivotPointModes.h"
 #include "zelk/geometry/SetupSteps.h"
+#include "zelk/math/Matrix.h"
+#include "zelk/math/Plane.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/studies/Study.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QPushButton>
 #include <QSignalBlocker>
 
 #include <memory>
@@ -89,8 +94,83 @@ void ContourTabWidget::BiomechnicPlaneSlot(int /*state*/)
         GetStudy()->GeometryChanged();
 }
 
+void ContourTabWidget::ChooseMouseMode(bool movePivot)
+{
+    if (m_ownerMainWindow)
+        QMetaObject::invokeMethod(
+            m_ownerMainWindow, movePivot ? "TranslatePivotActionTriggered" : "RotateObjectActionTriggered");
+}
+
+void ContourTabWidget::UseSecondPivotPointActionTriggered()
+{
+    Geometry::Geometry* scene = m_filling ? nullptr : ViewAidScene(true);
+    if (!scene)
+        return;
+    const bool on = m_useSecondPivotPointAction->isChecked();
+    Geometry::SetUseSecondPivotPoint(*scene, !on);
+    ChooseMouseMode(on);
+}
+
+void ContourTabWidget::MoveAdditionalCORActionTriggered()
+{
+    Geometry::Geometry* scene = m_filling ? nullptr : ViewAidScene(true);
+    if (!scene)
+        return;
+    const bool on = m_moveAdditionalCORAction->isChecked();
+    Geometry::SetUseAdditionalCenterOfRotation(*scene, !on);
+    ChooseMouseMode(on);
+}
+
+void ContourTabWidget::SetMovementRestriction(bool /*state*/)
+{
+    Geometry::Geometry* scene = GetStudy() ? GetStudy()->GetSetupGeometry() : nullptr;
+    if (!scene)
+        return;
+    scene->SetMovementRestriction(m_restrictMovementAction->isChecked());
+    scene->NotifyComponentsChanged();
+    scene->NotifyRepaint();
+}
+
+void ContourTabWidget::AlignViewToPlane()
+{
+    Geometry::Geometry* scene = GetStudy() ? GetStudy()->GetCurrentGeometry() : nullptr;
+    if (!scene)
+        return;
+    const std::vector<Math::Point>* points = nullptr;
+    const Geometry::GeometryParameters& parameters = scene->GetParameters();
+    if (const Geometry::GeometryObject* selected = scene->GetSelectedGeometryObject())
+        points = &scene->GetGeometryObjectOfType(selected->GetType())->GetRidgePoints(2);
+    else if (!parameters.selectionIsObject)
+        if (auto* group = dynamic_cast<Geometry::GeometryGroup*>(scene->GetGeometryGroupByID(parameters.selectedGroupId)))
+            points = &group->GetPointList(1);
+    if (!points || points->size() < 3)
+        return;
+    const Math::Point& p0 = (*points)[0];
+    const Math::Point& p1 = (*points)[1];
+    const Math::Point& p2 = (*points)[2];
+    Math::Plane plane;
+    plane.SetByPoints(p0, p1, p2);
+    Math::Vector u(p1.x - p2.x, p1.y - p2.y, p1.z - p2.z);
+    u.Normalize();
+    const Math::Vector w = -plane.normal;
+    // The view's eye looks along the plane's normal, its up axis along p2 -> p1.
+    Math::Matrix rotation;
+    rotation.SetAxes(w, u);
+    Math::Vector angles;
+    rotation.GetEulerAngles(angles);
+    const Math::Point s = p1 * rotation;
+    scene->SetCameraXYZ(Math::Vector(-s.x, -s.y, -s.z), angles, 1.0f, nullptr);
+}
+
 void ContourTabWidget::ConnectSetupSteps()
 {
+    connect(m_useSecondPivotPointAction, &QAction::triggered, this,
+        &ContourTabWidget::UseSecondPivotPointActionTriggered);
+    connect(m_moveAdditionalCORAction, &QAction::triggered, this, &ContourTabWidget::MoveAdditionalCORActionTriggered);
+    connect(m_restrictMovementAction, &QAction::triggered, this, &ContourTabWidget::SetMovementRestriction);
+    if (auto* align = findChild<QPushButton*>(QStringLiteral("AlignViewToPlaneButton")))
+        connect(align, &QPushButton::pressed, this, &ContourTabWidget::AlignViewToPlane);
+    ConnectSetupChecks();
     connect(m_setupStepSlider, &Slider::valueChanged, this, &ContourTabWidget::SetupStepSliderValueChangedSlot);
     connect(m_setupToothSlider, &Slider::valueChanged, this, &ContourTabWidget::SetupToothSliderValueChangedSlot);
     for (Slider* slider : { m_setupStepSlider, m_setupToothSlider })

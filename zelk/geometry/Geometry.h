@@ -647,6 +647,9 @@ public:
     // Whether some listed object is one half of a section.
     bool HasCutObjects() const;
     void SetSuperimpositionMode(bool on) { m_superimpositionMode = on; }
+    // The set-up page's overlay of another model ("Second maxilla", "Second mandible") is switched on.
+    void SetSetupSuperimpositionEnabled(bool on) { m_setupSuperimpositionEnabled = on; }
+    bool IsSetupSuperimpositionEnabled() const { return m_setupSuperimpositionEnabled; }
 
     // ---- Refresh (GeometryRefresh.cpp) --------------------------------------------------------
 
@@ -1009,6 +1012,7 @@ public:
     bool IsCutWindowMode() const { return m_cutWindowMode; }
     void SetSuperimpositionMode() { m_superimpositionMode = true; }
     void SetMovementRestriction(bool on) { m_movementRestriction = on; }
+    bool IsMovementRestricted() const { return m_movementRestriction; }
     void SetCurrentSegmentationTooth(int tooth) { m_currentSegmentationTooth = tooth; }
     void SetJawsVisibilityFlags(bool upper, bool lower) { SetJawsVisibility(upper, lower); }
     void SetWaferHeights(float maxillaHeight, float mandibleHeight);
@@ -1357,6 +1361,7 @@ private:
     bool m_moved = false;
     bool m_collisionsPending = false;
     bool m_movementRestriction = false;
+    bool m_setupSuperimpositionEnabled = false;
     GeometryParameters m_parameters;
     SetupStepState m_setupStepState;
     std::array<std::unique_ptr<OpenGL::BigImage>, 3> m_xrayImages;

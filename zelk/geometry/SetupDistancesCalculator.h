@@ -25,4 +25,8 @@ protected:
 void SetSetupDistancesCalculator(SetupDistancesCalculator* calculator);
 SetupDistancesCalculator* GetSetupDistancesCalculator();
 
+// One undo step: the scene's set-up distance table emptied and measured again for both jaws by the
+// registered calculator, then the views told. False, with nothing changed, without a calculator.
+bool RecalculateSetupDistances(Geometry& scene);
+
 } // namespace Zelk::Geometry

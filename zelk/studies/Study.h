@@ -140,6 +140,9 @@ public:
     Geometry::Geometry* GetGeometry(unsigned index) const;
     Geometry::Geometry* GetCurrentGeometry() const;
     unsigned GetCurrentGeometryIndex() const { return m_currentModelIndex; }
+    // The model the set-up page lays over the current one, -1 for none.
+    int GetSuperimposedModelIndex() const { return m_superimpositionModelIndex; }
+    void SetSuperimposedModelIndex(int index) { m_superimpositionModelIndex = index; }
     // No range check: an index outside the list leaves no current model.
     void SetCurrentGeometryIndex(int index);
     std::size_t GetGeometryCount() const { return m_models.size(); }

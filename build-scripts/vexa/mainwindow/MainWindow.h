@@ -320,9 +320,12 @@ public:
     bool SaveStudyAs(const std::wstring& path);
     void SetViewDirection(int direction);
     // Projection of every layout; with a set the steps join it, without one nothing is recorded.
-    void SetPerspectiveView(bool perspective, Zelk::History::HistorySet* set = nullptr);
-    void SetPerspectiveViewWithoutViewReset(bool perspective, Zelk::History::HistorySet* set);
-    void ResetViews(Zelk::History::HistorySet* set);
+    // The tabs reach these through the meta-object system.
+    Q_INVOKABLE void SetPerspectiveView(bool perspective, Zelk::History::HistorySet* set = nullptr);
+    Q_INVOKABLE void SetPerspectiveViewWithoutViewReset(bool perspective, Zelk::History::HistorySet* set);
+    Q_INVOKABLE void ResetViews(Zelk::History::HistorySet* set);
+    // The projection of the layout on screen; false without one.
+    Q_INVOKABLE bool IsPerspectiveView() const;
     // Mouse modes and view directions of the active view of the layout on screen.
     void ApplyViewMouseMode(int mode);
     void ApplyObjectMouseMode(int mode);

@@ -203,6 +203,12 @@ void MainWindow::ResetViews(Zelk::History::HistorySet* set)
             layout->ResetViews(set);
 }
 
+bool MainWindow::IsPerspectiveView() const
+{
+    const BaseViewWidget* current = GetLayoutOnScreen();
+    return current && current->GetViewState().perspective;
+}
+
 void MainWindow::SetPerspectiveView(bool perspective, Zelk::History::HistorySet* set)
 {
     const BaseViewWidget* current = GetLayoutOnScreen();
