@@ -100,7 +100,8 @@ TEST_F(MainWindowCommandsTest, MenuBarHoldsEveryCommandInItsPlace)
                    "Import mandible STL file,|,Import DICOM files,Import XRay file,|,Save model file,Save model file as,"
                    "Model information,|,Close model file,|,Export,Export visible objects seperately,|,"
                    "Open articulator file,|,Print view,Print view (white background),Print occlusion,"
-                   "<Print model 1:1>,Print drill guide report,|,Personal information,Lock study,|,,,,,|,Import cefalometry,Export cefalometry,"
+                   "<Print model 1:1>,Print drill guide report,"
+                   "Print surgical guide report,|,Personal information,Lock study,|,,,,,|,Import cefalometry,Export cefalometry,"
                    "Delete cefalometry,|,Exit" },
         { "&Edit", "Undo,Redo,Clear history" },
         { "M&ovement", "Pan,Rotate,Zoom,Pick point,|,Pan object,Rotate object,Pan pivot,Scale object" },

@@ -1,4 +1,4 @@
-// The File menu's prints, the drill guide report and the measurements report: each entry opens the preview, whose pages the
+// The File menu's prints, the drill and surgical guide reports and the measurements report: each entry opens the preview, whose pages the
 // test writes as a PDF through the preview's own printer and reads back with poppler-utils.
 #include "MainWindowFixture.h"
 
@@ -9,12 +9,14 @@
 
 #include "zelk/components/DrillGuideDialog.h"
 #include "zelk/components/ListWidget.h"
+#include "zelk/components/SurgicalGuideDialog.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/images/InternalImage.h"
 #include "zelk/implants/Implant.h"
 #include "zelk/measurements/PARIndexAnalyse.h"
 #include "zelk/measurements/PointToPointMeasurement.h"
+#include "zelk/measurements/ReferencePointMeasurement.h"
 #include "zelk/studies/Study.h"
 
 #include <QAction>
@@ -817,6 +819,138 @@ TEST(DrillGuideImplantLines, ToolValueCases)
                              QStringLiteral("Tool diameter : %1").arg(c.tool),
                              QStringLiteral("Height to stopper : %1").arg(c.stopper) }));
     }
+}
+
+} // namespace
+
+namespace {
+
+// Two jaws, the upper one moved by a known translation, with the reference points 11 on it and 41
+// on the lower jaw; the form is answered with the journal number, the name and the upper jaw
+// ticked as after treatment.
+class SurgicalGuideReportTest : public MainWindowPrintsTest {
+protected:
+    void SetUp() override
+    {
+        MainWindowPrintsTest::SetUp();
+        OpenWithBox(40, 30, 20, true);
+        Zelk::Geometry::Geometry& scene = Model();
+        m_upper = static_cast<GeometryObject*>(scene.GetObjects().at(0));
+        m_lower = static_cast<GeometryObject*>(scene.GetObjects().at(1));
+        m_upper->GetObjectParameters().lowerJaw = false;
+        m_lower->GetObjectParameters().lowerJaw = true;
+        Zelk::Math::Matrix moved;
+        moved.Translate(0.5f, -1.0f, 2.0f);
+        m_upper->SetMatrix(moved);
+        AddPoint(L"11", 1, Point(1, 2, 3));
+        AddPoint(L"41", 0x10001, Point(0, 0, 0));
+        History().Clear();
+        const auto preview = m_dialogs.beforeAccept;
+        m_dialogs.beforeAccept = [this, preview](QDialog* dialog) {
+            auto* form = qobject_cast<Zelk::Components::SurgicalGuideDialog*>(dialog);
+            if (!form) {
+                preview(dialog);
+                return;
+            }
+            ++m_forms;
+            QTest::keyClicks(form->GetJournalNumberEdit(), m_journal);
+            QTest::keyClicks(form->GetPatientNameEdit(), m_name);
+            if (m_tickAfter)
+                form->GetAfterList()->item(0)->setCheckState(Qt::Checked);
+        };
+    }
+    void AddPoint(const wchar_t* name, int type, const Point& at)
+    {
+        auto point = std::make_shared<Zelk::Measurements::ReferencePointMeasurement>();
+        point->SetName(name);
+        point->GetPoints()[0].defined = true;
+        point->GetPoints()[0].point.position = at;
+        point->GetPoints()[0].point.objectType = type;
+        Model().GetMeasurements().push_back(point);
+    }
+    // The numbers of a page from top to bottom, left to right.
+    QStringList Numbers(int page) const
+    {
+        std::vector<ZelkTest::PdfWord> words;
+        const QRegularExpression number(QStringLiteral("^-?\\d+\\.\\d\\d$"));
+        for (const ZelkTest::PdfWord& word : ZelkTest::PdfWords(m_pdf))
+            if (word.page == page && number.match(word.text).hasMatch())
+                words.push_back(word);
+        std::sort(words.begin(), words.end(), [](const ZelkTest::PdfWord& a, const ZelkTest::PdfWord& b) {
+            return std::make_pair(qRound(a.CentreY()), a.CentreX()) < std::make_pair(qRound(b.CentreY()), b.CentreX());
+        });
+        QStringList texts;
+        for (const ZelkTest::PdfWord& word : words)
+            texts << word.text;
+        return texts;
+    }
+    GeometryObject* m_upper = nullptr;
+    GeometryObject* m_lower = nullptr;
+    QString m_journal = QStringLiteral("J-17");
+    QString m_name = QStringLiteral("Anna");
+    bool m_tickAfter = true;
+    int m_forms = 0;
+};
+
+TEST_F(SurgicalGuideReportTest, PrintsTwelvePagesWithTheTablesAndLeavesTheCase)
+{
+    Zelk::Geometry::Geometry& scene = Model();
+    const int rotation = scene.GetParameters().rotateAround;
+    Print(QStringLiteral("Print surgical guide report"));
+    ASSERT_EQ(m_forms, 1);
+    ASSERT_EQ(m_documentNames, QStringList { QStringLiteral("Surgical guide report") });
+    EXPECT_TRUE(ZelkTest::PdfInfo(m_pdf).contains(QRegularExpression(QStringLiteral("Pages:\\s+12\\n"))));
+    QProcess qpdf;
+    qpdf.start(QStringLiteral("qpdf"), { QStringLiteral("--check"), m_pdf });
+    ASSERT_TRUE(qpdf.waitForFinished(60000));
+    EXPECT_EQ(qpdf.exitCode(), 0) << qpdf.readAllStandardOutput().toStdString();
+
+    const std::vector<ZelkTest::PdfWord> words = ZelkTest::PdfWords(m_pdf);
+    for (int page = 1; page <= 10; ++page)
+        EXPECT_EQ(PageText(words, page), QStringLiteral("J-17 - Anna")) << page;
+    // Page 3 draws the upper jaw after treatment, then the lower jaw after treatment, which nothing
+    // is marked as: ink in the upper half only.
+    const QImage jaws = ZelkTest::PdfPageImage(m_pdf, 3);
+    ASSERT_FALSE(jaws.isNull());
+    EXPECT_GT(WidestInk(jaws.copy(0, 0, jaws.width(), jaws.height() / 2)), 10 * kDotsPerMm);
+    EXPECT_EQ(WidestInk(jaws.copy(0, jaws.height() / 2, jaws.width(), jaws.height() / 2)), 0);
+    EXPECT_TRUE(PageText(words, 11).contains(QStringLiteral("Patient name: Anna")));
+    EXPECT_TRUE(PageText(words, 12).contains(QStringLiteral("Journal number: J-17")));
+    // The point 11 moved by (0.5, -1, 2) from (1, 2, 3): changes vertical 2, sagittal 1,
+    // transverse -0.5; positions vertical 5, sagittal -1, transverse -1.5. The point 41 stays at
+    // the origin in both lower rows.
+    EXPECT_EQ(Numbers(11), (QStringList { "2.00", "0.00", "0.00", "1.00", "0.00", "0.00", "-0.50", "0.00", "0.00" }));
+    EXPECT_EQ(Numbers(12), (QStringList { "5.00", "0.00", "0.00", "-1.00", "0.00", "0.00", "-1.50", "0.00", "0.00" }));
+
+    // The marking is the one undo step; the painter left visibility, marks and rotation alone.
+    EXPECT_EQ(History().GetUndoCount(), 1);
+    EXPECT_TRUE(m_upper->GetObjectParameters().afterTreatment);
+    EXPECT_TRUE(m_upper->GetObjectParameters().beforeTreatment);
+    EXPECT_FALSE(m_upper->GetObjectParameters().lowerJaw);
+    EXPECT_TRUE(m_lower->GetObjectParameters().lowerJaw);
+    EXPECT_TRUE(m_upper->IsVisible());
+    EXPECT_TRUE(m_lower->IsVisible());
+    EXPECT_EQ(scene.GetParameters().rotateAround, rotation);
+    Trigger(MainWindow::Action::Undo);
+    EXPECT_FALSE(m_upper->GetObjectParameters().afterTreatment);
+}
+
+// Empty inputs give the label " - "; an unchanged form files no step; a cancelled one prints nothing.
+TEST_F(SurgicalGuideReportTest, EmptyInputsUnchangedOrCancelledForm)
+{
+    m_journal.clear();
+    m_name.clear();
+    m_tickAfter = false;
+    Print(QStringLiteral("Print surgical guide report"));
+    EXPECT_EQ(PageText(ZelkTest::PdfWords(m_pdf), 1), QStringLiteral("-"));
+    EXPECT_EQ(History().GetUndoCount(), 0);
+
+    m_documentNames.clear();
+    m_dialogs.acceptDialogs = false;
+    Print(QStringLiteral("Print surgical guide report"));
+    EXPECT_EQ(m_forms, 2);
+    EXPECT_TRUE(m_documentNames.isEmpty());
+    EXPECT_EQ(History().GetUndoCount(), 0);
 }
 
 } // namespace

@@ -248,6 +248,7 @@ public:
         ShowAllObjects,
         SemiautomaticSetup,
         PrintDrillGuide,
+        PrintSurgicalGuide,
         Count
     };
     // Null for a command this build does not make.
@@ -260,6 +261,10 @@ public:
     // side, other objects on both, a group on its members' sides).
     void SetDrillGuidePrintTransparency(Zelk::History::HistorySet* set);
     void SetObjectsVisibilityByJawAndSide(Zelk::History::HistorySet* set, bool upper, bool lower, bool left, bool right);
+    // The surgical guide report's items of a picture: every group and ungrouped object of the chosen
+    // jaws, kept only when its treatment marks match the chosen states; unmarked items are hidden.
+    void SetSurgicalGuideVisibility(
+        Zelk::History::HistorySet* set, bool upperJaw, bool lowerJaw, bool beforeTreatment, bool afterTreatment);
     void SetObjectsVisibilityByJawSides(Zelk::History::HistorySet* set, bool upper, bool lower, bool upperLeft,
         bool upperRight, bool lowerLeft, bool lowerRight);
     // The model-management dialog; null before its first use.
@@ -705,6 +710,10 @@ public slots:
     // panoramic layout, then the preview of the report.
     void PrintDrillGuideActionTriggered();
     void paintRequestedPrintDrillGuide(QPrinter* pPrinter);
+    // File > "Print surgical guide report" (MainWindowSurgicalGuideReport.cpp): the guide form's
+    // marks as one undo step, then the preview of the report.
+    void PrintSurgicalGuideActionTriggered();
+    void paintRequestedPrintSurgicalGuide(QPrinter* pPrinter);
     // Measurements > "Print measurements" (MainWindowMeasurementsReport.cpp).
     void PrintMeasurementsActionTriggered();
     void paintRequestedPrintMeasurements(QPrinter* pPrinter);
@@ -896,6 +905,9 @@ private:
     QString m_drillGuideClientName;
     QString m_drillGuideClientReference;
     std::vector<unsigned> m_drillGuideUpperJawImplants;
+    // What the surgical guide form gave last, for the page label and the tables pages.
+    QString m_surgicalGuidePatientName;
+    QString m_surgicalGuideJournalNumber;
     QStackedLayout* m_centralStack = nullptr;
     // The layout shown and a second word that undo of a layout change restores with it.
     struct CurrentLayout {

@@ -199,6 +199,7 @@ const ActionRow kActionRows[] = {
     { Action::Print1To1Bottom, QT_TRANSLATE_NOOP("MainWindow", "Print model bottom view 1:1"), nullptr, "", kDisabled, 21, &MainWindow::Print1To1BottomActionTriggered },
     { Action::PrintOcclusion, QT_TRANSLATE_NOOP("MainWindow", "Print occlusion"), nullptr, "", kDisabled, 16, &MainWindow::PrintOcclusionActionTriggered },
     { Action::PrintDrillGuide, QT_TRANSLATE_NOOP("MainWindow", "Print drill guide report"), nullptr, "", kDisabled, -1, &MainWindow::PrintDrillGuideActionTriggered },
+    { Action::PrintSurgicalGuide, QT_TRANSLATE_NOOP("MainWindow", "Print surgical guide report"), nullptr, "", kDisabled, -1, &MainWindow::PrintSurgicalGuideActionTriggered },
     { Action::TeethSegmentationBatch, QT_TRANSLATE_NOOP("MainWindow", "Teeth segmentation batch"), nullptr, "", 0, 22, &MainWindow::TeethSegmentationBatchActionTriggered },
     { Action::LastOpenedModel0, QT_TRANSLATE_NOOP("MainWindow", ""), nullptr, "", kSkippedForCaller, 2, &MainWindow::LastOpenedModel0ActionTriggered },
     { Action::LastOpenedModel1, QT_TRANSLATE_NOOP("MainWindow", ""), nullptr, "", kSkippedForCaller, 3, &MainWindow::LastOpenedModel1ActionTriggered },

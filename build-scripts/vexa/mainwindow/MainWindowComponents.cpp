@@ -139,7 +139,8 @@ void MainWindow::ComponentsChanged()
     // File, print and layout availability.
     for (const Action id : { Action::LoadArticulatorFile, Action::CloseStudy, Action::ModelProperties,
              Action::LockStudy, Action::Print1To1Front, Action::Print1To1Left, Action::Print1To1Right,
-             Action::Print1To1Top, Action::Print1To1Bottom, Action::PrintDrillGuide })
+             Action::Print1To1Top, Action::Print1To1Bottom, Action::PrintDrillGuide,
+             Action::PrintSurgicalGuide })
         SetEnabled(*this, id, has);
     SetEnabled(*this, Action::Export, has && !temporary);
     SetEnabled(*this, Action::ExportVisibleObjectsSeperately, has && !temporary);

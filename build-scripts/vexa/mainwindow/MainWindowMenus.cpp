@@ -130,7 +130,7 @@ void MainWindow::CreateMenus()
     QMenu* print = addMenu(m_fileMenu, tr("Print model 1:1"), "PrintMenu");
     AddEntries(print, *this, { Action::Print1To1Front, Action::Print1To1Left, Action::Print1To1Right,
         Action::Print1To1Top, Action::Print1To1Bottom });
-    AddEntries(m_fileMenu, *this, { Action::PrintDrillGuide });
+    AddEntries(m_fileMenu, *this, { Action::PrintDrillGuide, Action::PrintSurgicalGuide });
     AddEntries(m_fileMenu, *this, { kSeparator, Action::OpenPersonalDialog, Action::LockStudy });
     if (!caller)
         AddEntries(m_fileMenu, *this, { kSeparator, Action::LastOpenedModel0, Action::LastOpenedModel1,

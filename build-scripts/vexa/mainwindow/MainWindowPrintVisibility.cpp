@@ -41,6 +41,20 @@ void GetItemSides(const Zelk::Geometry::Geometry& scene, const Zelk::Geometry::M
     }
 }
 
+// The before- and after-treatment marks of a group or an object; false for any other item.
+void GetTreatmentMarks(const Zelk::Geometry::Moveable& item, bool& before, bool& after)
+{
+    before = false;
+    after = false;
+    if (const auto* group = dynamic_cast<const Zelk::Geometry::GeometryGroup*>(&item)) {
+        before = group->GetGroupParameters().beforeTreatment;
+        after = group->GetGroupParameters().afterTreatment;
+    } else if (const auto* object = dynamic_cast<const Zelk::Geometry::GeometryObject*>(&item)) {
+        before = object->GetObjectParameters().beforeTreatment;
+        after = object->GetObjectParameters().afterTreatment;
+    }
+}
+
 bool IsShownForSides(bool onLeft, bool onRight, bool left, bool right)
 {
     if (onLeft && onRight)
@@ -84,6 +98,33 @@ void MainWindow::SetObjectsVisibilityByJawSides(Zelk::History::HistorySet* set, 
         const bool visible = (mandible ? lower : upper)
             && IsShownForSides(onLeft, onRight, mandible ? lowerLeft : upperLeft, mandible ? lowerRight : upperRight);
         item.SetVisible(visible, set);
+    };
+    for (Zelk::Geometry::Moveable* group : scene->GetGroups())
+        if (group)
+            apply(*group);
+    for (Zelk::Geometry::Moveable* item : scene->GetObjects())
+        if (item && !item->IsInGroup())
+            apply(*item);
+}
+
+void MainWindow::SetSurgicalGuideVisibility(
+    Zelk::History::HistorySet* set, bool upperJaw, bool lowerJaw, bool beforeTreatment, bool afterTreatment)
+{
+    Zelk::Geometry::Geometry* scene = GetCurrentModel();
+    if (!scene)
+        return;
+    const auto apply = [&](Zelk::Geometry::Moveable& item) {
+        bool shown = item.GetMoveableParameters().lowerJaw ? lowerJaw : upperJaw;
+        bool before = false;
+        bool after = false;
+        GetTreatmentMarks(item, before, after);
+        if (before)
+            shown = shown && (beforeTreatment || (after && afterTreatment));
+        else if (after)
+            shown = shown && afterTreatment;
+        else
+            shown = false;
+        item.SetVisible(shown, set);
     };
     for (Zelk::Geometry::Moveable* group : scene->GetGroups())
         if (group)
