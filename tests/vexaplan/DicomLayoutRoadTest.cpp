@@ -3,17 +3,23 @@
 #include "MainWindowFileCommandsFixture.h"
 
 #include "layers/DicomTestSupport.h"
+#include "support/PdfProbe.h"
 
 #include "zelk/components/DICOMViewWidget.h"
 #include "zelk/components/DICOMWidget.h"
+#include "zelk/components/DrillGuideDialog.h"
 #include "zelk/components/GLWidget.h"
+#include "zelk/components/PanoramicViewWidget.h"
 #include "zelk/components/PictureWidget.h"
 #include "zelk/components/ViewPictureWidget.h"
+#include "zelk/geometry/Geometry.h"
+#include "zelk/implants/Implant.h"
 #include "zelk/layers/Layer.h"
 #include "zelk/layers/LayerContainer.h"
 #include "zelk/studies/Study.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QImage>
 #include <QJsonArray>
@@ -23,7 +29,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStatusBar>
 #include <QTest>
 #include <QToolBar>
@@ -302,3 +311,76 @@ TEST_F(DicomLayoutRoadTest, ACalibratedXRayShowsAsAVolume)
     const QImage drawn = Dicom()->Get3DView()->ScreenShot();
     EXPECT_GT(Grey(drawn.pixel(drawn.width() / 2, drawn.height() / 2)), 30) << "the volume in the 3D view";
 }
+
+namespace {
+
+// The drill guide report of a case with a volume: the command makes the panoramic layout, shows it
+// and prints each visible implant on it, so the implant page holds the layout's picture.
+TEST_F(DicomLayoutRoadTest, DrillGuideReportPrintsTheImplantOnThePanoramicLayout)
+{
+    ImportPhantom();
+    ASSERT_FALSE(HasFatalFailure());
+    Zelk::Geometry::Geometry& scene = *m_window->GetStudy()->GetCurrentGeometry();
+    auto* implant = new Zelk::Implants::Implant(&scene);
+    Zelk::Implants::ImplantLayer* body = implant->GetDefinition()->GetLayer(0);
+    body->SetHeightVector({ 8.0 });
+    body->SetRadiusVector({ 2.0, 2.0 });
+    implant->GetImplantParameters().name = L"probe";
+    implant->Generate();
+    Zelk::Math::Matrix place;
+    place.Translate(16, 16, 12);
+    implant->Zelk::Geometry::Moveable::SetMatrix(place);
+    scene.AddImplant(implant, [](Zelk::Geometry::Moveable* item) { delete static_cast<Zelk::Implants::Implant*>(item); });
+    History().Clear();
+
+    const QString pdf = m_dir.FilePath(QStringLiteral("guide.pdf"));
+    m_dialogs.beforeAccept = [&](QDialog* dialog) {
+        if (auto* guide = qobject_cast<Zelk::Components::DrillGuideDialog*>(dialog)) {
+            guide->GetConfirmation()->click();
+            return;
+        }
+        auto* preview = qobject_cast<QPrintPreviewDialog*>(dialog);
+        ASSERT_NE(preview, nullptr);
+        preview->printer()->setOutputFormat(QPrinter::PdfFormat);
+        preview->printer()->setOutputFileName(pdf);
+        const int before = History().GetUndoCount();
+        emit preview->paintRequested(preview->printer());
+        EXPECT_EQ(History().GetUndoCount(), before) << "the painter takes its changes back";
+        EXPECT_EQ(History().GetRedoCount(), 0);
+    };
+    QMenu* file = MenuTitled(m_window->menuBar(), QStringLiteral("&File"));
+    ASSERT_NE(file, nullptr);
+    QAction* print = nullptr;
+    for (QAction* entry : file->actions())
+        if (entry->text() == QStringLiteral("Print drill guide report"))
+            print = entry;
+    ASSERT_NE(print, nullptr);
+    ASSERT_TRUE(print->isEnabled());
+    print->trigger();
+
+    EXPECT_NE(qobject_cast<Zelk::Components::PanoramicViewWidget*>(m_window->GetCurrentLayout()), nullptr)
+        << "the report shows the panoramic layout, and it stays";
+    // The cover, the overview, the implant, then the pictures the import left in the scene.
+    const int pages = 3 + static_cast<int>(scene.GetInternalImages().size());
+    EXPECT_TRUE(ZelkTest::PdfInfo(pdf).contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\n").arg(pages))))
+        << ZelkTest::PdfInfo(pdf).toStdString();
+    bool named = false;
+    for (const ZelkTest::PdfWord& word : ZelkTest::PdfWords(pdf))
+        named = named || (word.page == 3 && word.text == QStringLiteral("probe"));
+    EXPECT_TRUE(named);
+    // The picture box of the implant page, below the data lines and above the foot.
+    const QImage page = ZelkTest::PdfPageImage(pdf, 3);
+    ASSERT_FALSE(page.isNull());
+    const QRect box(page.width() / 10, page.height() * 2 / 5, page.width() * 8 / 10, page.height() / 4);
+    int dark = 0;
+    for (int y = box.top(); y < box.bottom(); y += 8)
+        for (int x = box.left(); x < box.right(); x += 8)
+            dark += qGray(page.pixel(x, y)) < 60 ? 1 : 0;
+    EXPECT_GT(dark, 100);
+
+    // The switch is the last step: one undo goes back to the layout the user came from.
+    Trigger(MainWindow::Action::Undo);
+    EXPECT_EQ(m_window->GetCurrentLayout(), Dicom());
+}
+
+} // namespace

@@ -818,8 +818,8 @@ private:
     // The panoramic layout's bars follow the volume; with no such layout nothing happens.
     void UpdatePanoramicLayout();
     // The drill guide report's layout: made when the study has a volume and none exists, then shown
-    // as one undo step.
-    void ShowPanoramicLayoutForReport();
+    // with its switch recorded into set.
+    void ShowPanoramicLayoutForReport(Zelk::History::HistorySet& set);
     // Shows the panoramic layout on the plane of the slice view, curve points removed, as one step.
     void CreatePanoramicViewSlot(Zelk::Components::DICOMWidget* view);
     // Brings the DICOM layout and the filter tab after an import that made a volume.

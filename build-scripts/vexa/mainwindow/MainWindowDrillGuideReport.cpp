@@ -18,7 +18,6 @@
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/SceneDisplaySettings.h"
 #include "zelk/history/CommandsSet.h"
-#include "zelk/history/HistoryManager.h"
 #include "zelk/images/InternalImage.h"
 #include "zelk/implants/Implant.h"
 #include "zelk/layers/LayerContainer.h"
@@ -157,7 +156,7 @@ QStringList MainWindow::DrillGuideImplantLines(
     return lines;
 }
 
-void MainWindow::ShowPanoramicLayoutForReport()
+void MainWindow::ShowPanoramicLayoutForReport(Zelk::History::HistorySet& set)
 {
     if (!m_study)
         return;
@@ -183,9 +182,7 @@ void MainWindow::ShowPanoramicLayoutForReport()
     }
     if (m_panoramicLayout == m_currentLayout.shown)
         return;
-    auto* set = new Zelk::History::HistorySet;
-    set->AddCommand(new Zelk::History::Components::HistoryCommandMainWindow(set, this, 1));
-    Zelk::History::HistoryManager::Instance().AddHistorySet(set);
+    set.AddCommand(new Zelk::History::Components::HistoryCommandMainWindow(&set, this, 1));
     SetCurrentView(m_panoramicLayout);
     ComponentsChanged();
 }
@@ -202,10 +199,14 @@ void MainWindow::PrintDrillGuideActionTriggered()
     dialog.GetSelectedImplants(m_drillGuideUpperJawImplants);
     m_drillGuideClientName = dialog.GetPatientName();
     m_drillGuideClientReference = dialog.GetPatientInfo();
-    ShowPanoramicLayoutForReport();
-    QCoreApplication::processEvents();
-    RepaintViews();
-    QCoreApplication::processEvents();
+    {
+        // The switch, with what the views record while they first paint, is one undo step.
+        Zelk::History::CommandsSet scope(true);
+        ShowPanoramicLayoutForReport(scope);
+        QCoreApplication::processEvents();
+        RepaintViews();
+        QCoreApplication::processEvents();
+    }
     RunPrintPreview(tr("Drill guide report"), &MainWindow::paintRequestedPrintDrillGuide);
 }
 
