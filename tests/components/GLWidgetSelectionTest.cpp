@@ -6,6 +6,8 @@
 #include "zelk/history/HistoryManager.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QFocusEvent>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWindow>
@@ -289,8 +291,10 @@ TEST_F(GLWidgetSelectionTest, SetupSliderFollowsTheWorkModeAndSetsTheStep)
 
     Zelk::History::HistoryManager& history = Zelk::History::HistoryManager::Instance();
     history.Clear();
-    slider->setFocus();
-    QApplication::processEvents();
+    // The slider arms for one undo step when it takes the focus; the view's window is not active
+    // here, so the focus arrives as the event itself.
+    QFocusEvent focusIn(QEvent::FocusIn, Qt::MouseFocusReason);
+    QApplication::sendEvent(slider, &focusIn);
     emit slider->sliderPressed();
     slider->setValue(600);
     slider->setValue(700);

@@ -21,10 +21,12 @@
 
 #include <QAbstractSlider>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFocusEvent>
 #include <QMainWindow>
 #include <QPixmap>
 #include <QPushButton>
@@ -98,6 +100,10 @@ public:
     void Drag(ImplantPropertiesToolbar::Control control, std::initializer_list<int> values)
     {
         QAbstractSlider& editor = Editor(control);
+        // A press gives the slider the focus, which arms its one undo step; the tool bar's window
+        // is not active here, so the focus arrives as the event itself.
+        QFocusEvent focusIn(QEvent::FocusIn, Qt::MouseFocusReason);
+        QApplication::sendEvent(&editor, &focusIn);
         editor.setSliderDown(true);
         for (int value : values)
             editor.setSliderPosition(value);

@@ -1,13 +1,20 @@
 #include "zelk/components/ComboBox.h"
 #include "zelk/components/DoubleSpinBox.h"
+#include "zelk/components/Slider.h"
+#include "zelk/components/SliderOnlyWhenReleased.h"
+#include "zelk/components/TextEdit.h"
 
 #include <QApplication>
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using Zelk::Components::ComboBox;
 using Zelk::Components::DoubleSpinBox;
@@ -108,3 +115,103 @@ TEST(ValueControlsTest, SpinBoxValuesSetByTheProgramAreNeverReported)
     EXPECT_EQ(spy.size(), 0);
     EXPECT_DOUBLE_EQ(box.value(), 10.0);
 }
+
+namespace {
+
+// A slider of 0 to 100 in a shown window, dragged with the mouse as the user does: pressed on its
+// handle, moved with the button held and let go.
+class SliderDragTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_window.resize(300, 120);
+        // First in the focus chain: the window's first focus goes here, not to the slider.
+        m_other = new QLineEdit(&m_window);
+        m_other->setGeometry(10, 60, 100, 30);
+        m_slider = new Zelk::Components::Slider(Qt::Horizontal, &m_window);
+        m_slider->setGeometry(10, 10, 240, 30);
+        m_slider->setRange(0, 100);
+        m_window.show();
+        m_window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&m_window));
+    }
+    // The handle's centre for a value, in slider coordinates.
+    QPoint HandleAt(int value) const
+    {
+        const int length = m_slider->style()->pixelMetric(QStyle::PM_SliderLength, nullptr, m_slider);
+        const int x = QStyle::sliderPositionFromValue(0, 100, value, m_slider->width() - length);
+        return QPoint(x + length / 2, m_slider->height() / 2);
+    }
+    template <class T> static void Drag(T* widget, QPoint from, QPoint to)
+    {
+        QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, from);
+        QMouseEvent move(QEvent::MouseMove, to, widget->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(widget, &move);
+        QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, to);
+    }
+    void DragSlider(int to) { Drag(m_slider, HandleAt(m_slider->value()), HandleAt(to)); }
+
+    QWidget m_window;
+    Zelk::Components::Slider* m_slider = nullptr;
+    QLineEdit* m_other = nullptr;
+};
+
+// Two drags while the slider keeps the focus are one undo step; after the focus was elsewhere the
+// next drag starts another. A value set by the program without focus records nothing.
+TEST_F(SliderDragTest, OneUndoFlagPerVisitOfTheFocus)
+{
+    QSignalSpy spy(m_slider, QOverload<int, bool>::of(&Zelk::Components::Slider::valueChanged));
+    ASSERT_TRUE(m_other->hasFocus());
+    m_slider->setValue(10);
+    ASSERT_EQ(Flags(spy), (std::vector<bool> { false })) << "the slider starts unarmed";
+    spy.clear();
+
+    DragSlider(40);
+    ASSERT_TRUE(m_slider->hasFocus());
+    DragSlider(70);
+    const std::vector<bool> firstVisit = Flags(spy);
+    ASSERT_FALSE(firstVisit.empty());
+    EXPECT_EQ(std::count(firstVisit.begin(), firstVisit.end(), true), 1);
+    EXPECT_TRUE(firstVisit.front());
+    EXPECT_EQ(m_slider->value(), 70);
+
+    m_other->setFocus(Qt::MouseFocusReason);
+    ASSERT_TRUE(m_other->hasFocus());
+    spy.clear();
+    m_slider->setValue(50);
+    EXPECT_EQ(Flags(spy), (std::vector<bool> { false }));
+    spy.clear();
+    DragSlider(20);
+    const std::vector<bool> secondVisit = Flags(spy);
+    ASSERT_FALSE(secondVisit.empty());
+    EXPECT_TRUE(secondVisit.front()) << "a new visit of the focus, a new undo step";
+    EXPECT_EQ(std::count(secondVisit.begin(), secondVisit.end(), true), 1);
+}
+
+// The release slider tells every release over it, with the value then, changed or not.
+TEST_F(SliderDragTest, ReleaseSliderTellsEveryRelease)
+{
+    auto* slider = new Zelk::Components::SliderOnlyWhenReleased(Qt::Horizontal, &m_window);
+    slider->setGeometry(10, 10, 240, 30);
+    slider->setRange(0, 100);
+    slider->show();
+    m_slider->hide();
+    QSignalSpy spy(slider, &Zelk::Components::SliderOnlyWhenReleased::valueChangedOnRelease);
+    QSignalSpy moves(slider, &QSlider::valueChanged);
+    Drag(slider, HandleAt(0), HandleAt(60));
+    ASSERT_EQ(spy.size(), 1);
+    EXPECT_EQ(spy.at(0).at(0).toInt(), slider->value());
+    EXPECT_GT(slider->value(), 0);
+    const int value = slider->value();
+    Drag(slider, HandleAt(value), HandleAt(value));
+    ASSERT_EQ(spy.size(), 2) << "also without a change";
+    EXPECT_EQ(spy.at(1).at(0).toInt(), value);
+}
+
+TEST(ValueControlsTest, ReportTextAsksForNoWidth)
+{
+    Zelk::Components::TextEdit text(nullptr);
+    EXPECT_EQ(text.sizeHint(), QSize(150, 0));
+}
+
+} // namespace

@@ -5,7 +5,6 @@ namespace Zelk::Components {
 Slider::Slider(Qt::Orientation orientation, QWidget* parent)
     : QSlider(orientation, parent)
 {
-    connect(this, &QSlider::sliderPressed, this, [this] { m_addHistory = true; });
     connect(this, QOverload<int>::of(&QSlider::valueChanged), this, [this](int value) {
         const bool addHistory = m_addHistory;
         m_addHistory = false;

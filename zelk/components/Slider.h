@@ -4,8 +4,10 @@
 
 namespace Zelk::Components {
 
-// A slider whose value changes come once more with an undo flag: the flag is true for the first
-// change after the slider took the focus or was pressed, so one drag is one undo step.
+// A slider whose value changes come once more with an undo flag: the flag is true only for the
+// first change after the slider took the focus, so every drag while it keeps the focus joins one
+// undo step. Changes made by the program are relayed too, with false unless the slider has just
+// taken the focus and reported nothing yet.
 class Slider : public QSlider {
     Q_OBJECT
 public:
@@ -18,7 +20,7 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
 
 private:
-    bool m_addHistory = true;
+    bool m_addHistory = false;
 };
 
 } // namespace Zelk::Components
