@@ -1,6 +1,7 @@
 #include "SceneFixtures.h"
 #include "SceneTestItems.h"
 
+#include "support/StlCorners.h"
 #include "support/TempDir.h"
 #include "zelk/geometry/SceneImplant.h"
 
@@ -13,6 +14,7 @@
 
 using namespace SceneFixtures;
 using Zelk::Math::Matrix;
+using ZelkTest::ReadStlCorners;
 
 namespace {
 
@@ -41,29 +43,6 @@ public:
     }
     std::map<unsigned, std::vector<Point>> layers;
 };
-
-// The triangles of a binary STL file, three corners each; empty when it cannot be read.
-std::vector<Point> ReadStlCorners(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    const QByteArray bytes = file.readAll();
-    if (bytes.size() < 84)
-        return {};
-    std::uint32_t count = 0;
-    std::memcpy(&count, bytes.constData() + 80, 4);
-    if (bytes.size() < 84 + static_cast<int>(count) * 50)
-        return {};
-    std::vector<Point> corners;
-    for (std::uint32_t t = 0; t < count; ++t)
-        for (int c = 0; c < 3; ++c) {
-            float xyz[3];
-            std::memcpy(xyz, bytes.constData() + 84 + t * 50 + 12 + c * 12, 12);
-            corners.emplace_back(xyz[0], xyz[1], xyz[2]);
-        }
-    return corners;
-}
 
 class GeometryMergedExportsTest : public ::testing::Test {
 protected:

@@ -219,7 +219,8 @@ QAction* Objects3DTabWidget::GetAction(const char* name) const
         if (action->objectName() == wanted)
             return action;
     if ((!m_exportAction && wanted == QLatin1String("Export object"))
-        || (!m_uploadAction && wanted == QLatin1String("Upload object")))
+        || (!m_uploadAction
+            && (wanted == QLatin1String("Upload object") || wanted == QLatin1String("Upload object with scan bodies"))))
         return nullptr;
     if (!m_implantTools
         && (wanted == QLatin1String("Add inserts to object") || wanted == QLatin1String("Add abutments to object")

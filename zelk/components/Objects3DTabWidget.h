@@ -136,6 +136,11 @@ public slots:
     void ApplyTransformationsButtonTriggered();
     void ApplyTransformationsOnAllButtonTriggered();
     void FindBestOcclusionButtonClicked();
+    // Intraoral hole filling, reached by name only: the pick tool for the three rim faces, the
+    // exchange of the two rim points and the closed copy of the selected object; one step each.
+    void IntraoralSetPointsButtonTriggered();
+    void IntraoralInversePointsButtonTriggered();
+    void IntraoralCreateButtonTriggered();
     // The merged tooth-and-attachments object goes; its tooth and attachments come back, one step.
     void UnattachAttachments();
 
@@ -144,6 +149,9 @@ public slots:
     void ExportActionTriggered();
     // The same into the upload folder, after a confirmation, under MakeUploadPath's name.
     void UploadActionTriggered();
+    // The selected object with the scan bodies of the visible implants, all in scene coordinates,
+    // into the upload folder without a question; the scene and its history stay as they were.
+    void UploadWithScanBodiesActionTriggered();
 
     // A phantom for a missing tooth from its stored model, a cuboid or the other side's tooth
     // mirrored; replacing a present tooth asks first. One undo step (Objects3DTabWidgetPhantom.cpp).

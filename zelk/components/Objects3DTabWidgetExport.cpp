@@ -7,6 +7,9 @@
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryGroup.h"
 #include "zelk/geometry/GeometryObject.h"
+#include "zelk/implants/Implant.h"
+#include "zelk/implants/ImplantLayer.h"
+#include "zelk/math/ValueForms.h"
 #include "zelk/meshlib/PLYFormat.h"
 #include "zelk/utils/FileUtils.h"
 #include "zelk/utils/Log.h"
@@ -15,6 +18,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <cstdint>
+#include <limits>
 
 namespace Zelk::Components {
 
@@ -25,6 +31,61 @@ QString PlyBeside(const QString& stl)
 {
     const QFileInfo info(stl);
     return QDir(info.path()).filePath(info.completeBaseName() + QStringLiteral(".ply"));
+}
+
+// A scan body to place: its mesh and where it stands in the scene.
+struct PlacedMesh {
+    const Geometry::Renderable* mesh;
+    Math::Matrix placement;
+};
+
+// The scan bodies of the visible implants, in scene order: each mesh as the implant draws it (its
+// file's mesh, else its generated one) under the implant's matrix, turned upright, raised by the
+// layer's offset and turned by the layer's rotation.
+std::vector<PlacedMesh> VisibleScanBodies(Geometry::Geometry& scene)
+{
+    std::vector<PlacedMesh> placed;
+    for (Geometry::Moveable* item : scene.GetImplants()) {
+        auto* implant = dynamic_cast<Implants::Implant*>(item);
+        if (!implant || !implant->IsVisible() || !implant->GetDefinition())
+            continue;
+        Implants::ImplantLayer* layer = implant->GetDefinition()->GetLayer(11);
+        if (!layer)
+            continue;
+        const Geometry::Renderable* mesh = layer->BuildMeshObject();
+        if (!mesh)
+            mesh = layer;
+        if (mesh->GetFaceCount() == 0 || mesh->GetVertexCount() == 0)
+            continue;
+        Math::Matrix placement = Math::Product(scene.GetGlobalMatrix(), implant->GetModelMatrix());
+        placement.RotateX(-90.0f);
+        placement.Translate(0.0f, static_cast<float>(layer->offset), 0.0f);
+        placement.RotateY(static_cast<float>(layer->rotationAngle));
+        placed.push_back({ mesh, placement });
+    }
+    return placed;
+}
+
+// Appends source's vertices placed by matrix and its faces with their corners renumbered, from
+// the given offsets on.
+void AppendPlaced(Geometry::GeometryObject& target, const Geometry::Renderable& source, const Math::Matrix& matrix,
+    unsigned& vertexAt, unsigned& faceAt)
+{
+    const Geometry::RenderableVertex* vertices = source.GetVertices();
+    Geometry::RenderableVertex* out = target.GetVertices() + vertexAt;
+    for (unsigned v = 0; v < source.GetVertexCount(); ++v) {
+        out[v] = vertices[v];
+        out[v].position = vertices[v].position * matrix;
+    }
+    const Geometry::RenderableFace* faces = source.GetFaces();
+    Geometry::RenderableFace* faceOut = target.GetFaces() + faceAt;
+    for (unsigned f = 0; f < source.GetFaceCount(); ++f) {
+        faceOut[f] = faces[f];
+        for (std::uint32_t& index : faceOut[f].indices)
+            index += vertexAt;
+    }
+    vertexAt += source.GetVertexCount();
+    faceAt += source.GetFaceCount();
 }
 
 } // namespace
@@ -100,6 +161,42 @@ void Objects3DTabWidget::UploadActionTriggered()
         written = object->ExportToSTL(path.toStdWString());
     } else {
         written = scene->ExportForUpload(path.toStdWString());
+    }
+    ReportUpload(written);
+}
+
+void Objects3DTabWidget::UploadWithScanBodiesActionTriggered()
+{
+    Geometry::Geometry* scene = Scene();
+    Geometry::GeometryObject* object = scene ? SelectedObject() : nullptr;
+    if (!object)
+        return;
+    const std::vector<PlacedMesh> scanBodies = VisibleScanBodies(*scene);
+    std::uint64_t vertexCount = object->GetVertexCount(), faceCount = object->GetFaceCount();
+    for (const PlacedMesh& body : scanBodies) {
+        vertexCount += body.mesh->GetVertexCount();
+        faceCount += body.mesh->GetFaceCount();
+    }
+    // Outside the scene, so its own export adds no placement: every vertex is placed here.
+    Geometry::GeometryObject combined(nullptr, false);
+    const std::uint64_t limit = std::numeric_limits<unsigned>::max();
+    bool written = vertexCount <= limit && faceCount <= limit
+        && combined.CreateVertices(static_cast<unsigned>(vertexCount))
+        && combined.CreateFaces(static_cast<unsigned>(faceCount));
+    if (written) {
+        unsigned vertexAt = 0, faceAt = 0;
+        for (const PlacedMesh& body : scanBodies)
+            AppendPlaced(combined, *body.mesh, body.placement, vertexAt, faceAt);
+        AppendPlaced(combined, *object, object->GetExportMatrix(), vertexAt, faceAt);
+        const QString name = QString::fromStdWString(object->GetDisplayName());
+        combined.SetNameValue(name.toStdWString());
+        const QString path = MakeUploadPath(name, QDateTime::currentDateTime());
+        QDir().mkpath(QFileInfo(path).path());
+        combined.SetJobProgress(GetJobRunner(*this, *scene), tr("Exporting STL file to upload...").toStdWString());
+        written = combined.ExportToSTL(path.toStdWString());
+    } else {
+        Utils::Log("Objects3DTabWidget: no room for %llu vertices and %llu faces to upload",
+            static_cast<unsigned long long>(vertexCount), static_cast<unsigned long long>(faceCount));
     }
     ReportUpload(written);
 }

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "zelk/math/Point.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+namespace ZelkTest {
+
+// The triangles of a binary STL file, three corners each, as written (x mirrored by the writer);
+// empty when it cannot be read.
+inline std::vector<Zelk::Math::Point> ReadStlCorners(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = file.readAll();
+    if (bytes.size() < 84)
+        return {};
+    std::uint32_t count = 0;
+    std::memcpy(&count, bytes.constData() + 80, 4);
+    if (bytes.size() < 84 + static_cast<qint64>(count) * 50)
+        return {};
+    std::vector<Zelk::Math::Point> corners;
+    for (std::uint32_t t = 0; t < count; ++t)
+        for (int c = 0; c < 3; ++c) {
+            float xyz[3];
+            std::memcpy(xyz, bytes.constData() + 84 + t * 50 + 12 + c * 12, 12);
+            corners.emplace_back(xyz[0], xyz[1], xyz[2]);
+        }
+    return corners;
+}
+
+} // namespace ZelkTest
