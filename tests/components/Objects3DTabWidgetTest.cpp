@@ -1,6 +1,8 @@
 // The objects tab's two lists over a study's scene, and the commands of their context menus, used
 // the way a user does: rows clicked and ticked, menus opened over a row, dialogs answered.
 #include "geometry/ImplantJobFixtures.h"
+#include "implants/ImplantFixtures.h"
+#include "support/StlCorners.h"
 #include "support/FakeUserDialogs.h"
 #include "support/ListUserActions.h"
 #include "support/NullStudyObserver.h"
@@ -9,6 +11,8 @@
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/applicationsettings/InstallationIdentifier.h"
 #include "zelk/geometry/GeometryImport.h"
+#include "zelk/geometry/GeometryMeasurementPicks.h"
+#include "zelk/geometry/SceneModes.h"
 #include "zelk/geometry/importers/ImportOptions.h"
 #include "zelk/components/AssignToothDialog.h"
 #include "zelk/components/PhantomToothDialog.h"
@@ -56,6 +60,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <limits>
+#include <utility>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -159,6 +166,19 @@ protected:
         return -1;
     }
     int Undos() const { return HistoryManager::Instance().GetUndoCount(); }
+    // The program's tab offers no upload; a tab built with it does.
+    void UseUploadingTab()
+    {
+        m_tab = std::make_unique<Objects3DTabWidget>(QStringLiteral("Objects 3D"), nullptr, Qt::WindowFlags(), true, true);
+        m_tab->resize(320, 800);
+        m_tab->show();
+        m_window.tab = m_tab.get();
+    }
+    static QString UploadFolder()
+    {
+        return QDir::toNativeSeparators(QString::fromStdWString(
+            Zelk::ApplicationSettings::ApplicationSettings::Instance().GetUploadDirectory()));
+    }
     GeometryGroup* SelectedGroup() const
     {
         if (Scene()->GetParameters().selectionIsObject)
@@ -851,6 +871,96 @@ TEST_F(Objects3DTabWidgetTest, NerveDiameterAndFirstContact)
     EXPECT_EQ(Undos(), 0);
 }
 
+// The intraoral tools have no control; they are reached by name. An open sphere is picked three
+// times round its hole, the first two points change places, and the closed copy joins the scene.
+TEST_F(Objects3DTabWidgetTest, IntraoralToolsPickSwapAndCloseInOneStepEach)
+{
+    const QString source = ZelkTest::DataDir() + QStringLiteral("/meshes/sphereWithHole.stl");
+    ASSERT_TRUE(Zelk::Geometry::ImportGeometryObjects(*Scene(), source.toStdWString(),
+        Zelk::Geometry::Importers::ImportOptions(), nullptr, -1, std::wstring(), nullptr, false));
+    Show();
+    ClickRow(m_tab->GetMandibleList(), 0);
+    GeometryObject* open = Scene()->GetSelectedGeometryObject()
+        ? Scene()->GetGeometryObjectOfType(Scene()->GetSelectedGeometryObject()->GetType())
+        : nullptr;
+    ASSERT_NE(open, nullptr);
+    const unsigned faces = open->GetFaceCount();
+    const auto invoke = [this](const char* slot) {
+        ASSERT_TRUE(QMetaObject::invokeMethod(m_tab.get(), slot));
+    };
+
+    // Creating before three points are picked adds nothing.
+    const int start = Undos();
+    invoke("IntraoralCreateButtonTriggered");
+    EXPECT_EQ(Scene()->GetObjects().size(), 1u);
+    EXPECT_EQ(Undos(), start);
+
+    invoke("IntraoralSetPointsButtonTriggered");
+    EXPECT_EQ(Scene()->GetParameters().pickTool, Zelk::Geometry::PickTool::IntraoralSetPoints);
+    EXPECT_EQ(Undos(), start + 1);
+    // The view's picks: faces on the hole's rim (their edges without a second face), at three
+    // corners of the rim far apart.
+    std::map<std::pair<std::uint32_t, std::uint32_t>, std::vector<unsigned>> edges;
+    for (unsigned f = 0; f < open->GetFaceCount(); ++f)
+        for (int k = 0; k < 3; ++k) {
+            const std::uint32_t a = open->GetFaces()[f].indices[k], b = open->GetFaces()[f].indices[(k + 1) % 3];
+            edges[std::minmax(a, b)].push_back(f);
+        }
+    std::vector<std::pair<unsigned, Zelk::Math::Point>> rim;
+    for (const auto& [edge, faces] : edges)
+        if (faces.size() == 1)
+            rim.emplace_back(faces[0], open->GetVertices()[edge.first].position);
+    ASSERT_GE(rim.size(), 3u);
+    const auto distance = [](const Zelk::Math::Point& a, const Zelk::Math::Point& b) {
+        const Zelk::Math::Point d = a - b;
+        return d.x * d.x + d.y * d.y + d.z * d.z;
+    };
+    std::vector<std::pair<unsigned, Zelk::Math::Point>> corners { rim.front() };
+    while (corners.size() < 3) {
+        auto farthest = rim.front();
+        float best = -1.0f;
+        for (const auto& candidate : rim) {
+            float nearest = std::numeric_limits<float>::max();
+            for (const auto& corner : corners)
+                nearest = std::min(nearest, distance(candidate.second, corner.second));
+            if (nearest > best) {
+                best = nearest;
+                farthest = candidate;
+            }
+        }
+        corners.push_back(farthest);
+    }
+    std::vector<unsigned> picked;
+    for (const auto& [face, position] : corners) {
+        Zelk::Math::GeometryObjectPoint point(position.x, position.y, position.z);
+        point.objectType = open->GetType();
+        point.elementIndex = static_cast<int>(face);
+        ASSERT_TRUE(Zelk::Geometry::GeometryMeasurements::AddMeasurementPoint(*Scene(), point));
+        picked.push_back(face);
+    }
+    EXPECT_EQ(open->GetIntraoralSetFaces(), picked);
+    EXPECT_EQ(Scene()->GetSelectedObjectPointCount(), 3);
+
+    const int beforeSwap = Undos();
+    invoke("IntraoralInversePointsButtonTriggered");
+    EXPECT_EQ(open->GetIntraoralSetFaces(), std::vector<unsigned>({ picked[1], picked[0], picked[2] }));
+    EXPECT_EQ(Undos(), beforeSwap + 1);
+
+    invoke("IntraoralCreateButtonTriggered");
+    ASSERT_EQ(Scene()->GetObjects().size(), 2u);
+    EXPECT_EQ(Undos(), beforeSwap + 2);
+    GeometryObject* closed = nullptr;
+    for (Zelk::Geometry::Moveable* item : Scene()->GetObjects())
+        if (item != open)
+            closed = dynamic_cast<GeometryObject*>(item);
+    ASSERT_NE(closed, nullptr);
+    EXPECT_GT(closed->GetFaceCount(), faces);
+    EXPECT_TRUE(closed->GetIntraoralSetFaces().empty());
+    EXPECT_EQ(open->GetFaceCount(), faces);
+    HistoryManager::Instance().Undo();
+    EXPECT_EQ(Scene()->GetObjects().size(), 1u);
+}
+
 TEST_F(Objects3DTabWidgetTest, BestOcclusionDialogCountsItsGrid)
 {
     GeometryObject* a = Add(kTooth31, L"Tooth 31");
@@ -1081,11 +1191,7 @@ TEST_F(Objects3DTabWidgetTest, UploadNamesCarryTheWorkstationAndTheTime)
     EXPECT_FALSE(identifier.contains(QLatin1Char('/')));
 
     // Confirmed, the object lands in the upload folder under such a name; declined, nothing is written.
-    // The program's tab offers no upload; a tab built with it does.
-    m_tab = std::make_unique<Objects3DTabWidget>(QStringLiteral("Objects 3D"), nullptr, Qt::WindowFlags(), true, true);
-    m_tab->resize(320, 800);
-    m_tab->show();
-    m_window.tab = m_tab.get();
+    UseUploadingTab();
     Add(0x2000, L"Splint");
     Show();
     QAction* upload = m_tab->GetAction("Upload object");
@@ -1103,6 +1209,85 @@ TEST_F(Objects3DTabWidgetTest, UploadNamesCarryTheWorkstationAndTheTime)
     }
     EXPECT_EQ(m_dialogs.informations.size(), 1);
     QDir(folder).removeRecursively();
+}
+
+TEST_F(Objects3DTabWidgetTest, UploadWithScanBodiesPlacesThemInTheSceneBeforeTheObject)
+{
+    UseUploadingTab();
+    QDir(UploadFolder()).removeRecursively();
+    GeometryObject* splint = Add(0x2000, L"Splint");
+    Zelk::Math::Matrix pose;
+    pose.Translate(0.0f, 0.0f, 5.0f);
+    splint->Zelk::Geometry::Moveable::SetMatrix(pose);
+    Show();
+    ClickRow(m_tab->GetMaxillaList(), 0);
+    QAction* withScanBodies = m_tab->GetAction("Upload object with scan bodies");
+    ASSERT_NE(withScanBodies, nullptr);
+    // The one file the upload folder holds, taken out of it.
+    const auto takeUpload = [] {
+        QDir folder(UploadFolder());
+        const QStringList files = folder.entryList(QDir::Files);
+        EXPECT_EQ(files.size(), 1);
+        if (files.size() != 1)
+            return std::vector<Zelk::Math::Point>();
+        const std::vector<Zelk::Math::Point> corners = ZelkTest::ReadStlCorners(folder.filePath(files[0]));
+        folder.remove(files[0]);
+        return corners;
+    };
+
+    // The plain upload is the reference for the object's part; no implant leaves it alone.
+    m_dialogs.nextYes = true;
+    m_tab->GetAction("Upload object")->trigger();
+    const std::vector<Zelk::Math::Point> plain = takeUpload();
+    ASSERT_EQ(plain.size(), 36u);
+    EXPECT_FLOAT_EQ(plain[0].z, splint->GetVertices()[ImplantFixtures::kBoxFaces[0][0]].position.z + 5.0f);
+    m_dialogs.nextYes = false; // no question is asked
+    withScanBodies->trigger();
+    EXPECT_EQ(takeUpload(), plain);
+
+    // One visible implant with a scan body raised by 2 and turned a quarter about its axis; a
+    // hidden one with a scan body and a visible one without give nothing.
+    const std::string unitBox = ImplantFixtures::BoxMeshFile(Zelk::Math::Point(0, 0, 0), Zelk::Math::Point(1, 1, 1));
+    const auto addImplant = [&](float x, bool visible, bool scanBody) {
+        Zelk::Implants::Implant* implant = ImplantFixtures::AddImplant(*Scene(), x, 0.0f);
+        implant->GetMoveableParameters().visible = visible;
+        if (scanBody) {
+            Zelk::Implants::ImplantLayer* layer = implant->GetDefinition()->GetLayer(11);
+            layer->SetMeshData(unitBox);
+            layer->offset = 2.0;
+            layer->rotationAngle = 90.0;
+        }
+    };
+    addImplant(-20.0f, false, true);
+    addImplant(10.0f, true, true);
+    addImplant(30.0f, true, false);
+    const int undos = Undos();
+    const std::size_t objects = Scene()->GetObjects().size();
+    withScanBodies->trigger();
+    const std::vector<Zelk::Math::Point> combined = takeUpload();
+    ASSERT_EQ(combined.size(), 72u);
+    // Upright again, the corner (a, b, c) stands at (10 + c, 2 + b, -a); the file mirrors x.
+    for (std::size_t i = 0; i < 36; ++i) {
+        SCOPED_TRACE(i);
+        const Zelk::Math::Point corner = ImplantFixtures::BoxCorner(
+            Zelk::Math::Point(0, 0, 0), Zelk::Math::Point(1, 1, 1), ImplantFixtures::kBoxFaces[i / 3][i % 3]);
+        EXPECT_NEAR(combined[i].x, -(10.0f + corner.z), 1e-5);
+        EXPECT_NEAR(combined[i].y, 2.0f + corner.y, 1e-5);
+        EXPECT_NEAR(combined[i].z, -corner.x, 1e-5);
+    }
+    EXPECT_EQ(std::vector<Zelk::Math::Point>(combined.begin() + 36, combined.end()), plain);
+    EXPECT_EQ(m_dialogs.informations.size(), 3);
+    EXPECT_TRUE(m_dialogs.criticals.isEmpty());
+    EXPECT_EQ(Undos(), undos);
+    EXPECT_EQ(Scene()->GetObjects().size(), objects);
+
+    // A folder that takes no file shows the error box.
+    QDir().mkpath(UploadFolder());
+    ZelkTest::LockedFolder guard(UploadFolder());
+    if (!guard.IsLocked())
+        GTEST_SKIP() << "no way to lock a folder here";
+    withScanBodies->trigger();
+    EXPECT_EQ(m_dialogs.criticals, QStringList({ "Export error / Error during file export" }));
 }
 
 

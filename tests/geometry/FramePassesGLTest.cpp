@@ -99,7 +99,7 @@ TEST_F(FramePassesGLTest, IntraoralSetPointsSitAtTheirFaceCentres)
     m_scene.PaintIntraoralSetPoints();
     EXPECT_EQ(CountLit(), 0) << "no set points, nothing drawn";
     // Face 0 is (-6,-6) (6,-6) (6,6): its centre is (2, -2).
-    object->GetIntraoralSetFaces() = { 0 };
+    PickIntraoralFaces(*object, { 0 });
     Clear();
     m_scene.PaintIntraoralSetPoints();
     const QColor at = PaintFrame::TopViewColorAt(2, -2);
@@ -107,7 +107,7 @@ TEST_F(FramePassesGLTest, IntraoralSetPointsSitAtTheirFaceCentres)
     EXPECT_LT(at.green(), 50);
     EXPECT_TRUE(IsBlack(PaintFrame::TopViewColorAt(-2, 2)));
     // A face index beyond the mesh is skipped.
-    object->GetIntraoralSetFaces() = { 7 };
+    PickIntraoralFaces(*object, { 7 });
     Clear();
     m_scene.PaintIntraoralSetPoints();
     EXPECT_EQ(CountLit(), 0);

@@ -1,6 +1,7 @@
 // Hole filling of open meshes: results checked by the admesh tool, the border services and the
 // advancing front on small fixtures.
 #include "BooleanObjects.h"
+#include "SceneFixtures.h"
 
 #include "zelk/geometry/CreateIntraoralObject.h"
 #include "zelk/geometry/Geometry.h"
@@ -356,11 +357,11 @@ TEST_F(GeometryJobFillHolesTest, SceneAddsTheClosedCopyAsOneUndoStep)
     m_scene.SetSelectedGroupId(Geometry::kUnselectedId);
 
     // Two points are not enough.
-    source->GetIntraoralSetFaces() = { 0, 1 };
+    SceneFixtures::PickIntraoralFaces(*source, { 0, 1 });
     EXPECT_EQ(Zelk::Geometry::CreateIntraoralObject(m_scene, nullptr), nullptr);
     EXPECT_EQ(m_scene.GetObjects().size(), 1u);
 
-    source->GetIntraoralSetFaces() = PicksRound(*source, Point(0, 0, 19.0f), 7.0f);
+    SceneFixtures::PickIntraoralFaces(*source, PicksRound(*source, Point(0, 0, 19.0f), 7.0f));
     GeometryObject* closed = Zelk::Geometry::CreateIntraoralObject(m_scene, nullptr);
     ASSERT_NE(closed, nullptr);
     ASSERT_EQ(m_scene.GetObjects().size(), 2u);

@@ -104,7 +104,7 @@ TEST(GeometryPicking, SelectedObjectPointCountFollowsTheSelection)
     GeometryObject* picked = AddObject(scene, 0x20001);
     FillSquare(*picked, 5.0f, 0.0f, 0.0f, 0.0f);
     FillSquare(*AddObject(scene, 0x20002), 5.0f, 20.0f, 0.0f, 0.0f);
-    picked->GetIntraoralSetFaces() = { 0, 1, 1 };
+    PickIntraoralFaces(*picked, { 0, 1, 1 });
     EXPECT_EQ(scene.GetSelectedObjectPointCount(), 0) << "nothing selected";
     scene.SelectGeometryItem(0x20001, true, nullptr);
     EXPECT_EQ(scene.GetSelectedObjectPointCount(), 3);

@@ -20,6 +20,19 @@ using Zelk::Geometry::Geometry;
 using Zelk::Geometry::GeometryObject;
 using Zelk::Math::Point;
 
+// Intraoral set points on these faces of the object, as the pick tool leaves them.
+inline void PickIntraoralFaces(GeometryObject& object, const std::vector<unsigned>& faces)
+{
+    auto& points = object.GetObjectParameters().holeRimPoints;
+    points.clear();
+    for (const unsigned face : faces) {
+        Zelk::Math::GeometryObjectPoint point;
+        point.objectType = object.GetType();
+        point.elementIndex = static_cast<int>(face);
+        points.push_back(point);
+    }
+}
+
 // The object's mesh made from a surface's vertices and faces, with its normals and bounding box.
 inline void FillSurface(GeometryObject& object, const Zelk::Brackets::ToothSurface& surface)
 {

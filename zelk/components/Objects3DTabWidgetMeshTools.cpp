@@ -3,7 +3,9 @@
 #include "zelk/components/FindBestOcclustionWidget.h"
 #include "zelk/components/OptimizeDialog.h"
 #include "zelk/components/UserDialogs.h"
+#include "zelk/components/TabJobRunner.h"
 #include "zelk/geometry/BestOcclusionSearch.h"
+#include "zelk/geometry/CreateIntraoralObject.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryApplyTransformations.h"
 #include "zelk/geometry/GeometryObject.h"
@@ -130,6 +132,24 @@ void Objects3DTabWidget::FindBestOcclusionButtonClicked()
     if (!UserDialogs::Current().ExecDialog(&dialog) || dialog.result() != QDialog::Accepted)
         return;
     Geometry::BestOcclusionSearch::FindBestOcclusion(*scene, dialog.GetParameters());
+}
+
+void Objects3DTabWidget::IntraoralSetPointsButtonTriggered()
+{
+    if (Geometry::Geometry* scene = Scene())
+        scene->StartIntraoralSetPoints();
+}
+
+void Objects3DTabWidget::IntraoralInversePointsButtonTriggered()
+{
+    if (Geometry::Geometry* scene = Scene())
+        scene->InverseSelectedObjectPoints();
+}
+
+void Objects3DTabWidget::IntraoralCreateButtonTriggered()
+{
+    if (Geometry::Geometry* scene = Scene())
+        Geometry::CreateIntraoralObject(*scene, GetJobRunner(*this, *scene));
 }
 
 void Objects3DTabWidget::UnattachAttachments()

@@ -21,7 +21,7 @@ GeometryObject* CreateIntraoralObject(Geometry& scene, Utils::Progress* runner)
     auto* source = const_cast<GeometryObject*>(scene.GetSelectedGeometryObject());
     if (!source || source->GetIntraoralSetFaces().size() != 3)
         return nullptr;
-    const std::vector<unsigned>& picks = source->GetIntraoralSetFaces();
+    const std::vector<unsigned> picks = source->GetIntraoralSetFaces();
     GeometryObject* result = nullptr;
     {
         GeometryJobFillHoles job(&scene);
@@ -33,7 +33,7 @@ GeometryObject* CreateIntraoralObject(Geometry& scene, Utils::Progress* runner)
     if (!result)
         return nullptr;
     result->SetParameters(source->GetObjectParameters());
-    result->GetIntraoralSetFaces().clear();
+    result->GetObjectParameters().holeRimPoints.clear();
     result->SetType(static_cast<unsigned>(scene.GetNewGeometryObjectType()));
     std::wstring colourName;
     result->GetObjectParameters().color.SetFromRGB(Utils::GetNextObjectColor(colourName));

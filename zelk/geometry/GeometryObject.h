@@ -402,9 +402,9 @@ public:
     {
         return m_parameters.attachmentType == 0 || m_parameters.bracket.allowFreeMovement;
     }
-    // Faces picked as the object's intraoral set points, in picking order.
-    std::vector<unsigned>& GetIntraoralSetFaces() { return m_intraoralSetFaces; }
-    const std::vector<unsigned>& GetIntraoralSetFaces() const { return m_intraoralSetFaces; }
+    // The faces under the object's intraoral set points (its hole rim points, which the pick tool
+    // fills and the history records), in picking order; a point without a face is left out.
+    std::vector<unsigned> GetIntraoralSetFaces() const;
 
 private:
     // The triangle mesh emptied and given source's vertices with their normals and colours.
@@ -468,7 +468,6 @@ private:
     unsigned m_separationSeedFace = 0;
     bool m_separationResult = false;
     std::vector<GeometryObject*> m_separationResults;
-    std::vector<unsigned> m_intraoralSetFaces;
 };
 
 } // namespace Zelk::Geometry

@@ -61,6 +61,15 @@ void GeometryObject::MovePoints(const Math::Vector& d)
     m_parameters.points[1] += d;
 }
 
+std::vector<unsigned> GeometryObject::GetIntraoralSetFaces() const
+{
+    std::vector<unsigned> faces;
+    for (const Math::GeometryObjectPoint& point : m_parameters.holeRimPoints)
+        if (point.elementIndex >= 0)
+            faces.push_back(static_cast<unsigned>(point.elementIndex));
+    return faces;
+}
+
 void GeometryObject::SwapHoleRimPoints()
 {
     auto& rim = m_parameters.holeRimPoints;

@@ -142,14 +142,15 @@ void Geometry::PaintIntraoralSetPoints()
     if (!m_parameters.selectionIsObject)
         return;
     const GeometryObject* object = GetGeometryObjectOfType(m_parameters.selectedObjectType);
-    if (!object || object->GetIntraoralSetFaces().empty())
+    const std::vector<unsigned> picked = object ? object->GetIntraoralSetFaces() : std::vector<unsigned>();
+    if (picked.empty())
         return;
     // Each point is the middle of its face, in the object's own mesh coordinates.
     std::vector<Math::Point> points;
-    points.reserve(object->GetIntraoralSetFaces().size());
+    points.reserve(picked.size());
     const RenderableFace* faces = object->GetFaces();
     const RenderableVertex* vertices = object->GetVertices();
-    for (unsigned face : object->GetIntraoralSetFaces()) {
+    for (unsigned face : picked) {
         if (!faces || !vertices || face >= object->GetFaceCount())
             continue;
         Math::Point sum;
