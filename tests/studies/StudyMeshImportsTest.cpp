@@ -157,3 +157,36 @@ TEST_F(StudyMeshImports, FailedImportsReportFalseAndClearTheOutcome)
         EXPECT_FALSE(empty.IsMeshImported());
     }
 }
+
+TEST_F(StudyMeshImports, APhantomToothNumberMakesTheNextImportThatToothOnce)
+{
+    Study study(true);
+    // A failed import keeps the number for the next one.
+    ZelkTest::TempDir dir;
+    study.SetPhantomToothNumber(31 + 256);
+    study.SetSourceMeshImport(dir.FilePath(QStringLiteral("missing.stl")).toStdWString(), ImportOptions(),
+        std::wstring(), nullptr);
+    study.Load();
+    EXPECT_FALSE(study.IsMeshImported());
+    EXPECT_EQ(study.GetPhantomToothNumber(), 31 + 256);
+
+    study.SetSourceMeshImport(kWuson, ImportOptions(), std::wstring(), nullptr);
+    study.Load();
+    ASSERT_TRUE(study.IsMeshImported());
+    EXPECT_EQ(study.GetPhantomToothNumber(), -1);
+    const GeometryObject* phantom = study.GetCurrentGeometry()->GetGeometryObjectOfType(73472);
+    ASSERT_NE(phantom, nullptr);
+    EXPECT_EQ(phantom->GetObjectParameters().name, L"Tooth: 31 (Phantom)");
+    EXPECT_TRUE(phantom->IsPhantom());
+
+    // The next import is an object like any other.
+    study.Load();
+    ASSERT_TRUE(study.IsMeshImported());
+    const auto objects = ZelkTest::ObjectsOf(study.GetCurrentGeometry());
+    ASSERT_EQ(objects.size(), 2u);
+    for (const GeometryObject* object : objects)
+        if (object != phantom) {
+            EXPECT_FALSE(object->IsPhantom());
+            EXPECT_NE(object->GetObjectParameters().name, L"Tooth: 31 (Phantom)");
+        }
+}

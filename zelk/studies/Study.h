@@ -279,6 +279,11 @@ public:
     void SetSkipVolumeBitmaps() { m_skipVolumeBitmaps = true; }
     void SetSkipMeshPreparation() { m_skipMeshPreparation = true; }
     void SetNewObjectType(int type) { m_newObjectType = type; }
+    // The tooth (FDI number, + 256 below) the next mesh import makes of its object as a phantom:
+    // the tooth's code and name with "(Phantom)", the phantom flag and the tooth's standard points.
+    // Back to -1 once an import succeeds.
+    void SetPhantomToothNumber(int toothNumber) { m_phantomToothNumber = toothNumber; }
+    int GetPhantomToothNumber() const { return m_phantomToothNumber; }
     bool IsComparison() const { return m_comparison; }
     void SetComparison(bool comparison) { m_comparison = comparison; }
 
@@ -716,6 +721,7 @@ private:
     bool m_firstModelPending = true;
     bool m_superimposition = false;
     int m_newObjectType = -1;
+    int m_phantomToothNumber = -1;
     int m_cephalometryPictureIndex = -1;
     // Set by a segmentation object chunk: a nerve path right after it belongs to that object.
     bool m_specialPointForRetained = false;

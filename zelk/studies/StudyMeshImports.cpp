@@ -68,8 +68,14 @@ bool Study::ImportMesh(History::HistorySet* history, bool importFlag)
         Utils::Log("Study::Load no current model to import '%ls' into", m_importPath.c_str());
         return false;
     }
-    if (Geometry::ImportMeshFile(*model, m_importPath, m_meshOptions, m_progress, m_newObjectType,
-            m_importTexturePath, history, importFlag)) {
+    if (m_phantomToothNumber >= 0) {
+        if (Geometry::ImportGeometryObjects(*model, m_importPath, m_meshOptions, m_progress, m_phantomToothNumber,
+                std::wstring(), history, true)) {
+            m_meshImported = true;
+            m_phantomToothNumber = -1;
+        }
+    } else if (Geometry::ImportMeshFile(*model, m_importPath, m_meshOptions, m_progress, m_newObjectType,
+                   m_importTexturePath, history, importFlag)) {
         m_meshImported = true;
         m_newObjectType = -1;
     }
