@@ -25,6 +25,10 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QMouseEvent>
+#include <QSlider>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -445,17 +449,26 @@ TEST_F(ContourTabSegmentation, CreateContourRefusesAfterAcceptance)
     EXPECT_FALSE(Scene().GetToothContourOfIndex(k42)->IsFinished());
 }
 
-// Both floating windows turn nearly opaque under the pointer and half transparent beside it, and
-// say when they close.
+// Both floating windows turn nearly opaque under the pointer and say when they close; the preview
+// turns half transparent again beside it, the cut-teeth window stays as it is.
 TEST(CutWindows, OpacityFollowsThePointerAndClosingIsReported)
 {
     Zelk::Components::CutTeethFloatingWindow teeth;
     Zelk::Components::CutPreviewWindow preview;
     EXPECT_EQ(preview.windowTitle(), QStringLiteral("Cut preview"));
     EXPECT_EQ(preview.size(), QSize(900, 450));
-    EXPECT_TRUE(preview.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-    for (QWidget* window : std::initializer_list<QWidget*> { &teeth, &preview }) {
+    EXPECT_EQ(teeth.windowTitle(), QStringLiteral("Cut teeth"));
+    EXPECT_EQ(teeth.size(), QSize(500, 500));
+    EXPECT_TRUE(teeth.hasMouseTracking());
+    EXPECT_NEAR(teeth.windowOpacity(), 0.9, 0.01);
+    const struct {
+        QWidget* window;
+        double afterLeave;
+    } rows[] = { { &teeth, 0.9 }, { &preview, 0.5 } };
+    for (const auto& row : rows) {
+        QWidget* window = row.window;
         SCOPED_TRACE(window->metaObject()->className());
+        EXPECT_TRUE(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
         window->show();
         QSignalSpy enter(window, SIGNAL(OnEnter()));
         QSignalSpy leave(window, SIGNAL(OnLeave()));
@@ -465,7 +478,7 @@ TEST(CutWindows, OpacityFollowsThePointerAndClosingIsReported)
         EXPECT_NEAR(window->windowOpacity(), 0.9, 0.01);
         QEvent out(QEvent::Leave);
         QApplication::sendEvent(window, &out);
-        EXPECT_NEAR(window->windowOpacity(), 0.5, 0.01);
+        EXPECT_NEAR(window->windowOpacity(), row.afterLeave, 0.01);
         EXPECT_EQ(enter.count(), 1);
         EXPECT_EQ(leave.count(), 1);
         EXPECT_TRUE(window->close());
@@ -476,6 +489,49 @@ TEST(CutWindows, OpacityFollowsThePointerAndClosingIsReported)
     preview.ValueChangedSlot(7);
     ASSERT_EQ(change.count(), 1);
     EXPECT_EQ(change.at(0).at(0).toInt(), 7);
+}
+
+// Dragging the cut-teeth slider's handle reports every value it passes and one release at the
+// end; a click on the groove moves the value without a release.
+TEST(CutWindows, CutTeethSliderReportsEveryValueAndOneRelease)
+{
+    Zelk::Components::CutTeethFloatingWindow teeth;
+    teeth.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&teeth));
+    QSlider* slider = teeth.GetSlider();
+    EXPECT_EQ(slider->minimum(), 0);
+    EXPECT_EQ(slider->maximum(), 999);
+    QSignalSpy change(&teeth, SIGNAL(OnChange(int)));
+    QSignalSpy released(&teeth, SIGNAL(OnReleased()));
+    QStyleOptionSlider option;
+    option.initFrom(slider);
+    option.orientation = slider->orientation();
+    option.minimum = slider->minimum();
+    option.maximum = slider->maximum();
+    option.sliderPosition = slider->sliderPosition();
+    option.sliderValue = slider->value();
+    const QRect handle = slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider);
+    QPoint at = handle.center();
+    QTest::mousePress(slider, Qt::LeftButton, Qt::NoModifier, at);
+    for (int step = 0; step < 5; ++step) {
+        at.rx() += 20;
+        QMouseEvent move(QEvent::MouseMove, at, slider->mapToGlobal(at), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(slider, &move);
+    }
+    QTest::mouseRelease(slider, Qt::LeftButton, Qt::NoModifier, at);
+    ASSERT_GT(slider->value(), 0);
+    ASSERT_GE(change.count(), 2);
+    for (int i = 0; i < change.count(); ++i)
+        EXPECT_GT(change.at(i).at(0).toInt(), i == 0 ? 0 : change.at(i - 1).at(0).toInt());
+    EXPECT_EQ(change.last().at(0).toInt(), slider->value());
+    EXPECT_EQ(released.count(), 1);
+
+    const int before = slider->value();
+    change.clear();
+    QTest::mouseClick(slider, Qt::LeftButton, Qt::NoModifier, QPoint(slider->width() - 3, slider->height() / 2));
+    EXPECT_GT(slider->value(), before);
+    EXPECT_EQ(change.count(), 1);
+    EXPECT_EQ(released.count(), 1);
 }
 
 // On the set-up page, from the tool bar: "Hide gingivae" is one undo step per click that undo takes

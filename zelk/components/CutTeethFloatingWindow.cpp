@@ -12,18 +12,21 @@
 namespace Zelk::Components {
 
 CutTeethFloatingWindow::CutTeethFloatingWindow(QWidget* parent)
-    : QWidget(parent, Qt::Tool)
+    : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint)
 {
     setWindowTitle(tr("Cut teeth"));
+    setWindowOpacity(0.9);
+    setMouseTracking(true);
+    resize(500, 500);
     auto* layout = new QVBoxLayout(this);
     m_slider = new QSlider(Qt::Horizontal, this);
     m_slider->setRange(0, 999);
     m_slider->setValue(0);
     m_view = new OneViewWidget(this);
-    layout->addWidget(m_slider);
-    layout->addWidget(m_view, 1);
-    connect(m_slider, &QSlider::valueChanged, this, &CutTeethFloatingWindow::OnChange);
-    connect(m_slider, &QSlider::sliderReleased, this, &CutTeethFloatingWindow::OnReleased);
+    layout->addWidget(m_slider, 0);
+    layout->addWidget(m_view, 5000);
+    connect(m_slider, &QSlider::valueChanged, this, &CutTeethFloatingWindow::ValueChangedSlot);
+    connect(m_slider, &QSlider::sliderReleased, this, &CutTeethFloatingWindow::OnReleasedSlot);
 }
 
 void CutTeethFloatingWindow::enterEvent(QEvent* event)
@@ -35,7 +38,6 @@ void CutTeethFloatingWindow::enterEvent(QEvent* event)
 
 void CutTeethFloatingWindow::leaveEvent(QEvent* event)
 {
-    setWindowOpacity(0.5);
     emit OnLeave();
     QWidget::leaveEvent(event);
 }

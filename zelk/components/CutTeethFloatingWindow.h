@@ -17,7 +17,9 @@ namespace Zelk::Components {
 class OneViewWidget;
 
 // The floating "Cut teeth" window of the teeth-segmentation tab: a slider over the arch (0 to 999,
-// per mille of its length) above a one-view 3D view that looks at the section there.
+// per mille of its length) above a one-view 3D view that looks at the section there. It stays on
+// top of the program's windows, 500 x 500, and only reports its slider and its mouse and close
+// events: the tab does the work.
 class CutTeethFloatingWindow : public QWidget, public Contours::CutTeethPreviewWindow {
     Q_OBJECT
 public:
@@ -38,12 +40,18 @@ public:
 signals:
     void OnClose();
     void OnChange(int value);
+    // Declared for the tab's use; the window itself never sends it.
+    void CutTeeth();
     void OnEnter();
     void OnLeave();
     void OnReleased();
 
+private slots:
+    void ValueChangedSlot(int value) { emit OnChange(value); }
+    void OnReleasedSlot() { emit OnReleased(); }
+
 protected:
-    // Nearly opaque under the pointer, half transparent beside it; closing tells the tab.
+    // Nearly opaque under the pointer, and it stays so when the pointer leaves; closing tells the tab.
     void enterEvent(QEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
