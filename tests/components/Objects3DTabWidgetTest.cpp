@@ -2,7 +2,7 @@
 // the way a user does: rows clicked and ticked, menus opened over a row, dialogs answered.
 #include "geometry/ImplantJobFixtures.h"
 #include "implants/ImplantFixtures.h"
-#include "support/StlCorners.h"
+#include "support/StlFiles.h"
 #include "support/FakeUserDialogs.h"
 #include "support/ListUserActions.h"
 #include "support/NullStudyObserver.h"

@@ -1,7 +1,7 @@
 #include "SceneFixtures.h"
 #include "SceneTestItems.h"
 
-#include "support/StlCorners.h"
+#include "support/StlFiles.h"
 #include "support/TempDir.h"
 #include "zelk/geometry/SceneImplant.h"
 

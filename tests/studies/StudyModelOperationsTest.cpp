@@ -1,3 +1,4 @@
+#include "support/StlFiles.h"
 #include "support/TempDir.h"
 
 #include "zelk/geometry/Geometry.h"
@@ -21,30 +22,12 @@ using Zelk::Studies::Study;
 
 namespace {
 
-// A binary STL of one tetrahedron.
-QByteArray TetrahedronStl()
-{
-    const float corners[4][3] = { { 0, 0, 0 }, { 1, 0, 0 }, { 0, 1, 0 }, { 0, 0, 1 } };
-    const int faces[4][3] = { { 0, 2, 1 }, { 0, 1, 3 }, { 0, 3, 2 }, { 1, 2, 3 } };
-    QByteArray bytes(80, '\0');
-    const std::uint32_t count = 4;
-    bytes.append(reinterpret_cast<const char*>(&count), 4);
-    for (const auto& face : faces) {
-        const float normal[3] = { 0, 0, 0 };
-        bytes.append(reinterpret_cast<const char*>(normal), 12);
-        for (int corner : face)
-            bytes.append(reinterpret_cast<const char*>(corners[corner]), 12);
-        bytes.append(2, '\0');
-    }
-    return bytes;
-}
-
 class StudyWaxUp : public ::testing::Test {
 protected:
     void SetUp() override
     {
         for (const char* tooth : { "11", "21", "36" })
-            m_dir.WriteFile(QString(tooth) + ".stl", TetrahedronStl());
+            m_dir.WriteFile(QString(tooth) + ".stl", ZelkTest::TetrahedronStl());
         Study::SetWaxUpMeshFolder((m_dir.Path() + "/").toStdWString());
     }
     void TearDown() override { Study::SetWaxUpMeshFolder(L":/resources/waxup/"); }

@@ -36,4 +36,22 @@ inline std::vector<Zelk::Math::Point> ReadStlCorners(const QString& path)
     return corners;
 }
 
+// A binary STL of one tetrahedron with corners at the origin and on the three unit axes.
+inline QByteArray TetrahedronStl()
+{
+    const float corners[4][3] = { { 0, 0, 0 }, { 1, 0, 0 }, { 0, 1, 0 }, { 0, 0, 1 } };
+    const int faces[4][3] = { { 0, 2, 1 }, { 0, 1, 3 }, { 0, 3, 2 }, { 1, 2, 3 } };
+    QByteArray bytes(80, '\0');
+    const std::uint32_t count = 4;
+    bytes.append(reinterpret_cast<const char*>(&count), 4);
+    for (const auto& face : faces) {
+        const float normal[3] = { 0, 0, 0 };
+        bytes.append(reinterpret_cast<const char*>(normal), 12);
+        for (int corner : face)
+            bytes.append(reinterpret_cast<const char*>(corners[corner]), 12);
+        bytes.append(2, '\0');
+    }
+    return bytes;
+}
+
 } // namespace ZelkTest
