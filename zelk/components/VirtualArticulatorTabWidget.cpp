@@ -320,6 +320,7 @@ void VirtualArticulatorTabWidget::UpdateComponents(Studies::Study* study)
     }
     const Geometry::GeometryParameters& p = scene->GetParameters();
     if (scene->GetJawMotionData()) {
+        const QSignalBlocker blocker(m_examineCombo);
         FillExamineCombo(*scene);
         m_examineLabel->setEnabled(true);
         // A recording index past the list (it comes from the study file) selects nothing.
@@ -448,8 +449,13 @@ void VirtualArticulatorTabWidget::visibilityChangedSlot(bool visible)
     if (!study)
         return;
     Geometry::Geometry* scene = Scene();
-    if (!visible && scene)
-        scene->SetPickMode(Geometry::PickTool::None, nullptr);
+    // Leaving the tab ends its own condyle picks; another tab's tool is left alone, and a tab
+    // switch without picks records nothing.
+    if (!visible && scene) {
+        const Geometry::PickTool tool = scene->GetParameters().pickTool;
+        if (tool == Geometry::PickTool::RightCondylePoint || tool == Geometry::PickTool::LeftCondylePoint)
+            Geometry::CancelCondylePoints(*scene);
+    }
     if (!study->IsComparison())
         study->SetArticulatorTabActive(visible);
     if (visible && scene) {
