@@ -150,6 +150,40 @@ TEST_F(ArticulatorTabTest, RefreshOpensTheControlsByModelAndPickState)
     EXPECT_FALSE(m_tab->GetLeftRotationSpinBox()->isEnabled());
 }
 
+// The object list (built, not shown) is kept with its current row while it matches the scene row
+// for row, and built anew without a current row when it does not.
+TEST_F(ArticulatorTabTest, ObjectListIsKeptWhileItMatchesTheScene)
+{
+    SceneFixtures::AddObject(*Scene(), 0)->SetNameValue(L"Maxilla");
+    GeometryObject* lower = SceneFixtures::AddObject(*Scene(), 0x10000);
+    lower->SetNameValue(L"Mandible");
+    lower->GetMoveableParameters().lowerJaw = true;
+    Refresh();
+    Zelk::Components::ListWidget* list = m_tab->GetObjectList();
+    ASSERT_EQ(list->count(), 2);
+    EXPECT_EQ(list->item(0)->checkState(), Qt::Unchecked);
+    EXPECT_EQ(list->item(1)->checkState(), Qt::Checked);
+    list->setCurrentRow(1);
+    EXPECT_EQ(Values().selectedObjectType, 0x10000) << "a row selects its object";
+    const QListWidgetItem* kept = list->item(1);
+    Refresh();
+    EXPECT_EQ(list->item(1), kept);
+    EXPECT_EQ(list->currentRow(), 1);
+
+    // Ticking a row makes its object a lower-jaw one.
+    list->item(0)->setCheckState(Qt::Checked);
+    EXPECT_TRUE(Scene()->GetGeometryObjectOfType(0)->GetMoveableParameters().lowerJaw);
+
+    lower->SetNameValue(L"Lower scan");
+    Refresh();
+    EXPECT_EQ(list->item(1)->text(), QStringLiteral("Lower scan"));
+    EXPECT_EQ(list->currentRow(), 1) << "same length: the row is kept";
+    SceneFixtures::AddObject(*Scene(), 0x20001)->SetNameValue(L"Splint");
+    Refresh();
+    EXPECT_EQ(list->count(), 3);
+    EXPECT_EQ(list->currentRow(), -1) << "another length: built anew";
+}
+
 TEST_F(ArticulatorTabTest, EachValueBoxIsOneUndoStepPerGesture)
 {
     const struct {
