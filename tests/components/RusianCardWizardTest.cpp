@@ -973,3 +973,28 @@ TEST_F(CardWizardTest, OcclusionSectionsAndTheirExclusiveFindings)
     EXPECT_FALSE(card.palatoocclusionLeft);
     EXPECT_FALSE(card.crossbiteNormal);
 }
+
+TEST_F(CardWizardTest, LipRowsOfTheSoftTissueProfileOpenOneDistance)
+{
+    RusianData card;
+    RusianCardWizard wizard(nullptr, &card, QStringLiteral("МЕДИЦИНСКАЯ КАРТА"), nullptr);
+    std::unique_ptr<QWidget> page(wizard.CreateItem22_2_5(nullptr));
+    page->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(page.get()));
+    for (RusianCardWizard::LipRow* row : { &wizard.upperLipRow, &wizard.lowerLipRow }) {
+        EXPECT_DOUBLE_EQ(row->posteriorDistance->minimum(), -300.0);
+        EXPECT_DOUBLE_EQ(row->posteriorDistance->maximum(), 0.0);
+        Toggle(row->posterior);
+        EXPECT_TRUE(row->posteriorDistance->isEnabled());
+        EXPECT_FALSE(row->anteriorDistance->isEnabled());
+        row->posteriorDistance->setValue(-2.5);
+        Toggle(row->anterior);
+        EXPECT_FALSE(row->posterior->isChecked()) << "one box of the row at a time";
+        EXPECT_TRUE(row->anteriorDistance->isEnabled());
+        EXPECT_DOUBLE_EQ(row->posteriorDistance->value(), 0.0);
+        row->anteriorDistance->setValue(1.5);
+        Toggle(row->onLine);
+        EXPECT_FALSE(row->anteriorDistance->isEnabled());
+        EXPECT_DOUBLE_EQ(row->anteriorDistance->value(), 0.0);
+    }
+}

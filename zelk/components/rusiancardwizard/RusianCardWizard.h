@@ -431,6 +431,19 @@ public:
     std::array<QCheckBox*, 4> crossbiteLeftCheckBoxes {};
     QCheckBox* item21_4_3_2NormalCheckBox = nullptr;
 
+    // The soft-tissue profile of the lateral cephalogram, 22.2.5: so far its lip rows 37 and 38.
+    struct LipRow {
+        QCheckBox* onLine = nullptr;
+        QCheckBox* anterior = nullptr;
+        QCheckBox* posterior = nullptr;
+        QDoubleSpinBox* anteriorDistance = nullptr;
+        QDoubleSpinBox* posteriorDistance = nullptr;
+    };
+    QWidget* item22_2_5Page = nullptr;
+    RussianGroupBox* item22_2_5GroupBox = nullptr;
+    LipRow upperLipRow;
+    LipRow lowerLipRow;
+
     // Teeth pages.
     QWidget* item21_2Page = nullptr;
     RussianGroupBox* item21_2GroupBox = nullptr;
@@ -460,6 +473,9 @@ public slots:
     void Item16FromMedicalOrganizationCodeComboBoxChanged(int nIndex);
     // The frontal and the profile photo, chosen among the study's pictures; stored at once.
     void PickPicture();
+    // Rows 37 and 38 of 22.2.5: the box clicked decides which distance may be entered.
+    void CephalometryItem37Changed(QAbstractButton* button);
+    void CephalometryItem38Changed(QAbstractButton* button);
     // Writes the cell's codes back into the tooth it showed and loads the codes of nTooth; the one
     // writer of the tooth formula into the record.
     void ChangeTooth(int nTooth);
@@ -546,6 +562,7 @@ public:
     QWidget* CreateItem21_4_3(QWidget* parent);
     QWidget* CreateItem21_4_3_1(QWidget* parent);
     QWidget* CreateItem21_4_3_2(QWidget* parent);
+    QWidget* CreateItem22_2_5(QWidget* parent);
     QWidget* CreateItem21_2(QWidget* parent);
     QWidget* CreateItem21_2_1(QWidget* parent);
     QWidget* CreateItem21_2_2(QWidget* parent);
@@ -676,6 +693,7 @@ private:
     QWidget* CreateTeethAreaPage(TeethAreaPage& area, QWidget* parent, const char* title, const std::wstring& teeth,
         bool none);
     static void SaveTeethArea(const TeethAreaPage& area, std::wstring& teeth, bool& none);
+    static void LipRowClicked(const LipRow& row, QAbstractButton* button);
     // A page that so far shows only its item's title.
     QWidget* CreateTitlePage(int row, QWidget* parent);
     void SetWindowTitleFromRecord();
