@@ -2,6 +2,10 @@
 
 #include "zelk/components/RussianGroupBox.h"
 
+#include <cstdint>
+
+#include <QAbstractButton>
+#include <QButtonGroup>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -31,6 +35,27 @@ template <class Work> void Guarded(bool& busy, Work work)
     busy = true;
     work();
     busy = false;
+}
+
+// A choice stored as the code of its checked box: box i has codes[i], or i + 1 without codes. A value
+// that is no box's code checks none.
+template <class Boxes> void ShowChoice(const Boxes& boxes, std::int32_t value, const int* codes = nullptr)
+{
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        if ((codes ? codes[i] : std::int32_t(i + 1)) == value)
+            boxes[i]->setChecked(true);
+    }
+}
+
+// The code of the group's checked box, 0 when none is.
+template <class Boxes>
+std::int32_t ReadChoice(const QButtonGroup* group, const Boxes& boxes, const int* codes = nullptr)
+{
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        if (group->checkedButton() == boxes[i])
+            return codes ? codes[i] : std::int32_t(i + 1);
+    }
+    return 0;
 }
 
 } // namespace Zelk::Components::RusianCardPageParts

@@ -26,22 +26,6 @@ namespace {
 
 
 
-// A value k of 1 to the number of boxes checks the k-th; anything else none.
-template <std::size_t N> void ShowBoxChoice(const std::array<QCheckBox*, N>& boxes, std::int32_t choice)
-{
-    if (choice >= 1 && std::size_t(choice) <= N)
-        boxes[std::size_t(choice - 1)]->setChecked(true);
-}
-
-template <std::size_t N> std::int32_t ReadBoxChoice(const GroupButton* group, const std::array<QCheckBox*, N>& boxes)
-{
-    for (std::size_t i = 0; i < N; ++i) {
-        if (group->checkedButton() == boxes[i])
-            return std::int32_t(i + 1);
-    }
-    return 0;
-}
-
 template <std::size_t N>
 std::array<QCheckBox*, N> ChoiceRow(QWidget* page, RussianGroupBox* box, QHBoxLayout* row, GroupButton*& group,
     const std::array<const char*, N>& texts)
@@ -122,14 +106,14 @@ QWidget* RusianCardWizard::CreateItem19_1(QWidget* parent)
     motherHealthCheckBoxes = ChoiceRow<4>(item19_1Page, item19_1GroupBox, row, item19_1ButtonGroup,
         { "I", "II", "III", "нет" });
     EndPage(item19_1Page);
-    ShowBoxChoice(motherHealthCheckBoxes, record->motherHealthTrimester);
+    RusianCardPageParts::ShowChoice(motherHealthCheckBoxes, record->motherHealthTrimester);
     return item19_1Page;
 }
 
 void RusianCardWizard::SaveItem19_1()
 {
     if (item19_1ButtonGroup)
-        record->motherHealthTrimester = ReadBoxChoice(item19_1ButtonGroup, motherHealthCheckBoxes);
+        record->motherHealthTrimester = RusianCardPageParts::ReadChoice(item19_1ButtonGroup, motherHealthCheckBoxes);
 }
 
 QWidget* RusianCardWizard::CreateItem19_2(QWidget* parent)
@@ -140,14 +124,14 @@ QWidget* RusianCardWizard::CreateItem19_2(QWidget* parent)
     bornOnTermCheckBox = boxes[0];
     bornPrematureCheckBox = boxes[1];
     EndPage(item19_2Page);
-    ShowBoxChoice(boxes, record->birthTerm);
+    RusianCardPageParts::ShowChoice(boxes, record->birthTerm);
     return item19_2Page;
 }
 
 void RusianCardWizard::SaveItem19_2()
 {
     if (item19_2ButtonGroup)
-        record->birthTerm = ReadBoxChoice(item19_2ButtonGroup, std::array<QCheckBox*, 2> { bornOnTermCheckBox, bornPrematureCheckBox });
+        record->birthTerm = RusianCardPageParts::ReadChoice(item19_2ButtonGroup, std::array<QCheckBox*, 2> { bornOnTermCheckBox, bornPrematureCheckBox });
 }
 
 QWidget* RusianCardWizard::CreateItem19_3(QWidget* parent)
@@ -167,7 +151,7 @@ QWidget* RusianCardWizard::CreateItem19_3(QWidget* parent)
     for (QCheckBox* box : { naturalFeedingCheckBox, artificialFeedingCheckBox, mixedFeedingCheckBox })
         item19_3ButtonGroup->addButton(box);
     EndPage(item19_3Page);
-    ShowBoxChoice(std::array<QCheckBox*, 3> { naturalFeedingCheckBox, artificialFeedingCheckBox, mixedFeedingCheckBox },
+    RusianCardPageParts::ShowChoice(std::array<QCheckBox*, 3> { naturalFeedingCheckBox, artificialFeedingCheckBox, mixedFeedingCheckBox },
         record->feedingKind);
     artificialFeedingMonthsSpinBox->setValue(record->artificialFeedingMonths);
     return item19_3Page;
@@ -177,7 +161,7 @@ void RusianCardWizard::SaveItem19_3()
 {
     if (!item19_3ButtonGroup)
         return;
-    record->feedingKind = ReadBoxChoice(item19_3ButtonGroup,
+    record->feedingKind = RusianCardPageParts::ReadChoice(item19_3ButtonGroup,
         std::array<QCheckBox*, 3> { naturalFeedingCheckBox, artificialFeedingCheckBox, mixedFeedingCheckBox });
     record->artificialFeedingMonths = artificialFeedingMonthsSpinBox->value();
 }
@@ -371,7 +355,7 @@ QWidget* RusianCardWizard::CreateItem19_9_2(QWidget* parent)
     removableApplianceCheckBox = boxes[0];
     fixedApplianceCheckBox = boxes[1];
     EndPage(item19_9_2Page);
-    ShowBoxChoice(boxes, record->previousApplianceKind);
+    RusianCardPageParts::ShowChoice(boxes, record->previousApplianceKind);
     item19_9_2GroupBox->setEnabled(record->previousOrthodonticTreatment);
     return item19_9_2Page;
 }
@@ -379,7 +363,7 @@ QWidget* RusianCardWizard::CreateItem19_9_2(QWidget* parent)
 void RusianCardWizard::SaveItem19_9_2()
 {
     if (item19_9_2ButtonGroup)
-        record->previousApplianceKind = ReadBoxChoice(
+        record->previousApplianceKind = RusianCardPageParts::ReadChoice(
             item19_9_2ButtonGroup, std::array<QCheckBox*, 2> { removableApplianceCheckBox, fixedApplianceCheckBox });
 }
 

@@ -53,19 +53,12 @@ void RusianCardWizard::AddChoices(ChoicePage& choice, RussianGroupBox* box, std:
 
 void RusianCardWizard::ShowChoice(const ChoicePage& choice, const int* codes, std::int32_t value)
 {
-    for (std::size_t i = 0; i < choice.boxes.size(); ++i) {
-        if (codes[i] == value)
-            choice.boxes[i]->setChecked(true);
-    }
+    RusianCardPageParts::ShowChoice(choice.boxes, value, codes);
 }
 
 std::int32_t RusianCardWizard::ReadChoice(const ChoicePage& choice, const int* codes)
 {
-    for (std::size_t i = 0; i < choice.boxes.size(); ++i) {
-        if (choice.group->checkedButton() == choice.boxes[i])
-            return codes[i];
-    }
-    return 0;
+    return RusianCardPageParts::ReadChoice(choice.group, choice.boxes, codes);
 }
 
 namespace {
