@@ -57,25 +57,8 @@ void ImplantsTabWidget::ImportScanBodies()
     ImportScanBodiesDialog options(this);
     if (!dialogs.ExecDialog(&options))
         return;
-    const int mode = options.GetImportMode();
-    Implants::ScanBodiesLibrary& library = *Implants::ScanBodiesLibrary::Instance();
-    unsigned added = 0, skipped = 0, overwritten = 0;
-    for (const std::wstring& name : files) {
-        const std::wstring path = directory + name;
-        if (!library.Import(path, mode, true)) {
-            dialogs.ShowCritical(this, tr("Import error"), tr("Error during importing scan bodies"));
-            continue;
-        }
-        added += library.GetAddedCount();
-        skipped += library.GetSkippedCount();
-        overwritten += library.GetOverwrittenCount();
-        QFile::remove(QString::fromStdWString(path));
-    }
-    dialogs.ShowInformation(this, tr("Import finished succesfully"),
-        tr("Imported %1 scan bodies.\nSkipped %2 scan bodies.\nOverwritten %3 scan bodies.")
-            .arg(added)
-            .arg(skipped)
-            .arg(overwritten));
+    ImportScanBodyFiles(this, directory, files, options.GetImportMode(), tr("Error during importing scan bodies"),
+        tr("Imported %1 scan bodies.\nSkipped %2 scan bodies.\nOverwritten %3 scan bodies."));
 }
 
 } // namespace Zelk::Components

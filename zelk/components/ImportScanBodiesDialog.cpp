@@ -1,5 +1,11 @@
 #include "zelk/components/ImportScanBodiesDialog.h"
 
+#include "zelk/components/UserDialogs.h"
+#include "zelk/implants/ScanBodiesLibrary.h"
+
+#include <QCoreApplication>
+#include <QFile>
+
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QRadioButton>
@@ -39,6 +45,28 @@ int ImportScanBodiesDialog::GetImportMode() const
     if (m_appendOverwrite->isChecked())
         return 2;
     return 1;
+}
+
+void ImportScanBodyFiles(QWidget* parent, const std::wstring& directory, const std::vector<std::wstring>& files,
+    int mode, const QString& errorText, const QString& summary)
+{
+    UserDialogs& dialogs = UserDialogs::Current();
+    Implants::ScanBodiesLibrary& library = *Implants::ScanBodiesLibrary::Instance();
+    unsigned added = 0, skipped = 0, overwritten = 0;
+    for (const std::wstring& name : files) {
+        const std::wstring path = directory + name;
+        if (!library.Import(path, mode, true)) {
+            dialogs.ShowCritical(parent, QCoreApplication::translate("ImportScanBodiesDialog", "Import error"), errorText);
+            continue;
+        }
+        added += library.GetAddedCount();
+        skipped += library.GetSkippedCount();
+        overwritten += library.GetOverwrittenCount();
+        QFile::remove(QString::fromStdWString(path));
+    }
+    dialogs.ShowInformation(parent,
+        QCoreApplication::translate("ImportScanBodiesDialog", "Import finished succesfully"),
+        summary.arg(added).arg(skipped).arg(overwritten));
 }
 
 } // namespace Zelk::Components

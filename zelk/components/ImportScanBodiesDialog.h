@@ -2,6 +2,9 @@
 
 #include <QDialog>
 
+#include <string>
+#include <vector>
+
 class QRadioButton;
 
 namespace Zelk::Components {
@@ -20,5 +23,11 @@ private:
     QRadioButton* m_appendOverwrite;
     QRadioButton* m_appendSkip;
 };
+
+// Imports the waiting library files in the given mode: a file refused gets one error box with
+// errorText and stays, a file taken is deleted, and the totals go into summary (%1 imported, %2
+// skipped, %3 overwritten), shown when all are done.
+void ImportScanBodyFiles(QWidget* parent, const std::wstring& directory, const std::vector<std::wstring>& files,
+    int mode, const QString& errorText, const QString& summary);
 
 } // namespace Zelk::Components
