@@ -998,3 +998,16 @@ TEST_F(CardWizardTest, LipRowsOfTheSoftTissueProfileOpenOneDistance)
         EXPECT_DOUBLE_EQ(row->anteriorDistance->value(), 0.0);
     }
 }
+
+TEST(CardWizardSize, OnTheDesktopOfThisRun)
+{
+    const QByteArray expected = qgetenv("ZELK_EXPECTED_CARD_WIZARD_SIZE");
+    if (expected.isEmpty())
+        GTEST_SKIP() << "only on a desktop of a known size";
+    RusianData card;
+    RusianCardWizard wizard(nullptr, &card, QStringLiteral("МЕДИЦИНСКАЯ КАРТА"), nullptr);
+    const QList<QByteArray> parts = expected.split('x');
+    ASSERT_EQ(parts.size(), 2);
+    EXPECT_EQ(wizard.minimumSize(), QSize(parts[0].toInt(), parts[1].toInt()));
+    EXPECT_EQ(wizard.size(), wizard.minimumSize());
+}
