@@ -5,7 +5,6 @@
 #include "zelk/utils/Log.h"
 
 #include <QCheckBox>
-#include <QDebug>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -202,7 +201,7 @@ void RusianCardWizard::ReDrawItem(QTreeWidgetItem* item)
     pageArea->setUpdatesEnabled(true);
     busy = false;
     if (!currentPage)
-        qDebug("Active item not set");
+        Utils::Log("Active item not set");
     UpdateItemColours();
 }
 
