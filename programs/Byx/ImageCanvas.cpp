@@ -1,0 +1,580 @@
+#include "programs/Byx/ImageCanvas.h"
+
+#include "programs/Byx/Messages.h"
+#include "programs/Byx/ProjectRecord.h"
+#include "programs/Byx/ScrollSurfaceLayout.h"
+#include "programs/older/IconToolButton.h"
+#include "programs/older/ImageEdit.h"
+#include "programs/older/ImageHistory.h"
+#include "programs/older/PictureTransform.h"
+#include "programs/older/ZoomStep.h"
+#include "zelk/components/UserDialogs.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QImageReader>
+#include <QLabel>
+#include <QLocale>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+
+#include <cmath>
+
+namespace Byx {
+
+namespace {
+
+constexpr int kViews = 3;
+constexpr int kStripHeight = 34;
+constexpr const char* kSelect = "seleziona";
+constexpr const char* kScale = "scala";
+constexpr const char* kCrop = "ritaglia";
+constexpr const char* kNoTool = "none";
+// The scale the project starts from when it has none: 150 dots an inch.
+constexpr float kDefaultPxPerMm = 5.905512f;
+
+QPixmap StandInIcon(const QString& letters)
+{
+    QPixmap icon(24, 24);
+    icon.fill(Qt::transparent);
+    QPainter painter(&icon);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QColor(40, 70, 120));
+    painter.setBrush(QColor(220, 232, 250));
+    painter.drawRoundedRect(QRectF(1, 1, 22, 22), 4, 4);
+    QFont font = painter.font();
+    font.setPixelSize(letters.size() > 2 ? 8 : 11);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.drawText(QRectF(0, 0, 24, 24), Qt::AlignCenter, letters);
+    return icon;
+}
+
+QString Title() { return QStringLiteral("Byx"); }
+
+} // namespace
+
+// The zoomed picture with the rubber band of the current tool over it.
+class ImageCanvasSurface : public QWidget {
+public:
+    explicit ImageCanvasSurface(ImageCanvas* canvas)
+        : QWidget(canvas->m_viewport)
+        , m_canvas(canvas)
+    {
+        setObjectName(QStringLiteral("picMonitor"));
+        setMouseTracking(true);
+        setFocusPolicy(Qt::StrongFocus);
+    }
+    bool showBand = false;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), Qt::white);
+        if (m_canvas->m_picture && !m_canvas->m_picture->isNull())
+            painter.drawImage(rect(), *m_canvas->m_picture);
+        if (!showBand)
+            return;
+        const QPoint a = m_canvas->m_bandStart;
+        const QPoint b = m_canvas->m_bandEnd;
+        if (m_canvas->m_toolMode == QLatin1String(kScale)) {
+            painter.setPen(QPen(Qt::black, 1));
+            painter.drawLine(a, b);
+            const QLineF line(a, b);
+            if (line.length() / 20.0 < 0.01)
+                return;
+            // Ticks of 20 pixels across both ends.
+            const QPointF unit = (QPointF(b) - QPointF(a)) / line.length() * 20.0;
+            const QPointF across(-unit.y(), unit.x());
+            painter.setPen(QPen(Qt::red, 1));
+            painter.drawLine(QPointF(a) - across, QPointF(a) + across);
+            painter.drawLine(QPointF(b) - across, QPointF(b) + across);
+        } else {
+            painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
+            painter.drawRect(QRect(a, b).normalized());
+        }
+    }
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        if (event->button() == Qt::LeftButton)
+            m_canvas->SurfacePress(event->pos());
+    }
+    void mouseMoveEvent(QMouseEvent* event) override { m_canvas->SurfaceMove(event->buttons(), event->pos()); }
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        if (event->button() == Qt::LeftButton)
+            m_canvas->SurfaceRelease(event->pos());
+    }
+
+private:
+    ImageCanvas* m_canvas;
+};
+
+// The lifted region, pale pink under a copy of the displayed pixels, moved by dragging it.
+class ImageCanvasSelection : public QWidget {
+public:
+    explicit ImageCanvasSelection(ImageCanvas* canvas, QWidget* parent)
+        : QWidget(parent)
+        , m_canvas(canvas)
+    {
+        setObjectName(QStringLiteral("picSelected"));
+        setMouseTracking(true);
+        hide();
+    }
+    QImage shown;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), QColor(0xFF, 0xC0, 0xC0));
+        painter.drawImage(0, 0, shown);
+        painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
+        painter.drawRect(0, 0, width() - 1, height() - 1);
+    }
+    void mousePressEvent(QMouseEvent* event) override { m_origin = event->pos(); }
+    void mouseMoveEvent(QMouseEvent* event) override
+    {
+        if (!(event->buttons() & Qt::LeftButton)) {
+            m_origin = event->pos();
+            return;
+        }
+        if (event->pos().x() == m_origin.x())
+            return;
+        move(pos() + event->pos() - m_origin);
+    }
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        if (event->button() == Qt::LeftButton)
+            m_canvas->SelectionReleased();
+    }
+
+private:
+    ImageCanvas* m_canvas;
+    QPoint m_origin;
+};
+
+ImageCanvas::ImageCanvas(ProjectRecord& record, QWidget* parent)
+    : QWidget(parent)
+    , m_record(record)
+    , m_history(std::make_unique<Older::ImageHistory>(kViews))
+{
+    setObjectName(QStringLiteral("ucPaint"));
+    m_strip = new QWidget(this);
+    m_strip->setObjectName(QStringLiteral("picImageTbar"));
+    m_strip->setAutoFillBackground(true);
+    QPalette white = m_strip->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    m_strip->setPalette(white);
+    auto* row = new QHBoxLayout(m_strip);
+    row->setContentsMargins(2, 2, 2, 2);
+    row->setSpacing(1);
+
+    // Left to right as the strip shows them.
+    const struct {
+        int index;
+        const char* icon;
+    } toolSpecs[] = {{ToolLoadFile, "F"}, {ToolPaste, "Cl"}, {ToolUndo, "<-"}, {ToolRedo, "->"},
+        {ToolSideMark, "R"}, {ToolObjects, "Ob"}, {ToolZoom100, "1:1"}, {ToolZoomIn, "+"}, {ToolZoomOut, "-"},
+        {ToolSelect, "[]"}, {ToolRotateAnticlockwise, "L"}, {ToolRotateClockwise, "Rt"}, {ToolMirrorAcross, "<>"},
+        {ToolMirrorDown, "^v"}, {ToolCrop, "Cr"}, {ToolScale, "mm"}};
+    for (const auto& spec : toolSpecs) {
+        auto* button = new Older::IconToolButton(spec.index, m_strip);
+        button->setObjectName(QStringLiteral("ucIcoTbar%1").arg(spec.index));
+        button->SetPicture(StandInIcon(QString::fromLatin1(spec.icon)));
+        connect(button, &Older::IconToolButton::ClickSignal, this, &ImageCanvas::ToolClicked);
+        row->addWidget(button);
+        m_tools.push_back(button);
+    }
+    m_addObject = new Older::IconToolButton(0, m_strip);
+    m_addObject->setObjectName(QStringLiteral("ucIcoTbarOggetti0"));
+    m_addObject->hide();
+    row->addWidget(m_addObject);
+    m_lblXY = new QLabel(m_strip);
+    m_lblXY->setObjectName(QStringLiteral("lbl_xy"));
+    row->addWidget(m_lblXY);
+    m_lblInfo = new QLabel(m_strip);
+    m_lblInfo->setObjectName(QStringLiteral("lblInfo"));
+    row->addWidget(m_lblInfo);
+    row->addStretch(1);
+
+    m_viewport = new QWidget(this);
+    m_viewport->setObjectName(QStringLiteral("picContenitore"));
+    m_viewport->setAutoFillBackground(true);
+    m_viewport->setPalette(white);
+    m_surface = new ImageCanvasSurface(this);
+    m_selection = new ImageCanvasSelection(this, m_surface);
+    m_vScroll = new QScrollBar(Qt::Vertical, this);
+    m_vScroll->setObjectName(QStringLiteral("VScroll"));
+    m_hScroll = new QScrollBar(Qt::Horizontal, this);
+    m_hScroll->setObjectName(QStringLiteral("HScroll"));
+    ScrollSurfaceLayout::Connect(m_surface, m_vScroll, m_hScroll);
+    ChangeLang();
+    resize(800, 600);
+    DisplayPicture(true);
+}
+
+ImageCanvas::~ImageCanvas() = default;
+
+QString ImageCanvas::HistoryFolder() const { return m_history->Folder(); }
+
+Older::IconToolButton* ImageCanvas::ToolButton(int index) const
+{
+    for (Older::IconToolButton* button : m_tools)
+        if (button->Index() == index)
+            return button;
+    return nullptr;
+}
+
+QWidget* ImageCanvas::Surface() const { return m_surface; }
+
+QWidget* ImageCanvas::Selection() const { return m_selection; }
+
+void ImageCanvas::ChangeLang() { m_addObject->SetCaption(Messages::Get(Msg::Add)); }
+
+void ImageCanvas::SetPicture(QImage* picture)
+{
+    m_picture = picture;
+    DisplayPicture(true);
+}
+
+void ImageCanvas::SetVistaAttiva(int32_t view) { m_vista = view; }
+
+void ImageCanvas::DisplayPicture(bool reset)
+{
+    const QSize size = m_picture && !m_picture->isNull()
+        ? QSize(int(std::lround(m_picture->width() * m_zoom)), int(std::lround(m_picture->height() * m_zoom)))
+        : QSize(0, 0);
+    if (reset)
+        m_surface->move(0, 0);
+    m_surface->resize(size);
+    m_surface->showBand = false;
+    m_surface->update();
+    LayoutControl();
+    m_lblInfo->setText(Messages::Get(Msg::Zoom) + QString::number(std::lround(m_zoom * 100.f)) + QLatin1Char('%'));
+}
+
+void ImageCanvas::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    LayoutControl();
+}
+
+void ImageCanvas::LayoutControl()
+{
+    m_strip->setGeometry(0, 0, width(), kStripHeight);
+    const int top = kStripHeight + 1;
+    ScrollSurfaceLayout::Apply(QRect(0, top, width(), qMax(0, height() - top)), m_viewport, m_surface, m_vScroll,
+        m_hScroll);
+}
+
+bool ImageCanvas::Locked(int index) const
+{
+    switch (index) {
+    case ToolLoadFile: case ToolRotateAnticlockwise: case ToolRotateClockwise: case ToolMirrorAcross:
+    case ToolMirrorDown: case ToolCrop: case ToolScale: case ToolSelect: case ToolPaste:
+        return m_record.completatoAl > 0;
+    default:
+        return false;
+    }
+}
+
+void ImageCanvas::ToolClicked(int index)
+{
+    CancelSelection();
+    if (Locked(index)) {
+        Zelk::Components::UserDialogs::Current().ShowCritical(this, Title(), Messages::Get(Msg::ImagesLocked));
+        return;
+    }
+    const bool marksModified = (index >= ToolLoadFile && index <= ToolCrop) || index == ToolSelect
+        || index == ToolSideMark || index == ToolObjects;
+    if (marksModified)
+        m_record.modificato = true;
+    const bool hasPicture = m_picture && !m_picture->isNull();
+    switch (index) {
+    case ToolLoadFile:
+        LoadFromFile();
+        break;
+    case ToolPaste:
+        PasteClipboard();
+        break;
+    case ToolUndo:
+        Undo();
+        break;
+    case ToolRedo:
+        Redo();
+        break;
+    case ToolSideMark:
+        if (hasPicture) {
+            AddHistory();
+            Older::ImageEdit::StampSideMark(*m_picture, Messages::Get(Msg::RightMark));
+            DisplayPicture(false);
+        }
+        break;
+    case ToolObjects: {
+        Older::IconToolButton* button = ToolButton(ToolObjects);
+        button->SetSelected(!button->IsSelected());
+        m_addObject->setVisible(button->IsSelected());
+        DisplayPicture(false);
+        break;
+    }
+    case ToolZoom100:
+    case ToolZoomIn:
+    case ToolZoomOut: {
+        const char* command = index == ToolZoom100 ? "1" : index == ToolZoomIn ? "+" : "-";
+        m_zoom = Older::ZoomStep::Step(QString::fromLatin1(command), m_zoom);
+        DisplayPicture(false);
+        break;
+    }
+    case ToolSelect:
+        SelectTool(index, QString::fromLatin1(kSelect));
+        break;
+    case ToolCrop:
+        SelectTool(index, QString::fromLatin1(kCrop));
+        break;
+    case ToolScale:
+        SelectTool(index, QString::fromLatin1(kScale));
+        break;
+    case ToolRotateAnticlockwise:
+    case ToolRotateClockwise:
+        if (hasPicture)
+            Replace(Older::PictureTransform::QuarterTurn(*m_picture, index == ToolRotateClockwise));
+        break;
+    case ToolMirrorAcross:
+    case ToolMirrorDown:
+        if (hasPicture)
+            Replace(Older::PictureTransform::Mirror(*m_picture, index == ToolMirrorAcross));
+        break;
+    default:
+        break;
+    }
+}
+
+void ImageCanvas::Replace(const QImage& picture)
+{
+    AddHistory();
+    *m_picture = picture;
+    DisplayPicture(false);
+}
+
+void ImageCanvas::SelectTool(int index, const QString& mode)
+{
+    DeselectTools();
+    ToolButton(index)->SetSelected(true);
+    m_toolMode = mode;
+}
+
+void ImageCanvas::CancelSelection()
+{
+    if (m_toolMode != QLatin1String(kSelect))
+        return;
+    m_toolMode = QString::fromLatin1(kNoTool);
+    m_selection->hide();
+    DeselectTools();
+}
+
+void ImageCanvas::DeselectTools()
+{
+    for (Older::IconToolButton* button : m_tools)
+        if (button->Index() != ToolObjects)
+            button->SetSelected(false);
+}
+
+void ImageCanvas::AddHistory()
+{
+    if (m_picture)
+        m_history->Add(m_vista - 1, *m_picture);
+}
+
+void ImageCanvas::Undo()
+{
+    if (!m_picture)
+        return;
+    if (m_history->UndoDepth(m_vista - 1) <= 0) {
+        Zelk::Components::UserDialogs::Current().ShowInformation(
+            this, Title(), QString::fromLatin1(Older::ImageHistory::kNoMoreUndo));
+        return;
+    }
+    m_history->Undo(m_vista - 1, *m_picture);
+    DisplayPicture(false);
+}
+
+void ImageCanvas::Redo()
+{
+    if (!m_picture)
+        return;
+    if (m_history->RedoDepth(m_vista - 1) <= 0) {
+        Zelk::Components::UserDialogs::Current().ShowInformation(
+            this, Title(), QString::fromLatin1(Older::ImageHistory::kNoMoreRedo));
+        return;
+    }
+    m_history->Redo(m_vista - 1, *m_picture);
+    DisplayPicture(false);
+}
+
+void ImageCanvas::LoadFromFile()
+{
+    const QString folder = m_record.radio.path.isEmpty() ? QString() : QDir(m_record.radio.path).filePath(QStringLiteral("Image"));
+    const QString file = Zelk::Components::UserDialogs::Current().GetOpenFileName(this, Title(), folder,
+        QStringLiteral("Images (*.jpg *.jpeg *.gif *.bmp *.png);;JPG (*.jpg *.jpeg);;GIF (*.gif);;PNG (*.png);;BMP (*.bmp)"));
+    if (file.isEmpty() || !QFileInfo(file).isFile() || !m_picture)
+        return;
+    QImageReader reader(file);
+    reader.setAutoTransform(false);
+    const QImage picture = reader.read();
+    if (picture.isNull()) {
+        Zelk::Components::UserDialogs::Current().ShowWarning(
+            this, Title(), QDir::toNativeSeparators(file) + QStringLiteral(": ") + reader.errorString());
+        return;
+    }
+    AddHistory();
+    TakePicture(picture);
+}
+
+void ImageCanvas::PasteClipboard()
+{
+    const QImage picture = QApplication::clipboard()->image();
+    if (picture.isNull()) {
+        Zelk::Components::UserDialogs::Current().ShowInformation(this, Title(), Messages::Get(Msg::NoImageInClipboard));
+        return;
+    }
+    if (!m_picture)
+        return;
+    AddHistory();
+    TakePicture(picture);
+}
+
+void ImageCanvas::TakePicture(const QImage& picture)
+{
+    if (Older::ImageEdit::TooLarge(picture)) {
+        Zelk::Components::UserDialogs::Current().ShowInformation(this, Title(), Messages::Get(Msg::ImageTooLarge));
+        *m_picture = m_placeholder;
+    } else {
+        *m_picture = picture.convertToFormat(QImage::Format_RGB32);
+    }
+    DisplayPicture(true);
+}
+
+void ImageCanvas::DefinisciScala(double length)
+{
+    if (m_record.allinea.pxPerMm == 0.f)
+        m_record.allinea.pxPerMm = kDefaultPxPerMm;
+    // Two decimals, halves to even (the default rounding of nearbyint).
+    const double offered = std::nearbyint(length / double(m_record.allinea.pxPerMm) * 100.0) / 100.0;
+    QString text = QLocale::c().toString(offered, 'f', 2);
+    double answer = -1.0;
+    if (Zelk::Components::UserDialogs::Current().AskText(this, Title(), Messages::Get(Msg::InputSegmentSize), text)) {
+        bool ok = false;
+        const double typed = QLocale::c().toDouble(text.trimmed().replace(QLatin1Char(','), QLatin1Char('.')), &ok);
+        if (ok)
+            answer = typed;
+    }
+    if (answer > 0.0 && answer != offered && offered > 0.0) {
+        const double k = answer / offered;
+        if (m_vista == 1) {
+            m_record.allinea.pxPerMm = float(m_record.allinea.pxPerMm / k);
+        } else if ((m_vista == 2 || m_vista == 3) && m_picture) {
+            CancelSelection();
+            AddHistory();
+            *m_picture = Older::ImageEdit::Scaled(*m_picture, k);
+        }
+    }
+    m_toolMode.clear();
+    ToolButton(ToolScale)->SetSelected(false);
+    DisplayPicture(false);
+}
+
+void ImageCanvas::SurfacePress(const QPoint& at)
+{
+    m_bandStart = at;
+    m_bandEnd = at;
+    m_dragging = true;
+}
+
+void ImageCanvas::SurfaceMove(Qt::MouseButtons buttons, const QPoint& at)
+{
+    m_lblXY->setText(QStringLiteral("X:%1 Y:%2").arg(at.x()).arg(at.y()));
+    if (!(buttons & Qt::LeftButton)) {
+        m_bandStart = at;
+        return;
+    }
+    m_bandEnd = at;
+    const bool drawn = m_toolMode == QLatin1String(kSelect) || m_toolMode == QLatin1String(kCrop)
+        || m_toolMode == QLatin1String(kScale);
+    m_surface->showBand = drawn;
+    m_surface->update();
+}
+
+void ImageCanvas::SurfaceRelease(const QPoint& at)
+{
+    if (!m_dragging)
+        return;
+    m_dragging = false;
+    m_bandEnd = at;
+    m_surface->showBand = false;
+    m_surface->update();
+    if (!m_picture || m_picture->isNull())
+        return;
+    if (m_toolMode == QLatin1String(kSelect)) {
+        LiftRegion();
+    } else if (m_toolMode == QLatin1String(kScale)) {
+        DefinisciScala(QLineF(m_bandStart, m_bandEnd).length() / double(m_zoom));
+    } else if (m_toolMode == QLatin1String(kCrop)) {
+        CropToBand();
+    }
+}
+
+void ImageCanvas::LiftRegion()
+{
+    const QRect band = QRect(m_bandStart, m_bandEnd).normalized().adjusted(0, 0, -1, -1);
+    if (m_bandStart.x() == m_bandEnd.x() || m_bandStart.y() == m_bandEnd.y())
+        return;
+    const QImage shown = m_picture->scaled(m_surface->size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    m_selection->shown = shown.copy(band);
+    m_selection->setGeometry(band);
+    m_selection->show();
+    m_selection->raise();
+    const QRect inPicture(int(band.x() / m_zoom), int(band.y() / m_zoom), int(band.width() / m_zoom),
+        int(band.height() / m_zoom));
+    m_buffer = m_picture->copy(inPicture);
+}
+
+void ImageCanvas::SelectionReleased()
+{
+    if (m_toolMode != QLatin1String(kSelect))
+        return;
+    const auto answer = Zelk::Components::UserDialogs::Current().AskYesNoCancel(
+        this, Title(), Messages::Get(Msg::PasteSelection));
+    if (answer == Zelk::Components::UserDialogs::Answer::No)
+        return;
+    if (answer == Zelk::Components::UserDialogs::Answer::Yes) {
+        AddHistory();
+        const QPoint at(int(m_selection->x() / m_zoom), int(m_selection->y() / m_zoom));
+        Older::ImageEdit::PasteRegion(*m_picture, m_buffer, at);
+    }
+    m_selection->hide();
+    m_toolMode = QString::fromLatin1(kNoTool);
+    DeselectTools();
+    DisplayPicture(false);
+}
+
+void ImageCanvas::CropToBand()
+{
+    if (!Zelk::Components::UserDialogs::Current().AskYesNo(this, Title(), Messages::Get(Msg::CroppingImage)))
+        return;
+    const int left = int(qMin(m_bandStart.x(), m_bandEnd.x()) / m_zoom);
+    const int right = int(qMax(m_bandStart.x(), m_bandEnd.x()) / m_zoom);
+    const int top = int(qMin(m_bandStart.y(), m_bandEnd.y()) / m_zoom);
+    const int bottom = int(qMax(m_bandStart.y(), m_bandEnd.y()) / m_zoom);
+    const QImage cropped = Older::ImageEdit::Crop(*m_picture, QRect(left, top, right - left, bottom - top));
+    if (cropped.isNull())
+        return;
+    Replace(cropped);
+}
+
+} // namespace Byx

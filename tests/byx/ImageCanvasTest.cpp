@@ -1,0 +1,399 @@
+// The image canvas of the acquisition step driven the user's way: its tool strip, drags on the
+// picture and on a lifted region, the questions it asks and the picture it leaves in the project.
+#include "programs/Byx/ImageCanvas.h"
+#include "programs/Byx/Messages.h"
+#include "programs/Byx/ProjectRecord.h"
+#include "programs/older/IconToolButton.h"
+#include "programs/older/ImageHistory.h"
+
+#include "support/FakeUserDialogs.h"
+#include "support/ImageMagick.h"
+#include "support/TempDir.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QTest>
+#include <QTransform>
+
+#include <gtest/gtest.h>
+
+using Byx::ImageCanvas;
+using Answer = Zelk::Components::UserDialogs::Answer;
+
+namespace {
+
+QImage Rgb(const QImage& picture) { return picture.convertToFormat(QImage::Format_RGB32); }
+
+// A picture whose every pixel differs from its neighbours, so that a misplaced pixel shows.
+QImage Pattern(int width, int height)
+{
+    QImage picture(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            picture.setPixel(x, y, qRgb((x * 7) % 256, (y * 13) % 256, (x * y) % 256));
+    return picture;
+}
+
+class ImageCanvasTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_canvas = std::make_unique<ImageCanvas>(m_record);
+        m_canvas->SetVistaAttiva(1);
+        m_canvas->show();
+    }
+
+    void Show(const QImage& picture)
+    {
+        m_picture = picture;
+        m_canvas->SetPicture(&m_picture);
+    }
+    void Click(int tool)
+    {
+        Older::IconToolButton* button = m_canvas->ToolButton(tool);
+        ASSERT_NE(button, nullptr) << tool;
+        QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    }
+    // A left-button drag on a widget, in its own pixels (not from (0, 0), which QTest takes for the
+    // widget's centre).
+    static void Drag(QWidget* widget, QPoint from, QPoint to)
+    {
+        QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, from);
+        QMouseEvent move(QEvent::MouseMove, to, widget->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(widget, &move);
+        QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, to);
+    }
+    void ZoomTo(int tenths)
+    {
+        Click(ImageCanvas::ToolZoom100);
+        for (int i = 10; i < tenths; ++i)
+            Click(ImageCanvas::ToolZoomIn);
+        ASSERT_FLOAT_EQ(m_canvas->Zoom(), tenths / 10.f);
+    }
+    QString MagickPicture(const QStringList& arguments, const QString& name)
+    {
+        const QString path = m_dir.FilePath(name);
+        EXPECT_EQ(ZelkTest::MakePictureFile(arguments, path), QString());
+        return path;
+    }
+
+    ZelkTest::TempDir m_dir;
+    FakeUserDialogs m_dialogs;
+    Byx::ProjectRecord m_record;
+    QImage m_picture;
+    std::unique_ptr<ImageCanvas> m_canvas;
+};
+
+TEST_F(ImageCanvasTest, UndoAndRedoWalkThePicturesOfTheView)
+{
+    const QImage first = Pattern(70, 46);
+    Show(first);
+    Click(ImageCanvas::ToolRotateClockwise);
+    const QImage second = m_picture;
+    Click(ImageCanvas::ToolMirrorAcross);
+    const QImage last = m_picture;
+    ASSERT_NE(second, first);
+    ASSERT_NE(last, second);
+
+    Click(ImageCanvas::ToolUndo);
+    EXPECT_EQ(m_picture, second);
+    Click(ImageCanvas::ToolUndo);
+    EXPECT_EQ(m_picture, first);
+    EXPECT_EQ(m_canvas->Surface()->size(), first.size());
+    Click(ImageCanvas::ToolRedo);
+    Click(ImageCanvas::ToolRedo);
+    EXPECT_EQ(m_picture, last);
+    EXPECT_TRUE(m_dialogs.informations.isEmpty());
+
+    // An edit after an undo empties the redo list.
+    Click(ImageCanvas::ToolUndo);
+    Click(ImageCanvas::ToolMirrorDown);
+    const QImage edited = m_picture;
+    Click(ImageCanvas::ToolRedo);
+    EXPECT_EQ(m_picture, edited);
+    ASSERT_EQ(m_dialogs.informations.size(), 1);
+    EXPECT_TRUE(m_dialogs.informations.last().endsWith(QLatin1String(Older::ImageHistory::kNoMoreRedo)));
+
+    // Another view has a history of its own, empty at first.
+    m_canvas->SetVistaAttiva(3);
+    Click(ImageCanvas::ToolUndo);
+    EXPECT_EQ(m_picture, edited);
+    ASSERT_EQ(m_dialogs.informations.size(), 2);
+    EXPECT_TRUE(m_dialogs.informations.last().endsWith(QLatin1String(Older::ImageHistory::kNoMoreUndo)));
+}
+
+TEST_F(ImageCanvasTest, TurnsAndMirrorsMoveEveryPixelAsQtAndImageMagickDo)
+{
+    const struct {
+        int tool;
+        QImage (*qt)(const QImage&);
+        QStringList magick;
+    } cases[] = {
+        {ImageCanvas::ToolRotateClockwise, [](const QImage& p) { return p.transformed(QTransform().rotate(90)); },
+            {"-rotate", "90"}},
+        {ImageCanvas::ToolRotateAnticlockwise,
+            [](const QImage& p) { return p.transformed(QTransform().rotate(-90)); }, {"-rotate", "-90"}},
+        {ImageCanvas::ToolMirrorAcross, [](const QImage& p) { return p.mirrored(true, false); }, {"-flop"}},
+        {ImageCanvas::ToolMirrorDown, [](const QImage& p) { return p.mirrored(false, true); }, {"-flip"}},
+    };
+    const QString rose = MagickPicture({"rose:"}, QStringLiteral("rose.png"));
+    int n = 0;
+    for (const auto& c : cases) {
+        m_dialogs.nextFile = rose;
+        Show(QImage());
+        m_picture = QImage(1, 1, QImage::Format_RGB32);
+        Click(ImageCanvas::ToolLoadFile);
+        const QImage loaded = Rgb(m_picture);
+        ASSERT_EQ(loaded.size(), QSize(70, 46));
+        Click(c.tool);
+        EXPECT_EQ(Rgb(m_picture), Rgb(c.qt(loaded))) << c.tool;
+        const QString expected = MagickPicture(QStringList{"rose:"} + c.magick, QStringLiteral("t%1.png").arg(n++));
+        EXPECT_EQ(Rgb(m_picture), Rgb(QImage(expected))) << c.tool;
+        EXPECT_EQ(m_canvas->Surface()->size(), m_picture.size());
+    }
+    EXPECT_TRUE(m_record.modificato);
+}
+
+TEST_F(ImageCanvasTest, CropTakesTheDraggedRectangleAtTheZoom)
+{
+    const QImage original = Pattern(400, 300);
+    for (const bool yes : {false, true}) {
+        Show(original);
+        ZoomTo(20);
+        Click(ImageCanvas::ToolCrop);
+        EXPECT_TRUE(m_canvas->ToolButton(ImageCanvas::ToolCrop)->IsSelected());
+        m_dialogs.nextYes = yes;
+        Drag(m_canvas->Surface(), QPoint(10, 20), QPoint(110, 220));
+        ASSERT_TRUE(m_dialogs.questions.last().endsWith(Byx::Messages::Get(Byx::Msg::CroppingImage)));
+        EXPECT_EQ(m_picture, yes ? original.copy(5, 10, 50, 100) : original) << yes;
+    }
+    EXPECT_EQ(m_canvas->Surface()->size(), QSize(100, 200));
+}
+
+TEST_F(ImageCanvasTest, LiftedRegionIsPastedKeptOrDroppedByTheAnswer)
+{
+    const QImage original = Pattern(200, 150);
+    const struct {
+        Answer answer;
+        bool pasted;
+        bool stillLifted;
+    } cases[] = {{Answer::Yes, true, false}, {Answer::No, false, true}, {Answer::Cancel, false, false}};
+    for (const auto& c : cases) {
+        Show(original);
+        Click(ImageCanvas::ToolSelect);
+        Drag(m_canvas->Surface(), QPoint(2, 3), QPoint(22, 13));
+        QWidget* region = m_canvas->Selection();
+        ASSERT_TRUE(region->isVisible());
+        EXPECT_EQ(region->geometry(), QRect(2, 3, 20, 10));
+        m_dialogs.nextAnswer = c.answer;
+        Drag(region, QPoint(5, 5), QPoint(35, 25));
+        EXPECT_EQ(region->isVisible(), c.stillLifted) << int(c.answer);
+        QImage expected = original;
+        if (c.pasted)
+            for (int y = 0; y < 10; ++y)
+                for (int x = 0; x < 20; ++x)
+                    expected.setPixel(32 + x, 23 + y, original.pixel(2 + x, 3 + y));
+        EXPECT_EQ(m_picture, expected) << int(c.answer);
+        EXPECT_EQ(m_canvas->ToolMode() == QLatin1String("seleziona"), c.stillLifted);
+        EXPECT_EQ(m_canvas->ToolButton(ImageCanvas::ToolSelect)->IsSelected(), c.stillLifted);
+        Click(ImageCanvas::ToolZoom100);
+        EXPECT_FALSE(region->isVisible());
+    }
+}
+
+TEST_F(ImageCanvasTest, LiftedRegionFollowsDragsThatMoveAcross)
+{
+    Show(Pattern(200, 150));
+    Click(ImageCanvas::ToolSelect);
+    Drag(m_canvas->Surface(), QPoint(40, 40), QPoint(60, 50));
+    QWidget* region = m_canvas->Selection();
+    m_dialogs.nextAnswer = Answer::No;
+    Drag(region, QPoint(5, 5), QPoint(5, 30));
+    EXPECT_EQ(region->pos(), QPoint(40, 40));
+    Drag(region, QPoint(5, 5), QPoint(15, 5));
+    EXPECT_EQ(region->pos(), QPoint(50, 40));
+    Drag(region, QPoint(5, 5), QPoint(0, 12));
+    EXPECT_EQ(region->pos(), QPoint(45, 47));
+
+    // A drag without width or height lifts nothing.
+    Click(ImageCanvas::ToolSelect);
+    Drag(m_canvas->Surface(), QPoint(40, 40), QPoint(40, 90));
+    EXPECT_FALSE(region->isVisible());
+}
+
+TEST_F(ImageCanvasTest, SideMarkIsRedNearTheTopRightCorner)
+{
+    QImage white(300, 200, QImage::Format_RGB32);
+    white.fill(Qt::white);
+    Show(white);
+    Click(ImageCanvas::ToolSideMark);
+    int red = 0;
+    for (int y = 0; y < white.height(); ++y)
+        for (int x = 0; x < white.width(); ++x) {
+            const QRgb pixel = m_picture.pixel(x, y);
+            if (pixel == white.pixel(x, y))
+                continue;
+            EXPECT_TRUE(x >= 250 && y >= 10) << x << "," << y;
+            EXPECT_GT(qRed(pixel), qGreen(pixel));
+            ++red;
+        }
+    EXPECT_GT(red, 20);
+    Click(ImageCanvas::ToolUndo);
+    EXPECT_EQ(m_picture, white);
+}
+
+TEST_F(ImageCanvasTest, ScaleDefinitionSetsTheProjectScaleOrResizesThePicture)
+{
+    const struct {
+        int view;
+        float pxPerMm;
+        std::pair<bool, QString> answer;
+        QString offered;
+        float expectedPxPerMm;
+        QSize expectedSize;
+    } cases[] = {
+        {1, 0.f, {true, "101.6"}, "50.80", 5.905512f / 2.f, QSize(400, 300)},
+        {1, 0.f, {true, "50.8"}, "50.80", 5.905512f, QSize(400, 300)},
+        {1, 10.f, {false, ""}, "30.00", 10.f, QSize(400, 300)},
+        {3, 5.905512f, {true, "101.6"}, "50.80", 5.905512f, QSize(800, 600)},
+        {2, 10.f, {true, "15"}, "30.00", 10.f, QSize(200, 150)},
+    };
+    for (const auto& c : cases) {
+        m_record.allinea.pxPerMm = c.pxPerMm;
+        m_canvas->SetVistaAttiva(c.view);
+        Show(Pattern(400, 300));
+        Click(ImageCanvas::ToolScale);
+        m_dialogs.textAnswers = {c.answer};
+        m_dialogs.shownTexts.clear();
+        Drag(m_canvas->Surface(), QPoint(50, 100), QPoint(350, 100));
+        ASSERT_EQ(m_dialogs.shownTexts.size(), 1) << c.view;
+        EXPECT_EQ(m_dialogs.shownTexts.first(), c.offered);
+        EXPECT_FLOAT_EQ(m_record.allinea.pxPerMm, c.expectedPxPerMm) << c.view << " " << c.answer.second.toStdString();
+        EXPECT_EQ(m_picture.size(), c.expectedSize);
+        EXPECT_EQ(m_canvas->Surface()->size(), c.expectedSize);
+        EXPECT_TRUE(m_canvas->ToolMode().isEmpty());
+        EXPECT_FALSE(m_canvas->ToolButton(ImageCanvas::ToolScale)->IsSelected());
+    }
+}
+
+TEST_F(ImageCanvasTest, CompletedProjectLocksTheEditingTools)
+{
+    const QImage original = Pattern(120, 90);
+    Show(original);
+    m_record.completatoAl = 1;
+    m_dialogs.nextFile = MagickPicture({"rose:"}, QStringLiteral("rose.png"));
+    QApplication::clipboard()->setImage(Pattern(30, 30));
+    for (int tool : {0, 2, 3, 4, 5, 6, 7, 11, 14}) {
+        m_dialogs.criticals.clear();
+        Click(tool);
+        ASSERT_EQ(m_dialogs.criticals.size(), 1) << tool;
+        EXPECT_TRUE(m_dialogs.criticals.first().endsWith(Byx::Messages::Get(Byx::Msg::ImagesLocked)));
+        EXPECT_EQ(m_picture, original) << tool;
+        EXPECT_TRUE(m_canvas->ToolMode().isEmpty()) << tool;
+    }
+    EXPECT_FALSE(m_record.modificato);
+    m_dialogs.criticals.clear();
+    for (int tool : {8, 9, 10, 12, 13, 15, 16})
+        Click(tool);
+    EXPECT_TRUE(m_dialogs.criticals.isEmpty());
+    EXPECT_NE(m_picture, original); // the side mark went on
+}
+
+TEST_F(ImageCanvasTest, PicturesAboveTheLargestSideAreRefused)
+{
+    QImage placeholder(16, 16, QImage::Format_RGB32);
+    placeholder.fill(Qt::gray);
+    m_canvas->SetPlaceholder(placeholder);
+    const struct {
+        const char* size;
+        bool refused;
+    } cases[] = {{"6000x40", true}, {"40x5001", true}, {"5000x5000", false}};
+    for (const auto& c : cases) {
+        Show(Pattern(10, 10));
+        m_dialogs.informations.clear();
+        m_dialogs.nextFile = MagickPicture({"-size", c.size, "xc:white"}, QStringLiteral("%1.png").arg(c.size));
+        Click(ImageCanvas::ToolLoadFile);
+        EXPECT_EQ(m_dialogs.informations.size(), c.refused ? 1 : 0) << c.size;
+        if (c.refused)
+            EXPECT_EQ(m_picture, placeholder) << c.size;
+        else
+            EXPECT_EQ(m_picture.size(), QSize(5000, 5000));
+    }
+}
+
+TEST_F(ImageCanvasTest, LoadingKeepsThePictureWhenNothingUsableIsChosen)
+{
+    const QImage original = Pattern(50, 40);
+    const QString broken = m_dir.FilePath(QStringLiteral("broken.png"));
+    QFile file(broken);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("not a picture");
+    file.close();
+    for (const QString& chosen : {QString(), m_dir.FilePath(QStringLiteral("missing.png")), broken}) {
+        Show(original);
+        m_dialogs.nextFile = chosen;
+        m_dialogs.warnings.clear();
+        Click(ImageCanvas::ToolLoadFile);
+        EXPECT_EQ(m_picture, original) << chosen.toStdString();
+        EXPECT_EQ(m_dialogs.warnings.size(), chosen == broken ? 1 : 0);
+    }
+    EXPECT_TRUE(m_dialogs.warnings.first().contains(QLatin1String("broken.png")));
+    Click(ImageCanvas::ToolUndo);
+    EXPECT_EQ(m_picture, original);
+}
+
+TEST_F(ImageCanvasTest, ClipboardPictureReplacesTheViewsPicture)
+{
+    Show(Pattern(50, 40));
+    QApplication::clipboard()->clear();
+    Click(ImageCanvas::ToolPaste);
+    ASSERT_EQ(m_dialogs.informations.size(), 1);
+    EXPECT_TRUE(m_dialogs.informations.first().endsWith(Byx::Messages::Get(Byx::Msg::NoImageInClipboard)));
+    EXPECT_EQ(m_picture, Pattern(50, 40));
+    QApplication::clipboard()->setImage(Pattern(80, 60));
+    Click(ImageCanvas::ToolPaste);
+    EXPECT_EQ(m_picture, Pattern(80, 60));
+    EXPECT_EQ(m_canvas->Surface()->size(), QSize(80, 60));
+}
+
+TEST_F(ImageCanvasTest, ZoomAndScrollBarsFollowThePicture)
+{
+    Show(Pattern(70, 46));
+    EXPECT_FALSE(m_canvas->VerticalBar()->isEnabled());
+    EXPECT_FALSE(m_canvas->HorizontalBar()->isEnabled());
+    EXPECT_EQ(m_canvas->HorizontalBar()->value(), 0);
+    EXPECT_EQ(m_canvas->ZoomLabel()->text(), Byx::Messages::Get(Byx::Msg::Zoom) + QStringLiteral("100%"));
+
+    Show(Pattern(900, 700));
+    ZoomTo(15);
+    EXPECT_EQ(m_canvas->ZoomLabel()->text(), Byx::Messages::Get(Byx::Msg::Zoom) + QStringLiteral("150%"));
+    EXPECT_EQ(m_canvas->Surface()->size(), QSize(1350, 1050));
+    QScrollBar* bar = m_canvas->HorizontalBar();
+    ASSERT_TRUE(bar->isEnabled());
+    EXPECT_EQ(bar->maximum(), 1350 - m_canvas->Viewport()->width());
+    EXPECT_EQ(bar->value(), bar->maximum() / 2);
+    EXPECT_EQ(m_canvas->Surface()->x(), -bar->value());
+
+    // The objects tool shows its Add button while it is on.
+    Click(ImageCanvas::ToolObjects);
+    EXPECT_TRUE(m_canvas->AddObjectButton()->isVisible());
+    EXPECT_EQ(m_canvas->AddObjectButton()->Caption(), Byx::Messages::Get(Byx::Msg::Add));
+    Click(ImageCanvas::ToolObjects);
+    EXPECT_FALSE(m_canvas->AddObjectButton()->isVisible());
+}
+
+TEST_F(ImageCanvasTest, HistoryFolderGoesWithTheCanvas)
+{
+    Show(Pattern(30, 20));
+    Click(ImageCanvas::ToolRotateClockwise);
+    const QString folder = m_canvas->HistoryFolder();
+    ASSERT_FALSE(folder.isEmpty());
+    EXPECT_FALSE(QDir(folder).entryList(QDir::Files).isEmpty());
+    m_canvas.reset();
+    EXPECT_FALSE(QDir(folder).exists());
+}
+
+} // namespace
