@@ -1,0 +1,229 @@
+#include "programs/Byx/ToothMeasureCanvas.h"
+
+#include "programs/Byx/DrawingHelpers.h"
+#include "programs/Byx/Messages.h"
+#include "programs/Byx/ProjectRecord.h"
+#include "programs/Byx/ScrollSurfaceLayout.h"
+#include "programs/older/IconToolButton.h"
+#include "programs/older/ZoomStep.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+
+#include <cmath>
+
+namespace Byx {
+
+namespace {
+
+constexpr int kStripHeight = 34;
+// The half length of the ticks across the segment's ends.
+constexpr float kTick = 10.f;
+
+QPixmap StandInIcon(const QString& letters)
+{
+    QPixmap icon(24, 24);
+    icon.fill(Qt::transparent);
+    QPainter painter(&icon);
+    painter.setPen(QColor(40, 70, 120));
+    painter.setBrush(QColor(220, 232, 250));
+    painter.drawRoundedRect(QRectF(1, 1, 22, 22), 4, 4);
+    painter.drawText(QRectF(0, 0, 24, 24), Qt::AlignCenter, letters);
+    return icon;
+}
+
+} // namespace
+
+class ToothMeasureSurface : public QWidget {
+public:
+    explicit ToothMeasureSurface(ToothMeasureCanvas* canvas)
+        : QWidget(canvas->m_viewport)
+        , m_canvas(canvas)
+    {
+        setObjectName(QStringLiteral("picSub"));
+        setMouseTracking(true);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), Qt::white);
+        if (m_canvas->m_picture && !m_canvas->m_picture->isNull())
+            painter.drawImage(rect(), *m_canvas->m_picture);
+        if (m_canvas->m_showSegment)
+            DrawingHelpers::DisegnoMisura(painter, float(m_canvas->m_drawnStart.x()),
+                float(m_canvas->m_drawnStart.y()), float(m_canvas->m_drawnEnd.x()), float(m_canvas->m_drawnEnd.y()),
+                kTick);
+    }
+    void mouseMoveEvent(QMouseEvent* event) override { m_canvas->SurfaceMove(event->buttons(), event->localPos()); }
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        if (event->button() == Qt::LeftButton)
+            m_canvas->SurfaceRelease();
+    }
+
+private:
+    ToothMeasureCanvas* m_canvas;
+};
+
+ToothMeasureCanvas::ToothMeasureCanvas(ProjectRecord& record, QWidget* parent)
+    : QWidget(parent)
+    , m_record(record)
+{
+    setObjectName(QStringLiteral("ucMisure"));
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    m_strip = new QWidget(this);
+    m_strip->setObjectName(QStringLiteral("picImageTbar"));
+    m_strip->setAutoFillBackground(true);
+    m_strip->setPalette(white);
+    auto* row = new QHBoxLayout(m_strip);
+    row->setContentsMargins(2, 2, 2, 2);
+    const struct {
+        int index;
+        const char* icon;
+    } toolSpecs[] = {{ToolZoom100, "1:1"}, {ToolZoomIn, "+"}, {ToolZoomOut, "-"}};
+    for (const auto& spec : toolSpecs) {
+        auto* button = new Older::IconToolButton(spec.index, m_strip);
+        button->setObjectName(QStringLiteral("ucIcoTbar%1").arg(spec.index));
+        button->SetPicture(StandInIcon(QString::fromLatin1(spec.icon)));
+        connect(button, &Older::IconToolButton::ClickSignal, this, &ToothMeasureCanvas::ToolClicked);
+        row->addWidget(button);
+        m_tools.push_back(button);
+    }
+    m_lblInfo = new QLabel(m_strip);
+    m_lblInfo->setObjectName(QStringLiteral("lblInfo"));
+    row->addWidget(m_lblInfo);
+    row->addStretch(1);
+
+    m_viewport = new QWidget(this);
+    m_viewport->setObjectName(QStringLiteral("picContenitore"));
+    m_viewport->setAutoFillBackground(true);
+    m_viewport->setPalette(white);
+    m_surface = new ToothMeasureSurface(this);
+    m_lblMisura = new QLabel(m_surface);
+    m_lblMisura->setObjectName(QStringLiteral("lblMisura"));
+    m_lblMisura->setAlignment(Qt::AlignCenter);
+    m_lblMisura->setAutoFillBackground(true);
+    QPalette yellow = m_lblMisura->palette();
+    yellow.setColor(QPalette::Window, QColor(0xFF, 0xFF, 0xC0));
+    m_lblMisura->setPalette(yellow);
+    m_lblMisura->hide();
+    m_vScroll = new QScrollBar(Qt::Vertical, this);
+    m_hScroll = new QScrollBar(Qt::Horizontal, this);
+    ScrollSurfaceLayout::Connect(m_surface, m_vScroll, m_hScroll);
+    resize(800, 600);
+    DisplayPicture();
+}
+
+ToothMeasureCanvas::~ToothMeasureCanvas() = default;
+
+Older::IconToolButton* ToothMeasureCanvas::ToolButton(int index) const
+{
+    for (Older::IconToolButton* button : m_tools)
+        if (button->Index() == index)
+            return button;
+    return nullptr;
+}
+
+QWidget* ToothMeasureCanvas::Surface() const { return m_surface; }
+
+void ToothMeasureCanvas::SetPicture(const QImage* picture)
+{
+    m_picture = picture;
+    DisplayPicture();
+}
+
+void ToothMeasureCanvas::SetVistaAttiva(int32_t view)
+{
+    m_vista = view;
+    if (view == UpperArch || view == LowerArch)
+        m_measuring = true;
+}
+
+void ToothMeasureCanvas::DisplayPicture()
+{
+    const QSize size = m_picture && !m_picture->isNull()
+        ? QSize(int(std::lround(m_picture->width() * m_zoom)), int(std::lround(m_picture->height() * m_zoom)))
+        : QSize(0, 0);
+    m_showSegment = false;
+    m_surface->resize(size);
+    m_surface->update();
+    LayoutControl();
+    m_lblInfo->setText(Messages::Get(Msg::Zoom) + QString::number(std::lround(m_zoom * 100.f)) + QLatin1Char('%'));
+}
+
+void ToothMeasureCanvas::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    LayoutControl();
+}
+
+void ToothMeasureCanvas::LayoutControl()
+{
+    m_strip->setGeometry(0, 0, width(), kStripHeight);
+    const int top = kStripHeight + 1;
+    ScrollSurfaceLayout::Apply(QRect(0, top, width(), qMax(0, height() - top)), m_viewport, m_surface, m_vScroll,
+        m_hScroll);
+}
+
+void ToothMeasureCanvas::ToolClicked(int index)
+{
+    const char* command = index == ToolZoom100 ? "1" : index == ToolZoomIn ? "+" : index == ToolZoomOut ? "-" : "";
+    m_zoom = Older::ZoomStep::Step(QString::fromLatin1(command), m_zoom);
+    DisplayPicture();
+}
+
+void ToothMeasureCanvas::MisuraAttiva(float x1, float y1, float x2, float y2)
+{
+    // Kept as given, without the zoom: a click without a drag measures from there.
+    m_start = QPointF(x1, y1);
+    m_end = QPointF(x2, y2);
+    m_drawnStart = m_start * double(m_zoom);
+    m_drawnEnd = m_end * double(m_zoom);
+    m_showSegment = true;
+    m_surface->update();
+}
+
+float ToothMeasureCanvas::Length() const
+{
+    if (m_record.allinea.pxPerMm == 0.f || m_zoom == 0.f)
+        return 0.f;
+    return float(QLineF(m_start, m_end).length()) / m_record.allinea.pxPerMm / m_zoom;
+}
+
+void ToothMeasureCanvas::SurfaceMove(Qt::MouseButtons buttons, const QPointF& at)
+{
+    if (!(buttons & Qt::LeftButton)) {
+        m_start = at;
+        return;
+    }
+    m_record.modificato = true;
+    m_end = at;
+    if (!m_measuring)
+        return;
+    m_drawnStart = m_start;
+    m_drawnEnd = m_end;
+    m_showSegment = true;
+    m_surface->update();
+    m_lblMisura->setText(QString::number(double(Length()), 'f', 1));
+    m_lblMisura->adjustSize();
+    m_lblMisura->move(int(at.x()), int(at.y()) + 32);
+    m_lblMisura->show();
+}
+
+void ToothMeasureCanvas::SurfaceRelease()
+{
+    if (!m_measuring)
+        return;
+    const float length = Length();
+    m_lblMisura->hide();
+    emit MisuraDente(length, float(m_start.x() / m_zoom), float(m_start.y() / m_zoom), float(m_end.x() / m_zoom),
+        float(m_end.y() / m_zoom));
+}
+
+} // namespace Byx
