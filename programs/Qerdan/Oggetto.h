@@ -136,6 +136,10 @@ public:
     // The single force's line of action: the foot at the ratio's distance from the centre of
     // resistance (mm) and a point one unit further along the translation.
     void CalcolaF(float& x0, float& y0, float& x1, float& y1) const;
+    // The single force of the unit's movement, tail and tip in picture pixels, drawn on pic; false
+    // when the movement has none (no movement, a turn about the centre of resistance, no scale).
+    bool VettoreSingolo(Older::PictureSurface& pic, const AnalysisContext& context, float& x0, float& y0, float& x1,
+        float& y1);
     // The passive unit: a force from (x0, y0) to (x1, y1) and a couple m (gmm) put on the unit as its
     // force components (g) and its moment about the centre of resistance (mf, gmm).
     void CalcolaForzaSuOggetto(const CalcContext& context, float x0, float y0, float x1, float y1, float m);

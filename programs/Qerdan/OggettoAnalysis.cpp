@@ -221,4 +221,17 @@ void Oggetto::Analizza(Older::PictureSurface& pic, const AnalysisContext& contex
         FM_SuCentroResistenza(pic, context);
 }
 
+bool Oggetto::VettoreSingolo(Older::PictureSurface& pic, const AnalysisContext& context, float& x0, float& y0,
+    float& x1, float& y1)
+{
+    puntiVettoreSingolo[0] = puntiVettoreSingolo[1] = QPointF();
+    if (Elaborazioni(pic, context))
+        ForzaSuDente(pic, context);
+    x0 = static_cast<float>(puntiVettoreSingolo[0].x());
+    y0 = static_cast<float>(puntiVettoreSingolo[0].y());
+    x1 = static_cast<float>(puntiVettoreSingolo[1].x());
+    y1 = static_cast<float>(puntiVettoreSingolo[1].y());
+    return puntiVettoreSingolo[0] != puntiVettoreSingolo[1];
+}
+
 } // namespace Qerdan

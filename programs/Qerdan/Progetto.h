@@ -91,6 +91,10 @@ public:
     // "None" (data 0), then the units by name with their key numbers; selects selectId, else "None".
     void FillCboOggetti(QComboBox* combo, int selectId) const;
     void AggiornaScala(float oldScale, float newScale);
+    // The single force of the unit whose key is id + "_Key"; false when there is no such unit or its
+    // movement has no single force.
+    bool VettoreSingolo(int id, Older::PictureSurface& pic, const AnalysisContext& context, float& x0, float& y0,
+        float& x1, float& y1);
     // The movement analysis of every visible unit, a passive one taking the reactions when
     // passiveUnit is set; false (nothing drawn) within 0.1 s of the last one.
     bool Analizza(Older::PictureSurface& pic, const AnalysisContext& context, bool showFinalPosition, bool passiveUnit);

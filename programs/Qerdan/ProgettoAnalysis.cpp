@@ -43,4 +43,14 @@ void Progetto::AnalizzaNow(Older::PictureSurface& pic, const AnalysisContext& co
     }
 }
 
+bool Progetto::VettoreSingolo(int id, Older::PictureSurface& pic, const AnalysisContext& context, float& x0,
+    float& y0, float& x1, float& y1)
+{
+    x0 = y0 = x1 = y1 = 0.f;
+    Oggetto* unit = Item(QString::number(id) + QStringLiteral("_Key"));
+    if (!unit || unit->tipo != Oggetto::kUnit)
+        return false;
+    return unit->VettoreSingolo(pic, context, x0, y0, x1, y1);
+}
+
 } // namespace Qerdan

@@ -148,6 +148,10 @@ void QerdanMainWindow::SetProject(Progetto* project)
     for (int i = 0; i < 3; ++i) {
         auto* frame = new WorkFrame(kinds[i], *project);
         frame->showForm = [this](int form) { DisplayForm(form); };
+        frame->programConfig = [this] {
+            if (programConfigRequested)
+                programConfigRequested();
+        };
         QWidget* standIn = m_pages->widget(i + 1);
         m_pages->removeWidget(standIn);
         standIn->deleteLater();

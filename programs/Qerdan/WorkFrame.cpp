@@ -3,6 +3,7 @@
 #include "programs/Qerdan/CommonCode.h"
 #include "programs/Qerdan/Progetto.h"
 #include "programs/Qerdan/QerdanMainWindow.h"
+#include "programs/Qerdan/QerdanPopUp.h"
 #include "programs/Qerdan/UTool.h"
 #include "programs/older/IconToolButton.h"
 #include "zelk/components/UserDialogs.h"
@@ -266,6 +267,11 @@ void WorkFrame::ToolClicked(const QString& key)
             m_project.SaveProject(this, error);
         }
         show(QerdanMainWindow::kBrowser);
+    } else if (key == QLatin1String("project_property")) {
+        PopUpHost host;
+        host.programConfig = programConfig;
+        QerdanPopUp::ProprietaProgetto(m_project, host, this);
+        redraw = true;
     } else if (key == QLatin1String("calc_vector")) {
         show(QerdanMainWindow::kVectorCalculator);
     } else if (key == QLatin1String("calc_wire")) {
@@ -275,7 +281,7 @@ void WorkFrame::ToolClicked(const QString& key)
     } else if (key == QLatin1String("guida")) {
         show(QerdanMainWindow::kHelp);
     }
-    // "Project properties" and "Print" open windows that are not built yet.
+    // "Print" opens a window that is not built yet.
     if (redraw)
         DisplayPicture();
 }

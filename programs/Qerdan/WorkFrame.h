@@ -54,6 +54,8 @@ public:
 
     // The main window's page switch (the page codes of its DisplayForm).
     std::function<void(int form)> showForm;
+    // "Program config" of the project properties dialog.
+    std::function<void()> programConfig;
 
     Page PageKind() const { return m_page; }
     QWidget* TopBar() const { return m_topBar; }
