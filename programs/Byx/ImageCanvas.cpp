@@ -3,6 +3,7 @@
 #include "programs/Byx/Messages.h"
 #include "programs/Byx/ProjectRecord.h"
 #include "programs/Byx/ScrollSurfaceLayout.h"
+#include "programs/Byx/StandInIcon.h"
 #include "programs/older/IconToolButton.h"
 #include "programs/older/ImageEdit.h"
 #include "programs/older/ImageHistory.h"
@@ -36,23 +37,6 @@ constexpr const char* kCrop = "ritaglia";
 constexpr const char* kNoTool = "none";
 // The scale the project starts from when it has none: 150 dots an inch.
 constexpr float kDefaultPxPerMm = 5.905512f;
-
-QPixmap StandInIcon(const QString& letters)
-{
-    QPixmap icon(24, 24);
-    icon.fill(Qt::transparent);
-    QPainter painter(&icon);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QColor(40, 70, 120));
-    painter.setBrush(QColor(220, 232, 250));
-    painter.drawRoundedRect(QRectF(1, 1, 22, 22), 4, 4);
-    QFont font = painter.font();
-    font.setPixelSize(letters.size() > 2 ? 8 : 11);
-    font.setBold(true);
-    painter.setFont(font);
-    painter.drawText(QRectF(0, 0, 24, 24), Qt::AlignCenter, letters);
-    return icon;
-}
 
 QString Title() { return QStringLiteral("Byx"); }
 
@@ -267,10 +251,7 @@ void ImageCanvas::resizeEvent(QResizeEvent* event)
 
 void ImageCanvas::LayoutControl()
 {
-    m_strip->setGeometry(0, 0, width(), kStripHeight);
-    const int top = kStripHeight + 1;
-    ScrollSurfaceLayout::Apply(QRect(0, top, width(), qMax(0, height() - top)), m_viewport, m_surface, m_vScroll,
-        m_hScroll);
+    ScrollSurfaceLayout::ApplyBelowStrip(this, m_strip, kStripHeight, m_viewport, m_surface, m_vScroll, m_hScroll);
 }
 
 bool ImageCanvas::Locked(int index) const

@@ -1,5 +1,7 @@
 #include "programs/Byx/ScrollSurfaceLayout.h"
 
+#include <algorithm>
+
 #include <QRect>
 #include <QScrollBar>
 #include <QWidget>
@@ -49,6 +51,15 @@ void ScrollSurfaceLayout::Connect(QWidget* surface, QScrollBar* vertical, QScrol
     const auto follow = [=](int) { Follow(surface, vertical, horizontal); };
     QObject::connect(vertical, &QScrollBar::valueChanged, surface, follow);
     QObject::connect(horizontal, &QScrollBar::valueChanged, surface, follow);
+}
+
+void ScrollSurfaceLayout::ApplyBelowStrip(QWidget* control, QWidget* strip, int stripHeight, QWidget* viewport,
+    QWidget* surface, QScrollBar* vertical, QScrollBar* horizontal)
+{
+    strip->setGeometry(0, 0, control->width(), stripHeight);
+    const int top = stripHeight + 1;
+    Apply(QRect(0, top, control->width(), std::max(0, control->height() - top)), viewport, surface, vertical,
+        horizontal);
 }
 
 } // namespace Byx

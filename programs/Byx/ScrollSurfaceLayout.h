@@ -15,6 +15,9 @@ public:
     // the bars' ranges; each bar's value starts at half its maximum.
     static void Apply(const QRect& area, QWidget* viewport, QWidget* surface, QScrollBar* vertical,
         QScrollBar* horizontal);
+    // A control's tool strip across its top, stripHeight high, and the scrolling area under it.
+    static void ApplyBelowStrip(QWidget* control, QWidget* strip, int stripHeight, QWidget* viewport,
+        QWidget* surface, QScrollBar* vertical, QScrollBar* horizontal);
     // The surface at minus the bars' values, as a moved bar places it.
     static void Follow(QWidget* surface, const QScrollBar* vertical, const QScrollBar* horizontal);
     // Connects both bars so that moving one places the surface.

@@ -4,6 +4,7 @@
 #include "programs/Byx/Messages.h"
 #include "programs/Byx/ProjectRecord.h"
 #include "programs/Byx/ScrollSurfaceLayout.h"
+#include "programs/Byx/StandInIcon.h"
 #include "programs/older/IconToolButton.h"
 #include "programs/older/ZoomStep.h"
 
@@ -22,18 +23,6 @@ namespace {
 constexpr int kStripHeight = 34;
 // The half length of the ticks across the segment's ends.
 constexpr float kTick = 10.f;
-
-QPixmap StandInIcon(const QString& letters)
-{
-    QPixmap icon(24, 24);
-    icon.fill(Qt::transparent);
-    QPainter painter(&icon);
-    painter.setPen(QColor(40, 70, 120));
-    painter.setBrush(QColor(220, 232, 250));
-    painter.drawRoundedRect(QRectF(1, 1, 22, 22), 4, 4);
-    painter.drawText(QRectF(0, 0, 24, 24), Qt::AlignCenter, letters);
-    return icon;
-}
 
 } // namespace
 
@@ -165,10 +154,7 @@ void ToothMeasureCanvas::resizeEvent(QResizeEvent* event)
 
 void ToothMeasureCanvas::LayoutControl()
 {
-    m_strip->setGeometry(0, 0, width(), kStripHeight);
-    const int top = kStripHeight + 1;
-    ScrollSurfaceLayout::Apply(QRect(0, top, width(), qMax(0, height() - top)), m_viewport, m_surface, m_vScroll,
-        m_hScroll);
+    ScrollSurfaceLayout::ApplyBelowStrip(this, m_strip, kStripHeight, m_viewport, m_surface, m_vScroll, m_hScroll);
 }
 
 void ToothMeasureCanvas::ToolClicked(int index)

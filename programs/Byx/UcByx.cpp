@@ -7,6 +7,7 @@
 #include "programs/Byx/Options.h"
 #include "programs/Byx/PlaneGeometry.h"
 #include "programs/Byx/ScrollSurfaceLayout.h"
+#include "programs/Byx/StandInIcon.h"
 #include "programs/Byx/TextEditPopup.h"
 #include "programs/older/IconToolButton.h"
 #include "programs/older/ZoomStep.h"
@@ -45,24 +46,6 @@ constexpr const char* kMeasureMode = "misura_libera";
 bool IsZero(const PointXYZ& p) { return p.x == 0.f && p.y == 0.f; }
 
 PointXYZ Sum(const PointXYZ& a, const PointXYZ& b) { return PointXYZ{a.x + b.x, a.y + b.y, a.z + b.z}; }
-
-// A stand-in icon: the letters in a rounded box.
-QPixmap StandInIcon(const QString& letters)
-{
-    QPixmap icon(24, 24);
-    icon.fill(Qt::transparent);
-    QPainter painter(&icon);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QColor(40, 70, 120));
-    painter.setBrush(QColor(220, 232, 250));
-    painter.drawRoundedRect(QRectF(1, 1, 22, 22), 4, 4);
-    QFont font = painter.font();
-    font.setPixelSize(letters.size() > 2 ? 8 : 11);
-    font.setBold(true);
-    painter.setFont(font);
-    painter.drawText(QRect(0, 0, 24, 24), Qt::AlignCenter, letters);
-    return icon;
-}
 
 // The check boxes of the control by name, with the caption the language table gives them.
 struct OptionBoxSpec {
@@ -405,9 +388,7 @@ void UcByx::DisplayPicture()
 
 void UcByx::LayoutControl()
 {
-    m_strip->setGeometry(0, 0, width(), kStripHeight);
-    ScrollSurfaceLayout::Apply(QRect(0, kStripHeight + 1, width(), std::max(0, height() - kStripHeight - 1)),
-        m_viewport, m_surface, m_vScroll, m_hScroll);
+    ScrollSurfaceLayout::ApplyBelowStrip(this, m_strip, kStripHeight, m_viewport, m_surface, m_vScroll, m_hScroll);
 }
 
 void UcByx::resizeEvent(QResizeEvent* event)
