@@ -107,10 +107,15 @@ TEST(ActionsGenerator, SmallGeneratorsTables)
     EXPECT_EQ(library.GetActionCount(), 5u);
     for (const char* name : { "Create new implant", "Edit implant", "Remove implant", "Import library", "Export library" })
         ASSERT_NE(library.GetAction(name), nullptr) << name;
-    ImplantsTabActionsGeneratorImpl implants(&parent);
-    EXPECT_EQ(implants.GetActionCount(), 1u);
+    ImplantsTabActionsGeneratorImpl implants(&parent, true);
+    EXPECT_EQ(implants.GetActionCount(), 21u);
     ASSERT_NE(implants.GetAction("Import scan bodies"), nullptr);
     EXPECT_FALSE(implants.GetAction("Import scan bodies")->isCheckable());
+    // Without the scan-body group its three commands are not made.
+    ImplantsTabActionsGeneratorImpl plain(&parent, false);
+    EXPECT_EQ(plain.GetActionCount(), 18u);
+    for (const char* name : { "Import scan bodies", "Add scan body", "Remove scan body" })
+        EXPECT_EQ(plain.GetAction(name), nullptr) << name;
 }
 
 TEST(MainActionsGenerator, RowsNamesAndStates)

@@ -4,21 +4,28 @@
 
 namespace Zelk::ApplicationSettings {
 
-// The commands of the implants tab.
+// The commands of the implants tab, each bound to the tab's slot of the same name; the scan-body
+// group's only with scan bodies.
 class ImplantsTabActionsGenerator : public ActionsGenerator {
 public:
-    explicit ImplantsTabActionsGenerator(QObject* parent) : ActionsGenerator(parent) { }
+    ImplantsTabActionsGenerator(QObject* parent, bool scanBodies) : ActionsGenerator(parent), m_scanBodies(scanBodies) { }
     virtual ~ImplantsTabActionsGenerator() = default;
 
     // Runs the group operations in order.
     virtual void GenerateActions();
     virtual void GenerateScanBodyActions();
+
+private:
+    bool m_scanBodies;
 };
 
 // Made with its actions.
 class ImplantsTabActionsGeneratorImpl : public ImplantsTabActionsGenerator {
 public:
-    explicit ImplantsTabActionsGeneratorImpl(QObject* parent) : ImplantsTabActionsGenerator(parent) { GenerateActions(); }
+    ImplantsTabActionsGeneratorImpl(QObject* parent, bool scanBodies) : ImplantsTabActionsGenerator(parent, scanBodies)
+    {
+        GenerateActions();
+    }
 };
 
 } // namespace Zelk::ApplicationSettings
