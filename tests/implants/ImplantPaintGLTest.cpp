@@ -245,6 +245,30 @@ TEST_F(ImplantPaintGLTest, ScanBodyShowsInTheImplantColour)
     }
 }
 
+// A scan body's mesh file is drawn where the upload puts it: raised along the implant's axis by the
+// layer's offset. The implant stands with its axis along y here.
+TEST_F(ImplantPaintGLTest, ScanBodyMeshStandsAtTheLayerOffset)
+{
+    for (double offset : { 0.0, 5.0 }) {
+        SCOPED_TRACE(offset);
+        Geometry scene;
+        Implant* implant = ImplantFixtures::AddImplant(scene, 5.0f, 0.0f);
+        implant->GetMoveableParameters().color = Color(0, 0, 1, 1);
+        Zelk::Implants::ImplantLayer* scanBody = implant->GetDefinition()->GetLayer(11);
+        scanBody->SetMeshData(
+            ImplantFixtures::BoxMeshFile(Zelk::Math::Point(-1.5f, -1.0f, -1.5f), Zelk::Math::Point(1.5f, 1.0f, 1.5f)));
+        scanBody->offset = offset;
+        scene.SetImplantLayer(0, false);
+        scene.SetImplantLayer(3, true);
+        scene.SetImplantLayer(5, true);
+        scene.SetImplantDrawingOption(0, false);
+        Clear();
+        scene.PaintImplants(1.0f);
+        EXPECT_EQ(AnyNear(5, float(offset), QColor(0, 0, 255)), true);
+        EXPECT_EQ(AnyNear(5, 5.0f - float(offset), QColor(0, 0, 255)), false);
+    }
+}
+
 // The abutment's axis leaves the top of the body, leaning with the abutment's top angle towards
 // the abutment's turn; a straight one is drawn only while the implant's own axis is not.
 TEST_F(ImplantPaintGLTest, AbutmentAxisLeansWithTheAbutment)

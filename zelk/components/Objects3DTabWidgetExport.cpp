@@ -40,8 +40,8 @@ struct PlacedMesh {
 };
 
 // The scan bodies of the visible implants, in scene order: each mesh as the implant draws it (its
-// file's mesh, else its generated one) under the implant's matrix, turned upright, raised by the
-// layer's offset and turned by the layer's rotation.
+// file's mesh, else its generated one) under the implant's matrix, turned upright, a mesh file raised
+// by the layer's offset, and turned by the layer's rotation.
 std::vector<PlacedMesh> VisibleScanBodies(Geometry::Geometry& scene)
 {
     std::vector<PlacedMesh> placed;
@@ -52,14 +52,15 @@ std::vector<PlacedMesh> VisibleScanBodies(Geometry::Geometry& scene)
         Implants::ImplantLayer* layer = implant->GetDefinition()->GetLayer(11);
         if (!layer)
             continue;
-        const Geometry::Renderable* mesh = layer->BuildMeshObject();
-        if (!mesh)
-            mesh = layer;
+        const Geometry::Renderable* meshFile = layer->BuildMeshObject();
+        const Geometry::Renderable* mesh = meshFile ? meshFile : layer;
         if (mesh->GetFaceCount() == 0 || mesh->GetVertexCount() == 0)
             continue;
         Math::Matrix placement = Math::Product(scene.GetGlobalMatrix(), implant->GetModelMatrix());
         placement.RotateX(-90.0f);
-        placement.Translate(0.0f, static_cast<float>(layer->offset), 0.0f);
+        // Where the implant draws it: a profile mesh carries its offset already.
+        if (meshFile)
+            placement.Translate(0.0f, static_cast<float>(layer->offset), 0.0f);
         placement.RotateY(static_cast<float>(layer->rotationAngle));
         placed.push_back({ mesh, placement });
     }

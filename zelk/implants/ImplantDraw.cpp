@@ -158,6 +158,10 @@ void Implant::Draw(const Math::Matrix& sceneMatrix, float alpha, bool showImplan
             glColor4f(m_parameters.color.r, m_parameters.color.g, m_parameters.color.b, 0.5f * alpha);
             glPushMatrix();
             glRotated(-90.0, 1.0, 0.0, 0.0);
+            // A scan body's mesh file stands on the implant at the layer's offset, as the upload puts
+            // it; a profile mesh carries its offset already.
+            if (scanBody->GetMeshObject())
+                glTranslated(0.0, scanBody->offset, 0.0);
             glRotated(scanBody->rotationAngle, 0.0, 1.0, 0.0);
             DrawLayer(*scanBody, scanBody->GetMeshObject());
             glPopMatrix();
